@@ -1,0 +1,38 @@
+// What stage K's camera scripts share: the keys that they hand to the resident camera and the cells through which they
+// hand phases over to the rest of the stage.
+#pragma once
+
+#include "game/camera.h"
+#include "game/mode.h"
+#include "game/progress.h"
+#include "game/resident.h"
+#include "game/services.h"
+#include "runtime/blocks.h"
+
+namespace stage_k::camera_scripts {
+
+/// (camera record, key): puts the camera on a key at once.
+inline constexpr Routine set_camera_key = resident_8006CBD0;
+/// (camera record, its focus): every call of a script ends with it.
+inline constexpr Routine apply_camera = resident_8006E3B0;
+
+/// A camera key: 12 bytes of overlay data that only the resident camera reads. In a key list, an entry whose first
+/// half is 0 ends the list.
+struct CameraKey : Record {
+    static constexpr u32 size = 12;
+    FIELD(s16, first_half, 0)
+};
+
+/// The key run that the orbit script plays, and the key just before it that a script start hands over.
+inline constexpr Array<CameraKey> camera_key_table{0x80114F68};
+
+inline constexpr u8 script_steers = 0x80;  // Camera::mode, set when a script starts
+inline constexpr s16 list_ended = -1;      // Camera::key_index
+
+/// Other routines of the stage move it through the values that the scripts wait for.
+inline constexpr Cell<u8> scene_phase{0x800BFA57};
+/// While its bit 7 is set, two of the scripts count their hold down; clear, they go on at once.
+inline constexpr Cell<u8> hold_flags = sound_flags;
+inline constexpr u8 hold_bit = 0x80;
+
+}  // namespace stage_k::camera_scripts

@@ -1,0 +1,90 @@
+// The camera's mode dispatch, which runs the script of the area's entry once a frame, and the script start that
+// puts the camera on the key before the camera key table.
+#include "overlays/stage-k/camera-scripts/camera_scripts.h"
+
+namespace stage_k::camera_scripts {
+namespace {
+
+constexpr Table<u32> entry_cases{0x80109050};  // by area_section, in overlay data
+constexpr u32 entry_count = 6;
+constexpr Routine play_long_lists{0x8010983C}, follow_scene_phases{0x80109C64}, play_held_key_run{0x80109FB8},
+    play_orbit{0x8010A200};
+constexpr Ptr<CameraKey> start_key = camera_key_table[-1];
+
+/// Set to 1 at the end of every dispatch.
+constexpr Cell<u8> camera_dispatched{0x800BF84C};
+
+/// a0: the camera record.
+Answer dispatch_camera() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Camera> self{s0};
+    constexpr Int entry{v1};
+
+    ROUTINE(0x8010A680, 8) {
+        frame.open();
+        self = a0;
+        entry = area_section;
+        if (u32(entry) >= entry_count) goto dispatched;
+        BLOCK(0x8010A6A0, 8);
+        JUMP_OUT(entry_cases[entry])
+        CASE(0x8010A6C0, 2) {
+            CALL(play_long_lists(self), 0x8010A6C8, 2);
+            goto dispatched;
+        }
+        CASE(0x8010A6D0, 2) {
+            CALL(follow_scene_phases(self), 0x8010A6D8, 2);
+            goto dispatched;
+        }
+        CASE(0x8010A6E0, 4) {
+            if (self->script_step() != 0) goto dispatched;
+            BLOCK(0x8010A6F0, 9);
+            camera_cue = 0;
+            self->mode() |= script_steers;
+            CALL(set_camera_key(self, start_key), 0x8010A714, 3);
+            CALL(apply_camera(self, self->focus()), 0x8010A720, 5);
+            self->script_step() += 1;
+            goto dispatched;
+        }
+        CASE(0x8010A734, 2) {
+            CALL(play_held_key_run(self), 0x8010A73C, 2);
+            goto dispatched;
+        }
+        CASE(0x8010A744, 2) {
+            // Its return point is also the case that runs nothing.
+            CALL(play_orbit(self), 0x8010A74C, 1);
+        }
+        END_JUMP
+
+    dispatched:
+        JOIN(0x8010A750, 6);
+        camera_dispatched = 1;
+        return frame.ret();
+    }
+}
+
+/// a0: the camera record. Starts a script on it unless one has started.
+Answer start_script() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Camera> self{s0};
+
+    ROUTINE(0x8010A768, 8) {
+        frame.open();
+        self = a0;
+        if (self->script_step() != 0) goto done;
+        BLOCK(0x8010A788, 7);
+        camera_cue = 0;
+        self->mode() |= script_steers;
+        CALL(set_camera_key(self, start_key), 0x8010A7A4, 3);
+        CALL(apply_camera(self, self->focus()), 0x8010A7B0, 4);
+        self->script_step() += 1;
+    done:
+        JOIN(0x8010A7C0, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_k::camera_scripts
+
+BODY(stage_k, func_8010A680, stage_k::camera_scripts::dispatch_camera());
+BODY(stage_k, func_8010A768, stage_k::camera_scripts::start_script());

@@ -1,0 +1,109 @@
+// The camera script that opens on the first key of the camera key table, holds while the hold bit is set, and then
+// plays the table's next keys as moves and cuts, handing phases to the stage through camera_cue.
+#include "overlays/stage-k/camera-scripts/camera_scripts.h"
+
+namespace stage_k::camera_scripts {
+namespace {
+
+constexpr Table<u32> held_steps{0x80109010};  // by Camera::script_step, in overlay data
+constexpr u32 step_count = 8;
+constexpr u16 hold = 60;
+constexpr s32 move_frames = 60;
+constexpr s32 opening_code = 12;  // handed to resident_8001D71C as the script starts
+constexpr u8 stage_answers = 3;   // camera_cue, as the stage sets it
+
+/// a0: the camera record.
+Answer play_held_key_run() {
+    constexpr Frame frame{40, 32, s0, ra};
+    constexpr Ref<Camera> self{s0};
+    constexpr Int step{v1}, index{v0};
+
+    ROUTINE(0x80109FB8, 9) {
+        frame.open();
+        self = a0;
+        step = self->script_step();
+        if (u32(step) >= step_count) goto tail;
+        BLOCK(0x80109FDC, 7);
+        JUMP(held_steps[step])
+        CASE(0x80109FF8, 14) {
+            camera_cue = 0;
+            self->key_index() = 1;
+            self->script_step() += 1;
+            self->mode() |= script_steers;
+            CALL(set_camera_key(self, camera_key_table[0]), 0x8010A030, 2);
+            CALL(resident_8001D71C(opening_code), 0x8010A038, 3);
+            self->script_timer() = hold;
+            goto tail;
+        }
+        CASE(0x8010A044, 6) {
+            if ((hold_flags & hold_bit) == 0) goto held;
+            BLOCK(0x8010A05C, 7);
+            {
+                const u16 left = u16(self->script_timer() - 1);
+                self->script_timer() = left;
+                if (left != 0) goto tail;
+            }
+        held:
+            BLOCK(0x8010A078, 4);
+            self->script_timer() = hold;
+            goto next_step;
+        }
+        CASE(0x8010A088, 7) {
+            {
+                const u16 left = u16(self->script_timer() - 1);
+                self->script_timer() = left;
+                if (left != 0) goto tail;
+            }
+            BLOCK(0x8010A0A4, 13);
+            index = self->key_index();
+            self->key_index() = index + 1;
+            CALL(start_camera_move(self, camera_key_table[index], move_frames), 0x8010A0D8, 2);
+            goto next_step;
+        }
+        CASE(0x8010A0E0, 2) {
+            CALL(continue_camera_move(self), 0x8010A0E8, 2);
+            if (v0 == 0) goto tail;
+            BLOCK(0x8010A0F0, 12);
+            index = self->key_index();
+            self->key_index() = index + 1;
+            CALL(set_camera_key(self, camera_key_table[index]), 0x8010A120, 4);
+            camera_cue = 1;
+            goto next_step;
+        }
+        CASE(0x8010A130, 5) {
+            if (scene_phase != 1) goto tail;
+            BLOCK(0x8010A144, 2);
+            goto next_step;
+        }
+        CASE(0x8010A14C, 13) {
+            index = self->key_index();
+            self->key_index() = index + 1;
+            CALL(set_camera_key(self, camera_key_table[index]), 0x8010A180, 4);
+            camera_cue = 2;
+            goto next_step;
+        }
+        CASE(0x8010A190, 5) {
+            if (camera_cue != stage_answers) goto tail;
+            BLOCK(0x8010A1A4, 12);
+            index = self->key_index();
+            self->key_index() = index + 1;
+            CALL(set_camera_key(self, camera_key_table[index]), 0x8010A1D4, 1);
+        }
+        ALSO(0x8010A1E4);
+        END_JUMP
+
+    next_step:
+        JOIN(0x8010A1D8, 3);
+        self->script_step() += 1;
+        JOIN(0x8010A1E4, 1);  // the last step, which does only the tail
+    tail:
+        JOIN(0x8010A1E8, 2);
+        CALL(apply_camera(self, self->focus()), 0x8010A1F0, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_k::camera_scripts
+
+BODY(stage_k, func_80109FB8, stage_k::camera_scripts::play_held_key_run());

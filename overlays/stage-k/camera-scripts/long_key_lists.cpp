@@ -1,0 +1,196 @@
+// The camera script that plays two long key lists, one key a call: an opening shot with an effect, a first list, a
+// wait for the screen, then a second list until it reaches its 221st key, when the stage is sent on to its exit.
+#include "overlays/stage-k/camera-scripts/camera_scripts.h"
+
+namespace stage_k::camera_scripts {
+namespace {
+
+constexpr Address opening_key = 0x80114EE4;
+constexpr Array<CameraKey> first_list{0x80113D08}, second_list{0x801131BC};
+
+/// Camera::script_step.
+struct Step {
+    enum : u8 { opening, second_list, count };
+};
+/// Camera::script_substep in the opening step, an index of opening_steps.
+struct Opening {
+    enum : u8 { first_shot, holding, first_list_start, first_list, waiting_for_screen, count };
+};
+/// Camera::script_substep in the second step.
+struct Closing {
+    enum : u8 { start, waiting_for_screen, playing_to_the_exit, playing_on };
+};
+
+constexpr Table<u32> opening_steps{0x80108FD0};  // by Opening, in overlay data
+
+constexpr u16 opening_hold = 60;
+constexpr s32 opening_effect = 0x1600;
+constexpr s16 exit_key = 221;  // the second list sends the stage on once it has played this many
+constexpr u8 screen_changes = 1, screen_changes_and_waits = 2;
+constexpr u8 leave_by_exit = 3;
+constexpr u16 exit_to = 0x1502;  // area 0x15, section 2
+
+/// a0: the camera record.
+Answer play_long_lists() {
+    constexpr Frame frame{32, 16, s0, ra, s2, s1};
+    constexpr Ref<Camera> self{s0};
+    constexpr Int step{v1}, substep{v1}, index{v0};
+
+    ROUTINE(0x8010983C, 10) {
+        frame.open();
+        self = a0;
+        step = self->script_step();
+        if (step == Step::opening) goto opening;
+        BLOCK(0x80109864, 2);
+        if (step == Step::second_list) goto second_list;
+        BLOCK(0x8010986C, 2);
+        goto idle;
+
+    opening:
+        BLOCK(0x80109874, 5);
+        substep = self->script_substep();
+        if (u32(substep) >= Opening::count) goto idle;
+        BLOCK(0x80109888, 7);
+        JUMP(opening_steps[substep])
+        CASE(0x801098A4, 10) {
+            self->mode() |= script_steers;
+            camera_cue = 0;
+            self->key_index() = 0;
+            CALL(set_camera_key(self, opening_key), 0x801098CC, 9);
+            self->script_timer() = opening_hold;
+            self->script_substep() += 1;
+            CALL(spawn_effect_at(opening_effect, self + 0x08, 0), 0x801098F0, 2);
+            goto tail;
+        }
+        CASE(0x801098F8, 7) {
+            {
+                const u16 left = u16(self->script_timer() - 1);
+                self->script_timer() = left;
+                if (left != 0) goto tail;
+            }
+            BLOCK(0x80109914, 15);
+            self->script_substep() += 1;
+            index = self->key_index();
+            self->key_index() = index + 1;
+            CALL(set_camera_key(self, first_list[index]), 0x80109950, 4);
+            camera_cue = 1;
+            goto tail;
+        }
+        CASE(0x80109960, 13) {
+            index = self->key_index();
+            self->key_index() = index + 1;
+            CALL(set_camera_key(self, first_list[index]), 0x80109994, 5);
+            self->script_substep() += 1;
+            goto tail;
+        }
+        CASE(0x801099A8, 6) {
+            if (self->key_index() == list_ended) goto first_list_over;
+            BLOCK(0x801099C0, 5);
+            CALL(set_camera_key(self, first_list[self->key_index()]), 0x801099D4, 14);
+            index = self->key_index() + 1;
+            self->key_index() = index;
+            if (first_list[s16(index)]->first_half() != 0) goto first_list_played;
+            BLOCK(0x80109A0C, 1);
+            self->key_index() = list_ended;
+        first_list_played:
+            JOIN(0x80109A10, 4);
+            if (self->key_index() != list_ended) goto tail;
+        first_list_over:
+            BLOCK(0x80109A20, 7);
+            self->script_substep() += 1;
+            transition_state = screen_changes_and_waits;
+            goto tail;
+        }
+        CASE(0x80109A3C, 5) {
+            if (transition_state != 0) goto tail;
+            BLOCK(0x80109A50, 11);
+            camera_cue = 4;
+            self->script_substep() = Closing::start;
+            self->key_index() = 0;
+            self->script_step() += 1;
+            CALL(set_camera_key(self, second_list[0]), 0x80109A7C, 2);
+            goto tail;
+        }
+        END_JUMP
+
+    second_list:
+        BLOCK(0x80109A84, 4);
+        substep = self->script_substep();
+        if (substep == Closing::waiting_for_screen) goto closing_wait;
+        BLOCK(0x80109A94, 2);
+        if (substep >= 2) goto closing_later;
+        BLOCK(0x80109A9C, 2);
+        if (substep == Closing::start) goto closing_start;
+        BLOCK(0x80109AA4, 2);
+        goto tail;
+    closing_later:
+        BLOCK(0x80109AAC, 2);
+        if (substep == Closing::playing_to_the_exit) goto playing_to_the_exit;
+        BLOCK(0x80109AB4, 2);
+        if (substep == Closing::playing_on) goto playing_on;
+        BLOCK(0x80109ABC, 2);
+        goto tail;
+
+    closing_start:
+        // The key at the index is handed again, and the index stays.
+        BLOCK(0x80109AC4, 13);
+        transition_state = screen_changes;
+        self->script_substep() += 1;
+        CALL(set_camera_key(self, second_list[self->key_index()]), 0x80109AF8, 2);
+        goto tail;
+
+    closing_wait:
+        BLOCK(0x80109B00, 5);
+        if (transition_state != 0) goto tail;
+        BLOCK(0x80109B14, 6);
+        self->script_substep() = Closing::playing_to_the_exit;
+        camera_cue = 5;
+        goto tail;
+
+    playing_to_the_exit:
+        BLOCK(0x80109B2C, 6);
+        if (self->key_index() == list_ended) goto test_for_exit;
+        BLOCK(0x80109B44, 5);
+        CALL(set_camera_key(self, second_list[self->key_index()]), 0x80109B58, 14);
+        index = self->key_index() + 1;
+        self->key_index() = index;
+        if (second_list[s16(index)]->first_half() != 0) goto exit_key_played;
+        BLOCK(0x80109B90, 1);
+        self->key_index() = list_ended;
+    exit_key_played:
+        JOIN(0x80109B94, 1);
+    test_for_exit:
+        JOIN(0x80109B98, 4);
+        if (self->key_index() < exit_key) goto tail;
+        BLOCK(0x80109BA8, 13);
+        self->script_substep() = Closing::start;
+        self->script_step() += 1;
+        transition_state = screen_changes_and_waits;
+        exit_request = leave_by_exit;
+        exit_destination = exit_to;
+        goto tail;
+
+    playing_on:
+        BLOCK(0x80109BDC, 6);
+        if (self->key_index() == list_ended) goto tail;
+        BLOCK(0x80109BF4, 4);
+        CALL(set_camera_key(self, second_list[self->key_index()]), 0x80109C04, 14);
+        index = self->key_index() + 1;
+        self->key_index() = index;
+        if (second_list[s16(index)]->first_half() != 0) goto tail;
+        BLOCK(0x80109C3C, 1);
+        self->key_index() = list_ended;
+
+    tail:
+        JOIN(0x80109C40, 1);
+    idle:
+        JOIN(0x80109C44, 2);
+        CALL(apply_camera(self, self->focus()), 0x80109C4C, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_k::camera_scripts
+
+BODY(stage_k, func_8010983C, stage_k::camera_scripts::play_long_lists());

@@ -1,0 +1,95 @@
+#include "tests/overlays/stage-k/camera-scripts/camera_cells.h"
+
+namespace test {
+namespace {
+
+using namespace camera_cells;
+
+constexpr Address first_list = 0x80113D08, second_list = 0x801131BC;
+constexpr Place exit_request = mem.u8(0x800BF839), exit_to = mem.u16(0x800BF83A);
+
+const Values opening_table{mem.u32(0x80108FD0), {0x801098A4, 0x801098F8, 0x80109960, 0x801099A8, 0x80109A3C}};
+
+/// The first half of key n of a list.
+Place first_half(Address list, int n) { return mem.s16(list + 12 * n); }
+
+TEST(LongKeyLists, OpeningStep) {
+    play(
+        {"stage-k", 0x8010983C, {cam}, opening_table},
+        {
+            {.name = "opens on its key, with the effect at the record's +8",
+             .given = {{flags, 0x01}, {cue, 9}, {index, 7}},
+             .calls = {{set_key, cam, 0x80114EE4}, {effect, 0x1600, cam + 8, 0}, tail},
+             .stores = {{flags, 0x81}, {cue, 0}, {index, 0}, {timer, 60}, {substep, 1}}},
+            {.name = "holds", .given = {{substep, 1}, {timer, 2}}, .calls = {tail}, .holds = only({timer, 1})},
+            {.name = "a hold cleared by another routine wraps to 65535 frames",
+             .given = {{substep, 1}, {timer, 0}},
+             .calls = {tail},
+             .holds = only({timer, 0xFFFF})},
+            {.name = "then plays the key at the index of the first list and cues 1",
+             .given = {{substep, 1}, {timer, 1}, {index, 3}},
+             .calls = {{set_key, cam, first_list + 36}, tail},
+             .stores = {{timer, 0}, {substep, 2}, {index, 4}, {cue, 1}}},
+            {.name = "plays the next key",
+             .given = {{substep, 2}, {index, 4}},
+             .calls = {{set_key, cam, first_list + 48}, tail},
+             .stores = {{index, 5}, {substep, 3}}},
+            {.name = "a list step",
+             .given = {{substep, 3}, {index, 5}, {first_half(first_list, 6), 1}},
+             .calls = {{set_key, cam, first_list + 60}, tail},
+             .holds = only({index, 6})},
+            {.name = "the step that reaches the list's end also moves on",
+             .given = {{substep, 3}, {index, 5}},
+             .calls = {{set_key, cam, first_list + 60}, tail},
+             .stores = {{index, 6}, {index, -1}, {substep, 4}, {wait_byte, 2}}},
+            {.name = "an ended list moves on without a key",
+             .given = {{substep, 3}, {index, -1}},
+             .calls = {tail},
+             .holds = only({{substep, 4}, {wait_byte, 2}})},
+            {.name = "waits for the screen", .given = {{substep, 4}, {wait_byte, 2}}, .calls = {tail}, .holds = only()},
+            {.name = "then starts the second list on its key 0",
+             .given = {{substep, 4}, {index, 9}, {cue, 9}},
+             .calls = {{set_key, cam, second_list}, tail},
+             .stores = {{cue, 4}, {substep, 0}, {index, 0}, {step, 1}}},
+            {.name = "no sixth sub-step", .given = {substep, 5}, .calls = {tail}, .holds = only()},
+        });
+}
+
+TEST(LongKeyLists, SecondStepAndAfter) {
+    play({"stage-k", 0x8010983C, {cam}, {{step, 1}, opening_table}},
+         {
+             {.name = "hands the key at the index again, and waits for the screen",
+              .given = {index, 7},
+              .calls = {{set_key, cam, second_list + 84}, tail},
+              .stores = {{wait_byte, 1}, {substep, 1}}},
+             {.name = "waiting", .given = {{substep, 1}, {wait_byte, 1}}, .calls = {tail}, .holds = only()},
+             {.name = "the screen is back", .given = {substep, 1}, .calls = {tail}, .stores = {{substep, 2}, {cue, 5}}},
+             {.name = "plays toward the exit key",
+              .given = {{substep, 2}, {index, 219}, {first_half(second_list, 220), 1}},
+              .calls = {{set_key, cam, second_list + 12 * 219}, tail},
+              .holds = only({index, 220})},
+             {.name = "the 221st key sends the stage on to its exit",
+              .given = {{substep, 2}, {index, 220}, {first_half(second_list, 221), 1}},
+              .calls = {{set_key, cam, second_list + 12 * 220}, tail},
+              .stores = {{index, 221}, {substep, 0}, {step, 2}, {wait_byte, 2}, {exit_request, 3}, {exit_to, 0x1502}}},
+             {.name = "a shorter list ends at -1 and the step never ends",
+              .given = {{substep, 2}, {index, 5}},
+              .calls = {{set_key, cam, second_list + 60}, tail},
+              .stores = {{index, 6}, {index, -1}}},
+             {.name = "the last sub-step only plays the list",
+              .given = {{substep, 3}, {index, 3}},
+              .calls = {{set_key, cam, second_list + 36}, tail},
+              .stores = {{index, 4}, {index, -1}}},
+             {.name = "and then idles", .given = {{substep, 3}, {index, -1}}, .calls = {tail}, .holds = only()},
+             {.name = "no fifth sub-step", .given = {substep, 4}, .calls = {tail}, .holds = only()},
+             {.name = "a third step idles", .given = {step, 2}, .calls = {tail}, .holds = only()},
+         });
+}
+
+TEST(LongKeyLists, AForeignTableWordLeavesToTheHost) {
+    play({"stage-k", 0x8010983C, {cam}, {mem.u32(0x80108FD0), 0x80123000}},
+         {{.name = "left to", .calls = {}, .exit = 0x80123000}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,152 @@
+#include "tests/overlays/stage-k/camera-scripts/camera_cells.h"
+
+namespace test {
+namespace {
+
+using namespace camera_cells;
+
+constexpr Address keys = 0x80114F68, focus_on = 0x8006CBA8, cos = 0x80083F50, sin = 0x80083E80, atan2 = 0x80085690,
+                  isqrt = 0x80084080;
+constexpr Record target = record(1);
+constexpr Place height = cam.s16(0x3E), angle = cam.u16(0x52), distance = cam.s32(0x58), speed = cam.s16(0x78);
+constexpr Place origin_x = mem.s16(0x1F8000D2), origin_y = mem.s16(0x1F8000D6), origin_z = mem.s16(0x1F8000DA);
+constexpr Place signal = mem.u8(0x800BF9EB), exit_request = mem.u8(0x800BF839);
+
+const Values step_table{mem.u32(0x80109030),
+                        {0x8010A24C, 0x8010A29C, 0x8010A2E8, 0x8010A338, 0x8010A394, 0x8010A474, 0x8010A618}};
+const Values with_target{{mem.u32(0x1F80024C), target}, {target.s16(0x2E), 100}, {target.s16(0x36), 200}};
+
+TEST(OrbitScript, KeysAndWaits) {
+    play({"stage-k", 0x8010A200, {cam}, step_table},
+         {
+             {.name = "starts on key 5 with its opening call",
+              .given = {{flags, 0x01}, {cue, 9}},
+              .calls = {{set_key, cam, keys + 60}, {opening_call, 13}, tail},
+              .stores = {{cue, 0}, {index, 6}, {step, 1}, {flags, 0x81}, {timer, 60}}},
+             {.name = "the hold bit clear: goes on at once",
+              .given = {{step, 1}, {timer, 9}, {hold, 0x7F}},
+              .calls = {tail},
+              .stores = {{signal, 1}, {step, 2}}},
+             {.name = "held",
+              .given = {{step, 1}, {timer, 9}, {hold, 0x80}},
+              .calls = {tail},
+              .holds = only({timer, 8})},
+             {.name = "the hold runs out",
+              .given = {{step, 1}, {timer, 1}, {hold, 0x80}},
+              .calls = {tail},
+              .stores = {{timer, 0}, {signal, 1}, {step, 2}}},
+             {.name = "waits for phase 1", .given = {{step, 2}, {phase, 4}}, .calls = {tail}, .holds = only()},
+             {.name = "phase 1: the next key",
+              .given = {{step, 2}, {phase, 1}, {index, 6}},
+              .calls = {{set_key, cam, keys + 72}, tail},
+              .stores = {{index, 7}, {step, 3}}},
+             {.name = "waits for phase 4", .given = {{step, 3}, {phase, 1}}, .calls = {tail}, .holds = only()},
+             {.name = "phase 4: the next key and a wait",
+              .given = {{step, 3}, {phase, 4}, {index, 7}},
+              .calls = {{set_key, cam, keys + 84}, tail},
+              .stores = {{index, 8}, {timer, 60}, {step, 4}}},
+             {.name = "a wait cleared by another routine wraps",
+              .given = {{step, 4}, {timer, 0}},
+              .calls = {tail},
+              .holds = only({timer, 0xFFFF})},
+             {.name = "the last wait", .given = {{step, 6}, {timer, 2}}, .calls = {tail}, .holds = only({timer, 1})},
+             {.name = "ends: the screen changes and the stage leaves",
+              .given = {{step, 6}, {timer, 1}},
+              .calls = {tail},
+              .stores = {{timer, 0}, {step, 7}, {wait_byte, 2}, {exit_request, 8}}},
+             {.name = "idles after", .given = {step, 7}, .calls = {tail}, .holds = only()},
+         });
+}
+
+TEST(OrbitScript, SetsUpTheOrbitFromTheViewOrigin) {
+    // The differences are taken in 16 bits: 30000 - (-30000) is -5536 here.
+    play({"stage-k", 0x8010A200, {cam}, step_table + with_target}, {
+                                                                       {.name = "after the wait",
+                                                                        .given = {{step, 4},
+                                                                                  {timer, 1},
+                                                                                  {index, 8},
+                                                                                  {target.s16(0x2E), -30000},
+                                                                                  {origin_x, 30000},
+                                                                                  {origin_z, 100},
+                                                                                  {target.s16(0x36), 500}},
+                                                                        .answers = {{atan2, 0x1ABC}, {isqrt, 5550}},
+                                                                        .calls = {{set_key, cam, keys + 96},
+                                                                                  {focus_on, target + 0x2C},
+                                                                                  {atan2, 400, -5536},
+                                                                                  {isqrt, 5536 * 5536 + 400 * 400},
+                                                                                  tail},
+                                                                        .stores = {{timer, 0},
+                                                                                   {index, 9},
+                                                                                   {step, 5},
+                                                                                   {angle, 0xABC},
+                                                                                   {distance, 5550},
+                                                                                   {cam.u16(0x7C), 0},
+                                                                                   {cam.u16(0x7A), 0},
+                                                                                   {speed, 0}}},
+                                                                   });
+}
+
+TEST(OrbitScript, OrbitFrames) {
+    play(
+        {"stage-k", 0x8010A200, {cam}, step_table + with_target + Values{step, 5}, {{cos, 2048}, {sin, 1024}}},
+        {
+            {.name = "swings on and speeds up, heights alone",
+             .given = {{angle, 1000}, {speed, 3}, {distance, 2000}},
+             .calls = {{cos, 1000}, {sin, 1000}, tail},
+             .holds = only({{origin_x, 1100}, {origin_z, -300}, {speed, 4}, {distance, 1996}, {angle, 996}})},
+            {.name = "no faster than 16, no nearer than 800",
+             .given = {{angle, 1000}, {speed, 16}, {distance, 810}},
+             .stores = {{origin_x, 505},
+                        {origin_z, -2},
+                        {speed, 17},
+                        {speed, 16},
+                        {distance, 794},
+                        {distance, 800},
+                        {angle, 984}}},
+            {.name = "below 129 it brakes and moves the heights",
+             .given = {{angle, 128}, {speed, 10}, {distance, 2000}, {origin_y, -500}},
+             .holds = only({{origin_x, 1100},
+                            {origin_z, -300},
+                            {speed, 9},
+                            {height, -4},
+                            {origin_y, -492},
+                            {distance, 1991},
+                            {angle, 119}})},
+            {.name = "no slower than 4, and an angle below 0 is 0",
+             .given = {{angle, 3}, {speed, 4}, {distance, 2000}, {origin_y, -500}},
+             .stores = {{origin_x, 1100},
+                        {origin_z, -300},
+                        {speed, 3},
+                        {speed, 4},
+                        {height, -4},
+                        {origin_y, -492},
+                        {distance, 1996},
+                        {angle, 0xFFFF},
+                        {angle, 0}}},
+            {.name = "the angle is read signed",
+             .given = {{angle, 0x9000}, {speed, 5}, {distance, 2000}, {origin_y, -500}},
+             .calls = {{cos, -28672}, {sin, -28672}, tail},
+             .holds = {{speed, 4}, {angle, 0}}},
+            {.name = "both heights at their limits: cue 1 and the last wait",
+             .given =
+                 {{angle, 100}, {speed, 4}, {distance, 2000}, {target.s16(0x32), 1000}, {height, 801}, {origin_y, 595}},
+             .stores = {{origin_x, 1100},
+                        {origin_z, -300},
+                        {speed, 3},
+                        {speed, 4},
+                        {height, 797},
+                        {height, 800},
+                        {origin_y, 603},
+                        {origin_y, 600},
+                        {distance, 1996},
+                        {angle, 96},
+                        {cue, 1},
+                        {timer, 150}}},
+            {.name = "only the focus at its limit",
+             .given = {{angle, 100}, {speed, 4}, {distance, 2000}, {target.s16(0x32), 1000}, {height, 801}},
+             .holds = {{height, 800}, {origin_y, 8}, {cue, 0}, {timer, 0}}},
+        });
+}
+
+}  // namespace
+}  // namespace test
