@@ -48,5 +48,18 @@ TEST(ReactionDispatch, ATableWordNamingTheTailRunsOnlyTheTail) {
          {{"kind 10", {kind, 10}, {}, closing, only(cleared + Values{{frame_flag, 1}})}});
 }
 
+// Stage L's copy reads its own reaction table; its frame end lies at the same distance from its entry.
+TEST(ReactionDispatch, StageLsCopyLeavesToItsOwnTableWord) {
+    constexpr Address entry = 0x8010DD90;
+    play({"stage-l-01", entry, {self, other}, Values{mem.u32(0x80109100 + 4 * 3), 0x8012000C} + busy},
+         {{.name = "leaves",
+           .given = {kind, 3},
+           .calls = {},
+           .holds = only({{v0, 0x8012000C}, {s2, self}, {s3, other}}),
+           .exit = 0x8012000C}});
+    play({"stage-l-01", entry, {self, other}, busy},
+         {{"kind 12", {kind, 12}, {}, closing, only(cleared + Values{{frame_flag, 1}})}});
+}
+
 }  // namespace
 }  // namespace test
