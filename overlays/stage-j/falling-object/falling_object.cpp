@@ -1,8 +1,8 @@
 // The falling object: after a delay it appears high above the main actor, falls until it meets the ground that a
 // probe found below it, sets off its landing effects, waits a little and retires. A companion record beside it
 // receives the probe readings taken around the point where it fell.
-#include "game/game.h"
 #include "game/compare_tree.h"
+#include "game/game.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
 
