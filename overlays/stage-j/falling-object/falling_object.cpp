@@ -46,8 +46,10 @@ constexpr u8 draw_type = 22, draw_flags = 1;
 // The fall.
 constexpr s16 drop_height = 2600, fall_step = 130, fall_runs = 50, stop_margin = 50, landed_runs = 7;
 constexpr s32 appearing_sound = 6, appearing_pitch = 22, landing_sound = 140;
-/// The probe effect, and how far ahead and behind the point the two slope probes look.
-constexpr s32 probe_effect = 2826, probe_reach = 128;
+constexpr s32 probe_effect = 2826;
+/// The slope probes look 128 units ahead of the point and behind it: the sine and cosine, of 4096 to the unit, times
+/// 128.
+constexpr u32 reach_shift = 7, unit_shift = 12;
 constexpr s32 dust_effect = 2821, dust_bias = -30, ring_effect = 2825, ring_bias = -40, flash_effect = 2827;
 
 /// Twice the low 7 bits of 1 - parameter taken as a signed 7-bit value.
@@ -197,9 +199,9 @@ Answer place() {
         probe_record->heading() = ref_heading;  // here the ground's direction at the point
         probe_record->zone() = self->zone();
         CALL(resident_cos(ref_heading), 0x80118994, 4);
-        ahead_x = s32(word(v0) << 7) >> 12;
+        ahead_x = s32(word(v0) << reach_shift) >> unit_shift;
         CALL(resident_sin(ref_heading), 0x801189A4, 17);
-        ahead_z = s32(-(word(v0) << 7)) >> 12;  // negated before the shift
+        ahead_z = s32(-(word(v0) << reach_shift)) >> unit_shift;  // negated before the shift
         saved_x = self->fine_x();
         saved_z = self->fine_z();
         self->x() = (u32(saved_x) >> 16) + word(ahead_x);
