@@ -1,0 +1,245 @@
+// The falling object: after a delay it appears high above the main actor, falls until it meets the ground that a
+// probe found below it, sets off its landing effects, waits a little and retires. A companion record beside it
+// receives the probe readings taken around the point where it fell.
+#include "game/compare_tree.h"
+#include "game/game.h"
+#include "game/progress.h"
+#include "game/scratchpad.h"
+
+namespace stage_j::falling_object {
+namespace {
+
+/// Values of FallingObject::phase within Life::running.
+enum Phase : u8 { waiting, falling, landed };
+
+/// The record that the resident probe readings go to; it is laid out as an effect record, whose drawing takes the
+/// ground's height and the slopes measured ahead of and behind the falling object's point.
+struct ProbeRecord : Record {
+    FIELD(Ptr<Actor>, parent, 0x10)
+    FIELD(u8, zone, 0x2A)
+    FIELD(u16, backward_slope, 0x32)
+    FIELD(u16, first_angle, 0x48)
+    FIELD(u16, heading, 0x4A)
+    FIELD(u16, forward_slope, 0x4C)
+    FIELD(u16, height, 0x4E)
+};
+
+struct FallingObject : Actor {
+    FIELD(Ptr<ProbeRecord>, probe_record, 0x10)  // 0 when none could be made
+    FIELD(u8, phase, 0x05)
+    FIELD(s16, runs_left, 0x40)  // the delay, then the longest fall, then the wait after landing
+    FIELD(u8, has_landed, 0x5E)  // the draw routine at +0x7C draws only while it is 0
+    FIELD(s16, stop_height, 0x76)
+    FIELD(u32, draw_cursor, 0x78)  // where the draw routine starts in the overlay's model data
+    FIELD(Routine, draw_routine, 0x7C)
+};
+
+constexpr u8 object_kind = 75;
+constexpr Routine falling_behaviour{0x80118A5C}, place_above_main_actor{0x801188C0}, set_off_landing{0x80118CE0};
+
+// Set-up.
+constexpr Table<u8> delays{0x80127170};  // by spawn parameter; no bound
+constexpr Routine draw_falling_object{0x80113C70};
+constexpr u32 model_data = 0x8011C090;
+constexpr u8 draw_type = 22, draw_flags = 1;
+
+// The fall.
+constexpr s16 drop_height = 2600, fall_step = 130, fall_runs = 50, stop_margin = 50, landed_runs = 7;
+constexpr s32 appearing_sound = 6, appearing_pitch = 22, landing_sound = 140;
+constexpr s32 probe_effect = 2826;
+/// The slope probes look 128 units ahead of the point and behind it: the sine and cosine, of 4096 to the unit, times
+/// 128.
+constexpr u32 reach_shift = 7, unit_shift = 12;
+constexpr s32 dust_effect = 2821, dust_bias = -30, ring_effect = 2825, ring_bias = -40, flash_effect = 2827;
+
+/// Twice the low 7 bits of 1 - parameter taken as a signed 7-bit value.
+s32 landing_pitch(u32 parameter) { return s32((1 - parameter) << 25) >> 24; }
+
+constexpr Ref<FallingObject> self{s0};
+
+void set_up() {
+    set_extents(self, 120, 240, 200, 340);
+    self->main_state() = Life::running;
+    self->has_landed() = 0;
+    self->draw_type() = draw_type;
+    self->draw_routine() = draw_falling_object;
+    self->draw_flags() = draw_flags;
+    self->draw_cursor() = model_data;
+    self->runs_left() = delays[self->variant()];
+}
+
+/// a0: the spawn parameter, which picks the delay and the landing pitch. The new record, or 0.
+Answer spawn() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int parameter{s0};
+    constexpr Ref<FallingObject> object{v0};
+
+    ROUTINE(0x80118C8C, 8) {
+        frame.open();
+        parameter = a0;
+        CALL(resident_actor_alloc_alt(0, 2, 0), 0x80118CAC, 2);
+        if (!object) goto back;
+        BLOCK(0x80118CB4, 7);
+        // The first run relies on the allocator's cleared states for its set-up.
+        object->behaviour() = falling_behaviour;
+        object->kind() = object_kind;
+        object->variant() = parameter;
+    back:
+        JOIN(0x80118CD0, 4);
+        return frame.ret();
+    }
+}
+
+/// a0: the record. One run of its life.
+Answer behave() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int life{v1}, phase{v1}, height{v0}, runs{v1}, hold_page{s1};
+
+    ROUTINE(0x80118A5C, 8) {
+        frame.open();
+        self = a0;
+        hold_page = 0x800C0000;  // the hold flag is read through it after calls
+        life = self->main_state();
+        RUN(0x80118A7C, 0x80118AA8, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x80118AB0, 24);
+            set_up();
+            goto back;
+        }
+        WHEN(Life::running) {
+            BLOCK(0x80118B10, 2);
+            phase = self->phase();
+            RUN(0x80118B18, 0x80118B3C, section::pass_tree_of_three(phase));
+            SELECT(phase)
+            WHEN(waiting) {
+                BLOCK(0x80118B44, 4);
+                if (actors_frozen != 0) goto back;
+                BLOCK(0x80118B54, 7);
+                if (--self->runs_left() != 0) goto back;
+                BLOCK(0x80118B70, 6);
+                CALL(place_above_main_actor(self), 0x80118B88, 4);
+                CALL(play_sound(appearing_sound, appearing_pitch, 0), 0x80118B98, 2);
+            }
+            WHEN(falling) {
+                BLOCK(0x80118BA0, 2);
+                CALL(test_visibility(self), 0x80118BA8, 4);
+                if (actors_frozen != 0) goto back;
+                BLOCK(0x80118BB8, 10);
+                height = self->y() + fall_step;
+                self->y() = height;
+                runs = self->runs_left() - 1;
+                self->runs_left() = runs;
+                if (s16(runs) <= 0) goto land;
+                BLOCK(0x80118BE0, 5);
+                if (s16(height) < self->stop_height()) goto back;
+            land:
+                BLOCK(0x80118BF4, 7);
+                CALL(play_sound(landing_sound, landing_pitch(self->variant()), 0), 0x80118C10, 2);
+                CALL(set_off_landing(self), 0x80118C18, 7);
+                self->runs_left() = landed_runs;
+                self->has_landed() = 1;
+                ++self->phase();
+            }
+            WHEN(landed) {
+                // The hold flag does not stop this wait.
+                BLOCK(0x80118C34, 2);
+                CALL(test_visibility(self), 0x80118C3C, 7);
+                if (--self->runs_left() != 0) goto back;
+                BLOCK(0x80118C58, 3);
+                self->flags() = ActorFlag::dealt_with;
+                self->main_state() = Life::ending;
+            }
+            goto back;
+        }
+        WHEN(Life::ending) {
+            BLOCK(0x80118C64, 3);
+            self->main_state() = Life::released;
+            goto back;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x80118C70, 2);
+            CALL(release_actor(self), 0x80118C78);
+        }
+    back:
+        BLOCK(0x80118C78, 5);
+        return frame.ret();
+    }
+}
+
+/// a0: the record, still waiting. Puts it high above the main actor, finds the height to stop at below it, and has the
+/// probe record measure the ground ahead of and behind the point.
+Answer place() {
+    constexpr Frame frame{56, 32, s0, s1, s2, s3, s4, ra};
+    constexpr Local<u32> saved_x{16}, saved_z{24};  // whole position words; only their integer halves come back
+    constexpr Ref<ProbeRecord> probe_record{s1};
+    constexpr Int ahead_x{s2}, ahead_z{s3}, scratchpad_page{s4};
+
+    ROUTINE(0x801188C0, 30) {
+        frame.open();
+        self = a0;
+        scratchpad_page = 0x1F800000;  // the probe readings are read through it
+        self->runs_left() = fall_runs;
+        self->flags() = ActorFlag::active;
+        ++self->phase();
+        self->x() = main_actor->x();
+        self->y() = main_actor->y() - drop_height;
+        self->z() = main_actor->z();
+        self->zone() = main_actor->zone();
+        CALL(resident_80048894(self), 0x80118938, 7);
+        self->stop_height() = ground_height - stop_margin;
+        CALL(resident_800310F4(probe_effect, 0), 0x80118954, 3);
+        probe_record = v0;
+        self->probe_record() = probe_record;
+        if (!probe_record) goto done;
+        BLOCK(0x80118960, 13);
+        probe_record->parent() = self;
+        probe_record->first_angle() = 0;
+        probe_record->height() = ground_height;
+        probe_record->heading() = ref_heading;  // here the ground's direction at the point
+        probe_record->zone() = self->zone();
+        CALL(resident_cos(ref_heading), 0x80118994, 4);
+        ahead_x = s32(word(v0) << reach_shift) >> unit_shift;
+        CALL(resident_sin(ref_heading), 0x801189A4, 17);
+        ahead_z = s32(-(word(v0) << reach_shift)) >> unit_shift;  // negated before the shift
+        saved_x = self->fine_x();
+        saved_z = self->fine_z();
+        self->x() = (u32(saved_x) >> 16) + word(ahead_x);
+        self->z() = (u32(saved_z) >> 16) + word(ahead_z);
+        CALL(resident_80048894(self), 0x801189E8, 12);
+        probe_record->forward_slope() = ground_slope;
+        self->x() = (u32(saved_x) >> 16) - word(ahead_x);
+        self->z() = (u32(saved_z) >> 16) - word(ahead_z);
+        CALL(resident_80048894(self), 0x80118A18, 9);
+        probe_record->backward_slope() = ground_slope;
+        self->x() = u32(saved_x) >> 16;
+        self->z() = u32(saved_z) >> 16;
+    done:
+        JOIN(0x80118A3C, 8);
+        return frame.ret();
+    }
+}
+
+/// a0: the record. Four effects at its position; a3 is left as it was.
+Answer set_off_landing_effects() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int position{s0};
+
+    ROUTINE(0x80118CE0, 8) {
+        frame.open();
+        position = word(a0) + 0x2C;
+        CALL(spawn_effect_at(dust_effect, position, dust_bias), 0x80118D00, 4);
+        CALL(spawn_effect_at(dust_effect, position, dust_bias), 0x80118D10, 4);
+        CALL(spawn_effect_at(ring_effect, position, ring_bias), 0x80118D20, 4);
+        CALL(spawn_effect_at(flash_effect, position, 0), 0x80118D30, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_j::falling_object
+
+BODY(stage_j, func_801188C0, stage_j::falling_object::place());
+BODY(stage_j, func_80118A5C, stage_j::falling_object::behave());
+BODY(stage_j, func_80118C8C, stage_j::falling_object::spawn());
+BODY(stage_j, func_80118CE0, stage_j::falling_object::set_off_landing_effects());

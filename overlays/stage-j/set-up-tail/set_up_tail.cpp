@@ -1,0 +1,111 @@
+// The two routines at the end of the overlay's code that hand its data to resident set-ups: a span of the shared
+// 32-byte units, picked by a selector and an entry of that selector's span table, and a fixed table with the current
+// set-up half.
+#include "game/game.h"
+#include "game/resources.h"
+#include "game/scratchpad.h"
+
+namespace stage_j::set_up_tail {
+namespace {
+
+/// An entry of a span table: its first unit and how many more follow it.
+struct UnitSpan : Record {
+    static constexpr u32 size = 4;
+    FIELD(u16, first_unit, 0)
+    FIELD(u16, further_units, 2)
+};
+
+/// What a selector picks: its span table, the id that the set-up receives and the unit that its table counts from.
+struct SpanKind {
+    Address spans;
+    s32 id;
+    u32 base_unit;
+};
+
+constexpr SpanKind first_kind{0x801277DC, 3, 0}, second_kind{0x801277F4, 29, 452}, third_kind{0x8012781C, 31, 456},
+    fourth_kind{0x80127854, 9, 626};
+constexpr u32 unit_size = 32;
+
+constexpr Int selector{a0}, spans{v1}, span_id{a0}, base_unit{a2}, entry_index{a1}, start{a1}, end{a2};
+
+void choose(SpanKind kind) {
+    spans = kind.spans;
+    span_id = kind.id;
+    base_unit = kind.base_unit;
+}
+
+/// a0: the selector, a1: the entry of its span table, both taken as 16-bit signed values. Only the selector is
+/// checked; one outside 0 to 3 calls nothing.
+Answer set_up_unit_span() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<UnitSpan> span{v1};
+
+    ROUTINE(0x80118D40, 6) {
+        frame.open();
+        selector = s16(selector);
+        v0 = 1;
+        if (s32(selector) == 1) goto second;
+        BLOCK(0x80118D58, 3);
+        v0 = s32(selector) < 2;
+        if (v0 == 0) goto above_second;
+        BLOCK(0x80118D64, 2);
+        if (s32(selector) != 0) goto back;
+        BLOCK(0x80118D6C, 5);
+        choose(first_kind);
+        goto set_up;
+
+    above_second:
+        BLOCK(0x80118D80, 3);
+        v0 = 2;
+        if (s32(selector) == 2) goto third;
+        BLOCK(0x80118D8C, 2);
+        v0 = 3;
+        if (s32(selector) != 3) goto back;
+        BLOCK(0x80118D94, 5);
+        choose(fourth_kind);
+        goto set_up;
+
+    third:
+        BLOCK(0x80118DA8, 5);
+        choose(third_kind);
+        goto set_up;
+
+    second:
+        BLOCK(0x80118DBC, 4);
+        choose(second_kind);
+
+    set_up:
+        JOIN(0x80118DCC, 19);
+        span = word(spans) + s32(s16(entry_index)) * UnitSpan::size;
+        {
+            const u32 first = span->first_unit();
+            const u32 further = span->further_units();
+            start = setup_record_base_ptr + unit_size * first + unit_size * word(base_unit);
+            end = word(start) + unit_size * (further + 1);
+        }
+        CALL(resident_overlay_setup(span_id, start, end, 0), 0x80118E18);
+    back:
+        BLOCK(0x80118E18, 4);
+        return frame.ret();
+    }
+}
+
+constexpr Address registered_table = 0x801271F4;
+constexpr s32 table_kind = 10, table_count = 16;
+
+/// No arguments.
+Answer register_table() {
+    constexpr Frame frame{24, 16, ra};
+
+    ROUTINE(0x80118E28, 9) {
+        frame.open();
+        CALL(resident_80075448(table_kind, registered_table, table_count, setup_arg_half), 0x80118E4C, 3);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_j::set_up_tail
+
+BODY(stage_j, func_80118D40, stage_j::set_up_tail::set_up_unit_span());
+BODY(stage_j, func_80118E28, stage_j::set_up_tail::register_table());

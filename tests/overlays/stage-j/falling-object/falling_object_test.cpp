@@ -1,0 +1,201 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), probe_record = record(1), main = Record{0x800E7E80};
+constexpr Address spawner = 0x80118C8C, behaviour = 0x80118A5C, placement = 0x801188C0, landing = 0x80118CE0;
+constexpr Address alloc = 0x8007A980, probe = 0x80048894, make_record = 0x800310F4, sound = 0x80074590,
+                  visibility = 0x8007778C, spawn_effect = 0x8003116C, release = 0x8007A624;
+constexpr Place flags = self.u8(0), parameter = self.u8(3), life = self.u8(4), phase = self.u8(5),
+                runs = self.u16(0x40), landed = self.u8(0x5E), y = self.s16(0x32), stop = self.s16(0x76);
+constexpr Place hold = mem.u8(0x800BF809);
+constexpr Place probe_angle = mem.s16(0x1F8001A0), probe_slope = mem.u16(0x1F8001A2),
+                probe_height = mem.u16(0x1F8001A4);
+
+Values in_phase(s32 value) { return {{life, 1}, {phase, value}}; }
+
+TEST(FallingObjectSpawner, MakesAKind75RecordThatRunsTheBehaviour) {
+    play({"stage-j-01 stage-j-04 stage-j-10", spawner, {}, {}, {alloc, self}},
+         {
+             {"parameter 2",
+              {a0, 2},
+              {},
+              {{alloc, 0, 2, 0, with({ra, 0x80118CAC})}},
+              only({{self.u32(0x1C), behaviour}, {self.u8(2), 75}, {parameter, 2}}),
+              self},
+             {"only the low byte is kept",
+              {a0, 0x181},
+              {},
+              {etc},
+              only({{self.u32(0x1C), behaviour}, {self.u8(2), 75}, {parameter, 0x81}}),
+              self},
+             {"no record", {a0, 2}, {alloc, 0}, {{alloc, 0, 2, 0}}, only(), 0},
+         });
+}
+
+TEST(FallingObject, SetUpTakesItsDelayFromTheTableAndWaits) {
+    play({"stage-j-01 stage-j-04", behaviour, {self}, {{parameter, 2}, {mem.u8(0x80127172), 9}}},
+         {{.name = "set-up",
+           .calls = {},
+           .stores = {{self.u16(0x80), {120, 240, 200, 340}},
+                      {life, 1},
+                      {landed, 0},
+                      {self.u8(0xB), 22},
+                      {self.u32(0x7C), 0x80113C70},
+                      {self.u8(0xD), 1},
+                      {self.u32(0x78), 0x8011C090},
+                      {runs, 9}}}});
+}
+
+TEST(FallingObject, WaitsOutItsDelayUnlessHeld) {
+    play({"stage-j-01 stage-j-04", behaviour, {self}, in_phase(0)},
+         {
+             {"counting", {runs, 3}, {}, {}, only({runs, 2})},
+             {"held", {{runs, 3}, {hold, 1}}, {}, {}, only()},
+             // A delay of 0 starts a count of 65536 runs.
+             {"a delay of 0", {runs, 0}, {}, {}, only({runs, 0xFFFF})},
+             {"the delay is out",
+              {runs, 1},
+              {},
+              {{placement, self, with({ra, 0x80118B88})}, {sound, 6, 22, 0, with({ra, 0x80118B98})}},
+              only({runs, 0})},
+         });
+}
+
+TEST(FallingObject, FallsUntilTheStopHeightOrTheLastRun) {
+    const Calls lands{{visibility, self, with({ra, 0x80118BA8})},
+                      {sound, 140, -2, 0, with({ra, 0x80118C10})},
+                      {landing, self, with({ra, 0x80118C18})}};
+    const Values landed_fields{{runs, 7}, {landed, 1}, {phase, 2}};
+    play({"stage-j-01 stage-j-04", behaviour, {self}, in_phase(1) + Values{{parameter, 2}, {stop, 10000}}},
+         {
+             {"a step", {{y, 1000}, {runs, 50}}, {}, {{visibility, self}}, only({{y, 1130}, {runs, 49}})},
+             // Heights compare signed: an object high above (negative y) is far from the stop height.
+             {"high above",
+              {{y, -1600}, {runs, 50}, {stop, 100}},
+              {},
+              {{visibility, self}},
+              only({{y, -1470}, {runs, 49}})},
+             {"just short", {{y, 9869}, {runs, 50}}, {}, {{visibility, self}}, only({{y, 9999}, {runs, 49}})},
+             {"reaches the stop height",
+              {{y, 9870}, {runs, 50}},
+              {},
+              lands,
+              only(landed_fields + Values{{y, 10000}, {runs, 7}})},
+             {"the last run", {{y, 0}, {runs, 1}}, {}, lands, only(landed_fields + Values{{y, 130}})},
+             {"a count that was 0 is out at once",
+              {{y, 0}, {runs, 0}},
+              {},
+              lands,
+              only(landed_fields + Values{{y, 130}})},
+             {"held", {{y, 1000}, {runs, 50}, {hold, 1}}, {}, {{visibility, self}}, only()},
+         });
+}
+
+TEST(FallingObject, LandingPitchFollowsTheParameter) {
+    struct Case {
+        u8 parameter;
+        s32 pitch;
+    };
+    for (const Case c : std::vector<Case>{{2, -2}, {1, 0}, {0, 2}, {0x81, 0}, {0x40, -126}, {0x41, -128}}) {
+        SCOPED_TRACE(c.parameter);
+        play({"stage-j-01", behaviour, {self}, in_phase(1) + Values{{parameter, c.parameter}, {runs, 1}}},
+             {{"lands", {}, {}, {etc, {sound, 140, c.pitch, 0}, etc}}});
+    }
+}
+
+TEST(FallingObject, WaitsAfterLandingAndRetires) {
+    play({"stage-j-01 stage-j-04", behaviour, {self}, in_phase(2)},
+         {
+             {"counting", {runs, 2}, {}, {{visibility, self, with({ra, 0x80118C3C})}}, only({runs, 1})},
+             {"the hold flag does not stop it", {{runs, 2}, {hold, 1}}, {}, {{visibility, self}}, only({runs, 1})},
+             {"the wait is out", {runs, 1}, {}, {{visibility, self}}, only({{runs, 0}, {flags, 2}, {life, 2}})},
+             {"another phase", {phase, 3}, {}, {}, only()},
+         });
+    play({"stage-j-01 stage-j-04", behaviour, {self}},
+         {
+             {"retiring", {life, 2}, {}, {}, only({life, 3})},
+             {"released on every run", {life, 3}, {}, {{release, self, with({ra, 0x80118C78})}}, only()},
+             {"another state", {life, 4}, {}, {}, only()},
+         });
+}
+
+/// The probe leaves the height where the object stands on the main actor's line, and a slope by where it looks.
+Answers probing(s16 angle, s16 x, s16 z) {
+    return {probe, [=](Machine& m) {
+                const s16 px = s16(m[self.s16(0x2E)]), pz = s16(m[self.s16(0x36)]);
+                m.set(probe_angle, angle);
+                m.set(probe_height, 3000);
+                m.set(probe_slope, px == x && pz == z ? 0 : (px > x || pz < z) ? 11 : 22);
+            }};
+}
+
+Values main_actor_at(s16 x, s16 y, s16 z) {
+    return {{main.s16(0x2E), x}, {main.s16(0x32), y}, {main.s16(0x36), z}, {main.u8(0x2A), 7}};
+}
+
+// The fractional halves of the position are the object's own and stay.
+const Values fractions{{self.u16(0x2C), 0xABCD}, {self.u16(0x34), 0x1234}, {phase, 0}};
+const Values placed{
+    {runs, 50},         {flags, 1},  {phase, 1}, {self.s16(0x2E), 400}, {y, -1600}, {self.s16(0x36), 900},
+    {self.u8(0x2A), 7}, {stop, 2950}};
+
+TEST(FallingObjectPlacement, StandsAboveTheMainActorAndProbesAroundThePoint) {
+    const Values companion{{probe_record.u32(0x10), self}, {probe_record.u16(0x48), 0},  {probe_record.u16(0x4E), 3000},
+                           {probe_record.u8(0x2A), 7},     {probe_record.u16(0x4C), 11}, {probe_record.u16(0x32), 22}};
+    play(
+        {"stage-j-01 stage-j-04",
+         placement,
+         {self},
+         fractions + main_actor_at(400, 1000, 900),
+         {{make_record, probe_record}}},
+        {
+            {.name = "angle 0: along x",
+             .answers = probing(0, 400, 900),
+             .calls = {{probe, self,
+                        with({{self.s16(0x2E), 400}, {y, -1600}, {self.s16(0x36), 900}, {ra, 0x80118938}})},
+                       {make_record, 2826, 0, with({ra, 0x80118954})},
+                       {math::cos, 0},
+                       {math::sin, 0},
+                       {probe, self, with({{self.s16(0x2E), 528}, {self.s16(0x36), 900}, {ra, 0x801189E8}})},
+                       {probe, self, with({{self.s16(0x2E), 272}, {self.s16(0x36), 900}, {ra, 0x80118A18}})}},
+             .holds = only(fractions + placed + companion
+                           + Values{{self.u32(0x10), probe_record}, {probe_record.u16(0x4A), 0}, {phase, 1}})},
+            {.name = "angle 1024: ahead is toward lower z",
+             .answers = probing(1024, 400, 900),
+             .calls = {etc,
+                       {probe, self, with({{self.s16(0x2E), 400}, {self.s16(0x36), 772}})},
+                       {probe, self, with({{self.s16(0x2E), 400}, {self.s16(0x36), 1028}})}},
+             .holds = companion + Values{{probe_record.u16(0x4A), 1024}, {self.s16(0x2E), 400}, {self.s16(0x36), 900}}},
+            // The angle is read signed: a quarter turn back is ahead toward higher z.
+            {.name = "angle -1024",
+             .answers = probing(-1024, 400, 900),
+             .calls = {etc,
+                       {math::cos, -1024},
+                       {math::sin, -1024},
+                       {probe, self, with({{self.s16(0x2E), 400}, {self.s16(0x36), 1028}})},
+                       {probe, self, with({{self.s16(0x2E), 400}, {self.s16(0x36), 772}})}},
+             .holds = {{probe_record.u16(0x4A), 0xFC00}}},
+            {.name = "no probe record: the object falls all the same",
+             .answers = Answers{probing(0, 400, 900), {make_record, 0}},
+             .calls = {{probe, self}, {make_record, 2826, 0}},
+             .holds = only(fractions + placed + Values{{self.u32(0x10), 0}})},
+        });
+}
+
+TEST(FallingObjectLanding, SetsOffFourEffectsAtThePosition) {
+    const Address at = self + 0x2C;
+    play({"stage-j-01 stage-j-04", landing, {self}}, {{"landing",
+                                                       {},
+                                                       {spawn_effect, 0x99},
+                                                       {{spawn_effect, 2821, at, -30, with({ra, 0x80118D00})},
+                                                        {spawn_effect, 2821, at, -30, with({ra, 0x80118D10})},
+                                                        {spawn_effect, 2825, at, -40, with({ra, 0x80118D20})},
+                                                        {spawn_effect, 2827, at, 0, with({ra, 0x80118D30})}},
+                                                       only(),
+                                                       0x99}});
+}
+
+}  // namespace
+}  // namespace test
