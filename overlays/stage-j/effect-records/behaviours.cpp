@@ -266,7 +266,7 @@ constexpr s32 lifetime = 8;
 /// a0: the effect. Its age starts one short of 0, so that the set-up run is age 0.
 Answer run_short_lived() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<TableFramedEffect> self{a0};
+    constexpr Ref<ClearedWordsEffect> self{a0};
     constexpr Int live{a1};
 
     ROUTINE(0x80113F84, 6) {
