@@ -27,6 +27,7 @@ Answer run_table_framed() {
         frame.save_from(1);
         state = self->main_state();
         live = 1;
+        v0 = state < 2;
         if (state == Life::running) goto run_frame;
         BLOCK(0x80113924, 2);
         a0 = start_sound;
