@@ -27,6 +27,7 @@ Answer run_table_framed() {
         frame.save_from(1);
         state = self->main_state();
         live = 1;
+        v0 = state < 2;
         if (state == Life::running) goto run_frame;
         BLOCK(0x80113924, 2);
         a0 = start_sound;
@@ -266,7 +267,7 @@ constexpr s32 lifetime = 8;
 /// a0: the effect. Its age starts one short of 0, so that the set-up run is age 0.
 Answer run_short_lived() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<TableFramedEffect> self{a0};
+    constexpr Ref<ClearedWordsEffect> self{a0};
     constexpr Int live{a1};
 
     ROUTINE(0x80113F84, 6) {

@@ -14,12 +14,16 @@ struct StageEffect : EffectActor {
     FIELD(u32, next_model, 0x38)  // 0: the sequence has ended
 };
 
+/// A kind whose set-up clears the two words from +0x48.
+struct ClearedWordsEffect : StageEffect {
+    FIELD(u32, first_word, 0x48)
+    FIELD(u32, second_word, 0x4C)
+};
+
 /// Frames that a byte table in overlay data gives, two bytes to a frame.
-struct TableFramedEffect : StageEffect {
+struct TableFramedEffect : ClearedWordsEffect {
     FIELD(u32, frame_copy, 0x3C)  // taken on every run; the effect ends on the run that copies 0
     FIELD(u32, frame_source, 0x40)
-    FIELD(u32, first_word, 0x48)  // cleared at set-up with the word after it
-    FIELD(u32, second_word, 0x4C)
     FIELD(u32, appearance, 0x50)
     FIELD(u32, first_frame_byte, 0x54)
     FIELD(u32, second_frame_byte, 0x58)

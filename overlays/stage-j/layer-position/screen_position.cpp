@@ -16,17 +16,17 @@ constexpr Int x{a0}, y{a1};
 /// This stage raises the layer by 80 pixels against the others.
 constexpr s32 layer_raise = 80;
 
-/// The span is read before the view's angle.
+/// The span is read before the view's angle, and is the multiplier's first operand.
 void aim_x_from_heading() {
     const s32 span = self->span_x();
     const s32 heading = view_heading;
-    x = ((span + screen_width) >> 1) - fixed_mul(heading, span);
+    x = ((span + screen_width) >> 1) - fixed_mul(span, heading);
 }
 
 void aim_y_from_pitch() {
     const s32 span = self->span_y();
     const s32 pitch = view_pitch;
-    y = fixed_mul(pitch, span) + tile_size / 2 * self->rows() - layer_raise;
+    y = fixed_mul(span, pitch) + tile_size / 2 * self->rows() - layer_raise;
 }
 
 /// Answers 1 whether or not the countdown has run out.

@@ -12,7 +12,7 @@ const Values set_up = {
     {a3, self}, {sp, stack - 8}, {self.u8(0x11), 8}, {self.u16(0x2C), {640, 2280, 640, 126}}, {delay, 1}};
 
 TEST(LayerPosition, WrapsTheViewedPositionIntoTheLayer) {
-    play({"stage-j-01", 0x801141D4, {}, set_up},
+    play({"stage-j-01 stage-j-05", 0x801141D4, {}, set_up},
          {
              {"level", {}, {}, {}, only({{across, {480, 110}}, {delay, 0}, {ready, 1}, {sp, stack}, {v0, 1}})},
              {"half a turn", {view_y, 2048}, {}, {}, {across, 160}},
@@ -24,7 +24,7 @@ TEST(LayerPosition, WrapsTheViewedPositionIntoTheLayer) {
 }
 
 TEST(LayerPosition, CountsItsDelayPastZero) {
-    play({"stage-j-01", 0x801141D4, {}, set_up},
+    play({"stage-j-01 stage-j-05", 0x801141D4, {}, set_up},
          {
              {"still waiting", {delay, 2}, {}, {}, {{delay, 1}, {ready, 0}, {v0, 1}}},
              {"past zero", {delay, 0}, {}, {}, {{delay, 0xFF}, {ready, 1}}},
