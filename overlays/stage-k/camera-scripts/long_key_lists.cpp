@@ -1,5 +1,6 @@
 // The camera script that plays two long key lists, one key a call: an opening shot with an effect, a first list, a
 // wait for the screen, then a second list until it reaches its 221st key, when the stage is sent on to its exit.
+#include "game/compare_tree.h"
 #include "overlays/stage-k/camera-scripts/camera_scripts.h"
 
 namespace stage_k::camera_scripts {
@@ -116,70 +117,59 @@ Answer play_long_lists() {
     second_list:
         BLOCK(0x80109A84, 4);
         substep = self->script_substep();
-        if (substep == Closing::waiting_for_screen) goto closing_wait;
-        BLOCK(0x80109A94, 2);
-        if (substep >= 2) goto closing_later;
-        BLOCK(0x80109A9C, 2);
-        if (substep == Closing::start) goto closing_start;
-        BLOCK(0x80109AA4, 2);
-        goto tail;
-    closing_later:
-        BLOCK(0x80109AAC, 2);
-        if (substep == Closing::playing_to_the_exit) goto playing_to_the_exit;
-        BLOCK(0x80109AB4, 2);
-        if (substep == Closing::playing_on) goto playing_on;
-        BLOCK(0x80109ABC, 2);
-        goto tail;
-
-    closing_start:
-        // The key at the index is handed again, and the index stays.
-        BLOCK(0x80109AC4, 13);
-        transition_state = screen_changes;
-        self->script_substep() += 1;
-        CALL(set_camera_key(self, second_list[self->key_index()]), 0x80109AF8, 2);
-        goto tail;
-
-    closing_wait:
-        BLOCK(0x80109B00, 5);
-        if (transition_state != 0) goto tail;
-        BLOCK(0x80109B14, 6);
-        self->script_substep() = Closing::playing_to_the_exit;
-        camera_cue = 5;
-        goto tail;
-
-    playing_to_the_exit:
-        BLOCK(0x80109B2C, 6);
-        if (self->key_index() == list_ended) goto test_for_exit;
-        BLOCK(0x80109B44, 5);
-        CALL(set_camera_key(self, second_list[self->key_index()]), 0x80109B58, 14);
-        index = self->key_index() + 1;
-        self->key_index() = index;
-        if (second_list[s16(index)]->first_half() != 0) goto exit_key_played;
-        BLOCK(0x80109B90, 1);
-        self->key_index() = list_ended;
-    exit_key_played:
-        JOIN(0x80109B94, 1);
-    test_for_exit:
-        JOIN(0x80109B98, 4);
-        if (self->key_index() < exit_key) goto tail;
-        BLOCK(0x80109BA8, 13);
-        self->script_substep() = Closing::start;
-        self->script_step() += 1;
-        transition_state = screen_changes_and_waits;
-        exit_request = leave_by_exit;
-        exit_destination = exit_to;
-        goto tail;
-
-    playing_on:
-        BLOCK(0x80109BDC, 6);
-        if (self->key_index() == list_ended) goto tail;
-        BLOCK(0x80109BF4, 4);
-        CALL(set_camera_key(self, second_list[self->key_index()]), 0x80109C04, 14);
-        index = self->key_index() + 1;
-        self->key_index() = index;
-        if (second_list[s16(index)]->first_half() != 0) goto tail;
-        BLOCK(0x80109C3C, 1);
-        self->key_index() = list_ended;
+        RUN(0x80109A94, 0x80109ABC, section::pass_short_split_tree_of_four(substep));
+        SELECT(substep)
+        WHEN(Closing::start) {
+            // The key at the index is handed again, and the index stays.
+            BLOCK(0x80109AC4, 13);
+            transition_state = screen_changes;
+            self->script_substep() += 1;
+            CALL(set_camera_key(self, second_list[self->key_index()]), 0x80109AF8, 2);
+            goto tail;
+        }
+        WHEN(Closing::waiting_for_screen) {
+            BLOCK(0x80109B00, 5);
+            if (transition_state != 0) goto tail;
+            BLOCK(0x80109B14, 6);
+            self->script_substep() = Closing::playing_to_the_exit;
+            camera_cue = 5;
+            goto tail;
+        }
+        WHEN(Closing::playing_to_the_exit) {
+            BLOCK(0x80109B2C, 6);
+            if (self->key_index() == list_ended) goto test_for_exit;
+            BLOCK(0x80109B44, 5);
+            CALL(set_camera_key(self, second_list[self->key_index()]), 0x80109B58, 14);
+            index = self->key_index() + 1;
+            self->key_index() = index;
+            if (second_list[s16(index)]->first_half() != 0) goto exit_key_played;
+            BLOCK(0x80109B90, 1);
+            self->key_index() = list_ended;
+        exit_key_played:
+            JOIN(0x80109B94, 1);
+        test_for_exit:
+            JOIN(0x80109B98, 4);
+            if (self->key_index() < exit_key) goto tail;
+            BLOCK(0x80109BA8, 13);
+            self->script_substep() = Closing::start;
+            self->script_step() += 1;
+            transition_state = screen_changes_and_waits;
+            exit_request = leave_by_exit;
+            exit_destination = exit_to;
+            goto tail;
+        }
+        WHEN(Closing::playing_on) {
+            BLOCK(0x80109BDC, 6);
+            if (self->key_index() == list_ended) goto tail;
+            BLOCK(0x80109BF4, 4);
+            CALL(set_camera_key(self, second_list[self->key_index()]), 0x80109C04, 14);
+            index = self->key_index() + 1;
+            self->key_index() = index;
+            if (second_list[s16(index)]->first_half() != 0) goto tail;
+            BLOCK(0x80109C3C, 1);
+            self->key_index() = list_ended;
+        }
+        else goto tail;
 
     tail:
         JOIN(0x80109C40, 1);
