@@ -33,6 +33,7 @@ Rows common_rows(u32 average, int face_size, int packet_size) {
          {},
          {dropped, {test_word, 0x80000000}},
          face + face_size},
+        {"flags below the error summary", {}, {gte::rtpt, sets({gte::flag, 0x7FFFF000})}, {}, in_slot(100)},
         {"edge on", {}, {gte::nclip, 0}, {}, dropped},
         {"faces away", {}, {gte::nclip, -5}, {}, dropped},
         {"off the columns", {}, points(xy(320, 9), xy(330, 9), xy(-1, 9)), {}, dropped},
