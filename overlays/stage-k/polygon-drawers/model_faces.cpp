@@ -14,6 +14,8 @@ namespace {
 
 constexpr Int ordering_table{a1}, remaining{a2}, staged{t4}, packed{v1}, chosen_depth{v0};
 constexpr s32 pushed_back = 100;
+/// The mode that other stages' drawers read as the nearest corner: here it takes the farthest as well.
+constexpr DepthMode by_farthest_too = by_nearest;
 
 /// Counts down, and leaves the count as it was in v0 for the loop's test.
 void count_down() {
@@ -123,7 +125,7 @@ Answer draw_triangle() {
             RUN(0x8010ABBC, 0x8010AC20, farthest_of_three<pushed_back>(mode_1_triangle_depths));
         } else {
             BLOCK(0x8010ABAC, 2);
-            if (mode == by_nearest) {
+            if (mode == by_farthest_too) {
                 RUN(0x8010AC2C, 0x8010AC90, farthest_of_three<0>(mode_2_triangle_depths));
             } else {
                 BLOCK(0x8010ABB4, 2);
@@ -205,7 +207,7 @@ Answer draw_quad() {
             RUN(0x8010AF24, 0x8010AF8C, farthest_of_four<0>(mode_1_quad_depths));
         } else {
             BLOCK(0x8010AF14, 2);
-            if (mode == by_nearest) {
+            if (mode == by_farthest_too) {
                 RUN(0x8010AF94, 0x8010AFFC, farthest_of_four<pushed_back>(mode_2_quad_depths));
             } else {
                 BLOCK(0x8010AF1C, 2);

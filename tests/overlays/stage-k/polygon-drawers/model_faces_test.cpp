@@ -15,6 +15,9 @@ Answers points(u32 a, u32 b, u32 c) { return {gte::rtpt, sets({gte::sxy0, {a, b,
 Values in_slot(int slot) { return {{table.u32(4 * slot), packet}, {next_packet, any}}; }
 Values depths(int rule, std::initializer_list<Word> values) { return {{mode, rule}, {gte::sz0, values}}; }
 
+/// A quad's fourth corner that passes no test of the rows; the triangle drawer makes no RTPS.
+const Answers off_the_rows = {gte::rtps, sets({gte::sxy2, xy(9, -5)})};
+
 /// What holds for both drawers: the tests that drop a face, the depth's squeeze and the run of several faces.
 Rows common_rows(u32 average, int face_size, int packet_size) {
     const u32 tag = u32(packet_size / 4 - 1) << 24;
@@ -30,17 +33,20 @@ Rows common_rows(u32 average, int face_size, int packet_size) {
          {},
          {dropped, {test_word, 0x80000000}},
          face + face_size},
+        {"flags below the error summary", {}, {gte::rtpt, sets({gte::flag, 0x7FFFF000})}, {}, in_slot(100)},
         {"edge on", {}, {gte::nclip, 0}, {}, dropped},
         {"faces away", {}, {gte::nclip, -5}, {}, dropped},
         {"off the columns", {}, points(xy(320, 9), xy(330, 9), xy(-1, 9)), {}, dropped},
         {"one column in", {}, points(xy(320, 9), xy(400, 9), xy(319, 9)), {}, in_slot(100)},
         {"in the margin", {margin, 16}, points(xy(335, 9), xy(330, 9), xy(-16, 9)), {}, in_slot(100)},
         {"past the margin", {margin, 16}, points(xy(336, 9), xy(400, 9), xy(-17, 9)), {}, dropped},
-        {"off the rows",
+        {"off the rows", {}, {points(xy(9, 240), xy(9, 241), xy(9, -16)), off_the_rows}, {}, dropped},
+        {"only the second corner's row",
          {},
-         {points(xy(9, 240), xy(9, 241), xy(9, -16)), {gte::rtps, sets({gte::sxy2, xy(9, -5)})}},
+         {points(xy(9, 300), xy(9, 239), xy(9, -1)), off_the_rows},
          {},
-         dropped},
+         in_slot(100)},
+        {"only the third corner's row", {}, {points(xy(9, 300), xy(9, -1), xy(9, 0)), off_the_rows}, {}, in_slot(100)},
         {"column and row from different corners",
          {},
          points(xy(400, 100), xy(10, 300), xy(500, 500)),
@@ -66,7 +72,8 @@ Rows common_rows(u32 average, int face_size, int packet_size) {
     };
 }
 
-const Values triangle_face = {{face.u32(0), {0x3C123456, 0x00ABCDEF, 0x111110FF, 0x222210FF}},
+// The packed colours carry flags above their depth mode 0, which no colour word keeps.
+const Values triangle_face = {{face.u32(0), {0x3C123456, 0xFCABCDEF, 0x111110FF, 0x222210FF}},
                               {face.s16(16), {1, 2, 3, 6, 4, 5, 7, 8, 9, 0x10FF}}};
 const Answers triangle_answers = {points(xy(-10, 100), xy(100, -20), xy(400, 300)), {gte::nclip, 1}, {gte::avsz3, 100}};
 
@@ -106,12 +113,23 @@ TEST(ModelFaces, DrawTriangles) {
         {"mode 2, last farthest", depths(2, {0, 400, 100, 900}), {}, {}, in_slot(225)},
         {"mode 1, a corner behind", depths(1, {0, -4000, -800, -8}), {}, {}, in_slot(98)},
         {"only the mode bits count", depths(0x81, {0, 900, 400, 100}), {}, {}, in_slot(325)},
+        // The corner depths lie in the frame: from its start in mode 1, twelve bytes in for mode 2.
+        {"mode 1 keeps its depths at the frame's start",
+         depths(1, {0, 900, 400, 100}),
+         {},
+         {},
+         {in_slot(325), {frame(24).u32(0), {900, 400, 100}}}},
+        {"mode 2 keeps its depths further in",
+         depths(2, {0, 900, 400, 100}),
+         {},
+         {},
+         {in_slot(225), {frame(24).u32(12), {900, 400, 100}}}},
     };
     play({"stage-k", triangles, {face, table, 1}, {scene, triangle_face}, triangle_answers},
          rows + common_rows(gte::avsz3, 36, 40));
 }
 
-const Values quad_face = {{face.u32(0), {0x3C123456, 0x00ABCDEF, 0x111110FF, 0x222210FF, 0x40403030}},
+const Values quad_face = {{face.u32(0), {0x3C123456, 0xFCABCDEF, 0x111110FF, 0x222210FF, 0xC0403030}},
                           {face.s16(20), {1, 2, 3, 6, 4, 5, 7, 8, 9, 12, 10, 11}}};
 const Answers quad_answers = {points(xy(400, 1), xy(500, 2), xy(10, 3)),
                               {gte::nclip, 1},
@@ -136,8 +154,8 @@ TEST(ModelFaces, DrawQuads) {
                     {packet.u32(44), xy(500, 4)},
                     {depth_word, 100},
                     {depth_word, 100},
-                    {packet.u32(36), 0x40403030},
-                    {packet.u32(48), 0x4040},
+                    {packet.u32(36), 0xC0403030},
+                    {packet.u32(48), 0xC040},
                     {packet.u32(0), 0x0C001234},
                     {table.u32(400), packet},
                     {next_packet, packet + 52}},
@@ -159,6 +177,16 @@ TEST(ModelFaces, DrawQuads) {
         {"mode 1, third farthest", depths(1, {100, 200, 900, 300}), {}, {}, in_slot(225)},
         {"mode 2, last farthest", depths(2, {100, 200, 300, 900}), {}, {}, in_slot(325)},
         {"mode 2, second farthest", depths(2, {100, 900, 300, 200}), {}, {}, in_slot(325)},
+        {"mode 1 keeps its depths at the frame's start",
+         depths(1, {100, 900, 300, 200}),
+         {},
+         {},
+         {in_slot(225), {frame(32).u32(0), {100, 900, 300, 200}}}},
+        {"mode 2 keeps its depths further in",
+         depths(2, {100, 900, 300, 200}),
+         {},
+         {},
+         {in_slot(325), {frame(32).u32(16), {100, 900, 300, 200}}}},
     };
     play({"stage-k", quads, {face, table, 1}, {scene, quad_face}, quad_answers},
          rows + common_rows(gte::avsz4, 44, 52));
