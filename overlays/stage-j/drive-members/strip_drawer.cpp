@@ -23,8 +23,8 @@ constexpr Ref<DriveMember> self{s3};
 constexpr Ref<DriveLink> link{fp};
 constexpr Int segment{s2}, segments{s7}, segments_and_one{s5}, sway_turn{s4};
 constexpr Int swing{s0}, offset{s0}, dividend{v1}, turn_at{a0}, sine{v0};
-constexpr Int level{v1}, reference{a1};
-constexpr Int width{v0};  // the attachment test's y origin and the reference height
+constexpr Int level{v1}, reference{a1};  // the attachment test's y origin and the reference height
+constexpr Int width{v0};
 constexpr Local<s32> half_width{0x10}, minus_half_width{0x14};
 
 /// Makes a primitive from the template and the four vertices.
