@@ -23,9 +23,10 @@ constexpr Ref<DriveMember> self{s3};
 constexpr Ref<DriveLink> link{fp};
 constexpr Int segment{s2}, segments{s7}, segments_and_one{s5}, sway_turn{s4};
 constexpr Int swing{s0}, offset{s0}, dividend{v1}, turn_at{a0}, sine{v0};
-constexpr Int level{v1}, reference{a1};
-constexpr Int width{v0};  // the attachment test's y origin and the reference height
+constexpr Int level{v1}, reference{a1};  // the attachment test's y origin and the reference height
+constexpr Int width{v0}, half{v0};
 constexpr Local<s32> half_width{0x10}, minus_half_width{0x14};
+constexpr Local<s16> half_width_low{0x10};  // the first two right-hand vertices take it as a half
 
 /// Makes a primitive from the template and the four vertices.
 Call draw_quad() { return resident_8003B320(template_address, vertices_address, 0); }
@@ -63,13 +64,14 @@ Answer draw_strip() {
         s6 = template_address;
         width = self->strip_width();
         half_width = width;
-        half_width = width / 2;
+        half = width / 2;
+        half_width = half;
         link = self->link();
-        s0 = -half_width;
+        s0 = -half;
         vertex[0]->x() = s16(s0);
         vertex[2]->x() = s16(s0);
-        vertex[1]->x() = s16(half_width);
-        vertex[3]->x() = s16(half_width);
+        vertex[1]->x() = half_width_low;
+        vertex[3]->x() = half_width_low;
         if (self->drive_role() == column_role) goto column;
 
         BLOCK(0x80114EDC, 48);

@@ -1,0 +1,24 @@
+// How stage J's drive member strip drawer takes the half width at its start: it keeps the half in a register for the
+// left-hand vertices and reads the right-hand ones back from the frame as a half.
+#include "tests/runtime/check_runs.h"
+
+namespace {
+
+enum Register { a0 = 4, sp = 29 };
+
+struct StageJDriveChecks : CheckRuns {};
+
+TEST_F(StageJDriveChecks, TheStripStartReadsTheHalfWidthBackAsAHalf) {
+    ctx.gpr[a0] = 0x80110000;
+    ctx.gpr[sp] = 0x801000E0;
+    put_half(0x8011006C, 40);
+    const std::string noted = call("stage-j-01", 0x80114E64, 0);
+    // The frame's loads and stores up to the base quad's block, the register saves aside.
+    const std::string start = noted.substr(0, noted.find("block 80114EDC"));
+    EXPECT_EQ(matches(start, "(^|, )(word|half|write32|write16) (B0|B4|1F8000[0-9A-F]{2})/([0-9A-F]+)", "$2 $3 $4"),
+              "write32 B0 28 write32 B0 14 write16 1F800028 FFEC write16 1F800038 FFEC half B0 2 write16 1F800030 14 "
+              "half B0 2 write16 1F800040 14")
+        << noted;
+}
+
+}  // namespace
