@@ -22,18 +22,21 @@ void take_partner_place(Ptr<DriveEnd> end) {
     end->z() = end_position_table[type]->z();
 }
 
-/// The ground heading, stored at once, and in v0 the lead end's heading turned from it, which the caller stores.
+/// The ground heading, stored at once, and in v0 the lead end's heading turned from it, which the caller stores; an
+/// arm for each type, as the partner end has.
 Answer turn_forward(Ref<DriveEnd> end) {
     SECTION(0x80114CF0) {
         ground_heading = u16(ref_heading);
         end_type = end->end_type();
         end->heading() = ground_heading;
-        if (end_type == 0) {
-            turned = ground_heading + first_type_turn;
-            return done();
-        }
+        if (end_type == 0) goto first_type;
         BLOCK(0x80114CF0, 2);
         turned = ground_heading + other_type_turn;
+        return done();
+
+    first_type:
+        BLOCK(0x80114CF8, 1);
+        turned = ground_heading + first_type_turn;
         return done();
     }
 }
@@ -81,8 +84,8 @@ Answer run_lead_end() {
         CALL(set_up_end_parts(self), 0x80114CC8, 2);
         CALL(follow_path(self), 0x80114CD0, 2);
         CALL(read_ground_angles(self), 0x80114CD8, 6);
-        RUN(0x80114CF0, 0x80114CF0, turn_forward(self));
-        BLOCK(0x80114CF8, 5);
+        RUN(0x80114CF0, 0x80114CF8, turn_forward(self));
+        BLOCK(0x80114CFC, 4);
         self->heading() = turned;
         self->end_role() = EndRole::lead;
         CALL(spawn_drive_group(self), 0x80114D0C, 5);
@@ -166,8 +169,8 @@ Answer place_lead_end() {
         self = a0;
         CALL(follow_path(self), 0x80114D64, 2);
         CALL(read_ground_angles(self), 0x80114D6C, 6);
-        RUN(0x80114D84, 0x80114D84, turn_forward(self));
-        BLOCK(0x80114D8C, 5);
+        RUN(0x80114D84, 0x80114D8C, turn_forward(self));
+        BLOCK(0x80114D90, 4);
         self->heading() = turned;
         self->end_role() = EndRole::lead;
         CALL(spawn_drive_group(self), 0x80114DA0, 4);

@@ -33,7 +33,7 @@ TEST(DriveEnd, LeadSetUpTurnsFromTheGroundHeadingAndSpawnsTheGroup) {
     const Calls set_up{{set_up_parts, self},
                        {follow_path, self},
                        {ground_angles, self},
-                       {spawn_group, self, with({self.u8(0x47), 0})},
+                       {spawn_group, self, with({{self.u8(0x47), 0}, {y, 100}})},  // lifted only after the spawning
                        {update_matrix, self, with({y, 275})}};
     play({"stage-j-01", lead_end, {self}, {{main_state, 0}, {y, 100}, fill(self + 0x47, 1, 0xEE)}},
          {
