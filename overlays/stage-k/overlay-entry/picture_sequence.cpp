@@ -22,7 +22,8 @@ constexpr Table<u32> substeps{0x80108FB8};  // by Substep, in overlay data
 enum Picture : u8 { first_picture, second_picture };
 
 constexpr int set_up_code = 11;  // what the set-up hands resident_8001D71C
-constexpr s16 full_level = 31;   // the grey level counts down from here, 8 steps of grey each
+// The sequence keeps its grey level in Camera::key_index, which the camera scripts use for their keys.
+constexpr s16 full_level = 31;  // the grey level counts down from here, 8 steps of grey each
 constexpr u16 pause_frames = 20;
 constexpr u32 white = 0xFFFFFF;
 constexpr int tint_mode = 0, tint_now = 0, tint_fading = 1;

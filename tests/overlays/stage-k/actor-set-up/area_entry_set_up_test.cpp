@@ -63,6 +63,21 @@ TEST(StageKAreaEntrySetUp, TheAreaEntryPicksTheVariant) {
          });
 }
 
+TEST(StageKAreaEntrySetUp, TheStoresComeInTheirOrder) {
+    // The guard byte first, then the tail: the two halves, the gate, the four state bytes.
+    play({"stage-k", set_up, {actor}, table + dirty + Values{entry, 0}}, {{.name = "variant 0",
+                                                                           .calls = Calls{{face, actor}} + tail,
+                                                                           .stores = {{cleared, 0},
+                                                                                      {visible, 0},
+                                                                                      {actor.u16(0x142), 0},
+                                                                                      {actor.u16(0x58), 0},
+                                                                                      {gate, 1},
+                                                                                      {actor.u8(4), 4},
+                                                                                      {actor.u8(5), 33},
+                                                                                      {actor.u8(6), 0},
+                                                                                      {actor.u8(7), 0}}}});
+}
+
 TEST(StageKAreaEntrySetUp, VariantFourGivesEachPartItsModelAndPlace) {
     play({"stage-k", set_up, {actor}, table + parts + placements + Values{entry, 4}},
          {
