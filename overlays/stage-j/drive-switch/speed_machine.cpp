@@ -1,9 +1,9 @@
 // A drive member's switch and speed machine: the switch commands the member's group to run while the member's trigger
 // is up and to idle once it drops, and the speed machine ramps the drive speed up and down after that command, takes
 // the stop that an action at its extent limit commands, and drives the member while the speed is not zero.
-#include "game/stage_j_drive.h"
 #include "game/mode.h"
 #include "game/services.h"
+#include "game/stage_j_drive.h"
 
 namespace stage_j::drive_switch {
 namespace {
