@@ -34,6 +34,12 @@ constexpr Ref<MainActor> carried{a2};
 /// This frame's step: the signed speed over 256, rounded down.
 s32 frame_step(Ptr<DriveMember> member) { return s32(u32(u16(member->drive_speed())) << 16) >> 24; }
 
+/// +0x86 follows the extent, which it reads again through the member's link.
+void follow_extent(Ptr<DriveMember> member) {
+    const u16 extent = member->link()->extent();
+    member->extent_reach() = u16(extent + member->extent_margin());
+}
+
 Answer dispatch() {
     constexpr Int mode{a0}, role{v1}, extent{v1};
     constexpr Ref<DriveLink> link{a0};
@@ -89,7 +95,7 @@ Answer lengthen_extent() {
     ROUTINE(0x801157BC, 13) {
         step = frame_step(self);
         link->extent() = u16(extent + step);
-        self->extent_reach() = u16(self->link()->extent() + self->extent_margin());
+        follow_extent(self);
         if (self->trigger() == 0) return leave(plain_return);
         BLOCK(0x801157F0, 7);
         carried->hold_height() = s16(u16(carried->hold_height()) + step);
@@ -105,18 +111,19 @@ Answer shorten_extent() {
         step = frame_step(self);
         link = self->link();
         link->extent() = u16(link->extent() - step);
-        self->extent_reach() = u16(self->link()->extent() + self->extent_margin());
+        follow_extent(self);
         return ret();
     }
 }
 
 Answer scroll_offset_forward() {
     constexpr Ref<DriveLink> link{a0};
-    constexpr Int offset{v0};
+    constexpr Int offset{v0}, step{v1};
 
     ROUTINE(0x80115844, 14) {
+        step = frame_step(self);
         link = self->link();
-        link->scroll_offset() = u16(link->scroll_offset() + frame_step(self));
+        link->scroll_offset() = u16(link->scroll_offset() + step);
         offset = s16(link->scroll_offset());
         if (offset < tile) return leave(scroll_tail);
         BLOCK(0x8011587C, 2);
@@ -144,7 +151,7 @@ Answer second_mode_dispatch() {
 /// From v1 = the role: the backward scroll of a column in mode 1, the limit B test that the mode 1 dispatch jumps to,
 /// and the scroll tail that both scrolls end in.
 Answer scroll_back_and_limit() {
-    constexpr Int role{v1}, extent{v1}, offset{v0};
+    constexpr Int role{v1}, extent{v1}, offset{v0}, step{v1};
     constexpr Ref<DriveLink> link{a0};
 
     ROUTINE(0x801158AC, 3) {
@@ -161,8 +168,9 @@ Answer scroll_back_and_limit() {
 
     scroll_back:
         BLOCK(0x801158F8, 14);
+        step = frame_step(self);
         link = self->link();
-        link->scroll_offset() = u16(link->scroll_offset() - frame_step(self));
+        link->scroll_offset() = u16(link->scroll_offset() - step);
         offset = s16(link->scroll_offset());
         if (offset > tile) goto tail;
         BLOCK(0x80115930, 1);
@@ -170,7 +178,10 @@ Answer scroll_back_and_limit() {
     tail:
         JOIN(0x80115934, 7);
         link = self->link();
-        link->extent() = u16(link->scroll_offset() + link->scroll_base());
+        {
+            const u16 scroll = link->scroll_offset();
+            link->extent() = u16(scroll + link->scroll_base());
+        }
         return ret();
     }
 }

@@ -214,7 +214,10 @@ Answer speed_machine_body() {
 
         // Accelerate by the step up to the top speed; a dropped command slows down from wherever the speed is.
         CASE(0x80115B40, 9) {
-            value = s16(u16(self->drive_speed()) + u16(self->drive_step()));
+            {
+                const u16 speed_now = self->drive_speed();
+                value = s16(speed_now + u16(self->drive_step()));
+            }
             self->drive_speed() = s16(value);
             if (s16(value) < top_speed) goto slow_test;
             BLOCK(0x80115B64, 5);
