@@ -12,7 +12,7 @@ namespace {
 
 struct CirclingObject : Actor {
     FIELD(u8, view_latch, 0x01)  // while 0 the frame's view test runs; the test sets it
-    FIELD(u8, arrival_step, 0x05)
+    FIELD(u8, state_step, 0x05)  // ArrivalStep or ActiveStep, by the main state
     FIELD(u8, anim_select, 0x07)
     FIELD(u16, spare_40, 0x40)
     FIELD(u16, bob_phase, 0x60)
@@ -28,7 +28,7 @@ struct CirclingObject : Actor {
 /// Values of Actor::main_state.
 enum Life : u8 { arriving, active, finished = 2 };
 constexpr u8 first_inactive_state = 4;
-/// The arrival's steps (+5); the active phase's steps share the byte.
+/// The steps within the arrival and within the active phase.
 enum ArrivalStep : u8 { set_up, waiting, descending, holding };
 enum ActiveStep : u8 { circling, engaged, capturing, closing };
 
@@ -108,7 +108,7 @@ Answer behave() {
         // ---- main state 0: set-up, the descent and the hold ----
     arrival:
         BLOCK(0x80117A14, 4);
-        step = self->arrival_step();
+        step = self->state_step();
         if (step == one) goto out;
         BLOCK(0x80117A24, 2);
         if (s32(step) < 2) goto below_two;
@@ -139,7 +139,7 @@ Answer behave() {
         goto placed;
     wait_above:
         BLOCK(0x80117B5C, 6);
-        self->arrival_step() = u8(self->arrival_step() + 1);
+        self->state_step() = u8(self->state_step() + 1);
         self->y() = s16(u16(self->y()) - descent);
     placed:
         JOIN(0x80117B74, 3);
@@ -154,7 +154,7 @@ Answer behave() {
         BLOCK(0x80117BA8, 4);
         self->y() = self->rest_height();
         CALL(resident_8006E1E4(), 0x80117BB8, 3);
-        self->arrival_step() = u8(self->arrival_step() + 1);
+        self->state_step() = u8(self->state_step() + 1);
     still_descending:
         JOIN(0x80117BC4, 3);
         CALL(resident_8006CBA8(self->position()), 0x80117BD0, 2);
@@ -165,7 +165,7 @@ Answer behave() {
         if (object_gate_byte != 0) goto hold_bob;
         BLOCK(0x80117BEC, 2);
         self->main_state() = active;
-        self->arrival_step() = circling;
+        self->state_step() = circling;
     hold_bob:
         JOIN(0x80117BF4, 2);
         CALL(resident_sin(s16(self->bob_phase())), 0x80117BFC, 9);
@@ -181,7 +181,7 @@ Answer behave() {
         // ---- main state 1: circling, then the engaged steps ----
     active_phase:
         BLOCK(0x80117C40, 4);
-        step = self->arrival_step();
+        step = self->state_step();
         if (step == one) goto engaged_frame;
         BLOCK(0x80117C50, 2);
         if (s32(step) < 2) goto below_two_active;
@@ -207,8 +207,8 @@ Answer behave() {
         goto spin;
     engage:
         BLOCK(0x80117D10, 10);
-        self->anim_select() = one;
-        self->arrival_step() = u8(self->arrival_step() + 1);
+        self->anim_select() = life;  // the main state, 1 here
+        self->state_step() = u8(self->state_step() + 1);
         a1 = ref_position->x();
         a2 = ref_position->z();
         CALL(heading_to_point(self->position(), a1, a2), 0x80117D38, 6);
