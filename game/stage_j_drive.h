@@ -24,6 +24,10 @@ enum DriveCommand : u8 { drive_idle, drive_run, drive_stop };
 /// member, 1 the partner end's, 2 the third.
 enum DriveRole : u8 { first_swaying_role, second_swaying_role, column_role };
 
+/// Values of DriveMember::drive_mode and DriveEnd::drive_mode: which of the two swaying members lengthens while the
+/// other shortens, and so which way the ends turn. The member that switches the group on sets its own role's mode.
+enum DriveMode : u8 { first_role_lengthens, second_role_lengthens };
+
 /// A drive member: it changes its linked record's extent or scroll while its group runs, and can wobble.
 struct DriveMember : Actor {
     FIELD(u8, switch_state, 0x05)

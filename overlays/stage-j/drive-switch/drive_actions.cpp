@@ -18,9 +18,6 @@ constexpr Array<DriveLimits> drive_limit_table{0x8011ED04};
 /// A scroll offset stays within one 80-unit tile: forward it wraps below 80, backward above 80.
 constexpr s32 tile = 80;
 
-/// Values of DriveMember::drive_mode.
-enum DriveMode : u8 { lengthen_first, lengthen_second };
-
 constexpr Routine lengthen{0x801157BC}, shorten{0x8011580C}, scroll_forward{0x80115844}, second_mode{0x80115884},
     second_mode_tail{0x801158AC};
 /// Blocks inside the actions that others jump to: the dispatch's return and stop, the scroll tail, the limit B test.
@@ -48,9 +45,9 @@ Answer dispatch() {
         self = a0;
         mode = self->drive_mode();
         carried = main_actor;
-        if (mode == lengthen_second) return leave(second_mode());
+        if (mode == second_role_lengthens) return leave(second_mode());
         BLOCK(0x80115718, 3);
-        if (mode == lengthen_first) goto first_mode;
+        if (mode == first_role_lengthens) goto first_mode;
         BLOCK(0x80115724, 2);
         return ret();
 

@@ -20,6 +20,9 @@ constexpr Table<Address> speed_case_table{0x80109248};
 enum JoltState : u8 { no_jolt, jolt_due, jolting };
 constexpr s16 jolt_speed = 0xF80;
 constexpr u16 jolt_frames = 8, jolt_lift = 20;
+/// The compiled code lifts by ((b * 4) + b) * 4 for the frame bit b.
+constexpr u32 lifted(u32 bit) { return ((bit * 4) + bit) * 4; }
+static_assert(lifted(1) == jolt_lift);
 
 constexpr s16 start_speed = 4, top_speed = 0x1F00;
 
@@ -86,11 +89,11 @@ Answer drive_switch() {
         goto sound;
     second_role:
         BLOCK(0x80115CCC, 16);
-        command_group(self, 1);
+        command_group(self, second_role_lengthens);
         goto sound;
     first_role:
         BLOCK(0x80115D0C, 23);
-        command_group(self, 0);
+        command_group(self, first_role_lengthens);
     sound:
         JOIN(0x80115D68, 4);
         CALL(play_sound(switch_sound, 0, 0), 0x80115D78, 2);
@@ -182,7 +185,7 @@ Answer speed_machine_body() {
             JOIN(0x80115A80, 17);
             {
                 const u32 frame_bit = run_pass_count & 1;
-                self->link()->jolt_offset() = u16(self->jolt_base() + ((frame_bit * 4) + frame_bit) * 4);
+                self->link()->jolt_offset() = u16(self->jolt_base() + lifted(frame_bit));
             }
             value = u16(self->jolt_timer() - 1);
             self->jolt_timer() = u16(value);

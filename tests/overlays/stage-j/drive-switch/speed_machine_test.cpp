@@ -6,10 +6,10 @@ namespace {
 constexpr Record self = record(0), link = record(1), parent = record(2), peer_1 = record(3), peer_2 = record(4);
 constexpr Address drive_switch = 0x80115C24, speed_machine = 0x80115958, action = 0x80115700, sound = 0x80074590;
 constexpr Place switch_state = self.u8(5), phase = self.u8(6), jolt = self.u8(7), trigger = self.u8(0x29),
-                mode = self.u8(0x46), role = self.u8(0x47), speed = self.s16(0x4A), step = self.s16(0x50),
-                command = self.u8(0x5E), jolt_base = self.u16(0x78), jolt_timer = self.u16(0x7A),
-                wobble_phase = self.s16(0x7C), amplitude = self.s16(0x7E), link_y = link.u16(2),
-                extent = link.u16(0x3A), frame_count = mem.u16(0x1F80017C), case_table = mem.u32(0x80109248);
+                role = self.u8(0x47), speed = self.s16(0x4A), step = self.s16(0x50), command = self.u8(0x5E),
+                jolt_base = self.u16(0x78), jolt_timer = self.u16(0x7A), wobble_phase = self.s16(0x7C),
+                amplitude = self.s16(0x7E), link_y = link.u16(2), extent = link.u16(0x3A),
+                frame_count = mem.u16(0x1F80017C), case_table = mem.u32(0x80109248);
 
 const Values group{
     {self.u32(0xC0), link}, {self.u32(0x10), parent}, {self.u32(0x14), peer_1}, {self.u32(0x3C), peer_2}};
