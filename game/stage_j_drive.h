@@ -4,8 +4,8 @@
 
 #include "game/actor.h"
 #include "game/game.h"
+#include "game/part.h"
 
-// The members' own view of the group (to be folded with the ends' view below into one set of records).
 namespace stage_j {
 
 /// The record that a drive member owns: its extent sizes the member's strip, and its scroll offset slides it.
@@ -20,18 +20,25 @@ struct DriveLink : Part {
 /// Values of DriveMember::drive_command and DriveEnd::drive_command.
 enum DriveCommand : u8 { drive_idle, drive_run, drive_stop };
 
-/// Values of DriveMember::drive_role: the first two sway, the third is a plain column.
+/// Values of DriveMember::drive_role: the first two sway, the third is a plain column. Role 0 is the lead end's
+/// member, 1 the partner end's, 2 the third.
 enum DriveRole : u8 { first_swaying_role, second_swaying_role, column_role };
+
+/// Values of DriveMember::drive_mode and DriveEnd::drive_mode: which of the two swaying members lengthens while the
+/// other shortens, and so which way the ends turn. The member that switches the group on sets its own role's mode.
+enum DriveMode : u8 { first_role_lengthens, second_role_lengthens };
 
 /// A drive member: it changes its linked record's extent or scroll while its group runs, and can wobble.
 struct DriveMember : Actor {
     FIELD(u8, switch_state, 0x05)
     FIELD(u8, speed_phase, 0x06)
     FIELD(u8, jolt_state, 0x07)
-    FIELD(Ptr<Actor>, group_member, 0x14)
-    FIELD(u8, trigger, 0x29)         // raised by others: the switch is on, and the strip may carry the main actor
-    FIELD(u8, wobble_trigger, 0x2B)  // raised by others: starts a wobble
-    FIELD(Ptr<Actor>, column_reference, 0x3C)  // what a column is placed from
+    // The spawner's links: each member names the other three records of its group.
+    FIELD(Ptr<Actor>, hangs_from, 0x10)   // the lead end, the partner end, member 1
+    FIELD(Ptr<Actor>, first_peer, 0x14)   // member 1, member 0, member 0
+    FIELD(u8, trigger, 0x29)              // raised by others: the switch is on, and the strip may carry the main actor
+    FIELD(u8, wobble_trigger, 0x2B)       // raised by others: starts a wobble
+    FIELD(Ptr<Actor>, second_peer, 0x3C)  // member 2, member 2, the partner end; what a column is placed from
     FIELD(u8, drive_mode, 0x46)
     FIELD(u8, drive_role, 0x47)
     FIELD(s16, drive_speed, 0x4A)
@@ -59,37 +66,12 @@ struct DriveMember : Actor {
     FIELD(Ptr<DriveLink>, link, 0xC0)
 };
 
-/// A drive end: it turns its end part 1 while its own member drives, in a handshake with the other end.
-struct DriveEnd : Actor {
-    FIELD(u8, end_phase, 0x05)
-    FIELD(Ptr<DriveEnd>, other_end, 0x10)
-    FIELD(Ptr<DriveMember>, own_member, 0x14)
-    FIELD(u8, drive_mode, 0x46)
-    FIELD(s16, speed_copy, 0x4A)
-    FIELD(u8, drive_command, 0x5E)
-    FIELD(u16, tick_timer, 0x60)
-    FIELD(Ptr<Part>, end_part_0, 0xC0)
-    FIELD(Ptr<Part>, end_part_1, 0xC4)
-};
-
-/// An end part's `roll` is the angle that the active frame turns.
-inline Cell<s16> turn_angle(Ptr<Part> part) { return part->roll(); }
-
-/// The member's behaviour routine, which the group spawner installs.
-inline constexpr Routine drive_member_behaviour{0x80115DF0};
-/// (member): the switch, speed machine and drive action of a member.
-inline constexpr Routine drive_member_machine{0x80115C24};
-
-}  // namespace stage_j
-
-namespace stage_j::drive {
-
 /// Values of DriveEnd::end_phase.
 struct EndPhase {
     enum : u8 {
         waiting,
-        turning_on_speed,    // the own member's speed became nonzero
-        turning_on_command,  // the other end said so
+        driving,  // the own member's speed is up
+        driven,   // the other end, or a member, asked for it
     };
 };
 
@@ -98,26 +80,13 @@ struct EndRole {
     enum : u8 { lead, partner };
 };
 
-/// A record that an end carries; the end's bodies write its halfwords, whatever draws it reads them.
-struct EndPart : Record {
-    TABLE(u16, from_table, 0x00)  // four halfwords of the part's entry of end_part_table
-    FIELD(u16, value_8, 0x08)     // 0 at set-up, as the next two
-    FIELD(u16, value_a, 0x0A)
-    FIELD(u16, turn_angle, 0x0C)  // on end part 1, what the active frames turn
+/// A model part that an end carries; the part set-up places it from end_part_table.
+struct EndPart : Part {
+    FIELD(s16, turn_angle, 0x0C)  // on end part 1, what the active frames turn (the part's roll)
 };
 
-/// A member of the group, strung between the ends; its behaviour and drawing make it up. `drive_role` 0 is the lead
-/// end's member, 1 the partner end's, 2 the third.
-struct DriveMember : Actor {
-    // The spawner's links: each member names the other three records of its group.
-    FIELD(Ptr<Actor>, hangs_from, 0x10)   // the lead end, the partner end, member 1
-    FIELD(Ptr<Actor>, first_peer, 0x14)   // member 1, member 0, member 0
-    FIELD(Ptr<Actor>, second_peer, 0x3C)  // member 2, member 2, the partner end
-    FIELD(u8, drive_role, 0x47)
-    FIELD(s16, drive_speed, 0x4A)
-};
-
-/// An end of the group. Angles count 4096 to a turn.
+/// An end of the group: it turns its end part 1 while its own member drives, in a handshake with the other end.
+/// Angles count 4096 to a turn.
 struct DriveEnd : Actor {
     FIELD(u8, end_type, 0x03)  // 0 turns the set-up heading by 216, others by 512; picks the partner's place
     FIELD(u8, end_phase, 0x05)
@@ -157,5 +126,7 @@ inline constexpr Routine drive_end_active_frame{0x80114784};
 inline constexpr Routine spawn_drive_group{0x80114630};
 /// The behaviour routines that the spawner stores: the partner end's and the members'.
 inline constexpr Routine partner_end_behaviour{0x80114B38}, drive_member_behaviour{0x80115DF0};
+/// (member): the switch, speed machine and drive action of a member.
+inline constexpr Routine drive_member_machine{0x80115C24};
 
-}  // namespace stage_j::drive
+}  // namespace stage_j

@@ -6,13 +6,6 @@
 namespace stage_j::drive_end {
 namespace {
 
-/// Values of DriveEnd::end_phase.
-enum EndPhase : u8 {
-    waiting,
-    driving,  // the own member's speed is up
-    driven,   // the other end, or a member, asked for it
-};
-
 constexpr s32 turn_divisor = 62;
 constexpr s32 top_speed = 0x1F00, shortest_period = 7, period_shift = 7;
 constexpr s32 tick_sound = 142;
@@ -24,7 +17,7 @@ constexpr Int speed{a1};
 /// Turns end part 1 by a 62nd of the frame's speed, forward or back by the drive mode.
 Answer turn_end_part() {
     constexpr Int turn{v1};
-    constexpr Ref<Part> end_part{v0};
+    constexpr Ref<EndPart> end_part{v0};
 
     SECTION(0x00) {
         BLOCK(0x00, 4);
@@ -32,13 +25,13 @@ Answer turn_end_part() {
         BLOCK(0x10, 13);
         turn = divide_by<turn_divisor>(s16(speed));
         end_part = self->end_part_1();
-        turn_angle(end_part) = s16(u16(turn_angle(end_part)) + turn);
+        end_part->turn_angle() = s16(u16(end_part->turn_angle()) + turn);
         return done();
     backward:
         BLOCK(0x44, 12);
         turn = divide_by<turn_divisor>(s16(speed));
         end_part = self->end_part_1();
-        turn_angle(end_part) = s16(u16(turn_angle(end_part)) - turn);
+        end_part->turn_angle() = s16(u16(end_part->turn_angle()) - turn);
         return done();
     }
 }
@@ -53,32 +46,32 @@ Answer active_frame() {
         self = a0;
         speed = u16(self->own_member()->drive_speed());
         phase = self->end_phase();
-        self->speed_copy() = s16(speed);
+        self->member_speed() = s16(speed);
         RUN(0x801147AC, 0x801147D0, section::pass_wide_tree_of_three(phase));
         SELECT(phase)
-        WHEN(waiting) {
+        WHEN(EndPhase::waiting) {
             BLOCK(0x801147D8, 2);
             if (u16(speed) == 0) goto maybe_driven;
             BLOCK(0x801147E0, 9);
             other = self->other_end();
             other->drive_command() = drive_stop;
             other->drive_mode() = self->drive_mode();
-            self->end_phase() = driving;
+            self->end_phase() = EndPhase::driving;
             goto tail;
         maybe_driven:
             BLOCK(0x80114804, 4);
             if (self->drive_command() != drive_stop) goto tail;
             BLOCK(0x80114814, 2);
-            self->end_phase() = driven;
+            self->end_phase() = EndPhase::driven;
             goto tail;
         }
-        WHEN(driving) {
+        WHEN(EndPhase::driving) {
             RUN(0x8011481C, 0x80114860, turn_end_part());
             JOIN(0x80114890, 5);
-            copy = self->speed_copy();
+            copy = self->member_speed();
             if (copy != 0) goto ticking;
             BLOCK(0x801148A4, 4);
-            self->end_phase() = waiting;
+            self->end_phase() = EndPhase::waiting;
             self->other_end()->drive_command() = drive_idle;
             goto tail;
         ticking:
@@ -102,12 +95,12 @@ Answer active_frame() {
             self->tick_timer() = 0;
             goto tail;
         }
-        WHEN(driven) {
+        WHEN(EndPhase::driven) {
             RUN(0x80114920, 0x80114964, turn_end_part());
             JOIN(0x80114994, 5);
             if (self->drive_command() != drive_idle) goto tail;
             BLOCK(0x801149A8, 1);
-            self->end_phase() = waiting;
+            self->end_phase() = EndPhase::waiting;
         }
     tail:
         JOIN(0x801149AC, 2);

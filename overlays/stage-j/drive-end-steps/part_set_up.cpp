@@ -5,8 +5,6 @@
 namespace stage_j::drive_end {
 namespace {
 
-/// One entry for each end part; every drive end takes the same two.
-constexpr Address end_part_table = 0x8011EC54;
 constexpr u8 end_parts = 2;
 constexpr s16 fewest_records = 2;
 constexpr u16 reach = 80, width = 160, top = 90, height = 180;

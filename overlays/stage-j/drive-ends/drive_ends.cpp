@@ -6,7 +6,7 @@
 #include "game/stage_j_drive.h"
 #include "game/stage_objects.h"
 
-namespace stage_j::drive {
+namespace stage_j::drive_ends {
 namespace {
 
 using stage_objects::read_ground_angles;
@@ -196,9 +196,9 @@ Answer place_partner_end() {
 }
 
 }  // namespace
-}  // namespace stage_j::drive
+}  // namespace stage_j::drive_ends
 
-BODY(stage_j, func_80114B38, stage_j::drive::run_partner_end());
-BODY(stage_j, func_80114C6C, stage_j::drive::run_lead_end());
-BODY(stage_j, func_80114D50, stage_j::drive::place_lead_end());
-BODY(stage_j, func_80114DB0, stage_j::drive::place_partner_end());
+BODY(stage_j, func_80114B38, stage_j::drive_ends::run_partner_end());
+BODY(stage_j, func_80114C6C, stage_j::drive_ends::run_lead_end());
+BODY(stage_j, func_80114D50, stage_j::drive_ends::place_lead_end());
+BODY(stage_j, func_80114DB0, stage_j::drive_ends::place_partner_end());

@@ -3,7 +3,7 @@
 #include "game/services.h"
 #include "game/stage_j_drive.h"
 
-namespace stage_j::drive {
+namespace stage_j::drive_ends {
 namespace {
 
 /// What the spawner asks of the resident allocator for an end and for a member.
@@ -93,6 +93,6 @@ Answer spawn_group() {
 }
 
 }  // namespace
-}  // namespace stage_j::drive
+}  // namespace stage_j::drive_ends
 
-BODY(stage_j, func_80114630, stage_j::drive::spawn_group());
+BODY(stage_j, func_80114630, stage_j::drive_ends::spawn_group());

@@ -54,12 +54,12 @@ Answer place_member(Ref<DriveMember> self, Ref<Actor> reference) {
     SECTION(0) {
         if (self->drive_role() != column_role) goto from_parent;
         BLOCK(0x00, 6);
-        reference = self->column_reference();
+        reference = self->second_peer();
         self->pitch() = s16(-view_pitch);
         goto place;
     from_parent:
         BLOCK(0x18, 8);
-        reference = self->parent();
+        reference = self->hangs_from();
         {
             const s32 heading = u16(reference->heading());
             self->heading() = s16(-heading - u16(view_heading));

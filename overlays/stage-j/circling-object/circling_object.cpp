@@ -1,0 +1,273 @@
+// The circling object: it comes down 2000 units to its rest height and bobs there until the stage releases it, then
+// circles a fixed point, bobbing and spinning its model, until the stage engages it; it then faces the reference
+// point and hands its later sub-states to the shared object steps. Every active frame it publishes its position.
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/stage_h_objects.h"
+#include "game/stage_j_routines.h"
+
+namespace stage_j::circling_object {
+namespace {
+
+struct CirclingObject : Actor {
+    FIELD(u8, view_latch, 0x01)  // while 0 the frame's view test runs; the test sets it
+    FIELD(u8, state_step, 0x05)  // ArrivalStep or ActiveStep, by the main state
+    FIELD(u8, anim_select, 0x07)
+    FIELD(u16, spare_40, 0x40)
+    FIELD(u16, bob_phase, 0x60)
+    FIELD(u16, orbit_angle, 0x62)
+    FIELD(u16, anim_frame, 0x64)
+    FIELD(u16, circle_radius, 0x78)    // set up, but the placement uses its constants
+    FIELD(u16, circle_centre_x, 0x7A)  // the same
+    FIELD(s16, rest_height, 0x7C)
+    FIELD(u16, circle_centre_z, 0x7E)  // the same
+    FIELD(Ptr<Part>, model, 0xC0)      // its pitch is the angle that the circling spins
+};
+
+/// Values of Actor::main_state.
+enum Life : u8 { arriving, active, finished = 2 };
+constexpr u8 first_inactive_state = 4;
+/// The steps within the arrival and within the active phase.
+enum ArrivalStep : u8 { set_up, waiting, descending, holding };
+enum ActiveStep : u8 { circling, engaged, capturing, closing };
+
+constexpr s32 model_bank = 12, model_kind = 3;
+constexpr s16 rest_height = -1240, descent = 2000, descent_step = 16;
+constexpr u16 set_up_reach = 400, set_up_width = 800, set_up_top = 100, set_up_height = 200;
+constexpr s32 circle_radius = 1200, circle_centre_x = 4800, circle_centre_z = 4450;
+constexpr u16 start_angle = 1024;
+constexpr s32 orbit_step = 8, bob_step = 64, bob_shift = 4, spin_step = 64, angle_mask = 0xFFF;
+/// The heading that faces the reference point is a quarter turn behind the direction to it.
+constexpr s32 quarter_turn = 1024, turn_step = 128;
+/// Bit of `circler_met_bits` with which the object starts circling at once.
+constexpr u8 starts_active = 1;
+
+constexpr Ref<CirclingObject> self{s0};
+constexpr Int life{s1}, one{s2};
+
+/// Where the circle puts the object at its orbit angle, from the cosine or the sine that the caller has just had;
+/// the compiled code forms the product with 1200 from shifts.
+s32 circle_x(s32 cosine) { return circle_centre_x + (s32(u32(cosine) * u32(circle_radius)) >> 12); }
+s32 circle_z(s32 sine) { return circle_centre_z - (s32(u32(sine) * u32(circle_radius)) >> 12); }
+
+void advance_orbit() { self->orbit_angle() = u16((self->orbit_angle() + orbit_step) & angle_mask); }
+
+/// The bob around the rest height, from the sine of the bob phase that the caller has just had; the next phase.
+void bob(s32 sine) {
+    self->y() = s16(u16(self->rest_height()) + (sine >> bob_shift));
+    self->bob_phase() = u16((self->bob_phase() + bob_step) & angle_mask);
+}
+
+void set_up_fields() {
+    self->orbit_angle() = start_angle;
+    self->rest_height() = rest_height;
+    self->y() = rest_height;
+    self->reach() = set_up_reach;
+    self->width() = set_up_width;
+    self->top() = set_up_top;
+    self->height() = set_up_height;
+    self->circle_radius() = circle_radius;
+    self->circle_centre_x() = circle_centre_x;
+    self->circle_centre_z() = circle_centre_z;
+    self->flags() = 1;
+    self->contact() = 0;
+    self->bob_phase() = 0;
+    self->anim_frame() = 0;
+    self->pitch() = 0;
+    self->roll() = 0;
+    self->spare_40() = 0;
+    follow_target_ptr = self;  // the circling object's own record, for the stage to find
+    self->heading() = s16(self->orbit_angle());
+}
+
+/// a0: the object. One frame of its life.
+Answer behave() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Int step{v1}, found{v0}, offset{v0};
+    constexpr Ref<Part> model{v1};
+
+    ROUTINE(0x801179C0, 11) {
+        frame.open();
+        self = a0;
+        one = 1;
+        life = self->main_state();
+        if (life == one) goto active_phase;
+        BLOCK(0x801179EC, 2);
+        if (s32(life) >= finished) goto later_states;
+        BLOCK(0x801179F4, 2);
+        if (life == arriving) goto arrival;
+        BLOCK(0x801179FC, 1);
+        goto out;
+    later_states:
+        BLOCK(0x80117A00, 2);
+        if (s32(life) < first_inactive_state) goto release;
+        BLOCK(0x80117A08, 3);
+        goto out;
+
+        // ---- main state 0: set-up, the descent and the hold ----
+    arrival:
+        BLOCK(0x80117A14, 4);
+        step = self->state_step();
+        if (step == one) goto out;
+        BLOCK(0x80117A24, 2);
+        if (s32(step) < 2) goto below_two;
+        BLOCK(0x80117A2C, 3);
+        if (step == descending) goto descend;
+        BLOCK(0x80117A38, 2);
+        if (step == holding) goto hold;
+        BLOCK(0x80117A40, 2);
+        goto out;
+    below_two:
+        BLOCK(0x80117A48, 2);
+        if (step == set_up) goto set_up_frame;
+        BLOCK(0x80117A50, 2);
+        goto out;
+    set_up_frame:
+        BLOCK(0x80117A58, 3);
+        CALL(attach_model(self, model_bank, model_kind), 0x80117A64, 2);
+        if (v0 != 0) goto out;
+        BLOCK(0x80117A6C, 31);
+        set_up_fields();
+        CALL(resident_cos(s16(self->orbit_angle())), 0x80117AE8, 10);
+        self->x() = s16(circle_x(v0));
+        CALL(resident_sin(s16(self->orbit_angle())), 0x80117B10, 15);
+        self->z() = s16(circle_z(v0));
+        if ((circler_met_bits & starts_active) == 0) goto wait_above;
+        BLOCK(0x80117B4C, 4);
+        self->main_state() = u8(self->main_state() + 1);
+        goto placed;
+    wait_above:
+        BLOCK(0x80117B5C, 6);
+        self->state_step() = u8(self->state_step() + 1);
+        self->y() = s16(u16(self->y()) - descent);
+    placed:
+        JOIN(0x80117B74, 3);
+        CALL(resident_8006CBA8(self->position()), 0x80117B80, 2);
+        goto out;
+
+    descend:
+        BLOCK(0x80117B88, 8);
+        offset = u16(u16(self->y()) + descent_step);
+        self->y() = s16(offset);
+        if (self->rest_height() >= s16(offset)) goto still_descending;
+        BLOCK(0x80117BA8, 4);
+        self->y() = self->rest_height();
+        CALL(resident_8006E1E4(), 0x80117BB8, 3);
+        self->state_step() = u8(self->state_step() + 1);
+    still_descending:
+        JOIN(0x80117BC4, 3);
+        CALL(resident_8006CBA8(self->position()), 0x80117BD0, 2);
+        goto touch;
+
+    hold:
+        BLOCK(0x80117BD8, 5);
+        if (object_gate_byte != 0) goto hold_bob;
+        BLOCK(0x80117BEC, 2);
+        self->main_state() = active;
+        self->state_step() = circling;
+    hold_bob:
+        JOIN(0x80117BF4, 2);
+        CALL(resident_sin(s16(self->bob_phase())), 0x80117BFC, 9);
+        bob(v0);
+    touch:
+        JOIN(0x80117C20, 2);
+        CALL(test_visibility(self), 0x80117C28, 2);
+        if (found == 0) goto out;
+        BLOCK(0x80117C30, 2);
+        CALL(update_actor_matrix(self), 0x80117C38, 2);
+        goto out;
+
+        // ---- main state 1: circling, then the engaged steps ----
+    active_phase:
+        BLOCK(0x80117C40, 4);
+        step = self->state_step();
+        if (step == one) goto engaged_frame;
+        BLOCK(0x80117C50, 2);
+        if (s32(step) < 2) goto below_two_active;
+        BLOCK(0x80117C58, 2);
+        if (step == capturing) goto capture_frame;
+        BLOCK(0x80117C60, 2);
+        if (step == closing) goto closing_frame;
+        BLOCK(0x80117C68, 2);
+        goto tail;
+    below_two_active:
+        BLOCK(0x80117C70, 2);
+        if (step != circling) goto tail;
+        BLOCK(0x80117C78, 5);
+        CALL(resident_cos(s16(self->orbit_angle())), 0x80117C8C, 10);
+        self->x() = s16(circle_x(v0));
+        CALL(resident_sin(s16(self->orbit_angle())), 0x80117CB4, 15);
+        self->z() = s16(circle_z(v0));
+        advance_orbit();
+        CALL(animation_step(self), 0x80117CF0, 5);
+        if (follow_mode_byte != 0) goto engage;  // the stage engages the circling object
+        BLOCK(0x80117D04, 3);
+        self->heading() = s16(self->orbit_angle());
+        goto spin;
+    engage:
+        BLOCK(0x80117D10, 10);
+        self->anim_select() = life;  // the main state, 1 here
+        self->state_step() = u8(self->state_step() + 1);
+        a1 = ref_position->x();
+        a2 = ref_position->z();
+        CALL(heading_to_point(self->position(), a1, a2), 0x80117D38, 6);
+        CALL(resident_angle_approach(s16(v0 - quarter_turn), self->heading(), turn_step), 0x80117D50, 1);
+        self->heading() = v0;
+    spin:
+        JOIN(0x80117D54, 15);
+        model = self->model();
+        model->pitch() = s16(u16(model->pitch()) + spin_step);
+        model = self->model();
+        model->pitch() = s16(u16(model->pitch()) & angle_mask);
+        CALL(resident_sin(s16(self->bob_phase())), 0x80117D90, 8);
+        bob(v0);
+        goto tail;
+
+    engaged_frame:
+        BLOCK(0x80117DB0, 5);
+        if (scene_running != 0) goto face;
+        BLOCK(0x80117DC4, 4);
+        CALL(resident_cos(s16(self->orbit_angle())), 0x80117DD4, 10);
+        self->x() = s16(circle_x(v0));
+        CALL(resident_sin(s16(self->orbit_angle())), 0x80117DFC, 13);
+        self->z() = s16(circle_z(v0));
+        advance_orbit();
+    face:
+        JOIN(0x80117E30, 2);
+        CALL(face_step(self), 0x80117E38, 2);
+        goto tail;
+    capture_frame:
+        BLOCK(0x80117E40, 2);
+        CALL(capture_step(self), 0x80117E48, 2);
+        goto tail;
+    closing_frame:
+        BLOCK(0x80117E50, 2);
+        CALL(closing_step(self), 0x80117E58);
+    tail:
+        BLOCK(0x80117E58, 4);
+        if (self->view_latch() != 0) goto publish;
+        BLOCK(0x80117E68, 2);
+        CALL(view_test(self), 0x80117E70, 2);
+        if (found == 0) goto publish;
+        BLOCK(0x80117E78, 2);
+        CALL(resident_80051844(self), 0x80117E80);
+    publish:
+        BLOCK(0x80117E80, 10);
+        anchor_point->x() = u16(self->x());
+        anchor_point->y() = u16(self->y());
+        anchor_point->z() = u16(self->z());
+
+    release:
+        JOIN(0x80117EA8, 2);
+        CALL(release_actor(self), 0x80117EB0);
+    out:
+        BLOCK(0x80117EB0, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_j::circling_object
+
+BODY(stage_j, func_801179C0, stage_j::circling_object::behave());

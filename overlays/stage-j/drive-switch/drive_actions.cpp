@@ -1,0 +1,194 @@
+// A drive member's actions while its speed is up: by its mode and role it lengthens its linked record's extent up to a
+// limit and then stops the group, shortens it, or scrolls the linked record forward or back. The actions are reached
+// by jumps from the dispatch and return straight to its caller, some of them through another action's blocks.
+#include "game/main_actor.h"
+#include "game/stage_j_drive.h"
+
+namespace stage_j::drive_actions {
+namespace {
+
+/// By the member's type: the extent limit of a lengthening in mode 0, and in mode 1.
+struct DriveLimits : Record {
+    static constexpr u32 size = 4;
+    FIELD(s16, first_mode_limit, 0)
+    FIELD(s16, second_mode_limit, 2)
+};
+constexpr Array<DriveLimits> drive_limit_table{0x8011ED04};
+
+/// A scroll offset stays within one 80-unit tile: forward it wraps below 80, backward above 80.
+constexpr s32 tile = 80;
+
+constexpr Routine lengthen{0x801157BC}, shorten{0x8011580C}, scroll_forward{0x80115844}, second_mode{0x80115884},
+    second_mode_tail{0x801158AC};
+/// Blocks inside the actions that others jump to: the dispatch's return and stop, the scroll tail, the limit B test.
+constexpr Address plain_return = 0x80115724, stop_group = 0x80115794, scroll_tail = 0x80115934,
+                  second_limit_test = 0x801158C0;
+
+// Every action finds these as the dispatch set them.
+constexpr Ref<DriveMember> self{a1};
+constexpr Ref<MainActor> carried{a2};
+
+/// This frame's step: the signed speed over 256, rounded down.
+s32 frame_step(Ptr<DriveMember> member) { return s32(u32(u16(member->drive_speed())) << 16) >> 24; }
+
+/// +0x86 follows the extent, which it reads again through the member's link.
+void follow_extent(Ptr<DriveMember> member) {
+    const u16 extent = member->link()->extent();
+    member->extent_reach() = u16(extent + member->extent_margin());
+}
+
+Answer dispatch() {
+    constexpr Int mode{a0}, role{v1}, extent{v1};
+    constexpr Ref<DriveLink> link{a0};
+
+    ROUTINE(0x80115700, 6) {
+        self = a0;
+        mode = self->drive_mode();
+        carried = main_actor;
+        if (mode == second_role_lengthens) return leave(second_mode());
+        BLOCK(0x80115718, 3);
+        if (mode == first_role_lengthens) goto first_mode;
+        BLOCK(0x80115724, 2);
+        return ret();
+
+    first_mode:
+        BLOCK(0x8011572C, 4);
+        role = self->drive_role();
+        if (role == second_swaying_role) return leave(shorten());
+        BLOCK(0x8011573C, 2);
+        if (u32(role) >= column_role) goto scroll_or_nothing;
+        BLOCK(0x80115744, 2);
+        if (role == first_swaying_role) goto limit_test;
+        BLOCK(0x8011574C, 2);  // no role takes this way
+        return ret();
+
+    scroll_or_nothing:
+        BLOCK(0x80115754, 3);
+        if (role == column_role) return leave(scroll_forward());
+        BLOCK(0x80115760, 2);
+        return ret();
+
+    limit_test:
+        BLOCK(0x80115768, 11);
+        link = self->link();
+        extent = u16(link->extent());
+        if (s32(extent) < drive_limit_table[self->variant()]->first_mode_limit()) return leave(lengthen());
+
+        // At the limit the member and its peers stop at once, and the end that it hangs from slows down.
+        BLOCK(0x80115794, 10);
+        self->drive_command() = drive_stop;
+        self->hangs_from().as<DriveMember>()->drive_command() = drive_idle;
+        self->first_peer().as<DriveMember>()->drive_command() = drive_stop;
+        self->second_peer().as<DriveMember>()->drive_command() = drive_stop;
+        return ret();
+    }
+}
+
+/// From a0 = the linked record and v1 = its extent as the limit test read it. The carried main actor moves with it.
+Answer lengthen_extent() {
+    constexpr Ref<DriveLink> link{a0};
+    constexpr Int extent{v1}, step{v0};
+
+    ROUTINE(0x801157BC, 13) {
+        step = frame_step(self);
+        link->extent() = u16(extent + step);
+        follow_extent(self);
+        if (self->trigger() == 0) return leave(plain_return);
+        BLOCK(0x801157F0, 7);
+        carried->hold_height() = s16(u16(carried->hold_height()) + step);
+        return ret();
+    }
+}
+
+Answer shorten_extent() {
+    constexpr Ref<DriveLink> link{v1};
+    constexpr Int step{v0};
+
+    ROUTINE(0x8011580C, 14) {
+        step = frame_step(self);
+        link = self->link();
+        link->extent() = u16(link->extent() - step);
+        follow_extent(self);
+        return ret();
+    }
+}
+
+Answer scroll_offset_forward() {
+    constexpr Ref<DriveLink> link{a0};
+    constexpr Int offset{v0}, step{v1};
+
+    ROUTINE(0x80115844, 14) {
+        step = frame_step(self);
+        link = self->link();
+        link->scroll_offset() = u16(link->scroll_offset() + step);
+        offset = s16(link->scroll_offset());
+        if (offset < tile) return leave(scroll_tail);
+        BLOCK(0x8011587C, 2);
+        link->scroll_offset() = u16(link->scroll_offset() - tile);
+        return leave(scroll_tail);
+    }
+}
+
+/// Mode 1 finds a0 = the mode, 1, to test the role against.
+Answer second_mode_dispatch() {
+    constexpr Int role{v1};
+
+    ROUTINE(0x80115884, 4) {
+        role = self->drive_role();
+        if (role == a0) return leave(second_limit_test);
+        BLOCK(0x80115894, 2);
+        if (u32(role) >= column_role) return leave(second_mode_tail());
+        BLOCK(0x8011589C, 2);
+        if (role == first_swaying_role) return leave(shorten());
+        BLOCK(0x801158A4, 2);  // no role takes this way
+        return ret();
+    }
+}
+
+/// From v1 = the role: the backward scroll of a column in mode 1, the limit B test that the mode 1 dispatch jumps to,
+/// and the scroll tail that both scrolls end in.
+Answer scroll_back_and_limit() {
+    constexpr Int role{v1}, extent{v1}, offset{v0}, step{v1};
+    constexpr Ref<DriveLink> link{a0};
+
+    ROUTINE(0x801158AC, 3) {
+        if (role == column_role) goto scroll_back;
+        BLOCK(0x801158B8, 2);
+        return ret();
+
+        BLOCK(0x801158C0, 12);
+        link = self->link();
+        extent = u16(link->extent());
+        if (s32(extent) >= drive_limit_table[self->variant()]->second_mode_limit()) return leave(stop_group);
+        BLOCK(0x801158F0, 2);
+        return leave(lengthen());
+
+    scroll_back:
+        BLOCK(0x801158F8, 14);
+        step = frame_step(self);
+        link = self->link();
+        link->scroll_offset() = u16(link->scroll_offset() - step);
+        offset = s16(link->scroll_offset());
+        if (offset > tile) goto tail;
+        BLOCK(0x80115930, 1);
+        link->scroll_offset() = u16(link->scroll_offset() + tile);
+    tail:
+        JOIN(0x80115934, 7);
+        link = self->link();
+        {
+            const u16 scroll = link->scroll_offset();
+            link->extent() = u16(scroll + link->scroll_base());
+        }
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_j::drive_actions
+
+BODY(stage_j, func_80115700, stage_j::drive_actions::dispatch());
+BODY(stage_j, func_801157BC, stage_j::drive_actions::lengthen_extent());
+BODY(stage_j, func_8011580C, stage_j::drive_actions::shorten_extent());
+BODY(stage_j, func_80115844, stage_j::drive_actions::scroll_offset_forward());
+BODY(stage_j, func_80115884, stage_j::drive_actions::second_mode_dispatch());
+BODY(stage_j, func_801158AC, stage_j::drive_actions::scroll_back_and_limit());

@@ -1,0 +1,131 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), model = record(1);
+constexpr Address behaviour = 0x801179C0, attach = 0x80051B70, cos = 0x80083F50, sin = 0x80083E80, place = 0x8006CBA8,
+                  landed = 0x8006E1E4, visibility = 0x8007778C, matrix = 0x800517F8, heading_to = 0x800782B0,
+                  approach = 0x800776F8, animate = 0x8011636C, face = 0x80116E9C, capture = 0x80116FC8,
+                  closing = 0x8011738C, view_test = 0x80117864, show = 0x80051844, release = 0x8007A624;
+constexpr Place main_state = self.u8(4), sub_state = self.u8(5), latch = self.u8(1), anim_select = self.u8(7),
+                x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), heading = self.s16(0x56),
+                bob_phase = self.u16(0x60), orbit = self.u16(0x62), rest = self.s16(0x7C), spin = model.u16(8),
+                met_bits = mem.u8(0x800BFA1A), scene = mem.u8(0x800BF841), engage_flag = mem.u8(0x1F800246),
+                gate = mem.u8(0x1F800137), published = mem.s16(0x1F800240);
+
+TEST(CirclingObject, StatesWithoutWorkTouchNothing) {
+    play({"stage-j-01 stage-j-04", behaviour, {self}},
+         {
+             {"main state 4", {main_state, 4}, {}, {}, only()},
+             {"main state 255", {main_state, 255}, {}, {}, only()},
+             {"waiting above", {sub_state, 1}, {}, {}, only()},
+             {"arrival step 4", {sub_state, 4}, {}, {}, only()},
+             {"finished", {main_state, 2}, {}, {{release, self}}, only()},
+             {"finished too", {main_state, 3}, {}, {{release, self}}, only()},
+             {"no model yet", {}, {attach, 1}, {{attach, self, 12, 3}}, only()},
+         });
+}
+
+TEST(CirclingObject, SetUpPlacesItOnTheCircleAboveItsRest) {
+    const Values set_up{{orbit, 1024},          {rest, -1240},          {y, -1240},
+                        {self.u16(0x80), 400},  {self.u16(0x82), 800},  {self.u16(0x84), 100},
+                        {self.u16(0x86), 200},  {self.u16(0x78), 1200}, {self.u16(0x7A), 4800},
+                        {self.u16(0x7E), 4450}, {self.u8(0), 1},        {self.u8(0x29), 0},
+                        {bob_phase, 0},         {self.u16(0x64), 0},    {self.u16(0x54), 0},
+                        {self.u16(0x58), 0},    {self.u16(0x40), 0},    {mem.u32(0x1F800248), self},
+                        {heading, 1024},        {x, 4800 + 300},        {z, 4450 - 1200}};
+    const Calls calls{{attach, self, 12, 3}, {cos, 1024}, {sin, 1024}, {place, self + 0x2C}};
+    play({"stage-j-01 stage-j-04",
+          behaviour,
+          {self},
+          fill(self, 0x90, 0xEE) + Values{{main_state, 0}, {sub_state, 0}, {latch, 0}},
+          {{cos, 1024}, {sin, 4096}}},
+         {
+             {"it waits 2000 above", {}, {}, calls, {}, any, set_up + Values{{sub_state, 1}, {y, -3240}}},
+             {"or starts at once", {met_bits, 0xFF}, {}, calls, {}, any, set_up + Values{{main_state, 1}}},
+         });
+}
+
+TEST(CirclingObject, ComesDownToItsRestAndHoldsThere) {
+    const Calls touch{{visibility, self}};
+    play({"stage-j-01 stage-j-04", behaviour, {self}, {{rest, -1240}, {sub_state, 2}}},
+         {
+             {"16 a frame", {y, -1272}, {}, Calls{{place, self + 0x2C}} + touch, only({y, -1256})},
+             {"at the rest it still moves on", {y, -1256}, {}, Calls{{place, self + 0x2C}} + touch, only({y, -1240})},
+             {"past it, back and hold",
+              {y, -1240},
+              {visibility, 1},
+              Calls{{landed}, {place, self + 0x2C}} + touch + Calls{{matrix, self}},
+              only({{y, -1240}, {sub_state, 3}})},
+             {"holding bobs",
+              {{sub_state, 3}, {gate, 1}, {bob_phase, 4032}},
+              {sin, -800},
+              Calls{{sin, 4032}} + touch,
+              only({{y, -1290}, {bob_phase, 0}})},
+             {"until the gate opens",
+              {{sub_state, 3}, {bob_phase, 64}},
+              {sin, 800},
+              Calls{{sin, 64}} + touch,
+              only({{y, -1190}, {bob_phase, 128}, {main_state, 1}, {sub_state, 0}})},
+         });
+}
+
+TEST(CirclingObject, CirclesBobsAndSpinsItsModel) {
+    const Values circling{{main_state, 1}, {self.u32(0xC0), model}, {rest, -1240},
+                          {orbit, 4088},   {bob_phase, 100},        {spin, 4032},
+                          {heading, 5}};
+    const Values moved{{x, 6000},
+                       {z, 4450 - 600},
+                       {orbit, 0},
+                       {spin, 0},
+                       {y, -1240 + 50},
+                       {bob_phase, 164},
+                       {published, {6000, -1190, 3850}}};
+    const Calls before{{cos, 4088}, {sin, 4088}, {animate, self}};
+    const Calls after{{sin, 100}, {view_test, self}, {release, self}};
+    play({"stage-j-01 stage-j-04", behaviour, {self}, circling, {{cos, 4096}, {sin, {2048, 800}}}},
+         {
+             {"it faces along the circle", {}, {}, before + after, only(moved + Values{{heading, 0}})},
+             {"engaged it turns to the reference point",
+              {{engage_flag, 1}, {mem.s16(0x1F800160), 7}, {mem.s16(0x1F800164), 9}},
+              {{heading_to, 0}, {approach, 77}},
+              before + Calls{{heading_to, self + 0x2C, 7, 9}, {approach, -1024, 5, 128}} + after,
+              only(moved + Values{{heading, 77}, {anim_select, 1}, {sub_state, 1}})},
+             {"a view hit shows it",
+              {},
+              {view_test, 1},
+              before + Calls{{sin, 100}, {view_test, self}, {show, self}, {release, self}},
+              {}},
+             {"a latched view is not tested", {latch, 1}, {}, before + Calls{{sin, 100}, {release, self}}, moved},
+         });
+}
+
+TEST(CirclingObject, EngagedStepsRunBeforeThePositionIsPublished) {
+    const Values engaged{{main_state, 1}, {orbit, 8}, {x, 1}, {y, 2}, {z, 3}};
+    const Calls tail{{view_test, self}, {release, self}};
+    const auto shifted = sets({x, 40}, 0);
+    play({"stage-j-01 stage-j-04", behaviour, {self}, engaged, {{cos, 4096}, {sin, 0}}},
+         {
+             {"it still circles",
+              {sub_state, 1},
+              {},
+              Calls{{cos, 8}, {sin, 8}, {face, self}} + tail,
+              only({{x, 6000}, {z, 4450}, {orbit, 16}, {published, {6000, 2, 4450}}})},
+             {"not during a scene",
+              {{sub_state, 1}, {scene, 1}},
+              {face, shifted},
+              Calls{{face, self}} + tail,
+              only({{x, 40}, {published, {40, 2, 3}}})},
+             {"capture",
+              {sub_state, 2},
+              {capture, shifted},
+              Calls{{capture, self}} + tail,
+              only({{x, 40}, {published, {40, 2, 3}}})},
+             {"closing", {sub_state, 3}, {}, Calls{{closing, self}} + tail, only({published, {1, 2, 3}})},
+             {"beyond", {sub_state, 4}, {}, tail, only({published, {1, 2, 3}})},
+         });
+}
+
+}  // namespace
+}  // namespace test
