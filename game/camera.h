@@ -12,39 +12,39 @@ struct CameraArrived {
 /// It follows the main actor in memory, so its fields are also found at main_actor + 0x188 + offset (mode is the
 /// main actor's byte +0x1EC, where scenes also store 7 and 8).
 struct Camera : Record {
-    FIELD(u8, follow_state, 0x02)     // 0x800E800A  stage F's follow controller: its table index
-    FIELD(u8, script_step, 0x02)      // 0x800E800A  stage K's camera scripts: their step, 0 before one starts
-    FIELD(u8, script_substep, 0x03)   // 0x800E800B  and the sub-step within a step
-    FIELD(u8, area_state, 0x03)       // 0x800E800B  state of the area's camera routine
-    FIELD(u8, follow_life, 0x04)      // 0x800E800C  stage F's follow behaviour: Life::set_up, then Life::running
-    FIELD(s16, elevation, 0x0A)       // 0x800E8012  stage F keeps the view's elevation angle where others aim
-    NESTED(Position, target, 0x08)    // 0x800E8010  x 0x800E8012, y 0x800E8016 (word 0x800E8014), z 0x800E801A
-    FIELD(s32, vertical_speed, 0x18)  // 0x800E8020  of the target, 16.16
-    FIELD(s16, height_offset, 0x26)   // 0x800E802E
-    NESTED(Position, focus, 0x38)     // 0x800E8040  what a scene looks at: x 0x800E8042, y 0x800E8046, z 0x800E804A
-    FIELD(s16, focus_height, 0x3E)    // 0x800E8046  focus y, which stage K's orbit lowers
-    FIELD(s16, held_y, 0x4A)          // 0x800E8052  the last ceiling applied to the view
-    FIELD(s16, heading_offset, 0x52)  // 0x800E805A  from the main actor's facing
-    FIELD(u16, orbit_angle, 0x52)     // 0x800E805A  stage K's orbit: 12 bits, of view_origin about the target
-    FIELD(s16, zone_pitch, 0x56)      // 0x800E805E
-    FIELD(s32, distance_term, 0x58)   // 0x800E8060  added to camera_distance
-    FIELD(s32, orbit_distance, 0x58)  // 0x800E8060  stage K's orbit: of view_origin from the target
-    FIELD(u8, mode, 0x64)             // 0x800E806C  bit 7: the area's routine steers; 1: `distance` and `pitch` hold
-    FIELD(u8, set_up_byte, 0x65)      // 0x800E806D  both cleared when stage F's follow point is set up
-    FIELD(u8, arrived, 0x66)          // 0x800E806E  CameraArrived; also set where a bound holds the view
-    FIELD(u16, set_up_half, 0x68)     // 0x800E8070
-    FIELD(u16, script_timer, 0x68)    // 0x800E8070  stage K's camera scripts: frames left to wait
-    FIELD(s16, key_index, 0x6A)       // 0x800E8072  the next of the script's keys; -1: a key list has ended
-    FIELD(s16, distance, 0x6C)        // 0x800E8074  these three place a scene's camera about `focus`
-    FIELD(s16, pitch, 0x6E)           // 0x800E8076
-    FIELD(s16, heading, 0x70)         // 0x800E8078
-    FIELD(u8, follow_flags, 0x72)     // 0x800E807A
-    FIELD(u8, height_mode, 0x74)      // 0x800E807C
-    FIELD(u8, shake, 0x76)            // 0x800E807E
-    FIELD(s16, orbit_speed, 0x78)     // 0x800E8080  stage K's orbit: what angle and distance fall by a frame
-    FIELD(u16, orbit_reset_a, 0x7A)   // 0x800E8082  cleared with orbit_speed when the orbit is set up
-    FIELD(u16, orbit_reset_b, 0x7C)   // 0x800E8084
-    FIELD(s16, pitch_offset, 0x8C)    // 0x800E8094
+    FIELD(u8, follow_state, 0x02)         // 0x800E800A  stage F's follow controller: its table index
+    FIELD(u8, cam_step, 0x02)             // 0x800E800A  stage K's camera scripts: their step, 0 before one starts
+    FIELD(u8, cam_substep, 0x03)          // 0x800E800B  and the sub-step within a step
+    FIELD(u8, area_state, 0x03)           // 0x800E800B  state of the area's camera routine
+    FIELD(u8, follow_life, 0x04)          // 0x800E800C  stage F's follow behaviour: Life::set_up, then Life::running
+    FIELD(s16, elevation, 0x0A)           // 0x800E8012  stage F keeps the view's elevation angle where others aim
+    NESTED(Position, target, 0x08)        // 0x800E8010  x 0x800E8012, y 0x800E8016 (word 0x800E8014), z 0x800E801A
+    FIELD(s32, vertical_speed, 0x18)      // 0x800E8020  of the target, 16.16
+    FIELD(s16, height_offset, 0x26)       // 0x800E802E
+    NESTED(Position, focus, 0x38)         // 0x800E8040  what a scene looks at: x 0x800E8042, y 0x800E8046, z 0x800E804A
+    FIELD(s16, cam_height, 0x3E)          // 0x800E8046  focus y, which stage K's orbit lowers
+    FIELD(s16, held_y, 0x4A)              // 0x800E8052  the last ceiling applied to the view
+    FIELD(s16, heading_offset, 0x52)      // 0x800E805A  from the main actor's facing
+    FIELD(u16, cam_orbit_angle, 0x52)     // 0x800E805A  stage K's orbit: 12 bits, of view_origin about the target
+    FIELD(s16, zone_pitch, 0x56)          // 0x800E805E
+    FIELD(s32, distance_term, 0x58)       // 0x800E8060  added to camera_distance
+    FIELD(s32, cam_orbit_distance, 0x58)  // 0x800E8060  stage K's orbit: of view_origin from the target
+    FIELD(u8, mode, 0x64)              // 0x800E806C  bit 7: the area's routine steers; 1: `distance` and `pitch` hold
+    FIELD(u8, set_up_byte, 0x65)       // 0x800E806D  both cleared when stage F's follow point is set up
+    FIELD(u8, arrived, 0x66)           // 0x800E806E  CameraArrived; also set where a bound holds the view
+    FIELD(u16, set_up_half, 0x68)      // 0x800E8070
+    FIELD(u16, cam_timer, 0x68)        // 0x800E8070  stage K's camera scripts: frames left to wait
+    FIELD(s16, cam_key_index, 0x6A)    // 0x800E8072  the next of the script's keys; -1: a key list has ended
+    FIELD(s16, distance, 0x6C)         // 0x800E8074  these three place a scene's camera about `focus`
+    FIELD(s16, pitch, 0x6E)            // 0x800E8076
+    FIELD(s16, heading, 0x70)          // 0x800E8078
+    FIELD(u8, follow_flags, 0x72)      // 0x800E807A
+    FIELD(u8, height_mode, 0x74)       // 0x800E807C
+    FIELD(u8, shake, 0x76)             // 0x800E807E
+    FIELD(s16, cam_orbit_speed, 0x78)  // 0x800E8080  stage K's orbit: what angle and distance fall by a frame
+    FIELD(u16, orbit_reset_a, 0x7A)    // 0x800E8082  cleared with orbit_speed when the orbit is set up
+    FIELD(u16, orbit_reset_b, 0x7C)    // 0x800E8084
+    FIELD(s16, pitch_offset, 0x8C)     // 0x800E8094
 };
 
 inline constexpr Ptr<Camera> camera{0x800E8008};

@@ -27,7 +27,7 @@ struct CameraKey : Record {
 inline constexpr Array<CameraKey> camera_key_table{0x80114F68};
 
 inline constexpr u8 script_steers = 0x80;  // Camera::mode, set when a script starts
-inline constexpr s16 list_ended = -1;      // Camera::key_index
+inline constexpr s16 list_ended = -1;      // Camera::cam_key_index
 
 /// Other routines of the stage move it through the values that the scripts wait for.
 inline constexpr Cell<u8> scene_phase{0x800BFA57};

@@ -6,7 +6,7 @@ namespace stage_k::camera_scripts {
 namespace {
 
 constexpr Array<CameraKey> cue_keys{0x80114EFC};
-constexpr Table<u32> cue_steps{0x80108FE8};  // by Camera::script_step, in overlay data
+constexpr Table<u32> cue_steps{0x80108FE8};  // by Camera::cam_step, in overlay data
 constexpr u32 step_count = 10;
 constexpr u16 pause = 20;
 constexpr s32 short_move = 30, long_move = 60;  // frames of a camera move
@@ -20,33 +20,33 @@ Answer follow_scene_phases() {
     ROUTINE(0x80109C64, 9) {
         frame.open();
         self = a0;
-        step = self->script_step();
+        step = self->cam_step();
         if (u32(step) >= step_count) goto idle;
         BLOCK(0x80109C88, 7);
         JUMP(cue_steps[step])
         CASE(0x80109CA4, 14) {
             camera_cue = 0;
-            self->key_index() = 1;
-            self->script_step() += 1;
+            self->cam_key_index() = 1;
+            self->cam_step() += 1;
             self->mode() |= script_steers;
             CALL(set_camera_key(self, cue_keys[0]), 0x80109CDC, 2);
-            self->script_timer() = 0;
+            self->cam_timer() = 0;
             goto tail;
         }
         CASE(0x80109CE4, 5) {
             if (scene_phase != 1) goto tail;
             BLOCK(0x80109CF8, 15);
-            self->script_step() += 1;
-            index = self->key_index();
-            self->key_index() = index + 1;
+            self->cam_step() += 1;
+            index = self->cam_key_index();
+            self->cam_key_index() = index + 1;
             CALL(set_camera_key(self, cue_keys[index]), 0x80109D34, 2);
             goto tail;
         }
         CASE(0x80109D3C, 5) {
             if (scene_phase != 3) goto tail;
             BLOCK(0x80109D50, 13);
-            index = self->key_index();
-            self->key_index() = index + 1;
+            index = self->cam_key_index();
+            self->cam_key_index() = index + 1;
             CALL(start_camera_move(self, cue_keys[index], short_move), 0x80109D84, 2);
             goto next_step;
         }
@@ -54,8 +54,8 @@ Answer follow_scene_phases() {
             CALL(continue_camera_move(self), 0x80109D94, 5);
             if (scene_phase != 5) goto tail;
             BLOCK(0x80109DA8, 13);
-            index = self->key_index();
-            self->key_index() = index + 1;
+            index = self->cam_key_index();
+            self->cam_key_index() = index + 1;
             CALL(start_camera_move(self, cue_keys[index], short_move), 0x80109DDC, 2);
             goto next_step;
         }
@@ -63,19 +63,19 @@ Answer follow_scene_phases() {
             CALL(continue_camera_move(self), 0x80109DEC, 5);
             if (scene_phase != 6) goto tail;
             BLOCK(0x80109E00, 4);
-            self->script_timer() = pause;
+            self->cam_timer() = pause;
             goto next_step;
         }
         CASE(0x80109E10, 7) {
             {
-                const u16 left = u16(self->script_timer() - 1);
-                self->script_timer() = left;
+                const u16 left = u16(self->cam_timer() - 1);
+                self->cam_timer() = left;
                 if (left != 0) goto tail;
             }
             BLOCK(0x80109E2C, 16);
-            self->script_step() += 1;
-            index = self->key_index();
-            self->key_index() = index + 1;
+            self->cam_step() += 1;
+            index = self->cam_key_index();
+            self->cam_key_index() = index + 1;
             CALL(start_camera_move(self, cue_keys[index], short_move), 0x80109E6C, 2);
             goto tail;
         }
@@ -83,8 +83,8 @@ Answer follow_scene_phases() {
             CALL(continue_camera_move(self), 0x80109E7C, 5);
             if (scene_phase != 14) goto tail;
             BLOCK(0x80109E90, 13);
-            index = self->key_index();
-            self->key_index() = index + 1;
+            index = self->cam_key_index();
+            self->cam_key_index() = index + 1;
             CALL(start_camera_move(self, cue_keys[index], short_move), 0x80109EC4, 2);
             goto next_step;
         }
@@ -92,8 +92,8 @@ Answer follow_scene_phases() {
             CALL(continue_camera_move(self), 0x80109ED4, 5);
             if (scene_phase != 15) goto tail;
             BLOCK(0x80109EE8, 13);
-            index = self->key_index();
-            self->key_index() = index + 1;
+            index = self->cam_key_index();
+            self->cam_key_index() = index + 1;
             CALL(start_camera_move(self, cue_keys[index], short_move), 0x80109F1C, 2);
             goto next_step;
         }
@@ -101,8 +101,8 @@ Answer follow_scene_phases() {
             CALL(continue_camera_move(self), 0x80109F2C, 5);
             if (scene_phase != 24) goto tail;
             BLOCK(0x80109F40, 13);
-            index = self->key_index();
-            self->key_index() = index + 1;
+            index = self->cam_key_index();
+            self->cam_key_index() = index + 1;
             CALL(start_camera_move(self, cue_keys[index], long_move), 0x80109F74, 2);
             goto next_step;
         }
@@ -116,7 +116,7 @@ Answer follow_scene_phases() {
 
     next_step:
         JOIN(0x80109F90, 3);
-        self->script_step() += 1;
+        self->cam_step() += 1;
     tail:
         JOIN(0x80109F9C, 1);
     idle:

@@ -36,13 +36,13 @@ Answer dispatch_camera() {
             goto dispatched;
         }
         CASE(0x8010A6E0, 4) {
-            if (self->script_step() != 0) goto dispatched;
+            if (self->cam_step() != 0) goto dispatched;
             BLOCK(0x8010A6F0, 9);
             camera_cue = 0;
             self->mode() |= script_steers;
             CALL(set_camera_key(self, start_key), 0x8010A714, 3);
             CALL(apply_camera(self, self->focus()), 0x8010A720, 5);
-            self->script_step() += 1;
+            self->cam_step() += 1;
             goto dispatched;
         }
         CASE(0x8010A734, 2) {
@@ -70,13 +70,13 @@ Answer start_script() {
     ROUTINE(0x8010A768, 8) {
         frame.open();
         self = a0;
-        if (self->script_step() != 0) goto done;
+        if (self->cam_step() != 0) goto done;
         BLOCK(0x8010A788, 7);
         camera_cue = 0;
         self->mode() |= script_steers;
         CALL(set_camera_key(self, start_key), 0x8010A7A4, 3);
         CALL(apply_camera(self, self->focus()), 0x8010A7B0, 4);
-        self->script_step() += 1;
+        self->cam_step() += 1;
     done:
         JOIN(0x8010A7C0, 4);
         return frame.ret();

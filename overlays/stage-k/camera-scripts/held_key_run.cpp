@@ -5,7 +5,7 @@
 namespace stage_k::camera_scripts {
 namespace {
 
-constexpr Table<u32> held_steps{0x80109010};  // by Camera::script_step, in overlay data
+constexpr Table<u32> held_steps{0x80109010};  // by Camera::cam_step, in overlay data
 constexpr u32 step_count = 8;
 constexpr u16 hold = 60;
 constexpr s32 move_frames = 60;
@@ -21,42 +21,42 @@ Answer play_held_key_run() {
     ROUTINE(0x80109FB8, 9) {
         frame.open();
         self = a0;
-        step = self->script_step();
+        step = self->cam_step();
         if (u32(step) >= step_count) goto tail;
         BLOCK(0x80109FDC, 7);
         JUMP(held_steps[step])
         CASE(0x80109FF8, 14) {
             camera_cue = 0;
-            self->key_index() = 1;
-            self->script_step() += 1;
+            self->cam_key_index() = 1;
+            self->cam_step() += 1;
             self->mode() |= script_steers;
             CALL(set_camera_key(self, camera_key_table[0]), 0x8010A030, 2);
             CALL(resident_8001D71C(opening_code), 0x8010A038, 3);
-            self->script_timer() = hold;
+            self->cam_timer() = hold;
             goto tail;
         }
         CASE(0x8010A044, 6) {
             if ((hold_flags & hold_bit) == 0) goto held;
             BLOCK(0x8010A05C, 7);
             {
-                const u16 left = u16(self->script_timer() - 1);
-                self->script_timer() = left;
+                const u16 left = u16(self->cam_timer() - 1);
+                self->cam_timer() = left;
                 if (left != 0) goto tail;
             }
         held:
             BLOCK(0x8010A078, 4);
-            self->script_timer() = hold;
+            self->cam_timer() = hold;
             goto next_step;
         }
         CASE(0x8010A088, 7) {
             {
-                const u16 left = u16(self->script_timer() - 1);
-                self->script_timer() = left;
+                const u16 left = u16(self->cam_timer() - 1);
+                self->cam_timer() = left;
                 if (left != 0) goto tail;
             }
             BLOCK(0x8010A0A4, 13);
-            index = self->key_index();
-            self->key_index() = index + 1;
+            index = self->cam_key_index();
+            self->cam_key_index() = index + 1;
             CALL(start_camera_move(self, camera_key_table[index], move_frames), 0x8010A0D8, 2);
             goto next_step;
         }
@@ -64,8 +64,8 @@ Answer play_held_key_run() {
             CALL(continue_camera_move(self), 0x8010A0E8, 2);
             if (v0 == 0) goto tail;
             BLOCK(0x8010A0F0, 12);
-            index = self->key_index();
-            self->key_index() = index + 1;
+            index = self->cam_key_index();
+            self->cam_key_index() = index + 1;
             CALL(set_camera_key(self, camera_key_table[index]), 0x8010A120, 4);
             camera_cue = 1;
             goto next_step;
@@ -76,8 +76,8 @@ Answer play_held_key_run() {
             goto next_step;
         }
         CASE(0x8010A14C, 13) {
-            index = self->key_index();
-            self->key_index() = index + 1;
+            index = self->cam_key_index();
+            self->cam_key_index() = index + 1;
             CALL(set_camera_key(self, camera_key_table[index]), 0x8010A180, 4);
             camera_cue = 2;
             goto next_step;
@@ -85,8 +85,8 @@ Answer play_held_key_run() {
         CASE(0x8010A190, 5) {
             if (camera_cue != stage_answers) goto tail;
             BLOCK(0x8010A1A4, 12);
-            index = self->key_index();
-            self->key_index() = index + 1;
+            index = self->cam_key_index();
+            self->cam_key_index() = index + 1;
             CALL(set_camera_key(self, camera_key_table[index]), 0x8010A1D4, 1);
         }
         ALSO(0x8010A1E4);
@@ -94,7 +94,7 @@ Answer play_held_key_run() {
 
     next_step:
         JOIN(0x8010A1D8, 3);
-        self->script_step() += 1;
+        self->cam_step() += 1;
         JOIN(0x8010A1E4, 1);  // the last step, which does only the tail
     tail:
         JOIN(0x8010A1E8, 2);

@@ -9,15 +9,15 @@ namespace {
 constexpr Address opening_key = 0x80114EE4;
 constexpr Array<CameraKey> first_list{0x80113D08}, second_list{0x801131BC};
 
-/// Camera::script_step.
+/// Camera::cam_step.
 struct Step {
     enum : u8 { opening, second_list, count };
 };
-/// Camera::script_substep in the opening step, an index of opening_steps.
+/// Camera::cam_substep in the opening step, an index of opening_steps.
 struct Opening {
     enum : u8 { first_shot, holding, first_list_start, first_list, waiting_for_screen, count };
 };
-/// Camera::script_substep in the second step.
+/// Camera::cam_substep in the second step.
 struct Closing {
     enum : u8 { start, waiting_for_screen, playing_to_the_exit, playing_on };
 };
@@ -40,7 +40,7 @@ Answer play_long_lists() {
     ROUTINE(0x8010983C, 10) {
         frame.open();
         self = a0;
-        step = self->script_step();
+        step = self->cam_step();
         if (step == Step::opening) goto opening;
         BLOCK(0x80109864, 2);
         if (step == Step::second_list) goto second_list;
@@ -49,56 +49,56 @@ Answer play_long_lists() {
 
     opening:
         BLOCK(0x80109874, 5);
-        substep = self->script_substep();
+        substep = self->cam_substep();
         if (u32(substep) >= Opening::count) goto idle;
         BLOCK(0x80109888, 7);
         JUMP(opening_steps[substep])
         CASE(0x801098A4, 10) {
             self->mode() |= script_steers;
             camera_cue = 0;
-            self->key_index() = 0;
+            self->cam_key_index() = 0;
             CALL(set_camera_key(self, opening_key), 0x801098CC, 9);
-            self->script_timer() = opening_hold;
-            self->script_substep() += 1;
+            self->cam_timer() = opening_hold;
+            self->cam_substep() += 1;
             CALL(spawn_effect_at(opening_effect, self + 0x08, 0), 0x801098F0, 2);
             goto tail;
         }
         CASE(0x801098F8, 7) {
             {
-                const u16 left = u16(self->script_timer() - 1);
-                self->script_timer() = left;
+                const u16 left = u16(self->cam_timer() - 1);
+                self->cam_timer() = left;
                 if (left != 0) goto tail;
             }
             BLOCK(0x80109914, 15);
-            self->script_substep() += 1;
-            index = self->key_index();
-            self->key_index() = index + 1;
+            self->cam_substep() += 1;
+            index = self->cam_key_index();
+            self->cam_key_index() = index + 1;
             CALL(set_camera_key(self, first_list[index]), 0x80109950, 4);
             camera_cue = 1;
             goto tail;
         }
         CASE(0x80109960, 13) {
-            index = self->key_index();
-            self->key_index() = index + 1;
+            index = self->cam_key_index();
+            self->cam_key_index() = index + 1;
             CALL(set_camera_key(self, first_list[index]), 0x80109994, 5);
-            self->script_substep() += 1;
+            self->cam_substep() += 1;
             goto tail;
         }
         CASE(0x801099A8, 6) {
-            if (self->key_index() == list_ended) goto first_list_over;
+            if (self->cam_key_index() == list_ended) goto first_list_over;
             BLOCK(0x801099C0, 5);
-            CALL(set_camera_key(self, first_list[self->key_index()]), 0x801099D4, 14);
-            index = self->key_index() + 1;
-            self->key_index() = index;
+            CALL(set_camera_key(self, first_list[self->cam_key_index()]), 0x801099D4, 14);
+            index = self->cam_key_index() + 1;
+            self->cam_key_index() = index;
             if (first_list[s16(index)]->first_half() != 0) goto first_list_played;
             BLOCK(0x80109A0C, 1);
-            self->key_index() = list_ended;
+            self->cam_key_index() = list_ended;
         first_list_played:
             JOIN(0x80109A10, 4);
-            if (self->key_index() != list_ended) goto tail;
+            if (self->cam_key_index() != list_ended) goto tail;
         first_list_over:
             BLOCK(0x80109A20, 7);
-            self->script_substep() += 1;
+            self->cam_substep() += 1;
             transition_state = screen_changes_and_waits;
             goto tail;
         }
@@ -106,9 +106,9 @@ Answer play_long_lists() {
             if (transition_state != 0) goto tail;
             BLOCK(0x80109A50, 11);
             camera_cue = 4;
-            self->script_substep() = Closing::start;
-            self->key_index() = 0;
-            self->script_step() += 1;
+            self->cam_substep() = Closing::start;
+            self->cam_key_index() = 0;
+            self->cam_step() += 1;
             CALL(set_camera_key(self, second_list[0]), 0x80109A7C, 2);
             goto tail;
         }
@@ -116,43 +116,43 @@ Answer play_long_lists() {
 
     second_list:
         BLOCK(0x80109A84, 4);
-        substep = self->script_substep();
+        substep = self->cam_substep();
         RUN(0x80109A94, 0x80109ABC, section::pass_short_split_tree_of_four(substep));
         SELECT(substep)
         WHEN(Closing::start) {
             // The key at the index is handed again, and the index stays.
             BLOCK(0x80109AC4, 13);
             transition_state = screen_changes;
-            self->script_substep() += 1;
-            CALL(set_camera_key(self, second_list[self->key_index()]), 0x80109AF8, 2);
+            self->cam_substep() += 1;
+            CALL(set_camera_key(self, second_list[self->cam_key_index()]), 0x80109AF8, 2);
             goto tail;
         }
         WHEN(Closing::waiting_for_screen) {
             BLOCK(0x80109B00, 5);
             if (transition_state != 0) goto tail;
             BLOCK(0x80109B14, 6);
-            self->script_substep() = Closing::playing_to_the_exit;
+            self->cam_substep() = Closing::playing_to_the_exit;
             camera_cue = 5;
             goto tail;
         }
         WHEN(Closing::playing_to_the_exit) {
             BLOCK(0x80109B2C, 6);
-            if (self->key_index() == list_ended) goto test_for_exit;
+            if (self->cam_key_index() == list_ended) goto test_for_exit;
             BLOCK(0x80109B44, 5);
-            CALL(set_camera_key(self, second_list[self->key_index()]), 0x80109B58, 14);
-            index = self->key_index() + 1;
-            self->key_index() = index;
+            CALL(set_camera_key(self, second_list[self->cam_key_index()]), 0x80109B58, 14);
+            index = self->cam_key_index() + 1;
+            self->cam_key_index() = index;
             if (second_list[s16(index)]->first_half() != 0) goto exit_key_played;
             BLOCK(0x80109B90, 1);
-            self->key_index() = list_ended;
+            self->cam_key_index() = list_ended;
         exit_key_played:
             JOIN(0x80109B94, 1);
         test_for_exit:
             JOIN(0x80109B98, 4);
-            if (self->key_index() < exit_key) goto tail;
+            if (self->cam_key_index() < exit_key) goto tail;
             BLOCK(0x80109BA8, 13);
-            self->script_substep() = Closing::start;
-            self->script_step() += 1;
+            self->cam_substep() = Closing::start;
+            self->cam_step() += 1;
             transition_state = screen_changes_and_waits;
             exit_request = leave_by_exit;
             exit_destination = exit_to;
@@ -160,14 +160,14 @@ Answer play_long_lists() {
         }
         WHEN(Closing::playing_on) {
             BLOCK(0x80109BDC, 6);
-            if (self->key_index() == list_ended) goto tail;
+            if (self->cam_key_index() == list_ended) goto tail;
             BLOCK(0x80109BF4, 4);
-            CALL(set_camera_key(self, second_list[self->key_index()]), 0x80109C04, 14);
-            index = self->key_index() + 1;
-            self->key_index() = index;
+            CALL(set_camera_key(self, second_list[self->cam_key_index()]), 0x80109C04, 14);
+            index = self->cam_key_index() + 1;
+            self->cam_key_index() = index;
             if (second_list[s16(index)]->first_half() != 0) goto tail;
             BLOCK(0x80109C3C, 1);
-            self->key_index() = list_ended;
+            self->cam_key_index() = list_ended;
         }
         else goto tail;
 

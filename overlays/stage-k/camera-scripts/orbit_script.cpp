@@ -8,7 +8,7 @@
 namespace stage_k::camera_scripts {
 namespace {
 
-constexpr Table<u32> orbit_steps{0x80109030};  // by Camera::script_step, in overlay data
+constexpr Table<u32> orbit_steps{0x80109030};  // by Camera::cam_step, in overlay data
 constexpr u32 step_count = 7;
 constexpr s16 first_key = 5;
 constexpr u16 hold = 60, closing_wait = 150;
@@ -35,65 +35,65 @@ Answer play_orbit() {
     ROUTINE(0x8010A200, 12) {
         frame.open();
         self = a0;
-        step = self->script_step();
+        step = self->cam_step();
         if (u32(step) >= step_count) goto tail;
         BLOCK(0x8010A230, 7);
         JUMP(orbit_steps[step])
         CASE(0x8010A24C, 15) {
             camera_cue = 0;
-            self->key_index() = first_key + 1;
-            self->script_step() += 1;
+            self->cam_key_index() = first_key + 1;
+            self->cam_step() += 1;
             self->mode() |= script_steers;
             CALL(set_camera_key(self, camera_key_table[first_key]), 0x8010A288, 2);
             CALL(resident_8001D71C(opening_code), 0x8010A290, 3);
-            self->script_timer() = hold;
+            self->cam_timer() = hold;
             goto run_ends;
         }
         CASE(0x8010A29C, 6) {
             if ((hold_flags & hold_bit) == 0) goto held;
             BLOCK(0x8010A2B4, 7);
             {
-                const u16 left = u16(self->script_timer() - 1);
-                self->script_timer() = left;
+                const u16 left = u16(self->cam_timer() - 1);
+                self->cam_timer() = left;
                 if (left != 0) goto run_ends;
             }
             BLOCK(0x8010A2D0, 1);
         held:
             JOIN(0x8010A2D4, 5);
             scene_signal = 1;
-            self->script_step() += 1;
+            self->cam_step() += 1;
             goto run_ends;
         }
         CASE(0x8010A2E8, 5) {
             if (scene_phase != 1) goto run_ends;
             BLOCK(0x8010A2FC, 12);
-            index = self->key_index();
-            self->key_index() = index + 1;
+            index = self->cam_key_index();
+            self->cam_key_index() = index + 1;
             CALL(set_camera_key(self, camera_key_table[index]), 0x8010A32C, 3);
             goto next_step;
         }
         CASE(0x8010A338, 5) {
             if (scene_phase != 4) goto run_ends;
             BLOCK(0x8010A34C, 12);
-            index = self->key_index();
-            self->key_index() = index + 1;
+            index = self->cam_key_index();
+            self->cam_key_index() = index + 1;
             CALL(set_camera_key(self, camera_key_table[index]), 0x8010A37C, 4);
-            self->script_timer() = hold;
+            self->cam_timer() = hold;
         next_step:
             BLOCK(0x8010A38C, 2);
-            self->script_step() += 1;
+            self->cam_step() += 1;
             goto run_ends;
         }
         CASE(0x8010A394, 7) {
             {
-                const u16 left = u16(self->script_timer() - 1);
-                self->script_timer() = left;
+                const u16 left = u16(self->cam_timer() - 1);
+                self->cam_timer() = left;
                 if (left != 0) goto run_ends;
             }
             BLOCK(0x8010A3B0, 15);
-            index = self->key_index();
-            self->key_index() = index + 1;
-            self->script_step() += 1;
+            index = self->cam_key_index();
+            self->cam_key_index() = index + 1;
+            self->cam_step() += 1;
             CALL(set_camera_key(self, camera_key_table[index]), 0x8010A3EC, 4);
             target = current_actor_ptr;
             CALL(resident_8006CBA8(target->position()), 0x8010A3FC, 15);
@@ -106,63 +106,63 @@ Answer play_orbit() {
                 dx = s16(origin_x_now - u16(target->x()));
             }
             CALL(resident_atan2(-dz, dx), 0x8010A438, 10);
-            self->orbit_angle() = v0 & 0xFFF;
+            self->cam_orbit_angle() = v0 & 0xFFF;
             {
                 const s32 across = mul(dx, dx);
                 a0 = across + mul(dz, dz);
             }
             CALL(resident_isqrt(a0), 0x8010A460, 5);
-            self->orbit_distance() = v0;
+            self->cam_orbit_distance() = v0;
             self->orbit_reset_b() = 0;
             self->orbit_reset_a() = 0;
-            self->orbit_speed() = 0;
+            self->cam_orbit_speed() = 0;
             goto run_ends;
         }
         CASE(0x8010A474, 5) {
             // The origin is placed from the angle and distance of the frame before.
             target = current_actor_ptr;
-            CALL(resident_cos(s16(self->orbit_angle())), 0x8010A488, 9);
+            CALL(resident_cos(s16(self->cam_orbit_angle())), 0x8010A488, 9);
             {
-                const s32 distance = self->orbit_distance();
+                const s32 distance = self->cam_orbit_distance();
                 origin_x = u16(target->x()) + (mul(distance, v0) >> 12);
             }
-            CALL(resident_sin(s16(self->orbit_angle())), 0x8010A4AC, 16);
+            CALL(resident_sin(s16(self->cam_orbit_angle())), 0x8010A4AC, 16);
             view_origin->x() = origin_x;
             {
-                const s32 distance = self->orbit_distance();
+                const s32 distance = self->cam_orbit_distance();
                 view_origin->z() = u16(target->z()) - (mul(distance, v0) >> 12);
             }
             reached = 0;
-            if (s16(self->orbit_angle()) < slow_from_angle) goto brake;
+            if (s16(self->cam_orbit_angle()) < slow_from_angle) goto brake;
             BLOCK(0x8010A4EC, 9);
             {
-                const s16 speed = s16(self->orbit_speed() + 1);
-                self->orbit_speed() = speed;
+                const s16 speed = s16(self->cam_orbit_speed() + 1);
+                self->cam_orbit_speed() = speed;
                 if (speed <= top_speed) goto close_in;
             }
             BLOCK(0x8010A510, 2);
-            self->orbit_speed() = top_speed;
+            self->cam_orbit_speed() = top_speed;
             goto close_in;
 
         brake:
             BLOCK(0x8010A518, 9);
             {
-                const s16 speed = s16(self->orbit_speed() - 1);
-                self->orbit_speed() = speed;
+                const s16 speed = s16(self->cam_orbit_speed() - 1);
+                self->cam_orbit_speed() = speed;
                 if (speed >= least_speed) goto lower;
             }
             BLOCK(0x8010A53C, 1);
-            self->orbit_speed() = least_speed;
+            self->cam_orbit_speed() = least_speed;
         lower:
             JOIN(0x8010A540, 12);
             {
                 const s32 floor = target->y() - focus_floor;
-                const s16 height = s16(self->focus_height() - focus_drop);
-                self->focus_height() = height;
+                const s16 height = s16(self->cam_height() - focus_drop);
+                self->cam_height() = height;
                 if (height >= floor) goto raise;
             }
             BLOCK(0x8010A570, 2);
-            self->focus_height() = s16(target->y() - focus_floor);
+            self->cam_height() = s16(target->y() - focus_floor);
             reached = reached | Reached::focus;
         raise:
             BLOCK(0x8010A578, 12);
@@ -179,39 +179,39 @@ Answer play_orbit() {
         close_in:
             BLOCK(0x8010A5B0, 8);
             {
-                const s32 before = self->orbit_distance();
-                const s32 distance = before - self->orbit_speed();
-                self->orbit_distance() = distance;
+                const s32 before = self->cam_orbit_distance();
+                const s32 distance = before - self->cam_orbit_speed();
+                self->cam_orbit_distance() = distance;
                 if (distance >= nearest) goto turn;
             }
             BLOCK(0x8010A5D0, 1);
-            self->orbit_distance() = nearest;
+            self->cam_orbit_distance() = nearest;
         turn:
             JOIN(0x8010A5D4, 8);
             {
-                const u16 before = self->orbit_angle();
-                const u16 angle = u16(before - self->orbit_speed());
-                self->orbit_angle() = angle;
+                const u16 before = self->cam_orbit_angle();
+                const u16 angle = u16(before - self->cam_orbit_speed());
+                self->cam_orbit_angle() = angle;
                 if ((angle & 0x8000) == 0) goto check_arrival;
             }
             BLOCK(0x8010A5F4, 1);
-            self->orbit_angle() = 0;
+            self->cam_orbit_angle() = 0;
         check_arrival:
             JOIN(0x8010A5F8, 2);
             if (reached != Reached::both) goto run_ends;
             BLOCK(0x8010A600, 6);
             camera_cue = 1;
-            self->script_timer() = closing_wait;
+            self->cam_timer() = closing_wait;
             goto run_ends;
         }
         CASE(0x8010A618, 7) {
             {
-                const u16 left = u16(self->script_timer() - 1);
-                self->script_timer() = left;
+                const u16 left = u16(self->cam_timer() - 1);
+                self->cam_timer() = left;
                 if (left != 0) goto run_ends;
             }
             BLOCK(0x8010A634, 9);
-            self->script_step() += 1;
+            self->cam_step() += 1;
             transition_state = 2;
             exit_request = leave_after_orbit;
         }

@@ -7,12 +7,12 @@
 namespace stage_k::picture_sequence {
 namespace {
 
-/// Camera::script_step.
+/// Camera::cam_step.
 struct Step {
     enum : u8 { setting_up, running };
 };
 
-/// Camera::script_substep, each a case of the table.
+/// Camera::cam_substep, each a case of the table.
 struct Substep {
     enum : u8 { first_picture_in, first_picture_out, pause, second_picture_in, second_picture_out, hand_back, count };
 };
@@ -22,7 +22,7 @@ constexpr Table<u32> substeps{0x80108FB8};  // by Substep, in overlay data
 enum Picture : u8 { first_picture, second_picture };
 
 constexpr int set_up_code = 11;  // what the set-up hands resident_8001D71C
-// The sequence keeps its grey level in Camera::key_index, which the camera scripts use for their keys.
+// The sequence keeps its grey level in Camera::cam_key_index, which the camera scripts use for their keys.
 constexpr s16 full_level = 31;  // the grey level counts down from here, 8 steps of grey each
 constexpr u16 pause_frames = 20;
 constexpr u32 white = 0xFFFFFF;
@@ -45,7 +45,7 @@ Answer run_picture_sequence() {
     ROUTINE(0x8010957C, 8) {
         frame.open();
         record = a0;
-        step = record->script_step();
+        step = record->cam_step();
         if (step == Step::setting_up) goto set_up;
         BLOCK(0x8010959C, 2);
         if (step == Step::running) goto run_substep;
@@ -57,81 +57,83 @@ Answer run_picture_sequence() {
         CALL(resident_8005082C(0, 0, 0), 0x801095BC, 2);
         CALL(resident_8001D71C(set_up_code), 0x801095C4, 7);
         camera_cue = 0;
-        record->script_substep() = Substep::first_picture_in;
-        record->script_step() = u8(record->script_step() + 1);
+        record->cam_substep() = Substep::first_picture_in;
+        record->cam_step() = u8(record->cam_step() + 1);
         CALL(reset_picture_drawer(), 0x801095E0, 7);
-        record->key_index() = full_level;
+        record->cam_key_index() = full_level;
         CALL(resident_8007E9C8(white, tint_mode, tint_now), 0x801095FC, 2);
         goto finish;
 
     run_substep:
         BLOCK(0x80109604, 5);
-        substep = record->script_substep();
+        substep = record->cam_substep();
         if (u32(substep) >= Substep::count) goto finish;
         BLOCK(0x80109618, 7);
         JUMP(substeps[substep])
         CASE(0x80109634, 10) {
-            CALL(resident_8007E9C8(grey(u32(record->key_index()) << 3), tint_mode, tint_fading), 0x8010965C, 4);
-            if (record->key_index() != 0) {
+            CALL(resident_8007E9C8(grey(u32(record->cam_key_index()) << 3), tint_mode, tint_fading), 0x8010965C, 4);
+            if (record->cam_key_index() != 0) {
                 BLOCK(0x8010966C, 1);
-                record->key_index() = s16(record->key_index() - 1);
+                record->cam_key_index() = s16(record->cam_key_index() - 1);
             }
             JOIN(0x80109670, 2);
             CALL(draw_picture(first_picture), 0x80109678, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x80109680, 3);
-            record->key_index() = full_level;
+            record->cam_key_index() = full_level;
             goto next_substep;
         }
         CASE(0x8010968C, 11) {
-            CALL(resident_8007E9C8(grey(0 - (u32(record->key_index()) << 3)), tint_mode, tint_fading), 0x801096B8, 4);
-            if (record->key_index() != 0) {
+            CALL(resident_8007E9C8(grey(0 - (u32(record->cam_key_index()) << 3)), tint_mode, tint_fading), 0x801096B8,
+                 4);
+            if (record->cam_key_index() != 0) {
                 BLOCK(0x801096C8, 1);
-                record->key_index() = s16(record->key_index() - 1);
+                record->cam_key_index() = s16(record->cam_key_index() - 1);
             }
             JOIN(0x801096CC, 2);
             CALL(draw_picture(first_picture), 0x801096D4, 4);
-            if (record->key_index() != 0) goto finish;
+            if (record->cam_key_index() != 0) goto finish;
             BLOCK(0x801096E4, 5);
-            record->script_substep() = u8(record->script_substep() + 1);
+            record->cam_substep() = u8(record->cam_substep() + 1);
             CALL(reset_picture_drawer(), 0x801096F8, 3);
-            record->script_timer() = pause_frames;
+            record->cam_timer() = pause_frames;
             goto finish;
         }
         CASE(0x80109704, 7) {
             {
-                const u16 left = u16(record->script_timer() - 1);
-                record->script_timer() = left;
+                const u16 left = u16(record->cam_timer() - 1);
+                record->cam_timer() = left;
                 if (left != 0) goto finish;
             }
             BLOCK(0x80109720, 3);
-            record->key_index() = full_level;
+            record->cam_key_index() = full_level;
             goto next_substep;
         }
         CASE(0x8010972C, 10) {
-            CALL(resident_8007E9C8(grey(u32(record->key_index()) << 3), tint_mode, tint_fading), 0x80109754, 4);
-            if (record->key_index() != 0) {
+            CALL(resident_8007E9C8(grey(u32(record->cam_key_index()) << 3), tint_mode, tint_fading), 0x80109754, 4);
+            if (record->cam_key_index() != 0) {
                 BLOCK(0x80109764, 1);
-                record->key_index() = s16(record->key_index() - 1);
+                record->cam_key_index() = s16(record->cam_key_index() - 1);
             }
             JOIN(0x80109768, 2);
             CALL(draw_picture(second_picture), 0x80109770, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x80109778, 3);
-            record->key_index() = full_level;
+            record->cam_key_index() = full_level;
             goto next_substep;
         }
         CASE(0x80109784, 11) {
-            CALL(resident_8007E9C8(grey(0 - (u32(record->key_index()) << 3)), tint_mode, tint_fading), 0x801097B0, 4);
-            if (record->key_index() != 0) {
+            CALL(resident_8007E9C8(grey(0 - (u32(record->cam_key_index()) << 3)), tint_mode, tint_fading), 0x801097B0,
+                 4);
+            if (record->cam_key_index() != 0) {
                 BLOCK(0x801097C0, 1);
-                record->key_index() = s16(record->key_index() - 1);
+                record->cam_key_index() = s16(record->cam_key_index() - 1);
             }
             JOIN(0x801097C4, 2);
             CALL(draw_picture(second_picture), 0x801097CC, 4);
-            if (record->key_index() != 0) goto finish;
+            if (record->cam_key_index() != 0) goto finish;
             BLOCK(0x801097DC, 2);
-            v0 = record->script_substep();
+            v0 = record->cam_substep();
             goto count_substep;
         }
         CASE(0x801097E4, 14) {
@@ -140,10 +142,10 @@ Answer run_picture_sequence() {
             exit_destination = leave_destination;
         next_substep:
             JOIN(0x8010981C, 1);
-            v0 = record->script_substep();
+            v0 = record->cam_substep();
         count_substep:
             JOIN(0x80109820, 3);
-            record->script_substep() = u8(v0 + 1);
+            record->cam_substep() = u8(v0 + 1);
         }
         END_JUMP
 
