@@ -89,6 +89,12 @@ TEST(FallingObject, FallsUntilTheStopHeightOrTheLastRun) {
               {},
               lands,
               only(landed_fields + Values{{y, 130}})},
+             // The stop height compares signed too: ground above the zero level is still reached.
+             {"a stop height below zero",
+              {{y, -1200}, {runs, 50}, {stop, -1100}},
+              {},
+              lands,
+              only(landed_fields + Values{{y, -1070}})},
              {"held", {{y, 1000}, {runs, 50}, {hold, 1}}, {}, {{visibility, self}}, only()},
          });
 }
@@ -177,6 +183,14 @@ TEST(FallingObjectPlacement, StandsAboveTheMainActorAndProbesAroundThePoint) {
                        {probe, self, with({{self.s16(0x2E), 400}, {self.s16(0x36), 1028}})},
                        {probe, self, with({{self.s16(0x2E), 400}, {self.s16(0x36), 772}})}},
              .holds = {{probe_record.u16(0x4A), 0xFC00}}},
+            // Both reaches round toward minus infinity, and the sine's is negated before its shift: cosine -4001
+            // gives -126, sine 100 gives -4 (-3 if negated after).
+            {.name = "reaches that do not divide evenly",
+             .answers = Answers{probing(300, 400, 900), {math::cos, u32(-4001)}, {math::sin, 100}},
+             .calls = {etc,
+                       {probe, self, with({{self.s16(0x2E), 274}, {self.s16(0x36), 896}, {ra, 0x801189E8}})},
+                       {probe, self, with({{self.s16(0x2E), 526}, {self.s16(0x36), 904}, {ra, 0x80118A18}})}},
+             .holds = {{self.s16(0x2E), 400}, {self.s16(0x36), 900}}},
             {.name = "no probe record: the object falls all the same",
              .answers = Answers{probing(0, 400, 900), {make_record, 0}},
              .calls = {{probe, self}, {make_record, 2826, 0}},
