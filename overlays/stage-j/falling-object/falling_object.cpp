@@ -50,7 +50,9 @@ constexpr s32 probe_effect = 2826;
 /// The slope probes look 128 units ahead of the point and behind it: the sine and cosine, of 4096 to the unit, times
 /// 128.
 constexpr u32 reach_shift = 7, unit_shift = 12;
-constexpr s32 dust_effect = 2821, dust_bias = -30, ring_effect = 2825, ring_bias = -40, flash_effect = 2827;
+/// The landing's effects in the order they start: the first twice over, the last with no bias.
+constexpr s32 first_landing_effect = 2821, first_landing_bias = -30, second_landing_effect = 2825,
+              second_landing_bias = -40, last_landing_effect = 2827;
 
 /// Twice the low 7 bits of 1 - parameter taken as a signed 7-bit value.
 s32 landing_pitch(u32 parameter) { return s32((1 - parameter) << 25) >> 24; }
@@ -228,10 +230,10 @@ Answer set_off_landing_effects() {
     ROUTINE(0x80118CE0, 8) {
         frame.open();
         position = word(a0) + 0x2C;
-        CALL(spawn_effect_at(dust_effect, position, dust_bias), 0x80118D00, 4);
-        CALL(spawn_effect_at(dust_effect, position, dust_bias), 0x80118D10, 4);
-        CALL(spawn_effect_at(ring_effect, position, ring_bias), 0x80118D20, 4);
-        CALL(spawn_effect_at(flash_effect, position, 0), 0x80118D30, 4);
+        CALL(spawn_effect_at(first_landing_effect, position, first_landing_bias), 0x80118D00, 4);
+        CALL(spawn_effect_at(first_landing_effect, position, first_landing_bias), 0x80118D10, 4);
+        CALL(spawn_effect_at(second_landing_effect, position, second_landing_bias), 0x80118D20, 4);
+        CALL(spawn_effect_at(last_landing_effect, position, 0), 0x80118D30, 4);
         return frame.ret();
     }
 }
