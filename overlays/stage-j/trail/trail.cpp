@@ -6,11 +6,12 @@
 #include "game/scratchpad.h"
 #include "game/services.h"
 #include "game/stage_h_objects.h"
+#include "game/stage_j_routines.h"
 
 namespace stage_j::trail {
 namespace {
 
-constexpr Routine trail_behaviour{0x80118158}, set_up_trail{0x80118038}, spawn_trail{0x801185FC};
+constexpr Routine trail_behaviour{0x80118158}, set_up_trail{0x80118038};
 /// Draws a segment from its model data, scaled by its two scales.
 constexpr Routine segment_drawer{0x80113B78};
 constexpr u32 segment_model = 0x8011BFB4;
@@ -232,7 +233,7 @@ Answer behave() {
         }
         BLOCK(0x80118214, 5);
         emitter->drop_timer() = drop_interval;
-        CALL(spawn_trail(emitter, s16(emitter->next_number())), 0x80118228, 7);
+        CALL(spawn_launched_child(emitter, s16(emitter->next_number())), 0x80118228, 7);
         {
             const s16 next = s16(u16(emitter->next_number()) + 1);
             emitter->next_number() = next;
@@ -350,7 +351,7 @@ Answer behave() {
             segment->upper_extent() = size + size_gap;
         }
     show:
-        JOIN(0x801185BC, 4);
+        JOIN(0x801185BC, 5);
         segment->visible() = 1;
         CALL(resident_80077E7C(segment), 0x801185D0, 2);
         goto leave;

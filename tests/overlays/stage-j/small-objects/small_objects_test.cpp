@@ -12,8 +12,8 @@ constexpr Place main_state = self.u8(4), mode = self.u8(0x47), view_x = mem.u16(
 TEST(AttachedPart, TurnsAgainstTheViewAndTakesItsPlaceFromItsCarrier) {
     constexpr Address part = 0x80115FF4;
     const auto placed = sets({behind(a2).u16(0), {0xFFF0, 0x0123, 0x8000}});
-    const Values position{{self.u16(0x2E), 0xFFF0},  {self.u16(0x32), 0x0123},  {self.u16(0x36), 0x8000},
-                          {self.u32(0xAC), -16},     {self.u32(0xB0), 0x0123},  {self.u32(0xB4), 0xFFFF8000}};
+    const Values position{{self.u16(0x2E), 0xFFF0}, {self.u16(0x32), 0x0123}, {self.u16(0x36), 0x8000},
+                          {self.u32(0xAC), -16},    {self.u32(0xB0), 0x0123}, {self.u32(0xB4), 0xFFFF8000}};
     const Calls placing_calls{{build_rotation, self + 0x54, self + 0x98},
                               {place_from, carrier, self + 0x88, self + 0x90},
                               {combine, carrier + 0x98, self + 0x98, 0xFFFF8000},
@@ -42,7 +42,10 @@ TEST(Wobble, RestartsWhileFlaggedAndElseDecaysAtEachTurn) {
     constexpr Address wobble = 0x801160C4;
     constexpr Place flag = self.u8(0x2B), phase = self.u16(0x7C), amplitude = self.u16(0x7E), size = source.u16(0x3A);
     auto start = [&](const char* name, u16 from, u16 level) {
-        return Row{name, {{flag, 1}, {size, from}, {phase, 77}}, {}, {{sound, 0x8D, 0, 0}},
+        return Row{name,
+                   {{flag, 1}, {size, from}, {phase, 77}},
+                   {},
+                   {{sound, 0x8D, 0, 0}},
                    only({{phase, 0}, {amplitude, level}})};
     };
     const Rows rows{
@@ -52,7 +55,10 @@ TEST(Wobble, RestartsWhileFlaggedAndElseDecaysAtEachTurn) {
         start("960 gives three", 960, 24),
         start("1280 and over give four", 0xFFFF, 32),
         {"still, whatever the flag", {{mode, 2}, {flag, 1}}, {}, {}, only()},
-        {"the turn wraps: the amplitude drops", {{phase, 3616}, {amplitude, 24}}, {}, {},
+        {"the turn wraps: the amplitude drops",
+         {{phase, 3616}, {amplitude, 24}},
+         {},
+         {},
          only({{phase, 0}, {amplitude, 16}})},
         {"no wrap", {{phase, 3615}, {amplitude, 24}}, {}, {}, only({phase, 4095})},
         {"a wrap at amplitude 0 keeps it", {{phase, 4000}, {amplitude, 0}}, {}, {}, only({phase, 384})},
