@@ -5,6 +5,7 @@
 #include "game/game.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
+#include "game/stage_j_routines.h"
 
 namespace stage_j::falling_object {
 namespace {
@@ -39,7 +40,6 @@ constexpr Routine falling_behaviour{0x80118A5C}, place_above_main_actor{0x801188
 
 // Set-up.
 constexpr Table<u8> delays{0x80127170};  // by spawn parameter; no bound
-constexpr Routine draw_falling_object{0x80113C70};
 constexpr u32 model_data = 0x8011C090;
 constexpr u8 draw_type = 22, draw_flags = 1;
 
@@ -64,7 +64,7 @@ void set_up() {
     self->main_state() = Life::running;
     self->has_landed() = 0;
     self->draw_type() = draw_type;
-    self->draw_routine() = draw_falling_object;
+    self->draw_routine() = draw_restarting_actor;
     self->draw_flags() = draw_flags;
     self->draw_cursor() = model_data;
     self->runs_left() = delays[self->variant()];

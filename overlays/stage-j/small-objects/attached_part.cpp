@@ -1,0 +1,76 @@
+// An attached part: turned against the view, placed from its carrier through the resident matrix routines, and its
+// position copied into the translation of its own matrix.
+#include "game/camera.h"
+#include "game/game.h"
+#include "game/services.h"
+
+namespace stage_j::small_objects {
+namespace {
+
+/// Values of AttachedPart::mode.
+enum Mode : u8 { on_second_carrier = 2 };
+
+struct AttachedPart : Actor {
+    FIELD(Ptr<Actor>, first_carrier, 0x10)  // the parent
+    FIELD(Ptr<Actor>, second_carrier, 0x3C)
+    FIELD(u8, mode, 0x47)
+    NESTED(Record, placing_input, 0x88)
+    NESTED(ShortVector, placed, 0x90)  // written by the placing routine
+    NESTED(Record, matrix, 0x98)
+    FIELD(s32, translation_x, 0xAC)
+    FIELD(s32, translation_y, 0xB0)
+    FIELD(s32, translation_z, 0xB4)
+};
+
+/// The carrier's matrix, for the resident routine that combines the two.
+struct Carrier : Actor {
+    NESTED(Record, matrix, 0x98)
+};
+
+/// a0: the part. v0: what the last resident routine answered.
+Answer place_attached_part() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<AttachedPart> self{s0};
+    constexpr Ref<Carrier> carrier{s1};
+
+    ROUTINE(0x80115FF4, 10) {
+        frame.open();
+        self = a0;
+        a1 = self->matrix();
+        a0 = self->rotation();
+        if (self->mode() != on_second_carrier) goto on_parent;
+
+        BLOCK(0x8011601C, 6);
+        self->pitch() = -u16(view_pitch);
+        carrier = self->second_carrier();
+        goto build;
+
+    on_parent:
+        BLOCK(0x80116034, 7);
+        carrier = self->first_carrier();
+        {
+            const u16 heading = carrier->heading();
+            self->heading() = -heading - u16(view_heading);
+        }
+
+    build:
+        JOIN(0x80116050, 3);
+        CALL(resident_80085480(a0, a1), 0x8011605C, 4);
+        CALL(resident_80051D20(carrier, self->placing_input(), self->placed()), 0x8011606C, 15);
+        self->x() = u16(self->placed()->x());
+        self->y() = u16(self->placed()->y());
+        self->z() = u16(self->placed()->z());
+        self->translation_x() = s16(self->x());
+        self->translation_y() = s16(self->y());
+        a2 = s32(s16(self->z()));  // the combining routine finds it there too
+        self->translation_z() = a2;
+        CALL(resident_80084360(carrier->matrix(), self->matrix()), 0x801160A8, 2);
+        CALL(resident_80051300(self), 0x801160B0, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_j::small_objects
+
+BODY(stage_j, func_80115FF4, stage_j::small_objects::place_attached_part());

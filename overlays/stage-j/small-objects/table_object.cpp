@@ -1,0 +1,80 @@
+// An object set up from a table in overlay data: one set-up frame takes its four values from the entry that its type
+// picks, then every running frame goes to the resident step.
+#include "game/game.h"
+#include "game/services.h"
+
+namespace stage_j::small_objects {
+namespace {
+
+/// An entry of the set-up table: the four values that the object copies, in their order.
+struct SetUpEntry : Record {
+    static constexpr u32 size = 8;
+    TABLE(u16, value, 0)
+};
+constexpr Array<SetUpEntry> set_up_table{0x8011ED0C};
+
+struct TableObject : Actor {
+    FIELD(u8, table_index, 0x03)
+    FIELD(u8, start_flag, 0x2B)
+    TABLE(u16, set_up_value, 0x80)  // four
+};
+
+/// The resident routines that run the object once it is set up, and that release it.
+constexpr Routine run_step = resident_8007778C, release = resident_8007A624;
+
+void set_up(Ptr<TableObject> self) {
+    // The index is read again for every value.
+    self->set_up_value(0) = u16(set_up_table[self->table_index()]->value(0));
+    self->set_up_value(1) = u16(set_up_table[self->table_index()]->value(1));
+    self->set_up_value(2) = u16(set_up_table[self->table_index()]->value(2));
+    self->part_count() = 0;
+    self->parts_held() = 0;
+    self->flags() = ActorFlag::active;
+    self->draw_type() = 0;
+    self->start_flag() = 0;
+    self->main_state() = self->main_state() + 1;
+    self->set_up_value(3) = u16(set_up_table[self->table_index()]->value(3));
+}
+
+/// a0: the object.
+Answer run_table_object() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<TableObject> self{a1};
+    constexpr Int life{v1};
+
+    ROUTINE(0x80116194, 7) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        if (life == Life::running) goto running;
+        BLOCK(0x801161B0, 2);
+        if (life >= Life::running) goto ending;
+
+        BLOCK(0x801161B8, 36);
+        set_up(self);
+        goto leave;
+
+    ending:
+        BLOCK(0x80116248, 5);
+        if (life >= Life::released + 1) goto leave;
+        goto release_it;
+
+    running:
+        BLOCK(0x8011625C, 3);
+        CALL(run_step(self), 0x80116268, 2);
+        goto leave;
+
+    release_it:
+        BLOCK(0x80116270, 2);
+        CALL(release(self), 0x80116278);
+
+    leave:
+        BLOCK(0x80116278, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_j::small_objects
+
+BODY(stage_j, func_80116194, stage_j::small_objects::run_table_object());

@@ -1,0 +1,31 @@
+// A trigger: it sets the record that it points to ending and plays a sound; its answer is always 1.
+#include "game/game.h"
+#include "game/services.h"
+
+namespace stage_j::small_objects {
+namespace {
+
+struct Trigger : Actor {
+    FIELD(Ptr<Actor>, triggered, 0x38)
+};
+
+constexpr s32 trigger_sound = 0x37, trigger_sound_pitch = 0x16;
+
+/// a0: the trigger. v0: 1.
+Answer fire_trigger() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Trigger> self{a0};
+
+    ROUTINE(0x80118004, 9) {
+        frame.open();
+        self->triggered()->main_state() = Life::ending;
+        CALL(play_sound(trigger_sound, trigger_sound_pitch, 0), 0x80118028, 4);
+        v0 = 1;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_j::small_objects
+
+BODY(stage_j, func_80118004, stage_j::small_objects::fire_trigger());

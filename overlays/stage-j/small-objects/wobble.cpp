@@ -1,0 +1,83 @@
+// A decaying wobble: while the start flag is set it starts again from a size that the linked record gives, with a
+// sound; once the flag is clear its phase turns and its amplitude falls by a step at every full turn.
+#include "game/game.h"
+#include "game/services.h"
+
+namespace stage_j::small_objects {
+namespace {
+
+/// The linked record, whose size sets how hard a wobble starts.
+struct WobbleSource : Record {
+    FIELD(u16, size, 0x3A)
+};
+
+/// Values of WobblingRecord::mode.
+enum Mode : u8 { still = 2 };
+
+struct WobblingRecord : Actor {
+    FIELD(u8, start_flag, 0x2B)
+    FIELD(u8, mode, 0x47)
+    FIELD(u16, wobble_phase, 0x7C)      // 4096 to a turn
+    FIELD(u16, wobble_amplitude, 0x7E)  // a multiple of 8
+    FIELD(Ptr<WobbleSource>, source, 0xC0)
+};
+
+constexpr s32 phase_step = 480, phase_mask = 0xFFF, amplitude_step = 8;
+/// How many 320s of the source's size start the wobble, at least one and at most four.
+constexpr s32 fewest_steps = 1, most_steps = 4;
+constexpr s32 start_sound = 0x8D;
+
+/// a0: the record.
+Answer wobble() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<WobblingRecord> self{a0};
+    constexpr Int steps{v0};
+    constexpr Var<u16> phase{v0};
+
+    ROUTINE(0x801160C4, 6) {
+        frame.open();
+        if (self->mode() == still) goto leave;
+
+        BLOCK(0x801160DC, 4);
+        if (self->start_flag() == 0) goto turn;
+
+        BLOCK(0x801160EC, 10);
+        // The compiler's multiply for a division by 320.
+        steps = (mul_unsigned_high(self->source()->size(), 0xCCCCCCCD) >> 8) & 0xFFFF;
+        if (steps != 0) goto at_least_one;
+        BLOCK(0x80116114, 1);
+        steps = fewest_steps;
+    at_least_one:
+        JOIN(0x80116118, 3);
+        if (u32(steps) < u32(most_steps + 1)) goto start;
+        BLOCK(0x80116124, 1);
+        steps = most_steps;
+    start:
+        JOIN(0x80116128, 8);
+        self->wobble_phase() = 0;
+        self->wobble_amplitude() = steps * amplitude_step;
+        CALL(play_sound(start_sound, 0, 0), 0x80116148, 2);
+        goto leave;
+
+    turn:
+        BLOCK(0x80116150, 7);
+        phase = (self->wobble_phase() + phase_step) & phase_mask;
+        self->wobble_phase() = phase;
+        if (phase >= phase_step) goto leave;
+
+        BLOCK(0x8011616C, 4);
+        v0 = self->wobble_amplitude();
+        if (v0 == 0) goto leave;
+        BLOCK(0x8011617C, 1);
+        self->wobble_amplitude() = v0 - amplitude_step;
+
+    leave:
+        JOIN(0x80116180, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_j::small_objects
+
+BODY(stage_j, func_801160C4, stage_j::small_objects::wobble());

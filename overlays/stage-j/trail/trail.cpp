@@ -1,0 +1,371 @@
+// The trail's behaviour routine, its set-up and its spawner. The emitter drops its first segment in its first
+// running frame and one every five frames after; segments only grow. A frozen frame moves and ages nothing.
+#include "overlays/stage-j/trail/trail.h"
+
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/stage_h_objects.h"
+#include "game/stage_j_routines.h"
+
+namespace stage_j::trail {
+namespace {
+
+constexpr Routine trail_behaviour{0x80118158}, set_up_trail{0x80118038};
+constexpr u32 segment_model = 0x8011BFB4;
+/// Set from outside: every segment ends on the next frame.
+constexpr Cell<u8> segments_end_flag{0x1F800259};
+
+/// The watched record: the emitter ends once its main state is 2 and its state 1.
+struct WatchedRecord : Record {
+    FIELD(u16, main_state_and_state, 0x04)
+};
+constexpr u16 watched_end = 0x0102;
+
+constexpr u8 trail_kind = 73;
+/// What the spawner asks of the resident allocator.
+constexpr s32 trail_pool = 2;
+
+// The emitter.
+constexpr s16 emitter_speed = 0x2000;
+constexpr u16 drop_interval = 5;
+constexpr s16 segments_in_trail = 20, most_ground_hits = 6;
+constexpr u16 emitter_lower = 40, emitter_upper = 120;
+/// Where the emitter starts, from the launcher's placing part.
+constexpr s16 launch_offset_x = 150, launch_offset_y = -20, launch_offset_z = 0;
+
+// A segment, by its number: sizes from the number up to 16, draw scales from the number up to 512.
+constexpr s32 largest_sized_number = 16, widest_scale = 512;
+constexpr s32 first_size = 40, size_gap = 40;
+constexpr u8 segment_draw_type = 22, segment_draw_flags = 1;
+/// Values of Actor::flags on a segment.
+constexpr u8 segment_fresh = 1, segment_aged = 2;
+constexpr s16 aged_at = 19;
+
+/// The record that launches the emitter.
+struct TrailLauncher : Actor {
+    FIELD(u16, direction, 0x60)
+    FIELD(u16, launch_pitch, 0x70)
+    FIELD(u8, reversed, 0xBE)
+    FIELD(Ptr<Part>, placing_part, 0xC4)
+};
+
+void set_up_segment_sizes(Ptr<TrailSegment> self, u32 capped) {
+    self->growth() = 2 * capped;
+    self->reach() = 8 * capped + first_size;
+    self->width() = 2 * (8 * capped + first_size);
+    self->lower_extent() = first_size;
+    self->upper_extent() = first_size + size_gap;
+    self->age() = 0;
+    self->flags() = segment_fresh;
+    self->size_limit() = 32 * capped + first_size;
+    self->size() = u16(self->lower_extent());
+}
+
+void set_up_segment_drawing(Ptr<TrailSegment> self, u32 scale) {
+    self->draw_type() = segment_draw_type;
+    self->draw_routine() = draw_scaled_actor;
+    self->draw_scale_x() = scale;
+    self->draw_scale_y() = scale;
+    self->main_state() = Life::running;
+    self->draw_flags() = segment_draw_flags;
+    self->model_data() = segment_model;
+}
+
+/// a0: the record, in its set-up frame.
+Answer set_up() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<TrailEmitter> emitter{s0};
+    constexpr Ref<TrailSegment> segment{s0};
+    constexpr Int number{a1}, capped{v1}, scale{a2};
+
+    ROUTINE(0x80118038, 8) {
+        frame.open();
+        emitter = a0;
+        number = emitter->number();
+        if (number != 0) goto segment_set_up;
+
+        BLOCK(0x80118058, 5);
+        emitter->main_state() = Life::running;
+        emitter->ground_hits() = 0;
+        emitter->speed() = emitter_speed;
+        CALL(resident_80041AC0(emitter), 0x8011806C, 8);
+        emitter->drop_timer() = 1;
+        emitter->next_number() = 1;
+        emitter->lower_extent() = emitter_lower;
+        emitter->upper_extent() = emitter_upper;
+        goto leave;
+
+    segment_set_up:
+        BLOCK(0x8011808C, 4);
+        capped = number;
+        if (s32(number) < largest_sized_number + 1) goto counted;
+        BLOCK(0x8011809C, 1);
+        capped = largest_sized_number;
+    counted:
+        JOIN(0x801180A0, 27);
+        set_up_segment_sizes(segment, capped);
+        scale = 20 * segment->number() + 256;
+        if (s32(scale) < widest_scale + 1) goto scaled;
+        BLOCK(0x8011810C, 1);
+        scale = widest_scale;
+    scaled:
+        JOIN(0x80118110, 12);
+        set_up_segment_drawing(segment, scale);
+
+    leave:
+        JOIN(0x80118140, 6);
+        return frame.ret();
+    }
+}
+
+/// a0: the launcher or the emitter, a1: 0 for an emitter, else the number of the segment. v0: the new record, or 0.
+Answer spawn() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<TrailRecord> record{s0};
+    constexpr Ref<TrailLauncher> launcher{s1};
+    constexpr Ref<TrailEmitter> emitter{s1};
+    constexpr Int variant{s2};
+
+    ROUTINE(0x801185FC, 12) {
+        frame.open();
+        launcher = a0;
+        variant = a1;
+        CALL(resident_actor_alloc_alt(0, trail_pool, 0), 0x8011862C, 2);
+        record = v0;
+        if (record == 0) goto leave;  // v0 = 0
+
+        BLOCK(0x80118634, 9);
+        record->behaviour() = trail_behaviour;
+        record->parent() = launcher;
+        record->kind() = trail_kind;
+        record->number() = variant;
+        if (variant != 0) goto place_segment;
+
+        BLOCK(0x80118658, 21);
+        record.as<TrailEmitter>()->climb_angle() = u16(launcher->launch_pitch());
+        record->zone() = launcher->zone();
+        record->direction() = launcher->direction();
+        record->reversed() = launcher->reversed();
+        scratch_vector->x() = launch_offset_x;
+        scratch_vector->y() = launch_offset_y;
+        scratch_vector->z() = launch_offset_z;
+        CALL(resident_800844C0(launcher->placing_part()->matrix(), scratch_vector, scratch_rotated_vector), 0x801186AC,
+             22);
+        // The base position is read from the launcher's part afresh for each half.
+        {
+            const u16 base = launcher->placing_part()->x();
+            record->x() = base + u16(scratch_rotated_vector->x());
+        }
+        {
+            const u16 base = launcher->placing_part()->y();
+            record->y() = base + u16(scratch_rotated_vector->y());
+        }
+        {
+            const u16 base = launcher->placing_part()->z();
+            record->z() = base + u16(scratch_rotated_vector->z());
+        }
+        goto leave;
+
+    place_segment:
+        BLOCK(0x80118704, 10);
+        record->x() = u16(emitter->x());
+        record->y() = u16(emitter->y());
+        record->z() = u16(emitter->z());
+        record->zone() = emitter->zone();
+        record->direction() = emitter->direction();
+
+    leave:
+        JOIN(0x8011872C, 10);
+        v0 = record;
+        return frame.ret();
+    }
+}
+
+/// a0: the emitter or a segment, once a frame.
+Answer behave() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<TrailRecord> self{s0};
+    constexpr Ref<TrailEmitter> emitter{s0};
+    constexpr Ref<TrailSegment> segment{s0};
+    constexpr Int life{v1}, height{s1}, angle{s2}, cosine{s3}, horizontal{s1}, vertical{v0}, z_step{a1};
+
+    ROUTINE(0x80118158, 12) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        if (life == Life::running) goto running;
+        BLOCK(0x80118188, 2);
+        if (life < Life::running) goto first_frame;
+        BLOCK(0x80118190, 5);
+        if (life >= Life::released + 1) goto leave;
+        goto release;
+
+    first_frame:
+        BLOCK(0x801181A4, 5);
+        CALL(set_up_trail(self), 0x801181B8, 2);
+        goto leave;
+
+    running:
+        BLOCK(0x801181C0, 4);
+        if (self->number() != 0) goto segment_step;
+
+        // The emitter.
+        BLOCK(0x801181D0, 7);
+        {
+            const Ptr<WatchedRecord> watched = Ptr<Actor>(current_actor_ptr).as<WatchedRecord>();
+            if (watched->main_state_and_state() != watched_end) goto frozen_test;
+        }
+        BLOCK(0x801181EC, 3);
+        emitter->main_state() = Life::released;
+        goto leave;
+
+    frozen_test:
+        BLOCK(0x801181F8, 3);
+        if (actors_frozen != 0) goto leave;
+        BLOCK(0x80118204, 4);
+        {
+            const u16 left = u16(emitter->drop_timer()) - 1;
+            emitter->drop_timer() = left;
+            if (left != 0) goto move;
+        }
+        BLOCK(0x80118214, 5);
+        emitter->drop_timer() = drop_interval;
+        CALL(spawn_launched_child(emitter, s16(emitter->next_number())), 0x80118228, 7);
+        {
+            const s16 next = s16(u16(emitter->next_number()) + 1);
+            emitter->next_number() = next;
+            if (next < segments_in_trail + 1) goto move;
+        }
+        BLOCK(0x80118244, 3);
+        emitter->main_state() = Life::ending;
+        goto leave;
+
+    move:
+        BLOCK(0x80118250, 2);
+        CALL(resident_cos(emitter->climb_angle()), 0x80118258, 7);
+        cosine = v0;
+        CALL(resident_sin(emitter->climb_angle()), 0x80118274, 10);
+        {
+            const s32 speed = emitter->speed();
+            vertical = mul(v0, speed) >> 12;
+            horizontal = mul(cosine, speed) >> 12;
+        }
+        if (emitter->reversed() == 0) goto step;
+        BLOCK(0x8011829C, 1);
+        horizontal = -horizontal;
+    step:
+        JOIN(0x801182A0, 17);
+        emitter->fine_y() += s32(vertical) * 256;
+        emitter->fine_x() += mul(emitter->motion_x(), horizontal);
+        z_step = mul(emitter->motion_z(), horizontal);
+        emitter->fine_z() += z_step;
+        CALL(resident_80041AC0(emitter), 0x801182E4, 4);
+        if (emitter->sub_state() != Travel::airborne) goto on_ground;
+
+        BLOCK(0x801182F4, 8);
+        RUN(0x80118314, 0x80118384, probe_obstacles(self, height, angle));  // only obstacle_hit keeps the outcome
+        RUN(0x8011838C, 0x801183A8, probe_ground(self));
+        BLOCK(0x801183D8, 4);
+        emitter->ground_contact() = v0;
+        if (u8(v0) == 0) goto landed_test;
+        BLOCK(0x801183E8, 1);
+        emitter->ground_contact() = v0 & 1;
+    landed_test:
+        JOIN(0x801183EC, 4);
+        if (emitter->ground_contact() != 1) goto leave;
+        BLOCK(0x801183FC, 7);
+        emitter->climb_angle() = 0;
+        emitter->sub_state() = emitter->sub_state() + 1;
+        goto leave;
+
+    on_ground:
+        BLOCK(0x80118418, 8);
+        RUN(0x80118438, 0x801184A8, probe_obstacles(self, height, angle));
+        JOIN(0x801184B0, 3);
+        if (emitter->obstacle_hit() == 0) goto follow_ground;
+        BLOCK(0x801184BC, 7);
+        {
+            const s16 hits = s16(u16(emitter->ground_hits()) + 1);
+            emitter->ground_hits() = hits;
+            if (hits < most_ground_hits) goto follow_ground;
+        }
+        BLOCK(0x801184D8, 3);
+        emitter->main_state() = Life::ending;
+        goto leave;
+
+    follow_ground:
+        BLOCK(0x801184E4, 2);
+        CALL(resident_80048894(emitter), 0x801184EC, 8);
+        {
+            const u16 ground = u16(ground_height);
+            const s16 body = probe_height(emitter);
+            emitter->y() = ground - body;
+        }
+        goto leave;
+
+        // A segment.
+    segment_step:
+        BLOCK(0x8011850C, 5);
+        if (segments_end_flag == 0) goto still_on;
+        BLOCK(0x80118520, 3);
+        segment->main_state() = Life::released;
+        goto leave;
+
+    still_on:
+        BLOCK(0x8011852C, 5);
+        if (actors_frozen != 0) goto show;
+        BLOCK(0x80118540, 4);
+        if (segment->model_data_low() != 0) goto grow;
+        BLOCK(0x80118550, 3);
+        segment->main_state() = Life::ending;
+        goto leave;
+
+    grow:
+        BLOCK(0x8011855C, 7);
+        {
+            const s16 age = s16(u16(segment->age()) + 1);
+            segment->age() = age;
+            if (age < aged_at) goto growing;
+        }
+        BLOCK(0x80118578, 2);
+        segment->flags() = segment_aged;
+    growing:
+        JOIN(0x80118580, 9);
+        {
+            const u16 size = segment->size();
+            const u16 growth = segment->growth();
+            const s16 grown = s16(size + growth);
+            segment->size() = grown;
+            if (!(segment->size_limit() < grown)) goto sized;
+        }
+        BLOCK(0x801185A4, 2);
+        segment->size() = u16(segment->size_limit());
+    sized:
+        JOIN(0x801185AC, 4);
+        {
+            const u16 size = segment->size();
+            segment->lower_extent() = size;
+            segment->upper_extent() = size + size_gap;
+        }
+    show:
+        JOIN(0x801185BC, 5);
+        segment->visible() = 1;
+        CALL(resident_80077E7C(segment), 0x801185D0, 2);
+        goto leave;
+
+    release:
+        BLOCK(0x801185D8, 2);
+        CALL(resident_8007A624(self), 0x801185E0);
+    leave:
+        BLOCK(0x801185E0, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_j::trail
+
+BODY(stage_j, func_80118038, stage_j::trail::set_up());
+BODY(stage_j, func_80118158, stage_j::trail::behave());
+BODY(stage_j, func_801185FC, stage_j::trail::spawn());

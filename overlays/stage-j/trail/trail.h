@@ -1,0 +1,106 @@
+// The trail: an emitter launched from an actor, which travels first along a pitch and then along the ground and drops
+// a numbered segment at its own place every five frames, twenty in all; each segment stays where it fell and grows.
+// Both kinds share one behaviour routine and tell themselves apart by their number, 0 for the emitter.
+#pragma once
+
+#include "game/game.h"
+
+namespace stage_j::trail {
+
+/// Values of TrailRecord::sub_state, on the emitter.
+struct Travel {
+    enum : u8 { airborne };  // any other value: on the ground
+};
+
+struct TrailRecord : Actor {
+    FIELD(u8, number, 0x03)  // 0 the emitter, 1 to 20 a segment
+    FIELD(u8, ground_contact, 0x29)
+    FIELD(u8, reversed, 0x46)  // aims and steps the other way
+    FIELD(u8, obstacle_hit, 0x5F)
+    FIELD(u16, direction, 0x60)  // 4096 to a turn
+    FIELD(u16, lower_extent, 0x84)
+    FIELD(u16, upper_extent, 0x86)
+};
+
+/// The emitter, number 0. `speed` scales its step along the pitch; `motion_x` and `motion_z` share the step out.
+struct TrailEmitter : TrailRecord {
+    FIELD(u16, drop_timer, 0x40)   // frames until the next segment
+    FIELD(s16, next_number, 0x42)  // of the segment that it drops next
+    FIELD(s16, climb_angle, 0x64)  // 4096 to a turn; 0 once it has met the ground
+    FIELD(s16, ground_hits, 0x66)  // obstacles met on the ground
+};
+
+/// A segment. `reach` and `width` take sizes from its number, for what draws it.
+struct TrailSegment : TrailRecord {
+    FIELD(s16, age, 0x40)
+    FIELD(u16, growth, 0x42)  // per frame
+    FIELD(u16, draw_scale_x, 0x54)
+    FIELD(u16, draw_scale_y, 0x56)
+    FIELD(s16, size, 0x62)
+    FIELD(s16, size_limit, 0x64)
+    FIELD(u32, model_data, 0x78)  // its drawing routine reads it and moves it on
+    FIELD(s16, model_data_low, 0x78)
+    FIELD(Routine, draw_routine, 0x7C)
+};
+
+/// Both probes aim along the direction, or half a turn from it when reversed, as a sign-extended half.
+inline constexpr u32 reversed_turn = 2048;
+
+/// The span between the extents: the height that the probes and the ground placement go by.
+inline s16 probe_height(Ptr<TrailRecord> self) {
+    const u16 upper = self->upper_extent();
+    const u16 lower = self->lower_extent();
+    return s16(upper - lower);
+}
+
+/// How far out the obstacle probes reach, and how far the second one lies below the first.
+inline constexpr s32 obstacle_reach = 60, obstacle_drop = 40;
+
+/// The two obstacle probes, the second below the first and only when the first misses; a hit leaves 1 in
+/// `obstacle_hit` and in v0, a miss leaves 0 in v0. `height` and `angle` are saved registers that keep them for the
+/// second probe. Its top runs in the caller's block of 8 before it: RUN(first, first + 0x70, ...), where first is
+/// that block's address + 0x20.
+inline Answer probe_obstacles(Ref<TrailRecord> self, Int height, Int angle) {
+    SECTION(0x00) {
+        height = probe_height(self);
+        self->obstacle_hit() = 0;
+        angle = self->direction();
+        if (self->reversed() == 0) goto aimed;
+        BLOCK(0x00, 2);
+        angle = angle + reversed_turn;
+    aimed:
+        JOIN(0x08, 14);
+        angle = s16(angle);
+        CALL(resident_80045CAC(self, obstacle_reach, s16(height), angle), 0x40, 2);
+        if (v0 != 0) goto hit;
+        BLOCK(0x48, 8);
+        CALL(resident_80045CAC(self, obstacle_reach, s16(-(height + obstacle_drop)), angle), 0x68, 2);
+        if (v0 == 0) return done();
+    hit:
+        BLOCK(0x70, 2);
+        v0 = 1;
+        self->obstacle_hit() = v0;
+        return done();
+    }
+}
+
+/// The ground probe up to its call, its contact flag cleared first; the caller's block 0x4C after the section's
+/// first takes the answer. RUN(first, first + 0x1C, ...), from a block that runs into it.
+inline Answer probe_ground(Ref<TrailRecord> self) {
+    constexpr Int angle{a3};
+
+    SECTION(0x00) {
+        JOIN(0x00, 6);
+        self->ground_contact() = 0;
+        angle = self->direction();
+        if (self->reversed() == 0) goto aimed;
+        BLOCK(0x18, 1);
+        angle = angle + reversed_turn;
+    aimed:
+        JOIN(0x1C, 12);
+        a2 = probe_height(self);
+        return leave_to_callee(resident_800455C0(self, 0, a2, s16(angle)), 0x4C);
+    }
+}
+
+}  // namespace stage_j::trail

@@ -1,0 +1,115 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), carrier = record(1), source = record(2), other = record(3);
+constexpr Address build_rotation = 0x80085480, place_from = 0x80051D20, combine = 0x80084360, finish = 0x80051300,
+                  sound = 0x80074590, run_step = 0x8007778C, release = 0x8007A624;
+constexpr Place main_state = self.u8(4), mode = self.u8(0x47), view_x = mem.u16(0x1F8000F0),
+                view_y = mem.u16(0x1F8000F2);
+
+TEST(AttachedPart, TurnsAgainstTheViewAndTakesItsPlaceFromItsCarrier) {
+    constexpr Address part = 0x80115FF4;
+    const auto placed = sets({behind(a2).u16(0), {0xFFF0, 0x0123, 0x8000}});
+    const Values position{{self.u16(0x2E), 0xFFF0}, {self.u16(0x32), 0x0123}, {self.u16(0x36), 0x8000},
+                          {self.u32(0xAC), -16},    {self.u32(0xB0), 0x0123}, {self.u32(0xB4), 0xFFFF8000}};
+    const Calls placing_calls{{build_rotation, self + 0x54, self + 0x98},
+                              {place_from, carrier, self + 0x88, self + 0x90},
+                              {combine, carrier + 0x98, self + 0x98, 0xFFFF8000},
+                              {finish, self}};
+    for (const char* module : {"stage-j-01", "stage-j-09"}) {
+        play({module, part, {self}, {{view_x, 50}, {view_y, 50}, {carrier.u16(0x56), 100}}},
+             {
+                 // The stored angle is the low half of 0 - 100 - 50.
+                 {"on the parent",
+                  {{mode, 0}, {self.u32(0x10), carrier}},
+                  {{place_from, placed}, {finish, 7}},
+                  placing_calls,
+                  only(position + Values{{self.u16(0x56), 0xFF6A}}),
+                  7},
+                 {"on the second carrier",
+                  {{mode, 2}, {self.u32(0x3C), carrier}, {self.u16(0x56), 9}},
+                  {{place_from, placed}, {finish, 3}},
+                  placing_calls,
+                  only(position + Values{{self.u16(0x54), 0xFFCE}}),
+                  3},
+             });
+    }
+}
+
+TEST(Wobble, RestartsWhileFlaggedAndElseDecaysAtEachTurn) {
+    constexpr Address wobble = 0x801160C4;
+    constexpr Place flag = self.u8(0x2B), phase = self.u16(0x7C), amplitude = self.u16(0x7E), size = source.u16(0x3A);
+    auto start = [&](const char* name, u16 from, u16 level) {
+        return Row{name,
+                   {{flag, 1}, {size, from}, {phase, 77}},
+                   {},
+                   {{sound, 0x8D, 0, 0}},
+                   only({{phase, 0}, {amplitude, level}})};
+    };
+    const Rows rows{
+        start("size below 320 still starts one step", 100, 8),
+        start("639 gives one step", 639, 8),
+        start("640 gives two", 640, 16),
+        start("960 gives three", 960, 24),
+        start("1280 and over give four", 0xFFFF, 32),
+        {"still, whatever the flag", {{mode, 2}, {flag, 1}}, {}, {}, only()},
+        {"the turn wraps: the amplitude drops",
+         {{phase, 3616}, {amplitude, 24}},
+         {},
+         {},
+         only({{phase, 0}, {amplitude, 16}})},
+        {"no wrap", {{phase, 3615}, {amplitude, 24}}, {}, {}, only({phase, 4095})},
+        {"a wrap at amplitude 0 keeps it", {{phase, 4000}, {amplitude, 0}}, {}, {}, only({phase, 384})},
+    };
+    for (const char* module : {"stage-j-01", "stage-j-09"}) {
+        play({module, wobble, {self}, {{self.u32(0xC0), source}}}, rows);
+    }
+}
+
+TEST(TableObject, SetsUpFromItsTableEntryThenRunsTheResidentStep) {
+    constexpr Address object = 0x80116194;
+    const Values table{{mem.u16(0x8011ED0C), {1, 2, 3, 4}}, {mem.u16(0x8011ED1C), {0x11, 0x22, 0x33, 0x8044}}};
+    const Rows rows{
+        {"set-up from entry 2",
+         fill(self, 0x30, 0xEE) + Values{{main_state, 0}, {self.u8(3), 2}, {self.u8(0x2B), 5}},
+         {},
+         {},
+         only({{self.u8(0), 1},
+               {self.u8(8), 0},
+               {self.u8(9), 0},
+               {self.u8(0xB), 0},
+               {self.u8(0x2B), 0},
+               {main_state, 1},
+               {self.u16(0x80), {0x11, 0x22, 0x33, 0x8044}}}),
+         any,
+         {{self.u16(0x80), 0x11},
+          {self.u16(0x82), 0x22},
+          {self.u16(0x84), 0x33},
+          {self.u8(8), 0},
+          {self.u8(9), 0},
+          {self.u8(0), 1},
+          {self.u8(0xB), 0},
+          {self.u8(0x2B), 0},
+          {main_state, 1},
+          {self.u16(0x86), 0x8044}}},
+        {"running", {main_state, 1}, {}, {{run_step, self}}, only()},
+        {"ending", {main_state, 2}, {}, {{release, self}}, only()},
+        {"released", {main_state, 3}, {}, {{release, self}}, only()},
+        {"past the last state", {main_state, 4}, {}, {}, only()},
+    };
+    for (const char* module : {"stage-j-01", "stage-j-09"}) {
+        play({module, object, {self}, table}, rows);
+    }
+}
+
+TEST(Trigger, EndsTheRecordItNamesBeforeItsSound) {
+    for (const char* module : {"stage-j-01", "stage-j-04"}) {
+        play({module, 0x80118004, {self}, {{self.u32(0x38), other}}},
+             {{"fires", {}, {sound, 9}, {{sound, 0x37, 0x16, 0, with({other.u8(4), 2})}}, only({other.u8(4), 2}), 1}});
+    }
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,328 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), launcher = record(1), child = record(2), watched = record(3), block = record(4);
+constexpr Address behaviour = 0x80118158, set_up = 0x80118038, spawner = 0x801185FC, alloc = 0x8007A980,
+                  rotate = 0x800844C0, path = 0x80041AC0, wall = 0x80045CAC, ground = 0x800455C0,
+                  follow_ground = 0x80048894, submit = 0x80077E7C, release = 0x8007A624, cos = 0x80083F50,
+                  sin = 0x80083E80;
+constexpr Place main_state = self.u8(4), number = self.u8(3), sub_state = self.u8(6), timer = self.u16(0x40),
+                next = self.u16(0x42), hits = self.u16(0x66), contact = self.u8(0x29), obstacle = self.u8(0x5F),
+                pitch = self.u16(0x64), size = self.u16(0x62), frozen = mem.u8(0x800BF809),
+                segments_end = mem.u8(0x1F800259), target = mem.u32(0x1F80024C), height = mem.u16(0x1F8001A4);
+
+// ---- the spawner ----
+
+TEST(TrailSpawner, PlacesAnEmitterAtTheLaunchersPartOrASegmentAtTheEmitter) {
+    const Values launcher_fields{{launcher.u16(0x70), 0x123}, {launcher.u8(0x2A), 7},      {launcher.u16(0x60), 0x456},
+                                 {launcher.u8(0xBE), 1},      {launcher.u32(0xC4), block}, {block.u16(0x2C), 1000},
+                                 {block.u16(0x30), 2000},     {block.u16(0x34), 0xFFFF},   {launcher.u16(0x2E), 11},
+                                 {launcher.u16(0x32), 22},    {launcher.u16(0x36), 33}};
+    const Values head{{child.u32(0x1C), behaviour}, {child.u32(0x10), launcher}, {child.u8(2), 73}};
+    const Values segment_place{{child.u16(0x2E), 11},
+                               {child.u16(0x32), 22},
+                               {child.u16(0x36), 33},
+                               {child.u8(0x2A), 7},
+                               {child.u16(0x60), 0x456}};
+    const Rows rows{
+        {"emitter",
+         {},
+         {{alloc, child}, {rotate, sets({behind(a2).s16(0), {10, 20, 30}})}},
+         {{alloc, 0, 2, 0}, {rotate, block + 0x18, halves({150, -20, 0}), 0x1F8000C8}},
+         {},
+         child,
+         head
+             + Values{{child.u8(3), 0},
+                      {child.u16(0x64), 0x123},
+                      {child.u8(0x2A), 7},
+                      {child.u16(0x60), 0x456},
+                      {child.u8(0x46), 1},
+                      {mem.s16(0x1F8000C0), {150, -20, 0}},
+                      {child.u16(0x2E), 1010},
+                      {child.u16(0x32), 2020},
+                      {child.u16(0x36), 29}}},
+        {"segment",
+         {a1, 5},
+         {alloc, child},
+         {{alloc, 0, 2, 0}},
+         {},
+         child,
+         head + Values{{child.u8(3), 5}} + segment_place},
+        // Only the low byte is the number, but the whole word picks the kind.
+        {"word 0x100 places a segment numbered 0",
+         {a1, 0x100},
+         {alloc, child},
+         {{alloc, 0, 2, 0}},
+         {},
+         child,
+         head + Values{{child.u8(3), 0}} + segment_place},
+        {"no record", {a1, 5}, {alloc, 0}, {{alloc, 0, 2, 0}}, only(), 0},
+    };
+    for (const char* module : {"stage-j-01", "stage-j-02", "stage-j-04"}) {
+        play({module, spawner, {launcher, 0}, launcher_fields}, rows);
+    }
+}
+
+// ---- the set-up ----
+
+Row segment_set_up(const char* name, u8 k, u16 growth, u16 reach, u16 limit, u16 scale) {
+    return {name,
+            {number, k},
+            {},
+            {},
+            only({{self.u16(0x42), growth},
+                  {self.u16(0x80), {reach, u16(2 * reach)}},
+                  {self.u16(0x84), {40, 80}},
+                  {timer, 0},
+                  {self.u8(0), 1},
+                  {pitch, limit},
+                  {size, 40},
+                  {self.u8(0xB), 22},
+                  {self.u32(0x7C), 0x80113B78},
+                  {self.u16(0x54), {scale, scale}},
+                  {main_state, 1},
+                  {self.u8(0xD), 1},
+                  {self.u32(0x78), 0x8011BFB4}})};
+}
+
+TEST(TrailSetUp, GivesTheEmitterItsMotionAndEachSegmentItsSizes) {
+    const Rows rows{
+        {"emitter",
+         {number, 0},
+         {},
+         {{path, self, with({{main_state, 1}, {hits, 0}, {self.u16(0x44), 0x2000}, {timer, 0xEEEE}})}},
+         only({{main_state, 1},
+               {hits, 0},
+               {self.u16(0x44), 0x2000},
+               {timer, 1},
+               {next, 1},
+               {self.u16(0x84), {40, 120}}})},
+        segment_set_up("segment 1", 1, 2, 48, 72, 276),
+        segment_set_up("segment 12", 12, 24, 136, 424, 496),
+        segment_set_up("segment 13", 13, 26, 144, 456, 512),
+        segment_set_up("segment 16", 16, 32, 168, 552, 512),
+        // Past 16 the sizes stay those of 16.
+        segment_set_up("segment 17", 17, 32, 168, 552, 512),
+        segment_set_up("segment 200", 200, 32, 168, 552, 512),
+    };
+    for (const char* module : {"stage-j-01", "stage-j-04"}) {
+        play({module, set_up, {self}, fill(self, 0xC0, 0xEE)}, rows);
+    }
+}
+
+// ---- the behaviour routine ----
+
+TEST(Trail, DispatchesOnItsState) {
+    const Rows rows{
+        {"set-up frame only sets up", {main_state, 0}, {}, {{set_up, self}}, only()},
+        {"ending", {main_state, 2}, {}, {{release, self}}, only()},
+        {"released", {main_state, 3}, {}, {{release, self}}, only()},
+        {"past the last state", {main_state, 4}, {}, {}, only()},
+    };
+    for (const char* module : {"stage-j-01", "stage-j-04"}) {
+        play({module, behaviour, {self}}, rows);
+    }
+}
+
+/// An emitter between drops, airborne, with its set-up extents and speed.
+const Values emitter{{main_state, 1},
+                     {number, 0},
+                     {timer, 3},
+                     {next, 4},
+                     {self.u16(0x44), 0x2000},
+                     {self.u16(0x84), {40, 120}},
+                     {self.s16(0x48), 3},
+                     {self.s16(0x4C), -2},
+                     {pitch, 0x100},
+                     {self.u16(0x60), 0x100},
+                     {target, watched},
+                     {self.u32(0x2C), {0x10000, 0x20000, 0x30000}}};
+/// cos 2048 and sin -1024 at speed 0x2000: a horizontal step of 4096, a vertical one of -2048.
+const Answers steps{{cos, 2048}, {sin, -1024}};
+
+TEST(TrailEmitter, MovesAlongItsPitchAndDropsSegments) {
+    const Calls airborne_probes{
+        {wall, self, 60, 80, 0x100}, {wall, self, 60, -120, 0x100}, {ground, self, 0, 80, 0x100}};
+    const Values moved{{self.u32(0x30), 0x20000 - 2048 * 256},
+                       {self.u32(0x2C), 0x10000 + 3 * 4096},
+                       {self.u32(0x34), 0x30000 - 2 * 4096}};
+    play(
+        {"stage-j-01", behaviour, {self}, emitter, steps},
+        {
+            {"watched record at 258 ends it", {watched.u16(4), 258}, {}, {}, only({main_state, 3})},
+            {"frozen: nothing", {frozen, 1}, {}, {}, only()},
+            {"airborne step",
+             {},
+             {},
+             Calls{{cos, 0x100}, {sin, 0x100}, {path, self, -8192}} + airborne_probes,
+             only(moved + Values{{timer, 2}})},
+            {"reversed: the step turns and the probes aim half a turn on",
+             {{self.u8(0x46), 1}, {self.u16(0x60), 0x7900}},
+             {},
+             {etc,
+              {path, self, 8192},
+              {wall, self, 60, 80, -0x7F00},
+              {wall, self, 60, -120, -0x7F00},
+              {ground, self, 0, 80, -0x7F00}},
+             {{self.u32(0x2C), 0x10000 - 3 * 4096}, {self.u32(0x34), 0x30000 + 2 * 4096}}},
+            {"an airborne hit only sets the flag",
+             {},
+             {{wall, 1}},
+             {etc, {wall}, {ground}},
+             only(moved + Values{{timer, 2}, {obstacle, 1}})},
+            {"ground contact levels the pitch",
+             {},
+             {{ground, 0x103}},
+             {etc},
+             only(moved + Values{{timer, 2}, {contact, 1}, {pitch, 0}, {sub_state, 1}})},
+            {"a ground answer without bit 0 is no contact", {}, {{ground, 2}}, {etc}, only(moved + Values{{timer, 2}})},
+            {"nor one only above its low byte", {}, {{ground, 0x100}}, {etc}, only(moved + Values{{timer, 2}})},
+            {"timer out: drops the next segment",
+             {timer, 1},
+             {},
+             {{spawner, self, 4}, cos, etc},
+             {{timer, 5}, {next, 5}}},
+            {"the twentieth drop ends it unmoved",
+             {{timer, 1}, {next, 20}},
+             {},
+             {{spawner, self, 20}},
+             only({{timer, 5}, {next, 21}, {main_state, 2}})},
+        });
+}
+
+TEST(TrailEmitter, OnTheGroundFollowsItAndEndsAtTheSixthHit) {
+    const Values grounded = emitter + Values{{sub_state, 1}, {self.u16(0x32), 0x1234}};
+    const auto ground_at_500 = sets({height, 500});
+    play({"stage-j-01", behaviour, {self}, grounded, steps},
+         {
+             {"follows the ground at its height",
+              {},
+              {follow_ground, ground_at_500},
+              {etc, {path}, {wall, self, 60, 80, 0x100}, {wall, self, 60, -120, 0x100}, {follow_ground, self}},
+              {{self.u16(0x32), 420}, {self.u16(0x30), 0}}},  // the fraction stays
+             {"a hit counts",
+              {hits, 2},
+              {{wall, {0, 1}}, {follow_ground, ground_at_500}},
+              {etc, {wall}, {wall}, {follow_ground}},
+              {{hits, 3}, {obstacle, 1}, {self.u16(0x32), 420}}},
+             {"the first probe's hit makes no second",
+              {hits, 2},
+              {{wall, 1}, {follow_ground, ground_at_500}},
+              {etc, {path}, {wall}, {follow_ground}},
+              {{hits, 3}}},
+             {"the sixth hit ends it before it follows the ground",
+              {hits, 5},
+              {{wall, 1}},
+              {etc, {path}, {wall}},
+              {{hits, 6}, {main_state, 2}, {self.u16(0x32), 0x1234 - 8}}},
+         });
+}
+
+// Segments 1 to 20 fall in running frames 1, 6, ... 96; frozen frames don't count.
+TEST(TrailEmitter, DropsTwentySegmentsFiveFramesApart) {
+    Machine machine("stage-j-01");
+    const Record emitter_record = machine.record(), watched_record = machine.record();
+    machine.given({{emitter_record.u8(4), 0}, {mem.u32(0x1F80024C), watched_record}})
+        .answer(set_up, runs)
+        .answer(cos, 0)
+        .answer(sin, 0);
+    machine.call(behaviour, emitter_record);  // the set-up frame
+    std::vector<s64> dropped_in, numbers;
+    for (int frame = 1; frame <= 101; ++frame) {
+        machine.given({{frozen, frame == 50 ? 1 : 0}});
+        machine.call(behaviour, emitter_record);
+        for (size_t i = 0; i < machine.callees().size(); ++i) {
+            if (machine.callees()[i] == spawner) {
+                dropped_in.push_back(frame);
+                numbers.push_back(machine.at_call(i, a1));
+            }
+        }
+        if (frame == 97) {
+            EXPECT_EQ(machine.count(cos), 0u);
+        }
+    }
+    std::vector<s64> expected_frames, expected_numbers;
+    for (int n = 1; n <= 20; ++n) {
+        expected_frames.push_back(n <= 10 ? 5 * n - 4 : 5 * n - 3);  // frame 50 is frozen
+        expected_numbers.push_back(n);
+    }
+    EXPECT_EQ(dropped_in, expected_frames);
+    EXPECT_EQ(numbers, expected_numbers);
+    EXPECT_EQ(machine[emitter_record.u8(4)], 2);
+}
+
+TEST(TrailSegment, GrowsToItsLimitAndAges) {
+    const Values segment{{main_state, 1}, {number, 3},  {size, 40},
+                         {next, 6},       {pitch, 136}, {self.u32(0x78), 0x8011BFB4}};
+    auto shown = [](const Values& changes) { return only(changes + Values{{self.u8(1), 1}}); };
+    play({"stage-j-01", behaviour, {self}, segment},
+         {
+             {"segments end flag", {segments_end, 1}, {}, {}, only({main_state, 3})},
+             {"frozen: shown, no growth", {frozen, 1}, {}, {{submit, self}}, shown({})},
+             {"frozen skips the model test too",
+              {{frozen, 1}, {self.u32(0x78), 0x80110000}},
+              {},
+              {{submit, self}},
+              shown({})},
+             {"model data with a low half of 0 ends it", {self.u32(0x78), 0x80110000}, {}, {}, only({main_state, 2})},
+             {"grows", {}, {}, {{submit, self}}, shown({{timer, 1}, {size, 46}, {self.u16(0x84), {46, 86}}})},
+             {"capped at its limit",
+              {size, 134},
+              {},
+              {{submit, self}},
+              shown({{timer, 1}, {size, 136}, {self.u16(0x84), {136, 176}}})},
+             // The compare is of signed halves.
+             {"a sum past 0x7FFF is below the limit",
+              {size, 0x7FFE},
+              {},
+              {{submit, self}},
+              shown({{timer, 1}, {size, 0x8004}, {self.u16(0x84), {0x8004, 0x802C}}})},
+             {"age 19 marks it and it keeps growing",
+              {timer, 18},
+              {},
+              {{submit, self}},
+              shown({{timer, 19}, {self.u8(0), 2}, {size, 46}, {self.u16(0x84), {46, 86}}})},
+             {"and again later",
+              {{timer, 30}, {self.u8(0), 2}},
+              {},
+              {{submit, self}},
+              shown({{timer, 31}, {size, 46}, {self.u16(0x84), {46, 86}}})},
+         });
+}
+
+// ---- the probes as routines ----
+
+TEST(TrailProbes, AnswerTheirOutcome) {
+    const Values extents{{self.u16(0x84), {40, 120}}, {self.u16(0x60), 0x300}};
+    play({"stage-j-01", 0x80118754, {self}, extents + Values{{contact, 9}}},
+         {
+             {"contact", {}, {ground, 0x101}, {{ground, self, 0, 80, 0x300}}, only({contact, 1}), 1},
+             {"low byte without bit 0", {}, {ground, 0x102}, {ground}, only({contact, 0}), 0},
+             {"nonzero only above the low byte", {}, {ground, 0x300}, {ground}, only({contact, 0}), 0},
+             {"reversed", {self.u8(0x46), 1}, {ground, 0}, {{ground, self, 0, 80, 0xB00}}, only({contact, 0}), 0},
+         });
+    for (const char* module : {"stage-j-01", "stage-j-04"}) {
+        play({module, 0x801187E8, {self}, extents + Values{{obstacle, 9}}},
+             {
+                 {"first hits", {}, {wall, 5}, {{wall, self, 60, 80, 0x300}}, only({obstacle, 1}), 1},
+                 {"second hits",
+                  {},
+                  {wall, {0, 5}},
+                  {{wall, self, 60, 80, 0x300}, {wall, self, 60, -120, 0x300}},
+                  only({obstacle, 1}),
+                  1},
+                 {"both miss", {}, {wall, 0}, {wall, wall}, only({obstacle, 0}), 0},
+                 {"reversed aims half a turn on",
+                  {self.u8(0x46), 1},
+                  {wall, 0},
+                  {{wall, self, 60, 80, 0xB00}, {wall, self, 60, -120, 0xB00}},
+                  only({obstacle, 0}),
+                  0},
+             });
+    }
+}
+
+}  // namespace
+}  // namespace test
