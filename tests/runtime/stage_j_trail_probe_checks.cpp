@@ -11,9 +11,7 @@ enum Register { a0 = 4, sp = 29, ra = 31 };
 
 struct StageJTrailProbeChecks : CheckRuns {
     /// The blocks that a call entered, as address/count.
-    static std::string blocks_in(const std::string& noted) {
-        return matches(noted, "(^|, )block ([0-9A-F/]+)", "$2");
-    }
+    static std::string blocks_in(const std::string& noted) { return matches(noted, "(^|, )block ([0-9A-F/]+)", "$2"); }
 };
 
 TEST_F(StageJTrailProbeChecks, EachRunsFromItsEntryThroughItsDirectionTestInOneBlock) {

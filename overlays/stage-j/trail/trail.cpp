@@ -265,7 +265,8 @@ Answer behave() {
 
         BLOCK(0x801182F4, 8);
         RUN(0x80118314, 0x80118384, probe_obstacles(self, height, angle));  // only obstacle_hit keeps the outcome
-        JOIN(0x8011838C, 6);  // a miss of both obstacle probes comes here
+        // A miss of both obstacle probes comes here.
+        JOIN(0x8011838C, 6);
         RUN(0x801183A4, 0x801183A8, probe_ground(self));
         BLOCK(0x801183D8, 4);
         emitter->ground_contact() = v0;
