@@ -265,7 +265,9 @@ Answer behave() {
 
         BLOCK(0x801182F4, 8);
         RUN(0x80118314, 0x80118384, probe_obstacles(self, height, angle));  // only obstacle_hit keeps the outcome
-        RUN(0x8011838C, 0x801183A8, probe_ground(self));
+        // A miss of both obstacle probes comes here.
+        JOIN(0x8011838C, 6);
+        RUN(0x801183A4, 0x801183A8, probe_ground(self));
         BLOCK(0x801183D8, 4);
         emitter->ground_contact() = v0;
         if (u8(v0) == 0) goto landed_test;

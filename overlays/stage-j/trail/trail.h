@@ -58,8 +58,8 @@ inline constexpr s32 obstacle_reach = 60, obstacle_drop = 40;
 
 /// The two obstacle probes, the second below the first and only when the first misses; a hit leaves 1 in
 /// `obstacle_hit` and in v0, a miss leaves 0 in v0. `height` and `angle` are saved registers that keep them for the
-/// second probe. Its top runs in the caller's block of 8 before it: RUN(first, first + 0x70, ...), where first is
-/// that block's address + 0x20.
+/// second probe. Its top, 8 instructions, ends the caller's block before it: RUN(first, first + 0x70, ...), 0x20 on
+/// from the top.
 inline Answer probe_obstacles(Ref<TrailRecord> self, Int height, Int angle) {
     SECTION(0x00) {
         height = probe_height(self);
@@ -84,22 +84,22 @@ inline Answer probe_obstacles(Ref<TrailRecord> self, Int height, Int angle) {
     }
 }
 
-/// The ground probe up to its call, its contact flag cleared first; the caller's block 0x4C after the section's
-/// first takes the answer. RUN(first, first + 0x1C, ...), from a block that runs into it.
+/// The ground probe up to its call, its contact flag cleared first; the caller's block 0x34 after the section's
+/// first takes the answer. Its top, 6 instructions, ends the caller's block before it: RUN(first, first + 4, ...),
+/// 0x18 on from the top.
 inline Answer probe_ground(Ref<TrailRecord> self) {
     constexpr Int angle{a3};
 
     SECTION(0x00) {
-        JOIN(0x00, 6);
         self->ground_contact() = 0;
         angle = self->direction();
         if (self->reversed() == 0) goto aimed;
-        BLOCK(0x18, 1);
+        BLOCK(0x00, 1);
         angle = angle + reversed_turn;
     aimed:
-        JOIN(0x1C, 12);
+        JOIN(0x04, 12);
         a2 = probe_height(self);
-        return leave_to_callee(resident_800455C0(self, 0, a2, s16(angle)), 0x4C);
+        return leave_to_callee(resident_800455C0(self, 0, a2, s16(angle)), 0x34);
     }
 }
 

@@ -10,10 +10,10 @@ Answer probe_ground_alone() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TrailRecord> self{s0};
 
-    ROUTINE(0x80118754, 5) {
+    ROUTINE(0x80118754, 11) {
         frame.open();
         self = a0;
-        RUN(0x80118768, 0x80118784, probe_ground(self));
+        RUN(0x80118780, 0x80118784, probe_ground(self));
         BLOCK(0x801187B4, 4);
         self->ground_contact() = v0;
         if (u8(v0) == 0) goto read_back;
@@ -36,10 +36,9 @@ Answer probe_obstacles_alone() {
     constexpr Ref<TrailRecord> self{s0};
     constexpr Int height{s1}, angle{s2};
 
-    ROUTINE(0x801187E8, 7) {
+    ROUTINE(0x801187E8, 15) {
         frame.open();
         self = a0;
-        JOIN(0x80118804, 8);
         RUN(0x80118824, 0x80118894, probe_obstacles(self, height, angle));
         JOIN(0x8011889C, 9);
         return frame.ret();
