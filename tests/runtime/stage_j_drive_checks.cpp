@@ -1,5 +1,6 @@
 // How stage J's drive member strip drawer takes the half width at its start: it keeps the half in a register for the
-// left-hand vertices and reads the right-hand ones back from the frame as a half.
+// left-hand vertices and reads the right-hand ones back from the frame as a half. And what the scroll tail's entry of
+// its own holds.
 #include "tests/runtime/check_runs.h"
 
 namespace {
@@ -19,6 +20,13 @@ TEST_F(StageJDriveChecks, TheStripStartReadsTheHalfWidthBackAsAHalf) {
               "write32 B0 28 write32 B0 14 write16 1F800028 FFEC write16 1F800038 FFEC half B0 2 write16 1F800030 14 "
               "half B0 2 write16 1F800040 14")
         << noted;
+}
+
+// The scroll tail's entry holds its one block: the backward scroll before it is no resume point there, and a refused
+// entry is reported as the tail's.
+TEST_F(StageJDriveChecks, TheScrollTailEntryHoldsOnlyTheTail) {
+    EXPECT_TRUE(call("stage-j-01", 0x80115934, 0x80115934).starts_with("enter 80115934, block 80115934/7"));
+    EXPECT_EQ(matches(call("stage-j-01", 0x80115934, 0x801158F8), "bad ([0-9A-F/]+)", "$1"), "80115934/801158F8");
 }
 
 }  // namespace
