@@ -22,10 +22,10 @@ TEST_F(StageJDriveChecks, TheStripStartReadsTheHalfWidthBackAsAHalf) {
         << noted;
 }
 
-// The scroll tail's entry holds its one block: the backward scroll before it is no resume point there, and a refused
-// entry is reported as the tail's.
+// The scroll tail's entry holds its one block, which runs up to the speed machine: the backward scroll before it is no
+// resume point there, and a refused entry is reported as the tail's.
 TEST_F(StageJDriveChecks, TheScrollTailEntryHoldsOnlyTheTail) {
-    EXPECT_TRUE(call("stage-j-01", 0x80115934, 0x80115934).starts_with("enter 80115934, block 80115934/7"));
+    EXPECT_TRUE(call("stage-j-01", 0x80115934, 0x80115934).starts_with("enter 80115934, block 80115934/9"));
     EXPECT_EQ(matches(call("stage-j-01", 0x80115934, 0x801158F8), "bad ([0-9A-F/]+)", "$1"), "80115934/801158F8");
 }
 
