@@ -14,7 +14,6 @@ struct CirclingObject : Actor {
     FIELD(u8, view_latch, 0x01)  // while 0 the frame's view test runs; the test sets it
     FIELD(u8, state_step, 0x05)  // ArrivalStep or ActiveStep, by the main state
     FIELD(u8, anim_select, 0x07)
-    FIELD(u16, spare_40, 0x40)
     FIELD(u16, bob_phase, 0x60)
     FIELD(u16, orbit_angle, 0x62)
     FIELD(u16, anim_frame, 0x64)
@@ -76,7 +75,7 @@ void set_up_fields() {
     self->anim_frame() = 0;
     self->pitch() = 0;
     self->roll() = 0;
-    self->spare_40() = 0;
+    self->timer() = 0;  // the capture step's countdown
     follow_target_ptr = self;  // the circling object's own record, for the stage to find
     self->heading() = s16(self->orbit_angle());
 }

@@ -173,7 +173,7 @@ Answer scroll_back_and_limit() {
         BLOCK(0x80115930, 1);
         link->scroll_offset() = u16(link->scroll_offset() + tile);
     tail:
-        JOIN(0x80115934, 7);
+        JOIN(0x80115934, 9);  // the routine ends where the speed machine begins
         link = self->link();
         {
             const u16 scroll = link->scroll_offset();

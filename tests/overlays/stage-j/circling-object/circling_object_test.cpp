@@ -56,7 +56,7 @@ TEST(CirclingObject, ComesDownToItsRestAndHoldsThere) {
              {"past it, back and hold",
               {y, -1240},
               {visibility, 1},
-              Calls{{landed}, {place, self + 0x2C}} + touch + Calls{{matrix, self}},
+              Calls{{landed, self}, {place, self + 0x2C}} + touch + Calls{{matrix, self}},
               only({{y, -1240}, {sub_state, 3}})},
              {"holding bobs",
               {{sub_state, 3}, {gate, 1}, {bob_phase, 4032}},
