@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), probe_record = record(1), main = Record{0x800E7E80};
+constexpr Record self = record(0), companion_record = record(1), main = Record{0x800E7E80};
 constexpr Address spawner = 0x80118C8C, behaviour = 0x80118A5C, placement = 0x801188C0, landing = 0x80118CE0;
 constexpr Address alloc = 0x8007A980, probe = 0x80048894, make_record = 0x800310F4, sound = 0x80074590,
                   visibility = 0x8007778C, spawn_effect = 0x8003116C, release = 0x8007A624;
@@ -147,14 +147,14 @@ const Values placed{
     {self.u8(0x2A), 7}, {stop, 2950}};
 
 TEST(FallingObjectPlacement, StandsAboveTheMainActorAndProbesAroundThePoint) {
-    const Values companion{{probe_record.u32(0x10), self}, {probe_record.u16(0x48), 0},  {probe_record.u16(0x4E), 3000},
-                           {probe_record.u8(0x2A), 7},     {probe_record.u16(0x4C), 11}, {probe_record.u16(0x32), 22}};
+    const Values companion{{companion_record.u32(0x10), self}, {companion_record.u16(0x48), 0},  {companion_record.u16(0x4E), 3000},
+                           {companion_record.u8(0x2A), 7},     {companion_record.u16(0x4C), 11}, {companion_record.u16(0x32), 22}};
     play(
         {"stage-j-01 stage-j-04",
          placement,
          {self},
          fractions + main_actor_at(400, 1000, 900),
-         {{make_record, probe_record}}},
+         {{make_record, companion_record}}},
         {
             {.name = "angle 0: along x",
              .answers = probing(0, 400, 900),
@@ -166,7 +166,7 @@ TEST(FallingObjectPlacement, StandsAboveTheMainActorAndProbesAroundThePoint) {
                        {probe, self, with({{self.s16(0x2E), 528}, {self.s16(0x36), 900}, {ra, 0x801189E8}})},
                        {probe, self, with({{self.s16(0x2E), 272}, {self.s16(0x36), 900}, {ra, 0x80118A18}})}},
              .holds = only(fractions + placed + companion
-                           + Values{{self.u32(0x10), probe_record}, {probe_record.u16(0x4A), 0}, {phase, 1}}),
+                           + Values{{self.u32(0x10), companion_record}, {companion_record.u16(0x4A), 0}, {phase, 1}}),
              .stores = {{runs, 50},
                         {flags, 1},
                         {phase, 1},
@@ -175,18 +175,18 @@ TEST(FallingObjectPlacement, StandsAboveTheMainActorAndProbesAroundThePoint) {
                         {self.s16(0x36), 900},
                         {self.u8(0x2A), 7},
                         {stop, 2950},
-                        {self.u32(0x10), probe_record},
-                        {probe_record.u32(0x10), self},
-                        {probe_record.u16(0x48), 0},
-                        {probe_record.u16(0x4E), 3000},
-                        {probe_record.u16(0x4A), 0},
-                        {probe_record.u8(0x2A), 7},
+                        {self.u32(0x10), companion_record},
+                        {companion_record.u32(0x10), self},
+                        {companion_record.u16(0x48), 0},
+                        {companion_record.u16(0x4E), 3000},
+                        {companion_record.u16(0x4A), 0},
+                        {companion_record.u8(0x2A), 7},
                         {self.s16(0x2E), 528},
                         {self.s16(0x36), 900},
-                        {probe_record.u16(0x4C), 11},
+                        {companion_record.u16(0x4C), 11},
                         {self.s16(0x2E), 272},
                         {self.s16(0x36), 900},
-                        {probe_record.u16(0x32), 22},
+                        {companion_record.u16(0x32), 22},
                         {self.s16(0x2E), 400},
                         {self.s16(0x36), 900}}},
             {.name = "angle 1024: ahead is toward lower z",
@@ -194,7 +194,7 @@ TEST(FallingObjectPlacement, StandsAboveTheMainActorAndProbesAroundThePoint) {
              .calls = {etc,
                        {probe, self, with({{self.s16(0x2E), 400}, {self.s16(0x36), 772}})},
                        {probe, self, with({{self.s16(0x2E), 400}, {self.s16(0x36), 1028}})}},
-             .holds = companion + Values{{probe_record.u16(0x4A), 1024}, {self.s16(0x2E), 400}, {self.s16(0x36), 900}}},
+             .holds = companion + Values{{companion_record.u16(0x4A), 1024}, {self.s16(0x2E), 400}, {self.s16(0x36), 900}}},
             // The angle is read signed: a quarter turn back is ahead toward higher z.
             {.name = "angle -1024",
              .answers = probing(-1024, 400, 900),
@@ -203,7 +203,7 @@ TEST(FallingObjectPlacement, StandsAboveTheMainActorAndProbesAroundThePoint) {
                        {math::sin, -1024},
                        {probe, self, with({{self.s16(0x2E), 400}, {self.s16(0x36), 1028}})},
                        {probe, self, with({{self.s16(0x2E), 400}, {self.s16(0x36), 772}})}},
-             .holds = {{probe_record.u16(0x4A), 0xFC00}}},
+             .holds = {{companion_record.u16(0x4A), 0xFC00}}},
             // Both reaches round toward minus infinity, and the sine's is negated before its shift: cosine -4001
             // gives -126, sine 100 gives -4 (-3 if negated after).
             {.name = "reaches that do not divide evenly",
