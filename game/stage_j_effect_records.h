@@ -58,4 +58,7 @@ struct DrawnActor : Actor {
     FIELD(u32, model, 0x78)  // 0: nothing to draw
 };
 
+/// The falling object's first frame: its set-up starts its model data here, and the restarting draw goes back to it.
+inline constexpr Address first_falling_object_frame = 0x8011C090;
+
 }  // namespace stage_j::effect_records

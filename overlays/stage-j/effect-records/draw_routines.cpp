@@ -185,7 +185,6 @@ Answer draw_scaled_actor() {
 }
 
 constexpr Cell<u32> falling_sprite_word{0x8011C08C};
-constexpr Address first_falling_object_frame = 0x8011C090;
 
 /// a0: an actor. Draws nothing while its selector is set; starts its frames again when they run out.
 Answer draw_restarting_actor() {

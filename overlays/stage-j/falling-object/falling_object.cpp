@@ -29,7 +29,6 @@ constexpr Routine falling_behaviour{0x80118A5C}, place_above_main_actor{0x801188
 
 // Set-up.
 constexpr Table<u8> delays{0x80127170};  // by spawn parameter; no bound
-constexpr u32 model_data = 0x8011C090;
 constexpr u8 draw_type = 22, draw_flags = 1;
 
 // The fall.
@@ -55,7 +54,7 @@ void set_up() {
     self->draw_type() = draw_type;
     self->draw_routine() = draw_restarting_actor;
     self->draw_flags() = draw_flags;
-    self->draw_cursor() = model_data;
+    self->draw_cursor() = effect_records::first_falling_object_frame;
     self->runs_left() = delays[self->variant()];
 }
 
