@@ -7,7 +7,7 @@ namespace {
 constexpr Table<Address> state_table{0x801062EC};
 constexpr u32 state_count = 12;
 
-constexpr Cell<u8> forced_pause{0x800BF4F8}, pause_locked{0x800BF84C};
+constexpr Cell<u8> forced_pause{0x800BF4F8};
 
 constexpr int sound_held = 0x04;            // in sound_flags
 constexpr int always_allowed = 0x02;        // in area_screen_allowed; the other bits last one pass

@@ -45,6 +45,8 @@ inline constexpr Cell<u8> scene_go_ahead{0x800BF843};     // 1 lets the steps of
 inline constexpr Cell<Ptr<Actor>> handled_object_ptr{0x800BF844};  // the item that a scene passes around
 inline constexpr Cell<u8> landing_contact{0x800BF848};             // how the last landing from above ended
 inline constexpr Cell<u8> task_notice_pending{0x800BF849};
+/// Nonzero: the stage step takes no pause. Stage H's last capture and every camera dispatch of stage K set it.
+inline constexpr Cell<u8> pause_locked{0x800BF84C};
 
 // Words through which the actors of one area signal each other. Each area has its own uses for them.
 inline constexpr Cell<s32> area_signal{0x800BF850};

@@ -24,7 +24,7 @@ inline constexpr Routine choose_next_pattern{0x8010C094};
 inline constexpr Routine reaction_dispatch{0x8010D88C};
 /// The state machine actor's states that have routines of their own, each (actor).
 inline constexpr Routine warp_state{0x8010C850}, rush_state{0x8010CEE4}, pause_state{0x8010D748},
-    fifth_state{0x8010EA9C}, launch_state{0x8010ECF0};
+    turn_to_point_state{0x8010EA9C}, launch_state{0x8010ECF0};
 
 /// (actor, kind-19 record, its reference record): the contact with a margined upright cylinder.
 inline constexpr Routine meet_margined_cylinder{0x80109C00};

@@ -29,7 +29,6 @@ constexpr u8 two_left_area = 15;
 constexpr s32 frees_at_one = 1, frees_at_two = 2;
 
 constexpr Cell<u8> last_capture_flag{0x1F800259};
-constexpr Cell<u8> last_capture_mark{0x800BF84C};
 constexpr s32 last_capture_effect = 254;
 /// The captured actor's sub-states that the capture sets: held, and let go.
 constexpr u8 captured_held = 3, captured_let_go = 6;
@@ -240,7 +239,7 @@ Answer capture_step(CapturePlaces places) {
         BLOCK(0x80119498, 3);
         if (captured->captures_left() != 0) goto another;
         BLOCK(0x801194A4, 6);
-        last_capture_mark = 1;
+        pause_locked = 1;
         CALL(resident_80075070(last_capture_effect), 0x801194BC, 5);
         last_capture_flag = 1;
         self->sequence_step() = closing;

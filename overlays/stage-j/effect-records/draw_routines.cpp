@@ -2,7 +2,7 @@
 // each tests its point with the resident program, sets the drawer's scale and depth cue, draws, and keeps what the
 // drawer hands back as the next frame's model data.
 #include "game/progress.h"
-#include "overlays/stage-j/effect-records/effect_records.h"
+#include "game/stage_j_effect_records.h"
 
 namespace stage_j::effect_records {
 namespace {
@@ -185,7 +185,6 @@ Answer draw_scaled_actor() {
 }
 
 constexpr Cell<u32> falling_sprite_word{0x8011C08C};
-constexpr Address first_falling_object_frame = 0x8011C090;
 
 /// a0: an actor. Draws nothing while its selector is set; starts its frames again when they run out.
 Answer draw_restarting_actor() {
@@ -245,16 +244,16 @@ Answer draw_following_models() {
         self = a0;
         fade_toward_black();
         depth_cue_level = s32(self->depth_cue());
-        angles->x() = self->first_angle();
-        angles->y() = self->second_angle();
-        angles->z() = self->draw_bias();
+        angles->x() = self->rotation()->x();
+        angles->y() = self->rotation()->y();
+        angles->z() = self->first_model_angle();
         position = word(self) + 0x2C;
         placement = following_placement;
         CALL(resident_800318A0(position, placement, angles.get()), 0x80113F14, 6);
         CALL(draw_effect_model(first_following_model, actor_depth_bias), 0x80113F2C, 10);
-        angles->x() = self->first_angle();
-        angles->y() = self->second_angle();
-        angles->z() = self->second_model_angle();
+        angles->x() = self->rotation()->x();
+        angles->y() = self->rotation()->y();
+        angles->z() = self->rotation()->z();
         CALL(resident_800318A0(position, placement, angles.get()), 0x80113F54, 6);
         CALL(draw_effect_model(second_following_model, actor_depth_bias), 0x80113F6C, 6);
         return frame.ret();

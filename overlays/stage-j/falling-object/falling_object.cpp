@@ -5,6 +5,7 @@
 #include "game/game.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
+#include "game/stage_j_effect_records.h"
 #include "game/stage_j_routines.h"
 
 namespace stage_j::falling_object {
@@ -13,20 +14,8 @@ namespace {
 /// Values of FallingObject::phase within Life::running.
 enum Phase : u8 { waiting, falling, landed };
 
-/// The record that the resident probe readings go to; it is laid out as an effect record, whose drawing takes the
-/// ground's height and the slopes measured ahead of and behind the falling object's point.
-struct ProbeRecord : Record {
-    FIELD(Ptr<Actor>, parent, 0x10)
-    FIELD(u8, zone, 0x2A)
-    FIELD(u16, backward_slope, 0x32)
-    FIELD(u16, first_angle, 0x48)
-    FIELD(u16, heading, 0x4A)
-    FIELD(u16, forward_slope, 0x4C)
-    FIELD(u16, height, 0x4E)
-};
-
 struct FallingObject : Actor {
-    FIELD(Ptr<ProbeRecord>, probe_record, 0x10)  // 0 when none could be made
+    FIELD(Ptr<effect_records::FollowingModelEffect>, companion, 0x10)  // 0 when none could be made
     FIELD(u8, phase, 0x05)
     FIELD(s16, runs_left, 0x40)  // the delay, then the longest fall, then the wait after landing
     FIELD(u8, has_landed, 0x5E)  // the draw routine at +0x7C draws only while it is 0
@@ -40,7 +29,6 @@ constexpr Routine falling_behaviour{0x80118A5C}, place_above_main_actor{0x801188
 
 // Set-up.
 constexpr Table<u8> delays{0x80127170};  // by spawn parameter; no bound
-constexpr u32 model_data = 0x8011C090;
 constexpr u8 draw_type = 22, draw_flags = 1;
 
 // The fall.
@@ -66,7 +54,7 @@ void set_up() {
     self->draw_type() = draw_type;
     self->draw_routine() = draw_restarting_actor;
     self->draw_flags() = draw_flags;
-    self->draw_cursor() = model_data;
+    self->draw_cursor() = effect_records::first_falling_object_frame;
     self->runs_left() = delays[self->variant()];
 }
 
@@ -170,11 +158,11 @@ Answer behave() {
 }
 
 /// a0: the record, still waiting. Puts it high above the main actor, finds the height to stop at below it, and has the
-/// probe record measure the ground ahead of and behind the point.
+/// companion tilt its models to the ground ahead of and behind the point.
 Answer place() {
     constexpr Frame frame{56, 32, s0, s1, s2, s3, s4, ra};
     constexpr Local<u32> saved_x{16}, saved_z{24};  // whole position words; only their integer halves come back
-    constexpr Ref<ProbeRecord> probe_record{s1};
+    constexpr Ref<effect_records::FollowingModelEffect> companion{s1};
     constexpr Int ahead_x{s2}, ahead_z{s3}, scratchpad_page{s4};
 
     ROUTINE(0x801188C0, 30) {
@@ -191,15 +179,15 @@ Answer place() {
         CALL(resident_80048894(self), 0x80118938, 7);
         self->stop_height() = ground_height - stop_margin;
         CALL(resident_800310F4(probe_effect, 0), 0x80118954, 3);
-        probe_record = v0;
-        self->probe_record() = probe_record;
-        if (!probe_record) goto done;
+        companion = v0;
+        self->companion() = companion;
+        if (!companion) goto done;
         BLOCK(0x80118960, 13);
-        probe_record->parent() = self;
-        probe_record->first_angle() = 0;
-        probe_record->height() = ground_height;
-        probe_record->heading() = ref_heading;  // here the ground's direction at the point
-        probe_record->zone() = self->zone();
+        companion->parent() = self;
+        companion->rotation()->x() = 0;
+        companion->height() = ground_height;
+        companion->rotation()->y() = ref_heading;  // the ground's direction at the point
+        companion->zone() = self->zone();
         CALL(resident_cos(ref_heading), 0x80118994, 4);
         ahead_x = s32(word(v0) << reach_shift) >> unit_shift;
         CALL(resident_sin(ref_heading), 0x801189A4, 17);
@@ -209,11 +197,11 @@ Answer place() {
         self->x() = (u32(saved_x) >> 16) + word(ahead_x);
         self->z() = (u32(saved_z) >> 16) + word(ahead_z);
         CALL(resident_80048894(self), 0x801189E8, 12);
-        probe_record->forward_slope() = ground_slope;
+        companion->rotation()->z() = ground_slope;
         self->x() = (u32(saved_x) >> 16) - word(ahead_x);
         self->z() = (u32(saved_z) >> 16) - word(ahead_z);
         CALL(resident_80048894(self), 0x80118A18, 9);
-        probe_record->backward_slope() = ground_slope;
+        companion->first_model_angle() = ground_slope;
         self->x() = u32(saved_x) >> 16;
         self->z() = u32(saved_z) >> 16;
     done:

@@ -226,7 +226,7 @@ Answer drive() {
         }
         CASE(0x8010F5CC, 5) goto rest_state;
         CASE(0x8010F6A0, 2) {
-            CALL(fifth_state(self), 0x8010F6A8, 2);
+            CALL(turn_to_point_state(self), 0x8010F6A8, 2);
             goto frame_end;
         }
         CASE(0x8010F6B0, 2) {

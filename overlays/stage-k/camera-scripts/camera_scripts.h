@@ -31,8 +31,7 @@ inline constexpr s16 list_ended = -1;      // Camera::cam_key_index
 
 /// Other routines of the stage move it through the values that the scripts wait for.
 inline constexpr Cell<u8> scene_phase{0x800BFA57};
-/// While its bit 7 is set, two of the scripts count their hold down; clear, they go on at once.
-inline constexpr Cell<u8> hold_flags = sound_flags;
+/// In sound_flags: while it is set, two of the scripts count their hold down; clear, they go on at once.
 inline constexpr u8 hold_bit = 0x80;
 
 }  // namespace stage_k::camera_scripts

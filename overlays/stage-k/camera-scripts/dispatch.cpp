@@ -11,9 +11,6 @@ constexpr Routine play_long_lists{0x8010983C}, follow_scene_phases{0x80109C64}, 
     play_orbit{0x8010A200};
 constexpr Ptr<CameraKey> start_key = camera_key_table[-1];
 
-/// Set to 1 at the end of every dispatch.
-constexpr Cell<u8> camera_dispatched{0x800BF84C};
-
 /// a0: the camera record.
 Answer dispatch_camera() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -57,7 +54,7 @@ Answer dispatch_camera() {
 
     dispatched:
         JOIN(0x8010A750, 6);
-        camera_dispatched = 1;
+        pause_locked = 1;  // at the end of every dispatch
         return frame.ret();
     }
 }

@@ -1,5 +1,5 @@
-// The stage's short-lived effect records, as their behaviour and draw routines share them. The bytes from +0x48 on
-// mean something else for each kind.
+// Stage J's short-lived effect records, as their behaviour and draw routines and the objects that create them share
+// them. The bytes from +0x48 on mean something else for each kind.
 #pragma once
 
 #include "game/effects.h"
@@ -42,10 +42,11 @@ struct TurningModelEffect : StageEffect {
 };
 
 /// Two models that stand at a parent's x and z and a height of their own, with a depth cue that steps down from 4096.
+/// The second is drawn at `rotation`, the first at rotation's x and y and an angle of its own. The falling object makes
+/// one and tilts it to the ground that its probes found.
 struct FollowingModelEffect : StageEffect {
-    FIELD(s16, first_angle, 0x48)
-    FIELD(s16, second_angle, 0x4A)
-    FIELD(s16, second_model_angle, 0x4C)
+    FIELD(u8, zone, 0x2A)
+    FIELD(s16, first_model_angle, 0x32)  // the first model's third angle, where other kinds keep draw_bias
     FIELD(s16, height, 0x4E)
     FIELD(s16, depth_cue, 0x50)
 };
@@ -56,5 +57,8 @@ struct DrawnActor : Actor {
     FIELD(s16, image_scale_y, 0x56)
     FIELD(u32, model, 0x78)  // 0: nothing to draw
 };
+
+/// The falling object's first frame: its set-up starts its model data here, and the restarting draw goes back to it.
+inline constexpr Address first_falling_object_frame = 0x8011C090;
 
 }  // namespace stage_j::effect_records
