@@ -24,19 +24,7 @@ Rows cued_rows(u32 average, int face_size, int packet_size) {
 TEST(CuedFaces, DrawsTriangles) {
     const Rows rows = {
         {.name = "a packet",
-         .stores = {{packet.u32(4), 0x3C123456},
-                    {packet.u32(12), 0x111110FF},
-                    {packet.u32(24), 0x222210FF},
-                    {test_word, 0},
-                    {packet.u32(16), 0x00A0C0E0},
-                    {test_word, 1},
-                    {packet.u32(8), xy(-10, 100)},
-                    {packet.u32(20), xy(100, -20)},
-                    {packet.u32(32), xy(400, 300)},
-                    {packet.u32(28), 0x00B0D0F0},
-                    {depth_word, 100},
-                    {depth_word, 100},
-                    {packet.u16(36), 0x10FF},
+         .stores = {triangle_packet,
                     // cued before the link
                     {packet.u32(4), 0x3C010101},
                     {packet.u32(16), 0x00020202},
@@ -44,9 +32,8 @@ TEST(CuedFaces, DrawsTriangles) {
                     {packet.u32(0), 0x09001234},
                     {table.u32(400), packet},
                     {next_packet, packet + 40}},
-         .commands = {{gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5), 6, xy(7, 8), 9}})},
-                      gte::nclip,
-                      gte::avsz3,
+         .commands = triangle_commands
+                     + Calls{
                       cue(100, 0x3C123456),
                       cue(100, 0x00A0C0E0),
                       cue(100, 0x00B0D0F0)}},
@@ -61,9 +48,7 @@ TEST(CuedFaces, DrawsTriangles) {
           triangles,
           {face, table, 1},
           {scene, triangle_face},
-          {points(xy(-10, 100), xy(100, -20), xy(400, 300)),
-           {gte::nclip, 1},
-           {gte::avsz3, 100},
+          {triangle_answers,
            {gte::dpcs, {0x3C010101, 0x00020202, 0x00030303}}}},
          rows + cued_rows(gte::avsz3, 36, 40));
 }
@@ -71,19 +56,7 @@ TEST(CuedFaces, DrawsTriangles) {
 TEST(CuedFaces, DrawsQuads) {
     const Rows rows = {
         {.name = "a packet",
-         .stores = {{packet.u32(4), 0x3C103050},
-                    {packet.u32(16), 0x00204060},
-                    {test_word, 0},
-                    {packet.u32(12), 0x111110FF},
-                    {test_word, 1},
-                    {packet.u32(8), xy(400, 1)},
-                    {packet.u32(20), xy(500, 2)},
-                    {packet.u32(32), xy(10, 3)},
-                    {packet.u32(28), 0x00A0C0E0},
-                    {packet.u32(40), 0x00B0D0F0},
-                    {packet.u32(24), 0x222210FF},
-                    {test_word, 0},
-                    {packet.u32(44), xy(500, 4)},
+         .stores = {quad_packet,
                     {packet.u32(24), 0x222210FF},
                     {depth_word, 100},
                     {depth_word, 100},
@@ -97,10 +70,8 @@ TEST(CuedFaces, DrawsQuads) {
                     {packet.u32(36), 0x40403030},
                     {packet.u32(48), 0x4040},
                     {next_packet, packet + 52}},
-         .commands = {{gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5), 6, xy(7, 8), 9}})},
-                      gte::nclip,
-                      {gte::rtps, with({gte::vxy0, {xy(10, 11), 12}})},
-                      gte::avsz4,
+         .commands = quad_commands
+                     + Calls{
                       cue(100, 0x3C103050),
                       cue(100, 0x00204060),
                       cue(100, 0x00A0C0E0),
@@ -116,10 +87,7 @@ TEST(CuedFaces, DrawsQuads) {
           quads,
           {face, table, 1},
           {scene, quad_face},
-          {points(xy(400, 1), xy(500, 2), xy(10, 3)),
-           {gte::nclip, 1},
-           {gte::rtps, sets({gte::sxy2, xy(500, 4)})},
-           {gte::avsz4, 100},
+          {quad_answers,
            {gte::dpcs, {0x3C010101, 0x00020202, 0x00030303, 0x00040404}}}},
          rows + cued_rows(gte::avsz4, 44, 52));
 }
