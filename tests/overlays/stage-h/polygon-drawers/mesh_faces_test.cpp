@@ -10,10 +10,7 @@ constexpr Address triangles = 0x801157CC, quads = 0x80115A70, mesh_block = 0x801
 TEST(MeshFaces, DrawsTriangles) {
     const Rows rows = {
         {.name = "a packet",
-         .stores = {triangle_packet,
-                    {packet.u32(0), 0x09001234},
-                    {table.u32(400), packet},
-                    {next_packet, packet + 40}},
+         .stores = {triangle_packet, {packet.u32(0), 0x09001234}, {table.u32(400), packet}, {next_packet, packet + 40}},
          .commands = triangle_commands},
         {"farthest", depths(1, {0, 400, 900, 100}), {}, {}, in_slot(225)},
         {"first is farthest", depths(1, {0, 900, 400, 100}), {}, {}, in_slot(225)},
@@ -21,11 +18,7 @@ TEST(MeshFaces, DrawsTriangles) {
         {"nearest by any other mode", depths(0xFF, {0, 100, 900, 400}), {}, {}, in_slot(25)},
         {"the farthest corner's depth is compressed", depths(1, {0, 16380, 16, 16}), {}, {}, in_slot(2047)},
     };
-    play({"stage-h-01",
-          triangles,
-          {face, table, 1},
-          {scene, triangle_face},
-          triangle_answers},
+    play({"stage-h-01", triangles, {face, table, 1}, {scene, triangle_face}, triangle_answers},
          rows + list_rows(gte::avsz3, 36, 40));
 }
 
@@ -47,11 +40,7 @@ TEST(MeshFaces, DrawsQuads) {
         {"farthest is only noted", depths(1, {100, 800, 200, 300}), {}, {}, {dropped, {depth_word, 200}}},
         {"nearest is only noted", depths(2, {900, 200, 100, 300}), {}, {}, {dropped, {depth_word, 25}}},
     };
-    play({"stage-h-01",
-          quads,
-          {face, table, 1},
-          {scene, quad_face},
-          quad_answers},
+    play({"stage-h-01", quads, {face, table, 1}, {scene, quad_face}, quad_answers},
          rows + list_rows(gte::avsz4, 44, 52));
 }
 

@@ -32,11 +32,7 @@ TEST(CuedFaces, DrawsTriangles) {
                     {packet.u32(0), 0x09001234},
                     {table.u32(400), packet},
                     {next_packet, packet + 40}},
-         .commands = triangle_commands
-                     + Calls{
-                      cue(100, 0x3C123456),
-                      cue(100, 0x00A0C0E0),
-                      cue(100, 0x00B0D0F0)}},
+         .commands = triangle_commands + Calls{cue(100, 0x3C123456), cue(100, 0x00A0C0E0), cue(100, 0x00B0D0F0)}},
         {"farthest", depths(1, {0, 100, 900, 500}), {}, {}, in_slot(225)},
         {"first is farthest", depths(1, {0, 900, 100, 500}), {}, {}, in_slot(225)},
         {"nearest by mode 2", depths(2, {0, 100, 900, 500}), {}, {}, in_slot(25)},
@@ -48,8 +44,7 @@ TEST(CuedFaces, DrawsTriangles) {
           triangles,
           {face, table, 1},
           {scene, triangle_face},
-          {triangle_answers,
-           {gte::dpcs, {0x3C010101, 0x00020202, 0x00030303}}}},
+          {triangle_answers, {gte::dpcs, {0x3C010101, 0x00020202, 0x00030303}}}},
          rows + cued_rows(gte::avsz3, 36, 40));
 }
 
@@ -71,11 +66,7 @@ TEST(CuedFaces, DrawsQuads) {
                     {packet.u32(48), 0x4040},
                     {next_packet, packet + 52}},
          .commands = quad_commands
-                     + Calls{
-                      cue(100, 0x3C103050),
-                      cue(100, 0x00204060),
-                      cue(100, 0x00A0C0E0),
-                      cue(100, 0x00B0D0F0)}},
+                     + Calls{cue(100, 0x3C103050), cue(100, 0x00204060), cue(100, 0x00A0C0E0), cue(100, 0x00B0D0F0)}},
         {"the fourth corner overflows", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
         {"by the fourth corner", {}, {gte::rtps, sets({gte::sxy2, xy(300, 5)})}, {}, in_slot(100)},
         {"farthest", depths(1, {100, 800, 200, 300}), {}, {}, in_slot(200)},
@@ -87,8 +78,7 @@ TEST(CuedFaces, DrawsQuads) {
           quads,
           {face, table, 1},
           {scene, quad_face},
-          {quad_answers,
-           {gte::dpcs, {0x3C010101, 0x00020202, 0x00030303, 0x00040404}}}},
+          {quad_answers, {gte::dpcs, {0x3C010101, 0x00020202, 0x00030303, 0x00040404}}}},
          rows + cued_rows(gte::avsz4, 44, 52));
 }
 

@@ -71,10 +71,7 @@ const Values flagged_triangle = {{face.u32(0), {0x3C123456, 0xFCABCDEF, 0x111110
 TEST(ModelFaces, DrawTriangles) {
     const Rows rows = {
         {.name = "a packet",
-         .stores = {triangle_packet,
-                    {packet.u32(0), 0x09001234},
-                    {table.u32(400), packet},
-                    {next_packet, packet + 40}},
+         .stores = {triangle_packet, {packet.u32(0), 0x09001234}, {table.u32(400), packet}, {next_packet, packet + 40}},
          .commands = triangle_commands},
         {"keeps the high half of the last word",
          {packet.u16(38), 0xBEEF},

@@ -51,10 +51,7 @@ Rows common_rows(u32 average, int face_size, int packet_size) {
 TEST(ModelFaces, DrawsTriangles) {
     const Rows rows = {
         {.name = "a packet",
-         .stores = {triangle_packet,
-                    {packet.u32(0), 0x09001234},
-                    {table.u32(400), packet},
-                    {next_packet, packet + 40}},
+         .stores = {triangle_packet, {packet.u32(0), 0x09001234}, {table.u32(400), packet}, {next_packet, packet + 40}},
          .commands = triangle_commands},
         {"farthest", depths(1, {0, 400, 900, 100}), {}, {}, in_slot(225)},
         {"farthest by a rule of 3", depths(3, {0, 400, 100, 900}), {}, {}, in_slot(225)},
@@ -62,11 +59,7 @@ TEST(ModelFaces, DrawsTriangles) {
         {"nearest is only noted", depths(2, {0, 400, 900, 100}), {}, {}, unlinked},
         {"nearest is first", depths(2, {0, 100, 900, 400}), {}, {}, {depth_word, 25}},
     };
-    play({"stage-z-01",
-          triangles,
-          {face, table, 1},
-          {scene, triangle_face},
-          triangle_answers},
+    play({"stage-z-01", triangles, {face, table, 1}, {scene, triangle_face}, triangle_answers},
          rows + common_rows(gte::avsz3, 36, 40));
 }
 
@@ -88,11 +81,7 @@ TEST(ModelFaces, DrawsQuads) {
         {"farthest is last", depths(3, {100, 200, 300, 800}), {}, {}, in_slot(200)},
         {"nearest is only noted", depths(2, {900, 200, 100, 300}), {}, {}, unlinked},
     };
-    play({"stage-z-01",
-          quads,
-          {face, table, 1},
-          {scene, quad_face},
-          quad_answers},
+    play({"stage-z-01", quads, {face, table, 1}, {scene, quad_face}, quad_answers},
          rows + common_rows(gte::avsz4, 44, 52));
 }
 
