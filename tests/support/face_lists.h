@@ -1,6 +1,7 @@
 // A scene for the shaded textured list drawers: one face in record 0, packets from record 1, the ordering table in
 // record 4. Each list takes its first face in a0, the table in a1 and a count in a2; a face's flag byte is its depth
-// mode, and the test and depth pass through the first two scratch words.
+// mode, and the test and depth pass through the first two scratch words. The packet stores, commands and answers
+// below are those of `triangle_face` and `quad_face` drawn into slot 100; each drawer adds its own cue and link.
 #pragma once
 
 #include "tests/support/machine.h"
@@ -22,8 +23,52 @@ inline const Values quad_face = {{face.u32(0), {0x3C123456, 0x00ABCDEF, 0x111110
                                  {face.s16(20), {1, 2, 3, 6, 4, 5, 7, 8, 9, 12, 10, 11}}};
 
 inline Answers points(u32 a, u32 b, u32 c) { return {gte::rtpt, sets({gte::sxy0, {a, b, c}})}; }
+
+/// What a triangle's packet gets before it is cued or linked: colours and corners, the test word, the depth twice
+/// and the last halfword, in the order of the stores.
+inline const Values triangle_packet = {{packet.u32(4), 0x3C123456},
+                                       {packet.u32(12), 0x111110FF},
+                                       {packet.u32(24), 0x222210FF},
+                                       {test_word, 0},
+                                       {packet.u32(16), 0x00A0C0E0},
+                                       {test_word, 1},
+                                       {packet.u32(8), xy(-10, 100)},
+                                       {packet.u32(20), xy(100, -20)},
+                                       {packet.u32(32), xy(400, 300)},
+                                       {packet.u32(28), 0x00B0D0F0},
+                                       {depth_word, 100},
+                                       {depth_word, 100},
+                                       {packet.u16(36), 0x10FF}};
+/// What a quad's packet gets up to its fourth corner.
+inline const Values quad_packet = {{packet.u32(4), 0x3C103050},
+                                   {packet.u32(16), 0x00204060},
+                                   {test_word, 0},
+                                   {packet.u32(12), 0x111110FF},
+                                   {test_word, 1},
+                                   {packet.u32(8), xy(400, 1)},
+                                   {packet.u32(20), xy(500, 2)},
+                                   {packet.u32(32), xy(10, 3)},
+                                   {packet.u32(28), 0x00A0C0E0},
+                                   {packet.u32(40), 0x00B0D0F0},
+                                   {packet.u32(24), 0x222210FF},
+                                   {test_word, 0},
+                                   {packet.u32(44), xy(500, 4)}};
+
+/// The commands for the corners of `triangle_face` and `quad_face`, and the answers that make one packet in slot 100.
+inline const Calls triangle_commands = {
+    {gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5), 6, xy(7, 8), 9}})}, gte::nclip, gte::avsz3};
+inline const Calls quad_commands = {{gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5), 6, xy(7, 8), 9}})},
+                                    gte::nclip,
+                                    {gte::rtps, with({gte::vxy0, {xy(10, 11), 12}})},
+                                    gte::avsz4};
 inline Values in_slot(int slot) { return {{table.u32(4 * slot), packet}, {next_packet, any}}; }
 inline Values depths(int rule, std::initializer_list<Word> values) { return {{mode, rule}, {gte::sz0, values}}; }
+inline const Answers triangle_answers = {
+    points(xy(-10, 100), xy(100, -20), xy(400, 300)), {gte::nclip, 1}, {gte::avsz3, 100}};
+inline const Answers quad_answers = {points(xy(400, 1), xy(500, 2), xy(10, 3)),
+                                     {gte::nclip, 1},
+                                     {gte::rtps, sets({gte::sxy2, xy(500, 4)})},
+                                     {gte::avsz4, 100}};
 
 /// What holds for every list of these drawers: `average` is AVSZ3 or AVSZ4.
 inline Rows list_rows(u32 average, int face_size, int packet_size) {

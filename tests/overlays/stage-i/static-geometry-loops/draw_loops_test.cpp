@@ -1,11 +1,12 @@
-#include "tests/support/machine.h"
+#include "tests/support/face_lists.h"
 
 namespace test {
 namespace {
 
 constexpr Address triangles = 0x80114F1C, quads = 0x8011562C;
-constexpr Record source = record(0), packet = record(1), table = record(4);
-constexpr Place next_packet = mem.u32(0x800BF544), test_word = mem.s32(0x1F800000), depth_word = mem.s32(0x1F800004);
+constexpr Record source = face_lists::face;
+using face_lists::depth_word, face_lists::dropped, face_lists::in_slot, face_lists::next_packet, face_lists::packet,
+    face_lists::points, face_lists::table, face_lists::test_word;
 
 // The fade measures from the origin, looking along -x: C = -4096, S = 0.
 const Values scene = {{next_packet, packet},
@@ -13,12 +14,9 @@ const Values scene = {{next_packet, packet},
                       {mem.s16(0x1F800160), {0, 0, 0}},
                       {table.u32(4 * 100), 0x1234},
                       {gte::sz0, {400, 400, 400, 400}}};  // slot 100
-const Values dropped = {next_packet, packet};
 
 constexpr u32 faded = 0x3C010203;  // what the DPCS leaves in RGB2
 
-Answers points(u32 a, u32 b, u32 c) { return {gte::rtpt, sets({gte::sxy0, {a, b, c}})}; }
-Values in_slot(int slot) { return {{table.u32(4 * slot), packet}, {next_packet, any}}; }
 /// SZ0 to SZ3; the triangles read the last three.
 Values depths(std::initializer_list<Word> values) { return {gte::sz0, values}; }
 
@@ -71,19 +69,7 @@ Rows common_rows(int source_size, int packet_size) {
 TEST(StaticGeometryLoops, DrawTriangles) {
     const Rows rows = {
         {.name = "a packet",
-         .stores = {{packet.u32(4), 0x3C123456},
-                    {packet.u32(12), 0x111110FF},
-                    {packet.u32(24), 0x222210FF},
-                    {test_word, 0},
-                    {packet.u32(16), 0x00A0C0E0},
-                    {test_word, 1},
-                    {packet.u32(8), xy(-10, 100)},
-                    {packet.u32(20), xy(100, -20)},
-                    {packet.u32(32), xy(400, 300)},
-                    {packet.u32(28), 0x00B0D0F0},
-                    {depth_word, 100},
-                    {depth_word, 100},
-                    {packet.u16(36), 0x10FF},
+         .stores = {face_lists::triangle_packet,
                     {packet.u32(4), faded},
                     {packet.u32(16), faded},
                     {packet.u32(28), faded},
@@ -116,19 +102,7 @@ TEST(StaticGeometryLoops, DrawQuads) {
     const Rows rows = {
         {.name = "a packet",
          .holds = {stack.u32(4), table},  // the table, kept in the caller's argument area
-         .stores = {{packet.u32(4), 0x3C103050},
-                    {packet.u32(16), 0x00204060},
-                    {test_word, 0},
-                    {packet.u32(12), 0x111110FF},
-                    {test_word, 1},
-                    {packet.u32(8), xy(400, 1)},
-                    {packet.u32(20), xy(500, 2)},
-                    {packet.u32(32), xy(10, 3)},
-                    {packet.u32(28), 0x00A0C0E0},
-                    {packet.u32(40), 0x00B0D0F0},
-                    {packet.u32(24), 0x222210FF},
-                    {test_word, 0},
-                    {packet.u32(44), xy(500, 4)},
+         .stores = {face_lists::quad_packet,
                     {depth_word, 100},
                     {depth_word, 100},
                     {packet.u32(36), 0x40403030},

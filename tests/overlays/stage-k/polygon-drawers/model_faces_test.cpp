@@ -1,19 +1,11 @@
-#include "tests/support/machine.h"
+#include "tests/support/face_lists.h"
 
 namespace test {
 namespace {
 
-constexpr Record face = record(0), packet = record(1), table = record(4);
+using namespace face_lists;
+
 constexpr Address triangles = 0x8010AA4C, quads = 0x8010AD40;
-constexpr Place next_packet = mem.u32(0x800BF544), mode = face.u8(7), test_word = mem.s32(0x1F800000),
-                depth_word = mem.s32(0x1F800004);
-
-const Values scene = {{next_packet, packet}, {table.u32(4 * 100), 0x1234}};
-const Values dropped = {next_packet, packet};
-
-Answers points(u32 a, u32 b, u32 c) { return {gte::rtpt, sets({gte::sxy0, {a, b, c}})}; }
-Values in_slot(int slot) { return {{table.u32(4 * slot), packet}, {next_packet, any}}; }
-Values depths(int rule, std::initializer_list<Word> values) { return {{mode, rule}, {gte::sz0, values}}; }
 
 /// A quad's fourth corner that passes no test of the rows; the triangle drawer makes no RTPS.
 const Answers off_the_rows = {gte::rtps, sets({gte::sxy2, xy(9, -5)})};
@@ -73,30 +65,14 @@ Rows common_rows(u32 average, int face_size, int packet_size) {
 }
 
 // The packed colours carry flags above their depth mode 0, which no colour word keeps.
-const Values triangle_face = {{face.u32(0), {0x3C123456, 0xFCABCDEF, 0x111110FF, 0x222210FF}},
-                              {face.s16(16), {1, 2, 3, 6, 4, 5, 7, 8, 9, 0x10FF}}};
-const Answers triangle_answers = {points(xy(-10, 100), xy(100, -20), xy(400, 300)), {gte::nclip, 1}, {gte::avsz3, 100}};
+const Values flagged_triangle = {{face.u32(0), {0x3C123456, 0xFCABCDEF, 0x111110FF, 0x222210FF}},
+                                 {face.s16(16), {1, 2, 3, 6, 4, 5, 7, 8, 9, 0x10FF}}};
 
 TEST(ModelFaces, DrawTriangles) {
     const Rows rows = {
         {.name = "a packet",
-         .stores = {{packet.u32(4), 0x3C123456},
-                    {packet.u32(12), 0x111110FF},
-                    {packet.u32(24), 0x222210FF},
-                    {test_word, 0},
-                    {packet.u32(16), 0x00A0C0E0},
-                    {test_word, 1},
-                    {packet.u32(8), xy(-10, 100)},
-                    {packet.u32(20), xy(100, -20)},
-                    {packet.u32(32), xy(400, 300)},
-                    {packet.u32(28), 0x00B0D0F0},
-                    {depth_word, 100},
-                    {depth_word, 100},
-                    {packet.u16(36), 0x10FF},
-                    {packet.u32(0), 0x09001234},
-                    {table.u32(400), packet},
-                    {next_packet, packet + 40}},
-         .commands = {{gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5), 6, xy(7, 8), 9}})}, gte::nclip, gte::avsz3}},
+         .stores = {triangle_packet, {packet.u32(0), 0x09001234}, {table.u32(400), packet}, {next_packet, packet + 40}},
+         .commands = triangle_commands},
         {"keeps the high half of the last word",
          {packet.u16(38), 0xBEEF},
          {},
@@ -125,33 +101,17 @@ TEST(ModelFaces, DrawTriangles) {
          {},
          {in_slot(225), {frame(24).u32(12), {900, 400, 100}}}},
     };
-    play({"stage-k", triangles, {face, table, 1}, {scene, triangle_face}, triangle_answers},
+    play({"stage-k", triangles, {face, table, 1}, {scene, flagged_triangle}, triangle_answers},
          rows + common_rows(gte::avsz3, 36, 40));
 }
 
-const Values quad_face = {{face.u32(0), {0x3C123456, 0xFCABCDEF, 0x111110FF, 0x222210FF, 0xC0403030}},
-                          {face.s16(20), {1, 2, 3, 6, 4, 5, 7, 8, 9, 12, 10, 11}}};
-const Answers quad_answers = {points(xy(400, 1), xy(500, 2), xy(10, 3)),
-                              {gte::nclip, 1},
-                              {gte::rtps, sets({gte::sxy2, xy(500, 4)})},
-                              {gte::avsz4, 100}};
+const Values flagged_quad = {{face.u32(0), {0x3C123456, 0xFCABCDEF, 0x111110FF, 0x222210FF, 0xC0403030}},
+                             {face.s16(20), {1, 2, 3, 6, 4, 5, 7, 8, 9, 12, 10, 11}}};
 
 TEST(ModelFaces, DrawQuads) {
     const Rows rows = {
         {.name = "a packet",
-         .stores = {{packet.u32(4), 0x3C103050},
-                    {packet.u32(16), 0x00204060},
-                    {test_word, 0},
-                    {packet.u32(12), 0x111110FF},
-                    {test_word, 1},
-                    {packet.u32(8), xy(400, 1)},
-                    {packet.u32(20), xy(500, 2)},
-                    {packet.u32(32), xy(10, 3)},
-                    {packet.u32(28), 0x00A0C0E0},
-                    {packet.u32(40), 0x00B0D0F0},
-                    {packet.u32(24), 0x222210FF},
-                    {test_word, 0},
-                    {packet.u32(44), xy(500, 4)},
+         .stores = {quad_packet,
                     {depth_word, 100},
                     {depth_word, 100},
                     {packet.u32(36), 0xC0403030},
@@ -159,10 +119,7 @@ TEST(ModelFaces, DrawQuads) {
                     {packet.u32(0), 0x0C001234},
                     {table.u32(400), packet},
                     {next_packet, packet + 52}},
-         .commands = {{gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5), 6, xy(7, 8), 9}})},
-                      gte::nclip,
-                      {gte::rtps, with({gte::vxy0, {xy(10, 11), 12}})},
-                      gte::avsz4}},
+         .commands = quad_commands},
         {"the fourth corner overflows", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
         {"by the fourth corner alone",
          {},
@@ -188,7 +145,7 @@ TEST(ModelFaces, DrawQuads) {
          {},
          {in_slot(325), {frame(32).u32(16), {100, 900, 300, 200}}}},
     };
-    play({"stage-k", quads, {face, table, 1}, {scene, quad_face}, quad_answers},
+    play({"stage-k", quads, {face, table, 1}, {scene, flagged_quad}, quad_answers},
          rows + common_rows(gte::avsz4, 44, 52));
 }
 

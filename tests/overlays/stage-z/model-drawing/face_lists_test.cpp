@@ -1,20 +1,12 @@
-#include "tests/support/machine.h"
+#include "tests/support/face_lists.h"
 
 namespace test {
 namespace {
 
+using namespace face_lists;
+
 constexpr Address triangles = 0x8013484C, quads = 0x80134B74;
-constexpr Record face = record(0), packet = record(1), table = record(4);
-constexpr Place next_packet = mem.u32(0x800BF544), flags = face.u8(7), test_word = mem.s32(0x1F800000),
-                depth_word = mem.s32(0x1F800004);
-
-const Values scene = {{next_packet, packet}, {table.u32(4 * 100), 0x1234}};
-const Values dropped = {next_packet, packet};
 const Values unlinked = {{depth_word, 25}, {next_packet, packet}, {table.u32(400), 0x1234}};
-
-Answers points(u32 a, u32 b, u32 c) { return {gte::rtpt, sets({gte::sxy0, {a, b, c}})}; }
-Values in_slot(int slot) { return {{table.u32(4 * slot), packet}, {next_packet, any}}; }
-Values depths(int rule, std::initializer_list<Word> values) { return {{flags, rule}, {gte::sz0, values}}; }
 
 /// What holds for both drawers.
 Rows common_rows(u32 average, int face_size, int packet_size) {
@@ -41,7 +33,7 @@ Rows common_rows(u32 average, int face_size, int packet_size) {
          dropped},
         {"by its last row", {}, points(xy(9, -1), xy(9, 240), xy(9, 239)), {}, in_slot(100)},
         {"near", {}, {average, 20}, {}, in_slot(40)},
-        {"biased near", {flags, 4}, {average, 20}, {}, in_slot(30)},
+        {"biased near", {mode, 4}, {average, 20}, {}, in_slot(30)},
         {"squeezed", {}, {average, 3000}, {}, in_slot(3000 / 4 + 1024)},
         {"too far", {}, {average, 5000}, {}, {dropped, {depth_word, -1}}},
         {"two in one slot",
@@ -59,55 +51,22 @@ Rows common_rows(u32 average, int face_size, int packet_size) {
 TEST(ModelFaces, DrawsTriangles) {
     const Rows rows = {
         {.name = "a packet",
-         .stores = {{packet.u32(4), 0x3C123456},
-                    {packet.u32(12), 0x111110FF},
-                    {packet.u32(24), 0x222210FF},
-                    {test_word, 0},
-                    {packet.u32(16), 0x00A0C0E0},
-                    {test_word, 1},
-                    {packet.u32(8), xy(-10, 100)},
-                    {packet.u32(20), xy(100, -20)},
-                    {packet.u32(32), xy(400, 300)},
-                    {packet.u32(28), 0x00B0D0F0},
-                    {depth_word, 100},
-                    {depth_word, 100},
-                    {packet.u16(36), 0x10FF},
-                    {packet.u32(0), 0x09001234},
-                    {table.u32(400), packet},
-                    {next_packet, packet + 40}},
-         .commands = {{gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5), 6, xy(7, 8), 9}})}, gte::nclip, gte::avsz3}},
+         .stores = {triangle_packet, {packet.u32(0), 0x09001234}, {table.u32(400), packet}, {next_packet, packet + 40}},
+         .commands = triangle_commands},
         {"farthest", depths(1, {0, 400, 900, 100}), {}, {}, in_slot(225)},
         {"farthest by a rule of 3", depths(3, {0, 400, 100, 900}), {}, {}, in_slot(225)},
         {"first is farthest", depths(1, {0, 900, 400, 100}), {}, {}, in_slot(225)},
         {"nearest is only noted", depths(2, {0, 400, 900, 100}), {}, {}, unlinked},
         {"nearest is first", depths(2, {0, 100, 900, 400}), {}, {}, {depth_word, 25}},
     };
-    play({"stage-z-01",
-          triangles,
-          {face, table, 1},
-          {scene,
-           {face.u32(0), {0x3C123456, 0x00ABCDEF, 0x111110FF, 0x222210FF}},
-           {face.s16(16), {1, 2, 3, 6, 4, 5, 7, 8, 9, 0x10FF}}},
-          {points(xy(-10, 100), xy(100, -20), xy(400, 300)), {gte::nclip, 1}, {gte::avsz3, 100}}},
+    play({"stage-z-01", triangles, {face, table, 1}, {scene, triangle_face}, triangle_answers},
          rows + common_rows(gte::avsz3, 36, 40));
 }
 
 TEST(ModelFaces, DrawsQuads) {
     const Rows rows = {
         {.name = "a packet",
-         .stores = {{packet.u32(4), 0x3C103050},
-                    {packet.u32(16), 0x00204060},
-                    {test_word, 0},
-                    {packet.u32(12), 0x111110FF},
-                    {test_word, 1},
-                    {packet.u32(8), xy(400, 1)},
-                    {packet.u32(20), xy(500, 2)},
-                    {packet.u32(32), xy(10, 3)},
-                    {packet.u32(28), 0x00A0C0E0},
-                    {packet.u32(40), 0x00B0D0F0},
-                    {packet.u32(24), 0x222210FF},
-                    {test_word, 0},
-                    {packet.u32(44), xy(500, 4)},
+         .stores = {quad_packet,
                     {depth_word, 100},
                     {depth_word, 100},
                     {packet.u32(36), 0x40403030},
@@ -115,26 +74,14 @@ TEST(ModelFaces, DrawsQuads) {
                     {packet.u32(0), 0x0C001234},
                     {table.u32(400), packet},
                     {next_packet, packet + 52}},
-         .commands = {{gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5), 6, xy(7, 8), 9}})},
-                      gte::nclip,
-                      {gte::rtps, with({gte::vxy0, {xy(10, 11), 12}})},
-                      gte::avsz4}},
+         .commands = quad_commands},
         {"the fourth corner overflows", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
         {"by the fourth corner", {}, {gte::rtps, sets({gte::sxy2, xy(300, 5)})}, {}, in_slot(100)},
         {"farthest", depths(1, {100, 800, 200, 300}), {}, {}, in_slot(200)},
         {"farthest is last", depths(3, {100, 200, 300, 800}), {}, {}, in_slot(200)},
         {"nearest is only noted", depths(2, {900, 200, 100, 300}), {}, {}, unlinked},
     };
-    play({"stage-z-01",
-          quads,
-          {face, table, 1},
-          {scene,
-           {face.u32(0), {0x3C123456, 0x00ABCDEF, 0x111110FF, 0x222210FF, 0x40403030}},
-           {face.s16(20), {1, 2, 3, 6, 4, 5, 7, 8, 9, 12, 10, 11}}},
-          {points(xy(400, 1), xy(500, 2), xy(10, 3)),
-           {gte::nclip, 1},
-           {gte::rtps, sets({gte::sxy2, xy(500, 4)})},
-           {gte::avsz4, 100}}},
+    play({"stage-z-01", quads, {face, table, 1}, {scene, quad_face}, quad_answers},
          rows + common_rows(gte::avsz4, 44, 52));
 }
 
