@@ -374,6 +374,11 @@ inline constexpr Cell<u8> zone_item_taken{0x800BFA54};
 /// Stage K: the camera scripts tell the rest of the stage which phase they have reached (0, 1, 2, 4, 5), and wait
 /// for 3.
 inline constexpr Cell<u8> camera_cue{0x800BFA55};
+/// Stage K: two more cues of the scripted sequence, which its objects wait for and step on.
+inline constexpr Cell<u8> second_scene_cue{0x800BFA56};
+inline constexpr Cell<u8> third_scene_cue{0x800BFA57};
+/// Stage K: the step of the scripted object sequence; objects wait for it to reach a value and set it on.
+inline constexpr Cell<u8> sequence_step{0x800BFA58};
 
 // How many of each item the player holds, named after what the item does.
 inline constexpr Cell<u8> event_item_held{0x800BFAC3};

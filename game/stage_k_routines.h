@@ -1,9 +1,16 @@
 // Routines and globals of stage K that more than one of its folders names.
 #pragma once
 
+#include "game/actor.h"
 #include "game/game.h"
 
 namespace stage_k {
+
+/// The record that other objects ride on or follow (the craft and the path carrier publish themselves here). Stage H
+/// uses the same scratch word for its follow target.
+inline constexpr Cell<Ptr<Actor>> anchor_actor_ptr{0x1F800248};
+/// The rider object's own record, for the objects that follow it.
+inline constexpr Cell<Ptr<Actor>> rider_actor_ptr{0x1F80024C};
 
 /// (picture): draws one of the overlay's two full-screen pictures (0 the first, any other value the second) and counts
 /// its calls; answers 1 once it has been called 230 times since the last reset, else 0.
