@@ -22,9 +22,8 @@ constexpr Band four_bands[] = {{-440, -60, 0xAC0606, 0xAC0606},
                                {-60, 0, 0xAC0606, 0xEA9898},
                                {0, 60, 0xEA9898, 0x390000},
                                {60, 480, 0x390000, 0x390000}};
-constexpr Band three_bands[] = {{0, 60, 0xF8F8A8, 0xF87C54},
-                                {60, 120, 0xF87C54, 0xBA3E2A},
-                                {120, 320, 0xBA3E2A, 0x7C0000}};
+constexpr Band three_bands[] = {
+    {0, 60, 0xF8F8A8, 0xF87C54}, {60, 120, 0xF87C54, 0xBA3E2A}, {120, 320, 0xBA3E2A, 0x7C0000}};
 
 constexpr s32 four_band_level = 120, three_band_level = 144;
 /// The pixels that the band edges move by over a full turn of pitch.
@@ -64,8 +63,8 @@ Answer draw_four_bands() {
     ROUTINE(0x8010BB64, 61) {
         base = band_base(four_band_level);
         first = prim_buffer_ptr;
-        for (int i = 0; i < 4; ++i) fill_band(Ptr<ShadedQuadPacket>{word(first) + i * ShadedQuadPacket::size}, base,
-                                              four_bands[i]);
+        for (int i = 0; i < 4; ++i)
+            fill_band(Ptr<ShadedQuadPacket>{word(first) + i * ShadedQuadPacket::size}, base, four_bands[i]);
         quad = first;
         left = 4;
         do {
@@ -90,8 +89,8 @@ Answer draw_three_bands() {
         frame.open();
         base = band_base(three_band_level);
         quad = prim_buffer_ptr;
-        for (int i = 0; i < 3; ++i) fill_band(Ptr<ShadedQuadPacket>{word(quad) + i * ShadedQuadPacket::size}, base,
-                                              three_bands[i]);
+        for (int i = 0; i < 3; ++i)
+            fill_band(Ptr<ShadedQuadPacket>{word(quad) + i * ShadedQuadPacket::size}, base, three_bands[i]);
         left = 3;
         do {
             JOIN(0x8010BD90, 16);

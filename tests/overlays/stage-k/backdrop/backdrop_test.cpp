@@ -4,10 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), data = record(1), packets = record(2), table = record(8);
-constexpr Place heading = mem.s16(0x1F8000F2), pitch = mem.s16(0x1F8000F0), scroll = self.u16(0x28),
-                ready = self.u8(3), countdown = self.u8(0x38), stretch = mem.u8(0x800BF871),
-                cue = mem.u8(0x800BFA55), buffer = mem.u32(0x800BF544), far_slot = table.u32(0x1FFC),
-                behind_slot = table.u32(0x1FF8);
+constexpr Place heading = mem.s16(0x1F8000F2), pitch = mem.s16(0x1F8000F0), scroll = self.u16(0x28), ready = self.u8(3),
+                countdown = self.u8(0x38), stretch = mem.u8(0x800BF871), cue = mem.u8(0x800BFA55),
+                buffer = mem.u32(0x800BF544), far_slot = table.u32(0x1FFC), behind_slot = table.u32(0x1FF8);
 constexpr Address fill_mode = 0x80083DE0, four_bands = 0x8010BB64, three_bands = 0x8010BCA8, tiles = 0x8010BE30;
 
 // ---- scrolling ----
@@ -44,8 +43,8 @@ TEST(StageKBackdrop, SetsUpOnceAndThenScrolls) {
 
 // Entered from the set-up's branch, with the record in a3 and the set-up's frame open.
 TEST(StageKBackdrop, ScrollsWithTheViewAndWraps) {
-    const Values layer = {{a3, self},          {self.u8(0x11), 16},   {self.u16(0x2C), {2304, 2280}},
-                          {self.u16(0x30), {256, 253}}, {countdown, 10}};
+    const Values layer = {
+        {a3, self}, {self.u8(0x11), 16}, {self.u16(0x2C), {2304, 2280}}, {self.u16(0x30), {256, 253}}, {countdown, 10}};
     play({"stage-k", 0x8010BA4C, {}, layer},
          {
              {"level", {}, {}, {}, only({{scroll, {32, 96}}, {countdown, 9}, {sp, stack + 8}})},
@@ -63,31 +62,32 @@ TEST(StageKBackdrop, ScrollsWithTheViewAndWraps) {
 // ---- the skies ----
 
 Values band(Record quad, s32 top, s32 bottom, u32 top_colour, u32 bottom_colour) {
-    return {{quad.u32(4), {0x38000000 | top_colour, xy(0, top), top_colour, xy(320, top), bottom_colour,
-                           xy(0, bottom), bottom_colour, xy(320, bottom)}}};
+    return {{quad.u32(4),
+             {0x38000000 | top_colour, xy(0, top), top_colour, xy(320, top), bottom_colour, xy(0, bottom),
+              bottom_colour, xy(320, bottom)}}};
 }
 
-const Values sky_scene = {{buffer, packets}, {mem.u32(0x800ED8C8), table}, {far_slot, 0x123456}, {behind_slot, 0x654321}};
+const Values sky_scene = {
+    {buffer, packets}, {mem.u32(0x800ED8C8), table}, {far_slot, 0x123456}, {behind_slot, 0x654321}};
 
 TEST(StageKBackdrop, FourBandsFollowThePitch) {
-    play({"stage-k", four_bands, {}, sky_scene},
-         {
-             {.name = "level",
-              .holds = only({band(packets, -320, 60, 0xAC0606, 0xAC0606),
-                             band(packets + 36, 60, 120, 0xAC0606, 0xEA9898),
-                             band(packets + 72, 120, 180, 0xEA9898, 0x390000),
-                             band(packets + 108, 180, 600, 0x390000, 0x390000),
-                             {packets.u32(0), 0x08123456},
-                             {(packets + 36).u32(0), 0x08000000 | packets.address},
-                             {(packets + 72).u32(0), 0x08000000 | (packets.address + 36)},
-                             {(packets + 108).u32(0), 0x08000000 | (packets.address + 72)},
-                             {far_slot, packets + 108},
-                             {buffer, packets + 144}})},
-             {.name = "pitched up", .given = {pitch, 100}, .holds = band(packets + 72, 64, 124, 0xEA9898, 0x390000)},
-             {.name = "pitched down",
-              .given = {pitch, -100},
-              .holds = band(packets + 72, 175, 235, 0xEA9898, 0x390000)},
-         });
+    play(
+        {"stage-k", four_bands, {}, sky_scene},
+        {
+            {.name = "level",
+             .holds = only({band(packets, -320, 60, 0xAC0606, 0xAC0606),
+                            band(packets + 36, 60, 120, 0xAC0606, 0xEA9898),
+                            band(packets + 72, 120, 180, 0xEA9898, 0x390000),
+                            band(packets + 108, 180, 600, 0x390000, 0x390000),
+                            {packets.u32(0), 0x08123456},
+                            {(packets + 36).u32(0), 0x08000000 | packets.address},
+                            {(packets + 72).u32(0), 0x08000000 | (packets.address + 36)},
+                            {(packets + 108).u32(0), 0x08000000 | (packets.address + 72)},
+                            {far_slot, packets + 108},
+                            {buffer, packets + 144}})},
+            {.name = "pitched up", .given = {pitch, 100}, .holds = band(packets + 72, 64, 124, 0xEA9898, 0x390000)},
+            {.name = "pitched down", .given = {pitch, -100}, .holds = band(packets + 72, 175, 235, 0xEA9898, 0x390000)},
+        });
 }
 
 // The mode packet leads the slot's list, ahead of the bands; the buffer has passed the bands when it is filled.
@@ -129,15 +129,18 @@ Values shows(int row, int column, s32 x, s32 y, int map_row, int map_column) {
     return {{sprite(row, column).u32(8), {xy(x, y), texture}}};
 }
 
-const Values tile_scene = {sky_scene, tile_map(), {{self.u16(4), {0x8015, first_palette}},
-                                                   {self.u8(0x10), {columns, rows}},
-                                                   {self.u32(0x14), data},
-                                                   {stretch, 4},
-                                                   {scroll, {160, 120}}}};
+const Values tile_scene = {sky_scene,
+                           tile_map(),
+                           {{self.u16(4), {0x8015, first_palette}},
+                            {self.u8(0x10), {columns, rows}},
+                            {self.u32(0x14), data},
+                            {stretch, 4},
+                            {scroll, {160, 120}}}};
 
 TEST(StageKBackdrop, TheStretchChoosesTheBackground) {
     constexpr Record mode = packets + 5632;
-    const Values tiles_linked = {{mode.u32(0), 0x02000000 | packets.address}, {far_slot, mode}, {buffer, packets + 5644}};
+    const Values tiles_linked = {
+        {mode.u32(0), 0x02000000 | packets.address}, {far_slot, mode}, {buffer, packets + 5644}};
     play({"stage-k", tiles, {self}, tile_scene},
          {
              {"stretch 0", {stretch, 0}, {}, {}, only({sp, stack})},
@@ -187,6 +190,32 @@ TEST(StageKBackdrop, CoversTheScreenWithWrappedTiles) {
                         shows(2, 0, -8, 16, 0, 10)}},
              {.name = "beyond the map", .given = {scroll, {480, 200}}, .holds = shows(0, 0, -8, -8, 2, 0)},
          });
+}
+
+// Every store of a drawing over a one-tile map, in the order of the text: seven per sprite, then the chain's closing,
+// the mode packet's link, the slot and the buffer.
+TEST(StageKBackdrop, WritesEachSpriteInOrder) {
+    constexpr u32 tile = 0x0ABC;
+    constexpr Record mode = packets + 5632;
+    Values stores;
+    for (int row = 0; row < 16; ++row) {
+        for (int column = 0; column < 22; ++column) {
+            const Record p = sprite(row, column);
+            stores += {{p.u32(8), xy(-8 + 16 * column, -8 + 16 * row)},
+                       {p.u16(0xC), 0xB0C0},
+                       {p.u8(3), 3},
+                       {p.u32(4), 0x7D808080},
+                       {p.u8(7), 0x7C},
+                       {p.u16(0xE), first_palette + 0x280},
+                       {p.u32(0), 0x03000000 | (p.address + 16)}};
+        }
+    }
+    stores += {{sprite(15, 21).u32(0), ((0x03000000 | packets.address) & 0xFF000000) | 0x123456},
+               {mode.u32(0), 0x02000000 | packets.address},
+               {far_slot, mode},
+               {buffer, packets + 5644}};
+    play({"stage-k", tiles, {self}, {tile_scene, {{self.u8(0x10), {1, 1}}, {data.u16(0), tile}}}},
+         {{.name = "every store", .stores = stores}});
 }
 
 }  // namespace
