@@ -146,7 +146,7 @@ TEST(StageKBackdrop, TheStretchChoosesTheBackground) {
              {"stretch 0", {stretch, 0}, {}, {}, only({sp, stack})},
              {"stretch 2", {stretch, 2}, {}, {}, only()},
              {"stretch 3", {stretch, 3}, {}, {}, only()},
-             {"open sky", {stretch, 1}, {}, {four_bands}, only()},
+             {"open sky", {stretch, 1}, {}, {{four_bands, self}}, only()},
              {"open sky, late", {{stretch, 1}, {cue, 4}}, {}, {}, only()},
              {"tiles", {}, {}, {{fill_mode, mode, 0, 0, 0x8015, 0}}, tiles_linked},
              {"tiles after six", {stretch, 6}, {}, {{fill_mode, mode, 0, 0, 0x8015, 0}}, tiles_linked},
