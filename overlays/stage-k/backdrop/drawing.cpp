@@ -110,7 +110,7 @@ Answer draw_three_bands() {
 
 /// The stretches of the area, as they choose the background.
 enum Stretch { open_sky = 1, first_tiled = 4, evening_sky = 5 };
-/// The four-band sky gives way once the camera scripts reach their fourth phase.
+/// The four-band sky is drawn until the camera scripts' cue reaches 4.
 constexpr s32 last_open_sky_cue = 3;
 
 constexpr Routine four_band_sky{0x8010BB64}, three_band_sky{0x8010BCA8};
