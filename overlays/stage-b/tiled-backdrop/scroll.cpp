@@ -116,4 +116,4 @@ BODY(stage_b, func_8013EE84, tiled_backdrop::run_once_freed());
 BODY(stage_d, func_8011534C, tiled_backdrop::run(tiled_backdrop::after_set_up));
 BODY(stage_f, func_8012F6EC, tiled_backdrop::run(tiled_backdrop::after_set_up));
 BODY(stage_z, func_80136CDC, tiled_backdrop::run(tiled_backdrop::once_made_ready));
-BODY(stage_k, func_8010B918, tiled_backdrop::run(tiled_backdrop::once_made_ready));
+BODY(stage_k, func_8010B918, tiled_backdrop::run(tiled_backdrop::after_set_up));

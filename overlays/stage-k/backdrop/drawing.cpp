@@ -1,0 +1,236 @@
+// Stage K's far background: two gradient skies that follow the view's pitch, and the tile backdrop that covers the
+// screen behind them. All of it goes into the last two slots of the ordering table.
+#include "game/camera.h"
+#include "game/packets.h"
+#include "game/progress.h"
+#include "game/tile_backdrop.h"
+
+namespace stage_k_backdrop {
+namespace {
+
+using namespace tiled_backdrop;
+
+// ---- the skies ----
+
+/// A band of the sky: its top and bottom edges about the band base, and the colours at those edges.
+struct Band {
+    s32 top, bottom;
+    u32 top_colour, bottom_colour;
+};
+
+constexpr Band four_bands[] = {{-440, -60, 0xAC0606, 0xAC0606},
+                               {-60, 0, 0xAC0606, 0xEA9898},
+                               {0, 60, 0xEA9898, 0x390000},
+                               {60, 480, 0x390000, 0x390000}};
+constexpr Band three_bands[] = {
+    {0, 60, 0xF8F8A8, 0xF87C54}, {60, 120, 0xF87C54, 0xBA3E2A}, {120, 320, 0xBA3E2A, 0x7C0000}};
+
+constexpr s32 four_band_level = 120, three_band_level = 144;
+/// The pixels that the band edges move by over a full turn of pitch.
+constexpr s32 pitch_span = 2280;
+/// The slot behind the tiles, which the three bands share with their mode packet.
+constexpr s32 behind_tiles_slot = farthest_slot - 1;
+
+/// Where the band base lies: the bands rise as the view pitches up.
+s32 band_base(s32 level) { return level + (s32(-u32(mul(view_pitch, pitch_span))) >> 12); }
+
+void fill_band(Ptr<ShadedQuadPacket> quad, s32 base, const Band& band) {
+    quad->corner(0)->point()->y() = base + band.top;
+    quad->corner(1)->point()->y() = base + band.top;
+    quad->corner(2)->point()->y() = base + band.bottom;
+    quad->corner(3)->point()->y() = base + band.bottom;
+    quad->corner(0)->colour() = band.top_colour;
+    quad->corner(1)->colour() = band.top_colour;
+    quad->corner(2)->colour() = band.bottom_colour;
+    quad->corner(3)->colour() = band.bottom_colour;
+}
+
+/// The band spans the screen, its top edge from left to right and then its bottom edge.
+void shape_band(Ptr<ShadedQuadPacket> quad) {
+    quad->command() = gpu::shaded_quad;
+    quad->corner(0)->point()->x() = 0;
+    quad->corner(1)->point()->x() = screen_width;
+    quad->corner(2)->point()->x() = 0;
+    quad->corner(3)->point()->x() = screen_width;
+}
+
+/// The sky of the first stretch: four bands in the farthest slot.
+Answer draw_four_bands() {
+    constexpr Int base{v1}, left{t0};
+    constexpr Ref<ShadedQuadPacket> first{a1};
+    constexpr Cursor<ShadedQuadPacket> quad{a2};
+
+    ROUTINE(0x8010BB64, 61) {
+        base = band_base(four_band_level);
+        first = prim_buffer_ptr;
+        for (int i = 0; i < 4; ++i)
+            fill_band(Ptr<ShadedQuadPacket>{word(first) + i * ShadedQuadPacket::size}, base, four_bands[i]);
+        quad = first;
+        left = 4;
+        do {
+            JOIN(0x8010BC58, 16);
+            shape_band(quad.get());
+            emit(quad, ordering_slot(farthest_slot));
+        } while (--left != 0);
+        BLOCK(0x8010BC98, 4);
+        prim_buffer_ptr = word(first) + 4 * ShadedQuadPacket::size;
+        return ret();
+    }
+}
+
+/// The sky of the fifth stretch: three bands behind the tiles, governed by a mode packet of their own.
+Answer draw_three_bands() {
+    constexpr Frame frame{40, 24, ra, s1, s0};
+    constexpr Int base{v1}, left{s1};
+    constexpr Cursor<ShadedQuadPacket> quad{s0};
+    constexpr Ref<ModePacket> mode{s0};
+
+    ROUTINE(0x8010BCA8, 58) {
+        frame.open();
+        base = band_base(three_band_level);
+        quad = prim_buffer_ptr;
+        for (int i = 0; i < 3; ++i)
+            fill_band(Ptr<ShadedQuadPacket>{word(quad) + i * ShadedQuadPacket::size}, base, three_bands[i]);
+        left = 3;
+        do {
+            JOIN(0x8010BD90, 16);
+            shape_band(quad.get());
+            emit(quad, ordering_slot(behind_tiles_slot));
+        } while (--left != 0);
+        BLOCK(0x8010BDD0, 9);
+        prim_buffer_ptr = mode;
+        CALL(resident_80083DE0(mode, 0, 1, 0, 0), 0x8010BDF4, 15);
+        link_packet(mode.get(), ordering_slot(behind_tiles_slot));
+        prim_buffer_ptr = word(mode) + ModePacket::size;
+        return frame.ret();
+    }
+}
+
+// ---- the tiles ----
+
+/// The stretches of the area, as they choose the background.
+enum Stretch { open_sky = 1, first_tiled = 4, evening_sky = 5 };
+/// The four-band sky is drawn until the camera scripts' cue reaches 4.
+constexpr s32 last_open_sky_cue = 3;
+
+constexpr Routine four_band_sky{0x8010BB64}, three_band_sky{0x8010BCA8};
+
+constexpr Local<u32> first_sprite{0x18}, rows_enabled{0x30};
+
+/// A tile holds its texture's column, its row and its palette, a nibble each. The sprite is linked to the next one.
+void add_sprite(Cursor<FixedSpritePacket> sprite, Ref<Backdrop> self, u32 tile, s32 x, s32 y) {
+    sprite->point()->xy() = u16(x) | u32(y) << 16;
+    sprite->uv() = (tile & 0xF) << 4 | (tile & 0xF0) << 8;
+    sprite->length() = tag_length<FixedSpritePacket> >> 24;
+    sprite->colour() = gpu::command(gpu::sprite16 | gpu::raw_texture, gpu::neutral_colour);
+    sprite->command() = gpu::sprite16;
+    sprite->palette() = self->first_palette() + ((tile & 0xF00) >> 2);
+    sprite->tag() = tag_length<FixedSpritePacket> | (word(sprite) + FixedSpritePacket::size);
+    ++sprite;
+}
+
+Answer draw_backdrop() {
+    constexpr Frame frame{96, 0x38, ra, fp, s7, s6, s5, s4, s3, s2, s1, s0};
+    constexpr Ref<Backdrop> self{s2};
+    constexpr Int row_bytes{s3}, map_bytes{s4}, scroll_x{s5}, scroll_y{s6}, stretch{v1};
+    // Offsets into the tile map. Only their low halves count.
+    constexpr Int row{t1}, row_offset{s0}, column{t2}, first_column_offset{s1}, column_offset{a3};
+    constexpr Int to_screen_x{t5}, to_screen_y{t6}, left{t9}, top{t8};
+    constexpr Int x{t0}, x_end{t3}, y{a1}, screen_y{t7}, tile{a2};
+    constexpr Cursor<FixedSpritePacket> sprite{s7};
+    constexpr Ref<ModePacket> mode{s7};
+
+    ROUTINE(0x8010BE30, 27) {
+        frame.open();
+        self = a0;
+        row_bytes = tile_bytes * self->columns();
+        map_bytes = mul(self->rows(), row_bytes);
+        scroll_x = self->scroll_x();
+        scroll_y = self->scroll_y();
+        stretch = area_section;
+        if (stretch == open_sky) {
+            BLOCK(0x8010BE9C, 5);
+            if (camera_cue <= last_open_sky_cue) {
+                BLOCK(0x8010BEB0, 2);
+                CALL(four_band_sky(), 0x8010BEB8, 2);
+            }
+            goto finish;
+        }
+        BLOCK(0x8010BEC0, 3);
+        if (stretch < first_tiled) goto finish;
+        BLOCK(0x8010BECC, 2);
+        if (stretch == evening_sky) {
+            BLOCK(0x8010BED4, 2);
+            CALL(three_band_sky(), 0x8010BEDC, 1);
+        }
+
+        // The tile at the screen's corner, and what takes a tile to the screen.
+        BLOCK(0x8010BEE0, 6);
+        row = tile_index(scroll_y - centre_y);
+        RUN(0x8010BEF8, 0x8010BF38, wrap_index(row, self->rows()));
+        PASS(0x8010BF50, 1, passed());
+        JOIN(0x8010BF54, 11);
+        to_screen_x = s16(centre_x - tile_size / 2 - scroll_x);
+        to_screen_y = s16(centre_y - tile_size / 2 - scroll_y);
+        row_offset = mul(s16(row), row_bytes);
+        column = tile_index(scroll_x - centre_x);
+        RUN(0x8010BF80, 0x8010BFC0, wrap_index(column, self->columns()));
+        BLOCK(0x8010BFD8, 7);
+        first_column_offset = column * tile_bytes;
+        sprite = prim_buffer_ptr;
+        first_sprite = word(sprite);
+        JOIN(0x8010BFF4, 7);
+        left = scroll_x - centre_x;
+        top = scroll_y - centre_y;
+        rows_enabled = 1;
+        y = top;
+
+        // Sixteen rows of 22 sprites, each row wrapping at the map's right edge and the rows at its foot.
+        do {
+            JOIN(0x8010C010, 6);
+            column_offset = first_column_offset;
+            screen_y = to_screen_y + (y & 0xFFF0);
+            JOIN(0x8010C028, 6);
+            x = left;
+            x_end = s16(x) + grid_width;
+            do {
+                JOIN(0x8010C040, 13);
+                tile = at<u16>(self->tile_map() + s16(column_offset) + s16(row_offset));
+                if (s16(column_offset += tile_bytes) >= row_bytes) {
+                    BLOCK(0x8010C074, 1);
+                    column_offset = 0;
+                }
+                JOIN(0x8010C078, 35);
+                add_sprite(sprite, self, tile, (x & 0xFFF0) + to_screen_x, screen_y);
+            } while (s16(x += tile_size) < x_end);
+            BLOCK(0x8010C104, 6);
+            if (s16(row_offset += row_bytes) >= map_bytes) {
+                BLOCK(0x8010C11C, 1);
+                row_offset -= map_bytes;
+            }
+            JOIN(0x8010C120, 10);
+        } while (s16(y += tile_size) < s16(top) + grid_height);
+
+        // The chain ends where the slot's list began, and a mode packet leads into it.
+        BLOCK(0x8010C148, 14);
+        {
+            const Ptr<FixedSpritePacket> last{word(sprite) - FixedSpritePacket::size};
+            last->tag() = (last->tag() & 0xFF000000) | ordering_slot(farthest_slot);
+        }
+        CALL(resident_80083DE0(mode, 0, 0, self->page(), 0), 0x8010C180, 10);
+        mode->tag() = tag_length<ModePacket> | first_sprite;
+        ordering_slot(farthest_slot) = mode;
+        prim_buffer_ptr = word(mode) + ModePacket::size;
+
+    finish:
+        BLOCK(0x8010C1A8, 12);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_k_backdrop
+
+BODY(stage_k, func_8010BB64, stage_k_backdrop::draw_four_bands());
+BODY(stage_k, func_8010BCA8, stage_k_backdrop::draw_three_bands());
+BODY(stage_k, func_8010BE30, stage_k_backdrop::draw_backdrop());
