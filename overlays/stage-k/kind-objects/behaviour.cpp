@@ -3,6 +3,7 @@
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/stage_k_objects.h"
+#include "game/stage_k_routines.h"
 
 namespace stage_k::kind_objects {
 namespace {
@@ -39,9 +40,8 @@ enum LabelPhase : u8 { number_pending, number_written };
 /// (value, text): writes the value's characters and answers their number.
 constexpr Routine write_number = resident_80079634;
 
-// The steps that have routines of their own.
-constexpr Routine set_up_paired_parts{0x801107DC}, set_up_craft{0x80110918}, run_craft{0x80111094},
-    run_retiring_step{0x80111298}, run_second_retiring_step{0x801115A4};
+// The set-ups that have routines of their own; the per-frame ones are in game/stage_k_routines.h.
+constexpr Routine set_up_paired_parts{0x801107DC}, set_up_craft{0x80110918};
 
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<KindObject> self{s0};
@@ -240,11 +240,11 @@ Answer run_kind_object() {
             goto finish;
         }
         CASE(0x80111B28, 2) {
-            CALL(run_retiring_step(self), 0x80111B30, 2);
+            CALL(draw_number_label(self), 0x80111B30, 2);
             goto finish;
         }
         CASE(0x80111B38, 2) {
-            CALL(run_second_retiring_step(self), 0x80111B40, 2);
+            CALL(move_thrown_piece(self), 0x80111B40, 2);
             goto finish;
         }
         CASE(0x80111B48, 6) {
