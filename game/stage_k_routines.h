@@ -22,4 +22,9 @@ inline constexpr Routine reset_picture_drawer{0x8010D030};
 /// table; a nonzero index lists them in the record.
 inline constexpr Routine create_object_set{0x8010A7E0};
 
+// Per-frame steps of the kind objects, each (record). The label and the piece retire their object (main_state 3).
+inline constexpr Routine run_craft{0x80111094};
+inline constexpr Routine draw_number_label{0x80111298};
+inline constexpr Routine move_thrown_piece{0x801115A4};
+
 }  // namespace stage_k

@@ -1,0 +1,290 @@
+// The behaviour of the kind objects: a set-up on the first run and a per-frame step after it, each picked by the kind
+// through a table in the overlay's data, and the hand-back of a retired record.
+#include "game/compare_tree.h"
+#include "game/progress.h"
+#include "game/stage_k_objects.h"
+#include "game/stage_k_routines.h"
+
+namespace stage_k::kind_objects {
+namespace {
+
+constexpr Table<u32> set_ups{0x80109118}, frame_steps{0x80109138};
+constexpr u32 kind_count = 8;
+
+/// The image data of the sprite kinds, and their sprite set with the entry of each.
+constexpr Cell<u32> sprite_resource = sprite_images;
+constexpr Address sprite_set = 0x8011A6D4;
+constexpr s32 plain_sprite = 1, variant_sprite = 2, bouncing_sprite = 3, late_sprite_step = 1, variant_sprite_step = 2,
+              last_sprite = 7;
+constexpr u8 sprite_draw_type = 16;
+
+/// Two model kinds, from the common bank.
+constexpr s32 model_bank = 12, first_model = 5, second_model = 6;
+
+/// Where the fixed sprite stands.
+constexpr s16 fixed_x = 1600, fixed_y = -860, fixed_z = 2400;
+
+/// The bouncing sprite: its start below the reference point in the variant, its turn and its reach.
+constexpr s16 variant_drop = 150, variant_radius = 64, plain_start_angle = 1400, plain_radius = 128;
+constexpr s16 bounce_turn_step = 48, bounce_rise = 4;
+constexpr u32 rise_jitter = 3;
+
+/// The lowering part: how far it goes down each frame, where it stops, and the sequence steps around it.
+constexpr s16 lowering_step = 128, lowest_offset = -1791;
+constexpr u8 lowering_starts_at = 2, lowered_step = 3;
+
+/// Phases of the lowering part and of the number label.
+enum Phase : u8 { waiting, lowering, lowered };
+enum LabelPhase : u8 { number_pending, number_written };
+
+/// (value, text): writes the value's characters and answers their number.
+constexpr Routine write_number = resident_80079634;
+
+// The set-ups that have routines of their own; the per-frame ones are in game/stage_k_routines.h.
+constexpr Routine set_up_paired_parts{0x801107DC}, set_up_craft{0x80110918};
+
+constexpr Frame frame{24, 16, s0, ra};
+constexpr Ref<KindObject> self{s0};
+
+Answer run_kind_object() {
+    constexpr Int life{v1}, kind{v1}, reach{v1};
+
+    ROUTINE(0x80111744, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        if (life == Life::running) goto frame_step;
+        RUN(0x80111764, 0x80111790, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) goto set_up;
+        WHEN(Life::released) {
+            BLOCK(0x80111BDC, 2);
+            CALL(release_actor(self), 0x80111BE4);
+        }
+        goto finish;
+
+    set_up:
+        // The state goes to running before the kind is looked at, so an unknown kind only runs.
+        BLOCK(0x80111798, 5);
+        kind = self->object_kind();
+        self->main_state() = Life::running;
+        if (word(kind) >= kind_count) goto finish;
+        BLOCK(0x801117AC, 8);
+        JUMP_OUT(set_ups[kind])
+        CASE(0x801117CC, 4) {
+            CALL(attach_model(self, model_bank, first_model), 0x801117DC, 2);
+            goto update_matrix;
+        }
+        CASE(0x801117E4, 2) {
+            CALL(set_up_paired_parts(self), 0x801117EC, 2);
+            goto finish;
+        }
+        CASE(0x801117F4, 2) {
+            CALL(set_up_craft(self), 0x801117FC, 2);
+            goto finish;
+        }
+        CASE(0x80111804, 4) {
+            CALL(attach_model(self, model_bank, second_model), 0x80111814, 2);
+            goto update_matrix;
+        }
+        CASE(0x8011181C, 4) {
+            // The number is written once; the set-up runs again each frame until the sequence has begun.
+            if (self->phase() != number_pending) goto label_written;
+            BLOCK(0x8011182C, 8);
+            self->phase() = number_written;
+            // The label shows the area's two progress words as one number, the first as hundreds when the second is
+            // set.
+            v1 = area_spare_word;
+            if (v1 == 0) {
+                BLOCK(0x80111870, 1);
+                a0 = area_latch;
+            } else {
+                BLOCK(0x8011184C, 9);
+                a0 = v1 + u32(area_latch) * 100;
+            }
+            BLOCK(0x80111874, 2);
+            a1 = self + 0x44;
+            CALL(write_number(a0, a1), 0x8011187C, 8);
+            self->label_length() = v0;
+            {
+                const s16 x = self->x(), y = self->y(), z = self->z();
+                self->label_x() = x;
+                self->label_y() = y;
+                self->label_z() = z;
+            }
+        label_written:
+            BLOCK(0x8011189C, 4);
+            if (sequence_step != 0) {
+                BLOCK(0x801118AC, 3);
+                self->main_state() = Life::running;
+                self->phase() = number_pending;
+            } else {
+                BLOCK(0x801118B8, 2);
+                self->main_state() = Life::set_up;
+            }
+            goto finish;
+        }
+        CASE(0x801118C0, 6) {
+            self->resource() = sprite_resource;
+            if (self->kind_variant() != 0) {
+                BLOCK(0x801118D8, 5);
+                a2 = variant_sprite;
+            } else {
+                BLOCK(0x801118EC, 4);
+                a2 = plain_sprite;
+            }
+            BLOCK(0x801118FC, 2);
+            CALL(attach_sprite(self, sprite_set, a2), 0x80111904, 12);
+            self->draw_type() = sprite_draw_type;
+            self->x() = fixed_x;
+            self->y() = fixed_y;
+            self->z() = fixed_z;
+            self->extra_angle() = 0;
+            self->spare_angle() = 0;
+            self->cleared_byte() = 0;
+            goto finish;
+        }
+        CASE(0x80111934, 9) {
+            self->resource() = sprite_resource;
+            a2 = bouncing_sprite;
+            if (sequence_step != 0) {
+                BLOCK(0x80111958, 1);
+                a2 = a2 + late_sprite_step;
+            }
+            BLOCK(0x8011195C, 4);
+            if (self->kind_variant() != 0) {
+                BLOCK(0x8011196C, 1);
+                a2 = a2 + variant_sprite_step;
+            }
+            BLOCK(0x80111970, 3);
+            CALL(attach_sprite(self, sprite_set, a2), 0x8011197C, 15);
+            self->draw_type() = sprite_draw_type;
+            self->cleared_byte() = 0;
+            self->extra_angle() = 0;
+            self->spare_angle() = 0;
+            {
+                const s16 x = ref_position->x();
+                self->x() = x;
+                self->bounce_x() = x;
+                const s16 z = ref_position->z();
+                self->z() = z;
+                self->bounce_z() = z;
+            }
+            if (self->kind_variant() != 0) {
+                BLOCK(0x801119B8, 9);
+                self->bounce_angle() = 0;
+                self->bounce_radius() = variant_radius;
+                const s16 y = s16(ref_position->y() - variant_drop);
+                self->y() = y;
+                self->bounce_y() = y;
+            } else {
+                BLOCK(0x801119DC, 9);
+                self->bounce_angle() = plain_start_angle;
+                self->bounce_radius() = plain_radius;
+                const s16 y = ref_position->y();
+                self->y() = y;
+                self->bounce_y() = y;
+            }
+            goto finish;
+        }
+        CASE(0x80111A00, 8) {
+            self->resource() = sprite_resource;
+            CALL(attach_sprite(self, sprite_set, last_sprite), 0x80111A20, 6);
+            self->extra_angle() = 0;
+            self->draw_type() = sprite_draw_type;
+            self->spare_angle() = 0;
+            self->cleared_byte() = 0;
+            goto finish;
+        }
+        END_JUMP
+
+    frame_step:
+        BLOCK(0x80111A38, 5);
+        kind = self->object_kind();
+        if (word(kind) >= kind_count) goto finish;
+        BLOCK(0x80111A4C, 7);
+        JUMP(frame_steps[kind])
+        CASE(0x80111A68, 4) {
+            // The part goes down once the sequence reaches its step, and the sequence goes on when it is down.
+            if (self->phase() == lowering) goto lower;
+            BLOCK(0x80111A78, 2);
+            if (self->phase() >= lowered) goto shown;
+            BLOCK(0x80111A80, 2);
+            if (self->phase() != waiting) goto shown;
+            BLOCK(0x80111A88, 6);
+            if (sequence_step < lowering_starts_at) goto shown;
+            BLOCK(0x80111AA0, 3);
+            self->phase() = lowering;
+            goto shown_with_one;
+        lower:
+            BLOCK(0x80111AAC, 13);
+            self->part(1)->pitch() = s16(self->part(1)->pitch() - lowering_step);
+            if (self->part(1)->pitch() >= lowest_offset) goto shown;
+            BLOCK(0x80111AE0, 6);
+            self->phase() = lowered;
+            sequence_step = lowered_step;
+        shown:
+            BLOCK(0x80111AF8, 1);
+        shown_with_one:
+            BLOCK(0x80111AFC, 1);
+            self->visible() = 1;
+            JOIN(0x80111B00, 2);
+            CALL(submit_actor(self), 0x80111B08);
+        update_matrix:
+            BLOCK(0x80111B08, 2);
+            CALL(update_actor_matrix(self), 0x80111B10, 2);
+            goto finish;
+        }
+        CASE(0x80111B18, 2) {
+            CALL(run_craft(self), 0x80111B20, 2);
+            goto finish;
+        }
+        CASE(0x80111B28, 2) {
+            CALL(draw_number_label(self), 0x80111B30, 2);
+            goto finish;
+        }
+        CASE(0x80111B38, 2) {
+            CALL(move_thrown_piece(self), 0x80111B40, 2);
+            goto finish;
+        }
+        CASE(0x80111B48, 6) {
+            // Up and down with the sine, the depth swinging with the cosine, and the base rising by a little each
+            // frame.
+            self->visible() = 1;
+            self->x() = self->bounce_x();
+            CALL(resident_sin(self->bounce_angle()), 0x80111B60, 4);
+            reach = s32(u32(v0) << 4) >> 12;
+            v0 = self->bounce_y();
+            if (s32(reach) < 0) {
+                BLOCK(0x80111B70, 1);
+                reach = -s32(reach);
+            }
+            BLOCK(0x80111B74, 5);
+            self->y() = s16(v0 - reach);
+            CALL(resident_cos(self->bounce_angle()), 0x80111B88, 9);
+            {
+                const s32 radius = self->bounce_radius();
+                const s32 swing = mul(v0, radius) >> 12;
+                self->z() = s16(self->bounce_z() + swing);
+            }
+            CALL(resident_rand(), 0x80111BAC, 9);
+            self->bounce_y() = s16(self->bounce_y() + bounce_rise + (v0 & rise_jitter));
+            self->bounce_angle() = s16(self->bounce_angle() + bounce_turn_step);
+            goto finish;
+        }
+        CASE(0x80111BD0, 3) {
+            self->visible() = 1;
+            goto finish;
+        }
+        END_JUMP
+
+    finish:
+        BLOCK(0x80111BE4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_k::kind_objects
+
+BODY(stage_k, func_80111744, kind_objects::run_kind_object());

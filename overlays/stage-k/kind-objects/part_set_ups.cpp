@@ -1,0 +1,133 @@
+// The set-ups of two kinds that are built of part records: each takes a fixed number of records from the object
+// stack, places them from its entries in the overlay's data and gives each its model, or retires the object when the
+// stack holds too few. The second is the craft, which then publishes itself for the objects that ride on it.
+#include "game/stage_k_objects.h"
+#include "game/stage_k_routines.h"
+
+namespace stage_k::kind_objects {
+namespace {
+
+/// A cursor over the record's part links: the record's address plus 4 per part.
+struct PartSlot : Record {
+    static constexpr u32 size = 4;
+    FIELD(Ptr<Part>, part, 0xC0)
+};
+
+constexpr Address paired_entries = 0x8011A678, craft_entries = 0x8011A68C;  // PartDescription entries
+constexpr u8 paired_parts = 2, craft_parts = 3;
+constexpr s32 part_bank = 12;
+constexpr s16 paired_reach = 140, paired_width = 280, paired_top = 140, paired_height = 140;
+constexpr u8 kept_draw_bits = 0xC0, linked_draw_bit = 0x80;
+constexpr s16 craft_first_part_heading = 1024;
+
+constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+constexpr Ref<KindObject> self{s0};
+constexpr Int index{s1};
+constexpr Cursor<PartSlot> slot{s2};
+constexpr Cursor<PartDescription> entry{s3};
+
+/// The count is stated first; with fewer records on the stack the object retires and takes none.
+bool stack_short(u8 needed) {
+    self->part_count() = needed;
+    return object_stack_count < needed;
+}
+
+void start_linking(u8 count) {
+    self->parts_held() = count;
+    self->draw_flags() = 0;
+}
+
+/// Each field of the new part is written through the link again, as the game does.
+void place_part() {
+    slot->part()->parent_index() = entry->parent_index();
+    slot->part()->offset_x() = entry->offset_x();
+    slot->part()->offset_y() = entry->offset_y();
+    slot->part()->offset_z() = entry->offset_z();
+    slot->part()->pitch() = 0;
+    slot->part()->heading() = 0;
+    slot->part()->roll() = 0;
+}
+
+/// The count is read again after each part.
+bool next_part() {
+    ++index;
+    ++slot;
+    ++entry;
+    return s32(index) < s32(self->part_count());
+}
+
+/// As many parts as byte +8 says, from the entries on.
+Answer link_parts(Address entries) {
+    SECTION(0x80110838) {
+        BLOCK(0x80110838, 3);
+        index = 0;
+        slot = self;
+        entry = entries;
+        do {
+            JOIN(0x80110844, 2);
+            CALL(allocate_part_record(), 0x8011084C, 29);
+            slot->part() = v0;
+            place_part();
+            a0 = slot->part();
+            a2 = s32(entry->model());
+            CALL(resident_80051B04(a0, part_bank, a2), 0x801108C0, 5);  // set_part_model
+        } while (next_part());
+        return done();
+    }
+}
+
+/// Two parts, with a contact cylinder of their own.
+Answer set_up_paired_parts() {
+    ROUTINE(0x801107DC, 15) {
+        frame.open();
+        self = a0;
+        if (stack_short(paired_parts)) {
+            BLOCK(0x80110818, 2);
+            self->main_state() = Life::released;
+            goto finish;
+        }
+        BLOCK(0x80110820, 6);
+        start_linking(paired_parts);
+        if (self->part_count() != 0) {
+            RUN(0x80110838, 0x801108C0, link_parts(paired_entries));
+        }
+        BLOCK(0x801108D4, 10);
+        set_extents(self, paired_reach, paired_width, paired_top, paired_height);
+        self->draw_type() = (self->draw_type() & kept_draw_bits) | linked_draw_bit;
+    finish:
+        BLOCK(0x801108FC, 7);
+        return frame.ret();
+    }
+}
+
+/// Three parts, the first turned a quarter; the craft then stands where the riders look for it.
+Answer set_up_craft() {
+    ROUTINE(0x80110918, 15) {
+        frame.open();
+        self = a0;
+        if (stack_short(craft_parts)) {
+            BLOCK(0x80110954, 2);
+            self->main_state() = Life::released;
+            goto finish;
+        }
+        BLOCK(0x8011095C, 4);
+        start_linking(craft_parts);
+        if (self->part_count() != 0) {
+            RUN(0x8011096C, 0x801109F4, link_parts(craft_entries));
+        }
+        BLOCK(0x80110A08, 6);
+        self->part(0)->heading() = craft_first_part_heading;
+        self->kind_variant() = 0;
+        CALL(update_actor_matrix(self), 0x80110A20, 2);
+        anchor_actor_ptr = self;
+    finish:
+        BLOCK(0x80110A28, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_k::kind_objects
+
+BODY(stage_k, func_801107DC, kind_objects::set_up_paired_parts());
+BODY(stage_k, func_80110918, kind_objects::set_up_craft());

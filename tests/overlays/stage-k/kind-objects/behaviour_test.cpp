@@ -1,0 +1,172 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part = record(1);
+constexpr Address behaviour = 0x80111744, model = 0x80051B70, matrix = 0x800517F8, sprite = 0x80077B38,
+                  submit = 0x80077E7C, release = 0x8007A624, number = 0x80079634, sin = 0x80083E80, cos = 0x80083F50,
+                  rand = 0x8009A450, sprite_set = 0x8011A6D4;
+constexpr Place life = self.u8(4), kind = self.u8(3), phase = self.u8(5), variant = self.u8(0x5E), shown = self.u8(1),
+                step = mem.u8(0x800BFA58), hundreds = mem.u32(0x800BF858), ones = mem.u32(0x800BF85C),
+                resource = mem.u32(0x800ECF80);
+
+/// Kind 5 with its set-up word, or kind 2 with its per-frame word.
+Values set_up_word(Address target) { return {{life, 0}, {kind, 5}, {mem.u32(0x80109118 + 20), target}}; }
+Values frame_word(Address target) { return {{life, 1}, {kind, 2}, {mem.u32(0x80109138 + 8), target}}; }
+
+TEST(KindObject, StatesAndUnknownKinds) {
+    play({"stage-k", behaviour, {self}},
+         {
+             {"unknown kind is only started", {{life, 0}, {kind, 9}}, {}, {}, only({life, 1})},
+             {"unknown kind then runs nothing", {{life, 1}, {kind, 9}}, {}, {}, only()},
+             {"kind 8 is unknown too", {{life, 0}, {kind, 8}}, {}, {}, only({life, 1})},
+             {"idle", {life, 2}, {}, {}, only()},
+             {"high states are idle", {life, 200}, {}, {}, only()},
+             {"retiring", {{life, 3}, {kind, 2}}, {}, {{release, self}}, only()},
+             {.name = "a foreign set-up word leaves to the host",
+              .given = set_up_word(0x80112000),
+              .calls = {},
+              .holds = only({life, 1}),
+              .exit = 0x80112000},
+             {.name = "a foreign frame word leaves to the host",
+              .given = frame_word(0x80112000),
+              .calls = {},
+              .holds = only(),
+              .exit = 0x80112000},
+         });
+}
+
+TEST(KindObject, SetUpsOfModelsAndPartRoutines) {
+    play({"stage-k", behaviour, {self}},
+         {
+             {"first model", set_up_word(0x801117CC), {}, {{model, self, 12, 5}, {matrix, self}}, only({life, 1})},
+             {"second model", set_up_word(0x80111804), {}, {{model, self, 12, 6}, {matrix, self}}, only({life, 1})},
+             {"paired parts", set_up_word(0x801117E4), {}, {{0x801107DC, self}}, only({life, 1})},
+             {"craft", set_up_word(0x801117F4), {}, {{0x80110918, self}}, only({life, 1})},
+         });
+}
+
+TEST(KindObject, SetUpsOfSprites) {
+    const Values given{{resource, 0xABCD},
+                       fill(self + 0x40, 0x30, 0xEE),
+                       {self.u8(0x0B), 0xEE},
+                       {self.s16(0x2E), 7},
+                       {self.s16(0x32), 7},
+                       {self.s16(0x36), 7},
+                       {mem.s16(0x1F800160), {-300, 500, 900}}};
+    const Values cleared{
+        {life, 1}, {self.u32(0x3C), 0xABCD}, {self.u8(0x0B), 16}, {self.u8(0x47), 0}, {self.u16(0x5A), {0, 0}}};
+    const auto fixed = [&](int v, int entry) {
+        return Row{"fixed",
+                   set_up_word(0x801118C0) + Values{variant, v},
+                   {},
+                   {{sprite, self, sprite_set, entry}},
+                   only({cleared, {self.s16(0x2E), 1600}, {self.s16(0x32), -860}, {self.s16(0x36), 2400}})};
+    };
+    const auto bouncing = [&](int v, int s, int entry, int angle, int radius, int y) {
+        return Row{"bouncing",
+                   set_up_word(0x80111934) + Values{{variant, v}, {step, s}},
+                   {},
+                   {{sprite, self, sprite_set, entry}},
+                   only({cleared,
+                         {self.s16(0x2E), -300},
+                         {self.s16(0x32), y},
+                         {self.s16(0x36), 900},
+                         {self.s16(0x60), {-300, y, 900, angle, radius}}})};
+    };
+    play({"stage-k", behaviour, {self}, given},
+         {
+             fixed(0, 1),
+             fixed(3, 2),
+             bouncing(0, 0, 3, 1400, 128, 500),
+             bouncing(0, 1, 4, 1400, 128, 500),
+             bouncing(1, 0, 5, 0, 64, 350),
+             bouncing(2, 9, 6, 0, 64, 350),
+             {"last sprite", set_up_word(0x80111A00), {}, {{sprite, self, sprite_set, 7}}, only(cleared)},
+         });
+}
+
+TEST(KindObject, NumberLabelIsWrittenOnceAndWaitsForTheSequence) {
+    const Values placed{{self.s16(0x2E), -5},
+                        {self.s16(0x32), 6},
+                        {self.s16(0x36), 7},
+                        fill(self + 0x54, 6, 0xEE),
+                        {self.u16(0x0E), 0xEEEE}};
+    const Values copied{{self.s16(0x0E), 3}, {self.s16(0x54), {-5, 6, 7}}};
+    const auto writes = [&](int low, int high, int n) {
+        return Row{"writes",
+                   set_up_word(0x8011181C) + Values{{ones, low}, {hundreds, high}, {step, 1}},
+                   {number, 3},
+                   {{number, n, self + 0x44}},
+                   only({copied, {life, 1}, {phase, 0}})};
+    };
+    play({"stage-k", behaviour, {self}, placed},
+         {
+             writes(0, 7, 7),
+             writes(3, 12, 1203),
+             writes(0xFFFFFFFF, 0x2000000, 0xC7FFFFFF),  // the product wraps at 32 bits
+             {"waits",
+              set_up_word(0x8011181C) + Values{{hundreds, 4}, {step, 0}},
+              {number, 3},
+              {{number, 4, self + 0x44}},
+              only({copied, {life, 0}, {phase, 1}})},
+             {"written and waiting", set_up_word(0x8011181C) + Values{{phase, 1}, {step, 0}}, {}, {}, only({life, 0})},
+             {"written, then started",
+              set_up_word(0x8011181C) + Values{{phase, 1}, {step, 1}},
+              {},
+              {},
+              only({{life, 1}, {phase, 0}})},
+         });
+}
+
+TEST(KindObject, FrameStepsThatCallOut) {
+    play({"stage-k", behaviour, {self}}, {
+                                             {"craft", frame_word(0x80111B18), {}, {{0x80111094, self}}, only()},
+                                             {"number label", frame_word(0x80111B28), {}, {{0x80111298, self}}, only()},
+                                             {"thrown piece", frame_word(0x80111B38), {}, {{0x801115A4, self}}, only()},
+                                             {"only shown", frame_word(0x80111BD0), {}, {}, only({shown, 1})},
+                                         });
+}
+
+TEST(KindObject, LoweringPart) {
+    const auto lowers = [](const char* name, Values given, Values holds) {
+        return Row{
+            name, frame_word(0x80111A68) + given, {}, {{submit, self}, {matrix, self}}, only(Values{shown, 1} + holds)};
+    };
+    play({"stage-k", behaviour, {self}, {{self.u32(0xC4), part}, {part.s16(8), -1664}}},
+         {
+             lowers("waits for its step", {{phase, 0}, {step, 1}}, {}),
+             lowers("starts at its step", {{phase, 0}, {step, 2}}, {phase, 1}),
+             lowers("reaches the bottom", {{phase, 1}, {step, 2}}, {{part.s16(8), -1792}, {phase, 2}, {step, 3}}),
+             lowers("goes on down", {{phase, 1}, {part.s16(8), -1536}}, {part.s16(8), -1664}),
+             lowers("stays down", {{phase, 2}, {part.s16(8), -1792}}, {}),
+             lowers("high phases stay", {{phase, 9}, {step, 5}}, {}),
+         });
+}
+
+TEST(KindObject, BouncingPiece) {
+    const Values base{
+        {self.s16(0x60), {100, -200, 300, 0x7FF0, -64}}, {self.s16(0x2E), 1}, {self.s16(0x32), 2}, {self.s16(0x36), 3}};
+    const auto bounces = [&](int s, int c, int r, int y, int z) {
+        return Row{"bounces",
+                   frame_word(0x80111B48) + base,
+                   {{sin, s}, {cos, c}, {rand, r}},
+                   {{sin, 0x7FF0}, {cos, 0x7FF0}, rand},
+                   only({{shown, 1},
+                         {self.s16(0x2E), 100},
+                         {self.s16(0x32), y},
+                         {self.s16(0x36), z},
+                         {self.s16(0x62), -200 + 4 + (r & 3)},
+                         {self.u16(0x66), 0x8020}})};
+    };
+    play({"stage-k", behaviour, {self}},
+         {
+             bounces(-4096, 4096, 0, -216, 236),   // d = -16 lowers y by its size
+             bounces(255, -4096, 7, -200, 364),    // too small a sine to move
+             bounces(4096, 100, 0xFE, -216, 298),  // (100 x -64) >> 12 rounds down to -2
+         });
+}
+
+}  // namespace
+}  // namespace test

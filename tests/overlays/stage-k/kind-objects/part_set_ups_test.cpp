@@ -1,0 +1,73 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), first = record(1), second = record(2), third = record(3);
+constexpr Address paired = 0x801107DC, craft = 0x80110918, take_part = 0x8007AAE8, part_model = 0x80051B04,
+                  matrix = 0x800517F8;
+constexpr Place stack_count = mem.s16(0x800ED098), life = self.u8(4), count = self.u8(8), anchor = mem.u32(0x1F800248);
+
+/// Five halves an entry: parent index, x, y, z, model; the craft's entries follow the pair's.
+const Values entries{{mem.s16(0x8011A678), {-1, 10, 20, 30, 40, 0, 11, 21, 31, -1}},
+                     {mem.s16(0x8011A68C), {-1, 1, 2, 3, 50, 0, 4, 5, 6, 51, 1, 7, 8, 9, 52}}};
+const Answers three_parts{take_part, {first, second, third}};
+const Values dirty{
+    fill(first, 16, 0xEE), fill(second, 16, 0xEE), fill(third, 16, 0xEE), {self.u8(0x0D), 0xEE}, {self.u8(0x5E), 0xEE}};
+
+TEST(KindPartSetUps, RetireWithTooFewRecords) {
+    for (const auto& [routine, parts, fewer] : {std::tuple{paired, 2, 1}, std::tuple{craft, 3, 2}}) {
+        play({"stage-k", routine, {self}, {{life, 1}, entries}},
+             {
+                 {"one short", {stack_count, fewer}, {}, {}, only({{count, parts}, {life, 3}})},
+                 {"negative", {stack_count, -1}, {}, {}, only({{count, parts}, {life, 3}})},
+             });
+    }
+}
+
+TEST(KindPartSetUps, PairedPartsWithTheirExtents) {
+    const auto links = [&](int flags, int kept) {
+        return Row{"links two",
+                   {self.u8(0x0B), flags},
+                   {},
+                   {take_part, {part_model, first, 12, 40}, take_part, {part_model, second, 12, -1}},
+                   only({{life, 1},
+                         {count, 2},
+                         {self.u8(9), 2},
+                         {self.u8(0x0D), 0},
+                         {self.u32(0xC0), {first, second}},
+                         {first.s16(0), {10, 20, 30, -1, 0, 0, 0}},
+                         {second.s16(0), {11, 21, 31, 0, 0, 0, 0}},
+                         {self.u16(0x80), {140, 280, 140, 140}},
+                         {self.u8(0x0B), kept}})};
+    };
+    play({"stage-k", paired, {self}, {{life, 1}, {stack_count, 2}, entries, dirty}, three_parts},
+         {links(0x3F, 0x80), links(0x7F, 0xC0), links(0xC1, 0xC0)});
+}
+
+TEST(KindPartSetUps, CraftPublishesItself) {
+    play({"stage-k", craft, {self}, {{life, 1}, {stack_count, 3}, entries, dirty}, three_parts},
+         {{"links three",
+           {},
+           {},
+           {take_part,
+            {part_model, first, 12, 50},
+            take_part,
+            {part_model, second, 12, 51},
+            take_part,
+            {part_model, third, 12, 52},
+            {matrix, self}},
+           only({{life, 1},
+                 {count, 3},
+                 {self.u8(9), 3},
+                 {self.u8(0x0D), 0},
+                 {self.u8(0x5E), 0},
+                 {self.u32(0xC0), {first, second, third}},
+                 {first.s16(0), {1, 2, 3, -1, 0, 1024, 0}},
+                 {second.s16(0), {4, 5, 6, 0, 0, 0, 0}},
+                 {third.s16(0), {7, 8, 9, 1, 0, 0, 0}},
+                 {anchor, self}})}});
+}
+
+}  // namespace
+}  // namespace test
