@@ -19,11 +19,20 @@ TEST(StageKFollower, ItSitsOnTheReferencePositionUntilTheFourthCue) {
               .holds = only({{state, 1}, {drift, -10}, {halves, {-300, 0x1234, 0x7FFF}}, {shown, 1}}),
               .stores = {{drift, 0}, {state, 1}, {drift, -10}, {halves, {-300, 0x1234, 0x7FFF}}, {shown, 1}}},
              // The halves go to +0x2C in a row, not to the integer halves of the position words.
-             {"following", {{state, 1}, {drift, 100}, {cue, 3}}, {}, {},
+             {"following",
+              {{state, 1}, {drift, 100}, {cue, 3}},
+              {},
+              {},
               only({{drift, 90}, {halves, {-300, 0x1234, 0x7FFF}}, {shown, 1}})},
-             {"the cue reached: retired, +1 untouched", {{state, 1}, {cue, 4}}, {}, {},
+             {"the cue reached: retired, +1 untouched",
+              {{state, 1}, {cue, 4}},
+              {},
+              {},
               only({{state, 3}, {drift, -10}, {halves, {-300, 0x1234, 0x7FFF}}})},
-             {"the cue already past on the first call", {{state, 0}, {cue, 200}}, {}, {},
+             {"the cue already past on the first call",
+              {{state, 0}, {cue, 200}},
+              {},
+              {},
               only({{state, 3}, {drift, -10}, {halves, {-300, 0x1234, 0x7FFF}}})},
          });
 }

@@ -40,7 +40,10 @@ Calls sway_calls(u32 page_row) {
     Calls calls{{fill_state, buffer, 0}};
     for (int i = 0; i < 5; ++i) {
         const Address p = sway_strip(i);
-        calls += {{set_up_sprite, p}, {shade, p, 1}, {fill_mode, p + 20, 1, 1, 0x100 | page_row | i, 0}, {link, table, p + 20}};
+        calls += {{set_up_sprite, p},
+                  {shade, p, 1},
+                  {fill_mode, p + 20, 1, 1, 0x100 | page_row | i, 0},
+                  {link, table, p + 20}};
     }
     return calls;
 }
@@ -48,12 +51,22 @@ Calls sway_calls(u32 page_row) {
 TEST(StageKSwayLayer, FiveStripsOfTheShownFrameShiftedOnTheEllipse) {
     play({"stage-k", sway, {}, buffers + Values{{angle, 1000}, {counter, 7}}},
          {
-             {"at rest below zero", {amplitude, -6}, {}, {cos, sin, sway_calls(0x10)},
-              sway_strips(0, 0) + Values{{angle, 1136}, {counter, 39}, {prim, buffer + 172}}, 0},
+             {"at rest below zero",
+              {amplitude, -6},
+              {},
+              {cos, sin, sway_calls(0x10)},
+              sway_strips(0, 0) + Values{{angle, 1136}, {counter, 39}, {prim, buffer + 172}},
+              0},
              // A = 256 x 384 >> 8 = 384; x = 3 x 4096 x 384 >> 18, y = -2048 x 384 >> 18 rounded down.
-             {"full size", {amplitude, 256}, {{cos, 4096}, {sin, -2048}},
-              {{cos, 1136}, {sin, 1136}, sway_calls(0x10)}, sway_strips(18, -3)},
-             {"the other frame shown", {{amplitude, 0}, {frame_select, 1}}, {}, {cos, sin, sway_calls(0)},
+             {"full size",
+              {amplitude, 256},
+              {{cos, 4096}, {sin, -2048}},
+              {{cos, 1136}, {sin, 1136}, sway_calls(0x10)},
+              sway_strips(18, -3)},
+             {"the other frame shown",
+              {{amplitude, 0}, {frame_select, 1}},
+              {},
+              {cos, sin, sway_calls(0)},
               sway_strips(0, 0)},
          });
 }
@@ -67,7 +80,8 @@ TEST(StageKSwayLayer, ItsPacketsAreLinkedByHandKeepingBothTopBytes) {
         return Word(0);
     });
     machine.call(sway);
-    EXPECT_THAT(machine, Holds({{mem.u32(buffer), 0x03123456}, {mem.u32(sway_strip(0)), 0x04000000 | (buffer & 0xFFFFFF)}}));
+    EXPECT_THAT(machine,
+                Holds({{mem.u32(buffer), 0x03123456}, {mem.u32(sway_strip(0)), 0x04000000 | (buffer & 0xFFFFFF)}}));
     for (int i = 1; i < 5; ++i) {
         EXPECT_EQ(machine[mem.u32(sway_strip(i))], 0x04000000 | (sway_strip(i - 1) & 0xFFFFFF)) << i;
     }
@@ -87,13 +101,13 @@ struct Layout {
     u32 extent[3];
 };
 
-constexpr Layout first_layout{{0x3F68, 0x3F28}, {0xA9, 0xAA, 0xAB}, {0, 128, 256}, {0, 0, 0},
-                              {0x01000080, 0x01000080, 0x01000080}};
-constexpr Layout second_layout{{0x3FE8, 0x3FA8}, {0xAB, 0xAC, 0xAD}, {0, 64, 192}, {64, 0, 0},
-                               {0x01000040, 0x01000080, 0x01000080}};
+constexpr Layout first_layout{
+    {0x3F68, 0x3F28}, {0xA9, 0xAA, 0xAB}, {0, 128, 256}, {0, 0, 0}, {0x01000080, 0x01000080, 0x01000080}};
+constexpr Layout second_layout{
+    {0x3FE8, 0x3FA8}, {0xAB, 0xAC, 0xAD}, {0, 64, 192}, {64, 0, 0}, {0x01000040, 0x01000080, 0x01000080}};
 /// Any other nonzero picture takes the second picture's colour tables and the first one's strips.
-constexpr Layout mixed_layout{{0x3FE8, 0x3FA8}, {0xA9, 0xAA, 0xAB}, {0, 128, 256}, {0, 0, 0},
-                              {0x01000080, 0x01000080, 0x01000080}};
+constexpr Layout mixed_layout{
+    {0x3FE8, 0x3FA8}, {0xA9, 0xAA, 0xAB}, {0, 128, 256}, {0, 0, 0}, {0x01000080, 0x01000080, 0x01000080}};
 
 Calls picture_calls(const Layout& layout) {
     Calls calls{sway};
@@ -147,7 +161,10 @@ TEST(StageKPictureStep, EachPictureIsDrawnTwiceWithItsColourTablesWeighedByTheFa
 TEST(StageKPictureStep, TheLastPacketIsLinkedByHandIntoTheFarthestSlot) {
     const Address closing = buffer + 192;
     play({"stage-k", picture, {0}, buffers + Values{{last_slot, 0x5A000010}, {mem.u32(closing), 0x02FFFFFF}}},
-         {{"linked", {}, {}, {etc, {fill_state, closing, 1}},
+         {{"linked",
+           {},
+           {},
+           {etc, {fill_state, closing, 1}},
            {{mem.u32(closing), 0x02000010}, {last_slot, 0x5A000000 | (closing & 0xFFFFFF)}, {prim, closing + 12}}}});
 }
 
@@ -156,11 +173,18 @@ TEST(StageKPictureStep, TheSwayAndTheFadeRunTheirCourse) {
     play({"stage-k", picture, {0}, buffers},
          {
              {"rising", {{amplitude, -256}, {falling, 0}}, {}, {etc}, {{amplitude, -250}, {falling, 0}}},
-             {"full size in the same call", {{amplitude, 252}, {falling, 0}}, {}, {etc},
+             {"full size in the same call",
+              {{amplitude, 252}, {falling, 0}},
+              {},
+              {etc},
               {{amplitude, 258}, {falling, 1}}},
              {"falling past zero", {{amplitude, 2}, {falling, 1}}, {}, {etc}, {{amplitude, -2}, {falling, 1}}},
-             {"and then it stays", {{amplitude, -2}, {falling, 1}, {fade_counter, 1}}, {}, {etc},
-              only(Values{{amplitude, -2}, {fade_counter, 2}, {fade_level, 0}, {prim, any}, {last_slot, any}} + fill(buffer, 204, any))},
+             {"and then it stays",
+              {{amplitude, -2}, {falling, 1}, {fade_counter, 1}},
+              {},
+              {etc},
+              only(Values{{amplitude, -2}, {fade_counter, 2}, {fade_level, 0}, {prim, any}, {last_slot, any}}
+                   + fill(buffer, 204, any))},
              {"before the fade", {fade_counter, 44}, {}, {etc}, {{fade_level, 0}, {fade_counter, 45}}, 0},
              {"almost full", {fade_counter, 172}, {}, {etc}, {{fade_level, 254}, {fade_counter, 173}}, 0},
              {"full", {fade_counter, 173}, {}, {etc}, {{fade_level, 255}, {fade_counter, 174}}, 0},
@@ -172,12 +196,18 @@ TEST(StageKPictureStep, TheSwayAndTheFadeRunTheirCourse) {
 
 TEST(StageKPictureStep, FromTheResetTheCourseTakes231CallsAndEachWrites376Bytes) {
     Machine machine("stage-k");
-    machine.given(buffers + Values{{angle, 0}, {counter, 0}, {fade_counter, 77}, {fade_level, 9}, {amplitude, 40},
-                                   {falling, 1}});
+    machine.given(
+        buffers + Values{{angle, 0}, {counter, 0}, {fade_counter, 77}, {fade_level, 9}, {amplitude, 40}, {falling, 1}});
     machine.answer(sway, runs);
     machine.call(reset);
-    EXPECT_THAT(machine, HoldsOnly({{fade_level, 0}, {fade_counter, 0}, {amplitude, -256}, {falling, 0},
-                                    {angle, 0}, {counter, 0}, {prim, buffer}, {ot, table}}));
+    EXPECT_THAT(machine, HoldsOnly({{fade_level, 0},
+                                    {fade_counter, 0},
+                                    {amplitude, -256},
+                                    {falling, 0},
+                                    {angle, 0},
+                                    {counter, 0},
+                                    {prim, buffer},
+                                    {ot, table}}));
     EXPECT_THAT(machine, Stored({{fade_level, 0}, {fade_counter, 0}, {amplitude, -256}, {falling, 0}}));
     for (int call = 1; call <= 231; ++call) {
         machine.given({prim, buffer});
@@ -200,7 +230,10 @@ TEST(StageKPictureStep, FromTheResetTheCourseTakes231CallsAndEachWrites376Bytes)
 
 TEST(StageKModePacketLink, ItPassesItsArgumentsOnAndLinksThePacket) {
     play({"stage-k", mode_link, {7, 2, 3, 0x1A, 0x55}, buffers},
-         {{"slot 7", {}, {}, {{fill_mode, buffer, 2, 3, 0x1A, 0x55}, {link, table + 28, buffer}},
+         {{"slot 7",
+           {},
+           {},
+           {{fill_mode, buffer, 2, 3, 0x1A, 0x55}, {link, table + 28, buffer}},
            only({prim, buffer + 12})}});
 }
 
