@@ -10,7 +10,7 @@ constexpr Address buffer = 0x80170000, table = 0x80160000;
 constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), frame_select = mem.u8(0x1F800135);
 constexpr Place angle = mem.s32(0x80115898), counter = mem.s32(0x8011589C), amplitude = mem.s32(0x8011A6CC),
                 falling = mem.s32(0x8011A6D0), fade_counter = mem.s32(0x8011A6C8), fade_level = mem.s32(0x8011A6C4);
-constexpr Place first_slot = mem.u32(table), picture_slot = mem.u32(table + 16), last_slot = mem.u32(table + 0x1FFC);
+constexpr Place first_slot = mem.u32(table), last_slot = mem.u32(table + 0x1FFC);
 
 const Values buffers{{prim, buffer}, {ot, table}};
 
