@@ -12,8 +12,8 @@ inline constexpr Cell<Ptr<Actor>> anchor_actor_ptr{0x1F800248};
 /// The rider object's own record, for the objects that follow it.
 inline constexpr Cell<Ptr<Actor>> rider_actor_ptr{0x1F80024C};
 
-/// (picture): draws one of the overlay's two full-screen pictures (0 the first, any other value the second) and counts
-/// its calls; answers 1 once it has been called 230 times since the last reset, else 0.
+/// (picture): draws one of the overlay's two full-screen pictures (0 the first, any other value the second's colours)
+/// and counts its calls; answers 1 from the 231st call after the last reset on, else 0.
 inline constexpr Routine draw_picture{0x8010CC68};
 /// (): starts the picture drawer's count and fade again.
 inline constexpr Routine reset_picture_drawer{0x8010D030};

@@ -1,0 +1,79 @@
+// A record that sits on the reference position, every frame, until the camera scripts reach their fourth cue, and is
+// then retired.
+#include "game/compare_tree.h"
+#include "game/game.h"
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+
+namespace stage_k::follower {
+namespace {
+
+struct Follower : Actor {
+    /// Only 1 is ever written here, on every frame that it follows.
+    FIELD(u8, following, 0x01)
+    // The reference position lands on the three halves from +0x2C, not on the integer halves of the fine position.
+    FIELD(u16, ref_x, 0x2C)
+    FIELD(u16, ref_y, 0x2E)
+    FIELD(u16, ref_z, 0x30)
+    /// Lowered on every frame that it follows; nothing here reads it otherwise.
+    FIELD(s32, drift, 0x50)
+};
+
+enum State : u8 { setting_up, following, retiring = 3 };
+
+constexpr s32 drift_step = 10;
+constexpr u8 last_following_cue = 3;
+
+/// a0: the record.
+Answer follow_reference() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Follower> self{a0};
+    constexpr Int state{v1}, x{a1}, y{a2}, z{a3}, drift{v0};
+
+    ROUTINE(0x8010CF6C, 7) {
+        frame.open();
+        state = self->main_state();
+        if (state == following) goto follow;
+        RUN(0x8010CF88, 0x8010CFAC, section::pass_effect_tree(state));
+        SELECT(state)
+        WHEN(setting_up) goto set_up;
+        WHEN(2, retiring) goto retire;
+        else goto leave;
+
+    set_up:
+        BLOCK(0x8010CFB4, 2);
+        self->drift() = 0;
+        self->main_state() = following;
+    follow:
+        JOIN(0x8010CFBC, 18);
+        x = ref_position->x();
+        y = ref_position->y();
+        z = ref_position->z();
+        drift = self->drift();
+        self->drift() = drift - drift_step;
+        self->ref_x() = x;
+        self->ref_y() = y;
+        self->ref_z() = z;
+        if (camera_cue > last_following_cue) goto last_frame;
+        BLOCK(0x8010D004, 2);
+        self->following() = 1;
+        goto leave;
+    last_frame:
+        BLOCK(0x8010D00C, 3);
+        self->main_state() = retiring;
+        goto leave;
+
+    retire:
+        BLOCK(0x8010D018, 2);
+        CALL(release_actor(self), 0x8010D020);
+    leave:
+        BLOCK(0x8010D020, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_k::follower
+
+BODY(stage_k, func_8010CF6C, stage_k::follower::follow_reference());

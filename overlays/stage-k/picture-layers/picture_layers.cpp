@@ -1,0 +1,318 @@
+// The two full-screen 2D layers of the overlay's picture steps: a sway layer that shows the displayed screen again,
+// shifted around an ellipse whose size swells and dies away, and over it one of two 8-bit pictures drawn twice, with a
+// pair of colour tables weighted against each other by a fade level that grows with a count of calls.
+#include "game/packets.h"
+#include "game/scratchpad.h"
+#include "game/stage_k_routines.h"
+
+namespace stage_k::picture_layers {
+namespace {
+
+// ---- the state words in the overlay's data ----
+
+constexpr Cell<s32> sway_angle{0x80115898};    // 4096 to the turn
+constexpr Cell<s32> sway_counter{0x8011589C};  // only advanced
+constexpr Cell<s32> sway_amplitude{0x8011A6CC};
+constexpr Cell<s32> sway_falling{0x8011A6D0};  // 0 while the amplitude rises, 1 once it has reached full size
+constexpr Cell<s32> fade_counter{0x8011A6C8};  // calls since the reset
+constexpr Cell<s32> fade_level{0x8011A6C4};    // 0 to 255
+
+constexpr s32 angle_step = 136, counter_step = 32;
+constexpr s32 rise_step = 6, fall_step = 4, full_amplitude = 256, start_amplitude = -256;
+constexpr s32 fade_delay = 45, fade_full = 255, last_fading_call = 230;
+
+// ---- the sway layer ----
+
+/// The layer is five strips of 64 by 256 over the 320 columns of the shown frame, in 15-bit colour.
+constexpr s32 sway_strip_width = 64, sway_strip_height = 256, sway_width = 320;
+constexpr u32 direct_colour_page = 0x100, lower_frame_page = 0x10;
+constexpr u8 neutral_level = 128;
+
+// ---- the pictures ----
+
+/// A picture is three strips of 128 by 256, in 8-bit colour and drawn additively.
+constexpr u32 picture_strip_extent = 0x01000080;  // width 128, height 256
+constexpr s32 picture_strip_width = 128, picture_strips = 3, passes = 2;
+constexpr s32 first_picture_column = 576, second_picture_column = 704;
+constexpr u32 additive_indexed_page = 0xA0;
+/// The second picture's first strip shows only the right half of its page, at the screen's left edge.
+constexpr s32 cut_strip_width = 64;
+
+/// The colour tables of the two passes, for either picture.
+constexpr u16 first_picture_palettes[2] = {0x3F68, 0x3F28}, second_picture_palettes[2] = {0x3FE8, 0x3FA8};
+
+constexpr s32 picture_slot = 4;
+
+constexpr Routine draw_sway_layer_routine{0x8010CA30};
+constexpr Routine set_up_sprite = resident_80083CC0, set_sprite_shading = resident_80083C70;
+constexpr Routine fill_mode_packet = resident_80083DE0, fill_state_packet = resident_80083DB0;
+
+/// Links a packet by hand, exchanging only the 24 address bits: the packet keeps the length that the resident
+/// routines gave it and the slot whatever it holds above its address. The buffer pointer moves on between the two.
+void link_keeping_top_bytes(Address packet, Cell<u32> slot, u32 size) {
+    constexpr u32 address_bits = 0x00FFFFFF;
+    const Ptr<Packet> linked{packet};
+    const u32 displaced = slot;
+    const u32 length = linked->tag() & ~address_bits;
+    linked->tag() = length | (displaced & address_bits);
+    prim_buffer_ptr = packet + size;
+    const u32 held = slot;
+    slot = (held & ~address_bits) | (packet & address_bits);
+}
+
+/// Five sprites that show the frame buffer not on screen again, all shifted by an offset on an ellipse.
+Answer draw_sway_layer() {
+    constexpr Frame frame{72, 32, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+    constexpr Local<s16> x_offset{24};
+    constexpr Ref<SpritePacket> strip{s0};
+    constexpr Ref<ModePacket> mode{s5};
+    constexpr Int reach{s1}, y_offset{s2}, page_row{s3}, column{s4}, page{s6}, more{v0};
+
+    ROUTINE(0x8010CA30, 23) {
+        frame.open();
+        sway_angle += angle_step;
+        sway_counter += counter_step;
+        reach = sway_amplitude;
+        if (s32(reach) >= 0) goto scaled;
+        BLOCK(0x8010CA8C, 2);
+        reach = 0;
+        goto turn;
+    scaled:
+        BLOCK(0x8010CA94, 3);
+        reach = s32(u32(reach) * 384) >> 8;
+    turn:
+        JOIN(0x8010CAA0, 4);
+        CALL(resident_cos(sway_angle), 0x8010CAB0, 8);
+        x_offset = s32(u32(mul(v0, reach)) * 3) >> 18;
+        CALL(resident_sin(sway_angle), 0x8010CAD0, 13);
+        y_offset = mul(v0, reach) >> 18;
+
+        strip = prim_buffer_ptr;
+        CALL(fill_state_packet(strip, 0), 0x8010CB04, 23);
+        link_keeping_top_bytes(word(strip), ordering_slot(0), ModePacket::size);
+        page_row = frame_buffer_index == 0 ? lower_frame_page : 0;  // the frame that is shown
+        column = 0;
+        do {
+            JOIN(0x8010CB60, 18);
+            strip = prim_buffer_ptr;
+            strip->blue() = neutral_level;
+            strip->green() = neutral_level;
+            strip->red() = neutral_level;
+            strip->point()->y() = y_offset;
+            strip->v() = 0;
+            strip->u() = 0;
+            strip->palette() = 0;
+            strip->point()->x() = x_offset + column;
+            strip->width() = sway_strip_width;
+            strip->height() = sway_strip_height;
+            CALL(set_up_sprite(strip), 0x8010CBA8, 3);
+            CALL(set_sprite_shading(strip, 1), 0x8010CBB4, 25);
+            page = direct_colour_page | (u32(column) & 0x3FF) >> 6 | page_row;
+            link_keeping_top_bytes(word(strip), ordering_slot(0), SpritePacket::size);
+            mode = word(strip) + SpritePacket::size;
+            CALL(fill_mode_packet(mode, 1, 1, page, 0), 0x8010CC18, 3);
+            CALL(resident_link_primitive(ot_base_ptr, mode), 0x8010CC24, 5);
+            prim_buffer_ptr = word(mode) + ModePacket::size;
+            column = u16(column + sway_strip_width);
+            more = u16(column) < sway_width;  // and so 0 on return
+        } while (more != 0);
+        BLOCK(0x8010CC38, 12);
+        return frame.ret();
+    }
+}
+
+/// a0: the picture, 0 or 1. Draws the sway layer and the picture over it; answers 1 once the fade has run its course.
+Answer draw_picture_step() {
+    constexpr Frame frame{80, 40, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+    constexpr Local<s32> done_flag{24}, first_palette{28}, second_palette{32};
+    constexpr Ref<SpritePacket> strip{s0};
+    constexpr Ref<ModePacket> mode{s5};
+    constexpr Ref<Packet> closing{s0};
+    constexpr Int pass{s1}, index{s2}, picture{s3}, colour{s4};
+    constexpr Int level{v1}, palette{v0}, left{v1}, shading{a1}, page{s6};
+
+    ROUTINE(0x8010CC68, 13) {
+        frame.open();
+        picture = a0;
+        CALL(draw_sway_layer_routine(), 0x8010CC9C, 2);
+        if (picture != 0) goto second_pair;
+        BLOCK(0x8010CCA4, 3);
+        first_palette = first_picture_palettes[0];
+        second_palette = first_picture_palettes[1];
+        goto ramp;
+    second_pair:
+        BLOCK(0x8010CCB0, 3);
+        first_palette = second_picture_palettes[0];
+        second_palette = second_picture_palettes[1];
+
+        // The sway swells from below zero to full size, and then dies away to nothing.
+    ramp:
+        JOIN(0x8010CCBC, 6);
+        if (sway_falling != 0) goto falling;
+        BLOCK(0x8010CCD4, 7);
+        level = sway_amplitude + rise_step;
+        sway_amplitude = level;
+        if (s32(level) < full_amplitude) goto fade;
+        BLOCK(0x8010CCF0, 3);
+        sway_falling = 1;
+        goto fade;
+    falling:
+        BLOCK(0x8010CCFC, 4);
+        level = sway_amplitude;
+        if (s32(level) <= 0) goto fade;
+        BLOCK(0x8010CD0C, 1);
+        level = level - fall_step;
+        JOIN(0x8010CD10, 1);
+        sway_amplitude = level;
+
+        // The picture fades in after a delay.
+    fade:
+        BLOCK(0x8010CD14, 7);
+        level = fade_counter * 2 - 2 * fade_delay;
+        if (s32(level) < full_amplitude) goto not_full;
+        BLOCK(0x8010CD30, 3);
+        fade_level = fade_full;
+        goto count;
+    not_full:
+        BLOCK(0x8010CD3C, 2);
+        if (s32(level) >= 0) goto store_level;
+        BLOCK(0x8010CD44, 1);
+        level = 0;
+    store_level:
+        JOIN(0x8010CD48, 1);
+        fade_level = level;
+    count:
+        JOIN(0x8010CD4C, 10);
+        level = fade_counter;
+        done_flag = s32(level) >= last_fading_call ? 1 : 0;
+        fade_counter = level + 1;
+
+        // Twice over, each pass with its own colour table and weight: the fade level, then what it leaves.
+        pass = 0;
+        do {
+            JOIN(0x8010CD74, 2);
+            if (pass != 0) goto second_weight;
+            BLOCK(0x8010CD7C, 3);
+            colour = fade_level;
+            goto weighted;
+        second_weight:
+            BLOCK(0x8010CD88, 4);
+            colour = 256 - fade_level;
+        weighted:
+            JOIN(0x8010CD98, 7);
+            colour = s32(colour) >> 1;
+            colour = gpu::grey(colour);
+            index = 0;
+            do {
+                JOIN(0x8010CDB4, 8);
+                strip = prim_buffer_ptr;
+                strip->colour() = colour;
+                strip->extent() = picture_strip_extent;
+                strip->point()->y() = 0;
+                strip->v() = 0;
+                JOIN(0x8010CDD4, 3);
+                if (pass != 1) goto first_pass_palette;
+                BLOCK(0x8010CDE0, 3);
+                palette = second_palette;
+                goto place;
+            first_pass_palette:
+                BLOCK(0x8010CDEC, 2);
+                palette = first_palette;
+            place:
+                JOIN(0x8010CDF4, 2);
+                strip->palette() = palette;
+                left = index * picture_strip_width;
+                if (picture != 1) goto uncut;
+                BLOCK(0x8010CDFC, 6);
+                left = index * picture_strip_width - cut_strip_width;
+                if (index != 0) goto uncut;
+                BLOCK(0x8010CE14, 3);
+                strip->u() = cut_strip_width;
+                strip->width() = cut_strip_width;
+                strip->point()->x() = 0;
+                goto shade;
+            uncut:
+                BLOCK(0x8010CE20, 2);
+                strip->u() = 0;
+                strip->point()->x() = left;
+            shade:
+                JOIN(0x8010CE28, 2);
+                CALL(set_up_sprite(strip), 0x8010CE30, 2);
+                if (pass != 0) goto second_shading;
+                BLOCK(0x8010CE38, 3);
+                shading = 1;
+                goto shaded;
+            second_shading:
+                BLOCK(0x8010CE44, 1);
+                shading = 0;
+            shaded:
+                JOIN(0x8010CE48, 2);
+                CALL(set_sprite_shading(strip, shading), 0x8010CE50, 6);
+                CALL(resident_link_primitive(ot_base_ptr + 4 * picture_slot, strip), 0x8010CE68, 2);
+                prim_buffer_ptr = word(strip) + SpritePacket::size;
+                if (picture != 1) goto first_pages;
+                BLOCK(0x8010CE70, 2);
+                page = second_picture_column + index * cut_strip_width;
+                goto paged;
+            first_pages:
+                BLOCK(0x8010CE78, 1);
+                page = first_picture_column + index * cut_strip_width;
+            paged:
+                JOIN(0x8010CE7C, 12);
+                page = additive_indexed_page | (u32(page) & 0x3FF) >> 6;
+                mode = prim_buffer_ptr;
+                CALL(fill_mode_packet(mode, 1, 1, page, 0), 0x8010CEAC, 6);
+                CALL(resident_link_primitive(ot_base_ptr + 4 * picture_slot, mode), 0x8010CEC4, 3);
+                prim_buffer_ptr = word(mode) + ModePacket::size;
+                index = index + 1;
+            } while (s32(index) < picture_strips);
+            BLOCK(0x8010CED0, 4);
+            pass = pass + 1;
+        } while (s32(pass) < passes);
+
+        BLOCK(0x8010CEE0, 4);
+        closing = prim_buffer_ptr;
+        CALL(fill_state_packet(closing, 1), 0x8010CEF0, 31);
+        link_keeping_top_bytes(word(closing), ordering_slot(farthest_slot), ModePacket::size);
+        v0 = done_flag;
+        return frame.ret();
+    }
+}
+
+/// Starts the fade and the sway's swell again; the sway's angle runs on.
+Answer reset_layers() {
+    ROUTINE(0x8010D030, 10) {
+        fade_level = 0;
+        fade_counter = 0;
+        sway_amplitude = start_amplitude;
+        sway_falling = 0;
+        return ret();
+    }
+}
+
+/// a0: an ordering-table slot; a1 to a3 and the fifth argument go unchanged to the mode packet's fill.
+Answer link_mode_packet() {
+    constexpr Frame frame{40, 24, s0, s1, s2, ra};
+    constexpr Local<u32> window{40 + 16};  // the caller's fifth argument
+    constexpr Int slot{s0};
+    constexpr Ref<ModePacket> mode{s1};
+
+    ROUTINE(0x8010D058, 12) {
+        frame.open();
+        s2 = prim_buffer_page;
+        slot = a0;
+        mode = prim_buffer_ptr;
+        CALL(fill_mode_packet(mode, a1, a2, a3, window), 0x8010D088, 6);
+        CALL(resident_link_primitive(ot_base_ptr + 4 * u32(slot), mode), 0x8010D0A0, 8);
+        prim_buffer_ptr = word(mode) + ModePacket::size;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_k::picture_layers
+
+BODY(stage_k, func_8010CA30, stage_k::picture_layers::draw_sway_layer());
+BODY(stage_k, func_8010CC68, stage_k::picture_layers::draw_picture_step());
+BODY(stage_k, func_8010D030, stage_k::picture_layers::reset_layers());
+BODY(stage_k, func_8010D058, stage_k::picture_layers::link_mode_packet());

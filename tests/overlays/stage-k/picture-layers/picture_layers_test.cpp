@@ -1,0 +1,241 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Address sway = 0x8010CA30, picture = 0x8010CC68, reset = 0x8010D030, mode_link = 0x8010D058;
+constexpr Address set_up_sprite = 0x80083CC0, shade = 0x80083C70, fill_state = 0x80083DB0, fill_mode = 0x80083DE0,
+                  link = 0x80083C30, cos = 0x80083F50, sin = 0x80083E80;
+constexpr Address buffer = 0x80170000, table = 0x80160000;
+constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), frame_select = mem.u8(0x1F800135);
+constexpr Place angle = mem.s32(0x80115898), counter = mem.s32(0x8011589C), amplitude = mem.s32(0x8011A6CC),
+                falling = mem.s32(0x8011A6D0), fade_counter = mem.s32(0x8011A6C8), fade_level = mem.s32(0x8011A6C4);
+constexpr Place first_slot = mem.u32(table), last_slot = mem.u32(table + 0x1FFC);
+
+const Values buffers{{prim, buffer}, {ot, table}};
+
+constexpr Place at(Address packet, u32 offset, u8 bytes, bool is_signed = false) {
+    return {Place::memory, packet + offset, bytes, is_signed};
+}
+
+// ---- the sway layer ----
+
+/// The five strips follow the 12-byte packet at the buffer's start, each with its mode packet.
+constexpr Address sway_strip(int i) { return buffer + 12 + 32 * i; }
+
+Values sway_strips(s32 x, s32 y) {
+    Values strips;
+    for (int i = 0; i < 5; ++i) {
+        const Address p = sway_strip(i);
+        strips += {{at(p, 4, 4), 0x808080},
+                   {at(p, 8, 2), u32(x + 64 * i) & 0xFFFF},
+                   {at(p, 10, 2), u32(y) & 0xFFFF},
+                   {at(p, 12, 4), 0},
+                   {at(p, 16, 4), 0x01000040}};
+    }
+    return strips;
+}
+
+Calls sway_calls(u32 page_row) {
+    Calls calls{{fill_state, buffer, 0}};
+    for (int i = 0; i < 5; ++i) {
+        const Address p = sway_strip(i);
+        calls += {{set_up_sprite, p},
+                  {shade, p, 1},
+                  {fill_mode, p + 20, 1, 1, 0x100 | page_row | i, 0},
+                  {link, table, p + 20}};
+    }
+    return calls;
+}
+
+TEST(StageKSwayLayer, FiveStripsOfTheShownFrameShiftedOnTheEllipse) {
+    play({"stage-k", sway, {}, buffers + Values{{angle, 1000}, {counter, 7}}},
+         {
+             {"at rest below zero",
+              {amplitude, -6},
+              {},
+              {cos, sin, sway_calls(0x10)},
+              sway_strips(0, 0) + Values{{angle, 1136}, {counter, 39}, {prim, buffer + 172}},
+              0},
+             // A = 256 x 384 >> 8 = 384; x = 3 x 4096 x 384 >> 18, y = -2048 x 384 >> 18 rounded down.
+             {"full size",
+              {amplitude, 256},
+              {{cos, 4096}, {sin, -2048}},
+              {{cos, 1136}, {sin, 1136}, sway_calls(0x10)},
+              sway_strips(18, -3)},
+             {"the other frame shown",
+              {{amplitude, 0}, {frame_select, 1}},
+              {},
+              {cos, sin, sway_calls(0)},
+              sway_strips(0, 0)},
+         });
+}
+
+TEST(StageKSwayLayer, ItsPacketsAreLinkedByHandKeepingBothTopBytes) {
+    Machine machine("stage-k");
+    machine.given(buffers + Values{{first_slot, 0xAB123456}, {mem.u32(buffer), 0x03FFFFFF}, {amplitude, -1}});
+    // The resident routines give each strip its length; the link keeps it.
+    machine.answer(set_up_sprite, [](Machine& m) {
+        m.set(Place{Place::memory, u32(m[a0]), 4}, 0x04000000);
+        return Word(0);
+    });
+    machine.call(sway);
+    EXPECT_THAT(machine,
+                Holds({{mem.u32(buffer), 0x03123456}, {mem.u32(sway_strip(0)), 0x04000000 | (buffer & 0xFFFFFF)}}));
+    for (int i = 1; i < 5; ++i) {
+        EXPECT_EQ(machine[mem.u32(sway_strip(i))], 0x04000000 | (sway_strip(i - 1) & 0xFFFFFF)) << i;
+    }
+    EXPECT_EQ(machine[first_slot], 0xAB000000 | (sway_strip(4) & 0xFFFFFF));
+}
+
+// ---- the picture step ----
+
+/// The six strips of the two passes, each followed by its mode packet.
+constexpr Address picture_strip(int pass, int k) { return buffer + 96 * pass + 32 * k; }
+
+struct Layout {
+    u16 palettes[2];
+    u32 pages[3];
+    s16 x[3];
+    u8 u[3];
+    u32 extent[3];
+};
+
+constexpr Layout first_layout{
+    {0x3F68, 0x3F28}, {0xA9, 0xAA, 0xAB}, {0, 128, 256}, {0, 0, 0}, {0x01000080, 0x01000080, 0x01000080}};
+constexpr Layout second_layout{
+    {0x3FE8, 0x3FA8}, {0xAB, 0xAC, 0xAD}, {0, 64, 192}, {64, 0, 0}, {0x01000040, 0x01000080, 0x01000080}};
+/// Any other nonzero picture takes the second picture's colour tables and the first one's strips.
+constexpr Layout mixed_layout{
+    {0x3FE8, 0x3FA8}, {0xA9, 0xAA, 0xAB}, {0, 128, 256}, {0, 0, 0}, {0x01000080, 0x01000080, 0x01000080}};
+
+Calls picture_calls(const Layout& layout) {
+    Calls calls{sway};
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int k = 0; k < 3; ++k) {
+            const Address p = picture_strip(pass, k);
+            calls += {{set_up_sprite, p},
+                      {shade, p, pass == 0 ? 1 : 0},
+                      {link, table + 16, p},
+                      {fill_mode, p + 20, 1, 1, layout.pages[k], 0},
+                      {link, table + 16, p + 20}};
+        }
+    }
+    calls += {{fill_state, buffer + 192, 1}};
+    return calls;
+}
+
+Values picture_strips(const Layout& layout, u32 first_weight, u32 second_weight) {
+    Values strips;
+    for (int pass = 0; pass < 2; ++pass) {
+        const u32 w = pass == 0 ? first_weight : second_weight;
+        for (int k = 0; k < 3; ++k) {
+            const Address p = picture_strip(pass, k);
+            strips += {{at(p, 4, 4), w * 0x010101},
+                       {at(p, 8, 2), u16(layout.x[k])},
+                       {at(p, 10, 2), 0},
+                       {at(p, 12, 1), layout.u[k]},
+                       {at(p, 13, 1), 0},
+                       {at(p, 14, 2), layout.palettes[pass]},
+                       {at(p, 16, 4), layout.extent[k]}};
+        }
+    }
+    return strips;
+}
+
+TEST(StageKPictureStep, EachPictureIsDrawnTwiceWithItsColourTablesWeighedByTheFade) {
+    // fade_counter 100: fade level 110, so the weights 55 and 73.
+    const Values step = buffers + Values{{fade_counter, 100}, {amplitude, 10}, {falling, 1}};
+    const Values after{{fade_counter, 101}, {fade_level, 110}, {amplitude, 6}, {prim, buffer + 204}};
+    const struct {
+        const char* name;
+        u32 picture;
+        const Layout& layout;
+    } pictures[] = {{"the first", 0, first_layout}, {"the second", 1, second_layout}, {"picture 2", 2, mixed_layout}};
+    for (const auto& each : pictures) {
+        play({"stage-k", picture, {each.picture}, step},
+             {{each.name, {}, {}, picture_calls(each.layout), picture_strips(each.layout, 55, 73) + after, 0}});
+    }
+}
+
+TEST(StageKPictureStep, TheLastPacketIsLinkedByHandIntoTheFarthestSlot) {
+    const Address closing = buffer + 192;
+    play({"stage-k", picture, {0}, buffers + Values{{last_slot, 0x5A000010}, {mem.u32(closing), 0x02FFFFFF}}},
+         {{"linked",
+           {},
+           {},
+           {etc, {fill_state, closing, 1}},
+           {{mem.u32(closing), 0x02000010}, {last_slot, 0x5A000000 | (closing & 0xFFFFFF)}, {prim, closing + 12}}}});
+}
+
+// The sway swells by 6 to full size, then dies away by 4 to nothing; the fade waits, then grows by 2 to 255.
+TEST(StageKPictureStep, TheSwayAndTheFadeRunTheirCourse) {
+    play({"stage-k", picture, {0}, buffers},
+         {
+             {"rising", {{amplitude, -256}, {falling, 0}}, {}, {etc}, {{amplitude, -250}, {falling, 0}}},
+             {"full size in the same call",
+              {{amplitude, 252}, {falling, 0}},
+              {},
+              {etc},
+              {{amplitude, 258}, {falling, 1}}},
+             {"falling past zero", {{amplitude, 2}, {falling, 1}}, {}, {etc}, {{amplitude, -2}, {falling, 1}}},
+             {"and then it stays",
+              {{amplitude, -2}, {falling, 1}, {fade_counter, 1}},
+              {},
+              {etc},
+              only(Values{{amplitude, -2}, {fade_counter, 2}, {fade_level, 0}, {prim, any}, {last_slot, any}}
+                   + fill(buffer, 204, any))},
+             {"before the fade", {fade_counter, 44}, {}, {etc}, {{fade_level, 0}, {fade_counter, 45}}, 0},
+             {"almost full", {fade_counter, 172}, {}, {etc}, {{fade_level, 254}, {fade_counter, 173}}, 0},
+             {"full", {fade_counter, 173}, {}, {etc}, {{fade_level, 255}, {fade_counter, 174}}, 0},
+             {"the last call before done", {fade_counter, 229}, {}, {etc}, {fade_counter, 230}, 0},
+             {"done", {fade_counter, 230}, {}, {etc}, {fade_counter, 231}, 1},
+             {"and done on", {fade_counter, 5000}, {}, {etc}, {{fade_counter, 5001}, {fade_level, 255}}, 1},
+         });
+}
+
+TEST(StageKPictureStep, FromTheResetTheCourseTakes231CallsAndEachWrites376Bytes) {
+    Machine machine("stage-k");
+    machine.given(
+        buffers + Values{{angle, 0}, {counter, 0}, {fade_counter, 77}, {fade_level, 9}, {amplitude, 40}, {falling, 1}});
+    machine.answer(sway, runs);
+    machine.call(reset);
+    EXPECT_THAT(machine, HoldsOnly({{fade_level, 0},
+                                    {fade_counter, 0},
+                                    {amplitude, -256},
+                                    {falling, 0},
+                                    {angle, 0},
+                                    {counter, 0},
+                                    {prim, buffer},
+                                    {ot, table}}));
+    EXPECT_THAT(machine, Stored({{fade_level, 0}, {fade_counter, 0}, {amplitude, -256}, {falling, 0}}));
+    for (int call = 1; call <= 231; ++call) {
+        machine.given({prim, buffer});
+        EXPECT_EQ(machine.call(picture, 0), call == 231 ? 1 : 0) << call;
+        EXPECT_EQ(machine[prim], buffer + 376) << call;
+        if (call == 86) {
+            EXPECT_THAT(machine, Holds({{amplitude, 260}, {falling, 1}}));
+        }
+        if (call == 151) {
+            EXPECT_EQ(machine[amplitude], 0);
+        }
+    }
+    EXPECT_EQ(machine[amplitude], 0);
+    EXPECT_EQ(machine[fade_level], 255);
+    EXPECT_EQ(machine[angle], 231 * 136);
+    EXPECT_EQ(machine[counter], 231 * 32);
+}
+
+// ---- the mode packet of a chosen slot ----
+
+TEST(StageKModePacketLink, ItPassesItsArgumentsOnAndLinksThePacket) {
+    play({"stage-k", mode_link, {7, 2, 3, 0x1A, 0x55}, buffers},
+         {{"slot 7",
+           {},
+           {},
+           {{fill_mode, buffer, 2, 3, 0x1A, 0x55}, {link, table + 28, buffer}},
+           only({prim, buffer + 12})}});
+}
+
+}  // namespace
+}  // namespace test
