@@ -22,21 +22,20 @@ constexpr Int cosine{fp};
 constexpr LocalTable<u32> descriptors{0x10};
 constexpr LocalRecord<ShortVector> point{0x20};
 
-void step_generator() {
-    const s32 multiplier = generator_multiplier;
-    generator = mul(multiplier, generator) + 1;
-}
+void step_generator(s32 multiplier) { generator = mul(multiplier, generator) + 1; }
 
 /// A coordinate within the cube, centred on the given one.
 s32 in_cube(s32 offset, s32 centre) { return (offset & cube_mask) + centre - half_cube; }
 
+/// From the generator's next three numbers; the multiplier is read once for them.
 void place_particle() {
+    const s32 multiplier = generator_multiplier;
     const s32 x = in_cube(drift_x + generator, centre_x);
-    step_generator();
+    step_generator(multiplier);
     const s32 y = in_cube(generator, centre_y);
-    step_generator();
+    step_generator(multiplier);
     const s32 z = in_cube(drift_z + generator, centre_z);
-    step_generator();
+    step_generator(multiplier);
     effects::set_point(point, x, y, z);
 }
 

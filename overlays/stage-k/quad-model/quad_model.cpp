@@ -87,10 +87,14 @@ Answer draw_quad_model() {
         scale_factors->y() = self->scale_y();
         scale_factors->z() = self->scale_z();
         CALL(resident_80084520(work_matrix, scale_factors.get()), 0x8010C268, 122);
+        load_rotation(view_matrix);
+        rotate_matrix(work_matrix, work_matrix);
         position->x() = self->x();
         position->y() = self->y();
         position->z() = self->z();
-        place_in_view(work_matrix, position);
+        rotate_point(position, work_matrix->translation());
+        add_vector(work_matrix->translation(), view_matrix->translation());
+        load_matrix(work_matrix);
         face = model_face_list;
         do {
             JOIN(0x8010C450, 85);
