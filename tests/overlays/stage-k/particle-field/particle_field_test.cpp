@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address draw = 0x8010C7F4, begin = 0x800329E0, cosine = 0x80083F50, sine = 0x80083E80,
-                  distance = 0x80078240, project = 0x800317CC, sprite = 0x8002847C;
+constexpr Address draw = 0x8010C7F4, begin = 0x800329E0, cosine = 0x80083F50, sine = 0x80083E80, distance = 0x80078240,
+                  project = 0x800317CC, sprite = 0x8002847C;
 constexpr Place size_x = mem.s32(0x1F800084), size_y = mem.s32(0x1F800088), fade = mem.s32(0x1F800090);
 constexpr Place heading = mem.s16(0x800E7E80 + 0x56), multiplier = mem.u32(0x80115894);
 constexpr u32 seed = 1234567, lcg = 0x41C64E6D;
@@ -80,7 +80,8 @@ TEST(ParticleField, DriftsAlongTheHeading) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const s32 m = 10 * c.drift;
-        const auto points = field(s32(u32(m) * u32(2 * c.cos)) >> 12, s32(u32(m) * u32(2 * c.sin)) >> 12, {100, -200, 300});
+        const auto points =
+            field(s32(u32(m) * u32(2 * c.cos)) >> 12, s32(u32(m) * u32(2 * c.sin)) >> 12, {100, -200, 300});
         Machine machine("stage-k");
         machine.given(scene).given({{self.s32(0x50), c.drift}, {heading, 1024}});
         machine.answer(cosine, c.cos).answer(sine, c.sin).answer(project, 1);

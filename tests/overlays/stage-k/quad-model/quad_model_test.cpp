@@ -88,7 +88,8 @@ TEST(QuadModel, WaitsForTheFourthCue) {
              {"cue 3: nothing", {cue, 3}, {}, {}, only()},
              {"cue falls below 4 while the faces are drawn: no sprite",
               {},
-              {gte::avsz4, [](Machine& m) {
+              {gte::avsz4,
+               [](Machine& m) {
                    m.set(cue, 3);
                    m.set(gte::otz, 1023);
                }},
@@ -108,13 +109,14 @@ TEST(QuadModel, ComposesTheModelsMatrixWithTheCamera) {
                      {mem.s32(0x1F8000F8), {11, 12, 13, 14, 15, 100, 200, 300}}},
            .answers = {{gte::mvmva, sets({gte::mac1, {1, 2, 3}})}},
            .holds = {{mem.s32(0x1F800014), {101, 202, 303}}},
-           .commands = {column(1, 4, 7),
-                        column(2, 5, 8),
-                        column(3, 6, 9),
-                        {gte::mvmva, with({{gte::vxy0, xy(7, 8)}, {gte::vz0, 9}, {gte::rotation, {11, 12, 13, 14, 15}}})},
-                        {gte::rtpt, with({{gte::vxy0, xy(-8, 24)}, {gte::vz0, 8}, {gte::vxy2, xy(40, 56)}})},
-                        {gte::rtps, with({{gte::vxy0, xy(48, -1024)}, {gte::vz0, -32}})},
-                        gte::avsz4}}});
+           .commands = {
+               column(1, 4, 7),
+               column(2, 5, 8),
+               column(3, 6, 9),
+               {gte::mvmva, with({{gte::vxy0, xy(7, 8)}, {gte::vz0, 9}, {gte::rotation, {11, 12, 13, 14, 15}}})},
+               {gte::rtpt, with({{gte::vxy0, xy(-8, 24)}, {gte::vz0, 8}, {gte::vxy2, xy(40, 56)}})},
+               {gte::rtps, with({{gte::vxy0, xy(48, -1024)}, {gte::vz0, -32}})},
+               gte::avsz4}}});
 }
 
 TEST(QuadModel, MapsDepthsIntoSlots) {
@@ -123,13 +125,15 @@ TEST(QuadModel, MapsDepthsIntoSlots) {
         u32 otz;
         s32 slot;  // -1: dropped
     };
-    const Depth depths[] = {{"103 is too near", 103, -1},   {"104: the nearest slot", 104, 4},
-                            {"1124: halved", 1124, 1024},   {"2148: quartered", 2148, 1536},
+    const Depth depths[] = {{"103 is too near", 103, -1},       {"104: the nearest slot", 104, 4},
+                            {"1124: halved", 1124, 1024},       {"2148: quartered", 2148, 1536},
                             {"4195: the farthest", 4195, 2047}, {"4196 is too far", 4196, -1}};
     for (const Depth& d : depths) {
-        const Values holds = d.slot < 0 ? Values{{prim, packets}, {frame(112).s32(0x4C), -1}}
-                                        : Values{{prim, packets + 52}, {slot(d.slot), packets}, {frame(112).s32(0x4C), d.slot}};
-        const Rows rows{{.name = d.name, .answers = {gte::avsz4, sets({gte::otz, d.otz})}, .calls = {etc}, .holds = holds}};
+        const Values holds =
+            d.slot < 0 ? Values{{prim, packets}, {frame(112).s32(0x4C), -1}}
+                       : Values{{prim, packets + 52}, {slot(d.slot), packets}, {frame(112).s32(0x4C), d.slot}};
+        const Rows rows{
+            {.name = d.name, .answers = {gte::avsz4, sets({gte::otz, d.otz})}, .calls = {etc}, .holds = holds}};
         play({"stage-k", draw, {self}, scene + face(faces, 0), seen}, rows);
     }
 }
@@ -150,7 +154,11 @@ TEST(QuadModel, DropsFailedProjectionsAndWalksTheListToItsEnd) {
               {{prim, packets + 52}, {slot(923), packets}}},
          });
     play({"stage-k", draw, {self}, scene + face(faces, -1) + face(faces + 36, 0x100), seen},
-         {{"a first face with bit 31 is the only one", {}, {}, {etc}, {{prim, packets + 52}, {packets.u32(0), 0x0CABCDEF}}}});
+         {{"a first face with bit 31 is the only one",
+           {},
+           {},
+           {etc},
+           {{prim, packets + 52}, {packets.u32(0), 0x0CABCDEF}}}});
 }
 
 }  // namespace
