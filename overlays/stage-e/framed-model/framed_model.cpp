@@ -6,25 +6,6 @@
 namespace stage_e::framed_model {
 namespace {
 
-/// A quad of the model: texture words, colours with the corners' depths in their top bytes, and the other
-/// coordinates, all in eighths of a model unit.
-struct QuadFaceRecord : Record {
-    static constexpr u32 size = 36;
-    FIELD(u32, texture0, 0x00)     // with the palette
-    FIELD(s32, texture1, 0x04)     // with the page; the list ends after the first face where it is not positive
-    FIELD(u32, texture23, 0x08)    // the last two corners' u and v
-    TABLE(u32, colour, 0x0C)       // four, one a corner
-    TABLE(s8, colour_bytes, 0x0C)  // corner i's depth is byte 3 + 4i
-    FIELD(s8, x0, 0x1C)
-    FIELD(s8, x1, 0x1D)
-    FIELD(s8, y0, 0x1E)
-    FIELD(s8, y1, 0x1F)
-    FIELD(s8, x2, 0x20)
-    FIELD(s8, x3, 0x21)
-    FIELD(s8, y2, 0x22)
-    FIELD(s8, y3, 0x23)
-};
-
 struct FramedModelActor : Actor {
     FIELD(s8, frame_number, 0x41)  // the high byte of the frame counter at +0x40
     NESTED(ShortVector, sprite_point, 0x60)

@@ -1,0 +1,105 @@
+// The particle field: 64 sprites scattered through a cube around ref_position. They keep no state: every frame draws
+// the same numbers from the same seed, shifted as a whole along the main actor's heading by the actor's drift and
+// wrapped within the cube.
+#include "game/effects.h"
+#include "game/scratchpad.h"
+
+namespace stage_k::particle_field {
+namespace {
+
+struct ParticleField : Actor {
+    FIELD(s32, drift, 0x50)  // how far the field has moved along the heading, in tenths of its step
+};
+
+constexpr Table<u32> sprite_descriptors{0x80109068};  // four, taken by turns
+constexpr Cell<s32> generator_multiplier{0x80115894};
+constexpr s32 particle_count = 64, descriptor_count = 4;
+constexpr s32 cube_mask = 0x3FFF, half_cube = 0x2000;  // 16384 units a side, centred
+
+constexpr Int particle{s0}, generator{s1}, drift_x{s2}, drift_z{s3}, centre_x{s4}, centre_y{s5}, centre_z{s6};
+constexpr Ref<ParticleField> self{s7};
+constexpr Int cosine{fp};
+constexpr LocalTable<u32> descriptors{0x10};
+constexpr LocalRecord<ShortVector> point{0x20};
+
+void step_generator(s32 multiplier) { generator = mul(multiplier, generator) + 1; }
+
+/// A coordinate within the cube, centred on the given one.
+s32 in_cube(s32 offset, s32 centre) { return (offset & cube_mask) + centre - half_cube; }
+
+/// From the generator's next three numbers; the multiplier is read once for them.
+void place_particle() {
+    const s32 multiplier = generator_multiplier;
+    const s32 x = in_cube(drift_x + generator, centre_x);
+    step_generator(multiplier);
+    const s32 y = in_cube(generator, centre_y);
+    step_generator(multiplier);
+    const s32 z = in_cube(drift_z + generator, centre_z);
+    step_generator(multiplier);
+    effects::set_point(point, x, y, z);
+}
+
+/// The particle's whole-unit offset from the camera, axis by axis.
+Call measure_from_camera() {
+    const s32 dx = point->x() - view_origin->x();
+    const s32 dy = point->y() - view_origin->y();
+    const s32 dz = point->z() - view_origin->z();
+    return vector_length_3d(dx, dy, dz);
+}
+
+/// a0: the field's actor.
+Answer draw_particle_field() {
+    constexpr Frame frame{80, 0x28, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+
+    ROUTINE(0x8010C7F4, 29) {
+        frame.open();
+        self = a0;
+        for (int i = 0; i < descriptor_count - 1; ++i) descriptors[i] = sprite_descriptors[i];
+        a3 = sprite_descriptors[descriptor_count - 1];
+        descriptors[descriptor_count - 1] = a3;
+        generator = effects::fixed_seed;
+        CALL(effects::begin_world_points(), 0x8010C868, 11);
+        effects::fade_toward_black();
+        CALL(resident_cos(main_actor->heading()), 0x8010C894, 3);
+        cosine = v0;
+        CALL(resident_sin(main_actor->heading()), 0x8010C8A0, 22);
+        {
+            const s32 drift = self->drift();
+            const s32 distance = (4 * drift + drift) * 2;  // ten times the drift
+            drift_x = mul(distance, s32(cosine) * 2) >> 12;
+            drift_z = mul(distance, s32(v0) * 2) >> 12;
+        }
+        centre_x = ref_position->x();
+        centre_y = ref_position->y();
+        centre_z = ref_position->z();
+        particle = 0;
+        do {
+            JOIN(0x8010C8F8, 39);
+            place_particle();
+            CALL(measure_from_camera(), 0x8010C994, 9);
+            depth_cue_level = u32(v0) >> 3;
+            load_point(point);
+            CALL(project_effect_point(0), 0x8010C9B8, 2);
+            if (v0 != 0) goto next_particle;
+
+            BLOCK(0x8010C9C0, 12);
+            {
+                const s32 size = image_scale_x << 1;
+                image_scale_x = size;
+                image_scale_y = size;
+            }
+            CALL(resident_8002847C(descriptors[particle & (descriptor_count - 1)], 0, 0), 0x8010C9F0);
+        next_particle:
+            BLOCK(0x8010C9F0, 4);
+            particle = particle + 1;
+        } while (s32(particle) < particle_count);
+
+        BLOCK(0x8010CA00, 12);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_k::particle_field
+
+BODY(stage_k, func_8010C7F4, stage_k::particle_field::draw_particle_field());

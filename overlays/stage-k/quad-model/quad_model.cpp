@@ -1,0 +1,166 @@
+// The drawer of an actor that shows the stage's fixed quad model with its own rotation, scale and position, the
+// texture moved on by the actor's frame number, and a sprite at a point of the actor that follows the same frame.
+// Nothing is drawn until the camera scripts have reached their fourth phase.
+#include "game/draw.h"
+#include "game/effects.h"
+#include "game/progress.h"
+
+namespace stage_k::quad_model {
+namespace {
+
+struct QuadModelActor : Actor {
+    FIELD(u8, sprite_set, 0x03)    // second_sprite_set picks the second descriptor table
+    FIELD(s8, frame_number, 0x41)  // the high byte of the frame counter at +0x40
+    NESTED(ShortVector, sprite_point, 0x60)
+    FIELD(s16, scale_x, 0x68)
+    FIELD(s16, scale_y, 0x6A)
+    FIELD(s16, scale_z, 0x6C)
+    FIELD(s16, sprite_scale, 0x70)  // 2048 leaves the sprite as it is
+};
+
+constexpr Address model_face_list = 0x801154E0;
+constexpr Table<u32> sprite_descriptors{0x80115864}, second_sprite_descriptors{0x8011587C};
+constexpr u8 second_sprite_set = 8, first_drawn_cue = 4;
+constexpr s32 frame_u_step = 32, depth_bias = 100, sprite_depth_bias = -100, unit_shift = 11;
+constexpr u32 shaded_textured_translucent_quad = 0x3E000000, colour_bits = 0x00FFFFFF, page_bits = 0x007FFFFF;
+
+constexpr Ref<QuadModelActor> self{s0};
+constexpr Cursor<QuadPacket> packet{s1};
+constexpr Cursor<QuadFaceRecord> face{s2};
+constexpr Int u_shift{s3}, last_face{s4}, descriptors{v0};
+constexpr LocalArray<ShortVector> corners{0x10};
+constexpr LocalRecord<Vector> scale_factors{0x30};
+constexpr LocalRecord<ShortVector> position{0x40};
+constexpr Local<s32> flag_copy{0x48}, face_depth{0x4C};
+
+bool is_drawn() { return camera_cue >= first_drawn_cue; }
+
+/// Each coordinate byte, widened and scaled into model units.
+void set_corner(int k, Cell<s8> x, Cell<s8> y, Cell<s8> z) {
+    corners[k]->x() = x << 3;
+    corners[k]->y() = y << 3;
+    corners[k]->z() = z << 3;
+}
+
+void build_corners() {
+    set_corner(0, face->x0(), face->y0(), face->colour_bytes(3));
+    set_corner(1, face->x1(), face->y1(), face->colour_bytes(7));
+    set_corner(2, face->x2(), face->y2(), face->colour_bytes(11));
+    set_corner(3, face->x3(), face->y3(), face->colour_bytes(15));
+}
+
+/// The words in the order the drawer writes them; each u is raised by the shift after its word is in.
+void fill_packet() {
+    const u8 us = u8(u_shift);
+    packet->corner(0)->colour() = (face->colour(0) & colour_bits) | shaded_textured_translucent_quad;
+    const u32 texture1 = face->texture1() & page_bits;
+    packet->corner(1)->texture() = texture1;
+    const u32 texture0 = face->texture0();
+    packet->corner(0)->texture() = texture0;
+    const u32 texture23 = face->texture23();
+    packet->corner(2)->texture() = texture23;
+    const u32 texture3 = u32(s32(texture23) >> 16);
+    packet->corner(3)->texture() = texture3;
+    packet->corner(1)->colour() = face->colour(1);
+    packet->corner(2)->colour() = face->colour(2);
+    packet->corner(1)->u() = u8(texture1 + us);
+    packet->corner(0)->u() = u8(texture0 + us);
+    packet->corner(3)->u() = u8(texture3 + us);
+    packet->corner(3)->colour() = face->colour(3);
+    packet->corner(2)->u() = u8(texture23 + us);
+}
+
+/// a0: the actor.
+Answer draw_quad_model() {
+    constexpr Frame frame{112, 0x50, s0, s1, s2, s3, s4, s5, ra};
+
+    ROUTINE(0x8010C1D8, 21) {
+        frame.open();
+        self = a0;
+        packet = prim_buffer_ptr;
+        u_shift = self->frame_number() * frame_u_step;
+        if (!is_drawn()) goto leave;
+
+        BLOCK(0x8010C22C, 5);
+        CALL(resident_80085480(self->rotation(), work_matrix), 0x8010C240, 10);
+        scale_factors->x() = self->scale_x();
+        scale_factors->y() = self->scale_y();
+        scale_factors->z() = self->scale_z();
+        CALL(resident_80084520(work_matrix, scale_factors.get()), 0x8010C268, 122);
+        load_rotation(view_matrix);
+        rotate_matrix(work_matrix, work_matrix);
+        position->x() = self->x();
+        position->y() = self->y();
+        position->z() = self->z();
+        rotate_point(position, work_matrix->translation());
+        add_vector(work_matrix->translation(), view_matrix->translation());
+        load_matrix(work_matrix);
+        face = model_face_list;
+        do {
+            JOIN(0x8010C450, 85);
+            last_face = face->texture1() <= 0;
+            build_corners();
+            project_points(corners[0], corners[1], corners[2]);
+            if (projection_failed(flag_copy.cell())) goto next_face;
+
+            BLOCK(0x8010C5A4, 22);
+            store_points(packet);
+            project_point(corners[3]);
+            if (projection_failed(flag_copy.cell())) goto next_face;
+
+            BLOCK(0x8010C5FC, 19);
+            store_point(packet->corner(3)->point());
+            store_average_depth(gte::AVSZ4, face_depth.cell());
+            face_depth = compress_depth(face_depth - depth_bias);
+            if (is_slot(face_depth)) goto depth_kept;
+            BLOCK(0x8010C648, 1);
+            face_depth = -1;
+        depth_kept:
+            JOIN(0x8010C64C, 4);
+            if (face_depth < 0) goto next_face;
+
+            BLOCK(0x8010C65C, 49);
+            fill_packet();
+            emit(packet, ordering_slot(face_depth));
+        next_face:
+            JOIN(0x8010C720, 3);
+            ++face;
+        } while (last_face == 0);
+
+        BLOCK(0x8010C72C, 11);
+        prim_buffer_ptr = packet;
+        if (!is_drawn()) goto leave;
+
+        BLOCK(0x8010C758, 2);
+        CALL(effects::begin_world_points(), 0x8010C760, 4);
+        load_point(self->sprite_point());
+        CALL(project_effect_point(sprite_depth_bias), 0x8010C770, 2);
+        if (v0 != 0) goto leave;
+
+        BLOCK(0x8010C778, 13);
+        {
+            const s32 factor = self->sprite_scale();
+            const s32 size = mul(factor, image_scale_x) >> unit_shift;
+            image_scale_x = size;
+            image_scale_y = size;
+        }
+        if (self->sprite_set() == second_sprite_set) {
+            BLOCK(0x8010C7AC, 2);
+            descriptors = second_sprite_descriptors.address;
+        } else {
+            BLOCK(0x8010C7B4, 2);
+            descriptors = sprite_descriptors.address;
+        }
+        JOIN(0x8010C7BC, 5);
+        CALL(resident_800328EC(Table<u32>{u32(descriptors)}[self->frame_number()]), 0x8010C7D0);
+
+    leave:
+        BLOCK(0x8010C7D0, 9);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_k::quad_model
+
+BODY(stage_k, func_8010C1D8, stage_k::quad_model::draw_quad_model());

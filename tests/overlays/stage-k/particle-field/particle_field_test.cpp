@@ -1,0 +1,116 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address draw = 0x8010C7F4, begin = 0x800329E0, cosine = 0x80083F50, sine = 0x80083E80, distance = 0x80078240,
+                  project = 0x800317CC, sprite = 0x8002847C;
+constexpr Place size_x = mem.s32(0x1F800084), size_y = mem.s32(0x1F800088), fade = mem.s32(0x1F800090);
+constexpr Place heading = mem.s16(0x800E7E80 + 0x56), multiplier = mem.u32(0x80115894);
+constexpr u32 seed = 1234567, lcg = 0x41C64E6D;
+
+struct Point {
+    s32 x, y, z;
+};
+
+/// The 64 places, worked out the way the text tells them; `later` is the multiplier from the second particle on.
+std::vector<Point> field(s32 dx, s32 dz, Point centre, u32 later = lcg) {
+    std::vector<Point> points;
+    u32 s = seed;
+    for (int i = 0; i < 64; ++i) {
+        const u32 a = i == 0 ? lcg : later;
+        const auto step = [&] { s = a * s + 1; };
+        Point p;
+        p.x = s16(((u32(dx) + s) & 0x3FFF) + centre.x - 0x2000);
+        step();
+        p.y = s16((s & 0x3FFF) + centre.y - 0x2000);
+        step();
+        p.z = s16(((u32(dz) + s) & 0x3FFF) + centre.z - 0x2000);
+        step();
+        points.push_back(p);
+    }
+    return points;
+}
+
+const Values scene = {{multiplier, lcg},
+                      {mem.u32(0x80109068), {0xD0, 0xD1, 0xD2, 0xD3}},
+                      {mem.s16(0x1F800160), {100, -200, 300}},
+                      {mem.s16(0x1F8000D2), 10},
+                      {mem.s16(0x1F8000D6), 20},
+                      {mem.s16(0x1F8000DA), 30},
+                      {size_x, 0x300}};
+
+/// The run's calls out, with the particles' offsets from the camera.
+Calls expected(const std::vector<Point>& points, bool drawn, s32 angle = 0) {
+    Calls calls{{begin, 6, any, any, with({{a3, 0xD3}, {gte::control(21), 0}, {gte::control(23), 0}})},
+                {cosine, angle},
+                {sine, angle}};
+    for (size_t i = 0; i < points.size(); ++i) {
+        const Point& p = points[i];
+        calls += {{distance, s32(s16(p.x)) - 10, s32(s16(p.y)) - 20, s32(s16(p.z)) - 30}};
+        calls += {{project, 0, with({{gte::vxy0, xy(p.x, p.y)}, {gte::vz0, p.z}})}};
+        if (drawn) calls += {{sprite, 0xD0 + u32(i % 4), 0, 0}};
+    }
+    return calls;
+}
+
+TEST(ParticleField, DrawsTheSameSixtyFourEveryFrame) {
+    const auto points = field(0, 0, {100, -200, 300});
+    Machine machine("stage-k");
+    machine.given(scene).given({self.s32(0x50), 0});
+    machine.answer(cosine, 4096).answer(sine, 0).answer(distance, 0x88);
+    machine.call(draw, self);
+    EXPECT_THAT(machine, Called(expected(points, true)));
+    // Each drawn particle doubles the size word, 64 times over; the fade word holds the last distance in eighths.
+    EXPECT_THAT(machine, Holds({{size_x, 0}, {size_y, 0}, {fade, 0x11}}));
+    machine.call(draw, self);
+    EXPECT_THAT(machine, Called(expected(points, true)));
+}
+
+TEST(ParticleField, DriftsAlongTheHeading) {
+    struct Case {
+        const char* name;
+        s32 drift, cos, sin;
+    };
+    const Case cases[] = {{"heading 0: x alone moves, 20 units a step", 7, 4096, 0},
+                          {"10 steps back move x by -200", -3, 4096, 0},
+                          {"a quarter turn moves z", 5, 0, 4096},
+                          {"between", 123, 2896, -2896}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const s32 m = 10 * c.drift;
+        const auto points =
+            field(s32(u32(m) * u32(2 * c.cos)) >> 12, s32(u32(m) * u32(2 * c.sin)) >> 12, {100, -200, 300});
+        Machine machine("stage-k");
+        machine.given(scene).given({{self.s32(0x50), c.drift}, {heading, 1024}});
+        machine.answer(cosine, c.cos).answer(sine, c.sin).answer(project, 1);
+        machine.call(draw, self);
+        EXPECT_THAT(machine, Called(expected(points, false, 1024)));
+    }
+}
+
+TEST(ParticleField, ReadsTheMultiplierForEachParticle) {
+    Machine machine("stage-k");
+    machine.given(scene);
+    machine.answer(cosine, 4096).answer(sine, 0).answer(project, 1);
+    machine.answer(distance, [&](Machine& m) { m.set(multiplier, 5); });
+    machine.call(draw, self);
+    EXPECT_THAT(machine, Called(expected(field(0, 0, {100, -200, 300}, 5), false)));
+}
+
+TEST(ParticleField, SkipsParticlesOutOfView) {
+    Machine machine("stage-k");
+    machine.given(scene).given({size_y, 0x1234});
+    int asked = 0;
+    machine.answer(cosine, 4096).answer(sine, 0).answer(distance, 0xFFFFFFF8u);
+    machine.answer(project, [&](Machine&) { return ++asked == 2 ? 0 : 1; });
+    machine.call(draw, self);
+    // Only the second particle is drawn, with the second descriptor; the fade word is written for all of them.
+    EXPECT_EQ(machine.count(sprite), 1);
+    EXPECT_THAT(machine, Called({etc, {sprite, 0xD1, 0, 0}, etc}));
+    EXPECT_THAT(machine, HoldsOnly({{size_x, 0x600}, {size_y, 0x600}, {fade, 0x1FFFFFFF}}));
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,165 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), packets = record(1), table = record(2);
+constexpr Address draw = 0x8010C1D8, faces = 0x801154E0, rotation = 0x80085480, scaling = 0x80084520,
+                  begin = 0x800329E0, project = 0x800317CC, sprite = 0x800328EC;
+constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), cue = mem.u8(0x800BFA55);
+constexpr Place size_x = mem.s32(0x1F800084), size_y = mem.s32(0x1F800088);
+constexpr u32 rotate_column = 0x049E012;
+
+Place slot(s32 depth) { return table.u32(4 * depth); }
+
+/// One face: texture words, colours with the corners' depths in their top bytes, then x0 x1 y0 y1 x2 x3 y2 y3.
+Values face(u32 at, s32 texture1, u32 texture0 = 0x12340050) {
+    const Record f{at};
+    return {{f.u32(0), {texture0, u32(texture1), 0x60507060}},
+            {f.u32(0x0C), {0x01102030, 0x02405060, 0x03708090, 0xFCA0B0C0}},
+            {f.s8(0x1C), {-1, 2, 3, 4, 5, 6, 7, -128}}};
+}
+
+const Values scene = {{prim, packets},
+                      {ot, table},
+                      {cue, 4},
+                      {self.u8(0x41), 1},
+                      {size_x, 0x1000},
+                      {self.s16(0x70), 1024},
+                      {mem.u32(0x80115864), {0x111, 0x222, 0x333}},
+                      {mem.u32(0x8011587C), {0x444, 0x555, 0x666}},
+                      {slot(923), 0x00ABCDEF}};
+const Answers seen = {{gte::rtpt, sets({gte::sxy0, {xy(1, 2), xy(3, 4), xy(5, 6)}})},
+                      {gte::rtps, sets({gte::sxy2, xy(7, 8)})},
+                      {gte::avsz4, sets({gte::otz, 1023})}};
+
+TEST(QuadModel, DrawsItsFacesAndItsSprite) {
+    const Record sp = frame(112);
+    play({"stage-k", draw, {self}, scene + face(faces, 0), seen},
+         {
+             {"one face, its corners in eighths, its u raised by the frame",
+              {{self.s16(0x68), {0x1000, -2, 3}}},
+              {},
+              {{rotation, self + 0x54, 0x1F800000},
+               {scaling, 0x1F800000, words({0x1000, -2, 3})},
+               {begin, 6},
+               {project, -100},
+               {sprite, 0x222}},
+              {{packets.u32(0),
+                {0x0CABCDEF, 0x3E102030, xy(1, 2), 0x12340070, 0x02405060, xy(3, 4), 0x00000020, 0x03708090, xy(5, 6),
+                 0x60507080, 0xFCA0B0C0, xy(7, 8), 0x00006070}},
+               {slot(923), packets},
+               {prim, packets + 52},
+               {size_x, 0x800},
+               {size_y, 0x800},
+               {sp.s16(0x10), {-8, 24, 8}},
+               {sp.s16(0x18), {16, 32, 16}},
+               {sp.s16(0x20), {40, 56, 24}},
+               {sp.s16(0x28), {48, -1024, -32}},
+               {sp.s32(0x4C), 923}}},
+             {"u wraps in its byte", face(faces, 0, 0x123400F0), {}, {etc}, {{packets.u32(0x0C), 0x12340010}}},
+             {"frame 3 raises u by 96, frame 8 by nothing",
+              {{self.u8(0x41), 8}, {mem.u32(0x80115864 + 32), 0x999}},
+              {},
+              {etc, {sprite, 0x999}},
+              {{packets.u32(0x0C), 0x12340050}, {packets.u32(0x30), 0x00006050}}},
+             {"frame -1 raises u by 224 and takes the word before the table",
+              {{self.s8(0x41), -1}, {mem.u32(0x80115860), 0x777}},
+              {},
+              {etc, {sprite, 0x777}},
+              {{packets.u32(0x0C), 0x12340030}}},
+             {"the second descriptor table", {self.u8(3), 8}, {}, {etc, {sprite, 0x555}}, {}},
+             {"sprite scale 2048 keeps the size, a negative one turns it",
+              {{self.s16(0x70), -2048}},
+              {},
+              {etc},
+              {{size_x, -0x1000}, {size_y, -0x1000}}},
+             {"sprite out of view: the faces stay linked",
+              {},
+              {project, 1},
+              {etc, {project, -100}},
+              {{size_x, 0x1000}, {size_y, 0}, {prim, packets + 52}, {slot(923), packets}}},
+         });
+}
+
+TEST(QuadModel, WaitsForTheFourthCue) {
+    play({"stage-k", draw, {self}, scene + face(faces, 0), seen},
+         {
+             {"cue 3: nothing", {cue, 3}, {}, {}, only()},
+             {"cue falls below 4 while the faces are drawn: no sprite",
+              {},
+              {gte::avsz4,
+               [](Machine& m) {
+                   m.set(cue, 3);
+                   m.set(gte::otz, 1023);
+               }},
+              {rotation, scaling},
+              {{prim, packets + 52}, {size_x, 0x1000}}},
+         });
+}
+
+TEST(QuadModel, ComposesTheModelsMatrixWithTheCamera) {
+    const auto column = [&](s32 x, s32 y, s32 z) { return Call{rotate_column, with({gte::ir1, {x, y, z}})}; };
+    play({"stage-k", draw, {self}, scene + face(faces, 0), seen},
+         {{.name = "columns, then the position",
+           .given = {{self.s16(0x2E), 7},
+                     {self.s16(0x32), 8},
+                     {self.s16(0x36), 9},
+                     {mem.s16(0x1F800000), {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+                     {mem.s32(0x1F8000F8), {11, 12, 13, 14, 15, 100, 200, 300}}},
+           .answers = {{gte::mvmva, sets({gte::mac1, {1, 2, 3}})}},
+           .holds = {{mem.s32(0x1F800014), {101, 202, 303}}},
+           .commands = {
+               column(1, 4, 7),
+               column(2, 5, 8),
+               column(3, 6, 9),
+               {gte::mvmva, with({{gte::vxy0, xy(7, 8)}, {gte::vz0, 9}, {gte::rotation, {11, 12, 13, 14, 15}}})},
+               {gte::rtpt, with({{gte::vxy0, xy(-8, 24)}, {gte::vz0, 8}, {gte::vxy2, xy(40, 56)}})},
+               {gte::rtps, with({{gte::vxy0, xy(48, -1024)}, {gte::vz0, -32}})},
+               gte::avsz4}}});
+}
+
+TEST(QuadModel, MapsDepthsIntoSlots) {
+    struct Depth {
+        const char* name;
+        u32 otz;
+        s32 slot;  // -1: dropped
+    };
+    const Depth depths[] = {{"103 is too near", 103, -1},       {"104: the nearest slot", 104, 4},
+                            {"1124: halved", 1124, 1024},       {"2148: quartered", 2148, 1536},
+                            {"4195: the farthest", 4195, 2047}, {"4196 is too far", 4196, -1}};
+    for (const Depth& d : depths) {
+        const Values holds =
+            d.slot < 0 ? Values{{prim, packets}, {frame(112).s32(0x4C), -1}}
+                       : Values{{prim, packets + 52}, {slot(d.slot), packets}, {frame(112).s32(0x4C), d.slot}};
+        const Rows rows{
+            {.name = d.name, .answers = {gte::avsz4, sets({gte::otz, d.otz})}, .calls = {etc}, .holds = holds}};
+        play({"stage-k", draw, {self}, scene + face(faces, 0), seen}, rows);
+    }
+}
+
+TEST(QuadModel, DropsFailedProjectionsAndWalksTheListToItsEnd) {
+    play({"stage-k", draw, {self}, scene + face(faces, 0x100) + face(faces + 36, 0x200) + face(faces + 72, -1), seen},
+         {
+             {"three faces, the last one marked by bit 31",
+              {},
+              {},
+              {etc},
+              {{prim, packets + 156}, {slot(923), packets + 104}, {packets.u32(104), 0x0C000000 | (packets + 52)}}},
+             {"the first fails in the three corners, the second in the fourth",
+              {},
+              {{gte::rtpt, {sets({gte::flag, 0x80000000}), sets({gte::sxy0, xy(1, 2)})}},
+               {gte::rtps, {sets({gte::flag, 0x80000000}), sets({gte::sxy2, xy(7, 8)})}}},
+              {etc},
+              {{prim, packets + 52}, {slot(923), packets}}},
+         });
+    play({"stage-k", draw, {self}, scene + face(faces, -1) + face(faces + 36, 0x100), seen},
+         {{"a first face with bit 31 is the only one",
+           {},
+           {},
+           {etc},
+           {{prim, packets + 52}, {packets.u32(0), 0x0CABCDEF}}}});
+}
+
+}  // namespace
+}  // namespace test
