@@ -24,7 +24,6 @@ struct NumberLabel : Actor {
     FIELD(u8, call_count, 0x5E)
     FIELD(u8, centre_offset, 0x5F)
     TABLE(u16, cleared_halves, 0x60)  // 16 of them, not read here
-    FIELD(u16, second_extent, 0x82)
 };
 
 enum Phase : u8 { unprepared, drawing };
@@ -55,7 +54,7 @@ struct ProjectedPoint : Record {
     FIELD(s16, y, 2)
 };
 
-constexpr u16 second_extent = 8;
+constexpr s16 label_width = 8;
 constexpr int cleared_half_count = 16;
 constexpr s32 glyph_step = 8;
 constexpr s16 bob_step = 256, bob_height = 48;
@@ -118,7 +117,7 @@ Answer draw_label() {
         } while (s32(v1) < cleared_half_count);
         BLOCK(0x80111334, 15);
         self->bob_angle() = 0;
-        self->second_extent() = second_extent;
+        self->width() = label_width;  // the second of the extents
         self->slow_counter() = 0;
         self->call_count() = 0;
         count = self->char_count();

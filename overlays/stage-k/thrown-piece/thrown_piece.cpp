@@ -17,7 +17,6 @@ struct ThrownPiece : Actor {
     FIELD(u8, phase, 0x05)
     FIELD(Ptr<PieceHolder>, holder, 0x10)
     FIELD(s16, arc_frames, 0x40)  // left after this frame; the arc ends when it reaches -1
-    FIELD(s16, rise_speed, 0x4A)  // 1/256 units of the 16.16 y word
     FIELD(s16, rise_gain, 0x50)
     NESTED(ShortVector, hold_offset, 0x60)
 };
@@ -68,7 +67,7 @@ Answer move_piece() {
 
     set_up:
         BLOCK(0x801115FC, 12);
-        self->rise_speed() = launch_speed;
+        self->vertical_speed() = launch_speed;
         self->rise_gain() = fall_gain;
         self->arc_frames() = arc_frames;
         self->hold_offset()->x() = hold_x;
@@ -81,11 +80,11 @@ Answer move_piece() {
         self->z() = self->z() - drift_z;
         {
             const s32 y = self->fine_y();
-            self->fine_y() = y + (s32(self->rise_speed()) << 8);
+            self->fine_y() = y + (s32(self->vertical_speed()) << 8);
         }
         {
-            const s16 speed = self->rise_speed();
-            self->rise_speed() = speed + self->rise_gain();
+            const s16 speed = self->vertical_speed();
+            self->vertical_speed() = speed + self->rise_gain();
         }
         self->arc_frames() = self->arc_frames() - 1;
         frames_left = self->arc_frames();
