@@ -61,9 +61,9 @@ constexpr s16 bob_step = 256, bob_height = 48;
 constexpr u16 angle_mask = 0xFFF;
 /// The character lookup answers an index of image_words this far below the glyph's own.
 constexpr s32 first_glyph_image = 105;
-/// Drawn in place of the character before the last when the label shows a combined score.
-constexpr s32 separator_image = 104;
-constexpr u16 plain_palette = 31806, score_palette = 31870;
+/// Drawn in place of the character before the last when the label shows a combined score; that character is not read.
+constexpr s32 second_last_image = 104;
+constexpr u16 plain_palette = 31806, combined_palette = 31870;
 
 /// Nonzero when the label's number was built from the two score words.
 constexpr Cell<u32> combined_score = area_spare_word;
@@ -184,16 +184,16 @@ Answer draw_label() {
         glyph_text->end() = 0;
         if (combined_score == 0) goto plain;
         BLOCK(0x801114D8, 6);
-        if (s32(index) != self->char_count() - 2) goto not_separator;
-        image = separator_image;
-        palette = score_palette;
+        if (s32(index) != self->char_count() - 2) goto not_second_last;
+        image = second_last_image;
+        palette = combined_palette;
         goto draw;
 
-    not_separator:
+    not_second_last:
         BLOCK(0x801114F0, 3);
         if (s32(index) != self->char_count() - 1) goto plain;
         BLOCK(0x801114FC, 2);
-        palette = score_palette;
+        palette = combined_palette;
         JOIN(0x80111504, 2);
         CALL(glyph_image_of(glyph_text), 0x8011150C, 3);
         image = v0 + first_glyph_image;
