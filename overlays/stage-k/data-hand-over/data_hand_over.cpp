@@ -1,0 +1,117 @@
+// The two routines that hand the overlay's data to resident set-ups: a range of the shared 32-byte units, picked by a
+// selector and an entry of that selector's range table, and three fixed blocks with the current set-up half.
+#include "game/game.h"
+#include "game/resources.h"
+#include "game/scratchpad.h"
+
+namespace stage_k::data_hand_over {
+namespace {
+
+/// What a selector picks: its range table, the number that the set-up receives and the unit that its table counts
+/// from.
+struct UnitRange {
+    Address runs;
+    s32 number;
+    u32 base_unit;
+};
+
+constexpr UnitRange first_range{0x8011A5BC, 3, 0}, second_range{0x8011A5D4, 31, 843}, third_range{0x8011A640, 18, 1083};
+constexpr u32 unit_size = 32;
+
+constexpr Int selector{a0}, runs{v1}, number{a0}, base_unit{a2}, entry_index{a1}, start{a1}, end{a2};
+
+void choose(UnitRange range) {
+    runs = range.runs;
+    number = range.number;
+    base_unit = range.base_unit;
+}
+
+/// a0: the selector, a1: the entry of its range table, both taken as 16-bit signed values. Only the selector is
+/// checked; one outside 0 to 2 calls nothing.
+Answer hand_over_unit_range() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<RecordRun> run{v1};
+
+    ROUTINE(0x801106A8, 6) {
+        frame.open();
+        selector = s16(selector);
+        entry_index = s16(entry_index);
+        v0 = 1;
+        if (s32(selector) == 1) goto second;
+        BLOCK(0x801106C0, 3);
+        v0 = s32(selector) < 2;
+        if (v0 == 0) goto above_second;
+        BLOCK(0x801106CC, 2);
+        if (s32(selector) == 0) goto first;
+        BLOCK(0x801106D4, 2);
+        goto back;
+
+    above_second:
+        BLOCK(0x801106DC, 3);
+        v0 = 2;
+        if (s32(selector) == 2) goto third;
+        BLOCK(0x801106E8, 2);
+        goto back;
+
+    first:
+        BLOCK(0x801106F0, 4);
+        choose(first_range);
+        goto set_up;
+
+    second:
+        BLOCK(0x80110700, 5);
+        choose(second_range);
+        goto set_up;
+
+    third:
+        BLOCK(0x80110714, 3);
+        choose(third_range);
+
+    set_up:
+        JOIN(0x80110720, 17);
+        run = word(runs) + s32(entry_index) * RecordRun::size;
+        {
+            const u32 first_unit = run->first();
+            const u32 further = run->further();
+            start = setup_record_base_ptr + unit_size * first_unit + unit_size * word(base_unit);
+            end = word(start) + unit_size * (further + 1);
+        }
+        CALL(resident_overlay_setup(number, start, end, 0), 0x80110764);
+    back:
+        BLOCK(0x80110764, 4);
+        return frame.ret();
+    }
+}
+
+/// The current set-up half that goes with each block; read again for every call.
+constexpr Cell<s16> block_set_up_half{0x800A4F7E};
+
+struct DataBlock {
+    s32 number;
+    Address data;
+    s32 count;
+};
+
+constexpr DataBlock first_block{10, 0x801179E0, 22}, second_block{11, 0x80118AA8, 16}, third_block{12, 0x80119AA0, 16};
+
+Call hand_over(DataBlock block) { return resident_80075448(block.number, block.data, block.count, block_set_up_half); }
+
+/// No arguments.
+Answer hand_over_data_blocks() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x80110774, 10) {
+        frame.open();
+        s0 = 0x800A0000;
+        CALL(hand_over(first_block), 0x8011079C, 6);
+        CALL(hand_over(second_block), 0x801107B4, 6);
+        CALL(hand_over(third_block), 0x801107CC, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_k::data_hand_over
+
+BODY(stage_k, func_801106A8, stage_k::data_hand_over::hand_over_unit_range());
+BODY(stage_k, func_80110774, stage_k::data_hand_over::hand_over_data_blocks());

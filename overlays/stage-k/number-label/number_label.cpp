@@ -1,0 +1,225 @@
+// The number label: a short row of characters that bobs about a point of the stage and is drawn centred on that
+// point, a glyph a character; the last two take the second palette when the number is a combined score. It goes as
+// soon as the scripted sequence reaches its second step.
+#include "game/game.h"
+#include "game/progress.h"
+#include "game/resources.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/transform.h"
+
+namespace stage_k::number_label {
+namespace {
+
+struct NumberLabel : Actor {
+    FIELD(u8, phase, 0x05)
+    FIELD(s16, char_count, 0x0E)
+    FIELD(u16, glyph_x, 0x2E)  // where the resident placement routines left the current character
+    FIELD(u16, glyph_y, 0x32)
+    FIELD(s16, slow_counter, 0x42)
+    TABLE(u8, text, 0x44)
+    NESTED(ShortVector, base, 0x54)
+    FIELD(s16, bob_angle, 0x5A)
+    FIELD(u16, palette, 0x5C)  // of the current character
+    FIELD(u8, call_count, 0x5E)
+    FIELD(u8, centre_offset, 0x5F)
+    TABLE(u16, cleared_halves, 0x60)  // 16 of them, not read here
+};
+
+enum Phase : u8 { unprepared, drawing };
+
+/// One character and its end, as the resident character lookup takes it.
+struct GlyphText : Record {
+    FIELD(u8, code, 0)
+    FIELD(u8, end, 1)
+};
+
+/// How a glyph is drawn: what the resident glyph drawer takes in a3. Its bytes 4 to 7 are left as they are.
+struct GlyphAttributes : Record {
+    FIELD(u8, first, 0)
+    FIELD(u8, depth, 1)  // the low byte of the projection's answer
+    FIELD(u16, palette, 2)
+};
+
+/// Where it goes: what the drawer takes in a0.
+struct GlyphRect : Record {
+    FIELD(u16, x, 0)
+    FIELD(u16, y, 2)
+    FIELD(u16, width, 4)
+    FIELD(u16, height, 6)
+};
+
+struct ProjectedPoint : Record {
+    FIELD(u16, x, 0)
+    FIELD(s16, y, 2)
+};
+
+constexpr s16 label_width = 8;
+constexpr int cleared_half_count = 16;
+constexpr s32 glyph_step = 8;
+constexpr s16 bob_step = 256, bob_height = 48;
+constexpr u16 angle_mask = 0xFFF;
+/// The character lookup answers an index of image_words this far below the glyph's own.
+constexpr s32 first_glyph_image = 105;
+/// Drawn in place of the character before the last when the label shows a combined score; that character is not read.
+constexpr s32 second_last_image = 104;
+constexpr u16 plain_palette = 31806, combined_palette = 31870;
+
+/// Nonzero when the label's number was built from the two score words.
+constexpr Cell<u32> combined_score = area_spare_word;
+constexpr Cell<u32> glyph_resource = resource_ptr_table[0];
+
+/// (point, result): projects a point with the loaded view; v0's low byte goes with the glyphs.
+constexpr Routine project_point = resident_8003F7A0;
+/// (record, x, y, index): places the record's character of that index around the point; the first has its own.
+constexpr Routine place_first_glyph = resident_80071C48, place_next_glyph = resident_80071CF4;
+/// (text): the image of a character, less first_glyph_image.
+constexpr Routine glyph_image_of = resident_8009A1F0;
+/// (rect, image word, resource, attributes)
+constexpr Routine draw_glyph = resident_8007E1B8;
+
+/// a0: the label. Its set-up on the first call, then every call the bob, the projection and the glyphs.
+Answer draw_label() {
+    constexpr Frame frame{88, 48, s0, s1, s2, s3, s4, s5, s6, s7, ra};
+    constexpr LocalRecord<GlyphText> glyph_text{16};
+    constexpr LocalRecord<GlyphAttributes> attributes{24};
+    constexpr LocalRecord<GlyphRect> glyph_rect{32};
+    constexpr LocalRecord<ProjectedPoint> projected{40};
+    constexpr Ref<NumberLabel> self{s0};
+    constexpr Int index{s1}, base_x{s2}, base_y{s3}, images{s4}, resource{s5}, image{s6}, palette{s7};
+    constexpr Int phase{v1}, count{v0}, half{v1};
+    constexpr Var<s16> sine{v0};
+
+    ROUTINE(0x80111298, 15) {
+        frame.open();
+        self = a0;
+        if (sequence_step >= 2) {
+            BLOCK(0x801112D4, 3);
+            self->main_state() = Life::released;
+            goto finish;
+        }
+        BLOCK(0x801112E0, 4);
+        phase = self->phase();
+        if (phase == drawing) goto frame_step;
+        BLOCK(0x801112F0, 2);
+        if (phase == unprepared) goto set_up;
+        BLOCK(0x801112F8, 2);
+        goto finish;
+
+    set_up:
+        BLOCK(0x80111300, 3);
+        self->phase() = drawing;
+        v1 = 0;
+        do {
+            JOIN(0x8011130C, 10);
+            self->cleared_halves(v1) = 0;
+            v1 = v1 + 1;
+        } while (s32(v1) < cleared_half_count);
+        BLOCK(0x80111334, 15);
+        self->bob_angle() = 0;
+        self->width() = label_width;  // the second of the extents
+        self->slow_counter() = 0;
+        self->call_count() = 0;
+        count = self->char_count();
+        half = s32(count) / 2;
+        if ((count & 1) == 0) goto even_count;
+        BLOCK(0x80111370, 3);
+        v0 = half * glyph_step;
+        goto store_centre;
+
+    even_count:
+        BLOCK(0x8011137C, 4);
+        v0 = half * glyph_step - glyph_step / 2;
+    store_centre:
+        JOIN(0x8011138C, 1);
+        self->centre_offset() = v0;
+
+    frame_step:
+        BLOCK(0x80111390, 7);
+        v0 = u8(self->call_count() + 1);
+        self->call_count() = v0;
+        if ((v0 & 1) != 0) goto view;
+        BLOCK(0x801113AC, 4);
+        self->slow_counter() = self->slow_counter() + 1;
+    view:
+        JOIN(0x801113BC, 4);
+        CALL(load_gte_rotation(view_matrix), 0x801113CC, 2);
+        CALL(load_gte_translation(view_matrix), 0x801113D4, 7);
+        scratch_vector->x() = self->base()->x();
+        CALL(resident_sin(self->bob_angle()), 0x801113F0, 16);
+        scratch_vector->y() = self->base()->y() + ((bob_height * s32(sine)) >> 12);
+        scratch_vector->z() = self->base()->z();
+        self->bob_angle() = (self->bob_angle() + bob_step) & angle_mask;
+        CALL(project_point(scratch_vector, projected), 0x80111430, 13);
+        attributes->depth() = v0;
+        attributes->first() = 0;
+        glyph_rect->width() = 0;
+        glyph_rect->height() = 0;
+        if (self->char_count() < 1) goto finish;
+        BLOCK(0x80111464, 7);
+        {
+            const u16 x = projected->x();
+            base_x = s16(x - self->centre_offset());
+        }
+        base_y = projected->y();
+        images = image_words.address;
+        resource = glyph_resource;
+        index = 0;
+
+    next_glyph:
+        JOIN(0x80111480, 3);
+        if (index != 0) goto later_glyph;
+        BLOCK(0x8011148C, 3);
+        CALL(place_first_glyph(self, base_x, base_y, 0), 0x80111498, 2);
+        goto glyph_placed;
+
+    later_glyph:
+        BLOCK(0x801114A0, 3);
+        CALL(place_next_glyph(self, base_x, base_y, index), 0x801114AC);
+    glyph_placed:
+        BLOCK(0x801114AC, 11);
+        glyph_rect->x() = self->glyph_x();
+        glyph_rect->y() = self->glyph_y();
+        glyph_text->code() = self->text(index);
+        glyph_text->end() = 0;
+        if (combined_score == 0) goto plain;
+        BLOCK(0x801114D8, 6);
+        if (s32(index) != self->char_count() - 2) goto not_second_last;
+        image = second_last_image;
+        palette = combined_palette;
+        goto draw;
+
+    not_second_last:
+        BLOCK(0x801114F0, 3);
+        if (s32(index) != self->char_count() - 1) goto plain;
+        BLOCK(0x801114FC, 2);
+        palette = combined_palette;
+        JOIN(0x80111504, 2);
+        CALL(glyph_image_of(glyph_text), 0x8011150C, 3);
+        image = v0 + first_glyph_image;
+        goto draw;
+
+    plain:
+        BLOCK(0x80111518, 2);
+        CALL(glyph_image_of(glyph_text), 0x80111520, 2);
+        image = v0 + first_glyph_image;
+        palette = plain_palette;
+
+    draw:
+        JOIN(0x80111528, 12);
+        self->palette() = palette;
+        attributes->palette() = self->palette();
+        CALL(draw_glyph(glyph_rect, images.table<u32>()[s16(image)], resource, attributes), 0x80111558, 8);
+        index = index + 1;
+        if (s32(index) < self->char_count()) goto next_glyph;
+
+    finish:
+        BLOCK(0x80111578, 11);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_k::number_label
+
+BODY(stage_k, func_80111298, stage_k::number_label::draw_label());

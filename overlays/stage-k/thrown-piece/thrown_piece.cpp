@@ -1,0 +1,133 @@
+// The thrown piece: a piece of a parent record that flies a short ballistic arc, moves the scripted sequence on when
+// it lands, then stays fixed to a point of the parent until the sequence moves on again, when it hands itself to the
+// resident program and goes.
+#include "game/game.h"
+#include "game/progress.h"
+
+namespace stage_k::thrown_piece {
+namespace {
+
+/// The record that the piece is fixed to: its orientation block, and the record whose position it takes.
+struct PieceHolder : Actor {
+    static constexpr u32 orientation_offset = 0x98;
+    FIELD(Ptr<Part>, placed_by, 0xDC)
+};
+
+struct ThrownPiece : Actor {
+    FIELD(u8, phase, 0x05)
+    FIELD(Ptr<PieceHolder>, holder, 0x10)
+    FIELD(s16, arc_frames, 0x40)  // left after this frame; the arc ends when it reaches -1
+    FIELD(s16, rise_gain, 0x50)
+    NESTED(ShortVector, hold_offset, 0x60)
+};
+
+enum Phase : u8 { thrown, flying, held };
+
+/// Where the turned offset comes back: three words, of which only the low halves of x and z are read.
+struct TurnedOffset : Record {
+    FIELD(s16, x, 0)
+    FIELD(s16, z, 8)
+};
+constexpr Ptr<TurnedOffset> turned_offset{0x1F8000A0};
+
+constexpr s16 launch_speed = -12288, fall_gain = 640, arc_frames = 32, drift_z = 5;
+constexpr s16 hold_x = 64, hold_y = -16, hold_z = 0;
+/// The sequence step that the landing sets, and the one that lets the piece go.
+constexpr u8 landed_step = 3, released_step = 4;
+
+/// (matrix, s16 vector, s32 result): turns the vector by the matrix.
+constexpr Routine turn_offset = resident_80084470;
+
+/// a0: the piece. One frame of its arc or of its hold.
+Answer move_piece() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<ThrownPiece> self{s0};
+    constexpr Ref<PieceHolder> holder{s1};
+    constexpr Ref<Part> placer{v1};
+    constexpr Int phase{v1}, frames_left{v0};
+
+    ROUTINE(0x801115A4, 12) {
+        frame.open();
+        self = a0;
+        holder = self->holder();
+        phase = self->phase();
+        if (phase == flying) goto arc;
+        BLOCK(0x801115D4, 2);
+        if (phase >= 2) goto above_flying;
+        BLOCK(0x801115DC, 2);
+        if (phase == thrown) goto set_up;
+        BLOCK(0x801115E4, 2);
+        goto finish;
+
+    above_flying:
+        BLOCK(0x801115EC, 2);
+        if (phase == held) goto hold;
+        BLOCK(0x801115F4, 2);
+        goto finish;
+
+    set_up:
+        BLOCK(0x801115FC, 12);
+        self->vertical_speed() = launch_speed;
+        self->rise_gain() = fall_gain;
+        self->arc_frames() = arc_frames;
+        self->hold_offset()->x() = hold_x;
+        self->phase() = flying;
+        self->hold_offset()->y() = hold_y;
+        self->hold_offset()->z() = hold_z;
+
+    arc:
+        JOIN(0x8011162C, 20);
+        self->z() = self->z() - drift_z;
+        {
+            const s32 y = self->fine_y();
+            self->fine_y() = y + (s32(self->vertical_speed()) << 8);
+        }
+        {
+            const s16 speed = self->vertical_speed();
+            self->vertical_speed() = speed + self->rise_gain();
+        }
+        self->arc_frames() = self->arc_frames() - 1;
+        frames_left = self->arc_frames();
+        if (s32(frames_left) != -1) goto finish;
+        BLOCK(0x8011167C, 7);
+        self->phase() = self->phase() + 1;
+        sequence_step = landed_step;
+        goto finish;
+
+    hold:
+        BLOCK(0x80111698, 6);
+        if (sequence_step < released_step) goto follow;
+        BLOCK(0x801116B0, 4);
+        self->main_state() = Life::released;
+        CALL(resident_8004B0D8(self), 0x801116C0, 2);
+        goto finish;
+
+    follow:
+        BLOCK(0x801116C8, 5);
+        CALL(turn_offset(word(holder) + PieceHolder::orientation_offset, self->hold_offset(), turned_offset),
+             0x801116DC, 17);
+        placer = holder->placed_by();
+        {
+            const s16 x = placer->x();
+            self->x() = x + turned_offset->x();
+        }
+        self->y() = placer->y();  // the turned offset's y is not added
+        {
+            const s16 z = placer->z();
+            self->z() = z + turned_offset->z();
+        }
+
+    finish:
+        BLOCK(0x80111720, 1);
+        v0 = 1;
+        JOIN(0x80111724, 1);
+        self->visible() = v0;
+        JOIN(0x80111728, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_k::thrown_piece
+
+BODY(stage_k, func_801115A4, stage_k::thrown_piece::move_piece());

@@ -1,0 +1,52 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Address hand_over_range = 0x801106A8, hand_over_blocks = 0x80110774;
+constexpr Address overlay_setup = 0x8001D2A8, take_block = 0x80075448;
+constexpr u32 base = 0x80100000;
+constexpr Place units = mem.u32(0x1F80021C), set_up_half = mem.s16(0x800A4F7E);
+
+Values args(Word selector, Word entry) { return {{a0, selector}, {a1, entry}}; }
+
+TEST(DataHandOver, RangeOfUnitsBySelectorAndEntry) {
+    const Values tables{{units, base},
+                        {mem.u16(0x8011A5BC), {5, 2, 7, 0}},
+                        {mem.u16(0x8011A5D4), {1, 1, 10, 3}},
+                        {mem.u16(0x8011A640), {0, 0, 0, 0, 4, 9}}};
+    play({"stage-k", hand_over_range, {}, tables},
+         {
+             {.name = "first table", .given = args(0, 0), .calls = {{overlay_setup, 3, base + 160, base + 256, 0}}},
+             {.name = "first table, second entry",
+              .given = args(0, 1),
+              .calls = {{overlay_setup, 3, base + 32 * 7, base + 32 * 8, 0}}},
+             {.name = "second table counts from unit 843",
+              .given = args(1, 1),
+              .calls = {{overlay_setup, 31, base + 32 * (10 + 843), base + 32 * (10 + 843 + 4), 0}}},
+             {.name = "third table counts from unit 1083",
+              .given = args(2, 2),
+              .calls = {{overlay_setup, 18, base + 32 * (4 + 1083), base + 32 * (4 + 1083 + 10), 0}}},
+             {.name = "only the low halves count",
+              .given = args(0x10001, 65537),
+              .calls = {{overlay_setup, 31, base + 32 * (10 + 843), base + 32 * (10 + 843 + 4), 0}}},
+             {.name = "selector 3", .given = args(3, 0), .calls = {}, .holds = only()},
+             {.name = "selector -1", .given = args(Word(-1), 0), .calls = {}, .holds = only()},
+             {.name = "selector 0x10000 is 0 again",
+              .given = args(0x10000, 0),
+              .calls = {{overlay_setup, 3, base + 160, base + 256, 0}}},
+         });
+}
+
+TEST(DataHandOver, ThreeBlocksEachWithTheHalfReadAnew) {
+    Machine m("stage-k");
+    m.given({set_up_half, -2});
+    m.answer(take_block, [](Machine& machine) { machine.set(set_up_half, machine[set_up_half] + 1); });
+    m.call(hand_over_blocks);
+    EXPECT_THAT(m, Called({{take_block, 10, 0x801179E0, 22, 0xFFFFFFFE},
+                           {take_block, 11, 0x80118AA8, 16, 0xFFFFFFFF},
+                           {take_block, 12, 0x80119AA0, 16, 0}}));
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,154 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Record locals = frame(88);
+constexpr Address draw_label = 0x80111298;
+constexpr Address load_rotation = 0x80084660, load_translation = 0x80084690, project = 0x8003F7A0,
+                  place_first = 0x80071C48, place_next = 0x80071CF4, image_of = 0x8009A1F0, draw = 0x8007E1B8;
+constexpr Address point_at = 0x1F8000C0;
+constexpr Word view_matrix = 0x1F8000F8, point = point_at;
+constexpr Place life = self.u8(4), phase = self.u8(5), count = self.s16(0x0E), slow = self.s16(0x42),
+                x = self.s16(0x54), y = self.s16(0x56), z = self.s16(0x58), angle = self.s16(0x5A),
+                palette = self.u16(0x5C), calls_made = self.u8(0x5E), centre = self.u8(0x5F);
+constexpr Place step = mem.u8(0x800BFA58), score_word = mem.u32(0x800BF85C);
+
+/// The projection puts the point at (160, 100) and answers 0x1234; character i is placed at (70 + 10 i, 90); the
+/// character lookup answers 5 + i for the i-th lookup, so it is drawn with image word 0xA000 + i.
+Machine& drawing(Machine& m) {
+    m.answer(project, sets({{behind(a1).u16(0), 160}, {behind(a1).s16(2), 100}}, 0x1234));
+    static int placed = 0;
+    placed = 0;
+    const auto place = [](Machine& machine) {
+        machine.set(self.u16(0x2E), 70 + 10 * placed++);
+        machine.set(self.u16(0x32), 90);
+    };
+    m.answer(place_first, place).answer(place_next, place);
+    static int looked_up = 0;
+    looked_up = 0;
+    m.answer(image_of, [](Machine&) { return Word(5 + looked_up++); });
+    return m;
+}
+
+const Values images{{mem.u32(0x80017334 + 4 * 104), {0xB104, 0, 0, 0, 0, 0, 0xA000, 0xA001, 0xA002, 0xA003}},
+                    {mem.u32(0x800ECF58), 0x7000}};
+
+Word attributes(u32 colour) { return Word(0x3400 | (colour << 16)); }
+
+TEST(NumberLabel, RetiresOnTheSecondStepAndIdlesPastItsPhases) {
+    play({"stage-k", draw_label, {self}, {count, 3}},
+         {
+             {"step 2, set-up pending", {{step, 2}, {phase, 0}}, {}, {}, only({life, 3})},
+             {"step 5, drawing", {{step, 5}, {phase, 1}}, {}, {}, only({life, 3})},
+             {"phase 2", {{step, 1}, {phase, 2}}, {}, {}, only()},
+             {"phase 255", {{step, 0}, {phase, 255}}, {}, {}, only()},
+         });
+}
+
+TEST(NumberLabel, FirstCallSetsUpAndDrawsEachCharacterCentred) {
+    Machine m("stage-k");
+    m.given(images + fill(self + 0x60, 0x24, 0xEE));
+    m.given({{life, 1},
+             {phase, 0},
+             {count, 3},
+             {self.u8(0x44), {'1', '2', '3'}},
+             {x, 10},
+             {y, 20},
+             {z, 30},
+             {angle, 0x123},
+             {slow, 9},
+             {calls_made, 7}});
+    drawing(m).answer(math::sin, 4096);
+    m.call(draw_label, self);
+    EXPECT_THAT(m, Stored({{phase, 1},
+                           {self.u16(0x60), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+                           {angle, 0},
+                           {self.u16(0x82), 8},
+                           {slow, 0},
+                           {calls_made, 0},
+                           {centre, 8},
+                           {calls_made, 1},
+                           {mem.s16(point_at), 10},
+                           {mem.s16(point_at + 2), 20 + 48},
+                           {mem.s16(point_at + 4), 30},
+                           {angle, 256},
+                           {palette, 31806},
+                           {palette, 31806},
+                           {palette, 31806}}));
+    EXPECT_THAT(m, Holds({slow, 0}));
+    EXPECT_THAT(m, Called({{load_rotation, view_matrix},
+                           {load_translation, view_matrix},
+                           {math::sin, 0},
+                           {project, point, locals + 40},
+                           {place_first, self, 152, 100, 0},
+                           {image_of, halves({'1'})},
+                           {draw, halves({70, 90, 0, 0}), 0xA000, 0x7000, words({attributes(31806)})},
+                           {place_next, self, 152, 100, 1},
+                           {image_of, halves({'2'})},
+                           {draw, halves({80, 90, 0, 0}), 0xA001, 0x7000, words({attributes(31806)})},
+                           {place_next, self, 152, 100, 2},
+                           {image_of, halves({'3'})},
+                           {draw, halves({90, 90, 0, 0}), 0xA002, 0x7000, words({attributes(31806)})}}));
+}
+
+TEST(NumberLabel, CentreOffsetByCharacterCount) {
+    const std::pair<s32, s32> counts[] = {{5, 16}, {4, 12}, {1, 0}, {0, 252}, {-3, 0xF8}, {-4, 0xEC}};
+    for (const auto& [n, offset] : counts) {
+        SCOPED_TRACE(n);
+        Machine m("stage-k");
+        m.given(images).given({{life, 1}, {phase, 0}, {count, n}});
+        drawing(m);
+        m.call(draw_label, self);
+        EXPECT_THAT(m, Holds({{centre, offset}, {calls_made, 1}, {angle, 256}}));
+        EXPECT_EQ(m.count(place_first), n > 0 ? 1 : 0);
+        EXPECT_EQ(m.count(draw), n > 0 ? n : 0);
+        EXPECT_EQ(m.count(project), 1);  // the bob and the projection run without characters too
+    }
+}
+
+TEST(NumberLabel, CombinedScoreDrawsTheSeparatorAndTheLastDigitInTheSecondPalette) {
+    Machine m("stage-k");
+    m.given(images).given(
+        {{life, 1}, {phase, 1}, {count, 4}, {centre, 12}, {self.u8(0x44), {'1', '2', '3', '4'}}, {score_word, 1}});
+    drawing(m);
+    m.call(draw_label, self);
+    // The separator takes no lookup, so the fourth character gets the third lookup's answer.
+    EXPECT_THAT(m, Called({etc,
+                           {place_first, self, 148, 100, 0},
+                           {image_of, halves({'1'})},
+                           {draw, halves({70, 90, 0, 0}), 0xA000, 0x7000, words({attributes(31806)})},
+                           {place_next, self, 148, 100, 1},
+                           {image_of, halves({'2'})},
+                           {draw, halves({80, 90, 0, 0}), 0xA001, 0x7000, words({attributes(31806)})},
+                           {place_next, self, 148, 100, 2},
+                           {draw, halves({90, 90, 0, 0}), 0xB104, 0x7000, words({attributes(31870)})},
+                           {place_next, self, 148, 100, 3},
+                           {image_of, halves({'4'})},
+                           {draw, halves({100, 90, 0, 0}), 0xA002, 0x7000, words({attributes(31870)})}}));
+    EXPECT_THAT(m, Holds({palette, 31870}));
+}
+
+TEST(NumberLabel, BobAndSlowCounter) {
+    const Values drawn{{life, 1}, {phase, 1}, {count, 0}, {x, -5}, {y, 100}, {z, 7}};
+    play({"stage-k", draw_label, {self}, drawn},
+         {
+             {.name = "top of the bob; odd call count leaves the slow counter",
+              .given = {{angle, 1024}, {calls_made, 4}, {slow, 3}},
+              .answers = {math::sin, 4096},
+              .calls = {etc, {math::sin, 1024}, {project, point, with({mem.s16(point_at + 2), 148})}},
+              .holds = only({{angle, 1280}, {calls_made, 5}, {mem.s16(point_at), {-5, 148, 7}}})},
+             {.name = "bottom; even call count raises it",
+              .given = {{angle, 3072}, {calls_made, 5}, {slow, 3}},
+              .answers = {math::sin, -4096},
+              .holds = {{angle, 3328}, {calls_made, 6}, {slow, 4}, {mem.s16(point_at + 2), 52}}},
+             {.name = "small sine shifts toward minus infinity; the angle wraps, the count too",
+              .given = {{angle, 3840}, {calls_made, 255}, {slow, 3}},
+              .answers = {math::sin, -100},
+              .holds = {{angle, 0}, {calls_made, 0}, {slow, 4}, {mem.s16(point_at + 2), 98}}},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,88 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), holder = record(1), placer = record(2);
+constexpr Address move_piece = 0x801115A4;
+constexpr Address turn_offset = 0x80084470, hand_back = 0x8004B0D8;
+constexpr Address turned_at = 0x1F8000A0;
+constexpr Word turned = turned_at;
+constexpr Place shown = self.u8(1), life = self.u8(4), phase = self.u8(5), frames_left = self.s16(0x40),
+                speed = self.s16(0x4A), gain = self.s16(0x50), fine_y = self.s32(0x30), x = self.s16(0x2E),
+                y = self.s16(0x32), z = self.s16(0x36);
+constexpr Place step = mem.u8(0x800BFA58);
+
+const Values placed{{self.u32(0x10), holder}, {holder.u32(0xDC), placer}, {life, 1}};
+
+TEST(ThrownPiece, SetUpMovesInTheSameCall) {
+    Machine m("stage-k");
+    m.given(placed).given({{phase, 0}, {fine_y, 0x00500000}, {z, 200}, {x, 11}, {step, 1}});
+    m.call(move_piece, self);
+    EXPECT_THAT(m, Stored({{speed, -12288},
+                           {gain, 640},
+                           {frames_left, 32},
+                           {self.s16(0x60), 64},
+                           {phase, 1},
+                           {self.s16(0x62), -16},
+                           {self.s16(0x64), 0},
+                           {z, 195},
+                           {fine_y, 0x00500000 - 12288 * 256},
+                           {speed, -11648},
+                           {frames_left, 31},
+                           {shown, 1}}));
+    EXPECT_THAT(m, Called({}));
+}
+
+TEST(ThrownPiece, ArcTakesThirtyThreeCallsAndLandsOnTheThirdStep) {
+    Machine m("stage-k");
+    m.given(placed).given({{phase, 0}, {fine_y, 0}, {z, 0}, {step, 1}});
+    s32 last_y = 0, lowest_call = 0, lowest_y = 0;
+    for (int call = 1; call <= 33; ++call) {
+        SCOPED_TRACE(call);
+        m.call(move_piece, self);
+        const s32 now = s32(m[fine_y]);
+        if (now < lowest_y) lowest_y = now, lowest_call = call;
+        last_y = now;
+        EXPECT_EQ(s16(m[z]), -5 * call);
+        EXPECT_EQ(m[phase], call < 33 ? 1u : 2u);
+        EXPECT_EQ(m[step], call < 33 ? 1u : 3u);
+        EXPECT_EQ(s16(m[frames_left]), 32 - call);
+    }
+    EXPECT_EQ(lowest_call, 20);  // the 20th call still rises by 128 × 256
+    EXPECT_EQ(last_y, 33 * -12288 * 256 + 640 * 256 * (32 * 33 / 2));
+    EXPECT_EQ(s16(m[speed]), -12288 + 33 * 640);
+}
+
+TEST(ThrownPiece, HeldAtTheTurnedOffsetUntilTheFourthStep) {
+    const Values held = placed + Values{{phase, 2},
+                                        {self.s16(0x60), {64, -16, 0}},
+                                        {placer.u32(0x2C), {0x7FFF0100, 0x12340200, 0x00000300}},
+                                        {x, 1},
+                                        {y, 2},
+                                        {z, 3}};
+    const auto turns = sets({mem.u32(turned_at), {Word(-20), 0x55, 0x00010007}});
+    play({"stage-k", move_piece, {self}, held, {turn_offset, turns}},
+         {
+             {.name = "third step: x and z take the turned offset, y only the linked record's",
+              .given = {step, 3},
+              .calls = {{turn_offset, holder + 0x98, self + 0x60, turned}},
+              .holds = only({{x, 0x100 - 20}, {y, 0x200}, {z, 0x307}, {shown, 1}})},
+             {.name = "fourth step: retired and handed back, where it was",
+              .given = {step, 4},
+              .calls = {{hand_back, self}},
+              .holds = only({{life, 3}, {shown, 1}})},
+             {.name = "any later step too", .given = {step, 200}, .calls = {{hand_back, self}}},
+         });
+}
+
+TEST(ThrownPiece, LaterPhasesOnlyShowIt) {
+    play({"stage-k", move_piece, {self}, placed + Values{step, 4}},
+         {
+             {"phase 3", {phase, 3}, {}, {}, only({shown, 1})},
+             {"phase 7", {phase, 7}, {}, {}, only({shown, 1})},
+         });
+}
+
+}  // namespace
+}  // namespace test
