@@ -35,9 +35,9 @@ Values listed(std::initializer_list<int> entries, int before = 0) {
 }
 
 TEST(CellListSetUp, TakesTheCurrentGrid) {
-    play({"stage-k", set_up, {list}, {{mem.u32(0x800ECF78), grid}, {grid.u16(0), {30, 40}}, {list.u8(7), 9}}},
-         {{.name = "set up",
-           .stores = {{list.u32(12), grid}, {list.u16(8), 30}, {list.u8(7), 0}, {list.u16(10), 40}}}});
+    play(
+        {"stage-k", set_up, {list}, {{mem.u32(0x800ECF78), grid}, {grid.u16(0), {30, 40}}, {list.u8(7), 9}}},
+        {{.name = "set up", .stores = {{list.u32(12), grid}, {list.u16(8), 30}, {list.u8(7), 0}, {list.u16(10), 40}}}});
 }
 
 TEST(RowLister, ListsTheRowWithinTheGridAndItsHalf) {
@@ -45,7 +45,11 @@ TEST(RowLister, ListsTheRowWithinTheGridAndItsHalf) {
     play({"stage-k", row_lister, {list, 1, 0, 9}, grid_of(10, 3, {{7, 1}})},
          {
              {"low half, clipped", {{a2, -3}, {a3, 20}}, {}, {}, listed({100, 101, 102, 103, 104, 105})},
-             {"high half, empty cell left out", {{section, 1}, {a2, -3}, {a3, 20}}, {}, {}, listed({105, 106, 108, 109})},
+             {"high half, empty cell left out",
+              {{section, 1}, {a2, -3}, {a3, 20}},
+              {},
+              {},
+              listed({105, 106, 108, 109})},
              {"any other stretch lists the low half", {{section, 4}, {a2, 4}}, {}, {}, listed({104, 105})},
              {"high half, span below it", {{section, 1}, {a3, 4}}, {}, {}, only()},
              {"low half, span above it", {a2, 6}, {}, {}, only()},
@@ -77,14 +81,32 @@ TEST(GridScan, HandsOnEveryRowOfTheTriangle) {
     play({"stage-k", cover, {list, corners, corners + 8, corners + 16}},
          {
              {"one row", {corners.s32(0), {0, 2, 5, 2, 3, 2}}, {}, {}, only()},
-             {"flat top, middle high", {corners.s32(0), {0, 0, 4, 0, 0, 4}}, {}, spans({{0, 0, 5}, {1, 0, 4}, {2, 0, 3}, {3, 0, 2}, {4, 0, 1}})},
-             {"flat top, corners swapped", {corners.s32(0), {4, 0, 0, 0, 0, 4}}, {}, spans({{0, 0, 5}, {1, 0, 4}, {2, 0, 3}, {3, 0, 2}, {4, 0, 1}})},
-             {"middle low", {corners.s32(0), {4, 0, 0, 2, 4, 4}}, {}, spans({{0, 4, 5}, {1, 2, 5}, {2, 0, 5}, {3, 2, 5}, {4, 4, 5}})},
-             {"sorted by row", {corners.s32(0), {4, 4, 0, 2, 4, 0}}, {}, spans({{0, 4, 5}, {1, 2, 5}, {2, 0, 5}, {3, 2, 5}, {4, 4, 5}})},
-             {"middle high", {corners.s32(0), {0, 0, 4, 2, 0, 4}}, {}, spans({{0, 0, 1}, {1, 0, 3}, {2, 0, 5}, {3, 0, 3}, {4, 0, 1}})},
+             {"flat top, middle high",
+              {corners.s32(0), {0, 0, 4, 0, 0, 4}},
+              {},
+              spans({{0, 0, 5}, {1, 0, 4}, {2, 0, 3}, {3, 0, 2}, {4, 0, 1}})},
+             {"flat top, corners swapped",
+              {corners.s32(0), {4, 0, 0, 0, 0, 4}},
+              {},
+              spans({{0, 0, 5}, {1, 0, 4}, {2, 0, 3}, {3, 0, 2}, {4, 0, 1}})},
+             {"middle low",
+              {corners.s32(0), {4, 0, 0, 2, 4, 4}},
+              {},
+              spans({{0, 4, 5}, {1, 2, 5}, {2, 0, 5}, {3, 2, 5}, {4, 4, 5}})},
+             {"sorted by row",
+              {corners.s32(0), {4, 4, 0, 2, 4, 0}},
+              {},
+              spans({{0, 4, 5}, {1, 2, 5}, {2, 0, 5}, {3, 2, 5}, {4, 4, 5}})},
+             {"middle high",
+              {corners.s32(0), {0, 0, 4, 2, 0, 4}},
+              {},
+              spans({{0, 0, 1}, {1, 0, 3}, {2, 0, 5}, {3, 0, 3}, {4, 0, 1}})},
              // Slopes of -2/3 and 1 column a row: the quotient truncates toward zero, so the left edge never
              // reaches column -1.
-             {"flat bottom", {corners.s32(0), {2, 0, 0, 3, 5, 3}}, {}, spans({{0, 2, 3}, {1, 1, 4}, {2, 0, 5}, {3, 0, 6}})},
+             {"flat bottom",
+              {corners.s32(0), {2, 0, 0, 3, 5, 3}},
+              {},
+              spans({{0, 2, 3}, {1, 1, 4}, {2, 0, 5}, {3, 0, 6}})},
              {"above the grid", {corners.s32(0), {0, -2, 2, -2, 0, -1}}, {}, spans({{-2, 0, 3}, {-1, 0, 1}})},
          });
 }
@@ -108,8 +130,8 @@ TEST(GridScan, ListsTheCoveredCells) {
 // Camera at (6400, 3200) with heading 100; the sector's edges turn to 3541 and 355.
 const Values level_camera = {{camera_x, 6400}, {camera_z, 3200}, {heading, 100}, {pitch, 0}, {count, 9}};
 const Answers level_turns = {{math::sin, {-1000, 1000, 0, 7}}, {math::cos, {3900, 3900, 4096}}};
-const Calls level_calls = {{math::sin, 3541}, {math::cos, 3541}, {math::sin, 355}, {math::cos, 355}, {math::sin, 0},
-                           {math::sin, -100}, {math::cos, -100}};
+const Calls level_calls = {{math::sin, 3541}, {math::cos, 3541}, {math::sin, 355}, {math::cos, 355},
+                           {math::sin, 0},    {math::sin, -100}, {math::cos, -100}};
 
 TEST(ViewSector, BuildsTheSectorInCells) {
     // Far points (931, 24528) and (11868, 24528); no pitch, so no pull-back.
@@ -130,8 +152,13 @@ TEST(ViewSector, BuildsTheSectorInCells) {
          {{"pulled back",
            {},
            {},
-           {{math::sin, 3641}, {math::cos, 3641}, {math::sin, 455}, {math::cos, 455}, {math::sin, -1024},
-            {math::sin, 4096}, {math::cos, 4096},
+           {{math::sin, 3641},
+            {math::cos, 3641},
+            {math::sin, 455},
+            {math::cos, 455},
+            {math::sin, -1024},
+            {math::sin, 4096},
+            {math::cos, 4096},
             {cover, list, words({0, -10}), words({-17, 19}), words({17, 19})}}}});
 }
 
@@ -139,15 +166,14 @@ TEST(ViewSector, ListsNothingInSomeStretches) {
     const Values scene = {grid_of(6, 7), level_camera, {reach, {1, 1}}};
     const Values untouched = only({{count, 0}, {list.s16(8), {6, 7}}, {reach, {22400, 455}}});
     const Calls scanned = {level_calls, {cover, list}};
-    play({"stage-k", sector, {list}, scene, level_turns},
-         {
-             {"stretch 0", {section, 0}, {}, level_calls, untouched},
-             {"stretch 2", {section, 2}, {}, level_calls, untouched},
-             {"stretch 3", {section, 3}, {}, level_calls, untouched},
-             {"stretch 1", {section, 1}, {}, scanned},
-             {"stretch 4", {section, 4}, {}, scanned},
-             {"stretch 5", {section, 5}, {}, scanned},
-         });
+    play({"stage-k", sector, {list}, scene, level_turns}, {
+                                                              {"stretch 0", {section, 0}, {}, level_calls, untouched},
+                                                              {"stretch 2", {section, 2}, {}, level_calls, untouched},
+                                                              {"stretch 3", {section, 3}, {}, level_calls, untouched},
+                                                              {"stretch 1", {section, 1}, {}, scanned},
+                                                              {"stretch 4", {section, 4}, {}, scanned},
+                                                              {"stretch 5", {section, 5}, {}, scanned},
+                                                          });
 }
 
 }  // namespace
