@@ -135,12 +135,16 @@ const Calls level_calls = {{math::sin, 3541}, {math::cos, 3541}, {math::sin, 355
 
 TEST(ViewSector, BuildsTheSectorInCells) {
     // Far points (931, 24528) and (11868, 24528); no pitch, so no pull-back.
-    play({"stage-k", sector, {list}, {grid_of(6, 7), level_camera, {section, 1}, {reach, {1, 1}}}, level_turns},
+    play({"stage-k",
+          sector,
+          {list},
+          {grid_of(6, 7), level_camera, {section, 1}, {reach, 1}, {half_angle, 1}},
+          level_turns},
          {{"level view",
            {},
            {},
            {level_calls, {cover, list, words({10, 5}), words({1, 38}), words({18, 38}), with({count, 0})}},
-           only({{count, 0}, {list.s16(8), {6, 7}}, {reach, {22400, 455}}})}});
+           only({{count, 0}, {list.s16(8), {6, 7}}, {reach, 22400}, {half_angle, 455}})}});
 
     // Pitch with a sine of -4096 and the view along +z pull all corners back 7000 units. Heading -4096 gives the
     // edges 3641 and 455, but goes unmasked, as 4096, to the sine and cosine of the view.
@@ -163,8 +167,8 @@ TEST(ViewSector, BuildsTheSectorInCells) {
 }
 
 TEST(ViewSector, ListsNothingInSomeStretches) {
-    const Values scene = {grid_of(6, 7), level_camera, {reach, {1, 1}}};
-    const Values untouched = only({{count, 0}, {list.s16(8), {6, 7}}, {reach, {22400, 455}}});
+    const Values scene = {grid_of(6, 7), level_camera, {reach, 1}, {half_angle, 1}};
+    const Values untouched = only({{count, 0}, {list.s16(8), {6, 7}}, {reach, 22400}, {half_angle, 455}});
     const Calls scanned = {level_calls, {cover, list}};
     play({"stage-k", sector, {list}, scene, level_turns}, {
                                                               {"stretch 0", {section, 0}, {}, level_calls, untouched},
