@@ -126,3 +126,4 @@ BODY(stage_a, func_8012B3E8, stage_b_scenery::set_up_cell_list());
 BODY(stage_f, func_8012EB50, stage_b_scenery::set_up_cell_list());
 BODY(stage_g, func_80124678, stage_b_scenery::set_up_cell_list());
 BODY(stage_h, func_80116534, stage_b_scenery::set_up_cell_list());
+BODY(stage_k, func_8010B8EC, stage_b_scenery::set_up_cell_list());

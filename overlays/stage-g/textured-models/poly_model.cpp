@@ -1,13 +1,13 @@
 // Draws one textured model: its triangles, then its quads, into the ordering table that the caller passes.
+#include "game/cell_list.h"
 #include "overlays/stage-g/textured-models/textured_models.h"
 
 namespace stage_g::textured_models {
 namespace {
 
-constexpr Routine draw_triangles{0x80124DB8}, draw_quads{0x80125100};
-
-/// Takes the model and the ordering table, and answers the address past its last quad.
-Answer draw_model() {
+/// Takes the model and the ordering table, and answers the address past its last quad. Stage K draws its mesh blocks
+/// with the same code and drawers of its own.
+Answer draw_model(ground_cells::FaceDrawers drawers) {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<PolyBlock> model{a0};  // its quads follow its triangles
     constexpr Int face_counts{s0}, ordering_table{s1};
@@ -16,8 +16,8 @@ Answer draw_model() {
         frame.open();
         ordering_table = a1;
         face_counts = model->face_counts();
-        CALL(draw_triangles(model->model_faces(), a1, u16(face_counts)), 0x80125580, 4);
-        CALL(draw_quads(v0, ordering_table, u32(face_counts) >> 16), 0x80125590, 5);
+        CALL(drawers.triangles(model->model_faces(), a1, u16(face_counts)), 0x80125580, 4);
+        CALL(drawers.quads(v0, ordering_table, u32(face_counts) >> 16), 0x80125590, 5);
         return frame.ret();
     }
 }
@@ -25,4 +25,5 @@ Answer draw_model() {
 }  // namespace
 }  // namespace stage_g::textured_models
 
-BODY(stage_g, func_8012555C, stage_g::textured_models::draw_model());
+BODY(stage_g, func_8012555C, stage_g::textured_models::draw_model({{0x80124DB8}, {0x80125100}}));
+BODY(stage_k, func_8010B1B8, stage_g::textured_models::draw_model({{0x80112DEC}, {0x80112FBC}}));

@@ -1,0 +1,85 @@
+// Lists the ground cells under the camera's view sector: a triangle on the ground from the camera out to two far
+// points, pulled back against the view as the camera pitches. Some stretches of the area list none.
+#include "game/cell_list.h"
+#include "game/game.h"
+#include "game/maths.h"
+#include "game/progress.h"
+#include "game/transform.h"
+
+using namespace ground_cells;
+
+namespace stage_k::view_sector {
+namespace {
+
+// wedge_depth and wedge_half_angle hold the sector's reach and half angle; both are rewritten on every run.
+constexpr s32 reach = 22400, half_angle = 455;
+
+constexpr Routine cover_triangle{0x8010B61C};
+
+/// The first edge turns by the constant, the second by the stored half angle.
+Answer list_cells_in_sector() {
+    constexpr Frame frame{64, 40, ra, s0, s1, s2, s3, s4};
+    constexpr Ref<CellList> list{s0};
+    constexpr Int apex_x{s1}, apex_z{s2}, heading{s3}, angle{s4}, tilt{s4}, tilted_x{s1};
+    constexpr Int sine{v0}, cosine{v0}, section{v1};
+
+    ROUTINE(0x8010B200, 33) {
+        frame.open();
+        list = a0;
+        {
+            const Ptr<GridModel> grid = list->model();
+            list->columns() = grid->columns();
+            list->rows() = grid->rows();
+        }
+        wedge_depth = reach;
+        wedge_half_angle = half_angle;
+        apex_x = view_origin->x();
+        apex_z = view_origin->z();
+        heading = view_heading;
+        apex->x() = apex_x;
+        apex->z() = apex_z;
+        angle = (-heading - half_angle) & angle_mask;
+        CALL(resident_sin(angle), 0x8010B284, 10);
+        left_corner->x() = apex_x + fixed_mul(sine, wedge_depth);
+        CALL(resident_cos(angle), 0x8010B2AC, 15);
+        left_corner->z() = apex_z + fixed_mul(cosine, wedge_depth);
+        {
+            const s32 stored_half_angle = wedge_half_angle;
+            angle = (stored_half_angle - heading) & angle_mask;
+        }
+        CALL(resident_sin(angle), 0x8010B2E8, 10);
+        right_corner->x() = apex_x + fixed_mul(sine, wedge_depth);
+        CALL(resident_cos(angle), 0x8010B310, 10);
+        right_corner->z() = apex_z + fixed_mul(cosine, wedge_depth);
+
+        // Only the size of the pitch counts.
+        CALL(resident_sin(view_pitch), 0x8010B338, 3);
+        tilt = sine;
+        if (tilt < 0) {
+            BLOCK(0x8010B344, 1);
+            tilt = -tilt;
+        }
+        JOIN(0x8010B348, 2);
+        CALL(resident_sin(-heading), 0x8010B350, 7);
+        tilted_x = fixed_mul(sine, tilt);
+        CALL(resident_cos(-heading), 0x8010B36C, 80);
+        finish_wedge_by_corner(tilted_x, fixed_mul(cosine, tilt));
+        list->count() = 0;
+        section = area_section;
+        if (section == 0) goto finish;
+        BLOCK(0x8010B4AC, 2);
+        if (section == 2) goto finish;
+        BLOCK(0x8010B4B4, 2);
+        if (section == 3) goto finish;
+        BLOCK(0x8010B4BC, 4);
+        CALL(cover_triangle(list, apex, left_corner, right_corner), 0x8010B4CC);
+    finish:
+        BLOCK(0x8010B4CC, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_k::view_sector
+
+BODY(stage_k, func_8010B200, stage_k::view_sector::list_cells_in_sector());

@@ -1,0 +1,184 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record list = record(0), grid = record(1), corners = record(2);
+constexpr Place count = list.u8(6), section = mem.u8(0x800BF871);
+constexpr Place reach = mem.u32(0x800A3F90), half_angle = mem.u32(0x800A3F94);
+constexpr Place camera_x = mem.s16(0x1F8000D2), camera_z = mem.s16(0x1F8000DA);
+constexpr Place pitch = mem.s16(0x1F8000F0), heading = mem.s16(0x1F8000F2);
+constexpr Address set_up = 0x8010B8EC, sector = 0x8010B200, cover = 0x8010B61C, row_lister = 0x8010B4EC;
+
+// A grid of `columns` by `rows` cells, stored column after column; a cell holds 100 times its row plus its column,
+// but for the cells given as empty. The list names the grid.
+Values grid_of(int columns, int rows, std::initializer_list<std::pair<int, int>> empty = {}) {
+    Values cells = {{list.s16(8), {columns, rows}}, {list.u32(12), grid}, {grid.u16(0), {columns, rows}}};
+    for (int column = 0; column < columns; ++column)
+        for (int row = 0; row < rows; ++row) {
+            bool is_empty = false;
+            for (const auto& [c, r] : empty) is_empty |= c == column && r == row;
+            cells = {cells, {grid.s16(4 + 2 * (rows * column + row)), is_empty ? -1 : 100 * row + column}};
+        }
+    return cells;
+}
+
+// The list as it ends: `before` entries kept, then these.
+Values listed(std::initializer_list<int> entries, int before = 0) {
+    Values values = {count, before + int(entries.size())};
+    int offset = 16 + 2 * before;
+    for (int entry : entries) {
+        values = {values, {list.u16(offset), entry}};
+        offset += 2;
+    }
+    return only(values);
+}
+
+TEST(CellListSetUp, TakesTheCurrentGrid) {
+    play(
+        {"stage-k", set_up, {list}, {{mem.u32(0x800ECF78), grid}, {grid.u16(0), {30, 40}}, {list.u8(7), 9}}},
+        {{.name = "set up", .stores = {{list.u32(12), grid}, {list.u16(8), 30}, {list.u8(7), 0}, {list.u16(10), 40}}}});
+}
+
+TEST(RowLister, ListsTheRowWithinTheGridAndItsHalf) {
+    // Ten columns, so the middle column 5 belongs to both halves.
+    play({"stage-k", row_lister, {list, 1, 0, 9}, grid_of(10, 3, {{7, 1}})},
+         {
+             {"low half, clipped", {{a2, -3}, {a3, 20}}, {}, {}, listed({100, 101, 102, 103, 104, 105})},
+             {"high half, empty cell left out",
+              {{section, 1}, {a2, -3}, {a3, 20}},
+              {},
+              {},
+              listed({105, 106, 108, 109})},
+             {"any other stretch lists the low half", {{section, 4}, {a2, 4}}, {}, {}, listed({104, 105})},
+             {"high half, span below it", {{section, 1}, {a3, 4}}, {}, {}, only()},
+             {"low half, span above it", {a2, 6}, {}, {}, only()},
+             {"last before first", {{a2, 3}, {a3, 2}}, {}, {}, only()},
+             {"row above the grid", {a1, -1}, {}, {}, only()},
+             {"row below the grid", {a1, 3}, {}, {}, only()},
+             {"appends", {{count, 5}, {a2, 2}, {a3, 3}}, {}, {}, listed({102, 103}, 5)},
+             {"fills the list", {{count, 253}, {a2, 2}, {a3, 4}}, {}, {}, listed({102}, 253)},
+             {"full list", {{count, 254}, {a2, 2}, {a3, 4}}, {}, {}, only()},
+         });
+}
+
+TEST(RowLister, HalvesAnOddWidthTowardZero) {
+    play({"stage-k", row_lister, {list, 0, 0, 20}, grid_of(9, 2)},
+         {
+             {"low half", {}, {}, {}, listed({0, 1, 2, 3, 4})},
+             {"high half", {section, 1}, {}, {}, listed({4, 5, 6, 7, 8})},
+         });
+}
+
+// The row spans that a scan hands on: row, first and last column.
+Calls spans(std::initializer_list<std::array<int, 3>> rows) {
+    Calls calls = {};
+    for (const auto& [row, first, last] : rows) calls = {calls, {{row_lister, list, row, first, last}}};
+    return calls;
+}
+
+TEST(GridScan, HandsOnEveryRowOfTheTriangle) {
+    play({"stage-k", cover, {list, corners, corners + 8, corners + 16}},
+         {
+             {"one row", {corners.s32(0), {0, 2, 5, 2, 3, 2}}, {}, {}, only()},
+             {"flat top, middle high",
+              {corners.s32(0), {0, 0, 4, 0, 0, 4}},
+              {},
+              spans({{0, 0, 5}, {1, 0, 4}, {2, 0, 3}, {3, 0, 2}, {4, 0, 1}})},
+             {"flat top, corners swapped",
+              {corners.s32(0), {4, 0, 0, 0, 0, 4}},
+              {},
+              spans({{0, 0, 5}, {1, 0, 4}, {2, 0, 3}, {3, 0, 2}, {4, 0, 1}})},
+             {"middle low",
+              {corners.s32(0), {4, 0, 0, 2, 4, 4}},
+              {},
+              spans({{0, 4, 5}, {1, 2, 5}, {2, 0, 5}, {3, 2, 5}, {4, 4, 5}})},
+             {"sorted by row",
+              {corners.s32(0), {4, 4, 0, 2, 4, 0}},
+              {},
+              spans({{0, 4, 5}, {1, 2, 5}, {2, 0, 5}, {3, 2, 5}, {4, 4, 5}})},
+             {"middle high",
+              {corners.s32(0), {0, 0, 4, 2, 0, 4}},
+              {},
+              spans({{0, 0, 1}, {1, 0, 3}, {2, 0, 5}, {3, 0, 3}, {4, 0, 1}})},
+             // Slopes of -2/3 and 1 column a row: the quotient truncates toward zero, so the left edge never
+             // reaches column -1.
+             {"flat bottom",
+              {corners.s32(0), {2, 0, 0, 3, 5, 3}},
+              {},
+              spans({{0, 2, 3}, {1, 1, 4}, {2, 0, 5}, {3, 0, 6}})},
+             {"above the grid", {corners.s32(0), {0, -2, 2, -2, 0, -1}}, {}, spans({{-2, 0, 3}, {-1, 0, 1}})},
+         });
+}
+
+TEST(GridScan, ListsTheCoveredCells) {
+    play({"stage-k", cover, {list, corners, corners + 8, corners + 16}, grid_of(10, 5, {{1, 1}})},
+         {
+             {"low half",
+              {corners.s32(0), {0, 0, 4, 0, 0, 4}},
+              {row_lister, runs},
+              {etc},
+              listed({0, 1, 2, 3, 4, 5, 100, 102, 103, 104, 200, 201, 202, 203, 300, 301, 302, 400, 401})},
+             {"clipped below and beside the grid",
+              {{section, 1}, {corners.s32(0), {12, 3, 7, 6, 7, 3}}},
+              {row_lister, runs},
+              {etc},
+              listed({307, 308, 309, 407, 408, 409})},
+         });
+}
+
+// Camera at (6400, 3200) with heading 100; the sector's edges turn to 3541 and 355.
+const Values level_camera = {{camera_x, 6400}, {camera_z, 3200}, {heading, 100}, {pitch, 0}, {count, 9}};
+const Answers level_turns = {{math::sin, {-1000, 1000, 0, 7}}, {math::cos, {3900, 3900, 4096}}};
+const Calls level_calls = {{math::sin, 3541}, {math::cos, 3541}, {math::sin, 355}, {math::cos, 355},
+                           {math::sin, 0},    {math::sin, -100}, {math::cos, -100}};
+
+TEST(ViewSector, BuildsTheSectorInCells) {
+    // Far points (931, 24528) and (11868, 24528); no pitch, so no pull-back.
+    play({"stage-k",
+          sector,
+          {list},
+          {grid_of(6, 7), level_camera, {section, 1}, {reach, 1}, {half_angle, 1}},
+          level_turns},
+         {{"level view",
+           {},
+           {},
+           {level_calls, {cover, list, words({10, 5}), words({1, 38}), words({18, 38}), with({count, 0})}},
+           only({{count, 0}, {list.s16(8), {6, 7}}, {reach, 22400}, {half_angle, 455}})}});
+
+    // Pitch with a sine of -4096 and the view along +z pull all corners back 7000 units. Heading -4096 gives the
+    // edges 3641 and 455, but goes unmasked, as 4096, to the sine and cosine of the view.
+    play({"stage-k",
+          sector,
+          {list},
+          {grid_of(6, 7), {camera_x, -100}, {camera_z, 0}, {heading, -4096}, {pitch, -1024}, {section, 6}},
+          {{math::sin, {-2048, 2048, -4096, 0}}, {math::cos, {3547, 3547, 4096}}}},
+         {{"pulled back",
+           {},
+           {},
+           {{math::sin, 3641},
+            {math::cos, 3641},
+            {math::sin, 455},
+            {math::cos, 455},
+            {math::sin, -1024},
+            {math::sin, 4096},
+            {math::cos, 4096},
+            {cover, list, words({0, -10}), words({-17, 19}), words({17, 19})}}}});
+}
+
+TEST(ViewSector, ListsNothingInSomeStretches) {
+    const Values scene = {grid_of(6, 7), level_camera, {reach, 1}, {half_angle, 1}};
+    const Values untouched = only({{count, 0}, {list.s16(8), {6, 7}}, {reach, 22400}, {half_angle, 455}});
+    const Calls scanned = {level_calls, {cover, list}};
+    play({"stage-k", sector, {list}, scene, level_turns}, {
+                                                              {"stretch 0", {section, 0}, {}, level_calls, untouched},
+                                                              {"stretch 2", {section, 2}, {}, level_calls, untouched},
+                                                              {"stretch 3", {section, 3}, {}, level_calls, untouched},
+                                                              {"stretch 1", {section, 1}, {}, scanned},
+                                                              {"stretch 4", {section, 4}, {}, scanned},
+                                                              {"stretch 5", {section, 5}, {}, scanned},
+                                                          });
+}
+
+}  // namespace
+}  // namespace test
