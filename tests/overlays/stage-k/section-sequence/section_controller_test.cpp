@@ -17,15 +17,16 @@ TEST(SectionController, SetsUpTheTableOfItsSection) {
     const Values cleared{{signal, 0}, {second_cue, 0}, {third_cue, 0}, {frames, 0}};
     const Values set_up = cleared + Values{{status, 2}, {life, 1}};
     const auto tabled = [&](const char* name, s32 number, u32 table) {
-        return Row{name, {section, number}, {}, {{set_table, self, 0, table, with(cleared)}}, only(set_up), any, set_up};
+        return Row{name,  {section, number}, {}, {{set_table, self, 0, table, with(cleared)}}, only(set_up), any,
+                   set_up};
     };
     const auto untabled = [&](const char* name, s32 number) {
         return Row{name, {section, number}, {}, {}, only(set_up), any, set_up};
     };
-    const Rows rows{tabled("section 2", 2, 0x801158AC),  tabled("section 4", 4, 0x801159F4),
-                    tabled("section 5", 5, 0x80115A14),  untabled("section 0", 0),
-                    untabled("section 1", 1),            untabled("section 3", 3),
-                    untabled("section 6", 6),            untabled("section 255", 255)};
+    const Rows rows{tabled("section 2", 2, 0x801158AC), tabled("section 4", 4, 0x801159F4),
+                    tabled("section 5", 5, 0x80115A14), untabled("section 0", 0),
+                    untabled("section 1", 1),           untabled("section 3", 3),
+                    untabled("section 6", 6),           untabled("section 255", 255)};
     play({"stage-k", 0x8010D23C, {self}, progress}, rows);
 }
 
@@ -91,11 +92,16 @@ TEST(SingleSectionStep, RunsOneSectionWithoutCounting) {
               any,
               {{transition, 2}, {exit_manner, 3}, {exit_to, 0x1505}, {life, 3}}},
          });
-    play({"stage-k", 0x8010D558, {self}, waiting},
-         {
-             {"runs", {}, {}, {{step_table, self}}, only()},
-             {"ends", {}, {step_table, table_ends}, {{step_table, self}}, only({{life, 3}, {status, 255}}), any, {{life, 3}}},
-         });
+    play({"stage-k", 0x8010D558, {self}, waiting}, {
+                                                       {"runs", {}, {}, {{step_table, self}}, only()},
+                                                       {"ends",
+                                                        {},
+                                                        {step_table, table_ends},
+                                                        {{step_table, self}},
+                                                        only({{life, 3}, {status, 255}}),
+                                                        any,
+                                                        {{life, 3}}},
+                                                   });
 }
 
 }  // namespace

@@ -16,26 +16,38 @@ const Values overlay_data{{mem.u32(0x80109078), {0x8010D100, 0x8010D110, 0x8010D
 Call drawn(s32 at, s32 shade) { return {draw, halves({at, 184, 0, 0}), image, bank, words({shade})}; }
 
 TEST(SlidingElement, RunsTheStepThatTheTableNames) {
-    play({"stage-k", 0x8010D0C0, {self}, overlay_data, {draw, 5}},
-         {
-             {"starts", {}, {}, {}, only({{x, 320}, {step, 1}})},
-             {"shown", {{step, 2}, {x, 250}, {level, 3}}, {}, {drawn(250, 127)}, only(), 5, {}},
-             {"fades", {{step, 3}, {x, 248}, {level, 40}}, {}, {drawn(248, 40)}, only({level, 32})},
-             {"faded",
-              {{step, 3}, {x, 248}, {level, 23}},
-              {},
-              {drawn(248, 23)},
-              only({{level, 0}, {step, 4}}),
-              any,
-              {{level, 15}, {level, 0}, {step, 4}}},
-             {"only the level's low byte is drawn", {{step, 3}, {level, 0x1FF}}, {}, {drawn(0, 0xFF)}, only({level, 0x1F7})},
-             {"gone", {step, 4}, {}, {}, only()},
-             {"beyond the table", {step, 5}, {}, {}, only()},
-             {"far beyond", {{step, 0xFF}, {mem.u32(0x80109078 + 4 * 0xFF), 0x8010D100}}, {}, {}, only()},
-             {"below its rest", {{step, 1}, {x, 200}}, {}, {drawn(248, 127)}, only({{x, 248}, {level, 127}, {step, 2}})},
-             {.name = "a foreign word", .given = {{step, 1}, {mem.u32(0x8010907C), 0x80100000}}, .holds = only(), .exit = 0x80100000},
-             {"a word in another order", {{step, 4}, {mem.u32(0x80109088), 0x8010D100}}, {}, {}, only({{x, 320}, {step, 5}})},
-         });
+    play(
+        {"stage-k", 0x8010D0C0, {self}, overlay_data, {draw, 5}},
+        {
+            {"starts", {}, {}, {}, only({{x, 320}, {step, 1}})},
+            {"shown", {{step, 2}, {x, 250}, {level, 3}}, {}, {drawn(250, 127)}, only(), 5, {}},
+            {"fades", {{step, 3}, {x, 248}, {level, 40}}, {}, {drawn(248, 40)}, only({level, 32})},
+            {"faded",
+             {{step, 3}, {x, 248}, {level, 23}},
+             {},
+             {drawn(248, 23)},
+             only({{level, 0}, {step, 4}}),
+             any,
+             {{level, 15}, {level, 0}, {step, 4}}},
+            {"only the level's low byte is drawn",
+             {{step, 3}, {level, 0x1FF}},
+             {},
+             {drawn(0, 0xFF)},
+             only({level, 0x1F7})},
+            {"gone", {step, 4}, {}, {}, only()},
+            {"beyond the table", {step, 5}, {}, {}, only()},
+            {"far beyond", {{step, 0xFF}, {mem.u32(0x80109078 + 4 * 0xFF), 0x8010D100}}, {}, {}, only()},
+            {"below its rest", {{step, 1}, {x, 200}}, {}, {drawn(248, 127)}, only({{x, 248}, {level, 127}, {step, 2}})},
+            {.name = "a foreign word",
+             .given = {{step, 1}, {mem.u32(0x8010907C), 0x80100000}},
+             .holds = only(),
+             .exit = 0x80100000},
+            {"a word in another order",
+             {{step, 4}, {mem.u32(0x80109088), 0x8010D100}},
+             {},
+             {},
+             only({{x, 320}, {step, 5}})},
+        });
 }
 
 TEST(SlidingElement, SlidesInOverThirteenFramesAndDrawsEachOne) {
