@@ -16,7 +16,7 @@ using namespace psx;
 //   36 0x800ECFE8   37 0x800ECFEC   38 0x800ECFF0   39 0x800ECFF4   40 0x800ECFF8   41 0x800ECFFC
 //   42 0x800ED000   43 0x800ED004   44 0x800ED008   45 0x800ED00C   46 0x800ED010   47 0x800ED014
 inline constexpr Table<u32> resource_ptr_table{0x800ECF58};
-inline constexpr Cell<u32> sprite_images = resource_ptr_table[10];  // in stages A, B, D, F, G and Z
+inline constexpr Cell<u32> sprite_images = resource_ptr_table[10];  // in stages A, B, D, F, G, K and Z
 
 /// The words that the resident image drawer takes, by image number.
 inline constexpr Table<u32> image_words{0x80017334};

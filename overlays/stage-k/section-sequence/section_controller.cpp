@@ -1,0 +1,224 @@
+// The controller of a stretch of stage K's scripted sequence: it runs the state table of the area's section, counts
+// the frames, and when the table ends asks for the exit or retires. In section 2 it also runs the sliding 2D element.
+// The three smaller bodies are each one section's running step alone.
+#include "game/compare_tree.h"
+#include "game/progress.h"
+#include "game/services.h"
+#include "game/stage_k_routines.h"
+
+namespace stage_k::section_sequence {
+namespace {
+
+struct SectionController : Actor {
+    FIELD(u8, table_ends, 0x05)  // section 2: 0 while the table runs, raised once it has ended
+    // script_status, +0x70: the resident stepper leaves ScriptStatus::finished there once the table has ended
+};
+
+/// The sections that have a table of their own.
+constexpr s32 second_section = 2, fourth_section = 4, fifth_section = 5;
+constexpr Address second_table{0x801158AC}, fourth_table{0x801159F4}, fifth_table{0x80115A14};
+
+/// What the end of a table asks for: the exit's manner, its destination (area 21, section 3 or 5).
+constexpr u8 exit_manner = 3, starting_transition = 2;
+constexpr u16 after_second_section = 0x1503, after_fourth_section = 0x1505;
+
+constexpr Ref<SectionController> self{s0};
+
+/// Section 2's step: runs the table until it ends, asks for the exit once, and draws the element in every frame.
+Answer run_second_section() {
+    SECTION(0x8010D384) {
+        if (self->table_ends() != 0) goto element;
+        BLOCK(0x8010D384, 2);
+        CALL(run_script(self), 0x8010D38C, 4);
+        if (self->script_status() != ScriptStatus::finished) goto element;
+        BLOCK(0x8010D39C, 9);
+        exit_request = exit_manner;
+        exit_destination = after_second_section;
+        {
+            const u8 ends = self->table_ends();
+            self->table_ends() = ends + 1;
+        }
+    element:
+        JOIN(0x8010D3C0, 2);
+        return leave_to_callee(run_sliding_element(self), 0x8010D3C8);
+    }
+}
+
+void ask_for_fourth_exit() {
+    transition_state = starting_transition;
+    exit_request = exit_manner;
+    exit_destination = after_fourth_section;
+    self->main_state() = Life::released;
+}
+
+Answer control_sections() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int life{v1}, section{v1};
+
+    ROUTINE(0x8010D23C, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x8010D25C, 0x8010D288, section::pass_split_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8010D290, 10);
+            scene_signal = 0;
+            second_scene_cue = 0;
+            third_scene_cue = 0;
+            area_counter = 0;
+            section = area_section;
+            if (section == fourth_section) goto fourth_set_up;
+            BLOCK(0x8010D2B8, 2);
+            if (section >= fifth_section) goto later_set_ups;
+            BLOCK(0x8010D2C0, 2);
+            if (section == second_section) goto second_set_up;
+            BLOCK(0x8010D2C8, 2);
+            a0 = self;
+            goto set_up_done;
+
+        later_set_ups:
+            BLOCK(0x8010D2D0, 3);
+            if (section == fifth_section) goto fifth_set_up;
+            BLOCK(0x8010D2DC, 2);
+            a0 = self;
+            goto set_up_done;
+
+        second_set_up:
+            BLOCK(0x8010D2E4, 4);
+            a0 = self, a1 = 0, a2 = second_table;
+            goto install_table;
+        fourth_set_up:
+            BLOCK(0x8010D2F4, 5);
+            a0 = self, a1 = 0, a2 = fourth_table;
+            goto install_table;
+        fifth_set_up:
+            BLOCK(0x8010D308, 3);
+            a0 = self, a1 = 0, a2 = fifth_table;
+        install_table:
+            JOIN(0x8010D314, 2);
+            CALL(resident_object_set_state_table(a0, a1, a2), 0x8010D31C);
+        set_up_done:
+            BLOCK(0x8010D31C, 6);
+            self->script_status() = ScriptStatus::playing;
+            {
+                const u8 state = self->main_state();
+                self->main_state() = state + 1;
+            }
+            goto leave;
+        }
+        WHEN(Life::running) {
+            BLOCK(0x8010D334, 5);
+            section = area_section;
+            if (section == fourth_section) goto fourth_step;
+            BLOCK(0x8010D348, 2);
+            if (section >= fifth_section) goto later_steps;
+            BLOCK(0x8010D350, 2);
+            if (section == second_section) goto second_step;
+            BLOCK(0x8010D358, 2);
+            goto count_frame;
+
+        later_steps:
+            BLOCK(0x8010D360, 3);
+            if (section == fifth_section) goto fifth_step;
+            BLOCK(0x8010D36C, 2);
+            goto count_frame;
+
+        second_step:
+            BLOCK(0x8010D374, 4);
+            RUN(0x8010D384, 0x8010D3C0, run_second_section());
+            BLOCK(0x8010D3C8, 2);
+            goto count_after_step;
+
+        fourth_step:
+            BLOCK(0x8010D3D0, 2);
+            CALL(run_script(self), 0x8010D3D8, 4);
+            if (self->script_status() != ScriptStatus::finished) goto count_after_table;
+            BLOCK(0x8010D3E8, 9);
+            ask_for_fourth_exit();
+            goto count_after_table;
+
+        fifth_step:
+            BLOCK(0x8010D40C, 2);
+            CALL(run_script(self), 0x8010D414, 4);
+            if (self->script_status() != ScriptStatus::finished) goto count_after_step;
+            BLOCK(0x8010D424, 2);
+            self->main_state() = Life::released;
+
+            // Three ways into the frame count, as the paths before it prepared their registers.
+        count_frame:
+            JOIN(0x8010D42C, 1);
+        count_after_step:
+            JOIN(0x8010D430, 1);
+        count_after_table:
+            JOIN(0x8010D434, 5);
+            {
+                const s32 frames = area_counter;
+                area_counter = frames + 1;
+            }
+            goto leave;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8010D448, 2);
+            CALL(release_actor(self), 0x8010D450);
+        }
+    leave:
+        BLOCK(0x8010D450, 4);
+        return frame.ret();
+    }
+}
+
+/// Section 2's running step alone.
+Answer run_second_section_alone() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x8010D490, 8) {
+        frame.open();
+        self = a0;
+        RUN(0x8010D4B0, 0x8010D4EC, run_second_section());
+        BLOCK(0x8010D4F4, 4);
+        return frame.ret();
+    }
+}
+
+/// Section 4's running step alone.
+Answer run_fourth_section_alone() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x8010D504, 5) {
+        frame.open();
+        self = a0;
+        CALL(run_script(self), 0x8010D518, 4);
+        if (self->script_status() != ScriptStatus::finished) goto leave;
+        BLOCK(0x8010D528, 8);
+        ask_for_fourth_exit();
+    leave:
+        JOIN(0x8010D548, 4);
+        return frame.ret();
+    }
+}
+
+/// Section 5's running step alone.
+Answer run_fifth_section_alone() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x8010D558, 5) {
+        frame.open();
+        self = a0;
+        CALL(run_script(self), 0x8010D56C, 4);
+        if (self->script_status() != ScriptStatus::finished) goto leave;
+        BLOCK(0x8010D57C, 1);
+        self->main_state() = Life::released;
+    leave:
+        JOIN(0x8010D580, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_k::section_sequence
+
+BODY(stage_k, func_8010D23C, stage_k::section_sequence::control_sections());
+BODY(stage_k, func_8010D490, stage_k::section_sequence::run_second_section_alone());
+BODY(stage_k, func_8010D504, stage_k::section_sequence::run_fourth_section_alone());
+BODY(stage_k, func_8010D558, stage_k::section_sequence::run_fifth_section_alone());

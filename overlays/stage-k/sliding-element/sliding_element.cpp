@@ -1,0 +1,133 @@
+// A small 2D image that belongs to a controller record: it slides in from the right edge, stays shown, and fades out
+// when another routine moves its step on.
+#include "game/resources.h"
+#include "game/stage_k_routines.h"
+
+namespace stage_k::sliding_element {
+namespace {
+
+struct SlidingElement : Actor {
+    // step, +0x07: the index into element_steps
+    FIELD(s16, slide_x, 0x60)
+    FIELD(s16, level, 0x62)
+};
+
+/// The two blocks that the image routine reads from the stack.
+struct ImageLevel : Record {
+    FIELD(u8, level, 0)
+    FIELD(u8, spare, 1)
+    FIELD(u16, mode, 2)
+};
+struct ImagePlace : Record {
+    FIELD(s16, x, 0)
+    FIELD(s16, y, 2)
+    FIELD(s16, spare_x, 4)
+    FIELD(s16, spare_y, 6)
+};
+
+/// The block that runs each step: start, slide, show, fade and nothing, in an order that the overlay data decides.
+constexpr Table<u32> element_steps{0x80109078};
+constexpr u32 step_count = 5;
+
+constexpr Cell<u32> element_image{0x8011A6D4};
+constexpr Routine draw_image = resident_8007E6DC;  // (place, image, image bank, level)
+
+constexpr s16 start_x = 320, rest_x = 248, row_y = 184;
+constexpr s32 least_slide = 2;
+constexpr s16 full_level = 127, fade_step = 8, faded_level = 16;  // below faded_level the element is gone
+
+Answer step_element() {
+    constexpr Frame frame{40, 32, s0, ra};
+    constexpr Ref<SlidingElement> self{s0};
+    constexpr LocalRecord<ImageLevel> shade{16};
+    constexpr LocalRecord<ImagePlace> place{24};
+    constexpr Int step{v1}, slide{v1};
+
+    ROUTINE(0x8010D0C0, 9) {
+        frame.open();
+        self = a0;
+        step = self->step();
+        if (u32(step) >= step_count) goto leave;
+
+        BLOCK(0x8010D0E4, 7);
+        JUMP(element_steps[step])
+        CASE(0x8010D100, 4) {
+            self->slide_x() = start_x;
+            v0 = self->step();
+            goto advance;
+        }
+        CASE(0x8010D110, 8) {
+            slide = (s32(self->slide_x()) - rest_x) >> 2;
+            if (slide < least_slide) {
+                BLOCK(0x8010D130, 2);
+                slide = least_slide;
+            }
+            JOIN(0x8010D138, 6);
+            {
+                const u16 x = self->slide_x();
+                v0 = x - slide;
+            }
+            self->slide_x() = v0;
+            if (s16(v0) < rest_x + 1) {
+                BLOCK(0x8010D150, 6);
+                self->slide_x() = rest_x;
+                v1 = self->step();
+                self->level() = full_level;
+                self->step() = v1 + 1;
+            }
+        }
+        ALSO(0x8010D168);
+        ALSO(0x8010D1B4);
+        ALSO(0x8010D22C);
+        END_JUMP
+
+        // The slide ends in the shown step, in the same frame.
+        JOIN(0x8010D168, 17);
+        shade->level() = full_level;
+        shade->spare() = 0;
+        shade->mode() = 0;
+        place->y() = row_y;
+        place->spare_x() = 0;
+        place->spare_y() = 0;
+        a1 = element_image;
+        a2 = sprite_images;
+        place->x() = u16(self->slide_x());
+        CALL(draw_image(place, a1, a2, shade), 0x8010D1AC, 2);
+        goto leave;
+
+        // Drawn at the level that the frame starts with.
+        BLOCK(0x8010D1B4, 17);
+        shade->level() = u8(self->level());
+        shade->spare() = 0;
+        shade->mode() = 0;
+        place->y() = row_y;
+        place->spare_x() = 0;
+        place->spare_y() = 0;
+        a1 = element_image;
+        a2 = sprite_images;
+        place->x() = u16(self->slide_x());
+        CALL(draw_image(place, a1, a2, shade), 0x8010D1F8, 9);
+        {
+            const u16 level = self->level();
+            v0 = level - fade_step;
+        }
+        self->level() = v0;
+        if (s16(v0) >= faded_level) goto leave;
+        BLOCK(0x8010D21C, 2);
+        self->level() = 0;
+        v0 = self->step();
+
+    advance:
+        JOIN(0x8010D224, 2);
+        self->step() = v0 + 1;
+
+    leave:
+        JOIN(0x8010D22C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_k::sliding_element
+
+BODY(stage_k, func_8010D0C0, stage_k::sliding_element::step_element());

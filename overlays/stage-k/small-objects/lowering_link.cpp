@@ -1,0 +1,83 @@
+// An object that waits for the scripted sequence to reach its second step, then lowers a half of the record linked to
+// it step by step and tells the sequence when that half has gone far enough.
+#include "game/progress.h"
+#include "game/services.h"
+
+namespace stage_k::small_objects {
+namespace {
+
+/// The linked record; only its half +8 is lowered.
+struct LoweredRecord : Record {
+    FIELD(s16, height, 0x08)
+};
+
+struct LoweringObject : Actor {
+    FIELD(Ptr<LoweredRecord>, linked, 0xC4)
+};
+
+/// Values of LoweringObject::state.
+struct Lowering {
+    enum : u8 { waiting, lowering, done };
+};
+
+constexpr u8 start_step = 2, lowered_step = 3;  // of sequence_step
+constexpr s32 lowering_step = 128;
+constexpr s32 lowest_height = -1791;  // the lowering ends once the half is below this
+
+Answer lower_link() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<LoweringObject> self{s0};
+    constexpr Int state{v1};
+    constexpr Ref<LoweredRecord> linked{v1};
+
+    ROUTINE(0x80111C34, 8) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        if (state == Lowering::lowering) goto lower;
+
+        BLOCK(0x80111C54, 2);
+        if (state >= Lowering::done) goto show;
+        BLOCK(0x80111C5C, 2);
+        if (state != Lowering::waiting) goto show;
+
+        BLOCK(0x80111C64, 6);
+        if (sequence_step < start_step) goto show;
+        BLOCK(0x80111C7C, 3);
+        v0 = 1;
+        self->state() = Lowering::lowering;
+        goto mark;
+
+    lower:
+        BLOCK(0x80111C88, 13);
+        linked = self->linked();
+        {
+            const u16 height = linked->height();
+            linked->height() = height - lowering_step;
+        }
+        linked = self->linked();
+        if (linked->height() >= lowest_height) goto show;
+        BLOCK(0x80111CBC, 6);
+        {
+            const u8 reached = self->state();
+            self->state() = reached + 1;
+        }
+        sequence_step = lowered_step;
+
+    show:
+        JOIN(0x80111CD4, 1);
+        v0 = 1;
+    mark:
+        JOIN(0x80111CD8, 1);
+        self->visible() = v0;
+        JOIN(0x80111CDC, 2);
+        CALL(submit_actor(self), 0x80111CE4, 2);
+        CALL(update_actor_matrix(self), 0x80111CEC, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_k::small_objects
+
+BODY(stage_k, func_80111C34, stage_k::small_objects::lower_link());

@@ -1,0 +1,108 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address set_table = 0x80040CDC, step_table = 0x80041098, element = 0x8010D0C0, release = 0x8007A624;
+constexpr Place life = self.u8(4), ends = self.u8(5), status = self.u8(0x70), section = mem.u8(0x800BF871),
+                frames = mem.u32(0x800BF854), signal = mem.u8(0x800BF9EB), second_cue = mem.u8(0x800BFA56),
+                third_cue = mem.u8(0x800BFA57), transition = mem.u8(0x800BF80F), exit_manner = mem.u8(0x800BF839),
+                exit_to = mem.u16(0x800BF83A);
+
+const auto table_ends = sets({status, 255}, 0);
+
+TEST(SectionController, SetsUpTheTableOfItsSection) {
+    const Values progress{{signal, 9}, {second_cue, 8}, {third_cue, 7}, {frames, 1234}};
+    const Values cleared{{signal, 0}, {second_cue, 0}, {third_cue, 0}, {frames, 0}};
+    const Values set_up = cleared + Values{{status, 2}, {life, 1}};
+    const auto tabled = [&](const char* name, s32 number, u32 table) {
+        return Row{name,  {section, number}, {}, {{set_table, self, 0, table, with(cleared)}}, only(set_up), any,
+                   set_up};
+    };
+    const auto untabled = [&](const char* name, s32 number) {
+        return Row{name, {section, number}, {}, {}, only(set_up), any, set_up};
+    };
+    const Rows rows{tabled("section 2", 2, 0x801158AC), tabled("section 4", 4, 0x801159F4),
+                    tabled("section 5", 5, 0x80115A14), untabled("section 0", 0),
+                    untabled("section 1", 1),           untabled("section 3", 3),
+                    untabled("section 6", 6),           untabled("section 255", 255)};
+    play({"stage-k", 0x8010D23C, {self}, progress}, rows);
+}
+
+TEST(SectionController, StepsTheTableAndCountsTheFrames) {
+    const Values counting{{life, 1}, {frames, 41}};
+    const Place counted = frames;
+    play({"stage-k", 0x8010D23C, {self}, counting},
+         {
+             {"section 2", {section, 2}, {}, {{step_table, self}, {element, self}}, only({counted, 42})},
+             {"section 2 ends",
+              {section, 2},
+              {step_table, table_ends},
+              {{step_table, self}, {element, self, with({ends, 1})}},
+              only({{exit_manner, 3}, {exit_to, 0x1503}, {ends, 1}, {status, 255}, {counted, 42}}),
+              any,
+              {{exit_manner, 3}, {exit_to, 0x1503}, {ends, 1}, {counted, 42}}},
+             {"section 2 after its table", {{section, 2}, {ends, 1}}, {}, {{element, self}}, only({counted, 42})},
+             {"section 4", {section, 4}, {}, {{step_table, self}}, only({counted, 42})},
+             {"section 4 ends",
+              {section, 4},
+              {step_table, table_ends},
+              {{step_table, self}},
+              only({{transition, 2}, {exit_manner, 3}, {exit_to, 0x1505}, {life, 3}, {status, 255}, {counted, 42}}),
+              any,
+              {{transition, 2}, {exit_manner, 3}, {exit_to, 0x1505}, {life, 3}, {counted, 42}}},
+             {"section 5", {section, 5}, {}, {{step_table, self}}, only({counted, 42})},
+             {"section 5 ends",
+              {section, 5},
+              {step_table, table_ends},
+              {{step_table, self}},
+              only({{life, 3}, {status, 255}, {counted, 42}}),
+              any,
+              {{life, 3}, {counted, 42}}},
+             {"no step in section 3", {section, 3}, {}, {}, only({counted, 42})},
+             {"no step in section 6", {section, 6}, {}, {}, only({counted, 42})},
+             {"idle", {{life, 2}, {section, 4}}, {}, {}, only(), any, {}},
+             {"retired", {{life, 3}, {section, 4}}, {}, {{release, self}}, only(), any, {}},
+             {"beyond", {{life, 4}, {section, 4}}, {}, {}, only(), any, {}},
+             {"far beyond", {{life, 0xFF}, {section, 4}}, {}, {}, only(), any, {}},
+         });
+}
+
+TEST(SingleSectionStep, RunsOneSectionWithoutCounting) {
+    const Values waiting{{life, 1}, {section, 0}, {frames, 41}};
+    play({"stage-k", 0x8010D490, {self}, waiting},
+         {
+             {"runs", {}, {}, {{step_table, self}, {element, self}}, only()},
+             {"ends",
+              {},
+              {step_table, table_ends},
+              {{step_table, self}, {element, self}},
+              only({{exit_manner, 3}, {exit_to, 0x1503}, {ends, 1}, {status, 255}})},
+             {"after its table", {ends, 1}, {}, {{element, self}}, only()},
+         });
+    play({"stage-k", 0x8010D504, {self}, waiting},
+         {
+             {"runs", {}, {}, {{step_table, self}}, only()},
+             {"ends",
+              {},
+              {step_table, table_ends},
+              {{step_table, self}},
+              only({{transition, 2}, {exit_manner, 3}, {exit_to, 0x1505}, {life, 3}, {status, 255}}),
+              any,
+              {{transition, 2}, {exit_manner, 3}, {exit_to, 0x1505}, {life, 3}}},
+         });
+    play({"stage-k", 0x8010D558, {self}, waiting}, {
+                                                       {"runs", {}, {}, {{step_table, self}}, only()},
+                                                       {"ends",
+                                                        {},
+                                                        {step_table, table_ends},
+                                                        {{step_table, self}},
+                                                        only({{life, 3}, {status, 255}}),
+                                                        any,
+                                                        {{life, 3}}},
+                                                   });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,82 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), linked = record(1), anchor = record(2), other_anchor = record(3);
+constexpr Address attach = 0x80051B70, update = 0x800517F8, submit = 0x80077E7C, turn = 0x80084470;
+constexpr Place shown = self.u8(1), state = self.u8(5), height = linked.s16(8), step = mem.u8(0x800BFA58),
+                anchor_ptr = mem.u32(0x1F800248);
+
+TEST(ModelStep, TakesItsModelOfBankTwelveAndUpdatesTheMatrix) {
+    for (const auto& [entry, model] : {std::pair{0x80111BF4u, 5}, {0x80111DB0u, 6}}) {
+        play({"stage-k", entry, {self}, {}, {update, 7}},
+             {{"model", {}, {}, {{attach, self, 12, model}, {update, self}}, only(), 7, {}}});
+    }
+}
+
+TEST(ShownMark, SetsTheShownByteAndAnswersOne) {
+    play({"stage-k", 0x80111C28, {self}}, {{"marks", {}, {}, {}, only({shown, 1}), 1}});
+}
+
+TEST(LinkedLowering, WaitsForTheSequenceThenLowersTheLinkedHalf) {
+    const Calls every_frame{{submit, self, with({shown, 1})}, {update, self}};
+    play({"stage-k", 0x80111C34, {self}, {{self.u32(0xC4), linked}, {step, 1}}, {update, 9}},
+         {
+             {"waits", {}, {}, every_frame, only({shown, 1}), 9, {{shown, 1}}},
+             {"starts", {step, 2}, {}, every_frame, only({{state, 1}, {shown, 1}})},
+             {"starts later too", {step, 200}, {}, every_frame, only({{state, 1}, {shown, 1}})},
+             {"lowers", {state, 1}, {}, every_frame, only({{height, -128}, {shown, 1}}), 9},
+             {"just short of the end",
+              {{state, 1}, {height, -1663}},
+              {},
+              every_frame,
+              only({{height, -1791}, {shown, 1}})},
+             {"ends",
+              {{state, 1}, {height, -1664}},
+              {},
+              every_frame,
+              only({{height, -1792}, {state, 2}, {step, 3}, {shown, 1}}),
+              any,
+              {{height, -1792}, {state, 2}, {step, 3}, {shown, 1}}},
+             {"wraps at sixteen bits",
+              {{state, 1}, {height, -32700}},
+              {},
+              every_frame,
+              only({{height, 32708}, {shown, 1}})},
+             {"done", {{state, 2}, {step, 2}}, {}, every_frame, only({shown, 1})},
+             {"beyond", {{state, 0xFF}, {step, 2}}, {}, every_frame, only({shown, 1})},
+         });
+}
+
+TEST(AnchorPlacement, AddsTheTurnedOffsetToTheAnchorsPosition) {
+    const Values given{{self.s16(0x4E), {5, -6, 7}}, {anchor_ptr, anchor},
+                       {anchor.s16(0x2E), 100},      {anchor.s16(0x32), -20},
+                       {anchor.s16(0x36), 0x7FFF},   {other_anchor.s16(0x2E), {1, 0, 2, 0, 3}}};
+    // The turned words: only their low halves are added.
+    const auto turned = sets({{mem.u32(0x1F8000A0), 0x1FFFF9C}, {mem.u32(0x1F8000A4), 30}, {mem.u32(0x1F8000A8), 1}});
+    const Calls turning{{turn, anchor + 0x98, halves({5, -6, 7}), 0x1F8000A0}};
+    play({"stage-k", 0x80111CFC, {self}, given}, {
+                                                     {"wraps",
+                                                      {},
+                                                      {turn, turned},
+                                                      turning,
+                                                      only({{mem.s16(0x1F8000C0), {5, -6, 7}},
+                                                            {self.s16(0x2E), 0},
+                                                            {self.s16(0x32), 10},
+                                                            {self.s16(0x36), -0x8000},
+                                                            {mem.u32(0x1F8000A0), {0x1FFFF9C, 30, 1}}})},
+                                                     {"reads the anchor again after the turn",
+                                                      {},
+                                                      {turn,
+                                                       [](Machine& m) {
+                                                           m.set(anchor_ptr, other_anchor);
+                                                           m.set(mem.u32(0x1F8000A0), 10);
+                                                       }},
+                                                      turning,
+                                                      {{self.s16(0x2E), 11}, {self.s16(0x32), 2}, {self.s16(0x36), 3}}},
+                                                 });
+}
+
+}  // namespace
+}  // namespace test
