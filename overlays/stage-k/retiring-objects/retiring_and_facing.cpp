@@ -1,4 +1,4 @@
-// Scenery objects of one skeleton: each attaches its jointed model, starts an animation and turns toward the
+// Objects of one skeleton: each attaches its jointed model, starts an animation and turns toward the
 // reference position at set-up, then either plays until the camera scripts' second cue and goes dormant (retiring),
 // or keeps turning toward the reference position (facing). One member plays until a later cue and then blends into a
 // second animation, or retires, by the area's section.
@@ -11,20 +11,20 @@
 namespace stage_k::retiring_objects {
 namespace {
 
-struct SceneryObject : Actor {
-    FIELD(u8, latched, 0x05)     // 1 once retired, or once switched to the second animation; never cleared here
-    FIELD(u8, flag_byte, 0x0B)   // set-up keeps bit 6, sets bit 7 and clears the rest
+struct ModelledObject : Actor {
+    FIELD(u8, latched, 0x05)    // 1 once retired, or once switched to the second animation; never cleared here
+    FIELD(u8, flag_byte, 0x0B)  // set-up keeps bit 6, sets bit 7 and clears the rest
 };
 
 /// What tells the members apart: the arguments of their set-up calls and their four extents.
 struct Member {
-    s32 parts;            // of the jointed model
-    Cell<u32> models;     // a resource_ptr_table word whose value is passed
-    Address part_table;   // in overlay data
-    Cell<u32> resource;   // the resource_ptr_table word copied to +0x3C
-    Address animations;   // in overlay data
-    s32 animation;        // where the member has one fixed index
-    u16 extents[4];       // reach, width, top, height
+    s32 parts;           // of the jointed model
+    Cell<u32> models;    // a resource_ptr_table word whose value is passed
+    Address part_table;  // in overlay data
+    Cell<u32> resource;  // the resource_ptr_table word copied to +0x3C
+    Address animations;  // in overlay data
+    s32 animation;       // where the member has one fixed index
+    u16 extents[4];      // reach, width, top, height
 };
 
 constexpr u8 flags_kept = 0xC0, flags_set = 0x80;
@@ -39,7 +39,7 @@ constexpr s32 second_animation = 17, second_blend = 4;
 /// retires instead.
 constexpr u8 retiring_section = 4;
 
-constexpr Ref<SceneryObject> self{s0};
+constexpr Ref<ModelledObject> self{s0};
 constexpr Int life{v1};
 
 /// The set-up's stores after the animation has started, in the order of the game's code.
@@ -360,26 +360,26 @@ Answer always_facing_object(const Member& member) {
 
 // Each member: parts, models word, part table, resource word, animation set and index, extents.
 BODY(stage_k, func_8010FA48,
-     retiring_objects::switching_object({15, Cell<u32>{0x800ECFD4}, 0x801177F0, Cell<u32>{0x800ECF90},
-                                               0x8011A738, 0, {128, 256, 224, 384}}));
+     retiring_objects::switching_object(
+         {15, Cell<u32>{0x800ECFD4}, 0x801177F0, Cell<u32>{0x800ECF90}, 0x8011A738, 0, {128, 256, 224, 384}}));
 BODY(stage_k, func_8010FC58,
-     retiring_objects::retiring_object({17, Cell<u32>{0x800ECFAC}, 0x801174A0, Cell<u32>{0x800ECFE4},
-                                              0x8011AEAC, 1, {128, 256, 160, 304}}));
+     retiring_objects::retiring_object(
+         {17, Cell<u32>{0x800ECFAC}, 0x801174A0, Cell<u32>{0x800ECFE4}, 0x8011AEAC, 1, {128, 256, 160, 304}}));
 BODY(stage_k, func_8010FDB4,
-     retiring_objects::retiring_object({15, Cell<u32>{0x800ECFCC}, 0x80117590, Cell<u32>{0x800ECF90},
-                                              0x8011A738, 7, {90, 180, 128, 224}}));
+     retiring_objects::retiring_object(
+         {15, Cell<u32>{0x800ECFCC}, 0x80117590, Cell<u32>{0x800ECF90}, 0x8011A738, 7, {90, 180, 128, 224}}));
 BODY(stage_k, func_8010FF10,
-     retiring_objects::facing_object({15, Cell<u32>{0x800ECFC0}, 0x80117688, Cell<u32>{0x800ECF90},
-                                            0x8011A738, 3, {96, 192, 128, 256}}));
+     retiring_objects::facing_object(
+         {15, Cell<u32>{0x800ECFC0}, 0x80117688, Cell<u32>{0x800ECF90}, 0x8011A738, 3, {96, 192, 128, 256}}));
 BODY(stage_k, func_80110094,
-     retiring_objects::facing_object({15, Cell<u32>{0x800ECFC4}, 0x80117610, Cell<u32>{0x800ECF90},
-                                            0x8011A738, 1, {96, 192, 128, 224}}));
+     retiring_objects::facing_object(
+         {15, Cell<u32>{0x800ECFC4}, 0x80117610, Cell<u32>{0x800ECF90}, 0x8011A738, 1, {96, 192, 128, 224}}));
 BODY(stage_k, func_80110218,
-     retiring_objects::facing_object({15, Cell<u32>{0x800ECFC8}, 0x80117700, Cell<u32>{0x800ECF90},
-                                            0x8011A738, 0, {96, 192, 128, 208}}));
+     retiring_objects::facing_object(
+         {15, Cell<u32>{0x800ECFC8}, 0x80117700, Cell<u32>{0x800ECF90}, 0x8011A738, 0, {96, 192, 128, 208}}));
 BODY(stage_k, func_8011039C,
-     retiring_objects::facing_object_by_section({15, Cell<u32>{0x800ECFBC}, 0x80117518, Cell<u32>{0x800ECF90},
-                                                       0x8011A738, 0, {128, 256, 128, 324}}));
+     retiring_objects::facing_object_by_section(
+         {15, Cell<u32>{0x800ECFBC}, 0x80117518, Cell<u32>{0x800ECF90}, 0x8011A738, 0, {128, 256, 128, 324}}));
 BODY(stage_k, func_80110548,
-     retiring_objects::always_facing_object({15, Cell<u32>{0x800ECFD0}, 0x80117778, Cell<u32>{0x800ECF90},
-                                                   0x8011A738, 16, {96, 192, 128, 314}}));
+     retiring_objects::always_facing_object(
+         {15, Cell<u32>{0x800ECFD0}, 0x80117778, Cell<u32>{0x800ECF90}, 0x8011A738, 16, {96, 192, 128, 314}}));

@@ -23,24 +23,27 @@ struct Member {
 };
 
 // The text's table of members.
-constexpr Member switching{0x8010FA48, 15, 0x800ECFD4, 0x801177F0, shared_resource, 0x8011A738, 2, {128, 256, 224, 384}};
+constexpr Member switching{0x8010FA48,      15,         0x800ECFD4, 0x801177F0,
+                           shared_resource, 0x8011A738, 2,          {128, 256, 224, 384}};
 constexpr Member retiring[] = {
     {0x8010FC58, 17, 0x800ECFAC, 0x801174A0, 0x800ECFE4, 0x8011AEAC, 1, {128, 256, 160, 304}},
     {0x8010FDB4, 15, 0x800ECFCC, 0x80117590, shared_resource, 0x8011A738, 7, {90, 180, 128, 224}},
 };
-constexpr Member by_section{0x8011039C, 15, 0x800ECFBC, 0x80117518, shared_resource, 0x8011A738, 5, {128, 256, 128, 324}};
+constexpr Member by_section{0x8011039C,      15,         0x800ECFBC, 0x80117518,
+                            shared_resource, 0x8011A738, 5,          {128, 256, 128, 324}};
 constexpr Member facing[] = {
     {0x8010FF10, 15, 0x800ECFC0, 0x80117688, shared_resource, 0x8011A738, 3, {96, 192, 128, 256}},
     {0x80110094, 15, 0x800ECFC4, 0x80117610, shared_resource, 0x8011A738, 1, {96, 192, 128, 224}},
     {0x80110218, 15, 0x800ECFC8, 0x80117700, shared_resource, 0x8011A738, 0, {96, 192, 128, 208}},
     by_section,
 };
-constexpr Member always_facing{0x80110548, 15, 0x800ECFD0, 0x80117778, shared_resource, 0x8011A738, 16, {96, 192, 128, 314}};
+constexpr Member always_facing{0x80110548,      15,         0x800ECFD0, 0x80117778,
+                               shared_resource, 0x8011A738, 16,         {96, 192, 128, 314}};
 
 constexpr u32 models_value = 0x80123450, resource_value = 0x80198760;
 
-const List<Member> every_member{switching, retiring[0], retiring[1], facing[0], facing[1], facing[2], by_section,
-                                always_facing};
+const List<Member> every_member{switching, retiring[0], retiring[1], facing[0],
+                                facing[1], facing[2],   by_section,  always_facing};
 
 Values words_of(const Member& member) {
     return {{mem.u32(member.models_word), models_value}, {mem.u32(member.resource_word), resource_value}};
@@ -57,7 +60,8 @@ Row set_up(const Member& member, int animation, const char* name = "set up") {
     } else {
         stores = stores + Values{{self.u16(0x80), e[0]}, {self.u16(0x82), e[1]}};
     }
-    stores = stores + Values{{self.u16(0x84), e[2]}, {life, 1}, {flags, 0xC0}, {self.u16(0x86), e[3]}, {heading, 0x1234}};
+    stores =
+        stores + Values{{self.u16(0x84), e[2]}, {life, 1}, {flags, 0xC0}, {self.u16(0x86), e[3]}, {heading, 0x1234}};
     return {.name = name,
             .given = {{life, 0}, {flags, 0x7F}},
             .answers = {{attach, 0}, {heading_to, 0x1234}},
@@ -115,7 +119,11 @@ TEST(RetiringAndFacingObjects, RetiringRule) {
 TEST(RetiringAndFacingObjects, GatedRuleOutsideTheRetiringSection) {
     play({"stage-k", switching.routine, {self}, reference + Values{section, 3}},
          {
-             {"a scene holds it", {{life, 1}, {scene_running, 1}, {third_cue, 9}}, {}, {{submit, self}}, only({shown, 1})},
+             {"a scene holds it",
+              {{life, 1}, {scene_running, 1}, {third_cue, 9}},
+              {},
+              {{submit, self}},
+              only({shown, 1})},
              {"before the cue", {{life, 1}, {third_cue, 2}, {camera_cue, 5}}, {}, plays, only({shown, 1})},
              {"switches once on the cue",
               {{life, 1}, {third_cue, 3}},
@@ -140,15 +148,19 @@ TEST(RetiringAndFacingObjects, FacingRule) {
                     any,
                     {{heading, 0x0ABC}, {shown, 1}}};
     for (const Member& member : facing) {
-        play({"stage-k", member.routine, {self}, reference},
-             {turns,
-              {"a scene holds it", {{life, 1}, {scene_running, 1}, {heading, 0xF000}}, turning, {{submit, self}},
-               only({shown, 1})}});
+        play({"stage-k", member.routine, {self}, reference}, {turns,
+                                                              {"a scene holds it",
+                                                               {{life, 1}, {scene_running, 1}, {heading, 0xF000}},
+                                                               turning,
+                                                               {{submit, self}},
+                                                               only({shown, 1})}});
     }
-    play({"stage-k", always_facing.routine, {self}, reference},
-         {turns,
-          {"no gate", {{life, 1}, {scene_running, 1}, {heading, 0xF000}}, turning, Calls{faces, plays},
-           only({{heading, 0x0ABC}, {shown, 1}})}});
+    play({"stage-k", always_facing.routine, {self}, reference}, {turns,
+                                                                 {"no gate",
+                                                                  {{life, 1}, {scene_running, 1}, {heading, 0xF000}},
+                                                                  turning,
+                                                                  Calls{faces, plays},
+                                                                  only({{heading, 0x0ABC}, {shown, 1}})}});
 }
 
 }  // namespace
