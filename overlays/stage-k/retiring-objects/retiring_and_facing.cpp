@@ -1,0 +1,385 @@
+// Objects of one skeleton: each attaches its jointed model, starts an animation and turns toward the
+// reference position at set-up, then either plays until the camera scripts' second cue and goes dormant (retiring),
+// or keeps turning toward the reference position (facing). One member plays until a later cue and then blends into a
+// second animation, or retires, by the area's section.
+#include "game/compare_tree.h"
+#include "game/game.h"
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+
+namespace stage_k::retiring_objects {
+namespace {
+
+struct ModelledObject : Actor {
+    FIELD(u8, latched, 0x05)    // 1 once retired, or once switched to the second animation; never cleared here
+    FIELD(u8, flag_byte, 0x0B)  // set-up keeps bit 6, sets bit 7 and clears the rest
+};
+
+/// What tells the members apart: the arguments of their set-up calls and their four extents.
+struct Member {
+    s32 parts;           // of the jointed model
+    Cell<u32> models;    // a resource_ptr_table word whose value is passed
+    Address part_table;  // in overlay data
+    Cell<u32> resource;  // the resource_ptr_table word copied to +0x3C
+    Address animations;  // in overlay data
+    s32 animation;       // where the member has one fixed index
+    u16 extents[4];      // reach, width, top, height
+};
+
+constexpr u8 flags_kept = 0xC0, flags_set = 0x80;
+/// The camera scripts' cue from which the retiring members go dormant.
+constexpr u8 retiring_cue = 2;
+/// The third scene cue from which the switching member blends into its second animation.
+constexpr u8 switching_cue = 3;
+constexpr s32 turn_step = 128;
+constexpr Address second_animations{0x8011A738};
+constexpr s32 second_animation = 17, second_blend = 4;
+/// The area section in which the two section-dependent members take their other animation, and the switching member
+/// retires instead.
+constexpr u8 retiring_section = 4;
+
+constexpr Ref<ModelledObject> self{s0};
+constexpr Int life{v1};
+
+/// The set-up's stores after the animation has started, in the order of the game's code.
+void set_up_extents_and_run(const Member& member, bool width_first = false) {
+    if (width_first) {
+        self->width() = member.extents[1];
+        self->reach() = member.extents[0];
+    } else {
+        self->reach() = member.extents[0];
+        self->width() = member.extents[1];
+    }
+    self->top() = member.extents[2];
+    self->main_state() = u8(self->main_state() + 1);
+    self->flag_byte() = u8((self->flag_byte() & flags_kept) | flags_set);
+    self->height() = member.extents[3];
+}
+
+/// a1 and a2 for heading_to_point: the reference position on the ground.
+void load_reference_point() {
+    a1 = ref_position->x();
+    a2 = ref_position->z();
+}
+
+/// a0: the object. Plays its animation until the camera scripts' second cue, then stays dormant.
+Answer retiring_object(const Member& member) {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+
+    ROUTINE(0x8010FC58, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x8010FC7C, 0x8010FCA8, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8010FCB0, 7);
+            CALL(attach_jointed_model(self, member.parts, member.models, member.part_table), 0x8010FCCC, 2);
+            if (v0 != 0) goto out;  // no part records free: again next frame
+            BLOCK(0x8010FCD4, 6);
+            self->resource() = u32(member.resource);
+            CALL(start_animation(self, member.animations, member.animation), 0x8010FCEC, 21);
+            set_up_extents_and_run(member);
+            load_reference_point();
+            CALL(heading_to_point(self->position(), a1, a2), 0x8010FD40, 2);
+            self->heading() = v0;
+        }
+        WHEN(Life::running) {
+            BLOCK(0x8010FD48, 4);
+            if (self->latched() != 0) goto out;
+            BLOCK(0x8010FD58, 5);
+            if (camera_cue < retiring_cue) goto play;
+            BLOCK(0x8010FD6C, 2);
+            self->latched() = 1;
+            goto out;
+        play:
+            BLOCK(0x8010FD74, 3);
+            self->visible() = 1;
+            CALL(submit_actor(self), 0x8010FD80, 2);
+            CALL(animate_actor(self), 0x8010FD88, 2);
+            CALL(update_jointed_model(self), 0x8010FD90, 2);
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8010FD98, 2);
+            CALL(release_actor(self), 0x8010FDA0);
+        }
+    out:
+        BLOCK(0x8010FDA0, 5);
+        return frame.ret();
+    }
+}
+
+/// a0: the object. In the retiring section it retires as the members above; elsewhere it plays on, holds still
+/// while a scene runs, and blends into its second animation once at the third scene cue.
+Answer switching_object(const Member& member) {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int animation{a2};
+    constexpr u8 retiring_animation = 17, usual_animation = 2;
+
+    ROUTINE(0x8010FA48, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x8010FA6C, 0x8010FA98, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8010FAA0, 7);
+            CALL(attach_jointed_model(self, member.parts, member.models, member.part_table), 0x8010FABC, 2);
+            if (v0 != 0) goto out;
+            BLOCK(0x8010FAC4, 8);
+            self->resource() = u32(member.resource);
+            if (area_section != retiring_section) goto usual_start;
+            BLOCK(0x8010FAE4, 4);
+            animation = retiring_animation;
+            goto start;
+        usual_start:
+            BLOCK(0x8010FAF4, 3);
+            animation = usual_animation;
+        start:
+            JOIN(0x8010FB00, 2);
+            CALL(start_animation(self, member.animations, animation), 0x8010FB08, 21);
+            set_up_extents_and_run(member);
+            load_reference_point();
+            CALL(heading_to_point(self->position(), a1, a2), 0x8010FB5C, 2);
+            self->heading() = v0;
+        }
+        WHEN(Life::running) {
+            BLOCK(0x8010FB64, 6);
+            if (area_section != retiring_section) goto gated;
+
+            // The retiring rule. It shares the latch with the switch below.
+            BLOCK(0x8010FB7C, 4);
+            if (self->latched() != 0) goto out;
+            BLOCK(0x8010FB8C, 5);
+            if (camera_cue < retiring_cue) goto play_on;
+            BLOCK(0x8010FBA0, 2);
+            self->latched() = 1;
+            goto out;
+        play_on:
+            BLOCK(0x8010FBA8, 2);
+            self->visible() = 1;
+            goto play;
+
+        gated:
+            BLOCK(0x8010FBB0, 4);
+            if (scene_running == 0) goto check_switch;
+            BLOCK(0x8010FBC0, 3);
+            self->visible() = 1;
+            CALL(submit_actor(self), 0x8010FBCC, 2);
+            goto out;
+        check_switch:
+            BLOCK(0x8010FBD4, 4);
+            if (self->latched() != 0) goto switched;
+            BLOCK(0x8010FBE4, 5);
+            if (third_scene_cue < switching_cue) goto show;
+            BLOCK(0x8010FBF8, 7);
+            self->latched() = 1;
+            CALL(blend_to_animation(self, second_animations, second_animation, second_blend), 0x8010FC14);
+        switched:
+            BLOCK(0x8010FC14, 1);
+        show:
+            JOIN(0x8010FC18, 1);
+            self->visible() = 1;
+        play:
+            JOIN(0x8010FC1C, 2);
+            CALL(submit_actor(self), 0x8010FC24, 2);
+            CALL(animate_actor(self), 0x8010FC2C, 2);
+            CALL(update_jointed_model(self), 0x8010FC34, 2);
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8010FC3C, 2);
+            CALL(release_actor(self), 0x8010FC44);
+        }
+    out:
+        BLOCK(0x8010FC44, 5);
+        return frame.ret();
+    }
+}
+
+/// a0: the object. Turns toward the reference position every frame, and holds still while a scene runs.
+Answer facing_object(const Member& member) {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+
+    ROUTINE(0x8010FF10, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x8010FF34, 0x8010FF60, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8010FF68, 7);
+            CALL(attach_jointed_model(self, member.parts, member.models, member.part_table), 0x8010FF84, 2);
+            if (v0 != 0) goto out;
+            BLOCK(0x8010FF8C, 6);
+            self->resource() = u32(member.resource);
+            CALL(start_animation(self, member.animations, member.animation), 0x8010FFA4, 21);
+            set_up_extents_and_run(member);
+            load_reference_point();
+            CALL(heading_to_point(self->position(), a1, a2), 0x8010FFF8, 2);
+            self->heading() = v0;
+        }
+        WHEN(Life::running) {
+            BLOCK(0x80110000, 5);
+            if (scene_running == 0) goto face;
+            BLOCK(0x80110014, 3);
+            self->visible() = 1;
+            CALL(submit_actor(self), 0x80110020, 2);
+            goto out;
+        face:
+            BLOCK(0x80110028, 5);
+            load_reference_point();
+            CALL(heading_to_point(self->position(), a1, a2), 0x8011003C, 5);
+            a0 = s16(v0);
+            CALL(resident_angle_approach(a0, self->heading(), turn_step), 0x80110050, 4);
+            self->heading() = v0;
+            self->visible() = 1;
+            CALL(submit_actor(self), 0x80110060, 2);
+            CALL(animate_actor(self), 0x80110068, 2);
+            CALL(update_jointed_model(self), 0x80110070, 2);
+        }
+        WHEN(Life::released) {
+            BLOCK(0x80110078, 2);
+            CALL(release_actor(self), 0x80110080);
+        }
+    out:
+        BLOCK(0x80110080, 5);
+        return frame.ret();
+    }
+}
+
+/// a0: the object. The facing member whose animation, and the order of its first two extents, differ: it takes
+/// one animation in the retiring section and another elsewhere.
+Answer facing_object_by_section(const Member& member) {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int animation{a2};
+    constexpr u8 section_animation = 4, usual_animation = 5;
+
+    ROUTINE(0x8011039C, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x801103C0, 0x801103EC, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x801103F4, 7);
+            CALL(attach_jointed_model(self, member.parts, member.models, member.part_table), 0x80110410, 2);
+            if (v0 != 0) goto out;
+            BLOCK(0x80110418, 8);
+            self->resource() = u32(member.resource);
+            if (area_section != retiring_section) goto usual_start;
+            BLOCK(0x80110438, 4);
+            animation = section_animation;
+            goto start;
+        usual_start:
+            BLOCK(0x80110448, 3);
+            animation = usual_animation;
+        start:
+            JOIN(0x80110454, 2);
+            CALL(start_animation(self, member.animations, animation), 0x8011045C, 20);
+            set_up_extents_and_run(member, true);
+            load_reference_point();
+            CALL(heading_to_point(self->position(), a1, a2), 0x801104AC, 2);
+            self->heading() = v0;
+        }
+        WHEN(Life::running) {
+            BLOCK(0x801104B4, 5);
+            if (scene_running == 0) goto face;
+            BLOCK(0x801104C8, 3);
+            self->visible() = 1;
+            CALL(submit_actor(self), 0x801104D4, 2);
+            goto out;
+        face:
+            BLOCK(0x801104DC, 5);
+            load_reference_point();
+            CALL(heading_to_point(self->position(), a1, a2), 0x801104F0, 5);
+            a0 = s16(v0);
+            CALL(resident_angle_approach(a0, self->heading(), turn_step), 0x80110504, 4);
+            self->heading() = v0;
+            self->visible() = 1;
+            CALL(submit_actor(self), 0x80110514, 2);
+            CALL(animate_actor(self), 0x8011051C, 2);
+            CALL(update_jointed_model(self), 0x80110524, 2);
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8011052C, 2);
+            CALL(release_actor(self), 0x80110534);
+        }
+    out:
+        BLOCK(0x80110534, 5);
+        return frame.ret();
+    }
+}
+
+/// a0: the object. Turns toward the reference position on every running frame, scene or not.
+Answer always_facing_object(const Member& member) {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+
+    ROUTINE(0x80110548, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x8011056C, 0x80110598, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x801105A0, 7);
+            CALL(attach_jointed_model(self, member.parts, member.models, member.part_table), 0x801105BC, 2);
+            if (v0 != 0) goto out;
+            BLOCK(0x801105C4, 6);
+            self->resource() = u32(member.resource);
+            CALL(start_animation(self, member.animations, member.animation), 0x801105DC, 21);
+            set_up_extents_and_run(member);
+            load_reference_point();
+            CALL(heading_to_point(self->position(), a1, a2), 0x80110630, 2);
+            self->heading() = v0;
+        }
+        WHEN(Life::running) {
+            BLOCK(0x80110638, 6);
+            load_reference_point();
+            CALL(heading_to_point(self->position(), a1, a2), 0x80110650, 5);
+            a0 = s16(v0);
+            CALL(resident_angle_approach(a0, self->heading(), turn_step), 0x80110664, 4);
+            self->heading() = v0;
+            self->visible() = 1;
+            CALL(submit_actor(self), 0x80110674, 2);
+            CALL(animate_actor(self), 0x8011067C, 2);
+            CALL(update_jointed_model(self), 0x80110684, 2);
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8011068C, 2);
+            CALL(release_actor(self), 0x80110694);
+        }
+    out:
+        BLOCK(0x80110694, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_k::retiring_objects
+
+// Each member: parts, models word, part table, resource word, animation set and index, extents.
+BODY(stage_k, func_8010FA48,
+     retiring_objects::switching_object(
+         {15, Cell<u32>{0x800ECFD4}, 0x801177F0, Cell<u32>{0x800ECF90}, 0x8011A738, 0, {128, 256, 224, 384}}));
+BODY(stage_k, func_8010FC58,
+     retiring_objects::retiring_object(
+         {17, Cell<u32>{0x800ECFAC}, 0x801174A0, Cell<u32>{0x800ECFE4}, 0x8011AEAC, 1, {128, 256, 160, 304}}));
+BODY(stage_k, func_8010FDB4,
+     retiring_objects::retiring_object(
+         {15, Cell<u32>{0x800ECFCC}, 0x80117590, Cell<u32>{0x800ECF90}, 0x8011A738, 7, {90, 180, 128, 224}}));
+BODY(stage_k, func_8010FF10,
+     retiring_objects::facing_object(
+         {15, Cell<u32>{0x800ECFC0}, 0x80117688, Cell<u32>{0x800ECF90}, 0x8011A738, 3, {96, 192, 128, 256}}));
+BODY(stage_k, func_80110094,
+     retiring_objects::facing_object(
+         {15, Cell<u32>{0x800ECFC4}, 0x80117610, Cell<u32>{0x800ECF90}, 0x8011A738, 1, {96, 192, 128, 224}}));
+BODY(stage_k, func_80110218,
+     retiring_objects::facing_object(
+         {15, Cell<u32>{0x800ECFC8}, 0x80117700, Cell<u32>{0x800ECF90}, 0x8011A738, 0, {96, 192, 128, 208}}));
+BODY(stage_k, func_8011039C,
+     retiring_objects::facing_object_by_section(
+         {15, Cell<u32>{0x800ECFBC}, 0x80117518, Cell<u32>{0x800ECF90}, 0x8011A738, 0, {128, 256, 128, 324}}));
+BODY(stage_k, func_80110548,
+     retiring_objects::always_facing_object(
+         {15, Cell<u32>{0x800ECFD0}, 0x80117778, Cell<u32>{0x800ECF90}, 0x8011A738, 16, {96, 192, 128, 314}}));

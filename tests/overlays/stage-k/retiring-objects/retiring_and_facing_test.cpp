@@ -1,0 +1,167 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address attach = 0x800519E0, start = 0x80077C40, heading_to = 0x800782B0, approach = 0x800776F8,
+                  blend = 0x80077CFC, submit = 0x80077E7C, animate = 0x8004190C, update = 0x800518FC,
+                  release = 0x8007A624;
+constexpr Place shown = self.u8(1), life = self.u8(4), latch = self.u8(5), flags = self.u8(0x0B),
+                resource = self.u32(0x3C), heading = self.u16(0x56), extents = self.u16(0x80);
+constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164), scene_running = mem.u8(0x800BF841),
+                section = mem.u8(0x800BF871), camera_cue = mem.u8(0x800BFA55), third_cue = mem.u8(0x800BFA57);
+
+constexpr Address shared_resource = 0x800ECF90;
+
+struct Member {
+    Address routine;
+    int parts;
+    Address models_word, part_table, resource_word, animations;
+    int animation;  // outside the retiring section
+    int extent[4];
+};
+
+// The text's table of members.
+constexpr Member switching{0x8010FA48,      15,         0x800ECFD4, 0x801177F0,
+                           shared_resource, 0x8011A738, 2,          {128, 256, 224, 384}};
+constexpr Member retiring[] = {
+    {0x8010FC58, 17, 0x800ECFAC, 0x801174A0, 0x800ECFE4, 0x8011AEAC, 1, {128, 256, 160, 304}},
+    {0x8010FDB4, 15, 0x800ECFCC, 0x80117590, shared_resource, 0x8011A738, 7, {90, 180, 128, 224}},
+};
+constexpr Member by_section{0x8011039C,      15,         0x800ECFBC, 0x80117518,
+                            shared_resource, 0x8011A738, 5,          {128, 256, 128, 324}};
+constexpr Member facing[] = {
+    {0x8010FF10, 15, 0x800ECFC0, 0x80117688, shared_resource, 0x8011A738, 3, {96, 192, 128, 256}},
+    {0x80110094, 15, 0x800ECFC4, 0x80117610, shared_resource, 0x8011A738, 1, {96, 192, 128, 224}},
+    {0x80110218, 15, 0x800ECFC8, 0x80117700, shared_resource, 0x8011A738, 0, {96, 192, 128, 208}},
+    by_section,
+};
+constexpr Member always_facing{0x80110548,      15,         0x800ECFD0, 0x80117778,
+                               shared_resource, 0x8011A738, 16,         {96, 192, 128, 314}};
+
+constexpr u32 models_value = 0x80123450, resource_value = 0x80198760;
+
+const List<Member> every_member{switching, retiring[0], retiring[1], facing[0],
+                                facing[1], facing[2],   by_section,  always_facing};
+
+Values words_of(const Member& member) {
+    return {{mem.u32(member.models_word), models_value}, {mem.u32(member.resource_word), resource_value}};
+}
+
+const Values reference{{ref_x, -300}, {ref_z, 0x1234}};
+
+/// The set-up of one member, from attaching its model to its first heading; `animation` as the section makes it.
+Row set_up(const Member& member, int animation, const char* name = "set up") {
+    const int* e = member.extent;
+    Values stores{{resource, resource_value}};
+    if (member.routine == by_section.routine) {
+        stores = stores + Values{{self.u16(0x82), e[1]}, {self.u16(0x80), e[0]}};
+    } else {
+        stores = stores + Values{{self.u16(0x80), e[0]}, {self.u16(0x82), e[1]}};
+    }
+    stores =
+        stores + Values{{self.u16(0x84), e[2]}, {life, 1}, {flags, 0xC0}, {self.u16(0x86), e[3]}, {heading, 0x1234}};
+    return {.name = name,
+            .given = {{life, 0}, {flags, 0x7F}},
+            .answers = {{attach, 0}, {heading_to, 0x1234}},
+            .calls = {{attach, self, member.parts, models_value, member.part_table},
+                      {start, self, member.animations, animation},
+                      {heading_to, self + 0x2C, -300, 0x1234}},
+            .holds = only({{resource, resource_value},
+                           {extents, {e[0], e[1], e[2], e[3]}},
+                           {life, 1},
+                           {flags, 0xC0},
+                           {heading, 0x1234}}),
+            .stores = stores};
+}
+
+const Rows idle_states{
+    {"refused: again next frame", {life, 0}, {attach, 1}, {attach}, only(), any, {}},
+    {"state 2", {life, 2}, {}, {}, only()},
+    {"state 3 hands itself over", {life, 3}, {}, {{release, self}}, only()},
+    {"state 4", {life, 4}, {}, {}, only()},
+    {"state 255", {life, 255}, {}, {}, only()},
+};
+
+TEST(RetiringAndFacingObjects, SetUpAndTheStatesWithoutARule) {
+    for (const Member& member : every_member) {
+        play({"stage-k", member.routine, {self}, words_of(member) + reference}, idle_states);
+        play({"stage-k", member.routine, {self}, words_of(member) + reference + Values{section, 3}},
+             {set_up(member, member.animation)});
+    }
+}
+
+TEST(RetiringAndFacingObjects, TwoMembersTakeTheirAnimationByTheSection) {
+    for (auto [member, in_section] : {std::pair{switching, 17}, std::pair{by_section, 4}}) {
+        play({"stage-k", member.routine, {self}, words_of(member) + reference + Values{section, 4}},
+             {set_up(member, in_section, "in the retiring section")});
+    }
+}
+
+const Calls plays{{submit, self, with({shown, 1})}, {animate, self}, {update, self}};
+
+const Rows retiring_rule{
+    {"plays before the cue", {{life, 1}, {camera_cue, 1}, {scene_running, 1}}, {}, plays, only({shown, 1})},
+    {"retires on the cue, nothing else", {{life, 1}, {camera_cue, 2}}, {}, {}, only({latch, 1})},
+    {"and on a later one", {{life, 1}, {camera_cue, 200}}, {}, {}, only({latch, 1})},
+    {"dormant, whatever the cue", {{life, 1}, {latch, 1}, {camera_cue, 0}}, {}, {}, only()},
+    {"any latch value", {{life, 1}, {latch, 0x80}, {camera_cue, 0}}, {}, {}, only()},
+};
+
+TEST(RetiringAndFacingObjects, RetiringRule) {
+    for (const Member& member : retiring) {
+        play({"stage-k", member.routine, {self}, reference}, retiring_rule);
+    }
+    play({"stage-k", switching.routine, {self}, reference + Values{section, 4}}, retiring_rule);
+}
+
+TEST(RetiringAndFacingObjects, GatedRuleOutsideTheRetiringSection) {
+    play({"stage-k", switching.routine, {self}, reference + Values{section, 3}},
+         {
+             {"a scene holds it",
+              {{life, 1}, {scene_running, 1}, {third_cue, 9}},
+              {},
+              {{submit, self}},
+              only({shown, 1})},
+             {"before the cue", {{life, 1}, {third_cue, 2}, {camera_cue, 5}}, {}, plays, only({shown, 1})},
+             {"switches once on the cue",
+              {{life, 1}, {third_cue, 3}},
+              {},
+              {Call{blend, self, 0x8011A738, 17, 4}, plays},
+              only({{latch, 1}, {shown, 1}}),
+              any,
+              {{latch, 1}, {shown, 1}}},
+             {"switched already", {{life, 1}, {latch, 1}, {third_cue, 3}}, {}, plays, only({shown, 1})},
+         });
+}
+
+TEST(RetiringAndFacingObjects, FacingRule) {
+    // The target is the low half of the answer, sign-extended; the heading is read as a signed half.
+    const Answers turning{{heading_to, 0x1F800}, {approach, 0x0ABC}};
+    const Calls faces{{heading_to, self + 0x2C, -300, 0x1234}, {approach, -2048, -4096, 128}};
+    const Row turns{"turns toward the reference",
+                    {{life, 1}, {heading, 0xF000}, {camera_cue, 9}},
+                    turning,
+                    Calls{faces, plays},
+                    only({{heading, 0x0ABC}, {shown, 1}}),
+                    any,
+                    {{heading, 0x0ABC}, {shown, 1}}};
+    for (const Member& member : facing) {
+        play({"stage-k", member.routine, {self}, reference}, {turns,
+                                                              {"a scene holds it",
+                                                               {{life, 1}, {scene_running, 1}, {heading, 0xF000}},
+                                                               turning,
+                                                               {{submit, self}},
+                                                               only({shown, 1})}});
+    }
+    play({"stage-k", always_facing.routine, {self}, reference}, {turns,
+                                                                 {"no gate",
+                                                                  {{life, 1}, {scene_running, 1}, {heading, 0xF000}},
+                                                                  turning,
+                                                                  Calls{faces, plays},
+                                                                  only({{heading, 0x0ABC}, {shown, 1}})}});
+}
+
+}  // namespace
+}  // namespace test
