@@ -32,12 +32,12 @@ constexpr s16 last_aimed_point = 221;
 
 /// The phases, in the order in which they run.
 enum Phase : u8 {
-    awaiting_start,  // until the first camera cue
-    on_first_path,   // until the fourth cue
-    placing,         // at the start of the second path
-    awaiting_second, // until the fifth cue
-    aiming,          // on the second path, aiming at each point
-    on_second_path,  // to its end, where it stays
+    awaiting_start,   // until the first camera cue
+    on_first_path,    // until the fourth cue
+    placing,          // at the start of the second path
+    awaiting_second,  // until the fifth cue
+    aiming,           // on the second path, aiming at each point
+    on_second_path,   // to its end, where it stays
     phase_count,
 };
 constexpr Table<u32> phase_steps{0x801090E0};
@@ -198,11 +198,11 @@ Answer run_carrier() {
         CASE(0x8010F850, 13) {
             // It aims at the very point that it now stands on.
             at = second_path;
-            self->x() = at->x();
-            self->y() = at->y();
-            self->z() = at->z();
             a1 = s16(at->x());
+            self->x() = s16(a1);
+            self->y() = at->y();
             a2 = s16(at->z());
+            self->z() = s16(a2);
             CALL(heading_to_point(self + 0x2C, a1, a2), 0x8010F884, 5);
             self->heading() = s16(v0);
             self->phase() = u8(self->phase() + 1);
@@ -257,17 +257,20 @@ Answer run_carrier() {
         scratch_vector->z() = seat_z;
         CALL(turn_offset(self + Carrier::orientation_offset, scratch_vector, turned_seat), 0x8010F9A4, 26);
         {
-            const u16 x = u16(turned_seat->x() + self->x());
+            const u16 turned = turned_seat->x();
+            const u16 x = u16(turned + u16(self->x()));
             main_actor->x() = s16(x);
             ref_position->x() = s16(x);
         }
         {
-            const u16 y = u16(turned_seat->y() + self->y());
+            const u16 turned = turned_seat->y();
+            const u16 y = u16(turned + u16(self->y()));
             main_actor->y() = s16(y);
             ref_position->y() = s16(y);
         }
         {
-            const u16 z = u16(turned_seat->z() + self->z());
+            const u16 turned = turned_seat->z();
+            const u16 z = u16(turned + u16(self->z()));
             main_actor->z() = s16(z);
             ref_position->z() = s16(z);
         }

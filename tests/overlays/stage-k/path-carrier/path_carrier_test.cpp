@@ -22,8 +22,12 @@ constexpr Place first(s32 i) { return mem.s16(0x801164B0 + 6 * i); }
 constexpr Place second(s32 i) { return mem.s16(0x80116D98 + 6 * i); }
 
 TEST(StageKPathCarrier, SetsUpByTheSectionOnceTheModelCanBeHad) {
-    const Values given{{mem.u32(0x800ECF6C), 0x12340000}, {mem.u32(0x800ECF70), 0x56780000}, {ref_x, -300},
-                       {ref_z, 700}, {draw, 0x3F}, {x, 9}};
+    const Values given{{mem.u32(0x800ECF6C), 0x12340000},
+                       {mem.u32(0x800ECF70), 0x56780000},
+                       {ref_x, -300},
+                       {ref_z, 700},
+                       {draw, 0x3F},
+                       {x, 9}};
     const Calls attached{{attach, self, 18, 0x12340000, 0x800A43E8}};
     const Values set_up{{state, 1}, {resource, 0x56780000}, {extents, {140, 280, 136, 272}}};
     play({"stage-k", carrier, {self}, given, {aim, 0x12ABC}},
@@ -52,15 +56,16 @@ TEST(StageKPathCarrier, SetsUpByTheSectionOnceTheModelCanBeHad) {
 }
 
 TEST(StageKPathCarrier, OutsideTheCarryingSectionItOnlyAnimates) {
-    play({"stage-k", carrier, {self}, {state, 1}},
-         {
-             {"a running scene only shows it", {{scene, 1}, {section, 1}}, {}, {{submit, self}}, only({shown, 1})},
-             {"standing section", {section, 5}, {}, {{animate, self}, {submit, self}, {update, self}}, only({shown, 1})},
-             {"other sections leave +1 alone", {section, 3}, {}, {{animate, self}, {update, self}}, only()},
-             {"released", {state, 3}, {}, {{release, self}}, only()},
-             {"idle", {state, 2}, {}, {}, only()},
-             {"unknown", {state, 4}, {}, {}, only()},
-         });
+    play(
+        {"stage-k", carrier, {self}, {state, 1}},
+        {
+            {"a running scene only shows it", {{scene, 1}, {section, 1}}, {}, {{submit, self}}, only({shown, 1})},
+            {"standing section", {section, 5}, {}, {{animate, self}, {submit, self}, {update, self}}, only({shown, 1})},
+            {"other sections leave +1 alone", {section, 3}, {}, {{animate, self}, {update, self}}, only()},
+            {"released", {state, 3}, {}, {{release, self}}, only()},
+            {"idle", {state, 2}, {}, {}, only()},
+            {"unknown", {state, 4}, {}, {}, only()},
+        });
 }
 
 // The turned seat comes back in three words, of which the low halves are added with a 16-bit wrap.
@@ -70,16 +75,15 @@ const Values carrying{{state, 1},
                       {mem.u32(0x801090E0), {0x8010F750, 0x8010F7CC, 0x8010F850, 0x8010F898, 0x8010F8C0, 0x8010F910}},
                       {position, {100, 0, -200, 0, 0x7FF8}},
                       {heading, 0x0321}};
-const Calls carry_calls{{turn, self + 0x98, 0x1F8000C0, 0x1F8000A0, with({seat, {-5, -110, 0}})},
-                        {submit, self},
-                        {update, self}};
+const Calls carry_calls{
+    {turn, self + 0x98, 0x1F8000C0, 0x1F8000A0, with({seat, {-5, -110, 0}})}, {submit, self}, {update, self}};
 const Calls animated{{animate, self}};
 
 /// The main actor and the reference position on the carrier at (cx, cy, cz).
 Values carried_at(s16 cx, s16 cy, s16 cz) {
     const s16 mx = s16(cx + 3), my = s16(cy + 4), mz = s16(cz + 0x10);
-    return {{main_x, mx}, {main_y, my}, {main_z, mz}, {ref_x, mx}, {ref_y, my}, {ref_z, mz}, {main_heading, 0x0321},
-            {shown, 1}, {seat, {-5, -110, 0}}};
+    return {{main_x, mx}, {main_y, my},           {main_z, mz}, {ref_x, mx},          {ref_y, my},
+            {ref_z, mz},  {main_heading, 0x0321}, {shown, 1},   {seat, {-5, -110, 0}}};
 }
 
 TEST(StageKPathCarrier, CarriesTheMainActorOnItself) {
@@ -98,19 +102,31 @@ TEST(StageKPathCarrier, CarriesTheMainActorOnItself) {
                          {ref_z, s16(0x8008)},
                          {main_heading, 0x0321},
                          {shown, 1}}},
-             {"past the last phase it still carries", {phase, 6}, {}, animated + carry_calls,
+             {"past the last phase it still carries",
+              {phase, 6},
+              {},
+              animated + carry_calls,
               only(carried_at(100, -200, 0x7FF8))},
          });
 }
 
 TEST(StageKPathCarrier, FollowsItsTwoPathsInPhases) {
-    const Values points{{first(5), {11, 12, 13}}, {first(379), {21, 22, 23}}, {second(0), {31, 32, 33}},
-                        {second(221), {41, 42, 43}}, {second(239), {51, 52, 53}}};
+    const Values points{{first(5), {11, 12, 13}},
+                        {first(379), {21, 22, 23}},
+                        {second(0), {31, 32, 33}},
+                        {second(221), {41, 42, 43}},
+                        {second(239), {51, 52, 53}}};
     play({"stage-k", carrier, {self}, carrying + points, {{turn, turned_seat}, {aim, 0x10777}}},
          {
-             {"the first cue starts the first path", {{phase, 0}, {cue, 1}, {point, 5}}, {}, animated + carry_calls,
+             {"the first cue starts the first path",
+              {{phase, 0}, {cue, 1}, {point, 5}},
+              {},
+              animated + carry_calls,
               only(carried_at(11, 12, 13) + Values{{phase, 1}, {x, 11}, {y, 12}, {z, 13}, {point, 6}})},
-             {"on the first path", {{phase, 1}, {cue, 1}, {point, 5}}, {}, animated + carry_calls,
+             {"on the first path",
+              {{phase, 1}, {cue, 1}, {point, 5}},
+              {},
+              animated + carry_calls,
               only(carried_at(11, 12, 13) + Values{{x, 11}, {y, 12}, {z, 13}, {point, 6}})},
              {.name = "its last point rests the index, and the fourth cue rewinds it",
               .given = {{phase, 1}, {cue, 4}, {point, 379}},
@@ -132,18 +148,44 @@ TEST(StageKPathCarrier, FollowsItsTwoPathsInPhases) {
                          {ref_z, 39},
                          {main_heading, 0x0321},
                          {shown, 1}}},
-             {"an ended path stays put, but the cue still counts", {{phase, 1}, {cue, 4}, {point, -1}}, {}, animated + carry_calls,
+             {"an ended path stays put, but the cue still counts",
+              {{phase, 1}, {cue, 4}, {point, -1}},
+              {},
+              animated + carry_calls,
               only(carried_at(100, -200, 0x7FF8) + Values{{phase, 2}, {point, 0}})},
              // It aims at the point that it has just been put on.
-             {"put at the second path's start", {{phase, 2}, {point, 7}}, {},
+             {"put at the second path's start",
+              {{phase, 2}, {point, 7}},
+              {},
               animated + Calls{{aim, self + 0x2C, 31, 33}} + carry_calls,
-              only(carried_at(31, 32, 33) + Values{{phase, 3}, {x, 31}, {y, 32}, {z, 33}, {heading, 0x0777}, {main_heading, 0x0777}})},
-             {"waiting for the fifth cue", {{phase, 3}, {cue, 4}}, {}, animated + carry_calls, only(carried_at(100, -200, 0x7FF8))},
-             {"the fifth cue", {{phase, 3}, {cue, 5}}, {}, animated + carry_calls, only(carried_at(100, -200, 0x7FF8) + Values{phase, 4})},
-             {"aiming up to point 221, which is still applied", {{phase, 4}, {point, 221}}, {},
+              only(carried_at(31, 32, 33)
+                   + Values{{phase, 3}, {x, 31}, {y, 32}, {z, 33}, {heading, 0x0777}, {main_heading, 0x0777}})},
+             {"waiting for the fifth cue",
+              {{phase, 3}, {cue, 4}},
+              {},
+              animated + carry_calls,
+              only(carried_at(100, -200, 0x7FF8))},
+             {"the fifth cue",
+              {{phase, 3}, {cue, 5}},
+              {},
+              animated + carry_calls,
+              only(carried_at(100, -200, 0x7FF8) + Values{phase, 4})},
+             {"aiming up to point 221, which is still applied",
+              {{phase, 4}, {point, 221}},
+              {},
               animated + Calls{{aim, self + 0x2C, 41, 43}} + carry_calls,
-              only(carried_at(41, 42, 43) + Values{{phase, 5}, {x, 41}, {y, 42}, {z, 43}, {point, 222}, {heading, 0x0777}, {main_heading, 0x0777}})},
-             {"the end of the second path", {{phase, 5}, {point, 239}}, {}, animated + carry_calls,
+              only(carried_at(41, 42, 43)
+                   + Values{{phase, 5},
+                            {x, 41},
+                            {y, 42},
+                            {z, 43},
+                            {point, 222},
+                            {heading, 0x0777},
+                            {main_heading, 0x0777}})},
+             {"the end of the second path",
+              {{phase, 5}, {point, 239}},
+              {},
+              animated + carry_calls,
               only(carried_at(51, 52, 53) + Values{{x, 51}, {y, 52}, {z, 53}, {point, -1}})},
          });
 }
