@@ -90,7 +90,7 @@ bool past_end(s32 points) { return s32(self->next_point()) >= points; }
 /// a0: the carrier. Its behaviour, once a frame.
 Answer run_carrier() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int state{s0}, section{v1}, phase{v1};
+    constexpr Int state{s0}, section{v1}, phase{v1}, aimed_point{s1};
 
     ROUTINE(0x8010F56C, 10) {
         frame.open();
@@ -218,13 +218,13 @@ Answer run_carrier() {
             goto carry;
         }
         CASE(0x8010F8C0, 11) {
-            point = self->next_point();
-            at = second_path + u32(s32(point) * PathPoint::size);
+            aimed_point = self->next_point();
+            at = second_path + u32(s32(aimed_point) * PathPoint::size);
             a1 = s16(at->x());
             a2 = s16(at->z());
             CALL(heading_to_point(self + 0x2C, a1, a2), 0x8010F8EC, 5);
             self->heading() = s16(v0);
-            if (self->next_point() < last_aimed_point) goto follow_second_path;
+            if (s32(aimed_point) < last_aimed_point) goto follow_second_path;
             BLOCK(0x8010F900, 4);
             self->phase() = u8(self->phase() + 1);
         }

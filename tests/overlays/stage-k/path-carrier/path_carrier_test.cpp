@@ -170,6 +170,12 @@ TEST(StageKPathCarrier, FollowsItsTwoPathsInPhases) {
               {},
               animated + carry_calls,
               only(carried_at(100, -200, 0x7FF8) + Values{phase, 4})},
+             {"aiming below point 221",
+              {{phase, 4}, {point, 220}, {second(220), {61, 62, 63}}},
+              {},
+              animated + Calls{{aim, self + 0x2C, 61, 63}} + carry_calls,
+              only(carried_at(61, 62, 63)
+                   + Values{{x, 61}, {y, 62}, {z, 63}, {point, 221}, {heading, 0x0777}, {main_heading, 0x0777}})},
              {"aiming up to point 221, which is still applied",
               {{phase, 4}, {point, 221}},
               {},
