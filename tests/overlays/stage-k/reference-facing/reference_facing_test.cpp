@@ -43,6 +43,7 @@ TEST(StageKReferenceFacing, SetsUpOnceTheModelCanBeHadAndFacesTheReference) {
 
 TEST(StageKReferenceFacing, InTheScriptSectionItRunsTheScriptAndSendsTheGameOn) {
     const Calls shown_calls{{submit, self}, {animate, self}, {update, self}};
+    const Values sent_on{{mem.u8(0x800BF80F), 2}, {mem.u8(0x800BF839), 3}, {mem.u16(0x800BF83A), 5381}, {state, 3}};
     play(
         {"stage-k", run, {self}, {{state, 1}, {section, 4}}},
         {
@@ -56,16 +57,8 @@ TEST(StageKReferenceFacing, InTheScriptSectionItRunsTheScriptAndSendsTheGameOn) 
             {.name = "script ended: the exit is taken, the object retires and is still drawn this frame",
              .given = {{camera_cue, 9}, {script_status, 255}},
              .calls = Calls{{step_script, self}} + shown_calls,
-             .stores = {{shown, 1},
-                        {mem.u8(0x800BF80F), 2},
-                        {mem.u8(0x800BF839), 3},
-                        {mem.u16(0x800BF83A), 5381},
-                        {state, 3}}},
-            {"ended while hidden",
-             {script_status, 255},
-             {},
-             {{step_script, self}},
-             only({{state, 3}, {mem.u8(0x800BF80F), 2}, {mem.u8(0x800BF839), 3}, {mem.u16(0x800BF83A), 5381}})},
+             .stores = Values{shown, 1} + sent_on},
+            {"ended while hidden", {script_status, 255}, {}, {{step_script, self}}, only(sent_on)},
             {"a nonzero step skips the script", {{step, 1}, {shown, 1}, {script_status, 255}}, {}, shown_calls, only()},
             {"other sections do nothing", {{section, 3}, {shown, 1}}, {}, {}, only()},
         });
