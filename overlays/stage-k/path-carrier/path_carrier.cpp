@@ -1,0 +1,302 @@
+// The path carrier: in the first section of the area it follows two fixed paths in phases that the camera cues pace,
+// carrying the main actor on itself; in another it stands facing the reference position.
+#include "game/compare_tree.h"
+#include "game/game.h"
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "game/stage_k_routines.h"
+
+namespace stage_k::path_carrier {
+namespace {
+
+struct Carrier : Actor {
+    FIELD(u8, phase, 0x05)
+    /// The next point of the path that it follows; -1 once the path has ended.
+    FIELD(s16, next_point, 0x42)
+    /// The start of what the offset turn reads.
+    static constexpr u32 orientation_offset = 0x98;
+};
+
+/// A point of a path in overlay data.
+struct PathPoint : Record {
+    static constexpr u32 size = 6;
+    FIELD(u16, x, 0)
+    FIELD(u16, y, 2)
+    FIELD(u16, z, 4)
+};
+constexpr Address first_path = 0x801164B0, second_path = 0x80116D98;
+constexpr s32 first_path_points = 380, second_path_points = 240;
+constexpr s16 path_ended = -1;
+/// On the second path it aims at each next point up to this one, then only follows.
+constexpr s16 last_aimed_point = 221;
+
+/// The phases, in the order in which they run.
+enum Phase : u8 {
+    awaiting_start,   // until the first camera cue
+    on_first_path,    // until the fourth cue
+    placing,          // at the start of the second path
+    awaiting_second,  // until the fifth cue
+    aiming,           // on the second path, aiming at each point
+    on_second_path,   // to its end, where it stays
+    phase_count,
+};
+constexpr Table<u32> phase_steps{0x801090E0};
+constexpr u8 start_cue = 1, leave_first_path_cue = 4, second_path_cue = 5;
+
+/// The sections of the area in which it carries, and in which it stands.
+constexpr u8 carrying_section = 1, standing_section = 5;
+
+constexpr s32 model_parts = 18;
+constexpr Cell<u32> jointed_models = resource_ptr_table[5], own_resource = resource_ptr_table[6];
+constexpr Address part_table = 0x800A43E8, animations = 0x8001B354;
+constexpr s32 carrying_animation = 3, standing_animation = 5;
+constexpr s16 reach = 140, width = 280, top = 136, height = 272;
+constexpr s16 start_x = 80, start_y = 0, start_z = -80;
+constexpr u8 kept_draw_bit = 0x80, standing_draw_type = 0x40;
+/// The main actor's state while it is carried.
+constexpr s32 carried_pose = 228;
+
+/// Where the main actor sits on it, before the carrier's turn.
+constexpr s16 seat_x = -5, seat_y = -110, seat_z = 0;
+
+/// (matrix, s16 vector, s32 result): turns the vector by the matrix.
+constexpr Routine turn_offset = resident_80084470;
+
+/// The seat as the turn leaves it, in three words of which only the low halves count.
+struct TurnedSeat : Record {
+    FIELD(u16, x, 0)
+    FIELD(u16, y, 4)
+    FIELD(u16, z, 8)
+};
+constexpr Ptr<TurnedSeat> turned_seat{0x1F8000A0};
+
+constexpr Ref<Carrier> self{s2};
+constexpr Ref<PathPoint> at{t0};
+constexpr Int point{v1};
+
+/// Puts the carrier on the point of the path that `point` numbers, and moves the index on (before z, as the game
+/// stores them).
+void place_on_point(Address path) {
+    at = path + u32(s32(point) * PathPoint::size);
+    self->x() = at->x();
+    self->y() = at->y();
+    self->next_point() = s16(point + 1);
+    self->z() = at->z();
+}
+
+/// The index read back, as the end test reads it.
+bool past_end(s32 points) { return s32(self->next_point()) >= points; }
+
+/// a0: the carrier. Its behaviour, once a frame.
+Answer run_carrier() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Int state{s0}, section{v1}, phase{v1}, aimed_point{s1};
+
+    ROUTINE(0x8010F56C, 10) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        if (state == Life::running) goto run;
+        RUN(0x8010F594, 0x8010F5C0, section::pass_tree_of_four(state));
+        SELECT(state)
+        WHEN(Life::set_up) goto set_up;
+        WHEN(Life::released) goto release;
+        else goto leave;
+
+        // Retried every frame until the model's parts can be had.
+    set_up:
+        BLOCK(0x8010F5C8, 7);
+        CALL(attach_jointed_model(self, model_parts, jointed_models, part_table), 0x8010F5E4, 2);
+        if (v0 != 0) goto leave;
+        BLOCK(0x8010F5EC, 17);
+        self->reach() = reach;
+        self->width() = width;
+        self->top() = top;
+        self->height() = height;
+        self->resource() = own_resource;
+        self->main_state() = u8(state + 1);
+        section = area_section;
+        if (section == carrying_section) goto set_up_carrying;
+        BLOCK(0x8010F630, 2);
+        if (section == standing_section) goto set_up_standing;
+        BLOCK(0x8010F638, 2);
+        goto leave;
+
+    set_up_carrying:
+        BLOCK(0x8010F640, 6);
+        self->next_point() = 0;
+        CALL(start_animation(self, animations, carrying_animation), 0x8010F658, 5);
+        CALL(resident_object_change_state(main_actor, carried_pose, 0), 0x8010F66C, 8);
+        self->x() = start_x;
+        self->z() = start_z;
+        self->y() = start_y;
+        anchor_actor_ptr = self;
+        goto leave;
+
+    set_up_standing:
+        BLOCK(0x8010F68C, 4);
+        CALL(start_animation(self, animations, standing_animation), 0x8010F69C, 6);
+        a1 = ref_position->x();
+        a2 = ref_position->z();
+        CALL(heading_to_point(self + 0x2C, a1, a2), 0x8010F6B4, 6);
+        self->heading() = s16(v0);
+        self->draw_type() = u8((self->draw_type() & kept_draw_bit) | standing_draw_type);
+        goto leave;
+
+    run:
+        BLOCK(0x8010F6CC, 5);
+        if (scene_running == 0) goto animate;
+        BLOCK(0x8010F6E0, 3);
+        self->visible() = 1;
+        CALL(submit_actor(self), 0x8010F6EC, 2);
+        goto leave;
+
+    animate:
+        BLOCK(0x8010F6F4, 2);
+        CALL(animate_actor(self), 0x8010F6FC, 5);
+        section = area_section;
+        if (section == carrying_section) goto carrying;
+        BLOCK(0x8010F710, 2);
+        if (section != standing_section) goto update_model;
+        BLOCK(0x8010F718, 2);
+        v0 = 1;
+        goto mark_shown;
+
+    carrying:
+        BLOCK(0x8010F720, 5);
+        phase = self->phase();
+        if (word(phase) >= phase_count) goto beyond_phases;
+        BLOCK(0x8010F734, 7);
+        JUMP(phase_steps[phase])
+        CASE(0x8010F750, 5) {
+            if (camera_cue != start_cue) goto carry;
+            BLOCK(0x8010F764, 8);
+            self->phase() = u8(self->phase() + 1);
+            point = self->next_point();
+            if (point == path_ended) goto carry;
+            BLOCK(0x8010F784, 18);
+            place_on_point(first_path);
+            if (past_end(first_path_points)) goto path_ended_store;
+            goto carry;
+        }
+        CASE(0x8010F7CC, 5) {
+            point = self->next_point();
+            if (point == path_ended) goto leave_first_path;
+            BLOCK(0x8010F7E0, 19);
+            place_on_point(first_path);
+            if (!past_end(first_path_points)) goto leave_first_path;
+            BLOCK(0x8010F82C, 1);
+            self->next_point() = path_ended;
+        leave_first_path:
+            JOIN(0x8010F830, 5);
+            if (camera_cue != leave_first_path_cue) goto carry;
+            BLOCK(0x8010F844, 3);
+            self->next_point() = 0;
+            self->phase() = u8(self->phase() + 1);
+            goto carry;
+        }
+        CASE(0x8010F850, 13) {
+            // It aims at the very point that it now stands on.
+            at = second_path;
+            a1 = s16(at->x());
+            self->x() = s16(a1);
+            self->y() = at->y();
+            a2 = s16(at->z());
+            self->z() = s16(a2);
+            CALL(heading_to_point(self + 0x2C, a1, a2), 0x8010F884, 5);
+            self->heading() = s16(v0);
+            self->phase() = u8(self->phase() + 1);
+            goto carry;
+        }
+        CASE(0x8010F898, 5) {
+            if (camera_cue == second_path_cue) goto start_second_path;
+            BLOCK(0x8010F8AC, 1);
+            goto carry;
+        start_second_path:
+            BLOCK(0x8010F8B0, 4);
+            self->phase() = u8(self->phase() + 1);
+            goto carry;
+        }
+        CASE(0x8010F8C0, 11) {
+            aimed_point = self->next_point();
+            at = second_path + u32(s32(aimed_point) * PathPoint::size);
+            a1 = s16(at->x());
+            a2 = s16(at->z());
+            CALL(heading_to_point(self + 0x2C, a1, a2), 0x8010F8EC, 5);
+            self->heading() = s16(v0);
+            if (s32(aimed_point) < last_aimed_point) goto follow_second_path;
+            BLOCK(0x8010F900, 4);
+            self->phase() = u8(self->phase() + 1);
+        }
+        ALSO(0x8010F910);
+        END_JUMP_WITH_WORD
+
+    follow_second_path:
+        JOIN(0x8010F910, 5);
+        point = self->next_point();
+        if (point == path_ended) goto carry;
+        BLOCK(0x8010F924, 17);
+        place_on_point(second_path);
+        if (past_end(second_path_points)) goto path_ended_store;
+        BLOCK(0x8010F968, 2);
+        goto carry;
+
+    beyond_phases:
+        BLOCK(0x8010F970, 1);
+        goto carry;
+
+    path_ended_store:
+        BLOCK(0x8010F974, 1);
+        self->next_point() = path_ended;
+
+        // The main actor and the reference position take the carrier's position and the turned seat, and its heading.
+    carry:
+        JOIN(0x8010F978, 11);
+        scratch_vector->x() = seat_x;
+        scratch_vector->y() = seat_y;
+        scratch_vector->z() = seat_z;
+        CALL(turn_offset(self + Carrier::orientation_offset, scratch_vector, turned_seat), 0x8010F9A4, 26);
+        {
+            const u16 turned = turned_seat->x();
+            const u16 x = u16(turned + u16(self->x()));
+            main_actor->x() = s16(x);
+            ref_position->x() = s16(x);
+        }
+        {
+            const u16 turned = turned_seat->y();
+            const u16 y = u16(turned + u16(self->y()));
+            main_actor->y() = s16(y);
+            ref_position->y() = s16(y);
+        }
+        {
+            const u16 turned = turned_seat->z();
+            const u16 z = u16(turned + u16(self->z()));
+            main_actor->z() = s16(z);
+            ref_position->z() = s16(z);
+        }
+        main_actor->heading() = self->heading();
+        v0 = 1;
+    mark_shown:
+        JOIN(0x8010FA0C, 1);
+        self->visible() = u8(v0);
+        JOIN(0x8010FA10, 2);
+        CALL(submit_actor(self), 0x8010FA18);
+    update_model:
+        BLOCK(0x8010FA18, 2);
+        CALL(update_jointed_model(self), 0x8010FA20, 2);
+        goto leave;
+
+    release:
+        BLOCK(0x8010FA28, 2);
+        CALL(release_actor(self), 0x8010FA30);
+
+    leave:
+        BLOCK(0x8010FA30, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_k::path_carrier
+
+BODY(stage_k, func_8010F56C, stage_k::path_carrier::run_carrier());

@@ -1,0 +1,205 @@
+// An object that faces the reference position. In one section of the area it plays a state table and, once that has
+// run out, sends the game on to another area; in another it turns toward the reference position a little each frame
+// and takes two motion cues from the scene.
+#include "game/compare_tree.h"
+#include "game/game.h"
+#include "game/progress.h"
+
+namespace stage_k::reference_facing {
+namespace {
+
+struct FacingObject : Actor {
+    /// 0, then 1 and 2 as the scene's second and third cues come; in the script section, 0 while the script runs.
+    FIELD(u8, cue_step, 0x05)
+};
+
+/// The sections of the area in which it does anything once set up.
+constexpr u8 script_section = 4, turning_section = 5;
+
+constexpr s32 model_parts = 17;
+constexpr Cell<u32> jointed_models = resource_ptr_table[20], own_resource = resource_ptr_table[36];
+constexpr Address part_table = 0x801173B0, state_table = 0x8011AC80, script = 0x801163F8;
+constexpr s16 reach = 96, width = 192, top = 160, height = 336;
+constexpr u8 kept_draw_bits = 0xC0, facing_draw_type = 0x80;
+/// The main actor turns its back to it while the script plays.
+constexpr s16 half_turn = 2048;
+constexpr s16 turn_step = 128;
+
+/// The camera cue from which the script section shows the object.
+constexpr u8 shown_from_cue = 2;
+/// Where the game goes once the script has run out: the screen changes and the exit leads to area 0x15, section 5.
+constexpr u8 change_screen = 2, exit_manner = 3;
+constexpr u16 next_destination = 5381;
+
+enum CueStep : u8 { awaiting_second_cue, awaiting_third_cue, cued };
+
+constexpr Routine turn_toward_reference_at{0x8010F250};
+
+/// a0: the object. Turns toward the reference position, a step of the scene's motion cues at a time.
+Answer turn_toward_reference() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<FacingObject> self{s0};
+    constexpr Int step{v1};
+
+    STORES(0x8010F25C, 0x8010F268, 0x8010F274, 0x8010F2B4, 0x8010F2D8, 0x8010F31C, 0x8010F328);
+    ROUTINE(0x8010F250, 7) {
+        v0 = scene_running;
+        frame.open();
+        self = a0;
+        if (v0 == 0) goto steps;
+        BLOCK(0x8010F26C, 3);
+        self->visible() = 1;
+        CALL(submit_actor(self), 0x8010F278, 2);
+        goto leave;
+
+    steps:
+        BLOCK(0x8010F280, 4);
+        step = self->cue_step();
+        if (step == awaiting_second_cue) goto second_cue;
+        BLOCK(0x8010F290, 2);
+        if (step == awaiting_third_cue) goto third_cue;
+        BLOCK(0x8010F298, 2);
+        goto turn;
+
+    second_cue:
+        BLOCK(0x8010F2A0, 5);
+        if (second_scene_cue == 0) goto turn;
+        BLOCK(0x8010F2B4, 4);
+        self->cue_step() = awaiting_third_cue;
+        a1 = 1;
+        goto set_motion;
+
+    third_cue:
+        BLOCK(0x8010F2C4, 5);
+        if (third_scene_cue == 0) goto turn;
+        BLOCK(0x8010F2D8, 3);
+        self->cue_step() = cued;
+        a1 = 0;
+    set_motion:
+        JOIN(0x8010F2E4, 2);
+        CALL(set_actor_motion(self, a1, 4), 0x8010F2EC, 1);
+
+    turn:
+        JOIN(0x8010F2F0, 5);
+        a1 = ref_position->x();
+        a2 = ref_position->z();
+        CALL(heading_to_point(self + 0x2C, a1, a2), 0x8010F304, 5);
+        a0 = s16(v0);
+        a1 = self->heading();
+        CALL(resident_angle_approach(a0, a1, turn_step), 0x8010F318, 5);
+        self->heading() = s16(v0);
+        self->visible() = 1;
+        CALL(submit_actor(self), 0x8010F32C, 2);
+        CALL(animate_actor(self), 0x8010F334, 2);
+        CALL(update_jointed_model(self), 0x8010F33C);
+
+    leave:
+        BLOCK(0x8010F33C, 4);
+        return frame.ret();
+    }
+}
+
+/// a0: the object. Its behaviour, once a frame.
+Answer face_reference() {
+    constexpr Frame frame{32, 16, s0, ra, s1};
+    constexpr Ref<FacingObject> self{s0};
+    constexpr Int resources{s1}, state{v1}, section{v0};
+
+    STORES(0x8010F350, 0x8010F358, 0x8010F35C, 0x8010F3E4, 0x8010F3FC, 0x8010F404, 0x8010F40C, 0x8010F414, 0x8010F420,
+           0x8010F42C, 0x8010F45C, 0x8010F464, 0x8010F484, 0x8010F4C4, 0x8010F4FC, 0x8010F504, 0x8010F508, 0x8010F50C);
+    ROUTINE(0x8010F34C, 9) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        if (state == Life::running) goto run;
+        RUN(0x8010F370, 0x8010F39C, section::pass_tree_of_four(state));
+        SELECT(state)
+        WHEN(Life::set_up) goto set_up;
+        WHEN(Life::released) goto release;
+        else goto leave;
+
+        // Retried every frame until the model's parts can be had.
+    set_up:
+        BLOCK(0x8010F3A4, 7);
+        resources = resource_ptr_table.address;
+        CALL(attach_jointed_model(self, model_parts, jointed_models, part_table), 0x8010F3C0, 2);
+        if (v0 != 0) goto leave;
+        BLOCK(0x8010F3C8, 8);
+        self->main_state() = u8(self->main_state() + 1);
+        CALL(resident_object_set_state_table(self, state_table, common_idle_script), 0x8010F3E8, 6);
+        self->resource() = own_resource;
+        CALL(set_actor_motion(self, 0, 0), 0x8010F400, 17);
+        self->reach() = reach;
+        self->width() = width;
+        self->top() = top;
+        self->height() = height;
+        self->draw_type() = u8((self->draw_type() & kept_draw_bits) | facing_draw_type);
+        if (area_section != script_section) goto face;
+        BLOCK(0x8010F444, 7);
+        main_actor->heading() = half_turn;
+        CALL(start_actor_script(self, script), 0x8010F460, 3);
+        self->script_status() = ScriptStatus::playing;
+    face:
+        JOIN(0x8010F46C, 5);
+        a1 = ref_position->x();
+        a2 = ref_position->z();
+        CALL(heading_to_point(self + 0x2C, a1, a2), 0x8010F480, 2);
+        self->heading() = s16(v0);
+        goto leave;
+
+        // The section is read afresh each frame, whatever it was at the set-up.
+    run:
+        BLOCK(0x8010F488, 6);
+        a1 = area_number.address;
+        section = area_section;
+        if (section == turning_section) goto turning;
+        BLOCK(0x8010F4A0, 2);
+        if (section == script_section) goto scripted;
+        BLOCK(0x8010F4A8, 2);
+        goto leave;
+
+    scripted:
+        BLOCK(0x8010F4B0, 5);
+        if (camera_cue >= shown_from_cue) {
+            BLOCK(0x8010F4C4, 1);
+            self->visible() = u8(state);
+        }
+        BLOCK(0x8010F4C8, 4);
+        if (self->cue_step() != 0) goto show;
+        BLOCK(0x8010F4D8, 2);
+        CALL(run_script(self, a1), 0x8010F4E0, 4);
+        if (self->script_status() != ScriptStatus::finished) goto show;
+        BLOCK(0x8010F4F0, 8);
+        transition_state = change_screen;
+        exit_request = exit_manner;
+        exit_destination = next_destination;
+        self->main_state() = Life::released;
+    show:
+        JOIN(0x8010F510, 4);
+        if (self->visible() == 0) goto leave;
+        BLOCK(0x8010F520, 2);
+        CALL(submit_actor(self), 0x8010F528, 2);
+        CALL(animate_actor(self), 0x8010F530, 2);
+        CALL(update_jointed_model(self), 0x8010F538, 2);
+        goto leave;
+
+    turning:
+        BLOCK(0x8010F540, 2);
+        CALL(turn_toward_reference_at(self), 0x8010F548, 2);
+        goto leave;
+
+    release:
+        BLOCK(0x8010F550, 2);
+        CALL(release_actor(self), 0x8010F558);
+
+    leave:
+        BLOCK(0x8010F558, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_k::reference_facing
+
+BODY(stage_k, func_8010F250, stage_k::reference_facing::turn_toward_reference());
+BODY(stage_k, func_8010F34C, stage_k::reference_facing::face_reference());

@@ -1,0 +1,205 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), main_actor{0x800E7E80};
+constexpr Address carrier = 0x8010F56C;
+constexpr Address attach = 0x800519E0, animation = 0x80077C40, change_state = 0x80054D14, aim = 0x800782B0,
+                  turn = 0x80084470, submit = 0x80077E7C, animate = 0x8004190C, update = 0x800518FC,
+                  release = 0x8007A624;
+constexpr Place shown = self.u8(1), state = self.u8(4), phase = self.u8(5), draw = self.u8(0x0B),
+                position = self.s16(0x2E), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
+                resource = self.u32(0x3C), point = self.s16(0x42), heading = self.u16(0x56), extents = self.u16(0x80);
+constexpr Place section = mem.u8(0x800BF871), scene = mem.u8(0x800BF841), cue = mem.u8(0x800BFA55);
+constexpr Place ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162), ref_z = mem.s16(0x1F800164),
+                anchor = mem.u32(0x1F800248), seat = mem.s16(0x1F8000C0);
+constexpr Place main_x = main_actor.s16(0x2E), main_y = main_actor.s16(0x32), main_z = main_actor.s16(0x36),
+                main_heading = main_actor.u16(0x56);
+
+/// The point i of the first path and of the second.
+constexpr Place first(s32 i) { return mem.s16(0x801164B0 + 6 * i); }
+constexpr Place second(s32 i) { return mem.s16(0x80116D98 + 6 * i); }
+
+TEST(StageKPathCarrier, SetsUpByTheSectionOnceTheModelCanBeHad) {
+    const Values given{{mem.u32(0x800ECF6C), 0x12340000},
+                       {mem.u32(0x800ECF70), 0x56780000},
+                       {ref_x, -300},
+                       {ref_z, 700},
+                       {draw, 0x3F},
+                       {x, 9}};
+    const Calls attached{{attach, self, 18, 0x12340000, 0x800A43E8}};
+    const Values set_up{{state, 1}, {resource, 0x56780000}, {extents, {140, 280, 136, 272}}};
+    play({"stage-k", carrier, {self}, given, {aim, 0x12ABC}},
+         {
+             {"no parts yet", {section, 1}, {attach, 1}, attached, only()},
+             {.name = "carrying section: at the path's start, with the main actor put in its carried state",
+              .given = {section, 1},
+              .calls = attached + Calls{{animation, self, 0x8001B354, 3}, {change_state, main_actor, 228, 0}},
+              .holds = only(set_up + Values{{point, 0}, {x, 80}, {y, 0}, {z, -80}, {anchor, self}}),
+              .stores = {{extents, {140, 280, 136, 272}},
+                         {resource, 0x56780000},
+                         {state, 1},
+                         {point, 0},
+                         {x, 80},
+                         {z, -80},
+                         {y, 0},
+                         {anchor, self}}},
+             {"standing section: facing the reference",
+              {section, 5},
+              {},
+              attached + Calls{{animation, self, 0x8001B354, 5}, {aim, self + 0x2C, -300, 700}},
+              only(set_up + Values{{heading, 0x2ABC}, {draw, 0x40}})},
+             {.name = "bit 7 of the draw byte stays", .given = {{section, 5}, {draw, 0xBF}}, .holds = {draw, 0xC0}},
+             {"any other section", {section, 2}, {}, attached, only(set_up)},
+         });
+}
+
+TEST(StageKPathCarrier, OutsideTheCarryingSectionItOnlyAnimates) {
+    play(
+        {"stage-k", carrier, {self}, {state, 1}},
+        {
+            {"a running scene only shows it", {{scene, 1}, {section, 1}}, {}, {{submit, self}}, only({shown, 1})},
+            {"standing section", {section, 5}, {}, {{animate, self}, {submit, self}, {update, self}}, only({shown, 1})},
+            {"other sections leave +1 alone", {section, 3}, {}, {{animate, self}, {update, self}}, only()},
+            {"released", {state, 3}, {}, {{release, self}}, only()},
+            {"idle", {state, 2}, {}, {}, only()},
+            {"unknown", {state, 4}, {}, {}, only()},
+        });
+}
+
+// The turned seat comes back in three words, of which the low halves are added with a 16-bit wrap.
+const auto turned_seat = sets({mem.u32(0x1F8000A0), {0x00010003, 0xFFFF0004, 0x7FFF0010}}, 0);
+const Values carrying{{state, 1},
+                      {section, 1},
+                      {mem.u32(0x801090E0), {0x8010F750, 0x8010F7CC, 0x8010F850, 0x8010F898, 0x8010F8C0, 0x8010F910}},
+                      {position, {100, 0, -200, 0, 0x7FF8}},
+                      {heading, 0x0321}};
+const Calls carry_calls{
+    {turn, self + 0x98, 0x1F8000C0, 0x1F8000A0, with({seat, {-5, -110, 0}})}, {submit, self}, {update, self}};
+const Calls animated{{animate, self}};
+
+/// The main actor and the reference position on the carrier at (cx, cy, cz).
+Values carried_at(s16 cx, s16 cy, s16 cz) {
+    const s16 mx = s16(cx + 3), my = s16(cy + 4), mz = s16(cz + 0x10);
+    return {{main_x, mx}, {main_y, my},           {main_z, mz}, {ref_x, mx},          {ref_y, my},
+            {ref_z, mz},  {main_heading, 0x0321}, {shown, 1},   {seat, {-5, -110, 0}}};
+}
+
+TEST(StageKPathCarrier, CarriesTheMainActorOnItself) {
+    play({"stage-k", carrier, {self}, carrying, {turn, turned_seat}},
+         {
+             {.name = "waiting for the first cue, it still carries",
+              .given = {{phase, 0}, {cue, 0}},
+              .calls = animated + carry_calls,
+              .holds = only(carried_at(100, -200, 0x7FF8)),
+              .stores = {{seat, {-5, -110, 0}},
+                         {main_x, 103},
+                         {ref_x, 103},
+                         {main_y, -196},
+                         {ref_y, -196},
+                         {main_z, s16(0x8008)},
+                         {ref_z, s16(0x8008)},
+                         {main_heading, 0x0321},
+                         {shown, 1}}},
+             {"past the last phase it still carries",
+              {phase, 6},
+              {},
+              animated + carry_calls,
+              only(carried_at(100, -200, 0x7FF8))},
+         });
+}
+
+TEST(StageKPathCarrier, FollowsItsTwoPathsInPhases) {
+    const Values points{{first(5), {11, 12, 13}},
+                        {first(379), {21, 22, 23}},
+                        {second(0), {31, 32, 33}},
+                        {second(221), {41, 42, 43}},
+                        {second(239), {51, 52, 53}}};
+    play({"stage-k", carrier, {self}, carrying + points, {{turn, turned_seat}, {aim, 0x10777}}},
+         {
+             {"the first cue starts the first path",
+              {{phase, 0}, {cue, 1}, {point, 5}},
+              {},
+              animated + carry_calls,
+              only(carried_at(11, 12, 13) + Values{{phase, 1}, {x, 11}, {y, 12}, {z, 13}, {point, 6}})},
+             {"on the first path",
+              {{phase, 1}, {cue, 1}, {point, 5}},
+              {},
+              animated + carry_calls,
+              only(carried_at(11, 12, 13) + Values{{x, 11}, {y, 12}, {z, 13}, {point, 6}})},
+             {.name = "its last point rests the index, and the fourth cue rewinds it",
+              .given = {{phase, 1}, {cue, 4}, {point, 379}},
+              .calls = animated + carry_calls,
+              .holds = only(carried_at(21, 22, 23) + Values{{phase, 2}, {x, 21}, {y, 22}, {z, 23}, {point, 0}}),
+              .stores = {{x, 21},
+                         {y, 22},
+                         {point, 380},
+                         {z, 23},
+                         {point, -1},
+                         {point, 0},
+                         {phase, 2},
+                         {seat, {-5, -110, 0}},
+                         {main_x, 24},
+                         {ref_x, 24},
+                         {main_y, 26},
+                         {ref_y, 26},
+                         {main_z, 39},
+                         {ref_z, 39},
+                         {main_heading, 0x0321},
+                         {shown, 1}}},
+             {"an ended path stays put, but the cue still counts",
+              {{phase, 1}, {cue, 4}, {point, -1}},
+              {},
+              animated + carry_calls,
+              only(carried_at(100, -200, 0x7FF8) + Values{{phase, 2}, {point, 0}})},
+             // It aims at the point that it has just been put on.
+             {"put at the second path's start",
+              {{phase, 2}, {point, 7}},
+              {},
+              animated + Calls{{aim, self + 0x2C, 31, 33}} + carry_calls,
+              only(carried_at(31, 32, 33)
+                   + Values{{phase, 3}, {x, 31}, {y, 32}, {z, 33}, {heading, 0x0777}, {main_heading, 0x0777}})},
+             {"waiting for the fifth cue",
+              {{phase, 3}, {cue, 4}},
+              {},
+              animated + carry_calls,
+              only(carried_at(100, -200, 0x7FF8))},
+             {"the fifth cue",
+              {{phase, 3}, {cue, 5}},
+              {},
+              animated + carry_calls,
+              only(carried_at(100, -200, 0x7FF8) + Values{phase, 4})},
+             {"aiming below point 221",
+              {{phase, 4}, {point, 220}, {second(220), {61, 62, 63}}},
+              {},
+              animated + Calls{{aim, self + 0x2C, 61, 63}} + carry_calls,
+              only(carried_at(61, 62, 63)
+                   + Values{{x, 61}, {y, 62}, {z, 63}, {point, 221}, {heading, 0x0777}, {main_heading, 0x0777}})},
+             {"aiming up to point 221, which is still applied",
+              {{phase, 4}, {point, 221}},
+              {},
+              animated + Calls{{aim, self + 0x2C, 41, 43}} + carry_calls,
+              only(carried_at(41, 42, 43)
+                   + Values{{phase, 5},
+                            {x, 41},
+                            {y, 42},
+                            {z, 43},
+                            {point, 222},
+                            {heading, 0x0777},
+                            {main_heading, 0x0777}})},
+             {"the end of the second path",
+              {{phase, 5}, {point, 239}},
+              {},
+              animated + carry_calls,
+              only(carried_at(51, 52, 53) + Values{{x, 51}, {y, 52}, {z, 53}, {point, -1}})},
+         });
+}
+
+TEST(StageKPathCarrier, AForeignPhaseWordLeavesToTheHost) {
+    play({"stage-k", carrier, {self}, carrying + Values{{mem.u32(0x801090E0), 0x80123450}, {phase, 0}}},
+         {{.name = "foreign", .calls = {{animate, self}}, .holds = only(), .exit = 0x80123450}});
+}
+
+}  // namespace
+}  // namespace test
