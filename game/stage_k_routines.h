@@ -27,4 +27,10 @@ inline constexpr Routine run_craft{0x80111094};
 inline constexpr Routine draw_number_label{0x80111298};
 inline constexpr Routine move_thrown_piece{0x801115A4};
 
+/// (actor): gives each of the actor's parts the model that the sequence step selects (38 at step 0, else 39) and its
+/// place from the part start table; answers 0.
+inline constexpr Routine apply_part_models{0x801094B8};
+/// (parent, variant): a kind object of kind 6 with that variant and parent; the new record, or 0.
+inline constexpr Routine spawn_child_object{0x80111F3C};
+
 }  // namespace stage_k
