@@ -1,8 +1,8 @@
 // Two scripted moves of the main actor, one call a frame, that answer 1 on a call that finds the move complete: a
 // straight walk to a point of the overlay's target table, with a cue on the way, and a jump to a fixed landing point
 // on a ballistic arc, which changes the parts' model at the top of the arc and puts two kind objects into play there.
-#include "game/game.h"
 #include "game/compare_tree.h"
+#include "game/game.h"
 #include "game/maths.h"
 #include "game/mode.h"
 #include "game/services.h"
@@ -46,7 +46,7 @@ struct PartLink : Record {
     FIELD(Ptr<Part>, part, 0xC0)
 };
 
-enum : u8 { setting_up, moving };                       // the walk's phases
+enum : u8 { setting_up, moving };                        // the walk's phases
 enum : u8 { launching, rising, falling, falling_fast };  // the jump's
 
 /// Bits of MoveStep::cue_flags. With a periodic bit set, the cue comes on the calls on which the tick has none of
@@ -363,7 +363,7 @@ Answer jump() {
         v0 = 1;
         if (actor->y() == floor_y) goto leave;
     answer_zero:
-        JOIN(0x8010F230, 1);
+        BLOCK(0x8010F230, 1);
         v0 = 0;
     leave:
         JOIN(0x8010F234, 7);

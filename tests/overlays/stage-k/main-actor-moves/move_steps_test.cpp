@@ -13,9 +13,8 @@ constexpr Place progress = self.s16(0x44), offset_x = self.s16(0x48), offset_y =
                 main_heading = main.u16(0x56), tick = mem.u16(0x1F80017C);
 
 /// Entry 2 of the target table, (400, 80, 600), and the main actor at (100, 50, 200): 500 units on the ground.
-const Values walk_from_start{{self.s16(0x72), 2},  {mem.u16(0x801163F8), {400, 80, 600}},
-                             {main_x, 100},        {main_y, 50},
-                             {main_z, 200}};
+const Values walk_from_start{
+    {self.s16(0x72), 2}, {mem.u16(0x801163F8), {400, 80, 600}}, {main_x, 100}, {main_y, 50}, {main_z, 200}};
 
 TEST(MainActorWalk, SetUpPlansTheWay) {
     const s32 heading = *math::compute(math::atan2, -400, 300) & 0xFFF;
@@ -75,12 +74,13 @@ TEST(MainActorWalk, StepsRoundTowardZero) {
 }
 
 TEST(MainActorWalk, Cues) {
-    const Values moving{walk_from_start + Values{{phase, 1},
-                                                 {progress, 4096},
-                                                 {pace, 16},
-                                                 {self.u8(0x6A), 0x91},
-                                                 {self.u8(0x6B), 0xFE},
-                                                 {main.u32(0x38), gate}}};
+    const Values moving{walk_from_start
+                        + Values{{phase, 1},
+                                 {progress, 4096},
+                                 {pace, 16},
+                                 {self.u8(0x6A), 0x91},
+                                 {self.u8(0x6B), 0xFE},
+                                 {main.u32(0x38), gate}}};
     const Calls gives{{cue, 0x91, 0, -2}};
     play({"stage-k", walk, {self}, moving},
          {
