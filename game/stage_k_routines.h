@@ -33,4 +33,10 @@ inline constexpr Routine run_sliding_element{0x8010D0C0};
 /// orientation block.
 inline constexpr Routine place_at_anchor{0x80111CFC};
 
+/// (actor): gives each of the actor's parts the model that the sequence step selects (38 at step 0, else 39) and its
+/// place from the part start table; answers 0.
+inline constexpr Routine apply_part_models{0x801094B8};
+/// (parent, variant): a kind object of kind 6 with that variant and parent; the new record, or 0.
+inline constexpr Routine spawn_child_object{0x80111F3C};
+
 }  // namespace stage_k

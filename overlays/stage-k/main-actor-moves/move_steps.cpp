@@ -1,0 +1,378 @@
+// Two scripted moves of the main actor, one call a frame, that answer 1 on a call that finds the move complete: a
+// straight walk to a point of the overlay's target table, with a cue on the way, and a jump to a fixed landing point
+// on a ballistic arc, which changes the parts' model at the top of the arc and puts two kind objects into play there.
+#include "game/compare_tree.h"
+#include "game/game.h"
+#include "game/maths.h"
+#include "game/mode.h"
+#include "game/services.h"
+#include "game/stage_k_routines.h"
+
+namespace stage_k::move_steps {
+namespace {
+
+/// The record that the script hands over: the move's plan and its progress.
+struct MoveStep : Actor {
+    FIELD(s16, progress, 0x44)  // of the way still to go, in 4096ths: 4096 at the start, 0 on the target
+    FIELD(s16, offset_x, 0x48)  // from the start to the target
+    FIELD(s16, offset_y, 0x4A)  // the walk's; the jump keeps its vertical speed here (Actor::vertical_speed)
+    FIELD(s16, offset_z, 0x4C)
+    FIELD(s16, pace, 0x64)  // the frame count, then the step of progress a frame
+    FIELD(u16, cue_flags, 0x68)
+    FIELD(s16, cue_test, 0x68)  // the same word, tested for zero
+    FIELD(u8, cue_id, 0x6A)
+    FIELD(s16, cue_word, 0x6A)  // the id in its low byte, the cue's argument in its high byte
+    FIELD(s16, target_index, 0x72)
+    FIELD(u8, phase, 0x78)
+};
+
+/// An entry of the walk's target table.
+struct MoveTarget : Record {
+    FIELD(u16, x, 0x00)
+    FIELD(u16, y, 0x02)
+    FIELD(u16, z, 0x04)
+};
+constexpr Address move_target_table = 0x801163EC;  // in overlay data
+constexpr s32 move_target_size = 6;
+
+/// The record that the main actor's word +0x38 names: its byte +4 turning nonzero gives the one-shot cue.
+struct CueGate : Record {
+    FIELD(u8, open, 0x04)
+};
+
+/// The main actor's part table seen one entry at a time.
+struct PartLink : Record {
+    static constexpr u32 size = 4;
+    FIELD(Ptr<Part>, part, 0xC0)
+};
+
+enum : u8 { setting_up, moving };                        // the walk's phases
+enum : u8 { launching, rising, falling, falling_fast };  // the jump's
+
+/// Bits of MoveStep::cue_flags. With a periodic bit set, the cue comes on the calls on which the tick has none of
+/// the word's bits; else with the one-shot bit, once each time the gate byte turns nonzero.
+constexpr u16 periodic_bits = 0x3F, one_shot_bit = 0x80, one_shot_latch = 0x40;
+
+constexpr u8 taken_over_state = 33;
+constexpr s32 full_progress = 4096, rounding = 4095;
+constexpr s32 walk_motion = 12, walk_blend = 4;
+
+constexpr s32 landing_x = 7924, landing_z = 13946, floor_y = -978;
+constexpr s32 launch_speed = -11264, gravity = 384, fast_fall_speed = 3584;  // in 1/256 units
+constexpr s32 launch_motion = 102, launch_blend = 2, top_motion = 103, drop_motion = 25, arc_blend = 4;
+constexpr s32 top_part_model = 47;
+
+/// The progress after this frame's step, at least 0.
+bool still_going(Ref<MoveStep> self) {
+    const u16 left = u16(self->progress());
+    const u16 step = u16(self->pace());
+    self->progress() = s16(left - step);
+    return s16(left - step) > 0;
+}
+
+/// The part of an axis's offset still to go, before it is rounded toward zero.
+s32 part_to_go(Ref<MoveStep> self, auto offset) {
+    const s16 left = self->progress();
+    const s16 way = offset;
+    return mul(left, way);
+}
+
+s16 short_of(s32 target, s32 part_left) { return s16(target - (part_left >> 12)); }
+
+/// a0: the move record. One frame of the walk to the entry of the target table that the record names.
+Answer walk() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<MoveStep> self{s0};
+    constexpr Ref<MainActor> actor{s1};
+    constexpr Ref<MoveTarget> target{a1};
+    constexpr Int phase{v1}, dividend{v0}, divisor{v1}, part_left{v0}, cue{v1}, id{a0}, argument{a2};
+
+    STORES(0x8010EC34, 0x8010EC40, 0x8010EC4C, 0x8010EC8C, 0x8010EC90, 0x8010ECA4, 0x8010ECB8, 0x8010ECE8, 0x8010ED20,
+           0x8010ED30, 0x8010ED70, 0x8010ED7C, 0x8010ED94, 0x8010EDA8, 0x8010EDBC, 0x8010EDCC, 0x8010EDFC, 0x8010EE2C,
+           0x8010EE5C, 0x8010EEE8, 0x8010EF0C);
+    ROUTINE(0x8010EC30, 17) {
+        frame.open();
+        self = a0;
+        actor = main_actor;
+        target = move_target_table + move_target_size * s32(self->target_index());
+        phase = self->phase();
+        if (phase == setting_up) goto set_up;
+        BLOCK(0x8010EC74, 3);
+        v0 = 0;
+        if (phase == moving) goto move;
+        BLOCK(0x8010EC80, 2);
+        v0 = 0;
+        goto leave;
+
+    set_up:
+        BLOCK(0x8010EC88, 28);
+        actor->state() = taken_over_state;
+        actor->sub_state() = 0;
+        {
+            const u16 to_x = target->x();
+            const u16 from_x = u16(actor->x());
+            self->offset_x() = s16(to_x - from_x);
+        }
+        {
+            const u16 to_y = target->y();
+            const u16 from_y = u16(actor->y());
+            self->offset_y() = s16(to_y - from_y);
+        }
+        {
+            // The height is carried along but takes no part in the distance.
+            const u16 to_z = target->z();
+            const u16 from_z = u16(actor->z());
+            const s16 dz = s16(to_z - from_z);
+            self->offset_z() = dz;
+            const s32 dz_squared = mul(dz, dz);
+            const s16 dx = self->offset_x();
+            a0 = dz_squared + mul(dx, dx);
+        }
+        CALL(resident_isqrt(a0), 0x8010ECF8, 14);
+        {
+            const s32 count = divide_by<28>(s16(v0));
+            self->pace() = s16(count);
+            if (s16(count) != 0) goto counted;
+        }
+        BLOCK(0x8010ED30, 1);
+        self->pace() = 1;
+    counted:
+        JOIN(0x8010ED34, 5);
+        dividend = full_progress;
+        divisor = self->pace();
+        RUN(0x8010ED48, 0x8010ED60, checked_divide(dividend, divisor));
+        JOIN(0x8010ED64, 7);
+        self->progress() = full_progress;
+        self->pace() = s16(quotient());
+        a0 = -s32(self->offset_z());
+        a1 = self->offset_x();
+        CALL(resident_atan2(a0, a1), 0x8010ED80, 6);
+        actor->heading() = s16(v0 & angle_mask);
+        CALL(resident_80054DAC(actor, walk_motion, walk_blend), 0x8010ED98, 5);
+        self->phase() = u8(self->phase() + 1);
+        goto answer_zero;
+
+    move:
+        BLOCK(0x8010EDAC, 8);
+        if (still_going(self)) goto advanced;
+        BLOCK(0x8010EDCC, 1);
+        self->progress() = 0;
+    advanced:
+        JOIN(0x8010EDD0, 7);
+        part_left = part_to_go(self, self->offset_x());
+        if (part_left >= 0) goto x_rounded;
+        BLOCK(0x8010EDEC, 1);
+        part_left = part_left + rounding;
+    x_rounded:
+        JOIN(0x8010EDF0, 11);
+        actor->x() = short_of(target->x(), part_left);
+        part_left = part_to_go(self, self->offset_y());
+        if (part_left >= 0) goto y_rounded;
+        BLOCK(0x8010EE1C, 1);
+        part_left = part_left + rounding;
+    y_rounded:
+        JOIN(0x8010EE20, 11);
+        actor->y() = short_of(target->y(), part_left);
+        part_left = part_to_go(self, self->offset_z());
+        if (part_left >= 0) goto z_rounded;
+        BLOCK(0x8010EE4C, 1);
+        part_left = part_left + rounding;
+    z_rounded:
+        JOIN(0x8010EE50, 8);
+        actor->z() = short_of(target->z(), part_left);
+        v0 = 1;
+        // The completing call gives no cue.
+        if (self->progress() == 0) goto leave;
+
+        BLOCK(0x8010EE70, 4);
+        if (self->cue_test() == 0) goto answer_zero;
+        BLOCK(0x8010EE80, 7);
+        cue = self->cue_flags();
+        id = self->cue_id();
+        argument = s8(u32(self->cue_word() & 0xFF00) >> 8);
+        if ((cue & periodic_bits) == 0) goto one_shot;
+        BLOCK(0x8010EE9C, 5);
+        if ((run_pass_count & cue) != 0) goto answer_zero;
+        BLOCK(0x8010EEB0, 2);
+        goto give_cue;
+
+    one_shot:
+        BLOCK(0x8010EEB8, 3);
+        if ((cue & one_shot_bit) == 0) goto answer_zero;
+        BLOCK(0x8010EEC4, 6);
+        {
+            const Ptr<CueGate> gate = actor->animation_frame().as<CueGate>();
+            if (gate->open() == 0) goto gate_shut;
+        }
+        BLOCK(0x8010EEDC, 2);
+        if ((cue & one_shot_latch) != 0) goto answer_zero;
+        BLOCK(0x8010EEE4, 4);
+        self->cue_flags() = u16(cue | one_shot_latch);
+    give_cue:
+        JOIN(0x8010EEF4, 3);
+        CALL(play_sound(id, 0, argument), 0x8010EF00, 2);
+        v0 = 0;
+        goto leave;
+
+    gate_shut:
+        BLOCK(0x8010EF08, 2);
+        self->cue_flags() = u16(cue & ~one_shot_latch);
+    answer_zero:
+        JOIN(0x8010EF10, 1);
+        v0 = 0;
+    leave:
+        JOIN(0x8010EF14, 5);
+        return frame.ret();
+    }
+}
+
+/// a0: the move record. One frame of the jump to the landing point.
+Answer jump() {
+    constexpr Frame frame{40, 16, s2, s3, ra, s1, s0};
+    constexpr Ref<MoveStep> self{s2};
+    constexpr Ref<MainActor> actor{s3};
+    constexpr Int one{s0}, index{s0}, phase{v1}, dividend{v0}, divisor{v1}, speed{v0}, part_left{v0};
+    constexpr Cursor<PartLink> link{s1};
+
+    STORES(0x8010EF2C, 0x8010EF38, 0x8010EF3C, 0x8010EF40, 0x8010EF44, 0x8010EF8C, 0x8010EF98, 0x8010EFA0, 0x8010EFA8,
+           0x8010EFB8, 0x8010EFDC, 0x8010F010, 0x8010F020, 0x8010F060, 0x8010F06C, 0x8010F084, 0x8010F098, 0x8010F11C,
+           0x8010F14C, 0x8010F160, 0x8010F170, 0x8010F1A0, 0x8010F1D0, 0x8010F1E4, 0x8010F1F4, 0x8010F20C);
+    ROUTINE(0x8010EF28, 12) {
+        frame.open();
+        self = a0;
+        one = 1;  // the least frame count
+        actor = main_actor;
+        phase = self->phase();
+        if (phase == rising) goto rise;
+        RUN(0x8010EF58, 0x8010EF84, section::pass_wide_tree_of_four(phase));
+        if (phase == launching) goto launch;
+        if (phase == falling) goto fall;
+        if (phase == falling_fast) goto advance;
+        v0 = 0;
+        goto leave;
+
+    launch:
+        BLOCK(0x8010EF8C, 24);
+        actor->flags() = 0;
+        actor->state() = taken_over_state;
+        actor->sub_state() = 0;
+        self->offset_x() = s16(landing_x - u16(actor->x()));
+        self->offset_z() = s16(landing_z - u16(actor->z()));
+        self->vertical_speed() = launch_speed;
+        {
+            const s16 dz = self->offset_z();
+            const s32 dz_squared = mul(dz, dz);
+            const s16 dx = self->offset_x();
+            a0 = dz_squared + mul(dx, dx);
+        }
+        CALL(resident_isqrt(a0), 0x8010EFEC, 13);
+        {
+            const s32 count = divide_by<24>(s16(v0));
+            self->pace() = s16(count);
+            if (s16(count) != 0) goto counted;
+        }
+        BLOCK(0x8010F020, 1);
+        self->pace() = one;
+    counted:
+        JOIN(0x8010F024, 5);
+        dividend = full_progress;
+        divisor = self->pace();
+        RUN(0x8010F038, 0x8010F050, checked_divide(dividend, divisor));
+        JOIN(0x8010F054, 7);
+        self->progress() = full_progress;
+        self->pace() = s16(quotient());
+        a0 = -s32(self->offset_z());
+        a1 = self->offset_x();
+        CALL(resident_atan2(a0, a1), 0x8010F070, 6);
+        actor->heading() = s16(v0 & angle_mask);
+        CALL(resident_80054DAC(actor, launch_motion, launch_blend), 0x8010F088, 5);
+        self->phase() = u8(self->phase() + 1);
+        goto answer_zero;
+
+    rise:
+        BLOCK(0x8010F09C, 4);
+        if (self->vertical_speed() < 0) goto advance;
+
+        // The top of the arc: the parts take their other model, and two kind objects of the record come into play.
+        BLOCK(0x8010F0AC, 4);
+        index = 0;
+        if (s32(actor->parts_held()) <= 0) goto parts_done;
+        BLOCK(0x8010F0BC, 1);
+        link = actor;
+    next_part:
+        JOIN(0x8010F0C0, 5);
+        a0 = link->part();
+        ++link;
+        CALL(set_part_model(a0.as<Record>(), top_part_model, index), 0x8010F0D4, 5);
+        index = index + 1;
+        if (s32(index) < s32(actor->parts_held())) goto next_part;
+    parts_done:
+        BLOCK(0x8010F0E8, 4);
+        CALL(resident_80054DAC(actor, top_motion, arc_blend), 0x8010F0F8, 3);
+        CALL(spawn_child_object(self, 0), 0x8010F104, 3);
+        CALL(spawn_child_object(self, 1), 0x8010F110, 4);
+        self->phase() = u8(self->phase() + 1);
+
+    fall:
+        JOIN(0x8010F120, 3);
+        speed = self->vertical_speed();
+        JOIN(0x8010F12C, 2);
+        if (s32(speed) < fast_fall_speed) goto advance;
+        BLOCK(0x8010F134, 3);
+        CALL(resident_80054DAC(actor, drop_motion, arc_blend), 0x8010F140, 4);
+        self->phase() = u8(self->phase() + 1);
+
+    advance:
+        JOIN(0x8010F150, 8);
+        if (still_going(self)) goto advanced;
+        BLOCK(0x8010F170, 1);
+        self->progress() = 0;
+    advanced:
+        JOIN(0x8010F174, 7);
+        part_left = part_to_go(self, self->offset_x());
+        if (part_left >= 0) goto x_rounded;
+        BLOCK(0x8010F190, 1);
+        part_left = part_left + rounding;
+    x_rounded:
+        JOIN(0x8010F194, 11);
+        actor->x() = short_of(landing_x, part_left);
+        part_left = part_to_go(self, self->offset_z());
+        if (part_left >= 0) goto z_rounded;
+        BLOCK(0x8010F1C0, 1);
+        part_left = part_left + rounding;
+    z_rounded:
+        JOIN(0x8010F1C4, 18);
+        actor->z() = short_of(landing_z, part_left);
+        {
+            const u32 fine_y = u32(actor->fine_y());
+            const s16 rate = self->vertical_speed();
+            actor->fine_y() = s32(fine_y + u32(s32(rate) << 8));
+        }
+        {
+            const u16 rate = u16(self->vertical_speed());
+            self->vertical_speed() = s16(rate + gravity);
+        }
+        if (actor->y() < floor_y) goto above_floor;
+        // Only the integer half is held at the floor: the fraction keeps its value.
+        BLOCK(0x8010F20C, 1);
+        actor->y() = floor_y;
+    above_floor:
+        JOIN(0x8010F210, 4);
+        if (self->progress() != 0) goto answer_zero;
+        BLOCK(0x8010F220, 4);
+        v0 = 1;
+        if (actor->y() == floor_y) goto leave;
+    answer_zero:
+        BLOCK(0x8010F230, 1);
+        v0 = 0;
+    leave:
+        JOIN(0x8010F234, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_k::move_steps
+
+BODY(stage_k, func_8010EC30, stage_k::move_steps::walk());
+BODY(stage_k, func_8010EF28, stage_k::move_steps::jump());

@@ -1,0 +1,80 @@
+// Two routines that a table in the overlay's data calls with a record whose byte +0xBF chooses: one puts a kind
+// object of kind 5 into play with a variant taken from that byte, the other sets the scripted sequence's step by it
+// and gives the main actor's parts the model that the step selects.
+#include "game/game.h"
+#include "game/progress.h"
+#include "game/stage_k_objects.h"
+#include "game/stage_k_routines.h"
+
+namespace stage_k::spawn_and_switch {
+namespace {
+
+/// The record that the table hands over: both routines read only its choice byte.
+struct Chooser : Record {
+    FIELD(u8, choice, 0xBF)
+};
+
+constexpr int alloc_pool = 0, alloc_priority = 3, alloc_size = 16;
+constexpr u8 spawned_kind = 5;
+/// The choice that starts the sequence over; any other value moves it to its first step.
+constexpr u8 first_choice = 1;
+
+/// a0: the chooser. A kind object of kind 5 whose variant is the choice less 1; 1, or 0 when no record was free.
+Answer spawn_kind_object() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Chooser> chooser{s0};
+    constexpr Ref<KindObject> made{a0};
+
+    STORES(0x8010EB94, 0x8010EBA4, 0x8010EBC4, 0x8010EBCC, 0x8010EBDC);
+    ROUTINE(0x8010EB90, 8) {
+        frame.open();
+        chooser = a0;
+        // The allocator gets the caller's own a0 unchanged.
+        CALL(resident_actor_alloc(a0, alloc_pool, alloc_priority, alloc_size), 0x8010EBB0, 3);
+        made = v0;
+        if (v0 == 0) {
+            v0 = 0;
+            goto leave;
+        }
+        BLOCK(0x8010EBBC, 9);
+        made->behaviour() = kind_object_behaviour;
+        made->object_kind() = spawned_kind;
+        made->kind_variant() = u8(chooser->choice() - 1);
+        v0 = 1;
+    leave:
+        JOIN(0x8010EBE0, 4);
+        return frame.ret();
+    }
+}
+
+/// a0: the chooser. Sets the sequence step from the choice and applies the matching part models; answers 1.
+Answer switch_part_variant() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Chooser> chooser{a0};
+    constexpr Int one{v1};
+
+    STORES(0x8010EBF4, 0x8010EC0C, 0x8010EC10);
+    ROUTINE(0x8010EBF0, 6) {
+        frame.open();
+        v0 = chooser->choice();
+        one = 1;
+        if (v0 != first_choice) goto moved_on;
+        BLOCK(0x8010EC08, 2);
+        sequence_step = 0;
+        goto apply;
+    moved_on:
+        BLOCK(0x8010EC10, 1);
+        sequence_step = one;
+    apply:
+        JOIN(0x8010EC14, 3);
+        CALL(apply_part_models(main_actor), 0x8010EC20, 4);
+        v0 = 1;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_k::spawn_and_switch
+
+BODY(stage_k, func_8010EB90, stage_k::spawn_and_switch::spawn_kind_object());
+BODY(stage_k, func_8010EBF0, stage_k::spawn_and_switch::switch_part_variant());
