@@ -81,9 +81,10 @@ Answer behave() {
     run:
         JOIN(0x8010D624, 9);
         {
-            const u16 stepped = u16(self->phase() + phase_step);
+            const u16 now = self->phase();
+            const u16 stepped = u16(now + phase_step);
             self->phase() = stepped;
-            v1 = stepped - (phase_count - 1) * phase_step;
+            v1 = now - (phase_count - 1) * phase_step;
             if (s16(stepped) < phase_count * phase_step) goto scale;
         }
         BLOCK(0x8010D648, 1);
