@@ -44,10 +44,22 @@ struct SectionKind {
     s32 motion;
 };
 
-constexpr SectionKind hover_kind{12,         resource_ptr_table[18], 0x800A4BC8, resource_ptr_table[19],
-                                 {0x80115CB4}, {0x80115C9C},          0x8011B154, 0};
-constexpr SectionKind launch_kind{15,         resource_ptr_table[37], 0x80117868, resource_ptr_table[14],
-                                  {0x80116050}, {0x80116038},          0x8011A738, 9};
+constexpr SectionKind hover_kind{.parts = 12,
+                                 .models = resource_ptr_table[18],
+                                 .part_table = 0x800A4BC8,
+                                 .resource = resource_ptr_table[19],
+                                 .headings = {0x80115CB4},
+                                 .state_tables = {0x80115C9C},
+                                 .state_set = 0x8011B154,
+                                 .motion = 0};
+constexpr SectionKind launch_kind{.parts = 15,
+                                  .models = resource_ptr_table[37],
+                                  .part_table = 0x80117868,
+                                  .resource = resource_ptr_table[14],
+                                  .headings = {0x80116050},
+                                  .state_tables = {0x80116038},
+                                  .state_set = 0x8011A738,
+                                  .motion = 9};
 
 /// (record): puts the record at the anchor record's position plus its own anchor offset, turned by the anchor.
 constexpr Routine place_by_anchor{0x80111CFC};

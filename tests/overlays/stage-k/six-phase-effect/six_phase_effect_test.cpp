@@ -56,32 +56,47 @@ TEST(SixPhaseEffect, SetUpRunsTheFirstStepInTheSameFrame) {
 
 TEST(SixPhaseEffect, DirectionPicksTheScaleAndTheOffset) {
     const Values running{{life, 1}, {y, 0}, {scale_y, 0x1111}, {point_y, 0x2222}};
-    play({"stage-k", behave, {self}, tables + running}, {
-        // Size 256: 704 x 256 over 32 or 45, and 504 or 896 x 256 over 256.
-        {"0", {{direction, 0}, {size, 256}}, {}, viewed, {{scale_y, 5632}, {point_y, -504}}},
-        {"1", {{direction, 1}, {size, 256}}, {}, viewed, {{scale_y, 4004}, {point_y, 504}}},
-        {"2", {{direction, 2}, {size, 256}}, {}, viewed, {{scale_y, -4004}, {point_y, -896}}},
-        {"3", {{direction, 3}, {size, 256}}, {}, viewed, {{scale_y, 4004}, {point_y, -504}}},
-        {"4", {{direction, 4}, {size, 256}}, {}, viewed, {{scale_y, 5632}, {point_y, -504}}},
-        // A negative size divides toward zero, and its widths give way to the least scale.
-        {"negative 1", {{direction, 1}, {size, -101}}, {}, viewed,
-         {{scale_y, -1580}, {point_y, -198}, {self.s16(0x68), 4096}, {self.s16(0x70), -1616}}},
-        {"negative 2", {{direction, 2}, {size, -101}}, {}, viewed, {{scale_y, 1580}, {point_y, 353}}},
-        {"negative 3", {{direction, 3}, {size, -101}}, {}, viewed, {{scale_y, -1580}, {point_y, 198}}},
-        {"negative 4", {{direction, 4}, {size, -101}}, {}, viewed, {{scale_y, -2222}, {point_y, 198}}},
-        {"wide", {{direction, 0}, {size, 6000}}, {}, viewed, {{self.s16(0x68), 4500}, {self.s16(0x6C), 4500}}},
-    });
+    play({"stage-k", behave, {self}, tables + running},
+         {
+             // Size 256: 704 x 256 over 32 or 45, and 504 or 896 x 256 over 256.
+             {"0", {{direction, 0}, {size, 256}}, {}, viewed, {{scale_y, 5632}, {point_y, -504}}},
+             {"1", {{direction, 1}, {size, 256}}, {}, viewed, {{scale_y, 4004}, {point_y, 504}}},
+             {"2", {{direction, 2}, {size, 256}}, {}, viewed, {{scale_y, -4004}, {point_y, -896}}},
+             {"3", {{direction, 3}, {size, 256}}, {}, viewed, {{scale_y, 4004}, {point_y, -504}}},
+             {"4", {{direction, 4}, {size, 256}}, {}, viewed, {{scale_y, 5632}, {point_y, -504}}},
+             // A negative size divides toward zero, and its widths give way to the least scale.
+             {"negative 1",
+              {{direction, 1}, {size, -101}},
+              {},
+              viewed,
+              {{scale_y, -1580}, {point_y, -198}, {self.s16(0x68), 4096}, {self.s16(0x70), -1616}}},
+             {"negative 2", {{direction, 2}, {size, -101}}, {}, viewed, {{scale_y, 1580}, {point_y, 353}}},
+             {"negative 3", {{direction, 3}, {size, -101}}, {}, viewed, {{scale_y, -1580}, {point_y, 198}}},
+             {"negative 4", {{direction, 4}, {size, -101}}, {}, viewed, {{scale_y, -2222}, {point_y, 198}}},
+             {"wide", {{direction, 0}, {size, 6000}}, {}, viewed, {{self.s16(0x68), 4500}, {self.s16(0x6C), 4500}}},
+         });
 }
 
 TEST(SixPhaseEffect, DirectionsPastTheTablesKeepTheirValues) {
     const Values running{{life, 1}, {size, 256}, {y, 100}, {scale_y, 0x1111}, {point_y, 400}};
-    play({"stage-k", behave, {self}, running}, {
-        {"8 measures both ways", {direction, 8}, {}, viewed,
-         {{scale_y, 0x1111}, {point_y, 400}, {top, 0}, {height, 500}}},
-        {"9", {direction, 9}, {}, viewed, {{scale_y, 0x1111}, {point_y, 400}, {top, 0xFF9C}, {height, 0xFF9C}}},
-        {"a foreign table word leaves", tables + Values{{direction, 0}, {scale_cases, 0x80001234}}, {}, {}, {},
-         any, any_stores(), {etc}, 0x80001234},
-    });
+    play({"stage-k", behave, {self}, running},
+         {
+             {"8 measures both ways",
+              {direction, 8},
+              {},
+              viewed,
+              {{scale_y, 0x1111}, {point_y, 400}, {top, 0}, {height, 500}}},
+             {"9", {direction, 9}, {}, viewed, {{scale_y, 0x1111}, {point_y, 400}, {top, 0xFF9C}, {height, 0xFF9C}}},
+             {"a foreign table word leaves",
+              tables + Values{{direction, 0}, {scale_cases, 0x80001234}},
+              {},
+              {},
+              {},
+              any,
+              any_stores(),
+              {etc},
+              0x80001234},
+         });
 }
 
 TEST(SixPhaseEffect, PhaseStepsThroughSixValues) {
@@ -95,10 +110,10 @@ TEST(SixPhaseEffect, PhaseStepsThroughSixValues) {
 
 TEST(SixPhaseEffect, LaterStates) {
     play({"stage-k", behave, {self}}, {
-        {"2 releases", {life, 2}, {}, {{release, self}}, only()},
-        {"3 releases", {life, 3}, {}, {{release, self}}, only()},
-        {"4 idles", {life, 4}, {}, {}, only()},
-    });
+                                          {"2 releases", {life, 2}, {}, {{release, self}}, only()},
+                                          {"3 releases", {life, 3}, {}, {{release, self}}, only()},
+                                          {"4 idles", {life, 4}, {}, {}, only()},
+                                      });
 }
 
 }  // namespace
