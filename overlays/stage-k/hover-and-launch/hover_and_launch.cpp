@@ -1,0 +1,373 @@
+// Two objects that the area's section steers: one hovers on a sine bob and, by section, sinks away or turns toward
+// the reference point; the other is launched on an arc, and in one section first rides the anchor record at a fixed
+// offset and then flies for a fixed number of frames. Both are set up alike, from tables chosen by the section.
+#include "game/compare_tree.h"
+#include "game/game.h"
+#include "game/progress.h"
+#include "game/resources.h"
+#include "game/scratchpad.h"
+#include "game/stage_k_routines.h"
+
+namespace stage_k::hover_and_launch {
+namespace {
+
+struct SectionObject : Actor {
+    FIELD(u16, cleared_word, 0x60)  // only cleared at set-up
+};
+
+struct HoverObject : SectionObject {
+    FIELD(u16, bob_phase, 0x50)
+};
+
+struct LaunchObject : SectionObject {
+    FIELD(s16, flight_frames, 0x40)
+    NESTED(ShortVector, anchor_offset, 0x4E)  // from the anchor record, while it rides
+    FIELD(u16, anchor_offset_x, 0x4E)
+    FIELD(u16, anchor_offset_y, 0x50)
+    FIELD(u16, anchor_offset_z, 0x52)
+    FIELD(s16, fall_gain, 0x50)   // the same half, from the launch on
+    FIELD(u8, hold_motion, 0x5E)  // nonzero: the motion is not stepped
+};
+
+/// The sections in which the objects do more than bob or stand.
+enum Section : u8 { sinking_section = 4, anchored_section = 5 };
+
+/// What the two kinds' set-ups take: the model, the resource word, and the section's heading and state table.
+struct SectionKind {
+    s32 parts;
+    Cell<u32> models;
+    Address part_table;
+    Cell<u32> resource;
+    Table<u16> headings;
+    Table<u32> state_tables;
+    Address state_set;
+    s32 motion;
+};
+
+constexpr SectionKind hover_kind{.parts = 12,
+                                 .models = resource_ptr_table[18],
+                                 .part_table = 0x800A4BC8,
+                                 .resource = resource_ptr_table[19],
+                                 .headings = {0x80115CB4},
+                                 .state_tables = {0x80115C9C},
+                                 .state_set = 0x8011B154,
+                                 .motion = 0};
+constexpr SectionKind launch_kind{.parts = 15,
+                                  .models = resource_ptr_table[37],
+                                  .part_table = 0x80117868,
+                                  .resource = resource_ptr_table[14],
+                                  .headings = {0x80116050},
+                                  .state_tables = {0x80116038},
+                                  .state_set = 0x8011A738,
+                                  .motion = 9};
+
+/// (record): puts the record at the anchor record's position plus its own anchor offset, turned by the anchor.
+constexpr Routine place_by_anchor{0x80111CFC};
+
+constexpr s16 bob_step = 64, sunk_depth = -2099, sink_step = 8;
+constexpr s16 launch_speed = 3072, launch_rise = -8192, launch_gain = 256, landed_height = -1200;
+constexpr s16 timed_flight_frames = 30, ride_lift = 20;
+constexpr u8 kept_draw_bits = 0xC0, riding_draw_bit = 0x80, launched_draw_mask = 0x3F;
+
+/// The set-up's first steps, which both kinds share: attach the model, then take the section's heading and state
+/// table, and start the kind's motion. done(false) while the resident program has no room for the model.
+/// RUN(first, first + 0x58, ...), first being the attach call's return.
+template <class Object>
+Answer take_section_set_up(Ref<Object> self, Int base, const SectionKind& kind) {
+    SECTION(0) {
+        base = resource_ptr_table.address;
+        CALL(attach_jointed_model(self, kind.parts, kind.models, kind.part_table), 0x00, 2);
+        if (v0 != 0) return done(false);
+        BLOCK(0x08, 20);
+        self->resource() = kind.resource;
+        self->heading() = s16(kind.headings[area_section]);
+        CALL(resident_object_set_state_table(self, kind.state_set, kind.state_tables[area_section]), 0x58, 4);
+        return leave_to_callee(set_actor_motion(self, kind.motion, 0), 0x68);
+    }
+}
+
+/// Sends the object off along its heading, with the pull that brings it down again. A timed launch starts the
+/// flight's count where an untimed one clears the upper draw bits. RUN(first, first + 0x10, ...), first being the
+/// cosine's return; `block` is the count of the last block, which runs on into the flight.
+Answer launch(Ref<LaunchObject> self, bool timed, int block) {
+    SECTION(0) {
+        a0 = self->heading();
+        self->speed() = launch_speed;
+        CALL(resident_cos(a0), 0x00, 4);
+        v0 = v0 >> 4;
+        a0 = self->heading();
+        self->motion_x() = s16(v0);
+        CALL(resident_sin(a0), 0x10, block);
+        self->motion_z() = s16((0 - s32(v0)) >> 4);
+        self->vertical_speed() = launch_rise;
+        self->fall_gain() = launch_gain;
+        if (timed) {
+            self->flight_frames() = timed_flight_frames;
+        } else {
+            self->draw_type() = self->draw_type() & launched_draw_mask;
+        }
+        self->state() = self->state() + 1;
+        return done();
+    }
+}
+
+/// a0: the hovering object. One frame.
+Answer hover() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<HoverObject> self{s0};
+    constexpr Int life{s1}, one{s2}, part_of_area{v1};
+
+    ROUTINE(0x8010D8F0, 10) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        one = 1;
+        RUN(0x8010D918, 0x8010D944, section::pass_split_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8010D94C, 7);
+            RUN(0x8010D968, 0x8010D9C0, take_section_set_up(self, s1, hover_kind));
+            if (!passed()) goto leave;
+            BLOCK(0x8010D9D0, 19);
+            self->reach() = 140;
+            self->width() = 280;
+            self->top() = 136;
+            self->height() = 272;
+            self->script_status() = u8(one);
+            self->scale_x() = 3072;
+            self->scale_y() = 3072;
+            self->scale_z() = 3072;
+            self->bob_phase() = 0;
+            self->cleared_word() = 0;
+            self->main_state() = self->main_state() + 1;
+            goto leave;
+        }
+        WHEN(Life::running) {
+            BLOCK(0x8010DA1C, 3);
+            self->visible() = u8(life);
+            CALL(submit_actor(self), 0x8010DA28, 2);
+            CALL(resident_object_step_state_table(self), 0x8010DA30, 5);
+            if (scene_running != 0) goto by_section;
+            BLOCK(0x8010DA44, 7);
+            v0 = u16(self->bob_phase() + bob_step);
+            a0 = s16(v0);
+            self->bob_phase() = u16(v0);
+            CALL(resident_sin(a0), 0x8010DA60, 6);
+            self->fine_y() = self->fine_y() + (v0 << 5);
+            CALL(animate_actor(self), 0x8010DA78, 1);
+
+        by_section:
+            JOIN(0x8010DA7C, 4);
+            part_of_area = area_section;
+            if (part_of_area == sinking_section) goto sink;
+            BLOCK(0x8010DA8C, 2);
+            if (part_of_area < anchored_section) goto model;
+            BLOCK(0x8010DA94, 2);
+            if (part_of_area == anchored_section) goto face_reference;
+            BLOCK(0x8010DA9C, 2);
+            goto model;
+
+        sink:
+            BLOCK(0x8010DAA4, 4);
+            if (self->state() != one) goto model;
+            BLOCK(0x8010DAB4, 9);
+            {
+                const s16 lowered = s16(self->y() - sink_step);
+                self->y() = lowered;
+                if (lowered >= sunk_depth) goto model;
+            }
+            BLOCK(0x8010DAD8, 5);
+            self->state() = self->state() + 1;
+            goto model;
+
+        face_reference:
+            BLOCK(0x8010DAEC, 8);
+            {
+                const s16 z = self->z();
+                const s16 reference_z = ref_position->z();
+                const s16 reference_x = ref_position->x();
+                const s16 x = self->x();
+                a0 = z - reference_z;
+                a1 = reference_x - x;
+            }
+            CALL(resident_atan2(a0, a1), 0x8010DB0C, 2);
+            self->heading() = s16(v0 & 0xFFF);
+
+        model:
+            JOIN(0x8010DB14, 2);
+            CALL(update_jointed_model(self), 0x8010DB1C, 2);
+            goto leave;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8010DB24, 2);
+            CALL(release_actor(self), 0x8010DB2C);
+        }
+    leave:
+        BLOCK(0x8010DB2C, 6);
+        return frame.ret();
+    }
+}
+
+/// By the sub-state, in the anchored section: take the offset and ride, ride, launch, fly.
+constexpr Table<u32> anchored_cases{0x801090CC};
+constexpr u8 anchored_steps = 5;
+
+/// a0: the launched object. One frame.
+Answer launched() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<LaunchObject> self{s0};
+    constexpr Ref<Actor> anchor{v1};
+    constexpr Int life{s1}, one{s2}, part_of_area{v1}, step{v1};
+
+    ROUTINE(0x8010DB68, 10) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        one = 1;
+        RUN(0x8010DB90, 0x8010DBBC, section::pass_split_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8010DBC4, 7);
+            RUN(0x8010DBE0, 0x8010DC38, take_section_set_up(self, s1, launch_kind));
+            if (!passed()) goto leave;
+            BLOCK(0x8010DC48, 19);
+            self->reach() = 96;
+            self->width() = 192;
+            self->top() = 128;
+            self->height() = 240;
+            self->script_status() = u8(one);
+            self->hold_motion() = 0;
+            self->cleared_word() = 0;
+            self->main_state() = self->main_state() + 1;
+            self->draw_type() = (self->draw_type() & kept_draw_bits) | riding_draw_bit;
+            goto leave;
+        }
+        WHEN(Life::running) {
+            BLOCK(0x8010DC94, 3);
+            self->visible() = u8(life);
+            CALL(submit_actor(self), 0x8010DCA0, 2);
+            CALL(resident_object_step_state_table(self), 0x8010DCA8, 4);
+            if (self->hold_motion() != 0) goto by_section;
+            BLOCK(0x8010DCB8, 2);
+            CALL(animate_actor(self), 0x8010DCC0, 1);
+
+        by_section:
+            JOIN(0x8010DCC4, 4);
+            part_of_area = area_section;
+            if (part_of_area == sinking_section) goto arc;
+            BLOCK(0x8010DCD4, 2);
+            if (part_of_area < anchored_section) goto model;
+            BLOCK(0x8010DCDC, 2);
+            if (part_of_area == anchored_section) goto anchored;
+            BLOCK(0x8010DCE4, 2);
+            goto model;
+
+        arc:
+            BLOCK(0x8010DCEC, 4);
+            step = self->state();
+            if (step == one) goto launch_now;
+            BLOCK(0x8010DCFC, 2);
+            if (step == 2) goto flight;
+            BLOCK(0x8010DD04, 2);
+            goto model;
+        launch_now:
+            BLOCK(0x8010DD0C, 4);
+            RUN(0x8010DD1C, 0x8010DD2C, launch(self, false, 13));
+
+        flight:
+            JOIN(0x8010DD60, 27);
+            {
+                const s16 speed = self->speed();
+                const s16 rise = self->vertical_speed();
+                self->fine_y() = self->fine_y() + (s32(rise) << 8);
+                const s16 across = self->motion_x();
+                const s32 moved_x = mul(across, speed);
+                self->fine_x() = self->fine_x() + moved_x;
+                const s16 gain = self->fall_gain();
+                self->vertical_speed() = s16(rise + gain);
+                const s16 along = self->motion_z();
+                const s32 moved_z = mul(along, speed);
+                self->fine_z() = self->fine_z() + moved_z;
+                if (self->y() >= landed_height) goto advance;
+            }
+            BLOCK(0x8010DDCC, 2);
+            goto model;
+
+        anchored:
+            BLOCK(0x8010DDD4, 5);
+            step = self->state();
+            if (u32(step) >= anchored_steps) goto model;
+            BLOCK(0x8010DDE8, 7);
+            JUMP(anchored_cases[step])
+            CASE(0x8010DE04, 25) {
+                self->draw_type() = self->draw_type() & launched_draw_mask;
+                self->state() = self->state() + 1;
+                anchor = anchor_actor_ptr;
+                {
+                    const u16 x = self->x();
+                    const u16 anchor_x = anchor->x();
+                    self->anchor_offset_x() = u16(x - anchor_x);
+                    const u16 y = self->y();
+                    const u16 anchor_y = anchor->y();
+                    self->anchor_offset_y() = u16(y - anchor_y);
+                    const u16 z = self->z();
+                    const u16 anchor_z = anchor->z();
+                    self->anchor_offset_z() = u16(z - anchor_z);
+                }
+                ENTRY(0x8010DE60, 2);
+                CALL(place_by_anchor(self), 0x8010DE68, 5);
+                self->y() = s16(self->y() + ride_lift);
+                goto model;
+            }
+            ALSO(0x8010DE60);
+            CASE(0x8010DE7C, 2) {
+                CALL(place_by_anchor(self), 0x8010DE84, 2);
+                goto model;
+            }
+            CASE(0x8010DE8C, 4) {
+                RUN(0x8010DE9C, 0x8010DEAC, launch(self, true, 41));
+                ENTRY(0x8010DEDC, 29);
+                {
+                    const s16 rise = self->vertical_speed();
+                    self->fine_y() = self->fine_y() + (s32(rise) << 8);
+                    const s16 gain = self->fall_gain();
+                    self->vertical_speed() = s16(rise + gain);
+                    const s16 across = self->motion_x();
+                    const s16 speed = self->speed();
+                    const s32 moved_x = mul(across, speed);
+                    self->fine_x() = self->fine_x() + moved_x;
+                    const s16 frames_left = s16(self->flight_frames() - 1);
+                    self->flight_frames() = frames_left;
+                    const s16 along = self->motion_z();
+                    const s16 speed_again = self->speed();
+                    const s32 moved_z = mul(along, speed_again);
+                    self->fine_z() = self->fine_z() + moved_z;
+                    if (frames_left > 0) goto model;
+                }
+            }
+            ALSO(0x8010DEDC);
+            END_JUMP
+
+        advance:
+            BLOCK(0x8010DF50, 4);
+            self->state() = self->state() + 1;
+        model:
+            JOIN(0x8010DF60, 2);
+            CALL(update_jointed_model(self), 0x8010DF68, 2);
+            goto leave;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8010DF70, 2);
+            CALL(release_actor(self), 0x8010DF78);
+        }
+    leave:
+        BLOCK(0x8010DF78, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_k::hover_and_launch
+
+BODY(stage_k, func_8010D8F0, stage_k::hover_and_launch::hover());
+BODY(stage_k, func_8010DB68, stage_k::hover_and_launch::launched());

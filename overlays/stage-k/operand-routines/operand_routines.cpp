@@ -1,0 +1,117 @@
+// Small steps that a state table or the resident program runs on an object: each applies the operand that the
+// installed table entry left in the record, or sets a flag, and answers 1 (the scene test answers whether it holds).
+#include "game/game.h"
+#include "game/progress.h"
+
+namespace stage_k::operand_routines {
+namespace {
+
+/// The record as these steps see it: the operand is the first value of the installed table entry.
+struct Operated : Actor {
+    FIELD(u8, operand_byte, 0x72)  // the low byte of script_argument[0]
+    FIELD(s16, operand, 0x72)
+    FIELD(u8, flag, 0x5E)  // the selector, set to 1 by the flag steps
+};
+
+/// A byte of the record counted up by the operand's offset from +4: 0 the main state, 1 the sub-state.
+struct CountedByte : Record {
+    FIELD(u8, value, 0x04)
+};
+
+constexpr Address set_flag_from_v0 = 0x8010DFE0;
+
+/// Holds or frees the scene flag that stops the hovering and other per-frame steps.
+Answer set_scene_running() {
+    constexpr Ref<Operated> self{a0};
+
+    STORES(0x8010D468);
+    ROUTINE(0x8010D460, 5) {
+        v1 = self->operand_byte();
+        scene_running = u8(v1);
+        return ret(1);
+    }
+}
+
+/// Moves the step byte on by the operand, wrapping at 256.
+Answer add_operand_to_step() {
+    constexpr Ref<Operated> self{a0};
+
+    STORES(0x8010D484);
+    ROUTINE(0x8010D474, 7) {
+        v0 = self->step();
+        v1 = self->operand_byte();
+        self->step() = u8(v0 + v1);
+        return ret(1);
+    }
+}
+
+/// Counts up the byte at +4 + operand, so that one entry can move the main state, the sub-state or any other byte.
+/// The operand is not bounded: it may name a byte outside the record, as the table gives it.
+Answer count_up_byte() {
+    constexpr Ref<Operated> self{a0};
+    constexpr Int counted{v1};
+
+    STORES(0x8010DB5C);
+    ROUTINE(0x8010DB44, 9) {
+        counted = self->operand();
+        counted = counted + a0;
+        counted.as<CountedByte>()->value() = u8(counted.as<CountedByte>()->value() + 1);
+        return ret(1);
+    }
+}
+
+Answer set_flag() {
+    constexpr Ref<Operated> self{a0};
+
+    STORES(0x8010DFB8);
+    ROUTINE(0x8010DFB4, 4) {
+        self->flag() = 1;
+        return ret(1);
+    }
+}
+
+/// Answers whether a scene holds the stage; when one does, it also sets the flag, through the next routine.
+Answer set_flag_while_scene_runs() {
+    ROUTINE(0x8010DFC4, 5) {
+        v1 = scene_running;
+        v0 = 1;
+        if (v1 != 0) return leave(set_flag_from_v0);
+        BLOCK(0x8010DFD8, 2);
+        return ret(0);
+    }
+}
+
+/// Stores the low byte of v0 as the caller leaves it in the flag.
+Answer set_flag_from_answer() {
+    constexpr Ref<Operated> self{a0};
+
+    STORES(0x8010DFE0);
+    ROUTINE(0x8010DFE0, 3) {
+        self->flag() = u8(v0);
+        return ret(1);
+    }
+}
+
+/// Hands the operand, widened with its sign, to the area's signal word.
+Answer signal_operand() {
+    constexpr Ref<Operated> self{a0};
+
+    STORES(0x8010E524);
+    ROUTINE(0x8010E51C, 5) {
+        v0 = self->operand();
+        area_signal = s32(v0);
+        return ret(1);
+    }
+}
+
+}  // namespace
+}  // namespace stage_k::operand_routines
+
+BODY(stage_k, func_8010D460, stage_k::operand_routines::set_scene_running());
+BODY(stage_k, func_8010D474, stage_k::operand_routines::add_operand_to_step());
+BODY(stage_k, func_8010DB44, stage_k::operand_routines::count_up_byte());
+BODY(stage_k, func_8010DF90, stage_k::operand_routines::count_up_byte());
+BODY(stage_k, func_8010DFB4, stage_k::operand_routines::set_flag());
+BODY(stage_k, func_8010DFC4, stage_k::operand_routines::set_flag_while_scene_runs());
+BODY(stage_k, func_8010DFE0, stage_k::operand_routines::set_flag_from_answer());
+BODY(stage_k, func_8010E51C, stage_k::operand_routines::signal_operand());

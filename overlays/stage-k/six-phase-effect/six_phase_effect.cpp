@@ -1,0 +1,246 @@
+// The six-phase effect: an object drawn by the overlay's textured quad model, whose texture steps through six frames
+// while the behaviour keeps the drawing block (point, scales, size factor) and the contact extents in step with its
+// size and direction, and turns it to face the camera.
+#include "game/camera.h"
+#include "game/game.h"
+
+namespace stage_k::six_phase_effect {
+namespace {
+
+struct SixPhaseEffect : Actor {
+    FIELD(u8, direction, 0x03)  // 0-7 pick the table entries below; 8 also measures the height both ways
+    FIELD(u16, phase, 0x40)     // 256 a frame; its high byte is the texture frame 0-5
+    FIELD(s16, size, 0x42)
+    FIELD(u16, spare, 0x44)
+    // The block that the drawing routine reads.
+    NESTED(ShortVector, draw_point, 0x60)
+    FIELD(s16, draw_x, 0x60)
+    FIELD(s16, draw_y, 0x62)
+    FIELD(s16, draw_z, 0x64)
+    FIELD(s16, draw_scale_x, 0x68)
+    FIELD(s16, draw_scale_y, 0x6A)
+    FIELD(s16, draw_scale_z, 0x6C)
+    FIELD(s16, size_factor, 0x70)
+    FIELD(u16, top_extent, 0x84)
+    FIELD(u16, height_extent, 0x86)
+};
+
+enum Phase : u16 { phase_step = 256, phase_count = 6 };
+/// Directions at or above this skip both tables; this one also measures the height both ways.
+constexpr u8 direction_count = 8, two_way_direction = 8;
+
+/// By direction: the block that sets the vertical scale, and the one that sets the drawn point's height.
+constexpr Table<u32> scale_cases{0x8010908C}, offset_cases{0x801090AC};
+
+constexpr Routine draw_quad_model{0x8010C1D8};
+constexpr s16 least_scale = 4096, height_margin = 200;
+
+static_assert(reciprocal(45, 31) == 0xB60B60B7);
+
+/// a0: the effect. One frame, with its set-up in the first.
+Answer behave() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<SixPhaseEffect> self{a0};
+    constexpr Int life{v1}, size{t0}, spread{t1}, direction{v1}, y{t2};
+
+    ROUTINE(0x8010D590, 6) {
+        frame.open();
+        life = self->main_state();
+        a1 = 1;
+        a3 = a0 + 0x60;
+        if (life == Life::running) goto run;
+        BLOCK(0x8010D5A8, 3);
+        if (life >= 2) goto finishing;
+        BLOCK(0x8010D5B4, 2);
+        v0 = 32;
+        if (life == Life::set_up) goto set_up;
+        BLOCK(0x8010D5BC, 2);
+        goto leave;
+    finishing:
+        BLOCK(0x8010D5C4, 3);
+        if (life >= 4) goto leave;
+        BLOCK(0x8010D5D0, 2);
+        goto release;
+
+    set_up:
+        BLOCK(0x8010D5D8, 19);
+        self->draw_type() = u8(v0);
+        self->drawing() = draw_quad_model;
+        self->reach() = 70;
+        self->width() = 140;
+        self->flags() = ActorFlag::dealt_with;
+        self->main_state() = u8(a1);
+        self->state() = 0;
+        self->sub_state() = 0;
+        self->step() = 0;
+        self->phase() = 0;
+        self->size() = 256;
+        self->contact() = 0;
+        self->spare() = 0;
+
+    run:
+        JOIN(0x8010D624, 9);
+        {
+            const u16 now = self->phase();
+            const u16 stepped = u16(now + phase_step);
+            self->phase() = stepped;
+            v1 = now - (phase_count - 1) * phase_step;
+            if (s16(stepped) < phase_count * phase_step) goto scale;
+        }
+        BLOCK(0x8010D648, 1);
+        self->phase() = u16(v1);
+
+    scale:
+        JOIN(0x8010D64C, 9);
+        size = self->size();
+        v0 = size * 24;
+        if (v0 >= 0) goto width_rounded;
+        BLOCK(0x8010D670, 1);
+        v0 = v0 + 31;
+    width_rounded:
+        JOIN(0x8010D674, 8);
+        v0 = v0 >> 5;
+        self->draw_scale_z() = s16(v0);
+        self->draw_scale_x() = s16(v0);
+        spread = size * 704;
+        if (s16(v0) >= least_scale) goto vertical_scale;
+        BLOCK(0x8010D694, 2);
+        self->draw_scale_z() = least_scale;
+        self->draw_scale_x() = least_scale;
+
+    vertical_scale:
+        JOIN(0x8010D69C, 5);
+        direction = self->direction();
+        if (u32(direction) >= direction_count) goto place_point;
+        BLOCK(0x8010D6B0, 7);
+        JUMP(scale_cases[direction])
+        CASE(0x8010D6CC, 2) {
+            v0 = spread;
+            if (v0 >= 0) goto by_32;
+            BLOCK(0x8010D6D4, 2);
+            v0 = spread + 31;
+            goto by_32;
+        }
+        CASE(0x8010D6DC, 9) {
+            v0 = divide_by<45>(spread);
+            goto store_scale_y;
+        }
+        CASE(0x8010D700, 10) {
+            v0 = divide_by<45>(-spread);
+            goto store_scale_y;
+        }
+        CASE(0x8010D728, 9) {
+            v0 = divide_by<45>(spread);
+            goto store_scale_y;
+        }
+        CASE(0x8010D74C, 3) {
+            v0 = spread;
+            if (v0 >= 0) goto by_32;
+        }
+        END_JUMP
+        BLOCK(0x8010D758, 1);
+        v0 = v0 + 31;
+    by_32:
+        JOIN(0x8010D75C, 1);
+        v0 = v0 >> 5;
+    store_scale_y:
+        JOIN(0x8010D760, 1);
+        self->draw_scale_y() = s16(v0);
+
+    place_point:
+        JOIN(0x8010D764, 11);
+        self->draw_x() = self->x();
+        self->draw_z() = self->z();
+        direction = self->direction();
+        y = u16(self->y());
+        if (u32(direction) >= direction_count) goto size_factor;
+        BLOCK(0x8010D790, 7);
+        JUMP(offset_cases[direction])
+        CASE(0x8010D7AC, 6) {
+            v0 = size * 504;
+            goto lower;
+        }
+        CASE(0x8010D7C4, 7) {
+            v0 = size * 504;
+            if (v0 >= 0) goto raised;
+            BLOCK(0x8010D7E0, 1);
+            v0 = v0 + 255;
+        raised:
+            JOIN(0x8010D7E4, 4);
+            v0 = y + (v0 >> 8);
+            goto store_point_y;
+        }
+        CASE(0x8010D7F4, 6) {
+            v0 = size * 504;
+            goto lower;
+        }
+        CASE(0x8010D80C, 5) {
+            v0 = size * 896;
+            goto lower;
+        }
+        END_JUMP
+    lower:
+        BLOCK(0x8010D820, 2);
+        if (v0 >= 0) goto lowered;
+        BLOCK(0x8010D828, 1);
+        v0 = v0 + 255;
+    lowered:
+        JOIN(0x8010D82C, 3);
+        v0 = y - (v0 >> 8);
+    store_point_y:
+        JOIN(0x8010D838, 1);
+        self->draw_y() = s16(v0);
+
+    size_factor:
+        JOIN(0x8010D83C, 8);
+        self->size_factor() = s16(size << 4);
+        direction = self->direction();
+        if (direction == two_way_direction) goto two_way;
+        BLOCK(0x8010D85C, 8);
+        {
+            const u16 y_now = u16(self->y());
+            const u16 drawn_y = u16(self->draw_y());
+            const u16 height = u16(y_now - drawn_y + height_margin);
+            self->height_extent() = height;
+            self->top_extent() = height;
+        }
+        goto face_camera;
+    two_way:
+        BLOCK(0x8010D87C, 7);
+        self->top_extent() = 0;
+        {
+            const s16 y_now = self->y();
+            const s16 drawn_y = self->draw_y();
+            v0 = y_now - drawn_y;
+        }
+        if (v0 >= 0) goto measured;
+        BLOCK(0x8010D898, 1);
+        v0 = -v0;
+    measured:
+        JOIN(0x8010D89C, 2);
+        self->height_extent() = u16(v0 + height_margin);
+
+    face_camera:
+        JOIN(0x8010D8A4, 11);
+        self->reach() = 100;
+        self->width() = 200;
+        self->pitch() = 0;
+        v0 = u16(view_heading);
+        self->roll() = 0;
+        self->heading() = s16(-v0);
+        CALL(resident_8007703C(self), 0x8010D8D0, 2);
+        goto leave;
+
+    release:
+        BLOCK(0x8010D8D8, 2);
+        CALL(release_actor(self), 0x8010D8E0);
+    leave:
+        BLOCK(0x8010D8E0, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_k::six_phase_effect
+
+BODY(stage_k, func_8010D590, stage_k::six_phase_effect::behave());

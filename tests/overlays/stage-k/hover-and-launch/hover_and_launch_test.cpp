@@ -1,0 +1,231 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), anchor = record(1);
+constexpr Address hover = 0x8010D8F0, launched = 0x8010DB68;
+constexpr Address attach = 0x800519E0, set_table = 0x80040CDC, set_motion = 0x80041718, submit = 0x80077E7C,
+                  step_table = 0x80041098, animate = 0x8004190C, update_model = 0x800518FC, release = 0x8007A624,
+                  place_by_anchor = 0x80111CFC;
+constexpr Place shown = self.u8(1), life = self.u8(4), sub_state = self.u8(5), draw_bits = self.u8(0x0B),
+                fine_x = self.s32(0x2C), fine_y = self.s32(0x30), fine_z = self.s32(0x34), x = self.s16(0x2E),
+                y = self.s16(0x32), z = self.s16(0x36), heading = self.s16(0x56), hold = self.u8(0x5E);
+constexpr Place section = mem.u8(0x800BF871), scene_flag = mem.u8(0x800BF841);
+
+const Values resources{{mem.u32(0x800ECF90), 0x80201490},
+                       {mem.u32(0x800ECFA0), 0x802014A0},
+                       {mem.u32(0x800ECFA4), 0x802014A4},
+                       {mem.u32(0x800ECFEC), 0x802014EC}};
+
+// ---- the hovering object ----
+
+TEST(HoverObject, SetUpWaitsForTheModelThenTakesTheSectionsTables) {
+    const Values tables{{section, 2}, {mem.u16(0x80115CB4 + 4), 0x0123}, {mem.u32(0x80115C9C + 8), 0x80300000}};
+    play({"stage-k", hover, {self}, resources + tables},
+         {
+             {"no room",
+              {},
+              {attach, 1},
+              {{attach, self, 12, 0x802014A0, 0x800A4BC8, with({{s1, 0x800ECF58}})}},
+              only()},
+             {"set up",
+              {},
+              {},
+              {{attach, self, 12, 0x802014A0, 0x800A4BC8},
+               {set_table, self, 0x8011B154, 0x80300000},
+               {set_motion, self, 0, 0}},
+              {},
+              any,
+              {{self.u32(0x3C), 0x802014A4},
+               {heading, 0x0123},
+               {self.u16(0x80), {140, 280, 136, 272}},
+               {self.u8(0x70), 1},
+               {self.s16(0xB8), {3072, 3072, 3072}},
+               {self.u16(0x50), 0},
+               {self.u16(0x60), 0},
+               {life, 1}}},
+         });
+}
+
+const Calls hover_upkeep{{submit, self, with({{shown, 1}})}, {step_table, self}};
+
+TEST(HoverObject, BobsWhileNoSceneHoldsTheStage) {
+    const s32 bob = *math::compute(math::sin, 164);
+    play({"stage-k", hover, {self}, {{life, 1}, {self.u16(0x50), 100}, {fine_y, 0x00100000}}},
+         {
+             {"bobs",
+              {},
+              {},
+              hover_upkeep
+                  + Calls{{math::sin, 164, with({{self.u16(0x50), 164}})}, {animate, self}, {update_model, self}},
+              only({{shown, 1}, {self.u16(0x50), 164}, {fine_y, 0x00100000 + bob * 32}})},
+             {"held by a scene", {scene_flag, 1}, {}, hover_upkeep + Calls{{update_model, self}}, only({shown, 1})},
+         });
+}
+
+TEST(HoverObject, SectionSteps) {
+    play({"stage-k", hover, {self}, {{life, 1}, {scene_flag, 1}}},
+         {
+             {"sinks", {{section, 4}, {sub_state, 1}, {y, -2000}}, {}, {etc}, only({{shown, 1}, {y, -2008}})},
+             {"sunk",
+              {{section, 4}, {sub_state, 1}, {y, -2092}},
+              {},
+              {etc},
+              only({{shown, 1}, {y, -2100}, {sub_state, 2}})},
+             {"not yet sunk", {{section, 4}, {sub_state, 1}, {y, -2091}}, {}, {etc}, only({{shown, 1}, {y, -2099}})},
+             {"not sinking", {{section, 4}, {sub_state, 2}, {y, -2091}}, {}, {etc}, only({shown, 1})},
+             {"faces the reference point",
+              {{section, 5}, {x, 100}, {z, -50}, {mem.s16(0x1F800160), 40}, {mem.s16(0x1F800164), 30}},
+              {math::atan2, 0x7234},
+              hover_upkeep + Calls{{math::atan2, -80, -60}, {update_model, self}},
+              only({{shown, 1}, {heading, 0x0234}})},
+             {"section 6", {section, 6}, {}, hover_upkeep + Calls{{update_model, self}}, only({shown, 1})},
+         });
+}
+
+TEST(HoverObject, LaterStates) {
+    play({"stage-k", hover, {self}}, {
+                                         {"2 idles", {life, 2}, {}, {}, only()},
+                                         {"3 releases", {life, 3}, {}, {{release, self}}, only()},
+                                         {"4 idles", {life, 4}, {}, {}, only()},
+                                     });
+}
+
+// ---- the launched object ----
+
+TEST(LaunchObject, SetUp) {
+    const Values tables{{section, 1}, {mem.u16(0x80116050 + 2), 0x0800}, {mem.u32(0x80116038 + 4), 0x80310000}};
+    play({"stage-k", launched, {self}, resources + tables + Values{{life, 0}, {draw_bits, 0x7F}}},
+         {
+             {"no room", {}, {attach, 2}, {{attach, self, 15, 0x802014EC, 0x80117868}}, only()},
+             {"set up",
+              {},
+              {},
+              {attach, {set_table, self, 0x8011A738, 0x80310000}, {set_motion, self, 9, 0}},
+              {},
+              any,
+              {{self.u32(0x3C), 0x80201490},
+               {heading, 0x0800},
+               {self.u16(0x80), {96, 192, 128, 240}},
+               {self.u8(0x70), 1},
+               {hold, 0},
+               {self.u16(0x60), 0},
+               {life, 1},
+               {draw_bits, 0xC0}}},
+         });
+}
+
+TEST(LaunchObject, LaunchMovesOnceInTheSameFrame) {
+    Machine m("stage-k");
+    m.given({{life, 1}, {section, 4}, {sub_state, 1}, {draw_bits, 0xC5}, {heading, 0x0400}, {fine_y, -2000 << 16}})
+        .answer(math::cos, -17)
+        .answer(math::sin, 4095);
+    m.call(launched, self);
+    EXPECT_THAT(m, Called({submit,
+                           step_table,
+                           animate,
+                           {math::cos, 0x400, with({{self.s16(0x44), 3072}})},
+                           {math::sin, 0x400, with({{self.s16(0x48), -2}})},
+                           update_model}));
+    EXPECT_THAT(m, Stored({{shown, 1},
+                           {self.s16(0x44), 3072},
+                           {self.s16(0x48), -2},
+                           {self.s16(0x4C), -256},  // negated before the shift
+                           {self.s16(0x4A), -8192},
+                           {self.s16(0x50), 256},
+                           {draw_bits, 0x05},
+                           {sub_state, 2},
+                           {fine_y, (-2000 << 16) - (8192 << 8)},
+                           {fine_x, -2 * 3072},
+                           {self.s16(0x4A), -7936},
+                           {fine_z, -256 * 3072}}));
+}
+
+TEST(LaunchObject, FlightEndsAtTheLandingHeight) {
+    const Values flying{{life, 1},
+                        {section, 4},
+                        {sub_state, 2},
+                        {self.s16(0x44), 3072},
+                        {self.s16(0x4A), 0x7F80},
+                        {self.s16(0x50), 256},
+                        {self.s16(0x48), 3},
+                        {self.s16(0x4C), -5}};
+    play({"stage-k", launched, {self}, flying},
+         {
+             {"still high",
+              {fine_y, -1400 << 16},
+              {},
+              {etc},
+              only({{shown, 1},
+                    {fine_y, (-1400 << 16) + (0x7F80 << 8)},
+                    {fine_x, 9216},
+                    {self.s16(0x4A), -32640},
+                    {fine_z, -15360}})},
+             {"lands", {fine_y, -1230 << 16}, {}, {etc}, {{sub_state, 3}}},
+             {"launch lands at once",
+              {{sub_state, 1}, {fine_y, -1100 << 16}, {heading, 0}},
+              {},
+              {etc},
+              {{sub_state, 3}}},
+             {"motion held", {hold, 1}, {}, {submit, step_table, update_model}, {}},
+             {"done", {sub_state, 3}, {}, {submit, step_table, animate, update_model}, only({shown, 1})},
+         });
+}
+
+const Values anchored_cases{{mem.u32(0x801090CC), {0x8010DE04, 0x8010DE60, 0x8010DE7C, 0x8010DE8C, 0x8010DEDC}}};
+const Values riding{{life, 1},
+                    {section, 5},
+                    {hold, 1},
+                    {mem.u32(0x1F800248), anchor},
+                    {x, 100},
+                    {y, -20},
+                    {z, 7},
+                    {anchor.s16(0x2E), 300},
+                    {anchor.s16(0x32), -40},
+                    {anchor.s16(0x36), 7},
+                    {draw_bits, 0xC1}};
+const Calls ride{submit, step_table, {place_by_anchor, self}, update_model};
+
+TEST(LaunchObject, AnchoredSectionSteps) {
+    play({"stage-k", launched, {self}, anchored_cases + riding},
+         {
+             {"takes the offset",
+              {sub_state, 0},
+              {},
+              ride,
+              only({{shown, 1}, {draw_bits, 0x01}, {sub_state, 1}, {self.u16(0x4E), {0xFF38, 20, 0}}, {y, 0}})},
+             {"rides and lifts", {sub_state, 1}, {}, ride, only({{shown, 1}, {y, 0}})},
+             {"rides", {sub_state, 2}, {}, ride, only({shown, 1})},
+             {"past the table", {sub_state, 5}, {}, {submit, step_table, update_model}, only({shown, 1})},
+             {"a foreign table word leaves",
+              {{sub_state, 1}, {mem.u32(0x801090D0), 0x80001234}},
+              {},
+              {etc},
+              {},
+              any,
+              any_stores(),
+              {etc},
+              0x80001234},
+         });
+}
+
+TEST(LaunchObject, TimedFlightCountsThirtyFrames) {
+    Machine m("stage-k");
+    m.given(anchored_cases).given(riding).given({{sub_state, 3}, {heading, 0}});
+    m.call(launched, self);
+    EXPECT_EQ(m[self.s16(0x40)], 29);
+    EXPECT_EQ(m[sub_state], 4u);
+    EXPECT_EQ(m[draw_bits], 0xC1u);  // the timed launch keeps the draw bits
+    EXPECT_EQ(m[self.s16(0x4A)], -7936);
+    for (int frame = 2; frame <= 30; ++frame) {
+        SCOPED_TRACE(frame);
+        m.call(launched, self);
+        EXPECT_EQ(m[sub_state], frame < 30 ? 4u : 5u);
+    }
+    EXPECT_EQ(m[self.s16(0x40)], 0);
+    EXPECT_EQ(m[self.s16(0x4A)], s16(-8192 + 30 * 256));
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,120 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address behave = 0x8010D590, keep_in_view = 0x8007703C, release = 0x8007A624;
+constexpr Place flags = self.u8(0), direction = self.u8(3), life = self.u8(4), phase = self.u16(0x40),
+                size = self.s16(0x42), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
+                point_y = self.s16(0x62), scale_y = self.s16(0x6A), top = self.u16(0x84), height = self.u16(0x86);
+constexpr Place scale_cases = mem.u32(0x8010908C), offset_cases = mem.u32(0x801090AC);
+constexpr Place camera_heading = mem.s16(0x1F8000F2);
+
+const Calls viewed{{keep_in_view, self}};
+
+// Directions 0-4 take every block that each table can lead to.
+const Values tables{{scale_cases, {0x8010D6CC, 0x8010D6DC, 0x8010D700, 0x8010D728, 0x8010D74C}},
+                    {offset_cases, {0x8010D7AC, 0x8010D7C4, 0x8010D80C, 0x8010D7F4, 0x8010D7AC}}};
+
+TEST(SixPhaseEffect, SetUpRunsTheFirstStepInTheSameFrame) {
+    Machine m("stage-k");
+    m.given(tables).given({{x, 100}, {y, -300}, {z, 50}, {camera_heading, 1000}, {self.u8(0x29), 7}});
+    m.call(behave, self);
+    EXPECT_THAT(m, Stored({{self.u8(0x0B), 32},
+                           {self.u32(0x18), 0x8010C1D8},
+                           {self.u16(0x80), 70},
+                           {self.u16(0x82), 140},
+                           {flags, 2},
+                           {life, 1},
+                           {self.u8(5), 0},
+                           {self.u8(6), 0},
+                           {self.u8(7), 0},
+                           {phase, 0},
+                           {size, 256},
+                           {self.u8(0x29), 0},
+                           {self.u16(0x44), 0},
+                           {phase, 256},
+                           {self.s16(0x6C), 192},
+                           {self.s16(0x68), 192},
+                           {self.s16(0x6C), 4096},
+                           {self.s16(0x68), 4096},
+                           {scale_y, 5632},
+                           {self.s16(0x60), 100},
+                           {self.s16(0x64), 50},
+                           {point_y, -804},
+                           {self.s16(0x70), 4096},
+                           {height, 704},
+                           {top, 704},
+                           {self.u16(0x80), 100},
+                           {self.u16(0x82), 200},
+                           {self.s16(0x54), 0},
+                           {self.s16(0x58), 0},
+                           {self.s16(0x56), -1000}}));
+    EXPECT_THAT(m, Called({{keep_in_view, self, with({{a3, self + 0x60}})}}));
+}
+
+TEST(SixPhaseEffect, DirectionPicksTheScaleAndTheOffset) {
+    const Values running{{life, 1}, {y, 0}, {scale_y, 0x1111}, {point_y, 0x2222}};
+    play({"stage-k", behave, {self}, tables + running},
+         {
+             // Size 256: 704 x 256 over 32 or 45, and 504 or 896 x 256 over 256.
+             {"0", {{direction, 0}, {size, 256}}, {}, viewed, {{scale_y, 5632}, {point_y, -504}}},
+             {"1", {{direction, 1}, {size, 256}}, {}, viewed, {{scale_y, 4004}, {point_y, 504}}},
+             {"2", {{direction, 2}, {size, 256}}, {}, viewed, {{scale_y, -4004}, {point_y, -896}}},
+             {"3", {{direction, 3}, {size, 256}}, {}, viewed, {{scale_y, 4004}, {point_y, -504}}},
+             {"4", {{direction, 4}, {size, 256}}, {}, viewed, {{scale_y, 5632}, {point_y, -504}}},
+             // A negative size divides toward zero, and its widths give way to the least scale.
+             {"negative 1",
+              {{direction, 1}, {size, -101}},
+              {},
+              viewed,
+              {{scale_y, -1580}, {point_y, -198}, {self.s16(0x68), 4096}, {self.s16(0x70), -1616}}},
+             {"negative 2", {{direction, 2}, {size, -101}}, {}, viewed, {{scale_y, 1580}, {point_y, 353}}},
+             {"negative 3", {{direction, 3}, {size, -101}}, {}, viewed, {{scale_y, -1580}, {point_y, 198}}},
+             {"negative 4", {{direction, 4}, {size, -101}}, {}, viewed, {{scale_y, -2222}, {point_y, 198}}},
+             {"wide", {{direction, 0}, {size, 6000}}, {}, viewed, {{self.s16(0x68), 4500}, {self.s16(0x6C), 4500}}},
+         });
+}
+
+TEST(SixPhaseEffect, DirectionsPastTheTablesKeepTheirValues) {
+    const Values running{{life, 1}, {size, 256}, {y, 100}, {scale_y, 0x1111}, {point_y, 400}};
+    play({"stage-k", behave, {self}, running},
+         {
+             {"8 measures both ways",
+              {direction, 8},
+              {},
+              viewed,
+              {{scale_y, 0x1111}, {point_y, 400}, {top, 0}, {height, 500}}},
+             {"9", {direction, 9}, {}, viewed, {{scale_y, 0x1111}, {point_y, 400}, {top, 0xFF9C}, {height, 0xFF9C}}},
+             {"a foreign table word leaves",
+              tables + Values{{direction, 0}, {scale_cases, 0x80001234}},
+              {},
+              {},
+              {},
+              any,
+              any_stores(),
+              {etc},
+              0x80001234},
+         });
+}
+
+TEST(SixPhaseEffect, PhaseStepsThroughSixValues) {
+    Machine m("stage-k");
+    m.given(tables).given({{life, 1}, {size, 256}, {phase, 1024}});
+    m.call(behave, self);
+    EXPECT_EQ(m[phase], 1280);
+    m.call(behave, self);
+    EXPECT_EQ(m[phase], 0);
+}
+
+TEST(SixPhaseEffect, LaterStates) {
+    play({"stage-k", behave, {self}}, {
+                                          {"2 releases", {life, 2}, {}, {{release, self}}, only()},
+                                          {"3 releases", {life, 3}, {}, {{release, self}}, only()},
+                                          {"4 idles", {life, 4}, {}, {}, only()},
+                                      });
+}
+
+}  // namespace
+}  // namespace test
