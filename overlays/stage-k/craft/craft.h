@@ -9,15 +9,15 @@
 namespace stage_k::craft {
 
 struct Craft : KindObject {
-    FIELD(u8, release_step, 0x06)   // of the main actor: 0 aboard, 1 falling, 2 done
-    FIELD(s16, phase_count, 0x40)   // frames left in a timed phase, and of the closing count
-    FIELD(s16, forward_speed, 0x48) // x falls by this, shifted left by 8, every flying frame; nonzero also trails
-    FIELD(s16, spin_rate, 0x4E)     // added to the turn of parts 1 and 2 every frame
-    FIELD(s16, bob_angle, 0x50)     // 4096 to the turn
+    FIELD(u8, release_step, 0x06)        // of the main actor: 0 aboard, 1 falling, 2 done
+    FIELD(s16, phase_count, 0x40)        // frames left in a timed phase, and of the closing count
+    FIELD(s16, forward_speed, 0x48)      // x falls by this, shifted left by 8, every flying frame; nonzero also trails
+    FIELD(s16, spin_rate, 0x4E)          // added to the turn of parts 1 and 2 every frame
+    FIELD(s16, bob_angle, 0x50)          // 4096 to the turn
     FIELD(s16, fall_acceleration, 0x50)  // the same half once the main actor is let go: added to vertical_speed
-    FIELD(s16, climb_count, 0x58)   // carries the main actor up to release_climb; above 0 it trails the second effect
-    FIELD(u8, stage, 0x5E)          // the spawner's variant: which of the craft's lives runs
-    FIELD(s16, base_x, 0x60)        // where it stood when the main actor boarded
+    FIELD(s16, climb_count, 0x58)  // carries the main actor up to release_climb; above 0 it trails the second effect
+    FIELD(u8, stage, 0x5E)         // the spawner's variant: which of the craft's lives runs
+    FIELD(s16, base_x, 0x60)       // where it stood when the main actor boarded
     FIELD(s16, base_y, 0x62)
     FIELD(s16, base_z, 0x64)
 };

@@ -1,9 +1,0 @@
-#include "tests/support/machine.h"
-
-namespace test {
-namespace {
-
-TEST(Craft, Builds) {}
-
-}  // namespace
-}  // namespace test
