@@ -197,7 +197,7 @@ Answer run_phases() {
             self->fine_y() += s32(s16(speed)) << 8;
             self->z() -= climb_drift;
         }
-        END_JUMP
+        END_JUMP_WITH_WORD
 
     carry:
         JOIN(0x80110EE8, 17);
