@@ -10,13 +10,16 @@ constexpr Ref<Craft> self{s0};
 
 /// One handler for each phase, in the order in which they run.
 constexpr Table<u32> phase_handlers{0x801090F8};
-constexpr u8 phase_count = 8;
+constexpr u8 phases = 8;
 
 /// The main actor's states at boarding and at its release.
 constexpr s32 aboard_state = 238, released_state = 64;
 
 constexpr u16 bob_step = 64;
-constexpr s16 hover_frames = 140, spin_step = 8, full_spin = 256, shaking_frames = 60, shake_step = 10;
+constexpr s16 hover_frames = 140, spin_step = 8, full_spin = 256, shaking_frames = 60;
+/// The shake moves x by this much for each step of its random number, and the flight and the shake lift y by it on
+/// odd frames.
+constexpr s16 shake_step = 10;
 constexpr s16 flight_speed = 15360, flight_frames = 100, climb_start_speed = -12288;
 constexpr u8 hover_until_cue = 3, fly_on_cue = 1;
 /// The climb: how the count grows and where it stops, how it turns, and the speed at which it ends.
@@ -86,7 +89,7 @@ Answer run_phases() {
         frame.open();
         self = a0;
         phase = self->phase();
-        if (phase >= phase_count) goto carry;
+        if (phase >= phases) goto carry;
         BLOCK(0x80110BD4, 7);
         JUMP(phase_handlers[phase])
         CASE(0x80110BF0, 29) {
