@@ -1,0 +1,45 @@
+// The craft: a kind-dispatched object of three parts that takes the main actor aboard, carries it through a scripted
+// flight, lets it go during the climb and then counts down to the area's exit.
+#pragma once
+
+#include "game/game.h"
+#include "game/stage_k_objects.h"
+#include "game/stage_k_routines.h"
+
+namespace stage_k::craft {
+
+struct Craft : KindObject {
+    FIELD(u8, release_step, 0x06)        // of the main actor: 0 aboard, 1 falling, 2 done
+    FIELD(s16, phase_count, 0x40)        // frames left in a timed phase, and of the closing count
+    FIELD(s16, forward_speed, 0x48)      // x falls by this, shifted left by 8, every flying frame; nonzero also trails
+    FIELD(s16, spin_rate, 0x4E)          // added to the turn of parts 1 and 2 every frame
+    FIELD(s16, bob_angle, 0x50)          // 4096 to the turn
+    FIELD(s16, fall_acceleration, 0x50)  // the same half once the main actor is let go: added to vertical_speed
+    FIELD(s16, climb_count, 0x58)  // carries the main actor up to release_climb; above 0 it trails the second effect
+    FIELD(u8, stage, 0x5E)         // the spawner's variant: which of the craft's lives runs
+    FIELD(s16, base_x, 0x60)       // where it stood when the main actor boarded
+    FIELD(s16, base_y, 0x62)
+    FIELD(s16, base_z, 0x64)
+};
+
+/// The main actor as the craft carries it: its offset from the craft when it boarded.
+struct Passenger : Actor {
+    FIELD(s16, boarding_x, 0x4E)
+    FIELD(s16, boarding_y, 0x50)
+    FIELD(s16, boarding_z, 0x52)
+};
+inline constexpr Ptr<Passenger> passenger{main_actor.address};
+
+/// The record that the craft sets up as the one it carries by (itself), with the orientation that turns the offset.
+struct CarryAnchor : Actor {
+    NESTED(Matrix, orientation, 0x98)
+};
+
+/// Values of Craft::stage.
+enum Stage : u8 { flying = 0, closing = 1 };
+
+/// One frame of the phase sequence, and the sparks of the spinning parts.
+inline constexpr Routine run_phase_sequence{0x80110BA0};
+inline constexpr Routine make_spin_sparks{0x80110A44};
+
+}  // namespace stage_k::craft

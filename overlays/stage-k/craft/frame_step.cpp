@@ -1,0 +1,174 @@
+// The craft's per-frame handler: by the stretch of the area and the craft's stage it runs the phase sequence with the
+// sparks of the spinning parts and a trail behind part 0, or the closing count that sends the game on to the exit.
+#include "game/stage_objects.h"
+#include "overlays/stage-k/craft/craft.h"
+
+namespace stage_k::craft {
+namespace {
+
+constexpr Ref<Craft> self{s0};
+
+/// The stretches of the area in which the craft acts: in the first it only waits to be shown.
+constexpr u8 waiting_section = 4, flying_section = 5;
+/// The camera cue from which the waiting craft is shown.
+constexpr u8 shown_from_cue = 2;
+
+/// The trail behind part 0: every eighth frame while the craft flies, at this offset turned by the part.
+constexpr u16 trail_pace = 7;
+constexpr s16 trail_x = 100, trail_y = -260, trail_z = 458;
+constexpr s32 low_trail = 13, climbing_trail = 14;
+/// The sparks of parts 1 and 2: every fourth frame once the spin rate has reached spark_rate.
+constexpr u16 spark_pace = 3;
+constexpr s16 spark_rate = 128, spark_side = 200;
+constexpr s32 spark = 8;
+constexpr s32 effect_bias = -50;
+
+/// The closing count, and the exit that it asks for.
+enum CountPhase : u8 { count_start, counting, counted };
+constexpr s16 closing_frames = 120;
+constexpr u8 exit_transition = 2, exit_manner = 8;
+
+void set_offset(s16 x, s16 y, s16 z) {
+    scratch_vector->x() = x;
+    scratch_vector->y() = y;
+    scratch_vector->z() = z;
+}
+
+/// The integer halves of an effect position: the part's position plus the turned offset, but with `height` for the
+/// turned y.
+void place_at_part(LocalRecord<Position> point, Ptr<Part> part, Cell<s16> height) {
+    const u16 x = part->x();
+    point->x() = x + u16(turned_offset->x());
+    const u16 y = part->y();
+    point->y() = y + u16(height);
+    const u16 z = part->z();
+    point->z() = z + u16(turned_offset->z());
+}
+
+/// Sparks beside parts 1 and 2 while the parts spin fast, at the offsets (200, 200, 200) and (-200, 200, 200) turned
+/// by part 0; each takes the offset's own y, not the turned one.
+Answer spark_beside_parts() {
+    constexpr Frame frame{64, 32, s0, s1, s2, s3, s4, s5, ra};
+    constexpr LocalRecord<Position> point{16};
+    constexpr Int offset{s1}, turned{s2}, place{s3}, effect{s4}, bias{s5};
+
+    ROUTINE(0x80110A44, 14) {
+        frame.open();
+        self = a0;
+        if (self->spin_rate() < spark_rate) goto leave;
+        BLOCK(0x80110A7C, 5);
+        if ((run_pass_count & spark_pace) != 0) goto leave;
+        BLOCK(0x80110A90, 12);
+        offset = scratch_vector.address, turned = turned_offset.address, place = word(point);
+        effect = spark, bias = effect_bias;
+        set_offset(spark_side, spark_side, spark_side);
+        CALL(resident_80084470(self->part(0)->matrix(), offset, turned), 0x80110AC0, 19);
+        place_at_part(point, self->part(1), scratch_vector->y());
+        CALL(spawn_effect_at(effect, place, bias), 0x80110B0C, 9);
+        set_offset(-spark_side, spark_side, spark_side);
+        CALL(resident_80084470(self->part(0)->matrix(), offset, turned), 0x80110B30, 19);
+        place_at_part(point, self->part(2), scratch_vector->y());
+        CALL(spawn_effect_at(effect, place, bias), 0x80110B7C);
+    leave:
+        BLOCK(0x80110B7C, 9);
+        return frame.ret();
+    }
+}
+
+Answer run_frame() {
+    constexpr Frame frame{56, 32, s0, s1, s2, s3, ra};
+    constexpr LocalRecord<Position> point{16};
+    constexpr Int section{v1}, stage{v1}, phase{v1}, left{v0}, effect{s1}, offset{s2}, turned{s3};
+
+    ROUTINE(0x80111094, 13) {
+        frame.open();
+        self = a0;
+        section = area_section;
+        if (section == waiting_section) goto waiting;
+        BLOCK(0x801110C8, 2);
+        if (section == flying_section) goto flying;
+        BLOCK(0x801110D0, 2);
+        goto leave;
+
+    waiting:
+        BLOCK(0x801110D8, 5);
+        if (camera_cue < shown_from_cue) goto leave;
+        BLOCK(0x801110EC, 2);
+        self->visible() = 1;
+        goto leave;
+
+    flying:
+        BLOCK(0x801110F4, 4);
+        stage = self->stage();
+        if (stage == Stage::flying) goto run_sequence;
+        BLOCK(0x80111104, 2);
+        if (stage == Stage::closing) goto closing_count;
+        BLOCK(0x8011110C, 2);
+        self->visible() = 1;
+        goto show;
+
+    run_sequence:
+        BLOCK(0x80111114, 2);
+        CALL(run_phase_sequence(self), 0x8011111C, 2);
+        CALL(update_actor_matrix(self), 0x80111124, 2);
+        CALL(make_spin_sparks(self), 0x8011112C, 4);
+        if (self->forward_speed() == 0) goto shown;
+        BLOCK(0x8011113C, 5);
+        if ((run_pass_count & trail_pace) != 0) goto shown;
+        BLOCK(0x80111150, 4);
+        effect = low_trail;
+        if (self->climb_count() > 0) {
+            BLOCK(0x80111160, 1);
+            effect = climbing_trail;
+        }
+        JOIN(0x80111164, 14);
+        offset = scratch_vector.address, turned = turned_offset.address;
+        set_offset(trail_x, trail_y, trail_z);
+        CALL(resident_80084470(self->part(0)->matrix(), offset, turned), 0x8011119C, 19);
+        place_at_part(point, self->part(0), turned_offset->y());
+        CALL(spawn_effect_at(effect, word(point), effect_bias), 0x801111E8, 2);
+        goto shown;
+
+    closing_count:
+        BLOCK(0x801111F0, 4);
+        phase = self->phase();
+        if (phase == count_start) goto start_count;
+        BLOCK(0x80111200, 2);
+        if (phase == counting) goto count_down;
+        BLOCK(0x80111208, 2);
+        goto turn;
+    start_count:
+        BLOCK(0x80111210, 4);
+        self->phase() = counting;
+        self->phase_count() = closing_frames;
+        goto turn;
+    count_down:
+        BLOCK(0x80111220, 8);
+        left = u16(self->phase_count()) - 1;
+        self->phase_count() = left;
+        if (s16(left) == -1) {
+            BLOCK(0x80111240, 9);
+            self->phase() = counted;
+            transition_state = exit_transition;
+            exit_request = exit_manner;
+        }
+    turn:
+        JOIN(0x80111264, 2);
+        CALL(update_actor_matrix(self), 0x8011126C, 1);
+    shown:
+        JOIN(0x80111270, 1);
+        self->visible() = 1;
+    show:
+        JOIN(0x80111274, 2);
+        CALL(stage_objects::show_object(self), 0x8011127C);
+    leave:
+        BLOCK(0x8011127C, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_k::craft
+
+BODY(stage_k, func_80110A44, stage_k::craft::spark_beside_parts());
+BODY(stage_k, func_80111094, stage_k::craft::run_frame());

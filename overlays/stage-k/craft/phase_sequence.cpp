@@ -1,0 +1,262 @@
+// The craft's flight: it takes the main actor aboard, bobs while it waits, spins its parts up, shakes, flies forward
+// and climbs away. On every frame it carries the main actor at its boarding offset, turned with the craft, until the
+// climb lets it go, and the main actor's position is published as ref_position.
+#include "overlays/stage-k/craft/craft.h"
+
+namespace stage_k::craft {
+namespace {
+
+constexpr Ref<Craft> self{s0};
+
+/// One handler for each phase, in the order in which they run.
+constexpr Table<u32> phase_handlers{0x801090F8};
+constexpr u8 phases = 8;
+
+/// The main actor's states at boarding and at its release.
+constexpr s32 aboard_state = 238, released_state = 64;
+
+constexpr u16 bob_step = 64;
+constexpr s16 hover_frames = 140, spin_step = 8, full_spin = 256, shaking_frames = 60;
+/// The shake moves x by this much for each step of its random number, and the flight and the shake lift y by it on
+/// odd frames.
+constexpr s16 shake_step = 10;
+constexpr s16 flight_speed = 15360, flight_frames = 100, climb_start_speed = -12288;
+constexpr u8 hover_until_cue = 3, fly_on_cue = 1;
+/// The climb: how the count grows and where it stops, how it turns, and the speed at which it ends.
+constexpr s16 climb_step = 128, climb_most = 1280, climb_turn = 32, climb_speed_step = 512, climb_end_speed = 4096;
+constexpr u16 climb_drift = 15;
+/// The main actor is carried while the climb count stays below this; after it falls with its own speed.
+constexpr s16 release_climb = 513;
+constexpr s16 release_speed = -12288, release_acceleration = 512, release_end_speed = 16385;
+constexpr u16 release_drift = 10;
+
+enum ReleaseStep : u8 { aboard, falling };
+
+void advance() { self->phase() += 1; }
+
+/// The offset from the craft at which the main actor rides, and the base of the shaking and hovering.
+void take_aboard() {
+    const u16 main_x = passenger->x();
+    passenger->boarding_x() = main_x - u16(self->x());
+    const u16 main_y = passenger->y();
+    passenger->boarding_y() = main_y - u16(self->y());
+    const u16 main_z = passenger->z();
+    passenger->boarding_z() = main_z - u16(self->z());
+    self->base_x() = self->x();
+    self->base_y() = self->y();
+    self->base_z() = self->z();
+}
+
+/// The height of the hover and the flight: the base, or 10 above it on odd frames.
+void hover_at_base() {
+    const u16 flicker = shake_step * (run_pass_count & 1);
+    self->y() = u16(self->base_y()) + flicker;
+}
+
+/// The bob of the two hover phases: the angle moves on and the y word takes its sine, shifted left by 5. The caller
+/// adds the rise to the y word.
+Answer bob(Int height, Int rise) {
+    constexpr Int angle{v0};
+
+    SECTION(0x80110C8C) {
+        JOIN(0x80110C8C, 7);
+        angle = u16(self->bob_angle()) + bob_step;
+        self->bob_angle() = angle;
+        CALL(resident_sin(s16(angle)), 0x80110CA8, 3);
+        height = self->fine_y();
+        rise = s32(v0) << 5;
+        return done();
+    }
+}
+
+/// The main actor at the anchor's position plus its boarding offset, turned by the anchor's orientation.
+void place_passenger(Ptr<CarryAnchor> anchor) {
+    const u16 x = anchor->x();
+    passenger->x() = x + u16(turned_offset->x());
+    const u16 y = anchor->y();
+    passenger->y() = y + u16(turned_offset->y());
+    const u16 z = anchor->z();
+    passenger->z() = z + u16(turned_offset->z());
+}
+
+Answer run_phases() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<CarryAnchor> anchor{s1};
+    constexpr Int offset{s2}, turned{s3};
+    constexpr Int phase{v1}, count{v0}, rate{v0}, rise{v0}, height{v1}, climb{v0}, speed{v0}, step{v1};
+
+    ROUTINE(0x80110BA0, 13) {
+        frame.open();
+        self = a0;
+        phase = self->phase();
+        if (phase >= phases) goto carry;
+        BLOCK(0x80110BD4, 7);
+        JUMP(phase_handlers[phase])
+        CASE(0x80110BF0, 29) {
+            self->spin_rate() = 0;
+            self->bob_angle() = 0;
+            self->forward_speed() = 0;
+            advance();
+            take_aboard();
+            CALL(resident_object_change_state(passenger, aboard_state, 0), 0x80110C64);
+        }
+        CASE(0x80110C64, 6) {
+            if (third_scene_cue >= hover_until_cue) {
+                BLOCK(0x80110C7C, 4);
+                self->phase_count() = hover_frames;
+                advance();
+            }
+            RUN(0x80110C8C, 0x80110CA8, bob(height, rise));
+            goto add_rise;
+        }
+        CASE(0x80110CB4, 7) {
+            count = u16(self->phase_count()) - 1;
+            self->phase_count() = count;
+            if (s16(count) < 0) {
+                BLOCK(0x80110CD0, 4);
+                advance();
+            }
+            RUN(0x80110CE0, 0x80110CFC, bob(height, rise));
+            goto add_rise;
+        }
+        CASE(0x80110D08, 9) {
+            rate = u16(self->spin_rate()) + spin_step;
+            self->spin_rate() = rate;
+            if (s16(rate) >= full_spin) {
+                BLOCK(0x80110D2C, 3);
+                self->phase_count() = shaking_frames;
+                goto advance_phase;
+            }
+            BLOCK(0x80110D38, 3);
+            CALL(resident_sin(self->bob_angle()), 0x80110D44, 2);
+            height = self->fine_y();
+            rise = s32(v0) << 4;
+        add_rise:
+            JOIN(0x80110D4C, 3);
+            self->fine_y() = height + rise;
+            goto carry;
+        }
+        CASE(0x80110D58, 8) {
+            count = u16(self->phase_count()) - 1;
+            self->phase_count() = count;
+            if (s16(count) == -1) {
+                BLOCK(0x80110D78, 3);
+                self->forward_speed() = flight_speed;
+                goto advance_phase;
+            }
+            BLOCK(0x80110D84, 2);
+            CALL(resident_rand(), 0x80110D8C, 14);
+            self->x() = u16(self->base_x()) + shake_step * (s32(v0 & 3) - 2);
+            goto hover_height;
+        }
+        CASE(0x80110DC4, 5) {
+            if (camera_cue == fly_on_cue) {
+                BLOCK(0x80110DD8, 6);
+                self->phase_count() = flight_frames;
+                advance();
+            }
+            goto fly;
+        }
+        CASE(0x80110DF0, 8) {
+            count = u16(self->phase_count()) - 1;
+            self->phase_count() = count;
+            if (s16(count) == -1) {
+                BLOCK(0x80110E10, 3);
+                self->vertical_speed() = climb_start_speed;
+                goto advance_phase;
+            }
+        fly:
+            BLOCK(0x80110E1C, 3);
+            speed = s32(self->forward_speed()) << 8;
+            self->fine_x() -= speed;
+            JOIN(0x80110E28, 1);
+        hover_height:
+            JOIN(0x80110E2C, 9);
+            hover_at_base();
+            goto carry;
+        advance_phase:
+            BLOCK(0x80110E50, 5);
+            advance();
+            goto carry;
+        }
+        CASE(0x80110E64, 10) {
+            climb = u16(self->climb_count()) + climb_step;
+            self->climb_count() = climb;
+            self->heading() += climb_turn;
+            if (s16(climb) > climb_most) {
+                BLOCK(0x80110E8C, 2);
+                self->climb_count() = climb_most;
+            }
+            JOIN(0x80110E94, 9);
+            speed = u16(self->vertical_speed()) + climb_speed_step;
+            self->vertical_speed() = speed;
+            if (s16(speed) > climb_end_speed) {
+                BLOCK(0x80110EB8, 4);
+                self->phase() = 0;
+                self->stage() = Stage::closing;
+                scene_running = 1;
+            }
+            JOIN(0x80110EC8, 8);
+            self->fine_y() += s32(s16(speed)) << 8;
+            self->z() -= climb_drift;
+        }
+        END_JUMP_WITH_WORD
+
+    carry:
+        JOIN(0x80110EE8, 17);
+        rate = self->spin_rate();
+        self->part(1)->pitch() += u16(rate);
+        self->part(2)->pitch() += u16(rate);
+        if (self->climb_count() < release_climb) {
+            BLOCK(0x80110F2C, 14);
+            offset = scratch_vector.address, turned = turned_offset.address;
+            scratch_vector->x() = passenger->boarding_x();
+            scratch_vector->y() = passenger->boarding_y();
+            scratch_vector->z() = passenger->boarding_z();
+            anchor = word(anchor_actor_ptr);
+            CALL(resident_80084470(anchor->orientation(), offset, turned), 0x80110F64, 20);
+            place_passenger(anchor);
+            goto publish;
+        }
+        BLOCK(0x80110FB4, 4);
+        step = self->release_step();
+        if (step == aboard) goto release;
+        BLOCK(0x80110FC4, 2);
+        if (step == falling) goto fall;
+        BLOCK(0x80110FCC, 2);
+        goto publish;
+
+    release:
+        BLOCK(0x80110FD4, 5);
+        self->release_step() = falling;
+        CALL(resident_object_change_state(passenger, released_state, 0), 0x80110FE8, 5);
+        self->vertical_speed() = release_speed;
+        self->fall_acceleration() = release_acceleration;
+        goto publish;
+
+    fall:
+        BLOCK(0x80110FFC, 18);
+        speed = s32(self->vertical_speed()) << 8;
+        passenger->fine_y() += speed;
+        passenger->z() += release_drift;
+        speed = self->vertical_speed();
+        speed = speed + u16(self->fall_acceleration());
+        self->vertical_speed() = speed;
+        if (s16(speed) >= release_end_speed) {
+            BLOCK(0x80111044, 4);
+            self->release_step() += 1;
+        }
+    publish:
+        JOIN(0x80111054, 4);
+        ref_position->x() = passenger->x();
+        JOIN(0x80111064, 12);
+        ref_position->y() = passenger->y();
+        ref_position->z() = passenger->z();
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_k::craft
+
+BODY(stage_k, func_80110BA0, stage_k::craft::run_phases());

@@ -1,0 +1,115 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part0 = record(1), part1 = record(2), part2 = record(3);
+constexpr Address frame_step = 0x80111094, sparks = 0x80110A44, sequence = 0x80110BA0, matrix = 0x800517F8,
+                  show = 0x80077EBC, turn = 0x80084470, spawn = 0x8003116C;
+constexpr Address offset_in = 0x1F8000C0, turned_out = 0x1F8000A0;
+constexpr Place shown = self.u8(1), phase = self.u8(5), count = self.s16(0x40), trailing = self.s16(0x48),
+                spin = self.s16(0x4E), climb = self.s16(0x58), stage = self.u8(0x5E), area = mem.u8(0x800BF871),
+                camera_cue = mem.u8(0x800BFA55), tick = mem.u16(0x1F80017C), transition = mem.u8(0x800BF80F),
+                exit_request = mem.u8(0x800BF839);
+
+const Values parts{{self.u32(0xC0), {part0, part1, part2}},
+                   {part0.s16(0x2C), 1000},
+                   {part0.s16(0x30), -200},
+                   {part0.s16(0x34), 300},
+                   {part1.s16(0x2C), 2000},
+                   {part1.s16(0x30), 400},
+                   {part1.s16(0x34), -600},
+                   {part2.s16(0x2C), -3000},
+                   {part2.s16(0x30), 500},
+                   {part2.s16(0x34), 700}};
+
+/// The turn leaves (5, 7, -3) for the offset (200, ...) and (-11, 7, 33) for any other, each in the low half of a
+/// word whose high half is noise.
+const auto turned_by_offset = [](Machine& m) {
+    const bool right = m[mem.s16(offset_in)] == 200;
+    m.set(mem.u32(turned_out), right ? 0x55550005 : 0x5555FFF5);
+    m.set(mem.u32(turned_out + 4), 0x55550007);
+    m.set(mem.u32(turned_out + 8), right ? 0x5555FFFD : 0x55550021);
+};
+
+Calls turned(Record part, int x, int y, int z) {
+    return {{turn, part + 0x18, offset_in, turned_out,
+             with({{mem.s16(offset_in), x}, {mem.s16(offset_in + 2), y}, {mem.s16(offset_in + 4), z}})}};
+}
+
+TEST(CraftFrame, ByAreaSectionAndStage) {
+    const Calls flying{{sequence, self}, {matrix, self}, {sparks, self}};
+    /// The trail behind part 0 at (100, -260, 458), turned to (-11, 7, 33) by the stub.
+    const Calls trail = turned(part0, 100, -260, 458);
+    const Calls shown_only{{show, self}};
+    play({"stage-k", frame_step, {self}, parts + Values{{area, 5}, {tick, 8}}, {{turn, turned_by_offset}}},
+         {
+             {"waiting before the cue", {{area, 4}, {camera_cue, 1}}, {}, {}, only()},
+             {"waiting, shown from cue 2", {{area, 4}, {camera_cue, 2}}, {}, {}, only({shown, 1})},
+             {"section 3 does nothing", {area, 3}, {}, {}, only()},
+             {"section 6 does nothing", {area, 6}, {}, {}, only()},
+             {"flying without the trail", {trailing, 0}, {}, flying + shown_only, only({shown, 1})},
+             {"trail while low",
+              {{trailing, 1}, {climb, 0}},
+              {},
+              flying + trail + Calls{{spawn, 13, halves({any, 989, any, -193, any, 333}), -50}} + shown_only,
+              {shown, 1}},
+             {"trail while climbing",
+              {{trailing, -1}, {climb, 1}, {tick, 16}},
+              {},
+              flying + trail + Calls{{spawn, 14, any, -50}} + shown_only,
+              {shown, 1}},
+             {"no trail off the eighth frame", {{trailing, 1}, {tick, 9}}, {}, flying + shown_only, only({shown, 1})},
+             {"count starts",
+              {{stage, 1}, {phase, 0}},
+              {},
+              {{matrix, self}, {show, self}},
+              only({{phase, 1}, {count, 120}, {shown, 1}})},
+             {"counting",
+              {{stage, 1}, {phase, 1}, {count, 5}},
+              {},
+              {{matrix, self}, {show, self}},
+              only({{count, 4}, {shown, 1}})},
+             {"count done",
+              {{stage, 1}, {phase, 1}, {count, 0}},
+              {},
+              {{matrix, self}, {show, self}},
+              only({{count, -1}, {phase, 2}, {transition, 2}, {exit_request, 8}, {shown, 1}})},
+             {"after the count",
+              {{stage, 1}, {phase, 2}, {count, -1}},
+              {},
+              {{matrix, self}, {show, self}},
+              only({shown, 1})},
+             {"any other stage", {stage, 2}, {}, shown_only, only({shown, 1})},
+         });
+}
+
+TEST(CraftFrame, TheExitComesOnThe121stCallAfterTheCountStarts) {
+    Machine machine("stage-k");
+    const Record self = machine.record();
+    const Place phase = self.u8(5), count = self.s16(0x40);
+    machine.given({{area, 5}, {self.u8(0x5E), 1}, {phase, 0}});
+    machine.call(frame_step, self);
+    EXPECT_EQ(machine[count], 120);
+    for (int i = 1; i <= 120; ++i) machine.call(frame_step, self);
+    EXPECT_EQ(machine[transition], 0);
+    machine.call(frame_step, self);
+    EXPECT_THAT(machine, Holds({{phase, 2}, {count, -1}, {transition, 2}, {exit_request, 8}}));
+}
+
+TEST(CraftSparks, BesideTheTwoSpinningParts) {
+    play({"stage-k", sparks, {self}, parts + Values{{tick, 4}}, {{turn, turned_by_offset}}},
+         {
+             {"too slow", {spin, 127}, {}, {}, only()},
+             {"off the fourth frame", {{spin, 128}, {tick, 5}}, {}, {}, only()},
+             // y takes the offset's own 200, not the turned 7.
+             {"two sparks",
+              {spin, 128},
+              {},
+              turned(part0, 200, 200, 200) + Calls{{spawn, 8, halves({any, 2005, any, 600, any, -603}), -50}}
+                  + turned(part0, -200, 200, 200) + Calls{{spawn, 8, halves({any, -3011, any, 700, any, 733}), -50}}},
+         });
+}
+
+}  // namespace
+}  // namespace test

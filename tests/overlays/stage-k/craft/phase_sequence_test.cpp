@@ -1,0 +1,236 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part1 = record(1), part2 = record(2), actor{0x800E7E80};
+constexpr Address sequence = 0x80110BA0, change_state = 0x80054D14, sin = 0x80083E80, rand = 0x8009A450,
+                  turn = 0x80084470;
+constexpr Address offset_in = 0x1F8000C0, turned_out = 0x1F8000A0;
+constexpr Address handlers[] = {0x80110BF0, 0x80110C64, 0x80110CB4, 0x80110D08,
+                                0x80110D58, 0x80110DC4, 0x80110DF0, 0x80110E64};
+constexpr Place phase = self.u8(5), release = self.u8(6), count = self.s16(0x40), forward = self.s16(0x48),
+                vertical = self.s16(0x4A), spin = self.s16(0x4E), bob = self.s16(0x50), turned_by = self.s16(0x56),
+                climb = self.s16(0x58), stage = self.u8(0x5E), base_x = self.s16(0x60), base_y = self.s16(0x62),
+                base_z = self.s16(0x64), fine_x = self.s32(0x2C), fine_y = self.s32(0x30), z = self.s16(0x36),
+                actor_fine_y = actor.s32(0x30), actor_z = actor.s16(0x36), cue = mem.u8(0x800BFA55),
+                scene_cue = mem.u8(0x800BFA57), running = mem.u8(0x800BF841), tick = mem.u16(0x1F80017C),
+                ref = mem.s16(0x1F800160);
+
+/// The craft at (100, 200, 300) carries the main actor by itself, at the offset (1, 2, 3), which the stub turns to
+/// (4, 5, 6). The parts turn at +8 from 10.
+const Values craft{
+    {mem.u32(0x801090F8),
+     {handlers[0], handlers[1], handlers[2], handlers[3], handlers[4], handlers[5], handlers[6], handlers[7]}},
+    {self.u32(0xC4), {part1, part2}},
+    {part1.s16(8), 10},
+    {part2.s16(8), 10},
+    {self.s16(0x2E), 100},
+    {self.s16(0x32), 200},
+    {z, 300},
+    {mem.u32(0x1F800248), self},
+    {actor.s16(0x2E), 1000},
+    {actor.s16(0x32), 2000},
+    {actor_z, 3000},
+    {actor.s16(0x4E), {1, 2, 3}},
+    {tick, 1}};
+const Answers turning{{turn, sets({{mem.u32(turned_out), 0x70000004},
+                                   {mem.u32(turned_out + 4), 0x70000005},
+                                   {mem.u32(turned_out + 8), 0x70000006}})}};
+
+const Calls carried{{turn, self + 0x98, offset_in, turned_out, with({mem.s16(offset_in), {1, 2, 3}})}};
+/// The main actor where the carry puts it, and ref_position beside it.
+const Values at_craft{{actor.s16(0x2E), 104},         {actor.s16(0x32), 205},          {actor_z, 306},
+                      {ref, {104, 205, 306}},         {mem.s16(offset_in), {1, 2, 3}}, {mem.u32(turned_out), any},
+                      {mem.u32(turned_out + 4), any}, {mem.u32(turned_out + 8), any}};
+const Values unmoved{{actor.s16(0x2E), 1000}, {actor.s16(0x32), 2000}, {actor_z, 3000}, {ref, {1000, 2000, 3000}}};
+
+TEST(CraftSequence, Phases) {
+    play(
+        {"stage-k", sequence, {self}, craft, turning},
+        {
+            {"beyond the table only carries",
+             {{phase, 8}, {spin, 5}, {climb, 512}},
+             {},
+             carried,
+             only(at_craft + Values{{part1.s16(8), 15}, {part2.s16(8), 15}})},
+            {"boards and hovers in the same call",
+             {{phase, 0}, {spin, 9}, {bob, 9}, {forward, 9}, {fine_y, 0x00C80000}},
+             {{sin, 100}},
+             {{change_state, actor, 238, 0},
+              {sin, 64},
+              {turn, any, any, any, with({mem.s16(offset_in), {900, 1800, 2700}})}},
+             {{phase, 1},
+              {spin, 0},
+              {bob, 64},
+              {forward, 0},
+              {actor.s16(0x4E), {900, 1800, 2700}},
+              {base_x, 100},
+              {base_y, 200},
+              {base_z, 300},
+              {fine_y, 0x00C80000 + 3200}}},
+            {"hovers until the scene cue",
+             {{phase, 1}, {scene_cue, 2}, {bob, 100}, {fine_y, 0}},
+             {{sin, -7}},
+             {{sin, 164}, carried},
+             {{phase, 1}, {bob, 164}, {fine_y, -7 * 32}}},
+            {"the cue starts the timed hover",
+             {{phase, 1}, {scene_cue, 3}, {fine_y, 0}},
+             {{sin, 1}},
+             {{sin, 64}, carried},
+             {{phase, 2}, {count, 140}, {fine_y, 32}}},
+            {"timed hover", {{phase, 2}, {count, 1}}, {{sin, 1}}, {{sin, 64}, carried}, {{phase, 2}, {count, 0}}},
+            {"timed hover ends", {{phase, 2}, {count, 0}}, {{sin, 1}}, {{sin, 64}, carried}, {{phase, 3}, {count, -1}}},
+            {"spins up",
+             {{phase, 3}, {spin, 0}, {bob, 300}, {fine_y, 0}},
+             {{sin, 3}},
+             {{sin, 300}, carried},
+             {{phase, 3}, {spin, 8}, {bob, 300}, {fine_y, 48}}},
+            {"full spin",
+             {{phase, 3}, {spin, 248}, {fine_y, 77}},
+             {},
+             carried,
+             {{phase, 4}, {spin, 256}, {count, 60}, {fine_y, 77}, {part1.s16(8), 266}}},
+            {"shakes left",
+             {{phase, 4}, {count, 10}, {base_x, 500}, {base_y, 600}},
+             {{rand, 0x100}},
+             {rand, carried},
+             {{count, 9}, {self.s16(0x2E), 480}, {self.s16(0x32), 610}}},
+            {"shakes right",
+             {{phase, 4}, {count, 1}, {base_x, 500}, {base_y, 600}, {tick, 2}},
+             {{rand, 7}},
+             {rand, carried},
+             {{count, 0}, {self.s16(0x2E), 510}, {self.s16(0x32), 600}, {phase, 4}}},
+            {"shaking ends",
+             {{phase, 4}, {count, 0}},
+             {},
+             carried,
+             only(at_craft + Values{{count, -1}, {forward, 15360}, {phase, 5}})},
+            {"flies until the cue",
+             {{phase, 5}, {cue, 0}, {forward, 15360}, {base_y, 600}, {fine_x, 0x00640000}},
+             {},
+             carried,
+             {{phase, 5}, {self.s16(0x2E), 40}, {self.s16(0x32), 610}}},
+            {"the cue starts the timed flight",
+             {{phase, 5}, {cue, 1}, {forward, 15360}, {base_y, 600}},
+             {},
+             carried,
+             {{phase, 6}, {count, 100}, {self.s16(0x2E), 40}}},
+            {"timed flight",
+             {{phase, 6}, {count, 1}, {forward, 256}, {fine_x, 0x00640000}},
+             {},
+             carried,
+             {{count, 0}, {phase, 6}, {fine_x, 0x00640000 - 65536}}},
+            {"timed flight ends",
+             {{phase, 6}, {count, 0}, {forward, 256}, {fine_x, 0x00640000}},
+             {},
+             carried,
+             only(at_craft + Values{{count, -1}, {vertical, -12288}, {phase, 7}})},
+        });
+}
+
+TEST(CraftSequence, Climb) {
+    const Values climbing{{phase, 7}, {release, 2}, {fine_y, 0}};
+    play({"stage-k", sequence, {self}, craft + climbing, turning}, {
+                                                                       {"climbs on",
+                                                                        {{climb, 0}, {vertical, 3584}},
+                                                                        {},
+                                                                        carried,
+                                                                        {{climb, 128},
+                                                                         {turned_by, 32},
+                                                                         {vertical, 4096},
+                                                                         {fine_y, 4096 << 8},
+                                                                         {z, 285},
+                                                                         {actor.s16(0x32), 21},
+                                                                         {actor_z, 291}}},
+                                                                       {"stops at 1280 and ends",
+                                                                        {{climb, 1200}, {vertical, 3600}},
+                                                                        {},
+                                                                        {},
+                                                                        only(unmoved
+                                                                             + Values{{climb, 1280},
+                                                                                      {turned_by, 32},
+                                                                                      {vertical, 4112},
+                                                                                      {fine_y, 4112 << 8},
+                                                                                      {z, 285},
+                                                                                      {phase, 0},
+                                                                                      {stage, 1},
+                                                                                      {running, 1}})},
+                                                                   });
+}
+
+TEST(CraftSequence, Release) {
+    const Values released{{phase, 8}, {climb, 640}};
+    play({"stage-k", sequence, {self}, craft + released, turning},
+         {
+             {"lets go",
+              {release, 0},
+              {},
+              {{change_state, actor, 64, 0, with({release, 1})}},
+              only(unmoved + Values{{release, 1}, {vertical, -12288}, {bob, 512}})},
+             {"falls",
+              {{release, 1}, {vertical, 15000}, {bob, 512}, {actor_fine_y, 0}},
+              {},
+              {},
+              only({{actor_fine_y, 15000 << 8}, {actor_z, 3010}, {vertical, 15512}, {ref, {1000, 58, 3010}}})},
+             {"lands",
+              {{release, 1}, {vertical, 16000}, {bob, 512}, {actor_fine_y, 0}},
+              {},
+              {},
+              only({{actor_fine_y, 16000 << 8},
+                    {actor_z, 3010},
+                    {vertical, 16512},
+                    {release, 2},
+                    {ref, {1000, 62, 3010}}})},
+             {"done", {release, 2}, {}, {}, only(unmoved)},
+         });
+}
+
+TEST(CraftSequence, AForeignTableWordLeavesToTheHost) {
+    play({"stage-k", sequence, {self}, craft + Values{{mem.u32(0x801090F8 + 4 * 3), nowhere}}},
+         {{.name = "phase 3", .given = {phase, 3}, .exit = nowhere}});
+}
+
+/// The whole flight, with the cues given when the phases wait for them: the frames that each phase takes.
+TEST(CraftSequence, TheFlightFromBoardingToTheClimbsEnd) {
+    Machine machine("stage-k");
+    const Record self = machine.record(), part1 = machine.record(), part2 = machine.record();
+    const Place phase = self.u8(5), release = self.u8(6), stage = self.u8(0x5E);
+    machine.given(
+        {{mem.u32(0x801090F8),
+          {handlers[0], handlers[1], handlers[2], handlers[3], handlers[4], handlers[5], handlers[6], handlers[7]}},
+         {self.u32(0xC4), {part1, part2}},
+         {mem.u32(0x1F800248), self}});
+    const auto frames_in = [&](u8 phase_now) {
+        int frames = 0;
+        while (machine[phase] == phase_now && machine[stage] == 0 && frames < 1000) {
+            machine.call(sequence, self);
+            ++frames;
+        }
+        return frames;
+    };
+    EXPECT_EQ(frames_in(0), 1);  // boarding, and the first hover frame
+    for (int i = 0; i < 10; ++i) machine.call(sequence, self);
+    EXPECT_EQ(machine[phase], 1);  // until the scene cue
+    machine.given({scene_cue, 3});
+    EXPECT_EQ(frames_in(1), 1);
+    EXPECT_EQ(frames_in(2), 141);
+    EXPECT_EQ(frames_in(3), 32);
+    EXPECT_EQ(frames_in(4), 61);
+    for (int i = 0; i < 10; ++i) machine.call(sequence, self);
+    EXPECT_EQ(machine[phase], 5);  // until the camera cue
+    machine.given({cue, 1});
+    EXPECT_EQ(frames_in(5), 1);
+    EXPECT_EQ(frames_in(6), 101);
+    for (int i = 0; i < 4; ++i) machine.call(sequence, self);
+    EXPECT_EQ(machine[release], 0);  // carried through the fourth climb call
+    machine.call(sequence, self);
+    EXPECT_EQ(machine[release], 1);
+    // From the release on, the tail adds another 512 to the speed that the climb raises by 512, from -12288 again:
+    // 17 more climb calls take it past 4096.
+    EXPECT_EQ(frames_in(7), 17);
+    EXPECT_THAT(machine, Holds({{phase, 0}, {stage, 1}, {running, 1}}));
+}
+
+}  // namespace
+}  // namespace test
