@@ -54,7 +54,7 @@ void shape_band(Ptr<ShadedQuadPacket> quad) {
     quad->corner(3)->point()->x() = screen_width;
 }
 
-/// The sky of the first stretch: four bands in the farthest slot.
+/// The sky that stretch 1 shows alone: four bands in the farthest slot.
 Answer draw_four_bands() {
     constexpr Int base{v1}, left{t0};
     constexpr Ref<ShadedQuadPacket> first{a1};
@@ -78,7 +78,7 @@ Answer draw_four_bands() {
     }
 }
 
-/// The sky of the fifth stretch: three bands behind the tiles, governed by a mode packet of their own.
+/// The sky that stretch 5 shows behind its tiles: three bands, governed by a mode packet of their own.
 Answer draw_three_bands() {
     constexpr Frame frame{40, 24, ra, s1, s0};
     constexpr Int base{v1}, left{s1};
@@ -109,9 +109,9 @@ Answer draw_three_bands() {
 // ---- the tiles ----
 
 /// The stretches of the area, as they choose the background.
-enum Stretch { open_sky = 1, first_tiled = 4, evening_sky = 5 };
+enum Stretch { sky_only = 1, first_tiled = 4, sky_behind_tiles = 5 };
 /// The four-band sky is drawn until the camera scripts' cue reaches 4.
-constexpr s32 last_open_sky_cue = 3;
+constexpr s32 last_sky_only_cue = 3;
 
 constexpr Routine four_band_sky{0x8010BB64}, three_band_sky{0x8010BCA8};
 
@@ -148,9 +148,9 @@ Answer draw_backdrop() {
         scroll_x = self->scroll_x();
         scroll_y = self->scroll_y();
         stretch = area_section;
-        if (stretch == open_sky) {
+        if (stretch == sky_only) {
             BLOCK(0x8010BE9C, 5);
-            if (camera_cue <= last_open_sky_cue) {
+            if (camera_cue <= last_sky_only_cue) {
                 BLOCK(0x8010BEB0, 2);
                 CALL(four_band_sky(), 0x8010BEB8, 2);
             }
@@ -159,7 +159,7 @@ Answer draw_backdrop() {
         BLOCK(0x8010BEC0, 3);
         if (stretch < first_tiled) goto finish;
         BLOCK(0x8010BECC, 2);
-        if (stretch == evening_sky) {
+        if (stretch == sky_behind_tiles) {
             BLOCK(0x8010BED4, 2);
             CALL(three_band_sky(), 0x8010BEDC, 1);
         }

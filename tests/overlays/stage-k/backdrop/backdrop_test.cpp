@@ -141,24 +141,25 @@ TEST(StageKBackdrop, TheStretchChoosesTheBackground) {
     constexpr Record mode = packets + 5632;
     const Values tiles_linked = {
         {mode.u32(0), 0x02000000 | packets.address}, {far_slot, mode}, {buffer, packets + 5644}};
+    play(
+        {"stage-k", tiles, {self}, tile_scene},
+        {
+            {"stretch 0", {stretch, 0}, {}, {}, only({sp, stack})},
+            {"stretch 2", {stretch, 2}, {}, {}, only()},
+            {"stretch 3", {stretch, 3}, {}, {}, only()},
+            {"sky only", {stretch, 1}, {}, {{four_bands, self}}, only()},
+            {"sky only, late cue", {{stretch, 1}, {cue, 4}}, {}, {}, only()},
+            {"tiles", {}, {}, {{fill_mode, mode, 0, 0, 0x8015, 0}}, tiles_linked},
+            {"tiles after six", {stretch, 6}, {}, {{fill_mode, mode, 0, 0, 0x8015, 0}}, tiles_linked},
+            {"sky behind the tiles", {stretch, 5}, {}, {three_bands, {fill_mode, mode, 0, 0, 0x8015, 0}}, tiles_linked},
+        });
     play({"stage-k", tiles, {self}, tile_scene},
          {
-             {"stretch 0", {stretch, 0}, {}, {}, only({sp, stack})},
-             {"stretch 2", {stretch, 2}, {}, {}, only()},
-             {"stretch 3", {stretch, 3}, {}, {}, only()},
-             {"open sky", {stretch, 1}, {}, {{four_bands, self}}, only()},
-             {"open sky, late", {{stretch, 1}, {cue, 4}}, {}, {}, only()},
-             {"tiles", {}, {}, {{fill_mode, mode, 0, 0, 0x8015, 0}}, tiles_linked},
-             {"tiles after six", {stretch, 6}, {}, {{fill_mode, mode, 0, 0, 0x8015, 0}}, tiles_linked},
-             {"evening", {stretch, 5}, {}, {three_bands, {fill_mode, mode, 0, 0, 0x8015, 0}}, tiles_linked},
-         });
-    play({"stage-k", tiles, {self}, tile_scene},
-         {
-             {.name = "both skies drawn",
+             {.name = "four bands drawn",
               .given = {{stretch, 1}, {cue, 3}},
               .answers = {four_bands, runs},
               .holds = {{buffer, packets + 144}, {far_slot, packets + 108}}},
-             {.name = "evening sky behind the tiles",
+             {.name = "three bands behind the tiles",
               .given = {stretch, 5},
               .answers = {three_bands, runs},
               .holds = {{behind_slot, packets + 108},
