@@ -132,9 +132,8 @@ TEST(QuadModel, LoadsTheComposedMatrixBeforeTheFaces) {
            .holds = {{mem.s16(0x1F800000), {10, 11, 12, 20, 21, 22, 30, 31, 32}},
                      {mem.s32(0x1F800014), {101, 202, 303}}},
            .commands = {etc,
-                        {gte::rtpt,
-                         with({{gte::rotation, {xy(10, 11), xy(12, 20), xy(21, 22), xy(30, 31), 32}},
-                               {gte::translation, {101, 202, 303}}})},
+                        {gte::rtpt, with({{gte::rotation, {xy(10, 11), xy(12, 20), xy(21, 22), xy(30, 31), 32}},
+                                          {gte::translation, {101, 202, 303}}})},
                         etc}}});
 }
 
