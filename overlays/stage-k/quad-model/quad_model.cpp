@@ -49,25 +49,21 @@ void build_corners() {
     set_corner(3, face->x3(), face->y3(), face->colour_bytes(15));
 }
 
-/// The words in the order the drawer writes them; each u is raised by the shift after its word is in.
+/// The words in the order the drawer writes them; each u byte is then raised in the packet by the shift.
 void fill_packet() {
     const u8 us = u8(u_shift);
     packet->corner(0)->colour() = (face->colour(0) & colour_bits) | shaded_textured_translucent_quad;
-    const u32 texture1 = face->texture1() & page_bits;
-    packet->corner(1)->texture() = texture1;
-    const u32 texture0 = face->texture0();
-    packet->corner(0)->texture() = texture0;
-    const u32 texture23 = face->texture23();
-    packet->corner(2)->texture() = texture23;
-    const u32 texture3 = u32(s32(texture23) >> 16);
-    packet->corner(3)->texture() = texture3;
+    packet->corner(1)->texture() = face->texture1() & page_bits;
+    packet->corner(0)->texture() = face->texture0();
+    packet->corner(2)->texture() = face->texture23();
+    packet->corner(3)->texture() = u32(s32(face->texture23()) >> 16);
     packet->corner(1)->colour() = face->colour(1);
     packet->corner(2)->colour() = face->colour(2);
-    packet->corner(1)->u() = u8(texture1 + us);
-    packet->corner(0)->u() = u8(texture0 + us);
-    packet->corner(3)->u() = u8(texture3 + us);
+    packet->corner(1)->u() += us;
+    packet->corner(0)->u() += us;
+    packet->corner(3)->u() += us;
     packet->corner(3)->colour() = face->colour(3);
-    packet->corner(2)->u() = u8(texture23 + us);
+    packet->corner(2)->u() += us;
 }
 
 /// a0: the actor.

@@ -39,12 +39,14 @@ const Values scene = {{multiplier, lcg},
                       {mem.s16(0x1F8000D2), 10},
                       {mem.s16(0x1F8000D6), 20},
                       {mem.s16(0x1F8000DA), 30},
-                      {size_x, 0x300}};
+                      {size_x, 0x300},
+                      {gte::far_colour, {7, 8, 9}}};
 
 /// The run's calls out, with the particles' offsets from the camera.
 Calls expected(const std::vector<Point>& points, bool drawn, s32 angle = 0) {
-    Calls calls{{begin, 6, any, any, with({{a3, 0xD3}, {gte::control(21), 0}, {gte::control(23), 0}})},
-                {cosine, angle},
+    // The far colour is cleared only once the view is loaded.
+    Calls calls{{begin, 6, any, any, with({{a3, 0xD3}, {gte::far_colour, {7, 8, 9}}})},
+                {cosine, angle, any, any, with({gte::far_colour, {0, 0, 0}})},
                 {sine, angle}};
     for (size_t i = 0; i < points.size(); ++i) {
         const Point& p = points[i];
@@ -64,6 +66,7 @@ TEST(ParticleField, DrawsTheSameSixtyFourEveryFrame) {
     EXPECT_THAT(machine, Called(expected(points, true)));
     // Each drawn particle doubles the size word, 64 times over; the fade word holds the last distance in eighths.
     EXPECT_THAT(machine, Holds({{size_x, 0}, {size_y, 0}, {fade, 0x11}}));
+    machine.given({gte::far_colour, {7, 8, 9}});
     machine.call(draw, self);
     EXPECT_THAT(machine, Called(expected(points, true)));
 }

@@ -119,6 +119,24 @@ TEST(QuadModel, ComposesTheModelsMatrixWithTheCamera) {
                gte::avsz4}}});
 }
 
+TEST(QuadModel, LoadsTheComposedMatrixBeforeTheFaces) {
+    int column = 0;
+    const auto product = [&](Machine& m) {
+        for (int row = 0; row < 3; ++row) m.set(gte::data(9 + row), 10 * (row + 1) + column);
+        ++column;
+    };
+    play({"stage-k", draw, {self}, scene + face(faces, 0), seen},
+         {{.name = "each column's product goes back in its place, then the whole matrix is loaded",
+           .given = {{mem.s16(0x1F8000F8), {1, 2, 3, 4, 5, 6, 7, 8, 9}}, {mem.s32(0x1F80010C), {100, 200, 300}}},
+           .answers = {{rotate_column, product}, {gte::mvmva, sets({gte::mac1, {1, 2, 3}})}},
+           .holds = {{mem.s16(0x1F800000), {10, 11, 12, 20, 21, 22, 30, 31, 32}},
+                     {mem.s32(0x1F800014), {101, 202, 303}}},
+           .commands = {etc,
+                        {gte::rtpt, with({{gte::rotation, {xy(10, 11), xy(12, 20), xy(21, 22), xy(30, 31), 32}},
+                                          {gte::translation, {101, 202, 303}}})},
+                        etc}}});
+}
+
 TEST(QuadModel, MapsDepthsIntoSlots) {
     struct Depth {
         const char* name;
