@@ -3,6 +3,7 @@
 // resident program and goes.
 #include "game/game.h"
 #include "game/progress.h"
+#include "game/stage_k_objects.h"
 
 namespace stage_k::thrown_piece {
 namespace {
@@ -13,8 +14,7 @@ struct PieceHolder : Actor {
     FIELD(Ptr<Part>, placed_by, 0xDC)
 };
 
-struct ThrownPiece : Actor {
-    FIELD(u8, phase, 0x05)
+struct ThrownPiece : KindObject {
     FIELD(Ptr<PieceHolder>, holder, 0x10)
     FIELD(s16, arc_frames, 0x40)  // left after this frame; the arc ends when it reaches -1
     FIELD(s16, rise_gain, 0x50)
