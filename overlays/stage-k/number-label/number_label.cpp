@@ -6,19 +6,18 @@
 #include "game/resources.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
+#include "game/stage_k_objects.h"
 #include "game/transform.h"
 
 namespace stage_k::number_label {
 namespace {
 
-struct NumberLabel : Actor {
-    FIELD(u8, phase, 0x05)
-    FIELD(s16, char_count, 0x0E)
+/// The label's own uses of the kind object's fields; its characters, their count and its base point are the kind
+/// object's label fields.
+struct NumberLabel : KindObject {
     FIELD(u16, glyph_x, 0x2E)  // where the resident placement routines left the current character
     FIELD(u16, glyph_y, 0x32)
     FIELD(s16, slow_counter, 0x42)
-    TABLE(u8, text, 0x44)
-    NESTED(ShortVector, base, 0x54)
     FIELD(s16, bob_angle, 0x5A)
     FIELD(u16, palette, 0x5C)  // of the current character
     FIELD(u8, call_count, 0x5E)
@@ -120,7 +119,7 @@ Answer draw_label() {
         self->width() = label_width;  // the second of the extents
         self->slow_counter() = 0;
         self->call_count() = 0;
-        count = self->char_count();
+        count = self->label_length();
         half = s32(count) / 2;
         if ((count & 1) == 0) goto even_count;
         BLOCK(0x80111370, 3);
@@ -145,17 +144,17 @@ Answer draw_label() {
         JOIN(0x801113BC, 4);
         CALL(load_gte_rotation(view_matrix), 0x801113CC, 2);
         CALL(load_gte_translation(view_matrix), 0x801113D4, 7);
-        scratch_vector->x() = self->base()->x();
+        scratch_vector->x() = self->label_x();
         CALL(resident_sin(self->bob_angle()), 0x801113F0, 16);
-        scratch_vector->y() = self->base()->y() + ((bob_height * s32(sine)) >> 12);
-        scratch_vector->z() = self->base()->z();
+        scratch_vector->y() = self->label_y() + ((bob_height * s32(sine)) >> 12);
+        scratch_vector->z() = self->label_z();
         self->bob_angle() = (self->bob_angle() + bob_step) & angle_mask;
         CALL(project_point(scratch_vector, projected), 0x80111430, 13);
         attributes->depth() = v0;
         attributes->first() = 0;
         glyph_rect->width() = 0;
         glyph_rect->height() = 0;
-        if (self->char_count() < 1) goto finish;
+        if (self->label_length() < 1) goto finish;
         BLOCK(0x80111464, 7);
         {
             const u16 x = projected->x();
@@ -180,18 +179,18 @@ Answer draw_label() {
         BLOCK(0x801114AC, 11);
         glyph_rect->x() = self->glyph_x();
         glyph_rect->y() = self->glyph_y();
-        glyph_text->code() = self->text(index);
+        glyph_text->code() = self->label_text(index);
         glyph_text->end() = 0;
         if (combined_score == 0) goto plain;
         BLOCK(0x801114D8, 6);
-        if (s32(index) != self->char_count() - 2) goto not_second_last;
+        if (s32(index) != self->label_length() - 2) goto not_second_last;
         image = second_last_image;
         palette = combined_palette;
         goto draw;
 
     not_second_last:
         BLOCK(0x801114F0, 3);
-        if (s32(index) != self->char_count() - 1) goto plain;
+        if (s32(index) != self->label_length() - 1) goto plain;
         BLOCK(0x801114FC, 2);
         palette = combined_palette;
         JOIN(0x80111504, 2);
@@ -211,7 +210,7 @@ Answer draw_label() {
         attributes->palette() = self->palette();
         CALL(draw_glyph(glyph_rect, images.table<u32>()[s16(image)], resource, attributes), 0x80111558, 8);
         index = index + 1;
-        if (s32(index) < self->char_count()) goto next_glyph;
+        if (s32(index) < self->label_length()) goto next_glyph;
 
     finish:
         BLOCK(0x80111578, 11);

@@ -3,6 +3,7 @@
 // resident program and goes.
 #include "game/game.h"
 #include "game/progress.h"
+#include "game/stage_k_objects.h"
 
 namespace stage_k::thrown_piece {
 namespace {
@@ -10,11 +11,10 @@ namespace {
 /// The record that the piece is fixed to: its orientation block, and the record whose position it takes.
 struct PieceHolder : Actor {
     static constexpr u32 orientation_offset = 0x98;
-    FIELD(Ptr<Part>, placed_by, 0xDC)
+    FIELD(Ptr<Part>, anchor, 0xDC)
 };
 
-struct ThrownPiece : Actor {
-    FIELD(u8, phase, 0x05)
+struct ThrownPiece : KindObject {
     FIELD(Ptr<PieceHolder>, holder, 0x10)
     FIELD(s16, arc_frames, 0x40)  // left after this frame; the arc ends when it reaches -1
     FIELD(s16, rise_gain, 0x50)
@@ -43,7 +43,7 @@ Answer move_piece() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<ThrownPiece> self{s0};
     constexpr Ref<PieceHolder> holder{s1};
-    constexpr Ref<Part> placer{v1};
+    constexpr Ref<Part> anchor{v1};
     constexpr Int phase{v1}, frames_left{v0};
 
     ROUTINE(0x801115A4, 12) {
@@ -53,7 +53,7 @@ Answer move_piece() {
         phase = self->phase();
         if (phase == flying) goto arc;
         BLOCK(0x801115D4, 2);
-        if (phase >= 2) goto above_flying;
+        if (phase >= held) goto above_flying;
         BLOCK(0x801115DC, 2);
         if (phase == thrown) goto set_up;
         BLOCK(0x801115E4, 2);
@@ -106,14 +106,14 @@ Answer move_piece() {
         BLOCK(0x801116C8, 5);
         CALL(turn_offset(word(holder) + PieceHolder::orientation_offset, self->hold_offset(), turned_offset),
              0x801116DC, 17);
-        placer = holder->placed_by();
+        anchor = holder->anchor();
         {
-            const s16 x = placer->x();
+            const s16 x = anchor->x();
             self->x() = x + turned_offset->x();
         }
-        self->y() = placer->y();  // the turned offset's y is not added
+        self->y() = anchor->y();  // the turned offset's y is not added
         {
-            const s16 z = placer->z();
+            const s16 z = anchor->z();
             self->z() = z + turned_offset->z();
         }
 

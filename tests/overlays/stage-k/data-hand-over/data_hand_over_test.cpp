@@ -13,6 +13,7 @@ Values args(Word selector, Word entry) { return {{a0, selector}, {a1, entry}}; }
 TEST(DataHandOver, RangeOfUnitsBySelectorAndEntry) {
     const Values tables{{units, base},
                         {mem.u16(0x8011A5BC), {5, 2, 7, 0}},
+                        {mem.u16(0x8011A5D0), {6, 1}},
                         {mem.u16(0x8011A5D4), {1, 1, 10, 3}},
                         {mem.u16(0x8011A640), {0, 0, 0, 0, 4, 9}}};
     play({"stage-k", hand_over_range, {}, tables},
@@ -30,6 +31,9 @@ TEST(DataHandOver, RangeOfUnitsBySelectorAndEntry) {
              {.name = "only the low halves count",
               .given = args(0x10001, 65537),
               .calls = {{overlay_setup, 31, base + 32 * (10 + 843), base + 32 * (10 + 843 + 4), 0}}},
+             {.name = "a negative entry reads before its table",
+              .given = args(1, 0xFFFF),
+              .calls = {{overlay_setup, 31, base + 32 * (6 + 843), base + 32 * (6 + 843 + 2), 0}}},
              {.name = "selector 3", .given = args(3, 0), .calls = {}, .holds = only()},
              {.name = "selector -1", .given = args(Word(-1), 0), .calls = {}, .holds = only()},
              {.name = "selector 0x10000 is 0 again",

@@ -130,6 +130,14 @@ TEST(NumberLabel, CombinedScoreDrawsTheSeparatorAndTheLastDigitInTheSecondPalett
     EXPECT_THAT(m, Holds({palette, 31870}));
 }
 
+TEST(NumberLabel, PointLeftOrAboveTheScreenPlacesSigned) {
+    Machine m("stage-k");
+    m.given(images).given({{life, 1}, {phase, 1}, {count, 1}, {centre, 16}, {self.u8(0x44), '7'}});
+    drawing(m).answer(project, sets({{behind(a1).s16(0), -4}, {behind(a1).s16(2), -30}}, 0x1234));
+    m.call(draw_label, self);
+    EXPECT_THAT(m, Called({etc, {place_first, self, Word(-20), Word(-30), 0}, etc}));
+}
+
 TEST(NumberLabel, BobAndSlowCounter) {
     const Values drawn{{life, 1}, {phase, 1}, {count, 0}, {x, -5}, {y, 100}, {z, 7}};
     play({"stage-k", draw_label, {self}, drawn},
