@@ -167,7 +167,7 @@ Answer draw_picture_step() {
 
         // The picture fades in after a delay.
     fade:
-        BLOCK(0x8010CD14, 7);
+        JOIN(0x8010CD14, 7);
         level = fade_counter * 2 - 2 * fade_delay;
         if (s32(level) < full_amplitude) goto not_full;
         BLOCK(0x8010CD30, 3);
