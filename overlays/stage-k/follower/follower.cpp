@@ -10,8 +10,6 @@ namespace stage_k::follower {
 namespace {
 
 struct Follower : Actor {
-    /// Only 1 is ever written here, on every frame that it follows.
-    FIELD(u8, following, 0x01)
     // The reference position lands on the three halves from +0x2C, not on the integer halves of the fine position.
     FIELD(u16, ref_x, 0x2C)
     FIELD(u16, ref_y, 0x2E)
@@ -19,8 +17,6 @@ struct Follower : Actor {
     /// Lowered on every frame that it follows; nothing here reads it otherwise.
     FIELD(s32, drift, 0x50)
 };
-
-enum State : u8 { setting_up, following, retiring = 3 };
 
 constexpr s32 drift_step = 10;
 constexpr u8 last_following_cue = 3;
@@ -34,17 +30,17 @@ Answer follow_reference() {
     ROUTINE(0x8010CF6C, 7) {
         frame.open();
         state = self->main_state();
-        if (state == following) goto follow;
+        if (state == Life::running) goto follow;
         RUN(0x8010CF88, 0x8010CFAC, section::pass_effect_tree(state));
         SELECT(state)
-        WHEN(setting_up) goto set_up;
-        WHEN(2, retiring) goto retire;
+        WHEN(Life::set_up) goto set_up;
+        WHEN(Life::ending, Life::released) goto retire;
         else goto leave;
 
     set_up:
         BLOCK(0x8010CFB4, 2);
         self->drift() = 0;
-        self->main_state() = following;
+        self->main_state() = Life::running;
     follow:
         JOIN(0x8010CFBC, 18);
         x = ref_position->x();
@@ -57,11 +53,11 @@ Answer follow_reference() {
         self->ref_z() = z;
         if (camera_cue > last_following_cue) goto last_frame;
         BLOCK(0x8010D004, 2);
-        self->following() = 1;
+        self->visible() = 1;
         goto leave;
     last_frame:
         BLOCK(0x8010D00C, 3);
-        self->main_state() = retiring;
+        self->main_state() = Life::released;
         goto leave;
 
     retire:

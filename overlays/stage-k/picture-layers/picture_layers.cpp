@@ -1,4 +1,4 @@
-// The two full-screen 2D layers of the overlay's picture steps: a sway layer that shows the displayed screen again,
+// The two full-screen 2D layers of the overlay's picture steps: a sway layer that shows a frame of video memory again,
 // shifted around an ellipse whose size swells and dies away, and over it one of two 8-bit pictures drawn twice, with a
 // pair of colour tables weighted against each other by a fade level that grows with a count of calls.
 #include "game/packets.h"
@@ -23,7 +23,7 @@ constexpr s32 fade_delay = 45, fade_full = 255, last_fading_call = 230;
 
 // ---- the sway layer ----
 
-/// The layer is five strips of 64 by 256 over the 320 columns of the shown frame, in 15-bit colour.
+/// The layer is five strips of 64 by 256 over the 320 columns of a frame, in 15-bit colour.
 constexpr s32 sway_strip_width = 64, sway_strip_height = 256, sway_width = 320;
 constexpr u32 direct_colour_page = 0x100, lower_frame_page = 0x10;
 constexpr u8 neutral_level = 128;
@@ -60,7 +60,7 @@ void link_keeping_top_bytes(Address packet, Cell<u32> slot, u32 size) {
     slot = (held & ~address_bits) | (packet & address_bits);
 }
 
-/// Five sprites that show the frame buffer not on screen again, all shifted by an offset on an ellipse.
+/// Five sprites that show one of the two frames again, all shifted by an offset on an ellipse.
 Answer draw_sway_layer() {
     constexpr Frame frame{72, 32, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr Local<s16> x_offset{24};
@@ -90,7 +90,7 @@ Answer draw_sway_layer() {
         strip = prim_buffer_ptr;
         CALL(fill_state_packet(strip, 0), 0x8010CB04, 23);
         link_keeping_top_bytes(word(strip), ordering_slot(0), ModePacket::size);
-        page_row = frame_buffer_index == 0 ? lower_frame_page : 0;  // the frame that is shown
+        page_row = frame_buffer_index == 0 ? lower_frame_page : 0;  // rows 256 to 511 while it is 0
         column = 0;
         do {
             JOIN(0x8010CB60, 18);
@@ -167,7 +167,7 @@ Answer draw_picture_step() {
 
         // The picture fades in after a delay.
     fade:
-        BLOCK(0x8010CD14, 7);
+        JOIN(0x8010CD14, 7);
         level = fade_counter * 2 - 2 * fade_delay;
         if (s32(level) < full_amplitude) goto not_full;
         BLOCK(0x8010CD30, 3);

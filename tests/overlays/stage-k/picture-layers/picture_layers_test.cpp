@@ -63,6 +63,12 @@ TEST(StageKSwayLayer, FiveStripsOfTheShownFrameShiftedOnTheEllipse) {
               {{cos, 4096}, {sin, -2048}},
               {{cos, 1136}, {sin, 1136}, sway_calls(0x10)},
               sway_strips(18, -3)},
+             // A = 100 x 384 >> 8 = 150; the 3 goes in before the shift (x = 450000 >> 18), and y rounds down.
+             {"part size",
+              {amplitude, 100},
+              {{cos, 1000}, {sin, -1000}},
+              {{cos, 1136}, {sin, 1136}, sway_calls(0x10)},
+              sway_strips(1, -1)},
              {"the other frame shown",
               {{amplitude, 0}, {frame_select, 1}},
               {},
