@@ -23,7 +23,6 @@ struct Rider : Actor {
     FIELD(u8, action_marker, 0x70)
     /// The operand that the installed table entry leaves.
     FIELD(u16, operand, 0x72)
-    FIELD(u8, rider_mode, 0x7B)
     FIELD(u32, state_table, 0x7C)
 };
 
@@ -277,7 +276,7 @@ Answer rider() {
         BLOCK(0x8010E0A0, 9);
         self->main_state() = self->main_state() + 1;
         CALL(resident_object_set_state_table(self, first_state_table, common_idle_script), 0x8010E0C4, 15);
-        self->rider_mode() = 3;
+        self->idle_animation() = 3;
         set_extents(self, 80, 160, 160, 320);
         self->resource() = first_resources;
         stretch = area_section;

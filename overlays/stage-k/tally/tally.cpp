@@ -62,7 +62,7 @@ void count_task() { tally_count = tally_count + 1; }
 Answer grade_tally() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Tally> self{s0};
-    constexpr Int step{s1}, score{v1}, count{a0}, grade{v1}, grade_class{v1}, table{a2};
+    constexpr Int step{s1}, score{v0}, count{a0}, grade{v1}, grade_class{v1}, table{a2};
 
     ROUTINE(0x8010E71C, 9) {
         frame.open();
@@ -174,7 +174,8 @@ Answer tally() {
         self->resource() = tally_resources;
         self->placement_flags() = (self->placement_flags() & 0xC0) | 0x80;
         stretch = area_section;
-        RUN(0x8010E98C, 0x8010E9B0, section::pass_split_tree_of_three_keys(stretch, facing, tallying, facing_other_way));
+        RUN(0x8010E98C, 0x8010E9B0,
+            section::pass_split_tree_of_three_keys(stretch, facing, tallying, facing_other_way));
         SELECT(stretch)
         WHEN(tallying) {
             BLOCK(0x8010E9B8, 4);
