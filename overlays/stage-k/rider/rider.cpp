@@ -1,0 +1,396 @@
+// The rider: an object that the stretch of the area places anew on every frame. In the first stretch it rides on the
+// anchor record at an offset turned with it; in the second it plays one action from a fixed heading; in the fifth it
+// faces the reference position and moves on to two further motions as the scene cues come. Six of its steps also stand
+// as routines of their own, which overlay data reaches, and a callback switches it between two state tables.
+#include "game/compare_tree.h"
+#include "game/game.h"
+#include "game/progress.h"
+#include "game/resources.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/stage_k_routines.h"
+
+namespace stage_k::rider {
+namespace {
+
+struct Rider : Actor {
+    /// Only 1 is ever written here, on every run frame.
+    FIELD(u8, shown, 0x01)
+    /// The step within the placement: the action played (second stretch), the motions made (fifth).
+    FIELD(u8, step, 0x05)
+    /// Bits 0-5 are cleared and bit 7 set where the placement takes a motion of its own; bit 6 stays.
+    FIELD(u8, placement_flags, 0x0B)
+    FIELD(u8, action_marker, 0x70)
+    /// The operand that the installed table entry leaves.
+    FIELD(u16, operand, 0x72)
+    FIELD(u32, state_table, 0x7C)
+};
+
+/// The record ridden on: its integer position and heading, and its orientation block.
+struct Ridden : Actor {
+    static constexpr u32 orientation_offset = 0x98;
+};
+
+/// Where the turned offset comes back: three words, of which only the low halves are read.
+struct TurnedOffset : Record {
+    FIELD(s16, x, 0)
+    FIELD(s16, y, 4)
+    FIELD(s16, z, 8)
+};
+constexpr Ptr<TurnedOffset> turned_offset{0x1F8000A0};
+
+/// Values of area_section that place the rider.
+enum Stretch : u8 { riding = 1, acting = 2, facing = 5 };
+enum FacingStep : u8 { waiting_for_second_cue, waiting_for_third_cue, motions_made };
+
+constexpr s32 model_parts = 15, part_bank = 22;
+constexpr Cell<u32> rider_models = resource_ptr_table[22], first_resources = resource_ptr_table[32],
+                    second_resources = resource_ptr_table[14];
+constexpr Address part_table = 0x80117338;
+constexpr Address first_state_table = 0x8011AF2C, second_state_table = 0x8011A738;
+constexpr Address action_table = 0x8011605C;
+
+constexpr s16 ride_x = -85, ride_y = -126, ride_z = 31;
+constexpr s16 acting_heading = 444, main_actor_acting_heading = 777;
+constexpr s32 turn_step = 128;
+constexpr u8 second_cue_needed = 2, third_cue_needed = 3;
+/// The motions of set_actor_motion that the rider takes, and the blend of the later two.
+constexpr s32 riding_motion = 1, standing_motion = 3, second_cue_motion = 8, third_cue_motion = 10, cue_blend = 4;
+constexpr u16 second_table_bit = 0x8000, motion_bits = 0xFFF;
+
+constexpr Routine turn_offset = resident_80084470;
+
+/// a0: the rider. Switches it to the state table that the operand's top bit names, and to the motion in its low bits.
+Answer switch_state_table() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Rider> self{a0};
+    constexpr Int operand{v1}, resources{v0};
+
+    ROUTINE(0x8010E3D4, 7) {
+        frame.open();
+        operand = self->operand();
+        if (operand & second_table_bit) goto second;
+        BLOCK(0x8010E3F0, 5);
+        self->state_table() = first_state_table;
+        resources = first_resources;
+        goto store;
+    second:
+        BLOCK(0x8010E404, 3);
+        self->state_table() = second_state_table;
+        resources = second_resources;
+    store:
+        JOIN(0x8010E410, 6);
+        self->resource() = resources;
+        CALL(set_actor_motion(self, operand & motion_bits, 0), 0x8010E428, 4);
+        v0 = 1;
+        return frame.ret();
+    }
+}
+
+// ---- the placements, each also a routine of its own ----
+
+/// Where the placement takes a motion of its own: bits 0-5 cleared, bit 7 set, bit 6 kept.
+void mark_own_motion(Ptr<Rider> self) { self->placement_flags() = (self->placement_flags() & 0xC0) | 0x80; }
+
+/// The ridden record's integer position plus the turned offset, each a 16-bit sum; then its heading.
+void take_ridden_place(Ptr<Rider> self, Ptr<Actor> ridden) {
+    const s16 x = ridden->x();
+    self->x() = x + turned_offset->x();
+    const s16 y = ridden->y();
+    self->y() = y + turned_offset->y();
+    const s16 z = ridden->z();
+    self->z() = z + turned_offset->z();
+    v0 = ridden->heading();
+    self->heading() = v0;
+}
+
+void place_riding_offset() {
+    scratch_vector->x() = ride_x;
+    scratch_vector->y() = ride_y;
+    scratch_vector->z() = ride_z;
+}
+
+Call face_toward_reference(Ptr<Rider> self) {
+    const s16 x = ref_position->x();
+    return heading_to_point(word(self->position()), x, ref_position->z());
+}
+
+/// a0: the rider. The riding placement's own step.
+Answer ride_step() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<Rider> self{s0};
+    constexpr Ref<Actor> ridden{v1};
+
+    ROUTINE(0x8010E45C, 22) {
+        frame.open();
+        self = a0;
+        place_riding_offset();
+        ridden = anchor_actor_ptr;
+        CALL(turn_offset(word(ridden) + Ridden::orientation_offset, scratch_vector, turned_offset), 0x8010E4B4, 26);
+        ridden = anchor_actor_ptr;
+        take_ridden_place(self, ridden);
+        return frame.ret();
+    }
+}
+
+/// a0: the rider. The riding placement's set-up: its motion, whose answer it returns.
+Answer set_up_riding() {
+    constexpr Frame frame{24, 16, ra};
+
+    ROUTINE(0x8010E438, 5) {
+        frame.open();
+        CALL(set_actor_motion(a0.as<Actor>(), riding_motion, 0), 0x8010E44C, 4);
+        return frame.ret();
+    }
+}
+
+/// a0: the rider. The acting placement's set-up: both headings, its motion, and the action table.
+Answer set_up_acting() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Rider> self{s0};
+
+    ROUTINE(0x8010E530, 16) {
+        frame.open();
+        self = a0;
+        self->heading() = acting_heading;
+        main_actor->heading() = main_actor_acting_heading;
+        mark_own_motion(self);
+        CALL(set_actor_motion(self, standing_motion, 0), 0x8010E570, 4);
+        CALL(start_actor_script(self, action_table), 0x8010E580, 6);
+        v0 = ScriptStatus::playing;
+        self->action_marker() = v0;
+        return frame.ret();
+    }
+}
+
+/// a0: the rider. The acting placement's step: the action table once a frame until it reports its end. a1 to a3 go
+/// on to the table's step as they came.
+Answer acting_step() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Rider> self{s0};
+
+    ROUTINE(0x8010E598, 8) {
+        frame.open();
+        self = a0;
+        if (self->step() != 0) goto leave;
+        BLOCK(0x8010E5B8, 2);
+        CALL(run_script(self), 0x8010E5C0, 4);
+        if (self->action_marker() != ScriptStatus::finished) goto leave;
+        BLOCK(0x8010E5D0, 4);
+        self->step() = self->step() + 1;
+    leave:
+        JOIN(0x8010E5E0, 4);
+        return frame.ret();
+    }
+}
+
+/// a0: the rider. The facing placement's set-up: its motion, the heading to the reference position, and the rider's
+/// pointer for the objects that follow it.
+Answer set_up_facing() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Rider> self{s0};
+
+    ROUTINE(0x8010E5F0, 11) {
+        frame.open();
+        self = a0;
+        mark_own_motion(self);
+        CALL(set_actor_motion(self, standing_motion, 0), 0x8010E61C, 6);
+        CALL(face_toward_reference(self), 0x8010E634, 7);
+        self->heading() = v0;
+        v0 = 0x1F800000;
+        rider_actor_ptr = self;
+        return frame.ret();
+    }
+}
+
+/// a0: the rider. The facing placement's step: the next motion once its scene cue has come (one a frame), then a
+/// turn toward the reference position; answers the new heading.
+Answer facing_step() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Rider> self{s0};
+    constexpr Int step{v1};
+
+    ROUTINE(0x8010E650, 8) {
+        frame.open();
+        self = a0;
+        step = self->step();
+        if (step != waiting_for_second_cue) goto third_cue;
+        BLOCK(0x8010E670, 2);
+        if (second_scene_cue >= second_cue_needed) goto second_cue_came;
+        BLOCK(0x8010E678, 2);
+        goto turn;
+    second_cue_came:
+        BLOCK(0x8010E680, 6);
+        a1 = second_cue_motion;
+        goto set_motion;
+    third_cue:
+        BLOCK(0x8010E698, 3);
+        if (step != waiting_for_third_cue) goto turn;
+        BLOCK(0x8010E6A4, 6);
+        if (third_scene_cue < third_cue_needed) goto turn;
+        BLOCK(0x8010E6BC, 2);
+        a1 = third_cue_motion;
+    set_motion:
+        JOIN(0x8010E6C4, 2);
+        CALL(set_actor_motion(self, a1, cue_blend), 0x8010E6CC, 5);
+        self->step() = self->step() + 1;
+    turn:
+        JOIN(0x8010E6E0, 5);
+        CALL(face_toward_reference(self), 0x8010E6F4, 5);
+        CALL(resident_angle_approach(s16(v0), self->heading(), turn_step), 0x8010E708, 5);
+        self->heading() = v0;
+        return frame.ret();
+    }
+}
+
+// ---- the behaviour ----
+
+/// a0: the rider. Once a frame.
+Answer rider() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<Rider> self{s3};
+    constexpr Ref<Actor> ridden{v1};
+    constexpr Int life{v1}, stretch{v1}, step{v1}, failed{v0};
+
+    ROUTINE(0x8010DFEC, 11) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        if (life == Life::running) goto run;
+        RUN(0x8010E018, 0x8010E044, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) goto set_up;
+        WHEN(Life::released) goto release;
+        else goto leave;
+
+    set_up:
+        BLOCK(0x8010E04C, 7);
+        CALL(attach_jointed_model(self, model_parts, rider_models, part_table), 0x8010E068, 2);
+        if (failed) goto leave;
+        BLOCK(0x8010E070, 5);
+        if (area_section == riding) goto common_fields;
+        BLOCK(0x8010E084, 3);
+        CALL(set_part_model(self->part(0), part_bank, 16), 0x8010E090, 4);
+        CALL(set_part_model(self->part(1), part_bank, 15), 0x8010E0A0);
+    common_fields:
+        BLOCK(0x8010E0A0, 9);
+        self->main_state() = self->main_state() + 1;
+        CALL(resident_object_set_state_table(self, first_state_table, common_idle_script), 0x8010E0C4, 15);
+        self->idle_animation() = 3;
+        set_extents(self, 80, 160, 160, 320);
+        self->resource() = first_resources;
+        stretch = area_section;
+        RUN(0x8010E100, 0x8010E124, section::pass_split_tree_of_three_keys(stretch, acting, riding, facing));
+        SELECT(stretch)
+        WHEN(riding) {
+            BLOCK(0x8010E12C, 3);
+            CALL(set_actor_motion(self, riding_motion, 0), 0x8010E138, 2);
+            goto leave;
+        }
+        WHEN(acting) {
+            BLOCK(0x8010E140, 13);
+            self->heading() = acting_heading;
+            main_actor->heading() = main_actor_acting_heading;
+            mark_own_motion(self);
+            CALL(set_actor_motion(self, standing_motion, 0), 0x8010E174, 4);
+            CALL(start_actor_script(self, action_table), 0x8010E184, 2);
+            v0 = ScriptStatus::playing;
+            self->action_marker() = v0;
+            goto leave;
+        }
+        WHEN(facing) {
+            BLOCK(0x8010E18C, 7);
+            mark_own_motion(self);
+            CALL(set_actor_motion(self, standing_motion, 0), 0x8010E1A8, 6);
+            CALL(face_toward_reference(self), 0x8010E1C0, 4);
+            self->heading() = v0;
+            rider_actor_ptr = self;
+        }
+        goto leave;
+
+    run:
+        BLOCK(0x8010E1D0, 6);
+        // a1 keeps the address that the stretch is read by: the action step hands it on.
+        a1 = area_number.address;
+        stretch = area_section;
+        RUN(0x8010E1E8, 0x8010E208, section::pass_short_split_tree_of_three_keys(stretch, acting, riding, facing));
+        SELECT(stretch)
+        WHEN(riding) {
+            BLOCK(0x8010E210, 14);
+            place_riding_offset();
+            ridden = anchor_actor_ptr;
+            CALL(turn_offset(word(ridden) + Ridden::orientation_offset, scratch_vector, turned_offset), 0x8010E248, 19);
+            ridden = anchor_actor_ptr;
+            take_ridden_place(self, ridden);
+            goto tail;
+        }
+        WHEN(acting) {
+            BLOCK(0x8010E294, 4);
+            if (self->step() != 0) goto tail;
+            BLOCK(0x8010E2A4, 2);
+            CALL(run_script(self), 0x8010E2AC, 4);
+            if (self->action_marker() != ScriptStatus::finished) goto tail;
+            BLOCK(0x8010E2BC, 5);
+            self->step() = self->step() + 1;
+            goto tail;
+        }
+        WHEN(facing) {
+            BLOCK(0x8010E2D0, 4);
+            step = self->step();
+            if (step != waiting_for_second_cue) goto third_cue;
+            BLOCK(0x8010E2E0, 2);
+            if (second_scene_cue >= second_cue_needed) goto second_cue_came;
+            BLOCK(0x8010E2E8, 2);
+            goto turn;
+        second_cue_came:
+            BLOCK(0x8010E2F0, 5);
+            a1 = second_cue_motion;
+            goto set_motion;
+        third_cue:
+            BLOCK(0x8010E304, 3);
+            if (step != waiting_for_third_cue) goto turn;
+            BLOCK(0x8010E310, 5);
+            if (third_scene_cue < third_cue_needed) goto turn;
+            BLOCK(0x8010E324, 2);
+            a1 = third_cue_motion;
+        set_motion:
+            JOIN(0x8010E32C, 2);
+            CALL(set_actor_motion(self, a1, cue_blend), 0x8010E334, 5);
+            self->step() = self->step() + 1;
+        turn:
+            JOIN(0x8010E348, 5);
+            CALL(face_toward_reference(self), 0x8010E35C, 5);
+            CALL(resident_angle_approach(s16(v0), self->heading(), turn_step), 0x8010E370, 1);
+            self->heading() = v0;
+        }
+        JOIN(0x8010E374, 1);
+    tail:
+        JOIN(0x8010E378, 3);
+        self->shown() = 1;
+        CALL(submit_actor(self), 0x8010E384, 2);
+        CALL(update_jointed_model(self), 0x8010E38C, 5);
+        if (scene_running != 0) goto leave;
+        BLOCK(0x8010E3A0, 2);
+        CALL(animate_actor(self), 0x8010E3A8, 2);
+        goto leave;
+
+    release:
+        BLOCK(0x8010E3B0, 2);
+        CALL(release_actor(self), 0x8010E3B8);
+    leave:
+        BLOCK(0x8010E3B8, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_k::rider
+
+BODY(stage_k, func_8010DFEC, stage_k::rider::rider());
+BODY(stage_k, func_8010E3D4, stage_k::rider::switch_state_table());
+BODY(stage_k, func_8010E438, stage_k::rider::set_up_riding());
+BODY(stage_k, func_8010E45C, stage_k::rider::ride_step());
+BODY(stage_k, func_8010E530, stage_k::rider::set_up_acting());
+BODY(stage_k, func_8010E598, stage_k::rider::acting_step());
+BODY(stage_k, func_8010E5F0, stage_k::rider::set_up_facing());
+BODY(stage_k, func_8010E650, stage_k::rider::facing_step());

@@ -1,0 +1,273 @@
+// The tally: an object that, set up in the third stretch of the area, counts the tasks done, turns the count into a
+// score, and then plays a grading sequence that ends in the screen change the grade calls for. In the fourth and
+// fifth stretches it only faces the reference position.
+#include "game/compare_tree.h"
+#include "game/game.h"
+#include "game/progress.h"
+#include "game/resources.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+
+namespace stage_k::tally {
+namespace {
+
+struct Tally : Actor {
+    /// Only 1 is ever written here, on every run frame.
+    FIELD(u8, shown, 0x01)
+    FIELD(u8, sequence_step, 0x05)
+    /// Bits 0-5 are cleared and bit 7 set at set-up; bit 6 stays.
+    FIELD(u8, placement_flags, 0x0B)
+    FIELD(u8, table_marker, 0x70)
+    FIELD(u8, grade, 0x7A)
+    FIELD(u8, grade_class, 0xBF)
+};
+
+/// Values of area_section that the tally acts in.
+enum Stretch : u8 { tallying = 3, facing = 4, facing_other_way = 5, past_facing = 6 };
+enum Step : u8 { starting, first_table, second_table, done_step };
+enum GradeClass : u8 { low_grade, high_grade, full_grade };
+
+constexpr s32 model_parts = 13, animation_index = 0, other_way_index = 1;
+constexpr Cell<u32> tally_models = resource_ptr_table[24], tally_resources = resource_ptr_table[34];
+constexpr Address part_table = 0x80117438, animation_set = 0x8011AD3C;
+constexpr Address first_table_entry = 0x80116374, low_grade_table = 0x801162BC, high_grade_table = 0x801162DC;
+
+// The four tallied task bytes: each one at 255 counts one. The byte between the second and third is not one of them.
+constexpr Cell<u8> first_task = typed_actor_task, second_task{0x800BF93A}, third_task{0x800BF93C},
+                   fourth_task = arc_flight_task;
+constexpr u8 task_done = 255;
+/// The count word of the tally and the score word; the number label shows both.
+constexpr Cell<u32> tally_count = area_spare_word;
+constexpr Cell<s32> tally_score = area_latch;
+constexpr Cell<s16> score_base{0x800BF8AA};
+
+constexpr s32 middle_score = 100, high_score = 133;
+constexpr u32 full_count = 4;
+constexpr u8 lowest_grade = 2, middle_grade = 3, high_grade_value = 4, full_grade_value = 5;
+/// The screen change that ends the sequence, and where it leads after a high grade.
+constexpr u8 low_exit = 8, high_exit = 3;
+constexpr u16 high_exit_destination = 0x1504;
+constexpr s32 turn_step = 128;
+
+constexpr Routine run_grading{0x8010E71C};
+
+Call face_toward_reference(Ptr<Tally> self) {
+    const s16 x = ref_position->x();
+    return heading_to_point(word(self->position()), x, ref_position->z());
+}
+
+void count_task() { tally_count = tally_count + 1; }
+
+/// a0: the tally. One step of the grading sequence: the first table, the grade and its table, then the screen change.
+Answer grade_tally() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Tally> self{s0};
+    constexpr Int step{s1}, score{v0}, count{a0}, grade{v1}, grade_class{v1}, table{a2};
+
+    ROUTINE(0x8010E71C, 9) {
+        frame.open();
+        self = a0;
+        step = self->sequence_step();
+        if (step == first_table) goto first_playing;
+        RUN(0x8010E740, 0x8010E764, section::pass_tree_of_three(step));
+        SELECT(step)
+        WHEN(starting) goto start;
+        WHEN(second_table) goto second_playing;
+        else goto leave;
+
+    start:
+        BLOCK(0x8010E76C, 6);
+        self->sequence_step() = first_table;
+        table = first_table_entry;
+        goto install;
+
+    first_playing:
+        BLOCK(0x8010E784, 2);
+        CALL(run_script(self), 0x8010E78C, 4);
+        if (self->table_marker() != ScriptStatus::finished) goto leave;
+        BLOCK(0x8010E79C, 11);
+        self->sequence_step() = self->sequence_step() + 1;
+        score = tally_score;
+        count = tally_count;
+        if (s32(score) >= high_score) goto high;
+        BLOCK(0x8010E7C8, 3);
+        grade = middle_grade;
+        if (s32(score) >= middle_score) goto store_grade;
+        BLOCK(0x8010E7D4, 1);
+        grade = lowest_grade;
+    store_grade:
+        JOIN(0x8010E7D8, 7);
+        self->grade() = grade;
+        CALL(resident_object_set_state_table(self, animation_set, low_grade_table), 0x8010E7F4, 2);
+        self->grade_class() = low_grade;
+        goto mark;
+
+    high:
+        BLOCK(0x8010E7FC, 2);
+        if (u32(count) != full_count) goto not_full;
+        BLOCK(0x8010E804, 4);
+        self->grade() = full_grade_value;
+        grade_class = full_grade;
+        goto high_table;
+    not_full:
+        BLOCK(0x8010E814, 2);
+        self->grade() = high_grade_value;
+        grade_class = high_grade;
+    high_table:
+        JOIN(0x8010E81C, 5);
+        self->grade_class() = grade_class;
+        table = high_grade_table;
+    install:
+        JOIN(0x8010E830, 2);
+        CALL(resident_object_set_state_table(self, animation_set, table), 0x8010E838);
+    mark:
+        BLOCK(0x8010E838, 3);
+        self->table_marker() = ScriptStatus::playing;
+        goto leave;
+
+    second_playing:
+        BLOCK(0x8010E844, 2);
+        CALL(run_script(self), 0x8010E84C, 4);
+        if (self->table_marker() != ScriptStatus::finished) goto leave;
+        BLOCK(0x8010E85C, 5);
+        self->sequence_step() = self->sequence_step() + 1;
+        CALL(resident_80074EEC(), 0x8010E870, 7);
+        transition_state = step;
+        if (self->grade_class() != low_grade) goto after_high_grade;
+        BLOCK(0x8010E88C, 3);
+        exit_request = low_exit;
+        goto leave;
+    after_high_grade:
+        BLOCK(0x8010E898, 3);
+        exit_request = high_exit;
+        exit_destination = high_exit_destination;
+    leave:
+        JOIN(0x8010E8A4, 5);
+        return frame.ret();
+    }
+}
+
+/// a0: the tally. Once a frame.
+Answer tally() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Tally> self{s0};
+    constexpr Int life{v1}, stretch{s1}, failed{v0}, count{a3}, index{a2};
+
+    ROUTINE(0x8010E8B8, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        if (life == Life::running) goto run;
+        RUN(0x8010E8DC, 0x8010E908, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) goto set_up;
+        WHEN(Life::released) goto release;
+        else goto leave;
+
+    set_up:
+        BLOCK(0x8010E910, 7);
+        CALL(attach_jointed_model(self, model_parts, tally_models, part_table), 0x8010E92C, 2);
+        if (failed) goto leave;
+        BLOCK(0x8010E934, 22);
+        set_extents(self, 80, 160, 160, 288);
+        self->main_state() = self->main_state() + 1;
+        self->resource() = tally_resources;
+        self->placement_flags() = (self->placement_flags() & 0xC0) | 0x80;
+        stretch = area_section;
+        RUN(0x8010E98C, 0x8010E9B0,
+            section::pass_split_tree_of_three_keys(stretch, facing, tallying, facing_other_way));
+        SELECT(stretch)
+        WHEN(tallying) {
+            BLOCK(0x8010E9B8, 4);
+            if (first_task != task_done) goto second;
+            BLOCK(0x8010E9C8, 5);
+            count_task();
+        second:
+            JOIN(0x8010E9DC, 4);
+            if (second_task != task_done) goto third;
+            BLOCK(0x8010E9EC, 5);
+            count_task();
+        third:
+            JOIN(0x8010EA00, 4);
+            if (third_task != task_done) goto fourth;
+            BLOCK(0x8010EA10, 5);
+            count_task();
+        fourth:
+            JOIN(0x8010EA24, 4);
+            if (fourth_task != task_done) goto score;
+            BLOCK(0x8010EA34, 6);
+            count_task();
+        score:
+            JOIN(0x8010EA4C, 10);
+            {
+                const s32 base = score_base;
+                count = tally_count;
+                tally_score = base - s32(count);
+            }
+            // The count word stays in a3, which the animation call is handed too.
+            CALL(start_animation(self, animation_set, animation_index), 0x8010EA74, 2);
+            goto leave;
+        }
+        WHEN(facing) {
+            BLOCK(0x8010EA7C, 5);
+            index = animation_index;
+            goto start_facing;
+        }
+        WHEN(facing_other_way) {
+            BLOCK(0x8010EA90, 3);
+            index = other_way_index;
+        start_facing:
+            JOIN(0x8010EA9C, 2);
+            CALL(start_animation(self, animation_set, index), 0x8010EAA4, 6);
+            CALL(face_toward_reference(self), 0x8010EABC, 2);
+            self->heading() = v0;
+        }
+        goto leave;
+
+    run:
+        BLOCK(0x8010EAC4, 5);
+        stretch = area_section;
+        if (stretch != tallying) goto not_tallying;
+        BLOCK(0x8010EAD8, 2);
+        CALL(run_grading(self), 0x8010EAE0, 2);
+        goto shown_tail;
+    not_tallying:
+        BLOCK(0x8010EAE8, 2);
+        if (stretch < tallying) goto tail;
+        BLOCK(0x8010EAF0, 3);
+        if (stretch >= past_facing) goto tail;
+        BLOCK(0x8010EAFC, 4);
+        if (scene_running == 0) goto turn;
+        BLOCK(0x8010EB0C, 3);
+        self->shown() = 1;
+        CALL(submit_actor(self), 0x8010EB18, 2);
+        goto leave;
+    turn:
+        BLOCK(0x8010EB20, 5);
+        CALL(face_toward_reference(self), 0x8010EB34, 5);
+        CALL(resident_angle_approach(s16(v0), self->heading(), turn_step), 0x8010EB48, 1);
+        self->heading() = v0;
+    tail:
+        JOIN(0x8010EB4C, 1);
+    shown_tail:
+        JOIN(0x8010EB50, 3);
+        self->shown() = 1;
+        CALL(submit_actor(self), 0x8010EB5C, 2);
+        CALL(animate_actor(self), 0x8010EB64, 2);
+        CALL(update_jointed_model(self), 0x8010EB6C, 2);
+        goto leave;
+
+    release:
+        BLOCK(0x8010EB74, 2);
+        CALL(release_actor(self), 0x8010EB7C);
+    leave:
+        BLOCK(0x8010EB7C, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_k::tally
+
+BODY(stage_k, func_8010E71C, stage_k::tally::grade_tally());
+BODY(stage_k, func_8010E8B8, stage_k::tally::tally());

@@ -1,0 +1,224 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part_a = record(1), part_b = record(2), anchor = record(3), moved_anchor = record(4);
+constexpr Address rider = 0x8010DFEC, switch_table = 0x8010E3D4, set_up_riding = 0x8010E438, ride_step = 0x8010E45C,
+                  set_up_acting = 0x8010E530, acting_step = 0x8010E598, set_up_facing = 0x8010E5F0,
+                  facing_step = 0x8010E650;
+constexpr Address attach = 0x800519E0, set_part = 0x80051B04, set_table = 0x80040CDC, motion = 0x80041718,
+                  install_action = 0x80040D68, run_action = 0x80041098, to_point = 0x800782B0, approach = 0x800776F8,
+                  turn_offset = 0x80084470, submit = 0x80077E7C, update = 0x800518FC, animate = 0x8004190C,
+                  release = 0x8007A624;
+constexpr u32 models = 0x11110000, first_resources = 0x22220000, second_resources = 0x33330000;
+
+constexpr Place shown = self.u8(1), state = self.u8(4), step = self.u8(5), flags = self.u8(0x0B),
+                heading = self.u16(0x56), marker = self.u8(0x70), operand = self.u16(0x72), mode = self.u8(0x7B),
+                table = self.u32(0x7C), extents = self.u16(0x80), resources = self.u32(0x3C);
+constexpr Place section = mem.u8(0x800BF871), scene_running = mem.u8(0x800BF841), second_cue = mem.u8(0x800BFA56),
+                third_cue = mem.u8(0x800BFA57), main_heading = mem.u16(0x800E7ED6), ref_x = mem.s16(0x1F800160),
+                ref_z = mem.s16(0x1F800164), anchor_ptr = mem.u32(0x1F800248), rider_ptr = mem.u32(0x1F80024C),
+                offset = mem.s16(0x1F8000C0), turned = mem.u32(0x1F8000A0);
+
+const Values world{{{mem.u32(0x800ECFB0), models},
+                    {mem.u32(0x800ECFD8), first_resources},
+                    {mem.u32(0x800ECF90), second_resources},
+                    {self.u32(0xC0), {part_a, part_b}},
+                    {ref_x, -300},
+                    {ref_z, 700},
+                    {flags, 0x7F}}};
+
+const Values common_fields{{state, 1}, {mode, 3}, {extents, {80, 160, 160, 320}}, {resources, first_resources}};
+const Calls attached{{attach, self, 15, models, 0x80117338}};
+const Calls parts_set{{set_part, part_a, 22, 16}, {set_part, part_b, 22, 15}};
+const Call table_set{set_table, self, 0x8011AF2C, 0x800A3D18};
+const Calls tail{{submit, self, with({shown, 1})}, {update, self}, {animate, self}};
+
+TEST(StageKRider, SetUpWaitsForItsModelAndPlacesItForTheStretch) {
+    play(
+        {"stage-k", rider, {self}, world + Values{state, 0}},
+        {
+            {"no model yet", {}, {attach, 1}, attached, only()},
+            {.name = "riding: no part models, flags kept",
+             .given = {section, 1},
+             .calls = attached + Calls{table_set, {motion, self, 1, 0}},
+             .holds = only(common_fields),
+             .stores = {{state, 1}, {mode, 3}, {extents, {80, 160, 160, 320}}, {resources, first_resources}}},
+            {.name = "acting",
+             .given = {section, 2},
+             .calls = attached + parts_set + Calls{table_set, {motion, self, 3, 0}, {install_action, self, 0x8011605C}},
+             .holds = only(common_fields + Values{{heading, 444}, {main_heading, 777}, {flags, 0xC0}, {marker, 2}}),
+             .stores = {{state, 1},
+                        {mode, 3},
+                        {extents, {80, 160, 160, 320}},
+                        {resources, first_resources},
+                        {heading, 444},
+                        {main_heading, 777},
+                        {flags, 0xC0},
+                        {marker, 2}}},
+            {"facing",
+             {{section, 5}, {flags, 0x40}},
+             {to_point, 0x0ABC},
+             attached + parts_set + Calls{table_set, {motion, self, 3, 0}, {to_point, self + 0x2C, -300, 700}},
+             only(common_fields + Values{{heading, 0x0ABC}, {flags, 0xC0}, {rider_ptr, self}})},
+            {"another stretch: the common fields alone",
+             {section, 3},
+             {},
+             attached + parts_set + Calls{table_set},
+             only(common_fields)},
+        });
+}
+
+// The anchor moves on in the turn: the rider reads the pointer again for the position.
+Reply turned_by(Record next) { return sets({{turned, {0x00010014, 0xFFFF0007, 0x12340003}}, {anchor_ptr, next}}); }
+const Values anchored{{anchor_ptr, anchor},
+                      {moved_anchor.s16(0x2E), {32760, 0, 100, 0, -5}},
+                      {moved_anchor.u16(0x56), 0x0F00},
+                      {self.u16(0x2C), {0x1111, 0, 0x2222, 0, 0x3333}}};
+const Values ridden{{offset, {-85, -126, 31}},
+                    {turned, {0x00010014, 0xFFFF0007, 0x12340003}},
+                    {anchor_ptr, moved_anchor},
+                    {self.u16(0x2C), {0x1111, 0x8000 | 12, 0x2222, 107, 0x3333, 0xFFFE}},
+                    {heading, 0x0F00}};
+const Call turned_call{turn_offset, anchor + 0x98, halves({-85, -126, 31}), 0x1F8000A0};
+
+TEST(StageKRider, RunFramesFollowTheStretch) {
+    play({"stage-k", rider, {self}, world + Values{{state, 1}, {flags, 0}}},
+         {
+             // 32760 + 20 wraps to -32756; the fractional halves stay.
+             {"riding",
+              {{section, 1}, anchored},
+              {turn_offset, turned_by(moved_anchor)},
+              Calls{turned_call} + tail,
+              only(ridden + Values{shown, 1})},
+             {"acting: the action ends",
+              {section, 2},
+              {run_action, sets({marker, 255})},
+              Calls{{run_action, self, 0x800BF870}} + tail,
+              only({{step, 1}, {marker, 255}, {shown, 1}})},
+             {"acting: still playing",
+              {{section, 2}, {marker, 2}},
+              {},
+              Calls{{run_action, self}} + tail,
+              only({shown, 1})},
+             {"acting: ended before", {{section, 2}, {step, 1}}, {}, tail, only({shown, 1})},
+             {"another stretch", {section, 4}, {}, tail, only({shown, 1})},
+             {"the scene has the stage",
+              {{section, 4}, {scene_running, 1}},
+              {},
+              {{submit, self, with({shown, 1})}, {update, self}},
+              only({shown, 1})},
+         });
+}
+
+// The turn: the angle to the point, read as signed, against the heading, read as signed.
+const Values turning{{section, 5}, {heading, 0xF000}};
+const Answers turn_answers{{to_point, 0x1FF00}, {approach, 0x0123}};
+const Calls turn{{to_point, self + 0x2C, -300, 700}, {approach, -256, -4096, 128}};
+
+TEST(StageKRider, FacingMakesOneMotionAFrameAsTheCuesCome) {
+    play({"stage-k", rider, {self}, world + turning + Values{state, 1}, turn_answers},
+         {
+             {"before the second cue",
+              {{second_cue, 1}, {third_cue, 9}},
+              {},
+              turn + tail,
+              only({{heading, 0x0123}, {shown, 1}})},
+             {"both cues: only the first motion",
+              {{second_cue, 2}, {third_cue, 3}},
+              {},
+              Calls{{motion, self, 8, 4}} + turn + tail,
+              only({{step, 1}, {heading, 0x0123}, {shown, 1}})},
+             {"the third cue",
+              {{step, 1}, {third_cue, 3}},
+              {},
+              Calls{{motion, self, 10, 4}} + turn + tail,
+              only({{step, 2}, {heading, 0x0123}, {shown, 1}})},
+             {"before the third cue",
+              {{step, 1}, {second_cue, 200}, {third_cue, 2}},
+              {},
+              turn + tail,
+              only({{heading, 0x0123}, {shown, 1}})},
+             {"both made",
+              {{step, 2}, {second_cue, 200}, {third_cue, 200}},
+              {},
+              turn + tail,
+              only({{heading, 0x0123}, {shown, 1}})},
+         });
+}
+
+TEST(StageKRider, OtherStatesIdleOrRelease) {
+    play({"stage-k", rider, {self}, world}, {
+                                                {"idle", {state, 2}, {}, {}, only()},
+                                                {"released", {state, 3}, {}, {{release, self}}, only()},
+                                                {"beyond", {state, 4}, {}, {}, only()},
+                                            });
+}
+
+TEST(StageKRider, TheOperandSwitchesTheStateTable) {
+    play({"stage-k", switch_table, {self}, world},
+         {
+             {.name = "top bit set",
+              .given = {operand, 0x8005},
+              .calls = {{motion, self, 5, 0}},
+              .holds = only({{table, 0x8011A738}, {resources, second_resources}}),
+              .result = 1,
+              .stores = {{table, 0x8011A738}, {resources, second_resources}}},
+             {.name = "top bit clear",
+              .given = {operand, 0x1003},
+              .calls = {{motion, self, 3, 0}},
+              .holds = only({{table, 0x8011AF2C}, {resources, first_resources}}),
+              .result = 1,
+              .stores = {{table, 0x8011AF2C}, {resources, first_resources}}},
+         });
+}
+
+TEST(StageKRider, ThePlacementStepsStandAlone) {
+    play({"stage-k", set_up_riding, {self}, world},
+         {{"riding set-up answers the motion's answer", {}, {motion, 77}, {{motion, self, 1, 0}}, only(), 77}});
+    play({"stage-k", ride_step, {self}, world + anchored},
+         {{"riding", {}, {turn_offset, turned_by(moved_anchor)}, {turned_call}, only(ridden), 0x0F00}});
+    play({"stage-k", set_up_acting, {self}, world},
+         {{"acting set-up",
+           {},
+           {},
+           {{motion, self, 3, 0}, {install_action, self, 0x8011605C}},
+           only({{heading, 444}, {main_heading, 777}, {flags, 0xC0}, {marker, 2}}),
+           2}});
+    play({"stage-k", acting_step, {self, 0x12345678, 0x23456789, 0x3456789A}, world},
+         {
+             {"the action ends",
+              {},
+              {run_action, sets({marker, 255})},
+              {{run_action, self, 0x12345678, 0x23456789, 0x3456789A}},
+              only({{step, 1}, {marker, 255}})},
+             {"still playing", {marker, 2}, {}, {{run_action, self}}, only()},
+             {"ended before", {step, 1}, {}, {}, only()},
+         });
+    play({"stage-k", set_up_facing, {self}, world}, {{"facing set-up",
+                                                      {},
+                                                      {to_point, 0x0ABC},
+                                                      {{motion, self, 3, 0}, {to_point, self + 0x2C, -300, 700}},
+                                                      only({{heading, 0x0ABC}, {flags, 0xC0}, {rider_ptr, self}}),
+                                                      0x1F800000}});
+    play({"stage-k", facing_step, {self}, world + turning, turn_answers},
+         {
+             {"both cues: only the first motion",
+              {{second_cue, 2}, {third_cue, 3}},
+              {},
+              Calls{{motion, self, 8, 4}} + turn,
+              only({{step, 1}, {heading, 0x0123}}),
+              0x0123},
+             {"the third cue",
+              {{step, 1}, {third_cue, 3}},
+              {},
+              Calls{{motion, self, 10, 4}} + turn,
+              only({{step, 2}, {heading, 0x0123}}),
+              0x0123},
+             {"waiting", {{step, 1}, {third_cue, 2}}, {}, turn, only({heading, 0x0123}), 0x0123},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,146 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address tally = 0x8010E8B8, grading = 0x8010E71C;
+constexpr Address attach = 0x800519E0, animation = 0x80077C40, set_table = 0x80040CDC, run_table = 0x80041098,
+                  screen_change = 0x80074EEC, to_point = 0x800782B0, approach = 0x800776F8, submit = 0x80077E7C,
+                  animate = 0x8004190C, update = 0x800518FC, release = 0x8007A624;
+constexpr u32 models = 0x11110000, resources_word = 0x22220000;
+
+constexpr Place shown = self.u8(1), state = self.u8(4), step = self.u8(5), flags = self.u8(0x0B),
+                heading = self.u16(0x56), marker = self.u8(0x70), grade = self.u8(0x7A), grade_class = self.u8(0xBF),
+                extents = self.u16(0x80), resources = self.u32(0x3C);
+constexpr Place section = mem.u8(0x800BF871), scene_running = mem.u8(0x800BF841), tasks = mem.u8(0x800BF939),
+                base = mem.s16(0x800BF8AA), count = mem.u32(0x800BF85C), score = mem.u32(0x800BF858),
+                transition = mem.u8(0x800BF80F), exit_request = mem.u8(0x800BF839),
+                exit_destination = mem.u16(0x800BF83A), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
+
+const Values world{{{mem.u32(0x800ECFB8), models},
+                    {mem.u32(0x800ECFE0), resources_word},
+                    {ref_x, -300},
+                    {ref_z, 700},
+                    {flags, 0x7F},
+                    {base, 140}}};
+const Values set_up_fields{{extents, {80, 160, 160, 288}}, {state, 1}, {resources, resources_word}, {flags, 0xC0}};
+const Call attached{attach, self, 13, models, 0x80117438};
+
+TEST(StageKTally, SetUpInTheThirdStretchCountsTheTasksDone) {
+    play({"stage-k", tally, {self}, world + Values{{state, 0}, {section, 3}}},
+         {
+             {"no model yet", {}, {attach, 1}, {attached}, only()},
+             // The byte between the second task and the third is no task.
+             {.name = "three of four",
+              .given = {tasks, {255, 255, 255, 0, 255}},
+              .calls = {attached, {animation, self, 0x8011AD3C, 0, with({a3, 3})}},
+              .holds = only(set_up_fields + Values{{count, 3}, {score, 137}}),
+              .stores = {{extents, {80, 160, 160, 288}},
+                         {state, 1},
+                         {resources, resources_word},
+                         {flags, 0xC0},
+                         {count, 1},
+                         {count, 2},
+                         {count, 3},
+                         {score, 137}}},
+             {"all four onto a count of two",
+              {{tasks, {255, 255, 0, 255, 255}}, {count, 2}},
+              {},
+              {attached, {animation, self, 0x8011AD3C, 0, with({a3, 6})}},
+              only(set_up_fields + Values{{count, 6}, {score, 134}})},
+             {"a base of -1",
+              {{tasks, {0, 0, 0, 0, 255}}, {base, -1}},
+              {},
+              {attached, animation},
+              only(set_up_fields + Values{{count, 1}, {score, 0xFFFFFFFE}})},
+         });
+}
+
+TEST(StageKTally, SetUpInTheFacingStretchesTurnsItToTheReference) {
+    play({"stage-k", tally, {self}, world + Values{state, 0}, {to_point, 0x0ABC}},
+         {
+             {"fourth",
+              {section, 4},
+              {},
+              {attached, {animation, self, 0x8011AD3C, 0}, {to_point, self + 0x2C, -300, 700}},
+              only(set_up_fields + Values{heading, 0x0ABC})},
+             {"fifth",
+              {section, 5},
+              {},
+              {attached, {animation, self, 0x8011AD3C, 1}, {to_point, self + 0x2C, -300, 700}},
+              only(set_up_fields + Values{heading, 0x0ABC})},
+             {"another", {section, 6}, {}, {attached}, only(set_up_fields)},
+         });
+}
+
+const Calls tail{{submit, self, with({shown, 1})}, {animate, self}, {update, self}};
+
+TEST(StageKTally, RunFramesGradeOrTurnByTheStretch) {
+    play({"stage-k",
+          tally,
+          {self},
+          world + Values{{state, 1}, {heading, 0xF000}},
+          {{to_point, 0x1FF00}, {approach, 0x0123}}},
+         {
+             {"grading", {section, 3}, {}, Calls{{grading, self}} + tail, only({shown, 1})},
+             {"below the grading stretch", {section, 2}, {}, tail, only({shown, 1})},
+             {"turning",
+              {section, 5},
+              {},
+              Calls{{to_point, self + 0x2C, -300, 700}, {approach, -256, -4096, 128}} + tail,
+              only({{heading, 0x0123}, {shown, 1}})},
+             {"the scene has the stage",
+              {{section, 4}, {scene_running, 1}},
+              {},
+              {{submit, self, with({shown, 1})}},
+              only({shown, 1})},
+             {"beyond the facing stretches", {section, 6}, {}, tail, only({shown, 1})},
+             {"idle", {state, 2}, {}, {}, only()},
+             {"released", {state, 3}, {}, {{release, self}}, only()},
+         });
+}
+
+const Answers table_ends{run_table, sets({marker, 255})};
+
+TEST(StageKTally, TheFirstTableGradesTheScore) {
+    const auto graded = [](const char* name, u32 points, u32 tally_count, u32 value, u32 value_class, u32 next) {
+        return Row{.name = name,
+                   .given = {{score, points}, {count, tally_count}},
+                   .calls = {{run_table, self}, {set_table, self, 0x8011AD3C, next}},
+                   .holds = only({{step, 2}, {grade, value}, {grade_class, value_class}, {marker, 2}})};
+    };
+    play({"stage-k", grading, {self}, world + Values{{step, 1}, {grade_class, 9}}, table_ends},
+         {
+             {"the start", {step, 0}, {}, {{set_table, self, 0x8011AD3C, 0x80116374}}, only({{step, 1}, {marker, 2}})},
+             {"still playing", {marker, 2}, {run_table, 0}, {{run_table, self}}, only()},
+             graded("99", 99, 4, 2, 0, 0x801162BC),
+             graded("100", 100, 4, 3, 0, 0x801162BC),
+             graded("132", 132, 4, 3, 0, 0x801162BC),
+             graded("-2", 0xFFFFFFFE, 4, 2, 0, 0x801162BC),
+             graded("133", 133, 3, 4, 1, 0x801162DC),
+             graded("133, count 4", 133, 4, 5, 2, 0x801162DC),
+             graded("the highest", 0x7FFFFFFF, 5, 4, 1, 0x801162DC),
+         });
+}
+
+TEST(StageKTally, TheSecondTableEndsInTheScreenChange) {
+    play({"stage-k", grading, {self}, world + Values{{step, 2}, {exit_destination, 0x7777}}, table_ends},
+         {
+             {.name = "a low grade",
+              .given = {grade_class, 0},
+              .calls = {{run_table, self}, screen_change},
+              .holds = only({{step, 3}, {marker, 255}, {transition, 2}, {exit_request, 8}}),
+              .stores = {{step, 3}, {transition, 2}, {exit_request, 8}}},
+             {"a high grade",
+              {grade_class, 1},
+              {},
+              {{run_table, self}, screen_change},
+              only({{step, 3}, {marker, 255}, {transition, 2}, {exit_request, 3}, {exit_destination, 0x1504}})},
+             {"still playing", {grade_class, 2}, {run_table, 0}, {{run_table, self}}, only()},
+             {"done", {step, 3}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test
