@@ -218,8 +218,12 @@ Answer run_kind_object() {
             goto shown_with_one;
         lower:
             BLOCK(0x80111AAC, 13);
-            self->part(1)->pitch() = s16(self->part(1)->pitch() - lowering_step);
-            if (self->part(1)->pitch() >= lowest_offset) goto shown;
+            {
+                // The link is read once; the half is read back after its store.
+                const Ptr<Part> lowered_part = self->part(1);
+                lowered_part->pitch() = s16(lowered_part->pitch() - lowering_step);
+                if (lowered_part->pitch() >= lowest_offset) goto shown;
+            }
             BLOCK(0x80111AE0, 6);
             self->phase() = lowered;
             sequence_step = lowered_step;

@@ -37,6 +37,21 @@ TEST(KindObject, StatesAndUnknownKinds) {
          });
 }
 
+TEST(KindObject, SetUpWordsGoThroughTheHostAndOwnFrameWordsDoNot) {
+    for (const Address own : {0x801117CC, 0x8011181C, 0x80111934, 0x80111A00}) {
+        Machine machine("stage-k");
+        machine.given(set_up_word(own));
+        machine.call(behaviour, self);
+        EXPECT_EQ(machine.jumps(), std::vector<Address>{own}) << std::hex << own;
+    }
+    for (const Address own : {0x80111A68, 0x80111B18, 0x80111B28, 0x80111B38, 0x80111B48, 0x80111BD0}) {
+        Machine machine("stage-k");
+        machine.given(frame_word(own));
+        machine.call(behaviour, self);
+        EXPECT_TRUE(machine.jumps().empty()) << std::hex << own;
+    }
+}
+
 TEST(KindObject, SetUpsOfModelsAndPartRoutines) {
     play({"stage-k", behaviour, {self}},
          {
