@@ -95,7 +95,7 @@ Answer set_up_paired_parts() {
         set_extents(self, paired_reach, paired_width, paired_top, paired_height);
         self->draw_type() = (self->draw_type() & kept_draw_bits) | linked_draw_bit;
     finish:
-        BLOCK(0x801108FC, 7);
+        JOIN(0x801108FC, 7);
         return frame.ret();
     }
 }
@@ -121,7 +121,7 @@ Answer set_up_craft() {
         CALL(update_actor_matrix(self), 0x80110A20, 2);
         anchor_actor_ptr = self;
     finish:
-        BLOCK(0x80110A28, 7);
+        JOIN(0x80110A28, 7);
         return frame.ret();
     }
 }
