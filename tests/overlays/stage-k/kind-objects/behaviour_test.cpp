@@ -155,6 +155,7 @@ TEST(KindObject, LoweringPart) {
              lowers("starts at its step", {{phase, 0}, {step, 2}}, {phase, 1}),
              lowers("reaches the bottom", {{phase, 1}, {step, 2}}, {{part.s16(8), -1792}, {phase, 2}, {step, 3}}),
              lowers("goes on down", {{phase, 1}, {part.s16(8), -1536}}, {part.s16(8), -1664}),
+             lowers("at -1791 is not yet down", {{phase, 1}, {part.s16(8), -1663}}, {part.s16(8), -1791}),
              lowers("stays down", {{phase, 2}, {part.s16(8), -1792}}, {}),
              lowers("high phases stay", {{phase, 9}, {step, 5}}, {}),
          });
