@@ -1,6 +1,8 @@
 // Where stage K's kind-object behaviour and its two part set-ups check for interrupts (not where a block without a
-// branch runs into the next, and still where a branch or jump leads there), and how the lowering part is read.
+// branch runs into the next, and still where a branch or jump leads there), how the lowering part is read, and what
+// the behaviour answers when a table word takes it to the host.
 #include <string>
+#include <utility>
 
 #include "tests/runtime/check_runs.h"
 
@@ -8,7 +10,7 @@ namespace {
 
 constexpr u32 record = 0x80100000, stack = 0x801000E0;
 constexpr u32 behaviour = 0x80111744, paired_parts = 0x801107DC, craft = 0x80110918;
-enum Register { v0 = 2, s0 = 16, sp = 29 };
+enum Register { v0 = 2, a0 = 4, s0 = 16, sp = 29, ra = 31 };
 
 // The recorder's memory is a mirror of 256 bytes: a field shows as its offset, and a global as its low byte.
 struct StageKKindObjectChecks : CheckRuns {
@@ -22,6 +24,20 @@ struct StageKKindObjectChecks : CheckRuns {
     }
     std::string checks_of_behaviour(u32 resume) { return checks_in(run(behaviour, resume, 24, 20)); }
     std::string checks_of_set_up(u32 entry, u32 resume) { return checks_in(run(entry, resume, 40, 32)); }
+
+    /// The answer of the behaviour from its entry, for a record of kind 2 in state `state` whose table entry at
+    /// `table` holds `word`, and the pc that it leaves.
+    std::pair<u64, u32> answer_for(u8 state, u32 table, u32 word) {
+        memory[3] = 2;
+        memory[4] = state;
+        put_word(table + 8, word);
+        ctx.gpr[a0] = record;
+        ctx.gpr[sp] = stack;
+        ctx.gpr[ra] = 0x80109000;
+        ctx.pc = 0;
+        const u64 answer = built("stage-k").find(behaviour)(&ctx);
+        return {answer, ctx.pc};
+    }
 };
 
 // The label's number: the one-instruction load of the plain number runs into the call's block, which the sum jumps
@@ -65,6 +81,17 @@ TEST_F(StageKKindObjectChecks, TheLoweringReadsItsLinkOnce) {
     const std::string noted = run(behaviour, 0x80111AAC, 24, 20);
     const std::string order = matches(noted, "(^|, )(word|half|write16) ([0-9A-F]+)", "$2 $3");
     EXPECT_EQ(order, "word C4 half 8 write16 8 half 8") << noted;
+}
+
+// A table word that leaves to the host is the body's answer, not the interrupt check's: every set-up word, the body's
+// own handler starts too, and any per-frame word but the six starts.
+TEST_F(StageKKindObjectChecks, AWordThatLeavesIsTheAnswer) {
+    for (const u32 word : {0x801117CCu, 0x80111A00u, 0x80112000u}) {
+        EXPECT_EQ(answer_for(0, 0x80109118, word), std::pair(u64{word}, word)) << std::hex << word;
+    }
+    for (const u32 word : {0x80111A6Cu, 0x80112000u}) {
+        EXPECT_EQ(answer_for(1, 0x80109138, word), std::pair(u64{word}, word)) << std::hex << word;
+    }
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ Answer run_kind_object() {
         self->main_state() = Life::running;
         if (word(kind) >= kind_count) goto finish;
         BLOCK(0x801117AC, 8);
-        JUMP_OUT(set_ups[kind])
+        JUMP_OUT_WITH_WORD(set_ups[kind])
         CASE(0x801117CC, 4) {
             CALL(attach_model(self, model_bank, first_model), 0x801117DC, 2);
             goto update_matrix;
@@ -196,7 +196,7 @@ Answer run_kind_object() {
             self->cleared_byte() = 0;
             goto finish;
         }
-        END_JUMP
+        END_JUMP_WITH_WORD
 
     frame_step:
         BLOCK(0x80111A38, 5);
@@ -280,7 +280,7 @@ Answer run_kind_object() {
             self->visible() = 1;
             goto finish;
         }
-        END_JUMP
+        END_JUMP_WITH_WORD
 
     finish:
         BLOCK(0x80111BE4, 4);
