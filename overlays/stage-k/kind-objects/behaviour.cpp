@@ -70,7 +70,7 @@ Answer run_kind_object() {
         self->main_state() = Life::running;
         if (word(kind) >= kind_count) goto finish;
         BLOCK(0x801117AC, 8);
-        JUMP_OUT(set_ups[kind])
+        JUMP_OUT_WITH_WORD(set_ups[kind])
         CASE(0x801117CC, 4) {
             CALL(attach_model(self, model_bank, first_model), 0x801117DC, 2);
             goto update_matrix;
@@ -102,7 +102,7 @@ Answer run_kind_object() {
                 BLOCK(0x8011184C, 9);
                 a0 = v1 + u32(area_latch) * 100;
             }
-            BLOCK(0x80111874, 2);
+            JOIN(0x80111874, 2);
             a1 = self + 0x44;
             CALL(write_number(a0, a1), 0x8011187C, 8);
             self->label_length() = v0;
@@ -113,7 +113,7 @@ Answer run_kind_object() {
                 self->label_z() = z;
             }
         label_written:
-            BLOCK(0x8011189C, 4);
+            JOIN(0x8011189C, 4);
             if (sequence_step != 0) {
                 BLOCK(0x801118AC, 3);
                 self->main_state() = Life::running;
@@ -133,7 +133,7 @@ Answer run_kind_object() {
                 BLOCK(0x801118EC, 4);
                 a2 = plain_sprite;
             }
-            BLOCK(0x801118FC, 2);
+            JOIN(0x801118FC, 2);
             CALL(attach_sprite(self, sprite_set, a2), 0x80111904, 12);
             self->draw_type() = sprite_draw_type;
             self->x() = fixed_x;
@@ -151,12 +151,12 @@ Answer run_kind_object() {
                 BLOCK(0x80111958, 1);
                 a2 = a2 + late_sprite_step;
             }
-            BLOCK(0x8011195C, 4);
+            JOIN(0x8011195C, 4);
             if (self->kind_variant() != 0) {
                 BLOCK(0x8011196C, 1);
                 a2 = a2 + variant_sprite_step;
             }
-            BLOCK(0x80111970, 3);
+            JOIN(0x80111970, 3);
             CALL(attach_sprite(self, sprite_set, a2), 0x8011197C, 15);
             self->draw_type() = sprite_draw_type;
             self->cleared_byte() = 0;
@@ -196,7 +196,7 @@ Answer run_kind_object() {
             self->cleared_byte() = 0;
             goto finish;
         }
-        END_JUMP
+        END_JUMP_WITH_WORD
 
     frame_step:
         BLOCK(0x80111A38, 5);
@@ -218,15 +218,19 @@ Answer run_kind_object() {
             goto shown_with_one;
         lower:
             BLOCK(0x80111AAC, 13);
-            self->part(1)->pitch() = s16(self->part(1)->pitch() - lowering_step);
-            if (self->part(1)->pitch() >= lowest_offset) goto shown;
+            {
+                // The link is read once; the half is read back after its store.
+                const Ptr<Part> lowered_part = self->part(1);
+                lowered_part->pitch() = s16(lowered_part->pitch() - lowering_step);
+                if (lowered_part->pitch() >= lowest_offset) goto shown;
+            }
             BLOCK(0x80111AE0, 6);
             self->phase() = lowered;
             sequence_step = lowered_step;
         shown:
-            BLOCK(0x80111AF8, 1);
+            JOIN(0x80111AF8, 1);
         shown_with_one:
-            BLOCK(0x80111AFC, 1);
+            JOIN(0x80111AFC, 1);
             self->visible() = 1;
             JOIN(0x80111B00, 2);
             CALL(submit_actor(self), 0x80111B08);
@@ -259,7 +263,7 @@ Answer run_kind_object() {
                 BLOCK(0x80111B70, 1);
                 reach = -s32(reach);
             }
-            BLOCK(0x80111B74, 5);
+            JOIN(0x80111B74, 5);
             self->y() = s16(v0 - reach);
             CALL(resident_cos(self->bounce_angle()), 0x80111B88, 9);
             {
@@ -276,7 +280,7 @@ Answer run_kind_object() {
             self->visible() = 1;
             goto finish;
         }
-        END_JUMP
+        END_JUMP_WITH_WORD
 
     finish:
         BLOCK(0x80111BE4, 4);

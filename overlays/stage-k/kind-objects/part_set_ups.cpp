@@ -37,17 +37,6 @@ void start_linking(u8 count) {
     self->draw_flags() = 0;
 }
 
-/// Each field of the new part is written through the link again, as the game does.
-void place_part() {
-    slot->part()->parent_index() = entry->parent_index();
-    slot->part()->offset_x() = entry->offset_x();
-    slot->part()->offset_y() = entry->offset_y();
-    slot->part()->offset_z() = entry->offset_z();
-    slot->part()->pitch() = 0;
-    slot->part()->heading() = 0;
-    slot->part()->roll() = 0;
-}
-
 /// The count is read again after each part.
 bool next_part() {
     ++index;
@@ -67,7 +56,7 @@ Answer link_parts(Address entries) {
             JOIN(0x80110844, 2);
             CALL(allocate_part_record(), 0x8011084C, 29);
             slot->part() = v0;
-            place_part();
+            place_unturned_part(slot->part(), entry);  // through the link again for each field
             a0 = slot->part();
             a2 = s32(entry->model());
             CALL(resident_80051B04(a0, part_bank, a2), 0x801108C0, 5);  // set_part_model
@@ -95,7 +84,7 @@ Answer set_up_paired_parts() {
         set_extents(self, paired_reach, paired_width, paired_top, paired_height);
         self->draw_type() = (self->draw_type() & kept_draw_bits) | linked_draw_bit;
     finish:
-        BLOCK(0x801108FC, 7);
+        JOIN(0x801108FC, 7);
         return frame.ret();
     }
 }
@@ -121,7 +110,7 @@ Answer set_up_craft() {
         CALL(update_actor_matrix(self), 0x80110A20, 2);
         anchor_actor_ptr = self;
     finish:
-        BLOCK(0x80110A28, 7);
+        JOIN(0x80110A28, 7);
         return frame.ret();
     }
 }

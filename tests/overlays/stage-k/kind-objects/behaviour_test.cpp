@@ -37,6 +37,21 @@ TEST(KindObject, StatesAndUnknownKinds) {
          });
 }
 
+TEST(KindObject, SetUpWordsGoThroughTheHostAndOwnFrameWordsDoNot) {
+    for (const Address own : {0x801117CC, 0x8011181C, 0x80111934, 0x80111A00}) {
+        Machine machine("stage-k");
+        machine.given(set_up_word(own));
+        machine.call(behaviour, self);
+        EXPECT_EQ(machine.jumps(), std::vector<Address>{own}) << std::hex << own;
+    }
+    for (const Address own : {0x80111A68, 0x80111B18, 0x80111B28, 0x80111B38, 0x80111B48, 0x80111BD0}) {
+        Machine machine("stage-k");
+        machine.given(frame_word(own));
+        machine.call(behaviour, self);
+        EXPECT_TRUE(machine.jumps().empty()) << std::hex << own;
+    }
+}
+
 TEST(KindObject, SetUpsOfModelsAndPartRoutines) {
     play({"stage-k", behaviour, {self}},
          {
@@ -140,6 +155,7 @@ TEST(KindObject, LoweringPart) {
              lowers("starts at its step", {{phase, 0}, {step, 2}}, {phase, 1}),
              lowers("reaches the bottom", {{phase, 1}, {step, 2}}, {{part.s16(8), -1792}, {phase, 2}, {step, 3}}),
              lowers("goes on down", {{phase, 1}, {part.s16(8), -1536}}, {part.s16(8), -1664}),
+             lowers("at -1791 is not yet down", {{phase, 1}, {part.s16(8), -1663}}, {part.s16(8), -1791}),
              lowers("stays down", {{phase, 2}, {part.s16(8), -1792}}, {}),
              lowers("high phases stay", {{phase, 9}, {step, 5}}, {}),
          });
