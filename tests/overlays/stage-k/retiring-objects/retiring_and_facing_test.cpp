@@ -87,8 +87,11 @@ const Rows idle_states{
 TEST(RetiringAndFacingObjects, SetUpAndTheStatesWithoutARule) {
     for (const Member& member : every_member) {
         play({"stage-k", member.routine, {self}, words_of(member) + reference}, idle_states);
-        play({"stage-k", member.routine, {self}, words_of(member) + reference + Values{section, 3}},
-             {set_up(member, member.animation)});
+        // Sections on both sides of the retiring one take the usual animation.
+        for (int other_section : {3, 5}) {
+            play({"stage-k", member.routine, {self}, words_of(member) + reference + Values{section, other_section}},
+                 {set_up(member, member.animation)});
+        }
     }
 }
 
@@ -117,23 +120,25 @@ TEST(RetiringAndFacingObjects, RetiringRule) {
 }
 
 TEST(RetiringAndFacingObjects, GatedRuleOutsideTheRetiringSection) {
-    play({"stage-k", switching.routine, {self}, reference + Values{section, 3}},
-         {
-             {"a scene holds it",
-              {{life, 1}, {scene_running, 1}, {third_cue, 9}},
-              {},
-              {{submit, self}},
-              only({shown, 1})},
-             {"before the cue", {{life, 1}, {third_cue, 2}, {camera_cue, 5}}, {}, plays, only({shown, 1})},
-             {"switches once on the cue",
-              {{life, 1}, {third_cue, 3}},
-              {},
-              {Call{blend, self, 0x8011A738, 17, 4}, plays},
-              only({{latch, 1}, {shown, 1}}),
-              any,
-              {{latch, 1}, {shown, 1}}},
-             {"switched already", {{life, 1}, {latch, 1}, {third_cue, 3}}, {}, plays, only({shown, 1})},
-         });
+    for (int other_section : {3, 5}) {
+        play({"stage-k", switching.routine, {self}, reference + Values{section, other_section}},
+             {
+                 {"a scene holds it",
+                  {{life, 1}, {scene_running, 1}, {third_cue, 9}},
+                  {},
+                  {{submit, self}},
+                  only({shown, 1})},
+                 {"before the cue", {{life, 1}, {third_cue, 2}, {camera_cue, 5}}, {}, plays, only({shown, 1})},
+                 {"switches once on the cue",
+                  {{life, 1}, {third_cue, 3}},
+                  {},
+                  {Call{blend, self, 0x8011A738, 17, 4}, plays},
+                  only({{latch, 1}, {shown, 1}}),
+                  any,
+                  {{latch, 1}, {shown, 1}}},
+                 {"switched already", {{life, 1}, {latch, 1}, {third_cue, 3}}, {}, plays, only({shown, 1})},
+             });
+    }
 }
 
 TEST(RetiringAndFacingObjects, FacingRule) {
