@@ -40,19 +40,6 @@ inline Answer pass_tree_of_three_and_one(Int value, s32 further) {
     }
 }
 
-/// The split switch over three scattered keys (pass_split_tree_of_three_keys, further down) with all its blocks of
-/// two: RUN(first, first + 0x20, ...).
-inline Answer pass_short_split_tree_of_three_keys(Int value, s32 middle, s32 lower, s32 upper) {
-    SECTION(0) {
-        PASS(0x00, 2, value != middle);
-        PASS(0x08, 2, s32(value) < middle);
-        PASS(0x10, 2, s32(value) < middle && value != lower);
-        PASS(0x18, 2, s32(value) > middle);
-        PASS(0x20, 2, s32(value) > middle && value != upper);
-        return done();
-    }
-}
-
 /// RUN(first, first + 0x20, ...)
 inline Answer pass_short_tree_of_three(Int value) {
     SECTION(0) {
@@ -242,6 +229,18 @@ inline Answer pass_split_tree_of_three_keys(Int value, s32 middle, s32 lower, s3
         PASS(0x10, 2, s32(value) < middle && value != lower);
         PASS(0x18, 3, s32(value) > middle);
         PASS(0x24, 2, s32(value) > middle && value != upper);
+        return done();
+    }
+}
+
+/// The same with all its blocks of two: RUN(first, first + 0x20, ...).
+inline Answer pass_short_split_tree_of_three_keys(Int value, s32 middle, s32 lower, s32 upper) {
+    SECTION(0) {
+        PASS(0x00, 2, value != middle);
+        PASS(0x08, 2, s32(value) < middle);
+        PASS(0x10, 2, s32(value) < middle && value != lower);
+        PASS(0x18, 2, s32(value) > middle);
+        PASS(0x20, 2, s32(value) > middle && value != upper);
         return done();
     }
 }

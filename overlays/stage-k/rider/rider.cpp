@@ -31,14 +31,6 @@ struct Ridden : Actor {
     static constexpr u32 orientation_offset = 0x98;
 };
 
-/// Where the turned offset comes back: three words, of which only the low halves are read.
-struct TurnedOffset : Record {
-    FIELD(s16, x, 0)
-    FIELD(s16, y, 4)
-    FIELD(s16, z, 8)
-};
-constexpr Ptr<TurnedOffset> turned_offset{0x1F8000A0};
-
 /// Values of area_section that place the rider.
 enum Stretch : u8 { riding = 1, acting = 2, facing = 5 };
 enum FacingStep : u8 { waiting_for_second_cue, waiting_for_third_cue, motions_made };
