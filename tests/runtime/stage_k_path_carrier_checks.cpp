@@ -14,7 +14,7 @@ struct StageKPathCarrierChecks : CheckRuns {
     static std::string blocks(const std::string& noted) { return matches(noted, "(^|, )block ([0-9A-F]+)", "$2"); }
 };
 
-struct Frame {
+struct CarryFrame {
     u8 phase, cue;
     u16 next_point;
     const char* blocks;
@@ -22,16 +22,16 @@ struct Frame {
 
 // From the return of the per-frame animation call to the offset turn of the carry, in the carrying section.
 TEST_F(StageKPathCarrierChecks, EachPhaseReachesTheCarryThroughItsBlocks) {
-    const Frame frames[] = {
-        {3, 5, 0, "F6FC F720 F734 F898 F8AC F8B0 F978"},          // the fifth cue: the advance runs on
-        {3, 0, 0, "F6FC F720 F734 F898 F978"},                    // no cue: straight to the carry
-        {1, 4, 0xFFFF, "F6FC F720 F734 F7CC F830 F844 F8B0 F978"},  // leaving the first path shares the advance
+    const CarryFrame frames[] = {
+        {3, 5, 0, "F6FC F720 F734 F898 F8AC F8B0 F978"},                   // the fifth cue: the advance runs on
+        {3, 0, 0, "F6FC F720 F734 F898 F978"},                             // no cue: straight to the carry
+        {1, 4, 0xFFFF, "F6FC F720 F734 F7CC F830 F844 F8B0 F978"},         // leaving the first path shares the advance
         {0, 1, 379, "F6FC F720 F734 F750 F764 F784 F968 F970 F974 F978"},  // the first path's last point
         {5, 0, 239, "F6FC F720 F734 F910 F924 F968 F970 F974 F978"},       // the second path's last point
         {5, 0, 10, "F6FC F720 F734 F910 F924 F968 F978"},
         {6, 0, 0, "F6FC F720 F974 F978"},  // past the phases: no end-of-path store on the way
     };
-    for (const Frame& frame : frames) {
+    for (const CarryFrame& frame : frames) {
         memory = {};
         memory[0x04] = 1;  // running
         memory[0x05] = frame.phase;
