@@ -90,7 +90,7 @@ bool past_end(s32 points) { return s32(self->next_point()) >= points; }
 /// a0: the carrier. Its behaviour, once a frame.
 Answer run_carrier() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int state{s0}, section{v1}, phase{v1}, aimed_point{s1};
+    constexpr Int state{s0}, section{v1}, phase{v1}, aimed_point{s1}, ended{v0};
 
     ROUTINE(0x8010F56C, 10) {
         frame.open();
@@ -176,8 +176,8 @@ Answer run_carrier() {
             if (point == path_ended) goto carry;
             BLOCK(0x8010F784, 18);
             place_on_point(first_path);
-            if (past_end(first_path_points)) goto path_ended_store;
-            goto carry;
+            ended = u32(past_end(first_path_points));
+            goto end_of_step;
         }
         CASE(0x8010F7CC, 5) {
             point = self->next_point();
@@ -192,8 +192,7 @@ Answer run_carrier() {
             if (camera_cue != leave_first_path_cue) goto carry;
             BLOCK(0x8010F844, 3);
             self->next_point() = 0;
-            self->phase() = u8(self->phase() + 1);
-            goto carry;
+            goto next_phase;
         }
         CASE(0x8010F850, 13) {
             // It aims at the very point that it now stands on.
@@ -209,11 +208,11 @@ Answer run_carrier() {
             goto carry;
         }
         CASE(0x8010F898, 5) {
-            if (camera_cue == second_path_cue) goto start_second_path;
+            if (camera_cue != second_path_cue) goto carry;
             BLOCK(0x8010F8AC, 1);
-            goto carry;
-        start_second_path:
-            BLOCK(0x8010F8B0, 4);
+            // Also where the first path is left.
+        next_phase:
+            JOIN(0x8010F8B0, 4);
             self->phase() = u8(self->phase() + 1);
             goto carry;
         }
@@ -237,17 +236,15 @@ Answer run_carrier() {
         if (point == path_ended) goto carry;
         BLOCK(0x8010F924, 17);
         place_on_point(second_path);
-        if (past_end(second_path_points)) goto path_ended_store;
-        BLOCK(0x8010F968, 2);
-        goto carry;
-
-    beyond_phases:
+        ended = u32(past_end(second_path_points));
+        // Both paths end here.
+    end_of_step:
+        JOIN(0x8010F968, 2);
+        if (ended == 0) goto carry;
         BLOCK(0x8010F970, 1);
-        goto carry;
-
-    path_ended_store:
-        BLOCK(0x8010F974, 1);
         self->next_point() = path_ended;
+    beyond_phases:
+        JOIN(0x8010F974, 1);
 
         // The main actor and the reference position take the carrier's position and the turned seat, and its heading.
     carry:

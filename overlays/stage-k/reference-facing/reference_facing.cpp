@@ -164,7 +164,7 @@ Answer face_reference() {
             BLOCK(0x8010F4C4, 1);
             self->visible() = u8(state);
         }
-        BLOCK(0x8010F4C8, 4);
+        JOIN(0x8010F4C8, 4);
         if (self->cue_step() != 0) goto show;
         BLOCK(0x8010F4D8, 2);
         CALL(run_script(self, a1), 0x8010F4E0, 4);
