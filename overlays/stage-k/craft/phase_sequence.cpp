@@ -17,8 +17,8 @@ constexpr s32 aboard_state = 238, released_state = 64;
 
 constexpr u16 bob_step = 64;
 constexpr s16 hover_frames = 140, spin_step = 8, full_spin = 256, shaking_frames = 60;
-/// The shake moves x by this much for each step of its random number, and the flight and the shake lift y by it on
-/// odd frames.
+/// The shake moves x by this much for each step of its random number, and the flight and the shake add it to the
+/// base y on odd frames.
 constexpr s16 shake_step = 10;
 constexpr s16 flight_speed = 15360, flight_frames = 100, climb_start_speed = -12288;
 constexpr u8 hover_until_cue = 3, fly_on_cue = 1;
@@ -47,7 +47,7 @@ void take_aboard() {
     self->base_z() = self->z();
 }
 
-/// The height of the hover and the flight: the base, or 10 above it on odd frames.
+/// The height of the shake and the flight: the base y, plus 10 on odd frames.
 void hover_at_base() {
     const u16 flicker = shake_step * (run_pass_count & 1);
     self->y() = u16(self->base_y()) + flicker;

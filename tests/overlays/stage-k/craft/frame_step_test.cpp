@@ -59,6 +59,11 @@ TEST(CraftFrame, ByAreaSectionAndStage) {
               {},
               flying + trail + Calls{{spawn, 14, any, -50}} + shown_only,
               {shown, 1}},
+             {"a negative climb count trails low",
+              {{trailing, 1}, {climb, -1}},
+              {},
+              flying + trail + Calls{{spawn, 13, any, -50}} + shown_only,
+              {shown, 1}},
              {"no trail off the eighth frame", {{trailing, 1}, {tick, 9}}, {}, flying + shown_only, only({shown, 1})},
              {"count starts",
               {{stage, 1}, {phase, 0}},
@@ -101,6 +106,7 @@ TEST(CraftSparks, BesideTheTwoSpinningParts) {
     play({"stage-k", sparks, {self}, parts + Values{{tick, 4}}, {{turn, turned_by_offset}}},
          {
              {"too slow", {spin, 127}, {}, {}, only()},
+             {"a negative rate is too slow", {spin, -128}, {}, {}, only()},
              {"off the fourth frame", {{spin, 128}, {tick, 5}}, {}, {}, only()},
              // y takes the offset's own 200, not the turned 7.
              {"two sparks",
