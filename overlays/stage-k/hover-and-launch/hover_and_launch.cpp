@@ -346,7 +346,7 @@ Answer launched() {
                 }
             }
             ALSO(0x8010DEDC);
-            END_JUMP
+            END_JUMP_WITH_WORD
 
         advance:
             BLOCK(0x8010DF50, 4);

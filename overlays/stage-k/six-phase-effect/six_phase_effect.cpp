@@ -137,7 +137,7 @@ Answer behave() {
             v0 = spread;
             if (v0 >= 0) goto by_32;
         }
-        END_JUMP
+        END_JUMP_WITH_WORD
         BLOCK(0x8010D758, 1);
         v0 = v0 + 31;
     by_32:
@@ -178,9 +178,9 @@ Answer behave() {
             v0 = size * 896;
             goto lower;
         }
-        END_JUMP
+        END_JUMP_WITH_WORD
     lower:
-        BLOCK(0x8010D820, 2);
+        JOIN(0x8010D820, 2);
         if (v0 >= 0) goto lowered;
         BLOCK(0x8010D828, 1);
         v0 = v0 + 255;
