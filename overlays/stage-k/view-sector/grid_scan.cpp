@@ -70,7 +70,7 @@ Answer list_row_cells() {
             list->count() = count + 1;
             list->entry(count)->words_into_model() = value;
         next_column:
-            BLOCK(0x8010B5F8, 7);
+            JOIN(0x8010B5F8, 7);
             cell += 2 * s16(list->rows());
         } while (++column <= last_column);
     finish:

@@ -51,6 +51,7 @@ TEST(RowLister, ListsTheRowWithinTheGridAndItsHalf) {
               {},
               listed({105, 106, 108, 109})},
              {"any other stretch lists the low half", {{section, 4}, {a2, 4}}, {}, {}, listed({104, 105})},
+             {"high half, first column past the middle", {{section, 1}, {a2, 7}}, {}, {}, listed({108, 109})},
              {"high half, span below it", {{section, 1}, {a3, 4}}, {}, {}, only()},
              {"low half, span above it", {a2, 6}, {}, {}, only()},
              {"last before first", {{a2, 3}, {a3, 2}}, {}, {}, only()},
