@@ -79,7 +79,7 @@ Answer step_element() {
         ALSO(0x8010D168);
         ALSO(0x8010D1B4);
         ALSO(0x8010D22C);
-        END_JUMP
+        END_JUMP_WITH_WORD
 
         // The slide ends in the shown step, in the same frame.
         JOIN(0x8010D168, 17);
