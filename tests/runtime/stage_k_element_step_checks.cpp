@@ -33,7 +33,7 @@ TEST_F(StageKElementStepChecks, AForeignStepWordIsTheAnswer) {
     EXPECT_EQ(answer, foreign);
     EXPECT_EQ(ctx.pc, foreign);
 
-    // The start step, named by the same word, runs in the body and returns to the caller.
+    // The start step's word in the same slot runs on in the body, which returns to its caller.
     run(0x8010D100);
     EXPECT_NE(answer, u64{0x8010D100});
     EXPECT_EQ(memory[0x07], 2);
