@@ -16,7 +16,7 @@ struct SlidingElement : Actor {
 struct ImageLevel : Record {
     FIELD(u8, level, 0)
     FIELD(u8, spare, 1)
-    FIELD(u16, mode, 2)
+    FIELD(u16, pad, 2)
 };
 struct ImagePlace : Record {
     FIELD(s16, x, 0)
@@ -79,13 +79,13 @@ Answer step_element() {
         ALSO(0x8010D168);
         ALSO(0x8010D1B4);
         ALSO(0x8010D22C);
-        END_JUMP
+        END_JUMP_WITH_WORD
 
         // The slide ends in the shown step, in the same frame.
         JOIN(0x8010D168, 17);
         shade->level() = full_level;
         shade->spare() = 0;
-        shade->mode() = 0;
+        shade->pad() = 0;
         place->y() = row_y;
         place->spare_x() = 0;
         place->spare_y() = 0;
@@ -99,7 +99,7 @@ Answer step_element() {
         BLOCK(0x8010D1B4, 17);
         shade->level() = u8(self->level());
         shade->spare() = 0;
-        shade->mode() = 0;
+        shade->pad() = 0;
         place->y() = row_y;
         place->spare_x() = 0;
         place->spare_y() = 0;
