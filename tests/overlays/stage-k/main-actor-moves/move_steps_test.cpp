@@ -35,6 +35,18 @@ TEST(MainActorWalk, SetUpPlansTheWay) {
               0},
              {"shorter than a frame", {mem.u16(0x801163F8), {110, 50, 200}}, {}, {isqrt, etc}, {pace, 4096}, 0},
              {"an unknown phase", {phase, 2}, {}, {}, only(), 0},
+             // The frame count (500 / 28) is stored before the step replaces it.
+             {.name = "the stores in order",
+              .stores = {{main.u8(5), 33},
+                         {main.u8(6), 0},
+                         {offset_x, 300},
+                         {offset_y, 30},
+                         {offset_z, 400},
+                         {pace, 17},
+                         {progress, 4096},
+                         {pace, 240},
+                         {main_heading, heading},
+                         {phase, 1}}},
          });
 }
 
@@ -115,6 +127,18 @@ TEST(MainActorJump, SetUpAimsAtTheLandingPoint) {
               0},
              {"shorter than a frame", {{main_x, 7924 - 10}, {main_z, 13946}}, {}, {isqrt, etc}, {pace, 4096}, 0},
              {"an unknown phase", {phase, 4}, {}, {}, only(), 0},
+             {.name = "the stores in order",
+              .stores = {{main.u8(0), 0},
+                         {main.u8(5), 33},
+                         {main.u8(6), 0},
+                         {offset_x, 300},
+                         {offset_z, 400},
+                         {offset_y, -11264},
+                         {pace, 20},
+                         {progress, 4096},
+                         {pace, 204},
+                         {main_heading, heading},
+                         {phase, 1}}},
          });
 }
 
@@ -162,6 +186,30 @@ TEST(MainActorJump, FliesTheArc) {
     }
     EXPECT_GT(landed, 0);
     EXPECT_EQ(machine[main_y], -978);
+}
+
+TEST(MainActorJump, TheTopOfTheArcGivesEveryPartItsModel) {
+    const Calls after_the_parts{{motion, main, 103, 4}, {spawn, self, 0}, {spawn, self, 1}};
+    play({"stage-k",
+          jump,
+          {self},
+          {{phase, 1}, {offset_y, 0}, {progress, 4096}, {pace, 204}, {main.u32(0xC0), {part, first, second}}}},
+         {
+             {"three parts",
+              {main.u8(9), 3},
+              {},
+              Calls{{part_model, part, 47, 0}, {part_model, first, 47, 1}, {part_model, second, 47, 2}}
+                  + after_the_parts,
+              {phase, 2},
+              0},
+             {"no parts", {main.u8(9), 0}, {}, after_the_parts, {phase, 2}, 0},
+             {"the count is read after every call",
+              {main.u8(9), 3},
+              {part_model, sets({main.u8(9), 1}, 0)},
+              Calls{{part_model, part, 47, 0}} + after_the_parts,
+              {phase, 2},
+              0},
+         });
 }
 
 TEST(MainActorJump, FallsOntoTheFloor) {

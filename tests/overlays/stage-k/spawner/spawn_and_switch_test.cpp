@@ -17,7 +17,8 @@ TEST(KindFiveSpawner, MakesAnObjectWhoseVariantIsTheChoiceLessOne) {
               {alloc, made},
               allocates,
               only({{made.u32(0x1C), 0x80111744}, {made.u8(3), 5}, {made.u8(0x5E), 2}}),
-              1},
+              1,
+              {{made.u32(0x1C), 0x80111744}, {made.u8(3), 5}, {made.u8(0x5E), 2}}},
              {"choice 0 wraps", {choice, 0}, {alloc, made}, allocates, {made.u8(0x5E), 255}, 1},
              {"no record", {choice, 3}, {alloc, 0}, allocates, only(), 0},
          });
