@@ -1,0 +1,42 @@
+// The machine actor of stage M: the record that its state machine runs, the cells that name it and its child, and the
+// states that its driver and state routines hand it between.
+#pragma once
+
+#include "game/stage_h_objects.h"
+#include "game/stage_h_state_actor.h"
+
+namespace stage_m {
+
+/// The machine actor is of stage H's state actor's family and keeps its names: `frame_flag` is the tail flag,
+/// `lifecycle` the mode, `running_state` the state (the set-up step during set-up), `state_count` the work byte,
+/// `skip_countdown` the hold counter, `reach` the horizontal contact radius, `width` the box width, `top` and `height`
+/// the lower and upper vertical extents, `pattern_value` the action kind, `pattern_cursor` the action pattern index,
+/// `run_counter` the level counter that picks the pattern row, `side` the side flag of the turn-and-spawn state and
+/// `timer` the frame timer of the pause.
+struct MachineActor : stage_h::state_actor::StateActor {};
+
+/// The machine actor's address, stored by its set-up; stage H's state machine keeps its record in the same cell.
+inline constexpr Cell<Ptr<MachineActor>> machine_actor_ptr{current_actor_ptr.address};
+/// The child that the machine actor's set-up makes (the cell that stage H calls `path_effect_ptr`).
+inline constexpr Cell<Ptr<Actor>> machine_child_ptr{path_effect_ptr.address};
+/// Counted up by one by each spawner of the machine actor's children.
+inline constexpr Cell<u8> spawned_child_count{0x1F80025A};
+
+/// The start of the scripted path: its first point is where the machine actor stands before the introduction.
+inline constexpr Array<stage_h::state_actor::PathPoint> path_point_table{0x801197E0};
+
+/// Values of `lifecycle`: set-up, the state machine, the contact response and the release.
+using stage_h::state_actor::Lifecycle;
+/// The set-up steps, in `running_state` while the lifecycle is `setting_up`.
+using stage_h::state_actor::SetUpStep;
+
+/// The states in `running_state` while the lifecycle is `running`, in the order of the driver's table.
+struct MachineState {
+    enum : u8 { choose, area_move, dash, pause, wait, retreat_and_spawn, turn_and_spawn };
+};
+inline constexpr u32 machine_state_count = 7;
+
+/// The extents that the contact test reads, written at set-up and on every running frame.
+inline constexpr s16 contact_radius = 90, box_width = 180, lower_extent = 170, upper_extent = 270;
+
+}  // namespace stage_m

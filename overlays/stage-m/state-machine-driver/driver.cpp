@@ -1,0 +1,321 @@
+// The machine actor's driver: the set-up, which hands the record to the scripted introduction until that has played,
+// the running frame with its two built-in states (choosing the next action, and a pause) and the table of the others,
+// and the contact response and release of modes 2 and 3.
+#include "game/compare_tree.h"
+#include "game/resources.h"
+#include "game/stage_m_machine_actor.h"
+#include "game/stage_m_routines.h"
+
+namespace stage_m {
+namespace {
+
+using stage_h::state_actor::full_level;
+
+/// The states by `running_state`; which word leads to which target is overlay data.
+constexpr Table<u32> state_targets{0x80109190};
+
+/// What the set-up hands to the resident program: the jointed model and its part table, and the state table with the
+/// sequence that the introduction starts from.
+constexpr int part_count = 17;
+constexpr Cell<u32> jointed_models = resource_ptr_table[18], own_resource = resource_ptr_table[19];
+constexpr Address part_table = 0x8011A634, actor_state_table = 0x80124F20, intro_start_sequence = 0x8011A574;
+constexpr u8 handed_flags = 8, running_flags = 2;
+constexpr s16 starting_level = 3;
+
+/// Bit of the progress byte that the introduction sets once it has played.
+constexpr u8 intro_played = 0x02;
+
+/// The ground follower made at set-up, with its draw type and drawing, and the child placed on the actor.
+constexpr u8 follower_draw_type = 32;
+constexpr Routine follower_drawing{0x8002AB5C};
+constexpr s32 placed_on_parent = 1;
+
+constexpr int contact_motion = 3, contact_blend = 4;
+constexpr int pause_motion = 10, pause_blend = 4, resume_motion = 0, resume_blend = 10;
+constexpr u32 pause_spread = 0x30, pause_base = 40;
+constexpr s16 turn_step = 128;
+
+enum BuiltInStep : u8 { starting_step, first_step };
+
+constexpr Ref<MachineActor> self{s0};
+
+/// The set-up's first step: the model, the extents, the ground follower, and the choice between the introduction and
+/// the second step.
+Answer set_up_model_and_follower() {
+    constexpr Ref<Actor> made{v0};
+
+    SECTION(0x8010FC9C) {
+        BLOCK(0x8010FC9C, 7);
+        s1 = resource_ptr_table.address;
+        CALL(attach_jointed_model(self, part_count, jointed_models, part_table), 0x8010FCB8, 2);
+        if (v0 != 0) return done();
+        BLOCK(0x8010FCC0, 27);
+        self->reach() = contact_radius;
+        self->width() = box_width;
+        self->top() = lower_extent;
+        self->height() = upper_extent;
+        self->cleared_1B() = 0;
+        self->roll() = 0;
+        self->heading() = 0;
+        self->pitch() = 0;
+        self->path_end_flag() = 0;
+        self->timer() = 0;
+        self->floor_flag() = 0;
+        self->selector() = 0;
+        self->frame_flag() = 0;
+        self->third_level() = full_level;
+        self->second_level() = full_level;
+        self->first_level() = full_level;
+        self->draw_flags() |= 1;
+        CALL(resident_actor_alloc_alt(0, 6, 1), 0x8010FD2C, 3);
+        if (v0 == 0) goto follower_made;
+        BLOCK(0x8010FD38, 11);
+        made->behaviour() = ground_follower;
+        made->draw_type() = follower_draw_type;
+        made->parent() = self;
+        made->drawing() = follower_drawing;
+        made->spawn_flags() |= 0x80;
+    follower_made:
+        BLOCK(0x8010FD64, 9);
+        self->resource() = own_resource;
+        machine_actor_ptr = self;
+        if ((circler_met_bits & intro_played) == 0) goto hand_to_intro;
+        BLOCK(0x8010FD88, 7);
+        self->state_table() = actor_state_table;
+        ++self->running_state();
+        return done();
+
+    hand_to_intro:
+        BLOCK(0x8010FDA4, 9);
+        self->flags() = handed_flags;
+        self->side() = 0;
+        CALL(resident_object_set_state_table(self, actor_state_table, intro_start_sequence), 0x8010FDC8, 9);
+        self->idle_animation() = 0;
+        self->behaviour() = intro_sequence;
+        self->running_state() = 0;
+        CALL(set_actor_motion(self, 0, 0), 0x8010FDEC, 12);
+        {
+            const Ptr<stage_h::state_actor::PathPoint> start = path_point_table[0];
+            self->x() = s16(start->x());
+            self->y() = s16(start->y());
+            self->z() = s16(start->z());
+        }
+        CALL(spawn_placed_child(self, placed_on_parent, 0), 0x8010FE1C, 3);
+        machine_child_ptr = v0;
+        return done();
+    }
+}
+
+/// The set-up's second step: running in state 0, facing the reference point.
+Answer start_running() {
+    SECTION(0x8010FE28) {
+        BLOCK(0x8010FE28, 15);
+        self->lifecycle() = Lifecycle::running;
+        self->running_state() = MachineState::choose;
+        self->sub_state() = 0;
+        self->state_count() = 0;
+        self->pattern_value() = 0;
+        self->pattern_cursor() = 0;
+        self->cleared_68() = 0;
+        self->path_index() = 0;
+        self->aimed_pitch() = 0;
+        self->run_counter() = starting_level;
+        self->zone() = 0;
+        CALL(set_actor_motion(self, 0, 0), 0x8010FE64, 8);
+        self->flags() = running_flags;
+        a1 = ref_position->x();
+        a2 = ref_position->z();
+        CALL(heading_to_point(self->position(), a1, a2), 0x8010FE84, 2);
+        self->heading() = v0;
+        return done();
+    }
+}
+
+/// The driver: one call a frame, on the record in a0.
+Answer drive() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int life{v1}, step{v1}, state{v1}, countdown{v0}, timer{v0};
+
+    ROUTINE(0x8010FC1C, 10) {
+        frame.open();
+        self = a0;
+        life = self->lifecycle();
+        // a0 holds the 1 of the compare tree; a1 stays in place for the contact response of mode 2.
+        a0 = 1;
+        a1 = main_actor;
+        if (life == Lifecycle::running) goto running;
+        RUN(0x8010FC44, 0x8010FC74, section::pass_wide_split_tree_of_four(life));
+        SELECT(life)
+        WHEN(Lifecycle::setting_up) goto set_up;
+        WHEN(Lifecycle::handing_over) goto respond;
+        WHEN(Lifecycle::ending) goto end;
+        else goto leave;
+
+        // ---- set-up ----
+    set_up:
+        BLOCK(0x8010FC7C, 4);
+        step = self->running_state();
+        if (step == SetUpStep::second_set_up_step) goto second_step;
+        BLOCK(0x8010FC8C, 2);
+        if (step == SetUpStep::first_set_up_step) goto first_step;
+        BLOCK(0x8010FC94, 2);
+        goto leave;
+    first_step:
+        RUN(0x8010FC9C, 0x8010FE1C, set_up_model_and_follower());
+        goto leave;
+    second_step:
+        RUN(0x8010FE28, 0x8010FE84, start_running());
+        goto leave;
+
+        // ---- a running frame ----
+    running:
+        BLOCK(0x8010FE8C, 11);
+        self->frame_flag() = 1;
+        self->reach() = contact_radius;
+        self->width() = box_width;
+        self->top() = lower_extent;
+        countdown = self->skip_countdown();
+        self->height() = upper_extent;
+        if (countdown == 0) goto state_step;
+        BLOCK(0x8010FEB8, 3);
+        self->skip_countdown() = countdown - 1;
+        goto frame_end;
+    state_step:
+        BLOCK(0x8010FEC4, 5);
+        if (actors_frozen != 0) goto pick_state;
+        BLOCK(0x8010FED8, 2);
+        CALL(animate_actor(self), 0x8010FEE0);
+    pick_state:
+        BLOCK(0x8010FEE0, 5);
+        state = self->running_state();
+        if (u32(state) >= machine_state_count) goto frame_end;
+        BLOCK(0x8010FEF4, 7);
+        JUMP(state_targets[state])
+        CASE(0x8010FF10, 6) goto choose;
+        CASE(0x8010FFA0, 2) {
+            CALL(area_move_state(self), 0x8010FFA8, 2);
+            goto frame_end;
+        }
+        CASE(0x8010FFB0, 2) {
+            CALL(dash_state(self), 0x8010FFB8, 2);
+            goto frame_end;
+        }
+        CASE(0x8010FFC0, 2) {
+            CALL(pause_state(self), 0x8010FFC8, 2);
+            goto frame_end;
+        }
+        CASE(0x8010FFD0, 5) goto wait;
+        CASE(0x801100A4, 2) {
+            CALL(retreat_and_spawn_state(self), 0x801100AC, 2);
+            goto frame_end;
+        }
+        CASE(0x801100B4, 2) {
+            CALL(turn_and_spawn_state(self), 0x801100BC);
+            goto frame_end;
+        }
+        END_JUMP
+
+        // State 0: choose the next action and look for the main actor, then turn to the reference point.
+    choose:
+        if (scene_lock != 0) goto frame_end;
+        BLOCK(0x8010FF28, 4);
+        if (actors_frozen != 0) goto frame_end;
+        BLOCK(0x8010FF38, 4);
+        step = self->sub_state();
+        v0 = first_step;
+        if (step == starting_step) goto choose_start;
+        BLOCK(0x8010FF48, 2);
+        if (step == first_step) goto choose_and_look;
+        BLOCK(0x8010FF50, 2);
+        goto turn;
+    choose_start:
+        BLOCK(0x8010FF58, 1);
+        self->sub_state() = u8(v0);
+    choose_and_look:
+        JOIN(0x8010FF5C, 2);
+        CALL(choose_next_action(self), 0x8010FF64, 2);
+        CALL(touches_main_actor(self), 0x8010FF6C, 2);
+        if (v0 == 0) goto looked;
+        BLOCK(0x8010FF74, 9);
+        self->frame_flag() = 1;
+        self->flags() = running_flags;
+        self->running_state() = MachineState::area_move;
+        self->sub_state() = 1;
+        CALL(change_actor_motion(self, contact_motion, contact_blend), 0x8010FF98);
+    looked:
+        BLOCK(0x8010FF98, 2);
+        self->state_count() = 0;
+        goto turn;
+
+        // State 4: a motion for a random time, turning to the reference point, then back to state 0.
+    wait:
+        if (actors_frozen != 0) goto frame_end;
+        BLOCK(0x8010FFE4, 4);
+        step = self->sub_state();
+        if (step == starting_step) goto wait_start;
+        BLOCK(0x8010FFF4, 2);
+        if (step == first_step) goto wait_on;
+        BLOCK(0x8010FFFC, 2);
+        goto frame_end;
+    wait_start:
+        BLOCK(0x80110004, 4);
+        CALL(change_actor_motion(self, pause_motion, pause_blend), 0x80110014, 2);
+        CALL(resident_rand(), 0x8011001C, 7);
+        self->timer() = (v0 & pause_spread) + pause_base;
+        ++self->sub_state();
+        goto frame_end;
+    wait_on:
+        BLOCK(0x80110038, 7);
+        timer = u16(self->timer()) - 1;
+        self->timer() = timer;
+        if (u16(timer) != 0) goto turn_now;
+        BLOCK(0x80110054, 4);
+        CALL(change_actor_motion(self, resume_motion, resume_blend), 0x80110064, 3);
+        self->running_state() = MachineState::choose;
+        self->sub_state() = 0;
+        self->pattern_value() = 0;
+    turn:
+        JOIN(0x80110070, 1);
+    turn_now:
+        JOIN(0x80110074, 5);
+        a1 = ref_position->x();
+        a2 = ref_position->z();
+        CALL(heading_to_point(self->position(), a1, a2), 0x80110088, 5);
+        a0 = s16(v0);
+        a1 = self->heading();
+        CALL(resident_angle_approach(a0, a1, turn_step), 0x8011009C, 2);
+        self->heading() = v0;
+        goto frame_end;
+
+        // ---- after every running frame ----
+    frame_end:
+        BLOCK(0x801100BC, 4);
+        if (self->frame_flag() == 0) goto flags_cleared;
+        BLOCK(0x801100CC, 2);
+        CALL(submit_actor(self), 0x801100D4, 2);
+        CALL(update_jointed_model(self), 0x801100DC);
+    flags_cleared:
+        BLOCK(0x801100DC, 4);
+        self->wall_flag() = 0;
+        self->selector() = 0;
+        self->floor_flag() = 0;
+        goto leave;
+
+        // ---- modes 2 and 3: the frame is another routine's ----
+    respond:
+        BLOCK(0x801100EC, 2);
+        CALL(contact_response(self, main_actor), 0x801100F4, 2);
+        goto leave;
+    end:
+        BLOCK(0x801100FC, 2);
+        CALL(release_actor(self), 0x80110104);
+    leave:
+        BLOCK(0x80110104, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_m
+
+BODY(stage_m, func_8010FC1C, stage_m::drive());

@@ -1,0 +1,223 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), follower = record(1), placed = record(2);
+constexpr Record main_actor{0x800E7E80};
+constexpr Address driver = 0x8010FC1C, attach = 0x800519E0, alloc_alt = 0x8007A980, set_table = 0x80040CDC,
+                  set_motion = 0x80041718, change_motion = 0x80041768, heading_to = 0x800782B0, approach = 0x800776F8,
+                  rand = 0x8009A450, animate = 0x8004190C, submit = 0x80077E7C, update_model = 0x800518FC,
+                  release = 0x8007A624, chooser = 0x8010CA34, contact = 0x8010C948, spawn_child = 0x801175B8,
+                  respond = 0x8010E22C;
+constexpr Place flags = self.u8(0), frame_flag = self.u8(1), life = self.u8(4), state = self.u8(5),
+                sub_state = self.u8(6), work = self.u8(7), hold = self.u8(0x2B), timer = self.u16(0x40),
+                heading = self.u16(0x56), kind = self.s16(0x64), frozen = mem.u8(0x800BF809),
+                scene = mem.s8(0x800BF80D), intro = mem.u8(0x800BFA1A), state_table = mem.u32(0x80109190);
+constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
+
+const Values extents{self.s16(0x80), {90, 180, 170, 270}};
+const Calls tail{{submit, self}, {update_model, self}};
+const Values tail_cleared{{self.u8(0x5F), 0}, {self.u8(0x5E), 0}, {self.u8(0x29), 0}};
+
+TEST(MachineActorDriver, SetUpWaitsForTheModelThenHandsTheRecordToTheIntroductionOrGoesOn) {
+    const Values set_up{fill(self, 0x100, 0xEE),
+                        {life, 0},
+                        {state, 0},
+                        {mem.u32(0x800ECFA0), 0x80140000},
+                        {mem.u32(0x800ECFA4), 0x80150000},
+                        {mem.u16(0x801197E0), {0x1234, 0xFF00, 0x8001}},
+                        {self.u8(0x0D), 0x40},
+                        {follower.u8(0x28), 1}};
+    const Values common{extents,
+                        {self.u8(0x1B), 0},
+                        {self.s16(0x54), {0, 0, 0}},
+                        {self.u8(0x47), 0},
+                        {timer, 0},
+                        {self.u8(0x29), 0},
+                        {self.u8(0x5E), 0},
+                        {frame_flag, 0},
+                        {self.u8(0x18), {128, 128, 128}},
+                        {self.u8(0x0D), 0x41},
+                        {self.u32(0x3C), 0x80150000},
+                        {mem.u32(0x1F80024C), self}};
+    const Values followed{{follower.u32(0x1C), 0x8010EF30},
+                          {follower.u8(0x0B), 32},
+                          {follower.u32(0x10), self},
+                          {follower.u32(0x18), 0x8002AB5C},
+                          {follower.u8(0x28), 0x81}};
+    const Values handed{{flags, 8},
+                        {self.u8(0xBE), 0},
+                        {self.u8(0x7B), 0},
+                        {self.u32(0x1C), 0x80110118},
+                        {state, 0},
+                        {self.u16(0x2E), 0x1234},
+                        {self.u16(0x32), 0xFF00},
+                        {self.u16(0x36), 0x8001},
+                        {mem.u32(0x1F800254), placed}};
+    play({"stage-m-01", driver, {self}, set_up},
+         {
+             {"no model yet: nothing written", {}, {attach, 1}, {{attach, self, 17, 0x80140000, 0x8011A634}}, only()},
+             {"introduction played: the state table, and on to the second step",
+              {intro, 0xFD | 0x02},
+              {alloc_alt, follower},
+              {attach, {alloc_alt, 0, 6, 1}},
+              only(common + followed + Values{{self.u32(0x7C), 0x80124F20}, {state, 1}})},
+             {"introduction not played: handed to it, placed at the path's start, with the placed child",
+              {intro, 0xFD},
+              {{alloc_alt, follower}, {spawn_child, placed}},
+              {attach,
+               alloc_alt,
+               {set_table, self, 0x80124F20, 0x8011A574},
+               {set_motion, self, 0, 0},
+               {spawn_child, self, 1, 0, with({ra, 0x8010FE1C})}},
+              only(common + followed + handed)},
+             {"no follower: the set-up goes on without it",
+              {intro, 0},
+              {{alloc_alt, 0}, {spawn_child, 0}},
+              {attach, alloc_alt, set_table, set_motion, spawn_child},
+              only(common + handed + Values{{mem.u32(0x1F800254), 0}})},
+             {.name = "the introduction's stores follow the position and come before the child's cell",
+              .given = {intro, 0},
+              .answers = {{alloc_alt, 0}, {spawn_child, placed}},
+              .stores = {{self.u16(0x80), 90},
+                         {self.u16(0x82), 180},
+                         {self.u16(0x84), 170},
+                         {self.u16(0x86), 270},
+                         {self.u8(0x1B), 0},
+                         {self.u16(0x58), 0},
+                         {self.u16(0x56), 0},
+                         {self.u16(0x54), 0},
+                         {self.u8(0x47), 0},
+                         {self.u16(0x40), 0},
+                         {self.u8(0x29), 0},
+                         {self.u8(0x5E), 0},
+                         {frame_flag, 0},
+                         {self.u8(0x1A), 128},
+                         {self.u8(0x19), 128},
+                         {self.u8(0x18), 128},
+                         {self.u8(0x0D), 0x41},
+                         {self.u32(0x3C), 0x80150000},
+                         {mem.u32(0x1F80024C), self},
+                         {flags, 8},
+                         {self.u8(0xBE), 0},
+                         {self.u8(0x7B), 0},
+                         {self.u32(0x1C), 0x80110118},
+                         {state, 0},
+                         {self.u16(0x2E), 0x1234},
+                         {self.u16(0x32), 0xFF00},
+                         {self.u16(0x36), 0x8001},
+                         {mem.u32(0x1F800254), placed}}},
+             {"set-up steps from 2 do nothing", {state, 2}, {}, {}, only()},
+         });
+}
+
+TEST(MachineActorDriver, SecondSetUpStepStartsStateZeroFacingTheReferencePoint) {
+    play({"stage-m-01", driver, {self}, {fill(self, 0x100, 0xEE), {life, 0}, {state, 1}, {ref_x, -300}, {ref_z, 500}}},
+         {{"running",
+           {},
+           {heading_to, 0x12345},
+           {{set_motion, self, 0, 0}, {heading_to, self + 0x2C, -300, 500}},
+           only({{life, 1},
+                 {state, 0},
+                 {sub_state, 0},
+                 {work, 0},
+                 {self.s16(0x64), {0, 0, 0, 0, 0, 3}},
+                 {self.u8(0x2A), 0},
+                 {flags, 2},
+                 {heading, 0x2345}})}});
+}
+
+TEST(MachineActorDriver, RunningFrameHoldsOrRunsTheStateThenTheTail) {
+    const Values table{state_table,
+                       {0x8010FF10, 0x8010FFA0, 0x8010FFB0, 0x8010FFC0, 0x8010FFD0, 0x801100A4, 0x801100B4}};
+    play({"stage-m-01",
+          driver,
+          {self},
+          table + Values{{life, 1}, {self.u8(0x29), 1}, {self.u8(0x5E), 1}, {self.u8(0x5F), 1}}},
+         {
+             {"the hold counter only counts down, frozen or not",
+              {{hold, 3}, {frozen, 0}, {state, 1}},
+              {},
+              tail,
+              only(extents + tail_cleared + Values{{frame_flag, 1}, {hold, 2}})},
+             {"no state from 7", {state, 7}, {}, Calls{{animate, self}} + tail, {{frame_flag, 1}}},
+             {"frozen: no animation", {{state, 200}, {frozen, 1}}, {}, tail},
+             {"state 1", {state, 1}, {}, Calls{animate, {0x8010D1F0, self}} + tail},
+             {"state 2", {state, 2}, {}, Calls{animate, {0x8010D884, self}} + tail},
+             {"state 3", {state, 3}, {}, Calls{animate, {0x8010E0E8, self}} + tail},
+             {"state 5", {state, 5}, {}, Calls{animate, {0x8010F544, self}} + tail},
+             {"state 6", {state, 6}, {}, Calls{animate, {0x8010F9D8, self, with({ra, 0x801100BC})}} + tail},
+             {"a state that clears the tail flag skips the tail's calls",
+              {state, 3},
+              {0x8010E0E8, sets({frame_flag, 0}, 0)},
+              {animate, 0x8010E0E8},
+              tail_cleared},
+             {.name = "a word of its own leaves to the host",
+              .given = {{state, 0}, {state_table, 0x80109000}},
+              .exit = 0x80109000},
+         });
+}
+
+TEST(MachineActorDriver, StateZeroChoosesLooksForTheMainActorAndTurns) {
+    const Values given{{life, 1},    {state, 0}, {state_table, 0x8010FF10}, {heading, 0x100}, {ref_x, 40},
+                       {ref_z, -40}, {work, 9}};
+    const Calls turn{{heading_to, self + 0x2C, 40, -40}, {approach, 0x7FF, 0x100, 128}};
+    play({"stage-m-01", driver, {self}, given, {{heading_to, 0x107FF}, {approach, 0x180}}},
+         {
+             {"first look, no contact",
+              {sub_state, 0},
+              {},
+              Calls{animate, {chooser, self}, {contact, self}} + turn + tail,
+              {{sub_state, 1}, {work, 0}, {heading, 0x180}}},
+             {"contact overrides the chosen state with state 1",
+              {sub_state, 1},
+              {{chooser, sets({state, 2}, 2)}, {contact, 1}},
+              Calls{animate, chooser, contact, {change_motion, self, 3, 4}} + turn + tail,
+              {{frame_flag, 1}, {flags, 2}, {state, 1}, {sub_state, 1}, {work, 0}, {heading, 0x180}}},
+             {"later sub-states only turn", {sub_state, 2}, {}, Calls{animate} + turn + tail, {{work, 9}}},
+             {"held by the progress byte", {{sub_state, 1}, {scene, -1}}, {}, Calls{animate} + tail, {{work, 9}}},
+             {"frozen", {{sub_state, 1}, {frozen, 1}}, {}, tail, {{work, 9}, {sub_state, 1}}},
+         });
+}
+
+TEST(MachineActorDriver, StateFourPausesARandomTimeThenReturnsToStateZero) {
+    const Values given{{life, 1}, {state, 4}, {state_table, {0, 0, 0, 0, 0x8010FFD0}}, {ref_x, 1}, {ref_z, 2}};
+    const Calls turn{{heading_to, self + 0x2C, 1, 2}, approach};
+    const Calls drawn{animate, {change_motion, self, 10, 4}, rand};
+    play({"stage-m-01", driver, {self}, given},
+         {
+             {"the timer runs and the record turns",
+              {{sub_state, 1}, {timer, 2}},
+              {},
+              Calls{animate} + turn + tail,
+              {{timer, 1}, {sub_state, 1}}},
+             {"the time is up: back to state 0, still turning",
+              {{sub_state, 1}, {timer, 1}, {kind, 3}},
+              {},
+              Calls{animate, {change_motion, self, 0, 10}} + turn + tail,
+              {{timer, 0}, {state, 0}, {sub_state, 0}, {kind, 0}}},
+             {"then nothing", {sub_state, 2}, {}, Calls{animate} + tail},
+             {"frozen", {{sub_state, 0}, {frozen, 1}}, {}, tail, {{sub_state, 0}}},
+             {"the shortest pause, no turn", {sub_state, 0}, {rand, 0x00}, drawn + tail, {{timer, 40}, {sub_state, 1}}},
+             {"56", {sub_state, 0}, {rand, 0x1F}, drawn + tail, {{timer, 56}}},
+             {"72", {sub_state, 0}, {rand, 0xEF}, drawn + tail, {{timer, 72}}},
+             {"the longest", {sub_state, 0}, {rand, 0xFFFF}, drawn + tail, {{timer, 88}}},
+         });
+}
+
+TEST(MachineActorDriver, ModesTwoAndThreeMakeTheirOneCall) {
+    play({"stage-m-01", driver, {self}, {fill(self, 0x100, 0xEE)}},
+         {
+             {"contact response, given the main actor",
+              {life, 2},
+              {},
+              {{respond, self, main_actor, with({ra, 0x801100F4})}},
+              only()},
+             {"release", {life, 3}, {}, {{release, self, with({ra, 0x80110104})}}, only()},
+             {"nothing from 4", {life, 4}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test
