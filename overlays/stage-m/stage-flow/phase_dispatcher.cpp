@@ -67,7 +67,7 @@ inline Answer meet_list_zero(Ptr<MainActor> actor) {
             BLOCK(0x8C, 2);
             CALL(react_to_kind_102_entry(actor, record), 0x94);
         next:
-            BLOCK(0x94, 4);
+            BLOCK(0x94, 5);
         } while (object_pass_cursor != 0);
         return done();
     }

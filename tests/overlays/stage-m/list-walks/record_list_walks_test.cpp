@@ -42,12 +42,11 @@ TEST(StageMRecordListWalks, ListOneHandsItsPlanksOn) {
 TEST(StageMRecordListWalks, TheEntriesGoOnFromTheirPlace) {
     // Entered by the host where the kind-79 handler comes back, with the routine's frame and registers.
     constexpr Address back = 0x80109000;
-    const Values walking = listed(actors, {first, second}) + active(second, 79)
-                           + Values{{s0, actors.entries + 4}, {s1, visitor}, {s2, 0x1F800000}, {left, 1},
-                                    {stack.u32(0x1C), back}};
+    const Values walking =
+        listed(actors, {first, second}) + active(second, 79)
+        + Values{{s0, actors.entries + 4}, {s1, visitor}, {s2, 0x1F800000}, {left, 1}, {stack.u32(0x1C), back}};
     play({"stage-m-09", 0x8010B634, {}, walking},
-         {{.name = "list 0's loop",
-           .calls = {{kind_79, visitor, second}}, .exit = back}});
+         {{.name = "list 0's loop", .calls = {{kind_79, visitor, second}}, .exit = back}});
 }
 
 }  // namespace

@@ -29,16 +29,14 @@ TEST(StageMPhaseDispatcher, ThePhaseChoosesTheWalks) {
              {"and so does 255", {phase, 255}, {}, Calls{{prepare, actor}} + full + pairs},
          });
     // The module without the controller's entry holds the same dispatcher.
-    play({"stage-m-02", dispatch, {}, lists},
-         {{"both lists", {phase, 1}, {}, Calls{{prepare, actor}} + full + pairs}});
+    play({"stage-m-02", dispatch, {}, lists}, {{"both lists", {phase, 1}, {}, Calls{{prepare, actor}} + full + pairs}});
 }
 
 TEST(StageMPhaseDispatcher, ListZeroMeetsTheMainActorByKind) {
     const Record fourth = record(7), fifth = record(8), sixth = record(9);
-    const Values lists = table + Values{{phase, 1}}
-                         + listed(actors, {first, second, third, fourth, fifth, sixth}) + active(first, 85)
-                         + active(second, 79) + active(third, 102) + active(fourth, 86) + active(fifth, 78)
-                         + Values{{sixth.u8(0), {2, 0, 85}}};
+    const Values lists = table + Values{{phase, 1}} + listed(actors, {first, second, third, fourth, fifth, sixth})
+                         + active(first, 85) + active(second, 79) + active(third, 102) + active(fourth, 86)
+                         + active(fifth, 78) + Values{{sixth.u8(0), {2, 0, 85}}};
     const Calls before{prepare, full_prepare};
     play({"stage-m-01", dispatch, {}, lists},
          {
@@ -103,8 +101,7 @@ TEST(StageMPhaseDispatcher, TheEntriesGoOnFromTheirPlace) {
     // Entered by the host with the dispatcher's frame and registers.
     constexpr Address back = 0x80109000;
     const Values frame_open = listed(actors, {first}) + active(first, 85) + listed(objects, {second, third})
-                              + active(second, 8) + active(third, 8)
-                              + Values{{s1, actor}, {stack.u32(0x20), back}};
+                              + active(second, 8) + active(third, 8) + Values{{s1, actor}, {stack.u32(0x20), back}};
     const Values mid_walk{{v0, 2}, {a1, second}, {s0, objects.entries}, {s2, 0x1F800000}, {s3, 8}, {left, 2}};
     play({"stage-m-01", 0x8010B180, {}, frame_open},
          {
