@@ -1,0 +1,98 @@
+// The walks of the two object lists for any record: the entries of list 0 of kinds 85, 79 and 102, and the planks
+// of list 1, meet the record given, as they meet the main actor in the phase dispatcher's own walks. Unlike the
+// dispatcher, the walk of list 1 asks nothing of the record: its caller decides.
+#include "game/object_walk.h"
+#include "game/scratchpad.h"
+#include "game/stage_m_routines.h"
+
+namespace stage_m::list_walks {
+namespace {
+
+/// a0: the record that the entries of list 0 meet.
+Answer walk_list_zero() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<Actor> visitor{s1};
+    constexpr Entry entry{s0};
+    constexpr Ref<Actor> record{a1};
+    constexpr Int kind{v1};
+
+    ROUTINE(0x8010B590, 13) {
+        frame.open();
+        visitor = a0;
+        s2 = scratchpad;
+        if ((object_pass_cursor = actor_lists->count_a()) == 0) goto finish;
+        BLOCK(0x8010B5C4, 1);
+        entry = actor_lists->list_a();
+        do {
+            BLOCK(0x8010B5C8, 9);
+            if (!take_active(entry, record)) goto next;
+            BLOCK(0x8010B5EC, 5);
+            if ((kind = record->kind()) == ListZeroKind::contact_85) goto contact_85;
+            BLOCK(0x8010B600, 2);
+            if (kind < ListZeroKind::contact_85 + 1) goto test_79;
+            BLOCK(0x8010B608, 3);
+            if (kind == ListZeroKind::reacting) goto reacting;
+            BLOCK(0x8010B614, 2);
+            goto next;
+        test_79:
+            BLOCK(0x8010B61C, 3);
+            if (kind != ListZeroKind::contact_79) goto next;
+            BLOCK(0x8010B628, 3);
+            CALL(meet_kind_79_entry(visitor, record), 0x8010B634, 2);
+            goto next;
+        contact_85:
+            BLOCK(0x8010B63C, 2);
+            CALL(meet_kind_85_entry(visitor, record), 0x8010B644, 2);
+            goto next;
+        reacting:
+            BLOCK(0x8010B64C, 2);
+            CALL(react_to_kind_102_entry(visitor, record), 0x8010B654);
+        next:
+            BLOCK(0x8010B654, 4);
+        } while (object_pass_cursor != 0);
+
+    finish:
+        BLOCK(0x8010B664, 6);
+        return frame.ret();
+    }
+}
+
+/// a0: the record that the planks of list 1 meet.
+Answer walk_list_one() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<Actor> visitor{s3};
+    constexpr Entry entry{s0};
+    constexpr Int plank_kind{s1};
+    constexpr Ref<Actor> record{a1};
+
+    ROUTINE(0x8010B680, 15) {
+        frame.open();
+        visitor = a0;
+        s2 = scratchpad;
+        if ((object_pass_cursor = object_lists->count_a()) == 0) goto finish;
+        BLOCK(0x8010B6BC, 2);
+        entry = object_lists->list_a();
+        plank_kind = ListOneKind::plank;
+        do {
+            BLOCK(0x8010B6C4, 9);
+            if (!take_active(entry, record)) goto next;
+            BLOCK(0x8010B6E8, 4);
+            if (record->kind() != plank_kind) goto next;
+            BLOCK(0x8010B6F8, 3);
+            a2 = record->part(0);
+            CALL(meet_plank(visitor, record, a2), 0x8010B704);
+        next:
+            BLOCK(0x8010B704, 4);
+        } while (object_pass_cursor != 0);
+
+    finish:
+        BLOCK(0x8010B714, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_m::list_walks
+
+BODY(stage_m, func_8010B590, stage_m::list_walks::walk_list_zero());
+BODY(stage_m, func_8010B680, stage_m::list_walks::walk_list_one());

@@ -1,0 +1,193 @@
+// Stage M's per-frame update. The main actor's phase chooses, through a table of the stage's data, whether it meets
+// the planks of list 1, the entries of list 0 and then list 1, or neither; then the three pair passes always run,
+// and last the main actor's pending request is taken.
+#include "game/main_actor.h"
+#include "game/maths.h"
+#include "game/object_walk.h"
+#include "game/progress.h"
+#include "game/resident.h"
+#include "game/scratchpad.h"
+#include "game/stage_m_routines.h"
+
+namespace stage_m::stage_flow {
+namespace {
+
+/// For each phase below 8, where the update goes on: list 1's walk, the full walk, or the pair passes alone. A word
+/// of the table that is none of them leaves to the host.
+constexpr Table<u32> phase_table{0x80108FD0};
+constexpr u32 tabled_phases = 8;
+
+/// The main actor meets list 1 only while `held` is 0 or 1, that is, while it holds no record.
+constexpr u32 first_held_record = 2;
+
+/// The request word, the main actor's `surface_flags` here: a pending bit and a code.
+constexpr u16 request_pending = 0x8000, request_code_bits = 0x0F00;
+/// The two requests that do more than clear themselves: one ends the phase, the other hurts the main actor from
+/// behind its heading.
+constexpr u16 phase_ending_request = 0x0700, hurting_request = 0x0900;
+constexpr u8 phase_ending_phase = 3, phase_ending_main_state = Life::ending, phase_ending_state = 5;
+
+/// The walk of list 0 for the main actor: each active entry of kind 85, 79 or 102 meets it. The count's copy runs in
+/// the caller's block; RUN(start, start + 0x94, ...), where start is the block that sets the cursor.
+inline Answer meet_list_zero(Ptr<MainActor> actor) {
+    constexpr Entry entry{s0};
+    constexpr Ref<Actor> record{a1};
+    constexpr Int kind{v1};
+
+    SECTION(0) {
+        s2 = scratchpad;
+        if ((object_pass_cursor = actor_lists->count_a()) == 0) return done();
+        BLOCK(0x00, 1);
+        entry = actor_lists->list_a();
+        do {
+            BLOCK(0x04, 9);
+            if (!take_active(entry, record)) goto next;
+            BLOCK(0x28, 4);
+            if ((kind = record->kind()) == ListZeroKind::contact_85) goto contact_85;
+            BLOCK(0x38, 2);
+            if (kind >= ListZeroKind::contact_85 + 1) goto test_102;
+            BLOCK(0x40, 3);
+            if (kind == ListZeroKind::contact_79) goto contact_79;
+            BLOCK(0x4C, 2);
+            goto next;
+        test_102:
+            BLOCK(0x54, 3);
+            if (kind == ListZeroKind::reacting) goto reacting;
+            BLOCK(0x60, 2);
+            goto next;
+        contact_79:
+            BLOCK(0x68, 3);
+            CALL(meet_kind_79_entry(actor, record), 0x74, 2);
+            goto next;
+        contact_85:
+            BLOCK(0x7C, 2);
+            CALL(meet_kind_85_entry(actor, record), 0x84, 2);
+            goto next;
+        reacting:
+            BLOCK(0x8C, 2);
+            CALL(react_to_kind_102_entry(actor, record), 0x94);
+        next:
+            BLOCK(0x94, 5);
+        } while (object_pass_cursor != 0);
+        return done();
+    }
+}
+
+/// The walk of list 1 for the main actor: each active plank meets it. The test of `held` runs in the caller's block;
+/// RUN(start, start + 0x6C, ...), where start is the block that copies the count. Passes when the walk has run to its
+/// loop's last test, fails when it was skipped.
+///
+/// The game flow controller leaves to a point of the second copy, start + 0x30, between the load of an entry and
+/// the count's decrement, so the decrement takes the count that the loop head left in v0.
+inline Answer meet_planks(Ptr<MainActor> actor) {
+    constexpr Entry entry{s0};
+    constexpr Ref<Actor> record{a1};
+    constexpr Int left{v0};
+    constexpr Int plank_kind{s3};
+
+    SECTION(0) {
+        if (word(actor->held()) >= first_held_record) return done(false);
+        BLOCK(0x00, 7);
+        s2 = scratchpad;
+        if ((object_pass_cursor = object_lists->count_a()) == 0) return done(false);
+        BLOCK(0x1C, 3);
+        entry = object_lists->list_a();
+        plank_kind = ListOneKind::plank;
+        do {
+            BLOCK(0x28, 9);
+            left = object_pass_cursor;
+            record = entry->actor();
+            ENTRY(0x30, 7);
+            object_pass_cursor = left - 1;
+            ++entry;
+            if (!(record->flags() & ActorFlag::active)) goto next;
+            BLOCK(0x4C, 4);
+            if (record->kind() != plank_kind) goto next;
+            BLOCK(0x5C, 3);
+            a2 = record->part(0);
+            CALL(meet_plank(actor, record, a2), 0x68, 1);
+        next:
+            JOIN(0x6C, 4);
+        } while (object_pass_cursor != 0);
+        return done(true);
+    }
+}
+
+/// Takes the main actor's pending request, unless a scene or the gate holds the objects still. The gate's test runs
+/// in the caller's block; RUN(start, start + 0x68, ...), where start is the block that tests the scene.
+inline Answer take_request(Ptr<MainActor> actor) {
+    constexpr Int pending{v0}, code{v1};
+
+    SECTION(0) {
+        if (object_gate_byte != 0) return done();
+        BLOCK(0x00, 5);
+        if (scene_lock != 0) return done();
+        BLOCK(0x14, 5);
+        pending = actor->surface_flags();
+        code = pending & request_code_bits;
+        if (!(pending & request_pending)) return done();
+        BLOCK(0x28, 6);
+        actor->surface_flags() = 0;
+        area_screen_allowed = 0;
+        if (code != phase_ending_request) goto other_codes;
+        BLOCK(0x40, 7);
+        actor->flags() = phase_ending_phase;
+        actor->main_state() = phase_ending_main_state;
+        actor->state() = phase_ending_state;
+        actor->sub_state() = 0;
+        actor->step() = 0;
+        return done();
+    other_codes:
+        BLOCK(0x5C, 3);
+        if (code != hurting_request) return done();
+        BLOCK(0x68, 8);
+        actor->event() = (s32(actor->heading()) + half_turn) >> 4;
+        return leave_to_callee(resident_80022D08(actor, 0, 1, 1), 0x88);
+    }
+}
+
+Answer update_stage() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<MainActor> actor{s1};
+    constexpr Int phase{v1};
+
+    ROUTINE(0x8010B128, 10) {
+        frame.open();
+        actor = main_actor;
+        CALL(resident_8002288C(actor), 0x8010B150, 5);
+        if (u32(phase = actor->flags()) >= tabled_phases) goto full_walk;
+        BLOCK(0x8010B164, 7);
+        JUMP(phase_table[phase])
+        CASE(0x8010B180, 5) {
+            RUN(0x8010B194, 0x8010B200, meet_planks(actor));
+            if (passed()) {
+                BLOCK(0x8010B210, 2);
+            }
+            goto pair_passes;
+        }
+        ALSO(0x8010B218);
+        ALSO(0x8010B374);
+        END_JUMP
+
+    full_walk:
+        BLOCK(0x8010B218, 2);
+        CALL(resident_80022760(actor), 0x8010B220, 7);
+        RUN(0x8010B23C, 0x8010B2D0, meet_list_zero(actor));
+        BLOCK(0x8010B2E4, 5);
+        RUN(0x8010B2F8, 0x8010B364, meet_planks(actor));
+
+    pair_passes:
+        BLOCK(0x8010B374, 2);
+        CALL(pair_chain_with_list_zero(), 0x8010B37C, 2);
+        CALL(pair_chain_with_list_one(), 0x8010B384, 2);
+        CALL(pair_list_zero_with_list_one(), 0x8010B38C, 5);
+        RUN(0x8010B3A0, 0x8010B408, take_request(actor));
+        BLOCK(0x8010B428, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_m::stage_flow
+
+BODY(stage_m, func_8010B128, stage_m::stage_flow::update_stage());

@@ -1,0 +1,130 @@
+#include "tests/overlays/stage-a/contact-passes/lists.h"
+
+namespace test::passes {
+namespace {
+
+constexpr Record actor{0x800E7E80}, pose = record(6);
+constexpr Address dispatch = 0x8010B128, prepare = 0x8002288C, full_prepare = 0x80022760, kind_85 = 0x8010A93C,
+                  kind_79 = 0x8010A3D0, kind_102 = 0x801093F4, plank = 0x80109630, chain_zero = 0x8010AE50,
+                  chain_one = 0x8010B010, lists_pass = 0x8010ACA8, hurt = 0x80022D08, foreign = 0x80115000;
+constexpr Place phase = actor.u8(0), held = actor.u32(0x158), heading = actor.s16(0x56), event = actor.u8(0x2B),
+                request = actor.u16(0x6A), gate = mem.u8(0x1F800137), scene_lock = mem.s8(0x800BF80D),
+                screen_allowed = mem.u8(0x800BF81E);
+
+const Values table{{mem.u32(0x80108FD0), {0x8010B180, 0x8010B218, 0x8010B374, foreign, 0x8010B180}}};
+const Calls pairs{chain_zero, chain_one, lists_pass};
+
+TEST(StageMPhaseDispatcher, ThePhaseChoosesTheWalks) {
+    const Values lists = table + listed(actors, {first}) + active(first, 102) + listed(objects, {second})
+                         + active(second, 8) + Values{{second.u32(0xC0), pose}};
+    const Calls list_one{{plank, actor, second, pose}},
+        full = Calls{{full_prepare, actor}, {kind_102, actor, first}} + list_one;
+    play({"stage-m-01", dispatch, {}, lists},
+         {
+             {"list 1 alone", {phase, 0}, {}, Calls{{prepare, actor}} + list_one + pairs},
+             {"both lists", {phase, 1}, {}, Calls{{prepare, actor}} + full + pairs},
+             {"the pair passes alone", {phase, 2}, {}, Calls{{prepare, actor}} + pairs},
+             {.name = "a foreign word", .given = {phase, 3}, .calls = {{prepare, actor}}, .exit = foreign},
+             {"phase 8 takes both", {phase, 8}, {}, Calls{{prepare, actor}} + full + pairs},
+             {"and so does 255", {phase, 255}, {}, Calls{{prepare, actor}} + full + pairs},
+         });
+    // The module without the controller's entry holds the same dispatcher.
+    play({"stage-m-02", dispatch, {}, lists}, {{"both lists", {phase, 1}, {}, Calls{{prepare, actor}} + full + pairs}});
+}
+
+TEST(StageMPhaseDispatcher, ListZeroMeetsTheMainActorByKind) {
+    const Record fourth = record(7), fifth = record(8), sixth = record(9);
+    const Values lists = table + Values{{phase, 1}} + listed(actors, {first, second, third, fourth, fifth, sixth})
+                         + active(first, 85) + active(second, 79) + active(third, 102) + active(fourth, 86)
+                         + active(fifth, 78) + Values{{sixth.u8(0), {2, 0, 85}}};
+    const Calls before{prepare, full_prepare};
+    play({"stage-m-01", dispatch, {}, lists},
+         {
+             {"each kind, inactive ones counted",
+              {},
+              {},
+              before + Calls{{kind_85, actor, first}, {kind_79, actor, second}, {kind_102, actor, third}} + pairs,
+              {{left, 0}}},
+             {"a handler that ends the walk",
+              {},
+              {kind_79, [](Machine& m) { m.set(left, 0); }},
+              before + Calls{kind_85, kind_79} + pairs},
+             {"a count of 0", {mem.u8(actors.count), 0}, {}, before + pairs, {{left, 0}}},
+         });
+}
+
+TEST(StageMPhaseDispatcher, ListOneMeetsTheMainActorWhileItHoldsNothing) {
+    const Values lists = table + listed(objects, {first, second, third}) + active(first, 8) + active(second, 9)
+                         + Values{{third.u8(0), {0, 0, 8}}, {first.u32(0xC0), pose}};
+    // The walk of list 1 stands twice: alone, and after list 0 in the full walk.
+    for (int case_phase : {0, 1}) {
+        const Calls before = case_phase == 0 ? Calls{prepare} : Calls{prepare, full_prepare};
+        play({"stage-m-01", dispatch, {}, lists + Values{{phase, case_phase}, {left, 0x55}}},
+             {
+                 {"a plank, other kinds and an inactive one",
+                  {},
+                  {},
+                  before + Calls{{plank, actor, first, pose}} + pairs,
+                  {{left, 0}}},
+                 {"while it holds nothing", {held, 1}, {}, before + Calls{plank} + pairs},
+                 {"not while it holds a record", {held, 2}, {}, before + pairs, {{left, case_phase ? 0 : 0x55}}},
+                 {"nor with all bits", {held, 0xFFFFFFFF}, {}, before + pairs},
+                 {"a count of 0", {mem.u8(objects.count), 0}, {}, before + pairs, {{left, 0}}},
+             });
+    }
+}
+
+TEST(StageMPhaseDispatcher, APendingRequestIsTaken) {
+    const Values quiet = table + Values{{phase, 2}, {actor.u8(4), {7, 7, 7, 7}}, {screen_allowed, 1}};
+    const Calls hurt_call = Calls{{prepare, actor}} + pairs + Calls{{hurt, actor, 0, 1, 1}};
+    play({"stage-m-01", dispatch, {}, quiet},
+         {
+             {.name = "code 7 ends the phase",
+              .given = {request, 0x8700},
+              .holds = {{request, 0}, {screen_allowed, 0}, {phase, 3}, {actor.u8(4), {2, 5, 0, 0}}}},
+             {.name = "another code is dropped",
+              .given = {request, 0xF8FF},
+              .calls = Calls{{prepare, actor}} + pairs,
+              .holds = only({{request, 0}, {screen_allowed, 0}})},
+             {.name = "not pending", .given = {request, 0x7900}, .stores = {}},
+             {.name = "while the gate is shut", .given = {{request, 0x8700}, {gate, 1}}, .stores = {}},
+             {.name = "in a scene", .given = {{request, 0x8900}, {scene_lock, -128}}, .stores = {}},
+             {.name = "or another", .given = {{request, 0x8900}, {scene_lock, 1}}, .stores = {}},
+             {"code 9 from heading 0", {request, 0x8900}, {}, hurt_call, {{event, 0x80}, {request, 0}}},
+             {"from half a turn", {{request, 0x8900}, {heading, 2048}}, {}, hurt_call, {{event, 0}}},
+             {"from just short of a turn", {{request, 0x8900}, {heading, 4095}}, {}, hurt_call, {{event, 0x7F}}},
+             {"from minus half a turn", {{request, 0x8900}, {heading, -2048}}, {}, hurt_call, {{event, 0}}},
+         });
+}
+
+TEST(StageMPhaseDispatcher, TheEntriesGoOnFromTheirPlace) {
+    // Entered by the host with the dispatcher's frame and registers.
+    constexpr Address back = 0x80109000;
+    const Values frame_open = listed(actors, {first}) + active(first, 85) + listed(objects, {second, third})
+                              + active(second, 8) + active(third, 8) + Values{{s1, actor}, {stack.u32(0x20), back}};
+    const Values mid_walk{{v0, 2}, {a1, second}, {s0, objects.entries}, {s2, 0x1F800000}, {s3, 8}, {left, 2}};
+    play({"stage-m-01", 0x8010B180, {}, frame_open},
+         {
+             {.name = "list 1's walk", .calls = Calls{plank, plank} + pairs, .exit = back},
+             {.name = "the full walk",
+              .calls = Calls{{full_prepare, actor}, {kind_85, actor, first}, plank, plank} + pairs,
+              .exit = back,
+              .start = 0x8010B218},
+             {.name = "the pair passes", .calls = pairs, .exit = back, .start = 0x8010B374},
+             // The controller's entry: the count just read is what the decrement takes, whatever memory holds.
+             {.name = "inside list 1's walk",
+              .given = mid_walk,
+              .calls = Calls{{plank, actor, second}, {plank, actor, third}} + pairs,
+              .exit = back,
+              .start = 0x8010B328},
+             {.name = "with one entry left",
+              .given = mid_walk + Values{{v0, 1}, {left, 9}},
+              .calls = Calls{{plank, actor, second}} + pairs,
+              .holds = {{left, 0}},
+              .exit = back,
+              .start = 0x8010B328},
+         });
+}
+
+}  // namespace
+}  // namespace test::passes
