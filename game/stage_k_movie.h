@@ -1,4 +1,5 @@
-// The movie player's state: the decoder record in the scratchpad, the per-movie table and what the flow controller sees.
+// The movie player's state: the decoder record in the scratchpad, the per-movie table and what the flow controller
+// sees.
 #pragma once
 
 #include "game/game.h"

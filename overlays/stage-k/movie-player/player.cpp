@@ -183,12 +183,12 @@ Answer play_movie(Copy copy) {
     }
 }
 
-constexpr Copy in_stage{0x4E, 0x801091E0, 0x8011A6AC, 0x80109180, 0x80109198, 0x801091C4,
-                        start_movie_stream, fetch_movie_frame};
+constexpr Copy in_stage{0x4E,       0x801091E0, 0x8011A6AC,         0x80109180,
+                        0x80109198, 0x801091C4, start_movie_stream, fetch_movie_frame};
 /// The second build keeps its step where the flow controller keeps its mode; its messages are guessed to stand before
 /// its step table as the stage's do.
-constexpr Copy in_flow_variant{0x4A, 0x801062C4, 0x80107718, 0x80106264, 0x8010627C, 0x801062A8,
-                               {0x801074BC}, {0x8010755C}};
+constexpr Copy in_flow_variant{0x4A,       0x801062C4, 0x80107718,   0x80106264,
+                               0x8010627C, 0x801062A8, {0x801074BC}, {0x8010755C}};
 
 }  // namespace
 }  // namespace stage_k::movie_player

@@ -12,7 +12,6 @@ constexpr Address cd_command = 0x80089E1C, find_file = 0x8008B8F0, after_find = 
                   feed_decoder = 0x8009C784, start_slice = 0x8009C800, write_vram = 0x80081218;
 constexpr Address shut_down[] = {0x8001CF00, 0x8009C820, 0x8009C8BC, 0x8008CD40, 0x8008CCE0};
 
-
 /// Where a copy of the player keeps its step, its tables and its messages.
 struct Player {
     const char* module;
@@ -46,83 +45,79 @@ Values scene(const Player& p) {
 }
 
 /// The CD pause is refused once and issued again.
-const Calls finish_calls{shut_down[0],         shut_down[1],         shut_down[2], shut_down[3], shut_down[4],
-                         {cd_command, 9, 0, 0}, {cd_command, 9, 0, 0}};
+const Calls finish_calls{shut_down[0], shut_down[1],          shut_down[2],         shut_down[3],
+                         shut_down[4], {cd_command, 9, 0, 0}, {cd_command, 9, 0, 0}};
 
 void plays_its_steps(const Player& p) {
     const Call first_frame{p.fetch_frame, env, 900};
     const Calls frame_step{{feed_decoder, base + 0x12000, 0}, {start_slice, base + 0x26000, 1920}, first_frame};
-    play({p.module, p.entry, {1}, scene(p), {cd_command, {0, 1}}},
-         {
-             {.name = "start: the movie number and double speed, the mode issued until taken",
-              .given = {p.step, 0},
-              .calls = {{cd_command, 14, points_to({Record{0}.u8(0), 0x80}), 0}, {cd_command, 14, any, 0}},
-              .holds = only({{movie, 1}, {p.step, 1}}),
-              .result = 0},
-             {.name = "one pass of waiting", .given = {p.step, 1}, .calls = {}, .holds = only({p.step, 2}), .result = 0},
-             {.name = "file search",
-              .given = {p.step, 2},
-              .calls = {{find_file, frame(72).address + 24, name}, {after_find, with({{a0, env}, {a1, modes}})}},
-              .holds = only({{status, 1}, {p.step, 3}}),
-              .result = 0},
-             {.name = "playback start runs on into the first frame step",
-              .given = {{p.step, 3}, {frame_done, 1}},
-              .calls = Calls{{p.set_up, env, 0, 0, 0, 256},
-                             {p.start_stream, frame(72).address + 24, p.slice_routine},
-                             first_frame} + frame_step,
-              .holds = only({{p.step, 4}, {frame_done, 0}, {status, 2}, {frame_finished, 1}}),
-              .result = 0},
-             {.name = "no first frame",
-              .given = {p.step, 3},
-              .answers = {p.fetch_frame, -1},
-              .calls = {p.set_up, p.start_stream, first_frame, {log, p.no_first_frame}},
-              .holds = only({p.step, 7}),
-              .result = 0},
-             {.name = "no next frame: the frame in hand is still waited for",
-              .given = {{p.step, 4}, {frame_done, 1}},
-              .answers = {p.fetch_frame, -1},
-              .calls = frame_step + Calls{{log, p.no_next_frame}},
-              .holds = only({{p.step, 7}, {frame_done, 0}, {status, 2}, {frame_finished, 1}}),
-              .result = 0},
-             {.name = "a slice of negative size is halved toward zero",
-              .given = {{p.step, 4}, {frame_done, 1}, {env.s16(0x30), {-7, 1}}},
-              .calls = {feed_decoder, {start_slice, base + 0x26000, -3}, first_frame}},
-             {.name = "the finish", .given = {p.step, 7}, .calls = finish_calls, .holds = {p.step, 7}, .result = 1},
-             {.name = "a stop request finishes at once, though nothing was started",
-              .given = {{p.step, 0}, {stop, 1}, {status, 2}},
-              .calls = finish_calls,
-              .holds = only({{p.step, 7}, {stop, 0}, {status, 0}}),
-              .result = 1},
-             {.name = "past the last step", .given = {p.step, 8}, .calls = {}, .holds = only(), .result = 0},
-             {.name = "unsigned", .given = {p.step, 0x8000}, .calls = {}, .holds = only(), .result = 0},
-         });
+    play(
+        {p.module, p.entry, {1}, scene(p), {cd_command, {0, 1}}},
+        {
+            {.name = "start: the movie number and double speed, the mode issued until taken",
+             .given = {p.step, 0},
+             .calls = {{cd_command, 14, points_to({pointee.u8(0), 0x80}), 0}, {cd_command, 14, any, 0}},
+             .holds = only({{movie, 1}, {p.step, 1}}),
+             .result = 0},
+            {.name = "one pass of waiting", .given = {p.step, 1}, .calls = {}, .holds = only({p.step, 2}), .result = 0},
+            {.name = "file search",
+             .given = {p.step, 2},
+             .calls = {{find_file, frame(72).address + 24, name}, {after_find, with({{a0, env}, {a1, modes}})}},
+             .holds = only({{status, 1}, {p.step, 3}}),
+             .result = 0},
+            {.name = "playback start runs on into the first frame step",
+             .given = {{p.step, 3}, {frame_done, 1}},
+             .calls = Calls{{p.set_up, env, 0, 0, 0, 256},
+                            {p.start_stream, frame(72).address + 24, p.slice_routine},
+                            first_frame}
+                      + frame_step,
+             .holds = only({{p.step, 4}, {frame_done, 0}, {status, 2}, {frame_finished, 1}}),
+             .result = 0},
+            {.name = "no first frame",
+             .given = {p.step, 3},
+             .answers = {p.fetch_frame, -1},
+             .calls = {p.set_up, p.start_stream, first_frame, {log, p.no_first_frame}},
+             .holds = only({p.step, 7}),
+             .result = 0},
+            {.name = "no next frame: the frame in hand is still waited for",
+             .given = {{p.step, 4}, {frame_done, 1}},
+             .answers = {p.fetch_frame, -1},
+             .calls = frame_step + Calls{{log, p.no_next_frame}},
+             .holds = only({{p.step, 7}, {frame_done, 0}, {status, 2}, {frame_finished, 1}}),
+             .result = 0},
+            {.name = "the decoder is done by the time the next frame is fetched",
+             .given = {p.step, 4},
+             .answers = {p.fetch_frame, sets({frame_done, 1}, 0)},
+             .calls = frame_step,
+             .holds = only({{frame_done, 0}, {status, 2}, {frame_finished, 1}}),
+             .result = 0},
+            {.name = "a slice of negative size is halved toward zero",
+             .given = {{p.step, 4}, {frame_done, 1}, {env.s16(0x30), {-7, 1}}},
+             .calls = {feed_decoder, {start_slice, base + 0x26000, -3}, first_frame}},
+            {.name = "the finish", .given = {p.step, 7}, .calls = finish_calls, .holds = {p.step, 7}, .result = 1},
+            {.name = "a stop request finishes at once, though nothing was started",
+             .given = {{p.step, 0}, {stop, 1}, {status, 2}},
+             .calls = finish_calls,
+             .holds = only({{p.step, 7}, {stop, 0}, {status, 0}}),
+             .result = 1},
+            {.name = "past the last step", .given = {p.step, 8}, .calls = {}, .holds = only(), .result = 0},
+            {.name = "unsigned", .given = {p.step, 0x8000}, .calls = {}, .holds = only(), .result = 0},
+        });
 }
 
 TEST(MoviePlayer, PlaysItsSteps) { plays_its_steps(stage_k); }
 TEST(MoviePlayer, SecondBuildKeepsItsStepBesideTheMode) { plays_its_steps(flow_variant); }
 
-TEST(MoviePlayer, DecoderSeenDuringTheWaitEndsIt) {
-    Machine machine("stage-k");
-    int polls = 0;
-    machine.given(scene(stage_k) + Values{{stage_k.step, 4}})
-        .answer(stage_k.fetch_frame, [&](Machine& m) {
-            m.set(frame_done, 1);
-            ++polls;
-        });
-    EXPECT_EQ(machine.call(stage_k.entry, 1), 0);
-    EXPECT_EQ(polls, 1);
-    EXPECT_THAT(machine, Holds({{frame_done, 0}, {status, 2}, {stage_k.step, 4}}));
-}
-
 TEST(MoviePlayer, DecoderTimeOutEndsTheFrameAsTheSliceRoutineWould) {
     Machine machine("stage-k");
     machine.host().block_budget = 20'000'000;  // two blocks for each of 0x800000 polls
-    machine.given(scene(stage_k) + Values{{stage_k.step, 4},
-                                          {buffer_index, 0},
-                                          {env.s16(0x18), {8, 9}},
-                                          {env.s16(0x20), {30, 256}},
-                                          {env.u32(0x28), 1},
-                                          {env.s16(0x2C), {64, 256, 16, 240}}});
+    machine.given(scene(stage_k)
+                  + Values{{stage_k.step, 4},
+                           {buffer_index, 0},
+                           {env.s16(0x18), {8, 9}},
+                           {env.s16(0x20), {30, 256}},
+                           {env.u32(0x28), 1},
+                           {env.s16(0x2C), {64, 256, 16, 240}}});
     EXPECT_EQ(machine.call(stage_k.entry, 1), 0);
     EXPECT_THAT(machine, Called({feed_decoder, start_slice, stage_k.fetch_frame, {log, stage_k.timed_out}}));
     EXPECT_THAT(machine, Holds({{frame_done, 0}, {env.u32(0x28), 0}, {env.s16(0x2C), {8, 9}}, {status, 2}}));
