@@ -1,5 +1,4 @@
-// The movie player's state: the decoder record in the scratchpad, the per-movie table and what the flow controller
-// sees.
+// The movie player's state: its decoder record, its table of movies and what the flow controller sees of it.
 #pragma once
 
 #include "game/game.h"

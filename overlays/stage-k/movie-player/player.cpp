@@ -10,8 +10,8 @@ namespace {
 /// The player's steps, kept in the mode record. Nothing produces the two between the frame step and the finish.
 enum Step : u16 { start, wait_a_pass, find_file, start_playback, frame_step, finish = 7, step_count = 8 };
 
-/// What differs between the copies: where the step is kept, the tables and messages in the copy's own data, and
-/// the stream routines, which do not lie at the same distance from both.
+/// What differs between the copies: where the step is kept, the tables and messages in the copy's own data, and the
+/// stream routines, which lie at another distance in the second build (its decoder set-up is one instruction shorter).
 struct Copy {
     s32 step_offset;
     Address step_table, movies;
@@ -31,7 +31,7 @@ constexpr Ref<MovieEnv> env{s0};
 constexpr Int movie{s1}, log_base{s2}, step{v1}, polls_left{v1};
 constexpr Int result{v0}, accepted{v0}, fetched{v0};
 
-/// The mode record stays where the pointer says for the whole call, but the code reads the pointer afresh each time.
+/// Each step reads the mode record's pointer afresh.
 Cell<u16> step_in(Ptr<ModeRecord> record, const Copy& copy) { return record->cell_at<u16>(copy.step_offset); }
 void count_step(const Copy& copy) {
     modes = mode_record_ptr;
@@ -183,12 +183,24 @@ Answer play_movie(Copy copy) {
     }
 }
 
-constexpr Copy in_stage{0x4E,       0x801091E0, 0x8011A6AC,         0x80109180,
-                        0x80109198, 0x801091C4, start_movie_stream, fetch_movie_frame};
-/// The second build keeps its step where the flow controller keeps its mode; its messages are guessed to stand before
-/// its step table as the stage's do.
-constexpr Copy in_flow_variant{0x4A,       0x801062C4, 0x80107718,   0x80106264,
-                               0x8010627C, 0x801062A8, {0x801074BC}, {0x8010755C}};
+constexpr Copy in_stage{.step_offset = 0x4E,
+                        .step_table = 0x801091E0,
+                        .movies = 0x8011A6AC,
+                        .no_first_frame = 0x80109180,
+                        .no_next_frame = 0x80109198,
+                        .decoder_timed_out = 0x801091C4,
+                        .start_stream = start_movie_stream,
+                        .fetch_frame = fetch_movie_frame};
+/// The second build keeps its step where the in-game build keeps its mode. Its messages are taken to stand before its
+/// step table as the stage's do.
+constexpr Copy in_flow_variant{.step_offset = 0x4A,
+                               .step_table = 0x801062C4,
+                               .movies = 0x80107718,
+                               .no_first_frame = 0x80106264,
+                               .no_next_frame = 0x8010627C,
+                               .decoder_timed_out = 0x801062A8,
+                               .start_stream = {0x801074BC},
+                               .fetch_frame = {0x8010755C}};
 
 }  // namespace
 }  // namespace stage_k::movie_player
