@@ -29,6 +29,7 @@ struct MovieEntry : Record {
     FIELD(Address, work_area, 4)
     FIELD(s16, end_frame, 8)
 };
+inline constexpr Array<MovieEntry> movie_table{0x8011A6AC};  // indexed by the movie number
 
 /// The work area, from its base: two run-length buffers, two slice buffers, then the stream's ring buffer.
 inline constexpr u32 run_length_buffer_size = 0x12000, slice_buffer_size = 0x2000;

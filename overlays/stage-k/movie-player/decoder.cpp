@@ -12,7 +12,7 @@ Answer set_up_decoder() {
 
     ROUTINE(0x80112AE0, 48) {
         const u8 movie = mode_record_ptr->stream_number();
-        const Address base = Array<MovieEntry>{0x8011A6AC}[movie]->work_area();
+        const Address base = movie_table[movie]->work_area();
         env->run_length_index() = 0;
         env->slice_index() = 0;
         env->frame_rect(0)->x() = a1;

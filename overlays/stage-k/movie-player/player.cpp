@@ -14,7 +14,8 @@ enum Step : u16 { start, wait_a_pass, find_file, start_playback, frame_step, fin
 /// stream routines, which lie at another distance in the second build (its decoder set-up is one instruction shorter).
 struct Copy {
     s32 step_offset;
-    Address step_table, movies;
+    Address step_table;
+    Array<MovieEntry> movies;
     Address no_first_frame, no_next_frame, decoder_timed_out;  // messages for the resident program's log
     Routine start_stream, fetch_frame;
 };
@@ -45,7 +46,7 @@ void set_finish(const Copy& copy) {
 /// The stream is read at double speed.
 Call set_cd_mode(Local<u8> mode) { return resident_cd_command(cd_setmode, mode.address(), 0); }
 
-Ptr<MovieEntry> this_movie(const Copy& copy) { return Array<MovieEntry>{copy.movies}[movie]; }
+Ptr<MovieEntry> this_movie(const Copy& copy) { return copy.movies[movie]; }
 
 /// The resident routine called next takes a0 and a1 as they stand: the scratchpad and the mode record.
 void note_file_found(const Copy& copy) {
@@ -114,6 +115,7 @@ Answer play_movie(Copy copy) {
             result = 0;
         }
         CASE(0x80112784, 9) {
+            env = movie_env;
             CALL(moved(set_up_movie_decoder)(movie_env, 0, 0, 0, second_area_y), 0x801127A8, 4);
             CALL(copy.start_stream(file_record.address(), moved(slice_arrived)), 0x801127B8, 9);
             CALL(fetch_next_frame(copy), 0x801127DC, 3);
@@ -185,7 +187,7 @@ Answer play_movie(Copy copy) {
 
 constexpr Copy in_stage{.step_offset = 0x4E,
                         .step_table = 0x801091E0,
-                        .movies = 0x8011A6AC,
+                        .movies = movie_table,
                         .no_first_frame = 0x80109180,
                         .no_next_frame = 0x80109198,
                         .decoder_timed_out = 0x801091C4,
@@ -195,7 +197,7 @@ constexpr Copy in_stage{.step_offset = 0x4E,
 /// step table as the stage's do.
 constexpr Copy in_flow_variant{.step_offset = 0x4A,
                                .step_table = 0x801062C4,
-                               .movies = 0x80107718,
+                               .movies = {0x80107718},
                                .no_first_frame = 0x80106264,
                                .no_next_frame = 0x8010627C,
                                .decoder_timed_out = 0x801062A8,
