@@ -1,0 +1,44 @@
+// The movie player's state: its decoder record, its table of movies and what the flow controller sees of it.
+#pragma once
+
+#include "game/game.h"
+#include "game/mode.h"
+#include "game/packets.h"
+#include "game/scratchpad.h"
+
+namespace stage_k {
+
+/// The decoder's state from one slice to the next: two run-length buffers that the frame fetch fills in turn, two
+/// slice buffers that the decoder fills in turn, the two frame areas of video memory and the slice being decoded.
+struct MovieEnv : Record {
+    TABLE(Address, run_length_buffer, 0x00)
+    FIELD(u32, run_length_index, 0x08)  // the buffer that holds the newest frame
+    TABLE(Address, slice_buffer, 0x0C)
+    FIELD(u32, slice_index, 0x14)  // the buffer that the decoder is filling
+    ARRAY(VramRect, frame_rect, 0x18)
+    FIELD(u32, rect_index, 0x28)  // the frame area that the current frame goes into
+    NESTED(VramRect, slice_rect, 0x2C)
+    FIELD(u32, frame_done, 0x34)  // the last slice of the frame has arrived
+};
+inline constexpr Ptr<MovieEnv> movie_env{0x1F800000};
+
+/// One movie: its file, the memory it is decoded in and the frame it ends at.
+struct MovieEntry : Record {
+    static constexpr u32 size = 12;
+    FIELD(Address, file_name, 0)
+    FIELD(Address, work_area, 4)
+    FIELD(s16, end_frame, 8)
+};
+inline constexpr Array<MovieEntry> movie_table{0x8011A6AC};  // indexed by the movie number
+
+/// The work area, from its base: two run-length buffers, two slice buffers, then the stream's ring buffer.
+inline constexpr u32 run_length_buffer_size = 0x12000, slice_buffer_size = 0x2000;
+inline constexpr s16 slice_width = 16, first_slice_height = 240;
+
+/// 1 once the movie's file is found, 2 after each finished frame, 0 once the movie is over. The same cell tells of
+/// background loads elsewhere.
+inline constexpr Cell<u8> movie_status{load_status.address};
+/// Set by the flow controller to end the movie early.
+inline constexpr Cell<u8> movie_stop_request{skip_requested.address};
+
+}  // namespace stage_k

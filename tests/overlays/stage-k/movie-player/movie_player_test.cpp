@@ -1,0 +1,165 @@
+#include "tests/support/machine.h"
+#include "tests/support/scripted_host.h"
+
+namespace test {
+namespace {
+
+constexpr Record modes = record(0), env{0x1F800000};
+constexpr Address base = 0x80140000, name = 0x80150000;
+constexpr Place stop = mem.u8(0x1F80019D), status = mem.u8(0x1F80019C), buffer_index = mem.u8(0x1F800135),
+                frame_finished = mem.u16(0x800E809C), movie = modes.u8(0x69), frame_done = env.u32(0x34);
+constexpr Address cd_command = 0x80089E1C, find_file = 0x8008B8F0, after_find = 0x80075A30, log = 0x8009A730,
+                  feed_decoder = 0x8009C784, start_slice = 0x8009C800, write_vram = 0x80081218;
+constexpr Address shut_down[] = {0x8001CF00, 0x8009C820, 0x8009C8BC, 0x8008CD40, 0x8008CCE0};
+
+/// Where a copy of the player keeps its step, its tables and its messages.
+struct Player {
+    const char* module;
+    Address entry;
+    Place step;
+    Address step_table, movies, set_up, start_stream, fetch_frame, slice_routine;
+    Address no_first_frame, no_next_frame, timed_out;
+};
+
+constexpr Player stage_k{"stage-k",  0x80112660, modes.u16(0x4E), 0x801091E0, 0x8011A6AC, 0x80112AE0,
+                         0x80112BA0, 0x80112C40, 0x801129D4,      0x80109180, 0x80109198, 0x801091C4};
+constexpr Player flow_variant{"flow-variant", 0x80106F80, modes.u16(0x4A), 0x801062C4, 0x80107718, 0x80107400,
+                              0x801074BC,     0x8010755C, 0x801072F4,      0x80106264, 0x8010627C, 0x801062A8};
+
+/// The case table as the copy's data holds it; the two steps that nothing produces lead nowhere.
+Values step_table(const Player& p) {
+    const Address moved = p.entry - 0x80112660;
+    const Address at[] = {0x801126D0, 0x80112714, 0x80112734, 0x80112784, 0x80112824, 0, 0, 0x80112960};
+    Values words;
+    for (int i = 0; i != 8; ++i) words += {mem.u32(p.step_table + 4 * i), at[i] ? at[i] + moved : 0x80010000};
+    return words;
+}
+
+Values scene(const Player& p) {
+    return {{mem.u32(0x1F800138), modes},
+            step_table(p),
+            {mem.u32(p.movies + 12), {name, base}},
+            {mem.s16(p.movies + 12 + 8), 900},
+            {env.u32(0), {base, base + 0x12000, 1, base + 0x24000, base + 0x26000, 1}},
+            {env.s16(0x2C), {0, 256, 16, 240}}};
+}
+
+/// The CD pause is refused once and issued again.
+const Calls finish_calls{shut_down[0], shut_down[1],          shut_down[2],         shut_down[3],
+                         shut_down[4], {cd_command, 9, 0, 0}, {cd_command, 9, 0, 0}};
+
+void plays_its_steps(const Player& p) {
+    const Call first_frame{p.fetch_frame, env, 900};
+    const Calls frame_step{{feed_decoder, base + 0x12000, 0}, {start_slice, base + 0x26000, 1920}, first_frame};
+    play(
+        {p.module, p.entry, {1}, scene(p), {cd_command, {0, 1}}},
+        {
+            {.name = "start: the movie number and double speed, the mode issued until taken",
+             .given = {p.step, 0},
+             .calls = {{cd_command, 14, points_to({pointee.u8(0), 0x80}), 0}, {cd_command, 14, any, 0}},
+             .holds = only({{movie, 1}, {p.step, 1}}),
+             .result = 0},
+            {.name = "one pass of waiting", .given = {p.step, 1}, .calls = {}, .holds = only({p.step, 2}), .result = 0},
+            {.name = "file search",
+             .given = {p.step, 2},
+             .calls = {{find_file, frame(72).address + 24, name}, {after_find, with({{a0, env}, {a1, modes}})}},
+             .holds = only({{status, 1}, {p.step, 3}}),
+             .result = 0},
+            {.name = "playback start runs on into the first frame step",
+             .given = {{p.step, 3}, {frame_done, 1}},
+             .calls = Calls{{p.set_up, env, 0, 0, 0, 256},
+                            {p.start_stream, frame(72).address + 24, p.slice_routine},
+                            first_frame}
+                      + frame_step,
+             .holds = only({{p.step, 4}, {frame_done, 0}, {status, 2}, {frame_finished, 1}}),
+             .result = 0},
+            {.name = "no first frame",
+             .given = {p.step, 3},
+             .answers = {p.fetch_frame, -1},
+             .calls = {p.set_up, p.start_stream, first_frame, {log, p.no_first_frame}},
+             .holds = only({p.step, 7}),
+             .result = 0},
+            {.name = "no next frame: the frame in hand is still waited for",
+             .given = {{p.step, 4}, {frame_done, 1}},
+             .answers = {p.fetch_frame, -1},
+             .calls = frame_step + Calls{{log, p.no_next_frame}},
+             .holds = only({{p.step, 7}, {frame_done, 0}, {status, 2}, {frame_finished, 1}}),
+             .result = 0},
+            {.name = "the decoder is done by the time the next frame is fetched",
+             .given = {p.step, 4},
+             .answers = {p.fetch_frame, sets({frame_done, 1}, 0)},
+             .calls = frame_step,
+             .holds = only({{frame_done, 0}, {status, 2}, {frame_finished, 1}}),
+             .result = 0},
+            {.name = "a slice of negative size is halved toward zero",
+             .given = {{p.step, 4}, {frame_done, 1}, {env.s16(0x30), {-7, 1}}},
+             .calls = {feed_decoder, {start_slice, base + 0x26000, -3}, first_frame}},
+            {.name = "the finish", .given = {p.step, 7}, .calls = finish_calls, .holds = {p.step, 7}, .result = 1},
+            {.name = "a stop request finishes at once, though nothing was started",
+             .given = {{p.step, 0}, {stop, 1}, {status, 2}},
+             .calls = finish_calls,
+             .holds = only({{p.step, 7}, {stop, 0}, {status, 0}}),
+             .result = 1},
+            {.name = "past the last step", .given = {p.step, 8}, .calls = {}, .holds = only(), .result = 0},
+            {.name = "unsigned", .given = {p.step, 0x8000}, .calls = {}, .holds = only(), .result = 0},
+        });
+}
+
+TEST(MoviePlayer, PlaysItsSteps) { plays_its_steps(stage_k); }
+TEST(MoviePlayer, SecondBuildKeepsItsStepBesideTheMode) { plays_its_steps(flow_variant); }
+
+TEST(MoviePlayer, DecoderTimeOutEndsTheFrameAsTheSliceRoutineWould) {
+    Machine machine("stage-k");
+    machine.host().block_budget = 20'000'000;  // two blocks for each of 0x800000 polls
+    machine.given(scene(stage_k)
+                  + Values{{stage_k.step, 4},
+                           {buffer_index, 0},
+                           {env.s16(0x18), {8, 9}},
+                           {env.s16(0x20), {30, 256}},
+                           {env.u32(0x28), 1},
+                           {env.s16(0x2C), {64, 256, 16, 240}}});
+    EXPECT_EQ(machine.call(stage_k.entry, 1), 0);
+    EXPECT_THAT(machine, Called({feed_decoder, start_slice, stage_k.fetch_frame, {log, stage_k.timed_out}}));
+    EXPECT_THAT(machine, Holds({{frame_done, 0}, {env.u32(0x28), 0}, {env.s16(0x2C), {8, 9}}, {status, 2}}));
+}
+
+// The decoder's record and the slice routine.
+
+TEST(MovieDecoder, SetUpAimsAtTheFrameAreaNotShown) {
+    const Values buffers{{env.u32(0), {base, base + 0x12000, 0, base + 0x24000, base + 0x26000, 0}},
+                         {env.s16(0x18), {1, 2}},
+                         {env.s16(0x20), {3, 256}},
+                         {env.u32(0x34), 0}};
+    play({"stage-k",
+          0x80112AE0,
+          {env, 1, 2, 3, 256},
+          {{mem.u32(0x1F800138), modes}, {movie, 1}, {mem.u32(0x8011A6AC + 12 + 4), base}, fill(env, 0x38, 0xEE)}},
+         {{.name = "area 0 shown", .holds = only({buffers, {env.u32(0x28), 1}, {env.s16(0x2C), {3, 256, 16, 240}}})},
+          {.name = "area 1 shown",
+           .given = {buffer_index, 1},
+           .holds = only({buffers, {env.u32(0x28), 0}, {env.s16(0x2C), {1, 2, 16, 240}}})}});
+}
+
+TEST(MovieDecoder, EachSliceStartsTheNextUntilTheFrameIsWhole) {
+    const Values frame_areas{{env.u32(0x0C), {base + 0x24000, base + 0x26000}},
+                             {env.s16(0x18), {5, 6, 40, 240}},
+                             {env.s16(0x20), {0, 256, 40, 240}},
+                             {env.u32(0x28), 1},
+                             {buffer_index, 0}};
+    play({"stage-k", 0x801129D4, {}, frame_areas},
+         {{.name = "past a width that is no multiple of 16, one slice more",
+           .given = {{env.u32(0x14), 0}, {env.s16(0x2C), {16, 256, 16, 240}}},
+           .calls = {{start_slice, base + 0x26000, 1920}, {write_vram, halves({16, 256, 16, 240}), base + 0x24000}},
+           .holds = only({{env.u32(0x14), 1}, {env.s16(0x2C), 32}})},
+          {.name = "the last slice ends the frame",
+           .given = {{env.u32(0x14), 1}, {env.s16(0x2C), {32, 256, 16, 240}}},
+           .calls = {{write_vram, halves({32, 256, 16, 240}), base + 0x26000}},
+           .holds = only({{env.u32(0x14), 0}, {env.u32(0x34), 1}, {env.u32(0x28), 0}, {env.s16(0x2C), {5, 6}}})},
+          {.name = "signed edges",
+           .given = {{env.u32(0x14), 0}, {env.s16(0x2C), {-48, 256, 16, 240}}, {env.s16(0x20), {-64, 256, 40, 240}}},
+           .calls = {start_slice, write_vram},
+           .holds = {env.s16(0x2C), -32}}});
+}
+
+}  // namespace
+}  // namespace test
