@@ -52,10 +52,14 @@ Answer grab_plank() {
         end_y_part = end_y(v0, plank->half_length());
         end_x_size = magnitude(end_x_part), end_y_size = magnitude(end_y_part);
         switch (plank_class(end_x_size, end_y_size)) {
-            case steep: goto steep_span;
-            case level: goto level_span;
-            case upright: goto upright_line;
-            case shallow: break;
+            case steep:
+                goto steep_span;
+            case level:
+                goto level_span;
+            case upright:
+                goto upright_line;
+            case shallow:
+                break;
         }
 
         BLOCK(0x8010A148, 10);

@@ -95,8 +95,7 @@ Answer support_on_plank() {
         BLOCK(0x8010A8D0, 18);
         entry->contact() = 1;
         {
-            const s32 offset = rise, centre_y = u16(pose->y()), height = u16(entry->height()),
-                      top = u16(entry->top());
+            const s32 offset = rise, centre_y = u16(pose->y()), height = u16(entry->height()), top = u16(entry->top());
             entry->y() = offset - face_distance + centre_y - (height - top);
         }
 

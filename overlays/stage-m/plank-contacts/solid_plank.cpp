@@ -45,10 +45,14 @@ Answer make_plank_solid() {
         end_y_part = end_y(v0, plank->half_length());
         end_x_size = magnitude(end_x_part), end_y_size = magnitude(end_y_part);
         switch (plank_class(end_x_size, end_y_size)) {
-            case steep: goto steep_span;
-            case level: goto level_line;
-            case upright: goto upright_line;
-            case shallow: break;
+            case steep:
+                goto steep_span;
+            case level:
+                goto level_line;
+            case upright:
+                goto upright_line;
+            case shallow:
+                break;
         }
 
         BLOCK(0x801097AC, 10);
@@ -111,8 +115,7 @@ Answer make_plank_solid() {
         ceiling_bump_byte = 4;
         rising = actor->vertical_speed();
         {
-            const s32 centre_y = u16(pose->y()), offset = rise, height = u16(actor->height()),
-                      top = u16(actor->top());
+            const s32 centre_y = u16(pose->y()), offset = rise, height = u16(actor->height()), top = u16(actor->top());
             actor->y() = centre_y - offset + face_distance + height - top;
         }
         if (s16(rising) >= 0) goto finish;
@@ -136,8 +139,7 @@ Answer make_plank_solid() {
         }
         BLOCK(0x80109A48, 10);
         {
-            const s32 centre_x = u16(pose->x()), offset = run, width = u16(actor->width()),
-                      reach = u16(actor->reach());
+            const s32 centre_x = u16(pose->x()), offset = run, width = u16(actor->width()), reach = u16(actor->reach());
             actor->x() = centre_x + offset + side_distance + width - reach;
         }
         goto finish;

@@ -6,7 +6,7 @@
 namespace stage_m::plank_contacts {
 namespace {
 
-constexpr s32 band_width = 2 * face_distance;         // the plank's band, 64 either side of its line
+constexpr s32 band_width = 2 * face_distance;  // the plank's band, 64 either side of its line
 constexpr s16 push_speed = 2560, strong_push_speed = 3584;
 constexpr s32 rebound_from_under = 0x1200;            // the rebound's manner after the striker was set under the plank
 constexpr u8 aim_fixed = 0x08, fixed_direction = 64;  // an aim with this bit points this way, whatever its code
@@ -51,10 +51,14 @@ Answer strike_plank() {
         set_under = 0;
         end_x_size = magnitude(end_x_part), end_y_size = magnitude(end_y_part);
         switch (plank_class(end_x_size, end_y_size)) {
-            case steep: goto steep_span;
-            case level: goto level_line;
-            case upright: goto upright_line;
-            case shallow: break;
+            case steep:
+                goto steep_span;
+            case level:
+                goto level_line;
+            case upright:
+                goto upright_line;
+            case shallow:
+                break;
         }
 
         BLOCK(0x80109CA0, 10);

@@ -15,10 +15,18 @@ constexpr Place grabbed_object = mem.u32(0x1F800080), grabbed_pose = mem.u32(0x1
 // The plank's centre (1000, 2000, 3000), half-length 512 and box span 1024; the tested record 20 wide either way
 // (right extent 20, width 40), its bottom 50 under its y and its top 50 above. The angle's cosine and sine are
 // answered, so that the end vector is exact.
-const Values plank_scene{{pose.u16(0x2C), 1000}, {pose.u16(0x30), 2000}, {pose.u16(0x34), 3000},
-                         {plank.s16(0x80), 512}, {plank.s16(0x82), 1024}, {actor.s16(0x80), 20},
-                         {actor.s16(0x82), 40},  {actor.s16(0x84), 50},   {actor.s16(0x86), 100},
-                         {gate, 1},              {x, 1000},               {y, 2000},
+const Values plank_scene{{pose.u16(0x2C), 1000},
+                         {pose.u16(0x30), 2000},
+                         {pose.u16(0x34), 3000},
+                         {plank.s16(0x80), 512},
+                         {plank.s16(0x82), 1024},
+                         {actor.s16(0x80), 20},
+                         {actor.s16(0x82), 40},
+                         {actor.s16(0x84), 50},
+                         {actor.s16(0x86), 100},
+                         {gate, 1},
+                         {x, 1000},
+                         {y, 2000},
                          {z, 3000}};
 // End vectors (cr, t) from R = 512: level (512, 0); shallow (384, -128); steep (128, -384); upright (0, -512).
 const Answers level{{cos_routine, 4096}, {sin_routine, 0}}, shallow{{cos_routine, 3072}, {sin_routine, 1024}},
@@ -27,8 +35,8 @@ const Answers level{{cos_routine, 4096}, {sin_routine, 0}}, shallow{{cos_routine
 Values at(int dx, int dy) { return {{x, 1000 + dx}, {y, 2000 + dy}}; }
 
 TEST(StageMSolidPlank, FrontEndWindowsAndClasses) {
-    const Values landed{{y, 1886}, {plank_offset, any}, {motion_x, 256}, {motion_z, 0}, {rise, 0},
-                        {stood_angle, 0}, {plank_contact, 1}};
+    const Values landed{{y, 1886}, {plank_offset, any}, {motion_x, 256},   {motion_z, 0},
+                        {rise, 0}, {stood_angle, 0},    {plank_contact, 1}};
     play({"stage-m-01", 0x80109630, {actor, plank, pose}, plank_scene + at(0, -114), level},
          {
              {"a record off its zone is left alone", {gate, 2}, {}, {}, only()},
@@ -52,7 +60,12 @@ TEST(StageMSolidPlank, FrontEndWindowsAndClasses) {
               at(299, 0),
               shallow,
               {etc},
-              only({{y, 1985}, {plank_offset, 299}, {motion_x, 192}, {motion_z, 0}, {rise, 64}, {stood_angle, 0},
+              only({{y, 1985},
+                    {plank_offset, 299},
+                    {motion_x, 192},
+                    {motion_z, 0},
+                    {rise, 64},
+                    {stood_angle, 0},
                     {plank_contact, 1}})},
              {"at the end of its run", at(384, 20), shallow, {etc}, {plank_offset, 384}},
              {"beyond it", at(385, 20), shallow, {etc}, only()},
@@ -67,11 +80,17 @@ TEST(StageMSolidPlank, LowerFaceAndSides) {
               {},
               {{cos_routine, 0}, {sin_routine, 0}},
               only({{under_mark, 4}, {y, 2114}, {rise, 0}})},
-             {"a falling record keeps its speed", at(0, 64) + Values{{rise, 5}}, {}, {etc},
+             {"a falling record keeps its speed",
+              at(0, 64) + Values{{rise, 5}},
+              {},
+              {etc},
               only({{under_mark, 4}, {y, 2114}})},
              {"a rising one hits it too", at(0, 100) + Values{{launch, 1}}, {}, {etc}, {y, 2114}},
              {"one unit lower misses", at(0, 115), {}, {etc}, only()},
-             {"a steep plank pushes to the right of its line", at(150, 300), steep, {{cos_routine, 0}, {sin_routine, 0}},
+             {"a steep plank pushes to the right of its line",
+              at(150, 300),
+              steep,
+              {{cos_routine, 0}, {sin_routine, 0}},
               only({x, 1216})},
              {"the left edge on the right face", at(216, 300), steep, {etc}, only({x, 1216})},
              {"one beyond it", at(217, 300), steep, {etc}, only()},
@@ -102,7 +121,10 @@ TEST(StageMStrikerPlank, BandPushAndSpeed) {
               {},
               {etc, {rebound, actor, plank, pose, 0x1200}},
               only({{y, 2114}, {plank_speed, 2560}, {cursor, 0}})},
-             {"not on the line", {actor.u8(0x5F), 16}, {}, {etc, {rebound, actor, plank, pose, 0}},
+             {"not on the line",
+              {actor.u8(0x5F), 16},
+              {},
+              {etc, {rebound, actor, plank, pose, 0}},
               only({{plank_speed, 2560}, {cursor, 0}})},
              {"nor another weapon", at(0, 1) + Values{{actor.u8(0x5F), 17}}, {}, {etc}, {y, 2001}},
              {"a strong striker pushes harder", {actor.u8(0x5E), 1}, {}, {etc}, {plank_speed, 3584}},
@@ -127,7 +149,10 @@ TEST(StageMStrikerPlank, SteepBandAndTurn) {
     const Answers rising_end{{cos_routine, 1024}, {sin_routine, -3072}};
     play({"stage-m-01", 0x80109ACC, {actor, plank, pose}, plank_scene + striker, steep},
          {
-             {"nothing moves; the plank's line is at 900 there", at(-100, -300), {}, {etc},
+             {"nothing moves; the plank's line is at 900 there",
+              at(-100, -300),
+              {},
+              {etc},
               only({{plank_speed, -2560}, {cursor, 0}})},
              {"the band's right end", at(-16, -300), {}, {etc}, {plank_speed, -2560}},
              {"beyond it", at(-15, -300), {}, {etc}, only()},
@@ -143,10 +168,10 @@ TEST(StageMStrikerPlank, SteepBandAndTurn) {
 TEST(StageMPlankGrab, HandNearAnEnd) {
     constexpr Place hand_x = actor.u16(0x14C), hand_y = actor.u16(0x14E), hand_z = actor.u16(0x150),
                     side = actor.u8(0x147), hold_distance = actor.s16(0x152), hold_state = actor.u8(0x164);
-    const Values hand{{hand_x, 1428}, {hand_y, 2000}, {hand_z, 3000}, {side, 1}, {cursor, 5},
-                      {actor.s16(0x156), 7}, {x, 0}, {y, 0}, {z, 0}};
-    const Values grabbed{{plank_contact, 1}, {plank_offset, 428}, {actor.s16(0x156), 0}, {hold_distance, -482},
-                         {grabbed_pose, pose}, {grabbed_object, plank}, {hold_state, 8}, {cursor, 0}};
+    const Values hand{{hand_x, 1428},        {hand_y, 2000}, {hand_z, 3000}, {side, 1}, {cursor, 5},
+                      {actor.s16(0x156), 7}, {x, 0},         {y, 0},         {z, 0}};
+    const Values grabbed{{plank_contact, 1},   {plank_offset, 428},     {actor.s16(0x156), 0}, {hold_distance, -482},
+                         {grabbed_pose, pose}, {grabbed_object, plank}, {hold_state, 8},       {cursor, 0}};
     play({"stage-m-01", 0x80109F7C, {actor, plank, pose}, plank_scene + hand, level},
          {
              {"a hand 84 from the end takes hold", {}, {}, {{cos_routine, 0}, {sin_routine, 0}}, only(grabbed), 1},
@@ -188,12 +213,19 @@ TEST(StageMPlankSupport, SetsTheEntryOnTheLine) {
     const Values entry{plank_scene + Values{{gate, 0}, {actor.u16(0x2C), 0x1234}, {actor.u16(0x30), 0x5678}}};
     play({"stage-m-02", 0x8010A6E0, {actor, plank, pose}, entry, level},
          {
-             {"below the line: the bottom extent's height", at(0, 50), {}, {{cos_routine, 0}, {sin_routine, 0}},
+             {"below the line: the bottom extent's height",
+              at(0, 50),
+              {},
+              {{cos_routine, 0}, {sin_routine, 0}},
               only({{actor.u8(0x29), 1}, {y, 2050}})},
              {"one lower is left alone", at(0, 51), {}, {etc}, only()},
              {"above it: the 64 and both extents", at(0, -114), {}, {etc}, only({{actor.u8(0x29), 1}, {y, 1886}})},
              {"one higher is left alone", at(0, -115), {}, {etc}, only()},
-             {"on a shallow plank the line's offset", at(300, 0), shallow, {etc}, only({{actor.u8(0x29), 1}, {y, 1986}})},
+             {"on a shallow plank the line's offset",
+              at(300, 0),
+              shallow,
+              {etc},
+              only({{actor.u8(0x29), 1}, {y, 1986}})},
              {"to the end of its run", at(384, 20), shallow, {etc}, {y, 2014}},
              {"but no further", at(385, 20), shallow, {etc}, only()},
              {"an upright plank at its centre divides by zero", at(0, 0), upright, {etc}, {y, 2049}},
@@ -210,8 +242,10 @@ TEST(StageMPlankSupport, TheEntriesInsideIt) {
     play({"stage-m-01", 0x8010A704, {0, plank, 0}, plank_scene + at(0, 50) + Values{{s2, actor}, {s4, pose}}, level},
          {{"the entry past the first saves", {}, {}, {etc}, only({{actor.u8(0x29), 1}, {y, 2050}})}});
     // At the lower test, with the line and the entry's y in hand.
-    play({"stage-m-06", 0x8010A870, {}, plank_scene + Values{{s2, actor}, {s4, pose}, {v1, 2000}, {a0, 2050},
-                                                             {stack.u32(16), 0}}},
+    play({"stage-m-06",
+          0x8010A870,
+          {},
+          plank_scene + Values{{s2, actor}, {s4, pose}, {v1, 2000}, {a0, 2050}, {stack.u32(16), 0}}},
          {{"the resume point of the lower test", {}, {}, {}, only({{actor.u8(0x29), 1}, {y, 2050}})}});
 }
 
