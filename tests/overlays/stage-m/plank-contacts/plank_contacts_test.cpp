@@ -35,8 +35,8 @@ const Answers level{{cos_routine, 4096}, {sin_routine, 0}}, shallow{{cos_routine
 Values at(int dx, int dy) { return {{x, 1000 + dx}, {y, 2000 + dy}}; }
 
 TEST(StageMSolidPlank, FrontEndWindowsAndClasses) {
-    const Values landed{{y, 1886}, {plank_offset, any}, {motion_x, 256},   {motion_z, 0},
-                        {rise, 0}, {stood_angle, 0},    {plank_contact, 1}};
+    const Values landed{{y, 1886}, {plank_offset, 0}, {motion_x, 256},   {motion_z, 0},
+                        {rise, 0}, {stood_angle, 0},  {plank_contact, 1}};
     play({"stage-m-01", 0x80109630, {actor, plank, pose}, plank_scene + at(0, -114), level},
          {
              {"a record off its zone is left alone", {gate, 2}, {}, {}, only()},
@@ -44,7 +44,9 @@ TEST(StageMSolidPlank, FrontEndWindowsAndClasses) {
               {},
               {},
               {{cos_routine, 0}, {sin_routine, 0}, {landing, actor, s16(2000)}, {cos_routine, 0}, {sin_routine, 0}},
-              only(landed)},
+              only(landed),
+              any,
+              landed},
              {"the z window's near end", {z, 3000}, {}, {etc}, {plank_contact, 1}},
              {"its far end", {z, 2400}, {}, {etc}, {plank_contact, 1}},
              {"beyond it", {z, 2399}, {}, {}, only()},
@@ -120,7 +122,9 @@ TEST(StageMStrikerPlank, BandPushAndSpeed) {
               at(0, 1) + Values{{actor.u8(0x5F), 16}},
               {},
               {etc, {rebound, actor, plank, pose, 0x1200}},
-              only({{y, 2114}, {plank_speed, 2560}, {cursor, 0}})},
+              only({{y, 2114}, {plank_speed, 2560}, {cursor, 0}}),
+              any,
+              {{y, 2114}, {plank_speed, 2560}, {cursor, 0}}},
              {"not on the line",
               {actor.u8(0x5F), 16},
               {},
@@ -174,7 +178,13 @@ TEST(StageMPlankGrab, HandNearAnEnd) {
                          {grabbed_pose, pose}, {grabbed_object, plank}, {hold_state, 8},       {cursor, 0}};
     play({"stage-m-01", 0x80109F7C, {actor, plank, pose}, plank_scene + hand, level},
          {
-             {"a hand 84 from the end takes hold", {}, {}, {{cos_routine, 0}, {sin_routine, 0}}, only(grabbed), 1},
+             {"a hand 84 from the end takes hold",
+              {},
+              {},
+              {{cos_routine, 0}, {sin_routine, 0}},
+              only(grabbed),
+              1,
+              grabbed},
              {"85 from it does not", {hand_x, 1427}, {}, {etc}, only(), 0},
              {"the band's upper end", {hand_y, 1936}, {}, {etc}, {hold_state, 8}, 1},
              {"its lower end", {hand_y, 2064}, {}, {etc}, {hold_state, 8}, 1},
