@@ -101,6 +101,12 @@ TEST(StageMSolidPlank, LowerFaceAndSides) {
              {"one short of it", at(-17, 300), steep, {etc}, only()},
              {"beyond a steep plank's run", at(100, 385), steep, {etc}, only()},
              {"an upright plank's line is the centre", at(10, 0), upright, {etc}, only({x, 1116})},
+             {"so is a plank of no length", at(10, 0), {{cos_routine, 0}, {sin_routine, 0}}, {etc}, only({x, 1116})},
+             {"ends of equal size make a shallow plank",
+              at(100, 0),
+              {{cos_routine, 2048}, {sin_routine, 2048}},
+              {etc},
+              {{x, 1100}, {y, 1986}}},
          });
 }
 
