@@ -38,8 +38,6 @@ inline constexpr Routine meet_kind_85_entry{0x8010A93C};
 inline constexpr Routine meet_kind_79_entry{0x8010A3D0};
 /// (record, entry): an entry of list 0 of kind 102 turns to the record and may move, hurt or rouse itself.
 inline constexpr Routine react_to_kind_102_entry{0x801093F4};
-/// (record, plank, pose): a plank of list 1 with its pose record, its part(0), meets the record.
-inline constexpr Routine meet_plank{0x80109630};
 // ---- the three pair passes that the phase dispatcher runs each frame ----
 /// (): the records of the primary chain against list 0.
 inline constexpr Routine pair_chain_with_list_zero{0x8010AE50};
@@ -47,5 +45,15 @@ inline constexpr Routine pair_chain_with_list_zero{0x8010AE50};
 inline constexpr Routine pair_chain_with_list_one{0x8010B010};
 /// (): the entries of list 0 against those of list 1.
 inline constexpr Routine pair_list_zero_with_list_one{0x8010ACA8};
+
+// The plank contacts, each (record, plank: a list-1 object of kind 8, the plank's pose: its word +0xC0).
+/// The plank made solid for an actor: landing on it, bumping under it, pushed off a steep one's side.
+inline constexpr Routine make_plank_solid{0x80109630};
+/// A primary-chain record against the plank: the plank is pushed and the calling walk ends.
+inline constexpr Routine strike_plank{0x80109ACC};
+/// The actor's hand against a plank's ends: 1 when it took hold (the calling walk then ends), else 0.
+inline constexpr Routine grab_plank{0x80109F7C};
+/// A list-0 entry set on a plank's line when it lies close enough to it.
+inline constexpr Routine support_on_plank{0x8010A6E0};
 
 }  // namespace stage_m

@@ -80,7 +80,7 @@ Answer walk_list_one() {
             if (record->kind() != plank_kind) goto next;
             BLOCK(0x8010B6F8, 3);
             a2 = record->part(0);
-            CALL(meet_plank(visitor, record, a2), 0x8010B704);
+            CALL(make_plank_solid(visitor, record, a2), 0x8010B704);
         next:
             BLOCK(0x8010B704, 4);
         } while (object_pass_cursor != 0);

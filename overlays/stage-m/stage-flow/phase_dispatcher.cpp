@@ -105,7 +105,7 @@ inline Answer meet_planks(Ptr<MainActor> actor) {
             if (record->kind() != plank_kind) goto next;
             BLOCK(0x5C, 3);
             a2 = record->part(0);
-            CALL(meet_plank(actor, record, a2), 0x68, 1);
+            CALL(make_plank_solid(actor, record, a2), 0x68, 1);
         next:
             JOIN(0x6C, 4);
         } while (object_pass_cursor != 0);

@@ -1,0 +1,76 @@
+// A plank: a list-1 object of kind 8 whose pose record gives its centre and its angle about the z axis. It is a bar in
+// the x-y plane, with its ends at the half-length from the centre along the angle, and it fills the 600 units of z from
+// the centre's z down. The contact routines share a front end that finds whether a point lies in the plank's z window
+// and square box, the plank's end vector and the class of its slope, which picks the axis along which it is solid.
+#pragma once
+
+#include "game/contact.h"
+#include "game/contact_steps.h"
+#include "game/main_actor.h"
+#include "game/object_lists.h"
+#include "game/resident.h"
+#include "game/striker.h"
+
+namespace stage_m::plank_contacts {
+
+/// The list-1 object.
+struct PlankObject : Actor {
+    FIELD(s16, swing_speed, 0x44)     // the push that a chain record gives it
+    FIELD(s16, contact_offset, 0x60)  // x of the last landing or grab, from the centre
+    FIELD(s16, half_length, 0x80)     // unsigned in the box test and the grab offset, signed in the end vector
+    FIELD(s16, box_span, 0x82)        // the box covers centre - half_length to that + box_span, in x and in y
+};
+
+/// The record at the plank's +0xC0.
+struct PlankPose : Part {
+    FIELD(s16, angle, 0x0C)
+};
+
+/// The direction bytes (256 to the turn) of a striker's aim codes 0 to 7, in overlay data; aim bit 3 stands for 64.
+inline constexpr Table<u8> direction_bytes{0x80118274};
+
+/// The plank's slope, by the magnitudes of its end vector.
+enum PlankClass : u8 {
+    shallow,  // |x| at least |y|: solid along y
+    steep,    // solid along x
+    level,    // y is 0
+    upright,  // x is 0, also when both are
+};
+
+inline constexpr s32 window_depth = 600;  // of z, from the centre down
+inline constexpr s32 face_distance = 64;  // of either face from the plank's line
+inline constexpr s32 side_distance = 96;  // of either side face of a steep plank, for the actor routine's pushes
+
+inline s32 negated(s32 value) { return s32(0u - u32(value)); }
+
+/// The value negated when its bit 15 is set: a magnitude, compared by its low half.
+inline s32 magnitude(s32 value) { return (value & 0x8000) != 0 ? negated(value) : value; }
+
+/// z: the point lies from the centre's z down to window_depth below it, both included.
+inline bool outside_z_window(s32 point_z, s32 centre_z) {
+    return u32((u16(point_z) - u16(centre_z) + window_depth) & 0xFFFF) > u32(window_depth);
+}
+
+/// x or y: the difference from the centre, shifted by the half-length, lies within the box's span.
+inline bool outside_box(s32 difference, s32 half_length, s32 span) {
+    return s32((difference + u16(half_length)) & 0xFFFF) > s32(s16(span));
+}
+
+/// The end vector from the cosine or sine of the angle and the half-length: x along it, y against it.
+inline s32 end_x(s32 cosine, s32 half_length) { return mul(cosine, s16(half_length)) >> 12; }
+inline s32 end_y(s32 sine, s32 half_length) { return negated(mul(sine, s16(half_length))) >> 12; }
+
+inline PlankClass plank_class(s32 end_x_size, s32 end_y_size) {
+    PlankClass k = s16(end_x_size) < s16(end_y_size) ? steep : shallow;
+    if (s16(end_x_size) == 0) return upright;
+    if (s16(end_y_size) == 0) return level;
+    return k;
+}
+
+/// Whether a difference's magnitude goes beyond the end vector's, as 16-bit values.
+inline bool beyond_end(s32 difference_size, s32 end_size) { return s16(difference_size) > s16(end_size); }
+
+/// The plank line's offset at a point: (d × a) / b, the three as 16-bit values.
+inline s32 line_offset(s32 d, s32 a, s32 b) { return divide(mul(s16(d), s16(a)), s16(b)); }
+
+}  // namespace stage_m::plank_contacts

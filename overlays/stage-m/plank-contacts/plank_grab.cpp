@@ -1,0 +1,154 @@
+// A grab test of an actor's hand against the ends of a shallow or level plank. A hand near the plank line and near
+// an end, on the side that the actor looks to, takes hold: the plank becomes the selected object and its pose the held
+// part, and the walk that found it ends there.
+#include "overlays/stage-m/plank-contacts/plank.h"
+
+namespace stage_m::plank_contacts {
+namespace {
+
+constexpr u32 hand_band = 2 * face_distance;  // the hand lies within 64 of the plank line
+constexpr u32 end_reach = 85;                 // and less than this in x from the plank's end
+constexpr s32 hold_inset = 30;                // the hold lies this far in from the end
+constexpr u8 hanging_from_plank = 8;          // MainActor::hold_state
+
+/// a0: the actor, a1: the plank, a2: its pose. v0 = 1 when the actor took hold, else 0.
+Answer grab_plank() {
+    constexpr Frame frame{56, 24, s0, s1, s2, s3, s4, s5, s6, ra};
+    constexpr Ref<MainActor> actor{s3};
+    constexpr Ref<PlankObject> plank{s4};
+    constexpr Ref<PlankPose> pose{s5};
+    constexpr Int dx{s0}, dy{s1}, end_x_part{s2}, end_y_part{s6};
+    constexpr Int end_x_size{t0}, end_y_size{t1};
+    // The line's x offset at the hand's y, the magnitude of dx or dy, and the line's y offset at the hand's x.
+    constexpr Local<s16> run{16}, distance_size{18}, rise{20};
+
+    ROUTINE(0x80109F7C, 16) {
+        frame.open();
+        actor = a0, plank = a1, pose = a2;
+        if (actor->zone() != 1) goto no_grab;
+        BLOCK(0x80109FBC, 8);
+        {
+            const s32 z = actor->hand_z(), centre_z = pose->z();
+            if (outside_z_window(z, centre_z)) goto no_grab;
+        }
+        BLOCK(0x80109FDC, 10);
+        {
+            const s32 x = u16(actor->hand_x()), centre_x = u16(pose->x());
+            dx = x - centre_x;
+            const s32 half_length = plank->half_length(), span = plank->box_span();
+            if (outside_box(dx, half_length, span)) goto no_grab;
+        }
+        BLOCK(0x8010A004, 8);
+        {
+            const s32 y = u16(actor->hand_y()), centre_y = u16(pose->y());
+            dy = y - centre_y;
+            const s32 half_length = plank->half_length(), span = plank->box_span();
+            if (outside_box(dy, half_length, span)) goto no_grab;
+        }
+        BLOCK(0x8010A024, 6);
+        CALL(resident_cos(pose->angle()), 0x8010A03C, 7);
+        end_x_part = end_x(v0, plank->half_length());
+        CALL(resident_sin(pose->angle()), 0x8010A058, 60);
+        end_y_part = end_y(v0, plank->half_length());
+        end_x_size = magnitude(end_x_part), end_y_size = magnitude(end_y_part);
+        switch (plank_class(end_x_size, end_y_size)) {
+            case steep:
+                goto steep_span;
+            case level:
+                goto level_span;
+            case upright:
+                goto upright_line;
+            case shallow:
+                break;
+        }
+
+        BLOCK(0x8010A148, 10);
+        {
+            const s32 size = magnitude(dx);
+            distance_size = size;
+            if (beyond_end(size, end_x_size)) goto no_grab;
+        }
+        BLOCK(0x8010A170, 16);
+        rise = line_offset(dx, end_y_part, end_x_part);
+        goto near_line;
+        // A steep or upright plank gives no hold.
+    steep_span:
+        BLOCK(0x8010A1B0, 10);
+        {
+            const s32 size = magnitude(dy);
+            distance_size = size;
+            if (beyond_end(size, end_y_size)) goto no_grab;
+        }
+        BLOCK(0x8010A1D8, 16);
+        run = divide(mul(s16(dy), s16(end_x_part)), negated(s16(end_y_part)));
+        goto no_grab;
+    level_span:
+        BLOCK(0x8010A218, 10);
+        {
+            const s32 size = magnitude(dx);
+            distance_size = size;
+            if (beyond_end(size, end_x_size)) goto no_grab;
+        }
+        BLOCK(0x8010A240, 2);
+        rise = 0;
+        goto near_line;
+    upright_line:
+        BLOCK(0x8010A248, 2);
+        run = 0;
+        goto no_grab;
+
+    near_line:
+        BLOCK(0x8010A250, 12);
+        {
+            const s32 y = u16(actor->hand_y()), centre_y = u16(pose->y()), offset = rise;
+            if (u32((y - (centre_y - offset) + face_distance) & 0xFFFF) > hand_band) goto no_grab;
+        }
+        BLOCK(0x8010A280, 8);
+        {
+            const s32 size = u16(distance_size.get());
+            if (u32((end_x_size - size) & 0xFFFF) >= end_reach) goto no_grab;
+        }
+        BLOCK(0x8010A2A0, 6);
+        v1 = actor->side() & 1;
+        if (s16(dx) >= 0) goto right_of_centre;
+        BLOCK(0x8010A2B8, 4);
+        if (v1 != 0) goto no_grab;
+        goto take_hold;
+    right_of_centre:
+        BLOCK(0x8010A2C8, 4);
+        if (v1 == 0) goto no_grab;
+
+    take_hold:
+        BLOCK(0x8010A2D8, 14);
+        plank->contact() = 1;
+        plank->contact_offset() = dx;
+        actor->hold_height() = 0;
+        if (s16(dx) <= 0) goto left_hold;
+        BLOCK(0x8010A310, 4);
+        actor->hold_distance() = hold_inset - u16(plank->half_length());
+        goto held;
+    left_hold:
+        BLOCK(0x8010A320, 4);
+        actor->hold_distance() = u16(plank->half_length()) - hold_inset;
+    held:
+        JOIN(0x8010A330, 16);
+        held_part_ptr = pose;
+        selected_object_ptr = plank;
+        actor->hold_state() = hanging_from_plank;
+        object_pass_cursor = 0;
+        v0 = 1;
+        goto finish;
+
+    no_grab:
+        BLOCK(0x8010A370, 14);
+        v0 = 0;
+    finish:
+        JOIN(0x8010A3A8, 10);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_m::plank_contacts
+
+BODY(stage_m, func_80109F7C, stage_m::plank_contacts::grab_plank());

@@ -1,0 +1,164 @@
+// A plank made solid for an actor: the actor lands on its upper face or bumps its lower face, or, at a steep plank,
+// is pushed off the side that its reference point lies on.
+#include "overlays/stage-m/plank-contacts/plank.h"
+
+namespace stage_m::plank_contacts {
+namespace {
+
+/// a0: the actor, a1: the plank, a2: its pose. No result.
+Answer make_plank_solid() {
+    constexpr Frame frame{56, 24, s0, s1, s2, s3, s4, s5, s6, ra};
+    constexpr Ref<MainActor> actor{s1};
+    constexpr Ref<PlankObject> plank{s6};
+    constexpr Ref<PlankPose> pose{s4};
+    constexpr Int dx{s5}, dy{s3}, end_x_part{s0}, end_y_part{s2};
+    constexpr Int end_x_size{t0}, end_y_size{t1}, line{t2}, point{t3}, rising{v1};
+    constexpr Local<s32> rise{16}, run{20};  // the line's y offset at the actor's x; its x offset at the actor's y
+
+    ROUTINE(0x80109630, 16) {
+        frame.open();
+        actor = a0, plank = a1, pose = a2;
+        if (actor->zone() != 1) goto finish;
+        BLOCK(0x80109670, 8);
+        {
+            const s32 z = actor->z(), centre_z = pose->z();
+            if (outside_z_window(z, centre_z)) goto finish;
+        }
+        BLOCK(0x80109690, 10);
+        {
+            const s32 x = u16(actor->x()), centre_x = u16(pose->x());
+            dx = x - centre_x;
+            const s32 half_length = plank->half_length(), span = plank->box_span();
+            if (outside_box(dx, half_length, span)) goto finish;
+        }
+        BLOCK(0x801096B8, 8);
+        {
+            const s32 y = u16(actor->y()), centre_y = u16(pose->y());
+            dy = y - centre_y;
+            const s32 half_length = plank->half_length(), span = plank->box_span();
+            if (outside_box(dy, half_length, span)) goto finish;
+        }
+        BLOCK(0x801096D8, 6);
+        CALL(resident_cos(pose->angle()), 0x801096F0, 7);
+        end_x_part = end_x(v0, plank->half_length());
+        CALL(resident_sin(pose->angle()), 0x8010970C, 40);
+        end_y_part = end_y(v0, plank->half_length());
+        end_x_size = magnitude(end_x_part), end_y_size = magnitude(end_y_part);
+        switch (plank_class(end_x_size, end_y_size)) {
+            case steep:
+                goto steep_span;
+            case level:
+                goto level_line;
+            case upright:
+                goto upright_line;
+            case shallow:
+                break;
+        }
+
+        BLOCK(0x801097AC, 10);
+        if (beyond_end(magnitude(dx), end_x_size)) goto finish;
+        BLOCK(0x801097D4, 16);
+        rise = line_offset(dx, end_y_part, end_x_part);
+        goto vertical;
+    steep_span:
+        BLOCK(0x80109814, 10);
+        if (beyond_end(magnitude(dy), end_y_size)) goto finish;
+        BLOCK(0x8010983C, 16);
+        run = divide(mul(s16(dy), s16(end_x_part)), negated(s16(end_y_part)));
+        goto horizontal;
+    level_line:
+        BLOCK(0x8010987C, 2);
+        rise = 0;
+        goto vertical;
+    upright_line:
+        BLOCK(0x80109884, 2);
+        run = 0;
+        goto horizontal;
+
+        // Shallow and level planks: solid along y, 64 above and below the line.
+    vertical:
+        BLOCK(0x8010988C, 12);
+        {
+            const s32 y = actor->y(), centre_y = s16(pose->y()), offset = rise;
+            point = y;
+            line = centre_y - offset;
+            if (y - face_distance >= line) goto lower_face;
+        }
+        BLOCK(0x801098BC, 10);
+        if (point + actor->top() < line - face_distance) goto finish;
+        BLOCK(0x801098E4, 4);
+        if ((actor->jump_phase() & JumpPhase::rising) != 0) goto finish;
+        BLOCK(0x801098F4, 26);
+        {
+            const s32 centre_y = u16(pose->y()), offset = rise, top = u16(actor->top());
+            actor->y() = centre_y - offset - face_distance - top;
+        }
+        plank->contact_offset() = dx;
+        a1 = s16(pose->y());
+        CALL(report_landing(actor, a1), 0x8010995C, 3);
+        CALL(resident_cos(pose->angle()), 0x80109968, 6);
+        actor->motion_x() = s32(v0) >> 4;
+        actor->motion_z() = 0;
+        CALL(resident_sin(pose->angle()), 0x80109980, 8);
+        actor->vertical_speed() = s32(v0) >> 4;
+        actor->slope() = u16(pose->angle());
+        plank->contact() = 1;
+        goto finish;
+
+    lower_face:
+        BLOCK(0x801099A0, 10);
+        {
+            const s32 height = actor->height(), top = actor->top();
+            if (line + face_distance < point - (height - top)) goto finish;
+        }
+        BLOCK(0x801099C8, 14);
+        ceiling_bump_byte = 4;
+        rising = actor->vertical_speed();
+        {
+            const s32 centre_y = u16(pose->y()), offset = rise, height = u16(actor->height()), top = u16(actor->top());
+            actor->y() = centre_y - offset + face_distance + height - top;
+        }
+        if (s16(rising) >= 0) goto finish;
+        BLOCK(0x80109A00, 2);
+        actor->vertical_speed() = 0;
+        goto finish;
+
+        // Steep and upright planks: solid along x, 96 either side of the line. A point on the line is left of it.
+    horizontal:
+        BLOCK(0x80109A08, 8);
+        {
+            const s32 x = actor->x(), centre_x = s16(pose->x()), offset = run;
+            point = x;
+            line = centre_x + offset;
+            if (line >= x) goto left_of_line;
+        }
+        BLOCK(0x80109A28, 8);
+        {
+            const s32 reach = actor->reach(), width = actor->width();
+            if (line + side_distance < point + reach - width) goto finish;
+        }
+        BLOCK(0x80109A48, 10);
+        {
+            const s32 centre_x = u16(pose->x()), offset = run, width = u16(actor->width()), reach = u16(actor->reach());
+            actor->x() = centre_x + offset + side_distance + width - reach;
+        }
+        goto finish;
+    left_of_line:
+        BLOCK(0x80109A70, 8);
+        if (point + actor->reach() < line - side_distance) goto finish;
+        BLOCK(0x80109A90, 5);
+        {
+            const s32 centre_x = u16(pose->x()), offset = run, reach = u16(actor->reach());
+            actor->x() = centre_x + offset - side_distance - reach;
+        }
+
+    finish:
+        JOIN(0x80109AA4, 10);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_m::plank_contacts
+
+BODY(stage_m, func_80109630, stage_m::plank_contacts::make_plank_solid());
