@@ -144,7 +144,7 @@ Answer pair_lists(const PairKinds& kinds) {
             BLOCK(0x8010A354, 8);
             if (!begin_list_a(inner_entry, object_lists)) goto next_outer;
             // A kind-24 meeting leaves the outer record finished, and it stays the outer record to the end of the
-            // walk: later kind-24 records then find it not ready, but kinds 23 and 100 still meet it.
+            // walk: later kind-24 records then find it not ready, but the handed-on kind and kind 100 still meet it.
             do {
                 BLOCK(0x8010A374, 9);
                 if (!take_active(inner_entry, inner)) goto next_inner;

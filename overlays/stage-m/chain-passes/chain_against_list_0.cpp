@@ -46,7 +46,7 @@ Answer chain_against_list_0() {
                 BLOCK(0x8010AEF0, 4);
                 kind = entry_record->kind();
                 RUN(0x8010AF00, 0x8010AF24,
-                    section::pass_split_tree_of_three_keys(kind, ListZeroKind::passed_over, ListZeroKind::kind_79,
+                    section::pass_split_tree_of_three_keys(kind, ListZeroKind::left_alone, ListZeroKind::kind_79,
                                                            ListZeroKind::struck));
                 SELECT(kind)
                 WHEN(ListZeroKind::kind_79) {

@@ -11,7 +11,7 @@ namespace stage_m::chain_passes {
 /// Kinds of list 0 that the chain meets.
 struct ListZeroKind {
     enum : u8 {
-        passed_over = 85,  // left to its own contacts: the compare tree tests it first
+        left_alone = 85,  // left to the main actor's walk; the compare tree tests it first
         kind_79 = 79,
         struck = 102,
     };
