@@ -1,5 +1,7 @@
 // The pass that pairs every record of list 0 with every active record of list 1, and the relation test that it runs
-// on an outer record of kind 106 and an inner one of kind 100. The same relation test stands in stages J, L, M and O.
+// on an outer record of kind 106 and an inner one of kind 100. The same relation test stands in stages J, L, M and O;
+// stage M's pass is this one with its own kinds and callees.
+#include "game/stage_m_routines.h"
 #include "overlays/stage-h/pair-passes/pair_passes.h"
 
 namespace stage_h::pair_passes {
@@ -98,7 +100,16 @@ Answer relate() {
 /// Set in an outer record that has hit a kind-24 record.
 constexpr u8 hit_selector = 1;
 
-Answer pair_lists() {
+/// What differs between the stages that hold the pass: the kind of inner record that is handed on with its reference
+/// record and the routine that takes it, and the kind of outer record that meets kind-100 records and its test.
+struct PairKinds {
+    u8 handed_on_kind;
+    Routine hand_on;
+    u8 relating_kind;
+    Routine relate;
+};
+
+Answer pair_lists(const PairKinds& kinds) {
     constexpr Frame frame{40, 16, s3, ra, s4, s2, s1, s0};
     constexpr Ref<ListedRecord> outer{s0}, inner{a1};
     constexpr Entry inner_entry{s1}, outer_entry{s3};
@@ -133,19 +144,19 @@ Answer pair_lists() {
             BLOCK(0x8010A354, 8);
             if (!begin_list_a(inner_entry, object_lists)) goto next_outer;
             // A kind-24 meeting leaves the outer record finished, and it stays the outer record to the end of the
-            // walk: later kind-24 records then find it not ready, but kinds 23 and 100 still meet it.
+            // walk: later kind-24 records then find it not ready, but the handed-on kind and kind 100 still meet it.
             do {
                 BLOCK(0x8010A374, 9);
                 if (!take_active(inner_entry, inner)) goto next_inner;
                 BLOCK(0x8010A398, 4);
                 kind = inner->kind();
                 RUN(0x8010A3A8, 0x8010A3CC,
-                    section::pass_split_tree_of_three_keys(kind, ListOneKind::hitting, ListOneKind::part_contact,
+                    section::pass_split_tree_of_three_keys(kind, ListOneKind::hitting, kinds.handed_on_kind,
                                                            ListOneKind::related));
                 SELECT(kind)
-                WHEN(ListOneKind::part_contact) {
+                WHEN(kinds.handed_on_kind) {
                     BLOCK(0x8010A3D4, 3);
-                    CALL(resident_80023870(outer, inner, inner->part(0)), 0x8010A3E0, 2);
+                    CALL(kinds.hand_on(outer, inner, inner->part(0)), 0x8010A3E0, 2);
                 }
                 WHEN(ListOneKind::hitting) {
                     BLOCK(0x8010A3E8, 4);
@@ -159,9 +170,9 @@ Answer pair_lists() {
                 }
                 WHEN(ListOneKind::related) {
                     BLOCK(0x8010A41C, 4);
-                    if (outer->kind() != ListZeroKind::relating) goto next_inner;
+                    if (outer->kind() != kinds.relating_kind) goto next_inner;
                     BLOCK(0x8010A42C, 2);
-                    CALL(relate_records(outer, inner), 0x8010A434, 1);
+                    CALL(kinds.relate(outer, inner), 0x8010A434, 1);
                 }
             next_inner:
                 JOIN(0x8010A438, 4);
@@ -184,4 +195,9 @@ BODY(stage_j, func_80109314, stage_h::pair_passes::relate());
 BODY(stage_l, func_80109308, stage_h::pair_passes::relate());
 BODY(stage_m, func_801092BC, stage_h::pair_passes::relate());
 BODY(stage_o, func_801092D4, stage_h::pair_passes::relate());
-BODY(stage_h, func_8010A2D4, stage_h::pair_passes::pair_lists());
+BODY(stage_h, func_8010A2D4,
+     stage_h::pair_passes::pair_lists({stage_h::ListOneKind::part_contact, resident_80023870,
+                                       stage_h::ListZeroKind::relating, stage_h::pair_passes::relate_records}));
+// Stage M hands its planks, the kind-8 records, to its plank support test and relates its kind-102 records.
+BODY(stage_m, func_8010ACA8,
+     stage_h::pair_passes::pair_lists({8, stage_m::support_on_plank, 102, stage_m::relate_records}));

@@ -1,0 +1,104 @@
+// The records of the primary chain against list 0: a kind-79 entry goes to its contact routine, and a kind-102 entry
+// that is touched either rebounds the chain record or takes its blow; a blow that does not let it fly on ends the
+// chain record's walk of the list.
+#include "game/contact.h"
+#include "game/progress.h"
+#include "game/services.h"
+#include "overlays/stage-m/chain-passes/chain_passes.h"
+
+namespace stage_m::chain_passes {
+namespace {
+
+/// In this area an entry's own byte, not its flags, says whether chain records rebound from it.
+constexpr int byte_rule_area = 14;
+constexpr int rebounds_flag = 0x08;  // in an entry's flags, outside that area
+constexpr int strike_effect = 1;
+
+struct StruckEntry : Actor {
+    FIELD(u8, rebounds, 0xBF)  // in the byte rule's area
+};
+
+Answer chain_against_list_0() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<StruckEntry> entry_record{s0};
+    constexpr Ref<Striker> chain{s1};
+    constexpr Entry entry{s2};
+    constexpr Int kind{v1};
+
+    ROUTINE(0x8010AE50, 9) {
+        v0 = actor_lists->wide_count_a();  // the count with the byte after it
+        frame.open();
+        if (v0 == 0) goto finish;
+        BLOCK(0x8010AE74, 5);
+        chain = primary_object_ptr;
+        s3 = scratchpad;
+        if (chain == 0) goto finish;
+        do {
+            BLOCK(0x8010AE88, 5);
+            if ((chain->flags() & ActorFlag::active) == 0) goto next_chain;
+            BLOCK(0x8010AE9C, 4);
+            if (chain->event() != 0) goto next_chain;
+            BLOCK(0x8010AEAC, 8);
+            if (!begin_list_a(entry, actor_lists)) goto next_chain;
+            do {
+                BLOCK(0x8010AECC, 9);
+                if (!take_active(entry, entry_record)) goto next_entry;
+                BLOCK(0x8010AEF0, 4);
+                kind = entry_record->kind();
+                RUN(0x8010AF00, 0x8010AF24,
+                    section::pass_split_tree_of_three_keys(kind, ListZeroKind::left_alone, ListZeroKind::kind_79,
+                                                           ListZeroKind::struck));
+                SELECT(kind)
+                WHEN(ListZeroKind::kind_79) {
+                    BLOCK(0x8010AF2C, 4);
+                    CALL(kind_79_contact(chain, entry_record), 0x8010AF3C, 2);
+                }
+                WHEN(ListZeroKind::struck) {
+                    BLOCK(0x8010AF44, 3);
+                    CALL(test_actor_contact(chain, entry_record), 0x8010AF50, 2);
+                    if (v0 == 0) goto next_entry;
+                    BLOCK(0x8010AF58, 5);
+                    if (area_number != byte_rule_area) goto by_flag;
+                    BLOCK(0x8010AF6C, 4);
+                    if (entry_record->rebounds() == 0) goto strike_in_area;
+                    BLOCK(0x8010AF7C, 2);
+                    goto rebound;
+                by_flag:
+                    BLOCK(0x8010AF84, 5);
+                    if ((entry_record->flags() & rebounds_flag) == 0) goto strike;
+                rebound:
+                    BLOCK(0x8010AF98, 4);
+                    CALL(rebound_from(chain, entry_record), 0x8010AFA8, 2);
+                    v0 = v0 & Blow::flies_on;
+                    goto blow_answered;
+                strike_in_area:
+                    BLOCK(0x8010AFB0, 1);
+                strike:
+                    JOIN(0x8010AFB4, 3);
+                    CALL(strike_object(chain, entry_record, strike_effect), 0x8010AFC0, 1);
+                    v0 = v0 & Blow::flies_on;
+                blow_answered:
+                    JOIN(0x8010AFC4, 2);
+                    if (v0 != 0) goto flies_on;
+                    BLOCK(0x8010AFCC, 1);
+                    end_walk();
+                flies_on:
+                    JOIN(0x8010AFD0, 1);
+                }
+            next_entry:
+                JOIN(0x8010AFD4, 4);
+            } while (object_pass_cursor != 0);
+        next_chain:
+            BLOCK(0x8010AFE4, 4);
+            chain = chain->next();
+        } while (chain != 0);
+    finish:
+        BLOCK(0x8010AFF4, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_m::chain_passes
+
+BODY(stage_m, func_8010AE50, stage_m::chain_passes::chain_against_list_0());

@@ -1,0 +1,66 @@
+// The records of the primary chain against list 1: every plank goes to the plank contact routine with its pose, and
+// a kind-18 plank is first handed to the resident program.
+#include "game/services.h"
+#include "overlays/stage-m/chain-passes/chain_passes.h"
+
+namespace stage_m::chain_passes {
+namespace {
+
+constexpr int hand_on_mode = 0;  // what resident_800216B4 is given in a2
+
+struct Plank : Actor {
+    FIELD(u32, pose, 0xC0)  // the record of its centre and angle
+};
+
+Answer chain_against_list_1() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<Plank> plank{s0};
+    constexpr Ref<Striker> chain{s1};
+    constexpr Entry entry{s2};
+    constexpr Int kind{v1};
+
+    ROUTINE(0x8010B010, 9) {
+        v0 = object_lists->wide_count_a();  // the count with the byte after it
+        frame.open();
+        if (v0 == 0) goto finish;
+        BLOCK(0x8010B034, 5);
+        chain = primary_object_ptr;
+        s3 = scratchpad;
+        if (chain == 0) goto finish;
+        do {
+            BLOCK(0x8010B048, 5);
+            if ((chain->flags() & ActorFlag::active) == 0) goto next_chain;
+            BLOCK(0x8010B05C, 4);
+            if (chain->event() != 0) goto next_chain;
+            BLOCK(0x8010B06C, 8);
+            if (!begin_list_a(entry, object_lists)) goto next_chain;
+            do {
+                BLOCK(0x8010B08C, 9);
+                if (!take_active(entry, plank)) goto next_entry;
+                BLOCK(0x8010B0B0, 4);
+                kind = plank->kind();
+                if (kind == ListOneKind::plank) goto meet_plank;
+                BLOCK(0x8010B0C0, 2);
+                if (kind != ListOneKind::handed_on_plank) goto next_entry;
+                BLOCK(0x8010B0C8, 4);
+                CALL(resident_800216B4(chain, plank, hand_on_mode), 0x8010B0D8);
+            meet_plank:
+                BLOCK(0x8010B0D8, 4);
+                CALL(strike_plank(chain, plank, plank->pose()), 0x8010B0E8, 1);
+            next_entry:
+                JOIN(0x8010B0EC, 4);
+            } while (object_pass_cursor != 0);
+        next_chain:
+            BLOCK(0x8010B0FC, 4);
+            chain = chain->next();
+        } while (chain != 0);
+    finish:
+        BLOCK(0x8010B10C, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_m::chain_passes
+
+BODY(stage_m, func_8010B010, stage_m::chain_passes::chain_against_list_1());

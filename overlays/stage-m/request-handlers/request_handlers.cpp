@@ -1,0 +1,96 @@
+// The request handlers: while nothing holds requests back, a pending request in a record's request word is taken and
+// cleared, and either puts the record into a fixed state or turns it about and hands it a hit. One handler also waits
+// while the object gate is shut.
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+
+namespace stage_m::request_handlers {
+namespace {
+
+/// A record as the handlers see it.
+struct RequestingRecord : Actor {
+    static constexpr u16 request_pending = 0x8000, request_code = 0x0F00;  // in `request_word`
+
+    FIELD(u16, request_word, 0x6A)
+};
+
+/// Request codes, in the bits of `request_code`.
+constexpr u32 fixed_state_request = 0x0700, hit_request = 0x0900;
+/// What a fixed-state request puts the record into.
+constexpr u8 requested_flags = 3, requested_main_state = 2, requested_state = 5;
+/// A hit request turns the record by half a turn (4096 units) before the hit, in 1/256 of a turn.
+constexpr s32 half_turn = 0x800;
+constexpr s32 hit_manner = 0, hit_strength = 1, hit_effect = 1;  // what resident_80022D08 is handed in a1 to a3
+
+/// From the test of the request word on: RUN(first, first + 0x58, ...), with a1 set to progress_flags. Its last call
+/// returns to the caller's epilogue at first + 0x74.
+Answer take_request(Ref<RequestingRecord> record) {
+    constexpr Int request{v1};
+
+    SECTION(0) {
+        BLOCK(0x00, 5);
+        request = record->request_word();
+        if ((request & RequestingRecord::request_pending) == 0) return done();
+        BLOCK(0x14, 6);
+        record->request_word() = 0;
+        area_screen_allowed = 0;
+        request = request & RequestingRecord::request_code;
+        if (request != fixed_state_request) goto other_codes;
+        BLOCK(0x2C, 8);
+        record->flags() = requested_flags;
+        record->main_state() = requested_main_state;
+        record->state() = requested_state;
+        record->sub_state() = 0;
+        record->step() = 0;
+        return done();
+    other_codes:
+        BLOCK(0x4C, 3);
+        a1 = 0;
+        if (request != hit_request) return done();  // any other request is dropped
+        BLOCK(0x58, 7);
+        record->event() = (record->heading() + half_turn) >> 4;
+        return leave_to_callee(resident_80022D08(record, hit_manner, hit_strength, hit_effect), 0x74);
+    }
+}
+
+Answer take_request_unless_held() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<RequestingRecord> record{a0};
+
+    ROUTINE(0x8010B444, 7) {
+        v0 = scene_lock;
+        frame.open();
+        a1 = progress_flags;
+        if (v0 != 0) goto finish;
+        RUN(0x8010B460, 0x8010B4B8, take_request(record));
+    finish:
+        BLOCK(0x8010B4D4, 4);
+        return frame.ret();
+    }
+}
+
+Answer take_request_unless_gated() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<RequestingRecord> record{a0};
+
+    ROUTINE(0x8010B4E4, 5) {
+        v0 = object_gate_byte;
+        frame.open();
+        if (v0 != 0) goto finish;
+        BLOCK(0x8010B4F8, 5);
+        v0 = scene_lock;
+        a1 = progress_flags;
+        if (v0 != 0) goto finish;
+        RUN(0x8010B50C, 0x8010B564, take_request(record));
+    finish:
+        BLOCK(0x8010B580, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_m::request_handlers
+
+BODY(stage_m, func_8010B444, stage_m::request_handlers::take_request_unless_held());
+BODY(stage_m, func_8010B4E4, stage_m::request_handlers::take_request_unless_gated());

@@ -1,0 +1,93 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record chain = record(0), second = record(1), entry = record(2), other = record(3), list = record(9);
+constexpr Address pass = 0x8010AE50, kind_79 = 0x8010A550, contact = 0x80022F04, rebound = 0x8001E860,
+                  strike = 0x8001DC9C;
+constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800144), area = mem.u8(0x800BF870);
+
+const Values one_entry{{mem.u32(0x800F2738), chain},  {chain.u8(0), 1}, {mem.u32(0x1F80013C), list}, {count, 1},
+                       {list.u32(0), {entry, other}}, {entry.u8(0), 1}, {entry.u8(2), 102}};
+
+TEST(StageMChainAgainstListZero, TheEntryPicksTheResidentRoutine) {
+    play({"stage-m-01", pass, {}, one_entry, {contact, 1}},
+         {
+             {"no touch, nothing more", {}, {contact, 0}, {{contact, chain, entry}}, only({cursor, 0})},
+             {"bit 3 picks the rebound",
+              {entry.u8(0), 9},
+              {},
+              {contact, {rebound, chain, entry, 0, 0, with({ra, 0x8010AFA8})}},
+              only({cursor, 0})},
+             {"else the blow",
+              {},
+              {},
+              {contact, {strike, chain, entry, 0, 1, with({ra, 0x8010AFC0})}},
+              only({cursor, 0})},
+             {"the byte counts only in area 14", {entry.u8(0xBF), 1}, {}, {contact, strike}},
+             {"in area 14 the byte picks the rebound", {{area, 14}, {entry.u8(0xBF), 1}}, {}, {contact, rebound}},
+             {"and bit 3 is not looked at", {{area, 14}, {entry.u8(0), 9}}, {}, {contact, strike}},
+             {"kind 79 goes to its contact routine alone",
+              {entry.u8(2), 79},
+              {},
+              {{kind_79, chain, entry, with({ra, 0x8010AF3C})}},
+              only({cursor, 0})},
+             {"kind 85 and other kinds make no call", {entry.u8(2), 85}, {}, {}, only({cursor, 0})},
+             {"nor does kind 80", {entry.u8(2), 80}, {}, {}, only({cursor, 0})},
+         });
+}
+
+TEST(StageMChainAgainstListZero, WalksEveryChainRecordOverTheList) {
+    const Values two_entries{{count, 2}, {other.u8(0), 1}, {other.u8(2), 102}};
+    play({"stage-m-01 stage-m-09", pass, {}, one_entry, {contact, 1}},
+         {
+             {"a 16-bit count of 0 returns at once", {mem.s16(0x1F800144), 0}, {}, {}, only(), any, {}},
+             {"a count with only its high byte set visits no entry",
+              {{count, 0}, {mem.u8(0x1F800145), 1}, {chain.u32(0x24), second}, {second.u8(0), 1}},
+              {},
+              {},
+              only(),
+              any,
+              {{cursor, 0}, {cursor, 0}}},
+             {"an empty chain", {mem.u32(0x800F2738), 0}, {}, {}, only(), any, {}},
+             {"an inactive or struck chain record is passed over, its link followed",
+              {{chain.u8(0x2B), 1},
+               {chain.u32(0x24), second},
+               {second.u8(0), 1},
+               {second.u32(0x24), other},
+               {other.u8(0), 0}},
+              {},
+              {{contact, second, entry}, {strike, second, entry}}},
+             {"each chain record walks the list afresh after a walk was ended",
+              {{chain.u32(0x24), second}, {second.u8(0), 1}},
+              {strike, 0x7F},
+              {{contact, chain, entry}, strike, {contact, second, entry}, strike},
+              {},
+              any,
+              {{cursor, 1}, {cursor, 0}, {cursor, 0}, {cursor, 1}, {cursor, 0}, {cursor, 0}}},
+             {"an inactive entry uses up a count",
+              {{count, 3}, {list.u32(0), {other, other, entry}}},
+              {},
+              {{contact, chain, entry}, strike},
+              only({cursor, 0})},
+             {"an answer with bit 0x80 goes on to the next entry",
+              two_entries,
+              {strike, 0x80},
+              {{contact, chain, entry}, strike, {contact, chain, other}, strike}},
+             {"any other ends the walk",
+              two_entries,
+              {strike, 0x17F},
+              {contact, strike},
+              only({cursor, 0}),
+              any,
+              {{cursor, 2}, {cursor, 1}, {cursor, 0}}},
+             {"no touch leaves the walk running",
+              two_entries,
+              {contact, 0},
+              {{contact, chain, entry}, {contact, chain, other}}},
+         });
+}
+
+}  // namespace
+}  // namespace test

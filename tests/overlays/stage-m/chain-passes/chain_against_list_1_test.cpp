@@ -1,0 +1,66 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record chain = record(0), second = record(1), plank = record(2), other = record(3), list = record(9);
+constexpr Address pass = 0x8010B010, hand_on = 0x800216B4, plank_contact = 0x80109ACC;
+constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800150);
+constexpr u32 pose = 0x80123450;
+
+const Values one_plank{{mem.u32(0x800F2738), chain},
+                       {chain.u8(0), 1},
+                       {mem.u32(0x1F800148), list},
+                       {count, 1},
+                       {list.u32(0), {plank, other}},
+                       {plank.u8(0), 1},
+                       {plank.u8(2), 8},
+                       {plank.u32(0xC0), pose}};
+
+TEST(StageMChainAgainstListOne, HandsPlanksToTheContactRoutine) {
+    play({"stage-m-01", pass, {}, one_plank},
+         {
+             {"kind 8: one call",
+              {},
+              {},
+              {{plank_contact, chain, plank, pose, with({ra, 0x8010B0E8})}},
+              only({cursor, 0})},
+             {"kind 18: handed on first, then met with the pose loaded afresh",
+              {plank.u8(2), 18},
+              {hand_on, sets({plank.u32(0xC0), pose + 4})},
+              {{hand_on, chain, plank, 0, with({ra, 0x8010B0D8})}, {plank_contact, chain, plank, pose + 4}},
+              only({{cursor, 0}, {plank.u32(0xC0), pose + 4}})},
+             {"other kinds make no call", {plank.u8(2), 17}, {}, {}, only({cursor, 0})},
+             {"an inactive plank makes no call", {plank.u8(0), 2}, {}, {}, only({cursor, 0})},
+         });
+}
+
+TEST(StageMChainAgainstListOne, WalksEveryChainRecordOverTheList) {
+    const Values two_planks{{count, 2}, {other.u8(0), 1}, {other.u8(2), 8}};
+    play(
+        {"stage-m-01 stage-m-09", pass, {}, one_plank},
+        {
+            {"a 16-bit count of 0 returns at once", {mem.s16(0x1F800150), 0}, {}, {}, only(), any, {}},
+            {"a count with only its high byte set visits no entry",
+             {{count, 0}, {mem.u8(0x1F800151), 1}},
+             {},
+             {},
+             only(),
+             any,
+             {{cursor, 0}}},
+            {"an empty chain", {mem.u32(0x800F2738), 0}, {}, {}, only(), any, {}},
+            {"an inactive or struck chain record is passed over, its link followed",
+             {{chain.u8(0), 2}, {chain.u32(0x24), second}, {second.u8(0), 1}, {second.u8(0x2B), 0}},
+             {},
+             {{plank_contact, second, plank}}},
+            {"a struck chain record is passed over", {chain.u8(0x2B), 4}, {}, {}, only()},
+            {"the contact routine ends the walk by clearing the count",
+             two_planks + Values{{chain.u32(0x24), second}, {second.u8(0), 1}},
+             {plank_contact, sets({cursor, 0})},
+             {{plank_contact, chain, plank}, {plank_contact, second, plank}}},
+            {"else every plank is met", two_planks, {}, {{plank_contact, chain, plank}, {plank_contact, chain, other}}},
+        });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,60 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address held = 0x8010B444, gated = 0x8010B4E4, deal_hit = 0x80022D08;
+constexpr Place request = self.u16(0x6A), scene_lock = mem.u8(0x800BF80D), cleared = mem.u8(0x800BF81E),
+                gate = mem.u8(0x1F800137), direction = self.u8(0x2B), heading = self.s16(0x56);
+
+const Values taken{{request, 0}, {cleared, 0}};
+const Values fixed_state{{self.u8(0), 3}, {self.u8(4), {2, 5, 0, 0}}};
+
+const Rows shared_rows{
+    {"no request", {request, 0x0700}, {}, {}, only()},
+    {"held back by the scene lock", {{request, 0x8700}, {scene_lock, 0x80}}, {}, {}, only()},
+    {"code 7 puts the record into a fixed state",
+     {{request, 0x8700}, {cleared, 1}, {self.u8(0), 1}, {self.u8(4), {9, 9, 9, 9}}},
+     {},
+     {},
+     only(taken + fixed_state)},
+    {"other bits play no part", {request, 0xF7FF}, {}, {}, only(taken + fixed_state)},
+    {"another code is cleared and dropped", {{request, 0x8800}, {cleared, 1}}, {}, {}, only(taken)},
+    {"code 9 turns the record by half a turn and hands it a hit",
+     {{request, 0x8900}, {heading, 0}},
+     {deal_hit, 0x55},
+     {{deal_hit, self, 0, 1, 1, with({ra, any})}},
+     only(taken + Values{{direction, 0x80}}),
+     0x55},
+    {"the direction wraps",
+     {{request, 0x8900}, {heading, 0x0800}},
+     {},
+     {deal_hit},
+     only(taken + Values{{direction, 0}})},
+    {"a negative heading",
+     {{request, 0x8900}, {heading, -0x10}},
+     {},
+     {deal_hit},
+     only(taken + Values{{direction, 0x7F}})},
+};
+
+TEST(StageMRequestHandlers, TakeAPendingRequest) {
+    play({"stage-m-01", held, {self}}, shared_rows);
+    play({"stage-m-01", gated, {self}}, shared_rows);
+}
+
+TEST(StageMRequestHandlers, OnlyOneWaitsForTheGate) {
+    play({"stage-m-01", gated, {self}, {{request, 0x8700}, {gate, 1}}}, {{"the request stays", {}, {}, {}, only()}});
+    play({"stage-m-01", held, {self}, {{request, 0x8700}, {gate, 1}}},
+         {{"the gate is not looked at", {}, {}, {}, only(taken + fixed_state)}});
+}
+
+TEST(StageMRequestHandlers, TheCodeNineEntryTakesTheMaskedCode) {
+    play({"stage-m-09", 0x8010B558, {}, {{v1, 0x0900}, {a0, self}, {heading, 0x100}}},
+         {{"a hit", {}, {}, {{deal_hit, self, 0, 1, 1, with({ra, 0x8010B580})}}, only({direction, 0x90})},
+          {"another code returns", {v1, 0x0700}, {}, {}, only()}});
+}
+
+}  // namespace
+}  // namespace test
