@@ -126,6 +126,11 @@ struct Actor : Record {
     TABLE(Ptr<Part>, part, 0xC0)
 };
 
+/// A record that others are carried with: turn_offset turns their offsets by its orientation block.
+struct OrientedActor : Actor {
+    NESTED(Matrix, orientation, 0x98)
+};
+
 /// A parent that carries others on itself until it lets them go; they take their flags from its pose.
 struct RidingParent : Actor {
     FIELD(s16, pose, 0x16)

@@ -8,8 +8,8 @@ inline constexpr Address scratchpad = 0x1F800000;
 // Arguments and results of the resident matrix routines.
 inline constexpr Ptr<ShortVector> scratch_vector{0x1F8000C0};          // y 0x1F8000C2, z 0x1F8000C4, pad 0x1F8000C6
 inline constexpr Ptr<ShortVector> scratch_rotated_vector{0x1F8000C8};  // y 0x1F8000CA, z 0x1F8000CC
-/// What resident_80084470 leaves for the offset at scratch_vector, turned by an orientation block: three words, of
-/// which the callers read the low halves.
+/// What turn_offset leaves for the offset at scratch_vector, turned by an orientation block: three words, of which the
+/// callers read the low halves.
 struct TurnedOffset : Record {
     FIELD(s16, x, 0)
     FIELD(s16, y, 4)

@@ -30,11 +30,6 @@ struct Passenger : Actor {
 };
 inline constexpr Ptr<Passenger> passenger{main_actor.address};
 
-/// The record that the craft sets up as the one it carries by (itself), with the orientation that turns the offset.
-struct CarryAnchor : Actor {
-    NESTED(Matrix, orientation, 0x98)
-};
-
 /// Values of Craft::stage.
 enum Stage : u8 { flying = 0, closing = 1 };
 

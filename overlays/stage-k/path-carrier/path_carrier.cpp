@@ -4,17 +4,16 @@
 #include "game/game.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
+#include "game/services.h"
 #include "game/stage_k_routines.h"
 
 namespace stage_k::path_carrier {
 namespace {
 
-struct Carrier : Actor {
+struct Carrier : OrientedActor {
     FIELD(u8, phase, 0x05)
     /// The next point of the path that it follows; -1 once the path has ended.
     FIELD(s16, next_point, 0x42)
-    /// The start of what the offset turn reads.
-    static constexpr u32 orientation_offset = 0x98;
 };
 
 /// A point of a path in overlay data.
@@ -58,17 +57,6 @@ constexpr s32 carried_pose = 228;
 
 /// Where the main actor sits on it, before the carrier's turn.
 constexpr s16 seat_x = -5, seat_y = -110, seat_z = 0;
-
-/// (matrix, s16 vector, s32 result): turns the vector by the matrix.
-constexpr Routine turn_offset = resident_80084470;
-
-/// The seat as the turn leaves it, in three words of which only the low halves count.
-struct TurnedSeat : Record {
-    FIELD(u16, x, 0)
-    FIELD(u16, y, 4)
-    FIELD(u16, z, 8)
-};
-constexpr Ptr<TurnedSeat> turned_seat{0x1F8000A0};
 
 constexpr Ref<Carrier> self{s2};
 constexpr Ref<PathPoint> at{t0};
@@ -252,21 +240,21 @@ Answer run_carrier() {
         scratch_vector->x() = seat_x;
         scratch_vector->y() = seat_y;
         scratch_vector->z() = seat_z;
-        CALL(turn_offset(self + Carrier::orientation_offset, scratch_vector, turned_seat), 0x8010F9A4, 26);
+        CALL(turn_offset(self->orientation(), scratch_vector, turned_offset), 0x8010F9A4, 26);
         {
-            const u16 turned = turned_seat->x();
+            const u16 turned = turned_offset->x();
             const u16 x = u16(turned + u16(self->x()));
             main_actor->x() = s16(x);
             ref_position->x() = s16(x);
         }
         {
-            const u16 turned = turned_seat->y();
+            const u16 turned = turned_offset->y();
             const u16 y = u16(turned + u16(self->y()));
             main_actor->y() = s16(y);
             ref_position->y() = s16(y);
         }
         {
-            const u16 turned = turned_seat->z();
+            const u16 turned = turned_offset->z();
             const u16 z = u16(turned + u16(self->z()));
             main_actor->z() = s16(z);
             ref_position->z() = s16(z);

@@ -26,11 +26,6 @@ struct Rider : Actor {
     FIELD(u32, state_table, 0x7C)
 };
 
-/// The record ridden on: its integer position and heading, and its orientation block.
-struct Ridden : Actor {
-    static constexpr u32 orientation_offset = 0x98;
-};
-
 /// Values of area_section that place the rider.
 enum Stretch : u8 { riding = 1, acting = 2, facing = 5 };
 enum FacingStep : u8 { waiting_for_second_cue, waiting_for_third_cue, motions_made };
@@ -49,8 +44,6 @@ constexpr u8 second_cue_needed = 2, third_cue_needed = 3;
 /// The motions of set_actor_motion that the rider takes, and the blend of the later two.
 constexpr s32 riding_motion = 1, standing_motion = 3, second_cue_motion = 8, third_cue_motion = 10, cue_blend = 4;
 constexpr u16 second_table_bit = 0x8000, motion_bits = 0xFFF;
-
-constexpr Routine turn_offset = resident_80084470;
 
 /// a0: the rider. Switches it to the state table that the operand's top bit names, and to the motion in its low bits.
 Answer switch_state_table() {
@@ -111,14 +104,14 @@ Call face_toward_reference(Ptr<Rider> self) {
 Answer ride_step() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Rider> self{s0};
-    constexpr Ref<Actor> ridden{v1};
+    constexpr Ref<OrientedActor> ridden{v1};
 
     ROUTINE(0x8010E45C, 22) {
         frame.open();
         self = a0;
         place_riding_offset();
         ridden = anchor_actor_ptr;
-        CALL(turn_offset(word(ridden) + Ridden::orientation_offset, scratch_vector, turned_offset), 0x8010E4B4, 26);
+        CALL(turn_offset(ridden->orientation(), scratch_vector, turned_offset), 0x8010E4B4, 26);
         ridden = anchor_actor_ptr;
         take_ridden_place(self, ridden);
         return frame.ret();
@@ -241,7 +234,7 @@ Answer facing_step() {
 Answer rider() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Rider> self{s3};
-    constexpr Ref<Actor> ridden{v1};
+    constexpr Ref<OrientedActor> ridden{v1};
     constexpr Int life{v1}, stretch{v1}, step{v1}, failed{v0};
 
     ROUTINE(0x8010DFEC, 11) {
@@ -311,7 +304,7 @@ Answer rider() {
             BLOCK(0x8010E210, 14);
             place_riding_offset();
             ridden = anchor_actor_ptr;
-            CALL(turn_offset(word(ridden) + Ridden::orientation_offset, scratch_vector, turned_offset), 0x8010E248, 19);
+            CALL(turn_offset(ridden->orientation(), scratch_vector, turned_offset), 0x8010E248, 19);
             ridden = anchor_actor_ptr;
             take_ridden_place(self, ridden);
             goto tail;
