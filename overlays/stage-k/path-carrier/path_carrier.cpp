@@ -11,7 +11,6 @@ namespace stage_k::path_carrier {
 namespace {
 
 struct Carrier : OrientedActor {
-    FIELD(u8, phase, 0x05)
     /// The next point of the path that it follows; -1 once the path has ended.
     FIELD(s16, next_point, 0x42)
 };
@@ -29,7 +28,7 @@ constexpr s16 path_ended = -1;
 /// On the second path it aims at each next point up to this one, then only follows.
 constexpr s16 last_aimed_point = 221;
 
-/// The phases, in the order in which they run.
+/// Values of Actor::state: the phases, in the order in which they run.
 enum Phase : u8 {
     awaiting_start,   // until the first camera cue
     on_first_path,    // until the fourth cue
@@ -152,14 +151,14 @@ Answer run_carrier() {
 
     carrying:
         BLOCK(0x8010F720, 5);
-        phase = self->phase();
+        phase = self->state();
         if (word(phase) >= phase_count) goto beyond_phases;
         BLOCK(0x8010F734, 7);
         JUMP(phase_steps[phase])
         CASE(0x8010F750, 5) {
             if (camera_cue != start_cue) goto carry;
             BLOCK(0x8010F764, 8);
-            self->phase() = u8(self->phase() + 1);
+            self->state() = u8(self->state() + 1);
             point = self->next_point();
             if (point == path_ended) goto carry;
             BLOCK(0x8010F784, 18);
@@ -192,7 +191,7 @@ Answer run_carrier() {
             self->z() = s16(a2);
             CALL(heading_to_point(self + 0x2C, a1, a2), 0x8010F884, 5);
             self->heading() = s16(v0);
-            self->phase() = u8(self->phase() + 1);
+            self->state() = u8(self->state() + 1);
             goto carry;
         }
         CASE(0x8010F898, 5) {
@@ -201,7 +200,7 @@ Answer run_carrier() {
             // Also where the first path is left.
         next_phase:
             JOIN(0x8010F8B0, 4);
-            self->phase() = u8(self->phase() + 1);
+            self->state() = u8(self->state() + 1);
             goto carry;
         }
         CASE(0x8010F8C0, 11) {
@@ -213,7 +212,7 @@ Answer run_carrier() {
             self->heading() = s16(v0);
             if (s32(aimed_point) < last_aimed_point) goto follow_second_path;
             BLOCK(0x8010F900, 4);
-            self->phase() = u8(self->phase() + 1);
+            self->state() = u8(self->state() + 1);
         }
         ALSO(0x8010F910);
         END_JUMP_WITH_WORD
