@@ -16,7 +16,6 @@ struct Craft : KindObject {
     FIELD(s16, bob_angle, 0x50)          // 4096 to the turn
     FIELD(s16, fall_acceleration, 0x50)  // the same half once the main actor is let go: added to vertical_speed
     FIELD(s16, climb_count, 0x58)  // carries the main actor up to release_climb; above 0 it trails the second effect
-    FIELD(u8, stage, 0x5E)         // the spawner's variant: which of the craft's lives runs
     FIELD(s16, base_x, 0x60)       // where it stood when the main actor boarded
     FIELD(s16, base_y, 0x62)
     FIELD(s16, base_z, 0x64)
@@ -30,8 +29,8 @@ struct Passenger : Actor {
 };
 inline constexpr Ptr<Passenger> passenger{main_actor.address};
 
-/// Values of Craft::stage.
-enum Stage : u8 { flying = 0, closing = 1 };
+/// Values of KindObject::kind_variant for the craft: which of its lives runs.
+enum Life : u8 { flying = 0, closing = 1 };
 
 /// One frame of the phase sequence, and the sparks of the spinning parts.
 inline constexpr Routine run_phase_sequence{0x80110BA0};
