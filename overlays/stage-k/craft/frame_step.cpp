@@ -1,5 +1,6 @@
-// The craft's per-frame handler: by the stretch of the area and the life that the craft's variant picks it runs the phase sequence with the
-// sparks of the spinning parts and a trail behind part 0, or the closing count that sends the game on to the exit.
+// The craft's per-frame handler: by the stretch of the area and the life that the craft's variant picks, it runs the
+// phase sequence with the sparks of the spinning parts and a trail behind part 0, or the closing count that sends the
+// game on to the exit.
 #include "game/stage_objects.h"
 #include "overlays/stage-k/craft/craft.h"
 
