@@ -29,8 +29,8 @@ struct Passenger : Actor {
 };
 inline constexpr Ptr<Passenger> passenger{main_actor.address};
 
-/// Values of KindObject::kind_variant for the craft: which of its lives runs.
-enum Life : u8 { flying = 0, closing = 1 };
+/// Values of KindObject::kind_variant for the craft: its stage, which of its lives runs.
+enum Stage : u8 { flying = 0, closing = 1 };
 
 /// One frame of the phase sequence, and the sparks of the spinning parts.
 inline constexpr Routine run_phase_sequence{0x80110BA0};

@@ -1,6 +1,5 @@
-// The craft's per-frame handler: by the stretch of the area and the life that the craft's variant picks, it runs the
-// phase sequence with the sparks of the spinning parts and a trail behind part 0, or the closing count that sends the
-// game on to the exit.
+// The craft's per-frame handler: by the stretch of the area and the craft's stage it runs the phase sequence with the
+// sparks of the spinning parts and a trail behind part 0, or the closing count that sends the game on to the exit.
 #include "game/stage_objects.h"
 #include "overlays/stage-k/craft/craft.h"
 
@@ -79,7 +78,7 @@ Answer spark_beside_parts() {
 Answer run_frame() {
     constexpr Frame frame{56, 32, s0, s1, s2, s3, ra};
     constexpr LocalRecord<Position> point{16};
-    constexpr Int section{v1}, life{v1}, phase{v1}, left{v0}, effect{s1}, offset{s2}, turned{s3};
+    constexpr Int section{v1}, stage{v1}, phase{v1}, left{v0}, effect{s1}, offset{s2}, turned{s3};
 
     ROUTINE(0x80111094, 13) {
         frame.open();
@@ -100,10 +99,10 @@ Answer run_frame() {
 
     flying:
         BLOCK(0x801110F4, 4);
-        life = self->kind_variant();
-        if (life == Life::flying) goto run_sequence;
+        stage = self->kind_variant();
+        if (stage == Stage::flying) goto run_sequence;
         BLOCK(0x80111104, 2);
-        if (life == Life::closing) goto closing_count;
+        if (stage == Stage::closing) goto closing_count;
         BLOCK(0x8011110C, 2);
         self->visible() = 1;
         goto show;

@@ -193,7 +193,7 @@ Answer run_phases() {
             if (s16(speed) > climb_end_speed) {
                 BLOCK(0x80110EB8, 4);
                 self->phase() = 0;
-                self->kind_variant() = Life::closing;
+                self->kind_variant() = Stage::closing;
                 scene_running = 1;
             }
             JOIN(0x80110EC8, 8);
