@@ -12,7 +12,7 @@ namespace stage_k::retiring_objects {
 namespace {
 
 struct ModelledObject : Actor {
-    FIELD(u8, latched, 0x05)    // 1 once retired, or once switched to the second animation; never cleared here
+    FIELD(u8, latched, 0x05)  // 1 once retired, or once switched to the second animation; never cleared here
 };
 
 /// What tells the members apart: the arguments of their set-up calls and their four extents.

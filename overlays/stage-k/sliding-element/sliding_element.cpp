@@ -42,15 +42,15 @@ constexpr LocalRecord<ImagePlace> place{24};
 
 /// The level and the place of the image, and in a1 and a2 the image word and its bank, as draw_image takes them.
 void set_up_image(u8 level) {
-        shade->level() = level;
-        shade->spare() = 0;
-        shade->pad() = 0;
-        place->y() = row_y;
-        place->spare_x() = 0;
-        place->spare_y() = 0;
-        a1 = element_image;
-        a2 = sprite_images;
-        place->x() = u16(self->slide_x());
+    shade->level() = level;
+    shade->spare() = 0;
+    shade->pad() = 0;
+    place->y() = row_y;
+    place->spare_x() = 0;
+    place->spare_y() = 0;
+    a1 = element_image;
+    a2 = sprite_images;
+    place->x() = u16(self->slide_x());
 }
 
 Answer step_element() {

@@ -95,8 +95,7 @@ Answer move_piece() {
 
     follow:
         BLOCK(0x801116C8, 5);
-        CALL(turn_offset(holder->orientation(), self->hold_offset(), turned_offset),
-             0x801116DC, 17);
+        CALL(turn_offset(holder->orientation(), self->hold_offset(), turned_offset), 0x801116DC, 17);
         anchor = holder->anchor();
         {
             const s16 x = anchor->x();
