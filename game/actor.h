@@ -126,6 +126,14 @@ struct Actor : Record {
     TABLE(Ptr<Part>, part, 0xC0)
 };
 
+/// Clears bits 0-5 of the actor's draw_type and sets bit 7; bit 6 stays.
+inline void raise_draw_type_top_bit(Ptr<Actor> actor) { actor->draw_type() = u8((actor->draw_type() & 0xC0) | 0x80); }
+
+/// A record that others are carried with: turn_offset turns their offsets by its orientation block.
+struct OrientedActor : Actor {
+    NESTED(Matrix, orientation, 0x98)
+};
+
 /// A parent that carries others on itself until it lets them go; they take their flags from its pose.
 struct RidingParent : Actor {
     FIELD(s16, pose, 0x16)

@@ -2,14 +2,15 @@
 #pragma once
 
 #include "game/actor.h"
+#include "game/resources.h"
 
 inline constexpr Address scratchpad = 0x1F800000;
 
 // Arguments and results of the resident matrix routines.
 inline constexpr Ptr<ShortVector> scratch_vector{0x1F8000C0};          // y 0x1F8000C2, z 0x1F8000C4, pad 0x1F8000C6
 inline constexpr Ptr<ShortVector> scratch_rotated_vector{0x1F8000C8};  // y 0x1F8000CA, z 0x1F8000CC
-/// What resident_80084470 leaves for the offset at scratch_vector, turned by an orientation block: three words, of
-/// which the callers read the low halves.
+/// What turn_offset leaves for the offset at scratch_vector, turned by an orientation block: three words, of which the
+/// callers read the low halves.
 struct TurnedOffset : Record {
     FIELD(s16, x, 0)
     FIELD(s16, y, 4)
@@ -90,3 +91,11 @@ inline constexpr Cell<u16> approach_a_x{0x1F80026C}, approach_a_z{0x1F800270};
 inline constexpr Cell<u16> approach_b_x{0x1F800272}, approach_b_z{0x1F800276};
 inline constexpr Cell<u8> platforms_halted{0x1F80027A};  // set while an item is used: platforms stand still
 inline constexpr Cell<u8> action_hold_byte{0x1F80027B};  // nonzero: an acting record in action 4 keeps its state
+
+/// The set-up records as an overlay hands a run of them to resident_overlay_setup: the address of the run's first
+/// record, counted from the base record of its table, and the address past its last.
+inline constexpr u32 setup_record_size = 32;
+inline u32 run_first_record(Ptr<RecordRun> run, u32 base_record) {
+    return setup_record_base_ptr + setup_record_size * run->first() + setup_record_size * base_record;
+}
+inline u32 run_records_end(Ptr<RecordRun> run, u32 start) { return start + setup_record_size * (run->further() + 1); }

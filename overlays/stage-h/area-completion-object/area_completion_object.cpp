@@ -50,15 +50,8 @@ constexpr u8 all_areas_completed = 0x1F;
 /// Takes the area number when the object sets the exit.
 constexpr Cell<u16> departing_area{0x1F800240};
 
-/// The block by which the resident routine turns the offset in scratch_vector, and the three words that it leaves;
-/// only their low halves are read.
+/// The block by which turn_offset turns the offset in scratch_vector.
 constexpr Address placing_matrix{0x1F800118};
-struct PlacedOffset : Record {
-    FIELD(s16, x, 0)
-    FIELD(s16, y, 4)
-    FIELD(s16, z, 8)
-};
-constexpr Ptr<PlacedOffset> placed_offset{0x1F8000A0};
 
 constexpr Routine first_scene_routine{0x80118934}, closing_scene_routine{0x80118B74};
 
@@ -94,28 +87,28 @@ Address resource_at(Table<u32> slots) { return resource_ptr_table[slots[area_ind
 void move_by_offset() {
     {
         const u16 x = self->x();
-        self->x() = x + u16(placed_offset->x());
+        self->x() = x + u16(turned_offset->x());
     }
     {
         const u16 y = self->y();
-        self->y() = y + u16(placed_offset->y());
+        self->y() = y + u16(turned_offset->y());
     }
     const u16 z = self->z();
-    self->z() = z + u16(placed_offset->z());
+    self->z() = z + u16(turned_offset->z());
 }
 
 /// Places the object at the view's second point moved by the turned offset, each sum 16 bits.
 void place_by_view_target() {
     {
         const u16 x = view_target->x();
-        self->x() = x + u16(placed_offset->x());
+        self->x() = x + u16(turned_offset->x());
     }
     {
         const u16 y = view_target->y();
-        self->y() = y + u16(placed_offset->y());
+        self->y() = y + u16(turned_offset->y());
     }
     const u16 z = view_target->z();
-    self->z() = z + u16(placed_offset->z());
+    self->z() = z + u16(turned_offset->z());
 }
 
 void freeing(u16 exit, u16 freed) {
@@ -346,7 +339,7 @@ Answer play_first_scene(FirstSceneTables tables) {
         scratch_vector->x() = beside_x;
         scratch_vector->y() = beside_y;
         scratch_vector->z() = beside_z;
-        CALL(resident_80084470(placing_matrix, scratch_vector, placed_offset), 0x80118B10, 16);
+        CALL(turn_offset(placing_matrix, scratch_vector, turned_offset), 0x80118B10, 16);
         move_by_offset();
         CALL(test_visibility(self), 0x80118B50, 2);
         CALL(update_jointed_model(self), 0x80118B58);
@@ -378,7 +371,7 @@ Answer play_closing_scene(Table<u32> scripts) {
         scratch_vector->x() = closing_x;
         scratch_vector->y() = closing_y;
         scratch_vector->z() = closing_z;
-        CALL(resident_80084470(placing_matrix, scratch_vector, placed_offset), 0x80118BEC, 26);
+        CALL(turn_offset(placing_matrix, scratch_vector, turned_offset), 0x80118BEC, 26);
         place_by_view_target();
         CALL(resident_object_set_state_table(self, 0, scripts[area_index()]), 0x80118C54, 3);
         self->script_status() = ScriptStatus::idling;

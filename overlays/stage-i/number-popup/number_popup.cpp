@@ -2,6 +2,7 @@
 // shift that the stage's mover leaves each frame, and is drawn centred on its projected point, a glyph a character.
 // The spawner starts one at every tenth count.
 #include "game/game.h"
+#include "game/glyphs.h"
 #include "game/resources.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -20,7 +21,7 @@ struct NumberPopup : Actor {
     TABLE(u8, text, 0x44)  // room for 16 characters
     NESTED(ShortVector, position, 0x54)
     FIELD(s16, vertical_speed, 0x5A)
-    FIELD(u16, glyph_attribute, 0x5C)
+    FIELD(u16, glyph_palette, 0x5C)
     FIELD(u8, frame_count, 0x5E)
     FIELD(u8, centre_offset, 0x5F)
     TABLE(u16, cleared_words, 0x60)  // 16 of them, not read here
@@ -28,32 +29,6 @@ struct NumberPopup : Actor {
 };
 
 enum Phase : u8 { unprepared, showing };
-
-/// One character and its end, as the resident text lookup takes it.
-struct GlyphText : Record {
-    FIELD(u8, code, 0)
-    FIELD(u8, end, 1)
-};
-
-/// How a glyph is drawn: what the resident glyph drawer takes in a3.
-struct GlyphParams : Record {
-    FIELD(u8, first, 0)
-    FIELD(u8, depth, 1)  // the low byte of the projection's answer
-    FIELD(u16, attribute, 2)
-};
-
-/// Where it goes: what the drawer takes in a0.
-struct GlyphRect : Record {
-    FIELD(u16, x, 0)
-    FIELD(u16, y, 2)
-    FIELD(u16, width, 4)
-    FIELD(u16, height, 6)
-};
-
-struct ProjectedPoint : Record {
-    FIELD(u16, x, 0)
-    FIELD(s16, y, 2)
-};
 
 /// A 16.16 point, of which only the whole halves are read.
 struct FinePoint : Record {
@@ -71,24 +46,11 @@ constexpr u16 lifetime_frames = 32;
 constexpr s16 starting_speed = -48, speed_gain = 3;
 constexpr u16 spare_setting = 8;
 constexpr int cleared_word_count = 16;
-constexpr s32 glyph_step = 8;
-/// The text lookup answers an index of image_words this far below the glyph's own.
-constexpr s32 first_glyph_image = 105;
-constexpr u16 popup_glyph_attribute = 0x7C7E;
+constexpr u16 popup_palette = 0x7C7E;
 constexpr s32 popup_pool = 0, popup_category = 3, popup_kind = 42;
 
 /// Written by the stage's mover on every return: how far its own record moved in that call.
 constexpr Cell<u16> frame_shift_x = approach_a_x, frame_shift_z = approach_a_z;
-constexpr Cell<u32> glyph_resource = resource_ptr_table[0];
-
-/// (point, result): projects a point with the loaded view; v0's low byte goes with the glyphs.
-constexpr Routine project_point = resident_8003F7A0;
-/// (record, x, y, index): places the record's glyph of that index around the point; glyph 0 has its own.
-constexpr Routine place_first_glyph = resident_80071C48, place_next_glyph = resident_80071CF4;
-/// (text): the image of a character, less first_glyph_image.
-constexpr Routine glyph_image_of = resident_8009A1F0;
-/// (rect, image word, resource, params)
-constexpr Routine draw_glyph = resident_8007E1B8;
 /// (value, text): writes the value's characters and answers their number.
 constexpr Routine write_number = resident_80079634;
 
@@ -100,7 +62,7 @@ constexpr Ref<NumberPopup> self{s1};
 Answer show_frame() {
     constexpr Frame frame{80, 48, s0, s1, s2, s3, s4, s5, s6, ra};
     constexpr LocalRecord<GlyphText> glyph_text{16};
-    constexpr LocalRecord<GlyphParams> glyph_params{24};
+    constexpr LocalRecord<GlyphAttributes> attributes{24};
     constexpr LocalRecord<GlyphRect> glyph_rect{32};
     constexpr LocalRecord<ProjectedPoint> projected{40};
     constexpr Int index{s0}, base_y{s3}, base_x{s4}, resource{s5}, images{s6};
@@ -196,10 +158,10 @@ Answer show_frame() {
         BLOCK(0x801131F4, 11);
         self->position()->y() = self->position()->y() + s16(speed);
         self->vertical_speed() = s16(speed) + speed_gain;
-        CALL(project_point(self->position(), projected, speed), 0x80113220, 19);
-        glyph_params->first() = 0;
-        glyph_params->depth() = v0;
-        glyph_params->attribute() = self->glyph_attribute();
+        CALL(project_with_view(self->position(), projected, speed), 0x80113220, 19);
+        attributes->first() = 0;
+        attributes->depth() = v0;
+        attributes->palette() = self->glyph_palette();
         glyph_rect->width() = 0;
         glyph_rect->height() = 0;
         {
@@ -235,7 +197,7 @@ Answer show_frame() {
         glyph_text->end() = 0;
         CALL(glyph_image_of(glyph_text), 0x801132CC, 9);
         image = s16(image + first_glyph_image);
-        CALL(draw_glyph(glyph_rect, images.table<u32>()[image], resource, glyph_params), 0x801132F0, 8);
+        CALL(draw_glyph(glyph_rect, images.table<u32>()[image], resource, attributes), 0x801132F0, 8);
         ++index;
         ++character;
         if (s32(index) < self->char_count()) goto next_glyph;
@@ -304,7 +266,7 @@ Answer spawn_popup() {
         if (popup == 0) goto finish;
         BLOCK(0x8011342C, 7);
         popup->behaviour() = popup_behaviour;
-        popup->glyph_attribute() = popup_glyph_attribute;
+        popup->glyph_palette() = popup_palette;
         CALL(write_number(value, popup->text().address), 0x80113448, 10);
         popup->char_count() = v0;
         popup->position()->x() = point->whole_x();

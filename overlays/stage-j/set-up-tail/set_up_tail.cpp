@@ -8,13 +8,6 @@
 namespace stage_j::set_up_tail {
 namespace {
 
-/// An entry of a span table: its first unit and how many more follow it.
-struct UnitSpan : Record {
-    static constexpr u32 size = 4;
-    FIELD(u16, first_unit, 0)
-    FIELD(u16, further_units, 2)
-};
-
 /// What a selector picks: its span table, the id that the set-up receives and the unit that its table counts from.
 struct SpanKind {
     Address spans;
@@ -24,7 +17,6 @@ struct SpanKind {
 
 constexpr SpanKind first_kind{0x801277DC, 3, 0}, second_kind{0x801277F4, 29, 452}, third_kind{0x8012781C, 31, 456},
     fourth_kind{0x80127854, 9, 626};
-constexpr u32 unit_size = 32;
 
 constexpr Int selector{a0}, spans{v1}, span_id{a0}, base_unit{a2}, entry_index{a1}, start{a1}, end{a2};
 
@@ -38,7 +30,7 @@ void choose(SpanKind kind) {
 /// checked; one outside 0 to 3 calls nothing.
 Answer set_up_unit_span() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<UnitSpan> span{v1};
+    constexpr Ref<RecordRun> span{v1};
 
     ROUTINE(0x80118D40, 6) {
         frame.open();
@@ -76,13 +68,9 @@ Answer set_up_unit_span() {
 
     set_up:
         JOIN(0x80118DCC, 19);
-        span = word(spans) + s32(s16(entry_index)) * UnitSpan::size;
-        {
-            const u32 first = span->first_unit();
-            const u32 further = span->further_units();
-            start = setup_record_base_ptr + unit_size * first + unit_size * word(base_unit);
-            end = word(start) + unit_size * (further + 1);
-        }
+        span = word(spans) + s32(s16(entry_index)) * RecordRun::size;
+        start = run_first_record(span, base_unit);
+        end = run_records_end(span, start);
         CALL(resident_overlay_setup(span_id, start, end, 0), 0x80118E18);
     back:
         BLOCK(0x80118E18, 4);

@@ -16,7 +16,6 @@ struct Craft : KindObject {
     FIELD(s16, bob_angle, 0x50)          // 4096 to the turn
     FIELD(s16, fall_acceleration, 0x50)  // the same half once the main actor is let go: added to vertical_speed
     FIELD(s16, climb_count, 0x58)  // carries the main actor up to release_climb; above 0 it trails the second effect
-    FIELD(u8, stage, 0x5E)         // the spawner's variant: which of the craft's lives runs
     FIELD(s16, base_x, 0x60)       // where it stood when the main actor boarded
     FIELD(s16, base_y, 0x62)
     FIELD(s16, base_z, 0x64)
@@ -30,12 +29,7 @@ struct Passenger : Actor {
 };
 inline constexpr Ptr<Passenger> passenger{main_actor.address};
 
-/// The record that the craft sets up as the one it carries by (itself), with the orientation that turns the offset.
-struct CarryAnchor : Actor {
-    NESTED(Matrix, orientation, 0x98)
-};
-
-/// Values of Craft::stage.
+/// Values of KindObject::kind_variant for the craft: its stage, which of its lives runs.
 enum Stage : u8 { flying = 0, closing = 1 };
 
 /// One frame of the phase sequence, and the sparks of the spinning parts.

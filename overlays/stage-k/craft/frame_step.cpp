@@ -62,11 +62,11 @@ Answer spark_beside_parts() {
         offset = scratch_vector.address, turned = turned_offset.address, place = word(point);
         effect = spark, bias = effect_bias;
         set_offset(spark_side, spark_side, spark_side);
-        CALL(resident_80084470(self->part(0)->matrix(), offset, turned), 0x80110AC0, 19);
+        CALL(turn_offset(self->part(0)->matrix(), offset, turned), 0x80110AC0, 19);
         place_at_part(point, self->part(1), scratch_vector->y());
         CALL(spawn_effect_at(effect, place, bias), 0x80110B0C, 9);
         set_offset(-spark_side, spark_side, spark_side);
-        CALL(resident_80084470(self->part(0)->matrix(), offset, turned), 0x80110B30, 19);
+        CALL(turn_offset(self->part(0)->matrix(), offset, turned), 0x80110B30, 19);
         place_at_part(point, self->part(2), scratch_vector->y());
         CALL(spawn_effect_at(effect, place, bias), 0x80110B7C);
     leave:
@@ -99,7 +99,7 @@ Answer run_frame() {
 
     flying:
         BLOCK(0x801110F4, 4);
-        stage = self->stage();
+        stage = self->kind_variant();
         if (stage == Stage::flying) goto run_sequence;
         BLOCK(0x80111104, 2);
         if (stage == Stage::closing) goto closing_count;
@@ -124,7 +124,7 @@ Answer run_frame() {
         JOIN(0x80111164, 14);
         offset = scratch_vector.address, turned = turned_offset.address;
         set_offset(trail_x, trail_y, trail_z);
-        CALL(resident_80084470(self->part(0)->matrix(), offset, turned), 0x8011119C, 19);
+        CALL(turn_offset(self->part(0)->matrix(), offset, turned), 0x8011119C, 19);
         place_at_part(point, self->part(0), turned_offset->y());
         CALL(spawn_effect_at(effect, word(point), effect_bias), 0x801111E8, 2);
         goto shown;

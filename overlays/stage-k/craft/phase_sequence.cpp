@@ -70,7 +70,7 @@ Answer bob(Int height, Int rise) {
 }
 
 /// The main actor at the anchor's position plus its boarding offset, turned by the anchor's orientation.
-void place_passenger(Ptr<CarryAnchor> anchor) {
+void place_passenger(Ptr<OrientedActor> anchor) {
     const u16 x = anchor->x();
     passenger->x() = x + u16(turned_offset->x());
     const u16 y = anchor->y();
@@ -81,7 +81,7 @@ void place_passenger(Ptr<CarryAnchor> anchor) {
 
 Answer run_phases() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Ref<CarryAnchor> anchor{s1};
+    constexpr Ref<OrientedActor> anchor{s1};
     constexpr Int offset{s2}, turned{s3};
     constexpr Int phase{v1}, count{v0}, rate{v0}, rise{v0}, height{v1}, climb{v0}, speed{v0}, step{v1};
 
@@ -193,7 +193,7 @@ Answer run_phases() {
             if (s16(speed) > climb_end_speed) {
                 BLOCK(0x80110EB8, 4);
                 self->phase() = 0;
-                self->stage() = Stage::closing;
+                self->kind_variant() = Stage::closing;
                 scene_running = 1;
             }
             JOIN(0x80110EC8, 8);
@@ -214,7 +214,7 @@ Answer run_phases() {
             scratch_vector->y() = passenger->boarding_y();
             scratch_vector->z() = passenger->boarding_z();
             anchor = word(anchor_actor_ptr);
-            CALL(resident_80084470(anchor->orientation(), offset, turned), 0x80110F64, 20);
+            CALL(turn_offset(anchor->orientation(), offset, turned), 0x80110F64, 20);
             place_passenger(anchor);
             goto publish;
         }

@@ -16,7 +16,6 @@ struct UnitRange {
 };
 
 constexpr UnitRange first_range{0x8011A5BC, 3, 0}, second_range{0x8011A5D4, 31, 843}, third_range{0x8011A640, 18, 1083};
-constexpr u32 unit_size = 32;
 
 constexpr Int selector{a0}, runs{v1}, number{a0}, base_unit{a2}, entry_index{a1}, start{a1}, end{a2};
 
@@ -70,12 +69,8 @@ Answer hand_over_unit_range() {
     set_up:
         JOIN(0x80110720, 17);
         run = word(runs) + s32(entry_index) * RecordRun::size;
-        {
-            const u32 first_unit = run->first();
-            const u32 further = run->further();
-            start = setup_record_base_ptr + unit_size * first_unit + unit_size * word(base_unit);
-            end = word(start) + unit_size * (further + 1);
-        }
+        start = run_first_record(run, base_unit);
+        end = run_records_end(run, start);
         CALL(resident_overlay_setup(number, start, end, 0), 0x80110764);
     back:
         BLOCK(0x80110764, 4);

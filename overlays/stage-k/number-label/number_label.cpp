@@ -2,6 +2,7 @@
 // point, a glyph a character; the last two take the second palette when the number is a combined score. It goes as
 // soon as the scripted sequence reaches its second step.
 #include "game/game.h"
+#include "game/glyphs.h"
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/scratchpad.h"
@@ -27,61 +28,22 @@ struct NumberLabel : KindObject {
 
 enum Phase : u8 { unprepared, drawing };
 
-/// One character and its end, as the resident character lookup takes it.
-struct GlyphText : Record {
-    FIELD(u8, code, 0)
-    FIELD(u8, end, 1)
-};
-
-/// How a glyph is drawn: what the resident glyph drawer takes in a3. Its bytes 4 to 7 are left as they are.
-struct GlyphAttributes : Record {
-    FIELD(u8, first, 0)
-    FIELD(u8, depth, 1)  // the low byte of the projection's answer
-    FIELD(u16, palette, 2)
-};
-
-/// Where it goes: what the drawer takes in a0.
-struct GlyphRect : Record {
-    FIELD(u16, x, 0)
-    FIELD(u16, y, 2)
-    FIELD(u16, width, 4)
-    FIELD(u16, height, 6)
-};
-
-struct ProjectedPoint : Record {
-    FIELD(u16, x, 0)
-    FIELD(s16, y, 2)
-};
-
 constexpr s16 label_width = 8;
 constexpr int cleared_half_count = 16;
-constexpr s32 glyph_step = 8;
 constexpr s16 bob_step = 256, bob_height = 48;
 constexpr u16 angle_mask = 0xFFF;
-/// The character lookup answers an index of image_words this far below the glyph's own.
-constexpr s32 first_glyph_image = 105;
 /// Drawn in place of the character before the last when the label shows a combined score; that character is not read.
 constexpr s32 second_last_image = 104;
 constexpr u16 plain_palette = 31806, combined_palette = 31870;
 
 /// Nonzero when the label's number was built from the two score words.
 constexpr Cell<u32> combined_score = area_spare_word;
-constexpr Cell<u32> glyph_resource = resource_ptr_table[0];
-
-/// (point, result): projects a point with the loaded view; v0's low byte goes with the glyphs.
-constexpr Routine project_point = resident_8003F7A0;
-/// (record, x, y, index): places the record's character of that index around the point; the first has its own.
-constexpr Routine place_first_glyph = resident_80071C48, place_next_glyph = resident_80071CF4;
-/// (text): the image of a character, less first_glyph_image.
-constexpr Routine glyph_image_of = resident_8009A1F0;
-/// (rect, image word, resource, attributes)
-constexpr Routine draw_glyph = resident_8007E1B8;
 
 /// a0: the label. Its set-up on the first call, then every call the bob, the projection and the glyphs.
 Answer draw_label() {
     constexpr Frame frame{88, 48, s0, s1, s2, s3, s4, s5, s6, s7, ra};
     constexpr LocalRecord<GlyphText> glyph_text{16};
-    constexpr LocalRecord<GlyphAttributes> attributes{24};
+    constexpr LocalRecord<GlyphAttributes> attributes{24};  // its bytes 4 to 7 are left as they are
     constexpr LocalRecord<GlyphRect> glyph_rect{32};
     constexpr LocalRecord<ProjectedPoint> projected{40};
     constexpr Ref<NumberLabel> self{s0};
@@ -149,7 +111,7 @@ Answer draw_label() {
         scratch_vector->y() = self->label_y() + ((bob_height * s32(sine)) >> 12);
         scratch_vector->z() = self->label_z();
         self->bob_angle() = (self->bob_angle() + bob_step) & angle_mask;
-        CALL(project_point(scratch_vector, projected), 0x80111430, 13);
+        CALL(project_with_view(scratch_vector, projected), 0x80111430, 13);
         attributes->depth() = v0;
         attributes->first() = 0;
         glyph_rect->width() = 0;

@@ -4,17 +4,15 @@
 #include "game/game.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
+#include "game/services.h"
 #include "game/stage_k_routines.h"
 
 namespace stage_k::path_carrier {
 namespace {
 
-struct Carrier : Actor {
-    FIELD(u8, phase, 0x05)
+struct Carrier : OrientedActor {
     /// The next point of the path that it follows; -1 once the path has ended.
     FIELD(s16, next_point, 0x42)
-    /// The start of what the offset turn reads.
-    static constexpr u32 orientation_offset = 0x98;
 };
 
 /// A point of a path in overlay data.
@@ -30,7 +28,7 @@ constexpr s16 path_ended = -1;
 /// On the second path it aims at each next point up to this one, then only follows.
 constexpr s16 last_aimed_point = 221;
 
-/// The phases, in the order in which they run.
+/// Values of Actor::state: the phases, in the order in which they run.
 enum Phase : u8 {
     awaiting_start,   // until the first camera cue
     on_first_path,    // until the fourth cue
@@ -58,17 +56,6 @@ constexpr s32 carried_pose = 228;
 
 /// Where the main actor sits on it, before the carrier's turn.
 constexpr s16 seat_x = -5, seat_y = -110, seat_z = 0;
-
-/// (matrix, s16 vector, s32 result): turns the vector by the matrix.
-constexpr Routine turn_offset = resident_80084470;
-
-/// The seat as the turn leaves it, in three words of which only the low halves count.
-struct TurnedSeat : Record {
-    FIELD(u16, x, 0)
-    FIELD(u16, y, 4)
-    FIELD(u16, z, 8)
-};
-constexpr Ptr<TurnedSeat> turned_seat{0x1F8000A0};
 
 constexpr Ref<Carrier> self{s2};
 constexpr Ref<PathPoint> at{t0};
@@ -164,14 +151,14 @@ Answer run_carrier() {
 
     carrying:
         BLOCK(0x8010F720, 5);
-        phase = self->phase();
+        phase = self->state();
         if (word(phase) >= phase_count) goto beyond_phases;
         BLOCK(0x8010F734, 7);
         JUMP(phase_steps[phase])
         CASE(0x8010F750, 5) {
             if (camera_cue != start_cue) goto carry;
             BLOCK(0x8010F764, 8);
-            self->phase() = u8(self->phase() + 1);
+            self->state() = u8(self->state() + 1);
             point = self->next_point();
             if (point == path_ended) goto carry;
             BLOCK(0x8010F784, 18);
@@ -204,7 +191,7 @@ Answer run_carrier() {
             self->z() = s16(a2);
             CALL(heading_to_point(self + 0x2C, a1, a2), 0x8010F884, 5);
             self->heading() = s16(v0);
-            self->phase() = u8(self->phase() + 1);
+            self->state() = u8(self->state() + 1);
             goto carry;
         }
         CASE(0x8010F898, 5) {
@@ -213,7 +200,7 @@ Answer run_carrier() {
             // Also where the first path is left.
         next_phase:
             JOIN(0x8010F8B0, 4);
-            self->phase() = u8(self->phase() + 1);
+            self->state() = u8(self->state() + 1);
             goto carry;
         }
         CASE(0x8010F8C0, 11) {
@@ -225,7 +212,7 @@ Answer run_carrier() {
             self->heading() = s16(v0);
             if (s32(aimed_point) < last_aimed_point) goto follow_second_path;
             BLOCK(0x8010F900, 4);
-            self->phase() = u8(self->phase() + 1);
+            self->state() = u8(self->state() + 1);
         }
         ALSO(0x8010F910);
         END_JUMP_WITH_WORD
@@ -252,21 +239,21 @@ Answer run_carrier() {
         scratch_vector->x() = seat_x;
         scratch_vector->y() = seat_y;
         scratch_vector->z() = seat_z;
-        CALL(turn_offset(self + Carrier::orientation_offset, scratch_vector, turned_seat), 0x8010F9A4, 26);
+        CALL(turn_offset(self->orientation(), scratch_vector, turned_offset), 0x8010F9A4, 26);
         {
-            const u16 turned = turned_seat->x();
+            const u16 turned = turned_offset->x();
             const u16 x = u16(turned + u16(self->x()));
             main_actor->x() = s16(x);
             ref_position->x() = s16(x);
         }
         {
-            const u16 turned = turned_seat->y();
+            const u16 turned = turned_offset->y();
             const u16 y = u16(turned + u16(self->y()));
             main_actor->y() = s16(y);
             ref_position->y() = s16(y);
         }
         {
-            const u16 turned = turned_seat->z();
+            const u16 turned = turned_offset->z();
             const u16 z = u16(turned + u16(self->z()));
             main_actor->z() = s16(z);
             ref_position->z() = s16(z);

@@ -8,11 +8,6 @@
 namespace stage_k::reference_facing {
 namespace {
 
-struct FacingObject : Actor {
-    /// 0, then 1 and 2 as the scene's second and third cues come; in the script section, 0 while the script runs.
-    FIELD(u8, cue_step, 0x05)
-};
-
 /// The sections of the area in which it does anything once set up.
 constexpr u8 script_section = 4, turning_section = 5;
 
@@ -20,7 +15,6 @@ constexpr s32 model_parts = 17;
 constexpr Cell<u32> jointed_models = resource_ptr_table[20], own_resource = resource_ptr_table[36];
 constexpr Address part_table = 0x801173B0, state_table = 0x8011AC80, script = 0x801163F8;
 constexpr s16 reach = 96, width = 192, top = 160, height = 336;
-constexpr u8 kept_draw_bits = 0xC0, facing_draw_type = 0x80;
 /// The main actor turns its back to it while the script plays.
 constexpr s16 half_turn = 2048;
 constexpr s16 turn_step = 128;
@@ -31,6 +25,7 @@ constexpr u8 shown_from_cue = 2;
 constexpr u8 change_screen = 2, exit_manner = 3;
 constexpr u16 next_destination = 5381;
 
+/// Values of Actor::state as the scene's second and third cues come; in the script section, 0 while the script runs.
 enum CueStep : u8 { awaiting_second_cue, awaiting_third_cue, cued };
 
 constexpr Routine turn_toward_reference_at{0x8010F250};
@@ -38,7 +33,7 @@ constexpr Routine turn_toward_reference_at{0x8010F250};
 /// a0: the object. Turns toward the reference position, a step of the scene's motion cues at a time.
 Answer turn_toward_reference() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<FacingObject> self{s0};
+    constexpr Ref<Actor> self{s0};
     constexpr Int step{v1};
 
     STORES(0x8010F25C, 0x8010F268, 0x8010F274, 0x8010F2B4, 0x8010F2D8, 0x8010F31C, 0x8010F328);
@@ -54,7 +49,7 @@ Answer turn_toward_reference() {
 
     steps:
         BLOCK(0x8010F280, 4);
-        step = self->cue_step();
+        step = self->state();
         if (step == awaiting_second_cue) goto second_cue;
         BLOCK(0x8010F290, 2);
         if (step == awaiting_third_cue) goto third_cue;
@@ -65,7 +60,7 @@ Answer turn_toward_reference() {
         BLOCK(0x8010F2A0, 5);
         if (second_scene_cue == 0) goto turn;
         BLOCK(0x8010F2B4, 4);
-        self->cue_step() = awaiting_third_cue;
+        self->state() = awaiting_third_cue;
         a1 = 1;
         goto set_motion;
 
@@ -73,7 +68,7 @@ Answer turn_toward_reference() {
         BLOCK(0x8010F2C4, 5);
         if (third_scene_cue == 0) goto turn;
         BLOCK(0x8010F2D8, 3);
-        self->cue_step() = cued;
+        self->state() = cued;
         a1 = 0;
     set_motion:
         JOIN(0x8010F2E4, 2);
@@ -102,7 +97,7 @@ Answer turn_toward_reference() {
 /// a0: the object. Its behaviour, once a frame.
 Answer face_reference() {
     constexpr Frame frame{32, 16, s0, ra, s1};
-    constexpr Ref<FacingObject> self{s0};
+    constexpr Ref<Actor> self{s0};
     constexpr Int resources{s1}, state{v1}, section{v0};
 
     STORES(0x8010F350, 0x8010F358, 0x8010F35C, 0x8010F3E4, 0x8010F3FC, 0x8010F404, 0x8010F40C, 0x8010F414, 0x8010F420,
@@ -133,7 +128,7 @@ Answer face_reference() {
         self->width() = width;
         self->top() = top;
         self->height() = height;
-        self->draw_type() = u8((self->draw_type() & kept_draw_bits) | facing_draw_type);
+        raise_draw_type_top_bit(self);
         if (area_section != script_section) goto face;
         BLOCK(0x8010F444, 7);
         main_actor->heading() = half_turn;
@@ -165,7 +160,7 @@ Answer face_reference() {
             self->visible() = u8(state);
         }
         JOIN(0x8010F4C8, 4);
-        if (self->cue_step() != 0) goto show;
+        if (self->state() != 0) goto show;
         BLOCK(0x8010F4D8, 2);
         CALL(run_script(self, a1), 0x8010F4E0, 4);
         if (self->script_status() != ScriptStatus::finished) goto show;

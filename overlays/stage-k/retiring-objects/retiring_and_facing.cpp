@@ -12,8 +12,7 @@ namespace stage_k::retiring_objects {
 namespace {
 
 struct ModelledObject : Actor {
-    FIELD(u8, latched, 0x05)    // 1 once retired, or once switched to the second animation; never cleared here
-    FIELD(u8, flag_byte, 0x0B)  // set-up keeps bit 6, sets bit 7 and clears the rest
+    FIELD(u8, latched, 0x05)  // 1 once retired, or once switched to the second animation; never cleared here
 };
 
 /// What tells the members apart: the arguments of their set-up calls and their four extents.
@@ -27,7 +26,6 @@ struct Member {
     u16 extents[4];      // reach, width, top, height
 };
 
-constexpr u8 flags_kept = 0xC0, flags_set = 0x80;
 /// The camera scripts' cue from which the retiring members go dormant.
 constexpr u8 retiring_cue = 2;
 /// The third scene cue from which the switching member blends into its second animation.
@@ -53,7 +51,7 @@ void set_up_extents_and_run(const Member& member, bool width_first = false) {
     }
     self->top() = member.extents[2];
     self->main_state() = u8(self->main_state() + 1);
-    self->flag_byte() = u8((self->flag_byte() & flags_kept) | flags_set);
+    raise_draw_type_top_bit(self);
     self->height() = member.extents[3];
 }
 

@@ -14,25 +14,16 @@ namespace stage_k::rider {
 namespace {
 
 struct Rider : Actor {
-    /// Only 1 is ever written here, on every run frame.
-    FIELD(u8, shown, 0x01)
-    /// The step within the placement: the action played (second stretch), the motions made (fifth).
-    FIELD(u8, step, 0x05)
-    /// Bits 0-5 are cleared and bit 7 set where the placement takes a motion of its own; bit 6 stays.
-    FIELD(u8, placement_flags, 0x0B)
     FIELD(u8, action_marker, 0x70)
     /// The operand that the installed table entry leaves.
     FIELD(u16, operand, 0x72)
     FIELD(u32, state_table, 0x7C)
 };
 
-/// The record ridden on: its integer position and heading, and its orientation block.
-struct Ridden : Actor {
-    static constexpr u32 orientation_offset = 0x98;
-};
-
 /// Values of area_section that place the rider.
 enum Stretch : u8 { riding = 1, acting = 2, facing = 5 };
+/// Values of Actor::state, the step within the placement: the action played (second stretch), the motions made
+/// (fifth).
 enum FacingStep : u8 { waiting_for_second_cue, waiting_for_third_cue, motions_made };
 
 constexpr s32 model_parts = 15, part_bank = 22;
@@ -49,8 +40,6 @@ constexpr u8 second_cue_needed = 2, third_cue_needed = 3;
 /// The motions of set_actor_motion that the rider takes, and the blend of the later two.
 constexpr s32 riding_motion = 1, standing_motion = 3, second_cue_motion = 8, third_cue_motion = 10, cue_blend = 4;
 constexpr u16 second_table_bit = 0x8000, motion_bits = 0xFFF;
-
-constexpr Routine turn_offset = resident_80084470;
 
 /// a0: the rider. Switches it to the state table that the operand's top bit names, and to the motion in its low bits.
 Answer switch_state_table() {
@@ -82,7 +71,7 @@ Answer switch_state_table() {
 // ---- the placements, each also a routine of its own ----
 
 /// Where the placement takes a motion of its own: bits 0-5 cleared, bit 7 set, bit 6 kept.
-void mark_own_motion(Ptr<Rider> self) { self->placement_flags() = (self->placement_flags() & 0xC0) | 0x80; }
+void mark_own_motion(Ptr<Rider> self) { raise_draw_type_top_bit(self); }
 
 /// The ridden record's integer position plus the turned offset, each a 16-bit sum; then its heading.
 void take_ridden_place(Ptr<Rider> self, Ptr<Actor> ridden) {
@@ -111,14 +100,14 @@ Call face_toward_reference(Ptr<Rider> self) {
 Answer ride_step() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Rider> self{s0};
-    constexpr Ref<Actor> ridden{v1};
+    constexpr Ref<OrientedActor> ridden{v1};
 
     ROUTINE(0x8010E45C, 22) {
         frame.open();
         self = a0;
         place_riding_offset();
         ridden = anchor_actor_ptr;
-        CALL(turn_offset(word(ridden) + Ridden::orientation_offset, scratch_vector, turned_offset), 0x8010E4B4, 26);
+        CALL(turn_offset(ridden->orientation(), scratch_vector, turned_offset), 0x8010E4B4, 26);
         ridden = anchor_actor_ptr;
         take_ridden_place(self, ridden);
         return frame.ret();
@@ -164,12 +153,12 @@ Answer acting_step() {
     ROUTINE(0x8010E598, 8) {
         frame.open();
         self = a0;
-        if (self->step() != 0) goto leave;
+        if (self->state() != 0) goto leave;
         BLOCK(0x8010E5B8, 2);
         CALL(run_script(self), 0x8010E5C0, 4);
         if (self->action_marker() != ScriptStatus::finished) goto leave;
         BLOCK(0x8010E5D0, 4);
-        self->step() = self->step() + 1;
+        self->state() = self->state() + 1;
     leave:
         JOIN(0x8010E5E0, 4);
         return frame.ret();
@@ -205,7 +194,7 @@ Answer facing_step() {
     ROUTINE(0x8010E650, 8) {
         frame.open();
         self = a0;
-        step = self->step();
+        step = self->state();
         if (step != waiting_for_second_cue) goto third_cue;
         BLOCK(0x8010E670, 2);
         if (second_scene_cue >= second_cue_needed) goto second_cue_came;
@@ -225,7 +214,7 @@ Answer facing_step() {
     set_motion:
         JOIN(0x8010E6C4, 2);
         CALL(set_actor_motion(self, a1, cue_blend), 0x8010E6CC, 5);
-        self->step() = self->step() + 1;
+        self->state() = self->state() + 1;
     turn:
         JOIN(0x8010E6E0, 5);
         CALL(face_toward_reference(self), 0x8010E6F4, 5);
@@ -241,7 +230,7 @@ Answer facing_step() {
 Answer rider() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Rider> self{s3};
-    constexpr Ref<Actor> ridden{v1};
+    constexpr Ref<OrientedActor> ridden{v1};
     constexpr Int life{v1}, stretch{v1}, step{v1}, failed{v0};
 
     ROUTINE(0x8010DFEC, 11) {
@@ -311,24 +300,24 @@ Answer rider() {
             BLOCK(0x8010E210, 14);
             place_riding_offset();
             ridden = anchor_actor_ptr;
-            CALL(turn_offset(word(ridden) + Ridden::orientation_offset, scratch_vector, turned_offset), 0x8010E248, 19);
+            CALL(turn_offset(ridden->orientation(), scratch_vector, turned_offset), 0x8010E248, 19);
             ridden = anchor_actor_ptr;
             take_ridden_place(self, ridden);
             goto tail;
         }
         WHEN(acting) {
             BLOCK(0x8010E294, 4);
-            if (self->step() != 0) goto tail;
+            if (self->state() != 0) goto tail;
             BLOCK(0x8010E2A4, 2);
             CALL(run_script(self), 0x8010E2AC, 4);
             if (self->action_marker() != ScriptStatus::finished) goto tail;
             BLOCK(0x8010E2BC, 5);
-            self->step() = self->step() + 1;
+            self->state() = self->state() + 1;
             goto tail;
         }
         WHEN(facing) {
             BLOCK(0x8010E2D0, 4);
-            step = self->step();
+            step = self->state();
             if (step != waiting_for_second_cue) goto third_cue;
             BLOCK(0x8010E2E0, 2);
             if (second_scene_cue >= second_cue_needed) goto second_cue_came;
@@ -348,7 +337,7 @@ Answer rider() {
         set_motion:
             JOIN(0x8010E32C, 2);
             CALL(set_actor_motion(self, a1, cue_blend), 0x8010E334, 5);
-            self->step() = self->step() + 1;
+            self->state() = self->state() + 1;
         turn:
             JOIN(0x8010E348, 5);
             CALL(face_toward_reference(self), 0x8010E35C, 5);
@@ -358,7 +347,7 @@ Answer rider() {
         JOIN(0x8010E374, 1);
     tail:
         JOIN(0x8010E378, 3);
-        self->shown() = 1;
+        self->visible() = 1;
         CALL(submit_actor(self), 0x8010E384, 2);
         CALL(update_jointed_model(self), 0x8010E38C, 5);
         if (scene_running != 0) goto leave;

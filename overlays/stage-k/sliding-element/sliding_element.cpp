@@ -36,11 +36,25 @@ constexpr s16 start_x = 320, rest_x = 248, row_y = 184;
 constexpr s32 least_slide = 2;
 constexpr s16 full_level = 127, fade_step = 8, faded_level = 16;  // below faded_level the element is gone
 
+constexpr Ref<SlidingElement> self{s0};
+constexpr LocalRecord<ImageLevel> shade{16};
+constexpr LocalRecord<ImagePlace> place{24};
+
+/// The level and the place of the image, and in a1 and a2 the image word and its bank, as draw_image takes them.
+void set_up_image(u8 level) {
+    shade->level() = level;
+    shade->spare() = 0;
+    shade->pad() = 0;
+    place->y() = row_y;
+    place->spare_x() = 0;
+    place->spare_y() = 0;
+    a1 = element_image;
+    a2 = sprite_images;
+    place->x() = u16(self->slide_x());
+}
+
 Answer step_element() {
     constexpr Frame frame{40, 32, s0, ra};
-    constexpr Ref<SlidingElement> self{s0};
-    constexpr LocalRecord<ImageLevel> shade{16};
-    constexpr LocalRecord<ImagePlace> place{24};
     constexpr Int step{v1}, slide{v1};
 
     ROUTINE(0x8010D0C0, 9) {
@@ -83,29 +97,13 @@ Answer step_element() {
 
         // The slide ends in the shown step, in the same frame.
         JOIN(0x8010D168, 17);
-        shade->level() = full_level;
-        shade->spare() = 0;
-        shade->pad() = 0;
-        place->y() = row_y;
-        place->spare_x() = 0;
-        place->spare_y() = 0;
-        a1 = element_image;
-        a2 = sprite_images;
-        place->x() = u16(self->slide_x());
+        set_up_image(full_level);
         CALL(draw_image(place, a1, a2, shade), 0x8010D1AC, 2);
         goto leave;
 
         // Drawn at the level that the frame starts with.
         BLOCK(0x8010D1B4, 17);
-        shade->level() = u8(self->level());
-        shade->spare() = 0;
-        shade->pad() = 0;
-        place->y() = row_y;
-        place->spare_x() = 0;
-        place->spare_y() = 0;
-        a1 = element_image;
-        a2 = sprite_images;
-        place->x() = u16(self->slide_x());
+        set_up_image(u8(self->level()));
         CALL(draw_image(place, a1, a2, shade), 0x8010D1F8, 9);
         {
             const u16 level = self->level();

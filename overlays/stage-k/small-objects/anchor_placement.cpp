@@ -1,6 +1,7 @@
 // Keeps a record at a fixed offset from the anchor record, turned with the anchor: the routine that the section hover
 // object calls to carry its record along.
 #include "game/scratchpad.h"
+#include "game/services.h"
 #include "game/stage_k_routines.h"
 
 namespace stage_k::small_objects {
@@ -10,22 +11,8 @@ struct AnchoredRecord : Actor {
     NESTED(ShortVector, anchor_offset, 0x4E)  // its position less the anchor's, as the hover object stored it
 };
 
-struct Anchor : Actor {
-    NESTED(Record, orientation, 0x98)  // what the resident routine turns the offset by
-};
-
-/// The three words that the resident routine leaves from the offset in scratch_vector; only their low halves count.
-struct TurnedOffset : Record {
-    FIELD(u16, x, 0)
-    FIELD(u16, y, 4)
-    FIELD(u16, z, 8)
-};
-constexpr Ptr<TurnedOffset> turned_offset{0x1F8000A0};
-
-constexpr Routine turn_offset = resident_80084470;  // (orientation block, s16 offset, s32 result)
-
 /// The anchor's half first, then the turned one.
-void add_turned(Cell<s16> into, Cell<s16> anchor_half, Cell<u16> turned_half) {
+void add_turned(Cell<s16> into, Cell<s16> anchor_half, Cell<s16> turned_half) {
     const u16 base = anchor_half;
     const u16 turned = turned_half;
     into = base + turned;
@@ -36,7 +23,7 @@ Answer keep_at_anchor() {
     constexpr Ref<AnchoredRecord> self{s0};
     constexpr Ref<ShortVector> offset{s1};
     constexpr Ref<TurnedOffset> turned{s2};
-    constexpr Ref<Anchor> anchor{s3};
+    constexpr Ref<OrientedActor> anchor{s3};
 
     ROUTINE(0x80111CFC, 22) {
         frame.open();
@@ -46,7 +33,7 @@ Answer keep_at_anchor() {
         offset->x() = self->anchor_offset()->x();
         offset->y() = self->anchor_offset()->y();
         offset->z() = self->anchor_offset()->z();
-        a0 = anchor_actor_ptr.as<Anchor>()->orientation();
+        a0 = anchor_actor_ptr.as<OrientedActor>()->orientation();
         CALL(turn_offset(a0, offset, turned), 0x80111D54, 23);
         anchor = anchor_actor_ptr;
         add_turned(self->x(), anchor->x(), turned->x());

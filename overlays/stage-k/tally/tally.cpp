@@ -12,11 +12,6 @@ namespace stage_k::tally {
 namespace {
 
 struct Tally : Actor {
-    /// Only 1 is ever written here, on every run frame.
-    FIELD(u8, shown, 0x01)
-    FIELD(u8, sequence_step, 0x05)
-    /// Bits 0-5 are cleared and bit 7 set at set-up; bit 6 stays.
-    FIELD(u8, placement_flags, 0x0B)
     FIELD(u8, table_marker, 0x70)
     FIELD(u8, grade, 0x7A)
     FIELD(u8, grade_class, 0xBF)
@@ -24,6 +19,7 @@ struct Tally : Actor {
 
 /// Values of area_section that the tally acts in.
 enum Stretch : u8 { tallying = 3, facing = 4, facing_other_way = 5, past_facing = 6 };
+/// Values of Actor::state.
 enum Step : u8 { starting, first_table, second_table, done_step };
 enum GradeClass : u8 { low_grade, high_grade, full_grade };
 
@@ -67,7 +63,7 @@ Answer grade_tally() {
     ROUTINE(0x8010E71C, 9) {
         frame.open();
         self = a0;
-        step = self->sequence_step();
+        step = self->state();
         if (step == first_table) goto first_playing;
         RUN(0x8010E740, 0x8010E764, section::pass_tree_of_three(step));
         SELECT(step)
@@ -77,7 +73,7 @@ Answer grade_tally() {
 
     start:
         BLOCK(0x8010E76C, 6);
-        self->sequence_step() = first_table;
+        self->state() = first_table;
         table = first_table_entry;
         goto install;
 
@@ -86,7 +82,7 @@ Answer grade_tally() {
         CALL(run_script(self), 0x8010E78C, 4);
         if (self->table_marker() != ScriptStatus::finished) goto leave;
         BLOCK(0x8010E79C, 11);
-        self->sequence_step() = self->sequence_step() + 1;
+        self->state() = self->state() + 1;
         score = tally_score;
         count = tally_count;
         if (s32(score) >= high_score) goto high;
@@ -130,7 +126,7 @@ Answer grade_tally() {
         CALL(run_script(self), 0x8010E84C, 4);
         if (self->table_marker() != ScriptStatus::finished) goto leave;
         BLOCK(0x8010E85C, 5);
-        self->sequence_step() = self->sequence_step() + 1;
+        self->state() = self->state() + 1;
         CALL(resident_80074EEC(), 0x8010E870, 7);
         transition_state = step;
         if (self->grade_class() != low_grade) goto after_high_grade;
@@ -172,7 +168,7 @@ Answer tally() {
         set_extents(self, 80, 160, 160, 288);
         self->main_state() = self->main_state() + 1;
         self->resource() = tally_resources;
-        self->placement_flags() = (self->placement_flags() & 0xC0) | 0x80;
+        raise_draw_type_top_bit(self);
         stretch = area_section;
         RUN(0x8010E98C, 0x8010E9B0,
             section::pass_split_tree_of_three_keys(stretch, facing, tallying, facing_other_way));
@@ -239,7 +235,7 @@ Answer tally() {
         BLOCK(0x8010EAFC, 4);
         if (scene_running == 0) goto turn;
         BLOCK(0x8010EB0C, 3);
-        self->shown() = 1;
+        self->visible() = 1;
         CALL(submit_actor(self), 0x8010EB18, 2);
         goto leave;
     turn:
@@ -251,7 +247,7 @@ Answer tally() {
         JOIN(0x8010EB4C, 1);
     shown_tail:
         JOIN(0x8010EB50, 3);
-        self->shown() = 1;
+        self->visible() = 1;
         CALL(submit_actor(self), 0x8010EB5C, 2);
         CALL(animate_actor(self), 0x8010EB64, 2);
         CALL(update_jointed_model(self), 0x8010EB6C, 2);

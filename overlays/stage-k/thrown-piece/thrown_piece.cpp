@@ -3,14 +3,15 @@
 // resident program and goes.
 #include "game/game.h"
 #include "game/progress.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
 #include "game/stage_k_objects.h"
 
 namespace stage_k::thrown_piece {
 namespace {
 
 /// The record that the piece is fixed to: its orientation block, and the record whose position it takes.
-struct PieceHolder : Actor {
-    static constexpr u32 orientation_offset = 0x98;
+struct PieceHolder : OrientedActor {
     FIELD(Ptr<Part>, anchor, 0xDC)
 };
 
@@ -23,20 +24,10 @@ struct ThrownPiece : KindObject {
 
 enum Phase : u8 { thrown, flying, held };
 
-/// Where the turned offset comes back: three words, of which only the low halves of x and z are read.
-struct TurnedOffset : Record {
-    FIELD(s16, x, 0)
-    FIELD(s16, z, 8)
-};
-constexpr Ptr<TurnedOffset> turned_offset{0x1F8000A0};
-
 constexpr s16 launch_speed = -12288, fall_gain = 640, arc_frames = 32, drift_z = 5;
 constexpr s16 hold_x = 64, hold_y = -16, hold_z = 0;
 /// The sequence step that the landing sets, and the one that lets the piece go.
 constexpr u8 landed_step = 3, released_step = 4;
-
-/// (matrix, s16 vector, s32 result): turns the vector by the matrix.
-constexpr Routine turn_offset = resident_80084470;
 
 /// a0: the piece. One frame of its arc or of its hold.
 Answer move_piece() {
@@ -104,8 +95,7 @@ Answer move_piece() {
 
     follow:
         BLOCK(0x801116C8, 5);
-        CALL(turn_offset(word(holder) + PieceHolder::orientation_offset, self->hold_offset(), turned_offset),
-             0x801116DC, 17);
+        CALL(turn_offset(holder->orientation(), self->hold_offset(), turned_offset), 0x801116DC, 17);
         anchor = holder->anchor();
         {
             const s16 x = anchor->x();

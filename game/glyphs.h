@@ -1,0 +1,48 @@
+// Text drawn at a point of the stage, a glyph a character, through the resident program's character routines: the
+// records that they take and the image words that the glyphs come from.
+#pragma once
+
+#include "game/resident.h"
+#include "game/resources.h"
+
+/// One character and its end, as the resident character lookup takes it.
+struct GlyphText : Record {
+    FIELD(u8, code, 0)
+    FIELD(u8, end, 1)
+};
+
+/// How a glyph is drawn: what the resident glyph drawer takes in a3.
+struct GlyphAttributes : Record {
+    FIELD(u8, first, 0)
+    FIELD(u8, depth, 1)  // the low byte of the projection's answer
+    FIELD(u16, palette, 2)
+};
+
+/// Where it goes: what the drawer takes in a0.
+struct GlyphRect : Record {
+    FIELD(u16, x, 0)
+    FIELD(u16, y, 2)
+    FIELD(u16, width, 4)
+    FIELD(u16, height, 6)
+};
+
+/// What the projection leaves for the text's point.
+struct ProjectedPoint : Record {
+    FIELD(u16, x, 0)
+    FIELD(s16, y, 2)
+};
+
+/// The characters stand this far apart.
+inline constexpr s32 glyph_step = 8;
+/// The character lookup answers an index of image_words this far below the glyph's own.
+inline constexpr s32 first_glyph_image = 105;
+inline constexpr Cell<u32> glyph_resource = resource_ptr_table[0];
+
+/// (point, result): projects a point with the loaded view; v0's low byte goes with the glyphs.
+inline constexpr Routine project_with_view = resident_8003F7A0;
+/// (record, x, y, index): places the record's character of that index around the point; the first has its own.
+inline constexpr Routine place_first_glyph = resident_80071C48, place_next_glyph = resident_80071CF4;
+/// (text): the image of a character, less first_glyph_image.
+inline constexpr Routine glyph_image_of = resident_8009A1F0;
+/// (rect, image word, resource, attributes)
+inline constexpr Routine draw_glyph = resident_8007E1B8;
