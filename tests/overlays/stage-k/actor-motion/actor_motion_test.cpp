@@ -30,16 +30,20 @@ TEST(ProgressNumber, FirstRunTakesTheNumberAndKeepsThePlace) {
               {{phase, 1}, {self.u16(0x0E), 0x2345}, kept, {main_state, 0}}},
              {"hundreds and units", {hundreds, 3}, {}, {{number_call, 203}}},
              // The sequence sends it back to its first run, so the next run asks again.
-             {"sequence begun", {sequence, 1}, {}, {number_call}, only({{main_state, 1}, {phase, 0}, {self.u16(0x0E), 0x2345}, kept})},
+             {"sequence begun",
+              {sequence, 1},
+              {},
+              {number_call},
+              only({{main_state, 1}, {phase, 0}, {self.u16(0x0E), 0x2345}, kept})},
              {"already set up", {{phase, 1}, {main_state, 1}}, {}, {}, only({main_state, 0})},
              {"set up, sequence begun", {{phase, 1}, {sequence, 4}}, {}, {}, only({{main_state, 1}, {phase, 0}})},
          });
 }
 
 TEST(SpriteSetUp, FixedSpriteTakesItsEntryAndPlace) {
-    const Values stores{{self.u32(0x3C), 0xABCD0000}, {self.u8(0x0B), 16}, {self.s16(0x2E), 1600},
-                        {self.s16(0x32), -860},      {self.s16(0x36), 2400}, {self.u16(0x5C), 0},
-                        {self.u16(0x5A), 0},         {self.u8(0x47), 0}};
+    const Values stores{{self.u32(0x3C), 0xABCD0000}, {self.u8(0x0B), 16},    {self.s16(0x2E), 1600},
+                        {self.s16(0x32), -860},       {self.s16(0x36), 2400}, {self.u16(0x5C), 0},
+                        {self.u16(0x5A), 0},          {self.u8(0x47), 0}};
     play({"stage-k", 0x80111EB0, {self}, {{resource, 0xABCD0000}, fill(self, 0x80, 0xEE)}},
          {
              {.name = "plain", .given = {variant, 0}, .calls = {{attach, self, sprite_set, 1}}, .stores = stores},
@@ -49,16 +53,23 @@ TEST(SpriteSetUp, FixedSpriteTakesItsEntryAndPlace) {
 
 TEST(SpriteSetUp, SwayingSpriteStandsAtTheReferencePoint) {
     const Values common{{self.u32(0x3C), 0xABCD0000}, {self.u8(0x0B), 16},   {self.u8(0x47), 0},
-                        {self.u16(0x5C), 0},         {self.u16(0x5A), 0},   {self.s16(0x2E), 300},
-                        {self.s16(0x60), 300},       {self.s16(0x36), 500}, {self.s16(0x64), 500}};
+                        {self.u16(0x5C), 0},          {self.u16(0x5A), 0},   {self.s16(0x2E), 300},
+                        {self.s16(0x60), 300},        {self.s16(0x36), 500}, {self.s16(0x64), 500}};
     const Values plain{{self.s16(0x66), 1400}, {self.s16(0x68), 128}, {self.s16(0x32), -40}, {self.s16(0x62), -40}};
     const Values hanging{{self.s16(0x66), 0}, {self.s16(0x68), 64}, {self.s16(0x32), -190}, {self.s16(0x62), -190}};
     play({"stage-k", 0x80111FA4, {self}, {{resource, 0xABCD0000}, reference, fill(self, 0x80, 0xEE)}},
          {
-             {.name = "plain", .given = {variant, 0}, .calls = {{attach, self, sprite_set, 3}}, .stores = {common, plain}},
-             {.name = "sequence begun", .given = {{variant, 0}, {sequence, 2}}, .calls = {{attach, self, sprite_set, 4}},
+             {.name = "plain",
+              .given = {variant, 0},
+              .calls = {{attach, self, sprite_set, 3}},
               .stores = {common, plain}},
-             {.name = "variant", .given = {variant, 1}, .calls = {{attach, self, sprite_set, 5}},
+             {.name = "sequence begun",
+              .given = {{variant, 0}, {sequence, 2}},
+              .calls = {{attach, self, sprite_set, 4}},
+              .stores = {common, plain}},
+             {.name = "variant",
+              .given = {variant, 1},
+              .calls = {{attach, self, sprite_set, 5}},
               .stores = {common, hanging}},
              {.name = "both", .given = {{variant, 1}, {sequence, 1}}, .calls = {{attach, self, sprite_set, 6}}},
          });
@@ -78,15 +89,25 @@ TEST(SpriteSetUp, StandingSpriteOnlyTakesItsEntry) {
 TEST(Sway, SwingsAlongZBobsAlongYAndDrifts) {
     const Values home{{self.s16(0x60), {100, 200, 300}}, {self.s16(0x68), 128}};
     auto moved = [](s32 y, s32 z, u16 home_y, u16 angle) {
-        return Values{{self.u8(1), 1},          {self.s16(0x2E), 100},   {self.s16(0x32), y},
-                      {self.s16(0x36), z},      {self.u16(0x62), home_y}, {self.u16(0x66), angle}};
+        return Values{{self.u8(1), 1},     {self.s16(0x2E), 100},    {self.s16(0x32), y},
+                      {self.s16(0x36), z}, {self.u16(0x62), home_y}, {self.u16(0x66), angle}};
     };
     play({"stage-k", 0x8011208C, {self}, home, {rand, 0x11}},
          {
-             {"angle 0", {self.s16(0x66), 0}, {{sine, 0}, {cosine, 4096}}, {{sine, 0}, {cosine, 0}, rand}, {},
-              any, moved(200, 428, 205, 48)},
-             {"quarter turn", {self.s16(0x66), 1024}, {{sine, 4096}, {cosine, 0}}, {{sine, 1024}, {cosine, 1024}, rand},
-              {}, any, moved(184, 300, 205, 1072)},
+             {"angle 0",
+              {self.s16(0x66), 0},
+              {{sine, 0}, {cosine, 4096}},
+              {{sine, 0}, {cosine, 0}, rand},
+              {},
+              any,
+              moved(200, 428, 205, 48)},
+             {"quarter turn",
+              {self.s16(0x66), 1024},
+              {{sine, 4096}, {cosine, 0}},
+              {{sine, 1024}, {cosine, 1024}, rand},
+              {},
+              any,
+              moved(184, 300, 205, 1072)},
              {.name = "three quarters: the bob stays upward",
               .given = {self.s16(0x66), 3072},
               .answers = {{sine, -4096}, {cosine, 0}},

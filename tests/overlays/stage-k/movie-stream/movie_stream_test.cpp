@@ -4,9 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record modes = record(0), file = record(1), header = record(2), env{0x1F800000};
-constexpr Address clear_decoder = 0x8009C620, set_callback = 0x8009C8BC, give_ring = 0x80089870,
-                  configure = 0x8008CEB0, command = 0x80089E1C, read = 0x8008CC30, poll = 0x8008D030,
-                  unpack = 0x8009CCE0, release = 0x8008CF40;
+constexpr Address clear_decoder = 0x8009C620, set_callback = 0x8009C8BC, give_ring = 0x80089870, configure = 0x8008CEB0,
+                  command = 0x80089E1C, read = 0x8008CC30, poll = 0x8008D030, unpack = 0x8009CCE0, release = 0x8008CF40;
 constexpr Place movie_number = modes.u8(0x69);
 
 const Values mode_record{mem.u32(0x1F800138), modes};
@@ -17,7 +16,10 @@ TEST(MovieStream, StartReadiesDecoderAndStreamThenStartsTheCd) {
     for (const auto& [module, entry, table, start_read, callback_back] :
          {std::tuple{"stage-k", 0x80112BA0u, 0x8011A6ACu, 0x80112D98u, 0x80112BF4u},
           {"flow-variant", 0x801074BCu, 0x80107718u, 0x801076B0u, 0x80107510u}}) {
-        play({module, entry, {file, 0x801129D4}, {mode_record, {movie_number, 1}, {mem.u32(table + 12 + 4), base}},
+        play({module,
+              entry,
+              {file, 0x801129D4},
+              {mode_record, {movie_number, 1}, {mem.u32(table + 12 + 4), base}},
               {{start_read, 7}}},
              {{.name = module,
                .calls = {{clear_decoder, 0},
@@ -45,18 +47,28 @@ const auto frame_ready = sets({{behind(a0).u32(), 0x80150000}, {behind(a1).u32()
 TEST(MovieStream, FetchGivesTheFrameItsSizeAndTheEndFrameEndsTheMovie) {
     play({"stage-k", 0x80112CDC, {env, 100}, {mode_record, {header.u16(0x10), {320, 176}}}, {poll, frame_ready}},
          {
-             {.name = "a frame", .given = {header.u32(8), 99}, .calls = {poll},
-              .result = 0x80150000, .stores = {size, number(99), slice}},
-             {.name = "the end frame", .given = {header.u32(8), 100}, .result = 0x80150000,
+             {.name = "a frame",
+              .given = {header.u32(8), 99},
+              .calls = {poll},
+              .result = 0x80150000,
+              .stores = {size, number(99), slice}},
+             {.name = "the end frame",
+              .given = {header.u32(8), 100},
+              .result = 0x80150000,
               .stores = {{modes.u16(0x4E), 7}, size, number(100), slice}},
              {.name = "beyond it", .given = {header.u32(8), 0x80000000}, .holds = {modes.u16(0x4E), 7}},
-             {.name = "end frame 0 ends on the first", .given = {{header.u32(8), 0}, {a1, 0}},
+             {.name = "end frame 0 ends on the first",
+              .given = {{header.u32(8), 0}, {a1, 0}},
               .holds = {modes.u16(0x4E), 7}},
              // A negative end frame is a very large unsigned one: no frame number reaches it.
-             {.name = "negative end frame", .given = {{header.u32(8), 0xFFFFFFFE}, {a1, -1}},
+             {.name = "negative end frame",
+              .given = {{header.u32(8), 0xFFFFFFFE}, {a1, -1}},
               .holds = {{modes.u16(0x4E), 0}, number(0xFFFFFFFE)}},
-             {.name = "late", .given = {header.u32(8), 5}, .answers = {poll, {1, 1, frame_ready}},
-              .calls = {poll, poll, poll}, .result = 0x80150000},
+             {.name = "late",
+              .given = {header.u32(8), 5},
+              .answers = {poll, {1, 1, frame_ready}},
+              .calls = {poll, poll, poll},
+              .result = 0x80150000},
          });
 }
 
@@ -83,7 +95,9 @@ TEST(MovieStream, NextFrameDecodesIntoTheOtherBuffer) {
                   .calls = {fetch, {unpack, 0x80150000, 0x80160000}, release},
                   .holds = only({env.u32(8), 0}),
                   .result = 0},
-                 {.name = "third try", .answers = {fetch, {0, 0, 0x80150000}}, .calls = {fetch, fetch, fetch, etc},
+                 {.name = "third try",
+                  .answers = {fetch, {0, 0, 0x80150000}},
+                  .calls = {fetch, fetch, fetch, etc},
                   .result = 0},
              });
     }
