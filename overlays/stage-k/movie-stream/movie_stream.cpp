@@ -18,7 +18,6 @@ constexpr u32 ring_buffer_offset = 0x28000;
 constexpr s32 ring_buffer_count = 32;
 constexpr int most_polls = 2000;
 constexpr u16 last_step = 7;  // the movie player's finishing step
-constexpr int cd_set_location = 2, streaming_read = 0x1C0;
 
 constexpr Routine fetch_frame{0x80112CDC};
 
