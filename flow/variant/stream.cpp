@@ -144,3 +144,4 @@ Answer start_reading() {
 BODY(flow_variant, func_80107400, set_up_stream());
 BODY(flow_variant, func_801075F8, fetch_frame());
 BODY(flow_variant, func_801076B0, start_reading());
+BODY(stage_k, func_80112D98, flow_variant::start_reading());  // the same code in the in-game build's movie player

@@ -40,3 +40,5 @@ Answer mark_shown() {
 BODY(stage_k, func_80111BF4, stage_k::small_objects::attach_and_update(stage_k::small_objects::first_model));
 BODY(stage_k, func_80111DB0, stage_k::small_objects::attach_and_update(stage_k::small_objects::second_model));
 BODY(stage_k, func_80111C28, stage_k::small_objects::mark_shown());
+BODY(stage_k, func_80111DE4, stage_k::small_objects::mark_shown());
+BODY(stage_k, func_80112180, stage_k::small_objects::mark_shown());

@@ -1,0 +1,61 @@
+// A record of stage K that takes a number from two progress words: on its first run it hands the number to the
+// resident program with its text field, keeps the answer and the place where it stood, and it starts over on every
+// run once the sequence has begun.
+#include "game/stage_k_objects.h"
+
+namespace stage_k::actor_motion {
+namespace {
+
+/// The two words that make the value: the high part counts hundreds and is left out while it is 0.
+constexpr Cell<s32> value_units = area_latch;
+constexpr Cell<u32> value_hundreds = area_spare_word;
+
+/// (number, text field): its answer is kept in the record.
+constexpr Routine write_number = resident_80079634;
+
+enum Phase : u8 { first_run, written };
+enum Sequence : u8 { not_begun, begun };  // the main state follows the sequence step
+
+Answer keep_number_label() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<KindObject> self{s0};
+
+    ROUTINE(0x80111DF0, 8) {
+        frame.open();
+        self = a0;
+        if (self->phase() != first_run) goto every_run;
+        BLOCK(0x80111E10, 7);
+        self->phase() = written;
+        if (value_hundreds != 0) {
+            BLOCK(0x80111E2C, 8);
+            const u32 hundreds = value_hundreds;
+            a0 = hundreds + 100 * u32(value_units);
+        } else {
+            BLOCK(0x80111E4C, 2);
+            a0 = value_units;
+        }
+        JOIN(0x80111E54, 3);
+        CALL(write_number(a0, self + 0x44), 0x80111E60, 7);
+        self->label_length() = s16(v0);
+        self->label_x() = self->x();
+        self->label_y() = self->y();
+        self->label_z() = self->z();
+    every_run:
+        JOIN(0x80111E7C, 5);
+        if (sequence_step != 0) {
+            BLOCK(0x80111E90, 3);
+            self->main_state() = begun;
+            self->phase() = first_run;
+        } else {
+            BLOCK(0x80111E9C, 1);
+            self->main_state() = not_begun;
+        }
+        JOIN(0x80111EA0, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_k::actor_motion
+
+BODY(stage_k, func_80111DF0, stage_k::actor_motion::keep_number_label());

@@ -1,0 +1,119 @@
+// The set-ups of stage K's sprite records: each gives the record the shared image data and an entry of the overlay's
+// sprite set, and places it at a fixed point, at the reference point with a sway to run, or where it stands.
+#include "game/stage_k_objects.h"
+
+namespace stage_k::actor_motion {
+namespace {
+
+constexpr Cell<u32> sprite_resource = sprite_images;
+constexpr Address sprite_set = 0x8011A6D4;
+constexpr u8 sprite_draw_type = 16;
+
+/// The fixed sprite: its entry (the variant's is the next) and its place.
+constexpr s32 fixed_sprite = 1, fixed_variant_sprite = 2;
+constexpr s16 fixed_x = 1600, fixed_y = -860, fixed_z = 2400;
+
+/// The swaying sprite: its entry, the next once the sequence has begun and two further in the variant; the variant
+/// hangs below the reference point with a shorter reach.
+constexpr s32 swaying_sprite = 3, late_sprite_step = 1, variant_sprite_step = 2;
+constexpr s16 variant_drop = 150, variant_radius = 64, plain_start_angle = 1400, plain_radius = 128;
+
+constexpr s32 standing_sprite = 7;
+
+constexpr Frame frame{24, 16, s0, ra};
+constexpr Ref<KindObject> self{s0};
+
+Answer set_up_fixed_sprite() {
+    ROUTINE(0x80111EB0, 11) {
+        frame.open();
+        self = a0;
+        self->resource() = sprite_resource;
+        if (self->kind_variant() != 0) {
+            BLOCK(0x80111EDC, 2);
+            a2 = fixed_variant_sprite;
+        } else {
+            BLOCK(0x80111EE4, 2);
+            a2 = fixed_sprite;
+        }
+        JOIN(0x80111EEC, 5);
+        CALL(attach_sprite(self, sprite_set, a2), 0x80111F00, 15);
+        self->draw_type() = sprite_draw_type;
+        self->x() = fixed_x;
+        self->y() = fixed_y;
+        self->z() = fixed_z;
+        self->extra_angle() = 0;
+        self->spare_angle() = 0;
+        self->cleared_byte() = 0;
+        return frame.ret();
+    }
+}
+
+Answer set_up_swaying_sprite() {
+    ROUTINE(0x80111FA4, 11) {
+        frame.open();
+        self = a0;
+        self->resource() = sprite_resource;
+        a2 = swaying_sprite;
+        if (sequence_step != 0) {
+            BLOCK(0x80111FD0, 1);
+            a2 = a2 + late_sprite_step;
+        }
+        JOIN(0x80111FD4, 4);
+        if (self->kind_variant() != 0) {
+            BLOCK(0x80111FE4, 1);
+            a2 = a2 + variant_sprite_step;
+        }
+        JOIN(0x80111FE8, 5);
+        CALL(attach_sprite(self, sprite_set, a2), 0x80111FFC, 17);
+        self->draw_type() = sprite_draw_type;
+        self->cleared_byte() = 0;
+        self->extra_angle() = 0;
+        self->spare_angle() = 0;
+        {
+            const s16 x = ref_position->x();
+            self->x() = x;
+            self->bounce_x() = x;
+            const s16 z = ref_position->z();
+            self->z() = z;
+            self->bounce_z() = z;
+        }
+        if (self->kind_variant() != 0) {
+            BLOCK(0x80112040, 8);
+            self->bounce_angle() = 0;
+            self->bounce_radius() = variant_radius;
+            const s16 y = s16(ref_position->y() - variant_drop);
+            self->y() = y;
+            self->bounce_y() = y;
+        } else {
+            BLOCK(0x80112060, 7);
+            self->bounce_angle() = plain_start_angle;
+            self->bounce_radius() = plain_radius;
+            const s16 y = ref_position->y();
+            self->y() = y;
+            self->bounce_y() = y;
+        }
+        JOIN(0x8011207C, 4);
+        return frame.ret();
+    }
+}
+
+Answer set_up_standing_sprite() {
+    ROUTINE(0x80112130, 11) {
+        frame.open();
+        self = a0;
+        self->resource() = sprite_resource;
+        CALL(attach_sprite(self, sprite_set, standing_sprite), 0x8011215C, 9);
+        self->extra_angle() = 0;
+        self->draw_type() = sprite_draw_type;
+        self->spare_angle() = 0;
+        self->cleared_byte() = 0;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_k::actor_motion
+
+BODY(stage_k, func_80111EB0, stage_k::actor_motion::set_up_fixed_sprite());
+BODY(stage_k, func_80111FA4, stage_k::actor_motion::set_up_swaying_sprite());
+BODY(stage_k, func_80112130, stage_k::actor_motion::set_up_standing_sprite());

@@ -1,0 +1,45 @@
+// The sway of a sprite record set up at the reference point: it swings along z about its home point and bobs up by
+// up to 16 units twice a turn, while its home y drifts upward by a little each run.
+#include "game/stage_k_objects.h"
+
+namespace stage_k::actor_motion {
+namespace {
+
+constexpr s16 bob_height = 16, turn_step = 48, least_drift = 4;
+constexpr u32 drift_jitter = 3;
+
+Answer sway() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<KindObject> self{s0};
+    constexpr Int bob{v1};
+
+    ROUTINE(0x8011208C, 10) {
+        frame.open();
+        self = a0;
+        self->visible() = 1;
+        self->x() = self->bounce_x();
+        CALL(resident_sin(self->bounce_angle()), 0x801120B4, 4);
+        bob = s32(u32(v0) * bob_height) >> 12;  // a shift in the game's code
+        if (s32(bob) < 0) {
+            BLOCK(0x801120C4, 1);
+            bob = -s32(bob);
+        }
+        JOIN(0x801120C8, 5);
+        self->y() = s16(self->bounce_y() - bob);
+        CALL(resident_cos(self->bounce_angle()), 0x801120DC, 9);
+        {
+            const s32 radius = self->bounce_radius();
+            const s32 swing = mul(v0, radius) >> 12;
+            self->z() = s16(self->bounce_z() + swing);
+        }
+        CALL(resident_rand(), 0x80112100, 12);
+        self->bounce_y() = s16(self->bounce_y() + least_drift + (v0 & drift_jitter));
+        self->bounce_angle() = s16(self->bounce_angle() + turn_step);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_k::actor_motion
+
+BODY(stage_k, func_8011208C, stage_k::actor_motion::sway());

@@ -1,0 +1,93 @@
+// A four-step request for a child record, one step a call: ask the resident program for the record, wait until the
+// child reports itself ready, answer it, and report the sequence done for as long as it is called after that. Two
+// progress bytes count the children obtained and the children answered.
+#include "game/compare_tree.h"
+#include "game/stage_k_objects.h"
+
+namespace stage_k::child_requests {
+namespace {
+
+enum Step : u8 { take_parameter, request, await_child, complete };
+
+struct Requester : Actor {
+    FIELD(Ptr<Actor>, child, 0x10)  // 0 while none is held
+    FIELD(u16, request_code, 0x72)
+    FIELD(s16, parameter_source, 0x74)  // taken when not negative
+    FIELD(Step, request_step, 0x78)
+    FIELD(u8, request_parameter, 0x7A)
+};
+
+/// The child's main state byte, as the two sides use it.
+enum ChildReply : u8 { child_ready = 2, child_answered = 3 };
+
+constexpr u16 request_flag = 0x1000;
+constexpr s32 request_mode = 3;
+
+/// The scene cues of the stage's sequence double as the counts of this exchange.
+constexpr Cell<u8> children_obtained = second_scene_cue, children_answered = third_scene_cue;
+
+Answer run_child_request() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Requester> self{s0};
+    constexpr Int step{v1}, source{v0}, result{v0};
+    constexpr Ref<Actor> child{v1};
+
+    ROUTINE(0x8011218C, 8) {
+        frame.open();
+        self = a0;
+        step = self->request_step();
+        if (step == request) goto ask;
+        RUN(0x801121AC, 0x801121D8, section::pass_tree_of_four(step));
+        SELECT(step)
+        WHEN(take_parameter) {
+            BLOCK(0x801121E0, 4);
+            source = self->parameter_source();
+            if (s32(source) >= 0) {
+                BLOCK(0x801121F0, 1);
+                self->request_parameter() = u8(source);
+            }
+            JOIN(0x801121F4, 2);
+            self->request_step() = request;
+            goto ask;
+        }
+        WHEN(await_child) {
+            BLOCK(0x80112250, 6);
+            child = self->child();
+            if (child->main_state() != child_ready) goto not_done;
+            BLOCK(0x80112268, 8);
+            child->main_state() = child_answered;
+            children_answered = u8(children_answered + 1);
+            self->request_step() = complete;
+            goto not_done;
+        }
+        WHEN(complete) {
+            BLOCK(0x80112288, 3);
+            self->child() = 0;
+            result = 1;
+            goto finish;
+        }
+        goto not_done;
+
+    ask:
+        JOIN(0x801121FC, 10);
+        a0 = s16(self->request_code() | request_flag);
+        CALL(request_record(a0, self->request_parameter(), request_mode), 0x80112224, 3);
+        self->child() = v0;
+        if (v0 == 0) goto not_done;
+        BLOCK(0x80112230, 8);
+        children_obtained = u8(children_obtained + 1);
+        self->request_step() = await_child;
+
+    not_done:
+        BLOCK(0x80112294, 1);
+        result = 0;
+    finish:
+        JOIN(0x80112298, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_k::child_requests
+
+BODY(stage_k, func_8011218C, stage_k::child_requests::run_child_request());

@@ -1,0 +1,127 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address attach = 0x80077B38, number_call = 0x80079634, sine = 0x80083E80, cosine = 0x80083F50,
+                  rand = 0x8009A450, sprite_set = 0x8011A6D4;
+constexpr Place sequence = mem.u8(0x800BFA58), units = mem.u32(0x800BF858), hundreds = mem.u32(0x800BF85C),
+                resource = mem.u32(0x800ECF80), variant = self.u8(0x5E), main_state = self.u8(4), phase = self.u8(5);
+const Values reference{mem.s16(0x1F800160), {300, -40, 500}};
+
+TEST(ShownMark, BothCopiesSetByteOneAndAnswerOne) {
+    for (const Address entry : {0x80111DE4u, 0x80112180u}) {
+        play({"stage-k", entry, {self}}, {{"marks", {}, {}, {}, only({self.u8(1), 1}), 1}});
+    }
+}
+
+TEST(ProgressNumber, FirstRunTakesTheNumberAndKeepsThePlace) {
+    const Values place{self.s16(0x2E), {11, 0, -22, 0, 33}};
+    const Values kept{self.s16(0x54), {11, -22, 33}};
+    play({"stage-k", 0x80111DF0, {self}, {place, {units, 2}}, {number_call, 0x12345}},
+         {
+             {"units alone",
+              {},
+              {},
+              {{number_call, 2, self + 0x44}},
+              only({{phase, 1}, {self.u16(0x0E), 0x2345}, kept}),
+              any,
+              {{phase, 1}, {self.u16(0x0E), 0x2345}, kept, {main_state, 0}}},
+             {"hundreds and units", {hundreds, 3}, {}, {{number_call, 203}}},
+             // The sequence sends it back to its first run, so the next run asks again.
+             {"sequence begun",
+              {sequence, 1},
+              {},
+              {number_call},
+              only({{main_state, 1}, {phase, 0}, {self.u16(0x0E), 0x2345}, kept})},
+             {"already set up", {{phase, 1}, {main_state, 1}}, {}, {}, only({main_state, 0})},
+             {"set up, sequence begun", {{phase, 1}, {sequence, 4}}, {}, {}, only({{main_state, 1}, {phase, 0}})},
+         });
+}
+
+TEST(SpriteSetUp, FixedSpriteTakesItsEntryAndPlace) {
+    const Values stores{{self.u32(0x3C), 0xABCD0000}, {self.u8(0x0B), 16},    {self.s16(0x2E), 1600},
+                        {self.s16(0x32), -860},       {self.s16(0x36), 2400}, {self.u16(0x5C), 0},
+                        {self.u16(0x5A), 0},          {self.u8(0x47), 0}};
+    play({"stage-k", 0x80111EB0, {self}, {{resource, 0xABCD0000}, fill(self, 0x80, 0xEE)}},
+         {
+             {.name = "plain", .given = {variant, 0}, .calls = {{attach, self, sprite_set, 1}}, .stores = stores},
+             {.name = "variant", .given = {variant, 3}, .calls = {{attach, self, sprite_set, 2}}, .stores = stores},
+         });
+}
+
+TEST(SpriteSetUp, SwayingSpriteStandsAtTheReferencePoint) {
+    const Values common{{self.u32(0x3C), 0xABCD0000}, {self.u8(0x0B), 16},   {self.u8(0x47), 0},
+                        {self.u16(0x5C), 0},          {self.u16(0x5A), 0},   {self.s16(0x2E), 300},
+                        {self.s16(0x60), 300},        {self.s16(0x36), 500}, {self.s16(0x64), 500}};
+    const Values plain{{self.s16(0x66), 1400}, {self.s16(0x68), 128}, {self.s16(0x32), -40}, {self.s16(0x62), -40}};
+    const Values hanging{{self.s16(0x66), 0}, {self.s16(0x68), 64}, {self.s16(0x32), -190}, {self.s16(0x62), -190}};
+    play({"stage-k", 0x80111FA4, {self}, {{resource, 0xABCD0000}, reference, fill(self, 0x80, 0xEE)}},
+         {
+             {.name = "plain",
+              .given = {variant, 0},
+              .calls = {{attach, self, sprite_set, 3}},
+              .stores = {common, plain}},
+             {.name = "sequence begun",
+              .given = {{variant, 0}, {sequence, 2}},
+              .calls = {{attach, self, sprite_set, 4}},
+              .stores = {common, plain}},
+             {.name = "variant",
+              .given = {variant, 1},
+              .calls = {{attach, self, sprite_set, 5}},
+              .stores = {common, hanging}},
+             {.name = "both", .given = {{variant, 1}, {sequence, 1}}, .calls = {{attach, self, sprite_set, 6}}},
+         });
+}
+
+TEST(SpriteSetUp, StandingSpriteOnlyTakesItsEntry) {
+    play({"stage-k", 0x80112130, {self}, {{resource, 0xABCD0000}, fill(self, 0x80, 0xEE)}},
+         {{.name = "set up",
+           .calls = {{attach, self, sprite_set, 7}},
+           .stores = {{self.u32(0x3C), 0xABCD0000},
+                      {self.u16(0x5C), 0},
+                      {self.u8(0x0B), 16},
+                      {self.u16(0x5A), 0},
+                      {self.u8(0x47), 0}}}});
+}
+
+TEST(Sway, SwingsAlongZBobsAlongYAndDrifts) {
+    const Values home{{self.s16(0x60), {100, 200, 300}}, {self.s16(0x68), 128}};
+    auto moved = [](s32 y, s32 z, u16 home_y, u16 angle) {
+        return Values{{self.u8(1), 1},     {self.s16(0x2E), 100},    {self.s16(0x32), y},
+                      {self.s16(0x36), z}, {self.u16(0x62), home_y}, {self.u16(0x66), angle}};
+    };
+    play({"stage-k", 0x8011208C, {self}, home, {rand, 0x11}},
+         {
+             {"angle 0",
+              {self.s16(0x66), 0},
+              {{sine, 0}, {cosine, 4096}},
+              {{sine, 0}, {cosine, 0}, rand},
+              {},
+              any,
+              moved(200, 428, 205, 48)},
+             {"quarter turn",
+              {self.s16(0x66), 1024},
+              {{sine, 4096}, {cosine, 0}},
+              {{sine, 1024}, {cosine, 1024}, rand},
+              {},
+              any,
+              moved(184, 300, 205, 1072)},
+             {.name = "three quarters: the bob stays upward",
+              .given = {self.s16(0x66), 3072},
+              .answers = {{sine, -4096}, {cosine, 0}},
+              .stores = moved(184, 300, 205, 3120)},
+             {.name = "negative radius and jitter",
+              .given = {{self.s16(0x66), 0}, {self.s16(0x68), -64}},
+              .answers = {{sine, 0}, {cosine, 2048}, {rand, 0xFF}},
+              .stores = moved(200, 268, 207, 48)},
+             {.name = "halves wrap",
+              .given = {{self.u16(0x66), 65530}, {self.u16(0x62), 65534}},
+              .answers = {{sine, 0}, {cosine, 0}},
+              .stores = moved(-2, 300, 3, 42)},
+         });
+}
+
+}  // namespace
+}  // namespace test
