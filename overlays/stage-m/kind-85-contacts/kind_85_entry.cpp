@@ -14,8 +14,8 @@ namespace {
 struct LiftingEntry : Actor {
     static constexpr u8 launched = 2;  // in `flags`
 
-    FIELD(u8, touched, 0x5E)           // 1 after every frame of contact
-    FIELD(u16, contact_frames, 0x64)   // consecutive frames of contact; 0 after one without
+    FIELD(u8, touched, 0x5E)          // 1 after every frame of contact
+    FIELD(u16, contact_frames, 0x64)  // consecutive frames of contact; 0 after one without
 };
 
 /// The actor's `flags` bits that mark it busy: while either is set the entry leaves it alone, and a launch sets both.
@@ -40,9 +40,7 @@ constexpr s32 broken_pose_state = 18, broken_pose_blend = 4;
 constexpr s32 launch_frames = 61;
 constexpr u8 launch_main_state = 2, launch_state = 6;
 
-constexpr bool breaks_off(u32 code) {
-    return code - 19 < 3 || code == 202 || code == 229 || code == 230;
-}
+constexpr bool breaks_off(u32 code) { return code - 19 < 3 || code == 202 || code == 229 || code == 230; }
 
 /// a0: the actor (the main actor, or the record of a list-0 walk), a1: the entry. a2 and a3 reach the contact test
 /// as the caller left them.
@@ -105,8 +103,8 @@ Answer bear_up() {
         // Moved directly: the action code is left alone for this frame.
         BLOCK(0x8010AAA4, 9);
         {
-            const s32 y = actor->fine_y();
-            actor->fine_y() = y - s16(depth) * 4096;
+            const u32 y = actor->fine_y();
+            actor->fine_y() = y - u32(s16(depth) * 4096);
         }
         actor->fall_speed() = 0;
         actor->vertical_speed() = 0;

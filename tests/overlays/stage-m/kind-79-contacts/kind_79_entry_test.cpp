@@ -32,14 +32,14 @@ const Values scene{{angle, contact_word},
 // cos 2048 and sin -4096 of the radius sum 150: the actor stands 75 along x and 150 along z from the entry.
 const Answers touching{{contact, 1}, {cosine, 2048}, {sine, -4096}, {turn, {0, 1}}};
 
-const Values pushed_out{{actor.u16(0x2E), 1075}, {actor.u16(0x36), 2150}, {actor.u16(0x2C), 0x1234},
-                        {actor.u16(0x34), 0x5678}, {actor.u8(0x5F), 2},   {actor.u8(0x2B), 0xA0}};
+const Values pushed_out{{actor.u16(0x2E), 1075},   {actor.u16(0x36), 2150}, {actor.u16(0x2C), 0x1234},
+                        {actor.u16(0x34), 0x5678}, {actor.u8(0x5F), 2},     {actor.u8(0x2B), 0xA0}};
 
 const Calls pushed{{contact, actor, entry},
-                  {cosine, contact_word},
-                  {sine, contact_word},
-                  {turn, 0x7A00, facing, 1},
-                  {deal_hit, actor, entry, 1, 0}};
+                   {cosine, contact_word},
+                   {sine, contact_word},
+                   {turn, 0x7A00, facing, 1},
+                   {deal_hit, actor, entry, 1, 0}};
 const Calls side_asked{{turn, reversed_half, heading, 1}};
 const Calls pushed_hit = pushed + Calls{{show_hits, entry}} + side_asked, pushed_used_up = pushed + side_asked;
 
@@ -57,8 +57,8 @@ TEST(Kind79Entry, TheActorIsPushedOutAndTheHitCounted) {
               {hits, 1},
               {},
               pushed_used_up,
-              only(struck + Values{{hits, 0}, {main_state, 2}, {state, 0}, {flags, 2}, {side_mark, 1},
-                                   {entry_turn_code, 3}})},
+              only(struck
+                   + Values{{hits, 0}, {main_state, 2}, {state, 0}, {flags, 2}, {side_mark, 1}, {entry_turn_code, 3}})},
              {"a counter already empty is not decremented",
               {hits, 0},
               {},
@@ -87,8 +87,8 @@ const Values chain_scene{{mem.u32(0x80108FA0), {0x8010A60C, 0x8010A624, 0x8010A6
                          {chain.u8(0x5E), 1},
                          {entry_turn_code, 9}};
 
-const Calls chain_hit{{contact, chain, entry}, {strike, chain, entry, 0, 0}, {show_hits, entry}, {turn, reversed_half,
-                                                                                                 heading, 1}};
+const Calls chain_hit{
+    {contact, chain, entry}, {strike, chain, entry, 0, 0}, {show_hits, entry}, {turn, reversed_half, heading, 1}};
 const Calls chain_used_up{{contact, chain, entry}, {strike, chain, entry, 0, 0}, {turn, reversed_half, heading, 1}};
 
 Values weighed(int hits_after) {
@@ -113,7 +113,10 @@ TEST(Kind79Entry, AChainRecordCountsAHitByTheEntrysState) {
              {"weight 2 on an empty counter", {{state, 1}, {hits, 0}}, {}, chain_used_up, weighed(0)},
              {"weight 0", {{state, 2}, {hits, 1}}, {}, chain_hit, weighed(1)},
              {"a state of 12 takes no weight", {{state, 12}, {hits, 1}}, {}, chain_hit, weighed(1)},
-             {"from the other side", {{state, 2}, {hits, 1}, {counted_side, 0}, {side_mark, 9}}, {}, chain_hit,
+             {"from the other side",
+              {{state, 2}, {hits, 1}, {counted_side, 0}, {side_mark, 9}},
+              {},
+              chain_hit,
               only({{main_state, 1}, {state, 1}, {sub_state, 0}, {flags, 3}, {side_mark, 0}})},
              {"a record of kind 2 with an empty +0x5E spares the entry",
               {{chain.u8(0x5E), 0}, {hits, 1}, {state, 0}},

@@ -89,8 +89,7 @@ TEST(Kind85Entry, TheDepthDrivesTheVerticalSpeedWithinItsBounds) {
              {"the speed loses a quarter", {speed, 100}, {}, {etc}, {{speed, 75}}},
              {"as a signed half", {speed, -100}, {}, {etc}, {{speed, -75}}},
              {"moved directly, by the depth in 16.16",
-              {{landing_replaced, 1}, {actor.s32(0x30), 0x8000}, {actor.s16(0x50), 7}, {vertical, 7},
-               {pose, 19}},
+              {{landing_replaced, 1}, {actor.s32(0x30), 0x8000}, {actor.s16(0x50), 7}, {vertical, 7}, {pose, 19}},
               {},
               {contact},
               {{actor.s32(0x30), 0x8000 - 500 * 4096}, {actor.s16(0x50), 0}, {vertical, 0}, {frames, 1}}},
@@ -126,21 +125,26 @@ TEST(Kind85Entry, TheLandingFlagAndTheActionCodes) {
          });
 }
 
-const Values launched{{actor.u8(4), 2}, {actor.u8(5), 6}, {actor.u8(6), 0}, {flags, 0x0D}, {entry.u8(0), 2},
-                      {entry.u16(0x40), 0}, {frames, 61}, {touched, 1}};
+const Values launched{{actor.u8(4), 2}, {actor.u8(5), 6},     {actor.u8(6), 0}, {flags, 0x0D},
+                      {entry.u8(0), 2}, {entry.u16(0x40), 0}, {frames, 61},     {touched, 1}};
 
 TEST(Kind85Entry, TheSixtyFirstFrameOfContactLaunches) {
     const Values waiting{{flags, 1}, {entry.u16(0x40), 99}, {actor.u8(7), 9}, {attached, 0}};
     play({"stage-m-01", bear_up, {actor, entry}, scene + waiting, {{contact, 1}}},
          {
              {"the 60th does not", {frames, 59}, {}, {contact, sound}, {{frames, 60}, {flags, 1}}},
-             {"a dealt hit", {frames, 60}, {deal_hit, 1}, {contact, sound, {deal_hit, actor, 0, 1, 1}},
+             {"a dealt hit",
+              {frames, 60},
+              {deal_hit, 1},
+              {contact, sound, {deal_hit, actor, 0, 1, 1}},
               launched + Values{{actor.u8(7), 0}}},
              {"a hit not dealt", {frames, 60}, {deal_hit, 0}, {etc, deal_hit}, launched + Values{{actor.u8(7), 1}}},
-             {"with the guard item no hit is asked", {{frames, 60}, {guard, 1}}, {}, {contact, sound},
+             {"with the guard item no hit is asked",
+              {{frames, 60}, {guard, 1}},
+              {},
+              {contact, sound},
               launched + Values{{actor.u8(7), 1}}},
-             {"and later frames go on trying", {frames, 200}, {}, {etc, deal_hit},
-              launched + Values{{frames, 201}}},
+             {"and later frames go on trying", {frames, 200}, {}, {etc, deal_hit}, launched + Values{{frames, 201}}},
          });
 }
 
