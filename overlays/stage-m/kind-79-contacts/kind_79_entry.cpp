@@ -13,7 +13,8 @@ namespace {
 
 /// The entry. Its bytes +0/+4/+5/+6 are its state; what it does in each belongs to its own behaviour routine.
 struct HitEntry : Actor {
-    FIELD(u8, hits_left, 0x5E)  // 0: used up
+    FIELD(u8, from_counted_side, 0x2B)  // 1 when the last contact came from the side that `counted_side` names
+    FIELD(u8, hits_left, 0x5E)          // 0: used up
     FIELD(s16, side_heading, 0x60)
     FIELD(u8, counted_side, 0xBE)  // the turn direction that counts as a contact from its side
 
@@ -44,7 +45,8 @@ constexpr Cell<u16> contact_angle_half{0x1F80009C};
 /// Which way the contact came from, seen from the entry: the turn direction of the reversed contact angle against
 /// the entry's heading.
 inline Call ask_contact_side(Ptr<HitEntry> entry) {
-    return resident_turn_direction(s16(contact_angle_half + half_turn), entry->side_heading(), contact_side_code);
+    const s16 reversed_angle = s16(contact_angle_half + half_turn);
+    return resident_turn_direction(reversed_angle, entry->side_heading(), contact_side_code);
 }
 
 /// a0: the actor (the main actor, or the record of a list-0 walk), a1: the entry. a2 and a3 reach the contact test
@@ -58,7 +60,7 @@ Answer meet_pushing_actor() {
     ROUTINE(0x8010A3D0, 9) {
         frame.open();
         actor = a0, entry = a1;
-        CALL(resident_80022F04(a0, a1), 0x8010A3F4, 7);
+        CALL(test_actor_contact(actor, entry), 0x8010A3F4, 7);
         if (v0 == 0) goto finish;
         {
             const s32 own = actor->reach();
@@ -104,12 +106,12 @@ Answer meet_pushing_actor() {
         CALL(ask_contact_side(entry), 0x8010A510, 4);
         if (v0 != s32(entry->counted_side())) goto other_side;
         BLOCK(0x8010A520, 4);
-        entry->event() = 1;
+        entry->from_counted_side() = 1;
         set_turn_code(entry, v0);
         goto finish;
     other_side:
         BLOCK(0x8010A530, 1);
-        entry->event() = 0;
+        entry->from_counted_side() = 0;
 
     finish:
         BLOCK(0x8010A534, 7);
@@ -128,7 +130,7 @@ Answer meet_chain_record() {
     ROUTINE(0x8010A550, 9) {
         frame.open();
         record = a0, entry = a1;
-        CALL(resident_80022F04(a0, a1), 0x8010A574, 7);
+        CALL(test_actor_contact(record, entry), 0x8010A574, 7);
         if (v0 == 0) goto finish;
         if ((entry->flags() & HitEntry::rebounds) == 0) goto strike;
         BLOCK(0x8010A590, 4);
@@ -200,11 +202,11 @@ Answer meet_chain_record() {
         if (v0 != s32(entry->counted_side())) goto other_side;
         // Unlike the pushing contact, a match here leaves the turn code alone.
         BLOCK(0x8010A6B4, 3);
-        entry->event() = 1;
+        entry->from_counted_side() = 1;
         goto finish;
     other_side:
         BLOCK(0x8010A6C0, 3);
-        entry->event() = 0;
+        entry->from_counted_side() = 0;
 
     finish:
         BLOCK(0x8010A6CC, 5);

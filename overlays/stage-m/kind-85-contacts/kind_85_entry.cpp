@@ -35,12 +35,12 @@ constexpr s32 highest_speed = 640, shallow_lowest_speed = -15872, deep_lowest_sp
 constexpr s32 landing_sound = 37;
 /// What landing_contact holds after a landing that no code reports, and after one in the rising phase.
 constexpr u8 plain_landing = 1, rising_landing = 4;
-/// The action codes that the contact breaks off, and the state it gives instead.
-constexpr s32 broken_pose_state = 18, broken_pose_blend = 4;
+/// The action codes that a contact breaks off, and the state that the actor is given instead.
+constexpr bool breaks_off(u32 code) { return code - 19 < 3 || code == 202 || code == 229 || code == 230; }
+constexpr s32 broken_off_state = 18, broken_off_blend = 4;
+/// The frame of contact from which the entry launches the actor, and the actor's state then.
 constexpr s32 launch_frames = 61;
 constexpr u8 launch_main_state = 2, launch_state = 6;
-
-constexpr bool breaks_off(u32 code) { return code - 19 < 3 || code == 202 || code == 229 || code == 230; }
 
 /// a0: the actor (the main actor, or the record of a list-0 walk), a1: the entry. a2 and a3 reach the contact test
 /// as the caller left them.
@@ -74,7 +74,7 @@ Answer bear_up() {
         entry->height() = height + narrow_enlargement;
     test:
         BLOCK(0x8010A9E8, 3);
-        CALL(resident_80022F04(actor, entry), 0x8010A9F4, 18);
+        CALL(test_actor_contact(actor, entry), 0x8010A9F4, 18);
         if (v0 == 0) goto no_contact;
         area_screen_allowed = 0;
         {
@@ -143,7 +143,7 @@ Answer bear_up() {
         goto count;
     break_off:
         BLOCK(0x8010AB98, 4);
-        CALL(resident_object_change_state(actor, broken_pose_state, broken_pose_blend), 0x8010ABA8);
+        CALL(resident_object_change_state(actor, broken_off_state, broken_off_blend), 0x8010ABA8);
 
     count:
         BLOCK(0x8010ABA8, 7);
