@@ -146,5 +146,20 @@ TEST(Kind79Entry, TheWeightsAreEnteredWithTheFrameAsItStands) {
     }
 }
 
+TEST(Kind79Entry, StageM06ResumesThePushingContactAtItsHitCount) {
+    constexpr Address back = 0x80109000;
+    play({"stage-m-06", 0x8010A498, {}, scene + Values{{s0, actor}, {s1, entry}, {stack.u32(32), back}}, {{turn, 1}}},
+         {{.name = "the hit from its stub",
+           .calls = {{show_hits, entry}, side_asked[0]},
+           .holds = only({{main_state, 1},
+                          {sub_state, 0},
+                          {hits, 2},
+                          {state, 1},
+                          {flags, 3},
+                          {side_mark, 1},
+                          {entry_turn_code, 3}}),
+           .exit = back}});
+}
+
 }  // namespace
 }  // namespace test

@@ -161,5 +161,13 @@ TEST(Kind85Entry, ALaunchWaitsWhileTheActorMayNotAct) {
          });
 }
 
+TEST(Kind85Entry, StageM06ResumesWhereTheContactFailed) {
+    constexpr Address back = 0x80109000;
+    const Values entered{{s2, entry}, {s3, 7}, {s4, 8}, {stack.u32(36), back}, {top, 207}, {height, 208}, {frames, 5}};
+    play({"stage-m-06", 0x8010AC84, {}, entered}, {{.name = "the count cleared and the box given back",
+                                                    .holds = only({{frames, 0}, {top, 7}, {height, 8}}),
+                                                    .exit = back}});
+}
+
 }  // namespace
 }  // namespace test
