@@ -43,6 +43,10 @@ struct ListOneKind {
 inline constexpr Routine meet_kind_85_entry{0x8010A93C};
 /// (record, entry): an entry of list 0 of kind 79 meets the record.
 inline constexpr Routine meet_kind_79_entry{0x8010A3D0};
+/// (chain record, entry): the same entry meets a record of the primary chain.
+inline constexpr Routine chain_meets_kind_79_entry{0x8010A550};
+/// (object): shows on the object's part at +0xC0 the model for the hits that it has left, with a sound.
+inline constexpr Routine show_remaining_hits{0x80117720};
 /// (record, entry): an entry of list 0 of kind 102 turns to the record and may move, hurt or rouse itself.
 inline constexpr Routine react_to_kind_102_entry{0x801093F4};
 // ---- the three pair passes that the phase dispatcher runs each frame ----

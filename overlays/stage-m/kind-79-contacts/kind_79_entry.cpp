@@ -1,0 +1,221 @@
+// An entry of list 0 that takes hits: a record that touches it counts a hit on its hit counter, and the entry notes
+// whether the contact came from the side that it names. The main actor (or the record of a list-0 walk) is also
+// pushed out of it; a record of the primary chain hands the pair to the resident strike or rebound.
+#include "game/contact.h"
+#include "game/main_actor.h"
+#include "game/maths.h"
+#include "game/resident.h"
+#include "game/services.h"
+#include "game/stage_m_routines.h"
+
+namespace stage_m::kind_79_contacts {
+namespace {
+
+/// The entry. Its bytes +0/+4/+5/+6 are its state; what it does in each belongs to its own behaviour routine.
+struct HitEntry : Actor {
+    FIELD(u8, from_counted_side, 0x2B)  // 1 when the last contact came from the side that `counted_side` names
+    FIELD(u8, hits_left, 0x5E)          // 0: used up
+    FIELD(s16, side_heading, 0x60)
+    FIELD(u8, counted_side, 0xBE)  // the turn direction that counts as a contact from its side
+
+    /// Its byte +0 while it can be hit, and the values that a hit leaves there.
+    struct Flags {
+        enum : u8 { active = 1, used_up = 2, hit = 3 };
+    };
+    static constexpr u8 rebounds = 0x02;  // a bit of +0: a chain record rebounds from it
+    struct MainState {
+        enum : u8 { struck = 1, spent = 2 };
+    };
+    struct State {
+        enum : u8 { reset = 0, hit = 1 };
+    };
+};
+
+/// The jump table of the chain routine's hit weights, by the entry's state +5, and the chain record of kind 2 that
+/// leaves an entry with an empty counter active.
+constexpr Table<u32> hit_weight_table{0x80108FA0};
+constexpr u32 weighted_states = 12;
+constexpr u8 sparing_kind = 2;
+
+constexpr s32 contact_side_code = 1;  // the third argument of every turn direction asked here
+
+/// The contact angle as the side checks read it, a half.
+constexpr Cell<u16> contact_angle_half{0x1F80009C};
+
+/// Which way the contact came from, seen from the entry: the turn direction of the reversed contact angle against
+/// the entry's heading.
+inline Call ask_contact_side(Ptr<HitEntry> entry) {
+    const s16 reversed_angle = s16(contact_angle_half + half_turn);
+    return resident_turn_direction(reversed_angle, entry->side_heading(), contact_side_code);
+}
+
+/// a0: the actor (the main actor, or the record of a list-0 walk), a1: the entry. a2 and a3 reach the contact test
+/// as the caller left them.
+Answer meet_pushing_actor() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<MainActor> actor{s0};
+    constexpr Ref<HitEntry> entry{s1};
+    constexpr Int radii{s2}, push_x{s3};
+
+    ROUTINE(0x8010A3D0, 9) {
+        frame.open();
+        actor = a0, entry = a1;
+        CALL(test_actor_contact(actor, entry), 0x8010A3F4, 7);
+        if (v0 == 0) goto finish;
+        {
+            const s32 own = actor->reach();
+            radii = own + entry->reach();
+        }
+        CALL(resident_cos(contact_angle), 0x8010A410, 7);
+        push_x = mul(v0, radii) >> 12;
+        CALL(resident_sin(contact_angle), 0x8010A42C, 13);
+        {
+            const s32 push_z = mul(v0, radii) >> 12;
+            actor->x() = u16(entry->x()) + push_x;
+            actor->z() = u16(entry->z()) - push_z;
+        }
+        CALL(measure_turn(actor->facing()), 0x8010A460, 9);
+        set_turn_code(actor, v0);
+        note_contact_direction(actor);
+        CALL(resident_80022D08(actor, entry, 1, 0), 0x8010A484, 5);
+        if (entry->flags() != HitEntry::Flags::active) goto finish;
+
+        BLOCK(0x8010A498, 6);
+        entry->main_state() = HitEntry::MainState::struck;
+        entry->sub_state() = 0;
+        v0 = entry->hits_left();
+        if (v0 == 0) goto used_up;
+        BLOCK(0x8010A4B0, 5);
+        v0 = v0 - 1;
+        entry->hits_left() = v0;
+        if (u8(v0) != 0) goto hits_left;
+    used_up:
+        BLOCK(0x8010A4C4, 5);
+        entry->main_state() = HitEntry::MainState::spent;
+        entry->state() = HitEntry::State::reset;
+        entry->flags() = HitEntry::Flags::used_up;
+        goto side_check;
+    hits_left:
+        BLOCK(0x8010A4D8, 2);
+        CALL(show_remaining_hits(entry), 0x8010A4E0, 4);
+        entry->state() = HitEntry::State::hit;
+        entry->flags() = HitEntry::Flags::hit;
+
+    side_check:
+        BLOCK(0x8010A4F0, 8);
+        CALL(ask_contact_side(entry), 0x8010A510, 4);
+        if (v0 != s32(entry->counted_side())) goto other_side;
+        BLOCK(0x8010A520, 4);
+        entry->from_counted_side() = 1;
+        set_turn_code(entry, v0);
+        goto finish;
+    other_side:
+        BLOCK(0x8010A530, 1);
+        entry->from_counted_side() = 0;
+
+    finish:
+        BLOCK(0x8010A534, 7);
+        return frame.ret();
+    }
+}
+
+/// a0: a record of the primary chain, a1: the entry. The hit weights of the table's three targets run from
+/// 0x8010A60C on, where some modules also enter with the frame and registers as they stand.
+Answer meet_chain_record() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<HitEntry> entry{s0};
+    constexpr Ref<Actor> record{s1};
+    constexpr Int hits{v0}, state{v0};
+
+    ROUTINE(0x8010A550, 9) {
+        frame.open();
+        record = a0, entry = a1;
+        CALL(test_actor_contact(record, entry), 0x8010A574, 7);
+        if (v0 == 0) goto finish;
+        if ((entry->flags() & HitEntry::rebounds) == 0) goto strike;
+        BLOCK(0x8010A590, 4);
+        CALL(resident_8001E860(record, entry, 0, 0), 0x8010A5A0, 2);
+        goto finish;
+
+    strike:
+        BLOCK(0x8010A5A8, 4);
+        CALL(resident_8001DC9C(record, entry, 0, 0), 0x8010A5B8, 5);
+        entry->main_state() = HitEntry::MainState::struck;
+        entry->sub_state() = 0;
+        if (record->selector() != 0) goto weigh;
+        BLOCK(0x8010A5CC, 4);
+        if (record->kind() != sparing_kind) goto weigh;
+        // A record of kind 2 with an empty +0x5E leaves the entry active and counts no hit.
+        BLOCK(0x8010A5DC, 3);
+        entry->state() = HitEntry::State::hit;
+        entry->flags() = HitEntry::Flags::active;
+        goto side_check;
+
+    weigh:
+        BLOCK(0x8010A5E8, 4);
+        state = entry->state();
+        if (u32(state) >= weighted_states) goto reread;
+        BLOCK(0x8010A5F8, 5);
+        JUMP(hit_weight_table[u32(state)], v0)
+        CASE(0x8010A60C, 4) {
+            hits = entry->hits_left();
+            if (hits == 0) goto used_up;
+            BLOCK(0x8010A61C, 2);
+            entry->hits_left() = hits - 1;
+            goto reread;
+        }
+        CASE(0x8010A624, 4) {
+            hits = entry->hits_left();
+            if (hits == 0) goto used_up;
+            BLOCK(0x8010A634, 2);
+            if (hits == 1) goto emptied;
+            BLOCK(0x8010A63C, 2);
+            entry->hits_left() = hits - 2;
+            goto reread;
+        emptied:
+            BLOCK(0x8010A644, 2);
+            entry->hits_left() = 0;
+            goto reread;
+        }
+        ALSO(0x8010A64C);
+        END_JUMP
+
+    reread:
+        BLOCK(0x8010A64C, 3);
+        if (entry->hits_left() != 0) goto hits_left;
+    used_up:
+        BLOCK(0x8010A658, 4);
+        entry->main_state() = HitEntry::MainState::spent;
+        entry->state() = HitEntry::State::reset;
+        goto mark_hit;
+    hits_left:
+        BLOCK(0x8010A668, 2);
+        CALL(show_remaining_hits(entry), 0x8010A670, 3);
+        entry->state() = HitEntry::State::hit;
+    mark_hit:
+        BLOCK(0x8010A67C, 2);
+        entry->flags() = HitEntry::Flags::hit;
+
+    side_check:
+        BLOCK(0x8010A684, 8);
+        CALL(ask_contact_side(entry), 0x8010A6A4, 4);
+        if (v0 != s32(entry->counted_side())) goto other_side;
+        // Unlike the pushing contact, a match here leaves the turn code alone.
+        BLOCK(0x8010A6B4, 3);
+        entry->from_counted_side() = 1;
+        goto finish;
+    other_side:
+        BLOCK(0x8010A6C0, 3);
+        entry->from_counted_side() = 0;
+
+    finish:
+        BLOCK(0x8010A6CC, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_m::kind_79_contacts
+
+BODY(stage_m, func_8010A3D0, stage_m::kind_79_contacts::meet_pushing_actor());
+BODY(stage_m, func_8010A550, stage_m::kind_79_contacts::meet_chain_record());

@@ -1,0 +1,203 @@
+// An entry of list 0 that bears an actor up: while the actor touches it, the depth of the contact drives the actor's
+// vertical speed (or moves it directly), its speed is damped, and from the 61st frame of contact on the entry may
+// launch the actor into a state of its own.
+#include "game/contact.h"
+#include "game/main_actor.h"
+#include "game/progress.h"
+#include "game/resident.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+
+namespace stage_m::kind_85_contacts {
+namespace {
+
+struct LiftingEntry : Actor {
+    static constexpr u8 launched = 2;  // in `flags`
+
+    FIELD(u8, touched, 0x5E)          // 1 after every frame of contact
+    FIELD(u16, contact_frames, 0x64)  // consecutive frames of contact; 0 after one without
+};
+
+/// The actor's `flags` bits that mark it busy: while either is set the entry leaves it alone, and a launch sets both.
+constexpr u8 busy_flags = 0x0C;
+/// Bits of the actor's `status` and `frame_flags` read here.
+constexpr u16 wide_contact_status = 0x0040, launch_blocking_status = 0x0400;
+constexpr u8 launch_blocking_frame_flag = 0x02;
+
+/// A scratchpad byte that, while nonzero, keeps the entry from acting.
+constexpr Cell<u8> lift_lock{0x1F800259};
+
+/// How much taller the entry's box is for the test: with the wide contact status, and without.
+constexpr s32 wide_enlargement = 400, narrow_enlargement = 200;
+constexpr s32 depth_lead = 300;
+/// The vertical speed bounds: the upper one, and the lower one below and from the deep contact on.
+constexpr s32 highest_speed = 640, shallow_lowest_speed = -15872, deep_lowest_speed = -10240, deep_contact = 500;
+constexpr s32 landing_sound = 37;
+/// What landing_contact holds after a landing that no code reports, and after one in the rising phase.
+constexpr u8 plain_landing = 1, rising_landing = 4;
+/// The action codes that a contact breaks off, and the state that the actor is given instead.
+constexpr bool breaks_off(u32 code) { return code - 19 < 3 || code == 202 || code == 229 || code == 230; }
+constexpr s32 broken_off_state = 18, broken_off_blend = 4;
+/// The frame of contact from which the entry launches the actor, and the actor's state then.
+constexpr s32 launch_frames = 61;
+constexpr u8 launch_main_state = 2, launch_state = 6;
+
+/// a0: the actor (the main actor, or the record of a list-0 walk), a1: the entry. a2 and a3 reach the contact test
+/// as the caller left them.
+Answer bear_up() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Ref<MainActor> actor{s1};
+    constexpr Ref<LiftingEntry> entry{s2};
+    constexpr Int depth{s0}, top{s3}, height{s4}, speed{v1}, answer{v0};
+
+    ROUTINE(0x8010A93C, 19) {
+        frame.open();
+        actor = a0, entry = a1;
+        if (scene_lock != 0) goto finish;
+        if (lift_lock != 0) goto finish;
+        if (actors_frozen != 0) goto finish;
+        BLOCK(0x8010A988, 8);
+        if (item_use_state != 0) goto finish;
+        if ((actor->flags() & busy_flags) != 0) goto finish;
+
+        BLOCK(0x8010A9A8, 7);
+        top = u16(entry->top());
+        height = u16(entry->height());
+        if ((u16(actor->status()) & wide_contact_status) == 0) goto narrow;
+        BLOCK(0x8010A9C4, 5);
+        entry->top() = top + wide_enlargement;
+        entry->height() = height + wide_enlargement;
+        goto test;
+    narrow:
+        BLOCK(0x8010A9D8, 4);
+        entry->top() = top + narrow_enlargement;
+        entry->height() = height + narrow_enlargement;
+    test:
+        BLOCK(0x8010A9E8, 3);
+        CALL(test_actor_contact(actor, entry), 0x8010A9F4, 18);
+        if (v0 == 0) goto no_contact;
+        area_screen_allowed = 0;
+        {
+            const u32 actor_top = u16(actor->top());
+            const u32 entry_top = u16(entry->top());
+            const u32 entry_y = u16(entry->y());
+            const u32 actor_y = u16(actor->y());
+            depth = actor_top + entry_top + depth_lead - (entry_y - actor_y);
+        }
+        if (landing_code != 0) goto coded_landing;
+        BLOCK(0x8010AA3C, 6);
+        landing_contact = plain_landing;
+        if (actor->attached() != 0) goto damp;
+        BLOCK(0x8010AA54, 4);
+        CALL(play_sound(landing_sound, 0, 0), 0x8010AA64, 2);
+        goto damp;
+    coded_landing:
+        BLOCK(0x8010AA6C, 4);
+        landing_contact = u8(landing_code);
+
+    damp:
+        BLOCK(0x8010AA7C, 10);
+        speed = actor->speed();
+        actor->speed() = speed - (s16(speed) >> 2);
+        if (landing_replaced == 0) goto drive;
+        // Moved directly: the action code is left alone for this frame.
+        BLOCK(0x8010AAA4, 9);
+        {
+            const u32 y = actor->fine_y();
+            actor->fine_y() = y - u32(s16(depth) * 4096);
+        }
+        actor->fall_speed() = 0;
+        actor->vertical_speed() = 0;
+        goto count;
+
+    drive:
+        BLOCK(0x8010AAC8, 7);
+        speed = u16(actor->vertical_speed()) - 2 * depth;
+        actor->vertical_speed() = speed;
+        if (s16(speed) < highest_speed + 1) goto lower_bound;
+        BLOCK(0x8010AAE4, 3);
+        actor->vertical_speed() = highest_speed;
+        goto action;
+    lower_bound:
+        BLOCK(0x8010AAF0, 3);
+        if (s16(depth) >= deep_contact) goto deep;
+        BLOCK(0x8010AAFC, 3);
+        if (s16(speed) >= shallow_lowest_speed) goto action;
+        BLOCK(0x8010AB08, 3);
+        actor->vertical_speed() = shallow_lowest_speed;
+        goto action;
+    deep:
+        BLOCK(0x8010AB14, 6);
+        if (s16(speed) >= deep_lowest_speed) goto action;
+        BLOCK(0x8010AB2C, 4);
+        actor->vertical_speed() = deep_lowest_speed;
+
+    action:
+        BLOCK(0x8010AB3C, 12);
+        if (!breaks_off(actor->pose())) goto count;
+        BLOCK(0x8010AB6C, 7);
+        if (landing_code == 0) goto break_off;
+        if (actor->jump_phase() != JumpPhase::rising) goto break_off;
+        BLOCK(0x8010AB88, 4);
+        landing_contact = rising_landing;
+        goto count;
+    break_off:
+        BLOCK(0x8010AB98, 4);
+        CALL(resident_object_change_state(actor, broken_off_state, broken_off_blend), 0x8010ABA8);
+
+    count:
+        BLOCK(0x8010ABA8, 7);
+        v0 = u16(entry->contact_frames()) + 1;
+        entry->contact_frames() = v0;
+        if (s16(v0) < launch_frames) goto finish_contact;
+        BLOCK(0x8010ABC4, 9);
+        if (actor->health() == 0) goto finish_contact;
+        if (object_gate_byte != 0) goto finish_contact;
+        BLOCK(0x8010ABE8, 14);
+        if ((actor->frame_flags() & launch_blocking_frame_flag) != 0) goto finish_contact;
+        if (actor->attached() != 0) goto finish_contact;
+        if ((u16(actor->status()) & launch_blocking_status) != 0) goto finish_contact;
+
+        // The launch: the step says whether the hit was dealt.
+        BLOCK(0x8010AC20, 5);
+        answer = 1;
+        if (guard_item_held != 0) goto launch;
+        BLOCK(0x8010AC34, 2);
+        CALL(resident_80022D08(actor, 0, 1, 1), 0x8010AC3C, 1);
+        answer = answer == 0 ? 1 : 0;
+    launch:
+        BLOCK(0x8010AC40, 12);
+        actor->step() = answer;
+        actor->main_state() = launch_main_state;
+        actor->state() = launch_state;
+        actor->sub_state() = 0;
+        actor->flags() = actor->flags() | busy_flags;
+        entry->flags() = LiftingEntry::launched;
+        entry->timer() = 0;
+
+    finish_contact:
+        BLOCK(0x8010AC70, 2);
+        entry->touched() = 1;
+    restore_box:
+        BLOCK(0x8010AC78, 3);
+        entry->top() = top;
+        entry->height() = height;
+        goto finish;
+
+    no_contact:
+        // The box is given back its size here too: left enlarged, it would grow by the enlargement on every frame
+        // without contact until the entry reached the actor from afar.
+        BLOCK(0x8010AC84, 1);
+        entry->contact_frames() = 0;
+        goto restore_box;
+
+    finish:
+        BLOCK(0x8010AC88, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_m::kind_85_contacts
+
+BODY(stage_m, func_8010A93C, stage_m::kind_85_contacts::bear_up());

@@ -1,0 +1,165 @@
+// The contacts of list 0's hit-counting entries: with the pushed actor, and with a record of the primary chain.
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record actor = record(0), entry = record(1), chain = record(2);
+constexpr Address pushing = 0x8010A3D0, chained = 0x8010A550;
+constexpr Address contact = 0x80022F04, cosine = 0x80083F50, sine = 0x80083E80, turn = 0x80077768,
+                  deal_hit = 0x80022D08, strike = 0x8001DC9C, rebound = 0x8001E860, show_hits = 0x80117720;
+constexpr Place angle = mem.u32(0x1F80009C), flags = entry.u8(0), main_state = entry.u8(4), state = entry.u8(5),
+                sub_state = entry.u8(6), hits = entry.u8(0x5E), side_mark = entry.u8(0x2B),
+                entry_turn_code = entry.u8(0x5F), counted_side = entry.u8(0xBE);
+
+// An angle whose low half, plus a half turn, is negative as a half: the side check asks with -0x7E00.
+constexpr s32 contact_word = 0x00017A00, reversed_half = -0x7E00;
+constexpr s32 facing = 300, heading = -700;
+
+const Values scene{{angle, contact_word},
+                   {actor.s16(0x80), 100},
+                   {entry.s16(0x80), 50},
+                   {entry.u16(0x2E), 1000},
+                   {entry.u16(0x36), 2000},
+                   {actor.u16(0x2C), 0x1234},
+                   {actor.u16(0x34), 0x5678},
+                   {actor.s16(0x140), facing},
+                   {entry.s16(0x60), heading},
+                   {counted_side, 1},
+                   {flags, 1},
+                   {hits, 3}};
+
+// cos 2048 and sin -4096 of the radius sum 150: the actor stands 75 along x and 150 along z from the entry.
+const Answers touching{{contact, 1}, {cosine, 2048}, {sine, -4096}, {turn, {0, 1}}};
+
+const Values pushed_out{{actor.u16(0x2E), 1075},   {actor.u16(0x36), 2150}, {actor.u16(0x2C), 0x1234},
+                        {actor.u16(0x34), 0x5678}, {actor.u8(0x5F), 2},     {actor.u8(0x2B), 0xA0}};
+
+const Calls pushed{{contact, actor, entry},
+                   {cosine, contact_word},
+                   {sine, contact_word},
+                   {turn, 0x7A00, facing, 1},
+                   {deal_hit, actor, entry, 1, 0}};
+const Calls side_asked{{turn, reversed_half, heading, 1}};
+const Calls pushed_hit = pushed + Calls{{show_hits, entry}} + side_asked, pushed_used_up = pushed + side_asked;
+
+TEST(Kind79Entry, TheActorIsPushedOutAndTheHitCounted) {
+    const Values struck = pushed_out + Values{{main_state, 1}, {sub_state, 0}};
+    play({"stage-m-01", pushing, {actor, entry}, scene, touching},
+         {
+             {"no contact", {}, {contact, 0}, {{contact, actor, entry}}, only()},
+             {"a hit with hits left",
+              {},
+              {},
+              pushed_hit,
+              only(struck + Values{{hits, 2}, {state, 1}, {flags, 3}, {side_mark, 1}, {entry_turn_code, 3}})},
+             {"the last hit uses it up",
+              {hits, 1},
+              {},
+              pushed_used_up,
+              only(struck
+                   + Values{{hits, 0}, {main_state, 2}, {state, 0}, {flags, 2}, {side_mark, 1}, {entry_turn_code, 3}})},
+             {"a counter already empty is not decremented",
+              {hits, 0},
+              {},
+              pushed_used_up,
+              only(struck + Values{{main_state, 2}, {state, 0}, {flags, 2}, {side_mark, 1}, {entry_turn_code, 3}})},
+             {"from the other side only the mark is cleared",
+              {{counted_side, 0}, {side_mark, 9}, {entry_turn_code, 9}},
+              {},
+              pushed_hit,
+              only(struck + Values{{hits, 2}, {state, 1}, {flags, 3}, {side_mark, 0}})},
+             {"an entry that is not active only pushes the actor",
+              {flags, 3},
+              {turn, 0},
+              {etc, {deal_hit, actor, entry, 1, 0}},
+              only(pushed_out)},
+         });
+}
+
+// The table of hit weights: by the entry's state, one, two, none, and a word that is none of the body's.
+constexpr u32 foreign = 0x80109999;
+const Values chain_scene{{mem.u32(0x80108FA0), {0x8010A60C, 0x8010A624, 0x8010A64C, foreign}},
+                         {angle, contact_word},
+                         {entry.s16(0x60), heading},
+                         {counted_side, 1},
+                         {chain.u8(2), 2},
+                         {chain.u8(0x5E), 1},
+                         {entry_turn_code, 9}};
+
+const Calls chain_hit{
+    {contact, chain, entry}, {strike, chain, entry, 0, 0}, {show_hits, entry}, {turn, reversed_half, heading, 1}};
+const Calls chain_used_up{{contact, chain, entry}, {strike, chain, entry, 0, 0}, {turn, reversed_half, heading, 1}};
+
+Values weighed(int hits_after) {
+    if (hits_after == 0)
+        return only({{main_state, 2}, {state, 0}, {sub_state, 0}, {hits, 0}, {flags, 3}, {side_mark, 1}});
+    return only({{main_state, 1}, {state, 1}, {sub_state, 0}, {hits, hits_after}, {flags, 3}, {side_mark, 1}});
+}
+
+TEST(Kind79Entry, AChainRecordCountsAHitByTheEntrysState) {
+    play({"stage-m-01", chained, {chain, entry}, chain_scene, {{contact, 1}, {turn, 1}}},
+         {
+             {"no contact", {}, {contact, 0}, {{contact, chain, entry}}, only()},
+             {"a rebounding entry goes to the rebound alone",
+              {flags, 3},
+              {},
+              {{contact, chain, entry}, {rebound, chain, entry, 0, 0}},
+              only()},
+             {"weight 1", {{state, 0}, {hits, 3}}, {}, chain_hit, weighed(2)},
+             {"weight 1 on an empty counter", {{state, 0}, {hits, 0}}, {}, chain_used_up, weighed(0)},
+             {"weight 2", {{state, 1}, {hits, 5}}, {}, chain_hit, weighed(3)},
+             {"weight 2 on a counter of 1 empties it", {{state, 1}, {hits, 1}}, {}, chain_used_up, weighed(0)},
+             {"weight 2 on an empty counter", {{state, 1}, {hits, 0}}, {}, chain_used_up, weighed(0)},
+             {"weight 0", {{state, 2}, {hits, 1}}, {}, chain_hit, weighed(1)},
+             {"a state of 12 takes no weight", {{state, 12}, {hits, 1}}, {}, chain_hit, weighed(1)},
+             {"from the other side",
+              {{state, 2}, {hits, 1}, {counted_side, 0}, {side_mark, 9}},
+              {},
+              chain_hit,
+              only({{main_state, 1}, {state, 1}, {sub_state, 0}, {flags, 3}, {side_mark, 0}})},
+             {"a record of kind 2 with an empty +0x5E spares the entry",
+              {{chain.u8(0x5E), 0}, {hits, 1}, {state, 0}},
+              {},
+              {{contact, chain, entry}, {strike, chain, entry, 0, 0}, {turn, reversed_half, heading, 1}},
+              only({{main_state, 1}, {state, 1}, {sub_state, 0}, {flags, 1}, {side_mark, 1}})},
+             {"of another kind it does not",
+              {{chain.u8(0x5E), 0}, {chain.u8(2), 3}, {hits, 3}, {state, 0}},
+              {},
+              chain_hit,
+              weighed(2)},
+             {.name = "a word of the table that is none of the body's leaves to the host",
+              .given = {state, 3},
+              .exit = foreign},
+         });
+}
+
+TEST(Kind79Entry, TheWeightsAreEnteredWithTheFrameAsItStands) {
+    constexpr Address back = 0x80109000;
+    const Values entered{{s0, entry}, {s1, chain}, {stack.u32(24), back}, {hits, 5}};
+    for (const char* module : {"stage-m-01", "stage-m-02"}) {
+        play({module, 0x8010A624, {}, chain_scene + entered, {{turn, 1}}},
+             {{.name = "weight 2 from its stub",
+               .calls = {{show_hits, entry}, {turn, reversed_half, heading, 1}},
+               .holds = {{hits, 3}, {state, 1}, {flags, 3}, {side_mark, 1}},
+               .exit = back}});
+    }
+}
+
+TEST(Kind79Entry, StageM06ResumesThePushingContactAtItsHitCount) {
+    constexpr Address back = 0x80109000;
+    play({"stage-m-06", 0x8010A498, {}, scene + Values{{s0, actor}, {s1, entry}, {stack.u32(32), back}}, {{turn, 1}}},
+         {{.name = "the hit from its stub",
+           .calls = {{show_hits, entry}, side_asked[0]},
+           .holds = only({{main_state, 1},
+                          {sub_state, 0},
+                          {hits, 2},
+                          {state, 1},
+                          {flags, 3},
+                          {side_mark, 1},
+                          {entry_turn_code, 3}}),
+           .exit = back}});
+}
+
+}  // namespace
+}  // namespace test

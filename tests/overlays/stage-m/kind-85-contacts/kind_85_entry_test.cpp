@@ -1,0 +1,173 @@
+// The contact of list 0's lifting entries with an actor: the depth drives the actor's vertical speed, and a long
+// contact launches it.
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record actor = record(0), entry = record(1);
+constexpr Address bear_up = 0x8010A93C;
+constexpr Address contact = 0x80022F04, sound = 0x80074590, change_state = 0x80054D14, deal_hit = 0x80022D08;
+constexpr Place landing_code = mem.u32(0x1F800090), landing_replaced = mem.u32(0x1F800094),
+                landing = mem.u8(0x800BF848), screen_allowed = mem.u8(0x800BF81E), guard = mem.u8(0x800BFAD5),
+                gate = mem.u8(0x1F800137);
+constexpr Place flags = actor.u8(0), speed = actor.s16(0x44), vertical = actor.s16(0x4A), pose = actor.u8(0x46),
+                attached = actor.u8(0x78), phase = actor.u8(0x145), health = actor.s16(0x16E),
+                frame_flags = actor.u8(0x177), status = actor.u16(0x17E);
+constexpr Place top = entry.u16(0x84), height = entry.u16(0x86), frames = entry.u16(0x64), touched = entry.u8(0x5E);
+
+// Tops of 0 and equal heights: the depth is the enlargement plus 300, 500 in the narrow case.
+const Values scene{{top, 0}, {height, 50}, {health, 1}, {screen_allowed, 1}, {landing, 9}};
+
+TEST(Kind85Entry, NothingHappensWhileAGateIsClosed) {
+    play({"stage-m-01", bear_up, {actor, entry}, scene, {{contact, 1}}},
+         {
+             {"scene lock", {mem.s8(0x800BF80D), -1}, {}, {}, only()},
+             {"the lift lock", {mem.u8(0x1F800259), 1}, {}, {}, only()},
+             {"frozen actors", {mem.u8(0x800BF809), 1}, {}, {}, only()},
+             {"an item in use", {mem.u8(0x800BF80A), 1}, {}, {}, only()},
+             {"an actor busy with bit 2", {flags, 4}, {}, {}, only()},
+             {"or bit 3", {flags, 8}, {}, {}, only()},
+         });
+}
+
+TEST(Kind85Entry, TheBoxIsEnlargedForTheTestOnly) {
+    play({"stage-m-01", bear_up, {actor, entry}, scene + Values{{frames, 30}}},
+         {
+             {"narrow, no contact",
+              {},
+              {contact, 0},
+              {{contact, actor, entry, with({{top, 200}, {height, 250}})}},
+              only({frames, 0})},
+             {"wide, no contact",
+              {status, 0x40},
+              {contact, 0},
+              {{contact, actor, entry, with({{top, 400}, {height, 450}})}},
+              only({frames, 0})},
+             // Mended: the text leaves the box enlarged after a frame without contact, so that it grew every frame.
+             {"frames without contact leave the box as it was",
+              {},
+              {contact, 0},
+              {contact},
+              only({frames, 0}),
+              any,
+              {{top, 200}, {height, 250}, {frames, 0}, {top, 0}, {height, 50}}},
+             {"a contact",
+              {},
+              {contact, 1},
+              {contact, {sound, 37, 0, 0}},
+              only({{frames, 31}, {touched, 1}, {screen_allowed, 0}, {landing, 1}, {vertical, -1000}})},
+         });
+}
+
+TEST(Kind85Entry, TheBoxStaysItsSizeOverManyFramesWithoutContact) {
+    Machine machine("stage-m-01");
+    machine.given(scene).answer(contact, 0);
+    for (int frame = 0; frame < 3; frame++) machine.call(bear_up, actor, entry);
+    EXPECT_THAT(machine, Holds({{top, 0}, {height, 50}}));
+}
+
+// The depth is 500 with the entry level with the actor, 499 with it one higher; v is the speed less twice the depth.
+TEST(Kind85Entry, TheDepthDrivesTheVerticalSpeedWithinItsBounds) {
+    const auto driven = [](const char* name, int lift, int before, int after) {
+        return Row{name, {{entry.u16(0x32), lift}, {vertical, before}}, {}, {etc}, {{vertical, after}}};
+    };
+    play({"stage-m-01", bear_up, {actor, entry}, scene + Values{{attached, 1}}, {{contact, 1}}},
+         {
+             driven("641 is bounded", 0, 641 + 1000, 640),
+             driven("640 stays", 0, 640 + 1000, 640),
+             driven("below the shallow bound", 1, -15873 + 998, -15872),
+             driven("at it", 1, -15872 + 998, -15872),
+             driven("a deep contact has the higher bound", 0, -15000 + 1000, -10240),
+             driven("at it", 0, -10240 + 1000, -10240),
+             driven("a shallow one not", 1, -15000 + 998, -15000),
+             {"the actor's own top and the entry's enlarged one count",
+              {{actor.u16(0x84), 10}, {actor.u16(0x32), 0xFFFF}, {vertical, 0}},
+              {},
+              {etc},
+              {{vertical, -2 * 509}}},
+             {"the speed loses a quarter", {speed, 100}, {}, {etc}, {{speed, 75}}},
+             {"as a signed half", {speed, -100}, {}, {etc}, {{speed, -75}}},
+             {"moved directly, by the depth in 16.16",
+              {{landing_replaced, 1}, {actor.s32(0x30), 0x8000}, {actor.s16(0x50), 7}, {vertical, 7}, {pose, 19}},
+              {},
+              {contact},
+              {{actor.s32(0x30), 0x8000 - 500 * 4096}, {actor.s16(0x50), 0}, {vertical, 0}, {frames, 1}}},
+         });
+}
+
+TEST(Kind85Entry, TheLandingFlagAndTheActionCodes) {
+    play({"stage-m-01", bear_up, {actor, entry}, scene, {{contact, 1}}},
+         {
+             {"no code: 1, with a sound", {}, {}, {contact, {sound, 37, 0, 0}}, {{landing, 1}}},
+             {"not while the actor hangs on", {attached, 1}, {}, {contact}, {{landing, 1}}},
+             {"a code is copied", {landing_code, 0x1234}, {}, {contact}, {{landing, 0x34}}},
+             {"codes 19 to 21, 202, 229 and 230 change the pose",
+              {pose, 21},
+              {},
+              {contact, sound, {change_state, actor, 18, 4}},
+              {}},
+             {"202", {pose, 202}, {}, {etc, {change_state, actor, 18, 4}}, {}},
+             {"229", {pose, 229}, {}, {etc, {change_state, actor, 18, 4}}, {}},
+             {"230", {pose, 230}, {}, {etc, {change_state, actor, 18, 4}}, {}},
+             {"22 does not", {pose, 22}, {}, {contact, sound}, {}},
+             {"18 neither", {pose, 18}, {}, {contact, sound}, {}},
+             {"with a code while rising, only the flag",
+              {{pose, 19}, {landing_code, 5}, {phase, 1}},
+              {},
+              {contact},
+              {{landing, 4}}},
+             {"with a code while falling, the pose",
+              {{pose, 19}, {landing_code, 5}, {phase, 2}},
+              {},
+              {contact, {change_state, actor, 18, 4}},
+              {{landing, 5}}},
+         });
+}
+
+const Values launched{{actor.u8(4), 2}, {actor.u8(5), 6},     {actor.u8(6), 0}, {flags, 0x0D},
+                      {entry.u8(0), 2}, {entry.u16(0x40), 0}, {frames, 61},     {touched, 1}};
+
+TEST(Kind85Entry, TheSixtyFirstFrameOfContactLaunches) {
+    const Values waiting{{flags, 1}, {entry.u16(0x40), 99}, {actor.u8(7), 9}, {attached, 0}};
+    play({"stage-m-01", bear_up, {actor, entry}, scene + waiting, {{contact, 1}}},
+         {
+             {"the 60th does not", {frames, 59}, {}, {contact, sound}, {{frames, 60}, {flags, 1}}},
+             {"a dealt hit",
+              {frames, 60},
+              {deal_hit, 1},
+              {contact, sound, {deal_hit, actor, 0, 1, 1}},
+              launched + Values{{actor.u8(7), 0}}},
+             {"a hit not dealt", {frames, 60}, {deal_hit, 0}, {etc, deal_hit}, launched + Values{{actor.u8(7), 1}}},
+             {"with the guard item no hit is asked",
+              {{frames, 60}, {guard, 1}},
+              {},
+              {contact, sound},
+              launched + Values{{actor.u8(7), 1}}},
+             {"and later frames go on trying", {frames, 200}, {}, {etc, deal_hit}, launched + Values{{frames, 201}}},
+         });
+}
+
+TEST(Kind85Entry, ALaunchWaitsWhileTheActorMayNotAct) {
+    const Values blocked{{frames, 61}, {flags, 0}, {entry.u8(0), 1}};
+    const Values held{{frames, 62}, {touched, 1}, {flags, 0}, {entry.u8(0), 1}, {top, 0}, {height, 50}};
+    play({"stage-m-01", bear_up, {actor, entry}, scene + blocked, {{contact, 1}}},
+         {
+             {"no health", {health, 0}, {}, {contact, sound}, held},
+             {"a closed object gate", {gate, 1}, {}, {contact, sound}, held},
+             {"the frame flag 2", {frame_flags, 2}, {}, {contact, sound}, held},
+             {"hanging on", {attached, 1}, {}, {contact}, held},
+             {"status 0x400", {status, 0x400}, {}, {contact, sound}, held},
+         });
+}
+
+TEST(Kind85Entry, StageM06ResumesWhereTheContactFailed) {
+    constexpr Address back = 0x80109000;
+    const Values entered{{s2, entry}, {s3, 7}, {s4, 8}, {stack.u32(36), back}, {top, 207}, {height, 208}, {frames, 5}};
+    play({"stage-m-06", 0x8010AC84, {}, entered}, {{.name = "the count cleared and the box given back",
+                                                    .holds = only({{frames, 0}, {top, 7}, {height, 8}}),
+                                                    .exit = back}});
+}
+
+}  // namespace
+}  // namespace test
