@@ -57,27 +57,43 @@ TEST(AreaPoints, TheSpatialScanMeasuresHeightAndWraps) {
     const Values two = tables + in_space + point(4, 3000, 500, 3300) + point(9, 3000, 500, 3400);
     play({"stage-m-01", choose, {self, 4}, two, {}, {isqrt}},
          {
-             {"rule E starts at slot 2 or 3, and wraps to slot 0", {}, {rand, 0x40}, {rand}, {{slots, {4, 9, 255, 255}}, {chosen, 4}}, 4},
+             {"rule E starts at slot 2 or 3, and wraps to slot 0",
+              {},
+              {rand, 0x40},
+              {rand},
+              {{slots, {4, 9, 255, 255}}, {chosen, 4}},
+              4},
              {"rule C by bit 4", {a1, 2}, {rand, 0x10}, {rand}, {chosen, 9}, 9},
              {"height counts", {{ref_y, 3000}, {a1, 1}}, {}, {}, {{slots, {255, 255, 255, 255}}, {chosen, 4}}, 4},
          });
 }
 
 TEST(AreaPoints, ATagFiltersTheScanInItsOwnArea) {
-    play({"stage-m-01", choose, {self, 1}, near, {}, {isqrt}},
-         {
-             {"area 11 with the main actor on code 1: only points tagged 1",
-              {{area, 11}, {main_zone, 1}},
-              {},
-              {},
-              {slots, {20, 255, 255, 255}},
-              20},
-             {"with any other code, none tagged 1", {{area, 11}, {main_zone, 3}}, {}, {}, {slots, {4, 30, 255, 255}}, 4},
-             {"area 15 filters the spatial scan", {{area, 15}, {main_zone, 1}}, {}, {}, {slots, {20, 255, 255, 255}}, 20},
-             {"area 14 does not", {{area, 14}, {main_zone, 1}}, {}, {}, {slots, {4, 20, 30, 40}}, 4},
-             // No point is tagged 1 and the filter lets only those through: no point counts at all.
-             {"nothing passes the filter", {{area, 11}, {main_zone, 1}, {mem.s16(points + 8 * 20 + 6), 0}}, {}, {}, {{slots, {255, 255, 255, 255}}, {chosen, 0}}, 0},
-         });
+    play(
+        {"stage-m-01", choose, {self, 1}, near, {}, {isqrt}},
+        {
+            {"area 11 with the main actor on code 1: only points tagged 1",
+             {{area, 11}, {main_zone, 1}},
+             {},
+             {},
+             {slots, {20, 255, 255, 255}},
+             20},
+            {"with any other code, none tagged 1", {{area, 11}, {main_zone, 3}}, {}, {}, {slots, {4, 30, 255, 255}}, 4},
+            {"area 15 filters the spatial scan",
+             {{area, 15}, {main_zone, 1}},
+             {},
+             {},
+             {slots, {20, 255, 255, 255}},
+             20},
+            {"area 14 does not", {{area, 14}, {main_zone, 1}}, {}, {}, {slots, {4, 20, 30, 40}}, 4},
+            // No point is tagged 1 and the filter lets only those through: no point counts at all.
+            {"nothing passes the filter",
+             {{area, 11}, {main_zone, 1}, {mem.s16(points + 8 * 20 + 6), 0}},
+             {},
+             {},
+             {{slots, {255, 255, 255, 255}}, {chosen, 0}},
+             0},
+        });
 }
 
 TEST(AreaPoints, OutsideTheAreasNothingIsScanned) {
@@ -95,12 +111,22 @@ TEST(AreaPoints, ANearerFifthReplacesTheFarthestAfterSorting) {
     play({"stage-m-01", choose, {self, 1}, five, {}, {isqrt}},
          {{"kept", {}, {}, {}, {{slots, {2, 5, 3, 6}}, {frame(72).s16(16), {900, 800, 300, 100}}}, 2}});
     // 32000 - (-32000) wraps to -1536 as a half: within reach.
-    play({"stage-m-01", choose, {self, 1}, tables + ground + point(5, -32000, 101, 3000) + Values{ref, 32000}, {}, {isqrt}},
+    play({"stage-m-01",
+          choose,
+          {self, 1},
+          tables + ground + point(5, -32000, 101, 3000) + Values{ref, 32000},
+          {},
+          {isqrt}},
          {{"wrapped", {}, {}, {}, {{slots, {5, 255, 255, 255}}, {frame(72).s16(16), {1536, -1, -1, -1}}}, 5}});
 }
 
 TEST(AreaPoints, TiesKeepTheLowerIndexAsNearest) {
-    play({"stage-m-01", choose, {self, 1}, tables + ground + point(12, 3000, 101, 5000) + point(17, 3000, 101, 1000), {}, {isqrt}},
+    play({"stage-m-01",
+          choose,
+          {self, 1},
+          tables + ground + point(12, 3000, 101, 5000) + point(17, 3000, 101, 1000),
+          {},
+          {isqrt}},
          {{"both 2000 away", {}, {}, {}, {{slots, {255, 255, 255, 255}}, {chosen, 12}}, 12}});
 }
 

@@ -21,7 +21,8 @@ const Values step_table_words{mem.u32(steps),
 Values whole(int x, int y, int z) { return {{self.u16(0x2E), x}, {self.u16(0x32), y}, {self.u16(0x36), z}}; }
 Values saved(int x, int y, int z) { return {self.u16(0x64), {x, y, z}}; }
 const Calls closing{{visibility, self}, {animate, self}, {update_model, self}};
-const Values path_phase = step_table_words + Values{{phase, 1}, {path_index, -1}, {child_ptr, child}, {ref_x, 7}, {ref_z, -7}};
+const Values path_phase =
+    step_table_words + Values{{phase, 1}, {path_index, -1}, {child_ptr, child}, {ref_x, 7}, {ref_z, -7}};
 
 TEST(PathSequence, TheStateChoosesScriptPathOrNothing) {
     play({"stage-m-01", sequence, {self}, step_table_words},
@@ -33,31 +34,40 @@ TEST(PathSequence, TheStateChoosesScriptPathOrNothing) {
 }
 
 TEST(PathSequence, ThePathTakesAnEntryAFrameUntilItsEnd) {
-    const Values path = path_phase + Values{{step, 7},
-                                            {mem.u16(points + 6 * 3), {40, 50, 60}},
-                                            {mem.s16(entries + 12 * 4), 1},
-                                            {mem.s16(entries + 12 * 5), 0}};
-    play({"stage-m-01", sequence, {self}, path},
-         {
-             {"entry 3", {path_index, 3}, {}, Calls{{path_entry, 0x800E8008, entries + 36}} + closing,
-              only(whole(40, 50, 60) + Values{path_index, 4})},
-             {"the entry before the end ends the path", {path_index, 4}, {}, Calls{{path_entry, 0x800E8008, entries + 48}} + closing,
-              {path_index, -1}},
-             {"an ended path takes none", {}, {}, closing, only()},
-         });
+    const Values path = path_phase
+                        + Values{{step, 7},
+                                 {mem.u16(points + 6 * 3), {40, 50, 60}},
+                                 {mem.s16(entries + 12 * 4), 1},
+                                 {mem.s16(entries + 12 * 5), 0}};
+    play({"stage-m-01", sequence, {self}, path}, {
+                                                     {"entry 3",
+                                                      {path_index, 3},
+                                                      {},
+                                                      Calls{{path_entry, 0x800E8008, entries + 36}} + closing,
+                                                      only(whole(40, 50, 60) + Values{path_index, 4})},
+                                                     {"the entry before the end ends the path",
+                                                      {path_index, 4},
+                                                      {},
+                                                      Calls{{path_entry, 0x800E8008, entries + 48}} + closing,
+                                                      {path_index, -1}},
+                                                     {"an ended path takes none", {}, {}, closing, only()},
+                                                 });
 }
 
 TEST(PathSequence, TheChildFollowsUntilEntry360) {
     const Values follow = path_phase + Values{{step, 0}, {self.s32(0x2C), {0x10008000, -0x20000, 0x30001}}};
     const Values copied{child.s32(0x2C), {0x10008000, -0x20000, 0x30001}};
     // Entry 360 holds the same whole position, and entry 361 goes on.
-    const Values at_360{{path_index, 360}, {mem.u16(points + 6 * 360), {0x1000, 0xFFFE, 3}}, {mem.s16(entries + 12 * 361), 1}};
+    const Values at_360{
+        {path_index, 360}, {mem.u16(points + 6 * 360), {0x1000, 0xFFFE, 3}}, {mem.s16(entries + 12 * 361), 1}};
     play({"stage-m-01", sequence, {self}, follow},
          {
              {"before 360", {path_index, -1}, {}, {}, only(copied + Values{frame_flag, 2})},
-             {"at 360", at_360, {}, {path_entry},
-              {copied + Values{{frame_flag, 2}, {step, 1}, {child.u8(4), 2}}}},
-             {"without a child nothing is written through it", at_360 + Values{child_ptr, 0}, {}, {path_entry},
+             {"at 360", at_360, {}, {path_entry}, {copied + Values{{frame_flag, 2}, {step, 1}, {child.u8(4), 2}}}},
+             {"without a child nothing is written through it",
+              at_360 + Values{child_ptr, 0},
+              {},
+              {path_entry},
               only({{frame_flag, 2}, {step, 1}, {path_index, 361}})},
          });
 }
@@ -80,7 +90,8 @@ TEST(PathSequence, TheLaunchRunsTheFirstArcFrameAtOnce) {
 
 TEST(PathSequence, TheArcEndsOnItsFirstRisingFrame) {
     Machine machine("stage-m-01");
-    machine.given(path_phase + whole(100, 200, 300) + Values{step, 1}).ignore({heading_to, cosine, sine, visibility, animate, update_model});
+    machine.given(path_phase + whole(100, 200, 300) + Values{step, 1})
+        .ignore({heading_to, cosine, sine, visibility, animate, update_model});
     int runs = 0;
     while (machine[step] != 3 && runs < 100) {
         machine.call(sequence, self);
@@ -90,7 +101,12 @@ TEST(PathSequence, TheArcEndsOnItsFirstRisingFrame) {
     EXPECT_EQ(machine[speed], 0x3000 - 33 * 128);
     EXPECT_EQ(machine[rise], -0x4000 + 33 * 512);
     // The clamp: a subtraction that goes below 0 leaves 0.
-    play({"stage-m-01", sequence, {self}, path_phase + Values{{step, 2}, {speed, 100}, {rise, -0x4000}}, {}, {heading_to, cosine, sine}},
+    play({"stage-m-01",
+          sequence,
+          {self},
+          path_phase + Values{{step, 2}, {speed, 100}, {rise, -0x4000}},
+          {},
+          {heading_to, cosine, sine}},
          {{"clamped", {}, {}, closing, {{speed, 0}, {step, 2}}}});
 }
 
@@ -139,9 +155,9 @@ TEST(PathSequence, TheHandBackReturnsTheRecordToTheDriver) {
 }
 
 TEST(PathSequence, TheScriptLeadsInAndStartsThePath) {
-    const Values table{mem.u32(0x80109138),
-                       {0x8010F18C, 0x8010F1E8, 0x8010F23C, 0x8010F270, 0x8010F2A8, 0x8010F2E8, 0x8010F31C, 0x8010F360,
-                        0x8010F3A4}};
+    const Values table{
+        mem.u32(0x80109138),
+        {0x8010F18C, 0x8010F1E8, 0x8010F23C, 0x8010F270, 0x8010F2A8, 0x8010F2E8, 0x8010F31C, 0x8010F360, 0x8010F3A4}};
     play({"stage-m-01", script, {self}, table},
          {
              {"the rising record",
