@@ -1,6 +1,6 @@
 // The state actor's first run, which plays once before its driver takes it: a script that leads the main actor through
 // four poses and raises a companion, then a walk along a recorded path with an object that follows it, after which the
-// record goes back to the driver. The script stands in stages J, L and O too, each with its own tables.
+// record goes back to the driver. The script stands in stages J, L, M and O too, each with its own tables.
 #include "game/camera.h"
 #include "game/compare_tree.h"
 #include "game/items.h"
@@ -308,4 +308,6 @@ Answer run_first_sequence() {
 BODY(stage_h, func_80110D4C, stage_h::state_actor::play_script(stage_h::state_actor::stage_h_tables));
 BODY(stage_j, func_8010E7A4,
      stage_h::state_actor::play_script({{0x80109124}, {0x8011BCC8}, {0x801193B8}, {0x8011AD8C}}));
+BODY(stage_m, func_8010F144,
+     stage_h::state_actor::play_script({{0x80109138}, {0x8011A544}, {0x801182BC}, {0x801197E0}}));
 BODY(stage_h, func_8011290C, stage_h::state_actor::run_first_sequence());

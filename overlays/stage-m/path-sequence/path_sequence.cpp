@@ -1,0 +1,245 @@
+// The machine actor's scripted path sequence, which it runs once in place of its driver: after the script that leads
+// it in, it walks a recorded path one entry a frame with its child on its heels, leaps off in an arc toward the
+// reference point, closes in on a fixed point, waits for the path and its own count to run out, and hands itself back
+// to the driver at a fixed place.
+#include "game/camera.h"
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/stage_h_state_actor.h"
+#include "game/stage_m_machine_actor.h"
+#include "game/stage_m_routines.h"
+#include "game/stage_objects.h"
+
+namespace stage_m::path_sequence {
+namespace {
+
+using stage_h::state_actor::PathPoint;
+using stage_h::state_actor::PathShot;
+
+/// The record as the sequence uses it: the arc keeps the whole position here between its frames, so that the path
+/// step of the same frame leaves no trace in it.
+struct PathRunner : MachineActor {
+    FIELD(u16, saved_x, 0x64)
+    FIELD(u16, saved_y, 0x66)
+    FIELD(u16, saved_z, 0x68)
+};
+
+constexpr Array<PathShot> shots{0x801182BC};
+constexpr Array<PathPoint> points{0x801197E0};
+constexpr Table<u32> steps{0x801091B0};
+
+/// The phases of the sequence, in `state`.
+enum Phase : u8 { script_phase, path_phase };
+/// The steps of the path phase, in `sub_state`.
+enum Step : u8 { follow, launch, arc, approach, wait_for_path_end, settle, hand_back };
+constexpr u32 step_count = 7;
+
+/// The child follows the record until the path has come this far.
+constexpr s16 launch_index = 360;
+/// What the child's main state becomes when the record lets it go.
+constexpr u8 child_let_go = 2;
+constexpr s16 launch_rise = -0x4000, launch_speed = 0x3000, rise_change = 512, speed_loss = 128;
+/// The fixed point that the approach closes in on, and the step that it is handed.
+constexpr s16 approach_x = 11390, approach_y = -8449, approach_z = 8209;
+constexpr s32 approach_step = 224;
+constexpr s8 settle_count = 2;
+/// Where the record stands when it goes back to the driver.
+constexpr s16 rest_x = 2496, rest_y = -1400, rest_z = 3821;
+/// Progress bits that the driver's set-up reads: with this one set, it installs the sequence no more.
+constexpr Cell<u8> sequence_bits = circler_met_bits;
+constexpr u8 path_sequence_played = 0x02;
+
+Answer run_path_sequence() {
+    constexpr Frame frame{48, 32, s0, s1, s2, ra};
+    // The target of the approach: three 16.16 words whose fractions are left as they are.
+    constexpr Local<s16> target_x{18}, target_y{22}, target_z{26};
+    constexpr Ref<PathRunner> self{s0};
+    constexpr Int finished{s1}, phase{v1}, index{v0}, step{v1}, sideways{a0}, rise{v1}, slower{v0};
+    constexpr Ref<Actor> child{s2};
+    // The arc keeps its forward step where the child's address was: the child is not needed there.
+    constexpr Int forward{s2};
+    constexpr Int saved_z{a3};
+
+    ROUTINE(0x80110118, 10) {
+        frame.open();
+        self = a0;
+        phase = self->state();
+        if (phase != script_phase) goto later_phase;
+        BLOCK(0x80110140, 6);
+        CALL(sequence_script(self), 0x80110158, 2);
+        goto leave;
+    later_phase:
+        BLOCK(0x80110160, 3);
+        finished = -1;
+        if (phase != path_phase) goto leave;
+
+        // ---- one entry of the path a frame, whatever the step ----
+        BLOCK(0x8011016C, 3);
+        if (self->path_index() == finished) goto path_step;
+        BLOCK(0x80110178, 6);
+        index = self->path_index();
+        CALL(resident_8006CBD0(camera, shots[index]), 0x80110190, 30);
+        index = self->path_index();
+        {
+            const Ptr<PathPoint> point = points[index];
+            self->x() = point->x();
+            self->y() = point->y();
+            self->z() = point->z();
+        }
+        index = index + 1;
+        self->path_index() = index;
+        if (shots[index]->lead() != 0) goto path_step;
+        BLOCK(0x80110208, 1);
+        self->path_index() = finished;
+    path_step:
+        JOIN(0x8011020C, 6);
+        step = self->sub_state();
+        child = machine_child_ptr;
+        if (u32(step) >= step_count) goto frame_end;
+        BLOCK(0x80110224, 5);
+        JUMP(steps[step])
+
+        // The child stays on the record until the path has come far enough, and is then let go.
+        CASE(0x80110238, 13) {
+            self->frame_flag() = 2;
+            // Without a child the game would write the position into low memory.
+            if (child != 0) {
+                child->fine_x() = self->fine_x();
+                child->fine_y() = self->fine_y();
+                child->fine_z() = self->fine_z();
+            }
+            if (self->path_index() < launch_index) goto frame_end;
+            BLOCK(0x8011026C, 6);
+            self->sub_state() = launch;
+            if (child != 0) child->main_state() = child_let_go;
+            goto frame_end;
+        }
+
+        // The leap: it rises fast and flies at full speed, and its first arc frame follows at once.
+        CASE(0x80110284, 13) {
+            self->vertical_speed() = launch_rise;
+            self->speed() = launch_speed;
+            self->sub_state() = arc;
+            self->saved_x() = self->x();
+            self->saved_y() = self->y();
+            self->saved_z() = self->z();
+            goto at_0x801102B8;  // runs on into the arc
+        }
+
+        // The arc: toward the reference point, slowing down, until it starts to fall.
+        CASE(0x801102B8, 12) {
+            self->x() = self->saved_x();
+            self->y() = self->saved_y();
+            self->z() = self->saved_z();
+            a1 = ref_position->x();
+            a2 = ref_position->z();
+            CALL(heading_to_point(self->position(), a1, a2), 0x801102E8, 4);
+            self->heading() = v0;
+            CALL(resident_cos(s16(v0)), 0x801102F8, 7);
+            forward = mul(v0, self->speed()) >> 4;
+            CALL(resident_sin(self->heading()), 0x80110314, 20);
+            sideways = mul(v0, self->speed()) >> 4;
+            rise = self->vertical_speed();
+            self->vertical_speed() = rise + rise_change;
+            self->fine_x() = self->fine_x() + forward;
+            self->fine_y() = self->fine_y() + (rise << 8);
+            self->fine_z() = self->fine_z() - sideways;
+            if (s16(rise + rise_change) <= 0) goto slow_down;
+            BLOCK(0x80110364, 2);
+            self->sub_state() = approach;
+        slow_down:
+            JOIN(0x8011036C, 6);
+            slower = u16(self->speed()) - speed_loss;
+            self->speed() = slower;
+            if (s16(slower) >= 0) goto keep_arc;
+            BLOCK(0x80110384, 1);
+            self->speed() = 0;
+        keep_arc:
+            JOIN(0x80110388, 10);
+            self->saved_x() = self->x();
+            self->saved_y() = self->y();
+            self->saved_z() = self->z();
+            goto frame_end;
+        }
+
+        // Close in on the fixed point, facing the reference point.
+        CASE(0x801103B0, 17) {
+            self->x() = self->saved_x();
+            self->y() = self->saved_y();
+            saved_z = self->saved_z();
+            self->z() = saved_z;
+            target_x = approach_x;
+            target_y = approach_y;
+            target_z = approach_z;
+            CALL(resident_8006CEC4(self->position(), sp + 16, approach_step), 0x801103F4, 2);
+            if (v0 == 0) goto approached;
+            BLOCK(0x801103FC, 2);
+            self->sub_state() = wait_for_path_end;
+        approached:
+            JOIN(0x80110404, 14);
+            self->saved_x() = self->x();
+            self->saved_y() = self->y();
+            self->saved_z() = self->z();
+            a1 = ref_position->x();
+            a2 = ref_position->z();
+            CALL(heading_to_point(self->position(), a1, a2), 0x8011043C, 2);
+            self->heading() = v0;
+            goto frame_end;
+        }
+
+        // Stand on the point until the path has run out.
+        CASE(0x80110444, 9) {
+            self->x() = self->saved_x();
+            self->y() = self->saved_y();
+            self->z() = self->saved_z();
+            if (self->path_index() != finished) goto frame_end;
+            BLOCK(0x80110468, 4);
+            self->wait_count() = settle_count;
+            self->sub_state() = settle;
+            goto frame_end;
+        }
+
+        // Step the state table until the count has run down.
+        CASE(0x80110478, 2) {
+            CALL(resident_object_step_state_table(self), 0x80110480, 3);
+            if (self->wait_count() > 0) goto frame_end;
+            BLOCK(0x8011048C, 6);
+            self->sub_state() = hand_back;
+            goto frame_end;
+        }
+
+        // Back to the driver, at the fixed place, never to play again.
+        CASE(0x801104A4, 8) {
+            self->flags() = 1;
+            self->behaviour() = state_machine_driver;
+            self->state() = 1;
+            self->sub_state() = 0;
+            CALL(stage_objects::release_camera(), 0x801104C4, 2);
+            CALL(end_scripted_scene(), 0x801104CC, 14);
+            self->x() = rest_x;
+            self->y() = rest_y;
+            self->z() = rest_z;
+            self->roll() = 0;
+            sequence_bits |= path_sequence_played;
+        }
+        END_JUMP
+
+        // ---- after every frame of the path phase ----
+    frame_end:
+        JOIN(0x80110504, 3);
+        if (self->frame_flag() != 0) goto leave;
+        BLOCK(0x80110510, 2);
+        CALL(test_visibility(self), 0x80110518, 2);
+        CALL(animate_actor(self), 0x80110520, 2);
+        CALL(update_jointed_model(self), 0x80110528);
+    leave:
+        BLOCK(0x80110528, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_m::path_sequence
+
+BODY(stage_m, func_80110118, stage_m::path_sequence::run_path_sequence());

@@ -1,0 +1,193 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), child = record(1), spawned = record(2);
+constexpr Record main_actor{0x800E7E80};
+constexpr Address sequence = 0x80110118, script = 0x8010F144, path_entry = 0x8006CBD0, heading_to = 0x800782B0,
+                  cosine = 0x80083F50, sine = 0x80083E80, approach = 0x8006CEC4, step_table = 0x80041098,
+                  unlock_camera = 0x8006E1E4, end_scene = 0x80042310, visibility = 0x8007778C, animate = 0x8004190C,
+                  update_model = 0x800518FC, change_state = 0x80054D14, alloc = 0x80072DDC, take_item = 0x8004D604,
+                  camera_mode = 0x8006E1C0;
+constexpr Place flags = self.u8(0), frame_flag = self.u8(1), phase = self.u8(5), step = self.u8(6),
+                timer = self.u16(0x40), speed = self.s16(0x44), rise = self.s16(0x4A), heading = self.u16(0x56),
+                path_index = self.s16(0x6A), count = self.s8(0x70), child_ptr = mem.u32(0x1F800254),
+                played = mem.u8(0x800BFA1A), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
+constexpr Address entries = 0x801182BC, points = 0x801197E0, steps = 0x801091B0;
+
+const Values step_table_words{mem.u32(steps),
+                              {0x80110238, 0x80110284, 0x801102B8, 0x801103B0, 0x80110444, 0x80110478, 0x801104A4}};
+Values whole(int x, int y, int z) { return {{self.u16(0x2E), x}, {self.u16(0x32), y}, {self.u16(0x36), z}}; }
+Values saved(int x, int y, int z) { return {self.u16(0x64), {x, y, z}}; }
+const Calls closing{{visibility, self}, {animate, self}, {update_model, self}};
+const Values path_phase =
+    step_table_words + Values{{phase, 1}, {path_index, -1}, {child_ptr, child}, {ref_x, 7}, {ref_z, -7}};
+
+TEST(PathSequence, TheStateChoosesScriptPathOrNothing) {
+    play({"stage-m-01", sequence, {self}, step_table_words},
+         {
+             {"the script, without the closing calls", {phase, 0}, {}, {{script, self}}, only()},
+             {"nothing in any other state", {phase, 2}, {}, {}, only()},
+             {"a step beyond the table only closes the frame", path_phase + Values{step, 7}, {}, closing, only()},
+         });
+}
+
+TEST(PathSequence, ThePathTakesAnEntryAFrameUntilItsEnd) {
+    const Values path = path_phase
+                        + Values{{step, 7},
+                                 {mem.u16(points + 6 * 3), {40, 50, 60}},
+                                 {mem.s16(entries + 12 * 4), 1},
+                                 {mem.s16(entries + 12 * 5), 0}};
+    play({"stage-m-01", sequence, {self}, path}, {
+                                                     {"entry 3",
+                                                      {path_index, 3},
+                                                      {},
+                                                      Calls{{path_entry, 0x800E8008, entries + 36}} + closing,
+                                                      only(whole(40, 50, 60) + Values{path_index, 4})},
+                                                     {"the entry before the end ends the path",
+                                                      {path_index, 4},
+                                                      {},
+                                                      Calls{{path_entry, 0x800E8008, entries + 48}} + closing,
+                                                      {path_index, -1}},
+                                                     {"an ended path takes none", {}, {}, closing, only()},
+                                                 });
+}
+
+TEST(PathSequence, TheChildFollowsUntilEntry360) {
+    const Values follow = path_phase + Values{{step, 0}, {self.s32(0x2C), {0x10008000, -0x20000, 0x30001}}};
+    const Values copied{child.s32(0x2C), {0x10008000, -0x20000, 0x30001}};
+    // Entry 360 holds the same whole position, and entry 361 goes on.
+    const Values at_360{
+        {path_index, 360}, {mem.u16(points + 6 * 360), {0x1000, 0xFFFE, 3}}, {mem.s16(entries + 12 * 361), 1}};
+    play({"stage-m-01", sequence, {self}, follow},
+         {
+             {"before 360", {path_index, -1}, {}, {}, only(copied + Values{frame_flag, 2})},
+             {"at 360", at_360, {}, {path_entry}, {copied + Values{{frame_flag, 2}, {step, 1}, {child.u8(4), 2}}}},
+             {"without a child nothing is written through it",
+              at_360 + Values{child_ptr, 0},
+              {},
+              {path_entry},
+              only({{frame_flag, 2}, {step, 1}, {path_index, 361}})},
+         });
+}
+
+TEST(PathSequence, TheLaunchRunsTheFirstArcFrameAtOnce) {
+    // Heading 0x400 with cosine 2048 and sine -1024: 24 units along x and 12 back along z at speed 0x3000.
+    const Values launch = path_phase + whole(100, 200, 300) + Values{step, 1};
+    play({"stage-m-01", sequence, {self}, launch, {{heading_to, 0x10400}, {cosine, 2048}, {sine, -1024}}},
+         {{"launch",
+           {},
+           {},
+           Calls{{heading_to, self + 0x2C, 7, -7}, {cosine, 0x400}, {sine, 0x400}} + closing,
+           only({{rise, -0x4000 + 512},
+                 {speed, 0x3000 - 128},
+                 {step, 2},
+                 {heading, 0x400},
+                 {self.s32(0x2C), {124 << 16, 136 << 16, 312 << 16}},
+                 saved(124, 136, 312)})}});
+}
+
+TEST(PathSequence, TheArcEndsOnItsFirstRisingFrame) {
+    Machine machine("stage-m-01");
+    machine.given(path_phase + whole(100, 200, 300) + Values{step, 1})
+        .ignore({heading_to, cosine, sine, visibility, animate, update_model});
+    int runs = 0;
+    while (machine[step] != 3 && runs < 100) {
+        machine.call(sequence, self);
+        ++runs;
+    }
+    EXPECT_EQ(runs, 33);
+    EXPECT_EQ(machine[speed], 0x3000 - 33 * 128);
+    EXPECT_EQ(machine[rise], -0x4000 + 33 * 512);
+    // The clamp: a subtraction that goes below 0 leaves 0.
+    play({"stage-m-01",
+          sequence,
+          {self},
+          path_phase + Values{{step, 2}, {speed, 100}, {rise, -0x4000}},
+          {},
+          {heading_to, cosine, sine}},
+         {{"clamped", {}, {}, closing, {{speed, 0}, {step, 2}}}});
+}
+
+TEST(PathSequence, TheApproachClosesInOnTheFixedPoint) {
+    const Values close = path_phase + saved(10, 20, 30) + whole(99, 99, 99) + Values{step, 3};
+    const Calls approached{{approach, self + 0x2C, halves({any, 11390, any, -8449, any, 8209}), 224, with({a3, 30})},
+                           {heading_to, self + 0x2C, 7, -7}};
+    play({"stage-m-01", sequence, {self}, close, {{heading_to, 0x123}}},
+         {
+             {"not yet", {}, {approach, 0}, approached + closing, only(whole(10, 20, 30) + Values{heading, 0x123})},
+             {"there", {}, {approach, 1}, approached + closing, {{step, 4}, {heading, 0x123}}},
+         });
+}
+
+TEST(PathSequence, TheEndWaitsForThePathAndTheCount) {
+    play({"stage-m-01", sequence, {self}, path_phase + saved(10, 20, 30) + Values{step, 4}},
+         {
+             {"the path goes on",
+              {{path_index, 5}, {mem.s16(entries + 12 * 6), 1}},
+              {},
+              Calls{path_entry} + closing,
+              only(whole(10, 20, 30) + Values{path_index, 6})},
+             {"the path has ended", {}, {}, closing, only(whole(10, 20, 30) + Values{{count, 2}, {step, 5}})},
+         });
+    play({"stage-m-01", sequence, {self}, path_phase + Values{step, 5}},
+         {
+             {"counting", {count, 1}, {}, Calls{{step_table, self}} + closing, only()},
+             {"counted out", {count, 0}, {}, Calls{{step_table, self}} + closing, only({step, 6})},
+             {"or below", {count, -1}, {}, Calls{step_table} + closing, only({step, 6})},
+         });
+}
+
+TEST(PathSequence, TheHandBackReturnsTheRecordToTheDriver) {
+    play({"stage-m-01", sequence, {self}, path_phase + Values{{step, 6}, {self.u16(0x58), 9}, {played, 0x81}}},
+         {{"handed back",
+           {},
+           {},
+           Calls{unlock_camera, end_scene} + closing,
+           only(whole(2496, -1400, 3821)
+                + Values{{flags, 1},
+                         {self.u32(0x1C), 0x8010FC1C},
+                         {phase, 1},
+                         {step, 0},
+                         {self.u16(0x58), 0},
+                         {played, 0x83}})}});
+}
+
+TEST(PathSequence, TheScriptLeadsInAndStartsThePath) {
+    const Values table{
+        mem.u32(0x80109138),
+        {0x8010F18C, 0x8010F1E8, 0x8010F23C, 0x8010F270, 0x8010F2A8, 0x8010F2E8, 0x8010F31C, 0x8010F360, 0x8010F3A4}};
+    play({"stage-m-01", script, {self}, table},
+         {
+             {"the rising record",
+              {step, 0},
+              {alloc, spawned},
+              {{change_state, main_actor, 115, 0}, {alloc, 0, 1, 3, 33}},
+              only({{main_actor.u8(5), 34},
+                    {main_actor.u8(6), 2},
+                    {spawned.u32(0x1C), 0x8010C778},
+                    {self.u32(0x14), spawned},
+                    {step, 1}})},
+             {"no room", {step, 0}, {alloc, 0}, {change_state, alloc}, {{self.u32(0x14), 0}, {step, 1}}},
+             {"the area's word",
+              {{step, 1}, {mem.u8(0x800BF870), 12}, {mem.u32(0x8011A544 + 8), 0x4711}},
+              {},
+              {{take_item, 0x4711, 1}},
+              {step, 2}},
+             {"no rising record: nothing is written through it",
+              {{step, 3}, {mem.u8(0x800BF80E), 1}},
+              {},
+              {},
+              only({{step, 4}, {timer, 10}})},
+             {"the path's first entry",
+              {{step, 8}, {phase, 0}, {mem.u16(points), {5, 6, 7}}},
+              {},
+              {{path_entry, 0x800E8008, entries}, {camera_mode, 7}},
+              only(whole(5, 6, 7) + Values{{phase, 1}, {step, 0}, {path_index, 1}})},
+             {"while the camera mode is 7", {{step, 8}, {mem.u8(0x800E806C), 7}}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test
