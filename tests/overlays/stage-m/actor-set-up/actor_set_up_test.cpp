@@ -20,12 +20,7 @@ TEST(ActorSetUp, PreparesTheActorAndStartsTheSceneUnlessSeen) {
          {
              {"seen: six calls, state kept", {progress, 2}, {}, prepared, only(prepared_holds), 2},
              {"not seen: the scene, state 4", {progress, 0}, {}, scene, only({prepared_holds, {main_state, 4}}), 4},
-             {"other bits make no difference",
-              {progress, 0xFD},
-              {},
-              scene,
-              only({prepared_holds, {main_state, 4}}),
-              4},
+             {"other bits make no difference", {progress, 0xFD}, {}, scene, only({prepared_holds, {main_state, 4}}), 4},
          });
 }
 

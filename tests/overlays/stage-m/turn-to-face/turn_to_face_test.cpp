@@ -7,9 +7,8 @@ constexpr Record self = record(0), other = record(1), target = record(2);
 constexpr Address atan2 = 0x80085690, turn = 0x80041438;
 constexpr Place angle = self.u16(0x64), rate = self.u16(0x72), phase = self.u8(0x78);
 
-const Values placed{{mem.u32(0x1F800214), other}, {mem.u32(0x1F800248), target},
-                    {self.s16(0x2E), 10},         {self.s16(0x36), 20},
-                    {other.s16(0x2E), -30},       {other.s16(0x36), 40},
+const Values placed{{mem.u32(0x1F800214), other}, {mem.u32(0x1F800248), target}, {self.s16(0x2E), 10},
+                    {self.s16(0x36), 20},         {other.s16(0x2E), -30},        {other.s16(0x36), 40},
                     {target.s16(0x2E), 500},      {target.s16(0x36), -600}};
 
 TEST(TurnToFace, AimsThenTurns) {
