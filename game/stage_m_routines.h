@@ -32,6 +32,12 @@ inline constexpr Routine kind_79_contact{0x8010A550};
 inline constexpr Routine relate_records{0x801092BC};
 /// (parent, placement mode, direction flag): makes a child of the parent; the child, or 0.
 inline constexpr Routine spawn_placed_child{0x801175B8};
+/// (owner, list index): spawns the entries of one spawn list as the owner's children.
+inline constexpr Routine spawn_list{0x8010C310};
+/// (controller, followed actor, heading offset): eases the follow record toward its point behind the actor.
+inline constexpr Routine ease_follow_behind{0x8010BE80};
+/// (parent): spawns a kind-85 child at the parent's side point and counts it in spawned_child_count.
+inline constexpr Routine spawn_side_child{0x80117FD8};
 
 // ---- what the walks over the two object lists hand their entries to ----
 /// The kinds of list 0 that the walks serve, and the one kind of list 1.

@@ -17,8 +17,9 @@ const Values scene{{target_x, 5000}, {target_z, 3000},    {point_x, 5000},
 
 // The routine and the copies of it that stand in this overlay and in others, each in a module that holds it.
 const std::pair<const char*, Address> copies[]{
-    {"stage-h-01", behind},     {"stage-h-06", 0x8010E15C}, {"stage-j-01", 0x8010B474}, {"stage-j-07", 0x8010BBB4},
-    {"stage-l-01", 0x8010B568}, {"stage-l-02", 0x8010C0B8}, {"stage-o-02", 0x8010CEE4}, {"stage-o-05", 0x8010D82C}};
+    {"stage-h-01", behind},     {"stage-h-06", 0x8010E15C}, {"stage-j-01", 0x8010B474},
+    {"stage-j-07", 0x8010BBB4}, {"stage-l-01", 0x8010B568}, {"stage-l-02", 0x8010C0B8},
+    {"stage-o-02", 0x8010CEE4}, {"stage-o-05", 0x8010D82C}, {"stage-m-01", 0x8010BE80}};
 
 TEST(FollowPoint, ChoosesItsGoalByModeAndAngle) {
     for (const auto& [module, entry] : copies)

@@ -80,7 +80,8 @@ TEST(SpawnTable, PlacesAndListsItsActors) {
 TEST(SpawnTable, OtherStagesWalkTheirOwnTables) {
     for (const auto& [overlay, entry, tables] : {std::tuple{"stage-j-01", 0x8010B834, 0x80118EB8},
                                                  {"stage-l-01", 0x8010BD38, 0x8011806C},
-                                                 {"stage-o-04", 0x8010D5F4, 0x80118C70}}) {
+                                                 {"stage-o-04", 0x8010D5F4, 0x80118C70},
+                                                 {"stage-m-01", 0x8010C310, 0x801182B4}}) {
         SCOPED_TRACE(overlay);
         play({overlay,
               entry,

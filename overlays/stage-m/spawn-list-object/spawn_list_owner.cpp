@@ -1,0 +1,68 @@
+// An object that owns spawn lists: its first run spawns the first list and starts the resident program's part of
+// the scene; while it runs, it spawns the list that it names whenever the resident program asks, and idles or
+// releases itself in its other modes, which are set elsewhere.
+#include "game/compare_tree.h"
+#include "game/resident.h"
+#include "game/stage_m_routines.h"
+
+namespace stage_m::spawn_list_owner {
+namespace {
+
+struct SpawnListOwner : Actor {
+    FIELD(u8, running_list, 0x03)  // the list spawned while it runs
+    FIELD(u8, mode, 0x04)
+};
+
+enum Mode : u8 { first_run, running, idle, closing };
+
+constexpr u8 first_list = 0;
+/// What the first run hands to the resident program.
+constexpr s32 scene_effect = 3077, scene_effect_bias = 0, scene_switch = 1, scene_mask = 8191;
+
+/// a0: the owner. No result.
+Answer run_spawn_list_owner() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SpawnListOwner> self{s0};
+    constexpr Int mode{v1};
+
+    ROUTINE(0x8010C488, 8) {
+        frame.open();
+        self = a0;
+        mode = self->mode();
+        RUN(0x8010C4A8, 0x8010C4CC, section::pass_byte_tree_of_four(mode));
+        SELECT(mode)
+        WHEN(first_run) {
+            BLOCK(0x8010C4D4, 6);
+            self->mode() = running;
+            CALL(spawn_list(self, first_list), 0x8010C4EC, 3);
+            CALL(resident_800310F4(scene_effect, scene_effect_bias), 0x8010C4F8, 2);
+            CALL(resident_800752B4(scene_switch), 0x8010C500, 2);
+            CALL(resident_80075D24(scene_mask), 0x8010C508, 2);
+            goto finish;
+        }
+        WHEN(running) {
+            BLOCK(0x8010C510, 2);
+            CALL(resident_80026AD0(self), 0x8010C518, 2);
+            if (v0 == 0) goto spawned;
+            BLOCK(0x8010C520, 3);
+            CALL(spawn_list(self, self->running_list()), 0x8010C52C);
+        spawned:
+            BLOCK(0x8010C52C, 2);
+            CALL(resident_80026A68(self), 0x8010C534, 2);
+            goto finish;
+        }
+        WHEN(closing) {
+            BLOCK(0x8010C53C, 2);
+            CALL(resident_8007ADD0(self), 0x8010C544);
+        }
+        else goto finish;
+    finish:
+        BLOCK(0x8010C544, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_m::spawn_list_owner
+
+BODY(stage_m, func_8010C488, stage_m::spawn_list_owner::run_spawn_list_owner());

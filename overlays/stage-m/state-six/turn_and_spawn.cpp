@@ -1,0 +1,146 @@
+// State 6 of stage M's state machine actor: it takes the side of its axis that faces the reference point, turns
+// to face along that side, spawns a side child once its motion signals, and holds twice before it goes back to
+// state 0. A contact with the main actor while it turns or holds breaks it off; a child that is still about sends
+// it to state 2 at once.
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/stage_m_machine_actor.h"
+#include "game/stage_m_routines.h"
+
+namespace stage_m::turn_and_spawn {
+namespace {
+
+enum Step : u8 { aim, turn, spawn, first_hold, second_hold };
+constexpr Table<u32> steps{0x80109178};
+constexpr u32 step_count = 5;
+
+constexpr s32 turn_step = 256;
+constexpr int turned_motion = 13, turned_blend = 5, still_motion = 0, still_blend = 6;
+constexpr int contact_motion = 3, contact_blend = 4;
+constexpr int spawn_sound = 140;
+constexpr s16 first_hold_time = 40, second_hold_time = 30;
+/// Where a child that is still about sends the actor: state 2 with action kind 3.
+constexpr u8 hand_over_state = 2;
+constexpr s16 hand_over_kind = 3;
+/// Where a contact sends it: state 1, sub-state 1.
+constexpr u8 contact_state = 1, contact_step = 1, contacted = 2;
+
+/// a0: the state machine actor. No result.
+Answer turn_and_spawn() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<MachineActor> self{s1};
+    constexpr Int target{s0}, frozen{v0}, step{v1}, timer{v0};
+
+    ROUTINE(0x8010F9D8, 8) {
+        frozen = actors_frozen;
+        frame.open();
+        self = a0;
+        if (frozen != 0) goto finish;
+        BLOCK(0x8010F9F8, 5);
+        step = self->sub_state();
+        if (u32(step) >= step_count) goto finish;
+        BLOCK(0x8010FA0C, 7);
+        JUMP(steps[step])
+
+        // Take the side that faces the reference point, unless a child is still about.
+        CASE(0x8010FA28, 6) {
+            a1 = ref_position->x();
+            CALL(heading_to_point(self + 0x2C, a1, ref_position->z()), 0x8010FA40, 5);
+            CALL(resident_turn_direction(s16(v0), s16(self->base_direction()), 0), 0x8010FA54, 5);
+            self->side() = v0 != 0 ? 1 : 0;
+            if (spawned_child_count == 0) goto aimed;
+            BLOCK(0x8010FA68, 7);
+            self->pattern_value() = hand_over_kind;
+            self->running_state() = hand_over_state;
+            self->sub_state() = aim;
+            self->state_count() = 0;
+            goto finish;
+        aimed:
+            BLOCK(0x8010FA84, 4);
+            ++self->sub_state();
+            goto finish;
+        }
+
+        // Turn to face along the side taken, at most a step a run.
+        CASE(0x8010FA94, 2) {
+            CALL(touches_main_actor(self), 0x8010FA9C, 2);
+            if (v0 != 0) goto contact;
+            BLOCK(0x8010FAA4, 4);
+            target = u16(self->base_direction());
+            if (self->side() == 0) goto masked;
+            BLOCK(0x8010FAB4, 1);
+            target = target + half_turn;
+        masked:
+            JOIN(0x8010FAB8, 10);
+            target = target & angle_mask;
+            CALL(resident_angle_approach(target, self->heading(), turn_step), 0x8010FAE0, 5);
+            self->heading() = v0;
+            if (s16(v0) != target) goto finish;
+            BLOCK(0x8010FAF4, 3);
+            CALL(change_actor_motion(self, turned_motion, turned_blend), 0x8010FB00, 5);
+            ++self->sub_state();
+            goto finish;
+        }
+
+        // Once the motion signals: the sound and the child.
+        CASE(0x8010FB14, 4) {
+            if (self->animation_done() != 1) goto finish;
+            BLOCK(0x8010FB24, 6);
+            ++self->sub_state();
+            CALL(play_sound(spawn_sound, 0, 0), 0x8010FB3C, 2);
+            CALL(spawn_side_child(self), 0x8010FB44, 3);
+            self->timer() = first_hold_time;
+            goto finish;
+        }
+
+        CASE(0x8010FB50, 2) {
+            CALL(touches_main_actor(self), 0x8010FB58, 2);
+            if (v0 != 0) goto contact;
+            BLOCK(0x8010FB60, 7);
+            timer = u16(self->timer()) - 1;
+            self->timer() = timer;
+            if (u16(timer) != 0) goto finish;
+            BLOCK(0x8010FB7C, 6);
+            ++self->sub_state();
+            CALL(change_actor_motion(self, still_motion, still_blend), 0x8010FB94, 3);
+            self->timer() = second_hold_time;
+            goto finish;
+        }
+
+        CASE(0x8010FBA0, 2) {
+            CALL(touches_main_actor(self), 0x8010FBA8, 2);
+            if (v0 == 0) goto count_down;
+        contact:
+            BLOCK(0x8010FBB0, 5);
+            self->flags() = contacted;
+            CALL(change_actor_motion(self, contact_motion, contact_blend), 0x8010FBC4, 2);
+            // The chooser's state, sub-state and step are overwritten; its pattern step stays.
+            CALL(choose_next_action(self), 0x8010FBCC, 5);
+            self->running_state() = contact_state;
+            self->sub_state() = contact_step;
+            self->state_count() = 0;
+            goto finish;
+        count_down:
+            BLOCK(0x8010FBE0, 6);
+            timer = u16(self->timer()) - 1;
+            self->timer() = timer;
+            if (u16(timer) != 0) goto finish;
+            BLOCK(0x8010FBF8, 3);
+            self->running_state() = 0;
+            self->sub_state() = aim;
+            self->pattern_value() = 0;
+            goto finish;
+        }
+        END_JUMP
+
+    finish:
+        JOIN(0x8010FC04, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_m::turn_and_spawn
+
+BODY(stage_m, func_8010F9D8, stage_m::turn_and_spawn::turn_and_spawn());

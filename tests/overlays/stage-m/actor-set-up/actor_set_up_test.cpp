@@ -1,0 +1,28 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Place progress = mem.u8(0x800BFA1A), raised = mem.u8(0x1F80027E), main_state = self.u8(4);
+
+const Calls prepared{{0x8006F0E4, with({{raised, 1}, {self.u8(1), 0}})},
+                     {0x80055D5C, self, with({self.u8(1), 1})},
+                     {0x80054198, self},
+                     {0x80055284, self},
+                     {0x80054D14, self, 2, 0},
+                     {0x8003315C, self}};
+const Values prepared_holds{{raised, 1}, {self.u8(1), 1}, {self.u16(0x58), 0}, {self.u16(0x142), 0}};
+const Calls scene{prepared, {0x80042354, 1, 5}, 0x8001CF2C};
+
+TEST(ActorSetUp, PreparesTheActorAndStartsTheSceneUnlessSeen) {
+    play({"stage-m", 0x8010BD50, {self}, {{self.u16(0x58), 7}, {self.u16(0x142), 8}, {main_state, 9}}},
+         {
+             {"seen: six calls, state kept", {progress, 2}, {}, prepared, only(prepared_holds), 2},
+             {"not seen: the scene, state 4", {progress, 0}, {}, scene, only({prepared_holds, {main_state, 4}}), 4},
+             {"other bits make no difference", {progress, 0xFD}, {}, scene, only({prepared_holds, {main_state, 4}}), 4},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,76 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address ease = 0x8010BE80, hand_on = 0x8006E3F4, end_follow = 0x8006EA00, main_actor = 0x800E7E80;
+constexpr Place state = self.u8(3), mark = self.s16(0x26), heading = self.u16(0x56), flags = self.u8(0x64),
+                settle = self.u16(0x68), zone = mem.u8(0x800E7EAA), mode = mem.u8(0x1F800246),
+                launch = mem.u8(0x800BF821), distance = mem.s16(0x1F8000EE), frozen = mem.u8(0x800BF809),
+                scene = mem.u8(0x800BF841);
+
+const Values close_setting{{launch, 0}, {distance, -1300}, {mark, -256}};
+const Values wide_setting{{launch, 2}, {distance, -1950}, {mark, -800}};
+const Calls followed{{ease, self, main_actor, 0}, {hand_on, self, self + 0x38}};
+
+TEST(FollowController, ChoosesFollowsAndSettles) {
+    play({"stage-m", 0x8010C0A4, {self}, {{heading, 0x123}, {flags, 0x05}, {zone, 14}, {launch, 9}}},
+         {
+             {"starts wide", {state, 0}, {}, {}, only({wide_setting, {heading, 0}, {state, 1}})},
+             {"zone 14 chooses close", {state, 1}, {}, {}, only(close_setting)},
+             {"zone 20 chooses close", {{state, 1}, {zone, 20}}, {}, {}, only(close_setting)},
+             {"zone 13 chooses wide", {{state, 1}, {zone, 13}}, {}, {}, only(wide_setting)},
+             {"zone 21 chooses wide", {{state, 1}, {zone, 21}}, {}, {}, only(wide_setting)},
+             {"starts following in the same call",
+              {{state, 1}, {mode, 3}},
+              {},
+              followed,
+              only({{state, 2}, {flags, 0x85}})},
+             {"follows in mode 1", {{state, 2}, {mode, 1}}, {}, followed, only()},
+             {"only hands on in other modes", {{state, 2}, {mode, 2}}, {}, {{hand_on, self, self + 0x38}}, only()},
+             {"ends with the wide mark in a close zone",
+              {{state, 2}, {flags, 0x85}},
+              {},
+              {{end_follow, with({{a0, 2}, {a1, 1}, {launch, 0}, {mark, -800}})}},
+              only({{launch, 0},
+                    {distance, -1300},
+                    {mark, -800},
+                    {heading, 0},
+                    {flags, 0x05},
+                    {state, 3},
+                    {settle, 12}})},
+             {"ends wide in a wide zone",
+              {{state, 2}, {zone, 30}},
+              {},
+              {end_follow},
+              only({wide_setting, {heading, 0}, {state, 3}, {settle, 12}})},
+             {"settling keeps the setting", {{state, 3}, {settle, 5}}, {}, {}, only({close_setting, {settle, 4}})},
+             {"a run-out count wraps", {{state, 3}, {settle, 0}}, {}, {}, only({close_setting, {settle, 0xFFFF}})},
+             {"settled, back to choosing",
+              {{state, 3}, {settle, 1}, {frozen, 1}},
+              {},
+              {},
+              only({close_setting, {settle, 0}, {state, 1}})},
+             {"settled, ends a running scene",
+              {{state, 3}, {settle, 1}, {frozen, 1}, {scene, 4}},
+              {},
+              {},
+              only({close_setting, {settle, 0}, {state, 1}, {frozen, 0}, {scene, 0}})},
+             {"no state 4", {state, 4}, {}, {}, only()},
+         });
+}
+
+TEST(FollowController, SettlesForTwelveCalls) {
+    Machine machine("stage-m");
+    const Record controller = machine.record();
+    machine.given({{controller.u8(3), 2}, {Record{0x800E7E80}.u8(0x2A), 17}});
+    machine.call(0x8010C0A4, controller);
+    for (int call = 1; call < 12; ++call) machine.call(0x8010C0A4, controller);
+    EXPECT_THAT(machine, Holds({controller.u8(3), 3}));
+    machine.call(0x8010C0A4, controller);
+    EXPECT_THAT(machine, Holds({{controller.u8(3), 1}, {controller.s16(0x26), -256}}));
+}
+
+}  // namespace
+}  // namespace test

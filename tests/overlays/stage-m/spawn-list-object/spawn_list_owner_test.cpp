@@ -1,0 +1,31 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address spawn_list = 0x8010C310, asks = 0x80026AD0, every_run = 0x80026A68, release = 0x8007ADD0;
+constexpr Place list = self.u8(3), mode = self.u8(4);
+
+TEST(SpawnListOwner, SpawnsFirstListThenOnRequest) {
+    play({"stage-m", 0x8010C488, {self}, {list, 5}},
+         {
+             {"the first run spawns list 0 once",
+              {mode, 0},
+              {},
+              {{spawn_list, self, 0}, {0x800310F4, 3077, 0}, {0x800752B4, 1}, {0x80075D24, 8191}},
+              only({mode, 1})},
+             {"running without a request", {mode, 1}, {}, {{asks, self}, {every_run, self}}, only()},
+             {"running with a request spawns the named list",
+              {mode, 1},
+              {asks, 1},
+              {{asks, self}, {spawn_list, self, 5}, {every_run, self}},
+              only()},
+             {"idle", {mode, 2}, {}, {}, only()},
+             {"closing releases it", {mode, 3}, {}, {{release, self}}, only()},
+             {"other modes do nothing", {mode, 4}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

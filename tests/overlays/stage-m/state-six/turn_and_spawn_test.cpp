@@ -1,0 +1,73 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address aim = 0x800782B0, side_of = 0x80077768, touches = 0x8010C948, approach = 0x800776F8,
+                  motion = 0x80041768, sound = 0x80074590, spawn = 0x80117FD8, chooser = 0x8010CA34;
+constexpr Place flags = self.u8(0), state = self.u8(5), step = self.u8(6), count = self.u8(7), timer = self.u16(0x40),
+                heading = self.u16(0x56), axis = self.u16(0x60), kind = self.s16(0x64), event = self.u8(0x79),
+                side = self.u8(0xBE), frozen = mem.u8(0x800BF809), ref_x = mem.s16(0x1F800160),
+                ref_z = mem.s16(0x1F800164), children = mem.u8(0x1F80025A);
+
+const Values placed{{mem.u32(0x80109178), {0x8010FA28, 0x8010FA94, 0x8010FB14, 0x8010FB50, 0x8010FBA0}},
+                    {ref_x, 700},
+                    {ref_z, -300},
+                    {axis, 3000},
+                    {state, 6},
+                    {kind, 5}};
+const Calls contact_calls{{touches, self}, {motion, self, 3, 4}, {chooser, self}};
+const Values contact_holds{{flags, 2}, {state, 1}, {step, 1}, {count, 0}};
+
+TEST(TurnAndSpawn, AimsTurnsSpawnsAndHolds) {
+    play({"stage-m", 0x8010F9D8, {self}, placed},
+         {
+             {"holds still while actors are frozen", {{frozen, 1}, {step, 1}}, {}, {}, only()},
+             {"takes the side along the axis",
+              {step, 0},
+              {{aim, 0x1234}, {side_of, 0}},
+              {{aim, self + 0x2C, 700, -300}, {side_of, 0x1234, 3000, 0}},
+              only({{side, 0}, {step, 1}})},
+             {"a child still about hands over to state 2",
+              {{step, 0}, {children, 1}, {count, 9}},
+              {{aim, 0x8F00}, {side_of, 7}},
+              {{aim, self + 0x2C, 700, -300}, {side_of, -0x7100, 3000, 0}},
+              only({{side, 1}, {kind, 3}, {state, 2}, {step, 0}, {count, 0}})},
+             {"turns a step toward the far side",
+              {{step, 1}, {side, 1}, {heading, 100}},
+              {approach, 700},
+              {{touches, self}, {approach, 952, 100, 256}},
+              only({heading, 700})},
+             {"reaching the heading starts the motion",
+              {{step, 1}, {side, 0}, {heading, 2900}},
+              {approach, 3000},
+              {{touches, self}, {approach, 3000, 2900, 256}, {motion, self, 13, 5}},
+              only({{heading, 3000}, {step, 2}})},
+             {"a contact while turning", {{step, 1}, {count, 4}}, {touches, 1}, contact_calls, only(contact_holds)},
+             {"waits for the event byte to be 1", {{step, 2}, {event, 2}}, {}, {}, only()},
+             {"spawns the side child",
+              {{step, 2}, {event, 1}},
+              {},
+              {{sound, 140, 0, 0}, {spawn, self}},
+              only({{step, 3}, {timer, 40}})},
+             {"first hold counts", {{step, 3}, {timer, 5}}, {}, {{touches, self}}, only({timer, 4})},
+             {"first hold ends in the still motion",
+              {{step, 3}, {timer, 1}},
+              {},
+              {{touches, self}, {motion, self, 0, 6}},
+              only({{step, 4}, {timer, 30}})},
+             {"a contact in the first hold", {{step, 3}, {timer, 1}}, {touches, 1}, contact_calls, only(contact_holds)},
+             {"second hold ends in state 0",
+              {{step, 4}, {timer, 1}},
+              {},
+              {{touches, self}},
+              only({{timer, 0}, {state, 0}, {step, 0}, {kind, 0}})},
+             {"a run-out hold wraps", {{step, 4}, {timer, 0}}, {}, {{touches, self}}, only({timer, 0xFFFF})},
+             {"a contact in the second hold", {step, 4}, {touches, 1}, contact_calls, only(contact_holds)},
+             {"no step 5", {step, 5}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,58 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), other = record(1), target = record(2);
+constexpr Address atan2 = 0x80085690, turn = 0x80041438;
+constexpr Place angle = self.u16(0x64), rate = self.u16(0x72), phase = self.u8(0x78);
+
+const Values placed{{mem.u32(0x1F800214), other}, {mem.u32(0x1F800248), target}, {self.s16(0x2E), 10},
+                    {self.s16(0x36), 20},         {other.s16(0x2E), -30},        {other.s16(0x36), 40},
+                    {target.s16(0x2E), 500},      {target.s16(0x36), -600}};
+
+TEST(TurnToFace, AimsThenTurns) {
+    play({"stage-m", 0x8010F43C, {self}, placed},
+         {
+             {"a rate of 0 snaps the record itself",
+              {{rate, 0}, {self.u16(0x56), 3000}},
+              {atan2, 0x2064},
+              {{atan2, 20 + 600, 500 - 10}},
+              only({{angle, 0x064}, {self.u16(0x56), 0x064}}),
+              1},
+             {"bit 0 turns the scene's second actor",
+              {rate, 1},
+              {atan2, 90},
+              {{atan2, 40 + 600, 500 + 30}},
+              only({{angle, 90}, {other.u16(0x56), 90}}),
+              1},
+             {"a turn against the one sense goes on in the next phase",
+              {{rate, 256}, {self.u16(0x56), 100}},
+              {atan2, 90},
+              {atan2},
+              only({{angle, 90}, {phase, 1}}),
+              0},
+             {"a short turn snaps",
+              {{rate, 12}, {self.u16(0x56), 90}},
+              {atan2, 100},
+              {atan2},
+              only({{angle, 100}, {self.u16(0x56), 100}}),
+              1},
+             {"a negative rate snaps",
+              {{rate, 0x8000}, {self.u16(0x56), 100}},
+              {atan2, 90},
+              {atan2},
+              only({{angle, 90}, {self.u16(0x56), 90}}),
+              1},
+             {"the next phase hands on the resident turn's answer",
+              {{phase, 1}, {rate, 0xFFF1}, {angle, 0xF000}},
+              {turn, 7},
+              {{turn, other, -4096, -16}},
+              only(),
+              7},
+             {"other phases do nothing", {{phase, 2}, {rate, 2}}, {}, {}, only(), 0},
+         });
+}
+
+}  // namespace
+}  // namespace test
