@@ -1,25 +1,40 @@
-// The movie player's record in the scratchpad, the table of its movies and the header of a streamed frame. The title
-// build of the flow controller plays its opening stream with a copy of the same routines.
+// The movie player's state: its decoder record in the scratchpad, its table of movies, the header of a streamed frame
+// and what the flow controller sees of it. The flow controller's second build plays its opening stream with a copy of
+// the same routines.
 #pragma once
 
+#include "game/game.h"
+#include "game/mode.h"
 #include "game/packets.h"
+#include "game/scratchpad.h"
 
-/// What the player keeps from one frame to the next: two run-length buffers that the decoder reads in turn, and the
-/// rectangles of the two frame areas and of the slice being moved into video memory.
+/// The decoder's state from one slice to the next: two run-length buffers that the frame fetch fills in turn, two
+/// slice buffers that the decoder fills in turn, the two frame areas of video memory and the slice being decoded.
 struct MovieEnv : Record {
     TABLE(Address, run_length_buffer, 0x00)
-    FIELD(u32, run_length_index, 0x08)  // the buffer that the last fetched frame was decoded into
+    FIELD(u32, run_length_index, 0x08)  // the buffer that holds the newest frame
+    TABLE(Address, slice_buffer, 0x0C)
+    FIELD(u32, slice_index, 0x14)  // the buffer that the decoder is filling
     ARRAY(VramRect, frame_rect, 0x18)
+    FIELD(u32, rect_index, 0x28)  // the frame area that the current frame goes into
     NESTED(VramRect, slice_rect, 0x2C)
+    FIELD(u32, frame_done, 0x34)  // the last slice of the frame has arrived
 };
 inline constexpr Ptr<MovieEnv> movie_env{0x1F800000};
 
-/// One movie; the entry is chosen by the movie number in the mode record.
+/// One movie: its file, the memory it is decoded in and the frame it ends at. The entry is chosen by the movie number
+/// in the mode record.
 struct MovieEntry : Record {
     static constexpr u32 size = 12;
-    FIELD(Address, work_area, 0x04)  // the stream's ring buffer lies 0x28000 further on
+    FIELD(Address, file_name, 0x00)
+    FIELD(Address, work_area, 0x04)
     FIELD(s16, end_frame, 0x08)
 };
+inline constexpr Array<MovieEntry> movie_table{0x8011A6AC};  // stage K's movies, indexed by the movie number
+
+/// The work area, from its base: two run-length buffers, two slice buffers, then the stream's ring buffer.
+inline constexpr u32 run_length_buffer_size = 0x12000, slice_buffer_size = 0x2000;
+inline constexpr s16 slice_width = 16, first_slice_height = 240;
 
 /// What the stream reader hands out with each frame.
 struct StreamFrameHeader : Record {
@@ -30,3 +45,8 @@ struct StreamFrameHeader : Record {
 
 /// The number of the last frame fetched; the flow controller reads it.
 inline constexpr Cell<u32> movie_frame_number{0x1F800250};
+/// 1 once the movie's file is found, 2 after each finished frame, 0 once the movie is over. The same cell tells of
+/// background loads elsewhere.
+inline constexpr Cell<u8> movie_status{load_status.address};
+/// Set by the flow controller to end the movie early.
+inline constexpr Cell<u8> movie_stop_request{skip_requested.address};

@@ -1,5 +1,6 @@
 // The movie decoder's record and the slice hand-over: the picture decoder delivers each frame as columns 16 pixels
 // wide into two slice buffers in turn, and each slice goes to video memory while the decoder fills the other buffer.
+#include "game/copy.h"
 #include "overlays/stage-k/movie-player/slices.h"
 
 namespace stage_k::movie_decoder {
@@ -52,9 +53,7 @@ Answer hand_over_slice() {
 
     ROUTINE(0x801129D4, 27) {
         frame.open();
-        for (u32 i = 0; i != VramRect::size; i += 4) {
-            store_unaligned(arrived.get().address + i, load_unaligned(movie_env->slice_rect().address + i));
-        }
+        copy_unaligned(arrived.get().address, movie_env->slice_rect().address, VramRect::size);
         filled = movie_env->slice_index();
         movie_env->slice_rect()->x() += slice_width;
         movie_env->slice_index() = 1 - filled;

@@ -1,7 +1,7 @@
 // What the movie player and its slice routine both do to the decoder's record.
 #pragma once
 
-#include "game/stage_k_movie.h"
+#include "game/movie.h"
 
 namespace stage_k {
 

@@ -45,8 +45,8 @@ Values scene(const Player& p) {
 }
 
 /// The CD pause is refused once and issued again.
-const Calls finish_calls{shut_down[0], shut_down[1],          shut_down[2],         shut_down[3],
-                         shut_down[4], {cd_command, 9, 0, 0}, {cd_command, 9, 0, 0}};
+const Calls finish_calls{{shut_down[0], 0}, {shut_down[1], 0},     {shut_down[2], 0},    shut_down[3],
+                         shut_down[4],      {cd_command, 9, 0, 0}, {cd_command, 9, 0, 0}};
 
 void plays_its_steps(const Player& p) {
     const Call first_frame{p.fetch_frame, env, 900};
@@ -58,7 +58,8 @@ void plays_its_steps(const Player& p) {
              .given = {p.step, 0},
              .calls = {{cd_command, 14, points_to({pointee.u8(0), 0x80}), 0}, {cd_command, 14, any, 0}},
              .holds = only({{movie, 1}, {p.step, 1}}),
-             .result = 0},
+             .result = 0,
+             .stores = {{movie, 1}, {p.step, 1}}},
             {.name = "one pass of waiting", .given = {p.step, 1}, .calls = {}, .holds = only({p.step, 2}), .result = 0},
             {.name = "file search",
              .given = {p.step, 2},
@@ -72,7 +73,8 @@ void plays_its_steps(const Player& p) {
                             first_frame}
                       + frame_step,
              .holds = only({{p.step, 4}, {frame_done, 0}, {status, 2}, {frame_finished, 1}}),
-             .result = 0},
+             .result = 0,
+             .stores = {{p.step, 4}, {frame_done, 0}, {status, 2}, {frame_finished, 1}}},
             {.name = "no first frame",
              .given = {p.step, 3},
              .answers = {p.fetch_frame, -1},
@@ -100,6 +102,8 @@ void plays_its_steps(const Player& p) {
              .calls = finish_calls,
              .holds = only({{p.step, 7}, {stop, 0}, {status, 0}}),
              .result = 1},
+            {.name = "step 5 leads where the copy's data says", .given = {p.step, 5}, .calls = {}, .exit = 0x80010000},
+            {.name = "and so does step 6", .given = {p.step, 6}, .calls = {}, .exit = 0x80010000},
             {.name = "past the last step", .given = {p.step, 8}, .calls = {}, .holds = only(), .result = 0},
             {.name = "unsigned", .given = {p.step, 0x8000}, .calls = {}, .holds = only(), .result = 0},
         });
@@ -134,7 +138,19 @@ TEST(MovieDecoder, SetUpAimsAtTheFrameAreaNotShown) {
           0x80112AE0,
           {env, 1, 2, 3, 256},
           {{mem.u32(0x1F800138), modes}, {movie, 1}, {mem.u32(0x8011A6AC + 12 + 4), base}, fill(env, 0x38, 0xEE)}},
-         {{.name = "area 0 shown", .holds = only({buffers, {env.u32(0x28), 1}, {env.s16(0x2C), {3, 256, 16, 240}}})},
+         {{.name = "area 0 shown",
+           .holds = only({buffers, {env.u32(0x28), 1}, {env.s16(0x2C), {3, 256, 16, 240}}}),
+           .stores = {{env.u32(0x08), 0},
+                      {env.u32(0x14), 0},
+                      {env.u16(0x18), {1, 2}},
+                      {env.u16(0x20), {3, 256}},
+                      {env.u32(0x34), 0},
+                      {env.u32(0x00), {base, base + 0x12000}},
+                      {env.u32(0x0C), {base + 0x24000, base + 0x26000}},
+                      {env.u32(0x28), 1},
+                      {env.u16(0x2C), 3},
+                      {env.u16(0x30), {16, 240}},
+                      {env.u16(0x2E), 256}}},
           {.name = "area 1 shown",
            .given = {buffer_index, 1},
            .holds = only({buffers, {env.u32(0x28), 0}, {env.s16(0x2C), {1, 2, 16, 240}}})}});
@@ -154,7 +170,13 @@ TEST(MovieDecoder, EachSliceStartsTheNextUntilTheFrameIsWhole) {
           {.name = "the last slice ends the frame",
            .given = {{env.u32(0x14), 1}, {env.s16(0x2C), {32, 256, 16, 240}}},
            .calls = {{write_vram, halves({32, 256, 16, 240}), base + 0x26000}},
-           .holds = only({{env.u32(0x14), 0}, {env.u32(0x34), 1}, {env.u32(0x28), 0}, {env.s16(0x2C), {5, 6}}})},
+           .holds = only({{env.u32(0x14), 0}, {env.u32(0x34), 1}, {env.u32(0x28), 0}, {env.s16(0x2C), {5, 6}}}),
+           .stores = {{env.u16(0x2C), 48},
+                      {env.u32(0x14), 0},
+                      {env.u32(0x34), 1},
+                      {env.u32(0x28), 0},
+                      {env.u16(0x2C), 5},
+                      {env.u16(0x2E), 6}}},
           {.name = "signed edges",
            .given = {{env.u32(0x14), 0}, {env.s16(0x2C), {-48, 256, 16, 240}}, {env.s16(0x20), {-64, 256, 40, 240}}},
            .calls = {start_slice, write_vram},
