@@ -25,9 +25,6 @@ inline constexpr Routine area_move_state{0x8010D1F0}, dash_state{0x8010D884}, pa
 inline constexpr Routine contact_response{0x8010E22C};
 /// The behaviour routine of the child that follows the machine actor on the ground.
 inline constexpr Routine ground_follower{0x8010EF30};
-/// (chain record, kind-79 entry): the contact routine that the pass of the primary chain against list 0 hands a
-/// kind-79 entry to.
-inline constexpr Routine kind_79_contact{0x8010A550};
 /// (list-0 entry of kind 102, kind-100 entry): the relation test that stage H's pair pass holds too.
 inline constexpr Routine relate_records{0x801092BC};
 /// (parent, placement mode, direction flag): makes a child of the parent; the child, or 0.

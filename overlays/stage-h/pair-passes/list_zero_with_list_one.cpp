@@ -200,4 +200,5 @@ BODY(stage_h, func_8010A2D4,
                                        stage_h::ListZeroKind::relating, stage_h::pair_passes::relate_records}));
 // Stage M hands its planks, the kind-8 records, to its plank support test and relates its kind-102 records.
 BODY(stage_m, func_8010ACA8,
-     stage_h::pair_passes::pair_lists({8, stage_m::support_on_plank, 102, stage_m::relate_records}));
+     stage_h::pair_passes::pair_lists({stage_m::ListOneKind::plank, stage_m::support_on_plank,
+                                       stage_m::ListZeroKind::reacting, stage_m::relate_records}));

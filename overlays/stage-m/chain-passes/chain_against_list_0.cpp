@@ -46,14 +46,14 @@ Answer chain_against_list_0() {
                 BLOCK(0x8010AEF0, 4);
                 kind = entry_record->kind();
                 RUN(0x8010AF00, 0x8010AF24,
-                    section::pass_split_tree_of_three_keys(kind, ListZeroKind::left_alone, ListZeroKind::kind_79,
-                                                           ListZeroKind::struck));
+                    section::pass_split_tree_of_three_keys(kind, ListZeroKind::contact_85, ListZeroKind::contact_79,
+                                                           ListZeroKind::reacting));
                 SELECT(kind)
-                WHEN(ListZeroKind::kind_79) {
+                WHEN(ListZeroKind::contact_79) {
                     BLOCK(0x8010AF2C, 4);
-                    CALL(kind_79_contact(chain, entry_record), 0x8010AF3C, 2);
+                    CALL(chain_meets_kind_79_entry(chain, entry_record), 0x8010AF3C, 2);
                 }
-                WHEN(ListZeroKind::struck) {
+                WHEN(ListZeroKind::reacting) {
                     BLOCK(0x8010AF44, 3);
                     CALL(test_actor_contact(chain, entry_record), 0x8010AF50, 2);
                     if (v0 == 0) goto next_entry;

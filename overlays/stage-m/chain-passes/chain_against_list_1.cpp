@@ -41,7 +41,7 @@ Answer chain_against_list_1() {
                 kind = plank->kind();
                 if (kind == ListOneKind::plank) goto meet_plank;
                 BLOCK(0x8010B0C0, 2);
-                if (kind != ListOneKind::handed_on_plank) goto next_entry;
+                if (kind != handed_on_plank) goto next_entry;
                 BLOCK(0x8010B0C8, 4);
                 CALL(resident_800216B4(chain, plank, hand_on_mode), 0x8010B0D8);
             meet_plank:

@@ -1,4 +1,4 @@
-// What stage M's chain passes share: the kinds of the two scratchpad lists that they act on.
+// What stage M's chain passes share beside the list kinds of game/: the one kind of list 1 that only they serve.
 #pragma once
 
 #include "game/compare_tree.h"
@@ -8,17 +8,7 @@
 
 namespace stage_m::chain_passes {
 
-/// Kinds of list 0 that the chain meets.
-struct ListZeroKind {
-    enum : u8 {
-        left_alone = 85,  // left to the main actor's walk; the compare tree tests it first
-        kind_79 = 79,
-        struck = 102,
-    };
-};
-/// Kinds of list 1 that the chain meets.
-struct ListOneKind {
-    enum : u8 { plank = 8, handed_on_plank = 18 };
-};
+/// A plank of list 1 that the resident program is handed before the chain record meets it.
+constexpr u8 handed_on_plank = 18;
 
 }  // namespace stage_m::chain_passes

@@ -1,6 +1,7 @@
 // The request handlers: while nothing holds requests back, a pending request in a record's request word is taken and
 // cleared, and either puts the record into a fixed state or turns it about and hands it a hit. One handler also waits
 // while the object gate is shut.
+#include "game/main_actor_contact.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -21,7 +22,8 @@ constexpr u32 fixed_state_request = 0x0700, hit_request = 0x0900;
 constexpr u8 requested_flags = 3, requested_main_state = 2, requested_state = 5;
 /// A hit request turns the record by half a turn (4096 units) before the hit, in 1/256 of a turn.
 constexpr s32 half_turn = 0x800;
-constexpr s32 hit_manner = 0, hit_strength = 1, hit_effect = 1;  // what resident_80022D08 is handed in a1 to a3
+/// How the hit is dealt (a3); it comes from no other record (a1 = 0).
+constexpr s32 hit_manner = 1;
 
 /// From the test of the request word on: RUN(first, first + 0x58, ...), with a1 set to progress_flags. Its last call
 /// returns to the caller's epilogue at first + 0x74.
@@ -50,7 +52,7 @@ Answer take_request(Ref<RequestingRecord> record) {
         if (request != hit_request) return done();  // any other request is dropped
         BLOCK(0x58, 7);
         record->event() = (record->heading() + half_turn) >> 4;
-        return leave_to_callee(resident_80022D08(record, hit_manner, hit_strength, hit_effect), 0x74);
+        return leave_to_callee(deal_hit(record, nullptr, hit_manner), 0x74);
     }
 }
 

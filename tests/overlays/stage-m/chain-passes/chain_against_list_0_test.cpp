@@ -35,6 +35,7 @@ TEST(StageMChainAgainstListZero, TheEntryPicksTheResidentRoutine) {
               only({cursor, 0})},
              {"kind 85 and other kinds make no call", {entry.u8(2), 85}, {}, {}, only({cursor, 0})},
              {"nor does kind 80", {entry.u8(2), 80}, {}, {}, only({cursor, 0})},
+             {"nor kinds above 85 but 102", {entry.u8(2), 101}, {}, {}, only({cursor, 0})},
          });
 }
 

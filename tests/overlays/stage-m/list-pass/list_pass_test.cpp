@@ -46,6 +46,7 @@ TEST(StageMListPass, TheInnerKindPicksTheCall) {
               {{relate, outer, inner, with({ra, 0x8010AE08})}}},
              {"but no other kind", {{inner.u8(2), 100}, {outer.u8(2), 101}}, {}, {}},
              {"other inner kinds make no call", {inner.u8(2), 23}, {}, {}},
+             {"nor do kinds above 24 but 100", {{inner.u8(2), 101}, {outer.u8(0), 0}}, {}, {}},
              {"an inactive inner entry makes no call",
               {inner.u8(0), 2},
               {},
