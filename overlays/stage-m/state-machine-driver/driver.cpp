@@ -201,10 +201,10 @@ Answer drive() {
             goto frame_end;
         }
         CASE(0x8010FFC0, 2) {
-            CALL(pause_state(self), 0x8010FFC8, 2);
+            CALL(timed_hold_state(self), 0x8010FFC8, 2);
             goto frame_end;
         }
-        CASE(0x8010FFD0, 5) goto wait;
+        CASE(0x8010FFD0, 5) goto pause;
         CASE(0x801100A4, 2) {
             CALL(retreat_and_spawn_state(self), 0x801100AC, 2);
             goto frame_end;
@@ -247,24 +247,24 @@ Answer drive() {
         self->state_count() = 0;
         goto turn;
 
-        // State 4: a motion for a random time, turning to the reference point, then back to state 0.
-    wait:
+        // State 4: a pause of random length, turning to the reference point, then back to state 0.
+    pause:
         if (actors_frozen != 0) goto frame_end;
         BLOCK(0x8010FFE4, 4);
         step = self->sub_state();
-        if (step == starting_step) goto wait_start;
+        if (step == starting_step) goto pause_start;
         BLOCK(0x8010FFF4, 2);
-        if (step == first_step) goto wait_on;
+        if (step == first_step) goto pause_on;
         BLOCK(0x8010FFFC, 2);
         goto frame_end;
-    wait_start:
+    pause_start:
         BLOCK(0x80110004, 4);
         CALL(change_actor_motion(self, pause_motion, pause_blend), 0x80110014, 2);
         CALL(resident_rand(), 0x8011001C, 7);
         self->timer() = (v0 & pause_spread) + pause_base;
         ++self->sub_state();
         goto frame_end;
-    wait_on:
+    pause_on:
         BLOCK(0x80110038, 7);
         timer = u16(self->timer()) - 1;
         self->timer() = timer;

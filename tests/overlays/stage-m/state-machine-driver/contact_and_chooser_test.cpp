@@ -82,6 +82,7 @@ TEST(MachineNextAction, SixteenChoicesReadOnePatternInOrder) {
     for (int step = 0; step < 16; ++step) {
         machine.call(chooser, actor);
         EXPECT_EQ(machine[actor.s16(0x64)], expected[step]) << "choice " << step;
+        EXPECT_EQ(machine[actor.u8(5)], expected[step] <= 2 ? 1 : 2) << "choice " << step;
     }
     EXPECT_EQ(machine[actor.u16(0x66)], 16);
 }

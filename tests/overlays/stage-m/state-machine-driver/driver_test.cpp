@@ -57,7 +57,11 @@ TEST(MachineActorDriver, SetUpWaitsForTheModelThenHandsTheRecordToTheIntroductio
                         {mem.u32(0x1F800254), placed}};
     play({"stage-m-01", driver, {self}, set_up},
          {
-             {"no model yet: nothing written", {}, {attach, 1}, {{attach, self, 17, 0x80140000, 0x8011A634}}, only()},
+             {"no model yet: nothing written, with the resource table in s1",
+              {},
+              {attach, 1},
+              {{attach, self, 17, 0x80140000, 0x8011A634, with({s1, 0x800ECF58})}},
+              only()},
              {"introduction played: the state table, and on to the second step",
               {intro, 0xFD | 0x02},
               {alloc_alt, follower},
@@ -176,6 +180,11 @@ TEST(MachineActorDriver, StateZeroChoosesLooksForTheMainActorAndTurns) {
               Calls{animate, chooser, contact, {change_motion, self, 3, 4}} + turn + tail,
               {{frame_flag, 1}, {flags, 2}, {state, 1}, {sub_state, 1}, {work, 0}, {heading, 0x180}}},
              {"later sub-states only turn", {sub_state, 2}, {}, Calls{animate} + turn + tail, {{work, 9}}},
+             {"the angle and the heading go to the approach signed",
+              {{sub_state, 2}, {heading, 0x9000}},
+              {heading_to, 0x1F000},
+              Calls{animate, {heading_to, self + 0x2C, 40, -40}, {approach, -4096, -28672, 128}} + tail,
+              {{heading, 0x180}}},
              {"held by the progress byte", {{sub_state, 1}, {scene, -1}}, {}, Calls{animate} + tail, {{work, 9}}},
              {"frozen", {{sub_state, 1}, {frozen, 1}}, {}, tail, {{work, 9}, {sub_state, 1}}},
          });

@@ -10,10 +10,10 @@ constexpr Address contact_test = 0x8010C948, chooser = 0x8010CA34, change_motion
 constexpr Place flags = self.u8(0), state = self.u8(5), sub_state = self.u8(6), work = self.u8(7),
                 timer = self.s16(0x40);
 
-TEST(MachineStates, PauseEndsOnContactThroughStageMsOwnRoutines) {
+TEST(MachineStates, TimedHoldEndsOnContactThroughStageMsOwnRoutines) {
     play({"stage-m-01", 0x8010E0E8, {self}, {{fill(self, 0x100, 0xEE)}, {sub_state, 1}, {timer, 29}}},
          {
-             {"contact late in the pause",
+             {"contact late in the hold",
               {},
               {{contact_test, 1}},
               {{contact_test, self}, {change_motion, self, 3, 4}, {chooser, self}},
