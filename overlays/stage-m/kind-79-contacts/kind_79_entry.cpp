@@ -7,6 +7,7 @@
 #include "game/resident.h"
 #include "game/services.h"
 #include "game/stage_m_routines.h"
+#include "game/striker.h"
 
 namespace stage_m::kind_79_contacts {
 namespace {
@@ -31,8 +32,8 @@ struct HitEntry : Actor {
     };
 };
 
-/// The jump table of the chain routine's hit weights, by the entry's state +5, and the chain record of kind 2 that
-/// leaves an entry with an empty counter active.
+/// The jump table of the chain routine's hit weights, by the entry's state +5, and the kind of striker that, when not
+/// strong, leaves the entry active and counts no hit.
 constexpr Table<u32> hit_weight_table{0x80108FA0};
 constexpr u32 weighted_states = 12;
 constexpr u8 sparing_kind = 2;
@@ -124,7 +125,7 @@ Answer meet_pushing_actor() {
 Answer meet_chain_record() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<HitEntry> entry{s0};
-    constexpr Ref<Actor> record{s1};
+    constexpr Ref<Striker> record{s1};
     constexpr Int hits{v0}, state{v0};
 
     ROUTINE(0x8010A550, 9) {
@@ -134,18 +135,18 @@ Answer meet_chain_record() {
         if (v0 == 0) goto finish;
         if ((entry->flags() & HitEntry::rebounds) == 0) goto strike;
         BLOCK(0x8010A590, 4);
-        CALL(resident_8001E860(record, entry, 0, 0), 0x8010A5A0, 2);
+        CALL(rebound_from(record, entry), 0x8010A5A0, 2);
         goto finish;
 
     strike:
         BLOCK(0x8010A5A8, 4);
-        CALL(resident_8001DC9C(record, entry, 0, 0), 0x8010A5B8, 5);
+        CALL(strike_object(record, entry), 0x8010A5B8, 5);
         entry->main_state() = HitEntry::MainState::struck;
         entry->sub_state() = 0;
-        if (record->selector() != 0) goto weigh;
+        if (record->strong() != 0) goto weigh;
         BLOCK(0x8010A5CC, 4);
         if (record->kind() != sparing_kind) goto weigh;
-        // A record of kind 2 with an empty +0x5E leaves the entry active and counts no hit.
+        // A record of kind 2 that is not strong leaves the entry active and counts no hit.
         BLOCK(0x8010A5DC, 3);
         entry->state() = HitEntry::State::hit;
         entry->flags() = HitEntry::Flags::active;
