@@ -24,7 +24,7 @@ Answer walk_list_zero() {
         BLOCK(0x8010B5C4, 1);
         entry = actor_lists->list_a();
         do {
-            BLOCK(0x8010B5C8, 9);
+            JOIN(0x8010B5C8, 9);
             if (!take_active(entry, record)) goto next;
             BLOCK(0x8010B5EC, 5);
             if ((kind = record->kind()) == ListZeroKind::contact_85) goto contact_85;
@@ -74,7 +74,7 @@ Answer walk_list_one() {
         entry = object_lists->list_a();
         plank_kind = ListOneKind::plank;
         do {
-            BLOCK(0x8010B6C4, 9);
+            JOIN(0x8010B6C4, 9);
             if (!take_active(entry, record)) goto next;
             BLOCK(0x8010B6E8, 4);
             if (record->kind() != plank_kind) goto next;

@@ -40,7 +40,7 @@ inline Answer meet_list_zero(Ptr<MainActor> actor) {
         BLOCK(0x00, 1);
         entry = actor_lists->list_a();
         do {
-            BLOCK(0x04, 9);
+            JOIN(0x04, 9);
             if (!take_active(entry, record)) goto next;
             BLOCK(0x28, 4);
             if ((kind = record->kind()) == ListZeroKind::contact_85) goto contact_85;
@@ -94,7 +94,7 @@ inline Answer meet_planks(Ptr<MainActor> actor) {
         entry = object_lists->list_a();
         plank_kind = ListOneKind::plank;
         do {
-            BLOCK(0x28, 9);
+            JOIN(0x28, 9);
             left = object_pass_cursor;
             record = entry->actor();
             ENTRY(0x30, 7);
