@@ -119,10 +119,30 @@ Answer move_step() {
     }
 }
 
+/// While the motion runs its own count, the heading swings back by the speed; false when it doesn't, and the heading is
+/// to turn to face the side instead. RUN(first, first + 0x28, ...).
+Answer swing_with_motion() {
+    constexpr Int swing{v1};
+
+    SECTION(0x00) {
+        JOIN(0x00, 5);
+        if (self->motion_progress()->count() == 0) return done(false);
+        BLOCK(0x14, 4);
+        swing = self->speed() >> 4;
+        if (s32(swing) < 0) {
+            BLOCK(0x24, 1);
+            swing = -swing;
+        }
+        JOIN(0x28, 4);
+        self->heading() = u16(self->heading()) - swing;
+        return done(true);
+    }
+}
+
 /// a0: the machine actor. No result.
 Answer dash() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
-    constexpr Int frozen{v0}, step{v1}, facing{s0}, heading{v0}, speed_left{s0}, swing{v1};
+    constexpr Int frozen{v0}, step{v1}, facing{s0}, heading{v0}, speed_left{s0};
 
     ROUTINE(0x8010D884, 11) {
         frozen = actors_frozen;
@@ -207,14 +227,17 @@ Answer dash() {
             JOIN(0x8010DD04, 6);
             if (--self->timer() == 0) goto next_step;
             BLOCK(0x8010DD1C, 4);
-            if (self->wall_flag() == 0) goto turn_while_moving;
+            if (self->wall_flag() == 0) goto swing_in_flight;
             BLOCK(0x8010DD2C, 4);
             v1 = self->wall_flag() & 1;
-            if (v1 != self->side()) goto turn_while_moving;
+            if (v1 != self->side()) goto swing_in_flight;
         next_step:
-            BLOCK(0x8010DD3C, 4);
+            BLOCK(0x8010DD3C, 3);
             ++self->sub_state();
-            goto turn_while_moving;
+        swing_in_flight:
+            RUN(0x8010DD48, 0x8010DD70, swing_with_motion());
+            if (!passed()) goto face_side;
+            goto finish;
         }
 
         // Brake to a stand, still moving along the pitch.
@@ -243,29 +266,20 @@ Answer dash() {
             if (self->speed() < 0) {
                 BLOCK(0x8010DFA4, 3);
                 self->speed() = -speed_left;
-                goto turn_while_moving;
+                goto swing_in_braking;
             }
             BLOCK(0x8010DFB0, 1);
             self->speed() = speed_left;
-
-            // While the motion runs its own count, the heading swings by the speed; otherwise it turns to face the
-            // side.
-        turn_while_moving:
-            JOIN(0x8010DFB4, 6);
-            if (self->motion_progress()->count() == 0) goto face_side;
-            BLOCK(0x8010DFCC, 5);
-            swing = self->speed() >> 4;
-            if (s32(swing) < 0) {
-                BLOCK(0x8010DFE0, 1);
-                swing = -swing;
-            }
-            JOIN(0x8010DFE4, 4);
-            self->heading() = u16(self->heading()) - swing;
+        swing_in_braking:
+            RUN(0x8010DFB4, 0x8010DFDC, swing_with_motion());
+            if (!passed()) goto face_side;
             goto finish;
+
+            // Both turn to face the side through one call.
         face_side:
-            BLOCK(0x8010DFF4, 4);
-            RUN(0x8010E004, 0x8010E010, facing_target(self, facing, true));
-            JOIN(0x8010E020, 3);
+            BLOCK(0x8010DFEC, 4);
+            RUN(0x8010DFFC, 0x8010E008, facing_target(self, facing, true));
+            JOIN(0x8010E018, 5);
             CALL(resident_angle_approach(facing, self->heading(), flight_turn_step), 0x8010E02C, 2);
             self->heading() = heading;
             goto finish;

@@ -69,7 +69,7 @@ Answer spawn_child() {
             child->spawn_flags() = flags | spawned_child;
         }
     finish:
-        JOIN(0x8010BE7C, 3);
+        JOIN(0x8010BE74, 3);
         return frame.ret();
     }
 }
