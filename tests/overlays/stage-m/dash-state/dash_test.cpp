@@ -31,9 +31,9 @@ const Values contact_holds{{flags, 2}, {state, 1}, {step, 1}, {count, 0}};
 const Calls contact_calls{{motion, self, 3, 4, with({flags, 2})}, {chooser, self}};
 
 /// The aim with the heading's cosine 2048 and sine 1024: the reference point lies 400 ahead.
-const Calls aim_calls{{touches, self},           {aim, self + 0x2C, 700, 400}, {side_of, 0x1234, 1000, 0},
-                      {motion, self, 7, 2},      {cos, 0},                     {sin, 0},
-                      {atan2, -50 - 20, 400}};
+const Calls aim_calls{
+    {touches, self}, {aim, self + 0x2C, 700, 400}, {side_of, 0x1234, 1000, 0}, {motion, self, 7, 2}, {cos, 0},
+    {sin, 0},        {atan2, -50 - 20, 400}};
 const Values aimed{{x, 100}, {y, 20}, {z, 0}, {step, 0}, {count, 7}};
 const Answers aim_answers{{aim, 0x1234}, {cos, 2048}, {sin, 1024}};
 
@@ -49,18 +49,21 @@ TEST(Dash, HoldsAndBoundsTheSubState) {
 TEST(Dash, AimsAtTheReferencePointWithinTheLimit) {
     // The raw pitch is stored, then the held one.
     const auto aim_row = [](const char* name, s32 raw, s32 held) {
-        return Row{name,      aimed, {aim_answers, {side_of, 0}, {atan2, raw}}, aim_calls,
-                   only({{side, 0}, {speed, 0x3000}, {step, 1}, {pitch, held}}), any,
+        return Row{name,
+                   aimed,
+                   {aim_answers, {side_of, 0}, {atan2, raw}},
+                   aim_calls,
+                   only({{side, 0}, {speed, 0x3000}, {step, 1}, {pitch, held}}),
+                   any,
                    {{side, 0}, {speed, 0x3000}, {step, 1}, {pitch, raw}, {pitch, held}}};
     };
-    play({"stage-m", 0x8010D884, {self}, placed},
-         {
-             aim_row("a steep pitch up is held at 128", 200, 128),
-             aim_row("a steep pitch down is held at -128", -300, -128),
-             aim_row("128 stays", 128, 128),
-             aim_row("-128 stays", -128, -128),
-             aim_row("a shallow pitch stays", -40, -40),
-         });
+    play({"stage-m", 0x8010D884, {self}, placed}, {
+                                                      aim_row("a steep pitch up is held at 128", 200, 128),
+                                                      aim_row("a steep pitch down is held at -128", -300, -128),
+                                                      aim_row("128 stays", 128, 128),
+                                                      aim_row("-128 stays", -128, -128),
+                                                      aim_row("a shallow pitch stays", -40, -40),
+                                                  });
 }
 
 TEST(Dash, AimBreaksOffOnContactOrABlockedSide) {
@@ -88,7 +91,10 @@ TEST(Dash, TurnsAndLaunchesOnceTheWindUpHasPlayed) {
     const Values turning{{step, 1}, {heading, 100}, {area, 12}, {mem.u32(0x8011A55C + 8), 0x1234}};
     play({"stage-m", 0x8010D884, {self}, placed + turning},
          {
-             {"turns toward the axis", {side, 0}, {approach, 700}, {{touches, self}, {approach, 1000, 100, 128}},
+             {"turns toward the axis",
+              {side, 0},
+              {approach, 700},
+              {{touches, self}, {approach, 1000, 100, 128}},
               only({heading, 700})},
              {"turns toward the far side within a turn",
               {{side, 1}, {axis, 3000}},
@@ -109,55 +115,76 @@ TEST(Dash, TurnsAndLaunchesOnceTheWindUpHasPlayed) {
 }
 
 TEST(Dash, FliesAlongThePitchAndProbesTheFacingSide) {
-    const Values flying{{step, 2}, {speed, 0x3000}, {pitch, 30}, {step_x, 2}, {step_z, -3}, {timer, 10},
-                        {heading, 500}, {fine_x, 0x10000}, {fine_y, 0x20000}, {fine_z, 0x30000}};
+    const Values flying{{step, 2},   {speed, 0x3000}, {pitch, 30},       {step_x, 2},       {step_z, -3},
+                        {timer, 10}, {heading, 500},  {fine_x, 0x10000}, {fine_y, 0x20000}, {fine_z, 0x30000}};
     const Answers level{{cos, 4096}, {sin, 0}, {approach, 900}};
     const Call first_probe{wall_probe, self, 90, 50, 1000}, second_probe{wall_probe, self, 90, -85, 1000};
-    play({"stage-m", 0x8010D884, {self}, placed + flying},
-         {
-             {"a frame of flight",
-              {},
-              {{cos, 2048}, {sin, 1024}, {approach, 900}},
-              {{cos, 30}, {sin, 30}, first_probe, second_probe, {path_step, self},
-               {floor_probe, self, 0, 180, 1000}, {approach, 1000, 500, 64}},
-              only({{fine_x, 0x10000 + 0x3000}, {fine_y, 0x20000 + 0xC0000}, {fine_z, 0x30000 - 0x4800}, {timer, 9},
-                    {heading, 900}})},
-             {"against the axis the step turns round and the probes look half a turn on",
-              {{side, 1}, {axis, 0xF000}},
-              {level, {floor_probe, 3}},
-              {{cos, 30}, {sin, 30}, {wall_probe, self, 90, 50, -2048}, {wall_probe, self, 90, -85, -2048},
-               {path_step, self}, {floor_probe, self, 0, 180, -2048}, {approach, 0x800, 500, 64}},
-              only({{fine_x, 0x10000 - 0x6000}, {fine_z, 0x30000 + 0x9000}, {timer, 9}, {heading, 900},
-                    {floor, 0x81}})},
-             {"marked flags skip the probes",
-              {{wall, 2}, {floor, 1}},
-              level,
-              {{cos, 30}, {sin, 30}, {path_step, self}, {approach, 1000, 500, 64}},
-              only({{fine_x, 0x10000 + 0x6000}, {fine_z, 0x30000 - 0x9000}, {heading, 900}, {step, 3}, {timer, 9}})},
-             {"a floor answer without bit 0 leaves no mark", {}, {level, {floor_probe, 2}},
-              {etc, {floor_probe, self, 0, 180, 1000}, etc}, {{floor, 0}, {step, 2}}},
-             {"the path giving out ends the flight at once",
-              {},
-              {level, {path_step, -1}},
-              {etc, {path_step, self}, etc},
-              {{timer, 0}, {step, 3}}},
-             {"the last frame of the timer", {timer, 1}, level, {etc}, {{timer, 0}, {step, 3}}},
-             {"a wall found in flight ends it at once",
-              {},
-              {level, {wall_probe, 1}},
-              {{cos, 30}, {sin, 30}, first_probe, {path_step, self}, {floor_probe, self, 0, 180, 1000}, {approach, 1000, 500, 64}},
-              {{wall, 2}, {step, 3}, {timer, 9}}},
-             {"the lower probe alone finds the wall",
-              {},
-              {level, {wall_probe, {0, 1}}},
-              {etc, first_probe, second_probe, etc},
-              {{wall, 2}, {step, 3}}},
-             {"a wall marked on the other side lets it fly on",
-              {wall, 3},
-              level,
-              {{cos, 30}, {sin, 30}, {path_step, self}, {floor_probe, self, 0, 180, 1000}, {approach, 1000, 500, 64}},
-              {{wall, 3}, {step, 2}, {timer, 9}}},
-         });
+    play(
+        {"stage-m", 0x8010D884, {self}, placed + flying},
+        {
+            {"a frame of flight",
+             {},
+             {{cos, 2048}, {sin, 1024}, {approach, 900}},
+             {{cos, 30},
+              {sin, 30},
+              first_probe,
+              second_probe,
+              {path_step, self},
+              {floor_probe, self, 0, 180, 1000},
+              {approach, 1000, 500, 64}},
+             only({{fine_x, 0x10000 + 0x3000},
+                   {fine_y, 0x20000 + 0xC0000},
+                   {fine_z, 0x30000 - 0x4800},
+                   {timer, 9},
+                   {heading, 900}})},
+            {"against the axis the step turns round and the probes look half a turn on",
+             {{side, 1}, {axis, 0xF000}},
+             {level, {floor_probe, 3}},
+             {{cos, 30},
+              {sin, 30},
+              {wall_probe, self, 90, 50, -2048},
+              {wall_probe, self, 90, -85, -2048},
+              {path_step, self},
+              {floor_probe, self, 0, 180, -2048},
+              {approach, 0x800, 500, 64}},
+             only({{fine_x, 0x10000 - 0x6000}, {fine_z, 0x30000 + 0x9000}, {timer, 9}, {heading, 900}, {floor, 0x81}})},
+            {"marked flags skip the probes",
+             {{wall, 2}, {floor, 1}},
+             level,
+             {{cos, 30}, {sin, 30}, {path_step, self}, {approach, 1000, 500, 64}},
+             only({{fine_x, 0x10000 + 0x6000}, {fine_z, 0x30000 - 0x9000}, {heading, 900}, {step, 3}, {timer, 9}})},
+            {"a floor answer without bit 0 leaves no mark",
+             {},
+             {level, {floor_probe, 2}},
+             {etc, {floor_probe, self, 0, 180, 1000}, etc},
+             {{floor, 0}, {step, 2}}},
+            {"the path giving out ends the flight at once",
+             {},
+             {level, {path_step, -1}},
+             {etc, {path_step, self}, etc},
+             {{timer, 0}, {step, 3}}},
+            {"the last frame of the timer", {timer, 1}, level, {etc}, {{timer, 0}, {step, 3}}},
+            {"a wall found in flight ends it at once",
+             {},
+             {level, {wall_probe, 1}},
+             {{cos, 30},
+              {sin, 30},
+              first_probe,
+              {path_step, self},
+              {floor_probe, self, 0, 180, 1000},
+              {approach, 1000, 500, 64}},
+             {{wall, 2}, {step, 3}, {timer, 9}}},
+            {"the lower probe alone finds the wall",
+             {},
+             {level, {wall_probe, {0, 1}}},
+             {etc, first_probe, second_probe, etc},
+             {{wall, 2}, {step, 3}}},
+            {"a wall marked on the other side lets it fly on",
+             {wall, 3},
+             level,
+             {{cos, 30}, {sin, 30}, {path_step, self}, {floor_probe, self, 0, 180, 1000}, {approach, 1000, 500, 64}},
+             {{wall, 3}, {step, 2}, {timer, 9}}},
+        });
 }
 
 TEST(Dash, SwingsTheHeadingWhileTheMotionRuns) {
@@ -174,8 +201,11 @@ TEST(Dash, BrakesToAStand) {
     const Values braking{{step, 3}, {wall, 2}, {floor, 1}, {launched, 1}, {timer, 7}};
     play({"stage-m", 0x8010D884, {self}, placed + braking},
          {
-             {"from the launch speed", {speed, 0x3000}, {{path_step, -1}, {approach, 40}},
-              {{cos, 0}, {sin, 0}, {path_step, self}, {approach, 1000, 0, 64}}, only({{speed, 11776}, {heading, 40}})},
+             {"from the launch speed",
+              {speed, 0x3000},
+              {{path_step, -1}, {approach, 40}},
+              {{cos, 0}, {sin, 0}, {path_step, self}, {approach, 1000, 0, 64}},
+              only({{speed, 11776}, {heading, 40}})},
              {"a negative speed toward zero", {speed, -1000}, {}, {etc}, {{speed, -488}, {step, 3}}},
              {"down to zero it still brakes", {speed, 512}, {}, {etc}, {{speed, 0}, {step, 3}, {launched, 1}}},
              {"below zero it stands", {speed, 0}, {}, {etc}, {{speed, 0}, {step, 4}, {launched, 0}}},
@@ -192,7 +222,11 @@ TEST(Dash, DecidesWhatFollows) {
               {rand, 0x40},
               {{touches, self}, {rand}, {motion, self, 0, 5}},
               only({{state, 0}, {step, 0}, {kind, 0}})},
-             {"on to state 4", {kind, 3}, {rand, 0xBF}, {{touches, self}, {rand}}, only({{state, 4}, {step, 0}, {kind, 0}})},
+             {"on to state 4",
+              {kind, 3},
+              {rand, 0xBF},
+              {{touches, self}, {rand}},
+              only({{state, 4}, {step, 0}, {kind, 0}})},
              {"a contact", {kind, 4}, {touches, 1}, Calls{{touches, self}} + contact_calls, only(contact_holds)},
          });
 }
