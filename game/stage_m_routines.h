@@ -33,6 +33,8 @@ inline constexpr Routine spawn_placed_child{0x801175B8};
 inline constexpr Routine spawn_list{0x8010C310};
 /// (controller, followed actor, heading offset): eases the follow record toward its point behind the actor.
 inline constexpr Routine ease_follow_behind{0x8010BE80};
+/// The behaviour routine that the spawners of the stage's overlay-only objects give their children.
+inline constexpr Routine spawned_child_routine{0x80114608};
 /// (parent): spawns a kind-85 child at the parent's side point and counts it in spawned_child_count.
 inline constexpr Routine spawn_side_child{0x80117FD8};
 

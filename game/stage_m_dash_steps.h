@@ -1,0 +1,68 @@
+// The steps that the machine actor's dash and its retreat share: the facing target along or against its axis, the
+// wall probes on the facing side and the floor probe under it.
+#pragma once
+
+#include "game/maths.h"
+#include "game/services.h"
+#include "game/stage_j_routines.h"
+#include "game/stage_m_machine_actor.h"
+
+namespace stage_m::dash_steps {
+
+/// What a floor probe that finds ground under the facing side leaves in `floor_flag`.
+inline constexpr u8 floor_found = 0x81;
+/// Added to the height span of the floor probe.
+inline constexpr s32 probe_clearance = 80;
+
+/// The direction that the side faces: the axis, half a turn on for side 1; within a turn where `turning`, as it stands
+/// for the probes. The side's test ends the caller's block: RUN(first, first + 0x0C, ...).
+inline Answer facing_target(Ref<MachineActor> self, Int direction, bool turning) {
+    SECTION(0x00) {
+        if (self->side() != 0) {
+            BLOCK(0x00, 3);
+            direction = u32(u16(self->base_direction())) + half_turn;
+        } else {
+            BLOCK(0x0C, 4);
+            direction = u32(u16(self->base_direction()));
+        }
+        if (turning) direction = direction & angle_mask;
+        return done();
+    }
+}
+
+/// The two wall probes on the facing side, at half the span between the extents and at minus half the lower one; a
+/// hit leaves the side + 2 in `wall_flag`. The machine actor's family shares them with stage J's state machine.
+/// RUN(first, first + 0xA0, ...), where first is the block after the test of `wall_flag`.
+inline Answer probe_walls(Ref<MachineActor> self) {
+    constexpr Int lower{s1}, reach{s2}, facing{s3};
+    return stage_j::state_machine::probe_walls_at_two_heights(Ref<stage_j::state_machine::StateMachineActor>{self},
+                                                              lower, facing, reach, true);
+}
+
+/// The floor probe under the facing side: `floor_flag` ends as floor_found when bit 0 of its answer is set, else 0.
+/// RUN(first, first + 0x70, ...), where first is the block after the test of `floor_flag`.
+inline Answer probe_floor(Ref<MachineActor> self) {
+    constexpr Int facing{s3}, found{v0};
+
+    SECTION(0x00) {
+        BLOCK(0x00, 4);
+        RUN(0x10, 0x1C, facing_target(self, facing, false));
+        JOIN(0x2C, 9);
+        {
+            const u32 high = u16(self->height());
+            const u32 low = u16(self->top());
+            a2 = s16(high - low + probe_clearance);
+        }
+        CALL(resident_800455C0(self, 0, a2, s16(facing)), 0x50, 4);
+        self->floor_flag() = u8(found);
+        if (u8(found) == 0) return done();
+        BLOCK(0x60, 4);
+        self->floor_flag() = found & 1;
+        if ((found & 1) == 0) return done();
+        BLOCK(0x70, 2);
+        self->floor_flag() = floor_found;
+        return done();
+    }
+}
+
+}  // namespace stage_m::dash_steps

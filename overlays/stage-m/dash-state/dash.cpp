@@ -1,0 +1,339 @@
+// State 2 of stage M's machine actor, the dash: it takes the side of its axis on which the reference point lies,
+// launches itself along a pitch aimed at that point, turns to face along the side while it flies and brakes, and then
+// dashes again, goes back to state 0 or on to state 4. A contact with the main actor while it aims, turns or decides
+// breaks it off.
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/stage_h_objects.h"
+#include "game/stage_m_dash_steps.h"
+#include "game/stage_m_machine_actor.h"
+#include "game/stage_m_routines.h"
+#include "game/stage_objects.h"
+
+namespace stage_m::dash {
+namespace {
+
+using namespace dash_steps;
+
+enum Step : u8 { aim, turn, fly, brake, decide };
+constexpr Table<u32> steps{0x801090C8};
+constexpr u32 step_count = 5;
+
+/// The launch effect of each area from the first that the table holds.
+constexpr Table<u32> launch_effects{0x8011A55C};
+constexpr u8 first_effect_area = 10;
+
+constexpr s16 launch_speed = 0x3000, braking = 512, flight_frames = 40;
+constexpr s32 pitch_limit = 128, turn_step = 128, flight_turn_step = 64;
+constexpr u16 motion_done = 0x8000;  // in the motion progress count: the wind-up has played
+constexpr int aim_motion = 7, aim_blend = 2, launch_motion = 8, launch_blend = 5, still_motion = 0, still_blend = 5;
+constexpr int contact_motion = 3, contact_blend = 4;
+constexpr int launch_sound = 130;
+/// An action kind of 4 makes one more dash; the dash again then runs as kind 3.
+constexpr s16 dash_again = 4, dashing = 3;
+constexpr u32 pick_state_bit = 0x40;  // of resident_rand's answer: back to state 0, else on to state 4
+constexpr u8 contact_state = 1, contact_step = 1, contacted = 2, after_dash_state = 4;
+
+constexpr Ref<MachineActor> self{s4};
+
+/// a0 to a2 of the call that finds the heading from the actor to the reference position.
+void look_at_reference() {
+    a0 = word(self) + 0x2C;
+    a1 = ref_position->x();
+    a2 = ref_position->z();
+}
+
+/// The launch speed, and the pitch towards the reference point seen along the heading, held within pitch_limit
+/// either way. It begins in the caller's block, which the cosine's call ends.
+Answer aim_pitch() {
+    constexpr Int dx{s0}, dy{s1}, dz{s2}, cosine{s3}, pitch{v1}, size{v0};
+
+    SECTION(0x8010D9CC) {
+        self->speed() = launch_speed;
+        ++self->sub_state();
+        {
+            const s32 ref_x = ref_position->x();
+            dx = ref_x - self->x();
+        }
+        {
+            const s32 ref_y = ref_position->y();
+            dy = ref_y - self->y();
+        }
+        {
+            const s32 ref_z = ref_position->z();
+            dz = ref_z - self->z();
+        }
+        CALL(resident_cos(-self->heading()), 0x8010D9CC, 4);
+        cosine = v0;
+        CALL(resident_sin(-self->heading()), 0x8010D9DC, 10);
+        {
+            const s32 along_x = mul(cosine, dx);
+            a1 = (along_x + mul(v0, dz)) >> 12;
+        }
+        CALL(resident_atan2(dy, a1), 0x8010DA04, 5);
+        pitch = s16(v0);
+        self->aimed_pitch() = pitch;
+        size = pitch;
+        if (s32(pitch) < 0) {
+            BLOCK(0x8010DA18, 1);
+            size = -pitch;
+        }
+        JOIN(0x8010DA1C, 6);
+        if (s16(size) >= pitch_limit + 1) {
+            BLOCK(0x8010DA34, 1);
+            size = pitch_limit;
+        }
+        JOIN(0x8010DA38, 2);
+        if (s32(pitch) < 0) {
+            BLOCK(0x8010DA40, 2);
+            size = -size;
+        }
+        BLOCK(0x8010DA48, 2);
+        self->aimed_pitch() = size;
+        return done();
+    }
+}
+
+/// One step along the aimed pitch at the current speed, towards the side it faces, then the wall probes unless a wall
+/// is marked already. The cosine's call is made in the caller's block.
+Answer move_step() {
+    constexpr Int across{s0}, rise{s1};
+
+    SECTION(0x8010DB2C) {
+        CALL(resident_cos(self->aimed_pitch()), 0x8010DB2C, 7);
+        across = mul(self->speed(), v0) >> 12;
+        CALL(resident_sin(self->aimed_pitch()), 0x8010DB48, 7);
+        rise = mul(self->speed(), v0) >> 12;
+        if (self->side() != 0) {
+            BLOCK(0x8010DB64, 1);
+            across = -across;
+        }
+        JOIN(0x8010DB68, 20);
+        self->fine_x() += mul(across, self->motion_x());
+        self->fine_y() += rise << 8;
+        self->fine_z() += mul(across, self->motion_z());
+        if (self->wall_flag() != 0) return done();
+        RUN(0x8010DBB8, 0x8010DC58, probe_walls(self));
+        return done();
+    }
+}
+
+/// While the motion runs its own count, the heading swings back by the speed; false when it doesn't, and the heading is
+/// to turn to face the side instead. RUN(first, first + 0x28, ...).
+Answer swing_with_motion() {
+    constexpr Int swing{v1};
+
+    SECTION(0x00) {
+        JOIN(0x00, 5);
+        if (self->motion_progress()->count() == 0) return done(false);
+        BLOCK(0x14, 4);
+        swing = self->speed() >> 4;
+        if (s32(swing) < 0) {
+            BLOCK(0x24, 1);
+            swing = -swing;
+        }
+        JOIN(0x28, 4);
+        self->heading() = u16(self->heading()) - swing;
+        return done(true);
+    }
+}
+
+/// a0: the machine actor. No result.
+Answer dash() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Int frozen{v0}, step{v1}, facing{s0}, heading{v0}, speed_left{s0};
+
+    ROUTINE(0x8010D884, 11) {
+        frozen = actors_frozen;
+        frame.open();
+        self = a0;
+        if (frozen != 0) goto finish;
+        BLOCK(0x8010D8B0, 5);
+        step = self->sub_state();
+        if (u32(step) >= step_count) goto finish;
+        BLOCK(0x8010D8C4, 7);
+        JUMP(steps[step])
+
+        // Take the side on which the reference point lies and aim at it, unless a wall blocks that side.
+        CASE(0x8010D8E0, 2) {
+            CALL(touches_main_actor(self), 0x8010D8E8, 2);
+            if (v0 != 0) goto contact;
+            BLOCK(0x8010D8F0, 6);
+            look_at_reference();
+            CALL(heading_to_point(a0, a1, a2), 0x8010D908, 5);
+            CALL(resident_turn_direction(s16(v0), s16(self->base_direction()), 0), 0x8010D91C, 2);
+            if (v0 != 0) {
+                BLOCK(0x8010D924, 2);
+                self->side() = 1;
+            } else {
+                BLOCK(0x8010D92C, 1);
+                self->side() = 0;
+            }
+            JOIN(0x8010D930, 4);
+            if (self->wall_flag() == 0) goto aimed;
+            BLOCK(0x8010D940, 4);
+            v1 = self->wall_flag() & 1;
+            if (v1 != self->side()) goto aimed;
+            // Blocked on the side it would take: the contact's way out, with the motion changed before the store.
+            BLOCK(0x8010D950, 3);
+            CALL(change_actor_motion(self, contact_motion, contact_blend), 0x8010D95C, 4);
+            self->flags() = contacted;
+            goto choose;
+        aimed:
+            BLOCK(0x8010D96C, 4);
+            CALL(change_actor_motion(self, aim_motion, aim_blend), 0x8010D97C, 20);
+            RUN(0x8010D9CC, 0x8010DA48, aim_pitch());
+            goto finish;
+        }
+
+        // Turn to face along the side, and launch once the wind-up has played.
+        CASE(0x8010DA50, 2) {
+            CALL(touches_main_actor(self), 0x8010DA58, 2);
+            if (v0 != 0) goto contact;
+            BLOCK(0x8010DA60, 4);
+            RUN(0x8010DA70, 0x8010DA7C, facing_target(self, facing, true));
+            JOIN(0x8010DA8C, 3);
+            CALL(resident_angle_approach(facing, self->heading(), turn_step), 0x8010DA98, 6);
+            self->heading() = heading;
+            if ((self->motion_progress()->count() & motion_done) == 0) goto finish;
+            BLOCK(0x8010DAB0, 4);
+            CALL(change_actor_motion(self, launch_motion, launch_blend), 0x8010DAC0, 18);
+            self->timer() = flight_frames;
+            ++self->sub_state();
+            {
+                const u32 area = area_number;
+                a0 = launch_effects[area - first_effect_area];
+            }
+            state_run_active = 1;
+            CALL(resident_800310F4(a0, 0), 0x8010DB08, 4);
+            CALL(play_sound(launch_sound, 0, 0), 0x8010DB18, 2);
+            goto finish;
+        }
+
+        // Fly until the timer runs out, the path gives out or a wall stands on the facing side.
+        CASE(0x8010DB20, 3) {
+            RUN(0x8010DB2C, 0x8010DC58, move_step());
+            JOIN(0x8010DC68, 2);
+            CALL(stage_objects::update_path_direction(self), 0x8010DC70, 2);
+            if (s32(v0) < 0) {
+                BLOCK(0x8010DC78, 1);
+                self->timer() = 1;
+            }
+            JOIN(0x8010DC7C, 4);
+            if (self->floor_flag() == 0) {
+                RUN(0x8010DC8C, 0x8010DCFC, probe_floor(self));
+            }
+            JOIN(0x8010DD04, 6);
+            if (--self->timer() == 0) goto next_step;
+            BLOCK(0x8010DD1C, 4);
+            if (self->wall_flag() == 0) goto swing_in_flight;
+            BLOCK(0x8010DD2C, 4);
+            v1 = self->wall_flag() & 1;
+            if (v1 != self->side()) goto swing_in_flight;
+        next_step:
+            BLOCK(0x8010DD3C, 3);
+            ++self->sub_state();
+        swing_in_flight:
+            RUN(0x8010DD48, 0x8010DD70, swing_with_motion());
+            if (!passed()) goto face_side;
+            goto finish;
+        }
+
+        // Brake to a stand, still moving along the pitch.
+        CASE(0x8010DD80, 3) {
+            RUN(0x8010DD8C, 0x8010DEB8, move_step());
+            JOIN(0x8010DEC8, 2);
+            CALL(stage_objects::update_path_direction(self), 0x8010DED0, 4);
+            if (self->floor_flag() == 0) {
+                RUN(0x8010DEE0, 0x8010DF50, probe_floor(self));
+            }
+            JOIN(0x8010DF58, 4);
+            speed_left = self->speed();
+            if (s16(speed_left) < 0) {
+                BLOCK(0x8010DF68, 1);
+                speed_left = -speed_left;
+            }
+            JOIN(0x8010DF6C, 4);
+            speed_left = speed_left - braking;
+            if (s16(speed_left) >= 0) goto store_speed;
+            BLOCK(0x8010DF7C, 6);
+            speed_left = 0;
+            ++self->sub_state();
+            state_run_active = 0;
+        store_speed:
+            JOIN(0x8010DF94, 4);
+            if (self->speed() < 0) {
+                BLOCK(0x8010DFA4, 3);
+                self->speed() = -speed_left;
+                goto swing_in_braking;
+            }
+            BLOCK(0x8010DFB0, 1);
+            self->speed() = speed_left;
+        swing_in_braking:
+            RUN(0x8010DFB4, 0x8010DFDC, swing_with_motion());
+            if (!passed()) goto face_side;
+            goto finish;
+
+            // Both turn to face the side through one call.
+        face_side:
+            BLOCK(0x8010DFEC, 4);
+            RUN(0x8010DFFC, 0x8010E008, facing_target(self, facing, true));
+            JOIN(0x8010E018, 5);
+            CALL(resident_angle_approach(facing, self->heading(), flight_turn_step), 0x8010E02C, 2);
+            self->heading() = heading;
+            goto finish;
+        }
+
+        // Dash once more for an action kind of 4; else back to state 0 or on to state 4.
+        CASE(0x8010E034, 2) {
+            CALL(touches_main_actor(self), 0x8010E03C, 2);
+            if (v0 == 0) goto decide_next;
+        contact:
+            BLOCK(0x8010E044, 5);
+            self->flags() = contacted;
+            CALL(change_actor_motion(self, contact_motion, contact_blend), 0x8010E058);
+        choose:
+            BLOCK(0x8010E058, 3);
+            CALL(choose_next_action(self), 0x8010E064, 5);
+            self->running_state() = contact_state;
+            self->sub_state() = contact_step;
+            self->state_count() = 0;
+            goto finish;
+        decide_next:
+            BLOCK(0x8010E078, 3);
+            if (self->pattern_value() != dash_again) goto pick_state;
+            BLOCK(0x8010E084, 4);
+            self->pattern_value() = dashing;
+            self->sub_state() = aim;
+            goto finish;
+        pick_state:
+            BLOCK(0x8010E094, 2);
+            CALL(resident_rand(), 0x8010E09C, 3);
+            if ((v0 & pick_state_bit) == 0) goto onward;
+            BLOCK(0x8010E0A8, 3);
+            CALL(change_actor_motion(self, still_motion, still_blend), 0x8010E0B4, 2);
+            self->running_state() = MachineState::choose;
+            goto clear_action;
+        }
+        END_JUMP
+    finish:
+        BLOCK(0x8010E0BC, 5);
+        return frame.ret();
+
+        // The end of the decision lies past the return.
+    onward:
+        BLOCK(0x8010E0D0, 2);
+        self->running_state() = after_dash_state;
+    clear_action:
+        JOIN(0x8010E0D8, 3);
+        self->sub_state() = aim;
+        self->pattern_value() = 0;
+        goto finish;
+    }
+}
+
+}  // namespace
+}  // namespace stage_m::dash
+
+BODY(stage_m, func_8010D884, stage_m::dash::dash());

@@ -1,0 +1,99 @@
+// Small routines of stage M's overlay-only objects, reached from routine addresses in overlay data or from the
+// resident program: the speed decay with its tail, the spawner of a child that runs the child routine of the stage's
+// objects, and three that only return.
+#include "game/services.h"
+#include "game/stage_m_routines.h"
+
+namespace stage_m::small_routines {
+namespace {
+
+constexpr s32 decay_step = 224;
+constexpr u8 spawned_child = 0x80;
+/// The decay's tail, which a negative speed branches to.
+constexpr Address store_speed_tail = 0x8010BE30;
+
+/// a0: an actor. The speed moves decay_step toward zero, and one of decay_step or less becomes 0. Leaves the negated
+/// new magnitude in v0 on both paths, the old speed in a1 and the new magnitude in v1.
+Answer decay_speed() {
+    constexpr Ref<Actor> actor{a0};
+    constexpr Int old_speed{a1}, magnitude{v1};
+
+    ROUTINE(0x8010BDF4, 4) {
+        old_speed = actor->speed();
+        v0 = old_speed;
+        if (s32(old_speed) < 0) {
+            BLOCK(0x8010BE04, 1);
+            v0 = -v0;
+        }
+        JOIN(0x8010BE08, 5);
+        v0 = v0 - decay_step;
+        magnitude = v0;
+        if (s32(v0 << 16) <= 0) {
+            BLOCK(0x8010BE1C, 1);
+            magnitude = 0;
+        }
+        JOIN(0x8010BE20, 2);
+        v0 = -magnitude;
+        if (s32(old_speed) < 0) return leave(store_speed_tail);
+        BLOCK(0x8010BE28, 2);
+        actor->speed() = magnitude;
+        return ret();
+    }
+}
+
+/// a0: an actor, v0: its new speed. The tail of the decay for a negative speed; v0 stays.
+Answer store_speed() {
+    constexpr Ref<Actor> actor{a0};
+
+    ROUTINE(0x8010BE30, 2) {
+        actor->speed() = v0;
+        return ret();
+    }
+}
+
+/// No arguments. Allocates a child that runs the stage's child routine; the child, or 0 when there was no room.
+Answer spawn_child() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Actor> child{v0};
+
+    ROUTINE(0x8010BE38, 6) {
+        frame.open();
+        CALL(resident_actor_alloc_alt(2, 3, 1), 0x8010BE50, 2);
+        if (child == 0) goto finish;
+        BLOCK(0x8010BE58, 7);
+        {
+            Int flags{v1};
+            flags = child->spawn_flags();
+            child->behaviour() = spawned_child_routine;
+            child->kind() = 0;
+            child->spawn_flags() = flags | spawned_child;
+        }
+    finish:
+        JOIN(0x8010BE74, 3);
+        return frame.ret();
+    }
+}
+
+/// Returns 0.
+Answer answer_zero() {
+    ROUTINE(0x8010B734, 2) {
+        return ret(0);
+    }
+}
+
+/// Return at once.
+Answer return_only() {
+    ROUTINE(0x8010C300, 2) {
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_m::small_routines
+
+BODY(stage_m, func_8010BDF4, stage_m::small_routines::decay_speed());
+BODY(stage_m, func_8010BE30, stage_m::small_routines::store_speed());
+BODY(stage_m, func_8010BE38, stage_m::small_routines::spawn_child());
+BODY(stage_m, func_8010B734, stage_m::small_routines::answer_zero());
+BODY(stage_m, func_8010C300, stage_m::small_routines::return_only());
+BODY(stage_m, func_8010C308, stage_m::small_routines::return_only());
