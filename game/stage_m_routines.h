@@ -75,4 +75,7 @@ inline constexpr Routine grab_plank{0x80109F7C};
 /// A list-0 entry set on a plank's line when it lies close enough to it.
 inline constexpr Routine support_on_plank{0x8010A6E0};
 
+/// The behaviour of the child that the launch state spawns, which watches bit value 2 of the main actor's frame flags.
+inline constexpr Routine flag_watching_child{0x80114608};
+
 }  // namespace stage_m
