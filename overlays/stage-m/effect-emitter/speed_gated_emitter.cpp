@@ -1,0 +1,107 @@
+// An emitter of stage M that watches another actor: while that actor is fast enough, or launched, and its ground kind
+// is 10, the emitter spawns an effect at its own x and z and the scratchpad's ground height, then cools down for a
+// time that grows with the watched speed.
+#include "game/main_actor.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+
+namespace stage_m::speed_gated_emitter {
+namespace {
+
+struct Emitter : Actor {
+    FIELD(u16, cooldown, 0x0E)  // frames left before it watches again
+};
+
+enum State : u8 { watching, cooling_down };
+
+/// Cooldown frames by speed band: the watched speed's magnitude over 2048, 0 to 7.
+constexpr Table<u8> effect_cooldown_table{0x8011827C};
+
+/// Slower than this, the watched actor only counts while it is launched.
+constexpr s32 slowest_speed = 2048;
+/// Faster than this, the speed counts as the fastest band's.
+constexpr s32 fastest_band_speed = 0x3800;
+constexpr u32 band_shift = 27;  // from the speed in the upper half to its band
+/// The ground kind in bits 8-11 of the watched actor's ground flags that lets the effect come.
+constexpr u32 wanted_ground_kind = 10;
+constexpr s32 effect = 13, effect_bias = -50;
+
+/// (emitter, its height): 0 when the effect is not to come.
+constexpr Routine emitter_may_spawn = resident_800489E4;
+
+/// a0: the emitter, a1: the watched actor. No result.
+Answer emit() {
+    constexpr Frame frame{64, 48, s0, s1, ra};
+    constexpr Ref<Emitter> self{s0};
+    constexpr Ref<MainActor> watched{a1};
+    constexpr Int magnitude{s1}, state{v1}, value{v0}, height{v1};
+    constexpr LocalRecord<Position> point{32};  // only the whole halves are written
+
+    ROUTINE(0x8010BC10, 9) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        if (state == watching) goto watch;
+        BLOCK(0x8010BC34, 2);
+        if (state == cooling_down) goto cool_down;
+        BLOCK(0x8010BC3C, 2);
+        goto finish;
+
+    watch:
+        BLOCK(0x8010BC44, 4);
+        value = watched->speed();
+        magnitude = value;
+        if (value >= 0) goto measured;
+        BLOCK(0x8010BC54, 1);
+        magnitude = -value;
+    measured:
+        JOIN(0x8010BC58, 4);
+        if (watched->jump_phase() != 0) goto test_ground;
+        BLOCK(0x8010BC68, 4);
+        if (s16(magnitude) < slowest_speed) goto finish;
+    test_ground:
+        BLOCK(0x8010BC78, 7);
+        // Only the ground kind counts: the flag bits above it may be set or clear.
+        if (((u16(watched->surface_flags()) >> 8) & 0xF) != wanted_ground_kind) goto finish;
+        BLOCK(0x8010BC94, 3);
+        CALL(emitter_may_spawn(self, self->y()), 0x8010BCA0, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x8010BCA8, 10);
+        value = u16(self->x());
+        height = u16(ground_height);
+        point->x() = value;
+        value = u16(self->z());
+        point->y() = height;
+        point->z() = value;
+        CALL(spawn_effect_at(effect, word(point), effect_bias), 0x8010BCD0, 11);
+        self->state() = cooling_down;
+        ENTRY(0x8010BCDC, 8);
+        // A speed of -32768 has a magnitude that reads as negative here; it counts as the fastest band too, where the
+        // band would otherwise fall before the table.
+        if (s16(magnitude) < fastest_band_speed + 1 && s16(magnitude) >= 0) goto banded;
+        BLOCK(0x8010BCFC, 1);
+        magnitude = fastest_band_speed;
+    banded:
+        JOIN(0x8010BD00, 7);
+        value = effect_cooldown_table[s32(u32(magnitude) << 16) >> band_shift];
+        self->cooldown() = value;
+        goto finish;
+
+    cool_down:
+        BLOCK(0x8010BD1C, 7);
+        value = u16(self->cooldown()) - 1;
+        self->cooldown() = value;
+        if (u16(value) != 0) goto finish;
+        BLOCK(0x8010BD38, 1);
+        self->state() = watching;
+
+    finish:
+        JOIN(0x8010BD3C, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_m::speed_gated_emitter
+
+BODY(stage_m, func_8010BC10, stage_m::speed_gated_emitter::emit());

@@ -1,0 +1,195 @@
+// The launch state of stage M for an actor of the main actor's layout: a set-up that spawns the child that watches the
+// actor's frame flags and picks the phase by `jump_phase`, then a rise while the vertical speed is upward and a fall
+// that lasts until the actor touches down, after which it goes back to main state 1, state 26.
+#include "game/main_actor.h"
+#include "game/main_actor_moves.h"
+#include "game/progress.h"
+#include "game/services.h"
+#include "game/stage_m_routines.h"
+
+namespace stage_m::launch_and_fall {
+namespace {
+
+using namespace main_actor_moves;
+
+enum Phase : u8 { set_up, rise, fall };
+
+/// Set in `frame_flags` on every call: the flag that the spawned child watches.
+constexpr u8 watched_flag = 2;
+constexpr s32 launch_sound = 35, launch_effect = 6, launch_effect_bias = -80;
+constexpr s32 launched_pose = 2, launched_blend = 4;
+/// The child's allocation: (2, 3, 1).
+constexpr s32 child_pool = 2, child_size = 3, child_mode = 1;
+/// Where the state hands the actor when it ends: main state 1 (the 1 that s1 holds), this state.
+constexpr u8 next_state = 26;
+/// Added to the vertical speed every frame, and the fastest fall.
+constexpr s32 gravity = 1024;
+constexpr s32 fastest_fall = 0x3E00;
+/// Taken off the speed's magnitude every frame.
+constexpr s32 speed_loss = 224;
+
+/// The speed loses `speed_loss` toward zero, as the overlay's own decay routine does it, then the actor moves along its
+/// path. RUN(first, first + 0x4C, ...); its last call returns to the caller's block at first + 0x54.
+Answer decay_and_move(Ref<MainActor> self) {
+    constexpr Int speed{a1}, magnitude{v0}, kept{v1};
+
+    SECTION(0) {
+        BLOCK(0x00, 4);
+        speed = self->speed();
+        magnitude = speed;
+        if (speed >= 0) goto positive;
+        BLOCK(0x10, 1);
+        magnitude = -magnitude;
+    positive:
+        JOIN(0x14, 5);
+        magnitude = magnitude - speed_loss;
+        kept = magnitude;
+        if (s32(u32(magnitude) << 16) > 0) goto lost;
+        BLOCK(0x28, 1);
+        kept = 0;
+    lost:
+        JOIN(0x2C, 2);
+        magnitude = -kept;
+        if (speed >= 0) goto store_kept;
+        BLOCK(0x34, 2);
+        self->speed() = magnitude;
+        goto decayed;
+    store_kept:
+        BLOCK(0x3C, 1);
+        self->speed() = kept;
+    decayed:
+        JOIN(0x40, 3);
+        CALL(move_along_path(self, 1), 0x4C, 2);
+        return leave_to_callee(face_along_path(self), 0x54);
+    }
+}
+
+/// a0: the actor. No result.
+Answer launch_and_fall() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<MainActor> self{s0};
+    constexpr Int one{s1}, phase{v1}, value{v0}, child_flags{v1}, y{v1};
+    constexpr Ref<Actor> child{v0};
+
+    ROUTINE(0x8010B938, 10) {
+        frame.open();
+        self = a0;
+        self->frame_flags() |= watched_flag;
+        CALL(advance_animation(self), 0x8010B960, 4);
+        phase = self->sub_state();
+        one = 1;
+        if (phase == one) goto rising;
+        BLOCK(0x8010B970, 2);
+        if (s32(phase) >= 2) goto two_or_more;
+        BLOCK(0x8010B978, 2);
+        if (phase == set_up) goto setting_up;
+        BLOCK(0x8010B980, 2);
+        goto finish;
+    two_or_more:
+        BLOCK(0x8010B988, 3);
+        if (phase == fall) goto falling;
+        BLOCK(0x8010B994, 2);
+        goto finish;
+
+    setting_up:
+        BLOCK(0x8010B99C, 4);
+        if (self->step() != 0) goto quiet;
+        BLOCK(0x8010B9AC, 4);
+        CALL(play_sound(launch_sound, 0, 0), 0x8010B9BC, 4);
+        CALL(spawn_effect_at_position(launch_effect, self + 0x2C, launch_effect_bias), 0x8010B9CC);
+    quiet:
+        BLOCK(0x8010B9CC, 8);
+        actors_frozen = 0;
+        self->step() = 0;
+        self->path_change() = 0;
+        self->action() = 0;
+        self->roll() = 0;
+        CALL(end_action(self), 0x8010B9EC, 8);
+        value = self->side() + 2;
+        self->move_input() = value;
+        self->turn_input() = value;
+        CALL(set_pose(self, launched_pose, launched_blend), 0x8010BA0C, 4);
+        CALL(resident_actor_alloc_alt(child_pool, child_size, child_mode), 0x8010BA1C, 2);
+        if (v0 == 0) goto no_child;
+        BLOCK(0x8010BA24, 7);
+        child_flags = child->spawn_flags();
+        child->behaviour() = spawned_child_routine;
+        child->kind() = 0;
+        child->spawn_flags() = child_flags | 0x80;
+    no_child:
+        JOIN(0x8010BA40, 2);
+        CALL(finish_move(self), 0x8010BA48, 4);
+        phase = self->jump_phase();
+        value = JumpPhase::falling;
+        if (phase == one) goto take_phase;
+        BLOCK(0x8010BA58, 2);
+        if (phase == value) goto take_phase;
+        BLOCK(0x8010BA60, 4);
+        // Neither phase: the state ends at once, the child spawned all the same.
+        self->jump_phase() = JumpPhase::none;
+        self->main_state() = one;
+        value = next_state;
+        goto end_state_tail;
+    take_phase:
+        BLOCK(0x8010BA70, 3);
+        self->sub_state() = phase;
+        goto finish;
+
+    rising:
+        RUN(0x8010BA7C, 0x8010BAC8, decay_and_move(self));
+        BLOCK(0x8010BAD0, 7);
+        value = u16(self->vertical_speed()) + gravity;
+        self->vertical_speed() = value;
+        if (s16(value) <= 0) goto rise_moved;
+        BLOCK(0x8010BAEC, 4);
+        value = self->sub_state();
+        self->jump_phase() = JumpPhase::falling;
+        self->sub_state() = value + 1;
+    rise_moved:
+        JOIN(0x8010BAFC, 7);
+        value = self->vertical_speed();
+        y = self->fine_y();
+        self->fine_y() = y + (value << 8);
+        CALL(finish_move(self), 0x8010BB18, 2);
+        goto finish;
+
+    falling:
+        RUN(0x8010BB20, 0x8010BB6C, decay_and_move(self));
+        BLOCK(0x8010BB74, 9);
+        value = u16(self->vertical_speed()) + gravity;
+        self->vertical_speed() = value;
+        if (s16(value) <= fastest_fall) goto fall_capped;
+        BLOCK(0x8010BB98, 1);
+        self->vertical_speed() = fastest_fall;
+    fall_capped:
+        JOIN(0x8010BB9C, 7);
+        value = self->vertical_speed();
+        y = self->fine_y();
+        self->fine_y() = y + (value << 8);
+        CALL(find_ground(self), 0x8010BBB8, 4);
+        // Read after the ground test, so that a landing it finds ends the state in the same frame.
+        if (self->contact() == 0) goto finish;
+        BLOCK(0x8010BBC8, 2);
+        CALL(touch_down(self), 0x8010BBD0, 2);
+        CALL(finish_move(self), 0x8010BBD8, 5);
+        self->main_state() = one;
+        self->airborne() = 0;
+        self->fall_speed() = 0;
+        self->jump_phase() = JumpPhase::none;
+        value = next_state;
+    end_state_tail:
+        JOIN(0x8010BBEC, 4);
+        self->state() = value;
+        self->sub_state() = set_up;
+        self->step() = 0;
+
+    finish:
+        JOIN(0x8010BBFC, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_m::launch_and_fall
+
+BODY(stage_m, func_8010B938, stage_m::launch_and_fall::launch_and_fall());

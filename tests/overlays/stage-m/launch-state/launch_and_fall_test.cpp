@@ -1,0 +1,147 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), child = record(1);
+constexpr Address animate = 0x80076D68, sound = 0x80074590, effect = 0x800312D4, end_action = 0x80053D90,
+                  pose = 0x80054D14, alloc = 0x8007A980, finish = 0x800551C4, move = 0x80056B48, face = 0x80055D5C,
+                  ground = 0x8005444C, touch_down = 0x8005314C;
+constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
+                contact = self.u8(0x29), y = self.s32(0x30), speed = self.s16(0x44), vertical = self.s16(0x4A),
+                cleared_at_end = self.u16(0x50), cleared_half = self.u16(0x58), cleared_byte = self.u8(0x61),
+                phase = self.u8(0x145), action = self.u8(0x146), base = self.u8(0x147), airborne = self.u8(0x148),
+                first_copy = self.u8(0x149), second_copy = self.u8(0x14A), flags = self.u8(0x177),
+                frozen = mem.u8(0x800BF809);
+
+const Values setting_up{{sub_state, 0}, {base, 1},         {flags, 0x10},          {frozen, 5},     {cleared_byte, 3},
+                        {action, 4},    {cleared_half, 9}, {child.u8(0x28), 0x01}, {child.u8(2), 7}};
+const Values set_up_holds{{flags, 0x12}, {frozen, 0},       {step, 0},       {cleared_byte, 0},
+                          {action, 0},   {cleared_half, 0}, {first_copy, 3}, {second_copy, 3}};
+const Values child_holds{{child.u32(0x1C), 0x80114608}, {child.u8(2), 0}, {child.u8(0x28), 0x81}};
+const Calls set_up_calls{{end_action, self}, {pose, self, 2, 4}, {alloc, 2, 3, 1}, {finish, self}};
+const Calls moves{{animate, self, with({ra, 0x8010B960})}, {move, self, 1}, {face, self}};
+const Calls rise_calls = moves + Calls{{finish, self, with({ra, 0x8010BB18})}};
+
+TEST(LaunchAndFall, SetsUpAndPicksThePhase) {
+    play({"stage-m-01", 0x8010B938, {self}, setting_up, {alloc, child}},
+         {
+             {"a rise, with the sound and the effect",
+              {{step, 0}, {phase, 1}},
+              {},
+              Calls{{animate, self}, {sound, 35, 0, 0, with({ra, 0x8010B9BC})}, {effect, 6, self + 0x2C, -80}}
+                  + set_up_calls,
+              only(set_up_holds + child_holds + Values{{sub_state, 1}})},
+             {"a fall, quietly once the step is set",
+              {{step, 3}, {phase, 2}},
+              {},
+              Calls{{animate, self}} + set_up_calls,
+              only(set_up_holds + child_holds + Values{{sub_state, 2}})},
+             {"no phase ends the state at once, with no child to be had",
+              {{step, 0}, {phase, 0}},
+              {alloc, 0},
+              Calls{{animate, self}, sound, effect} + set_up_calls,
+              only(set_up_holds + Values{{main_state, 1}, {state, 26}, {sub_state, 0}, {phase, 0}})},
+             {"phase 3 ends it too",
+              {{step, 1}, {phase, 3}},
+              {},
+              Calls{{animate, self}} + set_up_calls,
+              only(set_up_holds + child_holds + Values{{main_state, 1}, {state, 26}, {sub_state, 0}, {phase, 0}})},
+             {"another sub-state only marks the flag and animates",
+              {sub_state, 3},
+              {},
+              {{animate, self}},
+              only({flags, 0x12})},
+         });
+}
+
+TEST(LaunchAndFall, RisesUntilTheSpeedTurnsDownward) {
+    play({"stage-m-01", 0x8010B938, {self}, {{sub_state, 1}, {phase, 1}, {y, 0x01000000}}},
+         {
+             {"the speed loses 224 and keeps its sign",
+              {{speed, 500}, {vertical, -2048}},
+              {},
+              rise_calls,
+              only({{speed, 276}, {vertical, -1024}, {y, 0x01000000 - 1024 * 256}, {flags, 2}})},
+             {"a negative speed too",
+              {{speed, -500}, {vertical, -4096}},
+              {},
+              rise_calls,
+              only({{speed, -276}, {vertical, -3072}, {y, 0x01000000 - 3072 * 256}, {flags, 2}})},
+             {"a speed of 224 or less stops",
+              {{speed, -224}, {vertical, -1024}},
+              {},
+              rise_calls,
+              only({{speed, 0}, {vertical, 0}, {flags, 2}})},
+             {"a vertical speed of zero rises once more without moving; 225 keeps 1",
+              {{speed, 225}, {vertical, -1024}},
+              {},
+              rise_calls,
+              only({{speed, 1}, {vertical, 0}, {flags, 2}})},
+             {"a speed turning downward starts the fall",
+              {{speed, 0}, {vertical, -512}},
+              {},
+              rise_calls,
+              only({{vertical, 512}, {phase, 2}, {sub_state, 2}, {y, 0x01000000 + 512 * 256}, {flags, 2}})},
+         });
+}
+
+TEST(LaunchAndFall, FallsUntilItTouchesDown) {
+    const Values landed{{main_state, 1}, {airborne, 0}, {cleared_at_end, 0}, {phase, 0}, {state, 26},
+                        {sub_state, 0},  {step, 0}};
+    play({"stage-m-01",
+          0x8010B938,
+          {self},
+          {{sub_state, 2}, {phase, 2}, {y, 0x100000}, {state, 9}, {step, 4}, {airborne, 1}, {cleared_at_end, 3}}},
+         {
+             {"the fall speed is capped at 0x3E00",
+              {{speed, 1000}, {vertical, 15000}},
+              {},
+              moves + Calls{{ground, self}},
+              only({{speed, 776}, {vertical, 0x3E00}, {y, 0x100000 + 0x3E00 * 256}, {flags, 2}})},
+             {"15873 is capped to 0x3E00 too",
+              {vertical, 14849},
+              {},
+              moves + Calls{{ground, self}},
+              only({{vertical, 0x3E00}, {y, 0x100000 + 0x3E00 * 256}, {flags, 2}})},
+             {"below the cap it grows freely",
+              {vertical, 14000},
+              {},
+              moves + Calls{{ground, self}},
+              only({{vertical, 15024}, {y, 0x100000 + 15024 * 256}, {flags, 2}})},
+             {"a landing that the ground test finds ends the state",
+              {vertical, 0},
+              {ground, sets({contact, 1}, 0)},
+              moves + Calls{{ground, self}, {touch_down, self}, {finish, self, with({ra, 0x8010BBD8})}},
+              only(landed + Values{{vertical, 1024}, {y, 0x100000 + 1024 * 256}, {flags, 2}, {contact, 1}}),
+              any,
+              {{flags, 2},
+               {speed, 0},
+               {vertical, 1024},
+               {y, any},
+               {main_state, 1},
+               {airborne, 0},
+               {cleared_at_end, 0},
+               {phase, 0},
+               {state, 26},
+               {sub_state, 0},
+               {step, 0}}},
+         });
+}
+
+TEST(LaunchAndFall, StageM14ResumesAfterTheGroundTest) {
+    constexpr Address back = 0x80109000;
+    play({"stage-m-14", 0x8010BBB8, {}, {{s0, self}, {s1, 1}, {stack.u32(24), back}, {contact, 1}, {phase, 2}}},
+         {{"a landing ends the state",
+           {},
+           {},
+           {{touch_down, self}, {finish, self}},
+           only({{main_state, 1}, {state, 26}, {phase, 0}}),
+           any,
+           any_stores(),
+           {etc},
+           back}});
+}
+
+}  // namespace
+}  // namespace test
