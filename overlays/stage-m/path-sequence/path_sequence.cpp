@@ -56,8 +56,8 @@ Answer run_path_sequence() {
     constexpr Local<s16> target_x{18}, target_y{22}, target_z{26};
     constexpr Ref<PathRunner> self{s0};
     constexpr Int finished{s1}, phase{v1}, index{v0}, step{v1}, sideways{a0}, rise{v1}, slower{v0};
-    constexpr Ref<Actor> child{s2};
-    // The arc keeps its forward step where the child's address was: the child is not needed there.
+    // The settle step's call still finds the child's address in a1.
+    constexpr Ref<Actor> child{a1};
     constexpr Int forward{s2};
     constexpr Int saved_z{a3};
 
