@@ -26,10 +26,9 @@ struct PathRunner : MachineActor {
 };
 
 constexpr Array<PathShot> shots{0x801182BC};
-constexpr Array<PathPoint> points{0x801197E0};
 constexpr Table<u32> steps{0x801091B0};
 
-/// The phases of the sequence, in `state`.
+/// The phases of the sequence, in `running_state`.
 enum Phase : u8 { script_phase, path_phase };
 /// The steps of the path phase, in `sub_state`.
 enum Step : u8 { follow, launch, arc, approach, wait_for_path_end, settle, hand_back };
@@ -56,15 +55,15 @@ Answer run_path_sequence() {
     constexpr Local<s16> target_x{18}, target_y{22}, target_z{26};
     constexpr Ref<PathRunner> self{s0};
     constexpr Int finished{s1}, phase{v1}, index{v0}, step{v1}, sideways{a0}, rise{v1}, slower{v0};
-    constexpr Ref<Actor> child{s2};
-    // The arc keeps its forward step where the child's address was: the child is not needed there.
+    // The settle step's call still finds the child's address in a1.
+    constexpr Ref<Actor> child{a1};
     constexpr Int forward{s2};
     constexpr Int saved_z{a3};
 
     ROUTINE(0x80110118, 10) {
         frame.open();
         self = a0;
-        phase = self->state();
+        phase = self->running_state();
         if (phase != script_phase) goto later_phase;
         BLOCK(0x80110140, 6);
         CALL(sequence_script(self), 0x80110158, 2);
@@ -82,7 +81,7 @@ Answer run_path_sequence() {
         CALL(resident_8006CBD0(camera, shots[index]), 0x80110190, 30);
         index = self->path_index();
         {
-            const Ptr<PathPoint> point = points[index];
+            const Ptr<PathPoint> point = path_point_table[index];
             self->x() = point->x();
             self->y() = point->y();
             self->z() = point->z();
@@ -213,7 +212,7 @@ Answer run_path_sequence() {
         CASE(0x801104A4, 8) {
             self->flags() = 1;
             self->behaviour() = state_machine_driver;
-            self->state() = 1;
+            self->running_state() = SetUpStep::second_set_up_step;
             self->sub_state() = 0;
             CALL(stage_objects::release_camera(), 0x801104C4, 2);
             CALL(end_scripted_scene(), 0x801104CC, 14);

@@ -133,7 +133,7 @@ TEST(PathSequence, TheEndWaitsForThePathAndTheCount) {
          });
     play({"stage-m-01", sequence, {self}, path_phase + Values{step, 5}},
          {
-             {"counting", {count, 1}, {}, Calls{{step_table, self}} + closing, only()},
+             {"counting", {count, 1}, {}, Calls{{step_table, self, with({a1, child})}} + closing, only()},
              {"counted out", {count, 0}, {}, Calls{{step_table, self}} + closing, only({step, 6})},
              {"or below", {count, -1}, {}, Calls{step_table} + closing, only({step, 6})},
          });
