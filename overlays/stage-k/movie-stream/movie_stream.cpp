@@ -9,10 +9,11 @@ namespace {
 
 /// Where a copy of the routines finds its movies, and its routine that starts the CD reading.
 struct StreamCopy {
-    Address movie_table;
+    Array<MovieEntry> movies;
     Routine start_reading;
 };
-constexpr StreamCopy in_stage{0x8011A6AC, Routine{0x80112D98}}, in_title{0x80107718, Routine{0x801076B0}};
+constexpr StreamCopy in_stage{movie_table, Routine{0x80112D98}},
+    in_title{Array<MovieEntry>{0x80107718}, Routine{0x801076B0}};
 
 constexpr u32 ring_buffer_offset = 0x28000;
 constexpr s32 ring_buffer_count = 32;
@@ -40,7 +41,7 @@ Answer start_stream(StreamCopy copy) {
         frame.open();
         file_record = a0;
         slice_callback = a1;
-        work_area = Array<MovieEntry>{copy.movie_table}[mode_record_ptr->stream_number()]->work_area();
+        work_area = copy.movies[mode_record_ptr->stream_number()]->work_area();
         CALL(resident_8009C620(0), 0x80112BEC, 2);
         CALL(set_slice_callback(slice_callback), 0x80112BF4, 5);
         CALL(resident_80089870(work_area + ring_buffer_offset, ring_buffer_count), 0x80112C08, 6);
