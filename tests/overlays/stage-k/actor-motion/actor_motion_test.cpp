@@ -116,9 +116,11 @@ TEST(Sway, SwingsAlongZBobsAlongYAndDrifts) {
               .given = {{self.s16(0x66), 0}, {self.s16(0x68), -64}},
               .answers = {{sine, 0}, {cosine, 2048}, {rand, 0xFF}},
               .stores = moved(200, 268, 207, 48)},
+             // The angle goes to both as a signed half.
              {.name = "halves wrap",
               .given = {{self.u16(0x66), 65530}, {self.u16(0x62), 65534}},
               .answers = {{sine, 0}, {cosine, 0}},
+              .calls = {{sine, -6}, {cosine, -6}, rand},
               .stores = moved(-2, 300, 3, 42)},
          });
 }
