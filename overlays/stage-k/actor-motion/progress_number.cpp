@@ -6,9 +6,10 @@
 namespace stage_k::actor_motion {
 namespace {
 
-/// The two words that make the value: the high part counts hundreds and is left out while it is 0.
-constexpr Cell<s32> value_units = area_latch;
-constexpr Cell<u32> value_hundreds = area_spare_word;
+/// The two words that make the value: while the low word is nonzero the high word counts hundreds; while it is 0 the
+/// high word is the value by itself.
+constexpr Cell<s32> value_high = area_latch;
+constexpr Cell<u32> value_low = area_spare_word;
 
 /// (number, text field): its answer is kept in the record.
 constexpr Routine write_number = resident_80079634;
@@ -26,13 +27,13 @@ Answer keep_number_label() {
         if (self->phase() != first_run) goto every_run;
         BLOCK(0x80111E10, 7);
         self->phase() = written;
-        if (value_hundreds != 0) {
+        if (value_low != 0) {
             BLOCK(0x80111E2C, 8);
-            const u32 hundreds = value_hundreds;
-            a0 = hundreds + 100 * u32(value_units);
+            const u32 low = value_low;
+            a0 = low + 100 * u32(value_high);
         } else {
             BLOCK(0x80111E4C, 2);
-            a0 = value_units;
+            a0 = value_high;
         }
         JOIN(0x80111E54, 3);
         CALL(write_number(a0, self + 0x44), 0x80111E60, 7);

@@ -9,10 +9,11 @@ namespace {
 
 /// Where a copy of the routines finds its movies, and its routine that starts the CD reading.
 struct StreamCopy {
-    Address movie_table;
+    Array<MovieEntry> movies;
     Routine start_reading;
 };
-constexpr StreamCopy in_stage{0x8011A6AC, Routine{0x80112D98}}, in_title{0x80107718, Routine{0x801076B0}};
+constexpr StreamCopy in_stage{movie_table, Routine{0x80112D98}},
+    in_title{Array<MovieEntry>{0x80107718}, Routine{0x801076B0}};
 
 constexpr u32 ring_buffer_offset = 0x28000;
 constexpr s32 ring_buffer_count = 32;
@@ -21,6 +22,12 @@ constexpr u16 last_step = 7;  // the movie player's finishing step
 
 constexpr Routine fetch_frame{0x80112CDC};
 
+/// (0): readies the decoder.
+constexpr Routine prepare_decoder = resident_8009C620;
+/// (start, 32): the stream reader's ring buffer.
+constexpr Routine give_ring_buffer = resident_80089870;
+/// (0, 1, -1, 0, and 0 on the stack): how the stream is read.
+constexpr Routine configure_stream = resident_8008CEB0;
 /// (routine): installs the routine that runs when the decoder has delivered a slice.
 constexpr Routine set_slice_callback = resident_8009C8BC;
 /// (frame data, run-length buffer): unpacks a frame for the decoder.
@@ -40,12 +47,12 @@ Answer start_stream(StreamCopy copy) {
         frame.open();
         file_record = a0;
         slice_callback = a1;
-        work_area = Array<MovieEntry>{copy.movie_table}[mode_record_ptr->stream_number()]->work_area();
-        CALL(resident_8009C620(0), 0x80112BEC, 2);
+        work_area = copy.movies[mode_record_ptr->stream_number()]->work_area();
+        CALL(prepare_decoder(0), 0x80112BEC, 2);
         CALL(set_slice_callback(slice_callback), 0x80112BF4, 5);
-        CALL(resident_80089870(work_area + ring_buffer_offset, ring_buffer_count), 0x80112C08, 6);
+        CALL(give_ring_buffer(work_area + ring_buffer_offset, ring_buffer_count), 0x80112C08, 6);
         fifth_argument = 0;
-        CALL(resident_8008CEB0(0, 1, -1, 0), 0x80112C20, 2);
+        CALL(configure_stream(0, 1, -1, 0), 0x80112C20, 2);
         CALL(copy.start_reading(file_record), 0x80112C28, 6);
         return frame.ret();
     }

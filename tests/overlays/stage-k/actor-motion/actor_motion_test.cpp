@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address attach = 0x80077B38, number_call = 0x80079634, sine = 0x80083E80, cosine = 0x80083F50,
                   rand = 0x8009A450, sprite_set = 0x8011A6D4;
-constexpr Place sequence = mem.u8(0x800BFA58), units = mem.u32(0x800BF858), hundreds = mem.u32(0x800BF85C),
+constexpr Place sequence = mem.u8(0x800BFA58), high_word = mem.u32(0x800BF858), low_word = mem.u32(0x800BF85C),
                 resource = mem.u32(0x800ECF80), variant = self.u8(0x5E), main_state = self.u8(4), phase = self.u8(5);
 const Values reference{mem.s16(0x1F800160), {300, -40, 500}};
 
@@ -19,16 +19,16 @@ TEST(ShownMark, BothCopiesSetByteOneAndAnswerOne) {
 TEST(ProgressNumber, FirstRunTakesTheNumberAndKeepsThePlace) {
     const Values place{self.s16(0x2E), {11, 0, -22, 0, 33}};
     const Values kept{self.s16(0x54), {11, -22, 33}};
-    play({"stage-k", 0x80111DF0, {self}, {place, {units, 2}}, {number_call, 0x12345}},
+    play({"stage-k", 0x80111DF0, {self}, {place, {high_word, 2}}, {number_call, 0x12345}},
          {
-             {"units alone",
+             {"the high word alone",
               {},
               {},
               {{number_call, 2, self + 0x44}},
               only({{phase, 1}, {self.u16(0x0E), 0x2345}, kept}),
               any,
               {{phase, 1}, {self.u16(0x0E), 0x2345}, kept, {main_state, 0}}},
-             {"hundreds and units", {hundreds, 3}, {}, {{number_call, 203}}},
+             {"hundreds and low word", {low_word, 3}, {}, {{number_call, 203}}},
              // The sequence sends it back to its first run, so the next run asks again.
              {"sequence begun",
               {sequence, 1},
@@ -116,9 +116,11 @@ TEST(Sway, SwingsAlongZBobsAlongYAndDrifts) {
               .given = {{self.s16(0x66), 0}, {self.s16(0x68), -64}},
               .answers = {{sine, 0}, {cosine, 2048}, {rand, 0xFF}},
               .stores = moved(200, 268, 207, 48)},
+             // The angle goes to both as a signed half.
              {.name = "halves wrap",
               .given = {{self.u16(0x66), 65530}, {self.u16(0x62), 65534}},
               .answers = {{sine, 0}, {cosine, 0}},
+              .calls = {{sine, -6}, {cosine, -6}, rand},
               .stores = moved(-2, 300, 3, 42)},
          });
 }

@@ -10,7 +10,8 @@ constexpr Place movie_number = modes.u8(0x69);
 
 const Values mode_record{mem.u32(0x1F800138), modes};
 
-/// Each build finds the work area in its own table and starts the CD with its own routine.
+/// Each build finds the work area in its own table and starts the CD with its own routine. The stack word of the
+/// fifth argument holds another value before, so its 0 shows.
 TEST(MovieStream, StartReadiesDecoderAndStreamThenStartsTheCd) {
     constexpr Address base = 0x80140000;
     for (const auto& [module, entry, table, start_read, callback_back] :
@@ -19,7 +20,7 @@ TEST(MovieStream, StartReadiesDecoderAndStreamThenStartsTheCd) {
         play({module,
               entry,
               {file, 0x801129D4},
-              {mode_record, {movie_number, 1}, {mem.u32(table + 12 + 4), base}},
+              {mode_record, {movie_number, 1}, {mem.u32(table + 12 + 4), base}, {frame(40).u32(16), 0x5EED}},
               {{start_read, 7}}},
              {{.name = module,
                .calls = {{clear_decoder, 0},
