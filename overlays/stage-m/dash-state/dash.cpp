@@ -33,7 +33,7 @@ constexpr int launch_sound = 130;
 /// An action kind of 4 makes one more dash; the dash again then runs as kind 3.
 constexpr s16 dash_again = 4, dashing = 3;
 constexpr u32 pick_state_bit = 0x40;  // of resident_rand's answer: back to state 0, else on to state 4
-constexpr u8 contact_state = 1, contact_step = 1, contacted = 2, after_dash_state = 4;
+constexpr u8 contact_step = 1, contacted = 2;
 
 constexpr Ref<MachineActor> self{s4};
 
@@ -296,7 +296,7 @@ Answer dash() {
         choose:
             BLOCK(0x8010E058, 3);
             CALL(choose_next_action(self), 0x8010E064, 5);
-            self->running_state() = contact_state;
+            self->running_state() = MachineState::area_move;
             self->sub_state() = contact_step;
             self->state_count() = 0;
             goto finish;
@@ -324,7 +324,7 @@ Answer dash() {
         // The end of the decision lies past the return.
     onward:
         BLOCK(0x8010E0D0, 2);
-        self->running_state() = after_dash_state;
+        self->running_state() = MachineState::pause;
     clear_action:
         JOIN(0x8010E0D8, 3);
         self->sub_state() = aim;
