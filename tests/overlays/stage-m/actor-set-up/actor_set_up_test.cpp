@@ -8,7 +8,7 @@ constexpr Place progress = mem.u8(0x800BFA1A), raised = mem.u8(0x1F80027E), main
 
 const Calls prepared{{0x8006F0E4, with({{raised, 1}, {self.u8(1), 0}})},
                      {0x80055D5C, self, with({self.u8(1), 1})},
-                     {0x80054198, self},
+                     {0x80054198, self, with({{self.u16(0x58), 0}, {self.u16(0x142), 0}})},
                      {0x80055284, self},
                      {0x80054D14, self, 2, 0},
                      {0x8003315C, self}};
