@@ -76,6 +76,9 @@ TEST(TurnAndSpawn, AimsTurnsSpawnsAndHolds) {
              {"a run-out hold wraps", {{step, 4}, {timer, 0}}, {}, {{touches, self}}, only({timer, 0xFFFF})},
              {"a contact in the second hold", {step, 4}, {touches, 1}, contact_calls, only(contact_holds)},
              {"no step 5", {step, 5}, {}, {}, only()},
+             {.name = "a table word that is none of the body's leaves to the host",
+              .given = {{step, 2}, {mem.u32(0x80109180), 0x80109000}},
+              .exit = 0x80109000},
          });
 }
 
