@@ -24,5 +24,11 @@ TEST(ActorSetUp, PreparesTheActorAndStartsTheSceneUnlessSeen) {
          });
 }
 
+TEST(ActorSetUp, StageM17EntersTheLastStoreAtItsStub) {
+    constexpr Address back = 0x80109000;
+    play({"stage-m-17", 0x8010BDD8, {}, {{s1, self}, {s0, 1}, {stack.u32(24), back}, {main_state, 9}}},
+         {{.name = "main state 4", .holds = only({main_state, 4}), .exit = back}});
+}
+
 }  // namespace
 }  // namespace test
