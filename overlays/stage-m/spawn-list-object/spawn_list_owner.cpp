@@ -1,6 +1,6 @@
-// An object that owns spawn lists: its first run spawns the first list and starts the resident program's part of
-// the scene; while it runs, it spawns the list that it names whenever the resident program asks, and idles or
-// releases itself in its other modes, which are set elsewhere.
+// An object that owns spawn lists: its first run spawns the first list and makes three resident calls; while
+// it runs, it spawns the list that it names whenever the resident program asks, and idles or releases itself in its
+// other modes, which are set elsewhere.
 #include "game/compare_tree.h"
 #include "game/resident.h"
 #include "game/stage_m_routines.h"
@@ -16,8 +16,8 @@ struct SpawnListOwner : Actor {
 enum Mode : u8 { first_run, running, idle, closing };
 
 constexpr u8 first_list = 0;
-/// What the first run hands to the resident program.
-constexpr s32 scene_effect = 3077, scene_effect_bias = 0, scene_switch = 1, scene_mask = 8191;
+/// The arguments of the first run's three resident calls.
+constexpr s32 first_effect = 3077, first_effect_bias = 0, first_run_value = 1, first_run_mask = 8191;
 
 /// a0: the owner. No result.
 Answer run_spawn_list_owner() {
@@ -35,9 +35,9 @@ Answer run_spawn_list_owner() {
             BLOCK(0x8010C4D4, 6);
             self->mode() = running;
             CALL(spawn_list(self, first_list), 0x8010C4EC, 3);
-            CALL(resident_800310F4(scene_effect, scene_effect_bias), 0x8010C4F8, 2);
-            CALL(resident_800752B4(scene_switch), 0x8010C500, 2);
-            CALL(resident_80075D24(scene_mask), 0x8010C508, 2);
+            CALL(resident_800310F4(first_effect, first_effect_bias), 0x8010C4F8, 2);
+            CALL(resident_800752B4(first_run_value), 0x8010C500, 2);
+            CALL(resident_80075D24(first_run_mask), 0x8010C508, 2);
             goto finish;
         }
         WHEN(running) {

@@ -72,5 +72,16 @@ TEST(FollowController, SettlesForTwelveCalls) {
     EXPECT_THAT(machine, Holds({{controller.u8(3), 1}, {controller.s16(0x26), -256}}));
 }
 
+TEST(FollowController, StageM13EntersTheEndOfTheSettlingAtItsStub) {
+    constexpr Address back = 0x80109000;
+    play({"stage-m-13",
+          0x8010C290,
+          {},
+          {{s0, self}, {a1, 1}, {stack.u32(20), back}, {zone, 20}, {frozen, 1}, {scene, 4}}},
+         {{.name = "the scene's end and the close setting",
+           .holds = only({close_setting, {state, 1}, {frozen, 0}, {scene, 0}}),
+           .exit = back}});
+}
+
 }  // namespace
 }  // namespace test

@@ -13,7 +13,7 @@ TEST(SpawnListOwner, SpawnsFirstListThenOnRequest) {
              {"the first run spawns list 0 once",
               {mode, 0},
               {},
-              {{spawn_list, self, 0}, {0x800310F4, 3077, 0}, {0x800752B4, 1}, {0x80075D24, 8191}},
+              {{spawn_list, self, 0, with({mode, 1})}, {0x800310F4, 3077, 0}, {0x800752B4, 1}, {0x80075D24, 8191}},
               only({mode, 1})},
              {"running without a request", {mode, 1}, {}, {{asks, self}, {every_run, self}}, only()},
              {"running with a request spawns the named list",

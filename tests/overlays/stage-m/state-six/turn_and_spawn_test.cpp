@@ -29,6 +29,11 @@ TEST(TurnAndSpawn, AimsTurnsSpawnsAndHolds) {
               {{aim, 0x1234}, {side_of, 0}},
               {{aim, self + 0x2C, 700, -300}, {side_of, 0x1234, 3000, 0}},
               only({{side, 0}, {step, 1}})},
+             {"reads the axis signed",
+              {{step, 0}, {axis, 0xF123}},
+              {{aim, 0x0234}, {side_of, 1}},
+              {{aim, self + 0x2C, 700, -300}, {side_of, 0x0234, -0x0EDD, 0}},
+              only({{side, 1}, {step, 1}})},
              {"a child still about hands over to state 2",
               {{step, 0}, {children, 1}, {count, 9}},
               {{aim, 0x8F00}, {side_of, 7}},
@@ -44,6 +49,11 @@ TEST(TurnAndSpawn, AimsTurnsSpawnsAndHolds) {
               {approach, 3000},
               {{touches, self}, {approach, 3000, 2900, 256}, {motion, self, 13, 5}},
               only({{heading, 3000}, {step, 2}})},
+             {"reads the heading signed",
+              {{step, 1}, {side, 0}, {heading, 0xFF00}},
+              {approach, 256},
+              {{touches, self}, {approach, 3000, -256, 256}},
+              only({heading, 256})},
              {"a contact while turning", {{step, 1}, {count, 4}}, {touches, 1}, contact_calls, only(contact_holds)},
              {"waits for the event byte to be 1", {{step, 2}, {event, 2}}, {}, {}, only()},
              {"spawns the side child",
@@ -66,6 +76,9 @@ TEST(TurnAndSpawn, AimsTurnsSpawnsAndHolds) {
              {"a run-out hold wraps", {{step, 4}, {timer, 0}}, {}, {{touches, self}}, only({timer, 0xFFFF})},
              {"a contact in the second hold", {step, 4}, {touches, 1}, contact_calls, only(contact_holds)},
              {"no step 5", {step, 5}, {}, {}, only()},
+             {.name = "a table word that is none of the body's leaves to the host",
+              .given = {{step, 2}, {mem.u32(0x80109180), 0x80109000}},
+              .exit = 0x80109000},
          });
 }
 
