@@ -66,7 +66,7 @@ Answer press_release() {
             self->press_timer() = 0;
             self->jitter_base() = base;
         }
-        self->sub_state() = self->sub_state() + 1;
+        self->sub_state() = step + 1;
     run:
         JOIN(0x8010B79C, 5);
         {

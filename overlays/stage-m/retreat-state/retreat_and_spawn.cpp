@@ -119,8 +119,8 @@ Answer retreat_and_spawn() {
                 self->fine_z() = self->fine_z() - step_z;
             }
             if (self->wall_flag() != 0) goto walls_probed;
-            RUN(0x8010F72C, 0x8010F7CC, stage_j::state_machine::probe_walls_at_two_heights(probed, lower, direction, a1,
-                                                                                            false));
+            RUN(0x8010F72C, 0x8010F7CC,
+                stage_j::state_machine::probe_walls_at_two_heights(probed, lower, direction, a1, false));
         walls_probed:
             JOIN(0x8010F7DC, 2);
             CALL(stage_objects::update_path_direction(self), 0x8010F7E4, 4);

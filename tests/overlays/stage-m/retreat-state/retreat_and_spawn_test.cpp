@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), status = record(1);
 constexpr Address aim = 0x800782B0, side_of = 0x80077768, approach = 0x800776F8, motion = 0x80041768,
-                  sound = 0x80074590, spawn = 0x801175B8, touches = 0x8010C948, chooser = 0x8010CA34,
-                  cos = 0x80083F50, sin = 0x80083E80, wall = 0x80045CAC, path = 0x80041AC0, ground = 0x800455C0;
+                  sound = 0x80074590, spawn = 0x801175B8, touches = 0x8010C948, chooser = 0x8010CA34, cos = 0x80083F50,
+                  sin = 0x80083E80, wall = 0x80045CAC, path = 0x80041AC0, ground = 0x800455C0;
 constexpr Place flags = self.u8(0), state = self.u8(5), step = self.u8(6), count = self.u8(7),
                 ground_flag = self.u8(0x29), x = self.s32(0x2C), z = self.s32(0x34), timer = self.u16(0x40),
                 speed = self.s16(0x44), heading = self.u16(0x56), wall_flag = self.u8(0x5F), axis = self.u16(0x60),
@@ -54,7 +54,10 @@ TEST(RetreatAndSpawn, ChoosesTurnsSlidesSpawnsAndWaits) {
               {{cos, 4096}, {sin, 2048}, {ground, 0x101}, {approach, 952}},
               Calls{{cos, 952}, {sin, 952}} + probes + Calls{{approach, 952, 952, 256}},
               only({{speed, -8064}, {x, 0x100000 - 2064384}, {z, 0x200000 + 1032192}, {ground_flag, 0x81}})},
-             {"ground without its bit is no ground", sliding, {{ground, 2}, {approach, 952}}, {etc, {ground, self}, approach},
+             {"ground without its bit is no ground",
+              sliding,
+              {{ground, 2}, {approach, 952}},
+              {etc, {ground, self}, approach},
               only({{speed, -8064}, {x, any}, {z, any}, {ground_flag, 0}})},
              {"a wall on the first probe marks the side",
               sliding + Values{{ground_flag, 1}},
@@ -78,8 +81,7 @@ TEST(RetreatAndSpawn, ChoosesTurnsSlidesSpawnsAndWaits) {
               {{motion, self, 0, 6, with({step, 4})}},
               only({{step, 4}, {timer, 60}})},
              {"no contact test with 10 frames left", {{step, 4}, {timer, 10}}, {touches, 1}, {}, only({timer, 9})},
-             {"the contact test from 9 frames left", {{step, 4}, {timer, 9}}, {}, {{touches, self}},
-              only({timer, 8})},
+             {"the contact test from 9 frames left", {{step, 4}, {timer, 9}}, {}, {{touches, self}}, only({timer, 8})},
              {"a contact late in the final wait",
               {{step, 4}, {timer, 9}},
               {touches, 1},
