@@ -1,0 +1,170 @@
+// A state of an actor of the main actor's layout that is held until its buttons are pressed quickly enough: it rises
+// a little every frame while its speed decays, a jittered value shakes while a button is down, and the fifth quick
+// press in a row releases it to main state 1. Every call raises the flag that the child watching the actor reads.
+#include "game/input.h"
+#include "game/main_actor.h"
+#include "game/main_actor_moves.h"
+#include "game/progress.h"
+#include "game/services.h"
+
+namespace stage_m::press_release {
+namespace {
+
+using namespace main_actor_moves;
+
+/// The held actor. `press_timer` counts the frames since the last counted press in its low byte, up to 128, and
+/// the counted presses in its high byte; `jittered` is set from `jitter_base` every frame, shaken while a button is
+/// down.
+struct HeldActor : MainActor {
+    FIELD(u16, press_timer, 0x40)
+    FIELD(u16, jittered, 0x58)
+    FIELD(u16, jitter_base, 0x7E)
+};
+
+enum Step : u8 { set_up, held };
+
+/// The bit of frame_flags that the watching child reads.
+constexpr u8 watched = 2;
+/// The frame byte stops counting here; a press comes quickly enough while it is below the window.
+constexpr u32 frame_limit = 128, quick_window = 10;
+constexpr u32 frame_byte = 0xFF, count_bytes = ~0xFFu, one_press = 0x100;
+/// The fifth counted press releases the actor.
+constexpr s16 release_count = 5 * one_press;
+/// The buttons that count always include the directions.
+constexpr u16 always_counted = Pad::directions;
+constexpr u8 rise_per_frame = 8;
+/// The shake: (rand & 0x1F) - 16, in steps of 4.
+constexpr u32 shake_bits = 0x1F;
+constexpr s32 shake_centre = 16, shake_step_shift = 2;
+/// The speed loses this much a frame, and stops rather than change its sign.
+constexpr s32 speed_loss = 224;
+constexpr u8 active = 1;
+constexpr s32 path_mode = 1, footing_mode = 1;
+
+/// a0: the held actor. No result.
+Answer press_release() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<HeldActor> self{s1};
+    constexpr Int one{s0}, step{v1}, old_speed{a1}, magnitude{v0}, new_magnitude{v1}, count{v0}, shake{v0};
+
+    ROUTINE(0x8010B73C, 11) {
+        frame.open();
+        self = a0;
+        self->frame_flags() = self->frame_flags() | watched;
+        step = self->sub_state();
+        if (step == set_up) goto set_up_step;
+        BLOCK(0x8010B768, 3);
+        if (step == held) goto run;
+        BLOCK(0x8010B774, 2);
+        goto finish;
+
+    set_up_step:
+        BLOCK(0x8010B77C, 8);
+        {
+            const u16 base = self->jittered();
+            self->flags() = active;
+            self->press_timer() = 0;
+            self->jitter_base() = base;
+        }
+        self->sub_state() = step + 1;
+    run:
+        JOIN(0x8010B79C, 5);
+        {
+            const u32 timer = u32(self->press_timer()) + 1;
+            v0 = timer;
+            v1 = timer & frame_byte;
+        }
+        if (u32(v1) < frame_limit) goto frames_counted;
+        BLOCK(0x8010B7B0, 1);
+        v1 = frame_limit;
+    frames_counted:
+        JOIN(0x8010B7B4, 9);
+        self->press_timer() = (v0 & count_bytes) | v1;
+        CALL(move_along_path(self, path_mode), 0x8010B7D8, 2);
+        CALL(face_along_path(self), 0x8010B7E0, 5);
+        self->y() = self->y() + rise_per_frame;
+        CALL(find_ground(self), 0x8010B7F4, 4);
+
+        // The speed decays toward 0 by a fixed step.
+        old_speed = self->speed();
+        magnitude = old_speed;
+        if (s32(old_speed) >= 0) goto decay;
+        BLOCK(0x8010B804, 1);
+        magnitude = -magnitude;
+    decay:
+        JOIN(0x8010B808, 5);
+        magnitude = magnitude - speed_loss;
+        new_magnitude = magnitude;
+        if (s16(magnitude) > 0) goto decayed;
+        BLOCK(0x8010B81C, 1);
+        new_magnitude = 0;
+    decayed:
+        JOIN(0x8010B820, 2);
+        v0 = -new_magnitude;
+        if (s32(old_speed) < 0) goto store_negative;
+        BLOCK(0x8010B828, 2);
+        self->speed() = new_magnitude;
+        goto buttons;
+    store_negative:
+        BLOCK(0x8010B830, 1);
+        self->speed() = v0;
+
+    buttons:
+        JOIN(0x8010B834, 14);
+        {
+            const u16 run_mask = run_button_mask;
+            const u16 jump_mask = input_mask_c;
+            const u16 action_mask = action_button_mask;
+            const u16 pressed = pad_buttons;
+            v0 = pressed & (run_mask | always_counted | jump_mask | action_mask);
+        }
+        if (v0 == 0) goto no_press;
+        BLOCK(0x8010B86C, 2);
+        CALL(resident_rand(), 0x8010B874, 9);
+        shake = ((v0 & shake_bits) - shake_centre) << shake_step_shift;
+        {
+            const u16 timer = self->press_timer();
+            a0 = timer;
+            const u16 base = self->jitter_base();
+            self->jittered() = base + shake;
+        }
+        if ((a0 & frame_byte) < quick_window) goto counted;
+        // Too slow: the count starts again, and this press is lost.
+        BLOCK(0x8010B898, 2);
+        self->press_timer() = 0;
+        goto footing;
+    counted:
+        BLOCK(0x8010B8A0, 6);
+        count = (a0 + one_press) & count_bytes;
+        self->press_timer() = count;
+        if (s16(count) < release_count) goto footing;
+        BLOCK(0x8010B8B8, 8);
+        one = 1;
+        self->flags() = one;
+        self->frame_flags() = self->frame_flags() & watched;
+        CALL(reset_stance(self), 0x8010B8D8, 5);
+        self->main_state() = one;  // main state 1, from its first state
+        self->state() = 0;
+        self->sub_state() = 0;
+        self->step() = 0;
+        goto footing;
+
+    no_press:
+        BLOCK(0x8010B8EC, 2);
+        self->jittered() = self->jitter_base();
+    footing:
+        JOIN(0x8010B8F4, 6);
+        CALL(check_footing(self, footing_mode), 0x8010B90C, 4);
+        if (self->contact() == 0) goto finish;
+        BLOCK(0x8010B91C, 2);
+        area_screen_allowed = 1;
+    finish:
+        JOIN(0x8010B924, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_m::press_release
+
+BODY(stage_m, func_8010B73C, stage_m::press_release::press_release());

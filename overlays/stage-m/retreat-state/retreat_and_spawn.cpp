@@ -1,0 +1,227 @@
+// State 5 of stage M's machine actor: it takes the side of its axis that faces the reference point, turns to face
+// along that side, slides backward from a fast start while it probes the walls and the ground, spawns a placed child
+// once its motion signals, and waits twice before it goes back to state 0 or runs once more. With two children about
+// it only waits. A contact with the main actor late in the last wait breaks it off.
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/stage_j_routines.h"
+#include "game/stage_m_machine_actor.h"
+#include "game/stage_m_routines.h"
+
+namespace stage_m::retreat_and_spawn {
+namespace {
+
+enum Step : u8 { choose_side, turn, slide, first_wait, final_wait };
+constexpr Table<u32> steps{0x80109160};
+constexpr u32 step_count = 5;
+
+constexpr s32 turn_step = 256;
+constexpr int slide_motion = 12, slide_blend = 5, still_motion = 0, still_blend = 6;
+constexpr int contact_motion = 3, contact_blend = 4;
+/// The slide starts this fast backward and loses a step of speed a frame until it stands.
+constexpr s16 slide_start_speed = -8192;
+constexpr u16 slide_braking = 128;
+/// The ground probe looks this far below the actor's extents; its bit 0 marks the ground as found.
+constexpr s32 ground_depth = 80;
+constexpr u8 ground_found = 0x81;
+/// The status halfword that lets the child out, the sound that goes with it, and how the child is placed.
+constexpr u16 spawn_signal = 9;
+constexpr int spawn_sound = 134, relative_placement = 0;
+constexpr s16 first_wait_time = 40, final_wait_time = 60, skipped_wait_time = 1;
+/// From two children about the state only waits.
+constexpr u8 child_limit = 2;
+/// The contact test runs only while the final wait has fewer frames than this left.
+constexpr s16 contact_window = 10;
+/// The action kind that makes the sequence run once more.
+constexpr s16 repeat_kind = 2;
+/// Where a contact sends it: state 1, sub-state 1.
+constexpr u8 contacted = 2, contact_state = 1, contact_step = 1;
+
+/// a0: the machine actor. No result.
+Answer retreat_and_spawn() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<MachineActor> self{s1};
+    // The wall probes are stage J's state machine's, over the same fields.
+    constexpr Ref<stage_j::state_machine::StateMachineActor> probed{s1};
+    constexpr Int target{s0}, lower{s2}, direction{s3}, frozen{v0}, step{v1}, timer{v0};
+
+    ROUTINE(0x8010F544, 10) {
+        frozen = actors_frozen;
+        frame.open();
+        self = a0;
+        if (frozen != 0) goto finish;
+        BLOCK(0x8010F56C, 5);
+        step = self->sub_state();
+        if (u32(step) >= step_count) goto finish;
+        BLOCK(0x8010F580, 7);
+        JUMP(steps[step])
+
+        // Take the side that faces the reference point; with two children about, go straight to the waits.
+        CASE(0x8010F59C, 6) {
+            a1 = ref_position->x();
+            CALL(heading_to_point(self + 0x2C, a1, ref_position->z()), 0x8010F5B4, 5);
+            CALL(resident_turn_direction(s16(v0), s16(self->base_direction()), 0), 0x8010F5C8, 7);
+            self->side() = v0 != 0 ? 1 : 0;
+            if (spawned_child_count < child_limit) goto take_side;
+            BLOCK(0x8010F5E4, 5);
+            self->timer() = skipped_wait_time;
+            self->sub_state() = first_wait;
+            goto finish;
+        take_side:
+            BLOCK(0x8010F5F8, 7);
+            ++self->sub_state();
+            // and turns in the same call
+            JOIN(0x8010F614, 4);
+            target = u16(self->base_direction());
+            if (self->side() == 0) goto turn_target;
+            BLOCK(0x8010F624, 1);
+            target = target + half_turn;
+        turn_target:
+            JOIN(0x8010F628, 10);
+            target = target & angle_mask;
+            CALL(resident_angle_approach(target, self->heading(), turn_step), 0x8010F650, 4);
+            self->heading() = v0;
+            if (s16(v0) != target) goto finish;
+            BLOCK(0x8010F660, 4);
+            CALL(change_actor_motion(self, slide_motion, slide_blend), 0x8010F670, 6);
+            self->speed() = slide_start_speed;
+            ++self->sub_state();
+            goto finish;
+        }
+        ALSO(0x8010F614);
+
+        // Slide back, braking, along the facing direction, probing the walls and the ground, until the motion
+        // signals; then the sound and the child.
+        CASE(0x8010F688, 4) {
+            target = u16(self->base_direction());
+            if (self->side() == 0) goto slide_target;
+            BLOCK(0x8010F698, 1);
+            target = target + half_turn;
+        slide_target:
+            JOIN(0x8010F69C, 7);
+            target = target & angle_mask;
+            v0 = u16(self->speed()) + slide_braking;
+            self->speed() = v0;
+            if (s16(v0) <= 0) goto braked;
+            BLOCK(0x8010F6B8, 1);
+            self->speed() = 0;
+        braked:
+            JOIN(0x8010F6BC, 8);
+            CALL(resident_cos(target), 0x8010F6DC, 10);
+            {
+                const s32 step_x = mul(v0, self->speed()) >> 4;
+                self->fine_x() = self->fine_x() + step_x;
+            }
+            CALL(resident_sin(target), 0x8010F704, 10);
+            {
+                const s32 step_z = mul(v0, self->speed()) >> 4;
+                self->fine_z() = self->fine_z() - step_z;
+            }
+            if (self->wall_flag() != 0) goto walls_probed;
+            RUN(0x8010F72C, 0x8010F7CC,
+                stage_j::state_machine::probe_walls_at_two_heights(probed, lower, direction, a1, false));
+        walls_probed:
+            JOIN(0x8010F7DC, 2);
+            CALL(stage_objects::update_path_direction(self), 0x8010F7E4, 4);
+            if (self->floor_flag() != 0) goto ground_probed;
+            BLOCK(0x8010F7F4, 4);
+            if (self->side() == 0) goto ground_along;
+            BLOCK(0x8010F804, 3);
+            a3 = u32(u16(self->base_direction())) + half_turn;
+            goto ground_probe;
+        ground_along:
+            BLOCK(0x8010F810, 4);
+            a3 = u32(u16(self->base_direction()));
+        ground_probe:
+            JOIN(0x8010F820, 9);
+            {
+                const u16 high = u16(self->height());
+                const u16 low = u16(self->top());
+                a2 = s16(high - low + ground_depth);
+            }
+            CALL(resident_800455C0(self, 0, a2, s16(a3)), 0x8010F844, 4);
+            // The byte takes the low byte of the answer first, then its lowest bit, and only then the mark.
+            self->floor_flag() = u8(v0);
+            if (u8(v0) == 0) goto ground_probed;
+            BLOCK(0x8010F854, 4);
+            self->floor_flag() = v0 & 1;
+            if ((v0 & 1) == 0) goto ground_probed;
+            BLOCK(0x8010F864, 2);
+            self->floor_flag() = ground_found;
+        ground_probed:
+            JOIN(0x8010F86C, 4);
+            target = u16(self->base_direction());
+            if (self->side() == 0) goto heading_target;
+            BLOCK(0x8010F87C, 1);
+            target = target + half_turn;
+        heading_target:
+            JOIN(0x8010F880, 9);
+            target = target & angle_mask;
+            CALL(resident_angle_approach(target, self->heading(), turn_step), 0x8010F8A4, 6);
+            self->heading() = v0;
+            if (self->motion_progress()->count() != spawn_signal) goto finish;
+            BLOCK(0x8010F8BC, 6);
+            ++self->sub_state();
+            CALL(play_sound(spawn_sound, 0, 0), 0x8010F8D4, 4);
+            CALL(spawn_placed_child(self, relative_placement, self->side()), 0x8010F8E4, 3);
+            self->timer() = first_wait_time;
+            goto finish;
+        }
+
+        CASE(0x8010F8F0, 6) {
+            timer = u16(self->timer()) - 1;
+            self->timer() = timer;
+            if (u16(timer) != 0) goto finish;
+            BLOCK(0x8010F908, 7);
+            ++self->sub_state();
+            CALL(change_actor_motion(self, still_motion, still_blend), 0x8010F924, 3);
+            self->timer() = final_wait_time;
+            goto finish;
+        }
+
+        CASE(0x8010F930, 4) {
+            if (self->timer() >= contact_window) goto count_down;
+            BLOCK(0x8010F940, 3);
+            CALL(touches_main_actor(self), 0x8010F94C, 2);
+            if (v0 == 0) goto count_down;
+            BLOCK(0x8010F954, 5);
+            self->flags() = contacted;
+            CALL(change_actor_motion(self, contact_motion, contact_blend), 0x8010F968, 2);
+            // The chooser's state, sub-state and step are overwritten; its action kind stays.
+            CALL(choose_next_action(self), 0x8010F970, 5);
+            self->running_state() = contact_state;
+            self->sub_state() = contact_step;
+            self->state_count() = 0;
+            goto finish;
+        count_down:
+            BLOCK(0x8010F984, 5);
+            timer = u16(self->timer()) - 1;
+            self->timer() = timer;
+            if (u16(timer) != 0) goto finish;
+            BLOCK(0x8010F998, 2);
+            if (self->pattern_value() != repeat_kind) goto back_to_choosing;
+            BLOCK(0x8010F9A0, 2);
+            goto once_more;
+        }
+        END_JUMP
+
+    finish:
+        BLOCK(0x8010F9A8, 7);
+        return frame.ret();
+
+    back_to_choosing:
+        BLOCK(0x8010F9C4, 1);
+        self->running_state() = MachineState::choose;
+    once_more:
+        JOIN(0x8010F9C8, 3);
+        self->sub_state() = choose_side;
+        self->pattern_value() = 0;
+        goto finish;
+    }
+}
+
+}  // namespace
+}  // namespace stage_m::retreat_and_spawn
+
+BODY(stage_m, func_8010F544, stage_m::retreat_and_spawn::retreat_and_spawn());

@@ -1,0 +1,104 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), status = record(1);
+constexpr Address aim = 0x800782B0, side_of = 0x80077768, approach = 0x800776F8, motion = 0x80041768,
+                  sound = 0x80074590, spawn = 0x801175B8, touches = 0x8010C948, chooser = 0x8010CA34, cos = 0x80083F50,
+                  sin = 0x80083E80, wall = 0x80045CAC, path = 0x80041AC0, ground = 0x800455C0;
+constexpr Place flags = self.u8(0), state = self.u8(5), step = self.u8(6), count = self.u8(7),
+                ground_flag = self.u8(0x29), x = self.s32(0x2C), z = self.s32(0x34), timer = self.u16(0x40),
+                speed = self.s16(0x44), heading = self.u16(0x56), wall_flag = self.u8(0x5F), axis = self.u16(0x60),
+                kind = self.s16(0x64), side = self.u8(0xBE), signal = status.u16(2), frozen = mem.u8(0x800BF809),
+                ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164), children = mem.u8(0x1F80025A);
+
+// Axis 3000 against its side: the probes look along 5048, the facing target is 952.
+const Values placed{{mem.u32(0x80109160), {0x8010F59C, 0x8010F614, 0x8010F688, 0x8010F8F0, 0x8010F930}},
+                    {self.u32(0x38), status},
+                    {self.s16(0x80), 90},
+                    {self.s16(0x84), 170},
+                    {self.s16(0x86), 270},
+                    {ref_x, 700},
+                    {ref_z, -300},
+                    {axis, 3000},
+                    {side, 1},
+                    {state, 5},
+                    {kind, 5}};
+const Values sliding{{step, 2}, {speed, -8192}, {heading, 952}};
+const Calls probes{{wall, self, 90, 50, 5048}, {wall, self, 90, -85, 5048}, {path, self}, {ground, self, 0, 180, 5048}};
+const Values contact_holds{{flags, 2}, {state, 1}, {step, 1}, {count, 0}, {timer, 9}};
+
+TEST(RetreatAndSpawn, ChoosesTurnsSlidesSpawnsAndWaits) {
+    play({"stage-m", 0x8010F544, {self}, placed},
+         {
+             {"holds still while actors are frozen", {{frozen, 1}, {step, 1}}, {}, {}, only()},
+             {"no sub-state 5", {step, 5}, {}, {}, only()},
+             {"takes the far side and turns in the same call",
+              {{step, 0}, {heading, 100}, {side, 0}},
+              {{aim, 0x8F00}, {side_of, 7}, {approach, 356}},
+              {{aim, self + 0x2C, 700, -300}, {side_of, -0x7100, 3000, 0}, {approach, 952, 100, 256}},
+              only({{side, 1}, {step, 1}, {heading, 356}})},
+             {"two children about: only the waits",
+              {{step, 0}, {children, 2}},
+              {},
+              {aim, side_of},
+              only({{side, 0}, {timer, 1}, {step, 3}})},
+             {"facing the target starts the slide",
+              {{step, 1}, {side, 0}, {heading, 2900}},
+              {approach, 3000},
+              {{approach, 3000, 2900, 256}, {motion, self, 12, 5}},
+              only({{heading, 3000}, {speed, -8192}, {step, 2}})},
+             {"the first slide frame moves after braking, probes and finds ground",
+              sliding + Values{{x, 0x100000}, {z, 0x200000}},
+              {{cos, 4096}, {sin, 2048}, {ground, 0x101}, {approach, 952}},
+              Calls{{cos, 952}, {sin, 952}} + probes + Calls{{approach, 952, 952, 256}},
+              only({{speed, -8064}, {x, 0x100000 - 2064384}, {z, 0x200000 + 1032192}, {ground_flag, 0x81}})},
+             {"ground without its bit is no ground",
+              sliding,
+              {{ground, 2}, {approach, 952}},
+              {etc, {ground, self}, approach},
+              only({{speed, -8064}, {x, any}, {z, any}, {ground_flag, 0}})},
+             {"a wall on the first probe marks the side",
+              sliding + Values{{ground_flag, 1}},
+              {{wall, 1}, {approach, 952}},
+              {cos, sin, {wall, self, 90, 50}, path, approach},
+              only({{speed, -8064}, {x, any}, {z, any}, {wall_flag, 3}})},
+             {"the slide stops at 0 and the signal lets the child out",
+              {{step, 2}, {speed, -64}, {wall_flag, 2}, {ground_flag, 1}, {signal, 9}},
+              {approach, 952},
+              {cos, sin, path, approach, {sound, 134, 0, 0, with({step, 3})}, {spawn, self, 0, 1}},
+              only({{speed, 0}, {heading, 952}, {step, 3}, {timer, 40}})},
+             {"a signal past 9 keeps it sliding",
+              {{step, 2}, {wall_flag, 2}, {ground_flag, 1}, {signal, 10}, {heading, 952}},
+              {approach, 952},
+              {cos, sin, path, approach},
+              only()},
+             {"first wait counts", {{step, 3}, {timer, 5}}, {}, {}, only({timer, 4})},
+             {"first wait ends in the still motion",
+              {{step, 3}, {timer, 1}},
+              {},
+              {{motion, self, 0, 6, with({step, 4})}},
+              only({{step, 4}, {timer, 60}})},
+             {"no contact test with 10 frames left", {{step, 4}, {timer, 10}}, {touches, 1}, {}, only({timer, 9})},
+             {"the contact test from 9 frames left", {{step, 4}, {timer, 9}}, {}, {{touches, self}}, only({timer, 8})},
+             {"a contact late in the final wait",
+              {{step, 4}, {timer, 9}},
+              {touches, 1},
+              {{touches, self}, {motion, self, 3, 4, with({flags, 2})}, {chooser, self}},
+              only(contact_holds)},
+             {"the final wait ends in state 0",
+              {{step, 4}, {timer, 1}},
+              {},
+              {{touches, self}},
+              only({{timer, 0}, {state, 0}, {step, 0}, {kind, 0}})},
+             {"action kind 2 runs the sequence once more",
+              {{step, 4}, {timer, 1}, {kind, 2}},
+              {},
+              {{touches, self}},
+              only({{timer, 0}, {step, 0}, {kind, 0}})},
+         });
+}
+
+}  // namespace
+}  // namespace test
