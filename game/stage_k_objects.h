@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/resources.h"
 
 namespace stage_k {
 
@@ -28,5 +29,24 @@ struct KindObject : Actor {
 
 /// The behaviour word of every kind object; the spawners store it.
 inline constexpr Routine kind_object_behaviour{0x80111744};
+
+/// The sprite kinds: the shared image data, the overlay's sprite set with the entry of each, and where they stand.
+namespace sprite_kinds {
+inline constexpr Cell<u32> sprite_resource = sprite_images;
+inline constexpr Address sprite_set = 0x8011A6D4;
+inline constexpr u8 sprite_draw_type = 16;
+
+/// The fixed sprite: its entry (the variant's is the next) and its place.
+inline constexpr s32 fixed_sprite = 1, fixed_variant_sprite = 2;
+inline constexpr s16 fixed_x = 1600, fixed_y = -860, fixed_z = 2400;
+
+/// The bouncing sprite: its entry, the next once the sequence has begun and two further in the variant; the variant
+/// starts below the reference point with a shorter reach.
+inline constexpr s32 bouncing_sprite = 3, late_sprite_step = 1, variant_sprite_step = 2;
+inline constexpr s16 variant_drop = 150, variant_radius = 64, plain_start_angle = 1400, plain_radius = 128;
+
+/// The sprite that is set up where it stands.
+inline constexpr s32 standing_sprite = 7;
+}  // namespace sprite_kinds
 
 }  // namespace stage_k

@@ -31,12 +31,19 @@ inline Answer facing_target(Ref<MachineActor> self, Int direction, bool turning)
 }
 
 /// The two wall probes on the facing side, at half the span between the extents and at minus half the lower one; a
-/// hit leaves the side + 2 in `wall_flag`. The machine actor's family shares them with stage J's state machine.
-/// RUN(first, first + 0xA0, ...), where first is the block after the test of `wall_flag`.
+/// hit leaves the side + 2 in `wall_flag`. The machine actor's family shares them with stage J's state machine, over
+/// the same fields: `lower` and `facing` hold the second probe's height and the direction, `reach` the contact radius,
+/// read again for the second probe unless `reach_held`. RUN(first, first + 0xA0, ...), where first is the block after
+/// the test of `wall_flag`.
+inline Answer probe_walls_at_two_heights(Ref<MachineActor> self, Int lower, Int facing, Int reach, bool reach_held) {
+    return stage_j::state_machine::probe_walls_at_two_heights(Ref<stage_j::state_machine::StateMachineActor>{self},
+                                                              lower, facing, reach, reach_held);
+}
+
+/// The dash's probes: the height in s1, the radius held in s2, the direction in s3.
 inline Answer probe_walls(Ref<MachineActor> self) {
     constexpr Int lower{s1}, reach{s2}, facing{s3};
-    return stage_j::state_machine::probe_walls_at_two_heights(Ref<stage_j::state_machine::StateMachineActor>{self},
-                                                              lower, facing, reach, true);
+    return probe_walls_at_two_heights(self, lower, facing, reach, true);
 }
 
 /// The floor probe under the facing side: `floor_flag` ends as floor_found when bit 0 of its answer is set, else 0.

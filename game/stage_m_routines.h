@@ -33,8 +33,13 @@ inline constexpr Routine spawn_placed_child{0x801175B8};
 inline constexpr Routine spawn_list{0x8010C310};
 /// (controller, followed actor, heading offset): eases the follow record toward its point behind the actor.
 inline constexpr Routine ease_follow_behind{0x8010BE80};
+/// What the overlay's speed decay takes off the magnitude of an actor's speed each call, stopping at 0; the press-count
+/// release and the launch state apply the same rule inline.
+inline constexpr s32 speed_decay_step = 224;
 /// The behaviour routine that the spawners of the stage's overlay-only objects give their children.
 inline constexpr Routine spawned_child_routine{0x80114608};
+/// Set in the spawn flags of a child that runs spawned_child_routine.
+inline constexpr u8 spawned_child_flag = 0x80;
 /// (parent): spawns a kind-85 child at the parent's side point and counts it in spawned_child_count.
 inline constexpr Routine spawn_side_child{0x80117FD8};
 

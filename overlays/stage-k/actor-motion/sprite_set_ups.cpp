@@ -5,20 +5,7 @@
 namespace stage_k::actor_motion {
 namespace {
 
-constexpr Cell<u32> sprite_resource = sprite_images;
-constexpr Address sprite_set = 0x8011A6D4;
-constexpr u8 sprite_draw_type = 16;
-
-/// The fixed sprite: its entry (the variant's is the next) and its place.
-constexpr s32 fixed_sprite = 1, fixed_variant_sprite = 2;
-constexpr s16 fixed_x = 1600, fixed_y = -860, fixed_z = 2400;
-
-/// The swaying sprite: its entry, the next once the sequence has begun and two further in the variant; the variant
-/// hangs below the reference point with a shorter reach.
-constexpr s32 swaying_sprite = 3, late_sprite_step = 1, variant_sprite_step = 2;
-constexpr s16 variant_drop = 150, variant_radius = 64, plain_start_angle = 1400, plain_radius = 128;
-
-constexpr s32 standing_sprite = 7;
+using namespace sprite_kinds;
 
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<KindObject> self{s0};
@@ -48,12 +35,12 @@ Answer set_up_fixed_sprite() {
     }
 }
 
-Answer set_up_swaying_sprite() {
+Answer set_up_bouncing_sprite() {
     ROUTINE(0x80111FA4, 11) {
         frame.open();
         self = a0;
         self->resource() = sprite_resource;
-        a2 = swaying_sprite;
+        a2 = bouncing_sprite;
         if (sequence_step != 0) {
             BLOCK(0x80111FD0, 1);
             a2 = a2 + late_sprite_step;
@@ -115,5 +102,5 @@ Answer set_up_standing_sprite() {
 }  // namespace stage_k::actor_motion
 
 BODY(stage_k, func_80111EB0, stage_k::actor_motion::set_up_fixed_sprite());
-BODY(stage_k, func_80111FA4, stage_k::actor_motion::set_up_swaying_sprite());
+BODY(stage_k, func_80111FA4, stage_k::actor_motion::set_up_bouncing_sprite());
 BODY(stage_k, func_80112130, stage_k::actor_motion::set_up_standing_sprite());

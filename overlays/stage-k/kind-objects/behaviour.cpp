@@ -11,21 +11,12 @@ namespace {
 constexpr Table<u32> set_ups{0x80109118}, frame_steps{0x80109138};
 constexpr u32 kind_count = 8;
 
-/// The image data of the sprite kinds, and their sprite set with the entry of each.
-constexpr Cell<u32> sprite_resource = sprite_images;
-constexpr Address sprite_set = 0x8011A6D4;
-constexpr s32 plain_sprite = 1, variant_sprite = 2, bouncing_sprite = 3, late_sprite_step = 1, variant_sprite_step = 2,
-              last_sprite = 7;
-constexpr u8 sprite_draw_type = 16;
+using namespace sprite_kinds;
 
 /// Two model kinds, from the common bank.
 constexpr s32 model_bank = 12, first_model = 5, second_model = 6;
 
-/// Where the fixed sprite stands.
-constexpr s16 fixed_x = 1600, fixed_y = -860, fixed_z = 2400;
-
-/// The bouncing sprite: its start below the reference point in the variant, its turn and its reach.
-constexpr s16 variant_drop = 150, variant_radius = 64, plain_start_angle = 1400, plain_radius = 128;
+/// The bouncing sprite's turn and rise.
 constexpr s16 bounce_turn_step = 48, bounce_rise = 4;
 constexpr u32 rise_jitter = 3;
 
@@ -128,10 +119,10 @@ Answer run_kind_object() {
             self->resource() = sprite_resource;
             if (self->kind_variant() != 0) {
                 BLOCK(0x801118D8, 5);
-                a2 = variant_sprite;
+                a2 = fixed_variant_sprite;
             } else {
                 BLOCK(0x801118EC, 4);
-                a2 = plain_sprite;
+                a2 = fixed_sprite;
             }
             JOIN(0x801118FC, 2);
             CALL(attach_sprite(self, sprite_set, a2), 0x80111904, 12);
@@ -189,7 +180,7 @@ Answer run_kind_object() {
         }
         CASE(0x80111A00, 8) {
             self->resource() = sprite_resource;
-            CALL(attach_sprite(self, sprite_set, last_sprite), 0x80111A20, 6);
+            CALL(attach_sprite(self, sprite_set, standing_sprite), 0x80111A20, 6);
             self->extra_angle() = 0;
             self->draw_type() = sprite_draw_type;
             self->spare_angle() = 0;

@@ -8,13 +8,9 @@ namespace {
 
 constexpr int hand_on_mode = 0;  // what resident_800216B4 is given in a2
 
-struct Plank : Actor {
-    FIELD(u32, pose, 0xC0)  // the record of its centre and angle
-};
-
 Answer chain_against_list_1() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Ref<Plank> plank{s0};
+    constexpr Ref<Actor> plank{s0};
     constexpr Ref<Striker> chain{s1};
     constexpr Entry entry{s2};
     constexpr Int kind{v1};
@@ -46,7 +42,7 @@ Answer chain_against_list_1() {
                 CALL(resident_800216B4(chain, plank, hand_on_mode), 0x8010B0D8);
             meet_plank:
                 BLOCK(0x8010B0D8, 4);
-                CALL(strike_plank(chain, plank, plank->pose()), 0x8010B0E8, 1);
+                CALL(strike_plank(chain, plank, plank->part(0)), 0x8010B0E8, 1);
             next_entry:
                 JOIN(0x8010B0EC, 4);
             } while (object_pass_cursor != 0);

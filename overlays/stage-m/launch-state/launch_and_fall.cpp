@@ -25,11 +25,9 @@ constexpr u8 next_state = 26;
 /// Added to the vertical speed every frame, and the fastest fall.
 constexpr s32 gravity = 1024;
 constexpr s32 fastest_fall = 0x3E00;
-/// Taken off the speed's magnitude every frame.
-constexpr s32 speed_loss = 224;
 
-/// The speed loses `speed_loss` toward zero, as the overlay's own decay routine does it, then the actor moves along its
-/// path. RUN(first, first + 0x4C, ...); its last call returns to the caller's block at first + 0x54.
+/// The speed loses `speed_decay_step` toward zero, as the overlay's own decay routine does it, then the actor moves
+/// along its path. RUN(first, first + 0x4C, ...); its last call returns to the caller's block at first + 0x54.
 Answer decay_and_move(Ref<MainActor> self) {
     constexpr Int speed{a1}, magnitude{v0}, kept{v1};
 
@@ -42,7 +40,7 @@ Answer decay_and_move(Ref<MainActor> self) {
         magnitude = -magnitude;
     positive:
         JOIN(0x14, 5);
-        magnitude = magnitude - speed_loss;
+        magnitude = magnitude - speed_decay_step;
         kept = magnitude;
         if (s32(u32(magnitude) << 16) > 0) goto lost;
         BLOCK(0x28, 1);
@@ -115,7 +113,7 @@ Answer launch_and_fall() {
         child_flags = child->spawn_flags();
         child->behaviour() = spawned_child_routine;
         child->kind() = 0;
-        child->spawn_flags() = child_flags | 0x80;
+        child->spawn_flags() = child_flags | spawned_child_flag;
     no_child:
         JOIN(0x8010BA40, 2);
         CALL(finish_move(self), 0x8010BA48, 4);

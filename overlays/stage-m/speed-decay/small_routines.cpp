@@ -7,13 +7,11 @@
 namespace stage_m::small_routines {
 namespace {
 
-constexpr s32 decay_step = 224;
-constexpr u8 spawned_child = 0x80;
 /// The decay's tail, which a negative speed branches to.
 constexpr Address store_speed_tail = 0x8010BE30;
 
-/// a0: an actor. The speed moves decay_step toward zero, and one of decay_step or less becomes 0. Leaves the negated
-/// new magnitude in v0 on both paths, the old speed in a1 and the new magnitude in v1.
+/// a0: an actor. The speed moves speed_decay_step toward zero, and one of speed_decay_step or less becomes 0. Leaves
+/// the negated new magnitude in v0 on both paths, the old speed in a1 and the new magnitude in v1.
 Answer decay_speed() {
     constexpr Ref<Actor> actor{a0};
     constexpr Int old_speed{a1}, magnitude{v1};
@@ -26,7 +24,7 @@ Answer decay_speed() {
             v0 = -v0;
         }
         JOIN(0x8010BE08, 5);
-        v0 = v0 - decay_step;
+        v0 = v0 - speed_decay_step;
         magnitude = v0;
         if (s32(v0 << 16) <= 0) {
             BLOCK(0x8010BE1C, 1);
@@ -66,7 +64,7 @@ Answer spawn_child() {
             flags = child->spawn_flags();
             child->behaviour() = spawned_child_routine;
             child->kind() = 0;
-            child->spawn_flags() = flags | spawned_child;
+            child->spawn_flags() = flags | spawned_child_flag;
         }
     finish:
         JOIN(0x8010BE74, 3);
