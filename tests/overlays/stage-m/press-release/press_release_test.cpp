@@ -95,5 +95,27 @@ TEST(PressRelease, FivePressesInARowFromTheSetUp) {
     EXPECT_THAT(machine, Holds({{presses, 0x0500}, {main_state, 1}, {step, 0}, {flags, 1}}));
 }
 
+TEST(PressRelease, StageM14ResumesAfterTheShakeAtItsStub) {
+    constexpr Address back = 0x80109000;
+    play({"stage-m-14", 0x8010B874, {}, running + Values{{s1, self}, {v0, 0x3F}, {stack.u32(24), back}}},
+         {{.name = "the fifth quick press releases",
+           .given = {presses, 0x0403},
+           .calls = {{stance, self, with({{flags, 1}, {frame_flags, 0}, {s0, 1}})}, {footing, self, 1}},
+           .holds = only({{flags, 1},
+                          {presses, 0x0500},
+                          {jittered, 560},
+                          {frame_flags, 0},
+                          {main_state, 1},
+                          {state, 0},
+                          {step, 0},
+                          {after_step, 0}}),
+           .exit = back},
+          {.name = "a slow press",
+           .given = {presses, 0x040A},
+           .calls = {{footing, self, 1}},
+           .holds = only({{presses, 0}, {jittered, 560}}),
+           .exit = back}});
+}
+
 }  // namespace
 }  // namespace test
