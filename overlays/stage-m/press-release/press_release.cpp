@@ -1,5 +1,5 @@
 // A state of an actor of the main actor's layout that is held until its buttons are pressed quickly enough: it rises
-// a little every frame while its speed decays, a jittered value shakes while a button is down, and the fifth quick
+// a little every frame while its speed decays, its roll shakes while a button is down, and the fifth quick
 // press in a row releases it to main state 1. Every call raises the flag that the child watching the actor reads.
 #include "game/input.h"
 #include "game/main_actor.h"
@@ -13,12 +13,10 @@ namespace {
 using namespace main_actor_moves;
 
 /// The held actor. `press_timer` counts the frames since the last counted press in its low byte, up to 128, and
-/// the counted presses in its high byte; `jittered` is set from `jitter_base` every frame, shaken while a button is
-/// down.
+/// the counted presses in its high byte; the roll is set from `saved_roll` every frame, shaken while a button is down.
 struct HeldActor : MainActor {
     FIELD(u16, press_timer, 0x40)
-    FIELD(u16, jittered, 0x58)
-    FIELD(u16, jitter_base, 0x7E)
+    FIELD(u16, saved_roll, 0x7E)
 };
 
 enum Step : u8 { set_up, held };
@@ -61,10 +59,10 @@ Answer press_release() {
     set_up_step:
         BLOCK(0x8010B77C, 8);
         {
-            const u16 base = self->jittered();
+            const u16 roll = u16(self->roll());
             self->flags() = active;
             self->press_timer() = 0;
-            self->jitter_base() = base;
+            self->saved_roll() = roll;
         }
         self->sub_state() = step + 1;
     run:
@@ -125,8 +123,8 @@ Answer press_release() {
         {
             const u16 timer = self->press_timer();
             a0 = timer;
-            const u16 base = self->jitter_base();
-            self->jittered() = base + shake;
+            const u16 roll = self->saved_roll();
+            self->roll() = roll + shake;
         }
         if ((a0 & frame_byte) < quick_window) goto counted;
         // Too slow: the count starts again, and this press is lost.
@@ -151,7 +149,7 @@ Answer press_release() {
 
     no_press:
         BLOCK(0x8010B8EC, 2);
-        self->jittered() = self->jitter_base();
+        self->roll() = self->saved_roll();
     footing:
         JOIN(0x8010B8F4, 6);
         CALL(check_footing(self, footing_mode), 0x8010B90C, 4);

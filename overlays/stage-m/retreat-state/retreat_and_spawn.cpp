@@ -6,6 +6,7 @@
 #include "game/scratchpad.h"
 #include "game/services.h"
 #include "game/stage_j_routines.h"
+#include "game/stage_m_dash_steps.h"
 #include "game/stage_m_machine_actor.h"
 #include "game/stage_m_routines.h"
 
@@ -22,9 +23,6 @@ constexpr int contact_motion = 3, contact_blend = 4;
 /// The slide starts this fast backward and loses a step of speed a frame until it stands.
 constexpr s16 slide_start_speed = -8192;
 constexpr u16 slide_braking = 128;
-/// The ground probe looks this far below the actor's extents; its bit 0 marks the ground as found.
-constexpr s32 ground_depth = 80;
-constexpr u8 ground_found = 0x81;
 /// The status halfword that lets the child out, the sound that goes with it, and how the child is placed.
 constexpr u16 spawn_signal = 9;
 constexpr int spawn_sound = 134, relative_placement = 0;
@@ -125,30 +123,7 @@ Answer retreat_and_spawn() {
             JOIN(0x8010F7DC, 2);
             CALL(stage_objects::update_path_direction(self), 0x8010F7E4, 4);
             if (self->floor_flag() != 0) goto ground_probed;
-            BLOCK(0x8010F7F4, 4);
-            if (self->side() == 0) goto ground_along;
-            BLOCK(0x8010F804, 3);
-            a3 = u32(u16(self->base_direction())) + half_turn;
-            goto ground_probe;
-        ground_along:
-            BLOCK(0x8010F810, 4);
-            a3 = u32(u16(self->base_direction()));
-        ground_probe:
-            JOIN(0x8010F820, 9);
-            {
-                const u16 high = u16(self->height());
-                const u16 low = u16(self->top());
-                a2 = s16(high - low + ground_depth);
-            }
-            CALL(resident_800455C0(self, 0, a2, s16(a3)), 0x8010F844, 4);
-            // The byte takes the low byte of the answer first, then its lowest bit, and only then the mark.
-            self->floor_flag() = u8(v0);
-            if (u8(v0) == 0) goto ground_probed;
-            BLOCK(0x8010F854, 4);
-            self->floor_flag() = v0 & 1;
-            if ((v0 & 1) == 0) goto ground_probed;
-            BLOCK(0x8010F864, 2);
-            self->floor_flag() = ground_found;
+            RUN(0x8010F7F4, 0x8010F864, dash_steps::probe_floor(self));
         ground_probed:
             JOIN(0x8010F86C, 4);
             target = u16(self->base_direction());

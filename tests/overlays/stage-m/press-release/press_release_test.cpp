@@ -8,11 +8,11 @@ constexpr Address along_path = 0x80056B48, face = 0x80055D5C, ground = 0x8005444
                   stance = 0x80054198, footing = 0x80056C00;
 constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5), step = self.u8(6),
                 after_step = self.u8(7), contact = self.u8(0x29), y = self.u16(0x32), presses = self.u16(0x40),
-                speed = self.s16(0x44), jittered = self.u16(0x58), base = self.u16(0x7E), frame_flags = self.u8(0x177),
-                pad = mem.u16(0x800E7E68), run_mask = mem.u16(0x1F800170), jump_mask = mem.u16(0x1F800172),
-                action_mask = mem.u16(0x1F800174), progress = mem.u8(0x800BF81E);
+                speed = self.s16(0x44), roll = self.u16(0x58), saved_roll = self.u16(0x7E),
+                frame_flags = self.u8(0x177), pad = mem.u16(0x800E7E68), run_mask = mem.u16(0x1F800170),
+                jump_mask = mem.u16(0x1F800172), action_mask = mem.u16(0x1F800174), progress = mem.u8(0x800BF81E);
 
-const Values running{{step, 1},           {y, 100},        {base, 500}, {jittered, 123},
+const Values running{{step, 1},           {y, 100},        {saved_roll, 500}, {roll, 123},
                      {frame_flags, 0x41}, {main_state, 7}, {state, 3}};
 const Calls frame_calls{{along_path, self, 1}, {face, self}, {ground, self}, {footing, self, 1}};
 const Calls pressed_calls{{along_path, self, 1}, {face, self}, {ground, self}, rand, {footing, self, 1}};
@@ -23,36 +23,42 @@ TEST(PressRelease, CountsQuickPressesAndReleases) {
         {
             {"an idle sub-state only raises the flag", {{step, 2}, {contact, 1}}, {}, {}, only({frame_flags, 0x43})},
             {"set-up runs the first frame: no button",
-             {{step, 0}, {jittered, 500}, {presses, 0x0305}, {speed, 1000}},
+             {{step, 0}, {roll, 500}, {presses, 0x0305}, {speed, 1000}},
              {},
              frame_calls,
-             only({{flags, 1}, {presses, 1}, {base, 500}, {step, 1}, {y, 108}, {speed, 776}, {frame_flags, 0x43}})},
+             only({{flags, 1},
+                   {presses, 1},
+                   {saved_roll, 500},
+                   {step, 1},
+                   {y, 108},
+                   {speed, 776},
+                   {frame_flags, 0x43}})},
             {"a direction in the first frame is a counted press",
-             {{step, 0}, {jittered, 500}, {pad, 0x0010}},
+             {{step, 0}, {roll, 500}, {pad, 0x0010}},
              {rand, 0x25},
              pressed_calls,
              only({{flags, 1},
                    {presses, 0x0100},
-                   {base, 500},
+                   {saved_roll, 500},
                    {step, 1},
                    {y, 108},
-                   {jittered, 456},
+                   {roll, 456},
                    {frame_flags, 0x43}})},
             {"a quick press counts",
              {{presses, 0x0208}, {pad, 0x4000}, {jump_mask, 0x4000}},
              {rand, 0x1F},
              pressed_calls,
-             only({{presses, 0x0300}, {y, 108}, {jittered, 560}, {frame_flags, 0x43}})},
+             only({{presses, 0x0300}, {y, 108}, {roll, 560}, {frame_flags, 0x43}})},
             {"a slow press starts the count again",
              {{presses, 0x0209}, {pad, 0x2000}, {action_mask, 0x2000}},
              {rand, 0},
              pressed_calls,
-             only({{presses, 0}, {y, 108}, {jittered, 436}, {frame_flags, 0x43}})},
+             only({{presses, 0}, {y, 108}, {roll, 436}, {frame_flags, 0x43}})},
             {"buttons outside the masks do not count",
              {{presses, 0x0202}, {pad, 0x8001}, {run_mask, 0x0008}},
              {},
              frame_calls,
-             only({{presses, 0x0203}, {y, 108}, {jittered, 500}, {frame_flags, 0x43}})},
+             only({{presses, 0x0203}, {y, 108}, {roll, 500}, {frame_flags, 0x43}})},
             {"the frame byte stops at 128", {presses, 0x0180}, {}, frame_calls, {presses, 0x0180}},
             {"the fifth press releases the actor",
              {{presses, 0x0400}, {pad, 0x0800}, {run_mask, 0x0800}, {frame_flags, 0xFD}, {after_step, 9}, {contact, 1}},
@@ -61,7 +67,7 @@ TEST(PressRelease, CountsQuickPressesAndReleases) {
              only({{flags, 1},
                    {presses, 0x0500},
                    {y, 108},
-                   {jittered, 436},
+                   {roll, 436},
                    {frame_flags, 2},
                    {main_state, 1},
                    {state, 0},
@@ -93,6 +99,28 @@ TEST(PressRelease, FivePressesInARowFromTheSetUp) {
     }
     machine.call(0x8010B73C, self);
     EXPECT_THAT(machine, Holds({{presses, 0x0500}, {main_state, 1}, {step, 0}, {flags, 1}}));
+}
+
+TEST(PressRelease, StageM14ResumesAfterTheShakeAtItsStub) {
+    constexpr Address back = 0x80109000;
+    play({"stage-m-14", 0x8010B874, {}, running + Values{{s1, self}, {v0, 0x3F}, {stack.u32(24), back}}},
+         {{.name = "the fifth quick press releases",
+           .given = {presses, 0x0403},
+           .calls = {{stance, self, with({{flags, 1}, {frame_flags, 0}, {s0, 1}})}, {footing, self, 1}},
+           .holds = only({{flags, 1},
+                          {presses, 0x0500},
+                          {roll, 560},
+                          {frame_flags, 0},
+                          {main_state, 1},
+                          {state, 0},
+                          {step, 0},
+                          {after_step, 0}}),
+           .exit = back},
+          {.name = "a slow press",
+           .given = {presses, 0x040A},
+           .calls = {{footing, self, 1}},
+           .holds = only({{presses, 0}, {roll, 560}}),
+           .exit = back}});
 }
 
 }  // namespace
