@@ -139,5 +139,7 @@ Answer tumble(ClusterMake make) {
 }  // namespace
 }  // namespace stage_j::tumbling_cluster
 
-BODY(stage_j, func_80111980, stage_j::tumbling_cluster::tumble({.frames = 20, .second_model_offset = 0x1C, .third_model_offset = 0x18}));
-BODY(stage_m, func_801113B4, stage_j::tumbling_cluster::tumble({.frames = 25, .second_model_offset = 0x18, .third_model_offset = 0x1C}));
+BODY(stage_j, func_80111980,
+     stage_j::tumbling_cluster::tumble({.frames = 20, .second_model_offset = 0x1C, .third_model_offset = 0x18}));
+BODY(stage_m, func_801113B4,
+     stage_j::tumbling_cluster::tumble({.frames = 25, .second_model_offset = 0x18, .third_model_offset = 0x1C}));

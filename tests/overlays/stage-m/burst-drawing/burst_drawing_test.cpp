@@ -14,14 +14,10 @@ TEST(BurstDrawing, PlacesFourteenPiecesWithItsOwnBytesAndScale) {
     // Every sine and cosine answers 4096. Piece 0 goes out (2048 * 255 * 4096) >> 20 and up (100 * 4096) >> 10;
     // piece 1 out (256 * 4 * 4096) >> 20; piece 2's product (4080 * 255 * 4096) wraps to -33488896, -32 once shifted.
     // Byte 3 of every entry is left out of the sums.
-    const Values given{{self.s16(0x2C), {1000, 2000, 3000}},
-                       {self.u32(0x34), {second, third, first}},
-                       {self.s16(0x48), {100, -200, 4000}},
-                       {mem.u32(0x801091CC), 0x04030201},
-                       {mem.u32(0x801091C8), 0xDEADBEEF},
-                       {ot, table},
-                       {self.u8(0x50), {100, 255, 128, 0xEE}},
-                       {self.u8(0x54), {10, 4, 16, 0xEE}},
+    const Values given{{self.s16(0x2C), {1000, 2000, 3000}},   {self.u32(0x34), {second, third, first}},
+                       {self.s16(0x48), {100, -200, 4000}},    {mem.u32(0x801091CC), 0x04030201},
+                       {mem.u32(0x801091C8), 0xDEADBEEF},      {ot, table},
+                       {self.u8(0x50), {100, 255, 128, 0xEE}}, {self.u8(0x54), {10, 4, 16, 0xEE}},
                        {self.u8(0x58), {0, 255, 255, 0xEE}}};
     struct Offsets {
         s32 out, up, phase;

@@ -23,19 +23,17 @@ TEST(DotField, DrawsFiveHundredAndThirteenDotsFromTheRecordsSeed) {
     constexpr Record buffer{0x000C0000}, table = record(1);
     constexpr Place next = mem.u32(0x800BF544), slot = table.u32(1024);
     // With the view at the origin, looking nowhere, the box's corner is (-1024, -1024, -1024).
-    const Values given = {{self.u32(0x50), seed},
-                          {mem.u32(0x8011C030), multiplier},
-                          {next, buffer},
-                          {mem.u32(0x800ED8C8), table},
-                          {slot, 0x1234},
-                          {gte::data(19), 0x5FF}};
+    const Values given = {{self.u32(0x50), seed}, {mem.u32(0x8011C030), multiplier},
+                          {next, buffer},         {mem.u32(0x800ED8C8), table},
+                          {slot, 0x1234},         {gte::data(19), 0x5FF}};
     const auto point = [](int n, int x, int y, int z) -> Calls {
         const int dx = (number_of(n, 0) + x + 1024) & 0x7FF, dy = (number_of(n, 1) + y + 1024) & 0x7FF;
         return {{gte::rtps, with({{gte::data(0), xy(dx, dy)}, {gte::vz0, (number_of(n, 2) + z + 1024) & 0x7FF}})}};
     };
     const auto last_staged = [](int x, int y, int z) -> Values {
-        return {staged, {(number_of(513, 0) + x + 1024) & 0x7FF, (number_of(513, 1) + y + 1024) & 0x7FF,
-                         (number_of(513, 2) + z + 1024) & 0x7FF}};
+        return {staged,
+                {(number_of(513, 0) + x + 1024) & 0x7FF, (number_of(513, 1) + y + 1024) & 0x7FF,
+                 (number_of(513, 2) + z + 1024) & 0x7FF}};
     };
     const Values none = {{next, buffer}, {slot, 0x1234}, {self.u32(0x50), seed}};
     play({"stage-m-01", field, {self}, given, {gte::rtps, xy(319, 900)}},
@@ -48,8 +46,9 @@ TEST(DotField, DrawsFiveHundredAndThirteenDotsFromTheRecordsSeed) {
                {0x80084690, 0x1F800000, with({{a1, 2}, {a2, 3}})}},
               {none,
                {mem.s32(0x1F800014), {11, 22, 33}},
-               {staged, {(number_of(513, 0) + 1031) & 0x7FF, (number_of(513, 1) + 930) & 0x7FF,
-                         (number_of(513, 2) - 1017) & 0x7FF}}}},
+               {staged,
+                {(number_of(513, 0) + 1031) & 0x7FF, (number_of(513, 1) + 930) & 0x7FF,
+                 (number_of(513, 2) - 1017) & 0x7FF}}}},
              {.name = "every dot",
               .holds = {{buffer.u32(0), {0x03001234, 0x60FFFFFF, xy(319, 900), 0x00020002, 0x030C0000}},
                         {slot, buffer + 512 * 16},

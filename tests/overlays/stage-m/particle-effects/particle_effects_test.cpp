@@ -43,8 +43,7 @@ TEST(AgeingParticles, RunsAgeTheLiveAndEndOnceNoneIsLeft) {
     play({"stage-m-01", ageing, {self}, {{state, 1}}},
          {
              {"twenty and the extra step is spent", only_first_alive(20), extra, aged_once, only({age(0), 0xFF})},
-             {"twenty-one is spent with or without it", only_first_alive(21), plain, aged_once,
-              only({age(0), 0xFF})},
+             {"twenty-one is spent with or without it", only_first_alive(21), plain, aged_once, only({age(0), 0xFF})},
              {"nineteen and the extra step lives on", only_first_alive(19), extra, aged_once, only({age(0), 21})},
              {"none alive ends it without the view test", only_first_alive(0x80), {}, {}, only({state, 2})},
              {"ending", {state, 2}, {}, {{release, self}}, only()},
