@@ -12,10 +12,16 @@ using namespace effects;
 using tumbling_cluster::Cluster, tumbling_cluster::Piece, tumbling_cluster::piece_count;
 
 constexpr s32 ring_step = 292;
-constexpr s32 phase_shift = 4, spread_shift = 22, height_shift = 10;
+constexpr s32 phase_shift = 4, height_shift = 10;
+
+/// What differs between the copies: the four bytes handed to every placement, and how far the spread is scaled down.
+struct ClusterLook {
+    Address placing;
+    s32 spread_shift;
+};
 
 /// a0: the effect.
-Answer draw_cluster() {
+Answer draw_cluster(ClusterLook look) {
     constexpr Frame frame{72, 40, s0, s1, s2, s3, s4, s5, s6, ra};
     constexpr Local<u32> placement{16};
     constexpr LocalRecord<ShortVector> position{24}, turn{32};
@@ -29,7 +35,7 @@ Answer draw_cluster() {
         frame.open();
         self = a0;
         upper = 0x800F0000;
-        store_unaligned(placement.address(), load_unaligned(placing_template));
+        store_unaligned(placement.address(), load_unaligned(look.placing));
         index = 0;
         piece = self->pieces()[0];
         ring_angle = self->rotation()->z();  // the ring starts at the third angle
@@ -42,9 +48,9 @@ Answer draw_cluster() {
             {
                 const s32 phase = piece->age() << phase_shift;
                 const s32 x = self->x();
-                position->x() = x + (mul(phase, across) >> spread_shift);
+                position->x() = x + (mul(phase, across) >> look.spread_shift);
                 const s32 z = self->z();
-                position->z() = z + (mul(phase, along) >> spread_shift);
+                position->z() = z + (mul(phase, along) >> look.spread_shift);
                 a0 = phase;
             }
             CALL(resident_sin(a0), 0x80111C3C, 11);
@@ -96,4 +102,5 @@ Answer draw_cluster() {
 }  // namespace
 }  // namespace stage_j::tumbling_cluster_drawing
 
-BODY(stage_j, func_80111B68, stage_j::tumbling_cluster_drawing::draw_cluster());
+BODY(stage_j, func_80111B68, stage_j::tumbling_cluster_drawing::draw_cluster({placing_template, 22}));
+BODY(stage_m, func_8011159C, stage_j::tumbling_cluster_drawing::draw_cluster({0x801091CC, 20}));

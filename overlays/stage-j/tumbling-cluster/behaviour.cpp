@@ -12,22 +12,29 @@ namespace {
 
 /// A shared block whose words at these offsets lead to the three models, from its start.
 constexpr Cell<u32> model_block = resource_ptr_table[12];
-constexpr u32 first_model_offset = 0x14, third_model_offset = 0x18, second_model_offset = 0x1C;
+constexpr u32 first_model_offset = 0x14;
 
-constexpr int height_mask = 0x7F, age_mask = 0x1F, age_step = 4, cluster_frames = 20;
+/// What differs between the copies: how many frames the cluster lasts, and where the block keeps the offsets of the
+/// second and third models.
+struct ClusterMake {
+    u8 frames;
+    u32 second_model_offset, third_model_offset;
+};
+
+constexpr int height_mask = 0x7F, age_mask = 0x1F, age_step = 4;
 /// The height of a piece starts from a base by its place in each group of four.
 constexpr int low_base = 0, middle_base = 48, high_base = 96;
 constexpr int tilt_shift = 7, turn_shift = 8;
 
-void take_models(Ptr<Cluster> self) {
+void take_models(Ptr<Cluster> self, const ClusterMake& make) {
     const u32 block = model_block;
     self->first_model() = block + at<u32>(block + first_model_offset);
-    self->second_model() = block + at<u32>(block + second_model_offset);
-    self->third_model() = block + at<u32>(block + third_model_offset);
+    self->second_model() = block + at<u32>(block + make.second_model_offset);
+    self->third_model() = block + at<u32>(block + make.third_model_offset);
 }
 
 /// a0: the cluster.
-Answer tumble() {
+Answer tumble(ClusterMake make) {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<Cluster> self{s3};
     constexpr Cursor<Piece> piece{s2}, aged{v1};
@@ -83,14 +90,14 @@ Answer tumble() {
         BLOCK(0x80111A54, 6);
         self->main_state() = Life::running;
         self->state() = 0;
-        self->frames_left() = cluster_frames;
+        self->frames_left() = make.frames;
         CALL(resident_rand(), 0x80111A6C, 2);
         self->rotation()->x() = random;
         CALL(resident_rand(), 0x80111A74, 2);
         self->rotation()->y() = random;
         CALL(resident_rand(), 0x80111A7C, 17);
         self->rotation()->z() = random;
-        take_models(self);
+        take_models(self, make);
 
     count_down:
         JOIN(0x80111AC0, 7);
@@ -132,4 +139,7 @@ Answer tumble() {
 }  // namespace
 }  // namespace stage_j::tumbling_cluster
 
-BODY(stage_j, func_80111980, stage_j::tumbling_cluster::tumble());
+BODY(stage_j, func_80111980,
+     stage_j::tumbling_cluster::tumble({.frames = 20, .second_model_offset = 0x1C, .third_model_offset = 0x18}));
+BODY(stage_m, func_801113B4,
+     stage_j::tumbling_cluster::tumble({.frames = 25, .second_model_offset = 0x18, .third_model_offset = 0x1C}));

@@ -1,0 +1,117 @@
+// The dot field: white dots scattered through a box before the view. The scatter comes from the record's seed, which
+// is never stepped in the record, so the same record gives the same dots in every frame; they move only with the
+// record's offset and with the view.
+#include "game/effects.h"
+#include "game/services.h"
+
+namespace stage_m::dot_field {
+namespace {
+
+struct DotField : EffectActor {
+    NESTED(ShortVector, offset, 0x2C)  // added to every coordinate, so the box wraps it by its side
+    FIELD(u32, seed, 0x50)
+};
+
+constexpr s32 box_side = 2048, dot_slot = 256, near_depth = 0x600;
+/// The loop counts down from this to -1, so one dot more than the count is projected.
+constexpr s32 last_dot = 0x200;
+constexpr u32 large_dot = 0x00020002, small_dot = 0x00010001;
+/// The generator's multiplier, in overlay data; every step loads it afresh.
+constexpr Cell<s32> dot_seed_multiplier{0x8011C030};
+
+constexpr LocalRecord<ShortVector> corner{16};
+constexpr Int seed{s2}, offset_x{s6}, offset_y{s5}, offset_z{s4}, dots_left{a2};
+constexpr Cursor<TilePacket> packet{s3, a1, 4};
+
+void step_seed() { seed = mul(seed, dot_seed_multiplier) + 1; }
+
+s32 coordinate(s32 offset) { return ((seed >> 16) + offset) & (box_side - 1); }
+
+/// The box's corner stands half a side back from the view and half the view's forward row ahead of it.
+void place_box(Ptr<DotField> self) {
+    const Ptr<MatrixRow> forward = view_matrix->row(2);
+    const s32 ahead_x = forward->x() >> 1, ahead_y = forward->y() >> 1, ahead_z = forward->z() >> 1;
+    const s16 x = corner->x() = u16(view_origin->x()) - box_side / 2 + ahead_x;
+    const s16 y = corner->y() = u16(view_origin->y()) - box_side / 2 + ahead_y;
+    const s16 z = corner->z() = u16(view_origin->z()) - box_side / 2 + ahead_z;
+    const s32 along = self->offset()->x();
+    offset_x = along - x;
+    offset_y = self->offset()->y() - y;
+    offset_z = self->offset()->z() - z;
+    a1 = z, a2 = along;  // what the rotation load finds beside its matrix
+}
+
+/// The view's translation on top of the turned corner; the last two terms stay in a1 and a2 for the load.
+void add_view_translation() {
+    const s32 x = view_matrix->translation()->x();
+    work_matrix->translation()->x() += x;
+    a1 = view_matrix->translation()->y();
+    work_matrix->translation()->y() += s32(a1);
+    a2 = view_matrix->translation()->z();
+    work_matrix->translation()->z() += s32(a2);
+}
+
+/// From the generator's present number and the two after it.
+void stage_dot() {
+    const s32 x = coordinate(offset_x);
+    step_seed();
+    const s32 y = coordinate(offset_y);
+    step_seed();
+    effects::set_point(scratch_vector, x, y, coordinate(offset_z));
+}
+
+/// a0: the field.
+Answer draw_dot_field() {
+    constexpr Frame frame{64, 24, s0, s1, s2, s3, s4, s5, s6, s7, ra};
+    constexpr Ref<DotField> self{a0};
+
+    ROUTINE(0x801110BC, 56) {
+        frame.open();
+        packet = prim_buffer_ptr;
+        seed = self->seed();
+        place_box(self);
+        CALL(load_gte_rotation(view_matrix), 0x8011119C, 5);
+        CALL(rotate_vector(corner, work_matrix->translation()), 0x801111B0, 15);
+        add_view_translation();
+        CALL(load_gte_translation(work_matrix), 0x801111EC, 33);
+        stage_dot();
+        step_seed();  // so the fourth number goes unused
+        dots_left = last_dot;
+        s7 = s0 = point_depth_word.address;
+        packet = s3;  // the calls have spoilt its follower
+        do {
+            JOIN(0x80111270, 35);
+            load_point(scratch_vector);
+            step_seed();
+            gte::run(gte::RTPS);
+            stage_dot();  // the next pass projects it
+            if (projection_failed(point_depth_word)) goto next_dot;
+            BLOCK(0x801112FC, 7);
+            store_point(packet->point());
+            gte::store(gte::SZ3, point_depth_word);
+            if (u16(packet->point()->x()) >= screen_width) goto next_dot;
+            BLOCK(0x80111318, 5);
+            if (point_depth_word < near_depth) {
+                BLOCK(0x8011132C, 2);
+                v0 = large_dot;
+            } else {
+                BLOCK(0x80111334, 2);
+                v0 = small_dot;
+            }
+            JOIN(0x8011133C, 14);
+            packet->extent() = u32(v0);
+            packet->colour() = gpu::command(gpu::tile, gpu::grey(255));
+            emit(packet, ordering_slot(dot_slot));
+        next_dot:
+            JOIN(0x80111374, 3);
+        } while (s32(--dots_left) >= 0);
+        BLOCK(0x80111380, 13);
+        prim_buffer_ptr = packet;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_m::dot_field
+
+BODY(stage_m, func_801110BC, dot_field::draw_dot_field());

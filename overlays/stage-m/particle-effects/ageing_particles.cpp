@@ -1,0 +1,116 @@
+// An effect of fourteen particles that age at random rates. Each particle keeps three random bytes for whoever draws
+// it and an age that grows by one or two a run; at 22 it is spent. While any was still alive at the start of a run,
+// the record is handed on for its view test; once none is, the record ends and is given back.
+#include "game/compare_tree.h"
+#include "game/effects.h"
+#include "game/services.h"
+
+namespace stage_m::particle_effects {
+namespace {
+
+struct AgeingParticle : Record {
+    static constexpr u32 size = 4;
+    FIELD(u8, random_a, 0)
+    FIELD(u8, random_b, 1)
+    FIELD(u8, random_c, 2)
+    FIELD(s8, age, 3)  // a spent particle is negative
+};
+
+struct AgeingParticles : EffectActor {
+    ARRAY(AgeingParticle, particle, 0x50)
+};
+
+constexpr s32 particle_count = 14, spent_age = 22;
+/// A random number with this bit set ages the particle one step more.
+constexpr u32 extra_step_bit = 0x400;
+
+/// a0: the effect.
+Answer age_particles() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
+    constexpr Ref<AgeingParticles> self{s3};
+    constexpr Cursor<AgeingParticle> particle{s0};
+    constexpr Int first_particle{s4}, index{s1}, any_alive{s2}, spent{s5}, state{v1}, random{v0};
+
+    ROUTINE(0x80110540, 14) {
+        frame.open();
+        self = a0;
+        any_alive = 0;
+        state = self->main_state();
+        first_particle = self->particle(0).address;
+        if (state == Life::running) goto run;
+        RUN(0x80110578, 0x801105A0, section::pass_long_effect_tree(state));
+        SELECT(state)
+        WHEN(Life::set_up) goto set_up;
+        WHEN(Life::ending, Life::released) goto release;
+        else goto finish;
+
+    set_up:
+        BLOCK(0x801105A8, 1);
+        index = 0;
+        particle = word(first_particle);
+        do {
+            JOIN(0x801105AC, 2);
+            index = index + 1;
+            CALL(resident_rand(), 0x801105B4, 2);
+            particle->random_a() = random;
+            CALL(resident_rand(), 0x801105BC, 2);
+            particle->random_b() = random;
+            CALL(resident_rand(), 0x801105C4, 5);
+            particle->random_c() = random;
+            particle->age() = 0;
+            ++particle;
+        } while (s32(index) < particle_count);
+        BLOCK(0x801105D8, 2);
+        self->main_state() = Life::running;
+
+    run:
+        JOIN(0x801105E0, 3);
+        index = 0;
+        spent = -1;
+        particle = word(first_particle);
+        do {
+            JOIN(0x801105EC, 4);
+            if (particle->age() < 0) goto next_particle;
+            BLOCK(0x801105FC, 2);
+            any_alive = 1;
+            CALL(resident_rand(), 0x80110604, 3);
+            if ((random & extra_step_bit) != 0) {
+                BLOCK(0x80110610, 4);
+                particle->age() = u8(particle->age()) + any_alive;  // the flag doubles as the extra step
+            }
+            JOIN(0x80110620, 9);
+            {
+                const s8 age = u8(particle->age()) + 1;
+                particle->age() = age;
+                if (age < spent_age) goto next_particle;
+            }
+            BLOCK(0x80110644, 1);
+            particle->age() = spent;
+        next_particle:
+            JOIN(0x80110648, 4);
+            ++particle;
+        } while (s32(++index) < particle_count);
+        BLOCK(0x80110658, 2);
+        if (any_alive != 0) goto hand_on;
+        BLOCK(0x80110660, 2);
+        self->main_state() = Life::ending;
+        goto finish;
+
+    hand_on:
+        BLOCK(0x80110668, 2);
+        CALL(effects::test_effect_visibility(self), 0x80110670, 2);
+        goto finish;
+
+    release:
+        BLOCK(0x80110678, 2);
+        CALL(release_actor(self), 0x80110680);
+    finish:
+        BLOCK(0x80110680, 9);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_m::particle_effects
+
+BODY(stage_m, func_80110540, particle_effects::age_particles());
