@@ -118,10 +118,12 @@ void follow_leader() {
 
 /// Gives the newest part back to the pool and counts it off.
 void give_back(Int newest_index) {
-    ++object_stack_count;
     const u32 newest = self->part(newest_index);
-    const u32 top = object_stack_ptr -= 4;
-    at<u32>(top) = newest;
+    if (newest != 0) {
+        ++object_stack_count;
+        const u32 top = object_stack_ptr -= 4;
+        at<u32>(top) = newest;
+    }
     --self->parts_held();
     --self->live_parts();
 }
@@ -235,6 +237,9 @@ Answer behave() {
         slot = self + 4 * newest_index;
         piece_index = 0;
         piece_flag = 1;
+        // A part whose record could not be had left a word of 0, and the end test may still have sent the object
+        // here: there is nothing to break up, and a 0 given back to the pool would be handed out as a part later.
+        if (!slot.as<AttachedObject>()->part(0)) goto pieces_made;
         CALL(resident_800270F8(slot.as<AttachedObject>()->part(0)->model()), 0x801148F4, 2);
         piece_total = v0;
         if (piece_total <= 0) goto pieces_made;
