@@ -103,8 +103,7 @@ Answer must_leave() {
 bool grow_newest(Ref<Part> newest) {
     newest = self->part(self->live_parts() - 1);
     newest->scale_y() = u16(newest->scale_y()) + growth_step;
-    if (u16(newest->scale_y()) < full_size) return false;
-    return true;
+    return u16(newest->scale_y()) >= full_size;
 }
 
 void follow_leader() {
