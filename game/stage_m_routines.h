@@ -36,9 +36,10 @@ inline constexpr Routine ease_follow_behind{0x8010BE80};
 /// What the overlay's speed decay takes off the magnitude of an actor's speed each call, stopping at 0; the press-count
 /// release and the launch state apply the same rule inline.
 inline constexpr s32 speed_decay_step = 224;
-/// The behaviour routine that the spawners of the stage's overlay-only objects give their children.
-inline constexpr Routine spawned_child_routine{0x80114608};
-/// Set in the spawn flags of a child that runs spawned_child_routine.
+/// The behaviour routine that the spawners of the stage's overlay-only objects give their children: an object that
+/// rides on the main actor and builds four growing parts while it may stay, then takes them apart.
+inline constexpr Routine attached_parts_routine{0x80114608};
+/// Set in the spawn flags of a child that runs attached_parts_routine.
 inline constexpr u8 spawned_child_flag = 0x80;
 /// (parent): spawns a kind-85 child at the parent's side point and counts it in spawned_child_count.
 inline constexpr Routine spawn_side_child{0x80117FD8};

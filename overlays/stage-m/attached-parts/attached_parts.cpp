@@ -1,0 +1,308 @@
+// An object that rides on the main actor and, while it may, builds four parts one after another, growing the newest;
+// once it may no longer, it takes them apart, newest first, breaking each into pieces and giving it back to the pool.
+#include "game/game.h"
+
+namespace stage_m::attached_parts {
+namespace {
+
+enum Life : u8 { setting_up, building, taking_apart, ended };
+enum Build : u8 { adding_parts, growing_last };
+enum TakeApart : u8 { breaking, pausing };
+
+struct AttachedObject : Actor {
+    FIELD(s16, take_apart_delay, 0x40)
+    FIELD(s16, build_timer, 0x42)
+    FIELD(u8, live_parts, 0x46)  // made and not yet taken apart; the newest is part(live_parts - 1)
+};
+
+/// One row per part: its parent index, then its offset. The rows are 14 bytes apart.
+struct PartLayout : Record {
+    static constexpr u32 size = 14;
+    FIELD(u16, parent_index, 0)
+    FIELD(u16, offset_x, 2)
+    FIELD(u16, offset_y, 4)
+    FIELD(u16, offset_z, 6)
+};
+
+constexpr Array<PartLayout> part_layout_table{0x8011C120};
+constexpr Routine make_part{0x801144F4};
+
+constexpr int part_total = 4, most_pieces = 6, take_apart_pause = 3;
+constexpr u16 full_size = 0x1000, growth_step = 0x800, piece_scale = 0x800;
+constexpr s32 part_bank = 0x16, new_part_sound = 0x91;
+constexpr s32 break_sound = 0x2D, break_pitch = 0xB, break_volume = -50;
+
+// The object stays only while the objects are free, the main actor's state sets this flag and not that status bit.
+constexpr u8 staying_frame_flag = 0x02;  // of main_actor's frame_flags
+constexpr u16 leaving_status = 0x400;    // of main_actor's status
+
+// ---- the part maker ----
+
+Answer make_one_part() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<AttachedObject> owner{s1};
+    constexpr Int index{s0};
+    constexpr Ref<Part> part{v0};
+
+    ROUTINE(0x801144F4, 7) {
+        frame.open();
+        owner = a0;
+        index = a1;
+        // The allocator finds the owner and the index still in a0 and a1.
+        CALL(resident_8007AAE8(), 0x80114510, 5);
+        owner->part(index) = part;
+        if (!part) goto no_part;
+        BLOCK(0x80114524, 42);
+        {
+            const Ptr<PartLayout> layout = part_layout_table[index];
+            owner->part(index)->parent_index() = layout->parent_index();
+            owner->part(index)->offset_x() = layout->offset_x();
+            owner->part(index)->offset_y() = layout->offset_y();
+            owner->part(index)->offset_z() = layout->offset_z();
+            owner->part(index)->pitch() = 0;
+            owner->part(index)->heading() = 0;
+            owner->part(index)->roll() = 0;
+            owner->part(index)->scale_x() = full_size;
+            owner->part(index)->scale_y() = 0;
+            owner->part(index)->scale_z() = full_size;
+        }
+        index = index + 1;
+        CALL(set_part_model(owner->part(index - 1), part_bank, index), 0x801145CC, 6);
+        owner->parts_held() = index;
+        owner->part_count() = index;
+        CALL(play_sound(new_part_sound, 0, 0), 0x801145E4, 2);
+        goto finish;
+
+    no_part:
+        BLOCK(0x801145EC, 2);
+        owner->main_state() = ended;
+    finish:
+        JOIN(0x801145F4, 5);
+        return frame.ret();
+    }
+}
+
+// ---- the object ----
+
+constexpr Ref<AttachedObject> self{s2};
+constexpr Ref<MainActor> leader{s3};
+
+/// True when the object may stay no longer: the objects are held, or the main actor's state says so.
+Answer must_leave() {
+    SECTION(0x8011467C) {
+        BLOCK(0x8011467C, 4);
+        if (object_gate_byte != 0) return done(true);
+        BLOCK(0x8011468C, 5);
+        if (!(leader->frame_flags() & staying_frame_flag)) return done(true);
+        BLOCK(0x801146A0, 5);
+        return done((u16(leader->status()) & leaving_status) != 0);
+    }
+}
+
+/// Grows the newest part by a step, held at full size. True once it is there.
+bool grow_newest(Ref<Part> newest) {
+    newest = self->part(self->live_parts() - 1);
+    newest->scale_y() = u16(newest->scale_y()) + growth_step;
+    return u16(newest->scale_y()) >= full_size;
+}
+
+void follow_leader() {
+    self->x() = leader->x();
+    self->y() = leader->y();
+    self->z() = leader->z();
+    self->pitch() = leader->pitch();
+    self->heading() = leader->heading();
+    self->roll() = leader->roll();
+}
+
+/// Gives the newest part back to the pool and counts it off.
+void give_back(Int newest_index) {
+    const u32 newest = self->part(newest_index);
+    if (newest != 0) {
+        ++object_stack_count;
+        const u32 top = object_stack_ptr -= 4;
+        at<u32>(top) = newest;
+    }
+    --self->parts_held();
+    --self->live_parts();
+}
+
+Answer behave() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
+    constexpr Int one{s0}, life{v1}, step{v1}, count{a1};
+    constexpr Ref<Part> newest{v1};
+    constexpr Int piece_index{s0}, piece_total{s4}, newest_index{s5}, slot{s1}, piece_flag{s6};
+    constexpr Ref<Shard> piece{v0};
+
+    ROUTINE(0x80114608, 15) {
+        frame.open();
+        self = a0;
+        leader = main_actor;
+        one = 1;
+        life = self->main_state();
+        if (life == building) goto build;
+        BLOCK(0x80114644, 3);
+        if (life < 2) {
+            BLOCK(0x80114650, 2);
+            if (life == setting_up) goto set_up;
+            // Below 2 and neither 0 nor 1: no value comes here.
+            BLOCK(0x80114658, 2);
+            goto finish;
+        }
+        BLOCK(0x80114660, 3);
+        if (life == taking_apart) goto take_apart;
+        BLOCK(0x8011466C, 2);
+        if (life == ended) goto release;
+        BLOCK(0x80114674, 2);
+        goto finish;
+
+    set_up:
+        RUN(0x8011467C, 0x801146A0, must_leave());
+        if (passed()) {
+            BLOCK(0x801146B4, 2);
+            self->main_state() = ended;
+            goto finish;
+        }
+        BLOCK(0x801146BC, 6);
+        self->main_state() = one;
+        self->draw_type() = 0;
+        self->draw_flags() = 0;
+        CALL(make_part(self, 0), 0x801146D4, 7);
+        self->live_parts() = one;
+        self->scale_z() = full_size;
+        self->scale_y() = full_size;
+        self->scale_x() = full_size;
+        self->build_timer() = 0;
+        goto finish;
+
+    build:
+        BLOCK(0x801146F0, 4);
+        step = self->state();
+        if (step == adding_parts) goto add_parts;
+        BLOCK(0x80114700, 2);
+        if (step == growing_last) goto grow_last;
+        BLOCK(0x80114708, 2);
+        goto test_leaving;
+
+    add_parts:
+        BLOCK(0x80114710, 23);
+        if (grow_newest(newest)) {
+            BLOCK(0x8011476C, 1);
+            newest->scale_y() = full_size;
+        }
+        JOIN(0x80114770, 10);
+        {
+            const s16 timer = ++self->build_timer();
+            count = self->live_parts();
+            if (timer < 2 * count) goto test_leaving;
+        }
+        BLOCK(0x80114798, 9);
+        newest->scale_y() = full_size;
+        CALL(make_part(self, count), 0x801147BC, 8);
+        if (u8(++self->live_parts()) < part_total) goto test_leaving;
+        BLOCK(0x801147DC, 2);
+        goto next_build_step;
+
+    grow_last:
+        BLOCK(0x801147E4, 23);
+        if (!grow_newest(newest)) goto test_leaving;
+        BLOCK(0x80114840, 2);
+        newest->scale_y() = full_size;
+    next_build_step:
+        JOIN(0x80114848, 5);
+        ++self->state();
+    test_leaving:
+        RUN(0x8011485C, 0x80114880, must_leave());
+        if (passed()) {
+            BLOCK(0x80114894, 3);
+            self->main_state() = taking_apart;
+            self->state() = breaking;
+        }
+        goto ride;
+
+    take_apart:
+        BLOCK(0x801148A0, 4);
+        step = self->state();
+        if (step == breaking) goto break_newest;
+        BLOCK(0x801148B0, 2);
+        if (step == pausing) goto pause;
+        BLOCK(0x801148B8, 2);
+        goto ride_after_taking_apart;
+
+    break_newest:
+        BLOCK(0x801148C0, 3);
+        CALL(play_sound(break_sound, break_pitch, break_volume), 0x801148CC, 10);
+        newest_index = self->live_parts() - 1;
+        slot = self + 4 * newest_index;
+        piece_index = 0;
+        piece_flag = 1;
+        // A part whose record could not be had left a word of 0, and the end test may still have sent the object
+        // here: there is nothing to break up, and a 0 given back to the pool would be handed out as a part later.
+        if (!slot.as<AttachedObject>()->part(0)) goto pieces_made;
+        CALL(resident_800270F8(slot.as<AttachedObject>()->part(0)->model()), 0x801148F4, 2);
+        piece_total = v0;
+        if (piece_total <= 0) goto pieces_made;
+        BLOCK(0x801148FC, 2);
+        do {
+            JOIN(0x80114904, 2);
+            CALL(resident_8007B26C(), 0x8011490C, 3);
+            if (piece) {
+                BLOCK(0x80114918, 23);
+                piece->visible() = piece_flag;
+                piece->scale() = piece_scale;
+                piece->number() = piece_index;
+                {
+                    const Cell<Ptr<Part>> part = slot.as<AttachedObject>()->part(0);
+                    piece->position()->x() = part->x();
+                    piece->position()->y() = part->y();
+                    piece->position()->z() = part->z();
+                    a1 = part->model();
+                }
+                CALL(resident_80027058(piece, a1, piece_index), 0x80114974);
+            }
+            BLOCK(0x80114974, 4);
+            piece_index = piece_index + 1;
+            if (piece_index == most_pieces) break;
+            BLOCK(0x80114984, 1);
+        } while (piece_index < piece_total);
+    pieces_made:
+        JOIN(0x80114988, 19);
+        give_back(newest_index);
+        if (self->live_parts() == 0) {
+            BLOCK(0x801149D4, 3);
+            self->main_state() = ended;
+            goto ride_after_taking_apart;
+        }
+        BLOCK(0x801149E0, 5);
+        self->take_apart_delay() = take_apart_pause;
+        ++self->state();
+        goto ride_after_taking_apart;
+
+    pause:
+        BLOCK(0x801149F4, 7);
+        if (--self->take_apart_delay() != 0) goto ride;
+        BLOCK(0x80114A10, 3);
+        --self->state();
+    ride_after_taking_apart:
+        JOIN(0x80114A1C, 1);
+    ride:
+        JOIN(0x80114A20, 19);
+        follow_leader();
+        CALL(resident_80051844(self), 0x80114A6C, 3);
+        self->visible() = leader->visible();
+        goto finish;
+
+    release:
+        BLOCK(0x80114A78, 2);
+        CALL(release_actor(self), 0x80114A80);
+    finish:
+        BLOCK(0x80114A80, 10);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_m::attached_parts
+
+BODY(stage_m, func_801144F4, stage_m::attached_parts::make_one_part());
+BODY(stage_m, func_80114608, stage_m::attached_parts::behave());

@@ -1,0 +1,185 @@
+// An object that turns its speed, and while something touches it the offset that it is given, into a step of a
+// value of its linked record, held within a bound on the side toward which it moved.
+#include "game/game.h"
+
+namespace stage_m::clamped_value_object {
+namespace {
+
+enum Life : u8 { setting_up, running, idle, ended };
+
+/// Values of ClampedValueObject::direction.
+struct Direction {
+    enum : u8 { none = 0, rising = 1, falling = 255 };
+};
+
+struct LinkedRecord : Record {
+    FIELD(s16, stepped_value, 0x0C)
+};
+
+struct ClampedValueObject : Actor {
+    FIELD(u8, direction, 0x46)      // of the last step that was not 0
+    FIELD(s16, touch_offset, 0x60)  // given by other code; counts while `contact` is set
+    FIELD(u16, cleared_half, 0x96)  // cleared at set-up, used by other code
+    FIELD(u8, moving, 0xBF)         // 0 after a step of 0, else 1 or what other code left
+    FIELD(Ptr<LinkedRecord>, linked, 0xC0)
+};
+
+constexpr s32 model_bank = 12, model_index = 1;
+constexpr s16 reach = 745, width = 1490, top = 0, height = 150;
+constexpr s32 speed_drag = 32, offset_scale = 48, value_bound = 511;
+
+constexpr Ref<ClampedValueObject> self{s0};
+
+void set_up() {
+    self->reach() = reach;
+    self->width() = width;
+    self->flags() = 1;
+    self->top() = top;
+    self->height() = height;
+    self->event() = 0;
+    self->contact() = 0;
+    self->touch_offset() = 0;
+    self->cleared_half() = 0;
+    self->moving() = 0;
+    self->direction() = Direction::none;
+    self->main_state() = self->main_state() + 1;
+}
+
+Answer behave() {
+    constexpr Frame frame{32, 16, s0, s1, ra, s2};
+    constexpr Int step{s1}, one{s2}, life{v1}, speed{a0}, dividend{a0}, extent{v1};
+
+    ROUTINE(0x80114AA8, 10) {
+        frame.open();
+        self = a0;
+        step = 0;
+        one = 1;
+        life = self->main_state();
+        if (life == running) goto run;
+        BLOCK(0x80114AD0, 3);
+        if (life >= 2) {
+            BLOCK(0x80114AEC, 3);
+            if (life == ended) goto release;
+            PASS(0x80114AF8, 2, true);
+            BLOCK(0x80114B00, 2);
+            goto finish;
+        }
+        BLOCK(0x80114ADC, 2);
+        if (life == setting_up) goto wait_for_model;
+        // Below 2 and neither 0 nor 1: no value comes here.
+        BLOCK(0x80114AE4, 2);
+        goto finish;
+
+    wait_for_model:
+        BLOCK(0x80114B08, 3);
+        CALL(attach_model(self, model_bank, model_index), 0x80114B14, 2);
+        if (v0 != 0) goto finish;
+        BLOCK(0x80114B1C, 17);
+        set_up();
+        goto finish;
+
+    run:
+        BLOCK(0x80114B60, 3);
+        self->visible() = one;
+        CALL(resident_80077EBC(self), 0x80114B6C, 6);
+        speed = self->speed();
+        if (speed != 0) {
+            BLOCK(0x80114B84, 4);
+            step = speed >> 8;
+            if (speed < -speed_drag) {
+                // The flow controller enters here, at the delay slot, with its own s0 and s1.
+                ENTRY(0x80114B90, 1);
+                v0 = speed + speed_drag;
+                BLOCK(0x80114B94, 2);
+                self->speed() = v0;
+                goto offset_term;
+            }
+            BLOCK(0x80114B9C, 3);
+            if (speed > speed_drag) {
+                BLOCK(0x80114BA8, 2);
+                self->speed() = speed - speed_drag;
+                goto offset_term;
+            }
+            BLOCK(0x80114BB0, 1);
+            self->speed() = 0;
+        }
+    offset_term:
+        JOIN(0x80114BB4, 4);
+        if (self->contact() != 0) {
+            BLOCK(0x80114BC4, 9);
+            dividend = offset_scale * s32(self->touch_offset());
+            extent = self->reach();
+            v0 = divide(dividend, extent);
+            // The compiler's checks for a zero divisor and for overflow; their breaks do nothing here.
+            if (extent == 0) {
+                BLOCK(0x80114BE8, 1);
+            }
+            JOIN(0x80114BEC, 3);
+            if (extent == -1) {
+                BLOCK(0x80114BF8, 2);
+                if (dividend == s32(0x80000000)) {
+                    BLOCK(0x80114C00, 1);
+                }
+            }
+            JOIN(0x80114C04, 4);
+            step = (step + quotient()) >> 2;
+        }
+        JOIN(0x80114C14, 2);
+        if (step == 0) goto at_rest;
+        BLOCK(0x80114C1C, 7);
+        self->linked()->stepped_value() = self->linked()->stepped_value() + step;
+        if (step > 0) {
+            BLOCK(0x80114C38, 7);
+            if (self->linked()->stepped_value() > value_bound) {
+                BLOCK(0x80114C54, 1);
+                self->linked()->stepped_value() = value_bound;
+            }
+            JOIN(0x80114C58, 3);
+            v1 = Direction::rising;
+            v0 = self->direction();
+            goto direction_known;
+        }
+        BLOCK(0x80114C64, 7);
+        if (self->linked()->stepped_value() < -value_bound) {
+            BLOCK(0x80114C80, 1);
+            self->linked()->stepped_value() = -value_bound;
+        }
+        JOIN(0x80114C84, 2);
+        v1 = Direction::falling;
+        v0 = self->direction();
+    direction_known:
+        JOIN(0x80114C8C, 2);
+        if (u8(v0) != u8(v1)) {
+            BLOCK(0x80114C94, 2);
+            self->moving() = 0;
+            self->direction() = v1;
+        }
+        JOIN(0x80114C9C, 4);
+        if (self->moving() != 0) goto hand_over;
+        BLOCK(0x80114CAC, 2);
+        self->moving() = one;
+        goto hand_over;
+
+    at_rest:
+        BLOCK(0x80114CB4, 1);
+        self->moving() = 0;
+    hand_over:
+        JOIN(0x80114CB8, 2);
+        CALL(update_actor_matrix(self), 0x80114CC0, 3);
+        self->contact() = 0;
+        self->event() = 0;
+        goto finish;
+
+    release:
+        BLOCK(0x80114CCC, 2);
+        CALL(release_actor(self), 0x80114CD4);
+    finish:
+        BLOCK(0x80114CD4, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_m::clamped_value_object
+
+BODY(stage_m, func_80114AA8, stage_m::clamped_value_object::behave());

@@ -1,0 +1,87 @@
+// An object whose extents come from a table row chosen by its type, and which then only has its visibility tested.
+#include "game/game.h"
+
+namespace stage_m::table_object {
+namespace {
+
+enum Life : u8 { setting_up, shown, ending, ended };
+
+struct TableObject : Actor {
+    FIELD(u16, reset_half_0, 0x7C)  // cleared at set-up, used by other code
+    FIELD(u16, reset_half_1, 0x7E)
+};
+
+/// One row per type: reach, width, top and height.
+struct ExtentRow : Record {
+    static constexpr u32 size = 8;
+    FIELD(u16, reach, 0)
+    FIELD(u16, width, 2)
+    FIELD(u16, top, 4)
+    FIELD(u16, height, 6)
+};
+
+// Indexed by the unbounded type byte.
+constexpr Array<ExtentRow> kind_extent_table{0x8011C158};
+
+constexpr Ref<TableObject> self{a0};
+
+/// The type byte is read afresh for every row value, and the height is written last.
+void set_up() {
+    const u8 life = self->main_state();
+    self->reach() = kind_extent_table[self->variant()]->reach();
+    self->width() = kind_extent_table[self->variant()]->width();
+    self->top() = kind_extent_table[self->variant()]->top();
+    self->part_count() = 0;
+    self->parts_held() = 0;
+    self->flags() = 1;
+    self->draw_type() = 0;
+    self->event() = 0;
+    self->reset_half_0() = 0;
+    self->reset_half_1() = 0;
+    self->main_state() = life + 1;
+    self->height() = kind_extent_table[self->variant()]->height();
+}
+
+Answer behave() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Int life{v1};
+
+    ROUTINE(0x80114CEC, 7) {
+        frame.open();
+        life = self->main_state();
+        if (life == shown) goto test_visibility;
+        BLOCK(0x80114D08, 2);
+        if (life >= 2) {
+            BLOCK(0x80114D20, 3);
+            if (life < 4) goto release;
+            BLOCK(0x80114D2C, 2);
+            goto finish;
+        }
+        BLOCK(0x80114D10, 2);
+        if (life == setting_up) {
+            BLOCK(0x80114D34, 35);
+            set_up();
+            goto finish;
+        }
+        // Below 2 and neither 0 nor 1: no value comes here.
+        BLOCK(0x80114D18, 2);
+        goto finish;
+
+    test_visibility:
+        BLOCK(0x80114DC0, 2);
+        CALL(test_visibility(self), 0x80114DC8, 2);
+        goto finish;
+
+    release:
+        BLOCK(0x80114DD0, 2);
+        CALL(release_actor(self), 0x80114DD8);
+    finish:
+        BLOCK(0x80114DD8, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_m::table_object
+
+BODY(stage_m, func_80114CEC, stage_m::table_object::behave());

@@ -1,0 +1,120 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), linked = record(1);
+constexpr Place life = self.u8(4), speed = self.s16(0x44), contact = self.u8(0x29), event = self.u8(0x2B),
+                offset = self.s16(0x60), extent = self.s16(0x80), direction = self.u8(0x46), moving = self.u8(0xBF),
+                value = linked.s16(0x0C);
+constexpr Address behave = 0x80114AA8, entry = 0x80114B90, attach = 0x80051B70, show = 0x80077EBC, place = 0x800517F8,
+                  release = 0x8007A624;
+
+const Values linked_up{{self.u32(0xC0), linked}};
+const Calls per_frame{{show, self}, {place, self}};
+const Values handed_over{{self.u8(1), 1}, {contact, 0}, {event, 0}};
+
+TEST(StageMClampedValueObject, SetsUpOnceItsModelIsAttached) {
+    play({"stage-m-01", behave, {self}, {{self.u8(0x96), 0xEE}, {self.u8(0xBF), 0xEE}, {direction, 0xEE}}},
+         {{"not yet", {}, {attach, 1}, {{attach, self, 12, 1}}, only()},
+          {.name = "attached",
+           .answers = {attach, 0},
+           .calls = {{attach, self, 12, 1}},
+           .stores = {{self.u16(0x80), 745},
+                      {self.u16(0x82), 1490},
+                      {self.u8(0), 1},
+                      {self.u16(0x84), 0},
+                      {self.u16(0x86), 150},
+                      {event, 0},
+                      {contact, 0},
+                      {offset, 0},
+                      {self.u16(0x96), 0},
+                      {moving, 0},
+                      {direction, 0},
+                      {life, 1}}}});
+}
+
+TEST(StageMClampedValueObject, SpeedDecaysAndGivesTheStep) {
+    const auto row = [](const char* name, s32 before, s32 after, s32 step) {
+        const s32 moved = step == 0 ? 0 : 1, way = step > 0 ? 1 : step < 0 ? 255 : 0;
+        return Row{
+            .name = name,
+            .given = {speed, before},
+            .calls = per_frame,
+            .holds = only(handed_over + Values{{speed, after}, {value, step}, {moving, moved}, {direction, way}})};
+    };
+    play({"stage-m-01", behave, {self}, linked_up + Values{{life, 1}, {contact, 0}, {event, 7}}},
+         {row("-33", -33, -1, -1), row("-32", -32, 0, -1), row("-1", -1, 0, -1), row("32", 32, 0, 0),
+          row("33", 33, 1, 0), row("256", 256, 224, 1), row("0", 0, 0, 0)});
+}
+
+TEST(StageMClampedValueObject, TouchOffsetJoinsTheStep) {
+    const Values touched{linked_up + Values{{life, 1}, {contact, 1}, {extent, 745}}};
+    play({"stage-m-01", behave, {self}, touched},
+         {{"a full offset", {offset, 745}, {}, per_frame, {{value, 12}, {direction, 1}, {moving, 1}, {contact, 0}}},
+          {"a small one rounds to none", {{offset, -1}, {moving, 1}}, {}, per_frame, {{value, 0}, {moving, 0}}},
+          {"the speed's step is quartered", {speed, 256}, {}, per_frame, {{value, 0}, {speed, 224}}},
+          {"no extent, offset 0 or more", {{extent, 0}, {speed, 0x300}, {offset, 5}}, {}, per_frame, {{value, 0}}},
+          {"no extent, a negative offset", {{extent, 0}, {speed, 0x300}, {offset, -5}}, {}, per_frame, {{value, 1}}},
+          {"no extent and no speed", {{extent, 0}, {offset, 0}}, {}, per_frame, {{value, -1}, {direction, 255}}}});
+}
+
+TEST(StageMClampedValueObject, ValueIsHeldOnlyOnTheSideItMovedTo) {
+    const Values touched{linked_up + Values{{life, 1}, {contact, 1}, {extent, 745}}};
+    play({"stage-m-01", behave, {self}, touched},
+         {{.name = "rising past the bound",
+           .given = {{offset, 745}, {value, 505}},
+           .calls = per_frame,
+           .stores = {{self.u8(1), 1},
+                      {value, 517},
+                      {value, 511},
+                      {moving, 0},
+                      {direction, 1},
+                      {moving, 1},
+                      {contact, 0},
+                      {event, 0}}},
+          {"falling past the bound", {{offset, -745}, {value, -505}}, {}, per_frame, {{value, -511}}},
+          {"falling from beyond the other bound", {{offset, -745}, {value, 600}}, {}, per_frame, {{value, 588}}},
+          {"rising from below the other bound", {{offset, 745}, {value, -600}}, {}, per_frame, {{value, -588}}}});
+}
+
+TEST(StageMClampedValueObject, MotionByteFollowsTheDirection) {
+    const Values running{linked_up + Values{{life, 1}, {contact, 1}, {extent, 745}}};
+    play({"stage-m-01", behave, {self}, running},
+         {{.name = "turning",
+           .given = {{offset, -745}, {direction, 1}, {moving, 5}},
+           .calls = per_frame,
+           .stores =
+               {{self.u8(1), 1}, {value, -12}, {moving, 0}, {direction, 255}, {moving, 1}, {contact, 0}, {event, 0}}},
+          {.name = "holding its way",
+           .given = {{offset, 745}, {direction, 1}, {moving, 5}},
+           .calls = per_frame,
+           .stores = {{self.u8(1), 1}, {value, 12}, {contact, 0}, {event, 0}}},
+          {"at rest",
+           {{offset, 0}, {direction, 1}, {moving, 5}},
+           {},
+           per_frame,
+           only(handed_over + Values{{moving, 0}})}});
+}
+
+TEST(StageMClampedValueObject, OtherStates) {
+    play({"stage-m-01", behave, {self}}, {{"ended", {life, 3}, {}, {{release, self}}, only()},
+                                          {"state 2", {life, 2}, {}, {}, only()},
+                                          {"state 4", {life, 4}, {}, {}, only()},
+                                          {"state 255", {life, 255}, {}, {}, only()}});
+}
+
+// The flow controller enters at the speed store with the speed in a0 and its own record and step in s0 and s1, and
+// the epilogue takes ra and the saved registers from where its frame would be.
+TEST(StageMClampedValueObject, SecondaryEntryStoresTheSpeedAndGoesOn) {
+    play(
+        {"stage-m-01", entry, {}, linked_up},
+        {{.name = "from its registers",
+          .given = {{a0, -40}, {s0, self}, {s1, 2}, {s2, 1}, {stack.u32(0x1C), nowhere}, {stack.u32(0x10), 0x1234}},
+          .calls = {{place, self}},
+          .holds = only({{speed, -8}, {value, 2}, {direction, 1}, {moving, 1}, {contact, 0}, {event, 0}, {s0, 0x1234}}),
+          .exit = nowhere}});
+}
+
+}  // namespace
+}  // namespace test
