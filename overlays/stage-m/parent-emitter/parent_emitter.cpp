@@ -12,7 +12,7 @@ namespace {
 struct CyclingEntry : Record {
     static constexpr u32 size = 8;
     FIELD(u8, phase, 0)
-    FIELD(u8, stage, 1)  // read both signed and unsigned
+    FIELD(u8, stage, 1)        // read both signed and unsigned
     FIELD(u32, cycle_word, 4)  // cleared whenever the entry starts a cycle
 };
 

@@ -53,7 +53,10 @@ TEST(PeriodicEffect, SetUpRunsTheFirstStepWithoutATrigger) {
 TEST(PeriodicEffect, TriggersWithARandomIntervalAndPitch) {
     const Values due{{state, 1}, {countdown, 0}, {height, 100}};
     const auto fires = [](u32 interval_draw, s32 pitch, u32 pitch_draw, s32 interval) {
-        return Row{"", {}, {rand_, {interval_draw, pitch_draw}}, {rand_, rand_, {sound, 139, pitch, -10}},
+        return Row{"",
+                   {},
+                   {rand_, {interval_draw, pitch_draw}},
+                   {rand_, rand_, {sound, 139, pitch, -10}},
                    only({{countdown, interval}, {flag, 1}, {height, 108}})};
     };
     Row k3 = fires(3 << 10, -7, 0, 60), k4 = fires(4 << 10, 8, 15, 120), k9 = fires(9 << 10 | 0x3FF, -7, 0x30, 120),
@@ -67,13 +70,14 @@ TEST(PeriodicEffect, TriggersWithARandomIntervalAndPitch) {
 }
 
 TEST(PeriodicEffect, CountsDownBetweenTriggersAndEnds) {
-    play({"stage-m-01", 0x80112880, {self}, {{state, 1}, {height, 0xFFFC}}},
-         {
-             {"counts down, the height wraps", {countdown, 60}, {}, {}, only({{countdown, 59}, {flag, 1}, {height, 4}})},
-             {"released", {state, 2}, {}, {{release, self}}, only()},
-             {"so at 3", {state, 3}, {}, {{release, self}}, only()},
-             {"another state does nothing", {state, 200}, {}, {}, only()},
-         });
+    play(
+        {"stage-m-01", 0x80112880, {self}, {{state, 1}, {height, 0xFFFC}}},
+        {
+            {"counts down, the height wraps", {countdown, 60}, {}, {}, only({{countdown, 59}, {flag, 1}, {height, 4}})},
+            {"released", {state, 2}, {}, {{release, self}}, only()},
+            {"so at 3", {state, 3}, {}, {{release, self}}, only()},
+            {"another state does nothing", {state, 200}, {}, {}, only()},
+        });
 }
 
 TEST(PeriodicEffect, TriggersAgain61RunsLater) {

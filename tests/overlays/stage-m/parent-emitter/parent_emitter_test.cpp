@@ -13,15 +13,9 @@ Place phase(int i) { return self.u8(0x50 + 8 * i); }
 Place stage(int i) { return self.u8(0x51 + 8 * i); }
 Place cycle_word(int i) { return self.u32(0x54 + 8 * i); }
 
-const Values linked{{self.u32(0x10), parent},
-                    {x, 1000},
-                    {y, -500},
-                    {z, 2000},
-                    {parent.u16(0x2E), 11},
-                    {parent.u16(0x32), 22},
-                    {parent.u16(0x36), 33},
-                    {source, 0x1234},
-                    {spin, 100}};
+const Values linked{
+    {self.u32(0x10), parent}, {x, 1000},        {y, -500},  {z, 2000}, {parent.u16(0x2E), 11}, {parent.u16(0x32), 22},
+    {parent.u16(0x36), 33},   {source, 0x1234}, {spin, 100}};
 /// Running, with the emission some runs away and every entry before half way.
 const Values running = linked + Values{{state, 1}, {countdown, 5}};
 /// What every running step that emits nothing leaves, besides the entries.
