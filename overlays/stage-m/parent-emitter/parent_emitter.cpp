@@ -49,7 +49,7 @@ constexpr u8 level_b_floor = 10, level_a_spent = 3;
 constexpr s32 emitted_effect = 3075, emission_bias = -30;
 constexpr u32 spread_mask = 0x1FF;
 constexpr s32 spread_offset = 256;
-/// The point's height lies up to 511 units above the emitter, lifted a further 200; a wide-screen host moves it.
+/// The point's y lies up to 511 units below the emitter's, and a further 200; a wide-screen host moves that offset.
 constexpr s32 rise_offset = -200, widened_rise_offset = 56;
 constexpr u32 countdown_mask = 3;
 constexpr s32 shortest_countdown = 3;
@@ -93,7 +93,7 @@ Answer run_parent_emitter() {
         BLOCK(0x80110858, 2);
         goto finish;
 
-        // ---- set-up: the entries a third of a half cycle apart; the first running step comes next call ----
+        // ---- set-up: the entries' phases 34 apart; the first running step comes in the next call ----
     set_up:
         BLOCK(0x80110860, 2);
         phase = 0;
