@@ -1,0 +1,187 @@
+// Two small effects that share one life: set up and run at once, run until their own end, then hand the record back.
+// The linked effect lives while other code keeps a link word in its record, and has it drawn, or skipped when it is
+// out of view; the periodic effect moves a height of its own and plays a sound at random intervals.
+#include "game/effects.h"
+
+namespace stage_m::link_word_effects {
+namespace {
+
+using namespace effects;
+
+struct EffectLife {
+    enum : u8 { set_up, running, ending, released };
+};
+
+constexpr Int state{v1}, live{a0}, random{v0};
+
+// ---- the linked effect ----
+
+struct LinkedEffect : EffectActor {
+    FIELD(u32, link_copy, 0x34)  // the link word as this run found it
+    FIELD(u32, link, 0x38)       // set by other code; 0 ends the effect
+    FIELD(u16, first_size, 0x48)
+    FIELD(u16, second_size, 0x4A)
+};
+
+/// Both sizes take one random value from 384 to 895.
+constexpr u32 size_mask = 0x1FF;
+constexpr s32 smallest_size = 384;
+
+/// (effect): the resident step that stands in for the effect's drawing while it is out of view.
+constexpr Routine step_unseen_effect = resident_80031780;
+
+/// a0: the effect. No result.
+Answer run_linked_effect() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<LinkedEffect> self{s0};
+    constexpr Int link{v0};
+
+    ROUTINE(0x80112704, 8) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        live = 1;
+        if (state == EffectLife::running) goto run;
+        BLOCK(0x80112724, 2);
+        if (s32(state) >= 2) goto two_or_more;
+        BLOCK(0x8011272C, 2);
+        if (state == EffectLife::set_up) goto set_up;
+        BLOCK(0x80112734, 2);
+        goto finish;
+
+    two_or_more:
+        BLOCK(0x8011273C, 3);
+        v0 = s32(state) < 4;
+        if (v0 == 0) goto finish;
+        BLOCK(0x80112748, 2);
+        goto release;
+
+    set_up:
+        BLOCK(0x80112750, 2);
+        self->main_state() = u8(live);
+        CALL(resident_rand(), 0x80112758, 4);
+        {
+            const u16 size = (random & size_mask) + smallest_size;
+            self->second_size() = size;
+            self->first_size() = size;
+        }
+
+    run:
+        JOIN(0x80112768, 4);
+        link = self->link();
+        self->link_copy() = u32(link);
+        if (link != 0) goto draw;
+        BLOCK(0x80112778, 3);
+        self->main_state() = EffectLife::ending;
+        goto finish;
+
+    draw:
+        BLOCK(0x80112784, 2);
+        CALL(test_effect_visibility(self), 0x8011278C, 2);
+        if (v0 != 0) goto finish;
+        BLOCK(0x80112794, 2);
+        CALL(step_unseen_effect(self), 0x8011279C, 2);
+        goto finish;
+
+    release:
+        BLOCK(0x801127A4, 2);
+        CALL(release_actor(self), 0x801127AC);
+    finish:
+        BLOCK(0x801127AC, 4);
+        return frame.ret();
+    }
+}
+
+// ---- the periodic effect ----
+
+struct PeriodicEffect : EffectActor {
+    FIELD(u32, seed_word, 0x50)
+    FIELD(s32, trigger_countdown, 0x54)  // the sound plays on the run that finds it at 0
+};
+
+constexpr u32 seed_value = 0x0FEDCBA7;
+constexpr s32 height_step = 8;
+
+/// The interval drawn at each trigger: bits 10-13 of a random value choose among three lengths.
+constexpr u32 interval_shift = 10, interval_mask = 15;
+constexpr s32 short_below = 4, middle_below = 10;
+constexpr s32 short_interval = 60, middle_interval = 120, long_interval = 180;
+
+/// The sound, with a pitch from -7 to 8 and a fixed volume.
+constexpr s32 trigger_sound = 139, trigger_volume = -10;
+constexpr u32 pitch_mask = 15;
+constexpr s32 pitch_offset = 7;
+
+/// a0: the effect. No result.
+Answer run_periodic_effect() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<PeriodicEffect> self{s0};
+    constexpr Int left{v0}, choice{v1}, interval{v0};
+
+    ROUTINE(0x80112880, 8) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        live = 1;
+        if (state == EffectLife::running) goto run;
+        BLOCK(0x801128A0, 2);
+        if (s32(state) >= 2) goto two_or_more;
+        BLOCK(0x801128A8, 2);
+        if (state == EffectLife::set_up) goto set_up;
+        BLOCK(0x801128B0, 2);
+        goto finish;
+
+    two_or_more:
+        BLOCK(0x801128B8, 3);
+        v0 = s32(state) < 4;
+        // Another overlay's code enters here, with a v0 of its own.
+        ENTRY(0x801128BC, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x801128C4, 2);
+        goto release;
+
+    set_up:
+        BLOCK(0x801128CC, 4);
+        self->main_state() = u8(live);
+        self->seed_word() = seed_value;
+        self->trigger_countdown() = live;
+
+    run:
+        JOIN(0x801128DC, 10);
+        left = self->trigger_countdown();
+        self->frame_flag() = 1;
+        self->y() += height_step;
+        self->trigger_countdown() = left - 1;
+        if (left != 0) goto finish;
+
+        BLOCK(0x80112904, 2);
+        CALL(resident_rand(), 0x8011290C, 5);
+        choice = (s32(random) >> interval_shift) & interval_mask;
+        interval = short_interval;
+        if (s32(choice) < short_below) goto store_interval;
+        BLOCK(0x80112920, 3);
+        interval = middle_interval;
+        if (s32(choice) < middle_below) goto store_interval;
+        BLOCK(0x8011292C, 1);
+        interval = long_interval;
+    store_interval:
+        JOIN(0x80112930, 2);
+        self->trigger_countdown() = interval;
+        CALL(resident_rand(), 0x80112938, 7);
+        CALL(play_sound(trigger_sound, s8((random & pitch_mask) - pitch_offset), trigger_volume), 0x80112954, 2);
+        goto finish;
+
+    release:
+        BLOCK(0x8011295C, 2);
+        CALL(release_actor(self), 0x80112964);
+    finish:
+        BLOCK(0x80112964, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_m::link_word_effects
+
+BODY(stage_m, func_80112704, stage_m::link_word_effects::run_linked_effect());
+BODY(stage_m, func_80112880, stage_m::link_word_effects::run_periodic_effect());

@@ -1,0 +1,238 @@
+// An effect that rides on a parent record: it keeps four cycling entries, turns a spin, takes its parent's position
+// and one level each run, raises a level of its own, and every four to seven runs has the resident program start
+// another effect at a random point around itself. Once other code sets it fading, both levels fall until the first is
+// nearly spent, and the record is handed back.
+#include "game/effects.h"
+
+namespace stage_m::parent_emitter {
+namespace {
+
+/// One of the four cycling entries. Its phase climbs; once the phase is past half way an entry at stage 0 moves on
+/// to stage 1, and other code moves it further; stage 3 or more, or a negative one, sends it round again.
+struct CyclingEntry : Record {
+    static constexpr u32 size = 8;
+    FIELD(u8, phase, 0)
+    FIELD(u8, stage, 1)        // read both signed and unsigned
+    FIELD(u32, cycle_word, 4)  // cleared whenever the entry starts a cycle
+};
+
+struct ParentEmitter : EffectActor {
+    FIELD(u8, level_a, 0x05)             // taken from the parent while running; what the fade counts down
+    FIELD(u8, level_b, 0x06)             // rises while its signed value is not negative
+    FIELD(u8, emission_countdown, 0x07)  // the emission comes on the run that finds it at 0
+    FIELD(u16, spin, 0x4E)
+    ARRAY(CyclingEntry, entry, 0x50)
+};
+
+/// The parent as the emitter reads it: the integer halves of its position, and the value its level comes from.
+struct EmitterParent : Record {
+    FIELD(u16, x, 0x2E)
+    FIELD(u16, y, 0x32)
+    FIELD(u16, z, 0x36)
+    FIELD(u16, level_source, 0xB8)
+};
+
+struct EmitterState {
+    enum : u8 { set_up, running, fading, released };
+};
+
+constexpr s32 entry_count = 4, entry_phase_spacing = 34, entry_phase_step = 4;
+constexpr u8 past_half_way = 0x80, phase_half = 128;
+constexpr s32 last_waiting_stage = 2;
+constexpr u8 first_countdown = 10;
+constexpr s32 spin_step = 45, level_b_rise = 12, level_source_shift = 6;
+constexpr s32 level_a_fade = 2, level_b_fade = 5;
+/// Level B stops falling at this; the fade ends once level A is below its limit.
+constexpr u8 level_b_floor = 10, level_a_spent = 3;
+
+/// The effect that the emission starts, at a point up to 256 units either side of the emitter in x and z.
+constexpr s32 emitted_effect = 3075, emission_bias = -30;
+constexpr u32 spread_mask = 0x1FF;
+constexpr s32 spread_offset = 256;
+/// The point's y lies up to 511 units below the emitter's, and a further 200; a wide-screen host moves that offset.
+constexpr s32 rise_offset = -200, widened_rise_offset = 56;
+constexpr u32 countdown_mask = 3;
+constexpr s32 shortest_countdown = 3;
+
+/// The height offset of the emission point: the host's margin, when it gives a positive one, is asked a second time
+/// and decides it.
+s32 rise_offset_for_screen() {
+    if (psx_ws_x_margin() <= 0) return rise_offset;
+    return psx_ws_x_margin() + widened_rise_offset;
+}
+
+/// a0: the effect record. No result.
+Answer run_parent_emitter() {
+    constexpr Frame frame{40, 24, s0, s1, ra};
+    constexpr Ref<ParentEmitter> self{s0};
+    constexpr Ref<EmitterParent> parent{s1};
+    constexpr Cursor<CyclingEntry> entry{a0};
+    constexpr Int entries_end{a1}, recycle_state{a2}, stage_byte{v1}, state{v1};
+    constexpr Int value{v0}, phase{v1};
+    constexpr LocalRecord<ShortVector> point{16};  // x, y and z only
+
+    ROUTINE(0x80110800, 10) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        parent = self->parent();
+        entry = self->entry(0).address;
+        if (state == EmitterState::running) goto cycle_entries;
+        BLOCK(0x80110828, 3);
+        if (s32(state) >= 2) goto two_or_more;
+        BLOCK(0x80110834, 2);
+        if (state == EmitterState::set_up) goto set_up;
+        BLOCK(0x8011083C, 2);
+        goto finish;
+
+    two_or_more:
+        BLOCK(0x80110844, 3);
+        if (state == EmitterState::fading) goto fade;
+        BLOCK(0x80110850, 2);
+        if (state == EmitterState::released) goto release;
+        BLOCK(0x80110858, 2);
+        goto finish;
+
+        // ---- set-up: the entries' phases 34 apart; the first running step comes in the next call ----
+    set_up:
+        BLOCK(0x80110860, 2);
+        phase = 0;
+        do {
+            JOIN(0x80110868, 8);
+            entry->phase() = phase;
+            entry->stage() = 0;
+            entry->cycle_word() = 0;
+            phase = phase + entry_phase_spacing;
+            ++entry;
+        } while (s32(phase) < entry_count * entry_phase_spacing);
+        BLOCK(0x80110888, 8);
+        self->main_state() = EmitterState::running;
+        self->level_a() = 0;
+        self->level_b() = 0;
+        self->emission_countdown() = first_countdown;
+        self->spin() = 0;
+        goto finish;
+
+        // ---- fading: both levels fall, and the record goes once level A is spent ----
+    fade:
+        BLOCK(0x801108A8, 9);
+        {
+            const u8 level_a = self->level_a() - level_a_fade;
+            const u8 level_b = self->level_b() - level_b_fade;
+            self->level_a() = level_a;
+            self->level_b() = level_b;
+            if (level_b >= level_b_floor) goto test_spent;
+        }
+        BLOCK(0x801108CC, 2);
+        self->level_b() = level_b_floor;
+    test_spent:
+        JOIN(0x801108D4, 5);
+        if (self->level_a() >= level_a_spent) goto cycle_entries;
+        BLOCK(0x801108E8, 2);
+        self->main_state() = EmitterState::released;
+        goto finish;
+
+        // ---- the entries' cycles, in both the running and the fading state ----
+    cycle_entries:
+        BLOCK(0x801108F0, 2);
+        recycle_state = EmitterState::running;
+        entries_end = word(entry) + entry_count * CyclingEntry::size;
+    step_entry:
+        JOIN(0x801108F8, 7);
+        {
+            const u8 stepped = entry->phase() + entry_phase_step;
+            entry->phase() = stepped;
+            if ((stepped & past_half_way) == 0) goto next_entry;
+        }
+        BLOCK(0x80110914, 4);
+        value = s8(entry->stage());
+        stage_byte = entry->stage();
+        if (value == 0) goto start_stage;
+        BLOCK(0x80110924, 2);
+        if (s32(value) < 0) goto recycle;
+        BLOCK(0x8011092C, 2);
+        if (s32(value) > last_waiting_stage) goto recycle;
+        BLOCK(0x80110934, 2);
+        ++entry;
+        goto test_end;
+        // The delay slot of the jump above, at which another overlay's code enters.
+        ENTRY(0x80110938, 1);
+        ++entry;
+    start_stage:
+        BLOCK(0x8011093C, 3);
+        entry->stage() = stage_byte + 1;
+        goto next_entry;
+
+    recycle:
+        BLOCK(0x80110948, 4);
+        if (self->main_state() != recycle_state) goto clear_phase;
+        BLOCK(0x80110958, 6);
+        entry->stage() = 0;
+        entry->cycle_word() = 0;
+        entry->phase() += phase_half;
+        goto next_entry;
+    clear_phase:
+        BLOCK(0x80110970, 1);
+        entry->phase() = 0;
+    next_entry:
+        JOIN(0x80110974, 1);
+        ++entry;
+    test_end:
+        JOIN(0x80110978, 3);
+        if (s32(word(entry)) < s32(entries_end)) goto step_entry;
+
+        BLOCK(0x80110984, 7);
+        self->spin() -= spin_step;
+        if (self->main_state() != recycle_state) goto mark_frame;
+
+        // ---- running: the emission, level B, and the parent's position and level ----
+        BLOCK(0x801109A0, 6);
+        {
+            const u8 left = self->emission_countdown();
+            self->emission_countdown() = left + 255;
+            if (left != 0) goto raise_level_b;
+        }
+        BLOCK(0x801109B8, 2);
+        CALL(resident_rand(), 0x801109C0, 6);
+        point->x() = u16(self->x()) + (value & spread_mask) - spread_offset;
+        CALL(resident_rand(), 0x801109D8, 6);
+        point->z() = u16(self->z()) + (value & spread_mask) - spread_offset;
+        CALL(resident_rand(), 0x801109F0, 9);
+        {
+            const s32 y = u16(self->y()) - (value & spread_mask);
+            point->y() = y + rise_offset_for_screen();
+        }
+        CALL(resident_80031220(emitted_effect, point, emission_bias), 0x80110A14, 2);
+        CALL(resident_rand(), 0x80110A1C, 3);
+        self->emission_countdown() = (value & countdown_mask) + shortest_countdown;
+
+    raise_level_b:
+        JOIN(0x80110A28, 4);
+        value = s8(self->level_b());
+        if (s32(value) < 0) goto follow_parent;
+        BLOCK(0x80110A38, 1);
+        self->level_b() = value + level_b_rise;
+    follow_parent:
+        JOIN(0x80110A3C, 14);
+        self->level_a() = u16(parent->level_source()) >> level_source_shift;
+        self->x() = parent->x();
+        self->y() = parent->y();
+        self->z() = parent->z();
+    mark_frame:
+        JOIN(0x80110A74, 2);
+        self->frame_flag() = 1;
+        goto finish;
+
+    release:
+        BLOCK(0x80110A7C, 2);
+        CALL(release_actor(self), 0x80110A84);
+    finish:
+        BLOCK(0x80110A84, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_m::parent_emitter
+
+BODY(stage_m, func_80110800, stage_m::parent_emitter::run_parent_emitter());

@@ -1,0 +1,108 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address rand_ = 0x8009A450, in_view = 0x8002B278, unseen = 0x80031780, sound = 0x80074590,
+                  release = 0x8007A624;
+constexpr Place flag = self.u8(1), state = self.u8(4);
+
+// ---- the linked effect ----
+
+constexpr Place link_copy = self.u32(0x34), link = self.u32(0x38), first_size = self.u16(0x48),
+                second_size = self.u16(0x4A);
+
+TEST(LinkedEffect, LivesWhileItsLinkWordIsSet) {
+    play({"stage-m-01", 0x80112704, {self}, {{state, 1}, {link, 0x80123456}}},
+         {
+             {"in view", {}, {in_view, 1}, {{in_view, self}}, only({link_copy, 0x80123456})},
+             {"out of view", {}, {in_view, 0}, {{in_view, self}, {unseen, self}}, only({link_copy, 0x80123456})},
+             {"a link of 0 ends it", {{link, 0}, {link_copy, 9}}, {}, {}, only({{link_copy, 0}, {state, 2}})},
+             {"released", {state, 2}, {}, {{release, self}}, only()},
+             {"so at 3", {state, 3}, {}, {{release, self}}, only()},
+             {"another state does nothing", {state, 4}, {}, {}, only()},
+         });
+}
+
+TEST(LinkedEffect, SetUpDrawsOneSizeAndRunsAtOnce) {
+    play({"stage-m-02", 0x80112704, {self}, {{state, 0}, {link, 0x80123456}}},
+         {
+             {"the largest",
+              {},
+              {{rand_, 0xFFFF}, {in_view, 1}},
+              {rand_, {in_view, self}},
+              only({{state, 1}, {first_size, 895}, {second_size, 895}, {link_copy, 0x80123456}})},
+             {"without a link it ends in the same call; the next releases it",
+              {link, 0},
+              {rand_, 0x200},
+              {rand_},
+              only({{state, 2}, {first_size, 384}, {second_size, 384}, {link_copy, 0}})},
+         });
+}
+
+// ---- the periodic effect ----
+
+constexpr Place height = self.u16(0x2E), seed = self.u32(0x50), countdown = self.s32(0x54);
+
+TEST(PeriodicEffect, SetUpRunsTheFirstStepWithoutATrigger) {
+    play({"stage-m-01", 0x80112880, {self}, {{state, 0}, {height, 0xFFFC}}},
+         {{"set-up", {}, {}, {}, only({{state, 1}, {seed, 0x0FEDCBA7}, {countdown, 0}, {flag, 1}, {height, 4}})}});
+}
+
+TEST(PeriodicEffect, TriggersWithARandomIntervalAndPitch) {
+    const Values due{{state, 1}, {countdown, 0}, {height, 100}};
+    const auto fires = [](u32 interval_draw, s32 pitch, u32 pitch_draw, s32 interval) {
+        return Row{"",
+                   {},
+                   {rand_, {interval_draw, pitch_draw}},
+                   {rand_, rand_, {sound, 139, pitch, -10}},
+                   only({{countdown, interval}, {flag, 1}, {height, 108}})};
+    };
+    Row k3 = fires(3 << 10, -7, 0, 60), k4 = fires(4 << 10, 8, 15, 120), k9 = fires(9 << 10 | 0x3FF, -7, 0x30, 120),
+        k10 = fires(10 << 10, 1, 8, 180), k15 = fires(0xFFFFFFFF, 8, 0xFFFFFFFF, 180);
+    k3.name = "k = 3: 60, pitch -7";
+    k4.name = "k = 4: 120, low bits 15 give 8";
+    k9.name = "k = 9: 120, only the low four bits count";
+    k10.name = "k = 10: 180";
+    k15.name = "k = 15 from a negative draw: 180";
+    play({"stage-m-01", 0x80112880, {self}, due}, {k3, k4, k9, k10, k15});
+}
+
+TEST(PeriodicEffect, CountsDownBetweenTriggersAndEnds) {
+    play(
+        {"stage-m-01", 0x80112880, {self}, {{state, 1}, {height, 0xFFFC}}},
+        {
+            {"counts down, the height wraps", {countdown, 60}, {}, {}, only({{countdown, 59}, {flag, 1}, {height, 4}})},
+            {"released", {state, 2}, {}, {{release, self}}, only()},
+            {"so at 3", {state, 3}, {}, {{release, self}}, only()},
+            {"another state does nothing", {state, 200}, {}, {}, only()},
+        });
+}
+
+TEST(PeriodicEffect, TriggersAgain61RunsLater) {
+    Machine machine("stage-m-01");
+    machine.answer({rand_, 0});  // k = 0: 60
+    machine.call(0x80112880, self);
+    EXPECT_EQ(machine.count(sound), 0u);
+    machine.call(0x80112880, self);
+    EXPECT_EQ(machine.count(sound), 1u);
+    for (int run = 1; run <= 60; ++run) {
+        machine.call(0x80112880, self);
+        EXPECT_EQ(machine.count(sound), 0u) << "run " << run;
+    }
+    machine.call(0x80112880, self);
+    EXPECT_EQ(machine.count(sound), 1u);
+}
+
+TEST(PeriodicEffect, EnteredAtTheEndingTest) {
+    // As another overlay's code comes in: its own v0 and s0, and its frame on the stack.
+    play({"stage-m-01", 0x801128BC, {}, {{s0, self}, {state, 1}}},
+         {
+             {"v0 of 0: only the epilogue", {v0, 0}, {}, {}, only()},
+             {"any other v0 releases s0's record first", {v0, 7}, {}, {{release, self}}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,169 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1);
+constexpr Address rand_ = 0x8009A450, emit = 0x80031220, release = 0x8007A624;
+constexpr Place flag = self.u8(1), state = self.u8(4), level_a = self.u8(5), level_b = self.u8(6),
+                countdown = self.u8(7), x = self.s16(0x2C), y = self.s16(0x2E), z = self.s16(0x30),
+                spin = self.u16(0x4E), source = parent.u16(0xB8);
+
+Place phase(int i) { return self.u8(0x50 + 8 * i); }
+Place stage(int i) { return self.u8(0x51 + 8 * i); }
+Place cycle_word(int i) { return self.u32(0x54 + 8 * i); }
+
+const Values linked{
+    {self.u32(0x10), parent}, {x, 1000},        {y, -500},  {z, 2000}, {parent.u16(0x2E), 11}, {parent.u16(0x32), 22},
+    {parent.u16(0x36), 33},   {source, 0x1234}, {spin, 100}};
+/// Running, with the emission some runs away and every entry before half way.
+const Values running = linked + Values{{state, 1}, {countdown, 5}};
+/// What every running step that emits nothing leaves, besides the entries.
+const Values followed{{countdown, 4}, {level_a, 0x48}, {x, 11}, {y, 22}, {z, 33}, {spin, 55}, {flag, 1}};
+
+Values entries_stepped() {
+    Values values;
+    for (int i = 0; i < 4; ++i) values = values + Values{{phase(i), 4}};
+    return values;
+}
+
+TEST(ParentEmitter, SetUpReturnsBeforeTheFirstStep) {
+    play({"stage-m-01", 0x80110800, {self}, fill(self, 0x70, 0xEE) + Values{{state, 0}}},
+         {{"set-up",
+           {},
+           {},
+           {},
+           only({{state, 1},
+                 {level_a, 0},
+                 {level_b, 0},
+                 {countdown, 10},
+                 {spin, 0},
+                 {phase(0), 0},
+                 {phase(1), 34},
+                 {phase(2), 68},
+                 {phase(3), 102},
+                 {stage(0), 0},
+                 {stage(1), 0},
+                 {stage(2), 0},
+                 {stage(3), 0},
+                 {cycle_word(0), 0},
+                 {cycle_word(1), 0},
+                 {cycle_word(2), 0},
+                 {cycle_word(3), 0}})}});
+}
+
+TEST(ParentEmitter, RunningFollowsTheParentAndRaisesLevelB) {
+    play({"stage-m-02", 0x80110800, {self}, running},
+         {
+             {"a step", {}, {}, {}, only(followed + entries_stepped() + Values{{level_b, 12}})},
+             {"120 rises to 132", {level_b, 120}, {}, {}, only(followed + entries_stepped() + Values{{level_b, 132}})},
+             {"and 132 stays", {level_b, 132}, {}, {}, only(followed + entries_stepped())},
+             {"the parent's level keeps only its low byte", {source, 0x4000}, {}, {}, {{level_a, 0}}},
+             {"the spin wraps", {spin, 10}, {}, {}, {{spin, 0xFFDD}}},
+         });
+}
+
+TEST(ParentEmitter, EmitsAroundItselfWhenTheCountdownIsOut) {
+    const Values emitting = running + Values{{countdown, 0}};
+    const Answers draws{rand_, {0x1FF, 0, 0x200, 0x12}};
+    const Calls four_draws_and_emission{rand_, rand_, rand_, {emit, 3075, halves({1255, -700, 1744}), -30}, rand_};
+    play({"stage-m-01", 0x80110800, {self}, emitting, draws},
+         {
+             {"no margin: 200 above the drawn height", {}, {}, four_draws_and_emission, {{countdown, 5}, {x, 11}}},
+             {"a margin of 0 counts as none", {margin, 0}, {}, four_draws_and_emission, {{countdown, 5}}},
+             {"nor does a negative one", {margin, -8}, {}, four_draws_and_emission, {}},
+             {"a margin sets the lift",
+              {margin, 40},
+              {},
+              {rand_, rand_, rand_, {emit, 3075, halves({1255, -500 + 96, 1744}), -30}, rand_},
+              {}},
+             {"the least spread",
+              {},
+              {rand_, {0, 0x1FF, 0x1FF, 3}},
+              {rand_, rand_, rand_, {emit, 3075, halves({744, -500 - 511 - 200, 2255}), -30}, rand_},
+              {{countdown, 6}}},
+         });
+}
+
+TEST(ParentEmitter, FirstEmissionOnTheEleventhRunAndThenEveryFourToSeven) {
+    Machine machine("stage-m-01");
+    machine.given(linked).answer({rand_, 1});
+    machine.call(0x80110800, self);  // set-up
+    for (int run = 1; run <= 10; ++run) {
+        machine.call(0x80110800, self);
+        EXPECT_EQ(machine.count(emit), 0u) << "run " << run;
+    }
+    machine.call(0x80110800, self);
+    EXPECT_EQ(machine.count(emit), 1u);
+    for (int run = 1; run <= 4; ++run) {
+        machine.call(0x80110800, self);
+        EXPECT_EQ(machine.count(emit), 0u) << "run " << run << " after";
+    }
+    machine.call(0x80110800, self);
+    EXPECT_EQ(machine.count(emit), 1u);
+}
+
+TEST(ParentEmitter, EntriesCycleByTheirPhase) {
+    const Values first_only = running + Values{{phase(1), 16}, {phase(2), 16}, {phase(3), 16}};
+    play({"stage-m-01", 0x80110800, {self}, first_only},
+         {
+             {"past half way, stage 0 moves on", {phase(0), 124}, {}, {}, {{phase(0), 128}, {stage(0), 1}}},
+             {"252 wraps to 0 and nothing else", {phase(0), 252}, {}, {}, {{phase(0), 0}, {stage(0), 0}}},
+             {"stages 1 and 2 wait", {{phase(0), 200}, {stage(0), 2}}, {}, {}, {{phase(0), 204}, {stage(0), 2}}},
+             {"stage 3 goes round again",
+              {{phase(0), 200}, {stage(0), 3}, {cycle_word(0), 77}},
+              {},
+              {},
+              {{phase(0), 76}, {stage(0), 0}, {cycle_word(0), 0}, {phase(1), 20}}},
+             {"so does a negative stage",
+              {{phase(0), 200}, {stage(0), 0x80}, {cycle_word(0), 77}},
+              {},
+              {},
+              {{phase(0), 76}, {stage(0), 0}, {cycle_word(0), 0}}},
+             {"fading, a finished entry stops at phase 0",
+              {{state, 2}, {level_a, 40}, {level_b, 40}, {phase(0), 200}, {stage(0), 3}, {cycle_word(0), 77}},
+              {},
+              {},
+              only({{level_a, 38},
+                    {level_b, 35},
+                    {phase(0), 0},
+                    {phase(1), 20},
+                    {phase(2), 20},
+                    {phase(3), 20},
+                    {spin, 55},
+                    {flag, 1}})},
+         });
+}
+
+TEST(ParentEmitter, FadesAndHandsItselfBack) {
+    play({"stage-m-01", 0x80110800, {self}, linked},
+         {
+             {"level A below 3 ends it, the entries untouched",
+              {{state, 2}, {level_a, 4}, {level_b, 14}},
+              {},
+              {},
+              only({{level_a, 2}, {level_b, 10}, {state, 3}})},
+             {"level B stops at 10", {{state, 2}, {level_a, 90}, {level_b, 14}}, {}, {}, {{level_b, 10}, {state, 2}}},
+             {"level A of 1 wraps and the fade goes on",
+              {{state, 2}, {level_a, 1}, {level_b, 200}},
+              {},
+              {},
+              {{level_a, 255}, {level_b, 195}, {state, 2}, {flag, 1}, {phase(0), 4}}},
+             {"released", {state, 3}, {}, {{release, self}}, only()},
+             {"another state does nothing", {state, 4}, {}, {}, only()},
+         });
+}
+
+TEST(ParentEmitter, EnteredInTheEntryLoop) {
+    // As another overlay's code comes in: a0 at the first entry, v1 the stage to bump, the loop's registers set.
+    const Values registers{{s0, self}, {s1, parent}, {a0, self + 0x50}, {a1, self + 0x70}, {a2, 1}, {v1, 5}};
+    play({"stage-m-01", 0x80110938, {}, running + registers},
+         {{"the second entry's stage, then the third and fourth",
+           {},
+           {},
+           {},
+           only(followed + Values{{stage(1), 6}, {phase(2), 4}, {phase(3), 4}, {level_b, 12}})}});
+}
+
+}  // namespace
+}  // namespace test
