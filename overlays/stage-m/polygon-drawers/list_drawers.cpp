@@ -11,10 +11,8 @@ namespace {
 constexpr Int ordering_table{a1}, remaining{a2}, staged{t4}, packed{v1}, mode{v1};
 constexpr Int depth_cell{t1}, test_cell{t6}, nibble_mask{t7};
 
-/// The scratch words and the colour mask stay in registers for the whole list.
-void hold_constants() {
-    depth_cell = poly_depth_word.address, test_cell = poly_test_word.address;
-}
+/// The scratch words stay in registers for the whole list, and so does the colour mask once a face is to be drawn.
+void hold_constants() { depth_cell = poly_depth_word.address, test_cell = poly_test_word.address; }
 
 // ---- triangles ----
 
