@@ -10,6 +10,8 @@ namespace {
 
 constexpr Int ordering_table{a1}, remaining{a2}, staged{t4}, packed{v1}, mode{v1};
 constexpr Int depth_cell{t1}, test_cell{t6}, nibble_mask{t7};
+/// Set once a face's depth is known, drawn or not, so that the drawer leaves the last one there.
+constexpr Int tag_bits{a0};
 
 /// The scratch words stay in registers for the whole list, and so does the colour mask once a face is to be drawn.
 void hold_constants() { depth_cell = poly_depth_word.address, test_cell = poly_test_word.address; }
@@ -49,6 +51,7 @@ Answer draw_triangle() {
             store_average_depth(gte::AVSZ3, poly_depth_word);
         }
         RUN(0x80112C50, 0x80112C80, section::depth_slot(poly_depth_word));
+        tag_bits = tag_length<TrianglePacket>;
         if (!passed()) return done();
 
         BLOCK(0x80112C90, 14);
@@ -128,6 +131,7 @@ Answer draw_quad() {
             store_average_depth(gte::AVSZ4, poly_depth_word);
         }
         RUN(0x80112FA8, 0x80112FD8, section::depth_slot(poly_depth_word));
+        tag_bits = tag_length<QuadPacket>;
         if (!passed()) return done();
 
         BLOCK(0x80112FE8, 16);

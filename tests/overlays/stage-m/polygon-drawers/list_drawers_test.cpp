@@ -9,7 +9,8 @@ constexpr Address triangles = 0x80112A24, quads = 0x80112CF0;
 
 // The drawers keep their scratch words, the colour mask and two followers of the cursors in registers.
 Values held_registers(int face_size, int face_tail, int packet_size, int packet_tail) {
-    return {{t1, 0x1F800004},
+    return {{a0, (packet_size / 4 - 1) << 24},
+            {t1, 0x1F800004},
             {t6, 0x1F800000},
             {t7, 0x00F0F0F0},
             {t5, face + face_size},
@@ -34,6 +35,7 @@ TEST(ListDrawers, DrawsTriangles) {
         {"mode 6 takes the average", depths(6, {0, 100, 900, 400}), {}, {}, in_slot(100)},
         {"the farthest corner's depth is compressed", depths(1, {0, 16380, 16, 16}), {}, {}, in_slot(2047)},
         {"last column and row", {}, points(xy(319, 239), xy(-1, -1), xy(-1, -1)), {}, in_slot(100)},
+        {"too far, with the tag's length left in a0", {}, {gte::avsz3, 4096}, {}, {dropped, {a0, 0x09000000}}},
     };
     play({"stage-m-01", triangles, {face, table, 1}, {scene, triangle_face}, triangle_answers},
          rows + list_rows(gte::avsz3, 36, 40));
@@ -62,6 +64,7 @@ TEST(ListDrawers, DrawsQuads) {
         {"nearest, the last corner", depths(2, {900, 200, 100, 60}), {}, {}, in_slot(15)},
         {"mode 3 takes the average", depths(3, {900, 200, 100, 60}), {}, {}, in_slot(100)},
         {"mode 0x81 takes the average", depths(0x81, {900, 200, 100, 60}), {}, {}, in_slot(100)},
+        {"too near, with the tag's length left in a0", {}, {gte::avsz4, 3}, {}, {dropped, {a0, 0x0C000000}}},
     };
     play({"stage-m-01", quads, {face, table, 1}, {scene, quad_face}, quad_answers},
          rows + list_rows(gte::avsz4, 44, 52));
