@@ -1,0 +1,71 @@
+// Lists the ground cells under the view's sector: a triangle on the ground from the viewer out to two far points,
+// pulled back against the view as the view pitches.
+#include "game/cell_list.h"
+#include "game/game.h"
+#include "game/maths.h"
+#include "game/transform.h"
+
+using namespace ground_cells;
+
+namespace stage_m::cell_list {
+namespace {
+
+// wedge_depth and wedge_half_angle hold the sector's reach and half angle; both are rewritten on every run.
+constexpr s32 reach = 20480, half_angle = 606;
+
+constexpr Routine cover_triangle{0x80113A28};
+
+/// The first edge turns by the constant, the second by the stored half angle; the reach is read again for each
+/// product.
+Answer list_cells_in_sector() {
+    constexpr Frame frame{64, 40, ra, s4, s3, s2, s1, s0};
+    constexpr Ref<CellList> list{s4};
+    constexpr Int apex_x{s1}, apex_z{s2}, heading{s3}, angle{s0}, tilt{s0}, tilted_x{s1};
+    constexpr Int sine{v0}, cosine{v0};
+
+    ROUTINE(0x80113770, 28) {
+        frame.open();
+        list = a0;
+        wedge_depth = reach;
+        wedge_half_angle = half_angle;
+        apex_x = view_origin->x();
+        apex_z = view_origin->z();
+        heading = view_heading;
+        apex->x() = apex_x;
+        apex->z() = apex_z;
+        angle = (-heading - half_angle) & angle_mask;
+        CALL(resident_sin(angle), 0x801137E0, 10);
+        left_corner->x() = apex_x + fixed_mul(sine, wedge_depth);
+        CALL(resident_cos(angle), 0x80113808, 15);
+        left_corner->z() = apex_z + fixed_mul(cosine, wedge_depth);
+        {
+            const s32 stored_half_angle = wedge_half_angle;
+            angle = (stored_half_angle - heading) & angle_mask;
+        }
+        CALL(resident_sin(angle), 0x80113844, 10);
+        right_corner->x() = apex_x + fixed_mul(sine, wedge_depth);
+        CALL(resident_cos(angle), 0x8011386C, 10);
+        right_corner->z() = apex_z + fixed_mul(cosine, wedge_depth);
+
+        // Only the size of the pitch counts; the angles of the pull-back go to the resident routines unreduced.
+        CALL(resident_sin(view_pitch), 0x80113894, 3);
+        tilt = sine;
+        if (tilt < 0) {
+            BLOCK(0x801138A0, 1);
+            tilt = -tilt;
+        }
+        JOIN(0x801138A4, 2);
+        CALL(resident_sin(-heading), 0x801138AC, 7);
+        tilted_x = fixed_mul(sine, tilt);
+        CALL(resident_cos(-heading), 0x801138C8, 80);
+        finish_wedge_by_corner(tilted_x, fixed_mul(cosine, tilt));
+        list->count() = 0;
+        CALL(cover_triangle(list, apex, left_corner, right_corner), 0x80113A08, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_m::cell_list
+
+BODY(stage_m, func_80113770, stage_m::cell_list::list_cells_in_sector());

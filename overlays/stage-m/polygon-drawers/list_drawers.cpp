@@ -1,0 +1,179 @@
+// The overlay's own list drawers: a list of triangles and a list of quads made into shaded textured packets.
+//
+// Each takes the first face, the ordering table and a count, and answers the address past its last face. The top byte
+// of a face's second word is its depth mode, read whole: 1 sorts it by the farthest corner, 2 by the nearest, any
+// other value by the average. The count runs down past 0, so a2 ends at -1, even for an empty list.
+#include "game/draw.h"
+
+namespace stage_m::polygon_drawers {
+namespace {
+
+constexpr Int ordering_table{a1}, remaining{a2}, staged{t4}, packed{v1}, mode{v1};
+constexpr Int depth_cell{t1}, test_cell{t6}, nibble_mask{t7};
+/// Set once a face's depth is known, drawn or not, so that the drawer leaves the last one there.
+constexpr Int tag_bits{a0};
+
+/// The scratch words stay in registers for the whole list, and so does the colour mask once a face is to be drawn.
+void hold_constants() { depth_cell = poly_depth_word.address, test_cell = poly_test_word.address; }
+
+// ---- triangles ----
+
+// Each cursor has a second register that follows it: the face's last halfword and the packet's last word.
+constexpr Cursor<TriangleFace> triangle{t5, t3, 0x22};
+constexpr Cursor<TrianglePacket> triangle_packet{t2, t0, 0x24};
+
+/// A face that fails a test leaves its first words behind for the next to overwrite.
+Answer draw_triangle() {
+    constexpr auto packet = triangle_packet;
+
+    SECTION(0x80112AC4) {
+        project_face(triangle, packet, staged, packed);
+        if (projection_failed(poly_test_word)) return done();
+
+        BLOCK(0x80112AC4, 8);
+        gte::run(gte::NCLIP);
+        packet->corner(1)->colour() = first_colour(packed, colour_only);
+        if (faces_away(poly_test_word)) return done();
+
+        BLOCK(0x80112AE4, 8);
+        store_points(packet);
+        RUN(0x80112B04, 0x80112B54, section::touches_screen(packet));
+        if (!passed()) return done();
+
+        BLOCK(0x80112B68, 8);
+        packet->corner(2)->colour() = second_colour(packed, colour_only);
+        mode = face_flags(packed);
+        IF (mode == by_farthest, OR(0x80112B88, 2, mode == by_nearest)) {
+            RUN(0x80112B98, 0x80112C40, section::extreme_of_three(mode));
+        } else {
+            BLOCK(0x80112B90, 2);
+            BLOCK(0x80112C48, 2);
+            store_average_depth(gte::AVSZ3, poly_depth_word);
+        }
+        RUN(0x80112C50, 0x80112C80, section::depth_slot(poly_depth_word));
+        tag_bits = tag_length<TrianglePacket>;
+        if (!passed()) return done();
+
+        BLOCK(0x80112C90, 14);
+        packet->corner(2)->uv() = triangle->uv2();
+        link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
+        ++triangle_packet;
+        return done();
+    }
+}
+
+Answer draw_triangles() {
+    constexpr Frame frame{24};
+
+    ROUTINE(0x80112A24, 10) {
+        frame.open();
+        point_at(triangle, a0);
+        hold_constants();
+        point_at(triangle_packet, prim_buffer_ptr);
+        v0 = remaining;
+        remaining = remaining - 1;
+        if (v0 != 0) {
+            BLOCK(0x80112A4C, 4);
+            nibble_mask = colour_only;
+            start_follower(triangle);
+            start_follower(triangle_packet);
+            do {
+                JOIN(0x80112A5C, 26);
+                RUN(0x80112AC4, 0x80112C90, draw_triangle());
+                BLOCK(0x80112CC8, 5);
+                ++triangle;
+                v0 = remaining;
+                remaining = remaining - 1;
+            } while (v0 != 0);
+        }
+        BLOCK(0x80112CDC, 5);
+        prim_buffer_ptr = triangle_packet;
+        return frame.ret(triangle);
+    }
+}
+
+// ---- quads ----
+
+// The followers: the face's last texture word and the packet's last word.
+constexpr Cursor<QuadFace> quad{t5, t3, 0x10};
+constexpr Cursor<QuadPacket> quad_packet{t2, t0, 0x30};
+
+/// A quad of every depth mode is linked.
+Answer draw_quad() {
+    constexpr auto packet = quad_packet;
+
+    SECTION(0x80112D90) {
+        project_face(quad, packet, staged, packed);
+        if (projection_failed(poly_test_word)) return done();
+
+        BLOCK(0x80112D90, 9);
+        gte::run(gte::NCLIP);
+        packet->corner(0)->texture() = quad->texture0();
+        if (faces_away(poly_test_word)) return done();
+
+        BLOCK(0x80112DB4, 23);
+        store_points(packet);
+        project_last_corner(quad, packet, staged, packed);
+        if (projection_failed(poly_test_word)) return done();
+
+        BLOCK(0x80112E10, 6);
+        store_point(packet->corner(3)->point());
+        RUN(0x80112E28, 0x80112EA0, section::touches_screen(packet));
+        if (!passed()) return done();
+
+        BLOCK(0x80112EB4, 4);
+        mode = face_flags(packed);
+        IF (mode == by_farthest, OR(0x80112EC4, 2, mode == by_nearest)) {
+            RUN(0x80112ED4, 0x80112F98, section::extreme_of_four(mode));
+        } else {
+            BLOCK(0x80112ECC, 2);
+            BLOCK(0x80112FA0, 2);
+            store_average_depth(gte::AVSZ4, poly_depth_word);
+        }
+        RUN(0x80112FA8, 0x80112FD8, section::depth_slot(poly_depth_word));
+        tag_bits = tag_length<QuadPacket>;
+        if (!passed()) return done();
+
+        BLOCK(0x80112FE8, 16);
+        copy_last_uvs(quad, packet);
+        link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
+        ++quad_packet;
+        return done();
+    }
+}
+
+Answer draw_quads() {
+    constexpr Frame frame{32};
+
+    ROUTINE(0x80112CF0, 10) {
+        frame.open();
+        point_at(quad, a0);
+        hold_constants();
+        point_at(quad_packet, prim_buffer_ptr);
+        v0 = remaining;
+        remaining = remaining - 1;
+        if (v0 != 0) {
+            BLOCK(0x80112D18, 4);
+            nibble_mask = colour_only;
+            start_follower(quad);
+            start_follower(quad_packet);
+            do {
+                JOIN(0x80112D28, 26);
+                RUN(0x80112D90, 0x80112FE8, draw_quad());
+                BLOCK(0x80113028, 5);
+                ++quad;
+                v0 = remaining;
+                remaining = remaining - 1;
+            } while (v0 != 0);
+        }
+        BLOCK(0x8011303C, 5);
+        prim_buffer_ptr = quad_packet;
+        return frame.ret(quad);
+    }
+}
+
+}  // namespace
+}  // namespace stage_m::polygon_drawers
+
+BODY(stage_m, func_80112A24, stage_m::polygon_drawers::draw_triangles());
+BODY(stage_m, func_80112CF0, stage_m::polygon_drawers::draw_quads());

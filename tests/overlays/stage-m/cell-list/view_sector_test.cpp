@@ -1,0 +1,73 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record list = record(0), grid = record(1);
+constexpr Place count = list.u8(6);
+constexpr Place reach = mem.u32(0x800A3F90), half_angle = mem.u32(0x800A3F94);
+constexpr Place view_x = mem.s16(0x1F8000D2), view_z = mem.s16(0x1F8000DA);
+constexpr Place pitch = mem.s16(0x1F8000F0), heading = mem.s16(0x1F8000F2);
+constexpr Address sector = 0x80113770, cover = 0x80113A28;
+
+const Values written = {{count, 0}, {reach, 0x5000}, {half_angle, 0x25E}};
+
+TEST(ViewSector, BuildsTheSectorInCells) {
+    // View at (6400, 3200) with heading 100: the edges turn to 3390 and 506. Far points (1400, 22700) and
+    // (11400, 22700); no pitch, so no pull-back.
+    play({"stage-m-01",
+          sector,
+          {list},
+          {{view_x, 6400}, {view_z, 3200}, {heading, 100}, {pitch, 0}, {count, 9}, {reach, 1}, {half_angle, 1}},
+          {{math::sin, {-1000, 1000, 0, 7}}, {math::cos, {3900, 3900, 4096}}}},
+         {{"level view",
+           {},
+           {},
+           {{math::sin, 3390},
+            {math::cos, 3390},
+            {math::sin, 506},
+            {math::cos, 506},
+            {math::sin, 0},
+            {math::sin, -100},
+            {math::cos, -100},
+            {cover, list, words({10, 5}), words({2, 35}), words({17, 35}), with({count, 0})}},
+           only(written)}});
+
+    // A pitch whose sine is -4096 with the view along +z pulls every corner back 6400 units. Heading -4096 gives the
+    // edges 3490 and 606, but goes unreduced, as 4096, to the sine and cosine of the view. Negative corners are
+    // divided toward zero.
+    play({"stage-m-01",
+          sector,
+          {list},
+          {{view_x, -100}, {view_z, 0}, {heading, -4096}, {pitch, -1024}},
+          {{math::sin, {-2048, 2048, -4096, 0}}, {math::cos, {3547, 3547, 4096}}}},
+         {{"pulled back",
+           {},
+           {},
+           {{math::sin, 3490},
+            {math::cos, 3490},
+            {math::sin, 606},
+            {math::cos, 606},
+            {math::sin, -1024},
+            {math::sin, 4096},
+            {math::cos, 4096},
+            {cover, list, words({0, -10}), words({-16, 17}), words({15, 17})}}}});
+}
+
+TEST(ViewSector, RefillsTheListThroughTheSharedCover) {
+    // The sector from (1280, 0) to (640, 640) and (1920, 640): cells (2, 0), then (1, 1) to (3, 1), over a grid of
+    // 4 by 2 whose cells hold 100 times their row plus their column.
+    Values cells = {{mem.u32(0x800ECF78), grid}, {list.s16(8), {4, 2}}};
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < 2; ++row) cells = {cells, {grid.u16(4 + 2 * (2 * column + row)), 100 * row + column}};
+    play({"stage-m-01",
+          sector,
+          {list},
+          {cells, {view_x, 1280}, {view_z, 0}, {count, 200}, {list.u16(16), 0xEEEE}},
+          {{math::sin, {-128, 128, 0, 0}}, {math::cos, {128, 128, 4096}}, {cover, runs}}},
+         {{.name = "cells under the sector",
+           .holds = only({written, {count, 5}, {list.u16(16), {2, 3, 101, 102, 103}}})}});
+}
+
+}  // namespace
+}  // namespace test
