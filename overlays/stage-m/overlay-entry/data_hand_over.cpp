@@ -16,8 +16,8 @@ struct BlockRange {
     u32 base_block;
 };
 
-constexpr BlockRange first_range{0x80124C94, 3, 0}, second_range{0x80124CAC, 27, 768},
-    third_range{0x80124CD0, 31, 456}, fourth_range{0x80124D08, 9, 626};
+constexpr BlockRange first_range{0x80124C94, 3, 0}, second_range{0x80124CAC, 27, 768}, third_range{0x80124CD0, 31, 456},
+    fourth_range{0x80124D08, 9, 626};
 /// The upper half of the range tables' addresses, set before the selector is tested; the selectors that call
 /// nothing leave it in v0.
 constexpr u32 range_table_page = 0x80120000;

@@ -53,13 +53,12 @@ TEST(DataHandOver, BlockRangeOfNoSelector) {
 }
 
 TEST(DataHandOver, ParamBlock) {
-    play({"stage-m-01", param_entry, {}},
-         {{"hands on the set-up half",
-           {mem.s16(0x800BED82), -3},
-           {param_routine, 0x1234},
-           {{param_routine, 10, 0x801246AC, 16, -3, with({ra, 0x801179AC})}},
-           only(),
-           0x1234}});
+    play({"stage-m-01", param_entry, {}}, {{"hands on the set-up half",
+                                            {mem.s16(0x800BED82), -3},
+                                            {param_routine, 0x1234},
+                                            {{param_routine, 10, 0x801246AC, 16, -3, with({ra, 0x801179AC})}},
+                                            only(),
+                                            0x1234}});
 }
 
 TEST(DataHandOver, ResumedAtTheReturnOnlyReturns) {

@@ -15,7 +15,11 @@ TEST(LinkedStateCallback, EndsTheLinkedRecordBeforeTheSound) {
               {{sound, 55, 22, 0, with({{target.u8(4), 2}, {v0, 2}, {v1, target}, {ra, 0x80116B40}})}},
               only({target.u8(4), 2}),
               1},
-             {.name = "resumed at the return", .given = {v0, 77}, .calls = {}, .holds = only(), .result = 1,
+             {.name = "resumed at the return",
+              .given = {v0, 77},
+              .calls = {},
+              .holds = only(),
+              .result = 1,
               .start = 0x80116B40},
          });
 }

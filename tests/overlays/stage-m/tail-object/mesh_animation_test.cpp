@@ -73,8 +73,8 @@ TEST(MeshAnimation, NoAnimation) {
 }
 
 TEST(MeshAnimation, ATableWordOfNoCaseLeavesForIt) {
-    play({"stage-m-01", step, {self}, scene + Values{{mem.u32(case_table + 4 * 2), 0x80116000}}},
-         {{.name = "left", .given = {selector, 2}, .calls = {}, .holds = only(), .exit = 0x80116000}});
+    play({"stage-m-01", step, {self}, scene + Values{{mem.u32(case_table + 4 * 2), 0x8011C000}}},
+         {{.name = "left", .given = {selector, 2}, .calls = {}, .holds = only(), .exit = 0x8011C000}});
 }
 
 }  // namespace
