@@ -107,17 +107,24 @@ Answer rise_with_effect(Address effect_by_area) {
     }
 }
 
-/// a0: the actor whose rise has ended. Always 1.
-Answer end_rising_effect() {
+/// a0: the actor whose rise has ended. Always 1. `state_left_in_v0`: the state goes to the effect through v0, which the
+/// call then finds holding it, as stage M's text of the same code has it.
+Answer end_rising_effect(bool state_left_in_v0) {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<RisingActor> self{a0};
+    constexpr Ref<RisingEffect> effect{v1};
 
     ROUTINE(0x8011A328, 9) {
         frame.open();
-        self->effect()->life() = effect_ended;
-        CALL(play_sound(end_sound, end_sound_pitch, 0), 0x8011A34C, 4);
-        v0 = 1;
-        return frame.ret();
+        if (state_left_in_v0) v0 = effect_ended;
+        effect = self->effect();
+        // The sound's arguments are set first: the state is stored in the call's delay slot.
+        a0 = end_sound;
+        a1 = end_sound_pitch;
+        a2 = 0;
+        effect->life() = effect_ended;
+        CALL(play_sound(a0, a1, a2), 0x8011A34C, 4);
+        return frame.ret(1);
     }
 }
 
@@ -136,4 +143,5 @@ BODY(stage_l, func_801172E4, stage_h::tail_steps::rise_with_effect(0x80125248));
 BODY(stage_m, func_80116A70, stage_h::tail_steps::rise_with_effect(0x80124448));
 BODY(stage_v, func_8011703C, stage_h::tail_steps::rise_with_effect(0x80125F8C));
 
-BODY(stage_h, func_8011A328, stage_h::tail_steps::end_rising_effect());
+BODY(stage_h, func_8011A328, stage_h::tail_steps::end_rising_effect(false));
+BODY(stage_m, func_80116B1C, stage_h::tail_steps::end_rising_effect(true));

@@ -1,0 +1,118 @@
+// The two routines through which the overlay hands its data to resident set-ups: a run of the 32-byte blocks of the
+// set-up area, picked by a selector and an entry of that selector's range table, and a fixed parameter block with
+// the current set-up half.
+#include "game/game.h"
+#include "game/resources.h"
+#include "game/scratchpad.h"
+
+namespace stage_m::data_hand_over {
+namespace {
+
+/// What a selector picks: its range table, the kind that the set-up receives and the block that its table counts
+/// from.
+struct BlockRange {
+    Address runs;
+    s32 kind;
+    u32 base_block;
+};
+
+constexpr BlockRange first_range{0x80124C94, 3, 0}, second_range{0x80124CAC, 27, 768}, third_range{0x80124CD0, 31, 456},
+    fourth_range{0x80124D08, 9, 626};
+/// The upper half of the range tables' addresses, set before the selector is tested; the selectors that call
+/// nothing leave it in v0.
+constexpr u32 range_table_page = 0x80120000;
+
+constexpr Int selector{a0}, entry_index{a1}, runs{v0}, kind{a3}, base_block{a2};
+
+void choose(BlockRange range) {
+    runs = range.runs;
+    kind = range.kind;
+    base_block = range.base_block;
+}
+
+/// a0: the selector, a1: the entry of its range table, both taken as 16-bit signed values. Only the selector is
+/// checked; one outside 0 to 3 calls nothing.
+Answer hand_over_block_range() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<RecordRun> run{v1};
+
+    ROUTINE(0x801178A0, 6) {
+        frame.open();
+        selector = s16(selector);
+        v0 = range_table_page;
+        if (s32(selector) == 1) goto second;
+        BLOCK(0x801178B8, 3);
+        if (s32(selector) >= 2) goto above_second;
+        BLOCK(0x801178C4, 2);
+        if (s32(selector) == 0) goto first;
+        BLOCK(0x801178CC, 2);
+        goto back;
+
+    above_second:
+        BLOCK(0x801178D4, 3);
+        if (s32(selector) == 2) goto third;
+        BLOCK(0x801178E0, 2);
+        if (s32(selector) == 3) goto fourth;
+        BLOCK(0x801178E8, 2);
+        goto back;
+
+    first:
+        BLOCK(0x801178F0, 4);
+        choose(first_range);
+        goto set_up;
+
+    second:
+        BLOCK(0x80117900, 5);
+        choose(second_range);
+        goto set_up;
+
+    third:
+        BLOCK(0x80117914, 5);
+        choose(third_range);
+        goto set_up;
+
+    fourth:
+        BLOCK(0x80117928, 3);
+        choose(fourth_range);
+
+    set_up:
+        JOIN(0x80117934, 17);
+        run = word(runs) + s32(s16(entry_index)) * RecordRun::size;
+        a1 = setup_record_base_ptr;
+        a0 = word(kind);
+        v0 = run->first();
+        kind = 0;
+        a1 = word(a1) + word(v0) * setup_record_size;
+        v0 = word(base_block) * setup_record_size;
+        a2 = run->further();
+        a1 = word(a1) + word(v0);
+        a2 = (word(a2) + 1) * setup_record_size;
+        a2 = word(a2) + word(a1);
+        CALL(resident_overlay_setup(a0, a1, a2, a3), 0x80117978);
+    back:
+        BLOCK(0x80117978, 4);
+        return frame.ret();
+    }
+}
+
+constexpr Address setup_param_block = 0x801246AC;
+constexpr s32 param_kind = 10, param_count = 16;
+/// The upper half of the set-up half's address, which the call finds in v0.
+constexpr u32 resident_data_page = 0x800C0000;
+
+Answer hand_over_param_block() {
+    constexpr Frame frame{24, 16, ra};
+
+    ROUTINE(0x80117988, 9) {
+        frame.open();
+        v0 = resident_data_page;
+        CALL(resident_80075448(param_kind, setup_param_block, param_count, setup_arg_half), 0x801179AC, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_m::data_hand_over
+
+BODY(stage_m, func_801178A0, stage_m::data_hand_over::hand_over_block_range());
+BODY(stage_m, func_80117988, stage_m::data_hand_over::hand_over_param_block());

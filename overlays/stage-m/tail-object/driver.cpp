@@ -1,0 +1,297 @@
+// The tail object's behaviour routine: its set-up at home and its way down into place, then its active life, in
+// which it idles at home, spins its linked part, bobs and follows the main actor's height until it is alerted, and
+// hands the later phases to the routines that it shares with stage H's morph actor.
+#include "overlays/stage-m/tail-object/tail_object.h"
+
+namespace stage_m::tail_object {
+namespace {
+
+constexpr s16 home_x = 9100, home_y = -7800, home_z = 12032;
+/// The object waits this far above home, and comes down by a step a run.
+constexpr s16 short_of_home = 2000, approach_step = 16;
+constexpr s16 set_up_reach = 400, set_up_width = 800, set_up_top = 100, set_up_height = 200, set_up_value = 700;
+constexpr s32 set_up_bank = 12, set_up_model = 3;
+constexpr u16 quarter_turn = 1024;
+/// Bit of `circler_met_bits` with which the object starts active at home.
+constexpr u8 starts_in_place = 0x02;
+constexpr s32 angle_mask = 0xFFF, turn_step = 128;
+constexpr s32 bob_step = 64, bob_shift = 4, part_spin_step = 64;
+constexpr s32 idle_turn_step = 8, second_idle_step = 16;
+/// The base height snaps to the main actor's within this, and closes in by a sixteenth of at most this.
+constexpr s32 snap_range = 32, follow_limit = 512, follow_shift = 4;
+
+/// The phase routines that the object shares with stage H's morph actor, each (object).
+constexpr Routine alerted_step{0x801159FC}, leap_step{0x80115B28}, finishing_step{0x80115EEC};
+/// (object): 1 when the object stands in the view's cone, which also sets its test latch.
+constexpr Routine cone_test{0x801163C4};
+
+constexpr Ref<TailObject> self{s0};
+
+void set_up_fields() {
+    self->reach() = set_up_reach;
+    self->width() = set_up_width;
+    self->top() = set_up_top;
+    self->height() = set_up_height;
+    self->idle_angle() = quarter_turn;
+    v1 = self->idle_angle();
+    self->set_up_value() = set_up_value;
+    self->home_z() = home_z;
+    self->z() = home_z;
+    self->flags() = 1;
+    self->contact() = 0;
+    self->bob_phase() = 0;
+    self->frame_counter() = 0;
+    self->pitch() = 0;
+    self->roll() = 0;
+    self->second_idle_angle() = 0;
+    self->home_x() = home_x;
+    self->base_height() = home_y;
+    self->timer() = 0;
+    self->y() = home_y;
+    self->x() = home_x;
+    self->heading() = v1;
+}
+
+/// The idle steps: x and z held at home, and both idle angles turned on.
+void hold_home_and_turn() {
+    self->x() = home_x;
+    self->z() = home_z;
+    self->second_idle_angle() = (self->second_idle_angle() + second_idle_step) & angle_mask;
+    self->idle_angle() = (self->idle_angle() + idle_turn_step) & angle_mask;
+}
+
+/// The bob around the base height, from the sine that the caller has just had; then the next bob phase.
+void bob_around_base(s32 sine) {
+    self->y() = self->base_height() + (sine >> bob_shift);
+    self->bob_phase() = (self->bob_phase() + bob_step) & angle_mask;
+}
+
+/// The direction from the object to the reference point; the heading that faces it is a quarter turn less.
+Call heading_to_ref() {
+    const s32 x = ref_position->x();
+    const s32 z = ref_position->z();
+    return heading_to_point(self->position(), x, z);
+}
+
+/// a0: the tail object. One run of its life; no result.
+Answer behave() {
+    constexpr Frame frame{32, 16, s0, ra, s2, s1};
+    constexpr Int life{s1}, one{s2}, phase{v1}, found{v0}, target_angle{a0};
+
+    ROUTINE(0x80116520, 10) {
+        frame.open();
+        self = a0;
+        life = self->lifecycle();
+        one = 1;
+        if (life == one) goto active_life;
+        BLOCK(0x80116548, 2);
+        if (s32(life) >= 2) goto later_lives;
+        BLOCK(0x80116550, 2);
+        if (life == arriving) goto arrival;
+        BLOCK(0x80116558, 2);
+        goto out;
+    later_lives:
+        BLOCK(0x80116560, 3);
+        if (s32(life) < 4) goto removal;
+        BLOCK(0x8011656C, 2);
+        goto out;
+
+        // ---- arrival: set-up at home, the wait above it and the way down ----
+    arrival:
+        BLOCK(0x80116574, 4);
+        phase = self->phase();
+        if (phase == one) goto out;
+        BLOCK(0x80116584, 2);
+        if (s32(phase) >= 2) goto later_arrival;
+        BLOCK(0x8011658C, 2);
+        a0 = self;
+        if (phase == setting_up) goto set_up;
+        BLOCK(0x80116594, 2);
+        goto out;
+    later_arrival:
+        BLOCK(0x8011659C, 3);
+        if (phase == approaching) goto approach;
+        BLOCK(0x801165A8, 2);
+        v0 = 0x1F800000;
+        if (phase == settling) goto settle;
+        BLOCK(0x801165B0, 2);
+        goto out;
+
+    set_up:
+        BLOCK(0x801165B8, 3);
+        CALL(attach_model(self, set_up_bank, set_up_model), 0x801165C4, 2);
+        if (v0 != 0) goto out;
+        BLOCK(0x801165CC, 36);
+        set_up_fields();
+        v0 = circler_met_bits & starts_in_place;
+        tail_object_ptr = self;
+        if (v0 == 0) goto wait_above;
+        BLOCK(0x8011665C, 5);
+        self->lifecycle() = self->lifecycle() + 1;
+        goto placed;
+    wait_above:
+        BLOCK(0x80116670, 6);
+        self->phase() = self->phase() + 1;
+        self->y() = self->y() - short_of_home;
+    placed:
+        JOIN(0x80116688, 2);
+        CALL(resident_8006CBA8(self->position()), 0x80116690, 2);
+        goto out;
+
+    approach:
+        BLOCK(0x80116698, 10);
+        v0 = u16(self->y() + approach_step);
+        self->y() = v0;
+        if (s16(self->base_height()) >= s16(v0)) goto still_approaching;
+        BLOCK(0x801166C0, 2);
+        self->y() = self->base_height();
+        CALL(resident_8006E1E4(self), 0x801166C8, 5);
+        self->phase() = self->phase() + 1;
+        goto touch;
+    still_approaching:
+        BLOCK(0x801166DC, 2);
+        CALL(resident_8006CBA8(self->position()), 0x801166E4, 2);
+        goto touch;
+
+    settle:
+        BLOCK(0x801166EC, 4);
+        if (object_gate_byte != 0) goto settle_bob;
+        BLOCK(0x801166FC, 2);
+        self->lifecycle() = active;
+        self->phase() = idling;
+    settle_bob:
+        JOIN(0x80116704, 3);
+        CALL(resident_sin(s16(self->bob_phase())), 0x80116710, 9);
+        bob_around_base(v0);
+        a0 = self;
+    touch:
+        JOIN(0x80116734, 2);
+        CALL(test_visibility(self), 0x8011673C, 2);
+        if (found == 0) goto out;
+        BLOCK(0x80116744, 2);
+        CALL(update_actor_matrix(self), 0x8011674C, 2);
+        goto out;
+
+        // ---- the active life ----
+    active_life:
+        BLOCK(0x80116754, 4);
+        phase = self->phase();
+        if (phase == one) goto alerted_run;
+        BLOCK(0x80116764, 2);
+        if (s32(phase) >= 2) goto later_active;
+        BLOCK(0x8011676C, 2);
+        a0 = self;
+        if (phase == idling) goto idle;
+        BLOCK(0x80116774, 2);
+        goto end_of_run;
+    later_active:
+        BLOCK(0x8011677C, 2);
+        if (phase == leaping) goto leap;
+        BLOCK(0x80116784, 2);
+        if (phase == finishing) goto finish;
+        BLOCK(0x8011678C, 2);
+        goto end_of_run;
+
+    idle:
+        BLOCK(0x80116794, 13);
+        hold_home_and_turn();
+        CALL(mesh_animation_step(self), 0x801167C8, 5);
+        if (alert_flag != 0) goto turn_to_ref;
+        BLOCK(0x801167DC, 3);
+        self->heading() = self->idle_angle();
+        goto spin;
+    turn_to_ref:
+        BLOCK(0x801167E8, 10);
+        self->animation() = life;
+        self->phase() = self->phase() + 1;
+        CALL(heading_to_ref(), 0x80116810, 6);
+        target_angle = s16(word(v0) - quarter_turn);
+        CALL(resident_angle_approach(target_angle, self->heading(), turn_step), 0x80116828, 1);
+        self->heading() = v0;
+    spin:
+        JOIN(0x8011682C, 15);
+        v1 = self->linked_part();
+        v1.as<Part>()->pitch() = v1.as<Part>()->pitch() + part_spin_step;
+        v1 = self->linked_part();
+        v1.as<Part>()->pitch() = v1.as<Part>()->pitch() & angle_mask;
+        CALL(resident_sin(s16(self->bob_phase())), 0x80116868, 18);
+        bob_around_base(v0);
+        // The base height follows the main actor's: it snaps within the snap range, and otherwise closes in by a
+        // sixteenth of the difference, limited. The difference is taken in 16 bits, so 0x8000 is the most negative.
+        a0 = u16(main_actor->y());
+        v1 = u16(self->base_height());
+        v0 = word(a0) - word(v1);
+        if (u32((word(v0) + snap_range) & 0xFFFF) > u32(2 * snap_range)) goto close_in;
+        BLOCK(0x801168B0, 3);
+        self->base_height() = a0;
+        goto end_of_run;
+    close_in:
+        BLOCK(0x801168BC, 1);
+        v0 = word(v0) << 16;
+        JOIN(0x801168C0, 6);
+        v1 = s32(word(v0)) >> 16;
+        a0 = v1;
+        if (s32(v1) >= 0) goto limit;
+        BLOCK(0x801168D8, 1);
+        a0 = -s32(word(v1));
+    limit:
+        JOIN(0x801168DC, 2);
+        if (s16(a0) <= follow_limit) goto signed_step;
+        BLOCK(0x801168E4, 1);
+        a0 = follow_limit;
+    signed_step:
+        JOIN(0x801168E8, 6);
+        if (s32(v1) >= 0) goto follow;
+        BLOCK(0x80116900, 2);
+        a0 = -s32(word(a0));
+    follow:
+        JOIN(0x80116908, 5);
+        self->base_height() = self->base_height() + (s16(a0) >> follow_shift);
+        goto end_of_run;
+
+    alerted_run:
+        BLOCK(0x8011691C, 11);
+        // While the byte is set the object stands as it is, in the phase routine's hands alone.
+        if (scene_running != 0) goto alerted_phase;
+        hold_home_and_turn();
+    alerted_phase:
+        JOIN(0x80116948, 2);
+        CALL(alerted_step(self), 0x80116950, 2);
+        goto end_of_run;
+    leap:
+        BLOCK(0x80116958, 2);
+        CALL(leap_step(self), 0x80116960, 2);
+        goto end_of_run;
+    finish:
+        BLOCK(0x80116968, 2);
+        CALL(finishing_step(self), 0x80116970);
+
+        // ---- the end of every active run ----
+    end_of_run:
+        BLOCK(0x80116970, 4);
+        if (self->test_latch() != 0) goto publish;
+        BLOCK(0x80116980, 2);
+        CALL(cone_test(self), 0x80116988, 2);
+        if (found == 0) goto publish;
+        BLOCK(0x80116990, 2);
+        CALL(resident_80051844(self), 0x80116998);
+    publish:
+        BLOCK(0x80116998, 10);
+        tail_object_position->x() = self->x();
+        tail_object_position->y() = self->y();
+        tail_object_position->z() = self->z();
+        goto out;
+
+    removal:
+        BLOCK(0x801169C0, 2);
+        CALL(release_actor(self), 0x801169C8);
+    out:
+        BLOCK(0x801169C8, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_m::tail_object
+
+BODY(stage_m, func_80116520, stage_m::tail_object::behave());

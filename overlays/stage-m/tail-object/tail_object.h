@@ -1,0 +1,44 @@
+// The tail object: a stage object that arrives from above its home, bobs there and turns with its linked part while it
+// idles, plays mesh animations on that part and, once alerted, hands its runs to the phase routines that it shares
+// with stage H's morph actor.
+#pragma once
+
+#include "game/game.h"
+#include "game/main_actor.h"
+#include "game/progress.h"
+#include "game/stage_h_objects.h"
+
+namespace stage_m::tail_object {
+
+/// The lifecycle byte (+4).
+enum Lifecycle : u8 { arriving, active, passive, released };
+/// The phases of the arrival (+5 while arriving).
+enum ArrivalPhase : u8 { setting_up, waiting, approaching, settling };
+/// The phases of the active life (+5 while active): the last three are run by the shared phase routines.
+enum ActivePhase : u8 { idling, alerted, leaping, finishing };
+
+struct TailObject : Actor {
+    FIELD(u8, test_latch, 0x01)  // while 0 every active run ends with the range-and-direction test
+    FIELD(u8, lifecycle, 0x04)
+    FIELD(u8, phase, 0x05)
+    FIELD(u8, animation, 0x07)  // the mesh animation that the stepper plays
+    FIELD(u16, bob_phase, 0x60)
+    FIELD(u16, idle_angle, 0x62)  // the heading follows it while not alerted
+    FIELD(u16, frame_counter, 0x64)
+    FIELD(u16, second_idle_angle, 0x76)
+    FIELD(u16, set_up_value, 0x78)  // written once, read by nothing here
+    FIELD(u16, home_x, 0x7A)
+    FIELD(u16, base_height, 0x7C)  // the height it bobs around, which follows the main actor while it idles
+    FIELD(u16, home_z, 0x7E)
+    FIELD(Ptr<Part>, linked_part, 0xC0)  // whose +0x08 angle spins and whose mesh the stepper rewrites
+};
+
+/// Where the object publishes itself and where others alert it (stage H's names for the same cells).
+inline constexpr Cell<Ptr<TailObject>> tail_object_ptr{follow_target_ptr.address};
+inline constexpr Cell<u8> alert_flag{follow_mode_byte.address};
+inline constexpr Ptr<ShortVector> tail_object_position{morph_position_copy.address};
+
+/// (object): the mesh animation step; 1 when the animation has run past its last frame.
+inline constexpr Routine mesh_animation_step{0x80114ECC};
+
+}  // namespace stage_m::tail_object

@@ -1,0 +1,230 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part = record(1);
+constexpr Address driver = 0x80116520, attach = 0x80051B70, settle_pos = 0x8006CBA8, arrived = 0x8006E1E4,
+                  visible = 0x8007778C, matrix_step = 0x800517F8, contact_step = 0x80051844, release = 0x8007A624,
+                  mesh_step = 0x80114ECC, alerted_step = 0x801159FC, leap_step = 0x80115B28,
+                  finishing_step = 0x80115EEC, cone_test = 0x801163C4, heading_to = 0x800782B0, approach = 0x800776F8;
+constexpr Place life = self.u8(4), phase = self.u8(5), animation = self.u8(7), latch = self.u8(1), x = self.s16(0x2E),
+                y = self.s16(0x32), z = self.s16(0x36), heading = self.u16(0x56), bob_phase = self.u16(0x60),
+                idle_angle = self.u16(0x62), second_angle = self.u16(0x76), base_height = self.s16(0x7C),
+                part_angle = part.u16(8), in_place_bits = mem.u8(0x800BFA1A), scene_byte = mem.u8(0x800BF841),
+                gate = mem.u8(0x1F800137), alert = mem.u8(0x1F800246), published = mem.s16(0x1F800240),
+                object_ptr = mem.u32(0x1F800248), main_y = mem.s16(0x800E7EB2);
+
+// ---- arrival ----
+
+TEST(TailObjectDriver, SetUp) {
+    const Values dirty{{self.u8(0x29), 1},  {bob_phase, 9},    {self.u16(0x64), 9}, {self.u16(0x54), 9},
+                       {self.u16(0x58), 9}, {second_angle, 9}, {self.u16(0x40), 9}};
+    const Values set_up{{self.s16(0x80), {400, 800, 100, 200}},
+                        {idle_angle, 1024},
+                        {self.u16(0x78), 700},
+                        {self.u16(0x7E), 12032},
+                        {z, 12032},
+                        {self.u8(0), 1},
+                        {self.u8(0x29), 0},
+                        {bob_phase, 0},
+                        {self.u16(0x64), 0},
+                        {self.u16(0x54), 0},
+                        {self.u16(0x58), 0},
+                        {second_angle, 0},
+                        {self.u16(0x7A), 9100},
+                        {base_height, -7800},
+                        {self.u16(0x40), 0},
+                        {x, 9100},
+                        {heading, 1024},
+                        {object_ptr, self}};
+    play({"stage-m-01", driver, {self}, dirty},
+         {
+             {"no model yet: nothing changes", {}, {attach, 1}, {{attach, self, 12, 3}}, only()},
+             {"waits above home",
+              {},
+              {},
+              {{attach, self, 12, 3, with({ra, 0x801165C4})}, {settle_pos, self + 0x2C}},
+              only(set_up + Values{{phase, 1}, {y, -9800}})},
+             {"already in place: active at once",
+              {in_place_bits, 0xFD | 2},
+              {},
+              {attach, {settle_pos, self + 0x2C}},
+              only(set_up + Values{{life, 1}, {y, -7800}})},
+             {"another bit is not in place",
+              {in_place_bits, 0xFD},
+              {},
+              {attach, settle_pos},
+              set_up + Values{{life, 0}, {phase, 1}, {y, -9800}}},
+             {.name = "the set-up stores in its order",
+              .stores = {{self.s16(0x80), 400},
+                         {self.s16(0x82), 800},
+                         {self.s16(0x84), 100},
+                         {self.s16(0x86), 200},
+                         {idle_angle, 1024},
+                         {self.u16(0x78), 700},
+                         {self.u16(0x7E), 12032},
+                         {z, 12032},
+                         {self.u8(0), 1},
+                         {self.u8(0x29), 0},
+                         {bob_phase, 0},
+                         {self.u16(0x64), 0},
+                         {self.u16(0x54), 0},
+                         {self.u16(0x58), 0},
+                         {second_angle, 0},
+                         {self.u16(0x7A), 9100},
+                         {base_height, -7800},
+                         {self.u16(0x40), 0},
+                         {y, -7800},
+                         {x, 9100},
+                         {heading, 1024},
+                         {object_ptr, self},
+                         {phase, 1},
+                         {y, -9800}}},
+         });
+}
+
+TEST(TailObjectDriver, WaitApproachAndSettle) {
+    const Values arriving{{self.u32(0xC0), part}, {base_height, -7800}, {life, 0}};
+    play({"stage-m-01", driver, {self}, arriving},
+         {
+             {"waits to be sent", {phase, 1}, {}, {}, only()},
+             {"comes down by 16",
+              {{phase, 2}, {y, -9800}},
+              {},
+              {{settle_pos, self + 0x2C}, {visible, self}},
+              only({y, -9784})},
+             {"reaching home is not passing it", {{phase, 2}, {y, -7816}}, {}, {settle_pos, visible}, only({y, -7800})},
+             {"passing home snaps back to it",
+              {{phase, 2}, {y, -7800}},
+              {visible, 1},
+              {{arrived, self, with({{y, -7800}, {ra, 0x801166C8}})}, visible, {matrix_step, self}},
+              only({phase, 3})},
+             {"bobs while the gate is shut",
+              {{phase, 3}, {gate, 1}, {bob_phase, 4032}},
+              {math::sin, -1},
+              {{math::sin, 4032}, visible},
+              only({{y, -7801}, {bob_phase, 0}})},
+             {"becomes active and still bobs",
+              {{phase, 3}, {bob_phase, 0}},
+              {math::sin, 0x100},
+              {math::sin, visible},
+              only({{y, -7800 + 16}, {bob_phase, 64}, {life, 1}, {phase, 0}})},
+             {"phase 4 does nothing", {phase, 4}, {}, {}, only()},
+             {"phase 255 does nothing", {phase, 255}, {}, {}, only()},
+         });
+}
+
+// ---- the active life ----
+
+const Values idling{
+    {self.u32(0xC0), part}, {life, 1},          {phase, 0}, {base_height, -7800}, {main_y, -7800}, {second_angle, 4090},
+    {idle_angle, 4092},     {part_angle, 4090}, {x, 100},   {y, -7000},           {z, 200}};
+/// What every idle run writes, with the sine at 0.
+const Values idled{{x, 9100},        {z, 12032},      {second_angle, 10}, {idle_angle, 4},
+                   {part_angle, 58}, {bob_phase, 64}, {y, -7800},         {published, {9100, -7800, 12032}}};
+
+TEST(TailObjectDriver, Idle) {
+    play({"stage-m-01", driver, {self}, idling, {math::sin, 0}},
+         {
+             {"idles at home",
+              {},
+              {},
+              {{mesh_step, self, with({{idle_angle, 4}, {second_angle, 10}, {ra, 0x801167C8}})},
+               {math::sin, 0},
+               {cone_test, self}},
+              only(idled + Values{{heading, 4}})},
+             {.name = "the spin is stored before it is kept to 12 bits",
+              .stores = {{x, 9100},
+                         {z, 12032},
+                         {second_angle, 10},
+                         {idle_angle, 4},
+                         {heading, 4},
+                         {part_angle, 4154},
+                         {part_angle, 58},
+                         {y, -7800},
+                         {bob_phase, 64},
+                         {base_height, -7800},
+                         {published, {9100, -7800, 12032}}}},
+             {"turns to the reference point when alerted",
+              {{alert, 1}, {mem.s16(0x1F800160), 10}, {mem.s16(0x1F800164), 20}, {heading, 5}},
+              {{heading_to, 100}, {approach, 0x654}},
+              {mesh_step,
+               {heading_to, self + 0x2C, 10, 20, with({{animation, 1}, {phase, 1}})},
+               {approach, 100 - 1024, 5, 128},
+               math::sin,
+               cone_test},
+              only(idled + Values{{heading, 0x654}, {animation, 1}, {phase, 1}})},
+             {"a cone test that passes makes the contact step",
+              {},
+              {cone_test, 1},
+              {mesh_step, math::sin, {cone_test, self}, {contact_step, self}},
+              only(idled + Values{{heading, 4}})},
+             {"with the latch set there is no cone test, but the position is published",
+              {latch, 1},
+              {},
+              {mesh_step, math::sin},
+              only(idled + Values{{heading, 4}})},
+         });
+}
+
+/// An idle run with the main actor's y the given distance from a base height of -7800.
+Row follows(const char* name, s32 difference, s16 base_after) {
+    return {name, {main_y, -7800 + difference}, {}, {mesh_step, math::sin, cone_test}, {{base_height, base_after}}};
+}
+
+TEST(TailObjectDriver, BaseHeightFollowsTheMainActor) {
+    play({"stage-m-01", driver, {self}, idling, {math::sin, 0}},
+         {
+             follows("32 above snaps", 32, -7800 + 32),
+             follows("32 below snaps", -32, -7800 - 32),
+             follows("33 above moves by 2", 33, -7800 + 2),
+             follows("33 below moves by -3", -33, -7800 - 3),
+             follows("far above moves by 32", 600, -7800 + 32),
+             follows("far below moves by -32", -600, -7800 - 32),
+             follows("the difference is 16 bits: 0x8000 moves by -2048", 0x8000, -7800 - 2048),
+             follows("and 0x10010 snaps", 0x10010, -7800 + 16),
+         });
+}
+
+TEST(TailObjectDriver, LaterPhases) {
+    const Values active{{self.u32(0xC0), part}, {life, 1},         {x, 1}, {y, 2}, {z, 3},
+                        {second_angle, 4090},   {idle_angle, 4092}};
+    const Values published_as_given{{published, {1, 2, 3}}};
+    play({"stage-m-01", driver, {self}, active},
+         {
+             {"alerted: the idle steps, then the shared step",
+              {phase, 1},
+              {},
+              {{alerted_step, self, with({{x, 9100}, {z, 12032}, {ra, 0x80116950}})}, cone_test},
+              only({{x, 9100}, {z, 12032}, {second_angle, 10}, {idle_angle, 4}, {published, {9100, 2, 12032}}})},
+             {"alerted in the object's scene: the shared step alone",
+              {{phase, 1}, {scene_byte, 1}},
+              {},
+              {{alerted_step, self}, cone_test},
+              only(published_as_given)},
+             {"leaping",
+              {phase, 2},
+              {},
+              {{leap_step, self, with({ra, 0x80116960})}, cone_test},
+              only(published_as_given)},
+             {"finishing",
+              {phase, 3},
+              {},
+              {{finishing_step, self, with({ra, 0x80116970})}, cone_test},
+              only(published_as_given)},
+             {"phase 4: only the end of the run", {phase, 4}, {}, {{cone_test, self}}, only(published_as_given)},
+         });
+}
+
+TEST(TailObjectDriver, PassiveAndUnknownLives) {
+    play({"stage-m-01", driver, {self}}, {
+                                             {"2 is released", {life, 2}, {}, {{release, self}}, only()},
+                                             {"3 is released", {life, 3}, {}, {{release, self}}, only()},
+                                             {"4 does nothing", {life, 4}, {}, {}, only()},
+                                             {"5 does nothing", {life, 5}, {}, {}, only()},
+                                         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,81 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part = record(1), mesh = record(2);
+constexpr Address step = 0x80114ECC, rewrite = 0x80114DE8, case_table = 0x80109208;
+constexpr Place selector = self.u8(7), counter = self.u16(0x64);
+
+/// The case bodies, and the ten words of the table: each case once, the stepping one under selectors 5, 6 and 8, and
+/// the no-animation case under 9.
+constexpr Address held_8 = 0x80114F0C, restarting_7 = 0x80114F60, held_6 = 0x80114FBC, held_14 = 0x80115010,
+                  held_6_b = 0x80115064, stepping_25 = 0x801150B8, held_10 = 0x80115128, nothing = 0x80115180;
+const Values scene{
+    {self.u32(0xC0), part},
+    {part.u32(0x40), mesh},
+    {mem.u32(case_table),
+     {held_8, restarting_7, held_6, held_14, held_6_b, stepping_25, stepping_25, held_10, stepping_25, nothing}}};
+
+/// A row that plays the selector's animation at `frame`, whose word in the frame table is known.
+Row played(const char* name, u8 in_selector, u16 frame, Address frames, Address back, u16 frame_after, s32 result,
+           Values also = {}) {
+    const u32 frame_word = 0x80150000 + u16(frame) * 0x10;
+    return {name,
+            {{selector, in_selector}, {counter, frame}, {mem.u32(frames + 4 * s16(frame)), frame_word}},
+            {},
+            {{rewrite, mesh, frame_word, with({ra, back})}},
+            only(Values{{counter, frame_after}} + also),
+            result};
+}
+
+TEST(MeshAnimation, AnimationsCountAndEnd) {
+    play({"stage-m-01", step, {self}, scene},
+         {
+             played("first frame", 0, 0, 0x8011D128, 0x80114F34, 1, 0),
+             played("the last frame", 0, 6, 0x8011D128, 0x80114F34, 7, 0),
+             played("past the last frame holds it", 0, 7, 0x8011D128, 0x80114F34, 7, 1),
+             played("restarting: counts", 1, 5, 0x8011DEBC, 0x80114F88, 6, 0),
+             played("restarting: ends in animation 0", 1, 6, 0x8011DEBC, 0x80114F88, 0, 1, {{selector, 0}}),
+             played("six frames: holds at 5", 2, 5, 0x8011F9C0, 0x80114FE4, 5, 1),
+             played("fourteen frames share the table and go on at 5", 3, 5, 0x8011F9C0, 0x80115038, 6, 0),
+             played("fourteen frames: holds at 13", 3, 13, 0x8011F9C0, 0x80115038, 13, 1),
+             played("six of another table", 4, 5, 0x80123EE0, 0x8011508C, 5, 1),
+             played("ten frames: holds at 9", 7, 9, 0x80123DA0, 0x80115150, 9, 1),
+             played("ten frames: counts", 7, 8, 0x80123DA0, 0x80115150, 9, 0),
+             played("stepping: counts", 5, 3, 0x80122A04, 0x801150E0, 4, 0),
+             played("stepping: past frame 24 moves the selector on", 6, 24, 0x80122A04, 0x801150E0, 0, 0,
+                    {{selector, 7}}),
+             played("stepping: selector 8 holds its last frame", 8, 24, 0x80122A04, 0x801150E0, 24, 1),
+             // The counter picks the frame signed and is compared signed.
+             played("a negative counter", 0, 0xFFFF, 0x8011D128, 0x80114F34, 0, 0),
+             played("0x7FFF counts on to a negative", 0, 0x7FFF, 0x8011D128, 0x80114F34, 0x8000, 0),
+             // The count is stored before the end rule, and the counter before the selector.
+             {.name = "a held end counts, then holds",
+              .given = {{selector, 0}, {counter, 7}},
+              .stores = {{counter, 8}, {counter, 7}}},
+             {.name = "restarting: the counter before the selector",
+              .given = {{selector, 1}, {counter, 6}},
+              .stores = {{counter, 7}, {counter, 0}, {selector, 0}}},
+             {.name = "stepping: the counter before the selector",
+              .given = {{selector, 5}, {counter, 24}},
+              .stores = {{counter, 25}, {counter, 0}, {selector, 6}}},
+         });
+}
+
+TEST(MeshAnimation, NoAnimation) {
+    play({"stage-m-01", step, {self}, scene},
+         {
+             {"the no-animation case", {{selector, 9}, {counter, 3}}, {}, {}, only(), 0},
+             {"selector 10 reads no table", {{selector, 10}, {counter, 3}}, {}, {}, only(), 0},
+             {"nor does 255", {{selector, 255}, {counter, 3}}, {}, {}, only(), 0},
+         });
+}
+
+TEST(MeshAnimation, ATableWordOfNoCaseLeavesForIt) {
+    play({"stage-m-01", step, {self}, scene + Values{{mem.u32(case_table + 4 * 2), 0x8011C000}}},
+         {{.name = "left", .given = {selector, 2}, .calls = {}, .holds = only(), .exit = 0x8011C000}});
+}
+
+}  // namespace
+}  // namespace test
