@@ -88,8 +88,8 @@ Answer run(Address bare_return, StepForm form = stage_h_form) {
 
 /// Stage M's step keeps the position in a1 and v1 and the height in a0, takes the span as the first operand of its
 /// multiplies, and its callers find 1 in v0.
-constexpr StepForm stage_m_form{.x = a1, .y = v1, .adding = v0, .x_size = v1, .y_size = a0, .span_first = true,
-                                .answers = true};
+constexpr StepForm stage_m_form{
+    .x = a1, .y = v1, .adding = v0, .x_size = v1, .y_size = a0, .span_first = true, .answers = true};
 constexpr s32 stage_m_lift = 32;
 
 }  // namespace

@@ -88,7 +88,7 @@ Answer draw_scattered_points() {
 // ---- one point at the record's own position ----
 
 struct PositionedEffect : EffectActor {
-    FIELD(u32, frame, 0x34)  // 0: nothing to draw
+    FIELD(u32, frame, 0x34)       // 0: nothing to draw
     FIELD(u32, next_frame, 0x38)  // what the drawer handed back
     FIELD(s16, scale_x, 0x48)
     FIELD(s16, scale_y, 0x4A)

@@ -10,9 +10,7 @@ constexpr Place scale_x = mem.u32(0x1F800084), scale_y = mem.u32(0x1F800088), cu
 
 const Values placed = {{self.s16(0x2C), {100, -200, 300, 7}}, {scale_x, 0x1000}, {scale_y, 0x5555}, {cue, 0x66}};
 
-Values point(int index, s32 dx, s32 dy, s32 dz, s32 frame) {
-    return {self.u8(0x50 + 4 * index), {dx, dy, dz, frame}};
-}
+Values point(int index, s32 dx, s32 dy, s32 dz, s32 frame) { return {self.u8(0x50 + 4 * index), {dx, dy, dz, frame}}; }
 
 // Every point starts off: a frame index of -1.
 Values all_off() {
@@ -24,9 +22,7 @@ Values all_off() {
 TEST(ScatteredPoints, DrawsThePointsThatAreOn) {
     play({"stage-m-01", 0x801106A4, {self}, placed + all_off() + Values{{gte::control(21), {9, 9, 9}}}},
          {
-             {.name = "all spent",
-              .calls = {{begin, 6}},
-              .holds = only({{cue, 0}, {gte::control(21), {0, 0, 0}}})},
+             {.name = "all spent", .calls = {{begin, 6}}, .holds = only({{cue, 0}, {gte::control(21), {0, 0, 0}}})},
              {.name = "the last alone is drawn larger",
               .given = point(13, 1, 0x80, 3, 5),
               .calls = {{begin, 6},
@@ -35,7 +31,8 @@ TEST(ScatteredPoints, DrawsThePointsThatAreOn) {
               .holds = only({{cue, 0}, {scale_y, 336 * 16}, {scale_x, 336 * 16}, {gte::control(21), {0, 0, 0}}})},
              {.name = "the first at frame 0",
               .given = point(0, -1, 2, -3, 0),
-              .calls = {{begin, 6}, {project, 7, with({{gte::data(0), xy(98, -196)}, {gte::data(1), 294}})},
+              .calls = {{begin, 6},
+                        {project, 7, with({{gte::data(0), xy(98, -196)}, {gte::data(1), 294}})},
                         {draw, self, frames, 128 * 0x1000}},
               .holds = {{scale_y, 128 * 16}, {scale_x, 128 * 16}}},
              {.name = "a point out of view",
@@ -45,7 +42,10 @@ TEST(ScatteredPoints, DrawsThePointsThatAreOn) {
               .holds = only({{cue, 0}, {gte::control(21), {0, 0, 0}}})},
              {.name = "each point grows the scale on the last drawn",
               .given = point(1, 0, 0, 0, 1) + point(3, 0, 0, 0, 2),
-              .calls = {{begin, 6}, project, {draw, self, frames + 8, 144 * 0x1000}, project,
+              .calls = {{begin, 6},
+                        project,
+                        {draw, self, frames + 8, 144 * 0x1000},
+                        project,
                         {draw, self, frames + 16, 176 * 144 * 16}}},
          });
 }
@@ -59,7 +59,8 @@ TEST(PositionedPoint, DrawsOrHandsOver) {
              {.name = "nothing to draw", .given = {frame, 0}, .calls = {}, .holds = only()},
              {.name = "out of view",
               .answers = {project, 1},
-              .calls = {{begin, 6}, {project, 7, with({{gte::data(0), xy(100, -200)}, {gte::data(1), 300}})},
+              .calls = {{begin, 6},
+                        {project, 7, with({{gte::data(0), xy(100, -200)}, {gte::data(1), 300}})},
                         {not_shown, self}},
               .holds = only()},
              {.name = "the size keeps its top",

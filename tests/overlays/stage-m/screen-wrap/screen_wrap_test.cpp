@@ -4,13 +4,14 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place heading = mem.s16(0x1F8000F2), pitch = mem.s16(0x1F8000F0), done = self.u8(3),
-                rows = self.u8(0x11), out_x = self.u16(0x28), out_y = self.u16(0x2A), span_x = self.u16(0x2C),
-                span_y = self.u16(0x2E), width = self.u16(0x30), height = self.u16(0x32), countdown = self.u8(0x38);
+constexpr Place heading = mem.s16(0x1F8000F2), pitch = mem.s16(0x1F8000F0), done = self.u8(3), rows = self.u8(0x11),
+                out_x = self.u16(0x28), out_y = self.u16(0x2A), span_x = self.u16(0x2C), span_y = self.u16(0x2E),
+                width = self.u16(0x30), height = self.u16(0x32), countdown = self.u8(0x38);
 
 // Entered from the record routine's branch: the record in a3 and its 8-byte frame open. Level view, spans 640 and 0,
 // a rectangle of 640 by 240 and 20 rows, so x = (640 + 320) / 2 = 480 and y = 8 * 20 - 32 = 128.
-const Values running = {{a3, self}, {span_x, 640}, {span_y, 0}, {width, 640}, {height, 240}, {rows, 20}, {countdown, 5}};
+const Values running = {{a3, self},    {span_x, 640}, {span_y, 0},   {width, 640},
+                        {height, 240}, {rows, 20},    {countdown, 5}};
 
 void play_step(const Rows& rows_to_play) { play({"stage-m-01", 0x80114098, {}, running}, rows_to_play); }
 
