@@ -40,13 +40,13 @@ constexpr Address repeating_frames = 0x8011AA44, once_frames = 0x8011A9E4;
 constexpr s32 full_size = 64, full_sprite_rise = 512, full_ribbon_rise = 800, full_dot_rise = 600;
 constexpr s32 column_radius = 32, sprite_spacing = 48, ribbon_spacing = 512, first_cue = 64;
 constexpr s32 dot_depth_bias = -20, dot_phase_step = 20, dot_rate = 75, innermost_dot = 60, dot_height_mask = 0x3FF;
-constexpr s32 dot_turns = 6144;
+constexpr s32 dot_turns = 6144, dot_turn_height = 600;  // the dots' own turn: 6144 / 600 a unit of height
 constexpr u32 white_dot = gpu::command(gpu::dot, 0xFFFFFF);
 
-constexpr Int not_drawn{v0}, sine{v0};
+constexpr Int not_drawn{v0}, wave{v0};  // what resident_sin or resident_cos answers
 
 /// A point `column_radius` out from the axis, in the direction of a resident sine or cosine.
-s32 on_rim(s32 centre, s32 sine_or_cosine) { return centre + ((sine_or_cosine * column_radius) >> 12); }
+s32 on_rim(s32 centre, s32 unit_wave) { return centre + ((unit_wave * column_radius) >> 12); }
 
 /// The ribbon fades in over its first three points and out over its last three.
 constexpr u32 faint_grey = 0x303030, half_grey = 0x606060;
@@ -146,9 +146,9 @@ Answer draw_spiral_column() {
         place_sprite:
             BLOCK(0x80110BEC, 2);
             CALL(resident_cos(angle), 0x80110BF4, 7);
-            work->x() = on_rim(self->x(), sine);
+            work->x() = on_rim(self->x(), wave);
             CALL(resident_sin(angle), 0x80110C10, 19);
-            work->z() = on_rim(self->z(), sine);
+            work->z() = on_rim(self->z(), wave);
             {
                 const s32 phase = sprite->phase();
                 const s32 climbed = mul(sprite_rise, phase) >> 7;
@@ -165,10 +165,7 @@ Answer draw_spiral_column() {
             }
             if (self->mode() != fading) goto plain_cue;
             BLOCK(0x80110C90, 7);
-            {
-                const s32 size = self->size_level();
-                depth_cue_level = cue + (full_size - size) * 64;
-            }
+            depth_cue_level = cue + (full_size - level) * 64;
             goto cue_set;
 
         plain_cue:
@@ -199,9 +196,9 @@ Answer draw_spiral_column() {
         do {
             JOIN(0x80110D08, 2);
             CALL(resident_cos(angle), 0x80110D10, 10);
-            point->x() = on_rim(self->x(), sine);
+            point->x() = on_rim(self->x(), wave);
             CALL(resident_sin(angle), 0x80110D38, 16);
-            point->z() = on_rim(self->z(), sine);
+            point->z() = on_rim(self->z(), wave);
             point->y() = self->y() - divide_by<ribbon_points>(rise);
             JOIN(0x80110D78, 3);
             colour = 0;
@@ -230,7 +227,7 @@ Answer draw_spiral_column() {
         shaded:
             BLOCK(0x80110DCC, 2);
             CALL(resident_cos(angle), 0x80110DD4, 8);
-            colour = gpu::grey(((sine >> 4) & 0x7F) + 0x80);
+            colour = gpu::grey(((wave >> 4) & 0x7F) + 0x80);
 
         colour_chosen:
             JOIN(0x80110DF4, 5);
@@ -293,22 +290,22 @@ Answer draw_spiral_column() {
                 spiral_angle = (spin + height) * 4 + second_step;
             }
             CALL(resident_cos(spiral_angle), 0x80110F58, 5);
-            x_out = mul(radius, sine) >> 12;
+            x_out = mul(radius, wave) >> 12;
             CALL(resident_sin(spiral_angle), 0x80110F6C, 31);
-            z_out = mul(radius, sine) >> 12;
+            z_out = mul(radius, wave) >> 12;
             {
                 const s32 spin = self->spin();
-                turn = divide_by<full_dot_rise>(mul(dot_turns, height)) + spin;
+                turn = divide_by<dot_turn_height>(mul(dot_turns, height)) + spin;
             }
             CALL(resident_cos(turn), 0x80110FE8, 7);
             {
                 const s32 x = self->x();
-                work->x() = x + x_out + ((sine * column_radius) >> 12);
+                work->x() = x + x_out + ((wave * column_radius) >> 12);
             }
             CALL(resident_sin(turn), 0x80111004, 32);
             {
                 const s32 z = self->z();
-                work->z() = z + z_out + ((sine * column_radius) >> 12);
+                work->z() = z + z_out + ((wave * column_radius) >> 12);
                 const s32 rise_factor = dot_rise;
                 const s32 climbed = mul(rise_factor, height) >> 10;
                 work->y() = self->y() - climbed;
