@@ -89,17 +89,26 @@ inline constexpr Ref<Backdrop> self{a3};
 inline constexpr Ref<BackdropData> data{t0};
 inline constexpr Int state{v1}, x{t3}, y{a1};
 
-/// Brings `value` into 0 to size - 1, a step at a time. The last block has `last_count` instructions.
-inline Answer wrap(Int value, Cell<u16> size, u32 last_count) {
-    constexpr Int step{v1};
+/// How a stage's copy of the scroll step is written: the registers of the position, of the size that it adds while
+/// the position is below 0 and of the size that it takes away while the position is past it; which operand the
+/// multiplies take first; and whether its caller may read what it leaves in v0 and t1.
+struct StepForm {
+    Int x{t3}, y{a1};
+    Int adding{v1}, x_size{v1}, y_size{v1};
+    bool span_first = false;
+    bool answers = false;  // v0 = 1, and the second product's low word in t1
+};
+inline constexpr StepForm stage_h_form{};
 
+/// Brings `value` into 0 to size - 1, a step at a time. The last block has `last_count` instructions.
+inline Answer wrap(Int value, Cell<u16> size, u32 last_count, Int adding = v1, Int step = v1) {
     SECTION(0) {
         if (value < 0) {
             BLOCK(0x00, 3);
-            step = size;
+            adding = size;
             do {
                 JOIN(0x0C, 2);
-            } while ((value += step) < 0);
+            } while ((value += adding) < 0);
             BLOCK(0x14, 1);
         }
         JOIN(0x18, 5);
@@ -116,17 +125,18 @@ inline Answer wrap(Int value, Cell<u16> size, u32 last_count) {
 }
 
 /// Wraps y, counts down to readiness and stores the position.
-inline Answer finish_scroll(u32 store_count) {
+inline Answer finish_scroll(u32 store_count, StepForm form = stage_h_form) {
     SECTION(0) {
-        RUN(0x00, 0x3C, wrap(y, self->wrap_height(), 1));
+        RUN(0x00, 0x3C, wrap(form.y, self->wrap_height(), 1, form.adding, form.y_size));
         JOIN(0x40, 7);
         if (--self->countdown() <= 0) {
             BLOCK(0x5C, 1);
             self->ready() = true;
         }
+        if (form.answers) v0 = 1;
         JOIN(0x60, store_count);
-        self->scroll_x() = x;
-        self->scroll_y() = y;
+        self->scroll_x() = form.x;
+        self->scroll_y() = form.y;
         return done();
     }
 }

@@ -37,22 +37,30 @@ void set_up_one_turn_wide() {
 }
 
 /// Stage H reads the view's angle before the span that it scales.
-void aim_x_from_heading() {
+void aim_x_from_heading(const StepForm& form) {
     const s32 heading = view_heading;
     const s32 span = self->span_x();
-    x = ((span + screen_width) >> 1) - fixed_mul(heading, span);
+    const s32 turned = form.span_first ? mul(span, heading) : mul(heading, span);
+    form.x = ((span + screen_width) >> 1) - (turned >> 12);
 }
 
-/// A level view looks at the middle of the map.
-void aim_y_from_pitch() {
+/// A level view looks at the middle of the map, less the stage's lift.
+void aim_y_from_pitch(const StepForm& form, s32 lift) {
     const s32 pitch = view_pitch;
     const s32 span = self->span_y();
-    y = fixed_mul(pitch, span) + tile_size / 2 * self->rows();
+    const s32 tilted = form.span_first ? mul(span, pitch) : mul(pitch, span);
+    const s32 middle = tile_size / 2 * self->rows();
+    if (form.answers) t1 = tilted;
+    form.y = (tilted >> 12) + middle - lift;
 }
 
-/// The scroll step is a body of its own in stage H; in stages J and M the same update leads to a scroll step of
-/// that stage's, and the bare return lies one instruction further on.
-Answer run(Address bare_return) {
+/// The scroll step is a body of its own in stage H; in stage J the same update leads to a scroll step of that
+/// stage's, and the bare return lies one instruction further on. Stage M's copy lifts the position by `lift` pixels,
+/// an instruction more, so that the rest of the step and the bare return lie one instruction further on still.
+template <s32 lift = 0>
+Answer run(Address bare_return, StepForm form = stage_h_form) {
+    constexpr u32 lifting = lift == 0 ? 0 : 1;
+
     ROUTINE(0x80116560, 7) {
         self = a0;
         state = self->state();
@@ -60,11 +68,11 @@ Answer run(Address bare_return) {
         if (state == scrolling) {
             frame.open();
             BLOCK(0x80116664, 12);
-            aim_x_from_heading();
-            RUN(0x80116694, 0x801166D0, wrap(x, self->wrap_width(), 2));
-            JOIN(0x801166D8, 12);
-            aim_y_from_pitch();
-            RUN(0x80116708, 0x80116768, finish_scroll(4));
+            aim_x_from_heading(form);
+            RUN(0x80116694, 0x801166D0, wrap(form.x, self->wrap_width(), 2, form.adding, form.x_size));
+            JOIN(0x801166D8, 12 + lifting);
+            aim_y_from_pitch(form, lift);
+            RUN(0x80116708 + 4 * lifting, 0x80116768 + 4 * lifting, finish_scroll(4, form));
             return frame.ret();
         }
         ENTRY(0x80116578, 1);
@@ -78,9 +86,16 @@ Answer run(Address bare_return) {
     }
 }
 
+/// Stage M's step keeps the position in a1 and v1 and the height in a0, takes the span as the first operand of its
+/// multiplies, and its callers find 1 in v0.
+constexpr StepForm stage_m_form{
+    .x = a1, .y = v1, .adding = v0, .x_size = v1, .y_size = a0, .span_first = true, .answers = true};
+constexpr s32 stage_m_lift = 32;
+
 }  // namespace
 }  // namespace tiled_backdrop
 
 BODY(stage_h, func_80116560, tiled_backdrop::run(0x80116770));
 BODY(stage_j, func_801140D0, tiled_backdrop::run(0x801142E4));
-BODY(stage_m, func_80113F94, tiled_backdrop::run(0x801141A8));
+BODY(stage_m, func_80113F94,
+     tiled_backdrop::run<tiled_backdrop::stage_m_lift>(0x801141A8, tiled_backdrop::stage_m_form));

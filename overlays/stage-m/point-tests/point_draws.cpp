@@ -1,0 +1,143 @@
+// Two effect draws that test their points with the resident program and, for each point that shows, scale the
+// drawer and hand the record to the resident sprite drawer with the point's frame.
+#include "game/effects.h"
+
+namespace stage_m::point_tests {
+namespace {
+
+using namespace effects;
+
+constexpr Int not_drawn{v0};
+
+// ---- a ring of offset points ----
+
+/// One of the fourteen points that the overlay's particle effect scatters and ages.
+struct OffsetPoint : Record {
+    static constexpr u32 size = 4;
+    FIELD(s8, dx, 0)  // the offsets are in units of two
+    FIELD(s8, dy, 1)
+    FIELD(s8, dz, 2)
+    FIELD(s8, frame, 3)  // below 0 once the point is spent
+};
+
+struct ScatteredEffect : EffectActor {
+    NESTED(OffsetPoint, first_point, 0x50)
+};
+
+constexpr int point_count = 14;
+constexpr s32 first_scale = 0x80, scale_growth = 16;
+
+/// The frames of the scattered points, 8 bytes each.
+constexpr Address point_frames = 0x8011A8DC;
+constexpr u32 point_frame_size = 8;
+
+/// a0: the effect. Each point that is not spent is tested and drawn; later points are drawn larger.
+Answer draw_scattered_points() {
+    constexpr Frame frame{0x38, 0x18, ra, s6, s5, s4, s3, s2, s1, s0};
+    constexpr LocalRecord<ShortVector> point{0x10};
+    constexpr Ref<ScatteredEffect> self{s0};
+    constexpr Cursor<OffsetPoint> entry{s1};
+    constexpr Int scale{s2}, left{s3};
+
+    ROUTINE(0x801106A4, 18) {
+        frame.open();
+        self = a0;
+        CALL(begin_world_points(), 0x801106EC, 12);
+        fade_toward_black();
+        depth_cue_level = 0;
+        scale = first_scale;
+        entry = self->first_point().address;
+        left = point_count;
+        do {
+            JOIN(0x8011071C, 4);
+            if (entry->frame() >= 0) {
+                BLOCK(0x8011072C, 24);
+                {
+                    const s32 x = self->x();
+                    const s32 dx = entry->dx();
+                    point->x() = x + 2 * dx;
+                    const s32 y = self->y();
+                    const s32 dy = entry->dy();
+                    point->y() = y + 2 * dy;
+                    const s32 z = self->z();
+                    const s32 dz = entry->dz();
+                    point->z() = z + 2 * dz;
+                }
+                load_point(point);
+                CALL(project_effect_point(self->draw_bias()), 0x8011078C, 2);
+                if (not_drawn == 0) {
+                    BLOCK(0x80110794, 12);
+                    {
+                        const s32 scaled = mul(scale, image_scale_x);
+                        image_scale_y = scaled >> 8;
+                        image_scale_x = scaled >> 8;
+                        a2 = scaled;
+                    }
+                    CALL(draw_effect_sprite(self, point_frames + point_frame_size * entry->frame()), 0x801107C4);
+                }
+            }
+            BLOCK(0x801107C4, 5);
+            scale += scale_growth;
+            ++entry;
+        } while (--left != 0);
+        BLOCK(0x801107D8, 10);
+        return frame.ret();
+    }
+}
+
+// ---- one point at the record's own position ----
+
+struct PositionedEffect : EffectActor {
+    FIELD(u32, frame, 0x34)       // 0: nothing to draw
+    FIELD(u32, next_frame, 0x38)  // what the drawer handed back
+    FIELD(s16, scale_x, 0x48)
+    FIELD(s16, scale_y, 0x4A)
+};
+
+/// What is called in place of drawing when the point does not show.
+inline Call draw_not_shown(Ptr<Record> effect) { return resident_80031780(effect); }
+
+/// a0: the effect. The drawer's scale is the effect's own pair of factors over the point's size.
+Answer draw_at_position() {
+    constexpr Frame frame{0x28, 0x10, ra, s3, s2, s1, s0};
+    constexpr Ref<PositionedEffect> self{s0};
+    constexpr Int model{s1};
+
+    ROUTINE(0x801127BC, 12) {
+        frame.open();
+        self = a0;
+        model = self->frame();
+        if (model == 0) goto epilogue;
+        BLOCK(0x801127EC, 2);
+        CALL(begin_world_points(), 0x801127F4, 5);
+        load_point(self->position());
+        CALL(project_effect_point(self->draw_bias()), 0x80112808, 2);
+        if (not_drawn == 0) goto draw;
+        BLOCK(0x80112810, 2);
+        CALL(draw_not_shown(self), 0x80112818, 2);
+        goto epilogue;
+
+    draw:
+        BLOCK(0x80112820, 16);
+        {
+            const s32 size = s32(image_scale_x) >> 8;
+            const s32 factor_y = self->scale_y();
+            image_scale_y = mul(factor_y, size);
+            const s32 factor_x = self->scale_x();
+            image_scale_x = mul(factor_x, size);
+        }
+        depth_cue_level = 0;
+        CALL(draw_effect_sprite(self, model), 0x80112860, 1);
+        self->next_frame() = u32(v0);
+
+    epilogue:
+        JOIN(0x80112864, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_m::point_tests
+
+BODY(stage_m, func_801106A4, stage_m::point_tests::draw_scattered_points());
+BODY(stage_m, func_801127BC, stage_m::point_tests::draw_at_position());

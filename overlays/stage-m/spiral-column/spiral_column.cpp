@@ -1,0 +1,338 @@
+// A rising column drawn about an effect record: up to four sprites that climb it, a turning ribbon of twelve points,
+// and a spiral of white dots whose radius widens with height.
+#include "game/effects.h"
+
+namespace stage_m::spiral_column {
+namespace {
+
+using namespace effects;
+
+/// A sprite on the column: it climbs with its phase, and its frames start from one of two sets.
+struct ColumnSprite : Record {
+    static constexpr u32 size = 8;
+    FIELD(u8, phase, 0)  // 0: not shown
+    FIELD(s8, stage, 1)
+    FIELD(u32, frame, 4)  // what the drawer handed back; 0: none yet
+};
+
+struct SpiralColumn : EffectActor {
+    FIELD(u8, mode, 0x04)
+    FIELD(u8, size_level, 0x05)   // 64 is full size
+    FIELD(u8, width_level, 0x06)  // the ribbon's widths and the number of dots
+    FIELD(s16, test_bias, 0x32)
+    FIELD(u16, dot_phase, 0x48)
+    FIELD(u16, dot_count, 0x4A)
+    FIELD(s16, spin, 0x4E)
+    NESTED(ColumnSprite, first_sprite, 0x50)
+};
+
+/// SpiralColumn::mode: any other value draws the column at full size.
+enum Mode : u8 { sized = 1, fading = 2 };
+/// ColumnSprite::stage, while the sprite has no frame: the first set starts again each time, the second only once.
+enum SpriteStage : s8 { repeating = 0, once = 1, started = 2, finished = 64 };
+
+constexpr int sprite_count = 4, ribbon_points = 12;
+constexpr u32 sprites_end = 0x50 + sprite_count * ColumnSprite::size;
+
+constexpr ImageSheet column_sheet{0x8011AA40};
+constexpr Address repeating_frames = 0x8011AA44, once_frames = 0x8011A9E4;
+
+constexpr s32 full_size = 64, full_sprite_rise = 512, full_ribbon_rise = 800, full_dot_rise = 600;
+constexpr s32 column_radius = 32, sprite_spacing = 48, ribbon_spacing = 512, first_cue = 64;
+constexpr s32 dot_depth_bias = -20, dot_phase_step = 20, dot_rate = 75, innermost_dot = 60, dot_height_mask = 0x3FF;
+constexpr s32 dot_turns = 6144, dot_turn_height = 600;  // the dots' own turn: 6144 / 600 a unit of height
+constexpr u32 white_dot = gpu::command(gpu::dot, 0xFFFFFF);
+
+constexpr Int not_drawn{v0}, wave{v0};  // what resident_sin or resident_cos answers
+
+/// A point `column_radius` out from the axis, in the direction of a resident sine or cosine.
+s32 on_rim(s32 centre, s32 unit_wave) { return centre + ((unit_wave * column_radius) >> 12); }
+
+/// The ribbon fades in over its first three points and out over its last three.
+constexpr u32 faint_grey = 0x303030, half_grey = 0x606060;
+
+/// a0: the effect.
+Answer draw_spiral_column() {
+    constexpr Frame frame{0xE8, 0xC0, ra, fp, s7, s6, s5, s4, s3, s2, s1, s0};
+    constexpr LocalRecord<ShortVector> work{0x10};
+    constexpr LocalArray<ShortVector> ribbon{0x18};
+    constexpr LocalTable<u32> ribbon_colours{0x78};
+    constexpr LocalTable<u8> ribbon_widths{0xA8};
+    constexpr Local<s32> dot_rise{0xB8}, dot_spread{0xBC};
+    constexpr Ref<SpiralColumn> self{s0};
+    constexpr Cursor<ColumnSprite> sprite{s4};
+    constexpr Int scale_word{fp}, cue_word{s7};
+    // The sprites
+    constexpr Int sprite_rise{s1}, ribbon_rise{s2}, level{s3}, angle{s5}, frames{s6}, product{v0}, cue{v1};
+    // The ribbon
+    constexpr Cursor<ShortVector> point{s1};
+    constexpr Int index{s3}, rise{s6}, colour{v1}, square{v0};
+    // The dots
+    constexpr Cursor<DotPacket> packet{s1};
+    constexpr Int left{s2}, x_out{s3}, height{s4}, first_step{s5}, second_step{s6}, radius{s7}, turn{s7};
+    constexpr Int spiral_angle{fp}, z_out{fp};
+
+    ROUTINE(0x80110A98, 20) {
+        frame.open();
+        self = a0;
+        scale_word = image_scale_x.address;
+        cue_word = depth_cue_level.address;
+        sprite = self->first_sprite().address;
+        level = self->size_level();
+        dot_spread = 4 * level;
+        if (self->mode() != sized) goto full_sizes;
+
+        BLOCK(0x80110AE8, 9);
+        sprite_rise = 8 * level;
+        product = mul(full_ribbon_rise, level);
+        if (product < 0) {
+            BLOCK(0x80110B0C, 1);
+            product += full_size - 1;
+        }
+        JOIN(0x80110B10, 8);
+        ribbon_rise = product >> 6;
+        product = mul(full_dot_rise, level);
+        if (product < 0) {
+            BLOCK(0x80110B30, 1);
+            product += full_size - 1;
+        }
+        JOIN(0x80110B34, 4);
+        dot_rise = product >> 6;
+        goto sizes_set;
+
+    full_sizes:
+        BLOCK(0x80110B44, 7);
+        sprite_rise = full_sprite_rise;
+        ribbon_rise = full_ribbon_rise;
+        dot_rise = full_dot_rise;
+
+    sizes_set:
+        JOIN(0x80110B60, 2);
+        CALL(begin_world_points(), 0x80110B68, 7);
+        fade_toward_black();
+
+        // Each sprite that shows climbs the column, is tested, and is drawn scaled by its height.
+        do {
+            JOIN(0x80110B84, 4);
+            if (sprite->phase() == 0) goto next_sprite;
+            BLOCK(0x80110B94, 7);
+            {
+                const s32 phase = sprite->phase();
+                const s32 spin = self->spin();
+                angle = sprite_spacing * phase + spin;
+            }
+            frames = sprite->frame();
+            if (frames != 0) goto place_sprite;
+            BLOCK(0x80110BB0, 4);
+            cue = sprite->stage();
+            if (cue == repeating) goto first_frames;
+            BLOCK(0x80110BC0, 3);
+            if (cue != once) goto finished_sprite;
+            BLOCK(0x80110BCC, 2);
+            frames = once_frames;
+            sprite->stage() = started;
+            goto place_sprite;
+
+        first_frames:
+            BLOCK(0x80110BD4, 2);
+            frames = repeating_frames;
+            goto place_sprite;
+
+        finished_sprite:
+            BLOCK(0x80110BDC, 4);
+            sprite->stage() = finished;
+            goto next_sprite;
+
+        place_sprite:
+            BLOCK(0x80110BEC, 2);
+            CALL(resident_cos(angle), 0x80110BF4, 7);
+            work->x() = on_rim(self->x(), wave);
+            CALL(resident_sin(angle), 0x80110C10, 19);
+            work->z() = on_rim(self->z(), wave);
+            {
+                const s32 phase = sprite->phase();
+                const s32 climbed = mul(sprite_rise, phase) >> 7;
+                work->y() = self->y() - climbed;
+            }
+            load_point(work);
+            CALL(project_effect_point(self->test_bias()), 0x80110C5C, 2);
+            if (not_drawn != 0) goto next_sprite;
+
+            BLOCK(0x80110C64, 11);
+            {
+                const s32 phase = sprite->phase();
+                cue = 2 * (mul(phase, phase) >> 7) + first_cue;
+            }
+            if (self->mode() != fading) goto plain_cue;
+            BLOCK(0x80110C90, 7);
+            depth_cue_level = cue + (full_size - level) * 64;
+            goto cue_set;
+
+        plain_cue:
+            BLOCK(0x80110CAC, 1);
+            depth_cue_level = cue;
+
+        cue_set:
+            JOIN(0x80110CB0, 13);
+            {
+                const s32 scaled = mul(cue, image_scale_x) >> 8;
+                image_scale_y = scaled;
+                image_scale_x = scaled;
+            }
+            CALL(draw_image(column_sheet, frames), 0x80110CE4, 1);
+            sprite->frame() = u32(v0);
+
+        next_sprite:
+            JOIN(0x80110CE8, 5);
+            ++sprite;
+        } while (word(sprite) < word(self) + sprites_end);
+
+        // The ribbon turns about the axis as it rises, and widens toward the top.
+        BLOCK(0x80110CFC, 3);
+        point = ribbon.get();
+        index = 0;
+        angle = self->spin();
+        rise = 0;
+        do {
+            JOIN(0x80110D08, 2);
+            CALL(resident_cos(angle), 0x80110D10, 10);
+            point->x() = on_rim(self->x(), wave);
+            CALL(resident_sin(angle), 0x80110D38, 16);
+            point->z() = on_rim(self->z(), wave);
+            point->y() = self->y() - divide_by<ribbon_points>(rise);
+            JOIN(0x80110D78, 3);
+            colour = 0;
+            if (index == 0) goto colour_chosen;
+            BLOCK(0x80110D84, 2);
+            if (index == ribbon_points - 1) goto colour_chosen;
+            BLOCK(0x80110D8C, 2);
+            if (index == 1) goto dim;
+            BLOCK(0x80110D94, 2);
+            if (index != ribbon_points - 2) goto not_dim;
+        dim:
+            BLOCK(0x80110D9C, 4);
+            colour = faint_grey;
+            goto colour_chosen;
+
+        not_dim:
+            BLOCK(0x80110DAC, 2);
+            if (index == 2) goto half;
+            BLOCK(0x80110DB4, 2);
+            if (index != ribbon_points - 3) goto shaded;
+        half:
+            BLOCK(0x80110DBC, 4);
+            colour = half_grey;
+            goto colour_chosen;
+
+        shaded:
+            BLOCK(0x80110DCC, 2);
+            CALL(resident_cos(angle), 0x80110DD4, 8);
+            colour = gpu::grey(((wave >> 4) & 0x7F) + 0x80);
+
+        colour_chosen:
+            JOIN(0x80110DF4, 5);
+            ribbon_colours[index] = colour;
+            square = mul(index, index);
+            if (square < 0) {
+                BLOCK(0x80110E08, 1);
+                square += 7;
+            }
+            JOIN(0x80110E0C, 13);
+            {
+                const s32 widest = self->width_level();
+                ribbon_widths[index] = mul(widest, (square >> 3) + 6) >> 7;
+            }
+            angle += ribbon_spacing;
+            rise += ribbon_rise;
+            ++point;
+        } while (++index < ribbon_points);
+
+        BLOCK(0x80110E40, 4);
+        CALL(draw_ribbon(ribbon.get(), ribbon_points, ribbon_colours.get(), ribbon_widths.get()), 0x80110E50, 4);
+
+        // The dots climb a spiral from the column's foot; the phase moves them up a little on every drawn frame.
+        packet = prim_buffer_ptr;
+        CALL(begin_world_points(), 0x80110E60, 4);
+        load_point(self->position());
+        CALL(project_effect_point(dot_depth_bias), 0x80110E70, 2);
+        if (not_drawn != 0) goto epilogue;
+
+        BLOCK(0x80110E78, 16);
+        {
+            const s32 widest = self->width_level();
+            left = mul(dot_rate, widest) >> 6;
+        }
+        self->dot_phase() += dot_phase_step;
+        self->dot_count() += 1;
+        if (left == 0) goto store_buffer;
+        BLOCK(0x80110EB8, 1);
+        first_step = 0;
+        second_step = 0;
+        do {
+            JOIN(0x80110EBC, 26);
+            first_step = s16(mul(5, first_step) + 1);
+            second_step = s16(mul(123, second_step) + 1);
+            {
+                const s32 phase = s16(self->dot_phase());
+                height = (first_step + phase) & dot_height_mask;
+                const s32 spread = dot_spread;
+                const s32 spread_height = mul(spread, height);
+                radius = mul(spread_height, height);
+            }
+            if (radius < 0) {
+                BLOCK(0x80110F24, 3);
+                radius += (1 << 20) - 1;
+            }
+            JOIN(0x80110F30, 10);
+            radius = (radius >> 20) + innermost_dot;
+            {
+                const s32 spin = self->spin();
+                spiral_angle = (spin + height) * 4 + second_step;
+            }
+            CALL(resident_cos(spiral_angle), 0x80110F58, 5);
+            x_out = mul(radius, wave) >> 12;
+            CALL(resident_sin(spiral_angle), 0x80110F6C, 31);
+            z_out = mul(radius, wave) >> 12;
+            {
+                const s32 spin = self->spin();
+                turn = divide_by<dot_turn_height>(mul(dot_turns, height)) + spin;
+            }
+            CALL(resident_cos(turn), 0x80110FE8, 7);
+            {
+                const s32 x = self->x();
+                work->x() = x + x_out + ((wave * column_radius) >> 12);
+            }
+            CALL(resident_sin(turn), 0x80111004, 32);
+            {
+                const s32 z = self->z();
+                work->z() = z + z_out + ((wave * column_radius) >> 12);
+                const s32 rise_factor = dot_rise;
+                const s32 climbed = mul(rise_factor, height) >> 10;
+                work->y() = self->y() - climbed;
+            }
+            load_point(work);
+            gte::run(gte::RTPS);
+            gte::store(gte::SXY2, packet->point()->xy());
+            packet->colour() = white_dot;
+            {
+                const Cell<u32> slot = ordering_slot(point_depth_word);
+                packet->tag() = slot | tag_length<DotPacket>;
+                slot = packet;
+            }
+            ++packet;
+        } while (--left != 0);
+
+    store_buffer:
+        BLOCK(0x80111084, 2);
+        prim_buffer_ptr = packet;
+
+    epilogue:
+        JOIN(0x8011108C, 12);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_m::spiral_column
+
+BODY(stage_m, func_80110A98, stage_m::spiral_column::draw_spiral_column());

@@ -1,0 +1,151 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), packets = record(2), table = record(8);
+constexpr Address sin = 0x80083E80, cos = 0x80083F50, begin = 0x800329E0, project = 0x800317CC, image = 0x80027A4C,
+                  ribbon = 0x80029664;
+constexpr Address repeating_frames = 0x8011AA44, once_frames = 0x8011A9E4;
+constexpr Place mode = self.u8(4), size_level = self.u8(5), width_level = self.u8(6), spin = self.s16(0x4E),
+                dot_phase = self.u16(0x48), dot_count = self.u16(0x4A), sprite_phase = self.u8(0x58),
+                sprite_stage = self.u8(0x59), sprite_frame = self.u32(0x5C), scale_x = mem.u32(0x1F800084),
+                scale_y = mem.u32(0x1F800088), cue = mem.u32(0x1F800090), buffer = mem.u32(0x800BF544),
+                slot = table.u32(20);
+constexpr Record points = frame(0xE8) + 0x18, colours = frame(0xE8) + 0x78, widths = frame(0xE8) + 0xA8;
+
+s32 cosine(s32 angle) { return *math::compute(math::cos, angle); }
+s32 sine(s32 angle) { return *math::compute(math::sin, angle); }
+s32 rim(s32 centre, s32 wave, s32 radius = 32) { return centre + ((radius * wave) >> 12); }
+
+// At (1000, -500, 2000), full size; the second sprite's angle 48 * 16 - 768 is 0. No dots while the width level is 0.
+const Values column = {{self.s16(0x2C), {1000, -500, 2000, 5}},
+                       {spin, -768},
+                       {size_level, 64},
+                       {mem.u32(0x8011AA40), 0x1234},
+                       {scale_x, 0x1000},
+                       {mem.u32(0x1F800080), 5},
+                       {mem.u32(0x800ED8C8), table},
+                       {buffer, packets},
+                       {slot, 0x00ABCDEF}};
+const Values sprite = {{sprite_phase, 16}, {sprite_stage, 0}};
+const Calls plain = {{begin, 6}, ribbon, {begin, 6}, {project, -20}};
+
+void play_column(const Rows& rows) {
+    play({.modules = "stage-m-01", .start = 0x80110A98, .arguments = {self}, .given = column, .ignore = {sin, cos}},
+         rows);
+}
+
+TEST(SpiralColumn, ClimbingSprites) {
+    const Calls drawn = {{begin, 6},
+                         {project, 5, with({{gte::data(0), xy(1032, -500 - 64)}, {gte::data(1), 2000}})},
+                         {image, repeating_frames, 0x1234},
+                         ribbon,
+                         {begin, 6},
+                         {project, -20}};
+    play_column({
+        {.name = "none shows", .calls = plain, .holds = {gte::control(21), {0, 0, 0}}},
+        {.name = "the first set, drawn by its height",
+         .given = sprite,
+         .answers = {image, 0x80125000},
+         .calls = drawn,
+         .holds = {{sprite_frame, 0x80125000}, {sprite_stage, 0}, {cue, 68}, {scale_y, 68 * 16}, {scale_x, 68 * 16}}},
+        {.name = "the second set once",
+         .given = sprite + Values{{sprite_stage, 1}},
+         .answers = {image, 0x80125000},
+         .calls = {etc, {image, once_frames, 0x1234}, etc},
+         .holds = {{sprite_stage, 2}, {sprite_frame, 0x80125000}}},
+        {.name = "a frame goes on",
+         .given = sprite + Values{{sprite_frame, 0x80125008}, {sprite_stage, 1}},
+         .answers = {image, 0x80125010},
+         .calls = {etc, {image, 0x80125008, 0x1234}, etc},
+         .holds = {{sprite_stage, 1}, {sprite_frame, 0x80125010}}},
+        {.name = "any other stage is finished",
+         .given = sprite + Values{{sprite_stage, 5}},
+         .calls = plain,
+         .holds = {{sprite_stage, 64}, {sprite_frame, 0}}},
+        {.name = "out of view keeps its frame",
+         .given = sprite + Values{{sprite_frame, 0x80125008}},
+         .answers = {project, {1, 0}},
+         .calls = {{begin, 6}, {project, 5}, ribbon, {begin, 6}, {project, -20}},
+         .holds = {{sprite_frame, 0x80125008}, {scale_x, 0x1000}}},
+        {.name = "fading deepens the cue",
+         .given = sprite + Values{{mode, 2}, {size_level, 80}},
+         .holds = {cue, 68 - 16 * 64}},
+        {.name = "sized to nothing",
+         .given = sprite + Values{{mode, 1}, {size_level, 0}},
+         .calls = {{begin, 6}, {project, 5, with({gte::data(0), xy(1032, -500)})}, etc},
+         .holds = {{points.s16(8 * 11 + 2), -500}}},
+    });
+}
+
+// The ribbon's points turn 512 a step from the spin and rise 800 / 12 a step; its widths follow the square.
+TEST(SpiralColumn, Ribbon) {
+    Values shades;
+    for (int i = 3; i <= 8; ++i) {
+        const u32 g = ((cosine(512 * i) >> 4) & 0x7F) + 0x80;
+        shades = shades + Values{{colours.u32(4 * i), g * 0x010101}};
+    }
+    const Values level = {{spin, 0}, {width_level, 128}};
+    play({"stage-m-01", 0x80110A98, {self}, column + level},
+         {
+             {.name = "points, shades and widths",
+              .answers = {project, {0, 1}},
+              .calls = {etc, {ribbon, points, 12, colours, widths}, etc},
+              .holds = shades
+                       + Values{{points.s16(0), {1032, -500, 2000}},
+                                {points.s16(8 * 4), {rim(1000, cosine(2048)), -500 - 266, rim(2000, sine(2048))}},
+                                {points.s16(8 * 11 + 2), -500 - 733},
+                                {colours.u32(0), {0, 0x303030, 0x606060}},
+                                {colours.u32(36), {0x606060, 0x303030, 0}},
+                                {widths.u8(0), {6, 6, 6, 7, 8, 9, 10, 12, 14, 16, 18, 21}}}},
+             {.name = "sized rises less",
+              .given = {{mode, 1}, {size_level, 32}},
+              .answers = {project, {0, 1}},
+              .holds = {points.s16(8 * 11 + 2), -500 - 366}},
+         });
+    play_column({{.name = "no width", .holds = {widths.u8(0), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}}});
+}
+
+TEST(SpiralColumn, Dots) {
+    // The first dot: steps 1 and 1, the phase 20 after its step, so height 21, radius 60 and angles 85 and 215.
+    const s32 first_x = rim(rim(1000, cosine(85), 60), cosine(215));
+    const s32 first_z = rim(rim(2000, sine(85), 60), sine(215));
+    play({.modules = "stage-m-01",
+          .start = 0x80110A98,
+          .arguments = {self},
+          .given = column + Values{{spin, 0}, {width_level, 2}},
+          .answers = {{gte::rtps, xy(7, 9)}}},
+         {
+             {.name = "two dots into one slot",
+              .calls = {etc, {cos, 85}, {sin, 85}, {cos, 215}, {sin, 215}, etc},
+              .holds = {{packets.u32(0), {0x02ABCDEF, 0x68FFFFFF, xy(7, 9)}},
+                        {packets.u32(12), {0x02000000 | packets.address, 0x68FFFFFF}},
+                        {slot, packets + 12},
+                        {buffer, packets + 24},
+                        {dot_phase, 20},
+                        {dot_count, 1}},
+              .commands = {{gte::rtps, with({{gte::data(0), xy(first_x, -500 - 12)}, {gte::data(1), first_z}})},
+                           gte::rtps}},
+             {.name = "sized to nothing",
+              .given = {{mode, 1}, {size_level, 0}},
+              .commands = {{gte::rtps, with({{gte::data(0), xy(rim(rim(1000, cosine(85), 60), cosine(215)), -500)}})},
+                           gte::rtps}},
+             {.name = "the widest",
+              .given = {width_level, 255},
+              .holds = {{buffer, packets + 298 * 12}, {slot, packets + 297 * 12}}},
+             {.name = "no width still steps",
+              .given = {width_level, 0},
+              .holds =
+                  only({{dot_phase, 20}, {dot_count, 1}, {cue, 0}, {buffer, packets}, {gte::control(21), {0, 0, 0}}}),
+              .commands = {}},
+             {.name = "out of view",
+              .answers = {project, 1},
+              .holds = {{dot_phase, 0}, {dot_count, 0}, {slot, 0x00ABCDEF}},
+              .stores = {},
+              .commands = {}},
+         });
+}
+
+}  // namespace
+}  // namespace test
