@@ -25,19 +25,19 @@ struct RollStop {
 };
 
 struct RollingObject : Actor {
-    FIELD(u8, roll_state, 0x05)       // RollState
-    FIELD(u8, ending_step, 0x06)      // the frames of the ending, 0 to 3
-    FIELD(u8, pause_flag, 0x2B)       // read when a pause begins: nonzero stops the object and kicks it on after
+    FIELD(u8, roll_state, 0x05)   // RollState
+    FIELD(u8, ending_step, 0x06)  // the frames of the ending, 0 to 3
+    FIELD(u8, pause_flag, 0x2B)   // read when a pause begins: nonzero stops the object and kicks it on after
     FIELD(s16, pause_timer, 0x40)
-    FIELD(u8, pause_kick, 0x46)       // pause_flag as it was when the pause began
-    FIELD(s16, fall_speed, 0x50)      // y grows by it << 12 each moving frame
-    FIELD(u16, spin, 0x58)            // advances by the distance covered over body_height
-    FIELD(u8, hits_left, 0x5E)        // 4 at set-up; the object passes count it down
-    FIELD(u8, stop_flags, 0x5F)       // RollStop
+    FIELD(u8, pause_kick, 0x46)   // pause_flag as it was when the pause began
+    FIELD(s16, fall_speed, 0x50)  // y grows by it << 12 each moving frame
+    FIELD(u16, spin, 0x58)        // advances by the distance covered over body_height
+    FIELD(u8, hits_left, 0x5E)    // 4 at set-up; the object passes count it down
+    FIELD(u8, stop_flags, 0x5F)   // RollStop
     FIELD(s16, travel_direction, 0x60)
     FIELD(s16, slope_angle, 0x62)
-    FIELD(s16, lifetime, 0x64)        // of the free object
-    FIELD(s16, saved_x, 0x66)         // the integer position of the previous frame
+    FIELD(s16, lifetime, 0x64)  // of the free object
+    FIELD(s16, saved_x, 0x66)   // the integer position of the previous frame
     FIELD(s16, saved_y, 0x68)
     FIELD(s16, saved_z, 0x6A)
     FIELD(s16, cue_distance, 0x6C)    // distance covered since the rolling cue last sounded

@@ -13,7 +13,7 @@ constexpr s16 pause_frames = 20, pause_kick_speed = 128;
 constexpr s16 full_size = 350, full_height = 280, full_reach = 200;
 constexpr s32 scale_per_size = 29;
 constexpr s32 turn_step = 32;
-constexpr s32 spin_shift = 10;                        // the distance covered, in spin units, before the height divides it
+constexpr s32 spin_shift = 10;  // the distance covered, in spin units, before the height divides it
 constexpr s16 rolling_cue_distance = 3072, trail_distance_limit = 1024;
 constexpr s32 burst_effect = 3073, flash_effect = 3078, ending_sound = 141;
 constexpr u8 last_ending_step = 3;

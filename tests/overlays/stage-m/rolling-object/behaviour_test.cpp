@@ -77,13 +77,26 @@ TEST(RollingObject, ARollingFrameGrowsMovesSpinsAndCountsDown) {
                       {length, 16 * 16 + 32 * 32 + 8 * 8, 16 * 16},
                       {sound, 142, 0, 0}};
     // Height 143: the spin step is (36 << 10) / 143 = 257.
-    const Values moved{{self.s16(0x6E), 143},           {self.s16(0x84), 143},        {self.s16(0x80), 144},
-                       {self.s16(0x82), 288},           {self.s16(0x86), 286},        {self.s16(0xB8), 4147},
-                       {self.s16(0xBA), 4147},          {self.s16(0xBC), 4147},       {self.s16(0x66), 1000},
-                       {self.s16(0x68), -100},          {self.s16(0x6A), 2000},       {self.s32(0x2C), 1016 << 16},
-                       {self.s32(0x30), -68 << 16},     {self.s32(0x34), 1992 << 16}, {self.s16(0x56), 0x3F0},
-                       {spin, 257},                     {cue, 0},                     {lifetime, 299},
-                       {contact, 0},                    {visible, 1}};
+    const Values moved{{self.s16(0x6E), 143},
+                       {self.s16(0x84), 143},
+                       {self.s16(0x80), 144},
+                       {self.s16(0x82), 288},
+                       {self.s16(0x86), 286},
+                       {self.s16(0xB8), 4147},
+                       {self.s16(0xBA), 4147},
+                       {self.s16(0xBC), 4147},
+                       {self.s16(0x66), 1000},
+                       {self.s16(0x68), -100},
+                       {self.s16(0x6A), 2000},
+                       {self.s32(0x2C), 1016 << 16},
+                       {self.s32(0x30), -68 << 16},
+                       {self.s32(0x34), 1992 << 16},
+                       {self.s16(0x56), 0x3F0},
+                       {spin, 257},
+                       {cue, 0},
+                       {lifetime, 299},
+                       {contact, 0},
+                       {visible, 1}};
     play(behaviour(rolling, rolling_answers),
          {
              {"a frame", {}, {}, frame + closing, only(moved)},
@@ -92,7 +105,11 @@ TEST(RollingObject, ARollingFrameGrowsMovesSpinsAndCountsDown) {
               {{math::cos, -4096}, {math::sin, -2048}},
               {etc, {wall, self, -144, 0, 0x400}, etc},
               {{spin, -257 & 0xFFFF}, {self.s32(0x2C), 1016 << 16}}},
-             {"the cue waits for a sum past 3072", {cue, 2815}, {}, {etc, approach, length, submit, jointed}, {{cue, 3072}}},
+             {"the cue waits for a sum past 3072",
+              {cue, 2815},
+              {},
+              {etc, approach, length, submit, jointed},
+              {{cue, 3072}}},
              {"sizes stop at their limits",
               {{self.s16(0x6E), 350}, {self.s16(0x84), 280}, {self.s16(0x80), 280}},
               {},
@@ -145,7 +162,11 @@ TEST(RollingObject, APauseCostsAFrameThenMovesTwentyFramesAndKicksOn) {
               {},
               closing,
               only({{timer, 20}, {roll_state, 2}, {kick, 0}, {contact, 0}, {visible, 1}})},
-             {"pausing moves", {{roll_state, 2}, {timer, 5}}, {}, {math::cos, etc}, {{timer, 4}, {roll_state, 2}, {lifetime, 299}}},
+             {"pausing moves",
+              {{roll_state, 2}, {timer, 5}},
+              {},
+              {math::cos, etc},
+              {{timer, 4}, {roll_state, 2}, {lifetime, 299}}},
              {"the last frame kicks on",
               pausing + Values{{flags, 9}},
               {},
@@ -162,23 +183,18 @@ TEST(RollingObject, APauseCostsAFrameThenMovesTwentyFramesAndKicksOn) {
 
 TEST(RollingObject, TheMeasuredObjectSpinsAndLeavesATrailByHowFarItWasCarried) {
     // Carried 30 in x and 40 in z since the last frame; height 350: (50 << 10) / 350 = 146.
-    const Values carried{{state, 1},
-                         {variant, 1},
-                         {self.s16(0x2E), 30},
-                         {self.s16(0x32), -10},
-                         {self.s16(0x36), 40},
-                         {self.s16(0x84), 350},
-                         {spin, 1000},
-                         {cue, 100},
+    const Values carried{{state, 1},           {variant, 1},          {self.s16(0x2E), 30}, {self.s16(0x32), -10},
+                         {self.s16(0x36), 40}, {self.s16(0x84), 350}, {spin, 1000},         {cue, 100},
                          {self.s16(0x70), 900}};
-    const Calls measured{{submit, self, with({{visible, 1}})},
-                         {jointed, self},
-                         {length, 30 * 30 + 10 * 10 + 40 * 40, 900},
-                         {effect, 3072, points_to({{pointee.s16(2), 30}, {pointee.s16(6), 340}, {pointee.s16(10), 40}}),
-                          -80},
-                         {heading_to, self + 0x2C, 0, 0}};
-    const Values after{{visible, 1},         {spin, 1000 - 146},    {cue, 246},           {self.s16(0x70), 0},
-                       {self.s16(0x56), 0x777}, {self.s16(0x66), 30}, {self.s16(0x68), -10}, {self.s16(0x6A), 40}};
+    const Calls measured{
+        {submit, self, with({{visible, 1}})},
+        {jointed, self},
+        {length, 30 * 30 + 10 * 10 + 40 * 40, 900},
+        {effect, 3072, points_to({{pointee.s16(2), 30}, {pointee.s16(6), 340}, {pointee.s16(10), 40}}), -80},
+        {heading_to, self + 0x2C, 0, 0}};
+    const Values after{{visible, 1},          {spin, 1000 - 146},      {cue, 246},
+                       {self.s16(0x70), 0},   {self.s16(0x56), 0x777}, {self.s16(0x66), 30},
+                       {self.s16(0x68), -10}, {self.s16(0x6A), 40}};
     play(behaviour(carried, {{length, 0x20032}, {heading_to, 0x777}}),
          {
              {"carried", {}, {}, measured, only(after)},
@@ -187,8 +203,16 @@ TEST(RollingObject, TheMeasuredObjectSpinsAndLeavesATrailByHowFarItWasCarried) {
               {},
               {submit, jointed, length, heading_to},
               {{self.s16(0x70), 1024}}},
-             {"the cue past 3072", {cue, 2927}, {}, {submit, jointed, length, {sound, 142, 0, 0}, effect, heading_to}, {{cue, 0}}},
-             {"not carried: no turn", {}, {length, 0}, {submit, jointed, length}, only({{visible, 1}, {self.s16(0x66), 30}, {self.s16(0x68), -10}, {self.s16(0x6A), 40}})},
+             {"the cue past 3072",
+              {cue, 2927},
+              {},
+              {submit, jointed, length, {sound, 142, 0, 0}, effect, heading_to},
+              {{cue, 0}}},
+             {"not carried: no turn",
+              {},
+              {length, 0},
+              {submit, jointed, length},
+              only({{visible, 1}, {self.s16(0x66), 30}, {self.s16(0x68), -10}, {self.s16(0x6A), 40}})},
              {"a height of 0 divides without a trap", {self.s16(0x84), 0}, {length, 5}, {etc}, {{spin, 1001}}},
          });
 }
