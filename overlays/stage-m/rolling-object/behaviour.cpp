@@ -78,7 +78,7 @@ void kick_on() {
 
 Answer behave() {
     constexpr Frame frame{56, 32, s0, s1, s2, s3, s4, ra};
-    constexpr Int state{v1}, sub_state{v1}, step{v1}, counter{v1};
+    constexpr Int state{v1}, sub_state{v1}, counter{v1};
     constexpr Int travelled{a0}, height{a1};
     constexpr LocalRecord<Position> trail_point{16};  // only the whole halves are written
 
