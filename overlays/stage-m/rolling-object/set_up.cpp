@@ -17,7 +17,7 @@ void reset_motion() {
     self->contact() = 0;
     self->stop_flags() = 0;
     self->pause_flag() = 0;
-    self->hits_left() = u8(v0);
+    self->hits_left() = start_hits;
     self->pause_timer() = 0;
     self->spare_flag() = 0;
     self->pitch() = 0;
