@@ -72,7 +72,7 @@ Answer set_up() {
         CALL(attach_model(self, model_bank, model_index), 0x80116B74, 2);
         {
             const bool no_part_free = v0 != 0;
-            v0 = start_hits;
+            v0 = start_hits;  // also what the early return leaves in v0
             if (no_part_free) goto finish;
         }
         BLOCK(0x80116B7C, 15);
