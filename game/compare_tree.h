@@ -245,4 +245,16 @@ inline Answer pass_short_split_tree_of_three_keys(Int value, s32 middle, s32 low
     }
 }
 
+/// A switch over 0 to 2 of an unsigned byte that sets 2 and above apart first, all its blocks of two:
+/// RUN(first, first + 0x18, ...).
+inline Answer pass_short_byte_tree_of_three(Int value) {
+    SECTION(0) {
+        PASS(0x00, 2, value != 1);
+        PASS(0x08, 2, value == 0);
+        PASS(0x10, 2, value >= 2);
+        PASS(0x18, 2, value >= 3);
+        return done();
+    }
+}
+
 }  // namespace section

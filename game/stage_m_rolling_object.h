@@ -1,0 +1,56 @@
+// The rolling object of stage M: a record that grows while it rolls along the ground (the free variant), or that
+// only measures how far it was carried (the measured variant), and the routines that make and run it.
+#pragma once
+
+#include "game/actor.h"
+
+namespace stage_m {
+
+/// The kind of the rolling object, in Actor::kind.
+inline constexpr u8 rolling_object_kind = 0x4F;
+
+/// Values of Actor::variant.
+struct RollingVariant {
+    enum : u8 { free = 0 };  // any other value: the measured object, which something else carries
+};
+
+/// Values of RollingObject::roll_state while the free object lives.
+struct RollState {
+    enum : u8 { rolling, pause_request, pausing };
+};
+
+/// Bits of RollingObject::stop_flags. Any bit set holds the object's move and its wall test for the frame.
+struct RollStop {
+    enum : u8 { wall = 0x04 };  // the forward wall test met a wall: the ending begins
+};
+
+struct RollingObject : Actor {
+    FIELD(u8, roll_state, 0x05)   // RollState
+    FIELD(u8, ending_step, 0x06)  // the frames of the ending, 0 to 3
+    FIELD(u8, pause_flag, 0x2B)   // read when a pause begins: nonzero stops the object and kicks it on after
+    FIELD(s16, pause_timer, 0x40)
+    FIELD(u8, pause_kick, 0x46)   // pause_flag as it was when the pause began
+    FIELD(s16, fall_speed, 0x50)  // y grows by it << 12 each moving frame
+    FIELD(u16, spin, 0x58)        // advances by the distance covered over body_height
+    FIELD(u8, hits_left, 0x5E)    // 4 at set-up; the object passes count it down
+    FIELD(u8, stop_flags, 0x5F)   // RollStop
+    FIELD(s16, travel_direction, 0x60)
+    FIELD(s16, slope_angle, 0x62)
+    FIELD(s16, lifetime, 0x64)  // of the free object
+    FIELD(s16, saved_x, 0x66)   // the integer position of the previous frame
+    FIELD(s16, saved_y, 0x68)
+    FIELD(s16, saved_z, 0x6A)
+    FIELD(s16, cue_distance, 0x6C)    // distance covered since the rolling cue last sounded
+    FIELD(s16, size, 0x6E)            // scale is 29 times it
+    FIELD(s16, trail_distance, 0x70)  // distance covered since the measured object's last trail effect
+    FIELD(s16, double_reach, 0x82)    // twice Actor::reach
+    FIELD(s16, body_height, 0x84)     // divisor of the spin step; the trail effect rises by it
+    FIELD(s16, double_height, 0x86)   // twice body_height
+    FIELD(u8, negative_side, 0xBE)    // nonzero: the object speeds up toward negative speeds
+    FIELD(u8, spare_flag, 0xBF)       // cleared at set-up
+};
+
+/// The rolling object's behaviour routine, which spawners install in Actor::behaviour.
+inline constexpr Routine rolling_object_behaviour{0x80116F00};
+
+}  // namespace stage_m

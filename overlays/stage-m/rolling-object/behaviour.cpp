@@ -1,0 +1,373 @@
+// The rolling object's life: the free object rolls, grows and falls along the ground until its lifetime or a wall
+// ends it; the measured object is carried by others and only spins, turns and leaves a trail by how far it went.
+#include "game/compare_tree.h"
+#include "game/main_actor.h"
+#include "game/progress.h"
+#include "game/stage_m_machine_actor.h"
+#include "overlays/stage-m/rolling-object/rolling_object.h"
+
+namespace stage_m::rolling_object {
+namespace {
+
+constexpr s16 pause_frames = 20, pause_kick_speed = 128;
+constexpr s16 full_size = 350, full_height = 280, full_reach = 200;
+constexpr s32 scale_per_size = 29;
+constexpr s32 turn_step = 32;
+constexpr s32 spin_shift = 10;  // the distance covered, in spin units, before the height divides it
+constexpr s16 rolling_cue_distance = 3072, trail_distance_limit = 1024;
+constexpr s32 burst_effect = 3073, flash_effect = 3078, ending_sound = 141;
+constexpr u8 last_ending_step = 3;
+
+constexpr Ref<RollingObject> self{s1};
+constexpr Int travel_field{s2}, travel_field_copy{s4};  // both the record's address + 0x60
+constexpr Int direction{s0}, position_block{s0}, x_step{s3};
+
+/// The distance between the saved position and the current one, by the resident routine. It leaves a0 and a1 as
+/// the call takes them; its call returns at `back`.
+void measure_travel() {
+    s32 dx, dy, dz;
+    {
+        const s16 saved = self->saved_x();
+        const s16 now = self->x();
+        dx = saved - now;
+    }
+    {
+        const s16 saved = self->saved_y();
+        const s16 now = self->y();
+        dy = saved - now;
+    }
+    {
+        const s16 saved = self->saved_z();
+        const s16 now = self->z();
+        dz = saved - now;
+    }
+    a1 = mul(dx, dx);
+    v0 = mul(dy, dy);
+    a0 = a1 + v0;
+    v0 = mul(dz, dz);
+    a0 = a0 + v0;
+}
+
+void save_position() {
+    self->saved_x() = self->x();
+    self->saved_y() = self->y();
+    self->saved_z() = self->z();
+}
+
+void derive_sizes() {
+    if (self->reach() < full_reach) self->reach() += 1;
+    self->double_reach() = s16(self->reach() << 1);
+    self->double_height() = s16(self->body_height() << 1);
+    const s16 size = self->size();
+    const s16 scale = s16(size * scale_per_size);
+    self->scale_z() = scale;
+    self->scale_y() = scale;
+    self->scale_x() = scale;
+    save_position();
+}
+
+void begin_pause() {
+    self->pause_timer() = pause_frames;
+    self->roll_state() = u8(self->roll_state() + 1);
+}
+
+void kick_on() {
+    self->flags() = ActorFlag::active;
+    self->roll_state() = RollState::rolling;
+}
+
+Answer behave() {
+    constexpr Frame frame{56, 32, s0, s1, s2, s3, s4, ra};
+    constexpr Int state{v1}, sub_state{v1}, counter{v1};
+    constexpr Int travelled{a0}, height{a1};
+    constexpr LocalRecord<Position> trail_point{16};  // only the whole halves are written
+
+    ROUTINE(0x80116F00, 12) {
+        frame.open();
+        self = a0;
+        travel_field = self + 0x60;
+        travel_field_copy = self + 0x60;
+        state = self->main_state();
+        RUN(0x80116F30, 0x80116F60, section::pass_long_tree_of_four(state));
+        SELECT(state)
+        WHEN(Life::set_up) {
+            BLOCK(0x80116F68, 2);
+            CALL(set_up_routine(self), 0x80116F70, 2);
+            goto finish;
+        }
+        WHEN(Life::running) {
+            BLOCK(0x80116F78, 4);
+            if (self->variant() != RollingVariant::free) goto measured;
+
+            // ---- the free object ----
+            BLOCK(0x80116F88, 5);
+            if (actors_frozen != 0) goto frozen;
+            BLOCK(0x80116F9C, 5);
+            if (main_actor->health() == 0) goto frozen;
+            BLOCK(0x80116FB0, 4);
+            sub_state = self->roll_state();
+            if (sub_state == RollState::pause_request) goto pause_request;
+            RUN(0x80116FC0, 0x80116FD8, section::pass_short_byte_tree_of_three(sub_state));
+            if (sub_state == RollState::rolling) goto grow;
+            if (sub_state == RollState::pausing) goto pausing;
+            goto no_roll_state;
+
+        pause_request:
+            // A frame without a move: the pause starts on the next one.
+            BLOCK(0x80116FE0, 7);
+            begin_pause();
+            if (self->pause_flag() == 0) goto unkicked;
+            BLOCK(0x80116FFC, 4);
+            self->speed() = 0;
+            self->pause_kick() = self->pause_flag();
+            goto paused_stopped;
+        unkicked:
+            BLOCK(0x8011700C, 4);
+            self->pause_kick() = self->pause_flag();
+            goto paused_rolling;
+
+        pausing:
+            // It goes on moving while it pauses.
+            BLOCK(0x8011701C, 3);
+            self->pause_timer() = v0 = s16(u16(self->pause_timer()) - 1);
+            if (s16(v0) != 0) goto grow;
+            BLOCK(0x80117028, 3);
+            kick_on();
+            if (self->pause_kick() == 0) goto grow;
+            BLOCK(0x80117034, 1);
+            if (self->negative_side() != 0) goto kick_back;
+            BLOCK(0x80117038, 5);
+            self->speed() += pause_kick_speed;
+            goto grow;
+        kick_back:
+            BLOCK(0x8011704C, 1);
+            self->speed() -= pause_kick_speed;
+
+        grow:
+            JOIN(0x80117050, 5);
+            if (self->size() < full_size) {
+                BLOCK(0x80117064, 2);
+                self->size() += 2;
+            }
+            JOIN(0x8011706C, 5);
+            if (self->body_height() < full_height) {
+                BLOCK(0x80117080, 1);
+                const s16 height = s16(self->body_height() + 2);
+                self->body_height() = height;
+                self->reach() = height;
+            }
+            JOIN(0x80117084, 26);
+            derive_sizes();
+            if (self->stop_flags() != 0) goto fall;
+
+            BLOCK(0x801170EC, 3);
+            direction = self->travel_direction();
+            CALL(resident_cos(direction), 0x801170F8, 6);
+            {
+                const s16 speed = self->speed();
+                x_step = mul(speed, v0);
+            }
+            self->fine_x() += s32(x_step);
+            CALL(resident_sin(direction), 0x80117110, 10);
+            {
+                const s16 speed = self->speed();
+                self->fine_z() += mul(speed, -s32(v0));
+            }
+        fall:
+            JOIN(0x80117138, 8);
+            {
+                const s16 fall_speed = self->fall_speed();
+                self->fine_y() += s32(fall_speed) << 12;
+            }
+            if (self->stop_flags() != 0) goto probed;
+            BLOCK(0x80117158, 4);
+            if (self->speed() < 0) goto reach_back;
+            BLOCK(0x80117168, 3);
+            a1 = self->reach();
+            goto probe;
+        reach_back:
+            BLOCK(0x80117174, 4);
+            a1 = s16(-self->reach());
+        probe:
+            JOIN(0x80117184, 4);
+            CALL(probe_wall(self, a1, 0, self->travel_direction()), 0x80117194, 2);
+            if (v0 == 0) goto probed;
+            BLOCK(0x8011719C, 4);
+            self->stop_flags() = self->negative_side() | RollStop::wall;
+        probed:
+            JOIN(0x801171AC, 2);
+            CALL(ground_step_routine(self), 0x801171B4, 2);
+            CALL(follow_path(self), 0x801171BC, 2);
+            if (s32(v0) < 0) {
+                BLOCK(0x801171C4, 1);
+                self->lifetime() = 0;
+            }
+            JOIN(0x801171C8, 4);
+            a0 = self->travel_direction();
+            a1 = self->heading();
+            CALL(resident_angle_approach(a0, a1, turn_step), 0x801171D8, 22);
+            self->heading() = v0;
+            measure_travel();
+            CALL(vector_length(travelled, a1), 0x80117230, 7);
+            travelled = (v0 & 0xFFFF) << spin_shift;
+            height = self->body_height();
+            RUN(0x8011724C, 0x80117264, checked_divide(travelled, height));
+            JOIN(0x80117268, 3);
+            v1 = quotient();
+            if (self->negative_side() != 0) goto spin_back;
+            BLOCK(0x80117274, 3);
+            self->spin() += v1;
+            goto spun;
+        spin_back:
+            BLOCK(0x80117280, 3);
+            self->spin() -= v1;
+        spun:
+            JOIN(0x8011728C, 2);
+            if (v1 == 0) goto end_test;
+            BLOCK(0x80117294, 9);
+            self->cue_distance() = v0 = s16(u16(self->cue_distance()) + v1);
+            if (s16(v0) <= rolling_cue_distance) goto end_test;
+            BLOCK(0x801172B8, 3);
+            CALL(play_sound(rolling_sound, 0, 0), 0x801172C4, 1);
+            self->cue_distance() = 0;
+
+        end_test:
+            JOIN(0x801172C8, 5);
+            if ((self->stop_flags() & RollStop::wall) != 0) goto begin_ending;
+            BLOCK(0x801172DC, 4);
+            if (self->lifetime() != 0) goto count_down;
+            BLOCK(0x801172EC, 1);
+        begin_ending:
+            JOIN(0x801172F0, 4);
+            self->flags() = ActorFlag::dealt_with;
+            self->main_state() = Life::ending;
+            JOIN(0x80117300, 2);
+            self->ending_step() = 0;
+            goto tail;
+        count_down:
+            BLOCK(0x80117308, 7);
+            self->lifetime() -= 1;
+            goto tail;
+
+        frozen:
+            BLOCK(0x80117324, 1);
+            goto tail;
+        no_roll_state:
+            BLOCK(0x80117328, 3);
+            goto tail;
+        paused_stopped:
+            BLOCK(0x80117334, 1);
+            goto tail;
+        paused_rolling:
+            BLOCK(0x80117338, 1);
+        tail:
+            // Contact and stop flags hold for one frame only.
+            BLOCK(0x8011733C, 4);
+            self->contact() = 0;
+            self->stop_flags() = 0;
+            self->visible() = 1;
+            goto closing_calls;
+
+            // ---- the measured object ----
+        measured:
+            BLOCK(0x8011734C, 2);
+            self->visible() = 1;
+            CALL(submit_actor(self), 0x80117354, 2);
+            CALL(update_jointed_model(self), 0x8011735C, 21);
+            measure_travel();
+            CALL(vector_length(travelled, a1), 0x801173B0, 6);
+            travelled = (v0 & 0xFFFF) << spin_shift;
+            height = self->body_height();
+            RUN(0x801173C8, 0x801173E0, checked_divide(travelled, height));
+            JOIN(0x801173E4, 6);
+            v1 = quotient();
+            self->spin() -= v1;
+            if (v1 == 0) goto measured_saved;
+            BLOCK(0x801173FC, 10);
+            self->cue_distance() += v1;
+            self->trail_distance() += v1;
+            if (self->cue_distance() <= rolling_cue_distance) goto trail_test;
+            BLOCK(0x80117424, 4);
+            CALL(play_sound(rolling_sound, 0, 0), 0x80117434, 1);
+            self->cue_distance() = 0;
+        trail_test:
+            JOIN(0x80117438, 5);
+            if (self->trail_distance() <= trail_distance_limit) goto turn;
+            BLOCK(0x8011744C, 13);
+            self->trail_distance() = 0;
+            trail_point->x() = self->x();
+            {
+                const u16 y = self->y();
+                const u16 rise = self->body_height();
+                trail_point->y() = y + rise;
+            }
+            trail_point->z() = self->z();
+            CALL(spawn_effect_at(trail_effect, word(trail_point), effect_bias), 0x80117480);
+        turn:
+            BLOCK(0x80117480, 4);
+            position_block = self + 0x2C;
+            a1 = self->saved_x();
+            a2 = self->saved_z();
+            CALL(heading_to_point(position_block, a1, a2), 0x80117490, 1);
+            self->heading() = v0;
+        measured_saved:
+            JOIN(0x80117494, 9);
+            save_position();
+            goto finish;
+        }
+        WHEN(Life::ending) {
+            // Four frames: the burst with its sound, two frames more, then the release.
+            BLOCK(0x801174B8, 5);
+            counter = self->ending_step();
+            if (counter == 1) goto counting;
+            RUN(0x801174CC, 0x801174F0, section::pass_tree_of_three(counter));
+            if (counter == 0) goto burst;
+            if (counter == 2) goto counting;
+            if (counter == last_ending_step) goto last_step;
+            goto shown;
+
+        burst:
+            BLOCK(0x801174F8, 5);
+            position_block = self + 0x2C;
+            CALL(spawn_effect_at(burst_effect, position_block, effect_bias), 0x8011750C, 4);
+            CALL(spawn_effect_at(flash_effect, position_block, effect_bias), 0x8011751C, 4);
+            CALL(play_sound(ending_sound, 0, 0), 0x8011752C, 5);
+            self->ending_step() = u8(self->ending_step() + 1);
+            goto shown;
+        counting:
+            BLOCK(0x80117540, 2);
+            self->ending_step() = u8(counter + 1);
+            goto shown;
+        last_step:
+            BLOCK(0x80117548, 1);
+            self->main_state() = Life::released;
+            JOIN(0x8011754C, 2);
+            goto shown;
+        shown:
+            BLOCK(0x80117554, 1);
+            self->visible() = 1;
+        closing_calls:
+            JOIN(0x80117558, 2);
+            CALL(submit_actor(self), 0x80117560, 2);
+            CALL(update_jointed_model(self), 0x80117568, 2);
+            goto finish;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x80117570, 4);
+            if (self->variant() == RollingVariant::free) {
+                BLOCK(0x80117580, 4);
+                spawned_child_count = u8(spawned_child_count - 1);
+            }
+            JOIN(0x80117590, 2);
+            CALL(release_actor(self), 0x80117598);
+        }
+    finish:
+        BLOCK(0x80117598, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_m::rolling_object
+
+BODY(stage_m, func_80116F00, stage_m::rolling_object::behave());

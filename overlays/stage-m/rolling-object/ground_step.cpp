@@ -1,0 +1,162 @@
+// The free rolling object's ground step: its contact with the ground, the speed that the slope under it gives, its
+// fall, and the trail that it leaves behind on the ground.
+#include "overlays/stage-m/rolling-object/rolling_object.h"
+
+namespace stage_m::rolling_object {
+namespace {
+
+constexpr s16 fall_step = 48, fall_limit = 768, grounded_fall_speed = 512;
+constexpr s32 slope_term_limit = 16, flat_push = 4;
+/// Up to this sum of speed and slope term the object only gains flat_push; past it the sum is taken.
+constexpr s32 gentle_speed = 511, speed_limit = 768;
+constexpr u16 trail_pace_mask = 3;  // a trail on one run pass in four
+
+constexpr Ref<RollingObject> self{s1};
+
+/// The trail lies a quarter of the reach ahead along the travel direction, at the object's foot.
+Answer leave_trail() {
+    constexpr LocalRecord<ShortVector> point{16};
+    constexpr Int direction{s0};
+
+    SECTION(0x80116E58) {
+        BLOCK(0x80116E58, 14);
+        point->x() = self->x();
+        {
+            const u16 y = self->y();
+            const u16 height = self->body_height();
+            point->y() = y + height;
+        }
+        point->z() = self->z();
+        direction = self->travel_direction();
+        CALL(resident_cos(direction), 0x80116E90, 7);
+        {
+            const s16 reach = self->reach();
+            const s16 across = s16(point->x());
+            point->x() = across + (mul(reach, v0) >> 14);
+        }
+        CALL(resident_sin(direction), 0x80116EAC, 15);
+        {
+            const s16 reach = self->reach();
+            const s16 along = s16(point->z());
+            point->z() = along + (mul(reach, -s32(v0)) >> 14);
+        }
+        return leave_to_callee(spawn_effect_at_point(trail_effect, word(point), effect_bias), 0x80116EE8);
+    }
+}
+
+Answer ground_step() {
+    constexpr Frame frame{40, 24, s0, s1, ra};
+    constexpr Int direction_field{s0};
+    constexpr Int term{v1}, sum{a0};
+
+    ROUTINE(0x80116CB0, 9) {
+        frame.open();
+        self = a0;
+        direction_field = self + 0x60;
+        if (self->contact() != 0) goto on_ground;
+
+        BLOCK(0x80116CD4, 8);
+        {
+            const u16 full = self->double_height();
+            const u16 half = self->body_height();
+            a2 = s16(full - half);
+        }
+        CALL(query_ground_contact(self, 0, a2, self->travel_direction()), 0x80116CF4, 4);
+        self->contact() = u8(v0);
+        if (u8(v0) == 0) goto contact_known;
+        BLOCK(0x80116D04, 2);
+        CALL(read_floor_angles(self), 0x80116D0C, 10);
+        self->travel_direction() = probe_result_angle;
+        self->slope_angle() = probe_result_slope;
+        if ((probe_result_flags & lifetime_ends_flag) != 0) {
+            BLOCK(0x80116D34, 1);
+            self->lifetime() = 0;
+        }
+    contact_known:
+        JOIN(0x80116D38, 4);
+        if (self->contact() != 0) goto on_ground;
+
+        BLOCK(0x80116D48, 9);
+        self->fall_speed() += fall_step;
+        if (self->fall_speed() > fall_limit) {
+            BLOCK(0x80116D6C, 2);
+            self->fall_speed() = fall_limit;
+        }
+        goto finish;
+
+    on_ground:
+        BLOCK(0x80116D74, 3);
+        CALL(resident_sin(self->slope_angle()), 0x80116D80, 3);
+        term = s32(v0) >> 7;
+        a1 = term < 0 ? -s32(term) : s32(term);
+        if (term < 0) {
+            BLOCK(0x80116D8C, 1);
+        }
+        JOIN(0x80116D90, 3);
+        if (s32(a1) > slope_term_limit) {
+            BLOCK(0x80116D9C, 2);
+            if (s32(term) < 0) {
+                BLOCK(0x80116DA4, 1);
+                term = -slope_term_limit;
+            } else {
+                term = slope_term_limit;
+            }
+            JOIN(0x80116DA8, 2);
+        }
+        JOIN(0x80116DB0, 4);
+        if (term == 0) {
+            if (self->negative_side() == 0) {
+                BLOCK(0x80116DC0, 1);
+                term = flat_push;
+            } else {
+                BLOCK(0x80116DC4, 1);
+                term = -flat_push;
+            }
+        }
+        BLOCK(0x80116DC8, 3);
+        sum = s32(term) + self->speed();
+        if (self->negative_side() != 0) goto negative_side;
+
+        BLOCK(0x80116DD4, 6);
+        if (s32(sum) <= gentle_speed) {
+            BLOCK(0x80116DEC, 5);
+            self->speed() += flat_push;
+            goto grounded;
+        }
+        BLOCK(0x80116E00, 2);
+        self->speed() = s16(sum);
+        if (s16(sum) > speed_limit) {
+            BLOCK(0x80116E08, 6);
+            self->speed() = speed_limit;
+        }
+        goto grounded;
+
+    negative_side:
+        BLOCK(0x80116E20, 2);
+        if (s32(sum) >= -gentle_speed) {
+            BLOCK(0x80116E28, 4);
+            self->speed() -= flat_push;
+            goto grounded;
+        }
+        BLOCK(0x80116E38, 1);
+        self->speed() = s16(sum);
+        if (s16(sum) < -speed_limit) {
+            BLOCK(0x80116E3C, 1);
+            self->speed() = -speed_limit;
+        }
+    grounded:
+        JOIN(0x80116E40, 6);
+        self->fall_speed() = grounded_fall_speed;
+        if ((run_pass_count & trail_pace_mask) != 0) goto finish;
+        RUN(0x80116E58, 0x80116EAC, leave_trail());
+    finish:
+        BLOCK(0x80116EE8, 6);
+        v0 = self->contact();
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_m::rolling_object
+
+BODY(stage_m, func_80116CB0, stage_m::rolling_object::ground_step());

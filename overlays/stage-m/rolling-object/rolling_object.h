@@ -1,0 +1,34 @@
+// What the rolling object's set-up, ground step and behaviour routine share: the two helper routines that the
+// behaviour routine calls, the resident calls that only they make, and the ids that they hand on.
+#pragma once
+
+#include "game/mode.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/stage_m_rolling_object.h"
+
+namespace stage_m::rolling_object {
+
+/// (object): the start of main state 0; it leaves main state 0 when no part record is free.
+inline constexpr Routine set_up_routine{0x80116B50};
+/// (object): the free object's contact with the ground and the speed that the slope gives it. Its contact byte.
+inline constexpr Routine ground_step_routine{0x80116CB0};
+
+/// (actor, 0, height offset, direction): the low byte is nonzero where the actor meets the ground.
+inline constexpr Routine query_ground_contact = resident_800455C0;
+/// (sum of the three squares, the first square): the length of the vector.
+inline constexpr Routine vector_length = resident_80077FB0;
+/// (effect, position of three s16, bias): the effect at the point.
+inline constexpr Routine spawn_effect_at_point = resident_80031220;
+
+/// The travel direction and the slope that the ground reads leave, and the flags whose top bit ends the lifetime.
+inline constexpr Cell<s16> probe_result_angle{ref_heading.address}, probe_result_slope{ground_slope.address};
+inline constexpr Cell<u16> probe_result_flags{ground_flags.address};
+inline constexpr u16 lifetime_ends_flag = 0x8000;
+
+/// The trail of dust that both variants leave, and the bias that its spawns take.
+inline constexpr s32 trail_effect = 3072, effect_bias = -80;
+/// The sound that sounds each time the object has rolled far enough.
+inline constexpr s32 rolling_sound = 142;
+
+}  // namespace stage_m::rolling_object

@@ -1,0 +1,113 @@
+// The rolling object's set-up: its model, the values that each variant starts with and its first main state.
+#include "overlays/stage-m/rolling-object/rolling_object.h"
+
+namespace stage_m::rolling_object {
+namespace {
+
+constexpr s32 model_bank = 12, model_index = 7;
+constexpr u8 start_hits = 4;
+constexpr s16 start_lifetime = 300;
+constexpr s16 free_extent = 141, measured_extent = 350;  // reach and height alike
+constexpr s16 measured_heading = 1024;
+constexpr s32 scale_per_unit = 29;  // scale for each unit of size, or of the measured object's height
+
+constexpr Ref<RollingObject> self{s0};
+
+void reset_motion() {
+    self->contact() = 0;
+    self->stop_flags() = 0;
+    self->pause_flag() = 0;
+    self->hits_left() = start_hits;
+    self->pause_timer() = 0;
+    self->spare_flag() = 0;
+    self->pitch() = 0;
+    self->heading() = 0;
+    self->spin() = 0;
+    self->fall_speed() = 0;
+    self->cue_distance() = 0;
+}
+
+/// The free object runs the way that the path under it gives, for a lifetime.
+void start_free_object() {
+    const s16 direction = probe_result_angle;
+    self->heading() = direction;
+    self->travel_direction() = direction;
+    self->lifetime() = start_lifetime;
+    self->slope_angle() = 0;
+    self->body_height() = free_extent;
+    self->reach() = free_extent;
+    self->double_reach() = 2 * free_extent;
+    self->double_height() = 2 * free_extent;
+    self->size() = free_extent;
+}
+
+void start_measured_object() {
+    self->reach() = measured_extent;
+    self->body_height() = measured_extent;
+    self->main_state() = Life::running;
+    self->double_reach() = 2 * measured_extent;
+    self->double_height() = 2 * measured_extent;
+    self->heading() = measured_heading;
+    const s16 height = self->body_height();
+    const s16 scale = s16(height * scale_per_unit);
+    self->scale_z() = scale;
+    self->scale_y() = scale;
+    self->scale_x() = scale;
+}
+
+void save_position() {
+    self->saved_x() = self->x();
+    self->saved_y() = self->y();
+    self->saved_z() = self->z();
+}
+
+Answer set_up() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int direction_field{s1};
+
+    ROUTINE(0x80116B50, 9) {
+        frame.open();
+        self = a0;
+        direction_field = self + 0x60;
+        CALL(attach_model(self, model_bank, model_index), 0x80116B74, 2);
+        {
+            const bool no_part_free = v0 != 0;
+            v0 = start_hits;  // also what the early return leaves in v0
+            if (no_part_free) goto finish;
+        }
+        BLOCK(0x80116B7C, 15);
+        reset_motion();
+        if (self->variant() != RollingVariant::free) goto measured;
+        BLOCK(0x80116BB8, 2);
+        CALL(follow_path(self), 0x80116BC0, 2);
+        if (v0 == 0) {
+            BLOCK(0x80116BC8, 3);
+            v0 = Life::released;
+            self->main_state() = Life::released;
+            goto placed;
+        }
+        BLOCK(0x80116BD4, 4);
+        self->flags() = ActorFlag::active;
+        self->main_state() = Life::running;
+        CALL(read_path_angles(self), 0x80116BE4, 17);
+        start_free_object();
+        goto placed;
+
+    measured:
+        BLOCK(0x80116C28, 19);
+        start_measured_object();
+        CALL(update_jointed_model(self), 0x80116C74, 1);
+        self->trail_distance() = 0;
+    placed:
+        JOIN(0x80116C78, 9);
+        save_position();
+    finish:
+        JOIN(0x80116C9C, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_m::rolling_object
+
+BODY(stage_m, func_80116B50, stage_m::rolling_object::set_up());

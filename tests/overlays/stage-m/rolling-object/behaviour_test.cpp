@@ -1,0 +1,221 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address set_up = 0x80116B50, ground_step = 0x80116CB0, follow = 0x8004766C, wall = 0x80045CAC;
+constexpr Address approach = 0x800776F8, length = 0x80077FB0, sound = 0x80074590, submit = 0x80077E7C;
+constexpr Address jointed = 0x800518FC, effect = 0x8003116C, heading_to = 0x800782B0, release = 0x8007A624;
+constexpr Place frozen = mem.u8(0x800BF809), health = mem.s16(0x800E7FEE), count = mem.u8(0x1F80025A);
+constexpr Place flags = self.u8(0), visible = self.u8(1), variant = self.u8(3), state = self.u8(4);
+constexpr Place roll_state = self.u8(5), ending_step = self.u8(6), contact = self.u8(0x29), pause_flag = self.u8(0x2B);
+constexpr Place timer = self.s16(0x40), speed = self.s16(0x44), kick = self.u8(0x46), spin = self.u16(0x58);
+constexpr Place stop = self.u8(0x5F), lifetime = self.s16(0x64), cue = self.s16(0x6C), side = self.u8(0xBE);
+
+Scene behaviour(const Values& given, const Answers& answers = {}) {
+    return {"stage-m-01", 0x80116F00, {self}, Values{{health, 100}} + given, answers};
+}
+
+const Calls closing{{submit, self}, {jointed, self}};
+
+TEST(RollingObject, StatesOutsideItsLifeDoNothingAndTheFirstRunSetsUp) {
+    play(behaviour({}), {
+                            {"state 4", {state, 4}, {}, {}, only()},
+                            {"state 255", {state, 255}, {}, {}, only()},
+                            {"set-up", {state, 0}, {}, {{set_up, self}}, only()},
+                        });
+}
+
+TEST(RollingObject, ReleaseCountsOnlyTheFreeObject) {
+    play(behaviour({{state, 3}, {count, 5}}),
+         {
+             {"free", {}, {}, {{release, self}}, only({count, 4})},
+             {"the count wraps", {count, 0}, {}, {{release, self}}, only({count, 255})},
+             {"measured", {variant, 1}, {}, {{release, self}}, only()},
+         });
+}
+
+TEST(RollingObject, EndsInFourFrames) {
+    const Calls burst{{effect, 3073, self + 0x2C, -80}, {effect, 3078, self + 0x2C, -80}, {sound, 141, 0, 0}};
+    play(behaviour({{state, 2}}),
+         {
+             {"first: the burst", {ending_step, 0}, {}, burst + closing, only({{ending_step, 1}, {visible, 1}})},
+             {"second", {ending_step, 1}, {}, closing, only({{ending_step, 2}, {visible, 1}})},
+             {"third", {ending_step, 2}, {}, closing, only({{ending_step, 3}, {visible, 1}})},
+             {"fourth: released next", {ending_step, 3}, {}, closing, only({{state, 3}, {visible, 1}})},
+             {"past the steps", {ending_step, 4}, {}, closing, only({visible, 1})},
+         });
+}
+
+// A free object of the set-up's sizes at (1000, -100, 2000), rolling along direction 0x400.
+const Values rolling{{flags, 1},
+                     {state, 1},
+                     {self.s32(0x2C), 1000 << 16},
+                     {self.s32(0x30), -100 << 16},
+                     {self.s32(0x34), 2000 << 16},
+                     {speed, 256},
+                     {self.s16(0x50), 512},
+                     {self.s16(0x56), 0x100},
+                     {self.s16(0x60), 0x400},
+                     {lifetime, 300},
+                     {cue, 3000},
+                     {self.s16(0x6E), 141},
+                     {self.s16(0x80), 141},
+                     {self.s16(0x84), 141},
+                     {contact, 1}};
+const Answers rolling_answers{{math::cos, 4096}, {math::sin, 2048}, {approach, 0x3F0}, {length, 0x10024}};
+
+TEST(RollingObject, ARollingFrameGrowsMovesSpinsAndCountsDown) {
+    const Calls frame{{math::cos, 0x400},
+                      {math::sin, 0x400},
+                      {wall, self, 144, 0, 0x400},
+                      {ground_step, self},
+                      {follow, self},
+                      {approach, 0x400, 0x100, 32},
+                      // The saved position is the one before the move: 16 back in x, 32 in y, 8 in z.
+                      {length, 16 * 16 + 32 * 32 + 8 * 8, 16 * 16},
+                      {sound, 142, 0, 0}};
+    // Height 143: the spin step is (36 << 10) / 143 = 257.
+    const Values moved{{self.s16(0x6E), 143},
+                       {self.s16(0x84), 143},
+                       {self.s16(0x80), 144},
+                       {self.s16(0x82), 288},
+                       {self.s16(0x86), 286},
+                       {self.s16(0xB8), 4147},
+                       {self.s16(0xBA), 4147},
+                       {self.s16(0xBC), 4147},
+                       {self.s16(0x66), 1000},
+                       {self.s16(0x68), -100},
+                       {self.s16(0x6A), 2000},
+                       {self.s32(0x2C), 1016 << 16},
+                       {self.s32(0x30), -68 << 16},
+                       {self.s32(0x34), 1992 << 16},
+                       {self.s16(0x56), 0x3F0},
+                       {spin, 257},
+                       {cue, 0},
+                       {lifetime, 299},
+                       {contact, 0},
+                       {visible, 1}};
+    play(behaviour(rolling, rolling_answers),
+         {
+             {"a frame", {}, {}, frame + closing, only(moved)},
+             {"on the negative side it spins back and probes behind",
+              {{side, 1}, {speed, -256}},
+              {{math::cos, -4096}, {math::sin, -2048}},
+              {etc, {wall, self, -144, 0, 0x400}, etc},
+              {{spin, -257 & 0xFFFF}, {self.s32(0x2C), 1016 << 16}}},
+             {"the cue waits for a sum past 3072",
+              {cue, 2815},
+              {},
+              {etc, approach, length, submit, jointed},
+              {{cue, 3072}}},
+             {"sizes stop at their limits",
+              {{self.s16(0x6E), 350}, {self.s16(0x84), 280}, {self.s16(0x80), 280}},
+              {},
+              {etc},
+              {{self.s16(0x6E), 350}, {self.s16(0x84), 280}, {self.s16(0x80), 280}, {self.s16(0x86), 560}}},
+             {"size and height still grow one step past the set-up's values",
+              {{self.s16(0x6E), 349}, {self.s16(0x84), 279}, {self.s16(0x80), 199}},
+              {},
+              {etc},
+              {{self.s16(0x6E), 351}, {self.s16(0x84), 281}, {self.s16(0x80), 281}}},
+         });
+}
+
+TEST(RollingObject, AWallOrTheEndOfItsLifetimeBeginsTheEnding) {
+    const Values ending{{flags, 2}, {state, 2}, {ending_step, 0}, {stop, 0}, {contact, 0}, {visible, 1}};
+    play(behaviour(rolling + Values{{ending_step, 9}}, rolling_answers),
+         {
+             {"a wall: the flags hold the side for the frame",
+              {side, 1},
+              {wall, 1},
+              {etc, {ground_step, self, with({{stop, 5}})}, etc},
+              ending + Values{{lifetime, 300}}},
+             {"the lifetime at 0", {lifetime, 0}, {}, {etc}, ending + Values{{lifetime, 0}}},
+             {"a negative path answer cuts the lifetime", {}, {follow, -1}, {etc}, ending + Values{{lifetime, 0}}},
+             {"a positive one does not", {}, {follow, 1}, {etc}, {{state, 1}, {lifetime, 299}}},
+         });
+}
+
+TEST(RollingObject, FrozenItOnlyClearsItsFlagsAndShowsItself) {
+    const Values tail{{contact, 0}, {stop, 0}, {visible, 1}};
+    play(behaviour(rolling + Values{{stop, 3}}, rolling_answers),
+         {
+             {"frozen actors", {frozen, 1}, {}, closing, only(tail)},
+             {"the main actor's health at 0", {health, 0}, {}, closing, only(tail)},
+             {"an unknown roll state", {roll_state, 3}, {}, closing, only(tail)},
+         });
+}
+
+TEST(RollingObject, APauseCostsAFrameThenMovesTwentyFramesAndKicksOn) {
+    const Values pausing{{roll_state, 2}, {timer, 1}, {kick, 1}};
+    play(behaviour(rolling, rolling_answers),
+         {
+             {"a request with the flag stops it",
+              {{roll_state, 1}, {pause_flag, 1}},
+              {},
+              closing,
+              only({{timer, 20}, {roll_state, 2}, {speed, 0}, {kick, 1}, {contact, 0}, {visible, 1}})},
+             {"a request without it keeps the speed",
+              {{roll_state, 1}, {kick, 7}},
+              {},
+              closing,
+              only({{timer, 20}, {roll_state, 2}, {kick, 0}, {contact, 0}, {visible, 1}})},
+             {"pausing moves",
+              {{roll_state, 2}, {timer, 5}},
+              {},
+              {math::cos, etc},
+              {{timer, 4}, {roll_state, 2}, {lifetime, 299}}},
+             {"the last frame kicks on",
+              pausing + Values{{flags, 9}},
+              {},
+              {etc},
+              {{timer, 0}, {roll_state, 0}, {flags, 1}, {speed, 384}, {self.s32(0x2C), 1024 << 16}}},
+             {"backward on the negative side",
+              pausing + Values{{side, 1}},
+              {},
+              {etc},
+              {{speed, 128}, {self.s32(0x2C), 1008 << 16}}},
+             {"no kick without the flag", pausing + Values{{kick, 0}}, {}, {etc}, {{roll_state, 0}, {speed, 256}}},
+         });
+}
+
+TEST(RollingObject, TheMeasuredObjectSpinsAndLeavesATrailByHowFarItWasCarried) {
+    // Carried 30 in x and 40 in z since the last frame; height 350: (50 << 10) / 350 = 146.
+    const Values carried{{state, 1},           {variant, 1},          {self.s16(0x2E), 30}, {self.s16(0x32), -10},
+                         {self.s16(0x36), 40}, {self.s16(0x84), 350}, {spin, 1000},         {cue, 100},
+                         {self.s16(0x70), 900}};
+    const Calls measured{
+        {submit, self, with({{visible, 1}})},
+        {jointed, self},
+        {length, 30 * 30 + 10 * 10 + 40 * 40, 900},
+        {effect, 3072, points_to({{pointee.s16(2), 30}, {pointee.s16(6), 340}, {pointee.s16(10), 40}}), -80},
+        {heading_to, self + 0x2C, 0, 0}};
+    const Values after{{visible, 1},          {spin, 1000 - 146},      {cue, 246},
+                       {self.s16(0x70), 0},   {self.s16(0x56), 0x777}, {self.s16(0x66), 30},
+                       {self.s16(0x68), -10}, {self.s16(0x6A), 40}};
+    play(behaviour(carried, {{length, 0x20032}, {heading_to, 0x777}}),
+         {
+             {"carried", {}, {}, measured, only(after)},
+             {"the trail waits for a sum past 1024",
+              {self.s16(0x70), 878},
+              {},
+              {submit, jointed, length, heading_to},
+              {{self.s16(0x70), 1024}}},
+             {"the cue past 3072",
+              {cue, 2927},
+              {},
+              {submit, jointed, length, {sound, 142, 0, 0}, effect, heading_to},
+              {{cue, 0}}},
+             {"not carried: no turn",
+              {},
+              {length, 0},
+              {submit, jointed, length},
+              only({{visible, 1}, {self.s16(0x66), 30}, {self.s16(0x68), -10}, {self.s16(0x6A), 40}})},
+             {"a height of 0 divides without a trap", {self.s16(0x84), 0}, {length, 5}, {etc}, {{spin, 1001}}},
+         });
+}
+
+}  // namespace
+}  // namespace test

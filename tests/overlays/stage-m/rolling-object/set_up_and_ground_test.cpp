@@ -1,0 +1,142 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address attach = 0x80051B70, follow = 0x8004766C, path_angles = 0x80049760, jointed = 0x800518FC;
+constexpr Address contact_query = 0x800455C0, floor_angles = 0x80049674, spawn = 0x80031220;
+constexpr Place angle = mem.u16(0x1F8001A0), slope = mem.u16(0x1F8001A2), ground_bits = mem.u16(0x1F8001A6);
+constexpr Place pace = mem.u16(0x1F80017C);
+constexpr Place contact = self.u8(0x29), speed = self.s16(0x44), fall = self.s16(0x50), side = self.u8(0xBE);
+
+const Values placed{{self.s16(0x2E), 1000}, {self.s16(0x32), -200}, {self.s16(0x36), 3000}};
+// Fields that the set-up clears, given as something else so that each clearing shows.
+const Values stale{{contact, 9},       {self.u8(0x5F), 9},  {self.u8(0x2B), 9},  {self.s16(0x40), 9},
+                   {self.u8(0xBF), 9}, {self.s16(0x54), 9}, {self.s16(0x56), 9}, {self.s16(0x58), 9},
+                   {fall, 9},          {self.s16(0x6C), 9}};
+const Values reset{
+    {contact, 0},        {self.u8(0x5F), 0},     {self.u8(0x2B), 0},     {self.u8(0x5E), 4},    {self.s16(0x40), 0},
+    {self.u8(0xBF), 0},  {self.s16(0x54), 0},    {self.s16(0x56), 0},    {self.s16(0x58), 0},   {fall, 0},
+    {self.s16(0x6C), 0}, {self.s16(0x66), 1000}, {self.s16(0x68), -200}, {self.s16(0x6A), 3000}};
+
+Scene set_up(const Values& given, const Answers& answers = {}) {
+    return {"stage-m-01", 0x80116B50, {self}, placed + stale + given, answers};
+}
+
+TEST(RollingObjectSetUp, WaitsForItsModelWithoutTouchingTheRecord) {
+    play(set_up({}, {{attach, 1}}), {{"not ready", {}, {}, {{attach, self, 12, 7}}, only(), 4}});
+}
+
+TEST(RollingObjectSetUp, GivesEachVariantItsStartValues) {
+    const Values free_start{{self.u8(0), 1},         {self.u8(4), 1},       {self.s16(0x56), 0x345},
+                            {self.s16(0x60), 0x345}, {self.s16(0x64), 300}, {self.s16(0x62), 0},
+                            {self.s16(0x80), 141},   {self.s16(0x82), 282}, {self.s16(0x84), 141},
+                            {self.s16(0x86), 282},   {self.s16(0x6E), 141}};
+    const Values measured_start{{self.u8(4), 1},         {self.s16(0x80), 350},   {self.s16(0x82), 700},
+                                {self.s16(0x84), 350},   {self.s16(0x86), 700},   {self.s16(0x56), 1024},
+                                {self.s16(0xB8), 10150}, {self.s16(0xBA), 10150}, {self.s16(0xBC), 10150},
+                                {self.s16(0x70), 0}};
+    // The measured object keeps what it had in the free object's fields.
+    const Values kept{
+        {self.s16(0x60), 7}, {self.s16(0x62), 7}, {self.s16(0x64), 7}, {self.s16(0x6E), 7}, {self.s16(0x70), 7}};
+    play(set_up({}, {{follow, 1}, {path_angles, sets({{angle, 0x345}})}}),
+         {
+             {"free", {}, {}, {{attach, self, 12, 7}, {follow, self}, {path_angles, self}}, only(reset + free_start)},
+             {"free, refused by its path",
+              {},
+              {follow, 0},
+              {{attach, self, 12, 7}, {follow, self}},
+              only(reset + Values{{self.u8(4), 3}})},
+             {"measured",
+              kept + Values{{self.u8(3), 2}},
+              {},
+              {{attach, self, 12, 7}, {jointed, self}},
+              only(reset + measured_start + Values{{self.s16(0x56), 1024}}) + kept + measured_start},
+         });
+}
+
+Scene ground_step(const Values& given, const Answers& answers = {}) {
+    return {"stage-m-01", 0x80116CB0, {self}, placed + given, answers};
+}
+
+TEST(RollingObjectGroundStep, FallsFasterUpToItsLimitWhileNothingIsUnderIt) {
+    const Values airborne{{self.s16(0x84), 100}, {self.s16(0x86), 300}, {self.s16(0x60), 0x123}};
+    const Calls query{{contact_query, self, 0, 200, 0x123}};
+    play(ground_step(airborne, {{contact_query, 0x100}}),
+         {
+             {"100 to 148", {fall, 100}, {}, query, only({fall, 148}), 0},
+             {"720 to 768 stays", {fall, 720}, {}, query, only({fall, 768}), 0},
+             {"768 is held", {fall, 768}, {}, query, only({fall, 768}), 0},
+             {"the height offset is a 16-bit difference",
+              {{fall, 0}, {self.s16(0x84), 16}, {self.s16(0x86), 0}},
+              {},
+              {{contact_query, self, 0, -16, 0x123}},
+              {{fall, 48}}},
+         });
+}
+
+TEST(RollingObjectGroundStep, LandingReadsTheGroundAndItsEndFlag) {
+    const Answers landed{{contact_query, 0x101},
+                         {floor_angles, sets({{angle, 0x234}, {slope, 0x456}, {ground_bits, 0x8000}})},
+                         {math::sin, 0}};
+    const Calls read{{contact_query, self, 0, 0, 0x10}, {floor_angles, self}, {math::sin, 0x456}};
+    const Values on_it{{self.s16(0x60), 0x10}, {self.s16(0x64), 50}, {pace, 1}};
+    play(ground_step(on_it, landed),
+         {
+             {"the top flag ends the lifetime",
+              {},
+              {},
+              read,
+              {{contact, 1}, {self.s16(0x60), 0x234}, {self.s16(0x62), 0x456}, {self.s16(0x64), 0}, {fall, 512}},
+              1},
+             {"without it the lifetime stays",
+              {},
+              {floor_angles, sets({{angle, 0x234}, {slope, 0x456}, {ground_bits, 0x7FFF}})},
+              read,
+              {{self.s16(0x64), 50}},
+              1},
+         });
+}
+
+TEST(RollingObjectGroundStep, TheSlopeChangesTheSpeedWithinItsLimits) {
+    // Already on the ground: no query, and with the pace bits set no trail.
+    const Values grounded{{contact, 1}, {self.s16(0x62), 0x300}, {pace, 2}, {fall, 100}};
+    const auto row = [](const char* name, int sine, int negative, int before, int after) {
+        return Row{name,
+                   {{side, negative}, {speed, before}},
+                   {math::sin, sine},
+                   {{math::sin, 0x300}},
+                   only({{speed, after}, {fall, 512}}),
+                   1};
+    };
+    play(ground_step(grounded), {
+                                    row("a term of 16 passes", 16 << 7, 0, 500, 516),
+                                    row("a term of 17 is 16", 17 << 7, 0, 500, 516),
+                                    row("a term of -17 is -16", -17 << 7, 1, -500, -516),
+                                    row("a flat slope still pushes by 4", 0, 0, 600, 604),
+                                    row("a flat slope pushes back by 4 on the negative side", 0, 1, -600, -604),
+                                    row("a sum of 511 only adds 4", 16 << 7, 0, 495, 499),
+                                    row("a sum of 512 is taken", 16 << 7, 0, 496, 512),
+                                    row("a sum of -511 only takes 4", -16 << 7, 1, -495, -499),
+                                    row("a sum of -512 is taken", -16 << 7, 1, -496, -512),
+                                    row("a slope against the side slows it", -16 << 7, 0, 600, 584),
+                                    row("a speed past the limit is cut", 0, 0, 800, 768),
+                                    row("a speed past the negative limit is cut", 0, 1, -800, -768),
+                                });
+}
+
+TEST(RollingObjectGroundStep, LeavesATrailAQuarterOfItsReachAhead) {
+    const Values grounded{
+        {contact, 1}, {self.s16(0x60), 0x200}, {self.s16(0x80), 400}, {self.s16(0x84), 141}, {speed, 100}, {pace, 4}};
+    const Calls trail{
+        {math::sin, 0}, {math::cos, 0x200}, {math::sin, 0x200}, {spawn, 3072, halves({1100, -59, 2950}), -80}};
+    play(ground_step(grounded, {{math::sin, {0, 2048}}, {math::cos, 4096}}),
+         {
+             {"on every fourth pass", {}, {}, trail, only({{speed, 104}, {fall, 512}}), 1},
+             {"not on the others", {pace, 5}, {}, {{math::sin, 0}}, only({{speed, 104}, {fall, 512}}), 1},
+         });
+}
+
+}  // namespace
+}  // namespace test
