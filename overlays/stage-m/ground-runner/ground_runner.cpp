@@ -242,7 +242,8 @@ Answer fall() {
             self->vertical_speed() = vertical_speed_limit;
         }
         BLOCK(0x80117B7C, 8);
-        self->fine_y() = self->fine_y() + (s32(self->vertical_speed()) << 8);
+        vertical = s32(self->vertical_speed()) << 8;
+        self->fine_y() = self->fine_y() + vertical;
         RUN(0x80117B9C, 0x80117C0C, test_blocking());
         BLOCK(0x80117C10, 6);
         if (self->blocked() != 0) goto direction;
