@@ -200,9 +200,10 @@ Answer test_blocking() {
 Answer probe_ground() {
     constexpr Int heading{a3}, found{v0};
 
-    SECTION(0x80117C64) {
-        BLOCK(0x80117C64, 3);
+    SECTION(0x80117C54) {
+        BLOCK(0x80117C54, 4);
         heading = self->ground_heading();
+        BLOCK(0x80117C64, 3);
         if (self->reversed() != 0) {
             BLOCK(0x80117C70, 4);
             heading = heading + half_turn;
@@ -246,22 +247,20 @@ Answer fall() {
         self->fine_y() = self->fine_y() + vertical;
         RUN(0x80117B9C, 0x80117C0C, test_blocking());
         BLOCK(0x80117C10, 6);
-        if (self->blocked() != 0) goto direction;
+        if (self->blocked() != 0 || self->blocking() != 0) goto direction;
         BLOCK(0x80117C28, 2);
-        if (self->blocking() != 0) goto direction;
-        BLOCK(0x80117C30, 2);
-        CALL(move_along_path(self, 1), 0x80117C38);
+        CALL(move_along_path(self, 1), 0x80117C30);
     direction:
-        BLOCK(0x80117C38, 2);
-        CALL(update_path_direction(self), 0x80117C40, 1);
+        BLOCK(0x80117C30, 2);
+        CALL(update_path_direction(self), 0x80117C38, 2);
         if (s32(v0) < 0) {
-            BLOCK(0x80117C44, 4);
+            BLOCK(0x80117C40, 1);
             self->timer() = 0;
         }
-        BLOCK(0x80117C54, 4);
+        BLOCK(0x80117C44, 4);
         contact = self->contact();
         if (contact != 0) goto landing;
-        RUN(0x80117C64, 0x80117CD4, probe_ground());
+        RUN(0x80117C54, 0x80117CD4, probe_ground());
         BLOCK(0x80117CE4, 1);
         contact = self->contact();
     landing:
@@ -299,8 +298,7 @@ Answer run_on_ground() {
         contact = self->contact();
         self->y() = u16(self->y()) + ground_lift;
         if (contact != 0) goto lifted;
-        BLOCK(0x80117E24, 4);
-        RUN(0x80117E34, 0x80117EA4, probe_ground());
+        RUN(0x80117E24, 0x80117EA4, probe_ground());
     lifted:
         BLOCK(0x80117EB4, 4);
         if (self->contact() != 0) return done();
