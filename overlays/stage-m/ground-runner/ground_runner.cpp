@@ -62,6 +62,10 @@ constexpr Cell<u8> runners_end_flag{0x1F800259};
 
 constexpr Ref<GroundRunner> self{s0};
 
+/// The extents follow the size: the reach is 15/512 of it and the width twice that, top and height 5/32 of it.
+s32 reach_for(u16 size) { return (s32(size) * 15) >> 9; }
+u32 depth_for(u16 size) { return u32(size) * 5 >> 5; }
+
 // ---- spawning ----
 
 /// a0: the spawning record. v0: the new runner, or 0.
@@ -121,8 +125,8 @@ Answer set_up() {
         self->cleared_66() = 0;
         self->timer() = lifetime;
         size = self->size();
-        self->height() = u32(u16(size) * 5) >> 5;
-        self->top() = u32(u16(size) * 5) >> 5;
+        self->height() = depth_for(size);
+        self->top() = depth_for(size);
         CALL(update_path_direction(self), 0x80117A78, 4);
         self->vertical_speed() = 0;
         CALL(resident_800310F4(companion_effect, 0), 0x80117A88, 2);
@@ -363,11 +367,11 @@ Answer run() {
     extents:
         BLOCK(0x80117F34, 13);
         size = self->size();
-        reach = (s32(u16(size)) * 15) >> 9;
+        reach = reach_for(size);
         self->reach() = reach;
         self->width() = reach * 2;
-        self->top() = u32(u16(size) * 5) >> 5;
-        self->height() = u32(u16(size) * 5) >> 5;
+        self->top() = depth_for(size);
+        self->height() = depth_for(size);
 
     tail:
         BLOCK(0x80117F68, 1);
