@@ -9,9 +9,11 @@ namespace stage_m {
 /// The kind of the rolling object, in Actor::kind.
 inline constexpr u8 rolling_object_kind = 0x4F;
 
-/// Values of Actor::variant.
+/// Values of Actor::variant. A free object rolls off along the spawning record's frame and counts in
+/// spawned_child_count; a measured one stands where the spawning record stands, is not counted, and something else
+/// carries it. The object's routines test only for free: any other value is measured.
 struct RollingVariant {
-    enum : u8 { free = 0 };  // any other value: the measured object, which something else carries
+    enum : u8 { free = 0, measured = 1 };
 };
 
 /// Values of RollingObject::roll_state while the free object lives.

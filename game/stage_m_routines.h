@@ -27,8 +27,8 @@ inline constexpr Routine contact_response{0x8010E22C};
 inline constexpr Routine ground_follower{0x8010EF30};
 /// (list-0 entry of kind 102, kind-100 entry): the relation test that stage H's pair pass holds too.
 inline constexpr Routine relate_records{0x801092BC};
-/// (parent, placement mode, direction flag): makes a child of the parent; the child, or 0.
-inline constexpr Routine spawn_placed_child{0x801175B8};
+/// (spawning record, variant: 0 free, else measured, direction flag): makes a rolling object; the object, or 0.
+inline constexpr Routine spawn_rolling_object{0x801175B8};
 /// (owner, list index): spawns the entries of one spawn list as the owner's children.
 inline constexpr Routine spawn_list{0x8010C310};
 /// (controller, followed actor, heading offset): eases the follow record toward its point behind the actor.
@@ -41,8 +41,9 @@ inline constexpr s32 speed_decay_step = 224;
 inline constexpr Routine attached_parts_routine{0x80114608};
 /// Set in the spawn flags of a child that runs attached_parts_routine.
 inline constexpr u8 spawned_child_flag = 0x80;
-/// (parent): spawns a kind-85 child at the parent's side point and counts it in spawned_child_count.
-inline constexpr Routine spawn_side_child{0x80117FD8};
+/// (spawning record): makes a ground runner (kind 85) beside the record's side frame and counts it in
+/// spawned_child_count; the runner, or 0.
+inline constexpr Routine spawn_ground_runner{0x80117FD8};
 
 // ---- what the walks over the two object lists hand their entries to ----
 /// The kinds of list 0 that the walks serve, and the one kind of list 1.

@@ -100,7 +100,7 @@ Answer set_up_model_and_follower() {
             self->y() = s16(start->y());
             self->z() = s16(start->z());
         }
-        CALL(spawn_placed_child(self, placed_on_parent, 0), 0x8010FE1C, 3);
+        CALL(spawn_rolling_object(self, placed_on_parent, 0), 0x8010FE1C, 3);
         machine_child_ptr = v0;
         return done();
     }

@@ -1,0 +1,429 @@
+// The ground runner: an object that drops from beside the spawning record, runs off along the ground while it grows,
+// and ends when its time is up, when it meets a surface that ends it or a path end, or when all runners are told to
+// end. A companion record goes with it and is sent to its own ending when the runner ends.
+#include "game/compare_tree.h"
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "game/stage_h_objects.h"
+#include "game/stage_m_machine_actor.h"
+#include "game/stage_m_routines.h"
+#include "game/stage_objects.h"
+
+namespace stage_m::ground_runner {
+namespace {
+
+using stage_objects::move_along_path;
+using stage_objects::update_path_direction;
+
+/// The record that asks for a runner: it links the coordinate frame beside which the runner starts.
+struct RunnerSource : Actor {
+    FIELD(Ptr<CoordinateRecord>, side_frame, 0xC4)
+    FIELD(u8, reversed, 0xBE)
+};
+
+struct GroundRunner : Actor {
+    FIELD(Ptr<Actor>, escort, 0x10)  // the companion record, 0 when there is none; it links back from its own +0x10
+    FIELD(u8, blocking, 0x5E)        // read together with blocked, never set here
+    FIELD(u8, blocked, 0x5F)         // a blocking test hit in this step
+    FIELD(u16, ground_heading, 0x60)
+    FIELD(u16, cleared_64, 0x64)
+    FIELD(u16, cleared_66, 0x66)
+    FIELD(u16, size, 0xB8)
+    FIELD(u8, reversed, 0xBE)  // it runs toward negative speed, and its heading is turned half a turn
+};
+
+/// Sub-states of the running state.
+enum Motion : u8 { falling, on_ground };
+
+constexpr u8 runner_kind = 0x55;
+constexpr u8 no_draw_type = 0xFF;
+/// The companion that the set-up asks the resident program for.
+constexpr s32 companion_effect = 0xC02;
+
+/// Where the runner starts, along the spawning record's frame.
+constexpr s16 start_offset = 300;
+constexpr s16 lifetime = 320;
+/// Every 32 steps of its life the runner makes this sound.
+constexpr s32 run_sound = 140, sound_period_mask = 0x1F;
+constexpr u16 start_size = 512, size_step = 32, full_size = 5120;
+constexpr s16 start_reach = 15, start_width = 30;
+constexpr s32 fall_speed_step = 0x80, fall_speed_limit = 768, ground_speed_step = 0x200, ground_speed_limit = 0x1C00;
+constexpr s32 vertical_speed_step = 0x300, vertical_speed_limit = 0x2000;
+constexpr s32 half_turn = 0x800;
+/// The two blocking tests: how far ahead, and at which two heights.
+constexpr s32 block_reach = 60, low_block_height = -30, high_block_height = 130;
+/// On the ground the runner is lifted before its probe, and lifted further where the probe finds nothing.
+constexpr s16 ground_lift = 10, unsupported_lift = 20;
+/// The bit of the probe's ground flags that ends the runner.
+constexpr u16 ending_surface = 0x8000;
+
+/// Nonzero makes every running ground runner end.
+constexpr Cell<u8> runners_end_flag{0x1F800259};
+
+constexpr Ref<GroundRunner> self{s0};
+
+/// The extents follow the size: the reach is 15/512 of it and the width twice that, top and height 5/32 of it.
+s32 reach_for(u16 size) { return (s32(size) * 15) >> 9; }
+u32 depth_for(u16 size) { return u32(size) * 5 >> 5; }
+
+// ---- spawning ----
+
+/// a0: the spawning record. v0: the new runner, or 0.
+Answer spawn_ground_runner() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<RunnerSource> source{s3};
+    constexpr Ref<GroundRunner> made{s2};
+
+    ROUTINE(0x80117FD8, 11) {
+        frame.open();
+        source = a0;
+        CALL(resident_actor_alloc_alt(1, 2, 0), 0x80118004, 3);
+        made = v0;
+        if (!made) goto refused;
+        BLOCK(0x80118010, 17);
+        made->behaviour() = Routine{0x801179BC};
+        made->kind() = runner_kind;
+        made->variant() = 0;
+        scratch_vector->x() = start_offset;
+        scratch_vector->y() = 0;
+        scratch_vector->z() = 0;
+        CALL(turn_scratch_offset(source->side_frame()), 0x80118054, 29);
+        made->x() = placed_axis(source->side_frame()->origin_x(), scratch_rotated_vector->x());
+        made->y() = placed_axis(source->side_frame()->origin_y(), scratch_rotated_vector->y());
+        made->z() = placed_axis(source->side_frame()->origin_z(), scratch_rotated_vector->z());
+        made->zone() = source->zone();
+        made->reversed() = source->reversed();
+        spawned_child_count = spawned_child_count + 1;
+        v0 = made;
+        goto finish;
+    refused:
+        BLOCK(0x801180C8, 1);
+        v0 = 0;
+    finish:
+        BLOCK(0x801180CC, 7);
+        return frame.ret();
+    }
+}
+
+// ---- the steps of a run ----
+
+Answer set_up() {
+    constexpr Ref<Actor> companion{v0};
+    constexpr Int size{v0};
+
+    SECTION(0x80117A1C) {
+        BLOCK(0x80117A1C, 23);
+        self->draw_type() = no_draw_type;
+        self->size() = start_size;
+        self->reach() = start_reach;
+        self->width() = start_width;
+        self->contact() = 0;
+        self->blocked() = 0;
+        self->blocking() = 0;
+        self->flags() = ActorFlag::active;
+        self->cleared_64() = 0;
+        self->cleared_66() = 0;
+        self->timer() = lifetime;
+        size = self->size();
+        self->height() = depth_for(size);
+        self->top() = depth_for(size);
+        CALL(update_path_direction(self), 0x80117A78, 4);
+        self->vertical_speed() = 0;
+        CALL(resident_800310F4(companion_effect, 0), 0x80117A88, 2);
+        if (companion) {
+            BLOCK(0x80117A90, 4);
+            companion->parent() = self;
+            self->escort() = companion;
+            self->main_state() = Life::running;
+        } else {
+            BLOCK(0x80117AA0, 4);
+            self->escort() = nullptr;
+            self->main_state() = Life::released;
+        }
+        return done();
+    }
+}
+
+/// The magnitude of the speed grows by `step`, to at most `limit` unless it has passed 0x7FFF, and takes the sign of
+/// the direction flag. Leaves the speed in v0 for the caller to store.
+Answer speed_up(s32 step, s32 limit) {
+    constexpr Int speed{v0};
+
+    SECTION(0x80117B04) {
+        BLOCK(0x80117B04, 4);
+        speed = self->speed();
+        if (speed < 0) {
+            BLOCK(0x80117B14, 1);
+            speed = -speed;
+        }
+        BLOCK(0x80117B18, 7);
+        speed = speed + step;
+        if (s16(speed) > limit) {
+            BLOCK(0x80117B34, 1);
+            speed = limit;
+        }
+        BLOCK(0x80117B38, 4);
+        if (self->reversed() != 0) {
+            BLOCK(0x80117B48, 2);
+            speed = -speed;
+        } else {
+            BLOCK(0x80117B50, 1);
+        }
+        return done();
+    }
+}
+
+/// The two blocking tests along the runner's heading; a hit sets `blocked`.
+Answer test_blocking() {
+    constexpr Int heading{s1}, turned{v1}, hit{v0};
+
+    SECTION(0x80117B9C) {
+        heading = self->ground_heading();
+        turned = self->reversed();
+        BLOCK(0x80117B9C, 3);
+        if (turned != 0) {
+            BLOCK(0x80117BA8, 4);
+            heading = heading + half_turn;
+        }
+        BLOCK(0x80117BB8, 9);
+        heading = s16(heading);
+        CALL(probe_wall(self, block_reach, low_block_height, heading), 0x80117BDC, 2);
+        if (hit == 0) {
+            BLOCK(0x80117BE4, 8);
+            CALL(probe_wall(self, block_reach, high_block_height, heading), 0x80117C04, 2);
+            if (hit == 0) return done();
+        }
+        BLOCK(0x80117C0C, 1);
+        self->blocked() = 1;
+        return done();
+    }
+}
+
+/// The ground probe: `contact` takes its bit 0, a surface with the ending bit zeroes the timer, and a contact takes
+/// the ground's heading.
+Answer probe_ground() {
+    constexpr Int heading{a3}, found{v0};
+
+    SECTION(0x80117C54) {
+        BLOCK(0x80117C54, 4);
+        heading = self->ground_heading();
+        BLOCK(0x80117C64, 3);
+        if (self->reversed() != 0) {
+            BLOCK(0x80117C70, 4);
+            heading = heading + half_turn;
+        }
+        BLOCK(0x80117C80, 4);
+        CALL(resident_800455C0(self, 0, 0, s16(heading)), 0x80117C90, 4);
+        self->contact() = found;
+        if (u8(found) == 0) return done();
+        BLOCK(0x80117CA0, 5);
+        if (ground_flags & ending_surface) {  // probe_result_flags
+            BLOCK(0x80117CB4, 1);
+            self->timer() = 0;
+        }
+        BLOCK(0x80117CB8, 5);
+        found = self->contact() & 1;
+        self->contact() = found;
+        if (found == 0) return done();
+        BLOCK(0x80117CCC, 2);
+        CALL(read_floor_angles(self), 0x80117CD4, 4);
+        self->ground_heading() = u16(ref_heading);  // probe_result_angle
+        return done();
+    }
+}
+
+/// The falling steps: it gathers speed, drops faster each step and lands at its first contact.
+Answer fall() {
+    constexpr Int speed{v0}, contact{v0}, vertical{v1};
+
+    SECTION(0x80117B04) {
+        RUN(0x80117B04, 0x80117B50, speed_up(fall_speed_step, fall_speed_limit));
+        BLOCK(0x80117B54, 9);
+        self->speed() = speed;
+        vertical = u16(self->vertical_speed()) + vertical_speed_step;
+        self->vertical_speed() = vertical;
+        if (s16(vertical) > vertical_speed_limit) {
+            BLOCK(0x80117B78, 1);
+            self->vertical_speed() = vertical_speed_limit;
+        }
+        BLOCK(0x80117B7C, 8);
+        vertical = s32(self->vertical_speed()) << 8;
+        self->fine_y() = self->fine_y() + vertical;
+        RUN(0x80117B9C, 0x80117C0C, test_blocking());
+        BLOCK(0x80117C10, 6);
+        if (self->blocked() != 0 || self->blocking() != 0) goto direction;
+        BLOCK(0x80117C28, 2);
+        CALL(move_along_path(self, 1), 0x80117C30);
+    direction:
+        BLOCK(0x80117C30, 2);
+        CALL(update_path_direction(self), 0x80117C38, 2);
+        if (s32(v0) < 0) {
+            BLOCK(0x80117C40, 1);
+            self->timer() = 0;
+        }
+        BLOCK(0x80117C44, 4);
+        contact = self->contact();
+        if (contact != 0) goto landing;
+        RUN(0x80117C54, 0x80117CD4, probe_ground());
+        BLOCK(0x80117CE4, 1);
+        contact = self->contact();
+    landing:
+        BLOCK(0x80117CE8, 3);
+        if (contact == 0) return done();
+        BLOCK(0x80117CF4, 5);
+        self->vertical_speed() = 0;
+        self->state() = self->state() + 1;
+        return done();
+    }
+}
+
+/// The ground steps: it gathers speed along the ground, lifted a little before each probe and more where the probe
+/// finds no ground.
+Answer run_on_ground() {
+    constexpr Int speed{v0}, contact{v1};
+
+    SECTION(0x80117D08) {
+        RUN(0x80117D08, 0x80117D54, speed_up(ground_speed_step, ground_speed_limit));
+        BLOCK(0x80117D58, 4);
+        self->speed() = speed;
+        RUN(0x80117D68, 0x80117DD8, test_blocking());
+        BLOCK(0x80117DDC, 6);
+        if (self->blocked() != 0 || self->blocking() != 0) goto direction;
+        BLOCK(0x80117DF4, 2);
+        CALL(move_along_path(self, 0), 0x80117DFC);
+    direction:
+        BLOCK(0x80117DFC, 2);
+        CALL(update_path_direction(self), 0x80117E04, 2);
+        if (s32(v0) < 0) {
+            BLOCK(0x80117E0C, 1);
+            self->timer() = 0;
+        }
+        BLOCK(0x80117E10, 5);
+        contact = self->contact();
+        self->y() = u16(self->y()) + ground_lift;
+        if (contact != 0) goto lifted;
+        RUN(0x80117E24, 0x80117EA4, probe_ground());
+    lifted:
+        BLOCK(0x80117EB4, 4);
+        if (self->contact() != 0) return done();
+        BLOCK(0x80117EC4, 4);
+        self->y() = self->y() + unsupported_lift;
+        return done();
+    }
+}
+
+/// The running state: unless all runners are told to end or objects are held still, a step of motion, then the
+/// timer, the growth and the extents; every run ends by showing the runner.
+Answer run() {
+    constexpr Int motion{v1}, left{v0}, size{v0}, reach{v1};
+
+    SECTION(0x80117AB0) {
+        BLOCK(0x80117AB0, 5);
+        if (runners_end_flag != 0) {
+            BLOCK(0x80117AC4, 3);
+            self->flags() = ActorFlag::dealt_with;
+            self->main_state() = Life::ending;
+            goto tail;
+        }
+        BLOCK(0x80117AD0, 5);
+        if (actors_frozen != 0) goto tail;
+        BLOCK(0x80117AE4, 4);
+        motion = self->state();
+        if (motion == falling) {
+            RUN(0x80117B04, 0x80117CF4, fall());
+            goto timer;
+        }
+        BLOCK(0x80117AF4, 2);
+        if (motion == on_ground) {
+            RUN(0x80117D08, 0x80117EC4, run_on_ground());
+            goto timer;
+        }
+        BLOCK(0x80117AFC, 2);
+
+    timer:
+        BLOCK(0x80117ED4, 4);
+        left = self->timer();
+        if (left == 0) {
+            BLOCK(0x80117EE4, 4);
+            self->flags() = ActorFlag::dealt_with;
+            self->main_state() = Life::ending;
+            goto extents;
+        }
+        BLOCK(0x80117EF4, 4);
+        left = left - 1;
+        self->timer() = left;
+        if ((left & sound_period_mask) == 0) {
+            BLOCK(0x80117F04, 3);
+            CALL(play_sound(run_sound, 0, 0), 0x80117F10);
+        }
+        BLOCK(0x80117F10, 8);
+        size = u16(self->size()) + size_step;
+        self->size() = size;
+        if (u16(size) > full_size) {
+            BLOCK(0x80117F30, 1);
+            self->size() = full_size;
+        }
+
+    extents:
+        BLOCK(0x80117F34, 13);
+        size = self->size();
+        reach = reach_for(size);
+        self->reach() = reach;
+        self->width() = reach * 2;
+        self->top() = depth_for(size);
+        self->height() = depth_for(size);
+
+    tail:
+        BLOCK(0x80117F68, 1);
+        self->contact() = 0;
+        JOIN(0x80117F6C, 5);
+        self->blocked() = 0;
+        self->visible() = 1;
+        CALL(submit_actor(self), 0x80117F80, 2);
+        return done();
+    }
+}
+
+/// a0: the runner. No result.
+Answer behave() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Int life{v1};
+    constexpr Ref<Actor> companion{v0};
+
+    ROUTINE(0x801179BC, 11) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x801179E8, 0x80117A14, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x80117A1C, 0x80117AA0, set_up());
+        WHEN(Life::running) RUN(0x80117AB0, 0x80117F80, run());
+        WHEN(Life::ending) {
+            BLOCK(0x80117F88, 4);
+            companion = self->escort();
+            if (!companion) goto release;
+            BLOCK(0x80117F98, 3);
+            companion->main_state() = Life::ending;
+            self->escort() = nullptr;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x80117FA4, 1);
+            goto release;
+        }
+        goto finish;
+
+    release:
+        BLOCK(0x80117FA8, 5);
+        spawned_child_count = spawned_child_count - 1;
+        CALL(release_actor(self), 0x80117FBC);
+    finish:
+        BLOCK(0x80117FBC, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_m::ground_runner
+
+BODY(stage_m, func_801179BC, stage_m::ground_runner::behave());
+BODY(stage_m, func_80117FD8, stage_m::ground_runner::spawn_ground_runner());

@@ -1,0 +1,215 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), companion = record(1), source = record(2), frame_record = record(3);
+constexpr Address behave = 0x801179BC, spawn = 0x80117FD8, alloc = 0x8007A980, rotate = 0x800844C0,
+                  direction = 0x80041AC0, effect = 0x800310F4, wall = 0x80045CAC, step = 0x80041A1C,
+                  ground = 0x800455C0, floor_angles = 0x80049674, sound = 0x80074590, submit = 0x80077E7C,
+                  release = 0x8007A624;
+constexpr Place flags = self.u8(0), shown = self.u8(1), life = self.u8(4), motion = self.u8(5), link = self.u32(0x10),
+                contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.u16(0x32), timer = self.s16(0x40),
+                speed = self.s16(0x44), vertical = self.s16(0x4A), blocking = self.u8(0x5E), blocked = self.u8(0x5F),
+                heading = self.u16(0x60), reach = self.u16(0x80), width = self.u16(0x82), top = self.u16(0x84),
+                height = self.u16(0x86), size = self.u16(0xB8), reversed = self.u8(0xBE), count = mem.u8(0x1F80025A),
+                end_all = mem.u8(0x1F800259), frozen = mem.u8(0x800BF809), probe_angle = mem.u16(0x1F8001A0),
+                probe_flags = mem.u16(0x1F8001A6);
+
+TEST(GroundRunnerSpawner, PlacesTheRunnerBesideTheSideFrame) {
+    const Values placed{{source.u32(0xC4), frame_record},
+                        {frame_record.u16(0x2C), {0xFFFF}},
+                        {frame_record.u16(0x30), {300}},
+                        {frame_record.u16(0x34), {-700}},
+                        {source.u8(0x2A), 9},
+                        {source.u8(0xBE), 1},
+                        {count, 0xFF}};
+    play({"stage-m", spawn, {source}, placed},
+         {
+             {.name = "made, placed and counted with an 8-bit wrap",
+              .answers = {{alloc, self}, {rotate, sets({mem.s16(0x1F8000C8), {2, -10, 100}})}},
+              .calls = {{alloc, 1, 2, 0}, {rotate, frame_record + 0x18, halves({300, 0, 0}), 0x1F8000C8}},
+              .holds = only({{self.u32(0x1C), 0x801179BC},
+                             {self.u8(2), 0x55},
+                             {self.u8(3), 0},
+                             {self.u16(0x2E), 1},
+                             {self.u16(0x32), 290},
+                             {self.u16(0x36), -600},
+                             {self.u8(0x2A), 9},
+                             {reversed, 1},
+                             {count, 0},
+                             {mem.s16(0x1F8000C0), {300, 0, 0}},
+                             {mem.s16(0x1F8000C8), {2, -10, 100}}}),
+              .result = self},
+             {.name = "no record", .answers = {alloc, 0}, .calls = {{alloc, 1, 2, 0}}, .holds = only(), .result = 0},
+         });
+}
+
+TEST(GroundRunner, SetsUpWithOrWithoutACompanion) {
+    const Values set_up{{self.u8(0x0B), 0xFF}, {size, 512},   {reach, 15},  {width, 30},         {contact, 0},
+                        {blocked, 0},          {blocking, 0}, {flags, 1},   {self.u16(0x64), 0}, {self.u16(0x66), 0},
+                        {timer, 320},          {top, 80},     {height, 80}, {vertical, 0}};
+    play({"stage-m", behave, {self}, {fill(self, 0x100, 0xEE), {life, 0}}},
+         {
+             {"a companion links both ways and the runner runs",
+              {},
+              {{direction, -1}, {effect, companion}},
+              {{direction, self}, {effect, 0xC02, 0}},
+              only({set_up, {companion.u32(0x10), self}, {link, companion}, {life, 1}})},
+             {"without one it releases itself",
+              {},
+              {effect, 0},
+              {{direction, self}, {effect, 0xC02, 0}},
+              only({set_up, {link, 0}, {life, 3}})},
+         });
+}
+
+const Values running{{life, 1}, {motion, 2}, {timer, 100}, {size, 600}, {contact, 1}, {blocked, 1}};
+const Values tail{{contact, 0}, {blocked, 0}, {shown, 1}};
+const Values grown{{timer, 99}, {size, 632}, {reach, 18}, {width, 36}, {top, 98}, {height, 98}};
+
+TEST(GroundRunner, TimesGrowsAndEnds) {
+    play({"stage-m", behave, {self}, running},
+         {
+             {"told to end, it ends at once and only shows itself",
+              {end_all, 1},
+              {},
+              {{submit, self}},
+              only({tail, {flags, 2}, {life, 2}})},
+             {"held still, it only shows itself", {frozen, 1}, {}, {{submit, self}}, only(tail)},
+             {"another sub-state still times, grows and takes its extents",
+              {},
+              {},
+              {{submit, self}},
+              only({tail, grown})},
+             {"a sound every 32 steps",
+              {timer, 33},
+              {},
+              {{sound, 140, 0, 0}, {submit, self}},
+              {{timer, 32}, {size, 632}}},
+             {"the size stops at 5120, compared unsigned",
+              {size, 5100},
+              {},
+              {{submit, self}},
+              {{size, 5120}, {reach, 150}, {width, 300}, {top, 800}, {height, 800}}},
+             {"a spent timer ends it without growth, the extents still taken",
+              {{timer, 0}, {size, 1024}},
+              {},
+              {{submit, self}},
+              only({tail, {flags, 2}, {life, 2}, {reach, 30}, {width, 60}, {top, 160}, {height, 160}})},
+         });
+}
+
+TEST(GroundRunner, FallsUntilItLands) {
+    const Values falling{{life, 1},    {motion, 0},        {timer, 100},      {size, 600},
+                         {speed, 100}, {vertical, 0x1F00}, {fine_y, 0x10000}, {heading, 0x700}};
+    const Calls free_fall{{wall, self, 60, -30, 0x700},
+                          {wall, self, 60, 130, 0x700},
+                          {step, self, 1},
+                          {direction, self},
+                          {ground, self, 0, 0, 0x700},
+                          {submit, self}};
+    play({"stage-m", behave, {self}, falling},
+         {
+             {"speeds up and falls faster, to its limits",
+              {},
+              {},
+              free_fall,
+              only({tail, grown, {speed, 228}, {vertical, 0x2000}, {fine_y, 0x210000}})},
+             {"the direction flag negates the speed and turns the heading, passed signed",
+              {{reversed, 1}, {heading, 0x7900}, {speed, -700}, {vertical, 0}},
+              {},
+              {{wall, self, 60, -30, -0x7F00},
+               {wall, self, 60, 130, -0x7F00},
+               {step, self, 1},
+               {direction, self},
+               {ground, self, 0, 0, -0x7F00},
+               {submit, self}},
+              {{speed, -768}, {vertical, 0x300}, {fine_y, 0x40000}}},
+             {"a magnitude past 0x7FFF is not limited", {speed, 0x7F90}, {}, free_fall, {speed, 0x8010}},
+             {"a blocking hit skips the step and the second test",
+              {},
+              {wall, 1},
+              {{wall, self, 60, -30, 0x700}, {direction, self}, {ground, self, 0, 0, 0x700}, {submit, self}},
+              {}},
+             {"the high test alone blocks too",
+              {},
+              {wall, {0, 1}},
+              {{wall, self, 60, -30, 0x700}, {wall, self, 60, 130, 0x700}, {direction, self}, etc},
+              {}},
+             {"the blocking byte alone skips the step",
+              {blocking, 1},
+              {},
+              {{wall, self, 60, -30, 0x700}, {wall, self, 60, 130, 0x700}, {direction, self}, etc},
+              {}},
+             {"a path end zeroes the timer and ends it in the same run",
+              {},
+              {direction, -1},
+              free_fall,
+              {{timer, 0}, {flags, 2}, {life, 2}, {size, 600}}},
+             {"lands on contact bit 0 and takes the ground's heading",
+              {probe_angle, 0x345},
+              {ground, 0x301},
+              {etc, {ground, self, 0, 0, 0x700}, {floor_angles, self}, {submit, self}},
+              {{heading, 0x345}, {vertical, 0}, {motion, 1}, {timer, 99}, {contact, 0}}},
+             {"an ending surface zeroes the timer; contact without bit 0 is no landing",
+              {probe_flags, 0x8000},
+              {ground, 2},
+              {etc, {ground, self, 0, 0, 0x700}, {submit, self}},
+              {{motion, 0}, {vertical, 0x2000}, {timer, 0}, {flags, 2}, {life, 2}, {size, 600}}},
+             {"a contact left from before lands it without a probe",
+              {{contact, 1}, {blocked, 0}},
+              {},
+              {etc, {direction, self}, {submit, self}},
+              {{motion, 1}, {vertical, 0}}},
+         });
+}
+
+TEST(GroundRunner, RunsAlongTheGround) {
+    const Values on_ground{{life, 1},       {motion, 1}, {timer, 100},    {size, 600},
+                           {speed, 0x1B00}, {y, 100},    {heading, 0x100}};
+    play({"stage-m", behave, {self}, on_ground},
+         {
+             {"lifted before the probe, and further where it finds nothing",
+              {},
+              {},
+              {{wall, self, 60, -30, 0x100},
+               {wall, self, 60, 130, 0x100},
+               {step, self, 0},
+               {direction, self},
+               {ground, self, 0, 0, 0x100},
+               {submit, self}},
+              only({tail, grown, {speed, 0x1C00}, {y, 130}})},
+             {"a contact from before skips the probe",
+              {{contact, 1}, {reversed, 1}, {speed, 0x100}},
+              {},
+              {{wall, self, 60, -30, 0x900},
+               {wall, self, 60, 130, 0x900},
+               {step, self, 0},
+               {direction, self},
+               {submit, self}},
+              only({tail, grown, {speed, -0x300}, {y, 110}})},
+             {"ground found keeps the small lift and takes its heading",
+              {probe_angle, 0xABC},
+              {ground, 1},
+              {etc, {ground, self, 0, 0, 0x100}, {floor_angles, self}, {submit, self}},
+              {{y, 110}, {heading, 0xABC}, {motion, 1}}},
+         });
+}
+
+TEST(GroundRunner, EndsThroughItsCompanionAndReleases) {
+    play({"stage-m", behave, {self}, {count, 3}},
+         {
+             {"ending sends the companion to its ending first",
+              {{life, 2}, {link, companion}},
+              {},
+              {},
+              only({{companion.u8(4), 2}, {link, 0}})},
+             {"ending without a companion releases", {life, 2}, {}, {{release, self}}, only({count, 2})},
+             {"released", {life, 3}, {}, {{release, self}}, only({count, 2})},
+             {"other states do nothing", {life, 4}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test
