@@ -1,0 +1,185 @@
+// Probes and the motion step of an object that moves along its heading: a wall probe along the line of motion, a
+// wall probe at two heights, a floor probe that may take a new heading from the ground, and the step itself.
+#include "game/maths.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+
+namespace stage_m::heading_probes {
+namespace {
+
+/// The object: it moves by speed along path_heading (reversed: the probes look half a turn round), until a wall stops
+/// it.
+struct HeadingMover : PathActor {
+    FIELD(u8, floor_found, 0x29)     // the floor probe's answer, then only its bit 0; while set, no floor probe
+    FIELD(u16, ground_timer, 0x40)   // cleared by the floor probe on ground whose flags have bit 15 set
+    FIELD(s16, vertical_rate, 0x50)  // added to y in 4.12 each step
+    FIELD(u8, stopped, 0x5F)         // set by the wall probes; while set, no wall probe and no horizontal move
+};
+
+/// The bit of ground_flags that clears the ground timer.
+constexpr u16 timer_clearing_ground = 0x8000;
+/// Added to the reverse byte when the probe along the line of motion meets a wall.
+constexpr u8 wall_ahead = 4;
+/// The probe at two heights: its reach, and the offsets of the two tries.
+constexpr s32 two_height_reach = 60, lower_offset = -30, upper_offset = 130;
+
+/// a0: the object. Unless it has stopped, probes its reach ahead, or behind while its speed is negative; a wall stops
+/// it with its reverse byte OR wall_ahead. v0: the stop byte.
+Answer probe_line_of_motion() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<HeadingMover> self{s0};
+    constexpr Int reach{a1};
+
+    ROUTINE(0x80117774, 8) {
+        frame.open();
+        self = a0;
+        v0 = self->stopped();
+        if (v0 != 0) goto finish;
+        BLOCK(0x80117794, 4);
+        v0 = self->speed();
+        if (s32(v0) < 0) goto backward;
+        BLOCK(0x801177A4, 3);
+        reach = u16(self->reach());
+        goto probe;
+    backward:
+        BLOCK(0x801177B0, 4);
+        reach = -s32(u16(self->reach()));
+    probe:
+        JOIN(0x801177C0, 5);
+        CALL(probe_wall(self, s16(reach), 0, self->path_heading()), 0x801177D4, 2);
+        if (v0 != 0) {
+            BLOCK(0x801177DC, 4);
+            self->stopped() = self->reversed() | wall_ahead;
+        }
+        JOIN(0x801177EC, 1);
+        v0 = self->stopped();
+    finish:
+        JOIN(0x801177F0, 4);
+        return frame.ret();
+    }
+}
+
+/// a0: the object. Moves x and z by its speed along its heading unless it has stopped, and y by its vertical rate.
+Answer step_motion() {
+    constexpr Frame frame{32, 16, s1, ra, s2, s0};
+    constexpr Ref<HeadingMover> self{s1};
+    constexpr Int heading{s2}, cosine{s0};
+
+    ROUTINE(0x80117800, 10) {
+        frame.open();
+        self = a0;
+        if (self->stopped() != 0) goto vertical;
+        BLOCK(0x80117828, 3);
+        heading = self->path_heading();
+        CALL(resident_cos(s16(heading)), 0x80117834, 6);
+        cosine = v0;
+        CALL(resident_sin(s16(heading)), 0x8011784C, 10);
+        {
+            const s32 speed = self->speed();
+            const s32 along_x = mul(cosine, speed);
+            self->fine_x() += along_x;
+            const s32 along_z = mul(0 - s32(v0), speed);
+            self->fine_z() += along_z;
+        }
+    vertical:
+        JOIN(0x80117874, 11);
+        {
+            const s32 rise = self->vertical_rate();
+            self->fine_y() += s32(u32(rise) << 12);
+        }
+        return frame.ret();
+    }
+}
+
+/// a0: the object. Unless it has found floor, probes for floor along its heading. Floor whose flags have bit 15 set
+/// clears the ground timer; only bit 0 of the answer is kept, and with it set the object takes the ground's heading.
+/// v0: the floor byte.
+Answer probe_floor() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<HeadingMover> self{s0};
+
+    ROUTINE(0x801180E8, 8) {
+        frame.open();
+        self = a0;
+        v0 = self->floor_found();
+        if (v0 != 0) goto finish;
+        BLOCK(0x80118108, 4);
+        if (self->reversed() != 0) goto reversed;
+        BLOCK(0x80118118, 3);
+        a3 = u16(self->path_heading());
+        goto probe;
+    reversed:
+        BLOCK(0x80118124, 4);
+        a3 = u16(self->path_heading()) + half_turn;
+    probe:
+        JOIN(0x80118134, 4);
+        CALL(resident_800455C0(self, 0, 0, s16(a3)), 0x80118144, 4);
+        self->floor_found() = v0;
+        if (u8(v0) == 0) goto read_back;
+        BLOCK(0x80118154, 5);
+        if (ground_flags & timer_clearing_ground) {
+            BLOCK(0x80118168, 1);
+            self->ground_timer() = 0;
+        }
+        JOIN(0x8011816C, 5);
+        v0 = self->floor_found() & 1;
+        self->floor_found() = v0;
+        if (v0 == 0) goto read_back;
+        BLOCK(0x80118180, 2);
+        // a1 and a2 are what the floor probe left.
+        CALL(read_floor_angles(self), 0x80118188, 4);
+        self->path_heading() = ref_heading;
+    read_back:
+        JOIN(0x80118198, 1);
+        v0 = self->floor_found();
+    finish:
+        JOIN(0x8011819C, 4);
+        return frame.ret();
+    }
+}
+
+/// a0: the object. Probes for a wall along its heading at two heights, the second only when the first finds none;
+/// a wall stops it. v0: 1 after a wall, else 0, with the stop byte as it was.
+Answer probe_two_heights() {
+    constexpr Frame frame{40, 16, s2, ra, s3, s1, s0};
+    constexpr Ref<HeadingMover> self{s2};
+    constexpr Int heading{s0}, reach{s1}, second_offset{s3};
+
+    ROUTINE(0x801181AC, 11) {
+        frame.open();
+        self = a0;
+        if (self->reversed() != 0) goto reversed;
+        BLOCK(0x801181D8, 3);
+        v0 = u16(self->path_heading());
+        goto probe;
+    reversed:
+        BLOCK(0x801181E4, 4);
+        v0 = u16(self->path_heading()) + half_turn;
+    probe:
+        JOIN(0x801181F4, 9);
+        heading = s16(v0), reach = two_height_reach, second_offset = upper_offset;
+        CALL(probe_wall(self, reach, lower_offset, heading), 0x80118218, 2);
+        if (v0 != 0) goto wall;
+        BLOCK(0x80118220, 8);
+        CALL(probe_wall(self, reach, second_offset, heading), 0x80118240, 2);
+        if (v0 != 0) goto wall;
+        BLOCK(0x80118248, 2);
+        v0 = 0;
+        goto finish;
+    wall:
+        BLOCK(0x80118250, 2);
+        v0 = 1;
+        self->stopped() = 1;
+    finish:
+        JOIN(0x80118258, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_m::heading_probes
+
+BODY(stage_m, func_80117774, stage_m::heading_probes::probe_line_of_motion());
+BODY(stage_m, func_80117800, stage_m::heading_probes::step_motion());
+BODY(stage_m, func_801180E8, stage_m::heading_probes::probe_floor());
+BODY(stage_m, func_801181AC, stage_m::heading_probes::probe_two_heights());

@@ -1,0 +1,114 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address wall_probe = 0x80045CAC, floor_probe = 0x800455C0, floor_angles = 0x80049674;
+constexpr Address sine = 0x80083E80, cosine = 0x80083F50;
+constexpr Place floor_found = self.u8(0x29), ground_timer = self.u16(0x40), speed = self.s16(0x44),
+                rise = self.s16(0x50), stopped = self.u8(0x5F), heading = self.u16(0x60), extent = self.u16(0x80),
+                reversed = self.u8(0xBE);
+constexpr Place x = self.s32(0x2C), y = self.s32(0x30), z = self.s32(0x34);
+constexpr Place ground_angle = mem.u16(0x1F8001A0), ground_flags = mem.u16(0x1F8001A6);
+
+TEST(LineOfMotionProbe, ProbesAheadOrBehindAndStops) {
+    const auto probes = [](const char* name, s32 speed_now, s32 extent_now, s32 reach) {
+        return Row{name,   {{speed, speed_now}, {extent, extent_now}, {heading, 0x9000}},
+                   {},     {{wall_probe, self, reach, 0, -0x7000, with({ra, 0x801177D4})}},
+                   only(), 0};
+    };
+    play({"stage-m", 0x80117774, {self}}, {
+                                              {"stopped makes no probe", {stopped, 7}, {}, {}, only(), 7},
+                                              probes("speed 0 reaches ahead", 0, 100, 100),
+                                              probes("a negative speed reaches behind", -1, 100, -100),
+                                              probes("the reach is cut to 16 bits", -1, 0x8001, 0x7FFF),
+                                              {"a wall stops it with its reverse byte",
+                                               {reversed, 2},
+                                               {wall_probe, 1},
+                                               {wall_probe},
+                                               only({stopped, 6}),
+                                               6},
+                                              {"the reverse byte may hold the wall bit",
+                                               {reversed, 4},
+                                               {wall_probe, 1},
+                                               {wall_probe},
+                                               only({stopped, 4}),
+                                               4},
+                                          });
+}
+
+TEST(MotionStep, MovesAlongTheHeadingAndByTheVerticalRate) {
+    const Values placed{{x, 0x10000}, {y, 0x30000}, {z, 0x20000}, {heading, 0x8000}, {rise, -1}};
+    const Calls turned{{cosine, -0x8000, with({ra, 0x80117834})}, {sine, -0x8000, with({ra, 0x8011784C})}};
+    play({"stage-m", 0x80117800, {self}, placed, {{cosine, 3000}, {sine, 1000}}},
+         {
+             {"forward", {speed, 2}, {}, turned, only({{x, 0x10000 + 6000}, {z, 0x20000 - 2000}, {y, 0x30000 - 4096}})},
+             {"backward",
+              {speed, -3},
+              {},
+              turned,
+              only({{x, 0x10000 - 9000}, {z, 0x20000 + 3000}, {y, 0x30000 - 4096}})},
+             {"speed 0 still turns", {{speed, 0}, {rise, 2}}, {}, turned, only({y, 0x30000 + 8192})},
+             {"x wraps",
+              {{speed, 1}, {x, 0x7FFFFFFF}, {rise, 0}},
+              {},
+              turned,
+              only({{x, 0x80000BB7}, {z, 0x20000 - 1000}})},
+             {"stopped moves only y", {{speed, 2}, {stopped, 1}}, {}, {}, only({y, 0x30000 - 4096})},
+         });
+}
+
+TEST(FloorProbe, KeepsBitZeroAndTakesTheGroundHeading) {
+    const Values scene{{heading, 0x0123}, {ground_timer, 5}, {ground_flags, 0x8000}};
+    const Call probed{floor_probe, self, 0, 0, 0x0123, with({ra, 0x80118144})};
+    const auto leaves_args = [](Machine& m) {
+        m.set(a1, 0x77);
+        m.set(a2, 0x88);
+        return 3;
+    };
+    play({"stage-m", 0x801180E8, {self}, scene},
+         {
+             {"found floor makes no probe", {floor_found, 3}, {}, {}, only(), 3},
+             {"an answer with a low byte of 0", {}, {floor_probe, 0x100}, {probed}, only(), 0},
+             {"bit 0 clear: the flags clear the timer", {}, {floor_probe, 2}, {probed}, only({ground_timer, 0}), 0},
+             {"bit 15 clear keeps the timer", {ground_flags, 0x7FFF}, {floor_probe, 2}, {probed}, only(), 0},
+             {"bit 0 set takes the ground's heading",
+              {ground_flags, 0},
+              {{floor_probe, leaves_args}, {floor_angles, sets({ground_angle, 0x0ABC}, 0)}},
+              {probed, {floor_angles, self, 0x77, 0x88, with({ra, 0x80118188})}},
+              only({{floor_found, 1}, {heading, 0x0ABC}, {ground_angle, any}}),
+              1},
+             {"reversed looks half a turn round",
+              {{reversed, 1}, {heading, 0xF900}},
+              {},
+              {{floor_probe, self, 0, 0, 256}},
+              only(),
+              0},
+         });
+}
+
+TEST(TwoHeightProbe, TriesTheUpperOffsetOnlyAfterNoWall) {
+    const Calls both{{wall_probe, self, 60, -30, 0x0123, with({ra, 0x80118218})},
+                     {wall_probe, self, 60, 130, 0x0123, with({ra, 0x80118240})}};
+    play({"stage-m", 0x801181AC, {self}, {{heading, 0x0123}, {stopped, 9}}},
+         {
+             {"no wall leaves the stop byte", {}, {}, both, only(), 0},
+             {"a low wall skips the upper try", {}, {wall_probe, 1}, {both[0]}, only({stopped, 1}), 1},
+             {"a high wall", {}, {wall_probe, {0, 1}}, both, only({stopped, 1}), 1},
+         });
+}
+
+TEST(TwoHeightProbe, PassesTheHeadingAsSixteenBits) {
+    const auto turned = [](const char* name, s32 reverse, s32 from, s32 passed) {
+        return Row{name, {{reversed, reverse}, {heading, from}}, {}, {{wall_probe, self, 60, -30, passed}, etc}};
+    };
+    play({"stage-m", 0x801181AC, {self}}, {
+                                              turned("reversed past a turn", 1, 0xF900, 256),
+                                              turned("reversed to a negative heading", 1, 0x7C00, -31744),
+                                              turned("plain and negative", 0, 0x9000, -28672),
+                                          });
+}
+
+}  // namespace
+}  // namespace test
