@@ -16,6 +16,13 @@ constexpr Int tag_bits{a0};
 /// The scratch words stay in registers for the whole list, and so does the colour mask once a face is to be drawn.
 void hold_constants() { depth_cell = poly_depth_word.address, test_cell = poly_test_word.address; }
 
+/// The GTE's flags come out into `staged`, which keeps them, and are tested through the test word.
+bool projection_overflowed() {
+    gte::get(gte::FLAG, staged);
+    poly_test_word = staged;
+    return poly_test_word < 0;
+}
+
 // ---- triangles ----
 
 // Each cursor has a second register that follows it: the face's last halfword and the packet's last word.
@@ -28,7 +35,7 @@ Answer draw_triangle() {
 
     SECTION(0x80112AC4) {
         project_face(triangle, packet, staged, packed);
-        if (projection_failed(poly_test_word)) return done();
+        if (projection_overflowed()) return done();
 
         BLOCK(0x80112AC4, 8);
         gte::run(gte::NCLIP);
@@ -104,7 +111,7 @@ Answer draw_quad() {
 
     SECTION(0x80112D90) {
         project_face(quad, packet, staged, packed);
-        if (projection_failed(poly_test_word)) return done();
+        if (projection_overflowed()) return done();
 
         BLOCK(0x80112D90, 9);
         gte::run(gte::NCLIP);
@@ -114,7 +121,7 @@ Answer draw_quad() {
         BLOCK(0x80112DB4, 23);
         store_points(packet);
         project_last_corner(quad, packet, staged, packed);
-        if (projection_failed(poly_test_word)) return done();
+        if (projection_overflowed()) return done();
 
         BLOCK(0x80112E10, 6);
         store_point(packet->corner(3)->point());

@@ -36,6 +36,12 @@ TEST(ListDrawers, DrawsTriangles) {
         {"the farthest corner's depth is compressed", depths(1, {0, 16380, 16, 16}), {}, {}, in_slot(2047)},
         {"last column and row", {}, points(xy(319, 239), xy(-1, -1), xy(-1, -1)), {}, in_slot(100)},
         {"too far, with the tag's length left in a0", {}, {gte::avsz3, 4096}, {}, {dropped, {a0, 0x09000000}}},
+        // The flags come out into t4, which keeps them.
+        {"overflow, its flags left in t4",
+         {},
+         {gte::rtpt, sets({gte::flag, 0x80001000})},
+         {},
+         {dropped, {t4, 0x80001000}}},
     };
     play({"stage-m-01", triangles, {face, table, 1}, {scene, triangle_face}, triangle_answers},
          rows + list_rows(gte::avsz3, 36, 40));
@@ -54,7 +60,11 @@ TEST(ListDrawers, DrawsQuads) {
                     {table.u32(400), packet},
                     {next_packet, packet + 52}},
          .commands = quad_commands},
-        {"the fourth corner overflows", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
+        {"the fourth corner overflows, its flags left in t4",
+         {},
+         {gte::rtps, sets({gte::flag, 0x80000000})},
+         {},
+         {dropped, {t4, 0x80000000}}},
         {"by the fourth corner", {}, {gte::rtps, sets({gte::sxy2, xy(300, 5)})}, {}, in_slot(100)},
         {"farthest is linked", depths(1, {100, 800, 200, 300}), {}, {}, in_slot(200)},
         {"farthest, the first corner", depths(1, {1000, 800, 200, 300}), {}, {}, in_slot(250)},
