@@ -49,6 +49,11 @@ TEST(RollingObject, EndsInFourFrames) {
              {"third", {ending_step, 2}, {}, closing, only({{ending_step, 3}, {visible, 1}})},
              {"fourth: released next", {ending_step, 3}, {}, closing, only({{state, 3}, {visible, 1}})},
              {"past the steps", {ending_step, 4}, {}, closing, only({visible, 1})},
+             {"the step is read again after the calls",
+              {ending_step, 0},
+              {sound, sets({ending_step, 5})},
+              ending_effects + closing,
+              {{ending_step, 6}}},
          });
 }
 
@@ -139,6 +144,11 @@ TEST(RollingObject, AWallOrTheEndOfItsLifetimeBeginsTheEnding) {
              {"the lifetime at 0", {lifetime, 0}, {}, {etc}, ending + Values{{lifetime, 0}}},
              {"a negative path answer cuts the lifetime", {}, {follow, -1}, {etc}, ending + Values{{lifetime, 0}}},
              {"a positive one does not", {}, {follow, 1}, {etc}, {{state, 1}, {lifetime, 299}}},
+             {"stop flags that the move leaves hold the wall test",
+              {},
+              {math::sin, sets({stop, 1}, 2048)},
+              {math::cos, math::sin, ground_step, etc},
+              {{state, 1}, {stop, 0}}},
          });
 }
 
