@@ -15,7 +15,7 @@ constexpr s32 scale_per_size = 29;
 constexpr s32 turn_step = 32;
 constexpr s32 spin_shift = 10;  // the distance covered, in spin units, before the height divides it
 constexpr s16 rolling_cue_distance = 3072, trail_distance_limit = 1024;
-constexpr s32 burst_effect = 3073, flash_effect = 3078, ending_sound = 141;
+constexpr s32 first_ending_effect = 3073, second_ending_effect = 3078, ending_sound = 141;
 constexpr u8 last_ending_step = 3;
 
 constexpr Ref<RollingObject> self{s1};
@@ -316,21 +316,21 @@ Answer behave() {
             goto finish;
         }
         WHEN(Life::ending) {
-            // Four frames: the burst with its sound, two frames more, then the release.
+            // Four frames: the two ending effects with their sound, two frames more, then the release.
             BLOCK(0x801174B8, 5);
             counter = self->ending_step();
             if (counter == 1) goto counting;
             RUN(0x801174CC, 0x801174F0, section::pass_tree_of_three(counter));
-            if (counter == 0) goto burst;
+            if (counter == 0) goto effects;
             if (counter == 2) goto counting;
             if (counter == last_ending_step) goto last_step;
             goto shown;
 
-        burst:
+        effects:
             BLOCK(0x801174F8, 5);
             position_block = self + 0x2C;
-            CALL(spawn_effect_at(burst_effect, position_block, effect_bias), 0x8011750C, 4);
-            CALL(spawn_effect_at(flash_effect, position_block, effect_bias), 0x8011751C, 4);
+            CALL(spawn_effect_at(first_ending_effect, position_block, effect_bias), 0x8011750C, 4);
+            CALL(spawn_effect_at(second_ending_effect, position_block, effect_bias), 0x8011751C, 4);
             CALL(play_sound(ending_sound, 0, 0), 0x8011752C, 5);
             self->ending_step() = u8(self->ending_step() + 1);
             goto shown;

@@ -9,7 +9,7 @@
 
 namespace stage_m::rolling_object {
 
-/// (object): the start of main state 0; it leaves main state 0 when no part record is free.
+/// (object): the start of main state 0; main state 0 stays while the model is not ready.
 inline constexpr Routine set_up_routine{0x80116B50};
 /// (object): the free object's contact with the ground and the speed that the slope gives it. Its contact byte.
 inline constexpr Routine ground_step_routine{0x80116CB0};
@@ -21,9 +21,8 @@ inline constexpr Routine vector_length = resident_80077FB0;
 /// (effect, position of three s16, bias): the effect at the point.
 inline constexpr Routine spawn_effect_at_point = resident_80031220;
 
-/// The travel direction and the slope that the ground reads leave, and the flags whose top bit ends the lifetime.
-inline constexpr Cell<s16> probe_result_angle{ref_heading.address}, probe_result_slope{ground_slope.address};
-inline constexpr Cell<u16> probe_result_flags{ground_flags.address};
+/// The bit of ground_flags that ends the lifetime. The ground reads leave the travel direction in ref_heading and the
+/// slope in ground_slope.
 inline constexpr u16 lifetime_ends_flag = 0x8000;
 
 /// The trail of dust that both variants leave, and the bias that its spawns take.

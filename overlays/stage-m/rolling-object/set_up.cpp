@@ -29,7 +29,7 @@ void reset_motion() {
 
 /// The free object runs the way that the path under it gives, for a lifetime.
 void start_free_object() {
-    const s16 direction = probe_result_angle;
+    const s16 direction = ref_heading;
     self->heading() = direction;
     self->travel_direction() = direction;
     self->lifetime() = start_lifetime;
@@ -71,9 +71,9 @@ Answer set_up() {
         direction_field = self + 0x60;
         CALL(attach_model(self, model_bank, model_index), 0x80116B74, 2);
         {
-            const bool no_part_free = v0 != 0;
+            const bool not_ready = v0 != 0;
             v0 = start_hits;  // also what the early return leaves in v0
-            if (no_part_free) goto finish;
+            if (not_ready) goto finish;
         }
         BLOCK(0x80116B7C, 15);
         reset_motion();

@@ -37,14 +37,23 @@ TEST(RollingObject, ReleaseCountsOnlyTheFreeObject) {
 }
 
 TEST(RollingObject, EndsInFourFrames) {
-    const Calls burst{{effect, 3073, self + 0x2C, -80}, {effect, 3078, self + 0x2C, -80}, {sound, 141, 0, 0}};
+    const Calls ending_effects{{effect, 3073, self + 0x2C, -80}, {effect, 3078, self + 0x2C, -80}, {sound, 141, 0, 0}};
     play(behaviour({{state, 2}}),
          {
-             {"first: the burst", {ending_step, 0}, {}, burst + closing, only({{ending_step, 1}, {visible, 1}})},
+             {"first: the effects",
+              {ending_step, 0},
+              {},
+              ending_effects + closing,
+              only({{ending_step, 1}, {visible, 1}})},
              {"second", {ending_step, 1}, {}, closing, only({{ending_step, 2}, {visible, 1}})},
              {"third", {ending_step, 2}, {}, closing, only({{ending_step, 3}, {visible, 1}})},
              {"fourth: released next", {ending_step, 3}, {}, closing, only({{state, 3}, {visible, 1}})},
              {"past the steps", {ending_step, 4}, {}, closing, only({visible, 1})},
+             {"the step is read again after the calls",
+              {ending_step, 0},
+              {sound, sets({ending_step, 5})},
+              ending_effects + closing,
+              {{ending_step, 6}}},
          });
 }
 
@@ -135,6 +144,11 @@ TEST(RollingObject, AWallOrTheEndOfItsLifetimeBeginsTheEnding) {
              {"the lifetime at 0", {lifetime, 0}, {}, {etc}, ending + Values{{lifetime, 0}}},
              {"a negative path answer cuts the lifetime", {}, {follow, -1}, {etc}, ending + Values{{lifetime, 0}}},
              {"a positive one does not", {}, {follow, 1}, {etc}, {{state, 1}, {lifetime, 299}}},
+             {"stop flags that the move leaves hold the wall test",
+              {},
+              {math::sin, sets({stop, 1}, 2048)},
+              {math::cos, math::sin, ground_step, etc},
+              {{state, 1}, {stop, 0}}},
          });
 }
 
@@ -208,6 +222,11 @@ TEST(RollingObject, TheMeasuredObjectSpinsAndLeavesATrailByHowFarItWasCarried) {
               {},
               {submit, jointed, length, {sound, 142, 0, 0}, effect, heading_to},
               {{cue, 0}}},
+             {"the heading is taken from the saved x and z",
+              {{self.s16(0x66), 5}, {self.s16(0x6A), -7}},
+              {},
+              {etc, {heading_to, self + 0x2C, 5, -7}},
+              {{self.s16(0x66), 30}, {self.s16(0x6A), 40}}},
              {"not carried: no turn",
               {},
               {length, 0},

@@ -96,6 +96,12 @@ TEST(RollingObjectGroundStep, LandingReadsTheGroundAndItsEndFlag) {
               read,
               {{self.s16(0x64), 50}},
               1},
+             {"the contact byte is read again after the ground read",
+              {},
+              {floor_angles, sets({{contact, 0}, {angle, 0x234}})},
+              {{contact_query, self, 0, 0, 0x10}, {floor_angles, self}},
+              {{contact, 0}, {fall, 48}},
+              0},
          });
 }
 
