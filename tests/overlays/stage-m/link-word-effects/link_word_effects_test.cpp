@@ -96,12 +96,21 @@ TEST(PeriodicEffect, TriggersAgain61RunsLater) {
 }
 
 TEST(PeriodicEffect, EnteredAtTheEndingTest) {
-    // As another overlay's code comes in: its own v0 and s0, and its frame on the stack.
-    play({"stage-m-01", 0x801128BC, {}, {{s0, self}, {state, 1}}},
-         {
-             {"v0 of 0: only the epilogue", {v0, 0}, {}, {}, only()},
-             {"any other v0 releases s0's record first", {v0, 7}, {}, {{release, self}}, only()},
-         });
+    // As another overlay's code comes in: its own v0 and s0, and its frame on the stack, from which the epilogue takes
+    // the caller's s0 and return address.
+    const Values caller{{s0, self}, {state, 1}, {stack.u32(0x10), {0x80105550, 0x80109000}}};
+    play({"stage-m-01", 0x801128BC, {}, caller}, {
+                                                     {.name = "v0 of 0: only the epilogue",
+                                                      .given = {v0, 0},
+                                                      .calls = {},
+                                                      .holds = only({{s0, 0x80105550}, {sp, stack + 24}}),
+                                                      .exit = 0x80109000},
+                                                     {.name = "any other v0 releases s0's record first",
+                                                      .given = {v0, 7},
+                                                      .calls = {{release, self}},
+                                                      .holds = only({{s0, 0x80105550}, {sp, stack + 24}}),
+                                                      .exit = 0x80109000},
+                                                 });
 }
 
 }  // namespace

@@ -144,6 +144,11 @@ TEST(ParentEmitter, FadesAndHandsItselfBack) {
               {},
               only({{level_a, 2}, {level_b, 10}, {state, 3}})},
              {"level B stops at 10", {{state, 2}, {level_a, 90}, {level_b, 14}}, {}, {}, {{level_b, 10}, {state, 2}}},
+             {"level A of 3 is not yet spent",
+              {{state, 2}, {level_a, 5}, {level_b, 15}},
+              {},
+              {},
+              {{level_a, 3}, {level_b, 10}, {state, 2}, {flag, 1}, {phase(0), 4}}},
              {"level A of 1 wraps and the fade goes on",
               {{state, 2}, {level_a, 1}, {level_b, 200}},
               {},
@@ -156,13 +161,25 @@ TEST(ParentEmitter, FadesAndHandsItselfBack) {
 
 TEST(ParentEmitter, EnteredInTheEntryLoop) {
     // As another overlay's code comes in: a0 at the first entry, v1 the stage to bump, the loop's registers set.
-    const Values registers{{s0, self}, {s1, parent}, {a0, self + 0x50}, {a1, self + 0x70}, {a2, 1}, {v1, 5}};
+    // The epilogue takes the caller's s0, s1 and return address from that frame.
+    const Values registers{{s0, self},
+                           {s1, parent},
+                           {a0, self + 0x50},
+                           {a1, self + 0x70},
+                           {a2, 1},
+                           {v1, 5},
+                           {stack.u32(0x18), {0x80105550, 0x80105660, 0x80109000}}};
     play({"stage-m-01", 0x80110938, {}, running + registers},
-         {{"the second entry's stage, then the third and fourth",
-           {},
-           {},
-           {},
-           only(followed + Values{{stage(1), 6}, {phase(2), 4}, {phase(3), 4}, {level_b, 12}})}});
+         {{.name = "the second entry's stage, then the third and fourth",
+           .holds = only(followed
+                         + Values{{stage(1), 6},
+                                  {phase(2), 4},
+                                  {phase(3), 4},
+                                  {level_b, 12},
+                                  {s0, 0x80105550},
+                                  {s1, 0x80105660},
+                                  {sp, stack + 40}}),
+           .exit = 0x80109000}});
 }
 
 }  // namespace
