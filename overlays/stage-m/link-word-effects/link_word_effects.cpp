@@ -17,15 +17,15 @@ constexpr Int state{v1}, live{a0}, random{v0};
 // ---- the linked effect ----
 
 struct LinkedEffect : EffectActor {
-    FIELD(u32, link_copy, 0x34)  // the link word as this run found it
-    FIELD(u32, link, 0x38)       // set by other code; 0 ends the effect
-    FIELD(u16, first_size, 0x48)
-    FIELD(u16, second_size, 0x4A)
+    FIELD(u32, link_copy, 0x34)    // the link word as this run found it
+    FIELD(u32, link, 0x38)         // set by other code; 0 ends the effect
+    FIELD(u16, first_drawn, 0x48)  // both drawn once, at set-up, for other code to read
+    FIELD(u16, second_drawn, 0x4A)
 };
 
-/// Both sizes take one random value from 384 to 895.
-constexpr u32 size_mask = 0x1FF;
-constexpr s32 smallest_size = 384;
+/// Both halfwords take one random value from 384 to 895.
+constexpr u32 drawn_mask = 0x1FF;
+constexpr s32 least_drawn = 384;
 
 /// (effect): the resident step that stands in for the effect's drawing while it is out of view.
 constexpr Routine step_unseen_effect = resident_80031780;
@@ -61,9 +61,9 @@ Answer run_linked_effect() {
         self->main_state() = u8(live);
         CALL(resident_rand(), 0x80112758, 4);
         {
-            const u16 size = (random & size_mask) + smallest_size;
-            self->second_size() = size;
-            self->first_size() = size;
+            const u16 drawn = (random & drawn_mask) + least_drawn;
+            self->second_drawn() = drawn;
+            self->first_drawn() = drawn;
         }
 
     run:
@@ -95,11 +95,11 @@ Answer run_linked_effect() {
 // ---- the periodic effect ----
 
 struct PeriodicEffect : EffectActor {
-    FIELD(u32, seed_word, 0x50)
+    FIELD(u32, preset_word, 0x50)        // set once, for other code to read
     FIELD(s32, trigger_countdown, 0x54)  // the sound plays on the run that finds it at 0
 };
 
-constexpr u32 seed_value = 0x0FEDCBA7;
+constexpr u32 preset_value = 0x0FEDCBA7;
 constexpr s32 height_step = 8;
 
 /// The interval drawn at each trigger: bits 10-13 of a random value choose among three lengths.
@@ -143,7 +143,7 @@ Answer run_periodic_effect() {
     set_up:
         BLOCK(0x801128CC, 4);
         self->main_state() = u8(live);
-        self->seed_word() = seed_value;
+        self->preset_word() = preset_value;
         self->trigger_countdown() = live;
 
     run:

@@ -10,8 +10,8 @@ constexpr Place flag = self.u8(1), state = self.u8(4);
 
 // ---- the linked effect ----
 
-constexpr Place link_copy = self.u32(0x34), link = self.u32(0x38), first_size = self.u16(0x48),
-                second_size = self.u16(0x4A);
+constexpr Place link_copy = self.u32(0x34), link = self.u32(0x38), first_drawn = self.u16(0x48),
+                second_drawn = self.u16(0x4A);
 
 TEST(LinkedEffect, LivesWhileItsLinkWordIsSet) {
     play({"stage-m-01", 0x80112704, {self}, {{state, 1}, {link, 0x80123456}}},
@@ -25,29 +25,37 @@ TEST(LinkedEffect, LivesWhileItsLinkWordIsSet) {
          });
 }
 
-TEST(LinkedEffect, SetUpDrawsOneSizeAndRunsAtOnce) {
+TEST(LinkedEffect, SetUpDrawsOneValueForBothHalfwordsAndRunsAtOnce) {
     play({"stage-m-02", 0x80112704, {self}, {{state, 0}, {link, 0x80123456}}},
          {
              {"the largest",
               {},
               {{rand_, 0xFFFF}, {in_view, 1}},
               {rand_, {in_view, self}},
-              only({{state, 1}, {first_size, 895}, {second_size, 895}, {link_copy, 0x80123456}})},
+              only({{state, 1}, {first_drawn, 895}, {second_drawn, 895}, {link_copy, 0x80123456}}),
+              any,
+              {{state, 1}, {second_drawn, 895}, {first_drawn, 895}, {link_copy, 0x80123456}}},
              {"without a link it ends in the same call; the next releases it",
               {link, 0},
               {rand_, 0x200},
               {rand_},
-              only({{state, 2}, {first_size, 384}, {second_size, 384}, {link_copy, 0}})},
+              only({{state, 2}, {first_drawn, 384}, {second_drawn, 384}, {link_copy, 0}})},
          });
 }
 
 // ---- the periodic effect ----
 
-constexpr Place height = self.u16(0x2E), seed = self.u32(0x50), countdown = self.s32(0x54);
+constexpr Place height = self.u16(0x2E), preset = self.u32(0x50), countdown = self.s32(0x54);
 
 TEST(PeriodicEffect, SetUpRunsTheFirstStepWithoutATrigger) {
     play({"stage-m-01", 0x80112880, {self}, {{state, 0}, {height, 0xFFFC}}},
-         {{"set-up", {}, {}, {}, only({{state, 1}, {seed, 0x0FEDCBA7}, {countdown, 0}, {flag, 1}, {height, 4}})}});
+         {{"set-up",
+           {},
+           {},
+           {},
+           only({{state, 1}, {preset, 0x0FEDCBA7}, {countdown, 0}, {flag, 1}, {height, 4}}),
+           any,
+           {{state, 1}, {preset, 0x0FEDCBA7}, {countdown, 1}, {flag, 1}, {height, 4}, {countdown, 0}}}});
 }
 
 TEST(PeriodicEffect, TriggersWithARandomIntervalAndPitch) {
@@ -96,12 +104,21 @@ TEST(PeriodicEffect, TriggersAgain61RunsLater) {
 }
 
 TEST(PeriodicEffect, EnteredAtTheEndingTest) {
-    // As another overlay's code comes in: its own v0 and s0, and its frame on the stack.
-    play({"stage-m-01", 0x801128BC, {}, {{s0, self}, {state, 1}}},
-         {
-             {"v0 of 0: only the epilogue", {v0, 0}, {}, {}, only()},
-             {"any other v0 releases s0's record first", {v0, 7}, {}, {{release, self}}, only()},
-         });
+    // As another overlay's code comes in: its own v0 and s0, and its frame on the stack, from which the epilogue takes
+    // the caller's s0 and return address.
+    const Values caller{{s0, self}, {state, 1}, {stack.u32(0x10), {0x80105550, 0x80109000}}};
+    play({"stage-m-01", 0x801128BC, {}, caller}, {
+                                                     {.name = "v0 of 0: only the epilogue",
+                                                      .given = {v0, 0},
+                                                      .calls = {},
+                                                      .holds = only({{s0, 0x80105550}, {sp, stack + 24}}),
+                                                      .exit = 0x80109000},
+                                                     {.name = "any other v0 releases s0's record first",
+                                                      .given = {v0, 7},
+                                                      .calls = {{release, self}},
+                                                      .holds = only({{s0, 0x80105550}, {sp, stack + 24}}),
+                                                      .exit = 0x80109000},
+                                                 });
 }
 
 }  // namespace
