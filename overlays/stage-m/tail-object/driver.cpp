@@ -124,7 +124,7 @@ Answer behave() {
         BLOCK(0x801165CC, 36);
         set_up_fields();
         v0 = circler_met_bits & starts_in_place;
-        tail_object_ptr = self;
+        follow_target_ptr = self;  // where others find the object
         if (v0 == 0) goto wait_above;
         BLOCK(0x8011665C, 5);
         self->lifecycle() = self->lifecycle() + 1;
@@ -196,7 +196,7 @@ Answer behave() {
         BLOCK(0x80116794, 13);
         hold_home_and_turn();
         CALL(mesh_animation_step(self), 0x801167C8, 5);
-        if (alert_flag != 0) goto turn_to_ref;
+        if (follow_mode_byte != 0) goto turn_to_ref;  // alerted
         BLOCK(0x801167DC, 3);
         self->heading() = self->idle_angle();
         goto spin;
@@ -277,9 +277,9 @@ Answer behave() {
         CALL(resident_80051844(self), 0x80116998);
     publish:
         BLOCK(0x80116998, 10);
-        tail_object_position->x() = self->x();
-        tail_object_position->y() = self->y();
-        tail_object_position->z() = self->z();
+        morph_position_copy->x() = self->x();
+        morph_position_copy->y() = self->y();
+        morph_position_copy->z() = self->z();
         goto out;
 
     removal:

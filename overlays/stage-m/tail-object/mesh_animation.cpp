@@ -45,7 +45,7 @@ Answer step_mesh_animation() {
         v1 = self->animation();
         if (u32(v1) >= animation_count) goto not_ended;
         BLOCK(0x80114EF0, 7);
-        JUMP(animation_cases[v1])
+        JUMP(animation_cases[v1], v0)
         CASE(0x80114F0C, 10) {
             point_at_frame(held_of_8_frames);
             CALL(mesh_rewrite(a0, a1), 0x80114F34, 9);

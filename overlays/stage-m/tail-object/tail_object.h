@@ -33,11 +33,6 @@ struct TailObject : Actor {
     FIELD(Ptr<Part>, linked_part, 0xC0)  // whose +0x08 angle spins and whose mesh the stepper rewrites
 };
 
-/// Where the object publishes itself and where others alert it (stage H's names for the same cells).
-inline constexpr Cell<Ptr<TailObject>> tail_object_ptr{follow_target_ptr.address};
-inline constexpr Cell<u8> alert_flag{follow_mode_byte.address};
-inline constexpr Ptr<ShortVector> tail_object_position{morph_position_copy.address};
-
 /// (object): the mesh animation step; 1 when the animation has run past its last frame.
 inline constexpr Routine mesh_animation_step{0x80114ECC};
 

@@ -11,11 +11,12 @@ constexpr Place area = mem.u32(0x1F80021C);
 /// a0 and a1 as given, and the entry that they pick, which holds {first 5, extra 2}: three blocks from block 5 on.
 Row range(const char* name, u32 selector, u32 index, Address entry, s32 kind, s32 base_block) {
     const Address start = blocks + 32 * (5 + base_block);
-    return {name,
-            {{a0, selector}, {a1, index}, {area, blocks}, {mem.u16(entry), {5, 2}}},
-            {},
-            {{overlay_setup, kind, start, start + 32 * 3, 0, with({ra, 0x80117978})}},
-            only()};
+    return {
+        name,
+        {{a0, selector}, {a1, index}, {area, blocks}, {mem.u16(entry), {5, 2}}},
+        {},
+        {{overlay_setup, kind, start, start + 32 * 3, 0, with({{ra, 0x80117978}, {v0, 32 * base_block}, {v1, entry}})}},
+        only()};
 }
 
 TEST(DataHandOver, BlockRangeOfEachSelector) {
@@ -53,12 +54,13 @@ TEST(DataHandOver, BlockRangeOfNoSelector) {
 }
 
 TEST(DataHandOver, ParamBlock) {
-    play({"stage-m-01", param_entry, {}}, {{"hands on the set-up half",
-                                            {mem.s16(0x800BED82), -3},
-                                            {param_routine, 0x1234},
-                                            {{param_routine, 10, 0x801246AC, 16, -3, with({ra, 0x801179AC})}},
-                                            only(),
-                                            0x1234}});
+    play({"stage-m-01", param_entry, {}},
+         {{"hands on the set-up half",
+           {mem.s16(0x800BED82), -3},
+           {param_routine, 0x1234},
+           {{param_routine, 10, 0x801246AC, 16, -3, with({{ra, 0x801179AC}, {v0, 0x800C0000}})}},
+           only(),
+           0x1234}});
 }
 
 TEST(DataHandOver, ResumedAtTheReturnOnlyReturns) {

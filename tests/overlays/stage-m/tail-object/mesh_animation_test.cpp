@@ -74,7 +74,11 @@ TEST(MeshAnimation, NoAnimation) {
 
 TEST(MeshAnimation, ATableWordOfNoCaseLeavesForIt) {
     play({"stage-m-01", step, {self}, scene + Values{{mem.u32(case_table + 4 * 2), 0x8011C000}}},
-         {{.name = "left", .given = {selector, 2}, .calls = {}, .holds = only(), .exit = 0x8011C000}});
+         {{.name = "left with the word in v0",
+           .given = {selector, 2},
+           .calls = {},
+           .holds = only({v0, 0x8011C000}),
+           .exit = 0x8011C000}});
 }
 
 }  // namespace
