@@ -49,7 +49,7 @@ Answer make_one_part() {
         owner = a0;
         index = a1;
         // The allocator finds the owner and the index still in a0 and a1.
-        CALL(resident_8007AAE8(), 0x80114510, 5);
+        CALL(allocate_part_record(), 0x80114510, 5);
         owner->part(index) = part;
         if (!part) goto no_part;
         BLOCK(0x80114524, 42);
@@ -115,16 +115,12 @@ void follow_leader() {
     self->roll() = leader->roll();
 }
 
-/// Gives the newest part back to the pool and counts it off.
+/// Gives the newest part back to the pool.
 void give_back(Int newest_index) {
+    ++object_stack_count;
     const u32 newest = self->part(newest_index);
-    if (newest != 0) {
-        ++object_stack_count;
-        const u32 top = object_stack_ptr -= 4;
-        at<u32>(top) = newest;
-    }
-    --self->parts_held();
-    --self->live_parts();
+    const u32 top = object_stack_ptr -= 4;
+    at<u32>(top) = newest;
 }
 
 Answer behave() {
@@ -236,10 +232,11 @@ Answer behave() {
         slot = self + 4 * newest_index;
         piece_index = 0;
         piece_flag = 1;
+        newest = slot.as<AttachedObject>()->part(0);
         // A part whose record could not be had left a word of 0, and the end test may still have sent the object
         // here: there is nothing to break up, and a 0 given back to the pool would be handed out as a part later.
-        if (!slot.as<AttachedObject>()->part(0)) goto pieces_made;
-        CALL(resident_800270F8(slot.as<AttachedObject>()->part(0)->model()), 0x801148F4, 2);
+        if (!newest) goto count_off;
+        CALL(resident_800270F8(newest->model()), 0x801148F4, 2);
         piece_total = v0;
         if (piece_total <= 0) goto pieces_made;
         BLOCK(0x801148FC, 2);
@@ -268,7 +265,9 @@ Answer behave() {
     pieces_made:
         JOIN(0x80114988, 19);
         give_back(newest_index);
-        if (self->live_parts() == 0) {
+    count_off:
+        --self->parts_held();
+        if (--self->live_parts() == 0) {
             BLOCK(0x801149D4, 3);
             self->main_state() = ended;
             goto ride_after_taking_apart;
