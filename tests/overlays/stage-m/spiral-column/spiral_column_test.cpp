@@ -127,6 +127,14 @@ TEST(SpiralColumn, Dots) {
                         {dot_count, 1}},
               .commands = {{gte::rtps, with({{gte::data(0), xy(first_x, -500 - 12)}, {gte::data(1), first_z}})},
                            gte::rtps}},
+             // Phase 1000 + 20 and step 1 give height 1021: radius 256 * 1021 * 1021 / 2^20 + 60 = 314, angles
+             // 1021 * 4 + 1 and 6144 * 1021 / 600, and a rise of 600 * 1021 / 1024.
+             {.name = "the radius widens with the square of the height",
+              .given = {dot_phase, 1000},
+              .commands = {{gte::rtps,
+                            with({{gte::data(0), xy(rim(rim(1000, cosine(4085), 314), cosine(10455)), -500 - 598)},
+                                  {gte::data(1), rim(rim(2000, sine(4085), 314), sine(10455))}})},
+                           gte::rtps}},
              {.name = "sized to nothing",
               .given = {{mode, 1}, {size_level, 0}},
               .commands = {{gte::rtps, with({{gte::data(0), xy(rim(rim(1000, cosine(85), 60), cosine(215)), -500)}})},
