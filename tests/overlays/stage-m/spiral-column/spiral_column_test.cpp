@@ -18,7 +18,8 @@ s32 cosine(s32 angle) { return *math::compute(math::cos, angle); }
 s32 sine(s32 angle) { return *math::compute(math::sin, angle); }
 s32 rim(s32 centre, s32 wave, s32 radius = 32) { return centre + ((radius * wave) >> 12); }
 
-// At (1000, -500, 2000), full size; the second sprite's angle 48 * 16 - 768 is 0. No dots while the width level is 0.
+// At (1000, -500, 2000), full size, with a far colour that the column clears; the second sprite's angle
+// 48 * 16 - 768 is 0. No dots while the width level is 0.
 const Values column = {{self.s16(0x2C), {1000, -500, 2000, 5}},
                        {spin, -768},
                        {size_level, 64},
@@ -27,7 +28,8 @@ const Values column = {{self.s16(0x2C), {1000, -500, 2000, 5}},
                        {mem.u32(0x1F800080), 5},
                        {mem.u32(0x800ED8C8), table},
                        {buffer, packets},
-                       {slot, 0x00ABCDEF}};
+                       {slot, 0x00ABCDEF},
+                       {gte::control(21), {9, 9, 9}}};
 const Values sprite = {{sprite_phase, 16}, {sprite_stage, 0}};
 const Calls plain = {{begin, 6}, ribbon, {begin, 6}, {project, -20}};
 
@@ -50,6 +52,7 @@ TEST(SpiralColumn, ClimbingSprites) {
          .answers = {image, 0x80125000},
          .calls = drawn,
          .holds = {{sprite_frame, 0x80125000}, {sprite_stage, 0}, {cue, 68}, {scale_y, 68 * 16}, {scale_x, 68 * 16}}},
+        {.name = "the fourth sprite is the last", .given = {{self.u8(0x68), 16}, {self.u8(0x70), 16}}, .calls = drawn},
         {.name = "the second set once",
          .given = sprite + Values{{sprite_stage, 1}},
          .answers = {image, 0x80125000},
