@@ -145,6 +145,13 @@ TEST(SpiralColumn, Dots) {
                             with({{gte::data(0), xy(rim(rim(1000, cosine(4085), 314), cosine(10455)), -500 - 598)},
                                   {gte::data(1), rim(rim(2000, sine(4085), 314), sine(10455))}})},
                            gte::rtps}},
+             // At half size: radius 128 * 1021 * 1021 / 2^20 + 60 = 187, rise 300 * 1021 / 1024.
+             {.name = "half size narrows and lowers the spiral",
+              .given = {{dot_phase, 1000}, {mode, 1}, {size_level, 32}},
+              .commands = {{gte::rtps,
+                            with({{gte::data(0), xy(rim(rim(1000, cosine(4085), 187), cosine(10455)), -500 - 299)},
+                                  {gte::data(1), rim(rim(2000, sine(4085), 187), sine(10455))}})},
+                           gte::rtps}},
              {.name = "sized to nothing",
               .given = {{mode, 1}, {size_level, 0}},
               .commands = {{gte::rtps, with({{gte::data(0), xy(rim(rim(1000, cosine(85), 60), cosine(215)), -500)}})},
