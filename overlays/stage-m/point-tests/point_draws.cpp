@@ -101,13 +101,13 @@ inline Call draw_not_shown(Ptr<Record> effect) { return resident_80031780(effect
 Answer draw_at_position() {
     constexpr Frame frame{0x28, 0x10, ra, s3, s2, s1, s0};
     constexpr Ref<PositionedEffect> self{s0};
-    constexpr Int model{s1};
+    constexpr Int sprite_frame{s1};
 
     ROUTINE(0x801127BC, 12) {
         frame.open();
         self = a0;
-        model = self->frame();
-        if (model == 0) goto epilogue;
+        sprite_frame = self->frame();
+        if (sprite_frame == 0) goto epilogue;
         BLOCK(0x801127EC, 2);
         CALL(begin_world_points(), 0x801127F4, 5);
         load_point(self->position());
@@ -127,7 +127,7 @@ Answer draw_at_position() {
             image_scale_x = mul(factor_x, size);
         }
         depth_cue_level = 0;
-        CALL(draw_effect_sprite(self, model), 0x80112860, 1);
+        CALL(draw_effect_sprite(self, sprite_frame), 0x80112860, 1);
         self->next_frame() = u32(v0);
 
     epilogue:

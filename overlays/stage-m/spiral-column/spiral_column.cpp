@@ -19,7 +19,6 @@ struct SpiralColumn : EffectActor {
     FIELD(u8, mode, 0x04)
     FIELD(u8, size_level, 0x05)   // 64 is full size
     FIELD(u8, width_level, 0x06)  // the ribbon's widths and the number of dots
-    FIELD(s16, test_bias, 0x32)
     FIELD(u16, dot_phase, 0x48)
     FIELD(u16, dot_count, 0x4A)
     FIELD(s16, spin, 0x4E)
@@ -155,7 +154,7 @@ Answer draw_spiral_column() {
                 work->y() = self->y() - climbed;
             }
             load_point(work);
-            CALL(project_effect_point(self->test_bias()), 0x80110C5C, 2);
+            CALL(project_effect_point(self->draw_bias()), 0x80110C5C, 2);
             if (not_drawn != 0) goto next_sprite;
 
             BLOCK(0x80110C64, 11);

@@ -18,7 +18,8 @@ s32 cosine(s32 angle) { return *math::compute(math::cos, angle); }
 s32 sine(s32 angle) { return *math::compute(math::sin, angle); }
 s32 rim(s32 centre, s32 wave, s32 radius = 32) { return centre + ((radius * wave) >> 12); }
 
-// At (1000, -500, 2000), full size; the second sprite's angle 48 * 16 - 768 is 0. No dots while the width level is 0.
+// At (1000, -500, 2000), full size, with a far colour that the column clears; the second sprite's angle
+// 48 * 16 - 768 is 0. No dots while the width level is 0.
 const Values column = {{self.s16(0x2C), {1000, -500, 2000, 5}},
                        {spin, -768},
                        {size_level, 64},
@@ -27,7 +28,8 @@ const Values column = {{self.s16(0x2C), {1000, -500, 2000, 5}},
                        {mem.u32(0x1F800080), 5},
                        {mem.u32(0x800ED8C8), table},
                        {buffer, packets},
-                       {slot, 0x00ABCDEF}};
+                       {slot, 0x00ABCDEF},
+                       {gte::control(21), {9, 9, 9}}};
 const Values sprite = {{sprite_phase, 16}, {sprite_stage, 0}};
 const Calls plain = {{begin, 6}, ribbon, {begin, 6}, {project, -20}};
 
@@ -49,7 +51,15 @@ TEST(SpiralColumn, ClimbingSprites) {
          .given = sprite,
          .answers = {image, 0x80125000},
          .calls = drawn,
-         .holds = {{sprite_frame, 0x80125000}, {sprite_stage, 0}, {cue, 68}, {scale_y, 68 * 16}, {scale_x, 68 * 16}}},
+         .holds = {{sprite_frame, 0x80125000}, {sprite_stage, 0}, {cue, 68}, {scale_y, 68 * 16}, {scale_x, 68 * 16}},
+         .stores = {{cue, 68},
+                    {scale_y, 68 * 16},
+                    {scale_x, 68 * 16},
+                    {sprite_frame, 0x80125000},
+                    {dot_phase, 20},
+                    {dot_count, 1},
+                    {buffer, packets}}},
+        {.name = "the fourth sprite is the last", .given = {{self.u8(0x68), 16}, {self.u8(0x70), 16}}, .calls = drawn},
         {.name = "the second set once",
          .given = sprite + Values{{sprite_stage, 1}},
          .answers = {image, 0x80125000},
@@ -126,6 +136,21 @@ TEST(SpiralColumn, Dots) {
                         {dot_phase, 20},
                         {dot_count, 1}},
               .commands = {{gte::rtps, with({{gte::data(0), xy(first_x, -500 - 12)}, {gte::data(1), first_z}})},
+                           gte::rtps}},
+             // Phase 1000 + 20 and step 1 give height 1021: radius 256 * 1021 * 1021 / 2^20 + 60 = 314, angles
+             // 1021 * 4 + 1 and 6144 * 1021 / 600, and a rise of 600 * 1021 / 1024.
+             {.name = "the radius widens with the square of the height",
+              .given = {dot_phase, 1000},
+              .commands = {{gte::rtps,
+                            with({{gte::data(0), xy(rim(rim(1000, cosine(4085), 314), cosine(10455)), -500 - 598)},
+                                  {gte::data(1), rim(rim(2000, sine(4085), 314), sine(10455))}})},
+                           gte::rtps}},
+             // At half size: radius 128 * 1021 * 1021 / 2^20 + 60 = 187, rise 300 * 1021 / 1024.
+             {.name = "half size narrows and lowers the spiral",
+              .given = {{dot_phase, 1000}, {mode, 1}, {size_level, 32}},
+              .commands = {{gte::rtps,
+                            with({{gte::data(0), xy(rim(rim(1000, cosine(4085), 187), cosine(10455)), -500 - 299)},
+                                  {gte::data(1), rim(rim(2000, sine(4085), 187), sine(10455))}})},
                            gte::rtps}},
              {.name = "sized to nothing",
               .given = {{mode, 1}, {size_level, 0}},
