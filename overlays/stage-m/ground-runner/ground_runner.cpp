@@ -178,9 +178,9 @@ Answer test_blocking() {
     constexpr Int heading{s1}, turned{v1}, hit{v0};
 
     SECTION(0x80117B9C) {
+        BLOCK(0x80117B9C, 3);
         heading = self->ground_heading();
         turned = self->reversed();
-        BLOCK(0x80117B9C, 3);
         if (turned != 0) {
             BLOCK(0x80117BA8, 4);
             heading = heading + half_turn;
