@@ -12,7 +12,7 @@ namespace {
 struct HeadingMover : PathActor {
     FIELD(u8, floor_found, 0x29)     // the floor probe's answer, then only its bit 0; while set, no floor probe
     FIELD(u16, ground_timer, 0x40)   // cleared by the floor probe on ground whose flags have bit 15 set
-    FIELD(s16, vertical_rate, 0x50)  // added to y in 4.12 each step
+    FIELD(s16, vertical_rate, 0x50)  // moved up 12 bits and added to y on every step
     FIELD(u8, stopped, 0x5F)         // set by the wall probes; while set, no wall probe and no horizontal move
 };
 
