@@ -4,14 +4,25 @@ namespace test {
 namespace {
 
 constexpr Record striker = record(0), second = record(1), object = record(2), other = record(3), list = record(9);
-constexpr Address pass = 0x8010A47C, contact = 0x80022F04, rebound = 0x8001E860, strike = 0x8001DC9C;
+constexpr Address contact = 0x80022F04, rebound = 0x8001E860, strike = 0x8001DC9C;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800144), area = mem.u8(0x800BF870);
 
-const Values chain{{mem.u32(0x800F2738), striker}, {striker.u8(0), 1}, {mem.u32(0x1F80013C), list}, {count, 1},
-                   {list.u32(0), {object, other}}, {object.u8(0), 1},  {object.u8(2), 106}};
+/// Stage H's pass meets kind 106, stage L's copy kind 105.
+struct Copy {
+    const char* modules;
+    Address pass;
+    u8 kind, other_kind;
+};
+const Copy copies[] = {{"stage-h-01 stage-h-06", 0x8010A47C, 106, 105}, {"stage-l-01 stage-l-02", 0x80109F44, 105, 106}};
 
-TEST(StageHChainAgainstFirstList, TheObjectPicksTheReaction) {
-    play({"stage-h-01 stage-h-06", pass, {}, chain, {contact, 1}},
+Values chain(const Copy& copy) {
+    return {{mem.u32(0x800F2738), striker}, {striker.u8(0), 1},    {mem.u32(0x1F80013C), list}, {count, 1},
+            {list.u32(0), {object, other}}, {object.u8(0), 1}, {object.u8(2), copy.kind}};
+}
+
+TEST(ChainAgainstFirstList, TheObjectPicksTheReaction) {
+  for (const Copy& copy : copies)
+    play({copy.modules, copy.pass, {}, chain(copy), {contact, 1}},
          {
              {"no contact", {}, {contact, 0}, {{contact, striker, object}}, only({cursor, 0})},
              {"the flag rebounds",
@@ -26,9 +37,10 @@ TEST(StageHChainAgainstFirstList, TheObjectPicksTheReaction) {
          });
 }
 
-TEST(StageHChainAgainstFirstList, WalksEveryStrikerOverTheList) {
-    const Values two_objects{{count, 2}, {other.u8(0), 1}, {other.u8(2), 106}};
-    play({"stage-h-01 stage-h-06", pass, {}, chain, {contact, 1}},
+TEST(ChainAgainstFirstList, WalksEveryStrikerOverTheList) {
+  for (const Copy& copy : copies) {
+    const Values two_objects{{count, 2}, {other.u8(0), 1}, {other.u8(2), copy.kind}};
+    play({copy.modules, copy.pass, {}, chain(copy), {contact, 1}},
          {
              {"a first list of no entries", {mem.s16(0x1F800144), 0}, {}, {}, only(), any, {}},
              {"only the next byte set: the walks are empty",
@@ -55,7 +67,7 @@ TEST(StageHChainAgainstFirstList, WalksEveryStrikerOverTheList) {
               any,
               {{cursor, 1}, {cursor, 0}, {cursor, 1}, {cursor, 0}}},
              {"an inactive object or another kind uses up a count",
-              {{count, 3}, {list.u32(0), {other, other, object}}, {other.u8(2), 105}},
+              {{count, 3}, {list.u32(0), {other, other, object}}, {other.u8(2), copy.other_kind}},
               {},
               {{contact, striker, object}, strike},
               only({cursor, 0})},
@@ -71,6 +83,7 @@ TEST(StageHChainAgainstFirstList, WalksEveryStrikerOverTheList) {
               any,
               {{cursor, 2}, {cursor, 1}, {cursor, 0}}},
          });
+  }
 }
 
 }  // namespace
