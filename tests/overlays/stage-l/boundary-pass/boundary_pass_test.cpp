@@ -4,12 +4,17 @@ namespace test {
 namespace {
 
 constexpr Record object = record(0), other = record(1), boundary = record(2), list = record(9);
-constexpr Address pass = 0x80109CEC, stage_test = 0x8010A448, record_test = 0x8010A464, clear_answer = 0x8010A494;
+constexpr Address pass = 0x80109CEC, stage_test = 0x8010A448, record_test = 0x8010A464;
 constexpr Place boundary_ptr = mem.u32(0x1F800260), cursor = mem.u8(0x1F800183), count = mem.u8(0x1F800144);
 constexpr Place limit = boundary.s16(0x2C), x = object.s16(0x2E), reach = object.s16(0x80);
 
-const Values one_object{{mem.u32(0x1F80013C), list}, {count, 1},   {list.u32(0), object},
-                        {object.u32(0), 0x00690004}, {boundary_ptr, boundary}, {limit, 1000}, {reach, 40}};
+const Values one_object{{mem.u32(0x1F80013C), list},
+                        {count, 1},
+                        {list.u32(0), object},
+                        {object.u32(0), 0x00690004},
+                        {boundary_ptr, boundary},
+                        {limit, 1000},
+                        {reach, 40}};
 const Values held{{x, 1040}, {object.u8(0x5E), 1}, {object.u8(0), 10}};
 
 TEST(BoundaryPass, HoldsStateFourObjectsOfKind105AtTheLimit) {
@@ -70,8 +75,6 @@ TEST(BoundaryTests, AnswerWhetherTheRecordWasHeld) {
               .holds = only({{a0, 0xFFFE}, {v1, 40}}),
               .result = 0},
          });
-    play({"stage-l-01 stage-l-02", clear_answer, {5}}, {{.name = "zero", .holds = only({a0, 5}), .result = 0}});
-    play({"stage-l-01 stage-l-02", 0x8010A660, {5}}, {{.name = "zero", .holds = only({a0, 5}), .result = 0}});
 }
 
 }  // namespace

@@ -7,9 +7,15 @@ constexpr Record chain = record(0), second = record(1), object = record(2), othe
 constexpr Address pass = 0x8010A0C0, hand_on = 0x800216B4;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800150);
 
-const Values one_chain{{mem.u32(0x800F2738), chain},   {chain.u8(0), 1}, {mem.u32(0x1F800148), list}, {count, 2},
-                       {list.u32(0), {object, other}}, {object.u8(0), 1}, {object.u8(2), 18},
-                       {other.u8(0), 1},               {other.u8(2), 72}};
+const Values one_chain{{mem.u32(0x800F2738), chain},
+                       {chain.u8(0), 1},
+                       {mem.u32(0x1F800148), list},
+                       {count, 2},
+                       {list.u32(0), {object, other}},
+                       {object.u8(0), 1},
+                       {object.u8(2), 18},
+                       {other.u8(0), 1},
+                       {other.u8(2), 72}};
 
 TEST(ChainAgainstSecondList, HandsKinds18And72On) {
     play({"stage-l-01 stage-l-02", pass, {}, one_chain},
@@ -50,7 +56,9 @@ TEST(ChainAgainstSecondList, WalksTheChain) {
               .calls = {{hand_on, other, object, 0}, {hand_on, other, other, 0}}},
              {.name = "each record walks the list afresh",
               .given = {{chain.u32(0x24), second}, {second.u8(0), 1}},
-              .calls = {{hand_on, chain, object}, {hand_on, chain, other}, {hand_on, second, object},
+              .calls = {{hand_on, chain, object},
+                        {hand_on, chain, other},
+                        {hand_on, second, object},
                         {hand_on, second, other}}},
          });
 }

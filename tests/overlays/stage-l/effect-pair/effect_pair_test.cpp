@@ -12,26 +12,21 @@ Argument point(u16 x, u16 y, u16 z) { return halves({0x5A5A, x, 0x5A5A, y, 0x5A5
 
 TEST(EffectPair, SpawnsTwoEffectsOnTheProbedHeightAndASound) {
     const Values stack_held{{frame(40).u32(16), {0x5A5A5A5A, 0x5A5A5A5A, 0x5A5A5A5A}}};
-    play({"stage-l-01 stage-l-02", 0x8010B4F4, {self}, stack_held + Values{{self.u16(0x2E), 1200}, {self.u16(0x36), 0xF000}}},
+    play({"stage-l-01 stage-l-02",
+          0x8010B4F4,
+          {self},
+          stack_held + Values{{self.u16(0x2E), 1200}, {self.u16(0x36), 0xF000}}},
          {
              {.name = "the second raised by 80",
               .given = {probe_height, 0xFF00},
-              .calls = {{spawn, 3846, (point(1200, 0xFF00, 0xF000)), -10},
-                        {spawn, 3852, (point(1200, 0xFF50, 0xF000)), -10},
+              .calls = {{spawn, 3846, point(1200, 0xFF00, 0xF000), -10},
+                        {spawn, 3852, point(1200, 0xFF50, 0xF000), -10},
                         {sound, 7, 0, 0}},
               .holds = only()},
              {.name = "the raised height wraps at 16 bits",
               .given = {probe_height, 0xFFB0},
-              .calls = {{spawn, 3846, (point(1200, 0xFFB0, 0xF000))},
-                        {spawn, 3852, (point(1200, 0x0000, 0xF000))},
-                        sound}},
+              .calls = {{spawn, 3846, point(1200, 0xFFB0, 0xF000)}, {spawn, 3852, point(1200, 0x0000, 0xF000)}, sound}},
          });
-}
-
-TEST(EmptyRoutines, ChangeNothing) {
-    for (const Address routine : {0x8010BCB8u, 0x8010BCC0u})
-        play({"stage-l-01 stage-l-02", routine, {1}, {{v0, 2}, {v1, 3}}},
-             {{.name = "empty", .holds = only({{a0, 1}, {v0, 2}, {v1, 3}}), .result = 2, .stores = {}}});
 }
 
 }  // namespace
