@@ -47,4 +47,6 @@ Answer unchanged_answer() {
 
 BODY(stage_f, func_80125D68, stage_f::table_steps::main_actor_in_zone());
 BODY(stage_f, func_80125DC8, stage_f::table_steps::zero_answer());
+BODY(stage_l, func_8010A494, stage_f::table_steps::zero_answer());
+BODY(stage_l, func_8010A660, stage_f::table_steps::zero_answer());
 BODY(stage_f, func_80125DD0, stage_f::table_steps::unchanged_answer());

@@ -22,3 +22,5 @@ BODY(stage_k, func_8010A7D0, stage_h::empty_routines::return_at_once());
 BODY(stage_k, func_8010A7D8, stage_h::empty_routines::return_at_once());
 BODY(stage_j, func_801136F8, stage_h::empty_routines::return_at_once());
 BODY(stage_j, func_80113700, stage_h::empty_routines::return_at_once());
+BODY(stage_l, func_8010BCB8, stage_h::empty_routines::return_at_once());
+BODY(stage_l, func_8010BCC0, stage_h::empty_routines::return_at_once());

@@ -1,5 +1,6 @@
-// The strikers of the primary chain against the objects of kind 106 in the first list: each striker that touches one
-// either rebounds from it or strikes it, and a blow that does not let it fly on ends its walk of the list.
+// The strikers of the primary chain against the objects of one kind in the first list (106 here, 105 in stage L): each
+// striker that touches one either rebounds from it or strikes it, and a blow that does not let it fly on ends its walk
+// of the list.
 #include "game/contact.h"
 #include "game/object_walk.h"
 #include "game/progress.h"
@@ -20,7 +21,8 @@ struct StruckObject : Actor {
     FIELD(u8, rebounds, 0xBF)  // in the byte rule's area
 };
 
-Answer pair_chain_with_first_list() {
+/// `struck_kind`: the kind of the first list's objects that the strikers meet.
+Answer pair_chain_with_first_list(u8 struck_kind) {
     constexpr Frame frame{40, 16, ra, s3, s2, s1, s0};
     constexpr Ref<StruckObject> object{s0};
     constexpr Ref<Striker> striker{s1};
@@ -46,7 +48,7 @@ Answer pair_chain_with_first_list() {
                 BLOCK(0x8010A4F8, 9);
                 if (!take_active(entry, object)) goto next_object;
                 BLOCK(0x8010A51C, 4);
-                if (object->kind() != ListZeroKind::relating) goto next_object;
+                if (object->kind() != struck_kind) goto next_object;
                 BLOCK(0x8010A52C, 3);
                 CALL(test_actor_contact(striker, object), 0x8010A538, 2);
                 if (v0 == 0) goto next_object;
@@ -92,4 +94,5 @@ Answer pair_chain_with_first_list() {
 }  // namespace
 }  // namespace stage_h::pair_passes
 
-BODY(stage_h, func_8010A47C, stage_h::pair_passes::pair_chain_with_first_list());
+BODY(stage_h, func_8010A47C, stage_h::pair_passes::pair_chain_with_first_list(ListZeroKind::relating));
+BODY(stage_l, func_80109F44, stage_h::pair_passes::pair_chain_with_first_list(105));

@@ -11,6 +11,8 @@ TEST(EmptyRoutines, ReturnWithEveryRegisterAsItWas) {
         play({"stage-j", entry, {}, registers}, {{"returns", {}, {}, {}, only(registers)}});
     for (const Address entry : {0x8010A7D0, 0x8010A7D8})
         play({"stage-k", entry, {}, registers}, {{"returns", {}, {}, {}, only(registers)}});
+    for (const Address entry : {0x8010BCB8, 0x8010BCC0})
+        play({"stage-l-01 stage-l-02", entry, {}, registers}, {{"returns", {}, {}, {}, only(registers)}});
 }
 
 }  // namespace

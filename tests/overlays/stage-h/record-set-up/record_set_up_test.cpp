@@ -6,8 +6,13 @@ namespace {
 constexpr Record self = record(0);
 constexpr Place seen = mem.u8(0x800BFA1A), main_state = self.u8(4);
 
-const Calls prepared{{0x8006F0E4},         {{0x80055D5C, self}},       {{0x80054198, self}},
-                     {{0x80055284, self}}, {{0x80054D14, self, 2, 0}}, {{0x8003315C, self}}};
+/// The record's stores come before the calls that follow them.
+const Calls prepared{{0x8006F0E4},
+                     {{0x80055D5C, self, with({self.u8(1), 1})}},
+                     {{0x80054198, self, with({{self.u16(0x142), 0}, {self.u16(0x58), 0}})}},
+                     {{0x80055284, self}},
+                     {{0x80054D14, self, 2, 0}},
+                     {{0x8003315C, self}}};
 
 /// The rows for a stage whose own bit of the progress byte is `bit`. With `leaves_path` the routine is held to leave
 /// the tested bit, or the main state that it stored, in v0.

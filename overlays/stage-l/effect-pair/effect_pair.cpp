@@ -1,0 +1,41 @@
+// A pair of effects at a record's place on the probed height, the second raised by 80, with sound 7: the pair that
+// the level contact spawns at the level height.
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/vector.h"
+
+namespace stage_l::effect_pair {
+namespace {
+
+constexpr int lower_effect = 3846, upper_effect = 3852, effect_bias = -10;
+constexpr int upper_rise = 80, pair_sound = 7;
+
+Answer spawn_effect_pair() {
+    constexpr Frame frame{40, 32, ra};
+    constexpr Ref<Actor> record{a2};
+    constexpr LocalRecord<Position> spot{16};  // only the integer halves are written
+
+    ROUTINE(0x8010B4F4, 14) {
+        frame.open();
+        record = a0;
+        a0 = lower_effect;
+        {
+            const u16 x = record->x();
+            const u16 y = ground_height;
+            spot->x() = x;
+            const u16 z = record->z();
+            spot->y() = y;
+            spot->z() = z;
+        }
+        CALL(spawn_effect_at_position(a0, spot, effect_bias), 0x8010B52C, 7);
+        spot->y() = u16(spot->y()) + upper_rise;
+        CALL(spawn_effect_at_position(upper_effect, spot, effect_bias), 0x8010B548, 4);
+        CALL(play_sound(pair_sound, 0, 0), 0x8010B558, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_l::effect_pair
+
+BODY(stage_l, func_8010B4F4, stage_l::effect_pair::spawn_effect_pair());

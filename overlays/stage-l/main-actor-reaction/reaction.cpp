@@ -1,0 +1,53 @@
+// The reaction state of an actor with the main actor's record layout, as a routine of its own: from state 6 into 50,
+// which also marks it at rest, else into 29; a rider is left alone.
+#include "game/main_actor.h"
+
+namespace stage_l::main_actor_reaction {
+namespace {
+
+constexpr u8 rising_state = 6, from_rise = 50, plain_reaction = 29;
+constexpr u8 keeps_side = 0x01, at_rest = 0x02;
+constexpr u8 reacting_main_state = 1, pounce_held = 1;
+constexpr int left_alone = 6, reacted = 1;  // the answers
+
+Answer start_reaction() {
+    constexpr Ref<MainActor> acting{a0};
+
+    ROUTINE(0x8010A3DC, 4) {
+        v0 = acting->riding();
+        {
+            const bool riding = v0 != 0;
+            v0 = left_alone;
+            if (riding) goto finish;
+        }
+        BLOCK(0x8010A3EC, 4);
+        if ((v1 = acting->state()) == rising_state) {
+            BLOCK(0x8010A3FC, 8);
+            v0 = acting->turn_input();
+            acting->surface_flags() = 0;
+            acting->state() = from_rise;
+            acting->turn_input() = (v0 & keeps_side) | at_rest;
+        } else {
+            BLOCK(0x8010A41C, 3);
+            acting->state() = plain_reaction;
+            acting->sub_state() = 0;
+        }
+        JOIN(0x8010A428, 5);
+        v1 = acting->pounce();
+        v0 = reacted;
+        acting->main_state() = reacting_main_state;
+        acting->step() = 0;
+        if (v1 == pounce_held) {
+            BLOCK(0x8010A43C, 1);
+            acting->pounce() = 0;
+        }
+    finish:
+        JOIN(0x8010A440, 2);
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_l::main_actor_reaction
+
+BODY(stage_l, func_8010A3DC, stage_l::main_actor_reaction::start_reaction());

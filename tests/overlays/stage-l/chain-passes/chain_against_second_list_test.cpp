@@ -1,0 +1,67 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record chain = record(0), second = record(1), object = record(2), other = record(3), list = record(9);
+constexpr Address pass = 0x8010A0C0, hand_on = 0x800216B4;
+constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800150);
+
+const Values one_chain{{mem.u32(0x800F2738), chain},
+                       {chain.u8(0), 1},
+                       {mem.u32(0x1F800148), list},
+                       {count, 2},
+                       {list.u32(0), {object, other}},
+                       {object.u8(0), 1},
+                       {object.u8(2), 18},
+                       {other.u8(0), 1},
+                       {other.u8(2), 72}};
+
+TEST(ChainAgainstSecondList, HandsKinds18And72On) {
+    play({"stage-l-01 stage-l-02", pass, {}, one_chain},
+         {
+             {.name = "both kinds, whatever the answer",
+              .answers = {hand_on, 0},
+              .calls = {{hand_on, chain, object, 0}, {hand_on, chain, other, 0}},
+              .holds = only({cursor, 0}),
+              .stores = {{cursor, 2}, {cursor, 1}, {cursor, 0}}},
+             {"other kinds or inactive objects are passed over but counted",
+              {{object.u8(2), 19}, {other.u8(0), 0}},
+              {},
+              {},
+              only({cursor, 0})},
+             {"a resident routine that clears the cursor ends the walk",
+              {},
+              {hand_on, sets({cursor, 0}, 0)},
+              {{hand_on, chain, object, 0}}},
+         });
+}
+
+TEST(ChainAgainstSecondList, WalksTheChain) {
+    play({"stage-l-01", pass, {}, one_chain},
+         {
+             {.name = "a gate of 0", .given = {mem.s16(0x1F800150), 0}, .calls = {}, .holds = only(), .stores = {}},
+             {.name = "only the byte after the count: each walk stores 0 and examines nothing",
+              .given = {{count, 0}, {mem.u8(0x1F800151), 1}, {mem.u32(0x1F800148), 0x80300000}},
+              .calls = {},
+              .holds = only(),
+              .stores = {{cursor, 0}}},
+             {.name = "an empty chain", .given = {mem.u32(0x800F2738), 0}, .calls = {}, .stores = {}},
+             {.name = "a busy or inactive record is passed over, its link followed",
+              .given = {{chain.u8(0x2B), 1},
+                        {chain.u32(0x24), second},
+                        {second.u8(0), 0},
+                        {second.u32(0x24), other},
+                        {other.u8(0), 1}},
+              .calls = {{hand_on, other, object, 0}, {hand_on, other, other, 0}}},
+             {.name = "each record walks the list afresh",
+              .given = {{chain.u32(0x24), second}, {second.u8(0), 1}},
+              .calls = {{hand_on, chain, object},
+                        {hand_on, chain, other},
+                        {hand_on, second, object},
+                        {hand_on, second, other}}},
+         });
+}
+
+}  // namespace
+}  // namespace test
