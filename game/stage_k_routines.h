@@ -3,14 +3,10 @@
 
 #include "game/actor.h"
 #include "game/game.h"
+#include "game/scratchpad.h"
 
 namespace stage_k {
 
-/// The record that other objects ride on or follow (the craft and the path carrier publish themselves here). Stage H
-/// uses the same scratch word for its follow target.
-inline constexpr Cell<Ptr<Actor>> anchor_actor_ptr{0x1F800248};
-/// The rider object's own record, for the objects that follow it.
-inline constexpr Cell<Ptr<Actor>> rider_actor_ptr{0x1F80024C};
 
 /// (picture): draws one of the overlay's two full-screen pictures (0 the first, any other value the second's colours)
 /// and counts its calls; answers 1 from the 231st call after the last reset on, else 0.

@@ -117,7 +117,7 @@ Answer run_carrier() {
         self->x() = start_x;
         self->z() = start_z;
         self->y() = start_y;
-        anchor_actor_ptr = self;
+        follow_target_ptr = self;
         goto leave;
 
     set_up_standing:
