@@ -7,7 +7,6 @@
 
 namespace stage_k {
 
-
 /// (picture): draws one of the overlay's two full-screen pictures (0 the first, any other value the second's colours)
 /// and counts its calls; answers 1 from the 231st call after the last reset on, else 0.
 inline constexpr Routine draw_picture{0x8010CC68};

@@ -8,7 +8,6 @@
 namespace stage_f_textured_column {
 namespace {
 
-
 constexpr u8 textured_quad = 0x2D;
 constexpr s32 segment_height = 80, cap_drop = 50, cap_depth = 20;
 constexpr u8 cap_rows = 10;              // of texture under the cap's upper corners

@@ -1,9 +1,9 @@
 // The swaying strip: an object drawn as a column of textured quads rising from a slanted foot, each segment shifted
 // sideways along a half sine whose amplitude swings with the object's phase. While the main actor touches it, the
 // segment at the reference height tells the main actor how far from the strip's axis it holds on.
+#include "game/draw.h"
 #include "game/game.h"
 #include "game/main_actor.h"
-#include "game/draw.h"
 #include "game/packets.h"
 #include "game/part.h"
 #include "game/scratchpad.h"
@@ -27,7 +27,6 @@ struct SwayingStrip : Actor {
 struct StripPart : Part {
     FIELD(u16, strip_length, 0x3A)
 };
-
 
 constexpr u8 textured_quad = 0x2D;
 constexpr s32 segment_height = 80, foot_drop = 50, foot_depth = 20, half_turn = 2048;

@@ -9,7 +9,6 @@
 namespace stage_j::drive_member {
 namespace {
 
-
 constexpr u8 textured_quad_command = 0x2D;
 constexpr s16 segment_height = 80, base_height = 50, base_depth = 20;
 constexpr u8 base_v_span = 10;

@@ -13,7 +13,7 @@ struct PartLink : Record {
 
 constexpr Table<u32> variants{0x80108FA0};  // by area_section, in overlay data
 constexpr u32 variant_count = 6;
-constexpr Address part_placements = 0x801178E0;       // PartPlacement entries, one for each part, in overlay data
+constexpr Address part_placements = 0x801178E0;  // PartPlacement entries, one for each part, in overlay data
 constexpr u8 usual_part_kind = 38, other_part_kind = 39;
 
 constexpr u8 unseen = 0, seen = 1;  // Actor::visible

@@ -91,7 +91,8 @@ Answer run_carrier() {
         // Retried every frame until the model's parts can be had.
     set_up:
         BLOCK(0x8010F5C8, 7);
-        CALL(attach_jointed_model(self, resident_figure_part_count, jointed_models, resident_figure_parts), 0x8010F5E4, 2);
+        CALL(attach_jointed_model(self, resident_figure_part_count, jointed_models, resident_figure_parts), 0x8010F5E4,
+             2);
         if (v0 != 0) goto leave;
         BLOCK(0x8010F5EC, 17);
         self->reach() = reach;
