@@ -62,3 +62,5 @@ inline constexpr Cell<s16> standard_view_distance{0x801003F8};
 // The wedge of ground cells that is drawn.
 inline constexpr Cell<s32> wedge_depth{0x800A3F90};
 inline constexpr Cell<s32> wedge_half_angle{0x800A3F94};
+/// The upper half of both addresses, which the wedge set-ups keep in a register.
+inline constexpr Address wedge_page = 0x800A0000;

@@ -82,6 +82,9 @@ inline constexpr Cell<u8> stage_h_level{0x800BF88C};  // stage H's state actor t
 inline constexpr Cell<u8> item_use_mark{0x800BF88F};
 inline constexpr Cell<u8> opening_state{0x800BF89C};   // 2 during the opening, 4 in free play
 inline constexpr Cell<u16> ability_flags{0x800BF89E};  // 0x200 decides who may take over the main actor
+/// The count that stage E's staged interaction and stage K's tally start from, one lower for each of the four
+/// counted tasks that is done.
+inline constexpr Cell<s16> counted_tasks_base{0x800BF8AA};
 
 // Earned by tasks finished in a game that was read from a card.
 inline constexpr Cell<u8> first_card_bonus{0x800BF8AC};
@@ -212,6 +215,11 @@ inline constexpr Cell<u8> hopper_task{0x800BF936};  // a bit for each hopper tha
 inline constexpr Cell<u8> collector_task{0x800BF937};
 inline constexpr Cell<u8> falling_object_task{0x800BF938};
 inline constexpr Cell<u8> typed_actor_task{0x800BF939};
+// With typed_actor_task and arc_flight_task, the four tasks that counted_tasks_base is lowered by. Stage F's walking
+// point answers with its common reply until the card bonus has come unless the third is done, and its spawn tests
+// read the third once third_card_bonus is set.
+inline constexpr Cell<u8> second_counted_task{0x800BF93A};
+inline constexpr Cell<u8> third_counted_task{0x800BF93C};
 inline constexpr Cell<u8> arc_flight_task{0x800BF93D};
 inline constexpr Cell<u8> slider_task{0x800BF93E};
 
@@ -374,10 +382,12 @@ inline constexpr Cell<u8> zone_item_taken{0x800BFA54};
 /// Stage K: the camera scripts tell the rest of the stage which phase they have reached (0, 1, 2, 4, 5), and wait
 /// for 3.
 inline constexpr Cell<u8> camera_cue{0x800BFA55};
-/// Stage K: two more cues of the scripted sequence, which its objects wait for and step on.
+/// Stage K: two more cues of the scripted sequence, which its objects wait for and step on; the camera scripts wait
+/// for the third to reach each of their values.
 inline constexpr Cell<u8> second_scene_cue{0x800BFA56};
 inline constexpr Cell<u8> third_scene_cue{0x800BFA57};
-/// Stage K: the step of the scripted object sequence; objects wait for it to reach a value and set it on.
+/// Stage K: the step of the scripted object sequence; objects wait for it to reach a value and set it on, and the
+/// area entry's set-up gives the parts the other model kind once it is nonzero.
 inline constexpr Cell<u8> sequence_step{0x800BFA58};
 
 // How many of each item the player holds, named after what the item does.

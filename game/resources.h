@@ -22,6 +22,11 @@ inline constexpr Cell<u32> sprite_images = resource_ptr_table[10];  // in stages
 inline constexpr Table<u32> image_words{0x80017334};
 inline constexpr Table<u32> message_table{0x800A2854};  // addresses of texts
 
+/// A jointed figure whose part table and animation set the resident program keeps; stage H's spawned object and
+/// stage K's path carrier set it up with the models and resources of their areas' slots 5 and 6.
+inline constexpr s32 resident_figure_part_count = 18;
+inline constexpr Address resident_figure_parts = 0x800A43E8, resident_figure_animations = 0x8001B354;
+
 // Scripts that actors of any area run.
 /// The state table that many set-ups install first, and that some objects play again when something happens to them.
 inline constexpr Address common_opening_script{0x800A3CC0};

@@ -85,6 +85,24 @@ inline constexpr Cell<u8> stage_step_mark{0x1F800232};            // cleared at 
 inline constexpr Cell<u8> scene_step_flag{0x1F800233};            // stage E's event prop raises it as its scene goes on
 inline constexpr Cell<u8> transition_style{0x1F800236};           // how the screen changes on the next exit
 inline constexpr Cell<u32> resume_state_word{0x1F80023C};         // the main actor's, for after a change of item
+
+// What a stage's leading actors tell the objects about them. Other areas use the same scratch words for their own
+// ends and keep their own names there (stage G's probe, stage H's area completion, stage I's view and the flow
+// controller's interlude use 0x1F800240).
+/// Where the circling actor stands (stage H's morph actor, stage J's circling object): its integer x, y and z,
+/// copied at the end of each of its active frames. Stage J's state machine actor turns toward it in its capture and
+/// spin reactions.
+inline constexpr Ptr<ShortVector> circler_position{0x1F800240};
+/// The record that others follow: stage H's and J's follow point goes after it, and stage K's craft and path carrier
+/// publish themselves here for the objects that ride on them or are placed from them.
+inline constexpr Cell<Ptr<Actor>> follow_target_ptr{0x1F800248};
+/// A leading actor keeps its own record here, and the objects and drawing that go with it read it: stage H's and J's
+/// state machine actors (the driven objects are placed relative to it and end when it leaves its state) and stage K's
+/// rider (the camera's orbit and the objects that follow it).
+inline constexpr Cell<Ptr<Actor>> current_actor_ptr{0x1F80024C};
+/// Set to 1 by the circling actor's capture when it takes its last record; stage J's trail ends every segment on the
+/// next frame.
+inline constexpr Cell<u8> last_capture_flag{0x1F800259};
 // Two points that go with a posted event or an interaction request: beside a partner, or where the action that takes
 // the request up leads.
 inline constexpr Cell<u16> approach_a_x{0x1F80026C}, approach_a_z{0x1F800270};

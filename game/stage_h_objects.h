@@ -8,15 +8,6 @@
 /// How the follow point goes after its target: 0, 1, or 2 and above. The relation test of the list pair pass
 /// writes 0 or 3 here.
 inline constexpr Cell<u8> follow_mode_byte{0x1F800246};
-/// The record that the follow point follows.
-inline constexpr Cell<Ptr<Actor>> follow_target_ptr{0x1F800248};
-/// The main actor's state machine keeps its own record here; the driven objects are placed relative to it and end
-/// when it leaves its state.
-inline constexpr Cell<Ptr<Actor>> current_actor_ptr{0x1F80024C};
-/// The morph actor's integer position x, y, z, copied at the end of each of its active frames. The area completion
-/// object keeps the u16 area number in the first half word of the same scratch words as it sets the exit: another
-/// use in another area, so it keeps its own name there.
-inline constexpr Ptr<ShortVector> morph_position_copy{0x1F800240};
 /// Set to 1 by an object's driver when its record ends; the main actor's state machine waits for it and clears it.
 inline constexpr Cell<u16> object_end_flag{0x1F800266};
 

@@ -39,10 +39,6 @@ inline constexpr Routine chain_with_first_list{0x8010A234}, chain_with_second_li
 /// (main actor): takes the main actor's pending state request.
 inline constexpr Routine take_state_request{0x80109AE0};
 
-/// Where another stage actor stands (x, y 0x1F800242, z 0x1F800244): its routine copies its position here every frame,
-/// and the state machine actor's capture and spin reactions turn toward it.
-inline constexpr Ptr<ShortVector> anchor_point{0x1F800240};
-
 /// (record, reference actor, angle offset): moves the scratchpad view point after the reference actor.
 inline constexpr Routine follow_view_point{0x8010BBB4};
 /// (parent, variant): spawns a kind-73 child of the parent, placed by the variant.

@@ -3,14 +3,9 @@
 
 #include "game/actor.h"
 #include "game/game.h"
+#include "game/scratchpad.h"
 
 namespace stage_k {
-
-/// The record that other objects ride on or follow (the craft and the path carrier publish themselves here). Stage H
-/// uses the same scratch word for its follow target.
-inline constexpr Cell<Ptr<Actor>> anchor_actor_ptr{0x1F800248};
-/// The rider object's own record, for the objects that follow it.
-inline constexpr Cell<Ptr<Actor>> rider_actor_ptr{0x1F80024C};
 
 /// (picture): draws one of the overlay's two full-screen pictures (0 the first, any other value the second's colours)
 /// and counts its calls; answers 1 from the 231st call after the last reset on, else 0.
@@ -32,6 +27,10 @@ inline constexpr Routine run_sliding_element{0x8010D0C0};
 /// (record): puts the record at the anchor's position plus its own offset +0x4E..+0x52, turned by the anchor's
 /// orientation block.
 inline constexpr Routine place_at_anchor{0x80111CFC};
+
+/// The animation set in overlay data that several jointed objects share: the rider in its second form, the launching
+/// section kind and most of the retiring objects.
+inline constexpr Address shared_animation_set = 0x8011A738;
 
 /// (actor): gives each of the actor's parts the model that the sequence step selects (38 at step 0, else 39) and its
 /// place from the part start table; answers 0.

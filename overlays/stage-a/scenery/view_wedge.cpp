@@ -12,7 +12,6 @@ constexpr s32 depth = 16000, half_angle = 455, apex_behind_view = 1600;
 constexpr int second_stretch = 9, third_stretch = 18;  // by area_section
 
 constexpr Cell<u32> cell_grid = resource_ptr_table[8];
-constexpr Address wedge_page = 0x800A0000;  // the upper half of the addresses of wedge_depth and wedge_half_angle
 constexpr Routine cover_triangle{0x8012AEC0};
 
 constexpr Ref<CellList> list{s4};

@@ -107,7 +107,6 @@ Answer follow_stage() {
     }
 }
 
-constexpr Ptr<FlatTexturedQuadPacket> strip_packet{0x1F800000};
 constexpr LocalArray<ShortVector> strip_corners{0x10};
 
 /// The first quad, 24 across and 24 high about the linked record's position; its left edge at 0.
@@ -120,13 +119,13 @@ void place_first_quad() {
 }
 
 void write_strip_texture() {
-    strip_packet->command() = gpu::flat_quad | gpu::textured | gpu::raw_texture;
-    strip_packet->corner(1)->page() = 15;
-    strip_packet->corner(0)->palette() = 0x3E3F;
-    strip_packet->corner(0)->uv() = 0xD000;
-    strip_packet->corner(1)->uv() = 0xD018;
-    strip_packet->corner(2)->uv() = 0xD800;
-    strip_packet->corner(3)->uv() = 0xD818;
+    strip_quad_packet->command() = gpu::flat_quad | gpu::textured | gpu::raw_texture;
+    strip_quad_packet->corner(1)->page() = 15;
+    strip_quad_packet->corner(0)->palette() = 0x3E3F;
+    strip_quad_packet->corner(0)->uv() = 0xD000;
+    strip_quad_packet->corner(1)->uv() = 0xD018;
+    strip_quad_packet->corner(2)->uv() = 0xD800;
+    strip_quad_packet->corner(3)->uv() = 0xD818;
 }
 
 /// Draws one quad for each 24 units of x between the object and the far end, from its linked record's position.

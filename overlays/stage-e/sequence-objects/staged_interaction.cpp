@@ -19,10 +19,8 @@ constexpr u8 greyed_kind = 2, plain_kind = 9;
 constexpr s32 exact_count = 126, late_count = 100;
 constexpr s16 staged_heading = 1328;
 
-// What decides the stages.
-constexpr Cell<s16> final_count{0x800BF8AA};
 // Each of these tasks done lowers the count by one.
-constexpr Cell<u8> count_deductions[] = {typed_actor_task, Cell<u8>{0x800BF93A}, Cell<u8>{0x800BF93C}, arc_flight_task};
+constexpr Cell<u8> count_deductions[] = {typed_actor_task, second_counted_task, third_counted_task, arc_flight_task};
 
 constexpr Ref<Actor> self{s1};
 constexpr Routine final_stage_step{0x8011A4AC};
@@ -63,7 +61,7 @@ Answer play_final_stage() {
     start:
         BLOCK(0x8011A51C, 9);
         object->sub_state() = playing;
-        count = final_count;
+        count = counted_tasks_base;  // what decides the stages
         if (count_deductions[0] == task_done) {
             BLOCK(0x8011A540, 1);
             count = count - 1;

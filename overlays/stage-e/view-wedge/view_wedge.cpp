@@ -17,7 +17,6 @@ constexpr u8 first_masked_zone = 27;
 constexpr Cell<u32> first_grid = resource_ptr_table[8], visibility_grid = resource_ptr_table[9],
                     second_grid = resource_ptr_table[32];
 constexpr Table<u8> cell_mask_table{0x801388BC};  // by main actor zone, from first_masked_zone on
-constexpr Address wedge_page = 0x800A0000;        // the upper half of the addresses of wedge_depth and wedge_half_angle
 constexpr Routine cover_triangle{0x8012F188};
 
 Answer bind_to_first_grid() {

@@ -13,7 +13,6 @@ constexpr Table<u32> spawn_lists{0x801321D4}, spawn_tests{0x80109484};
 // Saved bytes that only the spawn tests read. Tasks run from 0 to task_done.
 constexpr Cell<u8> pair_task = conditional_door_task;  // once begun, the bits below keep the pair's entries out
 constexpr Cell<u8> pair_taken_bits = animation_actor_flags;
-constexpr Cell<u8> bonus_task{0x800BF93C};  // read only once third_card_bonus is set
 
 constexpr int early_phases = 8, late_phase = 9;  // of story_step
 constexpr int wanted_step = 10;                  // of sequence_trigger
@@ -131,7 +130,7 @@ Answer spawn_list() {
         CASE(0x80113B14, 4) {
             if (!third_card_bonus) goto step_past;
             BLOCK(0x80113B24, 4);
-            if (bonus_task != task_done) goto spawn;
+            if (third_counted_task != task_done) goto spawn;
             BLOCK(0x80113B34, 2);
             goto step_past;
         }

@@ -27,8 +27,6 @@ constexpr s16 walking_point_x = 9637, walking_point_y = -2672, walking_point_z =
 constexpr s16 second_point_x = 10082, second_point_z = 11991;
 constexpr Address walk_area = 0x801350EC;
 constexpr Cell<u8> walk_area_axes{walk_area};  // the first byte of the area record
-// The walking point answers with the common reply until the card bonus has come, unless this task is done.
-constexpr Cell<u8> reply_task{0x800BF93C};
 constexpr s32 walk_motion_blend = 8;
 constexpr u32 walking_motion_a3 = 0x80130000;  // left in a3 by the game; the motion routine is handed it too
 
@@ -235,7 +233,7 @@ Answer walking_point_mode() {
         v1 = walking_reply_code;
         if (third_card_bonus == 0) goto common_reply;
         BLOCK(0x80128130, 5);
-        if (reply_task == task_done) goto common_reply;
+        if (third_counted_task == task_done) goto common_reply;
         BLOCK(0x80128144, 4);
         self->script_choice() = 0;
         table = other_reply;

@@ -1,5 +1,6 @@
 // The textured column's drawer: a short slanted cap at the column's height, then segments 80 units tall stacked
 // below it, each handed to the resident program as one textured quad built in the scratchpad.
+#include "game/draw.h"
 #include "game/packets.h"
 #include "game/vector.h"
 #include "overlays/stage-f/textured-column/column.h"
@@ -7,18 +8,15 @@
 namespace stage_f_textured_column {
 namespace {
 
-constexpr Ptr<FlatTexturedQuadPacket> column_quad_packet{0x1F800000};
-constexpr Array<ShortVector> column_quad_vertices{0x1F800028};
-
 constexpr u8 textured_quad = 0x2D;
 constexpr s32 segment_height = 80, cap_drop = 50, cap_depth = 20;
 constexpr u8 cap_rows = 10;              // of texture under the cap's upper corners
 constexpr s32 segments_past_height = 2;  // the loop bound beyond the height's own segments
 
-Call draw_quad() { return resident_8003B320(column_quad_packet, column_quad_vertices, 0); }
+Call draw_quad() { return resident_8003B320(strip_quad_packet, strip_quad_corners, 0); }
 
 void lower_vertices() {
-    for (s32 i = 0; i < 4; ++i) column_quad_vertices[i]->y() = u16(column_quad_vertices[i]->y()) - segment_height;
+    for (s32 i = 0; i < 4; ++i) strip_quad_corners[i]->y() = u16(strip_quad_corners[i]->y()) - segment_height;
 }
 
 Answer draw_column() {
@@ -29,51 +27,51 @@ Answer draw_column() {
 
     ROUTINE(0x8011AB3C, 64) {
         frame.open();
-        s3 = column_quad_packet;
-        s2 = column_quad_vertices;
+        s3 = strip_quad_packet;
+        s2 = strip_quad_corners;
         self = a0;
         part = self->part()[0];
-        column_quad_packet->command() = textured_quad;
+        strip_quad_packet->command() = textured_quad;
         half = s16(self->column_width());
         half = s32(half + (u32(half) >> 31)) >> 1;
-        column_quad_vertices[0]->x() = -s32(half);
-        column_quad_vertices[1]->x() = half;
-        column_quad_vertices[2]->x() = -s32(half);
-        column_quad_vertices[3]->x() = half;
-        column_quad_packet->corner(1)->page() = self->texture_page();
-        column_quad_packet->corner(0)->palette() = self->palette();
-        column_quad_packet->corner(0)->uv() = self->texture_corner()[2];
-        column_quad_packet->corner(1)->uv() = self->texture_corner()[3];
-        column_quad_packet->corner(2)->u() = column_quad_packet->corner(0)->u();
-        column_quad_packet->corner(3)->u() = column_quad_packet->corner(1)->u();
-        column_quad_packet->corner(2)->v() = column_quad_packet->corner(0)->v() + cap_rows;
-        column_quad_packet->corner(3)->v() = column_quad_packet->corner(1)->v() + cap_rows;
-        column_quad_vertices[0]->y() = part->column_height();
-        column_quad_vertices[0]->z() = 0;
-        column_quad_vertices[1]->y() = part->column_height();
-        column_quad_vertices[1]->z() = 0;
-        column_quad_vertices[2]->y() = part->column_height() + cap_drop;
-        column_quad_vertices[2]->z() = cap_depth;
-        column_quad_vertices[3]->y() = part->column_height() + cap_drop;
-        column_quad_vertices[3]->z() = cap_depth;
+        strip_quad_corners[0]->x() = -s32(half);
+        strip_quad_corners[1]->x() = half;
+        strip_quad_corners[2]->x() = -s32(half);
+        strip_quad_corners[3]->x() = half;
+        strip_quad_packet->corner(1)->page() = self->texture_page();
+        strip_quad_packet->corner(0)->palette() = self->palette();
+        strip_quad_packet->corner(0)->uv() = self->texture_corner()[2];
+        strip_quad_packet->corner(1)->uv() = self->texture_corner()[3];
+        strip_quad_packet->corner(2)->u() = strip_quad_packet->corner(0)->u();
+        strip_quad_packet->corner(3)->u() = strip_quad_packet->corner(1)->u();
+        strip_quad_packet->corner(2)->v() = strip_quad_packet->corner(0)->v() + cap_rows;
+        strip_quad_packet->corner(3)->v() = strip_quad_packet->corner(1)->v() + cap_rows;
+        strip_quad_corners[0]->y() = part->column_height();
+        strip_quad_corners[0]->z() = 0;
+        strip_quad_corners[1]->y() = part->column_height();
+        strip_quad_corners[1]->z() = 0;
+        strip_quad_corners[2]->y() = part->column_height() + cap_drop;
+        strip_quad_corners[2]->z() = cap_depth;
+        strip_quad_corners[3]->y() = part->column_height() + cap_drop;
+        strip_quad_corners[3]->z() = cap_depth;
         CALL(draw_quad(), 0x8011AC3C, 38);
 
         a0 = self->texture_corner()[0];
         a1 = self->texture_corner()[1];
         a2 = self->texture_corner()[2];
         a3 = self->texture_corner()[3];
-        column_quad_vertices[2]->z() = 0;
-        column_quad_vertices[3]->z() = 0;
-        column_quad_vertices[0]->y() = part->column_height() - segment_height;
-        column_quad_vertices[1]->y() = part->column_height() - segment_height;
-        column_quad_vertices[2]->y() = part->column_height();
-        column_quad_vertices[3]->y() = part->column_height();
+        strip_quad_corners[2]->z() = 0;
+        strip_quad_corners[3]->z() = 0;
+        strip_quad_corners[0]->y() = part->column_height() - segment_height;
+        strip_quad_corners[1]->y() = part->column_height() - segment_height;
+        strip_quad_corners[2]->y() = part->column_height();
+        strip_quad_corners[3]->y() = part->column_height();
         segments = (mul_unsigned_high(part->column_height(), 0xCCCCCCCD) >> 6) & 0xFFFF;
         drawn = 0;
-        column_quad_packet->corner(0)->uv() = a0;
-        column_quad_packet->corner(1)->uv() = a1;
-        column_quad_packet->corner(2)->uv() = a2;
-        column_quad_packet->corner(3)->uv() = a3;
+        strip_quad_packet->corner(0)->uv() = a0;
+        strip_quad_packet->corner(1)->uv() = a1;
+        strip_quad_packet->corner(2)->uv() = a2;
+        strip_quad_packet->corner(3)->uv() = a3;
         bound = segments + segments_past_height;
         if (s32(bound) < 0) goto last_segment;
         do {

@@ -12,7 +12,6 @@ namespace {
 
 constexpr s32 depth = 16000, half_angle = 364, apex_behind_view = 1600;
 
-constexpr Address wedge_page = 0x800A0000;  // the upper half of the addresses of wedge_depth and wedge_half_angle
 constexpr Routine cover_triangle{0x80124138};
 
 constexpr Ref<CellList> list{s3};

@@ -28,7 +28,6 @@ constexpr u16 release_wait = 20;
 constexpr u8 two_left_area = 15;
 constexpr s32 frees_at_one = 1, frees_at_two = 2;
 
-constexpr Cell<u8> last_capture_flag{0x1F800259};
 constexpr s32 last_capture_effect = 254;
 /// The captured actor's sub-states that the capture sets: held, and let go.
 constexpr u8 captured_held = 3, captured_let_go = 6;

@@ -13,9 +13,8 @@ struct SpawnedObject : Actor {
     FIELD(u32, own_state_table, 0x7C)  // the table that the set-up installs
 };
 
-constexpr s32 model_parts = 18;
 constexpr Cell<u32> models = resource_ptr_table[5], own_resource = resource_ptr_table[6];
-constexpr Address part_table = 0x800A43E8, state_table = 0x8001B354, sequence = 0x80120C20;
+constexpr Address sequence = 0x80120C20;
 constexpr s16 home_x = 6880, home_y = -13645, home_z = 4976, home_heading = 3516;
 
 /// What resident_actor_alloc is asked for.
@@ -37,14 +36,14 @@ Answer behave() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80118424, 7);
-            CALL(attach_jointed_model(self, model_parts, models, part_table), 0x80118440, 2);
+            CALL(attach_jointed_model(self, resident_figure_part_count, models, resident_figure_parts), 0x80118440, 2);
             if (v0 != 0) goto leave;
             BLOCK(0x80118448, 9);
-            self->own_state_table() = state_table;
+            self->own_state_table() = resident_figure_animations;
             self->idle_animation() = 0;
             self->resource() = own_resource;
             CALL(set_actor_motion(self, 0, 0), 0x8011846C, 5);
-            CALL(resident_object_set_state_table(self, state_table, sequence), 0x80118480, 15);
+            CALL(resident_object_set_state_table(self, resident_figure_animations, sequence), 0x80118480, 15);
             self->script_status() = ScriptStatus::playing;
             self->x() = home_x;
             self->y() = home_y;

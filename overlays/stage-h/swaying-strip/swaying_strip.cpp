@@ -1,6 +1,7 @@
 // The swaying strip: an object drawn as a column of textured quads rising from a slanted foot, each segment shifted
 // sideways along a half sine whose amplitude swings with the object's phase. While the main actor touches it, the
 // segment at the reference height tells the main actor how far from the strip's axis it holds on.
+#include "game/draw.h"
 #include "game/game.h"
 #include "game/main_actor.h"
 #include "game/packets.h"
@@ -27,21 +28,18 @@ struct StripPart : Part {
     FIELD(u16, strip_length, 0x3A)
 };
 
-constexpr Ptr<FlatTexturedQuadPacket> strip_quad{0x1F800000};
-constexpr Array<ShortVector> strip_vertices{0x1F800028};
-
 constexpr u8 textured_quad = 0x2D;
 constexpr s32 segment_height = 80, foot_drop = 50, foot_depth = 20, half_turn = 2048;
 constexpr u8 foot_rows = 10;             // of texture under the foot's upper corners
 constexpr s32 segments_past_length = 2;  // the loop's bound beyond the length's own segments
 
-Call draw_quad() { return resident_8003B320(strip_quad, strip_vertices, 0); }
+Call draw_quad() { return resident_8003B320(strip_quad_packet, strip_quad_corners, 0); }
 
 void shift_corners(s32 left, s32 right, s32 upper, s32 lower) {
-    strip_vertices[0]->x() = left + upper;
-    strip_vertices[1]->x() = right + upper;
-    strip_vertices[2]->x() = left + lower;
-    strip_vertices[3]->x() = right + lower;
+    strip_quad_corners[0]->x() = left + upper;
+    strip_quad_corners[1]->x() = right + upper;
+    strip_quad_corners[2]->x() = left + lower;
+    strip_quad_corners[3]->x() = right + lower;
 }
 
 Answer draw_strip() {
@@ -57,41 +55,41 @@ Answer draw_strip() {
         frame.open();
         self = a0;
         part = self->part()[0];
-        strip_quad->command() = textured_quad;
+        strip_quad_packet->command() = textured_quad;
         half = s16(self->strip_width());
         half = s32(half + (u32(half) >> 31)) >> 1;
-        strip_vertices[0]->x() = -s32(half);
-        strip_vertices[1]->x() = half;
-        strip_vertices[2]->x() = -s32(half);
-        strip_vertices[3]->x() = half;
-        strip_quad->corner(1)->page() = self->texture_page();
-        strip_quad->corner(0)->palette() = self->palette();
-        strip_quad->corner(0)->uv() = self->texture_corner()[2];
-        strip_quad->corner(1)->uv() = self->texture_corner()[3];
-        strip_quad->corner(2)->u() = strip_quad->corner(0)->u();
-        strip_quad->corner(2)->v() = strip_quad->corner(0)->v() + foot_rows;
-        strip_quad->corner(3)->u() = strip_quad->corner(1)->u();
-        strip_quad->corner(3)->v() = strip_quad->corner(1)->v() + foot_rows;
-        strip_vertices[0]->y() = part->strip_length();
-        strip_vertices[0]->z() = 0;
-        strip_vertices[1]->y() = part->strip_length();
-        strip_vertices[1]->z() = 0;
-        strip_vertices[2]->y() = part->strip_length() + foot_drop;
-        strip_vertices[2]->z() = foot_depth;
-        strip_vertices[3]->y() = part->strip_length() + foot_drop;
-        strip_vertices[3]->z() = foot_depth;
+        strip_quad_corners[0]->x() = -s32(half);
+        strip_quad_corners[1]->x() = half;
+        strip_quad_corners[2]->x() = -s32(half);
+        strip_quad_corners[3]->x() = half;
+        strip_quad_packet->corner(1)->page() = self->texture_page();
+        strip_quad_packet->corner(0)->palette() = self->palette();
+        strip_quad_packet->corner(0)->uv() = self->texture_corner()[2];
+        strip_quad_packet->corner(1)->uv() = self->texture_corner()[3];
+        strip_quad_packet->corner(2)->u() = strip_quad_packet->corner(0)->u();
+        strip_quad_packet->corner(2)->v() = strip_quad_packet->corner(0)->v() + foot_rows;
+        strip_quad_packet->corner(3)->u() = strip_quad_packet->corner(1)->u();
+        strip_quad_packet->corner(3)->v() = strip_quad_packet->corner(1)->v() + foot_rows;
+        strip_quad_corners[0]->y() = part->strip_length();
+        strip_quad_corners[0]->z() = 0;
+        strip_quad_corners[1]->y() = part->strip_length();
+        strip_quad_corners[1]->z() = 0;
+        strip_quad_corners[2]->y() = part->strip_length() + foot_drop;
+        strip_quad_corners[2]->z() = foot_depth;
+        strip_quad_corners[3]->y() = part->strip_length() + foot_drop;
+        strip_quad_corners[3]->z() = foot_depth;
         CALL(draw_quad(), 0x801176D4, 41);
 
-        strip_quad->corner(0)->uv() = self->texture_corner()[0];
-        strip_quad->corner(1)->uv() = self->texture_corner()[1];
-        strip_quad->corner(2)->uv() = self->texture_corner()[2];
-        strip_quad->corner(3)->uv() = self->texture_corner()[3];
-        strip_vertices[2]->z() = 0;
-        strip_vertices[3]->z() = 0;
-        strip_vertices[0]->y() = part->strip_length() - segment_height;
-        strip_vertices[1]->y() = part->strip_length() - segment_height;
-        strip_vertices[2]->y() = part->strip_length();
-        strip_vertices[3]->y() = part->strip_length();
+        strip_quad_packet->corner(0)->uv() = self->texture_corner()[0];
+        strip_quad_packet->corner(1)->uv() = self->texture_corner()[1];
+        strip_quad_packet->corner(2)->uv() = self->texture_corner()[2];
+        strip_quad_packet->corner(3)->uv() = self->texture_corner()[3];
+        strip_quad_corners[2]->z() = 0;
+        strip_quad_corners[3]->z() = 0;
+        strip_quad_corners[0]->y() = part->strip_length() - segment_height;
+        strip_quad_corners[1]->y() = part->strip_length() - segment_height;
+        strip_quad_corners[2]->y() = part->strip_length();
+        strip_quad_corners[3]->y() = part->strip_length();
         segment_count = (mul_unsigned_high(part->strip_length(), 0xCCCCCCCD) >> 6) & 0xFFFF;
         period = segment_count + 1;
         pass = 0;
@@ -119,9 +117,9 @@ Answer draw_strip() {
             BLOCK(0x80117864, 8);
             base = part->world_y();
             reference_y = ref_position->y();
-            if (s32(strip_vertices[0]->y()) + s32(base) > s32(reference_y)) goto draw;
+            if (s32(strip_quad_corners[0]->y()) + s32(base) > s32(reference_y)) goto draw;
             BLOCK(0x80117884, 5);
-            if (s32(reference_y) >= s32(strip_vertices[2]->y()) + s32(base)) goto draw;
+            if (s32(reference_y) >= s32(strip_quad_corners[2]->y()) + s32(base)) goto draw;
             BLOCK(0x80117898, 4);
             if ((main_actor->side() & 1) == 0) goto facing_away;
             BLOCK(0x801178A8, 6);
@@ -136,7 +134,7 @@ Answer draw_strip() {
         draw:
             BLOCK(0x801178EC, 4);
             CALL(draw_quad(), 0x801178FC, 18);
-            for (s32 i = 0; i < 4; ++i) strip_vertices[i]->y() = u16(strip_vertices[i]->y()) - segment_height;
+            for (s32 i = 0; i < 4; ++i) strip_quad_corners[i]->y() = u16(strip_quad_corners[i]->y()) - segment_height;
             pass = pass + 1;
             upper_angle = upper_angle + half_turn;
         } while (s32(pass) <= s32(segment_count) + segments_past_length);

@@ -253,9 +253,9 @@ Answer behave() {
         CALL(resident_80051844(self), 0x80117E80);
     publish:
         BLOCK(0x80117E80, 10);
-        anchor_point->x() = u16(self->x());
-        anchor_point->y() = u16(self->y());
-        anchor_point->z() = u16(self->z());
+        circler_position->x() = u16(self->x());
+        circler_position->y() = u16(self->y());
+        circler_position->z() = u16(self->z());
 
     release:
         JOIN(0x80117EA8, 2);

@@ -2,15 +2,12 @@
 // linked record's extent. The swaying roles get a slanted base quad and a body that sways along half a sine period
 // by their wobble; while the member's trigger is up, the segment that holds the reference height tells the main
 // actor how far it is carried sideways. The column role is a plain column that starts at half the extent.
+#include "game/draw.h"
 #include "game/packets.h"
 #include "game/stage_j_drive.h"
 
 namespace stage_j::drive_member {
 namespace {
-
-constexpr Address template_address = 0x1F800000, vertices_address = 0x1F800028;
-constexpr Ptr<FlatTexturedQuadPacket> quad{template_address};
-constexpr Array<ShortVector> vertex{vertices_address};
 
 constexpr u8 textured_quad_command = 0x2D;
 constexpr s16 segment_height = 80, base_height = 50, base_depth = 20;
@@ -29,29 +26,29 @@ constexpr Local<s32> half_width{0x10}, minus_half_width{0x14};
 constexpr Local<s16> half_width_low{0x10};  // the first two right-hand vertices take it as a half
 
 /// Makes a primitive from the template and the four vertices.
-Call draw_quad() { return resident_8003B320(template_address, vertices_address, 0); }
+Call draw_quad() { return resident_8003B320(strip_quad_packet.address, strip_quad_corners.address, 0); }
 
 u32 segments_of(u16 extent) { return (mul_unsigned_high(extent, segments_multiplier) >> 6) & 0xFFFF; }
 
 void set_edge_heights(s32 near, s32 far) {
-    vertex[0]->y() = s16(near);
-    vertex[1]->y() = s16(near);
-    vertex[2]->y() = s16(far);
-    vertex[3]->y() = s16(far);
+    strip_quad_corners[0]->y() = s16(near);
+    strip_quad_corners[1]->y() = s16(near);
+    strip_quad_corners[2]->y() = s16(far);
+    strip_quad_corners[3]->y() = s16(far);
 }
 
 void move_on_one_segment() {
-    for (int k = 0; k < 4; ++k) vertex[k]->y() = s16(u16(vertex[k]->y()) - segment_height);
+    for (int k = 0; k < 4; ++k) strip_quad_corners[k]->y() = s16(u16(strip_quad_corners[k]->y()) - segment_height);
 }
 
 void take_body_texture() {
-    for (int k = 0; k < 4; ++k) quad->corner(k)->uv() = self->texture_pair(k);
+    for (int k = 0; k < 4; ++k) strip_quad_packet->corner(k)->uv() = self->texture_pair(k);
 }
 
 void take_template_header() {
-    quad->command() = textured_quad_command;
-    quad->corner(1)->page() = self->texture_page();
-    quad->corner(0)->palette() = self->palette();
+    strip_quad_packet->command() = textured_quad_command;
+    strip_quad_packet->corner(1)->page() = self->texture_page();
+    strip_quad_packet->corner(0)->palette() = self->palette();
 }
 
 Answer draw_strip() {
@@ -60,43 +57,43 @@ Answer draw_strip() {
     ROUTINE(0x80114E64, 30) {
         frame.open();
         self = a0;
-        s1 = vertices_address;
-        s6 = template_address;
+        s1 = strip_quad_corners.address;
+        s6 = strip_quad_packet.address;
         width = self->strip_width();
         half_width = width;
         half = width / 2;
         half_width = half;
         link = self->link();
         s0 = -half;
-        vertex[0]->x() = s16(s0);
-        vertex[2]->x() = s16(s0);
-        vertex[1]->x() = half_width_low;
-        vertex[3]->x() = half_width_low;
+        strip_quad_corners[0]->x() = s16(s0);
+        strip_quad_corners[2]->x() = s16(s0);
+        strip_quad_corners[1]->x() = half_width_low;
+        strip_quad_corners[3]->x() = half_width_low;
         if (self->drive_role() == column_role) goto column;
 
         BLOCK(0x80114EDC, 48);
         take_template_header();
-        quad->corner(0)->uv() = self->texture_pair(2);
-        quad->corner(1)->uv() = self->texture_pair(3);
-        quad->corner(2)->u() = quad->corner(0)->u();
-        quad->corner(3)->u() = quad->corner(1)->u();
-        quad->corner(2)->v() = u8(quad->corner(0)->v() + base_v_span);
-        quad->corner(3)->v() = u8(quad->corner(1)->v() + base_v_span);
+        strip_quad_packet->corner(0)->uv() = self->texture_pair(2);
+        strip_quad_packet->corner(1)->uv() = self->texture_pair(3);
+        strip_quad_packet->corner(2)->u() = strip_quad_packet->corner(0)->u();
+        strip_quad_packet->corner(3)->u() = strip_quad_packet->corner(1)->u();
+        strip_quad_packet->corner(2)->v() = u8(strip_quad_packet->corner(0)->v() + base_v_span);
+        strip_quad_packet->corner(3)->v() = u8(strip_quad_packet->corner(1)->v() + base_v_span);
         {
             const u16 extent = link->extent();
             set_edge_heights(extent, extent + base_height);
-            vertex[0]->z() = 0;
-            vertex[1]->z() = 0;
-            vertex[2]->z() = base_depth;
-            vertex[3]->z() = base_depth;
+            strip_quad_corners[0]->z() = 0;
+            strip_quad_corners[1]->z() = 0;
+            strip_quad_corners[2]->z() = base_depth;
+            strip_quad_corners[3]->z() = base_depth;
         }
         CALL(draw_quad(), 0x80114F9C, 38);
-        vertex[2]->z() = 0;
-        vertex[3]->z() = 0;
-        vertex[0]->y() = s16(link->extent() - segment_height);
-        vertex[1]->y() = s16(link->extent() - segment_height);
-        vertex[2]->y() = s16(link->extent());
-        vertex[3]->y() = s16(link->extent());
+        strip_quad_corners[2]->z() = 0;
+        strip_quad_corners[3]->z() = 0;
+        strip_quad_corners[0]->y() = s16(link->extent() - segment_height);
+        strip_quad_corners[1]->y() = s16(link->extent() - segment_height);
+        strip_quad_corners[2]->y() = s16(link->extent());
+        strip_quad_corners[3]->y() = s16(link->extent());
         segments = segments_of(link->extent());
         take_body_texture();
         segment = 0;
@@ -120,20 +117,20 @@ Answer draw_strip() {
         turn_at = quotient();
         {
             const s32 shift = mul(swing, sine) >> 12;
-            vertex[0]->x() = s16(minus_half_width + shift);
-            vertex[1]->x() = s16(half_width + shift);
+            strip_quad_corners[0]->x() = s16(minus_half_width + shift);
+            strip_quad_corners[1]->x() = s16(half_width + shift);
         }
         CALL(resident_sin(turn_at), 0x801150F4, 12);
         offset = mul(swing, sine) >> 12;
-        vertex[2]->x() = s16(minus_half_width + offset);
-        vertex[3]->x() = s16(half_width + offset);
+        strip_quad_corners[2]->x() = s16(minus_half_width + offset);
+        strip_quad_corners[3]->x() = s16(half_width + offset);
         if (self->trigger() == 0) goto draw_segment;
         BLOCK(0x80115124, 9);
         level = link->origin_y();
         reference = ref_position->y();
-        if (reference < level + vertex[0]->y()) goto draw_segment;
+        if (reference < level + strip_quad_corners[0]->y()) goto draw_segment;
         BLOCK(0x80115148, 6);
-        if (reference >= level + vertex[2]->y()) goto draw_segment;
+        if (reference >= level + strip_quad_corners[2]->y()) goto draw_segment;
         BLOCK(0x80115160, 6);
         if (!(main_actor->side() & 1)) goto carried_from_span;
         BLOCK(0x80115178, 6);
@@ -164,7 +161,7 @@ Answer draw_strip() {
             const u16 extent = link->extent();
             const s32 middle = extent >> 1;
             set_edge_heights(middle - segment_height, middle);
-            for (int k = 0; k < 4; ++k) vertex[k]->z() = 0;
+            for (int k = 0; k < 4; ++k) strip_quad_corners[k]->z() = 0;
         }
         take_body_texture();
         segments = segments_of(link->extent());

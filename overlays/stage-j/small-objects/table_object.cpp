@@ -20,7 +20,7 @@ struct TableObject : Actor {
 };
 
 /// The resident routines that run the object once it is set up, and that release it.
-constexpr Routine run_step = resident_8007778C, release = resident_8007A624;
+constexpr Routine release = resident_8007A624;
 
 void set_up(Ptr<TableObject> self) {
     // The index is read again for every value.
@@ -61,7 +61,7 @@ Answer run_table_object() {
 
     running:
         BLOCK(0x8011625C, 3);
-        CALL(run_step(self), 0x80116268, 2);
+        CALL(test_visibility(self), 0x80116268, 2);
         goto leave;
 
     release_it:

@@ -13,8 +13,6 @@ namespace {
 
 constexpr Routine trail_behaviour{0x80118158}, set_up_trail{0x80118038};
 constexpr u32 segment_model = 0x8011BFB4;
-/// Set from outside: every segment ends on the next frame.
-constexpr Cell<u8> segments_end_flag{0x1F800259};
 
 /// The watched record: the emitter ends once its main state is 2 and its state 1.
 struct WatchedRecord : Record {
@@ -309,7 +307,7 @@ Answer behave() {
         // A segment.
     segment_step:
         BLOCK(0x8011850C, 5);
-        if (segments_end_flag == 0) goto still_on;
+        if (last_capture_flag == 0) goto still_on;
         BLOCK(0x80118520, 3);
         segment->main_state() = Life::released;
         goto leave;

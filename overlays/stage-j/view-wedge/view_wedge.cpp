@@ -12,7 +12,6 @@ namespace {
 
 constexpr s32 depth = 20480, half_angle = 606;
 
-constexpr Address wedge_page = 0x800A0000;  // the upper half of the addresses of wedge_depth and wedge_half_angle
 constexpr Routine cover_triangle{0x80110CF8};
 
 /// The wedge's corners, in ground units and then in cells.

@@ -13,8 +13,7 @@ struct PartLink : Record {
 
 constexpr Table<u32> variants{0x80108FA0};  // by area_section, in overlay data
 constexpr u32 variant_count = 6;
-constexpr Address part_placements = 0x801178E0;       // PartPlacement entries, one for each part, in overlay data
-constexpr Cell<u8> other_part_kind_flag{0x800BFA58};  // nonzero: the parts take the other model kind
+constexpr Address part_placements = 0x801178E0;  // PartPlacement entries, one for each part, in overlay data
 constexpr u8 usual_part_kind = 38, other_part_kind = 39;
 
 constexpr u8 unseen = 0, seen = 1;  // Actor::visible
@@ -105,7 +104,7 @@ Answer set_up_by_area_entry() {
         CASE(0x80109398, 4) {
             actor->visible() = seen;
             CALL(resident_8003315C(actor), 0x801093A8, 5);
-            v0 = other_part_kind_flag;
+            v0 = sequence_step;  // once the sequence has begun, the parts take the other model kind
             RUN(0x801093BC, 0x801093EC, set_up_parts(actor, kind, index, entry, link));
             if (!passed()) goto tail;
             BLOCK(0x80109430, 2);
@@ -143,7 +142,7 @@ Answer set_up_parts_alone() {
     constexpr Cursor<PartLink> link{s0};
 
     ROUTINE(0x801094B8, 12) {
-        v0 = other_part_kind_flag;
+        v0 = sequence_step;  // once the sequence has begun, the parts take the other model kind
         frame.open();
         actor = a0;
         RUN(0x801094E8, 0x80109518, set_up_parts(actor, kind, index, entry, link));

@@ -29,8 +29,6 @@ inline constexpr Array<CameraKey> camera_key_table{0x80114F68};
 inline constexpr u8 script_steers = 0x80;  // Camera::mode, set when a script starts
 inline constexpr s16 list_ended = -1;      // Camera::cam_key_index
 
-/// Other routines of the stage move it through the values that the scripts wait for.
-inline constexpr Cell<u8> scene_phase{0x800BFA57};
 /// In sound_flags: while it is set, two of the scripts count their hold down; clear, they go on at once.
 inline constexpr u8 hold_bit = 0x80;
 

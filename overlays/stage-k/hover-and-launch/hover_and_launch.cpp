@@ -58,11 +58,8 @@ constexpr SectionKind launch_kind{.parts = 15,
                                   .resource = resource_ptr_table[14],
                                   .headings = {0x80116050},
                                   .state_tables = {0x80116038},
-                                  .state_set = 0x8011A738,
+                                  .state_set = shared_animation_set,
                                   .motion = 9};
-
-/// (record): puts the record at the anchor record's position plus its own anchor offset, turned by the anchor.
-constexpr Routine place_by_anchor{0x80111CFC};
 
 constexpr s16 bob_step = 64, sunk_depth = -2099, sink_step = 8;
 constexpr s16 launch_speed = 3072, launch_rise = -8192, launch_gain = 256, landed_height = -1200;
@@ -302,7 +299,7 @@ Answer launched() {
             CASE(0x8010DE04, 25) {
                 self->draw_type() = self->draw_type() & launched_draw_mask;
                 self->state() = self->state() + 1;
-                anchor = anchor_actor_ptr;
+                anchor = follow_target_ptr;
                 {
                     const u16 x = self->x();
                     const u16 anchor_x = anchor->x();
@@ -315,13 +312,13 @@ Answer launched() {
                     self->anchor_offset_z() = u16(z - anchor_z);
                 }
                 ENTRY(0x8010DE60, 2);
-                CALL(place_by_anchor(self), 0x8010DE68, 5);
+                CALL(place_at_anchor(self), 0x8010DE68, 5);
                 self->y() = s16(self->y() + ride_lift);
                 goto model;
             }
             ALSO(0x8010DE60);
             CASE(0x8010DE7C, 2) {
-                CALL(place_by_anchor(self), 0x8010DE84, 2);
+                CALL(place_at_anchor(self), 0x8010DE84, 2);
                 goto model;
             }
             CASE(0x8010DE8C, 4) {

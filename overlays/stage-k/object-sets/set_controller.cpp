@@ -18,9 +18,6 @@ constexpr Cell<s16> resident_phase{0x800BED80};
 constexpr s16 armed_phase = 11;
 /// The one-shot call's arguments, as the text gives them.
 constexpr s32 one_shot_code = 11, one_shot_level = 127, one_shot_span = 540;
-/// area_signal lies in the block of progress words that starts here; the body keeps this base in s0 once it tests
-/// the signal.
-constexpr Address progress_block{0x800BF808};
 
 constexpr Ref<StageKeeper> self{s0};
 
@@ -51,7 +48,7 @@ Answer run_object_sets() {
             }
             BLOCK(0x8010A9F0, 2);
             CALL(resident_80026A68(self), 0x8010A9F8, 5);
-            base = progress_block;
+            base = progress_flags;  // area_signal's block: the body keeps this base in s0 once it tests the signal
             if (resident_phase == armed_phase) {
                 BLOCK(0x8010AA0C, 5);
                 if (area_signal != 0) {

@@ -44,9 +44,7 @@ constexpr u8 start_cue = 1, leave_first_path_cue = 4, second_path_cue = 5;
 /// The sections of the area in which it carries, and in which it stands.
 constexpr u8 carrying_section = 1, standing_section = 5;
 
-constexpr s32 model_parts = 18;
 constexpr Cell<u32> jointed_models = resource_ptr_table[5], own_resource = resource_ptr_table[6];
-constexpr Address part_table = 0x800A43E8, animations = 0x8001B354;
 constexpr s32 carrying_animation = 3, standing_animation = 5;
 constexpr s16 reach = 140, width = 280, top = 136, height = 272;
 constexpr s16 start_x = 80, start_y = 0, start_z = -80;
@@ -93,7 +91,8 @@ Answer run_carrier() {
         // Retried every frame until the model's parts can be had.
     set_up:
         BLOCK(0x8010F5C8, 7);
-        CALL(attach_jointed_model(self, model_parts, jointed_models, part_table), 0x8010F5E4, 2);
+        CALL(attach_jointed_model(self, resident_figure_part_count, jointed_models, resident_figure_parts), 0x8010F5E4,
+             2);
         if (v0 != 0) goto leave;
         BLOCK(0x8010F5EC, 17);
         self->reach() = reach;
@@ -112,17 +111,17 @@ Answer run_carrier() {
     set_up_carrying:
         BLOCK(0x8010F640, 6);
         self->next_point() = 0;
-        CALL(start_animation(self, animations, carrying_animation), 0x8010F658, 5);
+        CALL(start_animation(self, resident_figure_animations, carrying_animation), 0x8010F658, 5);
         CALL(resident_object_change_state(main_actor, carried_pose, 0), 0x8010F66C, 8);
         self->x() = start_x;
         self->z() = start_z;
         self->y() = start_y;
-        anchor_actor_ptr = self;
+        follow_target_ptr = self;
         goto leave;
 
     set_up_standing:
         BLOCK(0x8010F68C, 4);
-        CALL(start_animation(self, animations, standing_animation), 0x8010F69C, 6);
+        CALL(start_animation(self, resident_figure_animations, standing_animation), 0x8010F69C, 6);
         a1 = ref_position->x();
         a2 = ref_position->z();
         CALL(heading_to_point(self + 0x2C, a1, a2), 0x8010F6B4, 6);

@@ -7,6 +7,7 @@
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
+#include "game/stage_k_routines.h"
 
 namespace stage_k::retiring_objects {
 namespace {
@@ -31,7 +32,6 @@ constexpr u8 retiring_cue = 2;
 /// The third scene cue from which the switching member blends into its second animation.
 constexpr u8 switching_cue = 3;
 constexpr s32 turn_step = 128;
-constexpr Address second_animations{0x8011A738};
 constexpr s32 second_animation = 17, second_blend = 4;
 /// The area section in which the two section-dependent members take their other animation, and the switching member
 /// retires instead.
@@ -173,7 +173,7 @@ Answer switching_object(const Member& member) {
             if (third_scene_cue < switching_cue) goto show;
             BLOCK(0x8010FBF8, 7);
             self->latched() = 1;
-            CALL(blend_to_animation(self, second_animations, second_animation, second_blend), 0x8010FC14);
+            CALL(blend_to_animation(self, shared_animation_set, second_animation, second_blend), 0x8010FC14);
         switched:
             BLOCK(0x8010FC14, 1);
         show:

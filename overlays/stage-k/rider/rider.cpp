@@ -30,7 +30,7 @@ constexpr s32 model_parts = 15, part_bank = 22;
 constexpr Cell<u32> rider_models = resource_ptr_table[22], first_resources = resource_ptr_table[32],
                     second_resources = resource_ptr_table[14];
 constexpr Address part_table = 0x80117338;
-constexpr Address first_state_table = 0x8011AF2C, second_state_table = 0x8011A738;
+constexpr Address first_state_table = 0x8011AF2C;  // the second is shared_animation_set
 constexpr Address action_table = 0x8011605C;
 
 constexpr s16 ride_x = -85, ride_y = -126, ride_z = 31;
@@ -57,7 +57,7 @@ Answer switch_state_table() {
         goto store;
     second:
         BLOCK(0x8010E404, 3);
-        self->state_table() = second_state_table;
+        self->state_table() = shared_animation_set;
         resources = second_resources;
     store:
         JOIN(0x8010E410, 6);
@@ -106,9 +106,9 @@ Answer ride_step() {
         frame.open();
         self = a0;
         place_riding_offset();
-        ridden = anchor_actor_ptr;
+        ridden = follow_target_ptr;
         CALL(turn_offset(ridden->orientation(), scratch_vector, turned_offset), 0x8010E4B4, 26);
-        ridden = anchor_actor_ptr;
+        ridden = follow_target_ptr;
         take_ridden_place(self, ridden);
         return frame.ret();
     }
@@ -179,7 +179,7 @@ Answer set_up_facing() {
         CALL(face_toward_reference(self), 0x8010E634, 7);
         self->heading() = v0;
         v0 = 0x1F800000;
-        rider_actor_ptr = self;
+        current_actor_ptr = self;
         return frame.ret();
     }
 }
@@ -285,7 +285,7 @@ Answer rider() {
             CALL(set_actor_motion(self, standing_motion, 0), 0x8010E1A8, 6);
             CALL(face_toward_reference(self), 0x8010E1C0, 4);
             self->heading() = v0;
-            rider_actor_ptr = self;
+            current_actor_ptr = self;
         }
         goto leave;
 
@@ -299,9 +299,9 @@ Answer rider() {
         WHEN(riding) {
             BLOCK(0x8010E210, 14);
             place_riding_offset();
-            ridden = anchor_actor_ptr;
+            ridden = follow_target_ptr;
             CALL(turn_offset(ridden->orientation(), scratch_vector, turned_offset), 0x8010E248, 19);
-            ridden = anchor_actor_ptr;
+            ridden = follow_target_ptr;
             take_ridden_place(self, ridden);
             goto tail;
         }

@@ -1,6 +1,7 @@
 // A small 2D image that belongs to a controller record: it slides in from the right edge, stays shown, and fades out
 // when another routine moves its step on.
 #include "game/resources.h"
+#include "game/stage_k_objects.h"
 #include "game/stage_k_routines.h"
 
 namespace stage_k::sliding_element {
@@ -29,7 +30,8 @@ struct ImagePlace : Record {
 constexpr Table<u32> element_steps{0x80109078};
 constexpr u32 step_count = 5;
 
-constexpr Cell<u32> element_image{0x8011A6D4};
+/// The first word of the kind objects' sprite set.
+constexpr Cell<u32> element_image{sprite_kinds::sprite_set};
 constexpr Routine draw_image = resident_8007E6DC;  // (place, image, image bank, level)
 
 constexpr s16 start_x = 320, rest_x = 248, row_y = 184;

@@ -29,13 +29,12 @@ constexpr Address part_table = 0x80117438, animation_set = 0x8011AD3C;
 constexpr Address first_table_entry = 0x80116374, low_grade_table = 0x801162BC, high_grade_table = 0x801162DC;
 
 // The four tallied task bytes: each one at 255 counts one. The byte between the second and third is not one of them.
-constexpr Cell<u8> first_task = typed_actor_task, second_task{0x800BF93A}, third_task{0x800BF93C},
+constexpr Cell<u8> first_task = typed_actor_task, second_task = second_counted_task, third_task = third_counted_task,
                    fourth_task = arc_flight_task;
 constexpr u8 task_done = 255;
 /// The count word of the tally and the score word; the number label shows both.
 constexpr Cell<u32> tally_count = area_spare_word;
 constexpr Cell<s32> tally_score = area_latch;
-constexpr Cell<s16> score_base{0x800BF8AA};
 
 constexpr s32 middle_score = 100, high_score = 133;
 constexpr u32 full_count = 4;
@@ -196,7 +195,7 @@ Answer tally() {
         score:
             JOIN(0x8010EA4C, 10);
             {
-                const s32 base = score_base;
+                const s32 base = counted_tasks_base;
                 count = tally_count;
                 tally_score = base - s32(count);
             }
