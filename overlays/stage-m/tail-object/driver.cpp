@@ -277,9 +277,9 @@ Answer behave() {
         CALL(resident_80051844(self), 0x80116998);
     publish:
         BLOCK(0x80116998, 10);
-        morph_position_copy->x() = self->x();
-        morph_position_copy->y() = self->y();
-        morph_position_copy->z() = self->z();
+        circler_position->x() = self->x();
+        circler_position->y() = self->y();
+        circler_position->z() = self->z();
         goto out;
 
     removal:
