@@ -34,10 +34,12 @@ bool pressed_now() {
 }
 
 // The remainders as the compiled code takes them, with the multiply left in hi and lo.
-u32 tick_modulo_15(u32 tick) { return (tick - (mul_unsigned_high(tick, 0x88888889) >> 3) * 15) & 0xFFFF; }
-u32 tick_modulo_7(u32 tick) {
+u32 idle_remainder(u32 tick) {
+    return (tick - (mul_unsigned_high(tick, 0x88888889) >> 3) * idle_sound_period) & 0xFFFF;
+}
+u32 pressed_remainder(u32 tick) {
     const u32 high = mul_unsigned_high(tick, 0x24924925);
-    return (tick - ((((tick - high) >> 1) + high) >> 2) * 7) & 0xFFFF;
+    return (tick - ((((tick - high) >> 1) + high) >> 2) * pressed_sound_period) & 0xFFFF;
 }
 
 /// The ground under the actor, as its surface code and extra word. It starts in its caller's block, 0x14 before
@@ -138,7 +140,7 @@ Answer bobbing_state(Routine bob_at_level) {
             CALL(resident_80055390(self), 0x8010AD58, 5);
             RUN(0x8010AD6C, 0x8010AD74, probe_ground());
             JOIN(0x8010AD8C, 13);
-            remainder = tick_modulo_15(run_pass_count);
+            remainder = idle_remainder(run_pass_count);
             goto periodic_sound;
         }
         WHEN(pressed) {
@@ -174,7 +176,7 @@ Answer bobbing_state(Routine bob_at_level) {
             CALL(resident_80055390(self), 0x8010AEBC, 5);
             RUN(0x8010AED0, 0x8010AED8, probe_ground());
             JOIN(0x8010AEF0, 12);
-            remainder = tick_modulo_7(run_pass_count);
+            remainder = pressed_remainder(run_pass_count);
         }
         else goto finish;
     periodic_sound:
