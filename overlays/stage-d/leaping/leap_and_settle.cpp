@@ -188,7 +188,7 @@ Answer leap(Table<u32> steps) {
 }
 
 /// One pass of the actor's motion with the leap between.
-Answer move_and_leap() {
+Answer move_and_leap(Routine leap) {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int pacing{s1};
 
@@ -197,7 +197,7 @@ Answer move_and_leap() {
         self = a0;
         pacing = a1;
         CALL(move_along_path(self, 1), 0x8010C8BC, 3);
-        CALL(Routine{0x8010A33C}(self, pacing), 0x8010C8C8, 2);
+        CALL(leap(self, pacing), 0x8010C8C8, 2);
         CALL(face_along_path(self), 0x8010C8D0, 5);
         return frame.ret();
     }
@@ -208,4 +208,5 @@ Answer move_and_leap() {
 
 BODY(stage_d, func_8010A33C, stage_d::leaping::leap({0x80108FA0}));
 BODY(stage_l, func_8010A668, stage_d::leaping::leap({0x80108FC0}));
-BODY(stage_d, func_8010C89C, stage_d::leaping::move_and_leap());
+BODY(stage_d, func_8010C89C, stage_d::leaping::move_and_leap({0x8010A33C}));
+BODY(stage_l, func_8010B408, stage_d::leaping::move_and_leap({0x8010A668}));

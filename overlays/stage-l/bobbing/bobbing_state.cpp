@@ -1,0 +1,209 @@
+// The main state in which the actor bobs at the level: it waits, idles, and answers presses with a quicker bob.
+#include "game/game.h"
+#include "game/input.h"
+#include "game/main_actor.h"
+#include "game/main_actor_moves.h"
+#include "game/services.h"
+
+namespace stage_l::bobbing {
+namespace {
+
+using namespace main_actor_moves;
+
+struct Bobber : MainActor {
+    FIELD(u16, press_timer, 0x40)  // 8 at each press; the quick bob ends when it runs out
+    FIELD(u16, press_count, 0x42)  // presses since the quick bob began
+    FIELD(s16, roll_speed, 0x58)
+};
+
+/// Values of `sub_state`.
+enum Phase : u8 { setting_up, waiting, idling, pressed };
+
+constexpr int held_pose = 220, lifted_pose = 221, idle_pose = 219, set_up_blend = 4, blend = 6;
+constexpr int press_frames = 8, idle_sound_period = 15, pressed_sound_period = 7, bob_sound = 51;
+constexpr u16 no_direction = 2;  // of `move_input`, and of `turn_input` the same bit
+
+constexpr Ref<Bobber> self{s0};
+constexpr Int one{s1};
+
+bool direction_released() { return !(self->move_input() & no_direction); }
+/// `run_button_mask` holds the buttons that this state takes for a press.
+bool pressed_now() {
+    const u16 buttons = pad_buttons;
+    return buttons & run_button_mask;
+}
+
+// The remainders as the compiled code takes them, with the multiply left in hi and lo.
+u32 idle_remainder(u32 tick) {
+    return (tick - (mul_unsigned_high(tick, 0x88888889) >> 3) * idle_sound_period) & 0xFFFF;
+}
+u32 pressed_remainder(u32 tick) {
+    const u32 high = mul_unsigned_high(tick, 0x24924925);
+    return (tick - ((((tick - high) >> 1) + high) >> 2) * pressed_sound_period) & 0xFFFF;
+}
+
+/// The ground under the actor, as its surface code and extra word. It starts in its caller's block, 0x14 before
+/// its first marker: RUN(first, first + 0x08, ...).
+Answer probe_ground() {
+    SECTION(0x14) {
+        self->surface_extra() = 0;
+        self->surface_flags() = 0;
+        CALL(resident_800489E4(self, self->y()), 0x14, 2);
+        if (v0 == 0) return done();
+        BLOCK(0x1C, 6);
+        self->surface_flags() = ground_flags;
+        self->surface_extra() = ground_extra;
+        return done();
+    }
+}
+
+Answer bobbing_state(Routine bob_at_level) {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int phase{v1}, k{a2}, remainder{v0};
+
+    ROUTINE(0x8010AB24, 6) {
+        frame.open();
+        self = a0;
+        CALL(advance_animation(self), 0x8010AB3C, 5);
+        one = 1;
+        phase = self->sub_state();
+        PASS(0x8010AB50, 2, phase != waiting);
+        PASS(0x8010AB58, 2, phase == setting_up);
+        PASS(0x8010AB60, 3, phase > waiting);
+        PASS(0x8010AB6C, 2, phase > idling);
+        PASS(0x8010AB74, 2, phase > pressed);
+        SELECT(phase)
+        WHEN(setting_up) {
+            BLOCK(0x8010AB7C, 7);
+            self->footing() = 0;
+            self->fall_speed() = 0;
+            self->roll_speed() = 0;
+            self->jump_phase() = 0;
+            self->busy() = one;
+            CALL(end_action(self), 0x8010AB98, 10);
+            self->riding() = one;
+            self->action() = 0;
+            self->step() = 0;
+            ++self->sub_state();
+            CALL(set_pose(self, held_pose, set_up_blend), 0x8010ABC0);
+            goto wait;
+        }
+        WHEN(waiting) {
+        wait:
+            BLOCK(0x8010ABC0, 3);
+            CALL(read_direction(self, 1), 0x8010ABCC, 5);
+            if (direction_released()) {
+                BLOCK(0x8010ABE0, 6);
+                ++self->sub_state();
+                goto wait_moves;
+            }
+            BLOCK(0x8010ABF8, 5);
+            if (!(self->turn_input() & no_direction)) goto wait_moves;
+            BLOCK(0x8010AC0C, 3);
+            CALL(set_pose(self, lifted_pose, blend), 0x8010AC18);
+        wait_moves:
+            BLOCK(0x8010AC18, 4);
+            CALL(resident_80056878(self, self->move_input(), 0), 0x8010AC28, 3);
+            CALL(move_along_path(self, 1), 0x8010AC34, 2);
+            CALL(face_along_path(self), 0x8010AC3C, 3);
+            CALL(bob_at_level(self, 0), 0x8010AC48, 2);
+            CALL(resident_80055390(self), 0x8010AC50, 5);
+            RUN(0x8010AC64, 0x8010AC6C, probe_ground());
+            goto finish;
+        }
+        WHEN(idling) {
+            BLOCK(0x8010AC84, 3);
+            CALL(read_direction(self, 1), 0x8010AC90, 5);
+            if (!direction_released()) {
+                BLOCK(0x8010ACA4, 3);
+                CALL(set_pose(self, held_pose, blend), 0x8010ACB0, 6);
+                --self->sub_state();
+                k = 0;
+                goto idle_moves;
+            }
+            BLOCK(0x8010ACC8, 4);
+            CALL(set_pose(self, idle_pose, blend), 0x8010ACD8, 8);
+            k = 0;
+            if (pressed_now()) {
+                BLOCK(0x8010ACF8, 11);
+                self->press_timer() = press_frames;
+                self->press_count() = one;
+                ++self->sub_state();
+                k = one;
+            }
+        idle_moves:
+            JOIN(0x8010AD24, 3);
+            CALL(resident_80056878(self, self->move_input(), k), 0x8010AD30, 3);
+            CALL(bob_at_level(self, 0), 0x8010AD3C, 3);
+            CALL(move_along_path(self, 1), 0x8010AD48, 2);
+            CALL(face_along_path(self), 0x8010AD50, 2);
+            CALL(resident_80055390(self), 0x8010AD58, 5);
+            RUN(0x8010AD6C, 0x8010AD74, probe_ground());
+            JOIN(0x8010AD8C, 13);
+            remainder = idle_remainder(run_pass_count);
+            goto periodic_sound;
+        }
+        WHEN(pressed) {
+            BLOCK(0x8010ADC0, 3);
+            CALL(advance_animation(self), 0x8010ADCC, 3);
+            CALL(read_direction(self, 1), 0x8010ADD8, 5);
+            if (!direction_released()) {
+                BLOCK(0x8010ADEC, 3);
+                CALL(set_pose(self, held_pose, blend), 0x8010ADF8, 5);
+                self->sub_state() = one;
+                CALL(resident_80056878(self, self->move_input(), 0), 0x8010AE0C, 2);
+                goto pressed_moves;
+            }
+            BLOCK(0x8010AE14, 8);
+            k = 0;
+            if (pressed_now()) {
+                BLOCK(0x8010AE34, 9);
+                self->press_timer() = press_frames;
+                ++self->press_count();
+                k = s16(self->press_count());
+            }
+            JOIN(0x8010AE58, 4);
+            CALL(resident_80056878(self, self->move_input(), k), 0x8010AE68, 7);
+            if (--self->press_timer() == 0) {
+                BLOCK(0x8010AE84, 4);
+                --self->sub_state();
+            }
+        pressed_moves:
+            JOIN(0x8010AE94, 3);
+            CALL(bob_at_level(self, 1), 0x8010AEA0, 3);
+            CALL(move_along_path(self, 1), 0x8010AEAC, 2);
+            CALL(face_along_path(self), 0x8010AEB4, 2);
+            CALL(resident_80055390(self), 0x8010AEBC, 5);
+            RUN(0x8010AED0, 0x8010AED8, probe_ground());
+            JOIN(0x8010AEF0, 12);
+            remainder = pressed_remainder(run_pass_count);
+        }
+        else goto finish;
+    periodic_sound:
+        JOIN(0x8010AF20, 2);
+        if (remainder != 0) goto finish;
+        BLOCK(0x8010AF28, 4);
+        CALL(play_sound(bob_sound, 0, 0), 0x8010AF38);
+    finish:
+        BLOCK(0x8010AF38, 5);
+        return frame.ret();
+    }
+}
+
+/// Runs the state once more from an entry of its own.
+Answer run_bobbing_state() {
+    constexpr Frame frame{24, 16, ra};
+
+    ROUTINE(0x8010B3E8, 4) {
+        frame.open();
+        CALL(Routine{0x8010AB24}(a0), 0x8010B3F8, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_l::bobbing
+
+BODY(stage_l, func_8010AB24, stage_l::bobbing::bobbing_state({0x8010A668}));
+BODY(stage_d, func_8010A7F8, stage_l::bobbing::bobbing_state({0x8010A33C}));
+BODY(stage_l, func_8010B3E8, stage_l::bobbing::run_bobbing_state());

@@ -1,0 +1,91 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address launch_step = 0x80058304, effect = 0x8003116C, positioned_effect = 0x800312D4, cos = 0x80083F50,
+                  sin = 0x80083E80, bob = 0x8010A668;
+constexpr Place state = self.u8(7), fine_y = self.s32(0x30), y = self.s16(0x32), push = self.u16(0x4A),
+                speed = self.s16(0x50), height = self.s16(0x62), beyond = self.u8(0x148), level = mem.s16(0x1F80019E),
+                area = mem.u8(0x800BF870), tick = mem.u16(0x1F80017C);
+
+// Stage L's table of the bob states, as the overlay's data holds it.
+const Values table{
+    {mem.u32(0x80108FC0), {0x8010A6D8, 0x8010A744, 0x8010A780, 0x8010A7D0, 0x8010A7D0, 0x8010A8E0, 0x8010A924}},
+    {level, 100},
+    {area, 3},
+    {tick, 1}};
+
+Values at(int whole_y) { return {{fine_y, whole_y * 65536}}; }
+
+TEST(BobAtLevel, RunsItsStatesInStageL) {
+    play(
+        {"stage-l-01", bob, {self, 0}, table},
+        {
+            {"does nothing while held off", {fill(self, 0x190, 0), {self.u8(0x145), 1}, {state, 0}}, {}, {}, only(), 1},
+            {"launch, weakest",
+             {{state, 0}, {push, 45568}, at(0)},
+             {},
+             {{launch_step, self, 2}},
+             {{speed, 5120 - 384}, {state, 1}}},
+            {"launch, strongest",
+             {{state, 0}, {push, 15872}, at(0)},
+             {},
+             {{launch_step, self, 2}},
+             {{speed, 6656 - 384}}},
+            {"launch, in between", {{state, 0}, {push, 12802}, at(0)}, {}, {etc}, {{speed, 5121 - 384}}},
+            {"turning point in area 14",
+             {{state, 2}, {area, 14}, {speed, 0}, at(300)},
+             {},
+             {{positioned_effect, 3853, self + 0x2C, -10}},
+             {{state, 3}, {speed, 384}}},
+            {"settles exactly at the rest height, area 14",
+             {{state, 3}, {area, 14}, {speed, 0}, at(80)},
+             {},
+             {{positioned_effect, 3846, self + 0x2C, -10, with({y, 100})}},
+             {{y, 80}, {state, 6}, {speed, 0}}},
+            {"one unit above: no settling",
+             {{state, 3}, {speed, 0}, at(81)},
+             {},
+             {},
+             {{y, 81}, {state, 3}, {speed, 384}}},
+            {"settles into the bob", {{state, 4}, {speed, 0}, at(80), {self.u8(0x14A), 2}}, {}, {}, {{state, 5}}},
+            {"bob turns at 1536", {{state, 5}, {speed, 1408}, at(80)}, {}, {}, {{state, 4}, {speed, 0}}},
+            {"no state: only the flag", {{state, 7}, at(99), {height, -3}}, {}, {}, only({beyond, 0}), 1},
+            {"flag, half rounded toward zero", {{state, 7}, at(100), {height, -3}}, {}, {}, only({beyond, 1}), 1},
+            {"a foreign table word leaves the routine",
+             {{state, 1}, {mem.u32(0x80108FC4), 0x80120000}},
+             {},
+             {},
+             {},
+             any,
+             any_stores(),
+             {etc},
+             0x80120000},
+        });
+}
+
+TEST(BobAtLevel, TrailsBehindWhileResting) {
+    const Values resting{{state, 6}, at(80), {self.s16(0x2E), 1000}, {self.s16(0x36), 2000}, {self.s16(0x56), 1024}};
+    const Calls trail{
+        {cos, 3072},
+        {sin, 3072},
+        {effect, 8, points_to({{pointee.s16(2), 1000}, {pointee.s16(6), 130}, {pointee.s16(10), 2100}}), -80}};
+    play({"stage-l-02", bob, {self, 0}, table + resting},
+         {
+             {"on every fourth tick", {tick, 4}, {}, trail},
+             {"not on others", {tick, 6}, {}, {}},
+             {"every eighth with a1 set", {{tick, 4}, {a1, 1}}, {}, {}},
+             {"on the eighth", {{tick, 8}, {a1, 1}}, {}, trail},
+             {"only while resting", {{tick, 4}, {state, 5}, {speed, 0}}, {}, {}},
+         });
+}
+
+TEST(BobAtLevel, EntersAtTheFlowTargetInTheFirstModule) {
+    play({"stage-l-01", 0x8010A704, {}, table + at(0) + Values{{s0, self}, {s1, 0}, {s2, -20}, {state, 0}}},
+         {{"lowest launch speed", {}, {}, {}, {{speed, 5120 - 384}, {state, 1}, {fine_y, 5120 * 256}}, 1}});
+}
+
+}  // namespace
+}  // namespace test

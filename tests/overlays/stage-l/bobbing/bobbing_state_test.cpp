@@ -1,0 +1,180 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address animate = 0x80076D68, end_action = 0x80053D90, pose = 0x80054D14, direction = 0x80055E28,
+                  sway = 0x80056878, path = 0x80056B48, face = 0x80055D5C, settle = 0x80055390, probe = 0x800489E4,
+                  sound = 0x80074590, bob = 0x8010A668, state_routine = 0x8010AB24;
+constexpr Place sub_state = self.u8(6), bob_state = self.u8(7), timer = self.u16(0x40), presses = self.u16(0x42),
+                turned = self.u8(0x149), input = self.u8(0x14A), code = self.u16(0x6A), extra = self.u16(0x16C),
+                y = self.s16(0x32), pad = mem.u16(0x800E7E68), mask = mem.u16(0x1F800170), tick = mem.u16(0x1F80017C),
+                probe_code = mem.u16(0x1F8001A6), probe_extra = mem.u16(0x1F8001A8);
+
+const Values press{{pad, 0x0060}, {mask, 0x0020}}, no_press{{pad, 0x0040}, {mask, 0x0020}};
+const Calls probed{{probe, self, -4}};
+
+// The calls after the sway, by phase: the bob runs after the motion while waiting and before it otherwise.
+const Calls wait_tail{{path, self, 1}, {face, self}, {bob, self, 0}, {settle, self}, probed};
+Calls bob_first(int pacing) { return {{bob, self, pacing}, {path, self, 1}, {face, self}, {settle, self}, probed}; }
+
+TEST(BobbingState, SetsUpAndWaits) {
+    play({"stage-l-01", state_routine, {self}, {{y, -4}, {tick, 1}}},
+         {
+             {"set-up runs on into the wait",
+              {fill(self, 0x190, 0xEE), {y, -4}, {sub_state, 0}, {input, 2}, {turned, 2}},
+              {},
+              {{animate, self},
+               {end_action, self},
+               {pose, self, 220, 4},
+               {direction, self, 1},
+               {pose, self, 221, 6},
+               {sway, self, 2, 0},
+               wait_tail},
+              {},
+              any,
+              {{self.u8(0x16A), 0},
+               {self.u16(0x50), 0},
+               {self.u16(0x58), 0},
+               {self.u8(0x145), 0},
+               {self.u8(0x17B), 1},
+               {self.u8(0x181), 1},
+               {self.u8(0x146), 0},
+               {bob_state, 0},
+               {sub_state, 1},
+               {extra, 0},
+               {code, 0}}},
+             {"direction released: on to idling",
+              {{sub_state, 1}, {input, 0xFD}, {turned, 2}},
+              {},
+              {{animate, self}, {direction, self, 1}, {sway, self, 0xFD, 0}, wait_tail},
+              {{sub_state, 2}}},
+             {"held, not at rest: no state change",
+              {{sub_state, 1}, {input, 2}, {turned, 0xFD}},
+              {},
+              {{animate, self}, {direction, self, 1}, {sway, self, 2, 0}, wait_tail},
+              {{sub_state, 1}}},
+             {"ground found",
+              {{sub_state, 1}, {input, 2}, {code, 9}, {extra, 9}, {probe_code, 0x8312}, {probe_extra, 0x4455}},
+              {probe, 1},
+              {etc, probed},
+              {{code, 0x8312}, {extra, 0x4455}}},
+             {"no ground: both cleared",
+              {{sub_state, 1}, {input, 2}, {code, 9}, {extra, 9}, {probe_code, 0x8312}, {probe_extra, 0x4455}},
+              {},
+              {etc, probed},
+              {{code, 0}, {extra, 0}}},
+             {"no such phase", {{sub_state, 4}, {input, 2}}, {}, {{animate, self}}, only()},
+         });
+}
+
+TEST(BobbingState, IdlesUntilAPress) {
+    const Calls idle_head{{animate, self}, {direction, self, 1}, {pose, self, 219, 6}};
+    play({"stage-l-01", state_routine, {self}, {{y, -4}, {sub_state, 2}, {tick, 1}}},
+         {
+             {"a press starts the quick bob",
+              {press, {timer, 3}, {presses, 5}},
+              {},
+              {idle_head, {sway, self, 0, 1}, bob_first(0)},
+              {{sub_state, 3}, {timer, 8}, {presses, 1}}},
+             {"buttons of another role", no_press, {}, {idle_head, {sway, self, 0, 0}, bob_first(0)}, {{sub_state, 2}}},
+             {"direction held: back to waiting, the press ignored",
+              {press, {input, 2}},
+              {},
+              {{animate, self}, {direction, self, 1}, {pose, self, 220, 6}, {sway, self, 2, 0}, bob_first(0)},
+              only({{sub_state, 1}, {code, 0}, {extra, 0}})},
+         });
+}
+
+TEST(BobbingState, AnswersFurtherPresses) {
+    const Calls quick_head{{animate, self}, {animate, self}, {direction, self, 1}};
+    play({"stage-l-01", state_routine, {self}, {{y, -4}, {sub_state, 3}, {tick, 1}, {timer, 3}}},
+         {
+             {"a press renews the timer and counts",
+              {press, {presses, 0xFFFE}},
+              {},
+              {quick_head, {sway, self, 0, -1}, bob_first(1)},
+              {{sub_state, 3}, {timer, 7}, {presses, 0xFFFF}}},
+             {"no press", no_press, {}, {quick_head, {sway, self, 0, 0}, bob_first(1)}, {{timer, 2}, {sub_state, 3}}},
+             {"the timer runs out", {no_press, {timer, 1}}, {}, {etc}, {{timer, 0}, {sub_state, 2}}},
+             {"direction held: back to waiting, the timer kept",
+              {press, {input, 2}, {timer, 1}},
+              {},
+              {quick_head, {pose, self, 220, 6}, {sway, self, 2, 0}, bob_first(1)},
+              only({{sub_state, 1}, {code, 0}, {extra, 0}})},
+         });
+}
+
+TEST(BobbingState, SoundsOnTicksOfItsPeriod) {
+    const auto at_tick = [](const char* name, int phase, int given, bool sounds) {
+        return Row{name,
+                   {{sub_state, phase}, {tick, given}, no_press, {timer, 5}},
+                   {},
+                   sounds ? Calls{etc, probed, {sound, 51, 0, 0}} : Calls{etc, probed}};
+    };
+    play({"stage-l-01", state_routine, {self}, {{y, -4}}}, {
+                                                               at_tick("idle, tick 0", 2, 0, true),
+                                                               at_tick("idle, tick 30", 2, 30, true),
+                                                               at_tick("idle, tick 14", 2, 14, false),
+                                                               at_tick("idle, tick 65535", 2, 65535, true),
+                                                               at_tick("quick, tick 0", 3, 0, true),
+                                                               at_tick("quick, tick 14", 3, 14, true),
+                                                               at_tick("quick, tick 15", 3, 15, false),
+                                                               at_tick("quick, tick 65535", 3, 65535, false),
+                                                               at_tick("waiting makes none", 1, 0, false),
+                                                           });
+}
+
+TEST(BobbingState, QuickBobEndsEightFramesAfterItsPress) {
+    Machine machine("stage-l-01");
+    const Record actor = machine.record();
+    machine.given({{actor.u8(6), 2}, {pad, 0x20}, {mask, 0x20}, {tick, 1}});
+    machine.call(state_routine, actor);
+    EXPECT_THAT(machine, Holds({{actor.u8(6), 3}, {actor.u16(0x40), 8}}));
+    machine.given({{pad, 0}});
+    for (int frame = 1; frame < 8; ++frame) {
+        machine.call(state_routine, actor);
+        EXPECT_THAT(machine, Holds({{actor.u8(6), 3}, {actor.u16(0x40), 8 - frame}})) << "frame " << frame;
+    }
+    machine.call(state_routine, actor);
+    EXPECT_THAT(machine, Holds({{actor.u8(6), 2}, {actor.u16(0x40), 0}}));
+}
+
+TEST(BobbingState, SameCodeInStageD) {
+    play({"stage-d-09", 0x8010A7F8, {self}, {{y, -4}, {sub_state, 3}, {tick, 7}, {timer, 3}}},
+         {{"quick bob",
+           press,
+           {},
+           {{animate, self},
+            {animate, self},
+            {direction, self, 1},
+            {sway, self, 0, 1},
+            {0x8010A33C, self, 1},
+            {path, self, 1},
+            {face, self},
+            {settle, self},
+            probed,
+            {sound, 51, 0, 0}},
+           {{timer, 7}, {presses, 1}}}});
+}
+
+TEST(BobbingState, EntryWrapperAndMotionStep) {
+    play({"stage-l-01 stage-l-02", 0x8010B3E8, {self}},
+         {
+             {"wrapper", {}, {{state_routine, 9}}, {{state_routine, self}}, only(), 9},
+             {"motion step",
+              {{a1, 7}},
+              {{face, 5}},
+              {{path, self, 1}, {bob, self, 7}, {face, self}},
+              only(),
+              5,
+              {},
+              {etc},
+              caller,
+              0x8010B408},
+         });
+}
+
+}  // namespace
+}  // namespace test
