@@ -28,12 +28,12 @@ TEST(FollowPointSequence, PrimesThenWaitsForAMode) {
          {
              {"phase 6 only returns", {phase, 6}, {}, {}, only()},
              {"phase 255 only returns", {phase, 255}, {}, {}, only()},
-             {"phase 0 primes the range", {heading, 0x1234}, {}, {}, only({{launch, 2}, {heading, 0}, {range, -2250}, {phase, 1}})},
-             {"phase 1 without a mode: the floor check alone",
-              {{phase, 1}, floor_low},
+             {"phase 0 primes the range",
+              {heading, 0x1234},
               {},
               {},
-              only({floor_held})},
+              only({{launch, 2}, {heading, 0}, {range, -2250}, {phase, 1}})},
+             {"phase 1 without a mode: the floor check alone", {{phase, 1}, floor_low}, {}, {}, only({floor_held})},
              {"phase 1 with a mode: marks, follows, watches",
               {{phase, 1}, {mode, 2}},
               {},
@@ -48,17 +48,36 @@ TEST(FollowPointSequence, PrimesThenWaitsForAMode) {
 }
 
 TEST(FollowPointSequence, PhaseTwoFollowsPausesOrStarts) {
-    const Values starting{{phase, 2}, {signal, 1}, {area, 3}, {mem.u32(0x800A54A8 + 12), start},
-                          {start.s16(0x10), {-100, 200, 300}}, {start.u8(0x16), 0x85}, boundary_point};
-    const Values main_actor_placed{{actor.s32(0x2C), -100 * 65536}, {actor.s32(0x34), 300 << 16},
-                                   {actor.u8(4), {4, 33, 0, 0}}, {zone, 5}};
+    const Values starting{{phase, 2},
+                          {signal, 1},
+                          {area, 3},
+                          {mem.u32(0x800A54A8 + 12), start},
+                          {start.s16(0x10), {-100, 200, 300}},
+                          {start.u8(0x16), 0x85},
+                          boundary_point};
+    const Values main_actor_placed{
+        {actor.s32(0x2C), -100 * 65536}, {actor.s32(0x34), 300 << 16}, {actor.u8(4), {4, 33, 0, 0}}, {zone, 5}};
     const Values main_actor_turned{{actor.u16(0x56), 2048}, {actor.u8(0x145), 0}};
-    const Values started{{phase, 4}, {point_x, 12095}, {mem.s16(0x1F8000D6), -3668}, {mem.s16(0x1F8000DA), 9674},
-                         target_from_boundary, {timer, 15}, {launch, 2}, {range, -2250}};
+    const Values started{{phase, 4},
+                         {point_x, 12095},
+                         {mem.s16(0x1F8000D6), -3668},
+                         {mem.s16(0x1F8000DA), 9674},
+                         target_from_boundary,
+                         {timer, 15},
+                         {launch, 2},
+                         {range, -2250}};
     play({"stage-l", sequence, {self}, phase_table},
          {
-             {"mode 1 follows", {{phase, 2}, {mode, 1}}, {}, {{follow, self, actor, 0}, {watch, self, self + 0x38}}, only()},
-             {"mode 2 only watches", {{phase, 2}, {mode, 2}, floor_low}, {}, {{watch, self, self + 0x38}}, only(floor_held)},
+             {"mode 1 follows",
+              {{phase, 2}, {mode, 1}},
+              {},
+              {{follow, self, actor, 0}, {watch, self, self + 0x38}},
+              only()},
+             {"mode 2 only watches",
+              {{phase, 2}, {mode, 2}, floor_low},
+              {},
+              {{watch, self, self + 0x38}},
+              only(floor_held)},
              {"mode 0 pauses",
               {{phase, 2}, {following, 0xFF}, {heading, 9}},
               {},
@@ -67,7 +86,9 @@ TEST(FollowPointSequence, PhaseTwoFollowsPausesOrStarts) {
              {"the start places the main actor",
               starting + Values{{actor.s16(0x17E), 0}, {actor.u8(0x145), 7}},
               {},
-              {{change_state, actor, 2, 0, with(main_actor_placed)}, {settle, actor, with(main_actor_turned)}, {halt, actor}},
+              {{change_state, actor, 2, 0, with(main_actor_placed)},
+               {settle, actor, with(main_actor_turned)},
+               {halt, actor}},
               only(started + main_actor_placed + main_actor_turned + Values{{actor.s32(0x30), 200 << 16}})},
              {"a negative status stands it 70 lower",
               starting + Values{{actor.s16(0x17E), -1}},
@@ -86,14 +107,22 @@ TEST(FollowPointSequence, PauseAndPathRunOnTheirTimers) {
     play({"stage-l", sequence, {self}, phase_table + boundary_point},
          {
              {"the pause counts down", {{phase, 3}, {timer, 5}, floor_low}, {}, {}, only({{timer, 4}, floor_held})},
-             {"the pause ends", {{phase, 3}, {timer, 1}, {scene, 1}, {frozen, 1}}, {}, {}, only({{timer, 0}, {phase, 1}, {scene, 0}, {frozen, 0}})},
+             {"the pause ends",
+              {{phase, 3}, {timer, 1}, {scene, 1}, {frozen, 1}},
+              {},
+              {},
+              only({{timer, 0}, {phase, 1}, {scene, 0}, {frozen, 0}})},
              {"a pause of 0 wraps", {{phase, 3}, {timer, 0}}, {}, {}, only({timer, 0xFFFF})},
              {"the path waits out its timer",
               {{phase, 4}, {timer, 3}, {signal, 2}},
               {},
               {{place, self, self + 0x38}, {along, 0x1F8000D0, halves({any, 15851, any, -4314, any, 11158}), 240}},
               only({timer, 2})},
-             {"then leaves on the signal", {{phase, 4}, {signal, 2}}, {}, {place, along}, only({{timer, 12}, {phase, 5}})},
+             {"then leaves on the signal",
+              {{phase, 4}, {signal, 2}},
+              {},
+              {place, along},
+              only({{timer, 12}, {phase, 5}})},
              {"or on the skip button once allowed",
               {{phase, 4}, {skip_allowed, 1}, {pad, 0x4000}},
               {},
@@ -115,17 +144,16 @@ TEST(FollowPointSequence, PauseAndPathRunOnTheirTimers) {
 }
 
 TEST(FollowPointSequence, FloorCheck) {
-    play({"stage-l", floor_check, {self}, floor_low},
-         {
-             {"holds the point and marks", {}, {}, {}, only(floor_held)},
-             {"zone 19 too", {zone, 19}, {}, {}, only(floor_held)},
-             {"a negative x too", {point_x, -5}, {}, {}, only(floor_held)},
-             {"not in zone 7", {zone, 7}, {}, {}, only()},
-             {"nor in zone 18", {zone, 18}, {}, {}, only()},
-             {"nor at 12600", {point_x, 12600}, {}, {}, only()},
-             {"nor under signal 1", {signal, 1}, {}, {}, only()},
-             {"nor under signal 2", {signal, 2}, {}, {}, only()},
-         });
+    play({"stage-l", floor_check, {self}, floor_low}, {
+                                                          {"holds the point and marks", {}, {}, {}, only(floor_held)},
+                                                          {"zone 19 too", {zone, 19}, {}, {}, only(floor_held)},
+                                                          {"a negative x too", {point_x, -5}, {}, {}, only(floor_held)},
+                                                          {"not in zone 7", {zone, 7}, {}, {}, only()},
+                                                          {"nor in zone 18", {zone, 18}, {}, {}, only()},
+                                                          {"nor at 12600", {point_x, 12600}, {}, {}, only()},
+                                                          {"nor under signal 1", {signal, 1}, {}, {}, only()},
+                                                          {"nor under signal 2", {signal, 2}, {}, {}, only()},
+                                                      });
 }
 
 TEST(FollowPointSequence, SecondaryEntriesFindTheFrameOpen) {

@@ -31,7 +31,11 @@ TEST(SpawnTimers, EachCountdownEmitsItsSideAndStartsAgain) {
               {emit, record(1)},
               {{emit, self, 0}, {emit, self, 1}},
               only({{first, 30}, {second, 32}})},
-             {"zero wraps without a child", {{first, 0}, {second, 0}}, {}, {}, only({{first, 0xFFFF}, {second, 0xFFFF}})},
+             {"zero wraps without a child",
+              {{first, 0}, {second, 0}},
+              {},
+              {},
+              only({{first, 0xFFFF}, {second, 0xFFFF}})},
          });
 }
 
