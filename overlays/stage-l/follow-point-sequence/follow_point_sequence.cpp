@@ -66,10 +66,10 @@ constexpr s32 taken_pose = 2, taken_pose_mode = 0;
 constexpr s16 taken_heading = 2048, low_stand_offset = 70;
 constexpr u8 zone_mask = 0x7F;
 
-/// The floor check holds the follow point's x at this or more, outside the zones from first_free_zone to
-/// last_free_zone.
+/// The floor check holds the follow point's x at this or more, unless the main actor's zone lies from
+/// first_unchecked_zone up to, not including, past_unchecked_zones.
 constexpr s16 floor_x = 12600;
-constexpr u8 first_free_zone = 7, past_free_zones = 19;
+constexpr u8 first_unchecked_zone = 7, past_unchecked_zones = 19;
 
 /// a0: the record. No result: v0 keeps what the last step left.
 Answer run_follow_point_sequence() {
@@ -105,9 +105,9 @@ Answer run_follow_point_sequence() {
             if (area_signal != signal_floor_check) goto watch;
             BLOCK(0x8010B850, 5);
             zone = actor->zone();
-            if (u32(zone) < first_free_zone) goto clamp_x;
+            if (u32(zone) < first_unchecked_zone) goto clamp_x;
             BLOCK(0x8010B864, 2);
-            if (u32(zone) < past_free_zones) goto watch;
+            if (u32(zone) < past_unchecked_zones) goto watch;
             goto clamp_x;
         }
         CASE(0x8010B86C, 5) {
@@ -172,10 +172,10 @@ Answer run_follow_point_sequence() {
             if (area_signal != signal_floor_check) goto watch;
             BLOCK(0x8010BA50, 5);
             zone = actor->zone();
-            if (u32(zone) < first_free_zone) goto clamp_x;
+            if (u32(zone) < first_unchecked_zone) goto clamp_x;
             BLOCK(0x8010BA64, 1);
             JOIN(0x8010BA68, 2);
-            if (u32(zone) < past_free_zones) goto watch;
+            if (u32(zone) < past_unchecked_zones) goto watch;
             BLOCK(0x8010BA70, 1);
         clamp_x:
             JOIN(0x8010BA74, 6);
@@ -205,9 +205,9 @@ Answer run_follow_point_sequence() {
             if (area_signal != signal_floor_check) goto finish;
             BLOCK(0x8010BB10, 5);
             zone = actor->zone();
-            if (u32(zone) < first_free_zone) goto late_clamp_x;
+            if (u32(zone) < first_unchecked_zone) goto late_clamp_x;
             BLOCK(0x8010BB24, 3);
-            if (u32(zone) < past_free_zones) goto finish;
+            if (u32(zone) < past_unchecked_zones) goto finish;
         late_clamp_x:
             BLOCK(0x8010BB30, 6);
             if (view_origin->x() >= floor_x) goto finish;
@@ -277,9 +277,9 @@ Answer check_follow_floor() {
         if (area_signal != signal_floor_check) goto done;
         BLOCK(0x8010BCE4, 5);
         zone = main_actor->zone();
-        if (u32(zone) < first_free_zone) goto clamp_x;
+        if (u32(zone) < first_unchecked_zone) goto clamp_x;
         BLOCK(0x8010BCF8, 3);
-        if (u32(zone) < past_free_zones) goto done;
+        if (u32(zone) < past_unchecked_zones) goto done;
     clamp_x:
         BLOCK(0x8010BD04, 6);
         if (view_origin->x() >= floor_x) goto done;
