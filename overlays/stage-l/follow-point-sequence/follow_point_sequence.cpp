@@ -1,0 +1,299 @@
+// A record that takes the follow point and the main actor through a short scene: it primes the follow range, waits
+// for a follow mode, lets the follow point trail the main actor, then either pauses or puts the main actor at the
+// area's start and moves the follow point along a fixed path until a button or the area signal ends it. The floor
+// check that several phases end with keeps the follow point from drifting below x 12600 while the area signal says
+// so and the main actor stands outside zones 7 to 18; it is also a routine of its own.
+#include "game/camera.h"
+#include "game/input.h"
+#include "game/progress.h"
+#include "game/stage_h_objects.h"
+#include "game/stage_l_routines.h"
+#include "game/transform.h"
+
+namespace stage_l::follow_point_sequence {
+namespace {
+
+struct FollowSequence : Actor {
+    FIELD(u8, phase, 0x03)
+    NESTED(Position, target_point, 0x38)  // only its integer halves are written
+    FIELD(u8, follow_flags, 0x64)         // bit 7 while it follows
+    FIELD(u8, point_flags, 0x66)          // bit 0: the floor check held the follow point
+    FIELD(u16, timer, 0x68)
+};
+
+enum Phase : u8 { prime, wait_for_mode, follow, pause, path, settle, phase_count };
+/// Values of follow_mode_byte: 1 lets the follow point trail the main actor; 2 and above only keep the target watched.
+enum FollowMode : u8 { not_following, trailing };
+
+/// Values of area_signal that this scene reads and writes.
+enum Signal : s32 { signal_start = 1, signal_leave_path = 2, signal_floor_check = 0x80 };
+
+/// The stage's boundary record gives the target point.
+struct BoundaryRecord : Record {
+    FIELD(s16, point_x, 0x2C)
+    FIELD(s16, point_y, 0x2E)
+    FIELD(s16, point_z, 0x30)
+};
+
+/// A resident table, one per area: where the main actor starts.
+struct AreaStart : Record {
+    FIELD(s16, x, 0x10)
+    FIELD(s16, y, 0x12)
+    FIELD(s16, z, 0x14)
+    FIELD(u8, zone_bits, 0x16)  // the low seven bits are the zone
+};
+constexpr Table<Ptr<AreaStart>> start_by_area{0x800A54A8};
+
+/// Nonzero once the scene has run to its end: the skip button may then cut the path short.
+constexpr Cell<u8> path_skip_allowed{0x800BFA5B};
+constexpr u16 skip_button = 0x4000;
+
+constexpr Table<u32> phase_table{0x80108FF8};
+constexpr u8 following_bit = 0x80, floor_held_bit = 0x01;
+constexpr s16 follow_range = -2250;
+constexpr u8 launch_value = 2;
+constexpr u16 pause_time = 12, path_time = 15, settle_time = 12;
+/// The follow point at the start of the path, and the point that the path leads it to.
+constexpr s16 start_x = 12095, start_y = -3668, start_z = 9674;
+constexpr s16 path_x = 15851, path_y = -4314, path_z = 11158;
+constexpr s32 path_speed = 240;
+/// The target point lies this far above the boundary record's point.
+constexpr s16 target_rise = 500;
+
+/// The main actor is handed over in this state, and stands this much lower when its status is negative.
+constexpr u8 taken_main_state = 4, taken_state = 33;
+constexpr s32 taken_pose = 2, taken_pose_mode = 0;
+constexpr s16 taken_heading = 2048, low_stand_offset = 70;
+constexpr u8 zone_mask = 0x7F;
+
+/// The floor check holds the follow point's x at this or more, unless the main actor's zone lies from
+/// first_unchecked_zone up to, not including, past_unchecked_zones.
+constexpr s16 floor_x = 12600;
+constexpr u8 first_unchecked_zone = 7, past_unchecked_zones = 19;
+
+/// a0: the record. No result: v0 keeps what the last step left.
+Answer run_follow_point_sequence() {
+    constexpr Frame frame{48, 32, s0, ra, s1};
+    constexpr Ref<FollowSequence> self{s0};
+    constexpr Ref<MainActor> actor{s1};
+    constexpr Ref<BoundaryRecord> boundary{v1};
+    constexpr Ref<AreaStart> start{v1};
+    constexpr Int phase{v1}, mode{v1}, zone{v0};
+    constexpr LocalRecord<Position> path_point{16};
+
+    ROUTINE(0x8010B78C, 11) {
+        frame.open();
+        self = a0;
+        actor = main_actor;
+        phase = self->phase();
+        if (u32(phase) >= phase_count) goto finish;
+        BLOCK(0x8010B7B8, 7);
+        JUMP(phase_table[phase])
+        CASE(0x8010B7D4, 10) {
+            launch_flag = launch_value;
+            self->heading() = 0;
+            camera_distance = follow_range;
+            ++self->phase();
+            goto finish;
+        }
+        CASE(0x8010B7FC, 5) {
+            if (follow_mode_byte == not_following) goto late_floor_check;
+            BLOCK(0x8010B810, 11);
+            self->follow_flags() |= following_bit;
+            ++self->phase();
+            CALL(ease_behind_actor(self, actor, 0), 0x8010B83C, 5);
+            if (area_signal != signal_floor_check) goto watch;
+            BLOCK(0x8010B850, 5);
+            zone = actor->zone();
+            if (u32(zone) < first_unchecked_zone) goto clamp_x;
+            BLOCK(0x8010B864, 2);
+            if (u32(zone) < past_unchecked_zones) goto watch;
+            goto clamp_x;
+        }
+        CASE(0x8010B86C, 5) {
+            mode = follow_mode_byte;
+            if (mode != not_following) goto mode_tests;
+            BLOCK(0x8010B880, 13);
+            self->heading() = 0;
+            camera_distance = follow_range;
+            launch_flag = launch_value;
+            if (area_signal != signal_start) goto pause_first;
+            BLOCK(0x8010B8B4, 34);
+            self->phase() = path;
+            view_origin->x() = start_x;
+            view_origin->y() = start_y;
+            view_origin->z() = start_z;
+            boundary = boundary_record_ptr;
+            self->target_point()->x() = boundary->point_x();
+            self->target_point()->y() = u16(boundary->point_y()) - target_rise;
+            self->target_point()->z() = boundary->point_z();
+            self->timer() = path_time;
+            start = start_by_area[area_number];
+            actor->fine_x() = s32(start->x()) << 16;
+            JOIN(0x8010B93C, 9);
+            actor->fine_y() = s32(start->y()) << 16;
+            if (actor->status() >= 0) goto place_z;
+            BLOCK(0x8010B960, 4);
+            actor->y() = u16(actor->y()) + low_stand_offset;
+        place_z:
+            JOIN(0x8010B970, 16);
+            actor->fine_z() = s32(start->z()) << 16;
+            actor->main_state() = taken_main_state;
+            actor->state() = taken_state;
+            actor->sub_state() = 0;
+            actor->step() = 0;
+            actor->zone() = start->zone_bits() & zone_mask;
+            CALL(resident_object_change_state(actor, taken_pose, taken_pose_mode), 0x8010B9B0, 5);
+            actor->heading() = taken_heading;
+            actor->jump_phase() = 0;
+            CALL(resident_80053D90(actor), 0x8010B9C4, 2);
+            CALL(resident_80054198(actor), 0x8010B9CC, 6);
+            if (scene_running == 0) goto finish;
+            BLOCK(0x8010B9E4, 3);
+            actors_frozen = 0;
+            scene_running = 0;
+            goto finish;
+
+        pause_first:
+            BLOCK(0x8010B9F0, 7);
+            self->follow_flags() &= u8(~following_bit);
+            ++self->phase();
+            CALL(resident_8006EA00(), 0x8010BA0C, 3);
+            self->timer() = pause_time;
+            goto finish;
+
+        mode_tests:
+            BLOCK(0x8010BA18, 2);
+            if (mode != trailing) goto floor_check;
+            BLOCK(0x8010BA20, 5);
+            CALL(ease_behind_actor(self, actor, 0), 0x8010BA34, 1);
+        floor_check:
+            JOIN(0x8010BA38, 6);
+            if (area_signal != signal_floor_check) goto watch;
+            BLOCK(0x8010BA50, 5);
+            zone = actor->zone();
+            if (u32(zone) < first_unchecked_zone) goto clamp_x;
+            BLOCK(0x8010BA64, 1);
+            JOIN(0x8010BA68, 2);
+            if (u32(zone) < past_unchecked_zones) goto watch;
+            BLOCK(0x8010BA70, 1);
+        clamp_x:
+            JOIN(0x8010BA74, 6);
+            if (view_origin->x() >= floor_x) goto watch;
+            BLOCK(0x8010BA8C, 5);
+            view_origin->x() = floor_x;
+            self->point_flags() |= floor_held_bit;
+        watch:
+            JOIN(0x8010BAA0, 1);
+            JOIN(0x8010BAA4, 2);
+            CALL(resident_8006E3F4(self, self->target_point()), 0x8010BAAC, 2);
+            goto finish;
+        }
+        CASE(0x8010BAB4, 7) {
+            if (--self->timer() != 0) goto late_floor_check;
+            BLOCK(0x8010BAD0, 6);
+            if (scene_running == 0) goto rearm;
+            BLOCK(0x8010BAE8, 2);
+            actors_frozen = 0;
+            scene_running = 0;
+        rearm:
+            JOIN(0x8010BAF0, 1);
+            JOIN(0x8010BAF4, 1);
+            self->phase() = wait_for_mode;
+        late_floor_check:
+            JOIN(0x8010BAF8, 6);
+            if (area_signal != signal_floor_check) goto finish;
+            BLOCK(0x8010BB10, 5);
+            zone = actor->zone();
+            if (u32(zone) < first_unchecked_zone) goto late_clamp_x;
+            BLOCK(0x8010BB24, 3);
+            if (u32(zone) < past_unchecked_zones) goto finish;
+        late_clamp_x:
+            BLOCK(0x8010BB30, 6);
+            if (view_origin->x() >= floor_x) goto finish;
+            BLOCK(0x8010BB48, 6);
+            view_origin->x() = floor_x;
+            self->point_flags() |= floor_held_bit;
+            goto finish;
+        }
+        CASE(0x8010BB60, 3) {
+            CALL(resident_8006E3B0(self, self->target_point()), 0x8010BB6C, 11);
+            path_point->x() = path_x;
+            path_point->y() = path_y;
+            path_point->z() = path_z;
+            CALL(resident_8006CEC4(view_origin, path_point, path_speed), 0x8010BB98, 4);
+            if (self->timer() == 0) goto check_skip;
+            BLOCK(0x8010BBA8, 5);
+            --self->timer();
+            goto finish;
+        check_skip:
+            BLOCK(0x8010BBBC, 5);
+            if (path_skip_allowed == 0) goto check_signal;
+            BLOCK(0x8010BBD0, 2);
+            if ((pad_buttons & skip_button) == 0) goto check_signal;
+            BLOCK(0x8010BBD8, 5);
+            area_signal = signal_leave_path;
+        check_signal:
+            JOIN(0x8010BBEC, 3);
+            if (area_signal != signal_leave_path) goto finish;
+            BLOCK(0x8010BBF8, 2);
+            self->timer() = settle_time;
+            JOIN(0x8010BC00, 2);
+            ++self->phase();
+            goto finish;
+        }
+        CASE(0x8010BC08, 21) {
+            view_origin->x() = path_x;
+            view_origin->y() = path_y;
+            view_origin->z() = path_z;
+            boundary = boundary_record_ptr;
+            self->target_point()->x() = boundary->point_x();
+            self->target_point()->y() = u16(boundary->point_y()) - target_rise;
+            self->target_point()->z() = boundary->point_z();
+            CALL(resident_8006E3B0(self, self->target_point()), 0x8010BC5C, 7);
+            if (--self->timer() != 0) goto finish;
+            BLOCK(0x8010BC78, 11);
+            path_skip_allowed = 1;
+            area_signal = signal_floor_check;
+            object_gate_byte = 0;  // the main actor's boundary and event handler runs again
+            self->phase() = wait_for_mode;
+            self->follow_flags() &= u8(~following_bit);
+            goto finish;
+        }
+        END_JUMP
+
+    finish:
+        JOIN(0x8010BCA4, 5);
+        return frame.ret();
+    }
+}
+
+/// a0: the record to mark. No result. The floor check alone, as a leaf.
+Answer check_follow_floor() {
+    constexpr Ref<FollowSequence> record{a0};
+    constexpr Int zone{v0};
+
+    ROUTINE(0x8010BCC8, 7) {
+        if (area_signal != signal_floor_check) goto done;
+        BLOCK(0x8010BCE4, 5);
+        zone = main_actor->zone();
+        if (u32(zone) < first_unchecked_zone) goto clamp_x;
+        BLOCK(0x8010BCF8, 3);
+        if (u32(zone) < past_unchecked_zones) goto done;
+    clamp_x:
+        BLOCK(0x8010BD04, 6);
+        if (view_origin->x() >= floor_x) goto done;
+        BLOCK(0x8010BD1C, 5);
+        view_origin->x() = floor_x;
+        record->point_flags() |= floor_held_bit;
+    done:
+        JOIN(0x8010BD30, 2);
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_l::follow_point_sequence
+
+BODY(stage_l, func_8010B78C, stage_l::follow_point_sequence::run_follow_point_sequence());
+BODY(stage_l, func_8010BCC8, stage_l::follow_point_sequence::check_follow_floor());

@@ -1,0 +1,67 @@
+// The record that sets stage L up: it spawns the stage's first list, resets the palette animation, builds the ring
+// table and makes three resident set-up calls; while it runs, it spawns the list that it names whenever the resident
+// program says one is due and steps the palette animation; in its hand-over state it gives itself back.
+#include "game/compare_tree.h"
+#include "game/stage_l_routines.h"
+
+namespace stage_l::stage_controller {
+namespace {
+
+using namespace stage_set_up;
+
+/// The arguments of the set-up's three resident calls.
+constexpr s32 set_up_effect = 3843, set_up_value = 0, all_layers = 0x1FFF;
+
+/// a0: the controller. No result: v0 keeps what the last call left.
+Answer run_stage_controller() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<StageKeeper> self{s0};
+    constexpr Int life{v1}, running{a0}, list_is_due{v0};
+
+    ROUTINE(0x8010BFD0, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        running = Life::running;
+        if (life == running) goto run;
+        RUN(0x8010BFF0, 0x8010C01C, section::pass_split_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8010C024, 4);
+            self->main_state() = running;  // before the set-up calls, so that they run once
+            CALL(spawn_stage_list(self, base_list), 0x8010C034, 2);
+            CALL(animate_stage_palette(restart_palettes), 0x8010C03C, 2);
+            CALL(build_ring_table(), 0x8010C044, 4);
+            CALL(resident_80031220(set_up_effect, 0, 0), 0x8010C054, 2);
+            CALL(resident_800752B4(set_up_value), 0x8010C05C, 2);
+            CALL(resident_80075D24(all_layers), 0x8010C064, 2);
+            goto finish;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8010C0A0, 2);
+            CALL(resident_8007ADD0(self), 0x8010C0A8);
+            goto finish;
+        }
+        else goto finish;
+
+    run:
+        BLOCK(0x8010C06C, 2);
+        CALL(resident_80026AD0(self), 0x8010C074, 2);
+        if (list_is_due) {
+            BLOCK(0x8010C07C, 3);
+            CALL(spawn_stage_list(self, self->list_number()), 0x8010C088);
+        }
+        BLOCK(0x8010C088, 2);
+        CALL(resident_80026A68(self), 0x8010C090, 2);
+        CALL(animate_stage_palette(step_palettes), 0x8010C098, 2);
+
+    finish:
+        BLOCK(0x8010C0A8, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_l::stage_controller
+
+BODY(stage_l, func_8010BFD0, stage_l::stage_controller::run_stage_controller());

@@ -1,0 +1,43 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address controller = 0x8010BFD0, spawn = 0x8010BD38, palette = 0x8010BEB0, ring = 0x8011382C,
+                  due = 0x80026AD0, step = 0x80026A68, release = 0x8007ADD0;
+constexpr Place life = self.u8(4), list = self.u8(3);
+
+TEST(StageController, SetsUpOnceThenSpawnsWhenAListIsDue) {
+    const Calls running{{due, self}, {step, self}, {palette, 1}};
+    play({"stage-l", controller, {self}},
+         {
+             {"sets up with the state already running",
+              {},
+              {},
+              {{spawn, self, 0, with({life, 1})},
+               {palette, 0},
+               ring,
+               {0x80031220, 3843, 0, 0},
+               {0x800752B4, 0},
+               {0x80075D24, 0x1FFF}},
+              only({life, 1})},
+             {"no list due: still steps", {life, 1}, {}, running, only()},
+             {"a list is due",
+              {{life, 1}, {list, 6}},
+              {due, 1},
+              {{due, self}, {spawn, self, 6}, {step, self}, {palette, 1}},
+              only()},
+             {"list 0 is spawned again",
+              {life, 1},
+              {due, 1},
+              {{due, self}, {spawn, self, 0}, {step, self}, {palette, 1}}},
+             {"state 2 idles", {life, 2}, {}, {}, only()},
+             {"state 3 gives the record back", {life, 3}, {}, {{release, self}}, only()},
+             {"state 4 idles", {life, 4}, {}, {}, only()},
+             {"state 255 idles", {life, 255}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test
