@@ -7,7 +7,7 @@ constexpr Record actor{0x800E7E80}, other = record(5);
 constexpr Address pass = 0x8010A1D4, walk = 0x8010A59C, prepare = 0x8002288C, full_prepare = 0x80022760,
                   resident_contact = 0x8002311C, solid = 0x80109870, contact_pass = 0x80109DB8, chain_one = 0x80109F44,
                   chain_two = 0x8010A0C0, boundary = 0x80109CEC, pairs = 0x80109B30, last_handler = 0x8010967C,
-                  foreign = 0x80115000;
+                  foreign = nowhere;
 constexpr Place phase = actor.u8(0), held = actor.u32(0x158), gate = mem.u8(0x1F800137);
 
 const Values table{{mem.u32(0x80108FA0), {0x8010A228, 0x8010A2D4, 0x8010A388, foreign, 0x8010A228}}};
