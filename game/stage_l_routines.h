@@ -1,10 +1,25 @@
-// Routines and globals of stage L that more than one of its folders names.
+// Routines and globals of stage L that its folders call, store in one another's records or share.
 #pragma once
 
+#include "game/actor.h"
 #include "game/game.h"
 #include "game/stage_set_up.h"
+#include "runtime/values.h"
 
 namespace stage_l {
+
+using psx::Routine;
+
+// The handlers that the stage object pass runs each frame; each walks the scratchpad lists itself.
+/// (record, solid object): pushes the record out of a kind-72 object that it stands in.
+inline constexpr Routine push_out_of_solid_object{0x80109870};
+/// (main actor): the main actor against the objects of the lists.
+inline constexpr Routine main_actor_contact_pass{0x80109DB8};
+/// The two passes over the primary chain, the boundary pass of the kind-105 objects and the pass over object pairs.
+inline constexpr Routine first_chain_contact_pass{0x80109F44}, second_chain_contact_pass{0x8010A0C0},
+    kind_105_boundary_pass{0x80109CEC}, object_pair_pass{0x80109B30};
+/// (main actor): holds it at the stage's boundary and takes its pending event.
+inline constexpr Routine hold_at_boundary_and_react{0x8010967C};
 
 /// (controller, list number): spawns one spawn list; list 0 lists none of its actors in the controller.
 inline constexpr Routine spawn_stage_list{0x8010BD38};
@@ -17,8 +32,11 @@ inline constexpr Routine ease_behind_actor{0x8010B568};
 /// (emitting record, side 0 or 1): creates one child actor of that side, or answers 0.
 inline constexpr Routine emit_side_child{0x80117F2C};
 
-/// The stage's boundary record, 0 when there is none: its s16 +0x2C is the x limit of the boundary tests, and the
-/// follow point sequence takes its target point from +0x2C, +0x2E and +0x30.
-inline constexpr Cell<u32> boundary_record_ptr{0x1F800260};
+/// The stage's boundary record, or 0: its x limit is the least x (plus a record's reach) that the boundary tests
+/// allow, and the follow point sequence takes its target point from +0x2C, +0x2E and +0x30.
+struct BoundaryRecord : Record {
+    FIELD(s16, x_limit, 0x2C)
+};
+inline constexpr Cell<Ptr<BoundaryRecord>> boundary_record_ptr{0x1F800260};
 
 }  // namespace stage_l

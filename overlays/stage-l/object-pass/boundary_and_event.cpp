@@ -1,0 +1,164 @@
+// The main actor's last handler of the object pass: while the stage's boundary mode is on it keeps the actor at or
+// beyond the boundary record's x limit, and then it takes the actor's pending event. A small gate runs it only while
+// no scene holds the objects still.
+#include "game/main_actor.h"
+#include "game/maths.h"
+#include "game/progress.h"
+#include "game/resident.h"
+#include "game/scratchpad.h"
+#include "game/stage_l_routines.h"
+
+namespace stage_l::object_pass {
+namespace {
+
+/// The mode word's value under which the boundary holds the actor.
+constexpr s32 boundary_mode = 128;
+
+/// Below this zone the direction byte is taken from the heading turned by half a turn.
+constexpr u8 first_unturned_zone = 15;
+
+/// The event word, the main actor's `surface_flags` here: a pending bit and a code.
+constexpr u16 event_pending = 0x8000, event_code_bits = 0x0F00;
+constexpr u16 first_hit_event = 0x0100, second_hit_event = 0x0200, phase_ending_event = 0x0700;
+
+/// What the reactions write.
+constexpr u8 reacting_phase = 3, reacting_main_state = 2, phase_ending_state = 5, direct_hit_state = 4;
+constexpr u8 branching_state = 6, branched_hit_state = 50, hit_state = 29, hit_main_state = 1;
+/// While this bit of `status` (MainStatus::buoyant) is clear, a hit puts the actor straight into its direct state.
+constexpr u16 tested_hit_bit = 0x0100;
+/// A hit is taken in full only while the main actor's main state is below this.
+constexpr u8 first_busy_main_state = 2;
+/// The action during which the scratchpad's hold byte keeps the actor's state.
+constexpr u8 held_action = 4;
+constexpr u8 contact_on = 1;
+constexpr u8 side_bit = 0x01, at_rest_bit = 0x02;
+
+Answer hold_and_react() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<MainActor> self{s0};
+    constexpr Ref<BoundaryRecord> boundary{v1};
+
+    ROUTINE(0x8010967C, 8) {
+        frame.open();
+        self = a0;
+        if (scene_lock != 0) goto finish;
+        BLOCK(0x8010969C, 5);
+        if (area_signal != boundary_mode) goto take_event;
+        BLOCK(0x801096B0, 5);
+        boundary = boundary_record_ptr;
+        if (word(boundary) == 0) goto take_event;
+        BLOCK(0x801096C4, 7);
+        {
+            const s32 limit = boundary->x_limit();
+            const s32 reach = self->reach();
+            if (limit + reach < self->x()) goto take_event;
+        }
+        BLOCK(0x801096E0, 8);
+        {
+            const u16 reach = u16(self->reach());
+            self->x() = u16(reach + u16(boundary->x_limit()));
+            if (self->zone() >= first_unturned_zone) goto as_it_heads;
+        }
+        BLOCK(0x80109700, 5);
+        v0 = (s32(self->facing()) + half_turn) >> 4;
+        goto note_direction;
+    as_it_heads:
+        BLOCK(0x80109714, 3);
+        v0 = u32(u16(self->facing())) >> 4;
+    note_direction:
+        JOIN(0x80109720, 9);
+        self->event() = v0;
+        CALL(resident_80022D08(self, 0, 1, 1), 0x80109744);
+
+    take_event:
+        BLOCK(0x80109744, 5);
+        v0 = self->surface_flags();
+        if (!(v0 & event_pending)) goto finish;
+        BLOCK(0x80109758, 5);
+        v1 = v0 & event_code_bits;
+        area_screen_allowed = 0;
+        if (v1 == first_hit_event) goto hit;
+        BLOCK(0x8010976C, 2);
+        if (v1 == second_hit_event) goto hit;
+        BLOCK(0x80109774, 2);
+        if (v1 != phase_ending_event) goto finish;
+        BLOCK(0x8010977C, 9);
+        self->flags() = reacting_phase;
+        self->main_state() = reacting_main_state;
+        self->surface_flags() = 0;
+        self->state() = phase_ending_state;
+        self->sub_state() = 0;
+        self->step() = 0;
+        goto finish;
+
+    hit:
+        BLOCK(0x801097A0, 4);
+        if (self->main_state() >= first_busy_main_state) goto finish;
+        BLOCK(0x801097B0, 5);
+        if (self->status() & tested_hit_bit) goto tested_hit;
+        BLOCK(0x801097C4, 8);
+        self->flags() = reacting_phase;
+        self->main_state() = reacting_main_state;
+        self->state() = direct_hit_state;
+        self->sub_state() = 0;
+        self->step() = 0;
+        goto finish;
+
+    tested_hit:
+        BLOCK(0x801097E4, 4);
+        if (self->action() != held_action) goto unless_riding;
+        BLOCK(0x801097F4, 3);
+        if (action_hold_byte != 0) goto finish;
+    unless_riding:
+        BLOCK(0x80109800, 3);
+        if (self->riding() != 0) goto finish;
+        BLOCK(0x8010980C, 4);
+        if (self->state() != branching_state) goto plain_reaction;
+        BLOCK(0x8010981C, 8);
+        {
+            const u8 input = self->turn_input();
+            self->surface_flags() = 0;
+            self->state() = branched_hit_state;
+            self->turn_input() = u8((input & side_bit) | at_rest_bit);
+        }
+        goto react;
+    plain_reaction:
+        BLOCK(0x8010983C, 3);
+        self->state() = hit_state;
+        self->sub_state() = 0;
+    react:
+        JOIN(0x80109848, 5);
+        {
+            const u8 contact = self->pounce();
+            self->main_state() = hit_main_state;
+            self->step() = 0;
+            if (contact != contact_on) goto finish;
+        }
+        BLOCK(0x8010985C, 1);
+        self->pounce() = 0;
+    finish:
+        JOIN(0x80109860, 4);
+        return frame.ret();
+    }
+}
+
+/// a0: the record, handed on as it came.
+Answer hold_and_react_unless_gated() {
+    constexpr Frame frame{24, 16, ra};
+
+    ROUTINE(0x8010A49C, 5) {
+        frame.open();
+        if (object_gate_byte != 0) goto finish;
+        BLOCK(0x8010A4B0, 2);
+        CALL(hold_at_boundary_and_react(), 0x8010A4B8);
+    finish:
+        BLOCK(0x8010A4B8, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_l::object_pass
+
+BODY(stage_l, func_8010967C, stage_l::object_pass::hold_and_react());
+BODY(stage_l, func_8010A49C, stage_l::object_pass::hold_and_react_unless_gated());

@@ -1,0 +1,107 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), limit_record = record(1);
+constexpr Address handler = 0x8010967C, gated = 0x8010A49C, hit = 0x80022D08;
+constexpr Place phase = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
+                step = self.u8(7), zone = self.u8(0x2A), direction = self.u8(0x2B), x = self.s16(0x2E),
+                event = self.u16(0x6A), reach = self.s16(0x80), heading = self.u16(0x140), contact = self.u8(0x144),
+                action = self.u8(0x146), input = self.u8(0x149), status = self.u16(0x17E), riding = self.u8(0x181);
+constexpr Place scene_lock = mem.s8(0x800BF80D), mode = mem.u32(0x800BF850), cleared = mem.u8(0x800BF81E),
+                boundary_ptr = mem.u32(0x1F800260), x_limit = limit_record.s16(0x2C), hold_byte = mem.u8(0x1F80027B);
+
+const Calls held_call{{hit, self, 0, 1, 1, with({{ra, 0x80109744}})}};
+
+TEST(StageLBoundaryHandler, HoldsTheRecordAtTheBoundary) {
+    const Values at_boundary{{mode, 128}, {boundary_ptr, limit_record}, {x_limit, 100}, {reach, 20}, {cleared, 9}};
+    play({"stage-l-01", handler, {self}, at_boundary},
+         {
+             {.name = "clear of it", .given = {x, 121}, .calls = {}, .stores = {}},
+             {"exactly at it, still held", {x, 120}, {}, held_call, {{x, 120}, {direction, 0x80}}},
+             {"short of it", {x, -5}, {}, held_call, {{x, 120}, {direction, 0x80}}},
+             {"a negative limit", {{x_limit, -100}, {x, -81}}, {}, held_call, {{x, -80}}},
+             // The compare takes the full sum, the store its low half.
+             {"a sum beyond a half",
+              {{x_limit, 0x7FF0}, {reach, 0x20}, {x, 0x7FFF}},
+              {},
+              held_call,
+              {{self.u16(0x2E), 0x8010}}},
+             {"zone 15 takes the heading as it is", {{x, 0}, {zone, 15}}, {}, held_call, {{direction, 0}}},
+             {"a heading behind, turned", {{x, 0}, {zone, 14}, {heading, 0xF000}}, {}, held_call, {{direction, 0x80}}},
+             {"and as it is", {{x, 0}, {zone, 15}, {heading, 0xFFF0}}, {}, held_call, {{direction, 0xFF}}},
+             {"turned from just short of a turn",
+              {{x, 0}, {zone, 0}, {heading, 0xFFF0}},
+              {},
+              held_call,
+              {{direction, 0x7F}}},
+             {.name = "no boundary record", .given = {{boundary_ptr, 0}, {x, 0}}, .calls = {}, .stores = {}},
+             {.name = "mode 127", .given = {{mode, 127}, {x, 0}}, .calls = {}, .stores = {}},
+             {.name = "mode 129", .given = {{mode, 129}, {x, 0}}, .calls = {}, .stores = {}},
+             {"then the event",
+              {{x, 0}, {event, 0x8700}},
+              {},
+              held_call,
+              {{x, 120}, {event, 0}, {cleared, 0}, {phase, 3}}},
+             {.name = "nothing in a scene",
+              .given = {{scene_lock, -1}, {x, 0}, {event, 0x8700}},
+              .calls = {},
+              .stores = {}},
+         });
+}
+
+TEST(StageLBoundaryHandler, TakesThePendingEvent) {
+    const Values quiet{{cleared, 9}, {main_state, 1}, {state, 7},       {sub_state, 7},
+                       {step, 7},    {contact, 1},    {status, 0x0100}, {input, 0xFD}};
+    play({"stage-l-01", handler, {self}, quiet},
+         {
+             {.name = "code 7 ends the phase",
+              .given = {{event, 0x8700}, {main_state, 9}},
+              .calls = {},
+              .stores = {{cleared, 0}, {phase, 3}, {main_state, 2}, {event, 0}, {state, 5}, {sub_state, 0}, {step, 0}}},
+             {.name = "another code only clears the byte", .given = {event, 0x8300}, .stores = {{cleared, 0}}},
+             {.name = "not pending", .given = {event, 0x0100}, .stores = {}},
+             {.name = "code 1 without the status bit",
+              .given = {{event, 0x8100}, {status, 0}},
+              .stores = {{cleared, 0}, {phase, 3}, {main_state, 2}, {state, 4}, {sub_state, 0}, {step, 0}}},
+             {.name = "code 2 in a busy main state",
+              .given = {{event, 0x8200}, {main_state, 2}},
+              .stores = {{cleared, 0}}},
+             {.name = "in state 6",
+              .given = {{event, 0x8200}, {state, 6}},
+              .stores = {{cleared, 0}, {event, 0}, {state, 50}, {input, 3}, {main_state, 1}, {step, 0}, {contact, 0}}},
+             {.name = "in another state, with the contact left at 2",
+              .given = {{event, 0x8100}, {contact, 2}, {action, 4}},
+              .holds = {{event, 0x8100}, {contact, 2}},
+              .stores = {{cleared, 0}, {state, 29}, {sub_state, 0}, {main_state, 1}, {step, 0}}},
+             {.name = "action 4 while the hold byte is set",
+              .given = {{event, 0x8100}, {action, 4}, {hold_byte, 1}},
+              .stores = {{cleared, 0}}},
+             {.name = "the hold byte alone",
+              .given = {{event, 0x8100}, {action, 3}, {hold_byte, 1}},
+              .stores = {{cleared, 0}, {state, 29}, {sub_state, 0}, {main_state, 1}, {step, 0}, {contact, 0}}},
+             {.name = "while riding", .given = {{event, 0x8100}, {riding, 1}}, .stores = {{cleared, 0}}},
+         });
+}
+
+TEST(StageLBoundaryHandler, AnEventLeftPendingMeetsTheNextCallInItsNewState) {
+    Machine machine("stage-l-02");
+    machine.given({{event, 0x8100}, {main_state, 1}, {cleared, 9}});
+    machine.call(handler, self);
+    EXPECT_THAT(machine, Holds({{phase, 3}, {main_state, 2}, {state, 4}, {event, 0x8100}, {cleared, 0}}));
+    machine.given({{cleared, 9}});
+    machine.call(handler, self);
+    EXPECT_THAT(machine, Stored({{cleared, 0}}));
+}
+
+TEST(StageLBoundaryHandler, TheGateHandsTheRegistersOn) {
+    play({"stage-l-01", gated, {self, 7, 8, 9}},
+         {
+             {"open", {}, {}, {{handler, self, 7, 8, 9, with({{ra, 0x8010A4B8}})}}},
+             {.name = "shut", .given = {mem.u8(0x1F800137), 1}, .calls = {}, .holds = {{a0, self}}, .stores = {}},
+         });
+}
+
+}  // namespace
+}  // namespace test

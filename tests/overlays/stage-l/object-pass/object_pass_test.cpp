@@ -1,0 +1,112 @@
+#include "tests/overlays/stage-a/contact-passes/lists.h"
+
+namespace test::passes {
+namespace {
+
+constexpr Record actor{0x800E7E80}, other = record(5);
+constexpr Address pass = 0x8010A1D4, walk = 0x8010A59C, prepare = 0x8002288C, full_prepare = 0x80022760,
+                  resident_contact = 0x8002311C, solid = 0x80109870, contact_pass = 0x80109DB8, chain_one = 0x80109F44,
+                  chain_two = 0x8010A0C0, boundary = 0x80109CEC, pairs = 0x80109B30, last_handler = 0x8010967C,
+                  foreign = nowhere;
+constexpr Place phase = actor.u8(0), held = actor.u32(0x158), gate = mem.u8(0x1F800137);
+
+const Values table{{mem.u32(0x80108FA0), {0x8010A228, 0x8010A2D4, 0x8010A388, foreign, 0x8010A228}}};
+const Calls passes{chain_one, chain_two, boundary, pairs},
+    handlers = passes + Calls{{last_handler, actor, with({{ra, 0x8010A3C4}})}};
+
+// The two copies of the walk in the pass differ only in their return addresses.
+Calls first_walk(Record object, bool solid_kind) {
+    return {{solid_kind ? solid : resident_contact, actor, object, with({{ra, solid_kind ? 0x8010A2B8 : 0x8010A2A8}})}};
+}
+Calls second_walk(Record object, bool solid_kind) {
+    return {{solid_kind ? solid : resident_contact, actor, object, with({{ra, solid_kind ? 0x8010A374 : 0x8010A364}})}};
+}
+
+TEST(StageLObjectPass, ThePhaseChoosesTheWalks) {
+    const Values lists = table + listed(objects, {first, second}) + active(first, 18) + active(second, 72);
+    const Calls before{{prepare, actor, with({{ra, 0x8010A1F8}})}};
+    const Calls full =
+        Calls{{full_prepare, actor, with({{ra, 0x8010A2DC}})}, {contact_pass, actor, with({{ra, 0x8010A2E4}})}}
+        + second_walk(first, false) + second_walk(second, true);
+    const Calls walk_alone = first_walk(first, false) + first_walk(second, true);
+    play({"stage-l-01", pass, {}, lists},
+         {
+             {"the walk alone", {phase, 0}, {}, before + walk_alone + handlers, {{left, 0}}},
+             {"the contact pass and the walk", {phase, 1}, {}, before + full + handlers, {{left, 0}}},
+             {"the handlers alone", {{phase, 2}, {left, 0x55}}, {}, before + handlers, {{left, 0x55}}},
+             {.name = "a foreign word", .given = {phase, 3}, .calls = before, .exit = foreign},
+             {"phase 8 takes the contact pass", {phase, 8}, {}, before + full + handlers},
+             {"and so does 255", {phase, 255}, {}, before + full + handlers},
+             {"without the last handler while the gate is set", {{phase, 2}, {gate, 1}}, {}, before + passes},
+         });
+    // The pre-step may change the phase before it is read.
+    play({"stage-l-02", pass, {}, lists + Values{{phase, 2}}}, {{"the phase as the pre-step leaves it",
+                                                                 {},
+                                                                 {prepare, [](Machine& m) { m.set(phase, 0); }},
+                                                                 before + walk_alone + handlers}});
+}
+
+TEST(StageLObjectPass, TheWalkHandsKinds18And72ToTheirRoutines) {
+    const Record fourth = record(6), fifth = record(7);
+    const Values lists = table + listed(objects, {first, second, third, fourth, fifth}) + active(first, 72)
+                         + Values{{second.u8(0), {2, 0, 18}}} + active(third, 5) + active(fourth, 18)
+                         + active(fifth, 73);
+    for (int case_phase : {0, 1}) {
+        const Calls before = case_phase == 0 ? Calls{prepare} : Calls{prepare, full_prepare, contact_pass};
+        const auto walk_of = case_phase == 0 ? first_walk : second_walk;
+        play({"stage-l-01", pass, {}, lists + Values{{phase, case_phase}, {left, 0x55}}},
+             {
+                 {"each kind, and those passed over counted",
+                  {},
+                  {},
+                  before + walk_of(first, true) + walk_of(fourth, false) + handlers,
+                  {{left, 0}}},
+                 {"a handler that ends the walk",
+                  {},
+                  {solid, [](Machine& m) { m.set(left, 0); }},
+                  before + Calls{solid} + handlers},
+                 {"one that leaves fewer entries to visit",
+                  {},
+                  {solid, [](Machine& m) { m.set(left, 2); }},
+                  before + walk_of(first, true) + handlers,
+                  {{left, 0}}},
+                 {"while it holds nothing", {held, 1}, {}, before + Calls{solid, resident_contact} + handlers},
+                 {"not while it holds a record", {held, 2}, {}, before + handlers, {{left, 0x55}}},
+                 {"nor with the top bit set", {held, 0x80000000}, {}, before + handlers, {{left, 0x55}}},
+                 {"a count of 0", {mem.u8(objects.count), 0}, {}, before + handlers, {{left, 0}}},
+             });
+    }
+}
+
+TEST(StageLObjectPass, ThePhaseEntriesGoOnWithTheFrameAsTheyFindIt) {
+    constexpr Address back = 0x80109000;
+    const Values frame_open = listed(objects, {first}) + active(first, 18) + Values{{s1, actor}, {stack.u32(28), back}};
+    play({"stage-l-01", 0x8010A228, {}, frame_open},
+         {
+             {.name = "the walk", .calls = first_walk(first, false) + handlers, .exit = back},
+             {.name = "the contact pass",
+              .calls = Calls{full_prepare, contact_pass} + second_walk(first, false) + handlers,
+              .exit = back,
+              .start = 0x8010A2D4},
+             {.name = "the handlers", .calls = handlers, .exit = back, .start = 0x8010A388},
+         });
+}
+
+TEST(StageLObjectWalk, TheObjectsActOnTheRecordGiven) {
+    const Values lists = listed(objects, {first, second, third}) + active(first, 18) + active(second, 72)
+                         + Values{{third.u8(0), {0, 0, 72}}};
+    play({"stage-l-01", walk, {other}, lists},
+         {
+             {"its own record, not the main actor",
+              {},
+              {},
+              {{resident_contact, other, first, with({{ra, 0x8010A624}})},
+               {solid, other, second, with({{ra, 0x8010A634}})}},
+              {{left, 0}}},
+             {"whatever the main actor holds", {held, 2}, {}, {resident_contact, solid}},
+             {"a count of 0", {{mem.u8(objects.count), 0}, {left, 0x55}}, {}, {}, only({left, 0})},
+         });
+}
+
+}  // namespace
+}  // namespace test::passes
