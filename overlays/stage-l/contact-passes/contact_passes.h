@@ -16,9 +16,9 @@ namespace stage_l::contact_passes {
 /// Kinds of the first list.
 struct FirstListKind {
     enum : u8 {
-        reacting = 105,   // meets the main actor through its own reaction, and kind-100 records through the relation
-        hurting = 208,    // hits the main actor when they touch
-        spent = 210,      // hits it once, and is taken out of the walks by the touch
+        reacting = 105,  // meets the main actor through its own reaction, and kind-100 records through the relation
+        hurting = 208,   // hits the main actor when they touch
+        spent = 210,     // hits it when they touch, unless the item is held, and leaves the walks
     };
 };
 

@@ -102,7 +102,8 @@ Answer meet_spent_record() {
         CALL(test_actor_contact(actor, other), 0x8010A53C, 2);
         {
             const bool touched = v0 != 0;
-            v0 = (unblocking_item_held.address + 0x8000) & 0xFFFF0000;  // in the delay slot: the byte's address, upper half
+            // In the delay slot: the upper half of the item byte's address, which stays when they do not touch.
+            v0 = (unblocking_item_held.address + 0x8000) & 0xFFFF0000;
             if (!touched) goto finish;
         }
         BLOCK(0x8010A544, 5);

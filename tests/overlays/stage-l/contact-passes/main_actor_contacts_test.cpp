@@ -8,8 +8,9 @@ constexpr Address touch = 0x80022F04, hurt = 0x80022D08, reaction = 0x80109440;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800144), angle = mem.u32(0x1F80009C),
                 item = mem.u8(0x800BFAD7), kind = entry.u8(2), hit_direction = actor.u8(0x2B);
 
-const Values listed{{mem.u32(0x1F80013C), list}, {count, 1},   {list.u32(0), {entry, other}},
-                    {entry.u8(0), 1},            {angle, 0x0FF0}, {hit_direction, 0x77}};
+const Values listed{
+    {mem.u32(0x1F80013C), list}, {count, 1}, {list.u32(0), {entry, other}}, {entry.u8(0), 1}, {angle, 0x0FF0},
+    {hit_direction, 0x77}};
 const Calls hit{{touch, actor, entry}, {hurt, actor, entry, 1, 1}};
 
 TEST(StageLMainActorContactPass, KindsPickTheirReactions) {
@@ -17,7 +18,12 @@ TEST(StageLMainActorContactPass, KindsPickTheirReactions) {
          {
              {"an empty list", {count, 0}, {}, {}, only(), 0, {{cursor, 0}}},
              {"kind 105 goes to its reaction", {kind, 105}, {}, {{reaction, actor, entry}}, only({cursor, 0}), 0},
-             {"kind 208 hurts from the contact angle", {kind, 208}, {}, hit, only({{hit_direction, 0xFF}, {cursor, 0}}), 0},
+             {"kind 208 hurts from the contact angle",
+              {kind, 208},
+              {},
+              hit,
+              only({{hit_direction, 0xFF}, {cursor, 0}}),
+              0},
              {"unless they do not touch", {kind, 208}, {touch, 0}, {{touch, actor, entry}}, only({cursor, 0})},
              {.name = "kind 210 hurts, and is spent",
               .given = {{kind, 210}, {angle, 0x1010}},
@@ -39,11 +45,7 @@ TEST(StageLMainActorContactPass, TheCursorGovernsTheWalk) {
     play({"stage-l-01", 0x80109DB8, {actor}, listed + two},
          {
              {"both entries", {}, {}, {{reaction, actor, entry}, {reaction, actor, other}}, {}, 0},
-             {"an inactive entry uses up a count",
-              {{entry.u8(0), 0xFE}, {count, 1}},
-              {},
-              {},
-              only({cursor, 0})},
+             {"an inactive entry uses up a count", {{entry.u8(0), 0xFE}, {count, 1}}, {}, {}, only({cursor, 0})},
              {"and is passed over", {entry.u8(0), 0xFE}, {}, {{reaction, actor, other}}},
              {"a reaction that clears the cursor ends the walk",
               {},
@@ -91,13 +93,17 @@ TEST(StageLMainActorContactPass, TheFlowControllersEntriesRunOnInTheKind105React
            .calls = {{classify, actor, other, 1}},
            .holds = {{sp, stack + 40}},
            .exit = 0x80109000}});
-    const Values registers{{s3, actor},         {s2, other},          {s0, 50}, {lo, 50 << 12}, {actor.u16(0x2E), 100},
-                           {actor.u16(0x36), 7}, {stack.u32(32), 0x80109000}};
-    play({"stage-l-01", 0x8010957C, {}, registers},
-         {{.name = "the object is set off with the product in hand",
-           .calls = {},
-           .holds = only({{other.u16(0x2E), 50}, {other.u16(0x36), 57}}),
-           .exit = 0x80109000}});
+    const Values registers{{s3, actor},
+                           {s2, other},
+                           {s0, 50},
+                           {lo, 50 << 12},
+                           {actor.u16(0x2E), 100},
+                           {actor.u16(0x36), 7},
+                           {stack.u32(32), 0x80109000}};
+    play({"stage-l-01", 0x8010957C, {}, registers}, {{.name = "the object is set off with the product in hand",
+                                                      .calls = {},
+                                                      .holds = only({{other.u16(0x2E), 50}, {other.u16(0x36), 57}}),
+                                                      .exit = 0x80109000}});
 }
 
 }  // namespace

@@ -10,9 +10,14 @@ constexpr Place outer_count = mem.u8(0x1F800144), inner_count = mem.u8(0x1F80015
                 outer_left = mem.u8(0x1F800183), flags = outer.u8(0), kind = inner.u8(2);
 
 // One outer record in state 0, of kind 105, against one active inner record and one more behind it in the list.
-const Values lists{{mem.u32(0x1F80013C), outer_list}, {outer_count, 1},   {outer_list.u32(0), {outer, second_outer}},
-                   {mem.u32(0x1F800148), inner_list}, {inner_count, 1},   {inner_list.u32(0), {inner, other}},
-                   {outer.u8(2), 105},                {inner.u8(0), 1}};
+const Values lists{{mem.u32(0x1F80013C), outer_list},
+                   {outer_count, 1},
+                   {outer_list.u32(0), {outer, second_outer}},
+                   {mem.u32(0x1F800148), inner_list},
+                   {inner_count, 1},
+                   {inner_list.u32(0), {inner, other}},
+                   {outer.u8(2), 105},
+                   {inner.u8(0), 1}};
 const Values counts_spent{{inner_left, 0}, {outer_left, 0}};
 
 TEST(StageLObjectPairPass, TheInnerKindPicksTheMeeting) {
@@ -30,7 +35,12 @@ TEST(StageLObjectPairPass, TheInnerKindPicksTheMeeting) {
               .given = {{kind, 24}, {flags, 4}},
               .answers = {hit_test, 1},
               .calls = {{hit_test, outer, inner}},
-              .stores = {{outer_left, 1}, {outer_left, 0}, {inner_left, 1}, {inner_left, 0}, {outer.u8(0x5E), 1}, {flags, 10}}},
+              .stores = {{outer_left, 1},
+                         {outer_left, 0},
+                         {inner_left, 1},
+                         {inner_left, 0},
+                         {outer.u8(0x5E), 1},
+                         {flags, 10}}},
              {"a miss leaves it", {{kind, 24}, {flags, 4}}, {hit_test, 0}, {hit_test}, only(counts_spent)},
              {"a related one meets the reacting kind", {kind, 100}, {}, {{relate, outer, inner}}, only(counts_spent)},
              {"and no other", {{kind, 100}, {outer.u8(2), 104}}, {}, {}, only(counts_spent)},
@@ -39,16 +49,15 @@ TEST(StageLObjectPairPass, TheInnerKindPicksTheMeeting) {
 }
 
 TEST(StageLObjectPairPass, OnlyExactKindsMeet) {
-    play({"stage-l-01", 0x80109B30, {}, lists},
-         {
-             {"kind 23", {kind, 23}, {}, {}},
-             {"kind 25", {kind, 25}, {}, {}},
-             {"kind 71", {kind, 71}, {}, {}},
-             {"kind 73", {kind, 73}, {}, {}},
-             {"kind 99", {kind, 99}, {}, {}},
-             {"kind 101", {kind, 101}, {}, {}},
-             {"kind 105", {kind, 105}, {}, {}},
-         });
+    play({"stage-l-01", 0x80109B30, {}, lists}, {
+                                                    {"kind 23", {kind, 23}, {}, {}},
+                                                    {"kind 25", {kind, 25}, {}, {}},
+                                                    {"kind 71", {kind, 71}, {}, {}},
+                                                    {"kind 73", {kind, 73}, {}, {}},
+                                                    {"kind 99", {kind, 99}, {}, {}},
+                                                    {"kind 101", {kind, 101}, {}, {}},
+                                                    {"kind 105", {kind, 105}, {}, {}},
+                                                });
 }
 
 TEST(StageLObjectPairPass, PassedOverOuterRecordsKeepTheInnerCount) {
@@ -67,14 +76,16 @@ TEST(StageLObjectPairPass, PassedOverOuterRecordsKeepTheInnerCount) {
 }
 
 TEST(StageLObjectPairPass, TheCountsGovernTheWalks) {
-    const Values two_by_two{{outer_count, 2}, {inner_count, 2}, {kind, 72}, {other.u8(0), 1}, {other.u8(2), 72},
-                            {second_outer.u8(2), 105}};
+    const Values two_by_two{{outer_count, 2}, {inner_count, 2},  {kind, 72},
+                            {other.u8(0), 1}, {other.u8(2), 72}, {second_outer.u8(2), 105}};
     play({"stage-l-01", 0x80109B30, {}, lists + two_by_two},
          {
              {"every outer record walks the whole inner list",
               {},
               {},
-              {{solid_test, outer, inner}, {solid_test, outer, other}, {solid_test, second_outer, inner},
+              {{solid_test, outer, inner},
+               {solid_test, outer, other},
+               {solid_test, second_outer, inner},
                {solid_test, second_outer, other}},
               only(counts_spent)},
              {"no second list: only the outer count is written",

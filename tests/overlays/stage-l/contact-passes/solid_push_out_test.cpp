@@ -12,10 +12,9 @@ constexpr Place mover_x = mover.u16(0x2E), mover_y = mover.u16(0x32), mover_z = 
 
 // The solid at x 1000, y 100, z 2000; both reaches 30 (60 together), tops 10 and heights 40: in contact while the
 // mover's y lies from 80 to 160, and, with the mover above, 60 deep in height at equal y.
-const Values scene{{solid.u16(0x2E), 1000}, {solid.u16(0x32), 100}, {solid.u16(0x36), 2000},
-                   {mover.u16(0x2E), 1050}, {mover_y, 100},          {mover_z, 2000},
-                   {mover.s16(0x80), 30},   {solid.s16(0x80), 30},   {mover.u16(0x84), 10},
-                   {solid.u16(0x84), 10},   {mover.s16(0x86), 40},   {solid.s16(0x86), 40},
+const Values scene{{solid.u16(0x2E), 1000},  {solid.u16(0x32), 100}, {solid.u16(0x36), 2000}, {mover.u16(0x2E), 1050},
+                   {mover_y, 100},           {mover_z, 2000},        {mover.s16(0x80), 30},   {solid.s16(0x80), 30},
+                   {mover.u16(0x84), 10},    {solid.u16(0x84), 10},  {mover.s16(0x86), 40},   {solid.s16(0x86), 40},
                    {mover.s16(0x140), 0x123}};
 
 TEST(StageLSolidPushOut, ApartOrPushedSideways) {
@@ -69,39 +68,48 @@ TEST(StageLSolidPushOut, ADeepLandingMarksTheSolid) {
     // Reaches 100 each: at 50 apart the mover is well inside the rim, and at equal y it goes on top.
     const Values deep = scene + Values{{mover.s16(0x80), 100}, {solid.s16(0x80), 100}, {mover.u8(5), 3}};
     const Place main_state = mover.u8(4), state = mover.u8(5);
-    play({"stage-l-01 stage-l-02", 0x80109870, {mover, solid}, deep},
-         {
-             {"100 inside the rim is not deep", {mover_x, 1100}, {}, {isqrt, {landing, mover}}, only({whole_y, 160 << 16})},
-             {"clear phase: mark 1, and the landing", {}, {}, {isqrt, {landing, mover}}, only({{whole_y, 160 << 16}, {mark, 1}})},
-             {"clear phase in the pressed state: mark 1 and its contact byte",
-              {state, 24},
-              {},
-              {isqrt},
-              only({{whole_y, 160 << 16}, {mark, 1}, {mover.u8(0x29), 1}})},
-             {"phase 2, busy: mark 2, and the landing",
-              {{phase, 2}, {main_state, 2}},
-              {},
-              {isqrt, landing},
-              only({{whole_y, 160 << 16}, {mark, 2}})},
-             {"phase 2, already pressed: mark 2 alone",
-              {{phase, 2}, {main_state, 1}, {state, 24}},
-              {},
-              {isqrt},
-              only({{whole_y, 160 << 16}, {mark, 2}})},
-             {.name = "phase 2: the pressed state, the rise turned into a fall",
-              .given = {{phase, 2}, {mover.u16(0x4A), 0x0010}, {mover.u8(0x148), 7}, {mover.u8(6), 9}, {mover.u8(7), 9}},
-              .calls = {isqrt},
-              .stores = {{whole_y, 160 << 16},
-                         {mark, 2},
-                         {mover.u8(0x29), 1},
-                         {phase, 0},
-                         {mover.u16(0x4A), 0},
-                         {mover.u8(0x148), 0},
-                         {state, 24},
-                         {mover.u8(6), 14},
-                         {mover.u8(7), 0},
-                         {mover.u16(0x50), 0xFFF0}}},
-         });
+    play(
+        {"stage-l-01 stage-l-02", 0x80109870, {mover, solid}, deep},
+        {
+            {"100 inside the rim is not deep",
+             {mover_x, 1100},
+             {},
+             {isqrt, {landing, mover}},
+             only({whole_y, 160 << 16})},
+            {"clear phase: mark 1, and the landing",
+             {},
+             {},
+             {isqrt, {landing, mover}},
+             only({{whole_y, 160 << 16}, {mark, 1}})},
+            {"clear phase in the pressed state: mark 1 and its contact byte",
+             {state, 24},
+             {},
+             {isqrt},
+             only({{whole_y, 160 << 16}, {mark, 1}, {mover.u8(0x29), 1}})},
+            {"phase 2, busy: mark 2, and the landing",
+             {{phase, 2}, {main_state, 2}},
+             {},
+             {isqrt, landing},
+             only({{whole_y, 160 << 16}, {mark, 2}})},
+            {"phase 2, already pressed: mark 2 alone",
+             {{phase, 2}, {main_state, 1}, {state, 24}},
+             {},
+             {isqrt},
+             only({{whole_y, 160 << 16}, {mark, 2}})},
+            {.name = "phase 2: the pressed state, the rise turned into a fall",
+             .given = {{phase, 2}, {mover.u16(0x4A), 0x0010}, {mover.u8(0x148), 7}, {mover.u8(6), 9}, {mover.u8(7), 9}},
+             .calls = {isqrt},
+             .stores = {{whole_y, 160 << 16},
+                        {mark, 2},
+                        {mover.u8(0x29), 1},
+                        {phase, 0},
+                        {mover.u16(0x4A), 0},
+                        {mover.u8(0x148), 0},
+                        {state, 24},
+                        {mover.u8(6), 14},
+                        {mover.u8(7), 0},
+                        {mover.u16(0x50), 0xFFF0}}},
+        });
 }
 
 }  // namespace
