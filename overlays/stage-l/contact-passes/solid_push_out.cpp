@@ -47,7 +47,10 @@ Answer push_out_of_solid() {
         if (reach_overlap(mover, object, distance) >= height_overlap(clearance, gap)) goto in_height;
 
         BLOCK(0x80109978, 16);
-        CALL(measure_direction(dx, dz), 0x801099B8, 4);
+        a0 = -s16(dz);
+        a1 = s16(dx);
+        s0 = scratchpad;  // dz is spent: s0 holds the scratchpad's base for the rest of the push
+        CALL(resident_atan2(a0, a1), 0x801099B8, 4);
         contact_angle = v0;
         CALL(resident_cos(v0), 0x801099C8, 9);
         push_x = along_reach(mover, object, v0);
