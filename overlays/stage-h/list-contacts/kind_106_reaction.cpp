@@ -29,8 +29,12 @@ Answer react_to_kind_106() {
     STORES(0x8010945C, 0x80109464, 0x80109470, 0x80109474, 0x8010947C, 0x801094AC, 0x801095A0, 0x801095B8, 0x801095C0,
            0x801095C4, 0x801095C8, 0x801095CC, 0x801095DC, 0x80109658, 0x8010966C, 0x80109674);
     ROUTINE(0x80109458, 10) {
-        frame.open();
-        record = a0, object = a1;
+        frame.open(2);
+        record = a0;
+        // Stage L's flow controller enters here, at a fixed address, between the saves.
+        ENTRY(0x80109468, 6);
+        object = a1;
+        frame.save_from(2);
         CALL(classify_contact(record, object, 1), 0x80109480, 3);
         answer = v0;
         a2 = 1;
@@ -79,10 +83,10 @@ Answer react_to_kind_106() {
         ENTRY(0x8010957C, 1);
         cosine_part = cosine_product >> 12;
         BLOCK(0x80109580, 15);
-        {
-            const s32 sine_product = mul(v0, reach_sum(record, object));
-            set_off_along_contact(record, object, cosine_part, sine_product);
-        }
+        mul(v0, reach_sum(record, object));
+        // Stage L's flow controller enters here, at a fixed address, with the product waiting in lo.
+        ENTRY(0x80109594, 10);
+        set_off_along_contact(record, object, cosine_part, low_word());
         goto finish;
 
     taken:

@@ -1,0 +1,33 @@
+// What stage L's contact passes share: the kinds of the two scratchpad lists that they act on.
+#pragma once
+
+#include "game/contact.h"
+#include "game/contact_steps.h"
+#include "game/main_actor.h"
+#include "game/main_actor_contact.h"
+#include "game/object_walk.h"
+#include "game/progress.h"
+#include "game/resident.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+
+namespace stage_l::contact_passes {
+
+/// Kinds of the first list.
+struct FirstListKind {
+    enum : u8 {
+        reacting = 105,  // meets the main actor through its own reaction, and kind-100 records through the relation
+        hurting = 208,   // hits the main actor when they touch
+        spent = 210,     // hits it when they touch, unless the item is held, and leaves the walks
+    };
+};
+
+/// Kinds of the second list.
+struct SecondListKind {
+    enum : u8 { hitting = 24, solid = 72, related = 100 };
+};
+
+/// The routine that the relation pairs of the two lists go to, and the reaction of a kind-105 record.
+inline constexpr Routine relate_records{0x80109308}, meet_reacting_record{0x80109440};
+
+}  // namespace stage_l::contact_passes

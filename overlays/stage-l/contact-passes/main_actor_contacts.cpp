@@ -1,0 +1,129 @@
+// The main actor against the active records of the first list: hurting records hit it when they touch it, a record
+// that hurts once is also taken out of the walks by the touch, and a reacting record has a reaction of its own. The
+// two reactions also stand on their own, for one pair of records, where handler tables reach them.
+#include "game/compare_tree.h"
+#include "overlays/stage-l/contact-passes/contact_passes.h"
+
+namespace stage_l::contact_passes {
+namespace {
+
+/// How a touch hurts the main actor: resident_80022D08's fourth argument.
+constexpr s32 touch_hit = 1;
+/// What a record that hurts once is left with after its touch: out of the walks, with its turn code set.
+constexpr u8 spent_flags = 2, spent_turn_code = 1;
+
+/// a0: the main actor. v0 is left with the last count read, 0.
+Answer meet_first_list() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
+    constexpr Ref<MainActor> actor{s1};
+    constexpr Entry entry{s2};
+    constexpr Ref<Actor> object{s0};
+    constexpr Int kind{v1};
+
+    ROUTINE(0x80109DB8, 17) {
+        frame.open();
+        entry = actor_lists->list_a();
+        v0 = actor_lists->count_a();
+        object_pass_cursor = v0;
+        actor = a0;
+        if (u8(v0) == 0) goto finish;
+        BLOCK(0x80109DFC, 4);
+        s3 = s4 = scratchpad, s5 = area_number.address;  // the item byte is read through area_number's page
+        do {
+            JOIN(0x80109E0C, 9);
+            if (!take_active(entry, object)) goto next;
+            BLOCK(0x80109E30, 4);
+            kind = object->kind();
+            RUN(0x80109E40, 0x80109E64,
+                section::pass_split_tree_of_three_keys(kind, FirstListKind::hurting, FirstListKind::reacting,
+                                                       FirstListKind::spent));
+            SELECT(kind)
+            WHEN(FirstListKind::hurting) {
+                BLOCK(0x80109E6C, 3);
+                CALL(test_actor_contact(actor, object), 0x80109E78, 2);
+                if (v0 == 0) goto next;
+                BLOCK(0x80109E80, 8);
+                CALL(hurt_player(actor, object, touch_hit), 0x80109EA0, 2);
+            }
+            WHEN(FirstListKind::spent) {
+                BLOCK(0x80109EA8, 3);
+                CALL(test_actor_contact(actor, object), 0x80109EB4, 2);
+                if (v0 == 0) goto next;
+                BLOCK(0x80109EBC, 4);
+                if (unblocking_item_held != 0) goto spent;
+                BLOCK(0x80109ECC, 8);
+                CALL(hurt_player(actor, object, touch_hit), 0x80109EEC);
+            spent:
+                BLOCK(0x80109EEC, 5);
+                object->flags() = spent_flags;
+                object->turn_code() = spent_turn_code;
+            }
+            WHEN(FirstListKind::reacting) {
+                BLOCK(0x80109F00, 3);
+                CALL(meet_reacting_record(actor, object), 0x80109F0C);
+            }
+        next:
+            BLOCK(0x80109F0C, 4);
+        } while ((v0 = object_pass_cursor) != 0);
+    finish:
+        BLOCK(0x80109F1C, 10);
+        return frame.ret();
+    }
+}
+
+/// a0: the main actor, a1: a hurting record. v0: 0 when they do not touch, else what the hit answers.
+Answer meet_hurting_record() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<MainActor> actor{s0};
+    constexpr Ref<Actor> other{s1};
+
+    ROUTINE(0x8010A4C8, 7) {
+        frame.open();
+        actor = a0, other = a1;
+        CALL(test_actor_contact(actor, other), 0x8010A4E4, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x8010A4EC, 8);
+        CALL(hurt_player(actor, other, touch_hit), 0x8010A50C);
+    finish:
+        BLOCK(0x8010A50C, 5);
+        return frame.ret();
+    }
+}
+
+/// a0: the main actor, a1: a record that hurts once. v0: 1 when they touch; else it holds what the way out loaded.
+Answer meet_spent_record() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<MainActor> actor{s0};
+    constexpr Ref<Actor> other{s1};
+
+    ROUTINE(0x8010A520, 7) {
+        frame.open();
+        actor = a0, other = a1;
+        CALL(test_actor_contact(actor, other), 0x8010A53C, 2);
+        {
+            const bool touched = v0 != 0;
+            // In the delay slot: the upper half of the item byte's address, which stays when they do not touch.
+            v0 = (unblocking_item_held.address + 0x8000) & 0xFFFF0000;
+            if (!touched) goto finish;
+        }
+        BLOCK(0x8010A544, 5);
+        if (unblocking_item_held != 0) goto spent;
+        BLOCK(0x8010A558, 8);
+        CALL(hurt_player(actor, other, touch_hit), 0x8010A578);
+    spent:
+        BLOCK(0x8010A578, 4);
+        other->flags() = spent_flags;
+        other->turn_code() = spent_turn_code;
+        v0 = 1;
+    finish:
+        JOIN(0x8010A588, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_l::contact_passes
+
+BODY(stage_l, func_80109DB8, stage_l::contact_passes::meet_first_list());
+BODY(stage_l, func_8010A4C8, stage_l::contact_passes::meet_hurting_record());
+BODY(stage_l, func_8010A520, stage_l::contact_passes::meet_spent_record());

@@ -1,0 +1,103 @@
+// The pass that pairs every record of the first list with every active record of the second: a solid record is met
+// through the resident solid test, a hitting one finishes a ready outer record that it hits, and a related one meets
+// outer records of the reacting kind through the relation test.
+#include "game/compare_tree.h"
+#include "overlays/stage-l/contact-passes/contact_passes.h"
+
+namespace stage_l::contact_passes {
+namespace {
+
+/// Values of an outer record's flag byte that the pass reads and writes.
+struct PairedFlags {
+    enum : u8 {
+        passed_over = 2,  // left out as an outer record
+        met = 0x08,       // any value with this bit is left out too
+        ready = 4,        // only these meet hitting records
+        finished = 10,    // what a hit leaves: it has the bit `met`
+    };
+};
+/// What the solid test answers when the outer record ends up standing on the solid one.
+constexpr s32 stood_on = 2;
+/// Set in an outer record that stands on a solid record, and in one that has hit a hitting record.
+constexpr u8 stood_on_mark = 1, hit_selector = 1;
+
+Answer pair_first_list_with_second() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
+    constexpr Ref<Actor> outer{s0}, inner{a1};
+    constexpr Entry inner_entry{s1}, outer_entry{s3};
+    constexpr Int outer_count{a0}, gate{v0}, flags{v1}, kind{v1};
+
+    ROUTINE(0x80109B30, 16) {
+        frame.open();
+        outer_entry = actor_lists->list_a();
+        outer_count = actor_lists->count_a();
+        gate = object_lists->wide_count_a();  // the second list's count with the byte after it
+        outer_pass_cursor = outer_count;      // also when the second list is empty
+        if (gate == 0) goto finish;
+        BLOCK(0x80109B70, 3);
+        s5 = stood_on;
+        {
+            const bool empty = u8(outer_count) == 0;
+            s2 = scratchpad;  // in the delay slot
+            if (empty) goto finish;
+        }
+        BLOCK(0x80109B7C, 2);
+        s6 = scratchpad, s4 = 1;
+        do {
+            JOIN(0x80109B84, 9);
+            take_next(outer_entry, outer, outer_pass_cursor);
+            if ((flags = outer->flags()) == PairedFlags::passed_over) goto next_outer;
+            BLOCK(0x80109BA8, 3);
+            if (flags & PairedFlags::met) goto next_outer;
+            BLOCK(0x80109BB4, 5);
+            if (!begin_list_a(inner_entry, object_lists)) goto next_outer;
+            // A hit leaves the outer record finished, and it stays the outer record to the end of the inner walk:
+            // later hitting records then find it not ready, but solid and related records still meet it.
+            do {
+                BLOCK(0x80109BC8, 9);
+                if (!take_active(inner_entry, inner)) goto next_inner;
+                BLOCK(0x80109BEC, 8);
+                kind = inner->kind();
+                RUN(0x80109C0C, 0x80109C30,
+                    section::pass_split_tree_of_three_keys(kind, SecondListKind::solid, SecondListKind::hitting,
+                                                           SecondListKind::related));
+                SELECT(kind)
+                WHEN(SecondListKind::solid) {
+                    BLOCK(0x80109C38, 3);
+                    CALL(resident_8002421C(outer, inner), 0x80109C44, 2);
+                    if (v0 != stood_on) goto next_inner;
+                    BLOCK(0x80109C4C, 2);
+                    outer->contact() = stood_on_mark;
+                }
+                WHEN(SecondListKind::hitting) {
+                    BLOCK(0x80109C54, 4);
+                    if (outer->flags() != PairedFlags::ready) goto next_inner;
+                    BLOCK(0x80109C64, 2);
+                    CALL(test_actor_hit(outer, inner), 0x80109C6C, 2);
+                    if (v0 == 0) goto next_inner;
+                    BLOCK(0x80109C74, 3);
+                    outer->selector() = hit_selector;
+                    outer->flags() = PairedFlags::finished;
+                }
+                WHEN(SecondListKind::related) {
+                    BLOCK(0x80109C80, 4);
+                    if (outer->kind() != FirstListKind::reacting) goto next_inner;
+                    BLOCK(0x80109C90, 3);
+                    CALL(relate_records(outer, inner), 0x80109C9C);
+                }
+            next_inner:
+                BLOCK(0x80109C9C, 4);
+            } while (object_pass_cursor != 0);
+        next_outer:
+            BLOCK(0x80109CAC, 4);
+        } while (outer_pass_cursor != 0);
+    finish:
+        BLOCK(0x80109CBC, 12);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_l::contact_passes
+
+BODY(stage_l, func_80109B30, stage_l::contact_passes::pair_first_list_with_second());

@@ -1,0 +1,111 @@
+// A mover against one solid object, both upright cylinders: where they overlap, the mover is pushed out along the
+// shallower way, sideways onto the rim with a turn code, or in height onto the level set by the two records' vertical
+// terms. A landing well inside the rim marks the object, and can hand the mover to the pressed-down state.
+#include "overlays/stage-l/contact-passes/contact_passes.h"
+
+namespace stage_l::contact_passes {
+namespace {
+
+/// Inside the summed reach by more than this, a push in height is a deep landing.
+constexpr s32 deep_margin = 100;
+/// The object's contact mark after a deep landing, by whether the mover's jump phase is clear.
+constexpr u8 landed_mark = 1, landed_in_phase_mark = 2;
+/// A main state from this on leaves the mover's state alone after a deep landing.
+constexpr u8 busy_main_state = 2;
+/// The state that a deep landing hands the mover to, with its sub-state.
+constexpr u8 pressed_state = 24, pressed_sub_state = 14;
+
+/// a0: the mover (the main actor, as the object walk calls it), a1: the solid object.
+Answer push_out_of_solid() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<MainActor> mover{s2};
+    constexpr Ref<Actor> object{s3};
+    constexpr Int dx{s1}, dz{s0}, push_x{s1};
+    constexpr Int distance{t4}, gap{t1}, clearance{t2}, offset{t3};
+
+    ROUTINE(0x80109870, 28) {
+        frame.open();
+        mover = a0, object = a1;
+        {
+            const s32 mover_x = u16(mover->x()), object_x = u16(object->x());
+            dx = mover_x - object_x;
+            const s32 mover_z = u16(mover->z()), object_z = u16(object->z());
+            dz = mover_z - object_z;
+        }
+        CALL(measure_distance(dx, dz), 0x801098E0, 7);
+        distance = v0;
+        if (!within_reach(mover, object, distance)) goto finish;
+
+        BLOCK(0x801098FC, 14);
+        {
+            const s32 mover_y = u16(mover->y()), object_y = u16(object->y());
+            gap = mover_y - object_y;
+        }
+        if (!hold_heights_overlap(mover, object, gap)) goto finish;
+        RUN(0x80109934, 0x80109950, take_contact_side(gap, clearance, offset));
+        JOIN(0x80109960, 6);
+        if (reach_overlap(mover, object, distance) >= height_overlap(clearance, gap)) goto in_height;
+
+        BLOCK(0x80109978, 16);
+        a0 = -s16(dz);
+        a1 = s16(dx);
+        s0 = scratchpad;  // dz is spent: s0 holds the scratchpad's base for the rest of the push
+        CALL(resident_atan2(a0, a1), 0x801099B8, 4);
+        contact_angle = v0;
+        CALL(resident_cos(v0), 0x801099C8, 9);
+        push_x = along_reach(mover, object, v0);
+        CALL(resident_sin(contact_angle), 0x801099EC, 17);
+        place_beside(mover, object, push_x, along_reach(mover, object, v0));
+        a0 = at<s16>(contact_angle.address);
+        a1 = mover->facing();
+        CALL(resident_turn_direction(a0, a1, 1), 0x80109A30, 4);
+        set_turn_code(mover, v0);
+        goto finish;
+
+    in_height:
+        BLOCK(0x80109A40, 4);
+        if (is_rising(mover)) goto finish;
+        BLOCK(0x80109A50, 11);
+        place_at_height(mover, object->y() + s16(offset));
+        if (s16(distance) >= reach_sum(mover, object) - deep_margin) goto landed;
+
+        BLOCK(0x80109A7C, 3);
+        if (mover->jump_phase() != 0) goto landed_in_phase;
+        BLOCK(0x80109A88, 6);
+        object->contact() = landed_mark;
+        if (mover->state() != pressed_state) goto landed;
+        BLOCK(0x80109AA0, 3);
+        mover->contact() = 1;
+        goto finish;
+
+    landed_in_phase:
+        BLOCK(0x80109AAC, 5);
+        object->contact() = landed_in_phase_mark;
+        if (mover->main_state() >= busy_main_state) goto landed;
+        BLOCK(0x80109AC0, 4);
+        if (mover->state() == pressed_state) goto finish;
+        BLOCK(0x80109AD0, 15);
+        {
+            const u16 rise = u16(mover->vertical_speed());
+            mover->contact() = 1;
+            mover->jump_phase() = 0;
+            mover->vertical_speed() = 0;
+            mover->airborne() = 0;
+            enter_state(mover, pressed_state, pressed_sub_state);
+            mover->fall_speed() = -rise;
+        }
+        goto finish;
+
+    landed:
+        BLOCK(0x80109B0C, 2);
+        CALL(report_landing(mover), 0x80109B14);
+    finish:
+        BLOCK(0x80109B14, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_l::contact_passes
+
+BODY(stage_l, func_80109870, stage_l::contact_passes::push_out_of_solid());

@@ -1,0 +1,110 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record actor = record(0), entry = record(1), other = record(2), list = record(9);
+constexpr Address touch = 0x80022F04, hurt = 0x80022D08, reaction = 0x80109440;
+constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800144), angle = mem.u32(0x1F80009C),
+                item = mem.u8(0x800BFAD7), kind = entry.u8(2), hit_direction = actor.u8(0x2B);
+
+const Values listed{
+    {mem.u32(0x1F80013C), list}, {count, 1}, {list.u32(0), {entry, other}}, {entry.u8(0), 1}, {angle, 0x0FF0},
+    {hit_direction, 0x77}};
+const Calls hit{{touch, actor, entry}, {hurt, actor, entry, 1, 1}};
+
+TEST(StageLMainActorContactPass, KindsPickTheirReactions) {
+    play({"stage-l-01 stage-l-02", 0x80109DB8, {actor}, listed, {touch, 1}},
+         {
+             {"an empty list", {count, 0}, {}, {}, only(), 0, {{cursor, 0}}},
+             {"kind 105 goes to its reaction", {kind, 105}, {}, {{reaction, actor, entry}}, only({cursor, 0}), 0},
+             {"kind 208 hurts from the contact angle",
+              {kind, 208},
+              {},
+              hit,
+              only({{hit_direction, 0xFF}, {cursor, 0}}),
+              0},
+             {"unless they do not touch", {kind, 208}, {touch, 0}, {{touch, actor, entry}}, only({cursor, 0})},
+             {.name = "kind 210 hurts, and is spent",
+              .given = {{kind, 210}, {angle, 0x1010}},
+              .calls = hit,
+              .stores = {{cursor, 1}, {cursor, 0}, {hit_direction, 0x01}, {entry.u8(0), 2}, {entry.u8(0x5F), 1}}},
+             {"with the item held it is spent without a hit",
+              {{kind, 210}, {item, 1}},
+              {},
+              {{touch, actor, entry}},
+              only({{entry.u8(0), 2}, {entry.u8(0x5F), 1}, {cursor, 0}})},
+             {"untouched it stays", {kind, 210}, {touch, 0}, {touch}, only({cursor, 0})},
+             {"kind 209 is skipped", {kind, 209}, {}, {}, only({cursor, 0})},
+             {"so is 106", {kind, 106}, {}, {}, only({cursor, 0})},
+         });
+}
+
+TEST(StageLMainActorContactPass, TheCursorGovernsTheWalk) {
+    const Values two{{count, 2}, {kind, 105}, {other.u8(0), 1}, {other.u8(2), 105}};
+    play({"stage-l-01", 0x80109DB8, {actor}, listed + two},
+         {
+             {"both entries", {}, {}, {{reaction, actor, entry}, {reaction, actor, other}}, {}, 0},
+             {"an inactive entry uses up a count", {{entry.u8(0), 0xFE}, {count, 1}}, {}, {}, only({cursor, 0})},
+             {"and is passed over", {entry.u8(0), 0xFE}, {}, {{reaction, actor, other}}},
+             {"a reaction that clears the cursor ends the walk",
+              {},
+              {reaction, sets({cursor, 0})},
+              {{reaction, actor, entry}}},
+         });
+}
+
+TEST(StageLMainActorContactPass, TheReactionsStandOnTheirOwn) {
+    const Values scene{{angle, 0x0FF0}, {hit_direction, 0x77}};
+    play({"stage-l-01 stage-l-02", 0x8010A4C8, {actor, other}, scene},
+         {
+             {"apart: 0", {}, {touch, 0}, {{touch, actor, other}}, only(), 0},
+             {"touching: the hit's answer",
+              {},
+              {{touch, 1}, {hurt, 7}},
+              {{touch, actor, other}, {hurt, actor, other, 1, 1}},
+              only({hit_direction, 0xFF}),
+              7},
+         });
+    play({"stage-l-01 stage-l-02", 0x8010A520, {actor, other}, scene},
+         {
+             {"apart: the item byte's page is left in v0", {}, {touch, 0}, {{touch, actor, other}}, only(), 0x800C0000},
+             {"touching: hurt and spent",
+              {},
+              {touch, 1},
+              {{touch, actor, other}, {hurt, actor, other, 1, 1}},
+              only({{hit_direction, 0xFF}, {other.u8(0), 2}, {other.u8(0x5F), 1}}),
+              1},
+             {"with the item held, spent only",
+              {item, 3},
+              {touch, 1},
+              {{touch, actor, other}},
+              only({{other.u8(0), 2}, {other.u8(0x5F), 1}}),
+              1},
+         });
+}
+
+// The flow controller's fixed entries lie inside the kind-105 reaction of this overlay.
+TEST(StageLMainActorContactPass, TheFlowControllersEntriesRunOnInTheKind105Reaction) {
+    constexpr Address classify = 0x8001F40C;
+    play({"stage-l-01", 0x80109450, {}, {{s3, actor}, {a1, other}, {ra, 0x80109000}}},
+         {{.name = "apart: back through the caller's ra",
+           .answers = {classify, -1},
+           .calls = {{classify, actor, other, 1}},
+           .holds = {{sp, stack + 40}},
+           .exit = 0x80109000}});
+    const Values registers{{s3, actor},
+                           {s2, other},
+                           {s0, 50},
+                           {lo, 50 << 12},
+                           {actor.u16(0x2E), 100},
+                           {actor.u16(0x36), 7},
+                           {stack.u32(32), 0x80109000}};
+    play({"stage-l-01", 0x8010957C, {}, registers}, {{.name = "the object is set off with the product in hand",
+                                                      .calls = {},
+                                                      .holds = only({{other.u16(0x2E), 50}, {other.u16(0x36), 57}}),
+                                                      .exit = 0x80109000}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,118 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record outer = record(0), second_outer = record(1), inner = record(2), other = record(3),
+                 outer_list = record(8), inner_list = record(9);
+constexpr Address solid_test = 0x8002421C, hit_test = 0x800240FC, relate = 0x80109308;
+constexpr Place outer_count = mem.u8(0x1F800144), inner_count = mem.u8(0x1F800150), inner_left = mem.u8(0x1F800182),
+                outer_left = mem.u8(0x1F800183), flags = outer.u8(0), kind = inner.u8(2);
+
+// One outer record in state 0, of kind 105, against one active inner record and one more behind it in the list.
+const Values lists{{mem.u32(0x1F80013C), outer_list},
+                   {outer_count, 1},
+                   {outer_list.u32(0), {outer, second_outer}},
+                   {mem.u32(0x1F800148), inner_list},
+                   {inner_count, 1},
+                   {inner_list.u32(0), {inner, other}},
+                   {outer.u8(2), 105},
+                   {inner.u8(0), 1}};
+const Values counts_spent{{inner_left, 0}, {outer_left, 0}};
+
+TEST(StageLObjectPairPass, TheInnerKindPicksTheMeeting) {
+    play({"stage-l-01 stage-l-02", 0x80109B30, {}, lists},
+         {
+             {"standing on a solid one marks the outer record",
+              {kind, 72},
+              {solid_test, 2},
+              {{solid_test, outer, inner}},
+              only(counts_spent + Values{{outer.u8(0x29), 1}})},
+             {"other solid answers do not", {kind, 72}, {solid_test, {1}}, {solid_test}, only(counts_spent)},
+             {"nor does 3", {kind, 72}, {solid_test, 3}, {solid_test}, only(counts_spent)},
+             {"a hitting one is tested only against a ready record", {kind, 24}, {}, {}, only(counts_spent)},
+             {.name = "a hit finishes it",
+              .given = {{kind, 24}, {flags, 4}},
+              .answers = {hit_test, 1},
+              .calls = {{hit_test, outer, inner}},
+              .stores = {{outer_left, 1},
+                         {outer_left, 0},
+                         {inner_left, 1},
+                         {inner_left, 0},
+                         {outer.u8(0x5E), 1},
+                         {flags, 10}}},
+             {"a miss leaves it", {{kind, 24}, {flags, 4}}, {hit_test, 0}, {hit_test}, only(counts_spent)},
+             {"a related one meets the reacting kind", {kind, 100}, {}, {{relate, outer, inner}}, only(counts_spent)},
+             {"and no other", {{kind, 100}, {outer.u8(2), 104}}, {}, {}, only(counts_spent)},
+             {"an inactive inner record meets nothing", {{kind, 72}, {inner.u8(0), 0x10}}, {}, {}, only(counts_spent)},
+         });
+}
+
+TEST(StageLObjectPairPass, OnlyExactKindsMeet) {
+    play({"stage-l-01", 0x80109B30, {}, lists}, {
+                                                    {"kind 23", {kind, 23}, {}, {}},
+                                                    {"kind 25", {kind, 25}, {}, {}},
+                                                    {"kind 71", {kind, 71}, {}, {}},
+                                                    {"kind 73", {kind, 73}, {}, {}},
+                                                    {"kind 99", {kind, 99}, {}, {}},
+                                                    {"kind 101", {kind, 101}, {}, {}},
+                                                    {"kind 105", {kind, 105}, {}, {}},
+                                                });
+}
+
+TEST(StageLObjectPairPass, PassedOverOuterRecordsKeepTheInnerCount) {
+    const Values solid{{kind, 72}, {inner_left, 7}};
+    play({"stage-l-01", 0x80109B30, {}, lists + solid},
+         {
+             {"state 2", {flags, 2}, {}, {}, only({outer_left, 0})},
+             {"state 8", {flags, 8}, {}, {}, only({outer_left, 0})},
+             {"state 9", {flags, 9}, {}, {}, only({outer_left, 0})},
+             {"state 10", {flags, 10}, {}, {}, only({outer_left, 0})},
+             {"state 0 is walked", {flags, 0}, {}, {solid_test}, only(counts_spent)},
+             {"state 1 is walked", {flags, 1}, {}, {solid_test}, only(counts_spent)},
+             {"state 3 is walked", {flags, 3}, {}, {solid_test}, only(counts_spent)},
+             {"state 4 is walked", {flags, 4}, {}, {solid_test}, only(counts_spent)},
+         });
+}
+
+TEST(StageLObjectPairPass, TheCountsGovernTheWalks) {
+    const Values two_by_two{{outer_count, 2}, {inner_count, 2},  {kind, 72},
+                            {other.u8(0), 1}, {other.u8(2), 72}, {second_outer.u8(2), 105}};
+    play({"stage-l-01", 0x80109B30, {}, lists + two_by_two},
+         {
+             {"every outer record walks the whole inner list",
+              {},
+              {},
+              {{solid_test, outer, inner},
+               {solid_test, outer, other},
+               {solid_test, second_outer, inner},
+               {solid_test, second_outer, other}},
+              only(counts_spent)},
+             {"no second list: only the outer count is written",
+              {{mem.s16(0x1F800150), 0}, {inner_left, 7}},
+              {},
+              {},
+              only({{outer_left, 2}})},
+             {"a count of 0 with the byte after it set: the walks are empty",
+              {{inner_count, 0}, {mem.u8(0x1F800151), 1}},
+              {},
+              {},
+              only(counts_spent)},
+             {"no first list", {outer_count, 0}, {}, {}, only({outer_left, 0})},
+             {"a test that clears the inner count ends that walk",
+              {},
+              {solid_test, sets({inner_left, 0})},
+              {{solid_test, outer, inner}, {solid_test, second_outer, inner}}},
+             {"one that clears the outer count ends the pass after its walk",
+              {},
+              {solid_test, sets({outer_left, 0})},
+              {{solid_test, outer, inner}, {solid_test, outer, other}}},
+             {"two hitting records: only the first is tested once it hits",
+              {{outer_count, 1}, {kind, 24}, {other.u8(2), 24}, {flags, 4}},
+              {hit_test, 1},
+              {{hit_test, outer, inner}}},
+         });
+}
+
+}  // namespace
+}  // namespace test

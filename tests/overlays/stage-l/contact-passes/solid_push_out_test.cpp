@@ -1,0 +1,120 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record mover = record(0), solid = record(1);
+constexpr Address isqrt = 0x80084080, atan2 = 0x80085690, cos = 0x80083F50, sin = 0x80083E80, turn = 0x80077768,
+                  landing = 0x80022C78;
+constexpr Place mover_x = mover.u16(0x2E), mover_y = mover.u16(0x32), mover_z = mover.u16(0x36),
+                whole_y = mover.u32(0x30), turn_code = mover.u8(0x5F), phase = mover.u8(0x145),
+                angle = mem.u32(0x1F80009C), mark = solid.u8(0x29);
+
+// The solid at x 1000, y 100, z 2000; both reaches 30 (60 together), tops 10 and heights 40: in contact while the
+// mover's y lies from 80 to 160, and, with the mover above, 60 deep in height at equal y.
+const Values scene{{solid.u16(0x2E), 1000},  {solid.u16(0x32), 100}, {solid.u16(0x36), 2000}, {mover.u16(0x2E), 1050},
+                   {mover_y, 100},           {mover_z, 2000},        {mover.s16(0x80), 30},   {solid.s16(0x80), 30},
+                   {mover.u16(0x84), 10},    {solid.u16(0x84), 10},  {mover.s16(0x86), 40},   {solid.s16(0x86), 40},
+                   {mover.s16(0x140), 0x123}};
+
+TEST(StageLSolidPushOut, ApartOrPushedSideways) {
+    play({"stage-l-01 stage-l-02", 0x80109870, {mover, solid}, scene},
+         {
+             {"beyond the reach: apart", {mover_x, 1061}, {}, {{isqrt, 61 * 61}}, only()},
+             {"above the span: apart", {mover_y, 161}, {}, {isqrt}, only()},
+             {"below it the sum wraps: apart", {mover_y, 79}, {}, {isqrt}, only()},
+             {"at the reach itself: pushed onto the rim",
+              {mover_x, 1060},
+              {{atan2, 0}, {cos, 4096}, {sin, 0}},
+              {isqrt, {atan2, 0, 60}, {cos, 0}, {sin, 0}, {turn, 0, 0x123, 1}},
+              only({{mover_x, 1060}, {mover_z, 2000}, {turn_code, 2}, {angle, 0}})},
+             {"along the angle, z against the sine",
+              {},
+              {{atan2, 1024}, {cos, 0}, {sin, 4096}, {turn, 1}},
+              {{isqrt, 2500}, {atan2, 0, 50}, {cos, 1024}, {sin, 1024}, {turn, 1024, 0x123, 1}},
+              only({{mover_x, 1000}, {mover_z, 1940}, {turn_code, 3}, {angle, 1024}})},
+             {"the turn test takes the angle's low half; s1 keeps the x offset",
+              {},
+              {{atan2, 0x1F000}, {cos, -4096}, {sin, 0}, {turn, -1}},
+              {isqrt,
+               atan2,
+               {cos, 0x1F000},
+               {sin, 0x1F000, with({{s0, 0x1F800000}, {s1, -60}})},
+               {turn, -4096, 0x123, 1}},
+              {{mover_x, 940}, {turn_code, 1}, {angle, 0x1F000}}},
+             {"x differences wrap at 16 bits: far is near",
+              {{solid.u16(0x2E), 0}, {mover_x, 0xFFFF}},
+              {{atan2, 2048}, {cos, -4096}, {sin, 0}},
+              {{isqrt, 1}, {atan2, 0, -1}, cos, sin, turn},
+              {{mover_x, 0xFFC4}}},
+         });
+}
+
+TEST(StageLSolidPushOut, PushedInHeight) {
+    play({"stage-l-01 stage-l-02", 0x80109870, {mover, solid}, scene + Values{{mover.u16(0x30), 0x1234}}},
+         {
+             {"from above, onto the solid's top; the fraction is cleared",
+              {mover_y, 155},
+              {},
+              {isqrt, {landing, mover}},
+              only({whole_y, 160 << 16})},
+             {"equal depths push in height", {mover_y, 150}, {}, {isqrt, landing}, only({whole_y, 160 << 16})},
+             {"from below, under the solid",
+              {{mover_x, 1040}, {mover_y, 95}},
+              {},
+              {isqrt, landing},
+              only({whole_y, 80 << 16})},
+             {"a mover in its rising phase is left where it is", {{mover_y, 155}, {phase, 1}}, {}, {isqrt}, only()},
+         });
+}
+
+TEST(StageLSolidPushOut, ADeepLandingMarksTheSolid) {
+    // Reaches 100 each: at 50 apart the mover is well inside the rim, and at equal y it goes on top.
+    const Values deep = scene + Values{{mover.s16(0x80), 100}, {solid.s16(0x80), 100}, {mover.u8(5), 3}};
+    const Place main_state = mover.u8(4), state = mover.u8(5);
+    play(
+        {"stage-l-01 stage-l-02", 0x80109870, {mover, solid}, deep},
+        {
+            {"100 inside the rim is not deep",
+             {mover_x, 1100},
+             {},
+             {isqrt, {landing, mover}},
+             only({whole_y, 160 << 16})},
+            {"clear phase: mark 1, and the landing",
+             {},
+             {},
+             {isqrt, {landing, mover}},
+             only({{whole_y, 160 << 16}, {mark, 1}})},
+            {"clear phase in the pressed state: mark 1 and its contact byte",
+             {state, 24},
+             {},
+             {isqrt},
+             only({{whole_y, 160 << 16}, {mark, 1}, {mover.u8(0x29), 1}})},
+            {"phase 2, busy: mark 2, and the landing",
+             {{phase, 2}, {main_state, 2}},
+             {},
+             {isqrt, landing},
+             only({{whole_y, 160 << 16}, {mark, 2}})},
+            {"phase 2, already pressed: mark 2 alone",
+             {{phase, 2}, {main_state, 1}, {state, 24}},
+             {},
+             {isqrt},
+             only({{whole_y, 160 << 16}, {mark, 2}})},
+            {.name = "phase 2: the pressed state, the rise turned into a fall",
+             .given = {{phase, 2}, {mover.u16(0x4A), 0x0010}, {mover.u8(0x148), 7}, {mover.u8(6), 9}, {mover.u8(7), 9}},
+             .calls = {isqrt},
+             .stores = {{whole_y, 160 << 16},
+                        {mark, 2},
+                        {mover.u8(0x29), 1},
+                        {phase, 0},
+                        {mover.u16(0x4A), 0},
+                        {mover.u8(0x148), 0},
+                        {state, 24},
+                        {mover.u8(6), 14},
+                        {mover.u8(7), 0},
+                        {mover.u16(0x50), 0xFFF0}}},
+        });
+}
+
+}  // namespace
+}  // namespace test
