@@ -76,7 +76,8 @@ inline void set_state(Ptr<Actor> self, s32 state, s32 sub_state) {
 
 enum WaterEffect { ripple = 8, bubbles = 2307, splash = 2313, spray = 2314 };
 
-inline Call spawn_water_effect(WaterEffect effect, Ptr<Position> where) {
+/// `effect` is a WaterEffect, or the number that another overlay's copy uses in its place.
+inline Call spawn_water_effect(s32 effect, Ptr<Position> where) {
     return spawn_effect_at_position(effect, where, effect == ripple ? -80 : -10);
 }
 

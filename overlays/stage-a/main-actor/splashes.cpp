@@ -19,6 +19,12 @@ constexpr Table<Address> state_cases{0x80109550};
 constexpr Table<u8> pauses_by_speed{0x801418D0};
 constexpr Routine stir_water_routine{0x80113190};
 
+/// The two effects of a big splash. Stage L's copy of stir_water makes other ones.
+struct SplashEffects {
+    s32 splash, spray;
+};
+constexpr SplashEffects own_splash_effects{splash, spray};
+
 constexpr Ref<Emitter> self{s0};
 constexpr Ref<Player> player{s1};
 constexpr Int speed{v1};
@@ -31,13 +37,13 @@ void set_spot(Ptr<Actor> over, s32 y) {
 }
 
 /// Blocks 7, 4, `count`: RUN(first, first + 0x2C, ...).
-Answer make_big_splash(int count) {
+Answer make_big_splash(int count, SplashEffects effects = own_splash_effects) {
     constexpr int spray_depth = 80, splash_sound = 7;
 
     SECTION(0) {
-        CALL(spawn_water_effect(splash, spot), 0x00, 7);
+        CALL(spawn_water_effect(effects.splash, spot), 0x00, 7);
         spot->y() += spray_depth;
-        CALL(spawn_water_effect(spray, spot), 0x1C, 4);
+        CALL(spawn_water_effect(effects.spray, spot), 0x1C, 4);
         CALL(play_sound(splash_sound, 0, 0), 0x2C, count);
         return done();
     }
@@ -55,13 +61,13 @@ Answer big_splash() {
     }
 }
 
-Answer stir_deep_water() {
+Answer stir_deep_water(SplashEffects effects) {
     SECTION(0x801131D8) {
         BLOCK(0x801131D8, 12);
         set_spot(self, ground_level);
         if (player->jump_phase() != JumpPhase::none) {
             BLOCK(0x80113208, 3);
-            RUN(0x80113214, 0x80113240, make_big_splash(2));
+            RUN(0x80113214, 0x80113240, make_big_splash(2, effects));
             return done(plunged);
         }
         BLOCK(0x80113248, 4);
@@ -70,7 +76,7 @@ Answer stir_deep_water() {
     }
 }
 
-Answer stir_shallow_water() {
+Answer stir_shallow_water(SplashEffects effects) {
     constexpr int shallowest = 21, fastest_without_ripple = 4096;
 
     SECTION(0x80113260) {
@@ -85,7 +91,7 @@ Answer stir_shallow_water() {
         if (player->y() + player->top() - ground_height < shallowest) return done(skimmed);
         BLOCK(0x80113298, 9);
         set_spot(self, ground_height);
-        CALL(spawn_water_effect(splash, spot), 0x801132BC, 4);
+        CALL(spawn_water_effect(effects.splash, spot), 0x801132BC, 4);
         speed = player->speed();
         PASS(0x801132CC, 1, speed < 0);
         JOIN(0x801132D0, 5);
@@ -99,7 +105,7 @@ Answer stir_shallow_water() {
 }
 
 /// Makes the effect that suits the water under the main actor, and answers which.
-Answer stir_water() {
+Answer stir_water(SplashEffects effects = own_splash_effects) {
     constexpr Frame frame{48, 32, s0, s1, s2, ra};
     constexpr Int kind{v1};
 
@@ -107,10 +113,10 @@ Answer stir_water() {
         frame.open();
         self = a0, player = a1;
         if ((kind = player->surface_flags() & Surface::kind_mask) == Surface::deep_water) {
-            RUN(0x801131D8, 0x80113258, stir_deep_water());
+            RUN(0x801131D8, 0x80113258, stir_deep_water(effects));
             v0 = verdict();
         } else IF (AT(0x801131C4, 3, kind == Surface::shallow_water)) {
-            RUN(0x80113260, 0x80113310, stir_shallow_water());
+            RUN(0x80113260, 0x80113310, stir_shallow_water(effects));
             v0 = verdict();
         } else {
             BLOCK(0x801131D0, 2);
@@ -239,5 +245,7 @@ Answer make_splashes() {
 }  // namespace stage_a_player
 
 BODY(stage_a, func_80113190, stage_a_player::stir_water());
+// Stage L's copy meets the levels of its own ground kinds 1 and 2 in the same way.
+BODY(stage_l, func_8010B09C, stage_a_player::stir_water({.splash = 3846, .spray = 3852}));
 BODY(stage_a, func_8011332C, stage_a_player::make_splashes());
 BODY(stage_a, func_8011370C, stage_a_player::big_splash());

@@ -1,0 +1,57 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Place state = self.u8(5), sub = self.u8(6), step = self.u8(7), rise = self.u16(0x4A), fall = self.u16(0x50),
+                roll = self.u16(0x58), jump = self.u8(0x145), action = self.u8(0x146), dashing = self.u8(0x165);
+constexpr Address direction = 0x80055E28, face = 0x80055D5C, settle = 0x80055F48, end_action = 0x80053D90,
+                  pose = 0x80054D14, finish = 0x800551C4, animate = 0x80076D68, boost = 0x80055844, sound = 0x80074590,
+                  place = 0x800538E0;
+
+TEST(StageLHandOver, GetsReadyWaitsAndJumps) {
+    const Calls waiting{{direction, self, 1}, {face, self}, {animate, self}};
+    const Calls jump_calls{waiting
+                           + Calls{boost,
+                                   {sound, 15, 0, 0},
+                                   {sound, 37, 0, 0},
+                                   {pose, self, 18, 4},
+                                   {place, self, self + 0x2C, 0},
+                                   {finish, self}}};
+    const Values ready{{sub, 15}, {rise, 5000}, {fall, 7}, {step, 3}, {state, 9}};
+    const auto handed_over = [](int lifted) {
+        return Values{{state, 23}, {sub, 1}, {step, 0}, {jump, 1}, {fall, 0}, {rise, lifted}};
+    };
+    play({"stage-l", 0x8010AF4C, {self}, {}, {{animate, 1}, {boost, 1}}},
+         {
+             {"another sub-state", {sub, 13}, {}, {}, only()},
+             {"gets ready",
+              {{sub, 14}, {action, 5}, {roll, 9}},
+              {},
+              {{direction, self, 1},
+               {face, self},
+               {settle, self, 0},
+               {end_action, self, with({{sub, 15}, {action, 0}, {roll, 9}})},
+               {pose, self, 22, 3, with({roll, 0})},
+               {finish, self}},
+              only({{sub, 15}, {action, 0}, {roll, 0}})},
+             {"animation still running", {sub, 15}, {animate, 2}, waiting + Calls{{finish, self}}, only()},
+             {"animation not started", {sub, 15}, {animate, 0}, waiting + Calls{{finish, self}}, only()},
+             {.name = "hands over",
+              .given = ready,
+              .calls = jump_calls,
+              .holds = only(handed_over(3976)),
+              .stores = {{state, 23}, {sub, 1}, {step, 0}, {jump, 1}, {fall, 0}, {rise, 3976}}},
+             {"hands over dashing",
+              {ready, {dashing, 1}},
+              {},
+              jump_calls,
+              only(handed_over(2952) + Values{{dashing, 1}})},
+             {"no lift asked", ready, {boost, 0}, jump_calls, only(handed_over(5000))},
+             {"the lift wraps", {ready, {rise, 512}}, {}, jump_calls, only(handed_over(65024))},
+         });
+}
+
+}  // namespace
+}  // namespace test

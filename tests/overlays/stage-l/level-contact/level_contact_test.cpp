@@ -1,0 +1,115 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), other = record(1);
+constexpr Address effects = 0x8010B09C, effect = 0x800312D4, sound = 0x80074590, probe = 0x800489E4;
+
+/// The position that an effect is asked for: the integer halves of three 16.16 words.
+auto spot(s32 x, s32 y, s32 z) { return halves({any, x, any, y, any, z}); }
+
+TEST(StageLLevelContact, EffectsSuitTheKindOfLevel) {
+    constexpr Place code = other.u16(0x6A), lifted = other.u8(0x145), y = other.s16(0x32), extent = other.s16(0x84),
+                    speed = other.s16(0x44), level = mem.s16(0x1F80019E), found = mem.s16(0x1F8001A4);
+    const Values kind_2{{code, 0x0200}, {y, 50}, {extent, 11}};
+    const Calls splash{probe, {effect, 3846, spot(1, 40, 3), -10}};
+    const Calls pair{{effect, 3846, spot(1, 30, 3), -10}, {effect, 3852, spot(1, 110, 3), -10}, {sound, 7, 0, 0}};
+    play({"stage-l", effects, {self, other}, {{self.s16(0x2E), {1, 0, 2, 0, 3}}, {level, 30}, {found, 40}}, {probe, 1}},
+         {
+             {"no kind", {code, 0x0000}, {}, {}, only(), 0},
+             {"kind 3", {code, 0x0300}, {}, {}, only(), 0},
+             {"kind 1", {code, 0x0100}, {}, {{effect, 8, spot(1, 30, 3), -80}}, only(), 1},
+             {"kind 1 among other bits", {code, 0xF1FF}, {}, {{effect, 8, spot(1, 30, 3), -80}}, only(), 1},
+             {"kind 1 lifted", {{code, 0x1100}, {lifted, 1}}, {}, pair, only(), 2},
+             {"kind 2 without a height", kind_2, {probe, 0}, {{probe, self, 2}}, only(), 0},
+             {"kind 2 within 20", {kind_2, {y, 49}}, {}, {probe}, only(), 4},
+             {"kind 2 beyond 20", {kind_2, {speed, 4096}}, {}, splash, only(), 3},
+             {"kind 2 backwards", {kind_2, {speed, -4096}}, {}, splash, only(), 3},
+             {"kind 2 at the slowest negative speed", {kind_2, {speed, -32768}}, {}, splash, only(), 3},
+             {"kind 2 fast", {kind_2, {speed, 4097}}, {}, splash + Calls{{effect, 8, spot(1, 40, 3), -80}}, only(), 3},
+             {"kind 2 fast backwards",
+              {kind_2, {speed, -4097}},
+              {},
+              splash + Calls{{effect, 8, spot(1, 40, 3), -80}},
+              only(),
+              3},
+         });
+}
+
+constexpr Place state = self.u8(5), slow = self.u8(6), pause = self.u16(0x0E), countdown = self.u8(0x2B),
+                latch = self.u8(0x5F), speed = other.s16(0x44), ends = other.u8(0x145), trigger = other.u8(0x181);
+constexpr Address watch = 0x8010B238;
+
+const Values tables{{mem.u32(0x80108FE0), {0x8010B280, 0x8010B338, 0x8010B39C, 0x8010B338, 0x8010B338, 0x8010B3B4}},
+                    {mem.u8(0x80118034), {20, 19, 18, 17, 16, 15, 14, 13}}};
+
+TEST(StageLLevelContact, WatchHasTheEffectsMadeAndSetsAPause) {
+    play(
+        {"stage-l-02", watch, {self, other}, tables},
+        {
+            {"beyond the states", {state, 6}, {}, {}, only()},
+            {"trigger held", {{trigger, 1}, {latch, 1}}, {}, {}, only()},
+            {"trigger new", {trigger, 3}, {}, {{effects, self, other}}, only({latch, 3})},
+            {"no trigger", {latch, 5}, {}, {{effects, self, other}}, only({latch, 0})},
+            {"brief pause", {slow, 1}, {effects, 2}, {effects}, only({{state, 2}, {pause, 10}})},
+            {"slow", {speed, -2048}, {effects, 3}, {effects}, only({{state, 3}, {pause, 19}, {slow, 1}})},
+            {"fast", {{speed, 0x7000}, {slow, 1}}, {effects, 1}, {effects}, only({{state, 1}, {pause, 13}, {slow, 0}})},
+            {"just too fast", {speed, 0x3801}, {effects, 4}, {effects}, only({{state, 4}, {pause, 13}})},
+            // The magnitude of -32768 reads as negative: the index falls before the table.
+            {"slowest negative",
+             {{speed, -32768}, {mem.u8(0x80118024), 77}},
+             {effects, 4},
+             {effects},
+             only({{state, 4}, {pause, 77}, {slow, 1}})},
+        });
+}
+
+/// The states after the watch, which both modules hold.
+const Rows pauses{
+    {"slow pause", {{state, 1}, {pause, 5}, {slow, 1}, {speed, 2048}}, {}, {}, only({pause, 4})},
+    {"slow pause sped up", {{state, 3}, {pause, 5}, {slow, 1}, {speed, -2049}}, {}, {}, only({{state, 0}, {pause, 4}})},
+    {"slow pause ended", {{state, 4}, {pause, 5}, {slow, 1}, {ends, 1}}, {}, {}, only({{state, 0}, {pause, 4}})},
+    {"fast pause not ended", {{state, 1}, {pause, 5}, {ends, 1}, {speed, 4000}}, {}, {}, only({pause, 4})},
+    {"slow pause over", {{state, 1}, {pause, 1}, {slow, 1}}, {}, {}, only({{state, 0}, {pause, 0}})},
+    {"slow pause wraps", {{state, 1}, {pause, 0}}, {}, {}, only({pause, 65535})},
+    {"brief pause", {{state, 2}, {pause, 2}}, {}, {}, only({pause, 1})},
+    {"brief pause over", {{state, 2}, {pause, 1}}, {}, {}, only({{state, 0}, {pause, 0}})},
+    {"brief pause wraps", {{state, 2}, {pause, 0}}, {}, {}, only({pause, 65535})},
+    {"counted", {{state, 5}, {countdown, 2}}, {}, {}, only({countdown, 1})},
+    {"count over", {{state, 5}, {countdown, 1}}, {}, {}, only({{state, 0}, {countdown, 0}})},
+    {"count wraps", {{state, 5}, {countdown, 0}}, {}, {}, only({countdown, 255})},
+};
+
+TEST(StageLLevelContact, PausesEndAlike) {
+    play({"stage-l-02", watch, {self, other}, tables}, pauses);
+    play({"stage-l-01", watch, {self, other}, tables}, pauses);
+}
+
+TEST(StageLLevelContact, FlowModuleLeavesTheWatchToTheHost) {
+    constexpr Address back = 0x80101234;
+    const Values in_frame{{s0, self}, {s1, other}, {stack.u32(32), 0x11}, {stack.u32(36), 0x22}, {stack.u32(40), back}};
+    play({"stage-l-01", watch, {self, other}, tables},
+         {
+             {.name = "watching", .calls = {}, .holds = only(), .exit = 0x8010B280},
+             {.name = "beyond the states", .given = {state, 6}, .calls = {}, .holds = only()},
+             // The flow controller's call lands in the delay slot of the jump that ends the slow flag's set-up.
+             {.name = "the flow controller's entry",
+              .given = in_frame,
+              .calls = {},
+              .holds = only({{slow, 1}, {s0, 0x11}, {s1, 0x22}}),
+              .result = 1,
+              .stores = {{slow, 0}, {slow, 1}},
+              .exit = back,
+              .start = 0x8010B328},
+             {.name = "the return alone",
+              .given = in_frame,
+              .calls = {},
+              .holds = only({{s0, 0x11}, {s1, 0x22}}),
+              .exit = back,
+              .start = 0x8010B3D4},
+         });
+}
+
+}  // namespace
+}  // namespace test
