@@ -58,17 +58,25 @@ TEST(EntrySequence, TheStepsTurnWaitAndHandBack) {
               {},
               Calls{camera_step} + turn_call,
               {{heading, 0x0123}, {index, 470}, {step, 0}}},
-             {.name = "at 471 the first turn gives way", .given = {{step, 0}, {index, 470}}, .holds = {{index, 471}, {step, 1}}},
+             {.name = "at 471 the first turn gives way",
+              .given = {{step, 0}, {index, 470}},
+              .holds = {{index, 471}, {step, 1}}},
              {"a path that has ended never reaches it", {step, 0}, {}, turn_call, {{heading, 0x0123}, {step, 0}}},
              {.name = "the second turn waits for the end",
               .given = {{step, 1}, {index, 471}},
               .holds = {{index, 472}, {step, 1}}},
              {"and then sets the count", {step, 1}, {}, turn_call, {{heading, 0x0123}, {wait, 2}, {step, 2}}},
-             {"the state table runs while the count is up", {{step, 2}, {wait, 1}}, {}, {{state_table, self}}, {step, 2}},
+             {"the state table runs while the count is up",
+              {{step, 2}, {wait, 1}},
+              {},
+              {{state_table, self}},
+              {step, 2}},
              {"at 0 it moves on", {{step, 2}, {wait, 0}}, {}, {{state_table, self}}, {step, 3}},
              {"below 0 too", {{step, 2}, {wait, -1}}, {}, {state_table}, {step, 3}},
              {"the fourth step only moves on", {step, 3}, {}, {}, only({step, 4})},
-             {.name = "a foreign step word leaves", .given = {{step, 0}, {mem.u32(0x801091E0), foreign}}, .exit = foreign},
+             {.name = "a foreign step word leaves",
+              .given = {{step, 0}, {mem.u32(0x801091E0), foreign}},
+              .exit = foreign},
          });
 }
 
@@ -79,12 +87,12 @@ TEST(EntrySequence, TheLastStepGivesTheRecordBackToTheDriver) {
            .calls = Calls{{release, with(handed)}, end_scene} + closing_calls,
            .holds = only(handed + Values{{self.s16(0x58), 0}, {played, 0x11}, {closed, 1}}),
            .stores = {{self.u8(0), 1},
-            {self.u32(0x1C), 0x8010F9B4},
-            {state, 1},
-            {step, 0},
-            {self.s16(0x58), 0},
-            {played, 0x11},
-            {closed, 1}}}});
+                      {self.u32(0x1C), 0x8010F9B4},
+                      {state, 1},
+                      {step, 0},
+                      {self.s16(0x58), 0},
+                      {played, 0x11},
+                      {closed, 1}}}});
 }
 
 }  // namespace

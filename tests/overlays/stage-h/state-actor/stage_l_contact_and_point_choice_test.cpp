@@ -1,5 +1,8 @@
 #include "tests/support/machine.h"
 
+// Stage L's copies of the proximity test and the warp point choice, as that stage names them: the contact test
+// against the main actor, and the stage point choice, which reads the start slot alone.
+
 namespace test {
 namespace {
 
@@ -92,7 +95,11 @@ TEST(StagePointChoice, OnTheGroundTheStartSlotAloneIsRead) {
              {"slot 1 or 2 by bit 5", {a1, 3}, {rand, 0x20}, {rand}, {chosen, 255}, 255},
              {"slot 1 or 2 by bit 6", {a1, 4}, {rand, 0xBF}, {rand}, {chosen, 9}, 9},
              {.name = "a foreign rule word leaves", .given = {a1, 5}, .exit = foreign},
-             {"no point above the height limit", {mem.s16(0x1F800162), 1000}, {}, {}, none_kept + Values{chosen, 255},
+             {"no point above the height limit",
+              {mem.s16(0x1F800162), 1000},
+              {},
+              {},
+              none_kept + Values{chosen, 255},
               255},
          });
 }
@@ -115,7 +122,11 @@ TEST(StagePointChoice, TheLayerFilterHoldsInOneAreaOfEachSearch) {
               {},
               none_kept,
               255},
-             {"area 15 filters the search in space", {{area, 15}, {main_layer, 1}}, {}, {}, {slots, {9, 255, 255, 255}},
+             {"area 15 filters the search in space",
+              {{area, 15}, {main_layer, 1}},
+              {},
+              {},
+              {slots, {9, 255, 255, 255}},
               9},
              {"area 12 does not", {{area, 12}, {main_layer, 1}}, {}, {}, {slots, {3, 7, 9, 255}}, 3},
          });
