@@ -59,7 +59,7 @@ TEST(ContactTest, ReachAcrossAndAWindowUpright) {
 
 constexpr Place area = mem.u8(0x800BF870), chosen = self.s16(0x72), main_layer = mem.u8(0x800E7EAA),
                 slots = mem.u8(0x1F80025C);
-constexpr u32 points = 0x8011AB28, foreign = 0x80115000;
+constexpr u32 points = 0x8011AB28, foreign = nowhere;
 
 /// Point i at (x, y, z) with its layer tag.
 Values point(int i, int x, int y, int z, int layer = 0) { return {{mem.s16(points + 8 * i), {x, y, z, layer}}}; }

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address sequence = 0x8010FE74, foreign = 0x80115000;
+constexpr Address sequence = 0x8010FE74, foreign = nowhere;
 constexpr Address preparation = 0x8010ECA8, camera_step = 0x8006CBD0, turn = 0x800782B0, state_table = 0x80041098,
                   release = 0x8006E1E4, end_scene = 0x80042310, submit = 0x80077E7C, animate = 0x8004190C,
                   jointed = 0x800518FC;
