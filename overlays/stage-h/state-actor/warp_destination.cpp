@@ -14,6 +14,9 @@ struct WarpTables {
     s32 point_count;
     Table<u32> searches;
     Table<u32> ground_start_rules, spatial_start_rules;
+    // What the pick takes for a free slot. Stage L's copy compares the zero-extended index byte with -1, which it
+    // never equals: the pick then takes the start slot's byte, 255 for a free one, and never tries the next slot.
+    s32 free_slot_mark = 255;
 };
 constexpr u32 search_areas = 6;
 constexpr u32 start_rules = 6;
@@ -129,7 +132,7 @@ inline Answer keep_point(Int distances, Int indices, Int distance, Address store
 
 /// The chosen point: the index in the first filled slot from `start` on, wrapping after slot 3, else the nearest
 /// point of the scan. Leaves it in v0. RUN(first, first + 0x44, ...).
-inline Answer pick_point(Int start, Int nearest) {
+inline Answer pick_point(Int start, Int nearest, s32 free_slot_mark) {
     constexpr Int base{a0}, tries{a1}, index{a3}, none{v1};
 
     SECTION(0) {
@@ -139,7 +142,7 @@ inline Answer pick_point(Int start, Int nearest) {
     try_slot:
         JOIN(0x10, 6);
         index = base.table<u8>()[u32(start & (slots - 1))];
-        none = no_point;
+        none = free_slot_mark;
         if (index != none) goto found;
         BLOCK(0x28, 4);
         tries = tries + 1;
@@ -275,7 +278,7 @@ Answer choose_warp_point(const WarpTables& stage) {
         JOIN(0x8010EA80, 1);
         start = v0 + 1;
     ground_pick:
-        RUN(0x8010EA84, 0x8010EAC8, pick_point(start, nearest));
+        RUN(0x8010EA84, 0x8010EAC8, pick_point(start, nearest, stage.free_slot_mark));
         JOIN(0x8010EACC, 4);
         chooser = saved_actor;
         chooser->destination() = v0;
@@ -351,7 +354,7 @@ Answer choose_warp_point(const WarpTables& stage) {
         }
         END_JUMP
     spatial_pick:
-        RUN(0x8010ED74, 0x8010EDB8, pick_point(start, nearest));
+        RUN(0x8010ED74, 0x8010EDB8, pick_point(start, nearest, stage.free_slot_mark));
         JOIN(0x8010EDBC, 3);
         chooser = saved_actor;
         chooser->destination() = v0;
@@ -369,7 +372,7 @@ BODY(stage_h, func_8010E74C,
 BODY(stage_j, func_8010C1A4,
      stage_h::state_actor::choose_warp_point({0x8011BA78, 41, {0x80108FF4}, {0x8010900C}, {0x80109024}}));
 BODY(stage_l, func_8010C6A8,
-     stage_h::state_actor::choose_warp_point({0x8011AB28, 47, {0x80109028}, {0x80109040}, {0x80109058}}));
+     stage_h::state_actor::choose_warp_point({0x8011AB28, 47, {0x80109028}, {0x80109040}, {0x80109058}, -1}));
 BODY(stage_m, func_8010CB44,
      stage_h::state_actor::choose_warp_point({0x8011A26C, 58, {0x80109008}, {0x80109020}, {0x80109038}}));
 BODY(stage_o, func_8010DE1C,

@@ -117,8 +117,6 @@ TEST(WarpDestination, TheCopiesInOtherStagesUseTheirOwnPointsAndTables) {
         u32 points, count, searches, ground_rules;
     };
     for (const Copy& copy : {Copy{"stage-j-01", 0x8010C1A4, 0x8011BA78, 41, 0x80108FF4, 0x8010900C},
-                             Copy{"stage-l-01", 0x8010C6A8, 0x8011AB28, 47, 0x80109028, 0x80109040},
-                             Copy{"stage-l-02", 0x8010C6A8, 0x8011AB28, 47, 0x80109028, 0x80109040},
                              Copy{"stage-o-04", 0x8010DE1C, 0x8011BBFC, 80, 0x80109014, 0x8010902C}}) {
         const s32 shift = s32(copy.entry - choose);
         const auto at = [&](int i, int x, int y, int z) {
@@ -134,8 +132,8 @@ TEST(WarpDestination, TheCopiesInOtherStagesUseTheirOwnPointsAndTables) {
         play({copy.module, copy.entry, {self, 1}, kept_two, {}, {isqrt}},
              {
                  {"slot 0", {}, {}, {}, {{kept, {3, 9, 255, 255}}, {chosen, 3}}, 3},
-                 // The start beyond the rules is the count of points: slot 1 in J (41), 3 in L (47), which wraps, 0 in
-                 // O (80).
+                 // The start beyond the rules is the count of points: slot 1 in J (41), 0 in O (80). Stage L's copy
+                 // picks otherwise: its tests stand with the stage's own.
                  {"the count starts the pick", {a1, 6}, {}, {}, {}, copy.count % 4 == 1 ? 9 : 3},
              });
     }

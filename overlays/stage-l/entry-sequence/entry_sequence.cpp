@@ -1,0 +1,149 @@
+// The opponent's scripted entry sequence, which it runs in place of its driver: the preparation, then a recorded path
+// played back one entry a frame while it turns to the reference point, waits for the path and its state table, and
+// hands itself back to the driver.
+#include "game/camera.h"
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/stage_h_state_actor.h"
+#include "game/stage_l_routines.h"
+#include "game/stage_objects.h"
+
+namespace stage_l::entry_sequence {
+namespace {
+
+using stage_h::state_actor::PathPoint;
+using stage_h::state_actor::PathShot;
+using stage_h::state_actor::StateActor;
+
+constexpr Array<PathShot> shots{0x801181F8};
+constexpr Array<PathPoint> points{0x80119D70};
+constexpr Table<u32> steps{0x801091E0};
+constexpr u32 step_count = 5;
+
+/// Phases of the sequence, in `running_state`.
+enum Phase : u8 { preparation_phase, playback_phase };
+/// Steps of the playback phase, in `sub_state`, in the order of the table's targets.
+enum Step : u8 { turn_until_late, turn_until_path_end, wait_for_table, advance, hand_back };
+
+/// The path index from which the first turning step gives way to the second.
+constexpr s16 late_index = 471;
+constexpr s8 table_wait = 2;
+/// The driver's step selector at the hand-over: it goes on with its step 1, from sub-state 0.
+constexpr u8 driver_step = 1;
+/// Bit of `circler_met_bits`: the entry sequence has been played.
+constexpr u8 entry_sequence_played = 0x10;
+
+/// a0: the opponent.
+Answer run_entry_sequence() {
+    constexpr Frame frame{48, 32, s1, ra, s2, s0};
+    constexpr Ref<StateActor> self{s1};
+    constexpr Int finished{s2}, phase{v1}, step{v1}, index{v0};
+
+    ROUTINE(0x8010FE74, 10) {
+        frame.open();
+        self = a0;
+        phase = self->running_state();
+        if (phase == preparation_phase) goto prepare;
+        BLOCK(0x8010FE9C, 2);
+        finished = -1;
+        if (phase == playback_phase) goto playback;
+        BLOCK(0x8010FEA4, 2);
+        goto leave;
+    prepare:
+        BLOCK(0x8010FEAC, 2);
+        CALL(entry_preparation(self), 0x8010FEB4, 2);
+        goto leave;
+
+        // ---- one entry of the path a frame, whatever the step ----
+    playback:
+        BLOCK(0x8010FEBC, 4);
+        if (self->path_index() == finished) goto playback_step;
+        BLOCK(0x8010FECC, 8);
+        index = self->path_index();
+        CALL(resident_8006CBD0(camera, shots[index]), 0x8010FEEC, 28);
+        index = self->path_index();
+        {
+            const Ptr<PathPoint> point = points[index];
+            self->x() = point->x();
+            self->y() = point->y();
+            self->z() = point->z();
+        }
+        index = index + 1;
+        self->path_index() = index;
+        if (shots[index]->lead() != 0) goto playback_step;
+        BLOCK(0x8010FF5C, 1);
+        self->path_index() = finished;
+    playback_step:
+        JOIN(0x8010FF60, 5);
+        step = self->sub_state();
+        if (u32(step) >= step_count) goto closing;
+        BLOCK(0x8010FF74, 7);
+        JUMP(steps[step])
+
+        // Face the reference point until the path has come far enough.
+        CASE(0x8010FF90, 6) {
+            a1 = ref_position->x();
+            a2 = ref_position->z();
+            CALL(heading_to_point(self + 0x2C, a1, a2), 0x8010FFA8, 5);
+            self->heading() = v0;
+            if (self->path_index() < late_index) goto closing;
+            BLOCK(0x8010FFBC, 2);
+            goto next_step;
+        }
+
+        // Face it until the path has ended; a path that ends early leaves the first step turning for good.
+        CASE(0x8010FFC4, 6) {
+            a1 = ref_position->x();
+            a2 = ref_position->z();
+            CALL(heading_to_point(self + 0x2C, a1, a2), 0x8010FFDC, 5);
+            self->heading() = v0;
+            if (self->path_index() != finished) goto closing;
+            BLOCK(0x8010FFF0, 3);
+            self->wait_count() = table_wait;
+            goto next_step;
+        }
+
+        // Something else brings the count down; the state table only runs here.
+        CASE(0x8010FFFC, 2) {
+            CALL(resident_object_step_state_table(self), 0x80110004, 4);
+            if (self->wait_count() > 0) goto closing;
+        next_step:
+            BLOCK(0x80110014, 5);
+            ++self->sub_state();
+            goto closing;
+        }
+        ALSO(0x80110014);
+
+        // Back to the driver, which finds the record running its first step.
+        CASE(0x80110028, 8) {
+            self->flags() = 1;
+            self->behaviour() = opponent_driver;
+            self->running_state() = driver_step;
+            self->sub_state() = 0;
+            CALL(stage_objects::release_camera(), 0x80110048, 2);
+            CALL(end_scripted_scene(), 0x80110050, 6);
+            self->roll() = 0;
+            circler_met_bits |= entry_sequence_played;
+        }
+        END_JUMP
+
+        // ---- once a frame of the playback phase, until the flag is set ----
+    closing:
+        JOIN(0x80110068, 4);
+        if (self->frame_flag() != 0) goto leave;
+        BLOCK(0x80110078, 4);
+        self->frame_flag() = 1;
+        CALL(submit_actor(self), 0x80110088, 2);
+        CALL(animate_actor(self), 0x80110090, 2);
+        CALL(update_jointed_model(self), 0x80110098);
+    leave:
+        BLOCK(0x80110098, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_l::entry_sequence
+
+BODY(stage_l, func_8010FE74, stage_l::entry_sequence::run_entry_sequence());

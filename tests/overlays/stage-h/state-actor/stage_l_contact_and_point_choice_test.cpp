@@ -1,0 +1,166 @@
+#include "tests/support/machine.h"
+
+// Stage L's copies of the proximity test and the warp point choice, as that stage names them: the contact test
+// against the main actor, and the stage point choice, which reads the start slot alone.
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), main_actor{0x800E7E80};
+constexpr Address contact_test = 0x8010C4AC, choose_point = 0x8010C6A8;
+constexpr Address isqrt = 0x80084080, rand = 0x8009A450;
+constexpr Place gate = main_actor.u8(0x144);
+
+// Reaches 10 and 20, so contact up to 320 across; extents 140 and 140 with an upper term of 240, so contact from 880
+// below the main actor up to 100 above it.
+const Values touching{{gate, 1},
+                      {main_actor.s16(0x80), 10},
+                      {self.s16(0x80), 20},
+                      {main_actor.u16(0x84), 140},
+                      {self.u16(0x84), 140},
+                      {main_actor.s16(0x86), 240}};
+
+TEST(ContactTest, ReachAcrossAndAWindowUpright) {
+    for (const char* module : {"stage-l-01", "stage-l-02"}) {
+        play({module, contact_test, {self}, touching},
+             {
+                 {"the gate at 0", {gate, 0}, {}, {}, only(), 0},
+                 {"the gate at 2", {gate, 2}, {}, {}, only(), 0},
+                 {"at the summed reaches plus 290", {main_actor.s16(0x2E), 320}, {}, {{isqrt, 320 * 320}}, only(), 1},
+                 {"one further", {main_actor.s16(0x36), 321}, {}, {{isqrt, 321 * 321}}, only(), 0},
+                 {"65535 apart is 1 apart", {main_actor.u16(0x2E), 0xFFFF}, {}, {{isqrt, 1}}, only(), 1},
+                 {"two differences of -32768",
+                  {{self.u16(0x2E), 0x8000}, {self.u16(0x36), 0x8000}},
+                  {isqrt, 0},
+                  {{isqrt, 0x80000000}},
+                  only(),
+                  1},
+                 {"only the low half of the root counts", {}, {isqrt, 0x10005}, {isqrt}, only(), 1},
+                 {"at the upper bound", {main_actor.s16(0x32), 100}, {}, {isqrt}, only(), 1},
+                 {"above it", {main_actor.s16(0x32), 101}, {}, {isqrt}, only(), 0},
+                 {"at the lower bound", {self.s16(0x32), 880}, {}, {isqrt}, only(), 1},
+                 {"below it the span wraps", {self.s16(0x32), 881}, {}, {isqrt}, only(), 0},
+                 // 65535 in the span but -1 in the limit: the window's top stays 100 above.
+                 {"an extent of 0xFFFF, at the limit",
+                  {{self.u16(0x84), 0xFFFF}, {main_actor.s16(0x32), 100}},
+                  {},
+                  {isqrt},
+                  only(),
+                  1},
+                 {"an extent of 0xFFFF, past it",
+                  {{self.u16(0x84), 0xFFFF}, {main_actor.s16(0x32), 101}},
+                  {},
+                  {isqrt},
+                  only(),
+                  0},
+             });
+    }
+}
+
+constexpr Place area = mem.u8(0x800BF870), chosen = self.s16(0x72), main_layer = mem.u8(0x800E7EAA),
+                slots = mem.u8(0x1F80025C);
+constexpr u32 points = 0x8011AB28, foreign = nowhere;
+
+/// Point i at (x, y, z) with its layer tag.
+Values point(int i, int x, int y, int z, int layer = 0) { return {{mem.s16(points + 8 * i), {x, y, z, layer}}}; }
+
+const Values tables{
+    {mem.u32(0x80109028), {0x8010C750, 0x8010C750, 0x8010CA38, 0x8010CA38, 0x8010CA38, 0x8010CA38}},
+    {mem.u32(0x80109040), {0x8010C988, 0x8010C99C, 0x8010C9A4, 0x8010C9B8, 0x8010C9CC, foreign}},
+    {mem.u32(0x80109058), {0x8010CC74, 0x8010CC88, 0x8010CC90, 0x8010CCA4, 0x8010CCBC, foreign}},
+    {mem.s16(0x1F800160), {3000, 500, 3000}},
+};
+// On the ground p3 lies 300 away, p9 200, and p7 50 but at the height limit; in space 499, 403 and 360. The others
+// lie at the origin, out of reach.
+const Values three = tables + point(3, 3000, 101, 3300) + point(7, 3000, 100, 3050) + point(9, 3000, 200, 3200, 1);
+const Values ground = Values{area, 10}, spatial = Values{area, 12};
+const Values none_kept = Values{slots, {255, 255, 255, 255}};
+
+TEST(StagePointChoice, OnTheGroundTheStartSlotAloneIsRead) {
+    play({"stage-l-01", choose_point, {self, 1}, three + ground, {}, {isqrt}},
+         {
+             {"slot 0", {}, {}, {}, {{slots, {3, 9, 255, 255}}, {chosen, 3}}, 3},
+             {"the frame",
+              {},
+              {},
+              {},
+              {{frame(72).s16(16), {300, 200, -1, -1}}, {frame(72).u32(24), self}, {stack.u32(4), 1}},
+              3},
+             // Kind 6 and up start at the walk's count, 47: slot 3, which is free.
+             {"kind 6 takes a free slot 3", {a1, 6}, {}, {}, {chosen, 255}, 255},
+             {"so does a negative kind", {a1, -1}, {}, {}, {chosen, 255}, 255},
+             {"rand bits 4 and 5: slot 1", {a1, 0}, {rand, 0x1F}, {rand}, {chosen, 9}, 9},
+             {"rand bits 4 and 5: a free slot 3", {a1, 0}, {rand, 0x30}, {rand}, {chosen, 255}, 255},
+             {"slot 0 or 1 by bit 5", {a1, 2}, {rand, 0x20}, {rand}, {chosen, 9}, 9},
+             {"slot 1 or 2 by bit 5", {a1, 3}, {rand, 0x20}, {rand}, {chosen, 255}, 255},
+             {"slot 1 or 2 by bit 6", {a1, 4}, {rand, 0xBF}, {rand}, {chosen, 9}, 9},
+             {.name = "a foreign rule word leaves", .given = {a1, 5}, .exit = foreign},
+             {"no point above the height limit",
+              {mem.s16(0x1F800162), 1000},
+              {},
+              {},
+              none_kept + Values{chosen, 255},
+              255},
+         });
+}
+
+TEST(StagePointChoice, OutsideTheAreasNothingIsMeasured) {
+    for (int outside : {9, 16}) {
+        play({"stage-l-02", choose_point, {self, 1}, three + Values{area, outside}},
+             {{"no search", {}, {}, {}, none_kept + Values{chosen, -1}, 0}});
+    }
+}
+
+TEST(StagePointChoice, TheLayerFilterHoldsInOneAreaOfEachSearch) {
+    play({"stage-l-01", choose_point, {self, 1}, three, {}, {isqrt}},
+         {
+             {"area 11, main actor on layer 1", {{area, 11}, {main_layer, 1}}, {}, {}, {slots, {9, 255, 255, 255}}, 9},
+             {"area 11, any other layer", {{area, 11}, {main_layer, 2}}, {}, {}, {slots, {3, 255, 255, 255}}, 3},
+             {"a tag with a high byte is not 1",
+              {{area, 11}, {main_layer, 1}, {mem.u16(points + 8 * 9 + 6), 0x0101}},
+              {},
+              {},
+              none_kept,
+              255},
+             {"area 15 filters the search in space",
+              {{area, 15}, {main_layer, 1}},
+              {},
+              {},
+              {slots, {9, 255, 255, 255}},
+              9},
+             {"area 12 does not", {{area, 12}, {main_layer, 1}}, {}, {}, {slots, {3, 7, 9, 255}}, 3},
+         });
+}
+
+TEST(StagePointChoice, InSpaceTheHeightCounts) {
+    play({"stage-l-01", choose_point, {self, 0}, three + spatial, {}, {isqrt}},
+         {
+             {"all three kept", {a1, 1}, {}, {}, {{slots, {3, 7, 9, 255}}, {chosen, 3}}, 3},
+             {"rand bits 4 and 5", {}, {rand, 0x20}, {rand}, {chosen, 9}, 9},
+             {"slot 0 or 1 by bit 4", {a1, 2}, {rand, 0x10}, {rand}, {chosen, 7}, 7},
+             {"slot 1 or 2 by bit 5", {a1, 3}, {rand, 0x20}, {rand}, {chosen, 9}, 9},
+             {"slot 2 or 3 by bit 6: 2", {a1, 4}, {rand, 0}, {rand}, {chosen, 9}, 9},
+             {"slot 2 or 3 by bit 6: a free 3", {a1, 4}, {rand, 0x40}, {rand}, {chosen, 255}, 255},
+             {.name = "a foreign rule word leaves", .given = {a1, 5}, .exit = foreign},
+             {"no height limit in space", {{a1, 1}, {mem.s16(0x1F800162), 1000}}, {}, {}, {slots, {3, 7, 9, 255}}, 3},
+         });
+}
+
+TEST(StagePointChoice, TheFourNearestStayInTheSlots) {
+    const Values six = tables + ground + point(1, 3000, 101, 4000) + point(2, 3000, 101, 3900)
+                       + point(3, 3000, 101, 3300) + point(4, 3000, 101, 3800) + point(5, 3000, 101, 3100)
+                       + point(6, 3000, 101, 4500);
+    // Ordered farthest first, 1 gives way to 5; at 6 they are ordered again, and 6 stays out.
+    play({"stage-l-01", choose_point, {self, 1}, six, {}, {isqrt}}, {{"kept", {}, {}, {}, {slots, {2, 4, 3, 5}}, 2}});
+    play({"stage-l-01", choose_point, {self, 1}, tables + ground + point(8, 3000, 101, 4600), {}, {isqrt}},
+         {{"exactly 1600 away is out", {}, {}, {}, none_kept + Values{chosen, 255}, 255}});
+    // 32000 - (-32000) is 64000, which as a half is -1536: within reach in both searches.
+    const Values wrapped = tables + point(5, -32000, 101, 3000) + Values{{mem.s16(0x1F800160), {32000, 500, 3000}}};
+    for (const Values& search : {ground, spatial}) {
+        play({"stage-l-01", choose_point, {self, 1}, wrapped + search, {}, {isqrt}},
+             {{"the differences wrap to halves", {}, {}, {}, {{slots, {5, 255, 255, 255}}, {chosen, 5}}, 5}});
+    }
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,99 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address sequence = 0x8010FE74, foreign = nowhere;
+constexpr Address preparation = 0x8010ECA8, camera_step = 0x8006CBD0, turn = 0x800782B0, state_table = 0x80041098,
+                  release = 0x8006E1E4, end_scene = 0x80042310, submit = 0x80077E7C, animate = 0x8004190C,
+                  jointed = 0x800518FC;
+constexpr u32 keys = 0x801181F8, path = 0x80119D70;
+constexpr Place state = self.u8(5), step = self.u8(6), index = self.s16(0x6A), wait = self.s8(0x70),
+                closed = self.u8(1), heading = self.s16(0x56), played = mem.u8(0x800BFA1A);
+
+const Values playing{{mem.u32(0x801091E0), {0x8010FF90, 0x8010FFC4, 0x8010FFFC, 0x80110014, 0x80110028}},
+                     {state, 1},
+                     {index, -1},
+                     {step, 5},
+                     {closed, 1},
+                     {mem.s16(0x1F800160), {-5, 0, 7}}};
+const Calls closing_calls{{submit, self}, {animate, self}, {jointed, self}};
+const Calls turn_call{{turn, self + 0x2C, -5, 7}};
+
+/// Key i leads on when its first half is nonzero.
+Values key(int i, int lead) { return {{mem.s16(keys + 12 * i), lead}}; }
+
+TEST(EntrySequence, TheStateByteChoosesPreparationOrPlayback) {
+    play({"stage-l", sequence, {self}, playing},
+         {
+             {"state 0 runs the preparation alone", {{state, 0}, {closed, 0}}, {}, {{preparation, self}}, only()},
+             {"state 2 does nothing", {{state, 2}, {closed, 0}}, {}, {}, only()},
+             {.name = "no path and no step: only the closing calls",
+              .given = {closed, 0},
+              .calls = closing_calls,
+              .holds = only({closed, 1}),
+              .stores = {{closed, 1}}},
+             {"and with the flag set not those", {}, {}, {}, only()},
+         });
+}
+
+TEST(EntrySequence, ThePathPlaysOneEntryAFrame) {
+    const Values at_5 = Values{{index, 5}, {mem.u16(path + 6 * 5), {11, 0xFFEE, 33}}} + key(6, 1);
+    play({"stage-l", sequence, {self}, playing + at_5},
+         {
+             {.name = "entry 5",
+              .calls = {{camera_step, 0x800E8008, keys + 12 * 5}},
+              .holds = only({{self.u16(0x2E), {11, 0, 0xFFEE, 0, 33}}, {index, 6}}),
+              .stores = {{self.u16(0x2E), 11}, {self.u16(0x32), 0xFFEE}, {self.u16(0x36), 33}, {index, 6}}},
+             {"a zero key after it ends the path", key(6, 0), {}, {camera_step}, {index, -1}},
+         });
+}
+
+TEST(EntrySequence, TheStepsTurnWaitAndHandBack) {
+    play({"stage-l", sequence, {self}, playing + key(470, 1) + key(471, 1) + key(472, 1), {turn, 0x0123}},
+         {
+             {"turning while the path is short of 471",
+              {{step, 0}, {index, 469}},
+              {},
+              Calls{camera_step} + turn_call,
+              {{heading, 0x0123}, {index, 470}, {step, 0}}},
+             {.name = "at 471 the first turn gives way",
+              .given = {{step, 0}, {index, 470}},
+              .holds = {{index, 471}, {step, 1}}},
+             {"a path that has ended never reaches it", {step, 0}, {}, turn_call, {{heading, 0x0123}, {step, 0}}},
+             {.name = "the second turn waits for the end",
+              .given = {{step, 1}, {index, 471}},
+              .holds = {{index, 472}, {step, 1}}},
+             {"and then sets the count", {step, 1}, {}, turn_call, {{heading, 0x0123}, {wait, 2}, {step, 2}}},
+             {"the state table runs while the count is up",
+              {{step, 2}, {wait, 1}},
+              {},
+              {{state_table, self}},
+              {step, 2}},
+             {"at 0 it moves on", {{step, 2}, {wait, 0}}, {}, {{state_table, self}}, {step, 3}},
+             {"below 0 too", {{step, 2}, {wait, -1}}, {}, {state_table}, {step, 3}},
+             {"the fourth step only moves on", {step, 3}, {}, {}, only({step, 4})},
+             {.name = "a foreign step word leaves",
+              .given = {{step, 0}, {mem.u32(0x801091E0), foreign}},
+              .exit = foreign},
+         });
+}
+
+TEST(EntrySequence, TheLastStepGivesTheRecordBackToTheDriver) {
+    const Values handed{{self.u8(0), 1}, {self.u32(0x1C), 0x8010F9B4}, {state, 1}, {step, 0}};
+    play({"stage-l", sequence, {self}, playing + Values{{step, 4}, {closed, 0}, {played, 0x01}, {self.s16(0x58), 9}}},
+         {{.name = "handed over",
+           .calls = Calls{{release, with(handed)}, end_scene} + closing_calls,
+           .holds = only(handed + Values{{self.s16(0x58), 0}, {played, 0x11}, {closed, 1}}),
+           .stores = {{self.u8(0), 1},
+                      {self.u32(0x1C), 0x8010F9B4},
+                      {state, 1},
+                      {step, 0},
+                      {self.s16(0x58), 0},
+                      {played, 0x11},
+                      {closed, 1}}}});
+}
+
+}  // namespace
+}  // namespace test
