@@ -38,8 +38,7 @@ constexpr s32 probe_clearance = 80;
 constexpr u8 in_the_air = 0, loud_landing = 2, landed_mark = 0x80;
 constexpr int landing_effect = 0xF04, landing_effect_bias = -30;
 
-constexpr int contact_motion = 3, contact_blend = 4, spin_motion = 13, spin_blend = 5, idle_motion = 10,
-              idle_blend = 6;
+constexpr int contact_motion = 3, contact_blend = 4, spin_motion = 13, spin_blend = 5, idle_motion = 10, idle_blend = 6;
 /// Where a contact sends the actor: step 1, sub-state 1.
 constexpr u8 contacted = 2, contact_step = 1, contact_sub_state = 1;
 constexpr u8 idle_step = 0;
@@ -202,7 +201,8 @@ Answer spin_hop() {
             spin(self);
             CALL(stage_objects::move_along_path(self, 1), 0x8010F500, 4);
             if (self->wall_flag() != 0) goto rising_walls_probed;
-            RUN(0x8010F510, 0x8010F5B0, stage_j::state_machine::probe_walls_at_two_heights(probed, lower, facing, a1, false));
+            RUN(0x8010F510, 0x8010F5B0,
+                stage_j::state_machine::probe_walls_at_two_heights(probed, lower, facing, a1, false));
         rising_walls_probed:
             JOIN(0x8010F5C0, 2);
             CALL(stage_objects::update_path_direction(self), 0x8010F5C8, 7);
@@ -231,7 +231,8 @@ Answer spin_hop() {
             spin(self);
             CALL(stage_objects::move_along_path(self, 1), 0x8010F688, 4);
             if (self->wall_flag() != 0) goto falling_walls_probed;
-            RUN(0x8010F698, 0x8010F738, stage_j::state_machine::probe_walls_at_two_heights(probed, lower, facing, a1, false));
+            RUN(0x8010F698, 0x8010F738,
+                stage_j::state_machine::probe_walls_at_two_heights(probed, lower, facing, a1, false));
         falling_walls_probed:
             JOIN(0x8010F748, 2);
             CALL(stage_objects::update_path_direction(self), 0x8010F750, 8);
