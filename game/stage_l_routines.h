@@ -29,8 +29,13 @@ inline constexpr Routine animate_stage_palette{0x8010BEB0};
 inline constexpr Routine build_ring_table{0x8011382C};
 /// (record, actor to follow, angle offset): eases the follow point toward a point behind the actor.
 inline constexpr Routine ease_behind_actor{0x8010B568};
-/// (emitting record, side 0 or 1): creates one child actor of that side, or answers 0.
-inline constexpr Routine emit_side_child{0x80117F2C};
+/// (record, side 0 or 1): makes a kind 0xD2 object at the record's part, with the side in its +0xBE; the new record,
+/// or 0. The twin spawn timers and the opponent's spin-hop call it.
+inline constexpr Routine emit_side_object{0x80117F2C};
+/// (actor): 1 when the opponent actor touches the main actor.
+inline constexpr Routine touches_main_actor{0x8010C4AC};
+/// (actor): picks the opponent actor's next attack kind and step, and restarts its sub-state.
+inline constexpr Routine choose_next_step{0x8010C598};
 
 /// The stage's boundary record, or 0: its x limit is the least x (plus a record's reach) that the boundary tests
 /// allow, and the follow point sequence takes its target point from +0x2C, +0x2E and +0x30.

@@ -1,0 +1,355 @@
+// The opponent actor's spin-hop step: it turns to the side of its axis that faces away from the reference point or
+// toward it, spins up in place, makes six spinning hops sideways while it sends out two streams of side objects, then
+// spins down, waits and goes back to the idle step, or runs once more for attack kind 2. Contact with the main actor
+// while it turns breaks it off.
+#include "game/maths.h"
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/stage_h_state_actor.h"
+#include "game/stage_j_routines.h"
+#include "game/stage_l_routines.h"
+#include "game/stage_objects.h"
+
+namespace stage_l::opponent_spin_hop {
+namespace {
+
+/// The opponent actor, of stage H's state actor's family, as this step uses it: `state_count` counts the hops,
+/// `floor_flag` holds the ground probe's answer, `timer` and `counter` are the two emitter timers (`timer` is also the
+/// closing wait), `speed` the sideways speed of a hop and `pattern_value` the attack kind.
+struct SpinHopActor : stage_h::state_actor::StateActor {
+    FIELD(s16, spin_speed, 0x50)  // heading units a frame
+    FIELD(u8, spinning, 0xBF)     // 1 from the end of the spin-up to the last landing
+};
+
+enum SubState : u8 { choose_side, turn, spin_up, take_off, rising, falling, count_hop, spin_down, end_wait };
+constexpr Table<u32> sub_states{0x80109198};
+constexpr u32 sub_state_count = 9;
+
+constexpr s32 turn_step = 256;
+constexpr s32 spin_up_step = 16, spin_down_step = 32, top_spin = 0x300;
+constexpr s16 first_period = 30, second_period = 32, end_wait_time = 60;
+constexpr s16 hop_speed = 0x1400, take_off_speed = -0x4000, fall_limit = 0x4000;
+constexpr s32 gravity = 0x360;
+constexpr u8 hop_count = 6;
+/// Added to the height span of the ground probe, and so to the landing effect's height.
+constexpr s32 probe_clearance = 80;
+/// The ground probe's answers: 0 still in the air; 2 a landing with sound and effect; any other a plain landing.
+constexpr u8 in_the_air = 0, loud_landing = 2, landed_mark = 0x80;
+constexpr int landing_effect = 0xF04, landing_effect_bias = -30;
+
+constexpr int contact_motion = 3, contact_blend = 4, spin_motion = 13, spin_blend = 5, idle_motion = 10, idle_blend = 6;
+/// Where a contact sends the actor: step 1, sub-state 1.
+constexpr u8 contacted = 2, contact_step = 1, contact_sub_state = 1;
+constexpr u8 idle_step = 0;
+/// The attack kind that runs the whole step a second time.
+constexpr s16 repeat_kind = 2;
+
+struct Sound {
+    int sound, pitch, volume;
+};
+constexpr Sound take_off_sound{15, 12, -20}, top_sound{9, 5, -15}, landing_sound{7, -3, 0};
+
+/// The landing effect's position on the stack: three 16.16 words of which only the integer halves are written.
+constexpr Local<u32> landing_point{16};
+constexpr Local<u16> landing_x{18}, landing_y{22}, landing_z{26};
+
+/// The spin: the spin speed added to the heading.
+inline void spin(Ref<SpinHopActor> self) {
+    const u32 heading = u16(self->heading());
+    const u32 speed = u16(self->spin_speed());
+    self->heading() = heading + speed;
+}
+
+/// One of the two emitters: its timer counts down, and at 0 it sends out an object of its side and starts again. The
+/// count runs in the caller's block; RUN(first, first + 0x0C, ...), where first is the call's block, and `reset_count`
+/// the length of the block that the call returns to.
+inline Answer emitter(Ref<SpinHopActor> self, bool second, u32 reset_count) {
+    SECTION(0x00) {
+        {
+            u32 left;
+            if (second) {
+                left = u16(self->counter()) - 1;
+                self->counter() = left;
+            } else {
+                left = u16(self->timer()) - 1;
+                self->timer() = left;
+            }
+            if (u16(left) != 0) return done();
+        }
+        BLOCK(0x00, 3);
+        CALL(emit_side_object(self, second ? 1 : 0), 0x0C, reset_count);
+        if (second) {
+            self->counter() = second_period;
+        } else {
+            self->timer() = first_period;
+        }
+        return done();
+    }
+}
+
+/// a0: the opponent actor. No result.
+Answer spin_hop() {
+    constexpr Frame frame{56, 32, s0, s1, s2, s3, ra};
+    constexpr Ref<SpinHopActor> self{s1};
+    constexpr Ref<stage_j::state_machine::StateMachineActor> probed{s1};
+    constexpr Int target{s0}, lower{s2}, facing{s3}, frozen{v0}, step{v1}, speed{v0}, answer{v0};
+
+    ROUTINE(0x8010F1EC, 11) {
+        frozen = actors_frozen;
+        frame.open();
+        self = a0;
+        if (frozen != 0) goto finish;
+        BLOCK(0x8010F218, 4);
+        step = self->sub_state();
+        if (u32(step) >= sub_state_count) goto finish;
+        BLOCK(0x8010F228, 7);
+        JUMP(sub_states[step])
+
+        // Take the side of the axis by the reference point, then turn to face along it; the table enters the turn at
+        // its contact test, which the choice runs into in the same frame.
+        CASE(0x8010F244, 6) {
+            a1 = ref_position->x();
+            CALL(heading_to_point(self + 0x2C, a1, ref_position->z()), 0x8010F25C, 5);
+            CALL(resident_turn_direction(s16(v0), s16(self->base_direction()), 0), 0x8010F270, 12);
+            self->side() = v0 != 0 ? 1 : 0;
+            self->state_count() = 0;
+            self->spinning() = 0;
+            ++self->sub_state();
+            LANDING(0x8010F298, 2);
+            CALL(touches_main_actor(self), 0x8010F2A0, 2);
+            if (v0 == 0) goto turning;
+            BLOCK(0x8010F2A8, 5);
+            self->flags() = contacted;
+            CALL(change_actor_motion(self, contact_motion, contact_blend), 0x8010F2BC, 2);
+            CALL(choose_next_step(self), 0x8010F2C4, 5);
+            self->running_state() = contact_step;
+            self->sub_state() = contact_sub_state;
+            self->state_count() = 0;
+            goto finish;
+        turning:
+            BLOCK(0x8010F2D8, 4);
+            target = u16(self->base_direction());
+            if (self->side() == 0) goto masked;
+            BLOCK(0x8010F2E8, 1);
+            target = target + half_turn;
+        masked:
+            JOIN(0x8010F2EC, 10);
+            target = target & angle_mask;
+            CALL(resident_angle_approach(target, self->heading(), turn_step), 0x8010F314, 5);
+            self->heading() = v0;
+            if (s16(v0) != target) goto finish;
+            BLOCK(0x8010F328, 3);
+            CALL(change_actor_motion(self, spin_motion, spin_blend), 0x8010F334, 3);
+            self->spin_speed() = 0;
+            ++self->sub_state();
+            goto finish;
+        }
+        ALSO(0x8010F298);
+
+        // Spin up to the top speed; the emitter timers start afresh on every frame of it.
+        CASE(0x8010F340, 8) {
+            speed = u16(self->spin_speed()) + spin_up_step;
+            self->spin_speed() = speed;
+            if (s16(speed) <= top_spin) goto spun_up;
+            BLOCK(0x8010F360, 8);
+            self->spin_speed() = top_spin;
+            self->spinning() = 1;
+            ++self->sub_state();
+        spun_up:
+            JOIN(0x8010F380, 8);
+            self->timer() = first_period;
+            self->counter() = second_period;
+            spin(self);
+            goto finish;
+        }
+
+        // Take off sideways, away from the side that the reference point lies on or toward it.
+        CASE(0x8010F3A0, 6) {
+            RUN(0x8010F3B8, 0x8010F3C4, emitter(self, false, 2));
+            JOIN(0x8010F3CC, 7);
+            RUN(0x8010F3E8, 0x8010F3F4, emitter(self, true, 2));
+            JOIN(0x8010F3FC, 10);
+            spin(self);
+            a1 = ref_position->x();
+            CALL(heading_to_point(self + 0x2C, a1, ref_position->z()), 0x8010F424, 5);
+            CALL(resident_turn_direction(s16(v0), s16(self->base_direction()), 0), 0x8010F438, 2);
+            if (v0 == 0) goto along_axis;
+            BLOCK(0x8010F440, 3);
+            self->side() = 1;
+            self->speed() = -hop_speed;
+            goto launch;
+        along_axis:
+            BLOCK(0x8010F44C, 2);
+            self->side() = 0;
+            self->speed() = hop_speed;
+        launch:
+            JOIN(0x8010F454, 8);
+            self->vertical_speed() = take_off_speed;
+            ++self->sub_state();
+            CALL(stage_objects::update_path_direction(self), 0x8010F474, 4);
+            CALL(play_sound(take_off_sound.sound, take_off_sound.pitch, take_off_sound.volume), 0x8010F484, 2);
+            goto finish;
+        }
+
+        // Rise, looking ahead for walls, until the vertical speed turns downward.
+        CASE(0x8010F48C, 6) {
+            RUN(0x8010F4A4, 0x8010F4B0, emitter(self, false, 2));
+            JOIN(0x8010F4B8, 6);
+            RUN(0x8010F4D0, 0x8010F4DC, emitter(self, true, 2));
+            JOIN(0x8010F4E4, 7);
+            spin(self);
+            CALL(stage_objects::move_along_path(self, 1), 0x8010F500, 4);
+            if (self->wall_flag() != 0) goto rising_walls_probed;
+            RUN(0x8010F510, 0x8010F5B0,
+                stage_j::state_machine::probe_walls_at_two_heights(probed, lower, facing, a1, false));
+        rising_walls_probed:
+            JOIN(0x8010F5C0, 2);
+            CALL(stage_objects::update_path_direction(self), 0x8010F5C8, 7);
+            speed = u16(self->vertical_speed()) + gravity;
+            self->vertical_speed() = speed;
+            if (s16(speed) <= 0) goto rise;
+            BLOCK(0x8010F5E4, 6);
+            ++self->sub_state();
+            CALL(play_sound(top_sound.sound, top_sound.pitch, top_sound.volume), 0x8010F5FC);
+        rise:
+            BLOCK(0x8010F5FC, 6);
+            {
+                const s32 vertical = self->vertical_speed();
+                const u32 y = self->fine_y();
+                self->fine_y() = y + (u32(vertical) << 8);
+            }
+            goto finish;
+        }
+
+        // Fall at most at the limit until the ground probe finds ground; a loud landing brings its sound and effect.
+        CASE(0x8010F614, 6) {
+            RUN(0x8010F62C, 0x8010F638, emitter(self, false, 2));
+            JOIN(0x8010F640, 6);
+            RUN(0x8010F658, 0x8010F664, emitter(self, true, 2));
+            JOIN(0x8010F66C, 7);
+            spin(self);
+            CALL(stage_objects::move_along_path(self, 1), 0x8010F688, 4);
+            if (self->wall_flag() != 0) goto falling_walls_probed;
+            RUN(0x8010F698, 0x8010F738,
+                stage_j::state_machine::probe_walls_at_two_heights(probed, lower, facing, a1, false));
+        falling_walls_probed:
+            JOIN(0x8010F748, 2);
+            CALL(stage_objects::update_path_direction(self), 0x8010F750, 8);
+            speed = u16(self->vertical_speed()) + gravity;
+            self->vertical_speed() = speed;
+            if (s16(speed) <= fall_limit) goto fall;
+            BLOCK(0x8010F770, 2);
+            self->vertical_speed() = fall_limit;
+        fall:
+            JOIN(0x8010F778, 8);
+            {
+                const s32 vertical = self->vertical_speed();
+                const u32 y = self->fine_y();
+                self->fine_y() = y + (u32(vertical) << 8);
+            }
+            if (self->floor_flag() == 0) goto probe_ground;
+            BLOCK(0x8010F798, 4);
+            ++self->sub_state();
+            goto finish;
+        probe_ground:
+            BLOCK(0x8010F7A8, 4);
+            facing = u16(self->base_direction());
+            if (self->side() == 0) goto ground_facing;
+            BLOCK(0x8010F7B8, 1);
+            facing = facing + half_turn;
+        ground_facing:
+            JOIN(0x8010F7BC, 10);
+            {
+                const u32 high = u16(self->height());
+                const u32 low = u16(self->top());
+                a2 = s16(high - low + probe_clearance);
+            }
+            CALL(resident_800455C0(self, 0, a2, s16(facing)), 0x8010F7E4, 4);
+            self->floor_flag() = u8(answer);
+            if (u8(answer) == in_the_air) goto finish;
+            BLOCK(0x8010F7F4, 2);
+            if (u8(answer) != loud_landing) goto mark_landing;
+            BLOCK(0x8010F7FC, 13);
+            landing_x = u16(self->x());
+            {
+                const u32 y = u16(self->y());
+                const u32 high = u16(self->height());
+                const u32 low = u16(self->top());
+                landing_y = y + (high - low + probe_clearance);
+            }
+            landing_z = u16(self->z());
+            CALL(play_sound(landing_sound.sound, landing_sound.pitch, landing_sound.volume), 0x8010F830, 4);
+            CALL(spawn_effect_at(landing_effect, landing_point.address(), landing_effect_bias), 0x8010F840);
+        mark_landing:
+            BLOCK(0x8010F840, 11);
+            self->floor_flag() = self->floor_flag() | landed_mark;
+            ++self->sub_state();
+            goto finish;
+        }
+
+        // Count the hop: the next one, or the spin-down after the sixth.
+        CASE(0x8010F86C, 6) {
+            RUN(0x8010F884, 0x8010F890, emitter(self, false, 2));
+            JOIN(0x8010F898, 6);
+            RUN(0x8010F8B0, 0x8010F8BC, emitter(self, true, 2));
+            JOIN(0x8010F8C4, 11);
+            spin(self);
+            step = self->state_count() + 1;
+            self->state_count() = step;
+            if (u8(step) >= hop_count) goto hops_done;
+            BLOCK(0x8010F8F0, 3);
+            self->sub_state() = take_off;
+            goto finish;
+        hops_done:
+            BLOCK(0x8010F8FC, 5);
+            self->state_count() = 0;
+            self->spinning() = 0;
+            ++self->sub_state();
+            goto finish;
+        }
+
+        // Spin down until the speed would fall below 0, then take the idle motion and start the closing wait.
+        CASE(0x8010F910, 9) {
+            {
+                const u32 spun = u16(self->spin_speed());
+                const u32 heading = u16(self->heading());
+                self->heading() = heading + spun;
+                speed = spun - spin_down_step;
+            }
+            self->spin_speed() = speed;
+            if (s16(speed) >= 0) goto finish;
+            BLOCK(0x8010F934, 8);
+            self->spin_speed() = 0;
+            ++self->sub_state();
+            CALL(change_actor_motion(self, idle_motion, idle_blend), 0x8010F954, 3);
+            self->timer() = end_wait_time;
+            goto finish;
+        }
+
+        // The closing wait: back to the idle step, or to the start of this one for the repeating attack kind.
+        CASE(0x8010F960, 7) {
+            speed = u16(self->timer()) - 1;
+            self->timer() = speed;
+            if (u16(speed) != 0) goto finish;
+            BLOCK(0x8010F97C, 4);
+            if (self->pattern_value() == repeat_kind) goto restart;
+            BLOCK(0x8010F98C, 1);
+            self->running_state() = idle_step;
+        restart:
+            JOIN(0x8010F990, 2);
+            self->sub_state() = choose_side;
+            self->pattern_value() = 0;
+        }
+        END_JUMP
+
+    finish:
+        JOIN(0x8010F998, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_l::opponent_spin_hop
+
+BODY(stage_l, func_8010F1EC, stage_l::opponent_spin_hop::spin_hop());

@@ -1,0 +1,249 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Address entry = 0x8010F1EC;
+constexpr Record self = record(0);
+constexpr Address aim = 0x800782B0, side_of = 0x80077768, touches = 0x8010C4AC, chooser = 0x8010C598,
+                  motion = 0x80041768, approach = 0x800776F8, emit = 0x80117F2C, path = 0x80041AC0, sound = 0x80074590,
+                  move = 0x80041A1C, wall = 0x80045CAC, ground = 0x800455C0, effect = 0x8003116C;
+constexpr Place flags = self.u8(0), state = self.u8(5), step = self.u8(6), hops = self.u8(7), landed = self.u8(0x29),
+                y = self.s32(0x30), timer_a = self.u16(0x40), timer_b = self.u16(0x42), sideways = self.s16(0x44),
+                rise = self.s16(0x4A), spin = self.s16(0x50), heading = self.u16(0x56), wall_mark = self.u8(0x5F),
+                axis = self.u16(0x60), kind = self.s16(0x64), side = self.u8(0xBE), spinning = self.u8(0xBF),
+                frozen = mem.u8(0x800BF809), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
+
+// The driver's sizes: reach 95, probe heights 75 and -95, ground probe height 230. Axis 3000 against its side:
+// the probes look along 5048, the turn's target is 952.
+const Values placed{
+    {mem.u32(0x80109198),
+     {0x8010F244, 0x8010F298, 0x8010F340, 0x8010F3A0, 0x8010F48C, 0x8010F614, 0x8010F86C, 0x8010F910, 0x8010F960}},
+    {self.s16(0x80), 95},
+    {self.s16(0x84), 190},
+    {self.s16(0x86), 340},
+    {ref_x, 700},
+    {ref_z, -300},
+    {axis, 3000},
+    {side, 1},
+    {state, 6},
+    {kind, 5},
+    {timer_a, 9},
+    {timer_b, 9}};
+// Emitter timers that don't run out this frame.
+const Values ticking{{timer_a, 8}, {timer_b, 8}};
+const Calls missed_walls{{wall, self, 95, 75, 5048}, {wall, self, 95, -95, 5048}};
+
+TEST(SpinHop, TurnsAndSpinsUp) {
+    play({"stage-l", entry, {self}, placed},
+         {
+             {"does nothing while actors are frozen", {{frozen, 1}, {step, 4}}, {}, {}, only()},
+             {"no sub-state 9", {step, 9}, {}, {}, only()},
+             {"takes the far side and turns in the same frame",
+              {{step, 0}, {side, 0}, {hops, 4}, {spinning, 1}, {heading, 100}},
+              {{aim, 0x8F00}, {side_of, 7}, {approach, 356}},
+              {{aim, self + 0x2C, 700, -300}, {side_of, -0x7100, 3000, 0}, {touches, self}, {approach, 952, 100, 256}},
+              only({{side, 1}, {hops, 0}, {spinning, 0}, {step, 1}, {heading, 356}})},
+             {"takes the near side with the axis read signed",
+              {{step, 0}, {axis, 0xF123}, {heading, 0x123}},
+              {{aim, 0x234}, {side_of, 0}, {approach, 0x123}},
+              {{aim, self + 0x2C, 700, -300},
+               {side_of, 0x234, -0xEDD, 0},
+               {touches, self},
+               {approach, 0x123, 0x123, 256},
+               {motion, self, 13, 5}},
+              only({{side, 0}, {step, 2}, {spin, 0}})},
+             {"a contact while turning breaks off to step 1",
+              {{step, 1}, {hops, 3}},
+              {touches, 1},
+              {{touches, self}, {motion, self, 3, 4}, {chooser, self}},
+              only({{flags, 2}, {state, 1}, {step, 1}, {hops, 0}})},
+             {"the heading is read signed and its low half compared",
+              {{step, 1}, {heading, 0xFF00}},
+              {approach, 0x103B8},
+              {{touches, self}, {approach, 952, -256, 256}, {motion, self, 13, 5}},
+              only({{heading, 952}, {step, 2}})},
+             {"spinning up restarts both emitter timers",
+              {{step, 2}, {spin, 0x2F0}, {heading, 0xFF00}},
+              {},
+              {},
+              only({{spin, 0x300}, {timer_a, 30}, {timer_b, 32}, {heading, 0x0200}})},
+             {"past the top speed it holds there and starts the hops",
+              {{step, 2}, {spin, 0x2F8}, {heading, 0x100}},
+              {},
+              {},
+              only({{spin, 0x300}, {spinning, 1}, {step, 3}, {timer_a, 30}, {timer_b, 32}, {heading, 0x400}})},
+         });
+}
+
+TEST(SpinHop, HopsWhileItEmits) {
+    play(
+        {"stage-l", entry, {self}, placed + Values{{spin, 0x300}, {heading, 0x100}}},
+        {
+            {"takes off away from the reference point's side",
+             ticking + Values{{step, 3}, {side, 0}},
+             {{aim, 0x8F00}, {side_of, 1}},
+             {{aim, self + 0x2C, 700, -300}, {side_of, -0x7100, 3000, 0}, {path, self}, {sound, 15, 12, -20}},
+             only({{timer_a, 7},
+                   {timer_b, 7},
+                   {heading, 0x400},
+                   {side, 1},
+                   {sideways, -0x1400},
+                   {rise, -0x4000},
+                   {step, 4}})},
+            {"or toward it",
+             ticking + Values{{step, 3}},
+             {{aim, 0x8F00}, {side_of, 0}},
+             {aim, side_of, path, sound},
+             only({{timer_a, 7},
+                   {timer_b, 7},
+                   {heading, 0x400},
+                   {side, 0},
+                   {sideways, 0x1400},
+                   {rise, -0x4000},
+                   {step, 4}})},
+            {"both emitters run out and start again",
+             {{step, 6}, {hops, 1}, {timer_a, 1}, {timer_b, 1}},
+             {},
+             {{emit, self, 0}, {emit, self, 1}},
+             only({{timer_a, 30}, {timer_b, 32}, {heading, 0x400}, {hops, 2}, {step, 3}})},
+            {"emitter timers count in 16 bits",
+             {{step, 6}, {timer_a, 0}, {timer_b, 2}},
+             {},
+             {},
+             only({{timer_a, 0xFFFF}, {timer_b, 1}, {heading, 0x400}, {hops, 1}, {step, 3}})},
+            {"rising, both wall probes miss",
+             ticking + Values{{step, 4}, {rise, -0x4000}, {y, 0x01000000}},
+             {},
+             Calls{{move, self, 1}} + missed_walls + Calls{{path, self}},
+             only({{timer_a, 7}, {timer_b, 7}, {heading, 0x400}, {rise, -0x3CA0}, {y, 0x01000000 - 0x3CA000}})},
+            {"the lower probe hits: the wall marks the side",
+             ticking + Values{{step, 4}, {rise, -0x100}},
+             {wall, {0, 1}},
+             Calls{move} + missed_walls + Calls{path, {sound, 9, 5, -15}},
+             only({{timer_a, 7},
+                   {timer_b, 7},
+                   {heading, 0x400},
+                   {wall_mark, 3},
+                   {rise, 0x260},
+                   {step, 5},
+                   {y, 0x26000}})},
+            {"the upper probe hits: no second probe",
+             ticking + Values{{step, 4}, {side, 0}, {rise, -0x1000}},
+             {wall, 1},
+             {move, {wall, self, 95, 75, 3000}, path},
+             only(
+                 {{timer_a, 7}, {timer_b, 7}, {heading, 0x400}, {wall_mark, 2}, {rise, -0xCA0}, {y, s32(0xFFF36000)}})},
+            {"a wall already marked is not probed again this frame",
+             ticking + Values{{step, 5}, {wall_mark, 3}, {landed, 1}},
+             {},
+             {move, path},
+             only({{timer_a, 7}, {timer_b, 7}, {heading, 0x400}, {rise, 0x360}, {y, 0x36000}, {step, 6}})},
+            {"probe heights divide toward zero, the direction is not masked",
+             ticking + Values{{step, 4}, {self.s16(0x84), -191}, {axis, 0x7C00}, {rise, -0x1000}},
+             {},
+             {move, {wall, self, 95, 265, -0x7C00}, {wall, self, 95, 95, -0x7C00}, path},
+             {{rise, -0xCA0}}},
+        });
+}
+
+TEST(SpinHop, FallsAndLands) {
+    // The fall moves y from -120 to -56 before the landing point is taken.
+    const Values falling = ticking + Values{{step, 5},
+                                            {rise, 0x3F00},
+                                            {wall_mark, 2},
+                                            {self.s16(0x2E), 100},
+                                            {self.s16(0x32), -120},
+                                            {self.s16(0x36), -50},
+                                            {spin, 0x300}};
+    const Values fell = {{timer_a, 7}, {timer_b, 7}, {heading, 0x300}, {rise, 0x4000}, {y, s32(0xFF880000 + 0x400000)}};
+    play({"stage-l", entry, {self}, placed},
+         {
+             {"the fall speed stops at its limit, and a landing already found ends the hop",
+              falling + Values{{landed, 0x81}},
+              {},
+              {move, path},
+              only(fell + Values{{step, 6}})},
+             {"still in the air", falling, {}, {move, path, {ground, self, 0, 230, 5048}}, only(fell)},
+             {"a plain landing",
+              falling,
+              {ground, 0x301},
+              {move, path, ground},
+              only(fell + Values{{landed, 0x81}, {step, 6}})},
+             {"a loud landing raises its effect by the probe height",
+              falling,
+              {ground, 0x102},
+              {move, path, ground, {sound, 7, -3, 0}, {effect, 0xF04, halves({any, 100, any, 174, any, -50}), -30}},
+              only(fell + Values{{landed, 0x82}, {step, 6}})},
+         });
+}
+
+TEST(SpinHop, CountsSpinsDownAndEnds) {
+    play({"stage-l", entry, {self}, placed},
+         {
+             {"the sixth landing ends the hops",
+              ticking + Values{{step, 6}, {hops, 5}, {spinning, 1}},
+              {},
+              {},
+              {{hops, 0}, {spinning, 0}, {step, 7}}},
+             {"spinning down to 0 keeps the sub-state",
+              {{step, 7}, {spin, 0x20}, {heading, 0xFFF0}},
+              {},
+              {},
+              only({{spin, 0}, {heading, 0x10}})},
+             {"below 0 it stops and starts the closing wait",
+              {{step, 7}, {spin, 0x10}, {heading, 0x100}},
+              {},
+              {{motion, self, 10, 6}},
+              only({{spin, 0}, {heading, 0x110}, {step, 8}, {timer_a, 60}})},
+             {"the closing wait counts", {{step, 8}, {timer_a, 2}}, {}, {}, only({timer_a, 1})},
+             {"at its end the idle step",
+              {{step, 8}, {timer_a, 1}},
+              {},
+              {},
+              only({{timer_a, 0}, {state, 0}, {step, 0}, {kind, 0}})},
+             {"attack kind 2 runs the step again",
+              {{step, 8}, {timer_a, 1}, {kind, 2}},
+              {},
+              {},
+              only({{timer_a, 0}, {step, 0}, {kind, 0}})},
+         });
+}
+
+// From the spin-up to the spin-down, with the driver's tail clearing the landing and wall marks after every frame: 49
+// frames of spin-up, then six hops of a take-off, 19 frames of rise and falling frames until the ground probe answers.
+TEST(SpinHop, MakesSixHops) {
+    Machine machine("stage-l");
+    machine.given(placed + Values{{step, 2}, {spin, 0}, {side, 0}}).answer(side_of, 1);
+    int frames = 0, probes = 0;
+    const auto frame = [&] {
+        machine.call(entry, self);
+        machine.given({{landed, 0}, {wall_mark, 0}});
+        ++frames;
+    };
+    while (machine[step] == 2) frame();
+    EXPECT_EQ(frames, 49);
+    EXPECT_EQ(machine[spinning], 1);
+    for (int hop = 1; hop <= 6; ++hop) {
+        frame();
+        EXPECT_EQ(machine[step], 4);
+        frames = 0;
+        while (machine[step] == 4) frame();
+        EXPECT_EQ(frames, 19);
+        // Three frames of falling in the air, then the landing, then its count.
+        machine.answer(ground, {0, 0, 0, 1});
+        while (machine[step] == 5) {
+            frame();
+            ++probes;
+        }
+        EXPECT_EQ(probes, 4);
+        probes = 0;
+        frame();
+        EXPECT_EQ(machine[hops], hop == 6 ? 0 : hop);
+        EXPECT_EQ(machine[step], hop == 6 ? 7 : 3);
+    }
+    EXPECT_EQ(machine[spinning], 0);
+}
+
+}  // namespace
+}  // namespace test
