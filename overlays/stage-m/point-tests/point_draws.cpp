@@ -94,9 +94,6 @@ struct PositionedEffect : EffectActor {
     FIELD(s16, scale_y, 0x4A)
 };
 
-/// What is called in place of drawing when the point does not show.
-inline Call draw_not_shown(Ptr<Record> effect) { return resident_80031780(effect); }
-
 /// a0: the effect. The drawer's scale is the effect's own pair of factors over the point's size.
 Answer draw_at_position() {
     constexpr Frame frame{0x28, 0x10, ra, s3, s2, s1, s0};
