@@ -251,9 +251,7 @@ Answer behave() {
         CALL(resident_80051844(self), 0x8011A1A4);
     copy:
         BLOCK(0x8011A1A4, 10);
-        morph_position_copy->x() = self->x();
-        morph_position_copy->y() = self->y();
-        morph_position_copy->z() = self->z();
+        publish_morph_position(self);
         goto out;
 
     removal:

@@ -264,9 +264,7 @@ Answer behave() {
         CALL(resident_80051844(self), 0x80116998);
     publish:
         BLOCK(0x80116998, 10);
-        morph_position_copy->x() = self->x();
-        morph_position_copy->y() = self->y();
-        morph_position_copy->z() = self->z();
+        publish_morph_position(self);
         goto out;
 
     removal:
