@@ -100,7 +100,7 @@ inline constexpr Address trail_history = 0x801299D4;
 /// The actor whose triangle mesh morphs: its state picks the sequence that plays, and its counter the frame. It
 /// hovers, bobbing around its base height; stage M's tail object is one too.
 struct MorphActor : Actor {
-    FIELD(u8, morph_state, 0x07)   // 0 to 9; 10 and above play nothing
+    FIELD(u8, morph_state, 0x07)  // 0 to 9; 10 and above play nothing
     FIELD(u16, morph_bob_phase, 0x60)
     FIELD(u16, morph_frame, 0x64)  // read signed to pick the frame
     FIELD(s16, base_height, 0x7C)  // the height it bobs around

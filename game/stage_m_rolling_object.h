@@ -38,8 +38,8 @@ struct RollingObject : PathActor {
     FIELD(u16, spin, 0x58)        // advances by the distance covered over body_height
     FIELD(u8, hits_left, 0x5E)    // 4 at set-up; the object passes count it down
     FIELD(u8, stop_flags, 0x5F)   // RollStop
-    FIELD(s16, lifetime, 0x64)  // of the free object
-    FIELD(s16, saved_x, 0x66)   // the integer position of the previous frame
+    FIELD(s16, lifetime, 0x64)    // of the free object
+    FIELD(s16, saved_x, 0x66)     // the integer position of the previous frame
     FIELD(s16, saved_y, 0x68)
     FIELD(s16, saved_z, 0x6A)
     FIELD(s16, cue_distance, 0x6C)    // distance covered since the rolling cue last sounded
