@@ -33,6 +33,8 @@ inline void set_size_slope() {
 
 /// Draws one of the effect's own sprite frames at the projected point, and returns the frame that follows it.
 inline Call draw_effect_sprite(Ptr<Record> effect, Address frame) { return resident_800328BC(effect, frame); }
+/// Called in place of drawing when the effect's point does not show; it steps the effect's sprite frame on.
+inline Call draw_not_shown(Ptr<Record> effect) { return resident_80031780(effect); }
 /// Draws a soft line through `count` points, with a colour word and a width byte for each.
 inline Call draw_ribbon(Address points, s32 count, Address colours, Address widths) {
     return resident_80029664(points, count, colours, widths);

@@ -138,6 +138,10 @@ inline Call turn_actor_toward(Ptr<Record> actor, s32 heading, s32 step) {
 }
 inline Call heading_to_point(Address position, s32 x, s32 z) { return resident_800782B0(position, x, z); }
 inline Call vector_length_2d(s32 dx, s32 dz) { return resident_800781E0(dx, dz); }
+/// (sum of the squares, ...): the length whose square the sum is. Some callers leave the first square in a1.
+inline constexpr Routine vector_length = resident_80077FB0;
+/// (actor, 0, height offset, direction): the low byte is nonzero where the actor meets the ground.
+inline constexpr Routine query_ground_contact = resident_800455C0;
 inline Call vector_length_3d(s32 dx, s32 dy, s32 dz) { return resident_80078240(dx, dy, dz); }
 
 // ---- effects, sound and drawing ----
@@ -155,6 +159,8 @@ inline Call spawn_effect_at(s32 effect, Address position, s32 bias) {
 inline constexpr Routine spawn_effect_at_position = resident_800312D4;
 /// (effect, position, bias, rotation): spawn_effect_at, turned by the rotation; the effect's record, or 0.
 inline constexpr Routine spawn_turned_effect = resident_800313A0;
+/// (effect, position of three s16, bias): spawn_effect_at for a point of whole units; the effect's record, or 0.
+inline constexpr Routine spawn_effect_at_point = resident_80031220;
 /// Scatters a model's polygons as fragments.
 inline Call burst_model(Address model, Ptr<Record> position, s32 speed, s32 style) {
     return resident_80027144(model, position, speed, style);

@@ -88,8 +88,35 @@ struct TrailEntry : Record {
 inline constexpr s32 trail_length = 32;
 inline constexpr Address trail_history = 0x801299D4;
 
-/// The actor whose triangle mesh morphs: its state picks the sequence that plays, and its counter the frame.
+/// The actor whose triangle mesh morphs: its state picks the sequence that plays, and its counter the frame. It
+/// hovers, bobbing around its base height; stage M's tail object is one too.
 struct MorphActor : Actor {
-    FIELD(u8, morph_state, 0x07)   // 0 to 9; 10 and above play nothing
+    FIELD(u8, morph_state, 0x07)  // 0 to 9; 10 and above play nothing
+    FIELD(u16, morph_bob_phase, 0x60)
     FIELD(u16, morph_frame, 0x64)  // read signed to pick the frame
+    FIELD(s16, base_height, 0x7C)  // the height it bobs around
 };
+
+/// The hover bob, 256 units either way around `base_height`, from the sine of the bob phase that the caller has just
+/// had; the next phase.
+inline s32 bob_around_base(Ptr<MorphActor> actor, s32 sine) {
+    constexpr s32 bob_shift = 4, bob_step = 64, angle_mask = 0xFFF;
+    actor->y() = actor->base_height() + (sine >> bob_shift);
+    const s32 phase = (actor->morph_bob_phase() + bob_step) & angle_mask;
+    actor->morph_bob_phase() = phase;
+    return phase;
+}
+
+/// Copies the actor's integer position to circler_position, x, y and z in that order.
+inline void publish_morph_position(Ptr<Actor> actor) {
+    circler_position->x() = actor->x();
+    circler_position->y() = actor->y();
+    circler_position->z() = actor->z();
+}
+
+/// The direction from the actor to the reference point; the heading that faces it is a quarter turn less.
+inline Call heading_to_ref(Ptr<Actor> actor) {
+    const s32 x = ref_position->x();
+    const s32 z = ref_position->z();
+    return heading_to_point(actor->position(), x, z);
+}

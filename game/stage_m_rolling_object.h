@@ -26,7 +26,9 @@ struct RollStop {
     enum : u8 { wall = 0x04 };  // the forward wall test met a wall: the ending begins
 };
 
-struct RollingObject : Actor {
+/// A path actor: the ground reads keep its heading and slope in path_heading and path_slope, and reversed puts it on
+/// the negative speed side.
+struct RollingObject : PathActor {
     FIELD(u8, roll_state, 0x05)   // RollState
     FIELD(u8, ending_step, 0x06)  // the frames of the ending, 0 to 3
     FIELD(u8, pause_flag, 0x2B)   // read when a pause begins: nonzero stops the object and kicks it on after
@@ -36,10 +38,8 @@ struct RollingObject : Actor {
     FIELD(u16, spin, 0x58)        // advances by the distance covered over body_height
     FIELD(u8, hits_left, 0x5E)    // 4 at set-up; the object passes count it down
     FIELD(u8, stop_flags, 0x5F)   // RollStop
-    FIELD(s16, travel_direction, 0x60)
-    FIELD(s16, slope_angle, 0x62)
-    FIELD(s16, lifetime, 0x64)  // of the free object
-    FIELD(s16, saved_x, 0x66)   // the integer position of the previous frame
+    FIELD(s16, lifetime, 0x64)    // of the free object
+    FIELD(s16, saved_x, 0x66)     // the integer position of the previous frame
     FIELD(s16, saved_y, 0x68)
     FIELD(s16, saved_z, 0x6A)
     FIELD(s16, cue_distance, 0x6C)    // distance covered since the rolling cue last sounded
@@ -48,8 +48,6 @@ struct RollingObject : Actor {
     FIELD(s16, double_reach, 0x82)    // twice Actor::reach
     FIELD(s16, body_height, 0x84)     // divisor of the spin step; the trail effect rises by it
     FIELD(s16, double_height, 0x86)   // twice body_height
-    FIELD(u8, negative_side, 0xBE)    // nonzero: the object speeds up toward negative speeds
-    FIELD(u8, spare_flag, 0xBF)       // cleared at set-up
 };
 
 /// The rolling object's behaviour routine, which spawners install in Actor::behaviour.

@@ -21,9 +21,6 @@ struct Cloud : EffectActor {
     ARRAY(CloudPoint, point, 0x50)
 };
 
-/// Steps the animation on where nothing is drawn.
-constexpr Routine skip_sprite_frame = resident_80031780;
-
 constexpr Int state{v1}, random{v0};
 
 /// False once the animation has played through.
@@ -97,7 +94,7 @@ Answer fly() {
         CALL(test_effect_visibility(self), 0x8013B908, 2);
         if (!in_view) {
             BLOCK(0x8013B910, 2);
-            CALL(skip_sprite_frame(self), 0x8013B918, 2);
+            CALL(draw_not_shown(self), 0x8013B918, 2);
         }
         return done();
     }
@@ -197,7 +194,7 @@ Answer spread() {
             BLOCK(0x8013BAA0, 3);
             if (u16(in_view) == 0) {
                 BLOCK(0x8013BAAC, 2);
-                CALL(skip_sprite_frame(self), 0x8013BAB4, 1);
+                CALL(draw_not_shown(self), 0x8013BAB4, 1);
             }
         }
         JOIN(0x8013BAB8, 15);
@@ -266,14 +263,14 @@ Answer draw_points() {
         point = self->point(0);
         sprite_frame = self->sprite_frame();
         depth_cue_level = 0;
-        CALL(skip_sprite_frame(self), 0x8013CA60);
+        CALL(draw_not_shown(self), 0x8013CA60);
         do {
             BLOCK(0x8013CA60, 5);
             load_point(point);
             CALL(project_effect_point(self->draw_bias()), 0x8013CA74, 2);
             if (out_of_sight) {
                 BLOCK(0x8013CA7C, 2);
-                CALL(skip_sprite_frame(self), 0x8013CA84, 2);
+                CALL(draw_not_shown(self), 0x8013CA84, 2);
                 goto finish;
             }
             BLOCK(0x8013CA8C, 14);

@@ -251,9 +251,7 @@ Answer behave() {
         CALL(resident_80051844(self), 0x8011A1A4);
     copy:
         BLOCK(0x8011A1A4, 10);
-        circler_position->x() = self->x();
-        circler_position->y() = self->y();
-        circler_position->z() = self->z();
+        publish_morph_position(self);
         goto out;
 
     removal:

@@ -23,21 +23,17 @@ enum MorphState : u8 {
     closing_sequence = 9,
 };
 
-struct MorphActor : Actor {
+struct MorphActor : ::MorphActor {
     FIELD(u8, contact_steps_off, 0x01)  // 1 from late in the closing sequence: the frame's contact step is skipped
     FIELD(u8, sequence_step, 0x05)      // Step, within the main state
-    FIELD(u8, morph_state, 0x07)
     FIELD(u16, wait_timer, 0x40)
-    FIELD(u16, morph_bob_phase, 0x60)
     FIELD(u16, roam_heading, 0x62)
-    FIELD(u16, morph_frame, 0x64)
     FIELD(u16, saved_x, 0x66)  // the position at the capture
     FIELD(u16, saved_y, 0x68)
     FIELD(u16, saved_z, 0x6A)
     FIELD(u16, sway_angle, 0x76)
     FIELD(u16, sway_amplitude, 0x78)  // set up, but the sway uses its constants
     FIELD(u16, sway_centre_x, 0x7A)
-    FIELD(s16, base_height, 0x7C)
     FIELD(u16, sway_z, 0x7E)
     FIELD(Ptr<Part>, model, 0xC0)
 };
@@ -55,25 +51,9 @@ struct CapturedActor : Actor {
 
 inline constexpr Cell<Ptr<CapturedActor>> captured_actor = at<Ptr<CapturedActor>>(current_actor_ptr.address);
 
-/// The hover: a bob of 256 units either way around `base_height`.
-inline constexpr s32 bob_shift = 4, bob_step = 64, angle_mask = 0xFFF;
+inline constexpr s32 angle_mask = 0xFFF;
 /// The heading that faces the reference point is a quarter turn behind the direction to it.
 inline constexpr s32 quarter_turn = 1024, turn_step = 128;
-
-/// The direction from the actor to the reference point; the heading that faces it is a quarter turn less.
-inline Call heading_to_ref(Ptr<Actor> actor) {
-    const s32 x = ref_position->x();
-    const s32 z = ref_position->z();
-    return heading_to_point(actor->position(), x, z);
-}
-
-/// The hover bob around `base_height`, from the sine of the bob phase that the caller has just had; the next phase.
-inline s32 bob_around_base(Ptr<MorphActor> actor, s32 sine) {
-    actor->y() = actor->base_height() + (sine >> bob_shift);
-    const s32 phase = (actor->morph_bob_phase() + bob_step) & angle_mask;
-    actor->morph_bob_phase() = phase;
-    return phase;
-}
 
 /// The sway along x at a fixed z.
 inline constexpr s16 sway_centre = 7616, sway_reach = 832, sway_line_z = 5224;

@@ -57,12 +57,6 @@ void set_levels(u8 level) {
     self->second_level() = level;
 }
 
-Call heading_to_ref() {
-    const s32 x = ref_position->x();
-    const s32 z = ref_position->z();
-    return heading_to_point(self->position(), x, z);
-}
-
 void take_point(Ptr<WarpPoint> point) {
     self->x() = point->x();
     self->y() = point->y();
@@ -256,7 +250,7 @@ Answer warp(WarpTables tables) {
         CALL(change_actor_motion(self, arrive_motion, arrive_blend), 0x8010F24C, 11);
         self->sub_state() = self->sub_state() + 1;
         self->vertical_speed() = sink_start_speed;
-        CALL(heading_to_ref(), 0x8010F278, 5);
+        CALL(heading_to_ref(self), 0x8010F278, 5);
         CALL(resident_angle_approach(s16(v0), self->heading(), turn_step), 0x8010F28C, 3);
         self->heading() = v0;
         CALL(stage_objects::update_path_direction(self), 0x8010F298, 4);
@@ -340,7 +334,7 @@ Answer warp(WarpTables tables) {
         self->state_count() = 0;
     turn:
         JOIN(0x8010F450, 5);
-        CALL(heading_to_ref(), 0x8010F464, 5);
+        CALL(heading_to_ref(self), 0x8010F464, 5);
         CALL(resident_angle_approach(s16(v0), self->heading(), turn_step), 0x8010F478, 1);
         self->heading() = v0;
     done:

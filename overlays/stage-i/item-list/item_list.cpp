@@ -33,7 +33,6 @@ constexpr u32 plain_item_colour = 0x2C808080;
 constexpr Routine in_view_cone{0x8010FDD8};
 constexpr Routine depth_cue_colour{0x801160A4};  // (x, y, z, colour word): fades the word by the point's distance
 constexpr Routine submit_marked_actor = resident_80077EFC, draw_actor = resident_8003C2D4;
-constexpr Routine distance_of = resident_80077FB0;  // of a squared distance
 
 /// a0: the item-list actor. Sets the actor up on its first run, and marks the items in view on every run.
 Answer item_list_behaviour() {
@@ -150,7 +149,7 @@ Answer item_in_view_cone() {
             const u32 zz = u32(mul(dz, dz));
             a0 = xx + yy + zz;
         }
-        CALL(distance_of(a0), 0x8010FE80, 28);
+        CALL(vector_length(a0), 0x8010FE80, 28);
         {
             const s32 distance = s32(v0 & 0xFFFF);
             const u32 along_x = u32(mul(direction_copy->x(), dx));

@@ -11,9 +11,6 @@ namespace {
 constexpr s32 actor_depth_bias = -20;
 constexpr Int not_drawn{v0};
 
-/// What the sprite draws call in place of drawing when the point test fails.
-inline Call draw_not_shown(Ptr<Record> effect) { return resident_80031780(effect); }
-
 /// Loads an actor's whole-unit position through the frame, as the game does.
 void load_actor_point(LocalRecord<ShortVector> point, Ptr<Actor> actor) {
     copy_position(point, actor);

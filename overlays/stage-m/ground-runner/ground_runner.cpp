@@ -57,9 +57,6 @@ constexpr s16 ground_lift = 10, unsupported_lift = 20;
 /// The bit of the probe's ground flags that ends the runner.
 constexpr u16 ending_surface = 0x8000;
 
-/// Nonzero makes every running ground runner end.
-constexpr Cell<u8> runners_end_flag{0x1F800259};
-
 constexpr Ref<GroundRunner> self{s0};
 
 /// The extents follow the size: the reach is 15/512 of it and the width twice that, top and height 5/32 of it.
@@ -213,7 +210,7 @@ Answer probe_ground() {
             heading = heading + half_turn;
         }
         BLOCK(0x80117C80, 4);
-        CALL(resident_800455C0(self, 0, 0, s16(heading)), 0x80117C90, 4);
+        CALL(query_ground_contact(self, 0, 0, s16(heading)), 0x80117C90, 4);
         self->contact() = found;
         if (u8(found) == 0) return done();
         BLOCK(0x80117CA0, 5);
@@ -319,7 +316,7 @@ Answer run() {
 
     SECTION(0x80117AB0) {
         BLOCK(0x80117AB0, 5);
-        if (runners_end_flag != 0) {
+        if (object_end_flag != 0) {
             BLOCK(0x80117AC4, 3);
             self->flags() = ActorFlag::dealt_with;
             self->main_state() = Life::ending;

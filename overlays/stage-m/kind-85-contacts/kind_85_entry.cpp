@@ -7,6 +7,7 @@
 #include "game/resident.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
+#include "game/stage_m_routines.h"
 
 namespace stage_m::kind_85_contacts {
 namespace {
@@ -23,9 +24,6 @@ constexpr u8 busy_flags = 0x0C;
 /// Bits of the actor's `status` and `frame_flags` read here.
 constexpr u16 wide_contact_status = 0x0040, launch_blocking_status = 0x0400;
 constexpr u8 launch_blocking_frame_flag = 0x02;
-
-/// A scratchpad byte that, while nonzero, keeps the entry from acting.
-constexpr Cell<u8> lift_lock{0x1F800259};
 
 /// How much taller the entry's box is for the test: with the wide contact status, and without.
 constexpr s32 wide_enlargement = 400, narrow_enlargement = 200;
@@ -54,7 +52,7 @@ Answer bear_up() {
         frame.open();
         actor = a0, entry = a1;
         if (scene_lock != 0) goto finish;
-        if (lift_lock != 0) goto finish;
+        if (object_end_flag != 0) goto finish;
         if (actors_frozen != 0) goto finish;
         BLOCK(0x8010A988, 8);
         if (item_use_state != 0) goto finish;

@@ -27,9 +27,6 @@ struct LinkedEffect : EffectActor {
 constexpr u32 drawn_mask = 0x1FF;
 constexpr s32 least_drawn = 384;
 
-/// (effect): the resident step that stands in for the effect's drawing while it is out of view.
-constexpr Routine step_unseen_effect = resident_80031780;
-
 /// a0: the effect. No result.
 Answer run_linked_effect() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -80,7 +77,7 @@ Answer run_linked_effect() {
         CALL(test_effect_visibility(self), 0x8011278C, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x80112794, 2);
-        CALL(step_unseen_effect(self), 0x8011279C, 2);
+        CALL(draw_not_shown(self), 0x8011279C, 2);
         goto finish;
 
     release:

@@ -3,26 +3,10 @@
 // another effect at a random point around itself. Once other code sets it fading, both levels fall until the first is
 // nearly spent, and the record is handed back.
 #include "game/effects.h"
+#include "game/stage_m_parent_emitter.h"
 
 namespace stage_m::parent_emitter {
 namespace {
-
-/// One of the four cycling entries. Its phase climbs; once the phase is past half way an entry at stage 0 moves on
-/// to stage 1, and other code moves it further; stage 3 or more, or a negative one, sends it round again.
-struct CyclingEntry : Record {
-    static constexpr u32 size = 8;
-    FIELD(u8, phase, 0)
-    FIELD(u8, stage, 1)        // read both signed and unsigned
-    FIELD(u32, cycle_word, 4)  // cleared whenever the entry starts a cycle
-};
-
-struct ParentEmitter : EffectActor {
-    FIELD(u8, level_a, 0x05)             // taken from the parent while running; what the fade counts down
-    FIELD(u8, level_b, 0x06)             // rises while its signed value is not negative
-    FIELD(u8, emission_countdown, 0x07)  // the emission comes on the run that finds it at 0
-    FIELD(u16, spin, 0x4E)
-    ARRAY(CyclingEntry, entry, 0x50)
-};
 
 /// The parent as the emitter reads it: the integer halves of its position, and the value its level comes from.
 struct EmitterParent : Record {
@@ -32,11 +16,7 @@ struct EmitterParent : Record {
     FIELD(u16, level_source, 0xB8)
 };
 
-struct EmitterState {
-    enum : u8 { set_up, running, fading, released };
-};
-
-constexpr s32 entry_count = 4, entry_phase_spacing = 34, entry_phase_step = 4;
+constexpr s32 entry_phase_spacing = 34, entry_phase_step = 4;
 constexpr u8 past_half_way = 0x80, phase_half = 128;
 constexpr s32 last_waiting_stage = 2;
 constexpr u8 first_countdown = 10;
@@ -66,7 +46,7 @@ Answer run_parent_emitter() {
     constexpr Frame frame{40, 24, s0, s1, ra};
     constexpr Ref<ParentEmitter> self{s0};
     constexpr Ref<EmitterParent> parent{s1};
-    constexpr Cursor<CyclingEntry> entry{a0};
+    constexpr Cursor<EmitterEntry> entry{a0};
     constexpr Int entries_end{a1}, recycle_state{a2}, stage_byte{v1}, state{v1};
     constexpr Int value{v0}, phase{v1};
     constexpr LocalRecord<ShortVector> point{16};  // x, y and z only
@@ -101,10 +81,10 @@ Answer run_parent_emitter() {
             JOIN(0x80110868, 8);
             entry->phase() = phase;
             entry->stage() = 0;
-            entry->cycle_word() = 0;
+            entry->frame() = 0;
             phase = phase + entry_phase_spacing;
             ++entry;
-        } while (s32(phase) < entry_count * entry_phase_spacing);
+        } while (s32(phase) < emitter_entry_count * entry_phase_spacing);
         BLOCK(0x80110888, 8);
         self->main_state() = EmitterState::running;
         self->level_a() = 0;
@@ -136,7 +116,7 @@ Answer run_parent_emitter() {
     cycle_entries:
         BLOCK(0x801108F0, 2);
         recycle_state = EmitterState::running;
-        entries_end = word(entry) + entry_count * CyclingEntry::size;
+        entries_end = word(entry) + emitter_entry_count * EmitterEntry::size;
     step_entry:
         JOIN(0x801108F8, 7);
         {
@@ -168,7 +148,7 @@ Answer run_parent_emitter() {
         if (self->main_state() != recycle_state) goto clear_phase;
         BLOCK(0x80110958, 6);
         entry->stage() = 0;
-        entry->cycle_word() = 0;
+        entry->frame() = 0;
         entry->phase() += phase_half;
         goto next_entry;
     clear_phase:
@@ -202,7 +182,7 @@ Answer run_parent_emitter() {
             const s32 y = u16(self->y()) - (value & spread_mask);
             point->y() = y + rise_offset_for_screen();
         }
-        CALL(resident_80031220(emitted_effect, point, emission_bias), 0x80110A14, 2);
+        CALL(spawn_effect_at_point(emitted_effect, point, emission_bias), 0x80110A14, 2);
         CALL(resident_rand(), 0x80110A1C, 3);
         self->emission_countdown() = (value & countdown_mask) + shortest_countdown;
 

@@ -4,31 +4,20 @@
 #include "game/compare_tree.h"
 #include "game/effects.h"
 #include "game/services.h"
+#include "game/stage_m_particle_effect.h"
 
 namespace stage_m::particle_effects {
 namespace {
 
-struct AgeingParticle : Record {
-    static constexpr u32 size = 4;
-    FIELD(u8, random_a, 0)
-    FIELD(u8, random_b, 1)
-    FIELD(u8, random_c, 2)
-    FIELD(s8, age, 3)  // a spent particle is negative
-};
-
-struct AgeingParticles : EffectActor {
-    ARRAY(AgeingParticle, particle, 0x50)
-};
-
-constexpr s32 particle_count = 14, spent_age = 22;
+constexpr s32 spent_age = 22;
 /// A random number with this bit set ages the particle one step more.
 constexpr u32 extra_step_bit = 0x400;
 
 /// a0: the effect.
 Answer age_particles() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
-    constexpr Ref<AgeingParticles> self{s3};
-    constexpr Cursor<AgeingParticle> particle{s0};
+    constexpr Ref<ParticleEffect> self{s3};
+    constexpr Cursor<EffectParticle> particle{s0};
     constexpr Int first_particle{s4}, index{s1}, any_alive{s2}, spent{s5}, state{v1}, random{v0};
 
     ROUTINE(0x80110540, 14) {
@@ -52,14 +41,14 @@ Answer age_particles() {
             JOIN(0x801105AC, 2);
             index = index + 1;
             CALL(resident_rand(), 0x801105B4, 2);
-            particle->random_a() = random;
+            particle->dx() = random;
             CALL(resident_rand(), 0x801105BC, 2);
-            particle->random_b() = random;
+            particle->dy() = random;
             CALL(resident_rand(), 0x801105C4, 5);
-            particle->random_c() = random;
+            particle->dz() = random;
             particle->age() = 0;
             ++particle;
-        } while (s32(index) < particle_count);
+        } while (s32(index) < effect_particle_count);
         BLOCK(0x801105D8, 2);
         self->main_state() = Life::running;
 
@@ -89,7 +78,7 @@ Answer age_particles() {
         next_particle:
             JOIN(0x80110648, 4);
             ++particle;
-        } while (s32(++index) < particle_count);
+        } while (s32(++index) < effect_particle_count);
         BLOCK(0x80110658, 2);
         if (any_alive != 0) goto hand_on;
         BLOCK(0x80110660, 2);

@@ -1,6 +1,7 @@
 // Two effect draws that test their points with the resident program and, for each point that shows, scale the
 // drawer and hand the record to the resident sprite drawer with the point's frame.
 #include "game/effects.h"
+#include "game/stage_m_particle_effect.h"
 
 namespace stage_m::point_tests {
 namespace {
@@ -9,22 +10,8 @@ using namespace effects;
 
 constexpr Int not_drawn{v0};
 
-// ---- a ring of offset points ----
+// ---- the particle effect's fourteen points ----
 
-/// One of the fourteen points that the overlay's particle effect scatters and ages.
-struct OffsetPoint : Record {
-    static constexpr u32 size = 4;
-    FIELD(s8, dx, 0)  // the offsets are in units of two
-    FIELD(s8, dy, 1)
-    FIELD(s8, dz, 2)
-    FIELD(s8, frame, 3)  // below 0 once the point is spent
-};
-
-struct ScatteredEffect : EffectActor {
-    NESTED(OffsetPoint, first_point, 0x50)
-};
-
-constexpr int point_count = 14;
 constexpr s32 first_scale = 0x80, scale_growth = 16;
 
 /// The frames of the scattered points, 8 bytes each.
@@ -35,8 +22,8 @@ constexpr u32 point_frame_size = 8;
 Answer draw_scattered_points() {
     constexpr Frame frame{0x38, 0x18, ra, s6, s5, s4, s3, s2, s1, s0};
     constexpr LocalRecord<ShortVector> point{0x10};
-    constexpr Ref<ScatteredEffect> self{s0};
-    constexpr Cursor<OffsetPoint> entry{s1};
+    constexpr Ref<ParticleEffect> self{s0};
+    constexpr Cursor<EffectParticle> entry{s1};
     constexpr Int scale{s2}, left{s3};
 
     ROUTINE(0x801106A4, 18) {
@@ -46,11 +33,11 @@ Answer draw_scattered_points() {
         fade_toward_black();
         depth_cue_level = 0;
         scale = first_scale;
-        entry = self->first_point().address;
-        left = point_count;
+        entry = self->particle(0).address;
+        left = effect_particle_count;
         do {
             JOIN(0x8011071C, 4);
-            if (entry->frame() >= 0) {
+            if (entry->age() >= 0) {
                 BLOCK(0x8011072C, 24);
                 {
                     const s32 x = self->x();
@@ -73,7 +60,7 @@ Answer draw_scattered_points() {
                         image_scale_x = scaled >> 8;
                         a2 = scaled;
                     }
-                    CALL(draw_effect_sprite(self, point_frames + point_frame_size * entry->frame()), 0x801107C4);
+                    CALL(draw_effect_sprite(self, point_frames + point_frame_size * entry->age()), 0x801107C4);
                 }
             }
             BLOCK(0x801107C4, 5);
@@ -93,9 +80,6 @@ struct PositionedEffect : EffectActor {
     FIELD(s16, scale_x, 0x48)
     FIELD(s16, scale_y, 0x4A)
 };
-
-/// What is called in place of drawing when the point does not show.
-inline Call draw_not_shown(Ptr<Record> effect) { return resident_80031780(effect); }
 
 /// a0: the effect. The drawer's scale is the effect's own pair of factors over the point's size.
 Answer draw_at_position() {

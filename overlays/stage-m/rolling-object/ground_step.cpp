@@ -27,7 +27,7 @@ Answer leave_trail() {
             point->y() = y + height;
         }
         point->z() = self->z();
-        direction = self->travel_direction();
+        direction = self->path_heading();
         CALL(resident_cos(direction), 0x80116E90, 7);
         {
             const s16 reach = self->reach();
@@ -61,13 +61,13 @@ Answer ground_step() {
             const u16 half = self->body_height();
             a2 = s16(full - half);
         }
-        CALL(query_ground_contact(self, 0, a2, self->travel_direction()), 0x80116CF4, 4);
+        CALL(query_ground_contact(self, 0, a2, self->path_heading()), 0x80116CF4, 4);
         self->contact() = u8(v0);
         if (u8(v0) == 0) goto contact_known;
         BLOCK(0x80116D04, 2);
         CALL(read_floor_angles(self), 0x80116D0C, 10);
-        self->travel_direction() = ref_heading;
-        self->slope_angle() = ground_slope;
+        self->path_heading() = ref_heading;
+        self->path_slope() = ground_slope;
         if ((ground_flags & lifetime_ends_flag) != 0) {
             BLOCK(0x80116D34, 1);
             self->lifetime() = 0;
@@ -86,7 +86,7 @@ Answer ground_step() {
 
     on_ground:
         BLOCK(0x80116D74, 3);
-        CALL(resident_sin(self->slope_angle()), 0x80116D80, 3);
+        CALL(resident_sin(self->path_slope()), 0x80116D80, 3);
         term = s32(v0) >> 7;
         a1 = term < 0 ? -s32(term) : s32(term);
         if (term < 0) {
@@ -105,7 +105,7 @@ Answer ground_step() {
         }
         JOIN(0x80116DB0, 4);
         if (term == 0) {
-            if (self->negative_side() == 0) {
+            if (self->reversed() == 0) {
                 BLOCK(0x80116DC0, 1);
                 term = flat_push;
             } else {
@@ -115,7 +115,7 @@ Answer ground_step() {
         }
         BLOCK(0x80116DC8, 3);
         sum = s32(term) + self->speed();
-        if (self->negative_side() != 0) goto negative_side;
+        if (self->reversed() != 0) goto negative_side;
 
         BLOCK(0x80116DD4, 6);
         if (s32(sum) <= gentle_speed) {

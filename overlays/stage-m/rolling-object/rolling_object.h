@@ -14,13 +14,6 @@ inline constexpr Routine set_up_routine{0x80116B50};
 /// (object): the free object's contact with the ground and the speed that the slope gives it. Its contact byte.
 inline constexpr Routine ground_step_routine{0x80116CB0};
 
-/// (actor, 0, height offset, direction): the low byte is nonzero where the actor meets the ground.
-inline constexpr Routine query_ground_contact = resident_800455C0;
-/// (sum of the three squares, the first square): the length of the vector.
-inline constexpr Routine vector_length = resident_80077FB0;
-/// (effect, position of three s16, bias): the effect at the point.
-inline constexpr Routine spawn_effect_at_point = resident_80031220;
-
 /// The bit of ground_flags that ends the lifetime. The ground reads leave the travel direction in ref_heading and the
 /// slope in ground_slope.
 inline constexpr u16 lifetime_ends_flag = 0x8000;

@@ -19,7 +19,7 @@ void reset_motion() {
     self->pause_flag() = 0;
     self->hits_left() = start_hits;
     self->pause_timer() = 0;
-    self->spare_flag() = 0;
+    self->airborne() = 0;
     self->pitch() = 0;
     self->heading() = 0;
     self->spin() = 0;
@@ -31,9 +31,9 @@ void reset_motion() {
 void start_free_object() {
     const s16 direction = ref_heading;
     self->heading() = direction;
-    self->travel_direction() = direction;
+    self->path_heading() = direction;
     self->lifetime() = start_lifetime;
-    self->slope_angle() = 0;
+    self->path_slope() = 0;
     self->body_height() = free_extent;
     self->reach() = free_extent;
     self->double_reach() = 2 * free_extent;

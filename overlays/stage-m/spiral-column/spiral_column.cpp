@@ -1,37 +1,17 @@
 // A rising column drawn about an effect record: up to four sprites that climb it, a turning ribbon of twelve points,
 // and a spiral of white dots whose radius widens with height.
 #include "game/effects.h"
+#include "game/stage_m_parent_emitter.h"
 
 namespace stage_m::spiral_column {
 namespace {
 
 using namespace effects;
 
-/// A sprite on the column: it climbs with its phase, and its frames start from one of two sets.
-struct ColumnSprite : Record {
-    static constexpr u32 size = 8;
-    FIELD(u8, phase, 0)  // 0: not shown
-    FIELD(s8, stage, 1)
-    FIELD(u32, frame, 4)  // what the drawer handed back; 0: none yet
-};
-
-struct SpiralColumn : EffectActor {
-    FIELD(u8, mode, 0x04)
-    FIELD(u8, size_level, 0x05)   // 64 is full size
-    FIELD(u8, width_level, 0x06)  // the ribbon's widths and the number of dots
-    FIELD(u16, dot_phase, 0x48)
-    FIELD(u16, dot_count, 0x4A)
-    FIELD(s16, spin, 0x4E)
-    NESTED(ColumnSprite, first_sprite, 0x50)
-};
-
-/// SpiralColumn::mode: any other value draws the column at full size.
-enum Mode : u8 { sized = 1, fading = 2 };
-/// ColumnSprite::stage, while the sprite has no frame: the first set starts again each time, the second only once.
+/// EmitterEntry::stage, while the sprite has no frame: the first set starts again each time, the second only once.
 enum SpriteStage : s8 { repeating = 0, once = 1, started = 2, finished = 64 };
 
-constexpr int sprite_count = 4, ribbon_points = 12;
-constexpr u32 sprites_end = 0x50 + sprite_count * ColumnSprite::size;
+constexpr int ribbon_points = 12;
 
 constexpr ImageSheet column_sheet{0x8011AA40};
 constexpr Address repeating_frames = 0x8011AA44, once_frames = 0x8011A9E4;
@@ -58,8 +38,8 @@ Answer draw_spiral_column() {
     constexpr LocalTable<u32> ribbon_colours{0x78};
     constexpr LocalTable<u8> ribbon_widths{0xA8};
     constexpr Local<s32> dot_rise{0xB8}, dot_spread{0xBC};
-    constexpr Ref<SpiralColumn> self{s0};
-    constexpr Cursor<ColumnSprite> sprite{s4};
+    constexpr Ref<ParentEmitter> self{s0};
+    constexpr Cursor<EmitterEntry> sprite{s4};
     constexpr Int scale_word{fp}, cue_word{s7};
     // The sprites
     constexpr Int sprite_rise{s1}, ribbon_rise{s2}, level{s3}, angle{s5}, frames{s6}, product{v0}, cue{v1};
@@ -76,10 +56,10 @@ Answer draw_spiral_column() {
         self = a0;
         scale_word = image_scale_x.address;
         cue_word = depth_cue_level.address;
-        sprite = self->first_sprite().address;
-        level = self->size_level();
+        sprite = self->entry(0).address;
+        level = self->level_a();
         dot_spread = 4 * level;
-        if (self->mode() != sized) goto full_sizes;
+        if (self->main_state() != EmitterState::running) goto full_sizes;  // the heights scale by level A
 
         BLOCK(0x80110AE8, 9);
         sprite_rise = 8 * level;
@@ -117,13 +97,13 @@ Answer draw_spiral_column() {
             BLOCK(0x80110B94, 7);
             {
                 const s32 phase = sprite->phase();
-                const s32 spin = self->spin();
+                const s32 spin = s16(self->spin());
                 angle = sprite_spacing * phase + spin;
             }
             frames = sprite->frame();
             if (frames != 0) goto place_sprite;
             BLOCK(0x80110BB0, 4);
-            cue = sprite->stage();
+            cue = s8(sprite->stage());
             if (cue == repeating) goto first_frames;
             BLOCK(0x80110BC0, 3);
             if (cue != once) goto finished_sprite;
@@ -162,7 +142,7 @@ Answer draw_spiral_column() {
                 const s32 phase = sprite->phase();
                 cue = 2 * (mul(phase, phase) >> 7) + first_cue;
             }
-            if (self->mode() != fading) goto plain_cue;
+            if (self->main_state() != EmitterState::fading) goto plain_cue;
             BLOCK(0x80110C90, 7);
             depth_cue_level = cue + (full_size - level) * 64;
             goto cue_set;
@@ -184,13 +164,13 @@ Answer draw_spiral_column() {
         next_sprite:
             JOIN(0x80110CE8, 5);
             ++sprite;
-        } while (word(sprite) < word(self) + sprites_end);
+        } while (word(sprite) < word(self->entry(emitter_entry_count).address));
 
         // The ribbon turns about the axis as it rises, and widens toward the top.
         BLOCK(0x80110CFC, 3);
         point = ribbon.get();
         index = 0;
-        angle = self->spin();
+        angle = s16(self->spin());
         rise = 0;
         do {
             JOIN(0x80110D08, 2);
@@ -238,7 +218,7 @@ Answer draw_spiral_column() {
             }
             JOIN(0x80110E0C, 13);
             {
-                const s32 widest = self->width_level();
+                const s32 widest = self->level_b();
                 ribbon_widths[index] = mul(widest, (square >> 3) + 6) >> 7;
             }
             angle += ribbon_spacing;
@@ -258,7 +238,7 @@ Answer draw_spiral_column() {
 
         BLOCK(0x80110E78, 16);
         {
-            const s32 widest = self->width_level();
+            const s32 widest = self->level_b();
             left = mul(dot_rate, widest) >> 6;
         }
         self->dot_phase() += dot_phase_step;
@@ -285,7 +265,7 @@ Answer draw_spiral_column() {
             JOIN(0x80110F30, 10);
             radius = (radius >> 20) + innermost_dot;
             {
-                const s32 spin = self->spin();
+                const s32 spin = s16(self->spin());
                 spiral_angle = (spin + height) * 4 + second_step;
             }
             CALL(resident_cos(spiral_angle), 0x80110F58, 5);
@@ -293,7 +273,7 @@ Answer draw_spiral_column() {
             CALL(resident_sin(spiral_angle), 0x80110F6C, 31);
             z_out = mul(radius, wave) >> 12;
             {
-                const s32 spin = self->spin();
+                const s32 spin = s16(self->spin());
                 turn = divide_by<dot_turn_height>(mul(dot_turns, height)) + spin;
             }
             CALL(resident_cos(turn), 0x80110FE8, 7);

@@ -15,7 +15,7 @@ constexpr u16 quarter_turn = 1024;
 /// Bit of `circler_met_bits` with which the object starts active at home.
 constexpr u8 starts_in_place = 0x02;
 constexpr s32 angle_mask = 0xFFF, turn_step = 128;
-constexpr s32 bob_step = 64, bob_shift = 4, part_spin_step = 64;
+constexpr s32 part_spin_step = 64;
 constexpr s32 idle_turn_step = 8, second_idle_step = 16;
 /// The base height snaps to the main actor's within this, and closes in by a sixteenth of at most this.
 constexpr s32 snap_range = 32, follow_limit = 512, follow_shift = 4;
@@ -39,8 +39,8 @@ void set_up_fields() {
     self->z() = home_z;
     self->flags() = 1;
     self->contact() = 0;
-    self->bob_phase() = 0;
-    self->frame_counter() = 0;
+    self->morph_bob_phase() = 0;
+    self->morph_frame() = 0;
     self->pitch() = 0;
     self->roll() = 0;
     self->second_idle_angle() = 0;
@@ -58,19 +58,6 @@ void hold_home_and_turn() {
     self->z() = home_z;
     self->second_idle_angle() = (self->second_idle_angle() + second_idle_step) & angle_mask;
     self->idle_angle() = (self->idle_angle() + idle_turn_step) & angle_mask;
-}
-
-/// The bob around the base height, from the sine that the caller has just had; then the next bob phase.
-void bob_around_base(s32 sine) {
-    self->y() = self->base_height() + (sine >> bob_shift);
-    self->bob_phase() = (self->bob_phase() + bob_step) & angle_mask;
-}
-
-/// The direction from the object to the reference point; the heading that faces it is a quarter turn less.
-Call heading_to_ref() {
-    const s32 x = ref_position->x();
-    const s32 z = ref_position->z();
-    return heading_to_point(self->position(), x, z);
 }
 
 /// a0: the tail object. One run of its life; no result.
@@ -161,8 +148,8 @@ Answer behave() {
         self->phase() = idling;
     settle_bob:
         JOIN(0x80116704, 3);
-        CALL(resident_sin(s16(self->bob_phase())), 0x80116710, 9);
-        bob_around_base(v0);
+        CALL(resident_sin(s16(self->morph_bob_phase())), 0x80116710, 9);
+        bob_around_base(self, v0);
         a0 = self;
     touch:
         JOIN(0x80116734, 2);
@@ -202,9 +189,9 @@ Answer behave() {
         goto spin;
     turn_to_ref:
         BLOCK(0x801167E8, 10);
-        self->animation() = life;
+        self->morph_state() = life;
         self->phase() = self->phase() + 1;
-        CALL(heading_to_ref(), 0x80116810, 6);
+        CALL(heading_to_ref(self), 0x80116810, 6);
         target_angle = s16(word(v0) - quarter_turn);
         CALL(resident_angle_approach(target_angle, self->heading(), turn_step), 0x80116828, 1);
         self->heading() = v0;
@@ -214,8 +201,8 @@ Answer behave() {
         v1.as<Part>()->pitch() = v1.as<Part>()->pitch() + part_spin_step;
         v1 = self->linked_part();
         v1.as<Part>()->pitch() = v1.as<Part>()->pitch() & angle_mask;
-        CALL(resident_sin(s16(self->bob_phase())), 0x80116868, 18);
-        bob_around_base(v0);
+        CALL(resident_sin(s16(self->morph_bob_phase())), 0x80116868, 18);
+        bob_around_base(self, v0);
         // The base height follows the main actor's: it snaps within the snap range, and otherwise closes in by a
         // sixteenth of the difference, limited. The difference is taken in 16 bits, so 0x8000 is the most negative.
         a0 = u16(main_actor->y());
@@ -277,9 +264,7 @@ Answer behave() {
         CALL(resident_80051844(self), 0x80116998);
     publish:
         BLOCK(0x80116998, 10);
-        circler_position->x() = self->x();
-        circler_position->y() = self->y();
-        circler_position->z() = self->z();
+        publish_morph_position(self);
         goto out;
 
     removal:

@@ -17,18 +17,15 @@ enum ArrivalPhase : u8 { setting_up, waiting, approaching, settling };
 /// The phases of the active life (+5 while active): the last three are run by the shared phase routines.
 enum ActivePhase : u8 { idling, alerted, leaping, finishing };
 
-struct TailObject : Actor {
+/// A morph actor: its mesh animation is the morph sequence, and it bobs around its base height.
+struct TailObject : MorphActor {
     FIELD(u8, test_latch, 0x01)  // while 0 every active run ends with the range-and-direction test
     FIELD(u8, lifecycle, 0x04)
     FIELD(u8, phase, 0x05)
-    FIELD(u8, animation, 0x07)  // the mesh animation that the stepper plays
-    FIELD(u16, bob_phase, 0x60)
     FIELD(u16, idle_angle, 0x62)  // the heading follows it while not alerted
-    FIELD(u16, frame_counter, 0x64)
     FIELD(u16, second_idle_angle, 0x76)
     FIELD(u16, set_up_value, 0x78)  // written once, read by nothing here
     FIELD(u16, home_x, 0x7A)
-    FIELD(u16, base_height, 0x7C)  // the height it bobs around, which follows the main actor while it idles
     FIELD(u16, home_z, 0x7E)
     FIELD(Ptr<Part>, linked_part, 0xC0)  // whose +0x08 angle spins and whose mesh the stepper rewrites
 };

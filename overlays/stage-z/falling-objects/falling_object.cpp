@@ -32,7 +32,6 @@ constexpr int thud_raise = 160, thud_effect = 13, thud_bias = -100, thud_sound =
 constexpr int block_kind = 47, block_thud_pitch = -5, other_thud_pitch = -8;
 
 constexpr Routine land_with_thud{0x8012B188}, spawn_companion_at{0x80113294}, spawn_fragment{0x801327F8};
-constexpr Routine rest_on_point = resident_800455C0;
 
 constexpr Ref<FallingObject> self{s0};
 constexpr Int answer{v0}, speed{v0};
@@ -110,7 +109,7 @@ Answer falling_object() {
             if (!(self->hold() & Hold::held)) {
                 BLOCK(0x8012B984, 15);
                 fall_and_aim();
-                CALL(rest_on_point(), 0x8012B9C0, 3);
+                CALL(query_ground_contact(), 0x8012B9C0, 3);
                 if (answer == 1) {
                     BLOCK(0x8012B9CC, 2);
                     CALL(read_floor_angles(self), 0x8012B9D4, 7);
@@ -175,7 +174,7 @@ Answer falling_object() {
             if (!(self->hold() & Hold::held)) {
                 BLOCK(0x8012BB0C, 15);
                 fall_and_aim();
-                CALL(rest_on_point(), 0x8012BB48, 2);
+                CALL(query_ground_contact(), 0x8012BB48, 2);
                 if (answer == drop_in) {
                     BLOCK(0x8012BB50, 2);
                     CALL(read_floor_angles(self), 0x8012BB58, 7);

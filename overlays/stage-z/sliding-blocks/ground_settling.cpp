@@ -12,7 +12,6 @@ constexpr s32 fall_step = 16, corner_inset = 70, tilting_speed = 768;
 constexpr u8 floored_zone = 1;
 constexpr s32 floor_first_z = 11001, floor_z_span = 599, floor_y = -9184;
 constexpr s32 probe_hit = 1, probe_breaks = 2;
-constexpr Routine rest_on_point = resident_800455C0;
 
 constexpr Ref<SlidingBlock> self{s4};
 constexpr Int bottom{s3}, sine{s5}, cosine{s6}, corner{s7}, centre_probe{fp};
@@ -137,7 +136,7 @@ Answer settle() {
         JOIN(0x8012A544, 7);
         a0 = self;
         a3 = self->ground_reference();
-        CALL(rest_on_point(), 0x8012A560, 2);
+        CALL(query_ground_contact(), 0x8012A560, 2);
         if (!answer) goto result;
         BLOCK(0x8012A568, 5);
         self->landing() = self->landing() | Landing::on_ground;

@@ -1,0 +1,37 @@
+// Stage M's parent emitter: an effect record that rides on a parent record. Its behaviour cycles four sub-entries and
+// raises two levels; its drawing is the spiral column, which climbs the sub-entries up the column and sizes itself by
+// the levels.
+#pragma once
+
+#include "game/actor.h"
+
+namespace stage_m {
+
+/// One of the four sub-entries. Its phase climbs; once the phase is past half way an entry at stage 0 moves on to
+/// stage 1, and the drawing moves it further; stage 3 or more, or a negative one, sends it round again. The drawing
+/// shows it only while its phase is nonzero.
+struct EmitterEntry : Record {
+    static constexpr u32 size = 8;
+    FIELD(u8, phase, 0)
+    FIELD(u8, stage, 1)   // read both signed and unsigned
+    FIELD(u32, frame, 4)  // what the drawer handed back; 0: none yet. Cleared whenever the entry starts a cycle
+};
+
+/// Values of EffectActor::main_state.
+struct EmitterState {
+    enum : u8 { set_up, running, fading, released };
+};
+
+struct ParentEmitter : EffectActor {
+    FIELD(u8, level_a, 0x05)             // from the parent while running, what the fade counts down; 64 is full size
+    FIELD(u8, level_b, 0x06)             // rises while its signed value is not negative; the ribbon's widths and dots
+    FIELD(u8, emission_countdown, 0x07)  // the emission comes on the run that finds it at 0
+    FIELD(u16, dot_phase, 0x48)
+    FIELD(u16, dot_count, 0x4A)
+    FIELD(u16, spin, 0x4E)  // the column's base angle, read signed
+    ARRAY(EmitterEntry, entry, 0x50)
+};
+
+inline constexpr s32 emitter_entry_count = 4;
+
+}  // namespace stage_m

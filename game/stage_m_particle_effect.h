@@ -1,0 +1,24 @@
+// Stage M's particle effect: fourteen particles that its behaviour scatters at random and ages, and that its drawing
+// places about the record's position.
+#pragma once
+
+#include "game/actor.h"
+
+namespace stage_m {
+
+/// The offsets are random bytes from the set-up, which the drawing reads as signed offsets in units of two.
+struct EffectParticle : Record {
+    static constexpr u32 size = 4;
+    FIELD(s8, dx, 0)
+    FIELD(s8, dy, 1)
+    FIELD(s8, dz, 2)
+    FIELD(s8, age, 3)  // grows by one or two a run; negative once spent. The drawing shows the frame of that number
+};
+
+struct ParticleEffect : EffectActor {
+    ARRAY(EffectParticle, particle, 0x50)
+};
+
+inline constexpr s32 effect_particle_count = 14;
+
+}  // namespace stage_m
