@@ -83,9 +83,8 @@ TEST(OpponentProjectileStep, LaunchesOnTheLaunchFrameAndWaitsTwice) {
 }
 
 TEST(OpponentProjectileStep, ContactWhileTurningOrInTheFinalWaitGoesToStepOne) {
-    const Calls broken_off{{contact, self},
-                           {change_motion, self, 3, 4, with({flags, 2})},
-                           {chooser, self, with({ra, 0x8010F19C})}};
+    const Calls broken_off{
+        {contact, self}, {change_motion, self, 3, 4, with({flags, 2})}, {chooser, self, with({ra, 0x8010F19C})}};
     const Values after{{flags, 2}, {state, 1}, {sub_state, 1}, {count, 0}, {kind, 1}};
     const Values chosen{{state, 3}, {sub_state, 0}, {kind, 1}};
     play({"stage-l-01", step, {self}, scene, {{contact, 1}, {chooser, sets(chosen, 0)}}},
