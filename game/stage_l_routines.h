@@ -50,4 +50,14 @@ inline constexpr Routine opponent_driver{0x8010F9B4}, opponent_entry_sequence{0x
 /// (opponent): the preparation of the entry sequence, one step a call; its last step starts the path playback.
 inline constexpr Routine entry_preparation{0x8010ECA8};
 
+/// (actor): the steps of the opponent actor that lie in routines of their own.
+inline constexpr Routine warp_step{0x8010CD54}, aim_and_run_step{0x8010D3E8}, timed_hold_step{0x8010DC4C},
+    projectile_step{0x8010EFA0}, spin_step{0x8010F1EC};
+/// (actor, main actor): the contact reactions that the opponent actor's main state 2 hands every frame to.
+inline constexpr Routine reaction_dispatch{0x8010DD90};
+/// (companion record): the behaviour routine of the opponent actor's ground marker.
+inline constexpr Routine ground_marker{0x8010EA94};
+/// (actor, 0, side): launches the opponent actor's projectile, a kind-0xD0 object, and sets `projectile_active_flag`.
+inline constexpr Routine launch_projectile{0x80117960};
+
 }  // namespace stage_l

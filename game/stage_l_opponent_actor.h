@@ -1,0 +1,39 @@
+// The opponent actor of stage L: the record that its state machine runs, and the cells and states that its driver and
+// steps share.
+#pragma once
+
+#include "game/stage_h_state_actor.h"
+#include "game/stage_m_machine_actor.h"
+
+namespace stage_l {
+
+/// The opponent actor is of stage H's state actor's family and keeps its names: `frame_flag` is the tail enable,
+/// `lifecycle` the main state, `running_state` the step selector (the set-up step during set-up), `state_count` the
+/// step counter, `skip_countdown` the hold counter, `reach`, `top` and `height` the horizontal reach, the vertical
+/// extent and the upper bound term of the contact test, `pattern_value` the attack kind, `pattern_cursor` the step
+/// chooser's pattern counter, `run_counter` the level that the steps compare, `base_direction` the base axis angle,
+/// `side` the side flag, `motion_progress` the record whose count the launch waits on and `timer` the step timer.
+struct OpponentActor : stage_h::state_actor::StateActor {
+    FIELD(u8, spin_flag, 0xBF)  // cleared at set-up; the spin step keeps it
+};
+
+/// Set by the projectile launcher while its projectile is out, cleared by the projectile as it ends: stage M's
+/// `spawned_child_count` cell.
+inline constexpr Cell<u8> projectile_active_flag{stage_m::spawned_child_count.address};
+
+/// Values of `lifecycle`: set-up, the state machine, the contact reactions and the release.
+using stage_h::state_actor::Lifecycle;
+/// The set-up steps, in `running_state` while the lifecycle is `setting_up`.
+using stage_h::state_actor::SetUpStep;
+
+/// The steps in `running_state` while the lifecycle is `running`, in the order of the driver's table; the last runs no
+/// step.
+struct OpponentStep {
+    enum : u8 { idle, warp, aim_and_run, timed_hold, pause, projectile, spin, none };
+};
+inline constexpr u32 opponent_step_count = 8;
+
+/// The extents that the contact test reads, written at set-up and on every running frame.
+inline constexpr s16 opponent_reach = 95, opponent_width = 190, opponent_top = 190, opponent_height = 340;
+
+}  // namespace stage_l

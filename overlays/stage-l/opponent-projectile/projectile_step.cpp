@@ -1,0 +1,141 @@
+// The opponent actor's projectile step: it takes the side of its base axis that the reference point lies on, turns
+// to face along that side, launches one projectile once its motion's count reads the launch frame, and waits twice
+// before it goes back to the idle step. Contact with the main actor while it turns or in the last wait breaks it off;
+// a projectile that is still out skips the launch.
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/stage_l_opponent_actor.h"
+#include "game/stage_l_routines.h"
+
+namespace stage_l::projectile {
+namespace {
+
+enum Step : u8 { choose_side, turn, launch, launch_wait, final_wait };
+constexpr Table<u32> steps{0x80109180};
+constexpr u32 step_count = 5;
+
+constexpr s32 turn_step = 256;
+constexpr int turned_motion = 12, turned_blend = 5, still_motion = 0, still_blend = 6;
+constexpr int contact_motion = 3, contact_blend = 4;
+constexpr int launch_sound = 0x86;
+/// The count of the motion at which the projectile leaves.
+constexpr u16 launch_frame = 18;
+constexpr u8 launch_placement = 0;
+constexpr s16 launch_wait_time = 40, final_wait_time = 60;
+/// With a projectile out, the launch wait ends on the next frame.
+constexpr s16 skipped_wait_time = 1;
+/// Where a contact sends the actor: step 1 from sub-state 1.
+constexpr u8 contacted = 2, contact_sub_state = 1;
+
+/// a0: the opponent actor. No result.
+Answer projectile_step() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<OpponentActor> self{s1};
+    constexpr Int target{s0}, frozen{v0}, step{v1}, timer{v0};
+
+    ROUTINE(0x8010EFA0, 8) {
+        frozen = actors_frozen;
+        frame.open();
+        self = a0;
+        if (frozen != 0) goto finish;
+        BLOCK(0x8010EFC0, 5);
+        step = self->sub_state();
+        if (u32(step) >= step_count) goto finish;
+        BLOCK(0x8010EFD4, 7);
+        JUMP(steps[step])
+
+        // Take the side that faces the reference point; a projectile that is still out skips to the launch wait.
+        CASE(0x8010EFF0, 6) {
+            a1 = ref_position->x();
+            CALL(heading_to_point(self + 0x2C, a1, ref_position->z()), 0x8010F008, 5);
+            CALL(resident_turn_direction(s16(v0), s16(self->base_direction()), 0), 0x8010F01C, 8);
+            self->side() = v0 != 0 ? 1 : 0;
+            if (projectile_active_flag == 0) goto side_taken;
+            BLOCK(0x8010F03C, 6);
+            self->sub_state() = launch_wait;
+            self->timer() = skipped_wait_time;
+            goto finish;
+        side_taken:
+            BLOCK(0x8010F054, 6);
+            ++self->sub_state();
+
+            // Turn to face along the side taken, at most a step a frame.
+            ENTRY(0x8010F064, 2);
+            CALL(touches_main_actor(self), 0x8010F06C, 2);
+            if (v0 != 0) goto contact;
+            BLOCK(0x8010F074, 4);
+            target = u16(self->base_direction());
+            if (self->side() == 0) goto masked;
+            BLOCK(0x8010F084, 1);
+            target = target + half_turn;
+        masked:
+            JOIN(0x8010F088, 10);
+            target = target & angle_mask;
+            CALL(resident_angle_approach(target, self->heading(), turn_step), 0x8010F0B0, 5);
+            self->heading() = v0;
+            if (s16(v0) != target) goto finish;
+            BLOCK(0x8010F0C4, 3);
+            CALL(change_actor_motion(self, turned_motion, turned_blend), 0x8010F0D0, 5);
+            ++self->sub_state();
+            goto finish;
+        }
+        ALSO(0x8010F064);
+
+        // On the launch frame of the motion: the sound and the projectile.
+        CASE(0x8010F0E4, 6) {
+            if (self->motion_progress()->count() != launch_frame) goto finish;
+            BLOCK(0x8010F0FC, 6);
+            ++self->sub_state();
+            CALL(play_sound(launch_sound, 0, 0), 0x8010F114, 4);
+            CALL(launch_projectile(self, launch_placement, self->side()), 0x8010F124, 3);
+            self->timer() = launch_wait_time;
+            goto finish;
+        }
+
+        CASE(0x8010F130, 7) {
+            timer = u16(self->timer()) - 1;
+            self->timer() = timer;
+            if (u16(timer) != 0) goto finish;
+            BLOCK(0x8010F14C, 6);
+            ++self->sub_state();
+            CALL(change_actor_motion(self, still_motion, still_blend), 0x8010F164, 3);
+            self->timer() = final_wait_time;
+            goto finish;
+        }
+
+        CASE(0x8010F170, 2) {
+            CALL(touches_main_actor(self), 0x8010F178, 2);
+            if (v0 == 0) goto count_down;
+        contact:
+            BLOCK(0x8010F180, 5);
+            self->flags() = contacted;
+            CALL(change_actor_motion(self, contact_motion, contact_blend), 0x8010F194, 2);
+            // The chooser's step and sub-state are overwritten; its attack kind stays.
+            CALL(choose_next_step(self), 0x8010F19C, 5);
+            self->running_state() = OpponentStep::warp;
+            self->sub_state() = contact_sub_state;
+            self->state_count() = 0;
+            goto finish;
+        count_down:
+            BLOCK(0x8010F1B0, 6);
+            timer = u16(self->timer()) - 1;
+            self->timer() = timer;
+            if (u16(timer) != 0) goto finish;
+            BLOCK(0x8010F1C8, 4);
+            self->running_state() = OpponentStep::idle;
+            self->sub_state() = choose_side;
+            self->pattern_value() = 0;
+        }
+        END_JUMP
+
+    finish:
+        JOIN(0x8010F1D8, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_l::projectile
+
+BODY(stage_l, func_8010EFA0, stage_l::projectile::projectile_step());

@@ -1,0 +1,218 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), marker = record(1);
+constexpr Record main_actor{0x800E7E80};
+constexpr Address driver = 0x8010F9B4, attach = 0x800519E0, alloc_alt = 0x8007A980, set_table = 0x80040CDC,
+                  set_motion = 0x80041718, change_motion = 0x80041768, heading_to = 0x800782B0, approach = 0x800776F8,
+                  rand = 0x8009A450, animate = 0x8004190C, submit = 0x80077E7C, update_model = 0x800518FC,
+                  release = 0x8007A624, chooser = 0x8010C598, contact = 0x8010C4AC, reactions = 0x8010DD90;
+constexpr Place flags = self.u8(0), frame_flag = self.u8(1), life = self.u8(4), state = self.u8(5),
+                sub_state = self.u8(6), count = self.u8(7), hold = self.u8(0x2B), timer = self.u16(0x40),
+                heading = self.u16(0x56), kind = self.s16(0x64), frozen = mem.u8(0x800BF809),
+                scene = mem.s8(0x800BF80D), shown = mem.u8(0x800BFA1A), step_table = mem.u32(0x801091C0);
+constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
+
+const Values steps{step_table,
+                   {0x8010FC6C, 0x8010FCFC, 0x8010FD0C, 0x8010FD1C, 0x8010FD2C, 0x8010FE00, 0x8010FE10, 0x8010FE18}};
+const Values sizes{self.s16(0x80), {95, 190, 190, 340}};
+const Calls tail{{submit, self}, {update_model, self}};
+const Values tail_cleared{{self.u8(0x5F), 0}, {self.u8(0x5E), 0}, {self.u8(0x29), 0}};
+
+TEST(OpponentDriver, SetUpWaitsForTheModelThenHandsTheRecordToTheEntrySequenceOrArms) {
+    const Values set_up{fill(self, 0x100, 0xEE),
+                        {life, 0},
+                        {state, 0},
+                        {mem.u32(0x800ECFA0), 0x80140000},
+                        {mem.u32(0x800ECFA4), 0x80150000},
+                        {self.u8(0x0D), 0x40},
+                        {marker.u8(0x28), 1}};
+    const Values common{sizes,
+                        {self.u8(0x1B), 0},
+                        {self.s16(0x54), {0, 0, 0}},
+                        {timer, 0},
+                        {self.u8(0x29), 0},
+                        {self.u8(0x5E), 0},
+                        {self.u8(0xBF), 0},
+                        {frame_flag, 0},
+                        {self.u8(0x18), {0x80, 0x80, 0x80}},
+                        {self.u8(0x0D), 0x41},
+                        {self.u32(0x3C), 0x80150000},
+                        {mem.u32(0x1F80024C), self}};
+    const Values marked{{marker.u32(0x1C), 0x8010EA94},
+                        {marker.u8(0x0B), 0x20},
+                        {marker.u32(0x10), self},
+                        {marker.u32(0x18), 0x8002AB5C},
+                        {marker.u8(0x28), 0x81}};
+    const Values handed{{flags, 8}, {self.u8(0xBE), 0}, {self.u8(0x7B), 0}, {self.u32(0x1C), 0x8010FE74}, {state, 0}};
+    play({"stage-l-01", driver, {self}, set_up},
+         {
+             {"no model yet: nothing written, with the resource table in s1",
+              {},
+              {attach, 1},
+              {{attach, self, 19, 0x80140000, 0x8011AEB8, with({s1, 0x800ECF58})}},
+              only()},
+             {"entry sequence shown: the state table, and on to the arming",
+              {shown, 0xEF | 0x10},
+              {alloc_alt, marker},
+              {attach, {alloc_alt, 0, 6, 1}},
+              only(common + marked + Values{{self.u32(0x7C), 0x8012708C}, {state, 1}})},
+             {"entry sequence not shown: handed to it",
+              {shown, 0xEF},
+              {alloc_alt, marker},
+              {attach,
+               alloc_alt,
+               {set_table, self, 0x8012708C, 0x8011ADD8},
+               {set_motion, self, 0, 0, with({ra, 0x8010FB80})}},
+              only(common + marked + handed)},
+             {"no marker: the set-up goes on without it",
+              {shown, 0},
+              {alloc_alt, 0},
+              {attach, alloc_alt, set_table, set_motion},
+              only(common + handed)},
+             {.name = "the set-up's stores, in order",
+              .given = {shown, 0},
+              .answers = {alloc_alt, marker},
+              .stores = {{self.u16(0x80), 95},
+                         {self.u16(0x82), 190},
+                         {self.u16(0x84), 190},
+                         {self.u16(0x86), 340},
+                         {self.u8(0x1B), 0},
+                         {self.u16(0x58), 0},
+                         {self.u16(0x56), 0},
+                         {self.u16(0x54), 0},
+                         {self.u16(0x40), 0},
+                         {self.u8(0x29), 0},
+                         {self.u8(0x5E), 0},
+                         {self.u8(0xBF), 0},
+                         {frame_flag, 0},
+                         {self.u8(0x1A), 0x80},
+                         {self.u8(0x19), 0x80},
+                         {self.u8(0x18), 0x80},
+                         {self.u8(0x0D), 0x41},
+                         {marker.u32(0x1C), 0x8010EA94},
+                         {marker.u8(0x0B), 0x20},
+                         {marker.u32(0x10), self},
+                         {marker.u32(0x18), 0x8002AB5C},
+                         {marker.u8(0x28), 0x81},
+                         {self.u32(0x3C), 0x80150000},
+                         {mem.u32(0x1F80024C), self},
+                         {flags, 8},
+                         {self.u8(0xBE), 0},
+                         {self.u8(0x7B), 0},
+                         {self.u32(0x1C), 0x8010FE74},
+                         {state, 0}}},
+             {"set-up steps from 2 do nothing", {state, 2}, {}, {}, only()},
+         });
+}
+
+TEST(OpponentDriver, ArmingStartsTheIdleStepFacingTheReferencePoint) {
+    play({"stage-l-01", driver, {self}, {fill(self, 0x100, 0xEE), {life, 0}, {state, 1}, {ref_x, -300}, {ref_z, 500}}},
+         {
+             {"armed",
+              {},
+              {heading_to, 0x12345},
+              {{set_motion, self, 0, 0}, {heading_to, self + 0x2C, -300, 500, with({ra, 0x8010FBE4})}},
+              only({{life, 1},
+                    {state, 0},
+                    {sub_state, 0},
+                    {count, 0},
+                    {self.s16(0x64), {0, 0, 0, 0, 0}},
+                    {self.s16(0x6E), 3},
+                    {self.u8(0x2A), 0},
+                    {flags, 2},
+                    {heading, 0x2345}})},
+         });
+}
+
+TEST(OpponentDriver, RunningFrameHoldsOrRunsTheStepThenTheTail) {
+    play({"stage-l-01",
+          driver,
+          {self},
+          steps + Values{{life, 1}, {self.u8(0x29), 1}, {self.u8(0x5E), 1}, {self.u8(0x5F), 1}}},
+         {
+             {"hold frames run no step, and still the tail",
+              {{hold, 5}, {state, 1}},
+              {},
+              tail,
+              only(sizes + tail_cleared + Values{{frame_flag, 1}, {hold, 4}})},
+             {"no step from 8", {state, 8}, {}, Calls{{animate, self}} + tail, {{frame_flag, 1}}},
+             {"step 7 runs only the tail", {state, 7}, {}, Calls{{animate, self}} + tail, sizes + tail_cleared},
+             {"frozen: no animation", {{state, 200}, {frozen, 1}}, {}, tail},
+             {"step 1", {state, 1}, {}, Calls{animate, {0x8010CD54, self, with({ra, 0x8010FD04})}} + tail},
+             {"step 2", {state, 2}, {}, Calls{animate, {0x8010D3E8, self}} + tail},
+             {"step 3", {state, 3}, {}, Calls{animate, {0x8010DC4C, self}} + tail},
+             {"step 5", {state, 5}, {}, Calls{animate, {0x8010EFA0, self, with({ra, 0x8010FE08})}} + tail},
+             {"step 6", {state, 6}, {}, Calls{animate, {0x8010F1EC, self, with({ra, 0x8010FE18})}} + tail},
+             {"a step that clears the tail enable skips the tail's calls",
+              {state, 5},
+              {0x8010EFA0, sets({frame_flag, 0}, 0)},
+              {animate, 0x8010EFA0},
+              tail_cleared},
+             {.name = "a word of its own", .given = {{state, 0}, {step_table, 0x80109000}}, .exit = 0x80109000},
+         });
+}
+
+TEST(OpponentDriver, IdleStepChoosesTestsForContactAndTurns) {
+    const Values given{steps + Values{{life, 1}, {state, 0}, {heading, 0x100}, {ref_x, 40}, {ref_z, -40}, {count, 9}}};
+    const Calls turn{{heading_to, self + 0x2C, 40, -40}, {approach, 0x7FF, 0x100, 128, with({ra, 0x8010FDF8})}};
+    play({"stage-l-01", driver, {self}, given, {{heading_to, 0x107FF}, {approach, 0x180}}},
+         {
+             {"first look, no contact",
+              {sub_state, 0},
+              {},
+              Calls{animate, {chooser, self}, {contact, self}} + turn + tail,
+              {{count, 0}, {heading, 0x180}}},
+             {"contact overrides the chosen step with step 1, keeping the attack kind",
+              {sub_state, 1},
+              {{chooser, sets({{state, 3}, {sub_state, 0}, {kind, 5}}, 0)}, {contact, 1}},
+              Calls{animate, chooser, contact, {change_motion, self, 3, 4}} + turn + tail,
+              {{frame_flag, 1}, {flags, 2}, {state, 1}, {sub_state, 1}, {kind, 5}, {count, 0}, {heading, 0x180}}},
+             {"later sub-states only turn", {sub_state, 2}, {}, Calls{animate} + turn + tail, {{count, 9}}},
+             {"held by the scene byte", {{sub_state, 1}, {scene, -1}}, {}, Calls{animate} + tail, {{count, 9}}},
+             {"frozen: no animation and no change", {{sub_state, 1}, {frozen, 1}}, {}, tail, {{count, 9}}},
+         });
+}
+
+TEST(OpponentDriver, PauseStepDrawsItsTimeThenReturnsToTheIdleStep) {
+    const Values given{steps + Values{{life, 1}, {state, 4}, {ref_x, 1}, {ref_z, 2}}};
+    const Calls turn{{heading_to, self + 0x2C, 1, 2}, approach};
+    const Calls drawn{animate, {change_motion, self, 10, 4}, rand};
+    play({"stage-l-01", driver, {self}, given},
+         {
+             {"the timer runs, turning",
+              {{sub_state, 1}, {timer, 2}},
+              {},
+              Calls{animate} + turn + tail,
+              {{timer, 1}, {sub_state, 1}}},
+             {"the time is up, and that frame still turns",
+              {{sub_state, 1}, {timer, 1}, {kind, 3}},
+              {},
+              Calls{animate, {change_motion, self, 0, 10}} + turn + tail,
+              {{timer, 0}, {state, 0}, {sub_state, 0}, {kind, 0}}},
+             {"then nothing", {sub_state, 2}, {}, Calls{animate} + tail},
+             {"frozen", {{sub_state, 0}, {frozen, 1}}, {}, tail, {{sub_state, 0}, {timer, 0}}},
+             {"the shortest pause, without a turn",
+              {sub_state, 0},
+              {rand, 0x00},
+              drawn + tail,
+              {{timer, 40}, {sub_state, 1}}},
+             {"then 56", {sub_state, 0}, {rand, 0x1F}, drawn + tail, {{timer, 56}}},
+             {"then 72", {sub_state, 0}, {rand, 0xEF}, drawn + tail, {{timer, 72}}},
+             {"the longest", {sub_state, 0}, {rand, 0xFFFF}, drawn + tail, {{timer, 88}}},
+         });
+}
+
+TEST(OpponentDriver, MainStatesTwoAndThreeHandTheFrameOn) {
+    play({"stage-l-01", driver, {self}, {fill(self, 0x100, 0xEE)}},
+         {
+             {"reactions, given the main actor", {life, 2}, {}, {{reactions, self, main_actor}}, only()},
+             {"end", {life, 3}, {}, {{release, self, with({ra, 0x8010FE60})}}, only()},
+             {"nothing from 4", {life, 4}, {}, {}, only({{a0, 1}, {a1, main_actor}})},
+         });
+}
+
+}  // namespace
+}  // namespace test

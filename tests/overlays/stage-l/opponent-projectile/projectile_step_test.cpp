@@ -1,0 +1,103 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), progress = record(1);
+constexpr Address step = 0x8010EFA0, heading_to = 0x800782B0, turn_direction = 0x80077768, approach = 0x800776F8,
+                  contact = 0x8010C4AC, change_motion = 0x80041768, sound = 0x80074590, launcher = 0x80117960,
+                  chooser = 0x8010C598;
+constexpr Place flags = self.u8(0), state = self.u8(5), sub_state = self.u8(6), count = self.u8(7),
+                timer = self.u16(0x40), heading = self.u16(0x56), axis = self.u16(0x60), kind = self.s16(0x64),
+                side = self.u8(0xBE), progress_count = progress.u16(2), frozen = mem.u8(0x800BF809),
+                projectile_out = mem.u8(0x1F80025A);
+constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
+
+const Values scene{{mem.u32(0x80109180), {0x8010EFF0, 0x8010F064, 0x8010F0E4, 0x8010F130, 0x8010F170}},
+                   {self.u32(0x38), progress},
+                   {state, 5},
+                   {count, 9},
+                   {kind, 4},
+                   {axis, 0x300},
+                   {heading, 0x200},
+                   {ref_x, -70},
+                   {ref_z, 90}};
+
+TEST(OpponentProjectileStep, TakesItsSideAndTurnsOntoIt) {
+    const Calls side_taken{{heading_to, self + 0x2C, -70, 90}, {turn_direction, -4, 0x300, 0}};
+    play({"stage-l-01", step, {self}, scene, {heading_to, 0xFFFC}},
+         {
+             {"along the axis: on into the turn in the same frame",
+              {sub_state, 0},
+              {approach, 0x280},
+              side_taken + Calls{{contact, self}, {approach, 0x300, 0x200, 256}},
+              only({{side, 0}, {sub_state, 1}, {heading, 0x280}})},
+             {"against the axis: the opposite way, masked to a turn",
+              {{sub_state, 0}, {axis, 0xA00}},
+              {{turn_direction, 7}, {approach, 0x280}},
+              {heading_to, {turn_direction, -4, 0xA00, 0}, contact, {approach, 0x200, 0x200, 256}},
+              only({{side, 1}, {sub_state, 1}, {heading, 0x280}})},
+             {"on the target at once: the turned motion, and the launch waits for the next frame",
+              {sub_state, 0},
+              {approach, 0x300},
+              side_taken + Calls{contact, approach, {change_motion, self, 12, 5, with({ra, 0x8010F0D0})}},
+              only({{side, 0}, {sub_state, 2}, {heading, 0x300}})},
+             {"a projectile already out: no turn and no launch, the launch wait ends on the next frame",
+              {{sub_state, 0}, {projectile_out, 1}},
+              {},
+              side_taken,
+              only({{side, 0}, {sub_state, 3}, {timer, 1}})},
+             {"turning goes on from sub-state 1",
+              {{sub_state, 1}, {side, 1}},
+              {approach, 0xA00},
+              {contact, {approach, 0xB00, 0x200, 256}},
+              only({heading, 0xA00})},
+         });
+}
+
+TEST(OpponentProjectileStep, LaunchesOnTheLaunchFrameAndWaitsTwice) {
+    play({"stage-l-01", step, {self}, scene},
+         {
+             {"not yet the launch frame", {{sub_state, 2}, {progress_count, 17}}, {}, {}, only()},
+             {"past it", {{sub_state, 2}, {progress_count, 19}}, {}, {}, only()},
+             {"the launch frame: the sound and the projectile on the side taken",
+              {{sub_state, 2}, {progress_count, 18}, {side, 1}},
+              {},
+              {{sound, 0x86, 0, 0}, {launcher, self, 0, 1, with({ra, 0x8010F124})}},
+              only({{sub_state, 3}, {timer, 40}})},
+             {"the launch wait runs", {{sub_state, 3}, {timer, 2}}, {}, {}, only({timer, 1})},
+             {"the launch wait ends: the still motion and the final wait",
+              {{sub_state, 3}, {timer, 1}},
+              {},
+              {{change_motion, self, 0, 6}},
+              only({{sub_state, 4}, {timer, 60}})},
+             {"the final wait runs", {{sub_state, 4}, {timer, 2}}, {}, {{contact, self}}, only({timer, 1})},
+             {"the final wait ends: back to the idle step",
+              {{sub_state, 4}, {timer, 1}},
+              {},
+              {contact},
+              only({{timer, 0}, {state, 0}, {sub_state, 0}, {kind, 0}})},
+             {"frozen: nothing changes and no timer runs", {{sub_state, 4}, {timer, 1}, {frozen, 1}}, {}, {}, only()},
+             {"no sub-state from 5", {sub_state, 5}, {}, {}, only()},
+         });
+}
+
+TEST(OpponentProjectileStep, ContactWhileTurningOrInTheFinalWaitGoesToStepOne) {
+    const Calls broken_off{
+        {contact, self}, {change_motion, self, 3, 4, with({flags, 2})}, {chooser, self, with({ra, 0x8010F19C})}};
+    const Values after{{flags, 2}, {state, 1}, {sub_state, 1}, {count, 0}, {kind, 1}};
+    const Values chosen{{state, 3}, {sub_state, 0}, {kind, 1}};
+    play({"stage-l-01", step, {self}, scene, {{contact, 1}, {chooser, sets(chosen, 0)}}},
+         {
+             {"while turning", {sub_state, 1}, {}, broken_off, only(after)},
+             {"on the last frame of the final wait: contact wins",
+              {{sub_state, 4}, {timer, 1}},
+              {},
+              broken_off,
+              only(after)},
+             {"not in the launch wait", {{sub_state, 3}, {timer, 5}}, {}, {}, only({timer, 4})},
+         });
+}
+
+}  // namespace
+}  // namespace test
