@@ -19,15 +19,18 @@ constexpr u8 first_unturned_zone = 15;
 
 /// The event word, the main actor's `surface_flags` here: a pending bit and a code.
 constexpr u16 event_pending = 0x8000, event_code_bits = 0x0F00;
-constexpr u16 first_hit_event = 0x0100, second_hit_event = 0x0200, phase_ending_event = 0x0700;
+/// Codes 1 and 2 put the actor into one of three reaction states, code 7 into a fourth.
+constexpr u16 first_reacting_code = 0x0100, second_reacting_code = 0x0200, phase_ending_code = 0x0700;
 
 /// What the reactions write.
-constexpr u8 reacting_phase = 3, reacting_main_state = 2, phase_ending_state = 5, direct_hit_state = 4;
-constexpr u8 branching_state = 6, branched_hit_state = 50, hit_state = 29, hit_main_state = 1;
-/// While this bit of `status` (MainStatus::buoyant) is clear, a hit puts the actor straight into its direct state.
-constexpr u16 tested_hit_bit = 0x0100;
-/// A hit is taken in full only while the main actor's main state is below this.
-constexpr u8 first_busy_main_state = 2;
+constexpr u8 reacting_phase = 3, reacting_main_state = Life::ending, phase_ending_state = 5, direct_reaction_state = 4;
+constexpr u8 branching_state = 6, branched_reaction_state = 50, reaction_state = 29,
+             reaction_main_state = Life::running;
+/// While this bit of `status` (MainStatus::buoyant) is clear, codes 1 and 2 put the actor straight into its direct
+/// reaction state.
+constexpr u16 tested_status_bit = 0x0100;
+/// Codes 1 and 2 are taken only while the main actor's main state is below this.
+constexpr u8 first_busy_main_state = Life::ending;
 /// The action during which the scratchpad's hold byte keeps the actor's state.
 constexpr u8 held_action = 4;
 constexpr u8 contact_on = 1;
@@ -77,11 +80,11 @@ Answer hold_and_react() {
         BLOCK(0x80109758, 5);
         v1 = v0 & event_code_bits;
         area_screen_allowed = 0;
-        if (v1 == first_hit_event) goto hit;
+        if (v1 == first_reacting_code) goto react_to_code;
         BLOCK(0x8010976C, 2);
-        if (v1 == second_hit_event) goto hit;
+        if (v1 == second_reacting_code) goto react_to_code;
         BLOCK(0x80109774, 2);
-        if (v1 != phase_ending_event) goto finish;
+        if (v1 != phase_ending_code) goto finish;
         BLOCK(0x8010977C, 9);
         self->flags() = reacting_phase;
         self->main_state() = reacting_main_state;
@@ -91,20 +94,20 @@ Answer hold_and_react() {
         self->step() = 0;
         goto finish;
 
-    hit:
+    react_to_code:
         BLOCK(0x801097A0, 4);
         if (self->main_state() >= first_busy_main_state) goto finish;
         BLOCK(0x801097B0, 5);
-        if (self->status() & tested_hit_bit) goto tested_hit;
+        if (self->status() & tested_status_bit) goto tested_status;
         BLOCK(0x801097C4, 8);
         self->flags() = reacting_phase;
         self->main_state() = reacting_main_state;
-        self->state() = direct_hit_state;
+        self->state() = direct_reaction_state;
         self->sub_state() = 0;
         self->step() = 0;
         goto finish;
 
-    tested_hit:
+    tested_status:
         BLOCK(0x801097E4, 4);
         if (self->action() != held_action) goto unless_riding;
         BLOCK(0x801097F4, 3);
@@ -118,19 +121,19 @@ Answer hold_and_react() {
         {
             const u8 input = self->turn_input();
             self->surface_flags() = 0;
-            self->state() = branched_hit_state;
+            self->state() = branched_reaction_state;
             self->turn_input() = u8((input & side_bit) | at_rest_bit);
         }
         goto react;
     plain_reaction:
         BLOCK(0x8010983C, 3);
-        self->state() = hit_state;
+        self->state() = reaction_state;
         self->sub_state() = 0;
     react:
         JOIN(0x80109848, 5);
         {
             const u8 contact = self->pounce();
-            self->main_state() = hit_main_state;
+            self->main_state() = reaction_main_state;
             self->step() = 0;
             if (contact != contact_on) goto finish;
         }
