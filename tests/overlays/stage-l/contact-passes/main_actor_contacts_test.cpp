@@ -17,7 +17,12 @@ TEST(StageLMainActorContactPass, KindsPickTheirReactions) {
     play({"stage-l-01 stage-l-02", 0x80109DB8, {actor}, listed, {touch, 1}},
          {
              {"an empty list", {count, 0}, {}, {}, only(), 0, {{cursor, 0}}},
-             {"kind 105 goes to its reaction", {kind, 105}, {}, {{reaction, actor, entry}}, only({cursor, 0}), 0},
+             {"kind 105 goes to its reaction; s1 keeps the actor",
+              {kind, 105},
+              {},
+              {{reaction, actor, entry, with({s1, actor})}},
+              only({cursor, 0}),
+              0},
              {"kind 208 hurts from the contact angle",
               {kind, 208},
               {},
