@@ -3,9 +3,9 @@
 #include "game/mode.h"
 #include "game/progress.h"
 #include "game/services.h"
-#include "game/vector.h"
 #include "game/stage_l_routines.h"
 #include "game/stage_l_sheet_object.h"
+#include "game/vector.h"
 
 namespace stage_l::sheet_object {
 namespace {
@@ -168,7 +168,9 @@ Answer sheet_behaviour() {
 
 /// Returns at once: no register and no memory changes.
 Answer empty_routine() {
-    ROUTINE(0x80110128, 2) { return ret(); }
+    ROUTINE(0x80110128, 2) {
+        return ret();
+    }
 }
 
 }  // namespace

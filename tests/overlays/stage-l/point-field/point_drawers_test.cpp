@@ -10,10 +10,10 @@ constexpr Place regen = mem.u32(0x8011CE60), sprite_word = mem.u32(0x8011B8E8), 
                 extra = mem.s32(0x1F800090), prim = mem.u32(0x800BF544), ot_base = mem.u32(0x800ED8C8);
 
 // The eight points that the fixed seed gives, worked out by hand from the generator: x, y, z, w each.
-const Values generated{mem.u16(field),
-                       {509,   2455, 2548,  0xF1C7, 23665, 3818, 20024, 0x470C, 12703, 2140,  30748,
-                        0x757F, 9662, 3936,  15542, 0xDBA8, 9508, 2149,  14775, 0x45D9, 11935, 3436,
-                        26911, 0x881D, 21578, 2848, 9590,  0x5129, 19175, 2160, 30342, 0x2649}};
+const Values generated{
+    mem.u16(field),
+    {509,  2455, 2548,  0xF1C7, 23665, 3818, 20024, 0x470C, 12703, 2140, 30748, 0x757F, 9662,  3936, 15542, 0xDBA8,
+     9508, 2149, 14775, 0x45D9, 11935, 3436, 26911, 0x881D, 21578, 2848, 9590,  0x5129, 19175, 2160, 30342, 0x2649}};
 
 TEST(PointField, MakesItsPointsOnlyWhenAsked) {
     play({"stage-l-01 stage-l-02", 0x80111E14, {}, {sprite_word, 0x1234}},
@@ -79,16 +79,28 @@ Answers accept_all() {
 Values packet_at(Address p, s32 column, s32 top) {
     constexpr s32 left = 160 - 5 - 1, right = 160 + 5 + 1;
     const Record q{p};
-    return {{q.u32(4), 0x3EA0A0A0}, {q.s16(8), {right, top}},   {q.u8(12), {column + 1, 0xD0}}, {q.u16(14), 0x34F3},
-            {q.u32(16), 0xA0A0A0},  {q.s16(20), {left, top}},   {q.u8(24), {column + 14, 0xD0}}, {q.u16(26), 0x2A},
-            {q.u32(28), 0xA0A0A0},  {q.s16(32), {right, 120}},  {q.u8(36), {column + 1, 0xFE}},
-            {q.u32(40), 0xA0A0A0},  {q.s16(44), {left, 120}},   {q.u8(48), {column + 14, 0xFE}},
-            {q.u16(38), 0xEEEE},    {q.u16(50), 0xEEEE}};
+    return {{q.u32(4), 0x3EA0A0A0},
+            {q.s16(8), {right, top}},
+            {q.u8(12), {column + 1, 0xD0}},
+            {q.u16(14), 0x34F3},
+            {q.u32(16), 0xA0A0A0},
+            {q.s16(20), {left, top}},
+            {q.u8(24), {column + 14, 0xD0}},
+            {q.u16(26), 0x2A},
+            {q.u32(28), 0xA0A0A0},
+            {q.s16(32), {right, 120}},
+            {q.u8(36), {column + 1, 0xFE}},
+            {q.u32(40), 0xA0A0A0},
+            {q.s16(44), {left, 120}},
+            {q.u8(48), {column + 14, 0xFE}},
+            {q.u16(38), 0xEEEE},
+            {q.u16(50), 0xEEEE}};
 }
 
-const Values row_actor{{actor.u16(0x2E), 1000}, {actor.u16(0x32), 200}, {actor.u16(0x36), 3000},
-                       {actor.s16(0x5A), 456},  {actor.s16(0x84), 100}, {prim, packets},
-                       {ot_base, table},        {table.u32(4 * slot), 0x00123456}, fill(packets, 160, 0xEE)};
+const Values row_actor{
+    {actor.u16(0x2E), 1000}, {actor.u16(0x32), 200}, {actor.u16(0x36), 3000}, {actor.s16(0x5A), 456},
+    {actor.s16(0x84), 100},  {prim, packets},        {ot_base, table},        {table.u32(4 * slot), 0x00123456},
+    fill(packets, 160, 0xEE)};
 
 Calls projected_at(std::initializer_list<std::pair<int, int>> points) {
     Calls calls{{begin_points, 1}, etc};
@@ -102,7 +114,9 @@ TEST(QuadRow, DrawsThreeQuadsAcrossTheActor) {
              {.name = "heading 0: along z, quads linked at the projected slot",
               .answers = accept_all(),
               .calls = projected_at({{1000, 2808}, {1000, 2936}, {1000, 3064}}),
-              .holds = {packet_at(packets, 16, 113), packet_at(packets + 52, 16, 113), packet_at(packets + 104, 16, 113),
+              .holds = {packet_at(packets, 16, 113),
+                        packet_at(packets + 52, 16, 113),
+                        packet_at(packets + 104, 16, 113),
                         {mem.u32(packets), 0x0C123456},
                         {mem.u32(packets + 52), 0x0C000000 | packets},
                         {mem.u32(packets + 104), 0x0C000000 | (packets + 52)},

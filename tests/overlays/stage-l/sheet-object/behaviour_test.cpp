@@ -19,8 +19,8 @@ Values at_step(int n, int at_x) { return {{state, 1}, {step, n}, {x, at_x}, {y, 
 Values set_up_stores() {
     Values stores;
     for (int slot = 199; slot >= 0; --slot) stores += Values{mem.u32(slots + 4 * slot), 0};
-    stores += Values{{self.s16(0x4A), 1024}, {x, 2290}, {y, -2761}, {z, 9216}, {boundary, self},
-                     {self.s16(0x48), 0},    {self.s16(0x4C), 0}, {state, 1}};
+    stores += Values{{self.s16(0x4A), 1024}, {x, 2290},           {y, -2761},          {z, 9216},
+                     {boundary, self},       {self.s16(0x48), 0}, {self.s16(0x4C), 0}, {state, 1}};
     return stores;
 }
 
