@@ -25,13 +25,14 @@ constexpr u8 slide_start_bit = 0x10;
 constexpr Cell<u8> slide_start_flags = circler_met_bits;
 constexpr s32 second_stretch_allowed = 1, second_stretch_done = 2;
 
-// During the second stretch a sound every 20 ticks, and every call the rumble point half a thousand units above.
+// During the second stretch a sound every 20 ticks, and on every call the sheet's place, raised by 500, handed to
+// resident_8006CBA8.
 constexpr u32 sound_period = 20;
-constexpr s32 slide_sound = 139, rumble_lift = 500;
+constexpr s32 slide_sound = 139, point_lift = 500;
 
 constexpr Ref<SheetObject> self{s0};
 constexpr Int slot{v1};  // the particle slot being emptied, from the last
-constexpr LocalRecord<Position> rumble_point{16};
+constexpr LocalRecord<Position> raised_point{16};
 constexpr u8 first_idle_state = 4;  // from here on the routine does nothing
 
 /// Publishing the record makes its x the boundary that the boundary passes hold actors to.
@@ -48,11 +49,8 @@ void place_and_publish() {
 
 void next_step() { self->state() = self->state() + 1; }
 
-/// Moves x by the stride, stored as a halfword before it is tested.
-s16 slide(s32 stride) {
-    self->place_x() = u16(self->place_x()) + stride;
-    return self->place_x();
-}
+/// Moves x by the stride; it is stored as a halfword before it is tested.
+void slide(s32 stride) { self->place_x() = u16(self->place_x()) + stride; }
 
 bool sound_is_due() {
     const u32 tick = run_pass_count;
@@ -60,13 +58,13 @@ bool sound_is_due() {
 }
 
 /// Only the upper halves of the point's three words are written.
-void set_rumble_point() {
+void set_raised_point() {
     const s16 x = self->place_x();
     const s16 y = self->place_y();
     const s16 z = self->place_z();
-    rumble_point->x() = x;
-    rumble_point->y() = y - rumble_lift;
-    rumble_point->z() = z;
+    raised_point->x() = x;
+    raised_point->y() = y - point_lift;
+    raised_point->z() = z;
 }
 
 /// a0: the sheet. Answers 1 after a run, what release_actor answered for a record handed back, else 0.
@@ -135,18 +133,18 @@ Answer sheet_behaviour() {
                 BLOCK(0x80110440, 6);
                 self->place_x() = last_stop_x;
                 next_step();
-                goto rumble;
+                goto hand_on_point;
             }
             BLOCK(0x80110458, 4);
-            if (self->place_x() < last_stop_x) goto rumble;
+            if (self->place_x() < last_stop_x) goto hand_on_point;
             BLOCK(0x80110468, 7);
             self->place_x() = last_stop_x;
             next_step();
             area_signal = second_stretch_done;
-        rumble:
+        hand_on_point:
             JOIN(0x80110484, 10);
-            set_rumble_point();
-            CALL(resident_8006CBA8(rumble_point), 0x801104AC);
+            set_raised_point();
+            CALL(resident_8006CBA8(raised_point), 0x801104AC);
         }
         ALSO(0x801104AC);
         END_JUMP
