@@ -1,0 +1,222 @@
+// Two drawers that turn points in space into screen images: a fixed field of eight sprites, and a row of three
+// textured quads across an actor.
+#include "game/effects.h"
+#include "game/resident.h"
+#include "game/services.h"
+
+namespace stage_l::point_drawers {
+namespace {
+
+using effects::ImageSheet;
+
+/// Where the projection and sprite services find a point on screen; the depth word also carries the slot.
+constexpr Ptr<ScreenPoint> image_point{0x1F80008C};
+
+// ---- the point field ----
+
+/// Eight points kept in the overlay's data. The fourth halfword of each is written but never read: the GTE takes only
+/// the low half of the z word.
+struct FieldPoint : ShortVector {
+    FIELD(u16, spare, 6)
+};
+constexpr Array<FieldPoint> point_field{0x80126F4C};
+constexpr s32 field_point_count = 8;
+/// Nonzero asks for the points to be made again; the drawer clears it once it has.
+constexpr Cell<u32> point_field_regen{0x8011CE60};
+
+/// The same seed on every call, so every regeneration gives the same points.
+constexpr u32 field_seed = 0x00FEDCB7;
+constexpr s32 field_floor = 2000;
+constexpr ImageSheet field_image{0x8011B8E8};
+constexpr s32 field_slot = 2046, field_scale_shift = 4;
+constexpr s32 field_size_slope = 6;
+
+constexpr Int point_index{s0}, generator{s2};
+constexpr Cursor<FieldPoint> field_entry{s1};
+
+s32 next_number() { return effects::draw_number(generator) >> 15; }
+
+void make_field_point() {
+    const s32 x = next_number() & 0x7FFF;
+    const s32 z = next_number() & 0x7FFF;
+    const s32 y = (next_number() & 0x7FF) + field_floor;
+    const s32 spare = effects::draw_number(generator) >> 14;
+    field_entry->x() = x;
+    field_entry->y() = y;
+    field_entry->z() = z;
+    field_entry->spare() = spare;
+}
+
+/// Hands the projected point to the sprite service at its fixed slot, four times the size that the projection gave.
+void stage_field_sprite() {
+    store_point(image_point);
+    gte::store(gte::MAC0, image_scale_x);
+    point_depth_word = field_slot;
+    depth_cue_level = 0;
+    const s32 scale = image_scale_x << field_scale_shift;
+    image_scale_x = scale;
+    image_scale_y = scale;
+}
+
+/// No argument, no result.
+Answer draw_point_field() {
+    constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+
+    ROUTINE(0x80111E14, 18) {
+        frame.open();
+        generator = field_seed;
+        if (point_field_regen == 0) goto project;
+
+        BLOCK(0x80111E5C, 3);
+        point_index = 0;
+        field_entry = point_field[0];
+        do {
+            BLOCK(0x80111E68, 36);
+            make_field_point();
+            ++field_entry;
+            point_index = point_index + 1;
+        } while (s32(point_index) < field_point_count);
+        BLOCK(0x80111EF8, 2);
+        point_field_regen = 0;
+
+    project:
+        JOIN(0x80111F00, 3);
+        CALL(resident_800329E0(field_size_slope), 0x80111F0C, 3);
+        point_index = 0;
+        field_entry = point_field[0];
+        do {
+            JOIN(0x80111F18, 12);
+            project_point(field_entry.get());
+            if (projection_failed(point_depth_word)) goto next_point;
+            BLOCK(0x80111F48, 5);
+            gte::store(gte::SZ3, point_depth_word);
+            if (point_depth_word <= 0) goto next_point;
+            BLOCK(0x80111F5C, 15);
+            stage_field_sprite();
+            CALL(effects::draw_image(field_image, field_image.frames()), 0x80111F98);
+        next_point:
+            BLOCK(0x80111F98, 4);
+            point_index = point_index + 1;
+            ++field_entry;
+        } while (s32(point_index) < field_point_count);
+
+        BLOCK(0x80111FA8, 12);
+        return frame.ret();
+    }
+}
+
+// ---- the quad row ----
+
+/// The actor that the row is drawn across.
+struct RowActor : Actor {
+    FIELD(s16, column_select, 0x5A)  // picks the texture column: the column's u is (9 × this >> 12) × 16
+    FIELD(s16, height_factor, 0x84)
+};
+
+constexpr s32 row_points = 3, row_spacing_shift = 7;  // 128 apart, from 192 behind
+constexpr s32 row_depth_bias = -30, row_size_slope = 1;
+constexpr u32 row_colour = gpu::grey(0xA0), row_command = 0x3E;
+constexpr u16 row_palette = 0x34F3, row_page = 0x002A;
+constexpr s32 row_top_v = 0xD0, row_bottom_v = 0xFE, row_left_u = 1, row_right_u = 14;
+
+constexpr Ref<RowActor> actor{s0};
+constexpr Cursor<QuadPacket> packet{s1};
+constexpr Int column_u{s2}, offset_x{s3}, offset_z{s4}, points_done{s5};
+constexpr LocalRecord<ShortVector> row_point{48};
+constexpr Local<s32> cosine{56}, sine{64};
+
+s32 column_base(s16 select) { return ((9 * s32(select)) >> 12) << 4; }
+
+/// Moves along the row: the first point lies 192 behind the actor along its heading.
+void start_row() {
+    offset_x = -((3 * s32(sine)) << 6);
+    offset_z = -((3 * s32(cosine)) << 6);
+}
+
+void place_row_point() {
+    const u16 x = actor->x();
+    row_point->x() = x + (s32(offset_x) >> 12);
+    row_point->y() = u16(actor->y());
+    const u16 z = actor->z();
+    row_point->z() = z + (s32(offset_z) >> 12);
+    load_point(row_point);
+}
+
+void set_corner(Ptr<TexturedCorner> corner, s32 x, s32 y, s32 u, s32 v) {
+    corner->colour() = row_colour;
+    corner->point()->x() = x;
+    corner->point()->y() = y;
+    corner->u() = u;
+    corner->v() = v;
+}
+
+/// A quad as wide as the projected size allows, its top raised by the actor's height factor.
+void build_row_quad() {
+    const s32 size = image_scale_x;
+    const s32 half_width = (((size << 2) + size) << 4) >> 16;
+    const s32 height_factor = actor->height_factor();
+    const s32 height = (5 * (mul(height_factor, size) >> 16)) >> 2;
+    image_scale_y = size;
+
+    const s32 sx = image_point->x();
+    const s32 sy = image_point->y();
+    const s32 right = sx + half_width + 1, left = sx - half_width - 1, top = sy - height;
+    const s32 u = column_u;
+    Ptr<QuadPacket> quad = packet.get();
+    set_corner(quad->corner(0), right, top, u + row_left_u, row_top_v);
+    quad->command() = row_command;  // after the colour word, which it shares
+    quad->corner(0)->palette() = row_palette;
+    set_corner(quad->corner(1), left, top, u + row_right_u, row_top_v);
+    quad->corner(1)->page() = row_page;
+    set_corner(quad->corner(2), right, sy, u + row_left_u, row_bottom_v);
+    set_corner(quad->corner(3), left, sy, u + row_right_u, row_bottom_v);
+    emit(packet, ordering_slot(point_depth_word));
+}
+
+void step_along_row() {
+    offset_x = offset_x + (s32(sine) << row_spacing_shift);
+    offset_z = offset_z + (s32(cosine) << row_spacing_shift);
+}
+
+/// a0: the actor. Appends up to three quads to the primitive buffer.
+Answer draw_quad_row() {
+    constexpr Frame frame{112, 72, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+
+    ROUTINE(0x80111FD8, 31) {
+        frame.open();
+        actor = a0;
+        packet = prim_buffer_ptr;
+        column_u = column_base(actor->column_select());
+        effects::fade_toward_black();
+        depth_cue_level = 0;
+        CALL(resident_800329E0(row_size_slope), 0x80112054, 5);
+        CALL(resident_cos(actor->heading()), 0x80112068, 4);
+        cosine = v0;
+        CALL(resident_sin(actor->heading()), 0x80112078, 11);
+        sine = v0;
+        start_row();
+        points_done = 0;
+        do {
+            JOIN(0x801120A4, 16);
+            place_row_point();
+            CALL(project_effect_point(row_depth_bias), 0x801120E4, 3);
+            if (v0 != 0) goto next_point;
+            BLOCK(0x801120F0, 172);
+            build_row_quad();
+        next_point:
+            BLOCK(0x801123A0, 10);
+            step_along_row();
+            points_done = points_done + 1;
+        } while (s32(points_done) < row_points);
+
+        BLOCK(0x801123C8, 14);
+        prim_buffer_ptr = packet;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_l::point_drawers
+
+BODY(stage_l, func_80111E14, stage_l::point_drawers::draw_point_field());
+BODY(stage_l, func_80111FD8, stage_l::point_drawers::draw_quad_row());

@@ -1,0 +1,178 @@
+// The sheet's behaviour: it sets itself up as the stage's boundary, then slides along x in two stretches as the
+// stage's progress allows, and marks the end of the second stretch in the mode word.
+#include "game/mode.h"
+#include "game/progress.h"
+#include "game/services.h"
+#include "game/stage_l_routines.h"
+#include "game/stage_l_sheet_object.h"
+#include "game/vector.h"
+
+namespace stage_l::sheet_object {
+namespace {
+
+/// The steps of the slide, each a word of the step table.
+enum SlideStep : u8 { awaiting_start, first_stretch, awaiting_second, second_stretch, at_rest };
+constexpr u32 slide_step_count = 5;
+constexpr Table<u32> slide_steps{0x80109204};
+
+constexpr s32 start_x = 2290, start_y = -2761, start_z = 9216, quarter_turn = 1024;
+constexpr s32 first_stop_x = 6460, first_stride = 10;
+constexpr s32 last_stop_x = 9090, last_stride = 8;
+
+// The progress byte's bit 0x10 starts the slide; the mode word lets the second stretch start at 1, and reads 2 from
+// the end of the second stretch on.
+constexpr u8 slide_start_bit = 0x10;
+constexpr Cell<u8> slide_start_flags = circler_met_bits;
+constexpr s32 second_stretch_allowed = 1, second_stretch_done = 2;
+
+// During the second stretch a sound every 20 ticks, and on every call the sheet's place, raised by 500, handed to
+// resident_8006CBA8.
+constexpr u32 sound_period = 20;
+constexpr s32 slide_sound = 139, point_lift = 500;
+
+constexpr Ref<SheetObject> self{s0};
+constexpr Int slot{v1};  // the particle slot being emptied, from the last
+constexpr LocalRecord<Position> raised_point{16};
+constexpr u8 first_idle_state = 4;  // from here on the routine does nothing
+
+/// Publishing the record makes its x the boundary that the boundary passes hold actors to.
+void place_and_publish() {
+    self->angle_y() = quarter_turn;
+    self->place_x() = start_x;
+    self->place_y() = start_y;
+    self->place_z() = start_z;
+    boundary_record_ptr = Ptr<BoundaryRecord>{word(self)};
+    self->angle_x() = 0;
+    self->angle_z() = 0;
+    self->main_state() = Life::running;
+}
+
+void next_step() { self->state() = self->state() + 1; }
+
+/// Moves x by the stride; it is stored as a halfword before it is tested.
+void slide(s32 stride) { self->place_x() = u16(self->place_x()) + stride; }
+
+bool sound_is_due() {
+    const u32 tick = run_pass_count;
+    return tick - divide_unsigned_by<sound_period>(tick) * sound_period == 0;
+}
+
+/// Only the upper halves of the point's three words are written.
+void set_raised_point() {
+    const s16 x = self->place_x();
+    const s16 y = self->place_y();
+    const s16 z = self->place_z();
+    raised_point->x() = x;
+    raised_point->y() = y - point_lift;
+    raised_point->z() = z;
+}
+
+/// a0: the sheet. Answers 1 after a run, what release_actor answered for a record handed back, else 0.
+Answer sheet_behaviour() {
+    constexpr Frame frame{40, 32, s0, ra};
+
+    ROUTINE(0x80110268, 8) {
+        frame.open();
+        self = a0;
+        if (self->main_state() == Life::running) goto run;
+        BLOCK(0x80110288, 2);
+        if (self->main_state() < Life::ending) goto set_up;
+        BLOCK(0x80110290, 2);
+        if (self->main_state() < first_idle_state) goto hand_back;
+        BLOCK(0x80110298, 2);
+        v0 = 0;
+        goto leave;
+
+    set_up:
+        BLOCK(0x801102A0, 4);
+        slot = particle_slot_count - 1;
+        do {
+            BLOCK(0x801102B0, 4);
+            particle_slot_table[s32(slot)] = 0;
+            slot = slot - 1;
+        } while (s32(slot) >= 0);
+        BLOCK(0x801102C0, 18);
+        place_and_publish();
+
+    run:
+        JOIN(0x80110308, 12);
+        if (self->state() >= slide_step_count) goto run_done;
+        JUMP(slide_steps[self->state()])
+        CASE(0x80110338, 6) {
+            if (!(slide_start_flags & slide_start_bit)) goto run_done;
+            BLOCK(0x80110350, 2);
+            next_step();
+        }
+        CASE(0x80110358, 9) {
+            slide(first_stride);
+            if (area_signal == second_stretch_allowed) {
+                BLOCK(0x8011037C, 5);
+                self->place_x() = first_stop_x;
+                self->state() = second_stretch;
+                goto run_done;
+            }
+            BLOCK(0x80110390, 5);
+            if (self->place_x() < first_stop_x) goto run_done;
+            BLOCK(0x801103A4, 3);
+            self->place_x() = first_stop_x;
+            next_step();
+        }
+        CASE(0x801103B0, 5) {
+            if (area_signal != second_stretch_allowed) goto run_done;
+            BLOCK(0x801103C4, 5);
+            next_step();
+        }
+        CASE(0x801103D8, 12) {
+            if (!sound_is_due()) goto move_on;
+            BLOCK(0x80110408, 5);
+            CALL(play_sound(slide_sound, 0, 0), 0x8011041C);
+        move_on:
+            BLOCK(0x8011041C, 9);
+            slide(last_stride);
+            if (area_signal == second_stretch_done) {
+                BLOCK(0x80110440, 6);
+                self->place_x() = last_stop_x;
+                next_step();
+                goto hand_on_point;
+            }
+            BLOCK(0x80110458, 4);
+            if (self->place_x() < last_stop_x) goto hand_on_point;
+            BLOCK(0x80110468, 7);
+            self->place_x() = last_stop_x;
+            next_step();
+            area_signal = second_stretch_done;
+        hand_on_point:
+            JOIN(0x80110484, 10);
+            set_raised_point();
+            CALL(resident_8006CBA8(raised_point), 0x801104AC);
+        }
+        ALSO(0x801104AC);
+        END_JUMP
+
+    run_done:
+        BLOCK(0x801104AC, 3);
+        v0 = 1;
+        self->visible() = 1;
+        goto leave;
+
+    hand_back:
+        BLOCK(0x801104B8, 2);
+        CALL(release_actor(self), 0x801104C0);
+    leave:
+        BLOCK(0x801104C0, 4);
+        return frame.ret();
+    }
+}
+
+/// Returns at once: no register and no memory changes.
+Answer empty_routine() {
+    ROUTINE(0x80110128, 2) {
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_l::sheet_object
+
+BODY(stage_l, func_80110268, stage_l::sheet_object::sheet_behaviour());
+BODY(stage_l, func_80110128, stage_l::sheet_object::empty_routine());

@@ -1,0 +1,124 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address behaviour = 0x80110268, release = 0x8007A624, sound = 0x80074590, raised_point = 0x8006CBA8;
+constexpr Address slots = 0x8012686C;
+constexpr Place visible = self.u8(1), state = self.u8(4), step = self.u8(5), x = self.s16(0x2C), y = self.s16(0x2E),
+                z = self.s16(0x30), boundary = mem.u32(0x1F800260), start_flags = mem.u8(0x800BFA1A),
+                mode = mem.u32(0x800BF850), tick = mem.u16(0x1F80017C);
+
+// The step table as the overlay's data holds it.
+const Values steps{mem.u32(0x80109204), {0x80110338, 0x80110358, 0x801103B0, 0x801103D8, 0x801104AC}};
+
+Values at_step(int n, int at_x) { return {{state, 1}, {step, n}, {x, at_x}, {y, 100}, {z, 300}}; }
+
+/// The set-up's stores: the pool from its last slot to its first, then the place, the boundary and the state.
+Values set_up_stores() {
+    Values stores;
+    for (int slot = 199; slot >= 0; --slot) stores += Values{mem.u32(slots + 4 * slot), 0};
+    stores += Values{{self.s16(0x4A), 1024}, {x, 2290},           {y, -2761},          {z, 9216},
+                     {boundary, self},       {self.s16(0x48), 0}, {self.s16(0x4C), 0}, {state, 1}};
+    return stores;
+}
+
+TEST(SheetBehaviour, SetsItselfUpAsTheBoundary) {
+    play({"stage-l-01 stage-l-02", behaviour, {self}, steps},
+         {
+             {.name = "first run: set up, then waits in step 0",
+              .given = {fill(slots - 4, 808, 0xEE), fill(self + 0x48, 6, 0xEE), {state, 0}, {step, 0}},
+              .calls = {},
+              .holds = {{mem.u32(slots - 4), 0xEEEEEEEE}, {mem.u32(slots + 800), 0xEEEEEEEE}, {step, 0}},
+              .result = 1,
+              .stores = set_up_stores() + Values{visible, 1}},
+             {"a record set up in step 2 waits there in the same call",
+              {{state, 0}, {step, 2}, {mode, 0}},
+              {},
+              {},
+              {{state, 1}, {step, 2}, {x, 2290}, {visible, 1}},
+              1},
+         });
+}
+
+TEST(SheetBehaviour, SlidesAsProgressAllows) {
+    play({"stage-l-01", behaviour, {self}, steps},
+         {
+             {"step 0 waits for its bit", {at_step(0, 2290), {start_flags, 0xEF}}, {}, {}, only({visible, 1}), 1},
+             {"step 0 starts", {at_step(0, 2290), {start_flags, 0x10}}, {}, {}, only({{step, 1}, {visible, 1}}), 1},
+             {"step 1 moves by 10", {at_step(1, 6449)}, {}, {}, only({{x, 6459}, {visible, 1}}), 1},
+             {"step 1 stops at its limit", {at_step(1, 6450)}, {}, {}, only({{x, 6460}, {step, 2}, {visible, 1}}), 1},
+             {"mode 1 in step 1 skips step 2",
+              {at_step(1, 3000), {mode, 1}},
+              {},
+              {},
+              {{x, 6460}, {step, 3}},
+              1,
+              {{x, 3010}, {x, 6460}, {step, 3}, {visible, 1}}},
+             {"step 2 waits for mode 1", {at_step(2, 6460), {mode, 2}}, {}, {}, only({visible, 1}), 1},
+             {"step 2 ends at mode 1", {at_step(2, 6460), {mode, 1}}, {}, {}, only({{step, 3}, {visible, 1}}), 1},
+             {"step 3 moves by 8 and hands on its place raised by 500",
+              {at_step(3, 7000), {mode, 1}, {tick, 21}},
+              {},
+              {{raised_point, halves({any, 7008, any, -400, any, 300})}},
+              only({{x, 7008}, {visible, 1}}),
+              1},
+             {"reaching 9090 marks the end in the mode word",
+              {at_step(3, 9082), {mode, 1}, {tick, 1}},
+              {},
+              {{raised_point, halves({any, 9090, any, -400, any, 300})}},
+              only({{x, 9090}, {step, 4}, {mode, 2}, {visible, 1}}),
+              1},
+             {"mode 2 ends step 3 at once, without writing it again",
+              {at_step(3, 7000), {mode, 2}, {tick, 1}},
+              {},
+              {{raised_point, halves({any, 9090, any, -400, any, 300})}},
+              {},
+              1,
+              {{x, 7008}, {x, 9090}, {step, 4}, {visible, 1}}},
+             {"step 4 rests", {at_step(4, 9090), {mode, 2}}, {}, {}, only({visible, 1}), 1},
+             {"a step past the table only marks the record", {at_step(5, 9090)}, {}, {}, only({visible, 1}), 1},
+             {"a foreign table word leaves the routine",
+              {at_step(1, 3000), {mem.u32(0x80109208), 0x80120000}},
+              {},
+              {},
+              {},
+              any,
+              {},
+              {},
+              0x80120000},
+         });
+}
+
+TEST(SheetBehaviour, SoundsEveryTwentyTicksOfTheSecondStretch) {
+    const Calls sounds{{sound, 139, 0, 0}, {raised_point, any}};
+    const Calls silent{{raised_point, any}};
+    play({"stage-l-01", behaviour, {self}, at_step(3, 7000) + steps},
+         {
+             {"tick 0", {tick, 0}, {}, sounds},
+             {"tick 20", {tick, 20}, {}, sounds},
+             {"tick 40", {tick, 40}, {}, sounds},
+             {"tick 19", {tick, 19}, {}, silent},
+             {"tick 65535", {tick, 65535}, {}, silent},
+             {"no sound outside step 3", {{step, 1}, {tick, 0}}, {}, {}},
+         });
+}
+
+TEST(SheetBehaviour, HandsBackOrIdlesByState) {
+    play({"stage-l-01", behaviour, {self}, steps},
+         {
+             {"state 2", {{state, 2}, {step, 1}}, {release, 77}, {{release, self}}, only(), 77},
+             {"state 3", {{state, 3}, {step, 1}}, {release, 0}, {{release, self}}, only(), 0},
+             {"state 4", {{state, 4}, {step, 1}}, {}, {}, only(), 0},
+             {"state 255", {{state, 255}, {step, 1}}, {}, {}, only(), 0},
+         });
+}
+
+TEST(EmptyRoutine, ChangesNothing) {
+    play({"stage-l-01 stage-l-02", 0x80110128},
+         {{"returns at once", {{v0, 55}, {a0, 1}, {a1, 2}}, {}, {}, only({{v0, 55}, {a0, 1}, {a1, 2}}), 55}});
+}
+
+}  // namespace
+}  // namespace test
