@@ -18,7 +18,8 @@ constexpr s32 first_row = -7200, row_end = 7201, first_column = -6000, column_en
 /// The screen test reads the points back as unsigned halves: one behind the viewer counts as far off.
 constexpr u32 column_end_x = 321, row_end_y = 241;
 
-/// The mode word (area_signal) below this brings the whole object nearer in the ordering table, else it sends it farther.
+/// The mode word (area_signal) below this brings the whole object nearer in the ordering table, else it sends it
+/// farther.
 constexpr u32 near_mode_limit = 2;
 constexpr s32 near_shift = -80, far_shift = 120;
 /// Raw depths from -39 to 3 are put just in front of the sheet's slots.

@@ -34,17 +34,23 @@ TEST(SheetDrawing, BuildsTheObjectsTransformAndRunsThePoolLast) {
                      {gte::rotation, {0x11, 0x22, 0x33, 0x44, 0x55}},
                      {gte::translation, {1005, -1994, 3007}},
                      {gte::control(21), {0, 0, 0}}},
-           .commands = {
-               {gte::rtpt, with({{gte::vxy0, xy(-6000, -9600)}, {gte::vz0, 0}, {gte::vxy1, xy(-4800, -9600)},
-                                 {gte::vz1, 0}, {gte::vxy2, xy(-6000, -7200)}, {gte::vz2, 0}})},
-               {gte::rtps, with({{gte::vxy0, xy(-4800, -7200)}, {gte::vz0, 0}})},
-               gte::avsz4,
-               etc,
-               // The strip's last quad lies flat, reaching 1200 toward the viewer.
-               {gte::rtpt, with({{gte::vxy0, xy(4800, 0)}, {gte::vz0, 0}, {gte::vxy1, xy(6000, 0)},
-                                 {gte::vxy2, xy(4800, 0)}, {gte::vz2, 1200}})},
-               {gte::rtps, with({{gte::vxy0, xy(6000, 0)}, {gte::vz0, 1200}})},
-               gte::avsz4}}});
+           .commands = {{gte::rtpt, with({{gte::vxy0, xy(-6000, -9600)},
+                                          {gte::vz0, 0},
+                                          {gte::vxy1, xy(-4800, -9600)},
+                                          {gte::vz1, 0},
+                                          {gte::vxy2, xy(-6000, -7200)},
+                                          {gte::vz2, 0}})},
+                        {gte::rtps, with({{gte::vxy0, xy(-4800, -7200)}, {gte::vz0, 0}})},
+                        gte::avsz4,
+                        etc,
+                        // The strip's last quad lies flat, reaching 1200 toward the viewer.
+                        {gte::rtpt, with({{gte::vxy0, xy(4800, 0)},
+                                          {gte::vz0, 0},
+                                          {gte::vxy1, xy(6000, 0)},
+                                          {gte::vxy2, xy(4800, 0)},
+                                          {gte::vz2, 1200}})},
+                        {gte::rtps, with({{gte::vxy0, xy(6000, 0)}, {gte::vz0, 1200}})},
+                        gte::avsz4}}});
 }
 
 TEST(SheetDrawing, FillsEachPacketByRowAndColumn) {
