@@ -1,0 +1,292 @@
+// The sheet object's particle pool: 200 slots of particles that fall under a fixed gravity while the resident program
+// draws them, and a few new ones each call from spawn patterns taken in turn, which fire only while the object stands
+// in their stretch. Past a point the object uses a smaller set of far patterns and fewer spawns.
+#include "game/draw.h"
+#include "game/effects.h"
+#include "game/services.h"
+#include "overlays/stage-l/sheet-object/sheet_object.h"
+
+namespace stage_l::sheet_object {
+namespace {
+
+constexpr s32 gravity = 25, visibility_bias = -50;
+/// At or past this x the object takes the far patterns.
+constexpr s32 far_stretch_x = 9039;
+constexpr s32 near_budget = 8, far_budget = 4;
+constexpr u32 near_pattern_count = 10, far_pattern_count = 4;
+/// The near patterns start their particles this far out from the object, along the flight's heading.
+constexpr s32 start_offset = 100;
+
+constexpr Cell<u32> near_pattern{0x8011CE58}, far_pattern{0x8011CE5C};
+/// The draw word of a new particle, and the word that goes with every draw call.
+constexpr Address first_draw_word = 0x8011B228;
+constexpr Cell<u32> particle_draw_word{0x8011B224};
+
+/// A near pattern: the heading's base, the horizontal speed's mask and base, the window on x (inclusive) and the
+/// start. Patterns 6 to 9 draw the start z from a random span above `start_z`; 7 to 9 have no upper bound.
+struct NearPattern {
+    s32 angle_base, speed_mask, speed_base, low_x, high_x, start_y, start_z;
+};
+constexpr NearPattern near_patterns[near_pattern_count] = {
+    {-1024, 31, 9, 7801, 8299, -3446, 9891},  {-1024, 31, 9, 7801, 8299, -3318, 9146},
+    {2048, 63, 15, 7501, 9199, -2934, 10736}, {2048, 63, 15, 7501, 9199, -3382, 10985},
+    {0, 31, 9, 7501, 9199, -3062, 8592},      {0, 31, 9, 7501, 9199, -3382, 8255},
+    {-1024, 31, 9, 7501, 9199, -3382, 6947},  {2048, 31, 9, 7501, 0, -3382, 11011},
+    {2048, 31, 9, 7501, 0, -3382, 11011},     {2048, 31, 9, 7501, 0, -3382, 11011},
+};
+constexpr u32 first_random_z_pattern = 6, first_high_pattern = 7;
+constexpr s32 random_z_mask = 1023;
+
+/// The counter's value as the pattern; a value that the pool never stores is taken as the last.
+const NearPattern& near_pattern_of(u32 pattern) { return near_patterns[pattern < near_pattern_count ? pattern : 9]; }
+
+/// The far patterns: the heading's base and the start z, which patterns 2 and 3 take from a random span.
+constexpr s32 far_angle_base[far_pattern_count] = {0, 2048, -1024, -1024};
+constexpr s32 far_start_z[far_pattern_count] = {6952, 7592, 6952, 11734};
+constexpr s32 far_z_mask[far_pattern_count] = {0, 0, 511, 255};
+constexpr u32 narrow_pattern = 3;
+constexpr s32 narrow_low_x = 9747, narrow_high_x = 10000, narrow_start_y = -2990;
+u32 far_index(u32 pattern) { return pattern < far_pattern_count ? pattern : narrow_pattern; }
+
+/// The far patterns' start height steps up as the object goes on: below each bound, the height beside it.
+constexpr s32 first_height_bound = 9437, second_height_bound = 9720, third_height_bound = 10237;
+constexpr s32 first_height = -3062, second_height = -3382, third_height = -3702, last_height = -4022;
+
+constexpr Ref<SheetObject> self{s6};
+constexpr Int budget{s7}, draw_word_base{fp}, draw_word{s0}, angle{s0}, speed{s3}, offset_length{s4};
+constexpr Cursor<Particle> position{s1}, velocity{s2};
+constexpr Int slot{s5};
+constexpr Local<s16> slot_number{16};
+
+Cell<u32> slot_word() { return Cell<u32>{u32(slot)}; }
+
+/// Moves a near pattern's particle out along its heading; `cosine` and `sine` are 4096 to one.
+void move_out(s32 cosine, s32 sine) {
+    const s32 along_x = mul(cosine, offset_length) >> 12;
+    position->x() = position->x() + along_x;
+    const s32 along_z = mul(sine, offset_length) >> 12;
+    position->z() = position->z() + along_z;
+}
+
+/// Gives the particle its horizontal velocity along its heading, and makes it live.
+void set_off(s32 cosine, s32 sine) {
+    velocity->x() = mul(cosine, speed) >> 12;
+    velocity->z() = mul(sine, speed) >> 12;
+    slot_word() = draw_word_base;
+}
+
+/// a0: the sheet object.
+Answer run_particles() {
+    constexpr Frame frame{64, 24, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+
+    ROUTINE(0x801104D0, 14) {
+        frame.open();
+        self = a0;
+        CALL(effects::begin_world_points(), 0x80110508, 12);
+        budget = self->x() < far_stretch_x ? near_budget : far_budget;
+        depth_cue_level = 0;  // the extra word of the screen parameters
+        slot_number = 0;
+        draw_word_base = first_draw_word;
+
+        do {
+            JOIN(0x80110538, 14);
+            {
+                const s32 i = slot_number;
+                slot = particle_slots[i].address;
+                position = particle_positions[i];
+                velocity = particle_velocities[i];
+            }
+            draw_word = slot_word();
+            if (draw_word == 0) goto spawn;
+
+            // A live particle moves, falls faster, and is drawn while the resident program says it is in view.
+            BLOCK(0x80110570, 25);
+            {
+                const s16 x = position->x(), vx = velocity->x();
+                position->x() = x + vx;
+                const s16 y = position->y(), vy = velocity->y();
+                position->y() = y + vy;
+                const s16 z = position->z(), vz = velocity->z();
+                position->z() = z + vz;
+            }
+            velocity->y() = velocity->y() + gravity;
+            gte::load(gte::VXY0, position->xy_word());
+            gte::load(gte::VZ0, position->z_word());
+            CALL(project_effect_point(visibility_bias), 0x801105D4, 2);
+            if (v0 != 0) goto end_particle;
+
+            BLOCK(0x801105DC, 12);
+            effects::keep_image_square();
+            depth_cue_level = 0;
+            a3 = image_scale_y.address;
+            CALL(resident_80027A4C(draw_word, particle_draw_word), 0x8011060C, 2);
+            slot_word() = v0;
+            goto next_slot;
+
+        end_particle:
+            BLOCK(0x80110614, 2);
+            slot_word() = 0;
+            goto next_slot;
+
+        spawn:
+            BLOCK(0x8011061C, 4);
+            if (self->x() >= far_stretch_x) goto far_spawn;
+
+            // ---- near patterns ----
+            BLOCK(0x8011062C, 2);
+            if (budget < 1) goto next_slot;
+
+            BLOCK(0x80110634, 6);
+            v1 = near_pattern + 1;
+            if (u32(v1) >= near_pattern_count) {
+                BLOCK(0x8011064C, 1);
+                v1 = 0;
+            }
+            JOIN(0x80110650, 4);
+            near_pattern = v1;
+            budget = budget - 1;
+            CALL(resident_rand(), 0x80110660, 40);
+            angle = (v0 & 0x7FF) + near_pattern_of(near_pattern).angle_base;
+            CALL(resident_rand(), 0x80110700, 40);
+            {
+                const NearPattern& pattern = near_pattern_of(near_pattern);
+                speed = (v0 & pattern.speed_mask) + pattern.speed_base;
+                // Patterns 0 to 6 test x unsigned within their window, the others signed against its low end.
+                const bool inside = near_pattern >= first_high_pattern
+                                        ? self->x() >= pattern.low_x
+                                        : u32(u16(self->x()) - pattern.low_x) < u32(pattern.high_x - pattern.low_x + 1);
+                if (!inside) goto next_slot;
+            }
+
+            BLOCK(0x801107A0, 3);
+            if (near_pattern >= first_random_z_pattern) {
+                BLOCK(0x801107AC, 2);
+                CALL(resident_rand(), 0x801107B4, 10);
+                position->z() = (v0 & random_z_mask) + near_pattern_of(near_pattern).start_z;
+            }
+            JOIN(0x801107DC, 2);
+            CALL(resident_rand(), 0x801107E4, 12);
+            if (near_pattern >= first_high_pattern) goto high_start;
+
+            BLOCK(0x80110814, 16);
+            position->x() = u16(self->x());
+            position->y() = near_pattern_of(near_pattern).start_y;
+            if (near_pattern < first_random_z_pattern) position->z() = near_pattern_of(near_pattern).start_z;
+            velocity->y() = near_pattern == first_random_z_pattern ? -(v0 & 31) - 32 : -(v0 & 31);
+            offset_length = start_offset;
+            CALL(resident_cos(angle), 0x80110854, 3);
+            a0 = angle;
+            angle = v0;  // the cosine
+            CALL(resident_sin(a0), 0x80110860, 48);
+            move_out(angle, v0);
+            set_off(angle, v0);
+            goto next_slot;
+
+            // Patterns 7 to 9 rise the higher the faster they are thrown.
+        high_start:
+            BLOCK(0x80110920, 11);
+            v0 = -(v0 & 63) - 48;
+            position->x() = u16(self->x());
+            position->y() = near_pattern_of(near_pattern).start_y;
+            velocity->y() = v0;
+            offset_length = start_offset;
+            v1 = position->y();
+            ENTRY(0x80110938, 5);
+            a0 = angle;
+            v1 = v1 - v0;
+            position->y() = v1;
+            CALL(resident_cos(a0), 0x8011094C, 3);
+            a0 = angle;
+            angle = v0;  // the cosine
+            CALL(resident_sin(a0), 0x80110958, 30);
+            move_out(angle, v0);
+            set_off(angle, v0);
+            goto next_slot;
+
+            // ---- far patterns ----
+        far_spawn:
+            BLOCK(0x801109D0, 2);
+            if (budget < 1) goto next_slot;
+
+            BLOCK(0x801109D8, 6);
+            v1 = far_pattern + 1;
+            if (u32(v1) >= far_pattern_count) {
+                BLOCK(0x801109F0, 1);
+                v1 = 0;
+            }
+            JOIN(0x801109F4, 5);
+            far_pattern = v1;
+            budget = budget - 1;
+            if (far_pattern == narrow_pattern) {
+                BLOCK(0x80110A08, 8);
+                if (u32(u16(self->x()) - narrow_low_x) >= u32(narrow_high_x - narrow_low_x + 1)) goto next_slot;
+            }
+            BLOCK(0x80110A28, 2);
+            CALL(resident_rand(), 0x80110A30, 16);
+            angle = (v0 & 0x7FF) + far_angle_base[far_index(far_pattern)];
+            if (far_z_mask[far_index(far_pattern)] != 0) {
+                BLOCK(0x80110A70, 2);
+                CALL(resident_rand(), 0x80110A78, 10);
+                const u32 p = far_index(far_pattern);
+                position->z() = (v0 & far_z_mask[p]) + far_start_z[p];
+                goto draw_rise;
+            }
+            BLOCK(0x80110AA0, 6);
+            position->z() = far_start_z[far_index(far_pattern)];
+        draw_rise:
+            JOIN(0x80110AB8, 2);
+            CALL(resident_rand(), 0x80110AC0, 8);
+            velocity->y() = -(v0 & 31);
+            position->x() = u16(self->x());
+            if (far_pattern == narrow_pattern) goto narrow_height;
+
+            BLOCK(0x80110AE0, 4);
+            if (self->x() < first_height_bound) {
+                BLOCK(0x80110AF0, 2);
+                v1 = first_height;
+                goto store_height;
+            }
+            BLOCK(0x80110AF8, 4);
+            if (self->x() < second_height_bound) {
+                BLOCK(0x80110B08, 2);
+                v1 = second_height;
+                goto store_height;
+            }
+            BLOCK(0x80110B10, 4);
+            if (self->x() < third_height_bound) {
+                BLOCK(0x80110B20, 2);
+                v1 = third_height;
+                goto store_height;
+            }
+            BLOCK(0x80110B28, 2);
+            v1 = last_height;
+            goto store_height;
+        narrow_height:
+            BLOCK(0x80110B30, 1);
+            v1 = narrow_start_y;
+        store_height:
+            JOIN(0x80110B34, 6);
+            position->y() = v1;
+            CALL(resident_cos(angle), 0x80110B4C, 3);
+            a0 = angle;
+            angle = v0;  // the cosine
+            CALL(resident_sin(a0), 0x80110B58, 3);
+            offset_length = v0;  // the sine, kept over the speed's draw: the far patterns start at the object itself
+            CALL(resident_rand(), 0x80110B64, 59);
+            speed = (v0 & 31) + 9;
+            set_off(angle, offset_length);
+
+        next_slot:
+            JOIN(0x80110C50, 9);
+            slot_number = slot_number + 1;
+        } while (slot_number < particle_count);
+
+        BLOCK(0x80110C74, 12);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_l::sheet_object
+
+BODY(stage_l, func_801104D0, stage_l::sheet_object::run_particles());

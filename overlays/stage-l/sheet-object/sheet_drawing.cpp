@@ -1,0 +1,303 @@
+// The sheet object's drawer: a sheet of 10 by 7 textured quads upright in the object's x/y plane, and a strip of 10
+// lying flat along its foot, each quad projected on its own and textured from a 4 by 4 atlas that the frame tick
+// steps through. It then runs the object's particle pool.
+#include "game/draw.h"
+#include "game/mode.h"
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "overlays/stage-l/sheet-object/sheet_object.h"
+
+namespace stage_l::sheet_object {
+namespace {
+
+/// One cell of the atlas is 64 texels a side; a quad takes half of one across and almost all of it down.
+constexpr s32 cell_side = 64, half_cell = 32, cell_height = 62;
+constexpr s32 quad_side = 1200, sheet_row_height = 2400;
+constexpr s32 first_row = -7200, row_end = 7201, first_column = -6000, column_end = 6000;
+
+/// The screen test reads the points back as unsigned halves: one behind the viewer counts as far off.
+constexpr u32 column_end_x = 321, row_end_y = 241;
+
+/// The mode word (area_signal) below this brings the whole object nearer in the ordering table, else it sends it
+/// farther.
+constexpr u32 near_mode_limit = 2;
+constexpr s32 near_shift = -80, far_shift = 120;
+/// Raw depths from -39 to 3 are put just in front of the sheet's slots.
+constexpr s32 near_band_offset = 39, near_band_width = 43, near_band_depth = 5;
+constexpr s32 lower_row_bias = 30, upper_row_bias = 40, last_sheet_slot = 2045;
+
+constexpr u32 neutral = gpu::neutral_colour, dark_brown = gpu::rgb(0x00, 0x10, 0x20), bright = gpu::grey(0xDF);
+constexpr u32 sheet_command = gpu::shaded_quad | gpu::textured, strip_command = sheet_command | gpu::translucent;
+constexpr u16 atlas_palette = 0x3F3E, atlas_page = 0x002D;
+
+constexpr Ref<SheetObject> self{s5};
+constexpr Cursor<QuadPacket> packet{s2};
+constexpr Int scratch_base{s1}, u_base{s4}, v_base{s3};
+constexpr Int sheet_u_mid{t3}, strip_u_mid{t0}, v_far{t2}, flags_base{t7}, command_byte{a1};
+constexpr Int row{a2}, column{a3}, quad_number{t1};
+constexpr Int zero_s6{s6}, zero_t8{t8}, zero_t9{t9};
+
+constexpr LocalArray<ShortVector> corners{16};
+constexpr Local<s32> flag_word{48}, depth_word{52};
+
+void set_corner(int k, s32 x, s32 y, s32 z) {
+    corners[k]->x() = x;
+    corners[k]->y() = y;
+    corners[k]->z() = z;
+}
+
+bool column_in(int k) { return u16(packet->corner(k)->point()->x()) < column_end_x; }
+bool row_in(int k) { return u16(packet->corner(k)->point()->y()) < row_end_y; }
+
+/// Projects the four staged corners into the packet and keeps it only when both projections pass and some corner
+/// lies within the screen's columns and some within its rows; then the depth is in depth_word. The first three corners
+/// are projected in the caller's block. Blocks 12, 5, 4, 4, 4, 4, 4, 4, 4, 5; last at 0xB4.
+Answer project_quad() {
+    SECTION(0) {
+        for (int k = 0; k < 3; ++k) load_point(corners[k], k);
+        gte::run(gte::RTPT);
+        if (projection_failed(flag_word.cell())) return done(false);
+
+        BLOCK(0x00, 12);
+        store_points(packet);
+        load_point(corners[3]);
+        packet->corner(1)->page() = atlas_page;
+        gte::run(gte::RTPS);
+        if (projection_failed(flag_word.cell())) return done(false);
+
+        BLOCK(0x30, 5);
+        store_point(packet->corner(3)->point());
+        IF (!column_in(0), AND(0x44, 4, !column_in(1)), AND(0x54, 4, !column_in(2)), AND(0x64, 4, !column_in(3)))
+            return done(false);
+        IF (AT(0x74, 4, !row_in(0)), AND(0x84, 4, !row_in(1)), AND(0x94, 4, !row_in(2)), AND(0xA4, 4, !row_in(3)))
+            return done(false);
+
+        BLOCK(0xB4, 5);
+        packet->corner(0)->palette() = atlas_palette;
+        store_average_depth(gte::AVSZ4, depth_word.cell());
+        return done(true);
+    }
+}
+
+/// Moves the raw depth by the mode word. Blocks 5, 2, 1; last at 0x1C, where the caller goes on.
+Answer shift_by_mode() {
+    SECTION(0) {
+        BLOCK(0x00, 5);
+        if (u32(area_signal) < near_mode_limit) {
+            BLOCK(0x14, 2);
+            depth_word = depth_word + near_shift;
+        } else {
+            BLOCK(0x1C, 1);
+            depth_word = depth_word + far_shift;
+        }
+        return done();
+    }
+}
+
+/// Even quads take the right half of the cell less its last texel column, odd ones the left half.
+/// Blocks 9, 8; last at 0x24.
+Answer set_columns(Int middle) {
+    SECTION(0) {
+        if ((quad_number & 1) == 0) {
+            BLOCK(0x00, 9);
+            packet->corner(0)->u() = middle;
+            packet->corner(2)->u() = middle;
+            packet->corner(1)->u() = u_base + 63;
+            packet->corner(3)->u() = u_base + 63;
+        } else {
+            BLOCK(0x24, 8);
+            packet->corner(0)->u() = u_base;
+            packet->corner(2)->u() = u_base;
+            packet->corner(1)->u() = middle;
+            packet->corner(3)->u() = middle;
+        }
+        return done();
+    }
+}
+
+void set_rows(s32 top, s32 bottom) {
+    packet->corner(0)->v() = top;
+    packet->corner(1)->v() = top;
+    packet->corner(2)->v() = bottom;
+    packet->corner(3)->v() = bottom;
+}
+
+void set_colours(int first, u32 colour) {
+    packet->corner(first)->colour() = colour;
+    packet->corner(first + 1)->colour() = colour;
+}
+
+void link_and_advance(u32 command) {
+    packet->command() = command;
+    emit(packet, ordering_slot(depth_word));
+    command_byte = word(packet) + 7;
+}
+
+/// a0: the sheet object.
+Answer draw_sheet_object() {
+    constexpr Frame frame{88, 56, s0, s1, s2, s3, s4, s5, s6, ra};
+
+    ROUTINE(0x80110CA4, 24) {
+        frame.open();
+        self = a0;
+        scratch_base = scratchpad;
+        packet = prim_buffer_ptr;
+        {
+            const u32 tick = run_pass_count;  // the frame tick
+            u_base = ((tick >> 1) & 3) * cell_side;
+            v_base = ((tick >> 1) << 4) & 0xC0;
+        }
+        CALL(resident_80085480(self->rotation(), work_matrix), 0x80110D04, 6);
+        CALL(resident_80084110(view_matrix, work_matrix, work_matrix), 0x80110D1C, 3);
+        CALL(resident_80084220(self->position(), work_matrix->translation()), 0x80110D28, 40);
+        add_vector(work_matrix->translation(), view_matrix->translation());
+        load_matrix(work_matrix);
+        set_far_colour(0, 0, 0);
+        zero_s6 = 0;
+        zero_t8 = 0;
+        zero_t9 = 0;
+        depth_cue_level = 0;  // the extra word of the screen parameters
+        sheet_u_mid = u_base + half_cell;
+        v_far = v_base + cell_height;
+        flags_base = progress_flags;  // the mode word lies at +0x48 of it
+        row = first_row;
+
+        // The sheet, a row of ten quads at a time from the top.
+        do {
+            JOIN(0x80110DC8, 2);
+            column = first_column;
+            quad_number = 0;
+            do {
+                JOIN(0x80110DD0, 26);
+                set_corner(0, column, row - sheet_row_height, 0);
+                set_corner(1, column + quad_side, row - sheet_row_height, 0);
+                set_corner(2, column, row, 0);
+                set_corner(3, column + quad_side, row, 0);
+                RUN(0x80110E38, 0x80110EEC, project_quad());
+                if (!passed()) goto next_sheet_quad;
+
+                RUN(0x80110F00, 0x80110F1C, shift_by_mode());
+                JOIN(0x80110F20, 4);
+                if (u32(depth_word + near_band_offset) < u32(near_band_width)) {
+                    BLOCK(0x80110F30, 1);
+                    depth_word = near_band_depth;
+                }
+                JOIN(0x80110F34, 8);
+                depth_word = compress_depth(depth_word);
+                if (depth_word < nearest_slot) {
+                    BLOCK(0x80110F54, 1);
+                    depth_word = -1;
+                }
+                JOIN(0x80110F58, 3);
+                if (depth_word >= farthest_slot + 1) {
+                    BLOCK(0x80110F64, 1);
+                    depth_word = farthest_slot;
+                }
+                JOIN(0x80110F68, 2);
+                if (depth_word < 0) goto next_sheet_quad;
+
+                BLOCK(0x80110F70, 3);
+                if (row > 0) {
+                    BLOCK(0x80110F7C, 2);
+                    depth_word = depth_word + upper_row_bias;
+                } else {
+                    BLOCK(0x80110F84, 1);
+                    depth_word = depth_word + lower_row_bias;
+                }
+                JOIN(0x80110F88, 3);
+                if (depth_word >= last_sheet_slot) {
+                    BLOCK(0x80110F94, 1);
+                    depth_word = last_sheet_slot;
+                }
+                JOIN(0x80110F98, 3);
+                RUN(0x80110FA4, 0x80110FC8, set_columns(sheet_u_mid));
+                JOIN(0x80110FE8, 2);
+                if (row <= 0) {
+                    // Above the foot the sheet is plain; the row that ends at the foot brightens toward it.
+                    BLOCK(0x80110FF0, 11);
+                    set_rows(v_base, v_far);
+                    set_colours(0, neutral);
+                    if (row != 0) {
+                        BLOCK(0x8011101C, 5);
+                        set_colours(2, neutral);
+                    } else {
+                        BLOCK(0x80111030, 4);
+                        set_colours(2, bright);
+                    }
+                } else {
+                    // Below the foot the texture is mirrored and darkens, from the row just under it on.
+                    BLOCK(0x80111040, 10);
+                    set_rows(v_far, v_base);
+                    if (row == sheet_row_height) {
+                        BLOCK(0x80111068, 4);
+                        set_colours(0, neutral);
+                    } else {
+                        BLOCK(0x80111078, 3);
+                        set_colours(0, dark_brown);
+                    }
+                    JOIN(0x80111084, 5);
+                    set_colours(2, dark_brown);
+                }
+                JOIN(0x80111098, 22);
+                link_and_advance(sheet_command);
+
+            next_sheet_quad:
+                JOIN(0x801110F0, 5);
+                quad_number = quad_number + 1;
+                column = column + quad_side;
+            } while (column < column_end);
+
+            BLOCK(0x80111104, 5);
+            row = row + sheet_row_height;
+        } while (row < row_end);
+
+        // The strip along the foot, reaching toward the viewer.
+        BLOCK(0x80111118, 5);
+        row = 0;
+        quad_number = 0;
+        strip_u_mid = u_base + half_cell;
+        column = first_column;
+        do {
+            JOIN(0x8011112C, 27);
+            set_corner(0, column, 0, 0);
+            set_corner(1, column + quad_side, 0, 0);
+            set_corner(2, column, 0, quad_side);
+            set_corner(3, column + quad_side, 0, quad_side);
+            RUN(0x80111198, 0x8011124C, project_quad());
+            if (!passed()) goto next_strip_quad;
+
+            RUN(0x80111260, 0x8011127C, shift_by_mode());
+            JOIN(0x80111280, 10);
+            depth_word = compress_depth(depth_word);
+            if (u32(depth_word - nearest_slot) >= u32(farthest_slot - nearest_slot + 1)) {
+                BLOCK(0x801112A8, 1);
+                depth_word = -1;
+            }
+            JOIN(0x801112AC, 2);
+            if (depth_word < 0) goto next_strip_quad;
+
+            BLOCK(0x801112B4, 3);
+            RUN(0x801112C0, 0x801112E4, set_columns(strip_u_mid));
+            JOIN(0x80111304, 50);
+            set_rows(v_base, v_far);
+            set_colours(0, neutral);
+            set_colours(2, 0);
+            link_and_advance(strip_command);
+
+        next_strip_quad:
+            JOIN(0x801113CC, 5);
+            quad_number = quad_number + 1;
+            column = column + quad_side;
+        } while (column < column_end);
+
+        BLOCK(0x801113E0, 5);
+        prim_buffer_ptr = packet;
+        CALL(run_particle_pool(self), 0x801113F4, 10);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_l::sheet_object
+
+BODY(stage_l, func_80110CA4, stage_l::sheet_object::draw_sheet_object());

@@ -1,0 +1,140 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address pool = 0x801104D0, begin = 0x800329E0, visible = 0x800317CC, draw = 0x80027A4C, rand = 0x8009A450,
+                  cos = 0x80083F50, sin = 0x80083E80;
+constexpr Address positions = 0x80125BEC, velocities = 0x8012622C, slots = 0x8012686C, new_word = 0x8011B228;
+constexpr Place x = self.s16(0x2C), near_phase = mem.u32(0x8011CE58), far_phase = mem.u32(0x8011CE5C),
+                draw_extra = mem.u32(0x8011B224), scale = mem.s32(0x1F800084), second_scale = mem.s32(0x1F800088),
+                extra = mem.u32(0x1F800090);
+
+Place slot(int i) { return mem.u32(slots + 4 * i); }
+Place place(int i) { return mem.s16(positions + 8 * i); }
+Place velocity(int i) { return mem.s16(velocities + 8 * i); }
+Values lives(int first, int count) {
+    Values v;
+    for (int i = first; i < first + count; ++i) v = v + Values{{slot(i), new_word}};
+    return v;
+}
+
+// Far from every window, so that free slots only spend the budget.
+const Values quiet = {{x, 0}};
+
+TEST(ParticlePool, MovesDrawsAndEndsLiveParticles) {
+    const Values particle = {{slot(0), 0x8011B300}, {place(0), {10, 20, 30}}, {velocity(0), {1, -31, 3}},
+                             {scale, 0x1234},       {draw_extra, 0x77},       {extra, 0xEEEE}};
+    play({"stage-l-02", pool, {self}, quiet + particle},
+         {{"moves, falls faster, is drawn and takes the draw call's word",
+           {},
+           {draw, 0x8011B400},
+           {{begin, 6},
+            {visible, -50, with({{gte::vxy0, xy(11, -11)}, {gte::vz0, 33}})},
+            {draw, 0x8011B300, 0x77, any, 0x1F800088, with({{second_scale, 0x1234}, {extra, 0}})},
+            etc},
+           {{place(0), {11, -11, 33}}, {velocity(0), {1, -6, 3}}, {slot(0), 0x8011B400}}},
+          {"out of view: ended without drawing", {}, {visible, 1}, {begin, visible, etc}, {{slot(0), 0}}},
+          {"a draw call that answers 0 ends it; the slot waits for the next call",
+           {},
+           {draw, 0},
+           {begin, visible, draw, rand, rand, etc},
+           {{slot(0), 0}, {near_phase, 8}}}});
+}
+
+TEST(ParticlePool, GravityTurnsAParticleAround) {
+    Machine machine("stage-l-01");
+    machine.given(quiet + Values{{slot(0), 0x8011B300}, {place(0), {0, 0, 0}}, {velocity(0), {0, -31, 0}}})
+        .answer(draw, 0x8011B300);
+    const s32 expected[] = {-31, -37, -18};
+    for (s32 y : expected) {
+        machine.call(pool, self);
+        EXPECT_EQ(s16(machine[mem.s16(positions + 2)]), y);
+    }
+}
+
+TEST(ParticlePool, NearPatternsStartOutFromTheObject) {
+    // rand's 0x12345: angle bits 837, speed bits 5, z bits 837, rise bits 5.
+    const Answers fixed = {{rand, 0x12345}, {cos, 4096}, {sin, 0}};
+    play({"stage-l-02", pool, {self}, {{x, 8000}}, fixed},
+         {{"eight spawns a call, in the lowest free slots; the counter wraps after 9",
+           {near_phase, 9},
+           {},
+           {{begin, 6}, rand, rand, rand, {cos, 837 - 1024}, {sin, 837 - 1024}, etc},
+           lives(0, 8)
+               + Values{{slot(8), 0},
+                        {near_phase, 7},
+                        {place(0), {8100, -3446, 9891}},
+                        {velocity(0), {14, -5, 0}},
+                        {place(1), {8100, -3318, 9146}}}},
+          {"pattern 2 throws faster and the other way",
+           {near_phase, 1},
+           {},
+           {etc},
+           {{place(0), {8100, -2934, 10736}}, {velocity(0), {(0x12345 & 63) + 15, -5, 0}}}},
+          {"pattern 6 draws its depth and rises faster",
+           {near_phase, 5},
+           {},
+           {begin, rand, rand, rand, rand, {cos, 837 - 1024}, etc},
+           {{place(0), {8100, -3382, 837 + 6947}}, {velocity(0), {14, -37, 0}}}},
+          {"patterns 7 to 9 start higher the faster they rise",
+           {near_phase, 6},
+           {},
+           {begin, rand, rand, rand, rand, {cos, 837 + 2048}, {sin, 837 + 2048}, etc},
+           {{place(0), {8100, -3382 + 53, 837 + 11011}}, {velocity(0), {14, -53, 0}}}},
+          {"x = -1 is in no window: 0 to 6 test it unsigned, 7 to 9 signed",
+           {{x, -1}, {near_phase, 6}},
+           {},
+           {etc},
+           {{slot(0), 0}, {near_phase, 4}}}});
+}
+
+TEST(ParticlePool, NearWindowsSpendTheirTurn) {
+    play({"stage-l-01", pool, {self}, {}, {{rand, 0}}},
+         {{"8300 is past the first two patterns' window; the attempt still spends budget and pattern",
+           {{x, 8300}, {near_phase, 0}},
+           {},
+           {etc},
+           {{slot(0), 0}, {slot(1), new_word}, {slot(8), 0}, {near_phase, 8}}},
+          {"8299 is inside", {{x, 8299}, {near_phase, 0}}, {}, {etc}, {{slot(0), new_word}}},
+          {"9038 still takes the near patterns and eight spawns",
+           {{x, 9038}, {near_phase, 6}},
+           {},
+           {etc},
+           lives(0, 3) + Values{{slot(3), 0}, {near_phase, 4}}}});
+}
+
+TEST(ParticlePool, FarPatternsStartAtTheObjectByItsStretch) {
+    const Answers fixed = {{rand, 0x12345}, {cos, 4096}, {sin, 0}};
+    play({"stage-l-02", pool, {self}, {}, fixed},
+         {{"9039: four attempts from the far patterns, no start offset; pattern 3's stretch is further on",
+           {{x, 9039}, {far_phase, 0}},
+           {},
+           {{begin, 6}, rand, rand, {cos, 837 + 2048}, {sin, 837 + 2048}, rand, etc},
+           lives(0, 2) + lives(3, 1)
+               + Values{{slot(2), 0},
+                        {slot(4), 0},
+                        {far_phase, 0},
+                        {place(0), {9039, -3062, 7592}},
+                        {velocity(0), {14, -5, 0}},
+                        {place(1), {9039, -3062, 837 + 6952 - 512}}}},
+          {"10237 starts at the top height",
+           {{x, 10237}, {far_phase, 3}},
+           {},
+           {etc},
+           {{place(0), {10237, -4022, 6952}}}},
+          {"pattern 3 outside its stretch draws nothing",
+           {{x, 10001}, {far_phase, 2}},
+           {},
+           {{begin, 6}, rand, rand, cos, sin, rand, etc},
+           {{slot(0), 0}, {slot(1), new_word}, {far_phase, 2}}},
+          {"pattern 3 inside it",
+           {{x, 10000}, {far_phase, 2}},
+           {},
+           {etc},
+           {{place(0), {10000, -2990, (0x12345 & 255) + 11734}}}}});
+}
+
+}  // namespace
+}  // namespace test

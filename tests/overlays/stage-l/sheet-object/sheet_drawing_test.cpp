@@ -1,0 +1,160 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+// The packets take two records, the ordering table two more.
+constexpr Record self = record(0), packets = record(1), table = record(4);
+constexpr Address draw = 0x80110CA4, pool = 0x801104D0, angles_to_matrix = 0x80085480, compose = 0x80084110,
+                  place = 0x80084220;
+constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), tick = mem.u16(0x1F80017C),
+                mode = mem.u32(0x800BF850), extra = mem.u32(0x1F800090);
+constexpr u32 packet_size = 52;
+
+Record packet(int n) { return packets + n * packet_size; }
+Place slot(s32 depth) { return table.u32(4 * depth); }
+
+const Values scene = {{prim, packets}, {ot, table}, {extra, 0xEEEE}};
+const Answers on_screen = {{gte::rtpt, sets({gte::sxy0, {xy(10, 20), xy(30, 20), xy(10, 40)}})},
+                           {gte::rtps, sets({gte::sxy2, xy(30, 40)})},
+                           {gte::avsz4, sets({gte::otz, 200})}};
+
+TEST(SheetDrawing, BuildsTheObjectsTransformAndRunsThePoolLast) {
+    play({"stage-l-01", draw, {self}, scene, on_screen},
+         {{.name = "rotation from the angles, the view's translation added, far colour cleared",
+           .given = {{mem.u32(0x1F800000), {0x11, 0x22, 0x33, 0x44, 0x55}},
+                     {mem.s32(0x1F800014), {1000, -2000, 3000}},
+                     {mem.s32(0x1F80010C), {5, 6, 7}},
+                     {gte::control(21), {9, 9, 9}}},
+           .calls = {{angles_to_matrix, self + 0x48, 0x1F800000},
+                     {compose, 0x1F8000F8, 0x1F800000, 0x1F800000},
+                     {place, self + 0x2C, 0x1F800014},
+                     {pool, self, with({{prim, packets + 80 * packet_size}, {extra, 0}})}},
+           .holds = {{mem.s32(0x1F800014), {1005, -1994, 3007}},
+                     {gte::rotation, {0x11, 0x22, 0x33, 0x44, 0x55}},
+                     {gte::translation, {1005, -1994, 3007}},
+                     {gte::control(21), {0, 0, 0}}},
+           .commands = {{gte::rtpt, with({{gte::vxy0, xy(-6000, -9600)},
+                                          {gte::vz0, 0},
+                                          {gte::vxy1, xy(-4800, -9600)},
+                                          {gte::vz1, 0},
+                                          {gte::vxy2, xy(-6000, -7200)},
+                                          {gte::vz2, 0}})},
+                        {gte::rtps, with({{gte::vxy0, xy(-4800, -7200)}, {gte::vz0, 0}})},
+                        gte::avsz4,
+                        etc,
+                        // The strip's last quad lies flat, reaching 1200 toward the viewer.
+                        {gte::rtpt, with({{gte::vxy0, xy(4800, 0)},
+                                          {gte::vz0, 0},
+                                          {gte::vxy1, xy(6000, 0)},
+                                          {gte::vxy2, xy(4800, 0)},
+                                          {gte::vz2, 1200}})},
+                        {gte::rtps, with({{gte::vxy0, xy(6000, 0)}, {gte::vz0, 1200}})},
+                        gte::avsz4}}});
+}
+
+TEST(SheetDrawing, FillsEachPacketByRowAndColumn) {
+    const auto texture = [](u32 u, u32 v, u32 extra_half) { return u | v << 8 | extra_half << 16; };
+    play({"stage-l-01", draw, {self}, scene + Values{{tick, 0}}, on_screen},
+         {{"top row, first column: the right half of the cell, plain colour",
+           {},
+           {},
+           {etc},
+           {{packet(0).u32(0),
+             {0x0C000000, 0x3C808080, xy(10, 20), texture(32, 0, 0x3F3E), 0x808080, xy(30, 20), texture(63, 0, 0x2D),
+              0x808080, xy(10, 40)}},
+            {packet(0).u8(36), {32, 62}},
+            {packet(0).u32(40), {0x808080, xy(30, 40)}},
+            {packet(0).u8(48), {63, 62}}}},
+          {"the row at the foot, second column: the left half, brightening downward",
+           {tick, 2},
+           {},
+           {etc},
+           {{packet(31).u32(4), 0x3C808080},
+            {packet(31).u8(12), {64, 0}},
+            {packet(31).u8(24), {96, 0}},
+            {packet(31).u8(36), {64, 62}},
+            {packet(31).u8(48), {96, 62}},
+            {packet(31).u32(28), 0xDFDFDF},
+            {packet(31).u32(40), 0xDFDFDF}}},
+          {"the first row under the foot: mirrored, darkening from its top",
+           {tick, 8},
+           {},
+           {etc},
+           {{packet(40).u32(4), 0x3C808080},
+            {packet(40).u8(12), {32, 126}},
+            {packet(40).u8(36), {32, 64}},
+            {packet(40).u32(16), 0x808080},
+            {packet(40).u32(28), 0x201000},
+            {packet(40).u32(40), 0x201000}}},
+          {"lower rows are dark at every corner",
+           {},
+           {},
+           {etc},
+           {{packet(50).u32(4), 0x3C201000}, {packet(50).u32(16), 0x201000}, {packet(69).u32(40), 0x201000}}},
+          {"the strip: translucent, fading to black away from the foot",
+           {tick, 30},
+           {},
+           {etc},
+           {{packet(70).u32(4), 0x3E808080},
+            {packet(70).u8(12), {224, 192}},
+            {packet(70).u8(24), {255, 192}},
+            {packet(70).u8(36), {224, 254}},
+            {packet(70).u32(16), 0x808080},
+            {packet(70).u32(28), 0},
+            {packet(71).u8(12), {192, 192}},
+            {packet(79).u32(40), 0}}},
+          {"the cells repeat after 32 ticks", {tick, 32}, {}, {etc}, {{packet(0).u8(12), {32, 0}}}}});
+}
+
+TEST(SheetDrawing, MapsDepthsIntoSlots) {
+    struct Depth {
+        const char* name;
+        u32 otz, mode;
+        s32 upper, lower, strip;  // slots of the sheet above and below the foot, and of the strip; -1: dropped
+    };
+    const Depth depths[] = {
+        {"nearer by 80 while the mode word is below 2", 200, 1, 150, 160, 120},
+        {"farther by 120 from 2 on", 0, 2, 150, 160, 120},
+        {"-39 is put just in front; the strip drops it", 41, 0, 35, 45, -1},
+        {"-40 is dropped everywhere", 40, 0, -1, -1, -1},
+        {"1025 takes 1024's slot", 1105, 0, 1054, 1064, 1024},
+        {"4095 is the farthest slot; the sheet stops at 2045", 4175, 0, 2045, 2045, 2047},
+        {"4096 is beyond the table: the sheet holds it back, the strip drops it", 4176, 0, 2045, 2045, -1},
+    };
+    for (const Depth& d : depths) {
+        int count = 0;
+        Values holds;
+        if (d.upper >= 0) {
+            holds = holds + Values{{slot(d.upper), d.upper == d.lower ? packet(69) : packet(39)}};
+            if (d.upper != d.lower) holds = holds + Values{{slot(d.lower), packet(69)}};
+            count = 70;
+        }
+        if (d.strip >= 0) holds = holds + Values{{slot(d.strip), packet(count + 9)}, {packet(count).u8(7), 0x3E}};
+        if (d.strip >= 0) count += 10;
+        holds = holds + Values{{prim, packets + count * packet_size}};
+        play({"stage-l-02", draw, {self}, scene + Values{{mode, d.mode}}, on_screen},
+             {{d.name, {}, {gte::avsz4, sets({gte::otz, d.otz})}, {etc}, holds}});
+    }
+}
+
+TEST(SheetDrawing, DropsQuadsOffScreenOrFlagged) {
+    const auto corners = [](s32 x0, s32 y0, s32 x3, s32 y3) {
+        return Answers{{gte::rtpt, sets({gte::sxy0, {xy(x0, y0), xy(x0, y0), xy(x0, y0)}})},
+                       {gte::rtps, sets({gte::sxy2, xy(x3, y3)})}};
+    };
+    const Values none = {{prim, packets}, {slot(150), 0}, {slot(160), 0}, {slot(120), 0}};
+    play({"stage-l-01", draw, {self}, scene, on_screen},
+         {{"every x left of the screen or past 320, though the quad spans it", {}, corners(-1, 5, 321, 5), {etc}, none},
+          {"every y above the screen or past 240", {}, corners(5, -1, 5, 241), {etc}, none},
+          {"the last corner on screen keeps it", {}, corners(321, 241, 320, 240), {etc}, {{prim, packets + 80 * 52}}},
+          {"a failed projection of the first three", {}, {gte::rtpt, sets({gte::flag, 0x80000000})}, {etc}, none},
+          {"a failed projection of the fourth",
+           {},
+           {gte::rtps, sets({gte::flag, 0x80000000})},
+           {etc},
+           none + Values{{packet(0).u32(8), xy(10, 20)}}}});
+}
+
+}  // namespace
+}  // namespace test
