@@ -6,11 +6,6 @@
 namespace stage_l::boundary_pass {
 namespace {
 
-/// The boundary record's field.
-struct Boundary : Record {
-    FIELD(s16, x_limit, 0x2C)
-};
-
 /// A kind-105 object as the pass sees it: its state byte and kind are matched through one word.
 struct BoundedObject : Actor {
     FIELD(u32, state_and_kind, 0x00)  // bytes +1 and +3 are masked off
@@ -23,7 +18,7 @@ constexpr u8 held_state = 10, held = 1;
 constexpr Address answer_clear = 0x8010A494;
 
 /// The limit that the record's x is held at: the sum of the two sign-extended halves, not cut to 16 bits.
-s32 limit_for(Ptr<Boundary> boundary, Ptr<Actor> record) {
+s32 limit_for(Ptr<BoundaryRecord> boundary, Ptr<Actor> record) {
     const s32 limit = boundary->x_limit();
     return limit + record->reach();
 }
@@ -32,7 +27,7 @@ s32 limit_for(Ptr<Boundary> boundary, Ptr<Actor> record) {
 Answer hold_at_boundary() {
     constexpr Entry entry{a3};
     constexpr Ref<BoundedObject> object{a1};
-    constexpr Ref<Boundary> boundary{a2};
+    constexpr Ref<BoundaryRecord> boundary{a2};
     constexpr Int mask{t2}, wanted{t1}, state{t3}, mark{t4};
 
     ROUTINE(0x80109CEC, 12) {
@@ -84,7 +79,7 @@ Answer test_against_stage_boundary() {
 /// The test for the record in a2 against the boundary record in a1: 1 when it was held. a0 and v1 are left with
 /// the two halves of the stored sum, on either answer.
 Answer test_against_boundary() {
-    constexpr Ref<Boundary> boundary{a1};
+    constexpr Ref<BoundaryRecord> boundary{a1};
     constexpr Ref<Actor> record{a2};
 
     ROUTINE(0x8010A464, 9) {

@@ -62,7 +62,11 @@ TEST(BoundaryTests, AnswerWhetherTheRecordWasHeld) {
          {
              {.name = "held", .given = {x, 1040}, .holds = only({x, 1040}), .result = 1, .stores = {{x, 1040}}},
              {.name = "clear", .given = {x, 1041}, .holds = only(), .result = 0, .stores = {}},
-             {.name = "no boundary", .given = {boundary_ptr, 0}, .holds = only(), .result = 0, .stores = {}},
+             {.name = "no boundary: a1 holds the 0 read and a2 the record",
+              .given = {boundary_ptr, 0},
+              .holds = only({{a1, 0}, {a2, object}}),
+              .result = 0,
+              .stores = {}},
          });
     play({"stage-l-01 stage-l-02", record_test, {0x1234, boundary, object}, one_object},
          {
