@@ -11,7 +11,7 @@ enum HandOverStep : u8 { getting_ready = 14, waiting = 15 };
 
 constexpr int jumping = 23, first_jump_step = 1;
 constexpr int ready_pose = 22, ready_blend = 3, jump_pose = 18, jump_blend = 4;
-constexpr int jump_sound = 15, jump_cry = 37;
+constexpr int hand_over_sound = 15, second_hand_over_sound = 37;  // both played at every hand-over
 constexpr int lift = 1024, dashing_lift = 2048;
 constexpr int animation_ended = 1;
 
@@ -70,8 +70,8 @@ Answer hand_over_to_jump() {
             self->vertical_speed() = v0;
         }
         BLOCK(0x8010B044, 4);
-        CALL(play_sound(jump_sound, 0, 0), 0x8010B054, 4);
-        CALL(play_sound(jump_cry, 0, 0), 0x8010B064, 4);
+        CALL(play_sound(hand_over_sound, 0, 0), 0x8010B054, 4);
+        CALL(play_sound(second_hand_over_sound, 0, 0), 0x8010B064, 4);
         CALL(set_pose(self, jump_pose, jump_blend), 0x8010B074, 4);
         CALL(resident_800538E0(self, self->position(), 0), 0x8010B084);
 

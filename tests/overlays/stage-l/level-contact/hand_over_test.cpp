@@ -12,16 +12,19 @@ constexpr Address direction = 0x80055E28, face = 0x80055D5C, settle = 0x80055F48
 
 TEST(StageLHandOver, GetsReadyWaitsAndJumps) {
     const Calls waiting{{direction, self, 1}, {face, self}, {animate, self}};
-    const Calls jump_calls{waiting
-                           + Calls{boost,
-                                   {sound, 15, 0, 0},
-                                   {sound, 37, 0, 0},
-                                   {pose, self, 18, 4},
-                                   {place, self, self + 0x2C, 0},
-                                   {finish, self}}};
     const Values ready{{sub, 15}, {rise, 5000}, {fall, 7}, {step, 3}, {state, 9}};
     const auto handed_over = [](int lifted) {
         return Values{{state, 23}, {sub, 1}, {step, 0}, {jump, 1}, {fall, 0}, {rise, lifted}};
+    };
+    // The state is handed over before the lift is asked for, and the lift is made before the sounds.
+    const auto jump_calls = [&](int rise_before, int lifted) {
+        return waiting
+               + Calls{{boost, with(handed_over(rise_before))},
+                       {sound, 15, 0, 0, with({rise, lifted})},
+                       {sound, 37, 0, 0},
+                       {pose, self, 18, 4},
+                       {place, self, self + 0x2C, 0},
+                       {finish, self}};
     };
     play({"stage-l", 0x8010AF4C, {self}, {}, {{animate, 1}, {boost, 1}}},
          {
@@ -40,16 +43,16 @@ TEST(StageLHandOver, GetsReadyWaitsAndJumps) {
              {"animation not started", {sub, 15}, {animate, 0}, waiting + Calls{{finish, self}}, only()},
              {.name = "hands over",
               .given = ready,
-              .calls = jump_calls,
+              .calls = jump_calls(5000, 3976),
               .holds = only(handed_over(3976)),
               .stores = {{state, 23}, {sub, 1}, {step, 0}, {jump, 1}, {fall, 0}, {rise, 3976}}},
              {"hands over dashing",
               {ready, {dashing, 1}},
               {},
-              jump_calls,
+              jump_calls(5000, 2952),
               only(handed_over(2952) + Values{{dashing, 1}})},
-             {"no lift asked", ready, {boost, 0}, jump_calls, only(handed_over(5000))},
-             {"the lift wraps", {ready, {rise, 512}}, {}, jump_calls, only(handed_over(65024))},
+             {"no lift asked", ready, {boost, 0}, jump_calls(5000, 5000), only(handed_over(5000))},
+             {"the lift wraps", {ready, {rise, 512}}, {}, jump_calls(512, 65024), only(handed_over(65024))},
          });
 }
 

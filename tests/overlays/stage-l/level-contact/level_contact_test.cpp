@@ -14,6 +14,7 @@ TEST(StageLLevelContact, EffectsSuitTheKindOfLevel) {
                     speed = other.s16(0x44), level = mem.s16(0x1F80019E), found = mem.s16(0x1F8001A4);
     const Values kind_2{{code, 0x0200}, {y, 50}, {extent, 11}};
     const Calls splash{probe, {effect, 3846, spot(1, 40, 3), -10}};
+    const Answers moved{effect, sets({behind(a1).s16(2), {99, 0, 98, 0, 97}}, 0)};
     const Calls pair{{effect, 3846, spot(1, 30, 3), -10}, {effect, 3852, spot(1, 110, 3), -10}, {sound, 7, 0, 0}};
     play({"stage-l", effects, {self, other}, {{self.s16(0x2E), {1, 0, 2, 0, 3}}, {level, 30}, {found, 40}}, {probe, 1}},
          {
@@ -28,6 +29,20 @@ TEST(StageLLevelContact, EffectsSuitTheKindOfLevel) {
              {"kind 2 backwards", {kind_2, {speed, -4096}}, {}, splash, only(), 3},
              {"kind 2 at the slowest negative speed", {kind_2, {speed, -32768}}, {}, splash, only(), 3},
              {"kind 2 fast", {kind_2, {speed, 4097}}, {}, splash + Calls{{effect, 8, spot(1, 40, 3), -80}}, only(), 3},
+             // An effect that moves the position it was given: the pair rewrites only the y half, the second kind-2
+             // effect all three.
+             {"kind 1 lifted, the position moved",
+              {{code, 0x0100}, {lifted, 1}},
+              moved,
+              {{effect, 3846, spot(1, 30, 3), -10}, {effect, 3852, spot(99, 178, 97), -10}, {sound, 7, 0, 0}},
+              only(),
+              2},
+             {"kind 2 fast, the position moved",
+              {kind_2, {speed, 4097}},
+              moved,
+              splash + Calls{{effect, 8, spot(1, 40, 3), -80}},
+              only(),
+              3},
              {"kind 2 fast backwards",
               {kind_2, {speed, -4097}},
               {},
