@@ -6,21 +6,13 @@
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_h_state_actor.h"
 #include "game/stage_j_routines.h"
+#include "game/stage_l_opponent_actor.h"
 #include "game/stage_l_routines.h"
 #include "game/stage_objects.h"
 
 namespace stage_l::opponent_spin_hop {
 namespace {
-
-/// The opponent actor, of stage H's state actor's family, as this step uses it: `state_count` counts the hops,
-/// `floor_flag` holds the ground probe's answer, `timer` and `counter` are the two emitter timers (`timer` is also the
-/// closing wait), `speed` the sideways speed of a hop and `pattern_value` the attack kind.
-struct SpinHopActor : stage_h::state_actor::StateActor {
-    FIELD(s16, spin_speed, 0x50)  // heading units a frame
-    FIELD(u8, spinning, 0xBF)     // 1 from the end of the spin-up to the last landing
-};
 
 enum SubState : u8 { choose_side, turn, spin_up, take_off, rising, falling, count_hop, spin_down, end_wait };
 constexpr Table<u32> sub_states{0x80109198};
@@ -55,7 +47,7 @@ constexpr Local<u32> landing_point{16};
 constexpr Local<u16> landing_x{18}, landing_y{22}, landing_z{26};
 
 /// The spin: the spin speed added to the heading.
-inline void spin(Ref<SpinHopActor> self) {
+inline void spin(Ref<OpponentActor> self) {
     const u32 heading = u16(self->heading());
     const u32 speed = u16(self->spin_speed());
     self->heading() = heading + speed;
@@ -64,7 +56,7 @@ inline void spin(Ref<SpinHopActor> self) {
 /// One of the two emitters: its timer counts down, and at 0 it sends out an object of its side and starts again. The
 /// count runs in the caller's block; RUN(first, first + 0x0C, ...), where first is the call's block, and `reset_count`
 /// the length of the block that the call returns to.
-inline Answer emitter(Ref<SpinHopActor> self, bool second, u32 reset_count) {
+inline Answer emitter(Ref<OpponentActor> self, bool second, u32 reset_count) {
     SECTION(0x00) {
         {
             u32 left;
@@ -91,7 +83,7 @@ inline Answer emitter(Ref<SpinHopActor> self, bool second, u32 reset_count) {
 /// a0: the opponent actor. No result.
 Answer spin_hop() {
     constexpr Frame frame{56, 32, s0, s1, s2, s3, ra};
-    constexpr Ref<SpinHopActor> self{s1};
+    constexpr Ref<OpponentActor> self{s1};
     constexpr Ref<stage_j::state_machine::StateMachineActor> probed{s1};
     constexpr Int target{s0}, lower{s2}, facing{s3}, frozen{v0}, step{v1}, speed{v0}, answer{v0};
 
@@ -114,7 +106,7 @@ Answer spin_hop() {
             CALL(resident_turn_direction(s16(v0), s16(self->base_direction()), 0), 0x8010F270, 12);
             self->side() = v0 != 0 ? 1 : 0;
             self->state_count() = 0;
-            self->spinning() = 0;
+            self->spin_flag() = 0;
             ++self->sub_state();
             LANDING(0x8010F298, 2);
             CALL(touches_main_actor(self), 0x8010F2A0, 2);
@@ -154,7 +146,7 @@ Answer spin_hop() {
             if (s16(speed) <= top_spin) goto spun_up;
             BLOCK(0x8010F360, 8);
             self->spin_speed() = top_spin;
-            self->spinning() = 1;
+            self->spin_flag() = 1;
             ++self->sub_state();
         spun_up:
             JOIN(0x8010F380, 8);
@@ -304,7 +296,7 @@ Answer spin_hop() {
         hops_done:
             BLOCK(0x8010F8FC, 5);
             self->state_count() = 0;
-            self->spinning() = 0;
+            self->spin_flag() = 0;
             ++self->sub_state();
             goto finish;
         }
