@@ -53,10 +53,16 @@ inline void spin(Ref<OpponentActor> self) {
     self->heading() = heading + speed;
 }
 
+/// The vertical speed, 8.8, added to the 16.16 y.
+inline void move_vertically(Ref<OpponentActor> self) {
+    const s32 vertical = self->vertical_speed();
+    const u32 y = self->fine_y();
+    self->fine_y() = y + (u32(vertical) << 8);
+}
+
 /// One of the two emitters: its timer counts down, and at 0 it sends out an object of its side and starts again. The
-/// count runs in the caller's block; RUN(first, first + 0x0C, ...), where first is the call's block, and `reset_count`
-/// the length of the block that the call returns to.
-inline Answer emitter(Ref<OpponentActor> self, bool second, u32 reset_count) {
+/// count runs in the caller's block; RUN(first, first + 0x0C, ...), where first is the call's block.
+inline Answer emitter(Ref<OpponentActor> self, bool second) {
     SECTION(0x00) {
         {
             u32 left;
@@ -70,7 +76,7 @@ inline Answer emitter(Ref<OpponentActor> self, bool second, u32 reset_count) {
             if (u16(left) != 0) return done();
         }
         BLOCK(0x00, 3);
-        CALL(emit_side_object(self, second ? 1 : 0), 0x0C, reset_count);
+        CALL(emit_side_object(self, second ? 1 : 0), 0x0C, 2);
         if (second) {
             self->counter() = second_period;
         } else {
@@ -158,9 +164,9 @@ Answer spin_hop() {
 
         // Take off sideways, away from the side that the reference point lies on or toward it.
         CASE(0x8010F3A0, 6) {
-            RUN(0x8010F3B8, 0x8010F3C4, emitter(self, false, 2));
+            RUN(0x8010F3B8, 0x8010F3C4, emitter(self, false));
             JOIN(0x8010F3CC, 7);
-            RUN(0x8010F3E8, 0x8010F3F4, emitter(self, true, 2));
+            RUN(0x8010F3E8, 0x8010F3F4, emitter(self, true));
             JOIN(0x8010F3FC, 10);
             spin(self);
             a1 = ref_position->x();
@@ -186,9 +192,9 @@ Answer spin_hop() {
 
         // Rise, looking ahead for walls, until the vertical speed turns downward.
         CASE(0x8010F48C, 6) {
-            RUN(0x8010F4A4, 0x8010F4B0, emitter(self, false, 2));
+            RUN(0x8010F4A4, 0x8010F4B0, emitter(self, false));
             JOIN(0x8010F4B8, 6);
-            RUN(0x8010F4D0, 0x8010F4DC, emitter(self, true, 2));
+            RUN(0x8010F4D0, 0x8010F4DC, emitter(self, true));
             JOIN(0x8010F4E4, 7);
             spin(self);
             CALL(stage_objects::move_along_path(self, 1), 0x8010F500, 4);
@@ -206,19 +212,15 @@ Answer spin_hop() {
             CALL(play_sound(top_sound.sound, top_sound.pitch, top_sound.volume), 0x8010F5FC);
         rise:
             BLOCK(0x8010F5FC, 6);
-            {
-                const s32 vertical = self->vertical_speed();
-                const u32 y = self->fine_y();
-                self->fine_y() = y + (u32(vertical) << 8);
-            }
+            move_vertically(self);
             goto finish;
         }
 
         // Fall at most at the limit until the ground probe finds ground; a loud landing brings its sound and effect.
         CASE(0x8010F614, 6) {
-            RUN(0x8010F62C, 0x8010F638, emitter(self, false, 2));
+            RUN(0x8010F62C, 0x8010F638, emitter(self, false));
             JOIN(0x8010F640, 6);
-            RUN(0x8010F658, 0x8010F664, emitter(self, true, 2));
+            RUN(0x8010F658, 0x8010F664, emitter(self, true));
             JOIN(0x8010F66C, 7);
             spin(self);
             CALL(stage_objects::move_along_path(self, 1), 0x8010F688, 4);
@@ -235,11 +237,7 @@ Answer spin_hop() {
             self->vertical_speed() = fall_limit;
         fall:
             JOIN(0x8010F778, 8);
-            {
-                const s32 vertical = self->vertical_speed();
-                const u32 y = self->fine_y();
-                self->fine_y() = y + (u32(vertical) << 8);
-            }
+            move_vertically(self);
             if (self->floor_flag() == 0) goto probe_ground;
             BLOCK(0x8010F798, 4);
             ++self->sub_state();
@@ -282,9 +280,9 @@ Answer spin_hop() {
 
         // Count the hop: the next one, or the spin-down after the sixth.
         CASE(0x8010F86C, 6) {
-            RUN(0x8010F884, 0x8010F890, emitter(self, false, 2));
+            RUN(0x8010F884, 0x8010F890, emitter(self, false));
             JOIN(0x8010F898, 6);
-            RUN(0x8010F8B0, 0x8010F8BC, emitter(self, true, 2));
+            RUN(0x8010F8B0, 0x8010F8BC, emitter(self, true));
             JOIN(0x8010F8C4, 11);
             spin(self);
             step = self->state_count() + 1;
