@@ -12,9 +12,13 @@ namespace stage_l {
 /// step counter, `skip_countdown` the hold counter, `reach`, `top` and `height` the horizontal reach, the vertical
 /// extent and the upper bound term of the contact test, `pattern_value` the attack kind, `pattern_cursor` the step
 /// chooser's pattern counter, `run_counter` the level that the steps compare, `base_direction` the base axis angle,
-/// `side` the side flag, `motion_progress` the record whose count the launch waits on and `timer` the step timer.
+/// `side` the side flag, `motion_progress` the record whose count the launch waits on and `timer` the step timer. The
+/// spin-hop step counts its hops in `state_count`, leaves the ground probe's answer in `floor_flag`, runs its two
+/// emitters on `timer` and `counter` (`timer` is also its closing wait) and keeps the sideways speed of a hop in
+/// `speed`.
 struct OpponentActor : stage_h::state_actor::StateActor {
-    FIELD(u8, spin_flag, 0xBF)  // cleared at set-up; the spin step keeps it
+    FIELD(s16, spin_speed, 0x50)  // heading units a frame, while the spin-hop step spins
+    FIELD(u8, spin_flag, 0xBF)    // cleared at set-up; 1 from the end of the spin-up to the last landing
 };
 
 /// Set by the projectile launcher while its projectile is out, cleared by the projectile as it ends: stage M's

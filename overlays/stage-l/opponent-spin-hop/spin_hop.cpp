@@ -6,21 +6,13 @@
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_h_state_actor.h"
 #include "game/stage_j_routines.h"
+#include "game/stage_l_opponent_actor.h"
 #include "game/stage_l_routines.h"
 #include "game/stage_objects.h"
 
 namespace stage_l::opponent_spin_hop {
 namespace {
-
-/// The opponent actor, of stage H's state actor's family, as this step uses it: `state_count` counts the hops,
-/// `floor_flag` holds the ground probe's answer, `timer` and `counter` are the two emitter timers (`timer` is also the
-/// closing wait), `speed` the sideways speed of a hop and `pattern_value` the attack kind.
-struct SpinHopActor : stage_h::state_actor::StateActor {
-    FIELD(s16, spin_speed, 0x50)  // heading units a frame
-    FIELD(u8, spinning, 0xBF)     // 1 from the end of the spin-up to the last landing
-};
 
 enum SubState : u8 { choose_side, turn, spin_up, take_off, rising, falling, count_hop, spin_down, end_wait };
 constexpr Table<u32> sub_states{0x80109198};
@@ -55,16 +47,22 @@ constexpr Local<u32> landing_point{16};
 constexpr Local<u16> landing_x{18}, landing_y{22}, landing_z{26};
 
 /// The spin: the spin speed added to the heading.
-inline void spin(Ref<SpinHopActor> self) {
+inline void spin(Ref<OpponentActor> self) {
     const u32 heading = u16(self->heading());
     const u32 speed = u16(self->spin_speed());
     self->heading() = heading + speed;
 }
 
+/// The vertical speed, 8.8, added to the 16.16 y.
+inline void move_vertically(Ref<OpponentActor> self) {
+    const s32 vertical = self->vertical_speed();
+    const u32 y = self->fine_y();
+    self->fine_y() = y + (u32(vertical) << 8);
+}
+
 /// One of the two emitters: its timer counts down, and at 0 it sends out an object of its side and starts again. The
-/// count runs in the caller's block; RUN(first, first + 0x0C, ...), where first is the call's block, and `reset_count`
-/// the length of the block that the call returns to.
-inline Answer emitter(Ref<SpinHopActor> self, bool second, u32 reset_count) {
+/// count runs in the caller's block; RUN(first, first + 0x0C, ...), where first is the call's block.
+inline Answer emitter(Ref<OpponentActor> self, bool second) {
     SECTION(0x00) {
         {
             u32 left;
@@ -78,7 +76,7 @@ inline Answer emitter(Ref<SpinHopActor> self, bool second, u32 reset_count) {
             if (u16(left) != 0) return done();
         }
         BLOCK(0x00, 3);
-        CALL(emit_side_object(self, second ? 1 : 0), 0x0C, reset_count);
+        CALL(emit_side_object(self, second ? 1 : 0), 0x0C, 2);
         if (second) {
             self->counter() = second_period;
         } else {
@@ -91,7 +89,7 @@ inline Answer emitter(Ref<SpinHopActor> self, bool second, u32 reset_count) {
 /// a0: the opponent actor. No result.
 Answer spin_hop() {
     constexpr Frame frame{56, 32, s0, s1, s2, s3, ra};
-    constexpr Ref<SpinHopActor> self{s1};
+    constexpr Ref<OpponentActor> self{s1};
     constexpr Ref<stage_j::state_machine::StateMachineActor> probed{s1};
     constexpr Int target{s0}, lower{s2}, facing{s3}, frozen{v0}, step{v1}, speed{v0}, answer{v0};
 
@@ -114,7 +112,7 @@ Answer spin_hop() {
             CALL(resident_turn_direction(s16(v0), s16(self->base_direction()), 0), 0x8010F270, 12);
             self->side() = v0 != 0 ? 1 : 0;
             self->state_count() = 0;
-            self->spinning() = 0;
+            self->spin_flag() = 0;
             ++self->sub_state();
             LANDING(0x8010F298, 2);
             CALL(touches_main_actor(self), 0x8010F2A0, 2);
@@ -154,7 +152,7 @@ Answer spin_hop() {
             if (s16(speed) <= top_spin) goto spun_up;
             BLOCK(0x8010F360, 8);
             self->spin_speed() = top_spin;
-            self->spinning() = 1;
+            self->spin_flag() = 1;
             ++self->sub_state();
         spun_up:
             JOIN(0x8010F380, 8);
@@ -166,9 +164,9 @@ Answer spin_hop() {
 
         // Take off sideways, away from the side that the reference point lies on or toward it.
         CASE(0x8010F3A0, 6) {
-            RUN(0x8010F3B8, 0x8010F3C4, emitter(self, false, 2));
+            RUN(0x8010F3B8, 0x8010F3C4, emitter(self, false));
             JOIN(0x8010F3CC, 7);
-            RUN(0x8010F3E8, 0x8010F3F4, emitter(self, true, 2));
+            RUN(0x8010F3E8, 0x8010F3F4, emitter(self, true));
             JOIN(0x8010F3FC, 10);
             spin(self);
             a1 = ref_position->x();
@@ -194,9 +192,9 @@ Answer spin_hop() {
 
         // Rise, looking ahead for walls, until the vertical speed turns downward.
         CASE(0x8010F48C, 6) {
-            RUN(0x8010F4A4, 0x8010F4B0, emitter(self, false, 2));
+            RUN(0x8010F4A4, 0x8010F4B0, emitter(self, false));
             JOIN(0x8010F4B8, 6);
-            RUN(0x8010F4D0, 0x8010F4DC, emitter(self, true, 2));
+            RUN(0x8010F4D0, 0x8010F4DC, emitter(self, true));
             JOIN(0x8010F4E4, 7);
             spin(self);
             CALL(stage_objects::move_along_path(self, 1), 0x8010F500, 4);
@@ -214,19 +212,15 @@ Answer spin_hop() {
             CALL(play_sound(top_sound.sound, top_sound.pitch, top_sound.volume), 0x8010F5FC);
         rise:
             BLOCK(0x8010F5FC, 6);
-            {
-                const s32 vertical = self->vertical_speed();
-                const u32 y = self->fine_y();
-                self->fine_y() = y + (u32(vertical) << 8);
-            }
+            move_vertically(self);
             goto finish;
         }
 
         // Fall at most at the limit until the ground probe finds ground; a loud landing brings its sound and effect.
         CASE(0x8010F614, 6) {
-            RUN(0x8010F62C, 0x8010F638, emitter(self, false, 2));
+            RUN(0x8010F62C, 0x8010F638, emitter(self, false));
             JOIN(0x8010F640, 6);
-            RUN(0x8010F658, 0x8010F664, emitter(self, true, 2));
+            RUN(0x8010F658, 0x8010F664, emitter(self, true));
             JOIN(0x8010F66C, 7);
             spin(self);
             CALL(stage_objects::move_along_path(self, 1), 0x8010F688, 4);
@@ -243,11 +237,7 @@ Answer spin_hop() {
             self->vertical_speed() = fall_limit;
         fall:
             JOIN(0x8010F778, 8);
-            {
-                const s32 vertical = self->vertical_speed();
-                const u32 y = self->fine_y();
-                self->fine_y() = y + (u32(vertical) << 8);
-            }
+            move_vertically(self);
             if (self->floor_flag() == 0) goto probe_ground;
             BLOCK(0x8010F798, 4);
             ++self->sub_state();
@@ -290,9 +280,9 @@ Answer spin_hop() {
 
         // Count the hop: the next one, or the spin-down after the sixth.
         CASE(0x8010F86C, 6) {
-            RUN(0x8010F884, 0x8010F890, emitter(self, false, 2));
+            RUN(0x8010F884, 0x8010F890, emitter(self, false));
             JOIN(0x8010F898, 6);
-            RUN(0x8010F8B0, 0x8010F8BC, emitter(self, true, 2));
+            RUN(0x8010F8B0, 0x8010F8BC, emitter(self, true));
             JOIN(0x8010F8C4, 11);
             spin(self);
             step = self->state_count() + 1;
@@ -304,7 +294,7 @@ Answer spin_hop() {
         hops_done:
             BLOCK(0x8010F8FC, 5);
             self->state_count() = 0;
-            self->spinning() = 0;
+            self->spin_flag() = 0;
             ++self->sub_state();
             goto finish;
         }
