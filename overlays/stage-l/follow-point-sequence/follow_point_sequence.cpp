@@ -102,13 +102,12 @@ Answer run_follow_point_sequence() {
             self->follow_flags() |= following_bit;
             ++self->phase();
             CALL(ease_behind_actor(self, actor, 0), 0x8010B83C, 5);
-            if (area_signal != signal_floor_check) goto watch;
+            if (area_signal != signal_floor_check) goto watch_call;
             BLOCK(0x8010B850, 5);
             zone = actor->zone();
             if (u32(zone) < first_unchecked_zone) goto clamp_x;
             BLOCK(0x8010B864, 2);
-            if (u32(zone) < past_unchecked_zones) goto watch;
-            goto clamp_x;
+            goto upper_zone_test;  // the rest of the floor check is phase 2's
         }
         CASE(0x8010B86C, 5) {
             mode = follow_mode_byte;
@@ -174,6 +173,7 @@ Answer run_follow_point_sequence() {
             zone = actor->zone();
             if (u32(zone) < first_unchecked_zone) goto clamp_x;
             BLOCK(0x8010BA64, 1);
+        upper_zone_test:
             JOIN(0x8010BA68, 2);
             if (u32(zone) < past_unchecked_zones) goto watch;
             BLOCK(0x8010BA70, 1);
@@ -185,6 +185,7 @@ Answer run_follow_point_sequence() {
             self->point_flags() |= floor_held_bit;
         watch:
             JOIN(0x8010BAA0, 1);
+        watch_call:
             JOIN(0x8010BAA4, 2);
             CALL(resident_8006E3F4(self, self->target_point()), 0x8010BAAC, 2);
             goto finish;

@@ -1,6 +1,7 @@
 // The record that sets stage L up: it spawns the stage's first list, resets the palette animation, builds the ring
 // table and makes three resident set-up calls; while it runs, it spawns the list that it names whenever the resident
-// program says one is due and steps the palette animation; in its hand-over state it gives itself back.
+// program says one is due and steps the palette animation; in its hand-over state it passes itself to the resident
+// program.
 #include "game/compare_tree.h"
 #include "game/stage_l_routines.h"
 
@@ -8,9 +9,6 @@ namespace stage_l::stage_controller {
 namespace {
 
 using namespace stage_set_up;
-
-/// The arguments of the set-up's three resident calls.
-constexpr s32 set_up_effect = 3843, set_up_value = 0, all_layers = 0x1FFF;
 
 /// a0: the controller. No result: v0 keeps what the last call left.
 Answer run_stage_controller() {
@@ -32,9 +30,9 @@ Answer run_stage_controller() {
             CALL(spawn_stage_list(self, base_list), 0x8010C034, 2);
             CALL(animate_stage_palette(restart_palettes), 0x8010C03C, 2);
             CALL(build_ring_table(), 0x8010C044, 4);
-            CALL(resident_80031220(set_up_effect, 0, 0), 0x8010C054, 2);
-            CALL(resident_800752B4(set_up_value), 0x8010C05C, 2);
-            CALL(resident_80075D24(all_layers), 0x8010C064, 2);
+            CALL(resident_80031220(3843, 0, 0), 0x8010C054, 2);
+            CALL(resident_800752B4(0), 0x8010C05C, 2);
+            CALL(resident_80075D24(0x1FFF), 0x8010C064, 2);
             goto finish;
         }
         WHEN(Life::released) {

@@ -28,6 +28,11 @@ TEST(FollowPointSequence, PrimesThenWaitsForAMode) {
          {
              {"phase 6 only returns", {phase, 6}, {}, {}, only()},
              {"phase 255 only returns", {phase, 255}, {}, {}, only()},
+             {.name = "a table word outside the phases leaves to it",
+              .given = {{phase, 2}, {mem.u32(0x80108FF8 + 8), 0x80001234}},
+              .calls = {},
+              .holds = only(),
+              .exit = 0x80001234},
              {"phase 0 primes the range",
               {heading, 0x1234},
               {},
