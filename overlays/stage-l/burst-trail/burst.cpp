@@ -34,13 +34,14 @@ struct Burst : Record {
     FIELD(u16, base_z, 0x30)
     FIELD(u32, current_value, 0x34)  // takes next_value at set-up and at every timer pass
     FIELD(u32, next_value, 0x38)     // 0 at a timer pass ends the burst
-    FIELD(u16, particle_count, 0x4E)
+    FIELD(u16, set_up_mark, 0x4E)    // 3 from the set-up on; what reads it lies outside the overlay
     ARRAY(Particle, particles, 0x50)
     ARRAY(Velocity, velocities, 0x68)
 };
 
 constexpr u8 small_kind = 44;
 constexpr s32 particle_count = 3, timer_pass = 0x80;
+constexpr u16 set_up_value = 3;
 
 constexpr Ref<Burst> self{s0};
 constexpr Int index{s1}, base_y{s3}, base_z{s4}, offset_x{s5}, offset_y{s6}, offset_z{s7};
@@ -96,7 +97,7 @@ Answer scatter_and_fall() {
         base_x = self->base_x();
         base_y = self->base_y();
         base_z = self->base_z();
-        self->particle_count() = particle_count;
+        self->set_up_mark() = set_up_value;
         index = 0;
         do {
             JOIN(0x801115D4, 2);
