@@ -1,0 +1,124 @@
+// The trail: a history of the last 64 positions of the stage's actor, with a colour and a size for each, which
+// another routine draws as one soft line. It lasts while that actor stays in its spin-hop state.
+#include "game/actor.h"
+#include "game/compare_tree.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+
+namespace stage_l::trail {
+namespace {
+
+struct Trail : Record {
+    FIELD(u8, tracked_visible, 0x01)  // the tracked actor's byte +1, copied every frame
+    FIELD(u8, lifecycle, 0x04)
+};
+
+/// The actor whose position the trail records.
+struct TrackedActor : Actor {
+    FIELD(u16, state_pair, 0x04)  // main_state in the low byte, state in the high one
+};
+/// current_actor_ptr, which the stage's actor driver keeps on the actor that it runs.
+constexpr Cell<Ptr<TrackedActor>> tracked_actor_ptr{current_actor_ptr.address};
+
+/// An entry of the history; the last two bytes only travel with the shift.
+struct HistoryEntry : Record {
+    static constexpr u32 size = 8;
+    FIELD(s16, x, 0)
+    FIELD(s16, y, 2)
+    FIELD(s16, z, 4)
+    FIELD(u32, first_word, 0)
+    FIELD(u32, second_word, 4)
+};
+
+// Overlay data: entry 0 is the newest.
+constexpr s32 entry_count = 64;
+constexpr Array<HistoryEntry> history{0x80126C0C};
+constexpr Table<u32> colours{0x80126E0C};  // red in byte 0, green in bytes 1 and 2
+constexpr Table<u8> sizes{0x80126F0C};
+/// The entries at either end stay unlit.
+constexpr s32 first_lit = 2, last_lit = 61;
+/// Main state 1 with state 6: the tracked actor's spin-hop.
+constexpr u16 tracked_state = 0x0601;
+
+constexpr Ref<Trail> self{a0};
+constexpr Ref<TrackedActor> tracked{a1};
+constexpr Int lifecycle{v1}, index{a2};
+
+u32 colour_of(s32 i) {
+    const u32 red = (5 * i) & 0xFF, green = (125 - 2 * i) & 0xFF;
+    return red | green << 8 | green << 16;
+}
+
+void shift_entry_down(s32 j) {
+    const u32 first = history[j - 1]->first_word();
+    const u32 second = history[j - 1]->second_word();
+    history[j]->first_word() = first;
+    history[j]->second_word() = second;
+}
+
+/// a0: the record. One frame of its life.
+Answer follow_actor() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Int colour{v0};
+
+    ROUTINE(0x80111CA8, 6) {
+        frame.open();
+        tracked = tracked_actor_ptr;
+        lifecycle = self->lifecycle();
+        if (lifecycle == Life::running) goto run;
+        RUN(0x80111CC0, 0x80111CE4, section::pass_effect_tree(lifecycle));
+        SELECT(lifecycle)
+        WHEN(Life::set_up) goto set_up;
+        WHEN(Life::ending, Life::released) goto release;
+        else goto leave;
+
+    set_up:
+        BLOCK(0x80111CEC, 5);
+        index = 0;
+        do {
+            JOIN(0x80111D00, 9);
+            colour = 0;
+            if (u32(s32(index) - first_lit) > u32(last_lit - first_lit)) goto unlit;
+            BLOCK(0x80111D24, 4);
+            colour = colour_of(s32(index));
+        unlit:
+            JOIN(0x80111D34, 10);
+            colours[s32(index)] = colour;
+            sizes[s32(index)] = ((entry_count - s32(index)) >> 3) + 2;
+            index = index + 1;
+        } while (s32(index) < entry_count);
+        BLOCK(0x80111D5C, 2);
+        self->lifecycle() = Life::running;
+
+    run:
+        BLOCK(0x80111D64, 4);
+        index = entry_count - 1;
+        do {
+            JOIN(0x80111D74, 8);
+            shift_entry_down(s32(index));
+            index = index - 1;
+        } while (s32(index) > 0);
+        BLOCK(0x80111D94, 16);
+        history[0]->x() = u16(tracked->x());
+        history[0]->y() = u16(tracked->y());
+        history[0]->z() = u16(tracked->z());
+        self->tracked_visible() = tracked->visible();
+        if (tracked->state_pair() == tracked_state) goto leave;
+        BLOCK(0x80111DD4, 8);
+        self->lifecycle() = Life::ending;
+        goto leave;
+
+    release:
+        BLOCK(0x80111DF4, 4);
+        CALL(release_actor(self), 0x80111E04);
+
+    leave:
+        BLOCK(0x80111E04, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_l::trail
+
+BODY(stage_l, func_80111CA8, stage_l::trail::follow_actor());

@@ -1,0 +1,120 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address burst = 0x80111548, rand_ = 0x8009A450, in_view = 0x8002B278, hand_over = 0x80031780,
+                  release = 0x8007A624;
+constexpr Place kind = self.u8(3), state = self.u8(4), cleared = self.u8(6), timer = self.u8(7);
+constexpr Place current = self.u32(0x34), next = self.u32(0x38), count = self.u16(0x4E);
+
+Place px(int i) { return self.s16(0x50 + 8 * i); }
+Place py(int i) { return self.s16(0x52 + 8 * i); }
+Place pz(int i) { return self.s16(0x54 + 8 * i); }
+Place size(int i) { return self.u16(0x56 + 8 * i); }
+Place vx(int i) { return self.s16(0x68 + 8 * i); }
+Place vy(int i) { return self.s16(0x6A + 8 * i); }
+Place vz(int i) { return self.s16(0x6C + 8 * i); }
+
+TEST(Burst, SetUpScattersThreeParticlesAndRunsAFirstStep) {
+    // The random numbers, four per particle: x, y, z offsets (masked with 0x3F) and a size.
+    const Values base{{self.u16(0x2C), 1000},   {self.u16(0x2E), 0xFFF0}, {self.u16(0x30), 300},   {next, 0x12345678},
+                      {self.u16(0x6E), 0xEEEE}, {self.u16(0x76), 0xEEEE}, {self.u16(0x7E), 0xEEEE}};
+    // Offsets -32 and 31 and -1 give velocities -8, 7 and -1; the last number is the run step's (t = 32).
+    Machine machine("stage-l-02");
+    machine.given(base + Values{{kind, 44}})
+        .answer(rand_, {0x40, 0x7F, 0x1F, 0x1FF, 0x3F, 0x00, 0x20, 0x3FF, 0x21, 0x1E, 0x3F, 0xC0, 0});
+    machine.call(burst, self);
+    // Positions after the first run step: base + offset + velocity, and vy one higher.
+    EXPECT_THAT(machine, Holds({{state, 1},
+                                {cleared, 0},
+                                {timer, 32},
+                                {current, 0x12345678},
+                                {count, 3},
+                                {px(0), 1000 - 32 - 8},
+                                {py(0), -16 + 31 + 7},
+                                {pz(0), 300 - 1 - 1},
+                                {vx(0), -8},
+                                {vy(0), 8},
+                                {vz(0), -1},
+                                {size(0), 0x3F + 32},
+                                {px(1), 1000 + 31 + 7},
+                                {py(1), -16 - 32 - 8},
+                                {pz(1), 300},
+                                {vy(1), -7},
+                                {vz(1), 0},
+                                {size(1), 95},
+                                {px(2), 1000 + 1},
+                                {py(2), -16 - 2 - 1},
+                                {pz(2), 300 + 31 + 7},
+                                {vx(2), 0},
+                                {vy(2), 0},
+                                {vz(2), 7},
+                                {size(2), 32},
+                                // the fourth halfword of each velocity is not written
+                                {self.u16(0x6E), 0xEEEE},
+                                {self.u16(0x76), 0xEEEE},
+                                {self.u16(0x7E), 0xEEEE}}));
+    EXPECT_EQ(machine.count(rand_), 13u);
+
+    // Any other kind takes the wide size range.
+    Machine wide("stage-l-02");
+    wide.given(base + Values{{kind, 45}}).answer(rand_, {0, 0, 0, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0x1FF, 0});
+    wide.call(burst, self);
+    EXPECT_THAT(wide, Holds({{size(0), 383}, {size(1), 128}, {size(2), 383}}));
+}
+
+const Values running{{state, 1},  {px(0), 10},     {py(0), 20}, {pz(0), 30}, {vx(0), 2}, {vy(0), 0}, {vz(0), -3},
+                     {px(1), -1}, {py(1), 0x7FFF}, {pz(1), 0},  {vy(1), 1},  {px(2), 5}, {vy(2), -1}};
+const Values moved{{px(0), 12}, {py(0), 20}, {vy(0), 1},  {pz(0), 27}, {py(1), -0x8000},
+                   {vy(1), 2},  {px(2), 5},  {py(2), -1}, {vy(2), 0}};
+const Values unmoved{{px(0), 10}, {py(0), 20}, {vy(0), 0}, {pz(0), 30}};
+
+TEST(Burst, RunStepAdvancesTheTimerAndMovesTheParticles) {
+    play({"stage-l-02", burst, {self}, running + Values{{next, 0x800}}},
+         {
+             {"below a pass",
+              {timer, 0},
+              {rand_, 0x7FFF},
+              {{in_view, self}, rand_},
+              moved + Values{{timer, 47}, {state, 1}}},
+             {"a pass hands over the next value and flips the timer back while the answer's low half is set",
+              {timer, 100},
+              {{rand_, 0}, {in_view, 0x10000 + 1}},
+              {{in_view, self}, rand_},
+              moved + Values{{timer, 4}, {current, 0x800}}},
+             {"a zero low half calls the hand-over and keeps the timer high",
+              {timer, 100},
+              {{rand_, 0}, {in_view, 0x10000}},
+              {{in_view, self}, rand_, {hand_over, self}},
+              moved + Values{{timer, 132}, {current, 0x800}}},
+             {"a timer already past half way passes again without a carry",
+              {timer, 132},
+              {{rand_, 0}, {in_view, 0}},
+              {{in_view, self}, rand_, {hand_over, self}},
+              {{timer, 164}, {current, 0x800}}},
+             {"a carry past 255 is no pass",
+              {timer, 240},
+              {{rand_, 0}, {in_view, 0}},
+              {{in_view, self}, rand_},
+              {{timer, 16}, {current, 0}}},
+             {"no next value ends the burst before the particles move",
+              {{timer, 100}, {next, 0}, {current, 9}},
+              {rand_, 0},
+              {{in_view, self}, rand_},
+              unmoved + Values{{state, 2}, {current, 0}, {timer, 132}}},
+         });
+}
+
+TEST(Burst, LaterStatesReleaseOrDoNothing) {
+    play({"stage-l-02", burst, {self}}, {
+                                            {"2 is released", {state, 2}, {}, {{release, self}}, only()},
+                                            {"3 is released", {state, 3}, {}, {{release, self}}, only()},
+                                            {"4 does nothing", {state, 4}, {}, {}, only()},
+                                            {"255 does nothing", {state, 255}, {}, {}, only()},
+                                        });
+}
+
+}  // namespace
+}  // namespace test

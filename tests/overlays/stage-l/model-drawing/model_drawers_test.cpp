@@ -1,0 +1,82 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), frames = record(1), models = record(2);
+constexpr Address four_fold = 0x80110130, facing = 0x8011141C;
+constexpr Address place_four_fold = 0x80031AC4, place_facing = 0x800318A0, draw = 0x80027768, atan2 = 0x80085690;
+constexpr Place frame_ptr = self.u32(0x3C), next_frame = self.u32(0x40), fourth = self.u16(0x4E),
+                table = self.u32(0x50), bias = self.s16(0x32), heading = self.u16(0x4A), timer = self.u8(7);
+constexpr Place cue = mem.s32(0x1F800090);
+
+const Values overlay_words{{mem.u32(0x801091F4), 0x11111111},
+                           {mem.u32(0x801091F8), 0x22222222},
+                           {mem.u32(0x801091FC), 0x44332211},
+                           {mem.u32(0x80109218), 0x0D0C0B0A}};
+
+Calls four_draws(u32 model, u32 start) {
+    Calls calls;
+    for (u32 copy = 0; copy < 4; ++copy) {
+        calls = calls
+                + Calls{{place_four_fold, self + 0x2C, words({0x44332211}), self + 0x48,
+                         with({fourth, (start + 0x400 * copy) & 0xFFFF})},
+                        {draw, model, 0, -7, 0}};
+    }
+    return calls;
+}
+
+TEST(FourFoldModel, DrawsTheFramesModelAtFourQuarterTurns) {
+    const Values scene = overlay_words
+                         + Values{{frame_ptr, frames + 3},
+                                  {table, models},
+                                  {bias, -7},
+                                  {cue, 77},
+                                  {gte::control(21), {5, 6, 7}},
+                                  {models.u32(4 * 5), 0x80130500},
+                                  {models.u32(4 * 6), 0x80130600}};
+    const Values copies{{frame(64).u32(16), 0x11111111}, {frame(64).u32(24), 0x22222222}};
+    play({"stage-l-02", four_fold, {self}, scene},
+         {
+             {"a last byte clears the next pointer",
+              {{frames.u8(3), 0x85}, {fourth, 0xF800}},
+              {},
+              four_draws(0x80130500, 0xF800),
+              only({{next_frame, 0}, {fourth, 0x0800}, {cue, 0}, {gte::control(21), {0, 0, 0}}})},
+             {"the frame holds the copied words", {frames.u8(3), 0x85}, {}, {{place_four_fold, with(copies)}, etc}},
+             {"another byte points past itself",
+              {{frames.u8(3), 0x06}, {fourth, 0x0010}},
+              {},
+              four_draws(0x80130600, 0x0010),
+              {{next_frame, frames + 4}, {fourth, 0x1010}, {frame_ptr, frames + 3}}},
+             {"no frame draws nothing", {frame_ptr, 0}, {}, {}, only({{cue, 77}, {gte::control(21), {5, 6, 7}}})},
+         });
+    // The three words land in the frame on every call, even with nothing to draw.
+    Machine machine("stage-l-02");
+    machine.given(scene + Values{{frame_ptr, 0}});
+    machine.call(four_fold, self);
+    EXPECT_THAT(machine, Holds(copies + Values{{frame(64).u32(32), 0x44332211}}));
+}
+
+TEST(FacingModel, TurnsTowardTheFollowPointAndSizesByTheTimer) {
+    const Values scene = overlay_words + Values{{self.s16(0x2C), 500},        {self.s16(0x30), -200},    {bias, 3},
+                                                {mem.s16(0x1F8000D2), 100},   {mem.s16(0x1F8000DA), 50}, {cue, 77},
+                                                {gte::control(21), {5, 6, 7}}};
+    const auto row = [](const char* name, u32 t, u32 byte0, u32 byte1, u32 fade) {
+        return Row{name,
+                   {timer, t},
+                   {atan2, 0x12345},
+                   {{atan2, 400, -250},
+                    {place_facing, self + 0x2C, words({0x0D0C0000 | byte1 << 8 | byte0}), self + 0x48,
+                     with({{cue, fade}, {gte::control(21), {0, 0, 0}}})},
+                    {draw, 0x8011B894, 0, 3, 0}},
+                   only({{heading, 0x2345}, {cue, fade}, {gte::control(21), {0, 0, 0}}})};
+    };
+    play({"stage-l-02", facing, {self}, scene},
+         {row("t = 0", 0, 12, 0, 0), row("t = 1", 1, 12, 4, 0), row("t = 15", 15, 18, 42, 0),
+          row("t = 16", 16, 20, 42, 0), row("t = 17", 17, 20, 40, 256), row("t = 30", 30, 26, 0, 3584),
+          row("t = 31 wraps the byte", 31, 26, 250, 3840)});
+}
+
+}  // namespace
+}  // namespace test
