@@ -135,6 +135,7 @@ TEST(QuadRow, DrawsThreeQuadsAcrossTheActor) {
     play({"stage-l-01 stage-l-02", 0x80111FD8, {actor}, row_actor},
          {
              {.name = "heading 0: along z, quads linked at the projected slot",
+              .given = {gte::control(21), {7, 8, 9}},  // the far colour that the row clears
               .answers = accept_all(),
               .calls = projected_at({{1000, 2808}, {1000, 2936}, {1000, 3064}}),
               .holds = {packet_at(packets, 16, 113),
