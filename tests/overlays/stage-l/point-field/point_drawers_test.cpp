@@ -51,6 +51,22 @@ TEST(PointField, DrawsOnlyCleanProjections) {
                         {sprite, 0x8011B8EC, 0x1234,
                          with({{depth, 2046}, {scale, 112}, {second_scale, 112}, {screen, xy(30, 40)}, {extra, 0}})}},
               .holds = {depth, 0x80001000},  // the flag of the last point stays
+              .stores = {{depth, 0x80001000},
+                         {depth, 0},
+                         {depth, 0},
+                         {depth, 0},
+                         {depth, 500},
+                         {screen, xy(30, 40)},
+                         {scale, 7},
+                         {depth, 2046},
+                         {extra, 0},
+                         {scale, 112},
+                         {second_scale, 112},
+                         {depth, 0x80001000},
+                         {depth, 0x80001000},
+                         {depth, 0x80001000},
+                         {depth, 0x80001000},
+                         {depth, 0x80001000}},
               .commands = {{gte::rtps, with({{gte::vxy0, xy(0, 0)}, {gte::vz0, 100}})},
                            {gte::rtps, with({{gte::vxy0, xy(1, 10)}, {gte::vz0, 101}})},
                            etc}},
@@ -108,10 +124,18 @@ Calls projected_at(std::initializer_list<std::pair<int, int>> points) {
     return calls;
 }
 
+// A projection of the row turned a quarter back (cosine 0, sine -4096), with the frame that it finds.
+Call turned_at(s32 x) {
+    const Record row_frame = frame(112);
+    return {project, -30,
+            with({{row_frame.s16(48), {x, 200, 3000}}, {row_frame.s32(56), 0}, {row_frame.s32(64), -4096}})};
+}
+
 TEST(QuadRow, DrawsThreeQuadsAcrossTheActor) {
     play({"stage-l-01 stage-l-02", 0x80111FD8, {actor}, row_actor},
          {
              {.name = "heading 0: along z, quads linked at the projected slot",
+              .given = {gte::control(21), {7, 8, 9}},  // the far colour that the row clears
               .answers = accept_all(),
               .calls = projected_at({{1000, 2808}, {1000, 2936}, {1000, 3064}}),
               .holds = {packet_at(packets, 16, 113),
@@ -129,6 +153,15 @@ TEST(QuadRow, DrawsThreeQuadsAcrossTheActor) {
               .given = {actor.s16(0x56), 1024},
               .answers = accept_all(),
               .calls = projected_at({{808, 3000}, {936, 3000}, {1064, 3000}})},
+             {.name = "a heading behind zero goes signed to both, and the cosine and sine stay on the stack",
+              .given = {actor.s16(0x56), -1024},
+              .answers = accept_all(),
+              .calls = {{begin_points, 1},
+                        {0x80083F50, -1024},
+                        {0x80083E80, -1024},
+                        turned_at(1192),
+                        turned_at(1064),
+                        turned_at(936)}},
              {.name = "column 455 is the first, zero height gives a strip",
               .given = {{actor.s16(0x5A), 455}, {actor.s16(0x84), 0}},
               .answers = accept_all(),
