@@ -4,7 +4,7 @@
 #include "game/draw.h"
 #include "game/effects.h"
 #include "game/services.h"
-#include "overlays/stage-l/sheet-object/sheet_object.h"
+#include "game/stage_l_sheet_object.h"
 
 namespace stage_l::sheet_object {
 namespace {
@@ -54,7 +54,7 @@ constexpr s32 first_height = -3062, second_height = -3382, third_height = -3702,
 
 constexpr Ref<SheetObject> self{s6};
 constexpr Int budget{s7}, draw_word_base{fp}, draw_word{s0}, angle{s0}, speed{s3}, offset_length{s4};
-constexpr Cursor<Particle> position{s1}, velocity{s2};
+constexpr Cursor<ShortVector> position{s1}, velocity{s2};
 constexpr Int slot{s5};
 constexpr Local<s16> slot_number{16};
 
@@ -83,7 +83,7 @@ Answer run_particles() {
         frame.open();
         self = a0;
         CALL(effects::begin_world_points(), 0x80110508, 12);
-        budget = self->x() < far_stretch_x ? near_budget : far_budget;
+        budget = self->place_x() < far_stretch_x ? near_budget : far_budget;
         depth_cue_level = 0;  // the extra word of the screen parameters
         slot_number = 0;
         draw_word_base = first_draw_word;
@@ -92,9 +92,9 @@ Answer run_particles() {
             JOIN(0x80110538, 14);
             {
                 const s32 i = slot_number;
-                slot = particle_slots[i].address;
-                position = particle_positions[i];
-                velocity = particle_velocities[i];
+                slot = particle_slot_table[i].address;
+                position = particle_pos_table[i];
+                velocity = particle_vel_table[i];
             }
             draw_word = slot_word();
             if (draw_word == 0) goto spawn;
@@ -130,7 +130,7 @@ Answer run_particles() {
 
         spawn:
             BLOCK(0x8011061C, 4);
-            if (self->x() >= far_stretch_x) goto far_spawn;
+            if (self->place_x() >= far_stretch_x) goto far_spawn;
 
             // ---- near patterns ----
             BLOCK(0x8011062C, 2);
@@ -153,8 +153,8 @@ Answer run_particles() {
                 speed = (v0 & pattern.speed_mask) + pattern.speed_base;
                 // Patterns 0 to 6 test x unsigned within their window, the others signed against its low end.
                 const bool inside = near_pattern >= first_high_pattern
-                                        ? self->x() >= pattern.low_x
-                                        : u32(u16(self->x()) - pattern.low_x) < u32(pattern.high_x - pattern.low_x + 1);
+                                        ? self->place_x() >= pattern.low_x
+                                        : u32(u16(self->place_x()) - pattern.low_x) < u32(pattern.high_x - pattern.low_x + 1);
                 if (!inside) goto next_slot;
             }
 
@@ -169,7 +169,7 @@ Answer run_particles() {
             if (near_pattern >= first_high_pattern) goto high_start;
 
             BLOCK(0x80110814, 16);
-            position->x() = u16(self->x());
+            position->x() = u16(self->place_x());
             position->y() = near_pattern_of(near_pattern).start_y;
             if (near_pattern < first_random_z_pattern) position->z() = near_pattern_of(near_pattern).start_z;
             velocity->y() = near_pattern == first_random_z_pattern ? -(v0 & 31) - 32 : -(v0 & 31);
@@ -186,7 +186,7 @@ Answer run_particles() {
         high_start:
             BLOCK(0x80110920, 11);
             v0 = -(v0 & 63) - 48;
-            position->x() = u16(self->x());
+            position->x() = u16(self->place_x());
             position->y() = near_pattern_of(near_pattern).start_y;
             velocity->y() = v0;
             offset_length = start_offset;
@@ -219,7 +219,7 @@ Answer run_particles() {
             budget = budget - 1;
             if (far_pattern == narrow_pattern) {
                 BLOCK(0x80110A08, 8);
-                if (u32(u16(self->x()) - narrow_low_x) >= u32(narrow_high_x - narrow_low_x + 1)) goto next_slot;
+                if (u32(u16(self->place_x()) - narrow_low_x) >= u32(narrow_high_x - narrow_low_x + 1)) goto next_slot;
             }
             BLOCK(0x80110A28, 2);
             CALL(resident_rand(), 0x80110A30, 16);
@@ -237,23 +237,23 @@ Answer run_particles() {
             JOIN(0x80110AB8, 2);
             CALL(resident_rand(), 0x80110AC0, 8);
             velocity->y() = -(v0 & 31);
-            position->x() = u16(self->x());
+            position->x() = u16(self->place_x());
             if (far_pattern == narrow_pattern) goto narrow_height;
 
             BLOCK(0x80110AE0, 4);
-            if (self->x() < first_height_bound) {
+            if (self->place_x() < first_height_bound) {
                 BLOCK(0x80110AF0, 2);
                 v1 = first_height;
                 goto store_height;
             }
             BLOCK(0x80110AF8, 4);
-            if (self->x() < second_height_bound) {
+            if (self->place_x() < second_height_bound) {
                 BLOCK(0x80110B08, 2);
                 v1 = second_height;
                 goto store_height;
             }
             BLOCK(0x80110B10, 4);
-            if (self->x() < third_height_bound) {
+            if (self->place_x() < third_height_bound) {
                 BLOCK(0x80110B20, 2);
                 v1 = third_height;
                 goto store_height;
@@ -279,7 +279,7 @@ Answer run_particles() {
         next_slot:
             JOIN(0x80110C50, 9);
             slot_number = slot_number + 1;
-        } while (slot_number < particle_count);
+        } while (slot_number < particle_slot_count);
 
         BLOCK(0x80110C74, 12);
         return frame.ret();
