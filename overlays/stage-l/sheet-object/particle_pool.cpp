@@ -4,7 +4,7 @@
 #include "game/draw.h"
 #include "game/effects.h"
 #include "game/services.h"
-#include "overlays/stage-l/sheet-object/sheet_object.h"
+#include "game/stage_l_sheet_object.h"
 
 namespace stage_l::sheet_object {
 namespace {
@@ -17,7 +17,8 @@ constexpr u32 near_pattern_count = 10, far_pattern_count = 4;
 /// The near patterns start their particles this far out from the object, along the flight's heading.
 constexpr s32 start_offset = 100;
 
-constexpr Cell<u32> near_pattern{0x8011CE58}, far_pattern{0x8011CE5C};
+/// The pattern counters of the near and the far patterns, kept between calls.
+constexpr Cell<u32> particle_phase_a{0x8011CE58}, particle_phase_b{0x8011CE5C};
 /// The draw word of a new particle, and the word that goes with every draw call.
 constexpr Address first_draw_word = 0x8011B228;
 constexpr Cell<u32> particle_draw_word{0x8011B224};
@@ -54,7 +55,7 @@ constexpr s32 first_height = -3062, second_height = -3382, third_height = -3702,
 
 constexpr Ref<SheetObject> self{s6};
 constexpr Int budget{s7}, draw_word_base{fp}, draw_word{s0}, angle{s0}, speed{s3}, offset_length{s4};
-constexpr Cursor<Particle> position{s1}, velocity{s2};
+constexpr Cursor<ShortVector> position{s1}, velocity{s2};
 constexpr Int slot{s5};
 constexpr Local<s16> slot_number{16};
 
@@ -83,7 +84,7 @@ Answer run_particles() {
         frame.open();
         self = a0;
         CALL(effects::begin_world_points(), 0x80110508, 12);
-        budget = self->x() < far_stretch_x ? near_budget : far_budget;
+        budget = self->place_x() < far_stretch_x ? near_budget : far_budget;
         depth_cue_level = 0;  // the extra word of the screen parameters
         slot_number = 0;
         draw_word_base = first_draw_word;
@@ -92,9 +93,9 @@ Answer run_particles() {
             JOIN(0x80110538, 14);
             {
                 const s32 i = slot_number;
-                slot = particle_slots[i].address;
-                position = particle_positions[i];
-                velocity = particle_velocities[i];
+                slot = particle_slot_table[i].address;
+                position = particle_pos_table[i];
+                velocity = particle_vel_table[i];
             }
             draw_word = slot_word();
             if (draw_word == 0) goto spawn;
@@ -130,49 +131,50 @@ Answer run_particles() {
 
         spawn:
             BLOCK(0x8011061C, 4);
-            if (self->x() >= far_stretch_x) goto far_spawn;
+            if (self->place_x() >= far_stretch_x) goto far_spawn;
 
             // ---- near patterns ----
             BLOCK(0x8011062C, 2);
             if (budget < 1) goto next_slot;
 
             BLOCK(0x80110634, 6);
-            v1 = near_pattern + 1;
+            v1 = particle_phase_a + 1;
             if (u32(v1) >= near_pattern_count) {
                 BLOCK(0x8011064C, 1);
                 v1 = 0;
             }
             JOIN(0x80110650, 4);
-            near_pattern = v1;
+            particle_phase_a = v1;
             budget = budget - 1;
             CALL(resident_rand(), 0x80110660, 40);
-            angle = (v0 & 0x7FF) + near_pattern_of(near_pattern).angle_base;
+            angle = (v0 & 0x7FF) + near_pattern_of(particle_phase_a).angle_base;
             CALL(resident_rand(), 0x80110700, 40);
             {
-                const NearPattern& pattern = near_pattern_of(near_pattern);
+                const NearPattern& pattern = near_pattern_of(particle_phase_a);
                 speed = (v0 & pattern.speed_mask) + pattern.speed_base;
                 // Patterns 0 to 6 test x unsigned within their window, the others signed against its low end.
-                const bool inside = near_pattern >= first_high_pattern
-                                        ? self->x() >= pattern.low_x
-                                        : u32(u16(self->x()) - pattern.low_x) < u32(pattern.high_x - pattern.low_x + 1);
+                const bool inside =
+                    particle_phase_a >= first_high_pattern
+                        ? self->place_x() >= pattern.low_x
+                        : u32(u16(self->place_x()) - pattern.low_x) < u32(pattern.high_x - pattern.low_x + 1);
                 if (!inside) goto next_slot;
             }
 
             BLOCK(0x801107A0, 3);
-            if (near_pattern >= first_random_z_pattern) {
+            if (particle_phase_a >= first_random_z_pattern) {
                 BLOCK(0x801107AC, 2);
                 CALL(resident_rand(), 0x801107B4, 10);
-                position->z() = (v0 & random_z_mask) + near_pattern_of(near_pattern).start_z;
+                position->z() = (v0 & random_z_mask) + near_pattern_of(particle_phase_a).start_z;
             }
             JOIN(0x801107DC, 2);
             CALL(resident_rand(), 0x801107E4, 12);
-            if (near_pattern >= first_high_pattern) goto high_start;
+            if (particle_phase_a >= first_high_pattern) goto high_start;
 
             BLOCK(0x80110814, 16);
-            position->x() = u16(self->x());
-            position->y() = near_pattern_of(near_pattern).start_y;
-            if (near_pattern < first_random_z_pattern) position->z() = near_pattern_of(near_pattern).start_z;
-            velocity->y() = near_pattern == first_random_z_pattern ? -(v0 & 31) - 32 : -(v0 & 31);
+            position->x() = u16(self->place_x());
+            position->y() = near_pattern_of(particle_phase_a).start_y;
+            if (particle_phase_a < first_random_z_pattern) position->z() = near_pattern_of(particle_phase_a).start_z;
+            velocity->y() = particle_phase_a == first_random_z_pattern ? -(v0 & 31) - 32 : -(v0 & 31);
             offset_length = start_offset;
             CALL(resident_cos(angle), 0x80110854, 3);
             a0 = angle;
@@ -186,8 +188,8 @@ Answer run_particles() {
         high_start:
             BLOCK(0x80110920, 11);
             v0 = -(v0 & 63) - 48;
-            position->x() = u16(self->x());
-            position->y() = near_pattern_of(near_pattern).start_y;
+            position->x() = u16(self->place_x());
+            position->y() = near_pattern_of(particle_phase_a).start_y;
             velocity->y() = v0;
             offset_length = start_offset;
             v1 = position->y();
@@ -209,51 +211,51 @@ Answer run_particles() {
             if (budget < 1) goto next_slot;
 
             BLOCK(0x801109D8, 6);
-            v1 = far_pattern + 1;
+            v1 = particle_phase_b + 1;
             if (u32(v1) >= far_pattern_count) {
                 BLOCK(0x801109F0, 1);
                 v1 = 0;
             }
             JOIN(0x801109F4, 5);
-            far_pattern = v1;
+            particle_phase_b = v1;
             budget = budget - 1;
-            if (far_pattern == narrow_pattern) {
+            if (particle_phase_b == narrow_pattern) {
                 BLOCK(0x80110A08, 8);
-                if (u32(u16(self->x()) - narrow_low_x) >= u32(narrow_high_x - narrow_low_x + 1)) goto next_slot;
+                if (u32(u16(self->place_x()) - narrow_low_x) >= u32(narrow_high_x - narrow_low_x + 1)) goto next_slot;
             }
             BLOCK(0x80110A28, 2);
             CALL(resident_rand(), 0x80110A30, 16);
-            angle = (v0 & 0x7FF) + far_angle_base[far_index(far_pattern)];
-            if (far_z_mask[far_index(far_pattern)] != 0) {
+            angle = (v0 & 0x7FF) + far_angle_base[far_index(particle_phase_b)];
+            if (far_z_mask[far_index(particle_phase_b)] != 0) {
                 BLOCK(0x80110A70, 2);
                 CALL(resident_rand(), 0x80110A78, 10);
-                const u32 p = far_index(far_pattern);
+                const u32 p = far_index(particle_phase_b);
                 position->z() = (v0 & far_z_mask[p]) + far_start_z[p];
                 goto draw_rise;
             }
             BLOCK(0x80110AA0, 6);
-            position->z() = far_start_z[far_index(far_pattern)];
+            position->z() = far_start_z[far_index(particle_phase_b)];
         draw_rise:
             JOIN(0x80110AB8, 2);
             CALL(resident_rand(), 0x80110AC0, 8);
             velocity->y() = -(v0 & 31);
-            position->x() = u16(self->x());
-            if (far_pattern == narrow_pattern) goto narrow_height;
+            position->x() = u16(self->place_x());
+            if (particle_phase_b == narrow_pattern) goto narrow_height;
 
             BLOCK(0x80110AE0, 4);
-            if (self->x() < first_height_bound) {
+            if (self->place_x() < first_height_bound) {
                 BLOCK(0x80110AF0, 2);
                 v1 = first_height;
                 goto store_height;
             }
             BLOCK(0x80110AF8, 4);
-            if (self->x() < second_height_bound) {
+            if (self->place_x() < second_height_bound) {
                 BLOCK(0x80110B08, 2);
                 v1 = second_height;
                 goto store_height;
             }
             BLOCK(0x80110B10, 4);
-            if (self->x() < third_height_bound) {
+            if (self->place_x() < third_height_bound) {
                 BLOCK(0x80110B20, 2);
                 v1 = third_height;
                 goto store_height;
@@ -279,7 +281,7 @@ Answer run_particles() {
         next_slot:
             JOIN(0x80110C50, 9);
             slot_number = slot_number + 1;
-        } while (slot_number < particle_count);
+        } while (slot_number < particle_slot_count);
 
         BLOCK(0x80110C74, 12);
         return frame.ret();

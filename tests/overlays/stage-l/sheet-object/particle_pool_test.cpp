@@ -83,6 +83,11 @@ TEST(ParticlePool, NearPatternsStartOutFromTheObject) {
            {},
            {begin, rand, rand, rand, rand, {cos, 837 + 2048}, {sin, 837 + 2048}, etc},
            {{place(0), {8100, -3382 + 53, 837 + 11011}}, {velocity(0), {14, -53, 0}}}},
+          {"pattern 4 throws along its heading's sine as well: out and away in z",
+           {near_phase, 3},
+           {{cos, 2048}, {sin, -4096}},
+           {etc},
+           {{place(0), {8050, -3062, 8592 - 100}}, {velocity(0), {7, -5, -14}}}},
           {"x = -1 is in no window: 0 to 6 test it unsigned, 7 to 9 signed",
            {{x, -1}, {near_phase, 6}},
            {},
@@ -119,6 +124,11 @@ TEST(ParticlePool, FarPatternsStartAtTheObjectByItsStretch) {
                         {place(0), {9039, -3062, 7592}},
                         {velocity(0), {14, -5, 0}},
                         {place(1), {9039, -3062, 837 + 6952 - 512}}}},
+          {"the sine, kept over the speed's draw, gives the z speed",
+           {{x, 9039}, {far_phase, 0}},
+           {{cos, 2048}, {sin, -4096}},
+           {etc},
+           {{place(0), {9039, -3062, 7592}}, {velocity(0), {7, -5, -14}}, {slot(0), new_word}}},
           {"10237 starts at the top height",
            {{x, 10237}, {far_phase, 3}},
            {},
@@ -134,6 +144,34 @@ TEST(ParticlePool, FarPatternsStartAtTheObjectByItsStretch) {
            {},
            {etc},
            {{place(0), {10000, -2990, (0x12345 & 255) + 11734}}}}});
+}
+
+TEST(ParticlePool, EntryBeforeTheHighCosineGoesOnWithTheCallersRegisters) {
+    // The caller has placed slot 5's particle and holds its heading in s0, its rise in v0 and the start height in v1.
+    Machine machine("stage-l-01");
+    machine
+        .given({{x, 8100},
+                {s0, 837 + 2048},
+                {v0, -53},
+                {v1, -3382},
+                {s1, positions + 8 * 5},
+                {s2, velocities + 8 * 5},
+                {s3, 14},
+                {s4, 100},
+                {s5, slots + 4 * 5},
+                {s6, self},
+                {s7, 1},
+                {fp, new_word},
+                {place(5), {8100, -3382, 11848}}})
+        .answer({{cos, 2048}, {sin, -4096}, {rand, 0}})
+        .stop_after(3);
+    machine.call(0x80110938);
+    // The next free slot then spends the last of the budget.
+    EXPECT_THAT(machine, Called({{cos, 837 + 2048}, {sin, 837 + 2048}, rand}));
+    EXPECT_THAT(machine, Holds({{place(5), {8150, -3382 + 53, 11848 - 100}},
+                                {velocity(5), {7, 0, -14}},
+                                {slot(5), new_word},
+                                {near_phase, 1}}));
 }
 
 }  // namespace
