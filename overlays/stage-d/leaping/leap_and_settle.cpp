@@ -163,7 +163,8 @@ Answer leap(Table<u32> steps) {
                     }
                 }
                 JOIN(0x8010A6FC, 5);
-                if (!(run_pass_count & (pacing ? 7 : 3))) {
+                pacing = pacing ? 7 : 3;  // from here s1 holds the trail mask
+                if (!(run_pass_count & pacing)) {
                     BLOCK(0x8010A710, 7);
                     angle = self->heading() + half_turn;
                     CALL(resident_cos(angle), 0x8010A72C, 16);

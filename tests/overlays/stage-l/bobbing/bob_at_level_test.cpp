@@ -68,16 +68,20 @@ TEST(BobAtLevel, RunsItsStatesInStageL) {
 
 TEST(BobAtLevel, TrailsBehindWhileResting) {
     const Values resting{{state, 6}, at(80), {self.s16(0x2E), 1000}, {self.s16(0x36), 2000}, {self.s16(0x56), 1024}};
-    const Calls trail{
-        {cos, 3072},
-        {sin, 3072},
-        {effect, 8, points_to({{pointee.s16(2), 1000}, {pointee.s16(6), 130}, {pointee.s16(10), 2100}}), -80}};
+    // From the tick test on, s1 holds the trail mask in place of a1.
+    const auto trail = [](s32 mask) {
+        return Calls{
+            {cos, 3072, with({s1, mask})},
+            {sin, 3072, with({s1, mask})},
+            {effect, 8, points_to({{pointee.s16(2), 1000}, {pointee.s16(6), 130}, {pointee.s16(10), 2100}}), -80,
+             with({s1, mask})}};
+    };
     play({"stage-l-02", bob, {self, 0}, table + resting},
          {
-             {"on every fourth tick", {tick, 4}, {}, trail},
+             {"on every fourth tick", {tick, 4}, {}, trail(3)},
              {"not on others", {tick, 6}, {}, {}},
              {"every eighth with a1 set", {{tick, 4}, {a1, 1}}, {}, {}},
-             {"on the eighth", {{tick, 8}, {a1, 1}}, {}, trail},
+             {"on the eighth", {{tick, 8}, {a1, 1}}, {}, trail(7)},
              {"only while resting", {{tick, 4}, {state, 5}, {speed, 0}}, {}, {}},
          });
 }
