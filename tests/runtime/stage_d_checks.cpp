@@ -199,4 +199,20 @@ TEST_F(StageDChecks, TheFormChangeLeavesThroughTheSharedEpilogue) {
               "801332EC 8013330C 80133334 80133380 80133398 801333A8 801333B0 80133420 80133430 9000");
 }
 
+// The leap's flag step (0x8010A7A8), reached with state 7: it reads the foot offset +0x62 before the level at
+// 0x1F80019E and the y half +0x32 last, and the landing test reads the level before y.
+TEST_F(StageDChecks, TheLeapReadsTheFootOffsetThenTheLevelThenY) {
+    ctx.gpr[a0] = record;
+    ctx.gpr[sp] = 0x801000E0;
+    ctx.gpr[ra] = 0x80109000;
+    memory[0x07] = 7;
+    EXPECT_EQ(matches(call("stage-d-09", 0x8010A33C, 0), "half ([0-9A-F]+)/", "$1"), "17E 62 1F80019E 32");
+
+    // The slow fall: +0x17E, the speed +0x50 before and after its step, then the landing test and the flag.
+    put_word(0x80108FA0 + 4 * 4, 0x8010A4A4);
+    memory[0x07] = 4;
+    EXPECT_EQ(matches(call("stage-d-09", 0x8010A33C, 0), "half ([0-9A-F]+)/", "$1"),
+              "17E 50 50 50 1F80019E 32 62 1F80019E 32");
+}
+
 }  // namespace

@@ -31,8 +31,18 @@ constexpr Int pacing{s1}, depth{s2};
 
 bool wants_to_bob() { return self->action() || (self->move_input() & 2); }
 
-/// The landing test reads the y half signed, after the update.
-bool above_rest() { return ground_level + depth < self->y(); }
+/// The landing test reads the level, then the y half signed, after the update.
+bool above_rest() {
+    const s16 level = ground_level;
+    return level + depth < self->y();
+}
+
+/// Whether y lies more than half the foot offset above the level; the offset is read first, and halved toward zero.
+bool above_half_foot() {
+    const s32 half_foot = self->foot_offset() / 2;
+    const s16 level = ground_level;
+    return level + half_foot < self->y();
+}
 
 /// Snaps to the level, lets the area's landing effect go off there, and sinks to the rest depth. The first effect
 /// returns at `first`: RUN(first, first + 0x2C, ...).
@@ -163,7 +173,8 @@ Answer leap(Table<u32> steps) {
                     }
                 }
                 JOIN(0x8010A6FC, 5);
-                if (!(run_pass_count & (pacing ? 7 : 3))) {
+                pacing = pacing ? 7 : 3;  // from here s1 holds the trail mask
+                if (!(run_pass_count & pacing)) {
                     BLOCK(0x8010A710, 7);
                     angle = self->heading() + half_turn;
                     CALL(resident_cos(angle), 0x8010A72C, 16);
@@ -179,7 +190,7 @@ Answer leap(Table<u32> steps) {
         }
     raised_test:
         JOIN(0x8010A7A8, 14);
-        self->airborne() = ground_level + self->foot_offset() / 2 < self->y();
+        self->airborne() = above_half_foot();
         v0 = 1;
     finish:
         JOIN(0x8010A7E0, 6);

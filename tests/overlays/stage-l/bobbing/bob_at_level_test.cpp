@@ -50,6 +50,16 @@ TEST(BobAtLevel, RunsItsStatesInStageL) {
              {},
              {},
              {{y, 81}, {state, 3}, {speed, 384}}},
+            {"the fall is capped after the step that used the old speed",
+             {{state, 3}, {speed, 3900}, at(300)},
+             {},
+             {},
+             {{fine_y, 300 * 65536 - 3900 * 256}, {speed, 4096}}},
+            {"resting: falls back and settles, area 0, the state kept",
+             {{state, 6}, {area, 0}, {speed, 256}, at(81)},
+             {},
+             {{effect, 269, self + 0x2C, -10, with({y, 100})}},
+             {{y, 80}, {state, 6}, {speed, 0}}},
             {"settles into the bob", {{state, 4}, {speed, 0}, at(80), {self.u8(0x14A), 2}}, {}, {}, {{state, 5}}},
             {"bob turns at 1536", {{state, 5}, {speed, 1408}, at(80)}, {}, {}, {{state, 4}, {speed, 0}}},
             {"no state: only the flag", {{state, 7}, at(99), {height, -3}}, {}, {}, only({beyond, 0}), 1},
@@ -68,16 +78,19 @@ TEST(BobAtLevel, RunsItsStatesInStageL) {
 
 TEST(BobAtLevel, TrailsBehindWhileResting) {
     const Values resting{{state, 6}, at(80), {self.s16(0x2E), 1000}, {self.s16(0x36), 2000}, {self.s16(0x56), 1024}};
-    const Calls trail{
-        {cos, 3072},
-        {sin, 3072},
-        {effect, 8, points_to({{pointee.s16(2), 1000}, {pointee.s16(6), 130}, {pointee.s16(10), 2100}}), -80}};
+    // From the tick test on, s1 holds the trail mask in place of a1.
+    const auto trail = [](s32 mask) {
+        return Calls{{cos, 3072, with({s1, mask})},
+                     {sin, 3072, with({s1, mask})},
+                     {effect, 8, points_to({{pointee.s16(2), 1000}, {pointee.s16(6), 130}, {pointee.s16(10), 2100}}),
+                      -80, with({s1, mask})}};
+    };
     play({"stage-l-02", bob, {self, 0}, table + resting},
          {
-             {"on every fourth tick", {tick, 4}, {}, trail},
+             {"on every fourth tick", {tick, 4}, {}, trail(3)},
              {"not on others", {tick, 6}, {}, {}},
              {"every eighth with a1 set", {{tick, 4}, {a1, 1}}, {}, {}},
-             {"on the eighth", {{tick, 8}, {a1, 1}}, {}, trail},
+             {"on the eighth", {{tick, 8}, {a1, 1}}, {}, trail(7)},
              {"only while resting", {{tick, 4}, {state, 5}, {speed, 0}}, {}, {}},
          });
 }

@@ -26,7 +26,7 @@ TEST(BobbingState, SetsUpAndWaits) {
               {fill(self, 0x190, 0xEE), {y, -4}, {sub_state, 0}, {input, 2}, {turned, 2}},
               {},
               {{animate, self},
-               {end_action, self},
+               {end_action, self, with({{s0, self}, {s1, 1}})},
                {pose, self, 220, 4},
                {direction, self, 1},
                {pose, self, 221, 6},
