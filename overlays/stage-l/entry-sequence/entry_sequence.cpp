@@ -19,12 +19,12 @@ using stage_h::state_actor::StateActor;
 constexpr Array<PathShot> shots{0x801181F8};
 constexpr Array<PathPoint> points{0x80119D70};
 constexpr Table<u32> steps{0x801091E0};
+/// The steps of the playback phase, in `sub_state`: in the order of their targets, turning until the path is far
+/// enough, turning until it ends, waiting, moving on and handing back.
 constexpr u32 step_count = 5;
 
 /// Phases of the sequence, in `running_state`.
 enum Phase : u8 { preparation_phase, playback_phase };
-/// Steps of the playback phase, in `sub_state`, in the order of the table's targets.
-enum Step : u8 { turn_until_late, turn_until_path_end, wait_for_table, advance, hand_back };
 
 /// The path index from which the first turning step gives way to the second.
 constexpr s16 late_index = 471;
