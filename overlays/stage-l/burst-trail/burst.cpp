@@ -27,7 +27,7 @@ struct Velocity : Record {
 struct Burst : Record {
     FIELD(u8, kind, 0x03)
     FIELD(u8, lifecycle, 0x04)
-    FIELD(u8, cleared_06, 0x06)  // only cleared, at set-up
+    FIELD(u8, cleared_at_set_up, 0x06)  // nothing here reads it
     FIELD(u8, timer, 0x07)
     FIELD(u16, base_x, 0x2C)
     FIELD(u16, base_y, 0x2E)
@@ -124,12 +124,12 @@ Answer scatter_and_fall() {
 
         BLOCK(0x80111680, 10);
         self->lifecycle() = Life::running;
-        self->cleared_06() = 0;
+        self->cleared_at_set_up() = 0;
         self->timer() = 0;
         self->current_value() = self->next_value();
 
     run:
-        BLOCK(0x801116A8, 5);
+        JOIN(0x801116A8, 5);
         CALL(effects::test_effect_visibility(self), 0x801116BC, 2);
         in_view = v0;
         CALL(resident_rand(), 0x801116C4, 9);
@@ -149,7 +149,7 @@ Answer scatter_and_fall() {
         BLOCK(0x80111700, 3);
         if ((in_view & 0xFFFF) != 0) goto flip_timer;
         BLOCK(0x8011170C, 2);
-        CALL(resident_80031780(self), 0x80111714, 2);
+        CALL(effects::draw_not_shown(self), 0x80111714, 2);
         goto move;
     flip_timer:
         BLOCK(0x8011171C, 3);

@@ -91,7 +91,7 @@ Answer follow_actor() {
         self->lifecycle() = Life::running;
 
     run:
-        BLOCK(0x80111D64, 4);
+        JOIN(0x80111D64, 4);
         index = entry_count - 1;
         do {
             JOIN(0x80111D74, 8);

@@ -11,7 +11,7 @@ using namespace effects;
 /// Keeps its position and angles as halves, not as the 16.16 words of other actors.
 struct DrawnRecord : EffectActor {
     FIELD(u8, timer, 0x07)
-    FIELD(u32, frame, 0x3C)  // the current byte of the frame string; 0 draws nothing
+    FIELD(u32, frame_string, 0x3C)  // the current byte of the frame string; 0 draws nothing
     FIELD(u32, next_frame, 0x40)
     FIELD(u16, heading, 0x4A)
     FIELD(u16, fourth_angle, 0x4E)
@@ -40,7 +40,7 @@ Answer draw_four_fold() {
         frame.open();
         for (s32 i = 0; i < 3; ++i) store_unaligned(copied_words[i].address(), load_unaligned(four_fold_words[i]));
         self = a0;
-        pointer = self->frame();
+        pointer = self->frame_string();
         if (pointer == 0) goto leave;
 
         BLOCK(0x8011018C, 5);
