@@ -84,5 +84,18 @@ TEST(StageLVisibleCells, SecondEntryFinishesTheWedgeAsItStands) {
          });
 }
 
+// With the module's own cover: from (320, 320) the wedge's apex is cell (0, 0) and it widens over the rows of a
+// two-by-two grid; empty cells are passed over, and a grid of empty cells leaves the list empty.
+TEST(StageLVisibleCells, TheCoverListsTheCellsUnderTheWedge) {
+    constexpr Record map = record(1);
+    const Values grid = {{mem.u32(0x800ECF78), map}, {list.s16(8), {2, 2}}, {view_x, 320}, {view_z, 320}, {count, 9}};
+    play(
+        {"stage-l-01 stage-l-02", entry, {list}, grid, {{math::sin, {-side_sine, side_sine, 0, 0}}, {cover, runs}}},
+        {
+            {.name = "cells", .given = {map.s16(4), {5, 6, -1, 8}}, .holds = {{count, 3}, {list.u16(0x10), {5, 6, 8}}}},
+            {.name = "all empty", .given = {map.s16(4), {-1, -1, -1, -1}}, .holds = {count, 0}},
+        });
+}
+
 }  // namespace
 }  // namespace test
