@@ -60,4 +60,7 @@ inline constexpr Routine ground_marker{0x8010EA94};
 /// (actor, 0, side): launches the opponent actor's projectile, a kind-0xD0 object, and sets `projectile_active_flag`.
 inline constexpr Routine launch_projectile{0x80117960};
 
+/// (): projects the eight background points and draws those in front of the view; the gradient ends with it.
+inline constexpr Routine draw_background_points{0x80111E14};
+
 }  // namespace stage_l

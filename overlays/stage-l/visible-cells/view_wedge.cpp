@@ -1,0 +1,80 @@
+// Lists the cells of stage L's map that lie under a wedge opening from the viewer: a triangle with its apex at the
+// view, not set back behind it, but moved back as a whole as the view tilts.
+#include "game/cell_list.h"
+#include "game/game.h"
+#include "game/maths.h"
+#include "game/transform.h"
+
+using namespace ground_cells;
+
+namespace stage_l::visible_cells {
+namespace {
+
+constexpr s32 depth = 25600, half_angle = 455;
+
+constexpr Routine cover_triangle{0x80114D30};
+
+/// The first side turns by the constant, the second by the stored half angle; the depth is read again for each
+/// product.
+Answer list_cells_in_view() {
+    constexpr Frame frame{64, 40, s3, s2, s0, s1, ra, s4};
+    constexpr Ref<CellList> list{s3};
+    constexpr Int angle{s4}, tilt{s1}, tilted_x{s2}, sine{v0}, cosine{v0};
+    // What the second entry finds: the far corner's z along the view, the apex's z, and the pitch for the next call.
+    constexpr Int reach_z{v0}, apex_z{v1}, pitch{a0};
+
+    ROUTINE(0x80114A78, 28) {
+        frame.open();
+        list = a0;
+        s0 = view_origin, s2 = s1 = wedge_page;
+        wedge_depth = depth;
+        wedge_half_angle = half_angle;
+        angle = (view_direction() - half_angle) & angle_mask;
+        apex->z() = view_origin->z();
+        apex->x() = view_origin->x();
+        CALL(resident_sin(angle), 0x80114AE8, 10);
+        left_corner->x() = apex->x() + fixed_mul(sine, wedge_depth);
+        CALL(resident_cos(angle), 0x80114B10, 15);
+        left_corner->z() = apex->z() + fixed_mul(cosine, wedge_depth);
+        {
+            const s32 heading = view_heading;
+            const s32 stored_half_angle = wedge_half_angle;
+            angle = (stored_half_angle - heading) & angle_mask;
+        }
+        CALL(resident_sin(angle), 0x80114B4C, 10);
+        right_corner->x() = apex->x() + fixed_mul(sine, wedge_depth);
+        CALL(resident_cos(angle), 0x80114B74, 10);
+        {
+            const s32 reach = wedge_depth;
+            const s32 along = mul(cosine, reach);
+            apex_z = apex->z();
+            pitch = view_pitch;
+            reach_z = along >> 12;
+        }
+        // The flow controller comes in here, with the registers and the frame as they stand.
+        ENTRY(0x80114B90, 3);
+        right_corner->z() = apex_z + reach_z;
+
+        // Only the size of the tilt counts.
+        CALL(resident_sin(pitch), 0x80114B9C, 3);
+        tilt = sine;
+        if (tilt < 0) {
+            BLOCK(0x80114BA8, 1);
+            tilt = -tilt;
+        }
+        JOIN(0x80114BAC, 2);
+        angle = view_direction();
+        CALL(resident_sin(angle), 0x80114BB4, 7);
+        tilted_x = fixed_mul(sine, tilt);
+        CALL(resident_cos(angle), 0x80114BD0, 80);
+        finish_wedge_by_corner(tilted_x, fixed_mul(cosine, tilt));
+        list->count() = 0;
+        CALL(cover_triangle(list, apex, left_corner, right_corner), 0x80114D10, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_l::visible_cells
+
+BODY(stage_l, func_80114A78, stage_l::visible_cells::list_cells_in_view());

@@ -1,0 +1,53 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record packets = record(2), table = record(8);
+constexpr Record mode = packets + 144;
+constexpr Place pitch = mem.s16(0x1F8000F0), buffer = mem.u32(0x800BF544), far_slot = table.u32(0x1FFC);
+constexpr Address fill_mode = 0x80083DE0, points = 0x80111E14;
+constexpr u32 upper = 0x00AC0606, horizon = 0x00EA9898, lower = 0x00390000;
+
+Values band(Record quad, s32 top, s32 bottom, u32 top_colour, u32 bottom_colour) {
+    return {{quad.u32(4),
+             {0x38000000 | top_colour, xy(0, top), top_colour, xy(320, top), bottom_colour, xy(0, bottom),
+              bottom_colour, xy(320, bottom)}}};
+}
+
+/// The four bands about horizon line h.
+Values bands(s32 h) {
+    return {band(packets, h - 240, h - 60, upper, upper), band(packets + 36, h - 60, h, upper, horizon),
+            band(packets + 72, h, h + 60, horizon, lower), band(packets + 108, h + 60, h + 480, lower, lower)};
+}
+
+const Values scene = {{buffer, packets}, {mem.u32(0x800ED8C8), table}, {far_slot, 0x123456}};
+
+// The slot's chain runs mode packet, band 3 .. band 0, then what the slot held before; the mode packet is filled with
+// the buffer already at it, and the points are drawn last with the ordering table in a0.
+TEST(StageLBackgroundGradient, BandsFollowThePitchBehindTheirMode) {
+    play({"stage-l-01 stage-l-02", 0x80114178, {}, scene},
+         {
+             {.name = "level",
+              .answers = {points, 77},
+              .calls = {{fill_mode, mode, 0, 1, 0, 0, with({buffer, mode})},
+                        {points, table, with({{buffer, packets + 156}, {far_slot, mode}})}},
+              .holds = only({bands(120),
+                             {packets.u32(0), 0x08123456},
+                             {(packets + 36).u32(0), 0x08000000 | packets.address},
+                             {(packets + 72).u32(0), 0x08000000 | (packets.address + 36)},
+                             {(packets + 108).u32(0), 0x08000000 | (packets.address + 72)},
+                             {mode.u32(0), 0x02000000 | (packets.address + 108)},
+                             {far_slot, mode},
+                             {buffer, packets + 156}}),
+              .result = 77},
+             // The shift rounds toward minus infinity: -228000 >> 12 is -56, 228000 >> 12 is 55.
+             {.name = "pitched up", .given = {pitch, 100}, .holds = bands(64)},
+             {.name = "pitched down", .given = {pitch, -100}, .holds = bands(175)},
+             // No clipping: the bands lie as far off the screen as the pitch takes them.
+             {.name = "a quarter turn up", .given = {pitch, 1024}, .holds = bands(120 - 570)},
+         });
+}
+
+}  // namespace
+}  // namespace test
