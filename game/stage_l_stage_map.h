@@ -1,0 +1,29 @@
+// Stage L's map of polygons: a grid of cells over the ground, each naming a block of textured shaded faces, and the
+// list of the cells in view that is drawn each frame. The records are those that the other stages' ground grids use.
+#pragma once
+
+#include "game/cell_list.h"
+#include "game/draw.h"
+#include "game/resources.h"
+
+namespace stage_l {
+
+/// The column and row counts, then the cell grid column by column; a cell's value counts words from the map's start to
+/// its block, and nothing checks it against the map's size.
+using StageMap = ground_cells::GridModel;
+/// The cells that the view wedge covers, in the order they were found: at most 254.
+using StageMapView = ground_cells::CellList;
+using MapCell = ground_cells::CellEntry;
+/// A cell's block: its triangle and quad counts, then its triangles (36 bytes each), then its quads (44 bytes each).
+using MapBlock = PolyBlock;
+using MapTriangle = TriangleFace;
+using MapQuad = QuadFace;
+
+/// Slot 8 of resource_ptr_table.
+inline constexpr Cell<Ptr<StageMap>> stage_map_ptr{0x800ECF78};
+
+/// Set by the map drawer on every frame with cells to draw: while it is set the renderers leave out the faces that lie
+/// at the map's low x side.
+inline constexpr Cell<u32> map_clip_flag{0x1F80009C};
+
+}  // namespace stage_l

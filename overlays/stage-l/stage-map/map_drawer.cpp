@@ -1,0 +1,67 @@
+// Draws the stage map's listed cells with the view's rotation and translation: each cell's triangles, then its quads,
+// and then the background gradient behind them all. Once area_signal reaches 2 the renderers clip the map's low x side.
+#include "game/progress.h"
+#include "game/stage_l_stage_map.h"
+
+namespace stage_l::stage_map {
+namespace {
+
+constexpr Routine draw_triangles{0x80113AEC}, draw_quads{0x80113DE0}, draw_background_gradient{0x80114178};
+
+/// From this value of area_signal on, the renderers clip.
+constexpr u32 clipping_signal = 2;
+
+constexpr Ref<StageMapView> view{a0};
+constexpr Ref<MapBlock> block{a0};
+constexpr Cursor<MapCell> cell{s1};
+constexpr Int face_counts{s0}, ordering_table{s2}, end{s3}, map{s4}, past_triangles{v0};
+
+/// Leaves the answer in v0, and the ordering table in a1 for the next call.
+bool cells_remain() {
+    v0 = u32(word(cell)) < u32(word(end));
+    a1 = ordering_table;
+    return v0 != 0;
+}
+
+/// An empty list draws nothing at all: no clip switch, no matrix, no gradient. Only the low byte of each count
+/// reaches the renderers.
+Answer draw_stage_map() {
+    constexpr Frame frame{40, 16, ra, s4, s3, s2, s1, s0};
+    constexpr Int count{v0};
+
+    ROUTINE(0x80114320, 11) {
+        frame.open();
+        count = view->count();
+        cell = view->entry(0);
+        if (count == 0) goto finish;
+
+        BLOCK(0x8011434C, 41);
+        map_clip_flag = u32(area_signal) >= clipping_signal;
+        map = view->model();
+        ordering_table = ot_base_ptr;
+        end = view->entry(count);
+        load_matrix(view_matrix);
+        if (!cells_remain()) goto gradient;
+        do {
+            BLOCK(0x801143F0, 8);
+            block = map + 4 * cell->words_into_model();
+            ++cell;
+            face_counts = block->face_counts();
+            CALL(draw_triangles(block->cell_faces(), ordering_table, u8(face_counts)), 0x80114410, 5);
+            face_counts = u32(face_counts) >> 16;
+            CALL(draw_quads(past_triangles, ordering_table, u8(face_counts)), 0x80114424, 3);
+        } while (cells_remain());
+    gradient:
+        // a0 keeps what the last quad list left; the ordering table is in a1.
+        BLOCK(0x80114430, 2);
+        CALL(draw_background_gradient(), 0x80114438);
+    finish:
+        BLOCK(0x80114438, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_l::stage_map
+
+BODY(stage_l, func_80114320, stage_l::stage_map::draw_stage_map());

@@ -1,0 +1,54 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record view = record(0), map = record(1), table = record(4);
+constexpr Address triangles = 0x80113AEC, quads = 0x80113DE0, gradient = 0x80114178;
+constexpr Place clip_flag = mem.u32(0x1F80009C), signal = mem.u32(0x800BF850);
+
+// Two cells: values 3 and 10 put their blocks at +12 and +40; the first header has its unread bytes set.
+const Values cells = {{view.u8(6), 2},
+                      {view.u32(12), map},
+                      {view.u16(16), {3, 10}},
+                      {map.u32(12), 0xFF03FF02},
+                      {map.u32(40), 0x00010004},
+                      {mem.u32(0x800ED8C8), table},
+                      {mem.u32(0x1F8000F8), {0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88}}};
+
+TEST(StageMap, DrawsEachListedCellThenTheGradient) {
+    play({"stage-l-01 stage-l-02", 0x80114320, {view}, cells},
+         {
+             {.name = "two cells",
+              .answers = {{triangles, {map + 100, map + 200}}, {quads, map + 300}},
+              .calls = {{triangles, map + 16, table, 2,
+                         with({{gte::control(0), 0x11},
+                               {gte::control(4), 0x55},
+                               {gte::control(5), 0x66},
+                               {gte::control(7), 0x88},
+                               {clip_flag, 0},
+                               {ra, 0x80114410}})},
+                        {quads, map + 100, table, 3, with({ra, 0x80114424})},
+                        {triangles, map + 44, table, 4},
+                        {quads, map + 200, table, 1},
+                        // a0 is left as the last quad list left it.
+                        {gradient, any, table, with({ra, 0x80114438})}}},
+             {.name = "an empty list touches nothing",
+              .given = {{view.u8(6), 0}, {clip_flag, 7}, {signal, 5}},
+              .calls = {},
+              .holds = only({{gte::control(0), 0}, {gte::control(7), 0}})},
+         });
+}
+
+TEST(StageMap, ClipsFromTheSecondSignalOn) {
+    play({"stage-l-01 stage-l-02", 0x80114320, {view}, cells + Values{clip_flag, 7}},
+         {
+             {"none", {signal, 0}, {}, {etc}, {clip_flag, 0}},
+             {"first", {signal, 1}, {}, {etc}, {clip_flag, 0}},
+             {"second", {signal, 2}, {}, {etc}, {clip_flag, 1}},
+             {"read unsigned", {signal, 0xFFFFFFFF}, {}, {etc}, {clip_flag, 1}},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,101 @@
+#include "tests/support/face_lists.h"
+
+namespace test {
+namespace {
+
+using namespace face_lists;
+
+constexpr Address triangles = 0x80113AEC, quads = 0x80113DE0;
+constexpr Place clipping = mem.u32(0x1F80009C);
+
+/// The triangle's third corner x; the quad's first and second corner x.
+constexpr Place triangle_x2 = face.s16(0x1C), quad_x0 = face.s16(0x14), quad_x1 = face.s16(0x1C);
+
+/// Dropped right after the projection: only the first colour word is written.
+Values clipped(u32 colour0) { return {{packet.u32(4), colour0}, {next_packet, packet}}; }
+
+TEST(StageMapFaces, DrawsTriangles) {
+    const Rows rows = {
+        {.name = "a packet",
+         .stores = {triangle_packet, {packet.u32(0), 0x09001234}, {table.u32(400), packet}, {next_packet, packet + 40}},
+         .commands = triangle_commands},
+        // The corners' depths go through the frame: from sp+0 for the farthest, from sp+12 for the nearest.
+        {"farthest", depths(1, {0, 100, 400, 200}), {}, {}, in_slot(100) + Values{frame(24).s32(0), {100, 400, 200}}},
+        {"first is farthest", depths(1, {0, 900, 400, 100}), {}, {}, in_slot(225)},
+        {"nearest", depths(2, {0, 100, 400, 200}), {}, {}, in_slot(25) + Values{frame(24).s32(12), {100, 400, 200}}},
+        {"last is nearest", depths(2, {0, 400, 900, 40}), {}, {}, in_slot(10)},
+        {"mode 0 takes the average", depths(0, {0, 100, 900, 400}), {}, {}, in_slot(100)},
+        {"mode 3 takes the average", depths(3, {0, 100, 900, 400}), {}, {}, in_slot(100)},
+        {"mode 255 takes the average", depths(255, {0, 100, 900, 400}), {}, {}, in_slot(100)},
+        // Clipping: the third corner's x, signed, against 9451, before anything but the first colour is written.
+        {.name = "clipped",
+         .given = {{clipping, 1}, {triangle_x2, 9450}},
+         .holds = {dropped},
+         .stores = clipped(0x3C123456),
+         .commands = {gte::rtpt}},
+        {"at the clip x", {{clipping, 1}, {triangle_x2, 9451}}, {}, {}, in_slot(100)},
+        {"left of the map", {{clipping, 1}, {triangle_x2, -1}}, {}, {}, dropped},
+        {"any nonzero switch clips", {{clipping, 0x100}, {triangle_x2, 0}}, {}, {}, dropped},
+        {"not clipping", {{clipping, 0}, {triangle_x2, -1}}, {}, {}, in_slot(100)},
+    };
+    play({"stage-l-01 stage-l-02", triangles, {face, table, 1}, {scene, triangle_face}, triangle_answers},
+         rows + list_rows(gte::avsz3, 36, 40));
+}
+
+TEST(StageMapFaces, DrawsQuads) {
+    const Rows rows = {
+        {.name = "a packet",
+         .stores = quad_packet
+                   + Values{{depth_word, 100},
+                            {depth_word, 100},
+                            {packet.u32(36), 0x40403030},
+                            {packet.u32(48), 0x4040},
+                            {packet.u32(0), 0x0C001234},
+                            {table.u32(400), packet},
+                            {next_packet, packet + 52}},
+         .commands = quad_commands},
+        {"the fourth corner overflows", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
+        {"by the fourth corner", {}, {gte::rtps, sets({gte::sxy2, xy(300, 5)})}, {}, in_slot(100)},
+        {"farthest",
+         depths(1, {100, 800, 200, 300}),
+         {},
+         {},
+         in_slot(200) + Values{frame(32).s32(0), {100, 800, 200, 300}}},
+        {"farthest, the last corner", depths(1, {100, 800, 200, 1200}), {}, {}, in_slot(300)},
+        {"nearest",
+         depths(2, {900, 200, 100, 300}),
+         {},
+         {},
+         in_slot(25) + Values{frame(32).s32(16), {900, 200, 100, 300}}},
+        {"nearest, the first corner", depths(2, {40, 200, 100, 300}), {}, {}, in_slot(10)},
+        {"mode 0 takes the average", depths(0, {900, 200, 100, 60}), {}, {}, in_slot(100)},
+        {"mode 3 takes the average", depths(3, {900, 200, 100, 60}), {}, {}, in_slot(100)},
+        {"mode 0x81 takes the average", depths(0x81, {900, 200, 100, 60}), {}, {}, in_slot(100)},
+        // Clipping: only when both of the first two corners lie below x 9481, signed.
+        {.name = "clipped",
+         .given = {{clipping, 1}, {quad_x0, 9480}, {quad_x1, 9480}},
+         .holds = {dropped},
+         .stores = clipped(0x3C103050),
+         .commands = {gte::rtpt}},
+        {"second corner at the clip x", {{clipping, 1}, {quad_x0, 9480}, {quad_x1, 9481}}, {}, {}, in_slot(100)},
+        {"first corner at the clip x", {{clipping, 1}, {quad_x0, 9481}, {quad_x1, -1}}, {}, {}, in_slot(100)},
+        {"both left of the map", {{clipping, 1}, {quad_x0, -1}, {quad_x1, -1}}, {}, {}, dropped},
+        {"not clipping", {{clipping, 0}, {quad_x0, -1}, {quad_x1, -1}}, {}, {}, in_slot(100)},
+    };
+    play({"stage-l-01 stage-l-02", quads, {face, table, 1}, {scene, quad_face}, quad_answers},
+         rows + list_rows(gte::avsz4, 44, 52));
+}
+
+TEST(StageMapFaces, SqueezeDepthsIntoSlots) {
+    // Each further 1024 of depth gets half as many slots; past 4095 there are none.
+    const Rows rows = {
+        {"1023", {}, {gte::avsz3, 1023}, {}, in_slot(1023)}, {"1024", {}, {gte::avsz3, 1024}, {}, in_slot(1024)},
+        {"2047", {}, {gte::avsz3, 2047}, {}, in_slot(1535)}, {"2048", {}, {gte::avsz3, 2048}, {}, in_slot(1536)},
+        {"3071", {}, {gte::avsz3, 3071}, {}, in_slot(1791)}, {"3072", {}, {gte::avsz3, 3072}, {}, in_slot(1920)},
+        {"4095", {}, {gte::avsz3, 4095}, {}, in_slot(2047)},
+    };
+    play({"stage-l-01", triangles, {face, table, 1}, {scene, triangle_face}, triangle_answers}, rows);
+}
+
+}  // namespace
+}  // namespace test
