@@ -9,13 +9,8 @@ namespace {
 
 using namespace stage_objects;
 
-/// The actor: its trigger is Actor::contact, which others set and the end of a stretch clears.
-struct SquashActor : Actor {};
-
 /// Values of Actor::state while the actor runs.
 enum Step { waiting, squashing, stretching };
-
-/// Life::ending idles; so does any value past Life::released.
 
 constexpr int part_count = 2, lifted = 256, scale_step = 512, cylinder_top = 256;
 constexpr int quiet_variant = 7;  // in Actor::variant: it goes unshown once area_signal reaches 2
@@ -24,7 +19,7 @@ constexpr u8 full_trigger = 1;  // any other nonzero trigger squashes it without
 
 constexpr Array<PartDescription> part_descriptions{0x8011CFB4};
 
-constexpr Ref<SquashActor> self{s2};
+constexpr Ref<Actor> self{s2};  // its trigger is Actor::contact, which others set and a stretch's end clears
 
 /// Builds the two parts; an actor that finds too few part records free is parked at once.
 Answer set_up() {
@@ -156,7 +151,7 @@ Answer squash_actor() {
         self = a0;
         life = self->main_state();
         RUN(0x801152CC, 0x801152F8, section::pass_tree_of_four(life));
-        SELECT(life)
+        SELECT(life)  // Life::ending idles, and so does any value past Life::released
         WHEN(Life::set_up) RUN(0x80115300, 0x80115468, set_up());
         WHEN(Life::running) {
             RUN(0x80115480, 0x80115544, change_shape());

@@ -1,5 +1,5 @@
-// The short-lived kind 0xD2 object that the side emitter sends out along a path: it carries an effect with it, throws
-// off a trail now and then, and ends when it meets something or its time runs out.
+// The short-lived kind 0xD2 object that the side emitter sends out along a path. It is linked both ways with an effect
+// record, sheds an effect now and then while it is shown, and ends when it meets something or its time runs out.
 #include "game/compare_tree.h"
 #include "game/effects.h"
 #include "game/mode.h"
@@ -10,7 +10,7 @@ namespace {
 using namespace stage_objects;
 
 struct SideObject : PathActor {
-    FIELD(Ptr<EffectActor>, carried_effect, 0x10)  // or 0; it names this record as its parent
+    FIELD(Ptr<EffectActor>, linked_effect, 0x10)  // or 0; it names this record as its parent
     FIELD(s16, time_left, 0x42)
     FIELD(u8, end_cause, 0x05)
     FIELD(u8, blocked, 0x5F)  // set by others; the object only clears it
@@ -20,9 +20,9 @@ struct SideObject : PathActor {
 enum EndCause : u8 { met_something, timed_out };
 
 constexpr int lifetime = 90, travel_speed = 10240;
-constexpr int carried_effect_kind = 0xF00, carried_effect_bias = -20;
-constexpr int trail_effect = 0xF01, trail_bias = -30;
-constexpr u16 trail_interval_mask = 3;  // of run_pass_count: a trail on every fourth pass at most
+constexpr int linked_effect_kind = 0xF00, linked_effect_bias = -20;
+constexpr int shed_effect_kind = 0xF01, shed_effect_bias = -30;
+constexpr u16 shedding_pass_mask = 3;  // of run_pass_count: it sheds on every fourth pass at most
 constexpr int end_sound = 2, end_sound_pitch = 15, end_sound_volume = 30;
 
 constexpr Ref<SideObject> self{s0};
@@ -32,7 +32,9 @@ constexpr Routine make_effect = resident_800310F4;
 /// (record, 0, 0): nonzero where it touches something.
 constexpr Routine test_contact = resident_800495DC;
 
-Call throw_off_trail() { return spawn_turned_effect(trail_effect, self->position(), trail_bias, self->rotation()); }
+Call shed_effect() {
+    return spawn_turned_effect(shed_effect_kind, self->position(), shed_effect_bias, self->rotation());
+}
 
 void end_life(EndCause cause) {
     self->flags() = ActorFlag::dealt_with;
@@ -54,13 +56,13 @@ Answer set_up() {
         self->reach() = 50;
         self->top() = 50;
         self->draw_type() = 0xFF;
-        CALL(make_effect(carried_effect_kind, carried_effect_bias), 0x80117DA4, 2);
+        CALL(make_effect(linked_effect_kind, linked_effect_bias), 0x80117DA4, 2);
         if (effect) {
             BLOCK(0x80117DAC, 1);
             effect->parent() = self;
         }
         JOIN(0x80117DB0, 4);
-        self->carried_effect() = effect;
+        self->linked_effect() = effect;
         self->time_left() = lifetime;
         CALL(update_path_direction(self), 0x80117DC0, 4);
         reversed = self->reversed();
@@ -91,9 +93,9 @@ Answer travel() {
         CALL(test_visibility(self), 0x80117E1C, 2);
         if (shown) {
             BLOCK(0x80117E24, 4);
-            if ((run_pass_count & trail_interval_mask) == 0) {
+            if ((run_pass_count & shedding_pass_mask) == 0) {
                 BLOCK(0x80117E34, 5);
-                CALL(throw_off_trail(), 0x80117E48);
+                CALL(shed_effect(), 0x80117E48);
             }
         }
         BLOCK(0x80117E48, 4);
@@ -113,7 +115,7 @@ Answer travel() {
     }
 }
 
-/// An object that met something throws off a last trail, and a sound goes with it.
+/// An object that met something sheds one last effect, and a sound goes with it.
 Answer end() {
     constexpr Var<u16> heading{v1};
 
@@ -129,7 +131,7 @@ Answer end() {
         }
         JOIN(0x80117EDC, 8);
         self->heading() = heading;
-        CALL(throw_off_trail(), 0x80117EFC, 4);
+        CALL(shed_effect(), 0x80117EFC, 4);
         CALL(play_sound(end_sound, end_sound_pitch, end_sound_volume), 0x80117F0C, 2);
         return done();
     }
