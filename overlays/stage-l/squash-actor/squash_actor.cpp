@@ -1,0 +1,172 @@
+// A two-part actor that is squashed flat and springs back up each time something sets its trigger byte. While the
+// trigger reads exactly 1, the top of its contact cylinder follows the squash.
+#include "game/compare_tree.h"
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "game/stage_objects.h"
+
+namespace {
+
+using namespace stage_objects;
+
+/// Values of Actor::state while the actor runs.
+enum Step { waiting, squashing, stretching };
+
+constexpr int part_count = 2, lifted = 256, scale_step = 512, cylinder_top = 256;
+constexpr int quiet_variant = 7;  // in Actor::variant: it goes unshown once area_signal reaches 2
+constexpr int model_bank = 12;
+constexpr u8 full_trigger = 1;  // any other nonzero trigger squashes it without moving the cylinder's top
+
+constexpr Array<PartDescription> part_descriptions{0x8011CFB4};
+
+constexpr Ref<Actor> self{s2};  // its trigger is Actor::contact, which others set and a stretch's end clears
+
+/// Builds the two parts; an actor that finds too few part records free is parked at once.
+Answer set_up() {
+    constexpr Cursor<PartDescription> description{s1};
+    constexpr Ref<Actor> links{s0};  // the actor, moved on so that part(0) is the link to fill
+    constexpr Ref<Part> fresh{v0};
+    constexpr Int built{s3};
+
+    SECTION(0x80115300) {
+        BLOCK(0x80115300, 8);
+        self->part_count() = part_count;
+        if (object_stack_count < part_count) {
+            BLOCK(0x80115320, 3);
+            self->main_state() = Life::released;
+            return done();
+        }
+        BLOCK(0x8011532C, 30);
+        self->flags() = ActorFlag::active;
+        self->parts_held() = part_count;
+        set_extents(self, 114, 228, cylinder_top, 1056);
+        set_scale(self->scale());
+        self->draw_flags() = 0;
+        self->draw_type() = 0;
+        self->contact() = 0;
+        self->main_state() = Life::running;
+        self->y() -= lifted;
+        built = 0, description = part_descriptions, links = self, s4 = fixed_one;
+        if (s32(built) < s32(self->part_count())) {
+            do {
+                BLOCK(0x801153A4, 2);
+                CALL(allocate_part_record(), 0x801153AC, 38);
+                links->part(0) = fresh;
+                fresh->parent_index() = description->parent_index();
+                fresh->offset_x() = description->offset()->x();
+                fresh->offset_y() = description->offset()->y() + lifted;
+                fresh->offset_z() = description->offset()->z();
+                fresh->pitch() = 0;
+                fresh->heading() = 0;
+                fresh->roll() = 0;
+                set_scale(fresh->scale(), s4);
+                built = built + 1;
+                CALL(set_part_model(fresh, model_bank, description->model()), 0x80115444, 5);
+                ++description, links += 4;
+            } while (s32(built) < s32(self->part_count()));
+        }
+        BLOCK(0x80115458, 2);
+        CALL(follow_path(self), 0x80115460, 2);
+        CALL(read_ground_angles(self), 0x80115468, 6);
+        self->heading() = u16(u16(ref_heading) + 0x800);
+        return done();
+    }
+}
+
+/// One step of the squash; answers whether the cylinder's top is to follow the scale.
+Answer change_shape() {
+    constexpr Int step{v1};
+
+    SECTION(0x80115480) {
+        BLOCK(0x80115480, 4);
+        step = self->state();
+        RUN(0x80115490, 0x801154B0, section::pass_short_tree_of_three(step));
+        SELECT(step)
+        WHEN(waiting) {
+            BLOCK(0x801154B8, 4);
+            if (self->contact()) {
+                BLOCK(0x801154C8, 2);
+                self->state() = squashing;
+            }
+            JOIN(0x801154D0, 2);
+            self->top() = 0;
+            return done(false);
+        }
+        WHEN(squashing) {
+            BLOCK(0x801154D8, 11);
+            if (u16(self->part(0)->scale_y() -= scale_step) < scale_step) {
+                BLOCK(0x80115504, 5);
+                ++self->state();
+            }
+        }
+        WHEN(stretching) {
+            BLOCK(0x80115518, 11);
+            if (u16(self->part(0)->scale_y() += scale_step) >= fixed_one) {
+                BLOCK(0x80115544, 5);
+                self->part(0)->scale_y() = fixed_one;
+                self->state() = waiting;
+                self->contact() = 0;
+            }
+        }
+        else return done(false);
+        return done(true);
+    }
+}
+
+/// The cylinder's top, from how far the first part is squashed.
+Answer follow_scale() {
+    SECTION(0x80115558) {
+        JOIN(0x80115558, 4);
+        if (self->contact() != full_trigger) return done();
+        BLOCK(0x80115568, 12);
+        self->top() = divide_by<6>(cylinder_top - (u16(self->part(0)->scale_y()) >> 4));
+        return done();
+    }
+}
+
+/// Keeps the actor in view and places its parts, unless it is the variant that goes unshown.
+Answer show() {
+    SECTION(0x80115598) {
+        JOIN(0x80115598, 4);
+        if (self->variant() == quiet_variant) {
+            BLOCK(0x801155A8, 6);
+            if (u32(area_signal) >= 2) return done();
+        }
+        BLOCK(0x801155C0, 2);
+        CALL(keep_in_view(self), 0x801155C8, 4);
+        if (self->visible()) {
+            BLOCK(0x801155D8, 2);
+            CALL(update_scaled_model(self), 0x801155E0, 2);
+        }
+        return done();
+    }
+}
+
+Answer squash_actor() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Int life{a0};  // as read at entry, through the running steps
+
+    ROUTINE(0x8011529C, 12) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x801152CC, 0x801152F8, section::pass_tree_of_four(life));
+        SELECT(life)  // Life::ending idles, and so does any value past Life::released
+        WHEN(Life::set_up) RUN(0x80115300, 0x80115468, set_up());
+        WHEN(Life::running) {
+            RUN(0x80115480, 0x80115544, change_shape());
+            if (passed()) RUN(0x80115558, 0x80115568, follow_scale());
+            RUN(0x80115598, 0x801155E0, show());
+        }
+        WHEN(Life::released) {
+            BLOCK(0x801155E8, 2);
+            CALL(release_actor(self), 0x801155F0);
+        }
+        BLOCK(0x801155F0, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_l, func_8011529C, squash_actor());

@@ -1,0 +1,166 @@
+// The short-lived kind 0xD2 object that the side emitter sends out along a path. It is linked both ways with an effect
+// record, sheds an effect now and then while it is shown, and ends when it meets something or its time runs out.
+#include "game/compare_tree.h"
+#include "game/effects.h"
+#include "game/mode.h"
+#include "game/stage_objects.h"
+
+namespace {
+
+using namespace stage_objects;
+
+struct SideObject : PathActor {
+    FIELD(Ptr<EffectActor>, linked_effect, 0x10)  // or 0; it names this record as its parent
+    FIELD(s16, time_left, 0x42)
+    FIELD(u8, end_cause, 0x05)
+    FIELD(u8, blocked, 0x5F)  // set by others; the object only clears it
+};
+
+/// Values of SideObject::end_cause.
+enum EndCause : u8 { met_something, timed_out };
+
+constexpr int lifetime = 90, travel_speed = 10240;
+constexpr int linked_effect_kind = 0xF00, linked_effect_bias = -20;
+constexpr int shed_effect_kind = 0xF01, shed_effect_bias = -30;
+constexpr u16 shedding_pass_mask = 3;  // of run_pass_count: it sheds on every fourth pass at most
+constexpr int end_sound = 2, end_sound_pitch = 15, end_sound_volume = 30;
+
+constexpr Ref<SideObject> self{s0};
+
+/// (effect kind, bias): a new effect record, or 0.
+constexpr Routine make_effect = resident_800310F4;
+/// (record, 0, 0): nonzero where it touches something.
+constexpr Routine test_contact = resident_800495DC;
+
+Call shed_effect() {
+    return spawn_turned_effect(shed_effect_kind, self->position(), shed_effect_bias, self->rotation());
+}
+
+void end_life(EndCause cause) {
+    self->flags() = ActorFlag::dealt_with;
+    self->main_state() = Life::ending;
+    self->end_cause() = cause;
+}
+
+Answer set_up() {
+    constexpr Ref<EffectActor> effect{v0};
+    constexpr Int reversed{v0};
+
+    SECTION(0x80117D68) {
+        BLOCK(0x80117D68, 15);
+        self->width() = 100;
+        self->height() = 100;
+        self->flags() = ActorFlag::active;
+        self->pitch() = 0;
+        self->roll() = 0;
+        self->reach() = 50;
+        self->top() = 50;
+        self->draw_type() = 0xFF;
+        CALL(make_effect(linked_effect_kind, linked_effect_bias), 0x80117DA4, 2);
+        if (effect) {
+            BLOCK(0x80117DAC, 1);
+            effect->parent() = self;
+        }
+        JOIN(0x80117DB0, 4);
+        self->linked_effect() = effect;
+        self->time_left() = lifetime;
+        CALL(update_path_direction(self), 0x80117DC0, 4);
+        reversed = self->reversed();
+        if (!reversed) {
+            BLOCK(0x80117DD0, 4);
+            self->speed() = travel_speed;
+            self->heading() = self->path_heading();
+        } else {
+            BLOCK(0x80117DE0, 4);
+            self->speed() = -travel_speed;
+            self->heading() = self->path_heading() + 0x800;
+        }
+        JOIN(0x80117DF0, 4);
+        self->blocked() = 0;
+        self->main_state() = Life::running;
+        return done();
+    }
+}
+
+/// One tick on the path; the object ends when it meets something or its time runs out.
+Answer travel() {
+    constexpr Int shown{v0}, touching{v0};
+
+    SECTION(0x80117E00) {
+        JOIN(0x80117E00, 3);
+        CALL(move_along_path(self, 1), 0x80117E0C, 2);
+        CALL(update_path_direction(self), 0x80117E14, 2);
+        CALL(test_visibility(self), 0x80117E1C, 2);
+        if (shown) {
+            BLOCK(0x80117E24, 4);
+            if ((run_pass_count & shedding_pass_mask) == 0) {
+                BLOCK(0x80117E34, 5);
+                CALL(shed_effect(), 0x80117E48);
+            }
+        }
+        BLOCK(0x80117E48, 4);
+        if (self->blocked()) goto met_something;
+        BLOCK(0x80117E58, 4);
+        CALL(test_contact(self, 0, 0), 0x80117E68, 2);
+        if (touching) goto met_something;
+        BLOCK(0x80117E70, 7);
+        if (u16(--self->time_left()) != 0) return done();
+        BLOCK(0x80117E8C, 5);
+        end_life(timed_out);
+        return done();
+    met_something:
+        BLOCK(0x80117EA0, 5);
+        end_life(met_something);
+        return done();
+    }
+}
+
+/// An object that met something sheds one last effect, and a sound goes with it.
+Answer end() {
+    constexpr Var<u16> heading{v1};
+
+    SECTION(0x80117EB4) {
+        BLOCK(0x80117EB4, 5);
+        self->main_state() = Life::released;
+        if (self->end_cause() != met_something) return done();
+        BLOCK(0x80117EC8, 4);
+        heading = self->path_heading();
+        if (self->reversed()) {
+            BLOCK(0x80117ED8, 1);
+            heading = heading + 0x800;
+        }
+        JOIN(0x80117EDC, 8);
+        self->heading() = heading;
+        CALL(shed_effect(), 0x80117EFC, 4);
+        CALL(play_sound(end_sound, end_sound_pitch, end_sound_volume), 0x80117F0C, 2);
+        return done();
+    }
+}
+
+Answer side_object() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int life{v1};
+
+    ROUTINE(0x80117D1C, 7) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x80117D38, 0x80117D60, section::pass_short_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up, Life::running) {
+            if (life == Life::set_up) RUN(0x80117D68, 0x80117DF0, set_up());
+            RUN(0x80117E00, 0x80117EA0, travel());
+        }
+        WHEN(Life::ending) RUN(0x80117EB4, 0x80117F0C, end());
+        WHEN(Life::released) {
+            BLOCK(0x80117F14, 2);
+            CALL(release_actor(self), 0x80117F1C);
+        }
+        BLOCK(0x80117F1C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_l, func_80117D1C, side_object());

@@ -1,0 +1,97 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), effect = record(1);
+constexpr Address behaviour = 0x80117D1C;
+constexpr Address make_effect = 0x800310F4, step_along = 0x80041A1C, path_direction = 0x80041AC0,
+                  visibility = 0x8007778C, shed = 0x800313A0, contact = 0x800495DC, sound = 0x80074590,
+                  release = 0x8007A624;
+constexpr Place state = self.u8(4), cause = self.u8(5), flags = self.u8(0), timer = self.s16(0x42),
+                blocked = self.u8(0x5F), angle = self.u16(0x60), reversed = self.u8(0xBE), heading = self.u16(0x56);
+constexpr Place tick = mem.u16(0x1F80017C);
+
+const Calls active_tick = {{step_along, self, 1}, {path_direction, self}, {visibility, self}};
+const Calls shed_call = {{shed, 0xF01, self + 0x2C, -30, self + 0x54}};
+
+TEST(SideObject, SetUpRunsTheFirstTickInTheSameCall) {
+    play({"stage-l", behaviour, {self}, {{angle, 0x300}, {blocked, 1}, {self.u16(0x54), 7}, {self.u16(0x58), 7}}},
+         {
+             {"forward, with its effect",
+              {reversed, 0},
+              {make_effect, effect},
+              Calls{{make_effect, 0xF00, -20}, {path_direction, self}} + active_tick + Calls{{contact, self, 0, 0}},
+              {{flags, 1},
+               {state, 1},
+               {self.u8(0xB), 0xFF},
+               {self.s16(0x80), {50, 100, 50, 100}},
+               {self.u16(0x54), 0},
+               {self.u16(0x58), 0},
+               {self.u32(0x10), effect},
+               {effect.u32(0x10), self},
+               {timer, 89},
+               {self.s16(0x44), 10240},
+               {heading, 0x300},
+               {blocked, 0}}},
+             {"reversed, with no effect to carry",
+              {{reversed, 1}, {angle, 0xF900}, {self.u32(0x10), 0xEEEEEEEE}},
+              {},
+              {etc},
+              {{self.u32(0x10), 0}, {timer, 89}, {self.s16(0x44), -10240}, {heading, 0x0100}}},
+             {"met something in the first tick",
+              {},
+              {contact, 1},
+              {etc},
+              {{timer, 90}, {state, 2}, {flags, 2}, {cause, 0}}},
+         });
+}
+
+TEST(SideObject, EachTickMayThrowATrailAndEndsOnContactOrTime) {
+    play({"stage-l", behaviour, {self}, {{state, 1}, {timer, 40}, {cause, 9}, {tick, 1}}},
+         {
+             {"on its way", {}, {}, active_tick + Calls{{contact, self, 0, 0}}, only({timer, 39})},
+             {"it sheds on a fourth tick while shown",
+              {tick, 8},
+              {visibility, 1},
+              active_tick + shed_call + Calls{contact},
+              {timer, 39}},
+             {"none on other ticks", {tick, 6}, {visibility, 1}, active_tick + Calls{contact}, {timer, 39}},
+             {"none while not shown", {tick, 8}, {}, active_tick + Calls{contact}, {timer, 39}},
+             {"blocked: no contact test, the timer stays",
+              {blocked, 3},
+              {},
+              active_tick,
+              only({{flags, 2}, {state, 2}, {cause, 0}})},
+             {"contact keeps the timer", {}, {contact, 1}, {etc}, only({{flags, 2}, {state, 2}, {cause, 0}})},
+             {"time runs out", {timer, 1}, {}, {etc}, only({{timer, 0}, {flags, 2}, {state, 2}, {cause, 1}})},
+             {"a timer at 0 wraps and goes on", {timer, 0}, {}, {etc}, only({timer, -1})},
+         });
+}
+
+TEST(SideObject, EndingAfterContactThrowsALastTrailWithASound) {
+    play({"stage-l", behaviour, {self}, {{state, 2}, {angle, 0xF900}}},
+         {
+             {"timed out: quiet", {cause, 1}, {}, {}, only({state, 3})},
+             {"after contact, forward",
+              {cause, 0},
+              {},
+              shed_call + Calls{{sound, 2, 15, 30}},
+              only({{state, 3}, {heading, 0xF900}})},
+             {"after contact, reversed",
+              {{cause, 0}, {reversed, 1}},
+              {},
+              {{shed, 0xF01, any, any, any, with({heading, 0x0100})}, sound},
+              only({{state, 3}, {heading, 0x0100}})},
+         });
+}
+
+TEST(SideObject, EndedReleasesAndOtherStatesReturn) {
+    play({"stage-l", behaviour, {self}}, {
+                                             {"ended", {state, 3}, {}, {{release, self}}, only()},
+                                             {"beyond the states", {state, 4}, {}, {}, only()},
+                                         });
+}
+
+}  // namespace
+}  // namespace test
