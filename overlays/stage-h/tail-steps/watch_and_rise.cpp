@@ -144,4 +144,5 @@ BODY(stage_m, func_80116A70, stage_h::tail_steps::rise_with_effect(0x80124448));
 BODY(stage_v, func_8011703C, stage_h::tail_steps::rise_with_effect(0x80125F8C));
 
 BODY(stage_h, func_8011A328, stage_h::tail_steps::end_rising_effect(false));
+BODY(stage_l, func_80117390, stage_h::tail_steps::end_rising_effect(false));
 BODY(stage_m, func_80116B1C, stage_h::tail_steps::end_rising_effect(true));

@@ -1,6 +1,6 @@
 // The two routines through which the overlay hands its data to resident set-ups: a run of the 32-byte blocks of the
 // set-up area, picked by a selector and an entry of that selector's range table, and a fixed parameter block with
-// the current set-up half.
+// the current set-up half. Stage L holds the same two with its own tables and block.
 #include "game/game.h"
 #include "game/resources.h"
 #include "game/scratchpad.h"
@@ -16,8 +16,15 @@ struct BlockRange {
     u32 base_block;
 };
 
-constexpr BlockRange first_range{0x80124C94, 3, 0}, second_range{0x80124CAC, 27, 768}, third_range{0x80124CD0, 31, 456},
-    fourth_range{0x80124D08, 9, 626};
+/// The four that the selector picks from, in its order; each overlay that holds this routine has its own.
+struct BlockRanges {
+    BlockRange first, second, third, fourth;
+};
+
+constexpr BlockRanges stage_m_ranges{
+    {0x80124C94, 3, 0}, {0x80124CAC, 27, 768}, {0x80124CD0, 31, 456}, {0x80124D08, 9, 626}};
+constexpr BlockRanges stage_l_ranges{
+    {0x80125A5C, 3, 0}, {0x80125A74, 31, 456}, {0x80125AAC, 11, 748}, {0x80125AD0, 9, 626}};
 /// The upper half of the range tables' addresses, set before the selector is tested; the selectors that call
 /// nothing leave it in v0.
 constexpr u32 range_table_page = 0x80120000;
@@ -32,7 +39,7 @@ void choose(BlockRange range) {
 
 /// a0: the selector, a1: the entry of its range table, both taken as 16-bit signed values. Only the selector is
 /// checked; one outside 0 to 3 calls nothing.
-Answer hand_over_block_range() {
+Answer hand_over_block_range(BlockRanges ranges) {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<RecordRun> run{v1};
 
@@ -58,22 +65,22 @@ Answer hand_over_block_range() {
 
     first:
         BLOCK(0x801178F0, 4);
-        choose(first_range);
+        choose(ranges.first);
         goto set_up;
 
     second:
         BLOCK(0x80117900, 5);
-        choose(second_range);
+        choose(ranges.second);
         goto set_up;
 
     third:
         BLOCK(0x80117914, 5);
-        choose(third_range);
+        choose(ranges.third);
         goto set_up;
 
     fourth:
         BLOCK(0x80117928, 3);
-        choose(fourth_range);
+        choose(ranges.fourth);
 
     set_up:
         JOIN(0x80117934, 17);
@@ -95,12 +102,12 @@ Answer hand_over_block_range() {
     }
 }
 
-constexpr Address setup_param_block = 0x801246AC;
 constexpr s32 param_kind = 10, param_count = 16;
 /// The upper half of the set-up half's address, which the call finds in v0.
 constexpr u32 resident_data_page = 0x800C0000;
 
-Answer hand_over_param_block() {
+/// `setup_param_block`: the overlay's own parameter block.
+Answer hand_over_param_block(Address setup_param_block) {
     constexpr Frame frame{24, 16, ra};
 
     ROUTINE(0x80117988, 9) {
@@ -114,5 +121,8 @@ Answer hand_over_param_block() {
 }  // namespace
 }  // namespace stage_m::data_hand_over
 
-BODY(stage_m, func_801178A0, stage_m::data_hand_over::hand_over_block_range());
-BODY(stage_m, func_80117988, stage_m::data_hand_over::hand_over_param_block());
+BODY(stage_m, func_801178A0, stage_m::data_hand_over::hand_over_block_range(stage_m::data_hand_over::stage_m_ranges));
+BODY(stage_l, func_801173C4, stage_m::data_hand_over::hand_over_block_range(stage_m::data_hand_over::stage_l_ranges));
+
+BODY(stage_m, func_80117988, stage_m::data_hand_over::hand_over_param_block(0x801246AC));
+BODY(stage_l, func_801174AC, stage_m::data_hand_over::hand_over_param_block(0x80125474));

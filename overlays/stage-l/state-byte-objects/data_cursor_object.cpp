@@ -1,0 +1,71 @@
+// An object that runs for as long as its cursor into overlay data holds an address: each run it shows the cursor's
+// entry and has the resident test look at it, with the resident fallback where the test answers 0. Other code ends
+// it by clearing the cursor.
+#include "game/effects.h"
+
+namespace stage_l::state_byte_objects {
+namespace {
+
+struct DataCursorObject : Actor {
+    FIELD(u32, shown_entry, 0x3C)  // the cursor as the last run found it
+    FIELD(u32, cursor, 0x40)
+    FIELD(u32, data_table, 0x50)
+};
+
+constexpr Address first_entry = 0x8011CE48, data_table = 0x8011CE30;
+
+/// a0: the object. No result.
+Answer run_data_cursor_object() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<DataCursorObject> self{s0};
+    constexpr Int state{v1}, value{v0};
+
+    ROUTINE(0x8011369C, 8) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        if (state == Life::running) goto run;
+        BLOCK(0x801136BC, 2);
+        if (state >= Life::ending) goto ending_or_later;
+        BLOCK(0x801136C4, 8);
+        self->cursor() = first_entry;
+        self->data_table() = data_table;
+        self->main_state() = Life::running;
+        goto run;
+
+    ending_or_later:
+        BLOCK(0x801136E4, 3);
+        if (state <= Life::released) goto release;
+        BLOCK(0x801136F0, 2);
+        goto back;
+
+    run:
+        BLOCK(0x801136F8, 4);
+        value = self->cursor();
+        self->shown_entry() = value;
+        if (value != 0) goto test;
+        BLOCK(0x80113708, 3);
+        self->main_state() = Life::ending;
+        goto back;
+
+    test:
+        BLOCK(0x80113714, 4);
+        CALL(effects::test_effect_visibility(self), 0x80113724, 2);
+        if (v0 != 0) goto back;
+        BLOCK(0x8011372C, 2);
+        CALL(resident_80031744(self), 0x80113734, 2);
+        goto back;
+
+    release:
+        BLOCK(0x8011373C, 2);
+        CALL(release_actor(self), 0x80113744);
+    back:
+        BLOCK(0x80113744, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_l::state_byte_objects
+
+BODY(stage_l, func_8011369C, stage_l::state_byte_objects::run_data_cursor_object());

@@ -1,0 +1,70 @@
+// An object that has the resident program start two effects at its point when it is set up, and then stays in view
+// for thirty runs.
+#include "game/effects.h"
+
+namespace stage_l::state_byte_objects {
+namespace {
+
+struct EffectPairObject : Actor {
+    FIELD(u8, runs_done, 0x07)
+    // The motion halves, cleared at set-up as two words.
+    FIELD(u32, motion_low_word, 0x48)
+    FIELD(u32, motion_high_word, 0x4C)
+};
+
+constexpr s32 first_effect = 3845, second_effect = 3846, effect_bias = 0;
+constexpr s32 lasting_runs = 30;
+
+/// a0: the object. No result.
+Answer run_effect_pair_object() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<EffectPairObject> self{s1};
+    constexpr Int point{s0}, one{s2}, state{v1}, runs{v0};
+
+    ROUTINE(0x80113754, 11) {
+        frame.open();
+        self = a0;
+        point = self->position().address;
+        state = self->main_state();
+        one = 1;
+        if (state == one) goto run;
+        BLOCK(0x80113780, 2);
+        if (state < Life::ending) goto set_up;
+        BLOCK(0x80113788, 3);
+        if (state <= Life::released) goto release;
+        BLOCK(0x80113794, 2);
+        goto back;
+
+    set_up:
+        BLOCK(0x8011379C, 9);
+        self->motion_low_word() = 0;
+        self->motion_high_word() = 0;
+        CALL(spawn_effect_at_point(first_effect, word(point), effect_bias), 0x801137C0, 4);
+        CALL(spawn_effect_at_point(second_effect, word(point), effect_bias), 0x801137D0, 2);
+        self->main_state() = one;
+        self->runs_done() = 0;
+    run:
+        JOIN(0x801137D8, 8);
+        runs = u8(self->runs_done() + 1);
+        self->runs_done() = runs;
+        if (runs < lasting_runs) goto shown;
+        BLOCK(0x801137F8, 2);
+        self->main_state() = Life::ending;
+    shown:
+        JOIN(0x80113800, 2);
+        self->visible() = one;
+        goto back;
+
+    release:
+        BLOCK(0x80113808, 3);
+        CALL(release_actor(self), 0x80113814);
+    back:
+        BLOCK(0x80113814, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_l::state_byte_objects
+
+BODY(stage_l, func_80113754, stage_l::state_byte_objects::run_effect_pair_object());

@@ -1,0 +1,71 @@
+// An object whose size grows by a fixed step on every run, after the resident test, until it passes 500.
+#include "game/effects.h"
+
+namespace stage_l::state_byte_objects {
+namespace {
+
+struct Growth : Record {
+    FIELD(s16, size, 0x00)
+    FIELD(s16, step, 0x02)
+};
+
+struct GrowingObject : Actor {
+    NESTED(Growth, growth, 0x50)
+};
+
+constexpr s16 initial_size = 50, size_step = 10;
+/// The run whose size reaches this ends it; a size that wraps past 32767 does not.
+constexpr s32 final_size = 501;
+
+/// a0: the object. No result.
+Answer run_growing_object() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<GrowingObject> self{s1};
+    constexpr Ref<Growth> growth{s0};
+    constexpr Int state{v1}, size{v0}, step{v1};
+
+    ROUTINE(0x801138FC, 10) {
+        frame.open();
+        self = a0;
+        growth = self->growth().address;
+        state = self->main_state();
+        if (state == Life::running) goto run;
+        BLOCK(0x80113924, 2);
+        if (state >= Life::ending) goto ending_or_later;
+        BLOCK(0x8011392C, 6);
+        growth->size() = initial_size;
+        self->main_state() = Life::running;
+        growth->step() = size_step;
+        goto run;
+
+    ending_or_later:
+        BLOCK(0x80113944, 3);
+        if (state <= Life::released) goto release;
+        BLOCK(0x80113950, 2);
+        goto back;
+
+    run:
+        BLOCK(0x80113958, 4);
+        CALL(effects::test_effect_visibility(self), 0x80113968, 10);
+        size = u16(growth->size());
+        step = u16(growth->step());
+        size = u16(size + step);
+        growth->size() = size;
+        if (s16(size) < final_size) goto back;
+        BLOCK(0x80113990, 2);
+        self->main_state() = Life::ending;
+        goto back;
+
+    release:
+        BLOCK(0x80113998, 2);
+        CALL(release_actor(self), 0x801139A0);
+    back:
+        BLOCK(0x801139A0, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_l::state_byte_objects
+
+BODY(stage_l, func_801138FC, stage_l::state_byte_objects::run_growing_object());

@@ -1,0 +1,98 @@
+// An object that keeps to its parent's position for as long as the parent runs, or, given no parent, lasts ten runs.
+// Each run hands it to the resident test with its parent; it ends once the parent has ended or its time is up.
+#include "game/effects.h"
+
+namespace stage_l::state_byte_objects {
+namespace {
+
+struct ParentTracker : Actor {
+    FIELD(u8, runs_left, 0x05)  // counts the runs of an object without a parent
+    // The parent's position, copied here instead of the 16.16 position of other kinds.
+    FIELD(u16, held_x, 0x2C)
+    FIELD(u16, held_y, 0x2E)
+    FIELD(u16, held_z, 0x30)
+    FIELD(u32, data_block_copy, 0x34)
+    FIELD(u32, data_block, 0x38)  // a block of overlay data; a default one when found empty
+    // Set once for the resident routines; nothing here reads them back.
+    FIELD(s16, first_size, 0x48)
+    FIELD(s16, second_size, 0x4A)
+};
+
+constexpr s16 initial_size = 176;
+constexpr u8 lasting_runs = 10;
+constexpr Address default_data_block = 0x8011B030;
+
+/// a0: the object. No result.
+Answer run_parent_tracker() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<ParentTracker> self{a0};
+    constexpr Ref<Actor> parent{a1};  // 0 when it has none: the resident test then finds 0
+    constexpr Int state{v1}, value{v0};
+
+    ROUTINE(0x80113594, 7) {
+        frame.open();
+        parent = self->parent();
+        state = self->main_state();
+        if (state == Life::running) goto run;
+        BLOCK(0x801135B0, 2);
+        if (state < Life::ending) goto set_up;
+        BLOCK(0x801135B8, 3);
+        if (state <= Life::released) goto release;
+        BLOCK(0x801135C4, 2);
+        goto back;
+
+    set_up:
+        BLOCK(0x801135CC, 7);
+        self->first_size() = initial_size;
+        self->second_size() = initial_size;
+        self->main_state() = Life::running;
+        self->runs_left() = lasting_runs;
+    run:
+        JOIN(0x801135E8, 4);
+        value = self->data_block();
+        self->data_block_copy() = value;
+        if (value != 0) goto follow;
+        BLOCK(0x801135F8, 4);
+        self->data_block() = default_data_block;
+        self->data_block_copy() = default_data_block;
+    follow:
+        JOIN(0x80113608, 2);
+        if (parent == 0) goto count_down;
+        BLOCK(0x80113610, 5);
+        if (parent->main_state() < Life::ending) goto keep_to_parent;
+    end:
+        BLOCK(0x80113624, 3);
+        self->main_state() = Life::ending;
+        goto back;
+
+    count_down:
+        BLOCK(0x80113630, 5);
+        value = self->runs_left();
+        self->runs_left() = u8(value - 1);
+        if (value == 0) goto end;
+        BLOCK(0x80113644, 2);
+        goto test;
+
+    keep_to_parent:
+        BLOCK(0x8011364C, 9);
+        self->held_x() = parent->x();
+        self->held_y() = parent->y();
+        self->held_z() = parent->z();
+    test:
+        JOIN(0x80113670, 3);
+        CALL(resident_8002B278(self, parent), 0x8011367C, 2);
+        goto back;
+
+    release:
+        BLOCK(0x80113684, 2);
+        CALL(release_actor(self), 0x8011368C);
+    back:
+        BLOCK(0x8011368C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_l::state_byte_objects
+
+BODY(stage_l, func_80113594, stage_l::state_byte_objects::run_parent_tracker());
