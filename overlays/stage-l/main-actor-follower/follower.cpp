@@ -45,7 +45,7 @@ s32 push(s16 entry) { return (push_numerator * s32(entry)) >> push_shift; }
 /// a0: the follower. One step of its life; the set-up runs on into the first run.
 Answer follow() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Int life{v1};
+    constexpr Int life{v1}, side{v1}, magnitude{t0}, depth_cue{v0};
 
     ROUTINE(0x80112400, 6) {
         frame.open();
@@ -111,46 +111,45 @@ Answer follow() {
         }
         self->heading() = main_actor->heading();
         self->roll() = 0;
-        {
-            const u32 side = main_actor->side();
-            if (self->seen_side() == side) goto smooth;
-        }
+        side = main_actor->side();
+        if (self->seen_side() == u32(side)) goto smooth;
         BLOCK(0x80112548, 2);
         // Another side starts the smoothing afresh, on this very frame.
-        self->seen_side() = u32(main_actor->side());
+        self->seen_side() = side;
         self->smoothed_speed() = 0;
 
     smooth:
         JOIN(0x80112550, 5);
-        t0 = main_actor->speed();
-        if (s32(t0) >= 0) goto smoothed_magnitude;
+        magnitude = main_actor->speed();
+        if (s32(magnitude) >= 0) goto smoothed_magnitude;
         BLOCK(0x80112564, 1);
-        t0 = -s32(t0);
+        magnitude = -s32(magnitude);
 
     smoothed_magnitude:
         JOIN(0x80112568, 17);
         {
             const s32 current = self->smoothed_speed();
-            const s16 smoothed = s16(current + ((s32(t0) - current) >> speed_smoothing_shift));
+            const s16 smoothed = s16(current + ((s32(magnitude) - current) >> speed_smoothing_shift));
             self->smoothed_speed() = smoothed;
             const s32 k = (s32(smoothed) >> scale_shift) + scale_base;
             self->scale() = (u32(k + scale_high_offset) << 16) | (u32(k) | scale_low_bits);
         }
-        t0 = main_actor->speed();
-        if (s32(t0) >= 0) goto cue_magnitude;
+        // The speed is read afresh for the cue.
+        magnitude = main_actor->speed();
+        if (s32(magnitude) >= 0) goto cue_magnitude;
         BLOCK(0x801125AC, 1);
-        t0 = -s32(t0);
+        magnitude = -s32(magnitude);
 
     cue_magnitude:
         JOIN(0x801125B0, 3);
-        v0 = 0;
-        if (s32(t0) > full_depth_cue) goto cue_chosen;
+        depth_cue = 0;
+        if (s32(magnitude) > full_depth_cue) goto cue_chosen;
         BLOCK(0x801125BC, 2);
-        v0 = full_depth_cue - s32(t0);
+        depth_cue = full_depth_cue - s32(magnitude);
 
     cue_chosen:
         JOIN(0x801125C4, 8);
-        self->depth_cue() = v0;
+        self->depth_cue() = depth_cue;
         self->frame_flag() = main_actor->visible();
         goto leave;
 

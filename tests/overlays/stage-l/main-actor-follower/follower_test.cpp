@@ -19,9 +19,9 @@ constexpr Place ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162), ref_z 
 constexpr Place scratch_cue = mem.u32(0x1F800090);
 
 // The main actor rides, at (100, 200, 300), with a first orientation column of (2048, -2048, -1).
-const Values riding_main_actor{{riding, 1},        {side, 1},         {speed, 800},     {main_heading, 0x1234},
-                               {main_visible, 1},  {column_x, 2048},  {column_y, -2048}, {column_z, -1},
-                               {ref_x, 100},       {ref_y, 200},      {ref_z, 300}};
+const Values riding_main_actor{{riding, 1},       {side, 1},        {speed, 800},      {main_heading, 0x1234},
+                               {main_visible, 1}, {column_x, 2048}, {column_y, -2048}, {column_z, -1},
+                               {ref_x, 100},      {ref_y, 200},     {ref_z, 300}};
 
 TEST(MainActorFollower, StepsByItsStateByte) {
     play({"stage-l", follow, {self}, riding_main_actor},
@@ -32,16 +32,37 @@ TEST(MainActorFollower, StepsByItsStateByte) {
              {.name = "set-up runs on into the first run",
               .given = {fill(self, 0x60, 0xEE), {state, 0}},
               .calls = {},
-              .stores = {{state, 1},         {counter, 0},       {phase, 0},         {model, 0x8011B870},
-                         {smoothed, 0},      {bias, -20},        {seen_side, 1},     {counter, 1},
-                         {x, 100},           {z, 300},           {y, 220},           {x, 115},
-                         {y, 205},           {pitch, 0},         {z, 299},           {heading, 0x1234},
-                         {roll, 0},          {smoothed, 100},    {scale, 0x00151005}, {cue, 3296},
+              .stores = {{state, 1},
+                         {counter, 0},
+                         {phase, 0},
+                         {model, 0x8011B870},
+                         {smoothed, 0},
+                         {bias, -20},
+                         {seen_side, 1},
+                         {counter, 1},
+                         {x, 100},
+                         {z, 300},
+                         {y, 220},
+                         {x, 115},
+                         {y, 205},
+                         {pitch, 0},
+                         {z, 299},
+                         {heading, 0x1234},
+                         {roll, 0},
+                         {smoothed, 100},
+                         {scale, 0x00151005},
+                         {cue, 3296},
                          {visible, 1}}},
              {.name = "a set-up that finds the main actor on nothing still runs in full",
               .given = {{state, 0}, {riding, 0}},
               .calls = {},
-              .holds = {{state, 2}, {counter, 1}, {x, 115}, {y, 205}, {z, 299}, {scale, 0x00151005}, {cue, 3296},
+              .holds = {{state, 2},
+                        {counter, 1},
+                        {x, 115},
+                        {y, 205},
+                        {z, 299},
+                        {scale, 0x00151005},
+                        {cue, 3296},
                         {visible, 1}}},
              {.name = "the run that ends stores 2",
               .given = {{state, 1}, {riding, 0}, {seen_side, 1}},
@@ -68,7 +89,11 @@ TEST(MainActorFollower, IsPushedBy15Of2048OfTheColumn) {
     play({"stage-l", follow, {self}, riding_main_actor + at_origin},
          {
              {"a full column entry", {{column_x, 2048}, {column_y, -2048}}, {}, {}, {{x, 15}, {y, 5}}},
-             {"toward minus infinity", {{column_x, -1}, {column_y, 1}, {column_z, 136}}, {}, {}, {{x, -1}, {y, 20}, {z, 0}}},
+             {"toward minus infinity",
+              {{column_x, -1}, {column_y, 1}, {column_z, 136}},
+              {},
+              {},
+              {{x, -1}, {y, 20}, {z, 0}}},
              {"the largest entry", {column_z, 32767}, {}, {}, {z, 239}},
              {"halves wrap", {{ref_x, 32760}, {column_x, 2048}}, {}, {}, {x, -32761}},
          });
@@ -92,10 +117,10 @@ TEST(MainActorFollower, SmoothsTheMainActorsSpeed) {
              Case{"near the top", 30000, 32767, 30345, 0x00501040, 0},
          }) {
         rows += Rows{{c.name,
-                        {{smoothed, c.start}, {speed, c.speed}},
-                        {},
-                        {},
-                        {{smoothed, c.smoothed}, {scale, u32(c.scale)}, {cue, u32(c.cue)}}}};
+                      {{smoothed, c.start}, {speed, c.speed}},
+                      {},
+                      {},
+                      {{smoothed, c.smoothed}, {scale, u32(c.scale)}, {cue, u32(c.cue)}}}};
     }
     rows += Rows{{.name = "another side restarts the smoothing first",
                   .given = {{seen_side, 0}, {smoothed, 5000}, {speed, 800}},

@@ -8,7 +8,11 @@ constexpr Address drawer = 0x80114A30, triangles = 0x80114458, quads = 0x801146F
 constexpr u32 triangle_size = 36, quad_size = 44;
 
 TEST(ModelPartDrawer, HandsBothListsToTheDrawers) {
-    play({"stage-l", drawer, {part, table}, {{s0, 0x5000}, {s1, 0x5001}}, {{triangles, part + 0x40}, {quads, 0x80135000}}},
+    play({"stage-l",
+          drawer,
+          {part, table},
+          {{s0, 0x5000}, {s1, 0x5001}},
+          {{triangles, part + 0x40}, {quads, 0x80135000}}},
          {
              {.name = "the triangle drawer's end starts the quads",
               .given = {part.u32(0), 0x00020003},
@@ -30,7 +34,11 @@ TEST(ModelPartDrawer, DrawsEveryFace) {
     const Values header_words{{part.u32(4), 0xEEEEEEEE}, {part.u32(8), 0xEEEEEEEE}, {part.u32(12), 0xEEEEEEEE}};
     play({"stage-l", drawer, {part, table}, {}, {{all_others, runs}, {gte::rtpt, sets({gte::flag, 0x80000000})}}},
          {
-             {.name = "an empty part", .given = {part.u32(0), 0}, .holds = only(), .result = part + 0x10, .commands = {}},
+             {.name = "an empty part",
+              .given = {part.u32(0), 0},
+              .holds = only(),
+              .result = part + 0x10,
+              .commands = {}},
              {.name = "a triangle count above 255 is whole",
               .given = {part.u32(0), 0x0001012C},
               .result = part + 0x10 + 300 * triangle_size + quad_size,
