@@ -1,0 +1,189 @@
+// An object that rides on the main actor: it stands at the reference point, lifted a little and pushed along the main
+// actor's first orientation column, turns with it, steps a texture phase every third frame and takes a scale and a
+// depth cue from the main actor's speed. Its draw hands those to the resident model drawer. It ends once the main
+// actor rides nothing.
+#include "game/effects.h"
+#include "game/main_actor.h"
+#include "game/scratchpad.h"
+
+namespace stage_l::main_actor_follower {
+namespace {
+
+using namespace effects;
+
+/// Keeps its position and angles as halves, not as the 16.16 words of other actors.
+struct Follower : EffectActor {
+    FIELD(u8, frame_count, 0x05)    // 0 to 2: the phase steps when it would reach 3
+    FIELD(u8, texture_phase, 0x29)  // the model drawer's phase
+    FIELD(s16, heading, 0x4A)
+    FIELD(s16, roll, 0x4C)
+    FIELD(s16, smoothed_speed, 0x4E)
+    FIELD(u32, scale, 0x50)  // low half k | 0x1000, high half k + 16
+    FIELD(u32, depth_cue, 0x54)
+    FIELD(u32, seen_side, 0x58)  // the main actor's side byte when the smoothing last restarted
+};
+
+/// Follower::main_state, the state byte that every object of this family runs on.
+enum Life : u8 { setting_up, running, releasing, released, idle };
+
+constexpr Address follower_model = 0x8011B870;
+constexpr s16 model_bias = -20, lift = 20;
+constexpr u8 frames_per_phase = 3, phase_step = 0x20;
+/// The push along the orientation column is 15/2048 of each entry.
+constexpr s32 push_numerator = 15, push_shift = 11;
+constexpr s32 speed_smoothing_shift = 3, scale_shift = 9, scale_base = 5, scale_high_offset = 16;
+constexpr u32 scale_low_bits = 0x1000;
+constexpr s32 full_depth_cue = 4096;
+
+constexpr Ref<Follower> self{a0};
+/// The main actor's orientation block, whose first column pushes the follower.
+constexpr Ptr<Matrix> main_actor_orientation{0x800E7F18};  // main_actor +0x98
+
+/// 15/2048 of an orientation entry, rounded toward minus infinity.
+s32 push(s16 entry) { return (push_numerator * s32(entry)) >> push_shift; }
+
+/// a0: the follower. One step of its life; the set-up runs on into the first run.
+Answer follow() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Int life{v1}, side{v1}, magnitude{t0}, depth_cue{v0};
+
+    ROUTINE(0x80112400, 6) {
+        frame.open();
+        life = self->main_state();
+        if (life == running) goto run;
+        BLOCK(0x80112418, 2);
+        if (u32(life) < releasing) goto set_up;
+        BLOCK(0x80112420, 2);
+        if (u32(life) < idle) goto release;
+        BLOCK(0x80112428, 2);
+        goto leave;
+
+    set_up:
+        BLOCK(0x80112430, 13);
+        self->main_state() = running;
+        self->frame_count() = 0;
+        self->texture_phase() = 0;
+        self->resource() = follower_model;
+        self->smoothed_speed() = 0;
+        self->draw_bias() = model_bias;
+        self->seen_side() = u32(main_actor->side());
+
+    run:
+        JOIN(0x80112464, 5);
+        // The run goes on in full on the frame that ends it.
+        if (main_actor->riding() != 0) goto count_frames;
+        BLOCK(0x80112478, 2);
+        self->main_state() = releasing;
+
+    count_frames:
+        JOIN(0x80112480, 8);
+        {
+            const u8 count = u8(self->frame_count() + 1);
+            self->frame_count() = count;
+            if (count != frames_per_phase) goto place;
+        }
+        BLOCK(0x801124A0, 4);
+        self->frame_count() = 0;
+        self->texture_phase() = u8(self->texture_phase() + phase_step);
+
+    place:
+        JOIN(0x801124B0, 38);
+        {
+            const s16 x = ref_position->x();
+            self->x() = x;
+            const s16 z = ref_position->z();
+            self->z() = z;
+            const s16 y = ref_position->y();
+            self->y() = s16(y + lift);
+        }
+        {
+            const s16 entry = main_actor_orientation->element(0, 0);
+            self->x() = s16(self->x() + push(entry));
+        }
+        {
+            const s16 entry = main_actor_orientation->element(1, 0);
+            self->y() = s16(self->y() + push(entry));
+        }
+        self->rotation()->x() = 0;
+        {
+            const s16 entry = main_actor_orientation->element(2, 0);
+            self->z() = s16(self->z() + push(entry));
+        }
+        self->heading() = main_actor->heading();
+        self->roll() = 0;
+        side = main_actor->side();
+        if (self->seen_side() == u32(side)) goto smooth;
+        BLOCK(0x80112548, 2);
+        // Another side starts the smoothing afresh, on this very frame.
+        self->seen_side() = side;
+        self->smoothed_speed() = 0;
+
+    smooth:
+        JOIN(0x80112550, 5);
+        magnitude = main_actor->speed();
+        if (s32(magnitude) >= 0) goto smoothed_magnitude;
+        BLOCK(0x80112564, 1);
+        magnitude = -s32(magnitude);
+
+    smoothed_magnitude:
+        JOIN(0x80112568, 17);
+        {
+            const s32 current = self->smoothed_speed();
+            const s16 smoothed = s16(current + ((s32(magnitude) - current) >> speed_smoothing_shift));
+            self->smoothed_speed() = smoothed;
+            const s32 k = (s32(smoothed) >> scale_shift) + scale_base;
+            self->scale() = (u32(k + scale_high_offset) << 16) | (u32(k) | scale_low_bits);
+        }
+        // The speed is read afresh for the cue.
+        magnitude = main_actor->speed();
+        if (s32(magnitude) >= 0) goto cue_magnitude;
+        BLOCK(0x801125AC, 1);
+        magnitude = -s32(magnitude);
+
+    cue_magnitude:
+        JOIN(0x801125B0, 3);
+        depth_cue = 0;
+        if (s32(magnitude) > full_depth_cue) goto cue_chosen;
+        BLOCK(0x801125BC, 2);
+        depth_cue = full_depth_cue - s32(magnitude);
+
+    cue_chosen:
+        JOIN(0x801125C4, 8);
+        self->depth_cue() = depth_cue;
+        self->frame_flag() = main_actor->visible();
+        goto leave;
+
+    release:
+        BLOCK(0x801125E4, 3);
+        CALL(release_actor(self), 0x801125F0);
+    leave:
+        BLOCK(0x801125F0, 4);
+        return frame.ret();
+    }
+}
+
+/// a0: the follower. Places the model at the follower, scaled and turned, and draws it with the follower's depth cue
+/// and texture phase; answers what the drawer answers.
+Answer draw() {
+    constexpr Frame frame{72, 64, s0, ra};
+    constexpr Ref<Follower> follower{s0};
+    constexpr Int model{a0}, bias{a2}, phase{a3};
+
+    ROUTINE(0x801139EC, 8) {
+        frame.open();
+        follower = a0;
+        CALL(place_effect(follower->position(), follower->scale().address, follower->rotation()), 0x80113A0C, 8);
+        depth_cue_level = follower->depth_cue();
+        model = follower->resource();
+        bias = follower->draw_bias();
+        phase = follower->texture_phase();
+        CALL(resident_80027768(model, 0, bias, phase), 0x80113A2C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_l::main_actor_follower
+
+BODY(stage_l, func_80112400, stage_l::main_actor_follower::follow());
+BODY(stage_l, func_801139EC, stage_l::main_actor_follower::draw());
