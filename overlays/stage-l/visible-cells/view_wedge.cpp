@@ -15,7 +15,7 @@ constexpr s32 depth = 25600, half_angle = 455;
 constexpr Routine cover_triangle{0x80114D30};
 
 /// The first side turns by the constant, the second by the stored half angle; the depth is read again for each
-/// product.
+/// product, and before the apex's coordinate that the product moves.
 Answer list_cells_in_view() {
     constexpr Frame frame{64, 40, s3, s2, s0, s1, ra, s4};
     constexpr Ref<CellList> list{s3};
@@ -33,16 +33,25 @@ Answer list_cells_in_view() {
         apex->z() = view_origin->z();
         apex->x() = view_origin->x();
         CALL(resident_sin(angle), 0x80114AE8, 10);
-        left_corner->x() = apex->x() + fixed_mul(sine, wedge_depth);
+        {
+            const s32 reach = fixed_mul(sine, wedge_depth);
+            left_corner->x() = apex->x() + reach;
+        }
         CALL(resident_cos(angle), 0x80114B10, 15);
-        left_corner->z() = apex->z() + fixed_mul(cosine, wedge_depth);
+        {
+            const s32 reach = fixed_mul(cosine, wedge_depth);
+            left_corner->z() = apex->z() + reach;
+        }
         {
             const s32 heading = view_heading;
             const s32 stored_half_angle = wedge_half_angle;
             angle = (stored_half_angle - heading) & angle_mask;
         }
         CALL(resident_sin(angle), 0x80114B4C, 10);
-        right_corner->x() = apex->x() + fixed_mul(sine, wedge_depth);
+        {
+            const s32 reach = fixed_mul(sine, wedge_depth);
+            right_corner->x() = apex->x() + reach;
+        }
         CALL(resident_cos(angle), 0x80114B74, 10);
         {
             const s32 reach = wedge_depth;
