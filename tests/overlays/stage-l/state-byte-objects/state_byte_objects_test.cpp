@@ -49,6 +49,10 @@ TEST(ParentTracker, SetsUpAndKeepsToARunningParent) {
               .given = {{state, 1}, {self.u8(5), 3}, {self.u32(0x38), 0x80120000}, {parent.u8(4), 2}},
               .calls = {},
               .holds = only({{self.u32(0x34), 0x80120000}, {state, 2}})},
+             {.name = "a parent's state byte is unsigned: 0x80 has ended too",
+              .given = {{state, 1}, {self.u8(5), 3}, {self.u32(0x38), 0x80120000}, {parent.u8(4), 0x80}},
+              .calls = {},
+              .holds = only({{self.u32(0x34), 0x80120000}, {state, 2}})},
          });
 }
 
@@ -99,7 +103,8 @@ TEST(EffectPairObject, StartsTwoEffectsAndIsShownThirtyRuns) {
              {"set-up: both effects before the state",
               {state, 0},
               {},
-              {{spawn_effect, 3845, self + 0x2C, 0, with({{state, 0}, {ra, 0x801137C0}})},
+              {{spawn_effect, 3845, self + 0x2C, 0,
+                with({{self.u32(0x48), 0}, {self.u32(0x4C), 0}, {state, 0}, {ra, 0x801137C0}})},
                {spawn_effect, 3846, self + 0x2C, 0, with({{state, 0}, {ra, 0x801137D0}})}},
               only({{self.u32(0x48), 0}, {self.u32(0x4C), 0}, {state, 1}, {self.u8(7), 1}, {self.u8(1), 1}})},
              {"run 29", {{state, 1}, {self.u8(7), 28}}, {}, {}, only({{self.u8(7), 29}, {self.u8(1), 1}})},
