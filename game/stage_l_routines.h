@@ -44,6 +44,8 @@ struct BoundaryRecord : Record {
     FIELD(s16, y, 0x2E)
     FIELD(s16, z, 0x30)
 };
+/// The ground marker that stage L shares with other stages reads this word as `keep_other_markers` (stage H's
+/// companion records): while a boundary record is set, markers stay whatever their parent.
 inline constexpr Cell<Ptr<BoundaryRecord>> boundary_record_ptr{0x1F800260};
 
 /// The opponent actor's behaviour routines, which install each other in its behaviour word: the state machine
