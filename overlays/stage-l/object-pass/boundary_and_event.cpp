@@ -23,8 +23,7 @@ constexpr u16 first_reacting_code = 0x0100, second_reacting_code = 0x0200;
 
 /// What the reactions write.
 constexpr u8 reacting_phase = 3, reacting_main_state = Life::ending, direct_reaction_state = 4;
-constexpr u8 branching_state = 6, branched_reaction_state = 50, reaction_state = 29,
-             reaction_main_state = Life::running;
+constexpr u8 reaction_main_state = Life::running;
 /// While this bit of `status` (MainStatus::buoyant) is clear, codes 1 and 2 put the actor straight into its direct
 /// reaction state.
 constexpr u16 tested_status_bit = 0x0100;
@@ -33,7 +32,6 @@ constexpr u8 first_busy_main_state = Life::ending;
 /// The action during which the scratchpad's hold byte keeps the actor's state.
 constexpr u8 held_action = 4;
 constexpr u8 contact_on = 1;
-constexpr u8 side_bit = 0x01, at_rest_bit = 0x02;
 
 Answer hold_and_react() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -115,18 +113,18 @@ Answer hold_and_react() {
         BLOCK(0x80109800, 3);
         if (self->riding() != 0) goto finish;
         BLOCK(0x8010980C, 4);
-        if (self->state() != branching_state) goto plain_reaction;
+        if (self->state() != ReactionState::rising) goto plain_reaction;
         BLOCK(0x8010981C, 8);
         {
             const u8 input = self->turn_input();
             self->surface_flags() = 0;
-            self->state() = branched_reaction_state;
-            self->turn_input() = u8((input & side_bit) | at_rest_bit);
+            self->state() = ReactionState::from_rise;
+            self->turn_input() = u8((input & turn_input_side_bit) | turn_input_at_rest_bit);
         }
         goto react;
     plain_reaction:
         BLOCK(0x8010983C, 3);
-        self->state() = reaction_state;
+        self->state() = ReactionState::plain;
         self->sub_state() = 0;
     react:
         JOIN(0x80109848, 5);
