@@ -91,3 +91,16 @@ struct MainActor : Actor {
 };
 
 inline constexpr Ptr<MainActor> main_actor{0x800E7E80};
+
+/// The main actor's reaction to an event or a hand-over: from `rising` it goes to `from_rise`, which also marks it at
+/// rest in `turn_input` and keeps only the side bit there; from any other state it goes to `plain`.
+struct ReactionState {
+    enum : u8 { rising = 6, from_rise = 50, plain = 29 };
+};
+inline constexpr u8 turn_input_side_bit = 0x01, turn_input_at_rest_bit = 0x02;
+
+// The end of the phase, as the stages' flow control and end checks read it from the main actor.
+/// The pending code in the main actor's `surface_flags`: consumed whatever it is, and the leaving code ends the phase.
+inline constexpr u16 surface_code_pending = 0x8000, surface_code_bits = 0x0F00, phase_leaving_code = 0x0700;
+/// Where the leaving code sends the main actor: its flags, main state and state.
+inline constexpr u8 phase_leaving_flags = 3, phase_leaving_main_state = Life::ending, phase_leaving_state = 5;

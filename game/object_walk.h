@@ -12,6 +12,16 @@ inline constexpr Ptr<ObjectListDesc> actor_lists = object_list_desc[0], object_l
 /// Actors of this category are solid bystanders, whatever their kind.
 inline constexpr int bystander_category = 9;
 
+/// Values of an outer record's flag byte that the passes pairing the first list with the second read and write.
+struct PairedFlags {
+    enum : u8 {
+        passed_over = 2,  // left out as an outer record
+        met = 0x08,       // any value with this bit is left out too
+        ready = 4,        // only these meet the hitting records of the second list (and, in some passes, relate)
+        finished = 10,    // what a hit or a meeting leaves: it has the bit `met`
+    };
+};
+
 // Both answer whether the list has any entry.
 inline bool begin_list_a(Entry entry, Ptr<ObjectListDesc> lists, Cell<u8> left = object_pass_cursor) {
     entry = lists->list_a();

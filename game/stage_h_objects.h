@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/actor.h"
+#include "game/main_actor.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
 
@@ -49,12 +50,6 @@ inline constexpr u16 mirror_pitch = 2048;
 /// The offset from the origin along the coordinate record's own y at which the returning object is held, and placed:
 /// the first variant's, the others'.
 inline constexpr s16 held_offset_first_variant = -180, held_offset_other_variants = -60;
-
-// The end of the phase, as the flow control and the list passes' end check read it from the main actor.
-/// The pending code in the main actor's `surface_flags`: consumed whatever it is, and the leaving code ends the phase.
-inline constexpr u16 surface_code_pending = 0x8000, surface_code_bits = 0x0F00, phase_leaving_code = 0x0700;
-/// Where the leaving code sends the main actor: its flags, main state and state.
-inline constexpr u8 phase_leaving_flags = 3, phase_leaving_main_state = Life::ending, phase_leaving_state = 5;
 
 // Overlay data by variant of the driven objects.
 /// The launch speed of each variant.

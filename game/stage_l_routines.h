@@ -37,11 +37,15 @@ inline constexpr Routine touches_main_actor{0x8010C4AC};
 /// (actor): picks the opponent actor's next attack kind and step, and restarts its sub-state.
 inline constexpr Routine choose_next_step{0x8010C598};
 
-/// The stage's boundary record, or 0: its x limit is the least x (plus a record's reach) that the boundary tests
-/// allow, and the follow point sequence takes its target point from +0x2C, +0x2E and +0x30.
+/// The stage's boundary record, or 0. Its point is where the follow point sequence aims; the point's x is also the
+/// least x (plus a record's reach) that the boundary tests allow.
 struct BoundaryRecord : Record {
-    FIELD(s16, x_limit, 0x2C)
+    FIELD(s16, x, 0x2C)
+    FIELD(s16, y, 0x2E)
+    FIELD(s16, z, 0x30)
 };
+/// The ground marker that stage L shares with other stages reads this word as `keep_other_markers` (stage H's
+/// companion records): while a boundary record is set, markers stay whatever their parent.
 inline constexpr Cell<Ptr<BoundaryRecord>> boundary_record_ptr{0x1F800260};
 
 /// The opponent actor's behaviour routines, which install each other in its behaviour word: the state machine

@@ -102,8 +102,7 @@ Answer touch_or_knock_back() {
 /// Starts the acting record's recovery: from state 6 into 50, which also marks it at rest, else into 29.
 Answer start_recovery() {
     constexpr Ref<MainActor> acting{a0};
-    constexpr int held_action = 4, rising_state = 6, from_rise = 50, plain_recovery = 29;
-    constexpr u8 keeps_side = 0x01, at_rest = 0x02;
+    constexpr int held_action = 4;
 
     ROUTINE(0x801140D0, 4) {
         v0 = held_action;
@@ -115,14 +114,14 @@ Answer start_recovery() {
     recover:
         BLOCK(0x80114100, 4);
         acting->surface_flags() = 0;
-        if ((v1 = acting->state()) != rising_state) {
+        if ((v1 = acting->state()) != ReactionState::rising) {
             BLOCK(0x8011412C, 3);
-            acting->state() = plain_recovery;
+            acting->state() = ReactionState::plain;
             acting->sub_state() = 0;
         } else {
             BLOCK(0x80114110, 7);
-            acting->state() = from_rise;
-            acting->turn_input() = (acting->turn_input() & keeps_side) | at_rest;
+            acting->state() = ReactionState::from_rise;
+            acting->turn_input() = (acting->turn_input() & turn_input_side_bit) | turn_input_at_rest_bit;
         }
         JOIN(0x80114138, 6);
         acting->main_state() = 1;

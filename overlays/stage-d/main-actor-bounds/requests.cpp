@@ -13,7 +13,6 @@ inline constexpr Routine zone_test = resident_80023290, zone_entry = resident_80
 
 constexpr u16 pending = 0x8000, kind_mask = 0xF00, first_kind = 0x100, second_kind = 0x200;
 constexpr u8 circle_zone = 0x1C, first_level_zone = 0x1D, second_level_zone = 0x1F;
-constexpr u8 turning_state = 6, turned_state = 50, entered_state = 29;
 constexpr u8 held_action = 4;
 
 // the circle
@@ -64,15 +63,15 @@ Answer serve_main_actor_requests() {
         }
         BLOCK(0x8010E4BC, 4);
         self->request() = 0;
-        if (self->state() == turning_state) {
+        if (self->state() == ReactionState::rising) {
             BLOCK(0x8010E4CC, 4);
             kept = self->turn_input();
-            self->state() = turned_state;
+            self->state() = ReactionState::from_rise;
             JOIN(0x8010E4DC, 7);
-            self->turn_input() = (kept & 1) | 2;
+            self->turn_input() = (kept & turn_input_side_bit) | turn_input_at_rest_bit;
         } else {
             BLOCK(0x8010E4F8, 3);
-            self->state() = entered_state;
+            self->state() = ReactionState::plain;
             self->sub_state() = 0;
         }
         JOIN(0x8010E504, 6);
@@ -193,16 +192,16 @@ Answer serve_main_actor_requests() {
         if (served_in_place(self)) {
             BLOCK(0x8010E7F4, 5);
             self->request() = 0;
-            if (self->state() == turning_state) {
+            if (self->state() == ReactionState::rising) {
                 BLOCK(0x8010E808, 2);
                 kept = self->turn_input();
                 JOIN(0x8010E810, 6);
-                self->state() = turned_state;
+                self->state() = ReactionState::from_rise;
                 self->step() = 0;
-                self->turn_input() = (kept & 1) | 2;
+                self->turn_input() = (kept & turn_input_side_bit) | turn_input_at_rest_bit;
             } else {
                 BLOCK(0x8010E828, 4);
-                self->state() = entered_state;
+                self->state() = ReactionState::plain;
                 self->sub_state() = 0;
                 self->step() = 0;
             }

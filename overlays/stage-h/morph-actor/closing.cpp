@@ -1,5 +1,6 @@
 // The morph actor's closing sequence after the last capture: effects, a fade of its scale to nothing, the main actor
 // put back at the area's place with the morph actor below it, a slow rise, and the follow-up actor that takes over.
+#include "game/area_places.h"
 #include "game/stage_f_support.h"
 #include "overlays/stage-h/morph-actor/morph_actor.h"
 
@@ -20,15 +21,8 @@ constexpr u32 sub_state_count = 11;
 constexpr s32 first_tabled_area = 10;
 constexpr u8 first_area = 10, fourth_area = 13, fifth_area = 14, last_area = 15;
 
-/// A place of the resident table, one per area: where the main actor is put back.
-struct Place : Record {
-    FIELD(s16, x, 0)
-    FIELD(s16, y, 2)
-    FIELD(s16, z, 4)
-    FIELD(u16, zone_and_side, 6)  // bits 0-6 the zone, bit 8 the side
-};
-constexpr Table<Ptr<Place>> place_by_area{0x800A54A8};
-constexpr u32 fifth_area_place_offset = 16;
+/// The fifth area puts the main actor at the second place of its list.
+constexpr u32 fifth_area_place_offset = AreaPlace::size;
 
 constexpr Cell<u8> first_area_progress = slot_complete_byte, fourth_area_progress = stage_f::scripted_stretch;
 constexpr u8 first_area_progress_value = 6, fourth_area_progress_value = 5;
@@ -64,7 +58,7 @@ Answer close_down(ClosingPlaces places) {
     constexpr Ref<Actor> captured{s2};
     // The sequence has no result: v0 keeps what its last call left, so its own values stay out of it.
     constexpr Int taken{s1}, sub_state{v1}, left{v1}, scale{v1}, speed{v1}, area{v1};
-    constexpr Ref<Place> place{v1};
+    constexpr Ref<AreaPlace> place{v1};
     constexpr Ref<Actor> follow_up{v0};
 
     ROUTINE(0x8011968C, 13) {
@@ -154,7 +148,7 @@ Answer close_down(ClosingPlaces places) {
         BLOCK(0x80119850, 12);
         follow_mode_byte = 0;
         scene_running = 0;
-        place = place_by_area[area_number];
+        place = places_by_area[area_number];
         if (area_number != fifth_area) goto place_found;
         BLOCK(0x80119880, 1);
         v1 = v1 + fifth_area_place_offset;

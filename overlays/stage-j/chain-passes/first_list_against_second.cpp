@@ -10,15 +10,6 @@ namespace {
 
 constexpr Routine relate_records{0x80109314};
 
-/// Values of an outer record's flag byte that the pass reads and writes.
-struct PairedFlags {
-    enum : u8 {
-        passed_over = 2,  // left out as an outer record
-        met = 0x08,       // any value with this bit is left out too
-        ready = 4,        // only these meet kind-24 records
-        finished = 10,    // what a hit leaves: it has the bit `met`
-    };
-};
 /// Kind of an outer record that meets kind-100 records.
 constexpr u8 relating_kind = 101;
 /// Set in an outer record that has hit a kind-24 record.

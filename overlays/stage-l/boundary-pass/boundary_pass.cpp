@@ -19,7 +19,7 @@ constexpr Address answer_clear = 0x8010A494;
 
 /// The limit that the record's x is held at: the sum of the two sign-extended halves, not cut to 16 bits.
 s32 limit_for(Ptr<BoundaryRecord> boundary, Ptr<Actor> record) {
-    const s32 limit = boundary->x_limit();
+    const s32 limit = boundary->x();
     return limit + record->reach();
 }
 
@@ -50,7 +50,7 @@ Answer hold_at_boundary() {
             }
             BLOCK(0x80109D7C, 8);
             {
-                const u16 limit = boundary->x_limit();
+                const u16 limit = boundary->x();
                 object->x() = limit + u16(object->reach());
             }
             object->held_mark() = mark;
@@ -86,7 +86,7 @@ Answer test_against_boundary() {
         {
             const s32 limit = limit_for(boundary, record);
             const bool clear = limit < record->x();
-            a0 = u16(boundary->x_limit());
+            a0 = u16(boundary->x());
             v1 = u16(record->reach());
             v0 = a0 + v1;
             if (clear) return leave(answer_clear);

@@ -13,12 +13,10 @@ struct Trail : Record {
     FIELD(u8, lifecycle, 0x04)
 };
 
-/// The actor whose position the trail records.
+/// The actor whose position the trail records: the one that the stage's actor driver runs, current_actor_ptr.
 struct TrackedActor : Actor {
     FIELD(u16, state_pair, 0x04)  // main_state in the low byte, state in the high one
 };
-/// current_actor_ptr, which the stage's actor driver keeps on the actor that it runs.
-constexpr Cell<Ptr<TrackedActor>> tracked_actor_ptr{current_actor_ptr.address};
 
 /// An entry of the history; the last two bytes only travel with the shift.
 struct HistoryEntry : Record {
@@ -63,7 +61,7 @@ Answer follow_actor() {
 
     ROUTINE(0x80111CA8, 6) {
         frame.open();
-        tracked = tracked_actor_ptr;
+        tracked = current_actor_ptr;
         lifecycle = self->lifecycle();
         if (lifecycle == Life::running) goto run;
         RUN(0x80111CC0, 0x80111CE4, section::pass_effect_tree(lifecycle));

@@ -7,15 +7,6 @@
 namespace stage_l::contact_passes {
 namespace {
 
-/// Values of an outer record's flag byte that the pass reads and writes.
-struct PairedFlags {
-    enum : u8 {
-        passed_over = 2,  // left out as an outer record
-        met = 0x08,       // any value with this bit is left out too
-        ready = 4,        // only these meet hitting records
-        finished = 10,    // what a hit leaves: it has the bit `met`
-    };
-};
 /// What the solid test answers when the outer record ends up standing on the solid one.
 constexpr s32 stood_on = 2;
 /// Set in an outer record that stands on a solid record, and in one that has hit a hitting record.

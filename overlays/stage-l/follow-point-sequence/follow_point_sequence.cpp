@@ -3,6 +3,7 @@
 // area's start and moves the follow point along a fixed path until a button or the area signal ends it. The floor
 // check that several phases end with keeps the follow point from drifting below x 12600 while the area signal says
 // so and the main actor stands outside zones 7 to 18; it is also a routine of its own.
+#include "game/area_places.h"
 #include "game/camera.h"
 #include "game/input.h"
 #include "game/progress.h"
@@ -28,21 +29,8 @@ enum FollowMode : u8 { not_following, trailing };
 /// Values of area_signal that this scene reads and writes.
 enum Signal : s32 { signal_start = 1, signal_leave_path = 2, signal_floor_check = 0x80 };
 
-/// The stage's boundary record gives the target point.
-struct BoundaryRecord : Record {
-    FIELD(s16, point_x, 0x2C)
-    FIELD(s16, point_y, 0x2E)
-    FIELD(s16, point_z, 0x30)
-};
-
-/// A resident table, one per area: where the main actor starts.
-struct AreaStart : Record {
-    FIELD(s16, x, 0x10)
-    FIELD(s16, y, 0x12)
-    FIELD(s16, z, 0x14)
-    FIELD(u8, zone_bits, 0x16)  // the low seven bits are the zone
-};
-constexpr Table<Ptr<AreaStart>> start_by_area{0x800A54A8};
+/// The main actor starts at the second place of the area's list.
+constexpr s32 start_place = 1;
 
 /// Nonzero once the scene has run to its end: the skip button may then cut the path short.
 constexpr Cell<u8> path_skip_allowed{0x800BFA5B};
@@ -77,7 +65,7 @@ Answer run_follow_point_sequence() {
     constexpr Ref<FollowSequence> self{s0};
     constexpr Ref<MainActor> actor{s1};
     constexpr Ref<BoundaryRecord> boundary{v1};
-    constexpr Ref<AreaStart> start{v1};
+    constexpr Ref<AreaPlaces> places{v1};
     constexpr Int phase{v1}, mode{v1}, zone{v0};
     constexpr LocalRecord<Position> path_point{16};
 
@@ -123,25 +111,25 @@ Answer run_follow_point_sequence() {
             view_origin->y() = start_y;
             view_origin->z() = start_z;
             boundary = boundary_record_ptr;
-            self->target_point()->x() = boundary->point_x();
-            self->target_point()->y() = u16(boundary->point_y()) - target_rise;
-            self->target_point()->z() = boundary->point_z();
+            self->target_point()->x() = boundary->x();
+            self->target_point()->y() = u16(boundary->y()) - target_rise;
+            self->target_point()->z() = boundary->z();
             self->timer() = path_time;
-            start = start_by_area[area_number];
-            actor->fine_x() = s32(start->x()) << 16;
+            places = places_by_area[area_number];
+            actor->fine_x() = s32(places->place(start_place)->x()) << 16;
             JOIN(0x8010B93C, 9);
-            actor->fine_y() = s32(start->y()) << 16;
+            actor->fine_y() = s32(places->place(start_place)->y()) << 16;
             if (actor->status() >= 0) goto place_z;
             BLOCK(0x8010B960, 4);
             actor->y() = u16(actor->y()) + low_stand_offset;
         place_z:
             JOIN(0x8010B970, 16);
-            actor->fine_z() = s32(start->z()) << 16;
+            actor->fine_z() = s32(places->place(start_place)->z()) << 16;
             actor->main_state() = taken_main_state;
             actor->state() = taken_state;
             actor->sub_state() = 0;
             actor->step() = 0;
-            actor->zone() = start->zone_bits() & zone_mask;
+            actor->zone() = places->place(start_place)->zone_byte() & zone_mask;
             CALL(resident_object_change_state(actor, taken_pose, taken_pose_mode), 0x8010B9B0, 5);
             actor->heading() = taken_heading;
             actor->jump_phase() = 0;
@@ -248,9 +236,9 @@ Answer run_follow_point_sequence() {
             view_origin->y() = path_y;
             view_origin->z() = path_z;
             boundary = boundary_record_ptr;
-            self->target_point()->x() = boundary->point_x();
-            self->target_point()->y() = u16(boundary->point_y()) - target_rise;
-            self->target_point()->z() = boundary->point_z();
+            self->target_point()->x() = boundary->x();
+            self->target_point()->y() = u16(boundary->y()) - target_rise;
+            self->target_point()->z() = boundary->z();
             CALL(resident_8006E3B0(self, self->target_point()), 0x8010BC5C, 7);
             if (--self->timer() != 0) goto finish;
             BLOCK(0x8010BC78, 11);

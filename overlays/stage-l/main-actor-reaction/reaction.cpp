@@ -5,8 +5,6 @@
 namespace stage_l::main_actor_reaction {
 namespace {
 
-constexpr u8 rising_state = 6, from_rise = 50, plain_reaction = 29;
-constexpr u8 keeps_side = 0x01, at_rest = 0x02;
 constexpr u8 reacting_main_state = 1, pounce_held = 1;
 constexpr int left_alone = 6, reacted = 1;  // the answers
 
@@ -21,15 +19,15 @@ Answer start_reaction() {
             if (riding) goto finish;
         }
         BLOCK(0x8010A3EC, 4);
-        if ((v1 = acting->state()) == rising_state) {
+        if ((v1 = acting->state()) == ReactionState::rising) {
             BLOCK(0x8010A3FC, 8);
             v0 = acting->turn_input();
             acting->surface_flags() = 0;
-            acting->state() = from_rise;
-            acting->turn_input() = (v0 & keeps_side) | at_rest;
+            acting->state() = ReactionState::from_rise;
+            acting->turn_input() = (v0 & turn_input_side_bit) | turn_input_at_rest_bit;
         } else {
             BLOCK(0x8010A41C, 3);
-            acting->state() = plain_reaction;
+            acting->state() = ReactionState::plain;
             acting->sub_state() = 0;
         }
         JOIN(0x8010A428, 5);

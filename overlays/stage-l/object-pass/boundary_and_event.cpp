@@ -17,15 +17,13 @@ constexpr s32 boundary_mode = 128;
 /// Below this zone the direction byte is taken from the heading turned by half a turn.
 constexpr u8 first_unturned_zone = 15;
 
-/// The event word, the main actor's `surface_flags` here: a pending bit and a code.
-constexpr u16 event_pending = 0x8000, event_code_bits = 0x0F00;
-/// Codes 1 and 2 put the actor into one of three reaction states, code 7 into a fourth.
-constexpr u16 first_reacting_code = 0x0100, second_reacting_code = 0x0200, phase_ending_code = 0x0700;
+/// Of the codes in the actor's `surface_flags`, codes 1 and 2 put it into one of three reaction states, and
+/// `phase_leaving_code` into a fourth.
+constexpr u16 first_reacting_code = 0x0100, second_reacting_code = 0x0200;
 
 /// What the reactions write.
-constexpr u8 reacting_phase = 3, reacting_main_state = Life::ending, phase_ending_state = 5, direct_reaction_state = 4;
-constexpr u8 branching_state = 6, branched_reaction_state = 50, reaction_state = 29,
-             reaction_main_state = Life::running;
+constexpr u8 reacting_phase = 3, reacting_main_state = Life::ending, direct_reaction_state = 4;
+constexpr u8 reaction_main_state = Life::running;
 /// While this bit of `status` (MainStatus::buoyant) is clear, codes 1 and 2 put the actor straight into its direct
 /// reaction state.
 constexpr u16 tested_status_bit = 0x0100;
@@ -34,7 +32,6 @@ constexpr u8 first_busy_main_state = Life::ending;
 /// The action during which the scratchpad's hold byte keeps the actor's state.
 constexpr u8 held_action = 4;
 constexpr u8 contact_on = 1;
-constexpr u8 side_bit = 0x01, at_rest_bit = 0x02;
 
 Answer hold_and_react() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -52,14 +49,14 @@ Answer hold_and_react() {
         if (word(boundary) == 0) goto take_event;
         BLOCK(0x801096C4, 7);
         {
-            const s32 limit = boundary->x_limit();
+            const s32 limit = boundary->x();
             const s32 reach = self->reach();
             if (limit + reach < self->x()) goto take_event;
         }
         BLOCK(0x801096E0, 8);
         {
             const u16 reach = u16(self->reach());
-            self->x() = u16(reach + u16(boundary->x_limit()));
+            self->x() = u16(reach + u16(boundary->x()));
             if (self->zone() >= first_unturned_zone) goto as_it_heads;
         }
         BLOCK(0x80109700, 5);
@@ -76,20 +73,20 @@ Answer hold_and_react() {
     take_event:
         BLOCK(0x80109744, 5);
         v0 = self->surface_flags();
-        if (!(v0 & event_pending)) goto finish;
+        if (!(v0 & surface_code_pending)) goto finish;
         BLOCK(0x80109758, 5);
-        v1 = v0 & event_code_bits;
+        v1 = v0 & surface_code_bits;
         area_screen_allowed = 0;
         if (v1 == first_reacting_code) goto react_to_code;
         BLOCK(0x8010976C, 2);
         if (v1 == second_reacting_code) goto react_to_code;
         BLOCK(0x80109774, 2);
-        if (v1 != phase_ending_code) goto finish;
+        if (v1 != phase_leaving_code) goto finish;
         BLOCK(0x8010977C, 9);
-        self->flags() = reacting_phase;
-        self->main_state() = reacting_main_state;
+        self->flags() = phase_leaving_flags;
+        self->main_state() = phase_leaving_main_state;
         self->surface_flags() = 0;
-        self->state() = phase_ending_state;
+        self->state() = phase_leaving_state;
         self->sub_state() = 0;
         self->step() = 0;
         goto finish;
@@ -116,18 +113,18 @@ Answer hold_and_react() {
         BLOCK(0x80109800, 3);
         if (self->riding() != 0) goto finish;
         BLOCK(0x8010980C, 4);
-        if (self->state() != branching_state) goto plain_reaction;
+        if (self->state() != ReactionState::rising) goto plain_reaction;
         BLOCK(0x8010981C, 8);
         {
             const u8 input = self->turn_input();
             self->surface_flags() = 0;
-            self->state() = branched_reaction_state;
-            self->turn_input() = u8((input & side_bit) | at_rest_bit);
+            self->state() = ReactionState::from_rise;
+            self->turn_input() = u8((input & turn_input_side_bit) | turn_input_at_rest_bit);
         }
         goto react;
     plain_reaction:
         BLOCK(0x8010983C, 3);
-        self->state() = reaction_state;
+        self->state() = ReactionState::plain;
         self->sub_state() = 0;
     react:
         JOIN(0x80109848, 5);

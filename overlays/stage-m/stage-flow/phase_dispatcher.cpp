@@ -20,12 +20,9 @@ constexpr u32 tabled_phases = 8;
 /// The main actor meets list 1 only while `held` is 0 or 1, that is, while it holds no record.
 constexpr u32 first_held_record = 2;
 
-/// The request word, the main actor's `surface_flags` here: a pending bit and a code.
-constexpr u16 request_pending = 0x8000, request_code_bits = 0x0F00;
-/// The two requests that do more than clear themselves: one ends the phase, the other hurts the main actor from
-/// behind its heading.
-constexpr u16 phase_ending_request = 0x0700, hurting_request = 0x0900;
-constexpr u8 phase_ending_phase = 3, phase_ending_main_state = Life::ending, phase_ending_state = 5;
+/// Of the codes in the main actor's `surface_flags`, two do more than clear themselves: `phase_leaving_code` ends the
+/// phase, and this one hurts the main actor from behind its heading.
+constexpr u16 hurting_request = 0x0900;
 
 /// The walk of list 0 for the main actor: each active entry of kind 85, 79 or 102 meets it. The count's copy runs in
 /// the caller's block; RUN(start, start + 0x94, ...), where start is the block that sets the cursor.
@@ -124,16 +121,16 @@ inline Answer take_request(Ptr<MainActor> actor) {
         if (scene_lock != 0) return done();
         BLOCK(0x14, 5);
         pending = actor->surface_flags();
-        code = pending & request_code_bits;
-        if (!(pending & request_pending)) return done();
+        code = pending & surface_code_bits;
+        if (!(pending & surface_code_pending)) return done();
         BLOCK(0x28, 6);
         actor->surface_flags() = 0;
         area_screen_allowed = 0;
-        if (code != phase_ending_request) goto other_codes;
+        if (code != phase_leaving_code) goto other_codes;
         BLOCK(0x40, 7);
-        actor->flags() = phase_ending_phase;
-        actor->main_state() = phase_ending_main_state;
-        actor->state() = phase_ending_state;
+        actor->flags() = phase_leaving_flags;
+        actor->main_state() = phase_leaving_main_state;
+        actor->state() = phase_leaving_state;
         actor->sub_state() = 0;
         actor->step() = 0;
         return done();
