@@ -167,17 +167,13 @@ Answer follow() {
 Answer draw() {
     constexpr Frame frame{72, 64, s0, ra};
     constexpr Ref<Follower> follower{s0};
-    constexpr Int model{a0}, bias{a2}, phase{a3};
 
     ROUTINE(0x801139EC, 8) {
         frame.open();
         follower = a0;
         CALL(place_effect(follower->position(), follower->scale().address, follower->rotation()), 0x80113A0C, 8);
         depth_cue_level = follower->depth_cue();
-        model = follower->resource();
-        bias = follower->draw_bias();
-        phase = follower->texture_phase();
-        CALL(resident_80027768(model, 0, bias, phase), 0x80113A2C, 4);
+        CALL(draw_effect_model(follower->resource(), follower->draw_bias(), follower->texture_phase()), 0x80113A2C, 4);
         return frame.ret();
     }
 }

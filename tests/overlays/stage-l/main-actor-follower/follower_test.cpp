@@ -27,6 +27,7 @@ TEST(MainActorFollower, StepsByItsStateByte) {
     play({"stage-l", follow, {self}, riding_main_actor},
          {
              {"past the last state", {state, 0x80}, {}, {}, only()},
+             {"the first state past releasing", {state, 4}, {}, {}, only()},
              {"releasing", {state, 2}, {}, {{release, self, with({ra, 0x801125F0})}}, only()},
              {"released", {state, 3}, {}, {{release, self}}, only()},
              {.name = "set-up runs on into the first run",
@@ -124,6 +125,9 @@ TEST(MainActorFollower, SmoothsTheMainActorsSpeed) {
     }
     rows += Rows{{.name = "another side restarts the smoothing first",
                   .given = {{seen_side, 0}, {smoothed, 5000}, {speed, 800}},
+                  .holds = {{seen_side, 1}, {smoothed, 100}}},
+                 {.name = "the whole word is compared with the side",
+                  .given = {{seen_side, 0x101}, {smoothed, 5000}, {speed, 800}},
                   .holds = {{seen_side, 1}, {smoothed, 100}}}};
     play({"stage-l", follow, {self}, riding_main_actor + Values{{state, 1}, {seen_side, 1}}}, rows);
 }
