@@ -24,12 +24,12 @@ enum State : u8 { set_up, active, ended, refused };
 /// `height` as its size.
 struct Type208Actor : PathActor {
     FIELD(u8, ground_code, 0x29)
-    FIELD(u16, pulse_phase, 0x5A)    // read signed
-    FIELD(u8, obstacle_flag, 0x5F)   // 0 while the way is free
+    FIELD(u16, pulse_phase, 0x5A)   // read signed
+    FIELD(u8, obstacle_flag, 0x5F)  // 0 while the way is free
     FIELD(s16, life_timer, 0x64)
-    FIELD(s16, call_timer, 0x66)     // of the periodic resident call
+    FIELD(s16, call_timer, 0x66)  // of the periodic resident call
     FIELD(Routine, pulse_drawer, 0x7C)
-    FIELD(u8, obstacle_bits, 0xBE)   // what the obstacle flag takes, with bit 0 set
+    FIELD(u8, obstacle_bits, 0xBE)  // what the obstacle flag takes, with bit 0 set
 };
 
 }  // namespace stage_l::type_208

@@ -4,17 +4,16 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address behave = 0x80117600, slope_step = 0x801174E0, set_up_alone = 0x80117ADC,
-                  obstacle_alone = 0x80117BE0, move_alone = 0x80117C78, spawner = 0x80117960;
+constexpr Address behave = 0x80117600, slope_step = 0x801174E0, set_up_alone = 0x80117ADC, obstacle_alone = 0x80117BE0,
+                  move_alone = 0x80117C78, spawner = 0x80117960;
 constexpr Address follow_path = 0x8004766C, path_angles = 0x80049760, floor_angles = 0x80049674,
                   ground_query = 0x80049250, obstacle_probe = 0x800468AC, sin = 0x80083E80, cos = 0x80083F50,
                   visibility = 0x8007778C, release = 0x8007A624, periodic = 0x80074590;
 constexpr Place flags = self.u8(0), sub_kind = self.u8(3), state = self.u8(4), ground_code = self.u8(0x29),
                 x = self.s32(0x2C), y = self.s32(0x30), z = self.s32(0x34), speed = self.s16(0x44),
-                vertical = self.s16(0x4A), heading = self.u16(0x56), phase = self.u16(0x5A),
-                obstacle = self.u8(0x5F), angle = self.u16(0x60), slope = self.u16(0x62), life = self.s16(0x64),
-                call_timer = self.s16(0x66), reach = self.s16(0x80), top = self.s16(0x84), size = self.s16(0x86),
-                obstacle_bits = self.u8(0xBE);
+                vertical = self.s16(0x4A), heading = self.u16(0x56), phase = self.u16(0x5A), obstacle = self.u8(0x5F),
+                angle = self.u16(0x60), slope = self.u16(0x62), life = self.s16(0x64), call_timer = self.s16(0x66),
+                reach = self.s16(0x80), top = self.s16(0x84), size = self.s16(0x86), obstacle_bits = self.u8(0xBE);
 constexpr Place tick = mem.u16(0x1F80017C), path_heading = mem.u16(0x1F8001A0), path_slope = mem.u16(0x1F8001A2),
                 spawned_flag = mem.u8(0x1F80025A);
 
@@ -34,15 +33,14 @@ TEST(Type208Actor, DispatchesOnItsState) {
 }
 
 // The set-up, in the behaviour's state 0 and as a routine of its own in any state.
-const Values dirty{{ground_code, 9},          {obstacle, 9},         {self.u8(0x2B), 9},
-                   {self.u8(0x5E), 9},        {self.u8(0xBF), 9},    {self.u16(0x54), {9, 9, 9}},
-                   {vertical, 9},             {slope, 9},            {call_timer, 9},
+const Values dirty{{ground_code, 9},     {obstacle, 9},      {self.u8(0x2B), 9},
+                   {self.u8(0x5E), 9},   {self.u8(0xBF), 9}, {self.u16(0x54), {9, 9, 9}},
+                   {vertical, 9},        {slope, 9},         {call_timer, 9},
                    {path_heading, 0x345}};
-const Values set_up_cleared{{ground_code, 0},         {obstacle, 0},     {self.u8(0x2B), 0}, {self.u8(0x5E), 0},
-                            {self.u8(0xBF), 0},       {self.u8(0x0D), 1}, {self.u16(0x54), {0, 0, 0}},
-                            {vertical, 0}};
-const Values started{{state, 1},     {heading, 0x345}, {angle, 0x345}, {life, 300},        {slope, 0},
-                     {call_timer, 0}, {reach, 70},      {self.s16(0x82), 140}, {top, 20}, {size, 40}};
+const Values set_up_cleared{{ground_code, 0},   {obstacle, 0},      {self.u8(0x2B), 0},          {self.u8(0x5E), 0},
+                            {self.u8(0xBF), 0}, {self.u8(0x0D), 1}, {self.u16(0x54), {0, 0, 0}}, {vertical, 0}};
+const Values started{{state, 1},      {heading, 0x345}, {angle, 0x345},        {life, 300}, {slope, 0},
+                     {call_timer, 0}, {reach, 70},      {self.s16(0x82), 140}, {top, 20},   {size, 40}};
 const Rows set_up_rows{
     {"moving: accepted by the path routine, heading from the path",
      {sub_kind, 0},
@@ -67,9 +65,9 @@ TEST(Type208Actor, SetsUp) {
 }
 
 // The moving sub-kind, with the slope-and-fall step and the spawner stubbed.
-const Values moving{{state, 1},      {x, 0x10000},  {y, 0x30000},     {z, 0x20000}, {speed, 100}, {vertical, 2},
-                    {angle, 0x200},  {reach, 70},   {life, 50},       {call_timer, 5}, {ground_code, 3},
-                    {tick, 1},       {obstacle_bits, 4}};
+const Values moving{{state, 1},       {x, 0x10000},   {y, 0x30000},      {z, 0x20000}, {speed, 100},
+                    {vertical, 2},    {angle, 0x200}, {reach, 70},       {life, 50},   {call_timer, 5},
+                    {ground_code, 3}, {tick, 1},      {obstacle_bits, 4}};
 const Answers trig{{cos, 0x800}, {sin, 0x400}};
 
 TEST(Type208Actor, RunsAlongTheGround) {
@@ -86,14 +84,23 @@ TEST(Type208Actor, RunsAlongTheGround) {
                {slope_step, self},
                {follow_path, self}},
               only({moved, ticked})},
-             {"a negative speed probes behind", {speed, -100}, {}, {cos, sin, {obstacle_probe, self, -70, 0, 0x200}, etc}},
+             {"a negative speed probes behind",
+              {speed, -100},
+              {},
+              {cos, sin, {obstacle_probe, self, -70, 0, 0x200}, etc}},
              {"speed 0 probes ahead", {speed, 0}, {}, {cos, sin, {obstacle_probe, self, 70, 0, 0x200}, etc}},
              {"a hit keeps the flag with bit 0 and ends the record in the same tick",
               {},
               {obstacle_probe, 1},
               {cos, sin, obstacle_probe, slope_step, follow_path},
-              only({moved, {heading, 0x200}, {call_timer, 4}, {ground_code, 0}, {obstacle, 5}, {life, -1},
-                    {flags, 2}, {state, 2}})},
+              only({moved,
+                    {heading, 0x200},
+                    {call_timer, 4},
+                    {ground_code, 0},
+                    {obstacle, 5},
+                    {life, -1},
+                    {flags, 2},
+                    {state, 2}})},
              {"held by an obstacle: no move and no probe, but it still falls",
               {obstacle, 1},
               {},
@@ -174,8 +181,9 @@ TEST(Type208Actor, EndsOnTick31OfItsPulse) {
 }
 
 TEST(Type208Actor, SlopeAndFallStep) {
-    const Values grounded_scene{{size, 40}, {top, 20}, {angle, 0x111}, {slope, 0x222}, {path_heading, 0x333},
-                                {path_slope, 0x444}, {speed, 200}, {life, 50}};
+    const Values grounded_scene{
+        {size, 40},          {top, 20},    {angle, 0x111}, {slope, 0x222}, {path_heading, 0x333},
+        {path_slope, 0x444}, {speed, 200}, {life, 50}};
     play({"stage-l-01", slope_step, {self}, grounded_scene},
          {
              {"in the air it falls faster",
@@ -184,7 +192,10 @@ TEST(Type208Actor, SlopeAndFallStep) {
               {{ground_query, self, 0, 20, with({ra, 0x80117520})}},
               only({vertical, 148}),
               0},
-             {"the ground query gets height minus top, signed", {{size, 10}, {vertical, 0}}, {}, {{ground_query, self, 0, -10}}},
+             {"the ground query gets height minus top, signed",
+              {{size, 10}, {vertical, 0}},
+              {},
+              {{ground_query, self, 0, -10}}},
              {"768 stays", {vertical, 720}, {}, {ground_query}, only({vertical, 768}), 0},
              {"769 is clamped", {vertical, 721}, {}, {ground_query}, only({vertical, 768}), 0},
              {"ground code 2 ends the record and answers 1",
@@ -213,10 +224,19 @@ TEST(Type208Actor, SlopePushKeepsTheSpeedWithinItsRange) {
     play({"stage-l-01", slope_step, {self}, {{ground_code, 1}, {vertical, 9}}},
          {
              {"129 is taken", {speed, 130}, {sin, 1024}, {sin}, only({{speed, 129}, {vertical, 256}}), 1},
-             {"128 is refused, but the vertical speed is set", {speed, 129}, {sin, 1024}, {sin}, only({vertical, 256}), 1},
+             {"128 is refused, but the vertical speed is set",
+              {speed, 129},
+              {sin, 1024},
+              {sin},
+              only({vertical, 256}),
+              1},
              {"-1023 is taken", {speed, -1000}, {sin, -23552}, {sin}, only({{speed, -1023}, {vertical, 256}}), 1},
              {"-1024 is refused", {speed, -1001}, {sin, -23552}, {sin}, only({vertical, 256}), 1},
-             {"speed 0 takes the push as it is", {speed, 0}, {sin, 200 << 10}, {sin}, only({{speed, 200}, {vertical, 256}})},
+             {"speed 0 takes the push as it is",
+              {speed, 0},
+              {sin, 200 << 10},
+              {sin},
+              only({{speed, 200}, {vertical, 256}})},
              {"1023 is taken from below", {speed, 0}, {sin, 1023 << 10}, {sin}, only({{speed, 1023}, {vertical, 256}})},
              {"a small negative sine shifts arithmetically", {speed, -500}, {sin, -1}, {sin}, {{speed, -501}}},
          });
@@ -231,8 +251,8 @@ TEST(Type208Actor, StepsOfTheirOwn) {
              {"a hit", {}, {obstacle_probe, 1}, {obstacle_probe}, only({{obstacle, 0x81}, {life, 0}}), 0x81},
              {"already held: no probe, the flag as it was", {obstacle, 6}, {obstacle_probe, 1}, {}, only(), 6},
          });
-    const Values moving_alone{{x, 0x10000}, {y, 0x30000}, {z, 0x20000}, {speed, -2}, {vertical, -1},
-                              {angle, 0x300}, {ground_code, 4}};
+    const Values moving_alone{{x, 0x10000},   {y, 0x30000},   {z, 0x20000},    {speed, -2},
+                              {vertical, -1}, {angle, 0x300}, {ground_code, 4}};
     play({"stage-l-02", move_alone, {self}, moving_alone, trig},
          {
              {"moves and falls; answers the ground code",

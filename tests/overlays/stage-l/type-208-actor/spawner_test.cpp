@@ -15,14 +15,18 @@ const Values family{{parent.u32(0xE4), part},
                     {parent.u16(0x54), {0x101, 0x202, 0x303}},
                     {parent.u8(0x2A), 7},
                     {made.u16(0x5A), 0x55}};
-const Values made_as_type_208{{made.u32(0x1C), 0x80117600}, {made.u8(2), 208}, {made.u16(0x54), {0x101, 0x202, 0x303}},
-                              {made.u16(0x5A), 0}, {made.u8(0x2A), 7}};
+const Values made_as_type_208{{made.u32(0x1C), 0x80117600},
+                              {made.u8(2), 208},
+                              {made.u16(0x54), {0x101, 0x202, 0x303}},
+                              {made.u16(0x5A), 0},
+                              {made.u8(0x2A), 7}};
 
 TEST(Type208Spawner, PlacesMovingAndPulsingRecords) {
     play({"stage-l-01", spawner, {parent, 0, 0}, family, {{alloc, made}, {rotate, sets({turned, {40, -5, 0x20}})}}},
          {
              {.name = "moving: below the tenth part, by the 16-bit sums, and flagged",
-              .calls = {{alloc, 1, 2, 0}, {rotate, part + 0x18, halves({0, -112, 0}), 0x1F8000C8, with({ra, 0x80117A18})}},
+              .calls = {{alloc, 1, 2, 0},
+                        {rotate, part + 0x18, halves({0, -112, 0}), 0x1F8000C8, with({ra, 0x80117A18})}},
               .holds = only({made_as_type_208,
                              {made.u8(3), 0},
                              {made.u16(0x2E), 1040},
