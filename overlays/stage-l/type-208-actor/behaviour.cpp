@@ -329,8 +329,6 @@ Answer set_up_alone() {
         frame.open();
         self = a0;
         RUN(0x80117B08, 0x80117B88, set_up_step());
-        goto finish;
-    finish:
         BLOCK(0x80117BCC, 5);
         return frame.ret();
     }
