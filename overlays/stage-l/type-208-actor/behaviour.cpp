@@ -1,0 +1,377 @@
+// The type-208 actor's behaviour: its set-up, the moving sub-kind's run along the ground with its slope and fall, the
+// pulsing sub-kind's swell, and the release. The set-up, the obstacle test and the move also stand as routines of
+// their own, built from the same steps.
+#include "game/compare_tree.h"
+#include "game/mode.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/stage_l_opponent_actor.h"
+#include "game/stage_l_routines.h"
+#include "overlays/stage-l/type-208-actor/type_208_actor.h"
+
+namespace stage_l::type_208 {
+namespace {
+
+/// The routine that draws a pulsing record, stored at set-up for the resident program to run.
+constexpr Routine quad_row_drawer{0x80111FD8};
+constexpr Routine slope_and_fall_step{0x801174E0};
+
+constexpr u8 moving_draw_type = 0xFF, pulsing_draw_type = 22, shown_draw_flags = 1;
+constexpr s16 life_span = 300, probe_reach = 70, probe_width = 140, set_up_top = 20, set_up_height = 40;
+
+/// The resident call that the moving sub-kind repeats, and how many ticks it waits after each.
+constexpr s32 periodic_code = 139;
+constexpr s16 call_period = 20;
+
+/// The ground codes that mean something here; every other nonzero code pushes the speed along the slope.
+constexpr u8 falling = 0, ground_ends_record = 2;
+constexpr s16 gravity = 48, fall_limit = 768, grounded_vertical_speed = 256;
+/// The speeds, by magnitude, that a slope push may leave: 129 to 1023.
+constexpr u32 least_pushed_speed = 129, pushed_speed_span = 895;
+
+constexpr u16 pulse_step = 136;
+constexpr s32 full_turn = 4096, quarter_turn = 1024;
+constexpr s32 pulse_size = 800, pulse_margin = 20;
+
+constexpr Ref<Type208Actor> self{s0};
+
+/// y falls by the vertical speed, in whole units.
+void fall_by_vertical_speed() {
+    const s16 vertical = self->vertical_speed();
+    self->fine_y() += s32(u32(s32(vertical)) << 12);
+}
+
+/// The set-up past its sub-kind test, which the caller's block makes: the sub-kind's draw settings, cleared motion,
+/// and the path routine's verdict. A record that it accepts takes its heading from the path and starts its timers and
+/// extents; one that it refuses ends at once.
+Answer set_up_step() {
+    SECTION(0x80117668) {
+        if (self->variant() != SubKind::moving) goto pulsing_kind;
+        BLOCK(0x80117668, 5);
+        self->flags() = ActorFlag::dealt_with;
+        self->draw_type() = moving_draw_type;
+        goto cleared;
+    pulsing_kind:
+        BLOCK(0x8011767C, 6);
+        self->draw_type() = pulsing_draw_type;
+        self->flags() = ActorFlag::active;
+        self->pulse_drawer() = quad_row_drawer;
+    cleared:
+        JOIN(0x80117694, 13);
+        self->draw_flags() = shown_draw_flags;
+        self->ground_code() = 0;
+        self->obstacle_flag() = 0;
+        self->event() = 0;
+        self->selector() = 0;
+        self->airborne() = 0;
+        self->pitch() = 0;
+        self->heading() = 0;
+        self->roll() = 0;
+        self->vertical_speed() = 0;
+        CALL(follow_path(self), 0x801176C8, 2);
+        if (v0 != 0) goto accepted;
+        BLOCK(0x801176D0, 2);
+        self->main_state() = refused;
+        return done();
+    accepted:
+        BLOCK(0x801176D8, 4);
+        self->main_state() = active;
+        CALL(read_path_angles(self), 0x801176E8, 17);
+        {
+            const u16 heading = ref_heading;
+            self->heading() = heading;
+            self->path_heading() = heading;
+        }
+        self->life_timer() = life_span;
+        self->path_slope() = 0;
+        self->call_timer() = 0;
+        self->reach() = probe_reach;
+        self->width() = probe_width;
+        self->top() = set_up_top;
+        self->height() = set_up_height;
+        return done();
+    }
+}
+
+/// x and z go along the path heading by the speed: the full products, unshifted, onto the 16.16 coordinates.
+Answer move_along_heading() {
+    constexpr Int speed{s1}, angle{s2};
+
+    SECTION(0x8011774C) {
+        BLOCK(0x8011774C, 4);
+        angle = self->path_heading();
+        speed = self->speed();
+        CALL(resident_cos(angle), 0x8011775C, 6);
+        self->fine_x() += mul(speed, v0);
+        CALL(resident_sin(angle), 0x80117774, 6);
+        self->fine_z() += mul(speed, -s32(v0));
+        return done();
+    }
+}
+
+/// The probe ahead, behind when the speed is negative. A hit stops the record for good: it keeps the obstacle flag and
+/// its life runs out.
+Answer test_for_obstacle() {
+    SECTION(0x801177B0) {
+        BLOCK(0x801177B0, 4);
+        if (self->speed() < 0) goto backward;
+        BLOCK(0x801177C0, 3);
+        a1 = self->reach();
+        goto probe;
+    backward:
+        BLOCK(0x801177CC, 4);
+        a1 = s16(-self->reach());
+    probe:
+        JOIN(0x801177DC, 7);
+        CALL(resident_800468AC(self, a1, 0, self->path_heading()), 0x801177F8, 2);
+        if (v0 == 0) return done();
+        BLOCK(0x80117800, 5);
+        self->obstacle_flag() = self->obstacle_bits() | 1;
+        self->life_timer() = 0;
+        return done();
+    }
+}
+
+/// a0: the record. One tick of its life, by its state.
+Answer behave() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Int state{v1}, phase{v1}, pulse_angle{a0}, old_timer{v0}, timer{v0};
+
+    ROUTINE(0x80117600, 11) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        if (state == active) goto active_state;
+        RUN(0x8011762C, 0x80117650, section::pass_effect_tree(state));
+        SELECT(state)
+        WHEN(set_up) goto set_up_state;
+        WHEN(ended, refused) goto ended_state;
+        else goto finish;
+
+    set_up_state:
+        BLOCK(0x80117658, 4);
+        RUN(0x80117668, 0x801176E8, set_up_step());
+        goto finish;
+
+    active_state:
+        BLOCK(0x8011772C, 4);
+        if (self->variant() != SubKind::moving) goto pulse;
+
+        // ---- the moving sub-kind ----
+        BLOCK(0x8011773C, 4);
+        if (self->obstacle_flag() != 0) goto fall;
+        RUN(0x8011774C, 0x80117774, move_along_heading());
+    fall:
+        JOIN(0x8011778C, 9);
+        fall_by_vertical_speed();
+        if (self->obstacle_flag() != 0) goto probed;
+        RUN(0x801177B0, 0x80117800, test_for_obstacle());
+    probed:
+        JOIN(0x80117814, 2);
+        CALL(slope_and_fall_step(self), 0x8011781C, 2);
+        CALL(follow_path(self), 0x80117824, 6);
+        self->heading() = self->path_heading();
+        if ((run_pass_count & 1) != 0) goto periodic_call;
+        // The spawner's other caller names it for the opponent's projectile; here it drops a pulsing record.
+        BLOCK(0x8011783C, 4);
+        CALL(launch_projectile(self, SubKind::pulsing, 0), 0x8011784C);
+    periodic_call:
+        BLOCK(0x8011784C, 7);
+        old_timer = self->call_timer();
+        self->call_timer() = s16(old_timer - 1);
+        if (s32(old_timer) > 0) goto moving_life;
+        BLOCK(0x80117868, 5);
+        self->call_timer() = call_period;
+        CALL(play_sound(periodic_code, 0, 0), 0x8011787C);
+    moving_life:
+        BLOCK(0x8011787C, 2);
+        goto life;
+
+        // ---- the pulsing sub-kind ----
+    pulse:
+        BLOCK(0x80117884, 8);
+        phase = s16(u16(self->pulse_phase()) + pulse_step);
+        self->pulse_phase() = phase;
+        if (s32(phase) < full_turn) goto curve;
+        BLOCK(0x801178A4, 4);
+        self->flags() = ActorFlag::dealt_with;
+        self->main_state() = ended;
+        goto finish;
+    curve:
+        // The first quarter of the phase rises at full pace, the rest falls back at a quarter of it.
+        BLOCK(0x801178B4, 3);
+        pulse_angle = phase;
+        if (s32(phase) < quarter_turn) goto sized;
+        BLOCK(0x801178C0, 2);
+        pulse_angle = (s32(phase) >> 2) + quarter_turn;
+    sized:
+        JOIN(0x801178C8, 2);
+        CALL(resident_sin(pulse_angle), 0x801178D0, 11);
+        {
+            const s32 size = (s32(v0) * pulse_size) >> 12;
+            self->height() = s16(size);
+            self->top() = s16(size + pulse_margin);
+        }
+        CALL(test_visibility(self), 0x801178FC);
+
+        // ---- both: the life timer ----
+    life:
+        BLOCK(0x801178FC, 6);
+        timer = s16(u16(self->life_timer()) - 1);
+        self->life_timer() = timer;
+        if (s32(timer) > 0) goto ground_code_cleared;
+        BLOCK(0x80117914, 2);
+        self->flags() = ActorFlag::dealt_with;
+        self->main_state() = ended;
+    ground_code_cleared:
+        JOIN(0x8011791C, 2);
+        self->ground_code() = 0;
+        goto finish;
+
+    ended_state:
+        BLOCK(0x80117924, 4);
+        if (self->variant() != SubKind::moving) goto release;
+        BLOCK(0x80117934, 2);
+        projectile_active_flag = 0;
+    release:
+        JOIN(0x8011793C, 2);
+        CALL(release_actor(self), 0x80117944);
+    finish:
+        BLOCK(0x80117944, 7);
+        return frame.ret();
+    }
+}
+
+/// a0: the moving record. On ground it is pushed along the slope; in the air it gains falling speed. v0: the ground
+/// code, or 1 where the ground ends the record (which its caller ignores).
+Answer slope_and_fall() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int code{v1}, speed{a1}, push{v1}, pushed{a0};
+
+    ROUTINE(0x801174E0, 8) {
+        frame.open();
+        self = a0;
+        if (self->ground_code() != 0) goto slope_push;
+        BLOCK(0x80117500, 8);
+        {
+            const u16 height = self->height();
+            const u16 top = self->top();
+            a2 = s16(height - top);
+        }
+        CALL(probe_for_ground(self, 0, a2), 0x80117520, 4);
+        self->ground_code() = u8(v0);
+        if (u8(v0) == 0) goto code_known;
+        BLOCK(0x80117530, 2);
+        CALL(read_floor_angles(self), 0x80117538, 6);
+        {
+            const u16 heading = ref_heading;
+            self->path_heading() = heading;
+        }
+        {
+            const u16 slope = ground_slope;
+            self->path_slope() = slope;
+        }
+    code_known:
+        JOIN(0x80117550, 3);
+        code = self->ground_code();
+        if (code != ground_ends_record) goto not_ending;
+        BLOCK(0x8011755C, 3);
+        self->life_timer() = 0;
+        v0 = 1;
+        goto leave;
+    not_ending:
+        BLOCK(0x80117568, 2);
+        if (code != falling) goto slope_push;
+        BLOCK(0x80117570, 7);
+        {
+            const s16 vertical = s16(u16(self->vertical_speed()) + gravity);
+            self->vertical_speed() = vertical;
+            if (vertical <= fall_limit) goto answer;
+        }
+        BLOCK(0x8011758C, 3);
+        self->vertical_speed() = fall_limit;
+        goto answer;
+
+    slope_push:
+        BLOCK(0x80117598, 4);
+        CALL(resident_sin(self->path_slope()), 0x801175A8, 4);
+        push = s32(u32(v0) << 2) >> 12;
+        speed = self->speed();
+        if (s32(speed) <= 0) goto pushed_sum;
+        BLOCK(0x801175B8, 1);
+        push = -s32(push);
+    pushed_sum:
+        JOIN(0x801175BC, 8);
+        pushed = s32(speed) + s32(push);
+        {
+            const u32 magnitude = s32(pushed) < 0 ? 0u - u32(pushed) : u32(pushed);
+            if (magnitude - least_pushed_speed >= pushed_speed_span) goto speed_kept;
+        }
+        BLOCK(0x801175DC, 1);
+        self->speed() = s16(pushed);
+    speed_kept:
+        JOIN(0x801175E0, 2);
+        self->vertical_speed() = grounded_vertical_speed;
+    answer:
+        JOIN(0x801175E8, 1);
+        v0 = self->ground_code();
+    leave:
+        JOIN(0x801175EC, 5);
+        return frame.ret();
+    }
+}
+
+/// a0: the record. The set-up on its own, whatever the state.
+Answer set_up_alone() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+
+    ROUTINE(0x80117ADC, 11) {
+        frame.open();
+        self = a0;
+        RUN(0x80117B08, 0x80117B88, set_up_step());
+        BLOCK(0x80117BCC, 5);
+        return frame.ret();
+    }
+}
+
+/// a0: the record. The obstacle test on its own, unless the flag is already set. v0: the obstacle flag.
+Answer test_for_obstacle_alone() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+
+    ROUTINE(0x80117BE0, 7) {
+        frame.open();
+        self = a0;
+        if (self->obstacle_flag() != 0) goto answer;
+        RUN(0x80117BFC, 0x80117C4C, test_for_obstacle());
+    answer:
+        JOIN(0x80117C60, 6);
+        v0 = self->obstacle_flag();
+        return frame.ret();
+    }
+}
+
+/// a0: the record. The move, unless an obstacle holds it, and the fall. v0: the ground code.
+Answer move_alone() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+
+    ROUTINE(0x80117C78, 9) {
+        frame.open();
+        self = a0;
+        if (self->obstacle_flag() != 0) goto fall;
+        RUN(0x80117C9C, 0x80117CC4, move_along_heading());
+    fall:
+        JOIN(0x80117CDC, 12);
+        fall_by_vertical_speed();
+        v0 = self->ground_code();
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_l::type_208
+
+BODY(stage_l, func_801174E0, stage_l::type_208::slope_and_fall());
+BODY(stage_l, func_80117600, stage_l::type_208::behave());
+BODY(stage_l, func_80117ADC, stage_l::type_208::set_up_alone());
+BODY(stage_l, func_80117BE0, stage_l::type_208::test_for_obstacle_alone());
+BODY(stage_l, func_80117C78, stage_l::type_208::move_alone());

@@ -1,0 +1,79 @@
+// The type-208 actor's spawner: a moving record starts below a point of the parent's tenth part, a pulsing one where
+// the parent stands; both set off along the parent's heading at a fixed speed, one way or the other.
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/stage_h_objects.h"
+#include "game/stage_l_opponent_actor.h"
+#include "overlays/stage-l/type-208-actor/type_208_actor.h"
+
+namespace stage_l::type_208 {
+namespace {
+
+constexpr Routine type_208_behaviour{0x80117600};
+
+/// Where a moving record starts, in the frame of the parent's part, and the speed that both sub-kinds take.
+constexpr s16 start_offset_y = -112, start_speed = 768;
+
+/// a0: the parent; a1: the sub-kind; a2: nonzero for the negative direction. v0: the new record, or 0.
+Answer spawn_type_208() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Ref<CurrentActor> parent{s3};
+    constexpr Ref<Type208Actor> made{s2};
+    constexpr Int sub_kind{s0}, reversed{s4}, speed{v0};
+
+    ROUTINE(0x80117960, 14) {
+        frame.open();
+        parent = a0;
+        sub_kind = a1;
+        reversed = a2;
+        CALL(resident_actor_alloc_alt(1, 2, 0), 0x80117998, 3);
+        made = v0;
+        if (!made) goto finish;
+        BLOCK(0x801179A4, 16);
+        made->behaviour() = type_208_behaviour;
+        made->kind() = type_208_kind;
+        made->variant() = sub_kind;
+        made->pitch() = parent->pitch();
+        made->heading() = parent->heading();
+        made->roll() = parent->roll();
+        made->pulse_phase() = 0;
+        if (sub_kind != SubKind::moving) goto at_parent;
+
+        BLOCK(0x801179E4, 13);
+        scratch_vector->x() = 0;
+        scratch_vector->y() = start_offset_y;
+        scratch_vector->z() = 0;
+        CALL(turn_scratch_offset(parent->coordinates()), 0x80117A18, 20);
+        made->x() = placed_axis(parent->coordinates()->origin_x(), scratch_rotated_vector->x());
+        made->y() = placed_axis(parent->coordinates()->origin_y(), scratch_rotated_vector->y());
+        made->z() = placed_axis(parent->coordinates()->origin_z(), scratch_rotated_vector->z());
+        made->zone() = parent->zone();
+        projectile_active_flag = 1;
+        goto set_speed;
+
+    at_parent:
+        BLOCK(0x80117A68, 8);
+        made->x() = parent->x();
+        made->y() = parent->y();
+        made->z() = parent->z();
+        made->zone() = parent->zone();
+    set_speed:
+        JOIN(0x80117A88, 3);
+        speed = start_speed;
+        if (reversed == 0) goto speed_chosen;
+        BLOCK(0x80117A94, 1);
+        speed = -start_speed;
+    speed_chosen:
+        JOIN(0x80117A98, 2);
+        made->speed() = s16(speed);
+        v0 = made;
+    finish:
+        JOIN(0x80117AA0, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_l::type_208
+
+BODY(stage_l, func_80117960, stage_l::type_208::spawn_type_208());

@@ -1,0 +1,35 @@
+// The type-208 actor of stage L: the record that its behaviour, its single steps and its spawner share. The moving
+// sub-kind runs along the ground and drops pulsing records behind it; the pulsing sub-kind swells and shrinks where
+// it was dropped, for its drawer to show.
+#pragma once
+
+#include "game/actor.h"
+
+namespace stage_l::type_208 {
+
+using namespace psx;
+
+inline constexpr u8 type_208_kind = 208;
+
+/// Byte +3: 0 moves; the spawner writes 1, and any value but 0 pulses.
+struct SubKind {
+    enum : u8 { moving, pulsing };
+};
+
+/// Byte +4. A set-up that the path routine refuses ends in `refused`; both last states only release the record.
+enum State : u8 { set_up, active, ended, refused };
+
+/// `contact` is the ground code, `speed` the speed along `path_heading`, and `reach` the distance that the obstacle
+/// probe looks ahead. `height` - `top` is what the ground query is handed; the pulsing sub-kind's drawer reads
+/// `height` as its size.
+struct Type208Actor : PathActor {
+    FIELD(u8, ground_code, 0x29)
+    FIELD(u16, pulse_phase, 0x5A)   // read signed
+    FIELD(u8, obstacle_flag, 0x5F)  // 0 while the way is free
+    FIELD(s16, life_timer, 0x64)
+    FIELD(s16, call_timer, 0x66)  // of the periodic resident call
+    FIELD(Routine, pulse_drawer, 0x7C)
+    FIELD(u8, obstacle_bits, 0xBE)  // what the obstacle flag takes, with bit 0 set
+};
+
+}  // namespace stage_l::type_208

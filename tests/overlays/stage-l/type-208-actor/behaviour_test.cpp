@@ -1,0 +1,269 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address behave = 0x80117600, slope_step = 0x801174E0, set_up_alone = 0x80117ADC, obstacle_alone = 0x80117BE0,
+                  move_alone = 0x80117C78, spawner = 0x80117960;
+constexpr Address follow_path = 0x8004766C, path_angles = 0x80049760, floor_angles = 0x80049674,
+                  ground_query = 0x80049250, obstacle_probe = 0x800468AC, sin = 0x80083E80, cos = 0x80083F50,
+                  visibility = 0x8007778C, release = 0x8007A624, periodic = 0x80074590;
+constexpr Place flags = self.u8(0), sub_kind = self.u8(3), state = self.u8(4), ground_code = self.u8(0x29),
+                x = self.s32(0x2C), y = self.s32(0x30), z = self.s32(0x34), speed = self.s16(0x44),
+                vertical = self.s16(0x4A), heading = self.u16(0x56), phase = self.u16(0x5A), obstacle = self.u8(0x5F),
+                angle = self.u16(0x60), slope = self.u16(0x62), life = self.s16(0x64), call_timer = self.s16(0x66),
+                reach = self.s16(0x80), top = self.s16(0x84), size = self.s16(0x86), obstacle_bits = self.u8(0xBE);
+constexpr Place tick = mem.u16(0x1F80017C), path_heading = mem.u16(0x1F8001A0), path_slope = mem.u16(0x1F8001A2),
+                spawned_flag = mem.u8(0x1F80025A);
+
+TEST(Type208Actor, DispatchesOnItsState) {
+    play({"stage-l-01", behave, {self}, {{spawned_flag, 1}}},
+         {
+             {"state 4 and above: nothing", {state, 4}, {}, {}, only()},
+             {"state 255: nothing", {state, 255}, {}, {}, only()},
+             {"a moving record that has ended clears the spawn flag and is released",
+              {state, 2},
+              {},
+              {{release, self, with({ra, 0x80117944})}},
+              only({spawned_flag, 0})},
+             {"so does one whose set-up was refused", {state, 3}, {}, {{release, self}}, only({spawned_flag, 0})},
+             {"a pulsing record only goes", {{state, 2}, {sub_kind, 1}}, {}, {{release, self}}, only()},
+         });
+}
+
+// The set-up, in the behaviour's state 0 and as a routine of its own in any state.
+const Values dirty{{ground_code, 9},     {obstacle, 9},      {self.u8(0x2B), 9},
+                   {self.u8(0x5E), 9},   {self.u8(0xBF), 9}, {self.u16(0x54), {9, 9, 9}},
+                   {vertical, 9},        {slope, 9},         {call_timer, 9},
+                   {path_heading, 0x345}};
+const Values set_up_cleared{{ground_code, 0},   {obstacle, 0},      {self.u8(0x2B), 0},          {self.u8(0x5E), 0},
+                            {self.u8(0xBF), 0}, {self.u8(0x0D), 1}, {self.u16(0x54), {0, 0, 0}}, {vertical, 0}};
+const Values started{{state, 1},      {heading, 0x345}, {angle, 0x345},        {life, 300}, {slope, 0},
+                     {call_timer, 0}, {reach, 70},      {self.s16(0x82), 140}, {top, 20},   {size, 40}};
+const Rows set_up_rows{
+    {"moving: accepted by the path routine, heading from the path",
+     {sub_kind, 0},
+     {follow_path, 1},
+     {{follow_path, self}, {path_angles, self}},
+     only({set_up_cleared, started, {flags, 2}, {self.u8(0x0B), 0xFF}})},
+    {"pulsing: its drawer and draw type",
+     {sub_kind, 1},
+     {follow_path, 1},
+     {{follow_path, self}, {path_angles, self}},
+     only({set_up_cleared, started, {flags, 1}, {self.u8(0x0B), 22}, {self.u32(0x7C), 0x80111FD8}})},
+    {"refused: ended at once, no path angles",
+     {sub_kind, 7},
+     {follow_path, 0},
+     {{follow_path, self}},
+     only({set_up_cleared, {state, 3}, {flags, 1}, {self.u8(0x0B), 22}, {self.u32(0x7C), 0x80111FD8}})},
+};
+
+TEST(Type208Actor, SetsUp) {
+    play({"stage-l-01", behave, {self}, dirty + Values{{state, 0}}}, set_up_rows);
+    play({"stage-l-02", set_up_alone, {self}, dirty + Values{{state, 6}}}, set_up_rows);
+}
+
+// The moving sub-kind, with the slope-and-fall step and the spawner stubbed.
+const Values moving{{state, 1},       {x, 0x10000},   {y, 0x30000},      {z, 0x20000}, {speed, 100},
+                    {vertical, 2},    {angle, 0x200}, {reach, 70},       {life, 50},   {call_timer, 5},
+                    {ground_code, 3}, {tick, 1},      {obstacle_bits, 4}};
+const Answers trig{{cos, 0x800}, {sin, 0x400}};
+
+TEST(Type208Actor, RunsAlongTheGround) {
+    const Values moved{{x, 0x42000}, {y, 0x32000}, {z, 0x7000}};
+    const Values ticked{{heading, 0x200}, {call_timer, 4}, {life, 49}, {ground_code, 0}};
+    play({"stage-l-01", behave, {self}, moving, trig},
+         {
+             {"moves by the full products, falls, probes ahead, then the ground, path and heading",
+              {},
+              {},
+              {{cos, 0x200},
+               {sin, 0x200},
+               {obstacle_probe, self, 70, 0, 0x200, with({ra, 0x801177F8})},
+               {slope_step, self},
+               {follow_path, self}},
+              only({moved, ticked})},
+             {"a negative speed probes behind",
+              {speed, -100},
+              {},
+              {cos, sin, {obstacle_probe, self, -70, 0, 0x200}, etc}},
+             {"speed 0 probes ahead", {speed, 0}, {}, {cos, sin, {obstacle_probe, self, 70, 0, 0x200}, etc}},
+             {"a hit keeps the flag with bit 0 and ends the record in the same tick",
+              {},
+              {obstacle_probe, 1},
+              {cos, sin, obstacle_probe, slope_step, follow_path},
+              only({moved,
+                    {heading, 0x200},
+                    {call_timer, 4},
+                    {ground_code, 0},
+                    {obstacle, 5},
+                    {life, -1},
+                    {flags, 2},
+                    {state, 2}})},
+             {"held by an obstacle: no move and no probe, but it still falls",
+              {obstacle, 1},
+              {},
+              {slope_step, follow_path},
+              only({{y, 0x32000}, ticked})},
+             {"on an even tick it drops a pulsing record",
+              {tick, 6},
+              {},
+              {cos, sin, obstacle_probe, slope_step, follow_path, {spawner, self, 1, 0, with({ra, 0x8011784C})}}},
+             {"the periodic call when its timer has run down",
+              {call_timer, 0},
+              {},
+              {cos, sin, obstacle_probe, slope_step, follow_path, {periodic, 139, 0, 0}},
+              {{call_timer, 20}}},
+             {"a negative timer calls too", {call_timer, -3}, {}, {etc, {periodic, 139, 0, 0}}, {{call_timer, 20}}},
+             {"a timer of 1 counts down to 0 without the call",
+              {call_timer, 1},
+              {},
+              {cos, sin, obstacle_probe, slope_step, follow_path},
+              {{call_timer, 0}}},
+             {"its life runs out", {life, 1}, {}, {etc}, {{life, 0}, {flags, 2}, {state, 2}, {ground_code, 0}}},
+         });
+}
+
+TEST(Type208Actor, MakesThePeriodicCallOnTheFirstTickAndEvery21st) {
+    Machine machine("stage-l-01");
+    const Record actor = machine.record();
+    machine.given({{actor.u8(4), 1}, {actor.s16(0x64), 300}, {actor.s16(0x66), 0}, {tick, 1}});
+    std::vector<int> calling_ticks;
+    for (int t = 1; t <= 43; ++t) {
+        machine.call(behave, actor);
+        if (machine.count(periodic) != 0) calling_ticks.push_back(t);
+    }
+    EXPECT_EQ(calling_ticks, (std::vector<int>{1, 22, 43}));
+}
+
+TEST(Type208Actor, Pulses) {
+    play({"stage-l-01", behave, {self}, {{state, 1}, {sub_kind, 1}, {life, 100}, {ground_code, 5}}, {sin, 2048}},
+         {
+             {"the first tick: phase 136, angle 136",
+              {phase, 0},
+              {},
+              {{sin, 136, with({ra, 0x801178D0})}, {visibility, self}},
+              only({{phase, 136}, {size, 400}, {top, 420}, {life, 99}, {ground_code, 0}})},
+             {"the last angle of the rise", {phase, 887}, {}, {{sin, 1023}, visibility}, {{phase, 1023}}},
+             {"past it the curve goes at a quarter pace from 1280", {phase, 888}, {}, {{sin, 1280}, visibility}},
+             {"phase 1088: angle 1296", {phase, 952}, {}, {{sin, 1296}, visibility}},
+             {"phase 4080 still pulses", {phase, 3944}, {}, {{sin, 2044}, visibility}},
+             {"phase 4096 ends it and nothing else happens",
+              {phase, 3960},
+              {},
+              {},
+              only({{phase, 4096}, {flags, 2}, {state, 2}})},
+             {"a negative sine shifts arithmetically",
+              {phase, 0},
+              {sin, -1},
+              {sin, visibility},
+              {{size, -1}, {top, 19}}},
+             {"its life can run out first",
+              {{phase, 0}, {life, 1}},
+              {},
+              {sin, visibility},
+              only({{phase, 136}, {size, 400}, {top, 420}, {life, 0}, {flags, 2}, {state, 2}, {ground_code, 0}})},
+         });
+}
+
+TEST(Type208Actor, EndsOnTick31OfItsPulse) {
+    Machine machine("stage-l-01");
+    const Record actor = machine.record();
+    machine.given({{actor.u8(4), 1}, {actor.u8(3), 1}, {actor.s16(0x64), 300}});
+    int ticks = 0;
+    while (machine[actor.u8(4)] == 1 && ticks < 40) {
+        machine.call(behave, actor);
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 31);
+    EXPECT_EQ(machine.count(visibility), 0u);  // the last tick draws nothing
+}
+
+TEST(Type208Actor, SlopeAndFallStep) {
+    const Values grounded_scene{
+        {size, 40},          {top, 20},    {angle, 0x111}, {slope, 0x222}, {path_heading, 0x333},
+        {path_slope, 0x444}, {speed, 200}, {life, 50}};
+    play({"stage-l-01", slope_step, {self}, grounded_scene},
+         {
+             {"in the air it falls faster",
+              {vertical, 100},
+              {ground_query, 0x100},
+              {{ground_query, self, 0, 20, with({ra, 0x80117520})}},
+              only({vertical, 148}),
+              0},
+             {"the ground query gets height minus top, signed",
+              {{size, 10}, {vertical, 0}},
+              {},
+              {{ground_query, self, 0, -10}}},
+             {"768 stays", {vertical, 720}, {}, {ground_query}, only({vertical, 768}), 0},
+             {"769 is clamped", {vertical, 721}, {}, {ground_query}, only({vertical, 768}), 0},
+             {"ground code 2 ends the record and answers 1",
+              {},
+              {ground_query, 0x302},
+              {ground_query, {floor_angles, self}},
+              only({{ground_code, 2}, {angle, 0x333}, {slope, 0x444}, {life, 0}}),
+              1},
+             {"any other code takes the floor's angles and pushes along the new slope",
+              {},
+              {{ground_query, 0x103}, {sin, 1024}},
+              {ground_query, floor_angles, {sin, 0x444, with({ra, 0x801175A8})}},
+              only({{ground_code, 3}, {angle, 0x333}, {slope, 0x444}, {speed, 199}, {vertical, 256}}),
+              3},
+             {"already on the ground: the push without a query",
+              {ground_code, 7},
+              {sin, 1024},
+              {{sin, 0x222}},
+              only({{speed, 199}, {vertical, 256}}),
+              7},
+         });
+}
+
+TEST(Type208Actor, SlopePushKeepsTheSpeedWithinItsRange) {
+    // sine 1024 gives a push of 1, against a positive speed; sine -23552 gives -23, kept for a speed of 0 or less.
+    play({"stage-l-01", slope_step, {self}, {{ground_code, 1}, {vertical, 9}}},
+         {
+             {"129 is taken", {speed, 130}, {sin, 1024}, {sin}, only({{speed, 129}, {vertical, 256}}), 1},
+             {"128 is refused, but the vertical speed is set",
+              {speed, 129},
+              {sin, 1024},
+              {sin},
+              only({vertical, 256}),
+              1},
+             {"-1023 is taken", {speed, -1000}, {sin, -23552}, {sin}, only({{speed, -1023}, {vertical, 256}}), 1},
+             {"-1024 is refused", {speed, -1001}, {sin, -23552}, {sin}, only({vertical, 256}), 1},
+             {"speed 0 takes the push as it is",
+              {speed, 0},
+              {sin, 200 << 10},
+              {sin},
+              only({{speed, 200}, {vertical, 256}})},
+             {"1023 is taken from below", {speed, 0}, {sin, 1023 << 10}, {sin}, only({{speed, 1023}, {vertical, 256}})},
+             {"a small negative sine shifts arithmetically", {speed, -500}, {sin, -1}, {sin}, {{speed, -501}}},
+         });
+}
+
+TEST(Type208Actor, StepsOfTheirOwn) {
+    const Values probing{{speed, 5}, {reach, 70}, {angle, 0x200}, {obstacle_bits, 0x80}, {life, 50}};
+    play({"stage-l-02", obstacle_alone, {self}, probing},
+         {
+             {"a free way", {}, {}, {{obstacle_probe, self, 70, 0, 0x200, with({ra, 0x80117C44})}}, only(), 0},
+             {"backward", {speed, -5}, {}, {{obstacle_probe, self, -70, 0, 0x200}}, only(), 0},
+             {"a hit", {}, {obstacle_probe, 1}, {obstacle_probe}, only({{obstacle, 0x81}, {life, 0}}), 0x81},
+             {"already held: no probe, the flag as it was", {obstacle, 6}, {obstacle_probe, 1}, {}, only(), 6},
+         });
+    const Values moving_alone{{x, 0x10000},   {y, 0x30000},   {z, 0x20000},    {speed, -2},
+                              {vertical, -1}, {angle, 0x300}, {ground_code, 4}};
+    play({"stage-l-02", move_alone, {self}, moving_alone, trig},
+         {
+             {"moves and falls; answers the ground code",
+              {},
+              {},
+              {{cos, 0x300, with({ra, 0x80117CAC})}, {sin, 0x300, with({ra, 0x80117CC4})}},
+              only({{x, 0x10000 - 0x1000}, {z, 0x20000 + 0x800}, {y, 0x30000 - 0x1000}}),
+              4},
+             {"held by an obstacle: only the fall", {obstacle, 1}, {}, {}, only({y, 0x30000 - 0x1000}), 4},
+         });
+}
+
+}  // namespace
+}  // namespace test

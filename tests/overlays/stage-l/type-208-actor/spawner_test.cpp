@@ -1,0 +1,63 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record parent = record(0), part = record(1), made = record(2);
+constexpr Address spawner = 0x80117960, alloc = 0x8007A980, rotate = 0x800844C0;
+constexpr Place spawned_flag = mem.u8(0x1F80025A), offset = mem.s16(0x1F8000C0), turned = mem.s16(0x1F8000C8);
+
+const Values family{{parent.u32(0xE4), part},
+                    {part.u16(0x2C), {1000}},
+                    {part.u16(0x30), {200}},
+                    {part.u16(0x34), {0xFFF0}},
+                    {parent.u16(0x2E), {11, 0, 22, 0, 33}},
+                    {parent.u16(0x54), {0x101, 0x202, 0x303}},
+                    {parent.u8(0x2A), 7},
+                    {made.u16(0x5A), 0x55}};
+const Values made_as_type_208{{made.u32(0x1C), 0x80117600},
+                              {made.u8(2), 208},
+                              {made.u16(0x54), {0x101, 0x202, 0x303}},
+                              {made.u16(0x5A), 0},
+                              {made.u8(0x2A), 7}};
+
+TEST(Type208Spawner, PlacesMovingAndPulsingRecords) {
+    play({"stage-l-01", spawner, {parent, 0, 0}, family, {{alloc, made}, {rotate, sets({turned, {40, -5, 0x20}})}}},
+         {
+             {.name = "moving: below the tenth part, by the 16-bit sums, and flagged",
+              .calls = {{alloc, 1, 2, 0},
+                        {rotate, part + 0x18, halves({0, -112, 0}), 0x1F8000C8, with({ra, 0x80117A18})}},
+              .holds = only({made_as_type_208,
+                             {made.u8(3), 0},
+                             {made.u16(0x2E), 1040},
+                             {made.u16(0x32), 195},
+                             {made.u16(0x36), 0x10},
+                             {made.s16(0x44), 768},
+                             {spawned_flag, 1},
+                             {offset, {0, -112, 0}},
+                             {turned, {40, -5, 0x20}}}),
+              .result = made},
+             {.name = "any nonzero direction sends it the other way",
+              .given = {a2, 0x100},
+              .holds = {{made.s16(0x44), -768}, {spawned_flag, 1}},
+              .result = made},
+             {.name = "pulsing: on the parent's own position, no turn and no flag",
+              .given = {{a1, 1}, {a2, 1}, {spawned_flag, 0}},
+              .calls = {{alloc, 1, 2, 0}},
+              .holds = only({made_as_type_208,
+                             {made.u8(3), 1},
+                             {made.u16(0x2E), 11},
+                             {made.u16(0x32), 22},
+                             {made.u16(0x36), 33},
+                             {made.s16(0x44), -768}}),
+              .result = made},
+             {.name = "no record: nothing written, not even the vector or the flag",
+              .answers = {alloc, 0},
+              .calls = {{alloc, 1, 2, 0}},
+              .holds = only(),
+              .result = 0},
+         });
+}
+
+}  // namespace
+}  // namespace test
