@@ -86,7 +86,7 @@ Answer draw_triangles() {
             do {
                 JOIN(0x80113B24, 19);
                 RUN(0x80113B70, 0x80113D80, draw_triangle());
-                BLOCK(0x80113DB8, 5);
+                JOIN(0x80113DB8, 5);
                 ++triangle;
                 v0 = remaining;
                 remaining = remaining - 1;
@@ -176,7 +176,7 @@ Answer draw_quads() {
             do {
                 JOIN(0x80113E18, 24);
                 RUN(0x80113E78, 0x80114110, draw_quad());
-                BLOCK(0x80114150, 5);
+                JOIN(0x80114150, 5);
                 ++quad;
                 v0 = remaining;
                 remaining = remaining - 1;

@@ -33,6 +33,11 @@ TEST(StageMap, DrawsEachListedCellThenTheGradient) {
                         {quads, map + 200, table, 1},
                         // a0 is left as the last quad list left it.
                         {gradient, any, table, with({ra, 0x80114438})}}},
+             // The cell value is unsigned: 0x8000 puts the block 128 KB past the map, not before it.
+             {.name = "a high cell value",
+              .given = {{view.u8(6), 1}, {view.u16(16), 0x8000}, {map.u32(0x20000), 0x00050006}},
+              .answers = {{triangles, map + 100}},
+              .calls = {{triangles, map + 0x20004, table, 6}, {quads, map + 100, table, 5}, {gradient, any, table}}},
              {.name = "an empty list touches nothing",
               .given = {{view.u8(6), 0}, {clip_flag, 7}, {signal, 5}},
               .calls = {},
