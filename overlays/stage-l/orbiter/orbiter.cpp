@@ -20,7 +20,7 @@ struct Orbiter : Actor {
     FIELD(u16, orbit_radius, 0x78)    // set up for other readers; the placement uses its constants
     FIELD(u16, orbit_centre_x, 0x7A)  // the same
     FIELD(s16, base_height, 0x7C)
-    FIELD(u16, orbit_centre_z, 0x7E)  // the same
+    FIELD(u16, orbit_centre_z, 0x7E)    // the same
     FIELD(Ptr<Part>, first_part, 0xC0)  // its angle at +8 is what the circling spins
 };
 

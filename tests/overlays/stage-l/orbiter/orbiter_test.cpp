@@ -16,26 +16,25 @@ constexpr Place main_state = self.u8(4), step = self.u8(5), calls_off = self.u8(
 constexpr auto modules = "stage-l-01 stage-l-02";
 
 TEST(Orbiter, StatesWithoutWorkTouchNothing) {
-    play({modules, behaviour, {self}},
-         {
-             {"main state 4", {main_state, 4}, {}, {}, only()},
-             {"main state 255", {main_state, 255}, {}, {}, only()},
-             {"waiting below", {step, 1}, {}, {}, only()},
-             {"entry step 4", {step, 4}, {}, {}, only()},
-             {"parked", {main_state, 2}, {}, {{release, self}}, only()},
-             {"parked too", {main_state, 3}, {}, {{release, self}}, only()},
-             {"no model yet", {}, {attach, 1}, {{attach, self, 12, 3}}, only()},
-         });
+    play({modules, behaviour, {self}}, {
+                                           {"main state 4", {main_state, 4}, {}, {}, only()},
+                                           {"main state 255", {main_state, 255}, {}, {}, only()},
+                                           {"waiting below", {step, 1}, {}, {}, only()},
+                                           {"entry step 4", {step, 4}, {}, {}, only()},
+                                           {"parked", {main_state, 2}, {}, {{release, self}}, only()},
+                                           {"parked too", {main_state, 3}, {}, {{release, self}}, only()},
+                                           {"no model yet", {}, {attach, 1}, {{attach, self, 12, 3}}, only()},
+                                       });
 }
 
 TEST(Orbiter, SetUpPlacesItOnTheCircle) {
-    const Values set_up{{orbit, 1024},          {base, -3800},          {y, -3800},
-                        {self.u16(0x80), 400},  {self.u16(0x82), 800},  {self.u16(0x84), 100},
-                        {self.u16(0x86), 200},  {self.u16(0x78), 600},  {self.u16(0x7A), 10368},
-                        {self.u16(0x7E), 9728}, {self.u8(0), 1},        {self.u8(0x29), 0},
-                        {bob_phase, 0},         {self.u16(0x64), 0},    {self.u16(0x54), 0},
-                        {self.u16(0x58), 0},    {self.u16(0x40), 0},    {mem.u32(0x1F800248), self},
-                        {heading, 1024},        {x, 10368 + 150},       {z, 9728 - 600}};
+    const Values set_up{{orbit, 1024},          {base, -3800},         {y, -3800},
+                        {self.u16(0x80), 400},  {self.u16(0x82), 800}, {self.u16(0x84), 100},
+                        {self.u16(0x86), 200},  {self.u16(0x78), 600}, {self.u16(0x7A), 10368},
+                        {self.u16(0x7E), 9728}, {self.u8(0), 1},       {self.u8(0x29), 0},
+                        {bob_phase, 0},         {self.u16(0x64), 0},   {self.u16(0x54), 0},
+                        {self.u16(0x58), 0},    {self.u16(0x40), 0},   {mem.u32(0x1F800248), self},
+                        {heading, 1024},        {x, 10368 + 150},      {z, 9728 - 600}};
     const Calls calls{{attach, self, 12, 3}, {cos, 1024}, {sin, 1024}, {place, self + 0x2C}};
     play({modules,
           behaviour,
@@ -45,7 +44,13 @@ TEST(Orbiter, SetUpPlacesItOnTheCircle) {
          {
              {"it waits 2000 below its base", {}, {}, calls, {}, any, set_up + Values{{step, 1}, {y, -5800}}},
              {"or starts circling at once", {start_bits, 0x10}, {}, calls, {}, any, set_up + Values{{main_state, 1}}},
-             {"another bit does not start it", {start_bits, 0xEF}, {}, calls, {}, any, set_up + Values{{step, 1}, {y, -5800}}},
+             {"another bit does not start it",
+              {start_bits, 0xEF},
+              {},
+              calls,
+              {},
+              any,
+              set_up + Values{{step, 1}, {y, -5800}}},
          });
 }
 
@@ -74,10 +79,14 @@ TEST(Orbiter, ApproachesItsBaseHeightAndHolds) {
 }
 
 TEST(Orbiter, CirclesBobsAndSpinsItsFirstPart) {
-    const Values circling{{main_state, 1}, {self.u32(0xC0), part}, {base, -3800}, {orbit, 4088},
-                          {bob_phase, 100}, {spin, 4032},          {heading, 5}};
-    const Values moved{{x, 10368 + 600},  {z, 9728 - 300}, {orbit, 0},
-                       {spin, 0},         {y, -3800 + 50}, {bob_phase, 164},
+    const Values circling{{main_state, 1},  {self.u32(0xC0), part}, {base, -3800}, {orbit, 4088},
+                          {bob_phase, 100}, {spin, 4032},           {heading, 5}};
+    const Values moved{{x, 10368 + 600},
+                       {z, 9728 - 300},
+                       {orbit, 0},
+                       {spin, 0},
+                       {y, -3800 + 50},
+                       {bob_phase, 164},
                        {published, {10968, -3750, 9428}}};
     const Calls before{{cos, 4088}, {sin, 4088}, {animate, self}};
     const Calls after{{sin, 100}, {visibility, self}};
@@ -116,7 +125,11 @@ TEST(Orbiter, LaterStepsRunTheirStateRoutinesThenPublish) {
               Calls{{partner_step, self}} + tail,
               only({{x, 40}, {published, {40, 2, 3}}})},
              {"closing", {step, 3}, {}, Calls{{closing_step, self}} + tail, only({published, {1, 2, 3}})},
-             {"closing with the calls off", {{step, 3}, {calls_off, 1}}, {}, Calls{{closing_step, self}}, only({published, {1, 2, 3}})},
+             {"closing with the calls off",
+              {{step, 3}, {calls_off, 1}},
+              {},
+              Calls{{closing_step, self}},
+              only({published, {1, 2, 3}})},
              {"beyond", {step, 4}, {}, tail, only({published, {1, 2, 3}})},
          });
 }
