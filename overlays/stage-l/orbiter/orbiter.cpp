@@ -1,0 +1,276 @@
+// The orbiter: it sets itself up on its circle and either starts circling at once or waits 2000 units below its base
+// height, comes up to that height and bobs there until the gate opens. Then it circles a fixed centre, bobbing and
+// spinning its first part; once the alert is raised it turns toward the reference point and hands its later steps
+// to the shared state routines, whose closing sequence parks it. Every circling-state step publishes its position.
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/stage_h_objects.h"
+
+namespace stage_l::orbiter {
+namespace {
+
+struct Orbiter : Actor {
+    FIELD(u8, closing_calls_off, 0x01)  // set by the closing sequence: the step's visibility calls are skipped
+    FIELD(u8, state_step, 0x05)         // EntryStep or CirclingStep, by the main state
+    FIELD(u8, animation, 0x07)          // what the animation player plays
+    FIELD(u16, bob_phase, 0x60)
+    FIELD(u16, orbit_angle, 0x62)
+    FIELD(u16, animation_frame_counter, 0x64)
+    FIELD(u16, orbit_radius, 0x78)    // set up for other readers; the placement uses its constants
+    FIELD(u16, orbit_centre_x, 0x7A)  // the same
+    FIELD(s16, base_height, 0x7C)
+    FIELD(u16, orbit_centre_z, 0x7E)    // the same
+    FIELD(Ptr<Part>, first_part, 0xC0)  // its angle at +8 is what the circling spins
+};
+
+/// Values of Actor::main_state.
+enum Life : u8 { entering, circling_state, parked };
+constexpr u8 first_idle_state = 4;
+/// The steps within the entry and within the circling state.
+enum EntryStep : u8 { set_up, waiting, approaching, holding };
+enum CirclingStep : u8 { circling, alerted, with_partner, closing };
+
+constexpr s32 model_bank = 12, model_kind = 3;
+constexpr s16 base_height = -3800, wait_offset = 2000, approach_step = 16;
+constexpr u16 set_up_reach = 400, set_up_width = 800, set_up_top = 100, set_up_height = 200;
+constexpr s32 orbit_radius = 600, orbit_centre_x = 10368, orbit_centre_z = 9728;
+constexpr u16 start_angle = 1024;
+constexpr s32 orbit_step = 8, bob_step = 64, bob_shift = 4, spin_step = 64, angle_mask = 0xFFF;
+/// The heading that faces the reference point is a quarter turn behind the direction to it.
+constexpr s32 quarter_turn = 1024, turn_step = 128;
+/// Bit of `circler_met_bits` with which the orbiter starts circling at once.
+constexpr u8 starts_circling = 0x10;
+
+/// (record): plays the animation numbered by +7 on the first part and advances its frame counter.
+constexpr Routine play_animation{0x801156F4};
+/// (record): the circling state's later steps: after the alert, with the partner, and the closing sequence.
+constexpr Routine alert_step{0x80116224}, partner_step{0x80116350}, closing_step{0x80116714};
+
+constexpr Ref<Orbiter> self{s0};
+constexpr Int life{s1}, one{s2};
+
+/// Where the circle puts the orbiter at its orbit angle, from the cosine or the sine that the caller has just had.
+s32 circle_x(s32 cosine) { return orbit_centre_x + (s32(u32(cosine) * u32(orbit_radius)) >> 12); }
+s32 circle_z(s32 sine) { return orbit_centre_z - (s32(u32(sine) * u32(orbit_radius)) >> 12); }
+
+void advance_orbit() { self->orbit_angle() = u16((self->orbit_angle() + orbit_step) & angle_mask); }
+
+/// The bob about the base height, from the sine of the bob phase that the caller has just had; the next phase.
+void bob(s32 sine) {
+    self->y() = s16(u16(self->base_height()) + (sine >> bob_shift));
+    self->bob_phase() = u16((self->bob_phase() + bob_step) & angle_mask);
+}
+
+void set_up_fields() {
+    self->orbit_angle() = start_angle;
+    self->base_height() = base_height;
+    self->y() = base_height;
+    self->reach() = set_up_reach;
+    self->width() = set_up_width;
+    self->top() = set_up_top;
+    self->height() = set_up_height;
+    self->orbit_radius() = orbit_radius;
+    self->orbit_centre_x() = orbit_centre_x;
+    self->orbit_centre_z() = orbit_centre_z;
+    self->flags() = 1;
+    self->contact() = 0;
+    self->bob_phase() = 0;
+    self->animation_frame_counter() = 0;
+    self->pitch() = 0;
+    self->roll() = 0;
+    self->timer() = 0;         // the state routines' countdown
+    follow_target_ptr = self;  // the orbiter's own record, for the stage's other code
+    self->heading() = s16(self->orbit_angle());
+}
+
+/// a0: the orbiter. One step of its life. No result: v0 keeps what the last call left.
+Answer behave() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Int step{v1}, found{v0}, offset{v0};
+    constexpr Ref<Part> part{v1};
+
+    ROUTINE(0x80116D48, 11) {
+        frame.open();
+        self = a0;
+        one = 1;
+        life = self->main_state();
+        if (life == one) goto circling_phase;
+        BLOCK(0x80116D74, 2);
+        if (s32(life) >= parked) goto later_states;
+        BLOCK(0x80116D7C, 2);
+        if (life == entering) goto entry;
+        BLOCK(0x80116D84, 1);
+        goto out;
+    later_states:
+        BLOCK(0x80116D88, 2);
+        if (s32(life) < first_idle_state) goto park;
+        BLOCK(0x80116D90, 3);
+        goto out;
+
+        // ---- main state 0: set-up, the approach and the hold ----
+    entry:
+        BLOCK(0x80116D9C, 4);
+        step = self->state_step();
+        if (step == one) goto out;
+        BLOCK(0x80116DAC, 2);
+        if (s32(step) < 2) goto below_two;
+        BLOCK(0x80116DB4, 3);
+        if (step == approaching) goto approach;
+        BLOCK(0x80116DC0, 2);
+        if (step == holding) goto hold;
+        BLOCK(0x80116DC8, 2);
+        goto out;
+    below_two:
+        BLOCK(0x80116DD0, 2);
+        if (step == set_up) goto set_up_step;
+        BLOCK(0x80116DD8, 2);
+        goto out;
+    set_up_step:
+        BLOCK(0x80116DE0, 3);
+        CALL(attach_model(self, model_bank, model_kind), 0x80116DEC, 2);
+        if (v0 != 0) goto out;
+        BLOCK(0x80116DF4, 31);
+        set_up_fields();
+        CALL(resident_cos(s16(self->orbit_angle())), 0x80116E70, 10);
+        self->x() = s16(circle_x(v0));
+        CALL(resident_sin(s16(self->orbit_angle())), 0x80116E98, 15);
+        self->z() = s16(circle_z(v0));
+        if ((circler_met_bits & starts_circling) == 0) goto wait_below;
+        BLOCK(0x80116ED4, 4);
+        self->main_state() = u8(self->main_state() + 1);
+        goto placed;
+    wait_below:
+        BLOCK(0x80116EE4, 6);
+        self->state_step() = u8(self->state_step() + 1);
+        self->y() = s16(u16(self->y()) - wait_offset);
+    placed:
+        JOIN(0x80116EFC, 3);
+        CALL(resident_8006CBA8(self->position()), 0x80116F08, 2);
+        goto out;
+
+    approach:
+        BLOCK(0x80116F10, 8);
+        offset = u16(u16(self->y()) + approach_step);
+        self->y() = s16(offset);
+        if (s16(offset) <= self->base_height()) goto still_approaching;
+        BLOCK(0x80116F30, 4);
+        self->y() = self->base_height();
+        CALL(resident_8006E1E4(), 0x80116F40, 4);
+        self->state_step() = u8(self->state_step() + 1);
+        goto touch;
+    still_approaching:
+        BLOCK(0x80116F50, 3);
+        CALL(resident_8006CBA8(self->position()), 0x80116F5C, 2);
+        goto touch;
+
+    hold:
+        BLOCK(0x80116F64, 5);
+        if (object_gate_byte != 0) goto hold_bob;
+        BLOCK(0x80116F78, 2);
+        self->main_state() = circling_state;
+        self->state_step() = circling;
+    hold_bob:
+        JOIN(0x80116F80, 2);
+        CALL(resident_sin(s16(self->bob_phase())), 0x80116F88, 9);
+        bob(v0);
+    touch:
+        JOIN(0x80116FAC, 2);
+        CALL(test_visibility(self), 0x80116FB4, 2);
+        if (found == 0) goto out;
+        BLOCK(0x80116FBC, 2);
+        CALL(update_actor_matrix(self), 0x80116FC4, 2);
+        goto out;
+
+        // ---- main state 1: circling, then the state routines' steps ----
+    circling_phase:
+        BLOCK(0x80116FCC, 4);
+        step = self->state_step();
+        if (step == one) goto alerted_step;
+        BLOCK(0x80116FDC, 2);
+        if (s32(step) < 2) goto below_two_circling;
+        BLOCK(0x80116FE4, 2);
+        if (step == with_partner) goto partner_step_call;
+        BLOCK(0x80116FEC, 2);
+        if (step == closing) goto closing_step_call;
+        BLOCK(0x80116FF4, 2);
+        goto tail;
+    below_two_circling:
+        BLOCK(0x80116FFC, 2);
+        if (step != circling) goto tail;
+        BLOCK(0x80117004, 5);
+        CALL(resident_cos(s16(self->orbit_angle())), 0x80117018, 10);
+        self->x() = s16(circle_x(v0));
+        CALL(resident_sin(s16(self->orbit_angle())), 0x80117040, 15);
+        self->z() = s16(circle_z(v0));
+        advance_orbit();
+        CALL(play_animation(self), 0x8011707C, 5);
+        if (follow_mode_byte != 0) goto alert;
+        BLOCK(0x80117090, 3);
+        self->heading() = s16(self->orbit_angle());
+        goto spin;
+    alert:
+        BLOCK(0x8011709C, 10);
+        self->animation() = one;
+        self->state_step() = u8(self->state_step() + 1);
+        a1 = ref_position->x();
+        a2 = ref_position->z();
+        CALL(heading_to_point(self->position(), a1, a2), 0x801170C4, 6);
+        CALL(resident_angle_approach(s16(v0 - quarter_turn), self->heading(), turn_step), 0x801170DC, 1);
+        self->heading() = v0;
+    spin:
+        JOIN(0x801170E0, 15);
+        part = self->first_part();
+        part->pitch() = s16((u16(part->pitch()) + spin_step) & angle_mask);
+        CALL(resident_sin(s16(self->bob_phase())), 0x8011711C, 8);
+        bob(v0);
+        goto tail;
+
+    alerted_step:
+        BLOCK(0x8011713C, 5);
+        if (scene_running != 0) goto alert_call;
+        BLOCK(0x80117150, 4);
+        CALL(resident_cos(s16(self->orbit_angle())), 0x80117160, 10);
+        self->x() = s16(circle_x(v0));
+        CALL(resident_sin(s16(self->orbit_angle())), 0x80117188, 13);
+        self->z() = s16(circle_z(v0));
+        advance_orbit();
+    alert_call:
+        JOIN(0x801171BC, 2);
+        CALL(alert_step(self), 0x801171C4, 2);
+        goto tail;
+    partner_step_call:
+        BLOCK(0x801171CC, 2);
+        CALL(partner_step(self), 0x801171D4, 2);
+        goto tail;
+    closing_step_call:
+        BLOCK(0x801171DC, 2);
+        CALL(closing_step(self), 0x801171E4);
+    tail:
+        BLOCK(0x801171E4, 4);
+        if (self->closing_calls_off() != 0) goto publish;
+        BLOCK(0x801171F4, 2);
+        CALL(test_visibility(self), 0x801171FC, 2);
+        if (found == 0) goto publish;
+        BLOCK(0x80117204, 2);
+        CALL(resident_80051844(self), 0x8011720C);
+    publish:
+        BLOCK(0x8011720C, 10);
+        circler_position->x() = u16(self->x());
+        circler_position->y() = u16(self->y());
+        circler_position->z() = u16(self->z());
+        goto out;
+
+    park:
+        BLOCK(0x80117234, 2);
+        CALL(release_actor(self), 0x8011723C);
+    out:
+        BLOCK(0x8011723C, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_l::orbiter
+
+BODY(stage_l, func_80116D48, stage_l::orbiter::behave());

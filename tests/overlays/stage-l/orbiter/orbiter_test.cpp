@@ -1,0 +1,138 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part = record(1);
+constexpr Address behaviour = 0x80116D48, attach = 0x80051B70, cos = 0x80083F50, sin = 0x80083E80, place = 0x8006CBA8,
+                  arrived = 0x8006E1E4, visibility = 0x8007778C, matrix = 0x800517F8, heading_to = 0x800782B0,
+                  approach = 0x800776F8, animate = 0x801156F4, alert_step = 0x80116224, partner_step = 0x80116350,
+                  closing_step = 0x80116714, show = 0x80051844, release = 0x8007A624;
+constexpr Place main_state = self.u8(4), step = self.u8(5), calls_off = self.u8(1), animation = self.u8(7),
+                x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), heading = self.s16(0x56),
+                bob_phase = self.u16(0x60), orbit = self.u16(0x62), base = self.s16(0x7C), spin = part.u16(8),
+                start_bits = mem.u8(0x800BFA1A), hold_still = mem.u8(0x800BF841), alert = mem.u8(0x1F800246),
+                gate = mem.u8(0x1F800137), published = mem.s16(0x1F800240);
+constexpr auto modules = "stage-l-01 stage-l-02";
+
+TEST(Orbiter, StatesWithoutWorkTouchNothing) {
+    play({modules, behaviour, {self}}, {
+                                           {"main state 4", {main_state, 4}, {}, {}, only()},
+                                           {"main state 255", {main_state, 255}, {}, {}, only()},
+                                           {"waiting below", {step, 1}, {}, {}, only()},
+                                           {"entry step 4", {step, 4}, {}, {}, only()},
+                                           {"parked", {main_state, 2}, {}, {{release, self}}, only()},
+                                           {"parked too", {main_state, 3}, {}, {{release, self}}, only()},
+                                           {"no model yet", {}, {attach, 1}, {{attach, self, 12, 3}}, only()},
+                                       });
+}
+
+TEST(Orbiter, SetUpPlacesItOnTheCircle) {
+    const Values set_up{{orbit, 1024},          {base, -3800},         {y, -3800},
+                        {self.u16(0x80), 400},  {self.u16(0x82), 800}, {self.u16(0x84), 100},
+                        {self.u16(0x86), 200},  {self.u16(0x78), 600}, {self.u16(0x7A), 10368},
+                        {self.u16(0x7E), 9728}, {self.u8(0), 1},       {self.u8(0x29), 0},
+                        {bob_phase, 0},         {self.u16(0x64), 0},   {self.u16(0x54), 0},
+                        {self.u16(0x58), 0},    {self.u16(0x40), 0},   {mem.u32(0x1F800248), self},
+                        {heading, 1024},        {x, 10368 + 150},      {z, 9728 - 600}};
+    const Calls calls{{attach, self, 12, 3}, {cos, 1024}, {sin, 1024}, {place, self + 0x2C}};
+    play({modules,
+          behaviour,
+          {self},
+          fill(self, 0x90, 0xEE) + Values{{main_state, 0}, {step, 0}, {calls_off, 0}},
+          {{cos, 1024}, {sin, 4096}}},
+         {
+             {"it waits 2000 below its base", {}, {}, calls, {}, any, set_up + Values{{step, 1}, {y, -5800}}},
+             {"or starts circling at once", {start_bits, 0x10}, {}, calls, {}, any, set_up + Values{{main_state, 1}}},
+             {"another bit does not start it",
+              {start_bits, 0xEF},
+              {},
+              calls,
+              {},
+              any,
+              set_up + Values{{step, 1}, {y, -5800}}},
+         });
+}
+
+TEST(Orbiter, ApproachesItsBaseHeightAndHolds) {
+    const Calls touch{{visibility, self}};
+    play({modules, behaviour, {self}, {{base, -3800}, {step, 2}}},
+         {
+             {"16 a step", {y, -5800}, {}, Calls{{place, self + 0x2C}} + touch, only({y, -5784})},
+             {"reaching the base it goes on", {y, -3816}, {}, Calls{{place, self + 0x2C}} + touch, only({y, -3800})},
+             {"past it, back to the base and hold",
+              {y, -3800},
+              {visibility, 1},
+              Calls{{arrived}} + touch + Calls{{matrix, self}},
+              only({{y, -3800}, {step, 3}})},
+             {"holding bobs",
+              {{step, 3}, {gate, 1}, {bob_phase, 4032}},
+              {sin, -800},
+              Calls{{sin, 4032}} + touch,
+              only({{y, -3850}, {bob_phase, 0}})},
+             {"until the gate opens",
+              {{step, 3}, {bob_phase, 64}},
+              {sin, 800},
+              Calls{{sin, 64}} + touch,
+              only({{y, -3750}, {bob_phase, 128}, {main_state, 1}, {step, 0}})},
+         });
+}
+
+TEST(Orbiter, CirclesBobsAndSpinsItsFirstPart) {
+    const Values circling{{main_state, 1},  {self.u32(0xC0), part}, {base, -3800}, {orbit, 4088},
+                          {bob_phase, 100}, {spin, 4032},           {heading, 5}};
+    const Values moved{{x, 10368 + 600},
+                       {z, 9728 - 300},
+                       {orbit, 0},
+                       {spin, 0},
+                       {y, -3800 + 50},
+                       {bob_phase, 164},
+                       {published, {10968, -3750, 9428}}};
+    const Calls before{{cos, 4088}, {sin, 4088}, {animate, self}};
+    const Calls after{{sin, 100}, {visibility, self}};
+    play({modules, behaviour, {self}, circling, {{cos, 4096}, {sin, {2048, 800}}}},
+         {
+             {"it heads along the circle", {}, {}, before + after, only(moved + Values{{heading, 0}})},
+             {"alerted it turns toward the reference point",
+              {{alert, 1}, {mem.s16(0x1F800160), 7}, {mem.s16(0x1F800164), 9}},
+              {{heading_to, 0}, {approach, 77}},
+              before + Calls{{heading_to, self + 0x2C, 7, 9}, {approach, -1024, 5, 128}} + after,
+              only(moved + Values{{heading, 77}, {animation, 1}, {step, 1}})},
+             {"seen, its matrix is shown", {}, {visibility, 1}, before + after + Calls{{show, self}}, {}},
+             {"with the calls off it still publishes", {calls_off, 1}, {}, before + Calls{{sin, 100}}, moved},
+         });
+}
+
+TEST(Orbiter, LaterStepsRunTheirStateRoutinesThenPublish) {
+    const Values circling{{main_state, 1}, {orbit, 8}, {x, 1}, {y, 2}, {z, 3}};
+    const Calls tail{{visibility, self}};
+    const auto shifted = sets({x, 40}, 0);
+    play({modules, behaviour, {self}, circling, {{cos, 4096}, {sin, 0}}},
+         {
+             {"alerted it still circles",
+              {step, 1},
+              {},
+              Calls{{cos, 8}, {sin, 8}, {alert_step, self}} + tail,
+              only({{x, 10968}, {z, 9728}, {orbit, 16}, {published, {10968, 2, 9728}}})},
+             {"held still it does not",
+              {{step, 1}, {hold_still, 1}},
+              {alert_step, shifted},
+              Calls{{alert_step, self}} + tail,
+              only({{x, 40}, {published, {40, 2, 3}}})},
+             {"with the partner",
+              {step, 2},
+              {partner_step, shifted},
+              Calls{{partner_step, self}} + tail,
+              only({{x, 40}, {published, {40, 2, 3}}})},
+             {"closing", {step, 3}, {}, Calls{{closing_step, self}} + tail, only({published, {1, 2, 3}})},
+             {"closing with the calls off",
+              {{step, 3}, {calls_off, 1}},
+              {},
+              Calls{{closing_step, self}},
+              only({published, {1, 2, 3}})},
+             {"beyond", {step, 4}, {}, tail, only({published, {1, 2, 3}})},
+         });
+}
+
+}  // namespace
+}  // namespace test
