@@ -1,5 +1,6 @@
-// The type-208 actor's spawner: a moving record starts below a point of the parent's tenth part, a pulsing one where
-// the parent stands; both set off along the parent's heading at a fixed speed, one way or the other.
+// The type-208 actor's spawner: a moving record starts at a point offset from the parent's tenth part, turned by that
+// part's rotation, a pulsing one where the parent stands; both take the parent's angles and a fixed speed, one way or
+// the other.
 #include "game/scratchpad.h"
 #include "game/services.h"
 #include "game/stage_h_objects.h"

@@ -19,9 +19,8 @@ struct SubKind {
 /// Byte +4. A set-up that the path routine refuses ends in `refused`; both last states only release the record.
 enum State : u8 { set_up, active, ended, refused };
 
-/// `contact` is the ground code, `speed` the speed along `path_heading`, and `reach` the distance that the obstacle
-/// probe looks ahead. `height` - `top` is what the ground query is handed; the pulsing sub-kind's drawer reads
-/// `height` as its size.
+/// `speed` is the speed along `path_heading`, and `reach` the distance that the obstacle probe looks ahead.
+/// `height` - `top` is what the ground query is handed; the pulsing sub-kind swells both, and its drawer reads `top`.
 struct Type208Actor : PathActor {
     FIELD(u8, ground_code, 0x29)
     FIELD(u16, pulse_phase, 0x5A)   // read signed

@@ -1,5 +1,5 @@
 // The type-210 actor's spawner: the new record starts at the world position of the parent's second part, takes the
-// side that it is given, and the resident call with code 140 follows.
+// direction that it is given, and the resident call with code 140 follows.
 #include "game/scratchpad.h"
 #include "game/services.h"
 #include "game/stage_h_objects.h"
@@ -18,21 +18,18 @@ struct EmittingParent : Actor {
     FIELD(Ptr<CoordinateRecord>, second_part, 0xC4)
 };
 
-struct SideObject : Actor {
-    FIELD(u8, side, 0xBE)
-};
-
-/// a0: the parent; a1: the side, of which only the low byte is kept. v0: the new record, or 0.
+/// a0: the parent; a1: nonzero to travel against the path, of which only the low byte is kept. v0: the new record, or
+/// 0.
 Answer spawn_type_210() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<EmittingParent> parent{s2};
-    constexpr Ref<SideObject> made{s1};
-    constexpr Int side{s3};
+    constexpr Ref<PathActor> made{s1};
+    constexpr Int reversed{s3};
 
     ROUTINE(0x80117F2C, 13) {
         frame.open();
         parent = a0;
-        side = a1;
+        reversed = a1;
         CALL(resident_actor_alloc_alt(1, 2, 0), 0x80117F60, 3);
         made = v0;
         if (!made) goto finish;
@@ -47,7 +44,7 @@ Answer spawn_type_210() {
         made->x() = placed_axis(parent->second_part()->origin_x(), scratch_rotated_vector->x());
         made->y() = placed_axis(parent->second_part()->origin_y(), scratch_rotated_vector->y());
         made->z() = placed_axis(parent->second_part()->origin_z(), scratch_rotated_vector->z());
-        made->side() = side;
+        made->reversed() = reversed;
         made->zone() = parent->zone();
         CALL(play_sound(emitted_code, 0, 0), 0x80118008, 1);
         v0 = made;

@@ -14,7 +14,7 @@ const Values family{{parent.u32(0xC4), part}, {part.u16(0x2C), {0xFFFF}}, {part.
 TEST(Type210Spawner, StartsAtTheSecondPart) {
     play({"stage-l-01", spawner, {parent, 0x101}, family, {{alloc, made}, {rotate, sets({turned, {2, -30, 6}})}}},
          {
-             {.name = "placed by the part and the turned zero vector; the side's low byte; then the call",
+             {.name = "placed by the part and the turned zero vector; the direction's low byte; then the call",
               .calls = {{alloc, 1, 2, 0},
                         {rotate, part + 0x18, halves({0, 0, 0}), 0x1F8000C8, with({ra, 0x80117FAC})},
                         {sound, 140, 0, 0, with({ra, 0x80118008})}},
@@ -29,7 +29,7 @@ TEST(Type210Spawner, StartsAtTheSecondPart) {
                              {offset, {0, 0, 0}},
                              {turned, {2, -30, 6}}}),
               .result = made},
-             {.name = "side 0 makes the same call",
+             {.name = "direction 0 makes the same call",
               .given = {a1, 0},
               .calls = {alloc, rotate, {sound, 140, 0, 0}},
               .holds = {{made.u8(0xBE), 0}},
