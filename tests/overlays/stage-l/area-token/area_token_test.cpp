@@ -45,19 +45,18 @@ TEST(AreaToken, SetsUpOnceTheModelIsAttached) {
 }
 
 TEST(AreaToken, StatesOutsideTheSequence) {
-    play({"stage-l", token, {self}, jump_tables},
-         {
-             {"turns and rises, heading unmasked",
-              {{life, 1}, {self.u16(0x32), 0xFFFC}, {self.u16(0x56), 0x0FE0}},
-              {},
-              {{visibility, self, with({ra, 0x80115E60})},
-               {animate, self, with({ra, 0x80115E68})},
-               {update_model, self, with({ra, 0x80115E70})}},
-              only({{self.u16(0x32), 4}, {self.u16(0x56), 0x1020}})},
-             {"parked", {life, 3}, {}, {{release, self}}, only()},
-             {"other states idle", {life, 7}, {}, {}, only()},
-             {"past the last step", {{life, 2}, {step, 6}}, {}, {}, only()},
-         });
+    play({"stage-l", token, {self}, jump_tables}, {
+                                                      {"turns and rises, heading unmasked",
+                                                       {{life, 1}, {self.u16(0x32), 0xFFFC}, {self.u16(0x56), 0x0FE0}},
+                                                       {},
+                                                       {{visibility, self, with({ra, 0x80115E60})},
+                                                        {animate, self, with({ra, 0x80115E68})},
+                                                        {update_model, self, with({ra, 0x80115E70})}},
+                                                       only({{self.u16(0x32), 4}, {self.u16(0x56), 0x1020}})},
+                                                      {"parked", {life, 3}, {}, {{release, self}}, only()},
+                                                      {"other states idle", {life, 7}, {}, {}, only()},
+                                                      {"past the last step", {{life, 2}, {step, 6}}, {}, {}, only()},
+                                                  });
 }
 
 TEST(AreaToken, SequenceSteps) {
@@ -102,7 +101,11 @@ TEST(AreaToken, CountdownLastsSixtyCalls) {
 TEST(AreaToken, RecordsItsArea) {
     play({"stage-l", token, {self}, jump_tables + Values{{life, 2}, {step, 3}, {sub_step, 9}}},
          {
-             {"own bit completes the five", {{area, 14}, {bits, 0x0F}}, {}, {}, only({{bits, 0x1F}, {sub_step, 0}, {step, 4}})},
+             {"own bit completes the five",
+              {{area, 14}, {bits, 0x0F}},
+              {},
+              {},
+              only({{bits, 0x1F}, {sub_step, 0}, {step, 4}})},
              {"already complete", {{area, 10}, {bits, 0x1F}}, {}, {}, only({{sub_step, 0}, {step, 4}})},
              {"first of all skips the extra step", {area, 10}, {}, {}, only({{bits, 0x01}, {step, 5}})},
              {"higher bits do not count", {{area, 12}, {bits, 0xEB}}, {}, {}, only({{bits, 0xEF}, {step, 5}})},
@@ -150,7 +153,8 @@ TEST(AreaTokenPresentation, PlaysThreeTables) {
                          {mem.u32(0x80125234 + 12), 0x80320000},
                          {mem.u16(0x800E7ED6), 0x0456},
                          {status, 1}};
-    const Values last_started{{sub_step, 3}, {status, 1}, {self.s16(0xB8), {4096, 4096, 4096}}, {self.u16(0x56), 0x0456}};
+    const Values last_started{
+        {sub_step, 3}, {status, 1}, {self.s16(0xB8), {4096, 4096, 4096}}, {self.u16(0x56), 0x0456}};
     play({"stage-l", presentation, {self}, area_13},
          {
              {"first table",
@@ -201,7 +205,10 @@ TEST(AreaTokenPresentation, HeldBesideTheMainActor) {
                         {turn_offset, 0x1F800118, halves({-40, -48, 0}), 0x1F8000A0, with({ra, 0x80115B98})},
                         {visibility, self, with({ra, 0x80115BD8})},
                         {update_model, self, with({ra, 0x80115BE0})}},
-              .holds = {{self.u16(0x2E), 105}, {self.u16(0x32), 184}, {self.u16(0x36), 2}, {s0, 0x5000},
+              .holds = {{self.u16(0x2E), 105},
+                        {self.u16(0x32), 184},
+                        {self.u16(0x36), 2},
+                        {s0, 0x5000},
                         {frame(40).u32(0x18), 0x5000}},
               .result = 0},
          });
