@@ -84,17 +84,17 @@ u32 area_index() { return u32(area_number) - first_table_area; }
 Address resource_at(Table<u32> slots) { return resource_ptr_table[slots[area_index()]]; }
 
 /// Moves the object by the turned offset, each sum 16 bits.
-void move_by_offset() {
+void move_by_offset(Ref<CompletionObject> object) {
     {
-        const u16 x = self->x();
-        self->x() = x + u16(turned_offset->x());
+        const u16 x = object->x();
+        object->x() = x + u16(turned_offset->x());
     }
     {
-        const u16 y = self->y();
-        self->y() = y + u16(turned_offset->y());
+        const u16 y = object->y();
+        object->y() = y + u16(turned_offset->y());
     }
-    const u16 z = self->z();
-    self->z() = z + u16(turned_offset->z());
+    const u16 z = object->z();
+    object->z() = z + u16(turned_offset->z());
 }
 
 /// Places the object at the view's second point moved by the turned offset, each sum 16 bits.
@@ -124,6 +124,7 @@ Answer drive(DriverTables tables) {
     ROUTINE(0x80118C98, 11) {
         frame.open();
         self = a0;
+        s3 = 1;
         state = self->main_state();
         if (state == idle) goto turn;
         BLOCK(0x80118CC4, 4);
@@ -134,6 +135,8 @@ Answer drive(DriverTables tables) {
         if (state != setting_up) goto leave;
 
         BLOCK(0x80118CE8, 21);
+        s1 = progress_page;
+        s2 = resource_ptr_table.address;
         CALL(attach_jointed_model(self, model_parts, resource_at(tables.model_slots), tables.part_table), 0x80118D3C,
              2);
         if (found != 0) goto leave;
@@ -266,14 +269,17 @@ Answer drive(DriverTables tables) {
 
 /// a0: the object. One frame of the scene that places it beside the main actor; 1 on the frame on which it ends.
 Answer play_first_scene(FirstSceneTables tables) {
-    constexpr Frame frame{40, 16, s0, s1, s2, ra};
-    constexpr Int step{v1}, status{v1};
+    // The fifth argument of place_on_parts takes sp+16, below the saved registers.
+    constexpr Frame frame{40, 24, s0, s1, s2, ra};
+    constexpr Ref<CompletionObject> self{s2};
+    constexpr Int step{s0}, one{s1}, status{v1};
 
     ROUTINE(0x80118934, 10) {
         frame.open();
         self = a0;
         step = self->scene_step();
-        if (step == 1) goto second_table;
+        one = 1;
+        if (step == one) goto second_table;
         BLOCK(0x8011895C, 2);
         if (step == 2) goto third_table;
         BLOCK(0x80118964, 2);
@@ -282,7 +288,7 @@ Answer play_first_scene(FirstSceneTables tables) {
         if (step != 0) goto answer_zero;
 
         BLOCK(0x80118974, 12);
-        self->scene_step() = 1;
+        self->scene_step() = one;
         CALL(resident_object_set_state_table(self, 0, tables.opening), 0x801189A4, 2);
         self->script_status() = ScriptStatus::idling;
         goto answer_zero;
@@ -340,7 +346,7 @@ Answer play_first_scene(FirstSceneTables tables) {
         scratch_vector->y() = beside_y;
         scratch_vector->z() = beside_z;
         CALL(turn_offset(placing_matrix, scratch_vector, turned_offset), 0x80118B10, 16);
-        move_by_offset();
+        move_by_offset(self);
         CALL(test_visibility(self), 0x80118B50, 2);
         CALL(update_jointed_model(self), 0x80118B58);
     answer_zero:
@@ -416,5 +422,10 @@ BODY(stage_m, func_80115194,
      stage_h::area_completion::play_first_scene({0x80124264, {0x801242EC}, {0x80124420}, {0x80124434}}));
 BODY(stage_m, func_801153D4, stage_h::area_completion::play_closing_scene({0x801245BC}));
 
+BODY(stage_l, func_80115D20,
+     stage_h::area_completion::drive(
+         {{0x80125028}, 0x80124CB8, {0x8012503C}, {0x80125050}, {0x8010927C}, {0x80109294}}));
+BODY(stage_l, func_801159BC,
+     stage_h::area_completion::play_first_scene({0x80125064, {0x801250EC}, {0x80125220}, {0x80125234}}));
 BODY(stage_l, func_80115BFC, stage_h::area_completion::play_closing_scene({0x801253BC}));
 BODY(stage_v, func_801158EC, stage_h::area_completion::play_closing_scene({0x80126100}));

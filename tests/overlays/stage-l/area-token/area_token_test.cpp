@@ -1,0 +1,226 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), hand = record(1), other_hand = record(2);
+constexpr Address token = 0x80115D20, presentation = 0x801159BC, closing = 0x80115BFC;
+constexpr Address attach = 0x800519E0, animation = 0x80077C40, visibility = 0x8007778C, animate = 0x8004190C,
+                  update_model = 0x800518FC, release = 0x8007A624, give = 0x8004D4C4, show = 0x8004B0D8,
+                  scene = 0x80042354, set_table = 0x80040CDC, step_table = 0x80041098, place = 0x8004BD64,
+                  turn_offset = 0x80084470;
+constexpr Place life = self.u8(4), step = self.u8(5), sub_step = self.u8(6), countdown = self.u16(0x40),
+                status = self.u8(0x70), area = mem.u8(0x800BF870), bits = mem.u8(0x800BFA18),
+                exit_request = mem.u8(0x800BF839), exit_to = mem.u16(0x800BF83A), transition = mem.u8(0x800BF80F),
+                freed = mem.u16(0x800BFE56), style = mem.u8(0x1F800236), departing = mem.u16(0x1F800240);
+
+/// The token's own jump tables in overlay data, holding its own resume points.
+const Values jump_tables{
+    {mem.u32(0x8010927C), {0x80115EA8, 0x80115EE8, 0x80115F24, 0x80115F34, 0x80115F88, 0x80115FAC}},
+    {mem.u32(0x80109294), {0x80115FFC, 0x8011601C, 0x8011603C, 0x8011605C, 0x8011607C}},
+};
+
+TEST(AreaToken, SetsUpOnceTheModelIsAttached) {
+    // Area 13 (index 3): the model table names resource word 4, the resource table word 9.
+    const Values area_13{{area, 13},
+                         {mem.u32(0x80125028 + 12), 4},
+                         {mem.u32(0x800ECF58 + 16), 0x80200000},
+                         {mem.u32(0x8012503C + 12), 9},
+                         {mem.u32(0x800ECF58 + 36), 0x80210000}};
+    const Calls attaching{{attach, self, 5, 0x80200000, 0x80124CB8,
+                           with({{ra, 0x80115DC4}, {s1, 0x800C0000}, {s2, 0x800ECF58}, {s3, 1}})}};
+    play({"stage-l", token, {self}, area_13},
+         {
+             {"no model yet: nothing written, tried again", {life, 0}, {attach, 1}, attaching, only()},
+             {"sets up",
+              {fill(self, 0x90, 0xEE), {life, 0}},
+              {},
+              attaching + Calls{{animation, self, 0x80017FC0, 0, with({ra, 0x80115E08})}},
+              only({{self.u8(0), 1},
+                    {life, 1},
+                    {self.u32(0x3C), 0x80210000},
+                    {self.s16(0x54), {0, 0, 0}},
+                    {self.s16(0x80), {50, 100, 50, 100}}})},
+         });
+}
+
+TEST(AreaToken, StatesOutsideTheSequence) {
+    play({"stage-l", token, {self}, jump_tables}, {
+                                                      {"turns and rises, heading unmasked",
+                                                       {{life, 1}, {self.u16(0x32), 0xFFFC}, {self.u16(0x56), 0x0FE0}},
+                                                       {},
+                                                       {{visibility, self, with({ra, 0x80115E60})},
+                                                        {animate, self, with({ra, 0x80115E68})},
+                                                        {update_model, self, with({ra, 0x80115E70})}},
+                                                       only({{self.u16(0x32), 4}, {self.u16(0x56), 0x1020}})},
+                                                      {"parked", {life, 3}, {}, {{release, self}}, only()},
+                                                      {"other states idle", {life, 7}, {}, {}, only()},
+                                                      {"past the last step", {{life, 2}, {step, 6}}, {}, {}, only()},
+                                                  });
+}
+
+TEST(AreaToken, SequenceSteps) {
+    const Values in_sequence = jump_tables + Values{{life, 2}, {area, 11}, {mem.u32(0x80125050 + 4), 77}};
+    play({"stage-l", token, {self}, in_sequence},
+         {
+             {"area start arms the wait",
+              {step, 0},
+              {},
+              {{give, 77, 1, with({ra, 0x80115ED0})}, {show, self, with({ra, 0x80115ED8})}},
+              only({{countdown, 60}, {step, 1}})},
+             {"counts down", {{step, 1}, {countdown, 2}}, {}, {}, only({countdown, 1})},
+             {"moves on when the wait reaches 0",
+              {{step, 1}, {countdown, 1}, {sub_step, 9}},
+              {},
+              {{scene, 1, 3, with({ra, 0x80115F1C})}},
+              only({{countdown, 0}, {sub_step, 0}, {step, 2}})},
+             {"presentation goes on", {step, 2}, {presentation, 0}, {{presentation, self}}, only()},
+             {"presentation ends",
+              {step, 2},
+              {presentation, 1},
+              {{presentation, self, with({ra, 0x80115F2C})}},
+              only({step, 3})},
+             {"extra step goes on", {step, 4}, {closing, 0}, {{closing, self}}, only()},
+             {"extra step ends", {step, 4}, {closing, 1}, {{closing, self, with({ra, 0x80115F90})}}, only({step, 5})},
+         });
+}
+
+TEST(AreaToken, CountdownLastsSixtyCalls) {
+    Machine m{"stage-l"};
+    m.given(jump_tables + Values{{life, 2}, {step, 0}, {area, 10}});
+    m.call(token, self);
+    for (int call = 1; call < 60; ++call) {
+        m.call(token, self);
+        ASSERT_EQ(m[step], 1) << "call " << call;
+    }
+    m.call(token, self);
+    EXPECT_EQ(m[step], 2);
+    EXPECT_EQ(m[countdown], 0);
+}
+
+TEST(AreaToken, RecordsItsArea) {
+    play({"stage-l", token, {self}, jump_tables + Values{{life, 2}, {step, 3}, {sub_step, 9}}},
+         {
+             {"own bit completes the five",
+              {{area, 14}, {bits, 0x0F}},
+              {},
+              {},
+              only({{bits, 0x1F}, {sub_step, 0}, {step, 4}})},
+             {"already complete", {{area, 10}, {bits, 0x1F}}, {}, {}, only({{sub_step, 0}, {step, 4}})},
+             {"first of all skips the extra step", {area, 10}, {}, {}, only({{bits, 0x01}, {step, 5}})},
+             {"higher bits do not count", {{area, 12}, {bits, 0xEB}}, {}, {}, only({{bits, 0xEF}, {step, 5}})},
+         });
+}
+
+Row final_step(const char* name, u8 number, u16 exit, u16 freed_after) {
+    return {name,
+            {area, number},
+            {},
+            {},
+            only({{life, 3},
+                  {exit_request, 1},
+                  {transition, 0},
+                  {exit_to, exit},
+                  {freed, freed_after},
+                  {style, 8},
+                  {departing, number}})};
+}
+
+TEST(AreaToken, FinalWritesPark) {
+    const Values ending = jump_tables + Values{{life, 2}, {step, 5}, {transition, 2}, {freed, 0x8000}};
+    play({"stage-l", token, {self}, ending},
+         {
+             final_step("area 10", 10, 0x0607, 0x8006),
+             final_step("area 11", 11, 0x080C, 0x8030),
+             final_step("area 12", 12, 0x0105, 0x8040),
+             final_step("area 13", 13, 0x0404, 0x8080),
+             final_step("area 14", 14, 0x000B, 0x8100),
+             {"no pair outside the five areas",
+              {area, 15},
+              {},
+              {},
+              only({{life, 3}, {exit_request, 1}, {transition, 0}, {style, 8}, {departing, 15}})},
+         });
+}
+
+/// The resident step answers with the table finished.
+const Answers finishes{step_table, sets({status, 255}, 0)};
+
+TEST(AreaTokenPresentation, PlaysThreeTables) {
+    const Values area_13{{area, 13},
+                         {mem.u32(0x801250EC + 12), 0x80300000},
+                         {mem.u32(0x80125220 + 12), 0x80310000},
+                         {mem.u32(0x80125234 + 12), 0x80320000},
+                         {mem.u16(0x800E7ED6), 0x0456},
+                         {status, 1}};
+    const Values last_started{
+        {sub_step, 3}, {status, 1}, {self.s16(0xB8), {4096, 4096, 4096}}, {self.u16(0x56), 0x0456}};
+    play({"stage-l", presentation, {self}, area_13},
+         {
+             {"first table",
+              {sub_step, 0},
+              {},
+              {{set_table, self, 0, 0x80125064, with({ra, 0x80115A2C})}},
+              only({{sub_step, 1}, {status, 1}}),
+              0},
+             {"waits for it", {sub_step, 1}, {}, {{step_table, self}}, only(), 0},
+             {"second table, by area",
+              {sub_step, 1},
+              finishes,
+              {{step_table, self, with({ra, 0x80115A3C})}, {set_table, self, 0, 0x80300000, with({ra, 0x80115A84})}},
+              only({{sub_step, 2}, {status, 1}}),
+              0},
+             {"last table, no area done yet",
+              {sub_step, 2},
+              finishes,
+              {{step_table, self, with({ra, 0x80115A94})}, {set_table, self, 0, 0x80320000, with({ra, 0x80115B00})}},
+              only(last_started),
+              0},
+             {"last table, another area done",
+              {{sub_step, 2}, {bits, 0x04}},
+              finishes,
+              {{step_table, self}, {set_table, self, 0, 0x80310000}},
+              only(last_started + Values{{bits, 0x04}}),
+              0},
+             {"ends with only the step call", {sub_step, 3}, finishes, {{step_table, self}}, only({status, 255}), 1},
+             {"past the last step", {sub_step, 4}, {}, {}, only(), 0},
+         });
+}
+
+TEST(AreaTokenPresentation, HeldBesideTheMainActor) {
+    const Values holding{{sub_step, 3},
+                         {status, 1},
+                         {s0, 0x5000},
+                         {mem.u32(0x800E7F50), other_hand},
+                         {mem.u32(0x800E7F5C), hand},
+                         {self.u16(0x2E), {100, 0, 200, 0, 0xFFFF}}};
+    const Answers turned{turn_offset, sets({mem.u32(0x1F8000A0), {0x00010005, 0xFFFFFFF0, 0x7FFF0003}}, 0)};
+    play({"stage-l", presentation, {self}, holding},
+         {
+             // The fifth argument lies at sp+16, below the saved registers, so the caller's s0 comes back.
+             {.name = "moved by the turned offset",
+              .answers = turned,
+              .calls = {{step_table, self, with({{s2, self}, {s0, 3}, {s1, 1}})},
+                        {place, self, 0, hand, other_hand, 0, with({ra, 0x80115B64})},
+                        {turn_offset, 0x1F800118, halves({-40, -48, 0}), 0x1F8000A0, with({ra, 0x80115B98})},
+                        {visibility, self, with({ra, 0x80115BD8})},
+                        {update_model, self, with({ra, 0x80115BE0})}},
+              .holds = {{self.u16(0x2E), 105},
+                        {self.u16(0x32), 184},
+                        {self.u16(0x36), 2},
+                        {s0, 0x5000},
+                        {frame(40).u32(0x18), 0x5000}},
+              .result = 0},
+         });
+}
+
+TEST(AreaToken, RunsTheSharedClosingStep) {
+    play({"stage-l", closing, {self}, {{area, 12}, {mem.u32(0x801253BC + 8), 0x80340000}}},
+         {
+             {"starts", {sub_step, 0}, {}, {etc, {set_table, self, 0, 0x80340000}}, {{sub_step, 1}, {status, 1}}, 0},
+             {"ends", {{sub_step, 1}, {status, 1}}, finishes, {{step_table, self}}, only({status, 255}), 1},
+         });
+}
+
+}  // namespace
+}  // namespace test
