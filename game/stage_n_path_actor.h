@@ -11,8 +11,8 @@ namespace stage_n {
 /// Bits of PathActor::path_flags.
 struct PathFlag {
     enum : u8 {
-        on_lane_a = 0x01,          // clear: lane B
-        frame_bits = 0x0E,         // set within a run by the motion and steering workers, cleared at its start
+        on_lane_a = 0x01,   // clear: lane B
+        frame_bits = 0x0E,  // set within a run by the motion and steering workers, cleared at its start
     };
 };
 
@@ -36,28 +36,25 @@ inline constexpr u16 marked_element = 0x8000;  // in PathElement::flags
 
 /// An actor record with a path block from +0x60 and a transform from +0x98.
 struct PathActor : Actor {
-    FIELD(u8, outcome, 0x07)             // of the one-shot lean and lane test: 0 lean too large, 1 flagged lane A
+    FIELD(u8, outcome, 0x07)  // of the one-shot lean and lane test: 0 lean too large, 1 flagged lane A
     FIELD(u16, frame_count, 0x40)
-    FIELD(s16, release_delay, 0x42)      // of the steering input
-    FIELD(s16, vertical_step, 0x4A)      // of the last frame
-    FIELD(u32, element, 0x60)            // the path element whose segment it is on; 0: the first
+    FIELD(s16, release_delay, 0x42)  // of the steering input
+    FIELD(s16, vertical_step, 0x4A)  // of the last frame
+    FIELD(u32, element, 0x60)        // the path element whose segment it is on; 0: the first
     NESTED(ShortVector, path_point, 0x64)
-    FIELD(s16, distance, 0x6A)           // covered within the element's segment
-    FIELD(s16, path_speed, 0x6C)         // the distance grows by path_speed >> 4 a frame
+    FIELD(s16, distance, 0x6A)    // covered within the element's segment
+    FIELD(s16, path_speed, 0x6C)  // the distance grows by path_speed >> 4 a frame
     FIELD(s16, lean, 0x6E)
     FIELD(s16, lean_rate, 0x70)
-    FIELD(u8, path_flags, 0x72)          // PathFlag
-    FIELD(u8, last_direction, 0x73)      // of the steering input
+    FIELD(u8, path_flags, 0x72)      // PathFlag
+    FIELD(u8, last_direction, 0x73)  // of the steering input
     FIELD(u16, path_heading, 0x74)
     FIELD(s16, steering, 0x76)           // -7..7
     FIELD(s16, first_accumulator, 0x78)  // of the motion workers
     FIELD(s16, second_accumulator, 0x7A)
-    FIELD(s16, column_offset, 0x8A)      // along the transform's second column
-    NESTED(Matrix, transform, 0x98)      // translation as plain integers at +0xAC, +0xB0, +0xB4
-    FIELD(s16, transform_m00, 0x98)
-    FIELD(s16, transform_m10, 0x9E)
-    FIELD(s16, transform_m20, 0xA4)
-    FIELD(u16, translation_x, 0xAC)      // the low halves of the translation words
+    FIELD(s16, column_offset, 0x8A)  // along the transform's second column
+    NESTED(Matrix, transform, 0x98)  // translation as plain integers at +0xAC, +0xB0, +0xB4
+    FIELD(u16, translation_x, 0xAC)  // the low halves of the translation words
     FIELD(u16, translation_y, 0xB0)
     FIELD(u16, translation_z, 0xB4)
 };

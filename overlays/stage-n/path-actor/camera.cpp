@@ -72,11 +72,11 @@ Answer follow_on_lane_a() {
         reach = side_reach;
         {
             const s32 x = self->x();
-            goal_x = x + (mul(self->transform_m00(), reach) >> 12);
+            goal_x = x + (mul(self->transform()->element(0, 0), reach) >> 12);
         }
         {
             const s32 z = self->z();
-            goal_z = z + (mul(self->transform_m20(), reach) >> 12);
+            goal_z = z + (mul(self->transform()->element(2, 0), reach) >> 12);
         }
         goal_y = self->y();
         element = self->element();
@@ -103,7 +103,7 @@ Answer follow_on_lane_a() {
         BLOCK(0x8010CAB8, 27);
         {
             const s32 y = self->y();
-            goal_y = y + (mul(self->transform_m10(), reach) >> 9);
+            goal_y = y + (mul(self->transform()->element(1, 0), reach) >> 9);
         }
         CALL(vector_length(squared_distance_to_ahead()), 0x8010CB24, 10);
         length = v0 & 0xFFFF;
@@ -225,7 +225,7 @@ Answer follow_on_lane_b() {
     }
 }
 
-Answer place_path_camera() {
+Answer place_camera() {
     constexpr Frame frame{144, 104, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
 
     ROUTINE(0x8010C948, 24) {
@@ -260,4 +260,4 @@ Answer place_path_camera() {
 }  // namespace
 }  // namespace stage_n::path_actor
 
-BODY(stage_n, func_8010C948, stage_n::path_actor::place_path_camera());
+BODY(stage_n, func_8010C948, stage_n::path_actor::place_camera());

@@ -1,9 +1,9 @@
 // The path actor's update of one frame: its steering or coasting, its move along the path with the speed bounds of
 // the worker that moved it, the one-shot lean and lane test, its placement and part spin, and at last its camera.
 #include "game/game.h"
-#include "game/stage_objects.h"
 #include "game/stage_n_path_actor.h"
 #include "game/stage_n_routines.h"
+#include "game/stage_objects.h"
 
 namespace stage_n::path_actor {
 namespace {
@@ -118,7 +118,7 @@ Answer test_lean_and_lane() {
 }
 
 /// Clears the frame's bits, counts the frame, and resets the speed and lean on the first elements.
-Answer update_path_actor() {
+Answer update_one_frame() {
     constexpr Frame frame{72, 56, s1, s0, ra, s2};
 
     ROUTINE(0x8010E160, 20) {
@@ -172,4 +172,4 @@ Answer update_path_actor() {
 }  // namespace
 }  // namespace stage_n::path_actor
 
-BODY(stage_n, func_8010E160, stage_n::path_actor::update_path_actor());
+BODY(stage_n, func_8010E160, stage_n::path_actor::update_one_frame());

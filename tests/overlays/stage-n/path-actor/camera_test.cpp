@@ -25,10 +25,26 @@ Answers walk_to(Address walk, s32 px, s32 py, s32 pz, s32 measured = 0) {
 
 TEST(PathCamera, OnLaneAItLeansAwayFromTheTarget) {
     // Facing +x: the goal starts 200 behind the actor on x; the target lies 600 ahead on z.
-    const Values actor = {{x, 1000}, {y, -500}, {z, 2000}, {m00, 4096}, {element, node3}, {distance, 100},
-                          {speed, 160}, {flags, 1}, {height, -400}, {ring_index, 7}, {slot(7), {1200, 0xFED4, 1800}}};
-    const Values placed = {{target_x, 1000}, {target_y, -500}, {target_z, 2600}, {camera_x, 1162}, {camera_y, -675},
-                           {camera_z, 1762}, {slot(7), {1000, 0xFE0C, 2000}}, {ring_index, 0}, {lift, -5}};
+    const Values actor = {{x, 1000},
+                          {y, -500},
+                          {z, 2000},
+                          {m00, 4096},
+                          {element, node3},
+                          {distance, 100},
+                          {speed, 160},
+                          {flags, 1},
+                          {height, -400},
+                          {ring_index, 7},
+                          {slot(7), {1200, 0xFED4, 1800}}};
+    const Values placed = {{target_x, 1000},
+                           {target_y, -500},
+                           {target_z, 2600},
+                           {camera_x, 1162},
+                           {camera_y, -675},
+                           {camera_z, 1762},
+                           {slot(7), {1000, 0xFE0C, 2000}},
+                           {ring_index, 0},
+                           {lift, -5}};
     play({"stage-n", place_camera, {self}, actor, walk_to(walk_a, 1000, -500, 2600, 600)},
          {
              {"the goal is halfway to the point 1000 behind, and the camera an eighth of the way there",
@@ -48,7 +64,10 @@ TEST(PathCamera, OnLaneAItLeansAwayFromTheTarget) {
 }
 
 TEST(PathCamera, OnLaneAAZeroLengthGivesQuotientsOfMinusOne) {
-    play({"stage-n", place_camera, {self}, {{x, 800}, {z, 800}, {element, node3}, {flags, 1}, {height, -400}},
+    play({"stage-n",
+          place_camera,
+          {self},
+          {{x, 800}, {z, 800}, {element, node3}, {flags, 1}, {height, -400}},
           walk_to(walk_a, 800, 0, 800)},
          {
              {"the far point is the actor less 1 on each axis",
@@ -85,9 +104,9 @@ TEST(PathCamera, StretchesOfLaneA) {
 }
 
 TEST(PathCamera, OnLaneBItClosesOnThePathPoint) {
-    const Values actor = {{element, node3},  {distance, 100},   {speed, 160},      {flags, 0},
-                          {height, -400},    {ring_index, 2},   {lift, 40},        {vertical_step, 160},
-                          {target_x, 100},   {target_y, 200},   {target_z, 300},   {slot(2), {1000, 50, 2000}}};
+    const Values actor = {{element, node3}, {distance, 100}, {speed, 160},    {flags, 0},
+                          {height, -400},   {ring_index, 2}, {lift, 40},      {vertical_step, 160},
+                          {target_x, 100},  {target_y, 200}, {target_z, 300}, {slot(2), {1000, 50, 2000}}};
     play({"stage-n", place_camera, {self}, actor, walk_to(walk_b, 400, 800, 1600)},
          {
              {"a quarter for the target, an eighth for the camera, each camera half written twice",

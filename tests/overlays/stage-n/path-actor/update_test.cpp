@@ -39,23 +39,22 @@ TEST(PathActorUpdate, ResetsOnTheFirstThreeElementsAndClearsTheFrameBits) {
 }
 
 TEST(PathActorUpdate, RunsItsStepsInOrder) {
-    play({"stage-n", update, {self}, running},
-         {
-             {"running: steering, worker, shown, settled, camera",
-              {},
-              {},
-              {{steer, self},
-               {worker, self},
-               {show, self, with({visible, 1})},
-               {settle, self},
-               {camera, self, with({ra, 0x8010E41C})}},
-              {visible, 1}},
-             {"any other state coasts and is not shown",
-              {state, 2},
-              {},
-              {{worker, self}, {settle, self}, {camera, self}},
-              {visible, 0}},
-         });
+    play({"stage-n", update, {self}, running}, {
+                                                   {"running: steering, worker, shown, settled, camera",
+                                                    {},
+                                                    {},
+                                                    {{steer, self},
+                                                     {worker, self},
+                                                     {show, self, with({visible, 1})},
+                                                     {settle, self},
+                                                     {camera, self, with({ra, 0x8010E41C})}},
+                                                    {visible, 1}},
+                                                   {"any other state coasts and is not shown",
+                                                    {state, 2},
+                                                    {},
+                                                    {{worker, self}, {settle, self}, {camera, self}},
+                                                    {visible, 0}},
+                                               });
 }
 
 TEST(PathActorUpdate, CoastsOutsideTheRunningState) {
@@ -68,7 +67,10 @@ TEST(PathActorUpdate, CoastsOutsideTheRunningState) {
               {},
               at_worker({{speed, 2235}, {lean, -1}, {lean_rate, 0}, {steering, 0}}),
               {speed, 2256}},
-             {"900 stays", {{speed, 900}, {steering, -3}, {lean, 1}}, {}, at_worker({{speed, 900}, {steering, -2}, {lean, 0}})},
+             {"900 stays",
+              {{speed, 900}, {steering, -3}, {lean, 1}},
+              {},
+              at_worker({{speed, 900}, {steering, -2}, {lean, 0}})},
              {"896 rises", {{speed, 896}, {steering, 5}}, {}, at_worker({{speed, 897}, {steering, 4}})},
              {"6000 falls by 79", {speed, 6000}, {}, at_worker({speed, 5921}), {speed, 5921}},
          });
@@ -79,12 +81,18 @@ TEST(PathActorUpdate, TheSwitchTasksPickTheWorkerAndItsBounds) {
     const Values late = {{switch_a, 255}, {switch_b, 255}};
     play({"stage-n", update, {self}, running},
          {
-             {"both done: the late worker, up to 13584", late, moved_to(late_worker, 13585),
-              {steer, {late_worker, self}, etc}, {speed, 13584}},
+             {"both done: the late worker, up to 13584",
+              late,
+              moved_to(late_worker, 13585),
+              {steer, {late_worker, self}, etc},
+              {speed, 13584}},
              {"13584 holds", late, moved_to(late_worker, 13584), {etc}, {speed, 13584}},
              {"2255 rises after the late worker", late, moved_to(late_worker, 2255), {etc}, {speed, 2256}},
-             {"one not done: the other worker, up to 6784", {{switch_a, 254}, {switch_b, 255}},
-              moved_to(worker, 13585), {steer, {worker, self}, etc}, {speed, 6784}},
+             {"one not done: the other worker, up to 6784",
+              {{switch_a, 254}, {switch_b, 255}},
+              moved_to(worker, 13585),
+              {steer, {worker, self}, etc},
+              {speed, 6784}},
              {"6784 holds", {{switch_a, 255}, {switch_b, 254}}, moved_to(worker, 6784), {etc}, {speed, 6784}},
              {"2255 rises after it", {}, moved_to(worker, 2255), {etc}, {speed, 2256}},
          });
@@ -103,14 +111,21 @@ TEST(PathActorUpdate, DecidesTheOneShotTestOnce) {
              {"683 leans too far", {lean, 683}, {}, no_walk, {{outcome, 0}, {decided, 1}}},
              {"-683 too", {lean, -683}, {}, no_walk, {{outcome, 0}, {decided, 1}}},
              {"decided: no test", {{lean, 2000}, {decided, 1}}, {}, no_walk, {outcome, 0xEE}},
-             {"lane B is not tested", {{flags, 0}, {element_flags, 0x8000}}, {}, no_walk, {{outcome, 0xEE}, {decided, 0}}},
+             {"lane B is not tested",
+              {{flags, 0}, {element_flags, 0x8000}},
+              {},
+              no_walk,
+              {{outcome, 0xEE}, {decided, 0}}},
              {"a plain element under it", {}, {}, no_walk, {decided, 0}},
              {"flagged here and 1000 behind",
               flagged_nodes,
               behind_flagged,
               {steer, worker, {walk, node9, -700, frame(72) + 48, frame(72) + 16}, show, settle, camera},
               {{outcome, 1}, {decided, 1}}},
-             {"flagged here only", {element_flags, 0x8000}, behind_plain, {steer, worker, walk, etc},
+             {"flagged here only",
+              {element_flags, 0x8000},
+              behind_plain,
+              {steer, worker, walk, etc},
               {{outcome, 0xEE}, {decided, 0}}},
          });
 }
