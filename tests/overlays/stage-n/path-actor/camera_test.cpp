@@ -100,6 +100,11 @@ TEST(PathCamera, StretchesOfLaneA) {
              {"480 is slow", at(480), {}, pulling, slow},
              {"500 too", at(500), {}, pulling, slow},
              {"501", at(501), {}, leaning, elsewhere},
+             {"the goal's y takes the second row shifted by 9, its z the third",
+              {{m10, 512}, {m20, 2048}},
+              {},
+              leaning,
+              {{camera_x, -21}, {camera_y, -405}, {camera_z, -90}}},
          });
 }
 
