@@ -89,7 +89,8 @@ Answer move_along_path() {
 }
 
 /// Until it is decided: a lean beyond a sixth of a turn decides 0; on lane A, a marked element under the actor and
-/// under the lane A point behind it decides 1. Either way the scene is locked from then on.
+/// under the lane A point behind it decides 1. Either way scene_lock keeps the decision, and the test is not made
+/// again.
 Answer test_lean_and_lane() {
     SECTION(0x8010E2E0) {
         JOIN(0x8010E2E0, 5);
@@ -117,7 +118,7 @@ Answer test_lean_and_lane() {
     }
 }
 
-/// Clears the frame's bits, counts the frame, and resets the speed and lean on the first elements.
+/// One frame of the path actor. On the first three elements its speed, lean and steering start afresh.
 Answer update_one_frame() {
     constexpr Frame frame{72, 56, s1, s0, ra, s2};
 
