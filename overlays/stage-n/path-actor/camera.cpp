@@ -143,6 +143,7 @@ Answer follow_on_lane_a() {
 
     look_behind_walk:
         JOIN(0x8010CC28, 5);
+        // Nothing that this walk leaves is read; it is still made.
         CALL(walk_lane_a(self->element(), base + look_behind, behind, behind_transform), 0x8010CC3C, 37);
         slot = follow_history_index;
         {
@@ -209,6 +210,7 @@ Answer follow_on_lane_b() {
         lift_goal = 3 * (self->vertical_step() >> 4);
         slot = follow_history_index;
         {
+            // Each half is written plain first, then blended.
             const Ptr<FollowSlot> earlier = follow_history[slot];
             const s32 x = earlier->x();
             view_origin->x() = x;
