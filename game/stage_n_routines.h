@@ -9,4 +9,19 @@ namespace stage_n {
 
 using psx::Routine;
 
+// The path actor's.
+/// (start element or 0, signed distance, 8-byte point, 32-byte transform): the element whose lane A segment holds
+/// the point; writes the point and the transform's translation, and its rotation unless the next element is marked.
+inline constexpr Routine walk_lane_a{0x8010C060};
+/// The same along lane B.
+inline constexpr Routine walk_lane_b{0x8010C36C};
+/// (path actor): its update of one frame, from the behaviour routine.
+inline constexpr Routine update_path_actor{0x8010E160};
+/// (path actor): places the camera that follows it.
+inline constexpr Routine place_path_camera{0x8010C948};
+/// (path actor): the pad steering of its running state.
+inline constexpr Routine steer_path_actor{0x8010CF6C};
+/// (path actor): the two motion workers; the late one runs once both model switch tasks are done.
+inline constexpr Routine move_path_actor{0x8010D1F4}, move_path_actor_late{0x8010D988};
+
 }  // namespace stage_n

@@ -1,0 +1,265 @@
+// The camera that follows the path actor. It looks at a point ahead on the actor's lane and starts each frame where
+// the actor was eight frames before, raised by the camera height; from there it is drawn part of the way toward a
+// goal: on lane A a point beside the actor, away from the target, on lane B the target itself.
+#include "game/game.h"
+#include "game/stage_n_path_actor.h"
+#include "game/stage_n_routines.h"
+#include "game/transform.h"
+
+namespace stage_n::path_actor {
+namespace {
+
+constexpr s32 look_ahead = 1000;  // path units past the actor where the target lies
+constexpr s32 look_behind = -1500;
+constexpr s32 side_reach = -200;   // how far the goal lies from the actor along its first column
+constexpr s32 away_reach = -1000;  // the point that the goal leans toward, away from the target
+constexpr u32 ring_mask = 7;       // the ring holds the last eight positions
+
+// Stretches of lane A, by element address (both ends held): the camera follows more slowly, and the target is
+// pulled toward the goal.
+constexpr u32 first_slow_from = 0x80114F98, first_slow_to = 0x80115568;
+constexpr u32 second_slow_from = 0x80117548, second_slow_to = 0x80117908;
+// Elements 253 to 263 lower the goal.
+constexpr s32 lowered_from = 253, lowered_count = 11;
+
+constexpr Ref<PathActor> self{s5};
+constexpr Int path_block{s7}, base{fp}, reach{s2}, slot{s0};
+constexpr Ref<Camera> target_base{s1};
+constexpr Int goal_x{s4}, goal_y{s3}, goal_z{s6};
+constexpr Int speed_step{t3}, element{v1}, length{v1}, dividend{v0}, away_x{t0}, away_y{t1}, away_z{t2};
+constexpr LocalRecord<ShortVector> ahead{56}, behind{16};
+constexpr LocalRecord<Matrix> ahead_transform{64}, behind_transform{24};
+constexpr Local<s32> lift_goal{96};
+
+Ptr<Position> target() { return target_base->focus(); }
+
+/// c + (goal - c) >> shift, from the value of c just read back.
+s32 drawn_toward(s32 current, s32 goal, int shift) { return current + ((goal - current) >> shift); }
+
+s32 squared_distance_to_ahead() {
+    s32 sum = 0;
+    {
+        const s32 d = ahead->x() - s32(self->x());
+        sum += mul(d, d);
+    }
+    {
+        const s32 d = ahead->y() - s32(self->y());
+        sum += mul(d, d);
+    }
+    {
+        const s32 d = ahead->z() - s32(self->z());
+        sum += mul(d, d);
+    }
+    return sum;
+}
+
+/// The element's index in the path table, by the multiply-free division by 48 that the game makes.
+s32 element_index(u32 address) { return s32((address - path_element_table) * 0xAAAAAAABu) >> 4; }
+
+/// Lane A: the target lies on the path ahead; the goal beside the actor, leaning away from the target outside the
+/// slow stretches.
+Answer follow_on_lane_a() {
+    SECTION(0x8010C9A8) {
+        BLOCK(0x8010C9A8, 7);
+        lift_goal = -speed_step;
+        CALL(walk_lane_a(self->element(), base + speed_step + look_ahead, ahead, ahead_transform), 0x8010C9C4, 31);
+        target()->x() = ahead->x();
+        {
+            const s32 y = ahead->y();
+            target()->y() = y + s16(target_lift);
+        }
+        target()->z() = ahead->z();
+        reach = side_reach;
+        {
+            const s32 x = self->x();
+            goal_x = x + (mul(self->transform()->element(0, 0), reach) >> 12);
+        }
+        {
+            const s32 z = self->z();
+            goal_z = z + (mul(self->transform()->element(2, 0), reach) >> 12);
+        }
+        goal_y = self->y();
+        element = self->element();
+        if (u32(element) < first_slow_from) goto second_stretch;
+        BLOCK(0x8010CA40, 4);
+        if (u32(element) <= first_slow_to) goto pull_target;
+    second_stretch:
+        BLOCK(0x8010CA50, 3);
+        if (u32(element) < second_slow_from) goto lean_away;
+        BLOCK(0x8010CA5C, 3);
+        if (u32(element) > second_slow_to) goto lean_away;
+
+    pull_target:
+        BLOCK(0x8010CA68, 20);
+        target()->x() = drawn_toward(target()->x(), goal_x, 2);
+        target()->z() = drawn_toward(target()->z(), goal_z, 2);
+        {
+            const s32 current = target()->y();
+            target()->y() = drawn_toward(current, self->y(), 1);
+        }
+        goto look_behind_walk;
+
+    lean_away:
+        BLOCK(0x8010CAB8, 27);
+        {
+            const s32 y = self->y();
+            goal_y = y + (mul(self->transform()->element(1, 0), reach) >> 9);
+        }
+        CALL(vector_length(squared_distance_to_ahead()), 0x8010CB24, 10);
+        length = v0 & 0xFFFF;
+        {
+            const s32 p = ahead->x();
+            dividend = away_reach * (p - self->x());
+        }
+        RUN(0x8010CB4C, 0x8010CB64, checked_divide(dividend, length));
+        JOIN(0x8010CB68, 10);
+        away_x = quotient();
+        {
+            const s32 p = ahead->y();
+            dividend = away_reach * (p - self->y());
+        }
+        RUN(0x8010CB90, 0x8010CBA8, checked_divide(dividend, length));
+        JOIN(0x8010CBAC, 10);
+        away_y = quotient();
+        {
+            const s32 p = ahead->z();
+            dividend = away_reach * (p - self->z());
+        }
+        RUN(0x8010CBD4, 0x8010CBEC, checked_divide(dividend, length));
+        JOIN(0x8010CBF0, 14);
+        away_z = quotient();
+        {
+            const s32 x = self->x();
+            goal_x = (goal_x + x + away_x) >> 1;
+        }
+        {
+            const s32 y = self->y();
+            goal_y = (goal_y + y + away_y) >> 1;
+        }
+        {
+            const s32 z = self->z();
+            goal_z = (goal_z + z + away_z) >> 1;
+        }
+
+    look_behind_walk:
+        JOIN(0x8010CC28, 5);
+        // Nothing that this walk leaves is read; it is still made.
+        CALL(walk_lane_a(self->element(), base + look_behind, behind, behind_transform), 0x8010CC3C, 37);
+        slot = follow_history_index;
+        {
+            const Ptr<FollowSlot> earlier = follow_history[slot];
+            view_origin->x() = earlier->x();
+            const s32 y = earlier->y();
+            view_origin->y() = y + s16(camera_height_offset);
+            view_origin->z() = earlier->z();
+        }
+        element = self->element();
+        if (u32(element_index(element) - lowered_from) < u32(lowered_count)) {
+            BLOCK(0x8010CCD0, 1);
+            goal_y = goal_y + reach;
+        }
+        JOIN(0x8010CCD4, 3);
+        if (u32(element) < first_slow_from) goto second_slow;
+        BLOCK(0x8010CCE0, 4);
+        if (u32(element) <= first_slow_to) goto slow_follow;
+    second_slow:
+        BLOCK(0x8010CCF0, 3);
+        if (u32(element) < second_slow_from) goto follow_from_slot;
+        BLOCK(0x8010CCFC, 3);
+        if (u32(element) > second_slow_to) goto follow;
+
+    slow_follow:
+        BLOCK(0x8010CD08, 19);
+        view_origin->x() = drawn_toward(view_origin->x(), goal_x, 4);
+        view_origin->y() = drawn_toward(view_origin->y(), goal_y, 4);
+        view_origin->z() = drawn_toward(view_origin->z(), goal_z, 4);
+        goto followed;
+
+    follow:
+        BLOCK(0x8010CD54, 1);
+    follow_from_slot:
+        JOIN(0x8010CD58, 17);
+        view_origin->x() = drawn_toward(view_origin->x(), goal_x, 3);
+        view_origin->y() = drawn_toward(view_origin->y(), goal_y, 3);
+        view_origin->z() = drawn_toward(view_origin->z(), goal_z, 3);
+    followed:
+        JOIN(0x8010CD9C, 3);
+        return done();
+    }
+}
+
+/// Lane B: the target closes on the path point ahead by a quarter a frame, and the camera on the target by an
+/// eighth from the ring's position.
+Answer follow_on_lane_b() {
+    SECTION(0x8010CDA8) {
+        BLOCK(0x8010CDA8, 5);
+        CALL(walk_lane_b(self->element(), base + look_ahead, ahead, ahead_transform), 0x8010CDBC, 71);
+        {
+            const s32 x = target()->x();
+            target()->x() = drawn_toward(x, ahead->x(), 2);
+        }
+        {
+            const s32 z = target()->z();
+            target()->z() = drawn_toward(z, ahead->z(), 2);
+        }
+        {
+            const s32 y = target()->y();
+            const s32 actor_y = self->y();
+            target()->y() = drawn_toward(y, actor_y + target_lift, 2);
+        }
+        lift_goal = 3 * (self->vertical_step() >> 4);
+        slot = follow_history_index;
+        {
+            // Each half is written plain first, then blended.
+            const Ptr<FollowSlot> earlier = follow_history[slot];
+            const s32 x = earlier->x();
+            view_origin->x() = x;
+            view_origin->x() = drawn_toward(x, target()->x(), 3);
+            const s32 raw_y = earlier->y();
+            const s32 y = s16(raw_y + camera_height_offset);
+            view_origin->y() = y;
+            view_origin->y() = drawn_toward(y, target()->y(), 3);
+            const s32 z = earlier->z();
+            view_origin->z() = z;
+            view_origin->z() = drawn_toward(z, target()->z(), 3);
+        }
+        return done();
+    }
+}
+
+Answer place_camera() {
+    constexpr Frame frame{144, 104, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+
+    ROUTINE(0x8010C948, 24) {
+        frame.open();
+        self = a0;
+        path_block = word(self) + 0x60;
+        target_base = camera;
+        speed_step = self->path_speed() >> 4;
+        base = speed_step + self->distance();
+        if (self->path_flags() & PathFlag::on_lane_a) {
+            RUN(0x8010C9A8, 0x8010CD9C, follow_on_lane_a());
+        } else {
+            RUN(0x8010CDA8, 0x8010CDBC, follow_on_lane_b());
+        }
+
+        // Both lanes: the ring takes the actor's position, and the lift eases halfway to its goal.
+        JOIN(0x8010CED8, 37);
+        {
+            const Ptr<FollowSlot> entry = follow_history[slot];
+            entry->x() = self->x();
+            entry->y() = self->y();
+            entry->z() = self->z();
+            const s32 lift = target_lift;
+            const s32 goal = lift_goal;
+            follow_history_index = (slot + 1) & ring_mask;
+            target_lift = lift + (goal - lift) / 2;
+        }
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_n::path_actor
+
+BODY(stage_n, func_8010C948, stage_n::path_actor::place_camera());

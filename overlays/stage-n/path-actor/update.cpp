@@ -1,0 +1,176 @@
+// The path actor's update of one frame: its steering or coasting, its move along the path with the speed bounds of
+// the worker that moved it, the one-shot lean and lane test, its placement and part spin, and at last its camera.
+#include "game/game.h"
+#include "game/stage_n_path_actor.h"
+#include "game/stage_n_routines.h"
+#include "game/stage_objects.h"
+
+namespace stage_n::path_actor {
+namespace {
+
+constexpr Address last_start_element = path_element_table + 2 * PathElement::size;  // the first three reset it
+constexpr s32 coasting_speed = 960;  // the speed drifts toward it by a 64th of the gap a frame
+constexpr s32 late_top_speed = 13584, top_speed = 6784;
+constexpr s32 lean_limit = 682;       // a sixth of a turn either way
+constexpr s32 test_lookback = -1000;  // the lane A point that the one-shot test looks at, behind the actor
+
+constexpr Ref<PathActor> self{s1};
+constexpr Int path_block{s0}, progress{s2};
+constexpr Ref<PathElement> element{v0};
+constexpr Int speed{v1}, bound{v0};
+constexpr LocalRecord<ShortVector> test_point{48};
+constexpr LocalRecord<Matrix> test_transform{16};
+
+/// Halves the lean and its rate, draws the speed toward the coasting speed, and eases the steering toward 0.
+Answer coast() {
+    constexpr Int steering{v0};
+
+    SECTION(0x8010E1EC) {
+        BLOCK(0x8010E1EC, 19);
+        self->lean() = self->lean() >> 1;
+        self->lean_rate() = self->lean_rate() >> 1;
+        {
+            const s16 old_speed = self->path_speed();
+            self->path_speed() = old_speed + ((coasting_speed - old_speed) >> 6);
+        }
+        steering = self->steering();
+        if (steering < 0) {
+            BLOCK(0x8010E238, 2);
+            steering = steering + 1;
+            goto store;
+        }
+        BLOCK(0x8010E240, 2);
+        if (steering == 0) goto stored;
+        steering = steering - 1;
+    store:
+        BLOCK(0x8010E248, 1);
+        self->steering() = steering;
+    stored:
+        JOIN(0x8010E24C, 1);
+        return done();
+    }
+}
+
+/// Runs the motion worker that the two model switch tasks pick, then holds the speed within that worker's bounds.
+Answer move_along_path() {
+    SECTION(0x8010E250) {
+        JOIN(0x8010E250, 5);
+        if (second_model_switch_task != 255) goto early_worker;
+        BLOCK(0x8010E264, 4);
+        if (first_model_switch_task != 255) goto early_worker;
+        BLOCK(0x8010E274, 2);
+        CALL(move_path_actor_late(self), 0x8010E27C, 6);
+        speed = self->path_speed();
+        if (speed < start_speed) goto raise;
+        BLOCK(0x8010E294, 3);
+        bound = late_top_speed;
+        if (speed <= late_top_speed) goto held;
+        BLOCK(0x8010E2A0, 2);
+        goto store;
+
+    early_worker:
+        BLOCK(0x8010E2A8, 2);
+        CALL(move_path_actor(self), 0x8010E2B0, 6);
+        speed = self->path_speed();
+        if (speed < start_speed) goto raise;
+        BLOCK(0x8010E2C8, 3);
+        if (speed <= top_speed) goto held;
+        BLOCK(0x8010E2D4, 1);
+        bound = top_speed;
+        goto store;
+    raise:
+        bound = start_speed;
+    store:
+        JOIN(0x8010E2D8, 2);
+        self->path_speed() = bound;
+    held:
+        return done();
+    }
+}
+
+/// Until it is decided: a lean beyond a sixth of a turn decides 0; on lane A, a marked element under the actor and
+/// under the lane A point behind it decides 1. Either way scene_lock keeps the decision, and the test is not made
+/// again.
+Answer test_lean_and_lane() {
+    SECTION(0x8010E2E0) {
+        JOIN(0x8010E2E0, 5);
+        if (scene_lock != 0) return done();
+        BLOCK(0x8010E2F4, 7);
+        if (u16(u16(self->lean()) + lean_limit) >= 2 * lean_limit + 1) {
+            BLOCK(0x8010E310, 2);
+            self->outcome() = 0;
+            goto decided;
+        }
+        BLOCK(0x8010E318, 5);
+        if (!(self->path_flags() & PathFlag::on_lane_a)) return done();
+        BLOCK(0x8010E32C, 7);
+        a0 = self->element();
+        if (!(a0.as<PathElement>()->flags() & marked_element)) return done();
+        BLOCK(0x8010E348, 4);
+        CALL(walk_lane_a(a0, self->distance() + test_lookback, test_point, test_transform), 0x8010E358, 5);
+        if (!(element->flags() & marked_element)) return done();
+        BLOCK(0x8010E36C, 1);
+        self->outcome() = 1;
+    decided:
+        JOIN(0x8010E370, 1);
+        scene_lock = 1;
+        return done();
+    }
+}
+
+/// One frame of the path actor. On the first three elements its speed, lean and steering start afresh.
+Answer update_one_frame() {
+    constexpr Frame frame{72, 56, s1, s0, ra, s2};
+
+    ROUTINE(0x8010E160, 20) {
+        frame.open();
+        self = a0;
+        path_block = word(self) + 0x60;
+        progress = progress_flags;
+        self->path_flags() = self->path_flags() & ~PathFlag::frame_bits;
+        ++self->frame_count();
+        if (u32(self->element()) > last_start_element) goto reset_done;
+        BLOCK(0x8010E1B0, 7);
+        self->path_speed() = start_speed;
+        self->lean() = 0;
+        self->lean_rate() = 0;
+        self->steering() = 0;
+        self->path_flags() = self->path_flags() | PathFlag::on_lane_a;
+    reset_done:
+        JOIN(0x8010E1CC, 4);
+        if (self->main_state() != Life::running) {
+            RUN(0x8010E1EC, 0x8010E24C, coast());
+        } else {
+            BLOCK(0x8010E1DC, 2);
+            CALL(steer_path_actor(self), 0x8010E1E4, 2);
+        }
+        RUN(0x8010E250, 0x8010E2D8, move_along_path());
+        RUN(0x8010E2E0, 0x8010E370, test_lean_and_lane());
+
+        JOIN(0x8010E374, 35);
+        self->x() = self->translation_x();
+        self->y() = self->translation_y();
+        self->z() = self->translation_z();
+        {
+            const s32 spin = self->path_speed() >> 2;
+            for (int i = 1; i <= 4; ++i) {
+                const Ptr<Part> part = self->part(i);
+                part->roll() = u16(part->roll()) + spin;
+            }
+        }
+        if (self->main_state() == Life::running) {
+            BLOCK(0x8010E400, 3);
+            self->visible() = 1;
+            CALL(stage_objects::show_object(self), 0x8010E40C);
+        }
+        BLOCK(0x8010E40C, 2);
+        CALL(resident_80051300(self), 0x8010E414, 2);
+        CALL(place_path_camera(self), 0x8010E41C, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_n::path_actor
+
+BODY(stage_n, func_8010E160, stage_n::path_actor::update_one_frame());

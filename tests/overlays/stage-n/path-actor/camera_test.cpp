@@ -1,0 +1,156 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address place_camera = 0x8010C948;
+constexpr Address walk_a = 0x8010C060, walk_b = 0x8010C36C, length = 0x80077FB0;
+constexpr Address node3 = 0x80111BD8;
+
+constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), vertical_step = self.s16(0x4A);
+constexpr Place element = self.u32(0x60), distance = self.s16(0x6A), speed = self.s16(0x6C), flags = self.u8(0x72);
+constexpr Place m00 = self.s16(0x98), m10 = self.s16(0x9E), m20 = self.s16(0xA4);
+constexpr Place target_x = mem.s16(0x800E8042), target_y = mem.s16(0x800E8046), target_z = mem.s16(0x800E804A);
+constexpr Place camera_x = mem.s16(0x1F8000D2), camera_y = mem.s16(0x1F8000D6), camera_z = mem.s16(0x1F8000DA);
+constexpr Place ring_index = mem.u32(0x8011C0D8), lift = mem.s32(0x8011C0DC), height = mem.s32(0x8011BAE8);
+
+constexpr Place slot(int i) { return mem.u16(0x8011BCD8 + 8 * i); }
+constexpr Address node(int index) { return 0x80111B48 + 48 * index; }
+
+/// The walk leaves its point where a2 points.
+Answers walk_to(Address walk, s32 px, s32 py, s32 pz, s32 measured = 0) {
+    return {{walk, sets({behind(a2).s16(0), {px, py, pz}}, node3)}, {length, measured}};
+}
+
+TEST(PathCamera, OnLaneAItLeansAwayFromTheTarget) {
+    // Facing +x: the goal starts 200 behind the actor on x; the target lies 600 ahead on z.
+    const Values actor = {{x, 1000},
+                          {y, -500},
+                          {z, 2000},
+                          {m00, 4096},
+                          {element, node3},
+                          {distance, 100},
+                          {speed, 160},
+                          {flags, 1},
+                          {height, -400},
+                          {ring_index, 7},
+                          {slot(7), {1200, 0xFED4, 1800}}};
+    const Values placed = {{target_x, 1000},
+                           {target_y, -500},
+                           {target_z, 2600},
+                           {camera_x, 1162},
+                           {camera_y, -675},
+                           {camera_z, 1762},
+                           {slot(7), {1000, 0xFE0C, 2000}},
+                           {ring_index, 0},
+                           {lift, -5}};
+    play({"stage-n", place_camera, {self}, actor, walk_to(walk_a, 1000, -500, 2600, 600)},
+         {
+             {"the goal is halfway to the point 1000 behind, and the camera an eighth of the way there",
+              {},
+              {},
+              {{walk_a, node3, 1120, frame(144) + 56, frame(144) + 64},
+               {length, 360000},
+               {walk_a, node3, -1390, frame(144) + 16, frame(144) + 24}},
+              placed},
+             {"a length of 65536 and more counts modulo 65536", {}, {length, 66136}, {etc}, placed},
+             {"the target is lifted by the low half of the lift",
+              {lift, 0x10020},
+              {},
+              {etc},
+              {{target_y, -468}, {lift, 0x10020 + (-10 - 0x10020) / 2}}},
+         });
+}
+
+TEST(PathCamera, OnLaneAAZeroLengthGivesQuotientsOfMinusOne) {
+    play({"stage-n",
+          place_camera,
+          {self},
+          {{x, 800}, {z, 800}, {element, node3}, {flags, 1}, {height, -400}},
+          walk_to(walk_a, 800, 0, 800)},
+         {
+             {"the far point is the actor less 1 on each axis",
+              {},
+              {length, 0},
+              {etc},
+              {{camera_x, 99}, {camera_y, -351}, {camera_z, 99}, {slot(0), {800, 0, 800}}, {ring_index, 1}}},
+         });
+}
+
+TEST(PathCamera, StretchesOfLaneA) {
+    // The actor at the origin facing nowhere; the target at (400, 800, 1600); the ring still empty.
+    const Values actor = {{element, node3}, {flags, 1}, {height, -400}};
+    const auto at = [](int index) { return Values{element, node(index)}; };
+    const Values elsewhere = {{target_x, 400}, {camera_x, -21}, {camera_y, -392}, {camera_z, -84}};
+    const Values lowered = {{target_x, 400}, {camera_x, -21}, {camera_y, -417}, {camera_z, -84}};
+    const Values slow = {{target_x, 300}, {target_y, 400}, {target_z, 1200}, {camera_x, 0}, {camera_y, -375}};
+    const Calls leaning = {walk_a, {length, 3360000}, walk_a}, pulling = {walk_a, walk_a};
+    play({"stage-n", place_camera, {self}, actor, walk_to(walk_a, 400, 800, 1600, 1200)},
+         {
+             {"252", at(252), {}, leaning, elsewhere},
+             {"253 lowers the goal", at(253), {}, leaning, lowered},
+             {"263 too", at(263), {}, leaning, lowered},
+             {"264", at(264), {}, leaning, elsewhere},
+             {"278", at(278), {}, leaning, elsewhere},
+             {"279 is slow", at(279), {}, pulling, slow},
+             {"310 too", at(310), {}, pulling, slow},
+             {"311", at(311), {}, leaning, elsewhere},
+             {"479", at(479), {}, leaning, elsewhere},
+             {"480 is slow", at(480), {}, pulling, slow},
+             {"500 too", at(500), {}, pulling, slow},
+             {"501", at(501), {}, leaning, elsewhere},
+             {"the goal's y takes the second row shifted by 9, its z the third",
+              {{m10, 512}, {m20, 2048}},
+              {},
+              leaning,
+              {{camera_x, -21}, {camera_y, -405}, {camera_z, -90}}},
+         });
+}
+
+TEST(PathCamera, OnLaneBItClosesOnThePathPoint) {
+    const Values actor = {{element, node3}, {distance, 100}, {speed, 160},    {flags, 0},
+                          {height, -400},   {ring_index, 2}, {lift, 40},      {vertical_step, 160},
+                          {target_x, 100},  {target_y, 200}, {target_z, 300}, {slot(2), {1000, 50, 2000}}};
+    play({"stage-n", place_camera, {self}, actor, walk_to(walk_b, 400, 800, 1600)},
+         {
+             {"a quarter for the target, an eighth for the camera, each camera half written twice",
+              {},
+              {},
+              {{walk_b, node3, 1110, frame(144) + 56, frame(144) + 64}},
+              {},
+              any,
+              {{target_x, 175},
+               {target_z, 625},
+               {target_y, 160},
+               {camera_x, 1000},
+               {camera_x, 896},
+               {camera_y, -350},
+               {camera_y, -287},
+               {camera_z, 2000},
+               {camera_z, 1828},
+               {slot(2), {0, 0, 0}},
+               {ring_index, 3},
+               {lift, 35}}},
+             {"a target on the point stays in x and z",
+              {{target_x, 400}, {target_z, 1600}},
+              {},
+              {walk_b},
+              {{target_x, 400}, {target_z, 1600}}},
+         });
+}
+
+TEST(PathCamera, TheLiftHalvesTowardItsGoalRoundingTowardZero) {
+    const Values lane_a = {{element, node3}, {flags, 1}};
+    const Values lane_b = {{element, node3}, {flags, 0}};
+    play({"stage-n", place_camera, {self}, {}, {}},
+         {
+             {"goal -1 leaves 0", lane_a + Values{speed, 16}, {}, {etc}, {lift, 0}},
+             {"goal -3 gives -1", lane_a + Values{speed, 48}, {}, {etc}, {lift, -1}},
+             {"goal 3 gives 1", lane_b + Values{vertical_step, 16}, {}, {etc}, {lift, 1}},
+             {"the ring index wraps from 7", lane_b + Values{ring_index, 7}, {}, {etc}, {ring_index, 0}},
+         });
+}
+
+}  // namespace
+}  // namespace test

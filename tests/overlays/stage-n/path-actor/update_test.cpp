@@ -1,0 +1,153 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part0 = record(1), part1 = record(2), part2 = record(3), part3 = record(4),
+                 part4 = record(5);
+constexpr Address update = 0x8010E160;
+constexpr Address steer = 0x8010CF6C, worker = 0x8010D1F4, late_worker = 0x8010D988, walk = 0x8010C060;
+constexpr Address show = 0x80077EBC, settle = 0x80051300, camera = 0x8010C948;
+constexpr Address node2 = 0x80111BA8, node3 = 0x80111BD8, node9 = 0x80111B48 + 9 * 48;
+
+constexpr Place state = self.u8(4), visible = self.u8(1), outcome = self.u8(7), frames = self.u16(0x40);
+constexpr Place element = self.u32(0x60), distance = self.s16(0x6A), speed = self.s16(0x6C);
+constexpr Place lean = self.s16(0x6E), lean_rate = self.s16(0x70), flags = self.u8(0x72), steering = self.s16(0x76);
+constexpr Place decided = mem.u8(0x800BF80D), switch_a = mem.u8(0x800BF907), switch_b = mem.u8(0x800BF908);
+
+const Values parts = {{self.u32(0xC0), part0},
+                      {self.u32(0xC4), part1},
+                      {self.u32(0xC8), part2},
+                      {self.u32(0xCC), part3},
+                      {self.u32(0xD0), part4}};
+// Running, past the first elements, the one-shot test already decided.
+const Values running = parts + Values{{state, 1}, {element, node3}, {speed, 3000}, {decided, 1}, {frames, 41}};
+
+TEST(PathActorUpdate, ResetsOnTheFirstThreeElementsAndClearsTheFrameBits) {
+    const Values moving = {{lean, 100}, {lean_rate, 50}, {steering, 3}, {flags, 0xFE}};
+    const Values reset = {{speed, 2256}, {lean, 0}, {lean_rate, 0}, {steering, 0}, {flags, 0xF1}, {frames, 42}};
+    play({"stage-n", update, {self}, running + moving},
+         {
+             {"the third element resets, and puts it on lane A", {element, node2}, {}, {etc}, reset},
+             {"no element yet resets", {element, 0}, {}, {etc}, reset},
+             {"the fourth does not",
+              {element, node3},
+              {},
+              {etc},
+              {{speed, 3000}, {lean, 100}, {lean_rate, 50}, {steering, 3}, {flags, 0xF0}, {frames, 42}}},
+         });
+}
+
+TEST(PathActorUpdate, RunsItsStepsInOrder) {
+    play({"stage-n", update, {self}, running}, {
+                                                   {"running: steering, worker, shown, settled, camera",
+                                                    {},
+                                                    {},
+                                                    {{steer, self},
+                                                     {worker, self},
+                                                     {show, self, with({visible, 1})},
+                                                     {settle, self},
+                                                     {camera, self, with({ra, 0x8010E41C})}},
+                                                    {visible, 1}},
+                                                   {"any other state coasts and is not shown",
+                                                    {state, 2},
+                                                    {},
+                                                    {{worker, self}, {settle, self}, {camera, self}},
+                                                    {visible, 0}},
+                                               });
+}
+
+TEST(PathActorUpdate, CoastsOutsideTheRunningState) {
+    // What the worker finds shows the decay before the speed bounds act.
+    const auto at_worker = [](Values values) { return Calls{{worker, self, with(values)}, etc}; };
+    play({"stage-n", update, {self}, running + Values{{state, 0}}},
+         {
+             {"from 2256 toward 960",
+              {{speed, 2256}, {lean, -1}, {lean_rate, 1}, {steering, 0}},
+              {},
+              at_worker({{speed, 2235}, {lean, -1}, {lean_rate, 0}, {steering, 0}}),
+              {speed, 2256}},
+             {"900 stays",
+              {{speed, 900}, {steering, -3}, {lean, 1}},
+              {},
+              at_worker({{speed, 900}, {steering, -2}, {lean, 0}})},
+             {"896 rises", {{speed, 896}, {steering, 5}}, {}, at_worker({{speed, 897}, {steering, 4}})},
+             {"6000 falls by 79", {speed, 6000}, {}, at_worker({speed, 5921}), {speed, 5921}},
+         });
+}
+
+TEST(PathActorUpdate, TheSwitchTasksPickTheWorkerAndItsBounds) {
+    const auto moved_to = [](Address which, s32 value) { return Answers{which, sets({speed, value}, 0)}; };
+    const Values late = {{switch_a, 255}, {switch_b, 255}};
+    play({"stage-n", update, {self}, running},
+         {
+             {"both done: the late worker, up to 13584",
+              late,
+              moved_to(late_worker, 13585),
+              {steer, {late_worker, self}, etc},
+              {speed, 13584}},
+             {"13584 holds", late, moved_to(late_worker, 13584), {etc}, {speed, 13584}},
+             {"2255 rises after the late worker", late, moved_to(late_worker, 2255), {etc}, {speed, 2256}},
+             {"one not done: the other worker, up to 6784",
+              {{switch_a, 254}, {switch_b, 255}},
+              moved_to(worker, 13585),
+              {steer, {worker, self}, etc},
+              {speed, 6784}},
+             {"6784 holds", {{switch_a, 255}, {switch_b, 254}}, moved_to(worker, 6784), {etc}, {speed, 6784}},
+             {"2255 rises after it", {}, moved_to(worker, 2255), {etc}, {speed, 2256}},
+         });
+}
+
+TEST(PathActorUpdate, DecidesTheOneShotTestOnce) {
+    const Values undecided = {{decided, 0}, {outcome, 0xEE}, {element, node9}, {flags, 1}, {distance, 300}};
+    const Place element_flags = mem.u16(node9 + 6);
+    const Calls no_walk = {steer, worker, show, settle, camera};
+    const Answers behind_flagged = {walk, node3}, behind_plain = {walk, node2};
+    const Values flagged_nodes = {{element_flags, 0x8000}, {mem.u16(node3 + 6), 0x8000}};
+    play({"stage-n", update, {self}, running + undecided},
+         {
+             {"682 is within", {lean, 682}, {}, no_walk, {{outcome, 0xEE}, {decided, 0}}},
+             {"-682 is within", {lean, -682}, {}, no_walk, {{outcome, 0xEE}, {decided, 0}}},
+             {"683 leans too far", {lean, 683}, {}, no_walk, {{outcome, 0}, {decided, 1}}},
+             {"-683 too", {lean, -683}, {}, no_walk, {{outcome, 0}, {decided, 1}}},
+             {"decided: no test", {{lean, 2000}, {decided, 1}}, {}, no_walk, {outcome, 0xEE}},
+             {"lane B is not tested",
+              {{flags, 0}, {element_flags, 0x8000}},
+              {},
+              no_walk,
+              {{outcome, 0xEE}, {decided, 0}}},
+             {"a plain element under it", {}, {}, no_walk, {decided, 0}},
+             {"flagged here and 1000 behind",
+              flagged_nodes,
+              behind_flagged,
+              {steer, worker, {walk, node9, -700, frame(72) + 48, frame(72) + 16}, show, settle, camera},
+              {{outcome, 1}, {decided, 1}}},
+             {"flagged here only",
+              {element_flags, 0x8000},
+              behind_plain,
+              {steer, worker, walk, etc},
+              {{outcome, 0xEE}, {decided, 0}}},
+         });
+}
+
+TEST(PathActorUpdate, TakesItsPositionAndSpinsFourParts) {
+    const Values translation = {{self.u32(0xAC), 0x12345678}, {self.u32(0xB0), 0xFFFFFF00}, {self.u32(0xB4), 7}};
+    play({"stage-n", update, {self}, running + translation},
+         {
+             {"a quarter of the speed, wrapping",
+              {{part1.u16(0xC), 0xFFFF}, {part2.u16(0xC), 10}, {part4.u16(0xC), 0x8000}, {part0.u16(0xC), 5}},
+              {},
+              {etc},
+              {{self.u16(0x2E), 0x5678},
+               {self.s16(0x32), -256},
+               {self.u16(0x36), 7},
+               {part1.u16(0xC), 749},
+               {part2.u16(0xC), 760},
+               {part3.u16(0xC), 750},
+               {part4.u16(0xC), 0x82EE},
+               {part0.u16(0xC), 5}}},
+         });
+}
+
+}  // namespace
+}  // namespace test
