@@ -1,7 +1,7 @@
 // The object that marks an area as done: it turns on the spot until other code starts its sequence, then hands the
 // player the area's item, plays the scene that places it beside the main actor, records the area among those
-// completed, plays a closing scene once all five are, and sets the exit out of the area. Stages J and M hold the
-// same three routines over their own tables, stages L and V the closing scene alone.
+// completed, plays a closing scene once all five are, and sets the exit out of the area. Stages J, L and M hold
+// the same three routines over their own tables, stage V the closing scene alone.
 #include "game/camera.h"
 #include "game/items.h"
 #include "game/main_actor.h"

@@ -335,7 +335,7 @@ BODY(stage_h, func_801192C8,
 BODY(stage_j, func_80116FC8,
      stage_h::morph_actor::capture_step({{0x8011636C}, {0x80116D58}, {0x801092B8}, {0x801092D0}}));
 BODY(stage_l, func_80116350,
-     stage_h::morph_actor::capture_step({{0x801156F4}, {0x801160E0}, {0x801092C4}, {0x801092AC}}));
+     stage_h::morph_actor::capture_step({{0x801156F4}, {0x801160E0}, {0x801092AC}, {0x801092C4}}));
 BODY(stage_m, func_80115B28,
      stage_h::morph_actor::capture_step({{0x80114ECC}, {0x801158B8}, {0x80109260}, {0x80109278}}));
 BODY(stage_v, func_80116040,

@@ -10,16 +10,13 @@
 namespace stage_l::orbiter {
 namespace {
 
-struct Orbiter : Actor {
+/// A morph actor: the morph step plays the sequence of its morph state, and it bobs around its base height.
+struct Orbiter : MorphActor {
     FIELD(u8, closing_calls_off, 0x01)  // set by the closing sequence: the step's visibility calls are skipped
     FIELD(u8, state_step, 0x05)         // EntryStep or CirclingStep, by the main state
-    FIELD(u8, animation, 0x07)          // what the animation player plays
-    FIELD(u16, bob_phase, 0x60)
     FIELD(u16, orbit_angle, 0x62)
-    FIELD(u16, animation_frame_counter, 0x64)
-    FIELD(u16, orbit_radius, 0x78)    // set up for other readers; the placement uses its constants
-    FIELD(u16, orbit_centre_x, 0x7A)  // the same
-    FIELD(s16, base_height, 0x7C)
+    FIELD(u16, orbit_radius, 0x78)      // set up for other readers; the placement uses its constants
+    FIELD(u16, orbit_centre_x, 0x7A)    // the same
     FIELD(u16, orbit_centre_z, 0x7E)    // the same
     FIELD(Ptr<Part>, first_part, 0xC0)  // its angle at +8 is what the circling spins
 };
@@ -36,16 +33,17 @@ constexpr s16 base_height = -3800, wait_offset = 2000, approach_step = 16;
 constexpr u16 set_up_reach = 400, set_up_width = 800, set_up_top = 100, set_up_height = 200;
 constexpr s32 orbit_radius = 600, orbit_centre_x = 10368, orbit_centre_z = 9728;
 constexpr u16 start_angle = 1024;
-constexpr s32 orbit_step = 8, bob_step = 64, bob_shift = 4, spin_step = 64, angle_mask = 0xFFF;
+constexpr s32 orbit_step = 8, spin_step = 64, angle_mask = 0xFFF;
 /// The heading that faces the reference point is a quarter turn behind the direction to it.
 constexpr s32 quarter_turn = 1024, turn_step = 128;
 /// Bit of `circler_met_bits` with which the orbiter starts circling at once.
 constexpr u8 starts_circling = 0x10;
 
-/// (record): plays the animation numbered by +7 on the first part and advances its frame counter.
-constexpr Routine play_animation{0x801156F4};
-/// (record): the circling state's later steps: after the alert, with the partner, and the closing sequence.
-constexpr Routine alert_step{0x80116224}, partner_step{0x80116350}, closing_step{0x80116714};
+/// (record): plays the morph sequence of its morph state on the first part and advances its frame counter.
+constexpr Routine morph_step{0x801156F4};
+/// (record): the circling state's later steps, the morph actor's: facing the reference point, the capture, and
+/// the closing sequence.
+constexpr Routine face_step{0x80116224}, capture_step{0x80116350}, close_down{0x80116714};
 
 constexpr Ref<Orbiter> self{s0};
 constexpr Int life{s1}, one{s2};
@@ -55,12 +53,6 @@ s32 circle_x(s32 cosine) { return orbit_centre_x + (s32(u32(cosine) * u32(orbit_
 s32 circle_z(s32 sine) { return orbit_centre_z - (s32(u32(sine) * u32(orbit_radius)) >> 12); }
 
 void advance_orbit() { self->orbit_angle() = u16((self->orbit_angle() + orbit_step) & angle_mask); }
-
-/// The bob about the base height, from the sine of the bob phase that the caller has just had; the next phase.
-void bob(s32 sine) {
-    self->y() = s16(u16(self->base_height()) + (sine >> bob_shift));
-    self->bob_phase() = u16((self->bob_phase() + bob_step) & angle_mask);
-}
 
 void set_up_fields() {
     self->orbit_angle() = start_angle;
@@ -75,8 +67,8 @@ void set_up_fields() {
     self->orbit_centre_z() = orbit_centre_z;
     self->flags() = 1;
     self->contact() = 0;
-    self->bob_phase() = 0;
-    self->animation_frame_counter() = 0;
+    self->morph_bob_phase() = 0;
+    self->morph_frame() = 0;
     self->pitch() = 0;
     self->roll() = 0;
     self->timer() = 0;         // the state routines' countdown
@@ -172,8 +164,8 @@ Answer behave() {
         self->state_step() = circling;
     hold_bob:
         JOIN(0x80116F80, 2);
-        CALL(resident_sin(s16(self->bob_phase())), 0x80116F88, 9);
-        bob(v0);
+        CALL(resident_sin(s16(self->morph_bob_phase())), 0x80116F88, 9);
+        bob_around_base(self, v0);
     touch:
         JOIN(0x80116FAC, 2);
         CALL(test_visibility(self), 0x80116FB4, 2);
@@ -190,9 +182,9 @@ Answer behave() {
         BLOCK(0x80116FDC, 2);
         if (s32(step) < 2) goto below_two_circling;
         BLOCK(0x80116FE4, 2);
-        if (step == with_partner) goto partner_step_call;
+        if (step == with_partner) goto capture_call;
         BLOCK(0x80116FEC, 2);
-        if (step == closing) goto closing_step_call;
+        if (step == closing) goto close_down_call;
         BLOCK(0x80116FF4, 2);
         goto tail;
     below_two_circling:
@@ -204,48 +196,46 @@ Answer behave() {
         CALL(resident_sin(s16(self->orbit_angle())), 0x80117040, 15);
         self->z() = s16(circle_z(v0));
         advance_orbit();
-        CALL(play_animation(self), 0x8011707C, 5);
+        CALL(morph_step(self), 0x8011707C, 5);
         if (follow_mode_byte != 0) goto alert;
         BLOCK(0x80117090, 3);
         self->heading() = s16(self->orbit_angle());
         goto spin;
     alert:
         BLOCK(0x8011709C, 10);
-        self->animation() = one;
+        self->morph_state() = one;
         self->state_step() = u8(self->state_step() + 1);
-        a1 = ref_position->x();
-        a2 = ref_position->z();
-        CALL(heading_to_point(self->position(), a1, a2), 0x801170C4, 6);
+        CALL(heading_to_ref(self), 0x801170C4, 6);
         CALL(resident_angle_approach(s16(v0 - quarter_turn), self->heading(), turn_step), 0x801170DC, 1);
         self->heading() = v0;
     spin:
         JOIN(0x801170E0, 15);
         part = self->first_part();
         part->pitch() = s16((u16(part->pitch()) + spin_step) & angle_mask);
-        CALL(resident_sin(s16(self->bob_phase())), 0x8011711C, 8);
-        bob(v0);
+        CALL(resident_sin(s16(self->morph_bob_phase())), 0x8011711C, 8);
+        bob_around_base(self, v0);
         goto tail;
 
     alerted_step:
         BLOCK(0x8011713C, 5);
-        if (scene_running != 0) goto alert_call;
+        if (scene_running != 0) goto face_call;
         BLOCK(0x80117150, 4);
         CALL(resident_cos(s16(self->orbit_angle())), 0x80117160, 10);
         self->x() = s16(circle_x(v0));
         CALL(resident_sin(s16(self->orbit_angle())), 0x80117188, 13);
         self->z() = s16(circle_z(v0));
         advance_orbit();
-    alert_call:
+    face_call:
         JOIN(0x801171BC, 2);
-        CALL(alert_step(self), 0x801171C4, 2);
+        CALL(face_step(self), 0x801171C4, 2);
         goto tail;
-    partner_step_call:
+    capture_call:
         BLOCK(0x801171CC, 2);
-        CALL(partner_step(self), 0x801171D4, 2);
+        CALL(capture_step(self), 0x801171D4, 2);
         goto tail;
-    closing_step_call:
+    close_down_call:
         BLOCK(0x801171DC, 2);
-        CALL(closing_step(self), 0x801171E4);
+        CALL(close_down(self), 0x801171E4);
     tail:
         BLOCK(0x801171E4, 4);
         if (self->closing_calls_off() != 0) goto publish;
@@ -256,9 +246,7 @@ Answer behave() {
         CALL(resident_80051844(self), 0x8011720C);
     publish:
         BLOCK(0x8011720C, 10);
-        circler_position->x() = u16(self->x());
-        circler_position->y() = u16(self->y());
-        circler_position->z() = u16(self->z());
+        publish_morph_position(self);
         goto out;
 
     park:

@@ -248,7 +248,7 @@ struct Copy {
 TEST(MorphActorCapture, CopiesUseTheirOwnOverlaysRoutinesAndTables) {
     for (const Copy& copy :
          {Copy{"stage-j-01", 0x80116E9C, 0x80116FC8, 0x8011636C, 0x80116D58, 0x801092B8, 0x801092D0},
-          Copy{"stage-l-01", 0x80116224, 0x80116350, 0x801156F4, 0x801160E0, 0x801092C4, 0x801092AC}}) {
+          Copy{"stage-l-01", 0x80116224, 0x80116350, 0x801156F4, 0x801160E0, 0x801092AC, 0x801092C4}}) {
         // The pull block and the release block that frees +0xE0 and +0xE4 keep their distance from the entry.
         const Address pull_block = copy.capture + 0x50, two_freed = copy.capture + 0x2D0;
         const Values tables{

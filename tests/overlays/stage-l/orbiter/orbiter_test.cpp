@@ -16,15 +16,16 @@ constexpr Place main_state = self.u8(4), step = self.u8(5), calls_off = self.u8(
 constexpr auto modules = "stage-l-01 stage-l-02";
 
 TEST(Orbiter, StatesWithoutWorkTouchNothing) {
-    play({modules, behaviour, {self}}, {
-                                           {"main state 4", {main_state, 4}, {}, {}, only()},
-                                           {"main state 255", {main_state, 255}, {}, {}, only()},
-                                           {"waiting below", {step, 1}, {}, {}, only()},
-                                           {"entry step 4", {step, 4}, {}, {}, only()},
-                                           {"parked", {main_state, 2}, {}, {{release, self}}, only()},
-                                           {"parked too", {main_state, 3}, {}, {{release, self}}, only()},
-                                           {"no model yet", {}, {attach, 1}, {{attach, self, 12, 3}}, only()},
-                                       });
+    play({modules, behaviour, {self}},
+         {
+             {"main state 4", {main_state, 4}, {}, {}, only()},
+             {"main state 255", {main_state, 255}, {}, {}, only()},
+             {"waiting below", {step, 1}, {}, {}, only()},
+             {"entry step 4", {step, 4}, {}, {}, only()},
+             {"parked", {main_state, 2}, {}, {{release, self, with({ra, 0x8011723C})}}, only()},
+             {"parked too", {main_state, 3}, {}, {{release, self}}, only()},
+             {"no model yet", {}, {attach, 1}, {{attach, self, 12, 3}}, only()},
+         });
 }
 
 TEST(Orbiter, SetUpPlacesItOnTheCircle) {
@@ -35,7 +36,11 @@ TEST(Orbiter, SetUpPlacesItOnTheCircle) {
                         {bob_phase, 0},         {self.u16(0x64), 0},   {self.u16(0x54), 0},
                         {self.u16(0x58), 0},    {self.u16(0x40), 0},   {mem.u32(0x1F800248), self},
                         {heading, 1024},        {x, 10368 + 150},      {z, 9728 - 600}};
-    const Calls calls{{attach, self, 12, 3}, {cos, 1024}, {sin, 1024}, {place, self + 0x2C}};
+    // The record, the state byte as read at entry and 1 stay in s0, s1 and s2 for the whole call.
+    const Calls calls{{attach, self, 12, 3, with({{ra, 0x80116DEC}, {s0, self}, {s1, 0}, {s2, 1}})},
+                      {cos, 1024, with({ra, 0x80116E70})},
+                      {sin, 1024, with({ra, 0x80116E98})},
+                      {place, self + 0x2C, with({ra, 0x80116F08})}};
     play({modules,
           behaviour,
           {self},
@@ -55,20 +60,24 @@ TEST(Orbiter, SetUpPlacesItOnTheCircle) {
 }
 
 TEST(Orbiter, ApproachesItsBaseHeightAndHolds) {
-    const Calls touch{{visibility, self}};
+    const Calls touch{{visibility, self, with({ra, 0x80116FB4})}};
     play({modules, behaviour, {self}, {{base, -3800}, {step, 2}}},
          {
-             {"16 a step", {y, -5800}, {}, Calls{{place, self + 0x2C}} + touch, only({y, -5784})},
+             {"16 a step",
+              {y, -5800},
+              {},
+              Calls{{place, self + 0x2C, with({ra, 0x80116F5C})}} + touch,
+              only({y, -5784})},
              {"reaching the base it goes on", {y, -3816}, {}, Calls{{place, self + 0x2C}} + touch, only({y, -3800})},
              {"past it, back to the base and hold",
               {y, -3800},
               {visibility, 1},
-              Calls{{arrived}} + touch + Calls{{matrix, self}},
+              Calls{{arrived, with({ra, 0x80116F40})}} + touch + Calls{{matrix, self, with({ra, 0x80116FC4})}},
               only({{y, -3800}, {step, 3}})},
              {"holding bobs",
               {{step, 3}, {gate, 1}, {bob_phase, 4032}},
               {sin, -800},
-              Calls{{sin, 4032}} + touch,
+              Calls{{sin, 4032, with({ra, 0x80116F88})}} + touch,
               only({{y, -3850}, {bob_phase, 0}})},
              {"until the gate opens",
               {{step, 3}, {bob_phase, 64}},
@@ -88,17 +97,26 @@ TEST(Orbiter, CirclesBobsAndSpinsItsFirstPart) {
                        {y, -3800 + 50},
                        {bob_phase, 164},
                        {published, {10968, -3750, 9428}}};
-    const Calls before{{cos, 4088}, {sin, 4088}, {animate, self}};
-    const Calls after{{sin, 100}, {visibility, self}};
+    const Calls before{{cos, 4088, with({{ra, 0x80117018}, {s1, 1}, {s2, 1}})},
+                       {sin, 4088, with({ra, 0x80117040})},
+                       {animate, self, with({ra, 0x8011707C})}};
+    const Calls after{{sin, 100, with({ra, 0x8011711C})}, {visibility, self, with({ra, 0x801171FC})}};
     play({modules, behaviour, {self}, circling, {{cos, 4096}, {sin, {2048, 800}}}},
          {
              {"it heads along the circle", {}, {}, before + after, only(moved + Values{{heading, 0}})},
              {"alerted it turns toward the reference point",
               {{alert, 1}, {mem.s16(0x1F800160), 7}, {mem.s16(0x1F800164), 9}},
               {{heading_to, 0}, {approach, 77}},
-              before + Calls{{heading_to, self + 0x2C, 7, 9}, {approach, -1024, 5, 128}} + after,
+              before
+                  + Calls{{heading_to, self + 0x2C, 7, 9, with({ra, 0x801170C4})},
+                          {approach, -1024, 5, 128, with({ra, 0x801170DC})}}
+                  + after,
               only(moved + Values{{heading, 77}, {animation, 1}, {step, 1}})},
-             {"seen, its matrix is shown", {}, {visibility, 1}, before + after + Calls{{show, self}}, {}},
+             {"seen, its matrix is shown",
+              {},
+              {visibility, 1},
+              before + after + Calls{{show, self, with({ra, 0x8011720C})}},
+              {}},
              {"with the calls off it still publishes", {calls_off, 1}, {}, before + Calls{{sin, 100}}, moved},
          });
 }
@@ -112,7 +130,10 @@ TEST(Orbiter, LaterStepsRunTheirStateRoutinesThenPublish) {
              {"alerted it still circles",
               {step, 1},
               {},
-              Calls{{cos, 8}, {sin, 8}, {alert_step, self}} + tail,
+              Calls{{cos, 8, with({ra, 0x80117160})},
+                    {sin, 8, with({ra, 0x80117188})},
+                    {alert_step, self, with({ra, 0x801171C4})}}
+                  + tail,
               only({{x, 10968}, {z, 9728}, {orbit, 16}, {published, {10968, 2, 9728}}})},
              {"held still it does not",
               {{step, 1}, {hold_still, 1}},
@@ -122,9 +143,13 @@ TEST(Orbiter, LaterStepsRunTheirStateRoutinesThenPublish) {
              {"with the partner",
               {step, 2},
               {partner_step, shifted},
-              Calls{{partner_step, self}} + tail,
+              Calls{{partner_step, self, with({ra, 0x801171D4})}} + tail,
               only({{x, 40}, {published, {40, 2, 3}}})},
-             {"closing", {step, 3}, {}, Calls{{closing_step, self}} + tail, only({published, {1, 2, 3}})},
+             {"closing",
+              {step, 3},
+              {},
+              Calls{{closing_step, self, with({ra, 0x801171E4})}} + tail,
+              only({published, {1, 2, 3}})},
              {"closing with the calls off",
               {{step, 3}, {calls_off, 1}},
               {},
