@@ -9,15 +9,15 @@ using namespace psx;
 
 namespace stage_n::status_display {
 
-struct GaugeEntry : Record {
+struct HudSegmentEntry : Record {
     static constexpr u32 size = 8;
     FIELD(u8, flags, 6)  // bit 0: lit
 };
 
-inline constexpr Cell<u32> gauge_entry_count{0x80111AEC};
-inline constexpr Array<GaugeEntry> gauge_entries{0x80111AF0};
-inline constexpr Address gauge_list = 0x80111AEC;  // the count, then the entries
-inline constexpr Address gauge_page = 0x80110000;  // the upper half of that address, loaded first
+inline constexpr Cell<u32> hud_segment_count{0x80111AEC};
+inline constexpr Array<HudSegmentEntry> hud_segment_entries{0x80111AF0};
+inline constexpr Address hud_segment_list = 0x80111AEC;  // the count, then the entries
+inline constexpr Address gauge_page = 0x80110000;        // the upper half of that address, loaded first
 inline constexpr u32 lit_bit = 1;
 inline constexpr s32 segment_count = 8;
 /// The segment that owns two entries; the segments above it use the entry after their own number.

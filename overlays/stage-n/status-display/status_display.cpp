@@ -13,7 +13,7 @@ namespace stage_n::status_display {
 namespace {
 
 /// A sprite's place in video memory and its size. The packet words are built from the fields as they load.
-struct HudSprite : Record {
+struct HudSpriteDesc : Record {
     static constexpr u32 size = 10;
     FIELD(s16, u, 0)
     FIELD(s16, v, 2)
@@ -28,10 +28,10 @@ struct ReadoutSource : Actor {
 };
 constexpr u8 running_state = 1;
 
-constexpr Array<HudSprite> hud_sprites{0x8011195C};
-constexpr Table<u8> readout_divisors{0x80111B40};  // most significant digit first
+constexpr Array<HudSpriteDesc> hud_sprite_table{0x8011195C};
+constexpr Table<u8> hud_digit_divisors{0x80111B40};  // most significant digit first
 /// Picks the icons' frame, four passes to a frame; it comes with the overlay's image and only ever grows.
-constexpr Cell<s32> icon_counter{0x80111B44};
+constexpr Cell<s32> hud_icon_counter{0x80111B44};
 
 constexpr s32 display_slot = 3;
 constexpr u32 solid = gpu::command(gpu::sprite, gpu::neutral_colour),
@@ -66,7 +66,7 @@ constexpr Cell<u8> gauge_control = gate_permit_task;
 /// Writes the words of a sprite of table entry `entry` at s0, without its tag.
 void write_sprite(s32 x, s32 y, s32 entry, u32 command) {
     constexpr Ref<SpritePacket> packet{s0};
-    const Ptr<HudSprite> sprite = hud_sprites[entry];
+    const Ptr<HudSpriteDesc> sprite = hud_sprite_table[entry];
     packet->colour() = command;
     packet->point()->xy() = u32(y) << 16 | u32(x);
     const s32 u = sprite->u();
@@ -108,7 +108,8 @@ ClockDigits clock_digits(s32 ticks) {
     const s32 all_minutes = narrow(finish_division(time, mul_high(time, s32(reciprocal_of_1800)), 10));
     const s32 minutes = narrow(all_minutes - tenth(all_minutes) * 10);
     const s32 all_seconds = narrow(finish_division(time, mul_high(time, s32(reciprocal_of_30)), 4));
-    const s32 minutes_of_seconds = narrow(finish_division(all_seconds, mul_high(all_seconds, s32(reciprocal_of_30)), 5));
+    const s32 minutes_of_seconds =
+        narrow(finish_division(all_seconds, mul_high(all_seconds, s32(reciprocal_of_30)), 5));
     const s32 seconds = narrow(all_seconds - minutes_of_seconds * 60);
     const s32 seconds_tens = tenth(seconds);
     const s32 ticks_in_second = narrow(time - all_seconds * 30);
@@ -178,7 +179,7 @@ Answer draw_status_display() {
         // Each digit is the quotient by its divisor; the remainder goes on to the next.
     next_readout_digit:
         JOIN(0x80109FAC, 6);
-        divisor = readout_divisors[index];
+        divisor = hud_digit_divisors[index];
         dividend = narrow(value);
         RUN(0x80109FC4, 0x80109FDC, checked_divide(dividend, divisor));
         JOIN(0x80109FE0, 39);
@@ -203,7 +204,7 @@ Answer draw_status_display() {
     icons:
         JOIN(0x8010A178, 7);
         index = 0;
-        icon_frame = icon_counter >> 2;
+        icon_frame = hud_icon_counter >> 2;
     next_icon:
         JOIN(0x8010A194, 4);
         command = translucent;
@@ -217,11 +218,11 @@ Answer draw_status_display() {
         if (s32(index) < icon_count) goto next_icon;
 
         BLOCK(0x8010A23C, 8);
-        v0 = icon_counter + 1;
-        icon_counter = v0;
+        v0 = hud_icon_counter + 1;
+        hud_icon_counter = v0;
         if (s32(v0) < icon_counter_end) goto icons_counted;
         BLOCK(0x8010A25C, 2);
-        icon_counter = icon_counter_loop;
+        hud_icon_counter = icon_counter_loop;
     icons_counted:
         JOIN(0x8010A264, 5);
         CALL(fill_mode(icon_mode), 0x8010A278, 14);
@@ -234,7 +235,7 @@ Answer draw_status_display() {
         if (s32(message) >= centred_messages) goto left_message;
         BLOCK(0x8010A2C0, 24);
         {
-            const s32 width = hud_sprites[message]->width();
+            const s32 width = hud_sprite_table[message]->width();
             write_sprite(s16((screen_width - width) / 2), message_y, message, translucent);
         }
         goto link_message;
@@ -252,8 +253,11 @@ Answer draw_status_display() {
         prim_buffer_ptr = next_packet;
 
         // Clock A shows the main actor's run so far, clock B the best time once there is one.
-        saved_best_time = best_run_time;
-        draw_clock(s16(u16(main_actor->timer())), clock_a_x, clock_a_label);
+        {
+            const s32 run_time = s16(u16(main_actor->timer()));
+            saved_best_time = best_run_time;
+            draw_clock(run_time, clock_a_x, clock_a_label);
+        }
         if (s16(saved_best_time) == 0) goto clocks_done;
         BLOCK(0x8010AAD0, 424);
         draw_clock(s16(saved_best_time), clock_b_x, clock_b_label);
@@ -329,7 +333,7 @@ Answer draw_status_display() {
         if (s32(index) >= 0) goto next_segment;
 
         BLOCK(0x8010B2E8, 4);
-        CALL(resident_80027A4C(gauge_entries, gauge_entry_count), 0x8010B2F8);
+        CALL(resident_80027A4C(hud_segment_entries, hud_segment_count), 0x8010B2F8);
     finish:
         BLOCK(0x8010B2F8, 12);
         return frame.ret();

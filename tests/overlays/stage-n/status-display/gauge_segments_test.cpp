@@ -26,7 +26,8 @@ TEST(GaugeSegment, ChangesOnlyTheLitBitOfItsEntries) {
              {.name = "segment 4 dark",
               .given = {{a0, 4}, {a1, 0}, {flag_of_entry(4), 0x01}, {flag_of_entry(5), 0xFF}},
               .holds = only({{flag_of_entry(4), 0x00}, {flag_of_entry(5), 0xFE}, {a0, 0xFE}})},
-             {.name = "segment 5 dark", .given = {{a0, 5}, {a1, 0}, {flag_of_entry(6), 0xAB}},
+             {.name = "segment 5 dark",
+              .given = {{a0, 5}, {a1, 0}, {flag_of_entry(6), 0xAB}},
               .holds = only({flag_of_entry(6), 0xAA})},
              {.name = "segment 7 dark is entry 8",
               .given = {{a0, 7}, {a1, 0}, {flag_of_entry(7), 0xAB}, {flag_of_entry(8), 0xAB}},
@@ -39,26 +40,24 @@ TEST(GaugeSegment, ChangesOnlyTheLitBitOfItsEntries) {
 
 // The upper segments' set path ends in the middle of the lower one, where the host runs the tail itself.
 TEST(GaugeSegment, UpperSetPathJumpsIntoTheLowerTail) {
-    play({"stage-n", switch_segment},
-         {
-             {.name = "segment 5 lit",
-              .given = {{a0, 5}, {a1, 1}},
-              .holds = only({{v0, 0x80111AEC}, {v1, 8 * 5 + 0x12}, {a0, 5}, {a1, 1}}),
-              .exit = set_tail},
-             {.name = "segment 7 lit",
-              .given = {{a0, 7}, {a1, 1}},
-              .holds = {{v0, 0x80111AEC}, {v1, 8 * 7 + 0x12}},
-              .exit = set_tail},
-         });
+    play({"stage-n", switch_segment}, {
+                                          {.name = "segment 5 lit",
+                                           .given = {{a0, 5}, {a1, 1}},
+                                           .holds = only({{v0, 0x80111AEC}, {v1, 8 * 5 + 0x12}, {a0, 5}, {a1, 1}}),
+                                           .exit = set_tail},
+                                          {.name = "segment 7 lit",
+                                           .given = {{a0, 7}, {a1, 1}},
+                                           .holds = {{v0, 0x80111AEC}, {v1, 8 * 7 + 0x12}},
+                                           .exit = set_tail},
+                                      });
 }
 
 TEST(GaugeSegment, ClearTailEntryDarkensWhatItIsGiven) {
-    play({"stage-n", clear_tail},
-         {
-             {.name = "the lower clear path's registers",
-              .given = {{v0, 0x80111AEC}, {v1, 8 * 2 + 10}, {flag_of_entry(2), 0xFF}},
-              .holds = only({{flag_of_entry(2), 0xFE}, {v0, 0xFE}, {v1, 0x80111B06}})},
-         });
+    play({"stage-n", clear_tail}, {
+                                      {.name = "the lower clear path's registers",
+                                       .given = {{v0, 0x80111AEC}, {v1, 8 * 2 + 10}, {flag_of_entry(2), 0xFF}},
+                                       .holds = only({{flag_of_entry(2), 0xFE}, {v0, 0xFE}, {v1, 0x80111B06}})},
+                                  });
 }
 
 }  // namespace

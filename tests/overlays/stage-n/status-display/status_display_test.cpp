@@ -30,22 +30,24 @@ Values sprite_table() {
 
 Values sprite(u32 offset, s32 x, s32 y, s32 entry, u32 command) {
     const Record p = packet(offset);
-    return {{p.u32(4), command}, {p.u32(8), u32(y) << 16 | u32(x)}, {p.u32(12), 0x7F000100 | u32(entry)},
+    return {{p.u32(4), command},
+            {p.u32(8), u32(y) << 16 | u32(x)},
+            {p.u32(12), 0x7F000100 | u32(entry)},
             {p.u32(16), 0x00080010}};
 }
 
-const Values scene = sprite_table() + Values{{prim, buffer},        {ot, table},         {slot, before},
-                                             {source_ptr, source},   {divisor(0), 100},   {divisor(1), 10},
-                                             {divisor(2), 1},        {gauge_gate, 0xFF},  {ticks, 0},
-                                             {segment_count, 9}};
+const Values scene =
+    sprite_table() + Values{{prim, buffer},    {ot, table},       {slot, before},  {source_ptr, source},
+                            {divisor(0), 100}, {divisor(1), 10},  {divisor(2), 1}, {gauge_gate, 0xFF},
+                            {ticks, 0},        {segment_count, 9}};
 
 // Without a message or clock B: readout 0-80, its mode 80, icons 92-192, their mode 192, the message's mode 204,
 // clock A 216-436, the clocks' mode 436.
 constexpr u32 icons_at = 92, message_mode_at = 204, clock_a_at = 216, clock_mode_at = 436, end_at = 448;
 
 Values readout(s32 hundreds, s32 tens, s32 ones) {
-    return sprite(0, 240, 200, 7 + hundreds, solid) + sprite(20, 256, 200, 7 + tens, solid) +
-           sprite(40, 272, 200, 7 + ones, solid);
+    return sprite(0, 240, 200, 7 + hundreds, solid) + sprite(20, 256, 200, 7 + tens, solid)
+           + sprite(40, 272, 200, 7 + ones, solid);
 }
 
 TEST(StatusDisplay, LinksEveryGroupBeforeTheModeThatGovernsIt) {
@@ -102,7 +104,8 @@ TEST(StatusDisplay, ReadoutShowsThePathSpeedScaled) {
 Values icons(s32 entry, u32 lit_bits) {
     Values expected;
     for (s32 i = 0; i < 5; ++i) {
-        expected = expected + sprite(icons_at + 20 * i, 16 + 16 * i, 200, entry, lit_bits >> i & 1 ? solid : translucent);
+        expected =
+            expected + sprite(icons_at + 20 * i, 16 + 16 * i, 200, entry, lit_bits >> i & 1 ? solid : translucent);
     }
     return expected;
 }
@@ -122,8 +125,16 @@ TEST(StatusDisplay, IconsShowTouchedMarkersAndRunTheirFrames) {
               {},
               {mode_setup, etc},
               icons(0, 0b11001)},
-             {"last frame, then back", {icon_counter, 0x57}, {}, {mode_setup, etc}, icons(21, 0) + Values{{icon_counter, 0x48}}},
-             {"into the repeat", {icon_counter, 0x47}, {}, {mode_setup, etc}, icons(17, 0) + Values{{icon_counter, 0x48}}},
+             {"last frame, then back",
+              {icon_counter, 0x57},
+              {},
+              {mode_setup, etc},
+              icons(21, 0) + Values{{icon_counter, 0x48}}},
+             {"into the repeat",
+              {icon_counter, 0x47},
+              {},
+              {mode_setup, etc},
+              icons(17, 0) + Values{{icon_counter, 0x48}}},
          });
 }
 
@@ -139,7 +150,8 @@ TEST(StatusDisplay, MessageIsCentredOrAtTheLeft) {
               {{phase, 0xF9}, {mem.s16(0x8011195C + 4), 100}},
               {},
               {mode_setup, mode_setup, {mode_setup, buffer + message_at + 20, 0, 0, 0x2E, 0}, mode_setup},
-              with_message + Values{{packet(message_at).u32(4), translucent}, {packet(message_at).u32(8), 56 << 16 | 110}}},
+              with_message
+                  + Values{{packet(message_at).u32(4), translucent}, {packet(message_at).u32(8), 56 << 16 | 110}}},
              {"third, centred by truncation",
               {{phase, 3}, {mem.s16(0x8011195C + 24), 33}},
               {},
@@ -151,8 +163,17 @@ TEST(StatusDisplay, MessageIsCentredOrAtTheLeft) {
 }
 
 Values clock(u32 at, s32 x, std::array<s32, 4> label, s32 minutes, s32 seconds, s32 hundredths) {
-    const s32 entries[] = {label[0], label[1], label[2], label[3], 30 + minutes, 28, 30 + seconds / 10,
-                           30 + seconds % 10, 29, 30 + hundredths / 10, 30 + hundredths % 10};
+    const s32 entries[] = {label[0],
+                           label[1],
+                           label[2],
+                           label[3],
+                           30 + minutes,
+                           28,
+                           30 + seconds / 10,
+                           30 + seconds % 10,
+                           29,
+                           30 + hundredths / 10,
+                           30 + hundredths % 10};
     const s32 offsets[] = {0, 8, 16, 24, 40, 48, 56, 64, 72, 80, 88};
     Values expected;
     for (int i = 0; i < 11; ++i) expected = expected + sprite(at + 20 * i, x + offsets[i], 32, entries[i], solid);
@@ -174,8 +195,8 @@ TEST(StatusDisplay, ClocksShowMinutesSecondsAndHundredths) {
               {{ticks, 1800}, {best, 1799}},
               {},
               {mode_setup, mode_setup, mode_setup, {mode_setup, buffer + end_at + 220 - 12, 0, 0, 0x1F, 0}},
-              clock_a(1, 0, 0) + clock(clock_a_at + 220, 208, {26, 25, 27, 22}, 0, 59, 96) +
-                  Values{{prim, buffer + end_at + 220}}},
+              clock_a(1, 0, 0) + clock(clock_a_at + 220, 208, {26, 25, 27, 22}, 0, 59, 96)
+                  + Values{{prim, buffer + end_at + 220}}},
          });
 }
 
@@ -184,9 +205,12 @@ TEST(StatusDisplay, NegativeClockDigitsKeepTheirSign) {
     const s32 t = -31;  // -1 second and -1 tick: -3 hundredths
     play({"stage-n", draw, {}, scene},
          {
-             {"-31", {ticks, u16(t)}, {}, {mode_setup, etc},
-              sprite(clock_a_at + 20 * 7, 80, 32, 29, solid) + sprite(clock_a_at + 20 * 10, 104, 32, 27, solid) +
-                  sprite(clock_a_at + 20 * 6, 72, 32, 30, solid)},
+             {"-31",
+              {ticks, u16(t)},
+              {},
+              {mode_setup, etc},
+              sprite(clock_a_at + 20 * 7, 80, 32, 29, solid) + sprite(clock_a_at + 20 * 10, 104, 32, 27, solid)
+                  + sprite(clock_a_at + 20 * 6, 72, 32, 30, solid)},
          });
 }
 
@@ -198,8 +222,8 @@ Calls segments(std::array<s32, 8> lit) {
 }
 
 TEST(StatusDisplay, GaugeRunsDownOverTheThresholdTime) {
-    const Values parameters{{mem.u32(0x1F800080), 3},   {mem.u32(0x1F800084), 0x10000}, {mem.u32(0x1F800088), 0x10000},
-                            {mem.u16(0x1F80008C), 28},  {mem.u16(0x1F80008E), 192},     {mem.u32(0x1F800090), 0}};
+    const Values parameters{{mem.u32(0x1F800080), 3},  {mem.u32(0x1F800084), 0x10000}, {mem.u32(0x1F800088), 0x10000},
+                            {mem.u16(0x1F80008C), 28}, {mem.u16(0x1F80008E), 192},     {mem.u32(0x1F800090), 0}};
     play({"stage-n", draw, {}, scene + Values{{gauge_gate, 0}, {full_scale, 17}, {blink_bit, 1}}},
          {
              {"full", {ticks, 0}, {}, segments({1, 1, 1, 1, 1, 1, 1, 1}), parameters},
@@ -211,7 +235,9 @@ TEST(StatusDisplay, GaugeRunsDownOverTheThresholdTime) {
              {"run out", {ticks, 17}, {}, segments({0, 0, 0, 0, 0, 0, 0, 0})},
              {"long past", {ticks, 1000}, {}, segments({0, 0, 0, 0, 0, 0, 0, 0})},
              {"a negative count is full, without a blink", {ticks, u16(-2)}, {}, segments({1, 1, 1, 1, 1, 1, 1, 1})},
-             {"no threshold: the console's quotient of -1", {{ticks, 5}, {full_scale, 0}}, {},
+             {"no threshold: the console's quotient of -1",
+              {{ticks, 5}, {full_scale, 0}},
+              {},
               segments({1, 1, 1, 1, 1, 1, 1, 1})},
              {"hidden",
               {{gauge_gate, 0xFF}, {ticks, 17}, {mem.u32(0x1F800080), 0x55}},
