@@ -30,7 +30,8 @@ constexpr u8 running_state = 1;
 
 constexpr Array<HudSpriteDesc> hud_sprite_table{0x8011195C};
 constexpr Table<u8> hud_digit_divisors{0x80111B40};  // most significant digit first
-/// Picks the icons' frame, four passes to a frame; it comes with the overlay's image and only ever grows.
+/// Picks the icons' frame, four passes to a frame. It starts from its value in the overlay's image, and once past the
+/// last frame keeps looping over the last four.
 constexpr Cell<s32> hud_icon_counter{0x80111B44};
 
 constexpr s32 display_slot = 3;
@@ -38,7 +39,8 @@ constexpr u32 solid = gpu::command(gpu::sprite, gpu::neutral_colour),
               translucent = gpu::command(gpu::sprite | gpu::translucent, gpu::neutral_colour);
 constexpr s32 readout_mode = 0x0E, icon_mode = 0x6E, message_mode = 0x2E, clock_mode = 0x1F;
 
-// The readout: the path speed times 11/512, shaken by up to three below a speed of 1920.
+// The readout: the path speed times 11/512. Below a speed of 1920 it is lowered by 2 and raised by the random
+// number's bits from bit 14 up, but not below 0.
 constexpr s32 readout_scale = 11, readout_shift = 9, readout_round = (1 << readout_shift) - 1;
 constexpr s32 steady_speed = 1920, shake_shift = 14, shake_bias = 2;
 constexpr s32 readout_digits = 3, readout_x = 240, readout_label_x = 288, bottom_row_y = 200, glyph_step = 16;
@@ -59,7 +61,7 @@ constexpr u32 reciprocal_of_1800 = 0x91A2B3C5, reciprocal_of_30 = 0x88888889, re
 constexpr s32 gauge_scale = 17, gauge_x = 28, gauge_y = 192, gauge_slot = 3, gauge_scale_word = 0x10000;
 constexpr u8 gauge_hidden = 0xFF;
 constexpr Ptr<ScreenPoint> gauge_position{0x1F80008C};
-constexpr Cell<u8> gauge_control = gate_permit_task;
+constexpr Cell<u8> gauge_control = gate_permit_task;  // in stage N, one of the rule selectors
 
 // ---- packets ----
 
@@ -96,7 +98,7 @@ Call fill_mode(s32 mode) { return resident_80083DE0(s0, 0, 0, mode, 0); }
 
 s32 narrow(s32 value) { return s16(value); }
 s32 sign(s32 value) { return value >> 31; }
-s32 tenth(s32 value) { return narrow((mul_high(value, s32(reciprocal_of_10)) >> 2) - sign(value)); }
+s32 over_ten(s32 value) { return narrow((mul_high(value, s32(reciprocal_of_10)) >> 2) - sign(value)); }
 
 struct ClockDigits {
     s32 minutes, seconds_tens, seconds_ones, hundredths_tens, hundredths_ones;
@@ -106,18 +108,18 @@ struct ClockDigits {
 ClockDigits clock_digits(s32 ticks) {
     const s32 time = narrow(ticks);
     const s32 all_minutes = narrow(finish_division(time, mul_high(time, s32(reciprocal_of_1800)), 10));
-    const s32 minutes = narrow(all_minutes - tenth(all_minutes) * 10);
+    const s32 minutes = narrow(all_minutes - over_ten(all_minutes) * 10);
     const s32 all_seconds = narrow(finish_division(time, mul_high(time, s32(reciprocal_of_30)), 4));
     const s32 minutes_of_seconds =
         narrow(finish_division(all_seconds, mul_high(all_seconds, s32(reciprocal_of_30)), 5));
     const s32 seconds = narrow(all_seconds - minutes_of_seconds * 60);
-    const s32 seconds_tens = tenth(seconds);
+    const s32 seconds_tens = over_ten(seconds);
     const s32 ticks_in_second = narrow(time - all_seconds * 30);
     const s32 hundred_times = narrow(ticks_in_second * 100);
     const s32 hundredths = narrow(finish_division(hundred_times, mul_high(hundred_times, s32(reciprocal_of_30)), 4));
-    const s32 hundredths_tens = tenth(hundredths);
-    return {minutes, narrow(seconds_tens - tenth(seconds_tens) * 10), narrow(seconds - seconds_tens * 10),
-            narrow(hundredths_tens - tenth(hundredths_tens) * 10), narrow(hundredths - hundredths_tens * 10)};
+    const s32 hundredths_tens = over_ten(hundredths);
+    return {minutes, narrow(seconds_tens - over_ten(seconds_tens) * 10), narrow(seconds - seconds_tens * 10),
+            narrow(hundredths_tens - over_ten(hundredths_tens) * 10), narrow(hundredths - hundredths_tens * 10)};
 }
 
 /// A clock's four label glyphs, then m:ss:hh.
