@@ -52,6 +52,25 @@ TEST(GaugeSegment, UpperSetPathJumpsIntoTheLowerTail) {
                                       });
 }
 
+// The paths pass through the host from body to body: the lower clear path by the cut and the shared clear tail.
+TEST(GaugeSegment, PathsLeaveThroughTheHost) {
+    struct Case {
+        s32 segment, lit;
+        std::vector<Address> jumps;
+    };
+    const Case cases[] = {
+        {3, 1, {}},
+        {3, 0, {0x80109E58, clear_tail}},
+        {4, 1, {0x80109E68}},
+        {6, 0, {0x80109E68}},
+    };
+    for (const Case& c : cases) {
+        Machine machine("stage-n");
+        machine.call(switch_segment, c.segment, c.lit);
+        EXPECT_EQ(machine.jumps(), c.jumps) << c.segment << ", " << c.lit;
+    }
+}
+
 TEST(GaugeSegment, ClearTailEntryDarkensWhatItIsGiven) {
     play({"stage-n", clear_tail}, {
                                       {.name = "the lower clear path's registers",
