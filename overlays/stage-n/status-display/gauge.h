@@ -1,0 +1,28 @@
+// The status display's eight-segment gauge: a list of entries that resident_80027A4C draws, each of which is lit or
+// dark by bit 0 of its byte +6.
+#pragma once
+
+#include "runtime/blocks.h"
+#include "runtime/values.h"
+
+using namespace psx;
+
+namespace stage_n::status_display {
+
+struct HudSegmentEntry : Record {
+    static constexpr u32 size = 8;
+    FIELD(u8, flags, 6)  // bit 0: lit
+};
+
+inline constexpr Cell<u32> hud_segment_count{0x80111AEC};
+inline constexpr Array<HudSegmentEntry> hud_segment_entries{0x80111AF0};
+inline constexpr Address hud_segment_list = 0x80111AEC;  // the count, then the entries
+inline constexpr Address gauge_page = 0x80110000;        // the upper half of that address, loaded first
+inline constexpr u32 lit_bit = 1;
+inline constexpr s32 segment_count = 8;
+/// The segment that owns two entries; the segments above it use the entry after their own number.
+inline constexpr s32 double_segment = 4;
+
+inline constexpr Routine switch_gauge_segment{0x80109E20};  // (segment, lit)
+
+}  // namespace stage_n::status_display

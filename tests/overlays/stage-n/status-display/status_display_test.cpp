@@ -1,0 +1,251 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Address draw = 0x80109EEC, rand_ = 0x8009A450, mode_setup = 0x80083DE0, segment_switch = 0x80109E20,
+                  image_draw = 0x80027A4C;
+constexpr Address buffer = 0x80150000, table = 0x80160000, before = 0x80170000;
+constexpr u32 solid = 0x64808080, translucent = 0x66808080;
+constexpr Record source = record(0), main_actor{0x800E7E80};
+constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), slot = mem.u32(table + 0xC),
+                source_ptr = mem.u32(0x1F800208), state = source.u8(4), speed = source.s16(0x6C),
+                phase = mem.u32(0x1F80020C), touched = mem.u8(0x800BF9F8), extra_gate = mem.u8(0x1F800135),
+                extra_bits = main_actor.u8(0x2B), ticks = main_actor.u16(0x40), best = mem.u16(0x800BF9B8),
+                gauge_gate = mem.u8(0x800BF909), full_scale = mem.s16(0x800BF9F6), blink_bit = mem.u16(0x1F80017C),
+                icon_counter = mem.s32(0x80111B44), segment_count = mem.u32(0x80111AEC);
+
+Place divisor(s32 i) { return mem.u8(0x80111B40 + i); }
+Record packet(u32 offset) { return Record{buffer + offset}; }
+
+/// Sprite entry k of the table: u = k, v = 1, width 16, height 8, palette 0x7F00.
+Values sprite_table() {
+    Values entries;
+    for (s32 k = 0; k < 40; ++k) {
+        const Address entry = 0x8011195C + 10 * k;
+        entries = entries + Values{{mem.s16(entry), {k, 1, 16, 8}}, {mem.u16(entry + 8), 0x7F00}};
+    }
+    return entries;
+}
+
+Values sprite(u32 offset, s32 x, s32 y, s32 entry, u32 command) {
+    const Record p = packet(offset);
+    return {{p.u32(4), command},
+            {p.u32(8), u32(y) << 16 | u32(x)},
+            {p.u32(12), 0x7F000100 | u32(entry)},
+            {p.u32(16), 0x00080010}};
+}
+
+const Values scene =
+    sprite_table() + Values{{prim, buffer},    {ot, table},       {slot, before},  {source_ptr, source},
+                            {divisor(0), 100}, {divisor(1), 10},  {divisor(2), 1}, {gauge_gate, 0xFF},
+                            {ticks, 0},        {segment_count, 9}};
+
+// Without a message or clock B: readout 0-80, its mode 80, icons 92-192, their mode 192, the message's mode 204,
+// clock A 216-436, the clocks' mode 436.
+constexpr u32 icons_at = 92, message_mode_at = 204, clock_a_at = 216, clock_mode_at = 436, end_at = 448;
+
+Values readout(s32 hundreds, s32 tens, s32 ones) {
+    return sprite(0, 240, 200, 7 + hundreds, solid) + sprite(20, 256, 200, 7 + tens, solid)
+           + sprite(40, 272, 200, 7 + ones, solid);
+}
+
+TEST(StatusDisplay, LinksEveryGroupBeforeTheModeThatGovernsIt) {
+    const Values tags{
+        {packet(0).u32(0), 0x04000000 | before},
+        {packet(20).u32(0), 0x04000000 | (buffer + 0)},
+        {packet(60).u32(0), 0x04000000 | (buffer + 40)},
+        {packet(80).u32(0), 0x02000000 | (buffer + 60)},
+        {packet(icons_at).u32(0), 0x04000000 | (buffer + 80)},
+        {packet(192).u32(0), 0x02000000 | (buffer + 172)},
+        {packet(message_mode_at).u32(0), 0x02000000 | (buffer + 192)},
+        {packet(clock_a_at).u32(0), 0x04000000 | (buffer + message_mode_at)},
+        {packet(clock_mode_at).u32(0), 0x02000000 | (buffer + 416)},
+        {slot, buffer + clock_mode_at},
+        {prim, buffer + end_at},
+    };
+    const auto mode = [](u32 at, s32 value, Address prim_then) {
+        return Call{mode_setup, buffer + at, 0, 0, value, 0, with({prim, prim_then})};
+    };
+    play({"stage-n", draw, {}, scene},
+         {
+             {"nothing to show",
+              {},
+              {},
+              {mode(80, 0x0E, buffer), mode(192, 0x6E, buffer), mode(message_mode_at, 0x2E, buffer + message_mode_at),
+               mode(clock_mode_at, 0x1F, buffer + clock_mode_at)},
+              tags + readout(0, 0, 0) + sprite(60, 288, 200, 17, solid) + Values{{icon_counter, 1}}},
+         });
+}
+
+TEST(StatusDisplay, ReadoutShowsThePathSpeedScaled) {
+    play({"stage-n", draw, {}, scene + Values{{state, 1}}},
+         {
+             {"not running: no shake", {{state, 2}, {speed, 1000}}, {}, {mode_setup, etc}, readout(0, 0, 0)},
+             {"just below the steady speed is shaken",
+              {speed, 1919},
+              {rand_, 0x8000},
+              {rand_, mode_setup, etc},
+              readout(0, 4, 1)},
+             {"the shake may take it down by two",
+              {speed, 1919},
+              {rand_, 0x3FFF},
+              {rand_, mode_setup, etc},
+              readout(0, 3, 9)},
+             {"steady from 1920", {speed, 1920}, {}, {mode_setup, etc}, readout(0, 4, 1)},
+             {"the top speed", {speed, 32767}, {}, {mode_setup, etc}, readout(7, 0, 3)},
+             {"negative speeds show 0", {speed, -100}, {rand_, 0x7FFF}, {rand_, mode_setup, etc}, readout(0, 0, 0)},
+             {"a shake below 0 shows 0", {speed, 0}, {rand_, 0}, {rand_, mode_setup, etc}, readout(0, 0, 0)},
+             // A zero divisor takes the console's quotient of -1 and passes the whole value on.
+             {"zero divisor", {{speed, 1920}, {divisor(0), 0}}, {}, {mode_setup, etc}, readout(-1, 4, 1)},
+         });
+}
+
+Values icons(s32 entry, u32 lit_bits) {
+    Values expected;
+    for (s32 i = 0; i < 5; ++i) {
+        expected =
+            expected + sprite(icons_at + 20 * i, 16 + 16 * i, 200, entry, lit_bits >> i & 1 ? solid : translucent);
+    }
+    return expected;
+}
+
+TEST(StatusDisplay, IconsShowTouchedMarkersAndRunTheirFrames) {
+    play({"stage-n", draw, {}, scene},
+         {
+             {"first frame", {}, {}, {mode_setup, etc}, icons(0, 0) + Values{{icon_counter, 1}}},
+             {"touched markers are solid", {touched, 0b00101}, {}, {mode_setup, etc}, icons(0, 0b00101)},
+             {"the main actor's bits count only while the gate is set",
+              {{touched, 0b00001}, {extra_bits, 0b11000}},
+              {},
+              {mode_setup, etc},
+              icons(0, 0b00001)},
+             {"with the gate",
+              {{touched, 0b00001}, {extra_bits, 0b11000}, {extra_gate, 1}},
+              {},
+              {mode_setup, etc},
+              icons(0, 0b11001)},
+             {"last frame, then back",
+              {icon_counter, 0x57},
+              {},
+              {mode_setup, etc},
+              icons(21, 0) + Values{{icon_counter, 0x48}}},
+             {"into the repeat",
+              {icon_counter, 0x47},
+              {},
+              {mode_setup, etc},
+              icons(17, 0) + Values{{icon_counter, 0x48}}},
+         });
+}
+
+TEST(StatusDisplay, MessageIsCentredOrAtTheLeft) {
+    constexpr u32 message_at = 204;
+    const Record mode = packet(message_at + 20);
+    const Values with_message{{mode.u32(0), 0x02000000 | (buffer + message_at)},
+                              {packet(message_at).u32(0), 0x04000000 | (buffer + 192)},
+                              {prim, buffer + end_at + 20}};
+    play({"stage-n", draw, {}, scene},
+         {
+             {"first message, centred",
+              {{phase, 0xF9}, {mem.s16(0x8011195C + 4), 100}},
+              {},
+              {mode_setup, mode_setup, {mode_setup, buffer + message_at + 20, 0, 0, 0x2E, 0}, mode_setup},
+              with_message
+                  + Values{{packet(message_at).u32(4), translucent}, {packet(message_at).u32(8), 56 << 16 | 110}}},
+             {"third, centred by truncation",
+              {{phase, 3}, {mem.s16(0x8011195C + 24), 33}},
+              {},
+              {mode_setup, etc},
+              Values{{packet(message_at).u32(8), 56 << 16 | 143}, {packet(message_at).u32(12), 0x7F000102}}},
+             {"fourth, at the left", {phase, 4}, {}, {mode_setup, etc}, sprite(message_at, 32, 56, 3, translucent)},
+             {"seventh", {phase, 7}, {}, {mode_setup, etc}, sprite(message_at, 32, 56, 6, translucent)},
+         });
+}
+
+Values clock(u32 at, s32 x, std::array<s32, 4> label, s32 minutes, s32 seconds, s32 hundredths) {
+    const s32 entries[] = {label[0],
+                           label[1],
+                           label[2],
+                           label[3],
+                           30 + minutes,
+                           28,
+                           30 + seconds / 10,
+                           30 + seconds % 10,
+                           29,
+                           30 + hundredths / 10,
+                           30 + hundredths % 10};
+    const s32 offsets[] = {0, 8, 16, 24, 40, 48, 56, 64, 72, 80, 88};
+    Values expected;
+    for (int i = 0; i < 11; ++i) expected = expected + sprite(at + 20 * i, x + offsets[i], 32, entries[i], solid);
+    return expected;
+}
+
+Values clock_a(s32 minutes, s32 seconds, s32 hundredths) {
+    return clock(clock_a_at, 16, {22, 23, 24, 25}, minutes, seconds, hundredths);
+}
+
+TEST(StatusDisplay, ClocksShowMinutesSecondsAndHundredths) {
+    play({"stage-n", draw, {}, scene},
+         {
+             {"just under a minute", {ticks, 1799}, {}, {mode_setup, etc}, clock_a(0, 59, 96)},
+             {"a minute", {ticks, 1800}, {}, {mode_setup, etc}, clock_a(1, 0, 0)},
+             {"ten minutes show as 0", {ticks, 18000}, {}, {mode_setup, etc}, clock_a(0, 0, 0)},
+             {"the largest count", {ticks, 32767}, {}, {mode_setup, etc}, clock_a(8, 12, 23)},
+             {"clock B once there is a best time",
+              {{ticks, 1800}, {best, 1799}},
+              {},
+              {mode_setup, mode_setup, mode_setup, {mode_setup, buffer + end_at + 220 - 12, 0, 0, 0x1F, 0}},
+              clock_a(1, 0, 0) + clock(clock_a_at + 220, 208, {26, 25, 27, 22}, 0, 59, 96)
+                  + Values{{prim, buffer + end_at + 220}}},
+         });
+}
+
+// A count above 32767 is negative to the clock: every digit keeps its remainder's sign.
+TEST(StatusDisplay, NegativeClockDigitsKeepTheirSign) {
+    const s32 t = -31;  // -1 second and -1 tick: -3 hundredths
+    play({"stage-n", draw, {}, scene},
+         {
+             {"-31",
+              {ticks, u16(t)},
+              {},
+              {mode_setup, etc},
+              sprite(clock_a_at + 20 * 7, 80, 32, 29, solid) + sprite(clock_a_at + 20 * 10, 104, 32, 27, solid)
+                  + sprite(clock_a_at + 20 * 6, 72, 32, 30, solid)},
+         });
+}
+
+Calls segments(std::array<s32, 8> lit) {
+    Calls calls{etc};
+    for (int i = 0; i < 8; ++i) calls += Calls{{segment_switch, 7 - i, lit[i]}};
+    calls += Calls{{image_draw, 0x80111AF0, 9}};
+    return calls;
+}
+
+TEST(StatusDisplay, GaugeRunsDownOverTheThresholdTime) {
+    const Values parameters{{mem.u32(0x1F800080), 3},  {mem.u32(0x1F800084), 0x10000}, {mem.u32(0x1F800088), 0x10000},
+                            {mem.u16(0x1F80008C), 28}, {mem.u16(0x1F80008E), 192},     {mem.u32(0x1F800090), 0}};
+    play({"stage-n", draw, {}, scene + Values{{gauge_gate, 0}, {full_scale, 17}, {blink_bit, 1}}},
+         {
+             {"full", {ticks, 0}, {}, segments({1, 1, 1, 1, 1, 1, 1, 1}), parameters},
+             {"half a segment down", {ticks, 1}, {}, segments({1, 1, 1, 1, 1, 1, 1, 1})},
+             {"the boundary blinks", {ticks, 2}, {}, segments({1, 1, 1, 1, 1, 1, 1, 1})},
+             {"the boundary blinks dark", {{ticks, 2}, {blink_bit, 0xFFFE}}, {}, segments({1, 1, 1, 1, 1, 1, 1, 0})},
+             {"an odd count leaves it dark", {ticks, 3}, {}, segments({1, 1, 1, 1, 1, 1, 1, 0})},
+             {"the top segment blinks", {{ticks, 16}, {blink_bit, 3}}, {}, segments({1, 0, 0, 0, 0, 0, 0, 0})},
+             {"run out", {ticks, 17}, {}, segments({0, 0, 0, 0, 0, 0, 0, 0})},
+             {"long past", {ticks, 1000}, {}, segments({0, 0, 0, 0, 0, 0, 0, 0})},
+             {"a negative count is full, without a blink", {ticks, u16(-2)}, {}, segments({1, 1, 1, 1, 1, 1, 1, 1})},
+             {"no threshold: the console's quotient of -1",
+              {{ticks, 5}, {full_scale, 0}},
+              {},
+              segments({1, 1, 1, 1, 1, 1, 1, 1})},
+             {"hidden",
+              {{gauge_gate, 0xFF}, {ticks, 17}, {mem.u32(0x1F800080), 0x55}},
+              {},
+              {mode_setup, mode_setup, mode_setup, mode_setup},
+              {{mem.u32(0x1F800080), 0x55}}},
+         });
+}
+
+}  // namespace
+}  // namespace test
