@@ -14,7 +14,9 @@ struct PathElement : Record {
     FIELD(s16, y, 0x02)
     FIELD(s16, z, 0x04)
     /// R[row][column], 4096 = 1.0.
-    Cell<s16> rotation(int row, int column) const { return Cell<s16>{address + 0x10 + 6 * row + 2 * column, base_mask}; }
+    Cell<s16> rotation(int row, int column) const {
+        return Cell<s16>{address + 0x10 + 6 * row + 2 * column, base_mask};
+    }
 };
 
 inline constexpr Array<PathElement> path_element_table{0x80111B48};

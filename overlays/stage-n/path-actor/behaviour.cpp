@@ -25,7 +25,7 @@ constexpr s32 substate_count = 8;
 constexpr s32 quiet_threshold = 5;   // passing it plays no event and leaves the phase 0
 constexpr s32 record_threshold = 4;  // passing it also moves the requested record and the main actor on
 
-constexpr Table<s32> z_thresholds{0x8011BB38};   // threshold k at 4·(k - 1)
+constexpr Table<s32> z_thresholds{0x8011BB38};     // threshold k at 4·(k - 1)
 constexpr Table<u8> threshold_events{0x8011BB4C};  // sound ids, the same way
 
 /// A word of the overlay's data that the set-up gives its start value.

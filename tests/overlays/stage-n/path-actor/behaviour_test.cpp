@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), requested = record(1), companion = record(2), main_actor{0x800E7E80};
-constexpr Address behaviour = 0x8010B37C, set_up = 0x8010BDEC, place_markers = 0x8010B738,
-                  touch_markers = 0x8010B910, step = 0x8010E160, request = 0x8007E038, sound = 0x80074590,
-                  alloc = 0x80072DDC, show = 0x80077EBC, after_show = 0x80051300, release = 0x8007A624;
+constexpr Address behaviour = 0x8010B37C, set_up = 0x8010BDEC, place_markers = 0x8010B738, touch_markers = 0x8010B910,
+                  step = 0x8010E160, request = 0x8007E038, sound = 0x80074590, alloc = 0x80072DDC, show = 0x80077EBC,
+                  after_show = 0x80051300, release = 0x8007A624;
 constexpr Place visible = self.u8(1), state = self.u8(4), sub = self.u8(5), third = self.u8(6), z = self.s16(0x36),
                 lean = self.s16(0x6E), lean_rate = self.s16(0x70), speed = self.s16(0x6C), steering = self.s16(0x76),
                 phase = mem.u32(0x1F80020C), gate = mem.u8(0x1F800137), end_signal = mem.u8(0x800BF80F),
@@ -46,16 +46,25 @@ TEST(PathActorBehaviour, PassesOneThresholdPerCall) {
     play({"stage-n", behaviour, {self}, path_data + Values{{requested_word, requested}, {main_sub, 6}}},
          {
              {"at the threshold it stays", running_at(2, 2000), {}, {{step, self}}, only()},
-             {"one beyond it moves on", running_at(2, 2001), {}, {{step, self}, {sound, 32, 0, 15}},
+             {"one beyond it moves on",
+              running_at(2, 2001),
+              {},
+              {{step, self}, {sound, 32, 0, 15}},
               only({{sub, 3}, {phase, 0xAA}})},
-             {"far beyond several, still one", running_at(1, 9000), {}, {{step, self}, {sound, 31, 0, 15}},
+             {"far beyond several, still one",
+              running_at(1, 9000),
+              {},
+              {{step, self}, {sound, 31, 0, 15}},
               only({{sub, 2}, {phase, 0xA9}})},
              {"the fourth moves the requested record and the main actor on",
               running_at(4, 4001),
               {},
               {{step, self}, {sound, 34, 0, 15}},
               only({{sub, 5}, {phase, 0xAC}, {requested.u8(4), 2}, {main_sub, 7}})},
-             {"the fifth plays nothing and leaves the phase 0", running_at(5, 5001), {}, {{step, self}},
+             {"the fifth plays nothing and leaves the phase 0",
+              running_at(5, 5001),
+              {},
+              {{step, self}},
               only({{sub, 6}, {phase, 0xA8}})},
              {.name = "no requested record: nothing is written through 0",
               .given = running_at(4, 4001) + Values{{requested_word, 0}, fill(0, 8, 0xEE)},
@@ -69,8 +78,11 @@ TEST(PathActorBehaviour, WaitsAtTheMarkersForTheFinish) {
     play({"stage-n", behaviour, {self}, path_data},
          {
              {"not finished", running_at(6, 0) + Values{finish, 0}, {}, {{step, self}, touch_markers}, only()},
-             {"finished", running_at(6, 0) + Values{{finish, 1}, {phase, 0xAB}}, {},
-              {{step, self}, touch_markers, {sound, 138, 0, 7}}, only({{sub, 7}, {phase, 0xAD}})},
+             {"finished",
+              running_at(6, 0) + Values{{finish, 1}, {phase, 0xAB}},
+              {},
+              {{step, self}, touch_markers, {sound, 138, 0, 7}},
+              only({{sub, 7}, {phase, 0xAD}})},
          });
 }
 
@@ -105,26 +117,39 @@ TEST(PathActorBehaviour, SettlesItsPathBlock) {
 TEST(PathActorBehaviour, EndsOnTheGateAndTheSignal) {
     play({"stage-n", behaviour, {self}, path_data},
          {
-             {"running: gate 2 and no signal", running_at(7, 0) + Values{{gate, 2}, {end_signal, 0}}, {}, {{step, self}},
+             {"running: gate 2 and no signal",
+              running_at(7, 0) + Values{{gate, 2}, {end_signal, 0}},
+              {},
+              {{step, self}},
               {state, 3}},
              {"running: gate 1", running_at(7, 0) + Values{{gate, 1}, {end_signal, 0}}, {}, {{step, self}}, {state, 1}},
-             {"running: a signal", running_at(7, 0) + Values{{gate, 2}, {end_signal, 1}}, {}, {{step, self}},
+             {"running: a signal",
+              running_at(7, 0) + Values{{gate, 2}, {end_signal, 1}},
+              {},
+              {{step, self}},
               {state, 1}},
-             {"following: gate 2 and no run control", {{state, 2}, {sub, 1}, {gate, 2}, {run_request, 2}}, {},
-              {{step, self}}, only({state, 3})},
-             {"following: an abort request", {{state, 2}, {sub, 1}, {gate, 2}, {run_request, 1}}, {}, {{step, self}},
+             {"following: gate 2 and no run control",
+              {{state, 2}, {sub, 1}, {gate, 2}, {run_request, 2}},
+              {},
+              {{step, self}},
+              only({state, 3})},
+             {"following: an abort request",
+              {{state, 2}, {sub, 1}, {gate, 2}, {run_request, 1}},
+              {},
+              {{step, self}},
               only()},
              {"ending", {state, 3}, {}, {{release, self}}, only()},
              {"a state beyond", {state, 4}, {}, {}, only()},
-             {"handing over in another sub-state", {{state, 2}, {sub, 2}, {gate, 2}, {run_request, 2}}, {}, {},
-              only()},
+             {"handing over in another sub-state", {{state, 2}, {sub, 2}, {gate, 2}, {run_request, 2}}, {}, {}, only()},
          });
 }
 
 TEST(PathActorBehaviour, HandsOverToACompanionOnce) {
-    const Values placed{{self.s16(0x2E), 11}, {self.s16(0x32), -22}, {self.s16(0x36), 33}, {self.u8(7), 5},
-                        {self.u32(0x98), {0x01000002, 0x03000004, 0x05000006, 0x07000008, 0x09000010, 100, -200,
-                                          300}}};
+    const Values placed{{self.s16(0x2E), 11},
+                        {self.s16(0x32), -22},
+                        {self.s16(0x36), 33},
+                        {self.u8(7), 5},
+                        {self.u32(0x98), {0x01000002, 0x03000004, 0x05000006, 0x07000008, 0x09000010, 100, -200, 300}}};
     play({"stage-n", behaviour, {self}, placed + Values{{state, 2}, {sub, 0}}},
          {
              {"spawned, and the step still runs",
@@ -138,8 +163,7 @@ TEST(PathActorBehaviour, HandsOverToACompanionOnce) {
                     {companion.s16(0x32), -22},
                     {companion.s16(0x36), 33},
                     {companion.u8(3), 5},
-                    {companion.u32(0x98),
-                     {0x01000002, 0x03000004, 0x05000006, 0x07000008, 0x09000010, 100, -200, 300}},
+                    {companion.u32(0x98), {0x01000002, 0x03000004, 0x05000006, 0x07000008, 0x09000010, 100, -200, 300}},
                     {visible, 1},
                     {sub, 1}})},
              {.name = "no record: nothing is written through 0 and the spawn waits",

@@ -15,14 +15,9 @@ const Values companion{behaviour, 0x8010E590};
 
 /// Template i holds the halves 100·i + 1 to 100·i + 7; the data block's three offsets; the two effect records.
 Values scene_data() {
-    Values values{{mem.u32(0x800ECFA0), data},
-                  {data.u32(4), 0x100},
-                  {data.u32(8), 0x200},
-                  {data.u32(0x10), 0x300},
-                  {actor_ptr, 0x12345678},
-                  {phase, 0xFF},
-                  fill(ring - 4, 1024 + 16, 0xEE),
-                  fill(self + 0x40, 0x50, 0xEE)};
+    Values values{{mem.u32(0x800ECFA0), data},     {data.u32(4), 0x100},         {data.u32(8), 0x200},
+                  {data.u32(0x10), 0x300},         {actor_ptr, 0x12345678},      {phase, 0xFF},
+                  fill(ring - 4, 1024 + 16, 0xEE), fill(self + 0x40, 0x50, 0xEE)};
     for (int i = 0; i < 5; ++i)
         for (int h = 0; h < 7; ++h) values += Values{mem.s16(templates + 14 * i + 2 * h), 100 * i + h + 1};
     return values;
@@ -38,31 +33,54 @@ Values part_holds(int i, Address model) {
 }
 
 const Values fresh_path_block{
-    {self.u8(8), 5},          {self.u8(9), 5},          {self.u8(0xB), 0},        {self.u8(0xD), 0},
-    {self.s16(0x42), 0},      {self.s16(0x4A), 0},      {self.s16(0x54), {0, 0, 0}},
-    {self.u32(0x60), 0x80111B48}, {self.s16(0x64), {0, 0, 0, 0}}, {self.s16(0x6C), 2256},
-    {self.u16(0x6E), 0xEEEE}, {self.u16(0x70), 0xEEEE}, {self.u8(0x72), 1},      {self.u8(0x73), 0},
-    {self.s16(0x76), 0},      {self.s16(0x78), {0, 0}}, {self.s16(0x8A), 0},
+    {self.u8(8), 5},
+    {self.u8(9), 5},
+    {self.u8(0xB), 0},
+    {self.u8(0xD), 0},
+    {self.s16(0x42), 0},
+    {self.s16(0x4A), 0},
+    {self.s16(0x54), {0, 0, 0}},
+    {self.u32(0x60), 0x80111B48},
+    {self.s16(0x64), {0, 0, 0, 0}},
+    {self.s16(0x6C), 2256},
+    {self.u16(0x6E), 0xEEEE},
+    {self.u16(0x70), 0xEEEE},
+    {self.u8(0x72), 1},
+    {self.u8(0x73), 0},
+    {self.s16(0x76), 0},
+    {self.s16(0x78), {0, 0}},
+    {self.s16(0x8A), 0},
 };
 
 TEST(PathActorSetUp, PreparesTheLeadActor) {
-    Values holds = fresh_path_block + Values{{actor_ptr, self},
-                                             {phase, 0},
-                                             {left.s32(0x50), 2},
-                                             {left.s32(0x54), -160},
-                                             {left.u32(0x10), self},
-                                             {right.s32(0x50), 4},
-                                             {right.s32(0x54), 160},
-                                             {right.u32(0x10), self},
-                                             {mem.u32(ring - 4), 0xEEEEEEEE},
-                                             {mem.u32(ring + 1024 + 8), 0xEEEEEEEE}};
+    Values holds = fresh_path_block
+                   + Values{{actor_ptr, self},
+                            {phase, 0},
+                            {left.s32(0x50), 2},
+                            {left.s32(0x54), -160},
+                            {left.u32(0x10), self},
+                            {right.s32(0x50), 4},
+                            {right.s32(0x54), 160},
+                            {right.u32(0x10), self},
+                            {mem.u32(ring - 4), 0xEEEEEEEE},
+                            {mem.u32(ring + 1024 + 8), 0xEEEEEEEE}};
     for (int n = 0; n < 258; ++n) holds += Values{mem.u32(ring + 4 * n), 0};
     holds += part_holds(0, data + 0x100);
     for (int i = 1; i < 5; ++i) holds += part_holds(i, data + 0x200);
-    play({"stage-n", set_up, {self}, scene_data() + lead,
+    play({"stage-n",
+          set_up,
+          {self},
+          scene_data() + lead,
           {{alloc_part, {parts[0], parts[1], parts[2], parts[3], parts[4]}}, {side_effect, {left, right}}}},
-         {{"lead", {}, {},
-           {alloc_part, alloc_part, alloc_part, alloc_part, alloc_part, {side_effect, 1026, -60},
+         {{"lead",
+           {},
+           {},
+           {alloc_part,
+            alloc_part,
+            alloc_part,
+            alloc_part,
+            alloc_part,
+            {side_effect, 1026, -60},
             {side_effect, 1026, -60}},
            holds}});
 }
@@ -86,7 +104,10 @@ TEST(PathActorSetUp, ChoosesTheFirstPartsDataByTheModelSwitches) {
 TEST(PathActorSetUp, GivesTheCompanionOnlyItsPartsAndPathBlock) {
     Values holds = fresh_path_block + Values{{actor_ptr, 0x12345678}, {phase, 0xFF}};
     for (int n = -1; n < 258; ++n) holds += Values{mem.u32(ring + 4 * n), 0xEEEEEEEE};
-    play({"stage-n", set_up, {self}, scene_data() + companion,
+    play({"stage-n",
+          set_up,
+          {self},
+          scene_data() + companion,
           {alloc_part, {parts[0], parts[1], parts[2], parts[3], parts[4]}}},
          {{"companion", {}, {}, {alloc_part, alloc_part, alloc_part, alloc_part, alloc_part}, holds}});
 }
@@ -100,8 +121,11 @@ TEST(PathActorSetUp, LeavesOutWhatTheResidentProgramRefuses) {
              {.name = "no part records: nothing is written through 0",
               .given = fill(0, 0x44, 0xEE),
               .answers = {{alloc_part, 0}, {side_effect, 0}},
-              .holds = fresh_path_block + Values{{self.u32(0xC0), {0, 0, 0, 0, 0}}, {mem.u32(0), 0xEEEEEEEE},
-                                                 {mem.u32(0x40), 0xEEEEEEEE}, {actor_ptr, self}}},
+              .holds = fresh_path_block
+                       + Values{{self.u32(0xC0), {0, 0, 0, 0, 0}},
+                                {mem.u32(0), 0xEEEEEEEE},
+                                {mem.u32(0x40), 0xEEEEEEEE},
+                                {actor_ptr, self}}},
          });
 }
 
