@@ -27,6 +27,15 @@ inline constexpr Cell<u32> path_actor_ptr{0x1F800208};  // the lead path actor
 inline constexpr Cell<u32> path_phase_word{0x1F80020C};
 inline constexpr u32 path_phase_mask = 7;
 
+/// The camera's height above the path actor; the lead actor's set-up starts it.
+inline constexpr Cell<s32> camera_height_offset{0x8011BAE8};
+
+/// 128 slots of two words, of which the camera keeps the path actor's last positions in the first eight.
+inline constexpr u32 follow_history = 0x8011BCD8;
+inline constexpr s32 follow_history_slots = 128;
+inline constexpr Cell<u32> follow_history_index{0x8011C0D8};
+inline constexpr Cell<s32> target_lift{0x8011C0DC};  // the camera target's smoothed lift
+
 /// Bit i set: path marker i is not placed. The finish merges the main actor's touched bits into it.
 inline constexpr Cell<u8> touched_marker_bits{0x800BF9F8};
 

@@ -28,9 +28,7 @@ constexpr s32 record_threshold = 4;  // passing it also moves the requested reco
 constexpr Table<s32> z_thresholds{0x8011BB38};     // threshold k at 4·(k - 1)
 constexpr Table<u8> threshold_events{0x8011BB4C};  // sound ids, the same way
 
-/// A word of the overlay's data that the set-up gives its start value.
-constexpr Cell<s32> run_start_value{0x8011BAE8};
-constexpr s32 start_value = -400;
+constexpr s32 start_camera_height = -400;
 
 /// The record that the start path asks the resident program for.
 constexpr Cell<Ptr<Actor>> requested_record{0x8011BB34};
@@ -109,7 +107,7 @@ Answer path_actor_life() {
         BLOCK(0x8010B3DC, 2);
         CALL(set_up_path_actor(self), 0x8010B3E4, 2);
         CALL(place_markers(), 0x8010B3EC, 5);
-        run_start_value = start_value;
+        camera_height_offset = start_camera_height;
         self->main_state() = running;
         self->state() = 0;
 

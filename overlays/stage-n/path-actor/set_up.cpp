@@ -1,5 +1,5 @@
 // The path actor's set-up: five parts from their templates, a fresh path block on the first element, and for the lead
-// actor its registration, two side effects and the overlay's cleared ring.
+// actor its registration, two side effects and a cleared follow history for the camera.
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
@@ -26,11 +26,6 @@ constexpr Cell<u32> path_part_data = resource_ptr_table[18];
 
 constexpr s32 side_effect = 1026, side_effect_bias = -60;
 constexpr s32 left_side = 2, left_offset = -160, right_side = 4, right_offset = 160;
-
-/// Other routines of the overlay fill and read the ring and the two words after it.
-constexpr u32 ring_start = 0x8011BCD8;
-constexpr s32 ring_entries = 128;
-constexpr Cell<u32> ring_word_a{0x8011C0D8}, ring_word_b{0x8011C0DC};
 
 constexpr Ref<PathActor> self{s0};
 constexpr Int link{s1}, links_end{s4}, data_base{s3}, part_number{s5};
@@ -132,13 +127,13 @@ Answer set_up_body() {
     right_effect:
         JOIN(0x8010BFBC, 3);
         CALL(resident_800310F4(side_effect, side_effect_bias), 0x8010BFC8, 2);
-        if (!effect) goto clear_ring;
+        if (!effect) goto clear_history;
         BLOCK(0x8010BFD0, 5);
         place_side_effect(effect, right_side, right_offset);
-    clear_ring:
+    clear_history:
         JOIN(0x8010BFE4, 3);
-        slot = ring_start;
-        left = ring_entries - 1;
+        slot = follow_history;
+        left = follow_history_slots - 1;
     each_entry:
         JOIN(0x8010BFF0, 5);
         Table<u32>{u32(slot)}[0] = 0;
@@ -147,8 +142,8 @@ Answer set_up_body() {
         slot = slot + 8;
         if (left >= 0) goto each_entry;
         BLOCK(0x8010C004, 3);
-        ring_word_a = 0;
-        ring_word_b = 0;
+        follow_history_index = 0;
+        target_lift = 0;
 
     common_end:
         JOIN(0x8010C010, 15);
