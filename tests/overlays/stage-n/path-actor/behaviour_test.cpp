@@ -74,6 +74,14 @@ TEST(PathActorBehaviour, PassesOneThresholdPerCall) {
          });
 }
 
+TEST(PathActorBehaviour, IsEnteredAtItsPathsByTheTable) {
+    const Values head{{s0, self + 0x60}, {s1, self}, {s2, 1}};
+    play({"stage-n", 0x8010B470, {}, path_data + head},
+         {{"the threshold path", running_at(2, 2001), {}, {{sound, 32, 0, 15}}, only({{sub, 3}, {phase, 0xAA}})}});
+    play({"stage-n", 0x8010B438, {}, path_data + head, {request, requested}},
+         {{"the start path", running_at(0, 0), {}, {{request, 23, 3}}, only({{sub, 1}, {requested_word, requested}})}});
+}
+
 TEST(PathActorBehaviour, WaitsAtTheMarkersForTheFinish) {
     play({"stage-n", behaviour, {self}, path_data},
          {
