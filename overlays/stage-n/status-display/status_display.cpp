@@ -230,7 +230,7 @@ Answer draw_status_display() {
         CALL(fill_mode(icon_mode), 0x8010A278, 14);
         link_at_s0<ModePacket>();
 
-        selector = path_phase_word & path_phase_bits;
+        selector = path_phase_word & path_phase_mask;
         if (selector == 0) goto message_done;
         BLOCK(0x8010A2B0, 4);
         message = selector - 1;

@@ -1,0 +1,235 @@
+// The lead path actor's life: its set-up with the markers, the run along the path in sub-states (events as z passes
+// the thresholds, the wait at the markers for the finish, the settling), the hand-over to a companion when the run is
+// aborted, and the release.
+#include "game/main_actor.h"
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/stage_n_path_actor.h"
+#include "game/stage_n_routines.h"
+#include "game/stage_objects.h"
+#include "overlays/stage-n/path-actor/markers.h"
+
+namespace stage_n::path_actor {
+namespace {
+
+enum PathLife : u8 { setting_up, running, handing_over, ending };
+
+/// The companion is made once, and then the actor only steps along.
+enum HandOver : u8 { spawn_pending, following };
+
+// The run's sub-states, each an entry of the sub-state table: the start, five thresholds of z, the wait at the
+// markers for the finish, and the settling, which holds.
+constexpr Table<u32> path_substate_table{0x80108FBC};
+constexpr s32 substate_count = 8;
+constexpr s32 quiet_threshold = 5;   // passing it plays no event and leaves the phase 0
+constexpr s32 record_threshold = 4;  // passing it also moves the requested record and the main actor on
+
+constexpr Table<s32> z_thresholds{0x8011BB38};     // threshold k at 4·(k - 1)
+constexpr Table<u8> threshold_events{0x8011BB4C};  // sound ids, the same way
+
+constexpr s32 start_camera_height = -400;
+
+/// The record that the start path asks the resident program for.
+constexpr Cell<Ptr<Actor>> requested_record{0x8011BB34};
+constexpr s32 requested_id = 23, requested_count = 3;
+constexpr u8 requested_record_moved = 2;
+
+constexpr s32 threshold_volume = 15, finish_sound = 138, finish_volume = 7;
+constexpr u32 finished_phase = 5;
+constexpr s16 settled_speed = 960;
+
+/// The companion: a record of the resident pool, which rides the path in the actor's place.
+constexpr s32 companion_pool = 3, companion_size = 4, companion_kind = 38;
+constexpr s8 no_run_control = 2;  // in scene_lock, the run request
+
+constexpr Ref<PathActor> self{s1};
+constexpr Int path_block{s0}, one{s2};
+
+void clear_phase() { path_phase_word = path_phase_word & ~path_phase_mask; }
+
+/// The record moves on, if the resident program gave one; so does the main actor.
+void move_on_at_record_threshold() {
+    const Ptr<Actor> record = requested_record;
+    if (record) record->main_state() = requested_record_moved;
+    main_actor->state() = main_actor->state() + 1;
+}
+
+/// Halves the lean and its rate, and eases the speed toward its settled value; below it by less than 64 it stays.
+void settle_path_block() {
+    self->lean() = self->lean() >> 1;
+    self->lean_rate() = self->lean_rate() >> 1;
+    const s16 speed = self->path_speed();
+    self->path_speed() = speed + ((settled_speed - speed) >> 6);
+}
+
+/// The companion takes the actor's place and transform, and becomes the main actor's linked actor.
+void link_companion(Ptr<PathActor> companion) {
+    companion->behaviour() = companion_behaviour;
+    companion->parent() = main_actor;
+    main_actor->parent() = companion;
+    companion->x() = self->x();
+    companion->y() = self->y();
+    companion->z() = self->z();
+    companion->variant() = self->step();
+    for (int i = 0; i < 8; ++i) companion->transform()->packed(i) = self->transform()->packed(i);
+}
+
+/// a0: the actor. Nothing is answered.
+Answer path_actor_life() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Int life{v1}, step{v1};
+    constexpr Var<s16> steering{v0};
+    constexpr Ref<PathActor> companion{v0};
+
+    ROUTINE(0x8010B37C, 10) {
+        frame.open();
+        self = a0;
+        path_block = a0 + 0x60;
+        life = self->main_state();
+        one = 1;
+        if (life == running) goto run;
+        BLOCK(0x8010B3A4, 3);
+        if (life >= handing_over) goto late_states;
+        BLOCK(0x8010B3B0, 2);
+        if (life == setting_up) goto set_up;
+        BLOCK(0x8010B3B8, 2);
+        goto leave;
+    late_states:
+        BLOCK(0x8010B3C0, 3);
+        if (life == handing_over) goto hand_over;
+        BLOCK(0x8010B3CC, 2);
+        if (life == ending) goto end;
+        BLOCK(0x8010B3D4, 2);
+        goto leave;
+
+    set_up:
+        BLOCK(0x8010B3DC, 2);
+        CALL(set_up_path_actor(self), 0x8010B3E4, 2);
+        CALL(place_markers(), 0x8010B3EC, 5);
+        camera_height_offset = start_camera_height;
+        self->main_state() = running;
+        self->state() = 0;
+
+    run:
+        JOIN(0x8010B400, 2);
+        CALL(update_path_actor(self), 0x8010B408, 5);
+        step = self->state();
+        if (step >= substate_count) goto end_test;
+        BLOCK(0x8010B41C, 7);
+        JUMP(path_substate_table[step])
+        ALSO(0x8010B438);
+        ALSO(0x8010B470);
+        ALSO(0x8010B528);
+        ALSO(0x8010B57C);
+        END_JUMP
+
+        // The start path: once, and on into the first threshold.
+        BLOCK(0x8010B438, 3);
+        CALL(request_linked_record(requested_id, requested_count), 0x8010B444, 11);
+        requested_record = v0;
+        clear_phase();
+        self->sub_state() = 0;
+        self->state() = self->state() + 1;
+
+        // The threshold path: one sub-state on per call once z lies beyond threshold k.
+        JOIN(0x8010B470, 11);
+        {
+            step = self->state();
+            const s32 threshold = z_thresholds[step - 1];
+            if (threshold >= self->z()) goto end_test;
+        }
+        BLOCK(0x8010B49C, 10);
+        clear_phase();
+        step = self->state();
+        if (step >= quiet_threshold) goto threshold_passed;
+        BLOCK(0x8010B4C4, 2);
+        if (step != record_threshold) goto raise_phase;
+        BLOCK(0x8010B4CC, 9);
+        move_on_at_record_threshold();
+    raise_phase:
+        JOIN(0x8010B4F0, 12);
+        step = self->state();
+        path_phase_word = path_phase_word | step;
+        CALL(play_sound(threshold_events[step - 1], 0, threshold_volume), 0x8010B520);
+    threshold_passed:
+        BLOCK(0x8010B520, 2);
+        goto advance;
+
+        // The marker path: the markers are tested until the finish flag is set.
+        BLOCK(0x8010B528, 2);
+        CALL(touch_markers(), 0x8010B530, 5);
+        if (main_actor_ready == 0) goto end_test;
+        BLOCK(0x8010B544, 3);
+        CALL(play_sound(finish_sound, 0, finish_volume), 0x8010B550, 6);
+        path_phase_word = (path_phase_word & ~path_phase_mask) | finished_phase;
+    advance:
+        JOIN(0x8010B568, 5);
+        self->state() = self->state() + 1;
+        goto end_test;
+
+        // The settling path, which holds: the lean and the speed settle, the steering steps toward 0.
+        BLOCK(0x8010B57C, 16);
+        settle_path_block();
+        steering = self->steering();
+        if (steering >= 0) goto not_below;
+        BLOCK(0x8010B5BC, 3);
+        self->steering() = steering + 1;
+        goto end_test;
+    not_below:
+        BLOCK(0x8010B5C8, 2);
+        if (steering <= 0) goto end_test;
+        BLOCK(0x8010B5D0, 1);
+        self->steering() = steering - 1;
+
+    end_test:
+        JOIN(0x8010B5D4, 5);
+        if (object_gate_byte != stage_objects::scene_gate) goto leave;
+        BLOCK(0x8010B5E8, 4);
+        if (transition_state != 0) goto leave;
+        BLOCK(0x8010B5F8, 3);
+        self->main_state() = ending;
+        goto leave;
+
+    hand_over:
+        BLOCK(0x8010B604, 4);
+        step = self->state();
+        if (step == spawn_pending) goto spawn;
+        BLOCK(0x8010B614, 2);
+        if (step != following) goto leave;
+        BLOCK(0x8010B61C, 2);
+        goto follow;
+    spawn:
+        BLOCK(0x8010B624, 7);
+        CALL(resident_actor_alloc(0, companion_pool, companion_size, companion_kind), 0x8010B640, 2);
+        // The game writes through a refused record; this spawn waits for the next call instead.
+        if (!companion) goto leave;
+        BLOCK(0x8010B648, 33);
+        link_companion(companion);
+        self->visible() = 1;
+        CALL(resident_80077EBC(self), 0x8010B6CC, 2);
+        CALL(resident_80051300(self), 0x8010B6D4, 4);
+        self->state() = self->state() + 1;
+    follow:
+        JOIN(0x8010B6E4, 2);
+        CALL(update_path_actor(self), 0x8010B6EC, 5);
+        if (object_gate_byte != stage_objects::scene_gate) goto leave;
+        BLOCK(0x8010B700, 4);
+        if (scene_lock != no_run_control) goto leave;
+        BLOCK(0x8010B710, 2);
+        self->main_state() = ending;
+        goto leave;
+
+    end:
+        BLOCK(0x8010B718, 2);
+        CALL(release_actor(self), 0x8010B720);
+    leave:
+        BLOCK(0x8010B720, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_n::path_actor
+
+BODY(stage_n, func_8010B37C, stage_n::path_actor::path_actor_life());

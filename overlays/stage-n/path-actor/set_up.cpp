@@ -1,0 +1,161 @@
+// The path actor's set-up: five parts from their templates, a fresh path block on the first element, and for the lead
+// actor its registration, two side effects and a cleared follow history for the camera.
+#include "game/progress.h"
+#include "game/resources.h"
+#include "game/services.h"
+#include "game/stage_n_path_actor.h"
+#include "game/stage_n_routines.h"
+
+namespace stage_n::path_actor {
+namespace {
+
+/// The parts' data: offsets from the block's base to three items.
+struct PartDataBlock : Record {
+    FIELD(u32, plain_first_part, 0x04)
+    FIELD(u32, other_parts, 0x08)
+    FIELD(u32, changed_first_part, 0x10)  // once both model switch tasks are done
+};
+
+/// The side effects that ride beside the lead actor.
+struct SideEffect : EffectActor {
+    FIELD(s32, side, 0x50)
+    FIELD(s32, side_offset, 0x54)
+};
+
+constexpr Cell<u32> path_part_data = resource_ptr_table[18];
+
+constexpr s32 side_effect = 1026, side_effect_bias = -60;
+constexpr s32 left_side = 2, left_offset = -160, right_side = 4, right_offset = 160;
+
+constexpr Ref<PathActor> self{s0};
+constexpr Int link{s1}, links_end{s4}, data_base{s3}, part_number{s5};
+constexpr Cursor<PathPartTemplate> part_template{s2};
+
+void fill_part(Ptr<Part> part) {
+    part->parent_index() = part_template->parent_index();
+    part->offset_x() = part_template->offset_x();
+    part->offset_y() = part_template->offset_y();
+    part->offset_z() = part_template->offset_z();
+    part->pitch() = part_template->pitch();
+    part->heading() = part_template->heading();
+    part->roll() = part_template->roll();
+}
+
+void fresh_path_block() {
+    self->pitch() = 0;
+    self->heading() = 0;
+    self->roll() = 0;
+    self->column_offset() = 0;
+    self->path_cursor() = path_element_table[0];
+    self->path_speed() = start_path_speed;
+    self->path_flags() = PathFlag::on_lane_a;
+    self->path_point()->x() = 0;
+    self->path_point()->y() = 0;
+    self->path_point()->z() = 0;
+    self->segment_distance() = 0;
+    self->steering() = 0;
+    self->vertical_step() = 0;
+}
+
+void place_side_effect(Ptr<SideEffect> effect, s32 side, s32 offset) {
+    effect->side() = side;
+    effect->side_offset() = offset;
+    effect->parent() = self;
+}
+
+/// a0: the actor. Nothing is answered; the caller's s registers survive.
+Answer set_up_body() {
+    constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
+    constexpr Ref<Part> part{v0};
+    constexpr Ref<SideEffect> effect{v0};
+    constexpr Int slot{v1}, left{v0};
+
+    ROUTINE(0x8010BDEC, 26) {
+        frame.open();
+        self = a0;
+        self->part_count() = path_actor_parts;
+        self->parts_held() = path_actor_parts;
+        self->draw_flags() = 0;
+        self->draw_type() = 0;
+        data_base = path_part_data;
+        link = word(self) + 0xC0;
+        part_template = path_part_templates[0];
+        links_end = word(self) + 0xD4;
+        part_number = 0;
+    each_part:
+        JOIN(0x8010BE54, 2);
+        CALL(allocate_part_record(), 0x8010BE5C, 17);
+        // The game uses the record without a test; a refused one is left out here.
+        Cell<Ptr<Part>>{u32(link)} = part;
+        if (part) fill_part(part);
+        if (part_number != 0) goto other_part;
+        BLOCK(0x8010BEA0, 5);
+        if (first_model_switch_task != task_done) goto plain_first;
+        BLOCK(0x8010BEB4, 4);
+        if (second_model_switch_task != task_done) goto plain_first;
+        BLOCK(0x8010BEC4, 4);
+        v0 = data_base + data_base.as<PartDataBlock>()->changed_first_part();
+        goto store_data;
+    plain_first:
+        BLOCK(0x8010BED4, 4);
+        v0 = data_base + data_base.as<PartDataBlock>()->plain_first_part();
+        goto store_data;
+    other_part:
+        BLOCK(0x8010BEE4, 3);
+        v0 = data_base + data_base.as<PartDataBlock>()->other_parts();
+    store_data:
+        JOIN(0x8010BEF0, 7);
+        {
+            const Ptr<Part> linked = Cell<Ptr<Part>>{u32(link)};
+            link = link + 4;
+            ++part_template;
+            part_number = part_number + 1;
+            if (linked) linked->model() = v0;
+        }
+        if (link != links_end) goto each_part;
+        BLOCK(0x8010BF0C, 23);
+        fresh_path_block();
+        if (word(self->behaviour()) != word(path_actor_behaviour)) goto common_end;
+
+        BLOCK(0x8010BF68, 14);
+        path_actor_ptr = self;
+        path_phase_word = 0;
+        CALL(resident_800310F4(side_effect, side_effect_bias), 0x8010BFA0, 2);
+        if (!effect) goto right_effect;
+        BLOCK(0x8010BFA8, 5);
+        place_side_effect(effect, left_side, left_offset);
+    right_effect:
+        JOIN(0x8010BFBC, 3);
+        CALL(resident_800310F4(side_effect, side_effect_bias), 0x8010BFC8, 2);
+        if (!effect) goto clear_history;
+        BLOCK(0x8010BFD0, 5);
+        place_side_effect(effect, right_side, right_offset);
+    clear_history:
+        JOIN(0x8010BFE4, 3);
+        slot = follow_history;
+        left = follow_history_slots - 1;
+    each_entry:
+        JOIN(0x8010BFF0, 5);
+        Table<u32>{u32(slot)}[0] = 0;
+        Table<u32>{u32(slot)}[1] = 0;
+        left = left - 1;
+        slot = slot + 8;
+        if (left >= 0) goto each_entry;
+        BLOCK(0x8010C004, 3);
+        follow_history_index = 0;
+        target_lift = 0;
+
+    common_end:
+        JOIN(0x8010C010, 15);
+        self->release_delay() = 0;
+        self->first_accumulator() = 0;
+        self->second_accumulator() = 0;
+        self->last_direction() = 0;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_n::path_actor
+
+BODY(stage_n, func_8010BDEC, stage_n::path_actor::set_up_body());

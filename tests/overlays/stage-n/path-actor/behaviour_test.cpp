@@ -1,0 +1,186 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), requested = record(1), companion = record(2), main_actor{0x800E7E80};
+constexpr Address behaviour = 0x8010B37C, set_up = 0x8010BDEC, place_markers = 0x8010B738, touch_markers = 0x8010B910,
+                  step = 0x8010E160, request = 0x8007E038, sound = 0x80074590, alloc = 0x80072DDC, show = 0x80077EBC,
+                  after_show = 0x80051300, release = 0x8007A624;
+constexpr Place visible = self.u8(1), state = self.u8(4), sub = self.u8(5), third = self.u8(6), z = self.s16(0x36),
+                lean = self.s16(0x6E), lean_rate = self.s16(0x70), speed = self.s16(0x6C), steering = self.s16(0x76),
+                phase = mem.u32(0x1F80020C), gate = mem.u8(0x1F800137), end_signal = mem.u8(0x800BF80F),
+                finish = mem.u8(0x800BF80E), run_request = mem.u8(0x800BF80D), start_word = mem.s32(0x8011BAE8),
+                requested_word = mem.u32(0x8011BB34), main_sub = main_actor.u8(5);
+
+Place threshold(int k) { return mem.s32(0x8011BB38 + 4 * (k - 1)); }
+Place event(int k) { return mem.u8(0x8011BB4C + (k - 1)); }
+
+// The sub-state table as the overlay's data holds it, and thresholds that rise by 1000 from 1000.
+const Values path_data{
+    {mem.u32(0x80108FBC),
+     {0x8010B438, 0x8010B470, 0x8010B470, 0x8010B470, 0x8010B470, 0x8010B470, 0x8010B528, 0x8010B57C}},
+    {threshold(1), {1000, 2000, 3000, 4000, 5000}},
+    {event(1), {31, 32, 33, 34}},
+};
+
+Values running_at(int k, int at_z) { return {{state, 1}, {sub, k}, {z, at_z}, {phase, 0xA8}}; }
+
+TEST(PathActorBehaviour, SetsUpAndRunsTheStartPathInTheSameCall) {
+    play({"stage-n", behaviour, {self}, path_data, {request, requested}},
+         {
+             {"before the first threshold",
+              {{state, 0}, {sub, 3}, {third, 9}, {z, 1000}, {phase, 0xAB}},
+              {},
+              {{set_up, self}, place_markers, {step, self}, {request, 23, 3}},
+              only({{start_word, -400}, {state, 1}, {sub, 1}, {third, 0}, {requested_word, requested}, {phase, 0xA8}})},
+             {"already beyond it",
+              {{state, 0}, {z, 1001}, {phase, 0xAB}},
+              {},
+              {{set_up, self}, place_markers, {step, self}, {request, 23, 3}, {sound, 31, 0, 15}},
+              {{state, 1}, {sub, 2}, {phase, 0xA9}}},
+         });
+}
+
+TEST(PathActorBehaviour, PassesOneThresholdPerCall) {
+    play({"stage-n", behaviour, {self}, path_data + Values{{requested_word, requested}, {main_sub, 6}}},
+         {
+             {"at the threshold it stays", running_at(2, 2000), {}, {{step, self}}, only()},
+             {"one beyond it moves on",
+              running_at(2, 2001),
+              {},
+              {{step, self}, {sound, 32, 0, 15}},
+              only({{sub, 3}, {phase, 0xAA}})},
+             {"far beyond several, still one",
+              running_at(1, 9000),
+              {},
+              {{step, self}, {sound, 31, 0, 15}},
+              only({{sub, 2}, {phase, 0xA9}})},
+             {"the fourth moves the requested record and the main actor on",
+              running_at(4, 4001),
+              {},
+              {{step, self}, {sound, 34, 0, 15}},
+              only({{sub, 5}, {phase, 0xAC}, {requested.u8(4), 2}, {main_sub, 7}})},
+             {"the fifth plays nothing and leaves the phase 0",
+              running_at(5, 5001),
+              {},
+              {{step, self}},
+              only({{sub, 6}, {phase, 0xA8}})},
+             {.name = "no requested record: nothing is written through 0",
+              .given = running_at(4, 4001) + Values{{requested_word, 0}, fill(0, 8, 0xEE)},
+              .calls = {{step, self}, {sound, 34, 0, 15}},
+              .holds = only({{sub, 5}, {phase, 0xAC}, {main_sub, 7}})},
+             {"beyond the table only the step runs", running_at(8, 9000), {}, {{step, self}}, only()},
+         });
+}
+
+TEST(PathActorBehaviour, IsEnteredAtItsPathsByTheTable) {
+    const Values head{{s0, self + 0x60}, {s1, self}, {s2, 1}};
+    play({"stage-n", 0x8010B470, {}, path_data + head},
+         {{"the threshold path", running_at(2, 2001), {}, {{sound, 32, 0, 15}}, only({{sub, 3}, {phase, 0xAA}})}});
+    play({"stage-n", 0x8010B438, {}, path_data + head, {request, requested}},
+         {{"the start path", running_at(0, 0), {}, {{request, 23, 3}}, only({{sub, 1}, {requested_word, requested}})}});
+}
+
+TEST(PathActorBehaviour, WaitsAtTheMarkersForTheFinish) {
+    play({"stage-n", behaviour, {self}, path_data},
+         {
+             {"not finished", running_at(6, 0) + Values{finish, 0}, {}, {{step, self}, touch_markers}, only()},
+             {"finished",
+              running_at(6, 0) + Values{{finish, 1}, {phase, 0xAB}},
+              {},
+              {{step, self}, touch_markers, {sound, 138, 0, 7}},
+              only({{sub, 7}, {phase, 0xAD}})},
+         });
+}
+
+TEST(PathActorBehaviour, SettlesItsPathBlock) {
+    struct Case {
+        const char* name;
+        int lean, rate, speed, steering;
+        int settled_lean, settled_rate, settled_speed, settled_steering;
+    };
+    const Case cases[] = {
+        {"at rest", 0, 0, 960, 0, 0, 0, 960, 0},
+        {"halves keep their sign", -1, 5, 1024, -3, -1, 2, 1023, -2},
+        {"just above the speed", 8, -8, 961, 3, 4, -4, 960, 2},
+        {"just below the speed it stays", 0, 0, 959, 1, 0, 0, 959, 0},
+        {"further below by less than 64", 0, 0, 900, 0, 0, 0, 900, 0},
+        {"far below it rises", 0, 0, 896, 0, 0, 0, 897, 0},
+    };
+    for (const Case& c : cases) {
+        play({"stage-n", behaviour, {self}, path_data},
+             {{c.name,
+               running_at(7, 0) + Values{{lean, c.lean}, {lean_rate, c.rate}, {speed, c.speed}, {steering, c.steering}},
+               {},
+               {{step, self}},
+               {{lean, c.settled_lean},
+                {lean_rate, c.settled_rate},
+                {speed, c.settled_speed},
+                {steering, c.settled_steering},
+                {sub, 7}}}});
+    }
+}
+
+TEST(PathActorBehaviour, EndsOnTheGateAndTheSignal) {
+    play({"stage-n", behaviour, {self}, path_data},
+         {
+             {"running: gate 2 and no signal",
+              running_at(7, 0) + Values{{gate, 2}, {end_signal, 0}},
+              {},
+              {{step, self}},
+              {state, 3}},
+             {"running: gate 1", running_at(7, 0) + Values{{gate, 1}, {end_signal, 0}}, {}, {{step, self}}, {state, 1}},
+             {"running: a signal",
+              running_at(7, 0) + Values{{gate, 2}, {end_signal, 1}},
+              {},
+              {{step, self}},
+              {state, 1}},
+             {"following: gate 2 and no run control",
+              {{state, 2}, {sub, 1}, {gate, 2}, {run_request, 2}},
+              {},
+              {{step, self}},
+              only({state, 3})},
+             {"following: an abort request",
+              {{state, 2}, {sub, 1}, {gate, 2}, {run_request, 1}},
+              {},
+              {{step, self}},
+              only()},
+             {"ending", {state, 3}, {}, {{release, self}}, only()},
+             {"a state beyond", {state, 4}, {}, {}, only()},
+             {"handing over in another sub-state", {{state, 2}, {sub, 2}, {gate, 2}, {run_request, 2}}, {}, {}, only()},
+         });
+}
+
+TEST(PathActorBehaviour, HandsOverToACompanionOnce) {
+    const Values placed{{self.s16(0x2E), 11},
+                        {self.s16(0x32), -22},
+                        {self.s16(0x36), 33},
+                        {self.u8(7), 5},
+                        {self.u32(0x98), {0x01000002, 0x03000004, 0x05000006, 0x07000008, 0x09000010, 100, -200, 300}}};
+    play({"stage-n", behaviour, {self}, placed + Values{{state, 2}, {sub, 0}}},
+         {
+             {"spawned, and the step still runs",
+              {},
+              {alloc, companion},
+              {{alloc, 0, 3, 4, 38}, {show, self, with({visible, 1})}, {after_show, self}, {step, self}},
+              only({{companion.u32(0x1C), 0x8010E590},
+                    {companion.u32(0x10), main_actor},
+                    {main_actor.u32(0x10), companion},
+                    {companion.s16(0x2E), 11},
+                    {companion.s16(0x32), -22},
+                    {companion.s16(0x36), 33},
+                    {companion.u8(3), 5},
+                    {companion.u32(0x98), {0x01000002, 0x03000004, 0x05000006, 0x07000008, 0x09000010, 100, -200, 300}},
+                    {visible, 1},
+                    {sub, 1}})},
+             {.name = "no record: nothing is written through 0 and the spawn waits",
+              .given = fill(0, 0xC0, 0xEE),
+              .answers = {alloc, 0},
+              .calls = {{alloc, 0, 3, 4, 38}},
+              .holds = only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

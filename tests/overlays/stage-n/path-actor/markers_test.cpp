@@ -1,0 +1,152 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record lead = record(0), effect = record(1), spark = record(2), hand = record(3), main_actor{0x800E7E80};
+constexpr Address place = 0x8010B738, touch = 0x8010B910, update_parts = 0x80109870, spawn = 0x8003116C,
+                  length = 0x80077FB0, new_effect = 0x800310F4, notice = 0x8004ED0C;
+constexpr Place skip_bits = mem.u8(0x800BF9F8), touched_bits = main_actor.u8(0x2B), status = main_actor.s16(0x17E),
+                last_element = mem.u32(0x8011BB50), published_lean = mem.s32(0x8011BB54),
+                published_steering = mem.s32(0x8011BB58), count = mem.s32(0x8011BB5C);
+
+Record element(int n) { return Record{0x80111B48 + 48u * n}; }
+Record marker(int i) { return Record{0x8011BA48 + 32u * i}; }
+
+/// An element at (x, y, z) whose rotation is the identity, but for the entries given.
+Values element_at(int n, int x, int y, int z, Values rotation = {}) {
+    const Record e = element(n);
+    return Values{{e.s16(0), {x, y, z}}, {e.s16(0x10), {4096, 0, 0, 0, 4096, 0, 0, 0, 4096}}} + rotation;
+}
+
+TEST(PathMarkers, ArePlacedInTheirElementsFrames) {
+    const Values markers{
+        element_at(2, 100, -200, 300),
+        element_at(3, 10, 20, 30, {{element(3).s16(0x10 + 2), 2048}, {element(3).s16(0x10 + 16), -4096}}),
+        {marker(0).u32(4), 2},
+        {marker(1).u32(4), 3},
+        {marker(1).s32(0x10), {4096, 4096, 8192}},
+        {marker(0).u32(0x1C), 1},
+        {marker(1).u32(0x1C), 1},
+        {marker(4).u32(0), 0xEEEE},
+        {marker(4).u32(0x1C), 1}};
+    play({"stage-n", place, {}, markers},
+         {
+             {"all touched before: none placed",
+              {skip_bits, 0x1F},
+              {},
+              {},
+              only({{marker(0).u32(0), {0}},
+                    {marker(1).u32(0), 0},
+                    {marker(2).u32(0), 0},
+                    {marker(3).u32(0), 0},
+                    {marker(4).u32(0), 0}})},
+             {"placed at their points",
+              {skip_bits, 0x1C},
+              {spawn, {effect, spark}},
+              {{spawn, 1025, halves({any, 100, any, -200, any, 300}), 0},
+               {spawn, 1025, halves({any, 10 + 4096 + 2048, any, 20 + 4096, any, 30 - 8192}), 0}},
+              {{marker(0).u32(0), effect},
+               {marker(0).u32(0x1C), 0},
+               {marker(1).u32(0), spark},
+               {marker(1).u32(0x1C), 0},
+               {marker(2).u32(0), 0},
+               {marker(4).u32(0x1C), 1}}},
+             {"a refused effect leaves the marker absent",
+              {skip_bits, 0x1E},
+              {spawn, 0},
+              {spawn},
+              {{marker(0).u32(0), 0}, {marker(0).u32(0x1C), 0}}},
+         });
+}
+
+// The path actor on element 5, its distance 10 back along the third column, which points along x; the main actor's
+// hand at (1000, 50, 2000), so the reference point is (990, 50, 2000). Marker 2 lies on element 5, 3 units off in x.
+const Values on_element{element_at(5, 0, 0, 0, {{element(5).s16(0x10 + 4), 4096}, {element(5).s16(0x10 + 16), 0}}),
+                        {mem.u32(0x1F800208), lead},
+                        {lead.u32(0x60), element(5)},
+                        {lead.s16(0x6A), 10},
+                        {lead.s16(0x6E), -7},
+                        {lead.s16(0x76), 3},
+                        {lead.u8(0x72), 1},
+                        {main_actor.u32(0xC4), hand},
+                        {hand.s16(0x2C), 1000},
+                        {hand.s16(0x30), 50},
+                        {hand.s16(0x34), 2000},
+                        {marker(2).u32(0), effect},
+                        {marker(2).u32(4), 5},
+                        {effect.s16(0x2C), {993, 50, 2000}},
+                        {touched_bits, 0x01},
+                        {last_element, element(5)},
+                        {count, 0}};
+
+const Values published{{last_element, element(5)}, {published_lean, -7}, {published_steering, 3}};
+const Values touched{{marker(2).u32(0x1C), 1}, {effect.u8(4), 2}, {touched_bits, 0x05}};
+
+TEST(PathMarkers, AreTouchedWithinRange) {
+    play({"stage-n", touch, {}, on_element, {new_effect, spark}},
+         {
+             {"in range on lane A",
+              {},
+              {length, 149},
+              {{update_parts, main_actor}, {length, 9}, {new_effect, 31, 0}, {notice, 54, 2}},
+              only(published + touched + Values{{count, 1}, {spark.s16(0x2C), {993, 50, 2000}}})},
+             {"out of range on lane A",
+              {marker(2).u32(0x1C), 1},
+              {length, 150},
+              {{update_parts, main_actor}, length},
+              only(published + Values{{count, 1}, {marker(2).u32(0x1C), 0}})},
+             {"lane B counts a quarter", {lead.u8(0x72), 0}, {length, 599}, {etc, {notice, 54, 2}}, touched},
+             {"lane B out of range",
+              {{lead.u8(0x72), 0}, {marker(2).u32(0x1C), 1}},
+              {length, 600},
+              {{update_parts, main_actor}, length},
+              {marker(2).u32(0x1C), 0}},
+             {"only the low half of the measure counts", {}, {length, 0x10095}, {etc, {notice, 54, 2}}, touched},
+             {"touched already: no second touch",
+              {marker(2).u32(0x1C), 1},
+              {length, 0},
+              {{update_parts, main_actor}, length},
+              only(published + Values{count, 1})},
+             {"no spark: the touch still counts",
+              {},
+              {{length, 0}, {new_effect, 0}},
+              {{update_parts, main_actor}, length, new_effect, {notice, 54, 2}},
+              only(published + touched + Values{count, 1})},
+             {"on another element the flag drops",
+              {{marker(2).u32(4), 6}, {marker(2).u32(0x1C), 1}},
+              {},
+              {{update_parts, main_actor}},
+              only(published + Values{{count, 1}, {marker(2).u32(0x1C), 0}})},
+         });
+}
+
+TEST(PathMarkers, AreTestedOnTheFirstTwoCallsOnAnElement) {
+    play({"stage-n", touch, {}, on_element, {length, 1000}},
+         {
+             {"the second call tests",
+              {count, 1},
+              {},
+              {{update_parts, main_actor}, length},
+              only(published + Values{count, 2})},
+             {"the third does not", {count, 2}, {}, {{update_parts, main_actor}}, only(published + Values{count, 3})},
+             {"a new element starts the count again",
+              {{count, 7}, {last_element, element(4)}},
+              {},
+              {{update_parts, main_actor}, length},
+              only(published + Values{count, 1})},
+             {"a suspended test neither counts nor tests",
+              {{count, 1}, {status, 0x0200}},
+              {},
+              {{update_parts, main_actor}},
+              only(published)},
+             {"bit 15 suspends it too",
+              {{count, 0}, {status, -32768}},
+              {},
+              {{update_parts, main_actor}},
+              only(published)},
+         });
+}
+
+}  // namespace
+}  // namespace test

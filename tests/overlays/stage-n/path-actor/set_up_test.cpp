@@ -1,0 +1,133 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), data = record(1), left = record(2), right = record(3);
+constexpr Record parts[] = {record(4), record(5), record(6), record(7), record(8)};
+constexpr Address set_up = 0x8010BDEC, alloc_part = 0x8007AAE8, side_effect = 0x800310F4;
+constexpr Address ring = 0x8011BCD8, templates = 0x8011BAEC;
+constexpr Place behaviour = self.u32(0x1C), actor_ptr = mem.u32(0x1F800208), phase = mem.u32(0x1F80020C),
+                switch_a = mem.u8(0x800BF907), switch_b = mem.u8(0x800BF908);
+
+const Values lead{behaviour, 0x8010B37C};
+const Values companion{behaviour, 0x8010E590};
+
+/// Template i holds the halves 100·i + 1 to 100·i + 7; the data block's three offsets; the two effect records.
+Values scene_data() {
+    Values values{{mem.u32(0x800ECFA0), data},     {data.u32(4), 0x100},         {data.u32(8), 0x200},
+                  {data.u32(0x10), 0x300},         {actor_ptr, 0x12345678},      {phase, 0xFF},
+                  fill(ring - 4, 1024 + 16, 0xEE), fill(self + 0x40, 0x50, 0xEE)};
+    for (int i = 0; i < 5; ++i)
+        for (int h = 0; h < 7; ++h) values += Values{mem.s16(templates + 14 * i + 2 * h), 100 * i + h + 1};
+    return values;
+}
+
+Values part_holds(int i, Address model) {
+    const Record part = parts[i];
+    return {{self.u32(0xC0 + 4 * i), part},
+            {part.s16(6), 100 * i + 1},
+            {part.s16(0), {100 * i + 2, 100 * i + 3, 100 * i + 4}},
+            {part.s16(8), {100 * i + 5, 100 * i + 6, 100 * i + 7}},
+            {part.u32(0x40), model}};
+}
+
+const Values fresh_path_block{
+    {self.u8(8), 5},
+    {self.u8(9), 5},
+    {self.u8(0xB), 0},
+    {self.u8(0xD), 0},
+    {self.s16(0x42), 0},
+    {self.s16(0x4A), 0},
+    {self.s16(0x54), {0, 0, 0}},
+    {self.u32(0x60), 0x80111B48},
+    {self.s16(0x64), {0, 0, 0, 0}},
+    {self.s16(0x6C), 2256},
+    {self.u16(0x6E), 0xEEEE},
+    {self.u16(0x70), 0xEEEE},
+    {self.u8(0x72), 1},
+    {self.u8(0x73), 0},
+    {self.s16(0x76), 0},
+    {self.s16(0x78), {0, 0}},
+    {self.s16(0x8A), 0},
+};
+
+TEST(PathActorSetUp, PreparesTheLeadActor) {
+    Values holds = fresh_path_block
+                   + Values{{actor_ptr, self},
+                            {phase, 0},
+                            {left.s32(0x50), 2},
+                            {left.s32(0x54), -160},
+                            {left.u32(0x10), self},
+                            {right.s32(0x50), 4},
+                            {right.s32(0x54), 160},
+                            {right.u32(0x10), self},
+                            {mem.u32(ring - 4), 0xEEEEEEEE},
+                            {mem.u32(ring + 1024 + 8), 0xEEEEEEEE}};
+    for (int n = 0; n < 258; ++n) holds += Values{mem.u32(ring + 4 * n), 0};
+    holds += part_holds(0, data + 0x100);
+    for (int i = 1; i < 5; ++i) holds += part_holds(i, data + 0x200);
+    play({"stage-n",
+          set_up,
+          {self},
+          scene_data() + lead,
+          {{alloc_part, {parts[0], parts[1], parts[2], parts[3], parts[4]}}, {side_effect, {left, right}}}},
+         {{"lead",
+           {},
+           {},
+           {alloc_part,
+            alloc_part,
+            alloc_part,
+            alloc_part,
+            alloc_part,
+            {side_effect, 1026, -60},
+            {side_effect, 1026, -60}},
+           holds}});
+}
+
+TEST(PathActorSetUp, ChoosesTheFirstPartsDataByTheModelSwitches) {
+    const Answers answers{{alloc_part, {parts[0], parts[1], parts[2], parts[3], parts[4]}}};
+    play({"stage-n", set_up, {self}, scene_data() + companion, answers},
+         {
+             {.name = "both done",
+              .given = {{switch_a, 0xFF}, {switch_b, 0xFF}},
+              .holds = part_holds(0, data + 0x300) + part_holds(1, data + 0x200) + part_holds(4, data + 0x200)},
+             {.name = "only the first",
+              .given = {{switch_a, 0xFF}, {switch_b, 0xFE}},
+              .holds = part_holds(0, data + 0x100) + part_holds(4, data + 0x200)},
+             {.name = "only the second",
+              .given = {{switch_a, 0}, {switch_b, 0xFF}},
+              .holds = part_holds(0, data + 0x100) + part_holds(4, data + 0x200)},
+         });
+}
+
+TEST(PathActorSetUp, GivesTheCompanionOnlyItsPartsAndPathBlock) {
+    Values holds = fresh_path_block + Values{{actor_ptr, 0x12345678}, {phase, 0xFF}};
+    for (int n = -1; n < 258; ++n) holds += Values{mem.u32(ring + 4 * n), 0xEEEEEEEE};
+    play({"stage-n",
+          set_up,
+          {self},
+          scene_data() + companion,
+          {alloc_part, {parts[0], parts[1], parts[2], parts[3], parts[4]}}},
+         {{"companion", {}, {}, {alloc_part, alloc_part, alloc_part, alloc_part, alloc_part}, holds}});
+}
+
+TEST(PathActorSetUp, LeavesOutWhatTheResidentProgramRefuses) {
+    play({"stage-n", set_up, {self}, scene_data() + lead},
+         {
+             {.name = "only the second side effect",
+              .answers = {{alloc_part, {parts[0], parts[1], parts[2], parts[3], parts[4]}}, {side_effect, {0, right}}},
+              .holds = {{right.s32(0x50), 4}, {right.s32(0x54), 160}, {right.u32(0x10), self}, {actor_ptr, self}}},
+             {.name = "no part records: nothing is written through 0",
+              .given = fill(0, 0x44, 0xEE),
+              .answers = {{alloc_part, 0}, {side_effect, 0}},
+              .holds = fresh_path_block
+                       + Values{{self.u32(0xC0), {0, 0, 0, 0, 0}},
+                                {mem.u32(0), 0xEEEEEEEE},
+                                {mem.u32(0x40), 0xEEEEEEEE},
+                                {actor_ptr, self}}},
+         });
+}
+
+}  // namespace
+}  // namespace test
