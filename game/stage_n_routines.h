@@ -9,4 +9,8 @@ namespace stage_n {
 
 using psx::Routine;
 
+/// Draws the chunks that a draw list names; the display pass hands it the overlay's own list.
+inline constexpr Routine draw_terrain{0x801109D4};
+inline constexpr psx::Address terrain_draw_list{0x800F2418};
+
 }  // namespace stage_n
