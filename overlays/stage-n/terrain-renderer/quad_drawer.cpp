@@ -21,7 +21,7 @@ constexpr s32 subdivision_levels = 2;
 /// What the split step is told of the quad.
 constexpr s32 split_as_flagged = 0, split_as_plain = 1;
 
-/// A plain quad's slot lies this much farther than its depth's; one whose own slot is nearer than the first is left out.
+/// A plain quad's slot lies this much farther than its depth's; one whose own slot is nearer than the second is lost.
 constexpr s32 plain_slot_shift = 90, plain_nearest_slot = 5;
 /// From this slot on a quad is faded, by each corner's depth less the second.
 constexpr s32 first_faded_slot = 1537, unfaded_depth = 7500;

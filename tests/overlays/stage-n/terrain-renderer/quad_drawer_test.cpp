@@ -24,15 +24,15 @@ Answers points(u32 a, u32 b, u32 c, u32 d) {
 }
 
 /// Far enough to be drawn whole, in slot 1000 + 90 unless its flag is set.
-const Answers answers = {{gte::rtpt, sets({gte::sxy0, {xy(400, 1), xy(500, 2), xy(10, 3)}})},
-                         farthest(6000),
-                         {gte::avsz4, 1000}};
+const Answers answers = {
+    {gte::rtpt, sets({gte::sxy0, {xy(400, 1), xy(500, 2), xy(10, 3)}})}, farthest(6000), {gte::avsz4, 1000}};
 
 Values in_slot(int slot) { return {{table.u32(4 * slot), packet}, {next_packet, packet + 52}}; }
 
 /// The packet as the quad is handed on: filled, not faded, without its tag.
-const Values filled = {{packet.u32(4), {0x3C103050, xy(400, 1), 0x111110FF, 0x00204060, xy(500, 2), 0x222210FF,
-                                        0x00A0C0E0, xy(10, 3), 0x40403030, 0x00B0D0F0, xy(500, 4), 0x4040}},
+const Values filled = {{packet.u32(4),
+                        {0x3C103050, xy(400, 1), 0x111110FF, 0x00204060, xy(500, 2), 0x222210FF, 0x00A0C0E0, xy(10, 3),
+                         0x40403030, 0x00B0D0F0, xy(500, 4), 0x4040}},
                        {packet.u32(0), 0}};
 
 const Call subdivided = {subdivide, face, packet, 2, sp + 48, sp + 64, sp + 80, sp + 96, with(filled)};
@@ -123,15 +123,14 @@ TEST(TerrainQuads, ChooseByTheFarthestCorner) {
         {.name = "the corners of a subdivided quad",
          .given = {flags, 1},
          .answers = farthest(900),
-         .calls = {{subdivide,
-                    with({{sp.s16(48), {1, 2, 3}},
-                          {sp.u8(54), {0xFF, 0x10, 0x50, 0x30, 0x10}},
-                          {sp.s16(64), {4, 5, 6}},
-                          {sp.u8(70), {0xFF, 0x10, 0x60, 0x40, 0x20}},
-                          {sp.s16(80), {7, 8, 9}},
-                          {sp.u8(86), {0x30, 0x30, 0xE0, 0xC0, 0xA0}},
-                          {sp.s16(96), {10, 11, 12}},
-                          {sp.u8(102), {0x40, 0x40, 0xF0, 0xD0, 0xB0}}})}}},
+         .calls = {{subdivide, with({{sp.s16(48), {1, 2, 3}},
+                                     {sp.u8(54), {0xFF, 0x10, 0x50, 0x30, 0x10}},
+                                     {sp.s16(64), {4, 5, 6}},
+                                     {sp.u8(70), {0xFF, 0x10, 0x60, 0x40, 0x20}},
+                                     {sp.s16(80), {7, 8, 9}},
+                                     {sp.u8(86), {0x30, 0x30, 0xE0, 0xC0, 0xA0}},
+                                     {sp.s16(96), {10, 11, 12}},
+                                     {sp.u8(102), {0x40, 0x40, 0xF0, 0xD0, 0xB0}}})}}},
         {.name = "the depths for the split",
          .answers = depths(100, 3000, -5, 7),
          .calls = {{split, with({sp.s32(32), {100, 3000, -5, 7}})}}},

@@ -33,9 +33,7 @@ TEST(TerrainPass, DrawsTheListedChunksInOrder) {
          .holds = {{gte::rotation, {0x00021001, 0x00040003, 0x00061005, 0x00080007, 0x0009, 100, -200, 3000}},
                    {gte::far_colour, {0, 0, 0}}},
          .stores = {{leaf_count, 0}, {split_count, 0}}},
-        {.name = "one entry",
-         .given = {count, 1},
-         .calls = {{triangles, chunks + 12, table, 3}, {quads, 0, table, 2}}},
+        {.name = "one entry", .given = {count, 1}, .calls = {{triangles, chunks + 12, table, 3}, {quads, 0, table, 2}}},
         // An empty list leaves the counters and the coprocessor as they were.
         {.name = "none",
          .given = {count, 0},

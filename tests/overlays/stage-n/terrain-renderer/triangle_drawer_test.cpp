@@ -51,12 +51,7 @@ TEST(TerrainTriangles, DrawEachTriangleThatShows) {
          .stores = {{next_packet, packet}},
          .commands = {}},
         // Only bit 31 of the projection's flags leaves a triangle out.
-        {"overflow",
-         {},
-         {gte::rtpt, sets({gte::flag, 0x80000000})},
-         {},
-         {dropped, {test_word, 0x80000000}},
-         face + 36},
+        {"overflow", {}, {gte::rtpt, sets({gte::flag, 0x80000000})}, {}, {dropped, {test_word, 0x80000000}}, face + 36},
         {"other projection flags", {}, {gte::rtpt, sets({gte::flag, 0x7FFFF000})}, {}, in_slot(1000)},
         {"edge on", {}, {gte::nclip, 0}, {}, dropped},
         {"facing away", {}, {gte::nclip, -5}, {}, dropped},
@@ -89,9 +84,9 @@ TEST(TerrainTriangles, DrawEachTriangleThatShows) {
 
 TEST(TerrainTriangles, BandTheirDepthFrom233) {
     const Rows rows = {
-        too_near_or_far("232", 232), depth("233", 233, 233),     depth("1256", 1256, 1256),
-        depth("1257", 1257, 1140),   depth("2280", 2280, 1652),  depth("2281", 2281, 1594),
-        depth("3304", 3304, 1850),   depth("3305", 3305, 1949),  depth("4095", 4095, 2047),
+        too_near_or_far("232", 232),   depth("233", 233, 233),    depth("1256", 1256, 1256),
+        depth("1257", 1257, 1140),     depth("2280", 2280, 1652), depth("2281", 2281, 1594),
+        depth("3304", 3304, 1850),     depth("3305", 3305, 1949), depth("4095", 4095, 2047),
         too_near_or_far("4096", 4096), too_near_or_far("0", 0),
     };
     play({"stage-n", triangles, {face, table, 1}, scene, answers}, rows);
