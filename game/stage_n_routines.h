@@ -48,4 +48,8 @@ inline constexpr Cell<s16> threshold_time{0x800BF9F6};  // in ticks; the status 
 /// actor's touched bits into it.
 inline constexpr Cell<u8> touched_marker_bits{0x800BF9F8};
 
+/// Draws the chunks that a draw list names; the display pass hands it the overlay's own list.
+inline constexpr Routine draw_terrain{0x801109D4};
+inline constexpr psx::Address terrain_draw_list{0x800F2418};
+
 }  // namespace stage_n

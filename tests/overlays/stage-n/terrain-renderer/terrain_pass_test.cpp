@@ -1,0 +1,48 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Address pass = 0x801109D4, triangles = 0x80110094, quads = 0x80110290;
+constexpr Record list = record(2), chunks = record(3), table = record(4);
+constexpr Place count = list.u8(6), leaf_count = mem.u32(0x8011C0E4), split_count = mem.u32(0x8011C0E0);
+constexpr Record view = mem + 0x1F8000F8;
+
+const Values view_words = {view.u32(0), {0x00021001, 0x00040003, 0x00061005, 0x00080007, 0x0009, 100, -200, 3000}};
+const Values earlier = {{leaf_count, 7}, {split_count, 9}, {gte::far_colour, {5, 6, 7}}, {gte::rotation, 1}};
+
+/// Two chunks: one at word 2 with 3 triangles and 2 quads, one at word 20 with only quads. The bits between the
+/// counts are not counts.
+const Values scene = view_words + earlier
+                     + Values{{mem.u32(0x800ED8C8), table},
+                              {list.u32(12), chunks},
+                              {list.u16(16), {2, 20, 2}},
+                              {chunks.u32(8), 0xFF02FF03},
+                              {chunks.u32(80), 0x00050000}};
+
+TEST(TerrainPass, DrawsTheListedChunksInOrder) {
+    const Rows rows = {
+        {.name = "three entries",
+         .answers = {triangles, {0x80100000, 0x80100100, 0x80100200}},
+         .calls = {{triangles, chunks + 12, table, 3, with({gte::control(21), {0, 0, 0}})},
+                   {quads, 0x80100000, table, 2},
+                   {triangles, chunks + 84, table, 0},
+                   {quads, 0x80100100, table, 5},
+                   {triangles, chunks + 12, table, 3},
+                   {quads, 0x80100200, table, 2}},
+         .holds = {{gte::rotation, {0x00021001, 0x00040003, 0x00061005, 0x00080007, 0x0009, 100, -200, 3000}},
+                   {gte::far_colour, {0, 0, 0}}},
+         .stores = {{leaf_count, 0}, {split_count, 0}}},
+        {.name = "one entry", .given = {count, 1}, .calls = {{triangles, chunks + 12, table, 3}, {quads, 0, table, 2}}},
+        // An empty list leaves the counters and the coprocessor as they were.
+        {.name = "none",
+         .given = {count, 0},
+         .calls = {},
+         .holds = only(earlier) + Values{{gte::far_colour, {5, 6, 7}}, {gte::rotation, 1}},
+         .stores = {}},
+    };
+    play({"stage-n", pass, {list}, scene + Values{count, 3}}, rows);
+}
+
+}  // namespace
+}  // namespace test
