@@ -11,7 +11,7 @@ namespace stage_n {
 /// Bits of PathActor::path_flags.
 struct PathFlag {
     enum : u8 {
-        on_lane_a = 0x01,          // clear: lane B
+        on_lane_a = 0x01,  // clear: lane B
     };
 };
 
@@ -26,10 +26,10 @@ inline constexpr u16 marked_element = 0x8000;  // in PathElement::flags
 
 /// An actor record with a path block from +0x60 and a transform from +0x98.
 struct PathActor : Actor {
-    FIELD(s16, vertical_step, 0x4A)      // of the last frame
-    FIELD(u32, element, 0x60)            // the path element whose segment it is on; 0: the first
-    FIELD(u8, path_flags, 0x72)          // PathFlag
-    FIELD(s16, steering, 0x76)           // -7..7
+    FIELD(s16, vertical_step, 0x4A)  // of the last frame
+    FIELD(u32, element, 0x60)        // the path element whose segment it is on; 0: the first
+    FIELD(u8, path_flags, 0x72)      // PathFlag
+    FIELD(s16, steering, 0x76)       // -7..7
 };
 
 }  // namespace stage_n

@@ -15,13 +15,13 @@ inline constexpr Routine path_end_reached{0x8010E820};
 inline constexpr Routine two_choice_prompt{0x80111688};
 
 // Stage N's bytes of progress_flags.
-inline constexpr Cell<s8> run_request = scene_lock;       // 1 aborts the run; 2 and above: no run control
+inline constexpr Cell<s8> run_request = scene_lock;         // 1 aborts the run; 2 and above: no run control
 inline constexpr Cell<u8> run_finished = main_actor_ready;  // 1 once the path's end is reached
-inline constexpr Cell<u16> last_run_time{0x800BF9B6};     // the run clock at the finish
-inline constexpr Cell<u16> best_run_time{0x800BF9B8};      // in ticks of 1/30 s; 0 until a run has been timed
-inline constexpr Cell<s16> threshold_time{0x800BF9F6};     // in ticks; the status gauge runs down over it
+inline constexpr Cell<u16> last_run_time{0x800BF9B6};       // the run clock at the finish
+inline constexpr Cell<u16> best_run_time{0x800BF9B8};       // in ticks of 1/30 s; 0 until a run has been timed
+inline constexpr Cell<s16> threshold_time{0x800BF9F6};      // in ticks; the status gauge runs down over it
 inline constexpr Cell<u8> touched_marker_bits{0x800BF9F8};  // bit i: path marker i has been touched
-inline constexpr Cell<u8> run_result = far_exit_stage;  // 4: the run beat the threshold time; 3: it did not
+inline constexpr Cell<u8> run_result = far_exit_stage;      // 4: the run beat the threshold time; 3: it did not
 
 // The main actor's heading and its +0x58, which the frame driver copies beside ref_position at every frame end.
 inline constexpr Cell<u16> ref_heading_copy{0x1F800168};

@@ -15,8 +15,11 @@ TEST(MarkerHandOn, CountsSevenBitsAndMergesEight) {
              {"none", {touched, 0}, {}, {}, only()},
              {"seven", {touched, 0x7F}, {}, {{tally, 54, 7, with({ra, 0x80109C1C})}}, only({not_placed, 0x7F})},
              {"bit 7 merged with bit 0", {touched, 0x81}, {}, {{tally, 54, 1}}, only({not_placed, 0x91})},
-             {"the byte as the tally left it", {touched, 0x05},
-              {tally, sets({touched, 0x22}, 0)}, {{tally, 54, 2}}, only({{touched, 0x22}, {not_placed, 0x32}})},
+             {"the byte as the tally left it",
+              {touched, 0x05},
+              {tally, sets({touched, 0x22}, 0)},
+              {{tally, 54, 2}},
+              only({{touched, 0x22}, {not_placed, 0x32}})},
          });
 }
 
@@ -24,9 +27,12 @@ TEST(PoseChange, OnlyOnAChange) {
     play({"stage-n", change_pose, {self, 5, 0}, {{pose, 2}}},
          {
              {"already recorded", {pose, 5}, {}, {}, only(), 0},
-             {"plain start", {}, {},
+             {"plain start",
+              {},
+              {},
               {{set_pose, self, 5, with({ra, 0x80109C8C})}, {start, self, pose_table, 5, 0, with({ra, 0x80109CAC})}},
-              only({pose, 5}), 1},
+              only({pose, 5}),
+              1},
              {.name = "blended",
               .given = {a2, 4},
               .calls = {{set_pose, self, 5}, {blend, self, pose_table, 5, 4, with({ra, 0x80109CC4})}},
