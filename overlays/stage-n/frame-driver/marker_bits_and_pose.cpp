@@ -37,7 +37,8 @@ Answer hand_on_touched_markers() {
         if (count == 0) goto finish;
         BLOCK(0x80109C0C, 4);
         CALL(resident_8004D4F4(marker_tally, count), 0x80109C1C, 6);
-        touched_marker_bits = u8(touched_marker_bits | self->touched_markers());
+        v0 = self->touched_markers();  // read again: the tally may have changed it
+        touched_marker_bits = u8(touched_marker_bits | u32(v0));
     finish:
         BLOCK(0x80109C34, 5);
         return frame.ret();
