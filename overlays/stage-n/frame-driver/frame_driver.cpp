@@ -1,0 +1,421 @@
+// Stage N's per-frame routine of the main actor: its set-up, the timed run on the linked path actor with a hop of its
+// own, the keeping of the run times at the finish, and the finish sequence with its prompt. Every frame ends by
+// publishing the main actor's position and heading for the overlay's other routines.
+#include "game/compare_tree.h"
+#include "game/resources.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "overlays/stage-n/frame-driver/running_actor.h"
+
+namespace stage_n::frame_driver {
+namespace {
+
+/// What the clock-running phase of the run holds.
+constexpr u8 clock_runs = 1;
+/// The linked path actor carries the main actor in its state 1, once its step has come this far.
+constexpr u8 carrying = 1, carrier_ready = 6;
+/// The finish sequence's first step after an abort, and the one that a finished run starts from.
+constexpr u8 first_step = 0, finished_run_step = 4, replay_step = 1;
+constexpr u32 finish_step_count = 7;
+constexpr Table<u32> finish_steps{0x80108FA0};
+
+constexpr s16 rest_height = 96;
+constexpr s16 launch_speed = 0x1400, speed_loss = 219;
+constexpr s32 riding_pose_base = 11, rest_pose = 11, launch_pose = 1, touch_down_pose = 3, pose_blend = 4;
+constexpr u16 first_countdown = 60, step_frames = 90;
+
+constexpr s8 abort_run = 1, no_run_control = 2, choice_taken = 3;
+constexpr u8 leave_area = 3;
+constexpr u16 leaving_destination = 260;
+constexpr u8 sequence_done = 2;  // in transition_state and object_gate_byte
+constexpr u8 raised_record_state = 2;
+
+/// The byte rules that pick how a finished run is recorded; 0xFF turns a rule off.
+constexpr Cell<u8> first_record_rule = first_model_switch_task, second_record_rule = gate_permit_task;
+constexpr u8 rule_off = 0xFF;
+constexpr s16 lowered_threshold = 2100;
+constexpr u8 beat_threshold = 4, missed_threshold = 3;
+/// The ids and count handed to request_linked_record for each outcome.
+constexpr s32 fast_record = 24, slow_record = 40, best_record = 25, record_count = 3;
+constexpr s32 end_sound = 139;
+constexpr s32 clock_notice = 53;
+
+constexpr Routine hand_on_touched_markers{0x80109BC8};
+constexpr Cell<u32> own_resource = resource_ptr_table[19];
+
+constexpr Ref<RunningActor> actor{s1};
+constexpr Ref<PathActor> linked{s4};
+constexpr Int pose{s0};
+constexpr Int hop{s2};
+constexpr Var<s16> run_time{s3};
+
+/// The riding pose, 11 less the linked actor's lean, handed on only when it differs from the last pose. The compare
+/// runs in the caller's block: RUN(first, first + 0x10, ...), where first is the block that stores the new pose.
+Answer take_riding_pose() {
+    SECTION(0) {
+        pose = riding_pose_base - linked->steering();
+        if (pose == s32(actor->pose())) return done();
+        BLOCK(0x00, 4);
+        actor->pose() = pose;
+        CALL(resident_80054790(actor, pose), 0x10, 5);
+        return leave_to_callee(start_animation(actor, pose_table, pose), 0x24);
+    }
+}
+
+/// One frame of the hop's height: the speed is spent by 219 a frame.
+void climb() {
+    const s16 speed = actor->hop_speed();
+    actor->hop_height() = s16(actor->hop_height() + (speed >> 8));
+    actor->hop_speed() = s16(speed - speed_loss);
+}
+
+/// Counts a timed step's frames down; true while some are left.
+bool frames_left() {
+    const u16 left = u16(actor->countdown() - 1);
+    actor->countdown() = left;
+    return left != 0;
+}
+
+Answer drive_frame() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Int state{v1};
+    constexpr Var<u8> step{v1};
+    constexpr Var<s8> request{v1};
+    constexpr Ref<PathElement> element{v0};
+    constexpr Ref<Actor> record{v1};
+    constexpr Ref<RunningActor> ended{v1};
+
+    ROUTINE(0x80109024, 12) {
+        frame.open();
+        actor = a0;
+        state = actor->main_state();
+        RUN(0x80109054, 0x80109074, section::pass_short_tree_of_three(state));
+        if (state == running) goto run;
+        if (state == finishing) goto finish_sequence;
+        if (state != setting_up) goto frame_end;
+
+        // ---- set-up, every frame until something else starts the run ----
+        BLOCK(0x8010907C, 2);
+        CALL(resident_80058648(actor, 0), 0x80109084, 10);
+        actor->resource() = u32(own_resource);
+        actor->visible() = 1;
+        actor->heading() = 0;
+        actor->roll() = 0;
+        if (actor->pose() == rest_pose) goto set_up_posed;
+        BLOCK(0x801090AC, 4);
+        actor->pose() = rest_pose;
+        CALL(resident_80054790(actor, rest_pose), 0x801090BC, 5);
+        CALL(start_animation(actor, pose_table, rest_pose), 0x801090D0);
+    set_up_posed:
+        BLOCK(0x801090D0, 10);
+        actor->countdown() = first_countdown;
+        actor->run_clock() = 0;
+        run_finished = 0;
+        actor->hop_state() = riding;
+        actor->touched_markers() = 0;
+        a0 = 0;
+        actor->finish_record() = nullptr;
+        CALL(resident_800752B4(0), 0x801090F8, 3);
+        CALL(resident_80075D24(0x11FFC), 0x80109104, 2);
+        goto frame_end;
+
+        // ---- the run ----
+    run:
+        BLOCK(0x8010910C, 4);
+        if (actor->phase() != clock_runs) goto clock_kept;
+        BLOCK(0x8010911C, 3);
+        ++actor->run_clock();
+    clock_kept:
+        BLOCK(0x80109128, 5);
+        linked = actor->linked();
+        if (linked->main_state() != carrying) goto run_control;
+        BLOCK(0x8010913C, 4);
+        if (linked->state() >= carrier_ready) goto hop_machine;
+        BLOCK(0x8010914C, 3);
+        actor->hop_height() = rest_height;
+        goto run_control;
+
+    hop_machine:
+        BLOCK(0x80109158, 6);
+        hop = actor->hop_state();
+        if (hop == hop_start) goto starting;
+        RUN(0x80109170, 0x8010919C, section::pass_tree_of_four(hop));
+        if (hop == rising) goto rise;
+        if (hop == falling) goto fall;
+        if (hop != riding) goto land;
+
+        // Riding: it leaves for a hop where the carrier is off lane A or on a marked element.
+        BLOCK(0x801091A4, 4);
+        if (!(linked->path_flags() & PathFlag::on_lane_a)) goto leave_riding;
+        BLOCK(0x801091B4, 13);
+        element = linked->path_cursor();
+        if (element->flags() & marked_element) goto leave_riding;
+        RUN(0x801091E8, 0x801091F8, take_riding_pose());
+        BLOCK(0x8010920C, 3);
+        actor->hop_height() = rest_height;
+        goto advance;
+    leave_riding:
+        BLOCK(0x80109218, 2);
+        actor->hop_state() = hop_start;
+        goto advance;
+
+        // The hop waits while the carrier's vertical step is negative.
+    starting:
+        BLOCK(0x80109220, 4);
+        RUN(0x80109230, 0x80109240, take_riding_pose());
+        BLOCK(0x80109254, 6);
+        actor->hop_height() = rest_height;
+        if (linked->vertical_step() < 0) goto advance;
+        BLOCK(0x8010926C, 5);
+        actor->hop_speed() = launch_speed;
+        actor->hop_state() = rising;
+        if (actor->pose() == launch_pose) goto rise;
+        BLOCK(0x80109280, 5);
+        actor->pose() = launch_pose;
+        CALL(resident_80054790(actor, launch_pose), 0x80109294, 6);
+        CALL(blend_to_animation(actor, pose_table, launch_pose, pose_blend), 0x801092AC);
+    rise:
+        BLOCK(0x801092AC, 11);
+        climb();
+        if (actor->hop_speed() >= 0) goto advance;
+        BLOCK(0x801092D8, 4);
+        ++actor->hop_state();
+        goto advance;
+    fall:
+        BLOCK(0x801092E8, 10);
+        climb();
+        if (actor->hop_height() >= rest_height) goto advance;
+        BLOCK(0x80109310, 3);
+        if (actor->pose() == touch_down_pose) goto touched_down;
+        BLOCK(0x8010931C, 4);
+        actor->pose() = touch_down_pose;
+        CALL(resident_80054790(actor, touch_down_pose), 0x8010932C, 6);
+        CALL(blend_to_animation(actor, pose_table, touch_down_pose, pose_blend), 0x80109344);
+    touched_down:
+        BLOCK(0x80109344, 3);
+        actor->hop_state() = landed;
+        goto advance;
+    land:
+        BLOCK(0x80109350, 6);
+        actor->hop_height() = rest_height;
+        if (!(linked->path_flags() & PathFlag::on_lane_a)) goto advance;
+        BLOCK(0x80109368, 6);
+        element = linked->path_cursor();
+        if (element->flags() & marked_element) goto advance;
+        BLOCK(0x80109380, 1);
+        actor->hop_state() = riding;
+    advance:
+        BLOCK(0x80109384, 4);
+        CALL(advance_animation(actor), 0x80109394);
+
+        // ---- run control: an abort, the path's end, or the clock's frame ----
+    run_control:
+        BLOCK(0x80109394, 4);
+        if (exit_request != 0) goto frame_end;
+        BLOCK(0x801093A4, 5);
+        request = run_request;
+        if (request >= no_run_control) goto frame_end;
+        BLOCK(0x801093B8, 3);
+        if (request != abort_run) goto path_end_test;
+        BLOCK(0x801093C4, 10);
+        run_request = no_run_control;
+        menu_choice_byte = 0;
+        actor->main_state() = finishing;
+        actor->phase() = first_step;
+        linked->main_state() = finishing;
+        linked->state() = 0;
+        actor->touched_markers() = 0;
+        goto frame_end;
+    path_end_test:
+        BLOCK(0x801093EC, 5);
+        CALL(path_end_reached(linked), 0x80109400, 3);
+        if (u16(v0) == 0) goto clock_check;
+
+        // The finish: the run's time, then the best time and the result by the record rules.
+        BLOCK(0x8010940C, 11);
+        run_finished = 1;
+        menu_choice_byte = 0;
+        actor->main_state() = finishing;
+        actor->phase() = finished_run_step;
+        last_run_time = actor->run_clock();
+        CALL(hand_on_touched_markers(actor), 0x80109438, 6);
+        run_time = actor->run_clock();
+        if (first_record_rule == rule_off) goto second_rule;
+        BLOCK(0x80109450, 5);
+        if (best_run_time == 0) goto store_best;
+        BLOCK(0x80109464, 4);
+        if (run_time >= s16(best_run_time)) goto first_threshold;
+    store_best:
+        BLOCK(0x80109474, 1);
+        best_run_time = u16(run_time);
+    first_threshold:
+        BLOCK(0x80109478, 4);
+        if (run_time >= threshold_time) goto first_slower;
+        BLOCK(0x80109488, 11);
+        threshold_time = lowered_threshold;
+        CALL(request_linked_record(fast_record, record_count), 0x801094B4, 4);
+        actor->finish_record() = v0;
+        run_result = beat_threshold;
+        goto frame_end;
+    first_slower:
+        BLOCK(0x801094C4, 3);
+        CALL(request_linked_record(slow_record, record_count), 0x801094D0, 4);
+        actor->finish_record() = v0;
+        run_result = missed_threshold;
+        CALL(resident_8004FB20(), 0x801094E0, 2);
+        goto frame_end;
+
+        // With the first rule off a best time of 0 is never replaced.
+    second_rule:
+        BLOCK(0x801094E8, 4);
+        if (second_record_rule == rule_off) goto third_rule;
+        BLOCK(0x801094F8, 3);
+        if (run_time >= s16(best_run_time)) goto second_threshold;
+        BLOCK(0x80109504, 1);
+        best_run_time = u16(run_time);
+    second_threshold:
+        BLOCK(0x80109508, 4);
+        if (run_time >= threshold_time) goto second_slower;
+        BLOCK(0x80109518, 8);
+        CALL(request_linked_record(fast_record, record_count), 0x80109538, 3);
+        actor->finish_record() = v0;
+        run_result = beat_threshold;
+        goto frame_end;
+    second_slower:
+        BLOCK(0x80109544, 3);
+        CALL(request_linked_record(slow_record, record_count), 0x80109550, 4);
+        actor->finish_record() = v0;
+        run_result = missed_threshold;
+        CALL(resident_8004FB20(), 0x80109560, 2);
+        goto frame_end;
+
+    third_rule:
+        BLOCK(0x80109568, 3);
+        if (run_time >= s16(best_run_time)) goto third_result;
+        BLOCK(0x80109574, 7);
+        best_run_time = u16(run_time);
+        CALL(request_linked_record(best_record, record_count), 0x80109590, 1);
+        actor->finish_record() = v0;
+    third_result:
+        BLOCK(0x80109594, 3);
+        run_result = missed_threshold;
+        goto frame_end;
+
+        // The path's end still lies ahead.
+    clock_check:
+        BLOCK(0x801095A0, 4);
+        if (actor->phase() != clock_runs) goto frame_end;
+        BLOCK(0x801095B0, 4);
+        if (second_record_rule == rule_off) goto clock_seen;
+        BLOCK(0x801095C0, 5);
+        run_time = actor->run_clock();
+        if (run_time != threshold_time) goto clock_seen;
+        BLOCK(0x801095D4, 4);
+        CALL(show_notice(clock_notice), 0x801095E4);
+    clock_seen:
+        BLOCK(0x801095E4, 4);
+        area_screen_allowed = 1;
+        goto frame_end;
+
+        // ---- the finish sequence, a step a frame through the table ----
+    finish_sequence:
+        BLOCK(0x801095F4, 5);
+        if ((step = actor->phase()) >= finish_step_count) goto tail;
+        BLOCK(0x80109608, 7);
+        JUMP(finish_steps[step])
+        CASE(0x80109624, 4) {
+            actor->countdown() = step_frames;
+            ++actor->phase();
+            goto tail;
+        }
+        CASE(0x80109634, 5) {
+            if (frames_left()) goto tail;
+            BLOCK(0x80109648, 12);
+            ++actor->phase();
+            menu_choice_byte = 0;
+            transition_state = sequence_done;
+            object_gate_byte = sequence_done;
+            record = actor->finish_record();
+            if (record == 0) goto tail;
+            BLOCK(0x80109678, 5);
+            if (record->main_state() >= raised_record_state) goto tail;
+            BLOCK(0x8010968C, 4);
+            record->main_state() = raised_record_state;
+            goto tail;
+        }
+        CASE(0x8010969C, 2) {
+            CALL(two_choice_prompt(), 0x801096A4, 4);
+            if (v0 == 1) goto chose_first;
+            BLOCK(0x801096B4, 3);
+            if (v0 != 2) goto tail;
+            BLOCK(0x801096C0, 8);
+            exit_request = leave_area;
+            exit_destination = leaving_destination;
+            run_result = missed_threshold;
+            ++actor->phase();
+            goto tail;
+        chose_first:
+            BLOCK(0x801096E0, 4);
+            run_request = choice_taken;
+            ++actor->phase();
+            goto tail;
+        }
+        CASE(0x801096F0, 4) {
+            actor->countdown() = step_frames;
+            ++actor->phase();
+            goto tail;
+        }
+        CASE(0x80109700, 6) {
+            if (frames_left()) goto tail;
+            BLOCK(0x80109718, 5);
+            CALL(play_sound(end_sound, 0, 0), 0x8010972C, 5);
+            actor->countdown() = step_frames;
+            if (run_result != missed_threshold) goto next_step;
+            BLOCK(0x80109740, 3);
+            actor->phase() = replay_step;
+            goto tail;
+        next_step:
+            BLOCK(0x8010974C, 6);
+            ++actor->phase();
+            goto tail;
+        }
+        CASE(0x80109764, 5) {
+            if (frames_left()) goto tail;
+            BLOCK(0x80109778, 16);
+            ++actor->phase();
+            object_gate_byte = sequence_done;
+            transition_state = sequence_done;
+            exit_destination = leaving_destination;
+            exit_request = leave_area;
+            LANDING(0x801097B4, 1);  // the last step's entry: it only waits
+        }
+        ALSO(0x801097B4);
+        END_JUMP
+
+        // A finished run keeps the riding pose up to date; an aborted one does not.
+    tail:
+        BLOCK(0x801097B8, 4);
+        if (run_finished == 0) goto frame_end;
+        BLOCK(0x801097C8, 8);
+        linked = actor->linked();
+        RUN(0x801097E8, 0x801097F8, take_riding_pose());
+        BLOCK(0x8010980C, 2);
+        CALL(advance_animation(actor), 0x80109814);
+
+    frame_end:
+        BLOCK(0x80109814, 23);
+        ended = actor;
+        frame.close();
+        ref_position->x() = ended->x();
+        ref_position->y() = ended->y();
+        ref_position->z() = ended->z();
+        ref_roll_copy = ended->roll();
+        ref_heading_copy = ended->heading();
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_n::frame_driver
+
+BODY(stage_n, func_80109024, stage_n::frame_driver::drive_frame());

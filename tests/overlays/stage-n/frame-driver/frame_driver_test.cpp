@@ -1,0 +1,331 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), carrier = record(1), element = record(2), handed = record(3);
+constexpr Address driver = 0x80109024, pose_table = 0x8011C0E8;
+constexpr Address reset = 0x80058648, set_pose = 0x80054790, start = 0x80077C40, blend = 0x80077CFC,
+                  setup_a = 0x800752B4, setup_b = 0x80075D24, advance = 0x80076D68, end_test = 0x8010E820,
+                  hand_on = 0x80109BC8, request = 0x8007E038, missed = 0x8004FB20, notice = 0x8004ED94,
+                  prompt = 0x80111688, sound = 0x80074590;
+constexpr Place life = self.u8(4), phase = self.u8(5), hop = self.u8(6), pose = self.u8(0x46), clock = self.u16(0x40),
+                countdown = self.u16(0x42), speed = self.s16(0x4A), height = self.s16(0x84), kept = self.u32(0x14),
+                touched = self.u8(0x2B);
+constexpr Place carrier_life = carrier.u8(4), carrier_step = carrier.u8(5), carrier_vertical = carrier.s16(0x4A),
+                lane = carrier.u8(0x72), lean = carrier.s16(0x76);
+constexpr Place cursor = mem.u8(0x800BF808), run_request = mem.u8(0x800BF80D), finished = mem.u8(0x800BF80E),
+                transition = mem.u8(0x800BF80F), clock_seen = mem.u8(0x800BF81E), exit_request = mem.u8(0x800BF839),
+                exit_to = mem.u16(0x800BF83A), rule_x = mem.u8(0x800BF907), rule_y = mem.u8(0x800BF909),
+                last_time = mem.u16(0x800BF9B6), best = mem.s16(0x800BF9B8), threshold = mem.s16(0x800BF9F6),
+                result = mem.u8(0x800BF9FB), gate = mem.u8(0x1F800137);
+
+const Values linked{{self.u32(0x10), carrier}, {carrier.u32(0x60), element}};
+const Values finish_table{
+    {mem.u32(0x80108FA0), {0x80109624, 0x80109634, 0x8010969C, 0x801096F0, 0x80109700, 0x80109764, 0x801097B4}}};
+const Values placed{{self.u16(0x2E), 0x1111},
+                    {self.u16(0x32), 0x2222},
+                    {self.u16(0x36), 0x3333},
+                    {self.u16(0x56), 0x4444},
+                    {self.u16(0x58), 0x5555}};
+const Values published{
+    {mem.u16(0x1F800160), {0x1111, 0x2222, 0x3333}}, {mem.u16(0x1F800168), 0x4444}, {mem.u16(0x1F80016A), 0x5555}};
+
+Calls pose_change(s32 id) { return {{set_pose, self, id}, {start, self, pose_table, id}}; }
+Calls blended_pose(s32 id) { return {{set_pose, self, id}, {blend, self, pose_table, id, 4}}; }
+
+TEST(FrameDriver, EveryPathPublishesThePosition) {
+    play({"stage-n", driver, {self}, linked + finish_table + placed},
+         {
+             {"unknown state", {life, 3}, {}, {}, only(published)},
+             {"set-up clears the heading first",
+              {life, 0},
+              {},
+              {etc},
+              {{mem.u16(0x1F800160), {0x1111, 0x2222, 0x3333}}, {mem.u16(0x1F800168), 0}, {mem.u16(0x1F80016A), 0}}},
+             {"run without control", {{life, 1}, {run_request, 2}}, {}, {}, published},
+             {"finish sequence past its steps", {{life, 2}, {phase, 7}}, {}, {}, only(published)},
+             {.name = "foreign table word leaves to it",
+              .given = {{life, 2}, {mem.u32(0x80108FA0), 0x80200000}},
+              .exit = 0x80200000},
+         });
+}
+
+TEST(FrameDriver, SetUp) {
+    const Values set_up{{mem.u32(0x800ECFA4), 0x80201234},
+                        {self.u8(1), 1},
+                        {self.u16(0x56), 0},
+                        {self.u16(0x58), 0},
+                        {countdown, 60},
+                        {clock, 0},
+                        {finished, 0},
+                        {hop, 0},
+                        {touched, 0},
+                        {kept, 0},
+                        {self.u32(0x3C), 0x80201234}};
+    const Calls settle{{setup_a, 0, with({kept, 0})}, {setup_b, 0x11FFC}};
+    play({"stage-n",
+          driver,
+          {self},
+          {fill(self, 0x60, 0xEE), {life, 0}, {mem.u32(0x800ECFA4), 0x80201234}, {finished, 7}}},
+         {
+             {"takes the resting pose",
+              {pose, 3},
+              {},
+              Calls{{reset, self, 0}} + pose_change(11) + settle,
+              set_up + Values{{pose, 11}, {life, 0}}},
+             {"already resting", {pose, 11}, {}, Calls{{reset, self, 0}} + settle, set_up},
+         });
+}
+
+TEST(FrameDriver, HopMachine) {
+    // The run control is skipped: only the hop is seen.
+    const Values riding_on{{life, 1}, {exit_request, 1}, {carrier_life, 1}, {carrier_step, 6},
+                           {lane, 1}, {lean, 2},         {pose, 0}};
+    const Calls animate{{advance, self}};
+    play(
+        {"stage-n", driver, {self}, linked + riding_on},
+        {
+            {"carrier not started: nothing moves", {{carrier_life, 0}, {height, 50}}, {}, {}, only({height, 50})},
+            {"carrier not under way: height held, no animation",
+             {{carrier_step, 5}, {height, 50}},
+             {},
+             {},
+             only({height, 96})},
+            {"riding takes the lean's pose", {hop, 0}, {}, pose_change(9) + animate, only({{pose, 9}, {height, 96}})},
+            {"riding, pose unchanged", {{hop, 0}, {pose, 9}}, {}, animate, only({height, 96})},
+            {"a lean beyond a byte repeats the change",
+             {{hop, 0}, {lean, -300}, {pose, 311 & 0xFF}},
+             {},
+             pose_change(311) + animate,
+             only({height, 96})},
+            {"riding off lane A leaves for a hop", {{hop, 0}, {lane, 0xFE}}, {}, animate, only({hop, 1})},
+            {"riding on a marked element leaves for a hop",
+             {{hop, 0}, {element.u16(6), 0x8000}},
+             {},
+             animate,
+             only({hop, 1})},
+            {"hop waits while the carrier sinks",
+             {{hop, 1}, {carrier_vertical, -1}},
+             {},
+             pose_change(9) + animate,
+             only({{pose, 9}, {height, 96}})},
+            {"hop starts and rises at once",
+             {{hop, 1}, {carrier_vertical, 0}},
+             {},
+             pose_change(9) + blended_pose(1) + animate,
+             only({{pose, 1}, {hop, 2}, {height, 96 + 20}, {speed, 5120 - 219}})},
+            {"rising", {{hop, 2}, {height, 150}, {speed, 300}}, {}, animate, only({{height, 151}, {speed, 81}})},
+            {"rising turns to falling",
+             {{hop, 2}, {height, 150}, {speed, 100}},
+             {},
+             animate,
+             only({{speed, -119}, {hop, 3}})},
+            {"falling above the rest height",
+             {{hop, 3}, {height, 200}, {speed, -256}},
+             {},
+             animate,
+             only({{height, 199}, {speed, -475}})},
+            {"falling lands below it",
+             {{hop, 3}, {height, 97}, {speed, -512}},
+             {},
+             blended_pose(3) + animate,
+             only({{height, 95}, {speed, -731}, {pose, 3}, {hop, 4}})},
+            {"landed rides again", {{hop, 4}, {height, 95}}, {}, animate, only({{height, 96}, {hop, 0}})},
+            {"landed waits on a marked element", {{hop, 9}, {element.u16(6), 0x8000}}, {}, animate, only({height, 96})},
+        });
+}
+
+TEST(FrameDriver, RunControl) {
+    const Values running{{life, 1}, {phase, 1}, {clock, 41}, {cursor, 1}, {touched, 0x15}};
+    play({"stage-n", driver, {self}, linked + running + Values{{threshold, 1000}}},
+         {
+             {"the clock runs and the frame is marked",
+              {},
+              {},
+              {{end_test, carrier}},
+              only({{clock, 42}, {clock_seen, 1}})},
+             {"the clock wraps", {clock, 0xFFFF}, {}, {{end_test, carrier}}, only({{clock, 0}, {clock_seen, 1}})},
+             {"the clock stopped: no mark", {phase, 2}, {}, {{end_test, carrier}}, only()},
+             {"the threshold's frame gives notice",
+              {threshold, 42},
+              {},
+              {{end_test, carrier}, {notice, 53, 65}},
+              only({{clock, 42}, {clock_seen, 1}})},
+             {"no notice under the second rule",
+              {{threshold, 42}, {rule_y, 0xFF}},
+              {},
+              {{end_test, carrier}},
+              only({{clock, 42}, {clock_seen, 1}})},
+             {"only the low half of the end test counts",
+              {},
+              {end_test, 0x10000},
+              {{end_test, carrier}},
+              only({{clock, 42}, {clock_seen, 1}})},
+             {"a negative request lets the run go on",
+              {run_request, 0x80},
+              {},
+              {{end_test, carrier}},
+              only({{clock, 42}, {clock_seen, 1}})},
+             {"a request of 2 or more: no control", {run_request, 0x7F}, {}, {}, only({clock, 42})},
+             {"an exit request: no control", {exit_request, 1}, {}, {}, only({clock, 42})},
+             {.name = "abort, in the order of its stores",
+              .given = {{run_request, 1}, {carrier_life, 5}, {carrier_step, 3}},
+              .calls = {},
+              .stores = {{clock, 42},
+                         {run_request, 2},
+                         {cursor, 0},
+                         {life, 2},
+                         {phase, 0},
+                         {carrier_life, 2},
+                         {carrier_step, 0},
+                         {touched, 0},
+                         {mem.u16(0x1F800160), 0},
+                         {mem.u16(0x1F800162), 0},
+                         {mem.u16(0x1F800164), 0},
+                         {mem.u16(0x1F80016A), 0},
+                         {mem.u16(0x1F800168), 0}}},
+         });
+}
+
+TEST(FrameDriver, FinishRecordsTheRun) {
+    // The clock is stopped so that the given time is the run's.
+    const Values at_end{{life, 1}, {phase, 0}, {cursor, 1}, {kept, 0x12345678}};
+    const Values finish{{finished, 1}, {cursor, 0}, {life, 2}, {phase, 4}};
+    const Calls arrive{{end_test, carrier}, {hand_on, self, with({last_time, 500})}};
+    const Calls fast = arrive + Calls{{request, 24, 3}}, slow = arrive + Calls{{request, 40, 3}, missed};
+    const Values first_rule{{rule_x, 0}, {rule_y, 0}}, second_rule{{rule_x, 0xFF}, {rule_y, 0}},
+        third_rule{{rule_x, 0xFF}, {rule_y, 0xFF}};
+    play({"stage-n", driver, {self}, linked + at_end + Values{{clock, 500}}, {{end_test, 1}, {request, handed}}},
+         {
+             {.name = "first rule: a first time is the best, under the threshold",
+              .given = first_rule + Values{{best, 0}, {threshold, 1000}},
+              .calls = fast,
+              .stores = {{finished, 1},
+                         {cursor, 0},
+                         {life, 2},
+                         {phase, 4},
+                         {last_time, 500},
+                         {best, 500},
+                         {threshold, 2100},
+                         {kept, handed},
+                         {result, 4},
+                         {mem.u16(0x1F800160), {0, 0, 0}},
+                         {mem.u16(0x1F80016A), 0},
+                         {mem.u16(0x1F800168), 0}}},
+             {"first rule: slower than the best, over the threshold",
+              first_rule + Values{{best, 400}, {threshold, 400}},
+              {},
+              slow,
+              only(finish + Values{{last_time, 500}, {kept, handed}, {result, 3}})},
+             {"first rule: a clock past 32767 beats any time",
+              first_rule + Values{{clock, 0x8000}, {best, 600}, {threshold, 400}},
+              {},
+              Calls{{end_test, carrier}, hand_on, {request, 24, 3}},
+              only(finish
+                   + Values{{last_time, 0x8000}, {best, -32768}, {threshold, 2100}, {kept, handed}, {result, 4}})},
+             {"second rule: a best of 0 stays, the threshold too",
+              second_rule + Values{{best, 0}, {threshold, 1000}},
+              {},
+              fast,
+              only(finish + Values{{last_time, 500}, {kept, handed}, {result, 4}})},
+             {"second rule: a better time, over the threshold",
+              second_rule + Values{{best, 600}, {threshold, 500}},
+              {},
+              slow,
+              only(finish + Values{{last_time, 500}, {best, 500}, {kept, handed}, {result, 3}})},
+             {"third rule: a better time",
+              third_rule + Values{{best, 600}},
+              {},
+              arrive + Calls{{request, 25, 3}},
+              only(finish + Values{{last_time, 500}, {best, 500}, {kept, handed}, {result, 3}})},
+             {"third rule: no better time",
+              third_rule + Values{{best, 500}},
+              {},
+              arrive,
+              only(finish + Values{{last_time, 500}, {result, 3}})},
+         });
+}
+
+TEST(FrameDriver, FinishSequence) {
+    const Values sequence{{life, 2}, {cursor, 1}, {kept, handed}, {handed.u8(4), 1}};
+    play({"stage-n", driver, {self}, linked + finish_table + sequence},
+         {
+             {"step 0 arms the countdown", {phase, 0}, {}, {}, only({{countdown, 90}, {phase, 1}})},
+             {"step 1 counts down", {{phase, 1}, {countdown, 2}}, {}, {}, only({countdown, 1})},
+             {"step 1 from 0 waits the whole half", {{phase, 1}, {countdown, 0}}, {}, {}, only({countdown, 65535})},
+             {"step 1 ends and raises the handed record",
+              {{phase, 1}, {countdown, 1}},
+              {},
+              {},
+              only({{countdown, 0}, {phase, 2}, {cursor, 0}, {transition, 2}, {gate, 2}, {handed.u8(4), 2}})},
+             {"step 1 leaves a raised record alone",
+              {{phase, 1}, {countdown, 1}, {handed.u8(4), 2}},
+              {},
+              {},
+              only({{countdown, 0}, {phase, 2}, {cursor, 0}, {transition, 2}, {gate, 2}})},
+             {"step 1 without a record",
+              {{phase, 1}, {countdown, 1}, {kept, 0}},
+              {},
+              {},
+              only({{countdown, 0}, {phase, 2}, {cursor, 0}, {transition, 2}, {gate, 2}})},
+             {"prompt open", {phase, 2}, {prompt, 0}, {{prompt, with({a0, self})}}, only()},
+             {"prompt: first choice", {phase, 2}, {prompt, 1}, {prompt}, only({{run_request, 3}, {phase, 3}})},
+             {"prompt: second choice",
+              {phase, 2},
+              {prompt, 2},
+              {prompt},
+              only({{exit_request, 3}, {exit_to, 260}, {result, 3}, {phase, 3}})},
+             {"prompt: another answer", {phase, 2}, {prompt, 3}, {prompt}, only()},
+             {"step 3 arms the countdown", {phase, 3}, {}, {}, only({{countdown, 90}, {phase, 4}})},
+             {"step 4 counts down", {{phase, 4}, {countdown, 5}}, {}, {}, only({countdown, 4})},
+             {"step 4 after a missed threshold goes back to step 1",
+              {{phase, 4}, {countdown, 1}, {result, 3}},
+              {},
+              {{sound, 139, 0, 0}},
+              only({{countdown, 90}, {phase, 1}})},
+             {"step 4 after a good run goes on",
+              {{phase, 4}, {countdown, 1}, {result, 4}},
+              {},
+              {{sound, 139, 0, 0}},
+              only({{countdown, 90}, {phase, 5}})},
+             {"step 5 ends the stage",
+              {{phase, 5}, {countdown, 1}},
+              {},
+              {},
+              only({{countdown, 0}, {phase, 6}, {gate, 2}, {transition, 2}, {exit_to, 260}, {exit_request, 3}})},
+             {"step 6 waits", {phase, 6}, {}, {}, only()},
+             {"a finished run keeps the riding pose",
+              {{phase, 6}, {finished, 1}, {lean, 1}},
+              {},
+              pose_change(10) + Calls{{advance, self}},
+              only({pose, 10})},
+         });
+}
+
+TEST(FrameDriver, StepEntries) {
+    // Entered through the table's words with the frame already open: the saved registers come back at the end.
+    const Values open{{s1, self}, {stack.u32(0x10), {0xA0, 0xA1, 0xA2, 0xA3, 0xA4}}};
+    play({"stage-n", driver, {}, linked + open + placed + Values{{life, 2}, {countdown, 1}, {phase, 1}}},
+         {
+             {.name = "step 0",
+              .holds = {{countdown, 90}, {phase, 2}, {s0, 0xA0}, {s1, 0xA1}, {s4, 0xA4}},
+              .start = 0x80109624},
+             {.name = "step 1", .holds = {{countdown, 0}, {phase, 2}, {gate, 2}}, .start = 0x80109634},
+             {.name = "step 2",
+              .answers = {prompt, 1},
+              .calls = {prompt},
+              .holds = {{run_request, 3}, {phase, 2}},
+              .start = 0x8010969C},
+             {.name = "step 3", .holds = {{countdown, 90}, {phase, 2}}, .start = 0x801096F0},
+             {.name = "step 4",
+              .calls = {{sound, 139, 0, 0}},
+              .holds = {{countdown, 90}, {phase, 2}},
+              .start = 0x80109700},
+             {.name = "step 5", .holds = {{phase, 2}, {exit_request, 3}, {exit_to, 260}}, .start = 0x80109764},
+             {.name = "step 6", .calls = {}, .holds = only(published + Values{{s1, 0xA1}}), .start = 0x801097B4},
+         });
+}
+
+}  // namespace
+}  // namespace test
