@@ -41,8 +41,8 @@ inline constexpr Array<PathElement> path_element_table{0x80111B48};
 struct PathFlag {
     enum : u8 {
         on_lane_a = 0x01,   // clear: on lane B
-        leaning_right = 0x02,  // an excessive lean, or the action, this run
-        leaning_left = 0x04,
+        positive_lean = 0x02,  // the side of an excessive lean this run; both are raised by the action
+        negative_lean = 0x04,
         action = 0x08,  // an action button is held this run
     };
 };
