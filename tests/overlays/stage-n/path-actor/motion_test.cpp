@@ -86,6 +86,40 @@ TEST(Motion, LeanOutsideTheShapingRangeIsUsedAsItIs) {
           {"-682 from -1024", {lean, -682}, {}, {{walk_a}, {math::sin, -1024}, etc}, {}}});
 }
 
+// Level and upright at speed 64, so that the turn alone drives the rate: a turn past a half turn either way wraps,
+// and the standard worker rounds a negative term toward zero.
+TEST(Motion, TurnDrivesTheRate) {
+    const Values turning{riding + Values{{lean, 0}, {rate, 0}, {self.s16(0x76), 0}, {speed, 64}, {self.s16(0x9E), 0}}};
+    const auto turn = [](const char* name, s32 heading, s32 before, s32 result_rate) {
+        return Row{name, {self.u16(0x74), before}, {math::atan2, heading}, {etc}, {{rate, result_rate}, {self.u16(0x74), heading}}};
+    };
+    const Answers level{{walk_a, reached}, {math::sin, {0, 1000}}};
+    play({"stage-n", standard, {self}, turning, level, {sound}},
+         {turn("turn 2048", 2048, 0, 160),
+          turn("turn 2049 is -2047", 2049, 0, -101),
+          turn("turn -2049 is 2047", 0, 2049, 159),
+          turn("turn -2048", 0, 2048, -101),
+          {"the slope adds 41/4096 of its sine", {}, {math::atan2, 0}, {etc}, {{speed, 74}}}});
+    play({"stage-n", heavy, {self}, turning, level, {sound}},
+         {turn("turn 2048", 2048, 0, 161),
+          turn("turn 2049 is -2047, unrounded", 2049, 0, -121),
+          {"downhill the slope adds 53/4096", {}, {math::atan2, 0}, {etc}, {{speed, 76}}}});
+}
+
+TEST(Motion, ActionThrowsBothWaysAndSlows) {
+    const Values acting{riding + Values{{lean, 0}, {rate, 0}, {self.s16(0x76), 0}, {self.s16(0x78), 0}, {flags, 0x09}}};
+    const Answers level{{walk_a, reached}, {math::sin, 0}, {math::atan2, 100}};
+    const Calls before{walk_a, math::sin, lean_matrix, turn_matrix, combine, pivot, math::atan2, math::sin};
+    const Calls both{{throw_aside, self, 160}, {throw_aside, self, -160}};
+    const Calls sounded{{sound, 130, 0, -65}};
+    play({"stage-n", standard, {self}, acting + Values{self.u16(0x40), 8}, level},
+         {{"on a fourth frame with a sound", {}, {}, before + both + sounded, {{flags, 0x0F}, {speed, 1968}}},
+          {"on the others without", {self.u16(0x40), 9}, {}, before + both, {{flags, 0x0F}, {speed, 1968}}}});
+    play({"stage-n", heavy, {self}, acting + Values{self.u16(0x40), 8}, level},
+         {{"the heavy worker throws twice each way", {}, {}, before + both + both + sounded,
+           {{flags, 0x0F}, {speed, 1952}}}});
+}
+
 TEST(Motion, LeavesLaneAWhereThePathDrops) {
     const Answers level{{math::sin, 0}, {math::atan2, 100}};
     const Rows rows{
