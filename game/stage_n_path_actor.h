@@ -40,7 +40,7 @@ inline constexpr Array<PathElement> path_element_table{0x80111B48};
 /// Bits of PathActor::path_flags.
 struct PathFlag {
     enum : u8 {
-        on_lane_a = 0x01,   // clear: on lane B
+        on_lane_a = 0x01,      // clear: on lane B
         positive_lean = 0x02,  // the side of an excessive lean this run; both are raised by the action
         negative_lean = 0x04,
         action = 0x08,  // an action button is held this run
@@ -58,18 +58,18 @@ struct PathPoint : Record {
 
 struct PathActor : Actor {
     FIELD(u16, frame_count, 0x40)
-    FIELD(s16, release_delay, 0x42)  // runs still to wait before the steering returns toward 0
-    FIELD(s16, vertical_step, 0x4A)  // on lane A the last change of y; on lane B the fall speed, in sixteenths
+    FIELD(s16, release_delay, 0x42)         // runs still to wait before the steering returns toward 0
+    FIELD(s16, vertical_step, 0x4A)         // on lane A the last change of y; on lane B the fall speed, in sixteenths
     FIELD(Ptr<PathElement>, element, 0x60)  // whose stretch it is on; 0: the first
     NESTED(PathPoint, lane_a_point, 0x64)
-    FIELD(s16, distance, 0x6A)  // covered inside the element's stretch
+    FIELD(s16, distance, 0x6A)    // covered inside the element's stretch
     FIELD(s16, path_speed, 0x6C)  // distance grows by it >> 4 a run
     FIELD(s16, lean, 0x6E)
-    FIELD(s16, lean_rate, 0x70)  // lean grows by it >> 4 a run
-    FIELD(u8, path_flags, 0x72)   // PathFlag
+    FIELD(s16, lean_rate, 0x70)      // lean grows by it >> 4 a run
+    FIELD(u8, path_flags, 0x72)      // PathFlag
     FIELD(u8, last_direction, 0x73)  // Steer
     FIELD(u16, path_heading, 0x74)
-    FIELD(s16, steering, 0x76)  // -7..7
+    FIELD(s16, steering, 0x76)       // -7..7
     FIELD(s16, run_distance, 0x78)   // counts toward the next running sound
     FIELD(s16, skid_distance, 0x7A)  // the same while the lean is excessive
     FIELD(s16, pivot_offset, 0x8A)   // along the second column of the transform

@@ -14,7 +14,7 @@ namespace {
 constexpr Routine throw_aside{0x8010C678};
 constexpr Cell<s16> pivot_depth{0x8011BAFE};  // overlay data, read by the pivot shift too
 
-constexpr s32 lean_shaping_range = 682;  // a sixth of a turn: within it the lean is shaped by a sine
+constexpr s32 lean_shaping_range = 682;            // a sixth of a turn: within it the lean is shaped by a sine
 constexpr u32 lean_shaping_quotient = 0x300C0301;  // 1024 / 682, as the high word of a product, >> 7
 constexpr s32 lean_limit = 4096;
 constexpr s32 excess_lean = 113, excess_quotient = 0x3996B877;  // 1 / 569, as the high word of a product, >> 7
@@ -37,9 +37,9 @@ constexpr Ref<PathElement> reached{v0};
 
 /// What differs between the two workers.
 struct Handling {
-    s32 pull_back;        // the lean rate's pull toward upright
-    bool heavy_damping;   // a rate that leans the same way as the lean loses 3/8 of itself, else a quarter
-    u32 damping_count;    // instructions of the damping block
+    s32 pull_back;       // the lean rate's pull toward upright
+    bool heavy_damping;  // a rate that leans the same way as the lean loses 3/8 of itself, else a quarter
+    u32 damping_count;   // instructions of the damping block
 };
 constexpr Handling standard{56, false, 3}, heavy{68, true, 6};
 

@@ -33,13 +33,13 @@ const Answers path{{walk_a, reached}, {math::sin, {2000, -1000}}, {math::atan2, 
 
 Calls ride(const Calls& sides) {
     const Calls calls{{walk_a, start, 175, self + 0x64, sp + 16},
-                {math::sin, 450},
-                {lean_matrix, sp + 48},
-                {turn_matrix, 333, sp + 48},
-                {combine, sp + 16, sp + 48},
-                {pivot, self, sp + 16, 333},
-                {math::atan2, 900, 4000},
-                {math::sin, -200}};
+                      {math::sin, 450},
+                      {lean_matrix, sp + 48},
+                      {turn_matrix, 333, sp + 48},
+                      {combine, sp + 16, sp + 48},
+                      {pivot, self, sp + 16, 333},
+                      {math::atan2, 900, 4000},
+                      {math::sin, -200}};
     return calls + sides + Calls{{sound, 130, 0, -65}, {sound, 128, 0, -20}};
 }
 
@@ -47,22 +47,25 @@ Calls ride(const Calls& sides) {
 // a quarter (3/8) to damping. An excessive lean of 197 costs 8 (13) of speed and throws to the negative side; both
 // distance counts roll over.
 TEST(Motion, RidesLeansAndSlowsOnLaneA) {
-    const Values common{{self.u32(0x60), reached}, {self.s16(0x6A), 175}, {lean, 310},         {self.u16(0x74), 300},
-                        {flags, 0x03},             {self.s16(0x78), 73},   {self.s16(0x7A), 73}, {step, 0}};
-    play({"stage-n", standard, {self}, riding, path},
-         {{"the standard worker", {}, {}, ride({{{throw_aside, self, -160}}}), common + Values{{rate, 460}, {speed, 1981}}}});
-    play({"stage-n", heavy, {self}, riding, path},
-         {{"the heavy worker",
-           {},
-           {},
-           ride({{throw_aside, self, -160}, {throw_aside, self, -160}}),
-           common + Values{{rate, 439}, {speed, 1976}}}});
+    const Values common{
+        {self.u32(0x60), reached}, {self.s16(0x6A), 175}, {lean, 310}, {self.u16(0x74), 300}, {flags, 0x03},
+        {self.s16(0x78), 73},      {self.s16(0x7A), 73},  {step, 0}};
+    play({"stage-n", standard, {self}, riding, path}, {{"the standard worker",
+                                                        {},
+                                                        {},
+                                                        ride({{{throw_aside, self, -160}}}),
+                                                        common + Values{{rate, 460}, {speed, 1981}}}});
+    play({"stage-n", heavy, {self}, riding, path}, {{"the heavy worker",
+                                                     {},
+                                                     {},
+                                                     ride({{throw_aside, self, -160}, {throw_aside, self, -160}}),
+                                                     common + Values{{rate, 439}, {speed, 1976}}}});
 }
 
 // A lean of 10 with a rate of -600 and no turn crosses to -28: the rate is cut to -225 (-300) and jolts.
 TEST(Motion, CrossingUprightCutsTheRate) {
-    const Values crossing{riding + Values{{lean, 10}, {rate, -600}, {self.s16(0x76), 0}, {self.s16(0x78), 0},
-                                          {self.s16(0x7A), 0}}};
+    const Values crossing{
+        riding + Values{{lean, 10}, {rate, -600}, {self.s16(0x76), 0}, {self.s16(0x78), 0}, {self.s16(0x7A), 0}}};
     const Answers level{{walk_a, reached}, {math::sin, {0, 0}}, {math::atan2, 100}};
     const Calls jolted{etc, {jolt, 0, 0, 144, 1}, etc};
     const Calls plain{walk_a, math::sin, lean_matrix, turn_matrix, combine, pivot, math::atan2, math::sin};
@@ -91,7 +94,11 @@ TEST(Motion, LeanOutsideTheShapingRangeIsUsedAsItIs) {
 TEST(Motion, TurnDrivesTheRate) {
     const Values turning{riding + Values{{lean, 0}, {rate, 0}, {self.s16(0x76), 0}, {speed, 64}, {self.s16(0x9E), 0}}};
     const auto turn = [](const char* name, s32 heading, s32 before, s32 result_rate) {
-        return Row{name, {self.u16(0x74), before}, {math::atan2, heading}, {etc}, {{rate, result_rate}, {self.u16(0x74), heading}}};
+        return Row{name,
+                   {self.u16(0x74), before},
+                   {math::atan2, heading},
+                   {etc},
+                   {{rate, result_rate}, {self.u16(0x74), heading}}};
     };
     const Answers level{{walk_a, reached}, {math::sin, {0, 1000}}};
     play({"stage-n", standard, {self}, turning, level, {sound}},
@@ -116,7 +123,10 @@ TEST(Motion, ActionThrowsBothWaysAndSlows) {
          {{"on a fourth frame with a sound", {}, {}, before + both + sounded, {{flags, 0x0F}, {speed, 1968}}},
           {"on the others without", {self.u16(0x40), 9}, {}, before + both, {{flags, 0x0F}, {speed, 1968}}}});
     play({"stage-n", heavy, {self}, acting + Values{self.u16(0x40), 8}, level},
-         {{"the heavy worker throws twice each way", {}, {}, before + both + both + sounded,
+         {{"the heavy worker throws twice each way",
+           {},
+           {},
+           before + both + both + sounded,
            {{flags, 0x0F}, {speed, 1952}}}});
 }
 
