@@ -1,7 +1,7 @@
 // The path actor's two motion workers, one run each: on lane A the actor rides the path, leans into its turns, loses
 // and gains speed and throws records aside; where the path drops away it leaves for lane B, where it falls until it
-// meets that lane's point and lands back on lane A. The second worker, for the later game, leans harder and slows
-// more; otherwise both run the same code.
+// meets that lane's point and lands back on lane A. The second worker, which the update driver picks once two progress
+// bytes are both 255, pulls and damps the lean harder and slows more; otherwise both run the same code.
 #include "game/maths.h"
 #include "game/resident.h"
 #include "game/services.h"
@@ -90,7 +90,7 @@ Answer ride_lane_a() {
         CALL(resident_80084250(work, s0), 0x8010D328, 4);
         CALL(shift_about_pivot(self, work, shaped_lean), 0x8010D338, 5);
 
-        // The transform has taken the lean as it was; only now is it held to a quarter turn either way.
+        // The transform has taken the lean as it was; only now is it held to a turn either way.
         if (self->lean() > lean_limit) {
             BLOCK(0x8010D34C, 1);
             self->lean() = lean_limit;

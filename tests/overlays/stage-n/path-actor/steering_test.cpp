@@ -27,7 +27,7 @@ TEST(Steering, StickStepsByHowFarItIsPushed) {
               {},
               {},
               only({{steering, 8}, {last, 1}})},
-             {"upright and pushed along y it centres at once",
+             {"x centred and y pushed: centred at once",
               {{stick_y, 50}, {steering, 5}, {delay, 2}},
               {},
               {},
