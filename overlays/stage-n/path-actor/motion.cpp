@@ -299,9 +299,6 @@ bool open_run() {
     return v0 & PathFlag::on_lane_a;
 }
 
-/// The first turn term of the lean rate.
-s32 turn_term_standard(s32 product) { return 10 * (product >> 6); }
-
 Answer move_follower() {
     ROUTINE(0x8010D1F4, 14) {
         if (!open_run()) goto lane_b;
@@ -311,7 +308,7 @@ Answer move_follower() {
         JOIN(0x8010D3B8, 16);
         lean_now = lean_before + (self->lean_rate() >> 4);
         self->lean() = lean_now;
-        rate_term = turn_term_standard(mul(self->path_speed(), turn));
+        rate_term = 10 * (mul(self->path_speed(), turn) >> 6);
         if (rate_term < 0) {
             BLOCK(0x8010D3F8, 1);
             rate_term = rate_term + 3;

@@ -70,7 +70,7 @@ TEST(Steering, ReleaseWaitsThreeRunsThenCentres) {
              {"then counts it down", {{delay, 1}, {steering, 4}}, {}, {}, only({{delay, 0}, {last, 1}})},
              {"then steps a positive value down", {steering, 4}, {}, {}, only({{steering, 3}, {last, 1}})},
              {"and a negative one up", {steering, -4}, {}, {}, only({{steering, -3}, {last, 1}})},
-             {"0 is not stored", {steering, 0}, {}, {}, {.stores = {{delay, 0}, {last, 1}}}},
+             {.name = "0 is not stored", .given = {steering, 0}, .calls = {}, .stores = {{delay, 0}, {last, 1}}},
          });
 }
 
