@@ -65,5 +65,7 @@ inline constexpr Cell<u8> run_result = far_exit_stage;      // 4: the run beat t
 // The main actor's heading and its +0x58, which the frame driver copies beside ref_position at every frame end.
 inline constexpr Cell<u16> ref_heading_copy{0x1F800168};
 inline constexpr Cell<u16> ref_roll_copy{0x1F80016A};
+/// (path actor, transform, angle): shifts the transform's translation about the actor's lean pivot.
+inline constexpr Routine shift_about_pivot{0x8010BBB8};
 
 }  // namespace stage_n

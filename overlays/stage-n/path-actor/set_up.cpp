@@ -45,7 +45,7 @@ void fresh_path_block() {
     self->pitch() = 0;
     self->heading() = 0;
     self->roll() = 0;
-    self->column_offset() = 0;
+    self->pivot_offset() = 0;
     self->path_cursor() = path_element_table[0];
     self->path_speed() = start_path_speed;
     self->path_flags() = PathFlag::on_lane_a;
@@ -148,8 +148,8 @@ Answer set_up_body() {
     common_end:
         JOIN(0x8010C010, 15);
         self->release_delay() = 0;
-        self->first_accumulator() = 0;
-        self->second_accumulator() = 0;
+        self->run_distance() = 0;
+        self->skid_distance() = 0;
         self->last_direction() = 0;
         return frame.ret();
     }

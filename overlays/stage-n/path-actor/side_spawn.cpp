@@ -1,0 +1,119 @@
+// What the path actor throws off to one side as it leans or acts: a record of the resident program's kind 1024, put
+// beside the actor in its own axes and sent off along its element's orientation with a random spread.
+#include "game/maths.h"
+#include "game/resident.h"
+#include "game/stage_n_path_actor.h"
+
+namespace stage_n::path_actor {
+namespace {
+
+/// The new record from its position on.
+struct ThrownPlacement : Record {
+    FIELD(s16, x, 0x0)
+    FIELD(s16, y, 0x2)
+    FIELD(s16, z, 0x4)
+    FIELD(s16, vector_x, 0x8)
+    FIELD(s16, vector_y, 0xA)
+    FIELD(s16, vector_z, 0xC)
+};
+
+constexpr s32 thrown_kind = 1024, thrown_bias = -40;
+constexpr s32 behind = -110;  // along the first axis; 192 (as 3 >> 6) along the second, the side along the third
+constexpr s32 forward_base = 768, lift_base = 0x3E00, lift_factor = 13, spread_centre = 64;
+
+constexpr Ref<PathActor> self{s0};
+constexpr Int side{s4}, forward{s2}, lift{s0}, lateral{v1}, answer{v0};
+constexpr Ref<Matrix> rotation{s1};
+constexpr Ref<ThrownPlacement> placed{s1};
+constexpr Ref<ElementOrientation> axes{s3};
+constexpr Ref<Actor> thrown{t0};
+
+/// One coordinate of the position: the actor's, plus the offset (-110, 192, side) turned by the row.
+s32 beside(s32 base, s32 row) {
+    const s32 across = mul(rotation->element(row, 2), side) >> 12;
+    const s32 back = mul(rotation->element(row, 0), behind) >> 12;
+    const s32 up = (3 * rotation->element(row, 1)) >> 6;
+    return base + across + back + up;
+}
+
+/// Adds (axis >> shift) times the factor, as 4.12, to a coordinate of the vector.
+void push_along(Cell<s16> coordinate, s32 axis, int shift, s32 factor) {
+    const s32 term = mul(axis >> shift, factor) >> 12;
+    coordinate = coordinate + term;
+}
+
+/// a0 the actor, a1 the side offset (the callers pass 160 or -160).
+Answer throw_aside() {
+    constexpr Frame frame{40, 16, s0, s4, s1, ra, s3, s2};
+
+    STORES(0x8010C7C0, 0x8010C7C4, 0x8010C7DC, 0x8010C84C, 0x8010C86C, 0x8010C8A0, 0x8010C8AC, 0x8010C8D4, 0x8010C8FC,
+           0x8010C924);
+    ROUTINE(0x8010C678, 15) {
+        frame.open();
+        self = a0;
+        side = a1;
+        s1 = a0 + 0x98;
+        v1 = self->path_cursor();
+        s3 = v1 + 16;
+        CALL(resident_800310F4(thrown_kind, thrown_bias), 0x8010C6B4, 3);
+        thrown = answer;
+        if (answer == 0) goto leave;
+        BLOCK(0x8010C6C0, 4);
+        if (self->main_state() != Life::running) goto leave;
+
+        BLOCK(0x8010C6D0, 68);
+        {
+            const s32 x = beside(self->x(), 0);
+            const s32 y = beside(self->y(), 1);
+            const s32 z = beside(self->z(), 2);
+            placed = thrown + 0x2C;
+            placed->x() = x;
+            placed->y() = y;
+            placed->z() = z;
+        }
+        CALL(resident_rand(), 0x8010C7E0, 3);
+        forward = (answer >> 8) + forward_base;
+        CALL(resident_rand(), 0x8010C7EC, 2);
+        lift = answer;
+        CALL(resident_rand(), 0x8010C7F4, 5);
+        lift = (mul(lift, answer) >> 16) + lift_base;
+        if (side >= 0) {
+            BLOCK(0x8010C820, 2);
+            CALL(resident_rand(), 0x8010C828, 2);
+            lateral = (answer >> 8) - spread_centre;
+        } else {
+            BLOCK(0x8010C808, 2);
+            CALL(resident_rand(), 0x8010C810, 4);
+            lateral = spread_centre - (answer >> 8);
+        }
+        JOIN(0x8010C830, 62);
+        {
+            const s32 m00 = axes->m00();
+            placed->vector_x() = mul(m00 >> 4, forward) >> 12;
+        }
+        {
+            const s32 m10 = axes->m10();
+            placed->vector_y() = mul(m10 >> 4, forward) >> 12;
+        }
+        {
+            const s32 drop = (lift_factor * lift) >> 12;
+            placed->vector_y() = placed->vector_y() - drop;
+        }
+        {
+            const s32 m20 = axes->m20();
+            placed->vector_z() = mul(m20 >> 4, forward) >> 12;
+        }
+        push_along(placed->vector_x(), axes->m02(), 3, lateral);
+        push_along(placed->vector_y(), axes->m12(), 3, lateral);
+        push_along(placed->vector_z(), axes->m22(), 3, lateral);
+
+    leave:
+        BLOCK(0x8010C928, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_n::path_actor
+
+BODY(stage_n, func_8010C678, path_actor::throw_aside());

@@ -1,0 +1,191 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), start = record(1), reached = record(2);
+constexpr Address walk_a = 0x8010C060, walk_b = 0x8010C36C, pivot = 0x8010BBB8, throw_aside = 0x8010C678,
+                  lean_matrix = 0x80051794, turn_matrix = 0x80084D10, combine = 0x80084250, face = 0x80084EB0,
+                  jolt = 0x800521F4, sound = 0x80074590;
+constexpr Address standard = 0x8010D1F4, heavy = 0x8010D988;
+const Record sp = frame(152);
+constexpr Place flags = self.u8(0x72), lean = self.s16(0x6E), rate = self.s16(0x70), speed = self.s16(0x6C),
+                step = self.s16(0x4A), work_y = frame(152).s32(40);
+
+// On lane A in state 1: speed 2000, 50 into the stretch, lean 300 rising by 160, heading 100, steering 2; the
+// rotation has m00 4000, m10 -800 (a slope), m20 900; translation (100, 5000, 300).
+const Values riding{{self.u8(4), 1},
+                    {flags, 1},
+                    {self.u32(0x60), start},
+                    {self.s16(0x6A), 50},
+                    {speed, 2000},
+                    {lean, 300},
+                    {rate, 160},
+                    {self.u16(0x74), 100},
+                    {self.s16(0x76), 2},
+                    {self.s16(0x78), 2200},
+                    {self.s16(0x7A), 1200},
+                    {step, 10},
+                    {self.s16(0x98), {4000, 0, 0, -800, 4096, 0, 900, 0, 4096}},
+                    {self.s32(0xAC), {100, 5000, 300}}};
+// The shaping sine of 450 (a lean of 300) gives 2000, so the turned lean is 333; the slope sine -1000 costs 11.
+const Answers path{{walk_a, reached}, {math::sin, {2000, -1000}}, {math::atan2, 300}};
+
+Calls ride(const Calls& sides) {
+    const Calls calls{{walk_a, start, 175, self + 0x64, sp + 16},
+                      {math::sin, 450},
+                      {lean_matrix, sp + 48},
+                      {turn_matrix, 333, sp + 48},
+                      {combine, sp + 16, sp + 48},
+                      {pivot, self, sp + 16, 333},
+                      {math::atan2, 900, 4000},
+                      {math::sin, -200}};
+    return calls + sides + Calls{{sound, 130, 0, -65}, {sound, 128, 0, -20}};
+}
+
+// Turn 200: the rate gains 488 and 24 (the other worker 585 and 28), loses 56 (68) to the pull, 3 to friction and
+// a quarter (3/8) to damping. An excessive lean of 197 costs 8 (13) of speed and throws to the negative side; both
+// distance counts roll over.
+TEST(Motion, RidesLeansAndSlowsOnLaneA) {
+    const Values common{
+        {self.u32(0x60), reached}, {self.s16(0x6A), 175}, {lean, 310}, {self.u16(0x74), 300}, {flags, 0x03},
+        {self.s16(0x78), 73},      {self.s16(0x7A), 73},  {step, 0}};
+    play({"stage-n", standard, {self}, riding, path}, {{"the standard worker",
+                                                        {},
+                                                        {},
+                                                        ride({{{throw_aside, self, -160}}}),
+                                                        common + Values{{rate, 460}, {speed, 1981}}}});
+    play({"stage-n", heavy, {self}, riding, path}, {{"the heavy worker",
+                                                     {},
+                                                     {},
+                                                     ride({{throw_aside, self, -160}, {throw_aside, self, -160}}),
+                                                     common + Values{{rate, 439}, {speed, 1976}}}});
+}
+
+// A lean of 10 with a rate of -600 and no turn crosses to -28: the rate is cut to -225 (-300) and jolts.
+TEST(Motion, CrossingUprightCutsTheRate) {
+    const Values crossing{
+        riding + Values{{lean, 10}, {rate, -600}, {self.s16(0x76), 0}, {self.s16(0x78), 0}, {self.s16(0x7A), 0}}};
+    const Answers level{{walk_a, reached}, {math::sin, {0, 0}}, {math::atan2, 100}};
+    const Calls jolted{etc, {jolt, 0, 0, 144, 1}, etc};
+    const Calls plain{walk_a, math::sin, lean_matrix, turn_matrix, combine, pivot, math::atan2, math::sin};
+    play({"stage-n", standard, {self}, crossing, level},
+         {{"standard", {}, {}, jolted, {{lean, -28}, {rate, -124}, {flags, 1}}},
+          {"a small rate makes no jolt", {rate, -400}, {}, plain, {}},
+          {"nor outside state 1", {self.u8(4), 2}, {}, plain, {{lean, -28}}}});
+    play({"stage-n", heavy, {self}, crossing, level}, {{"heavy", {}, {}, jolted, {{lean, -28}, {rate, -143}}}});
+}
+
+TEST(Motion, LeanOutsideTheShapingRangeIsUsedAsItIs) {
+    const Answers level{{walk_a, reached}, {math::sin, 0}, {math::atan2, 100}};
+    play({"stage-n", standard, {self}, riding + Values{{rate, 0}, {self.s16(0x76), 0}}, level},
+         {{"5000 turns the transform as 5000, then is held to 4096",
+           {lean, 5000},
+           {},
+           {{walk_a}, {lean_matrix}, {turn_matrix, 5000}, {combine}, {pivot, self, sp + 16, 5000}, etc},
+           {{lean, 4096}}},
+          {"683 too", {lean, 683}, {}, {{walk_a}, {lean_matrix}, {turn_matrix, 683}, etc}, {}},
+          {"682 is shaped from 1024", {lean, 682}, {}, {{walk_a}, {math::sin, 1024}, etc}, {}},
+          {"-682 from -1024", {lean, -682}, {}, {{walk_a}, {math::sin, -1024}, etc}, {}}});
+}
+
+// Level and upright at speed 64, so that the turn alone drives the rate: a turn past a half turn either way wraps,
+// and the standard worker rounds a negative term toward zero.
+TEST(Motion, TurnDrivesTheRate) {
+    const Values turning{riding + Values{{lean, 0}, {rate, 0}, {self.s16(0x76), 0}, {speed, 64}, {self.s16(0x9E), 0}}};
+    const auto turn = [](const char* name, s32 heading, s32 before, s32 result_rate) {
+        return Row{name,
+                   {self.u16(0x74), before},
+                   {math::atan2, heading},
+                   {etc},
+                   {{rate, result_rate}, {self.u16(0x74), heading}}};
+    };
+    const Answers level{{walk_a, reached}, {math::sin, {0, 1000}}};
+    play({"stage-n", standard, {self}, turning, level, {sound}},
+         {turn("turn 2048", 2048, 0, 160),
+          turn("turn 2049 is -2047", 2049, 0, -101),
+          turn("turn -2049 is 2047", 0, 2049, 159),
+          turn("turn -2048", 0, 2048, -101),
+          {"the slope adds 41/4096 of its sine", {}, {math::atan2, 0}, {etc}, {{speed, 74}}}});
+    play({"stage-n", heavy, {self}, turning, level, {sound}},
+         {turn("turn 2048", 2048, 0, 161),
+          turn("turn 2049 is -2047, unrounded", 2049, 0, -121),
+          {"downhill the slope adds 53/4096", {}, {math::atan2, 0}, {etc}, {{speed, 76}}}});
+}
+
+TEST(Motion, ActionThrowsBothWaysAndSlows) {
+    const Values acting{riding + Values{{lean, 0}, {rate, 0}, {self.s16(0x76), 0}, {self.s16(0x78), 0}, {flags, 0x09}}};
+    const Answers level{{walk_a, reached}, {math::sin, 0}, {math::atan2, 100}};
+    const Calls before{walk_a, math::sin, lean_matrix, turn_matrix, combine, pivot, math::atan2, math::sin};
+    const Calls both{{throw_aside, self, 160}, {throw_aside, self, -160}};
+    const Calls sounded{{sound, 130, 0, -65}};
+    play({"stage-n", standard, {self}, acting + Values{self.u16(0x40), 8}, level},
+         {{"on a fourth frame with a sound", {}, {}, before + both + sounded, {{flags, 0x0F}, {speed, 1968}}},
+          {"on the others without", {self.u16(0x40), 9}, {}, before + both, {{flags, 0x0F}, {speed, 1968}}}});
+    play({"stage-n", heavy, {self}, acting + Values{self.u16(0x40), 8}, level},
+         {{"the heavy worker throws twice each way",
+           {},
+           {},
+           before + both + both + sounded,
+           {{flags, 0x0F}, {speed, 1952}}}});
+}
+
+TEST(Motion, LeavesLaneAWhereThePathDrops) {
+    const Answers level{{math::sin, 0}, {math::atan2, 100}};
+    const Rows rows{
+        {"dropping 200 against a step of 10: off to lane B",
+         {},
+         {walk_a, sets({work_y, 5200}, reached)},
+         {etc, {pivot, self, sp + 16, 0}, etc},
+         {{flags, 0x00}, {lean, 0}, {rate, 0}, {step, 200}, {self.s32(0xB0), 5200}}},
+        {"dropping exactly the margin more: stays",
+         {},
+         {walk_a, sets({work_y, 5151}, reached)},
+         {etc},
+         {{flags, 0x01}, {step, 151}, {self.s32(0xB0), 5151}}},
+        {"level or rising rotation: stays",
+         {self.s16(0x9E), 0},
+         {walk_a, sets({work_y, 5200}, reached)},
+         {etc},
+         {{flags, 0x01}, {step, 200}}},
+    };
+    const Values calm{riding + Values{{lean, 0}, {rate, 0}, {self.s16(0x76), 0}, {self.s16(0x78), 0}}};
+    for (Address worker : {standard, heavy}) play({"stage-n", worker, {self}, calm, level, {sound}}, rows);
+}
+
+// Lane B: speed 1600, 20 into the stretch, falling at 160 from y 4000; the walk gives the point (700, y, 900) with
+// 33 left and an element whose lane B angle is 1524.
+TEST(Motion, FallsAlongLaneBAndLands) {
+    const Values falling{{self.u8(4), 1},
+                         {flags, 0x10},
+                         {self.u32(0x60), start},
+                         {self.s16(0x6A), 20},
+                         {speed, 1600},
+                         {step, 160},
+                         {lean, 5},
+                         {rate, 6},
+                         {self.s16(0x8A), 10},
+                         {mem.s16(0x8011BAFE), -7},
+                         {reached.s16(10), 1524},
+                         {self.s16(0x98), {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+                         {self.s32(0xAC), {-1, 4000, -1}}};
+    const auto walked = [](s32 y) {
+        return Answers{{walk_b, sets({(sp + 112).s16(0), {700, s16(y), 900, 33}}, reached)}};
+    };
+    const Values identity{self.s16(0x98), {4096, 0, 0, 0, 4096, 0, 0, 0, 4096}};
+    const Calls faced{{walk_b, start, 120, sp + 112, sp + 80}, {face, 500, self + 0x98}};
+    const Values fell{identity, {self.s32(0xAC), {700, 4010, 900}}, {self.s16(0x6A), 33}, {step, 231}};
+    const Rows rows{
+        {"the point above the new y: lands, back 40 along the second column",
+         {},
+         walked(4009),
+         faced + Calls{{jolt, 0, 0, 144, 1}, {sound, 131, 0, 0}},
+         {identity, {self.s32(0xAC), {700, 3970, 900}}, {lean, 0}, {rate, 0}, {step, 0}, {flags, 0x11}}},
+        {"level with it: falls on", {}, walked(4010), faced, fell + Values{{flags, 0x10}, {lean, 5}}},
+        {"outside state 1 it never lands", {self.u8(4), 2}, walked(0), faced, fell},
+    };
+    for (Address worker : {standard, heavy}) play({"stage-n", worker, {self}, falling}, rows);
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,94 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Place life = self.u8(4), state = self.u8(5), delay = self.s16(0x42), flags = self.u8(0x72),
+                last = self.u8(0x73), steering = self.s16(0x76), kind = mem.u16(0x800ECF48),
+                stick_x = mem.s8(0x800ECF52), stick_y = mem.s8(0x800ECF53), held = mem.u16(0x800ECF54),
+                pressed = mem.u16(0x800E7E68);
+
+const Values stick{{life, 1}, {state, 5}, {kind, 7}};
+
+TEST(Steering, StickStepsByHowFarItIsPushed) {
+    play({"stage-n", 0x8010CF6C, {self}, stick},
+         {
+             {"a push of 10000 steps by 1", {stick_x, -100}, {}, {}, only({{steering, -1}, {last, 1}})},
+             {"10001 steps by 2", {{stick_x, -100}, {stick_y, 2}}, {}, {}, only({{steering, -2}, {last, 1}})},
+             {"clamped at -7",
+              {{stick_x, -100}, {stick_y, 2}, {steering, -6}},
+              {},
+              {},
+              only({{steering, -7}, {last, 1}})},
+             {"clamped at 7", {{stick_x, 30}, {steering, 7}, {state, 6}}, {}, {}, only({{steering, 7}, {last, 1}})},
+             {"the clamp acts only on the side of the step",
+              {{stick_x, -30}, {steering, 9}},
+              {},
+              {},
+              only({{steering, 8}, {last, 1}})},
+             {"x centred and y pushed: centred at once",
+              {{stick_y, 50}, {steering, 5}, {delay, 2}},
+              {},
+              {},
+              only({{steering, 0}, {last, 1}})},
+             {"not running: nothing", {{life, 2}, {stick_x, -100}, {pressed, 0x80}}, {}, {}, only()},
+         });
+}
+
+TEST(Steering, ButtonsDecideUnlessTheStickMay) {
+    play({"stage-n", 0x8010CF6C, {self}, {{life, 1}, {state, 5}, {kind, 7}}},
+         {
+             {"state 4 ignores the stick",
+              {{state, 4}, {stick_x, -100}, {pressed, 0x20}},
+              {},
+              {},
+              only({{steering, 1}, {last, 3}})},
+             {"a pad without axes too",
+              {{kind, 4}, {stick_x, -100}, {held, 0x20}},
+              {},
+              {},
+              only({{steering, 1}, {last, 3}})},
+             {"a centred stick too", {pressed, 0x80}, {}, {}, only({{steering, -1}, {last, 2}})},
+             {"left beats right", {{pressed, 0x20}, {held, 0x80}}, {}, {}, only({{steering, 1}, {last, 3}})},
+             {"both at once steer left", {pressed, 0xA0}, {}, {}, only({{steering, -1}, {last, 2}})},
+             {"-6 goes to -7", {{pressed, 0x80}, {steering, -6}}, {}, {}, only({{steering, -7}, {last, 2}})},
+             {"-7 stays", {{pressed, 0x80}, {steering, -7}}, {}, {}, only({last, 2})},
+             {"7 stays", {{held, 0x20}, {steering, 7}}, {}, {}, only({last, 3})},
+         });
+}
+
+TEST(Steering, ReleaseWaitsThreeRunsThenCentres) {
+    const Values released{{life, 1}, {last, 1}};
+    play({"stage-n", 0x8010CF6C, {self}, released},
+         {
+             {"first run without a direction starts the wait",
+              {{last, 2}, {steering, 4}},
+              {},
+              {},
+              only({{delay, 3}, {last, 1}})},
+             {"then counts it down", {{delay, 1}, {steering, 4}}, {}, {}, only({{delay, 0}, {last, 1}})},
+             {"then steps a positive value down", {steering, 4}, {}, {}, only({{steering, 3}, {last, 1}})},
+             {"and a negative one up", {steering, -4}, {}, {}, only({{steering, -3}, {last, 1}})},
+             {.name = "0 is not stored", .given = {steering, 0}, .calls = {}, .stores = {{delay, 0}, {last, 1}}},
+         });
+}
+
+TEST(Steering, ActionFlagOnLaneAOnly) {
+    const Values masks{{mem.u16(0x1F800170), {0x0100, 0x0200, 0x4000}}};
+    play({"stage-n", 0x8010CF6C, {self}, masks + Values{{life, 1}, {last, 1}}},
+         {
+             {"held on lane A", {{flags, 0x11}, {held, 0x4000}}, {}, {}, only({flags, 0x19})},
+             {"the first mask counts too", {{flags, 0x01}, {held, 0x0100}}, {}, {}, only({flags, 0x09})},
+             {"after a stick run",
+              {stick + Values{{flags, 0x01}, {held, 0x0200}, {stick_x, 10}}},
+              {},
+              {},
+              only({{flags, 0x09}, {steering, 1}, {last, 1}})},
+             {"not on lane B", {{flags, 0x10}, {held, 0x4000}}, {}, {}, only()},
+             {"nor with another button", {{flags, 0x01}, {held, 0x0010}}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test
