@@ -23,7 +23,7 @@ constexpr Cell<u8> colour_phase{0x1F800247};
 constexpr u8 flash_shade = 0xD0, bright_shade = 0x80, dim_shade = 0x20, pulse_base = 48;
 
 constexpr Ref<ShadedMainActor> self{s0};
-constexpr Int mode{v0}, phase{v1}, shade{v1}, sine{v0};
+constexpr Int mode{v0}, phase{v1}, shade{a1}, sine{v0};
 
 void paint(u8 value) {
     self->colour(0) = value;
