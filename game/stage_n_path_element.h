@@ -13,7 +13,7 @@ struct PathElement : Record {
     FIELD(s16, x, 0x00)
     FIELD(s16, y, 0x02)
     FIELD(s16, z, 0x04)
-    FIELD(s16, flags, 0x06)  // bit 15: no orientation; moving toward it keeps the caller's
+    FIELD(s16, flags, 0x06)     // bit 15: no orientation; moving toward it keeps the caller's
     TABLE(s16, rotation, 0x10)  // row by row
     Cell<s16> element(int row, int column) const { return rotation(3 * row + column); }
     FIELD(u32, first_end_word, 0x24)

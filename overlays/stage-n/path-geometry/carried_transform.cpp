@@ -13,7 +13,7 @@ struct Carrier : Actor {
 
 struct CarriedActor : Actor {
     FIELD(Ptr<Carrier>, carrier, 0x10)
-    FIELD(s16, hop_height, 0x84)  // along the carrier's second axis
+    FIELD(s16, hop_height, 0x84)               // along the carrier's second axis
     NESTED(ShortVector, carried_offset, 0x88)  // turned into the actor's orientation for its translation
     NESTED(Matrix, transform, 0x98)
 };

@@ -17,7 +17,7 @@ constexpr s32 margin_y = 23, margin_z = 29;
 
 constexpr Ref<PivotedActor> self{s0};
 constexpr Ref<Matrix> shifted{s1};
-constexpr Int angle{s2}, pivot_z{s3}, pivot_y{s4}, first_trig{s5}, along_third{s6};
+constexpr Int angle{s2}, pivot_z{s3}, pivot_y{s4}, kept_result{s5}, along_third{s6};
 constexpr Int along_second{v1}, product{t0}, element{t1};
 
 Cell<s32> component(Ptr<Vector> vector, int axis) {
@@ -26,16 +26,14 @@ Cell<s32> component(Ptr<Vector> vector, int axis) {
 
 s32 magnitude(s32 value) { return value < 0 ? -value : value; }
 
-/// translation[row] += (element of `column` in that row · amount) >> 12, row by row.
-void move_along_column(int column, Int amount) {
-    for (int row = 0; row < 3; ++row) {
-        element = shifted->element(row, column);
-        product = mul(element, amount) >> 12;
-        component(shifted->translation(), row) += product;
-    }
+/// translation[row] += (the row's element in `column` · amount) >> 12.
+void move_along(int row, int column, Int amount) {
+    element = shifted->element(row, column);
+    product = mul(element, amount) >> 12;
+    component(shifted->translation(), row) += product;
 }
 
-Answer shift_pivot(){
+Answer shift_pivot() {
     constexpr Frame frame{56, 0x18, s0, s1, s2, s3, s4, s5, s6, ra};
 
     ROUTINE(0x8010BBB8, 28) {
@@ -49,31 +47,27 @@ Answer shift_pivot(){
         pivot_y = magnitude(v0) + margin_y;
         if (angle < 0) pivot_z = -pivot_z;
         CALL(resident_cos(angle), 0x8010BC28, 3);
-        first_trig = v0;
+        kept_result = v0;
         CALL(resident_sin(angle), 0x8010BC34, 10);
         {
-            const s32 cosine_part = mul(first_trig, pivot_z);
+            const s32 cosine_part = mul(kept_result, pivot_z);
             along_third = (cosine_part + mul(v0, pivot_y)) >> 12;
         }
         along_third -= pivot_z;
         CALL(resident_sin(angle), 0x8010BC5C, 3);
-        first_trig = v0;
+        kept_result = v0;
         CALL(resident_cos(angle), 0x8010BC68, 97);
         {
             const s32 cosine_part = mul(v0, pivot_y);
-            along_second = ((cosine_part - mul(first_trig, pivot_z)) >> 12) - pivot_y;
+            along_second = ((cosine_part - mul(kept_result, pivot_z)) >> 12) - pivot_y;
         }
         for (int row = 0; row < 3; ++row) {
-            element = shifted->element(row, 2);
-            product = mul(element, along_third) >> 12;
-            component(shifted->translation(), row) += product;
-            element = shifted->element(row, 1);
-            product = mul(element, along_second) >> 12;
-            component(shifted->translation(), row) += product;
+            move_along(row, 2, along_third);
+            move_along(row, 1, along_second);
         }
         v0 = pivot_offset_y;
         along_second = -(magnitude(v0) + margin_y) - self->pivot_lift();
-        move_along_column(1, along_second);
+        for (int row = 0; row < 3; ++row) move_along(row, 1, along_second);
         return frame.ret();
     }
 }

@@ -26,7 +26,10 @@ const Values old_colours = colours(1, 2, 3);
 TEST(MainActorDisplay, SetsTheColoursByModeAndPhaseThenPlacesTheActor) {
     const Calls placed{{carried_transform, actor}};
     auto row = [&](const char* name, u8 before, u8 phase_byte, u8 after, const Values& result) {
-        return Row{name, old_colours + Values{{mode, before}, {phase, phase_byte}}, {}, placed,
+        return Row{name,
+                   old_colours + Values{{mode, before}, {phase, phase_byte}},
+                   {},
+                   placed,
                    only(Values{{mode, after}} + result)};
     };
     const Rows rows{
@@ -46,7 +49,6 @@ TEST(MainActorDisplay, SetsTheColoursByModeAndPhaseThenPlacesTheActor) {
     play({"stage-n", 0x80109CE0}, rows);
 }
 
-
 TEST(MainActorDisplay, PulsesTheFirstComponentWithTheSineOfThePhase) {
     auto pulse = [](const char* name, u8 before, u8 phase_byte, s32 angle, s32 sine, u8 red) {
         return Row{name,
@@ -55,14 +57,13 @@ TEST(MainActorDisplay, PulsesTheFirstComponentWithTheSineOfThePhase) {
                    {{math::sin, angle}, {carried_transform, actor}},
                    only(Values{{mode, u8(before | 2)}} + colours(red, 0x20, 0x20))};
     };
-    play({"stage-n", 0x80109CE0},
-         {
-             pulse("a sine of 0", 0x80, 0x00, 0, 0, 48),
-             pulse("a full sine", 0x80, 0x0F, 1920, 4096, 112),
-             pulse("the phase is the low four bits", 0x80, 0xF5, 640, 2048, 80),
-             pulse("a negative sine", 0x80, 0x01, 128, -640, 38),
-             pulse("between flashes", 0x90, 0x13, 384, 1024, 64),
-         });
+    play({"stage-n", 0x80109CE0}, {
+                                      pulse("a sine of 0", 0x80, 0x00, 0, 0, 48),
+                                      pulse("a full sine", 0x80, 0x0F, 1920, 4096, 112),
+                                      pulse("the phase is the low four bits", 0x80, 0xF5, 640, 2048, 80),
+                                      pulse("a negative sine", 0x80, 0x01, 128, -640, 38),
+                                      pulse("between flashes", 0x90, 0x13, 384, 1024, 64),
+                                  });
 }
 
 TEST(MainActorDisplay, HandsTheActorOverOnlyWhenItIsInView) {

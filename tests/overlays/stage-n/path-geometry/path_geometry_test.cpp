@@ -94,20 +94,19 @@ constexpr Record point = record(4), xf = record(5);
 Values element(Address at, s16 x, s16 y, s16 z, s16 first, s16 second, s16 base) {
     const Record e{at};
     return {{e.s16(0), {x, y, z}},
-            {e.s16(0x10), {base, s16(base + 1), s16(base + 2), s16(base + 3), s16(base + 4), s16(base + 5),
-                           s16(base + 6), s16(base + 7), s16(base + 8)}},
+            {e.s16(0x10),
+             {base, s16(base + 1), s16(base + 2), s16(base + 3), s16(base + 4), s16(base + 5), s16(base + 6),
+              s16(base + 7), s16(base + 8)}},
             {e.s16(0x26), first},
             {e.s16(0x2A), second}};
 }
 
 // Three elements before the end marker, which ends both timings.
-const Values path = element(k0, 0, 0, 0, 100, 10, 10) + element(k1, 1000, 2000, -400, 200, 20, 100) +
-                    element(k2, 3000, 0, 0, 50, 30, 1000) + element(k3, 3300, 0, 0, 0, 0, 2000);
+const Values path = element(k0, 0, 0, 0, 100, 10, 10) + element(k1, 1000, 2000, -400, 200, 20, 100)
+                    + element(k2, 3000, 0, 0, 50, 30, 1000) + element(k3, 3300, 0, 0, 0, 0, 2000);
 const Values old_rotation{xf.s16(0), {-1, -1, -1, -1, -1, -1, -1, -1, -1}};
 
-Values found(s16 x, s16 y, s16 z, s16 left) {
-    return {{point.s16(0), {x, y, z, left}}, {xf.s32(0x14), {x, y, z}}};
-}
+Values found(s16 x, s16 y, s16 z, s16 left) { return {{point.s16(0), {x, y, z, left}}, {xf.s32(0x14), {x, y, z}}}; }
 
 TEST(PathQuery, WalksToTheIntervalThatHoldsTheTimeAndInterpolates) {
     play({"stage-n", first_timing, {k0, 0, point, xf}, path + old_rotation},
@@ -162,7 +161,11 @@ TEST(PathQuery, SecondTimingStopsAtTheFirstTimingsEndAndInterpolatesOnWithItsOwn
     const Values open_second{Record{k3}.s16(0x2A), 5};
     play({"stage-n", second_timing, {k2, 40, point, xf}, path + old_rotation},
          {
-             {"on into the marker", open_second, {}, {}, only(found(3399, 0, 0, 40) + Values{{xf.s16(0), {any, any, any, any, any, any, any, any, any}}}),
+             {"on into the marker",
+              open_second,
+              {},
+              {},
+              only(found(3399, 0, 0, 40) + Values{{xf.s16(0), {any, any, any, any, any, any, any, any, any}}}),
               k2},
              {"by its own durations",
               {{a0, k0}, {a1, 25}, {Record{k2}.u16(6), 0x8000}},
@@ -173,12 +176,7 @@ TEST(PathQuery, SecondTimingStopsAtTheFirstTimingsEndAndInterpolatesOnWithItsOwn
          });
     play({"stage-n", first_timing, {k2, 40, point, xf}, path + old_rotation + open_second},
          {
-             {"the first timing wraps there",
-              {Record{k1}.u16(6), 0x8000},
-              {},
-              {},
-              only(found(399, 799, -160, 40)),
-              k0},
+             {"the first timing wraps there", {Record{k1}.u16(6), 0x8000}, {}, {}, only(found(399, 799, -160, 40)), k0},
          });
 }
 
@@ -187,7 +185,9 @@ TEST(PathQuery, SecondTimingStopsAtTheFirstTimingsEndAndInterpolatesOnWithItsOwn
 constexpr Record shifted = record(1);
 constexpr Address pivot_shift = 0x8010BBB8;
 
-const Values pivot{{mem.s16(0x8011BAFE), -7}, {mem.s16(0x8011BB00), 11}, {actor.s16(0x8A), 5},
+const Values pivot{{mem.s16(0x8011BAFE), -7},
+                   {mem.s16(0x8011BB00), 11},
+                   {actor.s16(0x8A), 5},
                    {shifted.s32(0x14), {1000, 2000, 3000}}};
 const Values unturned = rotation(shifted, 0, {4096, 0, 0, 0, 4096, 0, 0, 0, 4096});
 
