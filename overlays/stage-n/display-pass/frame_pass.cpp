@@ -1,6 +1,6 @@
-// The display pass that the game flow controller calls at its fixed address on the frames of a timed run: the
-// status display, the main actor's display step and the terrain, between the resident frame routines. None of the
-// calls is handed arguments but the terrain's: the others find what the call before left in a0 to a3.
+// The display pass, which the game flow controller calls at this fixed address on the frames that its gate byte
+// allows: the status display, the main actor's display step and the terrain, between resident frame routines. Only
+// the terrain is handed an argument; the other calls find in a0 to a3 what the call before them left.
 #include "game/game.h"
 #include "game/stage_n_routines.h"
 
