@@ -39,7 +39,7 @@ struct PathElement : Record {
     FIELD(s16, x, 0x00)
     FIELD(s16, y, 0x02)
     FIELD(s16, z, 0x04)
-    FIELD(u16, flags, 0x06)  // bit 15 marks the element
+    FIELD(u16, flags, 0x06)  // bit 15 (no_orientation): moving toward it keeps the caller's rotation
     FIELD(s16, lane_b_angle, 0x0A)
     /// R[row][column] as stored, 4096 = 1.0.
     Cell<s16> rotation(int row, int column) const {
@@ -62,7 +62,7 @@ struct PathPoint : Record {
     FIELD(s16, z, 4)
     FIELD(s16, remaining, 6)
 };
-inline constexpr u16 marked_element = 0x8000;  // in PathElement::flags
+inline constexpr u16 no_orientation = 0x8000;  // in PathElement::flags
 
 /// An actor record with a path block from +0x60 and a transform from +0x98.
 struct PathActor : Actor {

@@ -26,8 +26,6 @@ inline constexpr Routine place_path_camera{0x8010C948};
 inline constexpr Routine steer_path_actor{0x8010CF6C};
 /// (actor): the two motion workers; the late one runs once both model switch tasks are done.
 inline constexpr Routine move_path_actor{0x8010D1F4}, move_path_actor_late{0x8010D988};
-/// (actor): brings the transforms of an actor's parts up to date from its own.
-inline constexpr Routine update_part_transforms{0x80109870};
 
 /// (start element or 0, signed distance, 8-byte point, 32-byte transform): the element whose lane A segment holds
 /// the point; writes the point and the transform's translation, and its rotation unless the next element is marked.
@@ -65,7 +63,12 @@ inline constexpr Cell<u8> run_result = far_exit_stage;      // 4: the run beat t
 // The main actor's heading and its +0x58, which the frame driver copies beside ref_position at every frame end.
 inline constexpr Cell<u16> ref_heading_copy{0x1F800168};
 inline constexpr Cell<u16> ref_roll_copy{0x1F80016A};
-/// (path actor, transform, angle): shifts the transform's translation about the actor's lean pivot.
-inline constexpr Routine shift_about_pivot{0x8010BBB8};
+/// (path actor, transform, angle): moves the transform's translation by turning the pivot point by the angle.
+inline constexpr Routine shift_pivot{0x8010BBB8};
+
+/// (): draws the status display.
+inline constexpr Routine draw_status_display{0x80109EEC};
+/// (actor): the actor's transform from its carrier's, then the world transforms of its parts.
+inline constexpr Routine place_on_carrier{0x80109870};
 
 }  // namespace stage_n

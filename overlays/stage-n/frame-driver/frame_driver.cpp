@@ -149,7 +149,7 @@ Answer drive_frame() {
         if (!(linked->path_flags() & PathFlag::on_lane_a)) goto leave_riding;
         BLOCK(0x801091B4, 13);
         element = linked->path_cursor();
-        if (element->flags() & marked_element) goto leave_riding;
+        if (element->flags() & no_orientation) goto leave_riding;
         RUN(0x801091E8, 0x801091F8, take_riding_pose());
         BLOCK(0x8010920C, 3);
         actor->hop_height() = rest_height;
@@ -201,7 +201,7 @@ Answer drive_frame() {
         if (!(linked->path_flags() & PathFlag::on_lane_a)) goto advance;
         BLOCK(0x80109368, 6);
         element = linked->path_cursor();
-        if (element->flags() & marked_element) goto advance;
+        if (element->flags() & no_orientation) goto advance;
         BLOCK(0x80109380, 1);
         actor->hop_state() = riding;
     advance:

@@ -88,7 +88,7 @@ Answer ride_lane_a() {
         CALL(resident_80051794(lean_matrix), 0x8010D310, 3);
         CALL(resident_80084D10(shaped_lean, s0), 0x8010D31C, 3);
         CALL(resident_80084250(work, s0), 0x8010D328, 4);
-        CALL(shift_about_pivot(self, work, shaped_lean), 0x8010D338, 5);
+        CALL(shift_pivot(self, work, shaped_lean), 0x8010D338, 5);
 
         // The transform has taken the lean as it was; only now is it held to a turn either way.
         if (self->lean() > lean_limit) {
@@ -211,7 +211,7 @@ Answer count_and_leave_lane_a() {
         self->lean() = 0;
         self->lean_rate() = 0;
         self->vertical_step() = work->translation()->y() - start_y;
-        CALL(shift_about_pivot(self, work, 0), 0x8010D730, 18);
+        CALL(shift_pivot(self, work, 0), 0x8010D730, 18);
         copy_transform(work, self->transform());
         return done();
     stay:

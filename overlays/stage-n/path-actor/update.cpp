@@ -105,10 +105,10 @@ Answer test_lean_and_lane() {
         if (!(self->path_flags() & PathFlag::on_lane_a)) return done();
         BLOCK(0x8010E32C, 7);
         a0 = self->path_cursor();
-        if (!(a0.as<PathElement>()->flags() & marked_element)) return done();
+        if (!(a0.as<PathElement>()->flags() & no_orientation)) return done();
         BLOCK(0x8010E348, 4);
         CALL(walk_lane_a(a0, self->segment_distance() + test_lookback, test_point, test_transform), 0x8010E358, 5);
-        if (!(element->flags() & marked_element)) return done();
+        if (!(element->flags() & no_orientation)) return done();
         BLOCK(0x8010E36C, 1);
         self->outcome() = 1;
     decided:

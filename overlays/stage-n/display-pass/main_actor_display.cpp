@@ -1,0 +1,118 @@
+// The main actor's display step: its colours from its colour mode and the scratchpad's phase, then its transform and
+// its parts' from its carrier's, and its hand-over to the resident drawing when it is in view.
+#include "game/game.h"
+#include "game/stage_n_routines.h"
+
+namespace stage_n::display_pass {
+namespace {
+
+/// The main actor as its display step sees it.
+struct ShadedMainActor : MainActor {
+    FIELD(u8, colour_mode, 0x0D)
+    TABLE(u8, colour, 0x18)  // three components
+};
+
+/// Bits of ShadedMainActor::colour_mode. Any of `effects` turns the mode on; `shown` marks it on.
+struct ColourMode {
+    enum : u8 { shown = 0x02, flash = 0x10, hold = 0x20, dim = 0x40, pulse = 0x80, effects = pulse | dim | flash };
+};
+
+/// Low four bits: the pulse's phase. Bits 0-1 and 4-5 time the flash.
+constexpr Cell<u8> colour_phase{0x1F800247};
+
+constexpr u8 flash_shade = 0xD0, bright_shade = 0x80, dim_shade = 0x20, pulse_base = 48;
+
+constexpr Ref<ShadedMainActor> self{s0};
+constexpr Int mode{v0}, phase{v1}, shade{a1}, sine{v0};
+
+void paint(u8 value) {
+    self->colour(0) = value;
+    self->colour(1) = value;
+    self->colour(2) = value;
+}
+
+/// The pulse's angle covers 0 to 1920 of the turn, so the first component rises from 48 to 112.
+void set_pulse_angle() {
+    a0 = colour_phase;
+    a0 = (a0 & 0x0F) << 7;
+}
+
+void paint_pulse() {
+    self->colour(0) = (s16(sine) >> 6) + pulse_base;
+    shade = dim_shade;
+    self->colour(1) = shade;
+    self->colour(2) = shade;
+}
+
+Answer display_main_actor() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x80109CE0, 10) {
+        frame.open();
+        self = main_actor;
+        mode = self->colour_mode();
+        if ((mode & ColourMode::effects) != 0) goto mode_on;
+        BLOCK(0x80109D08, 2);
+        self->colour_mode() = 0;
+        goto update;
+
+    mode_on:
+        BLOCK(0x80109D10, 3);
+        mode |= ColourMode::shown;
+        self->colour_mode() = mode;
+        if (mode & ColourMode::hold) goto update;
+        BLOCK(0x80109D1C, 3);
+        if (!(mode & ColourMode::flash)) goto steady;
+
+        BLOCK(0x80109D28, 5);
+        phase = colour_phase;
+        if ((phase & 0x30) != 0) goto between_flashes;
+        BLOCK(0x80109D3C, 3);
+        shade = flash_shade;
+        if ((phase & 3) >= 2) goto paint_all;
+    between_flashes:
+        BLOCK(0x80109D48, 5);
+        mode = self->colour_mode();
+        if (!(mode & ColourMode::pulse)) goto flash_steady;
+        BLOCK(0x80109D5C, 5);
+        set_pulse_angle();
+        CALL(resident_sin(a0), 0x80109D70, 8);
+        paint_pulse();
+        goto update;
+    flash_steady:
+        BLOCK(0x80109D90, 2);
+        shade = bright_shade;
+        if (!(mode & ColourMode::dim)) goto paint_all;
+        BLOCK(0x80109D98, 2);
+        shade = dim_shade;
+        goto paint_all;
+
+    steady:
+        BLOCK(0x80109DA0, 3);
+        shade = dim_shade;
+        if (!(mode & ColourMode::pulse)) goto paint_all;
+        BLOCK(0x80109DAC, 5);
+        set_pulse_angle();
+        CALL(resident_sin(a0), 0x80109DC0, 8);
+        paint_pulse();
+        goto update;
+
+    paint_all:
+        BLOCK(0x80109DE0, 3);
+        paint(shade);
+    update:
+        JOIN(0x80109DEC, 3);
+        CALL(place_on_carrier(self), 0x80109DF8, 4);
+        if (self->visible() != 0) {
+            BLOCK(0x80109E08, 2);
+            CALL(resident_8003CCA4(self), 0x80109E10);
+        }
+        BLOCK(0x80109E10, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_n::display_pass
+
+BODY(stage_n, func_80109CE0, stage_n::display_pass::display_main_actor());

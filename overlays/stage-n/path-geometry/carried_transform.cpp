@@ -1,0 +1,141 @@
+// An actor carried by another: its transform follows its carrier's, standing a hop height off the carrier's second
+// axis and a fixed step along its first, and each of its parts then takes a world transform from its parent, which is
+// the actor itself or a part of lower index. The resident matrix routines do the matrix work.
+#include "game/game.h"
+#include "game/stage_n_routines.h"
+
+namespace stage_n::path_geometry {
+namespace {
+
+struct Carrier : Actor {
+    NESTED(Matrix, transform, 0x98)
+};
+
+struct CarriedActor : Actor {
+    FIELD(Ptr<Carrier>, carrier, 0x10)
+    FIELD(s16, hop_height, 0x84)               // along the carrier's second axis
+    NESTED(ShortVector, carried_offset, 0x88)  // turned into the actor's orientation for its translation
+    NESTED(Matrix, transform, 0x98)
+};
+
+// Scratchpad work matrices, overwritten on every call.
+constexpr Address scale_matrix = 0x1F800000, angle_matrix = 0x1F800020, local_matrix = 0x1F800040;
+
+/// 37/2048: 74 units along the first axis.
+constexpr s32 forward_step = 37;
+
+constexpr Ref<CarriedActor> self{s0};
+constexpr Int part_index{s1}, parent_index{s3};
+constexpr Ref<Part> part{s2};
+constexpr Ref<Carrier> carrier{s3};  // until the part walk
+constexpr Ref<Part> parent_part{v0};
+constexpr Int hop{t0}, element{t1}, term{t2}, whole{v0};
+
+Cell<s32> component(Ptr<Vector> vector, int axis) {
+    return axis == 0 ? vector->x() : axis == 1 ? vector->y() : vector->z();
+}
+
+Cell<s16> coordinate(Ptr<Actor> actor, int axis) {
+    return axis == 0 ? actor->x() : axis == 1 ? actor->y() : actor->z();
+}
+
+/// Each coordinate is the carrier's less the hop along the second column, then a step along the first column.
+void stand_off_carrier() {
+    hop = self->hop_height();
+    for (int axis = 0; axis < 3; ++axis) {
+        element = self->transform()->element(axis, 1);
+        term = mul(element, hop) >> 12;
+        whole = coordinate(carrier, axis);
+        coordinate(self, axis) = whole - term;
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+        element = self->transform()->element(axis, 0);
+        term = mul(element, forward_step) >> 11;
+        whole = coordinate(self, axis);
+        coordinate(self, axis) = whole + term;
+    }
+}
+
+void add_own_position_to_translation() {
+    for (int axis = 0; axis < 3; ++axis) {
+        whole = coordinate(self, axis);
+        component(self->transform()->translation(), axis) += whole;
+    }
+}
+
+void add_actor_translation_to_part() {
+    for (int axis = 0; axis < 3; ++axis)
+        component(part->translation(), axis) += component(self->transform()->translation(), axis);
+}
+
+/// The part and its parent are fetched afresh from the actor's list for each axis.
+void add_parent_part_translation() {
+    constexpr Ref<Part> listed{v0}, parent{v1};
+    for (int axis = 0; axis < 3; ++axis) {
+        listed = self->part(part_index);
+        parent = self->part(parent_index);
+        component(listed->translation(), axis) += component(parent->translation(), axis);
+    }
+}
+
+Answer follow_carrier() {
+    constexpr Frame frame{80, 0x30, s0, s1, s2, s3, s4, s5, s6, ra};
+
+    ROUTINE(0x80109870, 44) {
+        frame.open();
+        self = a0;
+        carrier = self->carrier();
+        for (int column = 0; column < 3; ++column)
+            for (int row = 0; row < 3; ++row)
+                self->transform()->element(row, column) = carrier->transform()->element(row, column);
+        a1 = self->scale_x();
+        a2 = self->scale_y();
+        a3 = self->scale_z();
+        CALL(resident_800517BC(scale_matrix, a1, a2, a3), 0x80109920, 4);
+        CALL(resident_80084360(scale_matrix, self->transform()), 0x80109930, 57);
+        stand_off_carrier();
+        CALL(turn_offset(self->transform(), self->carried_offset(), self->transform()->translation()), 0x80109A14, 19);
+        add_own_position_to_translation();
+        if (self->part_count() == 0) goto finish;
+
+        BLOCK(0x80109A60, 1);
+        part_index = 0;
+        do {
+            JOIN(0x80109A64, 8);
+            part = self->part(part_index);
+            a1 = part->scale_x();
+            a2 = part->scale_y();
+            a3 = part->scale_z();
+            CALL(resident_800517BC(scale_matrix, a1, a2, a3), 0x80109A84, 4);
+            parent_index = part->parent_index();
+            CALL(resident_80085480(part->rotation(), angle_matrix), 0x80109A94, 4);
+            CALL(multiply_rotations(angle_matrix, scale_matrix, local_matrix), 0x80109AA4, 2);
+            if (parent_index >= 0) goto on_a_part;
+
+            BLOCK(0x80109AAC, 5);
+            CALL(multiply_rotations(self->transform(), local_matrix, part->matrix()), 0x80109AC0, 3);
+            CALL(rotate_vector(part, part->translation()), 0x80109ACC, 14);
+            add_actor_translation_to_part();
+            goto next_part;
+
+        on_a_part:
+            BLOCK(0x80109B04, 10);
+            parent_part = self->part(parent_index);
+            CALL(multiply_rotations(parent_part->matrix(), local_matrix, part->matrix()), 0x80109B2C, 3);
+            CALL(rotate_vector(part, part->translation()), 0x80109B38, 21);
+            add_parent_part_translation();
+
+        next_part:
+            JOIN(0x80109B8C, 5);
+        } while (++part_index < s32(self->part_count()));
+
+    finish:
+        BLOCK(0x80109BA0, 10);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_n::path_geometry
+
+BODY(stage_n, func_80109870, stage_n::path_geometry::follow_carrier());

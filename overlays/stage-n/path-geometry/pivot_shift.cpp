@@ -1,0 +1,78 @@
+// The pivot shift: it moves a transform's translation as far as turning a pivot point by an angle moves that point,
+// then lowers it along the transform's second axis by the pivot's height and the actor's own lift. The pivot is the
+// offset of the path actor's second part template, pushed out by a margin.
+#include "game/game.h"
+#include "game/stage_n_routines.h"
+
+namespace stage_n::path_geometry {
+namespace {
+
+struct PivotedActor : Actor {
+    FIELD(s16, pivot_lift, 0x8A)
+};
+
+// The y and z offsets of the second part template.
+constexpr Cell<s16> pivot_offset_y{0x8011BAFE}, pivot_offset_z{0x8011BB00};
+constexpr s32 margin_y = 23, margin_z = 29;
+
+constexpr Ref<PivotedActor> self{s0};
+constexpr Ref<Matrix> shifted{s1};
+constexpr Int angle{s2}, pivot_z{s3}, pivot_y{s4}, kept_result{s5}, along_third{s6};
+constexpr Int along_second{v1}, product{t0}, element{t1};
+
+Cell<s32> component(Ptr<Vector> vector, int axis) {
+    return axis == 0 ? vector->x() : axis == 1 ? vector->y() : vector->z();
+}
+
+s32 magnitude(s32 value) { return value < 0 ? -value : value; }
+
+/// translation[row] += (the row's element in `column` · amount) >> 12.
+void move_along(int row, int column, Int amount) {
+    element = shifted->element(row, column);
+    product = mul(element, amount) >> 12;
+    component(shifted->translation(), row) += product;
+}
+
+Answer shift_pivot() {
+    constexpr Frame frame{56, 0x18, s0, s1, s2, s3, s4, s5, s6, ra};
+
+    ROUTINE(0x8010BBB8, 28) {
+        frame.open();
+        self = a0;
+        shifted = a1;
+        angle = a2;
+        v0 = pivot_offset_z;
+        pivot_z = magnitude(v0) + margin_z;
+        v0 = pivot_offset_y;
+        pivot_y = magnitude(v0) + margin_y;
+        if (angle < 0) pivot_z = -pivot_z;
+        CALL(resident_cos(angle), 0x8010BC28, 3);
+        kept_result = v0;
+        CALL(resident_sin(angle), 0x8010BC34, 10);
+        {
+            const s32 cosine_part = mul(kept_result, pivot_z);
+            along_third = (cosine_part + mul(v0, pivot_y)) >> 12;
+        }
+        along_third -= pivot_z;
+        CALL(resident_sin(angle), 0x8010BC5C, 3);
+        kept_result = v0;
+        CALL(resident_cos(angle), 0x8010BC68, 97);
+        {
+            const s32 cosine_part = mul(v0, pivot_y);
+            along_second = ((cosine_part - mul(kept_result, pivot_z)) >> 12) - pivot_y;
+        }
+        for (int row = 0; row < 3; ++row) {
+            move_along(row, 2, along_third);
+            move_along(row, 1, along_second);
+        }
+        v0 = pivot_offset_y;
+        along_second = -(magnitude(v0) + margin_y) - self->pivot_lift();
+        for (int row = 0; row < 3; ++row) move_along(row, 1, along_second);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_n::path_geometry
+
+BODY(stage_n, func_8010BBB8, stage_n::path_geometry::shift_pivot());

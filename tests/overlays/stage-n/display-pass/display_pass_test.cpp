@@ -1,0 +1,78 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record actor{0x800E7E80};
+constexpr Address carried_transform = 0x80109870, hand_over = 0x8003CCA4;
+constexpr Place mode = actor.u8(0x0D), visible = actor.u8(1), phase = mem.u8(0x1F800247);
+constexpr Place first = actor.u8(0x18), second = actor.u8(0x19), third = actor.u8(0x1A);
+
+TEST(DisplayPass, MakesItsSevenCallsInOrderAndHandsOnlyTheTerrainItsRecord) {
+    play({"stage-n", 0x8010B328},
+         {
+             {"every call, without arguments but the terrain record",
+              {},
+              {},
+              {0x8004FD30, 0x80025D98, 0x80109EEC, 0x80109CE0, 0x8003BCF4, {0x801109D4, 0x800F2418}, 0x8003C048},
+              only()},
+         });
+}
+
+Values colours(u8 red, u8 green, u8 blue) { return {{first, red}, {second, green}, {third, blue}}; }
+
+const Values old_colours = colours(1, 2, 3);
+
+TEST(MainActorDisplay, SetsTheColoursByModeAndPhaseThenPlacesTheActor) {
+    const Calls placed{{carried_transform, actor}};
+    auto row = [&](const char* name, u8 before, u8 phase_byte, u8 after, const Values& result) {
+        return Row{name,
+                   old_colours + Values{{mode, before}, {phase, phase_byte}},
+                   {},
+                   placed,
+                   only(Values{{mode, after}} + result)};
+    };
+    const Rows rows{
+        row("no mode stays none", 0x00, 0, 0x00, old_colours),
+        row("hold alone is no mode", 0x20, 0x02, 0x00, old_colours),
+        row("hold keeps the colours", 0x30, 0x02, 0x32, old_colours),
+        row("flash on phase 2", 0x10, 0x02, 0x12, colours(0xD0, 0xD0, 0xD0)),
+        row("flash on phase 3", 0x10, 0x03, 0x12, colours(0xD0, 0xD0, 0xD0)),
+        row("flash on 0x42", 0x10, 0x42, 0x12, colours(0xD0, 0xD0, 0xD0)),
+        row("flash on 0xC3", 0x10, 0xC3, 0x12, colours(0xD0, 0xD0, 0xD0)),
+        row("between flashes: bright", 0x10, 0x01, 0x12, colours(0x80, 0x80, 0x80)),
+        row("between flashes, bits 4-5: bright", 0x10, 0x12, 0x12, colours(0x80, 0x80, 0x80)),
+        row("between flashes: dim", 0x50, 0x23, 0x52, colours(0x20, 0x20, 0x20)),
+        row("dim alone", 0x40, 0x02, 0x42, colours(0x20, 0x20, 0x20)),
+        row("a mode already marked keeps its mark", 0x42, 0, 0x42, colours(0x20, 0x20, 0x20)),
+    };
+    play({"stage-n", 0x80109CE0}, rows);
+}
+
+TEST(MainActorDisplay, PulsesTheFirstComponentWithTheSineOfThePhase) {
+    auto pulse = [](const char* name, u8 before, u8 phase_byte, s32 angle, s32 sine, u8 red) {
+        return Row{name,
+                   old_colours + Values{{mode, before}, {phase, phase_byte}},
+                   {math::sin, sine},
+                   {{math::sin, angle}, {carried_transform, actor}},
+                   only(Values{{mode, u8(before | 2)}} + colours(red, 0x20, 0x20))};
+    };
+    play({"stage-n", 0x80109CE0}, {
+                                      pulse("a sine of 0", 0x80, 0x00, 0, 0, 48),
+                                      pulse("a full sine", 0x80, 0x0F, 1920, 4096, 112),
+                                      pulse("the phase is the low four bits", 0x80, 0xF5, 640, 2048, 80),
+                                      pulse("a negative sine", 0x80, 0x01, 128, -640, 38),
+                                      pulse("between flashes", 0x90, 0x13, 384, 1024, 64),
+                                  });
+}
+
+TEST(MainActorDisplay, HandsTheActorOverOnlyWhenItIsInView) {
+    play({"stage-n", 0x80109CE0},
+         {
+             {"in view", {{visible, 1}, {mode, 0}}, {}, {{carried_transform, actor}, {hand_over, actor}}, only()},
+             {"out of view", {{visible, 0}, {mode, 0}}, {}, {{carried_transform, actor}}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test
