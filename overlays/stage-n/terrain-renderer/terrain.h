@@ -1,0 +1,44 @@
+// The records of the terrain renderer: the list of chunks to draw, a chunk's faces, and the corners that a near quad is
+// cut up by.
+#pragma once
+
+#include "game/draw.h"
+
+namespace stage_n::terrain {
+
+/// The chunks in view. Its grid size, at +8 and +10, is the cell list's business.
+struct TerrainDrawList : Record {
+    FIELD(u8, entry_count, 6)
+    FIELD(u32, chunk_data, 12)  // where the cell table starts; the chunks lie in it
+    TABLE(u16, entries, 16)     // each a chunk's offset from chunk_data, in words
+};
+
+/// Its triangles follow the header, and its quads the triangles.
+struct TerrainChunk : Record {
+    FIELD(u32, face_counts, 0)  // triangles in bits 0-7, quads in bits 16-23
+    NESTED(TriangleFace, first_triangle, 4)
+};
+constexpr u32 triangle_count(u32 face_counts) { return face_counts & 0xFF; }
+constexpr u32 quad_count(u32 face_counts) { return face_counts >> 16 & 0xFF; }
+
+/// A corner of a quad that is cut into smaller ones: where it lies, and what it carries to the packet.
+struct TerrainVertex : Record {
+    static constexpr u32 size = 16;
+    FIELD(s16, x, 0)
+    FIELD(s16, y, 2)
+    FIELD(s16, z, 4)
+    FIELD(u8, u, 6)
+    FIELD(u8, v, 7)
+    FIELD(u8, r, 8)
+    FIELD(u8, g, 9)
+    FIELD(u8, b, 10)
+};
+
+/// Counted up by the subdivision, once a leaf, and by the split step; the pass clears both and nothing reads them.
+inline constexpr Cell<u32> terrain_leaf_count{0x8011C0E4}, split_count{0x8011C0E0};
+
+/// The drawers, and where a near quad is handed on.
+inline constexpr Routine draw_terrain_triangles{0x80110094}, draw_terrain_quads{0x80110290};
+inline constexpr Routine subdivide_quad{0x8010F1A0}, split_quad{0x8010F968};
+
+}  // namespace stage_n::terrain
