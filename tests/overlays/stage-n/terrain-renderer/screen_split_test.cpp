@@ -25,7 +25,8 @@ Values source(Vertex v0, Vertex v1, Vertex v2, Vertex v3) {
     Values values;
     const Vertex corners[] = {v0, v1, v2, v3};
     for (u32 i = 0; i < 4; ++i)
-        values += {{packet.u32(4 + 12 * i), {corners[i].colour, corners[i].xy}}, {packet.u16(12 + 12 * i), corners[i].uv}};
+        values +=
+            {{packet.u32(4 + 12 * i), {corners[i].colour, corners[i].xy}}, {packet.u16(12 + 12 * i), corners[i].uv}};
     return values;
 }
 
@@ -39,6 +40,22 @@ Values piece(int k, Vertex v0, Vertex v1, Vertex v2, Vertex v3, Word next) {
         values += {{at.u32(4 + 12 * i), {colour, corners[i].xy}}, {at.u16(12 + 12 * i), corners[i].uv}};
     }
     return values;
+}
+
+/// The same as the stores that make it, in their order: places, texture pairs, colours, the texture words, the link.
+Values piece_stores(int k, Vertex v0, Vertex v1, Vertex v2, Vertex v3, Word next) {
+    const Record at = packet + 52 * k;
+    const Vertex corners[] = {v0, v1, v2, v3};
+    Values values;
+    for (u32 i = 0; i < 4; ++i) values += {at.u32(8 + 12 * i), corners[i].xy};
+    for (u32 i = 0; i < 4; ++i) values += {at.u16(12 + 12 * i), corners[i].uv};
+    for (u32 i = 0; i < 4; ++i) values += {at.u32(4 + 12 * i), corners[i].colour};
+    return values
+           + Values{{at.u16(14), 0x7A31},
+                    {at.u8(7), 0x3C},
+                    {at.u16(26), 0x0015},
+                    {at.u32(0), next},
+                    {table.u32(4 * 1250), at}};
 }
 
 Values corner_depths(s32 d0, s32 d1, s32 d2, s32 d3) { return {depths.s32(0), {d0, d1, d2, d3}}; }
@@ -59,13 +76,18 @@ TEST(TerrainScreenSplit, EmitsFourPiecesIntoOneSlot) {
         {packet.u8(52 + 38), 0xEE},
         {packet.u8(52 + 50), 0xEE},
     };
-    play({"stage-n", split, {quad, packet, depths, 0}, scene},
-         {{.name = "drawn",
-           .given = fill(packet + 52, 156, 0xEE),
-           .calls = {},
-           .holds = pieces,
-           .result = packet + 208,
-           .commands = {}}});
+    const Values stores = {{split_count, 1},
+                           piece_stores(0, c0, m01, m02, centre, 0x0C001234),
+                           piece_stores(1, c1, m01, m13, centre, (packet + 0) | 0x0C000000),
+                           piece_stores(2, c3, m23, m13, centre, (packet + 52) | 0x0C000000),
+                           piece_stores(3, c2, m23, m02, centre, (packet + 104) | 0x0C000000)};
+    play({"stage-n", split, {quad, packet, depths, 0}, scene}, {{.name = "drawn",
+                                                                 .given = fill(packet + 52, 156, 0xEE),
+                                                                 .calls = {},
+                                                                 .holds = pieces,
+                                                                 .result = packet + 208,
+                                                                 .stores = stores,
+                                                                 .commands = {}}});
 }
 
 TEST(TerrainScreenSplit, TakesItsSlotFromTheFarthestCorner) {
@@ -104,7 +126,9 @@ TEST(TerrainScreenSplit, FadesTheCornersFirstWhenAsked) {
                             {gte::dpcs, with({{gte::ir0, -1500}, {gte::rgbc, c3.colour}})}};
     play({"stage-n", split, {quad, packet, depths, 1}, scene, faded},
          {{.name = "drawn",
-           .holds = {{packet.u32(4), 0x3C111111}, {packet.u32(52 + 4), 0x3C222222}, {packet.u32(104 + 4), 0x3C444444},
+           .holds = {{packet.u32(4), 0x3C111111},
+                     {packet.u32(52 + 4), 0x3C222222},
+                     {packet.u32(104 + 4), 0x3C444444},
                      // m01 of the faded colours
                      {packet.u32(16), 0x00191919}},
            .result = packet + 208,

@@ -11,19 +11,16 @@ constexpr Place leaf_count = mem.u32(0x8011C0E4), ot_base = mem.u32(0x800ED8C8);
 /// The corners' u, v, r, g, b, each corner's own.
 Values surface(Record corner, int i) { return {corner.u8(6), {0x10 + i, 0x20 + i, 0x40 + i, 0x50 + i, 0x60 + i}}; }
 
-const Values scene = {{quad.u16(10), 0x7A31},
-                      {quad.u16(14), 0x0015},
-                      {ot_base, table},
-                      {table.u32(4 * 1512), 0x1234},
-                      surface(c0, 0),
-                      surface(c1, 1),
-                      surface(c2, 2),
-                      surface(c3, 3),
+const Values scene = {{quad.u16(10), 0x7A31}, {quad.u16(14), 0x0015}, {ot_base, table}, {table.u32(4 * 1512), 0x1234},
+                      surface(c0, 0),         surface(c1, 1),         surface(c2, 2),   surface(c3, 3),
                       fill(packet, 52, 0xEE)};
 
 /// The transform's work: the four screen words and the flag word.
 Answers projected(u32 p0, u32 p1, u32 p2, u32 p3, s32 flag = 0) {
-    return {transform, sets({{packet.u32(8), p0}, {packet.u32(20), p1}, {packet.u32(32), p2}, {packet.u32(44), p3},
+    return {transform, sets({{packet.u32(8), p0},
+                             {packet.u32(20), p1},
+                             {packet.u32(32), p2},
+                             {packet.u32(44), p3},
                              {sp.s32(0x7C), flag}})};
 }
 Answers depths(s32 d0, s32 d1, s32 d2, s32 d3) { return {depths_of, sets({sp.s32(0x80), {d0, d1, d2, d3}})}; }
@@ -84,7 +81,11 @@ TEST(TerrainSubdivision, DrawsALeaf) {
 
 /// Whatever is dropped, the only store outside the stack is the count, and the packet pointer stays.
 Row lost(const char* name, Values given, Answers answers) {
-    return {.name = name, .given = given, .answers = answers, .holds = dropped, .result = packet,
+    return {.name = name,
+            .given = given,
+            .answers = answers,
+            .holds = dropped,
+            .result = packet,
             .stores = {{leaf_count, 1}}};
 }
 Row kept(const char* name, Values given, Answers answers, int slot = 1512) {
@@ -138,18 +139,22 @@ TEST(TerrainSubdivision, SplitsIntoFourPartsThatKeepTheCornerOrder) {
 
 TEST(TerrainSubdivision, TwoLevelsMakeSixteenLeavesQuadrantByQuadrant) {
     Machine machine("stage-n");
-    machine.given({{c0.s16(0), {0, 0}}, {c1.s16(0), {16, 0}}, {c2.s16(0), {0, 16}}, {c3.s16(0), {16, 16}},
-                   {ot_base, table}, {table.u32(4 * 1512), 0x1234}});
+    machine.given({{c0.s16(0), {0, 0}},
+                   {c1.s16(0), {16, 0}},
+                   {c2.s16(0), {0, 16}},
+                   {c3.s16(0), {16, 16}},
+                   {ot_base, table},
+                   {table.u32(4 * 1512), 0x1234}});
     // Every third leaf is flagged; each leaf's screen words go where its own packet pointer says.
     int leaf = 0;
     machine.answer(subdivide, runs)
-        .answer(transform,
-                Reply([&](Machine& m) {
+        .answer(transform, Reply([&](Machine& m) {
                     for (u32 i = 0; i < 4; ++i) m.set(mem.u32(u32(m[arg(4 + i)])), on_screen);
                     m.set(mem.s32(u32(m[arg(9)])), leaf++ % 3 == 1 ? -1 : 0);
                 }))
-        .answer(depths_of, sets({{behind(a0).s32(0), 8000}, {behind(a1).s32(0), 0}, {behind(a2).s32(0), 0},
-                                 {behind(a3).s32(0), 0}}));
+        .answer(
+            depths_of,
+            sets({{behind(a0).s32(0), 8000}, {behind(a1).s32(0), 0}, {behind(a2).s32(0), 0}, {behind(a3).s32(0), 0}}));
     const s32 end = machine.call(subdivide, quad, packet, 2, c0, c1, c2, c3);
 
     EXPECT_EQ(machine.count(transform), 16u);
