@@ -25,8 +25,6 @@ constexpr s32 piece_slot(s32 depth) {
     const s32 band = (depth - piece_band_start) >> 10;
     return (depth >> (band & 31)) + (band << 9);
 }
-/// The slot, or -1 where it lies outside the ordering table.
-constexpr s32 table_slot(s32 depth) { return is_slot(piece_slot(depth)) ? piece_slot(depth) : -1; }
 
 /// The piece's palette, command byte and page, in that order.
 inline void mark_piece(Ptr<QuadPacket> packet, Ptr<NearQuad> quad) {

@@ -212,7 +212,7 @@ Answer split() {
             slot = -1;
         }
         JOIN(0x8010FD74, 3);
-        command_byte = piece_command;
+        command_byte = piece_command;  // left in a1 whether the pieces are drawn or not
         if (slot < nearest_piece_slot || slot >= past_piece_slots) goto finish;
 
         BLOCK(0x8010FD80, 194);

@@ -2,8 +2,8 @@
 // is transformed, tested and drawn as a packet of its own.
 //
 // The routine calls itself on the four parts of a quad, so each level keeps the five points that it derives in its own
-// frame. The inner point is the mean of two opposite edges' midpoints, m23 and m02, not the mean of the four corners,
-// so the parts do not meet where a true centre would put them; the game's ground is drawn with that seam.
+// frame. The inner point is the mean of the midpoints m23 and m02, not that of the four corners, so it leans toward
+// corner 2; the four parts still share it and their edges.
 #include "overlays/stage-n/terrain-renderer/near_quads.h"
 
 namespace stage_n::terrain {
