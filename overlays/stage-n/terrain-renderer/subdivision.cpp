@@ -18,10 +18,10 @@ constexpr Ref<NearQuad> quad{s7};
 constexpr Ref<QuadPacket> packet{s0};
 constexpr Ref<TerrainVertex> corner0{s1}, corner1{s2}, corner2{s5}, corner3{s6};
 constexpr Int levels{s3}, next_packet{v0};
-constexpr Int farthest{v1}, other{v0}, back_farthest{a0}, slot{a1}, slot_word{t0};
+constexpr Int farthest{v1}, other{v0}, back_farthest{a0}, slot{a1}, slot_address{t0};
 
 constexpr LocalRecord<TerrainVertex> m01{0x28}, m23{0x38}, m02{0x48}, m13{0x58}, inner{0x68};
-constexpr Local<s32> transform_out{0x78}, leaf_flag{0x7C};
+constexpr Local<s32> transform_out{0x78}, leaf_flag{0x7C};  // the first is the transform's, and never read here
 constexpr LocalTable<s32> corner_depths{0x80};
 
 /// Rounds toward minus infinity, from the fields as their width and signedness read them.
@@ -159,7 +159,7 @@ Answer subdivide() {
         BLOCK(0x8010F770, 3);
         if (slot >= past_piece_slots) goto dropped;
         BLOCK(0x8010F77C, 4);
-        slot_word = ordering_slot(word(ot_base_ptr), word(slot)).address;
+        slot_address = ordering_slot(word(ot_base_ptr), word(slot)).address;
 
         BLOCK(0x8010F790, 72);
         mark_piece(packet.get(), quad.get());
@@ -187,7 +187,7 @@ Answer subdivide() {
             darken(packet->corner(3));
         }
         JOIN(0x8010F91C, 7);
-        link_packet(packet.get(), Cell<u32>{word(slot_word)});
+        link_packet(packet.get(), Cell<u32>{word(slot_address)});
         packet = word(packet) + QuadPacket::size;
 
     dropped:
