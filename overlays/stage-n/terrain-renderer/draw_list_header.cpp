@@ -1,0 +1,45 @@
+// The header of a list of terrain chunks: where the chunks lie, and the size of the grid that the cell list walks.
+//
+// Both come from the area's cell table, so the chunk offsets that the cell list later copies from it count from the
+// start of that same block. The entries and their count are left as they are.
+#include "game/resources.h"
+#include "overlays/stage-n/terrain-renderer/terrain.h"
+
+namespace stage_n::terrain {
+namespace {
+
+/// The area's grid of cells: its size, then a chunk offset for each cell.
+struct TerrainCellTable : Record {
+    FIELD(u16, column_count, 0)
+    FIELD(u16, row_count, 2)
+};
+constexpr Cell<u32> terrain_cell_table_ptr = resource_ptr_table[8];
+
+struct ListHeader : TerrainDrawList {
+    FIELD(u8, cleared_byte, 7)  // nothing here reads it
+    FIELD(u16, column_count, 8)
+    FIELD(u16, row_count, 10)
+};
+
+constexpr Ref<ListHeader> list{a0};
+constexpr Ref<TerrainCellTable> cell_table{v0};
+constexpr Int columns{v1}, rows{v0};
+
+/// Leaves the row count in v0 and the column count in v1.
+Answer set_up_header() {
+    ROUTINE(0x8010F174, 11) {
+        cell_table = terrain_cell_table_ptr;
+        list->chunk_data() = cell_table;
+        columns = cell_table->column_count();
+        list->column_count() = columns;
+        rows = cell_table->row_count();
+        list->cleared_byte() = 0;
+        list->row_count() = rows;
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_n::terrain
+
+BODY(stage_n, func_8010F174, stage_n::terrain::set_up_header());
