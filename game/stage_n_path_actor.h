@@ -1,8 +1,10 @@
 // Stage N's path actor: it rides a chain of path elements in the overlay's data, along either of two lanes, with a
-// lean, a speed and a camera that follows it. Its departing copy and the parent of an attachment share the layout.
+// lean, a speed and a camera that follows it, and carries the main actor. Its companion (the departing copy) and the
+// parent of an attachment share the layout.
 #pragma once
 
 #include "game/actor.h"
+#include "game/part.h"
 #include "game/vector.h"
 #include "runtime/values.h"
 
@@ -11,13 +13,27 @@ namespace stage_n {
 /// Bits of PathActor::path_flags.
 struct PathFlag {
     enum : u8 {
-        on_lane_a = 0x01,   // clear: lane B
-        frame_bits = 0x0E,  // set within a run by the motion and steering workers, cleared at its start
+        on_lane_a = 0x01,      // clear: on lane B
+        positive_lean = 0x02,  // the side of an excessive lean this run; both are raised by the action
+        negative_lean = 0x04,
+        action = 0x08,      // an action button is held this run
+        frame_bits = 0x0E,  // the three above, cleared at the start of each run
     };
 };
 
-/// One element of the path. Each carries, per lane, the length of the segment to the next element; a lane ends at
-/// the first element whose marker word for it is 0.
+/// An element's rotation named as the path walks hand it on to a transform: they swap the first and third columns,
+/// so the stored rows read m02 m01 m00, m12 m11 m10, m22 m21 m20.
+struct ElementOrientation : Record {
+    FIELD(s16, m02, 0)
+    FIELD(s16, m00, 4)
+    FIELD(s16, m12, 6)
+    FIELD(s16, m10, 10)
+    FIELD(s16, m22, 12)
+    FIELD(s16, m20, 16)
+};
+
+/// One 48-byte element of the path: a point with its rotation. Each carries, per lane, the length of the segment to
+/// the next element; a lane ends at the first element whose marker word for it is 0.
 struct PathElement : Record {
     static constexpr u32 size = 48;
     FIELD(s16, x, 0x00)
@@ -25,41 +41,70 @@ struct PathElement : Record {
     FIELD(s16, z, 0x04)
     FIELD(u16, flags, 0x06)  // bit 15 marks the element
     FIELD(s16, lane_b_angle, 0x0A)
+    /// R[row][column] as stored, 4096 = 1.0.
+    Cell<s16> rotation(int row, int column) const {
+        return Cell<s16>{address + 0x10 + 6 * row + 2 * column, base_mask};
+    }
+    NESTED(ElementOrientation, orientation, 0x10)
     FIELD(u32, lane_a_marker, 0x24)
     FIELD(s16, lane_a_length, 0x26)
     FIELD(u32, lane_b_marker, 0x28)
     FIELD(s16, lane_b_length, 0x2A)
 };
 
-inline constexpr Address path_element_table = 0x80111B48;
+inline constexpr Array<PathElement> path_element_table{0x80111B48};
+
+/// A point that the path walks leave: x, y, z and the distance that remains in its segment.
+struct PathPoint : Record {
+    static constexpr u32 size = 8;
+    FIELD(s16, x, 0)
+    FIELD(s16, y, 2)
+    FIELD(s16, z, 4)
+    FIELD(s16, remaining, 6)
+};
 inline constexpr u16 marked_element = 0x8000;  // in PathElement::flags
 
 /// An actor record with a path block from +0x60 and a transform from +0x98.
 struct PathActor : Actor {
     FIELD(u8, outcome, 0x07)  // of the one-shot lean and lane test: 0 lean too large, 1 flagged lane A
     FIELD(u16, frame_count, 0x40)
-    FIELD(s16, release_delay, 0x42)  // of the steering input
+    FIELD(s16, release_delay, 0x42)  // frames still to wait before the steering returns toward 0
     FIELD(s16, vertical_step, 0x4A)  // of the last frame
-    FIELD(u32, element, 0x60)        // the path element whose segment it is on; 0: the first
-    NESTED(ShortVector, path_point, 0x64)
-    FIELD(s16, distance, 0x6A)    // covered within the element's segment
-    FIELD(s16, path_speed, 0x6C)  // the distance grows by path_speed >> 4 a frame
+
+    // The path block.
+    FIELD(Ptr<PathElement>, path_cursor, 0x60)  // the element whose segment it is on; 0: the first
+    NESTED(PathPoint, path_point, 0x64)         // the point on the path that the lane A walk gives back
+    FIELD(s16, segment_distance, 0x6A)          // already covered within the current element's segment
+    FIELD(s16, path_speed, 0x6C)                // the distance grows by path_speed >> 4 a frame
     FIELD(s16, lean, 0x6E)
     FIELD(s16, lean_rate, 0x70)
     FIELD(u8, path_flags, 0x72)      // PathFlag
     FIELD(u8, last_direction, 0x73)  // of the steering input
     FIELD(u16, path_heading, 0x74)
-    FIELD(s16, steering, 0x76)           // -7..7
-    FIELD(s16, first_accumulator, 0x78)  // of the motion workers
-    FIELD(s16, second_accumulator, 0x7A)
-    FIELD(s16, column_offset, 0x8A)  // along the transform's second column
+    FIELD(s16, steering, 0x76)       // -7..7, the lean value that the frame driver reads
+    FIELD(s16, run_distance, 0x78)   // counts toward the next running sound
+    FIELD(s16, skid_distance, 0x7A)  // the same while the lean is excessive
+    FIELD(s16, pivot_offset, 0x8A)   // along the transform's second column
+
     NESTED(Matrix, transform, 0x98)  // translation as plain integers at +0xAC, +0xB0, +0xB4
     FIELD(u16, translation_x, 0xAC)  // the low halves of the translation words
     FIELD(u16, translation_y, 0xB0)
     FIELD(u16, translation_z, 0xB4)
 };
 
-inline constexpr s16 start_speed = 2256;  // also the least speed after a motion worker
+/// Where set-up puts a path actor: the first element, at this speed; also the least speed after a motion worker.
+inline constexpr s16 start_path_speed = 2256;
+inline constexpr u8 path_actor_parts = 5;
+
+/// What set-up copies into part i of a path actor; the pivot shift takes its pivot from part 1's.
+struct PathPartTemplate : PartPlacement {
+    static constexpr u32 size = 14;
+    FIELD(s16, pitch, 8)
+    FIELD(s16, heading, 10)
+    FIELD(s16, roll, 12)
+};
+
+inline constexpr Array<PathPartTemplate> path_part_templates{0x8011BAEC};
 
 /// Eight of its 128 slots are the ring of the actor's past positions that its camera starts from.
 struct FollowSlot : Record {
@@ -69,8 +114,9 @@ struct FollowSlot : Record {
     FIELD(u16, z, 4)
 };
 inline constexpr Array<FollowSlot> follow_history{0x8011BCD8};  // 1024 bytes, cleared by the set-up
-inline constexpr Cell<u32> follow_history_index{0x8011C0D8};    // the ring slot of this run, 0..7
-inline constexpr Cell<s32> target_lift{0x8011C0DC};             // smoothed height added to the camera target
-inline constexpr Cell<s32> camera_height_offset{0x8011BAE8};    // of the camera over the ring's positions
+inline constexpr s32 follow_history_slots = 128;
+inline constexpr Cell<u32> follow_history_index{0x8011C0D8};  // the ring slot of this run, 0..7
+inline constexpr Cell<s32> target_lift{0x8011C0DC};           // smoothed height added to the camera target
+inline constexpr Cell<s32> camera_height_offset{0x8011BAE8};  // of the camera over the ring's positions
 
 }  // namespace stage_n

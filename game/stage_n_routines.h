@@ -9,33 +9,63 @@ namespace stage_n {
 
 using psx::Routine;
 
-// The path actor's.
+// ---- the path actor ----
+
+/// (actor): the lead path actor's behaviour routine, which the set-up recognises the lead actor by.
+inline constexpr Routine path_actor_behaviour{0x8010B37C};
+/// (actor): the companion path actor's behaviour routine.
+inline constexpr Routine companion_behaviour{0x8010E590};
+/// (actor): parts, path block and, for the lead actor, its registration; keeps the caller's s registers.
+inline constexpr Routine set_up_path_actor{0x8010BDEC};
+/// (actor): a path actor's step of one frame, from its behaviour routine: steering, motion along the path, and the
+/// camera.
+inline constexpr Routine update_path_actor{0x8010E160};
+/// (actor): places the camera that follows it.
+inline constexpr Routine place_path_camera{0x8010C948};
+/// (actor): the pad steering of its running state.
+inline constexpr Routine steer_path_actor{0x8010CF6C};
+/// (actor): the two motion workers; the late one runs once both model switch tasks are done.
+inline constexpr Routine move_path_actor{0x8010D1F4}, move_path_actor_late{0x8010D988};
+/// (actor): brings the transforms of an actor's parts up to date from its own.
+inline constexpr Routine update_part_transforms{0x80109870};
+
 /// (start element or 0, signed distance, 8-byte point, 32-byte transform): the element whose lane A segment holds
 /// the point; writes the point and the transform's translation, and its rotation unless the next element is marked.
 inline constexpr Routine walk_lane_a{0x8010C060};
 /// The same along lane B.
 inline constexpr Routine walk_lane_b{0x8010C36C};
-/// (path actor): its update of one frame, from the behaviour routine.
-inline constexpr Routine update_path_actor{0x8010E160};
-/// (path actor): places the camera that follows it.
-inline constexpr Routine place_path_camera{0x8010C948};
-/// (record of the path actor's layout): its set-up: its parts, its path block at the first element, and for the lead
-/// path actor also path_actor_ptr, the path phase and the following camera's ring.
-inline constexpr Routine set_up_path_actor{0x8010BDEC};
-/// (path actor): the pad steering of its running state.
-inline constexpr Routine steer_path_actor{0x8010CF6C};
-/// (path actor): the two motion workers; the late one runs once both model switch tasks are done.
-inline constexpr Routine move_path_actor{0x8010D1F4}, move_path_actor_late{0x8010D988};
 
-/// The lead path actor, the one that carries the main actor.
-inline constexpr Cell<Ptr<Actor>> path_actor_ptr{0x1F800208};
-/// The low three bits are the path phase; the routines that set it leave the other bits alone.
+inline constexpr Cell<u32> path_actor_ptr{0x1F800208};  // the lead path actor, the one that carries the main actor
+/// Its low three bits are the path phase (0 to 5, 7 from the companion's start); the routines that set it leave the
+/// other bits alone.
 inline constexpr Cell<u32> path_phase_word{0x1F80020C};
-inline constexpr u32 path_phase_bits = 7;
+inline constexpr u32 path_phase_mask = 7;
 
 // Stage N's bytes of progress_flags.
-inline constexpr Cell<u16> best_run_time{0x800BF9B8};      // in ticks of 1/30 s; 0 until a run has been timed
-inline constexpr Cell<s16> threshold_time{0x800BF9F6};     // in ticks; the status gauge runs down over it
-inline constexpr Cell<u8> touched_marker_bits{0x800BF9F8};  // bit i: path marker i has been touched
+inline constexpr Cell<u16> best_run_time{0x800BF9B8};   // in ticks of 1/30 s; 0 until a run has been timed
+inline constexpr Cell<s16> threshold_time{0x800BF9F6};  // in ticks; the status gauge runs down over it
+/// Bit i set: path marker i has been touched in an earlier run and is not placed again. The finish merges the main
+/// actor's touched bits into it.
+inline constexpr Cell<u8> touched_marker_bits{0x800BF9F8};
+
+/// Draws the chunks that a draw list names; the display pass hands it the overlay's own list.
+inline constexpr Routine draw_terrain{0x801109D4};
+inline constexpr psx::Address terrain_draw_list{0x800F2418};
+
+/// (path actor): 1 once its current path element lies beyond element 832, the end of the run.
+inline constexpr Routine path_end_reached{0x8010E820};
+/// The two-choice prompt, once a frame until it answers 1 or 2 for the choice made; 0 meanwhile.
+inline constexpr Routine two_choice_prompt{0x80111688};
+
+inline constexpr Cell<s8> run_request = scene_lock;         // 1 aborts the run; 2 and above: no run control
+inline constexpr Cell<u8> run_finished = main_actor_ready;  // 1 once the path's end is reached
+inline constexpr Cell<u16> last_run_time{0x800BF9B6};       // the run clock at the finish
+inline constexpr Cell<u8> run_result = far_exit_stage;      // 4: the run beat the threshold time; 3: it did not
+
+// The main actor's heading and its +0x58, which the frame driver copies beside ref_position at every frame end.
+inline constexpr Cell<u16> ref_heading_copy{0x1F800168};
+inline constexpr Cell<u16> ref_roll_copy{0x1F80016A};
+/// (path actor, transform, angle): shifts the transform's translation about the actor's lean pivot.
+inline constexpr Routine shift_about_pivot{0x8010BBB8};
 
 }  // namespace stage_n

@@ -54,7 +54,7 @@ s32 squared_distance_to_ahead() {
 }
 
 /// The element's index in the path table, by the multiply-free division by 48 that the game makes.
-s32 element_index(u32 address) { return s32((address - path_element_table) * 0xAAAAAAABu) >> 4; }
+s32 element_index(u32 address) { return s32((address - path_element_table.address) * 0xAAAAAAABu) >> 4; }
 
 /// Lane A: the target lies on the path ahead; the goal beside the actor, leaning away from the target outside the
 /// slow stretches.
@@ -62,7 +62,7 @@ Answer follow_on_lane_a() {
     SECTION(0x8010C9A8) {
         BLOCK(0x8010C9A8, 7);
         lift_goal = -speed_step;
-        CALL(walk_lane_a(self->element(), base + speed_step + look_ahead, ahead, ahead_transform), 0x8010C9C4, 31);
+        CALL(walk_lane_a(self->path_cursor(), base + speed_step + look_ahead, ahead, ahead_transform), 0x8010C9C4, 31);
         target()->x() = ahead->x();
         {
             const s32 y = ahead->y();
@@ -79,7 +79,7 @@ Answer follow_on_lane_a() {
             goal_z = z + (mul(self->transform()->element(2, 0), reach) >> 12);
         }
         goal_y = self->y();
-        element = self->element();
+        element = self->path_cursor();
         if (u32(element) < first_slow_from) goto second_stretch;
         BLOCK(0x8010CA40, 4);
         if (u32(element) <= first_slow_to) goto pull_target;
@@ -144,7 +144,7 @@ Answer follow_on_lane_a() {
     look_behind_walk:
         JOIN(0x8010CC28, 5);
         // Nothing that this walk leaves is read; it is still made.
-        CALL(walk_lane_a(self->element(), base + look_behind, behind, behind_transform), 0x8010CC3C, 37);
+        CALL(walk_lane_a(self->path_cursor(), base + look_behind, behind, behind_transform), 0x8010CC3C, 37);
         slot = follow_history_index;
         {
             const Ptr<FollowSlot> earlier = follow_history[slot];
@@ -153,7 +153,7 @@ Answer follow_on_lane_a() {
             view_origin->y() = y + s16(camera_height_offset);
             view_origin->z() = earlier->z();
         }
-        element = self->element();
+        element = self->path_cursor();
         if (u32(element_index(element) - lowered_from) < u32(lowered_count)) {
             BLOCK(0x8010CCD0, 1);
             goal_y = goal_y + reach;
@@ -193,7 +193,7 @@ Answer follow_on_lane_a() {
 Answer follow_on_lane_b() {
     SECTION(0x8010CDA8) {
         BLOCK(0x8010CDA8, 5);
-        CALL(walk_lane_b(self->element(), base + look_ahead, ahead, ahead_transform), 0x8010CDBC, 71);
+        CALL(walk_lane_b(self->path_cursor(), base + look_ahead, ahead, ahead_transform), 0x8010CDBC, 71);
         {
             const s32 x = target()->x();
             target()->x() = drawn_toward(x, ahead->x(), 2);
@@ -236,7 +236,7 @@ Answer place_camera() {
         path_block = word(self) + 0x60;
         target_base = camera;
         speed_step = self->path_speed() >> 4;
-        base = speed_step + self->distance();
+        base = speed_step + self->segment_distance();
         if (self->path_flags() & PathFlag::on_lane_a) {
             RUN(0x8010C9A8, 0x8010CD9C, follow_on_lane_a());
         } else {

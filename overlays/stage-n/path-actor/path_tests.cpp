@@ -1,5 +1,5 @@
 // Two tests of where the path actor stands on its path: the one-shot lean and lane test, the same decision as the
-// update makes, and whether its element lies past the last one of the path's first stretch.
+// update makes inline, and whether it has passed the path's end.
 #include "game/progress.h"
 #include "game/stage_n_path_actor.h"
 #include "game/stage_n_routines.h"
@@ -7,10 +7,10 @@
 namespace stage_n::path_actor {
 namespace {
 
-constexpr s32 lean_limit = 682;        // a sixth of a turn either way
-constexpr s32 test_lookback = -1000;   // the lane A point that the test looks at, behind the actor
-constexpr u32 decided_offset = 0x05;   // of scene_lock from progress_flags, which the test keeps in a register
-constexpr Address last_near_element = path_element_table + 832 * PathElement::size;
+constexpr s32 lean_limit = 682;       // a sixth of a turn either way
+constexpr s32 test_lookback = -1000;  // the lane A point that the test looks at, behind the actor
+constexpr u32 decided_offset = 0x05;  // of scene_lock from progress_flags, which the test keeps in a register
+constexpr Address last_run_element = path_element_table.address + 832 * PathElement::size;  // the run ends past it
 
 /// Once scene_lock is clear: a lean beyond a sixth of a turn decides 0; on lane A, a marked element under the actor
 /// and under the lane A point behind it decides 1. The outcome goes to the actor, and scene_lock keeps the decision.
@@ -21,6 +21,8 @@ Answer test_lean_and_lane() {
     constexpr Ref<PathElement> element{v0};
     constexpr LocalRecord<ShortVector> test_point{48};
     constexpr LocalRecord<Matrix> test_transform{16};
+
+    STORES(0x8010E880, 0x8010E8D8, 0x8010E8DC);
 
     ROUTINE(0x8010E834, 11) {
         frame.open();
@@ -36,10 +38,10 @@ Answer test_lean_and_lane() {
         BLOCK(0x8010E884, 5);
         if (!(self->path_flags() & PathFlag::on_lane_a)) goto done;
         BLOCK(0x8010E898, 7);
-        a0 = self->element();
+        a0 = self->path_cursor();
         if (!(a0.as<PathElement>()->flags() & marked_element)) goto done;
         BLOCK(0x8010E8B4, 4);
-        CALL(walk_lane_a(a0, self->distance() + test_lookback, test_point, test_transform), 0x8010E8C4, 5);
+        CALL(walk_lane_a(a0, self->segment_distance() + test_lookback, test_point, test_transform), 0x8010E8C4, 5);
         if (!(element->flags() & marked_element)) goto done;
         BLOCK(0x8010E8D8, 1);
         self->outcome() = 1;
@@ -52,15 +54,15 @@ Answer test_lean_and_lane() {
     }
 }
 
-/// a0: a record of the path actor's layout. v0 = 1 when its element lies past the last element of the near stretch,
-/// compared as addresses; v1 = the element.
-Answer past_near_stretch() {
+/// a0: a record of the path actor's layout. v0 = 1 when its element lies past the run's last, compared as addresses;
+/// v1 = the element.
+Answer test_path_end() {
     constexpr Ref<PathActor> self{a0};
     constexpr Int element{v1};
 
     ROUTINE(0x8010E820, 5) {
-        element = self->element();
-        v0 = last_near_element < u32(element) ? 1 : 0;
+        element = self->path_cursor();
+        v0 = last_run_element < u32(element) ? 1 : 0;
         return ret();
     }
 }
@@ -69,4 +71,4 @@ Answer past_near_stretch() {
 }  // namespace stage_n::path_actor
 
 BODY(stage_n, func_8010E834, stage_n::path_actor::test_lean_and_lane());
-BODY(stage_n, func_8010E820, stage_n::path_actor::past_near_stretch());
+BODY(stage_n, func_8010E820, stage_n::path_actor::test_path_end());

@@ -29,10 +29,14 @@ constexpr u32 crossing_phase = 4;
 
 constexpr u8 departing = 2;  // the main state that the last stage sets
 
+/// a0: the path actor. Its update of the frame, then the stage's step.
 Answer run_sequence() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<PathActor> self{s0};
     constexpr Int next_state{s1}, stage{v1}, phase{v0}, z{v1};
+
+    STORES(0x8010E498, 0x8010E4C0, 0x8010E4D4, 0x8010E4EC, 0x8010E500, 0x8010E510, 0x8010E538, 0x8010E54C, 0x8010E558,
+           0x8010E578);
 
     ROUTINE(0x8010E434, 9) {
         frame.open();
@@ -64,7 +68,7 @@ Answer run_sequence() {
     approach:
         BLOCK(0x8010E49C, 2);
         CALL(update_path_actor(self), 0x8010E4A4, 8);
-        phase = path_phase_word & ~path_phase_bits;
+        phase = path_phase_word & ~path_phase_mask;
         path_phase_word = phase;
         z = self->z();
         if (z < partner_z) goto approaching;
@@ -97,7 +101,7 @@ Answer run_sequence() {
     crossing:
         BLOCK(0x8010E514, 2);
         CALL(update_path_actor(self), 0x8010E51C, 8);
-        phase = path_phase_word & ~path_phase_bits;
+        phase = path_phase_word & ~path_phase_mask;
         path_phase_word = phase;
         if (self->z() < crossed_z) goto still_crossing;
     advance:

@@ -22,10 +22,10 @@ Answer clamp_speed(s32 top_speed) {
         block = word(block) + path_block_offset;
         speed = block->speed();
         below_top = speed < top_speed + 1;
-        if (speed >= start_speed) goto upper_bound;
+        if (speed >= start_path_speed) goto upper_bound;
         BLOCK(0x8010E90C, 3);
-        v0 = start_speed;
-        block->speed() = start_speed;
+        v0 = start_path_speed;
+        block->speed() = start_path_speed;
         return ret();
 
     upper_bound:

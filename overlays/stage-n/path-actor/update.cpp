@@ -8,7 +8,7 @@
 namespace stage_n::path_actor {
 namespace {
 
-constexpr Address last_start_element = path_element_table + 2 * PathElement::size;  // the first three reset it
+constexpr Address last_start_element = path_element_table.address + 2 * PathElement::size;  // the first three reset it
 constexpr s32 coasting_speed = 960;  // the speed drifts toward it by a 64th of the gap a frame
 constexpr s32 late_top_speed = 13584, top_speed = 6784;
 constexpr s32 lean_limit = 682;       // a sixth of a turn either way
@@ -61,7 +61,7 @@ Answer move_along_path() {
         BLOCK(0x8010E274, 2);
         CALL(move_path_actor_late(self), 0x8010E27C, 6);
         speed = self->path_speed();
-        if (speed < start_speed) goto raise;
+        if (speed < start_path_speed) goto raise;
         BLOCK(0x8010E294, 3);
         bound = late_top_speed;
         if (speed <= late_top_speed) goto held;
@@ -72,14 +72,14 @@ Answer move_along_path() {
         BLOCK(0x8010E2A8, 2);
         CALL(move_path_actor(self), 0x8010E2B0, 6);
         speed = self->path_speed();
-        if (speed < start_speed) goto raise;
+        if (speed < start_path_speed) goto raise;
         BLOCK(0x8010E2C8, 3);
         if (speed <= top_speed) goto held;
         BLOCK(0x8010E2D4, 1);
         bound = top_speed;
         goto store;
     raise:
-        bound = start_speed;
+        bound = start_path_speed;
     store:
         JOIN(0x8010E2D8, 2);
         self->path_speed() = bound;
@@ -104,10 +104,10 @@ Answer test_lean_and_lane() {
         BLOCK(0x8010E318, 5);
         if (!(self->path_flags() & PathFlag::on_lane_a)) return done();
         BLOCK(0x8010E32C, 7);
-        a0 = self->element();
+        a0 = self->path_cursor();
         if (!(a0.as<PathElement>()->flags() & marked_element)) return done();
         BLOCK(0x8010E348, 4);
-        CALL(walk_lane_a(a0, self->distance() + test_lookback, test_point, test_transform), 0x8010E358, 5);
+        CALL(walk_lane_a(a0, self->segment_distance() + test_lookback, test_point, test_transform), 0x8010E358, 5);
         if (!(element->flags() & marked_element)) return done();
         BLOCK(0x8010E36C, 1);
         self->outcome() = 1;
@@ -129,9 +129,9 @@ Answer update_one_frame() {
         progress = progress_flags;
         self->path_flags() = self->path_flags() & ~PathFlag::frame_bits;
         ++self->frame_count();
-        if (u32(self->element()) > last_start_element) goto reset_done;
+        if (u32(self->path_cursor()) > last_start_element) goto reset_done;
         BLOCK(0x8010E1B0, 7);
-        self->path_speed() = start_speed;
+        self->path_speed() = start_path_speed;
         self->lean() = 0;
         self->lean_rate() = 0;
         self->steering() = 0;

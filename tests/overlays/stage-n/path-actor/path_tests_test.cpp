@@ -23,11 +23,7 @@ TEST(PathActorLeanAndLaneTest, DecidesOnceOnTheLeanOrTwoMarkedElements) {
              {"-682 is within", {lean, -682}, {}, {}, only()},
              {"683 leans too far", {lean, 683}, {}, {}, only({{outcome, 0}, {decided, 1}})},
              {"-683 too", {lean, -683}, {}, {}, only({{outcome, 0}, {decided, 1}})},
-             {"decided: nothing is read further",
-              {{decided, 1}, {lean, 2000}, {element, 0xDEAD0000}},
-              {},
-              {},
-              only()},
+             {"decided: nothing is read further", {{decided, 1}, {lean, 2000}, {element, 0xDEAD0000}}, {}, {}, only()},
              {"decided, read as signed", {{decided, -128}, {lean, 2000}}, {}, {}, only()},
              {"lane B is not tested", both_marked + Values{{flags, 0xF0}}, {}, {}, only()},
              {"a plain element under it", {behind_flags, 0x8000}, {}, {}, only()},
@@ -37,11 +33,7 @@ TEST(PathActorLeanAndLaneTest, DecidesOnceOnTheLeanOrTwoMarkedElements) {
               {{walk, here, -700, frame(72) + 48, frame(72) + 16, with({ra, 0x8010E8C4})}},
               only({{outcome, 1}, {decided, 1}})},
              {"marked here only", {here_flags, 0x8000}, {walk, behind}, {walk}, left_alone},
-             {"bit 15 alone marks",
-              {{here_flags, 0x8000}, {behind_flags, 0x7FFF}},
-              {walk, behind},
-              {walk},
-              left_alone},
+             {"bit 15 alone marks", {{here_flags, 0x8000}, {behind_flags, 0x7FFF}}, {walk, behind}, {walk}, left_alone},
          });
 }
 

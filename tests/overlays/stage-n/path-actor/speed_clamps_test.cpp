@@ -23,8 +23,8 @@ TEST(PathActorSpeedClamps, HoldTheSpeedBetweenTheStartAndTheTopSpeed) {
         SCOPED_TRACE(clamp.name);
         const s32 top = clamp.top;
         for (const Case& c : {Case{2255, 2256, 2256, true}, Case{-1, 2256, 2256, true}, Case{-32768, 2256, 2256, true},
-                              Case{2256, 2256, top, false}, Case{top, top, top, false},
-                              Case{top + 1, top, top, true}, Case{32767, top, top, true}}) {
+                              Case{2256, 2256, top, false}, Case{top, top, top, false}, Case{top + 1, top, top, true},
+                              Case{32767, top, top, true}}) {
             SCOPED_TRACE(c.given);
             Machine machine("stage-n");
             machine.given({speed, c.given});

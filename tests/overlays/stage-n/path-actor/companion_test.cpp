@@ -5,8 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address depart = 0x8010E590;
-constexpr Address sound = 0x80074590, set_up = 0x8010BDEC, show = 0x80077EBC, settle = 0x80051300,
-                  release = 0x8007A624;
+constexpr Address sound = 0x80074590, set_up = 0x8010BDEC, show = 0x80077EBC, settle = 0x80051300, release = 0x8007A624;
 
 constexpr Place visible = self.u8(1), variant = self.u8(3), state = self.u8(4), gate = self.u8(5),
                 sub_state = self.u8(6), lean = self.s16(0x6E);
@@ -22,7 +21,7 @@ Values column(u32 c, s32 first, s32 second, s32 third) {
 }
 const Values columns = column(1, 4096, -4096, 137) + column(2, 1, 4096, 137) + column(0, 99, 99, 99);
 
-TEST(DepartingCopy, SetsOutAlongTheAxisOfItsVariantAndMovesAtOnce) {
+TEST(PathActorCompanion, SetsOutAlongTheAxisOfItsVariantAndMovesAtOnce) {
     const Values placed = {{x, 1000}, {y, 2000}, {z, 3000}, {phase, 0x12345670}, {velocity, {5, 6, 7}}};
     // The set-up speed, then grown by a 32nd and added to the position.
     const auto moved = [](s32 vx, s32 vy, s32 vz) {
@@ -32,11 +31,15 @@ TEST(DepartingCopy, SetsOutAlongTheAxisOfItsVariantAndMovesAtOnce) {
                       {z, 3000 + vz},
                       {self.s32(0xAC), {1000 + vx, 2000 + vy, 3000 + vz}}};
     };
-    const Values set_out = {{state, 1}, {gate, 1}, {sub_state, 0}, {visible, 1}, {main_actor_link, self},
+    const Values set_out = {{state, 1},         {gate, 1}, {sub_state, 0}, {visible, 1}, {main_actor_link, self},
                             {phase, 0x12345677}};
     play({"stage-n", depart, {self}, placed + columns + Values{{state, 0}, {gate, 9}, {sub_state, 9}}},
          {
-             {"third column, leaning negative: forward", {{variant, 0}, {lean, -1}}, {}, {etc}, set_out + moved(0, 30, 1)},
+             {"third column, leaning negative: forward",
+              {{variant, 0}, {lean, -1}},
+              {},
+              {etc},
+              set_out + moved(0, 30, 1)},
              {"third column, leaning 0: backward, rounded down",
               {{variant, 0}, {lean, 0}},
               {},
@@ -55,7 +58,7 @@ TEST(DepartingCopy, SetsOutAlongTheAxisOfItsVariantAndMovesAtOnce) {
          });
 }
 
-TEST(DepartingCopy, GrowsByA32ndAFrame) {
+TEST(PathActorCompanion, GrowsByA32ndAFrame) {
     Machine machine("stage-n");
     machine.given({{state, 1}, {gate, 1}, {velocity, {31, -1, 32}}});
     const s32 expected[3][3] = {{31, -2, 33}, {31, -3, 34}, {31, -4, 35}};
@@ -69,7 +72,7 @@ TEST(DepartingCopy, GrowsByA32ndAFrame) {
     EXPECT_THAT(machine, Holds({velocity, {-33, -35, -37}}));
 }
 
-TEST(DepartingCopy, WrapsItsPositionAndCarriesTheSignIntoTheTranslation) {
+TEST(PathActorCompanion, WrapsItsPositionAndCarriesTheSignIntoTheTranslation) {
     play({"stage-n", depart, {self}, {{state, 1}, {gate, 0}}},
          {
              {"past 32767",
@@ -81,7 +84,7 @@ TEST(DepartingCopy, WrapsItsPositionAndCarriesTheSignIntoTheTranslation) {
          });
 }
 
-TEST(DepartingCopy, TheGateStopsTheMoveButNotTheEndTest) {
+TEST(PathActorCompanion, TheGateStopsTheMoveButNotTheEndTest) {
     const Values running = {{state, 1}, {gate, 1}, {velocity, {100, 100, 100}}};
     play({"stage-n", depart, {self}, running},
          {
@@ -97,7 +100,7 @@ TEST(DepartingCopy, TheGateStopsTheMoveButNotTheEndTest) {
          });
 }
 
-TEST(DepartingCopy, HandsItselfBackInState3AndIdlesOtherwise) {
+TEST(PathActorCompanion, HandsItselfBackInState3AndIdlesOtherwise) {
     play({"stage-n", depart, {self}, {{gate, 1}, {velocity, 100}}},
          {
              {"3", {state, 3}, {}, {{release, self, with({ra, 0x8010E808})}}, only()},

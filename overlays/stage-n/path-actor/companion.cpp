@@ -1,27 +1,27 @@
-// The path actor's departing copy: made by the path actor's behaviour with its position and transform, it takes
-// the main actor, then flies off along an axis of its transform, faster every frame, until the scene that it
-// belongs to has ended.
+// The path actor's companion, its departing copy: made by the path actor's behaviour with its position and
+// transform, it takes the main actor, then flies off along an axis of its transform, faster every frame, until the
+// scene that it belongs to has ended.
 #include "game/compare_tree.h"
 #include "game/main_actor.h"
 #include "game/resident.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_objects.h"
 #include "game/stage_n_path_actor.h"
 #include "game/stage_n_routines.h"
+#include "game/stage_objects.h"
 
 namespace stage_n::path_actor {
 namespace {
 
 /// A record of the path actor's layout.
-struct DepartingCopy : PathActor {
+struct Companion : PathActor {
     FIELD(u8, move_gate, 0x05)  // 0 or 1: it moves (0 is raised to 1 on the first move); any other value holds it
     FIELD(s16, velocity_x, 0x4E)
     FIELD(s16, velocity_y, 0x50)
     FIELD(s16, velocity_z, 0x52)
 };
 
-/// DepartingCopy::variant: the axis of the transform that it flies along.
+/// Companion::variant, the path actor's outcome: the axis of the transform that it flies along.
 struct Axis {
     enum : u8 { third_column, second_column };
 };
@@ -37,9 +37,10 @@ s32 backward_speed(s32 element) { return -(element * 30) >> 12; }
 /// The growth of about a 32nd a frame, which leaves a small positive speed as it is.
 s32 grown(s16 speed) { return speed + (speed >> 5); }
 
+/// a0: the companion, once a frame.
 Answer depart() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<DepartingCopy> self{s0};
+    constexpr Ref<Companion> self{s0};
     constexpr Int one{s1}, path_block{s2}, state{v1}, axis{v1}, gate{v0};
 
     ROUTINE(0x8010E590, 10) {
@@ -53,7 +54,7 @@ Answer depart() {
         WHEN(Life::set_up) {
             BLOCK(0x8010E5F0, 3);
             CALL(play_sound(departure_sound, 0, departure_volume), 0x8010E5FC, 6);
-            path_phase_word = path_phase_word | path_phase_bits;
+            path_phase_word = path_phase_word | path_phase_mask;
             CALL(set_up_path_actor(self), 0x8010E614, 5);
             axis = self->variant();
             self->main_state() = Life::running;
