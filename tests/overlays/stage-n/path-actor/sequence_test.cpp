@@ -39,11 +39,11 @@ TEST(PathActorSequence, TheApproachPublishesAPhaseForEachStretchOfZ) {
 TEST(PathActorSequence, TheFirstStageAsksForThePartnerAndRunsOnAsTheApproach) {
     play({"stage-n", sequence, {self}, {{stage, 0}, {phase, other_bits}}},
          {
-             {.name = "far off",
-              .given = {z, -20000},
+             {.name = "in the middle stretch: its phase at once",
+              .given = {z, -7000},
               .answers = {request, partner},
               .calls = {{request, 23, 3, with({ra, 0x8010E494})}, {update, self}},
-              .stores = Values{{stage, 1}, {partner_ptr, partner}} + phase_written(0)},
+              .stores = Values{{stage, 1}, {partner_ptr, partner}} + phase_written(2)},
              {.name = "already at the partner",
               .given = {z, 0},
               .answers = {request, partner},
