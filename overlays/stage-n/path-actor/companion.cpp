@@ -29,8 +29,8 @@ struct Axis {
 constexpr s32 departure_sound = 140, departure_volume = 20;
 constexpr u8 scene_over = 2;  // in both object_gate_byte and scene_lock
 
-/// With a unit column the copy leaves at 30 units a frame; along the third column it heads backward unless it
-/// leaned to the negative side. The two forms round apart.
+/// With a unit column the companion leaves at 30 units a frame; along the third column it heads backward unless its
+/// lean, which nothing sets in it, reads negative. The two forms round apart.
 s32 forward_speed(s32 element) { return (element * 15) >> 11; }
 s32 backward_speed(s32 element) { return -(element * 30) >> 12; }
 
