@@ -19,7 +19,7 @@ Answer test_lean_and_lane() {
     constexpr Ref<PathActor> self{s0};
     constexpr Int progress{s1};
     constexpr Ref<PathElement> element{v0};
-    constexpr LocalRecord<ShortVector> test_point{48};
+    constexpr LocalRecord<PathPoint> test_point{48};
     constexpr LocalRecord<Matrix> test_transform{16};
 
     STORES(0x8010E880, 0x8010E8D8, 0x8010E8DC);

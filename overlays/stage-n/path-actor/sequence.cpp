@@ -16,7 +16,7 @@ struct Stage {
 
 /// The record that the first stage asks the resident program for; it is woken by state 2.
 constexpr Cell<Ptr<Actor>> partner_record_ptr{0x8011BB60};
-constexpr s32 partner_kind = 23, partner_group = 3;
+constexpr s32 partner_id = 23, partner_link_kind = 3;
 constexpr u8 partner_woken = 2;
 
 /// The approach ends at partner_z; before it, the phase counts down toward 0 in stretches of z, the nearest first.
@@ -62,7 +62,7 @@ Answer run_sequence() {
         // Runs on as the approach in the same call.
         BLOCK(0x8010E488, 3);
         self->sub_state() = Stage::approach;
-        CALL(request_linked_record(partner_kind, partner_group), 0x8010E494, 2);
+        CALL(request_linked_record(partner_id, partner_link_kind), 0x8010E494, 2);
         partner_record_ptr = v0;
 
     approach:
