@@ -1,0 +1,158 @@
+// The path actor's companion, its departing copy: made by the path actor's behaviour with its position and
+// transform, it takes the main actor, then flies off along an axis of its transform, faster every frame, until the
+// scene that it belongs to has ended.
+#include "game/compare_tree.h"
+#include "game/main_actor.h"
+#include "game/resident.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/stage_n_path_actor.h"
+#include "game/stage_n_routines.h"
+#include "game/stage_objects.h"
+
+namespace stage_n::path_actor {
+namespace {
+
+/// A record of the path actor's layout.
+struct Companion : PathActor {
+    FIELD(u8, move_gate, 0x05)  // 0 or 1: it moves (0 is raised to 1 on the first move); any other value holds it
+    FIELD(s16, velocity_x, 0x4E)
+    FIELD(s16, velocity_y, 0x50)
+    FIELD(s16, velocity_z, 0x52)
+};
+
+/// Companion::variant, the path actor's outcome: the axis of the transform that it flies along.
+struct Axis {
+    enum : u8 { third_column, second_column };
+};
+
+constexpr s32 departure_sound = 140, departure_volume = 20;
+constexpr u8 scene_over = 2;  // in both object_gate_byte and scene_lock
+
+/// With a unit column the companion leaves at 30 units a frame; along the third column it heads backward unless its
+/// lean, which nothing sets in it, reads negative. The two forms round apart.
+s32 forward_speed(s32 element) { return (element * 15) >> 11; }
+s32 backward_speed(s32 element) { return -(element * 30) >> 12; }
+
+/// The growth of about a 32nd a frame, which leaves a small positive speed as it is.
+s32 grown(s16 speed) { return speed + (speed >> 5); }
+
+/// a0: the companion, once a frame.
+Answer depart() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<Companion> self{s0};
+    constexpr Int one{s1}, path_block{s2}, state{v1}, axis{v1}, gate{v0};
+
+    ROUTINE(0x8010E590, 10) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        one = 1, path_block = word(self) + 0x60;
+        if (state == Life::running) goto run_step;
+        RUN(0x8010E5B8, 0x8010E5E8, section::pass_long_tree_of_four(state));
+        SELECT(state)
+        WHEN(Life::set_up) {
+            BLOCK(0x8010E5F0, 3);
+            CALL(play_sound(departure_sound, 0, departure_volume), 0x8010E5FC, 6);
+            path_phase_word = path_phase_word | path_phase_mask;
+            CALL(set_up_path_actor(self), 0x8010E614, 5);
+            axis = self->variant();
+            self->main_state() = Life::running;
+            self->move_gate() = 0;
+            self->sub_state() = 0;
+            if (axis == Axis::third_column) goto along_third_column;
+            BLOCK(0x8010E628, 2);
+            if (axis == Axis::second_column) goto along_second_column;
+            BLOCK(0x8010E630, 2);
+            goto velocity_set;
+
+        along_third_column:
+            BLOCK(0x8010E638, 4);
+            if (self->lean() >= 0) goto backward;
+            BLOCK(0x8010E648, 12);
+            self->velocity_x() = forward_speed(self->transform()->element(0, 2));
+            self->velocity_y() = forward_speed(self->transform()->element(1, 2));
+            self->velocity_z() = forward_speed(self->transform()->element(2, 2));
+            goto velocity_set;
+        backward:
+            BLOCK(0x8010E678, 22);
+            self->velocity_x() = backward_speed(self->transform()->element(0, 2));
+            self->velocity_y() = backward_speed(self->transform()->element(1, 2));
+            self->velocity_z() = backward_speed(self->transform()->element(2, 2));
+            goto velocity_set;
+
+        along_second_column:
+            BLOCK(0x8010E6D0, 11);
+            self->velocity_x() = forward_speed(self->transform()->element(0, 1));
+            self->velocity_y() = forward_speed(self->transform()->element(1, 1));
+            self->velocity_z() = forward_speed(self->transform()->element(2, 1));
+
+        velocity_set:
+            BLOCK(0x8010E6FC, 4);
+            main_actor->parent() = self;
+            goto run_step;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8010E800, 2);
+            CALL(release_actor(self), 0x8010E808);
+            goto done;
+        }
+        else goto done;
+
+    run_step:
+        BLOCK(0x8010E70C, 3);
+        gate = self->move_gate();
+        if (gate != 0) goto gate_raised;
+        BLOCK(0x8010E718, 4);
+        self->move_gate() = one;
+        goto move;
+    gate_raised:
+        BLOCK(0x8010E728, 2);
+        if (gate == one) goto move_from_head;
+        BLOCK(0x8010E730, 2);
+        goto end_test;
+
+    move_from_head:
+        // The move's first instruction: the raising of the gate runs it in its jump's delay slot.
+        BLOCK(0x8010E738, 1);
+    move:
+        BLOCK(0x8010E73C, 36);
+        {
+            const s16 vx = grown(self->velocity_x());
+            self->velocity_x() = vx;
+            const s16 vy = grown(self->velocity_y());
+            self->velocity_y() = vy;
+            const s16 vz = grown(self->velocity_z());
+            self->velocity_z() = vz;
+            const s16 x = self->x() + vx;
+            self->x() = x;
+            const s16 z = self->z() + vz;
+            self->z() = z;
+            const s16 y = self->y() + vy;
+            self->y() = y;
+            self->visible() = 1;
+            self->transform()->translation()->x() = x;
+            self->transform()->translation()->y() = y;
+            self->transform()->translation()->z() = z;
+            a1 = s32(y), a2 = s32(z);
+        }
+        CALL(stage_objects::show_object(self), 0x8010E7CC, 2);
+        CALL(resident_80051300(self), 0x8010E7D4, 1);
+
+    end_test:
+        BLOCK(0x8010E7D8, 4);
+        if (object_gate_byte != scene_over) goto done;
+        BLOCK(0x8010E7E8, 4);
+        if (scene_lock != scene_over) goto done;
+        BLOCK(0x8010E7F8, 2);
+        self->main_state() = Life::released;
+    done:
+        BLOCK(0x8010E808, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_n::path_actor
+
+BODY(stage_n, func_8010E590, stage_n::path_actor::depart());

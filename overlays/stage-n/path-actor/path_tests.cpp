@@ -1,0 +1,74 @@
+// Two tests of where the path actor stands on its path: the one-shot lean and lane test, the same decision as the
+// update makes inline, and whether it has passed the path's end.
+#include "game/progress.h"
+#include "game/stage_n_path_actor.h"
+#include "game/stage_n_routines.h"
+
+namespace stage_n::path_actor {
+namespace {
+
+constexpr s32 lean_limit = 682;       // a sixth of a turn either way
+constexpr s32 test_lookback = -1000;  // the lane A point that the test looks at, behind the actor
+constexpr u32 decided_offset = 0x05;  // of scene_lock from progress_flags, which the test keeps in a register
+constexpr Address last_run_element = path_element_table.address + 832 * PathElement::size;  // the run ends past it
+
+/// Once scene_lock is clear: a lean beyond a sixth of a turn decides 0; on lane A, a marked element under the actor
+/// and under the lane A point behind it decides 1. The outcome goes to the actor, and scene_lock keeps the decision.
+Answer test_lean_and_lane() {
+    constexpr Frame frame{72, 56, s0, s1, ra};
+    constexpr Ref<PathActor> self{s0};
+    constexpr Int progress{s1};
+    constexpr Ref<PathElement> element{v0};
+    constexpr LocalRecord<PathPoint> test_point{48};
+    constexpr LocalRecord<Matrix> test_transform{16};
+
+    STORES(0x8010E880, 0x8010E8D8, 0x8010E8DC);
+
+    ROUTINE(0x8010E834, 11) {
+        frame.open();
+        self = a0;
+        progress = progress_flags;
+        if (Cell<s8>{word(progress) + decided_offset} != 0) goto done;
+        BLOCK(0x8010E860, 7);
+        if (u16(u16(self->lean()) + lean_limit) >= 2 * lean_limit + 1) {
+            BLOCK(0x8010E87C, 2);
+            self->outcome() = 0;
+            goto decided;
+        }
+        BLOCK(0x8010E884, 5);
+        if (!(self->path_flags() & PathFlag::on_lane_a)) goto done;
+        BLOCK(0x8010E898, 7);
+        a0 = self->path_cursor();
+        if (!(a0.as<PathElement>()->flags() & no_orientation)) goto done;
+        BLOCK(0x8010E8B4, 4);
+        CALL(walk_lane_a(a0, self->segment_distance() + test_lookback, test_point, test_transform), 0x8010E8C4, 5);
+        if (!(element->flags() & no_orientation)) goto done;
+        BLOCK(0x8010E8D8, 1);
+        self->outcome() = 1;
+    decided:
+        BLOCK(0x8010E8DC, 1);
+        Cell<u8>{word(progress) + decided_offset} = 1;
+    done:
+        BLOCK(0x8010E8E0, 5);
+        return frame.ret();
+    }
+}
+
+/// a0: a record of the path actor's layout. v0 = 1 when its element lies past the run's last, compared as addresses;
+/// v1 = the element.
+Answer test_path_end() {
+    constexpr Ref<PathActor> self{a0};
+    constexpr Int element{v1};
+
+    ROUTINE(0x8010E820, 5) {
+        element = self->path_cursor();
+        v0 = last_run_element < u32(element) ? 1 : 0;
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_n::path_actor
+
+BODY(stage_n, func_8010E834, stage_n::path_actor::test_lean_and_lane());
+BODY(stage_n, func_8010E820, stage_n::path_actor::test_path_end());

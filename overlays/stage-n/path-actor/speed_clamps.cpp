@@ -1,0 +1,51 @@
+// The path actor's speed clamps: each holds its speed between the start speed and a top speed, the lower bound in
+// one body and the upper in a second, which the first jumps to. They are the bounds that the update applies after
+// each of its two motion workers.
+#include "game/stage_n_path_actor.h"
+
+namespace stage_n::path_actor {
+namespace {
+
+/// The clamps reach the speed through the path block, the part of the record from +0x60 on.
+struct PathBlock : Record {
+    FIELD(s16, speed, 0x0C)
+};
+constexpr u32 path_block_offset = 0x60;
+
+/// a0: the path actor. Leaves a0 at its path block and v1 at the speed as read; v0 is the bound that the speed ends
+/// at or, when it was already above the start speed, the top speed.
+Answer clamp_speed(s32 top_speed) {
+    constexpr Ref<PathBlock> block{a0};
+    constexpr Int speed{v1}, below_top{v0};
+
+    ROUTINE(0x8010E8F4, 6) {
+        block = word(block) + path_block_offset;
+        speed = block->speed();
+        below_top = speed < top_speed + 1;
+        if (speed >= start_path_speed) goto upper_bound;
+        BLOCK(0x8010E90C, 3);
+        v0 = start_path_speed;
+        block->speed() = start_path_speed;
+        return ret();
+
+    upper_bound:
+        // The second body: a0 and v0 as the first left them.
+        BLOCK(0x8010E918, 2);
+        {
+            const bool was_below_top = below_top != 0;
+            v0 = top_speed;
+            if (was_below_top) goto done;
+        }
+        BLOCK(0x8010E920, 1);
+        block->speed() = top_speed;
+    done:
+        BLOCK(0x8010E924, 2);
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_n::path_actor
+
+BODY(stage_n, func_8010E8F4, stage_n::path_actor::clamp_speed(6784));
+BODY(stage_n, func_8010E92C, stage_n::path_actor::clamp_speed(13584));

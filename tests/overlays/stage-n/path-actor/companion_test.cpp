@@ -1,0 +1,114 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address depart = 0x8010E590;
+constexpr Address sound = 0x80074590, set_up = 0x8010BDEC, show = 0x80077EBC, settle = 0x80051300, release = 0x8007A624;
+
+constexpr Place visible = self.u8(1), variant = self.u8(3), state = self.u8(4), gate = self.u8(5),
+                sub_state = self.u8(6), lean = self.s16(0x6E);
+constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), velocity = self.s16(0x4E);
+constexpr Place translation = self.s32(0xAC);
+constexpr Place main_actor_link = mem.u32(0x800E7E90), phase = mem.u32(0x1F80020C);
+constexpr Place scene_gate = mem.u8(0x1F800137), scene_lock = mem.s8(0x800BF80D);
+
+// Rotation elements by row and column, from +0x98.
+constexpr Place element(u32 row, u32 column) { return self.s16(0x98 + 6 * row + 2 * column); }
+Values column(u32 c, s32 first, s32 second, s32 third) {
+    return {{element(0, c), first}, {element(1, c), second}, {element(2, c), third}};
+}
+const Values columns = column(1, 4096, -4096, 137) + column(2, 1, 4096, 137) + column(0, 99, 99, 99);
+
+TEST(PathActorCompanion, SetsOutAlongTheAxisOfItsVariantAndMovesAtOnce) {
+    const Values placed = {{x, 1000}, {y, 2000}, {z, 3000}, {phase, 0x12345670}, {velocity, {5, 6, 7}}};
+    // The set-up speed, then grown by a 32nd and added to the position.
+    const auto moved = [](s32 vx, s32 vy, s32 vz) {
+        return Values{{velocity, {vx, vy, vz}},
+                      {x, 1000 + vx},
+                      {y, 2000 + vy},
+                      {z, 3000 + vz},
+                      {self.s32(0xAC), {1000 + vx, 2000 + vy, 3000 + vz}}};
+    };
+    const Values set_out = {{state, 1},         {gate, 1}, {sub_state, 0}, {visible, 1}, {main_actor_link, self},
+                            {phase, 0x12345677}};
+    play({"stage-n", depart, {self}, placed + columns + Values{{state, 0}, {gate, 9}, {sub_state, 9}}},
+         {
+             {"third column, leaning negative: forward",
+              {{variant, 0}, {lean, -1}},
+              {},
+              {etc},
+              set_out + moved(0, 30, 1)},
+             {"third column, leaning 0: backward, rounded down",
+              {{variant, 0}, {lean, 0}},
+              {},
+              {etc},
+              set_out + moved(-2, -31, -3)},
+             {"second column: forward", {variant, 1}, {}, {etc}, set_out + moved(30, -31, 1)},
+             {"variant 2 keeps the speed it was given", {variant, 2}, {}, {etc}, set_out + moved(5, 6, 7)},
+             {"the calls, in order",
+              {{variant, 2}, {phase, 0x12345678}},
+              {},
+              {{sound, 140, 0, 20, with({ra, 0x8010E5FC})},
+               {set_up, self, with({{ra, 0x8010E614}, {phase, 0x1234567F}})},
+               {show, self, 2006, 3007, with({{visible, 1}, {translation, 1005}, {ra, 0x8010E7CC}})},
+               {settle, self, with({ra, 0x8010E7D4})}},
+              {}},
+         });
+}
+
+TEST(PathActorCompanion, GrowsByA32ndAFrame) {
+    Machine machine("stage-n");
+    machine.given({{state, 1}, {gate, 1}, {velocity, {31, -1, 32}}});
+    const s32 expected[3][3] = {{31, -2, 33}, {31, -3, 34}, {31, -4, 35}};
+    for (const auto& speeds : expected) {
+        machine.call(depart, self);
+        EXPECT_THAT(machine, Holds({velocity, {speeds[0], speeds[1], speeds[2]}}));
+    }
+    EXPECT_THAT(machine, Holds({{x, 93}, {y, -9}, {z, 102}, {translation, {93, -9, 102}}}));
+    machine.given({velocity, {-32, -33, -35}});
+    machine.call(depart, self);
+    EXPECT_THAT(machine, Holds({velocity, {-33, -35, -37}}));
+}
+
+TEST(PathActorCompanion, WrapsItsPositionAndCarriesTheSignIntoTheTranslation) {
+    play({"stage-n", depart, {self}, {{state, 1}, {gate, 0}}},
+         {
+             {"past 32767",
+              {{x, 32760}, {velocity, {32, 0, -32}}, {z, -32760}},
+              {},
+              {etc},
+              {{gate, 1}, {x, -32743}, {z, 32743}, {translation, {-32743, 0, 32743}}}},
+             {"a speed that wraps", {velocity, 32767}, {}, {etc}, {{velocity, -31746}, {x, -31746}}},
+         });
+}
+
+TEST(PathActorCompanion, TheGateStopsTheMoveButNotTheEndTest) {
+    const Values running = {{state, 1}, {gate, 1}, {velocity, {100, 100, 100}}};
+    play({"stage-n", depart, {self}, running},
+         {
+             {"held", {gate, 2}, {}, {}, only()},
+             {"held, the scene over", {{gate, 255}, {scene_gate, 2}, {scene_lock, 2}}, {}, {}, only({state, 3})},
+             {"moving, the scene over",
+              {{scene_gate, 2}, {scene_lock, 2}},
+              {},
+              {show, settle},
+              {{state, 3}, {velocity, 103}}},
+             {"only the gate byte", {{scene_gate, 2}, {scene_lock, 1}}, {}, {show, settle}, {state, 1}},
+             {"only scene_lock", {{scene_gate, 3}, {scene_lock, 2}}, {}, {show, settle}, {state, 1}},
+         });
+}
+
+TEST(PathActorCompanion, HandsItselfBackInState3AndIdlesOtherwise) {
+    play({"stage-n", depart, {self}, {{gate, 1}, {velocity, 100}}},
+         {
+             {"3", {state, 3}, {}, {{release, self, with({ra, 0x8010E808})}}, only()},
+             {"2", {state, 2}, {}, {}, only()},
+             {"4", {state, 4}, {}, {}, only()},
+             {"255", {state, 255}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

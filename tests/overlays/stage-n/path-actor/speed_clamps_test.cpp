@@ -1,0 +1,53 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Place speed = self.s16(0x6C);
+
+struct Clamp {
+    const char* name;
+    Address entry;
+    s32 top;
+};
+
+// Each row: the speed given, the speed that it ends at, whether it was stored, and the v0 left.
+struct Case {
+    s32 given, ends, v0;
+    bool stored;
+};
+
+TEST(PathActorSpeedClamps, HoldTheSpeedBetweenTheStartAndTheTopSpeed) {
+    for (const Clamp& clamp : {Clamp{"6784", 0x8010E8F4, 6784}, Clamp{"13584", 0x8010E92C, 13584}}) {
+        SCOPED_TRACE(clamp.name);
+        const s32 top = clamp.top;
+        for (const Case& c : {Case{2255, 2256, 2256, true}, Case{-1, 2256, 2256, true}, Case{-32768, 2256, 2256, true},
+                              Case{2256, 2256, top, false}, Case{top, top, top, false}, Case{top + 1, top, top, true},
+                              Case{32767, top, top, true}}) {
+            SCOPED_TRACE(c.given);
+            Machine machine("stage-n");
+            machine.given({speed, c.given});
+            machine.call(clamp.entry, self);
+            EXPECT_THAT(machine, Holds({{speed, c.ends}, {v0, c.v0}, {v1, c.given}, {a0, self + 0x60}}));
+            if (c.stored)
+                EXPECT_THAT(machine, Stored({speed, c.ends}));
+            else
+                EXPECT_THAT(machine, Stored({}));
+        }
+    }
+}
+
+TEST(PathActorSpeedClamps, TheUpperBodiesStoreOnlyWhenTheFlagIsClear) {
+    for (const Address entry : {0x8010E918u, 0x8010E950u}) {
+        const s32 top = entry == 0x8010E918 ? 6784 : 13584;
+        play({"stage-n", entry, {}, {{a0, self + 0x60}, {speed, 100}}},
+             {
+                 {.name = "flag clear", .given = {v0, 0}, .result = top, .stores = {{speed, top}}},
+                 {.name = "flag set", .given = {v0, 1}, .result = top, .stores = {}},
+             });
+    }
+}
+
+}  // namespace
+}  // namespace test
