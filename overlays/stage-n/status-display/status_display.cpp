@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "game/maths.h"
 #include "game/packets.h"
+#include "game/stage_n_path_actor.h"
 #include "game/stage_n_routines.h"
 #include "overlays/stage-n/status-display/gauge.h"
 
@@ -22,10 +23,7 @@ struct HudSpriteDesc : Record {
     FIELD(u16, palette, 8)
 };
 
-/// The lead path actor as the readout sees it: the readout shows its speed while it runs.
-struct ReadoutSource : Actor {
-    FIELD(s16, path_speed, 0x6C)
-};
+/// The readout shows the lead path actor's speed while the actor runs.
 constexpr u8 running_state = 1;
 
 constexpr Array<HudSpriteDesc> hud_sprite_table{0x8011195C};
@@ -142,7 +140,7 @@ Answer draw_status_display() {
     constexpr Local<u16> saved_best_time{0x18};
     constexpr Int next_packet{s0}, value{s1}, scaled{s2}, index{s3}, flags{s4}, icon_frame{s5}, command{s6};
     constexpr Int lit_left{s7}, blink{fp};
-    constexpr Ref<ReadoutSource> source{v0};
+    constexpr Ref<PathActor> source{v0};
     constexpr Int speed{v1}, dividend{v0}, divisor{v1}, selector{v0}, message{v1}, segment_lit{a1};
 
     ROUTINE(0x80109EEC, 20) {
