@@ -23,8 +23,6 @@ struct HudSpriteDesc : Record {
     FIELD(u16, palette, 8)
 };
 
-/// The readout shows the lead path actor's speed while the actor runs.
-constexpr u8 running_state = 1;
 
 constexpr Array<HudSpriteDesc> hud_sprite_table{0x8011195C};
 constexpr Table<u8> hud_digit_divisors{0x80111B40};  // most significant digit first
@@ -147,7 +145,7 @@ Answer draw_status_display() {
         frame.open();
         next_packet = prim_buffer_ptr;
         source = path_actor_ptr;
-        if (source->main_state() != running_state) {
+        if (source->main_state() != Life::running) {
             value = 0;
             goto readout_digits_start;
         }
