@@ -23,7 +23,6 @@ struct HudSpriteDesc : Record {
     FIELD(u16, palette, 8)
 };
 
-
 constexpr Array<HudSpriteDesc> hud_sprite_table{0x8011195C};
 constexpr Table<u8> hud_digit_divisors{0x80111B40};  // most significant digit first
 /// Picks the icons' frame, four passes to a frame. It starts from its value in the overlay's image, and once past the
