@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "game/maths.h"
 #include "game/packets.h"
+#include "game/stage_n_path_actor.h"
 #include "game/stage_n_routines.h"
 #include "overlays/stage-n/status-display/gauge.h"
 
@@ -21,12 +22,6 @@ struct HudSpriteDesc : Record {
     FIELD(s16, height, 6)
     FIELD(u16, palette, 8)
 };
-
-/// The lead path actor as the readout sees it: the readout shows its speed while it runs.
-struct ReadoutSource : Actor {
-    FIELD(s16, path_speed, 0x6C)
-};
-constexpr u8 running_state = 1;
 
 constexpr Array<HudSpriteDesc> hud_sprite_table{0x8011195C};
 constexpr Table<u8> hud_digit_divisors{0x80111B40};  // most significant digit first
@@ -142,14 +137,14 @@ Answer draw_status_display() {
     constexpr Local<u16> saved_best_time{0x18};
     constexpr Int next_packet{s0}, value{s1}, scaled{s2}, index{s3}, flags{s4}, icon_frame{s5}, command{s6};
     constexpr Int lit_left{s7}, blink{fp};
-    constexpr Ref<ReadoutSource> source{v0};
+    constexpr Ref<PathActor> source{v0};
     constexpr Int speed{v1}, dividend{v0}, divisor{v1}, selector{v0}, message{v1}, segment_lit{a1};
 
     ROUTINE(0x80109EEC, 20) {
         frame.open();
         next_packet = prim_buffer_ptr;
         source = path_actor_ptr;
-        if (source->main_state() != running_state) {
+        if (source->main_state() != Life::running) {
             value = 0;
             goto readout_digits_start;
         }
