@@ -2,6 +2,7 @@
 // then lowers it along the transform's second axis by the pivot's height and the actor's own lift. The pivot is the
 // offset of the path actor's second part template, pushed out by a margin.
 #include "game/game.h"
+#include "game/stage_n_path_actor.h"
 #include "game/stage_n_routines.h"
 
 namespace stage_n::path_geometry {
@@ -11,8 +12,8 @@ struct PivotedActor : Actor {
     FIELD(s16, pivot_lift, 0x8A)
 };
 
-// The y and z offsets of the second part template.
-constexpr Cell<s16> pivot_offset_y{0x8011BAFE}, pivot_offset_z{0x8011BB00};
+// The pivot: the y and z offsets of the second part template.
+constexpr Cell<s16> pivot_offset_y = path_part_templates[1]->offset_y(), pivot_offset_z = path_part_templates[1]->offset_z();
 constexpr s32 margin_y = 23, margin_z = 29;
 
 constexpr Ref<PivotedActor> self{s0};
