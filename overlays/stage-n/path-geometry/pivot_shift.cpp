@@ -13,7 +13,8 @@ struct PivotedActor : Actor {
 };
 
 // The pivot: the y and z offsets of the second part template.
-constexpr Cell<s16> pivot_offset_y = path_part_templates[1]->offset_y(), pivot_offset_z = path_part_templates[1]->offset_z();
+constexpr Cell<s16> pivot_offset_y = path_part_templates[1]->offset_y(),
+                    pivot_offset_z = path_part_templates[1]->offset_z();
 constexpr s32 margin_y = 23, margin_z = 29;
 
 constexpr Ref<PivotedActor> self{s0};
