@@ -1,6 +1,6 @@
 // The pivot shift: it moves a transform's translation as far as turning a pivot point by an angle moves that point,
-// then lowers it along the transform's second axis by the pivot's height and the actor's own pivot offset. The pivot is
-// the offset of the path actor's second part template, pushed out by a margin.
+// then lowers it along the transform's second axis by the pivot's height and the actor's own pivot offset. The pivot
+// is the offset of the path actor's second part template, pushed out by a margin.
 #include "game/game.h"
 #include "game/stage_n_path_actor.h"
 #include "game/stage_n_routines.h"
