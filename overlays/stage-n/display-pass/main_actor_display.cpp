@@ -8,17 +8,17 @@ namespace {
 
 /// The main actor as its display step sees it.
 struct ShadedMainActor : MainActor {
-    FIELD(u8, colour_mode, 0x0D)
-    TABLE(u8, colour, 0x18)  // three components
+    FIELD(u8, colour_mode_byte, 0x0D)
+    TABLE(u8, colour_bytes, 0x18)  // three components
 };
 
-/// Bits of ShadedMainActor::colour_mode. Any of `effects` turns the mode on; `shown` marks it on.
+/// Bits of ShadedMainActor::colour_mode_byte. Any of `effects` turns the mode on; `shown` marks it on.
 struct ColourMode {
     enum : u8 { shown = 0x02, flash = 0x10, hold = 0x20, dim = 0x40, pulse = 0x80, effects = pulse | dim | flash };
 };
 
 /// Low four bits: the pulse's phase. Bits 0-1 and 4-5 time the flash.
-constexpr Cell<u8> colour_phase{0x1F800247};
+constexpr Cell<u8> colour_phase_byte{0x1F800247};
 
 constexpr u8 flash_shade = 0xD0, bright_shade = 0x80, dim_shade = 0x20, pulse_base = 48;
 
@@ -26,22 +26,22 @@ constexpr Ref<ShadedMainActor> self{s0};
 constexpr Int mode{v0}, phase{v1}, shade{a1}, sine{v0};
 
 void paint(u8 value) {
-    self->colour(0) = value;
-    self->colour(1) = value;
-    self->colour(2) = value;
+    self->colour_bytes(0) = value;
+    self->colour_bytes(1) = value;
+    self->colour_bytes(2) = value;
 }
 
 /// The pulse's angle covers 0 to 1920 of the turn, so the first component rises from 48 to 112.
 void set_pulse_angle() {
-    a0 = colour_phase;
+    a0 = colour_phase_byte;
     a0 = (a0 & 0x0F) << 7;
 }
 
 void paint_pulse() {
-    self->colour(0) = (s16(sine) >> 6) + pulse_base;
+    self->colour_bytes(0) = (s16(sine) >> 6) + pulse_base;
     shade = dim_shade;
-    self->colour(1) = shade;
-    self->colour(2) = shade;
+    self->colour_bytes(1) = shade;
+    self->colour_bytes(2) = shade;
 }
 
 Answer display_main_actor() {
@@ -50,29 +50,29 @@ Answer display_main_actor() {
     ROUTINE(0x80109CE0, 10) {
         frame.open();
         self = main_actor;
-        mode = self->colour_mode();
+        mode = self->colour_mode_byte();
         if ((mode & ColourMode::effects) != 0) goto mode_on;
         BLOCK(0x80109D08, 2);
-        self->colour_mode() = 0;
+        self->colour_mode_byte() = 0;
         goto update;
 
     mode_on:
         BLOCK(0x80109D10, 3);
         mode |= ColourMode::shown;
-        self->colour_mode() = mode;
+        self->colour_mode_byte() = mode;
         if (mode & ColourMode::hold) goto update;
         BLOCK(0x80109D1C, 3);
         if (!(mode & ColourMode::flash)) goto steady;
 
         BLOCK(0x80109D28, 5);
-        phase = colour_phase;
+        phase = colour_phase_byte;
         if ((phase & 0x30) != 0) goto between_flashes;
         BLOCK(0x80109D3C, 3);
         shade = flash_shade;
         if ((phase & 3) >= 2) goto paint_all;
     between_flashes:
         BLOCK(0x80109D48, 5);
-        mode = self->colour_mode();
+        mode = self->colour_mode_byte();
         if (!(mode & ColourMode::pulse)) goto flash_steady;
         BLOCK(0x80109D5C, 5);
         set_pulse_angle();

@@ -2,17 +2,14 @@
 // axis and a fixed step along its first, and each of its parts then takes a world transform from its parent, which is
 // the actor itself or a part of lower index. The resident matrix routines do the matrix work.
 #include "game/game.h"
+#include "game/stage_n_path_actor.h"
 #include "game/stage_n_routines.h"
 
 namespace stage_n::path_geometry {
 namespace {
 
-struct Carrier : Actor {
-    NESTED(Matrix, transform, 0x98)
-};
-
 struct CarriedActor : Actor {
-    FIELD(Ptr<Carrier>, carrier, 0x10)
+    FIELD(Ptr<PathActor>, carrier, 0x10)       // in this overlay, the linked path actor
     FIELD(s16, hop_height, 0x84)               // along the carrier's second axis
     NESTED(ShortVector, carried_offset, 0x88)  // turned into the actor's orientation for its translation
     NESTED(Matrix, transform, 0x98)
@@ -27,7 +24,7 @@ constexpr s32 forward_step = 37;
 constexpr Ref<CarriedActor> self{s0};
 constexpr Int part_index{s1}, parent_index{s3};
 constexpr Ref<Part> part{s2};
-constexpr Ref<Carrier> carrier{s3};  // until the part walk
+constexpr Ref<PathActor> carrier{s3};  // until the part walk
 constexpr Ref<Part> parent_part{v0};
 constexpr Int hop{t0}, element{t1}, term{t2}, whole{v0};
 

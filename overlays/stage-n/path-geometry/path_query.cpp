@@ -9,14 +9,6 @@
 namespace stage_n::path_geometry {
 namespace {
 
-/// What the query leaves for its caller.
-struct PathPoint : Record {
-    FIELD(s16, x, 0)
-    FIELD(s16, y, 2)
-    FIELD(s16, z, 4)
-    FIELD(s16, time_left, 6)  // into the interval
-};
-
 Cell<s16> coordinate(Ptr<PathElement> element, int axis) {
     return axis == 0 ? element->x() : axis == 1 ? element->y() : element->z();
 }
@@ -117,7 +109,7 @@ Answer query_path(bool second_timing) {
             coordinate(point, axis) = value;
             component(transform->translation(), axis) = s16(value);
         }
-        point->time_left() = time;
+        point->remaining() = time;
         if (next->flags() & no_orientation) goto found;
 
         // The elements keep their columns in the other order.

@@ -1,21 +1,18 @@
 // The pivot shift: it moves a transform's translation as far as turning a pivot point by an angle moves that point,
-// then lowers it along the transform's second axis by the pivot's height and the actor's own lift. The pivot is the
-// offset of the path actor's second part template, pushed out by a margin.
+// then lowers it along the transform's second axis by the pivot's height and the actor's own pivot offset. The pivot
+// is the offset of the path actor's second part template, pushed out by a margin.
 #include "game/game.h"
+#include "game/stage_n_path_actor.h"
 #include "game/stage_n_routines.h"
 
 namespace stage_n::path_geometry {
 namespace {
 
-struct PivotedActor : Actor {
-    FIELD(s16, pivot_lift, 0x8A)
-};
-
-// The y and z offsets of the second part template.
-constexpr Cell<s16> pivot_offset_y{0x8011BAFE}, pivot_offset_z{0x8011BB00};
+// The pivot: the y and z offsets of the second part template.
+constexpr Cell<s16> template_y = path_part_templates[1]->offset_y(), template_z = path_part_templates[1]->offset_z();
 constexpr s32 margin_y = 23, margin_z = 29;
 
-constexpr Ref<PivotedActor> self{s0};
+constexpr Ref<PathActor> self{s0};
 constexpr Ref<Matrix> shifted{s1};
 constexpr Int angle{s2}, pivot_z{s3}, pivot_y{s4}, kept_result{s5}, along_third{s6};
 constexpr Int along_second{v1}, product{t0}, element{t1};
@@ -41,9 +38,9 @@ Answer shift_pivot() {
         self = a0;
         shifted = a1;
         angle = a2;
-        v0 = pivot_offset_z;
+        v0 = template_z;
         pivot_z = magnitude(v0) + margin_z;
-        v0 = pivot_offset_y;
+        v0 = template_y;
         pivot_y = magnitude(v0) + margin_y;
         if (angle < 0) pivot_z = -pivot_z;
         CALL(resident_cos(angle), 0x8010BC28, 3);
@@ -65,8 +62,8 @@ Answer shift_pivot() {
             move_along(row, 2, along_third);
             move_along(row, 1, along_second);
         }
-        v0 = pivot_offset_y;
-        along_second = -(magnitude(v0) + margin_y) - self->pivot_lift();
+        v0 = template_y;
+        along_second = -(magnitude(v0) + margin_y) - self->pivot_offset();
         for (int row = 0; row < 3; ++row) move_along(row, 1, along_second);
         return frame.ret();
     }
