@@ -104,7 +104,7 @@ struct PathPartTemplate : PartPlacement {
     FIELD(s16, roll, 12)
 };
 
-inline constexpr Array<PathPartTemplate> path_part_templates{0x8011BAEC};
+inline constexpr Array<PathPartTemplate> part_template_table{0x8011BAEC};
 
 /// Eight of its 128 slots are the ring of the actor's past positions that its camera starts from.
 struct FollowSlot : Record {

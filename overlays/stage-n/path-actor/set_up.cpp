@@ -79,7 +79,7 @@ Answer set_up_body() {
         self->draw_type() = 0;
         data_base = path_part_data;
         link = word(self) + 0xC0;
-        part_template = path_part_templates[0];
+        part_template = part_template_table[0];
         links_end = word(self) + 0xD4;
         part_number = 0;
     each_part:

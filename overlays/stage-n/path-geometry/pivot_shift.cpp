@@ -9,7 +9,7 @@ namespace stage_n::path_geometry {
 namespace {
 
 // The pivot: the y and z offsets of the second part template.
-constexpr Cell<s16> template_y = path_part_templates[1]->offset_y(), template_z = path_part_templates[1]->offset_z();
+constexpr Cell<s16> template_y = part_template_table[1]->offset_y(), template_z = part_template_table[1]->offset_z();
 constexpr s32 margin_y = 23, margin_z = 29;
 
 constexpr Ref<PathActor> self{s0};
