@@ -110,7 +110,7 @@ Answer drive_frame() {
         BLOCK(0x801090D0, 10);
         actor->countdown() = first_countdown;
         actor->run_clock() = 0;
-        run_finished = 0;
+        main_actor_ready = 0;
         actor->hop_state() = riding;
         actor->touched_markers() = 0;
         a0 = 0;
@@ -213,12 +213,12 @@ Answer drive_frame() {
         BLOCK(0x80109394, 4);
         if (exit_request != 0) goto frame_end;
         BLOCK(0x801093A4, 5);
-        request = run_request;
+        request = scene_lock;
         if (request >= no_run_control) goto frame_end;
         BLOCK(0x801093B8, 3);
         if (request != abort_run) goto path_end_test;
         BLOCK(0x801093C4, 10);
-        run_request = no_run_control;
+        scene_lock = no_run_control;
         menu_choice_byte = 0;
         actor->main_state() = finishing;
         actor->phase() = first_step;
@@ -233,7 +233,7 @@ Answer drive_frame() {
 
         // The finish: the run's time, then the best time and the result by the record rules.
         BLOCK(0x8010940C, 11);
-        run_finished = 1;
+        main_actor_ready = 1;
         menu_choice_byte = 0;
         actor->main_state() = finishing;
         actor->phase() = finished_run_step;
@@ -255,13 +255,13 @@ Answer drive_frame() {
         threshold_time = lowered_threshold;
         CALL(request_linked_record(fast_record, record_count), 0x801094B4, 4);
         actor->finish_record() = v0;
-        run_result = beat_threshold;
+        far_exit_stage = beat_threshold;
         goto frame_end;
     first_slower:
         BLOCK(0x801094C4, 3);
         CALL(request_linked_record(slow_record, record_count), 0x801094D0, 4);
         actor->finish_record() = v0;
-        run_result = missed_threshold;
+        far_exit_stage = missed_threshold;
         CALL(resident_8004FB20(), 0x801094E0, 2);
         goto frame_end;
 
@@ -279,13 +279,13 @@ Answer drive_frame() {
         BLOCK(0x80109518, 8);
         CALL(request_linked_record(fast_record, record_count), 0x80109538, 3);
         actor->finish_record() = v0;
-        run_result = beat_threshold;
+        far_exit_stage = beat_threshold;
         goto frame_end;
     second_slower:
         BLOCK(0x80109544, 3);
         CALL(request_linked_record(slow_record, record_count), 0x80109550, 4);
         actor->finish_record() = v0;
-        run_result = missed_threshold;
+        far_exit_stage = missed_threshold;
         CALL(resident_8004FB20(), 0x80109560, 2);
         goto frame_end;
 
@@ -298,7 +298,7 @@ Answer drive_frame() {
         actor->finish_record() = v0;
     third_result:
         BLOCK(0x80109594, 3);
-        run_result = missed_threshold;
+        far_exit_stage = missed_threshold;
         goto frame_end;
 
         // The path's end still lies ahead.
@@ -351,12 +351,12 @@ Answer drive_frame() {
             BLOCK(0x801096C0, 8);
             exit_request = leave_area;
             exit_destination = leaving_destination;
-            run_result = missed_threshold;
+            far_exit_stage = missed_threshold;
             ++actor->phase();
             goto tail;
         chose_first:
             BLOCK(0x801096E0, 4);
-            run_request = choice_taken;
+            scene_lock = choice_taken;
             ++actor->phase();
             goto tail;
         }
@@ -370,7 +370,7 @@ Answer drive_frame() {
             BLOCK(0x80109718, 5);
             CALL(play_sound(end_sound, 0, 0), 0x8010972C, 5);
             actor->countdown() = step_frames;
-            if (run_result != missed_threshold) goto next_step;
+            if (far_exit_stage != missed_threshold) goto next_step;
             BLOCK(0x80109740, 3);
             actor->phase() = replay_step;
             goto tail;
@@ -395,7 +395,7 @@ Answer drive_frame() {
         // A finished run keeps the riding pose up to date; an aborted one does not.
     tail:
         BLOCK(0x801097B8, 4);
-        if (run_finished == 0) goto frame_end;
+        if (main_actor_ready == 0) goto frame_end;
         BLOCK(0x801097C8, 8);
         linked = actor->linked();
         RUN(0x801097E8, 0x801097F8, take_riding_pose());
