@@ -24,16 +24,18 @@ constexpr s16 launch_speed = 0x1400, speed_loss = 219;
 constexpr s32 riding_pose_base = 11, rest_pose = 11, launch_pose = 1, touch_down_pose = 3, pose_blend = 4;
 constexpr u16 first_countdown = 60, step_frames = 90;
 
+/// What scene_lock holds here: the run request.
 constexpr s8 abort_run = 1, no_run_control = 2, choice_taken = 3;
 constexpr u8 leave_area = 3;
 constexpr u16 leaving_destination = 260;
 constexpr u8 sequence_done = 2;  // in transition_state and object_gate_byte
 constexpr u8 raised_record_state = 2;
 
-/// The byte rules that pick how a finished run is recorded; 0xFF turns a rule off.
-constexpr Cell<u8> first_record_rule = first_model_switch_task, second_record_rule = gate_permit_task;
+/// first_model_switch_task and gate_permit_task pick how a finished run is recorded; 0xFF in either turns its rule
+/// off.
 constexpr u8 rule_off = 0xFF;
 constexpr s16 lowered_threshold = 2100;
+/// The run's result, in far_exit_stage.
 constexpr u8 beat_threshold = 4, missed_threshold = 3;
 /// The ids and count handed to request_linked_record for each outcome.
 constexpr s32 fast_record = 24, slow_record = 40, best_record = 25, record_count = 3;
@@ -240,7 +242,7 @@ Answer drive_frame() {
         last_run_time = actor->run_clock();
         CALL(hand_on_touched_markers(actor), 0x80109438, 6);
         run_time = actor->run_clock();
-        if (first_record_rule == rule_off) goto second_rule;
+        if (first_model_switch_task == rule_off) goto second_rule;
         BLOCK(0x80109450, 5);
         if (best_run_time == 0) goto store_best;
         BLOCK(0x80109464, 4);
@@ -268,7 +270,7 @@ Answer drive_frame() {
         // With the first rule off a best time of 0 is never replaced.
     second_rule:
         BLOCK(0x801094E8, 4);
-        if (second_record_rule == rule_off) goto third_rule;
+        if (gate_permit_task == rule_off) goto third_rule;
         BLOCK(0x801094F8, 3);
         if (run_time >= s16(best_run_time)) goto second_threshold;
         BLOCK(0x80109504, 1);
@@ -306,7 +308,7 @@ Answer drive_frame() {
         BLOCK(0x801095A0, 4);
         if (actor->phase() != clock_runs) goto frame_end;
         BLOCK(0x801095B0, 4);
-        if (second_record_rule == rule_off) goto clock_seen;
+        if (gate_permit_task == rule_off) goto clock_seen;
         BLOCK(0x801095C0, 5);
         run_time = actor->run_clock();
         if (run_time != threshold_time) goto clock_seen;
