@@ -128,7 +128,7 @@ Answer drive_frame() {
         BLOCK(0x8010911C, 3);
         ++actor->run_clock();
     clock_kept:
-        BLOCK(0x80109128, 5);
+        JOIN(0x80109128, 5);
         linked = actor->linked();
         if (linked->main_state() != carrying) goto run_control;
         BLOCK(0x8010913C, 4);
@@ -207,7 +207,7 @@ Answer drive_frame() {
         BLOCK(0x80109380, 1);
         actor->hop_state() = riding;
     advance:
-        BLOCK(0x80109384, 4);
+        JOIN(0x80109384, 4);
         CALL(advance_animation(actor), 0x80109394);
 
         // ---- run control: an abort, the path's end, or the clock's frame ----
@@ -251,7 +251,7 @@ Answer drive_frame() {
         BLOCK(0x80109474, 1);
         best_run_time = u16(run_time);
     first_threshold:
-        BLOCK(0x80109478, 4);
+        JOIN(0x80109478, 4);
         if (run_time >= threshold_time) goto first_slower;
         BLOCK(0x80109488, 11);
         threshold_time = lowered_threshold;
@@ -276,7 +276,7 @@ Answer drive_frame() {
         BLOCK(0x80109504, 1);
         best_run_time = u16(run_time);
     second_threshold:
-        BLOCK(0x80109508, 4);
+        JOIN(0x80109508, 4);
         if (run_time >= threshold_time) goto second_slower;
         BLOCK(0x80109518, 8);
         CALL(request_linked_record(fast_record, record_count), 0x80109538, 3);
@@ -299,7 +299,7 @@ Answer drive_frame() {
         CALL(request_linked_record(best_record, record_count), 0x80109590, 1);
         actor->finish_record() = v0;
     third_result:
-        BLOCK(0x80109594, 3);
+        JOIN(0x80109594, 3);
         far_exit_stage = missed_threshold;
         goto frame_end;
 
@@ -396,7 +396,7 @@ Answer drive_frame() {
 
         // A finished run keeps the riding pose up to date; an aborted one does not.
     tail:
-        BLOCK(0x801097B8, 4);
+        JOIN(0x801097B8, 4);
         if (main_actor_ready == 0) goto frame_end;
         BLOCK(0x801097C8, 8);
         linked = actor->linked();
