@@ -55,10 +55,10 @@ inline constexpr Routine path_end_reached{0x8010E820};
 /// The two-choice prompt, once a frame until it answers 1 or 2 for the choice made; 0 meanwhile.
 inline constexpr Routine two_choice_prompt{0x80111688};
 
-inline constexpr Cell<s8> run_request = scene_lock;         // 1 aborts the run; 2 and above: no run control
-inline constexpr Cell<u8> run_finished = main_actor_ready;  // 1 once the path's end is reached
-inline constexpr Cell<u16> last_run_time{0x800BF9B6};       // the run clock at the finish
-inline constexpr Cell<u8> run_result = far_exit_stage;      // 4: the run beat the threshold time; 3: it did not
+// In stage N, scene_lock is the run request (1 aborts the run; 2 and above: no run control), main_actor_ready is 1
+// once the path's end is reached, and far_exit_stage is the run's result (4: it beat the threshold time; 3: it did
+// not).
+inline constexpr Cell<u16> last_run_time{0x800BF9B6};  // the run clock at the finish
 
 // The main actor's heading and its +0x58, which the frame driver copies beside ref_position at every frame end.
 inline constexpr Cell<u16> ref_heading_copy{0x1F800168};

@@ -24,16 +24,18 @@ constexpr s16 launch_speed = 0x1400, speed_loss = 219;
 constexpr s32 riding_pose_base = 11, rest_pose = 11, launch_pose = 1, touch_down_pose = 3, pose_blend = 4;
 constexpr u16 first_countdown = 60, step_frames = 90;
 
+/// What scene_lock holds here: the run request.
 constexpr s8 abort_run = 1, no_run_control = 2, choice_taken = 3;
 constexpr u8 leave_area = 3;
 constexpr u16 leaving_destination = 260;
 constexpr u8 sequence_done = 2;  // in transition_state and object_gate_byte
 constexpr u8 raised_record_state = 2;
 
-/// The byte rules that pick how a finished run is recorded; 0xFF turns a rule off.
-constexpr Cell<u8> first_record_rule = first_model_switch_task, second_record_rule = gate_permit_task;
+/// first_model_switch_task and gate_permit_task pick how a finished run is recorded; 0xFF in either turns its rule
+/// off.
 constexpr u8 rule_off = 0xFF;
 constexpr s16 lowered_threshold = 2100;
+/// The run's result, in far_exit_stage.
 constexpr u8 beat_threshold = 4, missed_threshold = 3;
 /// The ids and count handed to request_linked_record for each outcome.
 constexpr s32 fast_record = 24, slow_record = 40, best_record = 25, record_count = 3;
@@ -110,7 +112,7 @@ Answer drive_frame() {
         BLOCK(0x801090D0, 10);
         actor->countdown() = first_countdown;
         actor->run_clock() = 0;
-        run_finished = 0;
+        main_actor_ready = 0;
         actor->hop_state() = riding;
         actor->touched_markers() = 0;
         a0 = 0;
@@ -126,7 +128,7 @@ Answer drive_frame() {
         BLOCK(0x8010911C, 3);
         ++actor->run_clock();
     clock_kept:
-        BLOCK(0x80109128, 5);
+        JOIN(0x80109128, 5);
         linked = actor->linked();
         if (linked->main_state() != carrying) goto run_control;
         BLOCK(0x8010913C, 4);
@@ -205,7 +207,7 @@ Answer drive_frame() {
         BLOCK(0x80109380, 1);
         actor->hop_state() = riding;
     advance:
-        BLOCK(0x80109384, 4);
+        JOIN(0x80109384, 4);
         CALL(advance_animation(actor), 0x80109394);
 
         // ---- run control: an abort, the path's end, or the clock's frame ----
@@ -213,12 +215,12 @@ Answer drive_frame() {
         BLOCK(0x80109394, 4);
         if (exit_request != 0) goto frame_end;
         BLOCK(0x801093A4, 5);
-        request = run_request;
+        request = scene_lock;
         if (request >= no_run_control) goto frame_end;
         BLOCK(0x801093B8, 3);
         if (request != abort_run) goto path_end_test;
         BLOCK(0x801093C4, 10);
-        run_request = no_run_control;
+        scene_lock = no_run_control;
         menu_choice_byte = 0;
         actor->main_state() = finishing;
         actor->phase() = first_step;
@@ -233,14 +235,14 @@ Answer drive_frame() {
 
         // The finish: the run's time, then the best time and the result by the record rules.
         BLOCK(0x8010940C, 11);
-        run_finished = 1;
+        main_actor_ready = 1;
         menu_choice_byte = 0;
         actor->main_state() = finishing;
         actor->phase() = finished_run_step;
         last_run_time = actor->run_clock();
         CALL(hand_on_touched_markers(actor), 0x80109438, 6);
         run_time = actor->run_clock();
-        if (first_record_rule == rule_off) goto second_rule;
+        if (first_model_switch_task == rule_off) goto second_rule;
         BLOCK(0x80109450, 5);
         if (best_run_time == 0) goto store_best;
         BLOCK(0x80109464, 4);
@@ -249,43 +251,43 @@ Answer drive_frame() {
         BLOCK(0x80109474, 1);
         best_run_time = u16(run_time);
     first_threshold:
-        BLOCK(0x80109478, 4);
+        JOIN(0x80109478, 4);
         if (run_time >= threshold_time) goto first_slower;
         BLOCK(0x80109488, 11);
         threshold_time = lowered_threshold;
         CALL(request_linked_record(fast_record, record_count), 0x801094B4, 4);
         actor->finish_record() = v0;
-        run_result = beat_threshold;
+        far_exit_stage = beat_threshold;
         goto frame_end;
     first_slower:
         BLOCK(0x801094C4, 3);
         CALL(request_linked_record(slow_record, record_count), 0x801094D0, 4);
         actor->finish_record() = v0;
-        run_result = missed_threshold;
+        far_exit_stage = missed_threshold;
         CALL(resident_8004FB20(), 0x801094E0, 2);
         goto frame_end;
 
         // With the first rule off a best time of 0 is never replaced.
     second_rule:
         BLOCK(0x801094E8, 4);
-        if (second_record_rule == rule_off) goto third_rule;
+        if (gate_permit_task == rule_off) goto third_rule;
         BLOCK(0x801094F8, 3);
         if (run_time >= s16(best_run_time)) goto second_threshold;
         BLOCK(0x80109504, 1);
         best_run_time = u16(run_time);
     second_threshold:
-        BLOCK(0x80109508, 4);
+        JOIN(0x80109508, 4);
         if (run_time >= threshold_time) goto second_slower;
         BLOCK(0x80109518, 8);
         CALL(request_linked_record(fast_record, record_count), 0x80109538, 3);
         actor->finish_record() = v0;
-        run_result = beat_threshold;
+        far_exit_stage = beat_threshold;
         goto frame_end;
     second_slower:
         BLOCK(0x80109544, 3);
         CALL(request_linked_record(slow_record, record_count), 0x80109550, 4);
         actor->finish_record() = v0;
-        run_result = missed_threshold;
+        far_exit_stage = missed_threshold;
         CALL(resident_8004FB20(), 0x80109560, 2);
         goto frame_end;
 
@@ -297,8 +299,8 @@ Answer drive_frame() {
         CALL(request_linked_record(best_record, record_count), 0x80109590, 1);
         actor->finish_record() = v0;
     third_result:
-        BLOCK(0x80109594, 3);
-        run_result = missed_threshold;
+        JOIN(0x80109594, 3);
+        far_exit_stage = missed_threshold;
         goto frame_end;
 
         // The path's end still lies ahead.
@@ -306,7 +308,7 @@ Answer drive_frame() {
         BLOCK(0x801095A0, 4);
         if (actor->phase() != clock_runs) goto frame_end;
         BLOCK(0x801095B0, 4);
-        if (second_record_rule == rule_off) goto clock_seen;
+        if (gate_permit_task == rule_off) goto clock_seen;
         BLOCK(0x801095C0, 5);
         run_time = actor->run_clock();
         if (run_time != threshold_time) goto clock_seen;
@@ -351,12 +353,12 @@ Answer drive_frame() {
             BLOCK(0x801096C0, 8);
             exit_request = leave_area;
             exit_destination = leaving_destination;
-            run_result = missed_threshold;
+            far_exit_stage = missed_threshold;
             ++actor->phase();
             goto tail;
         chose_first:
             BLOCK(0x801096E0, 4);
-            run_request = choice_taken;
+            scene_lock = choice_taken;
             ++actor->phase();
             goto tail;
         }
@@ -370,7 +372,7 @@ Answer drive_frame() {
             BLOCK(0x80109718, 5);
             CALL(play_sound(end_sound, 0, 0), 0x8010972C, 5);
             actor->countdown() = step_frames;
-            if (run_result != missed_threshold) goto next_step;
+            if (far_exit_stage != missed_threshold) goto next_step;
             BLOCK(0x80109740, 3);
             actor->phase() = replay_step;
             goto tail;
@@ -394,8 +396,8 @@ Answer drive_frame() {
 
         // A finished run keeps the riding pose up to date; an aborted one does not.
     tail:
-        BLOCK(0x801097B8, 4);
-        if (run_finished == 0) goto frame_end;
+        JOIN(0x801097B8, 4);
+        if (main_actor_ready == 0) goto frame_end;
         BLOCK(0x801097C8, 8);
         linked = actor->linked();
         RUN(0x801097E8, 0x801097F8, take_riding_pose());

@@ -31,7 +31,7 @@ Answer hand_on_touched_markers() {
             BLOCK(0x80109BF4, 1);
             count = count + 1;
         counted:
-            BLOCK(0x80109BF8, 3);
+            JOIN(0x80109BF8, 3);
         } while (index < s32(counted_markers));
         BLOCK(0x80109C04, 2);
         if (count == 0) goto finish;
@@ -40,7 +40,7 @@ Answer hand_on_touched_markers() {
         v0 = self->touched_markers();  // read again: the tally may have changed it
         touched_marker_bits = u8(touched_marker_bits | u32(v0));
     finish:
-        BLOCK(0x80109C34, 5);
+        JOIN(0x80109C34, 5);
         return frame.ret();
     }
 }
@@ -72,7 +72,7 @@ Answer change_pose() {
         CALL(blend_to_animation(self, pose_table, pose, s16(extra)), 0x80109CC4, 1);
         v0 = 1;
     finish:
-        BLOCK(0x80109CC8, 6);
+        JOIN(0x80109CC8, 6);
         return frame.ret();
     }
 }
