@@ -129,5 +129,51 @@ TEST(PathActorSetUp, LeavesOutWhatTheResidentProgramRefuses) {
          });
 }
 
+// The order of the stores, part by part and field by field, as the set-up makes them.
+TEST(PathActorSetUp, StoresInItsOwnOrder) {
+    Values order{{self.u8(8), 5}, {self.u8(9), 5}, {self.u8(0xD), 0}, {self.u8(0xB), 0}};
+    for (int i = 0; i < 5; ++i) {
+        const Record part = parts[i];
+        order += Values{{self.u32(0xC0 + 4 * i), part},
+                        {part.s16(6), 100 * i + 1},
+                        {part.s16(0), 100 * i + 2},
+                        {part.s16(2), 100 * i + 3},
+                        {part.s16(4), 100 * i + 4},
+                        {part.s16(8), 100 * i + 5},
+                        {part.s16(0xA), 100 * i + 6},
+                        {part.s16(0xC), 100 * i + 7},
+                        {part.u32(0x40), data + (i == 0 ? 0x100 : 0x200)}};
+    }
+    order += Values{{self.s16(0x54), 0},
+                    {self.s16(0x56), 0},
+                    {self.s16(0x58), 0},
+                    {self.s16(0x8A), 0},
+                    {self.u32(0x60), 0x80111B48},
+                    {self.s16(0x6C), 2256},
+                    {self.u8(0x72), 1},
+                    {self.s16(0x64), 0},
+                    {self.s16(0x66), 0},
+                    {self.s16(0x68), 0},
+                    {self.s16(0x6A), 0},
+                    {self.s16(0x76), 0},
+                    {self.s16(0x4A), 0}};
+    const Values common_end{{self.s16(0x42), 0}, {self.s16(0x78), 0}, {self.s16(0x7A), 0}, {self.u8(0x73), 0}};
+    Values lead_order = order + Values{{actor_ptr, self},
+                                       {phase, 0},
+                                       {left.s32(0x50), 2},
+                                       {left.s32(0x54), -160},
+                                       {left.u32(0x10), self},
+                                       {right.s32(0x50), 4},
+                                       {right.s32(0x54), 160},
+                                       {right.u32(0x10), self}};
+    for (int n = 0; n < 256; ++n) lead_order += Values{mem.u32(ring + 4 * n), 0};
+    lead_order += Values{{mem.u32(0x8011C0D8), 0}, {mem.u32(0x8011C0DC), 0}};
+    const Answers answers{{alloc_part, {parts[0], parts[1], parts[2], parts[3], parts[4]}}, {side_effect, {left, right}}};
+    play({"stage-n", set_up, {self}, scene_data() + companion, answers},
+         {{.name = "companion", .stores = order + common_end}});
+    play({"stage-n", set_up, {self}, scene_data() + lead, answers},
+         {{.name = "lead", .stores = lead_order + common_end}});
+}
+
 }  // namespace
 }  // namespace test
