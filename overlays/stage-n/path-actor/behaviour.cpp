@@ -40,7 +40,7 @@ constexpr u32 finished_phase = 5;
 constexpr s16 settled_speed = 960;
 
 /// The companion: a record of the resident pool, which rides the path in the actor's place.
-constexpr s32 companion_pool = 3, companion_size = 4, companion_kind = 38;
+constexpr s32 companion_pool = 3, companion_category = 4, companion_kind = 38;
 constexpr s8 no_run_control = 2;  // in scene_lock, the run request
 
 constexpr Ref<PathActor> self{s1};
@@ -201,7 +201,7 @@ Answer path_actor_life() {
         goto follow;
     spawn:
         BLOCK(0x8010B624, 7);
-        CALL(resident_actor_alloc(0, companion_pool, companion_size, companion_kind), 0x8010B640, 2);
+        CALL(resident_actor_alloc(0, companion_pool, companion_category, companion_kind), 0x8010B640, 2);
         // The game writes through a refused record; this spawn waits for the next call instead.
         if (!companion) goto leave;
         BLOCK(0x8010B648, 33);

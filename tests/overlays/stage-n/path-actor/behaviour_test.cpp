@@ -80,6 +80,12 @@ TEST(PathActorBehaviour, IsEnteredAtItsPathsByTheTable) {
          {{"the threshold path", running_at(2, 2001), {}, {{sound, 32, 0, 15}}, only({{sub, 3}, {phase, 0xAA}})}});
     play({"stage-n", 0x8010B438, {}, path_data + head, {request, requested}},
          {{"the start path", running_at(0, 0), {}, {{request, 23, 3}}, only({{sub, 1}, {requested_word, requested}})}});
+    play({"stage-n", behaviour, {self}, path_data + Values{mem.u32(0x80108FBC + 4 * 3), 0x80001234}},
+         {{.name = "a word outside the four paths leaves to the host",
+           .given = running_at(3, 9000),
+           .calls = {{step, self}},
+           .holds = only(),
+           .exit = 0x80001234}});
 }
 
 TEST(PathActorBehaviour, WaitsAtTheMarkersForTheFinish) {
@@ -184,7 +190,11 @@ TEST(PathActorBehaviour, HandsOverToACompanionOnce) {
 
 // The order of the stores where it is fixed: the start path, the fourth threshold and the hand-over.
 TEST(PathActorBehaviour, StoresInItsOwnOrder) {
-    play({"stage-n", behaviour, {self}, path_data + Values{{requested_word, requested}, {main_sub, 6}}, {request, requested}},
+    play({"stage-n",
+          behaviour,
+          {self},
+          path_data + Values{{requested_word, requested}, {main_sub, 6}},
+          {request, requested}},
          {
              {.name = "the start path",
               .given = running_at(0, 0) + Values{{third, 9}},

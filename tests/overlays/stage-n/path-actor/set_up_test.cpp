@@ -144,31 +144,18 @@ TEST(PathActorSetUp, StoresInItsOwnOrder) {
                         {part.s16(0xC), 100 * i + 7},
                         {part.u32(0x40), data + (i == 0 ? 0x100 : 0x200)}};
     }
-    order += Values{{self.s16(0x54), 0},
-                    {self.s16(0x56), 0},
-                    {self.s16(0x58), 0},
-                    {self.s16(0x8A), 0},
-                    {self.u32(0x60), 0x80111B48},
-                    {self.s16(0x6C), 2256},
-                    {self.u8(0x72), 1},
-                    {self.s16(0x64), 0},
-                    {self.s16(0x66), 0},
-                    {self.s16(0x68), 0},
-                    {self.s16(0x6A), 0},
-                    {self.s16(0x76), 0},
+    order += Values{{self.s16(0x54), 0},          {self.s16(0x56), 0},    {self.s16(0x58), 0}, {self.s16(0x8A), 0},
+                    {self.u32(0x60), 0x80111B48}, {self.s16(0x6C), 2256}, {self.u8(0x72), 1},  {self.s16(0x64), 0},
+                    {self.s16(0x66), 0},          {self.s16(0x68), 0},    {self.s16(0x6A), 0}, {self.s16(0x76), 0},
                     {self.s16(0x4A), 0}};
     const Values common_end{{self.s16(0x42), 0}, {self.s16(0x78), 0}, {self.s16(0x7A), 0}, {self.u8(0x73), 0}};
-    Values lead_order = order + Values{{actor_ptr, self},
-                                       {phase, 0},
-                                       {left.s32(0x50), 2},
-                                       {left.s32(0x54), -160},
-                                       {left.u32(0x10), self},
-                                       {right.s32(0x50), 4},
-                                       {right.s32(0x54), 160},
-                                       {right.u32(0x10), self}};
+    Values lead_order =
+        order + Values{{actor_ptr, self},      {phase, 0},           {left.s32(0x50), 2},    {left.s32(0x54), -160},
+                       {left.u32(0x10), self}, {right.s32(0x50), 4}, {right.s32(0x54), 160}, {right.u32(0x10), self}};
     for (int n = 0; n < 256; ++n) lead_order += Values{mem.u32(ring + 4 * n), 0};
     lead_order += Values{{mem.u32(0x8011C0D8), 0}, {mem.u32(0x8011C0DC), 0}};
-    const Answers answers{{alloc_part, {parts[0], parts[1], parts[2], parts[3], parts[4]}}, {side_effect, {left, right}}};
+    const Answers answers{{alloc_part, {parts[0], parts[1], parts[2], parts[3], parts[4]}},
+                          {side_effect, {left, right}}};
     play({"stage-n", set_up, {self}, scene_data() + companion, answers},
          {{.name = "companion", .stores = order + common_end}});
     play({"stage-n", set_up, {self}, scene_data() + lead, answers},
