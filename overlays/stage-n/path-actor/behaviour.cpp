@@ -1,6 +1,7 @@
 // The lead path actor's life: its set-up with the markers, the run along the path in sub-states (events as z passes
 // the thresholds, the wait at the markers for the finish, the settling), the hand-over to a companion when the run is
 // aborted, and the release.
+#include "game/compare_tree.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
@@ -89,19 +90,12 @@ Answer path_actor_life() {
         life = self->main_state();
         one = 1;
         if (life == running) goto run;
-        BLOCK(0x8010B3A4, 3);
-        if (life >= handing_over) goto late_states;
-        BLOCK(0x8010B3B0, 2);
-        if (life == setting_up) goto set_up;
-        BLOCK(0x8010B3B8, 2);
-        goto leave;
-    late_states:
-        BLOCK(0x8010B3C0, 3);
-        if (life == handing_over) goto hand_over;
-        BLOCK(0x8010B3CC, 2);
-        if (life == ending) goto end;
-        BLOCK(0x8010B3D4, 2);
-        goto leave;
+        RUN(0x8010B3A4, 0x8010B3D4, section::pass_wide_split_tree_of_four(life));
+        SELECT(life)
+        WHEN(setting_up) goto set_up;
+        WHEN(handing_over) goto hand_over;
+        WHEN(ending) goto end;
+        else goto leave;
 
     set_up:
         BLOCK(0x8010B3DC, 2);
