@@ -11,7 +11,7 @@ namespace stage_n::path_actor {
 namespace {
 
 constexpr s32 marker_effect = 1025;
-constexpr s32 touch_spark = 31, touch_notice = 54, touch_notice_style = 2;
+constexpr s32 touch_effect = 31, touch_notice = 54, touch_notice_style = 2;
 constexpr u8 touched_marker_state = 2;
 
 /// The markers are tested on the first two calls after the path actor entered an element.
@@ -109,7 +109,7 @@ void publish() {
 Answer touch_markers_body() {
     constexpr Frame frame{56, 24, s0, s1, s2, s3, s4, s5, s6, ra};
     constexpr Int measure{v0};
-    constexpr Ref<EffectActor> spark{v0};
+    constexpr Ref<EffectActor> touch_record{v0};
 
     ROUTINE(0x8010B910, 15) {
         frame.open();
@@ -146,12 +146,12 @@ Answer touch_markers_body() {
         BLOCK(0x8010BACC, 4);
         if (marker->touched() != 0) goto next;
         BLOCK(0x8010BADC, 2);
-        CALL(resident_800310F4(touch_spark, 0), 0x8010BAE4, 2);
-        if (!spark) goto mark;
+        CALL(resident_800310F4(touch_effect, 0), 0x8010BAE4, 2);
+        if (!touch_record) goto mark;
         BLOCK(0x8010BAEC, 6);
-        spark->x() = placed->x();
-        spark->y() = placed->y();
-        spark->z() = placed->z();
+        touch_record->x() = placed->x();
+        touch_record->y() = placed->y();
+        touch_record->z() = placed->z();
     mark:
         JOIN(0x8010BB04, 16);
         marker->touched() = 1;
