@@ -84,17 +84,24 @@ constexpr LocalRecord<ShortVector> reference{16};
 void set_reference_point() {
     const Ptr<Part> part = main_actor->part(1);
     const s32 back = lead->segment_distance();
-    reference->x() = part->x() - (mul(back, element->rotation(0, 2)) >> 12);
-    reference->y() = part->y() - (mul(back, element->rotation(1, 2)) >> 12);
-    reference->z() = part->z() - (mul(back, element->rotation(2, 2)) >> 12);
+    const s16 x = part->x();
+    reference->x() = x - (mul(back, element->rotation(0, 2)) >> 12);
+    const s16 y = part->y();
+    reference->y() = y - (mul(back, element->rotation(1, 2)) >> 12);
+    const s16 z = part->z();
+    reference->z() = z - (mul(back, element->rotation(2, 2)) >> 12);
 }
 
+/// From the marker to the reference point, in 32 bits; each of the marker's coordinates is read before the point's.
 s32 square_of_distance() {
-    const s32 dx = placed->x() - reference->x();
+    const s16 mx = placed->x();
+    const s32 dx = mx - reference->x();
     const s32 x_part = mul(dx, dx);
-    const s32 dy = placed->y() - reference->y();
+    const s16 my = placed->y();
+    const s32 dy = my - reference->y();
     const s32 y_part = mul(dy, dy);
-    const s32 dz = placed->z() - reference->z();
+    const s16 mz = placed->z();
+    const s32 dz = mz - reference->z();
     const s32 z_part = mul(dz, dz);
     return x_part + y_part + z_part;
 }
