@@ -1,6 +1,7 @@
 // The lead path actor's life: its set-up with the markers, the run along the path in sub-states (events as z passes
 // the thresholds, the wait at the markers for the finish, the settling), the hand-over to a companion when the run is
 // aborted, and the release.
+#include "game/compare_tree.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
@@ -40,7 +41,7 @@ constexpr u32 finished_phase = 5;
 constexpr s16 settled_speed = 960;
 
 /// The companion: a record of the resident pool, which rides the path in the actor's place.
-constexpr s32 companion_pool = 3, companion_size = 4, companion_kind = 38;
+constexpr s32 companion_pool = 3, companion_category = 4, companion_kind = 38;
 constexpr s8 no_run_control = 2;  // in scene_lock, the run request
 
 constexpr Ref<PathActor> self{s1};
@@ -89,19 +90,12 @@ Answer path_actor_life() {
         life = self->main_state();
         one = 1;
         if (life == running) goto run;
-        BLOCK(0x8010B3A4, 3);
-        if (life >= handing_over) goto late_states;
-        BLOCK(0x8010B3B0, 2);
-        if (life == setting_up) goto set_up;
-        BLOCK(0x8010B3B8, 2);
-        goto leave;
-    late_states:
-        BLOCK(0x8010B3C0, 3);
-        if (life == handing_over) goto hand_over;
-        BLOCK(0x8010B3CC, 2);
-        if (life == ending) goto end;
-        BLOCK(0x8010B3D4, 2);
-        goto leave;
+        RUN(0x8010B3A4, 0x8010B3D4, section::pass_wide_split_tree_of_four(life));
+        SELECT(life)
+        WHEN(setting_up) goto set_up;
+        WHEN(handing_over) goto hand_over;
+        WHEN(ending) goto end;
+        else goto leave;
 
     set_up:
         BLOCK(0x8010B3DC, 2);
@@ -201,7 +195,7 @@ Answer path_actor_life() {
         goto follow;
     spawn:
         BLOCK(0x8010B624, 7);
-        CALL(resident_actor_alloc(0, companion_pool, companion_size, companion_kind), 0x8010B640, 2);
+        CALL(resident_actor_alloc(0, companion_pool, companion_category, companion_kind), 0x8010B640, 2);
         // The game writes through a refused record; this spawn waits for the next call instead.
         if (!companion) goto leave;
         BLOCK(0x8010B648, 33);

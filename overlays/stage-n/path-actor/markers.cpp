@@ -11,7 +11,7 @@ namespace stage_n::path_actor {
 namespace {
 
 constexpr s32 marker_effect = 1025;
-constexpr s32 touch_spark = 31, touch_notice = 54, touch_notice_style = 2;
+constexpr s32 touch_effect = 31, touch_notice = 54, touch_notice_style = 2;
 constexpr u8 touched_marker_state = 2;
 
 /// The markers are tested on the first two calls after the path actor entered an element.
@@ -84,17 +84,24 @@ constexpr LocalRecord<ShortVector> reference{16};
 void set_reference_point() {
     const Ptr<Part> part = main_actor->part(1);
     const s32 back = lead->segment_distance();
-    reference->x() = part->x() - (mul(back, element->rotation(0, 2)) >> 12);
-    reference->y() = part->y() - (mul(back, element->rotation(1, 2)) >> 12);
-    reference->z() = part->z() - (mul(back, element->rotation(2, 2)) >> 12);
+    const s16 x = part->x();
+    reference->x() = x - (mul(back, element->rotation(0, 2)) >> 12);
+    const s16 y = part->y();
+    reference->y() = y - (mul(back, element->rotation(1, 2)) >> 12);
+    const s16 z = part->z();
+    reference->z() = z - (mul(back, element->rotation(2, 2)) >> 12);
 }
 
+/// From the marker to the reference point, in 32 bits; each of the marker's coordinates is read before the point's.
 s32 square_of_distance() {
-    const s32 dx = placed->x() - reference->x();
+    const s16 mx = placed->x();
+    const s32 dx = mx - reference->x();
     const s32 x_part = mul(dx, dx);
-    const s32 dy = placed->y() - reference->y();
+    const s16 my = placed->y();
+    const s32 dy = my - reference->y();
     const s32 y_part = mul(dy, dy);
-    const s32 dz = placed->z() - reference->z();
+    const s16 mz = placed->z();
+    const s32 dz = mz - reference->z();
     const s32 z_part = mul(dz, dz);
     return x_part + y_part + z_part;
 }
@@ -109,7 +116,7 @@ void publish() {
 Answer touch_markers_body() {
     constexpr Frame frame{56, 24, s0, s1, s2, s3, s4, s5, s6, ra};
     constexpr Int measure{v0};
-    constexpr Ref<EffectActor> spark{v0};
+    constexpr Ref<EffectActor> touch_record{v0};
 
     ROUTINE(0x8010B910, 15) {
         frame.open();
@@ -146,12 +153,12 @@ Answer touch_markers_body() {
         BLOCK(0x8010BACC, 4);
         if (marker->touched() != 0) goto next;
         BLOCK(0x8010BADC, 2);
-        CALL(resident_800310F4(touch_spark, 0), 0x8010BAE4, 2);
-        if (!spark) goto mark;
+        CALL(resident_800310F4(touch_effect, 0), 0x8010BAE4, 2);
+        if (!touch_record) goto mark;
         BLOCK(0x8010BAEC, 6);
-        spark->x() = placed->x();
-        spark->y() = placed->y();
-        spark->z() = placed->z();
+        touch_record->x() = placed->x();
+        touch_record->y() = placed->y();
+        touch_record->z() = placed->z();
     mark:
         JOIN(0x8010BB04, 16);
         marker->touched() = 1;

@@ -1,5 +1,5 @@
 // The path actor's set-up: five parts from their templates, a fresh path block on the first element, and for the lead
-// actor its registration, two side effects and a cleared follow history for the camera.
+// actor its registration, two records that ride on it and a cleared follow history for the camera.
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
@@ -16,16 +16,17 @@ struct PartDataBlock : Record {
     FIELD(u32, changed_first_part, 0x10)  // once both model switch tasks are done
 };
 
-/// The side effects that ride beside the lead actor.
-struct SideEffect : EffectActor {
-    FIELD(s32, side, 0x50)
-    FIELD(s32, side_offset, 0x54)
+/// The two records that ride on the lead actor: each is placed on it only while its mask shares a bit with the
+/// actor's path flags, at its offset along the actor's third axis.
+struct Attachment : EffectActor {
+    FIELD(u32, placement_mask, 0x50)
+    FIELD(s32, axis_offset, 0x54)
 };
 
 constexpr Cell<u32> path_part_data = resource_ptr_table[18];
 
-constexpr s32 side_effect = 1026, side_effect_bias = -60;
-constexpr s32 left_side = 2, left_offset = -160, right_side = 4, right_offset = 160;
+constexpr s32 attachment = 1026, attachment_bias = -60;
+constexpr s32 first_offset = -160, second_offset = 160;
 
 constexpr Ref<PathActor> self{s0};
 constexpr Int link{s1}, links_end{s4}, data_base{s3}, part_number{s5};
@@ -57,17 +58,17 @@ void fresh_path_block() {
     self->vertical_step() = 0;
 }
 
-void place_side_effect(Ptr<SideEffect> effect, s32 side, s32 offset) {
-    effect->side() = side;
-    effect->side_offset() = offset;
-    effect->parent() = self;
+void attach(Ptr<Attachment> record, u32 mask, s32 offset) {
+    record->placement_mask() = mask;
+    record->axis_offset() = offset;
+    record->parent() = self;
 }
 
 /// a0: the actor. Nothing is answered; the caller's s registers survive.
 Answer set_up_body() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
     constexpr Ref<Part> part{v0};
-    constexpr Ref<SideEffect> effect{v0};
+    constexpr Ref<Attachment> effect{v0};
     constexpr Int slot{v1}, left{v0};
 
     ROUTINE(0x8010BDEC, 26) {
@@ -120,16 +121,16 @@ Answer set_up_body() {
         BLOCK(0x8010BF68, 14);
         path_actor_ptr = self;
         path_phase_word = 0;
-        CALL(resident_800310F4(side_effect, side_effect_bias), 0x8010BFA0, 2);
-        if (!effect) goto right_effect;
+        CALL(resident_800310F4(attachment, attachment_bias), 0x8010BFA0, 2);
+        if (!effect) goto second_attachment;
         BLOCK(0x8010BFA8, 5);
-        place_side_effect(effect, left_side, left_offset);
-    right_effect:
+        attach(effect, PathFlag::positive_lean, first_offset);
+    second_attachment:
         JOIN(0x8010BFBC, 3);
-        CALL(resident_800310F4(side_effect, side_effect_bias), 0x8010BFC8, 2);
+        CALL(resident_800310F4(attachment, attachment_bias), 0x8010BFC8, 2);
         if (!effect) goto clear_history;
         BLOCK(0x8010BFD0, 5);
-        place_side_effect(effect, right_side, right_offset);
+        attach(effect, PathFlag::negative_lean, second_offset);
     clear_history:
         JOIN(0x8010BFE4, 3);
         slot = follow_history;

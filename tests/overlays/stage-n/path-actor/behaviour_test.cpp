@@ -80,6 +80,12 @@ TEST(PathActorBehaviour, IsEnteredAtItsPathsByTheTable) {
          {{"the threshold path", running_at(2, 2001), {}, {{sound, 32, 0, 15}}, only({{sub, 3}, {phase, 0xAA}})}});
     play({"stage-n", 0x8010B438, {}, path_data + head, {request, requested}},
          {{"the start path", running_at(0, 0), {}, {{request, 23, 3}}, only({{sub, 1}, {requested_word, requested}})}});
+    play({"stage-n", behaviour, {self}, path_data + Values{mem.u32(0x80108FBC + 4 * 3), 0x80001234}},
+         {{.name = "a word outside the four paths leaves to the host",
+           .given = running_at(3, 9000),
+           .calls = {{step, self}},
+           .holds = only(),
+           .exit = 0x80001234}});
 }
 
 TEST(PathActorBehaviour, WaitsAtTheMarkersForTheFinish) {
@@ -180,6 +186,39 @@ TEST(PathActorBehaviour, HandsOverToACompanionOnce) {
               .calls = {{alloc, 0, 3, 4, 38}},
               .holds = only()},
          });
+}
+
+// The order of the stores where it is fixed: the start path, the fourth threshold and the hand-over.
+TEST(PathActorBehaviour, StoresInItsOwnOrder) {
+    play({"stage-n",
+          behaviour,
+          {self},
+          path_data + Values{{requested_word, requested}, {main_sub, 6}},
+          {request, requested}},
+         {
+             {.name = "the start path",
+              .given = running_at(0, 0) + Values{{third, 9}},
+              .stores = {{requested_word, requested}, {phase, 0xA8}, {third, 0}, {sub, 1}}},
+             {.name = "the fourth threshold",
+              .given = running_at(4, 4001),
+              .stores = {{phase, 0xA8}, {requested.u8(4), 2}, {main_sub, 7}, {phase, 0xAC}, {sub, 5}}},
+         });
+    const Values words{self.u32(0x98), {1, 2, 3, 4, 5, 6, 7, 8}};
+    Values order{{companion.u32(0x1C), 0x8010E590},
+                 {companion.u32(0x10), main_actor},
+                 {main_actor.u32(0x10), companion},
+                 {companion.s16(0x2E), 11},
+                 {companion.s16(0x32), -22},
+                 {companion.s16(0x36), 33},
+                 {companion.u8(3), 5}};
+    for (int i = 0; i < 8; ++i) order += Values{companion.u32(0x98 + 4 * i), i + 1};
+    order += Values{{visible, 1}, {sub, 1}};
+    play({"stage-n",
+          behaviour,
+          {self},
+          words + Values{{self.s16(0x2E), {11}}, {self.s16(0x32), -22}, {self.s16(0x36), 33}, {self.u8(7), 5}},
+          {alloc, companion}},
+         {{.name = "the hand-over", .given = {{state, 2}, {sub, 0}}, .stores = order}});
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), data = record(1), left = record(2), right = record(3);
+constexpr Record self = record(0), data = record(1), first_attached = record(2), second_attached = record(3);
 constexpr Record parts[] = {record(4), record(5), record(6), record(7), record(8)};
 constexpr Address set_up = 0x8010BDEC, alloc_part = 0x8007AAE8, side_effect = 0x800310F4;
 constexpr Address ring = 0x8011BCD8, templates = 0x8011BAEC;
@@ -56,12 +56,12 @@ TEST(PathActorSetUp, PreparesTheLeadActor) {
     Values holds = fresh_path_block
                    + Values{{actor_ptr, self},
                             {phase, 0},
-                            {left.s32(0x50), 2},
-                            {left.s32(0x54), -160},
-                            {left.u32(0x10), self},
-                            {right.s32(0x50), 4},
-                            {right.s32(0x54), 160},
-                            {right.u32(0x10), self},
+                            {first_attached.s32(0x50), 2},
+                            {first_attached.s32(0x54), -160},
+                            {first_attached.u32(0x10), self},
+                            {second_attached.s32(0x50), 4},
+                            {second_attached.s32(0x54), 160},
+                            {second_attached.u32(0x10), self},
                             {mem.u32(ring - 4), 0xEEEEEEEE},
                             {mem.u32(ring + 1024 + 8), 0xEEEEEEEE}};
     for (int n = 0; n < 258; ++n) holds += Values{mem.u32(ring + 4 * n), 0};
@@ -71,7 +71,8 @@ TEST(PathActorSetUp, PreparesTheLeadActor) {
           set_up,
           {self},
           scene_data() + lead,
-          {{alloc_part, {parts[0], parts[1], parts[2], parts[3], parts[4]}}, {side_effect, {left, right}}}},
+          {{alloc_part, {parts[0], parts[1], parts[2], parts[3], parts[4]}},
+           {side_effect, {first_attached, second_attached}}}},
          {{"lead",
            {},
            {},
@@ -116,8 +117,12 @@ TEST(PathActorSetUp, LeavesOutWhatTheResidentProgramRefuses) {
     play({"stage-n", set_up, {self}, scene_data() + lead},
          {
              {.name = "only the second side effect",
-              .answers = {{alloc_part, {parts[0], parts[1], parts[2], parts[3], parts[4]}}, {side_effect, {0, right}}},
-              .holds = {{right.s32(0x50), 4}, {right.s32(0x54), 160}, {right.u32(0x10), self}, {actor_ptr, self}}},
+              .answers = {{alloc_part, {parts[0], parts[1], parts[2], parts[3], parts[4]}},
+                          {side_effect, {0, second_attached}}},
+              .holds = {{second_attached.s32(0x50), 4},
+                        {second_attached.s32(0x54), 160},
+                        {second_attached.u32(0x10), self},
+                        {actor_ptr, self}}},
              {.name = "no part records: nothing is written through 0",
               .given = fill(0, 0x44, 0xEE),
               .answers = {{alloc_part, 0}, {side_effect, 0}},
@@ -127,6 +132,45 @@ TEST(PathActorSetUp, LeavesOutWhatTheResidentProgramRefuses) {
                                 {mem.u32(0x40), 0xEEEEEEEE},
                                 {actor_ptr, self}}},
          });
+}
+
+// The order of the stores, part by part and field by field, as the set-up makes them.
+TEST(PathActorSetUp, StoresInItsOwnOrder) {
+    Values order{{self.u8(8), 5}, {self.u8(9), 5}, {self.u8(0xD), 0}, {self.u8(0xB), 0}};
+    for (int i = 0; i < 5; ++i) {
+        const Record part = parts[i];
+        order += Values{{self.u32(0xC0 + 4 * i), part},
+                        {part.s16(6), 100 * i + 1},
+                        {part.s16(0), 100 * i + 2},
+                        {part.s16(2), 100 * i + 3},
+                        {part.s16(4), 100 * i + 4},
+                        {part.s16(8), 100 * i + 5},
+                        {part.s16(0xA), 100 * i + 6},
+                        {part.s16(0xC), 100 * i + 7},
+                        {part.u32(0x40), data + (i == 0 ? 0x100 : 0x200)}};
+    }
+    order += Values{{self.s16(0x54), 0},          {self.s16(0x56), 0},    {self.s16(0x58), 0}, {self.s16(0x8A), 0},
+                    {self.u32(0x60), 0x80111B48}, {self.s16(0x6C), 2256}, {self.u8(0x72), 1},  {self.s16(0x64), 0},
+                    {self.s16(0x66), 0},          {self.s16(0x68), 0},    {self.s16(0x6A), 0}, {self.s16(0x76), 0},
+                    {self.s16(0x4A), 0}};
+    const Values common_end{{self.s16(0x42), 0}, {self.s16(0x78), 0}, {self.s16(0x7A), 0}, {self.u8(0x73), 0}};
+    Values lead_order = order
+                        + Values{{actor_ptr, self},
+                                 {phase, 0},
+                                 {first_attached.s32(0x50), 2},
+                                 {first_attached.s32(0x54), -160},
+                                 {first_attached.u32(0x10), self},
+                                 {second_attached.s32(0x50), 4},
+                                 {second_attached.s32(0x54), 160},
+                                 {second_attached.u32(0x10), self}};
+    for (int n = 0; n < 256; ++n) lead_order += Values{mem.u32(ring + 4 * n), 0};
+    lead_order += Values{{mem.u32(0x8011C0D8), 0}, {mem.u32(0x8011C0DC), 0}};
+    const Answers answers{{alloc_part, {parts[0], parts[1], parts[2], parts[3], parts[4]}},
+                          {side_effect, {first_attached, second_attached}}};
+    play({"stage-n", set_up, {self}, scene_data() + companion, answers},
+         {{.name = "companion", .stores = order + common_end}});
+    play({"stage-n", set_up, {self}, scene_data() + lead, answers},
+         {{.name = "lead", .stores = lead_order + common_end}});
 }
 
 }  // namespace
