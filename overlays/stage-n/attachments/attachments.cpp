@@ -94,7 +94,11 @@ Answer ride_on_parent() {
 
     placement_test:
         JOIN(0x80111204, 6);
-        if ((parent->path_flags() & self->placement_mask()) == 0) goto back;
+        {
+            const u8 flags = parent->path_flags();
+            const u32 mask = self->placement_mask();
+            if ((flags & mask) == 0) goto back;
+        }
 
         // Each term is its own 16-bit addition: the side terms, then the ones behind, then the lift.
         BLOCK(0x8011121C, 96);

@@ -45,7 +45,9 @@ TEST(ParentAttachment, SetsUpAndSitsAtItsOffsetInTheParentsAxes) {
 
 TEST(ParentAttachment, AddsEachTermOnItsOwnInOrder) {
     // Rows (0 0 1), (1 0 0.5), (0 1 -1): every term lands on another coordinate.
-    play({"stage-n", attachment, {self},
+    play({"stage-n",
+          attachment,
+          {self},
           blocks + parent_at({0, 0, 4096, 4096, 0, 2048, 0, 4096, -4096}) + riding(2, 160)
               + Values{{parent_flags, 2}, {state, 1}, {base, 0x80100000}}},
          {
@@ -93,25 +95,26 @@ TEST(ParentAttachment, StaysPutOrEndsWithItsParent) {
 }
 
 TEST(FreeStandingObject, PublishesItsBlockAndStaysRunning) {
-    play({"stage-n", free_object, {self}, blocks},
-         {
-             {.name = "set-up",
-              .given = {{state, 0}, {self.u16(0x32), 0x5555}, {base, 0x80100000}},
-              .calls = {},
-              .stores = {{state, 1},
-                         {base, 0},
-                         {self.u16(0x32), 0},
-                         {self.u16(0x44), 0x3333},
-                         {self.u16(0x46), 0x4444},
-                         {working, 0},
-                         {base, free_block + 4},
-                         {working, free_block + 4},
-                         {visible, 1}}},
-             {"own pointer kept", {{state, 1}, {base, 0x80100000}}, {}, {}, only({{working, 0x80100000}, {visible, 1}})},
-             {"ending", {state, 2}, {}, {{release, self}}, only()},
-             {"released", {state, 3}, {}, {{release, self}}, only()},
-             {"beyond", {state, 4}, {}, {}, only()},
-         });
+    play(
+        {"stage-n", free_object, {self}, blocks},
+        {
+            {.name = "set-up",
+             .given = {{state, 0}, {self.u16(0x32), 0x5555}, {base, 0x80100000}},
+             .calls = {},
+             .stores = {{state, 1},
+                        {base, 0},
+                        {self.u16(0x32), 0},
+                        {self.u16(0x44), 0x3333},
+                        {self.u16(0x46), 0x4444},
+                        {working, 0},
+                        {base, free_block + 4},
+                        {working, free_block + 4},
+                        {visible, 1}}},
+            {"own pointer kept", {{state, 1}, {base, 0x80100000}}, {}, {}, only({{working, 0x80100000}, {visible, 1}})},
+            {"ending", {state, 2}, {}, {{release, self}}, only()},
+            {"released", {state, 3}, {}, {{release, self}}, only()},
+            {"beyond", {state, 4}, {}, {}, only()},
+        });
 }
 
 }  // namespace

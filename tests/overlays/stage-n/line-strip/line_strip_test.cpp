@@ -62,8 +62,7 @@ const Calls mode_filled(u32 at) { return {{fill_mode, at, 0, 1, 53, 0}}; }
 TEST(LineStrip, DrawsNothingWithoutRoom) {
     const auto room = [](const char* name, u32 select, u32 at, bool draws) {
         const Values given = {{buffer_select, select}, {next_packet, at}};
-        return draws ? Row{name, given, {}, mode_filled(at), {next_packet, at + 12}}
-                     : Row{name, given, {}, {}, only()};
+        return draws ? Row{name, given, {}, mode_filled(at), {next_packet, at + 12}} : Row{name, given, {}, {}, only()};
     };
     play({"stage-n", strip, {0x11, points, 0x22}, scene, {}, {math::atan2, math::cos, math::sin}},
          {
@@ -103,8 +102,8 @@ TEST(LineStrip, AnAbsentOrRepeatedPointSuppressesBothOfItsSegments) {
               strip_points({100, 100, 100, 200, 0, 0, 100, 0, 100, 0, 200, 0, 300, 0}),
               {},
               mode_filled(packet.address + 288),
-              group(packet, 100, 100, 100, 200, -2, 0, -2, 0, 1)
-                  + group(packet + 144, 200, 0, 300, 0, 0, 2, 0, 2, 6) + linked(2)},
+              group(packet, 100, 100, 100, 200, -2, 0, -2, 0, 1) + group(packet + 144, 200, 0, 300, 0, 0, 2, 0, 2, 6)
+                  + linked(2)},
              {"absent first point",
               strip_points({0, 0, 200, 0, 300, 0}),
               {},
@@ -115,7 +114,10 @@ TEST(LineStrip, AnAbsentOrRepeatedPointSuppressesBothOfItsSegments) {
 
 TEST(LineStrip, RoundsTheNormalToAnOffsetOfTwoPixelsAtMost) {
     const auto offset = [](s32 cosine, s32 ox) {
-        return Row{"cosine", strip_points({100, 100, 200, 100}), {{math::cos, cosine}, {math::sin, 0}}, {etc},
+        return Row{"cosine",
+                   strip_points({100, 100, 200, 100}),
+                   {{math::cos, cosine}, {math::sin, 0}},
+                   {etc},
                    corners(packet, 100 - ox, 100, 200 - ox, 100, 100, 100, 200, 100)};
     };
     play({"stage-n", strip, {0x11, points, 0x22}, scene, {}, {math::atan2, math::cos, math::sin}},
@@ -125,10 +127,7 @@ TEST(LineStrip, RoundsTheNormalToAnOffsetOfTwoPixelsAtMost) {
 
 TEST(LineStrip, DrawsTheStripOfARecord) {
     play({"stage-n", record_strip, {points}, scene},
-         {{"record",
-           {},
-           {},
-           {{strip, 4, points + 0x3C, 16, with({ra, 0x801113CC})}}}});
+         {{"record", {}, {}, {{strip, 4, points + 0x3C, 16, with({ra, 0x801113CC})}}}});
 }
 
 }  // namespace

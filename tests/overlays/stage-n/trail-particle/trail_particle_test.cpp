@@ -51,7 +51,10 @@ TEST(TrailParticle, SetsUpAndTakesItsFirstPointForTheWholeTrail) {
 
 TEST(TrailParticle, ShiftsTheTrailAndKeepsOnlyPointsItCanSlot) {
     const auto running = [](const char* name, Answers seen, u32 entry0, s32 work_word) {
-        return Row{name, {{state, 1}, {life, 9}, older_points()}, seen, {{before_points, 6, 0}},
+        return Row{name,
+                   {{state, 1}, {life, 9}, older_points()},
+                   seen,
+                   {{before_points, 6, 0}},
                    {shifted_points(), {{trail(0), entry0}, {work, work_word}, {life, 8}, {visible, 1}, {state, 1}}}};
     };
     play({"stage-n", particle, {self}, flying},
