@@ -1,0 +1,199 @@
+// Two records that publish the data of a block in overlay data through their pointer pair: the attachment, which
+// rides on its parent (a path actor) at a fixed offset in the parent's own axes while the parent's flag byte shares a
+// bit with its mask, and a free-standing one that stays where it was put.
+#include "game/services.h"
+#include "game/stage_n_path_actor.h"
+
+namespace stage_n::attachments {
+namespace {
+
+/// A block of overlay data: two halves that set-up copies, then the data itself.
+struct ObjectDataBlock : Record {
+    FIELD(u16, first_half, 0)
+    FIELD(u16, second_half, 2)
+    Address data() const { return address + 4; }
+};
+
+struct DataObject : Actor {
+    NESTED(ShortVector, position, 0x2C)
+    FIELD(u32, working_data, 0x34)  // follows base_data every run frame
+    FIELD(u32, base_data, 0x38)     // found 0, it takes the block's data
+    FIELD(u16, block_first_half, 0x44)
+    FIELD(u16, block_second_half, 0x46)
+};
+
+struct Attachment : DataObject {
+    FIELD(Ptr<PathActor>, carrier, 0x10)
+    FIELD(u32, placement_mask, 0x50)  // against the parent's path flags
+    FIELD(s32, side_offset, 0x54)     // along the parent's third axis
+};
+
+constexpr Ptr<ObjectDataBlock> attachment_block{0x8011BC28}, free_object_block{0x8011BB64};
+/// The offset along the parent's first two axes: -110, and 192 as (3 × element) >> 6.
+constexpr s32 behind = -110, lift_factor = 3, lift_shift = 6;
+
+constexpr Int state{v1}, value{v0};
+
+/// The end of the set-up: the block's two halves, read before the base pointer is cleared.
+template <class Object>
+void copy_block_halves(const Object& self, Ptr<ObjectDataBlock> block) {
+    const u16 first = block->first_half();
+    const u16 second = block->second_half();
+    self->base_data() = 0;
+    self->block_first_half() = first;
+    self->block_second_half() = second;
+}
+
+/// a0: the attachment. No result.
+Answer ride_on_parent() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Attachment> self{a1};
+    constexpr Ref<PathActor> parent{a2};
+    constexpr Int path_block{a3};
+
+    ROUTINE(0x80111158, 9) {
+        frame.open();
+        self = a0;
+        parent = self->carrier();
+        path_block = parent + 0x60;
+        state = self->main_state();
+        if (state == Life::running) goto run;
+        BLOCK(0x8011117C, 3);
+        if (state >= Life::ending) goto ending_or_later;
+        BLOCK(0x80111188, 2);
+        if (state == Life::set_up) goto set_up;
+        BLOCK(0x80111190, 2);
+        goto back;
+
+    ending_or_later:
+        BLOCK(0x80111198, 3);
+        if (state <= Life::released) goto release;
+        BLOCK(0x801111A4, 2);
+        goto back;
+
+    set_up:
+        BLOCK(0x801111AC, 7);
+        self->main_state() = Life::running;
+        copy_block_halves(self, attachment_block);
+
+    run:
+        JOIN(0x801111C8, 5);
+        if (parent->main_state() < Life::ending) goto publish;
+        BLOCK(0x801111DC, 2);
+        self->main_state() = Life::ending;
+        goto back;
+
+    publish:
+        BLOCK(0x801111E4, 4);
+        value = self->base_data();
+        self->working_data() = value;
+        if (value != 0) goto placement_test;
+        BLOCK(0x801111F4, 4);
+        self->base_data() = attachment_block->data();
+        self->working_data() = attachment_block->data();
+
+    placement_test:
+        JOIN(0x80111204, 6);
+        {
+            const u8 flags = parent->path_flags();
+            const u32 mask = self->placement_mask();
+            if ((flags & mask) == 0) goto back;
+        }
+
+        // Each term is its own 16-bit addition: the side terms, then the ones behind, then the lift.
+        BLOCK(0x8011121C, 96);
+        {
+            const Ptr<ShortVector> at = self->position();
+            at->x() = parent->x();
+            at->y() = parent->y();
+            at->z() = parent->z();
+            const s32 side = self->side_offset();
+            for (int row = 0; row < 3; ++row) {
+                const s32 term = mul(parent->transform()->element(row, 2), side) >> 12;
+                const Cell<s16> coordinate = row == 0 ? at->x() : row == 1 ? at->y() : at->z();
+                coordinate = s16(coordinate + term);
+            }
+            for (int row = 0; row < 3; ++row) {
+                const s32 term = (behind * parent->transform()->element(row, 0)) >> 12;
+                const Cell<s16> coordinate = row == 0 ? at->x() : row == 1 ? at->y() : at->z();
+                coordinate = s16(coordinate + term);
+            }
+            for (int row = 0; row < 3; ++row) {
+                const s32 term = (lift_factor * parent->transform()->element(row, 1)) >> lift_shift;
+                const Cell<s16> coordinate = row == 0 ? at->x() : row == 1 ? at->y() : at->z();
+                coordinate = s16(coordinate + term);
+            }
+        }
+        self->visible() = 1;
+        goto back;
+
+    release:
+        BLOCK(0x8011139C, 2);
+        CALL(release_actor(self), 0x801113A4);
+    back:
+        BLOCK(0x801113A4, 4);
+        return frame.ret();
+    }
+}
+
+/// a0: the object, kept there throughout. No result.
+Answer stay_in_place() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<DataObject> self{a0};
+
+    ROUTINE(0x801113DC, 6) {
+        frame.open();
+        state = self->main_state();
+        if (state == Life::running) goto run;
+        BLOCK(0x801113F4, 2);
+        if (state >= Life::ending) goto ending_or_later;
+        BLOCK(0x801113FC, 2);
+        if (state == Life::set_up) goto set_up;
+        BLOCK(0x80111404, 2);
+        goto back;
+
+    ending_or_later:
+        BLOCK(0x8011140C, 3);
+        if (state <= Life::released) goto release;
+        BLOCK(0x80111418, 2);
+        goto back;
+
+    set_up:
+        BLOCK(0x80111420, 8);
+        self->main_state() = Life::running;
+        {
+            const u16 first = free_object_block->first_half();
+            const u16 second = free_object_block->second_half();
+            self->base_data() = 0;
+            self->position()->pad() = 0;
+            self->block_first_half() = first;
+            self->block_second_half() = second;
+        }
+
+    run:
+        JOIN(0x80111440, 4);
+        value = self->base_data();
+        self->working_data() = value;
+        if (value != 0) goto shown;
+        BLOCK(0x80111450, 4);
+        self->base_data() = free_object_block->data();
+        self->working_data() = free_object_block->data();
+    shown:
+        JOIN(0x80111460, 3);
+        self->visible() = 1;
+        goto back;
+
+    release:
+        BLOCK(0x8011146C, 2);
+        CALL(release_actor(self), 0x80111474);
+    back:
+        BLOCK(0x80111474, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_n::attachments
+
+BODY(stage_n, func_80111158, stage_n::attachments::ride_on_parent());
+BODY(stage_n, func_801113DC, stage_n::attachments::stay_in_place());

@@ -1,0 +1,91 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Address particle = 0x80110F60, before_points = 0x800329E0, release = 0x8007A624;
+constexpr Record self = record(0);
+constexpr Place visible = self.u8(1), state = self.u8(4), life = self.u8(5), work = mem.s32(0x1F800080);
+
+Place trail(int k) { return self.u32(0x3C + 4 * k); }
+
+/// Older points 1..15 in entries 0..14, so that the shift shows.
+Values older_points() {
+    Values v;
+    for (int k = 0; k < 15; ++k) v = v + Values{trail(k), xy(k + 1, 100 + k)};
+    return v;
+}
+
+Values shifted_points() {
+    Values v;
+    for (int k = 1; k < 16; ++k) v = v + Values{trail(k), xy(k, 99 + k)};
+    return v;
+}
+
+Values all_points(u32 word) {
+    Values v;
+    for (int k = 0; k < 16; ++k) v = v + Values{trail(k), word};
+    return v;
+}
+
+const Values flying = {{self.s16(0x2C), {10, 20, 30, 0x1234, 1, 2, 3}}};
+
+Answers seen_at(u32 screen, s32 depth) { return {gte::rtps, sets({{gte::sxy2, screen}, {gte::sz3, depth}})}; }
+
+TEST(TrailParticle, SetsUpAndTakesItsFirstPointForTheWholeTrail) {
+    play({"stage-n", particle, {self}, flying},
+         {
+             {"seen",
+              {state, 0},
+              seen_at(xy(100, 50), 400),
+              {{before_points, 6, 0}},
+              only({all_points(xy(100, 50)),
+                    {{state, 1}, {life, 15}, {visible, 1}, {work, 100}},
+                    {self.s16(0x2C), {11, 22, 33, 0x1234, 1, 4, 3}}}),
+              any,
+              any_stores(),
+              {{gte::rtps, with({{gte::vxy0, xy(10, 20)}, {gte::vz0, 30}})}}},
+             {"not seen", {state, 0}, seen_at(xy(100, 50), 15), {etc}, {all_points(0), {life, 15}, {work, -1}}},
+         });
+}
+
+TEST(TrailParticle, ShiftsTheTrailAndKeepsOnlyPointsItCanSlot) {
+    const auto running = [](const char* name, Answers seen, u32 entry0, s32 work_word) {
+        return Row{name,
+                   {{state, 1}, {life, 9}, older_points()},
+                   seen,
+                   {{before_points, 6, 0}},
+                   {shifted_points(), {{trail(0), entry0}, {work, work_word}, {life, 8}, {visible, 1}, {state, 1}}}};
+    };
+    play({"stage-n", particle, {self}, flying},
+         {
+             running("nearest depth that slots", seen_at(xy(3, 4), 16), xy(3, 4), 4),
+             running("too near", seen_at(xy(3, 4), 15), 0, -1),
+             running("second band", seen_at(xy(3, 4), 4096), xy(3, 4), 1024),
+             running("farthest depth that slots", seen_at(xy(3, 4), 16383), xy(3, 4), 2047),
+             running("too far", seen_at(xy(3, 4), 16384), 0, -1),
+             running("projection failed", {gte::rtps, sets({{gte::flag, 0x80001000}, {gte::sz3, 400}})}, 0,
+                     s32(0x80001000)),
+         });
+}
+
+TEST(TrailParticle, EndsAfterItsLifeAndIsReleasedAfter) {
+    play({"stage-n", particle, {self}, flying},
+         {
+             {"last frame", {{state, 1}, {life, 1}, {visible, 0}}, {}, {etc}, {{life, 0}, {state, 2}, {visible, 0}}},
+             {"life found 0 wraps", {{state, 1}, {life, 0}}, {}, {etc}, {{life, 255}, {state, 1}, {visible, 1}}},
+             {"ending", {state, 2}, {}, {{release, self}}, only()},
+             {"released", {state, 3}, {}, {{release, self}}, only()},
+             {"beyond", {state, 4}, {}, {}, only()},
+         });
+}
+
+TEST(TrailParticle, MovesWithWrappingHalves) {
+    play({"stage-n", particle, {self}, {{self.s16(0x2C), {0x7FFF, -32768, 5, 0, 1, 0x7FFF, -6}}, {state, 1}}},
+         {
+             {"wraps", {}, {}, {etc}, {self.s16(0x2C), {-32768, -1, -1, 0, 1, -32767, -6}}},
+         });
+}
+
+}  // namespace
+}  // namespace test
