@@ -31,7 +31,7 @@ constexpr int centre_x = 160, first_line_y = 80, line_height = 20, box_height = 
 constexpr int plain = 0, highlighted = 2, move_sound = 21;
 
 // What the two ways out write into the progress bytes.
-constexpr u8 changing_screen = 2, restart_lock = 3, restart_section = 5;
+constexpr u8 changing_screen = 2, restart_section = 5;
 constexpr u8 leaving_exit = 3, area_left = 2;
 constexpr u16 leaving_destination = 20 << 8 | 3;  // area 20, its third entrance
 
@@ -62,10 +62,7 @@ Call draw_item(s32 left, int item) {
 }
 
 void start_stretch_again() {
-    object_gate_byte = stage_objects::scene_gate;
-    transition_state = changing_screen;
-    scene_lock = restart_lock;
-    exit_request = 0;
+    stage_objects::request_restart();
     area_section = restart_section;
 }
 

@@ -12,7 +12,7 @@ namespace {
 enum ScreenStep : u16 { opening, choosing };
 enum Choice { undecided, go_on, start_again, leave_area };
 
-constexpr u8 changing_screen = 2, restart_lock = 3, leaving_exit = 3, run_not_beaten = 3;
+constexpr u8 changing_screen = 2, leaving_exit = 3, run_not_beaten = 3;
 constexpr u16 leaving_destination = 1 << 8 | 4;  // area 1, its fourth entrance
 
 constexpr Routine run_menu{0x80111484};
@@ -51,10 +51,7 @@ Answer area_screen() {
         BLOCK(0x801118BC, 2);
         if (choice == start_again) {
             BLOCK(0x801118C4, 9);
-            object_gate_byte = stage_objects::scene_gate;
-            transition_state = changing_screen;
-            scene_lock = restart_lock;
-            exit_request = 0;
+            stage_objects::request_restart();
             goto close;
         }
         BLOCK(0x801118E8, 2);

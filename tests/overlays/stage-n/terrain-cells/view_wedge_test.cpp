@@ -35,7 +35,8 @@ TEST(ViewWedge, BuildsTheWedgeInCells) {
              {.name = "only the second side follows a widened half angle",
               .given = {{heading, 100}, {widened(455), 600}},
               .answers = level,
-              .calls = {{sin_, 3541}, {cos_, 3541}, {sin_, 500}, {cos_, 500}, {sin_, 0}, {sin_, -100}, {cos_, -100}, etc},
+              .calls =
+                  {{sin_, 3541}, {cos_, 3541}, {sin_, 500}, {cos_, 500}, {sin_, 0}, {sin_, -100}, {cos_, -100}, etc},
               .holds = {half_angle, 600}},
              {.name = "tilted up: moved back 5000",
               .given = {tilt, 1024},
