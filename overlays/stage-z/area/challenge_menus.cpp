@@ -220,6 +220,7 @@ Answer answer_leave() {
 BODY(stage_z, func_8010A32C, menu());
 BODY(stage_z, func_8010A530, question());
 BODY(stage_i, func_80110764, question());
+BODY(stage_n, func_80111688, question());
 BODY(stage_z, func_8010A704, area_screen());
 BODY(stage_z, func_8010A7FC, answer_start_again());
 BODY(stage_z, func_8010A824, answer_leave());
