@@ -94,6 +94,15 @@ inline Call test_announcement_over() { return resident_80042728(); }
 
 // ---- leaving the area ----
 
+/// An area screen's answer that starts the stretch again: a scene holds the actors while the screen changes, and
+/// nothing may start meanwhile.
+inline void request_restart() {
+    object_gate_byte = scene_gate;
+    transition_state = 2;
+    scene_lock = 3;
+    exit_request = 0;
+}
+
 inline void request_exit(u16 destination, u8 manner = 1) {
     transition_state = 2;
     exit_request = manner;

@@ -1,5 +1,6 @@
 // The way into stage I while the area's own screen is up: a menu of three entries that goes on with the stage, starts
 // its stretch again or leaves the area, and the two setters that make the same progress writes for the stage's actors.
+// Stage N holds the same menu over three other texts.
 #include "game/input.h"
 #include "game/items.h"
 #include "game/mode.h"
@@ -23,12 +24,14 @@ struct Box : Record {
 enum ScreenStep : u16 { opening, choosing };
 enum Choice { undecided, go_on, start_again, leave_area };
 
-constexpr int menu_messages = 90, menu_items = 3, last_item = menu_items - 1;
+/// Where each stage's three texts start in the message table.
+constexpr int stage_i_menu_texts = 90, stage_n_menu_texts = 68;
+constexpr int menu_items = 3, last_item = menu_items - 1;
 constexpr int centre_x = 160, first_line_y = 80, line_height = 20, box_height = 64;
 constexpr int plain = 0, highlighted = 2, move_sound = 21;
 
 // What the two ways out write into the progress bytes.
-constexpr u8 changing_screen = 2, restart_lock = 3, restart_section = 5;
+constexpr u8 changing_screen = 2, restart_section = 5;
 constexpr u8 leaving_exit = 3, area_left = 2;
 constexpr u16 leaving_destination = 20 << 8 | 3;  // area 20, its third entrance
 
@@ -59,10 +62,7 @@ Call draw_item(s32 left, int item) {
 }
 
 void start_stretch_again() {
-    object_gate_byte = stage_objects::scene_gate;
-    transition_state = changing_screen;
-    scene_lock = restart_lock;
-    exit_request = 0;
+    stage_objects::request_restart();
     area_section = restart_section;
 }
 
@@ -75,7 +75,7 @@ void leave_the_area() {
 }
 
 /// One frame of the menu. Answers a Choice, and draws nothing once there is one.
-Answer menu() {
+Answer menu(int first_text) {
     constexpr Frame frame{104, 80, s0, s1, s2, s3, ra};
     constexpr Int item{s0}, left{s1}, first{v0}, second{v1}, third{v0};
 
@@ -115,10 +115,10 @@ Answer menu() {
 
     draw:
         BLOCK(0x801105FC, 18);
-        texts[0] = message_table[menu_messages];
-        a3 = message_table[menu_messages + 1];
+        texts[0] = message_table[first_text];
+        a3 = message_table[first_text + 1];
         texts[1] = a3;
-        texts[2] = message_table[menu_messages + 2];
+        texts[2] = message_table[first_text + 2];
         for (int i = 0; i < menu_items; ++i) text_y[i] = first_line_y + i * line_height;
         CALL(centre_texts(), 0x80110644, 6);
         first = text_x[0];
@@ -238,7 +238,8 @@ Answer leave_the_area_now() {
 }  // namespace
 }  // namespace stage_i::area_screen
 
-BODY(stage_i, func_80110560, stage_i::area_screen::menu());
+BODY(stage_i, func_80110560, stage_i::area_screen::menu(stage_i::area_screen::stage_i_menu_texts));
+BODY(stage_n, func_80111484, stage_i::area_screen::menu(stage_i::area_screen::stage_n_menu_texts));
 BODY(stage_i, func_80110938, stage_i::area_screen::area_screen());
 BODY(stage_i, func_80110A34, stage_i::area_screen::start_stretch_again_now());
 BODY(stage_i, func_80110A68, stage_i::area_screen::leave_the_area_now());

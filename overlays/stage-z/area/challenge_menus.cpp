@@ -1,5 +1,6 @@
 // The area's own screen, which offers to go on with the challenge, start it again or give it up; and the question that
 // is put when the challenge has ended.
+#include "game/stage_objects.h"
 #include "overlays/stage-z/area/area.h"
 
 namespace {
@@ -19,7 +20,7 @@ enum Choice { undecided, go_on, start_again, give_up };
 constexpr int menu_messages = 77, menu_items = 3, question_message = 65, answers = 2;
 constexpr int centre_x = 160, first_line_y = 112, line_height = 20, box_y = first_line_y - 4, box_height = 64;
 constexpr int plain = 0, highlighted = 2, move_sound = 21;
-constexpr int changing_screen = 2, restart_lock = 3, leaving_exit = 3;
+constexpr int changing_screen = 2, leaving_exit = 3;
 constexpr u16 exit_from_challenge = number << 8 | Section::challenge_exit;
 
 constexpr Routine run_menu{0x8010A32C}, draw_cursor = resident_8007E998;
@@ -50,12 +51,7 @@ bool move_highlight(int item_count) {
     return true;
 }
 
-void restart_challenge() {
-    object_gate_byte = scene_gate;
-    transition_state = changing_screen;
-    scene_lock = restart_lock;
-    exit_request = 0;
-}
+void restart_challenge() { stage_objects::request_restart(); }
 
 /// The three items share the left edge of the longest.
 Answer draw_menu() {
@@ -224,6 +220,7 @@ Answer answer_leave() {
 BODY(stage_z, func_8010A32C, menu());
 BODY(stage_z, func_8010A530, question());
 BODY(stage_i, func_80110764, question());
+BODY(stage_n, func_80111688, question());
 BODY(stage_z, func_8010A704, area_screen());
 BODY(stage_z, func_8010A7FC, answer_start_again());
 BODY(stage_z, func_8010A824, answer_leave());

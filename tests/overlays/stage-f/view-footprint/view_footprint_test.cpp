@@ -48,7 +48,8 @@ TEST(CellCover, ListsTheCellsRowByRow) {
                                         {"stage-g-13", 0x80124138},
                                         {"stage-h-01", 0x80115FF4},
                                         {"stage-i-01", 0x80116E68},
-                                        {"stage-l-01", 0x80114D30}})
+                                        {"stage-l-01", 0x80114D30},
+                                        {"stage-n", 0x8010EC34}})
         play({module, start, {list, corners, corners + 8, corners + 16}, cells}, cover_rows(corners.s32(0)));
 }
 

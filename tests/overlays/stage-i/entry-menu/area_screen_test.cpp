@@ -77,19 +77,25 @@ Calls drawn(int highlighted) {
 }
 const Calls moved{{move_sound, 21, 0, 0}};
 
+const Rows menu_rows = {
+    {"confirm", {{buttons, 0x4000}, {cursor, 1}}, {}, {}, only(), 2},
+    {"confirm wins over cancel", {{buttons, 0x5000}, {cursor, 2}}, {}, {}, only(), 3},
+    {"cancel", {buttons, 0x1000}, {}, {}, only(), 1},
+    {"nothing pressed", {cursor, 1}, {}, drawn(1), only(), 0},
+    {"down", {{buttons, 0x40}, {cursor, 1}}, {}, moved + drawn(2), only({cursor, 2}), 0},
+    {"down at the last", {{buttons, 0x40}, {cursor, 2}}, {}, drawn(2), only(), 0},
+    {"up", {{buttons, 0x10}, {cursor, 1}}, {}, moved + drawn(0), only({cursor, 0}), 0},
+    {"up at the first", {buttons, 0x10}, {}, drawn(0), only(), 0},
+    {"down wins over up", {{buttons, 0x50}, {cursor, 1}}, {}, moved + drawn(2), only({cursor, 2}), 0},
+};
+
 TEST(StageIAreaScreen, TheMenuAnswersAConfirmedEntryOrMovesTheCursorAndDraws) {
-    play({holder, menu, {}, texts, measured},
-         {
-             {"confirm", {{buttons, 0x4000}, {cursor, 1}}, {}, {}, only(), 2},
-             {"confirm wins over cancel", {{buttons, 0x5000}, {cursor, 2}}, {}, {}, only(), 3},
-             {"cancel", {buttons, 0x1000}, {}, {}, only(), 1},
-             {"nothing pressed", {cursor, 1}, {}, drawn(1), only(), 0},
-             {"down", {{buttons, 0x40}, {cursor, 1}}, {}, moved + drawn(2), only({cursor, 2}), 0},
-             {"down at the last", {{buttons, 0x40}, {cursor, 2}}, {}, drawn(2), only(), 0},
-             {"up", {{buttons, 0x10}, {cursor, 1}}, {}, moved + drawn(0), only({cursor, 0}), 0},
-             {"up at the first", {buttons, 0x10}, {}, drawn(0), only(), 0},
-             {"down wins over up", {{buttons, 0x50}, {cursor, 1}}, {}, moved + drawn(2), only({cursor, 2}), 0},
-         });
+    play({holder, menu, {}, texts, measured}, menu_rows);
+}
+
+// Stage N holds the same menu, over the three texts from the 68th.
+TEST(StageIAreaScreen, StageNsMenuReadsItsOwnTexts) {
+    play({"stage-n", 0x80111484, {}, {mem.u32(0x800A2964), {0x11, 0x22, 0x33}}, measured}, menu_rows);
 }
 
 TEST(StageIAreaScreen, TheColumnTakesTheSmallestSignedX) {

@@ -62,11 +62,12 @@ TEST(ChallengeMenu, QuestionHasTwoAnswersAndNoWayOut) {
            .start = 0x8010A824}});
 }
 
-// Stage I holds the same question at its own address, in the modules that hold stage Z's routines of the stage steps.
-TEST(ChallengeMenu, StageIAsksTheSameQuestion) {
-    for (const char* module : {"stage-i-01", "stage-i-02"}) {
+// Stages I and N hold the same question at their own addresses.
+TEST(ChallengeMenu, StagesIAndNAskTheSameQuestion) {
+    for (const auto& [module, start] :
+         {std::pair{"stage-i-01", 0x80110764}, {"stage-i-02", 0x80110764}, {"stage-n", 0x80111688}}) {
         SCOPED_TRACE(module);
-        play({module, 0x80110764, {}, {mem.u32(0x800A2958), {61, 62, 63}}, {centre, sets({behind(a2).s32(), 60})}},
+        play({module, start, {}, {mem.u32(0x800A2958), {61, 62, 63}}, {centre, sets({behind(a2).s32(), 60})}},
              {{"up",
                {{buttons, 0x10}, {choice, 1}},
                {},

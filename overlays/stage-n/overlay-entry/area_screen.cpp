@@ -1,0 +1,91 @@
+// The way into stage N while the area's own screen is up: the three-entry menu runs once a pass until it answers, and
+// the second and third answers start the run again or leave the area.
+#include "game/mode.h"
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "game/stage_n_routines.h"
+#include "game/stage_objects.h"
+
+namespace stage_n::area_screen {
+namespace {
+
+enum ScreenStep : u16 { opening, choosing };
+enum Choice { undecided, go_on, start_again, leave_area };
+
+constexpr u8 changing_screen = 2, leaving_exit = 3, run_not_beaten = 3;
+constexpr u16 leaving_destination = 1 << 8 | 4;  // area 1, its fourth entrance
+
+constexpr Routine run_menu{0x80111484};
+constexpr Address scratchpad_base = 0x1F800000;
+
+/// The overlay's entry: the flow controller's enter step calls it on every pass while the area's screen is up.
+Answer area_screen() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<ModeRecord> modes{a0};
+    constexpr Int step{v1}, one{v0}, choice{v0};
+
+    ROUTINE(0x8011185C, 9) {
+        frame.open(1);
+        s0 = scratchpad_base;
+        modes = mode_record_ptr;
+        frame.save_from(1);
+        step = modes->overlay_sub_state();
+        one = 1;
+        if (step == one) goto choosing_step;
+        BLOCK(0x80111880, 2);
+        if (step == opening) goto prepare;
+        BLOCK(0x80111888, 2);
+        goto finish;
+
+    prepare:
+        BLOCK(0x80111890, 6);
+        modes->overlay_sub_state() = choosing;
+        pause_state = world_frozen;
+        menu_choice_byte = 0;
+        goto finish;
+
+    choosing_step:
+        BLOCK(0x801118A8, 2);
+        CALL(run_menu(), 0x801118B0, 3);
+        if (choice == undecided) goto finish;
+        BLOCK(0x801118BC, 2);
+        if (choice == start_again) {
+            BLOCK(0x801118C4, 9);
+            stage_objects::request_restart();
+            goto close;
+        }
+        BLOCK(0x801118E8, 2);
+        if (choice == leave_area) {
+            BLOCK(0x801118F0, 15);
+            transition_state = changing_screen;
+            scene_lock = 0;
+            exit_request = leaving_exit;
+            exit_destination = leaving_destination;
+            far_exit_stage = run_not_beaten;
+            object_gate_byte = stage_objects::scene_gate;
+            // The step is counted on here and reset with the others below.
+            modes = mode_record_ptr;
+            {
+                const u16 now = modes->overlay_sub_state();
+                modes->overlay_sub_state() = now + 1;
+            }
+        }
+        JOIN(0x8011192C, 1);
+    close:
+        JOIN(0x80111930, 7);
+        modes = mode_record_ptr;
+        modes->stage_state() = StageState::playing;
+        pause_state = not_paused;
+        modes = mode_record_ptr;
+        modes->overlay_sub_state() = opening;
+
+    finish:
+        JOIN(0x8011194C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_n::area_screen
+
+BODY(stage_n, func_8011185C, stage_n::area_screen::area_screen());

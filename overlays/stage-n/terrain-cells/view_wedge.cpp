@@ -1,0 +1,124 @@
+// Lists the ground cells under a wedge that opens from the camera along the view, moved back as the view tilts. The
+// grid's cells are 1024 units wide, and world 0 lies at cell 32.
+#include "game/cell_list.h"
+#include "game/game.h"
+#include "game/maths.h"
+#include "game/transform.h"
+
+using namespace ground_cells;
+
+namespace stage_n::terrain_cells {
+namespace {
+
+constexpr s32 depth = 16000, half_angle = 455;
+constexpr s32 grid_centre = 0x8000, cell_width = 1024;
+constexpr u32 cell_shift = 10;
+
+constexpr Routine cover_triangle{0x8010EC34};
+
+constexpr Ref<CellList> list{s4};
+/// The corners' six words in the frame, x and z of the apex and then of the two far corners.
+constexpr LocalTable<s32> corner_words{16};
+
+/// The set-back along one axis: up to 5/16 of the depth, which is read once for both axes.
+s32 setback(s32 tilted, s32 reach) { return mul(tilted, reach) * 5 >> 16; }
+
+/// Turns one biased corner word into cells, rounding toward zero, and stores it. RUN(first, first + 4, ...)
+Answer store_in_cells(Int value, int word, u32 tail) {
+    SECTION(0) {
+        if (value < 0) {
+            BLOCK(0x00, 1);
+            value += cell_width - 1;
+        }
+        JOIN(0x04, tail);
+        corner_words[word] = value >> cell_shift;
+        return done();
+    }
+}
+
+/// The first side turns by the game's own half angle, the second by the stored one, which the host may widen.
+Answer list_cells_in_view() {
+    constexpr Frame frame{64, 40, s4, s2, s0, s1, ra, s3};
+    constexpr Int angle{s3}, tilt{s1}, tilted_x{s0}, sine{v0}, cosine{v0};
+    constexpr Int apex_x{t0}, apex_z{t1}, left_x{t2}, left_z{t3}, right_x{t4}, right_z{t5};
+
+    ROUTINE(0x8010E964, 28) {
+        frame.open();
+        list = a0;
+        s0 = view_origin, s1 = s2 = wedge_page;
+        wedge_depth = depth;
+        {
+            const s32 heading = view_heading;
+            wedge_half_angle = widened_constant(half_angle);
+            apex->x() = view_origin->x();
+            apex->z() = view_origin->z();
+            angle = (0 - heading - half_angle) & angle_mask;
+        }
+        CALL(resident_sin(angle), 0x8010E9D4, 10);
+        {
+            const s32 reach = wedge_depth;
+            const s32 from = view_origin->x();
+            left_corner->x() = from + fixed_mul(sine, reach);
+        }
+        CALL(resident_cos(angle), 0x8010E9FC, 15);
+        {
+            const s32 reach = wedge_depth;
+            const s32 from = view_origin->z();
+            left_corner->z() = from + fixed_mul(cosine, reach);
+        }
+        {
+            const s32 widened = wedge_half_angle;
+            const s32 heading = view_heading;
+            angle = (widened - heading) & angle_mask;
+        }
+        CALL(resident_sin(angle), 0x8010EA38, 10);
+        {
+            const s32 reach = wedge_depth;
+            const s32 from = view_origin->x();
+            right_corner->x() = from + fixed_mul(sine, reach);
+        }
+        CALL(resident_cos(angle), 0x8010EA60, 10);
+        {
+            const s32 reach = wedge_depth;
+            const s32 from = view_origin->z();
+            right_corner->z() = from + fixed_mul(cosine, reach);
+        }
+
+        CALL(resident_sin(view_pitch), 0x8010EA88, 3);
+        tilt = sine;
+        if (tilt < 0) {
+            BLOCK(0x8010EA94, 1);
+            tilt = -tilt;
+        }
+        JOIN(0x8010EA98, 2);
+        CALL(resident_sin(view_direction()), 0x8010EAA0, 7);
+        tilted_x = fixed_mul(sine, tilt);
+        CALL(resident_cos(view_direction()), 0x8010EABC, 48);
+        {
+            const s32 tilted_z = fixed_mul(cosine, tilt);
+            const s32 reach = wedge_depth;
+            const s32 back_x = setback(tilted_x, reach);
+            const s32 back_z = setback(tilted_z, reach);
+            apex_x = apex->x() - back_x + grid_centre;
+            apex_z = apex->z() - back_z + grid_centre;
+            left_x = left_corner->x() - back_x + grid_centre;
+            left_z = left_corner->z() - back_z + grid_centre;
+            right_x = right_corner->x() - back_x + grid_centre;
+            right_z = right_corner->z() - back_z + grid_centre;
+        }
+        RUN(0x8010EB7C, 0x8010EB80, store_in_cells(apex_x, 0, 5));
+        RUN(0x8010EB94, 0x8010EB98, store_in_cells(apex_z, 1, 5));
+        RUN(0x8010EBAC, 0x8010EBB0, store_in_cells(left_x, 2, 5));
+        RUN(0x8010EBC4, 0x8010EBC8, store_in_cells(left_z, 3, 5));
+        RUN(0x8010EBDC, 0x8010EBE0, store_in_cells(right_x, 4, 5));
+        RUN(0x8010EBF4, 0x8010EBF8, store_in_cells(right_z, 5, 7));
+        list->count() = 0;
+        CALL(cover_triangle(list, apex, left_corner, right_corner), 0x8010EC14, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_n::terrain_cells
+
+BODY(stage_n, func_8010E964, stage_n::terrain_cells::list_cells_in_view());

@@ -1,0 +1,46 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record modes = record(0);
+constexpr Address entry = 0x8011185C, menu = 0x80111484;
+constexpr Place sub_state = modes.u16(0x50), stage_state = modes.u8(0x6B), pause = mem.u8(0x1F800136),
+                gate = mem.u8(0x1F800137), cursor = mem.u8(0x800BF808);
+
+const Values closing{{stage_state, 0}, {pause, 0}, {sub_state, 0}};
+
+TEST(StageNAreaScreen, TheEntrySetsUpThenActsOnTheMenusAnswer) {
+    const Values scene{{mem.u32(0x1F800138), modes}, {sub_state, 1}, {stage_state, 6}, {pause, 1}};
+    play(
+        {"stage-n", entry, {}, scene},
+        {
+            {.name = "set-up",
+             .given = {{sub_state, 0}, {cursor, 2}},
+             .calls = {},
+             .stores = {{sub_state, 1}, {pause, 1}, {cursor, 0}}},
+            {"a later sub-state", {sub_state, 2}, {}, {}, only()},
+            {"no sub-state of its own", {sub_state, 0xFFFF}, {}, {}, only()},
+            {"no answer yet", {}, {menu, 0}, {{menu, modes}}, only()},
+            {.name = "go on", .answers = {menu, 1}, .holds = only(closing), .stores = closing},
+            {.name = "an answer out of range goes on", .answers = {menu, 4}, .holds = only(closing), .stores = closing},
+            {.name = "start the run again",
+             .answers = {menu, 2},
+             .stores = Values{{gate, 2}, {mem.u8(0x800BF80F), 2}, {mem.u8(0x800BF80D), 3}, {mem.u8(0x800BF839), 0}}
+                       + closing},
+            {.name = "leave the area",
+             .answers = {menu, 3},
+             .holds = {{mem.u16(0x800BF83A), 0x0104}, {sub_state, 0}},
+             .stores = Values{{mem.u8(0x800BF80F), 2},
+                              {mem.u8(0x800BF80D), 0},
+                              {mem.u8(0x800BF839), 3},
+                              {mem.u16(0x800BF83A), 0x0104},
+                              {mem.u8(0x800BF9FB), 3},
+                              {gate, 2},
+                              {sub_state, 2}}
+                       + closing},
+        });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,63 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record list = record(0);
+constexpr Address list_cells = 0x8010E964, cover = 0x8010EC34, sin_ = 0x80083E80, cos_ = 0x80083F50;
+constexpr Place count = list.u8(6), depth = mem.u32(0x800A3F90), half_angle = mem.u32(0x800A3F94);
+constexpr Place origin_x = mem.s16(0x1F8000D2), origin_z = mem.s16(0x1F8000DA), tilt = mem.s16(0x1F8000F0),
+                heading = mem.s16(0x1F8000F2);
+
+const Answers level = {{sin_, 0}, {cos_, 4096}};
+
+/// The sine of the tilt's angle is given; every other sine is 0.
+Answers tilted(s32 angle, s32 sine) {
+    return {{sin_, [angle, sine](Machine& m) { return m[a0] == u32(angle) ? sine : 0; }}, {cos_, 4096}};
+}
+
+TEST(ViewWedge, BuildsTheWedgeInCells) {
+    // 1000 and 2000 lie in cells 32 and 33; the far corners 16000 ahead, at z 18000, in cell 49.
+    play({"stage-n", list_cells, {list}, {{origin_x, 1000}, {origin_z, 2000}, {count, 9}}},
+         {
+             {.name = "level view",
+              .answers = level,
+              .calls = {{sin_, 3641},
+                        {cos_, 3641},
+                        {sin_, 455},
+                        {cos_, 455},
+                        {sin_, 0},
+                        {sin_, 0},
+                        {cos_, 0},
+                        {cover, list, words({32, 33}), words({32, 49}), words({32, 49}), with({count, 0})}},
+              .holds = only({{count, 0}, {depth, 16000}, {half_angle, 455}}),
+              .stores = {{depth, 16000}, {half_angle, 455}, {count, 0}}},
+             {.name = "only the second side follows a widened half angle",
+              .given = {{heading, 100}, {widened(455), 600}},
+              .answers = level,
+              .calls =
+                  {{sin_, 3541}, {cos_, 3541}, {sin_, 500}, {cos_, 500}, {sin_, 0}, {sin_, -100}, {cos_, -100}, etc},
+              .holds = {half_angle, 600}},
+             {.name = "tilted up: moved back 5000",
+              .given = {tilt, 1024},
+              .answers = tilted(1024, 4096),
+              .calls = {etc, {cover, list, words({32, 29}), words({32, 44}), words({32, 44})}}},
+             {.name = "tilted down as far",
+              .given = {tilt, -1024},
+              .answers = tilted(-1024, -4096),
+              .calls = {etc, {cover, list, words({32, 29}), words({32, 44}), words({32, 44})}}},
+             // Moved back 5000 along x: the apex lies at x -24 and the first far corner 1000 further left, at -1024.
+             {.name = "negative corners round toward zero",
+              .given = {{tilt, 1024}, {origin_x, -27792}, {origin_z, 0}},
+              .answers = {{sin_,
+                           [](Machine& m) {
+                               const u32 angle = m[a0];
+                               return angle == 3641 ? -256 : angle == 1024 || angle == 0 ? 4096 : 0;
+                           }},
+                          {cos_, 0}},
+              .calls = {etc, {cover, list, words({0, 32}), words({-1, 32}), words({0, 32})}}},
+         });
+}
+
+}  // namespace
+}  // namespace test
