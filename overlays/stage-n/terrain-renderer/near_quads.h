@@ -15,16 +15,8 @@ struct NearQuad : QuadFace {
 /// Textured, shaded, opaque and blended with the texture, whatever the quad's own packet said.
 inline constexpr u32 piece_command = gpu::shaded_quad | gpu::textured;
 
-/// A piece's bands of slots are counted from this depth, a quarter of the farthest corner's; the first band therefore
-/// maps to itself, and a depth just past a band's edge lands in a nearer slot than one just before it.
-inline constexpr s32 piece_band_start = 233;
 /// The slots that the pieces may take: 6 to 1999.
 inline constexpr s32 nearest_piece_slot = 6, past_piece_slots = 2000;
-
-constexpr s32 piece_slot(s32 depth) {
-    const s32 band = (depth - piece_band_start) >> 10;
-    return (depth >> (band & 31)) + (band << 9);
-}
 
 /// The piece's palette, command byte and page, in that order.
 inline void mark_piece(Ptr<QuadPacket> packet, Ptr<NearQuad> quad) {

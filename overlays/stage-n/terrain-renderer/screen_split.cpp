@@ -206,7 +206,7 @@ Answer split() {
             farthest = other;
         }
         JOIN(0x8010FD48, 9);
-        slot = piece_slot(farthest >> 2);
+        slot = terrain_slot(farthest >> 2);
         if (!is_slot(slot)) {
             BLOCK(0x8010FD6C, 2);
             slot = -1;

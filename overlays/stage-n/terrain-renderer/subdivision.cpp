@@ -147,7 +147,7 @@ Answer subdivide() {
             farthest = back_farthest;
         }
         JOIN(0x8010F72C, 10);
-        slot = piece_slot(farthest >> 2);
+        slot = terrain_slot(farthest >> 2);
         if (!is_slot(slot)) {
             BLOCK(0x8010F754, 1);
             slot = -1;

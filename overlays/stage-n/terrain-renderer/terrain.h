@@ -34,6 +34,15 @@ struct TerrainVertex : Record {
     FIELD(u8, b, 10)
 };
 
+/// The slot of a depth, a quarter of the farthest corner's or an average: each further 1024 units past 233 get half as
+/// many slots. The first band maps to itself, and a depth just past a band's edge lands in a nearer slot than one just
+/// before it.
+constexpr s32 terrain_slot(s32 depth) {
+    constexpr s32 band_start = 233;
+    const s32 band = (depth - band_start) >> 10;
+    return (depth >> (band & 31)) + (band << 9);
+}
+
 /// Counted up by the subdivision, once a leaf, and by the split step; the pass clears both and nothing reads them.
 inline constexpr Cell<u32> terrain_leaf_count{0x8011C0E4}, split_count{0x8011C0E0};
 

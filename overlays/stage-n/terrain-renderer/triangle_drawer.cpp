@@ -11,17 +11,10 @@ namespace {
 
 /// In a triangle's flags: it is drawn from either side.
 constexpr u32 two_sided = 1;
-/// The depth from which the bands of slots are counted.
-constexpr s32 band_start = 233;
 
 constexpr Int first_face{a0}, ordering_table{a1}, remaining{a2}, packed{t1}, depth{v1};
 constexpr Cursor<TriangleFace> triangle{a0};
 constexpr Cursor<TrianglePacket> triangle_packet{a3};
-
-constexpr s32 terrain_slot(s32 depth) {
-    const s32 band = (depth - band_start) >> 10;
-    return (depth >> (band & 31)) + (band << 9);
-}
 
 Answer draw_triangle() {
     constexpr auto face = triangle;

@@ -90,18 +90,22 @@ TEST(TerrainScreenSplit, EmitsFourPiecesIntoOneSlot) {
                                                                  .commands = {}}});
 }
 
+/// What the caller finds in the work registers, drawn or not: the command byte stays in a1.
+Values left_over(Word end) { return {{t0, end}, {t1, depths}, {t2, quad}, {t3, table}, {a1, 0x3C}}; }
+
 TEST(TerrainScreenSplit, TakesItsSlotFromTheFarthestCorner) {
     const auto in_slot = [](const char* name, Values given, int slot) {
         return Row{.name = name,
                    .given = given,
-                   .holds = {{table.u32(4 * slot), packet + 156}, {split_count, 1}, {packet.u8(59), 0x3C}},
+                   .holds = Values{{table.u32(4 * slot), packet + 156}, {split_count, 1}, {packet.u8(59), 0x3C}}
+                            + left_over(packet + 208),
                    .result = packet + 208};
     };
     // Counted and copied whether drawn or not, but nothing is linked.
     const auto not_drawn = [](const char* name, Values given) {
         return Row{.name = name,
                    .given = given,
-                   .holds = only(Values{{split_count, 1}}),
+                   .holds = only(Values{{split_count, 1}} + left_over(packet)),
                    .result = packet,
                    .stores = {{split_count, 1}}};
     };
