@@ -39,8 +39,8 @@ const Call subdivided = {subdivide, face, packet, 2, sp + 48, sp + 64, sp + 80, 
 Call split_as(int plain) { return {split, face, packet, sp + 32, plain, with(filled)}; }
 /// The drawer's registers while it is at record `at` with `left` records to go.
 Values kept(Record at, int left) {
-    return {{s0, at + 6}, {s1, 0x1F800004}, {s2, at},   {s3, left},
-            {s4, sp + 32}, {s5, 0xF0F0F0}, {s6, table}, {s7, 0x1F800000}};
+    return {{s0, at + 6},  {s1, 0x1F800004}, {s2, at},    {s3, left},
+            {s4, sp + 32}, {s5, 0xF0F0F0},   {s6, table}, {s7, 0x1F800000}};
 }
 Row handed_on(const char* name, int flag, s32 depth, Call call) {
     return {name, {flags, flag}, {farthest(depth), {all_others, 0x80100000}}, {call}, {next_packet, 0x80100000}};
@@ -148,7 +148,8 @@ TEST(TerrainQuads, ChooseByTheFarthestCorner) {
         {.name = "kept across the calls",
          .given = {{a2, 2}, {flags, 1}, {face.u8(44 + 7), 0}},
          .answers = {farthest(900), {all_others, 0x80100000}},
-         .calls = {{subdivide, face, packet, with(kept(face, 2))}, {split, face + 44, 0x80100000, with(kept(face + 44, 1))}},
+         .calls = {{subdivide, face, packet, with(kept(face, 2))},
+                   {split, face + 44, 0x80100000, with(kept(face + 44, 1))}},
          .holds = {next_packet, 0x80100000},
          .result = face + 88},
         {.name = "after a handed-on quad",
