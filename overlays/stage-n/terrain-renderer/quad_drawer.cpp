@@ -154,10 +154,13 @@ Answer draw_quads() {
 
         flagged_far:
             BLOCK(0x801106D4, 3);
-            split_mode = split_as_flagged;
-            if (farthest < split_below) goto split;
+            if (farthest >= split_below) goto flagged_direct;
 
             BLOCK(0x801106E0, 2);
+            split_mode = split_as_flagged;
+            goto split;
+
+        flagged_direct:
             JOIN(0x801106E8, 13);
             compress_average_depth();
             if (!is_slot(slot)) {

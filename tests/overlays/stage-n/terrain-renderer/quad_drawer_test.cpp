@@ -37,6 +37,11 @@ const Values filled = {{packet.u32(4),
 
 const Call subdivided = {subdivide, face, packet, 2, sp + 48, sp + 64, sp + 80, sp + 96, with(filled)};
 Call split_as(int plain) { return {split, face, packet, sp + 32, plain, with(filled)}; }
+/// The drawer's registers while it is at record `at` with `left` records to go.
+Values kept(Record at, int left) {
+    return {{s0, at + 6},  {s1, 0x1F800004}, {s2, at},    {s3, left},
+            {s4, sp + 32}, {s5, 0xF0F0F0},   {s6, table}, {s7, 0x1F800000}};
+}
 Row handed_on(const char* name, int flag, s32 depth, Call call) {
     return {name, {flags, flag}, {farthest(depth), {all_others, 0x80100000}}, {call}, {next_packet, 0x80100000}};
 }
@@ -90,6 +95,11 @@ TEST(TerrainQuads, DrawFarQuadsWhole) {
         {"fourth corner in the rows", {}, points(xy(9, -1), xy(9, 240), xy(9, 300), xy(400, 239)), {}, in_slot(1090)},
         {"in the margin", {margin, 16}, points(xy(335, 9), xy(330, 9), xy(-16, 9), xy(-20, 9)), {}, in_slot(1090)},
         {"past the margin", {margin, 16}, points(xy(336, 9), xy(400, 9), xy(-17, 9), xy(-20, 9)), {}, dropped},
+        {"fourth corner in the margin",
+         {margin, 16},
+         points(xy(336, 9), xy(400, 9), xy(-17, 9), xy(335, 300)),
+         {},
+         in_slot(1090)},
         {"two in one slot",
          {a2, 2},
          {},
@@ -134,6 +144,14 @@ TEST(TerrainQuads, ChooseByTheFarthestCorner) {
         {.name = "the depths for the split",
          .answers = depths(100, 3000, -5, 7),
          .calls = {{split, with({sp.s32(32), {100, 3000, -5, 7}})}}},
+        // What the drawer keeps in its saved registers across both calls out.
+        {.name = "kept across the calls",
+         .given = {{a2, 2}, {flags, 1}, {face.u8(44 + 7), 0}},
+         .answers = {farthest(900), {all_others, 0x80100000}},
+         .calls = {{subdivide, face, packet, with(kept(face, 2))},
+                   {split, face + 44, 0x80100000, with(kept(face + 44, 1))}},
+         .holds = {next_packet, 0x80100000},
+         .result = face + 88},
         {.name = "after a handed-on quad",
          .given = {{a2, 2}, {flags, 1}, {face.u8(44 + 7), 1}},
          .answers = {farthest(900), {subdivide, {0x80100000, 0x80100100}}},

@@ -20,6 +20,11 @@ const Values scene = view_words + earlier
                               {chunks.u32(8), 0xFF02FF03},
                               {chunks.u32(80), 0x00050000}};
 
+/// s0 to s4 while the chunk with `header` is drawn, the cursor at list + `cursor`, with two entries listed.
+Values kept(u32 header, int cursor) {
+    return {{s0, header}, {s1, list + cursor}, {s2, table}, {s3, list + 20}, {s4, chunks}};
+}
+
 TEST(TerrainPass, DrawsTheListedChunksInOrder) {
     const Rows rows = {
         {.name = "three entries",
@@ -33,6 +38,13 @@ TEST(TerrainPass, DrawsTheListedChunksInOrder) {
          .holds = {{gte::rotation, {0x00021001, 0x00040003, 0x00061005, 0x00080007, 0x0009, 100, -200, 3000}},
                    {gte::far_colour, {0, 0, 0}}},
          .stores = {{leaf_count, 0}, {split_count, 0}}},
+        // The header, the cursor past its entry, the table, the list's end and the chunk data stay in s0 to s4.
+        {.name = "kept across the calls",
+         .given = {count, 2},
+         .calls = {{triangles, chunks + 12, table, 3, with(kept(0xFF02FF03, 18))},
+                   {quads, 0, table, 2, with(kept(0xFF02FF03, 18))},
+                   {triangles, chunks + 84, table, 0, with(kept(0x00050000, 20))},
+                   {quads, 0, table, 5, with(kept(0x00050000, 20))}}},
         {.name = "one entry", .given = {count, 1}, .calls = {{triangles, chunks + 12, table, 3}, {quads, 0, table, 2}}},
         // An empty list leaves the counters and the coprocessor as they were.
         {.name = "none",

@@ -67,6 +67,7 @@ TEST(TerrainTriangles, DrawEachTriangleThatShows) {
         {"last row", {}, points(xy(400, 300), xy(500, 300), xy(0, 239)), {}, in_slot(1000)},
         {"in the margin", {margin, 16}, points(xy(335, 9), xy(330, 9), xy(-16, 9)), {}, in_slot(1000)},
         {"past the margin", {margin, 16}, points(xy(336, 9), xy(400, 9), xy(-17, 9)), {}, dropped},
+        {"last corner in the margin", {margin, 16}, points(xy(336, 9), xy(400, 9), xy(-16, 300)), {}, in_slot(1000)},
         // Dropped triangles advance the answer too.
         {"two in one slot",
          {a2, 2},
