@@ -85,7 +85,7 @@ Answer ride_lane_a() {
 
     lean_transform:
         JOIN(0x8010D304, 3);
-        s0 = word(sp) + 48;
+        s0 = lean_matrix;  // held across the calls that build it
         CALL(resident_80051794(lean_matrix), 0x8010D310, 3);
         CALL(resident_80084D10(shaped_lean, s0), 0x8010D31C, 3);
         CALL(resident_80084250(work, s0), 0x8010D328, 4);
