@@ -12,7 +12,9 @@ namespace stage_n::path_actor {
 namespace {
 
 constexpr Routine throw_aside{0x8010C678};
-constexpr Cell<s16> pivot_depth{0x8011BAFE};  // overlay data, read by the pivot shift too
+// The pivot's height, as the pivot shift takes it: the y offset of the second part template, pushed out by a margin.
+constexpr Cell<s16> template_y = part_template_table[1]->offset_y();
+constexpr s32 margin_y = 23;
 
 constexpr s32 lean_shaping_range = 682;            // a sixth of a turn: within it the lean is shaped by a sine
 constexpr u32 lean_shaping_quotient = 0x300C0301;  // 1024 / 682, as the high word of a product, >> 7
@@ -22,7 +24,6 @@ constexpr s32 side_offset = 160;
 constexpr s32 skid_period = 1250, run_period = 2250;
 constexpr s32 drop_margin = 141;  // how much further than its last step the path must drop to leave lane A
 constexpr s32 fall_gain = 71;
-constexpr s32 pivot_base = 23;
 constexpr s32 jolt_threshold = 201;
 
 constexpr Frame frame{152, 128, s3, s1, ra, s4, s2, s0};
@@ -84,7 +85,7 @@ Answer ride_lane_a() {
 
     lean_transform:
         JOIN(0x8010D304, 3);
-        s0 = word(sp) + 48;
+        s0 = lean_matrix;  // held across the calls that build it
         CALL(resident_80051794(lean_matrix), 0x8010D310, 3);
         CALL(resident_80084D10(shaped_lean, s0), 0x8010D31C, 3);
         CALL(resident_80084250(work, s0), 0x8010D328, 4);
@@ -269,7 +270,7 @@ Answer fall_along_lane_b() {
         self->lean_rate() = 0;
         self->vertical_step() = 0;
         self->path_flags() = self->path_flags() | PathFlag::on_lane_a;
-        v1 = pivot_depth;
+        v1 = template_y;
         if (v1 < 0) {
             BLOCK(0x8010D900, 1);
             v1 = -v1;
@@ -277,7 +278,7 @@ Answer fall_along_lane_b() {
         JOIN(0x8010D904, 25);
         {
             // Back along the rotation's second column by the pivot's depth.
-            const s32 k = -(v1 + pivot_base) - self->pivot_offset();
+            const s32 k = -(v1 + margin_y) - self->pivot_offset();
             const Ptr<Matrix> transform = self->transform();
             transform->translation()->x() += mul(k, transform->element(0, 1)) >> 12;
             transform->translation()->y() += mul(k, transform->element(1, 1)) >> 12;
@@ -299,7 +300,7 @@ bool open_run() {
     return v0 & PathFlag::on_lane_a;
 }
 
-Answer move_follower() {
+Answer move_path_actor() {
     ROUTINE(0x8010D1F4, 14) {
         if (!open_run()) goto lane_b;
         RUN(0x8010D22C, 0x8010D3B4, ride_lane_a());
@@ -391,7 +392,7 @@ Answer move_follower() {
     }
 }
 
-Answer move_follower_heavily() {
+Answer move_path_actor_late() {
     ROUTINE(0x8010D988, 14) {
         if (!open_run()) goto lane_b;
         RUN(0x8010D9C0, 0x8010DB48, ride_lane_a());
@@ -494,5 +495,5 @@ Answer move_follower_heavily() {
 }  // namespace
 }  // namespace stage_n::path_actor
 
-BODY(stage_n, func_8010D1F4, path_actor::move_follower());
-BODY(stage_n, func_8010D988, path_actor::move_follower_heavily());
+BODY(stage_n, func_8010D1F4, path_actor::move_path_actor());
+BODY(stage_n, func_8010D988, path_actor::move_path_actor_late());

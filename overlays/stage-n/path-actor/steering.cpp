@@ -22,7 +22,7 @@ constexpr Int stick_x{v0}, stick_y{v1}, push{a2}, value{v1}, direction{v0}, flag
 constexpr Int buttons_now{a0}, previous{v1};
 
 /// Called in main state 1 by the update driver.
-Answer steer() {
+Answer steer_path_actor() {
     ROUTINE(0x8010CF6C, 5) {
         self = a0;
         a1 = a0 + 0x60;
@@ -183,4 +183,4 @@ Answer steer() {
 }  // namespace
 }  // namespace stage_n::path_actor
 
-BODY(stage_n, func_8010CF6C, path_actor::steer());
+BODY(stage_n, func_8010CF6C, path_actor::steer_path_actor());
