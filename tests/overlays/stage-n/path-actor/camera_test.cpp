@@ -137,6 +137,11 @@ TEST(PathCamera, OnLaneBItClosesOnThePathPoint) {
               {},
               {walk_b},
               {{target_x, 400}, {target_z, 1600}}},
+             {"the ring's x and z are read unsigned: a negative one lands 8192 short",
+              {{slot(2), {0xFF00, 50, 0xFF00}}, {target_x, -256}, {target_z, -256}},
+              walk_to(walk_b, -256, 800, -256),
+              {walk_b},
+              {{target_x, -256}, {target_z, -256}, {camera_x, -8448}, {camera_z, -8448}}},
          });
 }
 
