@@ -164,9 +164,9 @@ Answer follow_on_lane_a() {
         if (u32(element) <= first_slow_to) goto slow_follow;
     second_slow:
         BLOCK(0x8010CCF0, 3);
-        if (u32(element) < second_slow_from) goto follow_from_slot;
+        if (u32(element) < second_slow_from) goto follow;
         BLOCK(0x8010CCFC, 3);
-        if (u32(element) > second_slow_to) goto follow;
+        if (u32(element) > second_slow_to) goto beyond_second_slow;
 
     slow_follow:
         BLOCK(0x8010CD08, 19);
@@ -175,9 +175,9 @@ Answer follow_on_lane_a() {
         view_origin->z() = drawn_toward(view_origin->z(), goal_z, 4);
         goto followed;
 
-    follow:
+    beyond_second_slow:
         BLOCK(0x8010CD54, 1);
-    follow_from_slot:
+    follow:
         JOIN(0x8010CD58, 17);
         view_origin->x() = drawn_toward(view_origin->x(), goal_x, 3);
         view_origin->y() = drawn_toward(view_origin->y(), goal_y, 3);
@@ -210,7 +210,8 @@ Answer follow_on_lane_b() {
         lift_goal = 3 * (self->vertical_step() >> 4);
         slot = follow_history_index;
         {
-            // Each half is written plain first, then blended.
+            // Each half is written plain first, then blended. The ring's x and z enter the blend unsigned, as the
+            // game reads them, so a negative one lands 8192 short.
             const Ptr<FollowSlot> earlier = follow_history[slot];
             const s32 x = earlier->x();
             view_origin->x() = x;

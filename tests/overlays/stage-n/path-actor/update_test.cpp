@@ -22,6 +22,8 @@ const Values parts = {{self.u32(0xC0), part0},
                       {self.u32(0xD0), part4}};
 // Running, past the first elements, the one-shot test already decided.
 const Values running = parts + Values{{state, 1}, {element, node3}, {speed, 3000}, {decided, 1}, {frames, 41}};
+// What the routine keeps in its saved registers while it runs.
+const Argument kept = with({{s1, self}, {s0, self + 0x60}, {s2, 0x800BF808}});
 
 TEST(PathActorUpdate, ResetsOnTheFirstThreeElementsAndClearsTheFrameBits) {
     const Values moving = {{lean, 100}, {lean_rate, 50}, {steering, 3}, {flags, 0xFE}};
@@ -44,7 +46,7 @@ TEST(PathActorUpdate, RunsItsStepsInOrder) {
                                                     {},
                                                     {},
                                                     {{steer, self},
-                                                     {worker, self},
+                                                     {worker, self, kept},
                                                      {show, self, with({visible, 1})},
                                                      {settle, self},
                                                      {camera, self, with({ra, 0x8010E41C})}},
