@@ -51,8 +51,10 @@ TEST(PathActorCompanion, SetsOutAlongTheAxisOfItsVariantAndMovesAtOnce) {
               {{variant, 2}, {phase, 0x12345678}},
               {},
               {{sound, 140, 0, 20, with({ra, 0x8010E5FC})},
-               {set_up, self, with({{ra, 0x8010E614}, {phase, 0x1234567F}})},
-               {show, self, 2006, 3007, with({{visible, 1}, {translation, 1005}, {ra, 0x8010E7CC}})},
+               {set_up, self,
+                with({{ra, 0x8010E614}, {phase, 0x1234567F}, {state, 0}, {gate, 9}, {main_actor_link, 0}})},
+               {show, self, 2006, 3007,
+                with({{visible, 1}, {translation, 1005}, {main_actor_link, self}, {ra, 0x8010E7CC}})},
                {settle, self, with({ra, 0x8010E7D4})}},
               {}},
          });

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address lean_and_lane = 0x8010E834, past_near = 0x8010E820, walk = 0x8010C060;
+constexpr Address lean_and_lane = 0x8010E834, path_end = 0x8010E820, walk = 0x8010C060;
 constexpr Address node_at(u32 i) { return 0x80111B48 + 48 * i; }
 constexpr Address here = node_at(9), behind = node_at(8);
 
@@ -37,8 +37,8 @@ TEST(PathActorLeanAndLaneTest, DecidesOnceOnTheLeanOrTwoMarkedElements) {
          });
 }
 
-TEST(PathActorPastNearStretch, ComparesTheElementUnsigned) {
-    play({"stage-n", past_near, {self}},
+TEST(PathActorPathEnd, ComparesTheElementWithTheLastOfTheRunUnsigned) {
+    play({"stage-n", path_end, {self}},
          {
              {"element 832", {element, node_at(832)}, {}, {}, only({v1, node_at(832)}), 0},
              {"element 833", {element, node_at(833)}, {}, {}, only({v1, node_at(833)}), 1},
