@@ -15,9 +15,9 @@ struct TrailPoint : Record {
     FIELD(u32, xy, 0)
 };
 
-struct TrailParticle : Actor {
+/// Its position's z word loads into the GTE whole; the upper half, the draw bias, is not the particle's.
+struct TrailParticle : EffectActor {
     FIELD(u8, life, 0x05)
-    NESTED(ShortVector, position, 0x2C)  // its z word's upper half is not the particle's
     NESTED(ShortVector, velocity, 0x34)
     ARRAY(TrailPoint, trail, 0x3C)  // entry k: the point of k frames ago
 };
@@ -131,7 +131,7 @@ Answer fly_trail_particle() {
         self->life() = life;
         if (life == 0) goto expire;
         BLOCK(0x80111120, 2);
-        self->visible() = 1;
+        self->frame_flag() = 1;
         goto back;
 
     expire:
