@@ -2,6 +2,7 @@
 // sixteen frames, and keeps the screen points of its last sixteen frames. Whoever makes it sets its position and
 // velocity; nothing in the overlay reads the points back.
 #include "game/draw.h"
+#include "game/effects.h"
 #include "game/services.h"
 
 namespace stage_n::trail_particle {
@@ -25,7 +26,6 @@ struct TrailParticle : EffectActor {
 constexpr u8 life_frames = 16;
 constexpr s32 trail_length = 16;
 constexpr s16 pull = 2;  // added to the y velocity every frame
-constexpr s32 view_slope = 6;
 
 constexpr Ref<TrailParticle> self{s1};
 constexpr Ref<ShortVector> position{s0};
@@ -75,7 +75,7 @@ Answer fly_trail_particle() {
             entry = entry - 1;
         } while (s32(entry) > 0);
         BLOCK(0x80110FF8, 2);
-        CALL(resident_800329E0(view_slope, 0), 0x80111000, 13);
+        CALL(resident_800329E0(effects::size_slope, 0), 0x80111000, 13);
 
         // The point is projected before this frame's move.
         gte::load(gte::VXY0, position->xy_word());
