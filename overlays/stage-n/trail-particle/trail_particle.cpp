@@ -8,19 +8,11 @@
 namespace stage_n::trail_particle {
 namespace {
 
-/// A screen point in the GTE's SXY layout; the word 0 is no point for that frame.
-struct TrailPoint : Record {
-    static constexpr u32 size = 4;
-    FIELD(s16, x, 0)
-    FIELD(s16, y, 2)
-    FIELD(u32, xy, 0)
-};
-
 /// Its position's z word loads into the GTE whole; the upper half, the draw bias, is not the particle's.
 struct TrailParticle : EffectActor {
     FIELD(u8, life, 0x05)
     NESTED(ShortVector, velocity, 0x34)
-    ARRAY(TrailPoint, trail, 0x3C)  // entry k: the point of k frames ago
+    ARRAY(ScreenPoint, trail, 0x3C)  // entry k: the point of k frames ago; the word 0 is none
 };
 
 constexpr u8 life_frames = 16;
