@@ -14,16 +14,15 @@ struct ObjectDataBlock : Record {
     Address data() const { return address + 4; }
 };
 
-struct DataObject : Actor {
-    NESTED(ShortVector, position, 0x2C)
+struct DataObject : EffectActor {
     FIELD(u32, working_data, 0x34)  // follows base_data every run frame
     FIELD(u32, base_data, 0x38)     // found 0, it takes the block's data
     FIELD(u16, block_first_half, 0x44)
     FIELD(u16, block_second_half, 0x46)
 };
 
+/// Rides on its parent, a path actor.
 struct Attachment : DataObject {
-    FIELD(Ptr<PathActor>, carrier, 0x10)
     FIELD(u32, placement_mask, 0x50)  // against the parent's path flags
     FIELD(s32, side_offset, 0x54)     // along the parent's third axis
 };
@@ -54,7 +53,7 @@ Answer ride_on_parent() {
     ROUTINE(0x80111158, 9) {
         frame.open();
         self = a0;
-        parent = self->carrier();
+        parent = self->parent();
         path_block = parent + 0x60;
         state = self->main_state();
         if (state == Life::running) goto run;
@@ -124,7 +123,7 @@ Answer ride_on_parent() {
                 coordinate = s16(coordinate + term);
             }
         }
-        self->visible() = 1;
+        self->frame_flag() = 1;
         goto back;
 
     release:
@@ -165,7 +164,7 @@ Answer stay_in_place() {
             const u16 first = free_object_block->first_half();
             const u16 second = free_object_block->second_half();
             self->base_data() = 0;
-            self->position()->pad() = 0;
+            self->draw_bias() = 0;
             self->block_first_half() = first;
             self->block_second_half() = second;
         }
@@ -180,7 +179,7 @@ Answer stay_in_place() {
         self->working_data() = free_object_block->data();
     shown:
         JOIN(0x80111460, 3);
-        self->visible() = 1;
+        self->frame_flag() = 1;
         goto back;
 
     release:

@@ -2,30 +2,22 @@
 // sixteen frames, and keeps the screen points of its last sixteen frames. Whoever makes it sets its position and
 // velocity; nothing in the overlay reads the points back.
 #include "game/draw.h"
+#include "game/effects.h"
 #include "game/services.h"
 
 namespace stage_n::trail_particle {
 namespace {
 
-/// A screen point in the GTE's SXY layout; the word 0 is no point for that frame.
-struct TrailPoint : Record {
-    static constexpr u32 size = 4;
-    FIELD(s16, x, 0)
-    FIELD(s16, y, 2)
-    FIELD(u32, xy, 0)
-};
-
-struct TrailParticle : Actor {
+/// Its position's z word loads into the GTE whole; the upper half, the draw bias, is not the particle's.
+struct TrailParticle : EffectActor {
     FIELD(u8, life, 0x05)
-    NESTED(ShortVector, position, 0x2C)  // its z word's upper half is not the particle's
     NESTED(ShortVector, velocity, 0x34)
-    ARRAY(TrailPoint, trail, 0x3C)  // entry k: the point of k frames ago
+    ARRAY(ScreenPoint, trail, 0x3C)  // entry k: the point of k frames ago; the word 0 is none
 };
 
 constexpr u8 life_frames = 16;
 constexpr s32 trail_length = 16;
 constexpr s16 pull = 2;  // added to the y velocity every frame
-constexpr s32 view_slope = 6;
 
 constexpr Ref<TrailParticle> self{s1};
 constexpr Ref<ShortVector> position{s0};
@@ -75,7 +67,7 @@ Answer fly_trail_particle() {
             entry = entry - 1;
         } while (s32(entry) > 0);
         BLOCK(0x80110FF8, 2);
-        CALL(resident_800329E0(view_slope, 0), 0x80111000, 13);
+        CALL(resident_800329E0(effects::size_slope, 0), 0x80111000, 13);
 
         // The point is projected before this frame's move.
         gte::load(gte::VXY0, position->xy_word());
@@ -131,7 +123,7 @@ Answer fly_trail_particle() {
         self->life() = life;
         if (life == 0) goto expire;
         BLOCK(0x80111120, 2);
-        self->visible() = 1;
+        self->frame_flag() = 1;
         goto back;
 
     expire:
