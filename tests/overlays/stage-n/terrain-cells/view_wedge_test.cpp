@@ -38,6 +38,16 @@ TEST(ViewWedge, BuildsTheWedgeInCells) {
               .calls =
                   {{sin_, 3541}, {cos_, 3541}, {sin_, 500}, {cos_, 500}, {sin_, 0}, {sin_, -100}, {cos_, -100}, etc},
               .holds = {half_angle, 600}},
+             // Each far corner takes the sine of its own angle for x and the cosine for z, added to the apex.
+             {.name = "each corner from its own sine and cosine",
+              .given = {{origin_x, 0}, {origin_z, 0}},
+              .answers = {{sin_, [](Machine& m) { return m[a0] == 3641  ? -1024
+                                                         : m[a0] == 455 ? 2048
+                                                                        : 0; }},
+                          {cos_, [](Machine& m) { return m[a0] == 3641  ? 3072
+                                                         : m[a0] == 455 ? 1024
+                                                                        : 4096; }}},
+              .calls = {etc, {cover, list, words({32, 32}), words({28, 43}), words({39, 35})}}},
              {.name = "tilted up: moved back 5000",
               .given = {tilt, 1024},
               .answers = tilted(1024, 4096),
