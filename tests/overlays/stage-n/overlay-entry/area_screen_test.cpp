@@ -3,10 +3,10 @@
 namespace test {
 namespace {
 
-constexpr Record modes = record(0);
+constexpr Record modes = record(0), moved = record(1);
 constexpr Address entry = 0x8011185C, menu = 0x80111484;
 constexpr Place sub_state = modes.u16(0x50), stage_state = modes.u8(0x6B), pause = mem.u8(0x1F800136),
-                gate = mem.u8(0x1F800137), cursor = mem.u8(0x800BF808);
+                gate = mem.u8(0x1F800137), cursor = mem.u8(0x800BF808), moved_sub_state = moved.u16(0x50);
 
 const Values closing{{stage_state, 0}, {pause, 0}, {sub_state, 0}};
 
@@ -24,6 +24,25 @@ TEST(StageNAreaScreen, TheEntrySetsUpThenActsOnTheMenusAnswer) {
             {"no answer yet", {}, {menu, 0}, {{menu, modes}}, only()},
             {.name = "go on", .answers = {menu, 1}, .holds = only(closing), .stores = closing},
             {.name = "an answer out of range goes on", .answers = {menu, 4}, .holds = only(closing), .stores = closing},
+            // The record is found again through the scratchpad for each store after the menu has run.
+            {.name = "the stores after the menu follow a moved record",
+             .given = {moved_sub_state, 4},
+             .answers = {menu,
+                         [](Machine& m) {
+                             m.set(mem.u32(0x1F800138), moved);
+                             return 3;
+                         }},
+             .holds = {{sub_state, 1}, {moved_sub_state, 0}},
+             .stores = Values{{mem.u8(0x800BF80F), 2},
+                              {mem.u8(0x800BF80D), 0},
+                              {mem.u8(0x800BF839), 3},
+                              {mem.u16(0x800BF83A), 0x0104},
+                              {mem.u8(0x800BF9FB), 3},
+                              {gate, 2},
+                              {moved_sub_state, 5},
+                              {moved.u8(0x6B), 0},
+                              {pause, 0},
+                              {moved_sub_state, 0}}},
             {.name = "start the run again",
              .answers = {menu, 2},
              .stores = Values{{gate, 2}, {mem.u8(0x800BF80F), 2}, {mem.u8(0x800BF80D), 3}, {mem.u8(0x800BF839), 0}}

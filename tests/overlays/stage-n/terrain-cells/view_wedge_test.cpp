@@ -38,6 +38,39 @@ TEST(ViewWedge, BuildsTheWedgeInCells) {
               .calls =
                   {{sin_, 3541}, {cos_, 3541}, {sin_, 500}, {cos_, 500}, {sin_, 0}, {sin_, -100}, {cos_, -100}, etc},
               .holds = {half_angle, 600}},
+             // Each far corner takes the sine of its own angle for x and the cosine for z, added to the apex.
+             {.name = "each corner from its own sine and cosine",
+              .given = {{origin_x, 0}, {origin_z, 0}},
+              .answers = {{sin_, [](Machine& m) { return m[a0] == 3641  ? -1024
+                                                         : m[a0] == 455 ? 2048
+                                                                        : 0; }},
+                          {cos_, [](Machine& m) { return m[a0] == 3641  ? 3072
+                                                         : m[a0] == 455 ? 1024
+                                                                        : 4096; }}},
+              .calls = {etc, {cover, list, words({32, 32}), words({28, 43}), words({39, 35})}}},
+             // The depth is read back before each corner product and once for the set-back, the half angle before
+             // the second side: the host's cosine changes both. The corners are (0, 0), (-4000, 8000), (0, 4096),
+             // moved back 1280 along z.
+             {.name = "the depth and the half angle are read back from memory",
+              .given = {{origin_x, 0}, {origin_z, 0}, {tilt, 1024}},
+              .answers = {{sin_, [](Machine& m) { return m[a0] == 3641   ? -1024
+                                                         : m[a0] == 1024 ? 4096
+                                                                         : 0; }},
+                          {cos_,
+                           [](Machine& m) {
+                               if (m[a0] == 3641) m.set(depth, 8000), m.set(half_angle, 600);
+                               if (m[a0] == 600) m.set(depth, 4096);
+                               return 4096;
+                           }}},
+              .calls = {{sin_, 3641},
+                        {cos_, 3641},
+                        {sin_, 600},
+                        {cos_, 600},
+                        {sin_, 1024},
+                        {sin_, 0},
+                        {cos_, 0},
+                        {cover, list, words({32, 30}), words({28, 38}), words({32, 34})}},
+              .holds = {{depth, 4096}, {half_angle, 600}}},
              {.name = "tilted up: moved back 5000",
               .given = {tilt, 1024},
               .answers = tilted(1024, 4096),
