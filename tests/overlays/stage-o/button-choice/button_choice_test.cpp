@@ -9,8 +9,8 @@ constexpr Place step = self.u8(7), counter = self.s16(0x42), side = self.u8(0x14
                 hold_angle = self.u16(0x154), buttons = mem.u16(0x800ECF54), prompt = mem.u8(0x800BF840);
 constexpr u16 mask_a = 0x100, mask_b = 0x200;
 
-const Values scene{{mem.u16(0x1F80016C), mask_a}, {mem.u16(0x1F80016E), mask_b}, {flags, 1},
-                   {step, 3},                     {hold_angle, 77}};
+const Values scene{
+    {mem.u16(0x1F80016C), mask_a}, {mem.u16(0x1F80016E), mask_b}, {flags, 1}, {step, 3}, {hold_angle, 77}};
 const Values handed_on{{step, 0}, {hold_angle, 0}, {counter, 0}, {flags, 5}};
 
 TEST(ButtonChoice, ChoosesByTheSelectorAndTheCount) {
@@ -21,7 +21,11 @@ TEST(ButtonChoice, ChoosesByTheSelectorAndTheCount) {
               {},
               {{set_pose, self, 56, 0}},
               only(handed_on)},
-             {"both masks before it", {buttons, mask_a | mask_b}, {}, {{set_pose, self, 170, 0}}, only({{step, 6}, {counter, 1}})},
+             {"both masks before it",
+              {buttons, mask_a | mask_b},
+              {},
+              {{set_pose, self, 170, 0}},
+              only({{step, 6}, {counter, 1}})},
              {"mask B is the own side's with selector 1",
               {{buttons, mask_b}, {counter, 9}, {side, 1}},
               {},
@@ -47,7 +51,11 @@ TEST(ButtonChoice, TheMoveCheckHandsOnChoosesOrMoves) {
               {},
               {{set_pose, self, 55, 0}},
               only(handed_on)},
-             {"other side at once", {{buttons, mask_a}, {side, 1}}, {}, {{set_pose, self, 168, 0}}, only({{step, 6}, {counter, 1}})},
+             {"other side at once",
+              {{buttons, mask_a}, {side, 1}},
+              {},
+              {{set_pose, self, 168, 0}},
+              only({{step, 6}, {counter, 1}})},
              {"both masks before the sixth call",
               {buttons, mask_a | mask_b},
               {},
@@ -58,7 +66,11 @@ TEST(ButtonChoice, TheMoveCheckHandsOnChoosesOrMoves) {
               {},
               {{set_pose, self, 52, 0}, {move_on, self, held, 0}},
               only({{step, 5}, {counter, 1}})},
-             {"back", {buttons, 0x40}, {}, {{set_pose, self, 61, 0}, {move_on, self, held, 1}}, only({{step, 5}, {counter, 1}})},
+             {"back",
+              {buttons, 0x40},
+              {},
+              {{set_pose, self, 61, 0}, {move_on, self, held, 1}},
+              only({{step, 5}, {counter, 1}})},
              {"both move bits go forward", {buttons, 0x50}, {}, {{set_pose, self, 52, 0}, {move_on, self, held, 0}}},
              {"a mask that leads nowhere still lets the moves run",
               {{buttons, mask_a | mask_b | 0x40}, {counter, 9}, {side, 2}},

@@ -37,7 +37,12 @@ TEST(ContactReactions, TakeAHitFromTheContactAngle) {
               {{touch_test, subject, other}, {hit, subject, other, 1, 0, with({subject.u8(0x2B), 0xFF})}},
               only({subject.u8(0x2B), 0xFF}),
               9},
-             {"a negative angle", {angle, -0x100}, {touch_test, 1}, {touch_test, hit}, only({subject.u8(0x2B), 0xF0}), 0},
+             {"a negative angle",
+              {angle, -0x100},
+              {touch_test, 1},
+              {touch_test, hit},
+              only({subject.u8(0x2B), 0xF0}),
+              0},
          });
 }
 
@@ -65,7 +70,12 @@ TEST(ContactReactions, StrikeAndEndThePassUnlessTheStrikeGoesOn) {
               {{touch_test, subject, other}, {strike, subject, other, 0, 0}},
               only(),
               0x1F800000},
-             {"ends the pass", {}, {{touch_test, 1}, {strike, 0x7F}}, {touch_test, strike}, only({cursor, 0}), 0x1F800000},
+             {"ends the pass",
+              {},
+              {{touch_test, 1}, {strike, 0x7F}},
+              {touch_test, strike},
+              only({cursor, 0}),
+              0x1F800000},
          });
 }
 

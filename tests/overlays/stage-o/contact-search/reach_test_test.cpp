@@ -9,10 +9,10 @@ constexpr Place touched = subject.u8(0x29);
 
 /// The link at (1000, 500, 2000) and the subject 30 and 40 off it, 50 away; reaches 20 and 30, tops 10 and 15,
 /// heights 40 and 40: in the span while the subject stands at most 35 below the link.
-const Values beside{{link.s16(0x2C), 1000},      {link.s16(0x30), 500},       {link.s16(0x34), 2000},
-                    {subject.s16(0x2E), 1030},   {subject.s16(0x32), 500},    {subject.s16(0x36), 2040},
-                    {subject.s16(0x80), 20},     {other.s16(0x80), 30},       {subject.s16(0x84), 10},
-                    {other.s16(0x84), 15},       {subject.s16(0x86), 40},     {other.s16(0x86), 40}};
+const Values beside{{link.s16(0x2C), 1000},    {link.s16(0x30), 500},    {link.s16(0x34), 2000},
+                    {subject.s16(0x2E), 1030}, {subject.s16(0x32), 500}, {subject.s16(0x36), 2040},
+                    {subject.s16(0x80), 20},   {other.s16(0x80), 30},    {subject.s16(0x84), 10},
+                    {other.s16(0x84), 15},     {subject.s16(0x86), 40},  {other.s16(0x86), 40}};
 
 TEST(ReachTest, TouchesWithinBothReachesAndTheSpan) {
     play({"stage-o-02", 0x8010BD2C, {subject, other, link}, beside},
