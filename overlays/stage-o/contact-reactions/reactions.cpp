@@ -1,0 +1,139 @@
+// Contact reactions between a subject record (a0) and one other record (a1): each hands the pair to one or two
+// resident contact routines, or to the support test, and marks the records or ends the running list pass.
+#include "game/main_actor_contact.h"
+#include "game/object_walk.h"
+#include "game/stage_o_routines.h"
+#include "game/striker.h"
+
+namespace stage_o::contact_reactions {
+namespace {
+
+/// What the subject's hold_state says once the support test has let it take hold.
+constexpr u8 held_on = 1;
+/// The bit of the strike's answer that lets the running pass go on.
+constexpr u32 strike_goes_on = 0x80;
+
+/// The support test with the hit noted: the other record is selected and marked, and the subject holds on. Answers
+/// 1 after a hit, and the scratchpad base after a miss.
+Answer take_support() {
+    constexpr Frame frame{32, 16, s1, s0, ra};
+    constexpr Ref<Actor> other{s0};
+    constexpr Ref<MainActor> subject{s1};
+
+    ROUTINE(0x8010BBB0, 8) {
+        frame.open();
+        other = a1;
+        a2 = other->part(0);
+        subject = a0;
+        CALL(test_support_contact(a0, a1, a2), 0x8010BBD0, 2);
+        if (v0 == 0) {
+            v0 = scratchpad;
+            goto finish;
+        }
+        BLOCK(0x8010BBD8, 5);
+        selected_object_ptr = other;
+        subject->hold_mode() = 0;
+        subject->hold_state() = held_on;
+        other->contact() = 1;
+        v0 = 1;
+    finish:
+        JOIN(0x8010BBEC, 5);
+        return frame.ret();
+    }
+}
+
+/// When the two touch, the subject takes a hit from the other, from the side that the contact angle gives.
+/// Answers 0 when they are apart, else what the hit answers.
+Answer take_hit_on_touch() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Actor> subject{s0}, other{s1};
+
+    ROUTINE(0x8010BC00, 7) {
+        frame.open();
+        subject = a0, other = a1;
+        CALL(test_actor_contact(subject, other), 0x8010BC1C, 2);
+        a0 = subject;
+        if (v0 == 0) goto finish;
+        BLOCK(0x8010BC24, 8);
+        a1 = other, a2 = 1, a3 = 0;
+        note_contact_direction(subject);
+        CALL(resident_80022D08(a0, a1, a2, a3), 0x8010BC44);
+    finish:
+        BLOCK(0x8010BC44, 5);
+        return frame.ret();
+    }
+}
+
+/// Classifies the contact and, when the two meet, resolves it. Answers the class when they are apart, else what the
+/// resolution answers.
+Answer classify_and_resolve() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Actor> subject{s0}, other{s1};
+    constexpr Int contact_class{v0};
+
+    ROUTINE(0x8010BC58, 8) {
+        frame.open();
+        subject = a0, other = a1;
+        CALL(classify_contact(subject, other, 1), 0x8010BC78, 2);
+        if (contact_class < 0) goto finish;
+        BLOCK(0x8010BC80, 4);
+        CALL(resolve_contact(subject, other, contact_class, 1), 0x8010BC90);
+    finish:
+        BLOCK(0x8010BC90, 5);
+        return frame.ret();
+    }
+}
+
+/// When the two touch, the subject strikes the other; the running pass ends unless the strike says to go on.
+/// Answers 0 when they are apart, else the scratchpad base.
+Answer strike_on_touch() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Actor> subject{s0}, other{s1};
+
+    ROUTINE(0x8010BCA4, 7) {
+        frame.open();
+        subject = a0, other = a1;
+        CALL(test_actor_contact(subject, other), 0x8010BCC0, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x8010BCC8, 4);
+        CALL(strike_object(subject, other), 0x8010BCD8, 3);
+        {
+            const bool goes_on = v0 & strike_goes_on;
+            v0 = scratchpad;
+            if (goes_on) goto finish;
+        }
+        BLOCK(0x8010BCE4, 1);
+        end_walk();
+    finish:
+        JOIN(0x8010BCE8, 5);
+        return frame.ret();
+    }
+}
+
+/// Marks the other record when the two touch. Answers 1 either way.
+Answer mark_on_touch() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Actor> other{s0};
+
+    ROUTINE(0x8010BCFC, 5) {
+        frame.open();
+        other = a1;
+        CALL(resident_80022F04(a0, a1), 0x8010BD10, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x8010BD18, 1);
+        other->event() = 1;
+    finish:
+        JOIN(0x8010BD1C, 4);
+        v0 = 1;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_o::contact_reactions
+
+BODY(stage_o, func_8010BBB0, stage_o::contact_reactions::take_support());
+BODY(stage_o, func_8010BC00, stage_o::contact_reactions::take_hit_on_touch());
+BODY(stage_o, func_8010BC58, stage_o::contact_reactions::classify_and_resolve());
+BODY(stage_o, func_8010BCA4, stage_o::contact_reactions::strike_on_touch());
+BODY(stage_o, func_8010BCFC, stage_o::contact_reactions::mark_on_touch());

@@ -1,0 +1,114 @@
+// The search of the second descriptor's second list for the record that a subject touches: each active listed
+// record meets the test of its kind, and the first hit of a gripping kind is marked, readies the subject and ends
+// the walk. The answer is the hit word, which a miss leaves as it was.
+#include "game/contact.h"
+#include "game/main_actor.h"
+#include "game/object_walk.h"
+#include "game/resident.h"
+#include "game/stage_o_routines.h"
+
+namespace stage_o::contact_search {
+namespace {
+
+/// The kinds of listed record that the search tests.
+enum SearchedKind : u8 { gripped_kind = 1, slab_kind = 8, ring_kind = 17, supporting_kind = 71 };
+
+/// What the subject's hold_state says after a hit.
+enum HoldState : u8 { held_on = 1, ring_held = 3 };
+
+/// Taken from the sum of the two reaches for the distance at which the subject holds a gripped record.
+constexpr s32 grip_clearance = 12;
+
+/// a0: the subject. Answers the word in selected_object_ptr.
+Answer search_hit() {
+    constexpr Frame frame{48, 16, s1, s4, ra, s5, s3, s2, s0};
+    constexpr Ref<MainActor> subject{s1};
+    constexpr Entry entry{s4};
+    constexpr Ref<Actor> listed{s0};
+    constexpr Int one{s2};
+    constexpr Int kind{v1};
+
+    ROUTINE(0x8010B888, 17) {
+        frame.open(2);  // the list is read between the saves of the first two registers and the rest
+        entry = object_lists->list_b();
+        v0 = object_lists->count_b();
+        frame.save_from(2);
+        object_pass_cursor = v0;
+        subject = a0;
+        if (u8(v0) == 0) goto finish;
+        BLOCK(0x8010B8CC, 3);
+        s3 = scratchpad, one = 1, s5 = scratchpad;
+        do {
+            JOIN(0x8010B8D8, 9);
+            if (!take_active(entry, listed)) goto skipped;
+            BLOCK(0x8010B8FC, 4);
+            kind = listed->kind();
+            if (kind == slab_kind) goto slab;
+            BLOCK(0x8010B90C, 2);
+            if (s32(kind) >= 9) goto upper_kinds;
+            BLOCK(0x8010B914, 2);
+            if (kind == gripped_kind) goto gripped;
+            BLOCK(0x8010B91C, 2);
+            goto skipped;
+        upper_kinds:
+            BLOCK(0x8010B924, 2);
+            if (kind == ring_kind) goto ring;
+            BLOCK(0x8010B92C, 2);
+            if (kind == supporting_kind) goto supporting;
+            BLOCK(0x8010B934, 2);
+            goto skipped;
+        ring:
+            BLOCK(0x8010B93C, 4);
+            CALL(resident_80024BD8(subject, listed, listed->part(0)), 0x8010B94C, 2);
+            if (v0 == 0) goto skipped;
+            BLOCK(0x8010B954, 6);
+            listed->contact() = one;
+            subject->hold_state() = ring_held;
+            selected_object_ptr = listed;
+            end_walk();
+            goto next;
+        slab:
+            BLOCK(0x8010B96C, 4);
+            CALL(test_slab_end_grip(subject, listed, listed->part(0)), 0x8010B97C, 2);
+            goto next;
+        gripped:
+            BLOCK(0x8010B984, 4);
+            CALL(resident_80024BD8(subject, listed, listed->part(0)), 0x8010B994, 2);
+            if (v0 == 0) goto skipped;
+            BLOCK(0x8010B99C, 11);
+            {
+                const u16 listed_reach = listed->reach();
+                listed->contact() = one;
+                const u16 subject_reach = subject->reach();
+                subject->hold_state() = held_on;
+                subject->hold_mode() = 0;
+                selected_object_ptr = listed;
+                end_walk();
+                subject->hold_distance() = listed_reach + subject_reach - grip_clearance;
+            }
+            goto next;
+        supporting:
+            BLOCK(0x8010B9C8, 4);
+            CALL(test_support_contact(subject, listed, listed->part(0)), 0x8010B9D8, 2);
+            if (v0 == 0) goto skipped;
+            BLOCK(0x8010B9E0, 4);
+            selected_object_ptr = listed;  // the test has ended the walk itself
+            subject->hold_mode() = 0;
+            subject->hold_state() = held_on;
+            listed->contact() = one;
+        skipped:
+            JOIN(0x8010B9F0, 1);
+        next:
+            JOIN(0x8010B9F4, 4);
+        } while (object_pass_cursor != 0);
+    finish:
+        BLOCK(0x8010BA04, 11);
+        v0 = selected_object_ptr;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_o::contact_search
+
+BODY(stage_o, func_8010B888, stage_o::contact_search::search_hit());

@@ -1,0 +1,56 @@
+// The reach test of two records: the subject touches the other when the other's link point lies within their two
+// reaches and a span built from both records' height terms. Only the subject's contact byte tells the touch.
+#include "game/contact.h"
+#include "game/part.h"
+
+namespace stage_o::contact_search {
+namespace {
+
+/// a0 the subject, a1 the other record, a2 the other's link. Answers the distance when it is out of reach, else 1.
+Answer test_reach() {
+    constexpr Frame frame{32, 16, s0, s1, ra, s2};
+    constexpr Ref<Actor> subject{s0}, other{s2};
+    constexpr Ref<Part> link{s1};
+
+    ROUTINE(0x8010BD2C, 26) {
+        frame.open();
+        subject = a0, link = a2, other = a1;
+        {
+            const u16 subject_x = subject->x();
+            const u16 link_x = link->x();
+            const u16 subject_z = subject->z();
+            const u16 link_z = link->z();
+            CALL(measure_distance(subject_x - link_x, subject_z - link_z), 0x8010BD94);
+        }
+        BLOCK(0x8010BD94, 7);
+        {
+            const s16 subject_reach = subject->reach();
+            const s16 other_reach = other->reach();
+            v0 = u16(v0);
+            if (subject_reach + other_reach < s32(v0)) goto finish;  // v0 stays the distance
+        }
+        BLOCK(0x8010BDB0, 17);
+        {
+            const u16 subject_y = subject->y();
+            const u16 link_y = link->y();
+            const u16 other_top = other->top();
+            const u16 subject_height = subject->height();
+            const u16 subject_top = subject->top();
+            const s32 offset = u16(subject_y - link_y + other_top + subject_height - subject_top);
+            const s16 own_span = subject->height();
+            const s16 other_span = other->height();
+            v0 = 1;
+            if (own_span + other_span < offset) goto finish;  // out of the span: 1, and no touch
+        }
+        BLOCK(0x8010BDF4, 1);
+        subject->contact() = 1;
+    finish:
+        JOIN(0x8010BDF8, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_o::contact_search
+
+BODY(stage_o, func_8010BD2C, stage_o::contact_search::test_reach());

@@ -1,0 +1,86 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), held = record(1);
+constexpr Address set_pose = 0x80054D14, move_on = 0x80062A30;
+constexpr Place step = self.u8(7), counter = self.s16(0x42), side = self.u8(0x147), flags = self.u8(0),
+                hold_angle = self.u16(0x154), buttons = mem.u16(0x800ECF54), prompt = mem.u8(0x800BF840);
+constexpr u16 mask_a = 0x100, mask_b = 0x200;
+
+const Values scene{
+    {mem.u16(0x1F80016C), mask_a}, {mem.u16(0x1F80016E), mask_b}, {flags, 1}, {step, 3}, {hold_angle, 77}};
+const Values handed_on{{step, 0}, {hold_angle, 0}, {counter, 0}, {flags, 5}};
+
+TEST(ButtonChoice, ChoosesByTheSelectorAndTheCount) {
+    play({"stage-o-04", 0x8010C114, {self, held}, scene},
+         {
+             {"both masks from the sixth call",
+              {{buttons, mask_a | mask_b}, {counter, 5}},
+              {},
+              {{set_pose, self, 56, 0}},
+              only(handed_on)},
+             {"both masks before it",
+              {buttons, mask_a | mask_b},
+              {},
+              {{set_pose, self, 170, 0}},
+              only({{step, 6}, {counter, 1}})},
+             {"mask B is the own side's with selector 1",
+              {{buttons, mask_b}, {counter, 9}, {side, 1}},
+              {},
+              {{set_pose, self, 56, 0}},
+              only(handed_on)},
+             {"another selector", {{buttons, mask_a | mask_b}, {counter, 9}, {side, 2}}, {}, {}, only({counter, 10})},
+             {"no prompt before 151", {counter, 149}, {}, {}, only({counter, 150})},
+             {"the prompt from 151 on", {counter, 200}, {}, {}, only({{counter, 201}, {prompt, 72}})},
+             {"a wrapped count", {{buttons, mask_a}, {counter, 0x7FFF}}, {}, {}, only({counter, -32768})},
+         });
+}
+
+TEST(ButtonChoice, TheMoveCheckHandsOnChoosesOrMoves) {
+    play({"stage-o-04", 0x8010C628, {self, held}, scene},
+         {
+             {"own side too early", {{buttons, mask_a}, {counter, 4}}, {}, {}, only({counter, 5})},
+             {.name = "own side",
+              .given = {{buttons, mask_a}, {counter, 5}},
+              .calls = {{set_pose, self, 55, 0}},
+              .stores = {{counter, 6}, {step, 0}, {hold_angle, 0}, {counter, 0}, {flags, 5}}},
+             {"mask B is the own side's with selector 1",
+              {{buttons, mask_b}, {counter, 5}, {side, 1}},
+              {},
+              {{set_pose, self, 55, 0}},
+              only(handed_on)},
+             {"other side at once",
+              {{buttons, mask_a}, {side, 1}},
+              {},
+              {{set_pose, self, 168, 0}},
+              only({{step, 6}, {counter, 1}})},
+             {"both masks before the sixth call",
+              {buttons, mask_a | mask_b},
+              {},
+              {{set_pose, self, 168, 0}},
+              only({{step, 6}, {counter, 1}})},
+             {"forward",
+              {buttons, 0x10},
+              {},
+              {{set_pose, self, 52, 0}, {move_on, self, held, 0}},
+              only({{step, 5}, {counter, 1}})},
+             {"back",
+              {buttons, 0x40},
+              {},
+              {{set_pose, self, 61, 0}, {move_on, self, held, 1}},
+              only({{step, 5}, {counter, 1}})},
+             {"both move bits go forward", {buttons, 0x50}, {}, {{set_pose, self, 52, 0}, {move_on, self, held, 0}}},
+             {"a mask that leads nowhere still lets the moves run",
+              {{buttons, mask_a | mask_b | 0x40}, {counter, 9}, {side, 2}},
+              {},
+              {{set_pose, self, 61, 0}, {move_on, self, held, 1}},
+              only({{step, 5}, {counter, 10}})},
+             {"no prompt", {counter, 200}, {}, {}, only({counter, 201})},
+             {"a wrapped count", {{buttons, mask_a}, {counter, 0x7FFF}}, {}, {}, only({counter, -32768})},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,101 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record subject = record(0), first = record(1), second = record(2), third = record(3), link = record(4),
+                 list = record(5), earlier = record(6);
+constexpr Address grip_test = 0x80024BD8, slab_test = 0x8010A55C, support_test = 0x8010A870;
+constexpr Place cursor = mem.u8(0x1F800182), hit = mem.u32(0x1F800080), kind = subject.u8(0x164),
+                mode = subject.u8(0x15C), offset = subject.u16(0x152);
+
+/// Three active records in the second descriptor's second list, with reaches 50, 60 and 70 and one link; the subject
+/// has reach 90 and an earlier hit in the word.
+Values listed(u8 first_type, u8 second_type, u8 third_type) {
+    Values values{{mem.u32(0x1F80014C), list}, {mem.u8(0x1F800152), 3}, {list.u32(0), {first, second, third}},
+                  {subject.s16(0x80), 90},     {hit, earlier},          {mode, 7}};
+    int reach = 50;
+    for (const auto& [record, type] : {std::pair{first, first_type}, {second, second_type}, {third, third_type}}) {
+        values += {{record.u8(0), 1}, {record.u8(2), type}, {record.u32(0xC0), link}, {record.s16(0x80), reach}};
+        reach += 10;
+    }
+    return values;
+}
+
+TEST(HitSearch, MarksTheFirstRecordHitAndAnswersTheHitWord) {
+    play(
+        {"stage-o-02", 0x8010B888, {subject}, listed(1, 1, 1)},
+        {
+            {"a gripped record",
+             {},
+             {grip_test, {0, 1}},
+             {{grip_test, subject, first, link}, {grip_test, subject, second, link}},
+             only({{second.u8(0x29), 1}, {kind, 1}, {mode, 0}, {hit, second}, {cursor, 0}, {offset, 138}}),
+             second},
+            {"a ring",
+             listed(17, 17, 17),
+             {grip_test, {0, 1}},
+             {{grip_test, subject, first, link}, {grip_test, subject, second, link}},
+             only({{second.u8(0x29), 1}, {kind, 3}, {hit, second}, {cursor, 0}}),
+             second},
+            {"a support: the test ends the walk",
+             listed(71, 71, 71),
+             {support_test, sets({cursor, 0}, 1)},
+             {{support_test, subject, first, link}},
+             only({{hit, first}, {mode, 0}, {kind, 1}, {first.u8(0x29), 1}, {cursor, 0}}),
+             first},
+            {"slabs never end it",
+             listed(8, 8, 1),
+             {slab_test, 1},
+             {{slab_test, subject, first, link}, {slab_test, subject, second, link}, {grip_test, subject, third, link}},
+             only({cursor, 0}),
+             earlier},
+            {"no hit leaves the word",
+             listed(17, 71, 1),
+             {},
+             {grip_test, support_test, grip_test},
+             only({cursor, 0}),
+             earlier},
+            {"inactive records and other types call nothing",
+             {listed(2, 9, 72), {first.u8(0), 0xFE}, {first.u8(2), 1}},
+             {},
+             {},
+             only({cursor, 0}),
+             earlier},
+            {"the offset wraps",
+             {{subject.s16(0x80), 3}, {first.s16(0x80), 2}},
+             {grip_test, 1},
+             {grip_test},
+             {{offset, 0xFFF9}},
+             first},
+            {"an empty list", {mem.u8(0x1F800152), 0}, {}, {}, only({cursor, 0}), earlier},
+        });
+}
+
+TEST(HitSearch, StoresAfterAHitInTheTextsOrder) {
+    const Values alone{{mem.u8(0x1F800152), 1}};
+    play({"stage-o-02", 0x8010B888, {subject}, listed(1, 17, 71) + alone},
+         {
+             {.name = "gripped",
+              .answers = {grip_test, 1},
+              .stores = {{cursor, 1},
+                         {cursor, 0},
+                         {first.u8(0x29), 1},
+                         {kind, 1},
+                         {mode, 0},
+                         {hit, first},
+                         {cursor, 0},
+                         {offset, 128}}},
+             {.name = "ring",
+              .given = {first.u8(2), 17},
+              .answers = {grip_test, 1},
+              .stores = {{cursor, 1}, {cursor, 0}, {first.u8(0x29), 1}, {kind, 3}, {hit, first}, {cursor, 0}}},
+             {.name = "support",
+              .given = {first.u8(2), 71},
+              .answers = {support_test, 1},
+              .stores = {{cursor, 1}, {cursor, 0}, {hit, first}, {mode, 0}, {kind, 1}, {first.u8(0x29), 1}}},
+         });
+}
+
+}  // namespace
+}  // namespace test
