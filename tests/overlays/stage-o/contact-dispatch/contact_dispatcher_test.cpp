@@ -4,13 +4,12 @@ namespace test::passes {
 namespace {
 
 constexpr Record actor{0x800E7E80}, link = record(6);
-constexpr Address dispatch = 0x8010B558, prepare = 0x8002288C, full_prepare = 0x80022760,
-                  first_list_pass = 0x8010AFF8, resident_contact = 0x8001F650, resident_met = 0x8002311C,
-                  cylinder = 0x80109AA0, tilted_slab = 0x80109E04, part_cylinder = 0x801097BC,
-                  chain_first = 0x8010B174, chain_second = 0x8010B36C, record_pairs = 0x8010AD5C,
-                  foreign = 0x80115000;
-constexpr Place state = actor.u8(0), held = actor.u32(0x158), request = actor.u16(0x6A),
-                gate = mem.u8(0x1F800137), scene_lock = mem.s8(0x800BF80D), screen_allowed = mem.u8(0x800BF81E);
+constexpr Address dispatch = 0x8010B558, prepare = 0x8002288C, full_prepare = 0x80022760, first_list_pass = 0x8010AFF8,
+                  resident_contact = 0x8001F650, resident_met = 0x8002311C, cylinder = 0x80109AA0,
+                  tilted_slab = 0x80109E04, part_cylinder = 0x801097BC, chain_first = 0x8010B174,
+                  chain_second = 0x8010B36C, record_pairs = 0x8010AD5C, foreign = 0x80115000;
+constexpr Place state = actor.u8(0), held = actor.u32(0x158), request = actor.u16(0x6A), gate = mem.u8(0x1F800137),
+                scene_lock = mem.s8(0x800BF80D), screen_allowed = mem.u8(0x800BF81E);
 
 const Values table{{mem.u32(0x80108FA0), {0x8010B5AC, 0x8010B6C8, 0x8010B7EC, foreign, 0x8010B5AC}}};
 const Calls closing{chain_first, chain_second, record_pairs};
@@ -37,16 +36,15 @@ TEST(StageOContactDispatcher, TheStateChoosesThePath) {
 TEST(StageOContactDispatcher, TheSecondListMeetsTheMainActorByType) {
     // One record of each type that meets the main actor, between types that call nothing.
     const Record slab = third, solid = record(5), part = record(7), resident = record(8), other = record(9);
-    const Values lists = table
-                         + listed(objects, {first, other, second, slab, solid, part, resident, record(20), record(21),
-                                            record(22)})
-                         + active(first, 17) + active(second, 18) + active(slab, 8) + active(solid, 1)
-                         + active(part, 71) + active(other, 0) + active(resident, 9)
-                         + Values{{record(20).u8(0), {0xFE, 0, 17}}} + active(record(21), 72) + active(record(22), 2)
-                         + Values{{first.u32(0xC0), link},
-                                  {slab.u32(0xC0), link + 0x100},
-                                  {solid.u32(0xC0), link + 0x200},
-                                  {part.u32(0xC0), link + 0x300}};
+    const Values lists =
+        table + listed(objects, {first, other, second, slab, solid, part, resident, record(20), record(21), record(22)})
+        + active(first, 17) + active(second, 18) + active(slab, 8) + active(solid, 1) + active(part, 71)
+        + active(other, 0) + active(resident, 9) + Values{{record(20).u8(0), {0xFE, 0, 17}}} + active(record(21), 72)
+        + active(record(22), 2)
+        + Values{{first.u32(0xC0), link},
+                 {slab.u32(0xC0), link + 0x100},
+                 {solid.u32(0xC0), link + 0x200},
+                 {part.u32(0xC0), link + 0x300}};
     const Calls met{{cylinder, actor, first, link},
                     {resident_met, actor, second},
                     {tilted_slab, actor, slab, link + 0x100},

@@ -107,21 +107,12 @@ TEST(StageORecordPairs, AHitFinishesTheOuterRecordForLaterHittingRecords) {
 
 TEST(StageORecordPairs, TheReachTestMarksTheOuterRecord) {
     // Reaches of 30 and 20; the outer record's extent terms give a window of 30 above the link's point.
-    const Values scene = listed(actors, {outer}) + listed(objects, {inner}) + kinds(outer, 4, 88)
-                         + kinds(inner, 1, 17)
-                         + Values{{inner.u32(0xC0), link},
-                                  {outer.s16(0x2E), 100},
-                                  {outer.s16(0x36), -40},
-                                  {link.s16(0x2C), 70},
-                                  {link.s16(0x34), 0},
-                                  {outer.s16(0x32), 1000},
-                                  {link.s16(0x30), 1000},
-                                  {outer.s16(0x80), 30},
-                                  {inner.s16(0x80), 20},
-                                  {inner.u16(0x84), 10},
-                                  {outer.s16(0x86), 40},
-                                  {outer.u16(0x84), 20},
-                                  {inner.s16(0x86), -10}};
+    const Values scene =
+        listed(actors, {outer}) + listed(objects, {inner}) + kinds(outer, 4, 88) + kinds(inner, 1, 17)
+        + Values{{inner.u32(0xC0), link}, {outer.s16(0x2E), 100},  {outer.s16(0x36), -40}, {link.s16(0x2C), 70},
+                 {link.s16(0x34), 0},     {outer.s16(0x32), 1000}, {link.s16(0x30), 1000}, {outer.s16(0x80), 30},
+                 {inner.s16(0x80), 20},   {inner.u16(0x84), 10},   {outer.s16(0x86), 40},  {outer.u16(0x84), 20},
+                 {inner.s16(0x86), -10}};
     play({"stage-o-02", pair_pass, {}, scene},
          {
              {"at the summed reach", {}, {}, {{isqrt, 30 * 30 + 40 * 40}}, only({marked, 1})},
@@ -144,45 +135,49 @@ constexpr Address cos = 0x80083F50, sin = 0x80083E80;
 constexpr Place subject_y = subject.s16(0x32), slope_sense = slab.u8(3);
 
 // A slab of half-length 200 and window 400 through (1000, 500, 2000); the subject's extent terms are 20 and 40.
-const Values slab_scene{{subject.s16(0x2E), 700},   {subject.s16(0x32), 500}, {subject.s16(0x36), 2000},
-                        {subject.s16(0x84), 20},    {subject.s16(0x86), 40},  {slab.s16(0x80), 200},
-                        {slab.s16(0x82), 400},      {point.s16(0x2C), 1000},  {point.s16(0x30), 500},
-                        {point.s16(0x34), 2000},    {point.s16(0x0C), 0x123}, {subject.u8(0x29), 0}};
+const Values slab_scene{{subject.s16(0x2E), 700}, {subject.s16(0x32), 500}, {subject.s16(0x36), 2000},
+                        {subject.s16(0x84), 20},  {subject.s16(0x86), 40},  {slab.s16(0x80), 200},
+                        {slab.s16(0x82), 400},    {point.s16(0x2C), 1000},  {point.s16(0x30), 500},
+                        {point.s16(0x34), 2000},  {point.s16(0x0C), 0x123}, {subject.u8(0x29), 0}};
 
 // Cosine and sine of one half: the face drops 50 at 100 along z, or rises 50 with the other slope sense.
 const Answers tilted{{cos, 4096}, {sin, 2048}};
 
 TEST(StageOTiltedSlabMark, TheSubjectIsMarkedWithinTheBand) {
     const Values on{{subject.u8(0x29), 1}};
-    play({"stage-o-02", slab_mark, {subject, slab, point}, slab_scene},
-         {
-             {.name = "asks the tilt's cosine and sine",
-              .answers = {{cos, 4096}, {sin, 0}},
-              .calls = {{cos, 0x123}, {sin, 0x123}},
-              .holds = only(on)},
-             {.name = "at the far edge in x", .given = {subject.s16(0x2E), 400}, .answers = {sin, 0}, .holds = only(on)},
-             {.name = "at the point's x", .given = {subject.s16(0x2E), 1000}, .answers = {sin, 0}, .holds = only(on)},
-             {.name = "past it", .given = {subject.s16(0x2E), 1001}, .calls = {}, .holds = only()},
-             {.name = "beyond the far edge", .given = {subject.s16(0x2E), 399}, .calls = {}, .holds = only()},
-             {.name = "out of the window in z", .given = {subject.s16(0x36), 2201}, .calls = {}, .holds = only()},
-             {.name = "out of the window in y", .given = {subject_y, 701}, .calls = {}, .holds = only()},
-             // a level slab: the band runs from 436 to 564, the subject's foot 20 below y and its head 20 above
-             {.name = "just reaching up into it", .given = {subject_y, 416}, .answers = {sin, 0}, .holds = only(on)},
-             {.name = "just under it", .given = {subject_y, 415}, .answers = {sin, 0}, .holds = only()},
-             {.name = "just reaching down into it", .given = {subject_y, 584}, .answers = {sin, 0}, .holds = only(on)},
-             {.name = "just over it", .given = {subject_y, 585}, .answers = {sin, 0}, .holds = only()},
-             {.name = "a mark is never cleared",
-              .given = {{subject_y, 585}, {subject.u8(0x29), 1}},
-              .answers = {sin, 0},
-              .holds = only()},
-         });
+    play(
+        {"stage-o-02", slab_mark, {subject, slab, point}, slab_scene},
+        {
+            {.name = "asks the tilt's cosine and sine",
+             .answers = {{cos, 4096}, {sin, 0}},
+             .calls = {{cos, 0x123}, {sin, 0x123}},
+             .holds = only(on)},
+            {.name = "at the far edge in x", .given = {subject.s16(0x2E), 400}, .answers = {sin, 0}, .holds = only(on)},
+            {.name = "at the point's x", .given = {subject.s16(0x2E), 1000}, .answers = {sin, 0}, .holds = only(on)},
+            {.name = "past it", .given = {subject.s16(0x2E), 1001}, .calls = {}, .holds = only()},
+            {.name = "beyond the far edge", .given = {subject.s16(0x2E), 399}, .calls = {}, .holds = only()},
+            {.name = "out of the window in z", .given = {subject.s16(0x36), 2201}, .calls = {}, .holds = only()},
+            {.name = "out of the window in y", .given = {subject_y, 701}, .calls = {}, .holds = only()},
+            // a level slab: the band runs from 436 to 564, the subject's foot 20 below y and its head 20 above
+            {.name = "just reaching up into it", .given = {subject_y, 416}, .answers = {sin, 0}, .holds = only(on)},
+            {.name = "just under it", .given = {subject_y, 415}, .answers = {sin, 0}, .holds = only()},
+            {.name = "just reaching down into it", .given = {subject_y, 584}, .answers = {sin, 0}, .holds = only(on)},
+            {.name = "just over it", .given = {subject_y, 585}, .answers = {sin, 0}, .holds = only()},
+            {.name = "a mark is never cleared",
+             .given = {{subject_y, 585}, {subject.u8(0x29), 1}},
+             .answers = {sin, 0},
+             .holds = only()},
+        });
 }
 
 TEST(StageOTiltedSlabMark, TheTiltMovesTheFace) {
     const Values at_100{{subject.s16(0x36), 2100}};
     play({"stage-o-02", slab_mark, {subject, slab, point}, slab_scene + at_100},
          {
-             {.name = "on the lowered face", .given = {subject_y, 534}, .answers = tilted, .holds = only({subject.u8(0x29), 1})},
+             {.name = "on the lowered face",
+              .given = {subject_y, 534},
+              .answers = tilted,
+              .holds = only({subject.u8(0x29), 1})},
              {.name = "over it", .given = {subject_y, 535}, .answers = tilted, .holds = only()},
              {.name = "the other slope sense raises it",
               .given = {{subject_y, 535}, {slope_sense, 1}},
@@ -192,7 +187,8 @@ TEST(StageOTiltedSlabMark, TheTiltMovesTheFace) {
               .given = {{subject.s16(0x36), 2201}, {slab.s16(0x82), 1000}},
               .answers = tilted,
               .holds = only()},
-             {.name = "at its end", .given = {{subject.s16(0x36), 2200}, {slab.s16(0x82), 1000}, {subject_y, 400}},
+             {.name = "at its end",
+              .given = {{subject.s16(0x36), 2200}, {slab.s16(0x82), 1000}, {subject_y, 400}},
               .answers = tilted,
               .holds = only({subject.u8(0x29), 1})},
          });
