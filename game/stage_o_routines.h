@@ -1,9 +1,29 @@
-// Routines of stage O that several of its folders call, by their addresses.
+// Routines of stage O that objects in several of its folders call, each under one name.
 #pragma once
 
 #include "game/game.h"
 
 namespace stage_o {
+
+// The contact module's passes, which the contact dispatcher runs in this order.
+/// (main actor): the main actor's contacts with the first object list.
+inline constexpr Routine meet_first_list{0x8010AFF8};
+/// The passes of the primary chain over the first and the second object list; neither takes an argument.
+inline constexpr Routine pair_chain_with_first_list{0x8010B174}, pair_chain_with_second_list{0x8010B36C};
+/// Every record of the first object list against every active record of the second; no argument.
+inline constexpr Routine pair_first_list_with_second{0x8010AD5C};
+
+// The contact routines that a listed record's type byte selects: (subject, listed record, its link record).
+/// Type 17: the cylinder contact.
+inline constexpr Routine meet_cylinder{0x80109AA0};
+/// Type 8: the subject's contact with a tilted slab.
+inline constexpr Routine meet_tilted_slab{0x80109E04};
+/// Type 71: stage B's contact with a record measured at its link record.
+inline constexpr Routine meet_part_cylinder{0x801097BC};
+/// Type 8, for an outer record of the pair pass: marks it where it overlaps the slab.
+inline constexpr Routine mark_on_tilted_slab{0x8010AB14};
+/// (outer record, type-100 record): stage H's relation test.
+inline constexpr Routine relate_records{0x801092D4};
 
 /// (record, listed record, link) → 1 when the record's hand point is on or near the listed record; it then ends
 /// the list pass and leaves the link in held_part_ptr.

@@ -1,0 +1,168 @@
+// Stage O's contact dispatcher, the root of its contact module. The main actor's state chooses, through a table of the
+// stage's data, whether it meets the second object list alone, the first list and then the second, or neither; then
+// the passes of the primary chain and the record-pair pass always run, and last the main actor's pending request is
+// taken.
+#include "game/main_actor.h"
+#include "game/object_walk.h"
+#include "game/progress.h"
+#include "game/resident.h"
+#include "game/scratchpad.h"
+#include "game/stage_o_routines.h"
+
+namespace stage_o::contact_dispatch {
+namespace {
+
+/// For each state below 8, where the dispatch goes on: the second list's pass, the full path, or the closing
+/// sequence alone. A word of the table that is none of them leaves to the host.
+constexpr Table<u32> path_table{0x80108FA0};
+constexpr u32 tabled_states = 8;
+
+/// The main actor meets the second list only while `held` is 0 or 1, that is, while it holds no record.
+constexpr u32 first_held_record = 2;
+
+/// Types of the second list's records that meet the main actor, each through its own routine.
+struct ListedType {
+    enum : u8 { resident_contact = 1, tilted_slab = 8, cylinder = 17, resident_met = 18, part_cylinder = 71 };
+};
+
+/// The main actor's pass over the second object list. The test of `held` runs in the caller's block; RUN(start,
+/// start + 0xF0, ...), where start is the block that copies the count. Passes when the pass has run to its loop's last
+/// test, fails when it was skipped.
+inline Answer meet_second_list(Ptr<MainActor> actor) {
+    constexpr Entry entry{s0};
+    constexpr Ref<Actor> record{a1};
+    constexpr Int type{v1};
+
+    SECTION(0) {
+        if (word(actor->held()) >= first_held_record) return done(false);
+        BLOCK(0x00, 8);
+        if (!begin_list_a(entry, object_lists)) return done(false);
+        BLOCK(0x20, 1);
+        s2 = scratchpad;
+        do {
+            JOIN(0x24, 9);
+            if (!take_active(entry, record)) goto next;
+            BLOCK(0x48, 4);
+            if ((type = record->kind()) == ListedType::cylinder) goto cylinder;
+            BLOCK(0x58, 2);
+            if (s32(type) >= ListedType::cylinder + 1) goto upper_types;
+            BLOCK(0x60, 2);
+            if (type == ListedType::resident_contact) goto resident_contact;
+            BLOCK(0x68, 2);
+            if (type == ListedType::tilted_slab) goto tilted_slab;
+            BLOCK(0x70, 2);
+            goto next;
+        upper_types:
+            BLOCK(0x78, 3);
+            if (type == ListedType::resident_met) goto resident_met;
+            BLOCK(0x84, 2);
+            if (type == ListedType::part_cylinder) goto part_cylinder;
+            BLOCK(0x8C, 2);
+            goto next;
+
+        resident_met:  // a2 stays what the last call left in it
+            BLOCK(0x94, 2);
+            CALL(resident_8002311C(actor, record), 0x9C, 2);
+            goto next;
+        cylinder:
+            BLOCK(0xA4, 3);
+            a2 = record->part(0);
+            CALL(meet_cylinder(actor, record, a2), 0xB0, 2);
+            goto next;
+        tilted_slab:
+            BLOCK(0xB8, 3);
+            a2 = record->part(0);
+            CALL(meet_tilted_slab(actor, record, a2), 0xC4, 2);
+            goto next;
+        resident_contact:
+            BLOCK(0xCC, 3);
+            a2 = record->part(0);
+            CALL(resident_8001F650(actor, record, a2), 0xD8, 2);
+            goto next;
+        part_cylinder:
+            BLOCK(0xE0, 3);
+            a2 = record->part(0);
+            CALL(meet_part_cylinder(actor, record, a2), 0xEC, 1);
+        next:
+            JOIN(0xF0, 4);
+        } while (object_pass_cursor != 0);
+        return done(true);
+    }
+}
+
+/// Takes the main actor's pending request, unless a scene or the gate holds the objects still: any pending request
+/// is cleared, and the leaving code also ends the phase. The gate's test runs in the caller's block; RUN(start,
+/// start + 0x38, ...), where start is the block that tests the scene.
+inline Answer take_request(Ptr<MainActor> actor) {
+    constexpr Int request{v0}, code{v1};
+
+    SECTION(0) {
+        if (object_gate_byte != 0) return done();
+        BLOCK(0x00, 5);
+        a0 = progress_flags;
+        if (scene_lock != 0) return done();
+        BLOCK(0x14, 6);
+        request = actor->surface_flags();
+        code = request & surface_code_bits;
+        if (!(request & surface_code_pending)) return done();
+        BLOCK(0x2C, 3);
+        actor->surface_flags() = 0;
+        area_screen_allowed = 0;
+        if (code != phase_leaving_code) return done();
+        BLOCK(0x38, 8);
+        actor->flags() = phase_leaving_flags;
+        actor->main_state() = phase_leaving_main_state;
+        actor->state() = phase_leaving_state;
+        actor->sub_state() = 0;
+        actor->step() = 0;
+        return done();
+    }
+}
+
+Answer dispatch_contacts() {
+    constexpr Frame frame{32, 16, s0, s1, ra, s2};
+    constexpr Ref<MainActor> actor{s1};
+    constexpr Int state{v1};
+
+    ROUTINE(0x8010B558, 9) {
+        frame.open();
+        s0 = main_actor.address & 0xFFFF0000;  // the main actor is reached through its page
+        actor = main_actor;
+        CALL(resident_8002288C(actor), 0x8010B57C, 5);
+        if (u32(state = actor->flags()) >= tabled_states) goto full_path;
+        BLOCK(0x8010B590, 7);
+        v0 = path_table.address;
+        v1 = (state << 2) + v0;
+        JUMP(at<u32>(v1), v0)
+        CASE(0x8010B5AC, 5) {
+            RUN(0x8010B5C0, 0x8010B6B0, meet_second_list(actor));
+            if (passed()) {
+                BLOCK(0x8010B6C0, 2);
+            }
+            goto closing;
+        }
+        ALSO(0x8010B6C8);
+        ALSO(0x8010B7EC);
+        END_JUMP
+
+    full_path:
+        BLOCK(0x8010B6C8, 2);
+        CALL(resident_80022760(actor), 0x8010B6D0, 2);
+        CALL(meet_first_list(actor), 0x8010B6D8, 5);
+        RUN(0x8010B6EC, 0x8010B7DC, meet_second_list(actor));
+
+    closing:
+        BLOCK(0x8010B7EC, 2);
+        CALL(pair_chain_with_first_list(), 0x8010B7F4, 2);
+        CALL(pair_chain_with_second_list(), 0x8010B7FC, 2);
+        CALL(pair_first_list_with_second(), 0x8010B804, 5);
+        RUN(0x8010B818, 0x8010B850, take_request(actor));
+        JOIN(0x8010B870, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_o::contact_dispatch
+
+BODY(stage_o, func_8010B558, stage_o::contact_dispatch::dispatch_contacts());

@@ -1,0 +1,147 @@
+// The pass that pairs every record of the first object list with every active record of the second. An outer record
+// of the reaching type is marked where it reaches a solid record or overlaps a tilted slab; any other outer record may
+// be hit by a hitting record, and one of the relating type meets the records that it relates to.
+#include "game/contact_steps.h"
+#include "game/maths.h"
+#include "game/object_walk.h"
+#include "game/scratchpad.h"
+#include "game/stage_o_routines.h"
+
+namespace stage_o::pair_pass {
+namespace {
+
+/// Types of outer records with rules of their own.
+struct OuterType {
+    enum : u8 { reaching = 88, relating = 103 };
+};
+
+/// Types of inner records that an outer record reacts to.
+struct InnerType {
+    enum : u8 { solid = 1, tilted_slab = 8, cylinder = 17, hitting = 24, part_cylinder = 71, related = 100 };
+};
+
+Answer pair_lists() {
+    constexpr Frame frame{48, 16, s6, ra, s5, s4, s3, s2, s1, s0};
+    constexpr Entry outer_entry{s6}, inner_entry{s3};
+    constexpr Ref<Actor> outer{s1}, inner{s0};
+    constexpr Ref<Part> link{s2};
+    constexpr Int outer_count{v1}, inner_count_pair{v0}, flags{v0}, outer_type{v1}, inner_type{a0};
+
+    ROUTINE(0x8010AD5C, 18) {
+        frame.open();
+        outer_entry = actor_lists->list_a();
+        outer_count = actor_lists->count_a();
+        inner_count_pair = object_lists->wide_count_a();
+        outer_pass_cursor = outer_count;  // also when the second list is empty
+        if (inner_count_pair == 0) goto finish;
+        BLOCK(0x8010ADA4, 3);
+        s5 = scratchpad;
+        if (u8(outer_count) == 0) goto finish;
+        BLOCK(0x8010ADB0, 1);
+        s4 = 1;  // what both marks store
+        do {
+            JOIN(0x8010ADB4, 9);
+            {
+                outer = outer_entry->actor();
+                const u8 left = outer_pass_cursor;
+                outer_pass_cursor = left - 1;
+                ++outer_entry;
+            }
+            if ((flags = outer->flags()) == PairedFlags::passed_over) goto next_outer;
+            BLOCK(0x8010ADD8, 3);
+            if (flags & PairedFlags::met) goto next_outer;
+            BLOCK(0x8010ADE4, 8);
+            if (!begin_list_a(inner_entry, object_lists)) goto next_outer;
+            // A hit leaves the outer record finished, and it stays the outer record to the end of the inner loop:
+            // later hitting records then find it not ready.
+            do {
+                BLOCK(0x8010AE04, 9);
+                if (!take_active(inner_entry, inner)) goto next_inner;
+                BLOCK(0x8010AE28, 4);
+                outer_type = outer->kind();
+                inner_type = inner->kind();
+                if (outer_type != OuterType::reaching) goto other_outer;
+
+                BLOCK(0x8010AE38, 4);
+                if (inner_type == InnerType::tilted_slab) goto tilted_slab;
+                BLOCK(0x8010AE48, 2);
+                if (s32(inner_type) >= InnerType::tilted_slab + 1) goto upper_types;
+                BLOCK(0x8010AE50, 2);
+                if (inner_type == InnerType::solid) goto reach;
+                BLOCK(0x8010AE58, 2);
+                goto next_inner;
+            upper_types:
+                BLOCK(0x8010AE60, 2);
+                if (inner_type == InnerType::cylinder) goto reach;
+                BLOCK(0x8010AE68, 2);
+                if (inner_type != InnerType::part_cylinder) goto next_inner;
+            reach:
+                BLOCK(0x8010AE70, 19);
+                link = inner->part(0);
+                {
+                    const u16 x = u16(outer->x()), link_x = u16(link->x());
+                    const u16 z = u16(outer->z()), link_z = u16(link->z());
+                    a0 = sum_of_squares(s16(x - link_x), s16(z - link_z));
+                }
+                CALL(resident_isqrt(a0), 0x8010AEBC, 7);
+                {
+                    const s32 outer_reach = outer->reach(), inner_reach = inner->reach();
+                    if (outer_reach + inner_reach < s32(v0 & 0xFFFF)) goto next_inner;
+                }
+                BLOCK(0x8010AED8, 17);
+                {
+                    const u16 y = u16(outer->y()), link_y = u16(link->y());
+                    const u16 inner_top = u16(inner->top()), height = u16(outer->height()), top = u16(outer->top());
+                    const s32 gap = u16(y - link_y + (inner_top + height - top));
+                    const s32 outer_height = outer->height(), inner_height = inner->height();
+                    if (outer_height + inner_height < gap) goto next_inner;
+                }
+                BLOCK(0x8010AF1C, 2);
+                outer->contact() = s4;
+                goto next_inner;
+
+            tilted_slab:
+                BLOCK(0x8010AF24, 4);
+                a2 = inner->part(0);
+                CALL(mark_on_tilted_slab(outer, inner, a2), 0x8010AF34, 2);
+                goto next_inner;
+
+            other_outer:
+                BLOCK(0x8010AF3C, 4);
+                if (inner_type == InnerType::hitting) goto hitting;
+                BLOCK(0x8010AF4C, 2);
+                if (inner_type == InnerType::related) goto related;
+                BLOCK(0x8010AF54, 2);
+                goto next_inner;
+            hitting:
+                BLOCK(0x8010AF5C, 4);
+                if (outer->flags() != PairedFlags::ready) goto next_inner;
+                BLOCK(0x8010AF6C, 3);
+                CALL(test_actor_hit(outer, inner), 0x8010AF78, 2);
+                if (v0 == 0) goto next_inner;
+                BLOCK(0x8010AF80, 4);
+                outer->selector() = s4;
+                outer->flags() = PairedFlags::finished;
+                goto next_inner;
+            related:
+                BLOCK(0x8010AF90, 3);
+                if (outer_type != OuterType::relating) goto next_inner;
+                BLOCK(0x8010AF9C, 3);
+                CALL(relate_records(outer, inner), 0x8010AFA8, 1);
+            next_inner:
+                JOIN(0x8010AFAC, 4);
+            } while (object_pass_cursor != 0);
+            BLOCK(0x8010AFBC, 1);
+        next_outer:
+            JOIN(0x8010AFC0, 4);
+        } while (outer_pass_cursor != 0);
+    finish:
+        BLOCK(0x8010AFD0, 10);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_o::pair_pass
+
+BODY(stage_o, func_8010AD5C, stage_o::pair_pass::pair_lists());

@@ -1,0 +1,116 @@
+// The mark that a record of the record-pair pass gets where it overlaps a tilted slab: the slab tilts about the x
+// axis through its link record's point, and is a band 128 units thick around its face.
+#include "game/contact.h"
+#include "game/resident.h"
+
+namespace stage_o::pair_pass {
+namespace {
+
+/// A listed record that is a tilted slab; its link record's point is the slab's middle, its roll the tilt.
+struct TiltedSlab : Actor {
+    static constexpr s32 breadth = 600;        // from the point toward smaller x
+    static constexpr s32 half_thickness = 64;  // of the band around the face
+    FIELD(u8, slope_sense, 0x03)               // nonzero: the face rises the other way
+    FIELD(s16, half_length, 0x80)
+    FIELD(s16, window, 0x82)  // how far in z and y from the point the slab can reach
+};
+
+/// The magnitude of a 16-bit value, kept in 16 bits, so that the most negative value stays what it is.
+inline s16 magnitude(s32 value) { return s16(s16(value) < 0 ? 0 - value : value); }
+
+Answer mark_on_tilted_slab() {
+    constexpr Frame frame{48, 24, s4, s3, ra, s2, s1, s0};
+    constexpr Ref<Actor> subject{s4};
+    constexpr Ref<TiltedSlab> slab{s2};
+    constexpr Ref<Part> link{s3};
+    constexpr Int dz{s1}, run{s0}, rise{v1}, half_length{a3}, window{t0}, dividend{v0}, divisor{a1};
+    constexpr Int subject_y{a0}, link_y{a1}, offset{a2};
+    constexpr Local<s32> face_offset{0x10};  // where the face passes the subject, below the point
+
+    ROUTINE(0x8010AB14, 18) {
+        frame.open();
+        subject = a0, link = a2, slab = a1;
+        {
+            const u16 x = u16(subject->x()), link_x = u16(link->x());
+            if (!in_contact_window(u16(x - link_x), TiltedSlab::breadth, TiltedSlab::breadth)) goto finish;
+        }
+        BLOCK(0x8010AB5C, 11);
+        {
+            const u16 z = u16(subject->z()), link_z = u16(link->z());
+            dz = z - link_z;
+        }
+        half_length = u16(slab->half_length());
+        window = slab->window();
+        if (!in_contact_window(dz, half_length, window)) goto finish;
+        BLOCK(0x8010AB88, 9);
+        {
+            const u16 y = u16(subject->y()), link_y_half = u16(link->y());
+            if (!in_contact_window(y - link_y_half, half_length, window)) goto finish;
+        }
+
+        BLOCK(0x8010ABAC, 3);
+        CALL(resident_cos(link->roll()), 0x8010ABB8, 7);
+        run = u32(mul(slab->half_length(), v0)) >> 12;
+        a0 = link->roll();
+        if (slab->slope_sense() == 0) goto rising;
+        BLOCK(0x8010ABD4, 3);
+        CALL(resident_sin(a0), 0x8010ABE0, 7);
+        rise = u32(0 - mul(slab->half_length(), v0)) >> 12;
+        goto tilted;
+    rising:
+        BLOCK(0x8010ABFC, 3);
+        CALL(resident_sin(a0), 0x8010AC08, 5);
+        rise = u32(mul(slab->half_length(), v0)) >> 12;
+
+    tilted:
+        JOIN(0x8010AC1C, 4);
+        if (s16(rise) != 0) goto sloped;
+        BLOCK(0x8010AC2C, 1);
+        face_offset = 0;  // a level slab
+        goto band;
+    sloped:
+        BLOCK(0x8010AC30, 3);
+        PASS(0x8010AC3C, 2, s16(run) < 0);
+        PASS(0x8010AC44, 2, s16(run) >= 0);
+        JOIN(0x8010AC4C, 3);
+        PASS(0x8010AC58, 2, s16(dz) < 0);
+        PASS(0x8010AC60, 1, s16(dz) >= 0);
+        JOIN(0x8010AC64, 5);
+        if (magnitude(run) < magnitude(dz)) goto finish;  // beyond the slab's end
+        BLOCK(0x8010AC78, 10);
+        dividend = mul(s16(rise), s16(dz));
+        divisor = s16(run);
+        // A zero run leaves the console's quotient of a division by zero, and no fault.
+        RUN(0x8010ACA0, 0x8010ACB8, checked_divide(dividend, divisor));
+        JOIN(0x8010ACBC, 3);
+        face_offset = quotient();
+
+    band:
+        JOIN(0x8010ACC8, 8);
+        subject_y = subject->y();
+        link_y = link->y();
+        offset = face_offset;
+        if (!(subject_y - TiltedSlab::half_thickness < link_y - offset)) goto below_face;
+        BLOCK(0x8010ACE8, 10);
+        {
+            const s32 height = subject->height(), top = subject->top();
+            if (subject_y + (height - top) < link_y - (offset + TiltedSlab::half_thickness)) goto finish;
+        }
+        BLOCK(0x8010AD10, 2);
+        subject->contact() = 1;
+        goto finish;
+    below_face:
+        BLOCK(0x8010AD18, 8);
+        if (link_y - (offset - TiltedSlab::half_thickness) < subject_y - subject->top()) goto finish;
+        BLOCK(0x8010AD38, 1);
+        subject->contact() = 1;
+    finish:
+        JOIN(0x8010AD3C, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_o::pair_pass
+
+BODY(stage_o, func_8010AB14, stage_o::pair_pass::mark_on_tilted_slab());

@@ -1,0 +1,122 @@
+#include "tests/overlays/stage-a/contact-passes/lists.h"
+
+namespace test::passes {
+namespace {
+
+constexpr Record actor{0x800E7E80}, link = record(6);
+constexpr Address dispatch = 0x8010B558, prepare = 0x8002288C, full_prepare = 0x80022760, first_list_pass = 0x8010AFF8,
+                  resident_contact = 0x8001F650, resident_met = 0x8002311C, cylinder = 0x80109AA0,
+                  tilted_slab = 0x80109E04, part_cylinder = 0x801097BC, chain_first = 0x8010B174,
+                  chain_second = 0x8010B36C, record_pairs = 0x8010AD5C, foreign = 0x80115000;
+constexpr Place state = actor.u8(0), held = actor.u32(0x158), request = actor.u16(0x6A), gate = mem.u8(0x1F800137),
+                scene_lock = mem.s8(0x800BF80D), screen_allowed = mem.u8(0x800BF81E);
+
+const Values table{{mem.u32(0x80108FA0), {0x8010B5AC, 0x8010B6C8, 0x8010B7EC, foreign, 0x8010B5AC}}};
+const Calls closing{chain_first, chain_second, record_pairs};
+
+TEST(StageOContactDispatcher, TheStateChoosesThePath) {
+    const Values lists = table + listed(objects, {first}) + active(first, 18);
+    const Calls second_list{{resident_met, actor, first}};
+    const Calls full = Calls{{full_prepare, actor}, {first_list_pass, actor}} + second_list;
+    play({"stage-o-02", dispatch, {}, lists},
+         {
+             {"the second list alone", {state, 0}, {}, Calls{{prepare, actor}} + second_list + closing},
+             {"the full path", {state, 1}, {}, Calls{{prepare, actor}} + full + closing},
+             {"the closing sequence alone", {state, 2}, {}, Calls{{prepare, actor}} + closing},
+             {.name = "a foreign word",
+              .given = {state, 3},
+              .calls = {{prepare, actor}},
+              .holds = {{v0, foreign}},
+              .exit = foreign},
+             {"state 8 takes the full path", {state, 8}, {}, Calls{{prepare, actor}} + full + closing},
+             {"and so does 255", {state, 255}, {}, Calls{{prepare, actor}} + full + closing},
+         });
+}
+
+TEST(StageOContactDispatcher, TheSecondListMeetsTheMainActorByType) {
+    // One record of each type that meets the main actor, between types that call nothing.
+    const Record slab = third, solid = record(5), part = record(7), resident = record(8), other = record(9);
+    const Values lists =
+        table + listed(objects, {first, other, second, slab, solid, part, resident, record(20), record(21), record(22)})
+        + active(first, 17) + active(second, 18) + active(slab, 8) + active(solid, 1) + active(part, 71)
+        + active(other, 0) + active(resident, 9) + Values{{record(20).u8(0), {0xFE, 0, 17}}} + active(record(21), 72)
+        + active(record(22), 2)
+        + Values{{first.u32(0xC0), link},
+                 {slab.u32(0xC0), link + 0x100},
+                 {solid.u32(0xC0), link + 0x200},
+                 {part.u32(0xC0), link + 0x300}};
+    const Calls met{{cylinder, actor, first, link},
+                    {resident_met, actor, second},
+                    {tilted_slab, actor, slab, link + 0x100},
+                    {resident_contact, actor, solid, link + 0x200},
+                    {part_cylinder, actor, part, link + 0x300}};
+    // The pass stands twice: on the path of the second list alone, and after the first list on the full path.
+    for (int path_state : {0, 1}) {
+        const Calls before = path_state == 0 ? Calls{prepare} : Calls{prepare, full_prepare, first_list_pass};
+        play({"stage-o-02", dispatch, {}, lists + Values{{state, path_state}}},
+             {
+                 {"each type", {}, {}, before + met + closing, {{left, 0}}},
+                 {"while it holds nothing", {held, 1}, {}, before + met + closing},
+                 {"not while it holds a record", {held, 2}, {}, before + closing},
+                 {"nor with all bits", {held, 0xFFFFFFFF}, {}, before + closing},
+                 {"a routine that ends the pass",
+                  {},
+                  {resident_met, [](Machine& m) { m.set(left, 0); }},
+                  before + Calls{cylinder, resident_met} + closing},
+                 {"a routine that lengthens it",
+                  {mem.u8(objects.count), 1},
+                  {cylinder, [](Machine& m) { m.set(left, 2); }},
+                  before + Calls{cylinder, resident_met} + closing},
+                 {"a count of 0", {mem.u8(objects.count), 0}, {}, before + closing, {{left, 0}}},
+             });
+    }
+}
+
+TEST(StageOContactDispatcher, APendingRequestIsTakenAndCodeSevenEndsThePhase) {
+    const Values quiet = table + Values{{state, 2}, {actor.u8(4), {7, 7, 7, 7}}, {screen_allowed, 1}};
+    play({"stage-o-02", dispatch, {}, quiet},
+         {
+             {.name = "code 7",
+              .given = {request, 0x8700},
+              .stores = {{request, 0},
+                         {screen_allowed, 0},
+                         {state, 3},
+                         {actor.u8(4), 2},
+                         {actor.u8(5), 5},
+                         {actor.u8(6), 0},
+                         {actor.u8(7), 0}}},
+             {.name = "another code",
+              .given = {request, 0x8C00},
+              .holds = {{state, 2}, {actor.u8(5), 7}},
+              .stores = {{request, 0}, {screen_allowed, 0}}},
+             {.name = "code 7 without bit 15", .given = {request, 0x0700}, .stores = {}},
+             {.name = "while the gate is shut", .given = {{request, 0x8700}, {gate, 1}}, .stores = {}},
+             {.name = "in a scene", .given = {{request, 0x8700}, {scene_lock, -128}}, .stores = {}},
+         });
+}
+
+TEST(StageOContactDispatcher, TheEntriesGoOnWhereTheyStand) {
+    // Entered by the host with the dispatcher's frame open and its registers set.
+    const Values frame_open = listed(objects, {first}) + active(first, 18)
+                              + Values{{s1, actor}, {s2, 0x1F800000}, {stack.u32(0x1C), 0x80109000}};
+    play({"stage-o-02", 0x8010B6D0, {}, frame_open},
+         {
+             {.name = "after the full path's preparation",
+              .calls = Calls{{first_list_pass, actor}, {resident_met, actor, first}} + closing,
+              .exit = 0x80109000},
+             {.name = "the table's jump",
+              .given = table + Values{{v1, 0}},
+              .calls = Calls{{resident_met, actor, first}} + closing,
+              .exit = 0x80109000,
+              .start = 0x8010B590},
+             {.name = "the request check",
+              .given = {request, 0x8700},
+              .calls = {},
+              .holds = {{state, 3}},
+              .exit = 0x80109000,
+              .start = 0x8010B82C},
+         });
+}
+
+}  // namespace
+}  // namespace test::passes

@@ -1,0 +1,206 @@
+#include "tests/overlays/stage-a/contact-passes/lists.h"
+
+namespace test::passes {
+namespace {
+
+constexpr Address pair_pass = 0x8010AD5C, slab_mark = 0x8010AB14, relate = 0x801092D4, hit = 0x800240FC,
+                  isqrt = 0x80084080;
+constexpr Record outer = first, other_outer = second, inner = third, later = record(5), link = record(6),
+                 last = record(7);
+constexpr Place marked = outer.u8(0x29);
+
+Values kinds(Record record, int flags, int kind) { return {record.u8(0), {flags, 0, kind}}; }
+
+// ---- the pass ----
+
+TEST(StageORecordPairs, TheOuterTypeChoosesTheInnerTypesItMeets) {
+    // One inner record, far out of reach, against one outer record; each row sets the two types.
+    const Values lists = listed(actors, {outer}) + listed(objects, {inner}) + kinds(outer, 4, 88) + kinds(inner, 1, 8)
+                         + Values{{inner.u32(0xC0), link}, {outer.s16(0x2E), 3000}};
+    auto types = [](int outer_type, int inner_type) {
+        return Values{{outer.u8(2), outer_type}, {inner.u8(2), inner_type}};
+    };
+    play({"stage-o-02", pair_pass, {}, lists},
+         {
+             {"88 with a slab", {}, {}, {{slab_mark, outer, inner, link}}, {{marked, 0}}},
+             {"88 with type 1", types(88, 1), {}, {{isqrt, 3000 * 3000}}},
+             {"88 with type 17", types(88, 17), {}, {isqrt}},
+             {"88 with type 71", types(88, 71), {}, {isqrt}},
+             {"88 with types it does not meet", types(88, 24), {}, {}},
+             {"nor 100", types(88, 100), {}, {}},
+             {"nor 9", types(88, 9), {}, {}},
+             {"nor 0", types(88, 0), {}, {}},
+             {"103 with 100", types(103, 100), {}, {{relate, outer, inner}}},
+             {"another type with 100", types(102, 100), {}, {}},
+             {"any other type with 24", types(5, 24), {}, {{hit, outer, inner}}},
+             {"103 with a slab", types(103, 8), {}, {}},
+             {"103 with type 1", types(103, 1), {}, {}},
+         });
+}
+
+TEST(StageORecordPairs, EveryOuterRecordThatTakesPartMeetsEveryActiveInnerOne) {
+    const Values lists = listed(actors, {outer, other_outer, last}) + listed(objects, {inner, later})
+                         + kinds(outer, 4, 103) + kinds(other_outer, 1, 103) + kinds(last, 0, 103)
+                         + kinds(inner, 1, 100) + kinds(later, 1, 100);
+    play({"stage-o-02", pair_pass, {}, lists},
+         {
+             {"all three, inactive too",
+              {},
+              {},
+              {{relate, outer, inner},
+               {relate, outer, later},
+               {relate, other_outer, inner},
+               {relate, other_outer, later},
+               {relate, last, inner},
+               {relate, last, later}},
+              {{outer_left, 0}, {left, 0}}},
+             {"flags 2 are passed over", {other_outer.u8(0), 2}, {}, {{relate, outer}, relate, {relate, last}, relate}},
+             {"and so is bit 3", {last.u8(0), 0x0B}, {}, {relate, relate, relate, relate}},
+             {"an inactive inner record uses up its count",
+              {inner.u8(0), 0xFE},
+              {},
+              {{relate, outer, later}, {relate, other_outer, later}, {relate, last, later}}},
+             {"a routine that ends the inner loop",
+              {},
+              {relate, [](Machine& m) { m.set(left, 0); }},
+              {{relate, outer, inner}, {relate, other_outer, inner}, {relate, last, inner}}},
+             {"one that ends the outer loop",
+              {},
+              {relate, [](Machine& m) { m.set(outer_left, 0); }},
+              {{relate, outer, inner}, {relate, outer, later}}},
+         });
+}
+
+TEST(StageORecordPairs, TheCountsGateThePass) {
+    const Values lists =
+        listed(actors, {outer, other_outer}) + listed(objects, {inner}) + kinds(outer, 2, 103) + kinds(inner, 1, 100);
+    play({"stage-o-02", pair_pass, {}, lists},
+         {
+             // the second list's count is first read together with the byte after it
+             {.name = "no second list", .given = {mem.u8(objects.count), 0}, .calls = {}, .stores = {{outer_left, 2}}},
+             {.name = "only the byte after its count",
+              .given = {mem.u8(objects.count), {0, 1}},
+              .calls = {},
+              .stores = {{outer_left, 2}, {outer_left, 1}, {outer_left, 0}, {left, 0}}},
+             {.name = "no first list", .given = {mem.u8(actors.count), 0}, .calls = {}, .stores = {{outer_left, 0}}},
+             {.name = "a passed-over record leaves the inner cursor alone",
+              .given = {{mem.u8(actors.count), 1}, {left, 9}},
+              .calls = {},
+              .stores = {{outer_left, 1}, {outer_left, 0}}},
+         });
+}
+
+TEST(StageORecordPairs, AHitFinishesTheOuterRecordForLaterHittingRecords) {
+    const Values lists = listed(actors, {outer}) + listed(objects, {inner, later, last}) + kinds(outer, 4, 103)
+                         + kinds(inner, 1, 24) + kinds(later, 1, 24) + kinds(last, 1, 100);
+    play({"stage-o-02", pair_pass, {}, lists},
+         {
+             {"a hit",
+              {},
+              {hit, 1},
+              {{hit, outer, inner}, {relate, outer, last}},
+              {{outer.u8(0x5E), 1}, {outer.u8(0), 10}}},
+             {"a miss", {}, {}, {{hit, outer, inner}, {hit, outer, later}, relate}, {{outer.u8(0), 4}}},
+             {"not ready", {outer.u8(0), 5}, {hit, 1}, {relate}, {{outer.u8(0), 5}, {outer.u8(0x5E), 0}}},
+         });
+}
+
+TEST(StageORecordPairs, TheReachTestMarksTheOuterRecord) {
+    // Reaches of 30 and 20; the outer record's extent terms give a window of 30 above the link's point.
+    const Values scene =
+        listed(actors, {outer}) + listed(objects, {inner}) + kinds(outer, 4, 88) + kinds(inner, 1, 17)
+        + Values{{inner.u32(0xC0), link}, {outer.s16(0x2E), 100},  {outer.s16(0x36), -40}, {link.s16(0x2C), 70},
+                 {link.s16(0x34), 0},     {outer.s16(0x32), 1000}, {link.s16(0x30), 1000}, {outer.s16(0x80), 30},
+                 {inner.s16(0x80), 20},   {inner.u16(0x84), 10},   {outer.s16(0x86), 40},  {outer.u16(0x84), 20},
+                 {inner.s16(0x86), -10}};
+    play({"stage-o-02", pair_pass, {}, scene},
+         {
+             {"at the summed reach", {}, {}, {{isqrt, 30 * 30 + 40 * 40}}, only({marked, 1})},
+             {"one further", {link.s16(0x2C), 68}, {}, {{isqrt, 32 * 32 + 40 * 40}}, only()},
+             {"the differences taken to 16 bits",
+              {{outer.s16(0x2E), 0x7FF0}, {link.s16(0x2C), -0x8000}, {outer.s16(0x36), 0}},
+              {},
+              {{isqrt, 16 * 16}},
+              only({marked, 1})},
+             {"at the window's edge", {outer.s16(0x32), 1000 - 30}, {}, {isqrt}, only({marked, 1})},
+             {"below it the sum wraps", {outer.s16(0x32), 1000 - 31}, {}, {isqrt}, only()},
+             {"a smaller window", {inner.s16(0x86), -11}, {}, {isqrt}, only()},
+         });
+}
+
+// ---- the tilted-slab mark ----
+
+constexpr Record subject = record(1), slab = record(2), point = record(3);
+constexpr Address cos = 0x80083F50, sin = 0x80083E80;
+constexpr Place subject_y = subject.s16(0x32), slope_sense = slab.u8(3);
+
+// A slab of half-length 200 and window 400 through (1000, 500, 2000); the subject's extent terms are 20 and 40.
+const Values slab_scene{{subject.s16(0x2E), 700}, {subject.s16(0x32), 500}, {subject.s16(0x36), 2000},
+                        {subject.s16(0x84), 20},  {subject.s16(0x86), 40},  {slab.s16(0x80), 200},
+                        {slab.s16(0x82), 400},    {point.s16(0x2C), 1000},  {point.s16(0x30), 500},
+                        {point.s16(0x34), 2000},  {point.s16(0x0C), 0x123}, {subject.u8(0x29), 0}};
+
+// Cosine and sine of one half: the face drops 50 at 100 along z, or rises 50 with the other slope sense.
+const Answers tilted{{cos, 4096}, {sin, 2048}};
+
+TEST(StageOTiltedSlabMark, TheSubjectIsMarkedWithinTheBand) {
+    const Values on{{subject.u8(0x29), 1}};
+    play(
+        {"stage-o-02", slab_mark, {subject, slab, point}, slab_scene},
+        {
+            {.name = "asks the tilt's cosine and sine",
+             .answers = {{cos, 4096}, {sin, 0}},
+             .calls = {{cos, 0x123}, {sin, 0x123}},
+             .holds = only(on)},
+            {.name = "at the far edge in x", .given = {subject.s16(0x2E), 400}, .answers = {sin, 0}, .holds = only(on)},
+            {.name = "at the point's x", .given = {subject.s16(0x2E), 1000}, .answers = {sin, 0}, .holds = only(on)},
+            {.name = "past it", .given = {subject.s16(0x2E), 1001}, .calls = {}, .holds = only()},
+            {.name = "beyond the far edge", .given = {subject.s16(0x2E), 399}, .calls = {}, .holds = only()},
+            {.name = "out of the window in z", .given = {subject.s16(0x36), 2201}, .calls = {}, .holds = only()},
+            {.name = "out of the window in y", .given = {subject_y, 701}, .calls = {}, .holds = only()},
+            // a level slab: the band runs from 436 to 564, the subject's foot 20 below y and its head 20 above
+            {.name = "just reaching up into it", .given = {subject_y, 416}, .answers = {sin, 0}, .holds = only(on)},
+            {.name = "just under it", .given = {subject_y, 415}, .answers = {sin, 0}, .holds = only()},
+            {.name = "just reaching down into it", .given = {subject_y, 584}, .answers = {sin, 0}, .holds = only(on)},
+            {.name = "just over it", .given = {subject_y, 585}, .answers = {sin, 0}, .holds = only()},
+            {.name = "a mark is never cleared",
+             .given = {{subject_y, 585}, {subject.u8(0x29), 1}},
+             .answers = {sin, 0},
+             .holds = only()},
+        });
+}
+
+TEST(StageOTiltedSlabMark, TheTiltMovesTheFace) {
+    const Values at_100{{subject.s16(0x36), 2100}};
+    play({"stage-o-02", slab_mark, {subject, slab, point}, slab_scene + at_100},
+         {
+             {.name = "on the lowered face",
+              .given = {subject_y, 534},
+              .answers = tilted,
+              .holds = only({subject.u8(0x29), 1})},
+             {.name = "over it", .given = {subject_y, 535}, .answers = tilted, .holds = only()},
+             {.name = "the other slope sense raises it",
+              .given = {{subject_y, 535}, {slope_sense, 1}},
+              .answers = tilted,
+              .holds = only({subject.u8(0x29), 1})},
+             {.name = "beyond the slab's end",
+              .given = {{subject.s16(0x36), 2201}, {slab.s16(0x82), 1000}},
+              .answers = tilted,
+              .holds = only()},
+             {.name = "at its end",
+              .given = {{subject.s16(0x36), 2200}, {slab.s16(0x82), 1000}, {subject_y, 400}},
+              .answers = tilted,
+              .holds = only({subject.u8(0x29), 1})},
+         });
+}
+
+TEST(StageOTiltedSlabMark, AnUprightSlabDividesByZeroWithoutFault) {
+    // No run: at dz = 0 the face offset is the console's quotient of 0 by 0, -1.
+    play({"stage-o-02", slab_mark, {subject, slab, point}, slab_scene},
+         {{.name = "upright",
+           .answers = {{cos, 0}, {sin, 2048}},
+           .holds = {{frame(48).u32(0x10), 0xFFFFFFFF}, {subject.u8(0x29), 1}}}});
+}
+
+}  // namespace
+}  // namespace test::passes
