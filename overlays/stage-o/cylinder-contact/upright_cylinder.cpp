@@ -12,8 +12,8 @@ namespace {
 
 constexpr u8 unnarrowed_state = 15;                 // MainActor::state: no margin, and a landing at the touching height
 constexpr s32 small_margin = 36, full_margin = 72;  // by the sign of MainActor::status
-constexpr s32 small_lift = 55, full_lift = 110;     // how far above the top a landing sets the subject's y, the same way
-constexpr s32 rim_band = 20;                        // within this of the rim the push is always sideways
+constexpr s32 small_lift = 55, full_lift = 110;  // how far above the top a landing sets the subject's y, the same way
+constexpr s32 rim_band = 20;                     // within this of the rim the push is always sideways
 constexpr u8 footing_along = 2, footing_turned = 3;  // by whether the contact lies along the cylinder's heading
 
 struct Outcome {

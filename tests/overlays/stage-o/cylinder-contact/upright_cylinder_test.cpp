@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record subject{0x800E7E80}, cylinder = record(1), axis = record(2);
-constexpr Address meet = 0x80109AA0, root = 0x80084080, direction = 0x80085690, turn = 0x80077768,
-                  cosine = 0x80083F50, sine = 0x80083E80, landing = 0x80022C78, footing_step = 0x80054E24;
+constexpr Address meet = 0x80109AA0, root = 0x80084080, direction = 0x80085690, turn = 0x80077768, cosine = 0x80083F50,
+                  sine = 0x80083E80, landing = 0x80022C78, footing_step = 0x80054E24;
 constexpr Place x = subject.s16(0x2E), y = subject.s16(0x32), z = subject.s16(0x36), speed = subject.s16(0x44),
                 vertical = subject.s16(0x4A), held = subject.u8(0x78), jump_phase = subject.u8(0x145),
                 footing = subject.u8(0x16A), bump = mem.u8(0x1F800253);
@@ -13,9 +13,9 @@ constexpr Place x = subject.s16(0x2E), y = subject.s16(0x32), z = subject.s16(0x
 // Radii of 0x20. The subject reaches 0x40 below its y and 0x40 above it, the cylinder from 0x20 above its axis point
 // at y 0x100 to 0x20 below. State 15 leaves the margin out, so the two touch with the subject's y 0x60 above or
 // below the axis point. The subject stands on the axis unless a row moves it.
-const Values sized{{subject.u8(5), 15},           {subject.s16(0x80), 0x20},          {subject.s16(0x84), {0x40, 0x80}},
-                   {subject.s16(0x16E), 1},       {cylinder.s16(0x80), 0x20},         {cylinder.s16(0x84), {0x20, 0x40}},
-                   {cylinder.s16(0x56), 0x400},   {axis.s16(0x30), 0x100},            {y, 0x100}};
+const Values sized{{subject.u8(5), 15},         {subject.s16(0x80), 0x20},  {subject.s16(0x84), {0x40, 0x80}},
+                   {subject.s16(0x16E), 1},     {cylinder.s16(0x80), 0x20}, {cylinder.s16(0x84), {0x20, 0x40}},
+                   {cylinder.s16(0x56), 0x400}, {axis.s16(0x30), 0x100},    {y, 0x100}};
 const Values in_outer_ring{axis.s16(0x2C), -0x40};  // at the radius sum, straight along x
 const Values above{y, 0xC0}, below{y, 0x140};
 
@@ -52,7 +52,10 @@ TEST(StageOUprightCylinder, SomeSubjectsAreOnlyEverPushedSideways) {
     play({"stage-o-02", meet, {subject, cylinder, axis}, sized + above},
          {
              {.name = "held by something", .given = {held, 1}, .calls = {etc, turn, cosine, sine}, .result = 1},
-             {.name = "zero at +0x16E", .given = {subject.s16(0x16E), 0}, .calls = {etc, turn, cosine, sine}, .result = 1},
+             {.name = "zero at +0x16E",
+              .given = {subject.s16(0x16E), 0},
+              .calls = {etc, turn, cosine, sine},
+              .result = 1},
          });
 }
 
@@ -73,8 +76,11 @@ TEST(StageOUprightCylinder, LandsOnTopOrIsHeldUnderneath) {
               .calls = {etc, direction, landing},
               .holds = only({{held, 1}, {y, 0xA0}}),
               .result = 2},
-             {.name = "rising, a landing is refused", .given = {above, {jump_phase, 1}}, .calls = {etc, direction},
-              .holds = only(), .result = 0},
+             {.name = "rising, a landing is refused",
+              .given = {above, {jump_phase, 1}},
+              .calls = {etc, direction},
+              .holds = only(),
+              .result = 0},
              {.name = "level with the axis point counts as below: held underneath, the upward speed stopped",
               .given = {vertical, -5},
               .calls = {etc, direction},
@@ -94,8 +100,12 @@ TEST(StageOUprightCylinder, LandsOnTopOrIsHeldUnderneath) {
 TEST(StageOUprightCylinder, TheMarginShortensTheSubjectAndLiftsALanding) {
     play({"stage-o-02", meet, {subject, cylinder, axis}, {sized, {subject.u8(5), 0}}},
          {
-             {"small margin", {{subject.s16(0x17E), -1}, {y, 0xD0}}, {}, {etc, landing, turn, footing_step},
-              {y, 0xA9}, 2},
+             {"small margin",
+              {{subject.s16(0x17E), -1}, {y, 0xD0}},
+              {},
+              {etc, landing, turn, footing_step},
+              {y, 0xA9},
+              2},
              {.name = "small margin: the window's near end moves in",
               .given = {{subject.s16(0x17E), -1}, {y, 0xC3}},
               .calls = {root},
@@ -113,12 +123,20 @@ TEST(StageOUprightCylinder, TheMarginShortensTheSubjectAndLiftsALanding) {
 // Differences count by their low halves: a distance past 32767 is in reach by its unsigned half, and by its sign
 // far inside the outer ring.
 TEST(StageOUprightCylinder, ALongRootIsInReachButNotInTheRing) {
-    play({"stage-o-02", meet, {subject, cylinder, axis},
-          {sized, above, {subject.s16(0x80), 0x7000}, {cylinder.s16(0x80), 0x7000}, {axis.s16(0x2C), 0x7000},
+    play({"stage-o-02",
+          meet,
+          {subject, cylinder, axis},
+          {sized,
+           above,
+           {subject.s16(0x80), 0x7000},
+           {cylinder.s16(0x80), 0x7000},
+           {axis.s16(0x2C), 0x7000},
            {axis.s16(0x34), 0x7000}}},
          {
-             {.name = "set on top", .calls = {{root, 0x62000000}, direction, landing, turn, footing_step},
-              .holds = {y, 0xA0}, .result = 2},
+             {.name = "set on top",
+              .calls = {{root, 0x62000000}, direction, landing, turn, footing_step},
+              .holds = {y, 0xA0},
+              .result = 2},
          });
 }
 
