@@ -33,7 +33,7 @@ Answer meet_upright_cylinder() {
     constexpr Ref<Actor> cylinder{s2};
     constexpr Ref<Part> axis{s6};
     constexpr Int distance{s7}, margin{s1}, offset{s3}, dz{s4}, angle{s4}, direction{s4}, dx{s5}, along_x{s5};
-    constexpr Int dy{t0}, lead{t1};
+    constexpr Int dy{t0}, lead{t1}, subject_depth{t2}, cylinder_top{t3};
 
     ROUTINE(0x80109AA0, 32) {
         frame.open();
@@ -55,7 +55,8 @@ Answer meet_upright_cylinder() {
     narrowed:
         JOIN(0x80109B64, 19);
         {
-            const s32 subject_depth = u16(subject->top()), cylinder_top = u16(cylinder->top());
+            subject_depth = u16(subject->top());
+            cylinder_top = u16(cylinder->top());
             const s32 subject_y = u16(subject->y());
             dy = subject_y - u16(axis->y());
             lead = subject_depth - margin + cylinder_top;
@@ -79,9 +80,8 @@ Answer meet_upright_cylinder() {
         BLOCK(0x80109BC8, 3);
         {
             const s32 cylinder_height = u16(cylinder->height());
-            const s32 cylinder_below = cylinder_height - u16(cylinder->top());
             const s32 subject_height = u16(subject->height());
-            offset = cylinder_below + (subject_height - u16(subject->top())) - margin;
+            offset = (cylinder_height - cylinder_top) + (subject_height - subject_depth) - margin;
         }
     offset_found:
         JOIN(0x80109BD4, 6);
