@@ -4,6 +4,7 @@
 #include "game/contact.h"
 #include "game/contact_steps.h"
 #include "game/main_actor.h"
+#include "game/main_actor_moves.h"
 #include "game/part.h"
 #include "game/resident.h"
 
@@ -62,19 +63,20 @@ Answer meet_upright_cylinder() {
             lead = subject_depth - margin + cylinder_top;
             const s32 subject_height = subject->height();
             const s32 span = subject_height - 2 * margin + cylinder->height();
-            if (span < s32(u16(lead + dy))) goto apart;
+            if (span >= s32(u16(lead + dy))) goto in_contact;
         }
-        // The offset of the subject's y from the axis point at which the two just touch, on the side it is on.
-        BLOCK(0x80109BB0, 2);
-        if (s16(dy) >= 0) goto from_below;
-        BLOCK(0x80109BB8, 2);
-        offset = -lead;
-        goto offset_found;
-
     apart:
-        BLOCK(0x80109BC0, 2);
+        BLOCK(0x80109BB0, 2);
         v0 = Outcome::none;
         goto finish;
+
+        // The offset of the subject's y from the axis point at which the two just touch, on the side it is on.
+    in_contact:
+        BLOCK(0x80109BB8, 2);
+        if (s16(dy) >= 0) goto from_below;
+        BLOCK(0x80109BC0, 2);
+        offset = -lead;
+        goto offset_found;
 
     from_below:
         BLOCK(0x80109BC8, 3);
@@ -137,7 +139,7 @@ Answer meet_upright_cylinder() {
     footing_chosen:
         JOIN(0x80109D3C, 5);
         subject->footing() = v1;
-        CALL(resident_80054E24(subject, 0, 0), 0x80109D50, 4);
+        CALL(main_actor_moves::set_slide_pose(subject, 0, 0), 0x80109D50, 4);
         if (subject->state() == unnarrowed_state) goto at_touching_height;
         BLOCK(0x80109D60, 4);
         v1 = small_lift;
@@ -148,9 +150,9 @@ Answer meet_upright_cylinder() {
         JOIN(0x80109D74, 6);
         {
             const s32 axis_y = u16(axis->y());
-            v0 = axis_y - (u16(cylinder->top()) + v1);
+            subject->y() = axis_y - (u16(cylinder->top()) + v1);
         }
-        goto set_height;
+        goto on_top;
     at_touching_height:
         BLOCK(0x80109D8C, 3);
         v0 = u16(axis->y()) + offset;
@@ -158,10 +160,9 @@ Answer meet_upright_cylinder() {
     hanging:
         // Something holds the subject now: only its height, the margin taken off.
         BLOCK(0x80109D98, 4);
-        subject->y() = u16(axis->y()) + offset - margin;
-        goto on_top;
+        v0 = u16(axis->y()) + offset - margin;
     set_height:
-        BLOCK(0x80109DA8, 1);
+        JOIN(0x80109DA8, 1);
         subject->y() = v0;
     on_top:
         JOIN(0x80109DAC, 2);
