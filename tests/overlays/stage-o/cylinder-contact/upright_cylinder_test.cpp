@@ -134,7 +134,11 @@ TEST(StageOUprightCylinder, ALongRootIsInReachButNotInTheRing) {
            {axis.s16(0x34), 0x7000}}},
          {
              {.name = "set on top",
-              .calls = {{root, 0x62000000}, {direction, 0x7000, -0x7000}, {landing, subject, 0x600}, {turn, 0x600}, footing_step},
+              .calls = {{root, 0x62000000},
+                        {direction, 0x7000, -0x7000},
+                        {landing, subject, 0x600},
+                        {turn, 0x600},
+                        footing_step},
               .holds = {y, 0xA0},
               .result = 2},
          });
