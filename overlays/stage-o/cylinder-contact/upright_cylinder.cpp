@@ -1,0 +1,192 @@
+// A solid upright cylinder of the second object list. A subject whose own cylinder, shortened at both ends by a
+// margin, overlaps it is pushed out to the rim along the cylinder's heading or against it, set onto its top, or held
+// against its underside; the routine answers which.
+#include "game/contact.h"
+#include "game/contact_steps.h"
+#include "game/main_actor.h"
+#include "game/main_actor_moves.h"
+#include "game/part.h"
+#include "game/resident.h"
+
+namespace stage_o::cylinder_contact {
+namespace {
+
+constexpr u8 unnarrowed_state = 15;                 // MainActor::state: no margin, and a landing at the touching height
+constexpr s32 small_margin = 36, full_margin = 72;  // by the sign of MainActor::status
+constexpr s32 small_lift = 55, full_lift = 110;  // how far above the top a landing sets the subject's y, the same way
+constexpr s32 rim_band = 20;                     // within this of the rim the push is always sideways
+constexpr u8 footing_along = 2, footing_turned = 3;  // by whether the contact lies along the cylinder's heading
+
+struct Outcome {
+    enum : s32 { none = 0, beside = 1, on_top = 2, underneath = 3 };
+};
+
+/// The distance at which the two touch, the subject's radius read first.
+s32 radius_sum(Ptr<Actor> subject, Ptr<Actor> cylinder) {
+    const s32 subject_radius = subject->reach();
+    return subject_radius + cylinder->reach();
+}
+
+/// a0: the subject, a1: the cylinder's record, a2: its link record, whose position is the cylinder's axis point.
+Answer meet_upright_cylinder() {
+    constexpr Frame frame{56, 16, s0, s6, ra, s7, s5, s4, s3, s2, s1};
+    constexpr Ref<MainActor> subject{s0};
+    constexpr Ref<Actor> cylinder{s2};
+    constexpr Ref<Part> axis{s6};
+    constexpr Int distance{s7}, margin{s1}, offset{s3}, dz{s4}, angle{s4}, direction{s4}, dx{s5}, along_x{s5};
+    constexpr Int dy{t0}, lead{t1}, subject_depth{t2}, cylinder_top{t3};
+
+    ROUTINE(0x80109AA0, 32) {
+        frame.open();
+        subject = a0, axis = a2, cylinder = a1;
+        dx = u16(subject->x()) - u16(axis->x());
+        dz = u16(subject->z()) - u16(axis->z());
+        CALL(measure_distance(dx, dz), 0x80109B20, 8);
+        distance = v0;
+        if (radius_sum(subject, cylinder) < s32(u16(distance))) goto apart;
+
+        BLOCK(0x80109B40, 4);
+        margin = 0;
+        if (subject->state() == unnarrowed_state) goto narrowed;
+        BLOCK(0x80109B50, 4);
+        margin = small_margin;
+        if (subject->status() < 0) goto narrowed;
+        BLOCK(0x80109B60, 1);
+        margin = full_margin;
+    narrowed:
+        JOIN(0x80109B64, 19);
+        {
+            subject_depth = u16(subject->top());
+            cylinder_top = u16(cylinder->top());
+            const s32 subject_y = u16(subject->y());
+            dy = subject_y - u16(axis->y());
+            lead = subject_depth - margin + cylinder_top;
+            const s32 subject_height = subject->height();
+            const s32 span = subject_height - 2 * margin + cylinder->height();
+            if (span >= s32(u16(lead + dy))) goto in_contact;
+        }
+    apart:
+        BLOCK(0x80109BB0, 2);
+        v0 = Outcome::none;
+        goto finish;
+
+        // The offset of the subject's y from the axis point at which the two just touch, on the side it is on.
+    in_contact:
+        BLOCK(0x80109BB8, 2);
+        if (s16(dy) >= 0) goto from_below;
+        BLOCK(0x80109BC0, 2);
+        offset = -lead;
+        goto offset_found;
+
+    from_below:
+        BLOCK(0x80109BC8, 3);
+        {
+            const s32 cylinder_height = u16(cylinder->height());
+            const s32 subject_height = u16(subject->height());
+            offset = (cylinder_height - cylinder_top) + (subject_height - subject_depth) - margin;
+        }
+    offset_found:
+        JOIN(0x80109BD4, 6);
+        CALL(measure_direction(dx, dz), 0x80109BEC, 5);
+        angle = v0;
+        if (subject->attached() != 0) goto sideways;
+        BLOCK(0x80109C00, 4);
+        if (subject->health() == 0) goto sideways;
+        BLOCK(0x80109C10, 8);
+        if (radius_sum(subject, cylinder) - rim_band >= s16(distance)) goto vertical;
+
+        // Out to the rim along the cylinder's heading, or the opposite way when the contact lies on that side.
+    sideways:
+        BLOCK(0x80109C30, 5);
+        CALL(resident_turn_direction(s16(angle), cylinder->heading(), 0), 0x80109C44, 2);
+        if (v0 != 0) goto against_heading;
+        BLOCK(0x80109C4C, 3);
+        direction = cylinder->heading();
+        CALL(resident_cos(direction), 0x80109C58, 8);
+        along_x = fixed_mul(radius_sum(subject, cylinder), v0);
+        goto sine;
+    against_heading:
+        BLOCK(0x80109C78, 3);
+        direction = cylinder->heading() + half_turn;
+        CALL(resident_cos(direction), 0x80109C84, 6);
+        along_x = fixed_mul(radius_sum(subject, cylinder), v0);
+    sine:
+        JOIN(0x80109C9C, 3);
+        CALL(resident_sin(direction), 0x80109CA8, 17);
+        {
+            const s32 along_z = fixed_mul(radius_sum(subject, cylinder), v0);
+            subject->x() = u16(axis->x()) + along_x;
+            subject->speed() = 0;
+            subject->z() = u16(axis->z()) - along_z;
+        }
+        v0 = Outcome::beside;
+        goto finish;
+
+    vertical:
+        BLOCK(0x80109CEC, 2);
+        if (s16(offset) > 0) goto underneath;
+        BLOCK(0x80109CF4, 5);
+        if (is_rising(subject)) goto apart;
+        BLOCK(0x80109D08, 2);
+        CALL(report_landing(subject, angle), 0x80109D10, 4);  // the angle stays in a1 from before
+        if (subject->attached() != 0) goto hanging;
+        BLOCK(0x80109D20, 4);
+        CALL(resident_turn_direction(s16(angle), cylinder->heading(), 0), 0x80109D30, 2);
+        v1 = footing_turned;
+        if (v0 != 0) goto footing_chosen;
+        BLOCK(0x80109D38, 1);
+        v1 = footing_along;
+    footing_chosen:
+        JOIN(0x80109D3C, 5);
+        subject->footing() = v1;
+        CALL(main_actor_moves::set_slide_pose(subject, 0, 0), 0x80109D50, 4);
+        if (subject->state() == unnarrowed_state) goto at_touching_height;
+        BLOCK(0x80109D60, 4);
+        v1 = small_lift;
+        if (subject->status() < 0) goto lift_chosen;
+        BLOCK(0x80109D70, 1);
+        v1 = full_lift;
+    lift_chosen:
+        JOIN(0x80109D74, 6);
+        {
+            const s32 axis_y = u16(axis->y());
+            subject->y() = axis_y - (u16(cylinder->top()) + v1);
+        }
+        goto on_top;
+    at_touching_height:
+        BLOCK(0x80109D8C, 3);
+        v0 = u16(axis->y()) + offset;
+        goto set_height;
+    hanging:
+        // Something holds the subject now: only its height, the margin taken off.
+        BLOCK(0x80109D98, 4);
+        v0 = u16(axis->y()) + offset - margin;
+    set_height:
+        JOIN(0x80109DA8, 1);
+        subject->y() = v0;
+    on_top:
+        JOIN(0x80109DAC, 2);
+        v0 = Outcome::on_top;
+        goto finish;
+
+    underneath:
+        BLOCK(0x80109DB4, 7);
+        note_ceiling_bump();
+        v1 = subject->vertical_speed();
+        subject->y() = u16(axis->y()) + offset;
+        if (s16(v1) >= 0) goto held_under;
+        BLOCK(0x80109DD0, 1);
+        subject->vertical_speed() = 0;
+    held_under:
+        JOIN(0x80109DD4, 1);
+        v0 = Outcome::underneath;
+    finish:
+        JOIN(0x80109DD8, 11);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_o::cylinder_contact
+
+BODY(stage_o, func_80109AA0, stage_o::cylinder_contact::meet_upright_cylinder());

@@ -1,0 +1,101 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record subject{0x800E7E80}, slab = record(1), line = record(2);
+constexpr Address meet = 0x80109E04, cosine = 0x80083F50, sine = 0x80083E80, landing = 0x80022C78;
+constexpr Place x = subject.s16(0x2E), y = subject.s16(0x32), z = subject.s16(0x36), motion_x = subject.s16(0x48),
+                vertical = subject.s16(0x4A), motion_z = subject.s16(0x4C), slope = subject.u16(0x142),
+                jump_phase = subject.u8(0x145), sense = slab.u8(3), occupied = slab.u8(0x29),
+                rider_offset = slab.s16(0x60), bump = mem.u8(0x1F800253);
+
+// A slab of half-length 100 and window 200 through the point (1000, 512, 300), tilted by 0x200. The cosine and the
+// sine are answered 2048 and 1024, so the run is 50 and the rise 25. The subject, 20 units along z and 300 back in x,
+// reaches 32 below its y and 64 above it; there the centre line lies at y 502, or at 522 with the sense set.
+const Values placed{{line.s16(0x0C), 0x200},
+                    {line.s16(0x2C), {1000, 0, 512, 0, 300}},
+                    {slab.s16(0x80), {100, 200}},
+                    {subject.s16(0x84), {32, 96}},
+                    {x, 700},
+                    {z, 320},
+                    {motion_x, 7}};
+const Answers tilted{{cosine, 2048}, {sine, 1024}};
+
+TEST(StageOSubjectSlab, SetsTheSubjectOntoTheTopFace) {
+    play({"stage-o-02", meet, {subject, slab, line}, placed + Values{y, 440}, tilted},
+         {
+             {.name = "the feet on the face, a velocity down the slope",
+              .calls = {{cosine, 0x200},
+                        {sine, 0x200},
+                        {landing, subject, 32, with({{y, 438}, {motion_x, 7}})},
+                        {cosine, 0x200},
+                        {sine, 0x200}},
+              .holds = only({{y, 438},
+                             {motion_x, 0},
+                             {rider_offset, -20},
+                             {motion_z, -128},
+                             {vertical, 64},
+                             {slope, 0x200},
+                             {occupied, 1}}),
+              .stores = {{y, 438},
+                         {motion_x, 0},
+                         {rider_offset, -20},
+                         {motion_z, -128},
+                         {vertical, 64},
+                         {slope, 0x200},
+                         {occupied, 1}}},
+             {.name = "the sense negates the rise, the offset and the velocity along z, not the vertical one",
+              .given = {{sense, 1}, {y, 460}},
+              .calls = {etc, {sine, 0x200}, landing, etc},
+              .holds = {{y, 458}, {rider_offset, 20}, {motion_z, 128}, {vertical, 64}}},
+             {"feet exactly on the face", {y, 438}, {}, {etc, landing, etc}, {y, 438}},
+             {.name = "one unit higher, nothing", .given = {y, 437}, .calls = {cosine, sine}, .holds = only()},
+             {.name = "rising, nothing", .given = {jump_phase, 1}, .calls = {cosine, sine}, .holds = only()},
+         });
+}
+
+TEST(StageOSubjectSlab, HoldsTheSubjectUnderTheUnderside) {
+    // The underside lies at 534; the subject's top is 64 above its y.
+    play({"stage-o-02", meet, {subject, slab, line}, placed + Values{vertical, -5}, tilted},
+         {
+             {.name = "a position on the underside counts as under the slab",
+              .given = {y, 534},
+              .calls = {cosine, sine},
+              .holds = only({{bump, 4}, {y, 598}, {vertical, 0}}),
+              .stores = {{bump, 4}, {y, 598}, {vertical, 0}}},
+             {"the top just against it", {y, 598}, {}, {etc}, only({{bump, 4}, {y, 598}, {vertical, 0}})},
+             {"a downward speed stays", {{y, 560}, {vertical, 5}}, {}, {etc}, only({{bump, 4}, {y, 598}})},
+             {.name = "the top one unit below it, nothing", .given = {y, 599}, .calls = {etc}, .holds = only()},
+         });
+}
+
+TEST(StageOSubjectSlab, MeetsOnlyWhatLiesOverTheSlab) {
+    play({"stage-o-02", meet, {subject, slab, line}, placed + Values{y, 440}, tilted},
+         {
+             {"600 back in x", {x, 400}, {}, {etc, landing, etc}, {occupied, 1}},
+             {"at the point's x", {x, 1000}, {}, {etc, landing, etc}, {occupied, 1}},
+             {.name = "601 back", .given = {x, 399}, .calls = {}, .holds = only()},
+             {.name = "one past the point", .given = {x, 1001}, .calls = {}, .holds = only()},
+             {.name = "beyond the window in z", .given = {z, 401}, .calls = {}, .holds = only()},
+             {.name = "before it", .given = {z, 199}, .calls = {}, .holds = only()},
+             {.name = "beyond the window in y", .given = {{y, 613}}, .calls = {}, .holds = only()},
+             {.name = "past the slab's end along z", .given = {z, 351}, .calls = {cosine, sine}, .holds = only()},
+             {.name = "a level slab has no ends within the window",
+              .given = {{z, 390}, {y, 448}},
+              .answers = {sine, 0},
+              .calls = {etc, landing, etc},
+              .holds = {{y, 448}, {rider_offset, -90}, {vertical, 0}}},
+         });
+}
+
+TEST(StageOSubjectSlab, AZeroRunGivesTheDividesOwnQuotient) {
+    // With the subject at the point's z the rise over a run of 0 is -1, so the face lies one unit lower.
+    play({"stage-o-02", meet, {subject, slab, line}, placed + Values{{z, 300}, {y, 460}}, {{cosine, 0}, {sine, 1024}}},
+         {
+             {.name = "landed one unit lower", .calls = {etc, landing, etc}, .holds = {{y, 449}, {motion_z, 0}}},
+         });
+}
+
+}  // namespace
+}  // namespace test
