@@ -5,8 +5,8 @@
 namespace stage_o::contact_passes {
 namespace {
 
-constexpr s32 hand_on_mode = 0;      // what resident_800216B4 is given in a2
-constexpr s32 linked_manner = 0x200;  // what resident_80021150 is given in a3
+constexpr s32 hand_on_mode = 0;          // what resident_800216B4 is given in a2
+constexpr s32 linked_manner = 0x200;     // what resident_80021150 is given in a3
 constexpr s32 holdable_manner = 0x1200;  // what resident_80020F7C is given in a3
 constexpr s32 plain_rebound = 0, placed_rebound = 0x200;
 
