@@ -14,8 +14,8 @@ constexpr s32 plain_rebound = 0, placed_rebound = 0x200;
 
 /// How a chain record that carries a settling weapon is placed, by its aim (Striker::aim >> 1); classes from 4 on are
 /// not placed.
-enum Placing : s32 { circle = 0, circle_unless_under = 2, lift = 3 };
-constexpr s32 under_answer = 3;  // what resident_80020DB8 answers for a chain record under the listed record
+enum Placing : s32 { circle = 0, circle_or_lift = 2, lift = 3 };
+constexpr s32 lifting_answer = 3;  // the answer of resident_80020DB8 on which aim class 2 lifts instead of circling
 
 /// The listed record's own height span above the link record's point.
 s32 stand_height(Ptr<Actor> listed) { return u16(listed->height()) - u16(listed->top()); }
@@ -41,7 +41,7 @@ Answer set_against_cylinder() {
         BLOCK(0x8010A9EC, 6);
         aim = chain->aim() >> 1;
         below_lift = s32(aim) < lift;
-        if (aim == circle_unless_under) goto second_class;
+        if (aim == circle_or_lift) goto second_class;
         BLOCK(0x8010AA04, 2);
         if (below_lift == 0) goto upper;
         BLOCK(0x8010AA0C, 2);
@@ -55,7 +55,7 @@ Answer set_against_cylinder() {
         goto placed;
     second_class:
         BLOCK(0x8010AA2C, 3);
-        if (result == under_answer) goto lifted;
+        if (result == lifting_answer) goto lifted;
     circled:
         BLOCK(0x8010AA38, 3);
         CALL(resident_cos(chain->flight_heading() + half_turn), 0x8010AA44, 11);
@@ -93,10 +93,8 @@ Answer set_against_cylinder() {
 
 // ---- the pass ----
 
-/// The record that the main actor holds is left to it, except by a chain record of type 0.
-bool held_by_main_actor(Ptr<Actor> record) { return main_actor->held() == record; }
-
-/// A chain record takes part while it is active and no contact has marked it.
+/// A chain record takes part while it is active and no contact has marked it. The record that the main actor holds
+/// is left to it, except by a chain record of type 0.
 Answer chain_against_second_list() {
     constexpr Frame frame{40, 16, ra, s4, s3, s2, s1, s0};
     constexpr Ref<Striker> chain{s1};
@@ -158,7 +156,7 @@ Answer chain_against_second_list() {
                 BLOCK(0x8010B4A8, 4);
                 if (chain->kind() == 0) goto meet_holdable;
                 BLOCK(0x8010B4B8, 4);
-                if (held_by_main_actor(listed)) goto next;
+                if (player->held() == listed) goto next;
                 BLOCK(0x8010B4C8, 1);
             meet_holdable:
                 JOIN(0x8010B4CC, 4);
@@ -168,7 +166,7 @@ Answer chain_against_second_list() {
                 BLOCK(0x8010B4E4, 4);
                 if (chain->kind() == 0) goto meet_cylinder;
                 BLOCK(0x8010B4F4, 4);
-                if (held_by_main_actor(listed)) goto next;
+                if (player->held() == listed) goto next;
                 BLOCK(0x8010B504, 1);
             meet_cylinder:
                 JOIN(0x8010B508, 3);
