@@ -31,4 +31,11 @@ inline constexpr Routine test_support_contact{0x8010A870};
 /// (record, slab, link) → 1 when the record's second point is at an end of the tilted slab, which it then takes.
 inline constexpr Routine test_slab_end_grip{0x8010A55C};
 
+/// (subject, listed record of type 103): the push of a listed record by the subject that touches it.
+inline constexpr Routine push_listed_record{0x8010940C};
+/// (chain record, listed record, link record): the tilted-slab contact of a chain record.
+inline constexpr Routine chain_meets_slab{0x8010A138};
+/// (chain record, listed record, link record): the type-71 contact of a chain record.
+inline constexpr Routine chain_meets_cylinder{0x8010A9A4};
+
 }  // namespace stage_o

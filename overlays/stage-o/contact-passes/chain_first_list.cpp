@@ -1,0 +1,116 @@
+// The records of the primary chain against the first list: a type-88 record that a chain record hits is marked, and a
+// type-64 or type-103 one that it touches takes its blow or sends it back; a blow that does not fly on ends that chain
+// record's walk of the list.
+#include "overlays/stage-o/contact-passes/contact_passes.h"
+
+namespace stage_o::contact_passes {
+namespace {
+
+/// In this area a type-103 record's own byte, not its flags, says whether chain records rebound from it.
+constexpr int byte_rule_area = 14;
+constexpr s32 hit_test_mode = 1;
+constexpr s32 plain_blow = 0, pushing_blow = 1;  // what strike_object is given in a3
+
+/// A chain record takes part while it is active and no contact has marked it.
+Answer chain_against_first_list() {
+    constexpr Frame frame{40, 16, ra, s3, s2, s1, s0};
+    constexpr Ref<Striker> chain{s1};
+    constexpr Entry entry{s2};
+    constexpr Ref<StruckRecord> listed{s0};
+    constexpr Int type{v1}, below_89{v0}, answer{v0};
+
+    ROUTINE(0x8010B174, 9) {
+        v0 = actor_lists->wide_count_a();  // the count with the byte after it
+        frame.open();
+        if (s16(v0) == 0) goto finish;
+        BLOCK(0x8010B198, 5);
+        chain = primary_object_ptr, s3 = scratchpad;
+        if (!chain) goto finish;
+        do {
+            BLOCK(0x8010B1AC, 5);
+            if (!(chain->flags() & ActorFlag::active)) goto next_chain;
+            BLOCK(0x8010B1C0, 4);
+            if (chain->event() != 0) goto next_chain;
+            BLOCK(0x8010B1D0, 8);
+            if (!begin_list_a(entry, actor_lists)) goto next_chain;
+            do {
+                BLOCK(0x8010B1F0, 9);
+                if (!take_active(entry, listed)) goto next;
+                BLOCK(0x8010B214, 4);
+                type = listed->kind();
+                below_89 = s32(type) < FirstListType::hurting + 1;
+                if (type == FirstListType::hurting) goto hurting;
+                BLOCK(0x8010B224, 2);
+                if (below_89 == 0) goto above_88;
+                BLOCK(0x8010B22C, 2);
+                if (type == FirstListType::resolved) goto resolved;
+                BLOCK(0x8010B234, 2);
+                goto next;
+            above_88:
+                BLOCK(0x8010B23C, 3);
+                if (type == FirstListType::pushed) goto pushed;
+                BLOCK(0x8010B248, 2);
+                goto next;
+            resolved:
+                BLOCK(0x8010B250, 3);
+                CALL(test_actor_contact(chain, listed), 0x8010B25C, 2);
+                if (answer == 0) goto next;
+                BLOCK(0x8010B264, 5);
+                a0 = chain, a1 = listed, a2 = 0, a3 = plain_blow;
+                goto strike;
+            hurting:
+                BLOCK(0x8010B278, 4);
+                CALL(resident_8002192C(chain, listed, hit_test_mode), 0x8010B288, 2);
+                if (answer == 0) goto next;
+                BLOCK(0x8010B290, 3);
+                listed->struck() = 1;
+                goto next;
+            pushed:
+                BLOCK(0x8010B29C, 3);
+                CALL(test_actor_contact(chain, listed), 0x8010B2A8, 2);
+                if (answer == 0) goto next;
+                BLOCK(0x8010B2B0, 5);
+                if (area_number != byte_rule_area) goto by_flag;
+                BLOCK(0x8010B2C4, 4);
+                if (listed->rebounds() == 0) goto strike_in_area;
+                BLOCK(0x8010B2D4, 2);
+                goto rebound;
+            by_flag:
+                BLOCK(0x8010B2DC, 5);
+                if (!(listed->flags() & StruckRecord::rebounds_flag)) goto pushing_strike;
+            rebound:
+                BLOCK(0x8010B2F0, 4);
+                CALL(rebound_from(chain, listed), 0x8010B300, 2);
+                goto answered;
+            strike_in_area:
+                BLOCK(0x8010B308, 1);
+            pushing_strike:
+                JOIN(0x8010B30C, 2);
+                a0 = chain, a1 = listed, a2 = 0, a3 = pushing_blow;
+            strike:
+                JOIN(0x8010B314, 2);
+                CALL(strike_object(chain, listed, a3), 0x8010B31C, 1);
+            answered:
+                JOIN(0x8010B320, 2);
+                if (answer & Blow::flies_on) goto flies_on;
+                BLOCK(0x8010B328, 1);
+                end_walk();
+            flies_on:
+                JOIN(0x8010B32C, 1);
+            next:
+                JOIN(0x8010B330, 4);
+            } while (object_pass_cursor != 0);
+        next_chain:
+            BLOCK(0x8010B340, 4);
+            chain = chain->next();
+        } while (chain != 0);
+    finish:
+        BLOCK(0x8010B350, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_o::contact_passes
+
+BODY(stage_o, func_8010B174, stage_o::contact_passes::chain_against_first_list());

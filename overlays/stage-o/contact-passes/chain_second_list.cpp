@@ -1,0 +1,193 @@
+// The records of the primary chain against the second list, each listed record met through the contact routine of
+// its type; and the type-71 contact, which sets a carried chain record against the listed record before it rebounds.
+#include "overlays/stage-o/contact-passes/contact_passes.h"
+
+namespace stage_o::contact_passes {
+namespace {
+
+constexpr s32 hand_on_mode = 0;          // what resident_800216B4 is given in a2
+constexpr s32 linked_manner = 0x200;     // what resident_80021150 is given in a3
+constexpr s32 holdable_manner = 0x1200;  // what resident_80020F7C is given in a3
+constexpr s32 plain_rebound = 0, placed_rebound = 0x200;
+
+// ---- the type-71 contact ----
+
+/// How a chain record that carries a settling weapon is placed, by its aim (Striker::aim >> 1); classes from 4 on are
+/// not placed.
+enum Placing : s32 { circle = 0, circle_or_lift = 2, lift = 3 };
+constexpr s32 lifting_answer = 3;  // the answer of resident_80020DB8 on which aim class 2 lifts instead of circling
+
+/// The listed record's own height span above the link record's point.
+s32 stand_height(Ptr<Actor> listed) { return u16(listed->height()) - u16(listed->top()); }
+
+/// a0 the chain record, a1 the listed record, a2 its link record. v0: what the last call answered.
+Answer set_against_cylinder() {
+    constexpr Frame frame{40, 16, s1, s2, s3, s0, ra};
+    constexpr Ref<Striker> chain{s1};
+    constexpr Ref<Actor> listed{s2};
+    constexpr Ref<Part> link{s3};
+    constexpr Int along{s0};  // first the chain record's own data from +0x60, then the x offset of the placement
+    constexpr Int answer{v0}, result{a3}, aim{v1}, below_lift{v0};
+
+    ROUTINE(0x8010A9A4, 11) {
+        frame.open();
+        chain = a0, listed = a1, link = a2;
+        along = chain + 0x60;
+        CALL(resident_80020DB8(a0, a1, a2), 0x8010A9D0, 3);
+        result = answer;
+        if (s32(result) < 0) goto finish;
+        BLOCK(0x8010A9DC, 4);
+        if (chain->weapon() != Striker::settling_weapon) goto not_carried;
+        BLOCK(0x8010A9EC, 6);
+        aim = chain->aim() >> 1;
+        below_lift = s32(aim) < lift;
+        if (aim == circle_or_lift) goto second_class;
+        BLOCK(0x8010AA04, 2);
+        if (below_lift == 0) goto upper;
+        BLOCK(0x8010AA0C, 2);
+        if (s32(aim) >= circle) goto circled;
+        BLOCK(0x8010AA14, 2);  // the tree's way for a class below 0, which a shifted byte never is
+        goto placed;
+    upper:
+        BLOCK(0x8010AA1C, 2);
+        if (aim == lift) goto lifted;
+        BLOCK(0x8010AA24, 2);
+        goto placed;
+    second_class:
+        BLOCK(0x8010AA2C, 3);
+        if (result == lifting_answer) goto lifted;
+    circled:
+        BLOCK(0x8010AA38, 3);
+        CALL(resident_cos(chain->flight_heading() + half_turn), 0x8010AA44, 11);
+        along = along_reach(chain, listed, v0);
+        CALL(resident_sin(chain->flight_heading() + half_turn), 0x8010AA70, 15);
+        {
+            const s32 z_offset = along_reach(chain, listed, v0);
+            chain->x() = u16(link->x()) + along;
+            chain->z() = u16(link->z()) - z_offset;
+        }
+        goto placed;
+    lifted:
+        BLOCK(0x8010AAAC, 9);
+        {
+            const u16 top = chain->top();
+            const u16 link_y = link->y();
+            chain->y() = top + link_y + stand_height(listed);
+        }
+    placed:
+        JOIN(0x8010AAD0, 1);
+        JOIN(0x8010AAD4, 2);
+        a3 = placed_rebound;
+        goto rebound;
+    not_carried:
+        BLOCK(0x8010AADC, 2);
+        a3 = plain_rebound;
+        JOIN(0x8010AAE4, 3);
+    rebound:
+        JOIN(0x8010AAF0, 2);
+        CALL(rebound_from(chain, listed, link, a3), 0x8010AAF8, 7);
+    finish:
+        return frame.ret();
+    }
+}
+
+// ---- the pass ----
+
+/// A chain record takes part while it is active and no contact has marked it. The record that the main actor holds
+/// is left to it, except by a chain record of type 0.
+Answer chain_against_second_list() {
+    constexpr Frame frame{40, 16, ra, s4, s3, s2, s1, s0};
+    constexpr Ref<Striker> chain{s1};
+    constexpr Entry entry{s2};
+    constexpr Ref<LinkedRecord> listed{s0};
+    constexpr Ref<MainActor> player{s4};
+    constexpr Int type{v1}, below_18{v0};
+
+    ROUTINE(0x8010B36C, 10) {
+        v0 = object_lists->wide_count_a();  // the count with the byte after it
+        frame.open();
+        if (s16(v0) == 0) goto finish;
+        BLOCK(0x8010B394, 5);
+        chain = primary_object_ptr, s3 = scratchpad;
+        if (!chain) goto finish;
+        BLOCK(0x8010B3A8, 2);
+        player = main_actor;
+        do {
+            JOIN(0x8010B3B0, 5);
+            if (!(chain->flags() & ActorFlag::active)) goto next_chain;
+            BLOCK(0x8010B3C4, 4);
+            if (chain->event() != 0) goto next_chain;
+            BLOCK(0x8010B3D4, 8);
+            if (!begin_list_a(entry, object_lists)) goto next_chain;
+            do {
+                BLOCK(0x8010B3F4, 9);
+                if (!take_active(entry, listed)) goto skipped;
+                BLOCK(0x8010B418, 4);
+                type = listed->kind();
+                below_18 = s32(type) < SecondListType::handed_on;
+                if (type == SecondListType::linked) goto linked;
+                BLOCK(0x8010B428, 2);
+                if (below_18 == 0) goto above_17;
+                BLOCK(0x8010B430, 2);
+                if (type == SecondListType::holdable) goto holdable;
+                BLOCK(0x8010B438, 2);
+                if (type == SecondListType::slab) goto slab;
+                BLOCK(0x8010B440, 2);
+                goto next;
+            above_17:
+                BLOCK(0x8010B448, 3);
+                if (type == SecondListType::handed_on) goto handed_on;
+                BLOCK(0x8010B454, 2);
+                if (type == SecondListType::holdable_cylinder) goto holdable_cylinder;
+                BLOCK(0x8010B45C, 2);
+                goto next;
+            handed_on:
+                BLOCK(0x8010B464, 4);
+                CALL(resident_800216B4(chain, listed, hand_on_mode), 0x8010B474);
+            linked:
+                BLOCK(0x8010B474, 5);
+                CALL(resident_80021150(chain, listed, listed->link(), linked_manner), 0x8010B488, 2);
+                goto next;
+            slab:
+                BLOCK(0x8010B490, 4);
+                CALL(chain_meets_slab(chain, listed, listed->link()), 0x8010B4A0, 2);
+                goto next;
+            holdable:
+                BLOCK(0x8010B4A8, 4);
+                if (chain->kind() == 0) goto meet_holdable;
+                BLOCK(0x8010B4B8, 4);
+                if (player->held() == listed) goto next;
+                BLOCK(0x8010B4C8, 1);
+            meet_holdable:
+                JOIN(0x8010B4CC, 4);
+                CALL(resident_80020F7C(chain, listed, listed->link(), holdable_manner), 0x8010B4DC, 2);
+                goto next;
+            holdable_cylinder:
+                BLOCK(0x8010B4E4, 4);
+                if (chain->kind() == 0) goto meet_cylinder;
+                BLOCK(0x8010B4F4, 4);
+                if (player->held() == listed) goto next;
+                BLOCK(0x8010B504, 1);
+            meet_cylinder:
+                JOIN(0x8010B508, 3);
+                CALL(chain_meets_cylinder(chain, listed, listed->link()), 0x8010B514);
+            skipped:
+                BLOCK(0x8010B514, 1);
+            next:
+                JOIN(0x8010B518, 4);
+            } while (object_pass_cursor != 0);
+        next_chain:
+            BLOCK(0x8010B528, 4);
+            chain = chain->next();
+        } while (chain != 0);
+    finish:
+        BLOCK(0x8010B538, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_o::contact_passes
+
+BODY(stage_o, func_8010A9A4, stage_o::contact_passes::set_against_cylinder());
+BODY(stage_o, func_8010B36C, stage_o::contact_passes::chain_against_second_list());

@@ -1,0 +1,39 @@
+// What the contact passes over the object lists share: the type bytes that pick a listed record's reaction, and the
+// fields of the records that they read and mark.
+#pragma once
+
+#include "game/contact.h"
+#include "game/main_actor.h"
+#include "game/main_actor_contact.h"
+#include "game/object_walk.h"
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/stage_o_routines.h"
+#include "game/striker.h"
+
+namespace stage_o::contact_passes {
+
+/// Type bytes of the first list's records.
+struct FirstListType {
+    enum : u8 { resolved = 64, hurting = 88, pushed = 103, marked = 209 };
+};
+/// Type bytes of the second list's records; the main actor holds records of the two holdable types.
+struct SecondListType {
+    enum : u8 { holdable = 1, slab = 8, linked = 17, handed_on = 18, holdable_cylinder = 71 };
+};
+
+/// A record of the first list as the chain pass sees it.
+struct StruckRecord : Actor {
+    static constexpr u8 rebounds_flag = 0x08;  // in `flags`, outside the byte rule's area
+
+    FIELD(u8, struck, 0x5E)    // 1 after a chain record's type-88 hit
+    FIELD(u8, rebounds, 0xBF)  // in the byte rule's area: nonzero has chain records rebound from it
+};
+
+/// A record of the second list: `link` is the link record that its contact routines are handed.
+struct LinkedRecord : Actor {
+    FIELD(Ptr<Part>, link, 0xC0)
+};
+
+}  // namespace stage_o::contact_passes

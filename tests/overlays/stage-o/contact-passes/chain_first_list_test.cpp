@@ -1,0 +1,101 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record chain = record(0), second_chain = record(3), listed = record(1), other = record(2), list = record(9);
+constexpr Address touch = 0x80022F04, hit = 0x8002192C, strike = 0x8001DC9C, rebound = 0x8001E860;
+constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800144), type = listed.u8(2), area = mem.u8(0x800BF870),
+                head = mem.u32(0x800F2738);
+
+const Values one_of_each{{mem.u32(0x1F80013C), list}, {count, 1},    {list.u32(0), {listed, other}},
+                         {listed.u8(0), 1},           {head, chain}, {chain.u8(0), 1}};
+
+TEST(StageOChainFirstListPass, TypesPickTheirReactions) {
+    play({"stage-o-02", 0x8010B174, {}, one_of_each, {{touch, 1}, {strike, 0x80}, {rebound, 0x80}}},
+         {
+             {"type 88 marks the record it hits",
+              {type, 88},
+              {hit, 1},
+              {{hit, chain, listed, 1}},
+              only({{listed.u8(0x5E), 1}, {cursor, 0}})},
+             {"and not one it misses", {type, 88}, {}, {{hit, chain, listed, 1}}, only({cursor, 0})},
+             {"type 64 takes a plain blow",
+              {type, 64},
+              {},
+              {{touch, chain, listed}, {strike, chain, listed, 0, 0}},
+              only({cursor, 0})},
+             {"type 64 untouched", {type, 64}, {touch, 0}, {touch}, only({cursor, 0})},
+             {"type 103 takes a pushing blow", {type, 103}, {}, {touch, {strike, chain, listed, 0, 1}}},
+             {"or sends the chain record back by its flag",
+              {{type, 103}, {listed.u8(0), 0x09}},
+              {},
+              {touch, {rebound, chain, listed, 0, 0}}},
+             {"in area 14 its byte decides instead",
+              {{type, 103}, {area, 14}, {listed.u8(0xBF), 1}},
+              {},
+              {touch, rebound}},
+             {"and the flag counts for nothing there",
+              {{type, 103}, {area, 14}, {listed.u8(0), 0x09}},
+              {},
+              {touch, {strike, chain, listed, 0, 1}}},
+             {"and the byte for nothing elsewhere", {{type, 103}, {listed.u8(0xBF), 1}}, {}, {touch, strike}},
+             {"other types meet nothing", {type, 65}, {}, {}, only({cursor, 0})},
+         });
+}
+
+TEST(StageOChainFirstListPass, BlowsEndTheWalkOfOneChainRecord) {
+    const Values two_each{{count, 2},
+                          {type, 64},
+                          {other.u8(0), 1},
+                          {other.u8(2), 64},
+                          {chain.u32(0x24), second_chain},
+                          {second_chain.u8(0), 1}};
+    play({"stage-o-02", 0x8010B174, {}, one_of_each + two_each, {touch, 1}},
+         {
+             {"a blow that flies on goes on through the list",
+              {},
+              {strike, 0x80},
+              {{touch, chain, listed},
+               strike,
+               {touch, chain, other},
+               strike,
+               {touch, second_chain, listed},
+               strike,
+               {touch, second_chain, other},
+               strike}},
+             {"one that stops ends it for that record alone",
+              {},
+              {strike, {0x7F, 0x80}},
+              {{touch, chain, listed},
+               strike,
+               {touch, second_chain, listed},
+               strike,
+               {touch, second_chain, other},
+               strike}},
+             {"a marked or inactive chain record is passed over",
+              {{chain.u8(0x2B), 1}, {second_chain.u8(0), 0}},
+              {},
+              {}},
+         });
+}
+
+TEST(StageOChainFirstListPass, GatesAndEmptyLists) {
+    play({"stage-o-02", 0x8010B174, {}, one_of_each + Values{{type, 103}}, {touch, 1}},
+         {
+             {"the count with the byte after it 0 skips the pass", {count, 0}, {}, {}, only()},
+             {"an empty chain does nothing", {head, 0}, {}, {}, only()},
+             {"a count of 0 with the byte after it set walks the chain over empty lists",
+              {{count, 0}, {mem.u8(0x1F800145), 1}},
+              {},
+              {},
+              only({cursor, 0})},
+             {"an inactive listed record uses up a count",
+              {{count, 2}, {listed.u8(0), 0}, {other.u8(0), 1}, {other.u8(2), 103}},
+              {},
+              {{touch, chain, other}, etc}},
+         });
+}
+
+}  // namespace
+}  // namespace test

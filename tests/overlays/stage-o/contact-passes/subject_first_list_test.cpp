@@ -1,0 +1,58 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record subject = record(0), listed = record(1), other = record(2), list = record(9);
+constexpr Address classify = 0x8001F40C, resolve = 0x8001FF7C, touch = 0x80022F04, hurt = 0x80022D08, push = 0x8010940C;
+constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800144), type = listed.u8(2),
+                angle = mem.s32(0x1F80009C);
+
+const Values listed_once{{mem.u32(0x1F80013C), list}, {count, 1}, {list.u32(0), {listed, other}}, {listed.u8(0), 1}};
+
+TEST(StageOSubjectFirstListPass, TypesPickTheirReactions) {
+    play({"stage-o-02", 0x8010AFF8, {subject}, listed_once, {touch, 1}},
+         {
+             {"an empty list reads no entry", {count, 0}, {}, {}, only(), any, {{cursor, 0}}},
+             {"type 64 hands the face on",
+              {type, 64},
+              {classify, 2},
+              {{classify, subject, listed, 1}, {resolve, subject, listed, 2, 1}},
+              only({cursor, 0})},
+             {"a face of 0 is handed on too", {type, 64}, {classify, 0}, {classify, {resolve, subject, listed, 0, 1}}},
+             {"a negative face ends there", {type, 64}, {classify, -1}, {classify}, only({cursor, 0})},
+             {"type 88 marks the subject with the angle, then hurts it",
+              {{type, 88}, {angle, 0x0FFF}},
+              {},
+              {{touch, subject, listed}, {hurt, subject, listed, 1, 0, with({{subject.u8(0x2B), 0xFF}})}},
+              only({{subject.u8(0x2B), 0xFF}, {cursor, 0}}),
+              any,
+              {{cursor, 1}, {cursor, 0}, {subject.u8(0x2B), 0xFF}}},
+             {"a negative angle gives the low byte of the shift",
+              {{type, 88}, {angle, -0x100}},
+              {},
+              {touch, hurt},
+              only({{subject.u8(0x2B), 0xF0}, {cursor, 0}})},
+             {"type 88 without a touch", {type, 88}, {touch, 0}, {touch}, only({cursor, 0})},
+             {"type 103 is pushed", {type, 103}, {}, {{push, subject, listed}}, only({cursor, 0})},
+             {"type 209 marks the listed record",
+              {type, 209},
+              {},
+              {{touch, subject, listed}},
+              only({{listed.u8(0x2B), 1}, {cursor, 0}})},
+             {"type 209 without a touch", {type, 209}, {touch, 0}, {touch}, only({cursor, 0})},
+             {"other types meet nothing", {type, 65}, {}, {}, only({cursor, 0})},
+             {"nor does 210", {type, 210}, {}, {}, only({cursor, 0})},
+             {"an inactive record uses up a count and a slot",
+              {{count, 2}, {type, 103}, {listed.u8(0), 0xFE}, {other.u8(0), 1}, {other.u8(2), 103}},
+              {},
+              {{push, subject, other}}},
+             {"a reaction that clears the cursor ends the pass",
+              {{count, 2}, {type, 103}, {other.u8(0), 1}, {other.u8(2), 103}},
+              {push, sets({cursor, 0})},
+              {{push, subject, listed}}},
+         });
+}
+
+}  // namespace
+}  // namespace test
