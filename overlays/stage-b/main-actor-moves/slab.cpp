@@ -138,6 +138,29 @@ Answer hang_if_slab(Routine place) {
     }
 }
 
+/// The same for the record held, if its type alone says slab; this copy saves its frame in another order.
+Answer hang_if_typed_slab(Routine place) {
+    constexpr Frame frame{40, 16, s0, ra, s3, s2, s1};
+    constexpr Ref<Hanger> self{s0};
+    constexpr Ref<Slab> slab{s1};
+    constexpr int slab_kind = 8;
+
+    ROUTINE(0x8010CDA4, 13) {
+        frame.open();
+        self = a0;
+        // The held word is not tested: 0 or 1 makes the type come from guest address 2 or 3.
+        slab = self->held();
+        if (slab->kind() == slab_kind) {
+            BLOCK(0x8010CDD8, 8);
+            RUN(0x8010CDF8, 0x8010CE6C, hang_on(self, slab, place));
+        } else {
+            v0 = 0;
+        }
+        JOIN(0x8010CE74, 7);
+        return frame.ret();
+    }
+}
+
 }  // namespace
 }  // namespace stage_b_moves
 
@@ -147,3 +170,4 @@ BODY(stage_o, func_8010BF40, stage_b_moves::place_under_slab());
 BODY(stage_b, func_80116114, stage_b_moves::hang_from_slab(Routine{0x80115534}));
 BODY(stage_o, func_8010CCCC, stage_b_moves::hang_from_slab(Routine{0x8010BF40}));
 BODY(stage_b, func_801161EC, stage_b_moves::hang_if_slab(Routine{0x80115534}));
+BODY(stage_o, func_8010CDA4, stage_b_moves::hang_if_typed_slab(Routine{0x8010BF40}));

@@ -59,3 +59,4 @@ BODY(stage_h, func_8010B960, stage_h::record_set_up::set_up_record(0x20));
 BODY(stage_j, func_8010B338, stage_h::record_set_up::set_up_record(0x01, true));
 BODY(stage_l, func_8010B450, stage_h::record_set_up::set_up_record(0x10));
 BODY(stage_m, func_8010BD50, stage_h::record_set_up::set_up_record(0x02, true));
+BODY(stage_o, func_8010CC28, stage_h::record_set_up::set_up_record(0x04));

@@ -45,6 +45,7 @@ TEST(Cylinder, IsLeftByTheShortestWay) {
     play(around(other_at_centre(), 0x8010C8B4), rows);
     play(around(part_at_centre(), 0x8010A9A8), rows);
     play(around(part_at_centre(), 0x8010C008, "stage-e-01"), rows);
+    play(around(part_at_centre(), 0x801097BC, "stage-o-02"), rows);
 }
 
 TEST(Cylinder, LetsTheMoverStepUp) {

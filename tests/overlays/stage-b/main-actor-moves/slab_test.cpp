@@ -54,6 +54,17 @@ TEST(Slab, IsLetGoOfByAButtonOrTooSteepATilt) {
                                                             {"another kind", {held.u8(2), 7}, {}, {}, only(), 0},
                                                             {"another category", {held.u8(0xC), 3}, {}, {}, only(), 0},
                                                         });
+    // Stage O's copy tests the type alone.
+    play({"stage-o-04", 0x8010CDA4, {self}, given},
+         rows(0x8010BF40)
+             + Rows{
+                 {"another type", {held.u8(2), 7}, {}, {}, only(), 0},
+                 {"any category", {held.u8(0xC), 3}, {}, {etc, {0x8010BF40, self, held}}, {}, 0},
+                 {"level", {tilt, 512}, {}, {etc}, {roll, 9}, 0},
+                 {"tilted back", {tilt, 513}, {}, {etc}, {roll, 0}, 64},
+                 {"upside down", {tilt, -32768}, {}, {etc}, {roll, 0}, 64},
+                 {"up or down", {buttons, 0x10}, {}, {etc}, {roll, 0}, 0x10},
+             });
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ TEST(RecordSetUp, PreparesTheRecordAndStartsItsSceneUnlessSeen) {
     play({"stage-h-01", 0x8010B960, {self}, given}, set_up_rows(0x20));
     play({"stage-j-01", 0x8010B338, {self}, given}, set_up_rows(0x01, true));
     play({"stage-l-01", 0x8010B450, {self}, given}, set_up_rows(0x10));
+    play({"stage-o-04", 0x8010CC28, {self}, given}, set_up_rows(0x04));
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+// The step of a subject that holds a listed record: the held record's type picks which of the two attachment state
+// machines runs it.
+#include "game/main_actor.h"
+
+namespace stage_o::hold_steps {
+namespace {
+
+/// The machines, by the type byte of the record that they serve.
+constexpr Routine turning_machine{0x8010C268}, plain_machine{0x8010C7EC};
+constexpr u8 turning_type = 71, plain_type = 1;
+
+/// a1: the mode, handed on as a2 (0 lets the machine run its step). v0: the machine's, or 1 for another type.
+Answer run_held_step() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<MainActor> self{a0};
+    constexpr Ref<Actor> held{a1};
+    constexpr Int mode{a2}, type{v1}, plain{v0};
+
+    ROUTINE(0x8010CE90, 9) {
+        mode = a1;
+        frame.open();
+        // The held word is not tested: 0 or 1 makes the type come from guest address 2 or 3.
+        held = self->held();
+        type = held->kind();
+        plain = plain_type;
+        if (type == turning_type) {
+            BLOCK(0x8010CEB4, 2);
+            CALL(turning_machine(self, held, mode), 0x8010CEBC, 2);
+            goto finish;
+        }
+        BLOCK(0x8010CEC4, 2);
+        if (type == plain) {
+            BLOCK(0x8010CECC, 2);
+            CALL(plain_machine(self, held, mode), 0x8010CED4);
+        }
+    finish:
+        BLOCK(0x8010CED4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_o::hold_steps
+
+BODY(stage_o, func_8010CE90, stage_o::hold_steps::run_held_step());
