@@ -9,22 +9,10 @@
 #include "game/stage_n_path_actor.h"
 #include "game/stage_n_routines.h"
 #include "game/stage_objects.h"
+#include "overlays/stage-n/path-actor/companion.h"
 
 namespace stage_n::path_actor {
 namespace {
-
-/// A record of the path actor's layout.
-struct Companion : PathActor {
-    FIELD(u8, move_gate, 0x05)  // 0 or 1: it moves (0 is raised to 1 on the first move); any other value holds it
-    FIELD(s16, velocity_x, 0x4E)
-    FIELD(s16, velocity_y, 0x50)
-    FIELD(s16, velocity_z, 0x52)
-};
-
-/// Companion::variant, the path actor's outcome: the axis of the transform that it flies along.
-struct Axis {
-    enum : u8 { third_column, second_column };
-};
 
 constexpr s32 departure_sound = 140, departure_volume = 20;
 constexpr u8 scene_over = 2;  // in both object_gate_byte and scene_lock
