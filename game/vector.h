@@ -20,6 +20,8 @@ struct Vector : Record {
     FIELD(s32, x, 0)
     FIELD(s32, y, 4)
     FIELD(s32, z, 8)
+    /// x, y or z by number.
+    constexpr psx::Cell<s32> component(int axis) const { return axis == 0 ? x() : axis == 1 ? y() : z(); }
 };
 
 /// Three halfwords without padding.

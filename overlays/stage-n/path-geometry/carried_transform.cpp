@@ -28,10 +28,6 @@ constexpr Ref<PathActor> carrier{s3};  // until the part walk
 constexpr Ref<Part> parent_part{v0};
 constexpr Int hop{t0}, element{t1}, term{t2}, whole{v0};
 
-Cell<s32> component(Ptr<Vector> vector, int axis) {
-    return axis == 0 ? vector->x() : axis == 1 ? vector->y() : vector->z();
-}
-
 Cell<s16> coordinate(Ptr<Actor> actor, int axis) {
     return axis == 0 ? actor->x() : axis == 1 ? actor->y() : actor->z();
 }
@@ -56,13 +52,13 @@ void stand_off_carrier() {
 void add_own_position_to_translation() {
     for (int axis = 0; axis < 3; ++axis) {
         whole = coordinate(self, axis);
-        component(self->transform()->translation(), axis) += whole;
+        self->transform()->translation()->component(axis) += whole;
     }
 }
 
 void add_actor_translation_to_part() {
     for (int axis = 0; axis < 3; ++axis)
-        component(part->translation(), axis) += component(self->transform()->translation(), axis);
+        part->translation()->component(axis) += self->transform()->translation()->component(axis);
 }
 
 /// The part and its parent are fetched afresh from the actor's list for each axis.
@@ -71,7 +67,7 @@ void add_parent_part_translation() {
     for (int axis = 0; axis < 3; ++axis) {
         listed = self->part(part_index);
         parent = self->part(parent_index);
-        component(listed->translation(), axis) += component(parent->translation(), axis);
+        listed->translation()->component(axis) += parent->translation()->component(axis);
     }
 }
 
