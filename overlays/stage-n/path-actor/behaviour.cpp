@@ -74,7 +74,7 @@ void link_companion(Ptr<Companion> companion) {
     companion->y() = self->y();
     companion->z() = self->z();
     companion->variant() = self->outcome();
-    for (int i = 0; i < 8; ++i) companion->transform()->packed(i) = self->transform()->packed(i);
+    self->transform()->copy_to(companion->transform());
 }
 
 /// a0: the actor. Nothing is answered.
