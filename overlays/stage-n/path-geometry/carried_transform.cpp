@@ -3,17 +3,11 @@
 // the actor itself or a part of lower index. The resident matrix routines do the matrix work.
 #include "game/game.h"
 #include "game/stage_n_path_actor.h"
+#include "game/stage_n_running_actor.h"
 #include "game/stage_n_routines.h"
 
 namespace stage_n::path_geometry {
 namespace {
-
-struct CarriedActor : Actor {
-    FIELD(Ptr<PathActor>, carrier, 0x10)       // in this overlay, the linked path actor
-    FIELD(s16, hop_height, 0x84)               // along the carrier's second axis
-    NESTED(ShortVector, carried_offset, 0x88)  // turned into the actor's orientation for its translation
-    NESTED(Matrix, transform, 0x98)
-};
 
 // Scratchpad work matrices, overwritten on every call.
 constexpr Address scale_matrix = 0x1F800000, angle_matrix = 0x1F800020, local_matrix = 0x1F800040;
@@ -21,7 +15,7 @@ constexpr Address scale_matrix = 0x1F800000, angle_matrix = 0x1F800020, local_ma
 /// 37/2048: 74 units along the first axis.
 constexpr s32 forward_step = 37;
 
-constexpr Ref<CarriedActor> self{s0};
+constexpr Ref<RunningActor> self{s0};
 constexpr Int part_index{s1}, parent_index{s3};
 constexpr Ref<Part> part{s2};
 constexpr Ref<PathActor> carrier{s3};  // until the part walk
