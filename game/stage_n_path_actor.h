@@ -96,6 +96,9 @@ struct PathActor : Actor {
     FIELD(u16, translation_z, 0xB4)
 };
 
+/// Where the path block starts in a path actor; some routines hold its address and reach the words from there.
+inline constexpr u32 path_block_offset = 0x60;
+
 /// Where set-up puts a path actor: the first element, at this speed; also the least speed after a motion worker.
 inline constexpr s16 start_path_speed = 2256;
 inline constexpr u8 path_actor_parts = 5;

@@ -87,7 +87,7 @@ Answer path_actor_life() {
     ROUTINE(0x8010B37C, 10) {
         frame.open();
         self = a0;
-        path_block = a0 + 0x60;
+        path_block = a0 + path_block_offset;
         life = self->main_state();
         one = 1;
         if (life == running) goto run;

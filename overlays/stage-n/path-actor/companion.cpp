@@ -35,7 +35,7 @@ Answer depart() {
         frame.open();
         self = a0;
         state = self->main_state();
-        one = 1, path_block = word(self) + 0x60;
+        one = 1, path_block = word(self) + path_block_offset;
         if (state == Life::running) goto run_step;
         RUN(0x8010E5B8, 0x8010E5E8, section::pass_long_tree_of_four(state));
         SELECT(state)

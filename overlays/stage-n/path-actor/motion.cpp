@@ -290,7 +290,7 @@ Answer fall_along_lane_b() {
 bool open_run() {
     frame.open();
     self = a0;
-    s1 = a0 + 0x60;
+    s1 = a0 + path_block_offset;
     v0 = self->path_flags();
     a2 = a0 + 0x64;
     return v0 & PathFlag::on_lane_a;
