@@ -1,6 +1,8 @@
 // The path actor's companion, its departing copy: made by the path actor's behaviour with its position and
 // transform, it takes the main actor, then flies off along an axis of its transform, faster every frame, until the
 // scene that it belongs to has ended.
+#include "overlays/stage-n/path-actor/companion.h"
+
 #include "game/compare_tree.h"
 #include "game/main_actor.h"
 #include "game/resident.h"
@@ -9,7 +11,6 @@
 #include "game/stage_n_path_actor.h"
 #include "game/stage_n_routines.h"
 #include "game/stage_objects.h"
-#include "overlays/stage-n/path-actor/companion.h"
 
 namespace stage_n::path_actor {
 namespace {

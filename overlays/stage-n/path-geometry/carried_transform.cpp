@@ -3,8 +3,8 @@
 // the actor itself or a part of lower index. The resident matrix routines do the matrix work.
 #include "game/game.h"
 #include "game/stage_n_path_actor.h"
-#include "game/stage_n_running_actor.h"
 #include "game/stage_n_routines.h"
+#include "game/stage_n_running_actor.h"
 
 namespace stage_n::path_geometry {
 namespace {
