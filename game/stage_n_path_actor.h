@@ -22,7 +22,8 @@ struct PathFlag {
 };
 
 /// An element's rotation named as the path walks hand it on to a transform: they swap the first and third columns,
-/// so the stored rows read m02 m01 m00, m12 m11 m10, m22 m21 m20.
+/// so the stored rows read m02 m01 m00, m12 m11 m10, m22 m21 m20. PathElement::rotation(row, column) is the same
+/// halves as stored; this view serves the routines that hold the rotation's address rather than the element's.
 struct ElementOrientation : Record {
     FIELD(s16, m02, 0)
     FIELD(s16, m00, 4)
@@ -39,9 +40,9 @@ struct PathElement : Record {
     FIELD(s16, x, 0x00)
     FIELD(s16, y, 0x02)
     FIELD(s16, z, 0x04)
-    FIELD(u16, flags, 0x06)  // bit 15 (no_orientation): moving toward it keeps the caller's rotation
+    FIELD(u16, flags, 0x06)  // bit 15: no_orientation
     FIELD(s16, lane_b_angle, 0x0A)
-    /// R[row][column] as stored, 4096 = 1.0.
+    /// R[row][column] as stored, 4096 = 1.0; ElementOrientation names the same halves as the walks hand them on.
     Cell<s16> rotation(int row, int column) const {
         return Cell<s16>{address + 0x10 + 6 * row + 2 * column, base_mask};
     }
@@ -62,9 +63,12 @@ struct PathPoint : Record {
     FIELD(s16, z, 4)
     FIELD(s16, remaining, 6)
 };
-inline constexpr u16 no_orientation = 0x8000;  // in PathElement::flags
+/// In PathElement::flags: the element carries no orientation, so a walk toward it keeps the caller's rotation. The
+/// one-shot lean and lane test reads the same bit as a mark on the element.
+inline constexpr u16 no_orientation = 0x8000;
 
-/// An actor record with a path block from +0x60 and a transform from +0x98.
+/// An actor record that rides the element chain, with a path block from +0x60 and a transform from +0x98. Not
+/// game's ::PathActor, which follows the ground's paths and keeps other words at +0x60.
 struct PathActor : Actor {
     FIELD(u8, outcome, 0x07)  // of the one-shot lean and lane test: 0 lean too large, 1 flagged lane A
     FIELD(u16, frame_count, 0x40)
@@ -92,9 +96,17 @@ struct PathActor : Actor {
     FIELD(u16, translation_z, 0xB4)
 };
 
+/// Where the path block starts in a path actor; some routines hold its address and reach the words from there.
+inline constexpr u32 path_block_offset = 0x60;
+
 /// Where set-up puts a path actor: the first element, at this speed; also the least speed after a motion worker.
 inline constexpr s16 start_path_speed = 2256;
 inline constexpr u8 path_actor_parts = 5;
+
+/// The one-shot lean and lane test, which the update also makes inline: a lean beyond this either way (a sixth of a
+/// turn) decides 0, and the lane A point that it looks at lies this far behind the actor.
+inline constexpr s32 lean_test_limit = 682;
+inline constexpr s32 lean_test_lookback = -1000;
 
 /// What set-up copies into part i of a path actor; the pivot shift takes its pivot from part 1's.
 struct PathPartTemplate : PartPlacement {

@@ -20,6 +20,8 @@ struct Vector : Record {
     FIELD(s32, x, 0)
     FIELD(s32, y, 4)
     FIELD(s32, z, 8)
+    /// x, y or z by number.
+    constexpr psx::Cell<s32> component(int axis) const { return axis == 0 ? x() : axis == 1 ? y() : z(); }
 };
 
 /// Three halfwords without padding.
@@ -38,6 +40,10 @@ struct Matrix : Record {
     Cell<s16> element(int row, int column) const { return Cell<s16>{address + 6 * row + 2 * column}; }
     /// Words 0 to 4 hold the rotation, 5 to 7 the translation.
     Cell<u32> packed(int i) const { return Cell<u32>{address + 4 * i}; }
+    /// Copies all eight words, in order, to another matrix.
+    void copy_to(Ptr<Matrix> to) const {
+        for (int i = 0; i != 8; ++i) to->packed(i) = packed(i);
+    }
 };
 
 /// A 16.16 position; x, y and z are its whole parts.

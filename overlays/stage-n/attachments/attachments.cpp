@@ -2,30 +2,11 @@
 // rides on its parent (a path actor) at a fixed offset in the parent's own axes while the parent's flag byte shares a
 // bit with its mask, and a free-standing one that stays where it was put.
 #include "game/services.h"
+#include "game/stage_n_attachment.h"
 #include "game/stage_n_path_actor.h"
 
 namespace stage_n::attachments {
 namespace {
-
-/// A block of overlay data: two halves that set-up copies, then the data itself.
-struct ObjectDataBlock : Record {
-    FIELD(u16, first_half, 0)
-    FIELD(u16, second_half, 2)
-    Address data() const { return address + 4; }
-};
-
-struct DataObject : EffectActor {
-    FIELD(u32, working_data, 0x34)  // follows base_data every run frame
-    FIELD(u32, base_data, 0x38)     // found 0, it takes the block's data
-    FIELD(u16, block_first_half, 0x44)
-    FIELD(u16, block_second_half, 0x46)
-};
-
-/// Rides on its parent, a path actor.
-struct Attachment : DataObject {
-    FIELD(u32, placement_mask, 0x50)  // against the parent's path flags
-    FIELD(s32, side_offset, 0x54)     // along the parent's third axis
-};
 
 constexpr Ptr<ObjectDataBlock> attachment_block{0x8011BC28}, free_object_block{0x8011BB64};
 /// The offset along the parent's first two axes: -110, and 192 as (3 × element) >> 6.

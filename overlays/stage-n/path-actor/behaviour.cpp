@@ -9,6 +9,7 @@
 #include "game/stage_n_path_actor.h"
 #include "game/stage_n_routines.h"
 #include "game/stage_objects.h"
+#include "overlays/stage-n/path-actor/companion.h"
 #include "overlays/stage-n/path-actor/markers.h"
 
 namespace stage_n::path_actor {
@@ -65,15 +66,15 @@ void settle_path_block() {
 }
 
 /// The companion takes the actor's place and transform, and becomes the main actor's linked actor.
-void link_companion(Ptr<PathActor> companion) {
+void link_companion(Ptr<Companion> companion) {
     companion->behaviour() = companion_behaviour;
     companion->parent() = main_actor;
     main_actor->parent() = companion;
     companion->x() = self->x();
     companion->y() = self->y();
     companion->z() = self->z();
-    companion->variant() = self->step();
-    for (int i = 0; i < 8; ++i) companion->transform()->packed(i) = self->transform()->packed(i);
+    companion->variant() = self->outcome();
+    self->transform()->copy_to(companion->transform());
 }
 
 /// a0: the actor. Nothing is answered.
@@ -81,12 +82,12 @@ Answer path_actor_life() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int life{v1}, step{v1};
     constexpr Var<s16> steering{v0};
-    constexpr Ref<PathActor> companion{v0};
+    constexpr Ref<Companion> companion{v0};
 
     ROUTINE(0x8010B37C, 10) {
         frame.open();
         self = a0;
-        path_block = a0 + 0x60;
+        path_block = a0 + path_block_offset;
         life = self->main_state();
         one = 1;
         if (life == running) goto run;

@@ -234,7 +234,7 @@ Answer place_camera() {
     ROUTINE(0x8010C948, 24) {
         frame.open();
         self = a0;
-        path_block = word(self) + 0x60;
+        path_block = word(self) + path_block_offset;
         target_base = camera;
         speed_step = self->path_speed() >> 4;
         base = speed_step + self->segment_distance();

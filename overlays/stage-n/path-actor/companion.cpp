@@ -1,6 +1,8 @@
 // The path actor's companion, its departing copy: made by the path actor's behaviour with its position and
 // transform, it takes the main actor, then flies off along an axis of its transform, faster every frame, until the
 // scene that it belongs to has ended.
+#include "overlays/stage-n/path-actor/companion.h"
+
 #include "game/compare_tree.h"
 #include "game/main_actor.h"
 #include "game/resident.h"
@@ -12,19 +14,6 @@
 
 namespace stage_n::path_actor {
 namespace {
-
-/// A record of the path actor's layout.
-struct Companion : PathActor {
-    FIELD(u8, move_gate, 0x05)  // 0 or 1: it moves (0 is raised to 1 on the first move); any other value holds it
-    FIELD(s16, velocity_x, 0x4E)
-    FIELD(s16, velocity_y, 0x50)
-    FIELD(s16, velocity_z, 0x52)
-};
-
-/// Companion::variant, the path actor's outcome: the axis of the transform that it flies along.
-struct Axis {
-    enum : u8 { third_column, second_column };
-};
 
 constexpr s32 departure_sound = 140, departure_volume = 20;
 constexpr u8 scene_over = 2;  // in both object_gate_byte and scene_lock
@@ -47,7 +36,7 @@ Answer depart() {
         frame.open();
         self = a0;
         state = self->main_state();
-        one = 1, path_block = word(self) + 0x60;
+        one = 1, path_block = word(self) + path_block_offset;
         if (state == Life::running) goto run_step;
         RUN(0x8010E5B8, 0x8010E5E8, section::pass_long_tree_of_four(state));
         SELECT(state)

@@ -44,10 +44,6 @@ struct Handling {
 };
 constexpr Handling standard{56, false, 3}, heavy{68, true, 6};
 
-void copy_transform(Ptr<Matrix> from, Ptr<Matrix> to) {
-    for (int i = 0; i != 8; ++i) to->packed(i) = from->packed(i);
-}
-
 // ---- lane A ----
 
 /// Rides the path by one speed step, turns the path's transform by the lean and leaves the turn since the last run
@@ -55,7 +51,7 @@ void copy_transform(Ptr<Matrix> from, Ptr<Matrix> to) {
 Answer ride_lane_a() {
     SECTION(0x8010D22C) {
         BLOCK(0x8010D22C, 28);
-        copy_transform(self->transform(), work);
+        self->transform()->copy_to(work);
         start_y = work->translation()->y();
         {
             const s16 distance = self->segment_distance();
@@ -213,12 +209,12 @@ Answer count_and_leave_lane_a() {
         self->lean_rate() = 0;
         self->vertical_step() = work->translation()->y() - start_y;
         CALL(shift_pivot(self, work, 0), 0x8010D730, 18);
-        copy_transform(work, self->transform());
+        work->copy_to(self->transform());
         return done();
     stay:
         BLOCK(0x8010D778, 22);
         self->vertical_step() = work->translation()->y() - start_y;
-        copy_transform(work, self->transform());
+        work->copy_to(self->transform());
         return done();
     }
 }
@@ -294,7 +290,7 @@ Answer fall_along_lane_b() {
 bool open_run() {
     frame.open();
     self = a0;
-    s1 = a0 + 0x60;
+    s1 = a0 + path_block_offset;
     v0 = self->path_flags();
     a2 = a0 + 0x64;
     return v0 & PathFlag::on_lane_a;

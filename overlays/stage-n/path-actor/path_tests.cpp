@@ -7,8 +7,6 @@
 namespace stage_n::path_actor {
 namespace {
 
-constexpr s32 lean_limit = 682;       // a sixth of a turn either way
-constexpr s32 test_lookback = -1000;  // the lane A point that the test looks at, behind the actor
 constexpr u32 decided_offset = 0x05;  // of scene_lock from progress_flags, which the test keeps in a register
 constexpr Address last_run_element = path_element_table.address + 832 * PathElement::size;  // the run ends past it
 
@@ -30,7 +28,7 @@ Answer test_lean_and_lane() {
         progress = progress_flags;
         if (Cell<s8>{word(progress) + decided_offset} != 0) goto done;
         BLOCK(0x8010E860, 7);
-        if (u16(u16(self->lean()) + lean_limit) >= 2 * lean_limit + 1) {
+        if (u16(u16(self->lean()) + lean_test_limit) >= 2 * lean_test_limit + 1) {
             BLOCK(0x8010E87C, 2);
             self->outcome() = 0;
             goto decided;
@@ -39,9 +37,10 @@ Answer test_lean_and_lane() {
         if (!(self->path_flags() & PathFlag::on_lane_a)) goto done;
         BLOCK(0x8010E898, 7);
         a0 = self->path_cursor();
+        // The bit without orientation serves the test as the element's mark.
         if (!(a0.as<PathElement>()->flags() & no_orientation)) goto done;
         BLOCK(0x8010E8B4, 4);
-        CALL(walk_lane_a(a0, self->segment_distance() + test_lookback, test_point, test_transform), 0x8010E8C4, 5);
+        CALL(walk_lane_a(a0, self->segment_distance() + lean_test_lookback, test_point, test_transform), 0x8010E8C4, 5);
         if (!(element->flags() & no_orientation)) goto done;
         BLOCK(0x8010E8D8, 1);
         self->outcome() = 1;

@@ -3,6 +3,7 @@
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
+#include "game/stage_n_attachment.h"
 #include "game/stage_n_path_actor.h"
 #include "game/stage_n_routines.h"
 
@@ -14,13 +15,6 @@ struct PartDataBlock : Record {
     FIELD(u32, plain_first_part, 0x04)
     FIELD(u32, other_parts, 0x08)
     FIELD(u32, changed_first_part, 0x10)  // once both model switch tasks are done
-};
-
-/// The two records that ride on the lead actor: each is placed on it only while its mask shares a bit with the
-/// actor's path flags, at its offset along the actor's third axis.
-struct Attachment : EffectActor {
-    FIELD(u32, placement_mask, 0x50)
-    FIELD(s32, axis_offset, 0x54)
 };
 
 constexpr Cell<u32> path_part_data = resource_ptr_table[18];
@@ -60,7 +54,7 @@ void fresh_path_block() {
 
 void attach(Ptr<Attachment> record, u32 mask, s32 offset) {
     record->placement_mask() = mask;
-    record->axis_offset() = offset;
+    record->side_offset() = offset;
     record->parent() = self;
 }
 

@@ -6,11 +6,10 @@
 namespace stage_n::path_actor {
 namespace {
 
-/// The clamps reach the speed through the path block, the part of the record from +0x60 on.
+/// The clamps reach the speed through the path block, the part of the record from +0x60 on: PathActor::path_speed.
 struct PathBlock : Record {
     FIELD(s16, speed, 0x0C)
 };
-constexpr u32 path_block_offset = 0x60;
 
 /// a0: the path actor. Leaves a0 at its path block and v1 at the speed as read; v0 is the bound that the speed ends
 /// at or, when it was already above the start speed, the top speed.

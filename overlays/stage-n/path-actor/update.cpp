@@ -11,14 +11,12 @@ namespace {
 constexpr Address last_start_element = path_element_table.address + 2 * PathElement::size;  // the first three reset it
 constexpr s32 coasting_speed = 960;  // the speed drifts toward it by a 64th of the gap a frame
 constexpr s32 late_top_speed = 13584, top_speed = 6784;
-constexpr s32 lean_limit = 682;       // a sixth of a turn either way
-constexpr s32 test_lookback = -1000;  // the lane A point that the one-shot test looks at, behind the actor
 
 constexpr Ref<PathActor> self{s1};
 constexpr Int path_block{s0}, progress{s2};
 constexpr Ref<PathElement> element{v0};
 constexpr Int speed{v1}, bound{v0};
-constexpr LocalRecord<ShortVector> test_point{48};
+constexpr LocalRecord<PathPoint> test_point{48};
 constexpr LocalRecord<Matrix> test_transform{16};
 
 /// Halves the lean and its rate, draws the speed toward the coasting speed, and eases the steering toward 0.
@@ -96,7 +94,7 @@ Answer test_lean_and_lane() {
         JOIN(0x8010E2E0, 5);
         if (scene_lock != 0) return done();
         BLOCK(0x8010E2F4, 7);
-        if (u16(u16(self->lean()) + lean_limit) >= 2 * lean_limit + 1) {
+        if (u16(u16(self->lean()) + lean_test_limit) >= 2 * lean_test_limit + 1) {
             BLOCK(0x8010E310, 2);
             self->outcome() = 0;
             goto decided;
@@ -105,9 +103,10 @@ Answer test_lean_and_lane() {
         if (!(self->path_flags() & PathFlag::on_lane_a)) return done();
         BLOCK(0x8010E32C, 7);
         a0 = self->path_cursor();
+        // The bit without orientation serves the test as the element's mark.
         if (!(a0.as<PathElement>()->flags() & no_orientation)) return done();
         BLOCK(0x8010E348, 4);
-        CALL(walk_lane_a(a0, self->segment_distance() + test_lookback, test_point, test_transform), 0x8010E358, 5);
+        CALL(walk_lane_a(a0, self->segment_distance() + lean_test_lookback, test_point, test_transform), 0x8010E358, 5);
         if (!(element->flags() & no_orientation)) return done();
         BLOCK(0x8010E36C, 1);
         self->outcome() = 1;

@@ -4,16 +4,10 @@
 #include "game/game.h"
 #include "game/stage_n_path_actor.h"
 #include "game/stage_n_routines.h"
+#include "game/stage_n_running_actor.h"
 
 namespace stage_n::path_geometry {
 namespace {
-
-struct CarriedActor : Actor {
-    FIELD(Ptr<PathActor>, carrier, 0x10)       // in this overlay, the linked path actor
-    FIELD(s16, hop_height, 0x84)               // along the carrier's second axis
-    NESTED(ShortVector, carried_offset, 0x88)  // turned into the actor's orientation for its translation
-    NESTED(Matrix, transform, 0x98)
-};
 
 // Scratchpad work matrices, overwritten on every call.
 constexpr Address scale_matrix = 0x1F800000, angle_matrix = 0x1F800020, local_matrix = 0x1F800040;
@@ -21,16 +15,12 @@ constexpr Address scale_matrix = 0x1F800000, angle_matrix = 0x1F800020, local_ma
 /// 37/2048: 74 units along the first axis.
 constexpr s32 forward_step = 37;
 
-constexpr Ref<CarriedActor> self{s0};
+constexpr Ref<RunningActor> self{s0};
 constexpr Int part_index{s1}, parent_index{s3};
 constexpr Ref<Part> part{s2};
 constexpr Ref<PathActor> carrier{s3};  // until the part walk
 constexpr Ref<Part> parent_part{v0};
 constexpr Int hop{t0}, element{t1}, term{t2}, whole{v0};
-
-Cell<s32> component(Ptr<Vector> vector, int axis) {
-    return axis == 0 ? vector->x() : axis == 1 ? vector->y() : vector->z();
-}
 
 Cell<s16> coordinate(Ptr<Actor> actor, int axis) {
     return axis == 0 ? actor->x() : axis == 1 ? actor->y() : actor->z();
@@ -56,13 +46,13 @@ void stand_off_carrier() {
 void add_own_position_to_translation() {
     for (int axis = 0; axis < 3; ++axis) {
         whole = coordinate(self, axis);
-        component(self->transform()->translation(), axis) += whole;
+        self->transform()->translation()->component(axis) += whole;
     }
 }
 
 void add_actor_translation_to_part() {
     for (int axis = 0; axis < 3; ++axis)
-        component(part->translation(), axis) += component(self->transform()->translation(), axis);
+        part->translation()->component(axis) += self->transform()->translation()->component(axis);
 }
 
 /// The part and its parent are fetched afresh from the actor's list for each axis.
@@ -71,7 +61,7 @@ void add_parent_part_translation() {
     for (int axis = 0; axis < 3; ++axis) {
         listed = self->part(part_index);
         parent = self->part(parent_index);
-        component(listed->translation(), axis) += component(parent->translation(), axis);
+        listed->translation()->component(axis) += parent->translation()->component(axis);
     }
 }
 

@@ -17,10 +17,6 @@ Cell<s16> coordinate(Ptr<PathPoint> point, int axis) {
     return axis == 0 ? point->x() : axis == 1 ? point->y() : point->z();
 }
 
-Cell<s32> component(Ptr<Vector> vector, int axis) {
-    return axis == 0 ? vector->x() : axis == 1 ? vector->y() : vector->z();
-}
-
 Cell<s16> duration(Ptr<PathElement> element, bool second_timing) {
     return second_timing ? element->lane_b_length() : element->lane_a_length();
 }
@@ -107,7 +103,7 @@ Answer query_path(bool second_timing) {
         for (int axis = 0; axis < 3; ++axis) {
             interpolate(coordinate(element, axis), coordinate(next, axis));
             coordinate(point, axis) = value;
-            component(transform->translation(), axis) = s16(value);
+            transform->translation()->component(axis) = s16(value);
         }
         point->remaining() = time;
         if (next->flags() & no_orientation) goto found;

@@ -17,17 +17,13 @@ constexpr Ref<Matrix> shifted{s1};
 constexpr Int angle{s2}, pivot_z{s3}, pivot_y{s4}, kept_result{s5}, along_third{s6};
 constexpr Int along_second{v1}, product{t0}, element{t1};
 
-Cell<s32> component(Ptr<Vector> vector, int axis) {
-    return axis == 0 ? vector->x() : axis == 1 ? vector->y() : vector->z();
-}
-
 s32 magnitude(s32 value) { return value < 0 ? -value : value; }
 
 /// translation[row] += (the row's element in `column` · amount) >> 12.
 void move_along(int row, int column, Int amount) {
     element = shifted->element(row, column);
     product = mul(element, amount) >> 12;
-    component(shifted->translation(), row) += product;
+    shifted->translation()->component(row) += product;
 }
 
 Answer shift_pivot() {

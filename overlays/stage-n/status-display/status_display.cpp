@@ -53,9 +53,8 @@ constexpr s32 clock_a_label[4] = {22, 23, 24, 25}, clock_b_label[4] = {26, 25, 2
 constexpr u32 reciprocal_of_1800 = 0x91A2B3C5, reciprocal_of_30 = 0x88888889, reciprocal_of_10 = 0x66666667;
 
 // The gauge runs down over threshold_time: 17 steps of half a segment.
-constexpr s32 gauge_scale = 17, gauge_x = 28, gauge_y = 192, gauge_slot = 3, gauge_scale_word = 0x10000;
+constexpr s32 gauge_scale = 17, gauge_x = 28, gauge_y = 192, gauge_depth = 3, gauge_scale_word = 0x10000;
 constexpr u8 gauge_hidden = 0xFF;
-constexpr Ptr<ScreenPoint> gauge_position{0x1F80008C};
 constexpr Cell<u8> gauge_control = gate_permit_task;  // in stage N, one of the rule selectors
 
 // ---- packets ----
@@ -288,11 +287,11 @@ Answer draw_status_display() {
         blink = 0;
     gauge_parameters:
         JOIN(0x8010B240, 18);
-        point_depth_word = gauge_slot;
+        point_depth_word = gauge_depth;
         image_scale_x = gauge_scale_word;
         image_scale_y = gauge_scale_word;
-        gauge_position->x() = gauge_x;
-        gauge_position->y() = gauge_y;
+        image_point->x() = gauge_x;
+        image_point->y() = gauge_y;
         depth_cue_level = 0;
         index = segment_count - 1;
 

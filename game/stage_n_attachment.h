@@ -1,0 +1,31 @@
+// Stage N's records that publish the data of a block in overlay data through their pointer pair, and the attachment
+// among them, which rides on a path actor.
+#pragma once
+
+#include "game/actor.h"
+#include "runtime/values.h"
+
+namespace stage_n {
+
+/// A block of overlay data: two halves that set-up copies, then the data itself.
+struct ObjectDataBlock : Record {
+    FIELD(u16, first_half, 0)
+    FIELD(u16, second_half, 2)
+    Address data() const { return address + 4; }
+};
+
+struct DataObject : EffectActor {
+    FIELD(u32, working_data, 0x34)  // follows base_data every run frame
+    FIELD(u32, base_data, 0x38)     // found 0, it takes the block's data
+    FIELD(u16, block_first_half, 0x44)
+    FIELD(u16, block_second_half, 0x46)
+};
+
+/// One of the two records that ride on the lead path actor: each is placed on it only while its mask shares a bit
+/// with the actor's path flags, at its offset along the actor's third axis.
+struct Attachment : DataObject {
+    FIELD(u32, placement_mask, 0x50)  // against the parent's path flags
+    FIELD(s32, side_offset, 0x54)     // along the parent's third axis
+};
+
+}  // namespace stage_n
