@@ -9,10 +9,10 @@ namespace stage_o::multi_phase_object {
 namespace {
 
 // The same record kind as stage H's state actor, with the same lifecycle and set-up steps.
-using stage_h::state_actor::StateActor;
+using stage_h::state_actor::first_set_up_step, stage_h::state_actor::second_set_up_step;
 using stage_h::state_actor::setting_up, stage_h::state_actor::running, stage_h::state_actor::handing_over,
     stage_h::state_actor::ending;
-using stage_h::state_actor::first_set_up_step, stage_h::state_actor::second_set_up_step;
+using stage_h::state_actor::StateActor;
 
 /// The moves by sub-state; which word leads to which handler is overlay data.
 constexpr Table<u32> move_handlers{0x801091B4};
@@ -30,8 +30,8 @@ constexpr u8 full_level = 128;
 constexpr u8 handed_flags = 8, active_flags = 2;
 /// The heading that the path playback starts from.
 constexpr s16 path_heading = 0x5B4;
-/// The chooser's limit, which the moves count down.
-constexpr s16 first_run_counter = 3;
+/// The count at activation that the move chooser holds against its limit.
+constexpr s16 activation_run_counter = 3;
 
 /// Bit of `circler_met_bits`: the path has been played, so the object activates here.
 constexpr u8 path_played = 4;
@@ -130,7 +130,7 @@ Answer activate() {
         self->cleared_68() = 0;
         self->path_index() = 0;
         self->aimed_pitch() = 0;
-        self->run_counter() = first_run_counter;
+        self->run_counter() = activation_run_counter;
         self->zone() = 0;
         CALL(set_actor_motion(self, 0, 0), 0x80111200, 8);
         self->flags() = active_flags;

@@ -18,9 +18,8 @@ constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 const Values extents{self.s16(0x80), {90, 180, 170, 270}};
 const Calls closing{{submit, self}, {update_model, self}};
 const Values flags_cleared{{self.u8(0x5F), 0}, {self.u8(0x5E), 0}, {self.u8(0x29), 0}};
-const Values handler_table{handlers,
-                           {0x801112AC, 0x8011133C, 0x8011134C, 0x8011135C, 0x8011136C, 0x80111440, 0x80111450,
-                            0x80111460}};
+const Values handler_table{
+    handlers, {0x801112AC, 0x8011133C, 0x8011134C, 0x8011135C, 0x8011136C, 0x80111440, 0x80111450, 0x80111460}};
 
 TEST(MultiPhaseDriver, MainStatesAndSetUpStepsOutsideTheirRangeDoNothing) {
     play({"stage-o-01", driver, {self}, {fill(self, 0x100, 0xEE)}},
@@ -115,13 +114,30 @@ TEST(MultiPhaseDriver, SetUpWaitsForTheModelThenActivatesOrHandsToThePath) {
                          {state, 1}}},
              {.name = "the hand-over's stores, in order",
               .answers = {alloc_alt, 0},
-              .stores = {{self.u16(0x80), 90}, {self.u16(0x82), 180}, {self.u16(0x84), 170}, {self.u16(0x86), 270},
-                         {self.u8(0x1B), 0},   {self.u16(0x58), 0},   {self.u16(0x56), 0},   {self.u16(0x54), 0},
-                         {self.u16(0x40), 0},  {self.u8(0x29), 0},    {self.u8(0x5E), 0},    {frame_flag, 0},
-                         {self.u8(0x1A), 0x80}, {self.u8(0x19), 0x80}, {self.u8(0x18), 0x80}, {self.u8(0x0D), 0x41},
-                         {self.u32(0x3C), 0x80150000}, {mem.u32(0x1F80024C), self}, {flags, 8},
-                         {self.u8(0xBE), 0},   {heading, 0x5B4},      {self.u8(0x7B), 0},
-                         {self.u32(0x1C), 0x801114C4}, {state, 0}}},
+              .stores = {{self.u16(0x80), 90},
+                         {self.u16(0x82), 180},
+                         {self.u16(0x84), 170},
+                         {self.u16(0x86), 270},
+                         {self.u8(0x1B), 0},
+                         {self.u16(0x58), 0},
+                         {self.u16(0x56), 0},
+                         {self.u16(0x54), 0},
+                         {self.u16(0x40), 0},
+                         {self.u8(0x29), 0},
+                         {self.u8(0x5E), 0},
+                         {frame_flag, 0},
+                         {self.u8(0x1A), 0x80},
+                         {self.u8(0x19), 0x80},
+                         {self.u8(0x18), 0x80},
+                         {self.u8(0x0D), 0x41},
+                         {self.u32(0x3C), 0x80150000},
+                         {mem.u32(0x1F80024C), self},
+                         {flags, 8},
+                         {self.u8(0xBE), 0},
+                         {heading, 0x5B4},
+                         {self.u8(0x7B), 0},
+                         {self.u32(0x1C), 0x801114C4},
+                         {state, 0}}},
          });
 }
 
@@ -161,7 +177,11 @@ TEST(MultiPhaseDriver, ActiveFrameHoldsOffOrRunsTheHandlerOfItsSubState) {
                          {self.u8(0x5F), 0},
                          {self.u8(0x5E), 0},
                          {self.u8(0x29), 0}}},
-             {"no handler from 8", {state, 8}, {}, Calls{{animate, self}} + closing, only(extents + flags_cleared + Values{{frame_flag, 1}})},
+             {"no handler from 8",
+              {state, 8},
+              {},
+              Calls{{animate, self}} + closing,
+              only(extents + flags_cleared + Values{{frame_flag, 1}})},
              {"frozen: no animation", {{state, 8}, {frozen, 1}}, {}, closing},
              {"first move", {state, 1}, {}, Calls{animate, {0x8010E4C8, self}} + closing},
              {"second move", {state, 2}, {}, Calls{animate, {0x8010EB5C, self}} + closing},
@@ -174,7 +194,9 @@ TEST(MultiPhaseDriver, ActiveFrameHoldsOffOrRunsTheHandlerOfItsSubState) {
               {0x80110D7C, sets({frame_flag, 0}, 0)},
               {animate, 0x80110D7C},
               flags_cleared},
-             {.name = "a word of its own leaves to the host", .given = {{state, 0}, {handlers, 0x80109000}}, .exit = 0x80109000},
+             {.name = "a word of its own leaves to the host",
+              .given = {{state, 0}, {handlers, 0x80109000}},
+              .exit = 0x80109000},
          });
 }
 
@@ -209,7 +231,11 @@ TEST(MultiPhaseDriver, RestDrawsItsTimeThenReturnsToTheChooser) {
     const Calls turn{{heading_to, self + 0x2C, 1, 2}, approach};
     play({"stage-o-01", driver, {self}, given},
          {
-             {"the timer runs", {{sub_state, 1}, {timer, 2}}, {}, Calls{animate} + turn + closing, {{timer, 1}, {state, 4}}},
+             {"the timer runs",
+              {{sub_state, 1}, {timer, 2}},
+              {},
+              Calls{animate} + turn + closing,
+              {{timer, 1}, {state, 4}}},
              {"the time is up",
               {{sub_state, 1}, {timer, 1}, {self.s16(0x64), 3}},
               {},
@@ -227,7 +253,10 @@ TEST(MultiPhaseDriver, RestDrawsItsTimeThenReturnsToTheChooser) {
               {rand, 0xFFCF},
               Calls{animate, {change_motion, self, 0xA, 4}, rand} + closing,
               {{timer, 40}, {sub_state, 1}}},
-             {.name = "the longest rest", .given = {sub_state, 0}, .answers = {rand, 0x30}, .holds = {{timer, 88}, {sub_state, 1}}},
+             {.name = "the longest rest",
+              .given = {sub_state, 0},
+              .answers = {rand, 0x30},
+              .holds = {{timer, 88}, {sub_state, 1}}},
          });
 }
 
