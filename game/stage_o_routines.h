@@ -38,4 +38,11 @@ inline constexpr Routine chain_meets_slab{0x8010A138};
 /// (chain record, listed record, link record): the type-71 contact of a chain record.
 inline constexpr Routine chain_meets_cylinder{0x8010A9A4};
 
+/// The multi-phase object's routines, which its driver and its turn-and-fire moves call: the move chooser and the
+/// test whether the main actor has come near (1 when it has).
+inline constexpr Routine choose_next_state{0x8010DD0C}, touches_main_actor{0x8010DC20};
+/// The behaviour routines that hand the multi-phase object to each other through its behaviour word: its driver and
+/// the path playback.
+inline constexpr Routine multi_phase_driver{0x80110FE8}, path_playback{0x801114C4};
+
 }  // namespace stage_o
