@@ -31,4 +31,12 @@ inline constexpr Routine test_support_contact{0x8010A870};
 /// (record, slab, link) → 1 when the record's second point is at an end of the tilted slab, which it then takes.
 inline constexpr Routine test_slab_end_grip{0x8010A55C};
 
+
+// The multi-phase object hands itself over to the path playback and takes itself back from it through its behaviour
+// word.
+/// The multi-phase object's behaviour routine.
+inline constexpr Routine multi_phase_driver{0x80110FE8};
+/// The path playback state routine that the driver installs in its place until the path has been played.
+inline constexpr Routine play_path{0x801114C4};
+
 }  // namespace stage_o
