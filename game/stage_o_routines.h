@@ -31,7 +31,6 @@ inline constexpr Routine test_support_contact{0x8010A870};
 /// (record, slab, link) → 1 when the record's second point is at an end of the tilted slab, which it then takes.
 inline constexpr Routine test_slab_end_grip{0x8010A55C};
 
-
 // The multi-phase object hands itself over to the path playback and takes itself back from it through its behaviour
 // word.
 /// The multi-phase object's behaviour routine.

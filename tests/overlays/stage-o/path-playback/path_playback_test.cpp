@@ -10,9 +10,8 @@ constexpr Place started = self.u8(1), state = self.u8(5), sub_state = self.u8(6)
                 wait = self.s8(0x70), played = mem.u8(0x800BFA1A);
 
 // Sub-states 0 and 1 both wait for the path's end.
-const Values set_up{{mem.u32(0x801091D4), {0x801115E0, 0x801115E0, 0x801115FC, 0x80111614, 0x80111628}},
-                    {state, 1},
-                    {index, -1}};
+const Values set_up{
+    {mem.u32(0x801091D4), {0x801115E0, 0x801115E0, 0x801115FC, 0x80111614, 0x80111628}}, {state, 1}, {index, -1}};
 
 /// The resident calls of the start-up that ends the first call of the path phase.
 const Calls start_up{{0x80077E7C, self}, {0x8004190C, self}, {0x800518FC, self}};
