@@ -42,7 +42,7 @@ inline constexpr Routine chain_meets_cylinder{0x8010A9A4};
 /// test whether the main actor has come near (1 when it has).
 inline constexpr Routine choose_next_state{0x8010DD0C}, touches_main_actor{0x8010DC20};
 /// The behaviour routines that hand the multi-phase object to each other through its behaviour word: its driver and
-/// the path playback.
-inline constexpr Routine multi_phase_driver{0x80110FE8}, path_playback{0x801114C4};
+/// the path playback state routine, which the driver installs in its place until the path has been played.
+inline constexpr Routine multi_phase_driver{0x80110FE8}, play_path{0x801114C4};
 
 }  // namespace stage_o

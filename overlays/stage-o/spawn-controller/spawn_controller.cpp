@@ -1,0 +1,68 @@
+// The record that fills stage O with its actors: its first run spawns the first spawn list and makes two resident
+// set-up calls; while it runs, it spawns the list that it names whenever the resident program says one is due, and in
+// its hand-over state it passes itself to the resident program.
+#include "game/compare_tree.h"
+#include "game/stage_set_up.h"
+
+namespace stage_o::spawn_controller {
+namespace {
+
+using namespace stage_set_up;
+
+/// (owner, list number): spawns one record for each entry of a spawn list; list 0 lists none of them in the owner.
+constexpr Routine spawn_list{0x8010D5F4};
+
+constexpr s32 first_run_value = 0, all_layers = 0x1FFF;
+
+/// a0: the controller. No result: v0 keeps what the last call or the state test left.
+Answer run_spawn_controller() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<StageKeeper> self{s0};
+    constexpr Int life{v1}, running{a0}, below_idle{v0}, list_is_due{v0};
+
+    ROUTINE(0x8010D76C, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        running = Life::running;
+        below_idle = s32(life) < Life::ending;
+        if (life == running) goto run;
+        RUN(0x8010D78C, 0x8010D7B8, section::pass_split_tree_of_four(life));
+        // Past the set-up, the tree leaves 3 in v0 on its way.
+        if (life >= Life::ending) v0 = 3;
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8010D7C0, 4);
+            self->main_state() = running;  // before the set-up calls, so that they run once
+            CALL(spawn_list(self, base_list), 0x8010D7D0, 2);
+            CALL(resident_800752B4(first_run_value), 0x8010D7D8, 2);
+            CALL(resident_80075D24(all_layers), 0x8010D7E0, 2);
+            goto finish;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8010D814, 2);
+            CALL(resident_8007ADD0(self), 0x8010D81C);
+            goto finish;
+        }
+        else goto finish;
+
+    run:
+        BLOCK(0x8010D7E8, 2);
+        CALL(resident_80026AD0(self), 0x8010D7F0, 2);
+        if (list_is_due) {
+            BLOCK(0x8010D7F8, 3);
+            CALL(spawn_list(self, self->list_number()), 0x8010D804);
+        }
+        BLOCK(0x8010D804, 2);
+        CALL(resident_80026A68(self), 0x8010D80C, 2);
+
+    finish:
+        BLOCK(0x8010D81C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_o::spawn_controller
+
+BODY(stage_o, func_8010D76C, stage_o::spawn_controller::run_spawn_controller());

@@ -1,0 +1,112 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address entry = 0x801114C4, lead_in = 0x8011041C, camera_step = 0x8006CBD0, state_table = 0x80041098,
+                  shots = 0x80118C78, points = 0x8011AC28, driver = 0x80110FE8;
+constexpr Place started = self.u8(1), state = self.u8(5), sub_state = self.u8(6), index = self.s16(0x6A),
+                wait = self.s8(0x70), played = mem.u8(0x800BFA1A);
+
+// Sub-states 0 and 1 both wait for the path's end.
+const Values set_up{
+    {mem.u32(0x801091D4), {0x801115E0, 0x801115E0, 0x801115FC, 0x80111614, 0x80111628}}, {state, 1}, {index, -1}};
+
+/// The resident calls of the start-up that ends the first call of the path phase.
+const Calls start_up{{0x80077E7C, self}, {0x8004190C, self}, {0x800518FC, self}};
+
+/// Entry i of the path, and an entry after it that starts with 1 so that the path goes on.
+Values path_entry(int i) { return {{mem.u16(points + 6 * i), {-5, 60, 700}}, {mem.s16(shots + 12 * (i + 1)), 1}}; }
+
+TEST(PathPlayback, HandsTheLeadInOnAndSkipsOtherStates) {
+    play({"stage-o-01", entry, {self}, set_up},
+         {
+             {"the lead-in alone", {{state, 0}, {index, 5}}, {}, {{lead_in, self}}, only()},
+             {"state 2 does nothing", {state, 2}, {}, {}, only()},
+             {"nor does state 255", {{state, 255}, {index, 5}}, {}, {}, only()},
+             {"a sub-state past the last runs only the start-up", {sub_state, 5}, {}, start_up, only({started, 1})},
+             {"which runs once", {{sub_state, 5}, {started, 1}}, {}, {}, only()},
+         });
+}
+
+TEST(PathPlayback, PlaysOneEntryACall) {
+    const Values placed{{self.u16(0x2E), -5}, {self.u16(0x32), 60}, {self.u16(0x36), 700}};
+    play({"stage-o-01", entry, {self}, set_up + Values{{started, 1}}},
+         {
+             {.name = "an entry, its index stored between y and z",
+              .given = path_entry(3) + Values{{index, 3}, {sub_state, 5}},
+              .calls = {{camera_step, 0x800E8008, shots + 36, with({s0, shots})}},
+              .holds = only(placed + Values{{index, 4}}),
+              .stores = {{self.u16(0x2E), -5}, {self.u16(0x32), 60}, {index, 4}, {self.u16(0x36), 700}}},
+             {"the entry before one that starts with 0 is the last",
+              {{index, 3}, {sub_state, 5}, {mem.u16(points + 18), {-5, 60, 700}}},
+              {},
+              {camera_step},
+              only(placed + Values{{index, -1}})},
+             {"an entry that itself starts with 0 is still played",
+              path_entry(0) + Values{{index, 0}, {sub_state, 5}},
+              {},
+              {{camera_step, 0x800E8008, shots}},
+              only(placed + Values{{index, 1}})},
+             {"the index is read again after the camera step",
+              path_entry(7) + Values{{index, 3}, {sub_state, 5}},
+              {camera_step, sets({index, 7})},
+              {{camera_step, 0x800E8008, shots + 36}},
+              only(placed + Values{{index, 8}})},
+             // An index of 0x7FFF takes the entry at -32768 for the next one, as the halfword index wraps.
+             {"the next index wraps as a half",
+              {{index, 0x7FFF}, {sub_state, 5}, {mem.s16(shots - 12 * 32768), 1}},
+              {},
+              {{camera_step, 0x800E8008, shots + 12 * 0x7FFF}},
+              {index, -32768}},
+             {"no entry and no call once it has ended", {sub_state, 5}, {}, {}, only()},
+         });
+}
+
+TEST(PathPlayback, StepsBesideThePathAndEndsWithTheStartUp) {
+    play({"stage-o-01", entry, {self}, set_up + Values{{started, 1}}},
+         {
+             {"waits for the path's end",
+              path_entry(3) + Values{{index, 3}, {sub_state, 1}},
+              {},
+              {camera_step},
+              {{index, 4}, {sub_state, 1}, {wait, 0}}},
+             {"and then starts the count", {sub_state, 1}, {}, {}, only({{wait, 2}, {sub_state, 2}})},
+             {"the state table runs while the count is up",
+              {{sub_state, 2}, {wait, 1}},
+              {},
+              {{state_table, self}},
+              only()},
+             {"until something brings it down",
+              {{sub_state, 2}, {wait, 1}},
+              {state_table, sets({wait, 0})},
+              {state_table},
+              only({{wait, 0}, {sub_state, 3}})},
+             {"a negative count moves on too", {{sub_state, 2}, {wait, -1}}, {}, {state_table}, only({sub_state, 3})},
+             {"the raise keeps the low byte", {{sub_state, 3}}, {}, {}, only({sub_state, 4})},
+             {"the first call of the phase ends with the start-up, after the step",
+              {{sub_state, 3}, {started, 0}},
+              {},
+              {{0x80077E7C, self, with({{sub_state, 4}, {started, 1}})}, {0x8004190C, self}, {0x800518FC, self}},
+              only({{sub_state, 4}, {started, 1}})},
+         });
+}
+
+TEST(PathPlayback, GivesTheRecordBackToTheDriver) {
+    play({"stage-o-01", entry, {self}, set_up + Values{{started, 1}}},
+         {
+             // The state byte is already 1 here, so only the store list shows that it is written.
+             {.name = "hands back and marks the path played",
+              .given = {{sub_state, 4}, {self.u16(0x58), 77}, {played, 0x81}},
+              .calls = {0x8006E1E4, 0x80042310},
+              .holds = only({{self.u32(0x1C), driver}, {self.u16(0x58), 0}, {played, 0x85}}),
+              .stores = {{self.u32(0x1C), driver}, {state, 1}, {self.u16(0x58), 0}, {played, 0x85}}},
+             {.name = "a word outside the body leaves",
+              .given = {{sub_state, 4}, {mem.u32(0x801091E4), 0x80115000}},
+              .exit = 0x80115000},
+         });
+}
+
+}  // namespace
+}  // namespace test

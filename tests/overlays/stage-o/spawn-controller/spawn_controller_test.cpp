@@ -1,0 +1,33 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address controller = 0x8010D76C, spawn = 0x8010D5F4, due = 0x80026AD0, step = 0x80026A68,
+                  release = 0x8007ADD0;
+constexpr Place life = self.u8(4), list = self.u8(3);
+
+TEST(SpawnController, SetsUpOnceThenSpawnsWhenAListIsDue) {
+    play({"stage-o-04", controller, {self}},
+         {
+             {.name = "sets up with the state already running",
+              .calls = {{spawn, self, 0, with({life, 1})}, {0x800752B4, 0}, {0x80075D24, 0x1FFF}},
+              .holds = only({life, 1}),
+              .stores = {{life, 1}}},
+             {"no list due: nothing spawned, still handed on", {life, 1}, {}, {{due, self}, {step, self}}, only()},
+             {"the list that the record names",
+              {{life, 1}, {list, 0xC7}},
+              {due, 1},
+              {{due, self}, {spawn, self, 0xC7}, {step, self}},
+              only()},
+             {"any nonzero answer", {life, 1}, {due, -1}, {{due, self}, {spawn, self, 0}, {step, self}}, only()},
+             {"state 2 idles", {life, 2}, {}, {}, only()},
+             {"state 3 gives the record back", {life, 3}, {}, {{release, self}}, only()},
+             {"state 4 idles", {life, 4}, {}, {}, only()},
+             {"state 255 idles", {life, 255}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test
