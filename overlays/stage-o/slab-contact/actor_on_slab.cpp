@@ -16,9 +16,9 @@ struct SlabRider : Actor {
 /// Directions on a 256-unit circle, by bits 0-2 of direction_bits.
 constexpr Table<u8> facing_table{0x80118C38};
 
-constexpr int band_margin = 64;     // the band test widens the actor's span by this at each end
-constexpr int under_gap = 64;       // from the centre line down to the actor's top when it is put under
-constexpr int unfaced = 0x40;       // the facing of an actor with no_facing set
+constexpr int band_margin = 64;  // the band test widens the actor's span by this at each end
+constexpr int under_gap = 64;    // from the centre line down to the actor's top when it is put under
+constexpr int unfaced = 0x40;    // the facing of an actor with no_facing set
 constexpr s16 fast_speed = 0xE00, slow_speed = 0xA00;
 constexpr s32 put_under_code = 0x200;  // a3 of the hand-on when the actor was put under
 

@@ -6,11 +6,11 @@
 namespace stage_o::slab_contact {
 namespace {
 
-constexpr int band_half = 64;     // from the centre line, either way
-constexpr int end_reach = 84;     // from the slab's end along its run
-constexpr int grip_inset = 30;    // the grip offset's distance inside the end
+constexpr int band_half = 64;   // from the centre line, either way
+constexpr int end_reach = 84;   // from the slab's end along its run
+constexpr int grip_inset = 30;  // the grip offset's distance inside the end
 constexpr s16 grip_height = -64;
-constexpr u8 slab_grip = 8;       // in hold_state
+constexpr u8 slab_grip = 8;  // in hold_state
 
 /// Whether the hand point lies within band_half of the centre line.
 bool near_centre_line(Ptr<MainActor> self, Ptr<SlabLink> link, s32 face_offset) {
@@ -100,7 +100,7 @@ Answer grip_slab_end() {
         if (self->side() & 1) goto missed;
 
     grip_level:
-        JOIN(0x8010A7DC, 5);
+        BLOCK(0x8010A7DC, 5);
     grip:
         JOIN(0x8010A7F0, 8);
         slab->contact() = 1;

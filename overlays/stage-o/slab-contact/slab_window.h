@@ -10,8 +10,8 @@ namespace stage_o::slab_contact {
 
 struct TiltedSlab : Actor {
     static constexpr int breadth = 600;  // from the link point toward smaller x
-    FIELD(u8, slope_sense, 0x03)  // nonzero: the rise counts the other way
-    FIELD(s16, rider_offset, 0x60)  // where along it the subject is
+    FIELD(u8, slope_sense, 0x03)         // nonzero: the rise counts the other way
+    FIELD(s16, rider_offset, 0x60)       // where along it the subject is
     FIELD(s16, half_length, 0x80)
     FIELD(s16, window, 0x82)  // of the bounding test in z and y
 };

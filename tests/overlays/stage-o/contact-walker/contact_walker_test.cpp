@@ -16,14 +16,16 @@ TEST(StageOContactWalker, TypeBytesPickTheContact) {
                        {listed.u32(0xC0), link}};
     play({"stage-o-02", 0x8010BE10, {subject}, lists},
          {
-             {"an empty list reads no slot", {{count, 0}, {mem.u32(0x1F800148), 0}}, {}, {}, only(), 0,
-              {{cursor, 0}}},
+             {"an empty list reads no slot", {{count, 0}, {mem.u32(0x1F800148), 0}}, {}, {}, only(), 0, {{cursor, 0}}},
              {"type 1", {type, 1}, {}, {{resident_body, subject, listed, link}}, only({cursor, 0}), 0},
              {"type 8", {type, 8}, {}, {{tilted_slab, subject, listed, link}}, only({cursor, 0})},
              {"type 17", {type, 17}, {}, {{cylinder, subject, listed, link}}, only({cursor, 0})},
              {"type 71", {type, 71}, {}, {{link_cylinder, subject, listed, link}}, only({cursor, 0})},
-             {"type 18 keeps the caller's a2", {{type, 18}, {a2, 0x1234}}, {},
-              {{resident_pair, subject, listed, 0x1234}}, only({cursor, 0})},
+             {"type 18 keeps the caller's a2",
+              {{type, 18}, {a2, 0x1234}},
+              {},
+              {{resident_pair, subject, listed, 0x1234}},
+              only({cursor, 0})},
              {"other types call nothing", {type, 0}, {}, {}, only({cursor, 0})},
              {"type 7", {type, 7}, {}, {}},
              {"type 9", {type, 9}, {}, {}},
@@ -46,15 +48,20 @@ TEST(StageOContactWalker, TheCursorByteAloneBoundsTheWalk) {
                        {other.u8(2), 8}};
     play({"stage-o-02", 0x8010BE10, {subject}, lists},
          {
-             {"an inactive record uses up a count and a slot", {}, {},
+             {"an inactive record uses up a count and a slot",
+              {},
+              {},
               {{tilted_slab, subject, listed, link, with({{cursor, 2}})},
                {tilted_slab, subject, listed, link, with({{cursor, 0}})}},
               only({cursor, 0})},
-             {"a callee that clears it ends the walk after its own record", {}, {tilted_slab, sets({cursor, 0})},
+             {"a callee that clears it ends the walk after its own record",
+              {},
+              {tilted_slab, sets({cursor, 0})},
               {{tilted_slab, subject, listed}}},
              {"a callee that raises it walks further slots",
               {list.u32(12), listed},
-              {tilted_slab, [](Machine& m) {
+              {tilted_slab,
+               [](Machine& m) {
                    if (m.count(0x80109E04) == 1) m.set(cursor, 3);
                }},
               {tilted_slab, tilted_slab, tilted_slab}},
