@@ -68,7 +68,7 @@ Answer grip_slab_end() {
         BLOCK(0x8010A6D4, 3);
         goto grip_level;
 
-    sloped:
+    sloped:  // h = rise * dz / run
         BLOCK(0x8010A6E0, 1);
         JOIN(0x8010A6E4, 6);
         JOIN(0x8010A6FC, 11);

@@ -16,7 +16,13 @@ TEST(StageOContactWalker, TypeBytesPickTheContact) {
                        {listed.u32(0xC0), link}};
     play({"stage-o-02", 0x8010BE10, {subject}, lists},
          {
-             {"an empty list reads no slot", {{count, 0}, {mem.u32(0x1F800148), 0}}, {}, {}, only(), 0, {{cursor, 0}}},
+             {"an empty list reads no slot",
+              {{count, 0}, {mem.u32(0x1F800148), 0}},
+              {},
+              {},
+              only({v1, 0x1F800000}),
+              0,
+              {{cursor, 0}}},
              {"type 1", {type, 1}, {}, {{resident_body, subject, listed, link}}, only({cursor, 0}), 0},
              {"type 8", {type, 8}, {}, {{tilted_slab, subject, listed, link}}, only({cursor, 0})},
              {"type 17", {type, 17}, {}, {{cylinder, subject, listed, link}}, only({cursor, 0})},
@@ -34,7 +40,12 @@ TEST(StageOContactWalker, TypeBytesPickTheContact) {
              {"type 70", {type, 70}, {}, {}},
              {"type 72", {type, 72}, {}, {}},
              {"type 255", {type, 255}, {}, {}},
-             {"only bit 0 makes a record active", {{type, 8}, {listed.u8(0), 0xFE}}, {}, {}, only({cursor, 0})},
+             {"only bit 0 makes a record active",
+              {{type, 8}, {listed.u8(0), 0xFE}},
+              {},
+              {},
+              only({{cursor, 0}, {v1, 0x1F800000}}),
+              0},
          });
 }
 
