@@ -10,7 +10,7 @@ constexpr Place cursor = mem.u8(0x1F800182), y = actor.u16(0x32), mode = actor.u
 
 // A slab 200 long each way of its link point (1000, 500, 2000), with a bounding window of 400; an actor 100 high and
 // 20 deep at that point, which faces 0x40.
-const Values level_slab{{actor.u16(0x2E), 800},  {actor.u16(0x32), 500},
+const Values level_slab{{actor.u16(0x2E), 800},  {y, 500},
                         {actor.u16(0x36), 2000}, {actor.u16(0x84), 20},
                         {actor.u16(0x86), 100},  {bits, 8},
                         {slab.u8(2), 8},         {slab.u16(0x80), 200},
@@ -21,7 +21,7 @@ const Answers level{{cosine, 4096}, {sine, 0}};
 
 const Calls handed{cosine, sine, hand_on};
 
-Values met(s32 actor_y, s32 push) { return {{actor.u16(0x32), actor_y}, {speed, push}, {cursor, 0}}; }
+Values met(s32 actor_y, s32 push) { return {{y, actor_y}, {speed, push}, {cursor, 0}}; }
 
 TEST(StageOActorOnSlab, PushesTheSlabByTheActorsFacing) {
     play({"stage-o-02", 0x8010A138, {actor, slab, link}, level_slab, level},
@@ -63,60 +63,53 @@ TEST(StageOActorOnSlab, MissesWriteNothing) {
         {"one unit past the link point in x", {actor.u16(0x2E), 1001}, {}, {}, only()},
         {"601 units before it", {actor.u16(0x2E), 399}, {}, {}, only()},
         {"beyond the window in z", {actor.u16(0x36), 2201}, {}, {}, only()},
-        {"beyond the window in y", {actor.u16(0x32), 701}, {}, {}, only()},
-        {"the centre line above the widened span", {actor.u16(0x32), 415}, {}, {cosine, sine}, only()},
-        {"the centre line below it", {actor.u16(0x32), 645}, {}, {cosine, sine}, only()},
+        {"beyond the window in y", {y, 701}, {}, {}, only()},
+        {"the centre line above the widened span", {y, 415}, {}, {cosine, sine}, only()},
+        {"the centre line below it", {y, 645}, {}, {cosine, sine}, only()},
     };
     play({"stage-o-02", 0x8010A138, {actor, slab, link}, level_slab, level}, misses);
     play({"stage-o-02", 0x8010A138, {actor, slab, link}, level_slab, level},
          {
              {"dx = 0 meets", {actor.u16(0x2E), 1000}, {}, {cosine, sine, hand_on}},
              {"dx = -600 meets", {actor.u16(0x2E), 400}, {}, {cosine, sine, hand_on}},
-             {"the span's upper edge", {actor.u16(0x32), 416}, {}, {cosine, sine, hand_on}},
-             {"its lower edge", {actor.u16(0x32), 644}, {}, {cosine, sine, hand_on}},
+             {"the span's upper edge", {y, 416}, {}, {cosine, sine, hand_on}},
+             {"its lower edge", {y, 644}, {}, {cosine, sine, hand_on}},
          });
 }
 
 TEST(StageOActorOnSlab, TheUnderSlabRule) {
     const Values rule{mode, 0x10};
-    play({"stage-o-02", 0x8010A138, {actor, slab, link}, level_slab + rule, level},
-         {
-             {"off unless +0x5F is 0x10",
-              {{mode, 0x11}, {bits, 6}},
-              {},
-              {etc, {hand_on, actor, slab, link, 0}},
-              only(met(500, 0xA00))},
-             {"k = 3 puts it under even above the centre line",
-              {{bits, 6}, {actor.u16(0x32), 420}},
-              {},
-              {etc, {hand_on, actor, slab, link, 0x200}},
-              only(met(644, 0xA00))},
-             {"k = 0 puts it under below the centre line",
-              {{bits, 0}, {actor.u16(0x32), 501}},
-              {},
-              {etc, {hand_on, actor, slab, link, 0x200}},
-              only(met(644, 0xA00))},
-             {"but not on it",
-              {{bits, 1}, {actor.u16(0x32), 500}},
-              {},
-              {etc, {hand_on, actor, slab, link, 0}},
-              only(met(500, 0xA00))},
-             {"k = 2 from 63 units above it",
-              {{bits, 4}, {actor.u16(0x32), 437}},
-              {},
-              {etc, {hand_on, actor, slab, link, 0x200}},
-              only(met(644, 0xA00))},
-             {"not from 64",
-              {{bits, 5}, {actor.u16(0x32), 436}},
-              {},
-              {etc, {hand_on, actor, slab, link, 0}},
-              only(met(436, 0xA00))},
-             {"k of 4 or more never",
-              {{bits, 9}, {actor.u16(0x32), 600}},
-              {},
-              {etc, {hand_on, actor, slab, link, 0}},
-              only(met(600, 0xA00))},
-         });
+    play(
+        {"stage-o-02", 0x8010A138, {actor, slab, link}, level_slab + rule, level},
+        {
+            {"off unless +0x5F is 0x10",
+             {{mode, 0x11}, {bits, 6}},
+             {},
+             {etc, {hand_on, actor, slab, link, 0}},
+             only(met(500, 0xA00))},
+            {"k = 3 puts it under even above the centre line",
+             {{bits, 6}, {y, 420}},
+             {},
+             {etc, {hand_on, actor, slab, link, 0x200}},
+             only(met(644, 0xA00))},
+            {"k = 0 puts it under below the centre line",
+             {{bits, 0}, {y, 501}},
+             {},
+             {etc, {hand_on, actor, slab, link, 0x200}},
+             only(met(644, 0xA00))},
+            {"but not on it", {{bits, 1}, {y, 500}}, {}, {etc, {hand_on, actor, slab, link, 0}}, only(met(500, 0xA00))},
+            {"k = 2 from 63 units above it",
+             {{bits, 4}, {y, 437}},
+             {},
+             {etc, {hand_on, actor, slab, link, 0x200}},
+             only(met(644, 0xA00))},
+            {"not from 64", {{bits, 5}, {y, 436}}, {}, {etc, {hand_on, actor, slab, link, 0}}, only(met(436, 0xA00))},
+            {"k of 4 or more never",
+             {{bits, 9}, {y, 600}},
+             {},
+             {etc, {hand_on, actor, slab, link, 0}},
+             only(met(600, 0xA00))},
+        });
 }
 
 TEST(StageOActorOnSlab, ASlopedSlabPlacesTheCentreLineAlongZ) {
@@ -126,18 +119,14 @@ TEST(StageOActorOnSlab, ASlopedSlabPlacesTheCentreLineAlongZ) {
     play({"stage-o-02", 0x8010A138, {actor, slab, link}, level_slab + sloped, half},
          {
              {"the centre line lies h above the link point",
-              {actor.u16(0x32), 450},
+              {y, 450},
               {},
               {cosine, sine, {hand_on, actor, slab, link, 0x200}},
               only(met(450 + 144, 0xA00))},
-             {"the sense byte flips the rise",
-              {{slab.u8(3), 1}, {actor.u16(0x32), 550}},
-              {},
-              handed,
-              only(met(550 + 144, 0xA00))},
+             {"the sense byte flips the rise", {{slab.u8(3), 1}, {y, 550}}, {}, handed, only(met(550 + 144, 0xA00))},
              {"beyond an end of the slab", {actor.u16(0x36), 2101}, {}, {cosine, sine}, only()},
              {"a run of 0 with dz = 0 divides to -1",
-              {{actor.u16(0x36), 2000}, {actor.u16(0x32), 501}},
+              {{actor.u16(0x36), 2000}, {y, 501}},
               {{cosine, 0}, {sine, 2048}},
               handed,
               only(met(645, 0xA00))},
