@@ -1,0 +1,90 @@
+// The contacts of one subject record with the records of the second descriptor's first list, each by its type byte.
+#include "game/object_walk.h"
+#include "game/stage_o_routines.h"
+
+namespace stage_o::contact_walker {
+namespace {
+
+/// The type bytes that choose a contact routine.
+struct ListedType {
+    enum : u8 { resident_body = 1, tilted_slab = 8, cylinder = 17, resident_pair = 18, link_cylinder = 71 };
+};
+
+/// a0: the subject. Leaves v0 = 0, the count or cursor that ended the walk, and v1 = the scratchpad page.
+Answer walk_contacts() {
+    constexpr Frame frame{32, 16, s0, s1, ra, s2};
+    constexpr Ref<Actor> subject{s0};
+    constexpr Entry entry{s1};
+    constexpr Ref<Actor> listed{a1};
+    constexpr Int type{v1}, below_pair{v0};
+
+    ROUTINE(0x8010BE10, 14) {
+        frame.open();
+        v1 = scratchpad;  // the page through which the walk reads the cursor byte, as every return leaves it
+        entry = object_lists->list_a();
+        v0 = object_lists->count_a();
+        object_pass_cursor = v0;
+        subject = a0;
+        if (u8(v0) == 0) goto finish;
+        BLOCK(0x8010BE48, 1);
+        s2 = scratchpad;
+        do {
+            JOIN(0x8010BE4C, 9);
+            if (!take_active(entry, listed)) goto next;
+            BLOCK(0x8010BE70, 4);
+            type = listed->kind();
+            below_pair = type < ListedType::resident_pair;
+            if (type == ListedType::cylinder) goto cylinder;
+            BLOCK(0x8010BE80, 2);
+            if (below_pair == 0) goto above;
+            BLOCK(0x8010BE88, 2);
+            if (type == ListedType::resident_body) goto resident_body;
+            BLOCK(0x8010BE90, 2);
+            if (type == ListedType::tilted_slab) goto tilted_slab;
+            BLOCK(0x8010BE98, 2);
+            goto next;
+        above:
+            BLOCK(0x8010BEA0, 3);
+            if (type == ListedType::resident_pair) goto resident_pair;
+            BLOCK(0x8010BEAC, 2);
+            if (type == ListedType::link_cylinder) goto link_cylinder;
+            BLOCK(0x8010BEB4, 2);
+            goto next;
+
+        resident_pair:  // a2 stays what it was
+            BLOCK(0x8010BEBC, 2);
+            CALL(resident_8002311C(subject, listed), 0x8010BEC4, 2);
+            v1 = scratchpad;
+            goto next;
+        cylinder:
+            BLOCK(0x8010BECC, 3);
+            CALL(meet_cylinder(subject, listed, listed->part(0)), 0x8010BED8, 2);
+            v1 = scratchpad;
+            goto next;
+        tilted_slab:
+            BLOCK(0x8010BEE0, 3);
+            CALL(meet_tilted_slab(subject, listed, listed->part(0)), 0x8010BEEC, 2);
+            v1 = scratchpad;
+            goto next;
+        resident_body:
+            BLOCK(0x8010BEF4, 3);
+            CALL(resident_8001F650(subject, listed, listed->part(0)), 0x8010BF00, 2);
+            v1 = scratchpad;
+            goto next;
+        link_cylinder:
+            BLOCK(0x8010BF08, 3);
+            CALL(meet_part_cylinder(subject, listed, listed->part(0)), 0x8010BF14, 1);
+            v1 = scratchpad;
+        next:
+            JOIN(0x8010BF18, 4);
+        } while ((v0 = object_pass_cursor) != 0);
+    finish:
+        BLOCK(0x8010BF28, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_o::contact_walker
+
+BODY(stage_o, func_8010BE10, stage_o::contact_walker::walk_contacts());

@@ -1,0 +1,201 @@
+// An actor of the primary chain that meets a tilted slab: it may be put under the slab, the slab is pushed along its
+// slope by the way the actor faces, and the resident program takes the three records on.
+#include "overlays/stage-o/slab-contact/slab_window.h"
+
+namespace stage_o::slab_contact {
+namespace {
+
+struct SlabRider : Actor {
+    static constexpr u8 under_rule = 0x10;  // in contact_mode: the rule that puts it under the slab applies
+    static constexpr u8 no_facing = 8;      // in direction_bits; below it, bits 0-2 index facing_table
+    FIELD(u8, direction_bits, 0x46)         // shifted right by one, it also picks the under-slab rule
+    FIELD(u8, fast_push, 0x5E)              // nonzero: the slab gets the higher speed
+    FIELD(u8, contact_mode, 0x5F)
+};
+
+/// Directions on a 256-unit circle, by bits 0-2 of direction_bits.
+constexpr Table<u8> facing_table{0x80118C38};
+
+constexpr int band_margin = 64;  // the band test widens the actor's span by this at each end
+constexpr int under_gap = 64;    // from the centre line down to the actor's top when it is put under
+constexpr int unfaced = 0x40;    // the facing of an actor with no_facing set
+constexpr s16 fast_speed = 0xE00, slow_speed = 0xA00;
+constexpr s32 put_under_code = 0x200;  // a3 of the hand-on when the actor was put under
+
+/// Whether the centre line at the actor's z lies within its span, widened by band_margin at each end.
+bool centre_line_in_band(Ptr<SlabRider> rider, Ptr<SlabLink> link, s32 face_offset) {
+    const u16 y = u16(rider->y());
+    const s32 centre = u16(link->y()) - face_offset;
+    const u16 top = u16(rider->top());
+    const s16 height = rider->height();
+    return !(height + 2 * band_margin < s32(u16(y - centre + band_margin + top)));
+}
+
+/// The under-slab tests, with the centre line's y (S) formed in 32 bits from signed halves: S + lead < y.
+bool above_by(Ptr<SlabRider> rider, Ptr<SlabLink> link, s32 face_offset, s32 lead) {
+    const s16 y = rider->y();
+    return centre_line(link, face_offset) + lead < y;
+}
+
+/// Sets the actor's top under_gap below the centre line.
+void put_under(Ptr<SlabRider> rider, Ptr<SlabLink> link, s32 face_offset) {
+    const u16 centre = u16(u16(link->y()) - u16(face_offset));
+    const u16 height = u16(rider->height());
+    rider->y() = centre + under_gap + (height - u16(rider->top()));
+}
+
+/// a0: the actor, a1: the slab, a2: its link record. v0 holds what the last step left.
+Answer ride_tilted_slab() {
+    constexpr Frame frame{48, 16, s0, s3, ra, s5, s4, s2, s1};
+    constexpr Ref<SlabRider> rider{s0};
+    constexpr Ref<TiltedSlab> slab{s4};
+    constexpr Ref<SlabLink> link{s3};
+    constexpr Int dz{s5}, run{s2}, placed{s1};
+    constexpr Int rise{v1}, dz_size{a0}, run_size{a1}, face_offset{t1}, rule{v0}, dividend{v0};
+    constexpr Var<s16> divisor{t2};
+    constexpr Int direction{a0}, facing{v1}, bits{t0}, push{a2};
+
+    ROUTINE(0x8010A138, 19) {
+        frame.open();
+        rider = a0, link = a2, slab = a1;
+        placed = 0;
+        {
+            const u16 x = u16(rider->x());
+            if (!within_breadth(x - u16(link->x()))) goto finish;
+        }
+        RUN(0x8010A184, 0x8010A230, measure_slab(slab, link, rider->y(), rider->z(), dz, run, rise));
+        if (!passed()) goto finish;
+        JOIN(0x8010A244, 4);
+        PASS(0x8010A254, 1, s16(dz) < 0);
+        JOIN(0x8010A258, 3);
+        dz_size = magnitude(dz);
+        PASS(0x8010A264, 1, s16(run) < 0);
+        JOIN(0x8010A268, 2);
+        run_size = magnitude(run);
+        if (s16(rise) != 0) goto sloped;
+
+        // ---- a level slab: no end test, and the centre line lies at the link point's y ----
+        BLOCK(0x8010A270, 13);
+        face_offset = 0;
+        if (!centre_line_in_band(rider, link, face_offset)) goto finish;
+        BLOCK(0x8010A2A4, 4);
+        if (rider->contact_mode() != SlabRider::under_rule) goto tail;
+        BLOCK(0x8010A2B4, 6);
+        rule = rider->direction_bits() >> 1;
+        if (rule == 2) goto level_lower;
+        BLOCK(0x8010A2CC, 2);
+        if (rule >= 3) goto level_high;
+        BLOCK(0x8010A2D4, 2);
+        goto level_above;
+    level_high:
+        BLOCK(0x8010A2DC, 2);
+        if (rule == 3) goto level_under;
+        BLOCK(0x8010A2E4, 2);
+        goto tail;
+    level_above:
+        BLOCK(0x8010A2EC, 4);
+        if (above_by(rider, link, face_offset, 0)) goto level_under;
+        BLOCK(0x8010A2FC, 3);
+        goto tail;
+    level_lower:
+        BLOCK(0x8010A308, 8);
+        if (above_by(rider, link, face_offset, -under_gap)) goto level_under;
+        BLOCK(0x8010A328, 3);
+        goto tail;
+    level_under:
+        BLOCK(0x8010A334, 3);
+        put_under(rider, link, face_offset);
+        JOIN(0x8010A340, 3);
+        placed = 1;
+        goto tail;
+
+        // ---- a sloped slab: within its ends, the centre line at the actor's z ----
+    sloped:
+        BLOCK(0x8010A34C, 1);
+        JOIN(0x8010A350, 5);
+        if (s16(run_size) < s16(dz_size)) goto finish;
+        BLOCK(0x8010A364, 8);
+        dividend = mul(s16(rise), s16(dz));
+        divisor = run;
+        RUN(0x8010A384, 0x8010A39C, checked_divide(dividend, divisor));
+        JOIN(0x8010A3A0, 15);
+        face_offset = quotient();
+        if (!centre_line_in_band(rider, link, face_offset)) goto finish;
+        BLOCK(0x8010A3DC, 4);
+        if (rider->contact_mode() != SlabRider::under_rule) goto tail;
+        BLOCK(0x8010A3EC, 6);
+        rule = rider->direction_bits() >> 1;
+        if (rule == 2) goto sloped_lower;
+        BLOCK(0x8010A404, 2);
+        if (rule >= 3) goto sloped_high;
+        BLOCK(0x8010A40C, 2);
+        goto sloped_above;
+    sloped_high:
+        BLOCK(0x8010A414, 2);
+        if (rule == 3) goto sloped_under;
+        BLOCK(0x8010A41C, 2);
+        goto tail;
+    sloped_above:
+        BLOCK(0x8010A424, 7);
+        JOIN(0x8010A440, 8);
+        if (!above_by(rider, link, face_offset, 0)) goto tail;
+        BLOCK(0x8010A460, 3);
+        goto sloped_under;
+    sloped_lower:
+        BLOCK(0x8010A46C, 3);
+        JOIN(0x8010A478, 2);
+        if (!above_by(rider, link, face_offset, -under_gap)) goto tail;
+    sloped_under:
+        BLOCK(0x8010A480, 7);
+        put_under(rider, link, face_offset);
+        placed = 1;
+
+        // ---- the slab's push, by the actor's facing against the slab's direction ----
+    tail:
+        JOIN(0x8010A49C, 2);
+        direction = (u16(link->tilt()) >> 4) & 0xFF;
+        if (s16(dz) >= 0) goto facing_found;
+        BLOCK(0x8010A4A4, 5);
+        direction = (direction + 0x80) & 0xFF;
+    facing_found:
+        JOIN(0x8010A4B8, 5);
+        bits = rider->direction_bits();
+        if (bits & SlabRider::no_facing) goto unfaced_actor;
+        BLOCK(0x8010A4CC, 7);
+        facing = facing_table[bits & 7];
+        goto pick_speed;
+    unfaced_actor:
+        BLOCK(0x8010A4E8, 1);
+        facing = unfaced;
+    pick_speed:
+        JOIN(0x8010A4EC, 3);
+        if (!rider->fast_push()) goto slow;
+        BLOCK(0x8010A4F8, 2);
+        push = fast_speed;
+        goto signed_speed;
+    slow:
+        BLOCK(0x8010A500, 1);
+        push = slow_speed;
+    signed_speed:
+        JOIN(0x8010A504, 2);
+        if (u8(facing - direction) < 0x80) goto forward;
+        BLOCK(0x8010A50C, 4);
+        slab->speed() = -push;
+        goto hand_on;
+    forward:
+        BLOCK(0x8010A51C, 3);
+        slab->speed() = push;
+    hand_on:
+        JOIN(0x8010A528, 2);
+        CALL(resident_8001E860(rider, slab, link, placed ? put_under_code : 0), 0x8010A530, 2);
+        end_walk();
+    finish:
+        JOIN(0x8010A538, 9);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_o::slab_contact
+
+BODY(stage_o, func_8010A138, stage_o::slab_contact::ride_tilted_slab());

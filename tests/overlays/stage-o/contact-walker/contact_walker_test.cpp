@@ -1,0 +1,83 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record subject = record(0), listed = record(1), other = record(2), link = record(3), list = record(9);
+constexpr Address resident_body = 0x8001F650, tilted_slab = 0x80109E04, cylinder = 0x80109AA0,
+                  resident_pair = 0x8002311C, link_cylinder = 0x801097BC;
+constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800150), type = listed.u8(2);
+
+TEST(StageOContactWalker, TypeBytesPickTheContact) {
+    const Values lists{{mem.u32(0x1F800148), list},
+                       {count, 1},
+                       {list.u32(0), {listed, other}},
+                       {listed.u8(0), 1},
+                       {listed.u32(0xC0), link}};
+    play({"stage-o-02", 0x8010BE10, {subject}, lists},
+         {
+             {"an empty list reads no slot",
+              {{count, 0}, {mem.u32(0x1F800148), 0}},
+              {},
+              {},
+              only({v1, 0x1F800000}),
+              0,
+              {{cursor, 0}}},
+             {"type 1", {type, 1}, {}, {{resident_body, subject, listed, link}}, only({cursor, 0}), 0},
+             {"type 8", {type, 8}, {}, {{tilted_slab, subject, listed, link}}, only({cursor, 0})},
+             {"type 17", {type, 17}, {}, {{cylinder, subject, listed, link}}, only({cursor, 0})},
+             {"type 71", {type, 71}, {}, {{link_cylinder, subject, listed, link}}, only({cursor, 0})},
+             {"type 18 keeps the caller's a2",
+              {{type, 18}, {a2, 0x1234}},
+              {},
+              {{resident_pair, subject, listed, 0x1234}},
+              only({cursor, 0})},
+             {"other types call nothing", {type, 0}, {}, {}, only({cursor, 0})},
+             {"type 7", {type, 7}, {}, {}},
+             {"type 9", {type, 9}, {}, {}},
+             {"type 16", {type, 16}, {}, {}},
+             {"type 19", {type, 19}, {}, {}},
+             {"type 70", {type, 70}, {}, {}},
+             {"type 72", {type, 72}, {}, {}},
+             {"type 255", {type, 255}, {}, {}},
+             {"only bit 0 makes a record active",
+              {{type, 8}, {listed.u8(0), 0xFE}},
+              {},
+              {},
+              only({{cursor, 0}, {v1, 0x1F800000}}),
+              0},
+         });
+}
+
+TEST(StageOContactWalker, TheCursorByteAloneBoundsTheWalk) {
+    const Values lists{{mem.u32(0x1F800148), list},
+                       {count, 3},
+                       {list.u32(0), {listed, other, listed}},
+                       {listed.u8(0), 1},
+                       {listed.u32(0xC0), link},
+                       {type, 8},
+                       {other.u8(2), 8}};
+    play({"stage-o-02", 0x8010BE10, {subject}, lists},
+         {
+             {"an inactive record uses up a count and a slot",
+              {},
+              {},
+              {{tilted_slab, subject, listed, link, with({{cursor, 2}})},
+               {tilted_slab, subject, listed, link, with({{cursor, 0}})}},
+              only({cursor, 0})},
+             {"a callee that clears it ends the walk after its own record",
+              {},
+              {tilted_slab, sets({cursor, 0})},
+              {{tilted_slab, subject, listed}}},
+             {"a callee that raises it walks further slots",
+              {list.u32(12), listed},
+              {tilted_slab,
+               [](Machine& m) {
+                   if (m.count(0x80109E04) == 1) m.set(cursor, 3);
+               }},
+              {tilted_slab, tilted_slab, tilted_slab}},
+         });
+}
+
+}  // namespace
+}  // namespace test
