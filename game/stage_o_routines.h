@@ -31,4 +31,16 @@ inline constexpr Routine test_support_contact{0x8010A870};
 /// (record, slab, link) → 1 when the record's second point is at an end of the tilted slab, which it then takes.
 inline constexpr Routine test_slab_end_grip{0x8010A55C};
 
+// The multi-phase object's moves and what they call.
+/// (object) → 1 when the main actor is near enough to touch the object, else 0.
+inline constexpr Routine touches_main_actor{0x8010DC20};
+/// (object): records the object's next move kind and the sub-state that goes with it.
+inline constexpr Routine choose_next_move{0x8010DD0C};
+/// (parent, variant): launches a ballistic child placed at the parent's placement record.
+inline constexpr Routine place_ballistic_child{0x80118268};
+/// (parent): launches a homing child placed at the parent's second placement record, and counts it.
+inline constexpr Routine place_homing_child{0x80118A44};
+/// The number of live homing objects.
+inline constexpr Cell<u8> homing_object_count{0x1F80025B};
+
 }  // namespace stage_o
