@@ -38,9 +38,17 @@ inline constexpr Routine chain_meets_slab{0x8010A138};
 /// (chain record, listed record, link record): the type-71 contact of a chain record.
 inline constexpr Routine chain_meets_cylinder{0x8010A9A4};
 
-/// The multi-phase object's routines, which its driver and its turn-and-fire moves call: the move chooser and the
-/// test whether the main actor has come near (1 when it has).
-inline constexpr Routine choose_next_state{0x8010DD0C}, touches_main_actor{0x8010DC20};
+// The multi-phase object's moves and what they call.
+/// (object) → 1 when the main actor is near enough to touch the object, else 0.
+inline constexpr Routine touches_main_actor{0x8010DC20};
+/// (object): records the object's next move kind and the sub-state that goes with it.
+inline constexpr Routine choose_next_move{0x8010DD0C};
+/// (parent, variant): launches a ballistic child placed at the parent's placement record.
+inline constexpr Routine place_ballistic_child{0x80118268};
+/// (parent): launches a homing child placed at the parent's second placement record, and counts it.
+inline constexpr Routine place_homing_child{0x80118A44};
+/// The number of live homing objects.
+inline constexpr Cell<u8> homing_object_count{0x1F80025B};
 /// The behaviour routines that hand the multi-phase object to each other through its behaviour word: its driver and
 /// the path playback state routine, which the driver installs in its place until the path has been played.
 inline constexpr Routine multi_phase_driver{0x80110FE8}, play_path{0x801114C4};

@@ -235,7 +235,7 @@ Answer drive() {
         self->sub_state() = u8(v0);
     approach_look:
         JOIN(0x80112714, 2);
-        CALL(choose_next_state(self), 0x8011271C, 2);
+        CALL(choose_next_move(self), 0x8011271C, 2);
         CALL(touches_main_actor(self), 0x80112724, 2);
         if (v0 == 0) goto looked;
         BLOCK(0x8011272C, 9);

@@ -52,7 +52,7 @@ Answer hand_over() {
         two = restart_flags;
         self->skip_countdown() = 0;
         self->frame_flag() = u8(two);
-        CALL(choose_next_state(self), 0x80110978, 13);
+        CALL(choose_next_move(self), 0x80110978, 13);
         self->timer() = restart_frames;
         self->lifecycle() = running;
         self->running_state() = 1;
@@ -101,7 +101,7 @@ Answer hand_over() {
         self->frame_flag() = held_frame_flag;
         self->skip_countdown() = 0;
         self->flags() = reset_flags;
-        CALL(choose_next_state(self), 0x80110AA4, 8);
+        CALL(choose_next_move(self), 0x80110AA4, 8);
         self->lifecycle() = running;
         self->running_state() = 1;
         self->sub_state() = 0;

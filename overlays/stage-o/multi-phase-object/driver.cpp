@@ -256,7 +256,7 @@ Answer drive() {
         self->sub_state() = u8(v0);
     choose_look:
         JOIN(0x801112F8, 2);
-        CALL(choose_next_state(self), 0x80111300, 2);
+        CALL(choose_next_move(self), 0x80111300, 2);
         CALL(touches_main_actor(self), 0x80111308, 2);
         if (v0 == 0) goto looked;
         BLOCK(0x80111310, 9);

@@ -1,0 +1,424 @@
+// The multi-phase object's turn-and-fire moves: it turns to face along its axis or against it, whichever side the
+// reference point lies on, waits for its trigger, fires a child, and waits out a timer before it hands back to its
+// driver. A touch of the main actor while it waits abandons the move for the contact state.
+#include "game/stage_h_state_actor.h"
+#include "game/stage_o_routines.h"
+#include "runtime/wide_screen.h"
+
+namespace stage_o::turn_and_fire {
+namespace {
+
+using stage_h::state_actor::StateActor;
+
+/// The object as its moves see it: `side` picks the facing, `timer` counts the waits and `state_count` the repeats.
+struct FiringObject : StateActor {
+    FIELD(u8, launch_ready, 0x79)  // 1 once the homing move's motion has reached its launch point
+};
+
+/// Where the moves hand the object on, in `running_state`.
+enum : u8 { back_to_driver = 0, contact_state = 1, homing_blocked_state = 7 };
+/// The step that the contact state starts at.
+constexpr u8 contact_step = 1;
+constexpr u8 contacted = 2;
+constexpr s32 contact_motion = 3, contact_blend = 4;
+constexpr s32 turn_step = 0x100, turn_blend = 5, recovery_motion = 0, recovery_blend = 6;
+/// The fired move's motion, the trigger it waits for and the sound it fires with.
+constexpr s32 ballistic_motion = 0xC, homing_motion = 0xE;
+constexpr u16 ballistic_trigger = 16;
+constexpr u8 homing_trigger = 1;
+constexpr s32 ballistic_sound = 10, homing_sound = 0x86;
+/// Frames of the waits: after firing, and after the recovery motion.
+constexpr s16 pause_after_burst = 60, homing_recovery = 30;
+/// A move kind that runs the homing move twice.
+constexpr s16 twice_kind = 2;
+/// The random bits that give the first ballistic move its repeats.
+constexpr u32 repeat_bits = 0x300;
+constexpr u32 repeat_shift = 8;
+
+/// The step tables of the three moves, in overlay data.
+constexpr Table<u32> random_burst_steps{0x8010916C}, homing_steps{0x80109184}, fixed_burst_steps{0x8010919C};
+constexpr u32 burst_step_bound = 5, homing_step_bound = 4;
+
+/// The facing that the turn heads for: the axis, or the axis turned half round.
+s32 chosen_facing(Ptr<FiringObject> self) {
+    const s32 axis = u16(self->base_direction());
+    return self->side() == 0 ? axis & angle_mask : (axis + half_turn) & angle_mask;
+}
+
+/// The sound of the first ballistic move: its own, or shifted up into the widened range when the picture is widened.
+s32 random_burst_sound() { return widened_offset(ballistic_sound, 0); }
+
+/// One frame of the ballistic move with a random number of repeats (0 to 3).
+Answer fire_random_burst() {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+    constexpr Ref<FiringObject> self{s1};
+    constexpr Int facing{s0}, step{v1}, repeats{v0};
+
+    ROUTINE(0x801108C0, 8) {
+        v0 = actors_frozen;
+        frame.open(1);
+        self = a0;
+        frame.save_from(1);
+        if (v0 != 0) goto finish;
+        BLOCK(0x801108E0, 5);
+        step = self->sub_state();
+        if (u32(step) > burst_step_bound) goto finish;
+        BLOCK(0x801108F4, 7);
+        JUMP(random_burst_steps[u32(step)])
+        CASE(0x80110910, 5) {
+            self->sub_state() = self->sub_state() + 1;
+            CALL(resident_rand(), 0x80110924, 5);
+            self->state_count() = (v0 & repeat_bits) >> repeat_shift;
+            ENTRY(0x80110930, 2);
+            CALL(touches_main_actor(self), 0x80110938, 2);
+            if (v0 != 0) goto contact;
+            BLOCK(0x80110940, 6);
+            a1 = ref_position->x();
+            CALL(heading_to_point(self + 0x2C, a1, ref_position->z()), 0x80110958, 5);
+            CALL(resident_turn_direction(s16(v0), s16(self->base_direction()), 0), 0x8011096C, 2);
+            if (v0 == 0) goto face_along;
+            BLOCK(0x80110974, 2);
+            self->side() = 1;
+            goto step_on;
+        face_along:
+            BLOCK(0x8011097C, 2);
+            self->side() = 0;
+            goto step_on;
+        }
+        ALSO(0x80110930);
+        CASE(0x80110984, 4) {
+            if (self->side() == 0) goto face_axis;
+            BLOCK(0x80110994, 3);
+            facing = chosen_facing(self);
+            goto turn;
+        face_axis:
+            BLOCK(0x801109A0, 4);
+            facing = chosen_facing(self);
+        turn:
+            JOIN(0x801109B0, 4);
+            CALL(resident_angle_approach(facing, self->heading(), turn_step), 0x801109C0, 5);
+            self->heading() = v0;
+            if (s16(v0) != facing) goto finish;
+            BLOCK(0x801109D4, 3);
+            CALL(change_actor_motion(self, ballistic_motion, turn_blend), 0x801109E0);
+        step_on:
+            // Also the tail of the side choice.
+            BLOCK(0x801109E0, 5);
+            self->sub_state() = self->sub_state() + 1;
+            goto finish;
+        }
+        CASE(0x801109F4, 6) {
+            if (self->motion_progress()->count() != ballistic_trigger) goto finish;
+            BLOCK(0x80110A0C, 6);
+            a0 = random_burst_sound();
+            self->sub_state() = self->sub_state() + 1;
+            CALL(play_sound(a0, 0, 0), 0x80110A24, 3);
+            CALL(place_ballistic_child(self, 0), 0x80110A30, 3);
+            self->timer() = 40;
+            goto finish;
+        }
+        CASE(0x80110A3C, 2) {
+            CALL(touches_main_actor(self), 0x80110A44, 2);
+            if (v0 != 0) goto contact;
+            BLOCK(0x80110A4C, 7);
+            {
+                const u16 left = u16(self->timer()) - 1;
+                self->timer() = left;
+                if (left != 0) goto finish;
+            }
+            BLOCK(0x80110A68, 6);
+            self->sub_state() = self->sub_state() + 1;
+            CALL(change_actor_motion(self, recovery_motion, recovery_blend), 0x80110A80, 4);
+            repeats = self->state_count();
+            if (repeats == 0) goto pause;
+            BLOCK(0x80110A90, 4);
+            self->state_count() = repeats - 1;
+            self->sub_state() = 1;
+            goto finish;
+        pause:
+            BLOCK(0x80110AA0, 3);
+            self->timer() = pause_after_burst;
+            goto finish;
+        }
+        CASE(0x80110AAC, 2) {
+            CALL(touches_main_actor(self), 0x80110AB4, 2);
+            if (v0 == 0) goto final_pause;
+        contact:
+            BLOCK(0x80110ABC, 5);
+            self->flags() = contacted;
+            CALL(change_actor_motion(self, contact_motion, contact_blend), 0x80110AD0, 2);
+            CALL(choose_next_move(self), 0x80110AD8, 5);
+            self->running_state() = contact_state;
+            self->sub_state() = contact_step;
+            self->state_count() = 0;
+            goto finish;
+        final_pause:
+            BLOCK(0x80110AEC, 7);
+            {
+                const u16 left = u16(self->timer()) - 1;
+                self->timer() = left;
+                if (left != 0) goto finish;
+            }
+            BLOCK(0x80110B08, 3);
+            self->running_state() = back_to_driver;
+            self->sub_state() = 0;
+            self->pattern_value() = 0;
+        }
+        END_JUMP
+    finish:
+        JOIN(0x80110B14, 5);
+        return frame.ret();
+    }
+}
+
+/// One frame of the homing move, which fires once and runs twice for move kind 2. While homing objects are live it
+/// hands the object to another sub-state at once.
+Answer fire_homing() {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+    constexpr Ref<FiringObject> self{s1};
+    constexpr Int facing{s0}, step{v1};
+
+    ROUTINE(0x80110B28, 8) {
+        v0 = actors_frozen;
+        frame.open(1);
+        self = a0;
+        frame.save_from(1);
+        if (v0 != 0) goto finish;
+        BLOCK(0x80110B48, 5);
+        step = self->sub_state();
+        if (u32(step) > homing_step_bound) goto finish;
+        BLOCK(0x80110B5C, 7);
+        JUMP(homing_steps[u32(step)])
+        CASE(0x80110B78, 5) {
+            if (homing_object_count == 0) goto choose_side;
+            BLOCK(0x80110B8C, 2);
+            self->running_state() = homing_blocked_state;
+            goto finish;
+        choose_side:
+            BLOCK(0x80110B94, 6);
+            a1 = ref_position->x();
+            CALL(heading_to_point(self + 0x2C, a1, ref_position->z()), 0x80110BAC, 5);
+            CALL(resident_turn_direction(s16(v0), s16(self->base_direction()), 0), 0x80110BC0, 2);
+            if (v0 == 0) goto face_along;
+            BLOCK(0x80110BC8, 2);
+            self->side() = 1;
+            goto side_chosen;
+        face_along:
+            BLOCK(0x80110BD0, 1);
+            self->side() = 0;
+        side_chosen:
+            JOIN(0x80110BD4, 6);
+            self->sub_state() = self->sub_state() + 1;
+            ENTRY(0x80110BE4, 2);
+            CALL(touches_main_actor(self), 0x80110BEC, 2);
+            if (v0 != 0) goto contact;
+            BLOCK(0x80110BF4, 4);
+            if (self->side() == 0) goto face_axis;
+            BLOCK(0x80110C04, 3);
+            facing = chosen_facing(self);
+            goto turn;
+        face_axis:
+            BLOCK(0x80110C10, 4);
+            facing = chosen_facing(self);
+        turn:
+            JOIN(0x80110C20, 4);
+            CALL(resident_angle_approach(facing, self->heading(), turn_step), 0x80110C30, 5);
+            self->heading() = v0;
+            if (s16(v0) != facing) goto finish;
+            BLOCK(0x80110C44, 3);
+            CALL(change_actor_motion(self, homing_motion, turn_blend), 0x80110C50, 5);
+            self->sub_state() = self->sub_state() + 1;
+            goto finish;
+        }
+        ALSO(0x80110BE4);
+        CASE(0x80110C64, 4) {
+            if (self->launch_ready() != homing_trigger) goto finish;
+            BLOCK(0x80110C74, 6);
+            self->sub_state() = self->sub_state() + 1;
+            CALL(play_sound(homing_sound, 0, 0), 0x80110C8C, 2);
+            CALL(place_homing_child(self), 0x80110C94, 3);
+            self->timer() = 40;
+            goto finish;
+        }
+        CASE(0x80110CA0, 2) {
+            CALL(touches_main_actor(self), 0x80110CA8, 2);
+            if (v0 != 0) goto contact;
+            BLOCK(0x80110CB0, 7);
+            {
+                const u16 left = u16(self->timer()) - 1;
+                self->timer() = left;
+                if (left != 0) goto finish;
+            }
+            BLOCK(0x80110CCC, 6);
+            self->sub_state() = self->sub_state() + 1;
+            CALL(change_actor_motion(self, recovery_motion, recovery_blend), 0x80110CE4, 3);
+            self->timer() = homing_recovery;
+            goto finish;
+        }
+        CASE(0x80110CF0, 2) {
+            CALL(touches_main_actor(self), 0x80110CF8, 2);
+            if (v0 == 0) goto final_pause;
+        contact:
+            BLOCK(0x80110D00, 5);
+            self->flags() = contacted;
+            CALL(change_actor_motion(self, contact_motion, contact_blend), 0x80110D14, 2);
+            CALL(choose_next_move(self), 0x80110D1C, 5);
+            self->running_state() = contact_state;
+            self->sub_state() = contact_step;
+            self->state_count() = 0;
+            goto finish;
+        final_pause:
+            BLOCK(0x80110D30, 7);
+            {
+                const u16 left = u16(self->timer()) - 1;
+                self->timer() = left;
+                if (left != 0) goto finish;
+            }
+            BLOCK(0x80110D4C, 4);
+            // A kind of 2 keeps the sub-state, so the driver runs this move once more, from its first step.
+            if (self->pattern_value() == twice_kind) goto restart;
+            BLOCK(0x80110D5C, 1);
+            self->running_state() = back_to_driver;
+        restart:
+            JOIN(0x80110D60, 2);
+            self->sub_state() = 0;
+            self->pattern_value() = 0;
+        }
+        END_JUMP
+    finish:
+        JOIN(0x80110D68, 5);
+        return frame.ret();
+    }
+}
+
+/// One frame of the ballistic move with three repeats, which also breaks off its turn on contact.
+Answer fire_fixed_burst() {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+    constexpr Ref<FiringObject> self{s1};
+    constexpr Int facing{s0}, step{v1}, repeats{v0};
+    constexpr u8 fixed_repeats = 3;
+
+    ROUTINE(0x80110D7C, 8) {
+        v0 = actors_frozen;
+        frame.open(1);
+        self = a0;
+        frame.save_from(1);
+        if (v0 != 0) goto finish;
+        BLOCK(0x80110D9C, 5);
+        step = self->sub_state();
+        if (u32(step) > burst_step_bound) goto finish;
+        BLOCK(0x80110DB0, 7);
+        JUMP(fixed_burst_steps[u32(step)])
+        CASE(0x80110DCC, 7) {
+            self->state_count() = fixed_repeats;
+            self->sub_state() = self->sub_state() + 1;
+            ENTRY(0x80110DE0, 2);
+            CALL(touches_main_actor(self), 0x80110DE8, 2);
+            if (v0 != 0) goto contact;
+            BLOCK(0x80110DF0, 6);
+            a1 = ref_position->x();
+            CALL(heading_to_point(self + 0x2C, a1, ref_position->z()), 0x80110E08, 5);
+            CALL(resident_turn_direction(s16(v0), s16(self->base_direction()), 0), 0x80110E1C, 2);
+            if (v0 == 0) goto face_along;
+            BLOCK(0x80110E24, 2);
+            self->side() = 1;
+            goto step_on;
+        face_along:
+            BLOCK(0x80110E2C, 2);
+            self->side() = 0;
+            goto step_on;
+        }
+        ALSO(0x80110DE0);
+        CASE(0x80110E34, 2) {
+            CALL(touches_main_actor(self), 0x80110E3C, 2);
+            if (v0 != 0) goto contact;
+            BLOCK(0x80110E44, 4);
+            if (self->side() == 0) goto face_axis;
+            BLOCK(0x80110E54, 3);
+            facing = chosen_facing(self);
+            goto turn;
+        face_axis:
+            BLOCK(0x80110E60, 4);
+            facing = chosen_facing(self);
+        turn:
+            JOIN(0x80110E70, 4);
+            CALL(resident_angle_approach(facing, self->heading(), turn_step), 0x80110E80, 5);
+            self->heading() = v0;
+            if (s16(v0) != facing) goto finish;
+            BLOCK(0x80110E94, 3);
+            CALL(change_actor_motion(self, ballistic_motion, turn_blend), 0x80110EA0);
+        step_on:
+            // Also the tail of the side choice.
+            BLOCK(0x80110EA0, 5);
+            self->sub_state() = self->sub_state() + 1;
+            goto finish;
+        }
+        CASE(0x80110EB4, 6) {
+            if (self->motion_progress()->count() != ballistic_trigger) goto finish;
+            BLOCK(0x80110ECC, 6);
+            self->sub_state() = self->sub_state() + 1;
+            CALL(play_sound(ballistic_sound, 0, 0), 0x80110EE4, 3);
+            CALL(place_ballistic_child(self, 1), 0x80110EF0, 3);
+            self->timer() = 20;
+            goto finish;
+        }
+        CASE(0x80110EFC, 2) {
+            CALL(touches_main_actor(self), 0x80110F04, 2);
+            if (v0 != 0) goto contact;
+            BLOCK(0x80110F0C, 7);
+            {
+                const u16 left = u16(self->timer()) - 1;
+                self->timer() = left;
+                if (left != 0) goto finish;
+            }
+            BLOCK(0x80110F28, 6);
+            self->sub_state() = self->sub_state() + 1;
+            CALL(change_actor_motion(self, recovery_motion, recovery_blend), 0x80110F40, 4);
+            repeats = self->state_count();
+            if (repeats == 0) goto pause;
+            BLOCK(0x80110F50, 4);
+            self->state_count() = repeats - 1;
+            self->sub_state() = 1;
+            goto finish;
+        pause:
+            BLOCK(0x80110F60, 3);
+            self->timer() = pause_after_burst;
+            goto finish;
+        }
+        CASE(0x80110F6C, 2) {
+            CALL(touches_main_actor(self), 0x80110F74, 2);
+            if (v0 == 0) goto final_pause;
+        contact:
+            BLOCK(0x80110F7C, 5);
+            self->flags() = contacted;
+            CALL(change_actor_motion(self, contact_motion, contact_blend), 0x80110F90, 2);
+            CALL(choose_next_move(self), 0x80110F98, 5);
+            self->running_state() = contact_state;
+            self->sub_state() = contact_step;
+            self->state_count() = 0;
+            goto finish;
+        final_pause:
+            BLOCK(0x80110FAC, 7);
+            {
+                const u16 left = u16(self->timer()) - 1;
+                self->timer() = left;
+                if (left != 0) goto finish;
+            }
+            BLOCK(0x80110FC8, 3);
+            self->running_state() = back_to_driver;
+            self->sub_state() = 0;
+            self->pattern_value() = 0;
+        }
+        END_JUMP
+    finish:
+        JOIN(0x80110FD4, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_o::turn_and_fire
+
+BODY(stage_o, func_801108C0, stage_o::turn_and_fire::fire_random_burst());
+BODY(stage_o, func_80110B28, stage_o::turn_and_fire::fire_homing());
+BODY(stage_o, func_80110D7C, stage_o::turn_and_fire::fire_fixed_burst());

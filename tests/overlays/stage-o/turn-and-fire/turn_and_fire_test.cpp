@@ -1,0 +1,250 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), progress = record(1);
+constexpr Address near = 0x8010DC20, choose = 0x8010DD0C, motion = 0x80041768, sound = 0x80074590,
+                  heading_to = 0x800782B0, turn_side = 0x80077768, approach = 0x800776F8, rand = 0x8009A450,
+                  ballistic = 0x80118268, homing = 0x80118A44;
+constexpr Place flags = self.u8(0), state = self.u8(5), step = self.u8(6), repeats = self.u8(7), timer = self.u16(0x40),
+                heading = self.u16(0x56), axis = self.u16(0x60), kind = self.s16(0x64), ready = self.u8(0x79),
+                side = self.u8(0xBE), trigger = progress.u16(2), frozen = mem.u8(0x800BF809),
+                homing_live = mem.u8(0x1F80025B), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
+
+constexpr Address random_burst = 0x801108C0, homing_move = 0x80110B28, fixed_burst = 0x80110D7C;
+
+/// Each move's step table with its entries in address order.
+const Values tables{
+    {mem.u32(0x8010916C), {0x80110910, 0x80110930, 0x80110984, 0x801109F4, 0x80110A3C, 0x80110AAC}},
+    {mem.u32(0x80109184), {0x80110B78, 0x80110BE4, 0x80110C64, 0x80110CA0, 0x80110CF0}},
+    {mem.u32(0x8010919C), {0x80110DCC, 0x80110DE0, 0x80110E34, 0x80110EB4, 0x80110EFC, 0x80110F6C}},
+};
+const Values scene = tables + Values{{self.u32(0x38), progress}, {state, 6}, {ref_x, -5}, {ref_z, 700}};
+
+/// The contact response: the object is handed to the contact state with its repeats cleared.
+const Values contacted{{flags, 2}, {state, 1}, {step, 1}, {repeats, 0}};
+const Calls contact_calls{{motion, self, 3, 4}, {choose, self}};
+
+const Calls side_choice{{heading_to, self + 0x2C, -5, 700}, {turn_side, -32768, -2, 0}};
+const Answers side_answers{{heading_to, 0x18000}, {turn_side, 1}};
+
+TEST(TurnAndFire, EveryMoveHoldsStillWhileFrozenAndPastItsLastStep) {
+    for (const Address move : {random_burst, homing_move, fixed_burst}) {
+        play({"stage-o-09 stage-o-01", move, {self}, scene},
+             {
+                 {"frozen", {{frozen, 1}, {step, 2}}, {}, {}, only()},
+                 {"past the last step", {step, 6}, {}, {}, only()},
+                 {"a step of 0x80 is far past it", {step, 0x80}, {}, {}, only()},
+             });
+    }
+    play({"stage-o-09", homing_move, {self}, scene}, {{"the homing move stops at 4", {step, 5}, {}, {}, only()}});
+}
+
+TEST(TurnAndFire, TheRandomBurstPicksItsRepeatsAndItsSide) {
+    play({"stage-o-09", random_burst, {self}, scene + Values{{axis, -2}, {heading, -2}}},
+         {
+             {.name = "both random bits: three repeats, and the far side",
+              .given = {step, 0},
+              .answers = {side_answers, {rand, 0x7FFF}},
+              .calls = Calls{rand, {near, self}} + side_choice,
+              .holds = only({{step, 2}, {repeats, 3}, {side, 1}}),
+              .stores = {{step, 1}, {repeats, 3}, {side, 1}, {step, 2}}},
+             {"one bit, and the near side",
+              {step, 0},
+              {{rand, 0x100}},
+              {rand, near, heading_to, turn_side},
+              only({{step, 2}, {repeats, 1}, {side, 0}})},
+             {"a repeat starts at the side choice",
+              {{step, 1}, {side, 1}},
+              {},
+              {near, heading_to, turn_side},
+              only({{step, 2}, {side, 0}})},
+             {.name = "touched at once",
+              .given = {{step, 0}, {state, 6}},
+              .answers = {{rand, 0x300}, {near, 1}},
+              .calls = Calls{rand, near} + contact_calls,
+              .holds = only(contacted),
+              .stores = Values{{step, 1}, {repeats, 3}} + contacted},
+         });
+}
+
+TEST(TurnAndFire, TheTurnHeadsForTheChosenFacing) {
+    // The axis turned half round wraps within the turn; the new heading's low half is what counts.
+    play({"stage-o-09", random_burst, {self}, scene + Values{{step, 2}, {axis, 0x1F00}, {heading, -2}}},
+         {
+             {"against the axis, reached",
+              {side, 1},
+              {approach, 0x10700},
+              {{approach, 0x700, -2, 0x100}, {motion, self, 0xC, 5}},
+              only({{heading, 0x700}, {step, 3}})},
+             {"along it, on the way",
+              {side, 0},
+              {approach, 0x680},
+              {{approach, 0xF00, -2, 0x100}},
+              only({heading, 0x680})},
+             {"a side of 2 also turns against it",
+              {side, 2},
+              {approach, 0x700},
+              {approach, motion},
+              only({{heading, 0x700}, {step, 3}})},
+         });
+}
+
+TEST(TurnAndFire, TheBallisticMovesFireOnTheirTrigger) {
+    const Rows waits{
+        {"15 waits", {trigger, 15}, {}, {}, only()},
+        {"16 with a high bit waits", {trigger, 0x8010}, {}, {}, only()},
+    };
+    play({"stage-o-09", random_burst, {self}, scene + Values{{step, 3}, {trigger, 16}}},
+         Rows{
+             {"fires", {}, {}, {{sound, 10, 0, 0}, {ballistic, self, 0}}, only({{step, 4}, {timer, 40}})},
+             {"in a widened picture the sound moves up",
+              {margin, 24},
+              {},
+              {{sound, 290, 0, 0}, ballistic},
+              only({{step, 4}, {timer, 40}})},
+             {.name = "the step is stored before the sound", .calls = {{sound, with({step, 4})}, ballistic}},
+         } + waits);
+    play({"stage-o-01", fixed_burst, {self}, scene + Values{{step, 3}, {trigger, 16}}},
+         Rows{
+             {"fires", {}, {}, {{sound, 10, 0, 0}, {ballistic, self, 1}}, only({{step, 4}, {timer, 20}})},
+             {"a widened picture changes nothing",
+              {margin, 24},
+              {},
+              {{sound, 10, 0, 0}, ballistic},
+              only({{step, 4}, {timer, 20}})},
+         } + waits);
+}
+
+/// The recovery and the final pause of both ballistic moves, which differ only in their step entries.
+const Rows burst_waits{
+    {"the recovery counts down", {{step, 4}, {timer, 5}}, {}, {near}, only({timer, 4})},
+    {"a timer of 0 wraps and goes on", {{step, 4}, {timer, 0}}, {}, {near}, only({timer, 0xFFFF})},
+    {"a repeat left goes back to the side choice",
+     {{step, 4}, {timer, 1}, {repeats, 2}},
+     {},
+     {near, {motion, self, 0, 6}},
+     only({{timer, 0}, {step, 1}, {repeats, 1}})},
+    {.name = "none left: the pause",
+     .given = {{step, 4}, {timer, 1}},
+     .holds = only({{step, 5}, {timer, 60}}),
+     .stores = {{timer, 0}, {step, 5}, {timer, 60}}},
+    {"touched in the recovery: the timer stays",
+     {{step, 4}, {timer, 1}, {repeats, 2}},
+     {{near, 1}},
+     Calls{near} + contact_calls,
+     only(contacted)},
+    {.name = "the pause ends the move",
+     .given = {{step, 5}, {timer, 1}, {kind, 4}},
+     .calls = {near},
+     .holds = only({{timer, 0}, {state, 0}, {step, 0}, {kind, 0}}),
+     .stores = {{timer, 0}, {state, 0}, {step, 0}, {kind, 0}}},
+    {"touched in the pause",
+     {{step, 5}, {timer, 1}, {repeats, 2}},
+     {{near, 1}},
+     Calls{near} + contact_calls,
+     only(contacted)},
+};
+
+TEST(TurnAndFire, TheBurstsRecoverRepeatAndPause) {
+    play({"stage-o-09", random_burst, {self}, scene}, burst_waits);
+    play({"stage-o-01", fixed_burst, {self}, scene}, burst_waits);
+}
+
+TEST(TurnAndFire, TheFixedBurstTakesThreeRepeatsAndChecksWhileItTurns) {
+    play({"stage-o-01", fixed_burst, {self}, scene + Values{{axis, -2}, {heading, -2}}},
+         {
+             {.name = "three repeats, stored before the step",
+              .given = {step, 0},
+              .answers = side_answers,
+              .calls = Calls{{near, self}} + side_choice,
+              .holds = only({{step, 2}, {repeats, 3}, {side, 1}}),
+              .stores = {{repeats, 3}, {step, 1}, {side, 1}, {step, 2}}},
+             {"touched while it turns", {step, 2}, {{near, 1}}, Calls{near} + contact_calls, only(contacted)},
+             {"untouched it turns",
+              {{step, 2}, {side, 1}},
+              {approach, 0x7FE},
+              {near, {approach, 0x7FE, -2, 0x100}, motion},
+              only({{heading, 0x7FE}, {step, 3}})},
+         });
+}
+
+TEST(TurnAndFire, TheHomingMoveWaitsForItsLaunchAndRunsTwiceForKindTwo) {
+    play(
+        {"stage-o-09", homing_move, {self}, scene + Values{{axis, 0x100}, {heading, -2}}},
+        {
+            {"homing objects live: another sub-state, without turning",
+             {{step, 0}, {homing_live, 1}},
+             {},
+             {},
+             only({state, 7})},
+            {.name = "the side, and the turn done in the same frame",
+             .given = {step, 0},
+             .answers = {{heading_to, 0x18000}, {approach, 0x100}},
+             .calls = Calls{{heading_to, self + 0x2C, -5, 700},
+                            {turn_side, -32768, 0x100, 0},
+                            {near, self},
+                            {approach, 0x100, -2, 0x100},
+                            {motion, self, 0xE, 5}},
+             .holds = only({{side, 0}, {step, 2}, {heading, 0x100}})},
+            {"the far side, on the way",
+             {{step, 1}, {side, 1}},
+             {approach, 0x200},
+             {near, {approach, 0x900, -2, 0x100}},
+             only({heading, 0x200})},
+            {.name = "touched while it turns",
+             .given = {step, 1},
+             .answers = {near, 1},
+             .calls = Calls{near} + contact_calls,
+             .holds = only(contacted)},
+            {"not ready", {{step, 2}, {ready, 2}}, {}, {}, only()},
+            {"fires",
+             {{step, 2}, {ready, 1}},
+             {},
+             {{sound, 0x86, 0, 0}, {homing, self}},
+             only({{step, 3}, {timer, 40}})},
+            {"the recovery", {{step, 3}, {timer, 1}}, {}, {near, {motion, self, 0, 6}}, only({{step, 4}, {timer, 30}})},
+            {"touched in the recovery",
+             {{step, 3}, {timer, 1}},
+             {near, 1},
+             Calls{near} + contact_calls,
+             only(contacted)},
+            {"the pause counts down", {{step, 4}, {timer, 2}}, {}, {near}, only({timer, 1})},
+            {"the pause ends the move",
+             {{step, 4}, {timer, 1}, {kind, 3}},
+             {},
+             {near},
+             only({{timer, 0}, {state, 0}, {step, 0}, {kind, 0}})},
+            {"kind 2 keeps the sub-state for a second run",
+             {{step, 4}, {timer, 1}, {kind, 2}},
+             {},
+             {near},
+             only({{timer, 0}, {step, 0}, {kind, 0}})},
+        });
+}
+
+/// Runs a move frame by frame until it hands the object back, counting its shots.
+int shots_until_done(Address move, const char* module, Address spawner) {
+    Machine machine(module);
+    const Record object = machine.record(), motion_record = machine.record();
+    machine.given(tables).given(
+        {{object.u32(0x38), motion_record}, {motion_record.u16(2), 16}, {object.u8(5), 6}, {object.u8(0x79), 1}});
+    machine.answer(rand, 0x300);
+    int shots = 0;
+    for (int frame = 0; frame < 1000 && machine[object.u8(5)] != 0; ++frame) {
+        machine.call(move, object);
+        shots += int(machine.count(spawner));
+    }
+    EXPECT_EQ(machine[object.u8(5)], 0);
+    return shots;
+}
+
+TEST(TurnAndFire, BurstsFireFourTimesAndTheHomingMoveOnce) {
+    EXPECT_EQ(shots_until_done(random_burst, "stage-o-09", ballistic), 4);
+    EXPECT_EQ(shots_until_done(fixed_burst, "stage-o-01", ballistic), 4);
+    EXPECT_EQ(shots_until_done(homing_move, "stage-o-09", homing), 1);
+}
+
+}  // namespace
+}  // namespace test
