@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/vector.h"
 
 namespace stage_o {
 
@@ -37,5 +38,14 @@ inline constexpr Routine push_listed_record{0x8010940C};
 inline constexpr Routine chain_meets_slab{0x8010A138};
 /// (chain record, listed record, link record): the type-71 contact of a chain record.
 inline constexpr Routine chain_meets_cylinder{0x8010A9A4};
+
+// The mesh effect's trail, which its behaviour writes and the mesh and ribbon drawers read.
+inline constexpr u32 trail_length = 32;
+/// The trail's points, newest first; the pad halves are not the trail's.
+inline constexpr Array<ShortVector> trail_vertex_table{0x80126968};
+inline constexpr Table<u32> trail_colour_table{0x80126A68};
+inline constexpr Table<u8> trail_width_table{0x80126AE8};
+/// The mesh drawer's wobble angles.
+inline constexpr Table<s32> mesh_angle_table{0x80126B08};
 
 }  // namespace stage_o
