@@ -14,13 +14,13 @@ namespace {
 
 struct ViewDirector : Actor {
     FIELD(u8, director_state, 0x03)
-    FIELD(s16, start_mark, 0x26)  // 200 from the set-up on
-    FIELD(s32, drift_a, 0x28)     // with fine_z, what the follow state takes off the view's depth every run
+    FIELD(s16, start_mark, 0x26)   // 200 from the set-up on
+    FIELD(s32, depth_pull, 0x28)   // with fine_z, what every follow run takes off the view's translation z
     FIELD(s16, held_height, 0x4A)  // the ceiling, whenever the height hold acts
     FIELD(u8, following, 0x64)     // bit 0x80 from the first follow run until an event ends
     FIELD(u8, follow_flags, 0x66)  // bit 0 once the resident follow test answers nonzero
     FIELD(u16, return_timer, 0x68)
-    FIELD(u8, height_hold, 0x74)  // 2 when the height hold acted on this run, 0 when it found no need
+    FIELD(u8, height_hold, 0x74)      // 2 when the height hold acted on this run, 0 when it found no need
     FIELD(u8, keep_view_step, 0x76)   // nonzero: no resident view step
     FIELD(u8, keep_view_limit, 0x77)  // nonzero: no resident view limit
 };
@@ -47,7 +47,6 @@ constexpr s16 height_ceiling = -4976;
 constexpr u8 height_held = 2;
 
 constexpr Cell<u8> main_actor_far_view{0x800E7FFA};
-constexpr Cell<s32> view_depth{0x1F800114};
 /// The follow controller's step of this overlay: (directing record, target, 0).
 constexpr Routine ease_beside{0x8010D108};
 
@@ -111,15 +110,16 @@ Answer run_view_director() {
     view_step_done:
         BLOCK(0x8010D418, 2);
         CALL(resident_8006D02C(self), 0x8010D420, 4);
-        if (self->keep_view_limit() != 0) goto take_drift;
+        if (self->keep_view_limit() != 0) goto pull_view_depth;
         BLOCK(0x8010D430, 2);
         CALL(resident_8006E010(self), 0x8010D438, 1);
-    take_drift:
+    pull_view_depth:
         JOIN(0x8010D43C, 8);
         {
-            const s32 drift_a = self->drift_a();
-            const s32 drift_b = self->fine_z();
-            view_depth = view_depth - (drift_a + drift_b);
+            const s32 pull = self->depth_pull();
+            const s32 own_z = self->fine_z();
+            const s32 depth = view_matrix->translation()->z();
+            view_matrix->translation()->z() = depth - (pull + own_z);
         }
         goto follow_done;
 

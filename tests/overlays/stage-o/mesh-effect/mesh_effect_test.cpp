@@ -11,7 +11,7 @@ constexpr Place state = self.u8(4), shown = self.u8(1), fade = self.s16(0x50), s
 
 Place vertex(int k, int axis) { return mem.u16(vertices + 8 * k + 2 * axis); }
 
-const Values scene{{self.u32(0x10), parent}, {parent.u8(1), 5},        {parent.u16(0x2E), 1000},
+const Values scene{{self.u32(0x10), parent},   {parent.u8(1), 5},        {parent.u16(0x2E), 1000},
                    {parent.u16(0x32), 0xFF00}, {parent.u16(0x36), 3000}, {self.u16(0x56), 7}};
 
 /// Every random value is 0x1234 + the call's number, so the scatter offset of call n is (0x34 + n) - 128.
@@ -23,9 +23,17 @@ TEST(MeshEffect, SetUpScattersTheTrailAndRunsOnce) {
     Machine machine("stage-o-01");
     machine.given(scene).answer(rand, counting_random());
     machine.call(0x801116A8, self);
-    EXPECT_THAT(machine, Holds({{state, 1}, {self.u8(5), 0}, {shown, 5}, {fade, 3584}, {size, 40}, {phase, 1},
-                                {spin, 75}, {self.u16(0x32), 0xFFCE}, {self.u16(0x2C), 1000},
-                                {self.u16(0x2E), 0xFF00}, {self.u16(0x30), 3000}}));
+    EXPECT_THAT(machine, Holds({{state, 1},
+                                {self.u8(5), 0},
+                                {shown, 5},
+                                {fade, 3584},
+                                {size, 40},
+                                {phase, 1},
+                                {spin, 75},
+                                {self.u16(0x32), 0xFFCE},
+                                {self.u16(0x2C), 1000},
+                                {self.u16(0x2E), 0xFF00},
+                                {self.u16(0x30), 3000}}));
     EXPECT_THAT(machine, Holds({{vertex(0, 0), 1000}, {vertex(0, 1), 0xFF00}, {vertex(0, 2), 3000}}));
     // Point k of the set-up, made from calls 3k to 3k + 2, is shifted to k + 1; the one made for 31 is lost.
     for (int k = 0; k < 31; ++k)
@@ -56,7 +64,8 @@ TEST(MeshEffect, ScatterStaysWithinAByteAroundTheParent) {
 TEST(MeshEffect, RunningShiftsTheTrailAndFadesIn) {
     Machine machine("stage-o-01");
     machine.given(scene);
-    for (int k = 0; k < 32; ++k) machine.given({{vertex(k, 0), 100 + k}, {vertex(k, 1), 200 + k}, {vertex(k, 2), 300 + k}});
+    for (int k = 0; k < 32; ++k)
+        machine.given({{vertex(k, 0), 100 + k}, {vertex(k, 1), 200 + k}, {vertex(k, 2), 300 + k}});
     machine.given({{state, 1}, {fade, 4096}, {size, 30}, {phase, 31}});
     machine.call(0x801116A8, self);
     EXPECT_THAT(machine, Holds({{shown, 5}, {fade, 3584}, {size, 40}, {phase, 0}, {spin, 75}, {state, 1}}));
@@ -81,8 +90,9 @@ TEST(MeshEffect, FadesOutThenEnds) {
     machine.given(scene + Values{{state, 2}, {fade, 0}, {size, 180}, {phase, 30}, {shown, 0}});
     for (int run = 1; run <= 15; ++run) {
         machine.call(0x801116A8, self);
-        EXPECT_THAT(machine, Holds({{fade, 256 * run}, {size, 180 + 10 * run}, {phase, (30 + run) & 31}, {shown, 1},
-                                    {state, 2}}))
+        EXPECT_THAT(
+            machine,
+            Holds({{fade, 256 * run}, {size, 180 + 10 * run}, {phase, (30 + run) & 31}, {shown, 1}, {state, 2}}))
             << run;
     }
     machine.given({shown, 0});
@@ -94,11 +104,10 @@ TEST(MeshEffect, FadesOutThenEnds) {
 }
 
 TEST(MeshEffect, OtherStatesDoNothing) {
-    play({"stage-o-01", 0x801116A8, {self}, scene},
-         {
-             {"4", {state, 4}, {}, {}, only()},
-             {"255", {state, 255}, {}, {}, only()},
-         });
+    play({"stage-o-01", 0x801116A8, {self}, scene}, {
+                                                        {"4", {state, 4}, {}, {}, only()},
+                                                        {"255", {state, 255}, {}, {}, only()},
+                                                    });
 }
 
 }  // namespace
