@@ -43,7 +43,7 @@ TEST(ViewDirector, SetsUpAndFollowsInOneRun) {
              {"an event on the set-up run raises the state before the calls",
               {event, 2},
               {},
-              follow_calls,
+              {{near_test, self, main_position, with({state, 2})}, etc},
               only(Values{{view_x, 0x1600},
                           {view_z, 0x12C0},
                           {following, 0x80},
