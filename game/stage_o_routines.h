@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/vector.h"
 
 namespace stage_o {
 
@@ -52,5 +53,14 @@ inline constexpr Cell<u8> homing_object_count{0x1F80025B};
 /// The behaviour routines that hand the multi-phase object to each other through its behaviour word: its driver and
 /// the path playback state routine, which the driver installs in its place until the path has been played.
 inline constexpr Routine multi_phase_driver{0x80110FE8}, play_path{0x801114C4};
+
+// The mesh effect's trail, which its behaviour writes and the mesh and ribbon drawers read.
+inline constexpr u32 trail_length = 32;
+/// The trail's points, newest first; the pad halves are not the trail's.
+inline constexpr Array<ShortVector> trail_vertex_table{0x80126968};
+inline constexpr Table<u32> trail_colour_table{0x80126A68};
+inline constexpr Table<u8> trail_width_table{0x80126AE8};
+/// The mesh drawer's wobble angles.
+inline constexpr Table<s32> mesh_angle_table{0x80126B08};
 
 }  // namespace stage_o

@@ -1,0 +1,206 @@
+// The view director: a record that keeps the view on a fixed line while it follows the main actor, points the view at
+// the event records while an event lasts, then waits a short while before it follows again. Whenever no event runs,
+// it keeps the view's height from going above a ceiling.
+#include "game/camera.h"
+#include "game/main_actor.h"
+#include "game/progress.h"
+#include "game/resident.h"
+#include "game/scratchpad.h"
+#include "game/stage_h_objects.h"
+#include "game/transform.h"
+
+namespace stage_o::view_director {
+namespace {
+
+struct ViewDirector : Actor {
+    FIELD(u8, director_state, 0x03)
+    FIELD(s16, start_mark, 0x26)   // 200 from the set-up on
+    FIELD(s32, depth_pull, 0x28)   // with fine_z, what every follow run takes off the view's translation z
+    FIELD(s16, held_height, 0x4A)  // the ceiling, whenever the height hold acts
+    FIELD(u8, following, 0x64)     // bit 0x80 from the first follow run until an event ends
+    FIELD(u8, follow_flags, 0x66)  // bit 0 once the resident follow test answers nonzero
+    FIELD(u16, return_timer, 0x68)
+    FIELD(u8, height_hold, 0x74)      // 2 when the height hold acted on this run, 0 when it found no need
+    FIELD(u8, keep_view_step, 0x76)   // nonzero: no resident view step
+    FIELD(u8, keep_view_limit, 0x77)  // nonzero: no resident view limit
+};
+
+/// The record whose reference height the event aim takes.
+struct EventTarget : Actor {
+    FIELD(u16, reference_height, 0x7C)
+};
+
+enum DirectorState : u8 { set_up, follow, event, countdown };
+/// Values of follow_mode_byte in the event state: 1 eases the view beside the first event record, 2 and above aim it.
+enum EventMode : u8 { no_event, ease_beside_first };
+
+constexpr u8 following_bit = 0x80, follow_answered = 0x01;
+constexpr s16 start_mark = 200, start_range = -2250;
+constexpr u8 launch_value = 2;
+/// The line that the follow state keeps the view on.
+constexpr s16 line_x = 0x1600, line_z = 0x12C0;
+/// The point that the event aim gives the resident aim routine: this x and z, and the target's height less 100.
+constexpr s16 aim_x = 0x15C8, aim_z = 0x1701, aim_drop = 100;
+constexpr u16 return_time = 12;
+/// The view's height half goes no higher than this.
+constexpr s16 height_ceiling = -4976;
+constexpr u8 height_held = 2;
+
+constexpr Cell<u8> main_actor_far_view{0x800E7FFA};
+/// The follow controller's step of this overlay: (directing record, target, 0).
+constexpr Routine ease_beside{0x8010D108};
+
+Answer run_view_director() {
+    constexpr Frame frame{48, 32, s1, s0, ra};
+    constexpr LocalRecord<Position> aim{16};
+    constexpr Ref<ViewDirector> self{s1};
+    constexpr Int state{v1}, one{a0}, mode{v1}, timer{v0};
+    constexpr Ref<Actor> watched{v0};
+    constexpr Ref<EventTarget> target{v1};
+
+    ROUTINE(0x8010D2D8, 10) {
+        frame.open();
+        self = a0;
+        s0 = main_actor;
+        state = self->director_state();
+        one = 1;
+        if (state == follow) goto follow_main_actor;
+        PASS(0x8010D300, 3, true);
+        PASS(0x8010D30C, 2, state < follow);
+        PASS(0x8010D314, 2, false);  // below 2 and neither 0 nor 1
+        PASS(0x8010D31C, 2, state > follow);
+        PASS(0x8010D324, 2, state > event);
+        PASS(0x8010D32C, 2, state > countdown);
+        if (state == event) goto aim_at_event;
+        if (state == countdown) goto count_down;
+        if (state != set_up) goto hold_test;
+
+        BLOCK(0x8010D334, 13);
+        self->start_mark() = start_mark;
+        launch_flag = launch_value;
+        self->heading() = 0;
+        camera_distance = start_range;
+        self->director_state() = self->director_state() + 1;
+
+    follow_main_actor:
+        JOIN(0x8010D368, 15);
+        view_origin->x() = line_x;
+        view_origin->z() = line_z;
+        self->following() = self->following() | following_bit;
+        if (follow_mode_byte == no_event) goto follow_steps;
+        BLOCK(0x8010D3A4, 4);
+        // The event starts on the next run; this one still follows.
+        self->director_state() = self->director_state() + 1;
+    follow_steps:
+        JOIN(0x8010D3B4, 2);
+        CALL(resident_8006D960(self, main_actor->position()), 0x8010D3BC, 2);
+        if (v0 == 0) goto view_steps;
+        BLOCK(0x8010D3C4, 4);
+        self->follow_flags() = self->follow_flags() | follow_answered;
+    view_steps:
+        JOIN(0x8010D3D4, 2);
+        CALL(resident_8006D654(self), 0x8010D3DC, 3);
+        CALL(resident_8006DA54(self, self + 0x08), 0x8010D3E8, 2);
+        CALL(resident_8006C80C(self), 0x8010D3F0, 4);
+        if (self->keep_view_step() != 0) goto view_step_done;
+        BLOCK(0x8010D400, 4);
+        if (main_actor_far_view != 0) goto view_step_done;
+        BLOCK(0x8010D410, 2);
+        CALL(resident_8006DCF4(self), 0x8010D418);
+    view_step_done:
+        BLOCK(0x8010D418, 2);
+        CALL(resident_8006D02C(self), 0x8010D420, 4);
+        if (self->keep_view_limit() != 0) goto pull_view_depth;
+        BLOCK(0x8010D430, 2);
+        CALL(resident_8006E010(self), 0x8010D438, 1);
+    pull_view_depth:
+        JOIN(0x8010D43C, 8);
+        {
+            const s32 pull = self->depth_pull();
+            const s32 own_z = self->fine_z();
+            const s32 depth = view_matrix->translation()->z();
+            view_matrix->translation()->z() = depth - (pull + own_z);
+        }
+        goto follow_done;
+
+    aim_at_event:
+        BLOCK(0x8010D45C, 5);
+        mode = follow_mode_byte;
+        if (mode != no_event) goto event_runs;
+        BLOCK(0x8010D470, 9);
+        self->return_timer() = return_time;
+        self->following() = self->following() & ~following_bit;
+        self->director_state() = self->director_state() + 1;
+        goto hold_test;
+    event_runs:
+        BLOCK(0x8010D494, 2);
+        if (mode != ease_beside_first) goto aim_view;
+        BLOCK(0x8010D49C, 4);
+        CALL(ease_beside(self, follow_target_ptr, 0), 0x8010D4AC, 5);
+        watched = current_actor_ptr;
+        // The resident call finds a2 as the follow step left it.
+        CALL(resident_8006E3F4(self, watched->position()), 0x8010D4C0, 2);
+        goto hold_test;
+    aim_view:
+        BLOCK(0x8010D4C8, 2);
+        if (mode != 2) goto aim_at_first;
+        BLOCK(0x8010D4D0, 5);
+        watched = current_actor_ptr;
+        CALL(resident_8006E3F4(self, watched->position()), 0x8010D4E4, 7);
+        target = follow_target_ptr;
+        goto aim;
+    aim_at_first:
+        BLOCK(0x8010D500, 4);
+        watched = follow_target_ptr;
+        CALL(resident_8006E3F4(self, watched->position()), 0x8010D510, 5);
+        target = follow_target_ptr;
+    aim:
+        JOIN(0x8010D524, 8);
+        // Only the whole halves of the aim are written; the fractions keep what the stack held.
+        aim->x() = aim_x;
+        {
+            const s32 height = u16(target->reference_height()) - aim_drop;
+            aim->z() = aim_z;
+            aim->y() = height;
+        }
+        CALL(resident_8006CEC4(view_origin, aim, 0), 0x8010D544, 2);
+        goto hold_test;
+
+    count_down:
+        BLOCK(0x8010D54C, 7);
+        timer = u16(self->return_timer()) - 1;
+        self->return_timer() = timer;
+        if ((timer & 0xFFFF) != 0) goto hold_test;
+        BLOCK(0x8010D568, 6);
+        if (scene_running == 0) goto back_to_following;
+        BLOCK(0x8010D580, 2);
+        actors_frozen = 0;
+        scene_running = 0;
+    back_to_following:
+        JOIN(0x8010D588, 1);
+        self->director_state() = one;
+    follow_done:
+        JOIN(0x8010D58C, 1);
+    hold_test:
+        JOIN(0x8010D590, 4);
+        if (follow_mode_byte != no_event) goto finish;
+        BLOCK(0x8010D5A0, 6);
+        if (!(view_origin->y() < height_ceiling)) goto not_held;
+        BLOCK(0x8010D5B8, 5);
+        self->height_hold() = height_held;
+        view_origin->y() = height_ceiling;
+        self->held_height() = height_ceiling;
+        goto finish;
+    not_held:
+        BLOCK(0x8010D5CC, 1);
+        self->height_hold() = 0;
+    finish:
+        JOIN(0x8010D5D0, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_o::view_director
+
+BODY(stage_o, func_8010D2D8, stage_o::view_director::run_view_director());

@@ -1,0 +1,114 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1);
+constexpr Address rand = 0x8009A450, release = 0x8007A624;
+constexpr u32 vertices = 0x80126968, colours = 0x80126A68, widths = 0x80126AE8;
+constexpr Place state = self.u8(4), shown = self.u8(1), fade = self.s16(0x50), size = self.s16(0x52),
+                phase = self.u16(0x54), spin = self.u16(0x56);
+
+Place vertex(int k, int axis) { return mem.u16(vertices + 8 * k + 2 * axis); }
+
+const Values scene{{self.u32(0x10), parent},   {parent.u8(1), 5},        {parent.u16(0x2E), 1000},
+                   {parent.u16(0x32), 0xFF00}, {parent.u16(0x36), 3000}, {self.u16(0x56), 7}};
+
+/// Every random value is 0x1234 + the call's number, so the scatter offset of call n is (0x34 + n) - 128.
+Reply counting_random() {
+    return [n = 0u](Machine&) mutable -> Word { return 0x1234 + n++; };
+}
+
+TEST(MeshEffect, SetUpScattersTheTrailAndRunsOnce) {
+    Machine machine("stage-o-01");
+    machine.given(scene).answer(rand, counting_random());
+    machine.call(0x801116A8, self);
+    EXPECT_THAT(machine, Holds({{state, 1},
+                                {self.u8(5), 0},
+                                {shown, 5},
+                                {fade, 3584},
+                                {size, 40},
+                                {phase, 1},
+                                {spin, 75},
+                                {self.u16(0x32), 0xFFCE},
+                                {self.u16(0x2C), 1000},
+                                {self.u16(0x2E), 0xFF00},
+                                {self.u16(0x30), 3000}}));
+    EXPECT_THAT(machine, Holds({{vertex(0, 0), 1000}, {vertex(0, 1), 0xFF00}, {vertex(0, 2), 3000}}));
+    // Point k of the set-up, made from calls 3k to 3k + 2, is shifted to k + 1; the one made for 31 is lost.
+    for (int k = 0; k < 31; ++k)
+        for (int axis = 0; axis < 3; ++axis) {
+            const u16 centre = axis == 0 ? 1000 : axis == 1 ? 0xFF00 : 3000;
+            EXPECT_EQ(machine[vertex(k + 1, axis)], u16(centre + 0x34 + 3 * k + axis - 128)) << k << " " << axis;
+        }
+    EXPECT_EQ(machine.count(rand), 96);
+    for (int k = 0; k < 32; ++k) {
+        EXPECT_EQ(machine[mem.u32(colours + 4 * k)], k < 3 ? 0u : 0x00206080u) << k;
+        EXPECT_EQ(machine[mem.u8(widths + k)], u32(33 - k)) << k;
+        EXPECT_EQ(machine[mem.u16(vertices + 8 * k + 6)], 0u) << k;  // the pads stay unwritten
+    }
+}
+
+TEST(MeshEffect, ScatterStaysWithinAByteAroundTheParent) {
+    for (const u32 low : {0x00u, 0xFFu}) {
+        Machine machine("stage-o-01");
+        machine.given(scene).answer(rand, 0x7700 | low);
+        machine.call(0x801116A8, self);
+        const s32 offset = s32(low) - 128;
+        EXPECT_EQ(machine[vertex(1, 0)], u16(1000 + offset));
+        EXPECT_EQ(machine[vertex(31, 1)], u16(0xFF00 + offset));
+        EXPECT_EQ(machine[vertex(31, 2)], u16(3000 + offset));
+    }
+}
+
+TEST(MeshEffect, RunningShiftsTheTrailAndFadesIn) {
+    Machine machine("stage-o-01");
+    machine.given(scene);
+    for (int k = 0; k < 32; ++k)
+        machine.given({{vertex(k, 0), 100 + k}, {vertex(k, 1), 200 + k}, {vertex(k, 2), 300 + k}});
+    machine.given({{state, 1}, {fade, 4096}, {size, 30}, {phase, 31}});
+    machine.call(0x801116A8, self);
+    EXPECT_THAT(machine, Holds({{shown, 5}, {fade, 3584}, {size, 40}, {phase, 0}, {spin, 75}, {state, 1}}));
+    EXPECT_THAT(machine, Holds({{vertex(0, 0), 1000}, {vertex(0, 1), 0xFF00}, {vertex(0, 2), 3000}}));
+    for (int k = 1; k < 32; ++k)
+        EXPECT_THAT(machine, Holds({{vertex(k, 0), 99 + k}, {vertex(k, 1), 199 + k}, {vertex(k, 2), 299 + k}}));
+    EXPECT_EQ(machine.callees().size(), 0u);
+
+    // From the set-up's values: faded in on the eighth run counting the set-up's, full size on the fifteenth.
+    machine.given({{fade, 3584}, {size, 40}});
+    for (int run = 2; run <= 15; ++run) {
+        machine.call(0x801116A8, self);
+        EXPECT_EQ(machine[fade], u16(run >= 8 ? 0 : 4096 - 512 * run)) << run;
+        EXPECT_EQ(machine[size], u16(30 + 10 * run)) << run;
+    }
+    machine.call(0x801116A8, self);
+    EXPECT_THAT(machine, Holds({{fade, 0}, {size, 180}}));
+}
+
+TEST(MeshEffect, FadesOutThenEnds) {
+    Machine machine("stage-o-01");
+    machine.given(scene + Values{{state, 2}, {fade, 0}, {size, 180}, {phase, 30}, {shown, 0}});
+    for (int run = 1; run <= 15; ++run) {
+        machine.call(0x801116A8, self);
+        EXPECT_THAT(
+            machine,
+            Holds({{fade, 256 * run}, {size, 180 + 10 * run}, {phase, (30 + run) & 31}, {shown, 1}, {state, 2}}))
+            << run;
+    }
+    machine.given({shown, 0});
+    machine.call(0x801116A8, self);
+    EXPECT_THAT(machine, HoldsOnly({{fade, 4096}, {size, 340}, {state, 3}}));
+    machine.call(0x801116A8, self);
+    EXPECT_THAT(machine, Called({{release, self}}));
+    EXPECT_THAT(machine, HoldsOnly({}));
+}
+
+TEST(MeshEffect, OtherStatesDoNothing) {
+    play({"stage-o-01", 0x801116A8, {self}, scene}, {
+                                                        {"4", {state, 4}, {}, {}, only()},
+                                                        {"255", {state, 255}, {}, {}, only()},
+                                                    });
+}
+
+}  // namespace
+}  // namespace test
