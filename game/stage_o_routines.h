@@ -38,4 +38,7 @@ inline constexpr Routine chain_meets_slab{0x8010A138};
 /// (chain record, listed record, link record): the type-71 contact of a chain record.
 inline constexpr Routine chain_meets_cylinder{0x8010A9A4};
 
+/// The number of live flyers: the flyer spawner raises it, to at most 4, and each flyer's end lowers it.
+inline constexpr Cell<u8> flyer_count{0x1F80025A};
+
 }  // namespace stage_o
