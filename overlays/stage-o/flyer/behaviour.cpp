@@ -116,7 +116,7 @@ Answer live() {
             BLOCK(0x80117418, 7);
             if (--self->timer() > 0) return done(false);
             BLOCK(0x80117434, 4);
-            self->flags() = one;
+            self->flags() = one;  // dashing
             ++self->state();
         } else {
             BLOCK(0x80117408, 2);
@@ -229,7 +229,7 @@ Answer burst() {
         if (step == starting) {
             BLOCK(0x801176CC, 8);
             self->timer() = burst_frames;
-            self->flags() = life;
+            self->flags() = life;  // flags_leaving, which the lifecycle state equals here
             ++self->sub_state();
             if (self->visible()) {
                 BLOCK(0x801176EC, 4);

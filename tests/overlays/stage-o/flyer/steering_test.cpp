@@ -10,8 +10,12 @@ constexpr Place facing = self.u8(0xBE), turn_state = self.s16(0x6E), step = self
 constexpr Place ref_x = mem.u16(0x1F800160), ref_y = mem.u16(0x1F800162), ref_z = mem.u16(0x1F800164);
 
 const Rows facing_rows = {
-    {"a turn to the left", {}, {turn_direction, -1}, {{{math::atan2, -300, 800}, {turn_direction, -0x300, 0x345, 0}}},
-     only(), 1},
+    {"a turn to the left",
+     {},
+     {turn_direction, -1},
+     {{{math::atan2, -300, 800}, {turn_direction, -0x300, 0x345, 0}}},
+     only(),
+     1},
     {"a turn to the right", {}, {turn_direction, 2}, {etc, {turn_direction}}, only(), 1},
     {"facing already", {}, {turn_direction, 0}, {etc, {turn_direction}}, only(), 0},
     // The differences are taken in 16 bits: 30000 - -30000 arrives as -5536.
@@ -25,11 +29,10 @@ TEST(FlyerFacingTest, AsksWhetherTheHeadingMustTurnTowardTheReference) {
 }
 
 TEST(FlyerHalfTurn, WithoutATurnStartedItDoesNothing) {
-    play({"stage-o-08", 0x8011787C, {self}},
-         {
-             {"no turn", {turn_state, -1}, {}, {}, only(), 0},
-             {"another value", {turn_state, 2}, {}, {}, only(), 0},
-         });
+    play({"stage-o-08", 0x8011787C, {self}}, {
+                                                 {"no turn", {turn_state, -1}, {}, {}, only(), 0},
+                                                 {"another value", {turn_state, 2}, {}, {}, only(), 0},
+                                             });
 }
 
 /// Calls the half turn until it answers 1, and gives the number of calls.
@@ -73,14 +76,21 @@ TEST(FlyerHalfTurn, ASecondModuleHoldsTheUpwardEndAlone) {
     play({"stage-o-06", 0x80117938, {0, self}, {{target, 0x900}, {heading, 0x880}}},
          {
              {.name = "short", .given = {v1, 0x880}, .holds = only(), .result = 0},
-             {.name = "reached", .given = {{v1, 0x900}, {heading, 0x900}}, .holds = only({heading, 0x900}),
+             {.name = "reached",
+              .given = {{v1, 0x900}, {heading, 0x900}},
+              .holds = only({heading, 0x900}),
               .exit = 0x80117924},
          });
 }
 
 const Rows aim_rows = {
-    {"facing up", {facing, 0}, {},
-     {{{math::isqrt, 800 * 800 + 300 * 300}, {math::atan2, -300, -28672}, {math::cos, 0x500}, {math::sin, 0x500},
+    {"facing up",
+     {facing, 0},
+     {},
+     {{{math::isqrt, 800 * 800 + 300 * 300},
+       {math::atan2, -300, -28672},
+       {math::cos, 0x500},
+       {math::sin, 0x500},
        {blend, self, animations, 1, 4}}},
      only({{self.s16(0x4A), -1000}, {self.s16(0x44), 2000}})},
     // The flag turns only the speed factor.
