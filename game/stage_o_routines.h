@@ -63,4 +63,7 @@ inline constexpr Table<u8> trail_width_table{0x80126AE8};
 /// The mesh drawer's wobble angles.
 inline constexpr Table<s32> mesh_angle_table{0x80126B08};
 
+/// The number of live flyers: the flyer spawner raises it, to at most 4, and each flyer's end lowers it.
+inline constexpr Cell<u8> flyer_count{0x1F80025A};
+
 }  // namespace stage_o

@@ -1,0 +1,305 @@
+// A flyer's life: set-up, a first wait, three dashes at the reference position, each after a wait and a half turn
+// where one is needed, and the burst.
+#include "game/compare_tree.h"
+#include "game/progress.h"
+#include "overlays/stage-o/flyer/flyer.h"
+
+namespace stage_o::flyer {
+namespace {
+
+constexpr int wait_frames = 15, dash_frames = 127, burst_frames = 10, dash_count = 3;
+constexpr int model_parts = 7, burst_sound = 0x8B, burst_effect = 0xD00, burst_effect_bias = -10;
+constexpr u16 bob_step = 0x40, drift_step = 0x18;
+constexpr int half_circle = 0x800, circle_mask = 0xFFF;
+constexpr int burst_top = 60, burst_height = 160;
+
+/// The model set of its jointed model and the resource that it keeps in +0x3C.
+constexpr Cell<u32> flyer_models = resource_ptr_table[22], flyer_resource = resource_ptr_table[23];
+
+constexpr Ref<Flyer> self{s0};
+/// s1 holds the lifecycle state, but the set-up uses it as the base of what it reads.
+constexpr Int life{s1}, one{s2};
+
+void take_sizes(u32 resource) {
+    const u8 state = self->main_state();
+    set_extents(self, 80, 160, 100, 200);
+    self->event() = 0;
+    self->contact() = 0;
+    self->pitch() = 0;
+    self->roll() = 0;
+    self->resource() = resource;
+    self->main_state() = state + 1;
+}
+
+void face_start_heading() {
+    const u16 heading = ref_heading;
+    self->facing_flag() = 0;
+    self->start_heading() = heading;
+    self->heading() = heading;
+}
+
+void face_away() {
+    const u16 heading = ref_heading;
+    const u8 facing = self->facing_flag();
+    self->heading() = (heading + half_circle) & circle_mask;
+    self->facing_flag() = facing ^ 1;
+}
+
+void start_dashes() {
+    self->turn_state() = no_turn;
+    self->timer() = wait_frames;
+    self->bob_phase() = 0;
+    self->drift_phase() = 0;
+    self->dashes_left() = dash_count;
+}
+
+/// Into the burst, from the start of its steps.
+void leave_active() {
+    self->flags() = flags_leaving;
+    self->main_state() = bursting;
+    self->state() = 0;
+    self->sub_state() = 0;
+}
+
+void move_by_dash() {
+    const s16 speed = self->dash_speed();
+    const s32 dx = mul(speed, self->motion_x());
+    const s32 dz = mul(speed, self->motion_z());
+    const s16 rise = self->dash_vertical();
+    self->fine_y() += s32(rise) << 8;
+    self->fine_x() += dx;
+    self->fine_z() += dz;
+}
+
+void advance_phases() {
+    self->bob_phase() += bob_step;
+    self->event() = 0;
+    self->contact() = 0;
+    self->drift_phase() += drift_step;
+}
+
+Answer set_up() {
+    constexpr Int refused{v0}, resource{v1}, turn_needed{v0};
+
+    SECTION(0x8011730C) {
+        BLOCK(0x8011730C, 7);
+        life = resource_ptr_table.address;
+        CALL(attach_jointed_model(self, model_parts, flyer_models, flyer_part_table), 0x80117328, 2);
+        if (refused) return done();  // again next frame
+        BLOCK(0x80117330, 21);
+        resource = flyer_resource;
+        take_sizes(resource);
+        CALL(resident_80077C40(self, flyer_animations, 0, resource), 0x80117384, 2);
+        CALL(follow_path(self), 0x8011738C, 2);
+        CALL(read_path_angles(self), 0x80117394, 7);
+        life = scratchpad;
+        face_start_heading();
+        CALL(test_facing(self), 0x801173B0, 2);
+        if (turn_needed) {
+            BLOCK(0x801173B8, 8);
+            face_away();
+        }
+        JOIN(0x801173D8, 8);
+        start_dashes();
+        return done();
+    }
+}
+
+/// Verdict: the model is to be updated.
+Answer live() {
+    constexpr Int phase{v0}, step{v1}, turn_needed{v0}, turned{v0};
+
+    SECTION(0x801173F8) {
+        BLOCK(0x801173F8, 4);
+        phase = self->state();
+        if (phase == first_wait) {
+            BLOCK(0x80117418, 7);
+            if (--self->timer() > 0) return done(false);
+            BLOCK(0x80117434, 4);
+            self->flags() = one;  // dashing
+            ++self->state();
+        } else {
+            BLOCK(0x80117408, 2);
+            if (phase != dashing) {
+                BLOCK(0x80117410, 2);
+                goto frame_tail;
+            }
+        }
+        JOIN(0x80117444, 2);
+        CALL(test_visibility(self), 0x8011744C, 2);
+        CALL(advance_animation(self), 0x80117454, 5);
+        self->animation_result() = v0;
+        if (last_capture_flag != 0) {
+            BLOCK(0x80117468, 6);
+            leave_active();
+            goto frame_tail;
+        }
+        BLOCK(0x80117480, 5);
+        if (actors_frozen != 0) goto frame_tail;
+        BLOCK(0x80117494, 4);
+        if (object_gate_byte != 0) goto frame_tail;
+
+        BLOCK(0x801174A4, 4);
+        step = self->sub_state();
+        RUN(0x801174B4, 0x801174D4, section::pass_short_tree_of_three(step));
+        SELECT(step)
+        WHEN(waiting) {
+            BLOCK(0x801174DC, 7);
+            if (--self->timer() > 0) goto drift;
+            BLOCK(0x801174F8, 2);
+            CALL(test_facing(self), 0x80117500, 2);
+            if (turn_needed) {
+                BLOCK(0x80117508, 5);
+                self->turn_state() = start_turn;
+                ++self->sub_state();
+                goto drift;
+            }
+            BLOCK(0x8011751C, 5);
+            self->sub_state() = dash;
+            self->timer() = dash_frames;
+            CALL(aim_dash(self), 0x80117530, 2);
+            goto drift;
+        }
+        WHEN(half_turning) {
+            BLOCK(0x80117538, 2);
+            CALL(step_half_turn(self), 0x80117540, 2);
+            if (!turned) goto drift;
+            BLOCK(0x80117548, 6);
+            self->timer() = dash_frames;
+            ++self->sub_state();
+            CALL(aim_dash(self), 0x80117560, 2);
+            goto drift;
+        }
+        WHEN(dash) {
+            BLOCK(0x80117568, 7);
+            if (--self->timer() == 0) {
+                BLOCK(0x80117584, 7);
+                if (--self->dashes_left() > 0) {
+                    BLOCK(0x801175B0, 1);
+                    self->timer() = wait_frames;
+                } else {
+                    BLOCK(0x801175A0, 4);
+                    self->flags() = flags_leaving;
+                    self->main_state() = bursting;
+                    self->state() = 0;
+                }
+                JOIN(0x801175B4, 1);
+                self->sub_state() = waiting;
+            }
+            // The last frame of a dash still moves, after the timers were reset.
+            JOIN(0x801175B8, 21);
+            move_by_dash();
+        }
+        else goto frame_tail;
+    drift:
+        JOIN(0x8011760C, 2);
+        CALL(drift_and_probe(self), 0x80117614);
+    frame_tail:
+        BLOCK(0x80117614, 10);
+        advance_phases();
+        if (self->visible()) return done(true);
+        BLOCK(0x8011763C, 2);
+        return done(false);
+    }
+}
+
+/// Verdict: the model is to be updated.
+Answer burst() {
+    constexpr Int step{v1};
+
+    SECTION(0x80117644) {
+        BLOCK(0x80117644, 2);
+        CALL(test_visibility(self), 0x8011764C, 2);
+        CALL(advance_animation(self), 0x80117654, 4);
+        self->animation_result() = v0;
+        if (self->state() == blending_burst) {
+            // This burst never ends by itself.
+            BLOCK(0x80117664, 4);
+            if (self->sub_state() == starting) {
+                BLOCK(0x80117674, 9);
+                self->top() = burst_top;
+                self->height() = burst_height;
+                CALL(blend_to_animation(self, flyer_animations, 3, 4), 0x80117698, 5);
+                ++self->sub_state();
+            }
+            goto update;
+        }
+        BLOCK(0x801176AC, 4);
+        step = self->sub_state();
+        if (step == starting) {
+            BLOCK(0x801176CC, 8);
+            self->timer() = burst_frames;
+            self->flags() = life;  // flags_leaving, which the lifecycle state equals here
+            ++self->sub_state();
+            if (self->visible()) {
+                BLOCK(0x801176EC, 4);
+                CALL(play_sound(burst_sound, 0, 0), 0x801176FC, 4);
+                CALL(spawn_effect_at(burst_effect, self + 0x2C, burst_effect_bias), 0x8011770C, 2);
+            } else {
+                BLOCK(0x80117714, 2);
+                self->main_state() = ending;
+            }
+        } else {
+            BLOCK(0x801176BC, 2);
+            if (step != running) {
+                BLOCK(0x801176C4, 2);
+                goto update;
+            }
+        }
+        JOIN(0x8011771C, 7);
+        if (--self->timer() < 0) {
+            BLOCK(0x80117738, 1);
+            self->main_state() = ending;
+        }
+    update:
+        JOIN(0x8011773C, 4);
+        return done(self->visible() != 0);
+    }
+}
+
+/// The behaviour routine that the flyer spawner installs.
+Answer run() {
+    constexpr Frame frame{32, 16, s0, ra, s2, s1};
+
+    ROUTINE(0x801172B0, 10) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        one = 1;
+        RUN(0x801172D8, 0x80117304, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(setting_up) {
+            RUN(0x8011730C, 0x801173D8, set_up());
+            goto finish;
+        }
+        WHEN(active) {
+            RUN(0x801173F8, 0x8011763C, live());
+            if (passed()) goto update_model;
+            goto finish;
+        }
+        WHEN(bursting) {
+            RUN(0x80117644, 0x8011773C, burst());
+            if (passed()) goto update_model;
+            goto finish;
+        }
+        WHEN(ending) {
+            // Nothing of the record changes: the end step is repeated, and the count lowered, on every run.
+            BLOCK(0x8011775C, 5);
+            --flyer_count;
+            CALL(release_actor(self), 0x80117770);
+        }
+        else goto finish;
+    update_model:
+        JOIN(0x8011774C, 2);
+        CALL(update_jointed_model(self), 0x80117754, 2);
+        goto finish;
+    finish:
+        BLOCK(0x80117770, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_o::flyer
+
+BODY(stage_o, func_801172B0, stage_o::flyer::run());

@@ -1,0 +1,44 @@
+// The flyer: an object that rises where a ballistic object bursts, then makes three aimed dashes at the reference
+// position, weaving as it goes, and bursts.
+#pragma once
+
+#include "game/game.h"
+#include "game/stage_o_routines.h"
+
+namespace stage_o::flyer {
+
+struct Flyer : Actor {
+    FIELD(s16, dashes_left, 0x42)
+    FIELD(s16, dash_speed, 0x44)     // a sine of the aim angle; it scales the horizontal factors
+    FIELD(s16, dash_vertical, 0x4A)  // minus the cosine of the aim angle, added to y as 8.8
+    FIELD(u16, drift_phase, 0x4E)
+    FIELD(s16, turn_step, 0x50)  // -0x80 or 0x80 while a half turn runs
+    FIELD(u16, bob_phase, 0x52)
+    FIELD(u16, start_heading, 0x60)
+    FIELD(u16, animation_result, 0x6A)
+    FIELD(s16, turn_target, 0x6C)  // not wrapped to the circle
+    FIELD(s16, turn_state, 0x6E)   // a TurnState
+    FIELD(u8, facing_flag, 0xBE)   // which way the next half turn goes; flipped when one ends
+};
+
+enum Life : u8 { setting_up, active, bursting, ending };
+enum Phase : u8 { first_wait, dashing };
+enum DashStep : u8 { waiting, half_turning, dash };
+enum BurstStep : u8 { starting, running };
+/// The state value that `Flyer::state` holds in the burst for the variant that only blends its animation.
+constexpr u8 blending_burst = 1;
+enum TurnState : s16 { no_turn = -1, start_turn = 0, turning = 1 };
+
+/// The value that `flags` takes when the flyer leaves its dashes; it holds 1 while it dashes.
+constexpr u8 flags_leaving = 2;
+
+/// The flyer's own routines, which only its behaviour calls.
+inline constexpr Routine test_facing{0x80117B84};      // (flyer) → 1 when it must turn to face the reference position
+inline constexpr Routine step_half_turn{0x8011787C};   // (flyer) → 1 in the call that completes the turn
+inline constexpr Routine aim_dash{0x80117788};         // (flyer): sets the dash factors toward the reference position
+inline constexpr Routine drift_and_probe{0x8011796C};  // (flyer): the weave and bob of every active frame
+
+/// The animation set that the flyer's routines start and blend, and the part table of its jointed model.
+constexpr Address flyer_animations = 0x801270BC, flyer_part_table = 0x8011C13C;
+
+}  // namespace stage_o::flyer

@@ -1,0 +1,185 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address set_up = 0x800519E0, start_animation = 0x80077C40, follow_path = 0x8004766C, path_angles = 0x80049760,
+                  visibility = 0x8007778C, advance = 0x80076D68, blend = 0x80077CFC, sound = 0x80074590,
+                  effect = 0x8003116C, update = 0x800518FC, release = 0x8007A624;
+constexpr Address facing_test = 0x80117B84, aim = 0x80117788, half_turn = 0x8011787C, drift = 0x8011796C;
+constexpr Address animations = 0x801270BC, part_table = 0x8011C13C;
+constexpr u32 models = 0x80150000, resource = 0x80160000;
+
+constexpr Place flags = self.u8(0), shown = self.u8(1), life = self.u8(4), phase = self.u8(5), step = self.u8(6);
+constexpr Place timer = self.s16(0x40), dashes = self.s16(0x42), heading = self.u16(0x56), facing = self.u8(0xBE);
+constexpr Place bob = self.u16(0x52), drift_phase = self.u16(0x4E), turn_state = self.s16(0x6E);
+constexpr Place end_flag = mem.u8(0x1F800259), count = mem.u8(0x1F80025A), angle = mem.u16(0x1F8001A0);
+
+const Values resources = {{mem.u32(0x800ECFB0), models}, {mem.u32(0x800ECFB4), resource}};
+
+TEST(FlyerBehaviour, SetsUpOnceTheModelIsAttached) {
+    play(
+        {"stage-o-08", 0x801172B0, {self}, resources + Values{{life, 0}, {angle, 0x900}}},
+        {
+            {"no room yet", {}, {set_up, 1}, {{{set_up, self, 7, models, part_table, with({s1, 0x800ECF58})}}}, only()},
+            {.name = "facing",
+             .answers = {{set_up, 0}, {facing_test, 0}},
+             .calls = {{set_up,
+                        {start_animation, self, animations, 0, resource},
+                        {follow_path, self},
+                        {path_angles, self},
+                        {facing_test, self, with({s1, 0x1F800000})}}},
+             .stores = {{self.s16(0x80), 80},
+                        {self.s16(0x82), 160},
+                        {self.s16(0x84), 100},
+                        {self.s16(0x86), 200},
+                        {self.u8(0x2B), 0},
+                        {self.u8(0x29), 0},
+                        {self.u16(0x54), 0},
+                        {self.u16(0x58), 0},
+                        {self.u32(0x3C), resource},
+                        {life, 1},
+                        {facing, 0},
+                        {self.u16(0x60), 0x900},
+                        {heading, 0x900},
+                        {turn_state, -1},
+                        {timer, 15},
+                        {bob, 0},
+                        {drift_phase, 0},
+                        {dashes, 3}}},
+            {.name = "turned away",
+             .answers = {{set_up, 0}, {facing_test, 1}},
+             .holds = {{self.u16(0x60), 0x900}, {heading, 0x100}, {facing, 1}, {life, 1}, {timer, 15}}},
+        });
+}
+
+const Values dashing = {{life, 1},          {phase, 1},   {self.u8(0x29), 7},
+                        {self.u8(0x2B), 7}, {bob, 0x100}, {drift_phase, 0x200}};
+/// What every frame of the dashes leaves.
+const Values frame_tail = {{self.u8(0x29), 0}, {self.u8(0x2B), 0}, {bob, 0x140}, {drift_phase, 0x218}};
+const Calls frame_head = {visibility, advance};
+
+/// A dash of speed 3 along (100, -200), rising by 5.
+const Values dash_move = {{self.s16(0x44), 3},      {self.s16(0x48), 100},     {self.s16(0x4C), -200},
+                          {self.s16(0x4A), -5},     {self.s32(0x2C), 0x10000}, {self.s32(0x30), 0x20000},
+                          {self.s32(0x34), 0x30000}};
+const Values moved = {
+    {self.s32(0x2C), 0x10000 + 300}, {self.s32(0x30), 0x20000 - 5 * 256}, {self.s32(0x34), 0x30000 - 600}};
+
+TEST(FlyerBehaviour, WaitsTurnsAndDashes) {
+    play({"stage-o-08", 0x801172B0, {self}, dashing, {advance, 0x1234}},
+         {
+             {"first wait", {{phase, 0}, {timer, 5}}, {}, {}, only({timer, 4})},
+             // The wait's last frame runs the dash step at once, here with a wait that has ended too.
+             {"first wait ends",
+              {{phase, 0}, {timer, 1}, {step, 0}},
+              {facing_test, 0},
+              {frame_head + Calls{facing_test, {aim, self}, {drift, self}}},
+              frame_tail + Values{{flags, 1}, {phase, 1}, {step, 2}, {timer, 127}, {self.u16(0x6A), 0x1234}}},
+             {"waiting",
+              {{step, 0}, {timer, 9}},
+              {},
+              {frame_head + Calls{drift}},
+              only(frame_tail + Values{{timer, 8}, {self.u16(0x6A), 0x1234}})},
+             {"wait ends with a turn",
+              {{step, 0}, {timer, 1}},
+              {facing_test, 3},
+              {frame_head + Calls{{facing_test, self}, drift}},
+              frame_tail + Values{{turn_state, 0}, {step, 1}}},
+             {"turning",
+              {step, 1},
+              {half_turn, 0},
+              {frame_head + Calls{{half_turn, self}, drift}},
+              only(frame_tail + Values{self.u16(0x6A), 0x1234})},
+             {"turned",
+              {step, 1},
+              {half_turn, 1},
+              {frame_head + Calls{half_turn, {aim, self}, drift}},
+              frame_tail + Values{{timer, 127}, {step, 2}}},
+             {"dashing",
+              dash_move + Values{{step, 2}, {timer, 50}},
+              {},
+              {frame_head + Calls{drift}},
+              only(frame_tail + moved + Values{{timer, 49}, {self.u16(0x6A), 0x1234}})},
+             // The frame that ends a dash still moves by it.
+             {"dash ends",
+              dash_move + Values{{step, 2}, {timer, 1}, {dashes, 3}},
+              {},
+              {frame_head + Calls{drift}},
+              frame_tail + moved + Values{{timer, 15}, {dashes, 2}, {step, 0}, {life, 1}}},
+             {"last dash ends",
+              dash_move + Values{{step, 2}, {timer, 1}, {dashes, 1}},
+              {},
+              {frame_head + Calls{drift}},
+              frame_tail + moved + Values{{dashes, 0}, {step, 0}, {flags, 2}, {life, 2}, {phase, 0}}},
+             {"shown", {{step, 0}, {timer, 9}, {shown, 1}}, {}, {frame_head + Calls{drift, {update, self}}}},
+             {"other phase", {phase, 2}, {}, {}, only(frame_tail)},
+             {"other step", {step, 3}, {}, {frame_head}, only(frame_tail + Values{self.u16(0x6A), 0x1234})},
+         });
+}
+
+TEST(FlyerBehaviour, TheEndFlagAndTheGatesStopTheDashes) {
+    const Values in_dash = dash_move + Values{{step, 2}, {timer, 50}};
+    play({"stage-o-08", 0x801172B0, {self}, dashing + in_dash},
+         {
+             {"end flag",
+              {end_flag, 1},
+              {},
+              {frame_head},
+              only(frame_tail + Values{{flags, 2}, {life, 2}, {phase, 0}, {step, 0}, {self.u16(0x6A), 0}})},
+             {"end flag in the first wait", {{end_flag, 1}, {phase, 0}, {timer, 5}}, {}, {}, only({timer, 4})},
+             {"actors frozen", {mem.u8(0x800BF809), 1}, {}, {frame_head}, only(frame_tail + Values{self.u16(0x6A), 0})},
+             {"gate", {mem.u8(0x1F800137), 1}, {}, {frame_head}, only(frame_tail + Values{self.u16(0x6A), 0})},
+         });
+}
+
+TEST(FlyerBehaviour, Bursts) {
+    play(
+        {"stage-o-08", 0x801172B0, {self}, {{life, 2}, {flags, 1}}, {advance, 0x77}},
+        {
+            {"seen",
+             {shown, 1},
+             {},
+             {frame_head + Calls{{sound, 0x8B, 0, 0}, {effect, 0xD00, self + 0x2C, -10}, {update, self}}},
+             only({{timer, 9}, {flags, 2}, {step, 1}, {self.u16(0x6A), 0x77}})},
+            {"unseen",
+             {},
+             {},
+             {frame_head},
+             only({{timer, 9}, {flags, 2}, {step, 1}, {life, 3}, {self.u16(0x6A), 0x77}})},
+            {"counting", {{step, 1}, {timer, 1}}, {}, {frame_head}, only({{timer, 0}, {self.u16(0x6A), 0x77}})},
+            {"done", {{step, 1}, {timer, 0}}, {}, {frame_head}, only({{timer, -1}, {life, 3}, {self.u16(0x6A), 0x77}})},
+            {"other step", {step, 2}, {}, {frame_head}, only({self.u16(0x6A), 0x77})},
+            {"blending",
+             {{phase, 1}, {shown, 1}},
+             {},
+             {frame_head + Calls{{blend, self, animations, 3, 4}, update}},
+             only({{self.s16(0x84), 60}, {self.s16(0x86), 160}, {step, 1}, {self.u16(0x6A), 0x77}})},
+            {"blended", {{phase, 1}, {step, 1}}, {}, {frame_head}, only({self.u16(0x6A), 0x77})},
+        });
+}
+
+TEST(FlyerBehaviour, TheBurstEndsInItsEleventhFrame) {
+    Machine machine("stage-o-08");
+    machine.given({{life, 2}, {shown, 1}});
+    for (int frame = 1; frame <= 10; ++frame) {
+        machine.call(0x801172B0, self);
+        ASSERT_EQ(machine[life], 2) << "frame " << frame;
+    }
+    machine.call(0x801172B0, self);
+    EXPECT_THAT(machine, Holds({{life, 3}, {timer, -1}}));
+}
+
+TEST(FlyerBehaviour, EndsOnEveryRunAndIgnoresOtherStates) {
+    play({"stage-o-08", 0x801172B0, {self}},
+         {
+             {"end", {{life, 3}, {count, 2}}, {}, {{{release, self}}}, only({count, 1})},
+             {"end with none counted", {{life, 3}, {count, 0}}, {}, {release}, only({count, 255})},
+             {"state 4", {life, 4}, {}, {}, only()},
+             {"state 255", {life, 255}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,109 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address turn_direction = 0x80077768, blend = 0x80077CFC, animations = 0x801270BC;
+constexpr Place x = self.u16(0x2E), y = self.u16(0x32), z = self.u16(0x36), heading = self.u16(0x56);
+constexpr Place facing = self.u8(0xBE), turn_state = self.s16(0x6E), step = self.s16(0x50), target = self.s16(0x6C);
+constexpr Place ref_x = mem.u16(0x1F800160), ref_y = mem.u16(0x1F800162), ref_z = mem.u16(0x1F800164);
+
+const Rows facing_rows = {
+    {"a turn to the left",
+     {},
+     {turn_direction, -1},
+     {{{math::atan2, -300, 800}, {turn_direction, -0x300, 0x345, 0}}},
+     only(),
+     1},
+    {"a turn to the right", {}, {turn_direction, 2}, {etc, {turn_direction}}, only(), 1},
+    {"facing already", {}, {turn_direction, 0}, {etc, {turn_direction}}, only(), 0},
+    // The differences are taken in 16 bits: 30000 - -30000 arrives as -5536.
+    {"far apart", {{ref_x, 30000}, {x, -30000}}, {turn_direction, 0}, {{{math::atan2, -300, -5536}, etc}}, only(), 0},
+};
+
+TEST(FlyerFacingTest, AsksWhetherTheHeadingMustTurnTowardTheReference) {
+    const Values given = {{ref_x, 1000}, {ref_z, 500}, {x, 200}, {z, 800}, {heading, 0x345}};
+    play({"stage-o-08", 0x80117B84, {self}, given, {{math::atan2, 0x300}}}, facing_rows);
+    play({"stage-o-06", 0x80117B84, {self}, given, {{math::atan2, 0x300}}}, facing_rows);
+}
+
+TEST(FlyerHalfTurn, WithoutATurnStartedItDoesNothing) {
+    play({"stage-o-08", 0x8011787C, {self}}, {
+                                                 {"no turn", {turn_state, -1}, {}, {}, only(), 0},
+                                                 {"another value", {turn_state, 2}, {}, {}, only(), 0},
+                                             });
+}
+
+/// Calls the half turn until it answers 1, and gives the number of calls.
+int turn_until_done(Machine& machine) {
+    for (int calls = 1; calls <= 40; ++calls) {
+        if (machine.call(0x8011787C, self) == 1) return calls;
+    }
+    return 0;
+}
+
+TEST(FlyerHalfTurn, TurnsHalfACircleInSixteenStepsAndFlipsTheFlag) {
+    Machine machine("stage-o-08");
+    machine.given({{heading, 0x100}, {turn_state, 0}, {facing, 0}});
+    EXPECT_EQ(machine.call(0x8011787C, self), 0);
+    EXPECT_THAT(machine, Holds({{heading, 0x180}, {step, 0x80}, {target, 0x900}, {turn_state, 1}, {facing, 0}}));
+    EXPECT_EQ(turn_until_done(machine), 15);
+    EXPECT_THAT(machine, Holds({{heading, 0x900}, {turn_state, -1}, {facing, 1}}));
+}
+
+TEST(FlyerHalfTurn, TurningDownWrapsTheHeadingAsAHalfword) {
+    Machine machine("stage-o-08");
+    machine.given({{heading, 0x100}, {turn_state, 0}, {facing, 1}});
+    EXPECT_EQ(machine.call(0x8011787C, self), 0);
+    EXPECT_EQ(machine.call(0x8011787C, self), 0);
+    EXPECT_THAT(machine, Holds({{heading, 0}, {step, -0x80}, {target, -1792}}));
+    EXPECT_EQ(machine.call(0x8011787C, self), 0);
+    EXPECT_THAT(machine, Holds({heading, 0xFF80}));
+    EXPECT_EQ(turn_until_done(machine), 13);
+    EXPECT_THAT(machine, Holds({{heading, 0xF900}, {turn_state, -1}, {facing, 0}}));
+}
+
+TEST(FlyerHalfTurn, TheTargetIsNotWrappedToTheCircle) {
+    Machine machine("stage-o-08");
+    machine.given({{heading, 0xC00}, {turn_state, 0}, {facing, 0}});
+    EXPECT_EQ(turn_until_done(machine), 16);
+    EXPECT_THAT(machine, Holds({{heading, 0x1400}, {target, 0x1400}}));
+}
+
+TEST(FlyerHalfTurn, ASecondModuleHoldsTheUpwardEndAlone) {
+    // Entered at the upward test with the stepped heading in v1; the finish lies outside this body.
+    play({"stage-o-06", 0x80117938, {0, self}, {{target, 0x900}, {heading, 0x880}}},
+         {
+             {.name = "short", .given = {v1, 0x880}, .holds = only(), .result = 0},
+             {.name = "reached",
+              .given = {{v1, 0x900}, {heading, 0x900}},
+              .holds = only({heading, 0x900}),
+              .exit = 0x80117924},
+         });
+}
+
+const Rows aim_rows = {
+    {"facing up",
+     {facing, 0},
+     {},
+     {{{math::isqrt, 800 * 800 + 300 * 300},
+       {math::atan2, -300, -28672},
+       {math::cos, 0x500},
+       {math::sin, 0x500},
+       {blend, self, animations, 1, 4}}},
+     only({{self.s16(0x4A), -1000}, {self.s16(0x44), 2000}})},
+    // The flag turns only the speed factor.
+    {"facing down", {facing, 1}, {}, {etc}, only({{self.s16(0x4A), -1000}, {self.s16(0x44), -2000}})},
+};
+
+TEST(FlyerDashAim, SetsTheDashFactorsFromTheElevationOfTheReference) {
+    // dx = 800, dz = -300, dy = -300; a distance above 32767 reaches the angle routine as its low half, negative.
+    const Values given = {{ref_x, 1000}, {ref_y, 100}, {ref_z, 500}, {x, 200}, {y, 400}, {z, 800}};
+    const Answers answers = {{math::isqrt, 0x9000}, {math::atan2, 0x100}, {math::cos, 1000}, {math::sin, 2000}};
+    play({"stage-o-08", 0x80117788, {self}, given, answers}, aim_rows);
+    play({"stage-o-11", 0x80117788, {self}, given, answers}, aim_rows);
+}
+
+}  // namespace
+}  // namespace test
