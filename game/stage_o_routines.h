@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/vector.h"
 
 namespace stage_o {
 
@@ -37,5 +38,12 @@ inline constexpr Routine push_listed_record{0x8010940C};
 inline constexpr Routine chain_meets_slab{0x8010A138};
 /// (chain record, listed record, link record): the type-71 contact of a chain record.
 inline constexpr Routine chain_meets_cylinder{0x8010A9A4};
+
+// The mesh effect's trail: its behaviour fills these tables, and its drawers read them. They lie back to back, so
+// the colour word after the last point is the first four width bytes.
+inline constexpr s32 trail_length = 32;
+inline constexpr Array<ShortVector> trail_vertex_table{0x80126968};  // a point whose x and y are both 0 is absent
+inline constexpr Table<u32> trail_colour_table{0x80126A68};
+inline constexpr Table<u8> trail_width_table{0x80126AE8};  // half-widths
 
 }  // namespace stage_o
