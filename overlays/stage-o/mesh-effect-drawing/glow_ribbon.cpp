@@ -188,6 +188,7 @@ Answer draw_glow_ribbon() {
 
         BLOCK(0x80111DE4, 14);
         prim_buffer_ptr = packet;
+        v0 = prim_buffer_page;
         return frame.ret();
     }
 }

@@ -58,34 +58,33 @@ TEST(StageOGlowRibbon, DrawsEachSegmentAtItsLaterPointsSlot) {
     // Width 20: the perpendicular (10, -20), scaled by the first point's cue for the first point and by the second's
     // for the second. Width 40 at the third point: (20, -40) scaled by 2; the second keeps its offsets (5, -10).
     const u32 first = packets, second = packets + 84;
-    EXPECT_THAT(machine,
-                Holds({{mem.u32(first), 0x08ABCDEF},
-                       {mem.u32(first + 4), 0x3A000000},
-                       {mem.s16(first + 8), {90, 70}},
-                       {mem.u32(first + 12), 0},
-                       {mem.s16(first + 16), {115, 70}},
-                       {mem.u32(first + 20), {0x22, xy(100, 50), 0x33, xy(120, 60)}},
-                       {mem.u32(first + 36), 0x08000000 | first},
-                       {mem.u32(first + 40), 0x3A000000},
-                       {mem.s16(first + 44), {110, 30}},
-                       {mem.u32(first + 48), 0},
-                       {mem.s16(first + 52), {125, 50}},
-                       {mem.u32(first + 56), {0x22, xy(100, 50), 0x33, xy(120, 60)}},
-                       {mem.u32(first + 72), 0x02000000 | (first + 36)},
-                       {mem.s16(second + 8), {115, 70}},
-                       {mem.s16(second + 16), {100, 160}},
-                       {mem.u32(second + 20), {0x33, xy(120, 60), 0x44, xy(140, 80)}},
-                       {mem.s16(second + 44), {125, 50}},
-                       {mem.s16(second + 52), {180, 0}},
-                       {mem.u32(second), 0x08000000},
-                       {mem.u32(second + 36), 0x08000000 | second},
-                       {mem.u32(second + 72), 0x02000000 | (second + 36)},
-                       {slot(200), first + 72},
-                       {slot(300), second + 72},
-                       {prim, packets + 168},
-                       {mem.u32(0x1F80008C), {xy(140, 80), xy(140, 80)}},
-                       {mem.s32(0x1F800084), {0x20000, 0x20000}},
-                       {mem.s32(0x1F800080), 300}}));
+    EXPECT_THAT(machine, Holds({{mem.u32(first), 0x08ABCDEF},
+                                {mem.u32(first + 4), 0x3A000000},
+                                {mem.s16(first + 8), {90, 70}},
+                                {mem.u32(first + 12), 0},
+                                {mem.s16(first + 16), {115, 70}},
+                                {mem.u32(first + 20), {0x22, xy(100, 50), 0x33, xy(120, 60)}},
+                                {mem.u32(first + 36), 0x08000000 | first},
+                                {mem.u32(first + 40), 0x3A000000},
+                                {mem.s16(first + 44), {110, 30}},
+                                {mem.u32(first + 48), 0},
+                                {mem.s16(first + 52), {125, 50}},
+                                {mem.u32(first + 56), {0x22, xy(100, 50), 0x33, xy(120, 60)}},
+                                {mem.u32(first + 72), 0x02000000 | (first + 36)},
+                                {mem.s16(second + 8), {115, 70}},
+                                {mem.s16(second + 16), {100, 160}},
+                                {mem.u32(second + 20), {0x33, xy(120, 60), 0x44, xy(140, 80)}},
+                                {mem.s16(second + 44), {125, 50}},
+                                {mem.s16(second + 52), {180, 0}},
+                                {mem.u32(second), 0x08000000},
+                                {mem.u32(second + 36), 0x08000000 | second},
+                                {mem.u32(second + 72), 0x02000000 | (second + 36)},
+                                {slot(200), first + 72},
+                                {slot(300), second + 72},
+                                {prim, packets + 168},
+                                {mem.u32(0x1F80008C), {xy(140, 80), xy(140, 80)}},
+                                {mem.s32(0x1F800084), {0x20000, 0x20000}},
+                                {mem.s32(0x1F800080), 300}}));
 }
 
 TEST(StageOGlowRibbon, SkipsAbsentPointsAndMeasuresFromTheLastProjected) {
@@ -139,7 +138,7 @@ TEST(StageOGlowRibbon, OnePointDrawsNothing) {
         machine.call(ribbon, points, count, colours, widths);
         EXPECT_EQ(next, 1u);  // the loop runs once even for no points
         EXPECT_THAT(machine, Called({begin_points}));
-        EXPECT_THAT(machine, Holds({{prim, packets}, {mem.u32(packets), 0}}));
+        EXPECT_THAT(machine, Holds({{prim, packets}, {mem.u32(packets), 0}, {v0, 0x800C0000}}));
     }
 }
 

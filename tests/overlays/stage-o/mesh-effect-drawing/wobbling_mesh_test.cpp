@@ -5,8 +5,7 @@ namespace {
 
 constexpr Address mesh = 0x80111E1C, ribbon = 0x80111964, begin_points = 0x800329E0, project = 0x800317CC,
                   rand = 0x8009A450, cosine = 0x80083F50, sine = 0x80083E80, packets = 0x80100000;
-constexpr Address trail_points = 0x80126968, trail_colours = 0x80126A68, trail_widths = 0x80126AE8,
-                  angles = 0x80126B08;
+constexpr Address trail_points = 0x80126968, trail_colours = 0x80126A68, trail_widths = 0x80126AE8, angles = 0x80126B08;
 constexpr Record self = record(0), table = record(1);
 constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8);
 constexpr Place fade = self.s16(0x50), size = self.s16(0x52), counter = self.u16(0x54);
@@ -20,8 +19,8 @@ Address quad(s32 i, s32 j) { return packets + quad_bytes * u32(7 * (i + 3) + (j 
 
 /// What the projection leaves: the slot, the scale and the centre on screen.
 Reply projected(s32 scale) {
-    return sets({{mem.s32(0x1F800080), depth}, {mem.s32(0x1F800084), scale}, {mem.u16(0x1F80008C), {centre_x, centre_y}}},
-                0);
+    return sets(
+        {{mem.s32(0x1F800080), depth}, {mem.s32(0x1F800084), scale}, {mem.u16(0x1F80008C), {centre_x, centre_y}}}, 0);
 }
 
 const Values scene{{prim, packets},
@@ -72,20 +71,15 @@ TEST(StageOWobblingMesh, BuildsTheGridFromTheStirredAngles) {
                                  {sine, 7 * 4096},
                                  {sine, 8 * 4096},
                                  etc,
-                                 {ribbon,
-                                  trail_points,
-                                  32,
-                                  trail_colours,
-                                  trail_widths,
+                                 {ribbon, trail_points, 32, trail_colours, trail_widths,
                                   with({{ra, 0x80112578}, {prim, packets + mesh_bytes}})}}));
     for (s32 n = 0; n < 57; ++n) EXPECT_EQ(machine[angle(n)], 4096 * n) << n;
-    EXPECT_THAT(machine, Holds({{mem.s32(0x1F800084), 0x10000}, {mem.s32(0x1F800088), 0x10000}, {prim, packets + mesh_bytes}}));
+    EXPECT_THAT(machine,
+                Holds({{mem.s32(0x1F800084), 0x10000}, {mem.s32(0x1F800088), 0x10000}, {prim, packets + mesh_bytes}}));
 
     // Grid point (c, r) has angle entry (c+3) + 7(r+3), so the column c = 4 shares the next row's first entry.
     const auto point_x = [](s32 c, s32 r) { return centre_x + (2 * c - 1) * ((c + 3) + 7 * (r + 3)) - 8 + 16 * c; };
-    const auto point_y = [](s32 c, s32 r) {
-        return centre_y + 2 * (2 * r - 1) * ((c + 3) + 7 * (r + 3)) - 8 + 16 * r;
-    };
+    const auto point_y = [](s32 c, s32 r) { return centre_y + 2 * (2 * r - 1) * ((c + 3) + 7 * (r + 3)) - 8 + 16 * r; };
     const s32 near[] = {0, 9, 18, 27, 36, 45, 54}, far[] = {8, 17, 26, 35, 44, 53, 63};
     for (s32 i = -3; i <= 3; ++i) {
         for (s32 j = -3; j <= 3; ++j) {
@@ -139,7 +133,9 @@ TEST(StageOWobblingMesh, TheCounterPicksTheCellAndTheFadeTheShade) {
               .holds = {{first.s16(8), {centre_x - 112, centre_y - 112}},
                         {mem.s32(0x1F800084), 0x20000},
                         {mem.s32(0x1F800088), 0x20000}}},
-             {.name = "at its own size", .given = {size, 256}, .holds = {{first.s16(8), {centre_x - 56, centre_y - 56}}}},
+             {.name = "at its own size",
+              .given = {size, 256},
+              .holds = {{first.s16(8), {centre_x - 56, centre_y - 56}}}},
          });
 }
 
