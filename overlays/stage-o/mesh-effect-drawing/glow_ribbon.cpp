@@ -16,7 +16,6 @@ constexpr Cell<s32> previous_depth_cue{0x1F800084}, current_depth_cue{0x1F800088
 constexpr Ptr<ScreenPoint> previous_point{0x1F80008C}, current_point{0x1F800090};
 
 constexpr s32 mode_page = 117;
-constexpr u32 mode_offset = 72;
 constexpr u32 glow_quad = gpu::shaded_quad | gpu::translucent;
 
 /// A segment: the band's two halves, each from the middle line out to a black edge, then the drawing mode.
@@ -26,6 +25,7 @@ struct Segment : Record {
     NESTED(ShadedQuadPacket, upper_half, 36)
     NESTED(ModePacket, mode, 72)
 };
+constexpr u32 mode_offset = Segment::size - ModePacket::size;
 
 /// Bit 0: this point is absent; bit 1: the one before it is. The first point counts as following an absent one.
 constexpr Int absent_bits{s4};
