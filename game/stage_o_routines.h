@@ -54,12 +54,13 @@ inline constexpr Cell<u8> homing_object_count{0x1F80025B};
 /// the path playback state routine, which the driver installs in its place until the path has been played.
 inline constexpr Routine multi_phase_driver{0x80110FE8}, play_path{0x801114C4};
 
-// The mesh effect's trail, which its behaviour writes and the mesh and ribbon drawers read.
+// The mesh effect's trail: its behaviour fills these tables, and its drawers read them. They lie back to back, so
+// the colour word after the last point is the first four width bytes.
 inline constexpr u32 trail_length = 32;
-/// The trail's points, newest first; the pad halves are not the trail's.
+/// The trail's points, newest first; a point whose x and y are both 0 is absent; the pad halves are not the trail's.
 inline constexpr Array<ShortVector> trail_vertex_table{0x80126968};
 inline constexpr Table<u32> trail_colour_table{0x80126A68};
-inline constexpr Table<u8> trail_width_table{0x80126AE8};
+inline constexpr Table<u8> trail_width_table{0x80126AE8};  // half-widths
 /// The mesh drawer's wobble angles.
 inline constexpr Table<s32> mesh_angle_table{0x80126B08};
 

@@ -1,0 +1,199 @@
+// The glow ribbon: a band through a row of points in space, lit along its middle by each point's colour and fading to
+// black at both edges. Each point's width byte gives its half-width across the band's direction on screen, scaled by
+// the depth cue of the point's projection, and each segment goes to the slot of its later point.
+#include "game/effects.h"
+
+namespace stage_o::mesh_effect_drawing {
+namespace {
+
+using namespace effects;
+
+/// Where each point's projection is worked out. The work word holds the coprocessor's flags, then the depth, then
+/// the slot or -1.
+constexpr Cell<s32> point_work{0x1F800080};
+constexpr Cell<s32> previous_depth_cue{0x1F800084}, current_depth_cue{0x1F800088};
+/// The previous one starts as whatever the caller left there.
+constexpr Ptr<ScreenPoint> previous_point{0x1F80008C}, current_point{0x1F800090};
+
+constexpr s32 mode_page = 117;
+constexpr u32 glow_quad = gpu::shaded_quad | gpu::translucent;
+
+/// A segment: the band's two halves, each from the middle line out to a black edge, then the drawing mode.
+struct Segment : Record {
+    static constexpr u32 size = 84;
+    NESTED(ShadedQuadPacket, lower_half, 0)  // the edge on the side of minus the offsets
+    NESTED(ShadedQuadPacket, upper_half, 36)
+    NESTED(ModePacket, mode, 72)
+};
+constexpr u32 mode_offset = Segment::size - ModePacket::size;
+
+/// Bit 0: this point is absent; bit 1: the one before it is. The first point counts as following an absent one.
+constexpr Int absent_bits{s4};
+constexpr Int packet{s3};
+/// The half-width across the band, at the current and at the previous point.
+constexpr Int current_x{s6}, current_y{s5}, previous_x{fp}, previous_y{s2};
+constexpr Int work_base{s7}, across_angle{s0}, across_x{s1}, across_y{v1};
+
+constexpr Local<u32> point_index{0x18}, point_address{0x1C}, position_slot{0x20};
+// The caller's argument words, where the colour and width pointers step along.
+constexpr Local<u32> points_argument{0x50}, count_argument{0x54}, colours_argument{0x58}, widths_argument{0x5C};
+
+Call aim_along_segment() {
+    const s32 current_x_half = current_point->x(), current_y_half = current_point->y();
+    const s32 previous_x_half = previous_point->x(), previous_y_half = previous_point->y();
+    position_slot = current_point.address;
+    return resident_atan2(current_y_half - previous_y_half, current_x_half - previous_x_half);
+}
+
+/// Half the width byte along one axis of the perpendicular, rounded.
+s32 half_width_part(s32 cosine) {
+    const s32 width = at<u8>(widths_argument);
+    return s32(mul(width, cosine) + 2048) >> 12;
+}
+
+s32 scaled(s32 part, Cell<s32> depth_cue) { return s32(mul(part, depth_cue)) >> 16; }
+
+void draw_halves(Ptr<Segment> segment) {
+    const Ptr<ShadedQuadPacket> lower = segment->lower_half(), upper = segment->upper_half();
+    lower->corner(0)->point()->x() = previous_point->x() - previous_x;
+    lower->corner(0)->point()->y() = previous_point->y() - previous_y;
+    lower->corner(1)->point()->x() = current_point->x() - current_x;
+    lower->corner(1)->point()->y() = current_point->y() - current_y;
+    lower->corner(2)->point()->xy() = previous_point->xy();
+    lower->corner(3)->point()->xy() = current_point->xy();
+    upper->corner(0)->point()->x() = previous_point->x() + previous_x;
+    upper->corner(0)->point()->y() = previous_point->y() + previous_y;
+    upper->corner(1)->point()->x() = current_point->x() + current_x;
+    upper->corner(1)->point()->y() = current_point->y() + current_y;
+    upper->corner(2)->point()->xy() = previous_point->xy();
+    upper->corner(1)->colour() = 0;
+    upper->corner(0)->colour() = 0;
+    lower->corner(1)->colour() = 0;
+    lower->corner(0)->colour() = 0;
+    upper->corner(3)->point()->xy() = current_point->xy();
+
+    const u32 first_colour = at<u32>(colours_argument);
+    const u32 second_colour = at<u32>(colours_argument + 4);
+    upper->corner(2)->colour() = first_colour;
+    lower->corner(2)->colour() = first_colour;
+    upper->corner(3)->colour() = second_colour;
+    lower->corner(3)->colour() = second_colour;
+    lower->command() = glow_quad;
+    upper->command() = glow_quad;
+
+    link_packet(lower, ordering_slot(point_work));
+    link_packet(upper, ordering_slot(point_work));
+}
+
+/// a0: the points (a pad half after each); a1: their number; a2: a colour word for each and one more; a3: a width
+/// byte for each.
+Answer draw_glow_ribbon() {
+    constexpr Frame frame{0x50, 0x28, s7, s1, s0, s3, ra, fp, s6, s5, s4, s2};
+    constexpr Ref<ShortVector> point{v0};
+
+    ROUTINE(0x80111964, 27) {
+        frame.open();
+        points_argument = a0;
+        count_argument = a1;
+        colours_argument = a2;
+        widths_argument = a3;
+        packet = prim_buffer_ptr;
+        point_index = 0;
+        position_slot = current_point.address;
+        CALL(begin_world_points(), 0x801119D0, 10);
+        absent_bits = 1;
+        current_y = 0, current_x = 0, previous_y = 0, previous_x = 0;
+        point_address = points_argument;
+        previous_depth_cue = 0;
+        current_depth_cue = 0;
+        work_base = point_work.address;
+        do {
+            JOIN(0x801119F8, 6);
+            absent_bits = word(absent_bits) << 1;
+            point = point_address;
+            if (point->xy_word() == 0) goto absent;
+
+            BLOCK(0x80111A10, 18);
+            project_point(point);
+            if (projection_failed(point_work)) goto absent;
+            BLOCK(0x80111A58, 13);
+            gte::store(gte::SZ3, point_work);
+            v0 = compress_depth(point_work >> 2);
+            point_work = v0;
+            if (is_slot(v0)) goto slot_found;
+            BLOCK(0x80111A8C, 1);
+            point_work = -1;
+        slot_found:
+            JOIN(0x80111A90, 4);
+            if (point_work <= 0) goto absent;
+            BLOCK(0x80111AA0, 2);
+            gte::store(gte::SXY2, current_point->xy());
+            gte::store(gte::MAC0, current_depth_cue);
+            goto projected;
+        absent:  // the last projected point's place and depth cue stand
+            BLOCK(0x80111AA8, 4);
+            absent_bits = absent_bits | 1;
+        projected:
+            JOIN(0x80111AB8, 4);
+            if (point_index == 0) goto test_segment;
+
+            BLOCK(0x80111AC8, 10);
+            CALL(aim_along_segment(), 0x80111AF0, 3);
+            across_angle = v0 + quarter_turn;
+            CALL(resident_cos(across_angle), 0x80111AFC, 10);
+            across_x = half_width_part(v0);
+            CALL(resident_sin(across_angle), 0x80111B24, 13);
+            across_y = half_width_part(v0);
+            // The second point gives the first its offsets too, from its own width and the first point's depth cue;
+            // later points inherit theirs from the point before.
+            if (point_index != 1) goto current_offsets;
+            BLOCK(0x80111B58, 13);
+            previous_x = scaled(across_x, previous_depth_cue);
+            previous_y = scaled(across_y, previous_depth_cue);
+        current_offsets:
+            JOIN(0x80111B8C, 11);
+            current_x = scaled(across_x, current_depth_cue);
+            current_y = scaled(across_y, current_depth_cue);
+
+        test_segment:
+            JOIN(0x80111BB8, 3);
+            absent_bits = absent_bits & 3;
+            if (absent_bits != 0) goto skip_segment;
+            BLOCK(0x80111BC4, 4);
+            goto draw_segment;
+        skip_segment:
+            BLOCK(0x80111BD4, 2);
+            goto next_point;
+
+        draw_segment:
+            BLOCK(0x80111BDC, 89);
+            draw_halves(Ptr<Segment>{word(packet)});
+            packet = packet + mode_offset;
+            position_slot = current_point.address;
+            CALL(fill_mode_packet(packet, mode_page), 0x80111D40, 12);
+            link_packet(Ptr<ModePacket>{word(packet)}, ordering_slot(point_work));
+            packet = packet + ModePacket::size;
+
+        next_point:
+            JOIN(0x80111D70, 29);
+            previous_x = current_x;
+            previous_y = current_y;
+            colours_argument = colours_argument + 4;
+            widths_argument = widths_argument + 1;
+            point_address = point_address + ShortVector::size;
+            point_index = point_index + 1;
+            previous_point->xy() = current_point->xy();
+            previous_depth_cue = current_depth_cue;
+        } while (s32(point_index) < s32(count_argument));
+
+        BLOCK(0x80111DE4, 14);
+        prim_buffer_ptr = packet;
+        v0 = prim_buffer_page;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_o::mesh_effect_drawing
+
+BODY(stage_o, func_80111964, stage_o::mesh_effect_drawing::draw_glow_ribbon());

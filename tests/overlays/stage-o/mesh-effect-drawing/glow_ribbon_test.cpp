@@ -1,0 +1,146 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Address ribbon = 0x80111964, begin_points = 0x800329E0, fill_mode = 0x80083DE0, atan2 = 0x80085690,
+                  cosine = 0x80083F50, sine = 0x80083E80, packets = 0x80100000;
+constexpr Record points = record(2), colours = record(3), widths = record(4), table = record(5);
+constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8);
+
+Place slot(s32 index) { return table.u32(4 * index); }
+
+struct Projection {
+    u32 screen, depth, cue, flag = 0;
+};
+
+/// Answers each RTPS with the next projection and counts them.
+void project(Machine& machine, std::vector<Projection> projections, size_t& next) {
+    machine.answer(gte::rtps, [projections, &next](Machine& m) {
+        const Projection p = projections.at(next++);
+        m.set(gte::sxy2, p.screen);
+        m.set(gte::sz3, p.depth);
+        m.set(gte::mac0, p.cue);
+        if (p.flag) m.set(gte::flag, p.flag);
+    });
+}
+
+Machine& scene(Machine& machine, s32 count) {
+    machine.given({{prim, packets},
+                   {ot, table},
+                   {slot(200), 0x00ABCDEF},
+                   {colours.u32(0), {0x11, 0x22, 0x33, 0x44, 0x55}},
+                   {widths.u8(0), {99, 20, 40, 60}}});
+    for (s32 k = 0; k < count; ++k) machine.given({{points.s16(8 * k), {k + 1, 2 * k + 1, 3 * k + 1}}});
+    return machine.answer(cosine, 2048).answer(sine, -4096).answer(atan2, {100, 200});
+}
+
+TEST(StageOGlowRibbon, DrawsEachSegmentAtItsLaterPointsSlot) {
+    Machine machine("stage-o-01");
+    size_t next = 0;
+    scene(machine, 3);
+    // Depths 800 and 1200 give slots 200 and 300.
+    project(machine, {{xy(100, 50), 400, 0x10000}, {xy(120, 60), 800, 0x8000}, {xy(140, 80), 1200, 0x20000}}, next);
+    machine.call(ribbon, points, 3, colours, widths);
+
+    EXPECT_THAT(machine, Called({{begin_points, 6, 3, colours, widths},
+                                 {atan2, 10, 20},
+                                 {cosine, 1124},
+                                 {sine, 1124},
+                                 {fill_mode, packets + 72, 0, 1, 117, 0},
+                                 {atan2, 20, 20},
+                                 {cosine, 1224},
+                                 {sine, 1224},
+                                 {fill_mode, packets + 84 + 72, 0, 1, 117, 0}}));
+    EXPECT_THAT(machine, Issued({{gte::rtps, with({{gte::vxy0, xy(1, 1)}, {gte::vz0, 1}})},
+                                 {gte::rtps, with({{gte::vxy0, xy(2, 3)}, {gte::vz0, 4}})},
+                                 {gte::rtps, with({{gte::vxy0, xy(3, 5)}, {gte::vz0, 7}})}}));
+    // Width 20: the perpendicular (10, -20), scaled by the first point's cue for the first point and by the second's
+    // for the second. Width 40 at the third point: (20, -40) scaled by 2; the second keeps its offsets (5, -10).
+    const u32 first = packets, second = packets + 84;
+    EXPECT_THAT(machine, Holds({{mem.u32(first), 0x08ABCDEF},
+                                {mem.u32(first + 4), 0x3A000000},
+                                {mem.s16(first + 8), {90, 70}},
+                                {mem.u32(first + 12), 0},
+                                {mem.s16(first + 16), {115, 70}},
+                                {mem.u32(first + 20), {0x22, xy(100, 50), 0x33, xy(120, 60)}},
+                                {mem.u32(first + 36), 0x08000000 | first},
+                                {mem.u32(first + 40), 0x3A000000},
+                                {mem.s16(first + 44), {110, 30}},
+                                {mem.u32(first + 48), 0},
+                                {mem.s16(first + 52), {125, 50}},
+                                {mem.u32(first + 56), {0x22, xy(100, 50), 0x33, xy(120, 60)}},
+                                {mem.u32(first + 72), 0x02000000 | (first + 36)},
+                                {mem.s16(second + 8), {115, 70}},
+                                {mem.s16(second + 16), {100, 160}},
+                                {mem.u32(second + 20), {0x33, xy(120, 60), 0x44, xy(140, 80)}},
+                                {mem.s16(second + 44), {125, 50}},
+                                {mem.s16(second + 52), {180, 0}},
+                                {mem.u32(second), 0x08000000},
+                                {mem.u32(second + 36), 0x08000000 | second},
+                                {mem.u32(second + 72), 0x02000000 | (second + 36)},
+                                {slot(200), first + 72},
+                                {slot(300), second + 72},
+                                {prim, packets + 168},
+                                {mem.u32(0x1F80008C), {xy(140, 80), xy(140, 80)}},
+                                {mem.s32(0x1F800084), {0x20000, 0x20000}},
+                                {mem.s32(0x1F800080), 300}}));
+}
+
+TEST(StageOGlowRibbon, SkipsAbsentPointsAndMeasuresFromTheLastProjected) {
+    // The second of four points is absent; only the segment from the third to the fourth is drawn, and the third
+    // aims from the first.
+    const Projection first{xy(100, 50), 400, 0x10000}, third{xy(130, 90), 800, 0x10000},
+        fourth{xy(150, 100), 1200, 0x10000};
+    struct Case {
+        const char* name;
+        std::vector<Projection> projections;  // empty: no projection of the second point
+    };
+    const std::vector<Case> cases{
+        {"x and y 0", {first, third, fourth}},
+        {"the error bit", {first, {xy(7, 7), 800, 0x10000, 0x80000000}, third, fourth}},
+        {"nearer than the first slot", {first, {xy(7, 7), 15, 0x10000}, third, fourth}},
+        {"beyond the last slot", {first, {xy(7, 7), 16384, 0x10000}, third, fourth}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Machine machine("stage-o-01");
+        size_t next = 0;
+        scene(machine, 4);
+        if (c.projections.size() == 3) machine.given({{points.u32(8), 0}});
+        project(machine, c.projections, next);
+        machine.call(ribbon, points, 4, colours, widths);
+        EXPECT_EQ(next, c.projections.size());
+        EXPECT_THAT(machine, Called({begin_points,
+                                     {atan2, 0, 0},
+                                     cosine,
+                                     sine,
+                                     {atan2, 40, 30},
+                                     cosine,
+                                     sine,
+                                     {atan2, 10, 20},
+                                     cosine,
+                                     sine,
+                                     {fill_mode, packets + 72}}));
+        EXPECT_THAT(machine, Holds({{mem.u32(packets + 24), {xy(130, 90), 0x55, xy(150, 100)}},
+                                    {slot(300), packets + 72},
+                                    {prim, packets + 84}}));
+    }
+}
+
+TEST(StageOGlowRibbon, OnePointDrawsNothing) {
+    for (s32 count : {1, 0}) {
+        SCOPED_TRACE(count);
+        Machine machine("stage-o-01");
+        size_t next = 0;
+        scene(machine, 2);
+        project(machine, {{xy(100, 50), 400, 0x10000}}, next);
+        machine.call(ribbon, points, count, colours, widths);
+        EXPECT_EQ(next, 1u);  // the loop runs once even for no points
+        EXPECT_THAT(machine, Called({begin_points}));
+        EXPECT_THAT(machine, Holds({{prim, packets}, {mem.u32(packets), 0}, {v0, 0x800C0000}}));
+    }
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,143 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Address mesh = 0x80111E1C, ribbon = 0x80111964, begin_points = 0x800329E0, project = 0x800317CC,
+                  rand = 0x8009A450, cosine = 0x80083F50, sine = 0x80083E80, packets = 0x80100000;
+constexpr Address trail_points = 0x80126968, trail_colours = 0x80126A68, trail_widths = 0x80126AE8, angles = 0x80126B08;
+constexpr Record self = record(0), table = record(1);
+constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8);
+constexpr Place fade = self.s16(0x50), size = self.s16(0x52), counter = self.u16(0x54);
+constexpr u32 quad_bytes = 52, quads = 49, mesh_bytes = quads * quad_bytes;
+constexpr s32 depth = 100, centre_x = 160, centre_y = 120;
+
+Place slot(s32 index) { return table.u32(4 * index); }
+Place angle(s32 n) { return mem.s32(angles + 4 * n); }
+/// The quad of mesh column i and row j, -3 to 3, in the order drawn.
+Address quad(s32 i, s32 j) { return packets + quad_bytes * u32(7 * (i + 3) + (j + 3)); }
+
+/// What the projection leaves: the slot, the scale and the centre on screen.
+Reply projected(s32 scale) {
+    return sets(
+        {{mem.s32(0x1F800080), depth}, {mem.s32(0x1F800084), scale}, {mem.u16(0x1F80008C), {centre_x, centre_y}}}, 0);
+}
+
+const Values scene{{prim, packets},
+                   {ot, table},
+                   {slot(depth), 0x00ABCDEF},
+                   {self.s16(0x32), -50},
+                   {size, 256},
+                   {mem.u32(trail_points), {xy(11, 22), 33}},
+                   fill(packets, mesh_bytes + 4, 0xEE)};
+
+TEST(StageOWobblingMesh, DrawsNothingWhenThePointIsNotShown) {
+    play({"stage-o-07", mesh, {self, 0x111, 0x222, 0x333}, scene, {project, 1}},
+         {
+             {.name = "refused",
+              .calls = {{begin_points, 6, 0x111, 0x222, 0x333},
+                        {project, -50, with({{gte::vxy0, xy(11, 22)}, {gte::vz0, 33}})}},
+              .holds = only()},
+         });
+}
+
+TEST(StageOWobblingMesh, BuildsTheGridFromTheStirredAngles) {
+    Machine machine("stage-o-07");
+    // Stirring with a random 0 moves odd entries up by 68 and even ones down, so entry n becomes 4096·n; the eight
+    // after the 49 stirred ones stay as they are. cos answers the angle and sin twice it.
+    for (s32 n = 0; n < 57; ++n) {
+        const s32 stir = n >= 49 ? 0 : n % 2 ? -68 : 68;
+        machine.given({{angle(n), 4096 * n + stir}});
+    }
+    machine.given(scene)
+        .given({{counter, 30}})
+        .answer(project, projected(0x10000))
+        .answer(rand, 0)
+        .answer(cosine, [](Machine& m) { return m[a0]; })
+        .answer(sine, [](Machine& m) { return 2 * m[a0]; });
+    machine.call(mesh, self, 0x111, 0x222, 0x333);
+
+    EXPECT_EQ(machine.count(rand), 49u);
+    EXPECT_EQ(machine.count(cosine), 4 * quads);
+    EXPECT_THAT(machine, Called({begin_points,
+                                 project,
+                                 etc,
+                                 {cosine, 0},
+                                 {cosine, 7 * 4096},
+                                 {cosine, 4096},
+                                 {cosine, 8 * 4096},
+                                 {sine, 0},
+                                 {sine, 4096},
+                                 {sine, 7 * 4096},
+                                 {sine, 8 * 4096},
+                                 etc,
+                                 {ribbon, trail_points, 32, trail_colours, trail_widths,
+                                  with({{ra, 0x80112578}, {prim, packets + mesh_bytes}})}}));
+    for (s32 n = 0; n < 57; ++n) EXPECT_EQ(machine[angle(n)], 4096 * n) << n;
+    EXPECT_THAT(machine,
+                Holds({{mem.s32(0x1F800084), 0x10000}, {mem.s32(0x1F800088), 0x10000}, {prim, packets + mesh_bytes}}));
+
+    // Grid point (c, r) has angle entry (c+3) + 7(r+3), so the column c = 4 shares the next row's first entry.
+    const auto point_x = [](s32 c, s32 r) { return centre_x + (2 * c - 1) * ((c + 3) + 7 * (r + 3)) - 8 + 16 * c; };
+    const auto point_y = [](s32 c, s32 r) { return centre_y + 2 * (2 * r - 1) * ((c + 3) + 7 * (r + 3)) - 8 + 16 * r; };
+    const s32 near[] = {0, 9, 18, 27, 36, 45, 54}, far[] = {8, 17, 26, 35, 44, 53, 63};
+    for (s32 i = -3; i <= 3; ++i) {
+        for (s32 j = -3; j <= 3; ++j) {
+            SCOPED_TRACE(testing::Message() << "quad " << i << ", " << j);
+            const Address q = quad(i, j);
+            const u32 tag = i == -3 && j == -3 ? 0x0CABCDEF : 0x0C000000 | (q - quad_bytes);
+            const s32 u0 = 192 + near[i + 3], u1 = 192 + far[i + 3], v0 = 192 + near[j + 3], v1 = 192 + far[j + 3];
+            EXPECT_THAT(machine, Holds({{mem.u32(q), tag},
+                                        {mem.u8(q + 4), {128, 128, 128, 0x3E}},
+                                        {mem.s16(q + 8), {point_x(i, j), point_y(i, j)}},
+                                        {mem.u8(q + 12), {u0, v0}},
+                                        {mem.u16(q + 14), 0x3FFE},
+                                        {mem.u8(q + 16), {128, 128, 128, 0xEE}},
+                                        {mem.s16(q + 20), {point_x(i + 1, j), point_y(i + 1, j)}},
+                                        {mem.u8(q + 24), {u1, v0}},
+                                        {mem.u16(q + 26), 0x002E},
+                                        {mem.u8(q + 28), {128, 128, 128, 0xEE}},
+                                        {mem.s16(q + 32), {point_x(i, j + 1), point_y(i, j + 1)}},
+                                        {mem.u8(q + 36), {u0, v1, 0xEE, 0xEE}},
+                                        {mem.u8(q + 40), {128, 128, 128, 0xEE}},
+                                        {mem.s16(q + 44), {point_x(i + 1, j + 1), point_y(i + 1, j + 1)}},
+                                        {mem.u8(q + 48), {u1, v1, 0xEE, 0xEE}}}));
+        }
+    }
+    EXPECT_THAT(machine, Holds({{slot(depth), quad(3, 3)}, {mem.u32(packets + mesh_bytes), 0xEEEEEEEE}}));
+}
+
+TEST(StageOWobblingMesh, TheCounterPicksTheCellAndTheFadeTheShade) {
+    // With cos and sin 0 the mesh is the plain grid: its first corner lies 56 up and left of the centre.
+    const Record first{quad(-3, -3)};
+    play({"stage-o-07", mesh, {self}, scene, {{project, projected(0x10000)}, {cosine, 0}, {sine, 0}}},
+         {
+             {.name = "counts 0 and 1 show the first cell", .given = {counter, 1}, .holds = {{first.u8(12), {0, 0}}}},
+             {.name = "2 and 3 the next along", .given = {counter, 3}, .holds = {{first.u8(12), {64, 0}}}},
+             {.name = "8 and 9 the first of the second row", .given = {counter, 8}, .holds = {{first.u8(12), {0, 64}}}},
+             {.name = "31 the last, where the sums keep their low byte",
+              .given = {counter, 31},
+              .holds = {{first.u8(12), {192, 192}}, {Record{quad(3, 3)}.u8(48), {255, 255}}}},
+             {.name = "and 32 starts again", .given = {counter, 32}, .holds = {{first.u8(12), {0, 0}}}},
+             {.name = "fade 0 is grey 128",
+              .given = {fade, 0},
+              .holds = {{first.u8(4), {128, 128, 128}}, {mem.s32(0x1F800090), 0}}},
+             {.name = "4096 black",
+              .given = {fade, 4096},
+              .holds = {{first.u8(40), {0, 0, 0}}, {mem.s32(0x1F800090), 4096}}},
+             {.name = "a negative fade brighter",
+              .given = {fade, -1024},
+              .holds = {{first.u8(28), {160, 160, 160}}, {mem.s32(0x1F800090), -1024}}},
+             {.name = "the size scales the projected scale",
+              .given = {size, 512},
+              .holds = {{first.s16(8), {centre_x - 112, centre_y - 112}},
+                        {mem.s32(0x1F800084), 0x20000},
+                        {mem.s32(0x1F800088), 0x20000}}},
+             {.name = "at its own size",
+              .given = {size, 256},
+              .holds = {{first.s16(8), {centre_x - 56, centre_y - 56}}}},
+         });
+}
+
+}  // namespace
+}  // namespace test
