@@ -95,11 +95,17 @@ TEST(StageORecordPairs, AHitFinishesTheOuterRecordForLaterHittingRecords) {
                          + kinds(inner, 1, 24) + kinds(later, 1, 24) + kinds(last, 1, 100);
     play({"stage-o-02", pair_pass, {}, lists},
          {
-             {"a hit",
-              {},
-              {hit, 1},
-              {{hit, outer, inner}, {relate, outer, last}},
-              {{outer.u8(0x5E), 1}, {outer.u8(0), 10}}},
+             {.name = "a hit",
+              .answers = {hit, 1},
+              .calls = {{hit, outer, inner}, {relate, outer, last}},
+              .stores = {{outer_left, 1},
+                         {outer_left, 0},
+                         {left, 3},
+                         {left, 2},
+                         {outer.u8(0x5E), 1},
+                         {outer.u8(0), 10},
+                         {left, 1},
+                         {left, 0}}},
              {"a miss", {}, {}, {{hit, outer, inner}, {hit, outer, later}, relate}, {{outer.u8(0), 4}}},
              {"not ready", {outer.u8(0), 5}, {hit, 1}, {relate}, {{outer.u8(0), 5}, {outer.u8(0x5E), 0}}},
          });
@@ -122,6 +128,7 @@ TEST(StageORecordPairs, TheReachTestMarksTheOuterRecord) {
               {},
               {{isqrt, 16 * 16}},
               only({marked, 1})},
+             {"only the distance's low half counts", {}, {isqrt, 0x10000 + 50}, {isqrt}, only({marked, 1})},
              {"at the window's edge", {outer.s16(0x32), 1000 - 30}, {}, {isqrt}, only({marked, 1})},
              {"below it the sum wraps", {outer.s16(0x32), 1000 - 31}, {}, {isqrt}, only()},
              {"a smaller window", {inner.s16(0x86), -11}, {}, {isqrt}, only()},
@@ -191,6 +198,32 @@ TEST(StageOTiltedSlabMark, TheTiltMovesTheFace) {
               .given = {{subject.s16(0x36), 2200}, {slab.s16(0x82), 1000}, {subject_y, 400}},
               .answers = tilted,
               .holds = only({subject.u8(0x29), 1})},
+         });
+}
+
+TEST(StageOTiltedSlabMark, TheSlabsEndHoldsBehindThePointAndForEitherSignOfTheRun) {
+    // A run of 100 (the cosine of one half, or its negative) against a half-length of 200: at dz = -100 the subject
+    // stands on the face, one further it is beyond the end.
+    const Answers forward{{cos, 2048}, {sin, 2048}}, backward{{cos, -2048}, {sin, 2048}};
+    const Values on{{subject.u8(0x29), 1}};
+    play({"stage-o-02", slab_mark, {subject, slab, point}, slab_scene},
+         {
+             {.name = "at the end behind the point",
+              .given = {{subject.s16(0x36), 1900}, {subject_y, 600}},
+              .answers = forward,
+              .holds = only(on)},
+             {.name = "beyond it",
+              .given = {{subject.s16(0x36), 1899}, {subject_y, 600}},
+              .answers = forward,
+              .holds = only()},
+             {.name = "at the end of a backward run",
+              .given = {{subject.s16(0x36), 1900}, {subject_y, 400}},
+              .answers = backward,
+              .holds = only(on)},
+             {.name = "beyond that",
+              .given = {{subject.s16(0x36), 1899}, {subject_y, 400}},
+              .answers = backward,
+              .holds = only()},
          });
 }
 
