@@ -147,7 +147,8 @@ const Values slab_scene{{subject.s16(0x2E), 700}, {subject.s16(0x32), 500}, {sub
                         {slab.s16(0x82), 400},    {point.s16(0x2C), 1000},  {point.s16(0x30), 500},
                         {point.s16(0x34), 2000},  {point.s16(0x0C), 0x123}, {subject.u8(0x29), 0}};
 
-// Cosine and sine of one half: the face drops 50 at 100 along z, or rises 50 with the other slope sense.
+// Cosine and sine of one half: 100 along z the face's y is 50 less (higher, y grows down), or 50 more with the other
+// slope sense.
 const Answers tilted{{cos, 4096}, {sin, 2048}};
 
 TEST(StageOTiltedSlabMark, TheSubjectIsMarkedWithinTheBand) {
@@ -165,11 +166,12 @@ TEST(StageOTiltedSlabMark, TheSubjectIsMarkedWithinTheBand) {
             {.name = "beyond the far edge", .given = {subject.s16(0x2E), 399}, .calls = {}, .holds = only()},
             {.name = "out of the window in z", .given = {subject.s16(0x36), 2201}, .calls = {}, .holds = only()},
             {.name = "out of the window in y", .given = {subject_y, 701}, .calls = {}, .holds = only()},
-            // a level slab: the band runs from 436 to 564, the subject's foot 20 below y and its head 20 above
-            {.name = "just reaching up into it", .given = {subject_y, 416}, .answers = {sin, 0}, .holds = only(on)},
-            {.name = "just under it", .given = {subject_y, 415}, .answers = {sin, 0}, .holds = only()},
-            {.name = "just reaching down into it", .given = {subject_y, 584}, .answers = {sin, 0}, .holds = only(on)},
-            {.name = "just over it", .given = {subject_y, 585}, .answers = {sin, 0}, .holds = only()},
+            // a level slab: the band runs from 436 to 564, the subject's foot 20 below y and its head 20 above (y grows
+            // down)
+            {.name = "just reaching down into it", .given = {subject_y, 416}, .answers = {sin, 0}, .holds = only(on)},
+            {.name = "just over it", .given = {subject_y, 415}, .answers = {sin, 0}, .holds = only()},
+            {.name = "just reaching up into it", .given = {subject_y, 584}, .answers = {sin, 0}, .holds = only(on)},
+            {.name = "just under it", .given = {subject_y, 585}, .answers = {sin, 0}, .holds = only()},
             {.name = "a mark is never cleared",
              .given = {{subject_y, 585}, {subject.u8(0x29), 1}},
              .answers = {sin, 0},
@@ -181,12 +183,12 @@ TEST(StageOTiltedSlabMark, TheTiltMovesTheFace) {
     const Values at_100{{subject.s16(0x36), 2100}};
     play({"stage-o-02", slab_mark, {subject, slab, point}, slab_scene + at_100},
          {
-             {.name = "on the lowered face",
+             {.name = "on the raised face",
               .given = {subject_y, 534},
               .answers = tilted,
               .holds = only({subject.u8(0x29), 1})},
-             {.name = "over it", .given = {subject_y, 535}, .answers = tilted, .holds = only()},
-             {.name = "the other slope sense raises it",
+             {.name = "under it", .given = {subject_y, 535}, .answers = tilted, .holds = only()},
+             {.name = "the other slope sense lowers it",
               .given = {{subject_y, 535}, {slope_sense, 1}},
               .answers = tilted,
               .holds = only({subject.u8(0x29), 1})},
