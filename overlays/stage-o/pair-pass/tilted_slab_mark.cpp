@@ -25,7 +25,7 @@ Answer mark_on_tilted_slab() {
     constexpr Ref<Part> link{s3};
     constexpr Int dz{s1}, run{s0}, rise{v1}, half_length{a3}, window{t0}, dividend{v0}, divisor{a1};
     constexpr Int subject_y{a0}, link_y{a1}, offset{a2};
-    constexpr Local<s32> face_offset{0x10};  // where the face passes the subject, below the point
+    constexpr Local<s32> face_offset{0x10};  // how far above the point the face lies at the subject's z (y grows down)
 
     ROUTINE(0x8010AB14, 18) {
         frame.open();

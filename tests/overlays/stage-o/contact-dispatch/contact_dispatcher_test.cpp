@@ -68,6 +68,10 @@ TEST(StageOContactDispatcher, TheSecondListMeetsTheMainActorByType) {
                   {cylinder, [](Machine& m) { m.set(left, 2); }},
                   before + Calls{cylinder, resident_met} + closing},
                  {"a count of 0", {mem.u8(objects.count), 0}, {}, before + closing, {{left, 0}}},
+                 {"type 18 is not given its link word",
+                  {second.u32(0xC0), link + 0x400},
+                  {resident_met, [](Machine& m) { EXPECT_NE(m[a2], link + 0x400); }},
+                  before + met + closing},
              });
     }
 }

@@ -95,11 +95,17 @@ TEST(StageORecordPairs, AHitFinishesTheOuterRecordForLaterHittingRecords) {
                          + kinds(inner, 1, 24) + kinds(later, 1, 24) + kinds(last, 1, 100);
     play({"stage-o-02", pair_pass, {}, lists},
          {
-             {"a hit",
-              {},
-              {hit, 1},
-              {{hit, outer, inner}, {relate, outer, last}},
-              {{outer.u8(0x5E), 1}, {outer.u8(0), 10}}},
+             {.name = "a hit",
+              .answers = {hit, 1},
+              .calls = {{hit, outer, inner}, {relate, outer, last}},
+              .stores = {{outer_left, 1},
+                         {outer_left, 0},
+                         {left, 3},
+                         {left, 2},
+                         {outer.u8(0x5E), 1},
+                         {outer.u8(0), 10},
+                         {left, 1},
+                         {left, 0}}},
              {"a miss", {}, {}, {{hit, outer, inner}, {hit, outer, later}, relate}, {{outer.u8(0), 4}}},
              {"not ready", {outer.u8(0), 5}, {hit, 1}, {relate}, {{outer.u8(0), 5}, {outer.u8(0x5E), 0}}},
          });
@@ -122,6 +128,7 @@ TEST(StageORecordPairs, TheReachTestMarksTheOuterRecord) {
               {},
               {{isqrt, 16 * 16}},
               only({marked, 1})},
+             {"only the distance's low half counts", {}, {isqrt, 0x10000 + 50}, {isqrt}, only({marked, 1})},
              {"at the window's edge", {outer.s16(0x32), 1000 - 30}, {}, {isqrt}, only({marked, 1})},
              {"below it the sum wraps", {outer.s16(0x32), 1000 - 31}, {}, {isqrt}, only()},
              {"a smaller window", {inner.s16(0x86), -11}, {}, {isqrt}, only()},
@@ -140,7 +147,8 @@ const Values slab_scene{{subject.s16(0x2E), 700}, {subject.s16(0x32), 500}, {sub
                         {slab.s16(0x82), 400},    {point.s16(0x2C), 1000},  {point.s16(0x30), 500},
                         {point.s16(0x34), 2000},  {point.s16(0x0C), 0x123}, {subject.u8(0x29), 0}};
 
-// Cosine and sine of one half: the face drops 50 at 100 along z, or rises 50 with the other slope sense.
+// Cosine and sine of one half: 100 along z the face's y is 50 less (higher, y grows down), or 50 more with the other
+// slope sense.
 const Answers tilted{{cos, 4096}, {sin, 2048}};
 
 TEST(StageOTiltedSlabMark, TheSubjectIsMarkedWithinTheBand) {
@@ -158,11 +166,12 @@ TEST(StageOTiltedSlabMark, TheSubjectIsMarkedWithinTheBand) {
             {.name = "beyond the far edge", .given = {subject.s16(0x2E), 399}, .calls = {}, .holds = only()},
             {.name = "out of the window in z", .given = {subject.s16(0x36), 2201}, .calls = {}, .holds = only()},
             {.name = "out of the window in y", .given = {subject_y, 701}, .calls = {}, .holds = only()},
-            // a level slab: the band runs from 436 to 564, the subject's foot 20 below y and its head 20 above
-            {.name = "just reaching up into it", .given = {subject_y, 416}, .answers = {sin, 0}, .holds = only(on)},
-            {.name = "just under it", .given = {subject_y, 415}, .answers = {sin, 0}, .holds = only()},
-            {.name = "just reaching down into it", .given = {subject_y, 584}, .answers = {sin, 0}, .holds = only(on)},
-            {.name = "just over it", .given = {subject_y, 585}, .answers = {sin, 0}, .holds = only()},
+            // a level slab: the band runs from 436 to 564, the subject's foot 20 below y and its head 20 above (y grows
+            // down)
+            {.name = "just reaching down into it", .given = {subject_y, 416}, .answers = {sin, 0}, .holds = only(on)},
+            {.name = "just over it", .given = {subject_y, 415}, .answers = {sin, 0}, .holds = only()},
+            {.name = "just reaching up into it", .given = {subject_y, 584}, .answers = {sin, 0}, .holds = only(on)},
+            {.name = "just under it", .given = {subject_y, 585}, .answers = {sin, 0}, .holds = only()},
             {.name = "a mark is never cleared",
              .given = {{subject_y, 585}, {subject.u8(0x29), 1}},
              .answers = {sin, 0},
@@ -174,12 +183,12 @@ TEST(StageOTiltedSlabMark, TheTiltMovesTheFace) {
     const Values at_100{{subject.s16(0x36), 2100}};
     play({"stage-o-02", slab_mark, {subject, slab, point}, slab_scene + at_100},
          {
-             {.name = "on the lowered face",
+             {.name = "on the raised face",
               .given = {subject_y, 534},
               .answers = tilted,
               .holds = only({subject.u8(0x29), 1})},
-             {.name = "over it", .given = {subject_y, 535}, .answers = tilted, .holds = only()},
-             {.name = "the other slope sense raises it",
+             {.name = "under it", .given = {subject_y, 535}, .answers = tilted, .holds = only()},
+             {.name = "the other slope sense lowers it",
               .given = {{subject_y, 535}, {slope_sense, 1}},
               .answers = tilted,
               .holds = only({subject.u8(0x29), 1})},
@@ -191,6 +200,32 @@ TEST(StageOTiltedSlabMark, TheTiltMovesTheFace) {
               .given = {{subject.s16(0x36), 2200}, {slab.s16(0x82), 1000}, {subject_y, 400}},
               .answers = tilted,
               .holds = only({subject.u8(0x29), 1})},
+         });
+}
+
+TEST(StageOTiltedSlabMark, TheSlabsEndHoldsBehindThePointAndForEitherSignOfTheRun) {
+    // A run of 100 (the cosine of one half, or its negative) against a half-length of 200: at dz = -100 the subject
+    // stands on the face, one further it is beyond the end.
+    const Answers forward{{cos, 2048}, {sin, 2048}}, backward{{cos, -2048}, {sin, 2048}};
+    const Values on{{subject.u8(0x29), 1}};
+    play({"stage-o-02", slab_mark, {subject, slab, point}, slab_scene},
+         {
+             {.name = "at the end behind the point",
+              .given = {{subject.s16(0x36), 1900}, {subject_y, 600}},
+              .answers = forward,
+              .holds = only(on)},
+             {.name = "beyond it",
+              .given = {{subject.s16(0x36), 1899}, {subject_y, 600}},
+              .answers = forward,
+              .holds = only()},
+             {.name = "at the end of a backward run",
+              .given = {{subject.s16(0x36), 1900}, {subject_y, 400}},
+              .answers = backward,
+              .holds = only(on)},
+             {.name = "beyond that",
+              .given = {{subject.s16(0x36), 1899}, {subject_y, 400}},
+              .answers = backward,
+              .holds = only()},
          });
 }
 
