@@ -137,7 +137,7 @@ Answer meet_tilted_slab() {
         CALL(resident_sin(line->tilt()), 0x8010A094, 8);
         subject->vertical_speed() = v0 >> 4;
         subject->slope() = u16(line->tilt());
-        slab->occupied() = 1;
+        slab->contact() = 1;
         goto finish;
 
         // Under the slab: against the underside, unless the subject's top is still below it.

@@ -12,8 +12,7 @@ inline constexpr s32 half_thickness = 32;  // the top face and the underside lie
 
 struct TiltedSlab : Actor {
     FIELD(u8, slope_reversed, 0x03)  // nonzero: the slab's rise and what a landing gives are negated
-    FIELD(u8, occupied, 0x29)
-    FIELD(s16, rider_offset, 0x60)  // where along the slab in z the subject landed
+    FIELD(s16, rider_offset, 0x60)   // where along the slab in z the subject landed
     FIELD(s16, half_length, 0x80)
     FIELD(s16, window, 0x82)  // the bounding test keeps z and y differences within -half_length .. window - half_length
 };
@@ -30,8 +29,5 @@ constexpr bool across_slab(s32 dx) { return u16(dx + slab_width) <= slab_width; 
 constexpr bool within_window(s32 difference, s32 half_length, s32 window) {
     return !(s16(window) < s32(u16(difference + u16(half_length))));
 }
-
-/// A 16-bit value's magnitude, compared as a signed half, so that 32768 counts as negative.
-constexpr s16 magnitude(s32 value) { return s16(s16(value) < 0 ? 0 - value : value); }
 
 }  // namespace stage_o::slab_contact

@@ -89,6 +89,27 @@ TEST(StageOSubjectSlab, MeetsOnlyWhatLiesOverTheSlab) {
          });
 }
 
+// The rise at the subject's z is the rise over the run times dz, truncated, with the magnitudes of a negative dz and a
+// negative run taken for the end test.
+TEST(StageOSubjectSlab, TheFaceFollowsTheSlopeOnBothSidesOfThePoint) {
+    play({"stage-o-02", meet, {subject, slab, line}, placed, tilted},
+         {
+             {.name = "50 before the point in z the face lies 25 lower",
+              .given = {{z, 250}, {y, 480}},
+              .calls = {etc, landing, etc},
+              .holds = {{y, 473}, {rider_offset, 50}, {motion_z, -128}}},
+             {.name = "51 before it is past the slab's near end",
+              .given = {{z, 249}, {y, 480}},
+              .calls = {cosine, sine},
+              .holds = only()},
+             {.name = "a run pointing back turns the rise at the subject's z",
+              .given = {y, 460},
+              .answers = {cosine, -2048},
+              .calls = {etc, landing, etc},
+              .holds = {{y, 458}, {rider_offset, -20}, {motion_z, 128}}},
+         });
+}
+
 TEST(StageOSubjectSlab, AZeroRunGivesTheDividesOwnQuotient) {
     // With the subject at the point's z the rise over a run of 0 is -1, so the face lies one unit lower.
     play({"stage-o-02", meet, {subject, slab, line}, placed + Values{{z, 300}, {y, 460}}, {{cosine, 0}, {sine, 1024}}},
