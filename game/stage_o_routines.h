@@ -45,4 +45,12 @@ inline constexpr Routine choose_next_state{0x8010DD0C}, touches_main_actor{0x801
 /// the path playback.
 inline constexpr Routine multi_phase_driver{0x80110FE8}, path_playback{0x801114C4};
 
+// The late objects at the end of the image.
+/// The behaviour routines that the placed child spawners install: the ballistic object and the homing object.
+inline constexpr Routine ballistic_object{0x80117DF8}, homing_object{0x8011845C};
+/// How many homing objects are alive: their spawner raises it, each one lowers it as it ends.
+inline constexpr Cell<u8> homing_object_count{0x1F80025B};
+/// Nonzero: the flyers, the ballistic objects and the homing objects end.
+inline constexpr Cell<u8> late_objects_end{0x1F800259};
+
 }  // namespace stage_o
