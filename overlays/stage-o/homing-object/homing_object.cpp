@@ -13,14 +13,14 @@ namespace stage_o::homing {
 namespace {
 
 struct HomingObject : Actor {
-    FIELD(Ptr<Actor>, partner, 0x10)         // the companion record, and the companion's link back
-    FIELD(u16, beat, 0x40)                   // calls to the next hit, while it holds on
-    FIELD(u16, presses, 0x42)                // low byte: calls since the last counted press; high byte: the count
-    FIELD(u16, speed_bits, 0x44)             // `speed` as stored
-    FIELD(u16, heading_copy, 0x60)           // written with the heading
-    FIELD(u16, lifetime, 0x62)               // calls left
-    FIELD(s16, climb, 0x64)                  // the pitch that it moves along
-    FIELD(u8, starts_pitched_back, 0xBE)     // nonzero: the pitch starts at half a turn
+    FIELD(Ptr<Actor>, partner, 0x10)      // the companion record, and the companion's link back
+    FIELD(u16, beat, 0x40)                // calls to the next hit, while it holds on
+    FIELD(u16, presses, 0x42)             // low byte: calls since the last counted press; high byte: the count
+    FIELD(u16, speed_bits, 0x44)          // `speed` as stored
+    FIELD(u16, heading_copy, 0x60)        // written with the heading
+    FIELD(u16, lifetime, 0x62)            // calls left
+    FIELD(s16, climb, 0x64)               // the pitch that it moves along
+    FIELD(u8, starts_pitched_back, 0xBE)  // nonzero: the pitch starts at half a turn
     FIELD(u8, cleared_bf, 0xBF)
 };
 

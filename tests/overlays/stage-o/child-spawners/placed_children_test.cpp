@@ -8,17 +8,12 @@ constexpr Address ballistic = 0x80118268, homing = 0x80118A44, alloc = 0x8007A98
 constexpr Place count = mem.u8(0x1F80025B), vector = mem.s16(0x1F8000C0), turned = mem.u16(0x1F8000C8);
 
 // A turn that leaves the offset (-3, 0xFFFF, 4); the placement record's base is (0x1000, 2, 0xFFFE).
-const Values scene{{placement.u16(0x2C), 0x1000},
-                   {placement.u16(0x30), 2},
-                   {placement.u16(0x34), 0xFFFE},
-                   {parent.u8(0x2A), 9},
-                   {parent.u8(0xBE), 1},
-                   {child.u16(0x2C), 0x1234},
-                   {child.u16(0x30), 0x5678},
-                   {child.u16(0x34), 0x9ABC}};
+const Values scene{{placement.u16(0x2C), 0x1000}, {placement.u16(0x30), 2}, {placement.u16(0x34), 0xFFFE},
+                   {parent.u8(0x2A), 9},          {parent.u8(0xBE), 1},     {child.u16(0x2C), 0x1234},
+                   {child.u16(0x30), 0x5678},     {child.u16(0x34), 0x9ABC}};
 const auto turned_by = sets({turned, {0xFFFD, 0xFFFF, 4}}, 0);
-const Values placed{{child.u16(0x2E), 0x0FFD}, {child.u16(0x32), 1},       {child.u16(0x36), 2},
-                    {child.u8(0x2A), 9},       {child.u8(0xBE), 1},       {child.u16(0x2C), 0x1234},
+const Values placed{{child.u16(0x2E), 0x0FFD}, {child.u16(0x32), 1},     {child.u16(0x36), 2},
+                    {child.u8(0x2A), 9},       {child.u8(0xBE), 1},      {child.u16(0x2C), 0x1234},
                     {child.u16(0x30), 0x5678}, {child.u16(0x34), 0x9ABC}};
 
 TEST(PlacedChildren, WithNoRecordFreeNothingIsWritten) {
@@ -56,8 +51,10 @@ TEST(PlacedChildren, HomingObjectIsPlacedFromTheWordAt0xC4AndCounted) {
     play({"stage-o-06", homing, {parent, 7}, given, {{alloc, child}, {turn, turned_by}}},
          {{.name = "placed and counted",
            .given = {count, 3},
-           .calls = {{alloc, 1, 2, 0}, {turn, placement + 0x18, 0x1F8000C0, 0x1F8000C8, with({{vector, {200, 0, 0}}, {count, 4}})}},
-           .holds = Values{placed} + Values{{child.u32(0x1C), 0x8011845C}, {child.u8(2), 209}, {child.u8(3), 0}, {count, 4}},
+           .calls = {{alloc, 1, 2, 0},
+                     {turn, placement + 0x18, 0x1F8000C0, 0x1F8000C8, with({{vector, {200, 0, 0}}, {count, 4}})}},
+           .holds =
+               Values{placed} + Values{{child.u32(0x1C), 0x8011845C}, {child.u8(2), 209}, {child.u8(3), 0}, {count, 4}},
            .result = child,
            .stores = {{child.u32(0x1C), 0x8011845C},
                       {child.u8(2), 209},

@@ -25,7 +25,11 @@ TEST(HomingObject, MainStatesOutsideTheLifeDoNothingAndTheLastTwoLetGo) {
          {
              {"main state 4", {life, 4}, {}, {}, only()},
              {"main state 0xFF", {life, 0xFF}, {}, {}, only()},
-             {"release tells the companion", {{life, 2}, {partner, companion}}, {}, {}, only({{companion.u8(4), 2}, {life, 3}})},
+             {"release tells the companion",
+              {{life, 2}, {partner, companion}},
+              {},
+              {},
+              only({{companion.u8(4), 2}, {life, 3}})},
              {"release with no companion", {{life, 2}, {partner, 0}}, {}, {}, only({life, 3})},
              {"the end lowers the count", {{life, 3}, {count, 2}}, {}, {{release, self}}, only({count, 1})},
              {"the count is a byte", {{life, 3}, {count, 0}}, {}, {{release, self}}, only({count, 255})},
@@ -34,21 +38,23 @@ TEST(HomingObject, MainStatesOutsideTheLifeDoNothingAndTheLastTwoLetGo) {
 
 TEST(HomingObject, SetUpLinksACompanionAndStartsFromTheSourceHeading) {
     const Values given{fill(self, 0x100, 0xEE), {life, 0}, {source_heading, 0x345}, {self.u8(0xBE), 0}};
-    const Values fields{{self.u8(0x0B), 0xFF}, {self.u8(0x0D), 1}, {self.u8(0x29), 0}, {self.u8(0x5F), 0},
-                        {marked, 0},           {self.u8(0x5E), 0}, {self.u8(0xBF), 0}, {lifetime, 300},
-                        {presses, 0}};
+    const Values fields{{self.u8(0x0B), 0xFF}, {self.u8(0x0D), 1}, {self.u8(0x29), 0}, {self.u8(0x5F), 0}, {marked, 0},
+                        {self.u8(0x5E), 0},    {self.u8(0xBF), 0}, {lifetime, 300},    {presses, 0}};
     play({"stage-o-06", run, {self, 0x11, 0x22, 0x33}, given, {{follow_path, 1}, {make_companion, companion}}},
          {
              {.name = "every store, in order",
-              .calls = {{follow_path, self, 0x11, 0x22, 0x33}, {path_angles, self, with({{life, 1}})}, {make_companion, 3329, 0}},
-              .stores = fields + Values{{life, 1},
-                                        {speed, 256},
-                                        {heading_copy, 0x345},
-                                        {heading, 0x345},
-                                        {pitch, 0},
-                                        {self.u16(0x80), {80, 160, 80, 160}},
-                                        {partner, companion},
-                                        {companion.u32(0x10), self}}},
+              .calls = {{follow_path, self, 0x11, 0x22, 0x33},
+                        {path_angles, self, with({{life, 1}})},
+                        {make_companion, 3329, 0}},
+              .stores = fields
+                        + Values{{life, 1},
+                                 {speed, 256},
+                                 {heading_copy, 0x345},
+                                 {heading, 0x345},
+                                 {pitch, 0},
+                                 {self.u16(0x80), {80, 160, 80, 160}},
+                                 {partner, companion},
+                                 {companion.u32(0x10), self}}},
              {.name = "any facing byte pitches it back", .given = {self.u8(0xBE), 0x40}, .holds = {pitch, 2048}},
              {.name = "no companion", .answers = {make_companion, 0}, .holds = {{partner, 0}, {life, 1}}},
              {.name = "a refused path ends it",
@@ -92,7 +98,10 @@ TEST(HomingObject, AcceleratesAlongItsPitchUntilFullSpeed) {
                {self.s32(0x34), -12288},
                {heading, 0x777},
                {heading_copy, 0x777}}},
-             {"4064 + 224 is capped before the step", {speed, 4064}, {}, {etc, {follow_path, self, 8192, -12288}, etc},
+             {"4064 + 224 is capped before the step",
+              {speed, 4064},
+              {},
+              {etc, {follow_path, self, 8192, -12288}, etc},
               {{speed, 4096}, {flags, 1}, {phase, 1}, {self.s32(0x30), 2048 << 8}}},
              {.name = "the climb keeps the 16 bits of its rise",
               .given = {speed, 0x7000},
@@ -117,7 +126,11 @@ TEST(HomingObject, MeetingSlowsTheMainActorAndHitsItOnTheBeat) {
     play({"stage-o-06", run, {self}, given},
          {
              {"the test", {}, {}, {{meets, self + 0x2C, 0x800E7EAC, 0}, closing}, {{phase, 2}, {beat, 4}}},
-             {"met: the rest still runs", {player_speed, 6000}, {meets, 1}, {etc}, {{phase, 3}, {beat, 4}, {player_speed, 3000}, {presses, 1}}},
+             {"met: the rest still runs",
+              {player_speed, 6000},
+              {meets, 1},
+              {etc},
+              {{phase, 3}, {beat, 4}, {player_speed, 3000}, {presses, 1}}},
              {"5120 is kept", {player_speed, 5120}, {}, {etc}, {player_speed, 5120}},
              {"5121 is halved", {player_speed, 5121}, {}, {etc}, {player_speed, 2560}},
              {"-5120 is kept", {player_speed, -5120}, {}, {etc}, {player_speed, -5120}},
@@ -132,13 +145,14 @@ TEST(HomingObject, MeetingSlowsTheMainActorAndHitsItOnTheBeat) {
 }
 
 TEST(HomingObject, HoldingKeepsItOnTheReferenceAndHalvesTheMainActorEveryCall) {
-    const Values given = running + Values{{phase, 3},
-                                          {beat, 1},
-                                          {self.u16(0x2C), 0xAAAA},
-                                          {self.u16(0x30), 0xBBBB},
-                                          {self.u16(0x34), 0xCCCC},
-                                          {mem.s16(0x1F800160), {10, -20, 30}},
-                                          {player.u16(0x56), 0x0FF0}};
+    const Values given = running
+                         + Values{{phase, 3},
+                                  {beat, 1},
+                                  {self.u16(0x2C), 0xAAAA},
+                                  {self.u16(0x30), 0xBBBB},
+                                  {self.u16(0x34), 0xCCCC},
+                                  {mem.s16(0x1F800160), {10, -20, 30}},
+                                  {player.u16(0x56), 0x0FF0}};
     play({"stage-o-06", run, {self}, given},
          {
              {"held",
