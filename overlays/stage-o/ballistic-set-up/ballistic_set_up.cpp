@@ -6,17 +6,14 @@
 namespace stage_o::ballistic_set_up {
 namespace {
 
-struct BallisticObject : Actor {
-    FIELD(u8, no_spawn, 0x5E)  // the variant: nonzero, the burst makes no flyers
+/// Its direction follows ref_heading in path_heading; `reversed` negates its horizontal speed.
+struct BallisticObject : PathActor {
     FIELD(s16, horizontal_speed, 0x4E)
     FIELD(s16, vertical_speed, 0x50)
-    FIELD(u16, half_60, 0x60)
-    FIELD(u16, half_62, 0x62)
-    FIELD(u16, half_64, 0x64)
+    FIELD(u8, no_spawn, 0x5E)       // nonzero: its burst makes no flyer; the variant at first
+    FIELD(u16, unread_count, 0x64)  // set here and read by neither of its routines, like the two pointers
     FIELD(u32, appearance, 0x78)
     FIELD(u32, model_data, 0x7C)
-    FIELD(u8, facing_back, 0xBE)  // nonzero: the horizontal speed is negated
-    FIELD(u8, byte_bf, 0xBF)
 };
 
 /// One starting speed of the variant-0 object: horizontal, then vertical.
@@ -31,7 +28,7 @@ constexpr s32 speed_pair_count = 6;
 constexpr u8 draw_type = 22;
 constexpr u32 model_data = 0x8011353C, appearance = 0x8011C6F4;
 constexpr s16 width = 120, height = 120, reach = 60, top = 60;
-constexpr s16 lifetime = 300;
+constexpr u16 unread_count = 300;
 /// What follow_path is given as its second argument, and its answer that ends the object at once.
 constexpr s32 path_reach = 60, refused = -1;
 /// The lift of an aimed throw, against the behaviour routine's gravity.
@@ -59,20 +56,20 @@ Answer set_up_ballistic_object() {
         self->contact() = 0;
         self->turn_code() = 0;
         self->event() = 0;
-        self->byte_bf() = 0;
+        self->airborne() = 0;
         self->pitch() = 0;
         self->heading() = 0;
         self->roll() = 0;
         self->reach() = reach;
         self->top() = top;
         self->vertical_speed() = 0;
-        self->half_60() = 0;
+        self->path_heading() = 0;
         {
             const u8 variant = self->variant();
             self->no_spawn() = variant;
         }
-        self->half_64() = lifetime;
-        self->half_62() = 0;
+        self->unread_count() = unread_count;
+        self->path_slope() = 0;
         one = 1;
         // The random answer is below 0x8000, so the index is one of the six pairs.
         pair_index = s32(u32(v0) * speed_pair_count) >> 15;
@@ -100,7 +97,7 @@ Answer set_up_ballistic_object() {
         }
         CALL(resident_isqrt(a0), 0x80117D1C, 6);
         self->vertical_speed() = aimed_lift;
-        if (self->facing_back() == 0) goto forward;
+        if (self->reversed() == 0) goto forward;
         BLOCK(0x80117D34, 5);
         v0 = -s32(s16(v0));
         goto scale;
@@ -117,7 +114,7 @@ Answer set_up_ballistic_object() {
 
     from_table:
         BLOCK(0x80117D90, 6);
-        if (self->facing_back() != 0) goto negated;
+        if (self->reversed() != 0) goto negated;
         BLOCK(0x80117DA8, 7);
         {
             const Ptr<SpeedPair> pair = speed_pairs[pair_index];

@@ -12,16 +12,14 @@
 namespace stage_o::homing {
 namespace {
 
-struct HomingObject : Actor {
-    FIELD(Ptr<Actor>, partner, 0x10)      // the companion record, and the companion's link back
-    FIELD(u16, beat, 0x40)                // calls to the next hit, while it holds on
-    FIELD(u16, presses, 0x42)             // low byte: calls since the last counted press; high byte: the count
-    FIELD(u16, speed_bits, 0x44)          // `speed` as stored
-    FIELD(u16, heading_copy, 0x60)        // written with the heading
-    FIELD(u16, lifetime, 0x62)            // calls left
-    FIELD(s16, climb, 0x64)               // the pitch that it moves along
-    FIELD(u8, starts_pitched_back, 0xBE)  // nonzero: the pitch starts at half a turn
-    FIELD(u8, cleared_bf, 0xBF)
+/// Its heading follows ref_heading, copied to path_heading too; `reversed` starts its pitch at half a turn.
+struct HomingObject : PathActor {
+    FIELD(Ptr<Actor>, partner, 0x10)  // the companion record, and the companion's link back
+    FIELD(u16, beat, 0x40)            // calls to the next hit, while it holds on
+    FIELD(u16, presses, 0x42)         // low byte: calls since the last counted press; high byte: the count
+    FIELD(u16, speed_bits, 0x44)      // `speed` as stored
+    FIELD(u16, lifetime, 0x62)        // calls left
+    FIELD(s16, climb, 0x64)           // the pitch that it moves along
 };
 
 /// Values of the state byte while the object runs.
@@ -75,7 +73,7 @@ void advance(s32 rate, s32 sine) {
 
 void take_heading() {
     const u16 heading = u16(ref_heading);
-    self->heading_copy() = heading;
+    self->path_heading() = heading;
     self->heading() = s16(heading);
 }
 
@@ -159,7 +157,7 @@ Answer run_homing_object() {
         self->turn_code() = 0;
         self->event() = 0;
         self->selector() = 0;
-        self->cleared_bf() = 0;
+        self->airborne() = 0;
         self->lifetime() = lifetime;
         self->presses() = 0;
         CALL(follow_path(self), 0x801184F0, 2);  // a1 to a3 as the routine found them
@@ -170,10 +168,10 @@ Answer run_homing_object() {
         {
             const u16 heading = u16(ref_heading);
             self->speed_bits() = starting_speed;
-            self->heading_copy() = heading;
+            self->path_heading() = heading;
             self->heading() = s16(heading);
         }
-        if (self->starts_pitched_back() == 0) goto level;
+        if (self->reversed() == 0) goto level;
         BLOCK(0x80118520, 3);
         self->climb() = pitched_back;
         goto extents;
