@@ -44,7 +44,7 @@ Answer set_up_ballistic_object() {
     ROUTINE(0x80117BF4, 8) {
         frame.open();
         self = a0;
-        s0 = a0 + 0x60;
+        s0 = a0 + 0x60;  // the compiled code's base for the halves there, until it takes the pair index
         CALL(resident_rand(), 0x80117C14, 37);
         self->draw_type() = draw_type;
         self->model_data() = model_data;
