@@ -77,7 +77,8 @@ void take_heading() {
     self->heading() = s16(heading);
 }
 
-/// Every 150 calls the main actor, turned by its own heading, takes a hit from the object: RUN(first, first + 0x1C).
+/// Every 150 calls the main actor takes a hit from the object, its hit direction taken from its own heading:
+/// RUN(first, first + 0x1C).
 /// Both ways out come to first + 0x40.
 Answer beat_hit() {
     SECTION(0) {
