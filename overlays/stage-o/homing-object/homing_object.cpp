@@ -78,8 +78,7 @@ void take_heading() {
 }
 
 /// Every 150 calls the main actor takes a hit from the object, its hit direction taken from its own heading:
-/// RUN(first, first + 0x1C).
-/// Both ways out come to first + 0x40.
+/// RUN(first, first + 0x1C). Both ways out come to first + 0x40.
 Answer beat_hit() {
     SECTION(0) {
         BLOCK(0x00, 7);
