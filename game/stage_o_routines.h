@@ -48,7 +48,7 @@ inline constexpr Routine choose_next_move{0x8010DD0C};
 inline constexpr Routine place_ballistic_child{0x80118268};
 /// (parent): launches a homing child placed at the parent's second placement record, and counts it.
 inline constexpr Routine place_homing_child{0x80118A44};
-/// The number of live homing objects.
+/// How many homing objects are alive: their spawner raises it, each one lowers it as it ends.
 inline constexpr Cell<u8> homing_object_count{0x1F80025B};
 /// The behaviour routines that hand the multi-phase object to each other through its behaviour word: its driver and
 /// the path playback state routine, which the driver installs in its place until the path has been played.
@@ -66,5 +66,10 @@ inline constexpr Table<s32> mesh_angle_table{0x80126B08};
 
 /// The number of live flyers: the flyer spawner raises it, to at most 4, and each flyer's end lowers it.
 inline constexpr Cell<u8> flyer_count{0x1F80025A};
+
+// The late objects at the end of the image.
+/// The behaviour routines that the placed child spawners install: the ballistic object and the homing object.
+inline constexpr Routine ballistic_object{0x80117DF8}, homing_object{0x8011845C};
+// Nonzero in game/'s last_capture_flag (0x1F800259) ends the flyers, the ballistic objects and the homing objects.
 
 }  // namespace stage_o

@@ -1,0 +1,141 @@
+// The ballistic object's set-up: its extents, pointers and flags, and the speed that it starts its flight with.
+// The direction of the flight is not set here: the behaviour routine takes it from ref_heading.
+#include "game/scratchpad.h"
+#include "game/services.h"
+
+namespace stage_o::ballistic_set_up {
+namespace {
+
+/// Its direction follows ref_heading in path_heading; `reversed` negates its horizontal speed.
+struct BallisticObject : PathActor {
+    FIELD(s16, horizontal_speed, 0x4E)
+    FIELD(s16, vertical_speed, 0x50)
+    FIELD(u8, no_spawn, 0x5E)       // nonzero: its burst makes no flyer; the variant at first
+    FIELD(u16, unread_count, 0x64)  // set here and read by neither of its routines, like the two pointers
+    FIELD(u32, appearance, 0x78)
+    FIELD(u32, model_data, 0x7C)
+};
+
+/// One starting speed of the variant-0 object: horizontal, then vertical.
+struct SpeedPair : Record {
+    static constexpr u32 size = 4;
+    FIELD(s16, horizontal, 0)
+    FIELD(s16, vertical, 2)
+};
+constexpr Array<SpeedPair> speed_pairs{0x801268B0};
+constexpr s32 speed_pair_count = 6;
+
+constexpr u8 draw_type = 22;
+constexpr u32 model_data = 0x8011353C, appearance = 0x8011C6F4;
+constexpr s16 width = 120, height = 120, reach = 60, top = 60;
+constexpr u16 unread_count = 300;
+/// What follow_path is given as its second argument, and its answer that ends the object at once.
+constexpr s32 path_reach = 60, refused = -1;
+/// The lift of an aimed throw, against the behaviour routine's gravity.
+constexpr s16 aimed_lift = -469;
+constexpr u8 ending_state = 3;
+
+/// Sets the record in a0 up for its flight.
+Answer set_up_ballistic_object() {
+    constexpr Frame frame{32, 16, s1, s0, ra, s2};
+    constexpr Ref<BallisticObject> self{s1};
+    constexpr Int pair_index{s0}, one{s2};
+
+    ROUTINE(0x80117BF4, 8) {
+        frame.open();
+        self = a0;
+        s0 = a0 + 0x60;  // the compiled code's base for the halves there, until it takes the pair index
+        CALL(resident_rand(), 0x80117C14, 37);
+        self->draw_type() = draw_type;
+        self->model_data() = model_data;
+        self->appearance() = appearance;
+        self->width() = width;
+        self->height() = height;
+        self->draw_flags() = 1;
+        self->flags() = 1;
+        self->contact() = 0;
+        self->turn_code() = 0;
+        self->event() = 0;
+        self->airborne() = 0;
+        self->pitch() = 0;
+        self->heading() = 0;
+        self->roll() = 0;
+        self->reach() = reach;
+        self->top() = top;
+        self->vertical_speed() = 0;
+        self->path_heading() = 0;
+        {
+            const u8 variant = self->variant();
+            self->no_spawn() = variant;
+        }
+        self->unread_count() = unread_count;
+        self->path_slope() = 0;
+        one = 1;
+        // The random answer is below 0x8000, so the index is one of the six pairs.
+        pair_index = s32(u32(v0) * speed_pair_count) >> 15;
+        a2 = self->variant();
+        CALL(follow_path(self, path_reach, a2), 0x80117CA8, 3);
+        if (v0 != refused) goto running;
+        BLOCK(0x80117CB4, 2);
+        self->main_state() = ending_state;
+        goto chosen;
+    running:
+        BLOCK(0x80117CBC, 1);
+        self->main_state() = u8(one);
+    chosen:
+        JOIN(0x80117CC0, 4);
+        if (self->variant() == 0) goto from_table;
+
+        BLOCK(0x80117CD0, 19);
+        {
+            const u16 target_x = ref_position->x();
+            const s32 dx = s16(target_x - u16(self->x()));
+            const u16 target_z = ref_position->z();
+            const s32 dz = s16(target_z - u16(self->z()));
+            const s32 xx = mul(dx, dx);
+            a0 = xx + mul(dz, dz);
+        }
+        CALL(resident_isqrt(a0), 0x80117D1C, 6);
+        self->vertical_speed() = aimed_lift;
+        if (self->reversed() == 0) goto forward;
+        BLOCK(0x80117D34, 5);
+        v0 = -s32(s16(v0));
+        goto scale;
+    forward:
+        BLOCK(0x80117D48, 3);
+        v0 = s16(v0);
+    scale:
+        JOIN(0x80117D54, 11);
+        // Three fifths, truncated toward zero.
+        v1 = divide_by<30>(s32(v0) * 18);
+        JOIN(0x80117D80, 4);
+        self->horizontal_speed() = s16(v1);
+        goto done;
+
+    from_table:
+        BLOCK(0x80117D90, 6);
+        if (self->reversed() != 0) goto negated;
+        BLOCK(0x80117DA8, 7);
+        {
+            const Ptr<SpeedPair> pair = speed_pairs[pair_index];
+            self->horizontal_speed() = pair->horizontal();
+            self->vertical_speed() = pair->vertical();
+        }
+        goto done;
+    negated:
+        BLOCK(0x80117DC4, 7);
+        {
+            const Ptr<SpeedPair> pair = speed_pairs[pair_index];
+            self->horizontal_speed() = s16(-pair->horizontal());
+            self->vertical_speed() = pair->vertical();
+        }
+    done:
+        JOIN(0x80117DE0, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_o::ballistic_set_up
+
+BODY(stage_o, func_80117BF4, stage_o::ballistic_set_up::set_up_ballistic_object());

@@ -1,0 +1,134 @@
+// The spawners of the children that the multi-phase object's turn-and-fire moves let go: a ballistic object or a
+// homing object, placed at an offset turned by the orientation of a placement record that the parent points to.
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/stage_o_routines.h"
+
+namespace stage_o::child_spawners {
+namespace {
+
+/// The record whose orientation and base position place a child.
+struct Placement : Record {
+    static constexpr s32 orientation = 0x18;  // the block that the turn reads
+    FIELD(u16, base_x, 0x2C)
+    FIELD(u16, base_y, 0x30)
+    FIELD(u16, base_z, 0x34)
+};
+
+/// The parent: each spawner places its child from another placement record.
+struct Launcher : PathActor {
+    FIELD(Ptr<Placement>, homing_placement, 0xC4)
+    FIELD(Ptr<Placement>, ballistic_placement, 0x100)
+};
+
+/// What resident_actor_alloc_alt is asked for.
+constexpr s32 child_pool = 1, child_category = 2;
+constexpr u8 ballistic_kind = 88, homing_kind = 209;
+/// How far ahead of the placement record each child appears, along its x axis.
+constexpr s16 ballistic_offset = 50, homing_offset = 200;
+constexpr Address scratchpad_base = 0x1F800000, turned_offset = 0x1F8000C8;
+
+/// The child's integer position: the turned offset added to the base, the placement record read afresh for each
+/// axis; the fraction halves stay as the allocator left them. Then the zone and the facing of the parent.
+void place_child(Ref<Launcher> parent, Ref<PathActor> child, Ptr<Placement> (*placement)(Ref<Launcher>)) {
+    {
+        const Ptr<Placement> from = placement(parent);
+        const u16 base = from->base_x();
+        const u16 turned = scratch_rotated_vector->x();
+        child->x() = s16(base + turned);
+    }
+    {
+        const Ptr<Placement> from = placement(parent);
+        const u16 base = from->base_y();
+        const u16 turned = scratch_rotated_vector->y();
+        child->y() = s16(base + turned);
+    }
+    {
+        const Ptr<Placement> from = placement(parent);
+        const u16 base = from->base_z();
+        const u16 turned = scratch_rotated_vector->z();
+        child->z() = s16(base + turned);
+    }
+    child->zone() = parent->zone();
+    child->reversed() = parent->reversed();
+}
+
+Ptr<Placement> ballistic_placement(Ref<Launcher> parent) { return parent->ballistic_placement(); }
+Ptr<Placement> homing_placement(Ref<Launcher> parent) { return parent->homing_placement(); }
+
+constexpr Ref<Launcher> parent{s3};
+constexpr Ref<PathActor> child{s2};
+
+/// A ballistic object of the variant in a1 for the parent in a0. Answers the record, or 0 when none was free.
+Answer spawn_ballistic_object() {
+    constexpr Frame frame{40, 16, s3, s0, ra, s2, s1};
+    constexpr Int variant{s0};
+
+    ROUTINE(0x80118268, 12) {
+        frame.open();
+        parent = a0;
+        variant = a1;
+        CALL(resident_actor_alloc_alt(child_pool, child_category, 0), 0x80118298, 3);
+        child = v0;
+        if (!child) goto leave;  // v0 is already the allocator's 0
+
+        BLOCK(0x801182A4, 17);
+        child->behaviour() = ballistic_object;
+        child->kind() = ballistic_kind;
+        child->variant() = u8(variant);
+        s1 = s32(scratchpad_base);
+        s0 = s32(turned_offset);
+        scratch_vector->x() = ballistic_offset;
+        scratch_vector->y() = 0;
+        scratch_vector->z() = 0;
+        a0 = s32(parent->ballistic_placement()) + Placement::orientation;
+        CALL(rotate_by_matrix(a0, scratch_vector, s0), 0x801182E8, 25);
+        place_child(parent, child, ballistic_placement);
+        JOIN(0x8011834C, 1);
+        v0 = child;
+    leave:
+        BLOCK(0x80118350, 7);
+        return frame.ret();
+    }
+}
+
+/// A homing object for the parent in a0, counted among the live ones. Answers the record, or 0 when none was free.
+Answer spawn_homing_object() {
+    constexpr Frame frame{40, 16, s3, ra, s2, s1, s0};
+
+    ROUTINE(0x80118A44, 11) {
+        frame.open();
+        parent = a0;
+        CALL(resident_actor_alloc_alt(child_pool, child_category, 0), 0x80118A70, 3);
+        child = v0;
+        if (!child) goto leave;
+
+        BLOCK(0x80118A7C, 21);
+        child->behaviour() = homing_object;
+        child->kind() = homing_kind;
+        child->variant() = 0;
+        s1 = s32(scratchpad_base);
+        s0 = s32(turned_offset);
+        scratch_vector->x() = homing_offset;
+        scratch_vector->y() = 0;
+        scratch_vector->z() = 0;
+        {
+            const u8 count = homing_object_count;
+            homing_object_count = u8(count + 1);
+        }
+        a0 = s32(parent->homing_placement()) + Placement::orientation;
+        CALL(rotate_by_matrix(a0, scratch_vector, s0), 0x80118AD0, 25);
+        place_child(parent, child, homing_placement);
+        JOIN(0x80118B34, 1);
+        v0 = child;
+    leave:
+        BLOCK(0x80118B38, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_o::child_spawners
+
+BODY(stage_o, func_80118268, stage_o::child_spawners::spawn_ballistic_object());
+BODY(stage_o, func_80118A44, stage_o::child_spawners::spawn_homing_object());

@@ -1,0 +1,381 @@
+// The homing object: it speeds up along its pitch and heading, then turns its pitch toward the reference position
+// until something marks it; once it meets the main actor it stays on the reference position, slows the main actor,
+// hits it at a fixed beat and lets go after five quick presses of a button. A companion record goes with it.
+#include "game/compare_tree.h"
+#include "game/input.h"
+#include "game/main_actor.h"
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/stage_o_routines.h"
+
+namespace stage_o::homing {
+namespace {
+
+/// Its heading follows ref_heading, copied to path_heading too; `reversed` starts its pitch at half a turn.
+struct HomingObject : PathActor {
+    FIELD(Ptr<Actor>, partner, 0x10)  // the companion record, and the companion's link back
+    FIELD(u16, beat, 0x40)            // calls to the next hit, while it holds on
+    FIELD(u16, presses, 0x42)         // low byte: calls since the last counted press; high byte: the count
+    FIELD(u16, speed_bits, 0x44)      // `speed` as stored
+    FIELD(u16, lifetime, 0x62)        // calls left
+    FIELD(s16, climb, 0x64)           // the pitch that it moves along
+};
+
+/// Values of the state byte while the object runs.
+enum Phase : u8 { accelerating, homing, meeting, holding };
+
+constexpr u8 hidden_draw_type = 0xFF;
+constexpr u16 lifetime = 300;
+constexpr u16 starting_speed = 256, speed_step = 224;
+constexpr s16 full_speed = 4096, top_speed = 6144;
+constexpr s16 pitched_back = 2048;
+constexpr s16 reach = 80, width = 160, top = 80, height = 160;
+/// What resident_800310F4 makes for the companion.
+constexpr s32 companion_effect = 3329;
+constexpr u16 hit_beat = 150;
+/// The main actor's speed above which it is halved while the object meets it.
+constexpr s32 slowing_threshold = 5120;
+/// The low byte of the press counter stops here; a press counts when it is below `quick_press`.
+constexpr u8 press_window_cap = 128, quick_press = 10;
+constexpr u16 one_press = 0x100;
+constexpr s16 presses_to_let_go = 5 * one_press;
+constexpr u16 any_face_button = 0xF0;
+constexpr s16 turn_step = 64;
+
+constexpr Routine turn_pitch_toward_reference{0x8011836C};
+
+constexpr Ref<HomingObject> self{s1};
+constexpr Ref<MainActor> player{s0};
+/// 1 at set-up; 2 in the meeting and holding phases, the value that their release stores.
+constexpr Int two{s2};
+
+/// The rate of climb from the pitch's cosine, cut to 16 bits; it waits out the sine call in s2.
+s32 forward_rate(s32 cosine) {
+    const s32 speed = self->speed();
+    return s16(mul(cosine, speed) >> 12);
+}
+
+/// Advances the position by the step of one call, and leaves the x and z steps in a1 and a2.
+void advance(s32 rate, s32 sine) {
+    const s32 factor_x = self->motion_x();
+    const s32 dx = mul(rate, factor_x);
+    const s32 factor_z = self->motion_z();
+    const s32 dz = mul(rate, factor_z);
+    const s32 speed = self->speed();
+    const s32 rise = mul(sine, speed);
+    self->fine_z() = self->fine_z() + dz;
+    self->fine_x() = self->fine_x() + dx;
+    self->fine_y() = self->fine_y() + ((s32(u32(rise) << 4) >> 16) << 8);
+    a1 = dx;
+    a2 = dz;
+}
+
+void take_heading() {
+    const u16 heading = u16(ref_heading);
+    self->path_heading() = heading;
+    self->heading() = s16(heading);
+}
+
+/// Every 150 calls the main actor takes a hit from the object, its hit direction taken from its own heading:
+/// RUN(first, first + 0x1C). Both ways out come to first + 0x40.
+Answer beat_hit() {
+    SECTION(0) {
+        BLOCK(0x00, 7);
+        {
+            const u16 left = u16(self->beat() - 1);
+            self->beat() = left;
+            if (left != 0) return done();
+        }
+        BLOCK(0x1C, 9);
+        self->beat() = hit_beat;
+        {
+            const u16 heading = u16(player->heading());
+            player->event() = u8(heading >> 4);
+        }
+        return leave_to_callee(resident_80022D08(main_actor, self, 1, 1), 0x40);
+    }
+}
+
+enum PressOutcome : u8 { press_done, press_cleared };
+
+/// The press counter, from the raise of its low byte on: RUN(first, first + 0x50). A slow press clears it (the
+/// caller's clearing block), the fifth quick one lets go.
+Answer count_presses() {
+    constexpr Int counter{v0}, calls{v1};
+
+    SECTION(0) {
+        counter = u16(self->presses() + 1);
+        self->presses() = u16(counter);
+        calls = counter & 0xFF;
+        if (calls < press_window_cap) goto merge;
+        BLOCK(0x00, 1);
+        calls = press_window_cap;
+    merge:
+        BLOCK(0x04, 8);
+        counter = (counter & 0xFF00) | calls;
+        self->presses() = u16(counter);
+        if ((pad_buttons & any_face_button) == 0) return done(press_done);
+        BLOCK(0x24, 4);
+        if ((counter & 0xFF) >= quick_press) return done(press_cleared);
+        BLOCK(0x34, 7);
+        counter = (counter + one_press) & 0xFF00;
+        self->presses() = u16(counter);
+        if (s16(counter) < presses_to_let_go) return done(press_done);
+        BLOCK(0x50, 3);
+        self->flags() = u8(two);
+        self->main_state() = u8(two);
+        return done(press_done);
+    }
+}
+
+/// The object's behaviour routine, for the record in a0.
+Answer run_homing_object() {
+    constexpr Frame frame{32, 16, s1, s0, ra, s2};
+    constexpr Int state{v1}, rate{s2};
+    constexpr Ref<Actor> partner{v1};
+
+    ROUTINE(0x8011845C, 11) {
+        frame.open();
+        self = a0;
+        player = main_actor;
+        two = 1;
+        state = self->main_state();
+        if (state == Life::running) goto run;
+        RUN(0x80118488, 0x801184B8, section::pass_long_tree_of_four(state));
+        SELECT(state)
+        WHEN(Life::set_up) goto set_up;
+        WHEN(Life::ending) goto release;
+        WHEN(Life::released) goto end;
+        else goto leave;
+
+    set_up:
+        BLOCK(0x801184C0, 12);
+        self->draw_type() = hidden_draw_type;
+        self->draw_flags() = u8(two);
+        self->contact() = 0;
+        self->turn_code() = 0;
+        self->event() = 0;
+        self->selector() = 0;
+        self->airborne() = 0;
+        self->lifetime() = lifetime;
+        self->presses() = 0;
+        CALL(follow_path(self), 0x801184F0, 2);  // a1 to a3 as the routine found them
+        if (v0 == 0) goto refused;
+        BLOCK(0x801184F8, 2);
+        self->main_state() = u8(two);
+        CALL(read_path_angles(self), 0x80118500, 8);
+        {
+            const u16 heading = u16(ref_heading);
+            self->speed_bits() = starting_speed;
+            self->path_heading() = heading;
+            self->heading() = s16(heading);
+        }
+        if (self->reversed() == 0) goto level;
+        BLOCK(0x80118520, 3);
+        self->climb() = pitched_back;
+        goto extents;
+    level:
+        BLOCK(0x8011852C, 1);
+        self->climb() = 0;
+    extents:
+        JOIN(0x80118530, 9);
+        self->reach() = reach;
+        self->width() = width;
+        self->top() = top;
+        self->height() = height;
+        CALL(resident_800310F4(companion_effect, 0), 0x80118554, 2);
+        self->partner() = Ptr<Actor>(u32(v0));
+        if (v0 == 0) goto leave;
+        BLOCK(0x8011855C, 2);
+        v0.as<HomingObject>()->partner() = self;
+        goto leave;
+
+    run:
+        BLOCK(0x80118564, 5);
+        if (last_capture_flag != 0) goto stop;
+        BLOCK(0x80118578, 6);
+        if (scene_lock == 0) goto not_locked;
+    stop:
+        BLOCK(0x80118590, 4);
+        self->flags() = Life::ending;
+        self->main_state() = Life::ending;
+        goto closing;
+    not_locked:
+        BLOCK(0x801185A0, 7);
+        if (actors_frozen != 0) goto closing;
+        BLOCK(0x801185BC, 3);
+        {
+            const u16 left = u16(self->lifetime() - 1);
+            self->lifetime() = left;
+            if (left != 0) goto by_phase;
+        }
+        BLOCK(0x801185C8, 4);
+        self->flags() = Life::ending;
+        self->main_state() = Life::ending;
+        goto leave;
+
+    by_phase:
+        state = self->state();
+        if (state == homing) goto home;
+        RUN(0x801185D8, 0x80118600, section::pass_short_tree_of_four(state));
+        SELECT(state)
+        WHEN(accelerating) goto accelerate;
+        WHEN(meeting) goto meet;
+        WHEN(holding) goto hold;
+        else goto closing;
+
+    accelerate:
+        BLOCK(0x80118608, 9);
+        {
+            const u16 faster = u16(self->speed_bits() + speed_step);
+            self->speed_bits() = faster;
+            if (s16(faster) <= full_speed) goto move_ahead;
+        }
+        BLOCK(0x8011862C, 5);
+        self->speed() = full_speed;
+        self->flags() = u8(two);
+        self->state() = u8(self->state() + 1);
+    move_ahead:
+        BLOCK(0x80118640, 3);
+        CALL(resident_cos(self->climb()), 0x8011864C, 7);
+        rate = forward_rate(v0);
+        CALL(resident_sin(self->climb()), 0x80118668, 27);
+        advance(rate, v0);
+        CALL(follow_path(self, a1, a2), 0x801186D4, 2);  // a3 as it stands
+        CALL(read_path_angles(self), 0x801186DC, 6);
+        take_heading();
+        goto closing;
+
+    home:
+        BLOCK(0x801186F4, 3);
+        CALL(resident_cos(self->climb()), 0x80118700, 7);
+        rate = forward_rate(v0);
+        CALL(resident_sin(self->climb()), 0x8011871C, 27);
+        advance(rate, v0);
+        CALL(follow_path(self, a1, a2), 0x80118788, 2);
+        CALL(read_path_angles(self), 0x80118790, 6);
+        take_heading();
+        CALL(turn_pitch_toward_reference(self), 0x801187A8, 4);
+        if (self->event() == 0) goto closing;
+        BLOCK(0x801187B8, 4);
+        self->state() = meeting;
+        self->beat() = hit_beat;
+        goto closing;
+
+    meet:
+        BLOCK(0x801187C8, 4);
+        two = 2;
+        CALL(resident_8006CEC4(self + 0x2C, player + 0x2C, 0), 0x801187D8, 2);
+        if (v0 == 0) goto slow_down;
+        BLOCK(0x801187E0, 4);
+        self->state() = u8(self->state() + 1);
+    slow_down:
+        BLOCK(0x801187F0, 4);
+        if (player->hold_state() != 0) goto meeting_beat;
+        BLOCK(0x80118800, 6);
+        v1 = player->speed();
+        v0 = v1;
+        if (s32(v0) >= 0) goto compare;
+        BLOCK(0x80118818, 1);
+        v0 = -s32(v0);
+    compare:
+        BLOCK(0x8011881C, 3);
+        if (s32(v0) <= slowing_threshold) goto meeting_beat;
+        BLOCK(0x80118828, 1);
+        player->speed() = s16(s32(v1) >> 1);
+    meeting_beat:
+        RUN(0x8011882C, 0x80118848, beat_hit());
+        BLOCK(0x8011886C, 8);
+        RUN(0x8011888C, 0x801188DC, count_presses());
+        if (verdict() == press_cleared) goto clear_presses;
+        goto closing;
+
+    hold:
+        two = 2;
+        RUN(0x801188E8, 0x80118904, beat_hit());
+        BLOCK(0x80118928, 4);
+        if (player->hold_state() != 0) goto on_reference;
+        BLOCK(0x80118938, 5);
+        player->speed() = s16(player->speed() >> 1);
+    on_reference:
+        BLOCK(0x8011894C, 15);
+        self->x() = ref_position->x();
+        self->y() = ref_position->y();
+        self->z() = ref_position->z();
+        RUN(0x80118988, 0x801189D8, count_presses());
+        if (verdict() == press_cleared) goto clear_presses;
+        goto closing;
+
+    clear_presses:
+        BLOCK(0x801189E4, 1);
+        self->presses() = 0;
+    closing:
+        BLOCK(0x801189E8, 2);
+        CALL(test_visibility(self), 0x801189F0, 2);
+        goto leave;
+
+    release:
+        BLOCK(0x801189F8, 4);
+        partner = self->partner();
+        if (!partner) goto released;
+        BLOCK(0x80118A08, 1);
+        partner->main_state() = Life::ending;
+    refused:
+    released:
+        BLOCK(0x80118A0C, 3);
+        self->main_state() = Life::released;
+        goto leave;
+
+    end:
+        BLOCK(0x80118A18, 5);
+        homing_object_count = u8(homing_object_count - 1);
+        CALL(release_actor(self), 0x80118A2C, 6);
+    leave:
+        return frame.ret();
+    }
+}
+
+/// Moves the pitch of the record in a0 toward the reference position, by at most 64, and speeds it up.
+Answer turn_toward_reference() {
+    constexpr Frame frame{40, 16, s4, ra, s3, s2, s1, s0};
+    constexpr Ref<HomingObject> object{s4};
+    constexpr Int dx{s0}, dz{s1}, dy{s2}, cosine{s3};
+
+    ROUTINE(0x8011836C, 23) {
+        frame.open();
+        object = a0;
+        dx = s32(ref_position->x()) - object->x();
+        dy = s32(ref_position->y()) - object->y();
+        dz = s32(ref_position->z()) - object->z();
+        CALL(resident_cos(-s32(object->heading())), 0x801183C8, 4);
+        cosine = v0;
+        CALL(resident_sin(-s32(object->heading())), 0x801183D8, 10);
+        {
+            const s32 along_x = mul(cosine, dx);
+            const s32 along_z = mul(v0, dz);
+            a1 = (along_x + along_z) >> 12;
+        }
+        CALL(resident_atan2(dy, a1), 0x80118400, 5);
+        a0 = s16(v0);
+        CALL(resident_angle_approach(a0, object->climb(), turn_step), 0x80118414, 9);
+        object->climb() = s16(v0);
+        {
+            const u16 faster = u16(object->speed_bits() + speed_step);
+            object->speed_bits() = faster;
+            v0 = top_speed;
+            if (s16(faster) <= top_speed) goto leave;
+        }
+        BLOCK(0x80118438, 1);
+        object->speed() = top_speed;
+    leave:
+        JOIN(0x8011843C, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_o::homing
+
+BODY(stage_o, func_8011845C, stage_o::homing::run_homing_object());
+BODY(stage_o, func_8011836C, stage_o::homing::turn_toward_reference());

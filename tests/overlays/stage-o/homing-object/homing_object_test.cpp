@@ -1,0 +1,221 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), companion = record(1);
+constexpr Record player{0x800E7E80};
+constexpr Address run = 0x8011845C, turn = 0x8011836C, follow_path = 0x8004766C, path_angles = 0x80049760,
+                  make_companion = 0x800310F4, cos = 0x80083F50, sin = 0x80083E80, atan2 = 0x80085690,
+                  approach = 0x800776F8, meets = 0x8006CEC4, hit = 0x80022D08, visibility = 0x8007778C,
+                  release = 0x8007A624;
+constexpr Place flags = self.u8(0), life = self.u8(4), phase = self.u8(5), partner = self.u32(0x10),
+                marked = self.u8(0x2B), beat = self.u16(0x40), presses = self.u16(0x42), speed = self.s16(0x44),
+                heading = self.u16(0x56), heading_copy = self.u16(0x60), lifetime = self.u16(0x62),
+                pitch = self.s16(0x64), count = mem.u8(0x1F80025B), end_flag = mem.u8(0x1F800259),
+                lock = mem.u8(0x800BF80D), frozen = mem.u8(0x800BF809), source_heading = mem.u16(0x1F8001A0),
+                buttons = mem.u16(0x800E7E68), player_speed = player.s16(0x44), player_hold = player.u8(0x164),
+                player_mark = player.u8(0x2B);
+
+const Values running{{life, 1}, {lifetime, 100}};
+const Calls closing{{visibility, self}};
+
+TEST(HomingObject, MainStatesOutsideTheLifeDoNothingAndTheLastTwoLetGo) {
+    play({"stage-o-06", run, {self}, {fill(self, 0x100, 0xEE), {companion.u8(4), 1}}},
+         {
+             {"main state 4", {life, 4}, {}, {}, only()},
+             {"main state 0xFF", {life, 0xFF}, {}, {}, only()},
+             {"release tells the companion",
+              {{life, 2}, {partner, companion}},
+              {},
+              {},
+              only({{companion.u8(4), 2}, {life, 3}})},
+             {"release with no companion", {{life, 2}, {partner, 0}}, {}, {}, only({life, 3})},
+             {"the end lowers the count", {{life, 3}, {count, 2}}, {}, {{release, self}}, only({count, 1})},
+             {"the count is a byte", {{life, 3}, {count, 0}}, {}, {{release, self}}, only({count, 255})},
+         });
+}
+
+TEST(HomingObject, SetUpLinksACompanionAndStartsFromTheSourceHeading) {
+    const Values given{fill(self, 0x100, 0xEE), {life, 0}, {source_heading, 0x345}, {self.u8(0xBE), 0}};
+    const Values fields{{self.u8(0x0B), 0xFF}, {self.u8(0x0D), 1}, {self.u8(0x29), 0}, {self.u8(0x5F), 0}, {marked, 0},
+                        {self.u8(0x5E), 0},    {self.u8(0xBF), 0}, {lifetime, 300},    {presses, 0}};
+    play({"stage-o-06", run, {self, 0x11, 0x22, 0x33}, given, {{follow_path, 1}, {make_companion, companion}}},
+         {
+             {.name = "every store, in order",
+              .calls = {{follow_path, self, 0x11, 0x22, 0x33},
+                        {path_angles, self, with({{life, 1}})},
+                        {make_companion, 3329, 0}},
+              .stores = fields
+                        + Values{{life, 1},
+                                 {speed, 256},
+                                 {heading_copy, 0x345},
+                                 {heading, 0x345},
+                                 {pitch, 0},
+                                 {self.u16(0x80), {80, 160, 80, 160}},
+                                 {partner, companion},
+                                 {companion.u32(0x10), self}}},
+             {.name = "any facing byte pitches it back", .given = {self.u8(0xBE), 0x40}, .holds = {pitch, 2048}},
+             {.name = "no companion", .answers = {make_companion, 0}, .holds = {{partner, 0}, {life, 1}}},
+             {.name = "a refused path ends it",
+              .answers = {follow_path, 0},
+              .calls = {{follow_path, self}},
+              .stores = fields + Values{{life, 3}}},
+         });
+}
+
+TEST(HomingObject, FlagsAndTheLifetimeEndTheRun) {
+    play({"stage-o-06", run, {self}, running + Values{{phase, 4}}},
+         {
+             {"the end flag", {end_flag, 1}, {}, closing, only({{flags, 2}, {life, 2}})},
+             {"the scene lock", {lock, 1}, {}, closing, only({{flags, 2}, {life, 2}})},
+             {"frozen only makes the closing call", {frozen, 1}, {}, closing, only()},
+             {"the last call of its life", {lifetime, 1}, {}, {}, only({{lifetime, 0}, {flags, 2}, {life, 2}})},
+             {"a phase past the last only closes", {phase, 0xFF}, {}, closing, only({lifetime, 99})},
+         });
+}
+
+TEST(HomingObject, AcceleratesAlongItsPitchUntilFullSpeed) {
+    // cos 4096 and sin 2048 at speed s: x steps by 2s, z by -3s, y by (2048 * s) >> 12 whole units.
+    const Values given = running + Values{{phase, 0},
+                                          {pitch, 0x123},
+                                          {self.s16(0x48), 2},
+                                          {self.s16(0x4C), -3},
+                                          {self.s32(0x2C), 0x10000},
+                                          {self.s32(0x30), 0},
+                                          {self.s32(0x34), 0},
+                                          {source_heading, 0x777}};
+    play({"stage-o-06", run, {self, 1, 2, 3}, given, {{cos, 4096}, {sin, 2048}}},
+         {
+             {"3872 + 224 is not above the cap",
+              {speed, 3872},
+              {},
+              {{cos, 0x123}, {sin, 0x123}, {follow_path, self, 8192, -12288}, {path_angles, self}, closing},
+              {{speed, 4096},
+               {phase, 0},
+               {self.s32(0x2C), 0x10000 + 8192},
+               {self.s32(0x30), 2048 << 8},
+               {self.s32(0x34), -12288},
+               {heading, 0x777},
+               {heading_copy, 0x777}}},
+             {"4064 + 224 is capped before the step",
+              {speed, 4064},
+              {},
+              {etc, {follow_path, self, 8192, -12288}, etc},
+              {{speed, 4096}, {flags, 1}, {phase, 1}, {self.s32(0x30), 2048 << 8}}},
+             {.name = "the climb keeps the 16 bits of its rise",
+              .given = {speed, 0x7000},
+              .answers = {sin, 4096},
+              .holds = {{speed, 4096}, {self.s32(0x30), 4096 << 8}}},
+         });
+}
+
+TEST(HomingObject, HomesUntilMarkedThenMeetsTheMainActor) {
+    const Values given = running + Values{{phase, 1}, {speed, 5000}, {source_heading, 0x200}};
+    play({"stage-o-06", run, {self}, given},
+         {
+             {.name = "homing",
+              .calls = {cos, sin, {follow_path, self}, {path_angles, self}, {turn, self}, closing},
+              .holds = {{phase, 1}, {heading, 0x200}, {lifetime, 99}}},
+             {.name = "marked", .given = {marked, 3}, .holds = {{phase, 2}, {beat, 150}}},
+         });
+}
+
+TEST(HomingObject, MeetingSlowsTheMainActorAndHitsItOnTheBeat) {
+    const Values given = running + Values{{phase, 2}, {beat, 5}, {presses, 0}, {player.u16(0x56), 0x1234}};
+    play({"stage-o-06", run, {self}, given},
+         {
+             {"the test", {}, {}, {{meets, self + 0x2C, 0x800E7EAC, 0}, closing}, {{phase, 2}, {beat, 4}}},
+             {"met: the rest still runs",
+              {player_speed, 6000},
+              {meets, 1},
+              {etc},
+              {{phase, 3}, {beat, 4}, {player_speed, 3000}, {presses, 1}}},
+             {"5120 is kept", {player_speed, 5120}, {}, {etc}, {player_speed, 5120}},
+             {"5121 is halved", {player_speed, 5121}, {}, {etc}, {player_speed, 2560}},
+             {"-5120 is kept", {player_speed, -5120}, {}, {etc}, {player_speed, -5120}},
+             {"-5121 is halved", {player_speed, -5121}, {}, {etc}, {player_speed, -2561}},
+             {"not while it holds on", {{player_speed, 9000}, {player_hold, 1}}, {}, {etc}, {player_speed, 9000}},
+             {"the beat",
+              {beat, 1},
+              {},
+              {meets, {hit, player, self, 1, 1, with({player_mark, 0x23})}, closing},
+              {{beat, 150}, {player_mark, 0x23}}},
+         });
+}
+
+TEST(HomingObject, HoldingKeepsItOnTheReferenceAndHalvesTheMainActorEveryCall) {
+    const Values given = running
+                         + Values{{phase, 3},
+                                  {beat, 1},
+                                  {self.u16(0x2C), 0xAAAA},
+                                  {self.u16(0x30), 0xBBBB},
+                                  {self.u16(0x34), 0xCCCC},
+                                  {mem.s16(0x1F800160), {10, -20, 30}},
+                                  {player.u16(0x56), 0x0FF0}};
+    play({"stage-o-06", run, {self}, given},
+         {
+             {"held",
+              {player_speed, -5},
+              {},
+              {{hit, player, self, 1, 1, with({player_mark, 0xFF})}, closing},
+              {{player_speed, -3},
+               {beat, 150},
+               {self.s16(0x2E), 10},
+               {self.s16(0x32), -20},
+               {self.s16(0x36), 30},
+               {self.u16(0x2C), 0xAAAA},
+               {self.u16(0x30), 0xBBBB},
+               {self.u16(0x34), 0xCCCC},
+               {phase, 3}}},
+             {"not while it holds on", {{player_speed, 100}, {player_hold, 2}}, {}, {etc}, {player_speed, 100}},
+         });
+}
+
+TEST(HomingObject, FiveQuickPressesLetGo) {
+    // The same counter serves both phases that hold the main actor.
+    for (const u8 holding : {2, 3}) {
+        const Values given = running + Values{{phase, holding}, {beat, 5}, {player_hold, 1}};
+        play({"stage-o-06", run, {self}, given},
+             {
+                 {"no press: the calls are counted", {presses, 0x0203}, {}, {etc}, {{presses, 0x0204}, {life, 1}}},
+                 {"the low byte stops at 128", {presses, 0x0280}, {}, {etc}, {{presses, 0x0280}}},
+                 {"a press within nine calls counts",
+                  {{presses, 0x0208}, {buttons, 0x10}},
+                  {},
+                  {etc, closing},
+                  {{presses, 0x0300}, {life, 1}}},
+                 {"a slower press clears it", {{presses, 0x0209}, {buttons, 0x80}}, {}, {etc, closing}, {{presses, 0}}},
+                 {"other buttons are no press", {{presses, 0x0208}, {buttons, 0xFF0F}}, {}, {etc}, {{presses, 0x0209}}},
+                 {"the fifth lets go",
+                  {{presses, 0x0400}, {buttons, 0x20}},
+                  {},
+                  {etc, closing},
+                  {{presses, 0x0500}, {flags, 2}, {life, 2}}},
+             });
+    }
+}
+
+TEST(HomingTurn, TurnsThePitchTowardTheReferenceAndSpeedsUp) {
+    const Values given{{mem.s16(0x1F800160), {300, -50, 100}},
+                       {self.s16(0x2E), 100},
+                       {self.s16(0x32), 50},
+                       {self.s16(0x36), 40},
+                       {heading, 0x400},
+                       {pitch, 0x10}};
+    // Forward = (cos * 200 + sin * 60) >> 12 with cos 2048 and sin -4096: 100 - 60 = 40.
+    play({"stage-o-06", turn, {self}, given, {{cos, 2048}, {sin, -4096}, {atan2, 0x1ABCD}, {approach, 0x50}}},
+         {
+             {"4096 speeds up by 224",
+              {speed, 4096},
+              {},
+              {{cos, -0x400}, {sin, -0x400}, {atan2, -100, 40}, {approach, -0x5433, 0x10, 64}},
+              {{pitch, 0x50}, {speed, 4320}},
+              0x1800},
+             {"6112 + 224 is capped", {speed, 6112}, {}, {etc}, {{speed, 6144}}, 0x1800},
+             {"above the cap it is set back", {speed, 0x7000}, {}, {etc}, {{speed, 6144}}, 0x1800},
+         });
+}
+
+}  // namespace
+}  // namespace test
