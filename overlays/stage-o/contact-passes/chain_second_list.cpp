@@ -17,8 +17,12 @@ constexpr s32 plain_rebound = 0, placed_rebound = 0x200;
 enum Placing : s32 { circle = 0, circle_or_lift = 2, lift = 3 };
 constexpr s32 lifting_answer = 3;  // the answer of resident_80020DB8 on which aim class 2 lifts instead of circling
 
-/// The listed record's own height span above the link record's point.
-s32 stand_height(Ptr<Actor> listed) { return u16(listed->height()) - u16(listed->top()); }
+/// The listed record's own height span above the link record's point: its +0x86 is read before its +0x84.
+s32 stand_height(Ptr<Actor> listed) {
+    const u16 height = listed->height();
+    const u16 top = listed->top();
+    return height - top;
+}
 
 /// a0 the chain record, a1 the listed record, a2 its link record. v0: what the last call answered.
 Answer set_against_cylinder() {

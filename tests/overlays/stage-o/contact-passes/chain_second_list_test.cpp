@@ -79,6 +79,17 @@ TEST(StageOChainSecondListPass, WalksEveryChainRecordOverTheList) {
          });
 }
 
+// An entry of another module at the tree's last way out goes on to the list loop's test: the next record is met.
+TEST(StageOChainSecondListPass, TheEntryAfterTheTypeTreeGoesOnWithTheWalk) {
+    const Values walking{{s1, chain}, {s2, list + 4},   {s3, 0x1F800000},  {s4, main_actor},       {sp, stack},
+                         {cursor, 1}, {other.u8(0), 1}, {other.u8(2), 17}, {other.u32(0xC0), link}};
+    play({"stage-o-02", 0x8010B45C, {}, one_listed + walking},
+         {
+             {"the next listed record", {}, {}, {{linked, chain, other, link, 0x200}}, only({cursor, 0})},
+             {"none when the cursor is 0", {cursor, 0}, {}, {}, only()},
+         });
+}
+
 const Values carried{{chain.u8(0x5F), 0x10}, {chain.s16(0x80), 10}, {listed.s16(0x80), 20},
                      {link.u16(0x2C), 1000}, {link.u16(0x30), 100}, {link.u16(0x34), 2000},
                      {chain.u16(0x84), 5},   {listed.u16(0x84), 8}, {listed.u16(0x86), 40}};

@@ -54,5 +54,32 @@ TEST(StageOSubjectFirstListPass, TypesPickTheirReactions) {
          });
 }
 
+// Three entries of other modules lie in the type tree: they find the listed record's type in v1 and, at the first, the
+// verdict "type below 89" in v0, with the walk's registers set and the cursor at 0, so the pass ends after the record
+// in hand.
+TEST(StageOSubjectFirstListPass, EntriesInTheTypeTreeGoOnFromTheirRegisters) {
+    const Values walking{{s0, listed}, {s1, subject}, {s2, list + 4}, {s3, 0x1F800000}, {sp, stack}, {cursor, 0}};
+    play({"stage-o-02", 0x8010B06C, {}, listed_once + walking, {touch, 1}},
+         {
+             {"below 89, type 64 meets its face",
+              {{v0, 1}, {v1, 64}},
+              {classify, 2},
+              {{classify, subject, listed, 1}, {resolve, subject, listed, 2, 1}}},
+             {"v0, not the type, picks the side: 64 with v0 = 0 meets nothing", {{v0, 0}, {v1, 64}}, {}, {}},
+             {"above 89, type 103 is pushed", {{v0, 0}, {v1, 103}}, {}, {{push, subject, listed}}},
+             {"and 209 with v0 = 1 meets nothing", {{v0, 1}, {v1, 209}}, {}, {}},
+             {.name = "the second entry tests 103 and 209 alone: 209 marks the listed record",
+              .given = {v1, 209},
+              .calls = {{touch, subject, listed}},
+              .holds = only({listed.u8(0x2B), 1}),
+              .start = 0x8010B084},
+             {.name = "and 103 is pushed", .given = {v1, 103}, .calls = {{push, subject, listed}}, .start = 0x8010B084},
+             {.name = "the way out of the lower side goes on with the next record",
+              .given = {{v1, 64}, {cursor, 1}, {other.u8(0), 1}, {other.u8(2), 103}},
+              .calls = {{push, subject, other}},
+              .start = 0x8010B07C},
+         });
+}
+
 }  // namespace
 }  // namespace test
