@@ -8,7 +8,7 @@ namespace {
 
 struct FallingMover : Actor {
     FIELD(s16, travel_speed, 0x4E)
-    FIELD(s16, drop_speed, 0x50)   // 16 to a whole unit per step; grows downward
+    FIELD(s16, drop_speed, 0x50)    // 16 to a whole unit per step; grows downward
     FIELD(s16, travel_angle, 0x60)  // 4096 to the turn
 };
 
@@ -29,13 +29,15 @@ Answer move_with_vertical_acceleration() {
         x_step = mul(v0, v1);
         CALL(resident_sin(angle), 0x80118208, 24);
         v1 = self->travel_speed();
-        v1 = mul(-s32(v0), v1);
+        v0 = 0 - word(v0);
+        v1 = mul(v0, v1);
         {
             const s32 drop = self->drop_speed();
             self->fine_y() += drop << 12;
         }
         self->drop_speed() = u16(u16(self->drop_speed()) + drop_gain);
-        v0 = self->fine_x() + x_step;
+        v0 = self->fine_x();
+        v0 += x_step;
         self->fine_x() = v0;
         self->fine_z() += v1;
         return frame.ret();

@@ -10,9 +10,9 @@ namespace {
 
 /// A homing object: it follows the ground's paths and keeps a companion record, which points back at it.
 struct HomingObject : PathActor {
-    FIELD(u16, presses, 0x42)     // calls since the last counted press (low byte), counted presses (high byte)
-    FIELD(u16, life_left, 0x62)   // running calls before it ends itself
-    FIELD(s16, aim_pitch, 0x64)   // 4096 to the turn
+    FIELD(u16, presses, 0x42)    // calls since the last counted press (low byte), counted presses (high byte)
+    FIELD(u16, life_left, 0x62)  // running calls before it ends itself
+    FIELD(s16, aim_pitch, 0x64)  // 4096 to the turn
     FIELD(Ptr<Actor>, partner, 0x10)
 };
 

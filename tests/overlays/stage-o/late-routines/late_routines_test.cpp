@@ -9,16 +9,17 @@ constexpr Place main_state = self.u8(4), heading_source = mem.u16(0x1F8001A0), r
                 probe_flags = mem.s16(0x1F8001A6);
 
 // The homing object's set-up: the marks and the lifetime come first, whatever the path step answers.
-const Values cleared{{self.u8(0x0B), 0xFF}, {self.u8(0x0D), 1},   {self.u8(0x29), 0},   {self.u8(0x5F), 0},
-                     {self.u8(0x2B), 0},    {self.u8(0x5E), 0},   {self.u8(0xBF), 0},   {self.u16(0x62), 300},
-                     {self.u16(0x42), 0}};
-const Values on_path_before_pitch{{main_state, 1}, {self.u16(0x44), 256}, {self.u16(0x60), 0x0ABC}, {self.u16(0x56), 0x0ABC}};
+const Values cleared{{self.u8(0x0B), 0xFF}, {self.u8(0x0D), 1},    {self.u8(0x29), 0},
+                     {self.u8(0x5F), 0},    {self.u8(0x2B), 0},    {self.u8(0x5E), 0},
+                     {self.u8(0xBF), 0},    {self.u16(0x62), 300}, {self.u16(0x42), 0}};
+const Values on_path_before_pitch{
+    {main_state, 1}, {self.u16(0x44), 256}, {self.u16(0x60), 0x0ABC}, {self.u16(0x56), 0x0ABC}};
 const Values extent{{self.u16(0x80), 80}, {self.u16(0x82), 160}, {self.u16(0x84), 80}, {self.u16(0x86), 160}};
 
 TEST(HomingSetUp, RunsTheWholeSetUpAndLinksTheCompanion) {
     const Values given{fill(self, 0x100, 0xEE), {main_state, 7}, {heading_source, 0x0ABC}, {reversed, 1}};
-    const Values linked{cleared + on_path_before_pitch + Values{{self.u16(0x64), 2048}} + extent +
-                        Values{{self.u32(0x10), companion}, {companion.u32(0x10), self}}};
+    const Values linked{cleared + on_path_before_pitch + Values{{self.u16(0x64), 2048}} + extent
+                        + Values{{self.u32(0x10), companion}, {companion.u32(0x10), self}}};
     const Calls all{{path_step, self, 0x11, 0x22, 0x33}, {path_angles, self}, {make_record, 3329, 0}};
     play({"stage-o-06", 0x80118B54, {self, 0x11, 0x22, 0x33}, given},
          {
@@ -39,8 +40,8 @@ TEST(HomingSetUp, RunsTheWholeSetUpAndLinksTheCompanion) {
               .calls = all,
               .holds = {{self.u32(0x10), 0}, {self.u16(0x64), 2048}},
               .result = 0,
-              .stores = cleared + on_path_before_pitch + Values{{self.u16(0x64), 2048}} + extent +
-                        Values{{self.u32(0x10), 0}}},
+              .stores = cleared + on_path_before_pitch + Values{{self.u16(0x64), 2048}} + extent
+                        + Values{{self.u32(0x10), 0}}},
              {.name = "refused by the path: state 3 after the marks, the rest untouched",
               .answers = {path_step, 0},
               .calls = {{path_step, self, 0x11, 0x22, 0x33}},
@@ -75,7 +76,8 @@ TEST(VerticalAccelerationStep, MovesAlongItsAngleAndRaisesTheDropSpeed) {
               .given = {{travel, 0xF000}, {speed, -7}, {drop, 2}},
               .answers = {{0x80083F50, 3000}, {0x80083E80, 2000}},
               .calls = {{0x80083F50, -4096}, {0x80083E80, -4096}},
-              .holds = only({{fine_x, 0x10000 - 21000}, {fine_y, 0x50000 + 2 * 4096}, {fine_z, 0x20000 + 14000}, {drop, 47}}),
+              .holds = only(
+                  {{fine_x, 0x10000 - 21000}, {fine_y, 0x50000 + 2 * 4096}, {fine_z, 0x20000 + 14000}, {drop, 47}}),
               .result = 0x10000 - 21000},
              {.name = "the drop speed wraps at 16 bits",
               .given = {{travel, 0}, {drop, 32760}},
@@ -101,7 +103,12 @@ TEST(LatchedFlag, AsksOnceAndMarksOnTheProbeBit) {
     play({"stage-o-06", 0x80118168, {self}, {{probe_flags, s16(0x8000)}, {mark, 9}}},
          {
              {"already set: no call, given back", {flag, 5}, {}, {}, only(), 5},
-             {"set now, with the probe bit: marked", {}, {flag_test, 0x1234}, asked, only({{flag, 0x34}, {mark, 1}}), 0x34},
+             {"set now, with the probe bit: marked",
+              {},
+              {flag_test, 0x1234},
+              asked,
+              only({{flag, 0x34}, {mark, 1}}),
+              0x34},
              {"without the probe bit the mark stays",
               {probe_flags, 0x7FFF},
               {flag_test, 0x1234},
@@ -113,13 +120,12 @@ TEST(LatchedFlag, AsksOnceAndMarksOnTheProbeBit) {
 }
 
 TEST(LatchedFlag, SecondaryEntryOnlyReturns) {
-    play({"stage-o-06", 0x801181BC, {}},
-         {{.name = "the frame closes with v0 as it stands",
-           .given = {{v0, 0x77}, {stack.u32(16), 0x1234}, {stack.u32(20), 0x80101234}},
-           .calls = {},
-           .holds = only({s0, 0x1234}),
-           .result = 0x77,
-           .exit = 0x80101234}});
+    play({"stage-o-06", 0x801181BC, {}}, {{.name = "the frame closes with v0 as it stands",
+                                           .given = {{v0, 0x77}, {stack.u32(16), 0x1234}, {stack.u32(20), 0x80101234}},
+                                           .calls = {},
+                                           .holds = only({s0, 0x1234}),
+                                           .result = 0x77,
+                                           .exit = 0x80101234}});
 }
 
 }  // namespace
