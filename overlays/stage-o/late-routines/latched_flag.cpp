@@ -1,5 +1,5 @@
-// A flag byte of an actor that a resident test fills once and that then stays, with a second mark set beside it when
-// the last ground probe had its top bit.
+// An actor's contact byte as a latch: a resident contact test fills it once and it then stays, with a second mark set
+// beside it when the last ground probe had its top bit.
 #include "game/actor.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -7,9 +7,9 @@
 namespace stage_o::late_routines {
 namespace {
 
-constexpr Routine latch_test = resident_800495DC;
+constexpr Routine contact_test = resident_800495DC;
 
-/// The flag byte +0x29: asked for while it is 0, else given back as it stands.
+/// The contact byte: asked for while it is 0, else given back as it stands.
 Answer query_latched_flag() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};
@@ -21,7 +21,7 @@ Answer query_latched_flag() {
         if (v0 != 0) goto leave;
 
         BLOCK(0x80118188, 2);
-        CALL(latch_test(self, 0, 0), 0x80118190, 4);
+        CALL(contact_test(self, 0, 0), 0x80118190, 4);
         self->contact() = v0;
         v0 = v0 & 0xFF;
         if (v0 == 0) goto reread;
