@@ -1,0 +1,95 @@
+// The homing object's set-up as a routine of its own: the same stores and calls as the first state of its behaviour,
+// run whatever main state the record is in.
+#include "game/actor.h"
+#include "game/resident.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+
+namespace stage_o::late_routines {
+namespace {
+
+/// A homing object: it follows the ground's paths and keeps a companion record, which points back at it.
+struct HomingObject : PathActor {
+    FIELD(u16, presses, 0x42)    // calls since the last counted press (low byte), counted presses (high byte)
+    FIELD(u16, life_left, 0x62)  // running calls before it ends itself
+    FIELD(s16, aim_pitch, 0x64)  // 4096 to the turn
+    FIELD(Ptr<Actor>, partner, 0x10)
+};
+
+enum MainState : u8 { running = 1, ending = 3 };
+
+constexpr Routine make_companion = resident_800310F4;
+constexpr u16 companion_effect = 3329, lifetime = 300, start_speed = 256, reversed_pitch = 2048;
+constexpr s16 reach = 80, span = 160;
+
+/// Clears the record's marks, sets its lifetime and, when the path takes it, its speed, heading, pitch and extent, and
+/// gives it its companion. Main state 1 after, or 3 when the path refused it.
+Answer set_up_homing_object() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<HomingObject> self{s0};
+    constexpr Int one{s1};
+
+    ROUTINE(0x80118B54, 18) {
+        frame.open();
+        self = a0;
+        one = 1;
+        self->draw_type() = 0xFF;
+        self->draw_flags() = one;
+        self->contact() = 0;
+        self->turn_code() = 0;
+        self->event() = 0;
+        self->selector() = 0;
+        self->airborne() = 0;
+        self->life_left() = lifetime;
+        self->presses() = 0;
+        // a1-a3 go on to the path step as the caller left them.
+        CALL(follow_path(self), 0x80118B9C, 2);
+        if (v0 != 0) goto on_path;
+
+        BLOCK(0x80118BA4, 3);
+        v0 = ending;
+        self->main_state() = ending;
+        goto leave;
+
+    on_path:
+        BLOCK(0x80118BB0, 2);
+        self->main_state() = one;
+        CALL(read_path_angles(self), 0x80118BB8, 8);
+        v1 = u16(ref_heading);
+        self->speed() = start_speed;
+        self->path_heading() = v1;
+        self->heading() = v1;
+        v0 = self->reversed();
+        if (v0 == 0) goto level;
+
+        BLOCK(0x80118BD8, 3);
+        self->aim_pitch() = reversed_pitch;
+        goto extent;
+
+    level:
+        BLOCK(0x80118BE4, 1);
+        self->aim_pitch() = 0;
+
+    extent:
+        JOIN(0x80118BE8, 9);
+        self->reach() = reach;
+        self->width() = span;
+        self->top() = reach;
+        self->height() = span;
+        CALL(make_companion(companion_effect, 0), 0x80118C0C, 2);
+        self->partner() = v0;
+        if (v0 == 0) goto leave;
+
+        BLOCK(0x80118C14, 1);
+        v0.as<Actor>()->parent() = self;
+
+    leave:
+        JOIN(0x80118C18, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_o::late_routines
+
+BODY(stage_o, func_80118B54, stage_o::late_routines::set_up_homing_object());

@@ -1,0 +1,50 @@
+// An actor's contact byte as a latch: a resident contact test fills it once and it then stays, with a second mark set
+// beside it when the last ground probe had its top bit.
+#include "game/actor.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+
+namespace stage_o::late_routines {
+namespace {
+
+constexpr Routine contact_test = resident_800495DC;
+
+/// The contact byte: asked for while it is 0, else given back as it stands.
+Answer query_latched_flag() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Actor> self{s0};
+
+    ROUTINE(0x80118168, 8) {
+        frame.open();
+        self = a0;
+        v0 = self->contact();
+        if (v0 != 0) goto leave;
+
+        BLOCK(0x80118188, 2);
+        CALL(contact_test(self, 0, 0), 0x80118190, 4);
+        self->contact() = v0;
+        v0 = v0 & 0xFF;
+        if (v0 == 0) goto reread;
+
+        BLOCK(0x801181A0, 5);
+        v0 = s16(ground_flags);
+        if (s32(v0) >= 0) goto reread;
+
+        BLOCK(0x801181B4, 1);
+        self->selector() = 1;
+
+    reread:
+        JOIN(0x801181B8, 1);
+        v0 = self->contact();
+
+    leave:
+        // The overlay's secondary entry func_801181BC.
+        JOIN(0x801181BC, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_o::late_routines
+
+BODY(stage_o, func_80118168, stage_o::late_routines::query_latched_flag());
