@@ -38,4 +38,15 @@ inline constexpr Routine chain_meets_slab{0x8010A138};
 /// (chain record, listed record, link record): the type-71 contact of a chain record.
 inline constexpr Routine chain_meets_cylinder{0x8010A9A4};
 
+// The late object kinds: the ballistic object bursts into flyers, at most four alive at once.
+/// The flyer's behaviour routine, which its spawner installs.
+inline constexpr Routine flyer_behaviour{0x801172B0};
+/// (record): one flyer at the record's position, unless four live; 1 when it was made.
+inline constexpr Routine spawn_flyer{0x80117AC8};
+/// (record): the ballistic object's set-up, which gives it its sizes and starting speeds.
+inline constexpr Routine set_up_ballistic_object{0x80117BF4};
+/// The number of live flyers.
+inline constexpr Cell<u8> flyer_count{0x1F80025A};
+inline constexpr u8 flyer_limit = 4;
+
 }  // namespace stage_o
