@@ -27,11 +27,16 @@ struct BallisticObject : Actor {
 constexpr s16 gravity = 45;
 constexpr s16 burst_fall_speed = 129;  // the first phase bursts from this downward speed on
 constexpr u16 spin_step = 0x111;
-constexpr u8 flight_over = 2;  // kind byte and life byte both, as the flight ends
 constexpr s32 burst_effect = 0xD02, burst_effect_bias = -20;
 constexpr u16 ground_refuses_spawn = 0x8000;  // bit of ground_flags at a touch-down
 
 constexpr Ref<BallisticObject> self{s1};
+
+/// Out of the contact walks, to burst on its next run.
+void end_flight() {
+    self->flags() = ActorFlag::dealt_with;
+    self->main_state() = Life::ending;
+}
 
 /// The move along the direction angle, the heading and the ground test, alike in both phases. The caller's x step
 /// register differs: s3 in the first phase, s2 in the second.
@@ -87,17 +92,13 @@ Answer run_ballistic_object() {
         frame.open();
         self = a0;
         life = self->main_state();
-        v0 = Life::running;
         if (life == Life::running) goto flight;
         RUN(0x80117E24, 0x80117E50, section::pass_split_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
         WHEN(Life::ending) goto burst;
         WHEN(Life::released) goto release;
-        else {
-            v0 = 3;  // the compare tree's last constant
-            goto finish;
-        }
+        else goto finish;
 
     set_up:
         BLOCK(0x80117E58, 2);
@@ -108,8 +109,7 @@ Answer run_ballistic_object() {
         BLOCK(0x80117E68, 5);
         if (stage_m::object_end_flag != 0) {
             BLOCK(0x80117E7C, 4);
-            self->flags() = flight_over;
-            self->main_state() = flight_over;
+            end_flight();
             self->no_spawn() = 1;
             goto show;
         }
@@ -129,8 +129,7 @@ Answer run_ballistic_object() {
         if (self->touched_down() == 0) goto first_phase_fall;
     burst_next_frame:
         BLOCK(0x80117F9C, 5);
-        self->flags() = flight_over;
-        self->main_state() = flight_over;
+        end_flight();
         goto spin;
     first_phase_fall:
         BLOCK(0x80117FB0, 4);
@@ -151,8 +150,7 @@ Answer run_ballistic_object() {
         JOIN(0x801180B8, 4);
         if (self->touched_down() == 0) goto spin;
         BLOCK(0x801180C8, 2);
-        self->flags() = flight_over;
-        self->main_state() = flight_over;
+        end_flight();
     spin:
         JOIN(0x801180D0, 4);
         self->spin() = self->spin() + spin_step;

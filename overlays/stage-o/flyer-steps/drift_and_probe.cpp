@@ -62,7 +62,7 @@ Answer drift_and_probe() {
             }
         }
 
-        // Each side is probed on the mirrored side only when the first answers 0.
+        // Each probe is made again on the mirrored side only when its first call answers 0.
         JOIN(0x80117A34, 3);
         CALL(resident_800493E8(self, side_offset, side_height), 0x80117A40, 2);
         if (v0 == 0) {

@@ -7,8 +7,8 @@ constexpr Record object = record(0);
 constexpr Address set_up = 0x80117BF4, spawn = 0x80117AC8, effect = 0x8003116C, release = 0x8007A624,
                   visible = 0x8007778C, ground_test = 0x800495DC, follow = 0x8004766C, path_angles = 0x80049760;
 constexpr Place kind = object.u8(0), state = object.u8(4), phase = object.u8(5), touched = object.u8(0x29),
-                speed = object.s16(0x4E), rise = object.s16(0x50), heading = object.u16(0x56),
-                spin = object.u16(0x58), no_spawn = object.u8(0x5E), direction = object.s16(0x60);
+                speed = object.s16(0x4E), rise = object.s16(0x50), heading = object.u16(0x56), spin = object.u16(0x58),
+                no_spawn = object.u8(0x5E), direction = object.s16(0x60);
 constexpr Place angle = mem.u16(0x1F8001A0), ground_flags = mem.u16(0x1F8001A6), end_flag = mem.u8(0x1F800259),
                 count = mem.u8(0x1F80025A), frozen = mem.u8(0x800BF809);
 
@@ -39,9 +39,17 @@ TEST(BallisticObject, FlightGatesAndSpin) {
 
 TEST(BallisticObject, MovesAlongTheDirectionUnderGravity) {
     // cos 3 and sin 5 of the direction, a speed of 7, rising at 100.
-    play({"stage-o-06", 0x80117DF8, {object},
-          {{state, 1}, {direction, 0x123}, {speed, 7}, {rise, -100}, {angle, 0x321}, {object.s32(0x2C), 1000},
-           {object.s32(0x30), 0x100000}, {object.s32(0x34), 1000}},
+    play({"stage-o-06",
+          0x80117DF8,
+          {object},
+          {{state, 1},
+           {direction, 0x123},
+           {speed, 7},
+           {rise, -100},
+           {angle, 0x321},
+           {object.s32(0x2C), 1000},
+           {object.s32(0x30), 0x100000},
+           {object.s32(0x34), 1000}},
           {{math::cos, 3}, {math::sin, 5}}},
          {
              {"first phase",
@@ -60,7 +68,10 @@ TEST(BallisticObject, MovesAlongTheDirectionUnderGravity) {
                     {direction, 0x321},
                     {heading, 0x321},
                     {spin, 0x111}})},
-             {"second phase", {phase, 1}, {}, {etc},
+             {"second phase",
+              {phase, 1},
+              {},
+              {etc},
               {{object.s32(0x2C), 1021}, {object.s32(0x34), 965}, {rise, -55}, {heading, 0x321}, {spin, 0x111}}},
          });
 }
@@ -69,11 +80,17 @@ TEST(BallisticObject, MovesAlongTheDirectionUnderGravity) {
 const Rows touch_downs{
     {"ground answers a zero low byte", {}, {ground_test, 0x100}, {etc}, {{touched, 0}, {state, 1}, {kind, 0}}},
     {"touches down", {}, {ground_test, 1}, {etc}, {{touched, 1}, {state, 2}, {kind, 2}, {no_spawn, 0}}},
-    {"ground refuses a flyer", {ground_flags, 0x8000}, {ground_test, 3}, {etc},
+    {"ground refuses a flyer",
+     {ground_flags, 0x8000},
+     {ground_test, 3},
+     {etc},
      {{touched, 3}, {state, 2}, {kind, 2}, {no_spawn, 1}}},
     {"refusal without a touch-down", {ground_flags, 0x8000}, {}, {etc}, {{state, 1}, {no_spawn, 0}}},
-    {"touched before", {touched, 5}, {},
-     {math::cos, math::sin, follow, path_angles, visible}, {{touched, 5}, {state, 2}, {kind, 2}}},
+    {"touched before",
+     {touched, 5},
+     {},
+     {math::cos, math::sin, follow, path_angles, visible},
+     {{touched, 5}, {state, 2}, {kind, 2}}},
 };
 
 TEST(BallisticObject, BurstsWhereItTouchesDown) {
@@ -83,16 +100,23 @@ TEST(BallisticObject, BurstsWhereItTouchesDown) {
 }
 
 TEST(BallisticObject, BurstsEarlyInTheFirstPhaseOnceItFallsFast) {
-    play({"stage-o-06", 0x80117DF8, {object}, {state, 1}},
-         {
-             {"falling at 128", {rise, 83}, {}, {etc}, {{rise, 128}, {state, 1}, {phase, 0}, {no_spawn, 0}}},
-             {"falling at 129", {{rise, 84}, {count, 3}}, {}, {etc},
-              {{rise, 129}, {state, 2}, {kind, 2}, {phase, 0}, {no_spawn, 0}}},
-             {"no flyer to come", {{rise, 84}, {no_spawn, 7}}, {}, {etc},
-              {{state, 1}, {kind, 0}, {phase, 1}, {no_spawn, 1}}},
-             {"four live", {{rise, 84}, {count, 4}}, {}, {etc}, {{state, 1}, {kind, 0}, {phase, 1}, {no_spawn, 1}}},
-             {"the second phase falls on", {{rise, 84}, {phase, 1}}, {}, {etc}, {{state, 1}, {phase, 1}, {no_spawn, 0}}},
-         });
+    play(
+        {"stage-o-06", 0x80117DF8, {object}, {state, 1}},
+        {
+            {"falling at 128", {rise, 83}, {}, {etc}, {{rise, 128}, {state, 1}, {phase, 0}, {no_spawn, 0}}},
+            {"falling at 129",
+             {{rise, 84}, {count, 3}},
+             {},
+             {etc},
+             {{rise, 129}, {state, 2}, {kind, 2}, {phase, 0}, {no_spawn, 0}}},
+            {"no flyer to come",
+             {{rise, 84}, {no_spawn, 7}},
+             {},
+             {etc},
+             {{state, 1}, {kind, 0}, {phase, 1}, {no_spawn, 1}}},
+            {"four live", {{rise, 84}, {count, 4}}, {}, {etc}, {{state, 1}, {kind, 0}, {phase, 1}, {no_spawn, 1}}},
+            {"the second phase falls on", {{rise, 84}, {phase, 1}}, {}, {etc}, {{state, 1}, {phase, 1}, {no_spawn, 0}}},
+        });
 }
 
 TEST(BallisticObject, ThrownWithoutSpawnTurnsToTheSecondPhaseInItsFourteenthFrame) {
