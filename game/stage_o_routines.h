@@ -71,5 +71,13 @@ inline constexpr Cell<u8> flyer_count{0x1F80025A};
 /// The behaviour routines that the placed child spawners install: the ballistic object and the homing object.
 inline constexpr Routine ballistic_object{0x80117DF8}, homing_object{0x8011845C};
 // Nonzero in game/'s last_capture_flag (0x1F800259) ends the flyers, the ballistic objects and the homing objects.
+// The late object kinds: the ballistic object bursts into flyers, at most four alive at once.
+/// The flyer's behaviour routine, which its spawner installs.
+inline constexpr Routine flyer_behaviour{0x801172B0};
+/// (record): one flyer at the record's position, unless four live; 1 when it was made.
+inline constexpr Routine spawn_flyer{0x80117AC8};
+/// (record): the ballistic object's set-up, which gives it its sizes and starting speeds.
+inline constexpr Routine set_up_ballistic_object{0x80117BF4};
+inline constexpr u8 flyer_limit = 4;
 
 }  // namespace stage_o

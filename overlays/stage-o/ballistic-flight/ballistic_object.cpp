@@ -1,0 +1,189 @@
+// The ballistic object: thrown along the followed angle, it rises and falls under gravity and spins, and bursts
+// where it touches down, or early in its first phase once it falls fast, into a flyer while fewer than four live.
+#include "game/compare_tree.h"
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/stage_m_routines.h"
+#include "game/stage_o_routines.h"
+
+namespace stage_o::ballistic_flight {
+namespace {
+
+/// Values of Actor::state in flight.
+struct FlightPhase {
+    enum : u8 { first, second };  // others only spin
+};
+
+struct BallisticObject : Actor {
+    FIELD(u8, touched_down, 0x29)  // the ground answer's low byte; once nonzero, the ground is no longer asked
+    FIELD(s16, horizontal_speed, 0x4E)
+    FIELD(s16, vertical_speed, 0x50)  // positive is downward
+    FIELD(u16, spin, 0x58)
+    FIELD(u8, no_spawn, 0x5E)  // nonzero: its burst makes no flyer
+    FIELD(s16, direction, 0x60)
+};
+
+constexpr s16 gravity = 45;
+constexpr s16 burst_fall_speed = 129;  // the first phase bursts from this downward speed on
+constexpr u16 spin_step = 0x111;
+constexpr s32 burst_effect = 0xD02, burst_effect_bias = -20;
+constexpr u16 ground_refuses_spawn = 0x8000;  // bit of ground_flags at a touch-down
+
+constexpr Ref<BallisticObject> self{s1};
+
+/// Out of the contact walks, to burst on its next run.
+void end_flight() {
+    self->flags() = ActorFlag::dealt_with;
+    self->main_state() = Life::ending;
+}
+
+/// The move along the direction angle, the heading and the ground test, alike in both phases. The caller's x step
+/// register differs: s3 in the first phase, s2 in the second.
+Answer move_and_test_ground(Int x_step) {
+    constexpr Int angle{s0};
+    SECTION(0x80117EC0) {
+        BLOCK(0x80117EC0, 3);
+        angle = self->direction();
+        CALL(resident_cos(angle), 0x80117ECC, 6);
+        {
+            const s16 speed = self->horizontal_speed();
+            x_step = mul(speed, v0);
+            CALL(resident_sin(angle), 0x80117EE4);
+        }
+        BLOCK(0x80117EE4, 20);
+        {
+            const s16 speed = self->horizontal_speed();
+            const s32 z_step = mul(speed, -s32(v0));
+            const s16 vertical = self->vertical_speed();
+            const s32 y_step = s32(vertical) << 12;  // this frame's speed, before its gravity step
+            self->fine_y() = self->fine_y() + y_step;
+            self->vertical_speed() = u16(self->vertical_speed()) + gravity;
+            self->fine_x() = self->fine_x() + x_step;
+            self->fine_z() = self->fine_z() + z_step;
+            CALL(follow_path(self, y_step), 0x80117F34);
+        }
+        BLOCK(0x80117F34, 2);
+        CALL(read_path_angles(self), 0x80117F3C, 6);
+        {
+            const u16 followed = u16(ref_heading);
+            self->direction() = followed;
+            self->heading() = followed;
+        }
+        if (self->touched_down() != 0) return done();
+        BLOCK(0x80117F54, 4);
+        CALL(resident_800495DC(self, 0, 0), 0x80117F64, 4);
+        self->touched_down() = u8(v0);
+        if (u8(v0) == 0) return done();
+        BLOCK(0x80117F74, 5);
+        if ((ground_flags & ground_refuses_spawn) == 0) return done();
+        BLOCK(0x80117F88, 1);
+        self->no_spawn() = 1;
+        return done();
+    }
+}
+
+/// a0 the object. No result.
+Answer run_ballistic_object() {
+    constexpr Frame frame{40, 16, s1, ra, s3, s2, s0};
+    constexpr Int life{s2}, phase{s3};
+
+    ROUTINE(0x80117DF8, 11) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        if (life == Life::running) goto flight;
+        RUN(0x80117E24, 0x80117E50, section::pass_split_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) goto set_up;
+        WHEN(Life::ending) goto burst;
+        WHEN(Life::released) goto release;
+        else goto finish;
+
+    set_up:
+        BLOCK(0x80117E58, 2);
+        CALL(set_up_ballistic_object(self), 0x80117E60, 2);
+        goto finish;
+
+    flight:
+        BLOCK(0x80117E68, 5);
+        if (stage_m::object_end_flag != 0) {
+            BLOCK(0x80117E7C, 4);
+            end_flight();
+            self->no_spawn() = 1;
+            goto show;
+        }
+        BLOCK(0x80117E8C, 5);
+        if (actors_frozen != 0) goto show;
+        BLOCK(0x80117EA0, 4);
+        phase = self->state();
+        if (phase == FlightPhase::first) goto first_phase;
+        BLOCK(0x80117EB0, 2);
+        if (phase == FlightPhase::second) goto second_phase;
+        BLOCK(0x80117EB8, 2);
+        goto spin;
+
+    first_phase:
+        RUN(0x80117EC0, 0x80117F88, move_and_test_ground(s3));
+        JOIN(0x80117F8C, 4);
+        if (self->touched_down() == 0) goto first_phase_fall;
+    burst_next_frame:
+        BLOCK(0x80117F9C, 5);
+        end_flight();
+        goto spin;
+    first_phase_fall:
+        BLOCK(0x80117FB0, 4);
+        if (self->vertical_speed() < burst_fall_speed) goto spin;
+        BLOCK(0x80117FC0, 5);
+        {
+            const u8 no_spawn = self->no_spawn();
+            if (no_spawn == 0 && u32(flyer_count) < flyer_limit) goto burst_next_frame;
+        }
+        // With no flyer to come the object flies on and bursts only where it touches down.
+        BLOCK(0x80117FD4, 6);
+        self->no_spawn() = 1;
+        self->state() = self->state() + 1;
+        goto spin;
+
+    second_phase:
+        RUN(0x80117FEC, 0x801180B4, move_and_test_ground(s2));
+        JOIN(0x801180B8, 4);
+        if (self->touched_down() == 0) goto spin;
+        BLOCK(0x801180C8, 2);
+        end_flight();
+    spin:
+        JOIN(0x801180D0, 4);
+        self->spin() = self->spin() + spin_step;
+    show:
+        JOIN(0x801180E0, 2);
+        CALL(test_visibility(self), 0x801180E8, 2);
+        goto finish;
+
+    burst:
+        BLOCK(0x801180F0, 4);
+        if (self->no_spawn() == 0) {
+            BLOCK(0x80118100, 6);
+            if (u32(flyer_count) < flyer_limit) {
+                BLOCK(0x80118118, 2);
+                CALL(spawn_flyer(self), 0x80118120, 1);
+            }
+            JOIN(0x80118124, 1);
+        }
+        JOIN(0x80118128, 2);
+        CALL(spawn_effect_at(burst_effect, self + 0x2C, burst_effect_bias), 0x80118130, 5);
+        self->main_state() = self->main_state() + 1;
+        goto finish;
+
+    release:
+        BLOCK(0x80118144, 2);
+        CALL(release_actor(self), 0x8011814C);
+    finish:
+        BLOCK(0x8011814C, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_o::ballistic_flight
+
+BODY(stage_o, func_80117DF8, stage_o::ballistic_flight::run_ballistic_object());

@@ -1,0 +1,100 @@
+// The flyer's motion in every frame of its waits, turns and dashes: a bob and a weave by its two phases, the probes
+// that keep it clear of walls and ground, and its heading lined up with the followed angle.
+#include "game/scratchpad.h"
+#include "game/services.h"
+
+namespace stage_o::flyer_steps {
+namespace {
+
+/// The fields of the flyer that its drift reads and writes; the flyer's behaviour keeps the two phases moving.
+struct DriftingFlyer : Actor {
+    FIELD(s16, drift_phase, 0x4E)  // weaves it along motion_x and motion_z
+    FIELD(s16, bob_phase, 0x52)
+    FIELD(u16, followed_angle, 0x60)
+    FIELD(s16, turn_state, 0x6E)  // of its half turn
+    FIELD(u8, facing_back, 0xBE)  // nonzero: it heads half a turn away from the followed angle
+};
+
+constexpr s16 no_half_turn = -1;
+constexpr u16 half_turn = 0x800;
+
+/// Set by the wall probe when the rest of its series is not wanted; cleared before the first of them.
+constexpr Cell<u8> probe_hit_byte{0x1F800258};
+
+// The probes' offsets, fixed by the flyer's size.
+constexpr s32 wall_reach = 108, wall_height_level = 0, wall_height_low = 100, wall_height_high = -120;
+constexpr s32 side_offset = 100, side_height = -140;
+constexpr s32 ground_offset = 100, ground_reach = 120;
+
+/// a0 the flyer. No result.
+Answer drift_and_probe() {
+    constexpr Frame frame{32, 16, s0, ra, s1};
+    constexpr Ref<DriftingFlyer> self{s0};
+    constexpr Int scratchpad_base{s1}, angle{v0};
+
+    ROUTINE(0x8011796C, 8) {
+        frame.open();
+        self = a0;
+        scratchpad_base = scratchpad;
+        CALL(resident_sin(self->bob_phase()), 0x8011798C, 6);
+        self->fine_y() = self->fine_y() + (s32(v0) << 6);
+        CALL(resident_cos(self->drift_phase()), 0x801179A4, 16);
+        {
+            const s32 weave = s32(v0) >> 3;
+            const s16 along_x = self->motion_x();
+            const s16 along_z = self->motion_z();
+            const s32 dx = mul(weave, along_x);
+            const s32 dz = mul(weave, along_z);
+            self->fine_x() = self->fine_x() + dx;
+            self->fine_z() = self->fine_z() + dz;
+            CALL(follow_path(self, dz), 0x801179E4);  // a1 keeps the z step
+        }
+        BLOCK(0x801179E4, 5);
+
+        probe_hit_byte = 0;
+        CALL(probe_for_wall(self, wall_reach, wall_height_level), 0x801179F8, 4);
+        if (probe_hit_byte == 0) {
+            BLOCK(0x80117A08, 3);
+            CALL(probe_for_wall(self, wall_reach, wall_height_low), 0x80117A14, 4);
+            if (probe_hit_byte == 0) {
+                BLOCK(0x80117A24, 3);
+                CALL(probe_for_wall(self, wall_reach, wall_height_high), 0x80117A30, 1);
+            }
+        }
+
+        // Each probe is made again on the mirrored side only when its first call answers 0.
+        JOIN(0x80117A34, 3);
+        CALL(resident_800493E8(self, side_offset, side_height), 0x80117A40, 2);
+        if (v0 == 0) {
+            BLOCK(0x80117A48, 3);
+            CALL(resident_800493E8(self, -side_offset, side_height), 0x80117A54, 1);
+        }
+        JOIN(0x80117A58, 3);
+        CALL(probe_for_ground(self, ground_offset, ground_reach), 0x80117A64, 2);
+        if (v0 == 0) {
+            BLOCK(0x80117A6C, 3);
+            CALL(probe_for_ground(self, -ground_offset, ground_reach), 0x80117A78);
+        }
+        BLOCK(0x80117A78, 2);
+        CALL(read_path_angles(self), 0x80117A80, 6);
+
+        angle = u16(ref_heading);
+        self->followed_angle() = angle;
+        if (self->turn_state() != no_half_turn) goto finish;
+        BLOCK(0x80117A98, 4);
+        if (self->facing_back() == 0) goto set_heading;
+        BLOCK(0x80117AA8, 2);
+        angle = angle + half_turn;  // not wrapped: a heading above 0xFFF stays
+    set_heading:
+        JOIN(0x80117AB0, 1);
+        self->heading() = angle;
+    finish:
+        BLOCK(0x80117AB4, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_o::flyer_steps
+
+BODY(stage_o, func_8011796C, stage_o::flyer_steps::drift_and_probe());

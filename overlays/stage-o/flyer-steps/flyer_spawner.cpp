@@ -1,0 +1,55 @@
+// The flyer spawner: one new flyer where a given record stands, while fewer than four are alive. The flyer's own
+// set-up gives it the rest.
+#include "game/services.h"
+#include "game/stage_o_routines.h"
+
+namespace stage_o::flyer_steps {
+namespace {
+
+constexpr s32 flyer_pool = 3, flyer_category = 2, flyer_kind = 64;
+constexpr s32 spawn_effect = 0xD00, spawn_effect_bias = -10;
+constexpr s32 spawn_sound = 0x8B;
+
+/// a0 the record to spawn at. Answers 1 when a flyer was made, else 0.
+Answer spawn_flyer_at() {
+    constexpr Frame frame{32, 16, s1, s0, ra};
+    constexpr Ref<Actor> origin{s0}, flyer{v0};
+    constexpr Int scratchpad_base{s1}, live{v0};
+
+    ROUTINE(0x80117AC8, 9) {
+        frame.open(1);
+        scratchpad_base = scratchpad;
+        live = flyer_count;
+        frame.save_from(1, 1);
+        origin = a0;
+        frame.save_from(2);
+        if (u32(live) < flyer_limit) {
+            BLOCK(0x80117AEC, 5);
+            CALL(resident_actor_alloc(origin, flyer_pool, flyer_category, flyer_kind), 0x80117B00, 3);
+            if (flyer != 0) goto made;
+        }
+        BLOCK(0x80117B0C, 2);
+        v0 = 0;
+        goto finish;
+
+    made:
+        BLOCK(0x80117B14, 15);
+        flyer->behaviour() = flyer_behaviour;
+        flyer->x() = origin->x();
+        flyer->y() = origin->y();
+        flyer->z() = origin->z();
+        flyer->zone() = origin->zone();
+        CALL(spawn_effect_at(spawn_effect, flyer + 0x2C, spawn_effect_bias), 0x80117B50, 4);
+        CALL(play_sound(spawn_sound, 0, 0), 0x80117B60, 4);
+        flyer_count = flyer_count + 1;  // read afresh: the calls may have changed it
+        v0 = 1;
+    finish:
+        JOIN(0x80117B70, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_o::flyer_steps
+
+BODY(stage_o, func_80117AC8, stage_o::flyer_steps::spawn_flyer_at());

@@ -1,0 +1,133 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record object = record(0);
+constexpr Address set_up = 0x80117BF4, spawn = 0x80117AC8, effect = 0x8003116C, release = 0x8007A624,
+                  visible = 0x8007778C, ground_test = 0x800495DC, follow = 0x8004766C, path_angles = 0x80049760;
+constexpr Place kind = object.u8(0), state = object.u8(4), phase = object.u8(5), touched = object.u8(0x29),
+                speed = object.s16(0x4E), rise = object.s16(0x50), heading = object.u16(0x56), spin = object.u16(0x58),
+                no_spawn = object.u8(0x5E), direction = object.s16(0x60);
+constexpr Place angle = mem.u16(0x1F8001A0), ground_flags = mem.u16(0x1F8001A6), end_flag = mem.u8(0x1F800259),
+                count = mem.u8(0x1F80025A), frozen = mem.u8(0x800BF809);
+
+const Calls burst_effect{{effect, 0xD02, object + 0x2C, -20}};
+
+TEST(BallisticObject, RunsEachLifeState) {
+    play({"stage-o-06", 0x80117DF8, {object}},
+         {
+             {"set-up", {state, 0}, {}, {{set_up, object}}, only()},
+             {"end, on every run", {state, 3}, {}, {{release, object}}, only()},
+             {"beyond the states", {state, 4}, {}, {}, only()},
+             {"far beyond", {state, 0xFF}, {}, {}, only()},
+             {"burst with a flyer", {{state, 2}, {count, 3}}, {}, {{spawn, object}, burst_effect}, only({state, 3})},
+             {"burst with four live", {{state, 2}, {count, 4}}, {}, burst_effect, only({state, 3})},
+             {"burst counts unsigned", {{state, 2}, {count, 0x80}}, {}, burst_effect, only({state, 3})},
+             {"burst without spawn", {{state, 2}, {no_spawn, 1}}, {}, burst_effect, only({state, 3})},
+         });
+}
+
+TEST(BallisticObject, FlightGatesAndSpin) {
+    play({"stage-o-06", 0x80117DF8, {object}, {{state, 1}, {spin, 0xFFF0}}},
+         {
+             {"end flag", {end_flag, 1}, {}, {{visible, object}}, only({{kind, 2}, {state, 2}, {no_spawn, 1}})},
+             {"frozen", {frozen, 1}, {}, {{visible, object}}, only()},
+             {"other phase only spins", {phase, 2}, {}, {{visible, object}}, only({spin, 0x101})},
+         });
+}
+
+TEST(BallisticObject, MovesAlongTheDirectionUnderGravity) {
+    // cos 3 and sin 5 of the direction, a speed of 7, rising at 100.
+    play({"stage-o-06",
+          0x80117DF8,
+          {object},
+          {{state, 1},
+           {direction, 0x123},
+           {speed, 7},
+           {rise, -100},
+           {angle, 0x321},
+           {object.s32(0x2C), 1000},
+           {object.s32(0x30), 0x100000},
+           {object.s32(0x34), 1000}},
+          {{math::cos, 3}, {math::sin, 5}}},
+         {
+             {"first phase",
+              {},
+              {},
+              {{math::cos, 0x123},
+               {math::sin, 0x123},
+               {follow, object, -100 << 12, with({{object.s32(0x30), 0x100000 - (100 << 12)}, {rise, -55}})},
+               {path_angles, object},
+               {ground_test, object, 0, 0, with({{direction, 0x321}, {heading, 0x321}})},
+               {visible, object}},
+              only({{object.s32(0x2C), 1021},
+                    {object.s32(0x30), 0x100000 - (100 << 12)},
+                    {object.s32(0x34), 1000 - 35},
+                    {rise, -55},
+                    {direction, 0x321},
+                    {heading, 0x321},
+                    {spin, 0x111}})},
+             {"second phase",
+              {phase, 1},
+              {},
+              {etc},
+              {{object.s32(0x2C), 1021}, {object.s32(0x34), 965}, {rise, -55}, {heading, 0x321}, {spin, 0x111}}},
+         });
+}
+
+/// The touch-down, alike in both phases; the object rises, so the first phase's fall test stays out of it.
+const Rows touch_downs{
+    {"ground answers a zero low byte", {}, {ground_test, 0x100}, {etc}, {{touched, 0}, {state, 1}, {kind, 0}}},
+    {"touches down", {}, {ground_test, 1}, {etc}, {{touched, 1}, {state, 2}, {kind, 2}, {no_spawn, 0}}},
+    {"ground refuses a flyer",
+     {ground_flags, 0x8000},
+     {ground_test, 3},
+     {etc},
+     {{touched, 3}, {state, 2}, {kind, 2}, {no_spawn, 1}}},
+    {"refusal without a touch-down", {ground_flags, 0x8000}, {}, {etc}, {{state, 1}, {no_spawn, 0}}},
+    {"touched before",
+     {touched, 5},
+     {},
+     {math::cos, math::sin, follow, path_angles, visible},
+     {{touched, 5}, {state, 2}, {kind, 2}}},
+};
+
+TEST(BallisticObject, BurstsWhereItTouchesDown) {
+    const Values rising{{state, 1}, {rise, -200}};
+    play({"stage-o-06", 0x80117DF8, {object}, rising}, touch_downs);
+    play({"stage-o-06", 0x80117DF8, {object}, rising + Values{{phase, 1}}}, touch_downs);
+}
+
+TEST(BallisticObject, BurstsEarlyInTheFirstPhaseOnceItFallsFast) {
+    play(
+        {"stage-o-06", 0x80117DF8, {object}, {state, 1}},
+        {
+            {"falling at 128", {rise, 83}, {}, {etc}, {{rise, 128}, {state, 1}, {phase, 0}, {no_spawn, 0}}},
+            {"falling at 129",
+             {{rise, 84}, {count, 3}},
+             {},
+             {etc},
+             {{rise, 129}, {state, 2}, {kind, 2}, {phase, 0}, {no_spawn, 0}}},
+            {"no flyer to come",
+             {{rise, 84}, {no_spawn, 7}},
+             {},
+             {etc},
+             {{state, 1}, {kind, 0}, {phase, 1}, {no_spawn, 1}}},
+            {"four live", {{rise, 84}, {count, 4}}, {}, {etc}, {{state, 1}, {kind, 0}, {phase, 1}, {no_spawn, 1}}},
+            {"the second phase falls on", {{rise, 84}, {phase, 1}}, {}, {etc}, {{state, 1}, {phase, 1}, {no_spawn, 0}}},
+        });
+}
+
+TEST(BallisticObject, ThrownWithoutSpawnTurnsToTheSecondPhaseInItsFourteenthFrame) {
+    Machine machine("stage-o-06");
+    const Record thrown = machine.record();
+    machine.given({{thrown.u8(4), 1}, {thrown.s16(0x50), -469}, {thrown.u8(0x5E), 1}});
+    for (int frame = 1; frame <= 13; ++frame) machine.call(0x80117DF8, thrown);
+    EXPECT_THAT(machine, Holds({{thrown.u8(5), 0}, {thrown.s16(0x50), 116}}));
+    machine.call(0x80117DF8, thrown);
+    EXPECT_THAT(machine, Holds({{thrown.u8(5), 1}, {thrown.s16(0x50), 161}, {thrown.u8(4), 1}}));
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,110 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record flyer = record(0);
+constexpr Address follow = 0x8004766C, wall = 0x8004954C, side = 0x800493E8, ground = 0x80049250,
+                  path_angles = 0x80049760;
+constexpr Place hit = mem.u8(0x1F800258), angle = mem.u16(0x1F8001A0);
+constexpr Place y = flyer.s32(0x30), heading = flyer.u16(0x56), followed = flyer.u16(0x60), turn = flyer.s16(0x6E),
+                facing = flyer.u8(0xBE);
+
+/// No half turn running; both phases 0, so the bob and the weave add nothing.
+const Values still{{turn, -1}, {angle, 0x234}};
+
+/// The wall probe that raises the hit byte, on its first, second or third call.
+const Reply raises = sets({hit, 1});
+
+const Calls first_wall{{wall, flyer, 108, 0, with({hit, 0})}};
+const Calls pairs_answered{{side, flyer, 100, -140}, {ground, flyer, 100, 120}, {path_angles, flyer}};
+
+TEST(FlyerDrift, BobsAndWeavesByItsPhases) {
+    play({"stage-o-08", 0x8011796C, {flyer}, still, {{side, 1}, {ground, 1}}},
+         {
+             {"quarter turn of bob", {{flyer.s16(0x52), 0x400}, {y, 0x10000}}, {}, {etc}, {y, 0x50000}},
+             {"cosine shifted before the products",
+              {{flyer.s16(0x4E), 0x800},
+               {flyer.s16(0x48), 3},
+               {flyer.s16(0x4C), -5},
+               {flyer.s32(0x2C), 100},
+               {flyer.s32(0x34), 100}},
+              {math::cos, -1},
+              {{math::sin, 0}, {math::cos, 0x800}, {follow, flyer, 5}, etc},
+              {{flyer.s32(0x2C), 97}, {flyer.s32(0x34), 105}}},
+             {"full cosine",
+              {{flyer.s16(0x48), 4096}, {flyer.s16(0x4C), 1}},
+              {},
+              {etc},
+              {{flyer.s32(0x2C), 0x200000}, {flyer.s32(0x34), 512}}},
+         });
+}
+
+TEST(FlyerDrift, StopsTheWallSeriesAtAHit) {
+    play({"stage-o-08", 0x8011796C, {flyer}, still, {{side, 1}, {ground, 1}}, {math::sin, math::cos}},
+         {
+             {"first", {}, {wall, raises}, {follow, first_wall, pairs_answered}},
+             {"second", {}, {wall, {0, raises}}, {follow, first_wall, {wall, flyer, 108, 100}, pairs_answered}},
+             {"none", {}, {}, {follow, first_wall, {wall, flyer, 108, 100}, {wall, flyer, 108, -120}, pairs_answered}},
+             {"set before is cleared",
+              {hit, 1},
+              {wall, {0, 0, raises}},
+              {follow, first_wall, {wall, flyer, 108, 100}, {wall, flyer, 108, -120}, pairs_answered}},
+         });
+}
+
+TEST(FlyerDrift, MirrorsAProbeOnlyWhenItAnswersZero) {
+    play({"stage-o-08", 0x8011796C, {flyer}, still, {{wall, sets({hit, 1}, 0)}}, {math::sin, math::cos}},
+         {
+             {"both zero",
+              {},
+              {},
+              {follow,
+               wall,
+               {side, flyer, 100, -140},
+               {side, flyer, -100, -140},
+               {ground, flyer, 100, 120},
+               {ground, flyer, -100, 120},
+               {path_angles, flyer}}},
+             {"side nonzero",
+              {},
+              {side, -1},
+              {follow,
+               wall,
+               {side, flyer, 100, -140},
+               {ground, flyer, 100, 120},
+               {ground, flyer, -100, 120},
+               path_angles}},
+             {"ground nonzero",
+              {},
+              {ground, 2},
+              {follow,
+               wall,
+               {side, flyer, 100, -140},
+               {side, flyer, -100, -140},
+               {ground, flyer, 100, 120},
+               path_angles}},
+         });
+}
+
+TEST(FlyerDrift, FollowsTheAngleUnlessTurning) {
+    play({"stage-o-08",
+          0x8011796C,
+          {flyer},
+          {{heading, 0x777}},
+          {{side, 1}, {ground, 1}},
+          {math::sin, math::cos, follow, wall, side, ground, path_angles}},
+         {
+             {"no turn", {{turn, -1}, {angle, 0x234}}, {}, {}, only({{followed, 0x234}, {heading, 0x234}, {hit, any}})},
+             {"facing back goes past a turn",
+              {{turn, -1}, {angle, 0x900}, {facing, 1}},
+              {},
+              {},
+              only({{followed, 0x900}, {heading, 0x1100}, {hit, any}})},
+             {"turning", {{turn, 0}, {angle, 0x234}, {facing, 1}}, {}, {}, only({{followed, 0x234}, {hit, any}})},
+             {"turning back", {{turn, 1}, {angle, 0x234}}, {}, {}, only({{followed, 0x234}, {hit, any}})},
+         });
+}
+
+}  // namespace
+}  // namespace test

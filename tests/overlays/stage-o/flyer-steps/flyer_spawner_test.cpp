@@ -1,0 +1,47 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record origin = record(0), flyer = record(1);
+constexpr Address alloc = 0x80072DDC, effect = 0x8003116C, sound = 0x80074590;
+constexpr Place count = mem.u8(0x1F80025A);
+
+/// The origin at (0x111, 0x222, 0x333) on ground stretch 9, with fractions that are not to be copied.
+const Values standing{{origin.u32(0x2C), 0x0111ABCD},
+                      {origin.u32(0x30), 0x0222ABCD},
+                      {origin.u32(0x34), 0x0333ABCD},
+                      {origin.u8(0x2A), 9}};
+
+const Calls spawned{{alloc, origin, 3, 2, 64},
+                    {effect, 0xD00, flyer + 0x2C, -10, with({{flyer.u32(0x1C), 0x801172B0}, {count, 3}})},
+                    {sound, 0x8B, 0, 0}};
+
+TEST(FlyerSpawner, MakesAFlyerWhileFewerThanFourLive) {
+    play({"stage-o-06", 0x80117AC8, {origin}, standing, {alloc, flyer}},
+         {
+             {"the fourth",
+              {count, 3},
+              {},
+              spawned,
+              only({{flyer.u32(0x1C), 0x801172B0},
+                    {flyer.u16(0x2E), 0x111},
+                    {flyer.u16(0x32), 0x222},
+                    {flyer.u16(0x36), 0x333},
+                    {flyer.u8(0x2A), 9},
+                    {count, 4}}),
+              1},
+             {"four live", {count, 4}, {}, {}, only(), 0},
+             {"unsigned count", {count, 0xFF}, {}, {}, only(), 0},
+             {"no record free", {count, 0}, {alloc, 0}, {{alloc, origin, 3, 2, 64}}, only(), 0},
+             {"the count is read again after the calls",
+              {count, 3},
+              {sound, sets({count, 0})},
+              spawned,
+              {{count, 1}},
+              1},
+         });
+}
+
+}  // namespace
+}  // namespace test
