@@ -74,6 +74,10 @@ TEST(StageOActorOnSlab, MissesWriteNothing) {
              {"dx = -600 meets", {actor.u16(0x2E), 400}, {}, {cosine, sine, hand_on}},
              {"the span's upper edge", {y, 416}, {}, {cosine, sine, hand_on}},
              {"its lower edge", {y, 644}, {}, {cosine, sine, hand_on}},
+             {"a level slab has no ends: dz 250 of a run of 200",
+              {{slab.u16(0x82), 500}, {actor.u16(0x36), 2250}},
+              {},
+              {cosine, sine, hand_on}},
          });
 }
 
