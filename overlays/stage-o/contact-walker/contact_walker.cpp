@@ -16,7 +16,7 @@ Answer walk_contacts() {
     constexpr Ref<Actor> subject{s0};
     constexpr Entry entry{s1};
     constexpr Ref<Actor> listed{a1};
-    constexpr Int type{v1}, below_pair{v0};
+    constexpr Int type{v0}, below_pair{t0};  // v1 stays the scratchpad page
 
     ROUTINE(0x8010BE10, 14) {
         frame.open();

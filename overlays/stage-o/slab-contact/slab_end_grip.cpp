@@ -13,7 +13,7 @@ constexpr s16 grip_height = -64;
 constexpr u8 slab_grip = 8;  // in hold_state
 
 /// Whether the hand point lies within band_half of the centre line.
-bool near_centre_line(Ptr<MainActor> self, Ptr<SlabLink> link, s32 face_offset) {
+bool near_centre_line(Ptr<MainActor> self, Ptr<SlabLine> link, s32 face_offset) {
     const u16 y = u16(self->hand_y());
     const s32 centre = u16(link->y()) - face_offset;
     return u16(y - centre + band_half) <= 2 * band_half;
@@ -24,7 +24,7 @@ Answer grip_slab_end() {
     constexpr Frame frame{48, 24, s2, s3, ra, s4, s1, s0};
     constexpr Ref<MainActor> self{s2};
     constexpr Ref<TiltedSlab> slab{s1};
-    constexpr Ref<SlabLink> link{s3};
+    constexpr Ref<SlabLine> link{s3};
     constexpr Int dz{s0}, run{s4}, run_size{a1}, rise{v1}, dividend{v0}, offset{v0};
     constexpr Var<s16> divisor{a0};
     constexpr Local<s16> end_distance{16};  // |dz| until the end distance replaces it
@@ -35,7 +35,7 @@ Answer grip_slab_end() {
         self = a0, link = a2, slab = a1;
         {
             const u16 x = u16(self->hand_x());
-            if (!within_breadth(x - u16(link->x()))) goto missed;
+            if (!across_slab(x - u16(link->x()))) goto missed;
         }
         RUN(0x8010A5A4, 0x8010A650, measure_slab(slab, link, self->hand()->y(), self->hand()->z(), dz, run, rise));
         if (!passed()) goto missed;
@@ -54,7 +54,7 @@ Answer grip_slab_end() {
 
         BLOCK(0x8010A698, 3);
         face_offset = 0;
-        if (slab->slope_sense()) goto level_sensed;
+        if (slab->slope_reversed()) goto level_sensed;
         BLOCK(0x8010A6A4, 1);
         dz = -dz;
     level_sensed:
@@ -81,7 +81,7 @@ Answer grip_slab_end() {
         if (!near_centre_line(self, link, face_offset)) goto missed;
         BLOCK(0x8010A778, 8);
         end_distance = run_size - end_distance;
-        if (slab->slope_sense()) goto sensed;
+        if (slab->slope_reversed()) goto sensed;
         BLOCK(0x8010A798, 1);
         dz = -dz;
     sensed:
@@ -103,7 +103,7 @@ Answer grip_slab_end() {
         BLOCK(0x8010A7DC, 5);
     grip:
         JOIN(0x8010A7F0, 8);
-        slab->contact() = 1;
+        slab->occupied() = 1;
         slab->rider_offset() = dz;
         self->hold_height() = grip_height;
         if (s16(dz) > 0) goto positive_end;

@@ -7,6 +7,7 @@ constexpr Record subject = record(0), listed = record(1), other = record(2), lin
 constexpr Address resident_body = 0x8001F650, tilted_slab = 0x80109E04, cylinder = 0x80109AA0,
                   resident_pair = 0x8002311C, link_cylinder = 0x801097BC;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800150), type = listed.u8(2);
+const auto walked = only({{cursor, 0}, {v1, 0x1F800000}});
 
 TEST(StageOContactWalker, TypeBytesPickTheContact) {
     const Values lists{{mem.u32(0x1F800148), list},
@@ -32,14 +33,14 @@ TEST(StageOContactWalker, TypeBytesPickTheContact) {
               {},
               {{resident_pair, subject, listed, 0x1234}},
               only({cursor, 0})},
-             {"other types call nothing", {type, 0}, {}, {}, only({cursor, 0})},
-             {"type 7", {type, 7}, {}, {}},
-             {"type 9", {type, 9}, {}, {}},
-             {"type 16", {type, 16}, {}, {}},
-             {"type 19", {type, 19}, {}, {}},
-             {"type 70", {type, 70}, {}, {}},
-             {"type 72", {type, 72}, {}, {}},
-             {"type 255", {type, 255}, {}, {}},
+             {"other types call nothing and leave v1 the scratchpad page", {type, 0}, {}, {}, walked},
+             {"type 7", {type, 7}, {}, {}, walked},
+             {"type 9", {type, 9}, {}, {}, walked},
+             {"type 16", {type, 16}, {}, {}, walked},
+             {"type 19", {type, 19}, {}, {}, walked},
+             {"type 70", {type, 70}, {}, {}, walked},
+             {"type 72", {type, 72}, {}, {}, walked},
+             {"type 255", {type, 255}, {}, {}, walked},
              {"only bit 0 makes a record active",
               {{type, 8}, {listed.u8(0), 0xFE}},
               {},

@@ -74,6 +74,10 @@ TEST(StageOActorOnSlab, MissesWriteNothing) {
              {"dx = -600 meets", {actor.u16(0x2E), 400}, {}, {cosine, sine, hand_on}},
              {"the span's upper edge", {y, 416}, {}, {cosine, sine, hand_on}},
              {"its lower edge", {y, 644}, {}, {cosine, sine, hand_on}},
+             {"a level slab has no ends: dz 250 of a run of 200",
+              {{slab.u16(0x82), 500}, {actor.u16(0x36), 2250}},
+              {},
+              {cosine, sine, hand_on}},
          });
 }
 
@@ -130,6 +134,36 @@ TEST(StageOActorOnSlab, ASlopedSlabPlacesTheCentreLineAlongZ) {
               {{cosine, 0}, {sine, 2048}},
               handed,
               only(met(645, 0xA00))},
+         });
+}
+
+// The sloped slab has its own copy of the band test and of the under-slab rule: h = 50 puts the centre line at 450,
+// so the widened span holds it for y from 366 to 594.
+TEST(StageOActorOnSlab, OnASlopedSlabTheBandAndTheRuleUseTheCentreLineAtZ) {
+    const Answers half{{cosine, 2048}, {sine, 2048}};
+    const Values sloped = level_slab + Values{{actor.u16(0x36), 2050}};
+    play({"stage-o-02", 0x8010A138, {actor, slab, link}, sloped, half},
+         {
+             {"the span's upper edge", {y, 366}, {}, handed, only(met(366, 0xA00))},
+             {"one past it", {y, 365}, {}, {cosine, sine}, only()},
+             {"its lower edge", {y, 594}, {}, handed, only(met(594, 0xA00))},
+             {"one past it", {y, 595}, {}, {cosine, sine}, only()},
+         });
+    const auto under = [](s32 a3) { return Calls{cosine, sine, {hand_on, actor, slab, link, a3}}; };
+    play({"stage-o-02", 0x8010A138, {actor, slab, link}, sloped + Values{mode, 0x10}, half},
+         {
+             {"k = 0 below the centre line", {{bits, 0}, {y, 451}}, {}, under(0x200), only(met(594, 0xA00))},
+             {"k = 1 on it", {{bits, 3}, {y, 450}}, {}, under(0), only(met(450, 0xA00))},
+             {"k = 2 from 63 units above it", {{bits, 4}, {y, 387}}, {}, under(0x200), only(met(594, 0xA00))},
+             {"not from 64", {{bits, 5}, {y, 386}}, {}, under(0), only(met(386, 0xA00))},
+             {"k = 3 above it", {{bits, 7}, {y, 400}}, {}, under(0x200), only(met(594, 0xA00))},
+             {"k of 4 or more never", {{bits, 9}, {y, 500}}, {}, under(0), only(met(500, 0xA00))},
+             {"off unless +0x5F is 0x10", {{mode, 0x11}, {bits, 6}, {y, 451}}, {}, under(0), only(met(451, 0xA00))},
+             {"negative dz lowers the centre line and turns the direction",
+              {{actor.u16(0x36), 1950}, {bits, 6}, {y, 600}},
+              {},
+              under(0x200),
+              only(met(550 + 144, -0xA00))},
          });
 }
 

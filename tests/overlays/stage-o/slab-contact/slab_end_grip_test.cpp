@@ -92,5 +92,23 @@ TEST(StageOSlabEndGrip, OnASlopedSlabTheCentreLineFollowsZ) {
          });
 }
 
+// The sloped slab's own copy of the end and side tests: h = dz, so the centre line lies at 500 - dz.
+TEST(StageOSlabEndGrip, OnASlopedSlabTheEndAndTheSideHoldToo) {
+    const Answers half{{cosine, 2048}, {sine, 2048}};
+    play({"stage-o-02", 0x8010A55C, {self, slab, link}, level_slab + Values{{hand_z, 2050}, {hand_y, 450}}, half},
+         {
+             {"the negative end refuses the side bit", {side, 1}, {}, {cosine, sine}, only(), 0},
+             {"the other end needs it", {{sense, 1}, {hand_y, 550}}, {}, {cosine, sine}, only(), 0},
+             {"84 from the end", {{hand_z, 2016}, {hand_y, 484}}, {}, {cosine, sine}, only(gripped(-16, 170)), 1},
+             {"85 from it", {{hand_z, 2015}, {hand_y, 485}}, {}, {cosine, sine}, only(), 0},
+             {"dz' of 0 with the side bit, offset L - 30",
+              {{hand_z, 2000}, {hand_y, 500}, {slab.u16(0x80), 160}, {side, 1}},
+              {},
+              {cosine, sine},
+              only(gripped(0, 130)),
+              1},
+         });
+}
+
 }  // namespace
 }  // namespace test
