@@ -103,7 +103,7 @@ Answer grip_slab_end() {
         BLOCK(0x8010A7DC, 5);
     grip:
         JOIN(0x8010A7F0, 8);
-        slab->occupied() = 1;
+        slab->contact() = 1;
         slab->rider_offset() = dz;
         self->hold_height() = grip_height;
         if (s16(dz) > 0) goto positive_end;

@@ -17,6 +17,9 @@ struct TiltedSlab : Actor {
     FIELD(s16, window, 0x82)  // the bounding test keeps z and y differences within -half_length .. window - half_length
 };
 
+/// A 16-bit value's magnitude, compared as a signed half, so that 32768 counts as negative.
+constexpr s16 magnitude(s32 value) { return s16(s16(value) < 0 ? 0 - value : value); }
+
 /// The link record: its position is a point of the slab's centre line.
 struct SlabLine : Part {
     FIELD(s16, tilt, 0x0C)
