@@ -123,14 +123,29 @@ TEST(StageOWobblingMesh, StoresTheFirstQuadInItsOwnOrder) {
     for (s32 k = 0; k < 49; ++k) stores += {angle(k), k % 2 ? 68 : -68};
     // The plain grid: the first quad's corners lie 56 and 40 up and left of the centre.
     const Record q{packets};
-    const Values quad{{q.s16(8), centre_x - 56},  {q.s16(20), centre_x - 40}, {q.s16(32), centre_x - 56},
-                      {q.s16(44), centre_x - 40}, {q.s16(10), centre_y - 56}, {q.s16(22), centre_y - 56},
-                      {q.s16(34), centre_y - 40}, {q.u8(12), 0},            {q.u8(36), 0},
-                      {q.u8(24), 8},              {q.u8(48), 8},            {q.u8(13), 0},
-                      {q.u8(25), 0},              {q.u8(37), 8},            {q.u8(49), 8},
-                      {q.s16(46), centre_y - 40}, {q.u8(4), {128, 128, 128}}, {q.u8(16), {128, 128, 128}},
-                      {q.u8(28), {128, 128, 128}}, {q.u8(40), {128, 128, 128}}, {q.u16(26), 0x002E},
-                      {q.u16(14), 0x3FFE},       {q.u8(7), 0x3E}};
+    const Values quad{{q.s16(8), centre_x - 56},
+                      {q.s16(20), centre_x - 40},
+                      {q.s16(32), centre_x - 56},
+                      {q.s16(44), centre_x - 40},
+                      {q.s16(10), centre_y - 56},
+                      {q.s16(22), centre_y - 56},
+                      {q.s16(34), centre_y - 40},
+                      {q.u8(12), 0},
+                      {q.u8(36), 0},
+                      {q.u8(24), 8},
+                      {q.u8(48), 8},
+                      {q.u8(13), 0},
+                      {q.u8(25), 0},
+                      {q.u8(37), 8},
+                      {q.u8(49), 8},
+                      {q.s16(46), centre_y - 40},
+                      {q.u8(4), {128, 128, 128}},
+                      {q.u8(16), {128, 128, 128}},
+                      {q.u8(28), {128, 128, 128}},
+                      {q.u8(40), {128, 128, 128}},
+                      {q.u16(26), 0x002E},
+                      {q.u16(14), 0x3FFE},
+                      {q.u8(7), 0x3E}};
     stores += quad;
     for (u32 corner : {12u, 24u, 36u, 48u}) {
         stores += {q.u8(corner), corner == 12 || corner == 36 ? 0 : 8};
