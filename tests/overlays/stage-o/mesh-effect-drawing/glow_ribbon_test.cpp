@@ -90,7 +90,8 @@ TEST(StageOGlowRibbon, DrawsEachSegmentAtItsLaterPointsSlot) {
 TEST(StageOGlowRibbon, StoresASegmentInItsOwnOrder) {
     Machine machine("stage-o-01");
     size_t next = 0;
-    scene(machine, 2);
+    // Width 20 across (2160, -1905)/4096 is (10.55, -9.3), which rounds to (11, -9); half of that is (5, -5).
+    scene(machine, 2).answer(cosine, 2160).answer(sine, -1905);
     project(machine, {{xy(100, 50), 400, 0x10000}, {xy(120, 60), 800, 0x8000}}, next);
     machine.call(ribbon, points, 2, colours, widths);
 
@@ -113,16 +114,16 @@ TEST(StageOGlowRibbon, StoresASegmentInItsOwnOrder) {
                                  {point, xy(120, 60)},
                                  {cue, 0x8000},
                                  // The segment: the corners and places, then the black, then the colours.
-                                 {p.s16(8), 90},
-                                 {p.s16(10), 70},
+                                 {p.s16(8), 89},
+                                 {p.s16(10), 59},
                                  {p.s16(16), 115},
-                                 {p.s16(18), 70},
+                                 {p.s16(18), 65},
                                  {p.u32(24), xy(100, 50)},
                                  {p.u32(32), xy(120, 60)},
-                                 {p.s16(44), 110},
-                                 {p.s16(46), 30},
+                                 {p.s16(44), 111},
+                                 {p.s16(46), 41},
                                  {p.s16(52), 125},
-                                 {p.s16(54), 50},
+                                 {p.s16(54), 55},
                                  {p.u32(60), xy(100, 50)},
                                  {p.u32(48), 0},
                                  {p.u32(40), 0},
