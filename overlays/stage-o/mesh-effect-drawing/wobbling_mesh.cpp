@@ -38,7 +38,6 @@ constexpr Int angle_00{s0}, angle_10{s1}, angle_01{s2};
 constexpr Int y_00{s0}, y_10{s1}, y_01{s2};
 
 constexpr Cell<s32> quad_slot = point_depth_word;
-constexpr Ptr<ScreenPoint> mesh_centre{0x1F80008C};
 
 // Frame words. The counter is the stirring's entry, then the column i of the mesh (-3 to 3); row is the row j.
 constexpr Local<u32> next_packet{0x30}, cell_u{0x34}, cell_v{0x38};
@@ -121,14 +120,14 @@ void build_quad(s32 y_11) {
     const Ptr<QuadPacket> quad{word(packet_end) - 49};
     {
         const s32 scale = image_scale_x;
-        const s32 x = mesh_centre->x();
+        const s32 x = u16(image_point->x());  // the projection's point, read unsigned
         quad->corner(0)->point()->x() = x + scaled(x_00, scale);
         quad->corner(1)->point()->x() = x + scaled(x_10, scale);
         quad->corner(2)->point()->x() = x + scaled(x_01, scale);
         quad->corner(3)->point()->x() = x + scaled(x_11, scale);
     }
     const s32 scale = image_scale_x;
-    const s32 y = mesh_centre->y();
+    const s32 y = u16(image_point->y());
     quad->corner(0)->point()->y() = y + scaled(y_00, scale);
     quad->corner(1)->point()->y() = y + scaled(y_10, scale);
     quad->corner(2)->point()->y() = y + scaled(y_01, scale);

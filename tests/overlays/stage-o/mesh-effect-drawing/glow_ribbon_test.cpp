@@ -87,6 +87,67 @@ TEST(StageOGlowRibbon, DrawsEachSegmentAtItsLaterPointsSlot) {
                                 {mem.s32(0x1F800080), 300}}));
 }
 
+TEST(StageOGlowRibbon, StoresASegmentInItsOwnOrder) {
+    Machine machine("stage-o-01");
+    size_t next = 0;
+    // Width 20 across (2160, -1905)/4096 is (10.55, -9.3), which rounds to (11, -9); half of that is (5, -5).
+    scene(machine, 2).answer(cosine, 2160).answer(sine, -1905);
+    project(machine, {{xy(100, 50), 400, 0x10000}, {xy(120, 60), 800, 0x8000}}, next);
+    machine.call(ribbon, points, 2, colours, widths);
+
+    const Place work = mem.s32(0x1F800080), previous_cue = mem.s32(0x1F800084), cue = mem.s32(0x1F800088),
+                previous_point = mem.u32(0x1F80008C), point = mem.u32(0x1F800090);
+    const Record p{packets};
+    EXPECT_THAT(machine, Stored({{previous_cue, 0},
+                                 {cue, 0},
+                                 // The first point: the flags, the depth, the slot, then its place and cue.
+                                 {work, 0},
+                                 {work, 400},
+                                 {work, 100},
+                                 {point, xy(100, 50)},
+                                 {cue, 0x10000},
+                                 {previous_point, xy(100, 50)},
+                                 {previous_cue, 0x10000},
+                                 {work, 0},
+                                 {work, 800},
+                                 {work, 200},
+                                 {point, xy(120, 60)},
+                                 {cue, 0x8000},
+                                 // The segment: the corners and places, then the black, then the colours.
+                                 {p.s16(8), 89},
+                                 {p.s16(10), 59},
+                                 {p.s16(16), 115},
+                                 {p.s16(18), 65},
+                                 {p.u32(24), xy(100, 50)},
+                                 {p.u32(32), xy(120, 60)},
+                                 {p.s16(44), 111},
+                                 {p.s16(46), 41},
+                                 {p.s16(52), 125},
+                                 {p.s16(54), 55},
+                                 {p.u32(60), xy(100, 50)},
+                                 {p.u32(48), 0},
+                                 {p.u32(40), 0},
+                                 {p.u32(12), 0},
+                                 {p.u32(4), 0},
+                                 {p.u32(68), xy(120, 60)},
+                                 {p.u32(56), 0x22},
+                                 {p.u32(20), 0x22},
+                                 {p.u32(64), 0x33},
+                                 {p.u32(28), 0x33},
+                                 {p.u8(7), 0x3A},
+                                 {p.u8(43), 0x3A},
+                                 // Each packet goes to the head of the later point's slot.
+                                 {p.u32(0), 0x08ABCDEF},
+                                 {slot(200), packets},
+                                 {p.u32(36), 0x08000000 | packets},
+                                 {slot(200), packets + 36},
+                                 {p.u32(72), 0x02000000 | (packets + 36)},
+                                 {slot(200), packets + 72},
+                                 {previous_point, xy(120, 60)},
+                                 {previous_cue, 0x8000},
+                                 {prim, packets + 84}}));
+}
+
 TEST(StageOGlowRibbon, SkipsAbsentPointsAndMeasuresFromTheLastProjected) {
     // The second of four points is absent; only the segment from the third to the fourth is drawn, and the third
     // aims from the first.

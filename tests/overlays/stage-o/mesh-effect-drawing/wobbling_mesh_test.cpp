@@ -32,12 +32,12 @@ const Values scene{{prim, packets},
                    fill(packets, mesh_bytes + 4, 0xEE)};
 
 TEST(StageOWobblingMesh, DrawsNothingWhenThePointIsNotShown) {
-    play({"stage-o-07", mesh, {self, 0x111, 0x222, 0x333}, scene, {project, 1}},
+    play({"stage-o-07", mesh, {self, 0x111, 0x222, 0x333}, scene + Values{{gte::control(21), {5, 6, 7}}}, {project, 1}},
          {
              {.name = "refused",
               .calls = {{begin_points, 6, 0x111, 0x222, 0x333},
                         {project, -50, with({{gte::vxy0, xy(11, 22)}, {gte::vz0, 33}})}},
-              .holds = only()},
+              .holds = only({{gte::control(21), {5, 6, 7}}})},
          });
 }
 
@@ -105,6 +105,55 @@ TEST(StageOWobblingMesh, BuildsTheGridFromTheStirredAngles) {
         }
     }
     EXPECT_THAT(machine, Holds({{slot(depth), quad(3, 3)}, {mem.u32(packets + mesh_bytes), 0xEEEEEEEE}}));
+}
+
+TEST(StageOWobblingMesh, StoresTheFirstQuadInItsOwnOrder) {
+    Machine machine("stage-o-07");
+    // Up to the first call of the second quad: the projection, the begin calls, 49 stirs and the first quad's eight.
+    machine.given(scene)
+        .given({{fade, 0}, {counter, 0}, {gte::control(21), {5, 6, 7}}})
+        .answer(project, projected(0x10000))
+        .answer(rand, 0)
+        .answer(cosine, 0)
+        .answer(sine, 0)
+        .stop_after(2 + 49 + 8 + 1);
+    machine.call(mesh, self);
+
+    Values stores{{mem.s32(0x1F800090), 0}, {mem.s32(0x1F800088), 0x10000}, {mem.s32(0x1F800084), 0x10000}};
+    for (s32 k = 0; k < 49; ++k) stores += {angle(k), k % 2 ? 68 : -68};
+    // The plain grid: the first quad's corners lie 56 and 40 up and left of the centre.
+    const Record q{packets};
+    const Values quad{{q.s16(8), centre_x - 56},
+                      {q.s16(20), centre_x - 40},
+                      {q.s16(32), centre_x - 56},
+                      {q.s16(44), centre_x - 40},
+                      {q.s16(10), centre_y - 56},
+                      {q.s16(22), centre_y - 56},
+                      {q.s16(34), centre_y - 40},
+                      {q.u8(12), 0},
+                      {q.u8(36), 0},
+                      {q.u8(24), 8},
+                      {q.u8(48), 8},
+                      {q.u8(13), 0},
+                      {q.u8(25), 0},
+                      {q.u8(37), 8},
+                      {q.u8(49), 8},
+                      {q.s16(46), centre_y - 40},
+                      {q.u8(4), {128, 128, 128}},
+                      {q.u8(16), {128, 128, 128}},
+                      {q.u8(28), {128, 128, 128}},
+                      {q.u8(40), {128, 128, 128}},
+                      {q.u16(26), 0x002E},
+                      {q.u16(14), 0x3FFE},
+                      {q.u8(7), 0x3E}};
+    stores += quad;
+    for (u32 corner : {12u, 24u, 36u, 48u}) {
+        stores += {q.u8(corner), corner == 12 || corner == 36 ? 0 : 8};
+        stores += {q.u8(corner + 1), corner < 36 ? 0 : 8};
+    }
+    stores += {{q.u32(0), 0x0CABCDEF}, {slot(depth), packets}};
+    EXPECT_THAT(machine, Stored(stores));
+    EXPECT_THAT(machine, Holds({{gte::control(21), {0, 0, 0}}}));
 }
 
 TEST(StageOWobblingMesh, TheCounterPicksTheCellAndTheFadeTheShade) {
