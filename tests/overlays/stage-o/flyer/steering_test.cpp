@@ -18,8 +18,13 @@ const Rows facing_rows = {
      1},
     {"a turn to the right", {}, {turn_direction, 2}, {etc, {turn_direction}}, only(), 1},
     {"facing already", {}, {turn_direction, 0}, {etc, {turn_direction}}, only(), 0},
-    // The differences are taken in 16 bits: 30000 - -30000 arrives as -5536.
-    {"far apart", {{ref_x, 30000}, {x, -30000}}, {turn_direction, 0}, {{{math::atan2, -300, -5536}, etc}}, only(), 0},
+    // The differences are taken in 16 bits: 30000 - -30000 arrives as -5536; the heading arrives sign-extended.
+    {"far apart",
+     {{ref_x, 30000}, {x, -30000}, {heading, 0xF900}},
+     {turn_direction, 0},
+     {{{math::atan2, -300, -5536}, {turn_direction, -0x300, -0x700, 0}}},
+     only(),
+     0},
 };
 
 TEST(FlyerFacingTest, AsksWhetherTheHeadingMustTurnTowardTheReference) {
