@@ -345,9 +345,19 @@ Answer turn_toward_reference() {
     ROUTINE(0x8011836C, 23) {
         frame.open();
         object = a0;
-        dx = s32(ref_position->x()) - object->x();
-        dy = s32(ref_position->y()) - object->y();
-        dz = s32(ref_position->z()) - object->z();
+        // Each axis reads the reference's half before the record's.
+        {
+            const s32 target_x = ref_position->x();
+            dx = target_x - object->x();
+        }
+        {
+            const s32 target_y = ref_position->y();
+            dy = target_y - object->y();
+        }
+        {
+            const s32 target_z = ref_position->z();
+            dz = target_z - object->z();
+        }
         CALL(resident_cos(-s32(object->heading())), 0x801183C8, 4);
         cosine = v0;
         CALL(resident_sin(-s32(object->heading())), 0x801183D8, 10);
