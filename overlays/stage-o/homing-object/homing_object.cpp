@@ -47,8 +47,9 @@ constexpr Routine turn_pitch_toward_reference{0x8011836C};
 
 constexpr Ref<HomingObject> self{s1};
 constexpr Ref<MainActor> player{s0};
-/// 1 at set-up; 2 in the meeting and holding phases, the value that their release stores.
-constexpr Int two{s2};
+/// The main state that its stores give: running at set-up and while it speeds up (the draw flag of the set-up and the
+/// flag of full speed, both 1, come from it too), ending once it meets the main actor, for the fifth quick press.
+constexpr Int next_life{s2};
 
 /// The rate of climb from the pitch's cosine, cut to 16 bits; it waits out the sine call in s2.
 s32 forward_rate(s32 cosine) {
@@ -123,8 +124,8 @@ Answer count_presses() {
         self->presses() = u16(counter);
         if (s16(counter) < presses_to_let_go) return done(press_done);
         BLOCK(0x50, 3);
-        self->flags() = u8(two);
-        self->main_state() = u8(two);
+        self->flags() = u8(next_life);
+        self->main_state() = u8(next_life);
         return done(press_done);
     }
 }
@@ -139,7 +140,7 @@ Answer run_homing_object() {
         frame.open();
         self = a0;
         player = main_actor;
-        two = 1;
+        next_life = Life::running;
         state = self->main_state();
         if (state == Life::running) goto run;
         RUN(0x80118488, 0x801184B8, section::pass_long_tree_of_four(state));
@@ -152,7 +153,7 @@ Answer run_homing_object() {
     set_up:
         BLOCK(0x801184C0, 12);
         self->draw_type() = hidden_draw_type;
-        self->draw_flags() = u8(two);
+        self->draw_flags() = u8(next_life);
         self->contact() = 0;
         self->turn_code() = 0;
         self->event() = 0;
@@ -163,7 +164,7 @@ Answer run_homing_object() {
         CALL(follow_path(self), 0x801184F0, 2);  // a1 to a3 as the routine found them
         if (v0 == 0) goto refused;
         BLOCK(0x801184F8, 2);
-        self->main_state() = u8(two);
+        self->main_state() = u8(next_life);
         CALL(read_path_angles(self), 0x80118500, 8);
         {
             const u16 heading = u16(ref_heading);
@@ -234,7 +235,7 @@ Answer run_homing_object() {
         }
         BLOCK(0x8011862C, 5);
         self->speed() = full_speed;
-        self->flags() = u8(two);
+        self->flags() = u8(next_life);
         self->state() = u8(self->state() + 1);
     move_ahead:
         BLOCK(0x80118640, 3);
@@ -265,7 +266,7 @@ Answer run_homing_object() {
 
     meet:
         BLOCK(0x801187C8, 4);
-        two = 2;
+        next_life = Life::ending;
         CALL(resident_8006CEC4(self + 0x2C, player + 0x2C, 0), 0x801187D8, 2);
         if (v0 == 0) goto slow_down;
         BLOCK(0x801187E0, 4);
@@ -292,7 +293,7 @@ Answer run_homing_object() {
         goto closing;
 
     hold:
-        two = 2;
+        next_life = Life::ending;
         RUN(0x801188E8, 0x80118904, beat_hit());
         BLOCK(0x80118928, 4);
         if (player->hold_state() != 0) goto on_reference;
@@ -345,9 +346,19 @@ Answer turn_toward_reference() {
     ROUTINE(0x8011836C, 23) {
         frame.open();
         object = a0;
-        dx = s32(ref_position->x()) - object->x();
-        dy = s32(ref_position->y()) - object->y();
-        dz = s32(ref_position->z()) - object->z();
+        // Each axis reads the reference's half before the record's.
+        {
+            const s32 target_x = ref_position->x();
+            dx = target_x - object->x();
+        }
+        {
+            const s32 target_y = ref_position->y();
+            dy = target_y - object->y();
+        }
+        {
+            const s32 target_z = ref_position->z();
+            dz = target_z - object->z();
+        }
         CALL(resident_cos(-s32(object->heading())), 0x801183C8, 4);
         cosine = v0;
         CALL(resident_sin(-s32(object->heading())), 0x801183D8, 10);

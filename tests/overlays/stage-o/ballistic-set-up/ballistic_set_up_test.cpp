@@ -57,6 +57,11 @@ TEST(BallisticSetUp, AimedSpeedIsThreeFifthsOfTheDistanceTruncatedTowardZero) {
               .holds = {{horizontal, -60}}},
              // 40000 is read as -25536: 18 * -25536 / 30 = -15321.6.
              {.name = "a distance past 32767 wraps", .answers = {isqrt, 40000}, .holds = {{horizontal, -15321}}},
+             // -32768 turned back is 32768, not a 16-bit -32768: 18 * 32768 / 30 = 19660.8.
+             {.name = "the wrapped -32768 facing back",
+              .given = {facing, 1},
+              .answers = {isqrt, 0x8000},
+              .holds = {{horizontal, 19660}}},
              {.name = "a refused path still gets its speeds",
               .answers = {{isqrt, 100}, {follow_path, -1}},
               .holds = {{life, 3}, {horizontal, 60}, {vertical, -469}}},

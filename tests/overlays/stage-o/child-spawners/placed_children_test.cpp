@@ -48,7 +48,7 @@ TEST(PlacedChildren, BallisticObjectIsPlacedFromTheWordAt0x100) {
 
 TEST(PlacedChildren, HomingObjectIsPlacedFromTheWordAt0xC4AndCounted) {
     const Values given = scene + Values{{parent.u32(0xC4), placement}, {parent.u32(0x100), 0x800F0000}};
-    play({"stage-o-06", homing, {parent, 7}, given, {{alloc, child}, {turn, turned_by}}},
+    play({"stage-o-01 stage-o-06 stage-o-09", homing, {parent, 7}, given, {{alloc, child}, {turn, turned_by}}},
          {{.name = "placed and counted",
            .given = {count, 3},
            .calls = {{alloc, 1, 2, 0},
