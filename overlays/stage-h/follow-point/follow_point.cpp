@@ -115,14 +115,10 @@ Answer ease_behind_target() {
     }
 }
 
-/// Which x the follow step's side test takes for the lower one: the copy in stage O turns the heading the other
-/// way for the same places, except where the two x are equal.
-enum SideTest { target_below_main_actor, main_actor_below_target };
-
 /// The follow controller's step: eases the follow point toward the point 1400 from the target, off the main
-/// actor's heading by a sixteenth of a turn, back when the side test holds and on otherwise, and its height toward
-/// the target's height less 200.
-Answer ease_beside_target(SideTest side_test) {
+/// actor's heading by a sixteenth of a turn away from the side that the target is on, and its height toward the
+/// target's height less 200.
+Answer ease_beside_target() {
     constexpr Int heading{s0}, goal_x{s1};
     constexpr Int height{v0}, goal{a0}, gap{v1};
 
@@ -135,8 +131,7 @@ Answer ease_beside_target(SideTest side_test) {
             const s16 player_x = main_actor->x();
             const s16 target_x = target->x();
             heading = u16(main_actor->heading());
-            const bool turned_back = side_test == target_below_main_actor ? target_x < player_x : player_x < target_x;
-            if (!turned_back) goto right_of_player;
+            if (!(target_x < player_x)) goto right_of_player;
         }
         BLOCK(0x8010BCC0, 2);
         heading = heading - step_turn;
@@ -192,5 +187,5 @@ BODY(stage_m, func_8010BE80, stage_h::follow::ease_behind_target());
 BODY(stage_m, func_8010C554, stage_h::follow::ease_behind_target());
 BODY(stage_o, func_8010CEE4, stage_h::follow::ease_behind_target());
 BODY(stage_o, func_8010D82C, stage_h::follow::ease_behind_target());
-BODY(stage_h, func_8010BC78, stage_h::follow::ease_beside_target(stage_h::follow::target_below_main_actor));
-BODY(stage_o, func_8010D108, stage_h::follow::ease_beside_target(stage_h::follow::main_actor_below_target));
+BODY(stage_h, func_8010BC78, stage_h::follow::ease_beside_target());
+BODY(stage_o, func_8010D108, stage_h::follow::ease_beside_target());

@@ -120,7 +120,7 @@ Answer run_mesh_effect() {
         } while (s32(index) < s32(trail_length));
 
     run:
-        JOIN(0x801117FC, 13);
+        BLOCK(0x801117FC, 13);
         ride_on_parent();
         older = trail_vertex_table[trail_length - 2];
         remaining = trail_length - 1;

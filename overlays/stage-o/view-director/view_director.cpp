@@ -46,7 +46,6 @@ constexpr u16 return_time = 12;
 constexpr s16 height_ceiling = -4976;
 constexpr u8 height_held = 2;
 
-constexpr Cell<u8> main_actor_far_view{0x800E7FFA};
 /// The follow controller's step of this overlay: (directing record, target, 0).
 constexpr Routine ease_beside{0x8010D108};
 
@@ -104,7 +103,7 @@ Answer run_view_director() {
         CALL(resident_8006C80C(self), 0x8010D3F0, 4);
         if (self->keep_view_step() != 0) goto view_step_done;
         BLOCK(0x8010D400, 4);
-        if (main_actor_far_view != 0) goto view_step_done;
+        if (main_actor->far_view() != 0) goto view_step_done;
         BLOCK(0x8010D410, 2);
         CALL(resident_8006DCF4(self), 0x8010D418);
     view_step_done:

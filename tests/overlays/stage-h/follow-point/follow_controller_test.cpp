@@ -107,19 +107,16 @@ TEST(FollowStep, EasesBesideTheTarget) {
          });
 }
 
-TEST(FollowStep, TheStageOCopyTakesTheSidesTheOtherWay) {
-    // The main actor's heading 0xFF00, turned back by 256 where the stage O copy sees the main actor below the
-    // target in x, turned on by 256 where it does not: equal x turn on in both copies.
-    play({"stage-o-04", 0x8010D108, {self, target, 0}, {{target_x, 5000}, {player_heading, 0xFF00}}},
-         {
-             {"main actor below the target turns back", {player_x, 4999}, {}, {{math::cos, -512}, etc}},
-             {"main actor above it turns on", {player_x, 5001}, {}, {{math::cos, 0}, etc}},
-             {"level turns on", {player_x, 5000}, {}, {{math::cos, 0}, etc}},
-         });
-    play({"stage-h-01", step, {self, target, 0}, {{target_x, 5000}, {player_heading, 0xFF00}}},
-         {
-             {"level turns on in stage H too", {player_x, 5000}, {}, {{math::cos, 0}, etc}},
-         });
+TEST(FollowStep, TheStageOCopyTakesTheSidesAsStageHDoes) {
+    // The main actor's heading 0xFF00, turned back by 256 where the target lies below the main actor in x, turned on
+    // by 256 elsewhere: the same in both overlays, since the copy is the same routine with every constant equal.
+    const Rows sides{
+        {"target below the main actor turns back", {player_x, 5001}, {}, {{math::cos, -512}, etc}},
+        {"main actor below the target turns on", {player_x, 4999}, {}, {{math::cos, 0}, etc}},
+        {"level turns on", {player_x, 5000}, {}, {{math::cos, 0}, etc}},
+    };
+    for (const auto& [modules, entry] : {std::pair{"stage-h-01", step}, std::pair{"stage-o-04", Address{0x8010D108}}})
+        play({modules, entry, {self, target, 0}, {{target_x, 5000}, {player_heading, 0xFF00}}}, sides);
 }
 
 }  // namespace

@@ -235,7 +235,7 @@ TEST(Warp, EachStageReadsItsOwnTables) {
         {"stage-h-01", 0x8010EDF8, 0x8010909C, 0x801090B4, 0x8011EBAC, 0x8010E74C},
         {"stage-j-01", 0x8010C850, 0x8010903C, 0x80109054, 0x8011BA78, 0x8010C1A4},
         {"stage-l-01", 0x8010CD54, 0x80109070, 0x80109088, 0x8011AB28, 0x8010C6A8},
-        {"stage-o-02", 0x8010E4C8, 0x8010905C, 0x80109074, 0x8011BBFC, 0x8010DE1C},
+        {"stage-o-01", 0x8010E4C8, 0x8010905C, 0x80109074, 0x8011BBFC, 0x8010DE1C},
     };
     for (const Stage& stage : stages) {
         SCOPED_TRACE(stage.module);
