@@ -39,11 +39,9 @@ constexpr u32 repeat_shift = 8;
 constexpr Table<u32> random_burst_steps{0x8010916C}, homing_steps{0x80109184}, fixed_burst_steps{0x8010919C};
 constexpr u32 burst_step_bound = 5, homing_step_bound = 4;
 
-/// The facing that the turn heads for: the axis, or the axis turned half round.
-s32 chosen_facing(Ptr<FiringObject> self) {
-    const s32 axis = u16(self->base_direction());
-    return self->side() == 0 ? axis & angle_mask : (axis + half_turn) & angle_mask;
-}
+/// The facings that the turn heads for, once its side is read: the axis, or the axis turned half round.
+s32 facing_along(Ptr<FiringObject> self) { return u16(self->base_direction()) & angle_mask; }
+s32 facing_against(Ptr<FiringObject> self) { return (u16(self->base_direction()) + half_turn) & angle_mask; }
 
 /// The sound of the first ballistic move: its own, or shifted up into the widened range when the picture is widened.
 s32 random_burst_sound() { return widened_offset(ballistic_sound, 0); }
@@ -89,11 +87,11 @@ Answer fire_random_burst() {
         CASE(0x80110984, 4) {
             if (self->side() == 0) goto face_axis;
             BLOCK(0x80110994, 3);
-            facing = chosen_facing(self);
+            facing = facing_against(self);
             goto turn;
         face_axis:
             BLOCK(0x801109A0, 4);
-            facing = chosen_facing(self);
+            facing = facing_along(self);
         turn:
             JOIN(0x801109B0, 4);
             CALL(resident_angle_approach(facing, self->heading(), turn_step), 0x801109C0, 5);
@@ -215,11 +213,11 @@ Answer fire_homing() {
             BLOCK(0x80110BF4, 4);
             if (self->side() == 0) goto face_axis;
             BLOCK(0x80110C04, 3);
-            facing = chosen_facing(self);
+            facing = facing_against(self);
             goto turn;
         face_axis:
             BLOCK(0x80110C10, 4);
-            facing = chosen_facing(self);
+            facing = facing_along(self);
         turn:
             JOIN(0x80110C20, 4);
             CALL(resident_angle_approach(facing, self->heading(), turn_step), 0x80110C30, 5);
@@ -335,11 +333,11 @@ Answer fire_fixed_burst() {
             BLOCK(0x80110E44, 4);
             if (self->side() == 0) goto face_axis;
             BLOCK(0x80110E54, 3);
-            facing = chosen_facing(self);
+            facing = facing_against(self);
             goto turn;
         face_axis:
             BLOCK(0x80110E60, 4);
-            facing = chosen_facing(self);
+            facing = facing_along(self);
         turn:
             JOIN(0x80110E70, 4);
             CALL(resident_angle_approach(facing, self->heading(), turn_step), 0x80110E80, 5);
