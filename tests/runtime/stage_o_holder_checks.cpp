@@ -20,17 +20,12 @@ TEST_F(StageOHolders, NamedHoldersAndEntriesStandInTheirModulesAlone) {
         return bits;
     };
     const Holding holdings[] = {
-        {0x8010DC20, in({1, 3, 4, 9})},  // the proximity test
-        {0x8010DC48, in({4})},           // ... entered past its gate
-        {0x801108C0, in({1, 9})},        // the random burst
-        {0x801109B0, in({9})},
-        {0x80110AA0, in({9})},
-        {0x80110B28, in({1, 9})},  // the homing move
-        {0x80110BD0, in({9})},
-        {0x80110D4C, in({9})},
-        {0x80110D7C, in({1, 9})},  // the fixed burst
-        {0x80110DE8, in({1})},
-        {0x80110FD4, in({1})},
+        {0x8010DC20, in({1, 3, 4, 9})},                                                   // the proximity test
+        {0x8010DC48, in({4})},                                                            // ... entered past its gate
+        {0x801108C0, in({1, 9})},                                                         // the random burst
+        {0x801109B0, in({9})},          {0x80110AA0, in({9})}, {0x80110B28, in({1, 9})},  // the homing move
+        {0x80110BD0, in({9})},          {0x80110D4C, in({9})}, {0x80110D7C, in({1, 9})},  // the fixed burst
+        {0x80110DE8, in({1})},          {0x80110FD4, in({1})},
     };
     for (const int n : {1, 2, 3, 4, 5, 9, 10}) {
         const host::Module module = built("stage-o-" + std::string(n < 10 ? "0" : "") + std::to_string(n));

@@ -33,8 +33,9 @@ struct TurnAndFireChecks : CheckRuns {
 
 TEST_F(TurnAndFireChecks, TheTurnReadsTheSideOnce) {
     for (const u8 side : {0, 1}) {
-        for (const std::string& seen : {notes_of(0x801108C0, side, 0x80110984), notes_of(0x80110B28, side, 0, 0x80110BEC),
-                                        notes_of(0x80110D7C, side, 0, 0x80110E3C)}) {
+        for (const std::string& seen :
+             {notes_of(0x801108C0, side, 0x80110984), notes_of(0x80110B28, side, 0, 0x80110BEC),
+              notes_of(0x80110D7C, side, 0, 0x80110E3C)}) {
             EXPECT_EQ(loads_of(seen, "BE"), 1) << seen;
             EXPECT_NE(seen.find("check 800776F8"), std::string::npos) << seen;
         }

@@ -27,8 +27,9 @@ constexpr s32 ballistic_motion = 0xC, homing_motion = 0xE;
 constexpr u16 ballistic_trigger = 16;
 constexpr u8 homing_trigger = 1;
 constexpr s32 ballistic_sound = 10, homing_sound = 0x86;
-/// Frames of the waits: after firing, and after the recovery motion.
-constexpr s16 pause_after_burst = 60, homing_recovery = 30;
+/// Frames of the waits: after each shot, and after the recovery motion of the last.
+constexpr s16 random_shot_wait = 40, homing_shot_wait = 40, fixed_shot_wait = 20;
+constexpr s16 pause_after_burst = 60, homing_pause = 30;
 /// A move kind that runs the homing move twice.
 constexpr s16 twice_kind = 2;
 /// The random bits that give the first ballistic move its repeats.
@@ -112,7 +113,7 @@ Answer fire_random_burst() {
             self->sub_state() = self->sub_state() + 1;
             CALL(play_sound(a0, 0, 0), 0x80110A24, 3);
             CALL(place_ballistic_child(self, 0), 0x80110A30, 3);
-            self->timer() = 40;
+            self->timer() = random_shot_wait;
             goto finish;
         }
         CASE(0x80110A3C, 2) {
@@ -235,7 +236,7 @@ Answer fire_homing() {
             self->sub_state() = self->sub_state() + 1;
             CALL(play_sound(homing_sound, 0, 0), 0x80110C8C, 2);
             CALL(place_homing_child(self), 0x80110C94, 3);
-            self->timer() = 40;
+            self->timer() = homing_shot_wait;
             goto finish;
         }
         CASE(0x80110CA0, 2) {
@@ -250,7 +251,7 @@ Answer fire_homing() {
             BLOCK(0x80110CCC, 6);
             self->sub_state() = self->sub_state() + 1;
             CALL(change_actor_motion(self, recovery_motion, recovery_blend), 0x80110CE4, 3);
-            self->timer() = homing_recovery;
+            self->timer() = homing_pause;
             goto finish;
         }
         CASE(0x80110CF0, 2) {
@@ -357,7 +358,7 @@ Answer fire_fixed_burst() {
             self->sub_state() = self->sub_state() + 1;
             CALL(play_sound(ballistic_sound, 0, 0), 0x80110EE4, 3);
             CALL(place_ballistic_child(self, 1), 0x80110EF0, 3);
-            self->timer() = 20;
+            self->timer() = fixed_shot_wait;
             goto finish;
         }
         CASE(0x80110EFC, 2) {
