@@ -27,8 +27,9 @@ constexpr s32 ballistic_motion = 0xC, homing_motion = 0xE;
 constexpr u16 ballistic_trigger = 16;
 constexpr u8 homing_trigger = 1;
 constexpr s32 ballistic_sound = 10, homing_sound = 0x86;
-/// Frames of the waits: after firing, and after the recovery motion.
-constexpr s16 pause_after_burst = 60, homing_recovery = 30;
+/// Frames of the waits: after each shot, and after the recovery motion of the last.
+constexpr s16 random_shot_wait = 40, homing_shot_wait = 40, fixed_shot_wait = 20;
+constexpr s16 pause_after_burst = 60, homing_pause = 30;
 /// A move kind that runs the homing move twice.
 constexpr s16 twice_kind = 2;
 /// The random bits that give the first ballistic move its repeats.
@@ -39,11 +40,9 @@ constexpr u32 repeat_shift = 8;
 constexpr Table<u32> random_burst_steps{0x8010916C}, homing_steps{0x80109184}, fixed_burst_steps{0x8010919C};
 constexpr u32 burst_step_bound = 5, homing_step_bound = 4;
 
-/// The facing that the turn heads for: the axis, or the axis turned half round.
-s32 chosen_facing(Ptr<FiringObject> self) {
-    const s32 axis = u16(self->base_direction());
-    return self->side() == 0 ? axis & angle_mask : (axis + half_turn) & angle_mask;
-}
+/// The facings that the turn heads for, once its side is read: the axis, or the axis turned half round.
+s32 facing_along(Ptr<FiringObject> self) { return u16(self->base_direction()) & angle_mask; }
+s32 facing_against(Ptr<FiringObject> self) { return (u16(self->base_direction()) + half_turn) & angle_mask; }
 
 /// The sound of the first ballistic move: its own, or shifted up into the widened range when the picture is widened.
 s32 random_burst_sound() { return widened_offset(ballistic_sound, 0); }
@@ -89,11 +88,11 @@ Answer fire_random_burst() {
         CASE(0x80110984, 4) {
             if (self->side() == 0) goto face_axis;
             BLOCK(0x80110994, 3);
-            facing = chosen_facing(self);
+            facing = facing_against(self);
             goto turn;
         face_axis:
             BLOCK(0x801109A0, 4);
-            facing = chosen_facing(self);
+            facing = facing_along(self);
         turn:
             JOIN(0x801109B0, 4);
             CALL(resident_angle_approach(facing, self->heading(), turn_step), 0x801109C0, 5);
@@ -114,7 +113,7 @@ Answer fire_random_burst() {
             self->sub_state() = self->sub_state() + 1;
             CALL(play_sound(a0, 0, 0), 0x80110A24, 3);
             CALL(place_ballistic_child(self, 0), 0x80110A30, 3);
-            self->timer() = 40;
+            self->timer() = random_shot_wait;
             goto finish;
         }
         CASE(0x80110A3C, 2) {
@@ -215,11 +214,11 @@ Answer fire_homing() {
             BLOCK(0x80110BF4, 4);
             if (self->side() == 0) goto face_axis;
             BLOCK(0x80110C04, 3);
-            facing = chosen_facing(self);
+            facing = facing_against(self);
             goto turn;
         face_axis:
             BLOCK(0x80110C10, 4);
-            facing = chosen_facing(self);
+            facing = facing_along(self);
         turn:
             JOIN(0x80110C20, 4);
             CALL(resident_angle_approach(facing, self->heading(), turn_step), 0x80110C30, 5);
@@ -237,7 +236,7 @@ Answer fire_homing() {
             self->sub_state() = self->sub_state() + 1;
             CALL(play_sound(homing_sound, 0, 0), 0x80110C8C, 2);
             CALL(place_homing_child(self), 0x80110C94, 3);
-            self->timer() = 40;
+            self->timer() = homing_shot_wait;
             goto finish;
         }
         CASE(0x80110CA0, 2) {
@@ -252,7 +251,7 @@ Answer fire_homing() {
             BLOCK(0x80110CCC, 6);
             self->sub_state() = self->sub_state() + 1;
             CALL(change_actor_motion(self, recovery_motion, recovery_blend), 0x80110CE4, 3);
-            self->timer() = homing_recovery;
+            self->timer() = homing_pause;
             goto finish;
         }
         CASE(0x80110CF0, 2) {
@@ -335,11 +334,11 @@ Answer fire_fixed_burst() {
             BLOCK(0x80110E44, 4);
             if (self->side() == 0) goto face_axis;
             BLOCK(0x80110E54, 3);
-            facing = chosen_facing(self);
+            facing = facing_against(self);
             goto turn;
         face_axis:
             BLOCK(0x80110E60, 4);
-            facing = chosen_facing(self);
+            facing = facing_along(self);
         turn:
             JOIN(0x80110E70, 4);
             CALL(resident_angle_approach(facing, self->heading(), turn_step), 0x80110E80, 5);
@@ -359,7 +358,7 @@ Answer fire_fixed_burst() {
             self->sub_state() = self->sub_state() + 1;
             CALL(play_sound(ballistic_sound, 0, 0), 0x80110EE4, 3);
             CALL(place_ballistic_child(self, 1), 0x80110EF0, 3);
-            self->timer() = 20;
+            self->timer() = fixed_shot_wait;
             goto finish;
         }
         CASE(0x80110EFC, 2) {
