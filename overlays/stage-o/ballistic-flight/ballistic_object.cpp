@@ -4,7 +4,6 @@
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_m_routines.h"
 #include "game/stage_o_routines.h"
 
 namespace stage_o::ballistic_flight {
@@ -107,7 +106,7 @@ Answer run_ballistic_object() {
 
     flight:
         BLOCK(0x80117E68, 5);
-        if (stage_m::object_end_flag != 0) {
+        if (last_capture_flag != 0) {
             BLOCK(0x80117E7C, 4);
             end_flight();
             self->no_spawn() = 1;
