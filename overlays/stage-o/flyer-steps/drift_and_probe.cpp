@@ -89,7 +89,7 @@ Answer drift_and_probe() {
         JOIN(0x80117AB0, 1);
         self->heading() = angle;
     finish:
-        BLOCK(0x80117AB4, 5);
+        JOIN(0x80117AB4, 5);
         return frame.ret();
     }
 }
