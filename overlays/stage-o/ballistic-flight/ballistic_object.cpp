@@ -4,7 +4,6 @@
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_m_routines.h"
 #include "game/stage_o_routines.h"
 
 namespace stage_o::ballistic_flight {
@@ -15,13 +14,13 @@ struct FlightPhase {
     enum : u8 { first, second };  // others only spin
 };
 
-struct BallisticObject : Actor {
+/// It moves along its path's heading, which it takes up after each move.
+struct BallisticObject : PathActor {
     FIELD(u8, touched_down, 0x29)  // the ground answer's low byte; once nonzero, the ground is no longer asked
     FIELD(s16, horizontal_speed, 0x4E)
     FIELD(s16, vertical_speed, 0x50)  // positive is downward
     FIELD(u16, spin, 0x58)
     FIELD(u8, no_spawn, 0x5E)  // nonzero: its burst makes no flyer
-    FIELD(s16, direction, 0x60)
 };
 
 constexpr s16 gravity = 45;
@@ -38,13 +37,13 @@ void end_flight() {
     self->main_state() = Life::ending;
 }
 
-/// The move along the direction angle, the heading and the ground test, alike in both phases. The caller's x step
+/// The move along the path's heading, the heading and the ground test, alike in both phases. The caller's x step
 /// register differs: s3 in the first phase, s2 in the second.
 Answer move_and_test_ground(Int x_step) {
     constexpr Int angle{s0};
     SECTION(0x80117EC0) {
         BLOCK(0x80117EC0, 3);
-        angle = self->direction();
+        angle = self->path_heading();
         CALL(resident_cos(angle), 0x80117ECC, 6);
         {
             const s16 speed = self->horizontal_speed();
@@ -67,7 +66,7 @@ Answer move_and_test_ground(Int x_step) {
         CALL(read_path_angles(self), 0x80117F3C, 6);
         {
             const u16 followed = u16(ref_heading);
-            self->direction() = followed;
+            self->path_heading() = followed;
             self->heading() = followed;
         }
         if (self->touched_down() != 0) return done();
@@ -107,7 +106,7 @@ Answer run_ballistic_object() {
 
     flight:
         BLOCK(0x80117E68, 5);
-        if (stage_m::object_end_flag != 0) {
+        if (last_capture_flag != 0) {
             BLOCK(0x80117E7C, 4);
             end_flight();
             self->no_spawn() = 1;

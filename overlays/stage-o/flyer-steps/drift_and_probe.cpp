@@ -6,13 +6,12 @@
 namespace stage_o::flyer_steps {
 namespace {
 
-/// The fields of the flyer that its drift reads and writes; the flyer's behaviour keeps the two phases moving.
-struct DriftingFlyer : Actor {
+/// The fields of the flyer that its drift reads and writes; the flyer's behaviour keeps the two phases moving. It
+/// heads along its path, or against it while reversed.
+struct DriftingFlyer : PathActor {
     FIELD(s16, drift_phase, 0x4E)  // weaves it along motion_x and motion_z
     FIELD(s16, bob_phase, 0x52)
-    FIELD(u16, followed_angle, 0x60)
     FIELD(s16, turn_state, 0x6E)  // of its half turn
-    FIELD(u8, facing_back, 0xBE)  // nonzero: it heads half a turn away from the followed angle
 };
 
 constexpr s16 no_half_turn = -1;
@@ -79,17 +78,17 @@ Answer drift_and_probe() {
         CALL(read_path_angles(self), 0x80117A80, 6);
 
         angle = u16(ref_heading);
-        self->followed_angle() = angle;
+        self->path_heading() = angle;
         if (self->turn_state() != no_half_turn) goto finish;
         BLOCK(0x80117A98, 4);
-        if (self->facing_back() == 0) goto set_heading;
+        if (self->reversed() == 0) goto set_heading;
         BLOCK(0x80117AA8, 2);
         angle = angle + half_turn;  // not wrapped: a heading above 0xFFF stays
     set_heading:
         JOIN(0x80117AB0, 1);
         self->heading() = angle;
     finish:
-        BLOCK(0x80117AB4, 5);
+        JOIN(0x80117AB4, 5);
         return frame.ret();
     }
 }
