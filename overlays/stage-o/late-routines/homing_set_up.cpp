@@ -10,17 +10,17 @@ namespace {
 
 /// A homing object: it follows the ground's paths and keeps a companion record, which points back at it.
 struct HomingObject : PathActor {
-    FIELD(u16, presses, 0x42)    // calls since the last counted press (low byte), counted presses (high byte)
-    FIELD(u16, life_left, 0x62)  // running calls before it ends itself
-    FIELD(s16, aim_pitch, 0x64)  // 4096 to the turn
+    FIELD(u16, presses, 0x42)   // calls since the last counted press (low byte), counted presses (high byte)
+    FIELD(u16, lifetime, 0x62)  // running calls before it ends itself
+    FIELD(s16, climb, 0x64)     // the pitch that it moves along, 4096 to the turn
     FIELD(Ptr<Actor>, partner, 0x10)
 };
 
 enum MainState : u8 { running = 1, ending = 3 };
 
 constexpr Routine make_companion = resident_800310F4;
-constexpr u16 companion_effect = 3329, lifetime = 300, start_speed = 256, reversed_pitch = 2048;
-constexpr s16 reach = 80, span = 160;
+constexpr u16 companion_effect = 3329, lifetime = 300, starting_speed = 256, pitched_back = 2048;
+constexpr s16 reach = 80, width = 160, top = 80, height = 160;
 
 /// Clears the record's marks, sets its lifetime and, when the path takes it, its speed, heading, pitch and extent, and
 /// gives it its companion. Main state 1 after, or 3 when the path refused it.
@@ -40,7 +40,7 @@ Answer set_up_homing_object() {
         self->event() = 0;
         self->selector() = 0;
         self->airborne() = 0;
-        self->life_left() = lifetime;
+        self->lifetime() = lifetime;
         self->presses() = 0;
         // a1-a3 go on to the path step as the caller left them.
         CALL(follow_path(self), 0x80118B9C, 2);
@@ -56,26 +56,26 @@ Answer set_up_homing_object() {
         self->main_state() = one;
         CALL(read_path_angles(self), 0x80118BB8, 8);
         v1 = u16(ref_heading);
-        self->speed() = start_speed;
+        self->speed() = starting_speed;
         self->path_heading() = v1;
         self->heading() = v1;
         v0 = self->reversed();
         if (v0 == 0) goto level;
 
         BLOCK(0x80118BD8, 3);
-        self->aim_pitch() = reversed_pitch;
+        self->climb() = pitched_back;
         goto extent;
 
     level:
         BLOCK(0x80118BE4, 1);
-        self->aim_pitch() = 0;
+        self->climb() = 0;
 
     extent:
         JOIN(0x80118BE8, 9);
         self->reach() = reach;
-        self->width() = span;
-        self->top() = reach;
-        self->height() = span;
+        self->width() = width;
+        self->top() = top;
+        self->height() = height;
         CALL(make_companion(companion_effect, 0), 0x80118C0C, 2);
         self->partner() = v0;
         if (v0 == 0) goto leave;
