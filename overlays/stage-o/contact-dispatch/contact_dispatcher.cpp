@@ -20,11 +20,6 @@ constexpr u32 tabled_states = 8;
 /// The main actor meets the second list only while `held` is 0 or 1, that is, while it holds no record.
 constexpr u32 first_held_record = 2;
 
-/// Types of the second list's records that meet the main actor, each through its own routine.
-struct ListedType {
-    enum : u8 { resident_contact = 1, tilted_slab = 8, cylinder = 17, resident_met = 18, part_cylinder = 71 };
-};
-
 /// The main actor's pass over the second object list. The test of `held` runs in the caller's block; RUN(start,
 /// start + 0xF0, ...), where start is the block that copies the count. Passes when the pass has run to its loop's last
 /// test, fails when it was skipped.
@@ -47,16 +42,16 @@ inline Answer meet_second_list(Ptr<MainActor> actor) {
             BLOCK(0x58, 2);
             if (s32(type) >= ListedType::cylinder + 1) goto upper_types;
             BLOCK(0x60, 2);
-            if (type == ListedType::resident_contact) goto resident_contact;
+            if (type == ListedType::holdable) goto resident_contact;
             BLOCK(0x68, 2);
             if (type == ListedType::tilted_slab) goto tilted_slab;
             BLOCK(0x70, 2);
             goto next;
         upper_types:
             BLOCK(0x78, 3);
-            if (type == ListedType::resident_met) goto resident_met;
+            if (type == ListedType::two_step) goto resident_met;
             BLOCK(0x84, 2);
-            if (type == ListedType::part_cylinder) goto part_cylinder;
+            if (type == ListedType::linked_cylinder) goto part_cylinder;
             BLOCK(0x8C, 2);
             goto next;
 

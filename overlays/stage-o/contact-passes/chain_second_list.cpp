@@ -128,21 +128,21 @@ Answer chain_against_second_list() {
                 if (!take_active(entry, listed)) goto skipped;
                 BLOCK(0x8010B418, 4);
                 type = listed->kind();
-                below_18 = s32(type) < SecondListType::handed_on;
-                if (type == SecondListType::linked) goto linked;
+                below_18 = s32(type) < ListedType::two_step;
+                if (type == ListedType::cylinder) goto linked;
                 BLOCK(0x8010B428, 2);
                 if (below_18 == 0) goto above_17;
                 BLOCK(0x8010B430, 2);
-                if (type == SecondListType::holdable) goto holdable;
+                if (type == ListedType::holdable) goto holdable;
                 BLOCK(0x8010B438, 2);
-                if (type == SecondListType::slab) goto slab;
+                if (type == ListedType::tilted_slab) goto slab;
                 BLOCK(0x8010B440, 2);
                 goto next;
             above_17:
                 BLOCK(0x8010B448, 3);
-                if (type == SecondListType::handed_on) goto handed_on;
+                if (type == ListedType::two_step) goto handed_on;
                 BLOCK(0x8010B454, 2);
-                if (type == SecondListType::holdable_cylinder) goto holdable_cylinder;
+                if (type == ListedType::linked_cylinder) goto holdable_cylinder;
                 BLOCK(0x8010B45C, 2);
                 goto next;
             handed_on:

@@ -10,9 +10,6 @@
 namespace stage_o::contact_search {
 namespace {
 
-/// The kinds of listed record that the search tests.
-enum SearchedKind : u8 { gripped_kind = 1, slab_kind = 8, ring_kind = 17, supporting_kind = 71 };
-
 /// What the subject's hold_state says after a hit.
 enum HoldState : u8 { held_on = 1, ring_held = 3 };
 
@@ -43,18 +40,18 @@ Answer search_hit() {
             if (!take_active(entry, listed)) goto skipped;
             BLOCK(0x8010B8FC, 4);
             kind = listed->kind();
-            if (kind == slab_kind) goto slab;
+            if (kind == ListedType::tilted_slab) goto slab;
             BLOCK(0x8010B90C, 2);
             if (s32(kind) >= 9) goto upper_kinds;
             BLOCK(0x8010B914, 2);
-            if (kind == gripped_kind) goto gripped;
+            if (kind == ListedType::holdable) goto gripped;
             BLOCK(0x8010B91C, 2);
             goto skipped;
         upper_kinds:
             BLOCK(0x8010B924, 2);
-            if (kind == ring_kind) goto ring;
+            if (kind == ListedType::cylinder) goto ring;
             BLOCK(0x8010B92C, 2);
-            if (kind == supporting_kind) goto supporting;
+            if (kind == ListedType::linked_cylinder) goto supporting;
             BLOCK(0x8010B934, 2);
             goto skipped;
         ring:

@@ -5,11 +5,6 @@
 namespace stage_o::contact_walker {
 namespace {
 
-/// The type bytes that choose a contact routine.
-struct ListedType {
-    enum : u8 { resident_body = 1, tilted_slab = 8, cylinder = 17, resident_pair = 18, link_cylinder = 71 };
-};
-
 /// a0: the subject. Leaves v0 = 0, the count or cursor that ended the walk, and v1 = the scratchpad page.
 Answer walk_contacts() {
     constexpr Frame frame{32, 16, s0, s1, ra, s2};
@@ -33,21 +28,21 @@ Answer walk_contacts() {
             if (!take_active(entry, listed)) goto next;
             BLOCK(0x8010BE70, 4);
             type = listed->kind();
-            below_pair = type < ListedType::resident_pair;
+            below_pair = type < ListedType::two_step;
             if (type == ListedType::cylinder) goto cylinder;
             BLOCK(0x8010BE80, 2);
             if (below_pair == 0) goto above;
             BLOCK(0x8010BE88, 2);
-            if (type == ListedType::resident_body) goto resident_body;
+            if (type == ListedType::holdable) goto resident_body;
             BLOCK(0x8010BE90, 2);
             if (type == ListedType::tilted_slab) goto tilted_slab;
             BLOCK(0x8010BE98, 2);
             goto next;
         above:
             BLOCK(0x8010BEA0, 3);
-            if (type == ListedType::resident_pair) goto resident_pair;
+            if (type == ListedType::two_step) goto resident_pair;
             BLOCK(0x8010BEAC, 2);
-            if (type == ListedType::link_cylinder) goto link_cylinder;
+            if (type == ListedType::linked_cylinder) goto link_cylinder;
             BLOCK(0x8010BEB4, 2);
             goto next;
 
