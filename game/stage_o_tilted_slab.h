@@ -10,7 +10,7 @@
 
 namespace stage_o {
 
-inline constexpr s32 slab_width = 600;     // in x, from the link record's x back to x - 600
+inline constexpr s32 slab_width = 600;          // in x, from the link record's x back to x - 600
 inline constexpr s32 slab_half_thickness = 32;  // the top face and the underside lie this far from the centre line
 
 struct TiltedSlab : Actor {

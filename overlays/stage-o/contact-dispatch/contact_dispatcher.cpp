@@ -51,7 +51,7 @@ inline Answer meet_second_list(Ptr<MainActor> actor) {
             BLOCK(0x78, 3);
             if (type == ListedType::two_step) goto resident_met;
             BLOCK(0x84, 2);
-            if (type == ListedType::linked_cylinder) goto part_cylinder;
+            if (type == ListedType::part_cylinder) goto part_cylinder;
             BLOCK(0x8C, 2);
             goto next;
 
@@ -62,7 +62,7 @@ inline Answer meet_second_list(Ptr<MainActor> actor) {
         cylinder:
             BLOCK(0xA4, 3);
             a2 = record->part(0);
-            CALL(meet_cylinder(actor, record, a2), 0xB0, 2);
+            CALL(meet_upright_cylinder(actor, record, a2), 0xB0, 2);
             goto next;
         tilted_slab:
             BLOCK(0xB8, 3);
@@ -143,14 +143,14 @@ Answer dispatch_contacts() {
     full_path:
         BLOCK(0x8010B6C8, 2);
         CALL(resident_80022760(actor), 0x8010B6D0, 2);
-        CALL(meet_first_list(actor), 0x8010B6D8, 5);
+        CALL(subject_against_first_list(actor), 0x8010B6D8, 5);
         RUN(0x8010B6EC, 0x8010B7DC, meet_second_list(actor));
 
     closing:
         BLOCK(0x8010B7EC, 2);
-        CALL(pair_chain_with_first_list(), 0x8010B7F4, 2);
-        CALL(pair_chain_with_second_list(), 0x8010B7FC, 2);
-        CALL(pair_first_list_with_second(), 0x8010B804, 5);
+        CALL(chain_against_first_list(), 0x8010B7F4, 2);
+        CALL(chain_against_second_list(), 0x8010B7FC, 2);
+        CALL(first_list_against_second(), 0x8010B804, 5);
         RUN(0x8010B818, 0x8010B850, take_request(actor));
         JOIN(0x8010B870, 6);
         return frame.ret();

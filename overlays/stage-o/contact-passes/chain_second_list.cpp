@@ -25,7 +25,7 @@ s32 stand_height(Ptr<Actor> listed) {
 }
 
 /// a0 the chain record, a1 the listed record, a2 its link record. v0: what the last call answered.
-Answer set_against_cylinder() {
+Answer set_against_part_cylinder() {
     constexpr Frame frame{40, 16, s1, s2, s3, s0, ra};
     constexpr Ref<Striker> chain{s1};
     constexpr Ref<Actor> listed{s2};
@@ -142,7 +142,7 @@ Answer chain_against_second_list() {
                 BLOCK(0x8010B448, 3);
                 if (type == ListedType::two_step) goto handed_on;
                 BLOCK(0x8010B454, 2);
-                if (type == ListedType::linked_cylinder) goto holdable_cylinder;
+                if (type == ListedType::part_cylinder) goto holdable_cylinder;
                 BLOCK(0x8010B45C, 2);
                 goto next;
             handed_on:
@@ -154,7 +154,7 @@ Answer chain_against_second_list() {
                 goto next;
             slab:
                 BLOCK(0x8010B490, 4);
-                CALL(chain_meets_slab(chain, listed, listed->link()), 0x8010B4A0, 2);
+                CALL(ride_tilted_slab(chain, listed, listed->link()), 0x8010B4A0, 2);
                 goto next;
             holdable:
                 BLOCK(0x8010B4A8, 4);
@@ -168,13 +168,13 @@ Answer chain_against_second_list() {
                 goto next;
             holdable_cylinder:
                 BLOCK(0x8010B4E4, 4);
-                if (chain->kind() == 0) goto meet_cylinder;
+                if (chain->kind() == 0) goto part_cylinder;
                 BLOCK(0x8010B4F4, 4);
                 if (player->held() == listed) goto next;
                 BLOCK(0x8010B504, 1);
-            meet_cylinder:
+            part_cylinder:
                 JOIN(0x8010B508, 3);
-                CALL(chain_meets_cylinder(chain, listed, listed->link()), 0x8010B514);
+                CALL(stage_o::set_against_part_cylinder(chain, listed, listed->link()), 0x8010B514);
             skipped:
                 BLOCK(0x8010B514, 1);
             next:
@@ -193,5 +193,5 @@ Answer chain_against_second_list() {
 }  // namespace
 }  // namespace stage_o::contact_passes
 
-BODY(stage_o, func_8010A9A4, stage_o::contact_passes::set_against_cylinder());
+BODY(stage_o, func_8010A9A4, stage_o::contact_passes::set_against_part_cylinder());
 BODY(stage_o, func_8010B36C, stage_o::contact_passes::chain_against_second_list());

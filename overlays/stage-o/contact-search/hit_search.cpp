@@ -51,7 +51,7 @@ Answer search_hit() {
             BLOCK(0x8010B924, 2);
             if (kind == ListedType::cylinder) goto ring;
             BLOCK(0x8010B92C, 2);
-            if (kind == ListedType::linked_cylinder) goto supporting;
+            if (kind == ListedType::part_cylinder) goto supporting;
             BLOCK(0x8010B934, 2);
             goto skipped;
         ring:

@@ -42,7 +42,7 @@ Answer walk_contacts() {
             BLOCK(0x8010BEA0, 3);
             if (type == ListedType::two_step) goto resident_pair;
             BLOCK(0x8010BEAC, 2);
-            if (type == ListedType::linked_cylinder) goto link_cylinder;
+            if (type == ListedType::part_cylinder) goto link_cylinder;
             BLOCK(0x8010BEB4, 2);
             goto next;
 
@@ -53,7 +53,7 @@ Answer walk_contacts() {
             goto next;
         cylinder:
             BLOCK(0x8010BECC, 3);
-            CALL(meet_cylinder(subject, listed, listed->part(0)), 0x8010BED8, 2);
+            CALL(meet_upright_cylinder(subject, listed, listed->part(0)), 0x8010BED8, 2);
             v1 = scratchpad;
             goto next;
         tilted_slab:

@@ -15,7 +15,7 @@ struct OuterType {
     enum : u8 { reaching = 88, relating = 103 };
 };
 
-Answer pair_lists() {
+Answer first_list_against_second() {
     constexpr Frame frame{48, 16, s6, ra, s5, s4, s3, s2, s1, s0};
     constexpr Entry outer_entry{s6}, inner_entry{s3};
     constexpr Ref<Actor> outer{s1}, inner{s0};
@@ -69,7 +69,7 @@ Answer pair_lists() {
                 BLOCK(0x8010AE60, 2);
                 if (inner_type == ListedType::cylinder) goto reach;
                 BLOCK(0x8010AE68, 2);
-                if (inner_type != ListedType::linked_cylinder) goto next_inner;
+                if (inner_type != ListedType::part_cylinder) goto next_inner;
             reach:
                 BLOCK(0x8010AE70, 19);
                 link = inner->part(0);
@@ -139,4 +139,4 @@ Answer pair_lists() {
 }  // namespace
 }  // namespace stage_o::pair_pass
 
-BODY(stage_o, func_8010AD5C, stage_o::pair_pass::pair_lists());
+BODY(stage_o, func_8010AD5C, stage_o::pair_pass::first_list_against_second());
