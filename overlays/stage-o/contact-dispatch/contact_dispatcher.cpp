@@ -42,20 +42,20 @@ inline Answer meet_second_list(Ptr<MainActor> actor) {
             BLOCK(0x58, 2);
             if (s32(type) >= ListedType::cylinder + 1) goto upper_types;
             BLOCK(0x60, 2);
-            if (type == ListedType::holdable) goto resident_contact;
+            if (type == ListedType::holdable) goto holdable;
             BLOCK(0x68, 2);
             if (type == ListedType::tilted_slab) goto tilted_slab;
             BLOCK(0x70, 2);
             goto next;
         upper_types:
             BLOCK(0x78, 3);
-            if (type == ListedType::two_step) goto resident_met;
+            if (type == ListedType::two_step) goto two_step;
             BLOCK(0x84, 2);
             if (type == ListedType::part_cylinder) goto part_cylinder;
             BLOCK(0x8C, 2);
             goto next;
 
-        resident_met:  // a2 stays what the last call left in it
+        two_step:  // a2 stays what the last call left in it
             BLOCK(0x94, 2);
             CALL(resident_8002311C(actor, record), 0x9C, 2);
             goto next;
@@ -69,7 +69,7 @@ inline Answer meet_second_list(Ptr<MainActor> actor) {
             a2 = record->part(0);
             CALL(meet_tilted_slab(actor, record, a2), 0xC4, 2);
             goto next;
-        resident_contact:
+        holdable:
             BLOCK(0xCC, 3);
             a2 = record->part(0);
             CALL(resident_8001F650(actor, record, a2), 0xD8, 2);

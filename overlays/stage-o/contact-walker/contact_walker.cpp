@@ -33,20 +33,20 @@ Answer walk_contacts() {
             BLOCK(0x8010BE80, 2);
             if (below_pair == 0) goto above;
             BLOCK(0x8010BE88, 2);
-            if (type == ListedType::holdable) goto resident_body;
+            if (type == ListedType::holdable) goto holdable;
             BLOCK(0x8010BE90, 2);
             if (type == ListedType::tilted_slab) goto tilted_slab;
             BLOCK(0x8010BE98, 2);
             goto next;
         above:
             BLOCK(0x8010BEA0, 3);
-            if (type == ListedType::two_step) goto resident_pair;
+            if (type == ListedType::two_step) goto two_step;
             BLOCK(0x8010BEAC, 2);
-            if (type == ListedType::part_cylinder) goto link_cylinder;
+            if (type == ListedType::part_cylinder) goto part_cylinder;
             BLOCK(0x8010BEB4, 2);
             goto next;
 
-        resident_pair:  // a2 stays what it was
+        two_step:  // a2 stays what it was
             BLOCK(0x8010BEBC, 2);
             CALL(resident_8002311C(subject, listed), 0x8010BEC4, 2);
             v1 = scratchpad;
@@ -61,12 +61,12 @@ Answer walk_contacts() {
             CALL(meet_tilted_slab(subject, listed, listed->part(0)), 0x8010BEEC, 2);
             v1 = scratchpad;
             goto next;
-        resident_body:
+        holdable:
             BLOCK(0x8010BEF4, 3);
             CALL(resident_8001F650(subject, listed, listed->part(0)), 0x8010BF00, 2);
             v1 = scratchpad;
             goto next;
-        link_cylinder:
+        part_cylinder:
             BLOCK(0x8010BF08, 3);
             CALL(meet_part_cylinder(subject, listed, listed->part(0)), 0x8010BF14, 1);
             v1 = scratchpad;
