@@ -22,6 +22,20 @@ struct PairedFlags {
     };
 };
 
+/// The type bytes of the second object list's records that choose their contact routine. The main actor holds records
+/// of the holdable and the linked-cylinder type; only the record-pair pass reacts to the last two.
+struct ListedType {
+    enum : u8 {
+        holdable = 1,        // met through a resident routine
+        tilted_slab = 8,     // a ramp measured at its link record
+        cylinder = 17,       // a solid upright cylinder
+        two_step = 18,       // met through two resident routines in a row
+        part_cylinder = 71,  // a cylinder measured at its link record
+        hitting = 24,        // hits a ready outer record
+        related = 100,       // what an outer record of the relating type meets
+    };
+};
+
 // Both answer whether the list has any entry.
 inline bool begin_list_a(Entry entry, Ptr<ObjectListDesc> lists, Cell<u8> left = object_pass_cursor) {
     entry = lists->list_a();

@@ -7,37 +7,38 @@
 namespace stage_o {
 
 // The contact module's passes, which the contact dispatcher runs in this order.
-/// (main actor): the main actor's contacts with the first object list.
-inline constexpr Routine meet_first_list{0x8010AFF8};
+/// (subject): the subject's contacts with the first object list; the dispatcher passes the main actor.
+inline constexpr Routine subject_against_first_list{0x8010AFF8};
 /// The passes of the primary chain over the first and the second object list; neither takes an argument.
-inline constexpr Routine pair_chain_with_first_list{0x8010B174}, pair_chain_with_second_list{0x8010B36C};
+inline constexpr Routine chain_against_first_list{0x8010B174}, chain_against_second_list{0x8010B36C};
 /// Every record of the first object list against every active record of the second; no argument.
-inline constexpr Routine pair_first_list_with_second{0x8010AD5C};
+inline constexpr Routine first_list_against_second{0x8010AD5C};
 
-// The contact routines that a listed record's type byte selects: (subject, listed record, its link record).
-/// Type 17: the cylinder contact.
-inline constexpr Routine meet_cylinder{0x80109AA0};
-/// Type 8: the subject's contact with a tilted slab.
+// The contact routines that a listed record's type byte selects: (subject, listed record, its link record). The
+// subject is the main actor, a chain record or a list record.
+/// Type 17: a solid upright cylinder.
+inline constexpr Routine meet_upright_cylinder{0x80109AA0};
+/// Type 8: the subject lands on or bumps against a tilted slab.
 inline constexpr Routine meet_tilted_slab{0x80109E04};
-/// Type 71: stage B's contact with a record measured at its link record.
+/// Type 71: stage B's contact with a cylinder measured at the listed record's link record.
 inline constexpr Routine meet_part_cylinder{0x801097BC};
+/// Type 8, for a chain record: it rides the slab.
+inline constexpr Routine ride_tilted_slab{0x8010A138};
+/// Type 71, for a chain record: it is set against the cylinder.
+inline constexpr Routine set_against_part_cylinder{0x8010A9A4};
 /// Type 8, for an outer record of the pair pass: marks it where it overlaps the slab.
 inline constexpr Routine mark_on_tilted_slab{0x8010AB14};
 /// (outer record, type-100 record): stage H's relation test.
 inline constexpr Routine relate_records{0x801092D4};
-
-/// (record, listed record, link) → 1 when the record's hand point is on or near the listed record; it then ends
-/// the list pass and leaves the link in held_part_ptr.
-inline constexpr Routine test_support_contact{0x8010A870};
-/// (record, slab, link) → 1 when the record's second point is at an end of the tilted slab, which it then takes.
-inline constexpr Routine test_slab_end_grip{0x8010A55C};
-
 /// (subject, listed record of type 103): the push of a listed record by the subject that touches it.
 inline constexpr Routine push_listed_record{0x8010940C};
-/// (chain record, listed record, link record): the tilted-slab contact of a chain record.
-inline constexpr Routine chain_meets_slab{0x8010A138};
-/// (chain record, listed record, link record): the type-71 contact of a chain record.
-inline constexpr Routine chain_meets_cylinder{0x8010A9A4};
+
+// The tests of the contact search: (record, listed record, link) → 1 on a hit.
+/// When the record's hand point is on or near the listed record; it then ends the list pass and leaves the link in
+/// held_part_ptr.
+inline constexpr Routine test_support_contact{0x8010A870};
+/// When the record's second point is at an end of the tilted slab, which it then takes.
+inline constexpr Routine test_slab_end_grip{0x8010A55C};
 
 // The multi-phase object's moves and what they call.
 /// (object) → 1 when the main actor is near enough to touch the object, else 0.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/hold_buttons.h"
 #include "game/maths.h"
 
 namespace stage_d::attached {
@@ -48,16 +49,9 @@ enum Attachment : u8 {
 inline constexpr int attachment_pose = 41, pose_variant = 4, wait_frames = 90, resumed_count = 8;
 inline constexpr int first_choice_count = 6, prompt_count = 151, prompt = 72;
 inline constexpr int released_timer = 8;
-inline constexpr u16 move_forward = 0x10, move_back = 0x40;
 
 /// 90, 120, 150 or 180 frames, from a random value.
 inline s32 random_wait(u32 value) { return 30 * ((value & 3) + 3); }
-
-/// The buttons are read before the mask.
-inline bool held(Cell<u16> mask) {
-    const u16 buttons = input_bits;
-    return buttons & s16(mask);
-}
 
 /// Ends the attachment through its first sub-state, with the pose given.
 inline Call hand_on(Ptr<Rider> self, s32 pose) {

@@ -8,7 +8,6 @@ namespace {
 constexpr int first_waiting_pose = 39, second_waiting_pose = 40, forward_pose = 52, back_pose = 61;
 constexpr int handed_on_pose = 55, choosing_pose = 168, unchosen_pose = 169;
 constexpr int step_sound = 39, forward_sound_pitch = -5, back_sound_pitch = -3, step_sound_volume = -70;
-constexpr u16 any_move = 0xF0;
 
 /// Counts the frames of the attachment and reads the buttons: the own side's mask hands the actor on (from the
 /// sixth frame), the other side's starts the choice, and a move button starts a move.

@@ -1,6 +1,7 @@
 // One step of an actor that waits on a linked record of the waiting kind while it rides its parent: two states that
 // hand it to the resident program, an entry into two alternating waits, two states that react to the buttons, and
 // after each the placement beside the parent and the test for the end of the ride.
+#include "game/hold_buttons.h"
 #include "game/main_actor_moves.h"
 #include "overlays/stage-e/attached-actors/attached.h"
 
@@ -16,7 +17,6 @@ constexpr int waiting_pose = 0x29, pose_variant = 4, first_pose = 0x28, second_p
 constexpr int forward_pose = 0x34, back_pose = 0x3D, handed_on_pose = 0x37, choosing_pose = 0xA8, unchosen_pose = 0xA9;
 constexpr int step_sound = 0x27, forward_pitch = -5, back_pitch = -3, step_volume = -0x46;
 constexpr int wait_frames = 0x5A, resumed_count = 8, first_choice_count = 6, prompt_count = 151, prompt = 0x48;
-constexpr u16 move_forward = 0x10, move_back = 0x40, any_move = 0xF0;
 enum MoveMode { forward_move, back_move, still = 3 };
 
 constexpr u8 ended_state = 4, ended_sub_state = 3, end_state = 9, ending_state = 4;
@@ -24,12 +24,6 @@ constexpr s16 fallen_y = -0xB7B;
 
 /// 90, 120, 150 or 180 frames, from a random value.
 s32 random_wait(u32 value) { return 30 * ((value & 3) + 3); }
-
-/// The buttons are read before the mask.
-bool held(Cell<u16> mask) {
-    const u16 buttons = input_bits;
-    return buttons & s16(mask);
-}
 
 /// Ends the ride through its first step.
 void hand_on(Ptr<Rider> self) {

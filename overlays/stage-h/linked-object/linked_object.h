@@ -2,7 +2,7 @@
 // button tests.
 #pragma once
 
-#include "game/input.h"
+#include "game/hold_buttons.h"
 #include "game/main_actor.h"
 #include "game/main_actor_moves.h"
 
@@ -17,14 +17,7 @@ inline constexpr Routine button_reaction{0x8010B2F8};
 inline constexpr int waiting_pose = 41, pose_blend = 4, even_pose = 40, odd_pose = 39, choosing_pose = 168;
 inline constexpr int forward_pose = 52, back_pose = 61, handed_on_pose = 55, unchosen_pose = 169;
 inline constexpr int wait_frames = 90, resumed_count = 8;
-inline constexpr u16 move_forward = 0x10, move_back = 0x40, any_move = 0xF0;
 enum MoveMode { forward_move, back_move, still = 3 };
-
-/// The buttons are read afresh, before the mask.
-inline bool held(Cell<u16> mask) {
-    const u16 buttons = input_bits;
-    return buttons & s16(mask);
-}
 
 /// The buttons as they were read already, against a mask.
 inline bool matches(u16 buttons, Cell<u16> mask) { return buttons & s16(mask); }

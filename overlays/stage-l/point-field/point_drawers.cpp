@@ -1,5 +1,6 @@
 // Two drawers that turn points in space into screen images: a fixed field of eight sprites, and a row of three
 // textured quads across an actor.
+#include "game/draw.h"
 #include "game/effects.h"
 #include "game/resident.h"
 #include "game/services.h"
@@ -8,9 +9,6 @@ namespace stage_l::point_drawers {
 namespace {
 
 using effects::ImageSheet;
-
-/// Where the projection and sprite services find a point on screen; the depth word also carries the slot.
-constexpr Ptr<ScreenPoint> image_point{0x1F80008C};
 
 // ---- the point field ----
 

@@ -1,6 +1,6 @@
 // The button check of a record that holds on to a listed record: the own side's mask hands it on (from the sixth
 // call), the other side's starts the choice, and otherwise a move button sends it along the held record.
-#include "game/input.h"
+#include "game/hold_buttons.h"
 #include "game/main_actor.h"
 #include "game/resident.h"
 
@@ -12,15 +12,8 @@ enum Step : u8 { handed_on = 0, moving = 5, choosing = 6 };
 
 constexpr int handed_on_pose = 55, choosing_pose = 168, forward_pose = 52, back_pose = 61;
 constexpr int forward_move = 0, back_move = 1;
-constexpr u16 forward_button = 0x10, back_button = 0x40;
 /// The own side's mask counts from this call on.
 constexpr s16 first_hand_on_call = 6;
-
-/// The buttons are read before the mask.
-bool held(Cell<u16> mask) {
-    const u16 buttons = input_bits;
-    return buttons & s16(mask);
-}
 
 /// a0 the record, a1 what the move hands on (the held record).
 Answer check_moves() {
@@ -77,7 +70,7 @@ Answer check_moves() {
     move_test:
         BLOCK(0x8010C76C, 5);
         buttons = input_bits;
-        if (!(buttons & forward_button)) goto back_test;
+        if (!(buttons & move_forward)) goto back_test;
         BLOCK(0x8010C780, 5);
         self->step() = moving;
         CALL(resident_object_change_state(self, forward_pose, 0), 0x8010C794, 4);
@@ -85,7 +78,7 @@ Answer check_moves() {
         goto move;
     back_test:
         BLOCK(0x8010C7A4, 3);
-        if (!(buttons & back_button)) goto finish;
+        if (!(buttons & move_back)) goto finish;
         BLOCK(0x8010C7B0, 5);
         self->step() = moving;
         CALL(resident_object_change_state(self, back_pose, 0), 0x8010C7C4, 3);

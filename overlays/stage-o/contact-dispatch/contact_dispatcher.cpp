@@ -20,11 +20,6 @@ constexpr u32 tabled_states = 8;
 /// The main actor meets the second list only while `held` is 0 or 1, that is, while it holds no record.
 constexpr u32 first_held_record = 2;
 
-/// Types of the second list's records that meet the main actor, each through its own routine.
-struct ListedType {
-    enum : u8 { resident_contact = 1, tilted_slab = 8, cylinder = 17, resident_met = 18, part_cylinder = 71 };
-};
-
 /// The main actor's pass over the second object list. The test of `held` runs in the caller's block; RUN(start,
 /// start + 0xF0, ...), where start is the block that copies the count. Passes when the pass has run to its loop's last
 /// test, fails when it was skipped.
@@ -47,34 +42,34 @@ inline Answer meet_second_list(Ptr<MainActor> actor) {
             BLOCK(0x58, 2);
             if (s32(type) >= ListedType::cylinder + 1) goto upper_types;
             BLOCK(0x60, 2);
-            if (type == ListedType::resident_contact) goto resident_contact;
+            if (type == ListedType::holdable) goto holdable;
             BLOCK(0x68, 2);
             if (type == ListedType::tilted_slab) goto tilted_slab;
             BLOCK(0x70, 2);
             goto next;
         upper_types:
             BLOCK(0x78, 3);
-            if (type == ListedType::resident_met) goto resident_met;
+            if (type == ListedType::two_step) goto two_step;
             BLOCK(0x84, 2);
             if (type == ListedType::part_cylinder) goto part_cylinder;
             BLOCK(0x8C, 2);
             goto next;
 
-        resident_met:  // a2 stays what the last call left in it
+        two_step:  // a2 stays what the last call left in it
             BLOCK(0x94, 2);
             CALL(resident_8002311C(actor, record), 0x9C, 2);
             goto next;
         cylinder:
             BLOCK(0xA4, 3);
             a2 = record->part(0);
-            CALL(meet_cylinder(actor, record, a2), 0xB0, 2);
+            CALL(meet_upright_cylinder(actor, record, a2), 0xB0, 2);
             goto next;
         tilted_slab:
             BLOCK(0xB8, 3);
             a2 = record->part(0);
             CALL(meet_tilted_slab(actor, record, a2), 0xC4, 2);
             goto next;
-        resident_contact:
+        holdable:
             BLOCK(0xCC, 3);
             a2 = record->part(0);
             CALL(resident_8001F650(actor, record, a2), 0xD8, 2);
@@ -148,14 +143,14 @@ Answer dispatch_contacts() {
     full_path:
         BLOCK(0x8010B6C8, 2);
         CALL(resident_80022760(actor), 0x8010B6D0, 2);
-        CALL(meet_first_list(actor), 0x8010B6D8, 5);
+        CALL(subject_against_first_list(actor), 0x8010B6D8, 5);
         RUN(0x8010B6EC, 0x8010B7DC, meet_second_list(actor));
 
     closing:
         BLOCK(0x8010B7EC, 2);
-        CALL(pair_chain_with_first_list(), 0x8010B7F4, 2);
-        CALL(pair_chain_with_second_list(), 0x8010B7FC, 2);
-        CALL(pair_first_list_with_second(), 0x8010B804, 5);
+        CALL(chain_against_first_list(), 0x8010B7F4, 2);
+        CALL(chain_against_second_list(), 0x8010B7FC, 2);
+        CALL(first_list_against_second(), 0x8010B804, 5);
         RUN(0x8010B818, 0x8010B850, take_request(actor));
         JOIN(0x8010B870, 6);
         return frame.ret();

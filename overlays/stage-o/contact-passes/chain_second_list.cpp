@@ -25,7 +25,7 @@ s32 stand_height(Ptr<Actor> listed) {
 }
 
 /// a0 the chain record, a1 the listed record, a2 its link record. v0: what the last call answered.
-Answer set_against_cylinder() {
+Answer set_against_part_cylinder() {
     constexpr Frame frame{40, 16, s1, s2, s3, s0, ra};
     constexpr Ref<Striker> chain{s1};
     constexpr Ref<Actor> listed{s2};
@@ -128,33 +128,33 @@ Answer chain_against_second_list() {
                 if (!take_active(entry, listed)) goto skipped;
                 BLOCK(0x8010B418, 4);
                 type = listed->kind();
-                below_18 = s32(type) < SecondListType::handed_on;
-                if (type == SecondListType::linked) goto linked;
+                below_18 = s32(type) < ListedType::two_step;
+                if (type == ListedType::cylinder) goto cylinder;
                 BLOCK(0x8010B428, 2);
                 if (below_18 == 0) goto above_17;
                 BLOCK(0x8010B430, 2);
-                if (type == SecondListType::holdable) goto holdable;
+                if (type == ListedType::holdable) goto holdable;
                 BLOCK(0x8010B438, 2);
-                if (type == SecondListType::slab) goto slab;
+                if (type == ListedType::tilted_slab) goto tilted_slab;
                 BLOCK(0x8010B440, 2);
                 goto next;
             above_17:
                 BLOCK(0x8010B448, 3);
-                if (type == SecondListType::handed_on) goto handed_on;
+                if (type == ListedType::two_step) goto two_step;
                 BLOCK(0x8010B454, 2);
-                if (type == SecondListType::holdable_cylinder) goto holdable_cylinder;
+                if (type == ListedType::part_cylinder) goto part_cylinder;
                 BLOCK(0x8010B45C, 2);
                 goto next;
-            handed_on:
+            two_step:
                 BLOCK(0x8010B464, 4);
                 CALL(resident_800216B4(chain, listed, hand_on_mode), 0x8010B474);
-            linked:
+            cylinder:
                 BLOCK(0x8010B474, 5);
                 CALL(resident_80021150(chain, listed, listed->link(), linked_manner), 0x8010B488, 2);
                 goto next;
-            slab:
+            tilted_slab:
                 BLOCK(0x8010B490, 4);
-                CALL(chain_meets_slab(chain, listed, listed->link()), 0x8010B4A0, 2);
+                CALL(ride_tilted_slab(chain, listed, listed->link()), 0x8010B4A0, 2);
                 goto next;
             holdable:
                 BLOCK(0x8010B4A8, 4);
@@ -166,15 +166,15 @@ Answer chain_against_second_list() {
                 JOIN(0x8010B4CC, 4);
                 CALL(resident_80020F7C(chain, listed, listed->link(), holdable_manner), 0x8010B4DC, 2);
                 goto next;
-            holdable_cylinder:
+            part_cylinder:
                 BLOCK(0x8010B4E4, 4);
-                if (chain->kind() == 0) goto meet_cylinder;
+                if (chain->kind() == 0) goto meet_part_cylinder;
                 BLOCK(0x8010B4F4, 4);
                 if (player->held() == listed) goto next;
                 BLOCK(0x8010B504, 1);
-            meet_cylinder:
+            meet_part_cylinder:
                 JOIN(0x8010B508, 3);
-                CALL(chain_meets_cylinder(chain, listed, listed->link()), 0x8010B514);
+                CALL(stage_o::set_against_part_cylinder(chain, listed, listed->link()), 0x8010B514);
             skipped:
                 BLOCK(0x8010B514, 1);
             next:
@@ -193,5 +193,5 @@ Answer chain_against_second_list() {
 }  // namespace
 }  // namespace stage_o::contact_passes
 
-BODY(stage_o, func_8010A9A4, stage_o::contact_passes::set_against_cylinder());
+BODY(stage_o, func_8010A9A4, stage_o::contact_passes::set_against_part_cylinder());
 BODY(stage_o, func_8010B36C, stage_o::contact_passes::chain_against_second_list());

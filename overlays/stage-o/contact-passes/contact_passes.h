@@ -18,10 +18,6 @@ namespace stage_o::contact_passes {
 struct FirstListType {
     enum : u8 { resolved = 64, hurting = 88, pushed = 103, marked = 209 };
 };
-/// Type bytes of the second list's records; the main actor holds records of the two holdable types.
-struct SecondListType {
-    enum : u8 { holdable = 1, slab = 8, linked = 17, handed_on = 18, holdable_cylinder = 71 };
-};
 
 /// A record of the first list as the chain pass sees it.
 struct StruckRecord : Actor {

@@ -8,8 +8,6 @@
 namespace stage_o::contact_reactions {
 namespace {
 
-/// What the subject's hold_state says once the support test has let it take hold.
-constexpr u8 held_on = 1;
 /// The bit of the strike's answer that lets the running pass go on.
 constexpr u32 strike_goes_on = 0x80;
 

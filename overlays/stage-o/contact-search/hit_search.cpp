@@ -3,18 +3,13 @@
 // the walk. The answer is the hit word, which a miss leaves as it was.
 #include "game/contact.h"
 #include "game/main_actor.h"
+#include "game/main_actor_contact.h"
 #include "game/object_walk.h"
 #include "game/resident.h"
 #include "game/stage_o_routines.h"
 
 namespace stage_o::contact_search {
 namespace {
-
-/// The kinds of listed record that the search tests.
-enum SearchedKind : u8 { gripped_kind = 1, slab_kind = 8, ring_kind = 17, supporting_kind = 71 };
-
-/// What the subject's hold_state says after a hit.
-enum HoldState : u8 { held_on = 1, ring_held = 3 };
 
 /// Taken from the sum of the two reaches for the distance at which the subject holds a gripped record.
 constexpr s32 grip_clearance = 12;
@@ -43,35 +38,35 @@ Answer search_hit() {
             if (!take_active(entry, listed)) goto skipped;
             BLOCK(0x8010B8FC, 4);
             kind = listed->kind();
-            if (kind == slab_kind) goto slab;
+            if (kind == ListedType::tilted_slab) goto tilted_slab;
             BLOCK(0x8010B90C, 2);
             if (s32(kind) >= 9) goto upper_kinds;
             BLOCK(0x8010B914, 2);
-            if (kind == gripped_kind) goto gripped;
+            if (kind == ListedType::holdable) goto holdable;
             BLOCK(0x8010B91C, 2);
             goto skipped;
         upper_kinds:
             BLOCK(0x8010B924, 2);
-            if (kind == ring_kind) goto ring;
+            if (kind == ListedType::cylinder) goto cylinder;
             BLOCK(0x8010B92C, 2);
-            if (kind == supporting_kind) goto supporting;
+            if (kind == ListedType::part_cylinder) goto part_cylinder;
             BLOCK(0x8010B934, 2);
             goto skipped;
-        ring:
+        cylinder:
             BLOCK(0x8010B93C, 4);
             CALL(resident_80024BD8(subject, listed, listed->part(0)), 0x8010B94C, 2);
             if (v0 == 0) goto skipped;
             BLOCK(0x8010B954, 6);
             listed->contact() = one;
-            subject->hold_state() = ring_held;
+            subject->hold_state() = cylinder_held;
             selected_object_ptr = listed;
             end_walk();
             goto next;
-        slab:
+        tilted_slab:
             BLOCK(0x8010B96C, 4);
             CALL(test_slab_end_grip(subject, listed, listed->part(0)), 0x8010B97C, 2);
             goto next;
-        gripped:
+        holdable:
             BLOCK(0x8010B984, 4);
             CALL(resident_80024BD8(subject, listed, listed->part(0)), 0x8010B994, 2);
             if (v0 == 0) goto skipped;
@@ -87,7 +82,7 @@ Answer search_hit() {
                 subject->hold_distance() = listed_reach + subject_reach - grip_clearance;
             }
             goto next;
-        supporting:
+        part_cylinder:
             BLOCK(0x8010B9C8, 4);
             CALL(test_support_contact(subject, listed, listed->part(0)), 0x8010B9D8, 2);
             if (v0 == 0) goto skipped;

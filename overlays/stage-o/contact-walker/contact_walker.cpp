@@ -5,11 +5,6 @@
 namespace stage_o::contact_walker {
 namespace {
 
-/// The type bytes that choose a contact routine.
-struct ListedType {
-    enum : u8 { resident_body = 1, tilted_slab = 8, cylinder = 17, resident_pair = 18, link_cylinder = 71 };
-};
-
 /// a0: the subject. Leaves v0 = 0, the count or cursor that ended the walk, and v1 = the scratchpad page.
 Answer walk_contacts() {
     constexpr Frame frame{32, 16, s0, s1, ra, s2};
@@ -33,32 +28,32 @@ Answer walk_contacts() {
             if (!take_active(entry, listed)) goto next;
             BLOCK(0x8010BE70, 4);
             type = listed->kind();
-            below_pair = type < ListedType::resident_pair;
+            below_pair = type < ListedType::two_step;
             if (type == ListedType::cylinder) goto cylinder;
             BLOCK(0x8010BE80, 2);
             if (below_pair == 0) goto above;
             BLOCK(0x8010BE88, 2);
-            if (type == ListedType::resident_body) goto resident_body;
+            if (type == ListedType::holdable) goto holdable;
             BLOCK(0x8010BE90, 2);
             if (type == ListedType::tilted_slab) goto tilted_slab;
             BLOCK(0x8010BE98, 2);
             goto next;
         above:
             BLOCK(0x8010BEA0, 3);
-            if (type == ListedType::resident_pair) goto resident_pair;
+            if (type == ListedType::two_step) goto two_step;
             BLOCK(0x8010BEAC, 2);
-            if (type == ListedType::link_cylinder) goto link_cylinder;
+            if (type == ListedType::part_cylinder) goto part_cylinder;
             BLOCK(0x8010BEB4, 2);
             goto next;
 
-        resident_pair:  // a2 stays what it was
+        two_step:  // a2 stays what it was
             BLOCK(0x8010BEBC, 2);
             CALL(resident_8002311C(subject, listed), 0x8010BEC4, 2);
             v1 = scratchpad;
             goto next;
         cylinder:
             BLOCK(0x8010BECC, 3);
-            CALL(meet_cylinder(subject, listed, listed->part(0)), 0x8010BED8, 2);
+            CALL(meet_upright_cylinder(subject, listed, listed->part(0)), 0x8010BED8, 2);
             v1 = scratchpad;
             goto next;
         tilted_slab:
@@ -66,12 +61,12 @@ Answer walk_contacts() {
             CALL(meet_tilted_slab(subject, listed, listed->part(0)), 0x8010BEEC, 2);
             v1 = scratchpad;
             goto next;
-        resident_body:
+        holdable:
             BLOCK(0x8010BEF4, 3);
             CALL(resident_8001F650(subject, listed, listed->part(0)), 0x8010BF00, 2);
             v1 = scratchpad;
             goto next;
-        link_cylinder:
+        part_cylinder:
             BLOCK(0x8010BF08, 3);
             CALL(meet_part_cylinder(subject, listed, listed->part(0)), 0x8010BF14, 1);
             v1 = scratchpad;

@@ -15,12 +15,7 @@ struct OuterType {
     enum : u8 { reaching = 88, relating = 103 };
 };
 
-/// Types of inner records that an outer record reacts to.
-struct InnerType {
-    enum : u8 { solid = 1, tilted_slab = 8, cylinder = 17, hitting = 24, part_cylinder = 71, related = 100 };
-};
-
-Answer pair_lists() {
+Answer first_list_against_second() {
     constexpr Frame frame{48, 16, s6, ra, s5, s4, s3, s2, s1, s0};
     constexpr Entry outer_entry{s6}, inner_entry{s3};
     constexpr Ref<Actor> outer{s1}, inner{s0};
@@ -63,18 +58,18 @@ Answer pair_lists() {
                 if (outer_type != OuterType::reaching) goto other_outer;
 
                 BLOCK(0x8010AE38, 4);
-                if (inner_type == InnerType::tilted_slab) goto tilted_slab;
+                if (inner_type == ListedType::tilted_slab) goto tilted_slab;
                 BLOCK(0x8010AE48, 2);
-                if (s32(inner_type) >= InnerType::tilted_slab + 1) goto upper_types;
+                if (s32(inner_type) >= ListedType::tilted_slab + 1) goto upper_types;
                 BLOCK(0x8010AE50, 2);
-                if (inner_type == InnerType::solid) goto reach;
+                if (inner_type == ListedType::holdable) goto reach;
                 BLOCK(0x8010AE58, 2);
                 goto next_inner;
             upper_types:
                 BLOCK(0x8010AE60, 2);
-                if (inner_type == InnerType::cylinder) goto reach;
+                if (inner_type == ListedType::cylinder) goto reach;
                 BLOCK(0x8010AE68, 2);
-                if (inner_type != InnerType::part_cylinder) goto next_inner;
+                if (inner_type != ListedType::part_cylinder) goto next_inner;
             reach:
                 BLOCK(0x8010AE70, 19);
                 link = inner->part(0);
@@ -108,9 +103,9 @@ Answer pair_lists() {
 
             other_outer:
                 BLOCK(0x8010AF3C, 4);
-                if (inner_type == InnerType::hitting) goto hitting;
+                if (inner_type == ListedType::hitting) goto hitting;
                 BLOCK(0x8010AF4C, 2);
-                if (inner_type == InnerType::related) goto related;
+                if (inner_type == ListedType::related) goto related;
                 BLOCK(0x8010AF54, 2);
                 goto next_inner;
             hitting:
@@ -144,4 +139,4 @@ Answer pair_lists() {
 }  // namespace
 }  // namespace stage_o::pair_pass
 
-BODY(stage_o, func_8010AD5C, stage_o::pair_pass::pair_lists());
+BODY(stage_o, func_8010AD5C, stage_o::pair_pass::first_list_against_second());

@@ -2,27 +2,19 @@
 // axis through its link record's point, and is a band 128 units thick around its face.
 #include "game/contact.h"
 #include "game/resident.h"
+#include "game/stage_o_tilted_slab.h"
 
 namespace stage_o::pair_pass {
 namespace {
 
-/// A listed record that is a tilted slab; its link record's point is the slab's middle, its roll the tilt.
-struct TiltedSlab : Actor {
-    static constexpr s32 breadth = 600;        // from the point toward smaller x
-    static constexpr s32 half_thickness = 64;  // of the band around the face
-    FIELD(u8, slope_sense, 0x03)               // nonzero: the face rises the other way
-    FIELD(s16, half_length, 0x80)
-    FIELD(s16, window, 0x82)  // how far in z and y from the point the slab can reach
-};
-
-/// The magnitude of a 16-bit value, kept in 16 bits, so that the most negative value stays what it is.
-inline s16 magnitude(s32 value) { return s16(s16(value) < 0 ? 0 - value : value); }
+/// How far the band around the slab's face reaches on either side of it.
+constexpr s32 band_half_thickness = 64;
 
 Answer mark_on_tilted_slab() {
     constexpr Frame frame{48, 24, s4, s3, ra, s2, s1, s0};
     constexpr Ref<Actor> subject{s4};
     constexpr Ref<TiltedSlab> slab{s2};
-    constexpr Ref<Part> link{s3};
+    constexpr Ref<SlabLine> link{s3};
     constexpr Int dz{s1}, run{s0}, rise{v1}, half_length{a3}, window{t0}, dividend{v0}, divisor{a1};
     constexpr Int subject_y{a0}, link_y{a1}, offset{a2};
     constexpr Local<s32> face_offset{0x10};  // how far above the point the face lies at the subject's z (y grows down)
@@ -32,7 +24,7 @@ Answer mark_on_tilted_slab() {
         subject = a0, link = a2, slab = a1;
         {
             const u16 x = u16(subject->x()), link_x = u16(link->x());
-            if (!in_contact_window(u16(x - link_x), TiltedSlab::breadth, TiltedSlab::breadth)) goto finish;
+            if (!in_contact_window(u16(x - link_x), slab_width, slab_width)) goto finish;
         }
         BLOCK(0x8010AB5C, 11);
         {
@@ -49,10 +41,10 @@ Answer mark_on_tilted_slab() {
         }
 
         BLOCK(0x8010ABAC, 3);
-        CALL(resident_cos(link->roll()), 0x8010ABB8, 7);
+        CALL(resident_cos(link->tilt()), 0x8010ABB8, 7);
         run = u32(mul(slab->half_length(), v0)) >> 12;
-        a0 = link->roll();
-        if (slab->slope_sense() == 0) goto rising;
+        a0 = link->tilt();
+        if (slab->slope_reversed() == 0) goto rising;
         BLOCK(0x8010ABD4, 3);
         CALL(resident_sin(a0), 0x8010ABE0, 7);
         rise = u32(0 - mul(slab->half_length(), v0)) >> 12;
@@ -90,18 +82,18 @@ Answer mark_on_tilted_slab() {
         subject_y = subject->y();
         link_y = link->y();
         offset = face_offset;
-        if (!(subject_y - TiltedSlab::half_thickness < link_y - offset)) goto below_face;
+        if (!(subject_y - band_half_thickness < link_y - offset)) goto below_face;
         BLOCK(0x8010ACE8, 10);
         {
             const s32 height = subject->height(), top = subject->top();
-            if (subject_y + (height - top) < link_y - (offset + TiltedSlab::half_thickness)) goto finish;
+            if (subject_y + (height - top) < link_y - (offset + band_half_thickness)) goto finish;
         }
         BLOCK(0x8010AD10, 2);
         subject->contact() = 1;
         goto finish;
     below_face:
         BLOCK(0x8010AD18, 8);
-        if (link_y - (offset - TiltedSlab::half_thickness) < subject_y - subject->top()) goto finish;
+        if (link_y - (offset - band_half_thickness) < subject_y - subject->top()) goto finish;
         BLOCK(0x8010AD38, 1);
         subject->contact() = 1;
     finish:

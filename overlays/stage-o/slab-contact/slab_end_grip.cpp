@@ -1,7 +1,7 @@
 // The grip of a record's hand point on an end of a tilted slab: close to the centre line, near an end, and on the
 // end that the record's side allows.
 #include "game/main_actor.h"
-#include "overlays/stage-o/slab-contact/slab_window.h"
+#include "game/stage_o_tilted_slab.h"
 
 namespace stage_o::slab_contact {
 namespace {
@@ -20,7 +20,7 @@ bool near_centre_line(Ptr<MainActor> self, Ptr<SlabLine> link, s32 face_offset) 
 }
 
 /// a0: the gripping record, a1: the slab, a2: its link record. v0 = 1 when it takes hold of the slab's end.
-Answer grip_slab_end() {
+Answer test_slab_end_grip() {
     constexpr Frame frame{48, 24, s2, s3, ra, s4, s1, s0};
     constexpr Ref<MainActor> self{s2};
     constexpr Ref<TiltedSlab> slab{s1};
@@ -130,4 +130,4 @@ Answer grip_slab_end() {
 }  // namespace
 }  // namespace stage_o::slab_contact
 
-BODY(stage_o, func_8010A55C, stage_o::slab_contact::grip_slab_end());
+BODY(stage_o, func_8010A55C, stage_o::slab_contact::test_slab_end_grip());

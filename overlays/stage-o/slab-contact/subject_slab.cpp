@@ -5,7 +5,7 @@
 #include "game/contact_steps.h"
 #include "game/main_actor.h"
 #include "game/resident.h"
-#include "overlays/stage-o/slab-contact/tilted_slab.h"
+#include "game/stage_o_tilted_slab.h"
 
 namespace stage_o::slab_contact {
 namespace {
@@ -98,7 +98,7 @@ Answer meet_tilted_slab() {
         {
             const s32 subject_y = subject->y();
             const s32 line_y = line->y();
-            if (!(subject_y - half_thickness < line_y - face_offset)) goto underside;
+            if (!(subject_y - slab_half_thickness < line_y - face_offset)) goto underside;
         }
 
         // On the top face, unless the feet are still above it or the subject is rising.
@@ -107,14 +107,14 @@ Answer meet_tilted_slab() {
             const s32 depth = subject->top();
             const s32 feet = depth + subject->y();
             const s32 line_y = line->y();
-            if (feet < line_y - (face_offset + half_thickness)) goto finish;
+            if (feet < line_y - (face_offset + slab_half_thickness)) goto finish;
         }
         BLOCK(0x8010A010, 5);
         if (is_rising(subject)) goto finish;
         BLOCK(0x8010A024, 7);
         {
             const s32 line_y = u16(line->y());
-            const s32 top_face = line_y - (u16(face_offset) + half_thickness);
+            const s32 top_face = line_y - (u16(face_offset) + slab_half_thickness);
             a1 = u16(subject->top());  // stays in a1 for the resident routine
             subject->y() = top_face - a1;
         }
@@ -145,7 +145,7 @@ Answer meet_tilted_slab() {
         BLOCK(0x8010A0B4, 14);
         {
             const s32 line_y = line->y();
-            const s32 underside_y = line_y - (face_offset - half_thickness);
+            const s32 underside_y = line_y - (face_offset - slab_half_thickness);
             const s32 subject_y = subject->y();
             const s32 height = subject->height();
             const s32 subject_top = subject_y - (height - subject->top());
@@ -156,7 +156,7 @@ Answer meet_tilted_slab() {
         v1 = subject->vertical_speed();
         {
             const s32 line_y = u16(line->y());
-            const s32 underside_y = line_y - (u16(face_offset) - half_thickness);
+            const s32 underside_y = line_y - (u16(face_offset) - slab_half_thickness);
             const s32 height = u16(subject->height());
             subject->y() = underside_y + (height - u16(subject->top()));
         }

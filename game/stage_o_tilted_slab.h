@@ -1,11 +1,42 @@
-// The test of a point against a tilted slab, as the slab contacts of other actors and the slab-end grip share it.
+// A tilted slab of the second object list: a straight ramp 600 units wide in x, whose centre line runs through its
+// link record's position and rises or falls along z at the link record's tilt angle. It is 64 units thick. Its
+// contacts and its mark share the test of a point against it.
 #pragma once
 
 #include "game/contact.h"
+#include "game/game.h"
 #include "game/object_walk.h"
-#include "overlays/stage-o/slab-contact/tilted_slab.h"
+#include "game/part.h"
 
-namespace stage_o::slab_contact {
+namespace stage_o {
+
+inline constexpr s32 slab_width = 600;          // in x, from the link record's x back to x - 600
+inline constexpr s32 slab_half_thickness = 32;  // the top face and the underside lie this far from the centre line
+
+struct TiltedSlab : Actor {
+    FIELD(u8, slope_reversed, 0x03)  // nonzero: the slab's rise and what a landing gives are negated
+    FIELD(s16, rider_offset, 0x60)   // where along the slab in z the subject landed
+    FIELD(s16, half_length, 0x80)
+    FIELD(s16, window, 0x82)  // the bounding test keeps z and y differences within -half_length .. window - half_length
+};
+
+/// A 16-bit value's magnitude, compared as a signed half, so that 32768 counts as negative.
+constexpr s16 magnitude(s32 value) { return s16(s16(value) < 0 ? 0 - value : value); }
+
+/// The link record: its position is a point of the slab's centre line.
+struct SlabLine : Part {
+    FIELD(s16, tilt, 0x0C)
+};
+
+/// Whether an x difference from the link record lies over the slab.
+constexpr bool across_slab(s32 dx) { return u16(dx + slab_width) <= slab_width; }
+
+/// The bounding test of one difference: window < ((difference + half length) & 0xFFFF) leaves it out.
+constexpr bool within_window(s32 difference, s32 half_length, s32 window) {
+    return !(s16(window) < s32(u16(difference + u16(half_length))));
+}
+
+// ---- the test of a point against the slab ----
 
 /// The bounding test of one difference against the slab's own half-length and window.
 inline bool within_window(Ptr<TiltedSlab> slab, s32 difference) {
@@ -49,4 +80,4 @@ inline Answer measure_slab(Ptr<TiltedSlab> slab, Ptr<SlabLine> link, Cell<s16> p
     }
 }
 
-}  // namespace stage_o::slab_contact
+}  // namespace stage_o
