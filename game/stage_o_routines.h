@@ -64,13 +64,11 @@ inline constexpr Table<u8> trail_width_table{0x80126AE8};  // half-widths
 /// The mesh drawer's wobble angles.
 inline constexpr Table<s32> mesh_angle_table{0x80126B08};
 
-/// The number of live flyers: the flyer spawner raises it, to at most 4, and each flyer's end lowers it.
-inline constexpr Cell<u8> flyer_count{0x1F80025A};
-
 // The late objects at the end of the image.
 /// The behaviour routines that the placed child spawners install: the ballistic object and the homing object.
 inline constexpr Routine ballistic_object{0x80117DF8}, homing_object{0x8011845C};
-// Nonzero in game/'s last_capture_flag (0x1F800259) ends the flyers, the ballistic objects and the homing objects.
+// Nonzero in game/'s end_objects_flag ends the flyers, the ballistic objects and the homing objects; game/'s
+// spawned_child_count counts the live flyers.
 // The late object kinds: the ballistic object bursts into flyers, at most four alive at once.
 /// The flyer's behaviour routine, which its spawner installs.
 inline constexpr Routine flyer_behaviour{0x801172B0};

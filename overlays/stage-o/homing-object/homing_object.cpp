@@ -194,7 +194,7 @@ Answer run_homing_object() {
 
     run:
         BLOCK(0x80118564, 5);
-        if (last_capture_flag != 0) goto stop;
+        if (end_objects_flag != 0) goto stop;
         BLOCK(0x80118578, 6);
         if (scene_lock == 0) goto not_locked;
     stop:
