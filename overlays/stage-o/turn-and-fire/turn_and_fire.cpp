@@ -10,10 +10,9 @@ namespace {
 
 using stage_h::state_actor::StateActor;
 
-/// The object as its moves see it: `side` picks the facing, `timer` counts the waits and `state_count` the repeats.
-struct FiringObject : StateActor {
-    FIELD(u8, launch_ready, 0x79)  // 1 once the homing move's motion has reached its launch point
-};
+/// The object as its moves see it: `side` picks the facing, `timer` counts the waits and `state_count` the repeats;
+/// `animation_done` turns 1 once the homing move's motion has reached its launch point.
+using FiringObject = StateActor;
 
 /// Where the moves hand the object on, in `running_state`.
 enum : u8 { back_to_driver = 0, contact_state = 1, homing_blocked_state = 7 };
@@ -231,7 +230,7 @@ Answer fire_homing() {
         }
         ALSO(0x80110BE4);
         CASE(0x80110C64, 4) {
-            if (self->launch_ready() != homing_trigger) goto finish;
+            if (self->animation_done() != homing_trigger) goto finish;
             BLOCK(0x80110C74, 6);
             self->sub_state() = self->sub_state() + 1;
             CALL(play_sound(homing_sound, 0, 0), 0x80110C8C, 2);
