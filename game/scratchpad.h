@@ -110,6 +110,9 @@ inline constexpr Cell<u8> end_objects_flag{0x1F800259};
 /// stage L's projectile launcher sets it while its projectile is out and the projectile clears it; stage O's flyer
 /// spawner raises it, to at most four, and each flyer's end lowers it.
 inline constexpr Cell<u8> spawned_child_count{0x1F80025A};
+/// Nonzero while objects that count themselves in it are alive: stage O's homing objects (their spawner raises it,
+/// each one lowers it as it ends); stage H's warp leaves its two holders alone while it is nonzero.
+inline constexpr Cell<u8> busy_object_count{0x1F80025B};
 // Two points that go with a posted event or an interaction request: beside a partner, or where the action that takes
 // the request up leads.
 inline constexpr Cell<u16> approach_a_x{0x1F80026C}, approach_a_z{0x1F800270};

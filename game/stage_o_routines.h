@@ -46,10 +46,9 @@ inline constexpr Routine touches_main_actor{0x8010DC20};
 inline constexpr Routine choose_next_move{0x8010DD0C};
 /// (parent, variant): launches a ballistic child placed at the parent's placement record.
 inline constexpr Routine place_ballistic_child{0x80118268};
-/// (parent): launches a homing child placed at the parent's second placement record, and counts it.
+/// (parent): launches a homing child placed at the parent's second placement record, and counts it in game/'s
+/// busy_object_count.
 inline constexpr Routine place_homing_child{0x80118A44};
-/// How many homing objects are alive: their spawner raises it, each one lowers it as it ends.
-inline constexpr Cell<u8> homing_object_count{0x1F80025B};
 /// The behaviour routines that hand the multi-phase object to each other through its behaviour word: its driver and
 /// the path playback state routine, which the driver installs in its place until the path has been played.
 inline constexpr Routine multi_phase_driver{0x80110FE8}, play_path{0x801114C4};
