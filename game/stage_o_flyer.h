@@ -21,6 +21,9 @@ struct Flyer : PathActor {
     FIELD(s16, turn_state, 0x6E)   // a TurnState
 };
 
+/// Half a turn of a heading (4096 to the turn): a half turn, and the facing against the path.
+constexpr int half_turn = 0x800;
+
 enum Life : u8 { setting_up, active, bursting, ending };
 enum Phase : u8 { first_wait, dashing };
 enum DashStep : u8 { waiting, half_turning, dash };

@@ -8,8 +8,7 @@ namespace stage_o::flyer_steps {
 namespace {
 
 using flyer::Flyer;
-
-constexpr u16 half_turn = 0x800;
+using flyer::half_turn;
 
 /// Set by the wall probe when the rest of its series is not wanted; cleared before the first of them.
 constexpr Cell<u8> probe_hit_byte{0x1F800258};

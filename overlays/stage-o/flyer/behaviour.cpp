@@ -10,7 +10,7 @@ namespace {
 constexpr int wait_frames = 15, dash_frames = 127, burst_frames = 10, dash_count = 3;
 constexpr int model_parts = 7, burst_sound = 0x8B, burst_effect = 0xD00, burst_effect_bias = -10;
 constexpr u16 bob_step = 0x40, drift_step = 0x18;
-constexpr int half_circle = 0x800, circle_mask = 0xFFF;
+constexpr int circle_mask = 0xFFF;
 constexpr int burst_top = 60, burst_height = 160;
 
 /// The model set of its jointed model and the resource that it keeps in +0x3C.
@@ -41,7 +41,7 @@ void face_start_heading() {
 void face_away() {
     const u16 heading = ref_heading;
     const u8 facing = self->reversed();
-    self->heading() = (heading + half_circle) & circle_mask;
+    self->heading() = (heading + half_turn) & circle_mask;
     self->reversed() = facing ^ 1;
 }
 

@@ -6,7 +6,7 @@
 namespace stage_o::flyer {
 namespace {
 
-constexpr int half_circle = 0x800, turn_rate = 0x80, quarter_turn = 0x400;
+constexpr int turn_rate = 0x80, quarter_turn = 0x400;
 constexpr int dash_blend_index = 1, dash_blend = 4;
 
 /// 1 when the flyer's heading must turn toward the reference position in the ground plane.
@@ -51,11 +51,11 @@ Answer step_half_turn_body() {
         if (self->reversed() != 0) {
             BLOCK(0x801178B0, 4);
             self->turn_step() = -turn_rate;
-            target = u16(self->heading()) - half_circle;
+            target = u16(self->heading()) - half_turn;
         } else {
             BLOCK(0x801178C0, 4);
             self->turn_step() = turn_rate;
-            target = u16(self->heading()) + half_circle;
+            target = u16(self->heading()) + half_turn;
         }
         JOIN(0x801178D0, 5);
         self->turn_target() = target;
