@@ -16,6 +16,9 @@ struct BallisticObject : PathActor {
     FIELD(u16, unread_count, 0x64)  // set by the set-up and read by neither of its routines, like the two pointers
     FIELD(u32, appearance, 0x78)
     FIELD(u32, model_data, 0x7C)
+
+    /// What each step of its flight adds to fall_speed.
+    static constexpr s16 gravity = 45;
 };
 
 }  // namespace stage_o

@@ -15,7 +15,6 @@ struct FlightPhase {
     enum : u8 { first, second };  // others only spin
 };
 
-constexpr s16 gravity = 45;
 constexpr s16 burst_fall_speed = 129;  // the first phase bursts from this downward speed on
 constexpr u16 spin_step = 0x111;
 constexpr s32 burst_effect = 0xD02, burst_effect_bias = -20;
@@ -49,7 +48,7 @@ Answer move_and_test_ground(Int x_step) {
             const s16 vertical = self->fall_speed();
             const s32 y_step = s32(vertical) << 12;  // this frame's speed, before its gravity step
             self->fine_y() = self->fine_y() + y_step;
-            self->fall_speed() = u16(self->fall_speed()) + gravity;
+            self->fall_speed() = u16(self->fall_speed()) + BallisticObject::gravity;
             self->fine_x() = self->fine_x() + x_step;
             self->fine_z() = self->fine_z() + z_step;
             CALL(follow_path(self, y_step), 0x80117F34);

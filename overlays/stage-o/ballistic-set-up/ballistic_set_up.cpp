@@ -22,7 +22,7 @@ constexpr s16 width = 120, height = 120, reach = 60, top = 60;
 constexpr u16 unread_count = 300;
 /// What follow_path is given as its second argument, and its answer that ends the object at once.
 constexpr s32 path_reach = 60, refused = -1;
-/// The lift of an aimed throw, against the behaviour routine's gravity.
+/// The lift of an aimed throw, against BallisticObject::gravity.
 constexpr s16 aimed_lift = -469;
 constexpr u8 ending_state = 3;
 
