@@ -8,11 +8,9 @@
 namespace stage_o::turn_and_fire {
 namespace {
 
-using stage_h::state_actor::StateActor;
-
 /// The object as its moves see it: `side` picks the facing, `timer` counts the waits and `state_count` the repeats;
 /// `animation_done` turns 1 once the homing move's motion has reached its launch point.
-using FiringObject = StateActor;
+using stage_h::state_actor::StateActor;
 
 /// Where the moves hand the object on, in `running_state`.
 enum : u8 { back_to_driver = 0, contact_state = 1, homing_blocked_state = 7 };
@@ -40,8 +38,8 @@ constexpr Table<u32> random_burst_steps{0x8010916C}, homing_steps{0x80109184}, f
 constexpr u32 burst_step_bound = 5, homing_step_bound = 4;
 
 /// The facings that the turn heads for, once its side is read: the axis, or the axis turned half round.
-s32 facing_along(Ptr<FiringObject> self) { return u16(self->base_direction()) & angle_mask; }
-s32 facing_against(Ptr<FiringObject> self) { return (u16(self->base_direction()) + half_turn) & angle_mask; }
+s32 facing_along(Ptr<StateActor> self) { return u16(self->base_direction()) & angle_mask; }
+s32 facing_against(Ptr<StateActor> self) { return (u16(self->base_direction()) + half_turn) & angle_mask; }
 
 /// The sound of the first ballistic move: its own, or shifted up into the widened range when the picture is widened.
 s32 random_burst_sound() { return widened_offset(ballistic_sound, 0); }
@@ -49,7 +47,7 @@ s32 random_burst_sound() { return widened_offset(ballistic_sound, 0); }
 /// One frame of the ballistic move with a random number of repeats (0 to 3).
 Answer fire_random_burst() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Ref<FiringObject> self{s1};
+    constexpr Ref<StateActor> self{s1};
     constexpr Int facing{s0}, step{v1}, repeats{v0};
 
     ROUTINE(0x801108C0, 8) {
@@ -173,7 +171,7 @@ Answer fire_random_burst() {
 /// hands the object to another sub-state at once.
 Answer fire_homing() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Ref<FiringObject> self{s1};
+    constexpr Ref<StateActor> self{s1};
     constexpr Int facing{s0}, step{v1};
 
     ROUTINE(0x80110B28, 8) {
@@ -292,7 +290,7 @@ Answer fire_homing() {
 /// One frame of the ballistic move with three repeats, which also breaks off its turn on contact.
 Answer fire_fixed_burst() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Ref<FiringObject> self{s1};
+    constexpr Ref<StateActor> self{s1};
     constexpr Int facing{s0}, step{v1}, repeats{v0};
     constexpr u8 fixed_repeats = 3;
 
