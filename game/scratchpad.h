@@ -100,9 +100,19 @@ inline constexpr Cell<Ptr<Actor>> follow_target_ptr{0x1F800248};
 /// state machine actors (the driven objects are placed relative to it and end when it leaves its state) and stage K's
 /// rider (the camera's orbit and the objects that follow it).
 inline constexpr Cell<Ptr<Actor>> current_actor_ptr{0x1F80024C};
-/// Set to 1 by the circling actor's capture when it takes its last record; stage J's trail ends every segment on the
-/// next frame.
-inline constexpr Cell<u8> last_capture_flag{0x1F800259};
+/// Nonzero ends the objects that watch it. Stage H's circling actor sets it to 1 when its capture takes its last
+/// record, and stage J's trail ends every segment on the next frame; in stage M it makes every running ground runner
+/// end and keeps the kind 85 entry from acting; in stage O it ends the flyers, the ballistic objects and the homing
+/// objects.
+inline constexpr Cell<u8> end_objects_flag{0x1F800259};
+/// The number of live children of a spawning object. Stage M's machine actor's child spawners count up by one, and a
+/// ground runner or a free rolling object counts down as it is released (the measured rolling object is not counted);
+/// stage L's projectile launcher sets it while its projectile is out and the projectile clears it; stage O's flyer
+/// spawner raises it, to at most four, and each flyer's end lowers it.
+inline constexpr Cell<u8> spawned_child_count{0x1F80025A};
+/// Nonzero while objects that count themselves in it are alive: stage O's homing objects (their spawner raises it,
+/// each one lowers it as it ends); stage H's warp leaves its two holders alone while it is nonzero.
+inline constexpr Cell<u8> busy_object_count{0x1F80025B};
 // Two points that go with a posted event or an interaction request: beside a partner, or where the action that takes
 // the request up leads.
 inline constexpr Cell<u16> approach_a_x{0x1F80026C}, approach_a_z{0x1F800270};

@@ -22,8 +22,8 @@ struct OpponentActor : stage_h::state_actor::StateActor {
 };
 
 /// Set by the projectile launcher while its projectile is out, cleared by the projectile as it ends: stage M's
-/// `spawned_child_count` cell.
-inline constexpr Cell<u8> projectile_active_flag{stage_m::spawned_child_count.address};
+/// game/'s `spawned_child_count` cell.
+inline constexpr Cell<u8> projectile_active_flag{spawned_child_count.address};
 
 /// Values of `lifecycle`: set-up, the state machine, the contact reactions and the release.
 using stage_h::state_actor::Lifecycle;

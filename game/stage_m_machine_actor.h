@@ -19,9 +19,6 @@ struct MachineActor : stage_h::state_actor::StateActor {};
 inline constexpr Cell<Ptr<MachineActor>> machine_actor_ptr{current_actor_ptr.address};
 /// The child that the machine actor's set-up makes (the cell that stage H calls `path_effect_ptr`).
 inline constexpr Cell<Ptr<Actor>> machine_child_ptr{path_effect_ptr.address};
-/// Counted up by one by each spawner of the machine actor's children, and down as a ground runner or a free rolling
-/// object is released: the measured rolling object is not counted.
-inline constexpr Cell<u8> spawned_child_count{0x1F80025A};
 
 /// The start of the scripted path: its first point is where the machine actor stands before the introduction.
 inline constexpr Array<stage_h::state_actor::PathPoint> path_point_table{0x801197E0};

@@ -81,7 +81,4 @@ inline constexpr Routine grab_plank{0x80109F7C};
 /// A list-0 entry set on a plank's line when it lies close enough to it.
 inline constexpr Routine support_on_plank{0x8010A6E0};
 
-/// Nonzero makes every running ground runner end, and keeps the kind 85 entry from acting.
-inline constexpr Cell<u8> object_end_flag{0x1F800259};
-
 }  // namespace stage_m

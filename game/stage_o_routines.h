@@ -47,10 +47,9 @@ inline constexpr Routine touches_main_actor{0x8010DC20};
 inline constexpr Routine choose_next_move{0x8010DD0C};
 /// (parent, variant): launches a ballistic child placed at the parent's placement record.
 inline constexpr Routine place_ballistic_child{0x80118268};
-/// (parent): launches a homing child placed at the parent's second placement record, and counts it.
+/// (parent): launches a homing child placed at the parent's second placement record, and counts it in game/'s
+/// busy_object_count.
 inline constexpr Routine place_homing_child{0x80118A44};
-/// How many homing objects are alive: their spawner raises it, each one lowers it as it ends.
-inline constexpr Cell<u8> homing_object_count{0x1F80025B};
 /// The behaviour routines that hand the multi-phase object to each other through its behaviour word: its driver and
 /// the path playback state routine, which the driver installs in its place until the path has been played.
 inline constexpr Routine multi_phase_driver{0x80110FE8}, play_path{0x801114C4};
@@ -65,13 +64,11 @@ inline constexpr Table<u8> trail_width_table{0x80126AE8};  // half-widths
 /// The mesh drawer's wobble angles.
 inline constexpr Table<s32> mesh_angle_table{0x80126B08};
 
-/// The number of live flyers: the flyer spawner raises it, to at most 4, and each flyer's end lowers it.
-inline constexpr Cell<u8> flyer_count{0x1F80025A};
-
 // The late objects at the end of the image.
 /// The behaviour routines that the placed child spawners install: the ballistic object and the homing object.
 inline constexpr Routine ballistic_object{0x80117DF8}, homing_object{0x8011845C};
-// Nonzero in game/'s last_capture_flag (0x1F800259) ends the flyers, the ballistic objects and the homing objects.
+// Nonzero in game/'s end_objects_flag ends the flyers, the ballistic objects and the homing objects; game/'s
+// spawned_child_count counts the live flyers.
 // The late object kinds: the ballistic object bursts into flyers, at most four alive at once.
 /// The flyer's behaviour routine, which its spawner installs.
 inline constexpr Routine flyer_behaviour{0x801172B0};

@@ -240,7 +240,7 @@ Answer capture_step(CapturePlaces places) {
         BLOCK(0x801194A4, 6);
         pause_locked = 1;
         CALL(resident_80075070(last_capture_effect), 0x801194BC, 5);
-        last_capture_flag = 1;
+        end_objects_flag = 1;
         self->sequence_step() = closing;
         self->sub_state() = 0;
         self->morph_state() = closing_sequence;

@@ -41,8 +41,6 @@ constexpr s16 linking_rounds = 2;
 /// In the last area the actor goes on to the wait state only after more rounds.
 constexpr u8 last_area = 15;
 constexpr s16 last_area_rounds = 3, other_area_rounds = 2;
-/// Nonzero: the warp leaves the two holders alone.
-constexpr Cell<u8> holders_locked{0x1F80025B};
 
 constexpr Ref<StateActor> self{s0};
 
@@ -262,7 +260,7 @@ Answer warp(WarpTables tables) {
         holder = self->first_holder();
         if (holder->held_actor() != 0) goto done;
         BLOCK(0x8010F2E8, 4);
-        if (holders_locked != 0) goto done;
+        if (busy_object_count != 0) goto done;  // the holders are left alone
         BLOCK(0x8010F2F8, 8);
         linked = area_actor_ptr;
         self->first_holder()->held_actor() = linked;

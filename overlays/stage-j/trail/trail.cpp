@@ -307,7 +307,7 @@ Answer behave() {
         // A segment.
     segment_step:
         BLOCK(0x8011850C, 5);
-        if (last_capture_flag == 0) goto still_on;
+        if (end_objects_flag == 0) goto still_on;
         BLOCK(0x80118520, 3);
         segment->main_state() = Life::released;
         goto leave;

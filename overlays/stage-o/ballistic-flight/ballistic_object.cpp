@@ -4,6 +4,7 @@
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
+#include "game/stage_o_ballistic_object.h"
 #include "game/stage_o_routines.h"
 
 namespace stage_o::ballistic_flight {
@@ -14,16 +15,6 @@ struct FlightPhase {
     enum : u8 { first, second };  // others only spin
 };
 
-/// It moves along its path's heading, which it takes up after each move.
-struct BallisticObject : PathActor {
-    FIELD(u8, touched_down, 0x29)  // the ground answer's low byte; once nonzero, the ground is no longer asked
-    FIELD(s16, horizontal_speed, 0x4E)
-    FIELD(s16, vertical_speed, 0x50)  // positive is downward
-    FIELD(u16, spin, 0x58)
-    FIELD(u8, no_spawn, 0x5E)  // nonzero: its burst makes no flyer
-};
-
-constexpr s16 gravity = 45;
 constexpr s16 burst_fall_speed = 129;  // the first phase bursts from this downward speed on
 constexpr u16 spin_step = 0x111;
 constexpr s32 burst_effect = 0xD02, burst_effect_bias = -20;
@@ -54,10 +45,10 @@ Answer move_and_test_ground(Int x_step) {
         {
             const s16 speed = self->horizontal_speed();
             const s32 z_step = mul(speed, -s32(v0));
-            const s16 vertical = self->vertical_speed();
+            const s16 vertical = self->fall_speed();
             const s32 y_step = s32(vertical) << 12;  // this frame's speed, before its gravity step
             self->fine_y() = self->fine_y() + y_step;
-            self->vertical_speed() = u16(self->vertical_speed()) + gravity;
+            self->fall_speed() = u16(self->fall_speed()) + BallisticObject::gravity;
             self->fine_x() = self->fine_x() + x_step;
             self->fine_z() = self->fine_z() + z_step;
             CALL(follow_path(self, y_step), 0x80117F34);
@@ -69,10 +60,10 @@ Answer move_and_test_ground(Int x_step) {
             self->path_heading() = followed;
             self->heading() = followed;
         }
-        if (self->touched_down() != 0) return done();
+        if (self->contact() != 0) return done();
         BLOCK(0x80117F54, 4);
         CALL(resident_800495DC(self, 0, 0), 0x80117F64, 4);
-        self->touched_down() = u8(v0);
+        self->contact() = u8(v0);
         if (u8(v0) == 0) return done();
         BLOCK(0x80117F74, 5);
         if ((ground_flags & ground_refuses_spawn) == 0) return done();
@@ -106,7 +97,7 @@ Answer run_ballistic_object() {
 
     flight:
         BLOCK(0x80117E68, 5);
-        if (last_capture_flag != 0) {
+        if (end_objects_flag != 0) {
             BLOCK(0x80117E7C, 4);
             end_flight();
             self->no_spawn() = 1;
@@ -125,18 +116,18 @@ Answer run_ballistic_object() {
     first_phase:
         RUN(0x80117EC0, 0x80117F88, move_and_test_ground(s3));
         JOIN(0x80117F8C, 4);
-        if (self->touched_down() == 0) goto first_phase_fall;
+        if (self->contact() == 0) goto first_phase_fall;
     burst_next_frame:
         BLOCK(0x80117F9C, 5);
         end_flight();
         goto spin;
     first_phase_fall:
         BLOCK(0x80117FB0, 4);
-        if (self->vertical_speed() < burst_fall_speed) goto spin;
+        if (self->fall_speed() < burst_fall_speed) goto spin;
         BLOCK(0x80117FC0, 5);
         {
             const u8 no_spawn = self->no_spawn();
-            if (no_spawn == 0 && u32(flyer_count) < flyer_limit) goto burst_next_frame;
+            if (no_spawn == 0 && u32(spawned_child_count) < flyer_limit) goto burst_next_frame;
         }
         // With no flyer to come the object flies on and bursts only where it touches down.
         BLOCK(0x80117FD4, 6);
@@ -147,12 +138,12 @@ Answer run_ballistic_object() {
     second_phase:
         RUN(0x80117FEC, 0x801180B4, move_and_test_ground(s2));
         JOIN(0x801180B8, 4);
-        if (self->touched_down() == 0) goto spin;
+        if (self->contact() == 0) goto spin;
         BLOCK(0x801180C8, 2);
         end_flight();
     spin:
         JOIN(0x801180D0, 4);
-        self->spin() = self->spin() + spin_step;
+        self->roll() = self->roll() + spin_step;
     show:
         JOIN(0x801180E0, 2);
         CALL(test_visibility(self), 0x801180E8, 2);
@@ -162,7 +153,7 @@ Answer run_ballistic_object() {
         BLOCK(0x801180F0, 4);
         if (self->no_spawn() == 0) {
             BLOCK(0x80118100, 6);
-            if (u32(flyer_count) < flyer_limit) {
+            if (u32(spawned_child_count) < flyer_limit) {
                 BLOCK(0x80118118, 2);
                 CALL(spawn_flyer(self), 0x80118120, 1);
             }

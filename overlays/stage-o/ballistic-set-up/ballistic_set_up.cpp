@@ -2,19 +2,10 @@
 // The direction of the flight is not set here: the behaviour routine takes it from ref_heading.
 #include "game/scratchpad.h"
 #include "game/services.h"
+#include "game/stage_o_ballistic_object.h"
 
 namespace stage_o::ballistic_set_up {
 namespace {
-
-/// Its direction follows ref_heading in path_heading; `reversed` negates its horizontal speed.
-struct BallisticObject : PathActor {
-    FIELD(s16, horizontal_speed, 0x4E)
-    FIELD(s16, vertical_speed, 0x50)
-    FIELD(u8, no_spawn, 0x5E)       // nonzero: its burst makes no flyer; the variant at first
-    FIELD(u16, unread_count, 0x64)  // set here and read by neither of its routines, like the two pointers
-    FIELD(u32, appearance, 0x78)
-    FIELD(u32, model_data, 0x7C)
-};
 
 /// One starting speed of the variant-0 object: horizontal, then vertical.
 struct SpeedPair : Record {
@@ -31,7 +22,7 @@ constexpr s16 width = 120, height = 120, reach = 60, top = 60;
 constexpr u16 unread_count = 300;
 /// What follow_path is given as its second argument, and its answer that ends the object at once.
 constexpr s32 path_reach = 60, refused = -1;
-/// The lift of an aimed throw, against the behaviour routine's gravity.
+/// The lift of an aimed throw, against BallisticObject::gravity.
 constexpr s16 aimed_lift = -469;
 constexpr u8 ending_state = 3;
 
@@ -62,7 +53,7 @@ Answer set_up_ballistic_object() {
         self->roll() = 0;
         self->reach() = reach;
         self->top() = top;
-        self->vertical_speed() = 0;
+        self->fall_speed() = 0;
         self->path_heading() = 0;
         {
             const u8 variant = self->variant();
@@ -96,7 +87,7 @@ Answer set_up_ballistic_object() {
             a0 = xx + mul(dz, dz);
         }
         CALL(resident_isqrt(a0), 0x80117D1C, 6);
-        self->vertical_speed() = aimed_lift;
+        self->fall_speed() = aimed_lift;
         if (self->reversed() == 0) goto forward;
         BLOCK(0x80117D34, 5);
         v0 = -s32(s16(v0));
@@ -119,7 +110,7 @@ Answer set_up_ballistic_object() {
         {
             const Ptr<SpeedPair> pair = speed_pairs[pair_index];
             self->horizontal_speed() = pair->horizontal();
-            self->vertical_speed() = pair->vertical();
+            self->fall_speed() = pair->vertical();
         }
         goto done;
     negated:
@@ -127,7 +118,7 @@ Answer set_up_ballistic_object() {
         {
             const Ptr<SpeedPair> pair = speed_pairs[pair_index];
             self->horizontal_speed() = s16(-pair->horizontal());
-            self->vertical_speed() = pair->vertical();
+            self->fall_speed() = pair->vertical();
         }
     done:
         JOIN(0x80117DE0, 6);

@@ -26,7 +26,6 @@ constexpr s32 child_pool = 1, child_category = 2;
 constexpr u8 ballistic_kind = 88, homing_kind = 209;
 /// How far ahead of the placement record each child appears, along its x axis.
 constexpr s16 ballistic_offset = 50, homing_offset = 200;
-constexpr Address scratchpad_base = 0x1F800000, turned_offset = 0x1F8000C8;
 
 /// The child's integer position: the turned offset added to the base, the placement record read afresh for each
 /// axis; the fraction halves stay as the allocator left them. Then the zone and the facing of the parent.
@@ -76,8 +75,8 @@ Answer spawn_ballistic_object() {
         child->behaviour() = ballistic_object;
         child->kind() = ballistic_kind;
         child->variant() = u8(variant);
-        s1 = s32(scratchpad_base);
-        s0 = s32(turned_offset);
+        s1 = s32(scratchpad);
+        s0 = s32(scratch_rotated_vector.address);
         scratch_vector->x() = ballistic_offset;
         scratch_vector->y() = 0;
         scratch_vector->z() = 0;
@@ -107,14 +106,14 @@ Answer spawn_homing_object() {
         child->behaviour() = homing_object;
         child->kind() = homing_kind;
         child->variant() = 0;
-        s1 = s32(scratchpad_base);
-        s0 = s32(turned_offset);
+        s1 = s32(scratchpad);
+        s0 = s32(scratch_rotated_vector.address);
         scratch_vector->x() = homing_offset;
         scratch_vector->y() = 0;
         scratch_vector->z() = 0;
         {
-            const u8 count = homing_object_count;
-            homing_object_count = u8(count + 1);
+            const u8 count = busy_object_count;
+            busy_object_count = u8(count + 1);
         }
         a0 = s32(parent->homing_placement()) + Placement::orientation;
         CALL(rotate_by_matrix(a0, scratch_vector, s0), 0x80118AD0, 25);

@@ -2,20 +2,13 @@
 // that keep it clear of walls and ground, and its heading lined up with the followed angle.
 #include "game/scratchpad.h"
 #include "game/services.h"
+#include "game/stage_o_flyer.h"
 
 namespace stage_o::flyer_steps {
 namespace {
 
-/// The fields of the flyer that its drift reads and writes; the flyer's behaviour keeps the two phases moving. It
-/// heads along its path, or against it while reversed.
-struct DriftingFlyer : PathActor {
-    FIELD(s16, drift_phase, 0x4E)  // weaves it along motion_x and motion_z
-    FIELD(s16, bob_phase, 0x52)
-    FIELD(s16, turn_state, 0x6E)  // of its half turn
-};
-
-constexpr s16 no_half_turn = -1;
-constexpr u16 half_turn = 0x800;
+using flyer::Flyer;
+using flyer::half_turn;
 
 /// Set by the wall probe when the rest of its series is not wanted; cleared before the first of them.
 constexpr Cell<u8> probe_hit_byte{0x1F800258};
@@ -28,7 +21,7 @@ constexpr s32 ground_offset = 100, ground_reach = 120;
 /// a0 the flyer. No result.
 Answer drift_and_probe() {
     constexpr Frame frame{32, 16, s0, ra, s1};
-    constexpr Ref<DriftingFlyer> self{s0};
+    constexpr Ref<Flyer> self{s0};
     constexpr Int scratchpad_base{s1}, angle{v0};
 
     ROUTINE(0x8011796C, 8) {
@@ -79,7 +72,7 @@ Answer drift_and_probe() {
 
         angle = u16(ref_heading);
         self->path_heading() = angle;
-        if (self->turn_state() != no_half_turn) goto finish;
+        if (self->turn_state() != flyer::no_turn) goto finish;
         BLOCK(0x80117A98, 4);
         if (self->reversed() == 0) goto set_heading;
         BLOCK(0x80117AA8, 2);

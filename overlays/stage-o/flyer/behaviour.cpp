@@ -2,7 +2,7 @@
 // where one is needed, and the burst.
 #include "game/compare_tree.h"
 #include "game/progress.h"
-#include "overlays/stage-o/flyer/flyer.h"
+#include "game/stage_o_flyer.h"
 
 namespace stage_o::flyer {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 constexpr int wait_frames = 15, dash_frames = 127, burst_frames = 10, dash_count = 3;
 constexpr int model_parts = 7, burst_sound = 0x8B, burst_effect = 0xD00, burst_effect_bias = -10;
 constexpr u16 bob_step = 0x40, drift_step = 0x18;
-constexpr int half_circle = 0x800, circle_mask = 0xFFF;
+constexpr int circle_mask = 0xFFF;
 constexpr int burst_top = 60, burst_height = 160;
 
 /// The model set of its jointed model and the resource that it keeps in +0x3C.
@@ -33,16 +33,16 @@ void take_sizes(u32 resource) {
 
 void face_start_heading() {
     const u16 heading = ref_heading;
-    self->facing_flag() = 0;
-    self->start_heading() = heading;
+    self->reversed() = 0;
+    self->path_heading() = heading;
     self->heading() = heading;
 }
 
 void face_away() {
     const u16 heading = ref_heading;
-    const u8 facing = self->facing_flag();
-    self->heading() = (heading + half_circle) & circle_mask;
-    self->facing_flag() = facing ^ 1;
+    const u8 facing = self->reversed();
+    self->heading() = (heading + half_turn) & circle_mask;
+    self->reversed() = facing ^ 1;
 }
 
 void start_dashes() {
@@ -62,10 +62,10 @@ void leave_active() {
 }
 
 void move_by_dash() {
-    const s16 speed = self->dash_speed();
+    const s16 speed = self->speed();
     const s32 dx = mul(speed, self->motion_x());
     const s32 dz = mul(speed, self->motion_z());
-    const s16 rise = self->dash_vertical();
+    const s16 rise = self->vertical_speed();
     self->fine_y() += s32(rise) << 8;
     self->fine_x() += dx;
     self->fine_z() += dz;
@@ -129,7 +129,7 @@ Answer live() {
         CALL(test_visibility(self), 0x8011744C, 2);
         CALL(advance_animation(self), 0x80117454, 5);
         self->animation_result() = v0;
-        if (last_capture_flag != 0) {
+        if (end_objects_flag != 0) {
             BLOCK(0x80117468, 6);
             leave_active();
             goto frame_tail;
@@ -285,7 +285,7 @@ Answer run() {
         WHEN(ending) {
             // Nothing of the record changes: the end step is repeated, and the count lowered, on every run.
             BLOCK(0x8011775C, 5);
-            --flyer_count;
+            --spawned_child_count;
             CALL(release_actor(self), 0x80117770);
         }
         else goto finish;

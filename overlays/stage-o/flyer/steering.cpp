@@ -1,12 +1,12 @@
 // How the flyer finds the reference position: whether it must turn to face it, the half turn that does it, and the
 // aim of the dash that follows.
 #include "game/maths.h"
-#include "overlays/stage-o/flyer/flyer.h"
+#include "game/stage_o_flyer.h"
 
 namespace stage_o::flyer {
 namespace {
 
-constexpr int half_circle = 0x800, turn_rate = 0x80, quarter_turn = 0x400;
+constexpr int turn_rate = 0x80, quarter_turn = 0x400;
 constexpr int dash_blend_index = 1, dash_blend = 4;
 
 /// 1 when the flyer's heading must turn toward the reference position in the ground plane.
@@ -48,14 +48,14 @@ Answer step_half_turn_body() {
     start:
         // The target is not wrapped to the circle, and the heading runs past 4096 or below 0 to meet it.
         BLOCK(0x801178A0, 4);
-        if (self->facing_flag() != 0) {
+        if (self->reversed() != 0) {
             BLOCK(0x801178B0, 4);
             self->turn_step() = -turn_rate;
-            target = u16(self->heading()) - half_circle;
+            target = u16(self->heading()) - half_turn;
         } else {
             BLOCK(0x801178C0, 4);
             self->turn_step() = turn_rate;
-            target = u16(self->heading()) + half_circle;
+            target = u16(self->heading()) + half_turn;
         }
         JOIN(0x801178D0, 5);
         self->turn_target() = target;
@@ -67,7 +67,7 @@ Answer step_half_turn_body() {
             stepped = s16(heading + u16(self->turn_step()));
         }
         self->heading() = stepped;
-        if (self->facing_flag() == 0) goto turning_up;
+        if (self->reversed() == 0) goto turning_up;
         BLOCK(0x801178FC, 7);
         if (self->turn_target() < s16(stepped)) goto not_yet;
         BLOCK(0x80117918, 3);
@@ -75,7 +75,7 @@ Answer step_half_turn_body() {
     turned:
         JOIN(0x80117924, 5);
         self->turn_state() = no_turn;
-        self->facing_flag() = self->facing_flag() ^ 1;
+        self->reversed() = self->reversed() ^ 1;
         return ret(1);
     turning_up:
         BLOCK(0x80117938, 7);
@@ -112,14 +112,14 @@ Answer aim_dash_body() {
         CALL(resident_atan2(s16(working), s16(distance)), 0x80117814, 5);
         working = s16(angle + quarter_turn);
         CALL(resident_cos(working), 0x80117828, 4);
-        self->dash_vertical() = 0 - s32(cosine);
+        self->vertical_speed() = 0 - s32(cosine);
         CALL(resident_sin(working), 0x80117838, 4);
-        if (self->facing_flag() != 0) {
+        if (self->reversed() != 0) {
             BLOCK(0x80117848, 1);
             sine = 0 - s32(sine);
         }
         JOIN(0x8011784C, 7);
-        self->dash_speed() = sine;
+        self->speed() = sine;
         CALL(blend_to_animation(self, flyer_animations, dash_blend_index, dash_blend), 0x80117868, 5);
         return frame.ret();
     }

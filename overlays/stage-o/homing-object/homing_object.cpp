@@ -7,20 +7,11 @@
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
+#include "game/stage_o_homing_object.h"
 #include "game/stage_o_routines.h"
 
 namespace stage_o::homing {
 namespace {
-
-/// Its heading follows ref_heading, copied to path_heading too; `reversed` starts its pitch at half a turn.
-struct HomingObject : PathActor {
-    FIELD(Ptr<Actor>, partner, 0x10)  // the companion record, and the companion's link back
-    FIELD(u16, beat, 0x40)            // calls to the next hit, while it holds on
-    FIELD(u16, presses, 0x42)         // low byte: calls since the last counted press; high byte: the count
-    FIELD(u16, speed_bits, 0x44)      // `speed` as stored
-    FIELD(u16, lifetime, 0x62)        // calls left
-    FIELD(s16, climb, 0x64)           // the pitch that it moves along
-};
 
 /// Values of the state byte while the object runs.
 enum Phase : u8 { accelerating, homing, meeting, holding };
@@ -194,7 +185,7 @@ Answer run_homing_object() {
 
     run:
         BLOCK(0x80118564, 5);
-        if (last_capture_flag != 0) goto stop;
+        if (end_objects_flag != 0) goto stop;
         BLOCK(0x80118578, 6);
         if (scene_lock == 0) goto not_locked;
     stop:
@@ -330,7 +321,7 @@ Answer run_homing_object() {
 
     end:
         BLOCK(0x80118A18, 5);
-        homing_object_count = u8(homing_object_count - 1);
+        busy_object_count = u8(busy_object_count - 1);
         CALL(release_actor(self), 0x80118A2C, 6);
     leave:
         return frame.ret();

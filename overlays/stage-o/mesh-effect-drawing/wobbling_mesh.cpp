@@ -2,18 +2,13 @@
 // grid points wobble by angles that every drawing stirs at random, followed by the glow ribbon through the effect's
 // trail. The picture is one 64 by 64 cell of a 4 by 4 atlas, stepped on by the effect's counter.
 #include "game/effects.h"
+#include "game/stage_o_mesh_effect.h"
 #include "game/stage_o_routines.h"
 
 namespace stage_o::mesh_effect_drawing {
 namespace {
 
 using namespace effects;
-
-struct MeshEffect : EffectActor {
-    FIELD(s16, fade, 0x50)     // 0 at full brightness, 4096 black
-    FIELD(s16, size, 0x52)     // in 256ths of the size that the projection gives
-    FIELD(u16, counter, 0x54)  // two counts to a texture cell
-};
 
 /// The grid points' angles (4096 to the turn). A row holds eight points but starts seven entries after the one
 /// before, so each row's last point is the next row's first. Only the first 49 are stirred.
@@ -176,7 +171,7 @@ Answer draw_wobbling_mesh() {
         self = a0;
         next_packet = prim_buffer_ptr;
         {
-            const s32 cell = s16(self->counter()) >> 1;
+            const s32 cell = s16(self->wobble_phase()) >> 1;
             cell_u = (cell & 3) << 6;
             cell_v = (cell & 0xC) << 4;
         }

@@ -4,17 +4,11 @@
 #include "game/compare_tree.h"
 #include "game/effects.h"
 #include "game/services.h"
+#include "game/stage_o_mesh_effect.h"
 #include "game/stage_o_routines.h"
 
 namespace stage_o::mesh_effect {
 namespace {
-
-struct MeshEffect : EffectActor {
-    FIELD(s16, fade, 0x50)  // 0 full brightness, 4096 invisible
-    FIELD(s16, size, 0x52)
-    FIELD(u16, wobble_phase, 0x54)  // 0 to 31
-    FIELD(u16, spin, 0x56)
-};
 
 /// What the effect copies of its parent: its whole-unit position and its shown byte.
 struct Parent : Actor {};

@@ -8,12 +8,9 @@
 namespace stage_o::turn_and_fire {
 namespace {
 
+/// The object as its moves see it: `side` picks the facing, `timer` counts the waits and `state_count` the repeats;
+/// `animation_done` turns 1 once the homing move's motion has reached its launch point.
 using stage_h::state_actor::StateActor;
-
-/// The object as its moves see it: `side` picks the facing, `timer` counts the waits and `state_count` the repeats.
-struct FiringObject : StateActor {
-    FIELD(u8, launch_ready, 0x79)  // 1 once the homing move's motion has reached its launch point
-};
 
 /// Where the moves hand the object on, in `running_state`.
 enum : u8 { back_to_driver = 0, contact_state = 1, homing_blocked_state = 7 };
@@ -41,8 +38,8 @@ constexpr Table<u32> random_burst_steps{0x8010916C}, homing_steps{0x80109184}, f
 constexpr u32 burst_step_bound = 5, homing_step_bound = 4;
 
 /// The facings that the turn heads for, once its side is read: the axis, or the axis turned half round.
-s32 facing_along(Ptr<FiringObject> self) { return u16(self->base_direction()) & angle_mask; }
-s32 facing_against(Ptr<FiringObject> self) { return (u16(self->base_direction()) + half_turn) & angle_mask; }
+s32 facing_along(Ptr<StateActor> self) { return u16(self->base_direction()) & angle_mask; }
+s32 facing_against(Ptr<StateActor> self) { return (u16(self->base_direction()) + half_turn) & angle_mask; }
 
 /// The sound of the first ballistic move: its own, or shifted up into the widened range when the picture is widened.
 s32 random_burst_sound() { return widened_offset(ballistic_sound, 0); }
@@ -50,7 +47,7 @@ s32 random_burst_sound() { return widened_offset(ballistic_sound, 0); }
 /// One frame of the ballistic move with a random number of repeats (0 to 3).
 Answer fire_random_burst() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Ref<FiringObject> self{s1};
+    constexpr Ref<StateActor> self{s1};
     constexpr Int facing{s0}, step{v1}, repeats{v0};
 
     ROUTINE(0x801108C0, 8) {
@@ -174,7 +171,7 @@ Answer fire_random_burst() {
 /// hands the object to another sub-state at once.
 Answer fire_homing() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Ref<FiringObject> self{s1};
+    constexpr Ref<StateActor> self{s1};
     constexpr Int facing{s0}, step{v1};
 
     ROUTINE(0x80110B28, 8) {
@@ -189,7 +186,7 @@ Answer fire_homing() {
         BLOCK(0x80110B5C, 7);
         JUMP(homing_steps[u32(step)])
         CASE(0x80110B78, 5) {
-            if (homing_object_count == 0) goto choose_side;
+            if (busy_object_count == 0) goto choose_side;
             BLOCK(0x80110B8C, 2);
             self->running_state() = homing_blocked_state;
             goto finish;
@@ -231,7 +228,7 @@ Answer fire_homing() {
         }
         ALSO(0x80110BE4);
         CASE(0x80110C64, 4) {
-            if (self->launch_ready() != homing_trigger) goto finish;
+            if (self->animation_done() != homing_trigger) goto finish;
             BLOCK(0x80110C74, 6);
             self->sub_state() = self->sub_state() + 1;
             CALL(play_sound(homing_sound, 0, 0), 0x80110C8C, 2);
@@ -293,7 +290,7 @@ Answer fire_homing() {
 /// One frame of the ballistic move with three repeats, which also breaks off its turn on contact.
 Answer fire_fixed_burst() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Ref<FiringObject> self{s1};
+    constexpr Ref<StateActor> self{s1};
     constexpr Int facing{s0}, step{v1}, repeats{v0};
     constexpr u8 fixed_repeats = 3;
 

@@ -7,19 +7,22 @@
 
 namespace stage_o::flyer {
 
-struct Flyer : Actor {
+/// It follows the ground's paths: `path_heading` is the heading that its dashes start from, and `reversed` says which
+/// way its next half turn goes (flipped when one ends); while set, its drift keeps it facing against the path.
+struct Flyer : PathActor {
     FIELD(s16, dashes_left, 0x42)
-    FIELD(s16, dash_speed, 0x44)     // a sine of the aim angle; it scales the horizontal factors
-    FIELD(s16, dash_vertical, 0x4A)  // minus the cosine of the aim angle, added to y as 8.8
-    FIELD(u16, drift_phase, 0x4E)
-    FIELD(s16, turn_step, 0x50)  // -0x80 or 0x80 while a half turn runs
-    FIELD(u16, bob_phase, 0x52)
-    FIELD(u16, start_heading, 0x60)
+    // `speed` is a sine of the aim angle, which scales the horizontal factors; `vertical_speed` is minus its cosine,
+    // added to y as 8.8.
+    FIELD(s16, drift_phase, 0x4E)  // weaves it along motion_x and motion_z
+    FIELD(s16, turn_step, 0x50)    // -0x80 or 0x80 while a half turn runs
+    FIELD(s16, bob_phase, 0x52)
     FIELD(u16, animation_result, 0x6A)
     FIELD(s16, turn_target, 0x6C)  // not wrapped to the circle
     FIELD(s16, turn_state, 0x6E)   // a TurnState
-    FIELD(u8, facing_flag, 0xBE)   // which way the next half turn goes; flipped when one ends
 };
+
+/// Half a turn of a heading (4096 to the turn): a half turn, and the facing against the path.
+constexpr int half_turn = 0x800;
 
 enum Life : u8 { setting_up, active, bursting, ending };
 enum Phase : u8 { first_wait, dashing };

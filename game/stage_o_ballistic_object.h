@@ -1,0 +1,24 @@
+// Stage O's ballistic object: thrown along the followed angle, it rises and falls under gravity and spins, and bursts
+// into a flyer where it touches down.
+#pragma once
+
+#include "game/actor.h"
+
+namespace stage_o {
+
+/// It moves along `path_heading`, which follows ref_heading; `reversed` negates its horizontal speed at set-up. In
+/// flight `contact` keeps the ground answer's low byte (once nonzero, the ground is no longer asked), and `roll` is its
+/// spin.
+struct BallisticObject : PathActor {
+    FIELD(s16, horizontal_speed, 0x4E)
+    FIELD(s16, fall_speed, 0x50)    // positive is downward; gravity adds to it each frame
+    FIELD(u8, no_spawn, 0x5E)       // nonzero: its burst makes no flyer; the variant at first
+    FIELD(u16, unread_count, 0x64)  // set by the set-up and read by neither of its routines, like the two pointers
+    FIELD(u32, appearance, 0x78)
+    FIELD(u32, model_data, 0x7C)
+
+    /// What each step of its flight adds to fall_speed.
+    static constexpr s16 gravity = 45;
+};
+
+}  // namespace stage_o

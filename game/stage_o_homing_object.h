@@ -1,0 +1,19 @@
+// Stage O's homing object: it speeds up along its pitch and heading, turns its pitch toward the reference position,
+// and holds on to the main actor once it meets it. A companion record goes with it and points back at it.
+#pragma once
+
+#include "game/actor.h"
+
+namespace stage_o {
+
+/// Its heading follows ref_heading, copied to `path_heading` too; `reversed` starts its pitch at half a turn.
+struct HomingObject : PathActor {
+    FIELD(Ptr<Actor>, partner, 0x10)  // the companion record, and the companion's link back
+    FIELD(u16, beat, 0x40)            // calls to the next hit, while it holds on
+    FIELD(u16, presses, 0x42)         // low byte: calls since the last counted press; high byte: the count
+    FIELD(u16, speed_bits, 0x44)      // `speed` as stored
+    FIELD(u16, lifetime, 0x62)        // calls left before it ends itself
+    FIELD(s16, climb, 0x64)           // the pitch that it moves along; 4096 to the turn
+};
+
+}  // namespace stage_o
