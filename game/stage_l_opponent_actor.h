@@ -21,9 +21,8 @@ struct OpponentActor : stage_h::state_actor::StateActor {
     FIELD(u8, spin_flag, 0xBF)    // cleared at set-up; 1 from the end of the spin-up to the last landing
 };
 
-/// Set by the projectile launcher while its projectile is out, cleared by the projectile as it ends: stage M's
-/// game/'s `spawned_child_count` cell.
-inline constexpr Cell<u8> projectile_active_flag{spawned_child_count.address};
+/// To the opponent actor, scratchpad `spawned_child_count` says whether its projectile is out: the launcher sets it to
+/// 1 and the projectile clears it as it ends, and the side-taking step skips to the launch wait while it is nonzero.
 
 /// Values of `lifecycle`: set-up, the state machine, the contact reactions and the release.
 using stage_h::state_actor::Lifecycle;

@@ -61,7 +61,7 @@ inline constexpr Routine warp_step{0x8010CD54}, aim_and_run_step{0x8010D3E8}, ti
 inline constexpr Routine reaction_dispatch{0x8010DD90};
 /// (companion record): the behaviour routine of the opponent actor's ground marker.
 inline constexpr Routine ground_marker{0x8010EA94};
-/// (actor, 0, side): launches the opponent actor's projectile, a kind-0xD0 object, and sets `projectile_active_flag`.
+/// (actor, 0, side): launches the opponent actor's projectile, a kind-0xD0 object, and sets `spawned_child_count` to 1.
 inline constexpr Routine launch_projectile{0x80117960};
 
 /// (): projects the eight background points and draws those in front of the view; the gradient ends with it.

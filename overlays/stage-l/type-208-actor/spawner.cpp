@@ -49,7 +49,8 @@ Answer spawn_type_208() {
         made->y() = placed_axis(parent->coordinates()->origin_y(), scratch_rotated_vector->y());
         made->z() = placed_axis(parent->coordinates()->origin_z(), scratch_rotated_vector->z());
         made->zone() = parent->zone();
-        projectile_active_flag = 1;
+        // The opponent's projectile is out until it ends.
+        spawned_child_count = 1;
         goto set_speed;
 
     at_parent:

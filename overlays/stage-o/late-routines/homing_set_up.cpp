@@ -4,17 +4,10 @@
 #include "game/resident.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
+#include "game/stage_o_homing_object.h"
 
 namespace stage_o::late_routines {
 namespace {
-
-/// A homing object: it follows the ground's paths and keeps a companion record, which points back at it.
-struct HomingObject : PathActor {
-    FIELD(u16, presses, 0x42)   // calls since the last counted press (low byte), counted presses (high byte)
-    FIELD(u16, lifetime, 0x62)  // running calls before it ends itself
-    FIELD(s16, climb, 0x64)     // the pitch that it moves along, 4096 to the turn
-    FIELD(Ptr<Actor>, partner, 0x10)
-};
 
 enum MainState : u8 { running = 1, ending = 3 };
 

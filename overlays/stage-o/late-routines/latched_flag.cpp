@@ -1,8 +1,9 @@
-// An actor's contact byte as a latch: a resident contact test fills it once and it then stays, with a second mark set
-// beside it when the last ground probe had its top bit.
+// The ballistic object's touch-down test as a routine of its own: a resident contact test fills its contact byte once
+// and it then stays, and a ground whose last probe had its top bit also marks that the burst makes no flyer.
 #include "game/actor.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
+#include "game/stage_o_ballistic_object.h"
 
 namespace stage_o::late_routines {
 namespace {
@@ -12,7 +13,7 @@ constexpr Routine contact_test = resident_800495DC;
 /// The contact byte: asked for while it is 0, else given back as it stands.
 Answer query_latched_flag() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Actor> self{s0};
+    constexpr Ref<BallisticObject> self{s0};
 
     ROUTINE(0x80118168, 8) {
         frame.open();
@@ -31,7 +32,7 @@ Answer query_latched_flag() {
         if (s32(v0) >= 0) goto reread;
 
         BLOCK(0x801181B4, 1);
-        self->selector() = 1;
+        self->no_spawn() = 1;
 
     reread:
         JOIN(0x801181B8, 1);
