@@ -41,9 +41,10 @@ constexpr u8 path_played = 4;
 constexpr Routine ground_marker{0x80110208}, marker_drawing{0x8002AB5C};
 constexpr u8 marker_draw_type = 32;
 
-/// The moves that the handler table leads to, besides the chooser and the rest.
+/// The moves that the handler table leads to, besides the chooser and the rest: stage H's three state moves and the
+/// three turn-and-fire moves, under the names of their bodies.
 constexpr Routine warp_state{0x8010E4C8}, aim_and_run_state{0x8010EB5C}, pausing_state{0x8010F3C0};
-constexpr Routine first_turn_and_fire{0x801108C0}, short_turn_and_fire{0x80110B28}, second_turn_and_fire{0x80110D7C};
+constexpr Routine fire_random_burst{0x801108C0}, fire_homing{0x80110B28}, fire_fixed_burst{0x80110D7C};
 /// (object, main actor): the object's state 2, which acts on both records.
 constexpr Routine hand_over_step{0x8010F504};
 
@@ -225,15 +226,15 @@ Answer drive() {
         }
         CASE(0x8011136C, 5) goto rest;
         CASE(0x80111440, 2) {
-            CALL(first_turn_and_fire(self), 0x80111448, 2);
+            CALL(fire_random_burst(self), 0x80111448, 2);
             goto frame_end;
         }
         CASE(0x80111450, 2) {
-            CALL(short_turn_and_fire(self), 0x80111458, 2);
+            CALL(fire_homing(self), 0x80111458, 2);
             goto frame_end;
         }
         CASE(0x80111460, 2) {
-            CALL(second_turn_and_fire(self), 0x80111468);
+            CALL(fire_fixed_burst(self), 0x80111468);
             goto frame_end;
         }
         END_JUMP

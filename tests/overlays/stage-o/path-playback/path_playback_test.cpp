@@ -84,7 +84,7 @@ TEST(PathPlayback, StepsBesideThePathAndEndsWithTheStartUp) {
               {state_table},
               only({{wait, 0}, {sub_state, 3}})},
              {"a negative count moves on too", {{sub_state, 2}, {wait, -1}}, {}, {state_table}, only({sub_state, 3})},
-             {"the raise keeps the low byte", {{sub_state, 3}}, {}, {}, only({sub_state, 4})},
+             {"the advance step only raises the step", {{sub_state, 3}}, {}, {}, only({sub_state, 4})},
              {"the first call of the phase ends with the start-up, after the step",
               {{sub_state, 3}, {started, 0}},
               {},
