@@ -21,13 +21,12 @@ TEST(HeldRecordStep, TheHeldTypeChoosesTheMachine) {
 
 TEST(HeldRecordStep, TheSecondTypeTestCanBeEnteredAlone) {
     // Entered at the second test with the frame open: the type in v1 is held against the 1 in v0.
-    play(
-        {"stage-o-04", 0x8010CE90, {self, held, 3}},
-        {
-            {.name = "plain", .given = {{v1, 1}, {v0, 1}}, .calls = {{{plain, self, held, 3}}}, .start = 0x8010CEC4},
-            {.name = "other", .given = {{v1, 71}, {v0, 1}}, .calls = {}, .result = 1, .start = 0x8010CEC4},
-            {.name = "v0 not 1", .given = {{v1, 5}, {v0, 5}}, .calls = {{{plain, self, held, 3}}}, .start = 0x8010CEC4},
-        });
+    play({"stage-o-04", 0x8010CE90, {self, held, 3}},
+         {
+             {.name = "plain", .given = {{v1, 1}, {v0, 1}}, .calls = {{{plain, self, held, 3}}}, .start = 0x8010CEC4},
+             {.name = "other", .given = {{v1, 71}, {v0, 1}}, .calls = {}, .result = 1, .start = 0x8010CEC4},
+             {.name = "same", .given = {{v1, 5}, {v0, 5}}, .calls = {{{plain, self, held, 3}}}, .start = 0x8010CEC4},
+         });
 }
 
 }  // namespace
