@@ -44,6 +44,8 @@ TEST(Slab, IsLetGoOfByAButtonOrTooSteepATilt) {
              0},
             {"too steep", {tilt, -513}, {}, {etc, {place, with({roll, 9})}}, {roll, 0}, 64},
             {"jumps", {buttons, 0x4001}, {}, {etc, {place, self, held, with({roll, 0})}}, {}, 0x4001},
+            // The answer is the buttons as the placement leaves them, read again after it.
+            {"buttons read again", {buttons, 0x4001}, {{place, sets({{buttons, 0x0180}})}}, {etc}, {}, 0x0180},
             {.name = "input locked", .given = {{buttons, 0x50}, {self.u8(0x169), 1}}, .result = 0},
         };
     };

@@ -21,7 +21,8 @@ Rows set_up_rows(u8 bit, bool leaves_path = false) {
     return {
         {.name = "unseen",
          .given = {seen, u8(~bit)},
-         .calls = {prepared, {{0x80042354, 1, 5}}, 0x8001CF2C},
+         // The main state is stored after the last call.
+         .calls = {prepared, {{0x80042354, 1, 5}}, {{0x8001CF2C, with({main_state, 7})}}},
          .holds = only(stores + Values{{main_state, 4}}),
          .result = leaves_path ? Word{4} : any,
          .stores = stores + Values{{main_state, 4}}},

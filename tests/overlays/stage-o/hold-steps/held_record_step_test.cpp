@@ -25,6 +25,7 @@ TEST(HeldRecordStep, TheSecondTypeTestCanBeEnteredAlone) {
          {
              {.name = "plain", .given = {{v1, 1}, {v0, 1}}, .calls = {{{plain, self, held, 3}}}, .start = 0x8010CEC4},
              {.name = "other", .given = {{v1, 71}, {v0, 1}}, .calls = {}, .result = 1, .start = 0x8010CEC4},
+             {.name = "same", .given = {{v1, 5}, {v0, 5}}, .calls = {{{plain, self, held, 3}}}, .start = 0x8010CEC4},
          });
 }
 
