@@ -15,8 +15,11 @@ inline constexpr Cell<u8> actors_frozen{0x800BF809};     // nonzero: enemies and
 inline constexpr Cell<u8> item_use_state{0x800BF80A};    // nonzero while an item is being used
 inline constexpr Cell<u8> item_use_number{0x800BF80B};
 inline constexpr Cell<s8> scene_lock{0x800BF80D};        // nonzero: no trigger, exit or hit may start
-inline constexpr Cell<u8> main_actor_ready{0x800BF80E};  // it has come to rest for a scene, or finished its move
-inline constexpr Cell<u8> transition_state{0x800BF80F};  // nonzero while the screen changes; 2 starts that
+/// It has come to rest for a scene, or finished its move; stage S's transfer actors wait for it before they go on.
+inline constexpr Cell<u8> main_actor_ready{0x800BF80E};
+/// Nonzero while the screen changes; 2 starts that. A departing transfer actor of stage S sets 2, waits for 0 and
+/// sets 1 as it hands the main actor on; stage R's zone actor sets 2.
+inline constexpr Cell<u8> transition_state{0x800BF80F};
 
 // Rooms are entered without leaving the area.
 inline constexpr Cell<s16> room_x{0x800BF810};
@@ -49,16 +52,20 @@ inline constexpr Cell<u8> task_notice_pending{0x800BF849};
 inline constexpr Cell<u8> pause_locked{0x800BF84C};
 
 // Words through which the actors of one area signal each other. Each area has its own uses for them.
+/// Stage S: a transfer of the main actor is pending (1) until the receiving transfer actor arrives; stage R: a phase
+/// word that its setters write and its four-variant actor follows.
 inline constexpr Cell<s32> area_signal{0x800BF850};
 /// Stage A: 1 turns the main actor out of a room; stage Z: a count of the area's objects; stage I: set to 1 whenever
-/// item_count_high rises, for the props that watch it.
+/// item_count_high rises, for the props that watch it; stage S: the link id of the transfer actor that is to receive
+/// the main actor.
 inline constexpr Cell<s32> area_counter{0x800BF854};
 /// Stage A: the first strong sway has been seen; stage B: a drifting item exists; stage Z: a time or a countdown;
 /// stage I: the clock of the on-screen timer, in thirtieths of a second.
 inline constexpr Cell<s32> area_latch{0x800BF858};
 inline constexpr Cell<u32> area_spare_word{0x800BF85C};
+/// Stage Q: the first record that its event object spawns.
 inline constexpr Cell<Ptr<Actor>> area_actor_ptr{0x800BF860};
-inline constexpr Cell<s32> second_area_latch{0x800BF864};  // stage Z keeps a list's head in it
+inline constexpr Cell<s32> second_area_latch{0x800BF864};  // stage Z keeps a list's head in it; stage Q: a second spawn
 /// Stage F's hanging rope publishes its record in the same word, for the actor that walks on it; the arch height
 /// reports there.
 inline constexpr Cell<Ptr<Actor>> rope_actor_ptr = at<Ptr<Actor>>(second_area_latch.address);
