@@ -14,7 +14,7 @@ inline constexpr Cell<u8> menu_choice_byte{0x800BF808};  // the highlighted entr
 inline constexpr Cell<u8> actors_frozen{0x800BF809};     // nonzero: enemies and moving objects hold still
 inline constexpr Cell<u8> item_use_state{0x800BF80A};    // nonzero while an item is being used
 inline constexpr Cell<u8> item_use_number{0x800BF80B};
-inline constexpr Cell<s8> scene_lock{0x800BF80D};        // nonzero: no trigger, exit or hit may start
+inline constexpr Cell<s8> scene_lock{0x800BF80D};  // nonzero: no trigger, exit or hit may start
 /// It has come to rest for a scene, or finished its move; stage S's transfer actors wait for it before they go on.
 inline constexpr Cell<u8> main_actor_ready{0x800BF80E};
 /// Nonzero while the screen changes; 2 starts that. A departing transfer actor of stage S sets 2, waits for 0 and
