@@ -1,0 +1,113 @@
+// An object built of a set of parts. Its type gives, in overlay data, how many parts it has and a description of each:
+// at set-up it takes that many part records, places each and gives it its model, and from then on it is shown every
+// frame. While too few part records are free it gives itself back instead.
+#include "game/compare_tree.h"
+#include "game/game.h"
+
+namespace stage_q::part_set_object {
+namespace {
+
+/// Per type: the number of its parts. The entry's second byte is not read.
+struct PartCount : Record {
+    static constexpr u32 size = 2;
+    FIELD(u8, count, 0)
+};
+
+/// Per type: the address of its parts' descriptions, one after the other in part order.
+constexpr Table<u32> part_descriptions{0x8010E158};
+constexpr Array<PartCount> part_counts{0x8010E15C};
+constexpr s32 part_model_bank = 12;
+
+constexpr Ref<Actor> self{s2};
+constexpr Cursor<TurnedPartDescription> description{s0};
+/// The record's address plus 4 for each part taken before this one, so that its first slot is this part's.
+constexpr Ref<Actor> slots{s1};
+constexpr Int taken{s3};
+
+/// The part that the current slot names, read again at each use.
+Ptr<Part> part_in_slot() { return slots->part(0); }
+
+/// Only the first store goes through the address that the allocation gave; the others find the part through its slot.
+void describe_part(Ptr<Part> part) {
+    part->parent_index() = description->parent_index();
+    part_in_slot()->offset_x() = description->offset_x();
+    part_in_slot()->offset_y() = description->offset_y();
+    part_in_slot()->offset_z() = description->offset_z();
+    part_in_slot()->pitch() = description->pitch();
+    part_in_slot()->heading() = description->heading();
+    part_in_slot()->roll() = description->roll();
+}
+
+Answer run_object() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Int life{a0}, needed{v0}, free_records{v1};
+    constexpr Ref<Part> part{v0};
+
+    STORES(0x8010A2A0, 0x8010A2C4, 0x8010A2CC, 0x8010A2D4, 0x8010A2D8, 0x8010A2E0, 0x8010A314, 0x8010A324, 0x8010A334,
+           0x8010A344, 0x8010A354, 0x8010A364, 0x8010A374, 0x8010A384, 0x8010A3B4);
+    ROUTINE(0x8010A228, 11) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        if (life == Life::running) goto running;
+        RUN(0x8010A254, 0x8010A280, section::pass_tree_of_four(life));
+        if (life == Life::set_up) goto set_up;
+        if (life == Life::released) goto released;
+        goto finish;
+
+    set_up:
+        BLOCK(0x8010A288, 14);
+        self->part_count() = part_counts[self->variant()]->count();
+        free_records = object_stack_count;
+        needed = self->part_count();
+        if (free_records < needed) {
+            BLOCK(0x8010A2C0, 2);
+            self->main_state() = Life::released;
+            goto finish;
+        }
+        BLOCK(0x8010A2C8, 16);
+        self->parts_held() = needed;
+        self->draw_flags() = 0;
+        self->draw_type() = 0;
+        ++self->main_state();
+        description = part_descriptions[self->variant()];
+        taken = 0;
+        // The state, still 0, stands in for the parts taken.
+        if (life >= needed) goto finish;
+        BLOCK(0x8010A308, 1);
+        slots = self;
+    take_part:
+        JOIN(0x8010A30C, 2);
+        ++taken;
+        CALL(allocate_part_record(), 0x8010A314, 33);
+        slots->part(0) = part;
+        a1 = part_model_bank;
+        describe_part(part);
+        a2 = description->model();
+        a0 = slots->part(0);
+        ++description;
+        CALL(set_part_model(Ref<Part>{a0}, a1, a2), 0x8010A398, 5);
+        slots = slots + 4;
+        if (taken < self->part_count()) goto take_part;
+        BLOCK(0x8010A3AC, 2);
+        goto finish;
+
+    running:
+        BLOCK(0x8010A3B4, 3);
+        self->visible() = life;
+        CALL(update_actor_matrix(self), 0x8010A3C0, 2);
+        goto finish;
+
+    released:
+        BLOCK(0x8010A3C8, 2);
+        CALL(release_actor(self), 0x8010A3D0);
+    finish:
+        BLOCK(0x8010A3D0, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_q::part_set_object
+
+BODY(stage_q, func_8010A228, stage_q::part_set_object::run_object());

@@ -1,0 +1,282 @@
+// The stage's typed object: a door that its type sets up from tables in overlay data. The door of type 0 also runs
+// a sequence of its own: it starts shutting at set-up, lets a short wait pass, and once it has shut and the main actor
+// touches it, it opens onto the stage's exit, or refuses with a notice while the stage's progress is too low.
+#include "game/compare_tree.h"
+#include "game/door.h"
+#include "game/main_actor.h"
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "game/stage_objects.h"
+
+namespace stage_q::typed_object {
+namespace {
+
+using doors::Door, doors::play_door_sound, doors::play_refusal_sound;
+using doors::start_shutting, doors::swing_open, doors::swing_shut;
+
+/// Per type: the door's model, and whether it takes a placement.
+struct SetUpPair : Record {
+    static constexpr u32 size = 2;
+    FIELD(u8, model, 0)
+    FIELD(u8, placed, 1)
+};
+
+/// Per type: where the main actor touches the door, the side it comes from, and the door's contact cylinder.
+struct TypePlacementRecord : Record {
+    static constexpr u32 size = 12;
+    FIELD(u16, trigger_x, 0)
+    FIELD(u16, trigger_y, 2)
+    FIELD(u16, trigger_z, 4)
+    FIELD(u8, side, 6)
+    FIELD(u16, width, 8)
+    FIELD(u16, height, 10)
+};
+
+constexpr Address set_up_pairs = 0x8010E160;
+constexpr Array<TypePlacementRecord> placements{0x8010E164};
+constexpr s32 model_bank = 12;
+constexpr u8 child_flag = 0x80;  // in spawn_flags
+constexpr s16 standing_open = -1024;
+
+constexpr Routine door_sequence{0x8010A3EC};
+
+/// The sequence's bodies, one word per step.
+constexpr Table<u32> sequence_bodies{0x80108FFC};
+constexpr u32 sequence_length = 7;
+/// The steps that the bodies set by number; which body each number runs is the table's.
+constexpr u8 refusing_step = 5, leaving_step = 6, after_refusal_step = 3;
+constexpr u16 wait_frames = 15;
+/// Below this stage progress the door refuses the main actor.
+constexpr u8 progress_to_leave = 3;
+constexpr u16 exit_to = 0x0120;  // area 1, section 32
+constexpr s32 refusal_notice = 52, refusal_volume = 15;
+
+/// The refusal's own steps, in sub_state.
+enum Refusal : u8 { refusal_shown, refusal_waits };
+
+constexpr Ref<Door> self{s0};
+
+/// Rounds toward zero, as the compiled halving of a signed halfword does.
+s16 half(u16 extent) { return s16((s16(extent) + (s16(extent) < 0)) >> 1); }
+
+// ---- the door's step ----
+
+constexpr Int pair_table{s1};  // the set-up pairs, from the set-up on
+constexpr Int one{s2};
+
+Ptr<SetUpPair> pair_for(s32 type) { return Array<SetUpPair>{word(pair_table), pair_table.register_mask()}[type]; }
+
+/// Each field takes the type afresh from the record, as the game's code does.
+Ptr<TypePlacementRecord> placement() { return placements[self->variant()]; }
+
+void place_door() {
+    self->zone() = one;
+    {
+        const u16 x = placement()->trigger_x();
+        self->trigger_x() = x - u16(self->x());
+    }
+    self->trigger_y() = placement()->trigger_y();
+    {
+        const u16 z = placement()->trigger_z();
+        self->trigger_z() = z - u16(self->z());
+    }
+    self->side() = placement()->side();
+    self->width() = placement()->width();
+    const Ptr<TypePlacementRecord> place = placement();
+    self->reach() = half(place->width());
+    const u16 height = place->height();
+    self->flags() = one;
+    self->height() = height;
+    self->top() = half(height);
+}
+
+/// Sets the door up on its first run, and waits while no part record is free; then runs the sequence of the door
+/// of type 0 and shows the door.
+Answer run_door() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Int life{v1}, refused{v0}, shown{v0};
+
+    STORES(0x8010A668, 0x8010A66C, 0x8010A678, 0x8010A684, 0x8010A68C, 0x8010A6A8, 0x8010A6CC, 0x8010A6E8, 0x8010A70C,
+           0x8010A728, 0x8010A744, 0x8010A76C, 0x8010A774, 0x8010A778, 0x8010A790, 0x8010A7A0, 0x8010A7AC, 0x8010A7B0,
+           0x8010A7B8, 0x8010A7C4, 0x8010A7FC);
+    ROUTINE(0x8010A5D8, 10) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        one = 1;
+        if (life == Life::running) goto running;
+        RUN(0x8010A600, 0x8010A62C, section::pass_tree_of_four(life));
+        if (life == Life::set_up) goto set_up;
+        if (life == Life::released) goto released;
+        goto finish;
+
+    set_up:
+        BLOCK(0x8010A634, 8);
+        pair_table = set_up_pairs;
+        CALL(attach_model(self, model_bank, pair_for(self->variant())->model()), 0x8010A654, 2);
+        if (refused) goto finish;
+        BLOCK(0x8010A65C, 17);
+        self->has_leaf() = one;
+        self->swing() = 0;
+        ++self->main_state();
+        self->shut_heading() = self->heading();
+        self->spawn_flags() |= child_flag;
+        if (pair_for(self->variant())->placed()) {
+            BLOCK(0x8010A6A0, 61);
+            place_door();
+        }
+        JOIN(0x8010A794, 4);
+        self->contact() = 0;
+        if (self->variant() != 0) goto finish;
+        BLOCK(0x8010A7A4, 6);
+        self->hinge_side() = 0;
+        self->has_leaf() = one;
+        self->swing() = standing_open;
+        CALL(start_shutting(self), 0x8010A7BC, 3);
+        self->flags() = ActorFlag::dealt_with;
+        goto finish;
+
+    running:
+        BLOCK(0x8010A7C8, 4);
+        if (self->variant() == 0) {
+            BLOCK(0x8010A7D8, 2);
+            CALL(door_sequence(self), 0x8010A7E0);
+        }
+        BLOCK(0x8010A7E0, 2);
+        CALL(test_visibility(self), 0x8010A7E8, 2);
+        if (shown) {
+            BLOCK(0x8010A7F0, 2);
+            CALL(update_actor_matrix(self), 0x8010A7F8);
+        }
+        BLOCK(0x8010A7F8, 2);
+        self->contact() = 0;
+        goto finish;
+
+    released:
+        BLOCK(0x8010A800, 2);
+        CALL(release_actor(self), 0x8010A808);
+    finish:
+        BLOCK(0x8010A808, 6);
+        return frame.ret();
+    }
+}
+
+// ---- the sequence of the door of type 0 ----
+
+constexpr Ref<MainActor> player{a0};
+
+/// One step of the sequence a run, from the step's body in the table; 7 and beyond do nothing.
+Answer run_door_sequence() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int step{v1}, next{v0}, refusal{v1}, answer{v0};
+
+    STORES(0x8010A438, 0x8010A450, 0x8010A484, 0x8010A4EC, 0x8010A4F8, 0x8010A514, 0x8010A524, 0x8010A52C, 0x8010A534,
+           0x8010A540, 0x8010A564, 0x8010A5B4, 0x8010A5C4);
+    ROUTINE(0x8010A3EC, 10) {
+        frame.open();
+        self = a0;
+        player = main_actor;
+        step = self->state();
+        if (u32(step) >= sequence_length) goto finish;
+        BLOCK(0x8010A414, 7);
+        JUMP_OUT(sequence_bodies[step])
+        END_JUMP
+
+        // ---- the wait begins ----
+        BLOCK(0x8010A430, 5);
+        self->timer() = wait_frames;
+        next = self->state() + 1;
+        goto set_step;
+
+        // ---- it passes, once the timer has gone past 0 ----
+        BLOCK(0x8010A444, 8);
+        {
+            const u16 left = u16(self->timer() - 1);
+            self->timer() = left;
+            if (s16(left) != -1) goto finish;
+        }
+        BLOCK(0x8010A464, 3);
+        next = self->state() + 1;
+        goto set_step;
+
+        // ---- the door shuts, and is met again ----
+        BLOCK(0x8010A470, 2);
+        CALL(swing_shut(self), 0x8010A478, 2);
+        if (answer == 0) goto finish;
+        BLOCK(0x8010A480, 4);
+        self->flags() = ActorFlag::active;
+        next = self->state() + 1;
+        goto set_step;
+
+        // ---- the main actor touches it: it opens, or it refuses ----
+        BLOCK(0x8010A490, 4);
+        if (!self->contact()) goto finish;
+        BLOCK(0x8010A4A0, 4);
+        if (!player->contact()) goto finish;
+        BLOCK(0x8010A4B0, 4);
+        if (player->busy()) goto finish;
+        BLOCK(0x8010A4C0, 5);
+        if (stage_progress < progress_to_leave) goto refuse;
+        BLOCK(0x8010A4D4, 10);
+        ++self->state();
+        object_gate_byte = stage_objects::scene_gate;
+        CALL(play_door_sound(), 0x8010A4FC, 2);
+        goto finish;
+
+        // ---- once it stands open, the main actor leaves the area through it ----
+        BLOCK(0x8010A504, 2);
+        CALL(swing_open(self), 0x8010A50C, 2);
+        {
+            const bool open = answer != 0;
+            next = leaving_step;
+            if (!open) goto finish;
+        }
+        BLOCK(0x8010A514, 12);
+        self->state() = next;
+        transition_style = 0;
+        stage_objects::request_exit(exit_to);
+        goto finish;
+
+        // ---- the refusal: a notice, then it waits for the main actor to step away on its side ----
+        BLOCK(0x8010A544, 4);
+        refusal = self->sub_state();
+        if (refusal == refusal_waits) goto wait_after_refusal;
+        BLOCK(0x8010A554, 2);
+        if (refusal >= 2) goto finish;
+        BLOCK(0x8010A55C, 2);
+        if (refusal != refusal_shown) goto finish;
+        BLOCK(0x8010A564, 4);
+        self->sub_state() = refusal_waits;
+        CALL(show_notice(refusal_notice), 0x8010A574, 4);
+        CALL(play_refusal_sound(refusal_volume), 0x8010A584, 2);
+        goto finish;
+    wait_after_refusal:
+        BLOCK(0x8010A58C, 4);
+        if (self->contact()) goto finish;
+        BLOCK(0x8010A59C, 6);
+        {
+            const u8 side = player->side() & 1;
+            if (side != self->side()) goto finish;
+        }
+        BLOCK(0x8010A5B4, 2);
+        self->sub_state() = refusal_shown;
+        next = after_refusal_step;
+        goto set_step;
+
+    refuse:
+        BLOCK(0x8010A5BC, 2);
+        next = refusing_step;
+    set_step:
+        JOIN(0x8010A5C4, 1);
+        self->state() = next;
+    finish:
+        JOIN(0x8010A5C8, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_q::typed_object
+
+BODY(stage_q, func_8010A5D8, stage_q::typed_object::run_door());
+BODY(stage_q, func_8010A3EC, stage_q::typed_object::run_door_sequence());
