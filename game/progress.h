@@ -366,6 +366,9 @@ inline constexpr Cell<u8> grey_object_bits{0x800BFA3D};  // those that spawn onl
 // Stage E: at 1 a held object lets go; from 2 a sealed door breaks open, and the breaking sets 3.
 inline constexpr Cell<u8> release_sequence_stage{0x800BFA3E};
 inline constexpr Cell<u8> slider_scene_flags{0x800BFA3F};
+/// Stage Q: how far its story has come. Its objects wait for values of it; its event portal plays its event while
+/// it is 0.
+inline constexpr Cell<u8> stage_q_progress{0x800BFA41};
 inline constexpr Cell<u8> ordered_sequence_stage{0x800BFA42};
 inline constexpr Cell<u8> turning_object_stage{0x800BFA43};
 inline constexpr Cell<u8> timed_object_flags{0x800BFA44};
