@@ -18,6 +18,10 @@ constexpr s16 event_pitch = 128, event_heading = 1024;
 /// The effects that the steps spawn at the acting record, replacing one another in second_area_latch.
 constexpr s32 rising_effect = 2560, replacing_effect = 2561;
 
+/// The game writes through the spawn words untested; after a failed spawn they hold 0, and its writes would land in
+/// low memory. Those writes are left out, and nothing else changes.
+bool spawned(Ptr<EffectActor> effect) { return word(effect) != 0; }
+
 /// One frame of the step's countdown, left in `left`: true in the frame in which it runs below 0.
 bool count_down(Ptr<Actor> self, Int left) {
     left = u16(self->timer()) - 1;
@@ -134,7 +138,7 @@ Answer lift_then_spawn() {
         goto not_done;
     raise_first:
         BLOCK(0x8010BAD4, 5);
-        first->z() += lift_step;
+        if (spawned(first)) first->z() += lift_step;
         goto not_done;
     wait:
         BLOCK(0x8010BAE8, 8);
@@ -176,7 +180,7 @@ Answer replace_with_shake() {
         self->script_step() = shaking;
         camera->shake() = 1;
         previous = second_area_latch;
-        previous->main_state() = Life::released;
+        if (spawned(previous)) previous->main_state() = Life::released;
         CALL(spawn_effect_at(replacing_effect, word(self->position()), 0), 0x8010BB84, 5);
         second_area_latch = v0;
         CALL(play_sound(replace_sound, replace_pitch, 0), 0x8010BB98, 3);
@@ -188,7 +192,7 @@ Answer replace_with_shake() {
         BLOCK(0x8010BBC4, 8);
         camera->shake() = 0;
         latest = second_area_latch;
-        latest->main_state() = Life::released;
+        if (spawned(latest)) latest->main_state() = Life::released;
         answer = 1;
         goto finish;
     not_done:
@@ -231,7 +235,7 @@ Answer lift_past_record() {
         if (answer == 0) goto raise_first;
         BLOCK(0x8010BC44, 7);
         self->script_step() = ending;
-        first->main_state() = Life::ending;
+        if (spawned(first)) first->main_state() = Life::ending;
         CALL(play_sound(pass_sound, pass_pitch, 0), 0x8010BC60, 2);
         goto raise_first;
     await_end:
@@ -240,7 +244,7 @@ Answer lift_past_record() {
         if (first->main_state() == Life::released) goto finish;
     raise_first:
         BLOCK(0x8010BC78, 5);
-        first->z() += lift_step;
+        if (spawned(first)) first->z() += lift_step;
         answer = 0;
     finish:
         JOIN(0x8010BC8C, 4);

@@ -128,6 +128,22 @@ TEST(EventSteps, LiftPastTheRecord) {
          });
 }
 
+// A failed spawn leaves 0 in its word; the steps go on as before, but write nothing through it.
+TEST(EventSteps, WriteNothingThroughAnEmptySpawnWord) {
+    const Values empty{{first_ptr, 0}, {second_ptr, 0}, {mem.u16(0x30), 0}, {self.s16(0x36), -1}};
+    play({"stage-q-01", 0x8010BA24, {self}, empty},
+         {{"lifting", {{phase, 1}, {timer, 5}}, {}, {}, only({{timer, 4}}), 0}});
+    play({"stage-q-01", 0x8010BB20, {self}, empty},
+         {
+             {"replacing", {phase, 0}, {}, {spawn, sound}, only({{phase, 1}, {shake, 1}, {timer, 90}}), 0},
+             {"ending", {{phase, 1}, {timer, 0}, {shake, 1}}, {}, {}, only({{timer, 0xFFFF}, {shake, 0}}), 1},
+         });
+    play({"stage-q-01", 0x8010BBFC, {self}, empty}, {
+                                                        {"passing", {phase, 0}, {}, {sound}, only({{phase, 1}}), 0},
+                                                        {"waiting", {phase, 1}, {}, {}, only(), 0},
+                                                    });
+}
+
 TEST(EventSteps, SwingThePartsShut) {
     play({"stage-q-01", 0x8010BC9C, {self}, {{self.u32(0xC4), first}, {self.u32(0xC8), second_leaf}}},
          {
