@@ -43,7 +43,7 @@ enum TakingStep : u8 { handing_over, awaiting_main_actor };
 constexpr u8 destination_area = 15;
 constexpr s16 portal_listed_id = 28, portal_return_entrance = 99;
 
-/// What the event spawns at the portal, 800 units nearer in z.
+/// What the event spawns at the portal, 800 units lower in z.
 constexpr s32 event_effect = 2563, event_effect_bias = -60;
 constexpr s16 event_effect_depth = 800;
 
