@@ -1,4 +1,4 @@
-// The portal that stages A, B and E each drive with workers of their own: a frame with two leaves that opens as the
+// The portal that stages A, B, E and Q each drive with workers of their own: a frame with two leaves that opens as the
 // main actor comes near, draws it in and sends it on to another area, and falls apart when it comes back by the
 // portal's entrance.
 #pragma once
@@ -17,3 +17,16 @@ struct Portal : PathActor {
     FIELD(Ptr<Part>, first_leaf, 0xC4)
     FIELD(Ptr<Part>, second_leaf, 0xC8)
 };
+
+namespace portal {
+
+/// Values of Portal::sequence. Each counts its own steps in `state`.
+enum Sequence { opening, drawing_in, collapsing };
+
+inline void start_sequence(Ptr<Portal> self, Sequence sequence) {
+    self->main_state() = Life::running;
+    self->state() = 0;
+    self->sequence() = sequence;
+}
+
+}  // namespace portal

@@ -368,6 +368,9 @@ inline constexpr Cell<u8> release_sequence_stage{0x800BFA3E};
 inline constexpr Cell<u8> slider_scene_flags{0x800BFA3F};
 /// Stage Q: how far the stage has come; the door of type 0 lets the main actor out from 3 on.
 inline constexpr Cell<u8> stage_progress{0x800BFA40};
+/// Stage Q: how far its story has come. Its objects wait for values of it; its event portal plays its event while
+/// it is 0.
+inline constexpr Cell<u8> stage_q_progress{0x800BFA41};
 inline constexpr Cell<u8> ordered_sequence_stage{0x800BFA42};
 inline constexpr Cell<u8> turning_object_stage{0x800BFA43};
 inline constexpr Cell<u8> timed_object_flags{0x800BFA44};

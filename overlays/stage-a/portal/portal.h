@@ -4,16 +4,3 @@
 
 #include "game/portal.h"
 #include "overlays/stage-a/set-pieces/steps.h"
-
-namespace portal {
-
-/// Values of Portal::sequence. Each counts its own steps in `state`.
-enum Sequence { opening, drawing_in, collapsing };
-
-inline void start_sequence(Ptr<Portal> self, Sequence sequence) {
-    self->main_state() = Life::running;
-    self->state() = 0;
-    self->sequence() = sequence;
-}
-
-}  // namespace portal

@@ -1,0 +1,297 @@
+// Stage Q's portal, under a driver of its own. The shared portal routines set it up; then, by the stage's progress,
+// it either waits shut or draws the main actor in, or it plays the stage's event: it takes the main actor, runs a
+// state table, and marks the stage's progress when the table has run out.
+#include "game/compare_tree.h"
+#include "game/main_actor_moves.h"
+#include "game/maths.h"
+#include "game/portal.h"
+#include "game/stage_objects.h"
+#include "game/stage_set_up.h"
+
+namespace stage_q::event_portal {
+namespace {
+
+using namespace main_actor_moves;
+using namespace portal;
+using namespace stage_objects;
+using stage_set_up::restart_palettes, stage_set_up::step_palettes;
+
+/// The shared portal routines, at this stage's addresses.
+constexpr Routine check_portal{0x8010A9F8}, draw_in{0x8010AD9C}, animate_palette{0x8010B3A8};
+/// What check_portal hands on to the building of the three parts: five halves for each.
+constexpr Address part_seeds = 0x8010E26C;
+/// (portal): one frame of the event; 1 in the frame in which it ends.
+constexpr Routine event_frame{0x8010B4C8};
+/// The event's state table.
+constexpr Address event_script = 0x8010E28C;
+
+/// The case blocks by main state, in overlay data.
+constexpr Table<u32> main_state_cases{0x80109048};
+constexpr u32 main_state_count = 5;
+
+/// Values of Actor::main_state beyond the life cycle's: the event is playing.
+constexpr u8 playing_event = 4;
+
+/// Steps of the set-up, in Actor::state.
+enum SetUpStep : u8 { preparing, checking, choosing };
+
+/// Phases of the event, in Actor::sub_state, and the steps of taking the main actor, in Actor::step.
+enum EventPhase : u8 { waiting_for_screen, taking_main_actor, starting_script, running_script };
+enum TakingStep : u8 { handing_over, awaiting_main_actor };
+
+/// The portal's parameters, as check_portal and draw_in read them.
+constexpr u8 destination_area = 15;
+constexpr s16 portal_listed_id = 28, portal_return_entrance = 99;
+
+/// What the event spawns at the portal, 800 units lower in z.
+constexpr s32 event_effect = 2563, event_effect_bias = -60;
+constexpr s16 event_effect_depth = 800;
+
+/// The low five bits of grey_object_bits: once all are set the portal starts by drawing the main actor in.
+constexpr u8 five_objects = 0x1F;
+/// The kind by which the contact walks find the portal once it waits shut.
+constexpr u8 waiting_kind = 31;
+
+/// The state in which the event holds the main actor, under main state 4, and the pose that it gives it.
+constexpr u8 held_main_state = 4, event_state = 59;
+constexpr s32 event_pose = 2, event_pose_blend = 5;
+/// The scripted scene's lock and mode.
+constexpr s32 event_scene_lock = 1, event_scene_mode = 4;
+/// Bits of choice_bits that the event marks at its end.
+constexpr u8 event_choices = 0x1E;
+
+constexpr Ref<Portal> self{s0};
+
+void set_parameters() {
+    self->destination() = destination_area << 4;
+    self->listed_id() = portal_listed_id;
+    self->frame_heading() = quarter_turn;
+    const u8 step = self->state();
+    self->flags() = ActorFlag::active;
+    self->return_entrance() = portal_return_entrance;
+    self->state() = step + 1;
+}
+
+/// Both leaves stand open; `leaf` holds the first.
+void stand_open(Ref<Part> leaf) {
+    leaf->heading() = half_turn;
+    leaf = self->second_leaf();
+    leaf->heading() = half_turn;
+}
+
+/// Each frame that the portal runs it steps its palettes and is shown. RUN(first, first + 0x10, ...), in a block of
+/// two that holds the first call; the last call returns to first + 0x18.
+Answer show_portal() {
+    SECTION(0) {
+        CALL(animate_palette(step_palettes), 0x00, 4);
+        self->visible() = true;
+        CALL(show_object(self), 0x10, 2);
+        return leave_to_callee(update_scaled_model(self), 0x18);
+    }
+}
+
+/// (portal): one frame of the event. Answers 1 in the frame in which it ends.
+Answer play_event() {
+    constexpr Frame frame{32, 16, s1, s0, ra, s2};
+    constexpr Ref<Portal> self{s1};
+    constexpr Ref<MainActor> taken{s0};
+    constexpr Int phase{v1}, step{v0}, ended{v0};
+
+    ROUTINE(0x8010B4C8, 11) {
+        frame.open();
+        self = a0, s2 = 1;
+        taken = main_actor;
+        phase = self->sub_state();
+        if (phase == taking_main_actor) goto take_main_actor;
+        RUN(0x8010B4F4, 0x8010B520, section::pass_wide_tree_of_four(phase));
+        SELECT(phase)
+        WHEN(waiting_for_screen) {
+            BLOCK(0x8010B528, 5);
+            if (transition_state != 0) goto not_ended;
+            BLOCK(0x8010B53C, 6);
+            self->sub_state() = taking_main_actor;
+            self->step() = handing_over;
+            object_gate_byte = scene_gate;
+            goto not_ended;
+        }
+        WHEN(starting_script) {
+            BLOCK(0x8010B5DC, 4);
+            self->sub_state() = running_script;
+            CALL(begin_scripted_scene(event_scene_lock, event_scene_mode), 0x8010B5EC, 5);
+            CALL(resident_object_set_state_table(self, 0, event_script), 0x8010B600, 2);
+            self->script_status() = ScriptStatus::idling;
+            goto not_ended;
+        }
+        WHEN(running_script) {
+            BLOCK(0x8010B608, 2);
+            CALL(run_script(self), 0x8010B610, 4);
+            if (self->script_status() != ScriptStatus::finished) goto not_ended;
+            BLOCK(0x8010B620, 4);
+            s0 = area_number.address;
+            grey_mode_flag = 1;
+            CALL(end_scripted_scene(), 0x8010B630, 6);
+            self->sub_state() = waiting_for_screen;
+            choice_bits |= event_choices;
+            ended = true;
+            goto close;
+        }
+        goto not_ended;
+
+    take_main_actor:
+        BLOCK(0x8010B554, 4);
+        step = self->step();
+        a0 = taken;
+        if (step == handing_over) goto hand_over;
+        BLOCK(0x8010B564, 2);
+        if (step == awaiting_main_actor) goto await_main_actor;
+        BLOCK(0x8010B56C, 2);
+        goto not_ended;
+    hand_over:
+        BLOCK(0x8010B574, 9);
+        main_actor_ready = 0;
+        taken->main_state() = held_main_state;
+        taken->state() = event_state;
+        taken->sub_state() = 0;
+        taken->step() = 0;
+        CALL(reset_stance(taken), 0x8010B598, 4);
+        CALL(set_pose(taken, event_pose, event_pose_blend), 0x8010B5A8, 5);
+        ++self->step();
+        goto not_ended;
+    await_main_actor:
+        BLOCK(0x8010B5BC, 5);
+        if (main_actor_ready == 0) goto not_ended;
+        BLOCK(0x8010B5D0, 3);
+        self->sub_state() = starting_script;
+        self->step() = 0;
+
+    not_ended:
+        BLOCK(0x8010B648, 1);
+        ended = false;
+    close:
+        JOIN(0x8010B64C, 6);
+        return frame.ret();
+    }
+}
+
+/// (portal): the behaviour routine.
+Answer drive_event_portal() {
+    constexpr Frame frame{48, 32, s0, ra, s1};
+    constexpr Int state{v1}, step{v1}, sequence{v1}, ended{v0};
+    constexpr Ref<Part> leaf{v0};
+    constexpr LocalRecord<Position> effect_point{16};
+
+    ROUTINE(0x8010B664, 10) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        if (u32(state) >= main_state_count) goto finish;
+        BLOCK(0x8010B68C, 7);
+        JUMP_OUT(main_state_cases[state])
+        END_JUMP
+
+        // ---- setting up ----
+        BLOCK(0x8010B6A8, 4);
+        step = self->state();
+        s1 = 1;
+        if (step == checking) goto check;
+        RUN(0x8010B6B8, 0x8010B6DC, section::pass_tree_of_three(step));
+        if (step == choosing) goto choose;
+        if (step != preparing) goto finish;
+        BLOCK(0x8010B6E4, 2);
+        CALL(animate_palette(restart_palettes), 0x8010B6EC, 12);
+        set_parameters();
+    check:
+        JOIN(0x8010B71C, 4);
+        CALL(check_portal(self, part_seeds), 0x8010B72C, 2);
+        goto finish;
+
+        // While the stage's story has not begun, the event plays; after it, the portal waits shut, or draws the main
+        // actor in once the five objects have been taken.
+    choose:
+        BLOCK(0x8010B734, 5);
+        v1 = area_number.address;
+        if (stage_q_progress != 0) goto choose_sequence;
+        BLOCK(0x8010B748, 19);
+        self->main_state() = playing_event;
+        leaf = self->first_leaf();
+        self->state() = 0;
+        stand_open(leaf);
+        // Only the whole units are written: the fractions keep what the stack held.
+        effect_point->x() = self->x();
+        effect_point->y() = self->y();
+        effect_point->z() = self->z() - event_effect_depth;
+        CALL(spawn_effect_at(event_effect, word(effect_point), event_effect_bias), 0x8010B794, 3);
+        area_actor_ptr = v0;
+        goto started;
+    choose_sequence:
+        BLOCK(0x8010B7A0, 5);
+        if ((grey_object_bits & five_objects) != five_objects) goto wait_shut;
+        BLOCK(0x8010B7B4, 8);
+        leaf = self->first_leaf();
+        start_sequence(self, drawing_in);
+        stand_open(leaf);
+        goto started;
+    wait_shut:
+        BLOCK(0x8010B7D4, 3);
+        start_sequence(self, opening);
+    started:
+        JOIN(0x8010B7E0, 2);
+        self->sub_state() = 0;
+        goto finish;
+
+        // ---- running ----
+        // Here the opening only marks the portal waiting, with the kind by which the contact walks take it up.
+        BLOCK(0x8010B7E8, 4);
+        sequence = self->sequence();
+        a0 = 1;
+        if (sequence == drawing_in) goto draw_in_main_actor;
+        BLOCK(0x8010B7F8, 2);
+        if (sequence == opening) goto open;
+        BLOCK(0x8010B800, 2);
+        goto show;
+    open:
+        BLOCK(0x8010B808, 4);
+        if (self->state() != 0) goto show;
+        BLOCK(0x8010B818, 3);
+        self->state() = 1;
+        self->kind() = waiting_kind;
+        goto show;
+    draw_in_main_actor:
+        BLOCK(0x8010B824, 2);
+        CALL(draw_in(self), 0x8010B82C);
+    show:
+        BLOCK(0x8010B82C, 2);
+        RUN(0x8010B834, 0x8010B844, show_portal());
+        BLOCK(0x8010B84C, 2);
+        self->contact() = 0;
+        goto finish;
+
+        // ---- released ----
+        BLOCK(0x8010B854, 2);
+        CALL(release_actor(self), 0x8010B85C, 2);
+        goto finish;
+
+        // ---- playing the event ----
+        // The contact byte is left as it is here.
+        BLOCK(0x8010B864, 2);
+        CALL(event_frame(self), 0x8010B86C, 2);
+        if (ended == 0) goto show_in_event;
+        BLOCK(0x8010B874, 3);
+        self->main_state() = Life::running;
+        self->state() = 0;
+        self->sub_state() = 0;
+    show_in_event:
+        JOIN(0x8010B880, 2);
+        RUN(0x8010B888, 0x8010B898, show_portal());
+
+    finish:
+        BLOCK(0x8010B8A0, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_q::event_portal
+
+BODY(stage_q, func_8010B4C8, stage_q::event_portal::play_event());
+BODY(stage_q, func_8010B664, stage_q::event_portal::drive_event_portal());

@@ -1,0 +1,297 @@
+// The steps of stage Q's event, which its state table calls with the acting record in a0. Each answers 1 once its step
+// is done and 0 to be called again next frame; a step of several frames keeps its phase in script_step and counts
+// frames in timer. They place the camera, raise, replace and end the effects that the event spawns, and swing a pair
+// of linked parts shut.
+#include "game/camera.h"
+#include "game/compare_tree.h"
+#include "game/stage_objects.h"
+
+namespace stage_q::event_steps {
+namespace {
+
+using namespace stage_objects;
+
+/// The camera that the steps place: its pitch and heading about the focus, and the distance as a multiple of the
+/// standard one.
+constexpr s16 event_pitch = 128, event_heading = 1024;
+
+/// The effects that the steps spawn at the acting record, replacing one another in second_area_latch.
+constexpr s32 rising_effect = 2560, replacing_effect = 2561;
+
+/// The game writes through the spawn words untested; after a failed spawn they hold 0, and its writes would land in
+/// low memory. Those writes are left out, and nothing else changes.
+bool spawned(Ptr<EffectActor> effect) { return word(effect) != 0; }
+
+/// One frame of the step's countdown, left in `left`: true in the frame in which it runs below 0.
+bool count_down(Ptr<Actor> self, Int left) {
+    left = u16(self->timer()) - 1;
+    self->timer() = left;
+    return s16(left) == -1;
+}
+
+/// (record): places the camera over the record, and waits until it has arrived.
+Answer place_camera_over_record() {
+    constexpr s16 focus_height = 320, focus_depth = 400;
+    constexpr s32 distance_factor = 5;
+    enum Phase : u8 { placing, awaiting_camera };
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Actor> self{s0};
+    constexpr Ref<Camera> view{v1};
+    constexpr Int phase{v1}, standard{a0}, answer{v0};
+
+    ROUTINE(0x8010B8B4, 8) {
+        frame.open();
+        self = a0;
+        phase = self->script_step();
+        answer = 1;
+        if (phase == placing) goto place;
+        BLOCK(0x8010B8D4, 2);
+        if (phase == awaiting_camera) goto await_camera;
+        BLOCK(0x8010B8DC, 2);
+        goto not_done;
+    place:
+        BLOCK(0x8010B8E4, 3);
+        self->script_step() = awaiting_camera;
+        CALL(set_camera_mode(camera_placed), 0x8010B8F0, 23);
+        view = camera;
+        view->pitch() = event_pitch;
+        standard = standard_view_distance;
+        view->heading() = event_heading;
+        view->distance() = standard * distance_factor;
+        view->focus()->x() = self->x();
+        view->focus()->y() = self->y() + focus_height;
+        view->focus()->z() = self->z() - focus_depth;
+        goto not_done;
+    await_camera:
+        BLOCK(0x8010B94C, 5);
+        if (camera->arrived() == CameraArrived::fully) goto finish;
+    not_done:
+        BLOCK(0x8010B960, 1);
+        answer = 0;
+    finish:
+        JOIN(0x8010B964, 4);
+        return frame.ret();
+    }
+}
+
+/// What the two steps that focus on the main actor set.
+struct MainActorFocus {
+    u8 camera_mode;
+    s32 distance_factor;
+};
+
+/// a0 is not read: sets the camera's mode and angles and focuses it on the main actor, all in one frame.
+Answer focus_on_main_actor(MainActorFocus focus) {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Camera> view{v1};
+    constexpr Int standard{a0};
+
+    ROUTINE(0x8010B974, 18) {
+        frame.open();
+        view = camera;
+        view->mode() = focus.camera_mode;
+        view->pitch() = event_pitch;
+        standard = standard_view_distance;
+        view->heading() = event_heading;
+        view->distance() = standard * focus.distance_factor;
+        CALL(focus_camera_on(main_actor->position()), 0x8010B9BC, 4);
+        return frame.ret(1);
+    }
+}
+
+/// (record): lifts the first effect for ten frames, then spawns the next at the record and waits thirty frames more.
+Answer lift_then_spawn() {
+    constexpr s16 lift_frames = 10, wait_frames = 30, lift_step = 16;
+    enum Phase : u8 { starting, lifting, waiting };
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Actor> self{s0};
+    constexpr Ref<EffectActor> first{a0};
+    constexpr Int phase{v1}, lifting_phase{a1}, left{v0}, last_left{v1}, answer{v0};
+
+    ROUTINE(0x8010BA24, 12) {
+        frame.open();
+        self = a0;
+        s1 = progress_flags;
+        lifting_phase = lifting;
+        phase = self->script_step();
+        first = area_actor_ptr;
+        if (phase == lifting_phase) goto lift;
+        RUN(0x8010BA54, 0x8010BA74, section::pass_short_tree_of_three(phase));
+        if (phase == waiting) goto wait;
+        if (phase != starting) goto not_done;
+        BLOCK(0x8010BA7C, 4);
+        self->script_step() = lifting;
+        self->timer() = lift_frames;
+        goto not_done;
+    lift:
+        BLOCK(0x8010BA8C, 8);
+        {
+            const bool lifted = count_down(self, left);
+            a1 = self->position();
+            if (!lifted) goto raise_first;
+        }
+        BLOCK(0x8010BAAC, 6);
+        ++self->script_step();
+        CALL(spawn_effect_at(rising_effect, word(a1), 0), 0x8010BAC4, 4);
+        second_area_latch = v0;
+        self->timer() = wait_frames;
+        goto not_done;
+    raise_first:
+        BLOCK(0x8010BAD4, 5);
+        if (spawned(first)) first->z() += lift_step;
+        goto not_done;
+    wait:
+        BLOCK(0x8010BAE8, 8);
+        answer = 1;
+        if (count_down(self, last_left)) goto finish;
+    not_done:
+        BLOCK(0x8010BB08, 1);
+        answer = 0;
+    finish:
+        JOIN(0x8010BB0C, 5);
+        return frame.ret();
+    }
+}
+
+/// (record): ends the latest effect and spawns another in its place with a sound, then shakes the camera for ninety
+/// frames and ends the new one too.
+Answer replace_with_shake() {
+    constexpr s16 shake_frames = 90;
+    constexpr s32 replace_sound = 55, replace_pitch = -20;
+    enum Phase : u8 { replacing, shaking };
+    constexpr Frame frame{32, 16, s1, ra, s0};
+    constexpr Ref<Actor> self{s1};
+    constexpr Ref<EffectActor> previous{v1}, latest{a0};
+    constexpr Int phase{v1}, answer{v0};
+
+    ROUTINE(0x8010BB20, 9) {
+        frame.open();
+        self = a0;
+        phase = self->script_step();
+        answer = 1;
+        if (phase == replacing) goto replace;
+        BLOCK(0x8010BB44, 2);
+        if (phase == shaking) goto shake;
+        BLOCK(0x8010BB4C, 2);
+        goto not_done;
+    replace:
+        BLOCK(0x8010BB54, 12);
+        s0 = progress_flags;
+        self->script_step() = shaking;
+        camera->shake() = 1;
+        previous = second_area_latch;
+        if (spawned(previous)) previous->main_state() = Life::released;
+        CALL(spawn_effect_at(replacing_effect, word(self->position()), 0), 0x8010BB84, 5);
+        second_area_latch = v0;
+        CALL(play_sound(replace_sound, replace_pitch, 0), 0x8010BB98, 3);
+        self->timer() = shake_frames;
+        goto not_done;
+    shake:
+        BLOCK(0x8010BBA4, 8);
+        if (!count_down(self, v0)) goto not_done;
+        BLOCK(0x8010BBC4, 8);
+        camera->shake() = 0;
+        latest = second_area_latch;
+        if (spawned(latest)) latest->main_state() = Life::released;
+        answer = 1;
+        goto finish;
+    not_done:
+        BLOCK(0x8010BBE4, 1);
+        answer = 0;
+    finish:
+        JOIN(0x8010BBE8, 5);
+        return frame.ret();
+    }
+}
+
+/// (record): lifts the first effect a little each frame until it passes the record's z, then ends it with a sound
+/// and goes on lifting it until it has gone.
+Answer lift_past_record() {
+    constexpr s16 lift_step = 32;
+    constexpr s32 pass_sound = 55, pass_pitch = 22;
+    enum Phase : u8 { rising, ending };
+    constexpr Frame frame{24, 16, ra, s0};
+    constexpr Ref<Actor> self{a0};
+    constexpr Ref<EffectActor> first{s0};
+    constexpr Int phase{v1}, answer{v0};
+
+    ROUTINE(0x8010BBFC, 8) {
+        frame.open();
+        phase = self->script_step();
+        first = area_actor_ptr;
+        answer = 1;
+        if (phase == rising) goto rise;
+        BLOCK(0x8010BC1C, 2);
+        if (phase == ending) goto await_end;
+        BLOCK(0x8010BC24, 2);
+        answer = 0;
+        goto finish;
+    rise:
+        BLOCK(0x8010BC2C, 6);
+        {
+            const s16 height = first->z(), record_z = self->z();
+            answer = record_z < height;
+        }
+        if (answer == 0) goto raise_first;
+        BLOCK(0x8010BC44, 7);
+        self->script_step() = ending;
+        if (spawned(first)) first->main_state() = Life::ending;
+        CALL(play_sound(pass_sound, pass_pitch, 0), 0x8010BC60, 2);
+        goto raise_first;
+    await_end:
+        BLOCK(0x8010BC68, 4);
+        answer = 1;
+        if (first->main_state() == Life::released) goto finish;
+    raise_first:
+        BLOCK(0x8010BC78, 5);
+        if (spawned(first)) first->z() += lift_step;
+        answer = 0;
+    finish:
+        JOIN(0x8010BC8C, 4);
+        return frame.ret();
+    }
+}
+
+/// (record): swings the first linked part's heading down and the second's up by 64 a frame; once the first is at 0,
+/// plays a sound and is done.
+Answer swing_parts_shut() {
+    constexpr s16 swing_step = 64;
+    constexpr s32 shut_sound = 24, shut_pitch = -12;
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Actor> self{a0};
+    constexpr Ref<Part> closing{a1}, opening{a0};
+    constexpr Int heading{v0}, turned{v1}, answer{v0};
+
+    ROUTINE(0x8010BC9C, 8) {
+        frame.open();
+        closing = self->part(1);
+        heading = closing->heading();
+        turned = u16(closing->heading());
+        if (heading == 0) goto shut;
+        BLOCK(0x8010BCBC, 8);
+        closing->heading() = turned - swing_step;
+        opening = self->part(2);
+        turned = u16(opening->heading());
+        opening->heading() = turned + swing_step;
+        answer = 0;
+        goto finish;
+    shut:
+        BLOCK(0x8010BCDC, 4);
+        CALL(play_sound(shut_sound, shut_pitch, 0), 0x8010BCEC, 1);
+        answer = 1;
+    finish:
+        JOIN(0x8010BCF0, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_q::event_steps
+
+BODY(stage_q, func_8010B8B4, stage_q::event_steps::place_camera_over_record());
+BODY(stage_q, func_8010B974, stage_q::event_steps::focus_on_main_actor({2, 5}));
+BODY(stage_q, func_8010B9CC, stage_q::event_steps::focus_on_main_actor({stage_objects::camera_placed, 7}));
+BODY(stage_q, func_8010BA24, stage_q::event_steps::lift_then_spawn());
+BODY(stage_q, func_8010BB20, stage_q::event_steps::replace_with_shake());
+BODY(stage_q, func_8010BBFC, stage_q::event_steps::lift_past_record());
+BODY(stage_q, func_8010BC9C, stage_q::event_steps::swing_parts_shut());

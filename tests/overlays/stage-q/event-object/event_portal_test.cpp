@@ -1,0 +1,136 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), first_leaf = record(1), second_leaf = record(2), effect = record(3);
+constexpr Address drive = 0x8010B664, event = 0x8010B4C8, check = 0x8010A9F8, draw_in = 0x8010AD9C,
+                  palette = 0x8010B3A8, show = 0x80077EBC, scaled = 0x80051844, release = 0x8007A624,
+                  spawn = 0x8003116C, stance = 0x80054198, change_state = 0x80054D14, begin_scene = 0x80042354,
+                  set_table = 0x80040CDC, run_table = 0x80041098, end_scene = 0x80042310;
+constexpr Address main_actor = 0x800E7E80;
+constexpr Place flags = self.u8(0), visible = self.u8(1), kind = self.u8(2), main_state = self.u8(4),
+                state = self.u8(5), phase = self.u8(6), step = self.u8(7), contact = self.u8(0x29),
+                sequence = self.u8(0x5E), script = self.u8(0x70), first_heading = first_leaf.u16(0x0A),
+                second_heading = second_leaf.u16(0x0A), progress = mem.u8(0x800BFA41), taken_bits = mem.u8(0x800BFA3D),
+                spawned = mem.u32(0x800BF860), ready = mem.u8(0x800BF80E), transition = mem.u8(0x800BF80F),
+                gate = mem.u8(0x1F800137), ended_flag = mem.u8(0x800BF873), choices = mem.u8(0x800BF9DB);
+
+/// The case blocks by main state; state 2's word is the epilogue here.
+const Values cases{{mem.u32(0x80109048), {0x8010B6A8, 0x8010B7E8, 0x8010B8A0, 0x8010B854, 0x8010B864}},
+                   {self.u32(0xC4), first_leaf},
+                   {self.u32(0xC8), second_leaf}};
+const Calls shown{{palette, 1}, {show, self}, {scaled, self}};
+
+const Rows driving{
+    {"a main state beyond the table does nothing", {main_state, 5}, {}, {}, only()},
+    {"nor does 255", {main_state, 255}, {}, {}, only()},
+    {"set-up prepares the portal and checks it in the same frame",
+     {state, 0},
+     {},
+     {{palette, 0}, {check, self, 0x8010E26C}},
+     {},
+     any,
+     {{self.u8(0xBF), 240},
+      {self.u16(0x7E), 28},
+      {self.u16(0x7C), 1024},
+      {flags, 1},
+      {self.u16(0x7A), 99},
+      {state, 1}}},
+    {"checking only checks", {state, 1}, {}, {{check, self, 0x8010E26C}}, only()},
+    {"an unknown set-up step does nothing", {state, 3}, {}, {}, only()},
+    {"before the story begins the event is started, with an effect 800 nearer",
+     {{state, 2},
+      {phase, 7},
+      {self.u16(0x2E), 0x1234},
+      {self.u16(0x32), 0xFF00},
+      {self.u16(0x36), 300},
+      {frame(48).u16(16), 0xBEEF},
+      {frame(48).u16(20), 0xCAFE}},
+     {spawn, effect},
+     {{spawn, 2563, halves({0xBEEF, 0x1234, 0xCAFE, 0xFF00, any, 0xFE0C}), -60}},
+     only({{main_state, 4}, {state, 0}, {phase, 0}, {first_heading, 2048}, {second_heading, 2048}, {spawned, effect}})},
+    {"once the five objects are taken it draws the main actor in",
+     {{state, 2}, {progress, 1}, {taken_bits, 0x3F}},
+     {},
+     {},
+     only({{main_state, 1}, {state, 0}, {sequence, 1}, {phase, 0}, {first_heading, 2048}, {second_heading, 2048}})},
+    {"only the low five bits count", {{state, 2}, {progress, 1}, {taken_bits, 0xFF}}, {}, {}, {{sequence, 1}}},
+    {"otherwise it waits shut",
+     {{state, 2}, {progress, 1}, {taken_bits, 0x1E}, {sequence, 9}, {phase, 3}},
+     {},
+     {},
+     only({{main_state, 1}, {state, 0}, {sequence, 0}, {phase, 0}})},
+    {"drawing in",
+     {{main_state, 1}, {sequence, 1}, {contact, 1}},
+     {},
+     Calls{{draw_in, self}} + shown,
+     only({{visible, 1}, {contact, 0}})},
+    {"waiting shut, first frame",
+     {{main_state, 1}, {sequence, 0}, {state, 0}, {contact, 1}},
+     {},
+     shown,
+     only({{state, 1}, {kind, 31}, {visible, 1}, {contact, 0}})},
+    {"waiting shut, later frames", {{main_state, 1}, {sequence, 0}, {state, 1}}, {}, shown, only({{visible, 1}})},
+    {"collapsing only shows it",
+     {{main_state, 1}, {sequence, 2}, {contact, 1}},
+     {},
+     shown,
+     only({{visible, 1}, {contact, 0}})},
+    {"released", {main_state, 3}, {}, {{release, self}}, only()},
+    {"the event goes on, the contact byte stays",
+     {{main_state, 4}, {contact, 1}},
+     {event, 0},
+     Calls{{event, self}} + shown,
+     only({{visible, 1}})},
+    {"the event ends",
+     {{main_state, 4}, {state, 5}, {phase, 6}},
+     {event, 1},
+     Calls{{event, self}} + shown,
+     only({{main_state, 1}, {state, 0}, {phase, 0}, {visible, 1}})},
+};
+
+TEST(EventPortal, DrivesItsStates) {
+    for (const char* module : {"stage-q-01", "stage-q-04"}) play({module, drive, {self}, cases}, driving);
+}
+
+const Rows event_phases{
+    {"waits while the screen changes", {{phase, 0}, {transition, 1}}, {}, {}, only(), 0},
+    {"then gates the objects", {{phase, 0}, {step, 9}}, {}, {}, only({{phase, 1}, {step, 0}, {gate, 2}}), 0},
+    {"takes the main actor",
+     {{phase, 1}, {step, 0}, {ready, 1}},
+     {},
+     {{stance, main_actor}, {change_state, main_actor, 2, 5}},
+     {},
+     0,
+     {{ready, 0},
+      {mem.u8(main_actor + 4), 4},
+      {mem.u8(main_actor + 5), 59},
+      {mem.u8(main_actor + 6), 0},
+      {mem.u8(main_actor + 7), 0},
+      {step, 1}}},
+    {"waits for it", {{phase, 1}, {step, 1}}, {}, {}, only(), 0},
+    {"until it is ready", {{phase, 1}, {step, 1}, {ready, 1}}, {}, {}, only({{phase, 2}, {step, 0}}), 0},
+    {"an unknown step does nothing", {{phase, 1}, {step, 2}, {ready, 1}}, {}, {}, only(), 0},
+    {"starts the state table",
+     {phase, 2},
+     {},
+     {{begin_scene, 1, 4, with({{phase, 3}})}, {set_table, self, 0, 0x8010E28C}},
+     only({{phase, 3}, {script, 1}}),
+     0},
+    {"runs it", {{phase, 3}, {script, 1}}, {}, {{run_table, self}}, only(), 0},
+    {"and ends with it",
+     {{phase, 3}, {choices, 0x41}},
+     {run_table, sets({script, 255}, 0)},
+     {run_table, {end_scene, with({{ended_flag, 1}})}},
+     only({{script, 255}, {ended_flag, 1}, {phase, 0}, {choices, 0x5F}}),
+     1},
+    {"an unknown phase does nothing", {phase, 4}, {}, {}, only(), 0},
+};
+
+TEST(EventPortal, PlaysItsEvent) {
+    for (const char* module : {"stage-q-01", "stage-q-04"}) play({module, event, {self}}, event_phases);
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,171 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), first = record(1), latest = record(2), fresh = record(3), second_leaf = record(4);
+constexpr Address camera_mode = 0x8006E1C0, focus_on = 0x8006CBA8, spawn = 0x8003116C, sound = 0x80074590;
+constexpr Place phase = self.u8(0x78), timer = self.u16(0x40), first_z = first.u16(0x30), first_state = first.u8(4),
+                latest_state = latest.u8(4), fresh_state = fresh.u8(4), standard = mem.s16(0x801003F8),
+                mode = mem.u8(0x800E806C), arrived = mem.u8(0x800E806E), distance = mem.u16(0x800E8074),
+                pitch = mem.u16(0x800E8076), heading = mem.u16(0x800E8078), shake = mem.u8(0x800E807E),
+                first_ptr = mem.u32(0x800BF860), second_ptr = mem.u32(0x800BF864);
+
+// Every step leaves its phase as it is on a value that it does not know.
+TEST(EventSteps, UnknownPhasesDoNothing) {
+    for (Address step : {0x8010B8B4, 0x8010BA24, 0x8010BB20, 0x8010BBFC}) {
+        play({"stage-q-01", step, {self}, {{first_ptr, first}, {second_ptr, latest}}},
+             {{"phase 3", {phase, 3}, {}, {}, only(), 0}});
+    }
+}
+
+TEST(EventSteps, PlaceTheCameraOverTheRecord) {
+    play({"stage-q-01",
+          0x8010B8B4,
+          {self},
+          {{standard, -2}, {self.u16(0x2E), 700}, {self.u16(0x32), 0xFF00}, {self.u16(0x36), 100}}},
+         {
+             {"placing, with the point raised and nearer",
+              {phase, 0},
+              {},
+              {{camera_mode, 1, with({{phase, 1}})}},
+              {},
+              0,
+              {{phase, 1},
+               {pitch, 128},
+               {heading, 1024},
+               {distance, 0xFFF6},
+               {mem.u16(0x800E8042), 700},
+               {mem.u16(0x800E8046), 0x0040},
+               {mem.u16(0x800E804A), 0xFED4}}},
+             {"waiting for the camera", {{phase, 1}, {arrived, 1}}, {}, {}, only(), 0},
+             {"it has arrived", {{phase, 1}, {arrived, 3}}, {}, {}, only(), 1},
+         });
+}
+
+TEST(EventSteps, FocusOnTheMainActor) {
+    const Values given{{standard, -2}};
+    play({"stage-q-01", 0x8010B974, {self}, given},
+         {{"mode 2, five times the distance",
+           {},
+           {},
+           {{focus_on, 0x800E7EAC}},
+           only({{mode, 2}, {pitch, 128}, {heading, 1024}, {distance, 0xFFF6}}),
+           1}});
+    play({"stage-q-01", 0x8010B9CC, {self}, given},
+         {{"mode 1, seven times the distance",
+           {},
+           {},
+           {{focus_on, 0x800E7EAC}},
+           only({{mode, 1}, {pitch, 128}, {heading, 1024}, {distance, 0xFFF2}}),
+           1}});
+}
+
+TEST(EventSteps, LiftThenSpawn) {
+    play({"stage-q-01", 0x8010BA24, {self}, {{first_ptr, first}, {first_z, 100}}, {spawn, fresh}},
+         {
+             {"starts the countdown", {phase, 0}, {}, {}, only({{phase, 1}, {timer, 10}}), 0},
+             {"lifts the first effect", {{phase, 1}, {timer, 5}}, {}, {}, only({{timer, 4}, {first_z, 116}}), 0},
+             {"spawns the next once the countdown has run out",
+              {{phase, 1}, {timer, 0}},
+              {},
+              {{spawn, 2560, self + 0x2C, 0, with({{phase, 2}})}},
+              only({{phase, 2}, {timer, 30}, {second_ptr, fresh}}),
+              0},
+             {"waits", {{phase, 2}, {timer, 3}}, {}, {}, only({{timer, 2}}), 0},
+             {"and is done", {{phase, 2}, {timer, 0}}, {}, {}, only({{timer, 0xFFFF}}), 1},
+         });
+}
+
+TEST(EventSteps, LiftThenSpawnTakesFortyThreeFrames) {
+    Machine machine("stage-q-01");
+    machine.given({{first_ptr, first}, {first_z, 100}}).answer(spawn, fresh);
+    int frames = 1;
+    while (machine.call(0x8010BA24, self) == 0) ASSERT_LT(++frames, 100);
+    EXPECT_EQ(frames, 43);
+    EXPECT_EQ(machine[first_z], 260);
+    EXPECT_EQ(machine[second_ptr], fresh.address);
+}
+
+TEST(EventSteps, ReplaceWithShake) {
+    play({"stage-q-01", 0x8010BB20, {self}, {{second_ptr, latest}}, {spawn, fresh}},
+         {
+             {"ends the latest effect before it spawns the next",
+              {phase, 0},
+              {},
+              {{spawn, 2561, self + 0x2C, 0, with({{latest_state, 3}, {second_ptr, latest}, {shake, 1}, {phase, 1}})},
+               {sound, 55, -20, 0, with({{second_ptr, fresh}})}},
+              only({{phase, 1}, {shake, 1}, {latest_state, 3}, {second_ptr, fresh}, {timer, 90}}),
+              0},
+             {"shakes", {{phase, 1}, {timer, 1}, {shake, 1}, {second_ptr, fresh}}, {}, {}, only({{timer, 0}}), 0},
+             {"then ends the new effect too",
+              {{phase, 1}, {timer, 0}, {shake, 1}, {second_ptr, fresh}},
+              {},
+              {},
+              only({{timer, 0xFFFF}, {shake, 0}, {fresh_state, 3}}),
+              1},
+         });
+}
+
+TEST(EventSteps, LiftPastTheRecord) {
+    play({"stage-q-01", 0x8010BBFC, {self}, {{first_ptr, first}, {self.s16(0x36), 100}}},
+         {
+             {"below the record's z", {{phase, 0}, {first_z, 100}}, {}, {}, only({{first_z, 132}}), 0},
+             {"past it: ended with a sound",
+              {{phase, 0}, {first_z, 101}},
+              {},
+              {{sound, 55, 22, 0, with({{first_state, 2}, {phase, 1}})}},
+              only({{phase, 1}, {first_state, 2}, {first_z, 133}}),
+              0},
+             {"the halves compare signed", {{phase, 0}, {first_z, 0x8000}}, {}, {}, only({{first_z, 0x8020}}), 0},
+             {"lifted until it has gone",
+              {{phase, 1}, {first_state, 2}, {first_z, 200}},
+              {},
+              {},
+              only({{first_z, 232}}),
+              0},
+             {"gone", {{phase, 1}, {first_state, 3}, {first_z, 200}}, {}, {}, only(), 1},
+         });
+}
+
+// A failed spawn leaves 0 in its word; the steps go on as before, but write nothing through it.
+TEST(EventSteps, WriteNothingThroughAnEmptySpawnWord) {
+    const Values empty{{first_ptr, 0}, {second_ptr, 0}, {mem.u16(0x30), 0}, {self.s16(0x36), -1}};
+    play({"stage-q-01", 0x8010BA24, {self}, empty},
+         {{"lifting", {{phase, 1}, {timer, 5}}, {}, {}, only({{timer, 4}}), 0}});
+    play({"stage-q-01", 0x8010BB20, {self}, empty},
+         {
+             {"replacing", {phase, 0}, {}, {spawn, sound}, only({{phase, 1}, {shake, 1}, {timer, 90}}), 0},
+             {"ending", {{phase, 1}, {timer, 0}, {shake, 1}}, {}, {}, only({{timer, 0xFFFF}, {shake, 0}}), 1},
+         });
+    play({"stage-q-01", 0x8010BBFC, {self}, empty}, {
+                                                        {"passing", {phase, 0}, {}, {sound}, only({{phase, 1}}), 0},
+                                                        {"waiting", {phase, 1}, {}, {}, only(), 0},
+                                                    });
+}
+
+TEST(EventSteps, SwingThePartsShut) {
+    play({"stage-q-01", 0x8010BC9C, {self}, {{self.u32(0xC4), first}, {self.u32(0xC8), second_leaf}}},
+         {
+             {"swings",
+              {{first.u16(0x0A), 2048}, {second_leaf.u16(0x0A), 2048}},
+              {},
+              {},
+              only({{first.u16(0x0A), 1984}, {second_leaf.u16(0x0A), 2112}}),
+              0},
+             {"shut", {first.u16(0x0A), 0}, {}, {{sound, 24, -12, 0}}, only(), 1},
+         });
+
+    Machine machine("stage-q-01");
+    machine.given({{self.u32(0xC4), first},
+                   {self.u32(0xC8), second_leaf},
+                   {first.u16(0x0A), 2048},
+                   {second_leaf.u16(0x0A), 2048}});
+    int frames = 1;
+    while (machine.call(0x8010BC9C, self) == 0) ASSERT_LT(++frames, 100);
+    EXPECT_EQ(frames, 33);
+    EXPECT_EQ(machine[second_leaf.u16(0x0A)], 4096);
+}
+
+}  // namespace
+}  // namespace test
