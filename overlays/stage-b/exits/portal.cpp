@@ -98,7 +98,7 @@ Answer run() {
     }
 }
 
-Answer portal() {
+Answer drive_portal() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int life{s0};
 
@@ -121,4 +121,4 @@ Answer portal() {
 
 }  // namespace
 
-BODY(stage_b, func_80123CB0, portal());
+BODY(stage_b, func_80123CB0, drive_portal());
