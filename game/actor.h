@@ -195,6 +195,12 @@ inline void set_extents(Ptr<Actor> actor, s32 reach, s32 width, s32 top, s32 hei
     actor->height() = height;
 }
 
+/// The height of the actor's centre: half its top above its y, the half rounded toward zero.
+inline s16 centre_point_y(Ptr<Actor> actor) {
+    const s16 y = actor->y();
+    return s16(y - actor->top() / 2);
+}
+
 namespace actor_presets {
 
 inline void clear_rotation(Ptr<Actor> actor) {

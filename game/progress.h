@@ -102,6 +102,8 @@ inline constexpr Cell<u8> fourth_card_bonus{0x800BF8AF};
 // Tasks, a byte each from 0x800BF8B4 to 0x800BF9B3: 0 until begun, then a stage or bits, and task_done at the end.
 // They are named after the actors that they govern.
 inline constexpr u8 task_done = 255;
+/// All of them by number.
+inline constexpr Table<u8> tasks{0x800BF8B4};
 inline constexpr Cell<u8> follow_up_task{0x800BF8B6};  // stage D: the two-variant actor's follow-up; a trigger waits
 /// Stage D: once done, the spinning and uploading actors start at their last stage and the spawn list swaps an entry.
 inline constexpr Cell<u8> final_cycle_task{0x800BF8B8};
@@ -366,11 +368,13 @@ inline constexpr Cell<u8> grey_object_bits{0x800BFA3D};  // those that spawn onl
 // Stage E: at 1 a held object lets go; from 2 a sealed door breaks open, and the breaking sets 3.
 inline constexpr Cell<u8> release_sequence_stage{0x800BFA3E};
 inline constexpr Cell<u8> slider_scene_flags{0x800BFA3F};
-/// Stage Q: how far the stage has come; the door of type 0 lets the main actor out from 3 on.
-inline constexpr Cell<u8> stage_progress{0x800BFA40};
-/// Stage Q: how far its story has come. Its objects wait for values of it; its event portal plays its event while
-/// it is 0.
-inline constexpr Cell<u8> stage_q_progress{0x800BFA41};
+/// Stage Q: the stage of its scripted scene. Its table-dispatched object's contact sequence starts only at 0 and
+/// writes 1; the index-0 indexed object's timed event starts on 2 and ends it with 3; the door of type 0 lets the
+/// main actor out from 3 on.
+inline constexpr Cell<u8> event_scene_stage{0x800BFA40};
+/// Stage Q: how far the stage has come, which its objects wait on: each indexed object moves in at the value of its
+/// index, and the table-dispatched object appears at 6; the event portal plays its event while it is 0.
+inline constexpr Cell<u8> appearance_stage{0x800BFA41};
 inline constexpr Cell<u8> ordered_sequence_stage{0x800BFA42};
 inline constexpr Cell<u8> turning_object_stage{0x800BFA43};
 inline constexpr Cell<u8> timed_object_flags{0x800BFA44};

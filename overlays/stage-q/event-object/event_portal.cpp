@@ -210,7 +210,7 @@ Answer drive_event_portal() {
     choose:
         BLOCK(0x8010B734, 5);
         v1 = area_number.address;
-        if (stage_q_progress != 0) goto choose_sequence;
+        if (appearance_stage != 0) goto choose_sequence;
         BLOCK(0x8010B748, 19);
         self->main_state() = playing_event;
         leaf = self->first_leaf();

@@ -216,7 +216,7 @@ Answer run_door_sequence() {
         BLOCK(0x8010A4B0, 4);
         if (player->busy()) goto finish;
         BLOCK(0x8010A4C0, 5);
-        if (stage_progress < progress_to_leave) goto refuse;
+        if (event_scene_stage < progress_to_leave) goto refuse;
         BLOCK(0x8010A4D4, 10);
         ++self->state();
         object_gate_byte = stage_objects::scene_gate;

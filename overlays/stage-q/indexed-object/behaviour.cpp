@@ -1,0 +1,157 @@
+// The indexed object's behaviour: its set-up, which releases an object whose index is already finished, and its
+// running frame over the three phases.
+#include "game/compare_tree.h"
+#include "overlays/stage-q/indexed-object/indexed_object.h"
+
+namespace stage_q::indexed_object {
+namespace {
+
+/// (object): the phase routines. The first two answer 1 once their phase is over.
+constexpr Routine arrive{0x8010C01C}, wait_for_flag{0x8010BD00}, run_timed_event{0x8010BE20};
+
+constexpr s32 model_bank = 12;
+constexpr s16 reach = 280, width = 560, top = 370, height = 370;
+
+constexpr Ref<IndexedObject> self{s1};
+
+/// An object whose bit is set is released at once. The others take their model and extents, and start where the
+/// stage stands: before their turn, waiting for their flag, or with it set, and then with their companion.
+Answer set_up() {
+    constexpr Int progress{s0}, index{a1}, state{v1};
+    constexpr Ref<Companion> companion{v1};
+
+    SECTION(0x8010C33C) {
+        BLOCK(0x8010C33C, 8);
+        progress = area_number.address;
+        v0 = grey_object_bits;  // in this stage, the indexed objects that are finished
+        index = self->index();
+        if ((s32(v0) >> (index & 31) & 1) == 0) goto take_model;
+        BLOCK(0x8010C35C, 2);
+        self->main_state() = Life::released;
+        return done();
+
+    take_model:
+        BLOCK(0x8010C364, 8);
+        CALL(attach_model(self, model_bank, index_arg_table[index]), 0x8010C384, 2);
+        if (v0 != 0) {
+            v0 = reach;  // the first value of the set-up, loaded in the branch's delay slot
+            return done();
+        }
+        BLOCK(0x8010C38C, 17);
+        state = self->main_state();
+        self->reach() = reach;
+        self->width() = width;
+        self->flags() = ActorFlag::active;
+        self->top() = top;
+        self->height() = height;
+        self->event() = 0;
+        self->contact() = 0;
+        self->home_y() = 0;
+        self->main_state() = state + 1;
+        v0 = appearance_stage;
+        if (v0 == 0) {
+            BLOCK(0x8010C3D0, 2);
+            self->phase() = arriving;
+            return done();
+        }
+        BLOCK(0x8010C3D8, 11);
+        if (flag_is_set(self)) {
+            BLOCK(0x8010C404, 3);
+            self->phase() = flag_set;
+            self->flags() = ActorFlag::dealt_with;
+        } else {
+            BLOCK(0x8010C410, 1);
+            self->phase() = awaiting_flag;
+        }
+        JOIN(0x8010C414, 4);
+        CALL(spawn_effect_at_point(companion_kind, 0, 0), 0x8010C424, 3);
+        companion = v0;
+        if (companion == 0) return done();
+        RUN(0x8010C430, 0x8010C4A4, set_up_companion(self, companion));
+        return done();
+    }
+}
+
+/// A running frame: the object is shown, its phase runs, the index-0 object's timed event runs beside the flag
+/// phases, and the model follows.
+Answer run_phases() {
+    constexpr Int one{s0}, phase{v1};
+
+    SECTION(0x8010C4B0) {
+        BLOCK(0x8010C4B0, 3);
+        self->visible() = one;
+        CALL(stage_objects::show_object(self), 0x8010C4BC, 4);
+        phase = self->phase();
+        v0 = s32(phase) < 2;
+        if (phase == one) goto awaiting;
+        RUN(0x8010C4CC, 0x8010C4EC, section::pass_short_tree_of_three(phase));
+        SELECT(phase)
+        WHEN(arriving) {
+            BLOCK(0x8010C4F4, 2);
+            CALL(arrive(self), 0x8010C4FC, 2);
+            if (v0 == 0) goto model;
+            BLOCK(0x8010C504, 5);
+            self->phase_step() = 0;
+            ++self->phase();
+            goto model;
+        }
+        WHEN(flag_set) goto timed_event;
+        goto model;
+
+    awaiting:
+        BLOCK(0x8010C518, 2);
+        CALL(wait_for_flag(self), 0x8010C520, 2);
+        if (v0 == 0) goto timed_event;
+        BLOCK(0x8010C528, 5);
+        self->phase_step() = 0;
+        self->flags() = ActorFlag::dealt_with;
+        ++self->phase();
+    timed_event:
+        JOIN(0x8010C53C, 4);
+        if (self->index() != 0) goto model;
+        BLOCK(0x8010C54C, 2);
+        CALL(run_timed_event(self), 0x8010C554);
+    model:
+        BLOCK(0x8010C554, 2);
+        CALL(update_actor_matrix(self), 0x8010C55C, 3);
+        self->event() = 0;
+        self->contact() = 0;
+        return done();
+    }
+}
+
+/// The behaviour routine, once a frame on the record in a0.
+Answer behave() {
+    constexpr Frame frame{32, 16, s1, ra, s2, s0};
+    constexpr Int state{s0}, one{s2};
+
+    STORES(0x8010C360, 0x8010C3D4, 0x8010C404, 0x8010C40C, 0x8010C4AC);
+    ROUTINE(0x8010C2E0, 10) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        one = 1;
+        v0 = s32(state) < 2;
+        if (state == Life::running) goto running;
+        RUN(0x8010C308, 0x8010C334, section::pass_tree_of_four(state));
+        if (state >= 2) v0 = 3;  // left so on the way to the states from 2 on
+        SELECT(state)
+        WHEN(Life::set_up) RUN(0x8010C33C, 0x8010C4A4, set_up());
+        WHEN(Life::released) {
+            BLOCK(0x8010C568, 2);
+            CALL(release_actor(self), 0x8010C570);
+        }
+        goto leave;
+
+    running:
+        RUN(0x8010C4B0, 0x8010C55C, run_phases());
+    leave:
+        BLOCK(0x8010C570, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_q::indexed_object
+
+BODY(stage_q, func_8010C2E0, stage_q::indexed_object::behave());

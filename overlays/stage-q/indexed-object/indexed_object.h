@@ -1,0 +1,80 @@
+// The indexed object: a stage object whose index picks its entries in three tables of overlay data and its bit among
+// the stage's finished objects. What its behaviour routine and its three phase routines share.
+#pragma once
+
+#include "game/game.h"
+#include "game/stage_objects.h"
+
+namespace stage_q::indexed_object {
+
+/// Values of `phase`, in Life::running.
+enum Phase : u8 {
+    arriving,       // waits for its turn, then drops in to its place
+    awaiting_flag,  // until its flag byte is set, or its task has been announced and shown
+    flag_set,       // nothing more, but the index-0 object's timed event
+};
+
+/// The effect that each object keeps beside it once it has arrived.
+struct Companion : EffectActor {
+    NESTED(ShortVector, parameters, 0x50)  // three values that depend on the object's index
+};
+
+struct IndexedObject : Actor {
+    FIELD(u8, index, 0x03)
+    FIELD(u8, phase, 0x05)
+    FIELD(u8, phase_step, 0x06)  // of the arrival and of the flag wait; cleared as a phase ends
+    FIELD(u8, event_step, 0x07)  // of the timed event
+    FIELD(Ptr<Companion>, companion_effect, 0x10)
+    FIELD(u8, first_level, 0x18)
+    FIELD(u8, second_level, 0x19)
+    FIELD(u8, third_level, 0x1A)
+    FIELD(s16, home_y, 0x60)  // where the drop ends
+};
+
+/// Entries by index: the model that the set-up attaches, the number of the object's task, whose byte is its flag,
+/// and the value of appearance_stage at which its turn comes.
+inline constexpr Table<s16> index_arg_table{0x8010E38C}, index_flag_table{0x8010E398}, index_wait_table{0x8010E3A4};
+
+/// Set in draw_flags while the object drops in.
+inline constexpr u8 dropping = 2;
+
+/// (effect, position, bias) of spawn_effect_at_point that gives the companion.
+inline constexpr s32 companion_kind = 2562;
+inline constexpr s16 companion_rise = 150;
+
+/// Nonzero once the object's task byte is.
+inline bool flag_is_set(Ptr<IndexedObject> object) { return tasks[index_flag_table[object->index()]] != 0; }
+
+inline void set_parameters(Ptr<ShortVector> parameters, s16 first, s16 second, s16 third) {
+    parameters->x() = first;
+    parameters->y() = second;
+    parameters->z() = third;
+}
+
+/// Puts the companion a little above the object, with the parameters of its index, and keeps it in the object's
+/// record. It leaves a0 at the companion's parameters.
+inline Answer set_up_companion(Ref<IndexedObject> self, Ref<Companion> companion) {
+    constexpr Ref<ShortVector> parameters{a0};
+
+    SECTION(0x8010C430) {
+        BLOCK(0x8010C430, 18);
+        companion->variant() = self->index() + 1;
+        companion->x() = self->x();
+        companion->y() = self->y() - companion_rise;
+        companion->z() = self->z();
+        parameters = companion->parameters();
+        if (self->index() != 0) goto other_index;
+        BLOCK(0x8010C478, 6);
+        set_parameters(parameters, 1920, -824, 2304);
+        goto keep;
+    other_index:
+        BLOCK(0x8010C490, 5);
+        set_parameters(parameters, 3328, -1257, 3309);
+    keep:
+        JOIN(0x8010C4A4, 3);
+        self->companion_effect() = companion;
+        return done();
+    }
+}
+
+}  // namespace stage_q::indexed_object

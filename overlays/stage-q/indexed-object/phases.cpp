@@ -1,0 +1,290 @@
+// The indexed object's three phase routines: its arrival, its wait for its flag, and the timed event with which the
+// index-0 object ends the stage's scene.
+#include "game/compare_tree.h"
+#include "overlays/stage-q/indexed-object/indexed_object.h"
+
+namespace stage_q::indexed_object {
+namespace {
+
+// ---- the arrival ----
+
+enum ArrivalStep : u8 { awaiting_turn, dropping_in, settling };
+
+constexpr s16 drop_height = 600, drop_speed_step = 512, full_drop_speed = 0x3000;
+constexpr s16 settle_frames = 8;
+constexpr u8 landing_shake = 4;
+constexpr s32 landing_effect = 0, landing_bias = -64, landing_spread = 64;
+constexpr s32 landing_sound = 50, landing_pitch = -14;
+
+/// Lifts the object by the drop's height above its place, which it keeps as its home, and turns the camera to the
+/// point where it will land.
+void start_drop(Ptr<IndexedObject> self) {
+    constexpr Int step{v1}, flags{v0}, y{a0};
+
+    step = self->phase_step();
+    self->third_level() = 255;
+    self->second_level() = 255;
+    self->first_level() = 255;
+    flags = self->draw_flags();
+    y = u16(self->y());
+    self->vertical_speed() = 0;
+    self->phase_step() = step + 1;
+    self->home_y() = y;
+    self->draw_flags() = flags | dropping;
+    self->y() = y - drop_height;
+    camera->focus()->x() = self->x();
+    const s16 home = self->home_y();
+    camera->focus()->y() = home - self->top() / 2;
+    camera->focus()->z() = self->z();
+}
+
+void start_settling(Ptr<IndexedObject> self, Ptr<Position> point) {
+    v0 = self->phase_step();
+    self->timer() = settle_frames;
+    self->phase_step() = v0 + 1;
+    camera->shake() = landing_shake;
+    self->draw_flags() = self->draw_flags() & ~dropping;
+    point->x() = self->x();
+    point->y() = self->y();
+    point->z() = self->z();
+}
+
+/// Phase 0: waits until the stage reaches the object's turn, drops it in from above with a rising speed, and lets it
+/// settle. Answers 1 once it has settled.
+Answer arrive() {
+    constexpr Frame frame{40, 32, s0, ra};
+    constexpr Ref<IndexedObject> self{s0};
+    constexpr Int step{v1};
+    constexpr Ref<Companion> companion{v1};
+    constexpr LocalRecord<Position> point{16};
+
+    ROUTINE(0x8010C01C, 8) {
+        frame.open();
+        self = a0;
+        step = self->phase_step();
+        if (step == dropping_in) goto drop;
+        RUN(0x8010C03C, 0x8010C05C, section::pass_short_tree_of_three(step));
+        SELECT(step)
+        WHEN(awaiting_turn) {
+            BLOCK(0x8010C064, 12);
+            self->visible() = 0;
+            v1 = appearance_stage;
+            v0 = index_wait_table[self->index()];
+            if (v1 != v0) goto not_yet;
+            BLOCK(0x8010C094, 33);
+            start_drop(self);
+            goto not_yet;
+        }
+        WHEN(settling) goto settle;
+        goto not_yet;
+
+    drop:
+        BLOCK(0x8010C118, 5);
+        v0 = self->vertical_speed();
+        if (v0 < full_drop_speed) {
+            BLOCK(0x8010C12C, 1);
+            self->vertical_speed() = v0 + drop_speed_step;
+        }
+        JOIN(0x8010C130, 12);
+        {
+            const s32 fine_y = self->fine_y();
+            const s16 speed = self->vertical_speed();
+            self->fine_y() = fine_y + (speed << 8);
+            const s16 y = self->y();
+            if (y < self->home_y()) goto not_yet;
+        }
+        BLOCK(0x8010C160, 5);
+        self->y() = self->home_y();  // only the whole part: the fraction stays as the drop left it
+        CALL(spawn_effect_at_point(companion_kind, 0, 0), 0x8010C174, 3);
+        companion = v0;
+        a0 = 0;
+        if (companion == 0) goto landed;
+        RUN(0x8010C180, 0x8010C1F4, set_up_companion(self, companion));
+        a0 = 0;
+    landed:
+        JOIN(0x8010C200, 20);
+        start_settling(self, point);
+        CALL(spawn_effect_at(landing_effect, word(point), landing_bias), 0x8010C250, 7);
+        point->x() = self->x() + landing_spread;
+        CALL(spawn_effect_at(landing_effect, word(point), landing_bias), 0x8010C26C, 7);
+        point->x() = self->x() - landing_spread;
+        CALL(spawn_effect_at(landing_effect, word(point), landing_bias), 0x8010C288, 4);
+        CALL(play_sound(landing_sound, landing_pitch, 0), 0x8010C298, 2);
+        goto not_yet;
+
+    settle:
+        BLOCK(0x8010C2A0, 8);
+        if (--self->timer() != -1) goto not_yet;
+        BLOCK(0x8010C2C0, 3);
+        camera->shake() = 0;
+        v0 = 1;
+        goto leave;
+    not_yet:
+        BLOCK(0x8010C2CC, 1);
+        v0 = 0;
+    leave:
+        JOIN(0x8010C2D0, 4);
+        return frame.ret();
+    }
+}
+
+// ---- the flag ----
+
+enum FlagStep : u8 { first_test, testing, announced };
+
+/// The value that code elsewhere leaves in the object's event byte to have its task announced.
+constexpr u8 announce_event = 3;
+
+/// Phase 1: answers 1 once the object's flag byte is set, or, once its task has been announced on the signal in its
+/// event byte, once the announcement is over.
+Answer wait_for_flag() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<IndexedObject> self{a1};
+    constexpr Int step{v1}, one{a2};
+
+    ROUTINE(0x8010BD00, 7) {
+        frame.open();
+        self = a0;
+        step = self->phase_step();
+        one = 1;
+        if (step == testing) goto test_or_announce;
+        RUN(0x8010BD1C, 0x8010BD3C, section::pass_short_tree_of_three(step));
+        SELECT(step)
+        WHEN(first_test) {
+            BLOCK(0x8010BD44, 13);
+            if (flag_is_set(self)) goto flag_seen;
+            BLOCK(0x8010BD78, 2);
+            self->phase_step() = one;
+            goto not_yet;
+        }
+        WHEN(announced) goto poll;
+        goto not_yet;
+
+    test_or_announce:
+        BLOCK(0x8010BD80, 4);
+        if (self->event() != announce_event) goto test_again;
+        BLOCK(0x8010BD90, 10);
+        self->phase_step() = announced;
+        CALL(stage_objects::announce_task(index_flag_table[self->index()]), 0x8010BDB8, 2);
+        goto not_yet;
+    test_again:
+        BLOCK(0x8010BDC0, 12);
+        if (!flag_is_set(self)) goto not_yet;
+    flag_seen:
+        BLOCK(0x8010BDF0, 2);
+        v0 = 1;
+        goto leave;
+
+    poll:
+        BLOCK(0x8010BDF8, 2);
+        CALL(stage_objects::test_announcement_over(), 0x8010BE00, 3);
+        v0 = v0 != 0;
+        goto leave;
+    not_yet:
+        BLOCK(0x8010BE0C, 1);
+        v0 = 0;
+    leave:
+        JOIN(0x8010BE10, 4);
+        return frame.ret();
+    }
+}
+
+// ---- the timed event ----
+
+enum EventStep : u8 { awaiting_scene, first_countdown, closing_countdown };
+
+/// Values of event_scene_stage.
+constexpr u8 scene_for_event = 2, scene_over = 3;
+
+constexpr s32 event_camera_mode = 2;
+constexpr s16 first_frames = 8, closing_frames = 60;
+constexpr s16 camera_pitch = 192, camera_heading = 768;
+constexpr s32 burst_effect = 55, burst_bias = -32, burst_speed = 768, burst_style = 8;
+constexpr s32 start_sound = 45, start_pitch = -17, start_volume = 20, burst_sound = 12;
+
+/// Puts the scene's camera about the object's centre, at four times the standard distance.
+void aim_camera(Ptr<IndexedObject> self) {
+    constexpr Ref<Camera> view{a3};
+
+    view = camera;
+    view->pitch() = camera_pitch;
+    v0 = standard_view_distance;
+    view->heading() = camera_heading;
+    view->distance() = v0 << 2;
+    view->focus()->x() = self->x();
+    view->focus()->y() = centre_point_y(self);
+    view->focus()->z() = self->z();
+}
+
+/// The index-0 object's event: once the scene reaches it, the camera turns to the object, which bursts after a short
+/// wait and releases itself and its companion a while later, ending the scene.
+Answer run_timed_event() {
+    constexpr Frame frame{40, 32, s0, ra};
+    constexpr Ref<IndexedObject> self{s0};
+    constexpr Int step{v1}, one{a1};
+    constexpr Ref<Companion> companion{a0};
+    constexpr LocalRecord<Position> point{16};
+
+    ROUTINE(0x8010BE20, 8) {
+        frame.open();
+        self = a0;
+        step = self->event_step();
+        one = 1;
+        if (step == first_countdown) goto count_down_first;
+        RUN(0x8010BE40, 0x8010BE64, section::pass_tree_of_three(step));
+        SELECT(step)
+        WHEN(awaiting_scene) {
+            BLOCK(0x8010BE6C, 4);
+            if (event_scene_stage != scene_for_event) goto leave;
+            BLOCK(0x8010BE7C, 4);
+            self->event_step() = one;
+            self->timer() = first_frames;
+            CALL(resident_8006E1C0(event_camera_mode, one), 0x8010BE8C, 27);
+            aim_camera(self);
+            CALL(play_sound(start_sound, start_pitch, start_volume), 0x8010BEF8, 2);  // a3 still at the camera
+            goto leave;
+        }
+        WHEN(closing_countdown) goto count_down_closing;
+        goto leave;
+
+    count_down_first:
+        BLOCK(0x8010BF00, 8);
+        if (--self->timer() != -1) goto leave;
+        BLOCK(0x8010BF20, 21);
+        self->timer() = closing_frames;
+        ++self->event_step();
+        point->x() = self->x();
+        point->y() = centre_point_y(self);
+        point->z() = self->z();
+        CALL(spawn_effect_at(burst_effect, word(point), burst_bias), 0x8010BF74, 6);
+        CALL(burst_model(self->part(0)->model(), point, burst_speed, burst_style), 0x8010BF8C, 4);
+        CALL(play_sound(burst_sound, 0, 0), 0x8010BF9C, 6);
+        CALL(burst_model(self->part(0)->model(), self->position(), burst_speed, burst_style), 0x8010BFB4, 4);
+        CALL(play_sound(burst_sound, 0, 0), 0x8010BFC4, 4);
+        companion = self->companion_effect();
+        if (companion == 0) goto leave;
+        BLOCK(0x8010BFD4, 2);
+        companion->main_state() = Life::released;
+        goto leave;
+
+    count_down_closing:
+        BLOCK(0x8010BFDC, 8);
+        if (--self->timer() == -1) {
+            BLOCK(0x8010BFFC, 3);
+            self->main_state() = Life::released;
+            event_scene_stage = scene_over;
+        }
+        JOIN(0x8010C008, 1);
+        self->visible() = 0;
+    leave:
+        JOIN(0x8010C00C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_q::indexed_object
+
+BODY(stage_q, func_8010C01C, stage_q::indexed_object::arrive());
+BODY(stage_q, func_8010BD00, stage_q::indexed_object::wait_for_flag());
+BODY(stage_q, func_8010BE20, stage_q::indexed_object::run_timed_event());

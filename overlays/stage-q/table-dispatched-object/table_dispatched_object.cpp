@@ -1,0 +1,390 @@
+// The table-dispatched object: a stage object whose state picks one of five case blocks through a table in overlay
+// data. It appears once the stage has come far enough, starts the stage's scripted scene on a contact, marks itself
+// finished in an event for which the main actor holds a certain item, and plays a second script.
+#include "game/compare_tree.h"
+#include "game/game.h"
+#include "game/stage_objects.h"
+
+namespace stage_q::table_dispatched_object {
+namespace {
+
+struct DispatchedObject : Actor {
+    FIELD(u8, index, 0x03)
+    FIELD(u8, appearance_phase, 0x05)
+    FIELD(u8, step, 0x06)
+    FIELD(u8, first_level, 0x18)
+    FIELD(u8, second_level, 0x19)
+    FIELD(u8, third_level, 0x1A)
+};
+
+/// The case blocks by state: which state reaches which block is the table's.
+constexpr Table<u32> case_blocks{0x8010905C};
+constexpr u32 case_count = 5;
+
+/// Values of `appearance_phase`, in the appearance block.
+enum AppearancePhase : u8 { taking_model, appearing };
+/// Values of `step` in the appearance routine.
+enum AppearanceStep : u8 { awaiting_stage, lowering_levels };
+/// Values of `step` in the contact block.
+enum ContactStep : u8 { awaiting_contact, starting_script, playing_script };
+/// Values of `step` in the event block.
+enum EventStep : u8 { awaiting_item, awaiting_unfrozen, awaiting_announcement };
+
+constexpr s32 model_bank = 12, model = 6;
+constexpr s16 reach = 80, width = 160, top = 320, height = 320, set_up_heading = 1024;
+constexpr u8 appearing_stage = 6, level_step = 8, shown = 2;
+constexpr s16 appearing_camera_heading = 1280;
+constexpr s32 appearing_sound = 56, appearing_pitch = 18;
+
+/// The task that the contact announces and the event finishes; its byte is progress_flags' 0x800BF8E6.
+constexpr s32 contact_task = 50;
+constexpr s32 scripted_scene_lock = 1, scripted_scene_mode = 4;
+constexpr Address first_state_table = 0x8010E3B0, second_state_table = 0x8010E3FC;
+constexpr u8 script_started = 1;
+
+/// The item that the main actor must hold for the event to run.
+constexpr u8 event_item = 18;
+constexpr s32 burst_effect = 55, burst_bias = -32, burst_speed = 1792, burst_style = 8;
+constexpr s32 burst_sound = 12, event_sound = 45, event_pitch = -12, event_volume = 20;
+
+/// What the event block hands on to, and the second script's block, by their states.
+constexpr u8 after_event = 4, after_second_script = 3;
+
+constexpr Ref<DispatchedObject> self{s0};
+
+/// (object): the appearance routine. Answers 1 once the object has appeared.
+constexpr Routine appear_routine{0x8010C588};
+
+// ---- the appearance ----
+
+void set_up() {
+    v1 = self->appearance_phase();
+    self->reach() = reach;
+    self->width() = width;
+    self->top() = top;
+    self->height() = height;
+    self->pitch() = 0;
+    self->heading() = set_up_heading;
+    self->roll() = 0;
+    self->event() = 0;
+    self->contact() = 0;
+    self->appearance_phase() = v1 + 1;
+}
+
+/// The appearance block: the model, then the appearance routine until it answers 1, after which the object runs.
+Answer appearance_block() {
+    constexpr Int phase{s1};
+
+    SECTION(0x8010C700) {
+        BLOCK(0x8010C700, 4);
+        phase = self->appearance_phase();
+        if (phase == taking_model) goto take_model;
+        BLOCK(0x8010C710, 2);
+        if (phase == appearing) goto appear;
+        BLOCK(0x8010C718, 2);
+        return done();
+
+    take_model:
+        BLOCK(0x8010C720, 4);
+        CALL(attach_model(self, model_bank, model), 0x8010C730, 2);
+        if (v0 != 0) return done();
+        BLOCK(0x8010C738, 16);
+        set_up();
+        return done();
+
+    appear:
+        BLOCK(0x8010C778, 2);
+        CALL(appear_routine(self), 0x8010C780, 2);
+        if (v0 == 0) return done();
+        BLOCK(0x8010C788, 5);
+        self->main_state() = phase;  // Life::running
+        self->appearance_phase() = 0;
+        self->step() = 0;
+        self->flags() = phase;  // ActorFlag::active
+        return done();
+    }
+}
+
+// ---- the contact ----
+
+/// The contact block: a contact while nothing holds the actors still and the scene has not begun starts the first
+/// script in a scripted scene. Every frame shows the object.
+Answer contact_block() {
+    constexpr Int step{s1}, one{s2}, progress{s1};
+
+    SECTION(0x8010C79C) {
+        BLOCK(0x8010C79C, 4);
+        step = self->step();
+        one = 1;
+        if (step == starting_script) goto start_script;
+        RUN(0x8010C7AC, 0x8010C7CC, section::pass_short_tree_of_three(step));
+        a0 = self;
+        SELECT(step)
+        WHEN(awaiting_contact) goto await_contact;
+        WHEN(playing_script) goto play_script;
+        v0 = 1;
+        goto show;
+
+    await_contact:
+        BLOCK(0x8010C7D4, 5);
+        v0 = 1;
+        if (actors_frozen != 0) goto show;
+        BLOCK(0x8010C7E8, 4);
+        if (self->contact() == 0) goto frame_end;
+        BLOCK(0x8010C7F8, 5);
+        progress = area_number.address;
+        if (tasks[contact_task] != 0) goto announced;
+        BLOCK(0x8010C80C, 2);
+        CALL(stage_objects::announce_task(contact_task), 0x8010C814);
+    announced:
+        BLOCK(0x8010C814, 4);
+        if (event_scene_stage != 0) goto frame_end;
+        BLOCK(0x8010C824, 6);
+        ++self->step();
+        CALL(begin_scripted_scene(scripted_scene_lock, scripted_scene_mode), 0x8010C83C, 2);
+        event_scene_stage = one;  // the scene has begun
+        goto frame_end;
+
+    start_script:
+        BLOCK(0x8010C844, 7);
+        self->step() = playing_script;
+        CALL(resident_object_set_state_table(self, 0, first_state_table), 0x8010C860, 2);
+        self->script_status() = step;  // script_started
+        goto frame_end;
+
+    play_script:
+        BLOCK(0x8010C868, 2);
+        CALL(run_script(self), 0x8010C870, 4);
+        a0 = self;
+        if (self->script_status() != ScriptStatus::finished) goto frame_end;
+        BLOCK(0x8010C880, 2);
+        self->step() = awaiting_contact;
+        CALL(end_scripted_scene(), 0x8010C888);  // with the object in a0
+
+    frame_end:
+        BLOCK(0x8010C888, 1);
+        a0 = self;
+        JOIN(0x8010C88C, 1);
+        v0 = 1;
+    show:
+        JOIN(0x8010C890, 2);
+        self->visible() = v0;
+        CALL(stage_objects::show_object(self), 0x8010C898, 2);
+        CALL(update_actor_matrix(self), 0x8010C8A0, 3);
+        self->event() = 0;
+        self->contact() = 0;
+        return done();
+    }
+}
+
+// ---- the event ----
+
+/// Back to the running state, which the table may lead to the contact block.
+void fall_back(Int one) {
+    self->flags() = one;
+    self->main_state() = one;
+    self->appearance_phase() = 0;
+    self->step() = 0;
+    self->contact() = 0;
+}
+
+/// The event: the object's task is finished and its bit set among the finished indexed objects, the camera watches
+/// it burst, and once the actors are free again and the announcement is over the camera is given back.
+Answer event_block() {
+    constexpr Int step{v1}, one{s1}, progress{a1};
+    constexpr LocalRecord<Position> point{16};
+
+    SECTION(0x8010C8AC) {
+        BLOCK(0x8010C8AC, 4);
+        step = self->step();
+        one = 1;
+        if (step == awaiting_unfrozen) goto await_unfrozen;
+        RUN(0x8010C8BC, 0x8010C8E0, section::pass_tree_of_three(step));
+        SELECT(step)
+        WHEN(awaiting_item) {
+            BLOCK(0x8010C8E8, 4);
+            a0 = self;
+            if (main_actor->item_in_use() == event_item) goto run_event;
+            BLOCK(0x8010C8F8, 6);
+            fall_back(one);
+            CALL(test_visibility(self), 0x8010C910, 2);
+            if (v0 == 0) return done();
+            BLOCK(0x8010C918, 2);
+            CALL(update_actor_matrix(self), 0x8010C920, 2);
+            return done();
+        }
+        WHEN(awaiting_announcement) goto await_announcement;
+        return done();
+
+    run_event:
+        BLOCK(0x8010C928, 3);
+        self->step() = one;
+        CALL(stage_objects::finish_task(contact_task), 0x8010C934, 9);
+        progress = area_number.address;
+        v1 = grey_object_bits;  // in this stage, the indexed objects that are finished
+        v1 = v1 | 1 << (self->index() & 31);
+        grey_object_bits = v1;
+        CALL(resident_8006E1C0(stage_objects::camera_watches, progress), 0x8010C958, 17);
+        point->x() = self->x();
+        point->y() = centre_point_y(self);
+        point->z() = self->z();
+        CALL(stage_objects::focus_camera_on(point), 0x8010C99C, 4);
+        CALL(spawn_effect_at(burst_effect, word(point), burst_bias), 0x8010C9AC, 6);
+        CALL(burst_model(self->part(0)->model(), point, burst_speed, burst_style), 0x8010C9C4, 4);
+        CALL(play_sound(burst_sound, 0, 0), 0x8010C9D4, 6);
+        CALL(burst_model(self->part(0)->model(), self->position(), burst_speed, burst_style), 0x8010C9EC, 4);
+        CALL(play_sound(burst_sound, 0, 0), 0x8010C9FC, 4);
+        CALL(play_sound(event_sound, event_pitch, event_volume), 0x8010CA0C, 2);
+        return done();
+
+    await_unfrozen:
+        BLOCK(0x8010CA14, 5);
+        if (actors_frozen != 0) return done();
+        BLOCK(0x8010CA28, 4);
+        self->step() = awaiting_announcement;
+        CALL(begin_scripted_scene(scripted_scene_lock, scripted_scene_mode), 0x8010CA38, 2);
+        return done();
+
+    await_announcement:
+        BLOCK(0x8010CA40, 2);
+        CALL(stage_objects::test_announcement_over(), 0x8010CA48, 2);
+        if (v0 == 0) return done();
+        BLOCK(0x8010CA50, 2);
+        CALL(stage_objects::release_camera(), 0x8010CA58, 5);
+        self->main_state() = after_event;
+        self->appearance_phase() = 0;
+        self->step() = 0;
+        return done();
+    }
+}
+
+// ---- the second script ----
+
+Answer second_script_block() {
+    constexpr Int step{v1};
+
+    SECTION(0x8010CA7C) {
+        BLOCK(0x8010CA7C, 4);
+        step = self->step();
+        if (step == 0) goto start_script;
+        BLOCK(0x8010CA8C, 2);
+        if (step == 1) goto play_script;
+        BLOCK(0x8010CA94, 2);
+        return done();
+
+    start_script:
+        BLOCK(0x8010CA9C, 6);
+        self->step() = 1;
+        CALL(resident_object_set_state_table(self, 0, second_state_table), 0x8010CAB4, 3);
+        self->script_status() = script_started;
+        return done();
+
+    play_script:
+        BLOCK(0x8010CAC0, 2);
+        CALL(run_script(self), 0x8010CAC8, 4);
+        if (self->script_status() != ScriptStatus::finished) return done();
+        BLOCK(0x8010CAD8, 2);
+        self->main_state() = after_second_script;
+        return leave_to_callee(end_scripted_scene(), 0x8010CAE0);
+    }
+}
+
+/// The behaviour routine, once a frame on the record in a0.
+Answer behave() {
+    constexpr Frame frame{48, 32, s0, ra, s2, s1};
+    constexpr Int state{v1};
+
+    ROUTINE(0x8010C6B8, 11) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        if (u32(state) >= case_count) goto leave;
+        BLOCK(0x8010C6E4, 7);
+        JUMP_OUT(case_blocks[state])
+        END_JUMP
+
+        RUN(0x8010C700, 0x8010C788, appearance_block());
+        goto leave;
+        RUN(0x8010C79C, 0x8010C8A0, contact_block());
+        goto leave;
+        RUN(0x8010C8AC, 0x8010CA58, event_block());
+        goto leave;
+
+        // The common step.
+        BLOCK(0x8010CA6C, 2);
+        CALL(release_actor(self), 0x8010CA74, 2);
+        goto leave;
+
+        RUN(0x8010CA7C, 0x8010CAD8, second_script_block());
+    leave:
+        BLOCK(0x8010CAE0, 6);
+        return frame.ret();
+    }
+}
+
+// ---- the appearance routine ----
+
+/// Waits for the stage to reach the object's appearance, turns the camera to it, then lowers its three levels from
+/// full by a step a frame until the first no longer reads negative as a signed byte. Answers 1 then.
+Answer appear() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int step{v1}, first{v1};
+    constexpr Ref<Camera> view{a1};
+
+    ROUTINE(0x8010C588, 8) {
+        frame.open();
+        self = a0;
+        step = self->step();
+        if (step == awaiting_stage) goto await_stage;
+        BLOCK(0x8010C5A8, 2);
+        if (step == lowering_levels) goto lower_levels;
+        BLOCK(0x8010C5B0, 2);
+        goto not_yet;
+
+    await_stage:
+        BLOCK(0x8010C5B8, 5);
+        if (appearance_stage != appearing_stage) goto not_yet;
+        BLOCK(0x8010C5CC, 31);
+        self->step() = lowering_levels;
+        view = camera;
+        v1 = self->draw_flags();
+        self->first_level() = 255;
+        self->second_level() = 255;
+        self->third_level() = 255;
+        self->draw_flags() = v1 | shown;
+        view->heading() = appearing_camera_heading;
+        view->focus()->x() = self->x();
+        view->focus()->y() = centre_point_y(self);
+        view->focus()->z() = self->z();
+        CALL(play_sound(appearing_sound, appearing_pitch, 0), 0x8010C648, 2);
+        goto not_yet;
+
+    lower_levels:
+        BLOCK(0x8010C650, 3);
+        self->visible() = step;
+        CALL(stage_objects::show_object(self), 0x8010C65C, 2);
+        CALL(update_actor_matrix(self), 0x8010C664, 11);
+        self->first_level() -= level_step;
+        self->second_level() -= level_step;
+        first = s8(self->first_level());
+        self->third_level() -= level_step;
+        if (first < 0) goto not_yet;
+        BLOCK(0x8010C690, 5);
+        self->draw_flags() &= ~shown;
+        v0 = 1;
+        goto leave;
+
+    not_yet:
+        BLOCK(0x8010C6A4, 1);
+        v0 = 0;
+    leave:
+        JOIN(0x8010C6A8, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_q::table_dispatched_object
+
+BODY(stage_q, func_8010C6B8, stage_q::table_dispatched_object::behave());
+BODY(stage_q, func_8010C588, stage_q::table_dispatched_object::appear());

@@ -1,0 +1,126 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), companion = record(1), old_companion = record(2);
+constexpr Address entry = 0x8010C2E0;
+constexpr Address attach = 0x80051B70, spawn_point = 0x80031220, show = 0x80077EBC, matrix = 0x800517F8,
+                  release = 0x8007A624;
+constexpr Address arrive = 0x8010C01C, wait_for_flag = 0x8010BD00, timed_event = 0x8010BE20;
+
+constexpr Place flags = self.u8(0), visible = self.u8(1), index = self.u8(3), state = self.u8(4), phase = self.u8(5),
+                step = self.u8(6), link = self.u32(0x10), contact = self.u8(0x29), event = self.u8(0x2B),
+                home_y = self.u16(0x60);
+constexpr Place done_bits = mem.u8(0x800BFA3D), appearance = mem.u8(0x800BFA41);
+
+/// The tables of overlay data, by index: the model, the task number and the turn.
+Values tables(int index, int model, int task, int turn) {
+    return {{mem.s16(0x8010E38C + 2 * index), model},
+            {mem.s16(0x8010E398 + 2 * index), task},
+            {mem.s16(0x8010E3A4 + 2 * index), turn}};
+}
+
+const Values placed{{self.u16(0x2E), 1000}, {self.u16(0x32), 0xFE00}, {self.u16(0x36), 3000}};
+const Values extents{{self.s16(0x80), 280}, {self.s16(0x82), 560}, {self.s16(0x84), 370}, {self.s16(0x86), 370}};
+const Values to_be_cleared{{contact, 5}, {event, 6}, {home_y, 77}};
+
+Values companion_of(int variant, s16 first, s16 second, s16 third) {
+    return {{companion.u8(3), variant},
+            {companion.u16(0x2C), 1000},
+            {companion.u16(0x2E), 0xFE00 - 150},
+            {companion.u16(0x30), 3000},
+            {companion.s16(0x50), {first, second, third}},
+            {link, companion}};
+}
+
+const Rows set_up_rows{
+    {"an object whose bit is set is released at once", {{index, 2}, {done_bits, 0x04}}, {}, {}, only({state, 3})},
+    {"another index's bit keeps it, and a refused model waits for the next frame",
+     {{index, 2}, {done_bits, 0xFB}, tables(2, 44, 0, 0)},
+     {attach, 1},
+     {{attach, self, 12, 44}},
+     only(),
+     280},
+    {"before its turn it waits to arrive, without a companion",
+     {{index, 1}, tables(1, -3, 0, 0), to_be_cleared},
+     {},
+     {{attach, self, 12, -3}},
+     only(extents + Values{{flags, 1}, {state, 1}, {phase, 0}, {contact, 0}, {event, 0}, {home_y, 0}})},
+    {"after its turn with its flag set: done with the flag, and a companion",
+     {{index, 1}, {appearance, 3}, tables(1, 0, 5, 0), {mem.u8(0x800BF8B9), 1}, placed},
+     {spawn_point, companion},
+     {attach, {spawn_point, 2562, 0, 0}},
+     only(extents + companion_of(2, 3328, -1257, 3309) + Values{{flags, 2}, {state, 1}, {phase, 2}})},
+    {"index 0 gives its companion the first parameters; a clear flag waits for it",
+     {{index, 0}, {appearance, 1}, tables(0, 0, 5, 0), placed},
+     {spawn_point, companion},
+     {attach, spawn_point},
+     only(extents + companion_of(1, 1920, -824, 2304) + Values{{flags, 1}, {state, 1}, {phase, 1}})},
+    {"no companion to be had keeps the old link",
+     {{index, 0}, {appearance, 1}, {link, old_companion}},
+     {spawn_point, 0},
+     {attach, spawn_point},
+     only(extents + Values{{flags, 1}, {state, 1}, {phase, 1}})},
+};
+
+/// The running frame's tail, after the phase.
+const Calls tail{{matrix, self}};
+
+const Rows running_rows{
+    {"phase 0 runs the arrival",
+     {{state, 1}, {phase, 0}, {contact, 1}, {event, 3}},
+     {},
+     {{show, self, with({visible, 1})}, {arrive, self}, matrix},
+     only({{visible, 1}, {contact, 0}, {event, 0}})},
+    {"an ended arrival moves on to the flag",
+     {{state, 1}, {phase, 0}, {step, 2}},
+     {arrive, 1},
+     {show, arrive, matrix},
+     only({{visible, 1}, {step, 0}, {phase, 1}})},
+    {"a set flag ends phase 1, and the index-0 object runs its event",
+     {{state, 1}, {phase, 1}, {step, 2}, {flags, 1}, {index, 0}},
+     {wait_for_flag, 1},
+     {show, {wait_for_flag, self}, {timed_event, self}, matrix},
+     only({{visible, 1}, {step, 0}, {flags, 2}, {phase, 2}})},
+    {"other indices have no event",
+     {{state, 1}, {phase, 1}, {index, 4}},
+     {},
+     {show, wait_for_flag, matrix},
+     only({visible, 1})},
+    {"phase 2 runs only the event, for index 0",
+     {{state, 1}, {phase, 2}},
+     {},
+     {show, timed_event, matrix},
+     only({visible, 1})},
+    {"and for another index only the tail",
+     {{state, 1}, {phase, 2}, {index, 1}},
+     {},
+     {show, matrix},
+     only({visible, 1})},
+    {"a later phase runs only the tail", {{state, 1}, {phase, 3}}, {}, {show, matrix}, only({visible, 1})},
+};
+
+const Rows other_states{
+    {"state 3 releases the object", {state, 3}, {}, {{release, self}}, only()},
+    {"state 2 does nothing", {state, 2}, {}, {}, only(), 3},
+    {"nor does any state above 3", {state, 4}, {}, {}, only(), 3},
+};
+
+TEST(IndexedObject, SetsUp) {
+    play({"stage-q-01", entry, {self}}, set_up_rows);
+    play({"stage-q-04", entry, {self}}, set_up_rows);
+}
+
+TEST(IndexedObject, RunsItsPhases) {
+    play({"stage-q-01", entry, {self}}, running_rows);
+    play({"stage-q-04", entry, {self}}, running_rows);
+}
+
+TEST(IndexedObject, OtherStates) {
+    play({"stage-q-01", entry, {self}}, other_states);
+    play({"stage-q-04", entry, {self}}, other_states);
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,186 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), companion = record(1), part = record(2);
+constexpr Address arrive = 0x8010C01C, wait_for_flag = 0x8010BD00, timed_event = 0x8010BE20;
+constexpr Address spawn_point = 0x80031220, spawn_effect = 0x8003116C, sound = 0x80074590, announce = 0x80040B48,
+                  announcement_over = 0x80042728, camera_mode = 0x8006E1C0, burst = 0x80027144;
+
+constexpr Place visible = self.u8(1), index = self.u8(3), state = self.u8(4), step = self.u8(6),
+                event_step = self.u8(7), draw_flags = self.u8(0x0D), link = self.u32(0x10), event = self.u8(0x2B),
+                fine_y = self.u32(0x30), y = self.u16(0x32), timer = self.s16(0x40), speed = self.s16(0x4A),
+                home_y = self.u16(0x60), top = self.s16(0x84);
+constexpr Place appearance = mem.u8(0x800BFA41), scene = mem.u8(0x800BFA40);
+// The camera's record behind the main actor.
+constexpr Place focus_x = mem.u16(0x800E8042), focus_y = mem.u16(0x800E8046), focus_z = mem.u16(0x800E804A),
+                distance = mem.u16(0x800E8074), pitch = mem.u16(0x800E8076), heading = mem.u16(0x800E8078),
+                shake = mem.u8(0x800E807E);
+
+const Values placed{{self.u16(0x2E), 1000}, {y, 2000}, {self.u16(0x36), 3000}};
+
+// ---- the arrival ----
+
+TEST(IndexedObjectArrival, WaitsForItsTurn) {
+    play(
+        {"stage-q-01", arrive, {self}, {{index, 2}, {visible, 1}}},
+        {
+            {"before its turn", {{appearance, 4}, {mem.s16(0x8010E3A8), 5}}, {}, {}, only({visible, 0}), 0},
+            {"an entry beyond a byte never comes",
+             {{appearance, 5}, {mem.s16(0x8010E3A8), 0x105}},
+             {},
+             {},
+             only({visible, 0}),
+             0},
+            {"nor does a negative one", {{appearance, 0xFB}, {mem.s16(0x8010E3A8), -5}}, {}, {}, only({visible, 0}), 0},
+            {"at its turn it is lifted and the camera looks where it will land",
+             {{appearance, 5}, {mem.s16(0x8010E3A8), 5}, placed, {draw_flags, 0x81}, {speed, 99}, {top, -7}},
+             {},
+             {},
+             only({{visible, 0},
+                   {self.u8(0x18), {255, 255, 255}},
+                   {draw_flags, 0x83},
+                   {speed, 0},
+                   {step, 1},
+                   {home_y, 2000},
+                   {y, 1400},
+                   {focus_x, 1000},
+                   {focus_y, 2003},  // half of -7 is -3
+                   {focus_z, 3000}}),
+             0},
+            {"an unknown step does nothing", {step, 3}, {}, {}, only(), 0},
+        });
+}
+
+TEST(IndexedObjectArrival, DropsInTwentyFourFramesAndLandsExactly) {
+    Machine machine("stage-q-01");
+    machine.given({placed, {step, 1}, {home_y, 2000}, {fine_y, (1400u << 16) | 0x1234}, {draw_flags, 0x82}})
+        .answer(spawn_point, 0);
+    for (int frame = 1; frame < 24; ++frame) {
+        EXPECT_EQ(machine.call(arrive, self), 0);
+        EXPECT_EQ(machine[step], 1) << frame;
+    }
+    EXPECT_EQ(machine[speed], 23 * 512);
+    EXPECT_EQ(machine.call(arrive, self), 0);
+    EXPECT_EQ(machine[speed], 12288);
+    EXPECT_THAT(machine,
+                Holds({{fine_y, (2000u << 16) | 0x1234}, {step, 2}, {timer, 8}, {shake, 4}, {draw_flags, 0x80}}));
+    EXPECT_THAT(machine, Called({{spawn_point, 2562, 0, 0},
+                                 {spawn_effect, 0, halves({any, 1000, any, 2000, any, 3000}), -64},
+                                 {spawn_effect, 0, halves({any, 1064}), -64},
+                                 {spawn_effect, 0, halves({any, 936}), -64},
+                                 {sound, 50, -14, 0}}));
+}
+
+TEST(IndexedObjectArrival, SpeedStaysAtItsTop) {
+    play({"stage-q-01", arrive, {self}, {{step, 1}, {speed, 12288}, {home_y, 0x7000}}},
+         {{"", {}, {}, {}, only({{speed, 12288}, {y, 0x30}}), 0}});
+}
+
+TEST(IndexedObjectArrival, LandingMakesTheCompanion) {
+    play({"stage-q-01", arrive, {self}, {placed, {step, 1}, {home_y, 1990}, {index, 1}}},
+         {{"with another index's parameters",
+           {},
+           {spawn_point, companion},
+           {spawn_point, spawn_effect, spawn_effect, spawn_effect, sound},
+           {{y, 1990},
+            {companion.u8(3), 2},
+            {companion.u16(0x2E), 1990 - 150},
+            {companion.s16(0x50), {3328, -1257, 3309}},
+            {link, companion}},
+           0}});
+}
+
+TEST(IndexedObjectArrival, SettlesOnTheNinthFrame) {
+    play({"stage-q-01", arrive, {self}, {{step, 2}, {shake, 4}}},
+         {
+             {"counting", {timer, 8}, {}, {}, only({timer, 7}), 0},
+             {"settled", {timer, 0}, {}, {}, only({{timer, -1}, {shake, 0}}), 1},
+             {"a timer below -1 runs on", {timer, -1}, {}, {}, only({timer, -2}), 0},
+         });
+}
+
+// ---- the flag ----
+
+TEST(IndexedObjectFlag, WaitsForTheFlagOrTheAnnouncement) {
+    // Index 3's task is 7, whose byte lies at 0x800BF8BB.
+    const Values task{{index, 3}, {mem.s16(0x8010E39E), 7}};
+    const Place flag = mem.u8(0x800BF8BB);
+    play({"stage-q-01", wait_for_flag, {self}, task},
+         {
+             {"a set flag ends it at once", {flag, 9}, {}, {}, only(), 1},
+             {"a clear one goes on testing", {}, {}, {}, only({step, 1}), 0},
+             {"testing", {step, 1}, {}, {}, only(), 0},
+             {"testing finds it set", {{step, 1}, {flag, 1}}, {}, {}, only(), 1},
+             {"the signal announces the task",
+              {{step, 1}, {event, 3}, {flag, 1}},
+              {},
+              {{announce, 7}},
+              only({step, 2}),
+              0},
+             {"until the announcement is over", {step, 2}, {}, {announcement_over}, only(), 0},
+             {"then it is done", {step, 2}, {announcement_over, 5}, {announcement_over}, only(), 1},
+             {"an unknown step does nothing", {{step, 3}, {flag, 1}}, {}, {}, only(), 0},
+         });
+}
+
+TEST(IndexedObjectFlag, ATaskNumberBelowZeroReadsBelowTheTasks) {
+    play({"stage-q-01", wait_for_flag, {self}, {{mem.s16(0x8010E398), -4}, {mem.u8(0x800BF8B0), 1}}},
+         {{"", {}, {}, {}, only(), 1},
+          {"and is announced as it is", {{step, 1}, {event, 3}}, {}, {{announce, -4}}, only({step, 2}), 0}});
+}
+
+// ---- the timed event ----
+
+TEST(IndexedObjectEvent, StartsWhenTheSceneReachesIt) {
+    play({"stage-q-01", timed_event, {self}, {placed, {top, 100}, {mem.s16(0x801003F8), 300}}},
+         {
+             {"not yet", {scene, 1}, {}, {}, only()},
+             {"the camera turns to it",
+              {scene, 2},
+              {},
+              {{camera_mode, 2, 1}, {sound, 45, -17, 20, with({a3, 0x800E8008})}},
+              only({{event_step, 1},
+                    {timer, 8},
+                    {pitch, 192},
+                    {heading, 768},
+                    {distance, 1200},
+                    {focus_x, 1000},
+                    {focus_y, 1950},
+                    {focus_z, 3000}})},
+             {"an unknown step does nothing", {{event_step, 3}, {scene, 2}}, {}, {}, only()},
+         });
+}
+
+TEST(IndexedObjectEvent, BurstsAfterTheFirstCountdown) {
+    const Calls bursts{{spawn_effect, 55, halves({any, 1000, any, 1950, any, 3000}), -32},
+                       {burst, 0x80123450, halves({any, 1000, any, 1950, any, 3000}), 768, 8},
+                       {sound, 12, 0, 0},
+                       {burst, 0x80123450, self + 0x2C, 768, 8},
+                       {sound, 12, 0, 0}};
+    play({"stage-q-01",
+          timed_event,
+          {self},
+          {placed, {top, 100}, {event_step, 1}, {self.u32(0xC0), part}, {part.u32(0x40), 0x80123450}}},
+         {
+             {"counting", {timer, 1}, {}, {}, only({timer, 0})},
+             {"the burst releases the companion",
+              {{timer, 0}, {link, companion}},
+              {},
+              bursts,
+              only({{timer, 60}, {event_step, 2}, {companion.u8(4), 3}})},
+             {"without a companion", {timer, 0}, {}, bursts, only({{timer, 60}, {event_step, 2}})},
+         });
+}
+
+TEST(IndexedObjectEvent, EndsTheSceneAfterTheSecondCountdown) {
+    play({"stage-q-01", timed_event, {self}, {{event_step, 2}, {visible, 1}, {scene, 2}}},
+         {
+             {"counting", {timer, 60}, {}, {}, only({{timer, 59}, {visible, 0}})},
+             {"the end", {timer, 0}, {}, {}, only({{timer, -1}, {state, 3}, {scene, 3}, {visible, 0}})},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,212 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part = record(1);
+constexpr Address entry = 0x8010C6B8, appear = 0x8010C588;
+constexpr Address attach = 0x80051B70, show = 0x80077EBC, matrix = 0x800517F8, announce = 0x80040B48,
+                  begin_scene = 0x80042354, set_state_table = 0x80040CDC, run_script = 0x80041098,
+                  end_scene = 0x80042310, visibility = 0x8007778C, finish = 0x80040C00, camera_mode = 0x8006E1C0,
+                  focus = 0x8006CBA8, spawn_effect = 0x8003116C, burst = 0x80027144, sound = 0x80074590,
+                  announcement_over = 0x80042728, release_camera = 0x8006E1E4, release = 0x8007A624;
+
+constexpr Place flags = self.u8(0), visible = self.u8(1), index = self.u8(3), state = self.u8(4), phase = self.u8(5),
+                step = self.u8(6), draw_flags = self.u8(0x0D), contact = self.u8(0x29), event = self.u8(0x2B),
+                script = self.u8(0x70), top = self.s16(0x84);
+constexpr Place frozen = mem.u8(0x800BF809), contact_task = mem.u8(0x800BF8E6), done_bits = mem.u8(0x800BFA3D),
+                scene = mem.u8(0x800BFA40), appearance = mem.u8(0x800BFA41), item = mem.u8(0x800E7EEF);
+
+/// The case table in overlay data: the appearance, the contact, the event, the common step and the second script,
+/// in the order of the routine's blocks.
+const Values cases{mem.u32(0x8010905C), {0x8010C700, 0x8010C79C, 0x8010C8AC, 0x8010CA6C, 0x8010CA7C}};
+const Values placed{{self.u16(0x2E), 1000}, {self.u16(0x32), 2000}, {self.u16(0x36), 3000}, {top, 100}};
+
+const Rows dispatch_rows{
+    {"a state beyond the table does nothing", {state, 5}, {}, {}, only()},
+    {"a refused model waits", {{state, 0}, {phase, 0}}, {attach, 1}, {{attach, self, 12, 6}}, only()},
+    {"the set-up",
+     {{state, 0}, {phase, 0}, {contact, 1}, {event, 1}, {self.u16(0x54), {5, 6, 7}}},
+     {},
+     {attach},
+     only({{self.s16(0x80), {80, 160, 320, 320}},
+           {self.u16(0x54), {0, 1024, 0}},
+           {contact, 0},
+           {event, 0},
+           {phase, 1}})},
+    {"appearing", {{state, 0}, {phase, 1}}, {}, {{appear, self}}, only()},
+    {"having appeared it runs",
+     {{state, 0}, {phase, 1}, {step, 1}},
+     {appear, 1},
+     {appear},
+     only({{state, 1}, {phase, 0}, {step, 0}, {flags, 1}})},
+    {"a later appearance phase does nothing", {{state, 0}, {phase, 2}}, {}, {}, only()},
+    {"the common step releases it", {state, 3}, {}, {{release, self}}, only()},
+};
+
+TEST(TableDispatchedObject, DispatchesAndAppears) {
+    play({"stage-q-01", entry, {self}, cases}, dispatch_rows);
+    play({"stage-q-03", entry, {self}, cases}, dispatch_rows);
+}
+
+/// Every frame of the contact block ends so.
+const Calls shown{{show, self, with({visible, 1})}, {matrix, self}};
+
+TEST(TableDispatchedObject, ContactStartsTheScene) {
+    const Values touched{{state, 1}, {contact, 1}, {event, 4}};
+    play({"stage-q-01", entry, {self}, cases},
+         {
+             {"untouched", {{state, 1}, {event, 4}}, {}, shown, only({{visible, 1}, {event, 0}})},
+             {"touched while the actors are held",
+              touched + Values{frozen, 1},
+              {},
+              shown,
+              only({{visible, 1}, {contact, 0}, {event, 0}})},
+             {"touched: the task is announced and the scene begins",
+              touched,
+              {},
+              {{announce, 50}, {begin_scene, 1, 4}, shown},
+              only({{visible, 1}, {contact, 0}, {event, 0}, {step, 1}, {scene, 1}})},
+             {"an announced task is not announced again",
+              touched + Values{contact_task, 2},
+              {},
+              {begin_scene, shown},
+              only({{visible, 1}, {contact, 0}, {event, 0}, {step, 1}, {scene, 1}})},
+             {"a scene that has begun is not begun again",
+              touched + Values{scene, 2},
+              {},
+              {{announce, 50}, shown},
+              only({{visible, 1}, {contact, 0}, {event, 0}})},
+             {"the first script is installed",
+              {{state, 1}, {step, 1}},
+              {},
+              {{set_state_table, self, 0, 0x8010E3B0}, shown},
+              only({{visible, 1}, {step, 2}, {script, 1}})},
+             {"and runs", {{state, 1}, {step, 2}, {script, 254}}, {}, {{run_script, self}, shown}, only({visible, 1})},
+             {"until it has ended",
+              {{state, 1}, {step, 2}, {script, 255}},
+              {},
+              {run_script, {end_scene, self}, shown},
+              only({{visible, 1}, {step, 0}})},
+             {"an unknown step is only shown", {{state, 1}, {step, 3}}, {}, shown, only({visible, 1})},
+         });
+}
+
+TEST(TableDispatchedObject, TheEventNeedsTheItem) {
+    const Values without{{state, 2}, {flags, 3}, {phase, 2}, {contact, 1}, {item, 17}};
+    play({"stage-q-01", entry, {self}, cases},
+         {
+             {"without it the object falls back to running",
+              without,
+              {},
+              {{visibility, self}},
+              only({{flags, 1}, {state, 1}, {phase, 0}, {step, 0}, {contact, 0}})},
+             {"and is updated where it is seen",
+              without,
+              {visibility, 1},
+              {visibility, {matrix, self}},
+              only({{flags, 1}, {state, 1}, {phase, 0}, {step, 0}, {contact, 0}})},
+         });
+}
+
+TEST(TableDispatchedObject, TheEventFinishesTheTask) {
+    const auto point = halves({any, 1000, any, 1950, any, 3000});
+    play({"stage-q-01",
+          entry,
+          {self},
+          cases + placed + Values{{state, 2}, {item, 18}, {self.u32(0xC0), part}, {part.u32(0x40), 0x80123450}}},
+         {
+             {"the event",
+              {{index, 3}, {done_bits, 0x21}},
+              {},
+              {{finish, 50},
+               {camera_mode, 8, 0x800BF870},
+               {focus, point},
+               {spawn_effect, 55, point, -32},
+               {burst, 0x80123450, point, 1792, 8},
+               {sound, 12, 0, 0},
+               {burst, 0x80123450, self + 0x2C, 1792, 8},
+               {sound, 12, 0, 0},
+               {sound, 45, -12, 20}},
+              only({{step, 1}, {done_bits, 0x29}})},
+         });
+}
+
+TEST(TableDispatchedObject, TheBitOfTheIndexIsCutToAByte) {
+    const Values event{{state, 2}, {item, 18}, {done_bits, 0x80}};
+    play({"stage-q-01", entry, {self}, cases + event},
+         {
+             {.name = "index 6", .given = {index, 6}, .holds = {done_bits, 0xC0}},
+             {.name = "index 8 sets none", .given = {index, 8}, .holds = {done_bits, 0x80}},
+             {.name = "index 33 sets bit 1 again", .given = {index, 33}, .holds = {done_bits, 0x82}},
+         });
+}
+
+TEST(TableDispatchedObject, TheEventHandsOnOnceTheAnnouncementIsOver) {
+    play({"stage-q-01", entry, {self}, cases + Values{state, 2}},
+         {
+             {"the actors are held", {{step, 1}, {frozen, 1}}, {}, {}, only()},
+             {"the scene begins", {step, 1}, {}, {{begin_scene, 1, 4}}, only({step, 2})},
+             {"the announcement goes on", {step, 2}, {}, {announcement_over}, only()},
+             {"it is over",
+              {{step, 2}, {phase, 1}},
+              {announcement_over, 1},
+              {announcement_over, release_camera},
+              only({{state, 4}, {phase, 0}, {step, 0}})},
+             {"an unknown step does nothing", {step, 3}, {}, {}, only()},
+         });
+}
+
+TEST(TableDispatchedObject, TheSecondScript) {
+    play({"stage-q-01", entry, {self}, cases + Values{state, 4}},
+         {
+             {"is installed", {}, {}, {{set_state_table, self, 0, 0x8010E3FC}}, only({{step, 1}, {script, 1}})},
+             {"runs", {{step, 1}, {script, 2}}, {}, {{run_script, self}}, only()},
+             {"and, once ended, hands on", {{step, 1}, {script, 255}}, {}, {run_script, end_scene}, only({state, 3})},
+             {"an unknown step does nothing", {step, 2}, {}, {}, only()},
+         });
+}
+
+// ---- the appearance routine ----
+
+const Rows appearance_rows{
+    {"before the stage reaches it", {appearance, 5}, {}, {}, only(), 0},
+    {"it starts at 6",
+     placed + Values{{appearance, 6}, {draw_flags, 0x40}},
+     {},
+     {{sound, 56, 18, 0}},
+     only({{step, 1},
+           {self.u8(0x18), {255, 255, 255}},
+           {draw_flags, 0x42},
+           {mem.u16(0x800E8078), 1280},
+           {mem.u16(0x800E8042), 1000},
+           {mem.u16(0x800E8046), 1950},
+           {mem.u16(0x800E804A), 3000}}),
+     0},
+    {"an unknown step does nothing", {{step, 2}, {appearance, 6}}, {}, {}, only(), 0},
+};
+
+TEST(TableDispatchedObjectAppearance, StartsAtItsStage) {
+    play({"stage-q-01", appear, {self}}, appearance_rows);
+    play({"stage-q-04", appear, {self}}, appearance_rows);
+}
+
+TEST(TableDispatchedObjectAppearance, LowersTheLevelsForSixteenFrames) {
+    Machine machine("stage-q-04");
+    machine.given({{step, 1}, {self.u8(0x18), {255, 255, 255}}, {draw_flags, 0x42}});
+    for (int frame = 1; frame < 16; ++frame) {
+        EXPECT_EQ(machine.call(appear, self), 0) << frame;
+        EXPECT_EQ(machine[self.u8(0x18)], 255 - 8 * frame);
+    }
+    EXPECT_EQ(machine.call(appear, self), 1);
+    EXPECT_THAT(machine, Holds({{self.u8(0x18), {127, 127, 127}}, {draw_flags, 0x40}, {step, 1}, {visible, 1}}));
+    EXPECT_THAT(machine, Called({{show, self, with({visible, 1})}, {matrix, self}}));
+}
+
+TEST(TableDispatchedObjectAppearance, LevelsWrapAsBytes) {
+    play({"stage-q-01", appear, {self}, {{step, 1}, {self.u8(0x18), {4, 130, 3}}}},
+         {{"", {}, {}, {show, matrix}, only({{visible, 1}, {self.u8(0x18), {252, 122, 251}}}), 0}});
+}
+
+}  // namespace
+}  // namespace test
