@@ -35,9 +35,9 @@ TEST(StageRObjectPass, TheStateChoosesTheWalks) {
     const Values given = step_table + kind_tables + listed(objects, {first}) + active(first, 12)
                          + listed(actors, {second}) + active(second, 8);
     const Calls first_walk = kind_calls({first}, false);
-    const Calls contact_walks = Calls{{full_prepare, actor, with({{ra, 0x801097F8}})},
-                                      {contact, actor, second, with({{ra, 0x8010987C}})}}
-                                + kind_calls({first}, true);
+    const Calls contact_walks =
+        Calls{{full_prepare, actor, with({{ra, 0x801097F8}})}, {contact, actor, second, with({{ra, 0x8010987C}})}}
+        + kind_calls({first}, true);
     play({"stage-r", pass, {}, given},
          {
              {"the first kind walk", {state, 0}, {}, frame_step + first_walk + pairings, {{left, 0}}},
@@ -54,11 +54,10 @@ TEST(StageRObjectPass, TheStateChoosesTheWalks) {
              {"a held 1 is none", {{state, 0}, {held, 1}}, {}, frame_step + first_walk + pairings},
          });
     // The frame step may change the state before it is read.
-    play({"stage-r", pass, {}, given + Values{state, 2}},
-         {{"the state as the frame step leaves it",
-           {},
-           {prepare, [](Machine& m) { m.set(state, 0); }},
-           frame_step + first_walk + pairings}});
+    play({"stage-r", pass, {}, given + Values{state, 2}}, {{"the state as the frame step leaves it",
+                                                            {},
+                                                            {prepare, [](Machine& m) { m.set(state, 0); }},
+                                                            frame_step + first_walk + pairings}});
 }
 
 TEST(StageRObjectPass, TheKindTablesPickTheResidentRoutine) {
@@ -66,9 +65,8 @@ TEST(StageRObjectPass, TheKindTablesPickTheResidentRoutine) {
     // Kinds 11 and 32 lie outside the tables, which hold no word for them; an inactive record is counted through.
     const Values given = step_table + kind_tables
                          + listed(objects, {first, part, second, third, fourth, fifth, sixth, seventh})
-                         + active(first, 12) + Values{{part.u8(0), {0, 0, 13}}} + active(second, 13)
-                         + active(third, 14) + active(fourth, 15) + active(fifth, 16) + active(sixth, 11)
-                         + active(seventh, 32);
+                         + active(first, 12) + Values{{part.u8(0), {0, 0, 13}}} + active(second, 13) + active(third, 14)
+                         + active(fourth, 15) + active(fifth, 16) + active(sixth, 11) + active(seventh, 32);
     for (const bool second_walk : {false, true}) {
         const Calls before = second_walk ? Calls{prepare, full_prepare} : Calls{prepare};
         const Calls walk = kind_calls({first, second, third, fourth}, second_walk);
@@ -119,9 +117,15 @@ TEST(StageRObjectPass, TheContactWalkSendsCategory9ToTheSideTest) {
 }
 
 // The chain: the first record and the third meet the kind-8 record; the second is marked, and still links on.
-const Values chain = {{chain_head, chain_one},    {chain_one.u32(0x24), chain_two},   {chain_two.u32(0x24), chain_three},
-                      {chain_two.u8(0x2B), 1},    active(chain_one, 0),               active(chain_two, 0),
-                      {chain_three.u8(0), 3},     listed(actors, {first, second}),    active(first, 8),
+const Values chain = {{chain_head, chain_one},
+                      {chain_one.u32(0x24), chain_two},
+                      {chain_two.u32(0x24), chain_three},
+                      {chain_two.u8(0x2B), 1},
+                      active(chain_one, 0),
+                      active(chain_two, 0),
+                      {chain_three.u8(0), 3},
+                      listed(actors, {first, second}),
+                      active(first, 8),
                       active(second, 9)};
 
 Calls chain_calls(Address back) {
@@ -133,7 +137,10 @@ const Values gate_off{{mem.u8(actors.count), 0}, {mem.u8(actors.count + 1), 0}, 
 TEST(StageRObjectPass, TheChainMeetsTheFirstList) {
     play({"stage-r", pass, {}, step_table + chain + Values{state, 2}},
          {
-             {"active unmarked records", {}, {}, frame_step + Calls{before_pairs} + chain_calls(0x80109A20) + Calls{etc}},
+             {"active unmarked records",
+              {},
+              {},
+              frame_step + Calls{before_pairs} + chain_calls(0x80109A20) + Calls{etc}},
              {"an inactive one", {chain_one.u8(0), 2}, {}, Calls{prepare, before_pairs, meet_chain, 0x801095A0, etc}},
              // The count byte alone is 0: the chain is walked, and each walk of the list ends at once.
              {"an empty list behind a nonzero gate",
@@ -144,11 +151,10 @@ TEST(StageRObjectPass, TheChainMeetsTheFirstList) {
              {"a zero gate", gate_off, {}, frame_step + pairings},
              {"no chain", {chain_head, 0}, {}, frame_step + pairings},
          });
-    play({"stage-r", 0x80109E40, {}, chain},
-         {
-             {"alone", {}, {}, chain_calls(0x80109F00), {{left, 0}}},
-             {"a zero gate", gate_off + Values{left, 0x55}, {}, {}, only()},
-         });
+    play({"stage-r", 0x80109E40, {}, chain}, {
+                                                 {"alone", {}, {}, chain_calls(0x80109F00), {{left, 0}}},
+                                                 {"a zero gate", gate_off + Values{left, 0x55}, {}, {}, only()},
+                                             });
 }
 
 TEST(StageRObjectPass, TheHeightClampHoldsTheMainActorDown) {
@@ -186,8 +192,8 @@ TEST(StageRObjectPass, TheStandAloneKindWalkHasItsOwnTable) {
 
 TEST(StageRObjectPass, TheEntriesGoOnFromTheTableWords) {
     constexpr Address back = 0x80109000;
-    const Values frame_open = kind_tables + listed(objects, {first}) + active(first, 12)
-                              + Values{{s3, actor}, {stack.u32(36), back}};
+    const Values frame_open =
+        kind_tables + listed(objects, {first}) + active(first, 12) + Values{{s3, actor}, {stack.u32(36), back}};
     play({"stage-r", 0x80109710, {}, frame_open},
          {
              {.name = "the first kind walk", .calls = kind_calls({first}, false) + pairings, .exit = back},

@@ -49,11 +49,13 @@ TEST(StageRSideTest, MarksTheRecordAndOffersTheTurnToEitherSide) {
          });
     // Facing 0 puts the left window's centre at -1024, which wraps to 3072.
     play({"stage-r", side_test, {actor, record_}, apart + Values{actor_facing, 0}},
-         {toward("across the wrap", 3072 + 255, {{side_code, 0x4100}, {prompt, 0x42}, {side_angle, 0xFC00}, {mark, 1}})});
+         {toward("across the wrap", 3072 + 255,
+                 {{side_code, 0x4100}, {prompt, 0x42}, {side_angle, 0xFC00}, {mark, 1}})});
 }
 
 TEST(StageRSideTest, TheDirectionIsMeasuredOnTheWrappedHalves) {
-    const Values placed{{actor.s16(0x2E), 100}, {actor.s16(0x36), -1}, {record_.s16(0x2E), -0x7FFF}, {record_.s16(0x36), 0x7FFF}};
+    const Values placed{
+        {actor.s16(0x2E), 100}, {actor.s16(0x36), -1}, {record_.s16(0x2E), -0x7FFF}, {record_.s16(0x36), 0x7FFF}};
     play({"stage-r", side_test, {actor, record_}, apart + placed},
          {{"the halves' differences wrap",
            {},
@@ -80,10 +82,7 @@ TEST(StageRPairWorkers, TheFirstListMeetsKinds12And31) {
               {},
               o1_meets + Calls{{meet, o4, i1}, {meet, o4, i2}},
               {{left, 0}, {outer_left, 0}}},
-             {"a routine that ends the outer walk",
-              {},
-              {meet, [](Machine& m) { m.set(outer_left, 0); }},
-              o1_meets},
+             {"a routine that ends the outer walk", {}, {meet, [](Machine& m) { m.set(outer_left, 0); }}, o1_meets},
              // The gate is descriptor 2's count with the byte after it.
              {.name = "no second list",
               .given = {{mem.u8(objects.count), 0}, {mem.u8(objects.count + 1), 0}},
@@ -99,28 +98,39 @@ TEST(StageRPairWorkers, TheFirstListMeetsKinds12And31) {
 }
 
 TEST(StageRPairWorkers, TheFlowControllersEntryReturnsThroughTheCallersFrame) {
-    const Values saved{{stack.u32(16), {0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16}}, {stack.u32(44), 0xBAD},
-                       {a0, 0x800E8008}, {ra, 0x801070A4}};
-    play({"stage-r", 0x8010957C, {}, saved},
-         {{.name = "from the caller's frame",
-           .calls = {},
-           .holds = only({{s0, 0x10}, {s1, 0x11}, {s2, 0x12}, {s3, 0x13}, {s4, 0x14}, {s5, 0x15}, {s6, 0x16},
-                          {sp, stack + 48}, {a0, 0x800E8008}}),
-           .exit = 0x801070A4}});
+    const Values saved{{stack.u32(16), {0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16}},
+                       {stack.u32(44), 0xBAD},
+                       {a0, 0x800E8008},
+                       {ra, 0x801070A4}};
+    play({"stage-r", 0x8010957C, {}, saved}, {{.name = "from the caller's frame",
+                                               .calls = {},
+                                               .holds = only({{s0, 0x10},
+                                                              {s1, 0x11},
+                                                              {s2, 0x12},
+                                                              {s3, 0x13},
+                                                              {s4, 0x14},
+                                                              {s5, 0x15},
+                                                              {s6, 0x16},
+                                                              {sp, stack + 48},
+                                                              {a0, 0x800E8008}}),
+                                               .exit = 0x801070A4}});
     // Stage A's walk of the third list holds stage R's other entry of the flow controller, its last three instructions.
     play({"stage-r", 0x80109450, {}, {{stack.u32(16), 0x10}, {stack.u32(36), 0xBAD}, {ra, 0x801088B0}}},
-         {{.name = "s0 alone",
-           .calls = {},
-           .holds = only({{s0, 0x10}, {sp, stack + 40}}),
-           .exit = 0x801088B0}});
+         {{.name = "s0 alone", .calls = {}, .holds = only({{s0, 0x10}, {sp, stack + 40}}), .exit = 0x801088B0}});
 }
 
-const Values chain{{mem.u32(0x800F2738), record(20)}, {record(20).u32(0x24), record(21)},
-                   {record(21).u32(0x24), record(22)}, {record(21).u8(0x2B), 1},
-                   active(record(20), 0),           active(record(21), 0),
-                   active(record(22), 0),           listed(objects, {first, second, third, part}),
-                   active(first, 12),               active(second, 18),
-                   active(third, 31),               {part.u8(0), {0, 0, 12}}};
+const Values chain{{mem.u32(0x800F2738), record(20)},
+                   {record(20).u32(0x24), record(21)},
+                   {record(21).u32(0x24), record(22)},
+                   {record(21).u8(0x2B), 1},
+                   active(record(20), 0),
+                   active(record(21), 0),
+                   active(record(22), 0),
+                   listed(objects, {first, second, third, part}),
+                   active(first, 12),
+                   active(second, 18),
+                   active(third, 31),
+                   {part.u8(0), {0, 0, 12}}};
 
 TEST(StageRPairWorkers, TheChainMeetsKinds12And18) {
     constexpr Address twelve = 0x80023618, eighteen = 0x800216B4;
