@@ -84,7 +84,16 @@ Answer items_meet_actors() {
         } while (outer_pass_cursor != 0);
     finish:
         BLOCK(0x8010E284, 8);
-        return frame.ret();
+        ra = Local<s32>{36};
+        s4 = Local<s32>{32};
+        s3 = Local<s32>{28};
+        s2 = Local<s32>{24};
+        s1 = Local<s32>{20};
+        // The flow controller enters a copy here, at a fixed address, with its own ra and frame.
+        ENTRY(0x8010E298, 3);
+        s0 = Local<s32>{16};
+        sp += 40;
+        return ret();
     }
 }
 
@@ -217,3 +226,6 @@ BODY(stage_a, func_8010E2A4, actors_meet_objects());
 BODY(stage_a, func_8010E420, actors_meet_actors());
 BODY(stage_a, func_8010F7FC, one_item_meets_actors());
 BODY(stage_z, func_8010B930, items_meet_actors());
+BODY(stage_r, func_80109238, items_meet_actors());
+BODY(stage_s, func_80109378, items_meet_actors());
+BODY(stage_s, func_801096E0, actors_meet_actors());

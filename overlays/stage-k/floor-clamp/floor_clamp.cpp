@@ -9,21 +9,19 @@ namespace {
 constexpr Cell<u32> work_word{0x1F800080};
 
 /// Where an actor's feet are at or below the floor, sets it on the floor and reports the landing. The result is
-/// the report's when it is made.
+/// the report's when it is made. The actor is in a1 already.
 Answer clamp(Ref<MainActor> self) {
-    constexpr Var<u16> floor{v1};
+    constexpr Var<u16> floor{a2};
+    constexpr Var<s16> offset{v1};
 
     SECTION(0x00) {
-        self = a0;
-        {
-            const u8 phase = self->jump_phase();
-            floor = u16(room_floor_y);
-            if (phase & JumpPhase::rising) return done();
-        }
+        floor = room_floor_y;
+        if (self->jump_phase() & JumpPhase::rising) return done();
         BLOCK(0x00, 8);
-        if (s32(self->y()) < s32(s16(floor)) - s32(self->foot_offset())) return done();
+        offset = self->foot_offset();
+        if (s32(self->y()) < s16(floor) - offset) return done();
         BLOCK(0x20, 3);
-        self->y() = s16(u16(floor) - u16(self->foot_offset()));
+        self->y() = u16(floor) - u16(offset);
         return leave_to_callee(report_landing(self, self), 0x2C);
     }
 }
@@ -35,6 +33,7 @@ Answer keep_above_floor() {
 
     ROUTINE(0x80109208, 9) {
         frame.open();
+        self = a0;
         RUN(0x8010922C, 0x8010924C, clamp(self));
         BLOCK(0x80109258, 4);
         return frame.ret();
@@ -47,7 +46,9 @@ Answer keep_above_floor_in_room() {
     constexpr Ref<MainActor> self{a1};
 
     ROUTINE(0x80109268, 8) {
+        v1 = progress_flags;  // the base that both loads of the flags go through
         frame.open();
+        self = a0;
         if (in_room == 0) goto finish;
         BLOCK(0x80109288, 5);
         RUN(0x8010929C, 0x801092BC, clamp(self));
@@ -69,3 +70,7 @@ Answer read_work_word() {
 BODY(stage_k, func_80109208, stage_k::floor_clamp::keep_above_floor());
 BODY(stage_k, func_80109268, stage_k::floor_clamp::keep_above_floor_in_room());
 BODY(stage_k, func_801092D8, stage_k::floor_clamp::read_work_word());
+
+BODY(stage_r, func_80109AD4, stage_k::floor_clamp::keep_above_floor());
+BODY(stage_r, func_80109B34, stage_k::floor_clamp::keep_above_floor_in_room());
+BODY(stage_r, func_80109F40, stage_k::floor_clamp::read_work_word());

@@ -32,6 +32,17 @@ TEST(StageKFloorClamp, OutsideARoomTheSecondLeavesTheActorUnread) {
     play({"stage-k", clamp_in_room, {0xBAD00000}, standing}, {{"not in a room", {}, {}, {}, only()}});
 }
 
+// Stage R holds the three at its own addresses. The level is left in a2 for the report, and the room's clamp holds
+// the flags' base in v1 until it reads the offset.
+TEST(StageKFloorClamp, StageRHoldsTheSameRoutines) {
+    const Row report{"the level in a2", {y, 85}, {}, {{landing, actor, actor, with({{a2, 100}})}}, only({y, 70})};
+    play({"stage-r", 0x80109AD4, {actor}, standing}, rows + Rows{report});
+    play({"stage-r", 0x80109B34, {actor}, standing + Values{in_room, 1}}, rows + Rows{report});
+    play({"stage-r", 0x80109B34, {0xBAD00000}, standing},
+         {{.name = "not in a room", .holds = only({{a1, 0xBAD00000}, {v1, 0x800BF808}})}});
+    play({"stage-r", 0x80109F40}, {{"the word", {mem.u32(0x1F800080), 0x80123456}, {}, {}, only(), 0x80123456}});
+}
+
 TEST(StageKFloorClamp, TheWorkWordIsHandedOut) {
     play({"stage-k", work_word}, {{"the word", {mem.u32(0x1F800080), 0x80123456}, {}, {}, only(), 0x80123456}});
 }

@@ -1,0 +1,243 @@
+// The workers of the object list pass that let two records meet: one listed record and an actor, with a side test
+// by angle; descriptor 1's list with descriptor 2's; and the primary chain with descriptor 2's list.
+#include "game/contact.h"
+#include "game/maths.h"
+#include "game/progress.h"
+#include "overlays/stage-r/object-pass/walks.h"
+
+namespace stage_r::object_pass {
+namespace {
+
+// ---- one record and an actor ----
+
+/// What the record's event byte says of the actor.
+enum Nearness : u8 { within_test_radius = 1, within_reach = 2 };
+
+constexpr s32 sight_factor = 4;  // the test's radius, in the record's reaches
+constexpr s32 close_margin = 80;
+/// A window holds the directions within 255 units of its centre: in sixteenths, below 4096.
+constexpr s32 side_tolerance = 4096;
+constexpr u16 left_code = 0x4100, right_code = 0x4200;
+constexpr u8 left_prompt = 0x42, right_prompt = 0x43;
+
+/// The direction from the actor to the record, with the centre of the first window (a quarter turn to the left of
+/// the actor's facing) kept in `centre` across the call.
+Call measure_direction_to(Ptr<MainActor> actor, Ptr<Actor> record, Int centre) {
+    const u16 record_z = record->z();
+    const s16 dz = s16(record_z - u16(actor->z()));
+    const u16 record_x = record->x();
+    const s16 dx = s16(record_x - u16(actor->x()));
+    centre = u16(actor->facing()) - quarter_turn;
+    return resident_atan2(-dz, dx);
+}
+
+/// a0: the actor, a1: the listed record. Marks the record when the resident test finds the two near, offers the turn
+/// toward a record that stands a quarter turn to either side of the actor's facing, and marks it again when the
+/// two are within reach.
+Answer test_contact_and_side() {
+    constexpr Frame frame{32, 16, s1, ra, s2, s0};
+    constexpr Ref<MainActor> actor{s1};
+    constexpr Ref<Actor> record{s2};
+    constexpr Int result{v0}, direction{a0}, left_centre{s0}, right_centre{v1}, deviation{v0};
+
+    ROUTINE(0x801090C4, 11) {
+        frame.open();
+        actor = a0;
+        result = actor->status() & MainStatus::unnoticed;
+        record = a1;
+        if (result != 0) goto finish;
+        BLOCK(0x801090F0, 3);
+        CALL(test_within_radius(actor, record, record->reach() << 2), 0x801090FC, 2);
+        {
+            const bool apart = result == 0;
+            result = within_test_radius;
+            if (apart) goto finish;
+        }
+        BLOCK(0x80109104, 6);
+        record->event() = result;
+        if (object_gate_byte != 0) goto reach_test;
+        BLOCK(0x8010911C, 14);
+        CALL(measure_direction_to(actor, record, left_centre), 0x80109154, 7);
+        direction = v0 << 4;
+        deviation = s16(direction - (left_centre << 4));
+        if (deviation < 0) {
+            BLOCK(0x80109170, 1);
+            deviation = -deviation;
+        }
+        JOIN(0x80109174, 3);
+        if (deviation < side_tolerance) {
+            BLOCK(0x80109180, 10);
+            interaction_code = left_code;
+            prompt_code = left_prompt;
+            interaction_angle = u16(actor->facing()) - quarter_turn;
+            goto reach_test;
+        }
+        BLOCK(0x801091A8, 9);
+        right_centre = u16(actor->facing()) + quarter_turn;
+        deviation = s16(direction - (right_centre << 4));
+        if (deviation < 0) {
+            BLOCK(0x801091CC, 1);
+            deviation = -deviation;
+        }
+        JOIN(0x801091D0, 3);
+        if (deviation < side_tolerance) {
+            BLOCK(0x801091DC, 7);
+            interaction_angle = right_centre;
+            interaction_code = right_code;
+            prompt_code = right_prompt;
+        }
+
+    reach_test:
+        JOIN(0x801091F8, 9);
+        {
+            const s32 actor_reach = actor->reach();
+            const s32 reach = actor_reach + record->reach() + close_margin;
+            result = within_reach;
+            if (reach < s32(u16(contact_distance))) goto finish;
+        }
+        BLOCK(0x8010921C, 1);
+        record->event() = result;
+    finish:
+        JOIN(0x80109220, 6);
+        return frame.ret();
+    }
+}
+
+// ---- the lists and the chain ----
+
+/// Kinds of descriptor 2's records that the workers hand on: the first two meet descriptor 1's records, the first
+/// and the third the primary chain's.
+struct PairedKind {
+    enum : s32 { common = 12, list_only = 31, chain_only = 18 };
+};
+
+/// Values of an outer record's flag byte that keep it out of the pairing with descriptor 2's list.
+constexpr u8 passed_over = PairedFlags::passed_over, met = PairedFlags::met;
+
+/// Every record of descriptor 1's list, active or not, unless passed over or met, meets the active records of kinds
+/// 12 and 31 of descriptor 2's list.
+Answer first_list_meets_second() {
+    constexpr Frame frame{48, 16, s3, ra, s6, s5, s4, s2, s1, s0};
+    constexpr Ref<Actor> outer{s1};
+    constexpr Entry outer_entry{s3};
+    constexpr Int outer_count{a0}, gate{v0}, flags{v1}, kind{v1}, first_kind{s6}, second_kind{s5};
+
+    ROUTINE(0x8010945C, 18) {
+        frame.open();
+        outer_entry = actor_lists->list_a();
+        outer_count = actor_lists->count_a();
+        gate = object_lists->wide_count_a();  // descriptor 2's count with the byte after it
+        outer_pass_cursor = outer_count;      // also when the pass goes no further
+        if (gate == 0) goto finish;
+        BLOCK(0x801094A4, 3);
+        s4 = scratchpad;
+        if (u8(outer_count) == 0) goto finish;
+        BLOCK(0x801094B0, 3);
+        s2 = scratchpad, first_kind = PairedKind::common, second_kind = PairedKind::list_only;
+        do {
+            JOIN(0x801094BC, 9);
+            outer = outer_entry->actor();
+            outer_pass_cursor = outer_pass_cursor - 1;
+            ++outer_entry;
+            if ((flags = outer->flags()) == passed_over) goto next_outer;
+            BLOCK(0x801094E0, 3);
+            if (flags & met) goto next_outer;
+            BLOCK(0x801094EC, 8);
+            if (!begin_walk(entry, object_lists)) goto next_outer;
+            do {
+                BLOCK(0x8010950C, 9);
+                if (!take_active(entry, listed)) goto next_inner;
+                BLOCK(0x80109530, 4);
+                if ((kind = listed->kind()) == first_kind) goto meet;
+                BLOCK(0x80109540, 2);
+                if (kind != second_kind) goto next_inner;
+            meet:
+                BLOCK(0x80109548, 2);
+                CALL(resident_8002421C(outer, listed), 0x80109550, 1);
+            next_inner:
+                JOIN(0x80109554, 4);
+            } while (object_pass_cursor != 0);
+        next_outer:
+            BLOCK(0x80109564, 1);
+            JOIN(0x80109568, 4);
+        } while (outer_pass_cursor != 0);
+
+    finish:
+        BLOCK(0x80109578, 10);
+        ra = Local<s32>{44};
+        // The flow controller enters here, at a fixed address, with its own ra and frame.
+        ENTRY(0x8010957C, 9);
+        s6 = Local<s32>{40};
+        s5 = Local<s32>{36};
+        s4 = Local<s32>{32};
+        s3 = Local<s32>{28};
+        s2 = Local<s32>{24};
+        s1 = Local<s32>{20};
+        s0 = Local<s32>{16};
+        sp += 48;
+        return ret();
+    }
+}
+
+/// Every active, unmarked record of the primary chain meets the active records of descriptor 2's list: those of kind
+/// 12 through one resident routine, those of kind 18 through another.
+Answer chain_meets_second_list() {
+    constexpr Frame frame{32, 16, ra, s2, s1, s0};
+    constexpr Ref<Actor> chain{s0};
+    constexpr Entry listed_entry{s1};
+    constexpr Int gate{v0}, kind{v1};
+
+    ROUTINE(0x801095A0, 8) {
+        gate = object_lists->wide_count_a();
+        frame.open();
+        if (gate == 0) goto finish;
+        BLOCK(0x801095C0, 5);
+        chain = primary_object_ptr;
+        s2 = scratchpad;
+        if (!chain) goto finish;
+        do {
+            BLOCK(0x801095D4, 5);
+            if (!(chain->flags() & ActorFlag::active)) goto next_record;
+            BLOCK(0x801095E8, 4);
+            if (chain->event() != 0) goto next_record;
+            BLOCK(0x801095F8, 8);
+            if (!begin_walk(listed_entry, object_lists)) goto next_record;
+            do {
+                BLOCK(0x80109618, 9);
+                if (!take_active(listed_entry, listed)) goto next_listed;
+                BLOCK(0x8010963C, 4);
+                kind = listed->kind();
+                PASS(0x8010964C, 2, kind != PairedKind::common);
+                PASS(0x80109654, 2, kind != PairedKind::common && kind != PairedKind::chain_only);
+                SELECT(kind)
+                WHEN(PairedKind::common) {
+                    BLOCK(0x8010965C, 2);
+                    CALL(resident_80023618(chain, listed), 0x80109664, 2);
+                }
+                WHEN(PairedKind::chain_only) {
+                    BLOCK(0x8010966C, 3);
+                    CALL(resident_800216B4(chain, listed, 0), 0x80109678, 1);
+                }
+            next_listed:
+                JOIN(0x8010967C, 4);
+            } while (object_pass_cursor != 0);
+        next_record:
+            BLOCK(0x8010968C, 4);
+        } while ((chain = chain->next()));
+    finish:
+        BLOCK(0x8010969C, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_r::object_pass
+
+BODY(stage_r, func_801090C4, stage_r::object_pass::test_contact_and_side());
+
+BODY(stage_r, func_8010945C, stage_r::object_pass::first_list_meets_second());
+BODY(stage_s, func_8010959C, stage_r::object_pass::first_list_meets_second());
+BODY(stage_u, func_801094F8, stage_r::object_pass::first_list_meets_second());
+
+BODY(stage_r, func_801095A0, stage_r::object_pass::chain_meets_second_list());
+BODY(stage_s, func_8010978C, stage_r::object_pass::chain_meets_second_list());

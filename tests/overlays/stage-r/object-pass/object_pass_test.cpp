@@ -1,0 +1,214 @@
+#include "tests/overlays/stage-a/contact-passes/lists.h"
+
+namespace test::passes {
+namespace {
+
+constexpr Record actor{0x800E7E80}, chain_one = record(20), chain_two = record(21), chain_three = record(22);
+constexpr Address pass = 0x801096B4, prepare = 0x8002288C, full_prepare = 0x80022760, before_pairs = 0x80022554,
+                  side_test = 0x801090C4, contact = 0x800205CC, meet_chain = 0x80021394, landing = 0x80022C78,
+                  by_kind[] = {0x8001FAE0, 0x80020868, 0x8002311C, 0x80023764};
+constexpr Place state = actor.u8(0), held = actor.u32(0x158), chain_head = mem.u32(0x800F2738);
+
+const Values step_table{mem.u32(0x80108FA0), {0x80109710, 0x801097F0, 0x80109968, nowhere, 0x80109710}};
+// Kinds 12 to 16 lead to the four calls and to the block without one, in both of the pass's tables.
+const Values kind_tables{{mem.u32(0x80108FC0), {0x8010979C, 0x801097AC, 0x801097BC, 0x801097CC, 0x801097D4}},
+                         {mem.u32(0x80109010), {0x8010991C, 0x8010992C, 0x8010993C, 0x8010994C, 0x80109954}}};
+
+const Calls frame_step{{prepare, actor, with({{ra, 0x801096E0}})}};
+const Calls pairings{{before_pairs, with({{ra, 0x80109970}})},
+                     {0x801095A0, with({{ra, 0x80109A4C}})},
+                     {0x80109238, with({{ra, 0x80109A54}})},
+                     {0x8010945C, with({{ra, 0x80109A5C}})}};
+
+/// The calls of a kind walk for records of kinds 12 to 15, with the return addresses of the first walk or the second.
+Calls kind_calls(std::initializer_list<Record> records, bool second) {
+    Calls calls;
+    int i = 0;
+    for (Record record : records) {
+        const Address back = (second ? 0x80109924 : 0x801097A4) + 0x10 * i;
+        calls = calls + Calls{{by_kind[i++], actor, record, with({{ra, back}})}};
+    }
+    return calls;
+}
+
+TEST(StageRObjectPass, TheStateChoosesTheWalks) {
+    const Values given = step_table + kind_tables + listed(objects, {first}) + active(first, 12)
+                         + listed(actors, {second}) + active(second, 8);
+    const Calls first_walk = kind_calls({first}, false);
+    const Calls contact_walks =
+        Calls{{full_prepare, actor, with({{ra, 0x801097F8}})}, {contact, actor, second, with({{ra, 0x8010987C}})}}
+        + kind_calls({first}, true);
+    play({"stage-r", pass, {}, given},
+         {
+             {"the first kind walk", {state, 0}, {}, frame_step + first_walk + pairings, {{left, 0}}},
+             {"the contact walks", {state, 1}, {}, frame_step + contact_walks + pairings},
+             {"the pairings alone", {{state, 2}, {left, 0x55}}, {}, frame_step + pairings, {{left, 0x55}}},
+             {.name = "a foreign word", .given = {state, 3}, .calls = frame_step, .exit = nowhere},
+             {"state 8 takes the contact walks", {state, 8}, {}, frame_step + contact_walks + pairings},
+             {"and so does 255", {state, 255}, {}, frame_step + contact_walks + pairings},
+             {"no kind walk while a record is held", {{state, 0}, {held, 2}}, {}, frame_step + pairings},
+             {"but the contact walk",
+              {{state, 1}, {held, 0x80000000}},
+              {},
+              frame_step + Calls{full_prepare, contact} + pairings},
+             {"a held 1 is none", {{state, 0}, {held, 1}}, {}, frame_step + first_walk + pairings},
+         });
+    // The frame step may change the state before it is read.
+    play({"stage-r", pass, {}, given + Values{state, 2}}, {{"the state as the frame step leaves it",
+                                                            {},
+                                                            {prepare, [](Machine& m) { m.set(state, 0); }},
+                                                            frame_step + first_walk + pairings}});
+}
+
+TEST(StageRObjectPass, TheKindTablesPickTheResidentRoutine) {
+    const Record fourth = record(5), fifth = record(6), sixth = record(7), seventh = record(8);
+    // Kinds 11 and 32 lie outside the tables, which hold no word for them; an inactive record is counted through.
+    const Values given = step_table + kind_tables
+                         + listed(objects, {first, part, second, third, fourth, fifth, sixth, seventh})
+                         + active(first, 12) + Values{{part.u8(0), {0, 0, 13}}} + active(second, 13) + active(third, 14)
+                         + active(fourth, 15) + active(fifth, 16) + active(sixth, 11) + active(seventh, 32);
+    for (const bool second_walk : {false, true}) {
+        const Calls before = second_walk ? Calls{prepare, full_prepare} : Calls{prepare};
+        const Calls walk = kind_calls({first, second, third, fourth}, second_walk);
+        play({"stage-r", pass, {}, given + Values{state, second_walk ? 1 : 0}},
+             {
+                 {"each kind", {}, {}, before + walk + pairings, {{left, 0}}},
+                 {"a routine that ends the walk",
+                  {},
+                  {by_kind[0], [](Machine& m) { m.set(left, 0); }},
+                  before + Calls{by_kind[0]} + pairings},
+                 {"one that leaves fewer entries",
+                  {},
+                  {by_kind[0], [](Machine& m) { m.set(left, 2); }},
+                  before + Calls{by_kind[0], by_kind[1]} + pairings},
+                 {"an empty list", {{mem.u8(objects.count), 0}, {left, 0x55}}, {}, before + pairings, {{left, 0}}},
+             });
+    }
+}
+
+// The contact walk of the pass and the routine that stands alone make the same calls; only the actor differs.
+Calls contact_calls(Record by, Address first_back, Address second_back, Address side_test_at = side_test) {
+    return {{side_test_at, by, first, with({{ra, first_back}})}, {contact, by, second, with({{ra, second_back}})}};
+}
+const Values contact_lists = listed(actors, {first, second, third, part}) + active(first, 8)
+                             + Values{{first.u8(0x0C), 9}} + active(second, 8) + Values{{third.u8(0), {0, 0, 8}}}
+                             + active(part, 7);
+
+TEST(StageRObjectPass, TheContactWalkSendsCategory9ToTheSideTest) {
+    const Values given = step_table + contact_lists + Values{state, 1};
+    play({"stage-r", pass, {}, given},
+         {
+             {"category 9 whatever its kind, then kind 8",
+              {},
+              {},
+              Calls{prepare, full_prepare} + contact_calls(actor, 0x8010985C, 0x8010987C) + pairings,
+              {{left, 0}}},
+             {"the side test ends the walk",
+              {},
+              {side_test, [](Machine& m) { m.set(left, 0); }},
+              Calls{prepare, full_prepare, side_test} + pairings},
+         });
+    const Record other = record(8);
+    play({"stage-r", 0x80109C7C, {other}, contact_lists},
+         {
+             {"for the actor given", {}, {}, contact_calls(other, 0x80109CF4, 0x80109D14), {{left, 0}}},
+             {"an empty list", {{mem.u8(actors.count), 0}, {left, 0x55}}, {}, {}, only({left, 0})},
+         });
+}
+
+// The chain: the first record and the third meet the kind-8 record; the second is marked, and still links on.
+const Values chain = {{chain_head, chain_one},
+                      {chain_one.u32(0x24), chain_two},
+                      {chain_two.u32(0x24), chain_three},
+                      {chain_two.u8(0x2B), 1},
+                      active(chain_one, 0),
+                      active(chain_two, 0),
+                      {chain_three.u8(0), 3},
+                      listed(actors, {first, second}),
+                      active(first, 8),
+                      active(second, 9)};
+
+Calls chain_calls(Address back) {
+    return {{meet_chain, chain_one, first, 256, with({{ra, back}})}, {meet_chain, chain_three, first, 256}};
+}
+
+const Values gate_off{{mem.u8(actors.count), 0}, {mem.u8(actors.count + 1), 0}, {chain_head, 0xBAD00000}};
+
+TEST(StageRObjectPass, TheChainMeetsTheFirstList) {
+    play({"stage-r", pass, {}, step_table + chain + Values{state, 2}},
+         {
+             {"active unmarked records",
+              {},
+              {},
+              frame_step + Calls{before_pairs} + chain_calls(0x80109A20) + Calls{etc}},
+             {"an inactive one", {chain_one.u8(0), 2}, {}, Calls{prepare, before_pairs, meet_chain, 0x801095A0, etc}},
+             // The count byte alone is 0: the chain is walked, and each walk of the list ends at once.
+             {"an empty list behind a nonzero gate",
+              {{mem.u8(actors.count), 0}, {mem.u8(actors.count + 1), 1}},
+              {},
+              frame_step + pairings},
+             // A chain record outside guest memory would fail the run if it were read.
+             {"a zero gate", gate_off, {}, frame_step + pairings},
+             {"no chain", {chain_head, 0}, {}, frame_step + pairings},
+         });
+    play({"stage-r", 0x80109E40, {}, chain}, {
+                                                 {"alone", {}, {}, chain_calls(0x80109F00), {{left, 0}}},
+                                                 {"a zero gate", gate_off + Values{left, 0x55}, {}, {}, only()},
+                                             });
+}
+
+TEST(StageRObjectPass, TheHeightClampHoldsTheMainActorDown) {
+    const Values room{{mem.u8(0x800BF816), 1}, {mem.u16(0x800BF812), 100}, {actor.s16(0x62), 30}};
+    const Place y = actor.s16(0x32);
+    play({"stage-r", pass, {}, step_table + room + Values{state, 2}},
+         {
+             {"on the limit", {y, 70}, {}, frame_step + pairings + Calls{{landing, actor, 100}}, only({y, 70})},
+             {"below it", {y, 95}, {}, frame_step + pairings + Calls{{landing, actor, with({{y, 70}})}}},
+             {"one above", {y, 69}, {}, frame_step + pairings, only()},
+             {"rising", {{y, 95}, {actor.u8(0x145), 1}}, {}, frame_step + pairings, only()},
+             {"outside a room", {{y, 95}, {mem.u8(0x800BF816), 0}}, {}, frame_step + pairings, only()},
+             {"a limit below the range",
+              {{mem.u16(0x800BF812), 0x8000}, {actor.s16(0x62), 1}, {y, -0x8000}},
+              {},
+              frame_step + pairings + Calls{landing},
+              only({y, 0x7FFF})},
+         });
+}
+
+TEST(StageRObjectPass, TheStandAloneKindWalkHasItsOwnTable) {
+    const Values given = listed(objects, {first, second}) + active(first, 31) + active(second, 12)
+                         + Values{{mem.u32(0x80109060), 0x80109DE8}, {mem.u32(0x80109060 + 4 * 19), 0x80109E08}};
+    const Record other = record(8);
+    play({"stage-r", 0x80109D40, {other}, given},
+         {
+             {"for the actor given",
+              {},
+              {},
+              {{by_kind[3], other, first, with({{ra, 0x80109E10}})}, {by_kind[1], other, second}},
+              {{left, 0}}},
+             {"whatever the main actor holds", {held, 2}, {}, {by_kind[3], by_kind[1]}},
+         });
+}
+
+TEST(StageRObjectPass, TheEntriesGoOnFromTheTableWords) {
+    constexpr Address back = 0x80109000;
+    const Values frame_open =
+        kind_tables + listed(objects, {first}) + active(first, 12) + Values{{s3, actor}, {stack.u32(36), back}};
+    play({"stage-r", 0x80109710, {}, frame_open},
+         {
+             {.name = "the first kind walk", .calls = kind_calls({first}, false) + pairings, .exit = back},
+             {.name = "the contact walks",
+              .calls = Calls{full_prepare} + kind_calls({first}, true) + pairings,
+              .exit = back,
+              .start = 0x801097F0},
+             {.name = "the pairings", .calls = pairings, .exit = back, .start = 0x80109968},
+             {.name = "the table's block without a call",
+              .given = Values{{s0, objects.entries + 4}, {a1, first}, {left, 0}},
+              .calls = pairings,
+              .exit = back,
+              .start = 0x801097D4},
+         });
+}
+
+}  // namespace
+}  // namespace test::passes

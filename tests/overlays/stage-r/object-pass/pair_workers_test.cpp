@@ -1,0 +1,162 @@
+#include "tests/overlays/stage-a/contact-passes/lists.h"
+
+namespace test::passes {
+namespace {
+
+// ---- one record and an actor ----
+
+constexpr Address side_test = 0x801090C4, radius_test = 0x8002300C, atan2 = 0x80085690;
+constexpr Record actor = mover, record_ = first;
+constexpr Place mark = record_.u8(0x2B), distance = mem.u16(0x1F80008C), side_angle = mem.u16(0x1F80018C),
+                side_code = mem.u16(0x1F80018E), prompt = mem.u8(0x800BF840), gate = mem.u8(0x1F800137),
+                actor_facing = actor.u16(0x140);
+
+// Reaches 10 and 20, and far apart.
+const Values apart{{actor.s16(0x80), 10}, {record_.s16(0x80), 20}, {distance, 500}, {actor_facing, 1024}};
+const Calls tested{{radius_test, actor, record_, 80, with({{ra, 0x801090FC}})}};
+
+/// Near, with the direction that atan2 answers; with a facing of 1024 the windows are centred on 0 and 2048.
+Row toward(const char* name, s32 direction, Values holds) {
+    return {name, {}, {{radius_test, 1}, {atan2, direction}}, tested + Calls{atan2}, only(holds), 2};
+}
+
+TEST(StageRSideTest, MarksTheRecordAndOffersTheTurnToEitherSide) {
+    const Values left{{side_code, 0x4100}, {prompt, 0x42}, {side_angle, 0}, {mark, 1}},
+        right{{side_angle, 2048}, {side_code, 0x4200}, {prompt, 0x43}, {mark, 1}};
+    play({"stage-r", side_test, {actor, record_}, apart},
+         {
+             {"unnoticed", {actor.u16(0x17E), 0x0200}, {}, {}, only(), 0x0200},
+             {"small", {actor.u16(0x17E), 0x8000}, {}, {}, only(), 0x8000},
+             {"out of the test's radius", {}, {radius_test, 0}, tested, only(), 1},
+             toward("ahead", 1024, {mark, 1}),
+             toward("255 to the left", 255, left),
+             toward("255 the other way", 4096 - 255, left),
+             toward("256 to the left", 256, {mark, 1}),
+             toward("255 to the right", 2048 - 255, right),
+             toward("256 to the right", 2048 + 256, {mark, 1}),
+             {.name = "the stores in order",
+              .answers = {{radius_test, 1}, {atan2, 2048}},
+              .stores = {{mark, 1}, {side_angle, 2048}, {side_code, 0x4200}, {prompt, 0x43}}},
+             {"the gate skips the side test", {gate, 1}, {radius_test, 1}, tested, only({mark, 1}), 2},
+             // The reach test holds while the sum of the reaches and 80 is no less than the distance.
+             {"within reach",
+              {{gate, 1}, {distance, 110}},
+              {radius_test, 1},
+              tested,
+              {{mark, 2}, {actor.s16(0x2E), 0}},
+              2},
+             {"one beyond it", {{gate, 1}, {distance, 111}}, {radius_test, 1}, tested, only({mark, 1}), 2},
+         });
+    // Facing 0 puts the left window's centre at -1024, which wraps to 3072.
+    play({"stage-r", side_test, {actor, record_}, apart + Values{actor_facing, 0}},
+         {toward("across the wrap", 3072 + 255,
+                 {{side_code, 0x4100}, {prompt, 0x42}, {side_angle, 0xFC00}, {mark, 1}})});
+}
+
+TEST(StageRSideTest, TheDirectionIsMeasuredOnTheWrappedHalves) {
+    const Values placed{
+        {actor.s16(0x2E), 100}, {actor.s16(0x36), -1}, {record_.s16(0x2E), -0x7FFF}, {record_.s16(0x36), 0x7FFF}};
+    play({"stage-r", side_test, {actor, record_}, apart + placed},
+         {{"the halves' differences wrap",
+           {},
+           {radius_test, 1},
+           tested + Calls{{atan2, 32768, 0x7F9D, with({{ra, 0x80109154}})}}}});
+}
+
+// ---- the lists and the chain ----
+
+constexpr Address first_meets_second = 0x8010945C, chain_meets_second = 0x801095A0, meet = 0x8002421C;
+
+TEST(StageRPairWorkers, TheFirstListMeetsKinds12And31) {
+    const Record o1 = record(5), o2 = record(6), o3 = record(7), o4 = record(8);
+    const Record i1 = record(9), i2 = record(16), i3 = record(17), i4 = record(18);
+    // An outer record takes part whatever its bit 0; the value 2 and bit 3 keep it out.
+    const Values given = listed(actors, {o1, o2, o3, o4}) + listed(objects, {i1, i2, i3, i4})
+                         + Values{{o1.u8(0), 0}, {o2.u8(0), 2}, {o3.u8(0), 9}, {o4.u8(0), 3}} + active(i1, 12)
+                         + active(i2, 31) + Values{{i3.u8(0), {0, 0, 12}}} + active(i4, 13);
+    const Calls o1_meets{{meet, o1, i1, with({{ra, 0x80109550}})}, {meet, o1, i2}};
+    play({"stage-r", first_meets_second, {}, given},
+         {
+             {"the eligible pairs",
+              {},
+              {},
+              o1_meets + Calls{{meet, o4, i1}, {meet, o4, i2}},
+              {{left, 0}, {outer_left, 0}}},
+             {"a routine that ends the outer walk", {}, {meet, [](Machine& m) { m.set(outer_left, 0); }}, o1_meets},
+             // The gate is descriptor 2's count with the byte after it.
+             {.name = "no second list",
+              .given = {{mem.u8(objects.count), 0}, {mem.u8(objects.count + 1), 0}},
+              .calls = {},
+              .holds = only({outer_left, 4})},
+             {"an empty second list behind a nonzero gate",
+              {{mem.u8(objects.count), 0}, {mem.u8(objects.count + 1), 1}},
+              {},
+              {},
+              only({{outer_left, 0}, {left, 0}})},
+             {"no first list", {mem.u8(actors.count), 0}, {}, {}, only({outer_left, 0})},
+         });
+}
+
+TEST(StageRPairWorkers, TheFlowControllersEntryReturnsThroughTheCallersFrame) {
+    const Values saved{{stack.u32(16), {0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16}},
+                       {stack.u32(44), 0xBAD},
+                       {a0, 0x800E8008},
+                       {ra, 0x801070A4}};
+    play({"stage-r", 0x8010957C, {}, saved}, {{.name = "from the caller's frame",
+                                               .calls = {},
+                                               .holds = only({{s0, 0x10},
+                                                              {s1, 0x11},
+                                                              {s2, 0x12},
+                                                              {s3, 0x13},
+                                                              {s4, 0x14},
+                                                              {s5, 0x15},
+                                                              {s6, 0x16},
+                                                              {sp, stack + 48},
+                                                              {a0, 0x800E8008}}),
+                                               .exit = 0x801070A4}});
+    // Stage A's walk of the third list holds stage R's other entry of the flow controller, its last three instructions.
+    play({"stage-r", 0x80109450, {}, {{stack.u32(16), 0x10}, {stack.u32(36), 0xBAD}, {ra, 0x801088B0}}},
+         {{.name = "s0 alone", .calls = {}, .holds = only({{s0, 0x10}, {sp, stack + 40}}), .exit = 0x801088B0}});
+}
+
+const Values chain{{mem.u32(0x800F2738), record(20)},
+                   {record(20).u32(0x24), record(21)},
+                   {record(21).u32(0x24), record(22)},
+                   {record(21).u8(0x2B), 1},
+                   active(record(20), 0),
+                   active(record(21), 0),
+                   active(record(22), 0),
+                   listed(objects, {first, second, third, part}),
+                   active(first, 12),
+                   active(second, 18),
+                   active(third, 31),
+                   {part.u8(0), {0, 0, 12}}};
+
+TEST(StageRPairWorkers, TheChainMeetsKinds12And18) {
+    constexpr Address twelve = 0x80023618, eighteen = 0x800216B4;
+    const Calls meets{{twelve, record(20), first, with({{ra, 0x80109664}})},
+                      {eighteen, record(20), second, 0, with({{ra, 0x80109678}})},
+                      {twelve, record(22), first},
+                      {eighteen, record(22), second, 0}};
+    play({"stage-r", chain_meets_second, {}, chain},
+         {
+             {"active unmarked records, the marked one linking on", {}, {}, meets, {{left, 0}}},
+             {"an inactive one", {record(20).u8(0), 2}, {}, {twelve, eighteen}},
+             // A head outside guest memory would fail the run if it were read.
+             {"no second list",
+              {{mem.u8(objects.count), 0}, {mem.u8(objects.count + 1), 0}, {mem.u32(0x800F2738), 0xBAD00000}},
+              {},
+              {},
+              only()},
+         });
+}
+
+// Stage S holds the two at its own addresses.
+TEST(StageRPairWorkers, StageSHoldsTheSameWorkers) {
+    play({"stage-s-01", 0x8010978C, {}, chain}, {{"the chain", {}, {}, {etc}, {{left, 0}}}});
+    play({"stage-s-03", 0x8010959C, {}, listed(actors, {record(5)}) + listed(objects, {first}) + active(first, 31)},
+         {{"the lists", {}, {}, {{meet, record(5), first, with({{ra, 0x80109690}})}}}});
+}
+
+}  // namespace
+}  // namespace test::passes
