@@ -44,10 +44,9 @@ struct SpawnEntry : Record {
 };
 
 /// Spawns the entry's actor where the entry puts it, and makes it a child of the owner unless the list is the base
-/// one: RUN(first, first + 0x70, ...).
-inline Answer spawn_entry(Ref<StageKeeper> owner, Int list_number, Cursor<SpawnEntry> entry) {
-    constexpr Ref<Actor> actor{a0};
-
+/// one: RUN(first, first + 0x70, ...). `actor` is the register that holds the new actor.
+inline Answer spawn_entry(Ref<StageKeeper> owner, Int list_number, Cursor<SpawnEntry> entry,
+                          Ref<Actor> actor = Ref<Actor>{a0}) {
     SECTION(0) {
         BLOCK(0x00, 5);
         CALL(resident_actor_alloc(owner, entry->pool(), entry->category(), entry->kind()), 0x14, 3);

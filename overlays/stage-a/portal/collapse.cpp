@@ -76,15 +76,17 @@ Answer burst() {
 
 Answer shake() {
     constexpr int amplitude = 6;
-    constexpr Int odd_frame{v0}, random{v0};
+    constexpr Int odd_frame{v0}, random{v0}, offset{v1};
 
     SECTION(0x80125710) {
         BLOCK(0x80125710, 9);
         odd_frame = run_pass_count & 1;
-        ENTRY(0x8012571C, 6);
-        self->frame()->offset_y() = amplitude * word(odd_frame);
+        ENTRY(0x8012571C, 6);  // stage-q-04's own body starts here, for the game flow controller
+        offset = amplitude * word(odd_frame);
+        self->frame()->offset_y() = offset;
         CALL(resident_rand(), 0x80125734, 8);
-        self->frame()->offset_x() = amplitude * ((random & 3) - 2);
+        offset = amplitude * ((random & 3) - 2);
+        self->frame()->offset_x() = offset;
         return done();
     }
 }
@@ -114,6 +116,9 @@ Answer collapse(Table<u32> steps) {
     constexpr Ref<SceneView> view{s0};
     constexpr Int step{v1};
 
+    // Where the stores of the shake and of the last step lie; the others take their marks from the fronts of their
+    // blocks.
+    STORES(0x80125730, 0x80125750, 0x80125760, 0x80125774, 0x80125780, 0x80125784);
     ROUTINE(0x801253A8, 10) {
         frame.open();
         self = a0, view = a1;

@@ -1,5 +1,5 @@
-// Palette rows in video memory that change by a script: twelve in stages H and D, five in stage J, each over its own
-// tables.
+// Palette rows in video memory that change by a script: twelve in stages H and D, nine in stage Q, five in stage J,
+// each over its own tables.
 #include "game/packets.h"
 #include "game/services.h"
 #include "game/stage_set_up.h"
@@ -14,8 +14,8 @@ constexpr Int index{s1}, timer{a3};
 
 Answer step_stream(Table<s8> stream_timers) {
     constexpr LocalRecord<VramRect> row{16};
-    constexpr Ref<PaletteStep> step{v1};
-    constexpr Int palettes{a2};
+    constexpr Ref<PaletteStep> step{a0}, current{v0};
+    constexpr Int palettes{a2}, frame_block{a1};
 
     SECTION(0x8010DFB8) {
         JOIN(0x8010DFB8, 8);
@@ -26,13 +26,19 @@ Answer step_stream(Table<s8> stream_timers) {
         step = stream->step();
         if (step->palette() == PaletteStep::loop_mark) {
             BLOCK(0x8010DFF0, 4);
-            step = stream->step() = word(step) - step->bytes_back();
+            stream->step() = word(step) - step->bytes_back();
         }
         JOIN(0x8010E000, 17);
-        stream_timers[index] = step->duration();
-        set_vram_rect(row, stream->x(), stream->y(), palette_colours, 1);
+        // The step is read again, whether a loop mark moved it or not; the rectangle's y is stored last.
+        current = stream->step();
         palettes = stream->palettes();
-        CALL(write_vram(row, word(palettes) + palette_bytes * step->palette()), 0x8010E044, 4);
+        frame_block = word(palettes) + palette_bytes * current->palette();
+        stream_timers[index] = current->duration();
+        row->x() = stream->x();
+        row->width() = palette_colours;
+        row->height() = 1;
+        row->y() = stream->y();
+        CALL(write_vram(row, frame_block, palettes), 0x8010E044, 4);
         stream->step() += PaletteStep::size;
         return done();
     }
@@ -78,3 +84,4 @@ Answer animate_palettes(Array<PaletteStream> streams, Table<s8> stream_timers, i
 BODY(stage_h, func_8010DF5C, stage_h::set_up_actor::animate_palettes({0x8011AE60}, {0x801297A8}, 12));
 BODY(stage_d, func_80115B88, stage_h::set_up_actor::animate_palettes({0x80147D84}, {0x8014C4F0}, 12));
 BODY(stage_j, func_8010B9AC, stage_h::set_up_actor::animate_palettes({0x8011937C}, {0x801278CC}, 5));
+BODY(stage_q, func_8010A060, stage_h::set_up_actor::animate_palettes({0x8010E0DC}, {0x8010E5FC}, 9));

@@ -1,0 +1,92 @@
+// Stage Q's camera routine: it notes in which of three zones the main actor's x lies, and while the main actor stands
+// on ground zone 2 it steers the camera itself instead: the camera's target follows the main actor, its y held at a
+// bound, and the view glides toward one fixed point.
+#include "game/camera.h"
+#include "game/game.h"
+#include "game/main_actor.h"
+#include "game/transform.h"
+
+namespace stage_q::small_routines {
+namespace {
+
+struct AreaCamera : Camera {
+    FIELD(u8, x_zone, 0x72)  // XZone
+};
+
+/// Where the main actor's x lies: below the lower bound, at the upper bound or past it, or between them.
+enum XZone : u8 { between_bounds = 0, past_upper_bound = 2, below_lower_bound = 3 };
+constexpr s16 lower_bound = 2300, upper_bound = 4301;
+
+constexpr u8 steered_zone = 2;  // of the main actor
+constexpr u8 area_steers = 0x80;
+/// The target's y is held at this or below.
+constexpr s16 highest_y = -920;
+constexpr s16 watched_x = 1921, watched_y = -1280, watched_z = 1689;
+constexpr s32 glide_speed = 224;
+
+/// a0: the camera.
+Answer steer_area_camera() {
+    constexpr Frame frame{40, 32, s0, ra};
+    constexpr LocalRecord<Position> watched{16};  // only the upper halves are written
+    constexpr Ref<AreaCamera> self{s0};
+    constexpr Ref<MainActor> actor{a1};
+    constexpr Int mode{v0}, x{v1}, y{v1}, arrived{v0};
+
+    STORES(0x80109D08, 0x80109D10, 0x80109D18, 0x80109D28, 0x80109D54, 0x80109D68, 0x80109D6C, 0x80109D88, 0x80109D8C,
+           0x80109D98, 0x80109DA8, 0x80109DBC, 0x80109DC4, 0x80109DD4, 0x80109DE0);
+    ROUTINE(0x80109D04, 14) {
+        frame.open();
+        self = a0;
+        mode = self->mode() & ~area_steers;
+        self->x_zone() = between_bounds;
+        self->mode() = mode;
+        actor = main_actor;
+        if (actor->zone() == steered_zone) goto steer;
+
+        BLOCK(0x80109D3C, 5);
+        x = actor->x();
+        if (x >= lower_bound) goto test_upper;
+        BLOCK(0x80109D50, 2);
+        self->x_zone() = below_lower_bound;
+        goto finish;
+    test_upper:
+        BLOCK(0x80109D58, 3);
+        if (x < upper_bound) goto finish;
+        BLOCK(0x80109D64, 2);
+        self->x_zone() = past_upper_bound;
+        goto finish;
+
+    steer:
+        BLOCK(0x80109D6C, 6);
+        self->mode() = mode | area_steers;
+        y = actor->y();
+        if (y >= highest_y) goto held;
+        BLOCK(0x80109D84, 2);
+        self->target()->y() = y;
+        goto follow;
+    held:
+        BLOCK(0x80109D8C, 1);
+        self->target()->y() = highest_y;
+    follow:
+        JOIN(0x80109D90, 7);
+        self->target()->x() = u16(actor->x());
+        self->target()->z() = u16(actor->z());
+        CALL(resident_8006E3F4(self, self->target()), 0x80109DAC, 11);
+        watched->x() = watched_x;
+        watched->y() = watched_y;
+        watched->z() = watched_z;
+        CALL(resident_8006CEC4(view_origin, watched, glide_speed), 0x80109DD8, 2);
+        if (arrived == 0) goto finish;
+        BLOCK(0x80109DE0, 1);
+        self->arrived() = CameraArrived::fully;
+
+    finish:
+        JOIN(0x80109DE4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_q::small_routines
+
+BODY(stage_q, func_80109D04, stage_q::small_routines::steer_area_camera());

@@ -1,0 +1,71 @@
+// Hands a run of the shared 32-byte set-up records to resident_overlay_setup: a selector picks one of two range tables,
+// and an entry of that table picks the run. Stage R carries the routine with tables and numbers of its own.
+#include "game/game.h"
+#include "game/resources.h"
+#include "game/scratchpad.h"
+
+namespace stage_q::small_routines {
+namespace {
+
+/// What each selector picks: the range table, the number that the set-up receives and the record that the table
+/// counts from.
+struct RangeTable {
+    Address runs;
+    s32 number;
+    u32 base_record;
+};
+
+struct RangeTables {
+    RangeTable first, second;
+};
+
+/// The upper half of both tables' addresses, which stays in v0 when the selector picks neither.
+constexpr u32 table_page = 0x80110000;
+
+/// a0: the selector, a1: the entry of its table, both taken as 16-bit signed values. Only the selector is checked;
+/// one other than 0 and 1 calls nothing.
+Answer set_up_record_range(RangeTables tables) {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Int selector{a0}, runs{v0}, number{a3}, base_record{a2}, entry_index{a1}, start{a1}, end{a2};
+    constexpr Ref<RecordRun> run{v1};
+
+    STORES(0x8010DF78);
+    ROUTINE(0x8010DF68, 5) {
+        frame.open();
+        selector = s16(selector);
+        if (selector == 0) goto first;
+        BLOCK(0x8010DF7C, 3);
+        runs = table_page;
+        if (selector == 1) goto second;
+        BLOCK(0x8010DF88, 2);
+        goto back;
+
+    first:
+        BLOCK(0x8010DF90, 5);
+        runs = tables.first.runs, number = tables.first.number, base_record = tables.first.base_record;
+        goto set_up;
+
+    second:
+        BLOCK(0x8010DFA4, 3);
+        runs = tables.second.runs, number = tables.second.number, base_record = tables.second.base_record;
+
+    set_up:
+        JOIN(0x8010DFB0, 17);
+        run = word(runs) + s32(s16(entry_index)) * RecordRun::size;
+        {
+            const u32 records = setup_record_base_ptr;
+            start = records + setup_record_size * run->first() + setup_record_size * base_record;
+        }
+        end = start + setup_record_size * (run->further() + 1);
+        CALL(resident_overlay_setup(number, start, end, 0), 0x8010DFF4);
+    back:
+        BLOCK(0x8010DFF4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_q::small_routines
+
+BODY(stage_q, func_8010DF68, stage_q::small_routines::set_up_record_range({{0x8010E5A8, 3, 0}, {0x8010E5C0, 11, 979}}));
+BODY(stage_r, func_8010D154, stage_q::small_routines::set_up_record_range({{0x8010D83C, 3, 0}, {0x8010D854, 17, 796}}));

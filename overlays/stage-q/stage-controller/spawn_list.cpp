@@ -1,0 +1,81 @@
+// Spawns the actors of one of stage Q's spawn lists, each placed where its entry says, with the entry's variant and
+// behaviour routine; an entry of a taken object stays out, and the entry of a room says where the room lies.
+#include "game/progress.h"
+#include "game/stage_set_up.h"
+
+namespace stage_q::stage_controller {
+namespace {
+
+using namespace stage_set_up;
+
+constexpr Table<u32> spawn_list_table{0x8010E044};
+
+/// SpawnEntry::test of stage Q's lists; any other value spawns as `always` does.
+enum SpawnTest : u8 { always, marks_the_room, unless_taken };
+
+constexpr Ref<StageKeeper> owner{s2};
+constexpr Int list_number{s4};
+constexpr Cursor<SpawnEntry> entry{s1, s0, 12};  // s0 keeps apace at the entry's behaviour word
+
+/// a0: the owner, a1: the list number. The number indexes the table unchecked.
+Answer spawn_stage_list_body() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
+    constexpr Int test{v1}, taken{v0};
+
+    // The frame's saves are taken to open the routine, right after sp is lowered.
+    STORES(0x80109EB0, 0x80109EB4, 0x80109EB8, 0x80109EBC, 0x80109EC0, 0x80109EC4, 0x80109EC8, 0x80109EE4, 0x80109F5C,
+           0x80109F68, 0x80109F74, 0x80109FC0, 0x80109FD0, 0x80109FE0, 0x80109FE8, 0x80109FEC, 0x80109FF0, 0x80109FF4,
+           0x8010A000, 0x8010A014, 0x8010A024);
+    ROUTINE(0x80109EAC, 21) {
+        frame.open();
+        owner = a0, list_number = a1;
+        owner->child_count() = 0;
+        entry = spawn_list_table[list_number];
+        if (entry->pool() == end_of_list) goto finish;
+        BLOCK(0x80109F00, 4);
+        s3 = progress_flags, s5 = area_number.address;
+
+        do {
+            JOIN(0x80109F10, 2);
+            IF (list_number != base_list, AND(0x80109F18, 5, owner->child_count() >= StageKeeper::most_children))
+                goto next;
+            BLOCK(0x80109F2C, 4);
+            test = entry->test();
+            if (test == marks_the_room) goto mark_room;
+            BLOCK(0x80109F3C, 2);
+            if (test < unless_taken) goto plain;
+            BLOCK(0x80109F44, 2);
+            if (test == unless_taken) goto by_bit;
+        plain:
+            BLOCK(0x80109F4C, 2);
+            goto spawn;
+
+        mark_room:
+            BLOCK(0x80109F54, 9);
+            room_x = u16(entry->position()->x());
+            room_floor_y = u16(entry->position()->y());
+            room_z = u16(entry->position()->z());
+            goto spawn;
+
+        by_bit:
+            BLOCK(0x80109F78, 7);
+            taken = grey_object_bits;
+            if (taken >> (entry->variant() & 31) & 1) goto next;
+
+        spawn:
+            RUN(0x80109F94, 0x8010A004, spawn_entry(owner, list_number, entry, Ref<Actor>{v1}));
+        next:
+            JOIN(0x8010A028, 5);
+            ++entry;
+        } while (entry->pool() != end_of_list);
+
+    finish:
+        BLOCK(0x8010A03C, 9);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_q::stage_controller
+
+BODY(stage_q, func_80109EAC, stage_q::stage_controller::spawn_stage_list_body());

@@ -1,0 +1,57 @@
+// The record that sets stage Q up: its first run spawns the first spawn list, restarts the palette animation and makes
+// two resident set-up calls; while it runs it steps the palette animation, and in its hand-over state it passes itself
+// to the resident program.
+#include "overlays/stage-q/stage-controller/stage_controller.h"
+
+#include "game/compare_tree.h"
+#include "game/stage_set_up.h"
+
+namespace stage_q::stage_controller {
+namespace {
+
+using namespace stage_set_up;
+
+constexpr s32 first_run_value = 0, all_layers = 0x1FFF;
+
+/// a0: the controller, which no saved register keeps: only the calls before the first one out are given it.
+Answer run_stage_controller() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<StageKeeper> self{a0};
+    constexpr Int life{v1};
+
+    ROUTINE(0x8010A188, 6) {
+        frame.open();
+        life = self->main_state();
+        if (life == Life::running) goto run;
+        RUN(0x8010A1A0, 0x8010A1CC, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8010A1D4, 3);
+            self->main_state() = Life::running;  // before the set-up calls, so that they run once
+            CALL(spawn_stage_list(self, base_list), 0x8010A1E0, 2);
+            CALL(animate_stage_palettes(restart_palettes), 0x8010A1E8, 2);
+            CALL(resident_800752B4(first_run_value), 0x8010A1F0, 2);
+            CALL(resident_80075D24(all_layers), 0x8010A1F8, 2);
+            goto finish;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8010A210, 2);
+            CALL(resident_8007ADD0(self), 0x8010A218);
+            goto finish;
+        }
+        else goto finish;
+
+    run:
+        BLOCK(0x8010A200, 2);
+        CALL(animate_stage_palettes(step_palettes), 0x8010A208, 2);
+
+    finish:
+        BLOCK(0x8010A218, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_q::stage_controller
+
+BODY(stage_q, func_8010A188, stage_q::stage_controller::run_stage_controller());

@@ -1,0 +1,131 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Place cursor = mem.u8(0x1F800182);
+
+TEST(StageQListCountdown, CountsTheCursorDownAndAnswersTheFoundWord) {
+    const Values scene{{mem.u32(0x1F800080), 0x80123456}};
+    for (const char* module : {"stage-q-01", "stage-q-02"}) {
+        SCOPED_TRACE(module);
+        play({module, 0x80109790, {}, scene},
+             {
+                 {.name = "empty", .given = {cursor, 9}, .result = 0x80123456, .stores = {{cursor, 0}}},
+                 {.name = "three",
+                  .given = {mem.u8(0x1F800152), 3},
+                  .result = 0x80123456,
+                  .stores = {{cursor, 3}, {cursor, 2}, {cursor, 1}, {cursor, 0}}},
+             });
+    }
+}
+
+constexpr Record camera = record(0);
+constexpr Place zone = camera.u8(0x72), mode = camera.u8(0x64), arrived = camera.u8(0x66),
+                main_zone = mem.u8(0x800E7EAA);
+constexpr Address follow = 0x8006E3F4, glide = 0x8006CEC4;
+
+Values main_actor_at(int x, int y, int z) {
+    return {{mem.s16(0x800E7EAE), x}, {mem.s16(0x800E7EB2), y}, {mem.s16(0x800E7EB6), z}};
+}
+
+TEST(StageQAreaCamera, NotesTheZoneOfTheMainActorsX) {
+    for (const char* module : {"stage-q-01", "stage-q-02"}) {
+        SCOPED_TRACE(module);
+        play({module, 0x80109D04, {camera}, {{mode, 0xC5}, {zone, 9}}},
+             {
+                 {"below the lower bound", main_actor_at(2299, 0, 0), {}, {}, only({{zone, 3}, {mode, 0x45}})},
+                 {"at it", main_actor_at(2300, 0, 0), {}, {}, only({{zone, 0}, {mode, 0x45}})},
+                 {"below the upper bound", main_actor_at(4300, 0, 0), {}, {}, only({{zone, 0}, {mode, 0x45}})},
+                 {"at it", main_actor_at(4301, 0, 0), {}, {}, only({{zone, 2}, {mode, 0x45}})},
+                 {"far below", main_actor_at(-30000, 0, 0), {}, {}, only({{zone, 3}, {mode, 0x45}})},
+             });
+    }
+}
+
+TEST(StageQAreaCamera, InZoneTwoItSteersTheCamera) {
+    const Calls steered{{follow, camera, camera + 8},
+                        {glide, 0x1F8000D0, halves({any, 1921, any, -1280, any, 1689}), 224}};
+    const Values scene = Values{fill(camera + 8, 12, 0xEE), {mode, 0x45}, {zone, 3}, {arrived, 1}, {main_zone, 2}};
+    // The fraction halves of the target keep what they held.
+    const Values followed{
+        {zone, 0}, {mode, 0xC5}, {camera.u16(8), {0xEEEE, 0x2345, 0xEEEE}}, {camera.u16(0x12), 0x1234}};
+    play({"stage-q-01", 0x80109D04, {camera}, scene},
+         {
+             {"y above the bound",
+              main_actor_at(0x2345, -921, 0x1234),
+              {},
+              steered,
+              only({followed, {camera.s16(0xE), -921}, {camera.u16(0xC), 0xEEEE}})},
+             {"y at the bound", main_actor_at(0x2345, -920, 0x1234), {}, steered, {{camera.s16(0xE), -920}}},
+             {"y below it is held", main_actor_at(0x2345, 0, 0x1234), {}, steered, {{camera.s16(0xE), -920}}},
+             {"arrived", main_actor_at(0x2345, 0, 0x1234), {glide, 1}, steered, {{arrived, 3}, {zone, 0}}},
+         });
+}
+
+constexpr Address set_up = 0x8001D2A8;
+constexpr Record runs{0x8010E5A8}, other_runs{0x8010E5C0};
+constexpr u32 base = 0x80160000;
+
+TEST(StageQRecordRanges, HandsTheRunThatTheEntryNames) {
+    const Values scene{
+        {mem.u32(0x1F80021C), base}, {runs.u16(0), {0, 0, 5, 2}}, {runs.u16(-4), {7, 0}}, {other_runs.u16(4), {10, 3}}};
+    for (const char* module : {"stage-q-01", "stage-q-03"}) {
+        SCOPED_TRACE(module);
+        play({module, 0x8010DF68, {0, 1}, scene},
+             {
+                 {"selector 0", {}, {}, {{set_up, 3, base + 32 * 5, base + 32 * 8, 0}}, only()},
+                 {"one record", {a1, 0}, {}, {{set_up, 3, base, base + 32, 0}}, only()},
+                 {"selector 1 counts from record 979",
+                  {{a0, 1}, {a1, 0x30001}},
+                  {},
+                  {{set_up, 11, base + 32 * 989, base + 32 * 993, 0}},
+                  only()},
+                 {"only the low halves count",
+                  {{a0, 0x10000}, {a1, 0xFFFF}},
+                  {},
+                  {{set_up, 3, base + 32 * 7, base + 32 * 8, 0}},
+                  only()},
+                 {"no other selector", {a0, 2}, {}, {}, only()},
+                 {"nor a negative one", {a0, 0xFFFF}, {}, {}, only()},
+             });
+    }
+}
+
+TEST(StageRRecordRanges, TakeTheirOwnTablesAndNumbers) {
+    const Values scene{{mem.u32(0x1F80021C), base}, {mem.u16(0x8010D83C + 4), {5, 2}}, {mem.u16(0x8010D854), {0, 0}}};
+    play({"stage-r", 0x8010D154, {0, 1}, scene},
+         {
+             {"selector 0", {}, {}, {{set_up, 3, base + 32 * 5, base + 32 * 8, 0}}, only()},
+             {"selector 1", {{a0, 0x10001}, {a1, 0}}, {}, {{set_up, 17, base + 25472, base + 25472 + 32, 0}}, only()},
+             {.name = "another selector", .given = {a0, 2}, .calls = {}, .holds = only(), .result = 0x80110000},
+         });
+}
+
+// The separate body that the game flow controller enters in the portal's shake.
+constexpr Record portal = record(1), frame_part = record(2);
+constexpr Address roll_dice = 0x8009A450;
+
+TEST(StageQPortalTail, ShakesTheFrameAndCountsTheLastWaitDown) {
+    const Values scene{{s1, portal}, {portal.u32(0xC0), frame_part}};
+    play({"stage-q-04", 0x8010B328, {}, scene},
+         {
+             {"dice 0", {v0, 0}, {roll_dice, 0}, {roll_dice}, only({frame_part.s16(0), {-12, 0}})},
+             {"dice 1", {v0, 1}, {roll_dice, 5}, {roll_dice}, only({frame_part.s16(0), {-6, 6}})},
+             {"dice 2", {v0, 0}, {roll_dice, 0x7E}, {roll_dice}, only({frame_part.s16(0), {0, 0}})},
+             {"dice 3", {v0, 1}, {roll_dice, -1}, {roll_dice}, only({frame_part.s16(0), {6, 6}})},
+         });
+    const Place timer = portal.s16(0x40), gate = mem.u8(0x1F800137);
+    play({"stage-q-04", 0x8010B360, {}, {scene, {portal.u8(1), 1}, {gate, 2}}},
+         {
+             {"waits", {timer, 5}, {}, {}, only({{timer, 4}, {portal.u8(1), 0}})},
+             {"ends",
+              {timer, 0},
+              {},
+              {0x8006E1E4},
+              only({{timer, -1}, {portal.u8(4), 3}, {gate, 0}, {portal.u8(1), 0}})},
+         });
+}
+
+}  // namespace
+}  // namespace test

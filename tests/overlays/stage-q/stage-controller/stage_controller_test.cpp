@@ -1,0 +1,144 @@
+#include <vector>
+
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), list = record(10), first = record(1), second = record(2);
+constexpr Address spawn = 0x80109EAC, palettes = 0x8010A060, alloc = 0x80072DDC, upload = 0x80081218;
+constexpr Place life = self.u8(4), count = self.s16(8), room = mem.s16(0x800BF810), taken = mem.u8(0x800BFA3D);
+constexpr const char* holders[] = {"stage-q-01", "stage-q-02"};
+
+TEST(StageQStageController, SetsUpOnceThenStepsThePalettes) {
+    for (const char* module : holders) {
+        SCOPED_TRACE(module);
+        play({module, 0x8010A188, {self}},
+             {
+                 {"sets up",
+                  {},
+                  {},
+                  {{spawn, self, 0, with({life, 1})}, {palettes, 0}, {0x800752B4, 0}, {0x80075D24, 0x1FFF}},
+                  only({life, 1})},
+                 {"running", {life, 1}, {}, {{palettes, 1}}, only()},
+                 {"idle", {life, 2}, {}, {}, only()},
+                 {"hands the record back", {life, 3}, {}, {{0x8007ADD0, self}}, only()},
+                 {"beyond", {life, 4}, {}, {}, only()},
+             });
+    }
+}
+
+/// Entry i of the list: allocation bytes and variant, position, spawn mode and behaviour.
+Values entry(int i, std::array<int, 4> bytes, std::array<int, 3> at, int mode, u32 behaviour) {
+    const Record e = list + 16 * i;
+    return {{e.u8(0), {bytes[0], bytes[1], bytes[2], bytes[3]}},
+            {e.s16(4), {at[0], at[1], at[2]}},
+            {e.u8(10), mode},
+            {e.u32(12), behaviour}};
+}
+
+// List 2: a plain entry, a room's, one that waits on bit 3 of the taken bits (variant 35, taken modulo 32), one with
+// an unknown mode, and one that waits on bit 9, which the byte cannot hold.
+const Values spawn_scene =
+    Values{{mem.u32(0x8010E044 + 4 * 2), list}} + entry(0, {1, 2, 3, 4}, {-5, 6, 7}, 0, 0x8010A188)
+    + entry(1, {4, 5, 6, 0}, {100, -200, 300}, 1, 0x80120000) + entry(2, {7, 8, 9, 35}, {0, 0, 0}, 2, 0x80120004)
+    + entry(3, {1, 1, 1, 0}, {0, 0, 0}, 7, 0x80120008) + entry(4, {2, 2, 2, 9}, {0, 0, 0}, 2, 0x8012000C)
+    + Values{{list.u8(80), 0xFF}};
+
+Calls allocations(bool third) {
+    Calls calls{{alloc, self, 1, 2, 3}, {alloc, self, 4, 5, 6}};
+    if (third) calls = calls + Calls{{alloc, self, 7, 8, 9}};
+    return calls + Calls{{alloc, self, 1, 1, 1}, {alloc, self, 2, 2, 2}};
+}
+
+TEST(StageQSpawnList, PlacesTheEntriesAndListsTheirActors) {
+    const Values placed{{first.s32(0x2C), {-5 * 65536, 6 << 16, 7 << 16}},
+                        {first.u16(0x54), {0, 0, 0}},
+                        {first.u8(3), 4},
+                        {first.u32(0x1C), 0x8010A188},
+                        {second.s32(0x2C), {100 << 16, -200 * 65536, 300 << 16}},
+                        {second.u16(0x54), {0, 0, 0}},
+                        {second.u8(3), 0},
+                        {second.u32(0x1C), 0x80120000}};
+    const Values listed{{self.u32(0x0C), {first, second, record(3), record(4), record(5)}}, {count, 5}};
+    const Values the_others{{record(3).u8(3), 35},
+                            {record(3).u32(0x1C), 0x80120004},
+                            {record(4).u32(0x1C), 0x80120008},
+                            {record(5).u8(3), 9},
+                            {record(5).u32(0x1C), 0x8012000C}};
+    play({"stage-q-01",
+          spawn,
+          {self, 2},
+          spawn_scene + fill(first, 0x60, 0xEE) + fill(second, 0x60, 0xEE),
+          {alloc, {first, second, record(3), record(4), record(5)}}},
+         {
+             {"every entry",
+              {count, 9},
+              {},
+              allocations(true),
+              only(placed + listed + the_others + Values{{room, {100, -200, 300}}})},
+             {"bit 3 taken", {taken, 0x08}, {}, allocations(false), {{count, 4}}},
+             {"the other bits keep nothing out", {taken, 0xF7}, {}, allocations(true), {{count, 5}}},
+             // The room is noted before the allocation, and a failed one lists nothing.
+             {"no room for any", {}, {alloc, 0}, allocations(true), only({{count, 0}, {room, {100, -200, 300}}})},
+         });
+}
+
+TEST(StageQSpawnList, ListZeroListsNothingAndHasNoCap) {
+    play({"stage-q-02", spawn, {self, 0}, Values{{mem.u32(0x8010E044), list}} + spawn_scene, {alloc, first}},
+         {
+             {"spawns all", {count, 20}, {}, allocations(true), {{count, 0}, {self.u32(0x0C), 0}}},
+             {"an empty list", {{list.u8(0), 0xFF}, {count, 3}}, {}, {}, only({count, 0})},
+         });
+}
+
+TEST(StageQSpawnList, FifteenAtMostAndNoRoomNotedPastThem) {
+    // Seventeen plain entries, the sixteenth a room's.
+    const Values scene{{mem.u32(0x8010E044 + 4), list},
+                       fill(list, 16 * 17, 0),
+                       {list.u8(16 * 15 + 10), 1},
+                       {list.s16(16 * 15 + 4), {11, 12, 13}},
+                       {list.u8(16 * 17), 0xFF}};
+    const std::vector<Call> fifteen(15, Call{alloc});
+    play({"stage-q-01", spawn, {self, 1}, scene, {alloc, first}},
+         {{"capped",
+           {},
+           {},
+           Calls(fifteen.data(), fifteen.size()),
+           {{count, 15}, {self.u32(0x0C + 4 * 14), first}, {room, {0, 0, 0}}}}});
+}
+
+// Nine channels: each has a countdown byte at 0x8010E5FC + i and a 12-byte entry at 0x8010E0DC + 12 * i.
+constexpr Record timers{0x8010E5FC}, last{0x8010E0DC + 12 * 8}, script = record(11);
+constexpr Address frames = 0x80150000;
+
+TEST(StageQPaletteAnimation, StepsItsNineChannels) {
+    const Values scene{fill(timers, 9, 2), {last.u32(0), {script, frames, xy(320, 497)}}, {script.u8(0), {3, 9}}};
+    const Calls uploaded{{upload, halves({320, 497, 16, 1}), frames + 96, frames, timers + 8}};
+    play(
+        {"stage-q-02", palettes, {1}, scene},
+        {
+            {"reset", {a0, 0}, {}, {}, only(fill(timers, 9, 0))},
+            {"counts down", {}, {}, {}, only(fill(timers, 9, 1))},
+            {"uploads the next frame", {timers.u8(8), 1}, {}, uploaded, {{timers.u8(8), 9}, {last.u32(0), script + 2}}},
+            {"a count past 128 fires at once", {timers.u8(8), 129}, {}, uploaded, {{timers.u8(8), 9}}},
+            {"a loop marker leads back",
+             {{timers.u8(8), 1}, {last.u32(0), script + 4}, {script.u8(4), {255, 4}}},
+             {},
+             uploaded,
+             {{timers.u8(8), 9}, {last.u32(0), script + 2}}},
+        });
+}
+
+TEST(StageQPaletteAnimation, AfterAResetEveryChannelFires) {
+    Machine machine("stage-q-01");
+    machine.given({fill(timers, 9, 5), {script.u8(0), {0, 1}}});
+    for (int i = 0; i < 9; ++i) machine.given({{mem.u32(0x8010E0DC + 12 * i), {script, frames}}});
+    machine.call(palettes, 0);
+    machine.call(palettes, 1);
+    EXPECT_EQ(machine.count(upload), 9);
+    EXPECT_THAT(machine, Holds({{mem.u32(0x8010E0DC), script + 2}, {last.u32(0), script + 2}, fill(timers, 9, 1)}));
+}
+
+}  // namespace
+}  // namespace test
