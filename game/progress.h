@@ -14,7 +14,7 @@ inline constexpr Cell<u8> menu_choice_byte{0x800BF808};  // the highlighted entr
 inline constexpr Cell<u8> actors_frozen{0x800BF809};     // nonzero: enemies and moving objects hold still
 inline constexpr Cell<u8> item_use_state{0x800BF80A};    // nonzero while an item is being used
 inline constexpr Cell<u8> item_use_number{0x800BF80B};
-inline constexpr Cell<s8> scene_lock{0x800BF80D};        // nonzero: no trigger, exit or hit may start
+inline constexpr Cell<s8> scene_lock{0x800BF80D};  // nonzero: no trigger, exit or hit may start
 /// It has come to rest for a scene, or finished its move; stage S's transfer actors wait for it before they go on.
 inline constexpr Cell<u8> main_actor_ready{0x800BF80E};
 /// Nonzero while the screen changes; 2 starts that. A departing transfer actor of stage S sets 2, waits for 0 and
@@ -145,6 +145,8 @@ inline constexpr Cell<u8> timed_object_task{0x800BF8E4};
 inline constexpr Cell<u8> staged_interaction_task{0x800BF8E5};
 // Stage F: while it is not done, the progress-bit trigger actor prompts whenever something touches it.
 inline constexpr Cell<u8> touch_prompt_task{0x800BF8E9};
+/// Stage Q: while it is 0, the steps that start the event scene announce task 50 whenever they find it free to start.
+inline constexpr Cell<u8> event_scene_task{0x800BF8E6};
 inline constexpr Cell<u8> grey_object_task{0x800BF8EA};
 // Spawn lists leave an entry out once it is done along with another task: stage A's with sequenced_object_task,
 // stage E's with lookup_form_task.
@@ -366,6 +368,8 @@ inline constexpr Cell<u8> grey_object_bits{0x800BFA3D};  // those that spawn onl
 // Stage E: at 1 a held object lets go; from 2 a sealed door breaks open, and the breaking sets 3.
 inline constexpr Cell<u8> release_sequence_stage{0x800BFA3E};
 inline constexpr Cell<u8> slider_scene_flags{0x800BFA3F};
+/// Stage Q: 0 until the event scene starts, 1 once it has; at 2 the indexed objects' timed event runs, and sets 3.
+inline constexpr Cell<u8> event_scene_stage{0x800BFA40};
 inline constexpr Cell<u8> ordered_sequence_stage{0x800BFA42};
 inline constexpr Cell<u8> turning_object_stage{0x800BFA43};
 inline constexpr Cell<u8> timed_object_flags{0x800BFA44};
