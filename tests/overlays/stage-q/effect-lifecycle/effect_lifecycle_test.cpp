@@ -24,16 +24,17 @@ TEST(ScatteredPoints, SetUpFillsTheDistancesAndRunsTheFirstFrame) {
     machine.answer(rand, counting_random());
     machine.call(scattered, self);
     // The countdown of 60 overlays the first two distances: 59 and 0 both run out at once and are refilled.
-    EXPECT_THAT(machine, Holds({{state, 1}, {shown, 1}, {self.u16(0x4E), 0x4000}, {distance(0), 800 + 28},
-                                {distance(1), 800 + 29}}));
+    EXPECT_THAT(
+        machine,
+        Holds({{state, 1}, {shown, 1}, {self.u16(0x4E), 0x4000}, {distance(0), 800 + 28}, {distance(1), 800 + 29}}));
     for (int i = 2; i < 28; ++i) EXPECT_EQ(machine[distance(i)], u32(800 + i - 102)) << i;
     EXPECT_EQ(machine.count(rand), 30);
 }
 
 TEST(ScatteredPoints, RunOutDistancesRefillWhileTheCountdownLasts) {
     // Every distance is 0x0303 but these; a refill is 800 + 0x123.
-    const Values points = fill(self + 0x50, 56, 0x03) +
-                          Values{{distance(2), 102}, {distance(3), 101}, {distance(4), 500}, {distance(27), 0}};
+    const Values points = fill(self + 0x50, 56, 0x03)
+                          + Values{{distance(2), 102}, {distance(3), 101}, {distance(4), 500}, {distance(27), 0}};
     constexpr u32 refill = 800 + 0x123, shrunk = 0x0303 - 102;
     play({"stage-q-01", scattered, {self}, points, {{rand, 0x7123}}},
          {
@@ -43,32 +44,49 @@ TEST(ScatteredPoints, RunOutDistancesRefillWhileTheCountdownLasts) {
               {{state, 1}, {self.u32(0x50), 0x00010005}},
               {},
               {rand, rand, rand, rand},
-              {{state, 1}, {shown, 1}, {distance(0), refill}, {distance(1), refill}, {distance(2), 0},
-               {distance(3), refill}, {distance(4), 398}, {distance(5), shrunk}, {distance(27), refill}}},
+              {{state, 1},
+               {shown, 1},
+               {distance(0), refill},
+               {distance(1), refill},
+               {distance(2), 0},
+               {distance(3), refill},
+               {distance(4), 398},
+               {distance(5), shrunk},
+               {distance(27), refill}}},
              // A countdown that reads 0 ends the refills in the same call: the run-out points go to 0 at once.
              {"last count",
               {{state, 1}, {self.u32(0x50), 0}},
               {},
               {},
-              {{state, 2}, {distance(0), 0}, {distance(1), 0}, {distance(2), 0}, {distance(3), 0}, {distance(4), 398},
-               {distance(5), shrunk}, {distance(27), 0}}},
+              {{state, 2},
+               {distance(0), 0},
+               {distance(1), 0},
+               {distance(2), 0},
+               {distance(3), 0},
+               {distance(4), 398},
+               {distance(5), shrunk},
+               {distance(27), 0}}},
              // Ending: nothing is refilled, and the countdown is not counted down.
              {"ending",
               {{state, 2}, {distance(0), 300}, {distance(1), 50}},
               {},
               {},
-              {{state, 2}, {shown, 1}, {distance(0), 198}, {distance(1), 0}, {distance(3), 0}, {distance(4), 398},
+              {{state, 2},
+               {shown, 1},
+               {distance(0), 198},
+               {distance(1), 0},
+               {distance(3), 0},
+               {distance(4), 398},
                {distance(27), 0}}},
          });
 }
 
 TEST(ScatteredPoints, ReleasedOrBeyondTheLife) {
-    play({"stage-q-01", scattered, {self}},
-         {
-             {"released", {state, 3}, {}, {{{release, self}}}, only()},
-             {"4", {state, 4}, {}, {}, only()},
-             {"255", {state, 255}, {}, {}, only()},
-         });
+    play({"stage-q-01", scattered, {self}}, {
+                                                {"released", {state, 3}, {}, {{{release, self}}}, only()},
+                                                {"4", {state, 4}, {}, {}, only()},
+                                                {"255", {state, 255}, {}, {}, only()},
+                                            });
 }
 
 // ---- the glow ----
@@ -95,8 +113,8 @@ TEST(Glow, SetUpThenDriftsTheAnglesFromTheTick) {
 }
 
 TEST(Glow, EveryFortyFifthTickPlaysTheSoundAndAnEmptyFrameStartsTheFramesAgain) {
-    const Values table{{mem.s8(pitches), 7}, {mem.s8(pitches + 2), -3}, {mem.s8(pitches + 4), 12},
-                       {mem.s8(pitches + 6), -20}};
+    const Values table{
+        {mem.s8(pitches), 7}, {mem.s8(pitches + 2), -3}, {mem.s8(pitches + 4), 12}, {mem.s8(pitches + 6), -20}};
     const Calls drift{{cosine}, {cosine}, {cosine}};
     play({"stage-q-01", glow, {self}, table + Values{{state, 1}}, {{cosine, 0}}},
          {
@@ -111,33 +129,33 @@ TEST(Glow, EveryFortyFifthTickPlaysTheSoundAndAnEmptyFrameStartsTheFramesAgain) 
 }
 
 TEST(Glow, FadesForSeventeenCallsThenEnds) {
-    play({"stage-q-01", glow, {self}, {{state, 2}, {first_scale, 256}, {second_scale, 256}}},
-         {
-             {"opens the gate",
-              {gate, 0},
-              {},
-              {},
-              only({{gate, 1}, {first_scale, 240}, {second_scale, 240}, {fading_calls, 1}, {shown, 1}})},
-             {"open", {gate, 1}, {}, {}, only({{first_scale, 240}, {second_scale, 240}, {fading_calls, 1}, {shown, 1}})},
-             {"held", {gate, 2}, {}, {}, only()},
-             // The first scale stops at 0; the second goes on below it.
-             {"low scales",
-              {{gate, 1}, {first_scale, 10}, {second_scale, 10}},
-              {},
-              {},
-              {{first_scale, 0}, {second_scale, -6}}},
-             {"sixteenth call", {{gate, 1}, {fading_calls, 15}}, {}, {}, {{fading_calls, 16}, {state, 2}}},
-             {"seventeenth call", {{gate, 1}, {fading_calls, 16}}, {}, {}, {{fading_calls, 17}, {state, 3}}},
-             {"count wraps", {{gate, 1}, {fading_calls, 255}}, {}, {}, {{fading_calls, 0}, {state, 2}}},
-         });
+    play(
+        {"stage-q-01", glow, {self}, {{state, 2}, {first_scale, 256}, {second_scale, 256}}},
+        {
+            {"opens the gate",
+             {gate, 0},
+             {},
+             {},
+             only({{gate, 1}, {first_scale, 240}, {second_scale, 240}, {fading_calls, 1}, {shown, 1}})},
+            {"open", {gate, 1}, {}, {}, only({{first_scale, 240}, {second_scale, 240}, {fading_calls, 1}, {shown, 1}})},
+            {"held", {gate, 2}, {}, {}, only()},
+            // The first scale stops at 0; the second goes on below it.
+            {"low scales",
+             {{gate, 1}, {first_scale, 10}, {second_scale, 10}},
+             {},
+             {},
+             {{first_scale, 0}, {second_scale, -6}}},
+            {"sixteenth call", {{gate, 1}, {fading_calls, 15}}, {}, {}, {{fading_calls, 16}, {state, 2}}},
+            {"seventeenth call", {{gate, 1}, {fading_calls, 16}}, {}, {}, {{fading_calls, 17}, {state, 3}}},
+            {"count wraps", {{gate, 1}, {fading_calls, 255}}, {}, {}, {{fading_calls, 0}, {state, 2}}},
+        });
 }
 
 TEST(Glow, ReleasedOrBeyondTheLife) {
-    play({"stage-q-01", glow, {self}},
-         {
-             {"released", {state, 3}, {}, {{{release, self}}}, only()},
-             {"4", {state, 4}, {}, {}, only()},
-         });
+    play({"stage-q-01", glow, {self}}, {
+                                           {"released", {state, 3}, {}, {{{release, self}}}, only()},
+                                           {"4", {state, 4}, {}, {}, only()},
+                                       });
 }
 
 // ---- the growing sphere and the trail ----

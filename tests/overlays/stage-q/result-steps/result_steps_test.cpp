@@ -10,8 +10,8 @@ constexpr Record self = record(0);
 constexpr Address camera_step = 0x8010CAF8;
 constexpr Place step = self.u8(0x78), arrived = mem.u8(0x800E806E);
 
-const Values placed_record{{self.u16(0x2E), 1000}, {self.u16(0x32), 0xFF00}, {self.u16(0x36), 3000},
-                           {mem.s16(0x801003F8), -300}};
+const Values placed_record{
+    {self.u16(0x2E), 1000}, {self.u16(0x32), 0xFF00}, {self.u16(0x36), 3000}, {mem.s16(0x801003F8), -300}};
 
 TEST(CameraStep, PlacesTheCameraOnceInOrder) {
     play({"stage-q-01", camera_step, {self}, placed_record},
@@ -47,8 +47,8 @@ TEST(CameraStep, ThenReportsWhetherTheCameraHasArrived) {
 // ---- the scene step ----
 
 constexpr Address scene_step = 0x8010CBB0;
-constexpr Address announce = 0x80040B48, begin_scene = 0x80042354, end_scene = 0x80042310,
-                  install_table = 0x80040CDC, run_table = 0x80041098;
+constexpr Address announce = 0x80040B48, begin_scene = 0x80042354, end_scene = 0x80042310, install_table = 0x80040CDC,
+                  run_table = 0x80041098;
 constexpr Address scene_table = 0x8010E3B0;
 constexpr Place sub_state = self.u8(6), contact = self.u8(0x29), table_status = self.u8(0x70);
 constexpr Place frozen = mem.u8(0x800BF809), task = mem.u8(0x800BF8E6), scene_stage = mem.u8(0x800BFA40);
@@ -68,7 +68,11 @@ TEST(SceneStep, WaitsForContactWhileNothingHoldsTheScene) {
               {{announce, 50}, {begin_scene, 1, 4, with({{sub_state, 1}, {scene_stage, 0}})}},
               only({{sub_state, 1}, {scene_stage, 1}}),
               0},
-             {"begins, task taken", {task, 255}, {}, {{{begin_scene, 1, 4}}}, only({{sub_state, 1}, {scene_stage, 1}}),
+             {"begins, task taken",
+              {task, 255},
+              {},
+              {{{begin_scene, 1, 4}}},
+              only({{sub_state, 1}, {scene_stage, 1}}),
               0},
          });
 }
