@@ -147,6 +147,8 @@ inline constexpr Cell<u8> timed_object_task{0x800BF8E4};
 inline constexpr Cell<u8> staged_interaction_task{0x800BF8E5};
 // Stage F: while it is not done, the progress-bit trigger actor prompts whenever something touches it.
 inline constexpr Cell<u8> touch_prompt_task{0x800BF8E9};
+/// Stage Q: while it is 0, the steps that start the event scene announce task 50 whenever they find it free to start.
+inline constexpr Cell<u8> event_scene_task{0x800BF8E6};
 inline constexpr Cell<u8> grey_object_task{0x800BF8EA};
 // Spawn lists leave an entry out once it is done along with another task: stage A's with sequenced_object_task,
 // stage E's with lookup_form_task.

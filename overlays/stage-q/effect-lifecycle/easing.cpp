@@ -1,0 +1,119 @@
+// The lives of two effects that ease one value each: the growing sphere's radius, which closes in on 500 and then
+// grows slowly until the effect ends itself at 1000, and the trail's visible length, which closes in on the whole way
+// and stays there until some other code ends the effect.
+#include "game/compare_tree.h"
+#include "game/services.h"
+#include "game/stage_q_effect.h"
+
+namespace stage_q::easing {
+namespace {
+
+constexpr Frame frame{24, 16, ra};
+constexpr Int life{v1}, one{a1};
+
+/// The radius as the ease reads it a second time.
+struct EasedSphere : GrowingSphereEffect {
+    FIELD(u16, radius_bits, 0x4E)
+};
+
+/// A quarter of the way to the aim on each call while the radius is below the switch, then a fixed step.
+constexpr s32 radius_aim = 500, quarter_rule_below = 470, slow_growth = 6, sphere_ends_at = 1000;
+
+/// An eighth of the way to the whole way on each call.
+constexpr u32 whole_way = 0x1000, length_ease_shift = 3;
+
+/// a0: the effect.
+Answer grow_sphere() {
+    constexpr Ref<EasedSphere> self{a0};
+    constexpr Int radius{a1}, radius_bits{v1};
+
+    ROUTINE(0x8010DE2C, 6) {
+        frame.open();
+        life = self->main_state();
+        one = 1;
+        if (life == Life::running) goto grow;
+        RUN(0x8010DE44, 0x8010DE68, section::pass_effect_tree(life));
+        SELECT(life)
+        WHEN(Life::set_up) goto set_up;
+        WHEN(Life::ending, Life::released) goto release;
+        else goto leave;
+
+    set_up:
+        BLOCK(0x8010DE70, 2);
+        self->main_state() = one;
+        self->radius() = 0;
+
+    grow:
+        JOIN(0x8010DE78, 7);
+        radius = self->radius();
+        radius_bits = self->radius_bits();
+        self->frame_flag() = 1;
+        if (radius >= quarter_rule_below) goto grow_slowly;
+        BLOCK(0x8010DE94, 4);
+        v0 = ((radius_aim - radius) >> 2) + radius_bits;
+        goto grown;
+    grow_slowly:
+        BLOCK(0x8010DEA4, 1);
+        v0 = radius_bits + slow_growth;
+    grown:
+        JOIN(0x8010DEA8, 6);
+        self->radius() = v0;
+        v0 = self->radius();
+        if (v0 < sphere_ends_at) goto leave;
+        BLOCK(0x8010DEC0, 2);
+        self->main_state() = Life::ending;
+        goto leave;
+
+    release:
+        BLOCK(0x8010DEC8, 2);
+        CALL(release_actor(self), 0x8010DED0);
+    leave:
+        BLOCK(0x8010DED0, 4);
+        return frame.ret();
+    }
+}
+
+/// a0: the effect.
+Answer lengthen_trail() {
+    constexpr Ref<TrailEffect> self{a0};
+    constexpr Int length{v1};
+
+    ROUTINE(0x8010DEE0, 6) {
+        frame.open();
+        life = self->main_state();
+        one = 1;
+        if (life == Life::running) goto lengthen;
+        RUN(0x8010DEF8, 0x8010DF1C, section::pass_effect_tree(life));
+        SELECT(life)
+        WHEN(Life::set_up) goto set_up;
+        WHEN(Life::ending, Life::released) goto release;
+        else goto leave;
+
+    set_up:
+        BLOCK(0x8010DF24, 2);
+        self->main_state() = one;
+        self->visible_length() = 0;
+
+    lengthen:
+        JOIN(0x8010DF2C, 9);
+        length = self->visible_length();
+        self->frame_flag() = 1;
+        // The difference is shifted unsigned: a length beyond the whole way would leap far past it.
+        v0 = (whole_way - u32(length)) >> length_ease_shift;
+        self->visible_length() = length + v0;
+        goto leave;
+
+    release:
+        BLOCK(0x8010DF50, 2);
+        CALL(release_actor(self), 0x8010DF58);
+    leave:
+        BLOCK(0x8010DF58, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_q::easing
+
+BODY(stage_q, func_8010DE2C, stage_q::easing::grow_sphere());
+BODY(stage_q, func_8010DEE0, stage_q::easing::lengthen_trail());

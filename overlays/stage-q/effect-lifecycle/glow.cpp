@@ -1,0 +1,140 @@
+// The life of the glow: while it runs, three angles drift with cosines of the frame tick, a sound of a random pitch
+// comes every 45th tick and the sprite frame steps on; told to fade, its two scales fall for 17 calls before it ends.
+#include "game/compare_tree.h"
+#include "game/mode.h"
+#include "game/services.h"
+#include "game/stage_q_effect.h"
+
+namespace stage_q::glow {
+namespace {
+
+/// The frames start again here when the last draw answered no next frame.
+constexpr Address first_frame = 0x8010E548;
+/// The pitches of the sound, one signed byte at every second address; bits 9 and 10 of a random value pick one.
+constexpr Table<s8> sound_pitches{0x80109070};
+constexpr s32 pitch_pick_shift = 9, pitch_pick_mask = 6;
+constexpr Address pitch_table_page = 0x80110000;  // set before the table's own address, as the compiled code has it
+constexpr s32 sound = 56, sound_interval = 45;
+/// The compiled code divides the tick by 45 with this multiplier, an add-back and a shift of 5.
+constexpr u32 interval_reciprocal = 0x6C16C16D;
+
+constexpr s32 full_scale = 256, fade_per_call = 16, fading_calls = 17;
+constexpr s16 radius = 120;
+constexpr u8 fade_open = 0, fade_running = 1;
+constexpr u8 glow_fading = Life::ending;
+
+Answer run_glow() {
+    constexpr Frame frame{32, 16, s1, ra, s2, s0};
+    constexpr Ref<GlowEffect> self{s1};
+    constexpr Int scratchpad_page{s2}, pitches{s0}, life{v1}, one{a0}, remainder{a1}, gate{v0}, random{v0}, cosine{v0};
+
+    ROUTINE(0x8010D5D8, 10) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        one = 1;
+        if (life == Life::running) goto drift;
+        RUN(0x8010D600, 0x8010D62C, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) goto set_up;
+        WHEN(glow_fading) goto fade;
+        WHEN(Life::released) goto release;
+        else goto leave;
+
+    set_up:
+        BLOCK(0x8010D634, 9);
+        self->first_scale() = full_scale;
+        self->second_scale() = full_scale;
+        self->frame_flag() = one;
+        self->main_state() = one;
+        self->rotation()->x() = 0;
+        self->rotation()->y() = 0;
+        self->rotation()->z() = 0;
+        self->radius() = radius;
+
+    drift:
+        JOIN(0x8010D658, 18);
+        scratchpad_page = 0x1F800000;
+        remainder = run_pass_count;
+        {
+            const u32 tick = u32(remainder);
+            const u32 high = mul_unsigned_high(tick, interval_reciprocal);
+            const u32 quotient = (high + ((tick - high) >> 1)) >> 5;
+            remainder = (tick - quotient * sound_interval) & 0xFFFF;
+        }
+        pitches = pitch_table_page;
+        if (remainder != 0) goto step_frame;
+        BLOCK(0x8010D6A0, 2);
+        pitches = sound_pitches.address;
+        CALL(resident_rand(), 0x8010D6A8, 7);
+        CALL(play_sound(sound, pitches.table<s8>()[(random >> pitch_pick_shift) & pitch_pick_mask], 0), 0x8010D6C4);
+
+    step_frame:
+        BLOCK(0x8010D6C4, 4);
+        v0 = self->next_frame();
+        self->frame() = v0;
+        if (v0 != 0) goto turn_angles;
+        BLOCK(0x8010D6D4, 3);
+        self->frame() = first_frame;
+
+    turn_angles:
+        JOIN(0x8010D6E0, 3);
+        CALL(resident_cos(u32(run_pass_count) >> 7), 0x8010D6EC, 7);
+        v1 = u16(self->rotation()->x()) + (cosine >> 5);
+        a0 = u32(run_pass_count) >> 4;
+        self->rotation()->x() = v1;
+        CALL(resident_cos(a0), 0x8010D708, 7);
+        v1 = u16(self->rotation()->y()) + (cosine >> 7);
+        a0 = u32(run_pass_count) << 1;
+        self->rotation()->y() = v1;
+        CALL(resident_cos(a0), 0x8010D724, 7);
+        self->frame_flag() = 1;
+        self->rotation()->z() = self->rotation()->z() + (cosine >> 6);
+        goto leave;
+
+    fade:
+        BLOCK(0x8010D740, 4);
+        gate = self->fade_gate();
+        if (gate != fade_open) goto gate_set;
+        BLOCK(0x8010D750, 2);
+        self->fade_gate() = one;
+        goto fade_scales;
+    gate_set:
+        BLOCK(0x8010D758, 2);
+        if (gate != fade_running) goto leave;
+    fade_scales:
+        BLOCK(0x8010D760, 1);
+        v0 = self->first_scale();
+        JOIN(0x8010D764, 5);
+        v0 = v0 - fade_per_call;
+        self->first_scale() = v0;
+        if (v0 >= 0) goto count_fading_call;
+        BLOCK(0x8010D778, 1);
+        self->first_scale() = 0;  // the second scale is let fall below 0
+    count_fading_call:
+        JOIN(0x8010D77C, 9);
+        v1 = self->second_scale() - fade_per_call;
+        v0 = self->fade_calls() + 1;
+        self->fade_calls() = v0;
+        self->second_scale() = v1;
+        if (u32(v0 & 0xFF) < fading_calls) goto faded;
+        BLOCK(0x8010D7A0, 2);
+        self->main_state() = Life::released;
+    faded:
+        JOIN(0x8010D7A8, 3);
+        self->frame_flag() = 1;
+        goto leave;
+
+    release:
+        BLOCK(0x8010D7B4, 2);
+        CALL(release_actor(self), 0x8010D7BC);
+    leave:
+        BLOCK(0x8010D7BC, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_q::glow
+
+BODY(stage_q, func_8010D5D8, stage_q::glow::run_glow());

@@ -1,0 +1,114 @@
+// The life of the scattered points: each of the 28 distances shrinks every frame and, when it runs out, starts again
+// at a random length, until a countdown stops the refills; from then on a point that runs out stays at 0. Some other
+// code ends the effect.
+#include "game/compare_tree.h"
+#include "game/services.h"
+#include "game/stage_q_effect.h"
+
+namespace stage_q::scattered_points {
+namespace {
+
+/// One distance, for the walk over the row.
+struct Distance : Record {
+    static constexpr u32 size = 2;
+    FIELD(u16, value, 0)
+};
+
+/// A refilled distance is 800 plus the low 12 bits of a random value.
+constexpr s32 shortest = 800, random_length_mask = 0xFFF;
+constexpr s32 shrink_per_frame = 102;
+constexpr u32 run_out_bit = 0x8000;
+constexpr u16 preset_value = 0x4000;
+constexpr u32 refill_frames = 60;
+
+/// a0: the effect.
+Answer run_scattered_points() {
+    constexpr Frame frame{40, 16, s2, s3, ra, s4, s1, s0};
+    constexpr Ref<ScatteredPointsEffect> self{s2};
+    constexpr Cursor<Distance> distance{s0};
+    constexpr Int index{s1}, first_distance{s3}, refilling{s4}, life{v1}, one{a0}, random{v0};
+
+    ROUTINE(0x8010CD68, 12) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        one = 1;
+        first_distance = self->distance().address;
+        if (life == Life::running) goto count_down;
+        RUN(0x8010CD98, 0x8010CDC8, section::pass_long_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) goto set_up;
+        WHEN(Life::ending) goto shrink_points;
+        WHEN(Life::released) goto release;
+        else goto leave;
+
+    set_up:
+        BLOCK(0x8010CDD0, 2);
+        self->main_state() = one;
+        distance = first_distance;
+        index = 0;
+        do {
+            JOIN(0x8010CDD8, 2);
+            index = index + 1;
+            CALL(resident_rand(), 0x8010CDE0, 6);
+            distance->value() = (random & random_length_mask) + shortest;
+            ++distance;
+        } while (s32(index) < ScatteredPointsEffect::point_count);
+        BLOCK(0x8010CDF8, 4);
+        self->preset() = preset_value;
+        // The countdown's word overlays the first two distances: from here on it is their pair that counts down.
+        self->countdown() = refill_frames;
+
+    count_down:
+        JOIN(0x8010CE08, 6);
+        v1 = self->countdown();
+        v0 = v1 - 1;
+        self->countdown() = v0;
+        if (v1 != 0) goto shrink_points;
+        BLOCK(0x8010CE20, 2);
+        self->main_state() = Life::ending;
+
+    shrink_points:
+        JOIN(0x8010CE28, 5);
+        self->frame_flag() = 1;
+        refilling = Life::running;
+        distance = first_distance;
+        index = 0;
+        do {
+            JOIN(0x8010CE3C, 7);
+            v0 = distance->value() - shrink_per_frame;
+            distance->value() = v0;
+            if ((v0 & run_out_bit) == 0) goto next_point;
+            // The state is read again for each point, so the call that ends the refills already leaves its own
+            // run-out points at 0.
+            BLOCK(0x8010CE58, 4);
+            v0 = self->main_state();
+            if (v0 != refilling) goto stays_out;
+            BLOCK(0x8010CE68, 2);
+            CALL(resident_rand(), 0x8010CE70, 4);
+            distance->value() = (random & random_length_mask) + shortest;
+            goto next_point;
+        stays_out:
+            BLOCK(0x8010CE80, 1);
+            distance->value() = 0;
+        next_point:
+            JOIN(0x8010CE84, 4);
+            index = index + 1;
+            ++distance;
+        } while (s32(index) < ScatteredPointsEffect::point_count);
+        BLOCK(0x8010CE94, 2);
+        goto leave;
+
+    release:
+        BLOCK(0x8010CE9C, 2);
+        CALL(release_actor(self), 0x8010CEA4);
+    leave:
+        BLOCK(0x8010CEA4, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_q::scattered_points
+
+BODY(stage_q, func_8010CD68, stage_q::scattered_points::run_scattered_points());

@@ -1,0 +1,69 @@
+// A step of a scripted event: on its first call it places the camera to watch the acting record from four times the
+// usual distance, and from then on it reports whether the camera has got there. It answers 1 once it has, else 0.
+#include "game/camera.h"
+#include "game/stage_objects.h"
+
+namespace stage_q::camera_step {
+namespace {
+
+using namespace stage_objects;
+
+/// Values of the record's `script_step`: any other value makes the step answer 0 and do nothing.
+struct StepFlag {
+    enum : u8 { not_started = 0, started = 1 };
+};
+
+/// The camera looks at a point 200 short of the record's x and half its top above its y.
+constexpr s32 focus_x_offset = 200;
+constexpr u16 watching_pitch = 0xC0, watching_heading = 0x680;
+constexpr u32 distance_shift = 2;
+
+/// a0: the record. 1 once the camera has arrived, else 0.
+Answer watch_record() {
+    constexpr Ref<Actor> self{a1};
+    constexpr Ref<Camera> view{a0};
+    constexpr Int step{v1}, distance{v0}, half_top{v1};
+
+    ROUTINE(0x8010CAF8, 5) {
+        self = a0;
+        step = self->script_step();
+        v0 = StepFlag::started;
+        if (step == StepFlag::not_started) goto place_camera;
+        BLOCK(0x8010CB0C, 2);
+        if (step == v0) goto wait_for_camera;
+        BLOCK(0x8010CB14, 2);
+        return ret(0);
+
+    place_camera:
+        BLOCK(0x8010CB1C, 29);
+        view = camera;
+        self->script_step() = StepFlag::started;
+        view->mode() = camera_placed;
+        view->pitch() = watching_pitch;
+        distance = standard_view_distance;
+        view->heading() = watching_heading;
+        view->distance() = distance << distance_shift;
+        view->focus()->x() = u16(self->x()) - focus_x_offset;
+        half_top = self->top();
+        half_top = (half_top + s32(u32(half_top) >> 31)) >> 1;  // rounded toward zero
+        view->focus()->y() = u16(self->y()) - half_top;
+        view->focus()->z() = u16(self->z());
+        return ret(0);
+
+    wait_for_camera:
+        BLOCK(0x8010CB90, 5);
+        v1 = camera->arrived();
+        v0 = 1;
+        if (v1 == CameraArrived::fully) goto answer;
+        BLOCK(0x8010CBA4, 1);
+        v0 = 0;
+    answer:
+        JOIN(0x8010CBA8, 2);
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_q::camera_step
+
+BODY(stage_q, func_8010CAF8, stage_q::camera_step::watch_record());

@@ -1,0 +1,89 @@
+// A step of a scripted event that plays the event scene through the acting record: it waits until the record is
+// touched while nothing holds the actors or has begun the scene, begins the scene, hands the record its state table
+// and runs that table to its end. It answers 1 on the call that finishes, else 0.
+#include "game/compare_tree.h"
+#include "game/progress.h"
+#include "game/services.h"
+#include "game/stage_objects.h"
+
+namespace stage_q::scene_step {
+namespace {
+
+using namespace stage_objects;
+
+/// Values of the record's sub-state: any other value makes the step answer 0 and do nothing.
+enum SceneStep : u8 { waiting_for_contact, handing_script, running_script };
+
+constexpr s32 scene_announcement = 50;
+constexpr s32 scene_lock = 1, scene_mode = 4;
+constexpr Address scene_script = 0x8010E3B0;
+constexpr u8 scene_begun = 1;
+
+/// a0: the record. 1 on the call whose script step finds the table at its end, else 0.
+Answer play_scene() {
+    constexpr Frame frame{32, 16, s1, ra, s2, s0};
+    constexpr Ref<Actor> self{s1};
+    constexpr Int step{s0}, area_base{s0}, one{s2};
+
+    ROUTINE(0x8010CBB0, 10) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        one = 1;
+        if (step == handing_script) goto hand_script;
+        RUN(0x8010CBD8, 0x8010CBF8, section::pass_short_tree_of_three(step));
+        SELECT(step)
+        WHEN(waiting_for_contact) goto wait_for_contact;
+        WHEN(running_script) goto run_script_step;
+        else goto not_finished;
+
+    wait_for_contact:
+        BLOCK(0x8010CC00, 5);
+        if (actors_frozen != 0) goto not_finished;
+        BLOCK(0x8010CC14, 4);
+        if (self->contact() == 0) goto not_finished;
+        // Announced on every such call while the task is open, even on those that the scene's stage then stops.
+        BLOCK(0x8010CC24, 5);
+        area_base = area_number.address;
+        if (event_scene_task != 0) goto test_scene_stage;
+        BLOCK(0x8010CC38, 2);
+        CALL(announce_task(scene_announcement), 0x8010CC40);
+    test_scene_stage:
+        BLOCK(0x8010CC40, 4);
+        if (event_scene_stage != 0) goto not_finished;
+        BLOCK(0x8010CC50, 6);
+        self->sub_state() = self->sub_state() + 1;
+        CALL(begin_scripted_scene(scene_lock, scene_mode), 0x8010CC68, 2);
+        event_scene_stage = one;
+        goto not_finished;
+
+    hand_script:
+        BLOCK(0x8010CC70, 7);
+        self->sub_state() = running_script;
+        CALL(resident_object_set_state_table(self, 0, scene_script), 0x8010CC8C, 2);
+        self->script_status() = step;  // its 1: the table is handed over
+        goto not_finished;
+
+    run_script_step:
+        BLOCK(0x8010CC94, 2);
+        CALL(run_script(self), 0x8010CC9C, 4);
+        if (self->script_status() != ScriptStatus::finished) goto not_finished;
+        BLOCK(0x8010CCAC, 2);
+        self->sub_state() = waiting_for_contact;
+        CALL(end_scripted_scene(), 0x8010CCB4, 2);
+        v0 = 1;
+        goto leave;
+
+    not_finished:
+        BLOCK(0x8010CCBC, 1);
+        v0 = 0;
+    leave:
+        JOIN(0x8010CCC0, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_q::scene_step
+
+BODY(stage_q, func_8010CBB0, stage_q::scene_step::play_scene());

@@ -1,0 +1,198 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address rand = 0x8009A450, cosine = 0x80083F50, sound = 0x80074590, release = 0x8007A624;
+constexpr Address tick = 0x1F80017C;
+constexpr Place state = self.u8(4), shown = self.u8(1);
+
+// ---- the scattered points ----
+
+constexpr Address scattered = 0x8010CD68;
+
+Place distance(int i) { return self.u16(0x50 + 2 * i); }
+
+/// Every random value is 0x5000 + the call's number, so its length is 800 + the number.
+Reply counting_random() {
+    return [n = 0u](Machine&) mutable -> Word { return 0x5000 + n++; };
+}
+
+TEST(ScatteredPoints, SetUpFillsTheDistancesAndRunsTheFirstFrame) {
+    Machine machine("stage-q-01");
+    machine.answer(rand, counting_random());
+    machine.call(scattered, self);
+    // The countdown of 60 overlays the first two distances: 59 and 0 both run out at once and are refilled.
+    EXPECT_THAT(
+        machine,
+        Holds({{state, 1}, {shown, 1}, {self.u16(0x4E), 0x4000}, {distance(0), 800 + 28}, {distance(1), 800 + 29}}));
+    for (int i = 2; i < 28; ++i) EXPECT_EQ(machine[distance(i)], u32(800 + i - 102)) << i;
+    EXPECT_EQ(machine.count(rand), 30);
+}
+
+TEST(ScatteredPoints, RunOutDistancesRefillWhileTheCountdownLasts) {
+    // Every distance is 0x0303 but these; a refill is 800 + 0x123.
+    const Values points = fill(self + 0x50, 56, 0x03)
+                          + Values{{distance(2), 102}, {distance(3), 101}, {distance(4), 500}, {distance(27), 0}};
+    constexpr u32 refill = 800 + 0x123, shrunk = 0x0303 - 102;
+    play({"stage-q-01", scattered, {self}, points, {{rand, 0x7123}}},
+         {
+             // The countdown word 0x00010005 is 5 in the first distance and 1 in the second. A distance that lands
+             // on 0 has not run out.
+             {"counting",
+              {{state, 1}, {self.u32(0x50), 0x00010005}},
+              {},
+              {rand, rand, rand, rand},
+              {{state, 1},
+               {shown, 1},
+               {distance(0), refill},
+               {distance(1), refill},
+               {distance(2), 0},
+               {distance(3), refill},
+               {distance(4), 398},
+               {distance(5), shrunk},
+               {distance(27), refill}}},
+             // A countdown that reads 0 ends the refills in the same call: the run-out points go to 0 at once.
+             {"last count",
+              {{state, 1}, {self.u32(0x50), 0}},
+              {},
+              {},
+              {{state, 2},
+               {distance(0), 0},
+               {distance(1), 0},
+               {distance(2), 0},
+               {distance(3), 0},
+               {distance(4), 398},
+               {distance(5), shrunk},
+               {distance(27), 0}}},
+             // Ending: nothing is refilled, and the countdown is not counted down.
+             {"ending",
+              {{state, 2}, {distance(0), 300}, {distance(1), 50}},
+              {},
+              {},
+              {{state, 2},
+               {shown, 1},
+               {distance(0), 198},
+               {distance(1), 0},
+               {distance(3), 0},
+               {distance(4), 398},
+               {distance(27), 0}}},
+         });
+}
+
+TEST(ScatteredPoints, ReleasedOrBeyondTheLife) {
+    play({"stage-q-01", scattered, {self}}, {
+                                                {"released", {state, 3}, {}, {{{release, self}}}, only()},
+                                                {"4", {state, 4}, {}, {}, only()},
+                                                {"255", {state, 255}, {}, {}, only()},
+                                            });
+}
+
+// ---- the glow ----
+
+constexpr Address glow = 0x8010D5D8, first_frame = 0x8010E548, pitches = 0x80109070;
+constexpr Place gate = self.u8(5), fading_calls = self.u8(6), first_scale = self.s32(0x50),
+                second_scale = self.s32(0x54);
+
+TEST(Glow, SetUpThenDriftsTheAnglesFromTheTick) {
+    Machine machine("stage-q-01");
+    machine.given({{mem.u16(tick), 0x1234}, {self.u32(0x38), 0x80120000}, fill(self + 0x48, 6, 0xEE)})
+        .answer(cosine, {0x0FE0, -0x300, 0x0040});
+    machine.call(glow, self);
+    EXPECT_THAT(machine, Called({{cosine, 0x24}, {cosine, 0x123}, {cosine, 0x2468}}));
+    EXPECT_THAT(machine, Holds({{state, 1},
+                                {shown, 1},
+                                {first_scale, 256},
+                                {second_scale, 256},
+                                {self.s16(0x4E), 120},
+                                {self.u32(0x34), 0x80120000},
+                                {self.s16(0x48), 0x0FE0 >> 5},
+                                {self.s16(0x4A), -0x300 >> 7},
+                                {self.s16(0x4C), 0x0040 >> 6}}));
+}
+
+TEST(Glow, EveryFortyFifthTickPlaysTheSoundAndAnEmptyFrameStartsTheFramesAgain) {
+    const Values table{
+        {mem.s8(pitches), 7}, {mem.s8(pitches + 2), -3}, {mem.s8(pitches + 4), 12}, {mem.s8(pitches + 6), -20}};
+    const Calls drift{{cosine}, {cosine}, {cosine}};
+    play({"stage-q-01", glow, {self}, table + Values{{state, 1}}, {{cosine, 0}}},
+         {
+             {"tick 0", {mem.u16(tick), 0}, {rand, 0}, {{rand}, {sound, 56, 7, 0}, drift}},
+             {"tick 45000", {mem.u16(tick), 45000}, {rand, 0x0400}, {{rand}, {sound, 56, -3, 0}, drift}},
+             {"tick 65520", {mem.u16(tick), 65520}, {rand, 0x7C00}, {{rand}, {sound, 56, -20, 0}, drift}},
+             {"tick 44", {mem.u16(tick), 44}, {}, drift},
+             {"tick 65535", {mem.u16(tick), 65535}, {}, drift},
+             {"no next frame", {self.u32(0x38), 0}, {}, {etc}, {{self.u32(0x34), first_frame}}},
+             {"next frame", {self.u32(0x38), 0x80120010}, {}, {etc}, {{self.u32(0x34), 0x80120010}}},
+         });
+}
+
+TEST(Glow, FadesForSeventeenCallsThenEnds) {
+    play(
+        {"stage-q-01", glow, {self}, {{state, 2}, {first_scale, 256}, {second_scale, 256}}},
+        {
+            {"opens the gate",
+             {gate, 0},
+             {},
+             {},
+             only({{gate, 1}, {first_scale, 240}, {second_scale, 240}, {fading_calls, 1}, {shown, 1}})},
+            {"open", {gate, 1}, {}, {}, only({{first_scale, 240}, {second_scale, 240}, {fading_calls, 1}, {shown, 1}})},
+            {"held", {gate, 2}, {}, {}, only()},
+            // The first scale stops at 0; the second goes on below it.
+            {"low scales",
+             {{gate, 1}, {first_scale, 10}, {second_scale, 10}},
+             {},
+             {},
+             {{first_scale, 0}, {second_scale, -6}}},
+            {"sixteenth call", {{gate, 1}, {fading_calls, 15}}, {}, {}, {{fading_calls, 16}, {state, 2}}},
+            {"seventeenth call", {{gate, 1}, {fading_calls, 16}}, {}, {}, {{fading_calls, 17}, {state, 3}}},
+            {"count wraps", {{gate, 1}, {fading_calls, 255}}, {}, {}, {{fading_calls, 0}, {state, 2}}},
+        });
+}
+
+TEST(Glow, ReleasedOrBeyondTheLife) {
+    play({"stage-q-01", glow, {self}}, {
+                                           {"released", {state, 3}, {}, {{{release, self}}}, only()},
+                                           {"4", {state, 4}, {}, {}, only()},
+                                       });
+}
+
+// ---- the growing sphere and the trail ----
+
+constexpr Address sphere = 0x8010DE2C, trail = 0x8010DEE0;
+constexpr Place radius = self.u16(0x4E), length = self.u32(0x58);
+
+TEST(GrowingSphere, EasesTowardFiveHundredThenGrowsSlowlyToItsEnd) {
+    play({"stage-q-01", sphere, {self}, {state, 1}},
+         {
+             {"set up", {{state, 0}, {radius, 77}}, {}, {}, only({{state, 1}, {shown, 1}, {radius, 125}})},
+             {"469", {radius, 469}, {}, {}, only({{shown, 1}, {radius, 476}})},
+             {"470", {radius, 470}, {}, {}, only({{shown, 1}, {radius, 476}})},
+             // A negative radius takes the quarter rule with its unsigned bits in the sum.
+             {"-100", {radius, 0xFF9C}, {}, {}, only({{shown, 1}, {radius, 50}})},
+             {"993", {radius, 993}, {}, {}, only({{shown, 1}, {radius, 999}})},
+             {"994", {radius, 994}, {}, {}, only({{shown, 1}, {radius, 1000}, {state, 2}})},
+             {"ending", {state, 2}, {}, {{{release, self}}}, only()},
+             {"released", {state, 3}, {}, {{{release, self}}}, only()},
+             {"4", {state, 4}, {}, {}, only()},
+         });
+}
+
+TEST(Trail, ClosesInOnTheWholeWayAndNeverEndsItself) {
+    play({"stage-q-01", trail, {self}, {state, 1}},
+         {
+             {"set up", {{state, 0}, {length, 0x777}}, {}, {}, only({{state, 1}, {shown, 1}, {length, 0x200}})},
+             {"0xFF8", {length, 0xFF8}, {}, {}, only({{shown, 1}, {length, 0xFF9}})},
+             {"0xFF9 stays", {length, 0xFF9}, {}, {}, only({{shown, 1}, {length, 0xFF9}})},
+             {"whole way", {length, 0x1000}, {}, {}, only({{shown, 1}, {length, 0x1000}})},
+             // Beyond the whole way the difference is shifted unsigned.
+             {"0x1008", {length, 0x1008}, {}, {}, only({{shown, 1}, {length, 0x20001007}})},
+             {"ending", {state, 2}, {}, {{{release, self}}}, only()},
+             {"released", {state, 3}, {}, {{{release, self}}}, only()},
+             {"4", {state, 4}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,102 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+
+// ---- the camera step ----
+
+constexpr Address camera_step = 0x8010CAF8;
+constexpr Place step = self.u8(0x78), arrived = mem.u8(0x800E806E);
+
+const Values placed_record{
+    {self.u16(0x2E), 1000}, {self.u16(0x32), 0xFF00}, {self.u16(0x36), 3000}, {mem.s16(0x801003F8), -300}};
+
+TEST(CameraStep, PlacesTheCameraOnceInOrder) {
+    play({"stage-q-01", camera_step, {self}, placed_record},
+         {
+             {.name = "first call",
+              .given = {self.u16(0x84), 100},
+              .calls = {},
+              .result = 0,
+              .stores = {{step, 1},
+                         {mem.u8(0x800E806C), 1},
+                         {mem.u16(0x800E8076), 0xC0},
+                         {mem.u16(0x800E8078), 0x680},
+                         {mem.u16(0x800E8074), -1200},
+                         {mem.u16(0x800E8042), 800},
+                         {mem.u16(0x800E8046), 0xFF00 - 50},
+                         {mem.u16(0x800E804A), 3000}}},
+             // Half the top is taken toward zero, and the sums wrap in 16 bits.
+             {"top -1", {self.u16(0x84), 0xFFFF}, {}, {}, {{mem.u16(0x800E8046), 0xFF00}}, 0},
+             {"top -3", {self.u16(0x84), 0xFFFD}, {}, {}, {{mem.u16(0x800E8046), 0xFF01}}, 0},
+             {"x 100", {self.u16(0x2E), 100}, {}, {}, {{mem.u16(0x800E8042), 0xFF9C}}, 0},
+         });
+}
+
+TEST(CameraStep, ThenReportsWhetherTheCameraHasArrived) {
+    play({"stage-q-01", camera_step, {self}, placed_record},
+         {
+             {"arrived", {{step, 1}, {arrived, 3}}, {}, {}, only(), 1},
+             {"on its way", {{step, 1}, {arrived, 1}}, {}, {}, only(), 0},
+             {"other step", {{step, 2}, {arrived, 3}}, {}, {}, only(), 0},
+         });
+}
+
+// ---- the scene step ----
+
+constexpr Address scene_step = 0x8010CBB0;
+constexpr Address announce = 0x80040B48, begin_scene = 0x80042354, end_scene = 0x80042310, install_table = 0x80040CDC,
+                  run_table = 0x80041098;
+constexpr Address scene_table = 0x8010E3B0;
+constexpr Place sub_state = self.u8(6), contact = self.u8(0x29), table_status = self.u8(0x70);
+constexpr Place frozen = mem.u8(0x800BF809), task = mem.u8(0x800BF8E6), scene_stage = mem.u8(0x800BFA40);
+
+TEST(SceneStep, WaitsForContactWhileNothingHoldsTheScene) {
+    const Values free{{sub_state, 0}, {contact, 1}};
+    play({"stage-q-01", scene_step, {self}, free},
+         {
+             {"frozen", {frozen, 1}, {}, {}, only(), 0},
+             {"untouched", {contact, 0}, {}, {}, only(), 0},
+             // The open task is announced even when the begun scene then stops the step.
+             {"scene begun", {scene_stage, 1}, {}, {{{announce, 50}}}, only(), 0},
+             {"task taken, scene begun", {{task, 255}, {scene_stage, 1}}, {}, {}, only(), 0},
+             {"begins",
+              {},
+              {},
+              {{announce, 50}, {begin_scene, 1, 4, with({{sub_state, 1}, {scene_stage, 0}})}},
+              only({{sub_state, 1}, {scene_stage, 1}}),
+              0},
+             {"begins, task taken",
+              {task, 255},
+              {},
+              {{{begin_scene, 1, 4}}},
+              only({{sub_state, 1}, {scene_stage, 1}}),
+              0},
+         });
+}
+
+TEST(SceneStep, HandsTheTableAndRunsItToItsEnd) {
+    play({"stage-q-01", scene_step, {self}},
+         {
+             {"hands the table",
+              {sub_state, 1},
+              {},
+              {{install_table, self, 0, scene_table, with({sub_state, 2})}},
+              only({{sub_state, 2}, {table_status, 1}}),
+              0},
+             {"running", {{sub_state, 2}, {table_status, 1}}, {}, {{{run_table, self}}}, only(), 0},
+             {"254", {{sub_state, 2}, {table_status, 254}}, {}, {{{run_table, self}}}, only(), 0},
+             {"ends",
+              {sub_state, 2},
+              {{run_table, sets({table_status, 255})}},
+              {{run_table, self}, {end_scene, with({sub_state, 0})}},
+              only({{sub_state, 0}, {table_status, 255}}),
+              1},
+             {"other sub-state", {sub_state, 3}, {}, {}, only(), 0},
+         });
+}
+
+}  // namespace
+}  // namespace test
