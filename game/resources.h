@@ -65,6 +65,6 @@ struct RecordRun : Record {
 
 // The background loads that scripted sequences start. Each entry of the table is two words: where a load's data
 // begins and where it ends, in bytes; the sequences hand over where it begins in 2048-byte units, and its length.
-// While the word is nonzero the resident program is still busy with an earlier load.
+// They wait for resident_busy to read 0 before they start one.
 inline constexpr Address load_table = 0x800FB170;  // 8 bytes an entry
 inline constexpr Cell<u16> resident_busy{0x801FE0E0};
