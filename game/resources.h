@@ -62,3 +62,9 @@ struct RecordRun : Record {
     FIELD(u16, first, 0)
     FIELD(u16, further, 2)  // records in the run after the first
 };
+
+// The background loads that scripted sequences start. Each entry of the table is two words: where a load's data
+// begins and where it ends, in bytes; the sequences hand over where it begins in 2048-byte units, and its length.
+// They wait for resident_busy to read 0 before they start one.
+inline constexpr Address load_table = 0x800FB170;  // 8 bytes an entry
+inline constexpr Cell<u16> resident_busy{0x801FE0E0};

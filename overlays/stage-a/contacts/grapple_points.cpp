@@ -145,5 +145,6 @@ BODY(stage_a, func_8010A670, strike_post(resident_8001E860));
 BODY(stage_b, func_8010A668, strike_post(resident_8001DC9C));
 BODY(stage_d, func_8010DE0C, strike_post(resident_8001E860));
 BODY(stage_e, func_8010BCC8, strike_post(resident_8001E860));
+BODY(stage_q, func_801091CC, strike_post(resident_8001E860));
 
 BODY(stage_a, func_8010DAF0, strike_hanger());

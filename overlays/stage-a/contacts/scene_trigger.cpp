@@ -78,3 +78,4 @@ BODY(stage_a, func_8010A51C, touch_scene_trigger());
 BODY(stage_b, func_8010A514, touch_scene_trigger());
 BODY(stage_d, func_8010DCB8, touch_scene_trigger());
 BODY(stage_e, func_8010BB74, touch_scene_trigger());
+BODY(stage_q, func_80109078, touch_scene_trigger());

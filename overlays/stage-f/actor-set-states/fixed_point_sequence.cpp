@@ -36,8 +36,6 @@ constexpr int fade_pulse = 0x10, pulse_sound = 8, pulse_pitch = 5;
 constexpr int settle_frames = 20, call_frames = 30, link_frames = 5;
 
 constexpr u16 loads_something = 0x200;  // in status; its low four bits choose the load
-constexpr Cell<u16> resident_busy{0x801FE0E0};
-constexpr Address load_table = 0x800FB170;  // 8 bytes an entry: first and second word
 constexpr int linked_kind = 30, link_sound = 55, link_pitch = 22, link_volume = 30;
 constexpr int notice = 68;
 

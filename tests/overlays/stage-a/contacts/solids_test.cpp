@@ -402,6 +402,11 @@ TEST(Solids, ATriggerBeginsASceneOrKeepsTheActorOff) {
     Scene in_stage_e = meeting(0x8010BB74, {}, touching);
     in_stage_e.modules = "stage-e-01";
     play(in_stage_e, rows);
+    for (const char* stage_q : {"stage-q-01", "stage-q-02"}) {
+        Scene in_stage_q = meeting(0x80109078, {}, touching);
+        in_stage_q.modules = stage_q;
+        play(in_stage_q, rows);
+    }
 
     // Resumed with the constants that the blocks before leave: a2 = 1 for the turn, v1 = 1 for the marks.
     for (const auto& [modules, entry] : {std::pair{"stage-a", 0x8010A51C}, {"stage-b-02", 0x8010A514}}) {

@@ -26,6 +26,11 @@ TEST(Strikers, AGrappleCatchesAtTheFootOfAPost) {
     Scene in_stage_e = meeting(0x8010BCC8, {grappling(), offset(5, 150)}, {{in_range, 1}, {rebound, 0x80}});
     in_stage_e.modules = "stage-e-01";
     play(in_stage_e, rows);
+    for (const char* stage_q : {"stage-q-01", "stage-q-02"}) {
+        Scene in_stage_q = meeting(0x801091CC, {grappling(), offset(5, 150)}, {{in_range, 1}, {rebound, 0x80}});
+        in_stage_q.modules = stage_q;
+        play(in_stage_q, rows);
+    }
 }
 
 TEST(Strikers, StageBsPostAnswersOtherWeaponsWithAPlainHit) {

@@ -1,0 +1,228 @@
+// Stage Q's step for every frame. The main actor goes to the resident program first; then its state chooses, through
+// a table of the stage's data, whether it meets this frame's objects, and last every record of the primary chain
+// meets them. Both walks hand each active object to the contact routine of its kind.
+#include "game/main_actor.h"
+#include "game/main_actor_contact.h"
+#include "game/object_walk.h"
+#include "game/point_range.h"
+
+namespace stage_q::frame_step {
+namespace {
+
+/// For each main actor state below 8, where the step goes on: the object walk, the chain walk alone, or another of
+/// the step's blocks. A word of the table that is none of them leaves to the host.
+constexpr Table<u32> stage_step_table{0x80108FA0};
+constexpr u32 tabled_states = 8;
+
+/// The main actor meets the objects only while `held` is 0 or 1, that is, while it holds no record.
+constexpr u32 first_held_record = 2;
+
+/// An object of this kind notices the main actor from further off, and over a taller span, than it touches it.
+constexpr int far_noticing_kind = 103;
+constexpr PointMargins notice_margins{.reach = 200, .top = 320, .span = 320};
+
+/// The contact routines of kind 101 for the main actor and for a striker.
+constexpr Routine touch_scene_trigger{0x80109078}, strike_post{0x801091CC};
+constexpr int scene_trigger_kind = 101;
+
+constexpr Routine walk_objects{0x80109398}, walk_chain{0x801095B8};
+
+// ---- the step ----
+
+Answer step_frame() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<MainActor> actor{s1};
+    constexpr Int state{v1};
+
+    STORES(0x8010970C, 0x80109714, 0x8010971C);
+    ROUTINE(0x80109708, 8) {
+        frame.open();
+        s0 = main_actor.address & 0xFFFF0000;  // the state is read through its page
+        actor = main_actor;
+        CALL(resident_8002288C(actor), 0x80109728, 5);
+        if (u32(state = actor->flags()) >= tabled_states) goto objects;
+        BLOCK(0x8010973C, 7);
+        JUMP_OUT(stage_step_table[state])
+        END_JUMP
+
+    objects:
+        BLOCK(0x80109758, 5);
+        if (word(actor->held()) >= first_held_record) goto chain;
+        BLOCK(0x8010976C, 2);
+        CALL(walk_objects(actor), 0x80109774);
+    chain:
+        BLOCK(0x80109774, 2);
+        CALL(walk_chain(), 0x8010977C, 5);  // a0 is not set for it
+        return frame.ret();
+    }
+}
+
+// ---- the object walk: a0, the walker, meets the second list's objects ----
+
+Answer walker_meets_objects() {
+    constexpr Frame frame{32, 16, s1, s2, ra, s0};
+    constexpr Ref<Actor> walker{s1}, object{s0};
+    constexpr Entry entry{s2};
+    constexpr Int count{v0}, kind{v1};
+
+    STORES(0x8010939C, 0x801093A4, 0x801093B8, 0x801093BC, 0x801093C0, 0x801093DC, 0x8010957C);
+    ROUTINE(0x80109398, 14) {
+        frame.open(2);
+        entry = object_lists->list_a();
+        count = object_lists->count_a();
+        frame.save_from(2);
+        object_pass_cursor = count;
+        walker = a0;
+        if (count == 0) goto finish;
+        do {
+            BLOCK(0x801093D0, 9);
+            if (!take_active(entry, object)) goto next;
+
+            // The kinds, as the compiled tree tests them.
+            BLOCK(0x801093F4, 4);
+            if ((kind = object->kind()) == 18) goto kind_18;
+            BLOCK(0x80109404, 2);
+            if (kind >= 19) goto upper_kinds;
+            BLOCK(0x8010940C, 2);
+            if (kind == 12) goto kind_12;
+            BLOCK(0x80109414, 2);
+            if (kind < 12) goto next;
+            BLOCK(0x8010941C, 2);
+            if (kind < 14) goto next;
+            BLOCK(0x80109424, 2);
+            if (kind < 16) goto kinds_14_and_15;
+            BLOCK(0x8010942C, 2);
+            goto next;
+        upper_kinds:
+            BLOCK(0x80109434, 3);
+            if (kind == scene_trigger_kind) goto scene_trigger;
+            BLOCK(0x80109440, 2);
+            if (kind < 102) goto middle_kinds;
+            BLOCK(0x80109448, 2);
+            if (kind == 102) goto kind_102;
+            BLOCK(0x80109450, 2);
+            if (kind == far_noticing_kind) goto far_noticing;
+            BLOCK(0x80109458, 3);
+            goto next;
+        middle_kinds:
+            BLOCK(0x80109464, 2);
+            if (kind == 31) goto kind_31;
+            BLOCK(0x8010946C, 2);
+            goto next;
+
+        kinds_14_and_15:
+            BLOCK(0x80109474, 2);
+            CALL(resident_8001FAE0(walker, object), 0x8010947C, 2);
+            goto next;
+        kind_12:
+            BLOCK(0x80109484, 3);
+            CALL(resident_80020868(walker, object), 0x80109490, 2);
+            goto next;
+        kind_18:
+            BLOCK(0x80109498, 3);
+            CALL(resident_8002311C(walker, object), 0x801094A4, 2);
+            goto next;
+        kind_31:
+            BLOCK(0x801094AC, 3);
+            CALL(resident_80023764(walker, object), 0x801094B8, 2);
+            goto next;
+        scene_trigger:
+            BLOCK(0x801094C0, 3);
+            CALL(touch_scene_trigger(walker, object), 0x801094CC, 2);
+            goto next;
+        kind_102:
+            BLOCK(0x801094D4, 3);
+            CALL(resident_8001FC50(walker, object), 0x801094E0, 2);
+            goto next;
+        far_noticing:
+            BLOCK(0x801094E8, 18);
+            RUN(0x80109530, 0x80109548, section::test_point_in_range(walker, object, notice_margins, v0, v1));
+            if (!passed()) goto next;
+            BLOCK(0x80109578, 5);
+            object->contact() = true;
+            CALL(bump_against(walker, object), 0x8010958C, 1);
+
+        next:
+            BLOCK(0x80109590, 4);
+        } while (object_pass_cursor != 0);
+    finish:
+        BLOCK(0x801095A0, 6);
+        return frame.ret();
+    }
+}
+
+// ---- the chain walk: every record of the primary chain meets the same objects ----
+
+Answer chain_meets_objects() {
+    constexpr Frame frame{32, 16, ra, s2, s1, s0};
+    constexpr Ref<Striker> chain_record{s0};
+    constexpr Ref<Actor> object{a1};  // set from the list, and so passed on to every contact routine
+    constexpr Entry entry{s1};
+    constexpr Int counts{v0}, kind{v1};
+
+    STORES(0x801095C4, 0x801095C8, 0x801095CC, 0x801095D4, 0x80109620, 0x8010963C);
+    ROUTINE(0x801095B8, 8) {
+        counts = object_lists->wide_count_a();  // the count and the byte after it
+        frame.open();
+        if (counts == 0) goto finish;
+        BLOCK(0x801095D8, 5);
+        chain_record = primary_object_ptr;
+        s2 = scratchpad;
+        if (!chain_record) goto finish;
+        do {
+            BLOCK(0x801095EC, 5);
+            RUN(0x80109600, 0x80109610, begin_striker_walk(chain_record, entry, object_lists));
+            if (!passed()) goto next_record;
+            do {
+                BLOCK(0x80109630, 9);
+                if (!take_active(entry, object)) goto next_object;
+
+                // The kinds, as the compiled tree tests them.
+                BLOCK(0x80109654, 4);
+                if ((kind = object->kind()) == 31) goto solid;
+                BLOCK(0x80109664, 2);
+                if (kind < 32) goto lower_kinds;
+                BLOCK(0x8010966C, 2);
+                if (kind == scene_trigger_kind) goto post;
+                BLOCK(0x80109674, 2);
+                if (kind == far_noticing_kind) goto solid;
+                BLOCK(0x8010967C, 2);
+                goto next_object;
+            lower_kinds:
+                BLOCK(0x80109684, 3);
+                if (kind == 12) goto kind_12;
+                BLOCK(0x80109690, 2);
+                if (kind == 18) goto solid;
+                BLOCK(0x80109698, 2);
+                goto next_object;
+
+            kind_12:
+                BLOCK(0x801096A0, 2);
+                CALL(resident_80023618(chain_record, object), 0x801096A8, 2);
+                goto next_object;
+            post:
+                BLOCK(0x801096B0, 2);
+                CALL(strike_post(chain_record, object), 0x801096B8, 2);
+                goto next_object;
+            solid:
+                BLOCK(0x801096C0, 3);
+                CALL(resident_800216B4(chain_record, object, 0), 0x801096CC, 1);
+
+            next_object:
+                BLOCK(0x801096D0, 4);
+            } while (object_pass_cursor != 0);
+        next_record:
+            BLOCK(0x801096E0, 4);
+        } while ((chain_record = chain_record->next()));
+    finish:
+        BLOCK(0x801096F0, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_q::frame_step
+
+BODY(stage_q, func_80109708, stage_q::frame_step::step_frame());
+BODY(stage_q, func_80109398, stage_q::frame_step::walker_meets_objects());
+BODY(stage_q, func_801095B8, stage_q::frame_step::chain_meets_objects());

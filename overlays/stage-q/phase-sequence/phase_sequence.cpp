@@ -1,0 +1,328 @@
+// A fixed sequence of ten phases that a record runs one step per call. It turns to a quarter turn, raises a level
+// until the progress mark has come to its health, makes the calls that its options ask for, and, where it asks for a
+// load, runs five sub-phases that make a linked record, start the load and wait for it; then it turns to its heading
+// source and hands itself back to the resident program.
+#include "game/game.h"
+#include "game/maths.h"
+
+namespace stage_q::phase_sequence {
+namespace {
+
+/// The record that the sequence runs on.
+struct SequenceRecord : Actor {
+    FIELD(u8, phase, 0x06)                  // indexes sequence_phase_table
+    FIELD(u8, sub_phase, 0x07)              // of the load phase; indexes sequence_subphase_table
+    FIELD(Ptr<Actor>, linked_record, 0x10)  // made by the load phase, or 0
+    TABLE(u8, level, 0x18)                  // three bytes that rise together, the first leading
+    FIELD(u8, item_active, 0x6E)            // nonzero: the item is put away as the sequence begins
+    FIELD(u8, item_in_use, 0x6F)
+    FIELD(s16, target_heading, 0x7C)
+    FIELD(u16, heading_source, 0x140)  // the heading that the last turn goes to
+    FIELD(s16, health, 0x16E)          // the level phase waits for health_mark to come to it
+    FIELD(u8, options, 0x174)
+    FIELD(u16, load_request, 0x17E)
+};
+
+// ---- the phases ----
+
+/// The phases and the load's sub-phases go on at the blocks of this routine that these tables of the stage's data
+/// name; each completed one moves to the next number.
+constexpr Table<u32> sequence_phase_table{0x80108FC0}, sequence_subphase_table{0x80108FE8};
+constexpr u32 phase_count = 10, sub_phase_count = 5;
+
+constexpr s16 opening_heading = quarter_turn;
+constexpr int opening_turn_step = 32, closing_turn_step = 128;
+constexpr u16 heading_bits = 0x0FFF;
+
+// In `options`.
+constexpr u8 raises_level = 0x08, first_call_options = 0x03, second_call_options = 0x04, third_call_options = 0x30;
+
+constexpr u8 level_start = 0x20, level_step = 8, level_full = 0x80;
+constexpr u8 rising_level_flag = 0x20;  // in draw_flags while the level rises
+constexpr int level_pulse = 16, pulse_sound = 8, pulse_pitch = 5;
+constexpr u16 pulse_frames = 0x0F;  // a pulse sound on every sixteenth frame
+constexpr int level_done_call = 2, first_call = 10, second_call = 7, third_call = 5;  // resident_80058304's
+constexpr int settle_frames = 20, call_frames = 30, link_frames = 5;
+
+/// What the level phase has seen: it ends once it has seen both.
+enum LevelPhaseVerdict : s32 { health_reached = 1, level_reached = 2, level_phase_over = 3 };
+
+// The load.
+constexpr u16 loads_something = 0x200, load_entry_bits = 0x0F;  // in `load_request`
+constexpr int linked_kind = 30, link_sound = 55, link_pitch = 22, link_volume = 30;
+constexpr int loaded_notice = 68;
+constexpr u32 load_unit_shift = 11;  // 2048 bytes
+
+constexpr Ref<SequenceRecord> self{s1};
+constexpr Int next_count{v0}, turned{v0}, answer{v0}, phase_read{v0}, sub_phase_read{v0};
+
+void advance() { self->phase() = self->phase() + 1; }
+
+bool health_mark_reached() {
+    const s32 mark = health_mark;
+    return mark == self->health();
+}
+
+void start_level() {
+    self->level(0) = level_start;
+    self->level(2) = level_start;
+    self->level(1) = level_start;
+    self->draw_flags() |= rising_level_flag;
+}
+
+/// The countdown test of the waiting phases. True while the countdown runs, with its next value in v0 for the tail
+/// that stores it.
+bool still_counting() {
+    next_count = self->timer();
+    const bool counting = next_count != 0;
+    next_count = next_count - 1;
+    return counting;
+}
+
+/// The load that the request names, from load_table: where it begins and how long it is.
+void choose_load() {
+    a0 = resource_ptr_table[47];
+    const u32 entry = load_table + 8 * u32(self->load_request() & load_entry_bits);
+    const u32 begins = at<u32>(entry), ends = at<u32>(entry + 4);
+    a1 = begins >> load_unit_shift, a2 = ends - begins;
+}
+
+Answer run_sequence() {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+    constexpr Int phase{v1}, sub_phase{v1}, verdict{s0};
+    constexpr Ref<Actor> linked{s0};
+
+    STORES(0x801097CC, 0x801097D4, 0x801097D8, 0x80109828, 0x80109830, 0x80109844, 0x80109868, 0x80109888, 0x80109898,
+           0x801098A4, 0x801098A8, 0x801098AC, 0x801098B8, 0x80109928, 0x8010994C, 0x80109954, 0x80109960, 0x80109968,
+           0x80109980, 0x80109988, 0x801099A0, 0x801099D4, 0x80109A14, 0x80109A50, 0x80109A5C, 0x80109AB8, 0x80109AC0,
+           0x80109AF8, 0x80109B10, 0x80109B18, 0x80109B34, 0x80109B3C, 0x80109BBC, 0x80109BE4, 0x80109BE8, 0x80109C04,
+           0x80109C10, 0x80109C24, 0x80109C2C, 0x80109C40, 0x80109C68, 0x80109C78, 0x80109C7C, 0x80109C80, 0x80109C88);
+    ROUTINE(0x801097C8, 9) {
+        frame.open();
+        self = a0;
+        if (self->visible()) {
+            BLOCK(0x801097EC, 2);
+            CALL(advance_animation(self), 0x801097F4);
+        }
+        BLOCK(0x801097F4, 5);
+        if (u32(phase = self->phase()) >= phase_count) goto finish;
+        BLOCK(0x80109808, 7);
+        JUMP_OUT(sequence_phase_table[phase])
+        CASE(0x80109824, 9) {
+            // Sets out: the main actor is no longer ready, and the record is to face a quarter turn.
+            main_actor_ready = 0;
+            self->target_heading() = opening_heading;
+            advance();
+            if (!self->item_active()) goto finish;
+            BLOCK(0x80109848, 2);
+            CALL(resident_8004BEC4(), 0x80109850, 2);
+            goto finish;
+        }
+        CASE(0x80109858, 4) {
+            a0 = self->target_heading();
+            a1 = self->heading();
+            CALL(resident_angle_approach(a0, a1, opening_turn_step), 0x80109868, 6);
+            self->heading() = turned;
+            if (s16(turned) != self->target_heading()) goto finish;
+            BLOCK(0x80109880, 7);
+            self->sub_phase() = 0;
+            advance();
+            if (!(self->options() & raises_level)) goto finish;
+            BLOCK(0x8010989C, 8);
+            start_level();
+            goto finish;
+        }
+        CASE(0x801098BC, 6) {
+            // Pulses until health_mark has come to the record's health, while the level, where it rises, goes up.
+            verdict = 0;
+            if (health_mark_reached()) {
+                BLOCK(0x801098D4, 2);
+                verdict = health_reached;
+                goto level_test;
+            }
+            BLOCK(0x801098DC, 3);
+            CALL(resident_80049E54(self, level_pulse), 0x801098E8, 5);
+            if (self->timer() & pulse_frames) goto level_test;
+            BLOCK(0x801098FC, 3);
+            CALL(play_sound(pulse_sound, pulse_pitch, 0), 0x80109908);
+        level_test:
+            BLOCK(0x80109908, 5);
+            if (!(self->options() & raises_level)) goto no_level;
+            BLOCK(0x8010991C, 7);
+            if ((self->level(0) += level_step) & level_full) {
+                BLOCK(0x80109938, 6);
+                self->draw_flags() &= ~rising_level_flag;
+                verdict = verdict | level_reached;
+                CALL(resident_80058304(self, level_done_call), 0x80109950, 2);
+                self->level(0) = level_full;
+            }
+            BLOCK(0x80109958, 5);
+            {
+                const u8 level = self->level(0);
+                self->level(2) = level;
+                self->level(1) = level;
+            }
+            goto judge;
+        no_level:
+            BLOCK(0x8010996C, 1);
+            verdict = verdict | level_reached;
+        judge:
+            BLOCK(0x80109970, 3);
+            if (verdict != level_phase_over) goto finish;
+            BLOCK(0x8010997C, 4);
+            self->sub_phase() = 0;
+            self->timer() = settle_frames;
+            goto advance_phase;
+        }
+        CASE(0x8010998C, 2) {
+            CALL(advance_animation(self), 0x80109994, 7);
+            if (u16(--self->timer()) != 0) goto finish;
+            BLOCK(0x801099B0, 5);
+            if (!(self->options() & first_call_options)) goto advance_phase;
+            BLOCK(0x801099C4, 2);
+            CALL(resident_80058304(self, first_call), 0x801099CC, 3);
+            self->timer() = call_frames;
+            goto advance_phase;
+        }
+        CASE(0x801099D8, 2) {
+            CALL(advance_animation(self), 0x801099E0, 4);
+            if (still_counting()) goto count_down;
+            BLOCK(0x801099F0, 5);
+            if (!(self->options() & second_call_options)) goto advance_phase;
+            BLOCK(0x80109A04, 2);
+            CALL(resident_80058304(self, second_call), 0x80109A0C, 3);
+            self->timer() = call_frames;
+            goto advance_phase;
+        }
+        CASE(0x80109A18, 2) {
+            CALL(advance_animation(self), 0x80109A20, 4);
+            if (still_counting()) goto count_down;
+            BLOCK(0x80109A30, 5);
+            if (self->options() & third_call_options) {
+                BLOCK(0x80109A44, 2);
+                CALL(resident_80058304(self, third_call), 0x80109A4C, 2);
+                self->timer() = call_frames;
+            }
+            BLOCK(0x80109A54, 3);
+            phase_read = self->phase();
+            self->sub_phase() = 0;
+            goto advance_read_phase;
+        }
+        CASE(0x80109A60, 5) {
+            // The load, in five sub-phases.
+            if (u32(sub_phase = self->sub_phase()) >= sub_phase_count) goto finish;
+            BLOCK(0x80109A74, 7);
+            JUMP_OUT(sequence_subphase_table[sub_phase])
+            CASE(0x80109A90, 4) {
+                // Makes the linked record, or, with nothing to load, ends the load phase at once.
+                if (still_counting()) goto count_down;
+                BLOCK(0x80109AA0, 5);
+                if (!(self->load_request() & loads_something)) {
+                    phase_read = self->phase();
+                    goto advance_read_phase;
+                }
+                BLOCK(0x80109AB4, 4);
+                self->item_in_use() = 0;
+                item_use_mark = 0;
+                CALL(resident_80067EF4(self), 0x80109AC4, 2);
+                CALL(resident_8001CF2C(), 0x80109ACC, 2);
+                CALL(advance_animation(self), 0x80109AD4, 3);
+                CALL(resident_800310F4(linked_kind, 0), 0x80109AE0, 3);
+                linked = answer;
+                if (linked) {
+                    BLOCK(0x80109AEC, 4);
+                    linked->spawn_flags() |= 0x80;
+                }
+                BLOCK(0x80109AFC, 3);
+                CALL(play_sound(link_sound, link_pitch, link_volume), 0x80109B08, 5);
+                self->linked_record() = linked;
+                self->timer() = link_frames;
+                goto next_sub_phase;
+            }
+            CASE(0x80109B1C, 4) {
+                if (still_counting()) goto count_down;
+                BLOCK(0x80109B2C, 3);
+                sub_phase_read = self->sub_phase();
+                self->visible() = 0;
+                goto next_read_sub_phase;
+            count_down:
+                BLOCK(0x80109B38, 2);
+                self->timer() = next_count;
+                goto finish;
+            }
+            CASE(0x80109B40, 5) {
+                if (!resident_busy) goto next_sub_phase;
+                BLOCK(0x80109B54, 2);
+                CALL(resident_8001CF2C(), 0x80109B5C, 2);
+                goto finish;
+            }
+            CASE(0x80109B64, 16) {
+                choose_load();
+                CALL(resident_80044CD4(a0, a1, a2), 0x80109BA4, 2);
+                if (answer == 0) goto finish;
+            next_sub_phase:
+                BLOCK(0x80109BAC, 1);
+                sub_phase_read = self->sub_phase();
+            next_read_sub_phase:
+                BLOCK(0x80109BB0, 4);
+                self->sub_phase() = sub_phase_read + 1;
+                goto finish;
+            }
+            CASE(0x80109BC0, 5) {
+                // Once the load has finished, the linked record goes on and the record shows again.
+                if (!load_finished) goto finish;
+                BLOCK(0x80109BD4, 4);
+                linked = self->linked_record();
+                if (linked) {
+                    BLOCK(0x80109BE4, 2);
+                    linked->main_state() = Life::ending;
+                    linked->state() = 0;
+                }
+                BLOCK(0x80109BEC, 2);
+                CALL(resident_80057FD4(self), 0x80109BF4, 5);
+                self->visible() = 1;
+                CALL(show_notice(loaded_notice), 0x80109C08, 3);
+                phase_read = self->phase();
+                self->sub_phase() = 0;
+                goto advance_read_phase;
+            }
+            END_JUMP
+        }
+        CASE(0x80109C14, 7) {
+            self->target_heading() = self->heading_source() & heading_bits;
+            advance();
+            goto finish;
+        }
+        CASE(0x80109C30, 4) {
+            a0 = self->target_heading();
+            a1 = self->heading();
+            CALL(resident_angle_approach(a0, a1, closing_turn_step), 0x80109C40, 6);
+            self->heading() = turned;
+            if (s16(turned) != self->target_heading()) goto finish;
+        advance_phase:
+            BLOCK(0x80109C58, 1);
+            phase_read = self->phase();
+        advance_read_phase:
+            BLOCK(0x80109C5C, 4);
+            self->phase() = phase_read + 1;
+            goto finish;
+        }
+        CASE(0x80109C6C, 8) {
+            // The end: the main actor is ready again, and the record starts over.
+            main_actor_ready = 1;
+            self->state() = 0;
+            self->phase() = 0;
+            self->sub_phase() = 0;
+            CALL(resident_80054198(self), 0x80109C8C);
+        }
+        END_JUMP
+    finish:
+        BLOCK(0x80109C8C, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_q::phase_sequence
+
+BODY(stage_q, func_801097C8, stage_q::phase_sequence::run_sequence());

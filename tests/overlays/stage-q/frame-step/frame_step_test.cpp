@@ -1,0 +1,155 @@
+#include "tests/overlays/stage-a/contact-passes/lists.h"
+
+namespace test::passes {
+namespace {
+
+constexpr Record actor{0x800E7E80};
+constexpr Address step = 0x80109708, prepare = 0x8002288C, walk_objects = 0x80109398, walk_chain = 0x801095B8,
+                  foreign = 0x80115000, back = 0x80109000;
+constexpr Address meet_12 = 0x80020868, meet_14_15 = 0x8001FAE0, meet_18 = 0x8002311C, meet_31 = 0x80023764,
+                  scene_trigger = 0x80109078, meet_102 = 0x8001FC50, bump = 0x8001F830;
+constexpr Address solid = 0x800216B4, strike_12 = 0x80023618, post = 0x801091CC;
+constexpr Place state = actor.u8(0), held = actor.u32(0x158), chain_head = mem.u32(0x800F2738);
+
+constexpr const char* both_modules[] = {"stage-q-01", "stage-q-02"};
+
+/// The nth object of the second list, from record 16 on.
+constexpr Record object(int n) { return record(16 + n); }
+
+/// The second list, whose objects are active and of these kinds.
+Values listed_kinds(std::initializer_list<int> kinds) {
+    Values values{{mem.u32(objects.pointer), objects.entries}, {mem.u8(objects.count), kinds.size()}};
+    int n = 0;
+    for (int kind : kinds) {
+        values += Values{{objects.entries.u32(4 * n), object(n)}} + active(object(n), kind);
+        ++n;
+    }
+    return values;
+}
+
+TEST(StageQFrameStep, TheStateChoosesWhetherTheMainActorMeetsTheObjects) {
+    const Values table{{mem.u32(0x80108FA0), {0x80109758, 0x80109774, 0x80109758, foreign}}};
+    const Calls both{{prepare, actor}, {walk_objects, actor}, walk_chain}, chain_only{{prepare, actor}, walk_chain};
+    for (const char* modules : both_modules) {
+        play({modules, step, {}, table},
+             {
+                 {"state 0: both walks", {state, 0}, {}, both},
+                 {"state 1: the chain walk alone", {state, 1}, {}, chain_only},
+                 {.name = "a foreign word", .given = {state, 3}, .calls = {{prepare, actor}}, .exit = foreign},
+                 {"state 8 takes both", {state, 8}, {}, both},
+                 {"and so does 255", {state, 255}, {}, both},
+                 {"while it holds nothing", {{state, 8}, {held, 1}}, {}, both},
+                 {"not while it holds a record", {{state, 8}, {held, 2}}, {}, chain_only},
+                 {"nor with all bits", {{state, 2}, {held, 0xFFFFFFFF}}, {}, chain_only},
+             });
+    }
+    // Entered through the table by the host, with the step's frame and registers.
+    play({"stage-q-01", 0x80109758, {}, {{s1, actor}, {stack.u32(24), back}}},
+         {
+             {.name = "at the object walk", .calls = {{walk_objects, actor}, walk_chain}, .exit = back},
+             {.name = "at the chain walk", .calls = {walk_chain}, .exit = back, .start = 0x80109774},
+         });
+}
+
+// ---- the object walk ----
+
+constexpr Record walker = mover;
+const Values walker_extents{walker.s16(0x80), {40, 0, 0, 100}};  // reach, width, top, height
+
+TEST(StageQObjectWalk, EachActiveObjectMeetsTheWalkerByKind) {
+    const Values every_kind =
+        walker_extents + listed_kinds({12, 13, 14, 15, 16, 17, 18, 11, 19, 31, 100, 101, 102, 103, 104, 0});
+    const Calls met{{meet_12, walker, object(0)},    {meet_14_15, walker, object(2)},
+                    {meet_14_15, walker, object(3)}, {meet_18, walker, object(6)},
+                    {meet_31, walker, object(9)},    {scene_trigger, walker, object(11)},
+                    {meet_102, walker, object(12)},  {math::isqrt, 0},
+                    {bump, walker, object(13)}};
+    for (const char* modules : both_modules) {
+        play({modules, walk_objects, {walker}, every_kind, {}, {}},
+             {
+                 {"each kind", {}, {}, met, {{left, 0}, {object(13).u8(0x29), 1}}},
+                 {"inactive objects use up their counts",
+                  {{object(0).u8(0), 0}, {object(2).u8(0), 2}, {object(13).u8(0), 0xFE}},
+                  {},
+                  {{meet_14_15, walker, object(3)}, meet_18, meet_31, scene_trigger, meet_102},
+                  {{left, 0}, {object(13).u8(0x29), 0}}},
+                 {.name = "a routine that ends the walk",
+                  .answers = {meet_18, [](Machine& m) { m.set(left, 0); }},
+                  .calls = {meet_12, meet_14_15, meet_14_15, meet_18}},
+                 {.name = "an empty list", .given = {mem.u8(objects.count), 0}, .calls = {}, .stores = {{left, 0}}},
+             });
+    }
+}
+
+TEST(StageQObjectWalk, KindOneHundredAndThreeIsNoticedWithinAWiderReachAndSpan) {
+    // The walker's reach is 40 and its height 100, so the object is noticed up to 240 away, and from 100 above the
+    // walker's y to 320 below it.
+    const Values apart =
+        walker_extents + listed_kinds({103})
+        + Values{{walker.s16(0x2E), {1000, 0, -2000, 0, 3000}}, {object(0).s16(0x2E), {1000, 0, -2000, 0, 3000}}};
+    const Place object_x = object(0).s16(0x2E), object_y = object(0).s16(0x32), object_z = object(0).s16(0x36);
+    const Calls at_the_edge{{math::isqrt, 240 * 240}, {bump, walker, object(0)}}, noticed{math::isqrt, bump},
+        missed{math::isqrt};
+    play({"stage-q-01", walk_objects, {walker}, apart},
+         {
+             {"at reach and 200", {object_x, 1240}, {}, at_the_edge, only({{left, 0}, {object(0).u8(0x29), 1}})},
+             {"one further", {object_x, 1241}, {}, missed, only({left, 0})},
+             {"diagonally", {{object_x, 1000 - 144}, {object_z, 3000 + 192}}, {}, at_the_edge},
+             {"the distance counts by its low half", {}, {math::isqrt, 0x10000 + 240}, noticed},
+             {"a reach below -200 never passes", {walker.s16(0x80), -201}, {}, missed, only({left, 0})},
+             {"320 below", {object_y, -2000 + 320}, {}, noticed},
+             {"321 below", {object_y, -2000 + 321}, {}, missed, only({left, 0})},
+             {"100 above", {object_y, -2000 - 100}, {}, noticed},
+             {"101 above", {object_y, -2000 - 101}, {}, missed, only({left, 0})},
+             {"the top moves the span down", {{walker.s16(0x84), 30}, {object_y, -2000 + 350}}, {}, noticed},
+         });
+}
+
+// ---- the chain walk ----
+
+constexpr Record first_record = record(1), second_record = record(2);
+const Values two_records{{chain_head, first_record},
+                         {first_record.u8(0), 1},
+                         {first_record.u32(0x24), second_record},
+                         {second_record.u8(0), 1}};
+
+TEST(StageQChainWalk, EachRecordOfTheChainMeetsTheObjectsByKind) {
+    const Values scene = two_records + listed_kinds({18, 31, 103, 12, 101, 17, 32, 102, 0});
+    const auto met_by = [](Record record) -> Calls {
+        return {{solid, record, object(0), 0},
+                {solid, record, object(1), 0},
+                {solid, record, object(2), 0},
+                {strike_12, record, object(3)},
+                {post, record, object(4)}};
+    };
+    for (const char* modules : both_modules) {
+        play({modules, walk_chain, {}, scene},
+             {
+                 {"both records", {}, {}, met_by(first_record) + met_by(second_record), only({left, 0})},
+                 {"an inactive record", {first_record.u8(0), 0xFE}, {}, met_by(second_record)},
+                 {"a record with an event", {second_record.u8(0x2B), 1}, {}, met_by(first_record)},
+                 {"is passed over, and the count stays",
+                  {{first_record.u8(0x2B), 1}, {first_record.u32(0x24), 0}, {left, 7}},
+                  {},
+                  {},
+                  only()},
+                 {.name = "a routine that ends the walk ends it for its record alone",
+                  .answers = {strike_12, [](Machine& m) { m.set(left, 0); }},
+                  .calls = {solid, solid, solid, strike_12, solid, solid, solid, strike_12}},
+                 {"inactive objects use up their counts",
+                  {{object(0).u8(0), 0}, {object(3).u8(0), 2}},
+                  {},
+                  {{solid, first_record, object(1), 0}, solid, post, {solid, second_record, object(1), 0}, solid, post},
+                  only({left, 0})},
+                 {"no chain", {chain_head, 0}, {}, {}, only()},
+                 {"no counts", {mem.u16(objects.count), 0}, {}, {}, only()},
+                 {.name = "only the other list counts",
+                  .given = {{mem.u8(objects.count), 0}, {mem.u8(objects.count + 1), 1}},
+                  .calls = {},
+                  .stores = {{left, 0}, {left, 0}}},
+             });
+    }
+}
+
+}  // namespace
+}  // namespace test::passes

@@ -1,0 +1,190 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), linked = record(1);
+constexpr Address sequence = 0x801097C8, animate = 0x80076D68, put_away = 0x8004BEC4, approach = 0x800776F8,
+                  pulse = 0x80049E54, sound = 0x80074590, call = 0x80058304, prepare_load = 0x80067EF4,
+                  wait_for_resident = 0x8001CF2C, make = 0x800310F4, load = 0x80044CD4, end_load = 0x80057FD4,
+                  notice = 0x8004ED94, hand_back = 0x80054198, back = 0x80109000;
+constexpr Place visible = self.u8(1), state = self.u8(5), phase = self.u8(6), sub_phase = self.u8(7),
+                draw_flags = self.u8(0xD), linked_at = self.u32(0x10), level = self.u8(0x18), timer = self.u16(0x40),
+                heading = self.s16(0x56), item_active = self.u8(0x6E), item_in_use = self.u8(0x6F),
+                target = self.s16(0x7C), heading_source = self.u16(0x140), health = self.s16(0x16E),
+                options = self.u8(0x174), request = self.u16(0x17E);
+constexpr Place ready = mem.u8(0x800BF80E), health_mark = mem.u8(0x800BF87D), item_mark = mem.u8(0x800BF88F),
+                busy = mem.u16(0x801FE0E0), load_finished = mem.u8(0x1F80019B);
+
+const Values tables{{mem.u32(0x80108FC0),
+                     {0x80109824, 0x80109858, 0x801098BC, 0x8010998C, 0x801099D8, 0x80109A18, 0x80109A60, 0x80109C14,
+                      0x80109C30, 0x80109C6C}},
+                    {mem.u32(0x80108FE8), {0x80109A90, 0x80109B1C, 0x80109B40, 0x80109B64, 0x80109BC0}}};
+
+Scene in_phase(int number, Values more = {}) {
+    return {"stage-q-01", sequence, {self}, tables + Values{{phase, number}} + more};
+}
+
+TEST(StageQPhaseSequence, SetsOutAndTurnsToAQuarterTurn) {
+    play(in_phase(0, {ready, 1}),
+         {
+             {.name = "sets out",
+              .calls = {},
+              .holds = only({{ready, 0}, {target, 0x400}, {phase, 1}}),
+              .stores = {{ready, 0}, {target, 0x400}, {phase, 1}}},
+             {"putting the item away", {item_active, 1}, {}, {put_away}, {phase, 1}},
+             {"animated first while visible", {visible, 1}, {}, {{animate, self}}, {phase, 1}},
+             {"nothing else from phase 10 on", {{visible, 1}, {phase, 10}}, {}, {{animate, self}}, only()},
+             {"nor while hidden", {phase, 255}, {}, {}, only()},
+         });
+    const Values turning{{target, 0x400}, {sub_phase, 3}};
+    play(in_phase(1, turning),
+         {
+             {"on the way", {}, {approach, 0x200}, {{approach, 0x400, 0, 32}}, only({heading, 0x200})},
+             {"there", {}, {approach, 0x400}, {approach}, only({{heading, 0x400}, {sub_phase, 0}, {phase, 2}})},
+             {"by the low half alone", {}, {approach, 0x10400}, {approach}, {{heading, 0x400}, {phase, 2}}},
+             {"there, and the level begins",
+              {options, 0x08},
+              {approach, 0x400},
+              {approach},
+              only({{heading, 0x400}, {sub_phase, 0}, {phase, 2}, {level, {0x20, 0x20, 0x20}}, {draw_flags, 0x20}}),
+              any,
+              {{heading, 0x400},
+               {sub_phase, 0},
+               {phase, 2},
+               {level, 0x20},
+               {self.u8(0x1A), 0x20},
+               {self.u8(0x19), 0x20},
+               {draw_flags, 0x20}}},
+         });
+}
+
+TEST(StageQPhaseSequence, PulsesUntilTheMarkComesToTheHealthWhileTheLevelRises) {
+    const Values waiting{{health, 5}, {health_mark, 4}};
+    const Values over = Values{{sub_phase, 0}, {timer, 20}, {phase, 3}};
+    play(in_phase(2, waiting + Values{{sub_phase, 9}, {timer, 0x10}}),
+         {
+             {"a pulse with a sound", {}, {}, {{pulse, self, 16}, {sound, 8, 5, 0}}, only()},
+             {"a pulse alone", {timer, 0x11}, {}, {{pulse, self, 16}}, only()},
+             {"the mark has come", {health_mark, 5}, {}, {}, only(over)},
+             {"the byte against the signed half", {{health, -1}, {health_mark, 255}}, {}, {pulse, sound}, only()},
+             {"the level rises",
+              {{options, 0x08}, {level, 0x20}},
+              {},
+              {pulse, sound},
+              only({level, {0x28, 0x28, 0x28}})},
+             {"and wraps", {{options, 0x08}, {level, 0xF8}}, {}, {pulse, sound}, only({level, {0, 0, 0}})},
+             {"until it is full, but the mark has not come",
+              {{options, 0x08}, {level, 0x78}, {draw_flags, 0x21}},
+              {},
+              {pulse, sound, {call, self, 2}},
+              only({{level, {0x80, 0x80, 0x80}}, {draw_flags, 0x01}})},
+             {"both",
+              {{options, 0x08}, {level, 0x78}, {health_mark, 5}},
+              {},
+              {{call, self, 2}},
+              only(over + Values{{level, {0x80, 0x80, 0x80}}})},
+         });
+}
+
+TEST(StageQPhaseSequence, MakesTheCallsThatItsOptionsAskFor) {
+    play(in_phase(3, {timer, 1}),
+         {
+             {"counted out", {}, {}, {{animate, self}}, only({{timer, 0}, {phase, 4}})},
+             {"with a call", {options, 0x02}, {}, {animate, {call, self, 10}}, only({{timer, 30}, {phase, 4}})},
+             {"counting", {timer, 5}, {}, {animate}, only({timer, 4})},
+             {"from 0 it counts a long way", {timer, 0}, {}, {animate}, only({timer, 0xFFFF})},
+         });
+    play(in_phase(4, {timer, 0}),
+         {
+             {"counted out", {}, {}, {{animate, self}}, only({phase, 5})},
+             {"with a call", {options, 0x04}, {}, {animate, {call, self, 7}}, only({{timer, 30}, {phase, 5}})},
+             {"not for other options", {options, 0xFB}, {}, {animate}, only({phase, 5})},
+             {"counting", {timer, 3}, {}, {animate}, only({timer, 2})},
+         });
+    play(in_phase(5, {sub_phase, 4}),
+         {
+             {"counted out", {}, {}, {{animate, self}}, only({{sub_phase, 0}, {phase, 6}})},
+             {"with a call",
+              {options, 0x10},
+              {},
+              {animate, {call, self, 5}},
+              only({{sub_phase, 0}, {timer, 30}, {phase, 6}})},
+             {"counting", {timer, 1}, {}, {animate}, only({timer, 0})},
+         });
+}
+
+TEST(StageQPhaseSequence, ALoadMakesALinkedRecordAndWaitsForTheLoad) {
+    const Values load_table{{mem.u32(0x800FB170 + 3 * 8), {0x12800, 0x13000}}, {mem.u32(0x800ED014), 0x80123456}};
+    const Values requested{{request, 0x0203}, {item_in_use, 3}, {item_mark, 9}, {linked.u8(0x28), 0x01}};
+    play(in_phase(6, load_table + requested),
+         {
+             {"beyond the sub-phases", {sub_phase, 5}, {}, {}, only()},
+             {"counting", {timer, 2}, {}, {}, only({timer, 1})},
+             {"nothing to load", {request, 0x01FF}, {}, {}, only({phase, 7})},
+             {"makes the linked record",
+              {},
+              {make, linked},
+              {{prepare_load, self}, {wait_for_resident}, {animate, self}, {make, 30, 0}, {sound, 55, 22, 30}},
+              only({{item_in_use, 0},
+                    {item_mark, 0},
+                    {linked.u8(0x28), 0x81},
+                    {linked_at, linked},
+                    {timer, 5},
+                    {sub_phase, 1}})},
+             {"or none", {}, {make, 0}, {etc}, only({{item_in_use, 0}, {item_mark, 0}, {timer, 5}, {sub_phase, 1}})},
+             {"hides", {{sub_phase, 1}, {visible, 1}}, {}, {animate}, only({{visible, 0}, {sub_phase, 2}})},
+             {"once counted out", {{sub_phase, 1}, {timer, 1}}, {}, {}, only({timer, 0})},
+             {"waits for the resident program", {{sub_phase, 2}, {busy, 1}}, {}, {wait_for_resident}, only()},
+             {"which is free", {sub_phase, 2}, {}, {}, only({sub_phase, 3})},
+             {"starts the load", {sub_phase, 3}, {load, 1}, {{load, 0x80123456, 0x25, 0x800}}, only({sub_phase, 4})},
+             {"by the low four bits", {{sub_phase, 3}, {request, 0xFFF3}}, {load, 1}, {{load, any, 0x25, 0x800}}},
+             {"until it is started", {sub_phase, 3}, {load, 0}, {load}, only()},
+             {"waits for the load", {{sub_phase, 4}, {linked_at, linked}}, {}, {}, only()},
+         });
+    const Values loaded{{sub_phase, 4}, {load_finished, 1}, {linked.u8(4), {7, 7}}};
+    play(in_phase(6, loaded),
+         {
+             {"once loaded, the linked record goes on",
+              {linked_at, linked},
+              {},
+              {{end_load, self}, {notice, 68, 65}},
+              only({{linked.u8(4), {2, 0}}, {visible, 1}, {sub_phase, 0}, {phase, 7}})},
+             {"without one", {}, {}, {end_load, notice}, only({{visible, 1}, {sub_phase, 0}, {phase, 7}})},
+         });
+}
+
+TEST(StageQPhaseSequence, TurnsToItsHeadingSourceAndStartsOver) {
+    play(in_phase(7, {heading_source, 0x1C00}), {{"the target", {}, {}, {}, only({{target, 0x0C00}, {phase, 8}})}});
+    const Values turning{{target, -0x400}, {heading, 0x100}};
+    play(in_phase(8, turning),
+         {
+             {"on the way", {}, {approach, 0x80}, {{approach, -0x400, 0x100, 128}}, only({heading, 0x80})},
+             {"there", {}, {approach, 0xFC00}, {approach}, only({{heading, -0x400}, {phase, 9}})},
+         });
+    play(in_phase(9, {{state, 4}, {sub_phase, 4}}),
+         {{"starts over", {}, {}, {{hand_back, self}}, only({{ready, 1}, {state, 0}, {phase, 0}, {sub_phase, 0}})}});
+}
+
+TEST(StageQPhaseSequence, StageQ02sEntriesRunTheirBlocks) {
+    // As the host enters them, with the sequence's frame open.
+    const Values open_frame = tables + Values{{s1, self}, {stack.u32(24), back}};
+    play({"stage-q-02", 0x80109C6C, {}, open_frame},
+         {
+             {.name = "the end", .calls = {{hand_back, self}}, .holds = {{ready, 1}}, .exit = back},
+             {.name = "the countdown's store",
+              .given = {v0, 6},
+              .calls = {},
+              .holds = only({timer, 6}),
+              .exit = back,
+              .start = 0x80109B38},
+             {.name = "the phase dispatch",
+              .given = {{v1, 7}, {heading_source, 0x123}},
+              .holds = only({{target, 0x123}, {phase, 1}}),
+              .exit = back,
+              .start = 0x80109808},
+         });
+}
+
+}  // namespace
+}  // namespace test
