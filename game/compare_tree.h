@@ -257,4 +257,27 @@ inline Answer pass_short_byte_tree_of_three(Int value) {
     }
 }
 
+/// A switch over 0 and 1 of an unsigned byte, which sets 2 and above apart before it tests 0: RUN(first, first + 0x08,
+/// ...).
+inline Answer pass_byte_tree_of_two(Int value) {
+    SECTION(0) {
+        PASS(0x00, 2, value != 1);
+        PASS(0x08, 2, value == 0);  // a byte below 2 that is not 1
+        return done();
+    }
+}
+
+/// A switch over 0, 1 and 3 of an unsigned byte, such as a life cycle without a case for 2, which sets 2 and above
+/// apart first: RUN(first, first + 0x28, ...).
+inline Answer pass_byte_tree_of_zero_one_three(Int value) {
+    SECTION(0) {
+        PASS(0x00, 3, value != 1);
+        PASS(0x0C, 2, value == 0);
+        PASS(0x14, 2, false);  // below 2 and neither 0 nor 1
+        PASS(0x1C, 3, value > 1);
+        PASS(0x28, 2, value > 1 && value != 3);
+        return done();
+    }
+}
+
 }  // namespace section

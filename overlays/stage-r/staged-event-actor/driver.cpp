@@ -1,0 +1,220 @@
+// The staged event actor's behaviour routine: its set-up, which takes up the event where the stage memory left it,
+// and on every running step one sequence, chosen by the main actor's stage bits and the actor's stage, then its frame.
+#include "game/compare_tree.h"
+#include "overlays/stage-r/staged-event-actor/staged_event_actor.h"
+
+namespace stage_r::staged_event_actor {
+namespace {
+
+/// How far the event has gone, kept over a new set-up of the actor.
+constexpr Cell<u8> event_progress{0x800BFA34};
+struct EventProgress {
+    enum : u8 { at_start = 0, first_passed = 1, ended = 255 };
+};
+/// The stage that a set-up starts the actor at, by the event's progress.
+struct EventStage {
+    enum : u8 { opening = 0, after_first_pass = 2, final = 4 };
+};
+
+/// While the main actor has either of its status bits 0x0080 and 0x0100 (the high half of this word), the actor's
+/// stage picks its sequence; otherwise it plays the free sequence.
+constexpr u32 staged_status_bits = 0x01800000;
+
+/// The code addresses of the stage handlers, by stage; five stages have one.
+constexpr Table<u32> stage_handler_table{0x801090B0};
+constexpr u32 stages_with_handlers = 5;
+
+constexpr Routine first_two_phase_sequence{0x8010BAD8}, second_two_phase_sequence{0x8010BC8C};
+
+/// Its model: 16 parts from the area's data block 18, laid out as the descriptor says.
+constexpr s32 model_parts = 16;
+constexpr Cell<u32> model_data = resource_ptr_table[18];
+constexpr Address model_descriptor{0x8010D288};
+constexpr Cell<u32> animation_data = resource_ptr_table[14];
+
+/// Its kind byte once it is set up, and its extents.
+constexpr u8 set_up_flags = 9;
+constexpr s16 set_up_reach = 140, set_up_width = 280, set_up_top = 80, set_up_height = 144;
+
+Answer run_staged_event_actor() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<StagedEventActor> self{s1};
+    constexpr Int life{s0}, one{s2}, result{v0}, step{v0}, table{a2};
+    constexpr Int life_again{v0}, progress{v1}, stage{v1};
+
+    ROUTINE(0x8010BE40, 10) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        one = 1;
+        if (life == one) goto running;
+        RUN(0x8010BE68, 0x8010BE90, section::pass_byte_tree_of_zero_one_three(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8010BE98, 8);
+            CALL(attach_jointed_model(self, model_parts, model_data, model_descriptor), 0x8010BEB8, 2);
+            if (result != 0) goto out;  // no room for the model yet: the whole set-up again next step
+            BLOCK(0x8010BEC0, 6);
+            self->resource() = animation_data;
+            // The sequences' common table serves as its animation set too.
+            CALL(start_animation(self, common_table, 0), 0x8010BED8, 19);
+            life_again = self->main_state();
+            self->flags() = set_up_flags;
+            self->reach() = set_up_reach;
+            self->width() = set_up_width;
+            self->top() = set_up_top;
+            self->height() = set_up_height;
+            self->trigger() = 0;
+            self->contact() = 0;
+            self->main_state() = life_again + 1;
+            progress = event_progress;
+            if (progress == EventProgress::at_start) goto opening_stage;
+            BLOCK(0x8010BF24, 2);
+            if (progress == EventProgress::first_passed) goto after_first_pass;
+            BLOCK(0x8010BF2C, 2);
+            if (progress != EventProgress::ended) goto out;  // any other value keeps the stage as it was
+            BLOCK(0x8010BF34, 3);
+            self->stage() = EventStage::final;
+            goto out;
+        after_first_pass:
+            BLOCK(0x8010BF40, 3);
+            self->stage() = EventStage::after_first_pass;
+            goto out;
+        opening_stage:
+            BLOCK(0x8010BF4C, 3);
+            self->stage() = EventStage::opening;
+            goto out;
+        }
+        WHEN(Life::released) goto release;
+        else goto out;
+
+    running:
+        BLOCK(0x8010BF58, 6);
+        if ((main_actor->status_word() & staged_status_bits) != 0) goto stage_handler;
+
+        // The free sequence, when neither bit is set.
+        BLOCK(0x8010BF70, 4);
+        step = self->sub_state();
+        if (step == one) goto step_through_table;
+        BLOCK(0x8010BF80, 2);
+        if (step != SequenceStep::waiting) goto frame_end;
+        BLOCK(0x8010BF88, 4);
+        if (self->trigger() != sequence_trigger) goto frame_end;
+        BLOCK(0x8010BF98, 4);
+        self->sub_state() = one;
+        CALL(begin_scripted_scene(scene_lock, scene_mode), 0x8010BFA8, 6);
+        CALL(install_table(self, free_single_table), 0x8010BFC0, 2);
+        self->script_status() = table_installed;
+        goto frame_end;
+
+    stage_handler:
+        BLOCK(0x8010BFC8, 5);
+        if (u32(stage = self->stage()) >= stages_with_handlers) goto frame_end;
+        BLOCK(0x8010BFDC, 7);
+        JUMP(stage_handler_table[stage], v0)
+        CASE(0x8010BFF8, 2) {
+            CALL(first_two_phase_sequence(self), 0x8010C000, 2);
+            if (result != SequenceEnd::ordinary) goto first_not_ordinary;
+            BLOCK(0x8010C008, 5);
+            ++self->stage();
+            event_progress = one;
+            goto frame_end;
+        first_not_ordinary:
+            BLOCK(0x8010C01C, 2);
+            if (result == SequenceEnd::full) goto full_ending;
+            BLOCK(0x8010C024, 2);
+            goto frame_end;
+        }
+        CASE(0x8010C02C, 4) {
+            step = self->sub_state();
+            if (step == one) goto step_through_table;
+            BLOCK(0x8010C03C, 2);
+            if (step != SequenceStep::waiting) goto frame_end;
+            BLOCK(0x8010C044, 3);
+            if (self->trigger() != sequence_trigger) goto frame_end;
+            BLOCK(0x8010C050, 3);
+            self->sub_state() = one;
+            CALL(begin_scripted_scene(scene_lock, scene_mode), 0x8010C05C, 6);
+            table = first_single_table;
+            goto install_single_table;
+        }
+        CASE(0x8010C074, 2) {
+            CALL(second_two_phase_sequence(self), 0x8010C07C, 2);
+            if (result == SequenceEnd::ordinary) goto second_ordinary;
+            BLOCK(0x8010C084, 2);
+            if (result != SequenceEnd::full) goto frame_end;
+        full_ending:
+            BLOCK(0x8010C08C, 5);
+            self->stage() = EventStage::final;
+            event_progress = EventProgress::ended;
+            goto frame_end;
+        second_ordinary:  // leaves the stage memory as it was
+            BLOCK(0x8010C0A0, 7);
+            ++self->stage();
+            goto frame_end;
+        }
+        CASE(0x8010C0BC, 4) {
+            step = self->sub_state();
+            if (step == one) goto step_through_table;
+            BLOCK(0x8010C0CC, 2);
+            if (step != SequenceStep::waiting) goto frame_end;
+            BLOCK(0x8010C0D4, 3);
+            if (self->trigger() != sequence_trigger) goto frame_end;
+            BLOCK(0x8010C0E0, 3);
+            self->sub_state() = one;
+            CALL(begin_scripted_scene(scene_lock, scene_mode), 0x8010C0EC, 6);
+            table = second_single_table;
+            goto install_single_table;
+        }
+        CASE(0x8010C104, 4) {
+            step = self->sub_state();
+            if (step == one) goto step_through_table;
+            BLOCK(0x8010C114, 2);
+            if (step != SequenceStep::waiting) goto frame_end;
+            BLOCK(0x8010C11C, 4);
+            if (self->trigger() != sequence_trigger) goto frame_end;
+            BLOCK(0x8010C12C, 6);
+            self->sub_state() = one;
+            CALL(begin_scripted_scene(scene_lock, scene_mode), 0x8010C144, 5);
+            table = third_single_table;
+        install_single_table:
+            JOIN(0x8010C158, 2);
+            CALL(install_table(self, table), 0x8010C160, 3);
+            self->script_status() = table_installed;
+            goto frame_end;
+        }
+        END_JUMP_WITH_WORD
+
+    step_through_table:
+        BLOCK(0x8010C16C, 2);
+        CALL(run_script(self), 0x8010C174, 4);
+        if (self->script_status() != ScriptStatus::finished) goto frame_end;
+        BLOCK(0x8010C184, 2);
+        self->sub_state() = SequenceStep::waiting;
+        CALL(end_scripted_scene(), 0x8010C18C);
+
+    frame_end:
+        BLOCK(0x8010C18C, 2);
+        CALL(test_visibility(self), 0x8010C194, 2);
+        if (result == 0) goto clear_trigger;
+        BLOCK(0x8010C19C, 2);
+        CALL(animate_actor(self), 0x8010C1A4, 2);
+        CALL(update_jointed_model(self), 0x8010C1AC);
+    clear_trigger:
+        BLOCK(0x8010C1AC, 2);
+        self->trigger() = 0;
+        goto out;
+
+    release:
+        BLOCK(0x8010C1B4, 2);
+        CALL(release_actor(self), 0x8010C1BC);
+    out:
+        BLOCK(0x8010C1BC, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_r::staged_event_actor
+
+BODY(stage_r, func_8010BE40, staged_event_actor::run_staged_event_actor());

@@ -1,0 +1,51 @@
+// The staged event actor, and the state-table sequence that it and the stage's state-table handlers play: wait until
+// another party writes the trigger into the actor, start the actor on a state table, let the resident program step
+// it through the table once a frame, and end when the table has run out.
+#pragma once
+
+#include "game/game.h"
+
+namespace stage_r::staged_event_actor {
+
+/// An actor that plays state tables, one sequence after another as its event goes on by stages.
+struct StagedEventActor : Actor {
+    // main_state is its Life, sub_state the step of the sequence that it plays (SequenceStep).
+    FIELD(u8, stage, 0x05)        // picks the stage handler while the main actor's stage bits are set
+    FIELD(u8, trigger, 0x2B)      // `sequence_trigger` starts a sequence; the actor itself only clears it
+    FIELD(u8, full_ending, 0xBF)  // 1: the second table of a two-phase sequence is the one for every mark set
+    // script_status is the table's progress: `table_installed`, then ScriptStatus::finished once it has run out.
+};
+
+/// Values of the sequence's step, sub_state.
+struct SequenceStep {
+    enum : u8 { waiting, playing, second_table };
+};
+
+/// What a two-phase sequence answers on each call.
+struct SequenceEnd {
+    enum : u32 {
+        still_playing,
+        ordinary,  // after its own second table
+        full,      // after the second table for every progress mark set
+    };
+};
+
+/// What another party writes into the trigger byte to start a sequence.
+inline constexpr u8 sequence_trigger = 3;
+/// Written into script_status with each table that a sequence installs; the resident steps leave finished there.
+inline constexpr u8 table_installed = 1;
+/// What a sequence hands begin_scripted_scene.
+inline constexpr s32 scene_lock = 1, scene_mode = 2;
+
+/// The overlay data that every state table of the sequences is installed with.
+inline constexpr Address common_table{0x8010D904};
+
+/// The state tables of the single sequences, which the driver plays inline and the handlers one each.
+inline constexpr Address first_single_table{0x8010D5F4}, second_single_table{0x8010D6DC},
+    third_single_table{0x8010D7B4}, free_single_table{0x8010D7E4};
+
+inline Call install_table(Ptr<Record> actor, Address table) {
+    return resident_object_set_state_table(actor, common_table, table);
+}
+
+}  // namespace stage_r::staged_event_actor

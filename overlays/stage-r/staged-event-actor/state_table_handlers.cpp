@@ -1,0 +1,59 @@
+// The stage's state-table handlers: each plays one single sequence on the actor it is given, a step per call, and
+// answers 1 on the call that ends it. The four are one routine with a state table of their own.
+#include "game/compare_tree.h"
+#include "overlays/stage-r/staged-event-actor/staged_event_actor.h"
+
+namespace stage_r::staged_event_actor {
+namespace {
+
+/// A trigger that is still in place on the call after the one that answered 1 starts the sequence again: the handler
+/// never clears it.
+Answer play_single_sequence(Address table) {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<StagedEventActor> self{s0};
+    constexpr Int step{v1}, one{v0}, answer{v0};
+
+    ROUTINE(0x8010C320, 8) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        if (step == SequenceStep::playing) goto playing;
+        RUN(0x8010C340, 0x8010C348, section::pass_byte_tree_of_two(step));
+        SELECT(step)
+        WHEN(SequenceStep::waiting) {
+            BLOCK(0x8010C350, 4);
+            if (self->trigger() != sequence_trigger) goto not_yet;
+            BLOCK(0x8010C360, 5);
+            one = 1;
+            self->sub_state() = one;
+            CALL(begin_scripted_scene(scene_lock, scene_mode), 0x8010C374, 6);
+            CALL(install_table(self, table), 0x8010C38C, 3);
+            self->script_status() = table_installed;
+            goto not_yet;
+        }
+        else goto not_yet;
+    playing:
+        BLOCK(0x8010C398, 2);
+        CALL(run_script(self), 0x8010C3A0, 4);
+        if (self->script_status() != ScriptStatus::finished) goto not_yet;
+        BLOCK(0x8010C3B0, 2);
+        self->sub_state() = SequenceStep::waiting;
+        CALL(end_scripted_scene(), 0x8010C3B8, 2);
+        answer = 1;
+        goto out;
+    not_yet:
+        BLOCK(0x8010C3C0, 1);
+        answer = 0;
+    out:
+        JOIN(0x8010C3C4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_r::staged_event_actor
+
+BODY(stage_r, func_8010C320, staged_event_actor::play_single_sequence(staged_event_actor::first_single_table));
+BODY(stage_r, func_8010C3D4, staged_event_actor::play_single_sequence(staged_event_actor::second_single_table));
+BODY(stage_r, func_8010C488, staged_event_actor::play_single_sequence(staged_event_actor::third_single_table));
+BODY(stage_r, func_8010C53C, staged_event_actor::play_single_sequence(staged_event_actor::free_single_table));

@@ -1,0 +1,103 @@
+// The staged event actor's sequences in two phases: after the trigger a first state table, then a second one chosen
+// by six progress marks, and on the call that sees the second one end, how the sequence ended. The two stage
+// handlers that run them are one routine with tables of their own.
+#include "game/compare_tree.h"
+#include "overlays/stage-r/staged-event-actor/staged_event_actor.h"
+
+namespace stage_r::staged_event_actor {
+namespace {
+
+/// The second table that both sequences play when every one of the marks is set.
+constexpr Address full_ending_table{0x8010D70C};
+
+/// The progress marks that choose the second table, in the order in which they are tested; each counts as set when
+/// it is nonzero.
+constexpr Cell<u8> first_mark{0x800BFAB6}, second_mark{0x800BFAB9}, third_mark{0x800BFABC}, fourth_mark{0x800BFB4F},
+    fifth_mark{0x800BFB50}, sixth_mark{0x800BFAEB};
+
+struct SequenceTables {
+    Address first, ordinary_ending;
+};
+
+/// Answers SequenceEnd. The marks are read once, when the first table has ended.
+Answer play_two_phase_sequence(SequenceTables tables) {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<StagedEventActor> self{s0};
+    constexpr Int step{v1}, one{s1}, answer{v0};
+
+    ROUTINE(0x8010BAD8, 9) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        one = 1;
+        if (step == one) goto first_table_playing;
+        RUN(0x8010BAFC, 0x8010BB1C, section::pass_short_tree_of_three(step));
+        SELECT(step)
+        WHEN(SequenceStep::waiting) {
+            BLOCK(0x8010BB24, 4);
+            if (self->trigger() != sequence_trigger) goto not_yet;
+            BLOCK(0x8010BB34, 4);
+            self->sub_state() = one;
+            CALL(begin_scripted_scene(scene_lock, scene_mode), 0x8010BB44, 6);
+            CALL(install_table(self, tables.first), 0x8010BB5C, 2);
+            self->script_status() = table_installed;
+            goto not_yet;
+        }
+        WHEN(SequenceStep::second_table) {
+            BLOCK(0x8010BC3C, 2);
+            CALL(run_script(self), 0x8010BC44, 4);
+            if (self->script_status() != ScriptStatus::finished) goto not_yet;
+            BLOCK(0x8010BC54, 2);
+            self->sub_state() = SequenceStep::waiting;
+            CALL(end_scripted_scene(), 0x8010BC5C, 4);
+            answer = SequenceEnd::ordinary;
+            if (self->full_ending() == 0) goto out;
+            BLOCK(0x8010BC6C, 2);
+            answer = SequenceEnd::full;
+            goto out;
+        }
+        else goto not_yet;
+
+    first_table_playing:
+        BLOCK(0x8010BB64, 2);
+        CALL(run_script(self), 0x8010BB6C, 4);
+        if (self->script_status() != ScriptStatus::finished) goto not_yet;
+        BLOCK(0x8010BB7C, 9);
+        ++self->sub_state();
+        if (first_mark == 0) goto ordinary_ending;
+        BLOCK(0x8010BBA0, 4);
+        if (second_mark == 0) goto ordinary_ending;
+        BLOCK(0x8010BBB0, 4);
+        if (third_mark == 0) goto ordinary_ending;
+        BLOCK(0x8010BBC0, 4);
+        if (fourth_mark == 0) goto ordinary_ending;
+        BLOCK(0x8010BBD0, 4);
+        if (fifth_mark == 0) goto ordinary_ending;
+        BLOCK(0x8010BBE0, 4);
+        if (sixth_mark == 0) goto ordinary_ending;
+        BLOCK(0x8010BBF0, 7);
+        CALL(install_table(self, full_ending_table), 0x8010BC0C, 2);
+        self->full_ending() = one;
+        goto second_table_installed;
+    ordinary_ending:
+        BLOCK(0x8010BC14, 6);
+        CALL(install_table(self, tables.ordinary_ending), 0x8010BC2C, 1);
+        self->full_ending() = 0;
+    second_table_installed:
+        JOIN(0x8010BC30, 3);
+        self->script_status() = table_installed;
+
+    not_yet:
+        BLOCK(0x8010BC74, 1);
+        answer = SequenceEnd::still_playing;
+    out:
+        JOIN(0x8010BC78, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_r::staged_event_actor
+
+BODY(stage_r, func_8010BAD8, staged_event_actor::play_two_phase_sequence({0x8010D50C, 0x8010D5AC}));
+BODY(stage_r, func_8010BC8C, staged_event_actor::play_two_phase_sequence({0x8010D624, 0x8010D694}));

@@ -1,0 +1,148 @@
+// The staged event actor's behaviour routine: its set-up, its life cycle, the free sequence and the stage handlers.
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address driver = 0x8010BE40;
+constexpr Place life = self.u8(4), stage = self.u8(5), step = self.u8(6), trigger = self.u8(0x2B),
+                progress = self.u8(0x70), event_memory = mem.u8(0x800BFA34), status_word = mem.u32(0x800E7FFC);
+constexpr Address attach = 0x800519E0, animation = 0x80077C40, begin = 0x80042354, set_table = 0x80040CDC,
+                  run_table = 0x80041098, end = 0x80042310, visible = 0x8007778C, animate = 0x8004190C,
+                  update = 0x800518FC, release = 0x8007A624;
+constexpr Address common = 0x8010D904, first_two_phase = 0x8010BAD8, second_two_phase = 0x8010BC8C;
+constexpr Address model_data = 0x80140000, animation_data = 0x80150000;
+
+const Values resources{{mem.u32(0x800ECFA0), model_data}, {mem.u32(0x800ECF90), animation_data}};
+
+// ---- set-up ----
+
+Row set_up(const char* name, s32 memory, s32 stage_after) {
+    return {name,
+            {{event_memory, memory}, {stage, 3}},
+            {},
+            {{attach, self, 16, model_data, 0x8010D288}, {animation, self, common, 0}},
+            only({{self.u32(0x3C), animation_data},
+                  {self.u8(0), 9},
+                  {self.s16(0x80), {140, 280, 80, 144}},
+                  {life, 1},
+                  {stage, stage_after}})};
+}
+
+TEST(StageRStagedEventActor, SetUpTakesTheEventUpWhereTheStageMemoryLeftIt) {
+    play({"stage-r", driver, {self}, resources},
+         {
+             {"no room for the model: again next step", {}, {attach, 1}, {attach}, only()},
+             set_up("at the start", 0, 0),
+             set_up("after the first pass", 1, 2),
+             set_up("ended", 255, 4),
+             set_up("another value keeps the stage", 2, 3),
+             set_up("and so does 254", 254, 3),
+             {.name = "the stores in order",
+              .given = fill(self, 0x100, 0xEE) + Values{{life, 0}, {event_memory, 1}},
+              .calls = {attach, {animation, with({self.u32(0x3C), animation_data})}},
+              .stores = {{self.u32(0x3C), animation_data},
+                         {self.u8(0), 9},
+                         {self.s16(0x80), 140},
+                         {self.s16(0x82), 280},
+                         {self.s16(0x84), 80},
+                         {self.s16(0x86), 144},
+                         {trigger, 0},
+                         {self.u8(0x29), 0},
+                         {life, 1},
+                         {stage, 2}}},
+         });
+}
+
+TEST(StageRStagedEventActor, LifeCycle) {
+    play({"stage-r", driver, {self}, {trigger, 3}}, {
+                                                        {"2 leaves it as it is", {life, 2}, {}, {}, only()},
+                                                        {"3 hands it back", {life, 3}, {}, {{release, self}}, only()},
+                                                        {"4 leaves it as it is", {life, 4}, {}, {}, only()},
+                                                        {"nor does 200", {life, 200}, {}, {}, only()},
+                                                    });
+}
+
+// ---- running steps ----
+
+constexpr u32 both_bits_clear = 0xFE7FFFFF;
+const Values table{mem.u32(0x801090B0), {0x8010BFF8, 0x8010C02C, 0x8010C074, 0x8010C0BC, 0x8010C104}};
+const Values running{{life, 1}, {status_word, 0x00800000}};
+const Calls frame_end{{visible, self}};
+
+TEST(StageRStagedEventActor, WithoutTheStageBitsItPlaysTheFreeSequence) {
+    const Values free = running + Values{{status_word, both_bits_clear}, {stage, 0}};
+    play({"stage-r", driver, {self}, table + free},
+         {
+             {"the trigger starts it, and is cleared",
+              {trigger, 3},
+              {},
+              Calls{{begin, 1, 2, with({step, 1})}, {set_table, self, common, 0x8010D7E4}} + frame_end,
+              only({{step, 1}, {progress, 1}, {trigger, 0}})},
+             {"no trigger", {}, {}, frame_end, only()},
+             {"a trigger while it plays is lost",
+              {{step, 1}, {progress, 1}, {trigger, 3}},
+              {},
+              Calls{{run_table, self}} + frame_end,
+              only({trigger, 0})},
+             {"the table runs out",
+              {{step, 1}, {progress, 255}},
+              {},
+              Calls{{run_table, self}, {end, with({step, 0})}} + frame_end,
+              only({step, 0})},
+             {"beyond the steps", {{step, 2}, {trigger, 3}}, {}, frame_end, only({trigger, 0})},
+             {"in view it animates", {}, {visible, 1}, {{visible, self}, {animate, self}, {update, self}}, only()},
+         });
+}
+
+/// A running step at the stage, with either of the two bits.
+Row at_stage(const char* name, Values given, Answers answers, Calls calls, Values holds, u32 bit = 0x01000000) {
+    return {name, running + Values{status_word, bit} + given, answers, calls + frame_end, only(holds)};
+}
+
+TEST(StageRStagedEventActor, TheStageHandlersMoveTheEventOn) {
+    const Values untouched_memory{event_memory, 0x55};
+    play({"stage-r", driver, {self}, table + untouched_memory},
+         {
+             at_stage("the first passes", {stage, 0}, {first_two_phase, 1}, {{first_two_phase, self}},
+                      {{stage, 1}, {event_memory, 1}}, 0x00800000),
+             at_stage("the first ends it", {stage, 0}, {first_two_phase, 2}, {first_two_phase},
+                      {{stage, 4}, {event_memory, 255}}),
+             at_stage("the first plays on", {stage, 0}, {first_two_phase, 0}, {first_two_phase}, {}),
+             at_stage("and takes no other answer", {stage, 0}, {first_two_phase, 3}, {first_two_phase}, {}),
+             at_stage("the second passes, and the memory stays", {stage, 2}, {second_two_phase, 1},
+                      {{second_two_phase, self}}, {stage, 3}),
+             at_stage("the second ends it", {stage, 2}, {second_two_phase, 2}, {second_two_phase},
+                      {{stage, 4}, {event_memory, 255}}),
+             at_stage("the second plays on", {stage, 2}, {second_two_phase, 0}, {second_two_phase}, {}),
+             at_stage("beyond the handlers", {{stage, 5}, {trigger, 3}}, {}, {}, {trigger, 0}),
+         });
+}
+
+TEST(StageRStagedEventActor, TheOtherStagesPlayASingleSequence) {
+    const Values triggered{trigger, 3};
+    const Calls started{{begin, 1, 2}};
+    play({"stage-r", driver, {self}, table + triggered},
+         {
+             at_stage("stage 1", {stage, 1}, {}, started + Calls{{set_table, self, common, 0x8010D5F4}},
+                      {{step, 1}, {progress, 1}, {trigger, 0}}),
+             at_stage("stage 3", {stage, 3}, {}, started + Calls{{set_table, self, common, 0x8010D6DC}},
+                      {{step, 1}, {progress, 1}, {trigger, 0}}),
+             at_stage("stage 4", {stage, 4}, {}, started + Calls{{set_table, self, common, 0x8010D7B4}},
+                      {{step, 1}, {progress, 1}, {trigger, 0}}, 0x00800000),
+             at_stage("a sequence plays on under another handler", {{stage, 3}, {step, 1}, {progress, 255}}, {},
+                      {{run_table, self}, {end, with({step, 0})}}, {{step, 0}, {trigger, 0}}),
+             at_stage("the handler is the table's word, not the stage's",
+                      {{stage, 0}, {mem.u32(0x801090B0), 0x8010C104}}, {},
+                      started + Calls{{set_table, self, common, 0x8010D7B4}}, {{step, 1}, {progress, 1}, {trigger, 0}}),
+             {.name = "a word of no handler leaves for it, without the frame end",
+              .given = running + Values{{stage, 1}, {mem.u32(0x801090B4), 0x80123450}},
+              .calls = {},
+              .holds = only(),
+              .exit = 0x80123450},
+         });
+}
+
+}  // namespace
+}  // namespace test

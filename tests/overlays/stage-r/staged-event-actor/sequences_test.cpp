@@ -1,0 +1,130 @@
+// The state-table handlers and the two-phase sequences, each routine with the tables of its own.
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Place step = self.u8(6), trigger = self.u8(0x2B), progress = self.u8(0x70), outcome = self.u8(0xBF);
+constexpr Address begin = 0x80042354, set_table = 0x80040CDC, run_table = 0x80041098, end = 0x80042310;
+constexpr Address common = 0x8010D904;
+
+// ---- the single sequences ----
+
+struct Handler {
+    Address entry, table;
+};
+
+Rows single_sequence(Address table) {
+    return {
+        {"no trigger", {trigger, 2}, {}, {}, only(), 0},
+        {"the trigger starts it",
+         {trigger, 3},
+         {},
+         {{begin, 1, 2, with({{step, 1}, {v0, 1}})}, {set_table, self, common, table}},
+         only({{step, 1}, {progress, 1}}),
+         0},
+        {"a step short of the end", {{step, 1}, {progress, 1}, {trigger, 3}}, {}, {{run_table, self}}, only(), 0},
+        {"the step runs it out",
+         {{step, 1}, {progress, 1}},
+         {run_table, sets({progress, 255})},
+         {{run_table, self}, {end, with({step, 0})}},
+         only({{step, 0}, {progress, 255}}),
+         1},
+        {"the end is read after the step",
+         {{step, 1}, {progress, 255}},
+         {run_table, sets({progress, 254})},
+         {run_table},
+         only({progress, 254}),
+         0},
+        {"beyond the steps", {{step, 2}, {trigger, 3}, {progress, 255}}, {}, {}, only(), 0},
+    };
+}
+
+TEST(StageRStateTableHandlers, PlayTheirOwnTable) {
+    for (const Handler handler : {Handler{0x8010C320, 0x8010D5F4}, Handler{0x8010C3D4, 0x8010D6DC},
+                                  Handler{0x8010C488, 0x8010D7B4}, Handler{0x8010C53C, 0x8010D7E4}}) {
+        SCOPED_TRACE(handler.entry);
+        play({"stage-r", handler.entry, {self}}, single_sequence(handler.table));
+    }
+}
+
+// ---- the two-phase sequences ----
+
+constexpr Address full_ending = 0x8010D70C;
+const List<Place> marks{mem.u8(0x800BFAB6), mem.u8(0x800BFAB9), mem.u8(0x800BFABC),
+                        mem.u8(0x800BFB4F), mem.u8(0x800BFB50), mem.u8(0x800BFAEB)};
+
+struct TwoPhase {
+    Address entry, first, ordinary;
+};
+
+/// Every mark set, with values other than 1 too.
+Values all_marks() {
+    Values set;
+    s32 value = 1;
+    for (const Place& mark : marks) set += Values{mark, value}, value = value == 1 ? 255 : value - 50;
+    return set;
+}
+
+Rows two_phase_sequence(const TwoPhase& routine) {
+    const Values first_ran_out{{step, 1}, {progress, 255}};
+    Rows rows{
+        {"no trigger", {trigger, 4}, {}, {}, only(), 0},
+        {"the trigger starts the first table",
+         {trigger, 3},
+         {},
+         {{begin, 1, 2, with({step, 1})}, {set_table, self, common, routine.first}},
+         only({{step, 1}, {progress, 1}}),
+         0},
+        {"the first plays; the trigger is not read",
+         {{step, 1}, {progress, 1}, {trigger, 3}},
+         {},
+         {run_table},
+         only(),
+         0},
+        {"every mark set: the full ending",
+         first_ran_out + all_marks(),
+         {},
+         {{run_table, self}, {set_table, self, common, full_ending, with({step, 2})}},
+         only({{step, 2}, {outcome, 1}, {progress, 1}}),
+         0},
+        {"the second plays", {{step, 2}, {progress, 1}, {outcome, 1}}, {}, {{run_table, self}}, only(), 0},
+        {"the ordinary ending ends",
+         {{step, 2}, {progress, 255}},
+         {},
+         {{run_table, self}, {end, with({step, 0})}},
+         only({step, 0}),
+         1},
+        {"the full ending, as the end left it",
+         {{step, 2}, {progress, 255}},
+         {end, sets({outcome, 1})},
+         {run_table, end},
+         only({{step, 0}, {outcome, 1}}),
+         2},
+        {"beyond the steps", {{step, 3}, {trigger, 3}, {progress, 255}}, {}, {}, only(), 0},
+    };
+    // One mark clear, whichever, and the ordinary ending follows; a full ending left over is cleared.
+    const char* names[] = {"the first mark clear",  "the second mark clear", "the third mark clear",
+                           "the fourth mark clear", "the fifth mark clear",  "the sixth mark clear"};
+    for (size_t i = 0; i < marks.size(); ++i) {
+        rows += Rows{{names[i],
+                      first_ran_out + all_marks() + Values{{marks[i], 0}, {outcome, 1}},
+                      {},
+                      {run_table, {set_table, self, common, routine.ordinary}},
+                      only({{step, 2}, {outcome, 0}, {progress, 1}}),
+                      0}};
+    }
+    return rows;
+}
+
+TEST(StageRTwoPhaseSequences, ChooseTheirSecondTableByTheMarks) {
+    for (const TwoPhase& routine :
+         {TwoPhase{0x8010BAD8, 0x8010D50C, 0x8010D5AC}, TwoPhase{0x8010BC8C, 0x8010D624, 0x8010D694}}) {
+        SCOPED_TRACE(routine.entry);
+        play({"stage-r", routine.entry, {self}}, two_phase_sequence(routine));
+    }
+}
+
+}  // namespace
+}  // namespace test
