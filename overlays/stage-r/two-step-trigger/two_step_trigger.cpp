@@ -36,7 +36,7 @@ Answer follow_to_fixed_view() {
         step = self->script_step();
         if (step == following) goto follow;
         BLOCK(0x8010C264, 3);
-        if (s32(step) >= following + 1) goto not_yet;
+        if (s32(step) > following) goto not_yet;
         BLOCK(0x8010C270, 2);
         if (step != not_started) goto not_yet;
         BLOCK(0x8010C278, 3);

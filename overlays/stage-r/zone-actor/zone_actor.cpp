@@ -1,7 +1,7 @@
 // Stage R's two-variant zone actor, and the timed spawn step that it runs. Variant 0 watches the main actor's zone:
-// when the main actor first leaves the actor's zone it starts the timed spawn, and when it is back and at rest the
-// actor asks for the area's exit. Variant 1 is only shown. The timed spawn step is also a routine of its own, which
-// stages R, S, T and U hold at their own addresses.
+// when the main actor first leaves the actor's zone it starts the timed spawn, and once the main actor is back in the
+// zone with its state at 0 the actor asks for the area's exit. Variant 1 is only shown. The timed spawn step is also
+// a routine of its own, which stages R, S, T and U hold at their own addresses.
 #include "game/compare_tree.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
@@ -136,8 +136,8 @@ constexpr s32 zone_left_event = 59;
 constexpr s32 spawned_kind = 109;
 constexpr u8 child_flag = 0x80;
 
-// What variant 0 asks for once the main actor is back in its zone and at rest: a scene, and the exit to area 8's
-// section 11 with the screen changing in the first manner.
+// What variant 0 asks for once the main actor is back in its zone with its state at 0: a scene, and the exit to
+// area 8's section 11 with the screen changing in the first manner.
 constexpr u8 scene_gate = 2, exit_manner = 1, change_screen = 2;
 constexpr u16 exit_to = 2059;
 

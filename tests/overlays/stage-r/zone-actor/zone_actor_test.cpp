@@ -88,7 +88,7 @@ TEST(StageRZoneActor, RunShowsTheActor) {
 }
 
 TEST(StageRZoneActor, TheWatchTriggersWhenTheMainActorLeavesAndEndsWhenItIsBack) {
-    const Values back_at_rest{{watch, 1}, {main_state, 0}};
+    const Values back_in_state_0{{watch, 1}, {main_state, 0}};
     play({"stage-r", zone_actor, {self}, running},
          {
              {"armed, the main actor in the zone", {}, {}, shown, only({contact, 0})},
@@ -104,8 +104,8 @@ TEST(StageRZoneActor, TheWatchTriggersWhenTheMainActorLeavesAndEndsWhenItIsBack)
                          {countdown, 90},
                          {sub_phase, 2},
                          {contact, 0}}},
-             {.name = "triggered, the main actor back and at rest",
-              .given = back_at_rest,
+             {.name = "triggered, the main actor back in state 0",
+              .given = back_in_state_0,
               .calls = shown,
               .stores = {{watch, 2},
                          {mem.u8(0x1F800137), 2},
@@ -114,8 +114,12 @@ TEST(StageRZoneActor, TheWatchTriggersWhenTheMainActorLeavesAndEndsWhenItIsBack)
                          {mem.u8(0x800BF839), 1},
                          {mem.u16(0x800BF83A), 2059},
                          {contact, 0}}},
-             {"triggered, the main actor back but busy", {{watch, 1}, {main_state, 4}}, {}, shown, only({contact, 0})},
-             {"triggered, the main actor away", back_at_rest + Values{main_zone, 4}, {}, shown, only({contact, 0})},
+             {"triggered, the main actor back in another state",
+              {{watch, 1}, {main_state, 4}},
+              {},
+              shown,
+              only({contact, 0})},
+             {"triggered, the main actor away", back_in_state_0 + Values{main_zone, 4}, {}, shown, only({contact, 0})},
              {"done", {{watch, 2}, {main_zone, 4}}, {}, shown, only({contact, 0})},
          });
 }
