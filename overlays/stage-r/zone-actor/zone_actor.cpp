@@ -1,0 +1,307 @@
+// Stage R's two-variant zone actor, and the timed spawn step that it runs. Variant 0 watches the main actor's zone:
+// when the main actor first leaves the actor's zone it starts the timed spawn, and once the main actor is back in the
+// zone with its state at 0 the actor asks for the area's exit. Variant 1 is only shown. The timed spawn step is also
+// a routine of its own, which stages R, S, T and U hold at their own addresses.
+#include "game/compare_tree.h"
+#include "game/main_actor.h"
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+
+namespace stage_r::zone_actor {
+namespace {
+
+// ---- the timed spawn step ----
+
+/// Values of TimedSpawner::spawn_phase; any other value leaves the step idle.
+enum SpawnPhase : u8 { spawn_idle, spawn_requested, spawn_held };
+
+/// What the timed spawn step keeps in the record that it runs on. It asks the resident program for an object, holds
+/// it for a while and then moves the object's state on.
+struct TimedSpawner : Actor {
+    FIELD(u8, spawn_phase, 0x07)
+    FIELD(s16, spawn_countdown, 0x0E)
+    FIELD(Ptr<Actor>, spawned, 0x14)  // 0 when none, or once its state has been moved on
+};
+
+constexpr s32 spawn_request_mode = 2;
+/// Counted down from this on every later call, the hold ends on the 91st, when the count passes 0.
+constexpr s16 spawn_hold = 90;
+constexpr s16 hold_over = -1;
+
+/// The count-down of a held object: once it is over, an object whose state is below 2 is moved to 2 and let go; the
+/// step goes back to idle either way. `phase` holds spawn_held, which is also the state that the object is given.
+/// RUN(first, first + 0x44, ...), where first is the block that counts down.
+inline Answer count_down_held(Ptr<TimedSpawner> self, Int phase) {
+    constexpr Ref<Actor> spawned{v1};
+
+    SECTION(0) {
+        BLOCK(0x00, 8);
+        if (s16(--self->spawn_countdown()) != hold_over) return done();
+        BLOCK(0x20, 7);
+        spawned = self->spawned();
+        if (spawned->main_state() >= Life::ending) goto idle;
+        BLOCK(0x3C, 2);
+        spawned->main_state() = phase;
+        self->spawned() = 0;
+    idle:
+        JOIN(0x44, 1);
+        self->spawn_phase() = spawn_idle;
+        return done();
+    }
+}
+
+/// a0: the record that carries the step; a1: the kind of object to ask for, of which the low half counts, signed.
+/// Its secondary entries, which some modules export, expect the frame open and the record in s0: one at the test for
+/// a held object, with the phase in a2, and one at the block that sets the step idle.
+Answer run_timed_spawn() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<TimedSpawner> self{s0};
+    constexpr Int phase{a2}, kind{a1};
+
+    ROUTINE(0x8010C958, 8) {
+        frame.open();
+        self = a0;
+        phase = self->spawn_phase();
+        if (phase == spawn_requested) goto request;
+        BLOCK(0x8010C978, 2);
+        if (phase == spawn_idle) goto back;
+        BLOCK(0x8010C980, 3);
+        if (phase == spawn_held) goto count_down;
+        BLOCK(0x8010C98C, 2);
+        goto back;
+
+    request:
+        BLOCK(0x8010C994, 4);
+        CALL(request_linked_record(s16(kind), spawn_request_mode), 0x8010C9A4, 2);
+        // Kept even when it is 0: then the request is made again on the next call.
+        self->spawned() = v0;
+        if (v0 == 0) goto back;
+        BLOCK(0x8010C9AC, 6);
+        self->spawn_countdown() = spawn_hold;
+        self->spawn_phase() = self->spawn_phase() + 1;
+        goto back;
+
+    count_down:
+        RUN(0x8010C9C4, 0x8010CA08, count_down_held(self, phase));
+    back:
+        JOIN(0x8010CA0C, 4);
+        return frame.ret();
+    }
+}
+
+// ---- the zone actor ----
+
+/// Values of ZoneActor::watch_phase, the progress of variant 0's watch.
+enum WatchPhase : u8 { armed, triggered, done_watching };
+
+struct ZoneActor : TimedSpawner {
+    FIELD(u8, watch_phase, 0x05)
+    FIELD(u16, cleared_half, 0x50)    // cleared at set-up
+    FIELD(s16, set_up_heading, 0x5A)  // the heading that it was set up with
+    FIELD(u8, point_code, 0x5F)
+    // A point that its placement gives: x and z from the actor, y as it stands.
+    FIELD(s16, point_dx, 0x60)
+    FIELD(s16, point_y, 0x62)
+    FIELD(s16, point_dz, 0x64)
+    FIELD(u8, set_up_flag, 0xBF)  // 1 from set-up on
+};
+
+/// Its model, and its zone: 0 for none, which leaves the actor without placement.
+struct VariantPair : Record {
+    static constexpr u32 size = 2;
+    FIELD(u8, model, 0)
+    FIELD(u8, zone, 1)
+};
+
+/// Where a variant with a zone is placed, and the size of its contact cylinder.
+struct VariantPlacement : Record {
+    static constexpr u32 size = 12;
+    FIELD(u16, x, 0)
+    FIELD(u16, y, 2)
+    FIELD(u16, z, 4)
+    FIELD(u8, code, 6)
+    FIELD(s16, width, 8)
+    FIELD(s16, height, 10)
+};
+
+// By variant.
+constexpr Array<VariantPair> variant_pairs{0x8010D81C};
+constexpr Array<VariantPlacement> variant_placements{0x8010D820};
+
+enum Variant : u8 { zone_watch, shown_only };
+
+constexpr s32 model_bank = 12;
+constexpr s32 zone_left_event = 59;
+constexpr s32 spawned_kind = 109;
+constexpr u8 child_flag = 0x80;
+
+// What variant 0 asks for once the main actor is back in its zone with its state at 0: a scene, and the exit to
+// area 8's section 11 with the screen changing in the first manner.
+constexpr u8 scene_gate = 2, exit_manner = 1, change_screen = 2;
+constexpr u16 exit_to = 2059;
+
+/// The pair entry of the actor's variant, through the table's address in `table`.
+Ptr<VariantPair> pair_of(Ptr<ZoneActor> self, Int table) {
+    const u8 variant = self->variant();
+    return Array<VariantPair>{word(table), table.register_mask()}[variant];
+}
+
+/// a0: the actor. One step of its life by its main state. Its v0 is what the step left there.
+Answer run_zone_actor() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<ZoneActor> self{s1};
+    constexpr Ref<VariantPlacement> placement{v1};
+    constexpr Int state{s0}, pair_table{s0}, one{s2};
+    constexpr Int zone{v0}, value{v0}, coordinate{a0}, own_zone{v1}, main_zone{v0};
+    constexpr Var<s16> extent{v0};
+    constexpr Int watch{a0}, phase{a0};
+
+    ROUTINE(0x8010C5F0, 10) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        one = 1;
+        RUN(0x8010C618, 0x8010C644, section::pass_tree_of_four(state));
+        SELECT(state)
+        WHEN(Life::set_up) {
+            BLOCK(0x8010C64C, 8);
+            pair_table = variant_pairs.address;
+            CALL(attach_model(self, model_bank, pair_of(self, pair_table)->model()), 0x8010C66C, 2);
+            // No part record was free: the set-up is tried again on the next call.
+            if (v0 != 0) goto leave;
+            BLOCK(0x8010C674, 17);
+            self->set_up_flag() = one;
+            self->cleared_half() = 0;
+            self->main_state() = self->main_state() + 1;
+            self->set_up_heading() = self->heading();
+            self->spawn_flags() = self->spawn_flags() | child_flag;
+            zone = pair_of(self, pair_table)->zone();
+            if (zone == 0) goto set_up_done;
+
+            BLOCK(0x8010C6B8, 61);
+            self->zone() = zone;
+            placement = variant_placements[self->variant()];
+            value = placement->x();
+            coordinate = u16(self->x());
+            self->point_dx() = value - coordinate;
+            self->point_y() = placement->y();
+            value = placement->z();
+            coordinate = u16(self->z());
+            self->point_dz() = value - coordinate;
+            self->point_code() = placement->code();
+            extent = placement->width();
+            self->width() = extent;
+            self->reach() = extent / 2;
+            self->flags() = ActorFlag::active;
+            extent = placement->height();
+            self->height() = extent;
+            self->top() = extent / 2;
+
+        set_up_done:
+            JOIN(0x8010C7AC, 4);
+            self->contact() = 0;
+            v0 = self->variant();
+            self->selector() = 0;
+            if (v0 != zone_watch) goto leave;
+            BLOCK(0x8010C7BC, 4);
+            // The watch keeps it out of the contact walks until the main actor has left its zone.
+            v0 = ActorFlag::dealt_with;
+            self->flags() = v0;
+            self->part_count() = 0;
+            goto leave;
+        }
+        WHEN(Life::running) {
+            BLOCK(0x8010C7CC, 4);
+            if (self->variant() != zone_watch) goto show;
+            BLOCK(0x8010C7DC, 4);
+            watch = self->watch_phase();
+            if (watch == triggered) goto watch_return;
+            BLOCK(0x8010C7EC, 2);
+            if (s32(watch) >= done_watching) goto timed_spawn;
+            BLOCK(0x8010C7F4, 2);
+            if (watch != armed) goto timed_spawn;
+
+            BLOCK(0x8010C7FC, 6);
+            own_zone = self->zone();
+            main_zone = main_actor->zone();
+            if (main_zone == own_zone) goto timed_spawn;
+            BLOCK(0x8010C814, 3);
+            self->watch_phase() = one;
+            self->flags() = one;
+            CALL(resident_80040C00(zone_left_event), 0x8010C820, 2);
+            self->spawn_phase() = one;
+            goto timed_spawn;
+
+        watch_return:
+            BLOCK(0x8010C828, 5);
+            own_zone = self->zone();
+            main_zone = main_actor->zone();
+            if (main_zone != own_zone) goto timed_spawn;
+            BLOCK(0x8010C83C, 4);
+            if (main_actor->state() != 0) goto timed_spawn;
+            BLOCK(0x8010C84C, 12);
+            self->watch_phase() = done_watching;
+            object_gate_byte = scene_gate;
+            transition_style = watch;  // the phase, 1, still in a0
+            transition_state = change_screen;
+            exit_request = exit_manner;
+            exit_destination = exit_to;
+
+            // The step that run_timed_spawn runs, here for kind 109 and with the step's phase in a0.
+        timed_spawn:
+            JOIN(0x8010C87C, 4);
+            phase = self->spawn_phase();
+            if (phase == spawn_requested) goto request;
+            BLOCK(0x8010C88C, 2);
+            if (phase == spawn_idle) goto show;
+            BLOCK(0x8010C894, 2);
+            if (phase == spawn_held) goto count_down;
+            BLOCK(0x8010C89C, 2);
+            goto show;
+
+        request:
+            BLOCK(0x8010C8A4, 3);
+            CALL(request_linked_record(spawned_kind, spawn_request_mode), 0x8010C8B0, 2);
+            self->spawned() = v0;
+            if (v0 == 0) goto show;
+            BLOCK(0x8010C8B8, 6);
+            self->spawn_countdown() = spawn_hold;
+            self->spawn_phase() = self->spawn_phase() + 1;
+            goto show;
+
+        count_down:
+            RUN(0x8010C8D0, 0x8010C914, count_down_held(self, phase));
+
+        show:
+            JOIN(0x8010C918, 2);
+            CALL(test_visibility(self), 0x8010C920, 2);
+            if (v0 == 0) goto settle;
+            BLOCK(0x8010C928, 2);
+            CALL(update_actor_matrix(self), 0x8010C930);
+        settle:
+            BLOCK(0x8010C930, 2);
+            self->contact() = 0;
+            goto leave;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8010C938, 2);
+            CALL(release_actor(self), 0x8010C940);
+        }
+        else v0 = Life::released;  // the state tree's last key, which it leaves in v0
+
+    leave:
+        BLOCK(0x8010C940, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_r::zone_actor
+
+BODY(stage_r, func_8010C5F0, stage_r::zone_actor::run_zone_actor());
+
+BODY(stage_r, func_8010C958, stage_r::zone_actor::run_timed_spawn());
+BODY(stage_s, func_8010B91C, stage_r::zone_actor::run_timed_spawn());
+BODY(stage_t, func_8010ACA0, stage_r::zone_actor::run_timed_spawn());
+BODY(stage_u, func_8010A854, stage_r::zone_actor::run_timed_spawn());

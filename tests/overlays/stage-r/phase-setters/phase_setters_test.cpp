@@ -1,0 +1,44 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), child = record(1);
+constexpr Address spawner = 0x8010C1D4, first_setter = 0x8010C218, second_setter = 0x8010C228, alloc = 0x80072DDC;
+constexpr Place phase_word = mem.u32(0x800BF850);
+
+TEST(StageRPhaseSetters, SpawnerMakesAFourVariantActorOfVariant2) {
+    const Calls allocated{{alloc, self, 0, 3, 16}};
+    play({"stage-r", spawner, {self}},
+         {
+             {.name = "a free record",
+              .answers = {alloc, child},
+              .calls = allocated,
+              .holds = only({{child.u32(0x1C), 0x8010CA1C}, {child.u8(3), 2}, {v1, child}}),
+              .result = 1,
+              .stores = {{child.u32(0x1C), 0x8010CA1C}, {child.u8(3), 2}}},
+             {.name = "none free",
+              .answers = {alloc, 0},
+              .calls = allocated,
+              .holds = only(),
+              .result = 1,
+              .stores = {}},
+         });
+}
+
+TEST(StageRPhaseSetters, SettersWriteTheWholeWord) {
+    const Values set_before{phase_word, 0xFFFFFFFF};
+    play({"stage-r", first_setter, {}, set_before}, {{.name = "to 1",
+                                                      .calls = {},
+                                                      .holds = only({{v1, 0x800C0000}, {phase_word, 1}}),
+                                                      .result = 1,
+                                                      .stores = {{phase_word, 1}}}});
+    play({"stage-r", second_setter, {}, set_before}, {{.name = "to 2",
+                                                       .calls = {},
+                                                       .holds = only({{v1, 0x800C0000}, {phase_word, 2}}),
+                                                       .result = 1,
+                                                       .stores = {{phase_word, 2}}}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,45 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address trigger = 0x8010C23C, camera_mode = 0x8006E1C0, follow = 0x8006E3F4, approach = 0x8006CEC4;
+constexpr Place step = self.u8(0x78), variant = self.u8(3), arrived = mem.u8(0x800E806E);
+constexpr Place target_x = mem.u16(0x800E8012), target_y = mem.u16(0x800E8016), target_z = mem.u16(0x800E801A);
+
+TEST(StageRTwoStepTrigger, FirstCallStartsTheCameraMode) {
+    play({"stage-r", trigger, {self, 0x11, 0x22, 0x33}},
+         {
+             {"bit 7 is added", {variant, 5}, {}, {{camera_mode, 0x85, 0x11, 0x22, 0x33}}, only({step, 1}), 0},
+             {"bit 7 set already", {variant, 0x85}, {}, {{camera_mode, 0x85, 0x11, 0x22, 0x33}}, only({step, 1}), 0},
+             // The step byte is read again after the call.
+             {"the mode's routine moves the step",
+              {},
+              {camera_mode, [](Machine& m) { m.set(step, 6); }},
+              {{camera_mode, 0x80}},
+              only({step, 7}),
+              0},
+             {"another step does nothing", {step, 2}, {}, {}, only(), 0},
+             {"nor does the last", {step, 255}, {}, {}, only(), 0},
+         });
+}
+
+TEST(StageRTwoStepTrigger, LaterCallsFollowTheMainActorTowardTheFixedPoint) {
+    // The halves are copied as they are, and z goes on zero-extended; the fractions stay.
+    const Values placed{{mem.u16(0x1F800160), {0x8001, 200, 0xFFF0}}, {mem.u16(0x800E8010), 0x1234}, {step, 1}};
+    const Values copied{{target_x, 0x8001}, {target_y, 200}, {target_z, 0xFFF0}};
+    const Calls followed{
+        {follow, 0x800E8008, 0x800E8010, 0xFFF0, with(copied)},
+        {approach, 0x1F8000D0, halves({any, 4355, any, -8707, any, 4407}), 224, with({{a1, frame(48) + 16}})},
+    };
+    play({"stage-r", trigger, {self}, placed},
+         {
+             {"on the way", {}, {approach, 0}, followed, only(copied), 0},
+             {"arrives", {}, {approach, 1}, followed, only(copied + Values{arrived, 3}), 1},
+             {"and goes on after it has arrived", {arrived, 3}, {approach, 1}, followed, only(copied), 1},
+         });
+}
+
+}  // namespace
+}  // namespace test

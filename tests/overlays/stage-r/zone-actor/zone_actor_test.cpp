@@ -1,0 +1,217 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), spawned = record(1);
+constexpr Address zone_actor = 0x8010C5F0, timed_spawn = 0x8010C958;
+constexpr Address attach = 0x80051B70, event = 0x80040C00, request = 0x8007E038, visible = 0x8007778C,
+                  matrix = 0x800517F8, release = 0x8007A624;
+constexpr Address pairs = 0x8010D81C, placements = 0x8010D820;
+
+constexpr Place flags = self.u8(0), variant = self.u8(3), state = self.u8(4), watch = self.u8(5),
+                sub_phase = self.u8(7), countdown = self.u16(0x0E), held = self.u32(0x14), contact = self.u8(0x29),
+                zone = self.u8(0x2A), spawned_state = spawned.u8(4);
+constexpr Place main_state = mem.u8(0x800E7E85), main_zone = mem.u8(0x800E7EAA);
+
+// ---- set-up ----
+
+TEST(StageRZoneActor, SetUpPlacesAVariantWithAZone) {
+    const Values given{{self.u16(0x2E), 100},          {self.u16(0x36), 0xFFF0},
+                       {self.u16(0x56), 0x300},        {self.u8(0x28), 0x01},
+                       {mem.u8(pairs), {7, 4}},        {mem.u16(placements), {90, 0xFF00, 10}},
+                       {mem.u8(placements + 6), 0x33}, {mem.u16(placements + 8), {9, 0xFFFB}}};
+    // The differences wrap in 16 bits; the extents are halved toward zero.
+    play({"stage-r", zone_actor, {self}, given}, {{.name = "variant 0",
+                                                   .calls = {{attach, self, 12, 7}},
+                                                   .result = 2,
+                                                   .stores = {{self.u8(0xBF), 1},
+                                                              {self.u16(0x50), 0},
+                                                              {state, 1},
+                                                              {self.u16(0x5A), 0x300},
+                                                              {self.u8(0x28), 0x81},
+                                                              {zone, 4},
+                                                              {self.u16(0x60), 0xFFF6},
+                                                              {self.u16(0x62), 0xFF00},
+                                                              {self.u16(0x64), 26},
+                                                              {self.u8(0x5F), 0x33},
+                                                              {self.u16(0x82), 9},
+                                                              {self.u16(0x80), 4},
+                                                              {flags, 1},
+                                                              {self.u16(0x86), 0xFFFB},
+                                                              {self.u16(0x84), 0xFFFE},
+                                                              {contact, 0},
+                                                              {self.u8(0x5E), 0},
+                                                              {flags, 2},
+                                                              {self.u8(8), 0}}}});
+}
+
+TEST(StageRZoneActor, SetUpWithoutAZoneOrAModel) {
+    // Every byte that the set-up does not write stays 0xEE.
+    const Values blank = fill(self.address, 0xC0, 0xEE) + Values{{state, 0}, {self.u16(0x56), 0x300}};
+    const Values placement{{mem.u16(placements), {1, 2, 3, 4, 5, 6}}, {mem.u16(placements + 12), {1, 2, 3, 4, 5, 6}}};
+    const Values set_up{{self.u8(0xBF), 1},    {self.u16(0x50), 0}, {state, 1},        {self.u16(0x5A), 0x300},
+                        {self.u8(0x28), 0xEE}, {contact, 0},        {self.u8(0x5E), 0}};
+    play({"stage-r", zone_actor, {self}, blank + placement},
+         {
+             {"variant 1", {{variant, 1}, {mem.u8(pairs + 2), {8, 0}}}, {}, {{attach, self, 12, 8}}, only(set_up), 1},
+             {"variant 0",
+              {{variant, 0}, {mem.u8(pairs), {7, 0}}},
+              {},
+              {{attach, self, 12, 7}},
+              only(set_up + Values{{flags, 2}, {self.u8(8), 0}}),
+              2},
+             {"no part record is free: tried again next time",
+              {{variant, 0}, {mem.u8(pairs), {7, 4}}},
+              {attach, 1},
+              {{attach, self, 12, 7}},
+              only()},
+         });
+}
+
+// ---- running ----
+
+const Values running{{state, 1}, {contact, 5}, {zone, 3}, {main_zone, 3}};
+const Calls shown{{visible, self}};
+
+TEST(StageRZoneActor, RunShowsTheActor) {
+    play({"stage-r", zone_actor, {self}, running},
+         {
+             {"in view", {}, {visible, 1}, {{visible, self}, {matrix, self}}, only({contact, 0})},
+             // Variant 1 reads neither its watch nor its step.
+             {"variant 1 with the watch and the step primed",
+              {{variant, 1}, {main_zone, 4}, {sub_phase, 1}},
+              {},
+              shown,
+              only({contact, 0})},
+         });
+}
+
+TEST(StageRZoneActor, TheWatchTriggersWhenTheMainActorLeavesAndEndsWhenItIsBack) {
+    const Values back_in_state_0{{watch, 1}, {main_state, 0}};
+    play({"stage-r", zone_actor, {self}, running},
+         {
+             {"armed, the main actor in the zone", {}, {}, shown, only({contact, 0})},
+             // The timed spawn starts in the same call.
+             {.name = "armed, the main actor gone",
+              .given = {main_zone, 4},
+              .answers = {request, spawned},
+              .calls = {{event, 59}, {request, 109, 2}, {visible, self}},
+              .stores = {{watch, 1},
+                         {flags, 1},
+                         {sub_phase, 1},
+                         {held, spawned},
+                         {countdown, 90},
+                         {sub_phase, 2},
+                         {contact, 0}}},
+             {.name = "triggered, the main actor back in state 0",
+              .given = back_in_state_0,
+              .calls = shown,
+              .stores = {{watch, 2},
+                         {mem.u8(0x1F800137), 2},
+                         {mem.u8(0x1F800236), 1},
+                         {mem.u8(0x800BF80F), 2},
+                         {mem.u8(0x800BF839), 1},
+                         {mem.u16(0x800BF83A), 2059},
+                         {contact, 0}}},
+             {"triggered, the main actor back in another state",
+              {{watch, 1}, {main_state, 4}},
+              {},
+              shown,
+              only({contact, 0})},
+             {"triggered, the main actor away", back_in_state_0 + Values{main_zone, 4}, {}, shown, only({contact, 0})},
+             {"done", {{watch, 2}, {main_zone, 4}}, {}, shown, only({contact, 0})},
+         });
+}
+
+TEST(StageRZoneActor, TheStepRunsWhateverTheWatch) {
+    const Values held_once{{sub_phase, 2}, {held, spawned}, {countdown, 0}, {spawned_state, 1}};
+    play({"stage-r", zone_actor, {self}, running},
+         {
+             {"the hold ends",
+              held_once,
+              {},
+              shown,
+              only({{countdown, 0xFFFF}, {spawned_state, 2}, {held, 0}, {sub_phase, 0}, {contact, 0}})},
+             {"nothing spawned: asked again next time",
+              {{sub_phase, 1}, {held, 0xDEAD}},
+              {request, 0},
+              {{request, 109, 2}, {visible, self}},
+              only({{held, 0}, {contact, 0}})},
+         });
+}
+
+TEST(StageRZoneActor, OtherStates) {
+    play({"stage-r", zone_actor, {self}}, {
+                                              {"released", {state, 3}, {release, 9}, {{release, self}}, only(), 9},
+                                              {"idle", {{state, 2}, {sub_phase, 1}}, {}, {}, only(), 3},
+                                              {"beyond", {{state, 4}, {sub_phase, 1}}, {}, {}, only(), 3},
+                                          });
+}
+
+// ---- the timed spawn step as a routine ----
+
+const Values held_by_self{{held, spawned}, {sub_phase, 2}};
+
+const Rows step_rows{
+    {"idle", {sub_phase, 0}, {}, {}, only()},
+    {"beyond its phases", {sub_phase, 3}, {}, {}, only()},
+    {"spawns",
+     {sub_phase, 1},
+     {request, spawned},
+     {{request, 109, 2}},
+     only({{held, spawned}, {countdown, 90}, {sub_phase, 2}})},
+    {"only the low half of the kind counts", {{sub_phase, 1}, {a1, 0xFFFF}}, {request, 0}, {{request, -1, 2}}, only()},
+    {"nothing spawned", {{sub_phase, 1}, {held, 0xDEAD}}, {request, 0}, {{request, 109, 2}}, only({held, 0})},
+    {"counts down", held_by_self + Values{countdown, 5}, {}, {}, only({countdown, 4})},
+    {"through 0 to the end",
+     held_by_self + Values{{countdown, 0}, {spawned_state, 1}},
+     {},
+     {},
+     only({{countdown, 0xFFFF}, {spawned_state, 2}, {held, 0}, {sub_phase, 0}})},
+    {"an object on in its life is let be and kept",
+     held_by_self + Values{{countdown, 0}, {spawned_state, 2}},
+     {},
+     {},
+     only({{countdown, 0xFFFF}, {sub_phase, 0}})},
+    {"not over at 0x8000", held_by_self + Values{countdown, 0x8000}, {}, {}, only({countdown, 0x7FFF})},
+};
+
+TEST(StageRTimedSpawn, StepsOnItsPhase) {
+    for (const char* modules : {"stage-r", "stage-s-01", "stage-s-02", "stage-s-03"}) {
+        const Address entry = std::string(modules) == "stage-r" ? timed_spawn : 0x8010B91C;
+        play({modules, entry, {self, 0x1234006D}}, step_rows);
+    }
+}
+
+TEST(StageRTimedSpawn, TheHoldEndsOnThe91stCallAfterTheSpawn) {
+    Machine machine("stage-r");
+    machine.given({{sub_phase, 1}}).answer(request, spawned);
+    machine.call(timed_spawn, self, 109);
+    for (int call = 1; call <= 90; ++call) {
+        machine.call(timed_spawn, self, 109);
+        ASSERT_EQ(machine[spawned_state], 0) << "call " << call;
+    }
+    machine.call(timed_spawn, self, 109);
+    EXPECT_THAT(machine, Holds({{spawned_state, 2}, {sub_phase, 0}, {held, 0}, {countdown, 0xFFFF}}));
+}
+
+TEST(StageRTimedSpawn, SecondaryEntriesOfStageS) {
+    // Both find the frame open and the record in s0.
+    const Values open_frame{{s0, self}, {stack.u32(16), 0x5150}, {stack.u32(20), caller}};
+    const Values closed{{s0, 0x5150}, {sp, stack + 24}};
+    play({"stage-s-03", 0x8010B944, {}, open_frame + held_by_self + Values{{countdown, 0}, {spawned_state, 1}}},
+         {
+             {"at the test for a held object",
+              {a2, 2},
+              {},
+              {},
+              only(closed + Values{{countdown, 0xFFFF}, {spawned_state, 2}, {held, 0}, {sub_phase, 0}})},
+             {"with another phase in a2", {a2, 1}, {}, {}, only(closed)},
+         });
+    play({"stage-s-03", 0x8010B9CC, {}, open_frame + Values{sub_phase, 1}},
+         {{"sets the step idle", {}, {}, {}, only(closed + Values{sub_phase, 0})}});
+}
+
+}  // namespace
+}  // namespace test
