@@ -49,11 +49,12 @@ TEST(StageKFloorClamp, StageSHoldsTheSameClamps) {
     play({"stage-s-01", 0x80109CC8, {actor}, standing}, rows + Rows{report});
     play({"stage-s-02", 0x80109D28, {actor}, standing + Values{in_room, 1}}, rows + Rows{report});
     play({"stage-s-04", 0x80109D28, {0xBAD00000}, standing}, {{"not in a room", {}, {}, {}, only()}});
-    play({"stage-s-04", 0x80109CEC, {}, standing + Values{{a1, actor}, {a2, 100}, {y, 85}, {stack.u32(16), 0x801000F0}}},
-         {{.name = "from the entry",
-           .calls = {{landing, actor, actor, with({{ra, 0x80109D18}})}},
-           .holds = {y, 70},
-           .exit = 0x801000F0}});
+    play(
+        {"stage-s-04", 0x80109CEC, {}, standing + Values{{a1, actor}, {a2, 100}, {y, 85}, {stack.u32(16), 0x801000F0}}},
+        {{.name = "from the entry",
+          .calls = {{landing, actor, actor, with({{ra, 0x80109D18}})}},
+          .holds = {y, 70},
+          .exit = 0x801000F0}});
 }
 
 TEST(StageKFloorClamp, TheWorkWordIsHandedOut) {
