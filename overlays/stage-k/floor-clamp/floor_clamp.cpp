@@ -74,3 +74,6 @@ BODY(stage_k, func_801092D8, stage_k::floor_clamp::read_work_word());
 BODY(stage_r, func_80109AD4, stage_k::floor_clamp::keep_above_floor());
 BODY(stage_r, func_80109B34, stage_k::floor_clamp::keep_above_floor_in_room());
 BODY(stage_r, func_80109F40, stage_k::floor_clamp::read_work_word());
+
+BODY(stage_s, func_80109CC8, stage_k::floor_clamp::keep_above_floor());
+BODY(stage_s, func_80109D28, stage_k::floor_clamp::keep_above_floor_in_room());

@@ -2,11 +2,15 @@
 // by angle; descriptor 1's list with descriptor 2's; and the primary chain with descriptor 2's list.
 #include "game/contact.h"
 #include "game/maths.h"
+#include "game/object_pass_walks.h"
 #include "game/progress.h"
-#include "overlays/stage-r/object-pass/walks.h"
+#include "game/side_turn.h"
 
 namespace stage_r::object_pass {
 namespace {
+
+using namespace pass_walks;
+using namespace side_turn;
 
 // ---- one record and an actor ----
 
@@ -15,21 +19,6 @@ enum Nearness : u8 { within_test_radius = 1, within_reach = 2 };
 
 constexpr s32 sight_factor = 4;  // the test's radius, in the record's reaches
 constexpr s32 close_margin = 80;
-/// A window holds the directions within 255 units of its centre: in sixteenths, below 4096.
-constexpr s32 side_tolerance = 4096;
-constexpr u16 left_code = 0x4100, right_code = 0x4200;
-constexpr u8 left_prompt = 0x42, right_prompt = 0x43;
-
-/// The direction from the actor to the record, with the centre of the first window (a quarter turn to the left of
-/// the actor's facing) kept in `centre` across the call.
-Call measure_direction_to(Ptr<MainActor> actor, Ptr<Actor> record, Int centre) {
-    const u16 record_z = record->z();
-    const s16 dz = s16(record_z - u16(actor->z()));
-    const u16 record_x = record->x();
-    const s16 dx = s16(record_x - u16(actor->x()));
-    centre = u16(actor->facing()) - quarter_turn;
-    return resident_atan2(-dz, dx);
-}
 
 /// a0: the actor, a1: the listed record. Marks the record when the resident test finds the two near, offers the turn
 /// toward a record that stands a quarter turn to either side of the actor's facing, and marks it again when the
@@ -38,7 +27,7 @@ Answer test_contact_and_side() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
     constexpr Ref<MainActor> actor{s1};
     constexpr Ref<Actor> record{s2};
-    constexpr Int result{v0}, direction{a0}, left_centre{s0}, right_centre{v1}, deviation{v0};
+    constexpr Int result{v0}, left_centre{s0};
 
     ROUTINE(0x801090C4, 11) {
         frame.open();
@@ -58,35 +47,7 @@ Answer test_contact_and_side() {
         if (object_gate_byte != 0) goto reach_test;
         BLOCK(0x8010911C, 14);
         CALL(measure_direction_to(actor, record, left_centre), 0x80109154, 7);
-        direction = v0 << 4;
-        deviation = s16(direction - (left_centre << 4));
-        if (deviation < 0) {
-            BLOCK(0x80109170, 1);
-            deviation = -deviation;
-        }
-        JOIN(0x80109174, 3);
-        if (deviation < side_tolerance) {
-            BLOCK(0x80109180, 10);
-            interaction_code = left_code;
-            prompt_code = left_prompt;
-            interaction_angle = u16(actor->facing()) - quarter_turn;
-            goto reach_test;
-        }
-        BLOCK(0x801091A8, 9);
-        right_centre = u16(actor->facing()) + quarter_turn;
-        deviation = s16(direction - (right_centre << 4));
-        if (deviation < 0) {
-            BLOCK(0x801091CC, 1);
-            deviation = -deviation;
-        }
-        JOIN(0x801091D0, 3);
-        if (deviation < side_tolerance) {
-            BLOCK(0x801091DC, 7);
-            interaction_angle = right_centre;
-            interaction_code = right_code;
-            prompt_code = right_prompt;
-        }
-
+        RUN(0x80109170, 0x801091DC, offer_side_turn(actor, left_centre));
     reach_test:
         JOIN(0x801091F8, 9);
         {

@@ -1,9 +1,11 @@
 // The object list pass's walks as routines of their own, for any actor: the contact walk, a kind walk with a table of
 // its own, and the chain walk.
-#include "overlays/stage-r/object-pass/walks.h"
+#include "game/object_pass_walks.h"
 
 namespace stage_r::object_pass {
 namespace {
+
+using namespace pass_walks;
 
 /// The routines of the stand-alone kind walk, by kind.
 constexpr Table<u32> own_kind_table{0x80109060};
@@ -66,6 +68,7 @@ Answer pair_chain() {
 }  // namespace stage_r::object_pass
 
 BODY(stage_r, func_80109C7C, stage_r::object_pass::test_contacts_of({0x801090C4}));
+BODY(stage_s, func_80109E70, stage_r::object_pass::test_contacts_of({0x80109180}));
 BODY(stage_t, func_80109BA8, stage_r::object_pass::test_contacts_of({0x801090F0}));
 BODY(stage_u, func_80109EE8, stage_r::object_pass::test_contacts_of({0x801090DC}));
 

@@ -43,6 +43,20 @@ TEST(StageKFloorClamp, StageRHoldsTheSameRoutines) {
     play({"stage-r", 0x80109F40}, {{"the word", {mem.u32(0x1F800080), 0x80123456}, {}, {}, only(), 0x80123456}});
 }
 
+// Stage S holds the first two, with stage-s-04's entry at the test of the actor's rising bit.
+TEST(StageKFloorClamp, StageSHoldsTheSameClamps) {
+    const Row report{"the level in a2", {y, 85}, {}, {{landing, actor, actor, with({{a2, 100}})}}, only({y, 70})};
+    play({"stage-s-01", 0x80109CC8, {actor}, standing}, rows + Rows{report});
+    play({"stage-s-02", 0x80109D28, {actor}, standing + Values{in_room, 1}}, rows + Rows{report});
+    play({"stage-s-04", 0x80109D28, {0xBAD00000}, standing}, {{"not in a room", {}, {}, {}, only()}});
+    play(
+        {"stage-s-04", 0x80109CEC, {}, standing + Values{{a1, actor}, {a2, 100}, {y, 85}, {stack.u32(16), 0x801000F0}}},
+        {{.name = "from the entry",
+          .calls = {{landing, actor, actor, with({{ra, 0x80109D18}})}},
+          .holds = {y, 70},
+          .exit = 0x801000F0}});
+}
+
 TEST(StageKFloorClamp, TheWorkWordIsHandedOut) {
     play({"stage-k", work_word}, {{"the word", {mem.u32(0x1F800080), 0x80123456}, {}, {}, only(), 0x80123456}});
 }

@@ -114,6 +114,9 @@ TEST(StageRObjectPass, TheContactWalkSendsCategory9ToTheSideTest) {
              {"for the actor given", {}, {}, contact_calls(other, 0x80109CF4, 0x80109D14), {{left, 0}}},
              {"an empty list", {{mem.u8(actors.count), 0}, {left, 0x55}}, {}, {}, only({left, 0})},
          });
+    // Stage S holds it with its own side test.
+    play({"stage-s-01", 0x80109E70, {other}, contact_lists},
+         {{"in stage S", {}, {}, contact_calls(other, 0x80109EE8, 0x80109F08, 0x80109180), {{left, 0}}}});
 }
 
 // The chain: the first record and the third meet the kind-8 record; the second is marked, and still links on.

@@ -1,0 +1,204 @@
+// The object list pass of stages R and S: by the main actor's state, the walks that let the object lists meet it, the
+// pairing of the primary chain with the first list, and the height limit that ends the pass. The stages also carry
+// some walks as routines of their own, with the same blocks from each loop's head on; what a walk's set-up does in its
+// caller's blocks differs.
+#pragma once
+
+#include "game/contact_steps.h"
+#include "game/main_actor.h"
+#include "game/object_walk.h"
+#include "game/progress.h"
+#include "game/resident.h"
+#include "game/scratchpad.h"
+
+namespace pass_walks {
+
+/// The kind of descriptor 1's records that the resident contact routines take, in the contact walk and the chain walk.
+inline constexpr s32 resident_met_kind = 8;
+
+/// The kinds that a kind table covers: 20 of them from 12.
+inline constexpr s32 first_tabled_kind = 12, tabled_kinds = 20;
+
+/// For each state below 8, where the pass goes on: the first kind walk, the contact walks, or the pairings alone. A
+/// word of the table that is none of them leaves to the host.
+inline constexpr Table<u32> stage_step_table{0x80108FA0};
+inline constexpr u32 tabled_states = 8;
+/// The routines of the kind walks over the second list, by kind, for the first walk and for the second.
+inline constexpr Table<u32> first_kind_table{0x80108FC0}, second_kind_table{0x80109010};
+
+/// The kind walks run only while the main actor holds no record: `held` is 0 or 1.
+inline constexpr u32 first_held_record = 2;
+
+inline constexpr Entry entry{s0};
+inline constexpr Ref<Actor> listed{a1};
+
+/// Starts a walk over a descriptor's first list: the position into `entry`, the count through v0 into the cursor.
+/// Answers whether the list has any entry.
+inline bool begin_walk(Entry at, Ptr<ObjectListDesc> lists) {
+    constexpr Var<u8> count{v0};
+    at = lists->list_a();
+    count = lists->count_a();
+    object_pass_cursor = count;
+    return count != 0;
+}
+
+/// Each active record of the second list is handed with `actor` to the resident routine that the record's kind
+/// picks through `kinds`, a table of the stage's data. The table word is left to through the host, which comes back
+/// at one of the cases. The block before the loop's head runs into it; RUN(head, head + 0x8C, ...).
+inline Answer dispatch_by_kind(Ptr<Actor> actor, Table<u32> kinds) {
+    constexpr Int index{v0};
+
+    SECTION(0) {
+        do {
+            JOIN(0x00, 9);
+            if (!take_active(entry, listed)) goto next;
+            BLOCK(0x24, 6);
+            if (u32(index = listed->kind() - first_tabled_kind) >= tabled_kinds) goto next;
+            BLOCK(0x3C, 5);
+            JUMP_OUT(kinds[index])
+            CASE(0x50, 2) CALL(resident_8001FAE0(actor, listed), 0x58, 2);
+            CASE(0x60, 2) CALL(resident_80020868(actor, listed), 0x68, 2);
+            CASE(0x70, 2) CALL(resident_8002311C(actor, listed), 0x78, 2);
+            CASE(0x80, 2) {
+                CALL(resident_80023764(actor, listed), 0x88);
+                BLOCK(0x88, 1);  // also the table's word for a kind that meets nothing
+            }
+            END_JUMP
+        next:
+            JOIN(0x8C, 4);
+        } while (object_pass_cursor != 0);
+        return done();
+    }
+}
+
+/// Each active record of the first list meets `actor`: a category-9 record through the stage's contact and side
+/// test, whatever its kind, else one of kind 8 through the resident contact routine. RUN(first, first + 0x64, ...)
+/// right after the test of the list's count.
+inline Answer test_contacts(Ptr<Actor> actor, Routine side_test) {
+    SECTION(0) {
+        BLOCK(0x00, 1);
+        s1 = scratchpad;
+        do {
+            JOIN(0x04, 9);
+            if (!take_active(entry, listed)) goto next;
+            BLOCK(0x28, 4);
+            if (listed->category() == bystander_category) {
+                BLOCK(0x38, 2);
+                CALL(side_test(actor, listed), 0x40, 2);
+                goto next;
+            }
+            BLOCK(0x48, 4);
+            if (listed->kind() == resident_met_kind) {
+                BLOCK(0x58, 2);
+                CALL(resident_800205CC(actor, listed), 0x60, 1);
+            }
+        next:
+            JOIN(0x64, 4);
+        } while (object_pass_cursor != 0);
+        return done();
+    }
+}
+
+/// Each record of the primary chain that is active and unmarked meets the active kind-8 records of the first list,
+/// through the resident routine with a reach of 256. `kind` holds 8 and `chain` the chain's head. The block before
+/// the loop's head runs into it; RUN(head, head + 0x98, ...).
+inline Answer pair_chain_with_list(Ref<Actor> chain, Int kind) {
+    constexpr s32 chain_reach = 256;
+
+    SECTION(0) {
+        do {
+            JOIN(0x00, 5);
+            if (!(chain->flags() & ActorFlag::active)) goto next_record;
+            BLOCK(0x14, 4);
+            if (chain->event() != 0) goto next_record;
+            BLOCK(0x24, 8);
+            if (!begin_walk(entry, actor_lists)) goto next_record;
+            do {
+                BLOCK(0x44, 9);
+                IF (take_active(entry, listed), AND(0x68, 4, listed->kind() == kind)) {
+                    BLOCK(0x78, 3);
+                    CALL(resident_80021394(chain, listed, chain_reach), 0x84, 1);
+                }
+                JOIN(0x88, 4);
+            } while (object_pass_cursor != 0);
+        next_record:
+            BLOCK(0x98, 4);
+        } while ((chain = chain->next()));
+        return done();
+    }
+}
+
+/// The pass from the read of the main actor's state, which the frame step may have changed, to the end of the chain
+/// walk: the state picks the first kind walk, or the contact walks (the resident step, the contact walk and the
+/// second kind walk), or neither; the pairings with the chain follow in every case. `actor` is the main actor, and
+/// `side_test` the stage's contact and side test. Its first test runs in the frame step's block;
+/// RUN(first, first + 0x340, ...).
+inline Answer walk_by_state(Ptr<MainActor> actor, Routine side_test) {
+    constexpr Ref<Actor> chain{s1};
+    constexpr Int state{v1}, kind{s4};
+
+    SECTION(0) {
+        if (u32(state = actor->flags()) >= tabled_states) goto contact_walks;
+        BLOCK(0x00, 7);
+        JUMP(stage_step_table[state])
+        CASE(0x1C, 5) {
+            if (word(actor->held()) >= first_held_record) goto pairings;
+            BLOCK(0x30, 8);
+            if (!begin_walk(entry, object_lists)) goto pairings;
+            BLOCK(0x50, 2);
+            s1 = scratchpad, s2 = first_kind_table.address;
+            RUN(0x58, 0xE4, dispatch_by_kind(actor, first_kind_table));
+            BLOCK(0xF4, 2);
+            goto pairings;
+        }
+        ALSO(0xFC);
+        ALSO(0x274);
+        END_JUMP
+
+    contact_walks:
+        BLOCK(0xFC, 2);
+        CALL(resident_80022760(actor), 0x104, 9);
+        if (begin_walk(entry, actor_lists)) RUN(0x128, 0x18C, test_contacts(actor, side_test));
+        BLOCK(0x19C, 5);
+        if (word(actor->held()) >= first_held_record) goto pairings;
+        BLOCK(0x1B0, 8);
+        if (!begin_walk(entry, object_lists)) goto pairings;
+        BLOCK(0x1D0, 2);
+        s1 = scratchpad, s2 = second_kind_table.address;
+        RUN(0x1D8, 0x264, dispatch_by_kind(actor, second_kind_table));
+
+    pairings:
+        BLOCK(0x274, 2);
+        CALL(resident_80022554(), 0x27C, 5);
+        if (actor_lists->wide_count_a() == 0) return done();
+        BLOCK(0x290, 4);
+        if (!(chain = primary_object_ptr)) return done();
+        BLOCK(0x2A0, 2);
+        s2 = scratchpad, kind = resident_met_kind;
+        RUN(0x2A8, 0x340, pair_chain_with_list(chain, kind));
+        return done();
+    }
+}
+
+/// While the stage's limit is on and the main actor is not rising, it may not pass the level less its foot offset:
+/// at or beyond that, it is set there and the landing is reported, with the level left in a1. Its first test runs in
+/// the caller's block; RUN(first, first + 0x34, ...), and the report returns to first + 0x40.
+inline Answer limit_height(Ptr<MainActor> actor) {
+    constexpr Var<u16> level{a1};
+    constexpr Var<s16> offset{v1};
+
+    SECTION(0) {
+        if (in_room == 0) return done();
+        BLOCK(0x00, 5);
+        if (actor->jump_phase() & JumpPhase::rising) return done();
+        BLOCK(0x14, 8);
+        level = room_floor_y;
+        offset = actor->foot_offset();
+        if (s32(actor->y()) < s16(level) - offset) return done();
+        BLOCK(0x34, 3);
+        actor->y() = u16(level) - u16(offset);
+        return leave_to_callee(report_landing(actor), 0x40);
+    }
+}
+
+}  // namespace pass_walks

@@ -1,0 +1,73 @@
+// The contact and side test of stage S's object walks: one listed object against an actor. Once the resident test
+// finds the two near, the object is marked, the actor is offered the turn toward an object that stands a quarter turn
+// to either side of its path, and, when the two overlap, the actor is set just outside the object.
+#include "game/contact.h"
+#include "game/side_turn.h"
+
+namespace stage_s::contact_test {
+namespace {
+
+using namespace side_turn;
+
+/// What the object's event byte says of the actor.
+enum Nearness : u8 { within_test_radius = 1, within_reach = 2 };
+
+constexpr s32 close_margin = 80;
+
+/// The two reaches, the actor's read first; the overlap is measured by them and the actor set out by them.
+s32 summed_reach(Ptr<Actor> actor, Ptr<Actor> object) {
+    const s32 actor_reach = actor->reach();
+    return actor_reach + object->reach();
+}
+
+/// a0: the actor, a1: the listed object.
+Answer test_contact_and_side() {
+    constexpr Frame frame{40, 16, s2, ra, s1, s3, s0};
+    constexpr Ref<MainActor> actor{s2};
+    constexpr Ref<Actor> object{s1};
+    // The direction from the object to the actor: the resident test leaves the opposite one.
+    constexpr Int push_angle{s3}, left_centre{s0}, push_x{s0};
+    constexpr Int reach{a0}, distance{v1};
+
+    ROUTINE(0x80109180, 11) {
+        frame.open();
+        actor = a0;
+        object = a1;
+        CALL(test_within_radius(actor, object, object->reach() << 2), 0x801091AC, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x801091B4, 8);
+        push_angle = u16(at<u16>(contact_angle.address)) + half_turn;
+        object->event() = within_test_radius;
+        if (object_gate_byte != 0) goto reach_test;
+        BLOCK(0x801091D4, 14);
+        CALL(measure_direction_to(actor, object, left_centre), 0x8010920C, 7);
+        RUN(0x80109228, 0x80109294, offer_side_turn(actor, left_centre));
+    reach_test:
+        JOIN(0x801092B0, 9);
+        reach = summed_reach(actor, object);
+        distance = u16(contact_distance);
+        if (reach + close_margin < distance) goto finish;
+        BLOCK(0x801092D4, 4);
+        object->event() = within_reach;
+        if (reach < distance) goto finish;
+        BLOCK(0x801092E4, 7);
+        CALL(resident_cos(s16(push_angle)), 0x80109300, 9);
+        push_x = mul(v0, summed_reach(actor, object)) >> 12;
+        CALL(resident_sin(s16(push_angle)), 0x80109324, 14);
+        {
+            const s32 push_z = mul(v0, summed_reach(actor, object)) >> 12;
+            actor->x() = u16(object->x()) + push_x;
+            actor->z() = u16(object->z()) - push_z;
+        }
+    finish:
+        JOIN(0x8010935C, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_s::contact_test
+
+BODY(stage_s, func_80109180, stage_s::contact_test::test_contact_and_side());
+BODY(stage_t, func_801090F0, stage_s::contact_test::test_contact_and_side());
+BODY(stage_u, func_801090DC, stage_s::contact_test::test_contact_and_side());

@@ -1,0 +1,38 @@
+// Stage S's object list pass: stage R's, with one more pairing walk before the height limit. The main actor's frame
+// step, then, by its state, the walks that let the object lists meet it and one another, the pairings of the lists and
+// the primary chain, and last the height limit.
+#include "game/object_pass_walks.h"
+
+namespace stage_s::object_pass {
+namespace {
+
+using namespace pass_walks;
+
+constexpr Routine contact_and_side_test{0x80109180}, chain_meets_second_list{0x8010978C},
+    third_list_meets_others{0x80109378}, first_list_meets_second{0x8010959C}, count_first_list_pairs{0x801096E0};
+
+Answer run_object_pass() {
+    constexpr Frame frame{40, 16, s0, s3, ra, s4, s2, s1};
+    constexpr Ref<MainActor> actor{s3};
+
+    ROUTINE(0x801098A0, 11) {
+        frame.open();
+        s0 = main_actor.address & 0xFFFF0000;
+        actor = main_actor;
+        CALL(resident_8002288C(actor), 0x801098CC, 5);
+        RUN(0x801098E0, 0x80109C20, walk_by_state(actor, contact_and_side_test));
+        BLOCK(0x80109C30, 2);
+        CALL(chain_meets_second_list(), 0x80109C38, 2);
+        CALL(third_list_meets_others(), 0x80109C40, 2);
+        CALL(first_list_meets_second(), 0x80109C48, 2);
+        CALL(count_first_list_pairs(), 0x80109C50, 6);
+        RUN(0x80109C68, 0x80109C9C, limit_height(actor));
+        BLOCK(0x80109CA8, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_s::object_pass
+
+BODY(stage_s, func_801098A0, stage_s::object_pass::run_object_pass());

@@ -1,0 +1,73 @@
+// The view follower of stage S: a record that sets the view origin up at a fixed spot, then every frame hands the
+// main actor's position to the resident camera routine and keeps the origin a fixed height above the main actor,
+// drawing it back as the main actor goes on past a line in z.
+#include "game/camera.h"
+#include "game/main_actor.h"
+#include "game/resident.h"
+#include "game/transform.h"
+
+namespace stage_s::view_follow {
+namespace {
+
+struct ViewFollower : Actor {
+    FIELD(u8, phase, 0x02)
+};
+
+enum Phase : u8 { set_up, following };
+
+constexpr s16 start_distance = -1750;  // in camera_distance
+constexpr s16 origin_x = 3433, origin_z = 3700;
+/// The origin stays this far above the main actor.
+constexpr s32 origin_rise = 220;
+/// Past this z the origin goes back by half of what the main actor goes on.
+constexpr s32 retreat_line = 3800;
+
+Answer follow_main_actor() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<ViewFollower> self{a1};
+    constexpr Ref<MainActor> actor{s0};
+    constexpr Int phase{v1};
+    constexpr Var<s16> beyond{v0};
+
+    ROUTINE(0x8010A1D0, 10) {
+        frame.open();
+        actor = main_actor;
+        self = a0;
+        phase = self->phase();
+        if (phase == set_up) goto set_up_origin;
+        BLOCK(0x8010A1F8, 2);
+        if (phase == following) goto follow;
+        BLOCK(0x8010A200, 2);  // any other phase
+        goto finish;
+
+    set_up_origin:
+        BLOCK(0x8010A208, 16);
+        self->heading() = 0;
+        camera_distance = start_distance;
+        self->phase() = phase + 1;
+        view_origin->x() = origin_x;
+        view_origin->z() = origin_z;
+        view_origin->y() = u16(actor->y()) - origin_rise;
+
+    follow:
+        JOIN(0x8010A248, 3);
+        CALL(resident_8006E3F4(self, actor->position()), 0x8010A254, 7);
+        beyond = u16(actor->z()) - retreat_line;
+        if (beyond < 0) {
+            BLOCK(0x8010A270, 1);
+            beyond = 0;
+        }
+        JOIN(0x8010A274, 12);
+        view_origin->z() = origin_z - (beyond >> 1);
+        view_origin->y() = u16(actor->y()) - origin_rise;
+
+    finish:
+        JOIN(0x8010A2A4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_s::view_follow
+
+BODY(stage_s, func_8010A1D0, stage_s::view_follow::follow_main_actor());

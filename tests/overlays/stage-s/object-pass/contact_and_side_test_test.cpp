@@ -1,0 +1,98 @@
+#include "tests/overlays/stage-a/contact-passes/lists.h"
+
+namespace test::passes {
+namespace {
+
+constexpr Address side_test = 0x80109180, radius_test = 0x8002300C, atan2 = 0x80085690, cos = 0x80083F50,
+                  sin = 0x80083E80;
+constexpr Record actor = mover, object = first;
+constexpr Place mark = object.u8(0x2B), distance = mem.u16(0x1F80008C), direction = mem.u16(0x1F80009C),
+                side_angle = mem.u16(0x1F80018C), side_code = mem.u16(0x1F80018E), prompt = mem.u8(0x800BF840),
+                gate = mem.u8(0x1F800137), actor_facing = actor.u16(0x140), actor_x = actor.s16(0x2E),
+                actor_z = actor.s16(0x36);
+
+// Reaches 10 and 20, far apart; with a facing of 1024 the windows are centred on 0 and 2048.
+const Values apart{{actor.s16(0x80), 10}, {object.s16(0x80), 20}, {distance, 500}, {actor_facing, 1024}};
+const Calls tested{{radius_test, actor, object, 80, with({{ra, 0x801091AC}})}};
+
+Row toward(const char* name, s32 angle, Values holds) {
+    return {name, {}, {{radius_test, 1}, {atan2, angle}}, tested + Calls{atan2}, only(holds)};
+}
+
+TEST(StageSSideTest, MarksTheObjectAndOffersTheTurnToEitherSide) {
+    const Values left_side{{side_code, 0x4100}, {prompt, 66}, {side_angle, 0}, {mark, 1}},
+        right_side{{side_angle, 2048}, {side_code, 0x4200}, {prompt, 67}, {mark, 1}};
+    play({"stage-s-01", side_test, {actor, object}, apart},
+         {
+             {"no contact", {mark, 7}, {radius_test, 0}, tested, only()},
+             toward("ahead", 1024, {mark, 1}),
+             toward("255 to the left", 255, left_side),
+             toward("255 the other way", 4096 - 255, left_side),
+             toward("256 to the left", 256, {mark, 1}),
+             toward("255 to the right", 2048 - 255, right_side),
+             toward("256 to the right", 2048 + 256, {mark, 1}),
+             {.name = "the stores in order",
+              .answers = {{radius_test, 1}, {atan2, 0}},
+              .stores = {{mark, 1}, {side_code, 0x4100}, {prompt, 66}, {side_angle, 0}}},
+             {"the gate skips the side test",
+              {{gate, 1}, {side_code, 0x1234}},
+              {radius_test, 1},
+              tested,
+              only({mark, 1})},
+         });
+    // Facing 0 puts the left window's centre at -1024, which wraps to 3072.
+    play({"stage-s-01", side_test, {actor, object}, apart + Values{actor_facing, 0}},
+         {toward("across the wrap", 3072 + 255, {{side_code, 0x4100}, {prompt, 66}, {side_angle, 0xFC00}, {mark, 1}})});
+    // The direction is measured on the halves' wrapped differences.
+    const Values placed{{actor_x, 100}, {actor_z, -1}, {object.s16(0x2E), -0x7FFF}, {object.s16(0x36), 0x7FFF}};
+    play({"stage-s-02", side_test, {actor, object}, apart + placed},
+         {{"the differences wrap",
+           {},
+           {radius_test, 1},
+           tested + Calls{{atan2, 32768, 0x7F9D, with({{ra, 0x8010920C}})}}}});
+}
+
+// The object stands at (1000, 2000); the direction that the resident test leaves, turned half a turn, is the push's.
+const Values near{{actor.s16(0x80), 10},     {object.s16(0x80), 20},   {gate, 1},
+                  {object.s16(0x2E), 1000},  {object.s16(0x36), 2000}, {actor.u16(0x2C), 0xAAAA},
+                  {actor.u16(0x34), 0xBBBB}, {direction, 0xF000}};
+
+TEST(StageSSideTest, WithinReachTheActorIsSetOutsideTheObject) {
+    const Calls pushed{{radius_test, actor, object, 80},
+                       {cos, -2048, with({{ra, 0x80109300}})},
+                       {sin, -2048, with({{ra, 0x80109324}})}};
+    play({"stage-s-01", side_test, {actor, object}, near},
+         {
+             {"the reaches and 80 short of the distance", {distance, 111}, {radius_test, 1}, tested, only({mark, 1})},
+             {"just within", {distance, 110}, {radius_test, 1}, tested, only({mark, 2})},
+             {"one beyond the reaches", {distance, 31}, {radius_test, 1}, tested, only({mark, 2})},
+             // The products are shifted arithmetically: minus one sixteenth of a unit is still -1.
+             {"on the reaches",
+              {distance, 30},
+              {{radius_test, 1}, {cos, 4096}, {sin, -1}},
+              pushed,
+              only({{mark, 2}, {actor_x, 1030}, {actor_z, 2001}})},
+             {"the reaches read afresh after each call",
+              {distance, 30},
+              {{radius_test, 1},
+               {cos,
+                [](Machine& m) {
+                    m.set(actor.s16(0x80), 50);
+                    return 4096;
+                }},
+               {sin,
+                [](Machine& m) {
+                    m.set(object.s16(0x80), 50);
+                    return 4096;
+                }}},
+              pushed,
+              only({{mark, 2}, {actor_x, 1070}, {actor_z, 1900}, {actor.s16(0x80), 50}, {object.s16(0x80), 50}})},
+             {.name = "x before z",
+              .given = {distance, 0},
+              .answers = {{radius_test, 1}, {cos, 0}, {sin, 0}},
+              .stores = {{mark, 1}, {mark, 2}, {actor_x, 1000}, {actor_z, 2000}}},
+         });
+}
+
+}  // namespace
+}  // namespace test::passes

@@ -1,0 +1,20 @@
+#include "tests/overlays/stage-a/contact-passes/lists.h"
+
+namespace test::passes {
+namespace {
+
+TEST(StageSCursorRunDown, TheCursorRunsDownOverTheSecondListsSecondPart) {
+    const Place count = mem.u8(objects_b.count), word = mem.u32(0x1F800080);
+    play({"stage-s-04", 0x8010A134, {}, {word, 0x80123456}},
+         {
+             {.name = "three",
+              .given = {count, 3},
+              .calls = {},
+              .result = 0x80123456,
+              .stores = {{left, 3}, {left, 2}, {left, 1}, {left, 0}}},
+             {.name = "none", .given = {count, 0}, .calls = {}, .result = 0x80123456, .stores = {{left, 0}}},
+         });
+}
+
+}  // namespace
+}  // namespace test::passes

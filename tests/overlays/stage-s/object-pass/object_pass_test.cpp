@@ -1,0 +1,193 @@
+#include "tests/overlays/stage-a/contact-passes/lists.h"
+
+namespace test::passes {
+namespace {
+
+constexpr Record actor{0x800E7E80}, chain_one = record(20), chain_two = record(21);
+constexpr Address pass = 0x801098A0, prepare = 0x8002288C, full_prepare = 0x80022760, before_pairs = 0x80022554,
+                  side_test = 0x80109180, contact = 0x800205CC, meet_chain = 0x80021394, landing = 0x80022C78,
+                  by_kind[] = {0x8001FAE0, 0x80020868, 0x8002311C, 0x80023764};
+constexpr Place state = actor.u8(0), held = actor.u32(0x158), chain_head = mem.u32(0x800F2738);
+
+const Values step_table{mem.u32(0x80108FA0), {0x801098FC, 0x801099DC, 0x80109B54, nowhere}};
+// Kinds 12 to 16 lead to the four calls and to the point without one, in both tables.
+const Values kind_tables{{mem.u32(0x80108FC0), {0x80109988, 0x80109998, 0x801099A8, 0x801099B8, 0x801099C0}},
+                         {mem.u32(0x80109010), {0x80109B08, 0x80109B18, 0x80109B28, 0x80109B38, 0x80109B40}}};
+
+const Calls frame_step{{prepare, actor, with({{ra, 0x801098CC}})}};
+// The four object walks, then nothing more while the height limit is off.
+const Calls walks{{0x8010978C, with({{ra, 0x80109C38}})},
+                  {0x80109378, with({{ra, 0x80109C40}})},
+                  {0x8010959C, with({{ra, 0x80109C48}})},
+                  {0x801096E0, with({{ra, 0x80109C50}})}};
+const Calls pairings = Calls{{before_pairs, with({{ra, 0x80109B5C}})}} + walks;
+
+/// The calls of a kind walk for records of kinds 12 to 15, with the return points of table A or table B.
+Calls kind_calls(std::initializer_list<Record> records, bool table_b) {
+    Calls calls;
+    int i = 0;
+    for (Record record : records) {
+        const Address back = (table_b ? 0x80109B10 : 0x80109990) + 0x10 * i;
+        calls = calls + Calls{{by_kind[i++], actor, record, with({{ra, back}})}};
+    }
+    return calls;
+}
+
+TEST(StageSObjectPass, TheStateChoosesTheWalks) {
+    const Values given = step_table + kind_tables + listed(objects, {first}) + active(first, 12)
+                         + listed(actors, {second}) + active(second, 8);
+    const Calls walk_a = kind_calls({first}, false);
+    const Calls walks_b =
+        Calls{{full_prepare, actor, with({{ra, 0x801099E4}})}, {contact, actor, second, with({{ra, 0x80109A68}})}}
+        + kind_calls({first}, true);
+    play({"stage-s-01", pass, {}, given},
+         {
+             {"continuation A", {state, 0}, {}, frame_step + walk_a + pairings, {{left, 0}}},
+             {"continuation B", {state, 1}, {}, frame_step + walks_b + pairings},
+             {"continuation C alone", {{state, 2}, {left, 0x55}}, {}, frame_step + pairings, {{left, 0x55}}},
+             {.name = "a word of no continuation", .given = {state, 3}, .calls = frame_step, .exit = nowhere},
+             {"state 8 goes to B", {state, 8}, {}, frame_step + walks_b + pairings},
+             {"no kind walk from A with a held record", {{state, 0}, {held, 2}}, {}, frame_step + pairings},
+             {"nor from B, which keeps its first-list walk",
+              {{state, 1}, {held, 0xFFFFFFFF}},
+              {},
+              frame_step + Calls{full_prepare, contact} + pairings},
+         });
+    play({"stage-s-02", pass, {}, given + Values{state, 2}}, {{"the state as the frame step leaves it",
+                                                               {},
+                                                               {prepare, [](Machine& m) { m.set(state, 0); }},
+                                                               frame_step + walk_a + pairings}});
+}
+
+TEST(StageSObjectPass, TheKindTablesPickTheResidentRoutine) {
+    const Record fourth = record(5), fifth = record(6), sixth = record(7), seventh = record(8);
+    // An inactive record and kinds 11 and 32 are passed over, but each counts the cursor down.
+    const Values given = step_table + kind_tables
+                         + listed(objects, {first, part, second, third, fourth, fifth, sixth, seventh})
+                         + active(first, 12) + Values{{part.u8(0), {0, 0, 13}}} + active(second, 13) + active(third, 14)
+                         + active(fourth, 15) + active(fifth, 16) + active(sixth, 11) + active(seventh, 32);
+    for (const bool table_b : {false, true}) {
+        const Calls before = table_b ? Calls{prepare, full_prepare} : Calls{prepare};
+        play({"stage-s-04", pass, {}, given + Values{state, table_b ? 1 : 0}},
+             {
+                 {"each kind",
+                  {},
+                  {},
+                  before + kind_calls({first, second, third, fourth}, table_b) + pairings,
+                  {{left, 0}}},
+                 {"a routine that ends the walk",
+                  {},
+                  {by_kind[0], [](Machine& m) { m.set(left, 0); }},
+                  before + Calls{by_kind[0]} + pairings},
+                 {"one that lengthens it",
+                  {mem.u8(objects.count), 2},
+                  {by_kind[0], [](Machine& m) { m.set(left, 3); }},
+                  before + Calls{by_kind[0], by_kind[1], by_kind[2]} + pairings},
+                 {"an empty list", {{mem.u8(objects.count), 0}, {left, 0x55}}, {}, before + pairings, {{left, 0}}},
+             });
+    }
+    // A count of 255 walks 255 entries: the lists' pointers all lead to one record of kind 12.
+    const Values long_list{{mem.u32(objects.pointer), objects.entries}, {mem.u8(objects.count), 255}};
+    Machine machine("stage-s-01");
+    machine.given(step_table + kind_tables + long_list + active(first, 12) + Values{state, 0});
+    for (int i = 0; i < 255; ++i) machine.given(Values{{objects.entries.u32(4 * i), first}});
+    machine.call(pass);
+    EXPECT_EQ(machine.count(by_kind[0]), 255);
+}
+
+TEST(StageSObjectPass, TheFirstListWalkSendsCategory9ToTheSideTest) {
+    const Values given = step_table + listed(actors, {first, second, third}) + active(first, 8)
+                         + Values{{first.u8(0x0C), 9}} + active(second, 8) + Values{{third.u8(0), {0, 0, 8}}}
+                         + Values{state, 1};
+    play({"stage-s-01", pass, {}, given}, {
+                                              {"category 9 whatever its kind, then kind 8",
+                                               {},
+                                               {},
+                                               Calls{prepare,
+                                                     full_prepare,
+                                                     {side_test, actor, first, with({{ra, 0x80109A48}})},
+                                                     {contact, actor, second, with({{ra, 0x80109A68}})}}
+                                                   + pairings,
+                                               {{left, 0}}},
+                                              {"the side test ends the walk",
+                                               {},
+                                               {side_test, [](Machine& m) { m.set(left, 0); }},
+                                               Calls{prepare, full_prepare, side_test} + pairings},
+                                          });
+}
+
+TEST(StageSObjectPass, TheChainMeetsTheFirstList) {
+    // The second record is marked, and still links on to none.
+    const Values chain{{chain_head, chain_one},
+                       {chain_one.u32(0x24), chain_two},
+                       {chain_two.u8(0x2B), 1},
+                       active(chain_one, 0),
+                       active(chain_two, 0),
+                       listed(actors, {first, second}),
+                       active(first, 8),
+                       active(second, 9),
+                       {state, 2}};
+    play({"stage-s-01", pass, {}, step_table + chain},
+         {
+             {"an active unmarked record",
+              {},
+              {},
+              frame_step + Calls{before_pairs, {meet_chain, chain_one, first, 256, with({{ra, 0x80109C0C}})}} + walks},
+             {"the count byte alone is 0",
+              {{mem.u8(actors.count), 0}, {mem.u8(actors.count + 1), 1}},
+              {},
+              frame_step + pairings},
+             // A head outside guest memory would fail the run if it were read.
+             {"a zero count and byte after it",
+              {{mem.u8(actors.count), 0}, {mem.u8(actors.count + 1), 0}, {chain_head, 0xBAD00000}},
+              {},
+              frame_step + pairings},
+             {"no chain", {chain_head, 0}, {}, frame_step + pairings},
+         });
+}
+
+TEST(StageSObjectPass, TheHeightLimitHoldsTheMainActorDown) {
+    const Values limited{{mem.u8(0x800BF816), 1}, {mem.u16(0x800BF812), 100}, {actor.s16(0x62), 30}, {state, 2}};
+    const Place y = actor.s16(0x32);
+    const Calls reported{{landing, actor, 100, with({{ra, 0x80109CA8}})}};
+    play({"stage-s-01", pass, {}, step_table + limited},
+         {
+             {"at the limit", {y, 70}, {}, frame_step + pairings + reported, only({y, 70})},
+             {"beyond it", {{y, 95}, {actor.u16(0x30), 0x1234}}, {}, frame_step + pairings + reported, only({y, 70})},
+             {"one short", {y, 69}, {}, frame_step + pairings, only()},
+             {"switched off by the actor", {{y, 95}, {actor.u8(0x145), 1}}, {}, frame_step + pairings, only()},
+             {"switched off by the stage", {{y, 95}, {mem.u8(0x800BF816), 0}}, {}, frame_step + pairings, only()},
+         });
+}
+
+TEST(StageSObjectPass, TheEntriesGoOnInTheOpenFrame) {
+    constexpr Address back = 0x80109000;
+    const Values frame_open =
+        kind_tables + listed(objects, {first}) + active(first, 12) + Values{{s3, actor}, {stack.u32(36), back}};
+    play({"stage-s-02", 0x801098FC, {}, frame_open},
+         {
+             {.name = "continuation A", .calls = kind_calls({first}, false) + pairings, .exit = back},
+             {.name = "continuation B",
+              .calls = Calls{full_prepare} + kind_calls({first}, true) + pairings,
+              .exit = back,
+              .start = 0x801099DC},
+             {.name = "continuation C", .calls = pairings, .exit = back, .start = 0x80109B54},
+             {.name = "table A's point without a call",
+              .given = Values{{s0, objects.entries + 4}, {a1, first}, {left, 0}},
+              .calls = pairings,
+              .exit = back,
+              .start = 0x801099C0},
+         });
+    play({"stage-s-04", 0x80109B38, {}, frame_open + Values{{a1, first}, {left, 0}}},
+         {
+             {.name = "table B's last call", .calls = Calls{{by_kind[3], actor, first}} + pairings, .exit = back},
+             {.name = "the height limit's level",
+              .given = {{mem.u16(0x800BF812), 100}, {actor.s16(0x62), 30}, {actor.s16(0x32), 70}},
+              .calls = {{landing, actor, 100}},
+              .exit = back,
+              .start = 0x80109C7C},
+         });
+}
+
+}  // namespace
+}  // namespace test::passes
