@@ -35,7 +35,7 @@ Answer count_down() {
         progress = self->script_step();
         if (progress == not_started) goto start;
         BLOCK(0x8010B9AC, 2);
-        if (progress == counting) goto count;
+        if (progress == counting) goto count_down_once;
         BLOCK(0x8010B9B4, 2);
         v0 = 0;
         goto finish;
@@ -45,12 +45,12 @@ Answer count_down() {
         self->script_step() = counting;
         self->timer() = countdown_length;
         CALL(resident_actor_alloc(self, spawn_pool, spawn_category, spawn_kind), 0x8010B9DC, 2);
-        if (spawned == 0) goto count;
+        if (spawned == 0) goto count_down_once;
         BLOCK(0x8010B9E4, 4);
         spawned->behaviour() = four_variant_actor_behaviour;
         spawned->variant() = spawned_variant;
 
-    count:
+    count_down_once:
         JOIN(0x8010B9F4, 8);
         count = self->timer() - 1;
         self->timer() = count;
