@@ -1,11 +1,11 @@
-// Routines of stage R that code in several of its folders names, each under one name.
+// Routines of stage R that objects in several of its folders call or install, each under one name.
 #pragma once
 
-#include "runtime/blocks.h"
+#include "game/game.h"
 
 namespace stage_r {
 
-/// The behaviour routine of the four-variant actor, which its spawners store at +0x1C with the variant at +3.
+/// The behaviour routine of the four-variant actor; its spawners store it at +0x1C with the variant at +0x03.
 inline constexpr Routine four_variant_actor_behaviour{0x8010CA1C};
 
 }  // namespace stage_r

@@ -1,0 +1,96 @@
+// The countdown spawner: a step routine that, on its first call, spawns the four-variant actor's third variant, then
+// counts 60 calls down with effects on the way, and reports the step done on the call on which the count passes zero.
+#include "game/items.h"
+#include "game/services.h"
+#include "game/stage_r_routines.h"
+
+namespace stage_r::countdown_spawner {
+namespace {
+
+/// In script_step; any other value stops the routine.
+enum Progress : u8 { not_started = 0, counting = 1 };
+
+constexpr s32 spawn_pool = 0, spawn_category = 3, spawn_kind = 16;
+constexpr u8 spawned_variant = 3;
+constexpr u16 countdown_length = 60;
+constexpr u16 passed_zero = 0xFFFF;
+
+constexpr s32 end_item = 88;
+constexpr s32 odd_count_effect = 44, odd_count_effect_bias = -32;
+constexpr s16 effect_height_above_ref = 200;
+constexpr s32 count_sound = 56, count_sound_pitch = 30;
+
+/// a0: the record, which the spawned actor also gets as its allocator's a0. Answers 1 on the call on which the count
+/// passes zero, else 0; a record in any step but the first two does nothing.
+Answer count_down() {
+    constexpr Frame frame{40, 32, s0, ra};
+    constexpr Ref<Actor> self{s0};
+    constexpr Ref<Actor> spawned{v0};
+    constexpr Int progress{v1}, count{v0};
+    constexpr LocalRecord<Position> effect_spot{16};
+
+    ROUTINE(0x8010B98C, 8) {
+        frame.open();
+        self = a0;
+        progress = self->script_step();
+        if (progress == not_started) goto start;
+        BLOCK(0x8010B9AC, 2);
+        if (progress == counting) goto count_down_once;
+        BLOCK(0x8010B9B4, 2);
+        v0 = 0;
+        goto finish;
+
+    start:
+        BLOCK(0x8010B9BC, 8);
+        self->script_step() = counting;
+        self->timer() = countdown_length;
+        CALL(resident_actor_alloc(self, spawn_pool, spawn_category, spawn_kind), 0x8010B9DC, 2);
+        if (spawned == 0) goto count_down_once;
+        BLOCK(0x8010B9E4, 4);
+        spawned->behaviour() = four_variant_actor_behaviour;
+        spawned->variant() = spawned_variant;
+
+    count_down_once:
+        JOIN(0x8010B9F4, 8);
+        count = self->timer() - 1;
+        self->timer() = count;
+        if (u16(count) != passed_zero) goto counted;
+        BLOCK(0x8010BA14, 3);
+        CALL(items::give_item(end_item), 0x8010BA20, 2);
+        CALL(resident_8004B2E8(), 0x8010BA28, 2);
+        v0 = 1;
+        goto finish;
+
+    counted:
+        BLOCK(0x8010BA30, 3);
+        if ((count & 1) == 0) goto sound_test;
+        BLOCK(0x8010BA3C, 13);
+        {
+            // Only the whole halves are written; the fractions keep what the stack held.
+            const s16 x = ref_position->x();
+            effect_spot->x() = x;
+            const s16 y = ref_position->y();
+            effect_spot->y() = s16(y - effect_height_above_ref);
+            const s16 z = ref_position->z();
+            effect_spot->z() = z;
+        }
+        CALL(spawn_effect_at(odd_count_effect, word(effect_spot), odd_count_effect_bias), 0x8010BA70);
+
+    sound_test:
+        BLOCK(0x8010BA70, 17);
+        if (modulo_by<20>(self->timer()) != 0) goto done_counting;  // read afresh, as a signed half
+        BLOCK(0x8010BAB4, 4);
+        CALL(play_sound(count_sound, count_sound_pitch, 0), 0x8010BAC4);
+    done_counting:
+        BLOCK(0x8010BAC4, 1);
+        v0 = 0;
+    finish:
+        JOIN(0x8010BAC8, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_r::countdown_spawner
+
+BODY(stage_r, func_8010B98C, stage_r::countdown_spawner::count_down());

@@ -1,0 +1,34 @@
+// The record mark at the overlay's tail: raises a record's byte +1, and once the stage's finish flag is set also moves
+// the record into state 3 and raises guard_active.
+#include "game/game.h"
+
+namespace stage_r::stage_tail {
+namespace {
+
+constexpr u8 finished_state = 3;
+
+/// a0: the record. Leaves v0 = 1 and, as the compiled code does, v1 = the address of area_number, through which it
+/// reaches guard_active.
+Answer mark_record() {
+    constexpr Ref<Actor> self{a0};
+    constexpr Int progress_base{v1}, finished{v0};
+
+    ROUTINE(0x8010D124, 6) {
+        progress_base = area_number.address;
+        finished = stage_r_finish_flag;
+        if (finished == 0) goto mark;
+        BLOCK(0x8010D13C, 3);
+        self->main_state() = finished_state;
+        guard_active = 1;
+    mark:
+        JOIN(0x8010D148, 3);
+        v0 = 1;
+        self->visible() = 1;
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_r::stage_tail
+
+BODY(stage_r, func_8010D124, stage_r::stage_tail::mark_record());

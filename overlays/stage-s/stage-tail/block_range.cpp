@@ -1,0 +1,45 @@
+// The block range hand-off at the overlay's tail: an entry of the overlay's one range table names a run of the shared
+// 32-byte set-up records, which goes to resident_overlay_setup. Stage R's form of it picks one of two tables.
+#include "game/game.h"
+#include "game/resources.h"
+#include "game/scratchpad.h"
+
+namespace stage_s::stage_tail {
+namespace {
+
+constexpr Address record_runs = 0x8010D5C0;
+constexpr s32 set_up_number = 3;
+
+/// a0: the selector, of which only the low half counts, and only as zero or not: any other calls nothing and leaves
+/// v0 as it came. a1: the entry of the table, taken as a signed half.
+Answer hand_over_block_range() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Int selector{a0}, entry_index{a1}, start{a1}, end{a2};
+    constexpr Ref<RecordRun> run{v1};
+
+    ROUTINE(0x8010D248, 4) {
+        frame.open();
+        selector = word(selector) << 16;
+        if (selector != 0) goto back;
+        BLOCK(0x8010D258, 17);
+        run = record_runs + s32(s16(entry_index)) * RecordRun::size;
+        {
+            const u32 records = setup_record_base_ptr;
+            a0 = set_up_number;
+            a3 = 0;
+            const u32 first = run->first();
+            const u32 further = run->further();
+            start = records + setup_record_size * first;
+            end = start + setup_record_size * (further + 1);
+        }
+        CALL(resident_overlay_setup(a0, start, end, a3), 0x8010D29C);
+    back:
+        BLOCK(0x8010D29C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_s::stage_tail
+
+BODY(stage_s, func_8010D248, stage_s::stage_tail::hand_over_block_range());

@@ -1,0 +1,99 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), spawned = record(1), block = record(2);
+constexpr Record effect_spot = frame(40) + 16;
+constexpr Place progress = self.u8(0x78), count = self.u16(0x40);
+constexpr Address alloc = 0x80072DDC, effect = 0x8003116C, sound = 0x80074590, give = 0x8004D4C4, finish = 0x8004B2E8;
+
+const Values ref_position{{mem.s16(0x1F800160), {300, 100, -400}}};
+const Call odd_effect{effect, 44, effect_spot, -32};
+const Call count_sound{sound, 56, 30, 0};
+
+TEST(StageRCountdownSpawner, FirstCallSpawnsTheThirdVariantAndStartsCounting) {
+    play({"stage-r", 0x8010B98C, {self}, {ref_position, {progress, 0}, {count, 0x1234}}},
+         {
+             {"spawned",
+              {},
+              {alloc, spawned},
+              {{alloc, self, 0, 3, 16}, odd_effect},
+              only({{progress, 1}, {count, 59}, {spawned.u32(0x1C), 0x8010CA1C}, {spawned.u8(3), 3}}),
+              0},
+             {"no actor", {}, {alloc, 0}, {{alloc, self, 0, 3, 16}, odd_effect}, only({{progress, 1}, {count, 59}}), 0},
+         });
+}
+
+TEST(StageRCountdownSpawner, OddCountsPlaceAnEffectAboveTheReferencePoint) {
+    // Only the whole halves of the vector are written: the fractions keep what the stack held.
+    play({"stage-r", 0x8010B98C, {self}, {ref_position, fill(effect_spot, 12, 0xEE), {progress, 1}, {count, 60}}},
+         {
+             {"the spot",
+              {},
+              {},
+              {{effect, 44, halves({0xEEEE, 300, 0xEEEE, -100, 0xEEEE, -400}), -32}},
+              only({count, 59}),
+              0},
+             {"y wraps in 16 bits",
+              {mem.s16(0x1F800162), -32700},
+              {},
+              {{effect, 44, halves({0xEEEE, 300, 0xEEEE, 32636}), -32}}},
+         });
+}
+
+TEST(StageRCountdownSpawner, CountsDownAndReportsWhenTheCountPassesZero) {
+    play({"stage-r", 0x8010B98C, {self}, {ref_position, {progress, 1}}},
+         {
+             {"even, no multiple of 20", {count, 3}, {}, {}, only({count, 2}), 0},
+             {"odd", {count, 2}, {}, {odd_effect}, only({count, 1}), 0},
+             {"a multiple of 20", {count, 41}, {}, {count_sound}, only({count, 40}), 0},
+             {"zero is one", {count, 1}, {}, {count_sound}, only({count, 0}), 0},
+             {"passing zero", {count, 0}, {}, {{give, 88, 1}, finish}, only({count, 0xFFFF}), 1},
+             {"on below zero", {count, 0xFFFF}, {}, {}, only({count, 0xFFFE}), 0},
+             {"odd below zero", {count, 0xFFEE}, {}, {odd_effect}, only({count, 0xFFED}), 0},
+             {"-20 as a signed half", {count, 0xFFED}, {}, {count_sound}, only({count, 0xFFEC}), 0},
+             {"the lowest half wraps", {count, 0x8000}, {}, {odd_effect}, only({count, 0x7FFF}), 0},
+         });
+}
+
+TEST(StageRCountdownSpawner, AnyLaterStepDoesNothing) {
+    for (int step : {2, 255}) {
+        SCOPED_TRACE(step);
+        play({"stage-r", 0x8010B98C, {self}, {{progress, step}, {count, 1}}}, {{"idle", {}, {}, {}, only(), 0}});
+    }
+}
+
+TEST(StageRCountdownSpawner, AFullRunIsSixtyOneCalls) {
+    Machine machine("stage-r");
+    const Record record = machine.record(), actor = machine.record();
+    machine.answer(alloc, actor);
+    int effects = 0, sounds = 0;
+    for (int call = 1; call <= 61; ++call) {
+        SCOPED_TRACE(call);
+        EXPECT_EQ(machine.call(0x8010B98C, record), call == 61 ? 1 : 0);
+        effects += machine.count(effect);
+        sounds += machine.count(sound);
+        EXPECT_EQ(machine.count(give), call == 61 ? 1 : 0);
+    }
+    EXPECT_EQ(effects, 30);
+    EXPECT_EQ(sounds, 3);
+    EXPECT_EQ(machine[record.u16(0x40)], 0xFFFFu);
+    EXPECT_EQ(machine[record.u8(0x78)], 1u);
+}
+
+TEST(ResourceHeaderCopy, TakesTheBlockAndItsFirstTwoHalves) {
+    const Values scene{{mem.u32(0x800ECF78), block}, {block.u16(0), {0x1234, 0xABCD}}, {self.u8(7), 0x55}};
+    const Values in_order{{self.u32(0xC), block}, {self.u16(8), 0x1234}, {self.u8(7), 0}, {self.u16(0xA), 0xABCD}};
+    for (const auto& [module, entry] : {std::pair{"stage-r", 0x8010B960u},
+                                        {"stage-s-01", 0x8010D21Cu},
+                                        {"stage-s-02", 0x8010D21Cu},
+                                        {"stage-s-05", 0x8010D21Cu}}) {
+        SCOPED_TRACE(module);
+        play({module, entry, {self}, scene},
+             {{.name = "copied", .holds = {{v0, 0xABCD}, {v1, 0x1234}}, .result = 0xABCD, .stores = in_order}});
+    }
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,26 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Place marked = self.u8(1), state = self.u8(4), finish_flag = mem.u8(0x800BFB0C), guard = mem.u8(0x800BFE55);
+
+TEST(StageRRecordMark, MovesTheRecordOnOnlyOnceTheFlagIsSet) {
+    const Values scene{{state, 7}, {guard, 0}};
+    const Values leaves{{v0, 1}, {v1, 0x800BF870}};
+    play({"stage-r", 0x8010D124, {self}, scene},
+         {
+             {.name = "flag clear", .holds = only({marked, 1}) + leaves, .stores = {{marked, 1}}},
+             {.name = "flag set",
+              .given = {finish_flag, 1},
+              .holds = only({{state, 3}, {guard, 1}, {marked, 1}}) + leaves,
+              .stores = {{state, 3}, {guard, 1}, {marked, 1}}},
+             {.name = "any nonzero flag",
+              .given = {finish_flag, 0x80},
+              .holds = only({{state, 3}, {guard, 1}, {marked, 1}})},
+         });
+}
+
+}  // namespace
+}  // namespace test
