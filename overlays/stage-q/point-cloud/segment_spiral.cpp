@@ -107,7 +107,8 @@ Answer draw_segment_spiral() {
                 const s32 scaled = mul(image_scale_x, size) >> 10;
                 image_scale_y = scaled;
                 image_scale_x = scaled;
-                const Call draw = draw_image(spiral_images, spiral_images.frames() + (image_index << spiral_frame_shift));
+                const Call draw =
+                    draw_image(spiral_images, spiral_images.frames() + (image_index << spiral_frame_shift));
                 depth_cue_level = 0;  // in the call's delay slot
                 CALL(draw, 0x8010D580);
             }
