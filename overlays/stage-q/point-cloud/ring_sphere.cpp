@@ -1,0 +1,128 @@
+// A sphere of points about an effect's position, on eight rings from the top down to just above the middle, that turns
+// with the frame count. A ring has as many points as its size allows; each shown point gets a random depth cue above a
+// level that brightens as the radius grows.
+#include "game/stage_q_effect.h"
+
+namespace stage_q::ring_sphere {
+namespace {
+
+using namespace effect;
+
+constexpr s32 ring_step = 256, last_ring_end = 2048, full_turn = 4096;
+/// Below this radius the level falls from 255 as the radius grows; from it, it rises by 16 to the unit.
+constexpr s32 near_radius = 500, brightest_near = 255, brightest_far = 4096;
+constexpr u32 cue_jitter = 0x3FF;
+
+constexpr LocalRecord<ShortVector> point{16};
+
+constexpr Ref<RingSphere> self{s3};
+constexpr Int polar{s4}, polar_cosine{s6}, polar_sine{s5}, azimuth_step{s2}, azimuth{s1}, azimuth_cosine{s0};
+constexpr Int turn{s7}, image_frame{fp}, level{s0};
+constexpr Int ring_points{v0}, dividend{v1}, radius{v1}, radius_word{a3}, refused{v0};
+
+/// a0: the effect.
+Answer draw_ring_sphere() {
+    constexpr Frame frame{64, 24, s3, ra, fp, s7, s6, s5, s4, s2, s1, s0};
+
+    ROUTINE(0x8010D0B0, 20) {
+        frame.open(1);
+        self = a0;
+        t0 = t1 = t2 = 0;
+        frame.save_from(1);
+        set_far_colour(t0, t1, t2);
+        CALL(begin_world_points(), 0x8010D100, 5);
+        polar = 0;
+        turn = u16(run_pass_count);
+        image_frame = point_image.frames();
+        do {
+            JOIN(0x8010D114, 2);
+            CALL(resident_cos(polar), 0x8010D11C, 3);
+            polar_cosine = v0;
+            CALL(resident_sin(polar), 0x8010D128, 4);
+            polar_sine = v0;
+            // The ring's size sets the step between its points: a ring of size 1 or less has none.
+            ring_points = s32(polar_sine) >> 8;
+            azimuth_step = full_turn;
+            if (s32(ring_points) <= 0) goto step_found;
+            BLOCK(0x8010D138, 2);
+            dividend = full_turn;
+            JOIN(0x8010D140, 3);
+            RUN(0x8010D14C, 0x8010D164, checked_divide(dividend, ring_points));
+            JOIN(0x8010D168, 1);
+            azimuth_step = quotient();
+        step_found:
+            JOIN(0x8010D16C, 4);
+            azimuth = 0;
+            if (s32(azimuth_step) >= full_turn) goto next_ring;
+            BLOCK(0x8010D17C, 1);
+            a0 = turn + azimuth;
+            do {
+                JOIN(0x8010D180, 2);
+                CALL(resident_cos(a0), 0x8010D188, 3);
+                azimuth_cosine = v0;
+                CALL(resident_sin(turn + azimuth), 0x8010D194, 38);
+                {
+                    const s32 azimuth_sine = v0;
+                    radius_word = u32(self->radius()) << 16;
+                    radius = s32(radius_word) >> 16;
+                    const s32 across = mul(polar_sine, radius) >> 12;
+                    const s32 y = mul(polar_cosine, radius) >> 12;
+                    point->y() = y;
+                    const s32 x = mul(azimuth_cosine, across) >> 12;
+                    point->x() = x;
+                    const s32 z = mul(azimuth_sine, across) >> 12;
+                    point->z() = z;
+                    point->x() = x + u16(self->x());
+                    point->y() = y + u16(self->y());
+                    point->z() = z + u16(self->z());
+                }
+                if (s32(radius) >= near_radius) goto far_level;
+
+                BLOCK(0x8010D22C, 5);
+                level = brightest_near - (s32(radius_word) >> 17);
+                if (s32(level) >= 0) goto scale_near_level;
+                BLOCK(0x8010D240, 1);
+                level = 0;
+            scale_near_level:
+                JOIN(0x8010D244, 2);
+                level = level << 4;
+                goto emit;
+
+            far_level:
+                BLOCK(0x8010D24C, 5);
+                level = (radius - near_radius) << 4;
+                if (s32(level) <= brightest_far) goto far_level_set;
+                BLOCK(0x8010D260, 1);
+                level = brightest_far;
+            far_level_set:
+                JOIN(0x8010D264, 1);
+            emit:
+                JOIN(0x8010D268, 4);
+                stage_point(point);
+                CALL(project_effect_point(0), 0x8010D278, 2);
+                if (refused != 0) goto next_point;
+
+                BLOCK(0x8010D280, 6);
+                image_scale_y = image_scale_x;
+                CALL(resident_rand(), 0x8010D298, 8);
+                depth_cue_level = (v0 & cue_jitter) + level;
+                CALL(draw_image(point_image, image_frame), 0x8010D2B8);
+            next_point:
+                BLOCK(0x8010D2B8, 5);
+                azimuth = azimuth + azimuth_step;
+                a0 = turn + azimuth;
+            } while (s32(azimuth + azimuth_step) < full_turn);
+        next_ring:
+            BLOCK(0x8010D2CC, 4);
+            polar = polar + ring_step;
+        } while (s32(polar) < last_ring_end);
+
+        BLOCK(0x8010D2DC, 12);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_q::ring_sphere
+
+BODY(stage_q, func_8010D0B0, stage_q::ring_sphere::draw_ring_sphere());

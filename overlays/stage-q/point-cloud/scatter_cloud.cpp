@@ -1,0 +1,102 @@
+// A cloud of points thrown out from an effect's position, each in a direction of its own and at the distance that the
+// effect's behaviour keeps for it. The generator starts afresh from the same seed on every call and takes two steps for
+// every point, shown or not, so the directions never change; only the distances move the points.
+#include "game/stage_q_effect.h"
+
+namespace stage_q::scatter_cloud {
+namespace {
+
+using namespace effect;
+
+/// A point's distance, in the effect's table of them.
+struct Distance : Record {
+    static constexpr u32 size = 2;
+    FIELD(u16, value, 0)
+};
+
+constexpr u32 seed = 0x0FEDCBA9;
+constexpr s32 depth_bias = -10, brightest = 255;
+
+constexpr LocalRecord<ShortVector> point{16};
+
+constexpr Ref<ScatterCloud> self{s5};
+constexpr Cursor<Distance> distance{s6};
+constexpr Int generator{s4}, first_angle{s2}, second_angle{s0}, first_cosine{s1}, distance_word{s3}, level{s1};
+constexpr Int drawn{s7}, image_frame{fp}, refused{v0};
+
+/// a0: the effect.
+Answer draw_scatter_cloud() {
+    constexpr Frame frame{64, 24, s5, s4, s0, ra, fp, s7, s6, s3, s2, s1};
+
+    ROUTINE(0x8010CEC4, 23) {
+        frame.open(1);
+        self = a0;
+        frame.save_from(1, 1);
+        generator = seed;
+        frame.save_from(2, 1);
+        s0 = self->point_distance().address;
+        a3 = t0 = t1 = 0;
+        frame.save_from(3);
+        set_far_colour(a3, t0, t1);
+        CALL(begin_world_points(), 0x8010CF20, 4);
+        drawn = 0;
+        image_frame = point_image.frames();
+        distance = s0;
+        do {
+            JOIN(0x8010CF30, 12);
+            first_angle = generator;
+            generator = 5 * word(first_angle) + 1;
+            second_angle = generator;
+            generator = 5 * word(second_angle) + 1;
+            distance_word = u32(distance->value()) << 16;
+            CALL(resident_cos(first_angle), 0x8010CF60, 3);
+            first_cosine = v0;
+            CALL(resident_cos(second_angle), 0x8010CF6C, 6);
+            point->x() = mul(v0, first_cosine) >> 12;
+            CALL(resident_sin(second_angle), 0x8010CF84, 6);
+            point->z() = mul(v0, first_cosine) >> 12;
+            CALL(resident_sin(first_angle), 0x8010CF9C, 33);
+            {
+                // The unit direction first, then scaled by the distance, then moved to the position.
+                const s32 reach = s32(distance_word) >> 16;
+                point->y() = v0;
+                const s32 y = mul(s16(v0), reach) >> 12;
+                point->y() = y;
+                const s32 x = mul(point->x(), reach) >> 12;
+                point->x() = x;
+                const s32 z = mul(point->z(), reach) >> 12;
+                point->z() = z;
+                point->x() = x + u16(self->x());
+                point->y() = y + u16(self->y());
+                point->z() = z + u16(self->z());
+            }
+            // A negative distance gives a negative level, which stays.
+            level = s32(distance_word) >> 19;
+            if (s32(level) < 256) goto level_set;
+            BLOCK(0x8010D020, 1);
+            level = brightest;
+        level_set:
+            JOIN(0x8010D024, 5);
+            stage_point(point);
+            CALL(project_effect_point(depth_bias), 0x8010D038, 2);
+            if (refused != 0) goto next_point;
+
+            BLOCK(0x8010D040, 12);
+            depth_cue_level = level << 4;
+            image_scale_y = image_scale_x;
+            CALL(draw_image(point_image, image_frame), 0x8010D070);
+        next_point:
+            BLOCK(0x8010D070, 4);
+            drawn = drawn + 1;
+            ++distance;
+        } while (s32(drawn) < scatter_point_count);
+
+        BLOCK(0x8010D080, 12);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_q::scatter_cloud
+
+BODY(stage_q, func_8010CEC4, stage_q::scatter_cloud::draw_scatter_cloud());

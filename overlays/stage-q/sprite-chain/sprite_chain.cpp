@@ -1,0 +1,247 @@
+// An effect seen on screen as a chain of three sprites on the line from its projected point through the centre of the
+// screen, greyer the further the point lies outside, and, while it has a sprite frame, as that sprite with a sphere of
+// points about it whose rings wobble with the frame count.
+#include "game/stage_q_effect.h"
+
+namespace stage_q::sprite_chain {
+namespace {
+
+using namespace effect;
+
+/// (packet, centre x, centre y, half width; on the stack the half height, the level and the palette row): a sprite
+/// as two mirrored quads; the packet pointer past them, or the same one when the level leaves nothing to draw.
+constexpr Routine draw_sprite{0x8010D7D4};
+
+/// How far the point may lie outside the screen, in x and y together, before nothing is drawn.
+constexpr s32 screen_height = 240, centre_x = 160, centre_y = 120, farthest_outside = -50;
+constexpr s32 first_level = 48, last_level = 40, level_jitter = 0x1F;
+constexpr s32 chain_palette = 6, last_palette = 7;
+constexpr s32 small_half_size = 12, middle_half_size = 32, large_half_size = 48;
+constexpr s32 unit_scale = 256, sphere_blue = 1020, ring_step = 256, last_ring_end = 2048, full_turn = 4096;
+constexpr u32 frame_cue_jitter = 0x3FF, point_cue_jitter = 0x7FF;
+
+constexpr LocalRecord<ShortVector> centre{32}, sphere_point{48};
+constexpr LocalRecord<ScreenPoint> screen{40};
+constexpr Local<s32> projection_flags{56};
+constexpr Local<u32> half_height_argument{16}, level_argument{20}, palette_argument{24};
+
+constexpr Ref<SpriteChainEffect> self{s6}, owner{s2};
+constexpr Int sx{s1}, sy{s0}, outside{s4}, to_centre_x{s5}, to_centre_y{s7}, packet{s0}, palette{s2}, level{s1};
+constexpr Int triple_x{s1}, triple_y{s0};
+constexpr Int ring_base{s4}, ring_angle{s0}, ring_cosine{s6}, ring_sine{s5}, azimuth_step{s3}, azimuth{s1};
+constexpr Int azimuth_angle{s0}, azimuth_cosine{s0}, point_level{s0}, unit{s7}, phase{fp};
+constexpr Int ring_points{v0}, refused{v0}, in_columns{v0};
+
+s32 halfword(s32 value) { return s16(value); }
+
+/// a0: the effect. Projects it, draws the chain, then the sprite and its sphere.
+Answer draw_chain_and_sphere() {
+    constexpr Frame frame{104, 64, s6, ra, fp, s7, s5, s4, s3, s2, s1, s0};
+
+    ROUTINE(0x8010D910, 22) {
+        frame.open(1);
+        self = a0;
+        frame.save_from(1);
+        centre->x() = self->x();
+        centre->y() = self->y();
+        outside = 0;
+        centre->z() = self->z();
+        CALL(begin_world_points(), 0x8010D968, 15);
+        gte::load(gte::VXY0, centre->xy_word());
+        gte::load(gte::VZ0, centre->z_word());
+        gte::run(gte::RTPS);
+        gte::get(gte::FLAG, t4);
+        projection_flags = t4;
+        v0 = projection_flags;
+        if (s32(v0) < 0) goto leave;
+
+        // ---- how far outside the screen the point lies, as a negative sum ----
+
+        BLOCK(0x8010D9A4, 5);
+        gte::store(gte::SXY2, screen->xy());
+        sx = screen->x();
+        sy = screen->y();
+        if (s32(sx) >= 0) goto test_top;
+        BLOCK(0x8010D9B8, 1);
+        outside = sx;
+    test_top:
+        JOIN(0x8010D9BC, 4);
+        if (s32(sy) >= 0) goto test_right;
+        BLOCK(0x8010D9CC, 1);
+        outside = outside + sy;
+    test_right:
+        JOIN(0x8010D9D0, 2);
+        // Past a widened right edge the point still counts from 320.
+        in_columns = left_of_screen_edge(sx);
+        if (in_columns != 0) goto test_bottom;
+        BLOCK(0x8010D9D8, 3);
+        outside = outside + screen_width - sx;
+    test_bottom:
+        JOIN(0x8010D9E4, 2);
+        if (s32(sy) < screen_height) goto test_distance;
+        BLOCK(0x8010D9EC, 3);
+        outside = outside + screen_height - sy;
+    test_distance:
+        JOIN(0x8010D9F8, 2);
+        if (s32(outside) < farthest_outside) goto leave;
+
+        BLOCK(0x8010DA00, 7);
+        to_centre_x = centre_x - sx;
+        to_centre_y = centre_y - sy;
+        v1 = self->main_state();
+        s0 = self;
+        if (v1 != chain_shown) goto sprite_and_sphere;
+
+        // ---- the chain: seven eighths, three eighths and three halves of the way to the centre ----
+
+        BLOCK(0x8010DA1C, 4);
+        packet = prim_buffer_ptr;
+        palette = chain_palette;
+        CALL(resident_rand(), 0x8010DA2C, 26);
+        outside = outside + (v0 & level_jitter);
+        {
+            const s32 x = screen->x();
+            a1 = halfword(x + ((7 * to_centre_x) >> 3));
+            const s32 y = screen->y();
+            a2 = halfword(y + ((7 * to_centre_y) >> 3));
+        }
+        level = halfword(outside + first_level);
+        CALL(draw_sprite(packet, a1, a2, small_half_size, small_half_size, level, palette), 0x8010DA94, 21);
+        level_argument = level;
+        triple_x = 3 * to_centre_x;
+        triple_y = 3 * to_centre_y;
+        half_height_argument = middle_half_size;
+        palette_argument = palette;
+        {
+            const s32 x = screen->x();
+            a1 = halfword(x + (triple_x >> 3));
+            const s32 y = screen->y();
+            a2 = halfword(y + (triple_y >> 3));
+        }
+        CALL(draw_sprite(v0, a1, a2, middle_half_size), 0x8010DAE8, 21);
+        {
+            const s32 x = screen->x();
+            a1 = halfword(x + (triple_x >> 1));
+            const s32 y = screen->y();
+            a2 = halfword(y + (triple_y >> 1));
+        }
+        CALL(draw_sprite(v0, a1, a2, large_half_size, large_half_size, halfword(outside + last_level), last_palette),
+             0x8010DB3C, 2);
+        prim_buffer_ptr = v0;
+        s0 = self;
+
+        // ---- the sprite, where the point is in view ----
+
+    sprite_and_sphere:
+        JOIN(0x8010DB44, 7);
+        if (self->sprite_frame() == 0) goto leave;
+        BLOCK(0x8010DB60, 2);
+        CALL(begin_world_points(), 0x8010DB68, 11);
+        t0 = t1 = t2 = 0;
+        set_far_colour(t0, t1, t2);
+        gte::load(gte::VXY0, self->position()->xy_word());
+        gte::load(gte::VZ0, self->position()->z_word());
+        CALL(project_effect_point(self->draw_bias()), 0x8010DB94, 2);
+        if (v0 == 0) goto draw_sprite_frame;
+        BLOCK(0x8010DB9C, 2);
+        CALL(draw_not_shown(self), 0x8010DBA4, 2);
+        goto leave;
+
+    draw_sprite_frame:
+        BLOCK(0x8010DBAC, 14);
+        v1 = image_scale_x;
+        image_scale_y = u32(mul(v1, self->height_scale())) >> 8;
+        image_scale_x = u32(mul(v1, self->width_scale())) >> 8;
+        CALL(resident_rand(), 0x8010DBE4, 10);
+        depth_cue_level = ((unit_scale - self->width_scale()) << 4) + (v0 & frame_cue_jitter);
+        a1 = self->sprite_frame();
+        a2 = self->width_scale();
+        CALL(resident_800328BC(self, a1, a2), 0x8010DC0C, 10);
+        owner = self;
+        self->next_sprite_frame() = v0;
+        t0 = t1 = 0;
+        t2 = sphere_blue;
+        set_far_colour(t0, t1, t2);
+        CALL(begin_world_points(), 0x8010DC34, 7);
+
+        // ---- the sphere: eight rings, each tilted back and forth by up to 128 with the frame count ----
+
+        ring_base = 0;
+        unit = full_turn;
+        phase = u16(run_pass_count) << 5;
+        do {
+            JOIN(0x8010DC50, 3);
+            CALL(resident_cos(u16(run_pass_count) << 6), 0x8010DC5C, 5);
+            ring_angle = ring_base + ((s32(v0) << 7) >> 12);
+            CALL(resident_cos(ring_angle), 0x8010DC70, 3);
+            ring_cosine = v0;
+            CALL(resident_sin(ring_angle), 0x8010DC7C, 4);
+            ring_sine = v0;
+            // The ring's size sets the step between its points: a ring of size 1 or less has none.
+            ring_points = s32(ring_sine) >> 9;
+            azimuth_step = full_turn;
+            if (s32(ring_points) <= 0) goto step_found;
+            BLOCK(0x8010DC8C, 3);
+            RUN(0x8010DC98, 0x8010DCB0, checked_divide(unit, ring_points));
+            JOIN(0x8010DCB4, 1);
+            azimuth_step = quotient();
+        step_found:
+            JOIN(0x8010DCB8, 4);
+            azimuth = 0;
+            if (s32(azimuth_step) >= full_turn) goto next_ring;
+            BLOCK(0x8010DCC8, 1);
+            azimuth_angle = phase + azimuth;
+            do {
+                JOIN(0x8010DCCC, 2);
+                CALL(resident_cos(azimuth_angle), 0x8010DCD4, 3);
+                a0 = azimuth_angle;
+                azimuth_cosine = v0;
+                CALL(resident_sin(a0), 0x8010DCE0, 43);
+                {
+                    const s32 azimuth_sine = v0;
+                    const s32 radius = owner->sphere_radius();
+                    const s32 across = mul(ring_sine, radius) >> 12;
+                    const s32 y = mul(ring_cosine, radius) >> 12;
+                    sphere_point->y() = y;
+                    const s32 x = mul(azimuth_cosine, across) >> 12;
+                    sphere_point->x() = x;
+                    const s32 z = mul(azimuth_sine, across) >> 12;
+                    sphere_point->z() = z;
+                    sphere_point->x() = x + u16(owner->x());
+                    sphere_point->y() = y + u16(owner->y());
+                    sphere_point->z() = z + u16(owner->z());
+                }
+                point_level = unit - (owner->width_scale() << 4);
+                stage_point(sphere_point);
+                CALL(project_effect_point(0), 0x8010DD8C, 2);
+                if (refused != 0) goto next_point;
+
+                BLOCK(0x8010DD94, 8);
+                {
+                    const s32 size = s32(image_scale_x) >> 2;
+                    image_scale_x = size;
+                    image_scale_y = size;
+                }
+                CALL(resident_rand(), 0x8010DDB4, 9);
+                depth_cue_level = (v0 & point_cue_jitter) + point_level;
+                CALL(draw_image(point_image, point_image.frames()), 0x8010DDD8);
+            next_point:
+                BLOCK(0x8010DDD8, 5);
+                azimuth = azimuth + azimuth_step;
+                azimuth_angle = phase + azimuth;
+            } while (s32(azimuth_step + azimuth) < full_turn);
+        next_ring:
+            BLOCK(0x8010DDEC, 4);
+            ring_base = ring_base + ring_step;
+        } while (s32(ring_base) < last_ring_end);
+
+    leave:
+        BLOCK(0x8010DDFC, 12);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_q::sprite_chain
+
+BODY(stage_q, func_8010D910, stage_q::sprite_chain::draw_chain_and_sphere());

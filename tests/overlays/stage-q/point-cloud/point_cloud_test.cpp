@@ -1,0 +1,176 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address begin = 0x800329E0, project = 0x800317CC, image = 0x80027A4C, rand = 0x8009A450;
+constexpr Address cos = math::cos, sin = math::sin;
+constexpr Address scatter = 0x8010CEC4, sphere = 0x8010D0B0, spiral = 0x8010D30C;
+constexpr Place scale_x = mem.s32(0x1F800084), scale_y = mem.s32(0x1F800088), cue = mem.s32(0x1F800090),
+                time = mem.u16(0x1F80017C);
+constexpr Place point_word = mem.u32(0x8010E530), spiral_word = mem.u32(0x8009DC8C);
+constexpr Address point_frame = 0x8010E534, spiral_frames = 0x8009DC90;
+const Argument black = with({{gte::control(21), 0}, {gte::control(22), 0}, {gte::control(23), 0}});
+
+constexpr u32 next(u32 state) { return 5 * state + 1; }
+
+const Values placed = {{self.s16(0x2C), {100, 200, 300}}, {point_word, 0xABCD}, {spiral_word, 0x5555}};
+
+// ---- the scatter cloud ----
+
+constexpr u32 scatter_seed = 0x0FEDCBA9;
+
+/// The four angle calls of a point whose two angles are `first` and the generator's step after it.
+Calls scatter_angles(u32 first) {
+    const u32 second = next(first);
+    return {{cos, first}, {cos, second}, {sin, second}, {sin, first}};
+}
+
+// With every cosine 4096 and every sine 0 each direction is along x, so a point lies its distance out in x.
+TEST(ScatterCloud, PutsEachPointItsDistanceOutWithALevelFromIt) {
+    const Answers along_x{{cos, 4096}, {sin, 0}, {project, sets({scale_x, 0x300}, 0)}};
+    const auto first_point = [](s32 x, s32 level) {
+        return Calls{{begin, 6, black},
+                     etc,
+                     {project, -10, with({{gte::vxy0, xy(x, 200)}, {gte::vz0, 300}})},
+                     {image, point_frame, 0xABCD, with({{cue, level << 4}, {scale_y, 0x300}})},
+                     etc};
+    };
+    play({"stage-q-01 stage-q-03", scatter, {self}, placed, along_x},
+         {
+             {"800 out, level 100", {self.u16(0x50), 800}, {}, first_point(900, 100)},
+             {"2047 out: level 255", {self.u16(0x50), 2047}, {}, first_point(2147, 255)},
+             {"2048 out: held at 255", {self.u16(0x50), 2048}, {}, first_point(2148, 255)},
+             {"a distance of 0xFCE0 lies 800 the other way, with a negative level",
+              {self.u16(0x50), 0xFCE0},
+              {},
+              first_point(-700, -100)},
+             {"the last distance is the 28th",
+              {self.u16(0x50 + 2 * 27), 1000},
+              {},
+              {etc, {project, -10, with({gte::vxy0, xy(1100, 200)})}, image}},
+         });
+}
+
+TEST(ScatterCloud, ItsDirectionsStepTwiceForEveryPointShownOrNot) {
+    Machine machine("stage-q-03");
+    machine.given(placed).answer(project, {0, 1}).ignore({image});
+    machine.call(scatter, self);
+    const u32 second_point = next(next(scatter_seed)), third_point = next(next(second_point));
+    EXPECT_THAT(machine,
+                Called(Calls{begin} + scatter_angles(scatter_seed) + Calls{project} + scatter_angles(second_point)
+                       + Calls{project} + scatter_angles(third_point) + Calls{project, etc}));
+    EXPECT_EQ(machine.count(project), 28);
+
+    // The directions come out the same on the next call.
+    machine.call(scatter, self);
+    EXPECT_THAT(machine, Called(Calls{begin} + scatter_angles(scatter_seed) + Calls{etc}));
+}
+
+// ---- the ring sphere ----
+
+// The sines answer the rings and their points in turn. Rings of size 1, 2, 4 and 16 (sine >> 8) have 0, 1, 3 and 15
+// points, the azimuths starting at the time base and 4096 / size apart; the four rings after them have none.
+const std::initializer_list<Reply> ring_sines{256, 512, 0, 1024, 0, 0, 0, 4096, 0, 0, 0, 0,     0,
+                                              0,   0,   0, 0,    0, 0, 0, 0,    0, 0, 0, -4096, 0};
+
+TEST(RingSphere, RingsHoldAsManyPointsAsTheirSizeAllows) {
+    Machine machine("stage-q-01 stage-q-03");
+    machine.given(placed + Values{time, 5}).answer({{sin, ring_sines}, {project, 1}});
+    machine.call(sphere, self);
+    const auto point = [](u32 azimuth) { return Calls{{cos, azimuth}, {sin, azimuth}, project}; };
+    EXPECT_THAT(machine, Called(Calls{{begin, 6, black}, {cos, 0}, {sin, 0}, {cos, 256}, {sin, 256}} + point(5)
+                                + Calls{{cos, 512}, {sin, 512}} + point(5) + point(1029) + point(2053)
+                                + Calls{{cos, 768}, {sin, 768}, etc}));
+    EXPECT_EQ(machine.count(project), 1 + 3 + 15);
+    EXPECT_EQ(machine.count(cos), 8 + 19);
+}
+
+TEST(RingSphere, ItsLevelFallsToAFarRadiusThenRises) {
+    // A ring of size 4 a quarter of the radius across, with the first point's azimuth along x.
+    const Answers quarter_ring{{cos, 4096}, {sin, {1024, 0}}, {project, sets({scale_x, 0x180}, 0)}, {rand, 0x1234}};
+    const auto first_point = [](s32 radius, s32 level) {
+        return Calls{begin,
+                     etc,
+                     {project, 0, with({{gte::vxy0, xy(100 + radius / 4, 200 + radius)}, {gte::vz0, 300}})},
+                     {rand, with({scale_y, 0x180})},
+                     {image, point_frame, 0xABCD, with({cue, 0x234 + level})},
+                     etc};
+    };
+    play({"stage-q-03", sphere, {self}, placed, quarter_ring},
+         {
+             {"radius 100: (255 - 50) * 16", {self.u16(0x4E), 100}, {}, first_point(100, 205 * 16)},
+             {"radius 496: (255 - 248) * 16", {self.u16(0x4E), 496}, {}, first_point(496, 7 * 16)},
+             {"radius 500: 0", {self.u16(0x4E), 500}, {}, first_point(500, 0)},
+             {"radius 756: the unit", {self.u16(0x4E), 756}, {}, first_point(756, 4096)},
+             {"radius 760: held at the unit", {self.u16(0x4E), 760}, {}, first_point(760, 4096)},
+         });
+}
+
+// ---- the segment spiral ----
+
+constexpr u32 spiral_seed = 0xFEDCBA97;
+
+/// Position (100, 200, 300), target 4096 on in x, 8192 in y and 4096 back in z: step s lies (s, 2s, -s) out.
+const Values segment = placed + Values{{self.s16(0x50), {100 + 4096, 200 + 8192, 300 - 4096}}};
+
+TEST(SegmentSpiral, StepsAlongTheSegmentWithTheSpiralAbout) {
+    const auto step_point = [](s32 along, s32 offset) {
+        return Calls{{project, -10,
+                      with({{gte::vxy0, xy(100 + along + offset, 200 + 2 * along + offset)},
+                            {gte::vz0, 300 - along + offset}})}};
+    };
+    const Calls angles{sin, cos, sin, cos};
+    play({"stage-q-01 stage-q-03", spiral, {self}, segment, {project, 1}},
+         {
+             {"no spiral: on the segment, 34 steps of 124",
+              {},
+              {{sin, 0}, {cos, 4096}},
+              Calls{{begin, 6, black}} + angles + step_point(0, 0) + angles + step_point(124, 0) + Calls{etc} + angles
+                  + step_point(4092, 0)},
+             {"sines and cosines of the unit: 20 out on every axis",
+              {},
+              {{sin, 4096}, {cos, 4096}},
+              Calls{begin} + angles + step_point(0, 20) + Calls{etc}},
+         });
+}
+
+TEST(SegmentSpiral, ShowsImagesOnlyWithinItsVisibleLength) {
+    Machine machine("stage-q-03");
+    machine.given(segment).ignore({sin, cos});
+    for (const auto& [length, shown] : {std::pair{0u, 0u}, {124u, 1u}, {125u, 2u}, {4092u, 33u}, {4093u, 34u}}) {
+        machine.set(self.u32(0x58), length);
+        machine.call(spiral, self);
+        EXPECT_EQ(machine.count(project), 34u) << length;
+        EXPECT_EQ(machine.count(image), shown) << length;
+    }
+}
+
+TEST(SegmentSpiral, SizesTheImageFromAGeneratorThatStepsOnlyWhenOneIsShown) {
+    // Steps 0 and 1, with the time base at 3 and the spiral's phase at 8 (angle 2048 - 48 at step 0).
+    const Values wide = segment + Values{{self.u32(0x58), 0x1000}, {time, 3}, {self.u8(3), 8}};
+    const u32 advanced = next(spiral_seed);
+    const auto draw = [](u32 frame, s32 size) {
+        return Calls{{image, spiral_frames + 8 * frame, 0x5555, with({{scale_x, size}, {scale_y, size}, {cue, 0}})}};
+    };
+    // The frame: 9 * (((time << 7) + 0x1766C * step) & 0xFFF) >> 10, so 3 at step 0 and 17 at step 1.
+    play({"stage-q-03", spiral, {self}, wide, {{project, sets({scale_x, 1024}, 0)}}, {sin, cos}},
+         {
+             {"both shown: the second takes the stepped generator",
+              {},
+              {},
+              {begin, project, draw(3, (spiral_seed & 0x1FF) + 768), project, draw(17, (advanced & 0x1FF) + 768), etc}},
+             {"the first refused: the second takes the seed",
+              {},
+              {project, {sets({scale_x, 1024}, 1), sets({scale_x, 1024}, 0)}},
+              {begin, project, project, draw(17, (spiral_seed & 0x1FF) + 768), etc}},
+             {"away from half a turn round: the smaller sizes",
+              {self.u8(3), 0},
+              {},
+              {begin, project, draw(3, (spiral_seed & 0xFF) + 384), etc}},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,151 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address begin = 0x800329E0, rand = 0x8009A450, sprite = 0x8010D7D4, project = 0x800317CC,
+                  not_shown = 0x80031780, frame_draw = 0x800328BC, image = 0x80027A4C;
+constexpr Address cos = math::cos, sin = math::sin;
+constexpr Address chain = 0x8010D910;
+constexpr Place prim = mem.u32(0x800BF544), scale_x = mem.u32(0x1F800084), scale_y = mem.u32(0x1F800088),
+                cue = mem.u32(0x1F800090), time = mem.u16(0x1F80017C);
+
+Answers projected(s32 x, s32 y) { return {gte::rtps, sets({gte::sxy2, xy(x, y)})}; }
+
+const Values shown{{self.u8(4), 1}, {self.s16(0x2C), {10, 20, 30}}, {prim, 0x80100000}};
+const Answers packets{{sprite, {0x80100040, 0x80100080, 0x801000C0}}, {rand, 0x25}};
+
+/// The three sprites of a chain drawn from an amount outside of `outside`, with the random number's five bits (5).
+Calls sprites(s32 outside, Calls first = {sprite}) {
+    return Calls{begin, rand} + first
+           + Calls{{sprite, 0x80100040, any, any, 32, 32, outside + 5 + 48, 6},
+                   {sprite, 0x80100080, any, any, 48, 48, outside + 5 + 40, 7}};
+}
+
+TEST(SpriteChain, SpritesFollowTheLineThroughTheCentre) {
+    play({"stage-q-01 stage-q-03", chain, {self}, shown, packets},
+         {
+             {.name = "left of and above the centre",
+              .answers = projected(100, 80),
+              .calls = {{begin, 6, with({ra, 0x8010D968})},
+                        rand,
+                        {sprite, 0x80100000, 152, 115, 12, 12, 53, 6},
+                        {sprite, 0x80100040, 122, 95, 32, 32, 53, 6},
+                        {sprite, 0x80100080, 190, 140, 48, 48, 45, 7}},
+              .holds = only({prim, 0x801000C0}),
+              .commands = {{gte::rtps, with({{gte::vxy0, xy(10, 20)}, {gte::vz0, 30}})}}},
+             {"right of and below it: the shifts round down",
+              {},
+              projected(300, 200),
+              {begin, rand, {sprite, any, 177, 130}, {sprite, any, 247, 170}, {sprite, any, 90, 80}}},
+             {"30 outside on two sides: nothing", {}, projected(-30, -30), {begin}, only()},
+             {"50 outside on the left: still drawn", {}, projected(-50, 0), sprites(-50)},
+             {"past the bottom by 51: nothing", {}, projected(100, 291), {begin}, only()},
+             {"10 past the right", {}, projected(330, 100), sprites(-10)},
+             {"10 past the right with a margin of 20: inside", {margin, 20}, projected(330, 100), sprites(0)},
+             {"and 51 past a widened edge still counts from 320", {margin, 20}, projected(371, 100), {begin}, only()},
+             {"a projection error: nothing", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {begin}, only()},
+             {"not shown: no sprites, the buffer left alone", {self.u8(4), 2}, projected(100, 80), {begin}, only()},
+         });
+}
+
+TEST(SpriteChain, ALevelOfNoneLeavesTheBufferToTheNextSprite) {
+    // The builder hands its buffer back when the level is 0 or less; the chain goes on from there.
+    play({"stage-q-03", chain, {self}, shown, packets},
+         {
+             {"50 outside and no random part: the first two at level -2, the third at -10",
+              {},
+              {projected(-50, 0), {sprite, runs}, {rand, 0x20}},
+              {begin,
+               rand,
+               {sprite, 0x80100000, any, any, 12, 12, -2},
+               {sprite, 0x80100000, any, any, 32, 32, -2},
+               {sprite, 0x80100000, any, any, 48, 48, -10}},
+              only({prim, 0x80100000})},
+         });
+}
+
+// ---- the sprite and its sphere ----
+
+const Values carried{{self.u8(4), 2},
+                     {self.u32(0x34), 0x80105000},
+                     {self.s16(0x32), -7},
+                     {self.s16(0x2C), {100, 200, 300}},
+                     {self.s16(0x4E), 64},
+                     {self.u32(0x50), 128},
+                     {self.u32(0x54), 512},
+                     {scale_x, 0x200},
+                     {mem.u32(0x8010E530), 0xABCD},
+                     {time, 2}};
+
+TEST(SpriteChain, ItsSpriteIsScaledByTheEffectAndItsSphereIsBlue) {
+    Machine machine("stage-q-01 stage-q-03");
+    machine.given(carried)
+        .answer({projected(100, 80), {project, {0, 1}}, {frame_draw, 0x80105010}, {rand, 0xFFFF}})
+        .ignore({sin, cos});
+    machine.call(chain, self);
+    EXPECT_THAT(machine,
+                Called({begin,
+                        {begin, 6, with({{gte::control(21), 0}, {gte::control(22), 0}, {gte::control(23), 0}})},
+                        {project, -7, with({{gte::vxy0, xy(100, 200)}, {gte::vz0, 300}})},
+                        {rand, with({{scale_x, 0x200 * 128 >> 8}, {scale_y, 0x200 * 512 >> 8}})},
+                        {frame_draw, self, 0x80105000, 128, with({cue, (128 << 4) + 0x3FF})},
+                        {begin, 6, with({{gte::control(21), 0}, {gte::control(22), 0}, {gte::control(23), 1020}})},
+                        {project, 0},
+                        etc}));
+    EXPECT_THAT(machine, Holds({self.u32(0x38), 0x80105010}));
+}
+
+TEST(SpriteChain, ItsSphereRingsHoldAsManyPointsAsTheirSizeAllows) {
+    // The sines answer the rings and their points in turn: rings of size 1, 2 and 8 (sine >> 9) hold 0, 1 and 7
+    // points, 4096 / size apart from the time base times 32; the five rings after them hold none. Every cosine is
+    // the unit, so each ring stands 128 further round than its base.
+    Machine machine("stage-q-03");
+    machine.given(carried).answer(
+        {projected(100, 80), {project, {0, 1}}, {cos, 4096}, {sin, {512, 1024, 0, 4096, 0, 0, 0, 0, 0, 0, 0, 0}}});
+    machine.call(chain, self);
+    const auto point = [](u32 azimuth) { return Calls{{cos, azimuth}, {sin, azimuth}, project}; };
+    const Calls ring_head = {{cos, 128}};
+    EXPECT_THAT(machine,
+                Called(Calls{begin, begin, project, rand, frame_draw, begin} + ring_head + Calls{{cos, 128}, {sin, 128}}
+                       + ring_head + Calls{{cos, 384}, {sin, 384}} + point(64) + ring_head
+                       + Calls{{cos, 640}, {sin, 640}} + point(64) + point(576) + point(1088) + point(1600)
+                       + point(2112) + point(2624) + point(3136) + ring_head + Calls{{cos, 896}, {sin, 896}, etc}));
+    EXPECT_EQ(machine.count(project), 1 + 1 + 7);
+}
+
+TEST(SpriteChain, ItsSpherePointsAreDimmedByTheWidthScale) {
+    // The ring of size 2, a quarter of the radius across, its point along x: 16 across and 64 up.
+    const Answers one_point{
+        projected(100, 80), {project, {0, sets({scale_x, 0x800}, 0)}}, {rand, 0xFFFF}, {cos, 4096}, {sin, {1024, 0}}};
+    const auto sphere_point = [](u32 level) {
+        return Calls{begin,
+                     begin,
+                     project,
+                     rand,
+                     frame_draw,
+                     begin,
+                     etc,
+                     {project, 0, with({{gte::vxy0, xy(116, 264)}, {gte::vz0, 300}})},
+                     {rand, with({{scale_x, 0x200}, {scale_y, 0x200}})},
+                     {image, 0x8010E534, 0xABCD, with({cue, level + 0x7FF})},
+                     etc};
+    };
+    play({"stage-q-03", chain, {self}, carried, one_point},
+         {
+             {"a width scale of 128", {}, {}, sphere_point(4096 - 16 * 128)},
+             {"of the unit: the random part alone", {self.u32(0x50), 256}, {}, sphere_point(0)},
+         });
+}
+
+TEST(SpriteChain, AHiddenSpriteOrNoneEndsTheDraw) {
+    play({"stage-q-01 stage-q-03", chain, {self}, carried, projected(100, 80)},
+         {
+             {"hidden", {}, {project, 1}, {begin, begin, project, {not_shown, self}}, only()},
+             {"no sprite frame", {self.u32(0x34), 0}, {}, {begin}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test
