@@ -53,9 +53,10 @@ TEST(CellCover, ListsTheCellsRowByRow) {
         play({module, start, {list, corners, corners + 8, corners + 16}, cells}, cover_rows(corners.s32(0)));
 }
 
-TEST(CellCover, TakesCornersAsHalvesInStageJ) {
-    play({"stage-j-01", 0x80110CF8, {list, corners, corners + 4, corners + 8}, six_by_five()},
-         cover_rows(corners.s16(0)));
+TEST(CellCover, TakesCornersAsHalvesInStagesJRAndS) {
+    for (const auto& [module, start] :
+         {std::pair{"stage-j-01", 0x80110CF8}, {"stage-r", 0x8010B420}, {"stage-s-01", 0x8010CCDC}})
+        play({module, start, {list, corners, corners + 4, corners + 8}, six_by_five()}, cover_rows(corners.s16(0)));
 }
 
 TEST(ViewFootprint, SetsTheListUpFromTheGrid) {

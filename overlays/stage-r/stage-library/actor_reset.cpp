@@ -1,0 +1,38 @@
+// Puts an actor back to its standing pose: shown, level, with its stance and side reset, in pose 2.
+#include "game/main_actor.h"
+#include "game/main_actor_moves.h"
+#include "game/services.h"
+
+namespace stage_r::stage_library {
+namespace {
+
+constexpr int standing_pose = 2;
+
+/// a0: the actor.
+Answer reset_actor() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<MainActor> self{s0};
+
+    STORES(0x80109F54, 0x80109F58, 0x80109F70, 0x80109F78, 0x80109F80);
+    ROUTINE(0x80109F50, 5) {
+        frame.open();
+        self = a0;
+        CALL(resident_8006F0E4(self), 0x80109F64, 4);
+        // Shown before the path is faced.
+        self->visible() = 1;
+        CALL(main_actor_moves::face_along_path(self), 0x80109F74, 4);
+        self->slope() = 0;
+        self->roll() = 0;
+        CALL(main_actor_moves::reset_stance(self), 0x80109F84, 2);
+        CALL(main_actor_moves::face_side(self), 0x80109F8C, 4);
+        CALL(resident_object_change_state(self, standing_pose, 0), 0x80109F9C, 2);
+        CALL(resident_8003315C(self), 0x80109FA4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_r::stage_library
+
+BODY(stage_r, func_80109F50, stage_r::stage_library::reset_actor());
+BODY(stage_q, func_80109CA0, stage_r::stage_library::reset_actor());

@@ -1,0 +1,60 @@
+// The record that fills stage R with its actors: it spawns the stage's first list, then spawns again whenever the
+// resident program says a list is due.
+#include "game/compare_tree.h"
+#include "game/stage_set_up.h"
+
+namespace stage_r::stage_library {
+namespace {
+
+using namespace stage_set_up;
+
+constexpr s32 all_layers = 0x1FFF;
+
+/// (owner, list number): spawns one list; list 0 lists none of its actors in the owner.
+constexpr Routine spawn_list{0x8010A174};
+
+/// a0: the keeper. v0 is left at 3 in the states that call nothing.
+Answer keep_stage() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<StageKeeper> self{s0};
+    constexpr Int life{v1}, list_is_due{v0};
+
+    STORES(0x8010A2F0, 0x8010A2F8, 0x8010A340);
+    ROUTINE(0x8010A2EC, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        a0 = Life::running, v0 = life < 2;
+        RUN(0x8010A30C, 0x8010A338, section::pass_split_tree_of_four(life));
+        if (life >= Life::ending) v0 = 3;
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8010A340, 4);
+            self->main_state() = Life::running;
+            CALL(spawn_list(self, base_list), 0x8010A350, 2);
+            CALL(resident_800752B4(0), 0x8010A358, 2);
+            CALL(resident_80075D24(all_layers), 0x8010A360, 2);
+        }
+        WHEN(Life::running) {
+            BLOCK(0x8010A368, 2);
+            CALL(resident_80026AD0(self), 0x8010A370, 2);
+            if (list_is_due) {
+                BLOCK(0x8010A378, 3);
+                CALL(spawn_list(self, self->list_number()), 0x8010A384);
+            }
+            BLOCK(0x8010A384, 2);
+            CALL(resident_80026A68(self), 0x8010A38C, 2);
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8010A394, 2);
+            CALL(resident_8007ADD0(self), 0x8010A39C);
+        }
+        BLOCK(0x8010A39C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_r::stage_library
+
+BODY(stage_r, func_8010A2EC, stage_r::stage_library::keep_stage());

@@ -1,0 +1,84 @@
+// A record that fixes the view at one spot of the stage and, while the main actor stands in one zone, follows it
+// there and eases the view back to that spot.
+#include "game/game.h"
+#include "game/transform.h"
+
+namespace stage_r::stage_library {
+namespace {
+
+/// The resident program takes it for a camera record: it follows a position into `target`.
+struct ViewFollower : Record {
+    FIELD(u8, life, 0x02)  // Life::set_up, then Life::running
+    NESTED(Position, target, 0x08)
+    FIELD(u16, heading, 0x56)
+    FIELD(u8, follow_flags, 0x64)  // bit 7 while it follows; the rest go to the resident follow routine
+};
+
+constexpr u8 following_bit = 0x80, follow_mode_bits = 0x7F;
+/// The zone of the main actor in which the record follows it.
+constexpr u8 followed_zone = 9;
+/// The gate value at which nothing follows.
+constexpr u8 scene_holds_view = 1;
+/// Where the view is fixed, and how fast it is eased back there.
+constexpr s16 spot_x = 3845, spot_y = -1804, spot_z = 4748, spot_distance = -2750;
+constexpr s32 ease_rate = 224;
+
+/// a0: the record.
+Answer follow_in_zone() {
+    constexpr Frame frame{40, 32, ra};
+    // Only the integer halves are written.
+    constexpr LocalRecord<Position> spot{16};
+    constexpr Ref<ViewFollower> self{a0};
+    constexpr Ref<Actor> watched{a1};
+    constexpr Int life{v1}, flags{a2};
+
+    STORES(0x80109FBC, 0x80109FF0, 0x80109FF4, 0x8010A004, 0x8010A00C, 0x8010A014, 0x8010A01C, 0x8010A040, 0x8010A054,
+           0x8010A060, 0x8010A06C, 0x8010A07C, 0x8010A090, 0x8010A098, 0x8010A0A8);
+    ROUTINE(0x80109FB4, 7) {
+        frame.open();
+        watched = main_actor;
+        life = self->life();
+        if (life == Life::set_up) goto set_up;
+        BLOCK(0x80109FD0, 3);
+        if (life == Life::running) goto follow;
+        BLOCK(0x80109FDC, 2);
+        goto finish;
+
+    set_up:
+        BLOCK(0x80109FE4, 16);
+        v1 = view_origin;
+        self->heading() = 0;
+        camera_distance = spot_distance;
+        self->life() = self->life() + 1;
+        view_origin->x() = spot_x;
+        view_origin->y() = spot_y;
+        view_origin->z() = spot_z;
+
+    follow:
+        BLOCK(0x8010A024, 4);
+        if (object_gate_byte == scene_holds_view) goto finish;
+        BLOCK(0x8010A034, 8);
+        flags = self->follow_flags() & follow_mode_bits;
+        self->follow_flags() = flags;
+        if (watched->zone() != followed_zone) goto finish;
+        BLOCK(0x8010A054, 11);
+        self->follow_flags() = flags | following_bit;
+        self->target()->x() = u16(watched->x());
+        self->target()->y() = u16(watched->y());
+        self->target()->z() = u16(watched->z());
+        CALL(resident_8006E3F4(self, watched->position(), flags), 0x8010A080, 11);
+        spot->x() = spot_x;
+        spot->y() = spot_y;
+        spot->z() = spot_z;
+        CALL(resident_8006CEC4(view_origin, spot, ease_rate), 0x8010A0AC);
+
+    finish:
+        BLOCK(0x8010A0AC, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_r::stage_library
+
+BODY(stage_r, func_80109FB4, stage_r::stage_library::follow_in_zone());

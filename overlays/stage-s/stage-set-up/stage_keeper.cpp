@@ -1,0 +1,70 @@
+// The record that fills stage S with its actors: it spawns the stage's first list, then spawns again whenever the
+// resident program says a list is due, and finishes the stage's task while that is not done.
+#include "game/compare_tree.h"
+#include "game/stage_objects.h"
+#include "game/stage_set_up.h"
+
+namespace stage_s::stage_set_up {
+namespace {
+
+using namespace ::stage_set_up;
+using stage_objects::finish_task;
+
+constexpr s32 all_layers = 0x1FFF;
+/// The task of stage_e_cover_task's byte, which this stage finishes.
+constexpr s32 stage_task = 98;
+
+/// (owner, list number): spawns one list; list 0 lists none of its actors in the owner.
+constexpr Routine spawn_list{0x8010B9E0};
+
+/// a0: the keeper. v0 is left at 3 in the states that call nothing.
+Answer keep_stage() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<StageKeeper> self{s0};
+    constexpr Int life{v1}, list_is_due{v0}, task{v1};
+
+    STORES(0x8010BB5C, 0x8010BB64, 0x8010BBAC);
+    ROUTINE(0x8010BB58, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        a0 = Life::running, v0 = life < 2;
+        RUN(0x8010BB78, 0x8010BBA4, section::pass_split_tree_of_four(life));
+        if (life >= Life::ending) v0 = 3;
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8010BBAC, 4);
+            self->main_state() = Life::running;
+            CALL(spawn_list(self, base_list), 0x8010BBBC, 3);
+            CALL(resident_8004D8D8(13, 0), 0x8010BBC8, 2);
+            CALL(resident_800752B4(0), 0x8010BBD0, 2);
+            CALL(resident_80075D24(all_layers), 0x8010BBD8, 2);
+        }
+        WHEN(Life::running) {
+            BLOCK(0x8010BBE0, 2);
+            CALL(resident_80026AD0(self), 0x8010BBE8, 2);
+            if (list_is_due) {
+                BLOCK(0x8010BBF0, 3);
+                CALL(spawn_list(self, self->list_number()), 0x8010BBFC, 1);
+            }
+            BLOCK(0x8010BC00, 4);
+            if ((task = stage_e_cover_task) != task_done) {
+                BLOCK(0x8010BC10, 2);
+                CALL(finish_task(stage_task), 0x8010BC18);
+            }
+            BLOCK(0x8010BC18, 2);
+            CALL(resident_80026A68(self), 0x8010BC20, 2);
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8010BC28, 2);
+            CALL(resident_8007ADD0(self), 0x8010BC30);
+        }
+        BLOCK(0x8010BC30, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_s::stage_set_up
+
+BODY(stage_s, func_8010BB58, stage_s::stage_set_up::keep_stage());

@@ -1,0 +1,138 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), main_actor{0x800E7E80};
+constexpr Address reset_stance = 0x80054198;
+
+TEST(ActorReset, ShowsTheActorBeforeItFacesItsPathAndEndsInPoseTwo) {
+    constexpr Address face_path = 0x80055D5C, change_state = 0x80054D14, last = 0x8003315C;
+    const Values tilted{{self.u8(1), 0}, {self.u16(0x142), 77}, {self.u16(0x58), 99}};
+    const Rows rows{{"resets",
+                     tilted,
+                     {},
+                     {{0x8006F0E4, self},
+                      {face_path, self, with({self.u8(1), 1})},
+                      {reset_stance, self, with({{self.u16(0x142), 0}, {self.u16(0x58), 0}})},
+                      {0x80055284, self},
+                      {change_state, self, 2, 0},
+                      {last, self}},
+                     only({{self.u8(1), 1}, {self.u16(0x142), 0}, {self.u16(0x58), 0}})}};
+    play({"stage-r", 0x80109F50, {self}}, rows);
+    play({"stage-q-01", 0x80109CA0, {self}}, rows);
+    play({"stage-q-02", 0x80109CA0, {self}}, rows);
+}
+
+TEST(ActorReset, StageQTwoEntersAtTheReturnPoints) {
+    const Values framed{{s0, self}, {stack.u32(20), 0x80101234}};
+    play({.modules = "stage-q-02", .given = framed},
+         {{.name = "after facing the path",
+           .calls = {{reset_stance, self}, {0x80055284, self}, {0x80054D14, self, 2, 0}, {0x8003315C, self}},
+           .holds = only({{self.u16(0x142), 0}, {self.u16(0x58), 0}}),
+           .exit = 0x80101234,
+           .start = 0x80109CC4},
+          {.name = "after the pose",
+           .calls = {{0x8003315C, self}},
+           .holds = only(),
+           .exit = 0x80101234,
+           .start = 0x80109CEC}});
+}
+
+// ---- the view follower ----
+
+constexpr Place life = self.u8(2), flags = self.u8(0x64), zone = main_actor.u8(0x2A), gate = mem.u8(0x1F800137);
+constexpr Address follow = 0x8006E3F4, ease = 0x8006CEC4;
+
+TEST(ViewFollower, FixesTheViewThenFollowsInZoneNine) {
+    const Values spot{{mem.s16(0x1F8000D2), 3845}, {mem.s16(0x1F8000D6), -1804}, {mem.s16(0x1F8000DA), 4748}};
+    const Values main_at{{main_actor.u16(0x2E), {100, 0, 200, 0, 300}}, {zone, 9}};
+    const Values copied{{self.u16(0x0A), 100}, {self.u16(0x0E), 200}, {self.u16(0x12), 300}};
+    const Calls followed{{follow, self, main_actor + 0x2C, 0x35},
+                         {ease, 0x1F8000D0, halves({any, 3845, any, -1804, any, 4748}), 224}};
+    play({"stage-r", 0x80109FB4, {self}, {{flags, 0x35}, {self.u16(0x56), 512}}},
+         {
+             {"sets up, and follows at once",
+              {{life, 0}, main_at},
+              {},
+              followed,
+              only({{life, 1}, {self.u16(0x56), 0}, {mem.s16(0x1F8000EE), -2750}, spot, copied, {flags, 0xB5}})},
+             {"the gate holds it before the flags", {{life, 0}, {gate, 1}, {flags, 0xB5}}, {}, {}, {{flags, 0xB5}}},
+             {"only a gate of 1 holds it", {{life, 1}, {gate, 2}, {flags, 0xB5}}, {}, {}, only({flags, 0x35})},
+             {"out of the zone", {{life, 1}, {flags, 0xB5}, {zone, 8}}, {}, {}, only({flags, 0x35})},
+             {"in the zone", {{life, 1}, main_at}, {}, followed, only({copied, {flags, 0xB5}})},
+             {"beyond", {{life, 2}, main_at}, {}, {}, only()},
+         });
+}
+
+TEST(ViewFollower, StoresTheSpotInOrder) {
+    play({"stage-r", 0x80109FB4, {self}, {{life, 0}, {gate, 1}}}, {{.name = "set up",
+                                                                    .stores = {{self.u16(0x56), 0},
+                                                                               {mem.s16(0x1F8000EE), -2750},
+                                                                               {life, 1},
+                                                                               {mem.s16(0x1F8000D2), 3845},
+                                                                               {mem.s16(0x1F8000D6), -1804},
+                                                                               {mem.s16(0x1F8000DA), 4748}}}});
+}
+
+// ---- the doorway ----
+
+constexpr Place in_room = mem.u8(0x800BF816), focus = mem.u32(0x1F800184), entry_facing = mem.s16(0x1F800210),
+                state = main_actor.u8(5), sub_state = main_actor.u8(6), step = main_actor.u8(7),
+                ground_mode = main_actor.u8(0x16B), camera_mode = mem.u8(0x800E806C);
+
+TEST(RoomDoorway, GoesInOnceHalted) {
+    const Values outside{{in_room, 0},     {focus, 0x80101000}, {main_actor.u16(0x140), 0xF123},
+                         {state, 5},       {sub_state, 3},      {step, 4},
+                         {ground_mode, 0}, {camera_mode, 7}};
+    const Values inside{{in_room, 1},   {focus, 0},       {state, 36},
+                        {sub_state, 0}, {ground_mode, 8}, {entry_facing, 0xF123}};
+    const Rows rows{{"in", outside, {}, {{reset_stance, main_actor, with(outside)}}, only(inside)}};
+    play({"stage-r", 0x8010A0BC}, rows);
+    play({"stage-q-01", 0x80109DF4}, rows);
+    play({"stage-q-02", 0x80109DF4}, rows);
+    play({.modules = "stage-q-02", .given = {{s0, main_actor}, {stack.u32(20), 0x80101234}, outside}},
+         {{.name = "entered after the halt", .holds = only(inside), .exit = 0x80101234, .start = 0x80109E10}});
+}
+
+TEST(RoomDoorway, ComesOutBeforeTheHalt) {
+    const Values inside{{in_room, 1},   {focus, 0x80101000}, {entry_facing, 77}, {state, 5},
+                        {sub_state, 3}, {step, 4},           {ground_mode, 8},   {camera_mode, 7}};
+    const Values at_door{{in_room, 0}, {focus, 0}, {state, 36}, {sub_state, 0}, {step, 0}, {camera_mode, 0}};
+    const Rows rows{{"out",
+                     inside,
+                     {},
+                     {{reset_stance, main_actor, with(at_door + Values{ground_mode, 8})}},
+                     only({at_door, {ground_mode, 0}})}};
+    play({"stage-r", 0x8010A11C}, rows);
+    play({"stage-q-01", 0x80109E54}, rows);
+    play({"stage-q-02", 0x80109E54}, rows);
+}
+
+// ---- the stage keeper ----
+
+TEST(StageRKeeper, SetsUpThenSpawnsWhenAListIsDue) {
+    constexpr Address spawn = 0x8010A174, due = 0x80026AD0;
+    constexpr Place keeper_life = self.u8(4);
+    play({"stage-r", 0x8010A2EC, {self}},
+         {
+             {"sets up",
+              {},
+              {},
+              {{spawn, self, 0, with({keeper_life, 1})}, {0x800752B4, 0}, {0x80075D24, 0x1FFF}},
+              only({keeper_life, 1})},
+             {"running", {keeper_life, 1}, {}, {{due, self}, {0x80026A68, self}}, only()},
+             {"a list is due",
+              {{keeper_life, 1}, {self.u8(3), 5}},
+              {due, 1},
+              {{due, self}, {spawn, self, 5}, etc},
+              only()},
+             {"list 0 again", {keeper_life, 1}, {due, 1}, {{due, self}, {spawn, self, 0}, etc}, only()},
+             {"idle", {keeper_life, 2}, {}, {}, only(), 3},
+             {"beyond", {keeper_life, 4}, {}, {}, only(), 3},
+             {"hands the record back", {keeper_life, 3}, {}, {{0x8007ADD0, self}}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,57 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address spawn = 0x8010B9E0, due = 0x80026AD0, finish_task = 0x80040C00, step = 0x80026A68;
+constexpr Place life = self.u8(4), task = mem.u8(0x800BF916);
+
+TEST(StageSKeeper, SetsUpThenSpawnsWhenAListIsDueAndFinishesItsTask) {
+    const Rows rows{
+        {"sets up",
+         {},
+         {},
+         {{spawn, self, 0, with({life, 1})}, {0x8004D8D8, 13, 0}, {0x800752B4, 0}, {0x80075D24, 0x1FFF}},
+         only({life, 1})},
+        {"running", {life, 1}, {}, {{due, self}, {finish_task, 98}, {step, self}}, only()},
+        {"a list is due", {{life, 1}, {self.u8(3), 5}}, {due, 1}, {{due, self}, {spawn, self, 5}, etc}, only()},
+        {"list 0 again", {life, 1}, {due, 1}, {{due, self}, {spawn, self, 0}, etc}, only()},
+        {"the task is done", {{life, 1}, {task, 255}}, {}, {{due, self}, {step, self}}, only()},
+        {"any other task value", {{life, 1}, {task, 254}}, {}, {{due, self}, {finish_task, 98}, {step, self}}},
+        {"idle", {life, 2}, {}, {}, only(), 3},
+        {"beyond", {life, 4}, {}, {}, only(), 3},
+        {"hands the record back", {life, 3}, {}, {{0x8007ADD0, self}}, only()},
+    };
+    for (const char* module : {"stage-s-01", "stage-s-02", "stage-s-03"}) play({module, 0x8010BB58, {self}}, rows);
+}
+
+TEST(StageSKeeper, StageSThreeEntersItsRunningStateLate) {
+    const Values framed{{s0, self}, {stack.u32(20), 0x80101234}};
+    const Calls finished{{finish_task, 98}, {step, self}};
+    play({.modules = "stage-s-03", .given = framed},
+         {
+             {.name = "after the spawn", .calls = finished, .exit = 0x80101234, .start = 0x8010BBFC},
+             {.name = "at the task test", .calls = finished, .exit = 0x80101234, .start = 0x8010BC00},
+             {.name = "the task done",
+              .given = {task, 255},
+              .calls = {{step, self}},
+              .exit = 0x80101234,
+              .start = 0x8010BC00},
+             {.name = "at the call", .given = {task, 255}, .calls = finished, .exit = 0x80101234, .start = 0x8010BC10},
+         });
+}
+
+TEST(SpawnTable, StageSWalksItsOwnTables) {
+    constexpr Record table = record(1), child = record(2);
+    for (const char* module : {"stage-s-01", "stage-s-02", "stage-s-03"})
+        play({module,
+              spawn,
+              {self, 2},
+              {{mem.u32(0x8010D588 + 8), table}, {table.u8(0), {1, 2, 3}}, {table.u8(16), 255}},
+              {0x80072DDC, child}},
+             {{"spawns", {}, {}, {{0x80072DDC, self, 1, 2, 3}}, {{self.u32(0x0C), child}, {self.s16(8), 1}}}});
+}
+
+}  // namespace
+}  // namespace test
