@@ -50,7 +50,6 @@ struct TrailEffect : EffectRecord {
 
 // The draw routines' view of the same records.
 
-
 namespace stage_q::effect {
 
 using namespace effects;
