@@ -12,8 +12,8 @@ using sprite_actor::plain_sprite;
 // ---- the anchor ----
 
 inline constexpr s32 anchor_bank = 12, anchor_model = 0;
-inline constexpr u8 anchor_draw_bit = 0x04;      // set in the anchor's draw_flags
-inline constexpr u8 anchor_part_mode = 0xE0;     // the draw mode of its model's part
+inline constexpr u8 anchor_draw_bit = 0x04;   // set in the anchor's draw_flags
+inline constexpr u8 anchor_part_mode = 0xE0;  // the draw mode of its model's part
 inline constexpr s32 companion_pool = 1, companion_category = 3, companion_kind = 0x10;
 
 /// After the model is attached: the anchor's draw bit, and the draw mode of the part that holds the model.
