@@ -437,9 +437,9 @@ inline constexpr Cell<u8> turning_actor_choice{0x800BFB05};  // stage F: the tur
 inline constexpr Cell<u8> sequenced_object_item_held{0x800BFB06};
 /// Stage I: picks the longer branch of the variant object's fifth-variant modes 2 and 4.
 inline constexpr Cell<u8> long_branch_flag{0x800BFB07};
-/// Stage R: once set, the four-variant actor's third variant finishes, and the record mark puts its record into state 3
-/// and raises guard_active.
-inline constexpr Cell<u8> stage_r_finish_flag{0x800BFB0C};
+/// Stage R: nonzero ends the trigger watchers of its four-variant actor, which then set guard_active; the record mark
+/// then puts its record into state 3 and raises guard_active too.
+inline constexpr Cell<u8> watch_end_flag{0x800BFB0C};
 inline constexpr Cell<u8> cache_item_held{0x800BFB22};
 inline constexpr Cell<u8> remarked_item_held{0x800BFB28};
 inline constexpr Cell<u8> first_item_held{0x800BFB48};  // lets stage F's scripted gated actor carry it

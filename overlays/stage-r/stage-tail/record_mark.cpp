@@ -15,7 +15,7 @@ Answer mark_record() {
 
     ROUTINE(0x8010D124, 6) {
         progress_base = area_number.address;
-        finished = stage_r_finish_flag;
+        finished = watch_end_flag;
         if (finished == 0) goto mark;
         BLOCK(0x8010D13C, 3);
         self->main_state() = finished_state;

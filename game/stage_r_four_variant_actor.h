@@ -1,0 +1,25 @@
+// Stage R's four-variant actor: one behaviour routine for an anchor with a model, the sprite companion that the anchor
+// makes, a sprite that follows the area's phase word, and a sprite above its parent that waits for a trigger byte.
+// Spawners install the behaviour routine and write the variant.
+#pragma once
+
+#include "game/sprite_actor.h"
+#include "game/stage_r_routines.h"
+
+namespace stage_r {
+
+/// Values of Actor::variant.
+struct FourVariant {
+    enum : u8 {
+        anchor,           // makes the companion at set-up
+        companion,        // shown while its parent, the anchor, is
+        phase_follower,   // held on a figure's parts until area_signal ends the phase
+        trigger_watcher,  // above its parent until watch_end_flag is set
+    };
+};
+
+struct FourVariantActor : sprite_actor::SpriteActor {
+    FIELD(u8, phase_step, 0x05)  // of a phase follower: 0 waiting for the phase, 1 following it
+};
+
+}  // namespace stage_r

@@ -1,0 +1,145 @@
+// The four-variant actor's behaviour routine: one frame of any of its variants. The first frame moves the record on to
+// running and sets it up for its variant; later frames run the variant's frame step, until a variant ends itself and
+// the record is handed back.
+#include "game/compare_tree.h"
+#include "overlays/stage-r/four-variant-actor/four_variant_actor.h"
+
+namespace stage_r::four_variant_actor {
+namespace {
+
+Answer behave() {
+    constexpr Frame frame{40, 24, s1, ra, s2, s0};
+    constexpr Ref<FourVariantActor> self{s1}, parent{s2}, companion{v1};
+    constexpr Int life{v1}, variant{v1}, phase_step{s0}, shown{v0};
+
+    ROUTINE(0x8010CA1C, 10) {
+        frame.open(1);
+        self = a0;
+        frame.save_from(1);
+        life = self->main_state();
+        RUN(0x8010CA44, 0x8010CA70, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8010CA78, 4);
+            self->main_state() = Life::running;
+            variant = self->variant();
+            RUN(0x8010CA88, 0x8010CAB8, section::pass_long_tree_of_four(variant));
+            SELECT(variant)
+            WHEN(FourVariant::anchor) {
+                BLOCK(0x8010CAC0, 3);
+                CALL(attach_model(self, anchor_bank, anchor_model), 0x8010CACC, 8);
+                mark_anchor_model(self);
+                CALL(update_actor_matrix(self), 0x8010CAEC, 5);
+                CALL(resident_actor_alloc(self, companion_pool, companion_category, companion_kind), 0x8010CB00, 3);
+                companion = v0;
+                v0 = 1;
+                if (companion != 0) {
+                    BLOCK(0x8010CB0C, 12);
+                    install_companion(companion, self);
+                }
+            }
+            WHEN(FourVariant::companion) {
+                BLOCK(0x8010CB3C, 8);
+                self->resource() = sprite_images;
+                CALL(take_sprite(self, companion_sprite), 0x8010CB5C, 9);
+                finish_companion(self);
+            }
+            WHEN(FourVariant::phase_follower) {
+                BLOCK(0x8010CB80, 8);
+                self->resource() = sprite_images;
+                CALL(take_sprite(self, follower_sprite), 0x8010CBA0, 8);
+                finish_follower(self);
+            }
+            WHEN(FourVariant::trigger_watcher) {
+                BLOCK(0x8010CBC0, 8);
+                self->resource() = sprite_images;
+                parent = self->parent();
+                CALL(take_sprite(self, watcher_sprite), 0x8010CBE0, 18);
+                finish_watcher(self, parent);
+            }
+        }
+        WHEN(Life::running) {
+            BLOCK(0x8010CC28, 4);
+            variant = self->variant();
+            RUN(0x8010CC38, 0x8010CC64, section::pass_tree_of_four(variant));
+            SELECT(variant)
+            WHEN(FourVariant::anchor) {
+                BLOCK(0x8010CC6C, 2);
+                CALL(test_visibility(self), 0x8010CC74, 2);
+            }
+            WHEN(FourVariant::companion) {
+                BLOCK(0x8010CC7C, 8);
+                shown = self->parent()->visible();
+                self->visible() = shown;
+                if (shown != 0) {
+                    BLOCK(0x8010CC9C, 2);
+                    CALL(shade_step(self), 0x8010CCA4);
+                }
+                BLOCK(0x8010CCA4, 2);
+                CALL(advance_sprite_animation(self), 0x8010CCAC, 2);
+            }
+            WHEN(FourVariant::phase_follower) {
+                BLOCK(0x8010CCB4, 6);
+                phase_step = self->phase_step();
+                parent = self->parent();
+                v0 = 1;
+                if (phase_step == waiting_for_phase) goto wait_for_phase;
+                BLOCK(0x8010CCCC, 2);
+                if (phase_step == following_phase) goto follow_phase;
+                BLOCK(0x8010CCD4, 2);
+                self->visible() = v0;
+                goto finish;
+
+            wait_for_phase:
+                BLOCK(0x8010CCDC, 5);
+                if (area_signal == phase_begun) {
+                    BLOCK(0x8010CCF0, 3);
+                    CALL(resident_8004ED94(begin_cue, cue_argument), 0x8010CCFC, 5);
+                    self->phase_step() = phase_step + 1;
+                }
+                BLOCK(0x8010CD10, 5);
+                CALL(hold_between_hands(self, main_actor), 0x8010CD24, 2);
+                v0 = 1;
+                goto shown_this_frame;
+
+            follow_phase:
+                BLOCK(0x8010CD2C, 5);
+                if (area_signal == phase_ended) {
+                    BLOCK(0x8010CD40, 3);
+                    CALL(resident_8004ED94(end_cue, cue_argument), 0x8010CD4C, 3);
+                    self->main_state() = Life::released;
+                }
+                BLOCK(0x8010CD58, 5);
+                CALL(hold_between_hands(self, parent), 0x8010CD6C, 5);
+                self->x() -= follower_drift;
+                v0 = 1;
+
+            shown_this_frame:
+                BLOCK(0x8010CD80, 2);
+                self->visible() = v0;
+            }
+            WHEN(FourVariant::trigger_watcher) {
+                BLOCK(0x8010CD88, 5);
+                if (watch_end_flag != 0) {
+                    BLOCK(0x8010CD9C, 2);
+                    self->main_state() = Life::released;
+                    guard_active = 1;
+                }
+                BLOCK(0x8010CDA4, 2);
+                self->visible() = 1;
+            }
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8010CDAC, 2);
+            CALL(release_actor(self), 0x8010CDB4);
+        }
+    finish:
+        BLOCK(0x8010CDB4, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_r::four_variant_actor
+
+BODY(stage_r, func_8010CA1C, stage_r::four_variant_actor::behave());

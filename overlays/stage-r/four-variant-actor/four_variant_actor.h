@@ -1,0 +1,109 @@
+// What the four-variant actor's behaviour routine and its step routines share: the constants of each variant's
+// set-up and the field writes that both make. The step routines hold each step alone, in blocks of their own.
+#pragma once
+
+#include "game/game.h"
+#include "game/stage_r_four_variant_actor.h"
+
+namespace stage_r::four_variant_actor {
+
+using sprite_actor::plain_sprite;
+
+// ---- the anchor ----
+
+inline constexpr s32 anchor_bank = 12, anchor_model = 0;
+inline constexpr u8 anchor_draw_bit = 0x04;   // set in the anchor's draw_flags
+inline constexpr u8 anchor_part_mode = 0xE0;  // the draw mode of its model's part
+inline constexpr s32 companion_pool = 1, companion_category = 3, companion_kind = 0x10;
+
+/// After the model is attached: the anchor's draw bit, and the draw mode of the part that holds the model.
+inline void mark_anchor_model(Ptr<Actor> self) {
+    const u8 flags = self->draw_flags();
+    const Ptr<Part> model = self->part(0);
+    self->draw_flags() = flags | anchor_draw_bit;
+    model->draw_mode() = anchor_part_mode;
+}
+
+/// The new record runs this routine too, as the anchor's companion, from the anchor's place. The allocator has
+/// cleared its state and linked it to the anchor. v0 is left with the copied z.
+inline void install_companion(Ptr<Actor> companion, Ptr<Actor> anchor) {
+    constexpr Var<u16> half{v0};
+    companion->variant() = v0 = FourVariant::companion;
+    companion->behaviour() = four_variant_actor_behaviour;
+    companion->x() = half = anchor->x();
+    companion->y() = half = anchor->y();
+    companion->z() = half = anchor->z();
+}
+
+// ---- the sprite variants ----
+
+inline constexpr Address sprite_table{0x8010D8AC};
+inline constexpr s32 companion_sprite = 5, follower_sprite = 6, watcher_sprite = 4;
+/// Their depth biases as the bytes are written: -64, 0 and -32.
+inline constexpr u8 companion_depth_bias = 0xC0, follower_depth_bias = 0, watcher_depth_bias = 0xE0;
+
+/// Their set-ups load the sprite data first, then the sprite.
+inline Call take_sprite(Ptr<FourVariantActor> self, s32 sprite) { return attach_sprite(self, sprite_table, sprite); }
+
+/// The companion's fields after its sprite; v0 is left with the depth bias.
+inline void finish_companion(Ptr<FourVariantActor> self) {
+    self->draw_type() = plain_sprite;
+    self->draw_flags() = 1;
+    sprite_actor::clear_sprite_options(self);
+    self->depth_bias() = v0 = companion_depth_bias;
+}
+
+/// The same in the order of the companion's own set-up routine, which writes draw_flags first.
+inline void finish_companion_flags_first(Ptr<FourVariantActor> self) {
+    self->draw_flags() = 1;
+    self->draw_type() = plain_sprite;
+    sprite_actor::clear_sprite_options(self);
+    self->depth_bias() = v0 = companion_depth_bias;
+}
+
+/// The phase follower's fields after its sprite; v0 is left with the draw type.
+inline void finish_follower(Ptr<FourVariantActor> self) {
+    self->draw_flags() = 0;
+    self->palette() = 0;
+    self->draw_type() = v0 = plain_sprite;
+    self->spin() = 0;
+    self->flip() = 0;
+    self->depth_bias() = follower_depth_bias;
+}
+
+/// The trigger watcher's fields after its sprite, and its place 280 units above its parent. v0 is left with the
+/// copied z; the halves wrap.
+inline void finish_watcher(Ptr<FourVariantActor> self, Ptr<Actor> parent) {
+    constexpr s32 height_above_parent = 0x118;
+    self->draw_type() = plain_sprite;
+    self->draw_flags() = 0;
+    sprite_actor::clear_sprite_options(self);
+    constexpr Var<u16> half{v0};
+    self->depth_bias() = watcher_depth_bias;
+    self->x() = half = parent->x();
+    self->y() = half = parent->y() - height_above_parent;
+    self->z() = half = parent->z();
+}
+
+// ---- the frame steps ----
+
+/// The companion's step while the anchor is shown.
+inline constexpr Routine shade_step{0x8010D1F0};
+
+/// Values of FourVariantActor::phase_step.
+enum PhaseStep : u8 { waiting_for_phase, following_phase };
+/// area_signal as the phase follower reads it: its setters write these two.
+inline constexpr s32 phase_begun = 1, phase_ended = 2;
+/// What the follower hands resident_8004ED94 as the phase begins and as it ends, with the second argument.
+inline constexpr s32 begin_cue = 0x6F, end_cue = 0x2C, cue_argument = 0x42;
+inline constexpr s32 follower_drift = 0x30;  // taken from x in every frame of the phase
+
+/// Between the figure's two parts, by the words at +0xDC and +0xD0, read in that order.
+inline Call hold_between_hands(Ptr<Actor> self, Ptr<Actor> figure) {
+    constexpr int first_hand = 4, second_hand = 7;
+    a2 = figure->part(second_hand);
+    a3 = figure->part(first_hand);
+    return place_on_parts(self, 0, a2, a3, 0);
+}
+
+}  // namespace stage_r::four_variant_actor

@@ -1,0 +1,56 @@
+// The companion's shade step: unless the area is greyed out, the record's place is projected as a point, and a point
+// that the projection accepts is drawn with a shade picked at random from 64 to 127.
+#include "game/effects.h"
+#include "overlays/stage-r/four-variant-actor/four_variant_actor.h"
+
+namespace stage_r::four_variant_actor {
+namespace {
+
+constexpr s32 point_depth_bias = -32;
+constexpr s32 lowest_shade = 0x40, shade_spread = 0x3F;
+constexpr s32 shade_mode = 0x40;  // the second argument of the resident drawer
+
+/// The shade twice over, in the two low bytes.
+constexpr s32 packed_shade(s32 shade) { return shade << 8 | shade; }
+
+/// v0: the greyed-out flag when it skips at once, the scratchpad's base when the point is refused, else what the
+/// drawer answered.
+Answer shade() {
+    constexpr Frame frame{32, 24, ra};
+    constexpr Ref<Actor> self{a0};
+    constexpr LocalRecord<ShortVector> point{16};
+    constexpr Int greyed{v0}, random{v0};
+
+    ROUTINE(0x8010D1F0, 5) {
+        greyed = grey_mode_flag;
+        frame.open();
+        if (greyed != 0) goto leave;
+        BLOCK(0x8010D204, 10);
+        point->x() = self->x();
+        point->y() = self->y();
+        point->z() = self->z();
+        CALL(effects::begin_world_points(), 0x8010D22C, 5);
+        load_point(point);
+        CALL(project_effect_point(point_depth_bias), 0x8010D240, 2);
+        {
+            const bool refused = v0 != 0;
+            v0 = scratchpad;
+            if (refused) goto leave;
+        }
+        BLOCK(0x8010D248, 4);
+        effects::keep_image_square();
+        CALL(resident_rand(), 0x8010D258, 8);
+        {
+            const s32 shade = (random & shade_spread) + lowest_shade;
+            CALL(resident_8002E680(0, shade_mode, packed_shade(shade), 0), 0x8010D278);
+        }
+    leave:
+        BLOCK(0x8010D278, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_r::four_variant_actor
+
+BODY(stage_r, func_8010D1F0, stage_r::four_variant_actor::shade());

@@ -1,0 +1,113 @@
+#include "tests/overlays/stage-r/four-variant-actor/four_variant_actor.h"
+
+namespace test::four_variant_actor {
+namespace {
+
+constexpr u32 sprite_words = 0x80190000;
+
+Values set_up(int kind) { return {{life, 0}, {variant, kind}}; }
+Values running(int kind) { return {{life, 1}, {variant, kind}}; }
+
+TEST(FourVariantActor, MainStates) {
+    play({"stage-r", behaviour, {self}},
+         {
+             {"handed back", {life, 3}, {}, {{release, self}}, only()},
+             {"state 2 is idle", {{life, 2}, {variant, 1}}, {}, {}, only()},
+             {"so is state 4", {{life, 4}, {variant, 1}}, {}, {}, only()},
+             {"a variant beyond 3 is set up as nothing", set_up(4), {}, {}, only({life, 1})},
+             {"and runs as nothing", running(200), {}, {}, only()},
+         });
+}
+
+TEST(FourVariantActor, AnchorSetUp) {
+    const Values anchor =
+        set_up(0) + Values{{self.u8(0x0D), 0x21}, {self.u32(0xC0), part}, {x, 0x1234}, {y, 0xFEDC}, {z, 0x8001}};
+    const Calls calls{{attach_model, self, 12, 0, with({life, 1})}, {update_matrix, self}, {alloc, self, 1, 3, 0x10}};
+    const Values marked{{life, 1}, {self.u8(0x0D), 0x25}, {part.u8(0x3F), 0xE0}};
+    play({"stage-r", behaviour, {self}, anchor}, {
+                                                     {"it makes its companion in its place",
+                                                      {},
+                                                      {alloc, companion},
+                                                      calls,
+                                                      only(marked
+                                                           + Values{{companion.u8(3), 1},
+                                                                    {companion.u32(0x1C), behaviour},
+                                                                    {companion.u16(0x2E), 0x1234},
+                                                                    {companion.u16(0x32), 0xFEDC},
+                                                                    {companion.u16(0x36), 0x8001}})},
+                                                     {"no record is free", {}, {alloc, 0}, calls, only(marked)},
+                                                 });
+}
+
+TEST(FourVariantActor, SpriteSetUps) {
+    play({"stage-r",
+          behaviour,
+          {self},
+          fill(self, 0x40, 0xEE) + Values{{sprite_data, sprite_words}, {self.u32(0x10), parent}}},
+         {
+             {.name = "the companion",
+              .given = set_up(1),
+              .calls = {{attach_sprite, self, sprite_table, 5, with({self.u32(0x3C), sprite_words})}},
+              .stores = {{life, 1},
+                         {self.u32(0x3C), sprite_words},
+                         {self.u8(0x0B), 0x10},
+                         {self.u8(0x0D), 1},
+                         {self.u16(0x5C), 0},
+                         {self.u16(0x5A), 0},
+                         {self.u8(0x47), 0},
+                         {self.u8(0x08), 0xC0}}},
+             {.name = "the phase follower",
+              .given = set_up(2),
+              .calls = {{attach_sprite, self, sprite_table, 6, with({self.u32(0x3C), sprite_words})}},
+              .stores = {{life, 1},
+                         {self.u32(0x3C), sprite_words},
+                         {self.u8(0x0D), 0},
+                         {self.u16(0x5C), 0},
+                         {self.u8(0x0B), 0x10},
+                         {self.u16(0x5A), 0},
+                         {self.u8(0x47), 0},
+                         {self.u8(0x08), 0}}},
+             {.name = "the watcher, 280 above its parent",
+              .given = set_up(3)
+                       + Values{{parent.u16(0x2E), 0x0500}, {parent.u16(0x32), 0x0100}, {parent.u16(0x36), 0xF000}},
+              .calls = {{attach_sprite, self, sprite_table, 4, with({self.u32(0x3C), sprite_words})}},
+              .stores = {{life, 1},
+                         {self.u32(0x3C), sprite_words},
+                         {self.u8(0x0B), 0x10},
+                         {self.u8(0x0D), 0},
+                         {self.u16(0x5C), 0},
+                         {self.u16(0x5A), 0},
+                         {self.u8(0x47), 0},
+                         {self.u8(0x08), 0xE0},
+                         {x, 0x0500},
+                         {y, 0xFFE8},
+                         {z, 0xF000}}},
+         });
+}
+
+TEST(FourVariantActor, Frames) {
+    play({"stage-r", behaviour, {self}, {{self.u32(0x10), parent}}},
+         {
+             {"the anchor", running(0), {}, {{view_test, self}}, only()},
+             {"a companion of a hidden anchor",
+              running(1) + Values{{parent.u8(1), 0}, {visible, 1}},
+              {},
+              {{sprite_step, self}},
+              only({visible, 0})},
+             {"a companion of a shown anchor",
+              running(1) + Values{{parent.u8(1), 3}},
+              {},
+              {{shade_step, self}, {sprite_step, self}},
+              only({visible, 3})},
+             {"a watcher waits", running(3), {}, {}, only({visible, 1})},
+             {"its trigger ends it",
+              running(3) + Values{end_flag, 7},
+              {},
+              {},
+              only({{life, 3}, {guard, 1}, {visible, 1}})},
+         });
+    play({"stage-r", behaviour, {self}, running(2) + figures}, follower_frames);
+}
+
+}  // namespace
+}  // namespace test::four_variant_actor

@@ -1,0 +1,54 @@
+// What the tests of the four-variant actor share: its records, callees and cells, and the phase follower's frames,
+// which the behaviour routine and the follower's own frame routine both run.
+#pragma once
+
+#include "tests/support/machine.h"
+
+namespace test::four_variant_actor {
+
+constexpr Record self = record(0), parent = record(1), companion = record(2), part = record(3);
+constexpr Address behaviour = 0x8010CA1C, shade_step = 0x8010D1F0;
+constexpr Address attach_model = 0x80051B70, update_matrix = 0x800517F8, alloc = 0x80072DDC, attach_sprite = 0x80077B38,
+                  view_test = 0x8007778C, sprite_step = 0x80077B5C, cue = 0x8004ED94, place = 0x8004BD64,
+                  release = 0x8007A624;
+constexpr Address sprite_table = 0x8010D8AC;
+
+constexpr Place visible = self.u8(1), variant = self.u8(3), life = self.u8(4), phase_step = self.u8(5),
+                x = self.u16(0x2E), y = self.u16(0x32), z = self.u16(0x36);
+constexpr Place phase_word = mem.u32(0x800BF850), end_flag = mem.u8(0x800BFB0C), guard = mem.u8(0x800BFE55),
+                sprite_data = mem.u32(0x800ECF80);
+
+/// The words that the follower hands on: the main actor's and its parent's +0xDC and +0xD0.
+constexpr u32 main_second = 0x80181000, main_first = 0x80182000, parent_second = 0x80183000, parent_first = 0x80184000;
+inline const Values figures{{mem.u32(0x800E7F5C), main_second},
+                            {mem.u32(0x800E7F50), main_first},
+                            {parent.u32(0xDC), parent_second},
+                            {parent.u32(0xD0), parent_first},
+                            {self.u32(0x10), parent}};
+
+inline const Calls on_main_actor{{place, self, 0, main_second, main_first, 0}};
+inline const Calls on_parent{{place, self, 0, parent_second, parent_first, 0}};
+
+/// The follower's frames, from either routine; every one of them shows it.
+inline const Rows follower_frames{
+    {"it waits for the phase", {{phase_step, 0}, {phase_word, 0}}, {}, on_main_actor, only({visible, 1})},
+    {"a phase word of 2 does not start it", {{phase_step, 0}, {phase_word, 2}}, {}, on_main_actor, only({visible, 1})},
+    {"the phase begins: still on the main actor",
+     {{phase_step, 0}, {phase_word, 1}},
+     {},
+     Calls{{cue, 0x6F, 0x42}} + on_main_actor,
+     only({{phase_step, 1}, {visible, 1}})},
+    {"it follows the parent and drifts",
+     {{phase_step, 1}, {phase_word, 1}, {x, 0x0010}},
+     {},
+     on_parent,
+     only({{x, 0xFFE0}, {visible, 1}})},
+    {"the phase ends: held and moved once more",
+     {{phase_step, 1}, {phase_word, 2}, {x, 0x0100}},
+     {},
+     Calls{{cue, 0x2C, 0x42}} + on_parent,
+     only({{life, 3}, {x, 0x00D0}, {visible, 1}})},
+    {"a later step is inert", {{phase_step, 2}, {phase_word, 2}}, {}, {}, only({visible, 1})},
+};
+
+}  // namespace test::four_variant_actor

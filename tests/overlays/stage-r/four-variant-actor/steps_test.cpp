@@ -1,0 +1,103 @@
+#include "tests/overlays/stage-r/four-variant-actor/four_variant_actor.h"
+
+namespace test::four_variant_actor {
+namespace {
+
+constexpr Address set_up_anchor = 0x8010CDCC, run_anchor = 0x8010CE6C, set_up_companion = 0x8010CE8C,
+                  run_companion = 0x8010CEEC, set_up_follower = 0x8010CF3C, run_follower = 0x8010CF94,
+                  set_up_watcher = 0x8010D094;
+constexpr u32 sprite_words = 0x80190000;
+
+TEST(FourVariantActorSteps, Anchor) {
+    const Values anchor{{self.u8(0x0D), 0x01}, {self.u32(0xC0), part}, {x, 0x1234}, {y, 0x0042}, {z, 0x8001}};
+    const Calls calls{{attach_model, self, 12, 0}, {update_matrix, self}, {alloc, self, 1, 3, 0x10}};
+    const Values marked{{self.u8(0x0D), 0x05}, {part.u8(0x3F), 0xE0}};
+    play({"stage-r", set_up_anchor, {self}, anchor}, {
+                                                         // The copied z stays in v0, as an unsigned half.
+                                                         {"with its companion",
+                                                          {},
+                                                          {alloc, companion},
+                                                          calls,
+                                                          only(marked
+                                                               + Values{{companion.u8(3), 1},
+                                                                        {companion.u32(0x1C), behaviour},
+                                                                        {companion.u16(0x2E), 0x1234},
+                                                                        {companion.u16(0x32), 0x0042},
+                                                                        {companion.u16(0x36), 0x8001}}),
+                                                          0x8001},
+                                                         {"without one", {}, {alloc, 0}, calls, only(marked), 1},
+                                                     });
+    play({"stage-r", run_anchor, {self}}, {{"its frame", {}, {view_test, 6}, {{view_test, self}}, only(), 6}});
+}
+
+TEST(FourVariantActorSteps, SpriteSetUps) {
+    play({"stage-r",
+          set_up_companion,
+          {self},
+          fill(self, 0x40, 0xEE) + Values{{sprite_data, sprite_words}, {self.u32(0x10), parent}}},
+         {
+             // The companion's own routine writes draw_flags before draw_type.
+             {.name = "the companion",
+              .calls = {{attach_sprite, self, sprite_table, 5, with({self.u32(0x3C), sprite_words})}},
+              .result = 0xC0,
+              .stores = {{self.u32(0x3C), sprite_words},
+                         {self.u8(0x0D), 1},
+                         {self.u8(0x0B), 0x10},
+                         {self.u16(0x5C), 0},
+                         {self.u16(0x5A), 0},
+                         {self.u8(0x47), 0},
+                         {self.u8(0x08), 0xC0}}},
+             {.name = "the phase follower",
+              .calls = {{attach_sprite, self, sprite_table, 6}},
+              .result = 0x10,
+              .stores = {{self.u32(0x3C), sprite_words},
+                         {self.u8(0x0D), 0},
+                         {self.u16(0x5C), 0},
+                         {self.u8(0x0B), 0x10},
+                         {self.u16(0x5A), 0},
+                         {self.u8(0x47), 0},
+                         {self.u8(0x08), 0}},
+              .start = set_up_follower},
+             {.name = "the watcher",
+              .given = {{parent.u16(0x2E), 0x0500}, {parent.u16(0x32), 0x0100}, {parent.u16(0x36), 0x9000}},
+              .calls = {{attach_sprite, self, sprite_table, 4}},
+              .result = 0x9000,
+              .stores = {{self.u32(0x3C), sprite_words},
+                         {self.u8(0x0B), 0x10},
+                         {self.u8(0x0D), 0},
+                         {self.u16(0x5C), 0},
+                         {self.u16(0x5A), 0},
+                         {self.u8(0x47), 0},
+                         {self.u8(0x08), 0xE0},
+                         {x, 0x0500},
+                         {y, 0xFFE8},
+                         {z, 0x9000}},
+              .start = set_up_watcher},
+         });
+}
+
+TEST(FourVariantActorSteps, Frames) {
+    play({"stage-r", run_companion, {self}, {{self.u32(0x10), parent}}},
+         {
+             // The shade step finds the record in a0, as the routine was given it.
+             {"a shown anchor",
+              {parent.u8(1), 2},
+              {sprite_step, 9},
+              {{shade_step, with({a0, self})}, {sprite_step, self}},
+              only({visible, 2}),
+              9},
+             {"a hidden one",
+              {{parent.u8(1), 0}, {visible, 1}},
+              {sprite_step, 4},
+              {{sprite_step, self}},
+              only({visible, 0}),
+              4},
+         });
+    play({"stage-r", run_follower, {self}, figures}, follower_frames);
+    play({"stage-r", run_follower, {self}, figures},
+         {{"v0 is the shown byte", {{phase_step, 1}, {phase_word, 2}}, {}, {cue, place}, {}, 1},
+          {"on every way", {phase_step, 5}, {}, {}, {}, 1}});
+}
+
+}  // namespace
+}  // namespace test::four_variant_actor
