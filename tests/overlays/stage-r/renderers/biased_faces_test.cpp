@@ -8,8 +8,7 @@ using namespace face_lists;
 constexpr Address triangles = 0x8010A3AC, quads = 0x8010A69C, quads_entry = 0x8010A704;
 
 // An average of 20 lands in slot 100 once it is biased, where the scene already has a packet.
-const Answers triangle_biased = {
-    points(xy(-10, 100), xy(100, -20), xy(400, 300)), {gte::nclip, 1}, {gte::avsz3, 20}};
+const Answers triangle_biased = {points(xy(-10, 100), xy(100, -20), xy(400, 300)), {gte::nclip, 1}, {gte::avsz3, 20}};
 const Answers quad_biased = {points(xy(400, 1), xy(500, 2), xy(10, 3)),
                              {gte::nclip, 1},
                              {gte::rtps, sets({gte::sxy2, xy(500, 4)})},
@@ -106,7 +105,7 @@ TEST(StageRBiasedFaces, DrawsQuads) {
 
 TEST(StageRBiasedFaces, TheFlowControllerEntersAQuadWithTheRegistersItHolds) {
     // The mask in v0 is the caller's: a whole one keeps the first word's nibbles below the command byte.
-    const Values held = {{v0, 0xFFFFFFFF}, {v1, 0x3C123456},  {t5, face},        {t3, face + 16},
+    const Values held = {{v0, 0xFFFFFFFF}, {v1, 0x3C123456},  {t5, face},       {t3, face + 16},
                          {t2, packet},     {t0, packet + 48}, {t1, 0x1F800004}, {t6, 0x1F800000},
                          {t7, 0x00F0F0F0}, {a1, table},       {a2, 0},          {scene, quad_face}};
     play({"stage-r", quads_entry, {}, held, quad_biased},

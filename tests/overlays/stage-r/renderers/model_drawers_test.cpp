@@ -52,7 +52,11 @@ TEST(StageRModelDrawers, TheSharedPairSortsWithoutABias) {
     play({"stage-r", shared_quads, {face, table, 1}, {scene, quad_face}, quad_answers},
          {
              {"the average unchanged", {}, {}, {}, in_slot(100)},
-             {"a quad sorted by a corner is dropped", depths(1, {100, 800, 200, 300}), {}, {}, {dropped, {depth_word, 200}}},
+             {"a quad sorted by a corner is dropped",
+              depths(1, {100, 800, 200, 300}),
+              {},
+              {},
+              {dropped, {depth_word, 200}}},
          });
 }
 
