@@ -70,8 +70,8 @@ inline const Answers quad_answers = {points(xy(400, 1), xy(500, 2), xy(10, 3)),
                                      {gte::rtps, sets({gte::sxy2, xy(500, 4)})},
                                      {gte::avsz4, 100}};
 
-/// What holds for every list of these drawers: `average` is AVSZ3 or AVSZ4.
-inline Rows list_rows(u32 average, int face_size, int packet_size) {
+/// What holds for every list of these drawers, whatever they make of a depth.
+inline Rows walk_and_cull_rows(int face_size, int packet_size) {
     return {
         {.name = "empty list",
          .given = {a2, 0},
@@ -95,12 +95,6 @@ inline Rows list_rows(u32 average, int face_size, int packet_size) {
          {},
          dropped},
         {"column and row from two corners", {}, points(xy(400, 9), xy(9, 300), xy(-4, 300)), {}, in_slot(100)},
-        {"too near", {}, {average, 3}, {}, {dropped, {depth_word, -1}}},
-        {"nearest slot", {}, {average, 4}, {}, in_slot(4)},
-        {"first squeezed depth", {}, {average, 1025}, {}, in_slot(1024)},
-        {"squeezed", {}, {average, 3000}, {}, in_slot(3000 / 4 + 1024)},
-        {"farthest slot", {}, {average, 4095}, {}, in_slot(2047)},
-        {"too far", {}, {average, 4096}, {}, {dropped, {depth_word, -1}}},
         {"two in one slot",
          {a2, 2},
          {},
@@ -112,6 +106,23 @@ inline Rows list_rows(u32 average, int face_size, int packet_size) {
           {a2, 0xFFFFFFFF}},  // the count runs down past 0
          face + 2 * face_size},
     };
+}
+
+/// How an average depth finds its slot, where it is taken unchanged: `average` is AVSZ3 or AVSZ4.
+inline Rows squeezed_depth_rows(u32 average) {
+    return {
+        {"too near", {}, {average, 3}, {}, {dropped, {depth_word, -1}}},
+        {"nearest slot", {}, {average, 4}, {}, in_slot(4)},
+        {"first squeezed depth", {}, {average, 1025}, {}, in_slot(1024)},
+        {"squeezed", {}, {average, 3000}, {}, in_slot(3000 / 4 + 1024)},
+        {"farthest slot", {}, {average, 4095}, {}, in_slot(2047)},
+        {"too far", {}, {average, 4096}, {}, {dropped, {depth_word, -1}}},
+    };
+}
+
+/// Both of the above.
+inline Rows list_rows(u32 average, int face_size, int packet_size) {
+    return walk_and_cull_rows(face_size, packet_size) + squeezed_depth_rows(average);
 }
 
 }  // namespace test::face_lists

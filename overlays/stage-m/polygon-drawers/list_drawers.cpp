@@ -9,19 +9,10 @@ namespace stage_m::polygon_drawers {
 namespace {
 
 constexpr Int ordering_table{a1}, remaining{a2}, staged{t4}, packed{v1}, mode{v1};
+/// The scratch words' addresses stay in registers for the whole list, and so does the colour mask once it has a face.
 constexpr Int depth_cell{t1}, test_cell{t6}, nibble_mask{t7};
 /// Set once a face's depth is known, drawn or not, so that the drawer leaves the last one there.
 constexpr Int tag_bits{a0};
-
-/// The scratch words stay in registers for the whole list, and so does the colour mask once a face is to be drawn.
-void hold_constants() { depth_cell = poly_depth_word.address, test_cell = poly_test_word.address; }
-
-/// The GTE's flags come out into `staged`, which keeps them, and are tested through the test word.
-bool projection_overflowed() {
-    gte::get(gte::FLAG, staged);
-    poly_test_word = staged;
-    return poly_test_word < 0;
-}
 
 // ---- triangles ----
 
@@ -35,7 +26,7 @@ Answer draw_triangle() {
 
     SECTION(0x80112AC4) {
         project_face(triangle, packet, staged, packed);
-        if (projection_overflowed()) return done();
+        if (projection_failed(poly_test_word, staged)) return done();
 
         BLOCK(0x80112AC4, 8);
         gte::run(gte::NCLIP);
@@ -75,7 +66,7 @@ Answer draw_triangles() {
     ROUTINE(0x80112A24, 10) {
         frame.open();
         point_at(triangle, a0);
-        hold_constants();
+        hold_work_words(test_cell, depth_cell);
         point_at(triangle_packet, prim_buffer_ptr);
         v0 = remaining;
         remaining = remaining - 1;
@@ -111,7 +102,7 @@ Answer draw_quad() {
 
     SECTION(0x80112D90) {
         project_face(quad, packet, staged, packed);
-        if (projection_overflowed()) return done();
+        if (projection_failed(poly_test_word, staged)) return done();
 
         BLOCK(0x80112D90, 9);
         gte::run(gte::NCLIP);
@@ -121,7 +112,7 @@ Answer draw_quad() {
         BLOCK(0x80112DB4, 23);
         store_points(packet);
         project_last_corner(quad, packet, staged, packed);
-        if (projection_overflowed()) return done();
+        if (projection_failed(poly_test_word, staged)) return done();
 
         BLOCK(0x80112E10, 6);
         store_point(packet->corner(3)->point());
@@ -155,7 +146,7 @@ Answer draw_quads() {
     ROUTINE(0x80112CF0, 10) {
         frame.open();
         point_at(quad, a0);
-        hold_constants();
+        hold_work_words(test_cell, depth_cell);
         point_at(quad_packet, prim_buffer_ptr);
         v0 = remaining;
         remaining = remaining - 1;

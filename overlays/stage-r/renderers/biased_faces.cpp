@@ -1,0 +1,227 @@
+// The overlay's own list drawers: a list of triangles and a list of quads made into shaded textured packets, each
+// face's depth pushed back by a bias before it is squeezed into a slot.
+//
+// Each takes the first face, the ordering table and a count, and answers the address past its last face, so that the
+// quads of a model can start where its triangles end. The top byte of a face's second word is its depth rule, read
+// whole: 1 sorts it by the farthest corner, 2 by the nearest, any other value by the average. The count runs down past
+// 0, so a2 ends at -1, even for an empty list.
+#include "game/draw.h"
+
+namespace stage_r::renderers {
+namespace {
+
+constexpr Int ordering_table{a1}, remaining{a2}, staged{t4}, packed{v1}, depth_rule{v1};
+/// The scratch words' addresses stay in registers for the whole list, and so does the colour mask once it has a face.
+constexpr Int depth_cell{t1}, test_cell{t6}, nibble_mask{t7};
+/// Set once a face's depth is known, drawn or not, so that the drawer leaves the last one there.
+constexpr Int tag_bits{a0};
+
+/// Every chosen depth lies this much further back before it is squeezed into a slot.
+constexpr s32 depth_bias = 80;
+/// A depth from -479 to -41 takes this in place of the biased one. A depth from the GTE is never negative, so the
+/// floor stays out of play, but the test is the game's.
+constexpr s32 floor_depth = 40, floor_low = -479, floor_span = 439;
+
+constexpr bool takes_floor(s32 depth) { return u32(depth) - u32(floor_low) < u32(floor_span); }
+
+/// Biases the chosen depth in the depth word, then squeezes it into a slot: false when it has none.
+/// Blocks 7, 2, then depth_slot's; last at 0x54. Works in v0.
+Answer biased_slot() {
+    constexpr Int depth{v0};
+
+    SECTION(0) {
+        JOIN(0x00, 7);
+        depth = poly_depth_word;
+        poly_depth_word = word(depth) + depth_bias;
+        if (takes_floor(depth)) {
+            BLOCK(0x1C, 2);
+            poly_depth_word = floor_depth;
+        }
+        RUN(0x24, 0x54, section::depth_slot(poly_depth_word));
+        return done(passed());
+    }
+}
+
+// ---- triangles ----
+
+// Each cursor has a second register that follows it: the face's last halfword and the packet's last word.
+constexpr Cursor<TriangleFace> triangle{t5, t3, 0x22};
+constexpr Cursor<TrianglePacket> triangle_packet{t2, t0, 0x24};
+
+/// A face that fails a test leaves its first words behind for the next to overwrite.
+Answer draw_triangle() {
+    constexpr auto packet = triangle_packet;
+
+    SECTION(0x8010A44C) {
+        project_face(triangle, packet, staged, packed);
+        if (projection_failed(poly_test_word, staged)) return done();
+
+        BLOCK(0x8010A44C, 8);
+        gte::run(gte::NCLIP);
+        packet->corner(1)->colour() = first_colour(packed, colour_only);
+        if (faces_away(poly_test_word)) return done();
+
+        BLOCK(0x8010A46C, 8);
+        store_points(packet);
+        RUN(0x8010A48C, 0x8010A4DC, section::touches_screen(packet));
+        if (!passed()) return done();
+
+        BLOCK(0x8010A4F0, 8);
+        packet->corner(2)->colour() = second_colour(packed, colour_only);
+        depth_rule = face_flags(packed);
+        IF (depth_rule == by_farthest, OR(0x8010A510, 2, depth_rule == by_nearest)) {
+            RUN(0x8010A520, 0x8010A5C8, section::extreme_of_three(depth_rule));
+        } else {
+            BLOCK(0x8010A518, 2);
+            BLOCK(0x8010A5D0, 2);
+            store_average_depth(gte::AVSZ3, poly_depth_word);
+        }
+        RUN(0x8010A5D8, 0x8010A62C, biased_slot());
+        tag_bits = tag_length<TrianglePacket>;
+        if (!passed()) return done();
+
+        BLOCK(0x8010A63C, 14);
+        packet->corner(2)->uv() = triangle->uv2();
+        link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
+        ++triangle_packet;
+        return done();
+    }
+}
+
+Answer draw_triangles() {
+    constexpr Frame frame{24};
+
+    STORES(0x8010A40C, 0x8010A41C, 0x8010A428, 0x8010A438, 0x8010A454, 0x8010A458, 0x8010A46C, 0x8010A470, 0x8010A474,
+           0x8010A4FC, 0x8010A520, 0x8010A528, 0x8010A530, 0x8010A574, 0x8010A57C, 0x8010A584, 0x8010A5CC, 0x8010A5D4,
+           0x8010A5F0, 0x8010A5F8, 0x8010A614, 0x8010A628, 0x8010A644, 0x8010A664, 0x8010A668, 0x8010A68C);
+    ROUTINE(0x8010A3AC, 10) {
+        frame.open();
+        point_at(triangle, a0);
+        hold_work_words(test_cell, depth_cell);
+        point_at(triangle_packet, prim_buffer_ptr);
+        v0 = remaining;
+        remaining = remaining - 1;
+        if (v0 != 0) {
+            BLOCK(0x8010A3D4, 4);
+            nibble_mask = colour_only;
+            start_follower(triangle);
+            start_follower(triangle_packet);
+            do {
+                JOIN(0x8010A3E4, 26);
+                RUN(0x8010A44C, 0x8010A63C, draw_triangle());
+                BLOCK(0x8010A674, 5);
+                ++triangle;
+                v0 = remaining;
+                remaining = remaining - 1;
+            } while (v0 != 0);
+        }
+        BLOCK(0x8010A688, 5);
+        prim_buffer_ptr = triangle_packet;
+        return frame.ret(triangle);
+    }
+}
+
+// ---- quads ----
+
+// The followers: the face's last texture word and the packet's last word.
+constexpr Cursor<QuadFace> quad{t5, t3, 0x10};
+constexpr Cursor<QuadPacket> quad_packet{t2, t0, 0x30};
+
+/// A quad of every depth rule is linked.
+Answer draw_quad() {
+    constexpr auto packet = quad_packet;
+    constexpr Int front_colour{v0};
+    constexpr Ref<ScreenPoint> last_point{v0};
+
+    SECTION(0x8010A704) {
+        load_corners(quad, staged);
+        front_colour = colour_and_top;
+        packed = quad->packed_front();
+        // The game flow controller's enter step comes in here, with the mask and the quad's first word held.
+        ENTRY(0x8010A704, 14);
+        front_colour = front_colour & packed;
+        packet->corner(0)->colour() = front_colour;
+        gte::run(gte::RTPT);
+        packet->corner(1)->colour() = second_colour(packed, colour_only);
+        packed = quad->packed();
+        if (projection_failed(poly_test_word, staged)) return done();
+
+        BLOCK(0x8010A73C, 9);
+        gte::run(gte::NCLIP);
+        packet->corner(0)->texture() = quad->texture0();
+        if (faces_away(poly_test_word)) return done();
+
+        BLOCK(0x8010A760, 23);
+        store_points(packet);
+        project_last_corner(quad, packet, staged, packed);
+        {
+            const bool failed = projection_failed(poly_test_word, staged);
+            last_point = packet->corner(3)->point();  // in the branch's delay slot
+            if (failed) return done();
+        }
+
+        BLOCK(0x8010A7BC, 6);
+        store_point(last_point);
+        RUN(0x8010A7D4, 0x8010A84C, section::touches_screen(packet));
+        if (!passed()) return done();
+
+        BLOCK(0x8010A860, 4);
+        depth_rule = face_flags(packed);
+        IF (depth_rule == by_farthest, OR(0x8010A870, 2, depth_rule == by_nearest)) {
+            RUN(0x8010A880, 0x8010A944, section::extreme_of_four(depth_rule));
+        } else {
+            BLOCK(0x8010A878, 2);
+            BLOCK(0x8010A94C, 2);
+            store_average_depth(gte::AVSZ4, poly_depth_word);
+        }
+        RUN(0x8010A954, 0x8010A9A8, biased_slot());
+        tag_bits = tag_length<QuadPacket>;
+        if (!passed()) return done();
+
+        BLOCK(0x8010A9B8, 16);
+        copy_last_uvs(quad, packet);
+        link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
+        ++quad_packet;
+        return done();
+    }
+}
+
+Answer draw_quads() {
+    constexpr Frame frame{32};
+
+    STORES(0x8010A708, 0x8010A718, 0x8010A728, 0x8010A748, 0x8010A74C, 0x8010A760, 0x8010A764, 0x8010A768, 0x8010A780,
+           0x8010A790, 0x8010A79C, 0x8010A7A8, 0x8010A7BC, 0x8010A880, 0x8010A888, 0x8010A890, 0x8010A898, 0x8010A8DC,
+           0x8010A8E4, 0x8010A8EC, 0x8010A8F4, 0x8010A948, 0x8010A950, 0x8010A96C, 0x8010A974, 0x8010A990, 0x8010A9A4,
+           0x8010A9C0, 0x8010A9C8, 0x8010A9E8, 0x8010A9EC, 0x8010AA10);
+    ROUTINE(0x8010A69C, 10) {
+        frame.open();
+        point_at(quad, a0);
+        hold_work_words(test_cell, depth_cell);
+        point_at(quad_packet, prim_buffer_ptr);
+        v0 = remaining;
+        remaining = remaining - 1;
+        if (v0 != 0) {
+            BLOCK(0x8010A6C4, 4);
+            nibble_mask = colour_only;
+            start_follower(quad);
+            start_follower(quad_packet);
+            do {
+                JOIN(0x8010A6D4, 26);
+                RUN(0x8010A704, 0x8010A9B8, draw_quad());
+                BLOCK(0x8010A9F8, 5);
+                ++quad;
+                v0 = remaining;
+                remaining = remaining - 1;
+            } while (v0 != 0);
+        }
+        BLOCK(0x8010AA0C, 5);
+        prim_buffer_ptr = quad_packet;
+        return frame.ret(quad);
+    }
+}
+
+}  // namespace
+}  // namespace stage_r::renderers
+
+BODY(stage_r, func_8010A3AC, stage_r::renderers::draw_triangles());
+BODY(stage_r, func_8010A69C, stage_r::renderers::draw_quads());
