@@ -1,8 +1,8 @@
 // The transfer actor's state routine that a side selector steers. It watches for a transfer published for it, which
 // it takes in, or for the main actor standing free in its zone: then, by the side and the main actor's condition, it
 // either hands the main actor on to the actor that it names, or plays it a short sequence where it stands.
-#include "game/stage_objects.h"
 #include "game/compare_tree.h"
+#include "game/stage_objects.h"
 #include "game/stage_s_transfer_actor.h"
 
 namespace stage_s::transfer_actor {
