@@ -1,0 +1,102 @@
+// The arrival of the main actor at the transfer actor that a departure named: place it there, hold, wait for the
+// resident program, wait for the release, and take the pending transfer off the board.
+#include "game/compare_tree.h"
+#include "game/stage_s_transfer_actor.h"
+
+namespace stage_s::transfer_actor {
+namespace {
+
+/// The arrival's steps, in sequence_step.
+enum ArrivalStep { placing, holding, settling, releasing };
+
+/// What ends an arrival once the main actor has settled: the two copies differ only in that.
+enum class Release { zone_left, handshake_clear };
+
+/// The hold ends when the timer, counted down from here, passes below zero: on the 16th call.
+constexpr s16 hold_frames = 15;
+constexpr u16 arrived_mark = 1024;
+
+/// Sets the main actor down on the actor, in its zone, lifted by the actor's height term and its link's rise less its
+/// own height term. The halves are summed in 32 bits and stored low, so each term acts as a signed offset.
+void place_main_actor(Ptr<TransferActor> self) {
+    main_actor->zone() = self->zone();
+    main_actor->x() = self->x();
+    const s32 height_term = self->top();
+    const s32 y = self->y();
+    const s32 rise = transfer_offset_table[self->link_id()]->rise();
+    const s32 main_height_term = main_actor->top();
+    main_actor->y() = height_term + y + rise - main_height_term;
+    main_actor->main_state() = received_main_state;
+    main_actor->state() = received_state;
+    main_actor->sub_state() = received_sub_state;
+    door_side = 0;
+    main_actor->z() = self->z();
+}
+
+Answer arrive(Release release) {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<TransferActor> self{s0};
+    constexpr Int step{v1}, result{v0};
+
+    ROUTINE(0x8010A36C, 8) {
+        frame.open();
+        self = a0;
+        step = self->sequence_step();
+        RUN(0x8010A38C, 0x8010A3B4, section::pass_short_split_tree_of_four(step));
+        SELECT(step)
+        WHEN(placing) {
+            BLOCK(0x8010A3BC, 7);
+            self->timer() = hold_frames;
+            self->sequence_step() = holding;
+            self->arrival_mark() = arrived_mark;
+            CALL(resident_80072EFC(self), 0x8010A3D8, 33);
+            place_main_actor(self);
+            goto answer_zero;
+        }
+        WHEN(holding) {
+            BLOCK(0x8010A45C, 9);
+            if (--self->timer() != -1) goto answer_zero;
+            BLOCK(0x8010A480, 5);
+            self->sequence_step() = settling;
+            object_gate_byte = 0;
+            goto answer_zero;
+        }
+        WHEN(settling) {
+            BLOCK(0x8010A494, 2);
+            CALL(resident_80072F14(self), 0x8010A49C, 2);
+            if (result == 0) goto answer_zero;
+            BLOCK(0x8010A4A4, 3);
+            self->sequence_step() = releasing;
+            goto answer_zero;
+        }
+        WHEN(releasing) {
+            BLOCK(0x8010A4B0, 6);
+            if (release == Release::zone_left) {
+                // Its own zone byte went to the main actor when it was placed: something else has to change it.
+                const u8 main_zone = main_actor->zone();
+                if (main_zone == self->zone()) goto answer_zero;
+            } else if (transition_state != TransferHandshake::clear) {
+                goto answer_zero;
+            }
+            BLOCK(0x8010A4C8, 6);
+            self->sequence_step() = placing;
+            area_signal = 0;  // the pending transfer, whatever the word held
+            result = 1;
+            goto epilogue;
+        }
+        else goto answer_zero;
+
+    answer_zero:
+        BLOCK(0x8010A4E0, 1);
+        result = 0;
+    epilogue:
+        JOIN(0x8010A4E4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_s::transfer_actor
+
+BODY(stage_s, func_8010A36C, transfer_actor::arrive(transfer_actor::Release::zone_left));
+BODY(stage_s, func_8010A4F4, transfer_actor::arrive(transfer_actor::Release::handshake_clear));

@@ -1,0 +1,112 @@
+// The transfer actor's short state routine: it takes in a transfer published for it, or hands the main actor on as
+// soon as both it and the main actor report contact while the main actor is free. No go-wait, no side and no
+// sequence in place.
+#include "game/compare_tree.h"
+#include "game/stage_s_transfer_actor.h"
+
+namespace stage_s::transfer_actor {
+namespace {
+
+/// Values of selector.
+enum ShortState { watching, arriving, departing };
+/// Steps of the departure, in sequence_step.
+enum DepartureStep { opening, awaiting_resident, publishing };
+
+Answer run_short_transfer() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<TransferActor> self{s0};
+    // The sub-state stays in a0 while the routine picks its case and the departure's step.
+    constexpr Int state{a0}, step{v1}, result{v0};
+
+    ROUTINE(0x8010AC00, 8) {
+        frame.open();
+        self = a0;
+        state = self->selector();
+        RUN(0x8010AC20, 0x8010AC38, section::pass_short_byte_tree_of_three(state));
+        SELECT(state)
+
+        // ---- the watch ----
+        WHEN(watching) {
+            BLOCK(0x8010AC40, 5);
+            if (area_signal != 0) goto pending_transfer;
+            BLOCK(0x8010AC54, 5);
+            if (self->contact() == 0) goto out;
+            BLOCK(0x8010AC68, 5);
+            if (main_actor->contact() == 0) goto out;
+            BLOCK(0x8010AC7C, 5);
+            if (main_actor->busy() != 0) goto out;
+            BLOCK(0x8010AC90, 4);
+            object_gate_byte = 2;
+            self->selector() = departing;
+            goto out;
+        pending_transfer:
+            BLOCK(0x8010ACA0, 6);
+            {
+                const u32 link = self->link_id();
+                if (link != u32(area_counter)) goto out;
+            }
+            BLOCK(0x8010ACB8, 3);
+            self->selector() = arriving;
+            self->notice_phase() = NoticePhase::asked;
+            goto out;
+        }
+
+        // ---- taking the main actor in ----
+        WHEN(arriving) {
+            BLOCK(0x8010ACC4, 2);
+            CALL(arrive_until_handshake_clear(self), 0x8010ACCC, 2);
+            if (result == 0) goto out;
+            BLOCK(0x8010ACD4, 2);
+            goto clear_selector;
+        }
+
+        // ---- handing it on ----
+        WHEN(departing) {
+            BLOCK(0x8010ACDC, 4);
+            step = self->sequence_step();
+            RUN(0x8010ACEC, 0x8010AD04, section::pass_short_byte_tree_of_three(step));
+            SELECT(step)
+            WHEN(opening) {
+                BLOCK(0x8010AD0C, 9);
+                self->sequence_step() = awaiting_resident;
+                transition_state = TransferHandshake::departing;
+                if (self->cue_flag() == 0) goto out;
+                BLOCK(0x8010AD30, 3);
+                CALL(play_sound(departure_cue_sound, 0, departure_cue_volume), 0x8010AD3C, 2);
+                goto out;
+            }
+            WHEN(awaiting_resident) {
+                BLOCK(0x8010AD44, 2);
+                CALL(resident_80072E60(self), 0x8010AD4C, 2);
+                if (result == 0) goto out;
+                BLOCK(0x8010AD54, 5);
+                ++self->sequence_step();
+                goto out;
+            }
+            WHEN(publishing) {
+                BLOCK(0x8010AD68, 5);
+                if (transition_state != TransferHandshake::clear) goto out;
+                BLOCK(0x8010AD7C, 11);
+                self->sequence_step() = opening;
+                self->heading() = self->saved_heading();
+                transition_state = TransferHandshake::published;
+                area_signal = 1;
+                area_counter = self->target_link_id();
+            }
+            else goto out;
+        }
+        else goto out;
+
+    clear_selector:
+        JOIN(0x8010ADA8, 3);
+        self->selector() = watching;
+    out:
+        JOIN(0x8010ADB4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_s::transfer_actor
+
+BODY(stage_s, func_8010AC00, transfer_actor::run_short_transfer());

@@ -1,0 +1,252 @@
+// The transfer actor's state routine that a side selector steers. It watches for a transfer published for it, which
+// it takes in, or for the main actor standing free in its zone: then, by the side and the main actor's condition, it
+// either hands the main actor on to the actor that it names, or plays it a short sequence where it stands.
+#include "game/compare_tree.h"
+#include "game/stage_objects.h"
+#include "game/stage_s_transfer_actor.h"
+
+namespace stage_s::transfer_actor {
+namespace {
+
+/// Values of selector, with the code of each in the overlay's data.
+enum SidedState { watching, arriving, departure_wait, departing, in_place_wait, in_place };
+constexpr Table<u32> sided_state_cases{0x801090C8};
+constexpr u32 sided_state_count = 6;
+
+/// Steps of a departure, and of the in-place sequence, in sequence_step.
+enum DepartureStep { opening, awaiting_resident, publishing };
+enum InPlaceStep { starting, holding, awaiting_zone_change };
+
+/// The bits of the main actor's condition that the watch reads, and the state that each gives it. With the first side
+/// the second bit leads to a departure and the first to the in-place sequence; the second side swaps them, and an
+/// actor without a side always plays the in-place sequence.
+constexpr u8 first_bit = 1, second_bit = 2;
+constexpr u8 first_bit_state = 56, second_bit_state = 57, watched_sub_state = 2;
+
+/// What each side announces when its watch triggers, and finishes with its departure.
+constexpr s32 first_side_task = 87, second_side_task = 86;
+/// The sound and the notice that each side's departure opens with.
+constexpr s32 first_side_sound = 129, second_side_sound = 128;
+constexpr s32 first_side_notice = 80, second_side_notice = 79;
+
+constexpr s32 in_place_notice = 81, in_place_sound = 25, in_place_volume = 15;
+/// Counted down to below zero: the hold ends on its 9th call.
+constexpr s16 in_place_hold_frames = 8;
+
+Answer run_sided_transfer() {
+    constexpr Frame frame{32, 16, s0, ra, s1};
+    constexpr Ref<TransferActor> self{s0};
+    constexpr Ref<MainActor> hero{s1};
+    constexpr Int state{v1}, step{v1}, side{v1}, result{v0}, bits{v0}, next{a0};
+
+    ROUTINE(0x8010A7E8, 12) {
+        frame.open();
+        self = a0;
+        hero = main_actor;
+        state = self->selector();
+        if (u32(state) >= sided_state_count) goto out;
+        BLOCK(0x8010A818, 6);
+        JUMP(sided_state_cases[state], v0)
+
+        // ---- the watch ----
+        CASE(0x8010A830, 5) {
+            // While any transfer is pending, the actor only looks whether it is the receiver.
+            if (area_signal == 0) goto watch_main_actor;
+            BLOCK(0x8010A844, 6);
+            {
+                const u32 link = self->link_id();
+                if (link != u32(area_counter)) goto out;
+            }
+            BLOCK(0x8010A85C, 3);
+            self->selector() = arriving;
+            self->notice_phase() = NoticePhase::asked;
+            goto out;
+
+        watch_main_actor:
+            BLOCK(0x8010A868, 5);
+            {
+                const u8 zone = self->zone();
+                if (zone != hero->zone()) goto out;
+            }
+            BLOCK(0x8010A87C, 4);
+            if (hero->state() != 0) goto out;
+            BLOCK(0x8010A88C, 6);
+            object_gate_byte = 2;
+            side = self->side_selector();
+            a0 = first_side_task;
+            if (side == Side::first) goto announce;
+            BLOCK(0x8010A8A4, 3);
+            a0 = second_side_task;
+            if (side != Side::second) goto choose;
+        announce:
+            BLOCK(0x8010A8B0, 2);
+            CALL(stage_objects::announce_task(a0), 0x8010A8B8);
+
+        choose:
+            BLOCK(0x8010A8B8, 5);
+            bits = hero->condition();
+            side = self->side_selector();
+            if ((bits & first_bit) == 0) goto first_bit_clear;
+            BLOCK(0x8010A8CC, 7);
+            hero->state() = first_bit_state;
+            hero->sub_state() = watched_sub_state;
+            if (side == Side::first) goto choose_in_place_wait;
+            BLOCK(0x8010A8E8, 2);
+            if (side != Side::second) goto choose_in_place;
+            BLOCK(0x8010A8F0, 2);
+            next = departure_wait;
+            goto store_choice;
+        first_bit_clear:
+            BLOCK(0x8010A8F8, 2);
+            if ((bits & second_bit) == 0) goto choose_in_place;
+            BLOCK(0x8010A900, 6);
+            hero->state() = second_bit_state;
+            hero->sub_state() = watched_sub_state;
+            next = departure_wait;
+            if (side == Side::first) goto store_choice;
+            BLOCK(0x8010A918, 2);
+            if (side != Side::second) goto choose_in_place;
+        choose_in_place_wait:
+            BLOCK(0x8010A920, 3);
+            next = in_place_wait;
+            goto store_choice;
+        choose_in_place:
+            BLOCK(0x8010A92C, 2);
+            next = in_place;
+        store_choice:
+            JOIN(0x8010A934, 6);
+            self->selector() = next;
+            goto out;
+        }
+
+        // ---- taking the main actor in ----
+        CASE(0x8010A94C, 2) {
+            CALL(arrive_until_zone_left(self), 0x8010A954, 2);
+            if (result != 0) goto clear_selector;
+            goto out;
+        }
+
+        // ---- handing it on ----
+        CASE(0x8010A95C, 5) {
+            if (main_actor_ready == 0) goto out;
+            BLOCK(0x8010A970, 4);
+            if (self->side_selector() != Side::first) goto second_side_opening;
+            BLOCK(0x8010A980, 3);
+            CALL(play_sound(first_side_sound, 0, 0), 0x8010A98C, 2);
+            a0 = first_side_notice;
+            goto opening_notice;
+        second_side_opening:
+            BLOCK(0x8010A994, 3);
+            CALL(play_sound(second_side_sound, 0, 0), 0x8010A9A0, 1);
+            a0 = second_side_notice;
+        opening_notice:
+            JOIN(0x8010A9A4, 2);
+            CALL(show_notice(a0), 0x8010A9AC, 2);
+            goto advance_state;
+        }
+        CASE(0x8010A9B4, 4) {
+            step = self->sequence_step();
+            RUN(0x8010A9C4, 0x8010A9E8, section::pass_tree_of_three(step));
+            SELECT(step)
+            WHEN(opening) {
+                BLOCK(0x8010A9F0, 9);
+                self->sequence_step() = awaiting_resident;
+                transition_state = TransferHandshake::departing;
+                if (self->cue_flag() == 0) goto out;
+                BLOCK(0x8010AA14, 2);
+                CALL(play_sound(departure_cue_sound, 0, departure_cue_volume), 0x8010AA1C, 2);
+                goto out;
+            }
+            WHEN(awaiting_resident) {
+                BLOCK(0x8010AA24, 2);
+                CALL(resident_80072E60(self), 0x8010AA2C, 2);
+                if (result == 0) goto out;
+                BLOCK(0x8010AA34, 5);
+                ++self->sequence_step();
+                goto out;
+            }
+            WHEN(publishing) {
+                BLOCK(0x8010AA48, 5);
+                if (transition_state != TransferHandshake::clear) goto out;
+                BLOCK(0x8010AA5C, 14);
+                self->sequence_step() = opening;
+                self->arrival_mark() = 0;
+                self->heading() = self->saved_heading();
+                transition_state = TransferHandshake::published;
+                area_signal = 1;
+                area_counter = self->target_link_id();
+                self->selector() = watching;
+                side = self->side_selector();
+                if (side != Side::first) goto finish_second_side;
+                BLOCK(0x8010AA94, 6);
+                CALL(stage_objects::finish_task(first_side_task), 0x8010AAAC, 2);
+                goto out;
+            finish_second_side:
+                BLOCK(0x8010AAB4, 2);
+                if (side != Side::second) goto out;
+                BLOCK(0x8010AABC, 3);
+                CALL(stage_objects::finish_task(second_side_task), 0x8010AAC8, 2);
+                goto out;
+            }
+            else goto out;
+        }
+
+        // ---- the in-place sequence ----
+        CASE(0x8010AAD0, 5) {
+            if (main_actor_ready == 0) goto out;
+        advance_state:
+            BLOCK(0x8010AAE4, 5);
+            ++self->selector();
+            goto out;
+        }
+        CASE(0x8010AAF8, 4) {
+            step = self->sequence_step();
+            RUN(0x8010AB08, 0x8010AB2C, section::pass_tree_of_three(step));
+            SELECT(step)
+            WHEN(starting) {
+                BLOCK(0x8010AB34, 7);
+                self->sequence_step() = holding;
+                self->timer() = in_place_hold_frames;
+                CALL(show_notice(in_place_notice), 0x8010AB50, 4);
+                CALL(play_sound(in_place_sound, 0, in_place_volume), 0x8010AB60, 2);
+                goto out;
+            }
+            WHEN(holding) {
+                BLOCK(0x8010AB68, 9);
+                if (--self->timer() != -1) goto out;
+                BLOCK(0x8010AB8C, 17);
+                self->sequence_step() = awaiting_zone_change;
+                hero->main_state() = received_main_state;
+                hero->state() = received_state;
+                hero->sub_state() = received_sub_state;
+                door_side = 0;
+                object_gate_byte = 0;
+                goto out;
+            }
+            WHEN(awaiting_zone_change) {
+                BLOCK(0x8010ABD0, 5);
+                {
+                    const u8 main_zone = hero->zone();
+                    if (main_zone == self->zone()) goto out;
+                }
+                BLOCK(0x8010ABE4, 1);
+                self->sequence_step() = starting;
+                goto clear_selector;
+            }
+            else goto out;
+        }
+        END_JUMP_WITH_WORD
+
+    clear_selector:
+        JOIN(0x8010ABE8, 1);
+        self->selector() = watching;
+    out:
+        JOIN(0x8010ABEC, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_s::transfer_actor
+
+BODY(stage_s, func_8010A7E8, transfer_actor::run_sided_transfer());

@@ -1,0 +1,149 @@
+// The two arrival sequences of the transfer actors: placing the main actor, the hold, the wait for the resident
+// program and the release that takes the pending transfer off the board.
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), hero{0x800E7E80};
+constexpr Address by_zone = 0x8010A36C, by_handshake = 0x8010A4F4;
+constexpr Address start_move = 0x80072EFC, settled = 0x80072F14;
+constexpr Place step = self.u8(5), timer = self.u16(0x40), mark = self.u16(0x50), zone = self.u8(0x2A),
+                link = self.u8(3);
+constexpr Place gate = mem.u8(0x1F800137), door = mem.u8(0x800BF81F), pending = mem.u32(0x800BF850),
+                handshake = mem.u8(0x800BF80F);
+
+// The actor with link id 3 stands at (100, 200, 300) with a height term of 20; its link's rise, the halfword at
+// offset 2 of entry 3 of the offsets table, is 50; the main actor's own height term is 30.
+constexpr Place rise = mem.u16(0x8010D2D4 + 3 * 12 + 2);
+const Values standing{{link, 3},
+                      {zone, 7},
+                      {self.u16(0x2E), 100},
+                      {self.u16(0x32), 200},
+                      {self.u16(0x36), 300},
+                      {self.s16(0x84), 20},
+                      {rise, 50},
+                      {hero.s16(0x84), 30},
+                      {hero.u32(0x2C), 0x0005AAAA},
+                      {hero.u32(0x34), 0x0006BBBB},
+                      {door, 0x10}};
+
+Values placed_at(s32 y) {
+    return {{timer, 15},
+            {step, 1},
+            {mark, 1024},
+            {hero.u8(0x2A), 7},
+            {hero.u16(0x2E), 100},
+            {hero.u16(0x32), y},
+            {hero.u8(4), {4, 36, 0}},
+            {door, 0},
+            {hero.u16(0x36), 300}};
+}
+
+const Rows shared_steps{
+    {"the start places the main actor on the actor, and its fractions stay",
+     standing,
+     {},
+     {{start_move, self}},
+     only(placed_at(20 + 200 + 50 - 30)),
+     0},
+    {.name = "in this order, after the resident call",
+     .given = standing,
+     .calls = {{start_move, with({{step, 1}, {hero.u8(0x2A), 0}})}},
+     .result = 0,
+     .stores = {{timer, 15},
+                {step, 1},
+                {mark, 1024},
+                {hero.u8(0x2A), 7},
+                {hero.u16(0x2E), 100},
+                {hero.u16(0x32), 240},
+                {hero.u8(4), 4},
+                {hero.u8(5), 36},
+                {hero.u8(6), 0},
+                {door, 0},
+                {hero.u16(0x36), 300}}},
+    {"the height wraps above 0xFFFF",
+     standing + Values{{self.u16(0x32), 0xFFF0}, {rise, 0x20}, {hero.s16(0x84), 0}, {self.s16(0x84), 0}},
+     {},
+     {start_move},
+     {hero.u16(0x32), 0x0010},
+     0},
+    {"and a rise of 0xFFF0 lowers it by 16",
+     standing + Values{{self.u16(0x32), 8}, {rise, 0xFFF0}, {hero.s16(0x84), 0}, {self.s16(0x84), 0}},
+     {},
+     {start_move},
+     {hero.u16(0x32), 0xFFF8},
+     0},
+
+    {"the hold counts down", {{step, 1}, {timer, 5}}, {}, {}, only({timer, 4}), 0},
+    {"it ends at -1 and frees the objects",
+     {{step, 1}, {timer, 0}, {gate, 2}},
+     {},
+     {},
+     only({{timer, 0xFFFF}, {step, 2}, {gate, 0}}),
+     0},
+    {"below -1 it counts on through the wrap", {{step, 1}, {timer, 0xFFFD}}, {}, {}, only({timer, 0xFFFC}), 0},
+
+    {"until the resident program reports, it waits", {step, 2}, {settled, 0}, {{settled, self}}, only(), 0},
+    {"then the release", {step, 2}, {settled, 5}, {{settled, self}}, only({step, 3}), 0},
+
+    {"beyond the steps nothing happens", {{step, 4}, {pending, 1}}, {}, {}, only(), 0},
+    {"nor at 255", {{step, 255}, {pending, 1}}, {}, {}, only(), 0},
+};
+
+TEST(StageSTransferArrival, StepsAreTheSameInBoth) {
+    for (const Address arrival : {by_zone, by_handshake}) {
+        SCOPED_TRACE(arrival);
+        play({"stage-s", arrival, {self}}, shared_steps);
+    }
+}
+
+TEST(StageSTransferArrival, TheFirstReleasesOnceTheMainActorHasLeftTheZone) {
+    play({"stage-s", by_zone, {self}, {{step, 3}, {zone, 7}, {handshake, 1}}},
+         {
+             {"still in the zone", {hero.u8(0x2A), 7}, {}, {}, only(), 0},
+             {"gone: the transfer is taken off whatever the word held",
+              {{hero.u8(0x2A), 8}, {pending, 0x12345678}},
+              {},
+              {},
+              only({{step, 0}, {pending, 0}}),
+              1},
+         });
+}
+
+TEST(StageSTransferArrival, TheSecondReleasesOnceTheHandshakeIsClear) {
+    play({"stage-s", by_handshake, {self}, {{step, 3}, {zone, 7}, {hero.u8(0x2A), 7}, {pending, 1}}},
+         {
+             {"the handshake is still set", {handshake, 1}, {}, {}, only(), 0},
+             {"clear: released at once, though the main actor is in the zone",
+              {handshake, 0},
+              {},
+              {},
+              only({{step, 0}, {pending, 0}}),
+              1},
+         });
+}
+
+// A whole arrival: the main actor's zone is the actor's own from the start, so the first copy waits at the release
+// until something else moves it.
+TEST(StageSTransferArrival, AWholeArrivalTakesSixteenFramesOfHold) {
+    Machine machine("stage-s");
+    machine.given(standing + Values{pending, 1}).answer(settled, {0, 1});
+    EXPECT_EQ(machine.call(by_zone, self), 0);
+    for (int frame = 1; frame < 16; ++frame) {
+        EXPECT_EQ(machine.call(by_zone, self), 0);
+        EXPECT_EQ(machine[step], 1) << frame;
+    }
+    EXPECT_EQ(machine.call(by_zone, self), 0);
+    EXPECT_EQ(machine[step], 2);
+    EXPECT_EQ(machine.call(by_zone, self), 0);
+    EXPECT_EQ(machine.call(by_zone, self), 0);
+    EXPECT_EQ(machine[step], 3);
+    EXPECT_EQ(machine.call(by_zone, self), 0);
+    machine.given({hero.u8(0x2A), 9});
+    EXPECT_EQ(machine.call(by_zone, self), 1);
+    EXPECT_THAT(machine, Holds({{step, 0}, {pending, 0}}));
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,117 @@
+// The transfer actor's short state routine, and a hand-over from one actor to another through the transfer words.
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), receiver = record(1), hero{0x800E7E80};
+constexpr Address routine = 0x8010AC00, sided_routine = 0x8010A7E8, arrival = 0x8010A4F4, zone_arrival = 0x8010A36C;
+constexpr Address sound = 0x80074590, resident_wait = 0x80072E60, settled = 0x80072F14;
+constexpr Place state = self.u8(0x5E), step = self.u8(5), notice_phase = self.u8(7), contact = self.u8(0x29),
+                cue = self.u8(0xBF), link = self.u8(3), target = self.s16(0x6A);
+constexpr Place hero_contact = hero.u8(0x29), busy = hero.u8(0x17B);
+constexpr Place handshake = mem.u8(0x800BF80F), pending = mem.u32(0x800BF850), target_id = mem.u32(0x800BF854),
+                gate = mem.u8(0x1F800137);
+
+const Values in_contact{{link, 3}, {contact, 1}, {hero_contact, 1}, {busy, 0}};
+
+TEST(StageSShortTransfer, TheWatchTakesAPublishedTransferOrStartsADeparture) {
+    play({"stage-s", routine, {self}, Values{state, 0}},
+         {
+             {"a transfer for it",
+              in_contact + Values{{pending, 1}, {target_id, 3}},
+              {},
+              {},
+              only({{state, 1}, {notice_phase, 1}})},
+             {"one for another: it ignores the contacts",
+              in_contact + Values{{pending, 1}, {target_id, 2}},
+              {},
+              {},
+              only()},
+             {"a negative target matches no link",
+              in_contact + Values{{link, 255}, {pending, 1}, {target_id, 0xFFFFFFFF}},
+              {},
+              {},
+              only()},
+             {"both in contact and the main actor free: a departure at once",
+              in_contact,
+              {},
+              {},
+              only({{gate, 2}, {state, 2}})},
+             {"no contact of its own", in_contact + Values{contact, 0}, {}, {}, only()},
+             {"no contact of the main actor", in_contact + Values{hero_contact, 0}, {}, {}, only()},
+             {"the main actor busy", in_contact + Values{busy, 1}, {}, {}, only()},
+         });
+}
+
+TEST(StageSShortTransfer, TheArrivalEndsOnTheHandshake) {
+    play({"stage-s", routine, {self}, Values{state, 1}},
+         {
+             {"under way", {}, {arrival, 0}, {{arrival, self}}, only()},
+             {"ended", {}, {arrival, 1}, {{arrival, self}}, only({state, 0})},
+         });
+}
+
+TEST(StageSShortTransfer, TheDeparturePublishesWithoutTheSidesWork) {
+    const Values published{{step, 0},    {self.u16(0x56), 0x0400}, {handshake, 1},
+                           {pending, 1}, {target_id, 9},           {state, 0}};
+    play(
+        {"stage-s",
+         routine,
+         {self},
+         {{state, 2}, {target, 9}, {self.u16(0x50), 1024}, {self.u16(0x5A), 0x0400}, {self.u16(0x56), 0x0123}}},
+        {
+            {"it opens the handshake", {cue, 0}, {}, {}, only({{step, 1}, {handshake, 2}})},
+            {"with the cue flag, a sound", {cue, 1}, {}, {{sound, 23, 0, 15}}, only({{step, 1}, {handshake, 2}})},
+            {"it waits for the resident program", {step, 1}, {resident_wait, 0}, {{resident_wait, self}}, only()},
+            {"which lets it go on", {step, 1}, {resident_wait, 1}, {{resident_wait, self}}, only({step, 2})},
+            {"and for the handshake to clear", {{step, 2}, {handshake, 2}}, {}, {}, only()},
+            {.name = "then it publishes, in this order, and keeps its arrival mark",
+             .given = {step, 2},
+             .calls = {},
+             .holds = only(published),
+             .stores = {{step, 0}, {self.u16(0x56), 0x0400}, {handshake, 1}, {pending, 1}, {target_id, 9}, {state, 0}}},
+            {"a negative target is published sign-extended",
+             {{step, 2}, {target, -1}},
+             {},
+             {},
+             {target_id, 0xFFFFFFFF}},
+            {"beyond the steps it stays", {{step, 3}, {cue, 1}}, {}, {}, only()},
+        });
+}
+
+TEST(StageSShortTransfer, StatesBeyondTheThree) {
+    play({"stage-s", routine, {self}, in_contact + Values{pending, 1}},
+         {
+             {"3 does nothing", {state, 3}, {}, {}, only()},
+             {"nor 255", {state, 255}, {}, {}, only()},
+         });
+}
+
+// A short actor departs towards link 5; the sided actor with that link takes the main actor in with the arrival that
+// waits for the main actor to leave its zone, and takes the transfer off the board.
+TEST(StageSShortTransfer, HandsTheMainActorToTheActorItNames) {
+    Machine machine("stage-s");
+    const Values sided_cases{mem.u32(0x801090C8),
+                             {0x8010A830, 0x8010A94C, 0x8010A95C, 0x8010A9B4, 0x8010AAD0, 0x8010AAF8}};
+    machine.given(in_contact + sided_cases + Values{{target, 5}, {receiver.u8(3), 5}, {receiver.u8(0x2A), 4}})
+        .answer({{resident_wait, 1}, {settled, 1}, {zone_arrival, runs}});
+    for (int frame = 0; frame < 3; ++frame) machine.call(routine, self);
+    EXPECT_THAT(machine, Holds({{step, 2}, {handshake, 2}}));
+    machine.given({handshake, 0});
+    machine.call(routine, self);
+    EXPECT_THAT(machine, Holds({{state, 0}, {handshake, 1}, {pending, 1}, {target_id, 5}}));
+
+    machine.call(sided_routine, receiver);
+    EXPECT_THAT(machine, Holds({{receiver.u8(0x5E), 1}, {receiver.u8(7), 1}}));
+    machine.call(sided_routine, receiver);
+    EXPECT_THAT(machine, Holds({{hero.u8(0x2A), 4}, {hero.u8(5), 36}, {receiver.u8(5), 1}}));
+    for (int frame = 0; frame < 18; ++frame) machine.call(sided_routine, receiver);
+    EXPECT_THAT(machine, Holds({{receiver.u8(5), 3}, {pending, 1}}));
+    machine.given({hero.u8(0x2A), 6});
+    machine.call(sided_routine, receiver);
+    EXPECT_THAT(machine, Holds({{receiver.u8(0x5E), 0}, {receiver.u8(5), 0}, {pending, 0}}));
+}
+
+}  // namespace
+}  // namespace test

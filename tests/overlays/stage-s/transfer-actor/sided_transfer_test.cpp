@@ -1,0 +1,180 @@
+// The transfer actor's state routine with a side selector: the watch, the arrival, the departure that publishes a
+// transfer, and the in-place sequence.
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), hero{0x800E7E80};
+constexpr Address routine = 0x8010A7E8, arrival = 0x8010A36C;
+constexpr Address announce = 0x80040B48, finish = 0x80040C00, sound = 0x80074590, notice = 0x8004ED94,
+                  resident_wait = 0x80072E60;
+constexpr Place state = self.u8(0x5E), step = self.u8(5), notice_phase = self.u8(7), side = self.s16(0x66),
+                target = self.s16(0x6A), cue = self.u8(0xBF), timer = self.u16(0x40), zone = self.u8(0x2A),
+                link = self.u8(3);
+constexpr Place hero_zone = hero.u8(0x2A), hero_state = hero.u8(5), condition = hero.u8(0x174);
+constexpr Place go = mem.u8(0x800BF80E), handshake = mem.u8(0x800BF80F), pending = mem.u32(0x800BF850),
+                target_id = mem.u32(0x800BF854), gate = mem.u8(0x1F800137), door = mem.u8(0x800BF81F);
+
+const Values cases{mem.u32(0x801090C8), {0x8010A830, 0x8010A94C, 0x8010A95C, 0x8010A9B4, 0x8010AAD0, 0x8010AAF8}};
+
+// ---- the watch ----
+
+const Values free_in_zone{{link, 3}, {zone, 7}, {hero_zone, 7}, {hero_state, 0}};
+
+/// The main actor stands free in the zone with these condition bits, before an actor with this side.
+Row triggered(const char* name, s32 side_value, u8 bits, Calls calls, Values holds) {
+    return {
+        name, free_in_zone + Values{{side, side_value}, {condition, bits}}, {}, calls, only(Values{gate, 2} + holds)};
+}
+
+TEST(StageSSidedTransfer, TheWatchTakesAPublishedTransferOrTheMainActor) {
+    play({"stage-s", routine, {self}, cases + Values{state, 0}},
+         {
+             {"a transfer for it: the arrival, and a notice",
+              free_in_zone + Values{{pending, 1}, {target_id, 3}},
+              {},
+              {},
+              only({{state, 1}, {notice_phase, 1}})},
+             {"one for another: it ignores the main actor",
+              free_in_zone + Values{{pending, 1}, {target_id, 4}},
+              {},
+              {},
+              only()},
+             {"a negative target matches no link",
+              free_in_zone + Values{{link, 255}, {pending, 1}, {target_id, 0xFFFFFFFF}},
+              {},
+              {},
+              only()},
+             {"a link id is no byte of a longer target",
+              free_in_zone + Values{{pending, 1}, {target_id, 0x103}},
+              {},
+              {},
+              only()},
+             {"the main actor elsewhere", free_in_zone + Values{hero_zone, 8}, {}, {}, only()},
+             {"the main actor busy", free_in_zone + Values{hero_state, 1}, {}, {}, only()},
+
+             triggered("first side, first bit: in place, after the go", 0, 1, {{announce, 87}},
+                       {{hero_state, 56}, {hero.u8(6), 2}, {state, 4}}),
+             triggered("first side, second bit: a departure", 0, 2, {{announce, 87}},
+                       {{hero_state, 57}, {hero.u8(6), 2}, {state, 2}}),
+             triggered("second side, first bit: a departure", 1, 1, {{announce, 86}},
+                       {{hero_state, 56}, {hero.u8(6), 2}, {state, 2}}),
+             triggered("second side, second bit: in place", 1, 2, {{announce, 86}},
+                       {{hero_state, 57}, {hero.u8(6), 2}, {state, 4}}),
+             triggered("both bits are the first", 0, 3, {{announce, 87}},
+                       {{hero_state, 56}, {hero.u8(6), 2}, {state, 4}}),
+             triggered("neither: in place at once, the main actor untouched", 1, 0, {{announce, 86}}, {state, 5}),
+             triggered("no side: no announcement and in place", 2, 1, {},
+                       {{hero_state, 56}, {hero.u8(6), 2}, {state, 5}}),
+             triggered("nor with the second bit", -1, 2, {}, {{hero_state, 57}, {hero.u8(6), 2}, {state, 5}}),
+             {"the side is read again after the announcement",
+              free_in_zone + Values{{side, 0}, {condition, 1}},
+              {announce, sets({side, 1})},
+              {{announce, 87}},
+              {{state, 2}, {gate, 2}}},
+         });
+}
+
+// ---- the arrival ----
+
+TEST(StageSSidedTransfer, TheArrivalRunsUntilItEnds) {
+    play({"stage-s", routine, {self}, cases + Values{state, 1}},
+         {
+             {"under way", {}, {arrival, 0}, {{arrival, self}}, only()},
+             {"ended: back to the watch", {}, {arrival, 1}, {{arrival, self}}, only({state, 0})},
+         });
+}
+
+// ---- the departure ----
+
+TEST(StageSSidedTransfer, TheDepartureOpensAfterTheGoWithItsSidesSoundAndNotice) {
+    play({"stage-s", routine, {self}, cases + Values{state, 2}},
+         {
+             {"no go yet", {side, 0}, {}, {}, only()},
+             {"first side", {{go, 1}, {side, 0}}, {}, {{sound, 129, 0, 0}, {notice, 80, 65}}, only({state, 3})},
+             {"second side", {{go, 1}, {side, 1}}, {}, {{sound, 128, 0, 0}, {notice, 79, 65}}, only({state, 3})},
+             {"any other side is the second",
+              {{go, 1}, {side, 4}},
+              {},
+              {{sound, 128, 0, 0}, {notice, 79, 65}},
+              only({state, 3})},
+         });
+}
+
+const Values departing{
+    {state, 3}, {link, 3}, {target, 9}, {self.u16(0x50), 1024}, {self.u16(0x5A), 0x0400}, {self.u16(0x56), 0x0123}};
+
+TEST(StageSSidedTransfer, TheDeparturePublishesATransferOnceTheHandshakeIsClear) {
+    const Values published_state{{step, 0},      {self.u16(0x50), 0}, {self.u16(0x56), 0x0400},
+                                 {handshake, 1}, {pending, 1},        {target_id, 9},
+                                 {state, 0}};
+    play({"stage-s", routine, {self}, cases + departing},
+         {
+             {"it opens the handshake", {cue, 0}, {}, {}, only({{step, 1}, {handshake, 2}})},
+             {"with the cue flag, a sound", {cue, 1}, {}, {{sound, 23, 0, 15}}, only({{step, 1}, {handshake, 2}})},
+             {"it waits for the resident program", {step, 1}, {resident_wait, 0}, {{resident_wait, self}}, only()},
+             {"which lets it go on", {step, 1}, {resident_wait, 1}, {{resident_wait, self}}, only({step, 2})},
+             {"and for another party to clear the handshake", {{step, 2}, {handshake, 2}}, {}, {}, only()},
+             {.name = "then it publishes, in this order, and finishes its side's task",
+              .given = {{step, 2}, {side, 0}},
+              .calls = {{finish, 87, with(published_state)}},
+              .holds = only(published_state),
+              .stores = {{step, 0},
+                         {self.u16(0x50), 0},
+                         {self.u16(0x56), 0x0400},
+                         {handshake, 1},
+                         {pending, 1},
+                         {target_id, 9},
+                         {state, 0}}},
+             {"the second side's task", {{step, 2}, {side, 1}}, {}, {{finish, 86}}, only(published_state)},
+             {"no side, no task", {{step, 2}, {side, 3}}, {}, {}, only(published_state)},
+             {"a negative target is published sign-extended",
+              {{step, 2}, {side, 3}, {target, -1}},
+              {},
+              {},
+              {target_id, 0xFFFFFFFF}},
+             {"beyond the steps it stays", {{step, 3}, {cue, 1}}, {}, {}, only()},
+         });
+}
+
+// ---- the in-place sequence ----
+
+TEST(StageSSidedTransfer, InPlaceItHoldsNineFramesAndWaitsForTheZoneToChange) {
+    play(
+        {"stage-s", routine, {self}, cases + Values{{zone, 7}, {hero_zone, 7}}},
+        {
+            {"no go yet", {state, 4}, {}, {}, only()},
+            {"the go", {{state, 4}, {go, 1}}, {}, {}, only({state, 5})},
+            {"it starts without a cue flag",
+             {{state, 5}, {cue, 0}},
+             {},
+             {{notice, 81, 65}, {sound, 25, 0, 15}},
+             only({{step, 1}, {timer, 8}})},
+            {"the hold", {{state, 5}, {step, 1}, {timer, 8}}, {}, {}, only({timer, 7})},
+            {"its end gives the main actor its arrival state in place",
+             {{state, 5}, {step, 1}, {timer, 0}, {gate, 2}, {door, 0x10}},
+             {},
+             {},
+             only({{timer, 0xFFFF}, {step, 2}, {hero.u8(4), {4, 36, 0}}, {door, 0}, {gate, 0}})},
+            {"the main actor still in the zone", {{state, 5}, {step, 2}}, {}, {}, only()},
+            {"gone: back to the watch", {{state, 5}, {step, 2}, {hero_zone, 8}}, {}, {}, only({{step, 0}, {state, 0}})},
+            {"beyond the steps it stays", {{state, 5}, {step, 3}, {hero_zone, 8}}, {}, {}, only()},
+        });
+}
+
+TEST(StageSSidedTransfer, StatesBeyondTheTableAndForeignWords) {
+    play({"stage-s", routine, {self}, cases + free_in_zone + Values{pending, 1}},
+         {
+             {"6 does nothing", {state, 6}, {}, {}, only()},
+             {"nor 200", {state, 200}, {}, {}, only()},
+             {.name = "a word of no case leaves for it",
+              .given = {{state, 2}, {mem.u32(0x801090D0), 0x80123450}},
+              .calls = {},
+              .holds = only(),
+              .exit = 0x80123450},
+         });
+}
+
+}  // namespace
+}  // namespace test
