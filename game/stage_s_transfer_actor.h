@@ -11,11 +11,12 @@
 
 namespace stage_s::transfer_actor {
 
-/// `flags` is 1 once its link id gives it a zone, and 2 after the set-up variant that starts it shutting. `main_state`
-/// is its Life: 0 set-up, 1 active, 2 idle, 3 released. `part_count` is cleared by one set-up variant. `contact` is
-/// set by code outside the kind and cleared at the end of every active frame. `zone` comes from the set-up table.
-/// `timer` is the step timer of the sequences, and `reach`, `width`, `top` and `height` hold half the first extent,
-/// the first extent, half the second and the second, from its offset entry; the arrival places the main actor by `top`.
+/// `flags` is 1 once its link id gives it a zone, and 2 after the set-up variant that calls the resident program.
+/// `main_state` is its Life: 0 set-up, 1 active, 2 idle, 3 released. `part_count` is cleared by one set-up variant.
+/// `contact` is set by code outside the kind and cleared at the end of every active frame. `zone` comes from the set-up
+/// table. `timer` is the step timer of the sequences, and `reach`, `width`, `top` and `height` hold half the first
+/// extent, the first extent, half the second and the second, from its offset entry; the arrival places the main actor
+/// by `top`.
 struct TransferActor : Actor {
     FIELD(u8, link_id, 0x03)                // 0 to 19 index the kind's tables; the watches compare it with area_counter
     FIELD(u8, sequence_step, 0x05)          // the step of the sequences inside the state routines

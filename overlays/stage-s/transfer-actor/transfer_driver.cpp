@@ -16,8 +16,8 @@ constexpr Routine exit_sequence{0x8010A67C}, sided_transfer{0x8010A7E8}, short_t
 constexpr s32 model_bank = 12;
 /// spawn_flags bit that the set-up adds.
 constexpr u8 set_up_spawn_flag = 0x80;
-/// flags after the set-up variant that starts the actor shutting.
-constexpr u8 shutting_flags = 2;
+/// flags after the set-up variant that calls the resident program.
+constexpr u8 handed_over_flags = 2;
 
 /// The second argument of every notice request, and how long a notice stands.
 constexpr s32 notice_request_mode = 2;
@@ -130,7 +130,7 @@ Answer run_transfer_actor() {
         BLOCK(0x8010B420, 8);
         JUMP(transfer_setup_case_table[link], v0)
         CASE(0x8010B440, 6) {
-            self->flags() = shutting_flags;
+            self->flags() = handed_over_flags;
             self->turn_angle() = quarter_turn;
             CALL(resident_80072EFC(self), 0x8010B458, 2);
             goto out;

@@ -7,7 +7,7 @@ namespace {
 
 constexpr Record self = record(0), notice = record(1);
 constexpr Address driver = 0x8010B24C;
-constexpr Address attach = 0x80051B70, start_shutting = 0x80072EFC, request = 0x8007E038, visible = 0x8007778C,
+constexpr Address attach = 0x80051B70, variant_call = 0x80072EFC, request = 0x8007E038, visible = 0x8007778C,
                   matrix = 0x800517F8, release = 0x8007A624;
 constexpr Address exit_sequence = 0x8010A67C, sided = 0x8010A7E8, short_one = 0x8010AC00, or_hold = 0x8010ADC4,
                   plain = 0x8010B08C;
@@ -98,9 +98,9 @@ TEST(StageSTransferDriver, TheVariantsSetTheSideSelectorAndTheTarget) {
     };
     play({"stage-s", driver, {self}, set_up},
          {
-             variant("0x8010B440 starts it shutting", 0x8010B440,
+             variant("0x8010B440 calls the resident program", 0x8010B440,
                      {{self.u8(0), 2}, {self.u16(0x50), 1024}, {self.u16(0x66), {0xEEEE, 0xEEEE, 0xEEEE}}},
-                     {attach, {start_shutting, self}}),
+                     {attach, {variant_call, self}}),
              variant("0x8010B460", 0x8010B460, sides(1, 0, 1)),
              variant("0x8010B46C", 0x8010B46C, sides(0, 1, 3)),
              variant("0x8010B47C", 0x8010B47C, sides(3, 0xEEEE, 2)),
