@@ -1,32 +1,57 @@
-// Stage S's transfer actors, which hand the main actor from one to another or lead it out of the stage: the record
-// that all routines of the kind share, its tables in the overlay's data and the routines that call each other.
+// Stage S's transfer actors: actors that hand the main actor on from one to another, or lead it out of the stage. The
+// record that the kind's routines share, the kind's four tables in the overlay's data and the routines that call each
+// other.
+//
+// A hand-over goes through the area words: a departing actor sets transition_state to 2, waits until another party
+// has cleared it, and then publishes the transfer (transition_state 1, area_signal 1, area_counter = the link id of
+// the receiving actor). Every other transfer actor's watch reads them each frame, and the one whose link id matches
+// takes the arrival and clears area_signal.
 #pragma once
 
 #include "game/game.h"
 
-namespace stage_s {
+namespace stage_s::transfer_actor {
 
-/// A transfer actor. Its contact cylinder (reach, width, top, height) comes from its offsets entry, and `top` is the
-/// height term by which an arrival lifts the main actor onto it. `selector` is the sub-state of the state routines.
+/// `flags` is 1 once its link id gives it a zone, and 2 after the set-up variant that calls the resident program.
+/// `main_state` is its Life: 0 set-up, 1 active, 2 idle, 3 released. `part_count` is cleared by one set-up variant.
+/// `contact` is set by code outside the kind and cleared at the end of every active frame. `zone` comes from the set-up
+/// table. `selector` is the sub-state of the state routines, 0 after the set-up. `timer` is the step timer of the
+/// sequences, and `reach`, `width`, `top` and `height` hold half the first extent, the first extent, half the second
+/// and the second, from its offset entry; `top` is the height term by which an arrival lifts the main actor onto it.
 struct TransferActor : Actor {
-    FIELD(u8, link_id, 0x03)          // indexes the kind's tables; a departure names its receiver by it
-    FIELD(u8, sequence_step, 0x05)    // the step of the sequence that a state routine plays
-    FIELD(u8, notice_phase, 0x07)     // NoticePhase
-    FIELD(u16, arrival_mark, 0x50)    // 1024 once an arrival has begun; the end of a departure clears it
-    FIELD(s16, saved_heading, 0x5A)   // the heading at set-up, which a departure restores
-    FIELD(s16, side_selector, 0x66)   // Side
-    FIELD(s16, target_link_id, 0x6A)  // the receiver that a departure publishes
-    FIELD(u8, cue_flag, 0xBF)         // nonzero: a departure starts with a sound
+    FIELD(u8, link_id, 0x03)                // 0 to 19 index the kind's tables; the watches compare it with area_counter
+    FIELD(u8, sequence_step, 0x05)          // the step of the sequences inside the state routines
+    FIELD(u8, notice_phase, 0x07)           // NoticePhase
+    FIELD(u16, notice_timer, 0x0E)          // counted down as an s16
+    FIELD(Ptr<Actor>, notice_record, 0x14)  // what request_linked_record gave, or 0
+    FIELD(u8, set_up_mark, 0x46)            // 1 once set up
+    /// 0 after the set-up; a quarter turn from one set-up variant and once an arrival has begun; the end of a
+    /// departure clears it.
+    FIELD(u16, turn_angle, 0x50)
+    FIELD(s16, saved_heading, 0x5A)  // its heading at the set-up; a departure turns it back to it
+    FIELD(u8, offset_byte, 0x5F)     // byte 6 of its offset entry
+    // From its offset entry: the first and third halves taken relative to its x and z, the second as it stands.
+    FIELD(u16, offset_x, 0x60)
+    FIELD(u16, offset_y, 0x62)
+    FIELD(u16, offset_z, 0x64)
+    FIELD(u16, side_selector, 0x66)   // 0 to 4, from the set-up variant: Side
+    FIELD(u16, variant_flag, 0x68)    // 0 or 1, from the set-up variant
+    FIELD(s16, target_link_id, 0x6A)  // the actor that a departure hands the main actor to
+    FIELD(u8, cue_flag, 0xBF)  // nonzero: a departure starts with a sound, and the sequences give their first cue
 };
 
-/// Values of notice_phase: a state routine asks, the driver shows the notice and ends it.
+/// Values of TransferActor::notice_phase.
 struct NoticePhase {
-    enum : u8 { none, asked, running };
+    enum : u8 {
+        none,
+        asked,    // a state routine wants a notice: the driver asks for one on each active frame until it has it
+        running,  // the driver counts its time down, then closes it
+    };
 };
 
 /// Values of side_selector that the state routines tell apart; any other has no side.
 struct Side {
-    enum : s16 { first, second };
+    enum : u16 { first, second };
 };
 
 /// Values of transition_state while a departure hands the main actor on: it sets `departing`, waits until another
@@ -40,12 +65,34 @@ inline constexpr u8 received_main_state = 4, received_state = 36, received_sub_s
 /// The sound with which a departure starts when the actor's cue flag is set: resident_80074590(sound, 0, volume).
 inline constexpr s32 departure_cue_sound = 23, departure_cue_volume = 15;
 
-/// One entry per link id of the offsets table in the overlay's data.
-struct TransferOffsets : Record {
-    static constexpr u32 size = 12;
-    FIELD(s16, rise, 0x02)  // added to the receiving actor's height where the main actor arrives
+/// An entry of transfer_setup_table.
+struct TransferSetUp : Record {
+    static constexpr u32 size = 2;
+    FIELD(u8, model, 0x00)  // of the stage's model bank, for the set-up's model request
+    FIELD(u8, zone, 0x01)   // 0: none, and the offset entry is not taken either
 };
-inline constexpr Array<TransferOffsets> transfer_offset_table{0x8010D2D4};
+
+/// An entry of transfer_offset_table.
+struct TransferOffset : Record {
+    static constexpr u32 size = 12;
+    FIELD(u16, x, 0x00)
+    FIELD(u16, y, 0x02)  // also the rise that an arrival adds to the receiving actor's height
+    FIELD(u16, z, 0x04)
+    FIELD(u8, extra, 0x06)
+    FIELD(s16, first_extent, 0x08)
+    FIELD(s16, second_extent, 0x0A)
+};
+
+/// The link ids that the tables cover; an actor with a higher one gets no set-up variant and no handler.
+inline constexpr u32 transfer_link_count = 20;
+
+inline constexpr Address transfer_setup_table{0x8010D2AC};
+inline constexpr Array<TransferOffset> transfer_offset_table{0x8010D2D4};
+/// By link id: the code address of its set-up variant, and of its per-frame handler.
+inline constexpr Table<u32> transfer_setup_case_table{0x801090E0}, transfer_frame_case_table{0x80109130};
+
+/// The cue that a departure and the exit sequence give as they start, while cue_flag is set.
+inline Call give_transfer_cue() { return play_sound(departure_cue_sound, 0, departure_cue_volume); }
 
 /// The two arrival sequences: one step a call, 1 in v0 on the call that ends it. The first ends once the main actor
 /// has left the receiver's zone, the second once the handshake is clear.
@@ -53,4 +100,4 @@ inline constexpr Routine arrive_until_zone_left{0x8010A36C}, arrive_until_handsh
 /// The state routines that hand the main actor on: one that a side selector steers, and a short one.
 inline constexpr Routine sided_transfer{0x8010A7E8}, short_transfer{0x8010AC00};
 
-}  // namespace stage_s
+}  // namespace stage_s::transfer_actor

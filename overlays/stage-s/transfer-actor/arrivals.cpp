@@ -23,7 +23,7 @@ void place_main_actor(Ptr<TransferActor> self) {
     main_actor->x() = self->x();
     const s32 height_term = self->top();
     const s32 y = self->y();
-    const s32 rise = transfer_offset_table[self->link_id()]->rise();
+    const s32 rise = transfer_offset_table[self->link_id()]->y();
     const s32 main_height_term = main_actor->top();
     main_actor->y() = height_term + y + rise - main_height_term;
     main_actor->main_state() = received_main_state;
@@ -48,7 +48,7 @@ Answer arrive(Release release) {
             BLOCK(0x8010A3BC, 7);
             self->timer() = hold_frames;
             self->sequence_step() = holding;
-            self->arrival_mark() = arrived_mark;
+            self->turn_angle() = arrived_mark;
             CALL(resident_80072EFC(self), 0x8010A3D8, 33);
             place_main_actor(self);
             goto answer_zero;

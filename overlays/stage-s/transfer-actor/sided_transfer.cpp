@@ -170,7 +170,7 @@ Answer run_sided_transfer() {
                 if (transition_state != TransferHandshake::clear) goto out;
                 BLOCK(0x8010AA5C, 14);
                 self->sequence_step() = opening;
-                self->arrival_mark() = 0;
+                self->turn_angle() = 0;
                 self->heading() = self->saved_heading();
                 transition_state = TransferHandshake::published;
                 area_signal = 1;

@@ -1,0 +1,94 @@
+// The exit sequence: the transfer actors' state routine that leads the main actor out of the stage instead of handing
+// it to another actor. It asks for a notice, holds, waits on the resident program, waits until both the actor and the
+// main actor report contact while the main actor is free, gates the objects and gives a cue, waits on the resident
+// program again, and then requests the exit.
+#include "game/stage_objects.h"
+#include "game/stage_s_transfer_actor.h"
+
+namespace stage_s::transfer_actor {
+namespace {
+
+/// By sequence_step, the code address of each step.
+constexpr Table<u32> exit_case_table{0x801090B0};
+constexpr u32 exit_step_count = 5;
+
+/// The hold is counted down to -1, so it lasts one call more than this.
+constexpr s16 hold_frames = 15;
+
+/// What the last step writes for the stage exit: the manner, the screen change and the destination (area 1, section 6).
+constexpr u8 exit_manner = 1, exit_transition_style = 1, exit_transition_state = 2;
+constexpr u16 exit_target = 0x0106;
+
+/// a0: the actor. Called once per active frame by the driver's handler.
+Answer run_exit_sequence() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<TransferActor> self{s0};
+    constexpr Ref<MainActor> player{a0};
+    constexpr Int step{v1}, finished{v0};
+
+    ROUTINE(0x8010A67C, 9) {
+        frame.open();
+        self = a0;
+        step = self->sequence_step();
+        player = main_actor;
+        if (u32(step) >= exit_step_count) goto out;  // the sequence is over
+        BLOCK(0x8010A6A0, 8);
+        JUMP(exit_case_table[step], v0)
+        CASE(0x8010A6C0, 6) {
+            // The driver starts the notice in this same frame.
+            self->timer() = hold_frames;
+            self->notice_phase() = NoticePhase::asked;
+            ++self->sequence_step();
+            goto out;
+        }
+        CASE(0x8010A6D8, 9) {
+            if (s16(--self->timer()) != -1) goto out;
+            BLOCK(0x8010A6FC, 2);
+            ++self->sequence_step();
+            goto out;
+        }
+        CASE(0x8010A704, 2) {
+            // Also the flow controller's entry for area 5, which finds the actor in s0.
+            CALL(resident_80072F14(self), 0x8010A70C, 2);  // nonzero: this step is done
+            if (finished == 0) goto out;
+            BLOCK(0x8010A714, 5);
+            self->flags() = ActorFlag::active;
+            ++self->sequence_step();
+            goto out;
+        }
+        CASE(0x8010A728, 4) {
+            if (self->contact() == 0) goto out;
+            BLOCK(0x8010A738, 4);
+            if (player->contact() == 0) goto out;
+            BLOCK(0x8010A748, 4);
+            if (player->busy() != 0) goto out;
+            BLOCK(0x8010A758, 10);
+            ++self->sequence_step();
+            object_gate_byte = stage_objects::scene_gate;
+            if (self->cue_flag() == 0) goto out;
+            BLOCK(0x8010A780, 3);
+            CALL(give_transfer_cue(), 0x8010A78C, 2);
+            goto out;
+        }
+        CASE(0x8010A794, 2) {
+            CALL(resident_80072E60(self), 0x8010A79C, 2);  // nonzero: this step is done
+            if (finished == 0) goto out;
+            BLOCK(0x8010A7A4, 13);
+            ++self->sequence_step();
+            transition_style = exit_transition_style;
+            exit_request = exit_manner;
+            transition_state = exit_transition_state;
+            exit_destination = exit_target;
+        }
+        END_JUMP_WITH_WORD
+
+    out:
+        JOIN(0x8010A7D8, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_s::transfer_actor
+
+BODY(stage_s, func_8010A67C, transfer_actor::run_exit_sequence());

@@ -1,0 +1,374 @@
+// The transfer actors' behaviour routine: the set-up from the kind's tables and the set-up variant of its link id,
+// and on every active frame the state routine that the link id's handler calls, the notice that a state routine may
+// ask for, and the frame's end.
+#include "game/compare_tree.h"
+#include "game/maths.h"
+#include "game/stage_s_transfer_actor.h"
+
+namespace stage_s::transfer_actor {
+namespace {
+
+/// The kind's state routines, one for each way of handing the main actor on.
+constexpr Routine exit_sequence{0x8010A67C}, sided_transfer{0x8010A7E8}, short_transfer{0x8010AC00},
+    transfer_or_hold{0x8010ADC4}, plain_transfer{0x8010B08C};
+
+/// The set-up asks for the model of its set-up entry from this bank.
+constexpr s32 model_bank = 12;
+/// spawn_flags bit that the set-up adds.
+constexpr u8 set_up_spawn_flag = 0x80;
+/// flags after the set-up variant that calls the resident program.
+constexpr u8 handed_over_flags = 2;
+
+/// The second argument of every notice request, and how long a notice stands.
+constexpr s32 notice_request_mode = 2;
+constexpr u16 notice_frames = 90;
+
+constexpr Ref<TransferActor> self{s0};
+constexpr Int one{s2};
+
+/// A frame handler: its state routine, then, with the notice asked for, the way to the request with the handler's
+/// notice id in a0 (passed), or else to the count-down.
+Answer run_handler(Routine state_routine, s32 notice) {
+    constexpr Int phase{v1}, notice_id{a0};
+
+    SECTION(0) {
+        BLOCK(0x00, 2);
+        CALL(state_routine(self), 0x08, 4);
+        phase = self->notice_phase();
+        notice_id = notice;
+        if (phase == one) return done(true);
+        BLOCK(0x18, 2);
+        return done(false);
+    }
+}
+
+/// The set-up table's entry for the actor's link id, through the table base that the routine keeps in s1.
+Ptr<TransferSetUp> set_up_entry(s32 link) {
+    constexpr Int set_up_table{s1};
+    return Array<TransferSetUp>{u32(set_up_table), set_up_table.register_mask()}[link];
+}
+
+/// The offset table's entry for the actor's link id, read afresh, through the table base in a1.
+Ptr<TransferOffset> offset_entry() {
+    constexpr Int offsets{a1};
+    return Array<TransferOffset>{u32(offsets), offsets.register_mask()}[self->link_id()];
+}
+
+/// Half an extent, rounded toward zero as the signed division by 2 does.
+constexpr s16 half_toward_zero(s16 extent) { return s16((extent + (extent < 0 ? 1 : 0)) >> 1); }
+
+/// a0: the actor.
+Answer run_transfer_actor() {
+    constexpr Frame frame{32, 16, s0, ra, s2, s1};
+    constexpr Int life{v1}, link{v1}, zone{a0}, refused{v0}, target{v0}, shown{v0};
+    constexpr Int set_up_table{s1}, offsets{a1}, offset_index{v0}, notice_id{a0}, phase{v1};
+    constexpr Ref<TransferOffset> first_entry{v0};
+    constexpr Ref<Actor> notice{v0}, closing{v1};
+
+    ROUTINE(0x8010B24C, 11) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        one = 1;
+        set_up_table = transfer_setup_table;
+        if (life == one) goto active;
+        RUN(0x8010B278, 0x8010B2A0, section::pass_byte_tree_of_zero_one_three(life));
+        SELECT(life)
+        WHEN(Life::set_up) goto set_up;
+        WHEN(Life::released) goto release;
+        else goto out;
+
+    set_up:
+        BLOCK(0x8010B2A8, 8);
+        CALL(attach_model(self, model_bank, set_up_entry(self->link_id())->model()), 0x8010B2C8, 2);
+        if (refused != 0) goto out;  // no part record free: the whole set-up again next frame
+
+        BLOCK(0x8010B2D0, 17);
+        {
+            const u8 life_now = self->main_state();
+            const s16 heading = self->heading();
+            link = self->link_id();
+            self->cue_flag() = one;
+            self->turn_angle() = 0;
+            self->main_state() = life_now + 1;
+            self->saved_heading() = heading;
+            self->spawn_flags() |= set_up_spawn_flag;
+        }
+        zone = set_up_entry(link)->zone();
+        if (zone == 0) goto common_fields;
+
+        // The offset entry is read afresh, from its table base in a1 and the link id, for every field after the
+        // first.
+        BLOCK(0x8010B314, 61);
+        self->zone() = zone;
+        offsets = transfer_offset_table;
+        offset_index = link * 3;
+        ENTRY(0x8010B328, 56);  // the flow controller's timed run enters here, with a1 and v0 as it left them
+        offset_index = offset_index * 4 + offsets;
+        {
+            const u16 x = first_entry->x();
+            self->offset_x() = x - u16(self->x());
+        }
+        self->offset_y() = offset_entry()->y();
+        {
+            const u16 z = offset_entry()->z();
+            self->offset_z() = z - u16(self->z());
+        }
+        self->offset_byte() = offset_entry()->extra();
+        self->width() = offset_entry()->first_extent();
+        self->reach() = half_toward_zero(offset_entry()->first_extent());
+        self->flags() = one;
+        self->height() = offset_entry()->second_extent();
+        self->top() = half_toward_zero(offset_entry()->second_extent());
+
+    common_fields:
+        BLOCK(0x8010B408, 6);
+        self->set_up_mark() = one;
+        self->contact() = 0;
+        self->selector() = 0;
+        if (u32(link = self->link_id()) >= transfer_link_count) goto out;
+        BLOCK(0x8010B420, 8);
+        JUMP(transfer_setup_case_table[link], v0)
+        CASE(0x8010B440, 6) {
+            self->flags() = handed_over_flags;
+            self->turn_angle() = quarter_turn;
+            CALL(resident_80072EFC(self), 0x8010B458, 2);
+            goto out;
+        }
+        CASE(0x8010B460, 3) {
+            self->side_selector() = 1;
+            target = 1;
+            goto clear_variant_flag;
+        }
+        CASE(0x8010B46C, 4) {
+            self->variant_flag() = 1;
+            target = 3;
+            goto clear_side_selector;
+        }
+        CASE(0x8010B47C, 5) {
+            self->side_selector() = 3;
+            self->target_link_id() = 2;
+            goto out;
+        }
+        CASE(0x8010B490, 6) {
+            self->side_selector() = 1;
+            self->variant_flag() = 1;
+            self->target_link_id() = 9;
+            goto out;
+        }
+        CASE(0x8010B4A8, 3) {
+            self->side_selector() = 1;
+            target = 1;
+            goto clear_variant_flag;
+        }
+        CASE(0x8010B4B4, 5) {
+            self->side_selector() = 3;
+            self->target_link_id() = 5;
+            goto out;
+        }
+        CASE(0x8010B4C8, 3) {
+            self->side_selector() = 1;
+            target = 1;
+            goto clear_variant_flag;
+        }
+        CASE(0x8010B4D4, 3) {
+            self->variant_flag() = 1;
+            target = 13;
+        clear_side_selector:
+            JOIN(0x8010B4E0, 3);
+            self->side_selector() = 0;
+            self->target_link_id() = target;
+            goto out;
+        }
+        CASE(0x8010B4EC, 3) {
+            self->side_selector() = 1;
+            target = 1;
+            goto clear_variant_flag;
+        }
+        CASE(0x8010B4F8, 5) {
+            self->side_selector() = 3;
+            self->target_link_id() = 11;
+            goto out;
+        }
+        CASE(0x8010B50C, 5) {
+            self->side_selector() = 2;
+            self->target_link_id() = 16;
+            goto out;
+        }
+        CASE(0x8010B520, 5) {
+            self->side_selector() = 4;
+            self->target_link_id() = 1;
+            goto out;
+        }
+        CASE(0x8010B534, 5) {
+            self->side_selector() = 3;
+            self->target_link_id() = 14;
+            goto out;
+        }
+        CASE(0x8010B548, 6) {
+            self->side_selector() = 1;
+            self->variant_flag() = 1;
+            self->target_link_id() = 19;
+            goto out;
+        }
+        CASE(0x8010B560, 2) {
+            self->side_selector() = 0;
+            target = 1;
+        clear_variant_flag:
+            JOIN(0x8010B568, 3);
+            self->variant_flag() = 0;
+            self->target_link_id() = target;
+            goto out;
+        }
+        CASE(0x8010B574, 7) {
+            self->side_selector() = 4;
+            self->target_link_id() = 17;
+            self->part_count() = 0;
+            self->cue_flag() = 0;
+            goto out;
+        }
+        END_JUMP_WITH_WORD
+
+    active:
+        BLOCK(0x8010B590, 5);
+        if (u32(link = self->link_id()) >= transfer_link_count) goto frame_end;
+        BLOCK(0x8010B5A4, 7);
+        JUMP(transfer_frame_case_table[link], v0)
+        WHEN(0x8010B5C0) {
+            RUN(0x8010B5C0, 0x8010B5D8, run_handler(exit_sequence, 134));
+            goto after_handler;
+        }
+        WHEN(0x8010B5E0) {
+            RUN(0x8010B5E0, 0x8010B5F8, run_handler(sided_transfer, 134));
+            goto after_handler;
+        }
+        WHEN(0x8010B600) {
+            RUN(0x8010B600, 0x8010B618, run_handler(sided_transfer, 134));
+            goto after_handler;
+        }
+        WHEN(0x8010B620) {
+            RUN(0x8010B620, 0x8010B638, run_handler(short_transfer, 135));
+            goto after_handler;
+        }
+        WHEN(0x8010B640) {
+            RUN(0x8010B640, 0x8010B658, run_handler(sided_transfer, 135));
+            goto after_handler;
+        }
+        WHEN(0x8010B660) {
+            RUN(0x8010B660, 0x8010B678, run_handler(sided_transfer, 135));
+            goto after_handler;
+        }
+        WHEN(0x8010B680) {
+            RUN(0x8010B680, 0x8010B698, run_handler(sided_transfer, 135));
+            goto after_handler;
+        }
+        WHEN(0x8010B6A0) {
+            RUN(0x8010B6A0, 0x8010B6B8, run_handler(sided_transfer, 135));
+            goto after_handler;
+        }
+        WHEN(0x8010B6C0) {
+            RUN(0x8010B6C0, 0x8010B6D8, run_handler(sided_transfer, 135));
+            goto after_handler;
+        }
+        WHEN(0x8010B6E0) {
+            RUN(0x8010B6E0, 0x8010B6F8, run_handler(short_transfer, 136));
+            goto after_handler;
+        }
+        WHEN(0x8010B700) {
+            RUN(0x8010B700, 0x8010B718, run_handler(sided_transfer, 136));
+            goto after_handler;
+        }
+        WHEN(0x8010B720) {
+            RUN(0x8010B720, 0x8010B738, run_handler(sided_transfer, 136));
+            goto after_handler;
+        }
+        WHEN(0x8010B740) {
+            RUN(0x8010B740, 0x8010B758, run_handler(sided_transfer, 136));
+            goto after_handler;
+        }
+        WHEN(0x8010B760) {
+            RUN(0x8010B760, 0x8010B778, run_handler(short_transfer, 137));
+            goto after_handler;
+        }
+        WHEN(0x8010B780) {
+            RUN(0x8010B780, 0x8010B798, run_handler(transfer_or_hold, 137));
+            goto after_handler;
+        }
+        WHEN(0x8010B7A0) {
+            RUN(0x8010B7A0, 0x8010B7B8, run_handler(plain_transfer, 137));
+            goto after_handler;
+        }
+        CASE(0x8010B7C0, 6) {
+            // Only while the main actor has this condition; else neither the routine nor the notice runs.
+            if ((main_actor->condition() & MainCondition::shrunk) == 0) goto frame_end;
+            RUN(0x8010B7D8, 0x8010B7F0, run_handler(short_transfer, 138));
+            goto after_handler;
+        }
+        WHEN(0x8010B7F8) {
+            RUN(0x8010B7F8, 0x8010B810, run_handler(sided_transfer, 138));
+            goto after_handler;
+        }
+        WHEN(0x8010B818) {
+            RUN(0x8010B818, 0x8010B830, run_handler(sided_transfer, 138));
+            goto after_handler;
+        }
+        WHEN(0x8010B838) {
+            RUN(0x8010B838, 0x8010B850, run_handler(plain_transfer, 139));
+        after_handler:
+            if (passed()) goto request_notice;
+        }
+        END_JUMP_WITH_WORD
+
+        // The notice step, with the phase in v1.
+        BLOCK(0x8010B858, 2);
+        if (phase == NoticePhase::running) goto count_down;
+        BLOCK(0x8010B860, 2);
+        goto frame_end;
+
+    request_notice:
+        BLOCK(0x8010B868, 3);
+        CALL(request_linked_record(notice_id, notice_request_mode), 0x8010B874, 3);
+        self->notice_record() = notice;
+        if (notice == 0) goto frame_end;  // asked again on the next active frame
+        BLOCK(0x8010B880, 5);
+        self->notice_timer() = notice_frames;
+        ++self->notice_phase();
+        goto frame_end;
+
+    count_down:
+        BLOCK(0x8010B894, 8);
+        if (s16(--self->notice_timer()) != -1) goto frame_end;
+        BLOCK(0x8010B8B4, 7);
+        closing = self->notice_record();
+        if (closing->main_state() >= Life::ending) goto notice_over;  // someone has closed it already
+        BLOCK(0x8010B8D0, 2);
+        closing->main_state() = Life::ending;
+        self->notice_record() = nullptr;
+    notice_over:
+        JOIN(0x8010B8D8, 1);
+        self->notice_phase() = NoticePhase::none;
+
+    frame_end:
+        JOIN(0x8010B8DC, 2);
+        CALL(test_visibility(self), 0x8010B8E4, 2);
+        if (shown == 0) goto clear_contact;
+        BLOCK(0x8010B8EC, 2);
+        CALL(update_actor_matrix(self), 0x8010B8F4);
+    clear_contact:
+        BLOCK(0x8010B8F4, 2);
+        self->contact() = 0;
+        goto out;
+
+    release:
+        BLOCK(0x8010B8FC, 2);
+        CALL(release_actor(self), 0x8010B904);
+    out:
+        BLOCK(0x8010B904, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_s::transfer_actor
+
+BODY(stage_s, func_8010B24C, transfer_actor::run_transfer_actor());

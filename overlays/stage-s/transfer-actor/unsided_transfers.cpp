@@ -1,0 +1,273 @@
+// Two state routines of the transfer actors that hand the main actor on without a side selector: a watch that takes
+// the arrival when a pending transfer names the actor, or starts a departure when the main actor stands in the
+// actor's zone; the arrival; and the departure, which publishes the transfer. The first of them can also hold the
+// main actor in place instead of handing it on, while the main actor lacks its shrunk condition.
+#include "game/compare_tree.h"
+#include "game/stage_objects.h"
+#include "game/stage_s_transfer_actor.h"
+
+namespace stage_s::transfer_actor {
+namespace {
+
+/// Values of TransferActor::selector in these routines.
+struct UnsidedState {
+    enum : u8 { watch, arrival, departure, in_place };
+};
+
+/// Values of TransferActor::sequence_step in a departure.
+struct DepartureStep {
+    enum : u8 { start, waiting, publishing };
+};
+
+/// Values of TransferActor::sequence_step in the sequence that holds the main actor in place.
+struct HoldStep {
+    enum : u8 { start, holding, waiting_for_zone_change };
+};
+
+/// The arrival routine, which places the main actor at the actor; nonzero once it has finished.
+constexpr Routine take_arrival{0x8010A36C};
+
+/// transition_state as a departure starts, and as it publishes the transfer.
+constexpr u8 departure_started = 2, transfer_published = 1;
+
+/// The sequence that holds the main actor in place: its notice, sound and hold. The hold is counted down to -1, so
+/// it lasts one call more than this.
+constexpr s32 hold_notice = 81, hold_sound = 25, hold_volume = 15;
+constexpr s16 hold_frames = 8;
+
+constexpr Ref<TransferActor> self{s0};
+
+/// True where a pending transfer names the actor.
+bool is_transfer_target() {
+    const u32 link = self->link_id();
+    const u32 target = area_counter;
+    return link == target;
+}
+
+bool shares_zone_with(Ptr<MainActor> player) {
+    const u8 own = self->zone();
+    const u8 its = player->zone();
+    return own == its;
+}
+
+/// The last step of a departure, but for the sub-state: the actor faces as it was set up, and the main actor goes to
+/// the actor that the departure names.
+void publish_transfer() {
+    self->sequence_step() = DepartureStep::start;
+    self->turn_angle() = 0;
+    self->heading() = self->saved_heading();
+    transition_state = transfer_published;
+    area_signal = 1;
+    area_counter = self->target_link_id();
+}
+
+/// a0: the actor. Called once per active frame by the driver's handler.
+Answer run_transfer_or_hold() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<MainActor> player{a1};
+    constexpr Int one{a2}, state{v1}, step{v1}, chosen{v0}, finished{v0};
+
+    ROUTINE(0x8010ADC4, 9) {
+        frame.open();
+        self = a0;
+        state = self->selector();
+        player = main_actor;
+        one = 1;
+        if (state == one) goto arrival;
+        RUN(0x8010ADE8, 0x8010AE18, section::pass_long_tree_of_four(state));
+        SELECT(state)
+        WHEN(UnsidedState::watch) goto watch;
+        WHEN(UnsidedState::departure) goto departure;
+        WHEN(UnsidedState::in_place) goto in_place;
+        else goto out;
+
+    watch:
+        BLOCK(0x8010AE20, 5);
+        if (area_signal == 0) goto look_for_main_actor;
+        BLOCK(0x8010AE34, 5);
+        if (!is_transfer_target()) goto out;
+        BLOCK(0x8010AE48, 3);
+        self->selector() = UnsidedState::arrival;
+        self->notice_phase() = NoticePhase::asked;
+        goto out;
+    look_for_main_actor:
+        BLOCK(0x8010AE54, 4);
+        if (!shares_zone_with(player)) goto out;
+        BLOCK(0x8010AE64, 4);
+        if (player->state() != 0) goto out;
+        BLOCK(0x8010AE74, 7);
+        object_gate_byte = stage_objects::scene_gate;
+        chosen = UnsidedState::departure;
+        if ((player->condition() & MainCondition::shrunk) != 0) goto set_chosen_state;
+        BLOCK(0x8010AE90, 1);
+        chosen = UnsidedState::in_place;
+    set_chosen_state:
+        JOIN(0x8010AE94, 3);
+        self->selector() = chosen;
+        goto out;
+
+    arrival:
+        BLOCK(0x8010AEA0, 2);
+        CALL(take_arrival(self), 0x8010AEA8, 2);
+        if (finished == 0) goto out;
+        BLOCK(0x8010AEB0, 4);
+        self->selector() = UnsidedState::watch;
+        goto out;
+
+    departure:
+        BLOCK(0x8010AEC0, 4);
+        step = self->sequence_step();
+        if (step == one) goto wait_to_depart;
+        BLOCK(0x8010AED0, 2);
+        if (step == DepartureStep::publishing) goto publish;
+        BLOCK(0x8010AED8, 2);
+        if (step != DepartureStep::start) goto out;
+        BLOCK(0x8010AEE0, 8);
+        self->sequence_step() = DepartureStep::waiting;
+        transition_state = departure_started;
+        if (self->cue_flag() == 0) goto out;
+        BLOCK(0x8010AF00, 4);
+        CALL(give_transfer_cue(), 0x8010AF10, 2);
+        goto out;
+    wait_to_depart:
+        BLOCK(0x8010AF18, 2);
+        CALL(resident_80072E60(self), 0x8010AF20, 2);  // nonzero: this step is done
+        if (finished == 0) goto out;
+        BLOCK(0x8010AF28, 5);
+        ++self->sequence_step();
+        goto out;
+    publish:
+        BLOCK(0x8010AF3C, 5);
+        if (transition_state != 0) goto out;  // until another party has cleared it
+        BLOCK(0x8010AF50, 14);
+        publish_transfer();
+        self->selector() = UnsidedState::watch;
+        goto out;
+
+    in_place:
+        BLOCK(0x8010AF88, 4);
+        step = self->sequence_step();
+        if (step == one) goto hold;
+        BLOCK(0x8010AF98, 2);
+        if (step == HoldStep::waiting_for_zone_change) goto wait_for_zone_change;
+        BLOCK(0x8010AFA0, 2);
+        if (step != HoldStep::start) goto out;
+        BLOCK(0x8010AFA8, 14);
+        self->sequence_step() = HoldStep::holding;
+        self->timer() = hold_frames;
+        CALL(show_notice(hold_notice), 0x8010AFE0, 4);  // a2 still holds the 1 of the routine's start
+        CALL(play_sound(hold_sound, 0, hold_volume), 0x8010AFF0, 2);
+        goto out;
+    hold:
+        BLOCK(0x8010AFF8, 9);
+        if (s16(--self->timer()) != -1) goto out;
+        BLOCK(0x8010B01C, 15);
+        ++self->sequence_step();
+        stage_objects::take_over_main_actor(stage_objects::main_actor_at_door);
+        door_side = 0;
+        object_gate_byte = 0;
+        goto out;
+    wait_for_zone_change:
+        BLOCK(0x8010B058, 5);
+        {
+            const u8 its = player->zone();
+            const u8 own = self->zone();
+            if (its == own) goto out;
+        }
+        BLOCK(0x8010B06C, 3);
+        self->sequence_step() = HoldStep::start;
+        JOIN(0x8010B078, 1);
+        self->selector() = UnsidedState::watch;
+
+    out:
+        JOIN(0x8010B07C, 4);
+        return frame.ret();
+    }
+}
+
+/// a0: the actor. The same without the hold: its watch always starts the departure.
+Answer run_plain_transfer() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<MainActor> player{a2};
+    constexpr Int state{v1}, step{v1}, finished{v0};
+
+    ROUTINE(0x8010B08C, 9) {
+        frame.open();
+        self = a0;
+        state = self->selector();
+        player = main_actor;
+        if (state == UnsidedState::arrival) goto arrival;
+        RUN(0x8010B0B0, 0x8010B0D8, section::pass_long_tree_of_three(state));
+        SELECT(state)
+        WHEN(UnsidedState::watch) goto watch;
+        WHEN(UnsidedState::departure) goto departure;
+        else goto out;
+
+    watch:
+        BLOCK(0x8010B0E0, 5);
+        if (area_signal == 0) goto look_for_main_actor;
+        BLOCK(0x8010B0F4, 5);
+        if (!is_transfer_target()) goto out;
+        BLOCK(0x8010B108, 4);
+        self->selector() = UnsidedState::arrival;
+        self->notice_phase() = NoticePhase::asked;
+        goto out;
+    look_for_main_actor:
+        BLOCK(0x8010B118, 4);
+        if (!shares_zone_with(player)) goto out;
+        BLOCK(0x8010B128, 4);
+        if (player->state() != 0) goto out;
+        BLOCK(0x8010B138, 4);
+        object_gate_byte = stage_objects::scene_gate;
+        self->selector() = UnsidedState::departure;
+        goto out;
+
+    arrival:
+        BLOCK(0x8010B148, 2);
+        CALL(take_arrival(self), 0x8010B150, 2);
+        if (finished == 0) goto out;
+        BLOCK(0x8010B158, 2);
+        self->selector() = UnsidedState::watch;
+        goto out;
+
+    departure:
+        BLOCK(0x8010B160, 4);
+        step = self->sequence_step();
+        if (step == DepartureStep::waiting) goto wait_to_depart;
+        BLOCK(0x8010B170, 2);
+        if (step == DepartureStep::publishing) goto publish;
+        BLOCK(0x8010B178, 2);
+        if (step != DepartureStep::start) goto out;
+        BLOCK(0x8010B180, 12);
+        self->sequence_step() = DepartureStep::waiting;
+        transition_state = departure_started;
+        if (self->cue_flag() == 0) goto out;
+        BLOCK(0x8010B1B0, 4);
+        CALL(give_transfer_cue(), 0x8010B1C0, 2);
+        goto out;
+    wait_to_depart:
+        BLOCK(0x8010B1C8, 2);
+        CALL(resident_80072E60(self), 0x8010B1D0, 2);  // nonzero: this step is done
+        if (finished == 0) goto out;
+        BLOCK(0x8010B1D8, 5);
+        ++self->sequence_step();
+        goto out;
+    publish:
+        BLOCK(0x8010B1EC, 5);
+        if (transition_state != 0) goto out;  // until another party has cleared it
+        BLOCK(0x8010B200, 14);
+        publish_transfer();
+        JOIN(0x8010B238, 1);
+        self->selector() = UnsidedState::watch;
+
+    out:
+        JOIN(0x8010B23C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_s::transfer_actor
+
+BODY(stage_s, func_8010ADC4, transfer_actor::run_transfer_or_hold());
+BODY(stage_s, func_8010B08C, transfer_actor::run_plain_transfer());

@@ -1,0 +1,75 @@
+// The exit sequence, step by step, and the flow controller's entries into it.
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address exit_sequence = 0x8010A67C;
+constexpr Address first_wait = 0x80072F14, second_wait = 0x80072E60, sound = 0x80074590;
+constexpr Place step = self.u8(5), timer = self.u16(0x40), own_contact = self.u8(0x29), cue = self.u8(0xBF),
+                main_contact = mem.u8(0x800E7EA9), main_busy = mem.u8(0x800E7FFB), gate = mem.u8(0x1F800137);
+
+const Values steps{mem.u32(0x801090B0), {0x8010A6C0, 0x8010A6D8, 0x8010A704, 0x8010A728, 0x8010A794}};
+const Values exit_requested{{step, 5},
+                            {mem.u8(0x1F800236), 1},
+                            {mem.u8(0x800BF839), 1},
+                            {mem.u8(0x800BF80F), 2},
+                            {mem.u16(0x800BF83A), 0x0106}};
+
+TEST(StageSExitSequence, StepByStep) {
+    const Values both_touching{{step, 3}, {own_contact, 1}, {main_contact, 1}};
+    play({"stage-s", exit_sequence, {self}, steps},
+         {
+             {"0 asks for the notice and starts the hold", {}, {}, {}, only({{timer, 15}, {self.u8(7), 1}, {step, 1}})},
+             {"1 holds", {{step, 1}, {timer, 15}}, {}, {}, only({timer, 14})},
+             {"and ends on its 16th call", {{step, 1}, {timer, 0}}, {}, {}, only({{timer, 0xFFFF}, {step, 2}})},
+             {"2 waits", {step, 2}, {}, {{first_wait, self}}, only()},
+             {.name = "and marks the actor before it goes on",
+              .given = {step, 2},
+              .answers = {first_wait, 1},
+              .stores = {{self.u8(0), 1}, {step, 3}}},
+             {"3 waits for the actor's contact", {{step, 3}, {main_contact, 1}}, {}, {}, only()},
+             {"and the main actor's", {{step, 3}, {own_contact, 1}}, {}, {}, only()},
+             {"while the main actor is free", both_touching + Values{main_busy, 1}, {}, {}, only()},
+             {"then gates the objects and cues",
+              both_touching + Values{cue, 1},
+              {},
+              {{sound, 23, 0, 15}},
+              only({{step, 4}, {gate, 2}})},
+             {"without the cue flag it only gates", both_touching, {}, {}, only({{step, 4}, {gate, 2}})},
+             {"4 waits", {step, 4}, {}, {{second_wait, self}}, only()},
+             {.name = "and then requests the exit",
+              .given = {step, 4},
+              .answers = {second_wait, 1},
+              .stores = exit_requested},
+             {"5 is the end", {step, 5}, {}, {}, only()},
+             {"and so is anything above", {step, 200}, {}, {}, only()},
+             {.name = "a word of no step leaves for it",
+              .given = {mem.u32(0x801090B0), 0x80123450},
+              .calls = {},
+              .holds = only(),
+              .exit = 0x80123450},
+         });
+}
+
+TEST(StageSExitSequence, TheFlowControllerEntersAtTheFirstWait) {
+    // Stage-s-01 is entered there for area 5, with the actor in s0 and the routine's frame open.
+    const Values caller{{s0, self}, {step, 2}, {stack.u32(16), {0x11, 0x80101234}}};
+    play({"stage-s-01", 0x8010A704, {}, caller}, {
+                                                     {.name = "not yet",
+                                                      .calls = {{first_wait, self}},
+                                                      .holds = only({{s0, 0x11}, {sp, stack + 24}}),
+                                                      .exit = 0x80101234},
+                                                     {.name = "done",
+                                                      .answers = {first_wait, 1},
+                                                      .holds = only({{self.u8(0), 1}, {step, 3}}),
+                                                      .exit = 0x80101234},
+                                                 });
+    // Stage-s-04's entry at the epilogue only closes the frame.
+    play({"stage-s-04", 0x8010A7D8, {}, {stack.u32(16), {0x11, 0x80101234}}},
+         {{.name = "closes", .calls = {}, .holds = only({{s0, 0x11}, {sp, stack + 24}}), .exit = 0x80101234}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,261 @@
+// The transfer actors' behaviour routine: the set-up from the kind's tables and its variants, the life cycle, the
+// frame handlers with their notices, and the flow controller's entry into the set-up.
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), notice = record(1);
+constexpr Address driver = 0x8010B24C;
+constexpr Address attach = 0x80051B70, variant_call = 0x80072EFC, request = 0x8007E038, visible = 0x8007778C,
+                  matrix = 0x800517F8, release = 0x8007A624;
+constexpr Address exit_sequence = 0x8010A67C, sided = 0x8010A7E8, short_one = 0x8010AC00, or_hold = 0x8010ADC4,
+                  plain = 0x8010B08C;
+constexpr Place life = self.u8(4), link = self.u8(3), phase = self.u8(7), timer = self.u16(0x0E),
+                record_word = self.u32(0x14), contact = self.u8(0x29), condition = mem.u8(0x800E7FF4);
+
+constexpr Address set_up_entry(u32 id) { return 0x8010D2AC + 2 * id; }
+constexpr Address offset_entry(u32 id) { return 0x8010D2D4 + 12 * id; }
+constexpr Place set_up_case(u32 id) { return mem.u32(0x801090E0 + 4 * id); }
+constexpr Place frame_case(u32 id) { return mem.u32(0x80109130 + 4 * id); }
+
+// ---- set-up ----
+
+/// Link id 2, with model 7 and zone 5; its offset entry lies beside the actor's x of 100 and z of 50, and its first
+/// extent is negative, so that its half rounds toward zero.
+const Values link_two{{life, 0},
+                      {link, 2},
+                      {self.u16(0x56), 0x123},
+                      {self.u8(0x28), 0x05},
+                      {self.u16(0x2E), 100},
+                      {self.u16(0x36), 50},
+                      {mem.u8(set_up_entry(2)), {7, 5}},
+                      {mem.u16(offset_entry(2)), {0x200, 0x10, 0x30}},
+                      {mem.u8(offset_entry(2) + 6), 9},
+                      {mem.u16(offset_entry(2) + 8), {0xFFF9, 41}}};
+
+/// What the set-up stores before the variant, for link id 2.
+const Values set_up_of_link_two{{self.u8(0xBF), 1},
+                                {self.u16(0x50), 0},
+                                {life, 1},
+                                {self.u16(0x5A), 0x123},
+                                {self.u8(0x28), 0x85},
+                                {self.u8(0x2A), 5},
+                                {self.u16(0x60), 0x200 - 100},
+                                {self.u16(0x62), 0x10},
+                                {self.u16(0x64), 0xFFFE},
+                                {self.u8(0x5F), 9},
+                                {self.s16(0x82), -7},
+                                {self.s16(0x80), -3},
+                                {self.u8(0), 1},
+                                {self.u16(0x86), 41},
+                                {self.u16(0x84), 20},
+                                {self.u8(0x46), 1},
+                                {contact, 0},
+                                {self.u8(0x5E), 0}};
+
+TEST(StageSTransferDriver, SetUpFillsTheRecordFromTheKindsTables) {
+    play({"stage-s", driver, {self}, link_two + Values{set_up_case(2), 0x8010B46C}},
+         {
+             {.name = "in order, then the variant",
+              .calls = {{attach, self, 12, 7}},
+              .stores = set_up_of_link_two + Values{{self.u16(0x68), 1}, {self.u16(0x66), 0}, {self.s16(0x6A), 3}}},
+             {"no part record: the whole set-up again next frame", {}, {attach, 1}, {{attach, self, 12, 7}}, only()},
+             {.name = "without a zone the offset entry is not taken",
+              .given = Values{mem.u8(set_up_entry(2) + 1), 0},
+              .stores = {{self.u8(0xBF), 1},
+                         {self.u16(0x50), 0},
+                         {life, 1},
+                         {self.u16(0x5A), 0x123},
+                         {self.u8(0x28), 0x85},
+                         {self.u8(0x46), 1},
+                         {contact, 0},
+                         {self.u8(0x5E), 0},
+                         {self.u16(0x68), 1},
+                         {self.u16(0x66), 0},
+                         {self.s16(0x6A), 3}}},
+             {.name = "a link id of 20 has no variant",
+              .given = {{link, 20}, {mem.u8(set_up_entry(20)), {7, 0}}, {set_up_case(20), 0x8010B46C}},
+              .calls = {{attach, self, 12, 7}},
+              .holds = {{life, 1}, {self.u16(0x68), 0}}},
+             {.name = "a word of no variant leaves for it",
+              .given = {set_up_case(2), 0x80123450},
+              .holds = {life, 1},
+              .exit = 0x80123450},
+         });
+}
+
+/// A set-up of link id 3 without a zone, whose variant is the table's word.
+Row variant(const char* name, Address code, Values holds, Calls calls = {{attach, self, 12, 0}}) {
+    return {name, {set_up_case(3), code}, {}, calls, holds};
+}
+
+TEST(StageSTransferDriver, TheVariantsSetTheSideSelectorAndTheTarget) {
+    // 0xEEEE shows a field that the variant leaves.
+    const Values set_up{{life, 0}, {link, 3}, {self.u16(0x66), {0xEEEE, 0xEEEE, 0xEEEE}}, {self.u8(8), 0xEE}};
+    const auto sides = [](s32 side, s32 flag, s32 target) {
+        return Values{{self.u16(0x66), side}, {self.u16(0x68), flag}, {self.s16(0x6A), target}};
+    };
+    play({"stage-s", driver, {self}, set_up},
+         {
+             variant("0x8010B440 calls the resident program", 0x8010B440,
+                     {{self.u8(0), 2}, {self.u16(0x50), 1024}, {self.u16(0x66), {0xEEEE, 0xEEEE, 0xEEEE}}},
+                     {attach, {variant_call, self}}),
+             variant("0x8010B460", 0x8010B460, sides(1, 0, 1)),
+             variant("0x8010B46C", 0x8010B46C, sides(0, 1, 3)),
+             variant("0x8010B47C", 0x8010B47C, sides(3, 0xEEEE, 2)),
+             variant("0x8010B490", 0x8010B490, sides(1, 1, 9)),
+             variant("0x8010B4A8", 0x8010B4A8, sides(1, 0, 1)),
+             variant("0x8010B4B4", 0x8010B4B4, sides(3, 0xEEEE, 5)),
+             variant("0x8010B4C8", 0x8010B4C8, sides(1, 0, 1)),
+             variant("0x8010B4D4", 0x8010B4D4, sides(0, 1, 13)),
+             variant("0x8010B4EC", 0x8010B4EC, sides(1, 0, 1)),
+             variant("0x8010B4F8", 0x8010B4F8, sides(3, 0xEEEE, 11)),
+             variant("0x8010B50C", 0x8010B50C, sides(2, 0xEEEE, 16)),
+             variant("0x8010B520", 0x8010B520, sides(4, 0xEEEE, 1)),
+             variant("0x8010B534", 0x8010B534, sides(3, 0xEEEE, 14)),
+             variant("0x8010B548", 0x8010B548, sides(1, 1, 19)),
+             variant("0x8010B560", 0x8010B560, sides(0, 0, 1)),
+             variant("0x8010B574 has no cue", 0x8010B574,
+                     sides(4, 0xEEEE, 17) + Values{{self.u8(8), 0}, {self.u8(0xBF), 0}}),
+         });
+}
+
+TEST(StageSTransferDriver, StageS01EntersTheSetUpAtTheOffsetCopies) {
+    // The flow controller's timed run finds the routine's frame and registers as it left them: here v0 names the
+    // offset entry of link id 5 while the record says 2, and s2 holds more than its low byte.
+    const Values caller{{s0, self},
+                        {s2, 0x101},
+                        {v0, 3 * 5},
+                        {a1, 0x8010D2D4},
+                        {stack.u32(16), {0x11, 0x22, 0x33, 0x80101234}},
+                        {set_up_case(2), 0x8010B4A8},
+                        {mem.u16(offset_entry(5)), 0x300}};
+    play({"stage-s-01", 0x8010B328, {}, link_two + caller},
+         {{.name = "the first half from v0's entry, the rest from the link id's",
+           .calls = {},
+           .holds = {{s0, 0x11}, {s1, 0x22}, {s2, 0x33}, {sp, stack + 32}},
+           .stores = {{self.u16(0x60), 0x300 - 100},
+                      {self.u16(0x62), 0x10},
+                      {self.u16(0x64), 0xFFFE},
+                      {self.u8(0x5F), 9},
+                      {self.s16(0x82), -7},
+                      {self.s16(0x80), -3},
+                      {self.u8(0), 1},
+                      {self.u16(0x86), 41},
+                      {self.u16(0x84), 20},
+                      {self.u8(0x46), 1},
+                      {contact, 0},
+                      {self.u8(0x5E), 0},
+                      {self.u16(0x66), 1},
+                      {self.u16(0x68), 0},
+                      {self.s16(0x6A), 1}},
+           .exit = 0x80101234}});
+}
+
+TEST(StageSTransferDriver, LifeCycle) {
+    play({"stage-s", driver, {self}, {{contact, 1}, {phase, 1}}},
+         {
+             {"2 does nothing", {life, 2}, {}, {}, only()},
+             {"3 hands it back", {life, 3}, {}, {{release, self}}, only()},
+             {"4 does nothing", {life, 4}, {}, {}, only()},
+             {"nor does 200", {life, 200}, {}, {}, only()},
+         });
+}
+
+// ---- active frames ----
+
+const Values active{{life, 1}, {link, 4}, {contact, 1}, {phase, 1}};
+const Calls frame_end{{visible, self}};
+
+/// Handler `code` for link id 4, asking for a notice that the resident program gives.
+Row handler(const char* name, Address code, Address routine, s32 notice_id) {
+    return {name,
+            {frame_case(4), code},
+            {request, notice},
+            Calls{{routine, self}, {request, notice_id, 2}} + frame_end,
+            only({{record_word, notice}, {timer, 90}, {phase, 2}, {contact, 0}})};
+}
+
+TEST(StageSTransferDriver, EachHandlerCallsItsStateRoutineAndAsksForItsNotice) {
+    play({"stage-s", driver, {self}, active + Values{condition, 0x04}},
+         {
+             handler("0x8010B5C0", 0x8010B5C0, exit_sequence, 134),
+             handler("0x8010B5E0", 0x8010B5E0, sided, 134),
+             handler("0x8010B600", 0x8010B600, sided, 134),
+             handler("0x8010B620", 0x8010B620, short_one, 135),
+             handler("0x8010B640", 0x8010B640, sided, 135),
+             handler("0x8010B660", 0x8010B660, sided, 135),
+             handler("0x8010B680", 0x8010B680, sided, 135),
+             handler("0x8010B6A0", 0x8010B6A0, sided, 135),
+             handler("0x8010B6C0", 0x8010B6C0, sided, 135),
+             handler("0x8010B6E0", 0x8010B6E0, short_one, 136),
+             handler("0x8010B700", 0x8010B700, sided, 136),
+             handler("0x8010B720", 0x8010B720, sided, 136),
+             handler("0x8010B740", 0x8010B740, sided, 136),
+             handler("0x8010B760", 0x8010B760, short_one, 137),
+             handler("0x8010B780", 0x8010B780, or_hold, 137),
+             handler("0x8010B7A0", 0x8010B7A0, plain, 137),
+             handler("0x8010B7C0 with the condition", 0x8010B7C0, short_one, 138),
+             handler("0x8010B7F8", 0x8010B7F8, sided, 138),
+             handler("0x8010B818", 0x8010B818, sided, 138),
+             handler("0x8010B838", 0x8010B838, plain, 139),
+         });
+}
+
+TEST(StageSTransferDriver, ActiveFramesWithoutAHandlerOrItsCondition) {
+    play({"stage-s", driver, {self}, active}, {
+                                                  {"a link id of 20 goes straight to the frame end",
+                                                   {{link, 20}, {frame_case(20), 0x8010B5C0}},
+                                                   {},
+                                                   frame_end,
+                                                   only({contact, 0})},
+                                                  {"in view its matrix is updated",
+                                                   {link, 200},
+                                                   {visible, 1},
+                                                   {{visible, self}, {matrix, self}},
+                                                   only({contact, 0})},
+                                                  {"0x8010B7C0 without the condition: no routine and no notice",
+                                                   {frame_case(4), 0x8010B7C0},
+                                                   {},
+                                                   frame_end,
+                                                   only({contact, 0})},
+                                                  {.name = "a word of no handler leaves for it, without the frame end",
+                                                   .given = {frame_case(4), 0x80123450},
+                                                   .calls = {},
+                                                   .holds = only(),
+                                                   .exit = 0x80123450},
+                                              });
+}
+
+TEST(StageSTransferDriver, TheNoticeStep) {
+    const Values routine_done{{frame_case(4), 0x8010B5E0}, {notice.u8(4), 1}, {record_word, notice}};
+    const Calls routine{{sided, self}};
+    play({"stage-s", driver, {self}, active + routine_done},
+         {
+             {"none was given: asked again next frame",
+              {},
+              {request, 0},
+              routine + Calls{request} + frame_end,
+              only({{record_word, 0}, {contact, 0}})},
+             {"running, it counts down",
+              {{phase, 2}, {timer, 5}},
+              {},
+              routine + frame_end,
+              only({{timer, 4}, {contact, 0}})},
+             {"on its 91st frame it closes the notice",
+              {{phase, 2}, {timer, 0}},
+              {},
+              routine + frame_end,
+              only({{timer, 0xFFFF}, {notice.u8(4), 2}, {record_word, 0}, {phase, 0}, {contact, 0}})},
+             {"a notice closed already is left alone",
+              {{phase, 2}, {timer, 0}, {notice.u8(4), 2}},
+              {},
+              routine + frame_end,
+              only({{timer, 0xFFFF}, {phase, 0}, {contact, 0}})},
+             {"another phase does nothing", {phase, 3}, {}, routine + frame_end, only({contact, 0})},
+         });
+}
+
+}  // namespace
+}  // namespace test

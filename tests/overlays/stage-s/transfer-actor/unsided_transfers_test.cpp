@@ -1,0 +1,103 @@
+// The two transfer state routines without a side selector: the watch, the arrival and the departure that both have,
+// and the in-place hold of the first.
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address transfer_or_hold = 0x8010ADC4, plain_transfer = 0x8010B08C;
+constexpr Address arrival = 0x8010A36C, open_wait = 0x80072E60, sound = 0x80074590, notice = 0x8004ED94;
+constexpr Place state = self.u8(0x5E), step = self.u8(5), link = self.u8(3), phase = self.u8(7), zone = self.u8(0x2A),
+                cue = self.u8(0xBF), timer = self.u16(0x40);
+constexpr Place main_zone = mem.u8(0x800E7EAA), main_state = mem.u8(0x800E7E85), condition = mem.u8(0x800E7FF4),
+                signal = mem.u32(0x800BF850), target_id = mem.u32(0x800BF854), handshake = mem.u8(0x800BF80F),
+                gate = mem.u8(0x1F800137);
+
+const Values in_zone{{zone, 6}, {main_zone, 6}};
+const Values pending_for_three{{signal, 1}, {target_id, 3}};
+
+// With the main actor's condition bit 0x04 set, both routines go the same way.
+const Rows shared{
+    {"a pending transfer for it: the arrival",
+     pending_for_three + Values{link, 3},
+     {},
+     {},
+     only({{state, 1}, {phase, 1}})},
+    {"a pending transfer for another: it looks no further",
+     pending_for_three + in_zone + Values{link, 4},
+     {},
+     {},
+     only()},
+    {"the main actor elsewhere", {{zone, 6}, {main_zone, 7}}, {}, {}, only()},
+    {"the main actor busy", in_zone + Values{main_state, 1}, {}, {}, only()},
+    {"the main actor in its zone: the departure", in_zone, {}, {}, only({{gate, 2}, {state, 2}})},
+
+    {"the arrival goes on", {state, 1}, {}, {{arrival, self}}, only()},
+    {"and ends", {state, 1}, {arrival, 1}, {{arrival, self}}, only({state, 0})},
+
+    {"the departure starts with a cue",
+     {{state, 2}, {cue, 1}},
+     {},
+     {{sound, 23, 0, 15}},
+     only({{step, 1}, {handshake, 2}})},
+    {"or without", {state, 2}, {}, {}, only({{step, 1}, {handshake, 2}})},
+    {"then waits", {{state, 2}, {step, 1}}, {}, {{open_wait, self}}, only()},
+    {"until the resident program answers", {{state, 2}, {step, 1}}, {open_wait, 1}, {open_wait}, only({step, 2})},
+    {"then waits for the handshake to clear", {{state, 2}, {step, 2}, {handshake, 2}}, {}, {}, only()},
+    {.name = "and publishes the transfer, a target of -1 as all bits",
+     .given = {{state, 2}, {step, 2}, {self.u16(0x50), 1024}, {self.u16(0x5A), 0x300}, {self.s16(0x6A), -1}},
+     .calls = {},
+     .stores = {{step, 0},
+                {self.u16(0x50), 0},
+                {self.u16(0x56), 0x300},
+                {handshake, 1},
+                {signal, 1},
+                {target_id, 0xFFFFFFFF},
+                {state, 0}}},
+    {"a departure step beyond", {{state, 2}, {step, 3}}, {}, {}, only()},
+    {"a sub-state beyond", {state, 4}, {}, {}, only()},
+};
+
+TEST(StageSUnsidedTransfers, WatchArrivalAndDeparture) {
+    play({"stage-s", transfer_or_hold, {self}, {condition, 0x04}}, shared);
+    play({"stage-s", plain_transfer, {self}, {condition, 0x04}}, shared);
+}
+
+TEST(StageSUnsidedTransfers, TheConditionBitChoosesTheHold) {
+    play({"stage-s", transfer_or_hold, {self}, in_zone},
+         {{"without it the main actor is held in place", {}, {}, {}, only({{gate, 2}, {state, 3}})}});
+    play({"stage-s", plain_transfer, {self}, in_zone},
+         {
+             {"the second routine departs all the same", {}, {}, {}, only({{gate, 2}, {state, 2}})},
+             {"and has no hold", {state, 3}, {}, {}, only()},
+         });
+}
+
+TEST(StageSUnsidedTransfers, TheHoldInPlace) {
+    const Values held{{mem.u8(0x800E7E84), {4, 36, 0}}, {mem.u8(0x800BF81F), 0}, {gate, 0}};
+    play({"stage-s", transfer_or_hold, {self}, {{state, 3}, {gate, 2}, {mem.u8(0x800BF81F), 0x55}}},
+         {
+             {"starts with its notice and sound, cue flag or not",
+              {},
+              {},
+              {{notice, 81, 65, 1}, {sound, 25, 0, 15}},
+              only({{step, 1}, {timer, 8}})},
+             {"holds", {{step, 1}, {timer, 8}}, {}, {}, only({timer, 7})},
+             {"and on its 9th call takes the main actor over",
+              {{step, 1}, {timer, 0}},
+              {},
+              {},
+              only(held + Values{{timer, 0xFFFF}, {step, 2}})},
+             {"then waits while the main actor stays", in_zone + Values{step, 2}, {}, {}, only()},
+             {"and starts over once it has left",
+              {{step, 2}, {zone, 6}, {main_zone, 7}},
+              {},
+              {},
+              only({{step, 0}, {state, 0}})},
+             {"a step beyond", {step, 3}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test
