@@ -43,11 +43,10 @@ Answer spawn_stage_list_body() {
             test = entry->test();
             if (test == marks_the_room) goto mark_room;
             BLOCK(0x80109F3C, 2);
-            if (test < unless_taken) goto plain;
+            if (test == always) goto spawn;
             BLOCK(0x80109F44, 2);
             if (test == unless_taken) goto by_bit;
-        plain:
-            BLOCK(0x80109F4C, 2);
+            BLOCK(0x80109F4C, 2);  // any other test
             goto spawn;
 
         mark_room:

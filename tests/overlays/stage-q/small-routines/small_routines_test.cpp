@@ -114,6 +114,8 @@ TEST(StageQPortalTail, ShakesTheFrameAndCountsTheLastWaitDown) {
              {"dice 1", {v0, 1}, {roll_dice, 5}, {roll_dice}, only({frame_part.s16(0), {-6, 6}})},
              {"dice 2", {v0, 0}, {roll_dice, 0x7E}, {roll_dice}, only({frame_part.s16(0), {0, 0}})},
              {"dice 3", {v0, 1}, {roll_dice, -1}, {roll_dice}, only({frame_part.s16(0), {6, 6}})},
+             // The offsets pass through v1: the rise is there at the call, the sway after the return.
+             {"the offsets in v1", {v0, 1}, {roll_dice, 5}, {{roll_dice, with({v1, 6})}}, {{v1, -6}}},
          });
     const Place timer = portal.s16(0x40), gate = mem.u8(0x1F800137);
     play({"stage-q-04", 0x8010B360, {}, {scene, {portal.u8(1), 1}, {gate, 2}}},
@@ -124,6 +126,18 @@ TEST(StageQPortalTail, ShakesTheFrameAndCountsTheLastWaitDown) {
               {},
               {0x8006E1E4},
               only({{timer, -1}, {portal.u8(4), 3}, {gate, 0}, {portal.u8(1), 0}})},
+         });
+    // The module's own body of the portal's routine holds only its step dispatch: its last step and its way out lie
+    // in the separate body, in the same frame.
+    const Values last_step{{portal.u8(5), 4}, {mem.u32(0x80109030 + 4 * 4), 0x8010B360}, {portal.u8(1), 1}, {gate, 2}};
+    play({"stage-q-04", 0x8010AFB4, {portal, record(3)}, last_step},
+         {
+             {"its last step",
+              {timer, 0},
+              {},
+              {0x8006E1E4},
+              only({{timer, -1}, {portal.u8(4), 3}, {gate, 0}, {portal.u8(1), 0}})},
+             {"no step past the last", {portal.u8(5), 5}, {}, {}, only()},
          });
 }
 
