@@ -25,7 +25,8 @@ Answer set_up() {
         progress = area_number.address;
         v0 = grey_object_bits;  // in this stage, the indexed objects that are finished
         index = self->index();
-        if ((s32(v0) >> (index & 31) & 1) == 0) goto take_model;
+        v0 = s32(v0) >> (index & 31) & 1;
+        if (v0 == 0) goto take_model;
         BLOCK(0x8010C35C, 2);
         self->main_state() = Life::released;
         return done();
@@ -125,7 +126,7 @@ Answer behave() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
     constexpr Int state{s0}, one{s2};
 
-    STORES(0x8010C360, 0x8010C3D4, 0x8010C404, 0x8010C40C, 0x8010C4AC);
+    STORES(0x8010C360, 0x8010C3D4, 0x8010C404, 0x8010C40C, 0x8010C4A4, 0x8010C4AC);
     ROUTINE(0x8010C2E0, 10) {
         frame.open();
         self = a0;

@@ -45,16 +45,11 @@ inline constexpr s16 companion_rise = 150;
 /// Nonzero once the object's task byte is.
 inline bool flag_is_set(Ptr<IndexedObject> object) { return tasks[index_flag_table[object->index()]] != 0; }
 
-inline void set_parameters(Ptr<ShortVector> parameters, s16 first, s16 second, s16 third) {
-    parameters->x() = first;
-    parameters->y() = second;
-    parameters->z() = third;
-}
-
 /// Puts the companion a little above the object, with the parameters of its index, and keeps it in the object's
 /// record. It leaves a0 at the companion's parameters.
 inline Answer set_up_companion(Ref<IndexedObject> self, Ref<Companion> companion) {
     constexpr Ref<ShortVector> parameters{a0};
+    constexpr Int third{v0};
 
     SECTION(0x8010C430) {
         BLOCK(0x8010C430, 18);
@@ -65,13 +60,18 @@ inline Answer set_up_companion(Ref<IndexedObject> self, Ref<Companion> companion
         parameters = companion->parameters();
         if (self->index() != 0) goto other_index;
         BLOCK(0x8010C478, 6);
-        set_parameters(parameters, 1920, -824, 2304);
+        parameters->x() = 1920;
+        parameters->y() = -824;
+        third = 2304;
         goto keep;
     other_index:
         BLOCK(0x8010C490, 5);
-        set_parameters(parameters, 3328, -1257, 3309);
+        parameters->x() = 3328;
+        parameters->y() = -1257;
+        third = 3309;
     keep:
         JOIN(0x8010C4A4, 3);
+        parameters->z() = third;  // each arm leaves its third value for this one store
         self->companion_effect() = companion;
         return done();
     }

@@ -11,7 +11,7 @@ namespace {
 struct DispatchedObject : Actor {
     FIELD(u8, index, 0x03)
     FIELD(u8, appearance_phase, 0x05)
-    FIELD(u8, step, 0x06)
+    FIELD(u8, sub_step, 0x06)  // of each block, and of the appearance routine
     FIELD(u8, first_level, 0x18)
     FIELD(u8, second_level, 0x19)
     FIELD(u8, third_level, 0x1A)
@@ -23,11 +23,11 @@ constexpr u32 case_count = 5;
 
 /// Values of `appearance_phase`, in the appearance block.
 enum AppearancePhase : u8 { taking_model, appearing };
-/// Values of `step` in the appearance routine.
+/// Values of `sub_step` in the appearance routine.
 enum AppearanceStep : u8 { awaiting_stage, lowering_levels };
-/// Values of `step` in the contact block.
+/// Values of `sub_step` in the contact block.
 enum ContactStep : u8 { awaiting_contact, starting_script, playing_script };
-/// Values of `step` in the event block.
+/// Values of `sub_step` in the event block.
 enum EventStep : u8 { awaiting_item, awaiting_unfrozen, awaiting_announcement };
 
 constexpr s32 model_bank = 12, model = 6;
@@ -99,7 +99,7 @@ Answer appearance_block() {
         BLOCK(0x8010C788, 5);
         self->main_state() = phase;  // Life::running
         self->appearance_phase() = 0;
-        self->step() = 0;
+        self->sub_step() = 0;
         self->flags() = phase;  // ActorFlag::active
         return done();
     }
@@ -114,7 +114,7 @@ Answer contact_block() {
 
     SECTION(0x8010C79C) {
         BLOCK(0x8010C79C, 4);
-        step = self->step();
+        step = self->sub_step();
         one = 1;
         if (step == starting_script) goto start_script;
         RUN(0x8010C7AC, 0x8010C7CC, section::pass_short_tree_of_three(step));
@@ -140,14 +140,14 @@ Answer contact_block() {
         BLOCK(0x8010C814, 4);
         if (event_scene_stage != 0) goto frame_end;
         BLOCK(0x8010C824, 6);
-        ++self->step();
+        ++self->sub_step();
         CALL(begin_scripted_scene(scripted_scene_lock, scripted_scene_mode), 0x8010C83C, 2);
         event_scene_stage = one;  // the scene has begun
         goto frame_end;
 
     start_script:
         BLOCK(0x8010C844, 7);
-        self->step() = playing_script;
+        self->sub_step() = playing_script;
         CALL(resident_object_set_state_table(self, 0, first_state_table), 0x8010C860, 2);
         self->script_status() = step;  // script_started
         goto frame_end;
@@ -155,15 +155,16 @@ Answer contact_block() {
     play_script:
         BLOCK(0x8010C868, 2);
         CALL(run_script(self), 0x8010C870, 4);
-        a0 = self;
-        if (self->script_status() != ScriptStatus::finished) goto frame_end;
+        a0 = self;  // in the delay slot, for the call below and for the frame's end, which the branch enters one on
+        if (self->script_status() != ScriptStatus::finished) goto frame_end_with_object;
         BLOCK(0x8010C880, 2);
-        self->step() = awaiting_contact;
+        self->sub_step() = awaiting_contact;
         CALL(end_scripted_scene(), 0x8010C888);  // with the object in a0
 
     frame_end:
         BLOCK(0x8010C888, 1);
         a0 = self;
+    frame_end_with_object:
         JOIN(0x8010C88C, 1);
         v0 = 1;
     show:
@@ -184,7 +185,7 @@ void fall_back(Int one) {
     self->flags() = one;
     self->main_state() = one;
     self->appearance_phase() = 0;
-    self->step() = 0;
+    self->sub_step() = 0;
     self->contact() = 0;
 }
 
@@ -196,7 +197,7 @@ Answer event_block() {
 
     SECTION(0x8010C8AC) {
         BLOCK(0x8010C8AC, 4);
-        step = self->step();
+        step = self->sub_step();
         one = 1;
         if (step == awaiting_unfrozen) goto await_unfrozen;
         RUN(0x8010C8BC, 0x8010C8E0, section::pass_tree_of_three(step));
@@ -218,7 +219,7 @@ Answer event_block() {
 
     run_event:
         BLOCK(0x8010C928, 3);
-        self->step() = one;
+        self->sub_step() = one;
         CALL(stage_objects::finish_task(contact_task), 0x8010C934, 9);
         progress = area_number.address;
         v1 = grey_object_bits;  // in this stage, the indexed objects that are finished
@@ -241,7 +242,7 @@ Answer event_block() {
         BLOCK(0x8010CA14, 5);
         if (actors_frozen != 0) return done();
         BLOCK(0x8010CA28, 4);
-        self->step() = awaiting_announcement;
+        self->sub_step() = awaiting_announcement;
         CALL(begin_scripted_scene(scripted_scene_lock, scripted_scene_mode), 0x8010CA38, 2);
         return done();
 
@@ -253,7 +254,7 @@ Answer event_block() {
         CALL(stage_objects::release_camera(), 0x8010CA58, 5);
         self->main_state() = after_event;
         self->appearance_phase() = 0;
-        self->step() = 0;
+        self->sub_step() = 0;
         return done();
     }
 }
@@ -265,7 +266,7 @@ Answer second_script_block() {
 
     SECTION(0x8010CA7C) {
         BLOCK(0x8010CA7C, 4);
-        step = self->step();
+        step = self->sub_step();
         if (step == 0) goto start_script;
         BLOCK(0x8010CA8C, 2);
         if (step == 1) goto play_script;
@@ -274,7 +275,7 @@ Answer second_script_block() {
 
     start_script:
         BLOCK(0x8010CA9C, 6);
-        self->step() = 1;
+        self->sub_step() = 1;
         CALL(resident_object_set_state_table(self, 0, second_state_table), 0x8010CAB4, 3);
         self->script_status() = script_started;
         return done();
@@ -334,7 +335,7 @@ Answer appear() {
     ROUTINE(0x8010C588, 8) {
         frame.open();
         self = a0;
-        step = self->step();
+        step = self->sub_step();
         if (step == awaiting_stage) goto await_stage;
         BLOCK(0x8010C5A8, 2);
         if (step == lowering_levels) goto lower_levels;
@@ -345,7 +346,7 @@ Answer appear() {
         BLOCK(0x8010C5B8, 5);
         if (appearance_stage != appearing_stage) goto not_yet;
         BLOCK(0x8010C5CC, 31);
-        self->step() = lowering_levels;
+        self->sub_step() = lowering_levels;
         view = camera;
         v1 = self->draw_flags();
         self->first_level() = 255;

@@ -35,7 +35,12 @@ Values companion_of(int variant, s16 first, s16 second, s16 third) {
 }
 
 const Rows set_up_rows{
-    {"an object whose bit is set is released at once", {{index, 2}, {done_bits, 0x04}}, {}, {}, only({state, 3})},
+    {"an object whose bit is set is released at once, with the bit left in v0",
+     {{index, 2}, {done_bits, 0x04}},
+     {},
+     {},
+     only({state, 3}),
+     1},
     {"another index's bit keeps it, and a refused model waits for the next frame",
      {{index, 2}, {done_bits, 0xFB}, tables(2, 44, 0, 0)},
      {attach, 1},
