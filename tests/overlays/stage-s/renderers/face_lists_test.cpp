@@ -11,13 +11,14 @@ using namespace face_lists;
 constexpr Address part_triangles = 0x8010BC40, part_quads = 0x8010BF28;
 constexpr Address block_triangles = 0x8010C3A4, block_quads = 0x8010C664, block_dispatcher = 0x8010C9B4;
 
-/// The rows that every list drawer of this kind shares, but for the two nearest depths: here a depth from -399 to 39
-/// is raised to 40 before it is squeezed.
+/// The rows that every list drawer of this kind shares, and the last column and row of the screen, but for the two
+/// nearest depths: here a depth from -399 to 39 is raised to 40 before it is squeezed.
 Rows shared_rows(u32 average, int face_size, int packet_size) {
     std::vector<Row> kept;
     for (const Row& row : list_rows(average, face_size, packet_size))
         if (std::string_view(row.name) != "too near" && std::string_view(row.name) != "nearest slot")
             kept.push_back(row);
+    kept.push_back({"last column and row", {}, points(xy(319, 239), xy(-1, -1), xy(-1, -1)), {}, in_slot(100)});
     return {kept.data(), kept.size()};
 }
 
@@ -32,7 +33,6 @@ Rows floor_rows(u32 average) {
         {"41 stays", {}, {average, 41}, {}, in_slot(41)},
         {"-399 is raised to 40", {}, {average, -399}, {}, in_slot(40)},
         {"-400 is too near", {}, {average, -400}, {}, {dropped, {depth_word, -1}}},
-        {"last column and row", {}, points(xy(319, 239), xy(-1, -1), xy(-1, -1)), {}, in_slot(100)},
     };
 }
 
