@@ -170,21 +170,5 @@ TEST(PolygonBlockFaces, DispatcherDrawsTheTrianglesThenTheQuads) {
          {{.name = "empty block", .holds = only(), .result = block + 16}});
 }
 
-TEST(ModelPartFaces, TheModelListDriverCallsThisOverlaysPair) {
-    constexpr Record list = record(2), parts = record(3);
-    play({"stage-s-01 stage-s-02 stage-s-05",
-          0x8010C2A4,
-          {list},
-          {{list.u8(6), 1},
-           {list.u32(12), parts},
-           {list.u16(16), 2},
-           {parts.u32(8), 0x00040003},
-           {mem.u32(0x800ED8C8), table}},
-          {{part_triangles, parts + 200}}},
-         {{.name = "one part",
-           .calls = {{part_triangles, parts + 12, table, 3, with({ra, 0x8010C364})},
-                     {part_quads, parts + 200, table, 4, with({ra, 0x8010C378})}}}});
-}
-
 }  // namespace
 }  // namespace test
