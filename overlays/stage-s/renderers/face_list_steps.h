@@ -1,0 +1,58 @@
+// What the overlay's two pairs of face list renderers share: the registers that carry a list, and the floor that they
+// put under a depth before they squeeze it into a slot.
+#pragma once
+
+#include "game/draw.h"
+
+namespace stage_s::renderers {
+
+inline constexpr Int ordering_table{a1}, remaining{a2}, staged{t4}, packed{v1}, mode{v1};
+inline constexpr Int depth_cell{t1}, test_cell{t6}, nibble_mask{t7};
+/// Set once a face's slot is known, drawn or not, so that a list leaves the last one there.
+inline constexpr Int tag_bits{a0};
+
+// Each cursor has a second register that follows it: the face's last halfword or texture word, and the packet's last
+// word.
+inline constexpr Cursor<TriangleFace> triangle{t5, t3, 0x22};
+inline constexpr Cursor<TrianglePacket> triangle_packet{t2, t0, 0x24};
+inline constexpr Cursor<QuadFace> quad{t5, t3, 0x10};
+inline constexpr Cursor<QuadPacket> quad_packet{t2, t0, 0x30};
+
+/// The scratch words stay in registers for the whole list.
+inline void hold_scratch_words() { depth_cell = poly_depth_word.address, test_cell = poly_test_word.address; }
+
+/// Counts down, and leaves the count as it was in v0 for the loop's test; a2 ends at -1, even for an empty list.
+inline void count_down() {
+    v0 = remaining;
+    remaining = remaining - 1;
+}
+
+/// A depth from -399 to 39 is raised to 40, so that no face comes nearer than slot 40.
+inline constexpr s32 nearest_drawn_depth = 40;
+constexpr bool too_near(s32 depth) { return u32(depth + 399) < 439; }
+
+namespace section {
+
+/// Raises a depth that is too near. Its test ends the caller's block; one block of 1.
+inline Answer near_clamp(Cell<s32> depth) {
+    SECTION(0) {
+        if (too_near(depth)) {
+            BLOCK(0x00, 1);
+            depth = nearest_drawn_depth;
+        }
+        return done();
+    }
+}
+
+/// The floor, then the squeeze into a slot: false when the depth has none. Blocks 6, 1, depth_slot's; last at 0x4C.
+inline Answer floored_depth_slot(Cell<s32> depth) {
+    SECTION(0) {
+        JOIN(0x00, 6);
+        RUN(0x18, 0x18, near_clamp(depth));
+        RUN(0x1C, 0x4C, ::section::depth_slot(depth));
+        return done(passed());
+    }
+}
+
+}  // namespace section
+}  // namespace stage_s::renderers

@@ -1,0 +1,170 @@
+// The renderers of a model part: a list of triangles and a list of quads made into shaded textured packets.
+//
+// The model-list driver calls the triangle list first and hands what it answers, the address past its last face, to
+// the quad list. The top byte of a face's second word is its depth mode, read whole: 1 sorts it by the farthest
+// corner, 2 by the nearest, any other value by the average, and every mode is linked. A face that fails a test
+// leaves the words already written where the next packet will overwrite them.
+#include "overlays/stage-s/renderers/face_list_steps.h"
+
+namespace stage_s::renderers {
+namespace {
+
+// ---- triangles ----
+
+Answer draw_triangle() {
+    constexpr auto packet = triangle_packet;
+
+    SECTION(0x8010BCE0) {
+        project_face(triangle, packet, staged, packed);
+        if (projection_failed(poly_test_word)) return done();
+
+        BLOCK(0x8010BCE0, 8);
+        gte::run(gte::NCLIP);
+        packet->corner(1)->colour() = first_colour(packed, colour_only);
+        if (faces_away(poly_test_word)) return done();
+
+        BLOCK(0x8010BD00, 8);
+        store_points(packet);
+        RUN(0x8010BD20, 0x8010BD70, ::section::touches_screen(packet));
+        if (!passed()) return done();
+
+        BLOCK(0x8010BD84, 8);
+        packet->corner(2)->colour() = second_colour(packed, colour_only);
+        mode = face_flags(packed);
+        IF (mode == by_farthest, OR(0x8010BDA4, 2, mode == by_nearest)) {
+            // Each mode puts the corners' depths in its own part of the frame.
+            RUN(0x8010BDB4, 0x8010BE5C, ::section::extreme_of_three(mode));
+        } else {
+            BLOCK(0x8010BDAC, 2);
+            BLOCK(0x8010BE64, 2);
+            store_average_depth(gte::AVSZ3, poly_depth_word);
+        }
+        RUN(0x8010BE6C, 0x8010BEB8, section::floored_depth_slot(poly_depth_word));
+        tag_bits = tag_length<TrianglePacket>;
+        if (!passed()) return done();
+
+        BLOCK(0x8010BEC8, 14);
+        packet->corner(2)->uv() = triangle->uv2();
+        link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
+        ++triangle_packet;
+        return done();
+    }
+}
+
+Answer draw_triangles() {
+    constexpr Frame frame{24};
+
+    STORES(0x8010BCA0, 0x8010BCB0, 0x8010BCBC, 0x8010BCCC, 0x8010BCE8, 0x8010BCEC, 0x8010BD00, 0x8010BD04, 0x8010BD08,
+           0x8010BD90, 0x8010BDB4, 0x8010BDBC, 0x8010BDC4, 0x8010BE08, 0x8010BE10, 0x8010BE18, 0x8010BE60, 0x8010BE68,
+           0x8010BE84, 0x8010BEA0, 0x8010BEB4, 0x8010BED0, 0x8010BEF0, 0x8010BEF4, 0x8010BF18);
+    ROUTINE(0x8010BC40, 10) {
+        frame.open();
+        point_at(triangle, a0);
+        hold_scratch_words();
+        point_at(triangle_packet, prim_buffer_ptr);
+        count_down();
+        if (v0 != 0) {
+            BLOCK(0x8010BC68, 4);
+            nibble_mask = colour_only;
+            start_follower(triangle);
+            start_follower(triangle_packet);
+            do {
+                JOIN(0x8010BC78, 26);
+                RUN(0x8010BCE0, 0x8010BEC8, draw_triangle());
+                JOIN(0x8010BF00, 5);
+                ++triangle;
+                count_down();
+            } while (v0 != 0);
+        }
+        BLOCK(0x8010BF14, 5);
+        prim_buffer_ptr = triangle_packet;
+        return frame.ret(triangle);
+    }
+}
+
+// ---- quads ----
+
+Answer draw_quad() {
+    constexpr auto packet = quad_packet;
+
+    SECTION(0x8010BFC8) {
+        project_face(quad, packet, staged, packed);
+        if (projection_failed(poly_test_word)) return done();
+
+        BLOCK(0x8010BFC8, 9);
+        gte::run(gte::NCLIP);
+        packet->corner(0)->texture() = quad->texture0();
+        if (faces_away(poly_test_word)) return done();
+
+        BLOCK(0x8010BFEC, 23);
+        store_points(packet);
+        project_last_corner(quad, packet, staged, packed);
+        if (projection_failed(poly_test_word)) return done();
+
+        BLOCK(0x8010C048, 6);
+        store_point(packet->corner(3)->point());
+        RUN(0x8010C060, 0x8010C0D8, ::section::touches_screen(packet));
+        if (!passed()) return done();
+
+        BLOCK(0x8010C0EC, 4);
+        mode = face_flags(packed);
+        IF (mode == by_farthest, OR(0x8010C0FC, 2, mode == by_nearest)) {
+            RUN(0x8010C10C, 0x8010C1D0, ::section::extreme_of_four(mode));
+        } else {
+            BLOCK(0x8010C104, 2);
+            BLOCK(0x8010C1D8, 2);
+            store_average_depth(gte::AVSZ4, poly_depth_word);
+        }
+        RUN(0x8010C1E0, 0x8010C22C, section::floored_depth_slot(poly_depth_word));
+        tag_bits = tag_length<QuadPacket>;
+        if (!passed()) return done();
+
+        BLOCK(0x8010C23C, 16);
+        copy_last_uvs(quad, packet);
+        link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
+        ++quad_packet;
+        return done();
+    }
+}
+
+/// The first colour keeps the command byte; the other three take the plain mask.
+Answer draw_quads() {
+    constexpr Frame frame{32};
+
+    STORES(0x8010BF94, 0x8010BFA4, 0x8010BFB4, 0x8010BFD4, 0x8010BFD8, 0x8010BFEC, 0x8010BFF0, 0x8010BFF4, 0x8010C00C,
+           0x8010C01C, 0x8010C028, 0x8010C034, 0x8010C048, 0x8010C10C, 0x8010C114, 0x8010C11C, 0x8010C124, 0x8010C168,
+           0x8010C170, 0x8010C178, 0x8010C180, 0x8010C1D4, 0x8010C1DC, 0x8010C1F8, 0x8010C214, 0x8010C228, 0x8010C244,
+           0x8010C24C, 0x8010C26C, 0x8010C270, 0x8010C294);
+    ROUTINE(0x8010BF28, 10) {
+        frame.open();
+        point_at(quad, a0);
+        hold_scratch_words();
+        point_at(quad_packet, prim_buffer_ptr);
+        count_down();
+        if (v0 != 0) {
+            BLOCK(0x8010BF50, 4);
+            nibble_mask = colour_only;
+            start_follower(quad);
+            start_follower(quad_packet);
+            do {
+                JOIN(0x8010BF60, 26);
+                RUN(0x8010BFC8, 0x8010C23C, draw_quad());
+                JOIN(0x8010C27C, 5);
+                ++quad;
+                count_down();
+            } while (v0 != 0);
+        }
+        BLOCK(0x8010C290, 5);
+        prim_buffer_ptr = quad_packet;
+        return frame.ret(quad);
+    }
+}
+
+}  // namespace
+}  // namespace stage_s::renderers
+
+BODY(stage_s, func_8010BC40, stage_s::renderers::draw_triangles());
+BODY(stage_t, func_8010B3DC, stage_s::renderers::draw_triangles());
+
+BODY(stage_s, func_8010BF28, stage_s::renderers::draw_quads());
+BODY(stage_t, func_8010B6C4, stage_s::renderers::draw_quads());

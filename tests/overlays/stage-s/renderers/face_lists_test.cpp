@@ -1,0 +1,174 @@
+#include "tests/support/face_lists.h"
+
+#include <string_view>
+#include <vector>
+
+namespace test {
+namespace {
+
+using namespace face_lists;
+
+constexpr Address part_triangles = 0x8010BC40, part_quads = 0x8010BF28;
+constexpr Address block_triangles = 0x8010C3A4, block_quads = 0x8010C664, block_dispatcher = 0x8010C9B4;
+
+/// The rows that every list drawer of this kind shares, and the last column and row of the screen, but for the two
+/// nearest depths: here a depth from -399 to 39 is raised to 40 before it is squeezed.
+Rows shared_rows(u32 average, int face_size, int packet_size) {
+    std::vector<Row> kept;
+    for (const Row& row : list_rows(average, face_size, packet_size))
+        if (std::string_view(row.name) != "too near" && std::string_view(row.name) != "nearest slot")
+            kept.push_back(row);
+    kept.push_back({"last column and row", {}, points(xy(319, 239), xy(-1, -1), xy(-1, -1)), {}, in_slot(100)});
+    return {kept.data(), kept.size()};
+}
+
+/// A face sorted by a corner meets the floor with its quarter depth.
+const Row raised_corner_depth = {
+    "a corner's quarter depth is raised too", depths(1, {0, 156, 156, 156, 156}), {}, {}, in_slot(40)};
+
+Rows floor_rows(u32 average) {
+    return {
+        {"the average at 0 is raised to 40", {}, {average, 0}, {}, in_slot(40)},
+        {"39 is raised to 40", {}, {average, 39}, {}, in_slot(40)},
+        {"41 stays", {}, {average, 41}, {}, in_slot(41)},
+        {"-399 is raised to 40", {}, {average, -399}, {}, in_slot(40)},
+        {"-400 is too near", {}, {average, -400}, {}, {dropped, {depth_word, -1}}},
+    };
+}
+
+// The lists keep their scratch words, the colour mask and two followers of the cursors in registers, and the tag's
+// length in a0.
+Values held_registers(int face_size, int face_tail, int packet_size, int packet_tail) {
+    return {{a0, (packet_size / 4 - 1) << 24},
+            {t1, 0x1F800004},
+            {t6, 0x1F800000},
+            {t7, 0x00F0F0F0},
+            {t5, face + face_size},
+            {t3, face + face_size + face_tail},
+            {t2, packet + packet_size},
+            {t0, packet + packet_size + packet_tail}};
+}
+
+const Values triangle_link = {{packet.u32(0), 0x09001234}, {table.u32(400), packet}, {next_packet, packet + 40}};
+
+TEST(ModelPartFaces, DrawsTriangles) {
+    const Rows rows = {
+        {.name = "a packet",
+         .holds = held_registers(36, 0x22, 40, 0x24),
+         .stores = {triangle_packet, triangle_link},
+         .commands = triangle_commands},
+        {"farthest", depths(1, {0, 400, 900, 100}), {}, {}, in_slot(225)},
+        {"first is farthest", depths(1, {0, 900, 400, 100}), {}, {}, in_slot(225)},
+        {"nearest", depths(2, {0, 400, 900, 800}), {}, {}, in_slot(100)},
+        {"first is nearest", depths(2, {0, 200, 900, 800}), {}, {}, in_slot(50)},
+        {"mode 3 takes the average", depths(3, {0, 400, 900, 800}), {}, {}, in_slot(100)},
+        {"mode 0xFF takes the average", depths(0xFF, {0, 400, 900, 800}), {}, {}, in_slot(100)},
+        raised_corner_depth,
+    };
+    play({"stage-s", part_triangles, {face, table, 1}, {scene, triangle_face}, triangle_answers},
+         rows + floor_rows(gte::avsz3) + shared_rows(gte::avsz3, 36, 40));
+}
+
+TEST(ModelPartFaces, DrawsQuadsOfEveryMode) {
+    const Rows rows = {
+        {.name = "a packet",
+         .holds = held_registers(44, 0x10, 52, 0x30),
+         .stores = {quad_packet,
+                    {depth_word, 100},
+                    {depth_word, 100},
+                    {packet.u32(36), 0x40403030},
+                    {packet.u32(48), 0x4040},
+                    {packet.u32(0), 0x0C001234},
+                    {table.u32(400), packet},
+                    {next_packet, packet + 52}},
+         .commands = quad_commands},
+        {"the fourth corner overflows", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
+        {"by the fourth corner", {}, {gte::rtps, sets({gte::sxy2, xy(300, 5)})}, {}, in_slot(100)},
+        {"farthest", depths(1, {400, 3200, 800, 1200}), {}, {}, in_slot(800)},
+        {"farthest, the first corner", depths(1, {4000, 3200, 800, 1200}), {}, {}, in_slot(1000)},
+        {"farthest, the last corner", depths(1, {400, 3200, 800, 3600}), {}, {}, in_slot(900)},
+        {"nearest", depths(2, {3600, 800, 400, 1200}), {}, {}, in_slot(100)},
+        {"nearest, the first corner", depths(2, {240, 800, 400, 1200}), {}, {}, in_slot(60)},
+        {"nearest, the last corner", depths(2, {3600, 800, 400, 280}), {}, {}, in_slot(70)},
+        {"mode 0x81 takes the average", depths(0x81, {3600, 800, 400, 280}), {}, {}, in_slot(100)},
+        raised_corner_depth,
+    };
+    play({"stage-s", part_quads, {face, table, 1}, {scene, quad_face}, quad_answers},
+         rows + floor_rows(gte::avsz4) + shared_rows(gte::avsz4, 44, 52));
+}
+
+TEST(PolygonBlockFaces, DrawsTrianglesByTheirNearestCornerPastMode1) {
+    const Rows rows = {
+        {.name = "a packet",
+         .holds = held_registers(36, 0x22, 40, 0x24),
+         .stores = {triangle_packet, triangle_link},
+         .commands = triangle_commands},
+        {"farthest", depths(1, {0, 400, 900, 100}), {}, {}, in_slot(225)},
+        {"first is farthest", depths(1, {0, 900, 400, 100}), {}, {}, in_slot(225)},
+        {"nearest by mode 2", depths(2, {0, 400, 900, 800}), {}, {}, in_slot(100)},
+        {"first is nearest", depths(2, {0, 200, 900, 800}), {}, {}, in_slot(50)},
+        {"nearest by mode 3", depths(3, {0, 400, 900, 800}), {}, {}, in_slot(100)},
+        {"nearest by mode 0xFF", depths(0xFF, {0, 900, 400, 800}), {}, {}, in_slot(100)},
+        raised_corner_depth,
+    };
+    play({"stage-s", block_triangles, {face, table, 1}, {scene, triangle_face}, triangle_answers},
+         rows + floor_rows(gte::avsz3) + shared_rows(gte::avsz3, 36, 40));
+}
+
+TEST(PolygonBlockFaces, DrawsOnlyQuadsSortedByTheAverage) {
+    // A quad sorted by a corner is dropped once its depth is noted, its packet written up to the fourth corner.
+    const Values written = {quad_packet, {packet.u32(24), 0x222210FF}};
+    const Rows rows = {
+        {.name = "a packet",
+         .holds = held_registers(44, 0x10, 52, 0x30),
+         .stores = {written,
+                    {depth_word, 100},
+                    {depth_word, 100},
+                    {packet.u32(0), 0x0C001234},
+                    {table.u32(400), packet},
+                    {packet.u32(36), 0x40403030},
+                    {packet.u32(48), 0x4040},
+                    {next_packet, packet + 52}},
+         .commands = quad_commands},
+        {"the fourth corner overflows", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
+        {"by the fourth corner", {}, {gte::rtps, sets({gte::sxy2, xy(300, 5)})}, {}, in_slot(100)},
+        {.name = "farthest is only noted",
+         .given = depths(1, {400, 3200, 800, 1200}),
+         .holds = {dropped, {depth_word, 800}},
+         .stores = {written, {depth_word, 800}, {next_packet, packet}}},
+        {"nearest is only noted", depths(2, {3600, 800, 400, 1200}), {}, {}, {dropped, {depth_word, 100}}},
+        {"so is nearest by mode 3", depths(3, {3600, 800, 400, 280}), {}, {}, {dropped, {depth_word, 70}}},
+        {"a noted depth is not raised", depths(1, {0, 8, 8, 8, 8}), {}, {}, {dropped, {depth_word, 2}}},
+    };
+    play({"stage-s", block_quads, {face, table, 1}, {scene, quad_face}, quad_answers},
+         rows + floor_rows(gte::avsz4) + shared_rows(gte::avsz4, 44, 52));
+}
+
+TEST(PolygonBlockFaces, DispatcherDrawsTheTrianglesThenTheQuads) {
+    constexpr Record block = record(2);
+    play({"stage-s",
+          block_dispatcher,
+          {block, table},
+          {{block.u32(0), 0x0002FFFF}},
+          {{block_triangles, block + 100}, {block_quads, block + 188}}},
+         {
+             {.name = "both lists, whole 16-bit counts",
+              // the counts word stays in s0 and the table in s1 across the calls
+              .calls = {{block_triangles, block + 16, table, 0xFFFF,
+                         with({{ra, 0x8010C9D8}, {s0, 0x0002FFFF}, {s1, table}})},
+                        {block_quads, block + 100, table, 2, with({{ra, 0x8010C9E8}, {s0, 0x0002FFFF}, {s1, table}})}},
+              .result = block + 188},
+         });
+    play({"stage-s",
+          block_dispatcher,
+          {block, table},
+          {{block.u16(2), 3}},
+          {{block_triangles, runs}, {block_quads, block + 148}}},
+         {{.name = "no triangles",
+           .calls = {{block_triangles, block + 16, table, 0}, {block_quads, block + 16, table, 3}}}});
+    play({"stage-s", block_dispatcher, {block, table}, {}, {{all_others, runs}}},
+         {{.name = "empty block", .holds = only(), .result = block + 16}});
+}
+
+}  // namespace
+}  // namespace test
