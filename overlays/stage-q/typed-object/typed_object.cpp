@@ -81,9 +81,11 @@ void place_door() {
         self->trigger_z() = z - u16(self->z());
     }
     self->side() = placement()->side();
-    self->width() = placement()->width();
+    // Each extent is read once: its half comes from the value just stored whole.
+    const u16 width = placement()->width();
+    self->width() = width;
     const Ptr<TypePlacementRecord> place = placement();
-    self->reach() = half(place->width());
+    self->reach() = half(width);
     const u16 height = place->height();
     self->flags() = one;
     self->height() = height;
