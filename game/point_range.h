@@ -18,13 +18,20 @@ Answer test_point_in_range(Ptr<Actor> actor, Point point, PointMargins margins, 
     constexpr Var<u16> distance{v0};
 
     SECTION(0) {
-        dx = s16(actor->x() - point->x());
-        dz = s16(actor->z() - point->z());
+        {
+            // The actor's half of each difference is read first, and the window's span last.
+            const s32 actor_x = actor->x();
+            dx = s16(actor_x - point->x());
+            const s32 actor_z = actor->z();
+            dz = s16(actor_z - point->z());
+        }
         CALL(measure_distance(dx, dz), 0x00, 6);
         if (distance > actor->reach() + margins.reach) return done(false);
         BLOCK(0x18, 12);
-        return done(
-            in_contact_window(actor->y() - point->y(), actor->top() + margins.top, actor->height() + margins.span));
+        const s32 lead = actor->top() + margins.top;
+        const s32 actor_y = actor->y();
+        const s32 difference = actor_y - point->y();
+        return done(in_contact_window(difference, lead, actor->height() + margins.span));
     }
 }
 

@@ -143,7 +143,7 @@ Answer walker_meets_objects() {
             CALL(bump_against(walker, object), 0x8010958C, 1);
 
         next:
-            BLOCK(0x80109590, 4);
+            JOIN(0x80109590, 4);
         } while (object_pass_cursor != 0);
     finish:
         BLOCK(0x801095A0, 6);
@@ -209,7 +209,7 @@ Answer chain_meets_objects() {
                 CALL(resident_800216B4(chain_record, object, 0), 0x801096CC, 1);
 
             next_object:
-                BLOCK(0x801096D0, 4);
+                JOIN(0x801096D0, 4);
             } while (object_pass_cursor != 0);
         next_record:
             BLOCK(0x801096E0, 4);

@@ -56,7 +56,11 @@ constexpr u32 load_unit_shift = 11;  // 2048 bytes
 constexpr Ref<SequenceRecord> self{s1};
 constexpr Int next_count{v0}, turned{v0}, answer{v0}, phase_read{v0}, sub_phase_read{v0};
 
-void advance() { self->phase() = self->phase() + 1; }
+/// Leaves the phase that it read in v0.
+void advance() {
+    phase_read = self->phase();
+    self->phase() = phase_read + 1;
+}
 
 bool health_mark_reached() {
     const s32 mark = health_mark;
@@ -156,7 +160,7 @@ Answer run_sequence() {
                 CALL(resident_80058304(self, level_done_call), 0x80109950, 2);
                 self->level(0) = level_full;
             }
-            BLOCK(0x80109958, 5);
+            JOIN(0x80109958, 5);
             {
                 const u8 level = self->level(0);
                 self->level(2) = level;
@@ -167,7 +171,7 @@ Answer run_sequence() {
             BLOCK(0x8010996C, 1);
             verdict = verdict | level_reached;
         judge:
-            BLOCK(0x80109970, 3);
+            JOIN(0x80109970, 3);
             if (verdict != level_phase_over) goto finish;
             BLOCK(0x8010997C, 4);
             self->sub_phase() = 0;
@@ -203,7 +207,7 @@ Answer run_sequence() {
                 CALL(resident_80058304(self, third_call), 0x80109A4C, 2);
                 self->timer() = call_frames;
             }
-            BLOCK(0x80109A54, 3);
+            JOIN(0x80109A54, 3);
             phase_read = self->phase();
             self->sub_phase() = 0;
             goto advance_read_phase;
@@ -233,7 +237,7 @@ Answer run_sequence() {
                     BLOCK(0x80109AEC, 4);
                     linked->spawn_flags() |= 0x80;
                 }
-                BLOCK(0x80109AFC, 3);
+                JOIN(0x80109AFC, 3);
                 CALL(play_sound(link_sound, link_pitch, link_volume), 0x80109B08, 5);
                 self->linked_record() = linked;
                 self->timer() = link_frames;
@@ -264,7 +268,7 @@ Answer run_sequence() {
                 BLOCK(0x80109BAC, 1);
                 sub_phase_read = self->sub_phase();
             next_read_sub_phase:
-                BLOCK(0x80109BB0, 4);
+                JOIN(0x80109BB0, 4);
                 self->sub_phase() = sub_phase_read + 1;
                 goto finish;
             }
@@ -278,7 +282,7 @@ Answer run_sequence() {
                     linked->main_state() = Life::ending;
                     linked->state() = 0;
                 }
-                BLOCK(0x80109BEC, 2);
+                JOIN(0x80109BEC, 2);
                 CALL(resident_80057FD4(self), 0x80109BF4, 5);
                 self->visible() = 1;
                 CALL(show_notice(loaded_notice), 0x80109C08, 3);
@@ -303,7 +307,7 @@ Answer run_sequence() {
             BLOCK(0x80109C58, 1);
             phase_read = self->phase();
         advance_read_phase:
-            BLOCK(0x80109C5C, 4);
+            JOIN(0x80109C5C, 4);
             self->phase() = phase_read + 1;
             goto finish;
         }

@@ -32,7 +32,8 @@ TEST(StageQPhaseSequence, SetsOutAndTurnsToAQuarterTurn) {
               .calls = {},
               .holds = only({{ready, 0}, {target, 0x400}, {phase, 1}}),
               .stores = {{ready, 0}, {target, 0x400}, {phase, 1}}},
-             {"putting the item away", {item_active, 1}, {}, {put_away}, {phase, 1}},
+             // The phase's advance leaves the number that it read in v0.
+             {"putting the item away", {item_active, 1}, {}, {{put_away, with({v0, 0})}}, {phase, 1}},
              {"animated first while visible", {visible, 1}, {}, {{animate, self}}, {phase, 1}},
              {"nothing else from phase 10 on", {{visible, 1}, {phase, 10}}, {}, {{animate, self}}, only()},
              {"nor while hidden", {phase, 255}, {}, {}, only()},
@@ -155,7 +156,7 @@ TEST(StageQPhaseSequence, ALoadMakesALinkedRecordAndWaitsForTheLoad) {
 }
 
 TEST(StageQPhaseSequence, TurnsToItsHeadingSourceAndStartsOver) {
-    play(in_phase(7, {heading_source, 0x1C00}), {{"the target", {}, {}, {}, only({{target, 0x0C00}, {phase, 8}})}});
+    play(in_phase(7, {heading_source, 0x1C00}), {{"the target", {}, {}, {}, only({{target, 0x0C00}, {phase, 8}}), 7}});
     const Values turning{{target, -0x400}, {heading, 0x100}};
     play(in_phase(8, turning),
          {
