@@ -34,9 +34,12 @@ TEST(StageRSideTest, MarksTheRecordAndOffersTheTurnToEitherSide) {
              toward("256 to the left", 256, {mark, 1}),
              toward("255 to the right", 2048 - 255, right),
              toward("256 to the right", 2048 + 256, {mark, 1}),
-             {.name = "the stores in order",
+             {.name = "the stores in order, to the right",
               .answers = {{radius_test, 1}, {atan2, 2048}},
               .stores = {{mark, 1}, {side_angle, 2048}, {side_code, 0x4200}, {prompt, 0x43}}},
+             {.name = "and to the left, the heading last",
+              .answers = {{radius_test, 1}, {atan2, 0}},
+              .stores = {{mark, 1}, {side_code, 0x4100}, {prompt, 0x42}, {side_angle, 0}}},
              {"the gate skips the side test", {gate, 1}, {radius_test, 1}, tested, only({mark, 1}), 2},
              // The reach test holds while the sum of the reaches and 80 is no less than the distance.
              {"within reach",
