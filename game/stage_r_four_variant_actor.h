@@ -18,6 +18,9 @@ struct FourVariant {
     };
 };
 
+/// area_signal as a phase follower reads it: the stage's two phase setters write these.
+inline constexpr s32 phase_begun = 1, phase_ended = 2;
+
 struct FourVariantActor : sprite_actor::SpriteActor {
     FIELD(u8, phase_step, 0x05)  // of a phase follower: 0 waiting for the phase, 1 following it
 };

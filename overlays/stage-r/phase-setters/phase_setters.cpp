@@ -1,19 +1,16 @@
-// Small routines that stage R's data or the resident program runs: one makes a four-variant actor of variant 2, the
-// other two set the area's phase word, which that actor follows, to 1 and to 2.
+// Small routines that stage R's data or the resident program runs: one makes a phase follower, the other two begin
+// and end the phase that it follows in the area's phase word.
 #include "game/progress.h"
 #include "game/resident.h"
-#include "game/stage_r_routines.h"
+#include "game/stage_r_four_variant_actor.h"
 
 namespace stage_r::phase_setters {
 namespace {
 
 constexpr s32 actor_pool = 0, actor_category = 3, actor_kind = 16;
-constexpr u8 spawned_variant = 2;
-
-enum Phase : s32 { first_phase = 1, second_phase = 2 };
 
 /// a0: the caller's record, handed on to the allocator. Always 1, whether a record was free or not.
-Answer spawn_second_variant() {
+Answer spawn_phase_follower() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> actor{v1};
 
@@ -24,7 +21,7 @@ Answer spawn_second_variant() {
         if (actor == 0) goto back;
         BLOCK(0x8010C1F8, 4);
         actor->behaviour() = four_variant_actor_behaviour;
-        actor->variant() = spawned_variant;
+        actor->variant() = FourVariant::phase_follower;
     back:
         JOIN(0x8010C208, 4);
         return frame.ret(1);
@@ -32,19 +29,19 @@ Answer spawn_second_variant() {
 }
 
 /// Both setters write the phase word whole and leave v1 at the page of the progress flags. Each answers 1.
-Answer set_first_phase() {
+Answer begin_phase() {
     ROUTINE(0x8010C218, 4) {
         v1 = progress_page;
-        v0 = first_phase;
+        v0 = phase_begun;
         area_signal = v0;
         return ret();
     }
 }
 
-Answer set_second_phase() {
+Answer end_phase() {
     ROUTINE(0x8010C228, 5) {
         v1 = progress_page;
-        v0 = second_phase;
+        v0 = phase_ended;
         area_signal = v0;
         return ret(1);
     }
@@ -53,6 +50,6 @@ Answer set_second_phase() {
 }  // namespace
 }  // namespace stage_r::phase_setters
 
-BODY(stage_r, func_8010C1D4, stage_r::phase_setters::spawn_second_variant());
-BODY(stage_r, func_8010C218, stage_r::phase_setters::set_first_phase());
-BODY(stage_r, func_8010C228, stage_r::phase_setters::set_second_phase());
+BODY(stage_r, func_8010C1D4, stage_r::phase_setters::spawn_phase_follower());
+BODY(stage_r, func_8010C218, stage_r::phase_setters::begin_phase());
+BODY(stage_r, func_8010C228, stage_r::phase_setters::end_phase());
