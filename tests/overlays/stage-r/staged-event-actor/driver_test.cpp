@@ -117,6 +117,15 @@ TEST(StageRStagedEventActor, TheStageHandlersMoveTheEventOn) {
                       {{stage, 4}, {event_memory, 255}}),
              at_stage("the second plays on", {stage, 2}, {second_two_phase, 0}, {second_two_phase}, {}),
              at_stage("beyond the handlers", {{stage, 5}, {trigger, 3}}, {}, {}, {trigger, 0}),
+             {.name = "the stage moves on before the memory is written",
+              .given = running + Values{stage, 0},
+              .answers = {first_two_phase, 1},
+              .calls = Calls{{first_two_phase, self, with({{s0, 1}, {s1, self}, {s2, 1}})}} + frame_end,
+              .stores = {{stage, 1}, {event_memory, 1}, {trigger, 0}}},
+             {.name = "and so does an ending",
+              .given = running + Values{stage, 2},
+              .answers = {second_two_phase, 2},
+              .stores = {{stage, 4}, {event_memory, 255}, {trigger, 0}}},
          });
 }
 
