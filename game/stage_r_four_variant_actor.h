@@ -13,7 +13,7 @@ struct FourVariant {
     enum : u8 {
         anchor,           // makes the companion at set-up
         companion,        // shown while its parent, the anchor, is
-        phase_follower,   // held on a figure's parts until area_signal ends the phase
+        phase_follower,   // placed by the main actor's parts, then its parent's, until area_signal ends the phase
         trigger_watcher,  // above its parent until watch_end_flag is set
     };
 };

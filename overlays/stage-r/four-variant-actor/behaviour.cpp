@@ -98,7 +98,7 @@ Answer behave() {
                     self->phase_step() = phase_step + 1;
                 }
                 BLOCK(0x8010CD10, 5);
-                CALL(hold_between_hands(self, main_actor), 0x8010CD24, 2);
+                CALL(place_by_parts_of(self, main_actor), 0x8010CD24, 2);
                 v0 = 1;
                 goto shown_this_frame;
 
@@ -110,7 +110,7 @@ Answer behave() {
                     self->main_state() = Life::released;
                 }
                 BLOCK(0x8010CD58, 5);
-                CALL(hold_between_hands(self, parent), 0x8010CD6C, 5);
+                CALL(place_by_parts_of(self, parent), 0x8010CD6C, 5);
                 self->x() -= follower_drift;
                 v0 = 1;
 

@@ -96,11 +96,11 @@ enum PhaseStep : u8 { waiting_for_phase, following_phase };
 inline constexpr s32 begin_cue = 0x6F, end_cue = 0x2C, cue_argument = 0x42;
 inline constexpr s32 follower_drift = 0x30;  // taken from x in every frame of the phase
 
-/// Between the figure's two parts, by the words at +0xDC and +0xD0, read in that order.
-inline Call hold_between_hands(Ptr<Actor> self, Ptr<Actor> figure) {
-    constexpr int first_hand = 4, second_hand = 7;
-    a2 = figure->part(second_hand);
-    a3 = figure->part(first_hand);
+/// Places the record by two part words of the source, the main actor or the parent, read just before the call.
+inline Call place_by_parts_of(Ptr<Actor> self, Ptr<Actor> source) {
+    constexpr int first_part = 4, second_part = 7;  // the words at +0xD0 and +0xDC
+    a2 = source->part(second_part);
+    a3 = source->part(first_part);
     return place_on_parts(self, 0, a2, a3, 0);
 }
 

@@ -122,7 +122,7 @@ Answer run_follower() {
             self->phase_step() = phase_step + 1;
         }
         BLOCK(0x8010D008, 5);
-        CALL(hold_between_hands(self, main_actor), 0x8010D01C, 2);
+        CALL(place_by_parts_of(self, main_actor), 0x8010D01C, 2);
         goto shown_this_frame;
 
     follow_phase:
@@ -133,7 +133,7 @@ Answer run_follower() {
             self->main_state() = Life::released;
         }
         BLOCK(0x8010D050, 5);
-        CALL(hold_between_hands(self, parent), 0x8010D064, 5);
+        CALL(place_by_parts_of(self, parent), 0x8010D064, 5);
         self->x() -= follower_drift;
 
     shown_this_frame:

@@ -67,9 +67,11 @@ TEST(FourVariantActor, SpriteSetUps) {
                          {self.u16(0x5A), 0},
                          {self.u8(0x47), 0},
                          {self.u8(0x08), 0}}},
+             // It reads its parent before the sprite call, which here changes the link.
              {.name = "the watcher, 280 above its parent",
               .given = set_up(3)
                        + Values{{parent.u16(0x2E), 0x0500}, {parent.u16(0x32), 0x0100}, {parent.u16(0x36), 0xF000}},
+              .answers = {attach_sprite, sets({self.u32(0x10), companion})},
               .calls = {{attach_sprite, self, sprite_table, 4, with({self.u32(0x3C), sprite_words})}},
               .stores = {{life, 1},
                          {self.u32(0x3C), sprite_words},
@@ -100,13 +102,12 @@ TEST(FourVariantActor, Frames) {
               {{shade_step, self}, {sprite_step, self}},
               only({visible, 3})},
              {"a watcher waits", running(3), {}, {}, only({visible, 1})},
-             {"its trigger ends it",
-              running(3) + Values{end_flag, 7},
-              {},
-              {},
-              only({{life, 3}, {guard, 1}, {visible, 1}})},
+             {.name = "its trigger ends it",
+              .given = running(3) + Values{end_flag, 7},
+              .calls = {},
+              .stores = {{life, 3}, {guard, 1}, {visible, 1}}},
          });
-    play({"stage-r", behaviour, {self}, running(2) + figures}, follower_frames);
+    play({"stage-r", behaviour, {self}, running(2) + part_words}, follower_frames);
 }
 
 }  // namespace

@@ -20,11 +20,11 @@ constexpr Place phase_word = mem.u32(0x800BF850), end_flag = mem.u8(0x800BFB0C),
 
 /// The words that the follower hands on: the main actor's and its parent's +0xDC and +0xD0.
 constexpr u32 main_second = 0x80181000, main_first = 0x80182000, parent_second = 0x80183000, parent_first = 0x80184000;
-inline const Values figures{{mem.u32(0x800E7F5C), main_second},
-                            {mem.u32(0x800E7F50), main_first},
-                            {parent.u32(0xDC), parent_second},
-                            {parent.u32(0xD0), parent_first},
-                            {self.u32(0x10), parent}};
+inline const Values part_words{{mem.u32(0x800E7F5C), main_second},
+                               {mem.u32(0x800E7F50), main_first},
+                               {parent.u32(0xDC), parent_second},
+                               {parent.u32(0xD0), parent_first},
+                               {self.u32(0x10), parent}};
 
 inline const Calls on_main_actor{{place, self, 0, main_second, main_first, 0}};
 inline const Calls on_parent{{place, self, 0, parent_second, parent_first, 0}};
@@ -33,21 +33,23 @@ inline const Calls on_parent{{place, self, 0, parent_second, parent_first, 0}};
 inline const Rows follower_frames{
     {"it waits for the phase", {{phase_step, 0}, {phase_word, 0}}, {}, on_main_actor, only({visible, 1})},
     {"a phase word of 2 does not start it", {{phase_step, 0}, {phase_word, 2}}, {}, on_main_actor, only({visible, 1})},
+    // The step is raised before the record is placed.
     {"the phase begins: still on the main actor",
      {{phase_step, 0}, {phase_word, 1}},
      {},
-     Calls{{cue, 0x6F, 0x42}} + on_main_actor,
+     {{cue, 0x6F, 0x42}, {place, self, 0, main_second, main_first, 0, with({phase_step, 1})}},
      only({{phase_step, 1}, {visible, 1}})},
     {"it follows the parent and drifts",
      {{phase_step, 1}, {phase_word, 1}, {x, 0x0010}},
      {},
      on_parent,
      only({{x, 0xFFE0}, {visible, 1}})},
-    {"the phase ends: held and moved once more",
+    // The parent is read before the cue, the state is written before the record is placed, and x moves after it.
+    {"the phase ends: placed and moved once more",
      {{phase_step, 1}, {phase_word, 2}, {x, 0x0100}},
-     {},
-     Calls{{cue, 0x2C, 0x42}} + on_parent,
-     only({{life, 3}, {x, 0x00D0}, {visible, 1}})},
+     {cue, sets({self.u32(0x10), companion})},
+     {{cue, 0x2C, 0x42}, {place, self, 0, parent_second, parent_first, 0, with({{life, 3}, {x, 0x0100}})}},
+     only({{life, 3}, {x, 0x00D0}, {visible, 1}, {self.u32(0x10), companion}})},
     {"a later step is inert", {{phase_step, 2}, {phase_word, 2}}, {}, {}, only({visible, 1})},
 };
 

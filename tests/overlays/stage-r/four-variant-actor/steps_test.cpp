@@ -60,6 +60,7 @@ TEST(FourVariantActorSteps, SpriteSetUps) {
               .start = set_up_follower},
              {.name = "the watcher",
               .given = {{parent.u16(0x2E), 0x0500}, {parent.u16(0x32), 0x0100}, {parent.u16(0x36), 0x9000}},
+              .answers = {attach_sprite, sets({self.u32(0x10), companion})},
               .calls = {{attach_sprite, self, sprite_table, 4}},
               .result = 0x9000,
               .stores = {{self.u32(0x3C), sprite_words},
@@ -93,8 +94,8 @@ TEST(FourVariantActorSteps, Frames) {
               only({visible, 0}),
               4},
          });
-    play({"stage-r", run_follower, {self}, figures}, follower_frames);
-    play({"stage-r", run_follower, {self}, figures},
+    play({"stage-r", run_follower, {self}, part_words}, follower_frames);
+    play({"stage-r", run_follower, {self}, part_words},
          {{"v0 is the shown byte", {{phase_step, 1}, {phase_word, 2}}, {}, {cue, place}, {}, 1},
           {"on every way", {phase_step, 5}, {}, {}, {}, 1}});
 }
