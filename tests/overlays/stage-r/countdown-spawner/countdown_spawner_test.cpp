@@ -20,7 +20,9 @@ TEST(StageRCountdownSpawner, FirstCallSpawnsTheThirdVariantAndStartsCounting) {
               {alloc, spawned},
               {{alloc, self, 0, 3, 16}, odd_effect},
               only({{progress, 1}, {count, 59}, {spawned.u32(0x1C), 0x8010CA1C}, {spawned.u8(3), 3}}),
-              0},
+              0,
+              // The step and the count are set before the allocation, the behaviour word before the variant.
+              {{progress, 1}, {count, 60}, {spawned.u32(0x1C), 0x8010CA1C}, {spawned.u8(3), 3}, {count, 59}}},
              {"no actor", {}, {alloc, 0}, {{alloc, self, 0, 3, 16}, odd_effect}, only({{progress, 1}, {count, 59}}), 0},
          });
 }
