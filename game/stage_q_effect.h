@@ -54,10 +54,10 @@ struct SegmentSpiral : EffectRecord {
 // ---- a chain of sprites through the screen's centre, and a sprite with a sphere of points about it ----
 
 struct SpriteChainEffect : EffectRecord {
-    FIELD(u8, fade_gate, 0x05)            // 0 is made 1, 1 lets the fade run, any other value holds it
-    FIELD(u8, fade_calls, 0x06)           // counts the fading calls; it is not cleared at set-up
-    FIELD(u32, sprite_frame, 0x34)        // 0: the chain alone, no sprite and no sphere
-    FIELD(u32, next_sprite_frame, 0x38)   // what the sprite's draw answered; 0 starts the frames again
+    FIELD(u8, fade_gate, 0x05)           // 0 is made 1, 1 lets the fade run, any other value holds it
+    FIELD(u8, fade_calls, 0x06)          // counts the fading calls; it is not cleared at set-up
+    FIELD(u32, sprite_frame, 0x34)       // 0: the chain alone, no sprite and no sphere
+    FIELD(u32, next_sprite_frame, 0x38)  // what the sprite's draw answered; 0 starts the frames again
     FIELD(s16, sphere_radius, 0x4E)
     FIELD(u32, width_scale, 0x50)   // 256 is unity; it also dims the sphere's points
     FIELD(u32, height_scale, 0x54)  // likewise, for the height alone

@@ -1,5 +1,6 @@
-// The life of the sprite chain effect: while it runs, three angles drift with cosines of the frame tick, a sound of a random pitch
-// comes every 45th tick and the sprite frame steps on; told to fade, its two scales fall for 17 calls before it ends.
+// The life of the sprite chain effect: while it runs, three angles drift with cosines of the frame tick, a sound of a
+// random pitch comes every 45th tick and the sprite frame steps on; told to fade, its two scales fall for 17 calls
+// before it ends.
 #include "game/compare_tree.h"
 #include "game/mode.h"
 #include "game/services.h"

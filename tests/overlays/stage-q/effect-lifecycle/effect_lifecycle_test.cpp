@@ -153,9 +153,9 @@ TEST(SpriteChainLife, FadesForSeventeenCallsThenEnds) {
 
 TEST(SpriteChainLife, ReleasedOrBeyondTheLife) {
     play({"stage-q-01", chain_life, {self}}, {
-                                           {"released", {state, 3}, {}, {{{release, self}}}, only()},
-                                           {"4", {state, 4}, {}, {}, only()},
-                                       });
+                                                 {"released", {state, 3}, {}, {{{release, self}}}, only()},
+                                                 {"4", {state, 4}, {}, {}, only()},
+                                             });
 }
 
 // ---- the ring sphere and the segment spiral ----
