@@ -1,6 +1,6 @@
-// The lives of two effects that ease one value each: the growing sphere's radius, which closes in on 500 and then
-// grows slowly until the effect ends itself at 1000, and the trail's visible length, which closes in on the whole way
-// and stays there until some other code ends the effect.
+// The lives of two effects that ease one value each: the ring sphere's radius, which closes in on 500 and then grows
+// slowly until the effect ends itself at 1000, and the segment spiral's visible length, which closes in on the whole
+// segment and stays there until some other code ends the effect.
 #include "game/compare_tree.h"
 #include "game/services.h"
 #include "game/stage_q_effect.h"
@@ -11,11 +11,6 @@ namespace {
 constexpr Frame frame{24, 16, ra};
 constexpr Int life{v1}, one{a1};
 
-/// The radius as the ease reads it a second time.
-struct EasedSphere : GrowingSphereEffect {
-    FIELD(u16, radius_bits, 0x4E)
-};
-
 /// A quarter of the way to the aim on each call while the radius is below the switch, then a fixed step.
 constexpr s32 radius_aim = 500, quarter_rule_below = 470, slow_growth = 6, sphere_ends_at = 1000;
 
@@ -24,7 +19,7 @@ constexpr u32 whole_way = 0x1000, length_ease_shift = 3;
 
 /// a0: the effect.
 Answer grow_sphere() {
-    constexpr Ref<EasedSphere> self{a0};
+    constexpr Ref<RingSphere> self{a0};
     constexpr Int radius{a1}, radius_bits{v1};
 
     ROUTINE(0x8010DE2C, 6) {
@@ -45,8 +40,8 @@ Answer grow_sphere() {
 
     grow:
         JOIN(0x8010DE78, 7);
-        radius = self->radius();
-        radius_bits = self->radius_bits();
+        radius = s16(self->radius());
+        radius_bits = self->radius();
         self->frame_flag() = 1;
         if (radius >= quarter_rule_below) goto grow_slowly;
         BLOCK(0x8010DE94, 4);
@@ -58,7 +53,7 @@ Answer grow_sphere() {
     grown:
         JOIN(0x8010DEA8, 6);
         self->radius() = v0;
-        v0 = self->radius();
+        v0 = s16(self->radius());
         if (v0 < sphere_ends_at) goto leave;
         BLOCK(0x8010DEC0, 2);
         self->main_state() = Life::ending;
@@ -74,8 +69,8 @@ Answer grow_sphere() {
 }
 
 /// a0: the effect.
-Answer lengthen_trail() {
-    constexpr Ref<TrailEffect> self{a0};
+Answer lengthen_spiral() {
+    constexpr Ref<SegmentSpiral> self{a0};
     constexpr Int length{v1};
 
     ROUTINE(0x8010DEE0, 6) {
@@ -116,4 +111,4 @@ Answer lengthen_trail() {
 }  // namespace stage_q::easing
 
 BODY(stage_q, func_8010DE2C, stage_q::easing::grow_sphere());
-BODY(stage_q, func_8010DEE0, stage_q::easing::lengthen_trail());
+BODY(stage_q, func_8010DEE0, stage_q::easing::lengthen_spiral());

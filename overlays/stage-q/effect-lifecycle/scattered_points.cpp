@@ -8,12 +8,6 @@
 namespace stage_q::scattered_points {
 namespace {
 
-/// One distance, for the walk over the row.
-struct Distance : Record {
-    static constexpr u32 size = 2;
-    FIELD(u16, value, 0)
-};
-
 /// A refilled distance is 800 plus the low 12 bits of a random value.
 constexpr s32 shortest = 800, random_length_mask = 0xFFF;
 constexpr s32 shrink_per_frame = 102;
@@ -24,8 +18,8 @@ constexpr u32 refill_frames = 60;
 /// a0: the effect.
 Answer run_scattered_points() {
     constexpr Frame frame{40, 16, s2, s3, ra, s4, s1, s0};
-    constexpr Ref<ScatteredPointsEffect> self{s2};
-    constexpr Cursor<Distance> distance{s0};
+    constexpr Ref<ScatterCloud> self{s2};
+    constexpr Cursor<PointDistance> distance{s0};
     constexpr Int index{s1}, first_distance{s3}, refilling{s4}, life{v1}, one{a0}, random{v0};
 
     ROUTINE(0x8010CD68, 12) {
@@ -53,7 +47,7 @@ Answer run_scattered_points() {
             CALL(resident_rand(), 0x8010CDE0, 6);
             distance->value() = (random & random_length_mask) + shortest;
             ++distance;
-        } while (s32(index) < ScatteredPointsEffect::point_count);
+        } while (s32(index) < ScatterCloud::point_count);
         BLOCK(0x8010CDF8, 4);
         self->preset() = preset_value;
         // The countdown's word overlays the first two distances: from here on it is their pair that counts down.
@@ -95,7 +89,7 @@ Answer run_scattered_points() {
             JOIN(0x8010CE84, 4);
             index = index + 1;
             ++distance;
-        } while (s32(index) < ScatteredPointsEffect::point_count);
+        } while (s32(index) < ScatterCloud::point_count);
         BLOCK(0x8010CE94, 2);
         goto leave;
 

@@ -6,7 +6,7 @@
 namespace stage_q::ring_sphere {
 namespace {
 
-using namespace effect;
+using namespace effects;
 
 constexpr s32 ring_step = 256, last_ring_end = 2048, full_turn = 4096;
 /// Below this radius the level falls from 255 as the radius grows; from it, it rises by 16 to the unit.

@@ -6,13 +6,7 @@
 namespace stage_q::scatter_cloud {
 namespace {
 
-using namespace effect;
-
-/// A point's distance, in the effect's table of them.
-struct Distance : Record {
-    static constexpr u32 size = 2;
-    FIELD(u16, value, 0)
-};
+using namespace effects;
 
 constexpr u32 seed = 0x0FEDCBA9;
 constexpr s32 depth_bias = -10, brightest = 255;
@@ -20,7 +14,7 @@ constexpr s32 depth_bias = -10, brightest = 255;
 constexpr LocalRecord<ShortVector> point{16};
 
 constexpr Ref<ScatterCloud> self{s5};
-constexpr Cursor<Distance> distance{s6};
+constexpr Cursor<PointDistance> distance{s6};
 constexpr Int generator{s4}, first_angle{s2}, second_angle{s0}, first_cosine{s1}, distance_word{s3}, level{s1};
 constexpr Int drawn{s7}, image_frame{fp}, refused{v0};
 
@@ -34,7 +28,7 @@ Answer draw_scatter_cloud() {
         frame.save_from(1, 1);
         generator = seed;
         frame.save_from(2, 1);
-        s0 = self->point_distance().address;
+        s0 = self->distance().address;
         a3 = t0 = t1 = 0;
         frame.save_from(3);
         set_far_colour(a3, t0, t1);
@@ -89,7 +83,7 @@ Answer draw_scatter_cloud() {
             BLOCK(0x8010D070, 4);
             drawn = drawn + 1;
             ++distance;
-        } while (s32(drawn) < scatter_point_count);
+        } while (s32(drawn) < ScatterCloud::point_count);
 
         BLOCK(0x8010D080, 12);
         return frame.ret();

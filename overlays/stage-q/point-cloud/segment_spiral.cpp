@@ -7,7 +7,7 @@
 namespace stage_q::segment_spiral {
 namespace {
 
-using namespace effect;
+using namespace effects;
 
 /// 36 frames of eight bytes, after the word that they share.
 constexpr ImageSheet spiral_images{0x8009DC8C};

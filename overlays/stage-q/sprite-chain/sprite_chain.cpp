@@ -6,7 +6,7 @@
 namespace stage_q::sprite_chain {
 namespace {
 
-using namespace effect;
+using namespace effects;
 
 /// (packet, centre x, centre y, half width; on the stack the half height, the level and the palette row): a sprite
 /// as two mirrored quads; the packet pointer past them, or the same one when the level leaves nothing to draw.

@@ -89,17 +89,17 @@ TEST(ScatteredPoints, ReleasedOrBeyondTheLife) {
                                             });
 }
 
-// ---- the glow ----
+// ---- the sprite chain effect ----
 
-constexpr Address glow = 0x8010D5D8, first_frame = 0x8010E548, pitches = 0x80109070;
+constexpr Address chain_life = 0x8010D5D8, first_frame = 0x8010E548, pitches = 0x80109070;
 constexpr Place gate = self.u8(5), fading_calls = self.u8(6), first_scale = self.s32(0x50),
                 second_scale = self.s32(0x54);
 
-TEST(Glow, SetUpThenDriftsTheAnglesFromTheTick) {
+TEST(SpriteChainLife, SetUpThenDriftsTheAnglesFromTheTick) {
     Machine machine("stage-q-01");
     machine.given({{mem.u16(tick), 0x1234}, {self.u32(0x38), 0x80120000}, fill(self + 0x48, 6, 0xEE)})
         .answer(cosine, {0x0FE0, -0x300, 0x0040});
-    machine.call(glow, self);
+    machine.call(chain_life, self);
     EXPECT_THAT(machine, Called({{cosine, 0x24}, {cosine, 0x123}, {cosine, 0x2468}}));
     EXPECT_THAT(machine, Holds({{state, 1},
                                 {shown, 1},
@@ -112,11 +112,11 @@ TEST(Glow, SetUpThenDriftsTheAnglesFromTheTick) {
                                 {self.s16(0x4C), 0x0040 >> 6}}));
 }
 
-TEST(Glow, EveryFortyFifthTickPlaysTheSoundAndAnEmptyFrameStartsTheFramesAgain) {
+TEST(SpriteChainLife, EveryFortyFifthTickPlaysTheSoundAndAnEmptyFrameStartsTheFramesAgain) {
     const Values table{
         {mem.s8(pitches), 7}, {mem.s8(pitches + 2), -3}, {mem.s8(pitches + 4), 12}, {mem.s8(pitches + 6), -20}};
     const Calls drift{{cosine}, {cosine}, {cosine}};
-    play({"stage-q-01", glow, {self}, table + Values{{state, 1}}, {{cosine, 0}}},
+    play({"stage-q-01", chain_life, {self}, table + Values{{state, 1}}, {{cosine, 0}}},
          {
              {"tick 0", {mem.u16(tick), 0}, {rand, 0}, {{rand}, {sound, 56, 7, 0}, drift}},
              {"tick 45000", {mem.u16(tick), 45000}, {rand, 0x0400}, {{rand}, {sound, 56, -3, 0}, drift}},
@@ -128,9 +128,9 @@ TEST(Glow, EveryFortyFifthTickPlaysTheSoundAndAnEmptyFrameStartsTheFramesAgain) 
          });
 }
 
-TEST(Glow, FadesForSeventeenCallsThenEnds) {
+TEST(SpriteChainLife, FadesForSeventeenCallsThenEnds) {
     play(
-        {"stage-q-01", glow, {self}, {{state, 2}, {first_scale, 256}, {second_scale, 256}}},
+        {"stage-q-01", chain_life, {self}, {{state, 2}, {first_scale, 256}, {second_scale, 256}}},
         {
             {"opens the gate",
              {gate, 0},
@@ -151,19 +151,19 @@ TEST(Glow, FadesForSeventeenCallsThenEnds) {
         });
 }
 
-TEST(Glow, ReleasedOrBeyondTheLife) {
-    play({"stage-q-01", glow, {self}}, {
-                                           {"released", {state, 3}, {}, {{{release, self}}}, only()},
-                                           {"4", {state, 4}, {}, {}, only()},
-                                       });
+TEST(SpriteChainLife, ReleasedOrBeyondTheLife) {
+    play({"stage-q-01", chain_life, {self}}, {
+                                                 {"released", {state, 3}, {}, {{{release, self}}}, only()},
+                                                 {"4", {state, 4}, {}, {}, only()},
+                                             });
 }
 
-// ---- the growing sphere and the trail ----
+// ---- the ring sphere and the segment spiral ----
 
-constexpr Address sphere = 0x8010DE2C, trail = 0x8010DEE0;
+constexpr Address sphere = 0x8010DE2C, spiral = 0x8010DEE0;
 constexpr Place radius = self.u16(0x4E), length = self.u32(0x58);
 
-TEST(GrowingSphere, EasesTowardFiveHundredThenGrowsSlowlyToItsEnd) {
+TEST(RingSphereLife, EasesTowardFiveHundredThenGrowsSlowlyToItsEnd) {
     play({"stage-q-01", sphere, {self}, {state, 1}},
          {
              {"set up", {{state, 0}, {radius, 77}}, {}, {}, only({{state, 1}, {shown, 1}, {radius, 125}})},
@@ -179,8 +179,8 @@ TEST(GrowingSphere, EasesTowardFiveHundredThenGrowsSlowlyToItsEnd) {
          });
 }
 
-TEST(Trail, ClosesInOnTheWholeWayAndNeverEndsItself) {
-    play({"stage-q-01", trail, {self}, {state, 1}},
+TEST(SegmentSpiralLife, ClosesInOnTheWholeWayAndNeverEndsItself) {
+    play({"stage-q-01", spiral, {self}, {state, 1}},
          {
              {"set up", {{state, 0}, {length, 0x777}}, {}, {}, only({{state, 1}, {shown, 1}, {length, 0x200}})},
              {"0xFF8", {length, 0xFF8}, {}, {}, only({{shown, 1}, {length, 0xFF9}})},

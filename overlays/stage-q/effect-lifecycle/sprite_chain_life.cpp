@@ -1,11 +1,12 @@
-// The life of the glow: while it runs, three angles drift with cosines of the frame tick, a sound of a random pitch
-// comes every 45th tick and the sprite frame steps on; told to fade, its two scales fall for 17 calls before it ends.
+// The life of the sprite chain effect: while it runs, three angles drift with cosines of the frame tick, a sound of a
+// random pitch comes every 45th tick and the sprite frame steps on; told to fade, its two scales fall for 17 calls
+// before it ends.
 #include "game/compare_tree.h"
 #include "game/mode.h"
 #include "game/services.h"
 #include "game/stage_q_effect.h"
 
-namespace stage_q::glow {
+namespace stage_q::sprite_chain_life {
 namespace {
 
 /// The frames start again here when the last draw answered no next frame.
@@ -19,13 +20,14 @@ constexpr s32 sound = 56, sound_interval = 45;
 constexpr u32 interval_reciprocal = 0x6C16C16D;
 
 constexpr s32 full_scale = 256, fade_per_call = 16, fading_calls = 17;
-constexpr s16 radius = 120;
+constexpr s16 sphere_radius = 120;
 constexpr u8 fade_open = 0, fade_running = 1;
-constexpr u8 glow_fading = Life::ending;
+constexpr u8 fading = Life::ending;
 
-Answer run_glow() {
+/// a0: the effect.
+Answer run_sprite_chain_effect() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
-    constexpr Ref<GlowEffect> self{s1};
+    constexpr Ref<SpriteChainEffect> self{s1};
     constexpr Int scratchpad_page{s2}, pitches{s0}, life{v1}, one{a0}, remainder{a1}, gate{v0}, random{v0}, cosine{v0};
 
     ROUTINE(0x8010D5D8, 10) {
@@ -37,20 +39,20 @@ Answer run_glow() {
         RUN(0x8010D600, 0x8010D62C, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
-        WHEN(glow_fading) goto fade;
+        WHEN(fading) goto fade;
         WHEN(Life::released) goto release;
         else goto leave;
 
     set_up:
         BLOCK(0x8010D634, 9);
-        self->first_scale() = full_scale;
-        self->second_scale() = full_scale;
+        self->width_scale() = full_scale;
+        self->height_scale() = full_scale;
         self->frame_flag() = one;
         self->main_state() = one;
         self->rotation()->x() = 0;
         self->rotation()->y() = 0;
         self->rotation()->z() = 0;
-        self->radius() = radius;
+        self->sphere_radius() = sphere_radius;
 
     drift:
         JOIN(0x8010D658, 18);
@@ -71,11 +73,11 @@ Answer run_glow() {
 
     step_frame:
         BLOCK(0x8010D6C4, 4);
-        v0 = self->next_frame();
-        self->frame() = v0;
+        v0 = self->next_sprite_frame();
+        self->sprite_frame() = v0;
         if (v0 != 0) goto turn_angles;
         BLOCK(0x8010D6D4, 3);
-        self->frame() = first_frame;
+        self->sprite_frame() = first_frame;
 
     turn_angles:
         JOIN(0x8010D6E0, 3);
@@ -89,7 +91,7 @@ Answer run_glow() {
         self->rotation()->y() = v1;
         CALL(resident_cos(a0), 0x8010D724, 7);
         self->frame_flag() = 1;
-        self->rotation()->z() = self->rotation()->z() + (cosine >> 6);
+        self->rotation()->z() = u16(self->rotation()->z()) + (cosine >> 6);
         goto leave;
 
     fade:
@@ -104,19 +106,19 @@ Answer run_glow() {
         if (gate != fade_running) goto leave;
     fade_scales:
         BLOCK(0x8010D760, 1);
-        v0 = self->first_scale();
+        v0 = self->width_scale();
         JOIN(0x8010D764, 5);
         v0 = v0 - fade_per_call;
-        self->first_scale() = v0;
+        self->width_scale() = v0;
         if (v0 >= 0) goto count_fading_call;
         BLOCK(0x8010D778, 1);
-        self->first_scale() = 0;  // the second scale is let fall below 0
+        self->width_scale() = 0;  // the second scale is let fall below 0
     count_fading_call:
         JOIN(0x8010D77C, 9);
-        v1 = self->second_scale() - fade_per_call;
+        v1 = self->height_scale() - fade_per_call;
         v0 = self->fade_calls() + 1;
         self->fade_calls() = v0;
-        self->second_scale() = v1;
+        self->height_scale() = v1;
         if (u32(v0 & 0xFF) < fading_calls) goto faded;
         BLOCK(0x8010D7A0, 2);
         self->main_state() = Life::released;
@@ -135,6 +137,6 @@ Answer run_glow() {
 }
 
 }  // namespace
-}  // namespace stage_q::glow
+}  // namespace stage_q::sprite_chain_life
 
-BODY(stage_q, func_8010D5D8, stage_q::glow::run_glow());
+BODY(stage_q, func_8010D5D8, stage_q::sprite_chain_life::run_sprite_chain_effect());
