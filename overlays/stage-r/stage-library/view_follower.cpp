@@ -55,7 +55,7 @@ Answer follow_in_zone() {
         view_origin->z() = spot_z;
 
     follow:
-        BLOCK(0x8010A024, 4);
+        JOIN(0x8010A024, 4);
         if (object_gate_byte == scene_holds_view) goto finish;
         BLOCK(0x8010A034, 8);
         flags = self->follow_flags() & follow_mode_bits;

@@ -47,7 +47,7 @@ Answer keep_stage() {
                 BLOCK(0x8010BBF0, 3);
                 CALL(spawn_list(self, self->list_number()), 0x8010BBFC, 1);
             }
-            BLOCK(0x8010BC00, 4);
+            JOIN(0x8010BC00, 4);
             if ((task = stage_e_cover_task) != task_done) {
                 BLOCK(0x8010BC10, 2);
                 CALL(finish_task(stage_task), 0x8010BC18);

@@ -95,9 +95,15 @@ TEST(CellsInView, TheFlowControllerEntersWhereTheCellsAreMade) {
                                                                         .exit = 0x80101234}});
 }
 
-TEST(CellsInView, StageSCallsItsOwnCover) {
-    play({"stage-s-01", 0x8010C9FC, {list}, in_view, sines},
-         {{"untilted", {}, {}, trig() + Calls{covered(0x8010CCDC, {10, 5, 5, 23, 14, 23})}}});
+TEST(CellsInView, EachCopyCallsItsOwnCover) {
+    struct Copy {
+        const char* modules;
+        Address entry, cover;
+    };
+    for (const Copy& copy : {Copy{"stage-s-01", 0x8010C9FC, 0x8010CCDC}, Copy{"stage-t-01", 0x8010C160, 0x8010C440},
+                             Copy{"stage-t-02", 0x8010C160, 0x8010C440}, Copy{"stage-u", 0x8010BCDC, 0x8010BFBC}})
+        play({copy.modules, copy.entry, {list}, in_view, sines},
+             {{"untilted", {}, {}, trig() + Calls{covered(copy.cover, {10, 5, 5, 23, 14, 23})}}});
 }
 
 }  // namespace
