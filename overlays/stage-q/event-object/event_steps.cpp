@@ -84,7 +84,7 @@ struct MainActorFocus {
 Answer focus_on_main_actor(MainActorFocus focus) {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Camera> view{v1};
-    constexpr Int standard{a0};
+    constexpr Int standard{a0}, distance{v0};
 
     ROUTINE(0x8010B974, 18) {
         frame.open();
@@ -93,7 +93,8 @@ Answer focus_on_main_actor(MainActorFocus focus) {
         view->pitch() = event_pitch;
         standard = standard_view_distance;
         view->heading() = event_heading;
-        view->distance() = standard * focus.distance_factor;
+        distance = standard * focus.distance_factor;
+        view->distance() = distance;
         CALL(focus_camera_on(main_actor->position()), 0x8010B9BC, 4);
         return frame.ret(1);
     }
@@ -213,7 +214,7 @@ Answer lift_past_record() {
     constexpr Frame frame{24, 16, ra, s0};
     constexpr Ref<Actor> self{a0};
     constexpr Ref<EffectActor> first{s0};
-    constexpr Int phase{v1}, answer{v0};
+    constexpr Int phase{v1}, height{v1}, record_z{v0}, answer{v0};
 
     ROUTINE(0x8010BBFC, 8) {
         frame.open();
@@ -228,10 +229,9 @@ Answer lift_past_record() {
         goto finish;
     rise:
         BLOCK(0x8010BC2C, 6);
-        {
-            const s16 height = first->z(), record_z = self->z();
-            answer = record_z < height;
-        }
+        height = first->z();
+        record_z = self->z();
+        answer = record_z < height;
         if (answer == 0) goto raise_first;
         BLOCK(0x8010BC44, 7);
         self->script_step() = ending;

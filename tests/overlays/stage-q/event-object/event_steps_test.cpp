@@ -49,14 +49,14 @@ TEST(EventSteps, FocusOnTheMainActor) {
          {{"mode 2, five times the distance",
            {},
            {},
-           {{focus_on, 0x800E7EAC}},
+           {{focus_on, 0x800E7EAC, with({v0, -10})}},
            only({{mode, 2}, {pitch, 128}, {heading, 1024}, {distance, 0xFFF6}}),
            1}});
     play({"stage-q-01", 0x8010B9CC, {self}, given},
          {{"mode 1, seven times the distance",
            {},
            {},
-           {{focus_on, 0x800E7EAC}},
+           {{focus_on, 0x800E7EAC, with({v0, -14})}},
            only({{mode, 1}, {pitch, 128}, {heading, 1024}, {distance, 0xFFF2}}),
            1}});
 }
@@ -110,7 +110,12 @@ TEST(EventSteps, ReplaceWithShake) {
 TEST(EventSteps, LiftPastTheRecord) {
     play({"stage-q-01", 0x8010BBFC, {self}, {{first_ptr, first}, {self.s16(0x36), 100}}},
          {
-             {"below the record's z", {{phase, 0}, {first_z, 100}}, {}, {}, only({{first_z, 132}}), 0},
+             {"below the record's z, left in v1",
+              {{phase, 0}, {first_z, 100}},
+              {},
+              {},
+              only({{first_z, 132}}) + Values{v1, 100},
+              0},
              {"past it: ended with a sound",
               {{phase, 0}, {first_z, 101}},
               {},
