@@ -72,7 +72,7 @@ Answer run_short_transfer() {
                 transition_state = TransferHandshake::departing;
                 if (self->cue_flag() == 0) goto out;
                 BLOCK(0x8010AD30, 3);
-                CALL(play_sound(departure_cue_sound, 0, departure_cue_volume), 0x8010AD3C, 2);
+                CALL(give_transfer_cue(), 0x8010AD3C, 2);
                 goto out;
             }
             WHEN(awaiting_resident) {

@@ -10,7 +10,7 @@ namespace {
 
 /// Values of selector, with the code of each in the overlay's data.
 enum SidedState { watching, arriving, departure_wait, departing, in_place_wait, in_place };
-constexpr Table<u32> sided_state_cases{0x801090C8};
+constexpr Table<u32> transfer_case_table{0x801090C8};
 constexpr u32 sided_state_count = 6;
 
 /// Steps of a departure, and of the in-place sequence, in sequence_step.
@@ -46,7 +46,7 @@ Answer run_sided_transfer() {
         state = self->selector();
         if (u32(state) >= sided_state_count) goto out;
         BLOCK(0x8010A818, 6);
-        JUMP(sided_state_cases[state], v0)
+        JUMP(transfer_case_table[state], v0)
 
         // ---- the watch ----
         CASE(0x8010A830, 5) {
@@ -154,7 +154,7 @@ Answer run_sided_transfer() {
                 transition_state = TransferHandshake::departing;
                 if (self->cue_flag() == 0) goto out;
                 BLOCK(0x8010AA14, 2);
-                CALL(play_sound(departure_cue_sound, 0, departure_cue_volume), 0x8010AA1C, 2);
+                CALL(give_transfer_cue(), 0x8010AA1C, 2);
                 goto out;
             }
             WHEN(awaiting_resident) {
