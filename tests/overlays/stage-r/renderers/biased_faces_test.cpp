@@ -106,11 +106,11 @@ TEST(StageRBiasedFaces, DrawsQuads) {
 // The farthest and nearest searches hold the first depths in a3 and a0 and the last in v1, the depth rule until it is
 // read: a run resumed inside a search finds them there, the rest still on the stack.
 TEST(StageRBiasedFaces, ASearchResumedInsideFindsItsDepthsInTheirRegisters) {
-    const Values triangle_run = {{t5, face},       {t3, face + 0x22}, {t2, packet},     {t0, packet + 0x24},
-                                 {t1, 0x1F800004}, {t6, 0x1F800000}, {t7, 0x00F0F0F0}, {a1, table},
-                                 {a2, 0}};
+    const Values triangle_run = {{t5, face},          {t3, face + 0x22}, {t2, packet},
+                                 {t0, packet + 0x24}, {t1, 0x1F800004},  {t6, 0x1F800000},
+                                 {t7, 0x00F0F0F0},    {a1, table},       {a2, 0}};
     const Values quad_run = {{t5, face},       {t3, face + 0x10}, {t2, packet},     {t0, packet + 0x30},
-                             {t1, 0x1F800004}, {t6, 0x1F800000}, {t7, 0x00F0F0F0}, {a1, table},
+                             {t1, 0x1F800004}, {t6, 0x1F800000},  {t7, 0x00F0F0F0}, {a1, table},
                              {a2, 0},          {a0, 0x0C000000}};
     play({"stage-r", triangles, {}, {scene, triangle_face, triangle_run}},
          {{.name = "farthest, the second against the third",
