@@ -103,6 +103,39 @@ TEST(StageRBiasedFaces, DrawsQuads) {
          rows + walk_and_cull_rows(44, 52) + biased_depth_rows(gte::avsz4));
 }
 
+// The farthest and nearest searches hold the first depths in a3 and a0 and the last in v1, the depth rule until it is
+// read: a run resumed inside a search finds them there, the rest still on the stack.
+TEST(StageRBiasedFaces, ASearchResumedInsideFindsItsDepthsInTheirRegisters) {
+    const Values triangle_run = {{t5, face},          {t3, face + 0x22}, {t2, packet},
+                                 {t0, packet + 0x24}, {t1, 0x1F800004},  {t6, 0x1F800000},
+                                 {t7, 0x00F0F0F0},    {a1, table},       {a2, 0}};
+    const Values quad_run = {{t5, face},       {t3, face + 0x10}, {t2, packet},     {t0, packet + 0x30},
+                             {t1, 0x1F800004}, {t6, 0x1F800000},  {t7, 0x00F0F0F0}, {a1, table},
+                             {a2, 0},          {a0, 0x0C000000}};
+    play({"stage-r", triangles, {}, {scene, triangle_face, triangle_run}},
+         {{.name = "farthest, the second against the third",
+           .given = {{a3, 400}, {a0, 1200}, {v1, 1}, {stack.u32(8), 800}},
+           .holds = in_slot(1200 / 4 + 80),
+           .result = face + 36,
+           .start = 0x8010A568},
+          {.name = "nearest, the second against the third",
+           .given = {{a3, 100}, {a0, 200}, {v1, 2}, {stack.u32(20), 800}},
+           .holds = in_slot(200 / 4 + 80),
+           .result = face + 36,
+           .start = 0x8010A5AC}});
+    play({"stage-r", quads, {}, {scene, quad_face, quad_run}},
+         {{.name = "farthest, the first of the front pair wins",
+           .given = {{v1, 1000}, {a3, 800}, {stack.u32(8), 200}, {stack.u32(12), 300}},
+           .holds = in_slot(1000 / 4 + 80),
+           .result = face + 44,
+           .start = 0x8010A8B4},
+          {.name = "nearest, the first of the front pair wins",
+           .given = {{v1, 40}, {a3, 200}, {stack.u32(24), 100}, {stack.u32(28), 300}},
+           .holds = in_slot(40 / 4 + 80),
+           .result = face + 44,
+           .start = 0x8010A910}});
+}
+
 TEST(StageRBiasedFaces, TheFlowControllerEntersAQuadWithTheRegistersItHolds) {
     // The mask in v0 is the caller's: a whole one keeps the first word's nibbles below the command byte.
     const Values held = {{v0, 0xFFFFFFFF}, {v1, 0x3C123456},  {t5, face},       {t3, face + 16},
