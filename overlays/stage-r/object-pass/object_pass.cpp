@@ -7,8 +7,8 @@ namespace {
 
 using namespace pass_walks;
 
-constexpr Routine contact_and_side_test{0x801090C4}, chain_meets_second_list{0x801095A0},
-    items_meet_actors{0x80109238}, first_list_meets_second{0x8010945C};
+constexpr Routine contact_and_side_test{0x801090C4}, chain_meets_second_list{0x801095A0}, items_meet_actors{0x80109238},
+    first_list_meets_second{0x8010945C};
 
 Answer run_object_pass() {
     constexpr Frame frame{40, 16, s0, s3, ra, s4, s2, s1};
