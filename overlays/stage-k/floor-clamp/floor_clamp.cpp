@@ -1,12 +1,9 @@
-// Keeps an actor from sinking through the room's floor, and hands out the scratchpad's first work word.
+// Keeps an actor from sinking through the room's floor, and hands out the selected object's word.
 #include "game/contact_steps.h"
 #include "game/game.h"
 
 namespace stage_k::floor_clamp {
 namespace {
-
-/// The work word that the list drawers and searches leave their results in.
-constexpr Cell<u32> work_word{0x1F800080};
 
 /// Where an actor's feet are at or below the floor, sets it on the floor and reports the landing. The result is
 /// the report's when it is made. The actor is in a1 already.
@@ -53,9 +50,9 @@ Answer keep_above_floor() {
     }
 }
 
-Answer read_work_word() {
+Answer read_selected_object() {
     ROUTINE(0x801092D8, 4) {
-        return ret(work_word);
+        return ret(selected_object_ptr);
     }
 }
 
@@ -63,9 +60,9 @@ Answer read_work_word() {
 }  // namespace stage_k::floor_clamp
 
 BODY(stage_k, func_80109208, stage_k::floor_clamp::keep_above_floor());
-BODY(stage_k, func_801092D8, stage_k::floor_clamp::read_work_word());
+BODY(stage_k, func_801092D8, stage_k::floor_clamp::read_selected_object());
 
 BODY(stage_r, func_80109AD4, stage_k::floor_clamp::keep_above_floor());
-BODY(stage_r, func_80109F40, stage_k::floor_clamp::read_work_word());
+BODY(stage_r, func_80109F40, stage_k::floor_clamp::read_selected_object());
 
 BODY(stage_s, func_80109CC8, stage_k::floor_clamp::keep_above_floor());
