@@ -13,7 +13,7 @@
 
 namespace pass_walks {
 
-/// The kind of descriptor 1's records that the resident contact routines take, in the contact walk and the chain walk.
+/// The kind of the first list's records that the resident contact routines take in the contact and chain walks.
 inline constexpr s32 resident_met_kind = 8;
 
 /// The kinds that a kind table covers: 20 of them from 12.

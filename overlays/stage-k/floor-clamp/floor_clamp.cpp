@@ -1,12 +1,9 @@
-// Keeps an actor from sinking through the room's floor, and hands out the scratchpad's first work word.
+// Keeps an actor from sinking through the room's floor, and hands out the selected object's word.
 #include "game/contact_steps.h"
 #include "game/game.h"
 
 namespace stage_k::floor_clamp {
 namespace {
-
-/// The work word that the list drawers and searches leave their results in.
-constexpr Cell<u32> work_word{0x1F800080};
 
 /// Where an actor's feet are at or below the floor, sets it on the floor and reports the landing. The result is
 /// the report's when it is made. The actor is in a1 already.
@@ -26,7 +23,8 @@ Answer clamp(Ref<MainActor> self) {
     }
 }
 
-/// a0: the actor.
+/// a0: the actor, in both routines. The second, which runs only in a room, follows the first in memory; the lists cut
+/// it out of this body, and a module whose entry into the first serves the code of both can hold them in one view.
 Answer keep_above_floor() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<MainActor> self{a1};
@@ -37,15 +35,9 @@ Answer keep_above_floor() {
         RUN(0x8010922C, 0x8010924C, clamp(self));
         BLOCK(0x80109258, 4);
         return frame.ret();
-    }
-}
 
-/// a0: the actor. The same, in a room only.
-Answer keep_above_floor_in_room() {
-    constexpr Frame frame{24, 16, ra};
-    constexpr Ref<MainActor> self{a1};
-
-    ROUTINE(0x80109268, 8) {
+        // The same, in a room only.
+        BLOCK(0x80109268, 8);
         v1 = progress_flags;  // the base that both loads of the flags go through
         frame.open();
         self = a0;
@@ -58,9 +50,9 @@ Answer keep_above_floor_in_room() {
     }
 }
 
-Answer read_work_word() {
+Answer read_selected_object() {
     ROUTINE(0x801092D8, 4) {
-        return ret(work_word);
+        return ret(selected_object_ptr);
     }
 }
 
@@ -68,12 +60,9 @@ Answer read_work_word() {
 }  // namespace stage_k::floor_clamp
 
 BODY(stage_k, func_80109208, stage_k::floor_clamp::keep_above_floor());
-BODY(stage_k, func_80109268, stage_k::floor_clamp::keep_above_floor_in_room());
-BODY(stage_k, func_801092D8, stage_k::floor_clamp::read_work_word());
+BODY(stage_k, func_801092D8, stage_k::floor_clamp::read_selected_object());
 
 BODY(stage_r, func_80109AD4, stage_k::floor_clamp::keep_above_floor());
-BODY(stage_r, func_80109B34, stage_k::floor_clamp::keep_above_floor_in_room());
-BODY(stage_r, func_80109F40, stage_k::floor_clamp::read_work_word());
+BODY(stage_r, func_80109F40, stage_k::floor_clamp::read_selected_object());
 
 BODY(stage_s, func_80109CC8, stage_k::floor_clamp::keep_above_floor());
-BODY(stage_s, func_80109D28, stage_k::floor_clamp::keep_above_floor_in_room());

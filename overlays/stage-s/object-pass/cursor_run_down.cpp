@@ -1,18 +1,15 @@
 // A walk over the second list's second part that does nothing with its entries: it only runs the pass cursor down
-// from their count, and then hands out the scratchpad's first work word.
-#include "game/object_lists.h"
+// from their count, and then answers the selected object's word.
+#include "game/object_walk.h"
 
 namespace stage_s::cursor_run_down {
 namespace {
-
-/// The word that the list searches leave their results in.
-constexpr Cell<u32> work_word{0x1F800080};
 
 Answer run_cursor_down() {
     constexpr Var<u8> left{v0};
 
     ROUTINE(0x8010A134, 5) {
-        left = object_list_desc[1]->count_b();
+        left = object_lists->count_b();
         object_pass_cursor = left;
         for (;;) {
             JOIN(0x8010A158, 3);
@@ -22,7 +19,7 @@ Answer run_cursor_down() {
             object_pass_cursor = left;
         }
         BLOCK(0x8010A164, 2);
-        return ret(work_word);
+        return ret(selected_object_ptr);
     }
 }
 

@@ -55,6 +55,13 @@ TEST(StageKFloorClamp, StageSHoldsTheSameClamps) {
           .calls = {{landing, actor, actor, with({{ra, 0x80109D18}})}},
           .holds = {y, 70},
           .exit = 0x801000F0}});
+    // That entry's alias body holds the code of both routines, so the room's clamp resumes through it as well.
+    Machine machine("stage-s-04");
+    machine.given(standing + Values{{a1, actor}, {y, 85}, {stack.u32(16), 0x801000F0}});
+    machine.resume(0x80109CEC, 0x80109D48);
+    EXPECT_THAT(machine, Called({{landing, actor, actor, with({{a2, 100}, {ra, 0x80109D88}})}}));
+    EXPECT_THAT(machine, Holds({y, 70}));
+    EXPECT_EQ(machine.exit(), 0x801000F0u);
 }
 
 TEST(StageKFloorClamp, TheWorkWordIsHandedOut) {
