@@ -8,9 +8,8 @@
 namespace stage_s::transfer_actor {
 namespace {
 
-/// The kind's state routines, one for each way of handing the main actor on.
-constexpr Routine exit_sequence{0x8010A67C}, sided_transfer{0x8010A7E8}, short_transfer{0x8010AC00},
-    transfer_or_hold{0x8010ADC4}, plain_transfer{0x8010B08C};
+/// The state routines that only the driver calls; the sided and the short transfer are named with the kind.
+constexpr Routine exit_sequence{0x8010A67C}, transfer_or_hold{0x8010ADC4}, plain_transfer{0x8010B08C};
 
 /// The set-up asks for the model of its set-up entry from this bank.
 constexpr s32 model_bank = 12;
@@ -116,10 +115,10 @@ Answer run_transfer_actor() {
         }
         self->offset_byte() = offset_entry()->extra();
         self->width() = offset_entry()->first_extent();
-        self->reach() = half_toward_zero(offset_entry()->first_extent());
+        self->reach() = half_toward_zero(s16(offset_entry()->first_extent()));
         self->flags() = one;
         self->height() = offset_entry()->second_extent();
-        self->top() = half_toward_zero(offset_entry()->second_extent());
+        self->top() = half_toward_zero(s16(offset_entry()->second_extent()));
 
     common_fields:
         BLOCK(0x8010B408, 6);
