@@ -8,7 +8,7 @@
 namespace {
 
 constexpr u32 actor = 0x80100000;
-enum Register { v0 = 2, sp = 29, ra = 31, s0 = 16 };
+enum Register { v0 = 2, v1 = 3, s0 = 16, sp = 29, ra = 31 };
 
 struct StageSTransferActorChecks : CheckRuns {
     /// The refusal that the alias body behind `stub` gives a resume at `point`: "FIRST/POINT", or "" when it is held.
@@ -30,6 +30,21 @@ struct StageSTransferActorChecks : CheckRuns {
         return checks_in(call(module, entry, resume));
     }
 };
+
+// The set-up's jump to its variant always leaves to the host, which enters the variant, one of the routine's resume
+// points, afresh; the body answers the word. The active frame's jump to a handler goes on inside the body.
+TEST_F(StageSTransferActorChecks, TheSetUpLeavesForItsVariant) {
+    memory.fill(0);
+    put_word(0x801090E0, 0x8010B460);  // the variant of link id 0
+    ctx.gpr[s0] = actor;
+    ctx.gpr[v1] = 0;  // the link id, as the block before read it
+    ctx.gpr[sp] = 0x80100080;
+    ctx.pc = 0x8010B420;
+    const u64 answer = built("stage-s-02").find(0x8010B24C)(&ctx);
+    EXPECT_EQ(ctx.pc, 0x8010B460u);
+    EXPECT_EQ(ctx.gpr[v0], 0x8010B460u);
+    EXPECT_EQ(answer, 0x8010B460u);
+}
 
 // Stage-s-01's entry into the set-up holds the offset copies, the variants and the epilogue: not the dispatch, the
 // model request, the active frame or the release.

@@ -127,7 +127,8 @@ Answer run_transfer_actor() {
         self->selector() = 0;
         if (u32(link = self->link_id()) >= transfer_link_count) goto out;
         BLOCK(0x8010B420, 8);
-        JUMP(transfer_setup_case_table[link], v0)
+        // The set-up jump always goes through the host, which enters the variant as a part of this routine.
+        JUMP_OUT_WITH_WORD(transfer_setup_case_table[link], v0)
         CASE(0x8010B440, 6) {
             self->flags() = handed_over_flags;
             self->turn_angle() = quarter_turn;
