@@ -15,8 +15,6 @@ constexpr Routine exit_sequence{0x8010A67C}, transfer_or_hold{0x8010ADC4}, plain
 constexpr s32 model_bank = 12;
 /// spawn_flags bit that the set-up adds.
 constexpr u8 set_up_spawn_flag = 0x80;
-/// flags after the set-up variant that calls the resident program.
-constexpr u8 handed_over_flags = 2;
 
 /// The second argument of every notice request, and how long a notice stands.
 constexpr s32 notice_request_mode = 2;
@@ -130,7 +128,7 @@ Answer run_transfer_actor() {
         // The set-up jump always goes through the host, which enters the variant as a part of this routine.
         JUMP_OUT_WITH_WORD(transfer_setup_case_table[link], v0)
         CASE(0x8010B440, 6) {
-            self->flags() = handed_over_flags;
+            self->flags() = ActorFlag::dealt_with;
             self->turn_angle() = quarter_turn;
             CALL(resident_80072EFC(self), 0x8010B458, 2);
             goto out;
