@@ -79,8 +79,8 @@ struct TransferOffset : Record {
     FIELD(u16, y, 0x02)  // also the rise that an arrival adds to the receiving actor's height
     FIELD(u16, z, 0x04)
     FIELD(u8, extra, 0x06)
-    FIELD(s16, first_extent, 0x08)
-    FIELD(s16, second_extent, 0x0A)
+    FIELD(u16, first_extent, 0x08)   // halved as an s16 for the half extent
+    FIELD(u16, second_extent, 0x0A)  // halved as an s16 for the height term
 };
 
 /// The link ids that the tables cover; an actor with a higher one gets no set-up variant and no handler.

@@ -8,16 +8,13 @@
 namespace stage_s::transfer_actor {
 namespace {
 
-/// The kind's state routines, one for each way of handing the main actor on.
-constexpr Routine exit_sequence{0x8010A67C}, sided_transfer{0x8010A7E8}, short_transfer{0x8010AC00},
-    transfer_or_hold{0x8010ADC4}, plain_transfer{0x8010B08C};
+/// The state routines that only the driver calls; the sided and the short transfer are named with the kind.
+constexpr Routine exit_sequence{0x8010A67C}, transfer_or_hold{0x8010ADC4}, plain_transfer{0x8010B08C};
 
 /// The set-up asks for the model of its set-up entry from this bank.
 constexpr s32 model_bank = 12;
 /// spawn_flags bit that the set-up adds.
 constexpr u8 set_up_spawn_flag = 0x80;
-/// flags after the set-up variant that calls the resident program.
-constexpr u8 handed_over_flags = 2;
 
 /// The second argument of every notice request, and how long a notice stands.
 constexpr s32 notice_request_mode = 2;
@@ -116,10 +113,10 @@ Answer run_transfer_actor() {
         }
         self->offset_byte() = offset_entry()->extra();
         self->width() = offset_entry()->first_extent();
-        self->reach() = half_toward_zero(offset_entry()->first_extent());
+        self->reach() = half_toward_zero(s16(offset_entry()->first_extent()));
         self->flags() = one;
         self->height() = offset_entry()->second_extent();
-        self->top() = half_toward_zero(offset_entry()->second_extent());
+        self->top() = half_toward_zero(s16(offset_entry()->second_extent()));
 
     common_fields:
         BLOCK(0x8010B408, 6);
@@ -128,9 +125,10 @@ Answer run_transfer_actor() {
         self->selector() = 0;
         if (u32(link = self->link_id()) >= transfer_link_count) goto out;
         BLOCK(0x8010B420, 8);
-        JUMP(transfer_setup_case_table[link], v0)
+        // The set-up jump always goes through the host, which enters the variant as a part of this routine.
+        JUMP_OUT_WITH_WORD(transfer_setup_case_table[link], v0)
         CASE(0x8010B440, 6) {
-            self->flags() = handed_over_flags;
+            self->flags() = ActorFlag::dealt_with;
             self->turn_angle() = quarter_turn;
             CALL(resident_80072EFC(self), 0x8010B458, 2);
             goto out;

@@ -24,9 +24,6 @@ struct HoldStep {
     enum : u8 { start, holding, waiting_for_zone_change };
 };
 
-/// The arrival routine, which places the main actor at the actor; nonzero once it has finished.
-constexpr Routine take_arrival{0x8010A36C};
-
 /// transition_state as a departure starts, and as it publishes the transfer.
 constexpr u8 departure_started = 2, transfer_published = 1;
 
@@ -108,11 +105,10 @@ Answer run_transfer_or_hold() {
 
     arrival:
         BLOCK(0x8010AEA0, 2);
-        CALL(take_arrival(self), 0x8010AEA8, 2);
+        CALL(arrive_until_zone_left(self), 0x8010AEA8, 2);
         if (finished == 0) goto out;
-        BLOCK(0x8010AEB0, 4);
-        self->selector() = UnsidedState::watch;
-        goto out;
+        BLOCK(0x8010AEB0, 2);
+        goto back_to_watch;
 
     departure:
         BLOCK(0x8010AEC0, 4);
@@ -141,8 +137,7 @@ Answer run_transfer_or_hold() {
         if (transition_state != 0) goto out;  // until another party has cleared it
         BLOCK(0x8010AF50, 14);
         publish_transfer();
-        self->selector() = UnsidedState::watch;
-        goto out;
+        goto back_to_watch;
 
     in_place:
         BLOCK(0x8010AF88, 4);
@@ -176,6 +171,7 @@ Answer run_transfer_or_hold() {
         }
         BLOCK(0x8010B06C, 3);
         self->sequence_step() = HoldStep::start;
+    back_to_watch:  // the tail of every way back to the watch
         JOIN(0x8010B078, 1);
         self->selector() = UnsidedState::watch;
 
@@ -224,11 +220,10 @@ Answer run_plain_transfer() {
 
     arrival:
         BLOCK(0x8010B148, 2);
-        CALL(take_arrival(self), 0x8010B150, 2);
+        CALL(arrive_until_zone_left(self), 0x8010B150, 2);
         if (finished == 0) goto out;
         BLOCK(0x8010B158, 2);
-        self->selector() = UnsidedState::watch;
-        goto out;
+        goto back_to_watch;
 
     departure:
         BLOCK(0x8010B160, 4);
@@ -257,6 +252,7 @@ Answer run_plain_transfer() {
         if (transition_state != 0) goto out;  // until another party has cleared it
         BLOCK(0x8010B200, 14);
         publish_transfer();
+    back_to_watch:  // the tail of both ways back to the watch
         JOIN(0x8010B238, 1);
         self->selector() = UnsidedState::watch;
 

@@ -254,6 +254,11 @@ TEST(StageSTransferDriver, TheNoticeStep) {
               routine + frame_end,
               only({{timer, 0xFFFF}, {phase, 0}, {contact, 0}})},
              {"another phase does nothing", {phase, 3}, {}, routine + frame_end, only({contact, 0})},
+             {.name = "asked for by the state routine, it is requested in the same frame",
+              .given = {phase, 0},
+              .answers = {{sided, sets({phase, 1}, 0)}, {request, notice}},
+              .calls = routine + Calls{{request, 134, 2}} + frame_end,
+              .holds = only({{phase, 2}, {timer, 90}, {contact, 0}})},
          });
 }
 

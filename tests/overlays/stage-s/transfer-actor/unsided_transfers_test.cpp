@@ -19,11 +19,10 @@ const Values pending_for_three{{signal, 1}, {target_id, 3}};
 
 // With the main actor's condition bit 0x04 set, both routines go the same way.
 const Rows shared{
-    {"a pending transfer for it: the arrival",
-     pending_for_three + Values{link, 3},
-     {},
-     {},
-     only({{state, 1}, {phase, 1}})},
+    {.name = "a pending transfer for it: the arrival",
+     .given = pending_for_three + Values{link, 3},
+     .calls = {},
+     .stores = {{state, 1}, {phase, 1}}},
     {"a pending transfer for another: it looks no further",
      pending_for_three + in_zone + Values{link, 4},
      {},
@@ -31,16 +30,18 @@ const Rows shared{
      only()},
     {"the main actor elsewhere", {{zone, 6}, {main_zone, 7}}, {}, {}, only()},
     {"the main actor busy", in_zone + Values{main_state, 1}, {}, {}, only()},
-    {"the main actor in its zone: the departure", in_zone, {}, {}, only({{gate, 2}, {state, 2}})},
+    {.name = "the main actor in its zone: the objects gated, then the departure",
+     .given = in_zone,
+     .calls = {},
+     .stores = {{gate, 2}, {state, 2}}},
 
     {"the arrival goes on", {state, 1}, {}, {{arrival, self}}, only()},
     {"and ends", {state, 1}, {arrival, 1}, {{arrival, self}}, only({state, 0})},
 
-    {"the departure starts with a cue",
-     {{state, 2}, {cue, 1}},
-     {},
-     {{sound, 23, 0, 15}},
-     only({{step, 1}, {handshake, 2}})},
+    {.name = "the departure starts with a cue",
+     .given = {{state, 2}, {cue, 1}},
+     .calls = {{sound, 23, 0, 15}},
+     .stores = {{step, 1}, {handshake, 2}}},
     {"or without", {state, 2}, {}, {}, only({{step, 1}, {handshake, 2}})},
     {"then waits", {{state, 2}, {step, 1}}, {}, {{open_wait, self}}, only()},
     {"until the resident program answers", {{state, 2}, {step, 1}}, {open_wait, 1}, {open_wait}, only({step, 2})},
@@ -75,7 +76,8 @@ TEST(StageSUnsidedTransfers, TheConditionBitChoosesTheHold) {
 }
 
 TEST(StageSUnsidedTransfers, TheHoldInPlace) {
-    const Values held{{mem.u8(0x800E7E84), {4, 36, 0}}, {mem.u8(0x800BF81F), 0}, {gate, 0}};
+    const Values held{
+        {mem.u8(0x800E7E84), 4}, {mem.u8(0x800E7E85), 36}, {mem.u8(0x800E7E86), 0}, {mem.u8(0x800BF81F), 0}, {gate, 0}};
     play({"stage-s", transfer_or_hold, {self}, {{state, 3}, {gate, 2}, {mem.u8(0x800BF81F), 0x55}}},
          {
              {"starts with its notice and sound, cue flag or not",
@@ -84,11 +86,10 @@ TEST(StageSUnsidedTransfers, TheHoldInPlace) {
               {{notice, 81, 65, 1}, {sound, 25, 0, 15}},
               only({{step, 1}, {timer, 8}})},
              {"holds", {{step, 1}, {timer, 8}}, {}, {}, only({timer, 7})},
-             {"and on its 9th call takes the main actor over",
-              {{step, 1}, {timer, 0}},
-              {},
-              {},
-              only(held + Values{{timer, 0xFFFF}, {step, 2}})},
+             {.name = "and on its 9th call takes the main actor over",
+              .given = {{step, 1}, {timer, 0}},
+              .calls = {},
+              .stores = Values{{timer, 0xFFFF}, {step, 2}} + held},
              {"then waits while the main actor stays", in_zone + Values{step, 2}, {}, {}, only()},
              {"and starts over once it has left",
               {{step, 2}, {zone, 6}, {main_zone, 7}},
