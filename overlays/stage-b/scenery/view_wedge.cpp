@@ -101,11 +101,14 @@ Answer list_cells_in_view() {
     }
 }
 
+/// a0: the list. Points it at the stage's model and takes the model's numbers of columns and rows; leaves the rows in
+/// v0 and the columns in v1.
 Answer set_up_cell_list() {
     constexpr Ref<CellList> fresh{a0};
     constexpr Ref<GridModel> model{v0};
     constexpr Int columns{v1}, rows{v0};
 
+    STORES(0x801175DC, 0x801175E8, 0x801175F0, 0x801175F8);
     ROUTINE(0x801175D0, 11) {
         model = main_model;
         fresh->model() = model;
@@ -127,3 +130,6 @@ BODY(stage_f, func_8012EB50, stage_b_scenery::set_up_cell_list());
 BODY(stage_g, func_80124678, stage_b_scenery::set_up_cell_list());
 BODY(stage_h, func_80116534, stage_b_scenery::set_up_cell_list());
 BODY(stage_k, func_8010B8EC, stage_b_scenery::set_up_cell_list());
+BODY(stage_j, func_80111238, stage_b_scenery::set_up_cell_list());
+BODY(stage_r, func_8010B960, stage_b_scenery::set_up_cell_list());
+BODY(stage_s, func_8010D21C, stage_b_scenery::set_up_cell_list());

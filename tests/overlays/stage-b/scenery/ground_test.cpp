@@ -15,15 +15,24 @@ const Values models = {{mem.u32(0x800ECF78), model},
                        {open_model.u16(0), {5, 6}}};
 
 TEST(CellList, TakesItsGridFromTheModel) {
-    // Stage G's copy stands at its own address; the list and its count stay as they were.
-    for (const auto& [module, start] : {std::pair{"stage-b-01", 0x801175D0}, {"stage-g-01", 0x80124678}})
-        play({module, start, {list}, {models, {list.u8(6), 9}, {list.u16(16), 7}}},
+    // The copies stand at their own addresses; the count and the first entry stay as they were, and the byte before
+    // the sizes is cleared whatever it held.
+    for (const auto& [module, start] : {std::pair{"stage-b-01", 0x801175D0},
+                                        {"stage-g-01", 0x80124678},
+                                        {"stage-j-01", 0x80111238},
+                                        {"stage-r", 0x8010B960},
+                                        {"stage-s-01", 0x8010D21C},
+                                        {"stage-s-02", 0x8010D21C},
+                                        {"stage-s-05", 0x8010D21C}}) {
+        SCOPED_TRACE(module);
+        play({module, start, {list}, {models, {list.u8(6), 9}, {list.u8(7), 0x55}, {list.u16(16), 7}}},
              {
                  {.name = "sets up",
                   .holds = {{v1, 30}, {list.u8(6), 9}, {list.u16(16), 7}},
                   .result = 40,
                   .stores = {{list.u32(12), model}, {list.u16(8), 30}, {list.u8(7), 0}, {list.u16(10), 40}}},
              });
+    }
 }
 
 TEST(ViewWedge, ChoosesItsSizeAndCoversCells) {

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), spawned = record(1), block = record(2);
+constexpr Record self = record(0), spawned = record(1);
 constexpr Record effect_spot = frame(40) + 16;
 constexpr Place progress = self.u8(0x78), count = self.u16(0x40);
 constexpr Address alloc = 0x80072DDC, effect = 0x8003116C, sound = 0x80074590, give = 0x8004D4C4, finish = 0x8004B2E8;
@@ -82,19 +82,6 @@ TEST(StageRCountdownSpawner, AFullRunIsSixtyOneCalls) {
     EXPECT_EQ(sounds, 3);
     EXPECT_EQ(machine[record.u16(0x40)], 0xFFFFu);
     EXPECT_EQ(machine[record.u8(0x78)], 1u);
-}
-
-TEST(ResourceHeaderCopy, TakesTheBlockAndItsFirstTwoHalves) {
-    const Values scene{{mem.u32(0x800ECF78), block}, {block.u16(0), {0x1234, 0xABCD}}, {self.u8(7), 0x55}};
-    const Values in_order{{self.u32(0xC), block}, {self.u16(8), 0x1234}, {self.u8(7), 0}, {self.u16(0xA), 0xABCD}};
-    for (const auto& [module, entry] : {std::pair{"stage-r", 0x8010B960u},
-                                        {"stage-s-01", 0x8010D21Cu},
-                                        {"stage-s-02", 0x8010D21Cu},
-                                        {"stage-s-05", 0x8010D21Cu}}) {
-        SCOPED_TRACE(module);
-        play({module, entry, {self}, scene},
-             {{.name = "copied", .holds = {{v0, 0xABCD}, {v1, 0x1234}}, .result = 0xABCD, .stores = in_order}});
-    }
 }
 
 }  // namespace
