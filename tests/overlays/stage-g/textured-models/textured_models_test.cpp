@@ -137,6 +137,25 @@ TEST(TexturedModels, DrawTriangles) {
          rows + common_rows(gte::avsz3, 36, 40));
 }
 
+// The search takes the depths back into a3, a0 and v1, in that order: a run resumed at its last tests finds them
+// there, the candidate's test in v0.
+TEST(TexturedModels, ATriangleSearchResumedInsideFindsItsDepthsInTheirRegisters) {
+    const Values held = {{t6, face},       {t5, face + 0x22}, {t2, packet},     {t0, packet + 0x24},
+                         {t7, 0x1F800080}, {t3, 0x1F800084},  {t8, 0xFFF0F0F0}, {t9, 0x80130000},
+                         {a1, table},      {a2, 0},           {t1, 0}};
+    play({"stage-g-01", triangles, {}, {scene, triangle_face, held}},
+         {{.name = "farthest, the first against the third",
+           .given = {{a3, 900}, {a0, 400}, {v1, 1200}, {v0, 0}},
+           .holds = {in_slot(1200 / 4), {depth_word, 1200 / 4}},
+           .result = face + 36,
+           .start = 0x80124F5C},
+          {.name = "nearest, the second against the third",
+           .given = {{a3, 500}, {a0, 200}, {v1, 800}, {v0, 1}},
+           .holds = {in_slot(200 / 4), {depth_word, 200 / 4}},
+           .result = face + 36,
+           .start = 0x80124FA8}});
+}
+
 const Values quad_face = {{face.u32(0), {0x3C123456, 0x20ABCDEF, 0x111110FA, 0x222210F0, 0x404030F8}},
                           {face.s16(20), {1, 2, 3, 6, 4, 5, 7, 8, 9, 12, 10, 11}}};
 const Answers quad_answers = {{gte::rtps, sets({gte::sxy2, xy(500, 4)})},

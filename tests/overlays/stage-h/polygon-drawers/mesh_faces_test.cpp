@@ -44,6 +44,30 @@ TEST(MeshFaces, DrawsQuads) {
          rows + list_rows(gte::avsz4, 44, 52));
 }
 
+// The searches hold a triangle's first two depths in a3 and a0 and its last in v1, and a quad's first pair read
+// second first into a3 and v1: a run resumed inside a search finds the depths there, the rest still on the stack.
+// Stage R's copy of the drawers says so.
+TEST(MeshFaces, ASearchResumedInsideFindsItsDepthsInTheirRegisters) {
+    const Values held = {{t0, face}, {t1, packet}, {a1, table}, {a2, 0}};
+    play({"stage-h-04", triangles, {}, {scene, triangle_face, held}},
+         {{.name = "farthest, the first against the third",
+           .given = {{a3, 900}, {a0, 400}, {v1, 1200}, {v0, 0}},
+           .holds = in_slot(1200 / 4),
+           .result = face + 36,
+           .start = 0x80115964},
+          {.name = "nearest, the second against the third",
+           .given = {{a3, 500}, {a0, 200}, {v1, 800}, {v0, 1}},
+           .holds = in_slot(200 / 4),
+           .result = face + 36,
+           .start = 0x801159B0}});
+    play({"stage-h-04", quads, {}, {scene, quad_face, held}},
+         {{.name = "farthest, the first of the front pair wins",
+           .given = {{v1, 1000}, {a3, 800}, {a0, 0x0C000000}, {stack.u32(8), 200}, {stack.u32(12), 300}},
+           .holds = {dropped, {depth_word, 1000 / 4}},
+           .result = face + 44,
+           .start = 0x80115C84}});
+}
+
 TEST(MeshFaces, DrawsABlocksTwoLists) {
     constexpr Record block = record(2);
     play({"stage-h-01",

@@ -144,6 +144,35 @@ TEST(PolygonBlockFaces, DrawsOnlyQuadsSortedByTheAverage) {
          rows + floor_rows(gte::avsz4) + shared_rows(gte::avsz4, 44, 52));
 }
 
+// The searches hold a triangle's first two depths in a3 and a0 and its last in v1, and a quad's first pair read
+// second first into a3 and v1: a run resumed inside a search, at the block entries that other modules export among
+// them, finds the depths there, the rest still on the stack.
+TEST(PolygonBlockFaces, ASearchResumedInsideFindsItsDepthsInTheirRegisters) {
+    const Values triangle_run = {{t5, face},          {t3, face + 0x22}, {t2, packet},
+                                 {t0, packet + 0x24}, {t1, 0x1F800004},  {t6, 0x1F800000},
+                                 {t7, 0x00F0F0F0},    {a1, table},       {a2, 0}};
+    const Values quad_run = {{t5, face},       {t3, face + 0x10}, {t2, packet},     {t0, packet + 0x30},
+                             {t1, 0x1F800004}, {t6, 0x1F800000},  {t7, 0x00F0F0F0}, {a1, table},
+                             {a2, 0},          {a0, 0x0C000000}};
+    play({"stage-s", block_triangles, {}, {scene, triangle_face, triangle_run}},
+         {{.name = "farthest, the first against the third",
+           .given = {{a3, 900}, {a0, 400}, {v1, 1200}, {v0, 0}},
+           .holds = {in_slot(1200 / 4), {depth_word, 1200 / 4}},
+           .result = face + 36,
+           .start = 0x8010C53C},
+          {.name = "nearest, the second against the third",
+           .given = {{a3, 500}, {a0, 200}, {v1, 800}, {v0, 1}},
+           .holds = {in_slot(200 / 4), {depth_word, 200 / 4}},
+           .result = face + 36,
+           .start = 0x8010C588}});
+    play({"stage-s", block_quads, {}, {scene, quad_face, quad_run}},
+         {{.name = "farthest, the first of the front pair wins",
+           .given = {{v1, 1000}, {a3, 800}, {stack.u32(8), 200}, {stack.u32(12), 300}},
+           .holds = {dropped, {depth_word, 1000 / 4}},
+           .result = face + 44,
+           .start = 0x8010C878}});
+}
+
 TEST(PolygonBlockFaces, DispatcherDrawsTheTrianglesThenTheQuads) {
     constexpr Record block = record(2);
     play({"stage-s",
