@@ -95,9 +95,12 @@ TEST(CellsInView, TheFlowControllerEntersWhereTheCellsAreMade) {
                                                                         .exit = 0x80101234}});
 }
 
-TEST(CellsInView, StageSCallsItsOwnCover) {
-    play({"stage-s-01", 0x8010C9FC, {list}, in_view, sines},
-         {{"untilted", {}, {}, trig() + Calls{covered(0x8010CCDC, {10, 5, 5, 23, 14, 23})}}});
+TEST(CellsInView, OtherStagesCallTheirOwnCover) {
+    for (const auto& [modules, entry, own_cover] : {std::tuple{"stage-s-01", 0x8010C9FC, 0x8010CCDC},
+                                                    {"stage-t-01 stage-t-02", 0x8010C160, 0x8010C440},
+                                                    {"stage-u", 0x8010BCDC, 0x8010BFBC}})
+        play({modules, entry, {list}, in_view, sines},
+             {{"untilted", {}, {}, trig() + Calls{covered(own_cover, {10, 5, 5, 23, 14, 23})}}});
 }
 
 }  // namespace
