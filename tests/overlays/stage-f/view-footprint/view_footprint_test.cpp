@@ -49,13 +49,17 @@ TEST(CellCover, ListsTheCellsRowByRow) {
                                         {"stage-h-01", 0x80115FF4},
                                         {"stage-i-01", 0x80116E68},
                                         {"stage-l-01", 0x80114D30},
-                                        {"stage-n", 0x8010EC34}})
+                                        {"stage-n", 0x8010EC34},
+                                        {"stage-v-01", 0x8011478C}})
         play({module, start, {list, corners, corners + 8, corners + 16}, cells}, cover_rows(corners.s32(0)));
 }
 
-TEST(CellCover, TakesCornersAsHalvesInStagesJRAndS) {
-    for (const auto& [module, start] :
-         {std::pair{"stage-j-01", 0x80110CF8}, {"stage-r", 0x8010B420}, {"stage-s-01", 0x8010CCDC}})
+TEST(CellCover, TakesCornersAsHalvesInStagesJRSTAndU) {
+    for (const auto& [module, start] : {std::pair{"stage-j-01", 0x80110CF8},
+                                        {"stage-r", 0x8010B420},
+                                        {"stage-s-01", 0x8010CCDC},
+                                        {"stage-t-01 stage-t-02", 0x8010C440},
+                                        {"stage-u", 0x8010BFBC}})
         play({module, start, {list, corners, corners + 4, corners + 8}, six_by_five()}, cover_rows(corners.s16(0)));
 }
 

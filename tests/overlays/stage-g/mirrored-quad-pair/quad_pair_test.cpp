@@ -11,11 +11,10 @@ struct Twin {
     const char* modules;
     Address entry;
 };
-constexpr Twin twins[] = {{"stage-g-01 stage-g-02", 0x80127034},
-                          {"stage-h-01", 0x80114288},
-                          {"stage-j-01", 0x801130A0},
-                          {"stage-l-01 stage-l-02", 0x80112F3C},
-                          {"stage-q-01", 0x8010D7D4}};
+constexpr Twin twins[] = {
+    {"stage-g-01 stage-g-02", 0x80127034}, {"stage-h-01", 0x80114288}, {"stage-j-01", 0x801130A0},
+    {"stage-l-01 stage-l-02", 0x80112F3C}, {"stage-q-01", 0x8010D7D4}, {"stage-w-01", 0x80112EE4},
+};
 
 // Centre x 160, base line y 100, half-width 20, height 30, grey 128, palette row 6.
 const Values given = {{a0, buffer},  {a1, 160},   {a2, 100},        {a3, 20},        {arg(4), 30},

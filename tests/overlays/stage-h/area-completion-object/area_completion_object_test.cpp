@@ -201,10 +201,14 @@ TEST(AreaCompletionClosingScene, Steps) {
 }
 
 TEST(AreaCompletionObject, TwinsRunTheirOwnTables) {
-    // Stage L's closing scene reads its own table, at its own distance from the entry.
+    // Stage L's and stage V's closing scenes read their own tables, at their own distance from the entry.
     play({"stage-l-01", 0x80115BFC, {self}, {{area, 10}, {mem.u32(0x801253BC), 0x80340000}}},
          {
              {"stage L", {sub_step, 0}, {}, {etc, {set_table, self, 0, 0x80340000}}, {sub_step, 1}, 0},
+         });
+    play({"stage-v-02", 0x801158EC, {self}, {{area, 10}, {mem.u32(0x80126100), 0x80340000}}},
+         {
+             {"stage V", {sub_step, 0}, {}, {etc, {set_table, self, 0, 0x80340000}}, {sub_step, 1}, 0},
          });
     play({"stage-j-01",
           0x80116998,

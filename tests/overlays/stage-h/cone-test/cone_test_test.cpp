@@ -66,7 +66,8 @@ TEST(ConeTest, AngleBound) {
 
 TEST(ConeTest, TwinsInOtherOverlays) {
     for (const auto& [modules, routine] : {std::pair{"stage-j-01", 0x80117864u}, std::pair{"stage-l-01", 0x80116BECu},
-                                           std::pair{"stage-l-02", 0x80116BECu}})
+                                           std::pair{"stage-l-02", 0x80116BECu}, std::pair{"stage-v-02", 0x801168DCu},
+                                           std::pair{"stage-v-03", 0x801168DCu}})
         play({modules, routine, {self}, far_along}, distances);
 }
 

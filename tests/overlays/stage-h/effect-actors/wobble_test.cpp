@@ -61,7 +61,8 @@ namespace {
 
 TEST(Wobble, TakesEachOverlaysOwnDefault) {
     for (const auto& [modules, routine, pointer] :
-         {std::tuple{"stage-j-01", 0x80112F0Cu, 0x8011EB40u}, std::tuple{"stage-l-02", 0x80112DA8u, 0x8011CEB8u}}) {
+         {std::tuple{"stage-j-01", 0x80112F0Cu, 0x8011EB40u}, std::tuple{"stage-l-02", 0x80112DA8u, 0x8011CEB8u},
+          std::tuple{"stage-w-04", 0x80112D50u, 0x8011DC64u}}) {
         Machine machine(modules);
         machine.given({life, 1});
         machine.call(routine, self);

@@ -140,6 +140,8 @@ TEST(FlareAndShell, HiddenSpriteSkipsItsFrameAndShell) {
 TEST(FlareAndShell, CopiesCallTheirOwnSpritePairs) {
     play({"stage-j-01", 0x801131DC, {self}, {{self.u8(4), 1}}, {{0x801130A0, 0x80100050}, projected(100, 80)}},
          {{"stage J", {}, {}, {world, rand, {0x801130A0, 0, 152, 115}, 0x801130A0, 0x801130A0}}});
+    play({"stage-w-01", 0x80113020, {self}, {{self.u8(4), 1}}, {{0x80112EE4, 0x80100050}, projected(100, 80)}},
+         {{"stage W", {}, {}, {world, rand, {0x80112EE4, 0, 152, 115}, 0x80112EE4, 0x80112EE4}}});
     play({"stage-l-01", 0x80113078, {self}, {{self.u32(0x34), 0x80105000}}, {projected(100, 80), {project, {0, 1}}}},
          {{"stage L's shell sprite", {}, {}, {world, world, project, rand, sprite, world, etc}}});
 }

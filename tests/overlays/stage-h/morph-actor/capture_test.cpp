@@ -239,7 +239,7 @@ TEST(MorphActorCapture, SecondaryEntryRunsTheRest) {
          {{"another capture to come", {}, {}, {{sound, 131, 0, 0}}, only({{morph_state, 5}, {sub_state, 3}})}});
 }
 
-/// Where the copies in stages J and L find their own morph step, pull routine and tables.
+/// Where the copies in stages J, L and V find their own morph step, pull routine and tables.
 struct Copy {
     const char* module;
     Address face, capture, morph_step, pull, steps, releases;
@@ -248,7 +248,8 @@ struct Copy {
 TEST(MorphActorCapture, CopiesUseTheirOwnOverlaysRoutinesAndTables) {
     for (const Copy& copy :
          {Copy{"stage-j-01", 0x80116E9C, 0x80116FC8, 0x8011636C, 0x80116D58, 0x801092B8, 0x801092D0},
-          Copy{"stage-l-01", 0x80116224, 0x80116350, 0x801156F4, 0x801160E0, 0x801092AC, 0x801092C4}}) {
+          Copy{"stage-l-01", 0x80116224, 0x80116350, 0x801156F4, 0x801160E0, 0x801092AC, 0x801092C4},
+          Copy{"stage-v-02 stage-v-03", 0x80115F14, 0x80116040, 0x801153E4, 0x80115DD0, 0x80109278, 0x80109290}}) {
         // The pull block and the release block that frees +0xE0 and +0xE4 keep their distance from the entry.
         const Address pull_block = copy.capture + 0x50, two_freed = copy.capture + 0x2D0;
         const Values tables{

@@ -205,7 +205,7 @@ TEST(MorphActorClosing, FollowUpAndEnd) {
         });
 }
 
-/// Where the copies in stages J and L find their own morph step, tables and area completion driver.
+/// Where the copies in stages J, L and V find their own morph step, tables and area completion driver.
 struct Copy {
     const char* module;
     Address entry, morph_step, steps, first_effects, second_effects, fade_cues, state_table, completion;
@@ -215,7 +215,9 @@ TEST(MorphActorClosing, CopiesUseTheirOwnOverlaysRoutinesAndTables) {
     for (const Copy& copy : {Copy{"stage-j-01", 0x8011738C, 0x8011636C, 0x801092E8, 0x80127134, 0x8012714C, 0x80127164,
                                   0x80126F54, 0x80116998},
                              Copy{"stage-l-01", 0x80116714, 0x801156F4, 0x801092DC, 0x801253D0, 0x801253E8, 0x80125400,
-                                  0x801251F0, 0x80115D20}}) {
+                                  0x801251F0, 0x80115D20},
+                             Copy{"stage-v-02 stage-v-03", 0x80116404, 0x801153E4, 0x801092A8, 0x80126114, 0x8012612C,
+                                  0x80126144, 0x80125F34, 0x80115A10}}) {
         // Each sub-state's block keeps its distance from the entry.
         const auto moved = [&](Address block) { return copy.entry + (block - closing); };
         const Values steps{{mem.u32(copy.steps),

@@ -118,7 +118,8 @@ TEST(MorphStep, TwinsInOtherOverlays) {
     };
     for (const Twin& twin : {Twin{"stage-j-01", 0x8011636C, 0x80109260, 0x80125568},
                              Twin{"stage-l-01", 0x801156F4, 0x80109254, 0x80123804},
-                             Twin{"stage-l-02", 0x801156F4, 0x80109254, 0x80123804}}) {
+                             Twin{"stage-l-02", 0x801156F4, 0x80109254, 0x80123804},
+                             Twin{"stage-v-01 stage-v-02 stage-v-03", 0x801153E4, 0x80109220, 0x80124548}}) {
         const Address stepping = twin.step + (stepping_25 - step);
         play({twin.modules, twin.step, {self}, {{self.u32(0xC0), model}, {model.u32(0x40), list}}},
              {{"stepping",

@@ -18,8 +18,12 @@ TEST(MeshFaces, DrawsTriangles) {
         {"nearest by any other mode", depths(0xFF, {0, 100, 900, 400}), {}, {}, in_slot(25)},
         {"the farthest corner's depth is compressed", depths(1, {0, 16380, 16, 16}), {}, {}, in_slot(2047)},
     };
-    play({"stage-h-01", triangles, {face, table, 1}, {scene, triangle_face}, triangle_answers},
-         rows + list_rows(gte::avsz3, 36, 40));
+    for (const auto& [module, drawer] : {std::pair{"stage-h-01", triangles},
+                                         {"stage-t-01 stage-t-02", 0x8010BB40},
+                                         {"stage-u", 0x8010B6BC},
+                                         {"stage-v-01", 0x80113EB4}})
+        play({module, drawer, {face, table, 1}, {scene, triangle_face}, triangle_answers},
+             rows + list_rows(gte::avsz3, 36, 40));
 }
 
 TEST(MeshFaces, DrawsQuads) {
@@ -40,8 +44,12 @@ TEST(MeshFaces, DrawsQuads) {
         {"farthest is only noted", depths(1, {100, 800, 200, 300}), {}, {}, {dropped, {depth_word, 200}}},
         {"nearest is only noted", depths(2, {900, 200, 100, 300}), {}, {}, {dropped, {depth_word, 25}}},
     };
-    play({"stage-h-01", quads, {face, table, 1}, {scene, quad_face}, quad_answers},
-         rows + list_rows(gte::avsz4, 44, 52));
+    for (const auto& [module, drawer] : {std::pair{"stage-h-01", quads},
+                                         {"stage-t-01 stage-t-02", 0x8010BDE4},
+                                         {"stage-u", 0x8010B960},
+                                         {"stage-v-01", 0x80114158}})
+        play({module, drawer, {face, table, 1}, {scene, quad_face}, quad_answers},
+             rows + list_rows(gte::avsz4, 44, 52));
 }
 
 // The searches hold a triangle's first two depths in a3 and a0 and its last in v1, and a quad's first pair read
@@ -94,7 +102,10 @@ TEST(MeshFaces, CopiesInOtherStagesCallTheirOwnDrawers) {
         Address driver, triangles, after_triangles, quads, after_quads;
     };
     for (const Copy& copy : {Copy{"stage-j-01", 0x801109CC, 0x801103F4, 0x801109F0, 0x80110698, 0x80110A00},
-                             Copy{"stage-l-01", 0x80114A30, 0x80114458, 0x80114A54, 0x801146FC, 0x80114A64}}) {
+                             Copy{"stage-l-01", 0x80114A30, 0x80114458, 0x80114A54, 0x801146FC, 0x80114A64},
+                             Copy{"stage-t-01", 0x8010C118, 0x8010BB40, 0x8010C13C, 0x8010BDE4, 0x8010C14C},
+                             Copy{"stage-t-02", 0x8010C118, 0x8010BB40, 0x8010C13C, 0x8010BDE4, 0x8010C14C},
+                             Copy{"stage-u", 0x8010BC94, 0x8010B6BC, 0x8010BCB8, 0x8010B960, 0x8010BCC8}}) {
         SCOPED_TRACE(copy.module);
         play({copy.module,
               copy.driver,

@@ -81,7 +81,9 @@ TEST(SpawnTable, OtherStagesWalkTheirOwnTables) {
     for (const auto& [overlay, entry, tables] : {std::tuple{"stage-j-01", 0x8010B834, 0x80118EB8},
                                                  {"stage-l-01", 0x8010BD38, 0x8011806C},
                                                  {"stage-o-04", 0x8010D5F4, 0x80118C70},
-                                                 {"stage-m-01", 0x8010C310, 0x801182B4}}) {
+                                                 {"stage-m-01", 0x8010C310, 0x801182B4},
+                                                 {"stage-t-01 stage-t-02", 0x8010B17C, 0x8010CA7C},
+                                                 {"stage-u", 0x8010ACF8, 0x8010C60C}}) {
         SCOPED_TRACE(overlay);
         play({overlay,
               entry,

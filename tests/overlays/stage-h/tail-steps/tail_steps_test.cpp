@@ -124,7 +124,8 @@ TEST(TailSteps, TwinsInOtherOverlays) {
     };
     for (const Twin& twin : {Twin{"stage-j-01", 0x80117EC8, 0x80117F58, 0x80126FAC},
                              Twin{"stage-l-01", 0x80117254, 0x801172E4, 0x80125248},
-                             Twin{"stage-l-02", 0x80117254, 0x801172E4, 0x80125248}}) {
+                             Twin{"stage-l-02", 0x80117254, 0x801172E4, 0x80125248},
+                             Twin{"stage-v-03", 0x80116FAC, 0x8011703C, 0x80125F8C}}) {
         play({twin.modules, twin.watch, {self, 0x11, 0x22}}, watch_rows);
         play({twin.modules, twin.rise, {self}, {{area, 10}, {mem.s16(twin.effects), 9}}},
              {{"first call",

@@ -114,9 +114,13 @@ TEST(StageRObjectPass, TheContactWalkSendsCategory9ToTheSideTest) {
              {"for the actor given", {}, {}, contact_calls(other, 0x80109CF4, 0x80109D14), {{left, 0}}},
              {"an empty list", {{mem.u8(actors.count), 0}, {left, 0x55}}, {}, {}, only({left, 0})},
          });
-    // Stage S holds it with its own side test.
+    // Stages S, T and U hold it with their own side tests.
     play({"stage-s-01", 0x80109E70, {other}, contact_lists},
          {{"in stage S", {}, {}, contact_calls(other, 0x80109EE8, 0x80109F08, 0x80109180), {{left, 0}}}});
+    play({"stage-t-01 stage-t-02", 0x80109BA8, {other}, contact_lists},
+         {{"in stage T", {}, {}, contact_calls(other, 0x80109C20, 0x80109C40, 0x801090F0), {{left, 0}}}});
+    play({"stage-u", 0x80109EE8, {other}, contact_lists},
+         {{"in stage U", {}, {}, contact_calls(other, 0x80109F60, 0x80109F80, 0x801090DC), {{left, 0}}}});
 }
 
 // The chain: the first record and the third meet the kind-8 record; the second is marked, and still links on.
@@ -154,10 +158,12 @@ TEST(StageRObjectPass, TheChainMeetsTheFirstList) {
              {"a zero gate", gate_off, {}, frame_step + pairings},
              {"no chain", {chain_head, 0}, {}, frame_step + pairings},
          });
-    play({"stage-r", 0x80109E40, {}, chain}, {
-                                                 {"alone", {}, {}, chain_calls(0x80109F00), {{left, 0}}},
-                                                 {"a zero gate", gate_off + Values{left, 0x55}, {}, {}, only()},
-                                             });
+    for (const auto& [modules, entry] :
+         {std::pair{"stage-r", 0x80109E40}, {"stage-t-01 stage-t-02", 0x80109D6C}, {"stage-u", 0x8010A0AC}})
+        play({modules, entry, {}, chain}, {
+                                              {"alone", {}, {}, chain_calls(entry + 0xC0), {{left, 0}}},
+                                              {"a zero gate", gate_off + Values{left, 0x55}, {}, {}, only()},
+                                          });
 }
 
 TEST(StageRObjectPass, TheHeightClampHoldsTheMainActorDown) {

@@ -178,10 +178,14 @@ const Rows step_rows{
 };
 
 TEST(StageRTimedSpawn, StepsOnItsPhase) {
-    for (const char* modules : {"stage-r", "stage-s-01", "stage-s-02", "stage-s-03"}) {
-        const Address entry = std::string(modules) == "stage-r" ? timed_spawn : 0x8010B91C;
+    for (const auto& [modules, entry] : {std::pair{"stage-r", timed_spawn},
+                                         {"stage-s-01", 0x8010B91C},
+                                         {"stage-s-02", 0x8010B91C},
+                                         {"stage-s-03", 0x8010B91C},
+                                         {"stage-t-01", 0x8010ACA0},
+                                         {"stage-t-02", 0x8010ACA0},
+                                         {"stage-u", 0x8010A854}})
         play({modules, entry, {self, 0x1234006D}}, step_rows);
-    }
 }
 
 TEST(StageRTimedSpawn, TheHoldEndsOnThe91stCallAfterTheSpawn) {

@@ -65,8 +65,10 @@ TEST(ModelPartFaces, DrawsTriangles) {
         {"mode 0xFF takes the average", depths(0xFF, {0, 400, 900, 800}), {}, {}, in_slot(100)},
         raised_corner_depth,
     };
-    play({"stage-s", part_triangles, {face, table, 1}, {scene, triangle_face}, triangle_answers},
-         rows + floor_rows(gte::avsz3) + shared_rows(gte::avsz3, 36, 40));
+    // Stage T holds the same pair lower down.
+    for (const auto& [modules, entry] : {std::pair{"stage-s", part_triangles}, {"stage-t", 0x8010B3DC}})
+        play({modules, entry, {face, table, 1}, {scene, triangle_face}, triangle_answers},
+             rows + floor_rows(gte::avsz3) + shared_rows(gte::avsz3, 36, 40));
 }
 
 TEST(ModelPartFaces, DrawsQuadsOfEveryMode) {
@@ -93,8 +95,9 @@ TEST(ModelPartFaces, DrawsQuadsOfEveryMode) {
         {"mode 0x81 takes the average", depths(0x81, {3600, 800, 400, 280}), {}, {}, in_slot(100)},
         raised_corner_depth,
     };
-    play({"stage-s", part_quads, {face, table, 1}, {scene, quad_face}, quad_answers},
-         rows + floor_rows(gte::avsz4) + shared_rows(gte::avsz4, 44, 52));
+    for (const auto& [modules, entry] : {std::pair{"stage-s", part_quads}, {"stage-t", 0x8010B6C4}})
+        play({modules, entry, {face, table, 1}, {scene, quad_face}, quad_answers},
+             rows + floor_rows(gte::avsz4) + shared_rows(gte::avsz4, 44, 52));
 }
 
 TEST(PolygonBlockFaces, DrawsTrianglesByTheirNearestCornerPastMode1) {
