@@ -17,7 +17,6 @@ enum SceneStep : u8 { waiting_for_contact, handing_script, running_script };
 constexpr s32 scene_announcement = 50;
 constexpr s32 scene_lock = 1, scene_mode = 4;
 constexpr Address scene_script = 0x8010E3B0;
-constexpr u8 scene_begun = 1;
 
 /// a0: the record. 1 on the call whose script step finds the table at its end, else 0.
 Answer play_scene() {

@@ -17,7 +17,6 @@ using namespace side_turn;
 /// What the record's event byte says of the actor.
 enum Nearness : u8 { within_test_radius = 1, within_reach = 2 };
 
-constexpr s32 sight_factor = 4;  // the test's radius, in the record's reaches
 constexpr s32 close_margin = 80;
 
 /// a0: the actor, a1: the listed record. Marks the record when the resident test finds the two near, offers the turn
@@ -36,7 +35,7 @@ Answer test_contact_and_side() {
         record = a1;
         if (result != 0) goto finish;
         BLOCK(0x801090F0, 3);
-        CALL(test_within_radius(actor, record, record->reach() << 2), 0x801090FC, 2);
+        CALL(test_within_radius(actor, record, record->reach() << 2), 0x801090FC, 2);  // four reaches
         {
             const bool apart = result == 0;
             result = within_test_radius;
