@@ -18,22 +18,6 @@ constexpr u32 first_drawn_stretch = 4;
 constexpr Cell<u32> stage_grid = resource_ptr_table[8];
 constexpr Routine cover_triangle{0x80116E68};
 
-/// Binds the list to the stage's grid, taking its size; the rows are left in v0.
-Answer bind_to_stage_grid() {
-    constexpr Ref<CellList> list{a0};
-    constexpr Ref<GridModel> grid{v1};
-
-    ROUTINE(0x801173A8, 11) {
-        grid = stage_grid;
-        list->model() = grid;
-        list->columns() = grid->columns();
-        list->spare_count() = 0;
-        v0 = grid->rows();
-        list->rows() = u16(v0);
-        return ret();
-    }
-}
-
 constexpr Ref<CellList> list{s4};
 
 /// Both sides turn by the stored half angle, and the depth is read again for every product.
@@ -109,5 +93,4 @@ Answer list_cells_in_view() {
 }  // namespace
 }  // namespace stage_i::static_geometry
 
-BODY(stage_i, func_801173A8, stage_i::static_geometry::bind_to_stage_grid());
 BODY(stage_i, func_80116B9C, stage_i::static_geometry::list_cells_in_view());

@@ -1,4 +1,4 @@
-// Binds the list of ground cells to its grid, and lists the cells that lie under a wedge in front of the viewer.
+// Lists the ground cells that lie under a wedge in front of the viewer.
 #include "game/cell_list.h"
 
 #include "game/game.h"
@@ -19,20 +19,6 @@ constexpr Routine cover_triangle{0x80136788};
 void take_sizes(Ptr<CellList> list, Ptr<GridModel> grid) {
     list->columns() = grid->columns();
     list->rows() = grid->rows();
-}
-
-Answer bind_to_stage_grid() {
-    constexpr Ref<CellList> list{a0};
-    constexpr Ref<GridModel> grid{v0};
-
-    ROUTINE(0x80136CB0, 11) {
-        grid = stage_grid;
-        list->model() = grid;
-        list->columns() = grid->columns();
-        list->spare_count() = 0;
-        list->rows() = grid->rows();
-        return ret();
-    }
 }
 
 constexpr Ref<CellList> list{s4};
@@ -91,5 +77,4 @@ Answer list_cells_in_view() {
 }  // namespace
 }  // namespace stage_z::model_drawing
 
-BODY(stage_z, func_80136CB0, model_drawing::bind_to_stage_grid());
 BODY(stage_z, func_80136488, model_drawing::list_cells_in_view());

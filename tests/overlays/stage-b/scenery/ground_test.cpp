@@ -19,11 +19,15 @@ TEST(CellList, TakesItsGridFromTheModel) {
     // the sizes is cleared whatever it held.
     for (const auto& [module, start] : {std::pair{"stage-b-01", 0x801175D0},
                                         {"stage-g-01", 0x80124678},
+                                        {"stage-i-01", 0x801173A8},
                                         {"stage-j-01", 0x80111238},
+                                        {"stage-l-01", 0x80115270},
                                         {"stage-r", 0x8010B960},
                                         {"stage-s-01", 0x8010D21C},
                                         {"stage-s-02", 0x8010D21C},
-                                        {"stage-s-05", 0x8010D21C}}) {
+                                        {"stage-s-05", 0x8010D21C},
+                                        {"stage-z-01", 0x80136CB0},
+                                        {"stage-z-02", 0x80136CB0}}) {
         SCOPED_TRACE(module);
         play({module, start, {list}, {models, {list.u8(6), 9}, {list.u8(7), 0x55}, {list.u16(16), 7}}},
              {

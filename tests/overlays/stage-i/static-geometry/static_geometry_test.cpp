@@ -6,20 +6,9 @@ namespace {
 constexpr Record list = record(0), grid = record(1), table = record(4);
 constexpr Place count = list.u8(6);
 constexpr Address cover = 0x80116E68, triangles = 0x80114F1C, quads = 0x8011562C, rotation_from_view = 0x80051B34;
-constexpr Place stage_grid = mem.u32(0x800ECF78), stretch = mem.u8(0x800BF871), range = mem.u32(0x800A3F90),
-                half_angle = mem.u32(0x800A3F94);
+constexpr Place stretch = mem.u8(0x800BF871), range = mem.u32(0x800A3F90), half_angle = mem.u32(0x800A3F94);
 constexpr Place view_x = mem.s16(0x1F8000D2), view_z = mem.s16(0x1F8000DA), pitch = mem.s16(0x1F8000F0),
                 heading = mem.s16(0x1F8000F2);
-
-TEST(StageIViewWedge, BindsTheListToTheStageGrid) {
-    play({"stage-i-01 stage-i-09",
-          0x801173A8,
-          {list},
-          {{stage_grid, grid}, {grid.u16(0), 7}, {grid.u16(2), 9}, fill(list, 16, 0xEE)}},
-         {{.name = "bound",
-           .result = 9,
-           .stores = {{list.u32(12), grid}, {list.u16(8), 7}, {list.u8(7), 0}, {list.u16(10), 9}}}});
-}
 
 TEST(StageIViewWedge, CoversTheCellsAheadMovedBackByTheTilt) {
     // Straight ahead the far corners lie 5120 to either side and 10240 on; a quarter-turn tilt pulls all three back

@@ -9,11 +9,6 @@ constexpr Place entrance = mem.u8(0x800BF871), stage_grid = mem.u32(0x800ECF78),
 
 const Values grids{{stage_grid, grid}, {grid.u16(0), {30, 40}}, {inner_grid, other_grid}, {other_grid.u16(0), {5, 6}}};
 
-TEST(ViewCells, BindsTheStagesGrid) {
-    play({"stage-z-01", 0x80136CB0, {list}, {grids, fill(list, 16, 0xEE)}},
-         {{"bound", {}, {}, {}, only({{list.u32(12), grid}, {list.u16(8), 30}, {list.u8(7), 0}, {list.u16(10), 40}})}});
-}
-
 TEST(ViewCells, ListsTheWedgeInFront) {
     constexpr Address sin = 0x80083E80, cos = 0x80083F50;
     const Values viewer{{mem.s16(0x1F8000D2), 6400},
