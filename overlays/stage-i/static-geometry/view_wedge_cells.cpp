@@ -15,7 +15,6 @@ namespace {
 constexpr s32 depth = 10240;
 constexpr u32 first_drawn_stretch = 4;
 
-constexpr Cell<u32> stage_grid = resource_ptr_table[8];
 constexpr Routine cover_triangle{0x80116E68};
 
 constexpr Ref<CellList> list{s4};
