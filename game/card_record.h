@@ -1,0 +1,74 @@
+// The memory card state that the card screens and the card file routines share: one resident record and the two
+// ports' tables of saved games.
+#pragma once
+
+#include "game/game.h"
+
+namespace card_files {
+
+struct EventGroup : Record {
+    TABLE(u32, handle, 0)  // one per event: done, error, timeout, new card
+};
+
+struct CardRecord : Record {
+    FIELD(u8, mode, 0x00)
+    FIELD(u8, sub_state, 0x01)  // of the request or, while there is none, of the mode
+    FIELD(u8, step, 0x02)
+    FIELD(u8, return_mode, 0x03)  // where a pause or a message leads
+    FIELD(s32, file, 0x04)
+    FIELD(u32, spare_word, 0x08)
+    FIELD(Address, message_text, 0x0C)
+    FIELD(Address, title_text, 0x10)
+    FIELD(Address, data, 0x14)
+    FIELD(s16, message_id, 0x18)  // what the two texts hold
+    FIELD(s16, title_id, 0x1A)
+    NESTED(EventGroup, file_events, 0x1C)
+    NESTED(EventGroup, device_events, 0x2C)
+    FIELD(u8, purpose, 0x3C)
+    FIELD(u8, polled_slot, 0x3D)
+    FIELD(u8, event, 0x3E)
+    FIELD(u8, request, 0x3F)
+    FIELD(u8, poll_phase, 0x40)
+    FIELD(u8, poll_result, 0x41)
+    FIELD(u8, poll_outcome, 0x42)
+    FIELD(u8, poll_count, 0x43)
+    FIELD(u8, selected, 0x44)  // these two count from 1, with 0 for none
+    FIELD(u8, confirmed, 0x45)
+    FIELD(u8, slot, 0x46)  // the confirmed one as an index, or no_slot
+    FIELD(u8, file_cursor, 0x47)
+    TABLE(u8, slot_known, 0x48)
+    TABLE(u8, slot_status, 0x4A)
+    TABLE(u8, check_retries, 0x4C)
+    TABLE(u8, file_state, 0x4E)
+    FIELD(u8, timer, 0x50)
+    FIELD(u8, load_delay, 0x51)
+    FIELD(u8, cursor, 0x53)
+    FIELD(u8, load_retries, 0x5A)
+    FIELD(u8, last_file, 0x5B)
+};
+
+/// The routines are handed this record, yet reach its texts and its event handles by this address.
+inline constexpr Ptr<CardRecord> card_record{card_file_record};
+
+/// What is known of one saved game.
+struct CardEntry : Record {
+    static constexpr u32 size = 60;
+    FIELD(u8, number, 0x00)
+    FIELD(u8, found, 0x01)
+    FIELD(u8, listed, 0x02)
+    TABLE(u8, path, 0x03)
+    FIELD(s16, minor_rank, 0x24)
+    FIELD(u16, tasks_done, 0x30)  // these two once the game has been loaded
+    FIELD(u16, tasks_begun, 0x32)
+    FIELD(u32, major_rank, 0x34)  // among games of equal score; minor_rank among those equal in this too
+    FIELD(u32, score, 0x38)
+};
+
+inline constexpr int entries_per_card = 15;
+
+struct SlotInfo : Record {
+    static constexpr u32 size = entries_per_card * CardEntry::size;
+    ARRAY(CardEntry, entry, 0)
+};
+
+}  // namespace card_files
