@@ -175,3 +175,5 @@ Answer draw_quads() {
 
 BODY(stage_m, func_80112A24, stage_m::polygon_drawers::draw_triangles());
 BODY(stage_m, func_80112CF0, stage_m::polygon_drawers::draw_quads());
+BODY(stage_v, func_80113788, stage_m::polygon_drawers::draw_triangles());
+BODY(stage_v, func_80113A54, stage_m::polygon_drawers::draw_quads());
