@@ -27,16 +27,23 @@ inline void count_down() {
     remaining = remaining - 1;
 }
 
-/// A depth from -399 to 39 is raised to 40, so that no face comes nearer than slot 40.
+/// A depth from -reach to 39 is raised to 40, so that no face comes nearer than slot 40. This overlay's renderers
+/// reach 399 back; stage U carries the model part pair with a window that reaches 599 back, and is otherwise the same.
 inline constexpr s32 nearest_drawn_depth = 40;
-constexpr bool too_near(s32 depth) { return u32(depth + 399) < 439; }
+struct NearWindow {
+    s32 reach;
+};
+inline constexpr NearWindow near_window{399}, stage_u_near_window{599};
+constexpr bool too_near(s32 depth, NearWindow window) {
+    return u32(depth + window.reach) < u32(window.reach + nearest_drawn_depth);
+}
 
 namespace section {
 
 /// Raises a depth that is too near. Its test ends the caller's block; one block of 1.
-inline Answer near_clamp(Cell<s32> depth) {
+inline Answer near_clamp(Cell<s32> depth, NearWindow window = near_window) {
     SECTION(0) {
-        if (too_near(depth)) {
+        if (too_near(depth, window)) {
             BLOCK(0x00, 1);
             depth = nearest_drawn_depth;
         }
@@ -45,10 +52,10 @@ inline Answer near_clamp(Cell<s32> depth) {
 }
 
 /// The floor, then the squeeze into a slot: false when the depth has none. Blocks 6, 1, depth_slot's; last at 0x4C.
-inline Answer floored_depth_slot(Cell<s32> depth) {
+inline Answer floored_depth_slot(Cell<s32> depth, NearWindow window = near_window) {
     SECTION(0) {
         JOIN(0x00, 6);
-        RUN(0x18, 0x18, near_clamp(depth));
+        RUN(0x18, 0x18, near_clamp(depth, window));
         RUN(0x1C, 0x4C, ::section::depth_slot(depth));
         return done(passed());
     }

@@ -3,7 +3,8 @@
 // The model-list driver calls the triangle list first and hands what it answers, the address past its last face, to
 // the quad list. The top byte of a face's second word is its depth mode, read whole: 1 sorts it by the farthest
 // corner, 2 by the nearest, any other value by the average, and every mode is linked. A face that fails a test
-// leaves the words already written where the next packet will overwrite them.
+// leaves the words already written where the next packet will overwrite them. Stage T holds the pair as it is; stage U
+// holds it with a deeper near window (face_list_steps.h), which no depth from the GTE reaches.
 #include "overlays/stage-s/renderers/face_list_steps.h"
 
 namespace stage_s::renderers {
@@ -11,7 +12,7 @@ namespace {
 
 // ---- triangles ----
 
-Answer draw_triangle() {
+Answer draw_triangle(NearWindow window) {
     constexpr auto packet = triangle_packet;
 
     SECTION(0x8010BCE0) {
@@ -39,7 +40,7 @@ Answer draw_triangle() {
             BLOCK(0x8010BE64, 2);
             store_average_depth(gte::AVSZ3, poly_depth_word);
         }
-        RUN(0x8010BE6C, 0x8010BEB8, section::floored_depth_slot(poly_depth_word));
+        RUN(0x8010BE6C, 0x8010BEB8, section::floored_depth_slot(poly_depth_word, window));
         tag_bits = tag_length<TrianglePacket>;
         if (!passed()) return done();
 
@@ -51,7 +52,7 @@ Answer draw_triangle() {
     }
 }
 
-Answer draw_triangles() {
+Answer draw_triangles(NearWindow window) {
     constexpr Frame frame{24};
 
     STORES(0x8010BCA0, 0x8010BCB0, 0x8010BCBC, 0x8010BCCC, 0x8010BCE8, 0x8010BCEC, 0x8010BD00, 0x8010BD04, 0x8010BD08,
@@ -70,7 +71,7 @@ Answer draw_triangles() {
             start_follower(triangle_packet);
             do {
                 JOIN(0x8010BC78, 26);
-                RUN(0x8010BCE0, 0x8010BEC8, draw_triangle());
+                RUN(0x8010BCE0, 0x8010BEC8, draw_triangle(window));
                 JOIN(0x8010BF00, 5);
                 ++triangle;
                 count_down();
@@ -84,7 +85,7 @@ Answer draw_triangles() {
 
 // ---- quads ----
 
-Answer draw_quad() {
+Answer draw_quad(NearWindow window) {
     constexpr auto packet = quad_packet;
 
     SECTION(0x8010BFC8) {
@@ -115,7 +116,7 @@ Answer draw_quad() {
             BLOCK(0x8010C1D8, 2);
             store_average_depth(gte::AVSZ4, poly_depth_word);
         }
-        RUN(0x8010C1E0, 0x8010C22C, section::floored_depth_slot(poly_depth_word));
+        RUN(0x8010C1E0, 0x8010C22C, section::floored_depth_slot(poly_depth_word, window));
         tag_bits = tag_length<QuadPacket>;
         if (!passed()) return done();
 
@@ -128,7 +129,7 @@ Answer draw_quad() {
 }
 
 /// The first colour keeps the command byte; the other three take the plain mask.
-Answer draw_quads() {
+Answer draw_quads(NearWindow window) {
     constexpr Frame frame{32};
 
     STORES(0x8010BF94, 0x8010BFA4, 0x8010BFB4, 0x8010BFD4, 0x8010BFD8, 0x8010BFEC, 0x8010BFF0, 0x8010BFF4, 0x8010C00C,
@@ -148,7 +149,7 @@ Answer draw_quads() {
             start_follower(quad_packet);
             do {
                 JOIN(0x8010BF60, 26);
-                RUN(0x8010BFC8, 0x8010C23C, draw_quad());
+                RUN(0x8010BFC8, 0x8010C23C, draw_quad(window));
                 JOIN(0x8010C27C, 5);
                 ++quad;
                 count_down();
@@ -163,8 +164,10 @@ Answer draw_quads() {
 }  // namespace
 }  // namespace stage_s::renderers
 
-BODY(stage_s, func_8010BC40, stage_s::renderers::draw_triangles());
-BODY(stage_t, func_8010B3DC, stage_s::renderers::draw_triangles());
+BODY(stage_s, func_8010BC40, stage_s::renderers::draw_triangles(stage_s::renderers::near_window));
+BODY(stage_t, func_8010B3DC, stage_s::renderers::draw_triangles(stage_s::renderers::near_window));
+BODY(stage_u, func_8010AF58, stage_s::renderers::draw_triangles(stage_s::renderers::stage_u_near_window));
 
-BODY(stage_s, func_8010BF28, stage_s::renderers::draw_quads());
-BODY(stage_t, func_8010B6C4, stage_s::renderers::draw_quads());
+BODY(stage_s, func_8010BF28, stage_s::renderers::draw_quads(stage_s::renderers::near_window));
+BODY(stage_t, func_8010B6C4, stage_s::renderers::draw_quads(stage_s::renderers::near_window));
+BODY(stage_u, func_8010B240, stage_s::renderers::draw_quads(stage_s::renderers::stage_u_near_window));

@@ -119,5 +119,23 @@ TEST(MeshFaces, CopiesInOtherStagesCallTheirOwnDrawers) {
     }
 }
 
+TEST(MeshFaces, TheQuadListOfACopyStartsWhereItsTrianglesEnd) {
+    // The copies' own drawers run: faces that the GTE leaves edge on are dropped, and still passed over.
+    constexpr Record block = record(2);
+    for (const auto& [module, driver] : {std::pair{"stage-t-01", 0x8010C118}, {"stage-u", 0x8010BC94}}) {
+        SCOPED_TRACE(module);
+        play({module, driver, {block, table}, {{next_packet, packet}}, {{all_others, runs}}},
+             {{.name = "empty block", .holds = only({next_packet, packet}), .result = block + 16},
+              {.name = "triangles only",
+               .given = {block.u32(0), 0x00000002},
+               .holds = {dropped, {a2, 0xFFFFFFFF}},
+               .result = block + 16 + 2 * 36},
+              {.name = "both lists",
+               .given = {block.u32(0), 0x00030002},
+               .holds = {dropped, {a2, 0xFFFFFFFF}},
+               .result = block + 16 + 2 * 36 + 3 * 44}});
+    }
+}
+
 }  // namespace
 }  // namespace test

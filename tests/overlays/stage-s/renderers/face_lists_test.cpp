@@ -26,15 +26,28 @@ Rows shared_rows(u32 average, int face_size, int packet_size) {
 const Row raised_corner_depth = {
     "a corner's quarter depth is raised too", depths(1, {0, 156, 156, 156, 156}), {}, {}, in_slot(40)};
 
-Rows floor_rows(u32 average) {
+/// `reach` is how far back the near window goes: 399 here and in stage T, 599 in stage U.
+Rows floor_rows(u32 average, int reach = 399) {
     return {
         {"the average at 0 is raised to 40", {}, {average, 0}, {}, in_slot(40)},
         {"39 is raised to 40", {}, {average, 39}, {}, in_slot(40)},
         {"41 stays", {}, {average, 41}, {}, in_slot(41)},
-        {"-399 is raised to 40", {}, {average, -399}, {}, in_slot(40)},
-        {"-400 is too near", {}, {average, -400}, {}, {dropped, {depth_word, -1}}},
+        {"the window's far end is raised to 40", {}, {average, -reach}, {}, in_slot(40)},
+        {"past the window is too near", {}, {average, -reach - 1}, {}, {dropped, {depth_word, -1}}},
     };
 }
+
+/// The overlays that hold the model part pair, with the reach of their near windows.
+struct PartPair {
+    const char* modules;
+    Address triangles, quads;
+    int reach;
+};
+constexpr PartPair part_pairs[] = {
+    {"stage-s", part_triangles, part_quads, 399},
+    {"stage-t", 0x8010B3DC, 0x8010B6C4, 399},
+    {"stage-u", 0x8010AF58, 0x8010B240, 599},
+};
 
 // The lists keep their scratch words, the colour mask and two followers of the cursors in registers, and the tag's
 // length in a0.
@@ -65,10 +78,11 @@ TEST(ModelPartFaces, DrawsTriangles) {
         {"mode 0xFF takes the average", depths(0xFF, {0, 400, 900, 800}), {}, {}, in_slot(100)},
         raised_corner_depth,
     };
-    // Stage T holds the same pair lower down.
-    for (const auto& [modules, entry] : {std::pair{"stage-s", part_triangles}, {"stage-t", 0x8010B3DC}})
-        play({modules, entry, {face, table, 1}, {scene, triangle_face}, triangle_answers},
-             rows + floor_rows(gte::avsz3) + shared_rows(gte::avsz3, 36, 40));
+    for (const PartPair& pair : part_pairs) {
+        SCOPED_TRACE(pair.modules);
+        play({pair.modules, pair.triangles, {face, table, 1}, {scene, triangle_face}, triangle_answers},
+             rows + floor_rows(gte::avsz3, pair.reach) + shared_rows(gte::avsz3, 36, 40));
+    }
 }
 
 TEST(ModelPartFaces, DrawsQuadsOfEveryMode) {
@@ -95,9 +109,11 @@ TEST(ModelPartFaces, DrawsQuadsOfEveryMode) {
         {"mode 0x81 takes the average", depths(0x81, {3600, 800, 400, 280}), {}, {}, in_slot(100)},
         raised_corner_depth,
     };
-    for (const auto& [modules, entry] : {std::pair{"stage-s", part_quads}, {"stage-t", 0x8010B6C4}})
-        play({modules, entry, {face, table, 1}, {scene, quad_face}, quad_answers},
-             rows + floor_rows(gte::avsz4) + shared_rows(gte::avsz4, 44, 52));
+    for (const PartPair& pair : part_pairs) {
+        SCOPED_TRACE(pair.modules);
+        play({pair.modules, pair.quads, {face, table, 1}, {scene, quad_face}, quad_answers},
+             rows + floor_rows(gte::avsz4, pair.reach) + shared_rows(gte::avsz4, 44, 52));
+    }
 }
 
 TEST(PolygonBlockFaces, DrawsTrianglesByTheirNearestCornerPastMode1) {
