@@ -10,12 +10,9 @@ constexpr Place chain_head = mem.u32(0x800F2738);
 
 // Four strikers: kind 3 strikes, kind 5 rebounds, a marked one and an inactive one link on. The list holds one object
 // of each kind that the walk meets, one of kind 33 and an inactive one of kind 32.
-const Values scene = Values{{chain_head, striking},
-                            {striking.u32(0x24), rebounding},
-                            {rebounding.u32(0x24), marked},
-                            {marked.u32(0x24), idle},
-                            {marked.u8(0x2B), 1},
-                            {idle.u8(0), {0, 0, 3}}}
+const Values scene = Values{{chain_head, striking},         {striking.u32(0x24), rebounding},
+                            {rebounding.u32(0x24), marked}, {marked.u32(0x24), idle},
+                            {marked.u8(0x2B), 1},           {idle.u8(0), {0, 0, 3}}}
                      + active(striking, 3) + active(rebounding, 5) + active(marked, 3)
                      + listed(objects, {paired, prepared, tested, other_kind, inactive}) + active(paired, 12)
                      + active(prepared, 18) + active(tested, 32) + active(other_kind, 33)
@@ -23,12 +20,8 @@ const Values scene = Values{{chain_head, striking},
 
 /// The calls of one striker's walk over the whole list, each blow letting it fly on.
 Calls whole_walk(Record striker, Address blow) {
-    return {{pair, striker, paired},
-            {prepare, striker, prepared, 0},
-            {touch, striker, prepared},
-            {blow, striker, prepared, 0, 0},
-            {touch, striker, tested},
-            {blow, striker, tested, 0, 0}};
+    return {{pair, striker, paired},         {prepare, striker, prepared, 0}, {touch, striker, prepared},
+            {blow, striker, prepared, 0, 0}, {touch, striker, tested},        {blow, striker, tested, 0, 0}};
 }
 
 /// `shift`: how far the routine stands from stage T's.
@@ -64,7 +57,14 @@ Rows walk_rows(Address shift) {
          only({{left, 0}, {prepared.u8(0x2B), 1}})},
         {.name = "the walk's stores",
          .answers = {{touch, 1}, {strike, 0x7F}, {rebound, 0x7F}},
-         .stores = {{left, 5}, {left, 4}, {left, 3}, {left, 0}, {left, 5}, {left, 4}, {left, 3}, {prepared.u8(0x2B), 1},
+         .stores = {{left, 5},
+                    {left, 4},
+                    {left, 3},
+                    {left, 0},
+                    {left, 5},
+                    {left, 4},
+                    {left, 3},
+                    {prepared.u8(0x2B), 1},
                     {left, 0}}},
         {"a kind-9 striker strikes",
          {rebounding.u8(2), 9},
@@ -95,23 +95,22 @@ TEST(StageTChainContactWalk, StrikersMeetTheSecondListByKind) {
 // its s3, and the walk returns through its stack.
 TEST(StageTChainContactWalk, TheFlowControllersEntryGoesOnWithItsRegisters) {
     constexpr Record base = record(8), last = record(9);
-    const Values caller{{s1, last},          {s3, base},  {stack.u32(16), {0x10, 0x11, 0x12, 0x13, 0x801088B0}},
-                        {left, 0x55},        {ra, 0xBAD}, {base.u8(0x182), 0}};
+    const Values caller{{s1, last},   {s3, base},  {stack.u32(16), {0x10, 0x11, 0x12, 0x13, 0x801088B0}},
+                        {left, 0x55}, {ra, 0xBAD}, {base.u8(0x182), 0}};
     const Values restored{{s0, 0x10}, {s1, 0x11}, {s2, 0x12}, {s3, 0x13}, {sp, stack + 40}};
-    play({"stage-t-01", 0x80109450, {}, caller},
-         {
-             {.name = "a blow that flies on",
-              .given = {v0, 1},
-              .calls = {},
-              .holds = only(restored),
-              .exit = 0x801088B0},
-             {.name = "one that stops",
-              .given = {v0, 0},
-              .calls = {},
-              .holds = only(restored + Values{base.u8(0x182), 0}),
-              .stores = {{base.u8(0x182), 0}},
-              .exit = 0x801088B0},
-         });
+    play({"stage-t-01", 0x80109450, {}, caller}, {
+                                                     {.name = "a blow that flies on",
+                                                      .given = {v0, 1},
+                                                      .calls = {},
+                                                      .holds = only(restored),
+                                                      .exit = 0x801088B0},
+                                                     {.name = "one that stops",
+                                                      .given = {v0, 0},
+                                                      .calls = {},
+                                                      .holds = only(restored + Values{base.u8(0x182), 0}),
+                                                      .stores = {{base.u8(0x182), 0}},
+                                                      .exit = 0x801088B0},
+                                                 });
 }
 
 }  // namespace

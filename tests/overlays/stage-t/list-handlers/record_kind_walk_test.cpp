@@ -31,8 +31,14 @@ Rows kind_walk_rows(Address shift) {
           {by_kind[3], visitor, fourth, with({{ra, 0x80109D3C + shift}})},
           {by_kind[0], visitor, last_kind}},
          only({left, 0})},
-        {"a routine that ends the walk", {}, {by_kind[1], [](Machine& m) { m.set(left, 0); }}, {by_kind[0], by_kind[1]}},
-        {"whatever the main actor holds", {mem.u32(0x800E7E80 + 0x158), 2}, {}, {etc, {by_kind[0], visitor, last_kind}}},
+        {"a routine that ends the walk",
+         {},
+         {by_kind[1], [](Machine& m) { m.set(left, 0); }},
+         {by_kind[0], by_kind[1]}},
+        {"whatever the main actor holds",
+         {mem.u32(0x800E7E80 + 0x158), 2},
+         {},
+         {etc, {by_kind[0], visitor, last_kind}}},
         {"an empty list", {{mem.u8(objects.count), 0}, {left, 0x55}}, {}, {}, only({left, 0})},
     };
 }
