@@ -66,3 +66,6 @@ BODY(stage_r, func_80109AD4, stage_k::floor_clamp::keep_above_floor());
 BODY(stage_r, func_80109F40, stage_k::floor_clamp::read_selected_object());
 
 BODY(stage_s, func_80109CC8, stage_k::floor_clamp::keep_above_floor());
+
+BODY(stage_t, func_80109AD8, stage_k::floor_clamp::keep_above_floor());
+BODY(stage_u, func_80109CC4, stage_k::floor_clamp::keep_above_floor());

@@ -27,3 +27,5 @@ Answer run_cursor_down() {
 }  // namespace stage_s::cursor_run_down
 
 BODY(stage_s, func_8010A134, stage_s::cursor_run_down::run_cursor_down());
+BODY(stage_t, func_80109F44, stage_s::cursor_run_down::run_cursor_down());
+BODY(stage_u, func_8010A1AC, stage_s::cursor_run_down::run_cursor_down());

@@ -64,6 +64,16 @@ TEST(StageKFloorClamp, StageSHoldsTheSameClamps) {
     EXPECT_EQ(machine.exit(), 0x801000F0u);
 }
 
+// Stages T and U hold the two clamps at their own addresses.
+TEST(StageKFloorClamp, StagesTAndUHoldTheSameClamps) {
+    const Row report{"the level in a2", {y, 85}, {}, {{landing, actor, actor, with({{a2, 100}})}}, only({y, 70})};
+    for (const auto& [modules, entry] : {std::pair{"stage-t-01 stage-t-02", 0x80109AD8}, {"stage-u", 0x80109CC4}}) {
+        play({modules, entry, {actor}, standing}, rows + Rows{report});
+        play({modules, entry + 0x60, {actor}, standing + Values{in_room, 1}}, rows + Rows{report});
+        play({modules, entry + 0x60, {0xBAD00000}, standing}, {{"not in a room", {}, {}, {}, only()}});
+    }
+}
+
 TEST(StageKFloorClamp, TheWorkWordIsHandedOut) {
     play({"stage-k", work_word}, {{"the word", {mem.u32(0x1F800080), 0x80123456}, {}, {}, only(), 0x80123456}});
 }

@@ -5,15 +5,18 @@ namespace {
 
 TEST(StageSCursorRunDown, TheCursorRunsDownOverTheSecondListsSecondPart) {
     const Place count = mem.u8(objects_b.count), word = mem.u32(0x1F800080);
-    play({"stage-s-04", 0x8010A134, {}, {word, 0x80123456}},
-         {
-             {.name = "three",
-              .given = {count, 3},
-              .calls = {},
-              .result = 0x80123456,
-              .stores = {{left, 3}, {left, 2}, {left, 1}, {left, 0}}},
-             {.name = "none", .given = {count, 0}, .calls = {}, .result = 0x80123456, .stores = {{left, 0}}},
-         });
+    const Rows rows{
+        {.name = "three",
+         .given = {count, 3},
+         .calls = {},
+         .result = 0x80123456,
+         .stores = {{left, 3}, {left, 2}, {left, 1}, {left, 0}}},
+        {.name = "none", .given = {count, 0}, .calls = {}, .result = 0x80123456, .stores = {{left, 0}}},
+    };
+    // Stages T and U hold it at their own addresses.
+    for (const auto& [modules, entry] :
+         {std::pair{"stage-s-04", 0x8010A134}, {"stage-t-01 stage-t-02", 0x80109F44}, {"stage-u", 0x8010A1AC}})
+        play({modules, entry, {}, {word, 0x80123456}}, rows);
 }
 
 }  // namespace

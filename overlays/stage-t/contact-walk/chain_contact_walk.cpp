@@ -1,0 +1,120 @@
+// The strikers of the primary chain against the second list: kind-12 objects are paired with them, kind-18 objects
+// are paired and then tested for contact, kind-32 objects only tested. On contact a striker of kind 3 or 9 strikes
+// the object and any other rebounds from it, marking it; a blow that does not let the striker fly on ends its walk.
+#include "game/contact.h"
+#include "game/object_walk.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/striker.h"
+
+namespace stage_t::contact_walk {
+namespace {
+
+/// The kinds of the second list's objects that the strikers meet.
+struct ObjectKind {
+    enum : s32 { paired = 12, paired_then_tested = 18, tested = 32 };
+};
+
+/// Strikers of these kinds strike what they touch; the others rebound from it.
+constexpr s32 striking_kind = 3, other_striking_kind = 9;
+
+/// In the event byte of an object that a striker has rebounded from.
+constexpr u8 rebounded_from = 1;
+
+constexpr s32 pairing_mode = 0;  // what resident_800216B4 is given in a2
+
+/// The scratchpad as the walk reaches it, through the base that it keeps in s3. The flow controller enters the walk
+/// at the test of a blow's answer with a base of its own, and the walk then goes on through that.
+struct WalkBase : Record {
+    NESTED(ObjectListDesc, second_lists, 0x148)
+    FIELD(u8, cursor, 0x182)
+};
+
+Answer walk_chain_contacts() {
+    constexpr Frame frame{40, 16, ra, s3, s2, s1, s0};
+    constexpr Ref<Actor> object{s0};
+    constexpr Ref<Striker> striker{s1};
+    constexpr Entry entry{s2};
+    constexpr Ref<WalkBase> base{s3};
+    constexpr Int kind{v1}, answer{v0};
+
+    ROUTINE(0x801092E8, 9) {
+        v0 = object_lists->wide_count_a();  // the count with the byte after it
+        frame.open();
+        if (v0 == 0) goto finish;
+        BLOCK(0x8010930C, 5);
+        striker = primary_object_ptr;
+        base = scratchpad;
+        if (striker == 0) goto finish;
+        do {
+            BLOCK(0x80109320, 5);
+            if (!(striker->flags() & ActorFlag::active)) goto next_striker;
+            BLOCK(0x80109334, 4);
+            if (striker->event() != 0) goto next_striker;
+            BLOCK(0x80109344, 8);
+            if (!begin_list_a(entry, base->second_lists(), base->cursor())) goto next_striker;
+            do {
+                BLOCK(0x80109364, 9);
+                take_next(entry, object, base->cursor());
+                if (!(object->flags() & ActorFlag::active)) goto next_object;
+                BLOCK(0x80109388, 4);
+                if ((kind = object->kind()) == ObjectKind::paired_then_tested) goto pair_then_test;
+                BLOCK(0x80109398, 2);
+                if (kind > ObjectKind::paired_then_tested) goto above;
+                BLOCK(0x801093A0, 3);
+                if (kind == ObjectKind::paired) goto pair;
+                BLOCK(0x801093AC, 2);
+                goto next_object;
+            above:
+                BLOCK(0x801093B4, 2);
+                if (kind == ObjectKind::tested) goto test;
+                BLOCK(0x801093BC, 2);
+                goto next_object;
+
+            pair:
+                BLOCK(0x801093C4, 3);
+                CALL(resident_80023618(striker, object), 0x801093D0, 2);
+                goto next_object;
+            pair_then_test:
+                BLOCK(0x801093D8, 4);
+                CALL(resident_800216B4(striker, object, pairing_mode), 0x801093E8);  // comes back to the test
+            test:
+                BLOCK(0x801093E8, 3);
+                CALL(test_actor_contact(striker, object), 0x801093F4, 2);
+                if (answer == 0) goto next_object;
+                BLOCK(0x801093FC, 4);
+                if ((kind = striker->kind()) == striking_kind) goto strike;
+                BLOCK(0x8010940C, 2);
+                if (kind != other_striking_kind) goto rebound;
+            strike:
+                BLOCK(0x80109414, 5);
+                CALL(strike_object(striker, object), 0x80109428, 2);
+                answer = answer & Blow::flies_on;  // in the delay slot of the jump to the test
+                goto answered;
+            rebound:
+                BLOCK(0x80109430, 5);
+                CALL(rebound_from(striker, object), 0x80109444, 3);
+                object->event() = rebounded_from;
+                answer = answer & Blow::flies_on;
+            answered:
+                JOIN(0x80109450, 2);  // stage-t-01's secondary entry, which the flow controller calls
+                if (answer != 0) goto next_object;
+                BLOCK(0x80109458, 2);
+                base->cursor() = 0;  // the striker's walk ends after this object
+            next_object:
+                JOIN(0x80109460, 4);
+            } while (base->cursor() != 0);
+        next_striker:
+            BLOCK(0x80109470, 4);
+        } while ((striker = striker->next()));
+    finish:
+        BLOCK(0x80109480, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_t::contact_walk
+
+BODY(stage_t, func_801092E8, stage_t::contact_walk::walk_chain_contacts());
+BODY(stage_u, func_801096E8, stage_t::contact_walk::walk_chain_contacts());

@@ -1,0 +1,117 @@
+#include "tests/overlays/stage-a/contact-passes/lists.h"
+
+namespace test::passes {
+namespace {
+
+constexpr Address pair = 0x80023618, prepare = 0x800216B4, strike = 0x8001DC9C, rebound = 0x8001E860;
+constexpr Record striking = record(20), rebounding = record(21), marked = record(22), idle = record(23);
+constexpr Record paired = first, prepared = second, tested = third, other_kind = record(5), inactive = record(6);
+constexpr Place chain_head = mem.u32(0x800F2738);
+
+// Four strikers: kind 3 strikes, kind 5 rebounds, a marked one and an inactive one link on. The list holds one object
+// of each kind that the walk meets, one of kind 33 and an inactive one of kind 32.
+const Values scene = Values{{chain_head, striking},         {striking.u32(0x24), rebounding},
+                            {rebounding.u32(0x24), marked}, {marked.u32(0x24), idle},
+                            {marked.u8(0x2B), 1},           {idle.u8(0), {0, 0, 3}}}
+                     + active(striking, 3) + active(rebounding, 5) + active(marked, 3)
+                     + listed(objects, {paired, prepared, tested, other_kind, inactive}) + active(paired, 12)
+                     + active(prepared, 18) + active(tested, 32) + active(other_kind, 33)
+                     + Values{inactive.u8(0), {0, 0, 32}};
+
+/// The calls of one striker's walk over the whole list, each blow letting it fly on.
+Calls whole_walk(Record striker, Address blow) {
+    return {{pair, striker, paired},         {prepare, striker, prepared, 0}, {touch, striker, prepared},
+            {blow, striker, prepared, 0, 0}, {touch, striker, tested},        {blow, striker, tested, 0, 0}};
+}
+
+/// `shift`: how far the routine stands from stage T's.
+Rows walk_rows(Address shift) {
+    const Answers touching_flying_on{{touch, 1}, {strike, 0x80}, {rebound, 0x80}};
+    return {
+        {"each striker meets the list",
+         {},
+         touching_flying_on,
+         whole_walk(striking, strike) + whole_walk(rebounding, rebound),
+         only({{left, 0}, {prepared.u8(0x2B), 1}, {tested.u8(0x2B), 1}})},
+        {"the return addresses",
+         {},
+         touching_flying_on,
+         {{pair, with({{ra, 0x801093D0 + shift}})},
+          {prepare, with({{ra, 0x801093E8 + shift}})},
+          {touch, with({{ra, 0x801093F4 + shift}})},
+          {strike, with({{ra, 0x80109428 + shift}})},
+          etc,
+          {rebound, with({{ra, 0x80109444 + shift}})},
+          etc}},
+        {"no contact", {}, {}, {pair, prepare, touch, touch, pair, prepare, touch, touch}, only({left, 0})},
+        // A blow that does not fly on ends the striker's walk; the next striker walks the list from its start.
+        {"a strike that stops",
+         {},
+         {{touch, 1}, {strike, 0x7F}, {rebound, 0x80}},
+         Calls{pair, prepare, touch, strike} + whole_walk(rebounding, rebound),
+         only({{left, 0}, {prepared.u8(0x2B), 1}, {tested.u8(0x2B), 1}})},
+        {"a rebound that stops marks the object all the same",
+         {},
+         {{touch, 1}, {strike, 0x80}, {rebound, 0}},
+         whole_walk(striking, strike) + Calls{pair, prepare, touch, rebound},
+         only({{left, 0}, {prepared.u8(0x2B), 1}})},
+        {.name = "the walk's stores",
+         .answers = {{touch, 1}, {strike, 0x7F}, {rebound, 0x7F}},
+         .stores = {{left, 5},
+                    {left, 4},
+                    {left, 3},
+                    {left, 0},
+                    {left, 5},
+                    {left, 4},
+                    {left, 3},
+                    {prepared.u8(0x2B), 1},
+                    {left, 0}}},
+        {"a kind-9 striker strikes",
+         {rebounding.u8(2), 9},
+         touching_flying_on,
+         whole_walk(striking, strike) + whole_walk(rebounding, strike),
+         only({left, 0})},
+        // The count byte alone is 0: every free striker starts a walk that ends at once.
+        {.name = "an empty list behind a nonzero gate",
+         .given = {{mem.u8(objects.count), 0}, {mem.u8(objects.count + 1), 1}},
+         .calls = {},
+         .stores = {{left, 0}, {left, 0}}},
+        // A head outside guest memory would fail the run if it were read.
+        {"a zero gate",
+         {{mem.u8(objects.count), 0}, {mem.u8(objects.count + 1), 0}, {chain_head, 0xBAD00000}},
+         {},
+         {},
+         only()},
+        {"no chain", {chain_head, 0}, {}, {}, only()},
+    };
+}
+
+TEST(StageTChainContactWalk, StrikersMeetTheSecondListByKind) {
+    play({"stage-t-01 stage-t-02", 0x801092E8, {}, scene}, walk_rows(0));
+    play({"stage-u", 0x801096E8, {}, scene}, walk_rows(0x400));
+}
+
+// The flow controller enters at the test of a blow's answer with its own registers and frame: the cursor goes through
+// its s3, and the walk returns through its stack.
+TEST(StageTChainContactWalk, TheFlowControllersEntryGoesOnWithItsRegisters) {
+    constexpr Record base = record(8), last = record(9);
+    const Values caller{{s1, last},   {s3, base},  {stack.u32(16), {0x10, 0x11, 0x12, 0x13, 0x801088B0}},
+                        {left, 0x55}, {ra, 0xBAD}, {base.u8(0x182), 0}};
+    const Values restored{{s0, 0x10}, {s1, 0x11}, {s2, 0x12}, {s3, 0x13}, {sp, stack + 40}};
+    play({"stage-t-01", 0x80109450, {}, caller}, {
+                                                     {.name = "a blow that flies on",
+                                                      .given = {v0, 1},
+                                                      .calls = {},
+                                                      .holds = only(restored),
+                                                      .exit = 0x801088B0},
+                                                     {.name = "one that stops",
+                                                      .given = {v0, 0},
+                                                      .calls = {},
+                                                      .holds = only(restored + Values{base.u8(0x182), 0}),
+                                                      .stores = {{base.u8(0x182), 0}},
+                                                      .exit = 0x801088B0},
+                                                 });
+}
+
+}  // namespace
+}  // namespace test::passes
