@@ -46,7 +46,7 @@ s32 half(s16 extent) { return extent / 2; }
 Answer run_event_actor(EventActorStage stage) {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<EventActor> self{s0};
-    constexpr Int one{s1}, two{s2};
+    constexpr Int one{s1}, two{s2};  // the constants that the code keeps at hand
     constexpr Int life{v1}, result{v0}, zone{v1}, value{v0}, own{v1}, companion_state{v1}, timer{v0};
     constexpr Ref<VariantPlacement> placement{a0};
     constexpr Ref<Actor> companion{v1};
@@ -56,7 +56,7 @@ Answer run_event_actor(EventActorStage stage) {
         self = a0;
         one = 1, two = 2;
         life = self->main_state();
-        if (life == one) goto running;
+        if (life == Life::running) goto running;
         RUN(0x8010A9E8, 0x8010AA10, section::pass_byte_tree_of_zero_one_three(life));
         SELECT(life)
         WHEN(Life::set_up) {
@@ -64,7 +64,7 @@ Answer run_event_actor(EventActorStage stage) {
             CALL(attach_model(self, model_bank, stage.entries[self->variant()]->model()), 0x8010AA3C, 2);
             if (result != 0) goto out;  // no part record yet: the whole set-up again next frame
             BLOCK(0x8010AA44, 17);
-            self->sound_cue() = one;
+            self->sound_cue() = 1;
             self->phase_word() = 0;
             self->main_state() = Life::running;
             self->home_heading() = self->heading();
@@ -112,9 +112,9 @@ Answer run_event_actor(EventActorStage stage) {
         CALL(moved(event_step)(self), 0x8010ABD0, 4);
         // Read after the step, which may have asked for the companion in this very frame.
         companion_state = self->companion_state();
-        if (companion_state == one) goto request_companion;
+        if (companion_state == companion_requested) goto request_companion;
         BLOCK(0x8010ABE0, 2);
-        if (companion_state == two) goto count_companion_time;
+        if (companion_state == companion_kept) goto count_companion_time;
         BLOCK(0x8010ABE8, 2);
         goto frame_end;
 
@@ -125,7 +125,7 @@ Answer run_event_actor(EventActorStage stage) {
         if (result == 0) goto frame_end;  // asked again next frame
         BLOCK(0x8010AC08, 3);
         self->companion_timer() = companion_frames;
-        self->companion_state() = two;
+        self->companion_state() = companion_kept;
         goto frame_end;
 
     count_companion_time:
