@@ -1,5 +1,6 @@
-// The record that fills stage S with its actors: it spawns the stage's first list, then spawns again whenever the
-// resident program says a list is due, and finishes the stage's task while that is not done.
+// The record that fills a stage with its actors: it spawns the stage's first list, then spawns again whenever the
+// resident program says a list is due, and finishes the stage's task while that is not done. Stages S, T and U carry
+// the same keeper, each with its own spawner beside it, its own code for the start and its own task.
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
 #include "game/stage_set_up.h"
@@ -11,14 +12,19 @@ using namespace ::stage_set_up;
 using stage_objects::finish_task;
 
 constexpr s32 all_layers = 0x1FFF;
-/// The task of stage_e_cover_task's byte, which this stage finishes.
-constexpr s32 stage_task = 98;
-
-/// (owner, list number): spawns one list; list 0 lists none of its actors in the owner.
+/// (owner, list number): spawns one list; list 0 lists none of its actors in the owner. Every stage holds it at the
+/// same distance from its keeper.
 constexpr Routine spawn_list{0x8010B9E0};
 
+/// What one stage's keeper is given: the code that resident_8004D8D8 is handed at the start, and the number of the task
+/// that it finishes while that task's byte is not task_done.
+struct KeptStage {
+    s32 start_code;
+    s32 task;
+};
+
 /// a0: the keeper. v0 is left at 3 in the states that call nothing.
-Answer keep_stage() {
+Answer keep_stage(KeptStage stage) {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StageKeeper> self{s0};
     constexpr Int life{v1}, list_is_due{v0}, task{v1};
@@ -35,8 +41,8 @@ Answer keep_stage() {
         WHEN(Life::set_up) {
             BLOCK(0x8010BBAC, 4);
             self->main_state() = Life::running;
-            CALL(spawn_list(self, base_list), 0x8010BBBC, 3);
-            CALL(resident_8004D8D8(13, 0), 0x8010BBC8, 2);
+            CALL(moved(spawn_list)(self, base_list), 0x8010BBBC, 3);
+            CALL(resident_8004D8D8(stage.start_code, 0), 0x8010BBC8, 2);
             CALL(resident_800752B4(0), 0x8010BBD0, 2);
             CALL(resident_80075D24(all_layers), 0x8010BBD8, 2);
         }
@@ -45,12 +51,12 @@ Answer keep_stage() {
             CALL(resident_80026AD0(self), 0x8010BBE8, 2);
             if (list_is_due) {
                 BLOCK(0x8010BBF0, 3);
-                CALL(spawn_list(self, self->list_number()), 0x8010BBFC, 1);
+                CALL(moved(spawn_list)(self, self->list_number()), 0x8010BBFC, 1);
             }
             JOIN(0x8010BC00, 4);
-            if ((task = stage_e_cover_task) != task_done) {
+            if ((task = tasks[stage.task]) != task_done) {
                 BLOCK(0x8010BC10, 2);
-                CALL(finish_task(stage_task), 0x8010BC18);
+                CALL(finish_task(stage.task), 0x8010BC18);
             }
             BLOCK(0x8010BC18, 2);
             CALL(resident_80026A68(self), 0x8010BC20, 2);
@@ -67,4 +73,6 @@ Answer keep_stage() {
 }  // namespace
 }  // namespace stage_s::stage_set_up
 
-BODY(stage_s, func_8010BB58, stage_s::stage_set_up::keep_stage());
+BODY(stage_s, func_8010BB58, stage_s::stage_set_up::keep_stage({.start_code = 13, .task = 98}));
+BODY(stage_t, func_8010B2F4, stage_s::stage_set_up::keep_stage({.start_code = 15, .task = 100}));
+BODY(stage_u, func_8010AE70, stage_s::stage_set_up::keep_stage({.start_code = 14, .task = 99}));

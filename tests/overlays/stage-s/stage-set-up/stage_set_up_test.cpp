@@ -7,23 +7,48 @@ constexpr Record self = record(0);
 constexpr Address spawn = 0x8010B9E0, due = 0x80026AD0, finish_task = 0x80040C00, step = 0x80026A68;
 constexpr Place life = self.u8(4), task = mem.u8(0x800BF916);
 
-TEST(StageSKeeper, SetsUpThenSpawnsWhenAListIsDueAndFinishesItsTask) {
-    const Rows rows{
+/// The same keeper in each stage, with the stage's own spawner, start code and task, whose byte is the task's
+/// number on from 0x800BF8B4.
+struct Kept {
+    Address keeper, spawn;
+    u32 start_code, task;
+};
+
+Rows keeper_rows(const Kept& stage) {
+    const Place task_byte = mem.u8(0x800BF8B4 + stage.task);
+    return {
         {"sets up",
          {},
          {},
-         {{spawn, self, 0, with({life, 1})}, {0x8004D8D8, 13, 0}, {0x800752B4, 0}, {0x80075D24, 0x1FFF}},
+         {{stage.spawn, self, 0, with({life, 1})},
+          {0x8004D8D8, stage.start_code, 0},
+          {0x800752B4, 0},
+          {0x80075D24, 0x1FFF}},
          only({life, 1})},
-        {"running", {life, 1}, {}, {{due, self}, {finish_task, 98}, {step, self}}, only()},
-        {"a list is due", {{life, 1}, {self.u8(3), 5}}, {due, 1}, {{due, self}, {spawn, self, 5}, etc}, only()},
-        {"list 0 again", {life, 1}, {due, 1}, {{due, self}, {spawn, self, 0}, etc}, only()},
-        {"the task is done", {{life, 1}, {task, 255}}, {}, {{due, self}, {step, self}}, only()},
-        {"any other task value", {{life, 1}, {task, 254}}, {}, {{due, self}, {finish_task, 98}, {step, self}}},
+        {"running", {life, 1}, {}, {{due, self}, {finish_task, stage.task}, {step, self}}, only()},
+        {"a list is due", {{life, 1}, {self.u8(3), 5}}, {due, 1}, {{due, self}, {stage.spawn, self, 5}, etc}, only()},
+        {"list 0 again", {life, 1}, {due, 1}, {{due, self}, {stage.spawn, self, 0}, etc}, only()},
+        {"the task is done", {{life, 1}, {task_byte, 255}}, {}, {{due, self}, {step, self}}, only()},
+        {"any other task value",
+         {{life, 1}, {task_byte, 254}},
+         {},
+         {{due, self}, {finish_task, stage.task}, {step, self}}},
         {"idle", {life, 2}, {}, {}, only(), 3},
         {"beyond", {life, 4}, {}, {}, only(), 3},
         {"hands the record back", {life, 3}, {}, {{0x8007ADD0, self}}, only()},
     };
+}
+
+TEST(StageSKeeper, SetsUpThenSpawnsWhenAListIsDueAndFinishesItsTask) {
+    const Rows rows = keeper_rows({0x8010BB58, spawn, 13, 98});
     for (const char* module : {"stage-s-01", "stage-s-02", "stage-s-03"}) play({module, 0x8010BB58, {self}}, rows);
+}
+
+TEST(StageSKeeper, StagesTAndUHoldItWithTheirOwnSpawnerAndTask) {
+    constexpr Kept stage_t{0x8010B2F4, 0x8010B17C, 15, 100}, stage_u{0x8010AE70, 0x8010ACF8, 14, 99};
+    for (const char* module : {"stage-t-01", "stage-t-02"})
+        play({module, stage_t.keeper, {self}}, keeper_rows(stage_t));
+    play({"stage-u", stage_u.keeper, {self}}, keeper_rows(stage_u));
 }
 
 TEST(StageSKeeper, StageSThreeEntersItsRunningStateLate) {

@@ -1,0 +1,171 @@
+// The sequenced event actor's behaviour routine: the set-up from its variant's rows, then on every running frame the
+// sequence's step and the companion's time in variant 0, and the view call and the clearing of its contact in all.
+#include "game/compare_tree.h"
+#include "overlays/stage-t/event-actor/event_actor.h"
+
+namespace stage_t::event_actor {
+namespace {
+
+/// A variant's entry: the model that it is drawn with, and its zone; 0 applies no placement.
+struct VariantEntry : Record {
+    static constexpr u32 size = 2;
+    FIELD(u8, model, 0)
+    FIELD(u8, zone, 1)
+};
+
+/// A variant's placement: a point to take relative to the actor, and its extents.
+struct VariantPlacement : Record {
+    static constexpr u32 size = 12;
+    FIELD(u16, x, 0x0)
+    FIELD(u16, y, 0x2)
+    FIELD(u16, z, 0x4)
+    FIELD(u8, side, 0x6)
+    FIELD(s16, width, 0x8)
+    FIELD(s16, height, 0xA)
+};
+
+/// What the two stages' copies read apart: their tables, which are read without a bound, and the id of the companion.
+struct EventActorStage {
+    Array<VariantEntry> entries;
+    Array<VariantPlacement> placements;
+    s32 companion_id;
+};
+
+constexpr Routine event_step{0x8010A840};
+
+constexpr s32 model_bank = 12, companion_mode = 2;
+constexpr u8 set_up_flags = 0x80;  // in spawn_flags
+constexpr u16 sequence_phase_word = 0xFC00;
+/// The companion is handed back on the 91st frame after it came: the timer runs down to -1.
+constexpr u16 companion_frames = 90;
+
+/// Half of an extent, truncated toward zero.
+s32 half(s16 extent) { return extent / 2; }
+
+/// a0: the actor. No result.
+Answer run_event_actor(EventActorStage stage) {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<EventActor> self{s0};
+    constexpr Int one{s1}, two{s2};  // the constants that the code keeps at hand
+    constexpr Int life{v1}, result{v0}, zone{v1}, value{v0}, own{v1}, companion_state{v1}, timer{v0};
+    constexpr Ref<VariantPlacement> placement{a0};
+    constexpr Ref<Actor> companion{v1};
+
+    ROUTINE(0x8010A9C0, 10) {
+        frame.open();
+        self = a0;
+        one = 1, two = 2;
+        life = self->main_state();
+        if (life == Life::running) goto running;
+        RUN(0x8010A9E8, 0x8010AA10, section::pass_byte_tree_of_zero_one_three(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8010AA18, 9);
+            CALL(attach_model(self, model_bank, stage.entries[self->variant()]->model()), 0x8010AA3C, 2);
+            if (result != 0) goto out;  // no part record yet: the whole set-up again next frame
+            BLOCK(0x8010AA44, 17);
+            self->sound_cue() = 1;
+            self->phase_word() = 0;
+            self->main_state() = Life::running;
+            self->home_heading() = self->heading();
+            self->spawn_flags() = self->spawn_flags() | set_up_flags;
+            zone = stage.entries[self->variant()]->zone();
+            if (zone == 0) goto placed;
+            BLOCK(0x8010AA88, 63);
+            self->zone() = zone;
+            placement = stage.placements[self->variant()].address;
+            // The point is kept relative to where the actor stands, in 16 bits that wrap.
+            value = placement->x();
+            own = self->x();
+            self->point_x() = value - own;
+            self->point_y() = placement->y();
+            value = placement->z();
+            own = self->z();
+            self->point_z() = value - own;
+            self->side() = placement->side();
+            value = placement->width();
+            self->width() = value;
+            self->reach() = half(value);
+            self->flags() = ActorFlag::active;
+            value = placement->height();
+            self->height() = value;
+            self->top() = half(value);
+        placed:
+            JOIN(0x8010AB84, 6);
+            self->contact() = 0;
+            self->selector() = 0;
+            if (self->variant() != sequence_variant) goto out;
+            BLOCK(0x8010AB9C, 5);
+            self->mode_flag() = 0;
+            self->phase_word() = sequence_phase_word;
+            CALL(resident_80072EFC(self), 0x8010ABB0, 2);
+            self->flags() = ActorFlag::dealt_with;
+            goto out;
+        }
+        WHEN(Life::released) goto release;
+        else goto out;
+
+    running:
+        BLOCK(0x8010ABB8, 4);
+        if (self->variant() != sequence_variant) goto frame_end;
+        BLOCK(0x8010ABC8, 2);
+        CALL(moved(event_step)(self), 0x8010ABD0, 4);
+        // Read after the step, which may have asked for the companion in this very frame.
+        companion_state = self->companion_state();
+        if (companion_state == companion_requested) goto request_companion;
+        BLOCK(0x8010ABE0, 2);
+        if (companion_state == companion_kept) goto count_companion_time;
+        BLOCK(0x8010ABE8, 2);
+        goto frame_end;
+
+    request_companion:
+        BLOCK(0x8010ABF0, 3);
+        CALL(request_linked_record(stage.companion_id, companion_mode), 0x8010ABFC, 3);
+        self->companion() = result;
+        if (result == 0) goto frame_end;  // asked again next frame
+        BLOCK(0x8010AC08, 3);
+        self->companion_timer() = companion_frames;
+        self->companion_state() = companion_kept;
+        goto frame_end;
+
+    count_companion_time:
+        BLOCK(0x8010AC14, 9);
+        timer = self->companion_timer() - 1;
+        self->companion_timer() = timer;
+        if (s16(timer) != -1) goto frame_end;
+        BLOCK(0x8010AC38, 7);
+        companion = self->companion();
+        // A companion that has moved on by itself keeps its place in the actor.
+        if (companion->main_state() >= Life::ending) goto companion_done;
+        BLOCK(0x8010AC54, 2);
+        companion->main_state() = Life::ending;
+        self->companion() = 0;
+    companion_done:
+        JOIN(0x8010AC5C, 1);
+        self->companion_state() = no_companion;
+
+    frame_end:
+        JOIN(0x8010AC60, 2);
+        CALL(test_visibility(self), 0x8010AC68, 2);
+        if (result == 0) goto clear_contact;
+        BLOCK(0x8010AC70, 2);
+        CALL(update_actor_matrix(self), 0x8010AC78);
+    clear_contact:
+        BLOCK(0x8010AC78, 2);
+        self->contact() = 0;
+        goto out;
+
+    release:
+        BLOCK(0x8010AC80, 2);
+        CALL(release_actor(self), 0x8010AC88);
+    out:
+        BLOCK(0x8010AC88, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_t::event_actor
+
+BODY(stage_t, func_8010A9C0, stage_t::event_actor::run_event_actor({{0x8010CA10}, {0x8010CA14}, 108}));
+BODY(stage_u, func_8010A574, stage_t::event_actor::run_event_actor({{0x8010C58C}, {0x8010C590}, 107}));

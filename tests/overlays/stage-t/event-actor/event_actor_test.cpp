@@ -1,0 +1,215 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), companion = record(1);
+constexpr Address attach = 0x80051B70, start_wait = 0x80072EFC, request = 0x8007E038, in_view = 0x8007778C,
+                  matrix = 0x800517F8, release = 0x8007A624, first_wait = 0x80072F14, last_wait = 0x80072E60,
+                  sound = 0x80074590;
+constexpr Place flags = self.u8(0), variant = self.u8(3), life = self.u8(4), step = self.u8(5), kept = self.u8(7),
+                timer = self.u16(0x0E), held = self.u32(0x14), contact = self.u8(0x29), zone = self.u8(0x2A),
+                delay = self.u16(0x40), cue = self.u8(0xBF);
+constexpr Place main_state = mem.u8(0x800E7E85), main_zone = mem.u8(0x800E7EAA), gate = mem.u8(0x1F800137);
+
+/// What stage T's copy and stage U's read apart.
+struct Stage {
+    const char* modules;
+    Address behaviour, step_routine, step_table, entries, placements;
+    u32 companion_id, destination;
+    Address first_handler;  // the others lie at fixed distances after it
+
+    /// The step table as the overlay's data holds it: the handlers in their order in the code.
+    Values step_table_words() const {
+        const Address h = first_handler;
+        return {mem.u32(step_table), {h, h + 0x10, h + 0x38, h + 0x58, h + 0x84, h + 0xEC}};
+    }
+};
+
+const Stage stage_t{
+    "stage-t-01 stage-t-02", 0x8010A9C0, 0x8010A840, 0x801090D8, 0x8010CA10, 0x8010CA14, 108, 0x0614, 0x8010A880};
+const Stage stage_u{"stage-u", 0x8010A574, 0x8010A3F4, 0x801090C4, 0x8010C58C, 0x8010C590, 107, 0x0405, 0x8010A434};
+
+void sets_up(const Stage& stage) {
+    const Record entry1{stage.entries + 2}, placement1{stage.placements + 12};
+    const Values placed_variant{{variant, 1},
+                                {entry1.u8(0), {5, 9}},
+                                {placement1.u16(0), {100, 7, 0x9000}},
+                                {placement1.u8(6), 3},
+                                {placement1.s16(8), {-7, 9}},
+                                {self.s16(0x2E), 30},
+                                {self.s16(0x36), 0x2000},
+                                {self.u16(0x56), 0x0123},
+                                {self.u8(0x28), 0x01},
+                                {self.u16(0x50), 0x5555},
+                                {contact, 4},
+                                {self.u8(0x5E), 6}};
+    const Values unplaced_variant0{{mem.u8(stage.entries), 7}, {self.u8(0x2A), 0x33}, {self.u8(0x46), 8}, {contact, 4}};
+    play({stage.modules, stage.behaviour, {self}},
+         {
+             {"waits for its model", placed_variant, {attach, 1}, {{attach, self, 12, 5}}, only()},
+             // The differences are 16 bits that wrap; a half is truncated toward zero.
+             {.name = "applies the placement",
+              .given = placed_variant,
+              .calls = {{attach, self, 12, 5}},
+              .stores = {{cue, 1},
+                         {self.u16(0x50), 0},
+                         {life, 1},
+                         {self.u16(0x5A), 0x0123},
+                         {self.u8(0x28), 0x81},
+                         {zone, 9},
+                         {self.u16(0x60), 70},
+                         {self.u16(0x62), 7},
+                         {self.u16(0x64), 0x7000},
+                         {self.u8(0x5F), 3},
+                         {self.s16(0x82), -7},
+                         {self.s16(0x80), -3},
+                         {flags, 1},
+                         {self.s16(0x86), 9},
+                         {self.s16(0x84), 4},
+                         {contact, 0},
+                         {self.u8(0x5E), 0}}},
+             {"variant 0 without a placement",
+              unplaced_variant0,
+              {},
+              {{attach, self, 12, 7}, {start_wait, self}},
+              only({{cue, 1},
+                    {self.u16(0x50), 0xFC00},
+                    {life, 1},
+                    {self.u8(0x28), 0x80},
+                    {contact, 0},
+                    {self.u8(0x46), 0},
+                    {flags, 2}})},
+             {"variant 0 ends its set-up taken out of the walks",
+              placed_variant + Values{{variant, 0}, {mem.u8(stage.entries + 1), 9}},
+              {},
+              {{attach, self, 12, 0}, {start_wait, self, with({flags, 1})}},
+              {{flags, 2}, {zone, 9}}},
+             {"another variant without a placement calls nothing more",
+              {{variant, 1}, {mem.u8(stage.entries + 2), 5}},
+              {},
+              {{attach, self, 12, 5}},
+              only({{cue, 1}, {life, 1}, {self.u8(0x28), 0x80}})},
+         });
+}
+
+void runs(const Stage& stage) {
+    const Values sequence{{life, 1}, {contact, 3}};
+    play({stage.modules, stage.behaviour, {self}, sequence, {in_view, 1}},
+         {
+             {"another variant only takes part in the frame",
+              {{variant, 1}, {kept, 1}},
+              {},
+              {{in_view, self}, {matrix, self}},
+              only({contact, 0})},
+             {"out of view", {}, {in_view, 0}, {{stage.step_routine, self}, {in_view, self}}, only({contact, 0})},
+             // The step asks for the companion, and the request follows in the same frame.
+             {"asks at once",
+              {},
+              {{stage.step_routine, sets({kept, 1})}, {request, companion}},
+              {{stage.step_routine, self}, {request, stage.companion_id, 2}, {in_view, self}, {matrix, self}},
+              only({{kept, 2}, {held, companion}, {timer, 90}, {contact, 0}})},
+             {"no companion yet",
+              {{kept, 1}, {held, 0x1234}, {timer, 7}},
+              {request, 0},
+              {{stage.step_routine, self}, {request, stage.companion_id, 2}, etc},
+              only({{held, 0}, {contact, 0}})},
+             {"counts its time", {{kept, 2}, {timer, 5}}, {}, {etc}, only({{timer, 4}, {contact, 0}})},
+             {"hands the companion on",
+              {{kept, 2}, {timer, 0}, {held, companion}, {companion.u8(4), 1}},
+              {},
+              {etc},
+              only({{timer, 0xFFFF}, {companion.u8(4), 2}, {held, 0}, {kept, 0}, {contact, 0}})},
+             {"a companion that has moved on keeps its place",
+              {{kept, 2}, {timer, 0}, {held, companion}, {companion.u8(4), 2}},
+              {},
+              {etc},
+              only({{timer, 0xFFFF}, {kept, 0}, {contact, 0}})},
+             {"another companion state", {{kept, 3}, {timer, 0}}, {}, {etc}, only({contact, 0})},
+             {"idle", {life, 2}, {}, {}, only()},
+             {"hands the record back", {life, 3}, {}, {{release, self}}, only()},
+             {"beyond", {life, 4}, {}, {}, only()},
+         });
+}
+
+void steps(const Stage& stage) {
+    const Values table = stage.step_table_words();
+    const Values back{{step, 4}, {zone, 9}, {main_zone, 9}};
+    play({stage.modules, stage.step_routine, {self}, table},
+         {
+             {"starts the delay", {step, 0}, {}, {}, only({{delay, 15}, {step, 1}})},
+             {"counts it", {{step, 1}, {delay, 1}}, {}, {}, only({delay, 0})},
+             {"ends it at -1", {{step, 1}, {delay, 0}}, {}, {}, only({{delay, 0xFFFF}, {step, 2}})},
+             {"waits on the resident program", {step, 2}, {first_wait, 0}, {{first_wait, self}}, only()},
+             {.name = "then asks for the companion",
+              .given = {step, 2},
+              .answers = {first_wait, 1},
+              .calls = {{first_wait, self}},
+              .stores = {{kept, 1}, {flags, 1}, {step, 3}}},
+             {"waits for the main actor to leave the zone", {{step, 3}, {zone, 9}, {main_zone, 9}}, {}, {}, only()},
+             {"it has left", {{step, 3}, {zone, 9}, {main_zone, 8}}, {}, {}, only({step, 4})},
+             {"waits for it to come back", back + Values{main_zone, 8}, {}, {}, only()},
+             {"and to be in its first state", back + Values{main_state, 1}, {}, {}, only()},
+             {"gates the objects", back, {}, {}, only({{step, 5}, {gate, 2}})},
+             {"with a sound", back + Values{cue, 1}, {}, {{sound, 23, 0, 15}}, only({{step, 5}, {gate, 2}})},
+             {"waits on the resident program again", {step, 5}, {last_wait, 0}, {{last_wait, self}}, only()},
+             {.name = "then leaves the area",
+              .given = {step, 5},
+              .answers = {last_wait, 1},
+              .calls = {{last_wait, self}},
+              .stores = {{step, 6},
+                         {mem.u8(0x1F800236), 1},
+                         {mem.u8(0x800BF839), 1},
+                         {mem.u8(0x800BF80F), 2},
+                         {mem.u16(0x800BF83A), stage.destination}}},
+             {"over", {{step, 6}, {mem.u32(stage.step_table + 24), 0x80101234}}, {}, {}, only()},
+             {"long over", {step, 255}, {}, {}, only()},
+         });
+}
+
+TEST(EventActor, SetsUpFromItsVariant) {
+    sets_up(stage_t);
+    sets_up(stage_u);
+}
+
+TEST(EventActor, RunsItsSequenceAndKeepsItsCompanion) {
+    runs(stage_t);
+    runs(stage_u);
+}
+
+TEST(EventActor, StepsThroughItsSequence) {
+    steps(stage_t);
+    steps(stage_u);
+}
+
+TEST(EventActor, TheDelayEndsOnTheSixteenthCallAfterItsStart) {
+    for (const Stage* stage : {&stage_t, &stage_u}) {
+        Machine machine(stage->modules);
+        machine.given(stage->step_table_words());
+        machine.call(stage->step_routine, self);
+        for (int call = 1; call <= 16; ++call) {
+            EXPECT_EQ(machine[step], 1) << call;
+            machine.call(stage->step_routine, self);
+        }
+        EXPECT_EQ(machine[step], 2);
+    }
+}
+
+TEST(EventActor, HandsTheCompanionOnInThe91stFrameAfterItCame) {
+    for (const Stage* stage : {&stage_t, &stage_u}) {
+        Machine machine(stage->modules);
+        machine.given({{life, 1}, {kept, 1}, {companion.u8(4), 1}}).answer(request, companion);
+        machine.call(stage->behaviour, self);
+        for (int frame = 1; frame <= 90; ++frame) {
+            machine.call(stage->behaviour, self);
+            ASSERT_EQ(machine[companion.u8(4)], 1) << frame;
+        }
+        machine.call(stage->behaviour, self);
+        EXPECT_EQ(machine[companion.u8(4)], 2);
+        EXPECT_EQ(machine[kept], 0);
+        EXPECT_EQ(machine[held], 0);
+    }
+}
+
+}  // namespace
+}  // namespace test
