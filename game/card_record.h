@@ -57,7 +57,12 @@ struct CardEntry : Record {
     FIELD(u8, found, 0x01)
     FIELD(u8, listed, 0x02)
     TABLE(u8, path, 0x03)
+    // What a saved game's data tells of it, for the entry panel: the card file scan copies these from it.
+    FIELD(u8, icon_flags, 0x21)
+    TABLE(u8, caption_key, 0x22)  // two bytes, from which a resident routine chooses a text
     FIELD(s16, minor_rank, 0x24)
+    FIELD(u8, count_shown, 0x27)
+    TABLE(u8, marks, 0x28)        // eight bytes; those with bit 7 set are counted
     FIELD(u16, tasks_done, 0x30)  // these two once the game has been loaded
     FIELD(u16, tasks_begun, 0x32)
     FIELD(u32, major_rank, 0x34)  // among games of equal score; minor_rank among those equal in this too

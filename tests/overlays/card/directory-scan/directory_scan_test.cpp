@@ -1,0 +1,256 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Address scan = 0x8018BA68, report = 0x8018BF08;
+constexpr Address fill_bytes = 0x8009A420, print = 0x8009B0C0, first_file = 0x80080940, next_file = 0x80080900,
+                  compare = 0x8009A640, open_file = 0x800808B0, seek_file = 0x800808C0, read_file = 0x800808D0,
+                  close_file = 0x800808F0, parse = 0x8009A1F0, copy_text = 0x8009A5B0, start_check = 0x8009BA90,
+                  test_event = 0x80080840, clear_slot = 0x8001CBA8;
+constexpr Address prefix = 0x8018A0A0, pattern = 0x8018A0B0, path_format = 0x8018A0BC;
+
+constexpr Record card{0x800BF498}, slot_table{0x800BED90};
+constexpr Place sub_state = card.u8(1), step = card.u8(2), event = card.u8(0x3E), request = card.u8(0x3F),
+                poll_phase = card.u8(0x40), poll_count = card.u8(0x43), port = card.u8(0x46),
+                count_of_port_1 = card.u8(0x4F);
+
+constexpr Record locals = frame(0x490), text = locals + 0x10, head = locals + 0x30, entries = locals + 0xB0,
+                 found = locals + 0x438;
+constexpr Place size = found.s32(0x18);
+
+constexpr Record port_1(int place) { return slot_table + 900 + 60 * place; }
+constexpr Record stack_entry(int slot) { return entries + 60 * slot; }
+
+/// Port 1's table holds at `place` the entry of `slot`: a saved game or a free slot.
+Values lists(int place, int slot, bool game) { return {{port_1(place).u8(0), {slot, 1, game}}}; }
+Values free_slots(int from, int to) {
+    Values values;
+    for (int slot = from; slot <= to; ++slot) values += lists(slot, slot, false);
+    return values;
+}
+
+Calls times(int count, Calls calls) { return count ? calls + times(count - 1, calls) : Calls{}; }
+
+const Values request_ended = {{request, 0}, {poll_phase, 0}, {step, 0}, {sub_state, 0}};
+const Values request_failed = Values{{event, 2}} + request_ended;
+
+/// The search finds an entry of this size, and then another.
+Reply finds(s32 bytes) { return sets({size, bytes}, 1); }
+/// A directory of one file, the game's or another.
+Answers one_file(s32 bytes, bool game = true, Reply number = 0) {
+    return {{first_file, finds(bytes)}, {next_file, 0}, {compare, game ? 0 : 1}, {parse, number}};
+}
+const Answers empty_card = {first_file, 0};
+
+TEST(CardScan, ListsTheGamesAndAsManyFreeSlotsAsTheCardHasFreeBlocks) {
+    Calls clears;
+    for (int n = 0; n < 15; ++n) clears += {{fill_bytes, port_1(n), 0, 60}, {fill_bytes, stack_entry(n), 0, 60}};
+    const Calls starts = {clears, {print, text, pattern, 0x10}, {first_file, text, found}};
+    const Calls reads = {{compare, prefix, found, 15}, {print, text, path_format, 0x10, found},
+                         {open_file, text, 1},         {seek_file, 6, 0x380, 0},
+                         {read_file, 6, head, 0x80},   {close_file, 6}};
+    const Reply data = sets({{head.u8(0), {0xA1, 0xA2}},
+                             {head.u32(4), {0x44444444, 0x88888888}},
+                             {head.u8(0x11), 0x11},
+                             {head.u8(0x13), {0x13, 0x81, 0x82, 0x83, 0x84, 0x85, 0x86, 0x87, 0x88}},
+                             {head.u16(0x2E), 0x2E2E},
+                             {head.u16(0x38), {0x3838, 0x3A3A}}},
+                            0x80);
+    const auto game_at = [](int place, int slot) {
+        const Record entry = port_1(place);
+        return Values{lists(place, slot, true),
+                      {entry.u8(0x21), {0x11, 0xA1, 0xA2}},
+                      {entry.u16(0x24), 0x2E2E},
+                      {entry.u8(0x27), {0x13, 0x81, 0x82, 0x83, 0x84, 0x85, 0x86, 0x87, 0x88}},
+                      {entry.u16(0x30), {0x3A3A, 0x3838}},
+                      {entry.u32(0x34), {0x88888888, 0x44444444}}};
+    };
+    const int block = 8192;
+    play({"card-file", scan, {card}, {{port, 1}, {count_of_port_1, 200}}, {{open_file, 6}, {read_file, data}}},
+         {
+             {"an empty card", {}, empty_card, starts, only({free_slots(0, 14), {count_of_port_1, 15}, {step, 1}})},
+             {"two games among other files",
+              {},
+              Answers{{first_file, finds(block)},
+                      {next_file, {finds(5 * block), finds(block), 0}},
+                      {compare, {0, 1, 0}},
+                      {parse, {3, 7}}},
+              {starts,
+               reads,
+               {parse, found + 15},
+               {copy_text, stack_entry(3) + 3, text},
+               {next_file, found},
+               {compare, prefix, found, 15},
+               {next_file, found},
+               reads,
+               {parse, found + 15},
+               {copy_text, stack_entry(7) + 3, text},
+               {next_file, found}},
+              only({free_slots(0, 2),
+                    game_at(3, 3),
+                    free_slots(4, 6),
+                    game_at(7, 7),
+                    free_slots(8, 9),
+                    {count_of_port_1, 10},
+                    {step, 1}})},
+             {"the table packs what it lists",
+              {},
+              one_file(13 * block, true, 9),
+              {etc},
+              only({free_slots(0, 1), game_at(2, 9), {count_of_port_1, 3}, {step, 1}})},
+             {"a leading zero", {found.u8(15), '0'}, one_file(block), {etc, {parse, found + 16}, etc}},
+             {"a part block is no block", {}, one_file(block - 1, false), {etc}, {{count_of_port_1, 15}}},
+             {"nor is a negative part", {}, one_file(-1, false), {etc}, {{count_of_port_1, 15}}},
+             {"a block and a byte", {}, one_file(block + 1, false), {etc}, {{count_of_port_1, 14}}},
+             {"port 0",
+              {port, 0},
+              empty_card,
+              {{fill_bytes, slot_table, 0, 60}, etc, {print, text, pattern, 0}, etc},
+              {{slot_table.u8(60), {1, 1, 0}}, {card.u8(0x4E), 15}}},
+         });
+}
+
+TEST(CardScan, TriesAFileSevenTimesBeforeTheRequestFails) {
+    const Call opens = {open_file, text, 1}, seeks = {seek_file, 6, 0x380, 0}, reads = {read_file, 6, head, 0x80},
+               closes = {close_file, 6};
+    play(
+        {"card-file",
+         scan,
+         {card},
+         {{port, 1}, {sub_state, 9}, {request, 9}, {poll_phase, 9}},
+         {one_file(8192, true, 4), {open_file, 6}, {read_file, 0x80}}},
+        {
+            {"opened at the third try",
+             {},
+             {open_file, {-1, -1, 6}},
+             {etc, opens, opens, opens, seeks, reads, closes, parse, etc},
+             lists(4, 4, true)},
+            {"a failed seek closes the file",
+             {},
+             {seek_file, {-1, 0}},
+             {etc, opens, seeks, closes, opens, seeks, reads, closes, parse, etc},
+             lists(4, 4, true)},
+            {"unreadable",
+             {},
+             {read_file, -1},
+             {etc, {compare, prefix, found, 15}, print, times(7, {opens, seeks, reads, closes}), {clear_slot, card, 1}},
+             only({request_failed, {count_of_port_1, 1}})},
+            {"never opens",
+             {},
+             {open_file, -1},
+             {etc, print, times(7, {opens}), {clear_slot, card, 1}},
+             only({request_failed, {count_of_port_1, 1}})},
+        });
+}
+
+// The card names the files, and each entry of the table in the frame is followed by the directory entry and the
+// saved registers.
+TEST(CardScan, PassesOverAFileWhoseNumberIsNotInTheTable) {
+    for (const int number : {15, 16, 99, -1}) {
+        SCOPED_TRACE(number);
+        Machine machine("card-file");
+        machine.given({{port, 1}}).answer(one_file(8192, true, number)).answer(read_file, 0x80);
+        machine.call(scan, card);
+        EXPECT_TRUE(machine.returned());
+        EXPECT_EQ(machine.count(copy_text), 0u);
+        EXPECT_THAT(machine, HoldsOnly({free_slots(0, 13), {count_of_port_1, 15}, {step, 1}}));
+        EXPECT_THAT(machine, Holds({stack_entry(15).u8(1), {0, 0}}));
+    }
+}
+
+// Sizes are the card's word, so its files can claim fewer blocks than they take, or fewer than none.
+TEST(CardScan, OffersNoMoreFreeSlotsThanTheTableHolds) {
+    const Rows rows = {
+        {"three games in no blocks",
+         {},
+         Answers{{first_file, finds(0)}, {next_file, {finds(0), finds(0), 0}}, {compare, 0}, {parse, {0, 1, 2}}},
+         {etc},
+         only({lists(0, 0, true),
+               lists(1, 1, true),
+               lists(2, 2, true),
+               free_slots(3, 14),
+               {count_of_port_1, 18},
+               {step, 1}})},
+        {"a negative size",
+         {},
+         one_file(-5 * 8192, false),
+         {etc},
+         only({free_slots(0, 14), {count_of_port_1, 20}, {step, 1}})},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Machine machine("card-file");
+        machine.given({{port, 1}}).answer(row.answers).answer(read_file, 0x80);
+        machine.call(scan, card);
+        EXPECT_TRUE(machine.returned());
+        EXPECT_THAT(machine, HoldsOnly(row.holds));
+        EXPECT_THAT(machine, Holds({stack_entry(15).u8(1), {0, 0}}));
+    }
+}
+
+TEST(CardCheck, StartsAndPollsTheCheck) {
+    const Calls polls = {{test_event, 11}, {test_event, 12}, {test_event, 13}, {test_event, 14}};
+    play({"card-file",
+          scan,
+          {card},
+          {{port, 1},
+           {card.u32(0x1C), {11, 12, 13, 14}},
+           {sub_state, 9},
+           {request, 9},
+           {poll_phase, 9},
+           {event, 7},
+           {step, 2}}},
+         {
+             {"starts", {{step, 1}, {poll_count, 77}}, {}, {{start_check, 0x10}}, only({{poll_count, 0}, {step, 2}})},
+             {"on port 0", {{step, 1}, {port, 0}}, {}, {{start_check, 0}}},
+             {"nothing yet", {poll_count, 5}, {test_event, 2}, polls, only({{poll_count, 6}, {event, 0}})},
+             {"the 254th silent poll", {poll_count, 253}, {}, polls, only({{poll_count, 254}, {event, 0}})},
+             {"the 255th",
+              {poll_count, 254},
+              {},
+              {polls, {clear_slot, card, 1}},
+              only({{poll_count, 255}, request_failed})},
+             {"the count wraps", {poll_count, 255}, {}, polls, only({{poll_count, 0}, {event, 0}})},
+             {"done", {}, {test_event, 1}, {{test_event, 11}}, {}, any, Values{{event, 1}} + request_ended},
+             {"an error",
+              {},
+              {test_event, {0, 1}},
+              {{test_event, 11}, {test_event, 12}, {clear_slot, card, 1}},
+              {},
+              any,
+              Values{{event, 2}} + request_failed},
+             {"the last handle",
+              {},
+              {test_event, {0, 0, 0, 1}},
+              {polls, {clear_slot, card, 1}},
+              {},
+              any,
+              Values{{event, 4}} + request_failed},
+             {"no such step", {step, 3}, {}, {}, only(), any, {}},
+             {"nor this", {step, 255}, {}, {}, only(), any, {}},
+         });
+}
+
+TEST(CardCheck, StageDEntersAtTheReport) {
+    play({"card-file",
+          report,
+          {},
+          {{s4, card}, {port, 1}, {request, 9}, {poll_phase, 9}, {step, 2}, {stack.u32(0x48C), 0x80109000}}},
+         {
+             {.name = "waiting", .given = {v0, 0}, .calls = {}, .stores = {{event, 0}}, .exit = 0x80109000},
+             {.name = "done",
+              .given = {v0, 1},
+              .calls = {},
+              .stores = Values{{event, 1}} + request_ended,
+              .exit = 0x80109000},
+             {.name = "failed",
+              .given = {v0, 3},
+              .calls = {{clear_slot, card, 1}},
+              .stores = Values{{event, 3}} + request_failed,
+              .exit = 0x80109000},
+         });
+}
+
+}  // namespace
+}  // namespace test
