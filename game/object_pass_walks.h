@@ -1,5 +1,5 @@
-// The object list pass of stages R and S: by the main actor's state, the walks that let the object lists meet it, the
-// pairing of the primary chain with the first list, and the height limit that ends the pass. The stages also carry
+// The object list pass of stages R, S, T and U: by the main actor's state, the walks that let the object lists meet it,
+// the pairing of the primary chain with the first list, and the height limit that ends the pass. The stages also carry
 // some walks as routines of their own, with the same blocks from each loop's head on; what a walk's set-up does in its
 // caller's blocks differs. Stages T and U walk the second list by kind with a wider table of their own.
 #pragma once
@@ -16,15 +16,30 @@ namespace pass_walks {
 /// The kind of the first list's records that the resident contact routines take in the contact and chain walks.
 inline constexpr s32 resident_met_kind = 8;
 
-/// The kinds that a kind table covers: 20 of them from 12.
-inline constexpr s32 first_tabled_kind = 12, tabled_kinds = 20;
+/// The kind tables begin with kind 12.
+inline constexpr s32 first_tabled_kind = 12;
 
 /// For each state below 8, where the pass goes on: the first kind walk, the contact walks, or the pairings alone. A
 /// word of the table that is none of them leaves to the host.
 inline constexpr Table<u32> stage_step_table{0x80108FA0};
 inline constexpr u32 tabled_states = 8;
-/// The routines of the kind walks over the second list, by kind, for the first walk and for the second.
-inline constexpr Table<u32> first_kind_table{0x80108FC0}, second_kind_table{0x80109010};
+
+/// How a stage's kind walks hand a record on: how many kinds from 12 its tables cover, and the resident routines that
+/// the third and the fourth case block call (the first two call resident_8001FAE0 and resident_80020868 everywhere).
+struct KindCases {
+    u32 kinds;
+    Routine third, fourth;
+};
+inline constexpr KindCases kind_cases_of_r_and_s{20, resident_8002311C, resident_80023764},
+    kind_cases_of_t_and_u{21, resident_80023764, resident_8002311C};
+
+/// The tables of the pass's two kind walks over the second list, by kind, and their cases.
+struct KindWalks {
+    Table<u32> first, second;
+    KindCases cases;
+};
+inline constexpr KindWalks kind_walks_of_r_and_s{{0x80108FC0}, {0x80109010}, kind_cases_of_r_and_s},
+    kind_walks_of_t_and_u{{0x80108FC0}, {0x80109018}, kind_cases_of_t_and_u};
 
 /// The kind walks run only while the main actor holds no record: `held` is 0 or 1.
 inline constexpr u32 first_held_record = 2;
@@ -45,7 +60,7 @@ inline bool begin_walk(Entry at, Ptr<ObjectListDesc> lists) {
 /// Each active record of the second list is handed with `actor` to the resident routine that the record's kind
 /// picks through `kinds`, a table of the stage's data. The table word is left to through the host, which comes back
 /// at one of the cases. The block before the loop's head runs into it; RUN(head, head + 0x8C, ...).
-inline Answer dispatch_by_kind(Ptr<Actor> actor, Table<u32> kinds) {
+inline Answer dispatch_by_kind(Ptr<Actor> actor, Table<u32> kinds, KindCases cases = kind_cases_of_r_and_s) {
     constexpr Int index{v0};
 
     SECTION(0) {
@@ -53,14 +68,14 @@ inline Answer dispatch_by_kind(Ptr<Actor> actor, Table<u32> kinds) {
             JOIN(0x00, 9);
             if (!take_active(entry, listed)) goto next;
             BLOCK(0x24, 6);
-            if (u32(index = listed->kind() - first_tabled_kind) >= tabled_kinds) goto next;
+            if (u32(index = listed->kind() - first_tabled_kind) >= cases.kinds) goto next;
             BLOCK(0x3C, 5);
             JUMP_OUT(kinds[index])
             CASE(0x50, 2) CALL(resident_8001FAE0(actor, listed), 0x58, 2);
             CASE(0x60, 2) CALL(resident_80020868(actor, listed), 0x68, 2);
-            CASE(0x70, 2) CALL(resident_8002311C(actor, listed), 0x78, 2);
+            CASE(0x70, 2) CALL(cases.third(actor, listed), 0x78, 2);
             CASE(0x80, 2) {
-                CALL(resident_80023764(actor, listed), 0x88);
+                CALL(cases.fourth(actor, listed), 0x88);
                 BLOCK(0x88, 1);  // also the table's word for a kind that meets nothing
             }
             END_JUMP
@@ -158,10 +173,10 @@ inline Answer pair_chain_with_list(Ref<Actor> chain, Int kind) {
 
 /// The pass from the read of the main actor's state, which the frame step may have changed, to the end of the chain
 /// walk: the state picks the first kind walk, or the contact walks (the resident step, the contact walk and the
-/// second kind walk), or neither; the pairings with the chain follow in every case. `actor` is the main actor, and
-/// `side_test` the stage's contact and side test. Its first test runs in the frame step's block;
-/// RUN(first, first + 0x340, ...).
-inline Answer walk_by_state(Ptr<MainActor> actor, Routine side_test) {
+/// second kind walk), or neither; the pairings with the chain follow in every case. `actor` is the main actor,
+/// `side_test` the stage's contact and side test and `walks` its kind tables. Its first test runs in the frame step's
+/// block; RUN(first, first + 0x340, ...).
+inline Answer walk_by_state(Ptr<MainActor> actor, Routine side_test, KindWalks walks = kind_walks_of_r_and_s) {
     constexpr Ref<Actor> chain{s1};
     constexpr Int state{v1}, kind{s4};
 
@@ -174,8 +189,8 @@ inline Answer walk_by_state(Ptr<MainActor> actor, Routine side_test) {
             BLOCK(0x30, 8);
             if (!begin_walk(entry, object_lists)) goto pairings;
             BLOCK(0x50, 2);
-            s1 = scratchpad, s2 = first_kind_table.address;
-            RUN(0x58, 0xE4, dispatch_by_kind(actor, first_kind_table));
+            s1 = scratchpad, s2 = walks.first.address;
+            RUN(0x58, 0xE4, dispatch_by_kind(actor, walks.first, walks.cases));
             BLOCK(0xF4, 2);
             goto pairings;
         }
@@ -192,8 +207,8 @@ inline Answer walk_by_state(Ptr<MainActor> actor, Routine side_test) {
         BLOCK(0x1B0, 8);
         if (!begin_walk(entry, object_lists)) goto pairings;
         BLOCK(0x1D0, 2);
-        s1 = scratchpad, s2 = second_kind_table.address;
-        RUN(0x1D8, 0x264, dispatch_by_kind(actor, second_kind_table));
+        s1 = scratchpad, s2 = walks.second.address;
+        RUN(0x1D8, 0x264, dispatch_by_kind(actor, walks.second, walks.cases));
 
     pairings:
         BLOCK(0x274, 2);
@@ -208,19 +223,24 @@ inline Answer walk_by_state(Ptr<MainActor> actor, Routine side_test) {
     }
 }
 
+/// Where the height limit reads the level into a1: after the test of a rising main actor, or before it, so that a1
+/// holds the level whenever the stage's limit is on.
+enum class LevelRead { after_rising_test, before_rising_test };
+
 /// While the stage's limit is on and the main actor is not rising, it may not pass the level less its foot offset:
 /// at or beyond that, it is set there and the landing is reported, with the level left in a1. Its first test runs in
 /// the caller's block; RUN(first, first + 0x34, ...), and the report returns to first + 0x40.
-inline Answer limit_height(Ptr<MainActor> actor) {
+inline Answer limit_height(Ptr<MainActor> actor, LevelRead read = LevelRead::after_rising_test) {
     constexpr Var<u16> level{a1};
     constexpr Var<s16> offset{v1};
 
     SECTION(0) {
         if (in_room == 0) return done();
         BLOCK(0x00, 5);
+        if (read == LevelRead::before_rising_test) level = room_floor_y;
         if (actor->jump_phase() & JumpPhase::rising) return done();
         BLOCK(0x14, 8);
-        level = room_floor_y;
+        if (read == LevelRead::after_rising_test) level = room_floor_y;
         offset = actor->foot_offset();
         if (s32(actor->y()) < s16(level) - offset) return done();
         BLOCK(0x34, 3);

@@ -34,7 +34,10 @@ Answer item_meets_actors(Ptr<Actor> item) {
         left = object_pass_cursor = object_lists->count_a();
         RUN(0x10, 0x20, count_through(left));
         BLOCK(0x2C, 8);
-        if (!begin_list_a(inner_entry, actor_lists)) return done(false);
+        inner_entry = actor_lists->list_a();
+        // Stage T's flow controller enters its copy here, at a fixed address, with registers of its own.
+        ENTRY(0x30, 7);
+        if ((object_pass_cursor = actor_lists->count_a()) == 0) return done(false);
         do {
             BLOCK(0x4C, 9);
             RUN(0x70, 0x8C, visit_next(inner_entry, item, common_enemy, resident_8002423C));
@@ -229,3 +232,6 @@ BODY(stage_z, func_8010B930, items_meet_actors());
 BODY(stage_r, func_80109238, items_meet_actors());
 BODY(stage_s, func_80109378, items_meet_actors());
 BODY(stage_s, func_801096E0, actors_meet_actors());
+BODY(stage_t, func_8010949C, items_meet_actors());
+BODY(stage_u, func_801092D4, items_meet_actors());
+BODY(stage_u, func_8010963C, actors_meet_actors());

@@ -3,25 +3,44 @@
 namespace test::passes {
 namespace {
 
+constexpr Address meet = 0x8002423C;
+const Calls met{{meet, mover, third}};
+const Values counts{{left, 2}, {left, 1}, {left, 0}, {left, 3}, {left, 2}, {left, 1}, {left, 0}};
+// Stages T and U hold the walk of the third list at their own addresses.
+const Rows item_rows{
+    {.name = "loose", .calls = met, .stores = {{outer_left, 1}, {outer_left, 0}, counts}},
+    {"carried", active(mover, 4), {}, met},
+    {"loose part", active(mover, 1, 1), {}, met},
+    {"fixed part", active(mover, 1, 0), {}, {}},
+    {"another kind", active(mover, 2), {}, {}},
+    {"taken", {mover.u8(0), 3}, {}, {}},
+    {"two items", listed(items, {mover, part}), {}, {met, {meet, part, third}}},
+    {"no actors", {mem.u8(0x1F800144), 0}, {}, {}},
+};
+
 TEST(ListPairs, LooseItemsMeetTheCommonEnemies) {
-    constexpr Address meet = 0x8002423C;
     const Values given{listed(items, {mover}),  listed(actors, {first, second, third}),
                        {mem.u8(0x1F800150), 2}, active(first, 9),
                        {second.u8(2), 8},       active(third, 8)};
-    const Calls met{{meet, mover, third}};
-    const Values counts{{left, 2}, {left, 1}, {left, 0}, {left, 3}, {left, 2}, {left, 1}, {left, 0}};
     play({"stage-a", 0x8010E080, {mover}, given},
-         {
-             {.name = "loose", .calls = met, .stores = {{outer_left, 1}, {outer_left, 0}, counts}},
-             {.name = "alone", .calls = met, .stores = counts, .start = 0x8010F7FC},
-             {"carried", active(mover, 4), {}, met},
-             {"loose part", active(mover, 1, 1), {}, met},
-             {"fixed part", active(mover, 1, 0), {}, {}},
-             {"another kind", active(mover, 2), {}, {}},
-             {"taken", {mover.u8(0), 3}, {}, {}},
-             {"two items", listed(items, {mover, part}), {}, {met, {meet, part, third}}},
-             {"no actors", {mem.u8(0x1F800144), 0}, {}, {}},
-         });
+         item_rows + Rows{{.name = "alone", .calls = met, .stores = counts, .start = 0x8010F7FC}});
+    play({"stage-t-02", 0x8010949C, {}, given}, item_rows);
+    play({"stage-u", 0x801092D4, {}, given}, item_rows);
+    // The flow controller enters stage T's copy in its walk of the first list, once the list's address is in s0, and
+    // leaves through the frame that the walk's own entry opened.
+    const Values walking{listed(actors, {first, second, third}),
+                         active(first, 9),
+                         active(third, 8),
+                         {s0, actors.entries},
+                         {s1, 0x1F800000},
+                         {s2, mover},
+                         {stack.u32(36), caller}};
+    play({"stage-t-01", 0x8010957C, {}, walking},
+         {{.name = "into the walk",
+           .calls = met,
+           .holds = {{sp, stack + 40}},
+           .stores = {{left, 3}, {left, 2}, {left, 1}, {left, 0}}},
+          {.name = "no actors", .given = {mem.u8(0x1F800144), 0}, .calls = {}, .stores = {left, 0}}});
 }
 
 TEST(ListPairs, ActorsMeetObstaclesAndPlatforms) {
@@ -42,21 +61,23 @@ TEST(ListPairs, ActorsMeetObstaclesAndPlatforms) {
          });
 }
 
+const Rows counting_rows{
+    {.name = "one", .given = listed(actors, {first}), .stores = {outer_left, 1}},
+    {.name = "four",
+     .given = {listed(actors, {first, second, third, mover}), {first.u8(0), 7}, {third.u8(0), 2}},
+     .stores = {{outer_left, 4},
+                {outer_left, 3},
+                {outer_left, 2},
+                {left, 2},
+                {left, 1},
+                {left, 0},
+                {outer_left, 1},
+                {outer_left, 0}}},
+};
+
 TEST(ListPairs, ActorsOnlyCountEachOther) {
-    play({"stage-a", 0x8010E420},
-         {
-             {.name = "one", .given = listed(actors, {first}), .stores = {outer_left, 1}},
-             {.name = "four",
-              .given = {listed(actors, {first, second, third, mover}), {first.u8(0), 7}, {third.u8(0), 2}},
-              .stores = {{outer_left, 4},
-                         {outer_left, 3},
-                         {outer_left, 2},
-                         {left, 2},
-                         {left, 1},
-                         {left, 0},
-                         {outer_left, 1},
-                         {outer_left, 0}}},
-         });
+    play({"stage-a", 0x8010E420}, counting_rows);
+    play({"stage-u", 0x8010963C}, counting_rows);
 }
 
 }  // namespace

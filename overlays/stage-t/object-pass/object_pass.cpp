@@ -1,0 +1,35 @@
+// Stage T's object list pass: the main actor's frame step, then, by its state, the walks that let the object lists
+// meet it, the pairing of the primary chain with the first list, the chain's contact walk and the third list's
+// meeting with the first, and last the height limit.
+#include "game/object_pass_walks.h"
+
+namespace stage_t::object_pass {
+namespace {
+
+using namespace pass_walks;
+
+constexpr Routine contact_and_side_test{0x801090F0}, primary_chain_contacts{0x801092E8}, items_meet_actors{0x8010949C};
+
+Answer run_object_pass() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Ref<MainActor> actor{s3};
+
+    ROUTINE(0x801096C0, 11) {
+        frame.open();
+        s0 = main_actor.address & 0xFFFF0000;
+        actor = main_actor;
+        CALL(resident_8002288C(actor), 0x801096EC, 5);
+        RUN(0x80109700, 0x80109A40, walk_by_state(actor, contact_and_side_test, kind_walks_of_t_and_u));
+        BLOCK(0x80109A50, 2);
+        CALL(primary_chain_contacts(), 0x80109A58, 2);
+        CALL(items_meet_actors(), 0x80109A60, 6);
+        RUN(0x80109A78, 0x80109AAC, limit_height(actor, LevelRead::before_rising_test));
+        BLOCK(0x80109AB8, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_t::object_pass
+
+BODY(stage_t, func_801096C0, stage_t::object_pass::run_object_pass());

@@ -1,0 +1,38 @@
+// Stage U's object list pass: stage T's, with two more pairing walks before the height limit. The main actor's frame
+// step, then, by its state, the walks that let the object lists meet it, the pairing of the primary chain with the
+// first list, the chain's contact walk, the meetings of the lists with one another, and last the height limit.
+#include "game/object_pass_walks.h"
+
+namespace stage_u::object_pass {
+namespace {
+
+using namespace pass_walks;
+
+constexpr Routine contact_and_side_test{0x801090DC}, primary_chain_contacts{0x801096E8}, items_meet_actors{0x801092D4},
+    first_list_meets_second{0x801094F8}, actors_meet_actors{0x8010963C};
+
+Answer run_object_pass() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Ref<MainActor> actor{s3};
+
+    ROUTINE(0x8010989C, 11) {
+        frame.open();
+        s0 = main_actor.address & 0xFFFF0000;
+        actor = main_actor;
+        CALL(resident_8002288C(actor), 0x801098C8, 5);
+        RUN(0x801098DC, 0x80109C1C, walk_by_state(actor, contact_and_side_test, kind_walks_of_t_and_u));
+        BLOCK(0x80109C2C, 2);
+        CALL(primary_chain_contacts(), 0x80109C34, 2);
+        CALL(items_meet_actors(), 0x80109C3C, 2);
+        CALL(first_list_meets_second(), 0x80109C44, 2);
+        CALL(actors_meet_actors(), 0x80109C4C, 6);
+        RUN(0x80109C64, 0x80109C98, limit_height(actor, LevelRead::before_rising_test));
+        BLOCK(0x80109CA4, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_u::object_pass
+
+BODY(stage_u, func_8010989C, stage_u::object_pass::run_object_pass());

@@ -1,0 +1,194 @@
+// The object list pass of stages T and U: one set of rows, played on each stage's copy. Stage U's copy lies 0x1DC
+// beyond stage T's up to the chain's walks, and 0x1EC beyond it from the height limit on.
+#pragma once
+
+#include "tests/overlays/stage-a/contact-passes/lists.h"
+
+namespace test::passes {
+
+inline constexpr Record main_record{0x800E7E80}, chain_one = record(20), chain_two = record(21),
+                                                 chain_three = record(22);
+inline constexpr Address prepare = 0x8002288C, full_prepare = 0x80022760, before_pairs = 0x80022554,
+                         contact = 0x800205CC, meet_chain = 0x80021394, landing = 0x80022C78;
+// The resident routines of the four case blocks of a kind walk, in the order in which the blocks stand.
+inline constexpr Address by_kind[] = {0x8001FAE0, 0x80020868, 0x80023764, 0x8002311C};
+inline constexpr Place state = main_record.u8(0), held = main_record.u32(0x158), chain_head = mem.u32(0x800F2738),
+                       y = main_record.s16(0x32);
+
+/// Where a stage holds the pass, and what it calls between the chain pass and the height limit.
+struct PassCopy {
+    Modules modules;
+    Address shift, tail_shift, side_test;
+    Calls walks;  // with their return addresses
+
+    Address at(Address in_stage_t) const { return in_stage_t + shift; }
+    Address in_tail(Address in_stage_t) const { return in_stage_t + tail_shift; }
+    Scene scene(Values given) const { return {modules, at(0x801096C0), {}, given}; }
+
+    /// The state table's words from state 0 on, given as stage T's addresses.
+    Values step_table(std::initializer_list<Address> in_stage_t) const {
+        Values words;
+        u32 state = 0;
+        for (Address address : in_stage_t)
+            words += Values{mem.u32(0x80108FA0 + 4 * state++), address == nowhere ? nowhere : at(address)};
+        return words;
+    }
+    /// Kinds 12 to 16 lead to the four case blocks and to the continuation test, in both of the pass's tables.
+    Values kind_tables() const {
+        return {
+            {mem.u32(0x80108FC0), {at(0x801097A8), at(0x801097B8), at(0x801097C8), at(0x801097D8), at(0x801097E0)}},
+            {mem.u32(0x80109018), {at(0x80109928), at(0x80109938), at(0x80109948), at(0x80109958), at(0x80109960)}}};
+    }
+    Calls frame_step() const { return {{prepare, main_record, with({{ra, at(0x801096EC)}})}}; }
+    Calls pairings() const { return Calls{{before_pairs, with({{ra, at(0x8010997C)}})}} + walks; }
+    /// The calls of a kind walk for records of kinds 12 to 15, with the return addresses of walk A or walk B.
+    Calls kind_calls(std::initializer_list<Record> records, bool walk_b) const {
+        Calls calls;
+        int i = 0;
+        for (Record record : records) {
+            const Address back = at(walk_b ? 0x80109930 : 0x801097B0) + 0x10 * i;
+            calls = calls + Calls{{by_kind[i++], main_record, record, with({{ra, back}})}};
+        }
+        return calls;
+    }
+};
+
+inline void play_state_rows(const PassCopy& pass) {
+    const Values given = pass.step_table({0x8010971C, 0x801097FC, 0x80109974, nowhere, 0x801097E0}) + pass.kind_tables()
+                         + listed(objects, {first}) + active(first, 12) + listed(actors, {second}) + active(second, 8);
+    const Calls walk_a = pass.kind_calls({first}, false), frame_step = pass.frame_step(), pairings = pass.pairings();
+    const Calls contact_walks = Calls{{full_prepare, main_record, with({{ra, pass.at(0x80109804)}})},
+                                      {contact, main_record, second, with({{ra, pass.at(0x80109888)}})}}
+                                + pass.kind_calls({first}, true);
+    play(pass.scene(given),
+         {
+             {"kind walk A", {state, 0}, {}, frame_step + walk_a + pairings, {{left, 0}}},
+             {"the default path", {state, 1}, {}, frame_step + contact_walks + pairings},
+             {"the common tail alone", {{state, 2}, {left, 0x55}}, {}, frame_step + pairings, {{left, 0x55}}},
+             {.name = "a foreign word", .given = {state, 3}, .calls = frame_step, .exit = nowhere},
+             // Through the host, which comes back at walk A's continuation test: with no entry left, the tail.
+             {"walk A's continuation test", {{state, 4}, {left, 0}}, {}, frame_step + pairings},
+             {"state 8 takes the default path", {state, 8}, {}, frame_step + contact_walks + pairings},
+             {"and so does 255", {state, 255}, {}, frame_step + contact_walks + pairings},
+             {"no walk A while a record is held", {{state, 0}, {held, 2}}, {}, frame_step + pairings},
+             {"but the contact walk, without walk B",
+              {{state, 1}, {held, 0x80000000}},
+              {},
+              frame_step + Calls{full_prepare, contact} + pairings},
+             {"a held 1 is none", {{state, 0}, {held, 1}}, {}, frame_step + walk_a + pairings},
+             {.name = "a kind's foreign word",
+              .given = {{state, 0}, {mem.u32(0x80108FC0), nowhere}},
+              .calls = frame_step,
+              .exit = nowhere},
+         });
+}
+
+inline void play_kind_rows(const PassCopy& pass) {
+    const Record fourth = record(5), fifth = record(6), sixth = record(7), seventh = record(8), last = record(9);
+    // Kinds 11 and 33 lie outside the tables, whose words beyond them are 0: reading one would leave for 0. The word
+    // of kind 32 is each table's last. An inactive record is counted through.
+    const Values given =
+        pass.kind_tables() + listed(objects, {first, part, second, third, fourth, fifth, sixth, seventh, last})
+        + active(first, 12) + Values{{part.u8(0), {0, 0, 13}}} + active(second, 13) + active(third, 14)
+        + active(fourth, 15) + active(fifth, 16) + active(sixth, 11) + active(seventh, 33) + active(last, 32)
+        + Values{{mem.u32(0x80108FC0 + 4 * 20), pass.at(0x801097A8)},
+                 {mem.u32(0x80109018 + 4 * 20), pass.at(0x80109928)}};
+    for (const bool walk_b : {false, true}) {
+        const Calls before = walk_b ? Calls{prepare, full_prepare} : Calls{prepare};
+        const Calls walk =
+            pass.kind_calls({first, second, third, fourth}, walk_b) + Calls{{by_kind[0], main_record, last}};
+        play(pass.scene(given + pass.step_table({0x8010971C, 0x801097FC}) + Values{state, walk_b ? 1 : 0}),
+             {
+                 {"each kind", {}, {}, before + walk + pass.pairings(), {{left, 0}}},
+                 {"a routine that ends the walk",
+                  {},
+                  {by_kind[0], [](Machine& m) { m.set(left, 0); }},
+                  before + Calls{by_kind[0]} + pass.pairings()},
+                 {"one that leaves fewer entries",
+                  {},
+                  {by_kind[0], [](Machine& m) { m.set(left, 2); }},
+                  before + Calls{by_kind[0], by_kind[1]} + pass.pairings()},
+                 {"an empty list",
+                  {{mem.u8(objects.count), 0}, {left, 0x55}},
+                  {},
+                  before + pass.pairings(),
+                  {{left, 0}}},
+             });
+    }
+}
+
+inline void play_contact_rows(const PassCopy& pass) {
+    // Contact type 9 goes to the stage's contact routine whatever the kind; then kind 8; the rest meet nothing.
+    const Values given = pass.step_table({0x801097FC}) + listed(actors, {first, second, third, part}) + active(first, 8)
+                         + Values{{first.u8(0x0C), 9}} + active(second, 8) + Values{{third.u8(0), {0, 0, 8}}}
+                         + active(part, 7) + Values{state, 0};
+    const Calls before = Calls{prepare, full_prepare};
+    play(pass.scene(given), {
+                                {"contact type 9, then kind 8",
+                                 {},
+                                 {},
+                                 before
+                                     + Calls{{pass.side_test, main_record, first, with({{ra, pass.at(0x80109868)}})},
+                                             {contact, main_record, second, with({{ra, pass.at(0x80109888)}})}}
+                                     + pass.pairings(),
+                                 {{left, 0}}},
+                                {"the contact routine ends the walk",
+                                 {},
+                                 {pass.side_test, [](Machine& m) { m.set(left, 0); }},
+                                 before + Calls{pass.side_test} + pass.pairings()},
+                                {"an empty list", {mem.u8(actors.count), 0}, {}, before + pass.pairings()},
+                            });
+}
+
+inline void play_chain_rows(const PassCopy& pass) {
+    // The first record and the third meet the kind-8 entry; the second is marked, and still links on.
+    const Values chain = {{chain_head, chain_one},
+                          {chain_one.u32(0x24), chain_two},
+                          {chain_two.u32(0x24), chain_three},
+                          {chain_two.u8(0x2B), 1},
+                          active(chain_one, 0),
+                          active(chain_two, 0),
+                          {chain_three.u8(0), 3},
+                          listed(actors, {first, second}),
+                          active(first, 8),
+                          active(second, 9)};
+    const Calls frame_step = pass.frame_step(), pairings = pass.pairings();
+    const Calls met{{before_pairs},
+                    {meet_chain, chain_one, first, 256, with({{ra, pass.at(0x80109A2C)}})},
+                    {meet_chain, chain_three, first, 256}};
+    play(pass.scene(pass.step_table({0x80109974}) + chain + Values{state, 0}),
+         {
+             {"active unmarked records", {}, {}, frame_step + met + pass.walks},
+             {"an inactive one", {chain_one.u8(0), 2}, {}, frame_step + Calls{before_pairs, meet_chain} + pass.walks},
+             // The count byte alone is 0: every chain record is visited, and each walk of the list ends at once.
+             {"an empty list behind a nonzero byte",
+              {{mem.u8(actors.count), 0}, {mem.u8(actors.count + 1), 1}},
+              {},
+              frame_step + pairings},
+             // A chain record outside guest memory would fail the run if it were read.
+             {"a zero halfword", {{mem.u8(actors.count), 0}, {chain_head, 0xBAD00000}}, {}, frame_step + pairings},
+             {"no chain", {chain_head, 0}, {}, frame_step + pairings},
+         });
+}
+
+inline void play_height_rows(const PassCopy& pass) {
+    const Values room{{mem.u8(0x800BF816), 1}, {mem.u16(0x800BF812), 100}, {main_record.s16(0x62), 10}};
+    const Calls passed = pass.frame_step() + pass.pairings();
+    const Calls landed{{landing, main_record, 100, with({{ra, pass.in_tail(0x80109AB8)}, {y, 90}})}};
+    play(pass.scene(pass.step_table({0x80109974}) + room + Values{state, 0}),
+         {
+             {"on the limit", {y, 90}, {}, passed + landed, only({y, 90})},
+             {"one above it", {y, 89}, {}, passed, only()},
+             {"below it", {y, 95}, {}, passed + landed, only({y, 90})},
+             // The limit is in a1 before the test of a rising actor.
+             {"rising", {{y, 95}, {main_record.u8(0x145), 1}}, {}, passed, only({a1, 100})},
+             {"no limit", {{y, 95}, {mem.u8(0x800BF816), 0}}, {}, passed, only()},
+             {"a limit below the range",
+              {{mem.u16(0x800BF812), 0x8000}, {main_record.s16(0x62), 1}, {y, -0x8000}},
+              {},
+              passed + Calls{landing},
+              only({y, 0x7FFF})},
+         });
+}
+
+}  // namespace test::passes
