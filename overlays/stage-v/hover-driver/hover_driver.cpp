@@ -47,8 +47,8 @@ constexpr s32 follow_offset = 300, snap_range = 32, follow_limit = 512, follow_s
 /// The heading that faces the reference point is a quarter turn behind the direction to it.
 constexpr s32 quarter_turn = 1024, turn_step = 128;
 
-constexpr Routine morph_step{0x801153E4}, face_step{0x80115F14}, capture_step{0x80116040},
-    closing_step{0x80116404}, view_cone_test{0x801168DC};
+constexpr Routine morph_step{0x801153E4}, face_step{0x80115F14}, capture_step{0x80116040}, closing_step{0x80116404},
+    view_cone_test{0x801168DC};
 
 constexpr Ref<HoverActor> self{s0};
 

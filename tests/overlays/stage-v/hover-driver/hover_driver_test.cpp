@@ -9,10 +9,10 @@ constexpr Address driver = 0x80116A38, place = 0x8011711C, attach = 0x80051B70, 
                   in_view_step = 0x80051844, release = 0x8007A624, morph_step = 0x801153E4, face = 0x80115F14,
                   capture = 0x80116040, closing = 0x80116404, cone_test = 0x801168DC, heading_to = 0x800782B0,
                   approach = 0x800776F8, return_address = 0x80109000;
-constexpr Place life = self.u8(4), phase = self.u8(5), morph_state = self.u8(7), x = self.s16(0x2E),
-                y = self.s16(0x32), z = self.s16(0x36), heading = self.u16(0x56), bob_phase = self.u16(0x60),
-                rest_heading = self.u16(0x62), angle = self.s16(0x76), base = self.s16(0x7C), part_angle = part.u16(8),
-                trigger = mem.u8(0x1F800246), copy = mem.s16(0x1F800240), main_y = mem.s16(0x800E7EB2);
+constexpr Place life = self.u8(4), phase = self.u8(5), morph_state = self.u8(7), x = self.s16(0x2E), y = self.s16(0x32),
+                z = self.s16(0x36), heading = self.u16(0x56), bob_phase = self.u16(0x60), rest_heading = self.u16(0x62),
+                angle = self.s16(0x76), base = self.s16(0x7C), part_angle = part.u16(8), trigger = mem.u8(0x1F800246),
+                copy = mem.s16(0x1F800240), main_y = mem.s16(0x800E7EB2);
 
 TEST(HoverDriver, SetUp) {
     const Values set_up{{angle, 1024},
@@ -24,50 +24,49 @@ TEST(HoverDriver, SetUp) {
                         {x, 5632},
                         {z, 3600},
                         {heading, 1024}};
-    const Values dirty{{angle, 0x123},       {self.u8(0x29), 1},  {bob_phase, 9},      {self.u16(0x64), 9},
-                       {self.u16(0x54), 9}, {self.u16(0x58), 9}, {self.u16(0x74), 9}, {self.u16(0x40), 9},
-                       {y, -3000}};
+    const Values dirty{{angle, 0x123},      {self.u8(0x29), 1},  {bob_phase, 9},
+                       {self.u16(0x64), 9}, {self.u16(0x54), 9}, {self.u16(0x58), 9},
+                       {self.u16(0x74), 9}, {self.u16(0x40), 9}, {y, -3000}};
     const Values cleared{{self.u8(0x29), 0},  {bob_phase, 0},      {self.u16(0x64), 0}, {self.u16(0x54), 0},
                          {self.u16(0x58), 0}, {self.u16(0x74), 0}, {self.u16(0x40), 0}};
-    play({"stage-v-03", driver, {self}, dirty},
-         {
-             {"no room yet", {}, {attach, 1}, {{attach, self, 12, 5}}, only()},
-             {"starts above its height",
-              {},
-              {},
-              {attach, {math::cos, 1024}, {math::sin, 1024}},
-              only(set_up + cleared + Values{{phase, 1}, {y, -5000}})},
-             {"active at once",
-              {mem.u8(0x800BFA1A), 0x04},
-              {},
-              {attach, math::cos, math::sin},
-              only(set_up + cleared + Values{{life, 1}})},
-             {.name = "the set-up stores in its order",
-              .stores = {{angle, 1024},
-                         {self.s16(0x80), 400},
-                         {self.s16(0x84), 100},
-                         {self.s16(0x86), 200},
-                         {self.u16(0x7A), 5632},
-                         {base, -4000},
-                         {self.u16(0x7E), 4800},
-                         {self.u8(0), 1},
-                         {self.u8(0x29), 0},
-                         {self.s16(0x82), 800},
-                         {bob_phase, 0},
-                         {rest_heading, 1024},
-                         {self.u16(0x64), 0},
-                         {self.u16(0x54), 0},
-                         {self.u16(0x58), 0},
-                         {self.u16(0x74), 0},
-                         {self.u16(0x78), 800},
-                         {self.u16(0x40), 0},
-                         {mem.u32(0x1F800248), self},
-                         {x, 5632},
-                         {z, 3600},
-                         {phase, 1},
-                         {y, -5000},
-                         {heading, 1024}}},
-         });
+    play({"stage-v-03", driver, {self}, dirty}, {
+                                                    {"no room yet", {}, {attach, 1}, {{attach, self, 12, 5}}, only()},
+                                                    {"starts above its height",
+                                                     {},
+                                                     {},
+                                                     {attach, {math::cos, 1024}, {math::sin, 1024}},
+                                                     only(set_up + cleared + Values{{phase, 1}, {y, -5000}})},
+                                                    {"active at once",
+                                                     {mem.u8(0x800BFA1A), 0x04},
+                                                     {},
+                                                     {attach, math::cos, math::sin},
+                                                     only(set_up + cleared + Values{{life, 1}})},
+                                                    {.name = "the set-up stores in its order",
+                                                     .stores = {{angle, 1024},
+                                                                {self.s16(0x80), 400},
+                                                                {self.s16(0x84), 100},
+                                                                {self.s16(0x86), 200},
+                                                                {self.u16(0x7A), 5632},
+                                                                {base, -4000},
+                                                                {self.u16(0x7E), 4800},
+                                                                {self.u8(0), 1},
+                                                                {self.u8(0x29), 0},
+                                                                {self.s16(0x82), 800},
+                                                                {bob_phase, 0},
+                                                                {rest_heading, 1024},
+                                                                {self.u16(0x64), 0},
+                                                                {self.u16(0x54), 0},
+                                                                {self.u16(0x58), 0},
+                                                                {self.u16(0x74), 0},
+                                                                {self.u16(0x78), 800},
+                                                                {self.u16(0x40), 0},
+                                                                {mem.u32(0x1F800248), self},
+                                                                {x, 5632},
+                                                                {z, 3600},
+                                                                {phase, 1},
+                                                                {y, -5000},
+                                                                {heading, 1024}}},
+                                                });
 }
 
 // The placement rounds down: a sine of -1000 moves z by 293, not 292.
@@ -75,7 +74,11 @@ TEST(HoverDriver, PlacesAnActorOnTheCircle) {
     play({"stage-v-03", place, {self}, {angle, 300}},
          {
              {"computed", {angle, 0}, {}, {{math::cos, 0}, {math::sin, 0}}, only({{x, 6832}, {z, 4800}})},
-             {"rounded", {}, {{math::cos, 2048}, {math::sin, -1000}}, {math::cos, math::sin}, only({{x, 6232}, {z, 5093}})},
+             {"rounded",
+              {},
+              {{math::cos, 2048}, {math::sin, -1000}},
+              {math::cos, math::sin},
+              only({{x, 6232}, {z, 5093}})},
          });
 }
 
@@ -112,10 +115,10 @@ Row follows(const char* name, s32 difference, s16 new_base) {
 }
 
 TEST(HoverDriver, IdlesOnTheCircle) {
-    const Values idle{{self.u32(0xC0), part}, {life, 1},         {base, -4000},    {main_y, -4300},
+    const Values idle{{self.u32(0xC0), part}, {life, 1},         {base, -4000}, {main_y, -4300},
                       {rest_heading, 4090},   {part_angle, 4090}};
-    const Values idled{{x, 6832}, {z, 4800}, {part_angle, 58}, {bob_phase, 64}, {y, -4000}, {heading, 4090},
-                       {copy, {6832, -4000, 4800}}};
+    const Values idled{{x, 6832},  {z, 4800},       {part_angle, 58},           {bob_phase, 64},
+                       {y, -4000}, {heading, 4090}, {copy, {6832, -4000, 4800}}};
     play({"stage-v-03", driver, {self}, idle},
          {
              {"bobs and follows",
@@ -135,18 +138,20 @@ TEST(HoverDriver, IdlesOnTheCircle) {
                cone_test},
               only(idled + Values{{heading, 0x654}, {morph_state, 1}, {phase, 1}})},
              {"in view", {}, {cone_test, 1}, {etc, cone_test, {in_view_step, self}}, only(idled)},
-             {"no view test while the latch is set", {self.u8(1), 1}, {cone_test, 1}, {etc, morph_step, math::sin},
+             {"no view test while the latch is set",
+              {self.u8(1), 1},
+              {cone_test, 1},
+              {etc, morph_step, math::sin},
               only(idled)},
          });
-    play({"stage-v-03", driver, {self}, idle},
-         {
-             follows("32 below snaps", 32, -3968),
-             follows("32 above snaps", -32, -4032),
-             follows("33 below closes by 2", 33, -3998),
-             follows("33 above closes by 3", -33, -4003),
-             follows("600 above closes by 32", -600, -4032),
-             follows("1000 below closes by 32", 1000, -3968),
-         });
+    play({"stage-v-03", driver, {self}, idle}, {
+                                                   follows("32 below snaps", 32, -3968),
+                                                   follows("32 above snaps", -32, -4032),
+                                                   follows("33 below closes by 2", 33, -3998),
+                                                   follows("33 above closes by 3", -33, -4003),
+                                                   follows("600 above closes by 32", -600, -4032),
+                                                   follows("1000 below closes by 32", 1000, -3968),
+                                               });
 }
 
 TEST(HoverDriver, HandsTheFrameToTheMorphSteps) {
@@ -169,13 +174,12 @@ TEST(HoverDriver, HandsTheFrameToTheMorphSteps) {
              {"nothing in phase 4 but the tail", {phase, 4}, {}, {cone_test}, only(copied)},
              {"the latch skips the view test, not the copy", {{phase, 4}, {self.u8(1), 1}}, {}, {}, only(copied)},
          });
-    play({"stage-v-03", driver, {self}},
-         {
-             {"released in main state 2", {life, 2}, {}, {{release, self}}, only()},
-             {"released in main state 3", {life, 3}, {}, {{release, self}}, only()},
-             {"nothing in main state 4", {life, 4}, {}, {}, only()},
-             {"nothing in main state 5", {life, 5}, {}, {}, only()},
-         });
+    play({"stage-v-03", driver, {self}}, {
+                                             {"released in main state 2", {life, 2}, {}, {{release, self}}, only()},
+                                             {"released in main state 3", {life, 3}, {}, {{release, self}}, only()},
+                                             {"nothing in main state 4", {life, 4}, {}, {}, only()},
+                                             {"nothing in main state 5", {life, 5}, {}, {}, only()},
+                                         });
 }
 
 // The entries that another module's code leaves to: each takes the frame as it stands.
@@ -190,11 +194,7 @@ TEST(HoverDriver, SecondEntries) {
               .calls = {{touch_step, self}},
               .exit = return_address,
               .start = 0x80116CB0},
-             {.name = "the copy",
-              .calls = {},
-              .holds = {copy, {1, 2, 3}},
-              .exit = return_address,
-              .start = 0x80116F64},
+             {.name = "the copy", .calls = {}, .holds = {copy, {1, 2, 3}}, .exit = return_address, .start = 0x80116F64},
          });
 }
 

@@ -84,7 +84,9 @@ TEST(StageVViewCells, SecondEntryFinishesTheWedgeAsItStands) {
               .exit = return_address},
              {.name = "tilted",
               .given = {{a0, 0}, {s1, 4096}},
-              .calls = {{math::sin, 0}, {math::cos, 0}, {cover, list, words({10, 0}), words({-10, 24}), words({30, 24})}},
+              .calls = {{math::sin, 0},
+                        {math::cos, 0},
+                        {cover, list, words({10, 0}), words({-10, 24}), words({30, 24})}},
               .exit = return_address},
              {.name = "turned",
               .given = {{a0, 100}, {heading, 100}, {s1, 0}},
@@ -97,8 +99,8 @@ TEST(StageVViewCells, SecondEntryFinishesTheWedgeAsItStands) {
 // two-by-two grid; empty cells are passed over, and a grid of empty cells leaves the list empty.
 TEST(StageVViewCells, TheCoverListsTheCellsUnderTheWedge) {
     constexpr Record grid_model = record(1);
-    const Values grid = {{mem.u32(0x800ECF78), grid_model}, {list.s16(8), {2, 2}}, {view_x, 320}, {view_z, 320},
-                         {count, 9}};
+    const Values grid = {
+        {mem.u32(0x800ECF78), grid_model}, {list.s16(8), {2, 2}}, {view_x, 320}, {view_z, 320}, {count, 9}};
     play({"stage-v-01", entry, {list}, grid, {{math::sin, {-side_sine, side_sine, 0, 0}}, {cover, runs}}},
          {
              {.name = "cells",
