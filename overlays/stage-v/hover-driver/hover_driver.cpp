@@ -1,0 +1,312 @@
+// The hovering actor of stage V: set up over a fixed point of a circle, it comes down to its hover height and hovers
+// there, bobbing and following the main actor's height; once the trigger is set it turns toward the reference point
+// and hands its later steps to the morph actor's facing, capture and closing steps.
+#include "game/game.h"
+#include "game/maths.h"
+#include "game/stage_h_objects.h"
+
+namespace stage_v::hover_driver {
+namespace {
+
+/// The phases of main state 0 (+5): set-up, a wait that other code ends, the way down to the hover height, the hover
+/// until the gate opens.
+enum EntryPhase : u8 { set_up, waiting, approaching, hovering };
+/// The phases of main state 1 (+5): idle on the circle, then the morph actor's steps.
+enum ActivePhase : u8 { idle, facing, capturing, closing };
+
+struct HoverActor : MorphActor {
+    FIELD(u8, phase, 0x05)  // EntryPhase in main state 0, ActivePhase in main state 1
+    FIELD(u16, rest_heading, 0x62)
+    FIELD(u16, cleared_at_set_up, 0x74)
+    FIELD(s16, placement_angle, 0x76)  // where on the circle it stands
+    FIELD(u16, preset, 0x78)           // 800 from the set-up, for other code to read
+    FIELD(u16, centre_x, 0x7A)         // the circle's centre, for other code to read: the placement has constants
+    FIELD(u16, centre_z, 0x7E)
+    FIELD(Ptr<Part>, linked_part, 0xC0)  // its angle at +8 turns in every idle frame
+};
+
+constexpr s32 model_bank = 12, model_number = 5;
+
+/// The circle that the actor is placed on; it starts at a quarter turn, which puts it at x 5632, z 3600.
+constexpr s16 circle_centre_x = 5632, circle_centre_z = 4800;
+constexpr s32 circle_radius = 1200;
+constexpr s16 start_angle = 1024;
+
+constexpr s16 start_base = -4000;
+constexpr s16 set_up_reach = 400, set_up_width = 800, set_up_top = 100, set_up_height = 200, set_up_preset = 800;
+/// From the set-up it starts this far above the height that it comes down to, by a step a frame.
+constexpr s16 start_above_base = 2000, approach_step = 16;
+/// Bit of `circler_met_bits` with which the actor skips the approach and starts active at once.
+constexpr u8 starts_active = 0x04;
+
+/// The linked part's angle turns this much each idle frame.
+constexpr s32 part_spin_step = 64;
+/// The height follow aims this far below the main actor, snaps within the range, and closes in by a sixteenth of at
+/// most the limit.
+constexpr s32 follow_offset = 300, snap_range = 32, follow_limit = 512, follow_shift = 4;
+/// The heading that faces the reference point is a quarter turn behind the direction to it.
+constexpr s32 quarter_turn = 1024, turn_step = 128;
+
+constexpr Routine morph_step{0x801153E4}, face_step{0x80115F14}, capture_step{0x80116040}, closing_step{0x80116404},
+    view_cone_test{0x801168DC};
+
+constexpr Ref<HoverActor> self{s0};
+
+/// Puts the actor on its circle at its placement angle: x from the cosine, z from the sine. It starts at the cosine's
+/// return, and the count of the block that the sine returns to is the caller's: RUN(first, first + 0x24, ...).
+Answer place_on_circle(s32 after_sine) {
+    SECTION(0) {
+        CALL(resident_cos(self->placement_angle()), 0x00, 9);
+        self->x() = circle_centre_x + (mul(v0, circle_radius) >> 12);
+        CALL(resident_sin(self->placement_angle()), 0x24, after_sine);
+        self->z() = circle_centre_z - (mul(v0, circle_radius) >> 12);
+        return done();
+    }
+}
+
+void set_up_fields() {
+    self->placement_angle() = start_angle;
+    self->reach() = set_up_reach;
+    self->top() = set_up_top;
+    self->height() = set_up_height;
+    self->centre_x() = circle_centre_x;
+    self->base_height() = start_base;
+    self->centre_z() = circle_centre_z;
+    self->flags() = ActorFlag::active;
+    self->contact() = 0;
+    self->width() = set_up_width;
+    self->morph_bob_phase() = 0;
+    self->rest_heading() = start_angle;
+    self->morph_frame() = 0;
+    self->pitch() = 0;
+    self->roll() = 0;
+    self->cleared_at_set_up() = 0;
+    self->preset() = set_up_preset;
+    self->timer() = 0;
+    follow_target_ptr = self;
+}
+
+/// a0: the hovering actor. One frame of its life.
+Answer behave() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Int life{s1}, one{s2}, phase{v1}, found{v0}, target{a1}, offset{v1}, closing_in{a0};
+    constexpr Ref<Part> part{v1};
+
+    ROUTINE(0x80116A38, 10) {
+        frame.open();
+        self = a0;
+        one = 1;
+        life = self->main_state();
+        if (life == one) goto active;
+        BLOCK(0x80116A60, 2);
+        if (s32(life) >= 2) goto later_states;
+        BLOCK(0x80116A68, 2);
+        if (life == 0) goto entering;
+        // Below 2 and neither 0 nor 1: only an entry leads here.
+        BLOCK(0x80116A70, 2);
+        goto out;
+    later_states:
+        BLOCK(0x80116A78, 3);
+        if (s32(life) >= 4) goto out;
+        BLOCK(0x80116A84, 2);
+        goto removal;
+
+        // ---- main state 0: set-up, and the way down to the hover height ----
+    entering:
+        BLOCK(0x80116A8C, 4);
+        phase = self->phase();
+        if (phase == one) goto wait;
+        BLOCK(0x80116A9C, 2);
+        if (s32(phase) < 2) goto below_two;
+        BLOCK(0x80116AA4, 3);
+        if (phase == approaching) goto approach;
+        BLOCK(0x80116AB0, 2);
+        if (phase == hovering) goto hover;
+        BLOCK(0x80116AB8, 2);
+        goto out;
+    below_two:
+        BLOCK(0x80116AC0, 2);
+        if (phase == set_up) goto set_up_frame;
+        BLOCK(0x80116AC8, 2);
+        goto out;
+    set_up_frame:
+        BLOCK(0x80116AD0, 3);
+        CALL(attach_model(self, model_bank, model_number), 0x80116ADC, 2);
+        if (v0 != 0) goto out;
+        BLOCK(0x80116AE4, 31);
+        set_up_fields();
+        RUN(0x80116B60, 0x80116B84, place_on_circle(13));
+        if ((circler_met_bits & starts_active) == 0) goto start_above;
+        BLOCK(0x80116BB8, 4);
+        self->main_state() = self->main_state() + 1;
+        goto placed;
+    start_above:
+        BLOCK(0x80116BC8, 6);
+        self->phase() = self->phase() + 1;
+        self->y() = self->y() - start_above_base;
+    placed:
+        JOIN(0x80116BE0, 4);
+        self->heading() = self->rest_heading();
+        goto out;
+
+    wait:
+        BLOCK(0x80116BF0, 2);
+        CALL(resident_8006CBA8(self->position()), 0x80116BF8, 2);
+        goto entry_tail;
+
+    approach:
+        BLOCK(0x80116C00, 11);
+        offset = u16(self->y() + approach_step);
+        self->y() = offset;
+        if (self->base_height() >= s16(offset)) goto still_approaching;
+        BLOCK(0x80116C2C, 3);
+        self->y() = self->base_height();
+        CALL(resident_8006E1E4(), 0x80116C38, 2);  // a0 still holds the actor from the entry
+        CALL(resident_8006EA00(), 0x80116C40, 4);
+        self->phase() = self->phase() + 1;
+        goto entry_tail;
+    still_approaching:
+        BLOCK(0x80116C50, 2);
+        CALL(resident_8006CBA8(self->position()), 0x80116C58, 2);
+        goto entry_tail;
+
+    hover:
+        BLOCK(0x80116C60, 5);
+        if (object_gate_byte != 0) goto hover_bob;
+        BLOCK(0x80116C74, 2);
+        self->main_state() = one;
+        self->phase() = idle;
+    hover_bob:
+        JOIN(0x80116C7C, 3);
+        CALL(resident_sin(s16(self->morph_bob_phase())), 0x80116C88, 8);
+        bob_around_base(self, v0);
+    entry_tail:
+        JOIN(0x80116CA8, 2);
+        CALL(test_visibility(self), 0x80116CB0, 2);
+        if (found == 0) goto out;
+        BLOCK(0x80116CB8, 2);
+        CALL(update_actor_matrix(self), 0x80116CC0, 2);
+        goto out;
+
+        // ---- main state 1: idle on the circle, then the steps that the trigger starts ----
+    active:
+        BLOCK(0x80116CC8, 4);
+        phase = self->phase();
+        if (phase == one) goto facing_frame;
+        BLOCK(0x80116CD8, 3);
+        if (s32(phase) < 2) goto below_two_active;
+        BLOCK(0x80116CE4, 3);
+        if (phase == capturing) goto capture_frame;
+        BLOCK(0x80116CF0, 4);
+        if (phase == closing) goto closing_frame;
+        BLOCK(0x80116D00, 2);
+        goto tail;
+    below_two_active:
+        BLOCK(0x80116D08, 2);
+        if (phase != idle) goto tail;
+        BLOCK(0x80116D10, 2);
+        RUN(0x80116D18, 0x80116D3C, place_on_circle(9));
+        CALL(morph_step(self), 0x80116D60, 5);
+        if (follow_mode_byte != 0) goto turn_to_ref;
+        BLOCK(0x80116D74, 3);
+        self->heading() = self->rest_heading();
+        goto spin;
+    turn_to_ref:
+        BLOCK(0x80116D80, 9);
+        self->morph_state() = one;
+        self->phase() = self->phase() + 1;
+        CALL(heading_to_ref(self), 0x80116DA4, 6);
+        CALL(resident_angle_approach(s16(v0 - quarter_turn), self->heading(), turn_step), 0x80116DBC, 1);
+        self->heading() = v0;
+    spin:
+        JOIN(0x80116DC0, 12);
+        part = self->linked_part();
+        part->pitch() = (part->pitch() + part_spin_step) & angle_mask;
+        CALL(resident_sin(s16(self->morph_bob_phase())), 0x80116DF0, 21);
+        bob_around_base(self, v0);
+        {
+            const u16 main_y = main_actor->y();
+            target = main_y + follow_offset;
+            const u16 base = self->base_height();
+            offset = target - base;
+        }
+        if (u32((offset + snap_range) & 0xFFFF) > u32(2 * snap_range)) goto close_in;
+        BLOCK(0x80116E44, 3);
+        self->base_height() = target;
+        goto tail;
+    close_in:
+        BLOCK(0x80116E50, 3);
+        closing_in = s16(offset);
+        if (s16(offset) >= 0) goto limit;
+        BLOCK(0x80116E5C, 1);
+        closing_in = -s32(s16(offset));
+    limit:
+        JOIN(0x80116E60, 3);
+        if (s32(closing_in) <= follow_limit) goto signed_step;
+        BLOCK(0x80116E6C, 1);
+        closing_in = follow_limit;
+    signed_step:
+        JOIN(0x80116E70, 2);
+        if (s16(offset) >= 0) goto follow;
+        BLOCK(0x80116E78, 1);
+        closing_in = -s32(closing_in);
+    follow:
+        JOIN(0x80116E7C, 8);
+        self->base_height() = self->base_height() + (s32(closing_in) >> follow_shift);
+        goto tail;
+
+    facing_frame:
+        BLOCK(0x80116E9C, 5);
+        if (scene_running != 0) goto face;
+        BLOCK(0x80116EB0, 3);
+        RUN(0x80116EBC, 0x80116EE0, place_on_circle(13));
+    face:
+        JOIN(0x80116F14, 2);
+        CALL(face_step(self), 0x80116F1C, 2);
+        goto tail;
+    capture_frame:
+        BLOCK(0x80116F24, 2);
+        CALL(capture_step(self), 0x80116F2C, 2);
+        goto tail;
+    closing_frame:
+        BLOCK(0x80116F34, 2);
+        CALL(closing_step(self), 0x80116F3C);
+    tail:
+        BLOCK(0x80116F3C, 4);
+        if (self->visible() != 0) goto copy;
+        BLOCK(0x80116F4C, 2);
+        CALL(view_cone_test(self), 0x80116F54, 2);
+        if (found == 0) goto copy;
+        BLOCK(0x80116F5C, 2);
+        CALL(resident_80051844(self), 0x80116F64);
+    copy:
+        BLOCK(0x80116F64, 10);
+        publish_morph_position(self);
+        goto out;
+
+    removal:
+        BLOCK(0x80116F8C, 2);
+        CALL(release_actor(self), 0x80116F94);
+    out:
+        BLOCK(0x80116F94, 6);
+        return frame.ret();
+    }
+}
+
+/// a0: an actor. Puts it on the hovering actor's circle at its placement angle.
+Answer place_actor_on_circle() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x8011711C, 7) {
+        frame.open();
+        self = a0;
+        RUN(0x80117138, 0x8011715C, place_on_circle(14));
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_v::hover_driver
+
+BODY(stage_v, func_80116A38, stage_v::hover_driver::behave());
+BODY(stage_v, func_8011711C, stage_v::hover_driver::place_actor_on_circle());

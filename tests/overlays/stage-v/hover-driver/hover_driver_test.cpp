@@ -1,0 +1,202 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part = record(1);
+constexpr Address driver = 0x80116A38, place = 0x8011711C, attach = 0x80051B70, settle_pos = 0x8006CBA8,
+                  arrived = 0x8006E1E4, arrival_step = 0x8006EA00, touch = 0x8007778C, touch_step = 0x800517F8,
+                  in_view_step = 0x80051844, release = 0x8007A624, morph_step = 0x801153E4, face = 0x80115F14,
+                  capture = 0x80116040, closing = 0x80116404, cone_test = 0x801168DC, heading_to = 0x800782B0,
+                  approach = 0x800776F8, return_address = 0x80109000;
+constexpr Place life = self.u8(4), phase = self.u8(5), morph_state = self.u8(7), x = self.s16(0x2E), y = self.s16(0x32),
+                z = self.s16(0x36), heading = self.u16(0x56), bob_phase = self.u16(0x60), rest_heading = self.u16(0x62),
+                angle = self.s16(0x76), base = self.s16(0x7C), part_angle = part.u16(8), trigger = mem.u8(0x1F800246),
+                copy = mem.s16(0x1F800240), main_y = mem.s16(0x800E7EB2);
+
+TEST(HoverDriver, SetUp) {
+    const Values set_up{{angle, 1024},
+                        {self.s16(0x80), {400, 800, 100, 200}},
+                        {self.u16(0x78), {800, 5632, 0xF060, 4800}},
+                        {self.u8(0), 1},
+                        {rest_heading, 1024},
+                        {mem.u32(0x1F800248), self},
+                        {x, 5632},
+                        {z, 3600},
+                        {heading, 1024}};
+    const Values dirty{{angle, 0x123},      {self.u8(0x29), 1},  {bob_phase, 9},
+                       {self.u16(0x64), 9}, {self.u16(0x54), 9}, {self.u16(0x58), 9},
+                       {self.u16(0x74), 9}, {self.u16(0x40), 9}, {y, -3000}};
+    const Values cleared{{self.u8(0x29), 0},  {bob_phase, 0},      {self.u16(0x64), 0}, {self.u16(0x54), 0},
+                         {self.u16(0x58), 0}, {self.u16(0x74), 0}, {self.u16(0x40), 0}};
+    play({"stage-v-03", driver, {self}, dirty}, {
+                                                    {"no room yet", {}, {attach, 1}, {{attach, self, 12, 5}}, only()},
+                                                    {"starts above its height",
+                                                     {},
+                                                     {},
+                                                     {attach, {math::cos, 1024}, {math::sin, 1024}},
+                                                     only(set_up + cleared + Values{{phase, 1}, {y, -5000}})},
+                                                    {"active at once",
+                                                     {mem.u8(0x800BFA1A), 0x04},
+                                                     {},
+                                                     {attach, math::cos, math::sin},
+                                                     only(set_up + cleared + Values{{life, 1}})},
+                                                    {.name = "the set-up stores in its order",
+                                                     .stores = {{angle, 1024},
+                                                                {self.s16(0x80), 400},
+                                                                {self.s16(0x84), 100},
+                                                                {self.s16(0x86), 200},
+                                                                {self.u16(0x7A), 5632},
+                                                                {base, -4000},
+                                                                {self.u16(0x7E), 4800},
+                                                                {self.u8(0), 1},
+                                                                {self.u8(0x29), 0},
+                                                                {self.s16(0x82), 800},
+                                                                {bob_phase, 0},
+                                                                {rest_heading, 1024},
+                                                                {self.u16(0x64), 0},
+                                                                {self.u16(0x54), 0},
+                                                                {self.u16(0x58), 0},
+                                                                {self.u16(0x74), 0},
+                                                                {self.u16(0x78), 800},
+                                                                {self.u16(0x40), 0},
+                                                                {mem.u32(0x1F800248), self},
+                                                                {x, 5632},
+                                                                {z, 3600},
+                                                                {phase, 1},
+                                                                {y, -5000},
+                                                                {heading, 1024}}},
+                                                });
+}
+
+// The placement rounds down: a sine of -1000 moves z by 293, not 292.
+TEST(HoverDriver, PlacesAnActorOnTheCircle) {
+    play({"stage-v-03", place, {self}, {angle, 300}},
+         {
+             {"computed", {angle, 0}, {}, {{math::cos, 0}, {math::sin, 0}}, only({{x, 6832}, {z, 4800}})},
+             {"rounded",
+              {},
+              {{math::cos, 2048}, {math::sin, -1000}},
+              {math::cos, math::sin},
+              only({{x, 6232}, {z, 5093}})},
+         });
+}
+
+TEST(HoverDriver, ComesDownAndHovers) {
+    const Values entering{{base, -4000}, {life, 0}};
+    play({"stage-v-03", driver, {self}, entering},
+         {
+             {"waits", {phase, 1}, {}, {{settle_pos, self + 0x2C}, {touch, self}}, only()},
+             {"comes down", {{phase, 2}, {y, -5000}}, {}, {{settle_pos, self + 0x2C}, touch}, only({y, -4984})},
+             {"equal is not past", {{phase, 2}, {y, -4016}}, {}, {settle_pos, touch}, only({y, -4000})},
+             {"past, clamps",
+              {{phase, 2}, {y, -4000}},
+              {touch, 1},
+              {{arrived, with({a0, self})}, arrival_step, touch, {touch_step, self}},
+              only({{y, -4000}, {phase, 3}})},
+             {"hovers while the gate is shut",
+              {{phase, 3}, {mem.u8(0x1F800137), 1}, {bob_phase, 4090}},
+              {math::sin, 32},
+              {{math::sin, 4090}, touch},
+              only({{y, -3998}, {bob_phase, 58}})},
+             {"becomes active and still bobs",
+              {{phase, 3}, {bob_phase, 0}},
+              {math::sin, -32},
+              {math::sin, touch},
+              only({{y, -4002}, {bob_phase, 64}, {life, 1}, {phase, 0}})},
+             {"phase 4 does nothing", {phase, 4}, {}, {}, only()},
+         });
+}
+
+// An idle frame at placement angle 0, so at (6832, 4800), with the main actor's y at the given distance from the
+// base less the 300 that the follow aims below it.
+Row follows(const char* name, s32 difference, s16 new_base) {
+    return {name, {main_y, -4000 - 300 + difference}, {}, {etc}, Values{{base, new_base}}};
+}
+
+TEST(HoverDriver, IdlesOnTheCircle) {
+    const Values idle{{self.u32(0xC0), part}, {life, 1},         {base, -4000}, {main_y, -4300},
+                      {rest_heading, 4090},   {part_angle, 4090}};
+    const Values idled{{x, 6832},  {z, 4800},       {part_angle, 58},           {bob_phase, 64},
+                       {y, -4000}, {heading, 4090}, {copy, {6832, -4000, 4800}}};
+    play({"stage-v-03", driver, {self}, idle},
+         {
+             {"bobs and follows",
+              {},
+              {},
+              {{math::cos, 0}, {math::sin, 0}, {morph_step, self}, {math::sin, 0}, {cone_test, self}},
+              only(idled)},
+             {"turns to the reference point once triggered",
+              {{trigger, 3}, {mem.s16(0x1F800160), 10}, {mem.s16(0x1F800164), 20}, {heading, 7}},
+              {{heading_to, 100}, {approach, 0x654}},
+              {math::cos,
+               math::sin,
+               morph_step,
+               {heading_to, self + 0x2C, 10, 20},
+               {approach, 100 - 1024, 7, 128},
+               math::sin,
+               cone_test},
+              only(idled + Values{{heading, 0x654}, {morph_state, 1}, {phase, 1}})},
+             {"in view", {}, {cone_test, 1}, {etc, cone_test, {in_view_step, self}}, only(idled)},
+             {"no view test while the latch is set",
+              {self.u8(1), 1},
+              {cone_test, 1},
+              {etc, morph_step, math::sin},
+              only(idled)},
+         });
+    play({"stage-v-03", driver, {self}, idle}, {
+                                                   follows("32 below snaps", 32, -3968),
+                                                   follows("32 above snaps", -32, -4032),
+                                                   follows("33 below closes by 2", 33, -3998),
+                                                   follows("33 above closes by 3", -33, -4003),
+                                                   follows("600 above closes by 32", -600, -4032),
+                                                   follows("1000 below closes by 32", 1000, -3968),
+                                               });
+}
+
+TEST(HoverDriver, HandsTheFrameToTheMorphSteps) {
+    const Values active{{life, 1}, {x, 1}, {y, 2}, {z, 3}, {angle, 0}};
+    const Values copied{{copy, {1, 2, 3}}};
+    play({"stage-v-03", driver, {self}, active},
+         {
+             {"facing keeps to the circle",
+              {phase, 1},
+              {},
+              {math::cos, math::sin, {face, self}, cone_test},
+              only({{x, 6832}, {z, 4800}, {copy, {6832, 2, 4800}}})},
+             {"facing holds still during a scene",
+              {{phase, 1}, {mem.u8(0x800BF841), 1}},
+              {},
+              {face, cone_test},
+              only(copied)},
+             {"capture", {phase, 2}, {}, {{capture, self}, cone_test}, only(copied)},
+             {"closing", {phase, 3}, {}, {{closing, self}, cone_test}, only(copied)},
+             {"nothing in phase 4 but the tail", {phase, 4}, {}, {cone_test}, only(copied)},
+             {"the latch skips the view test, not the copy", {{phase, 4}, {self.u8(1), 1}}, {}, {}, only(copied)},
+         });
+    play({"stage-v-03", driver, {self}}, {
+                                             {"released in main state 2", {life, 2}, {}, {{release, self}}, only()},
+                                             {"released in main state 3", {life, 3}, {}, {{release, self}}, only()},
+                                             {"nothing in main state 4", {life, 4}, {}, {}, only()},
+                                             {"nothing in main state 5", {life, 5}, {}, {}, only()},
+                                         });
+}
+
+// The entries that another module's code leaves to: each takes the frame as it stands.
+TEST(HoverDriver, SecondEntries) {
+    const Values frame_open{{s0, self}, {stack.u32(28), return_address}, {x, 1}, {y, 2}, {z, 3}};
+    play({"stage-v-03", 0x80116A70, {}, frame_open},
+         {
+             {.name = "the epilogue", .calls = {}, .holds = only({sp, stack + 32}), .exit = return_address},
+             {.name = "the release", .calls = {{release, self}}, .exit = return_address, .start = 0x80116A84},
+             {.name = "after the touch test",
+              .given = {v0, 1},
+              .calls = {{touch_step, self}},
+              .exit = return_address,
+              .start = 0x80116CB0},
+             {.name = "the copy", .calls = {}, .holds = {copy, {1, 2, 3}}, .exit = return_address, .start = 0x80116F64},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,114 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record list = record(0);
+constexpr Place count = list.u8(6), depth = mem.u32(0x800A3F90);
+constexpr Address cover = 0x8011478C, entry = 0x801144D4, second_entry = 0x80114608, return_address = 0x80109000;
+constexpr Place view_x = mem.s16(0x1F8000D2), view_z = mem.s16(0x1F8000DA), pitch = mem.s16(0x1F8000F0),
+                heading = mem.s16(0x1F8000F2);
+
+// Answered sines and cosines of the two side angles: 40 degrees either way of +z.
+constexpr s32 side_sine = 2633, side_cosine = 3138;
+
+// From (6400, 6400) corner 1 lies at 6400 - 13165 = -6765 across and 6400 + 15690 = 22090 on, corner 2 at 19565.
+const Calls level_view = {
+    {math::sin, 3641}, {math::cos, 3641},
+    {math::sin, 455},  {math::cos, 455},
+    {math::sin, 0},    {math::sin, 0},
+    {math::cos, 0},    {cover, list, words({10, 10}), words({-10, 34}), words({30, 34}), with({count, 0})}};
+
+// A full tilt moves all three points 5/16 of the depth, 6400, toward -z, whichever way the view tilts.
+const Calls tilted_view = {etc, {cover, list, words({10, 0}), words({-10, 24}), words({30, 24})}};
+
+Answers tilt_sine(s32 sine) {
+    return {{math::sin, {-side_sine, side_sine, sine, 0}}, {math::cos, {side_cosine, side_cosine, 4096}}};
+}
+
+TEST(StageVViewCells, CoversTheWedgeAhead) {
+    play({"stage-v-01", entry, {list}, {{view_x, 6400}, {view_z, 6400}, {count, 9}}},
+         {
+             {.name = "level",
+              .answers = tilt_sine(0),
+              .calls = level_view,
+              .holds = {{depth, {20480, 455}}, {count, 0}}},
+             {.name = "tilted down", .answers = tilt_sine(4096), .calls = tilted_view},
+             {.name = "tilted up", .answers = tilt_sine(-4096), .calls = tilted_view},
+             // The pull-back goes along the view's own direction: here +x, by half of 6400 for half a tilt.
+             {.name = "tilted half, looking along x",
+              .answers = {{math::sin, {0, 0, -2048, 4096}}, {math::cos, 0}},
+              .calls = {etc, {cover, list, words({5, 10}), words({5, 10}), words({5, 10})}}},
+             // Cells truncate toward zero: 639 either way falls in cell 0, 640 in the next cell out.
+             {.name = "within a cell of zero",
+              .given = {{view_x, -639}, {view_z, 639}},
+              .answers = {{math::sin, 0}, {math::cos, 0}},
+              .calls = {etc, {cover, list, words({0, 0}), words({0, 0}), words({0, 0})}}},
+             {.name = "a cell out",
+              .given = {{view_x, -640}, {view_z, 640}},
+              .answers = {{math::sin, 0}, {math::cos, 0}},
+              .calls = {etc, {cover, list, words({-1, 1}), words({-1, 1}), words({-1, 1})}}},
+             // The side angles are masked, the view's own angle is not.
+             {.name = "turned",
+              .given = {{heading, 100}, {pitch, 300}},
+              .answers = {{math::sin, 0}, {math::cos, 0}},
+              .calls = {{math::sin, 3541},
+                        {math::cos, 3541},
+                        {math::sin, 355},
+                        {math::cos, 355},
+                        {math::sin, 300},
+                        {math::sin, -100},
+                        {math::cos, -100},
+                        cover}},
+         });
+}
+
+// The second entry comes in at the sine of the view's own direction, with the frame open, the corners in it, the
+// heading in a0 and the size of the tilt in s1; the set-back reads the depth stored at the first entry.
+TEST(StageVViewCells, SecondEntryFinishesTheWedgeAsItStands) {
+    const Values frame_as_it_stands = {{s0, 0x1F8000D0},
+                                       {s2, 0x800A0000},
+                                       {s3, list},
+                                       {count, 9},
+                                       {depth, {20480, 455}},
+                                       {stack.s32(0x10), {6400, 6400, -6765, 22090, 19565, 22090}},
+                                       {stack.u32(0x3C), return_address}};
+    play({"stage-v-01", second_entry, {}, frame_as_it_stands},
+         {
+             {.name = "level",
+              .given = {{a0, 0}, {s1, 0}},
+              .calls = {{math::sin, 0},
+                        {math::cos, 0},
+                        {cover, list, words({10, 10}), words({-10, 34}), words({30, 34}), with({count, 0})}},
+              .holds = {sp, stack + 64},
+              .exit = return_address},
+             {.name = "tilted",
+              .given = {{a0, 0}, {s1, 4096}},
+              .calls = {{math::sin, 0},
+                        {math::cos, 0},
+                        {cover, list, words({10, 0}), words({-10, 24}), words({30, 24})}},
+              .exit = return_address},
+             {.name = "turned",
+              .given = {{a0, 100}, {heading, 100}, {s1, 0}},
+              .calls = {{math::sin, -100}, {math::cos, -100}, cover},
+              .exit = return_address},
+         });
+}
+
+// With the module's own cover: from (320, 320) the wedge's apex is cell (0, 0) and it widens over the rows of a
+// two-by-two grid; empty cells are passed over, and a grid of empty cells leaves the list empty.
+TEST(StageVViewCells, TheCoverListsTheCellsUnderTheWedge) {
+    constexpr Record grid_model = record(1);
+    const Values grid = {
+        {mem.u32(0x800ECF78), grid_model}, {list.s16(8), {2, 2}}, {view_x, 320}, {view_z, 320}, {count, 9}};
+    play({"stage-v-01", entry, {list}, grid, {{math::sin, {-side_sine, side_sine, 0, 0}}, {cover, runs}}},
+         {
+             {.name = "cells",
+              .given = {grid_model.s16(4), {5, 6, -1, 8}},
+              .holds = {{count, 3}, {list.u16(0x10), {5, 6, 8}}}},
+             {.name = "all empty", .given = {grid_model.s16(4), {-1, -1, -1, -1}}, .holds = {count, 0}},
+         });
+}
+
+}  // namespace
+}  // namespace test
