@@ -16,11 +16,16 @@ constexpr int start_speed = 0x1400, start_boost = 0x200, top_speed = 0x4000;
 constexpr int launch_threshold = 0x1500, launch_speed = 0x2000, launch_rise = -0x2000, air_drag = 0xE0, gravity = 0x200;
 constexpr int friction = 0xA0, top_braking_speed = 0x2400, stopping_speed = 0xA00;
 constexpr int forward_angle = 64, backward_angle = half_turn - 64, turn_rate = 64;
-constexpr int ground_pull = 8, cycle_end = 12, launch_recovery = 30;
+constexpr int ground_pull = 8, cycle_end = 12;
 constexpr int flying_motion = 105, landing_motion = 102, animation_playing = 2;
 constexpr u8 turning = 0x01;  // in frame_flags
 
-constexpr Table<Address> phase_cases{0x8010961C};
+/// What each area that holds this routine has of its own.
+struct SlidePlaces {
+    Table<Address> phase_cases;  // code address per phase, in overlay data
+    s16 launch_recovery;         // frames after the launch in which it takes no hit
+};
+
 constexpr Address jump_off = 0x8010FEA0;
 constexpr Routine is_on_slope = resident_800532A0;
 
@@ -86,8 +91,11 @@ Answer start_slide() {
         }
         JOIN(0x8010FA50, 9);
         self->timer() = 0;
-        self->move_input() = self->side() + direction_held;
-        self->turn_input() = self->side() + direction_held;
+        {
+            const u8 held_to_side = self->side() + direction_held;
+            self->move_input() = held_to_side;
+            self->turn_input() = held_to_side;
+        }
         ++self->sub_state();
         return done();
     }
@@ -116,7 +124,7 @@ Answer turn_about(Int backward) {
     }
 }
 
-Answer leave_slope() {
+Answer leave_slope(s16 launch_recovery) {
     SECTION(0x8010FC08) {
         BLOCK(0x8010FC08, 8);
         if (abs(self->speed()) < launch_threshold) {
@@ -146,7 +154,7 @@ Answer leave_slope() {
     }
 }
 
-Answer slide() {
+Answer slide(s16 launch_recovery) {
     constexpr Int backward{v1};
 
     SECTION(0x8010FA94) {
@@ -177,7 +185,7 @@ Answer slide() {
         if (answer) return continue_at(jump_off);
         BLOCK(0x8010FBE8, 2);
         CALL(is_on_slope(self), 0x8010FBF0, 6);
-        if (!answer || self->speed() == 0) RUN(0x8010FC08, 0x8010FC94, leave_slope());
+        if (!answer || self->speed() == 0) RUN(0x8010FC08, 0x8010FC94, leave_slope(launch_recovery));
         return done();
     }
 }
@@ -260,7 +268,7 @@ Answer brake() {
     }
 }
 
-Answer slide_state() {
+Answer slide_state(SlidePlaces places) {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Int phase{v1};
 
@@ -268,11 +276,11 @@ Answer slide_state() {
         frame.open();
         self = a0;
         if ((phase = self->sub_state()) >= phase_count) goto finish;
-        JUMP(phase_cases[phase])
+        JUMP(places.phase_cases[phase])
         CASE(0x8010F98C, 4) {
             RUN(0x8010F99C, 0x8010FA50, start_slide());
             JOIN(0x8010FA74, 8);
-            RUN(0x8010FA94, 0x8010FCA4, slide());
+            RUN(0x8010FA94, 0x8010FCA4, slide(places.launch_recovery));
         }
         ALSO(0x8010FA74);
         CASE(0x8010FCAC, 7) RUN(0x8010FCC8, 0x8010FDB0, fly());
@@ -293,4 +301,6 @@ Answer slide_state() {
 
 }  // namespace
 
-BODY(stage_z, func_8010F948, slide_state());
+BODY(stage_z, func_8010F948, slide_state({{0x8010961C}, 30}));
+// Stage T moves a record of the same layout so, with a launch recovery twice as long.
+BODY(stage_t, func_80109F7C, slide_state({{0x801090C4}, 60}));

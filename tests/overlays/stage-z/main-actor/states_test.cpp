@@ -113,86 +113,178 @@ TEST(BathScene, SoundsFadesAndPauses) {
           {"unknown scene", {sub_state, 2}, {}, {}, only()}});
 }
 
-TEST(Slide, SlidesLaunchesAndBrakes) {
-    constexpr Address on_slope = 0x800532A0;
-    constexpr Place slope = self.s16(0x142), turn_angle = self.s16(0x14C);
+/// Stages Z and T hold the same slide, each with its phase table in its own overlay data, its phases at its own
+/// addresses and its own recovery time after the launch.
+struct SlideSite {
+    List<const char*> holders;
+    Address entry, table;
+    List<Word> phases;
+    u32 recovery;
+};
+constexpr Address on_slope = 0x800532A0;
+constexpr Place slope = self.s16(0x142), turn_angle = self.s16(0x14C), pounce = self.u8(0x144);
+
+Rows slide_rows(const SlideSite& site) {
     const Values sliding{{sub_state, 1}, {contact, 1}}, braking{{sub_state, 4}, {contact, 1}};
-    play({"stage-z-01",
-          0x8010F948,
-          {self},
-          {mem.u32(0x8010961C), {0x8010F98C, 0x8010FA74, 0x8010FCAC, 0x8010FDB8, 0x8010FDD8}}},
-         {{"starts",
-           {speed, 0x300},
-           {},
-           {{0x80053D90, self},
-            {0x80054E24, self, 0, 0},
-            ground,
-            {move, self, 0},
-            follow,
-            animate,
-            ground,
-            {footing, self, 1},
-            {fall, self, 0},
-            {posture, self}},
-           only({{speed, 0x500},
-                 {self.s32(0x30), 0x128000},
-                 {turn_angle, {0x40, 0x40}},
-                 {self.u8(0x149), {2, 2}},
-                 {sub_state, 1},
-                 {timer, 1}})},
-          {"starts downhill",
-           {{speed, 0x300}, {slope, -5}, {side, 1}},
-           {},
-           {etc},
-           {{speed, -0x1403}, {turn_angle, {0x7C0, -0x40}}}},
-          {"starts from rest", {side, 1}, {}, {etc}, {speed, -0x1400}},
-          {"top speed",
-           {sliding, {speed, 0x4000}, {slope, 8}, {timer, 12}},
-           {on_slope, 1},
-           {etc},
-           {{speed, 0x4000}, {timer, 0}, {sub_state, 1}}},
-          {"turning",
-           {{sub_state, 1}, {side, 1}, {turn_angle, 0x7C0}},
-           {approach, 0x780},
-           {etc, {approach, 0x40, 0x7C0, 0x40}, etc},
-           {{turn_angle, {0x780, -0x80}}, {frame_flags, 1}, {side, 1}}},
-          {"turned",
-           {{sub_state, 1}, {speed, -1}},
-           {approach, 0x7C0},
-           {etc},
-           {{turn_angle, {0x7C0, 0}}, {frame_flags, 0}, {side, 1}}},
-          {"jumps off", sliding, {jumps, 1}, {etc, jumps, posture}, {state, {2, 0, 0}}},
-          {"too slow to fly", {sliding, {speed, 0x14FF}}, {}, {etc}, {sub_state, 4}},
-          {"launched",
-           {sliding, {speed, -0x1500}, {side, 1}},
-           {},
-           {etc, {motion, self, 0x69, 6}, posture},
-           {{speed, -0x2000}, {rise, -0x2000}, {self.u8(0), 3}, {self.s16(0x172), 30}, {sub_state, 2}}},
-          {"rising",
-           {{sub_state, 2}, {speed, -0x2000}, {rise, -0x400}},
-           {},
-           {{move, self, 1}, follow, animate, 0x800541F4, posture},
-           only({{speed, -0x1F20}, {rise, -0x200}, {y, -2}})},
-          {"falling",
-           {{sub_state, 2}, {speed, 0x2000}, {rise, 0x3D00}},
-           {},
-           {etc, ground, posture},
-           only({{speed, 0}, {rise, 0x3E00}, {y, 0x3E}, {self.u8(0x144), 1}, {step, 1}})},
-          {"lands",
-           {{sub_state, 2}, {contact, 1}},
-           {},
-           {etc, touch_down, rest, {motion, self, 0x66, 4}, posture},
-           {{self.u8(0x144), 0}, {sub_state, 3}}},
-          {"getting up", {sub_state, 3}, {animate, 2}, {animate, posture}, only()},
-          {"up again", {state, {9, 3, 1}}, {}, {animate, posture}, only({state, {0, 0, 0}})},
-          {"brakes",
-           {braking, {speed, -0x3000}},
-           {},
-           {etc, {footing, self, 0}, jumps, posture},
-           only({{speed, -0x2400}, {y, 8}})},
-          {"stops", {braking, {speed, 0x50}}, {}, {etc, on_slope, rest, posture}, {{speed, 0}, {sub_state, 0}}},
-          {"slides on", {braking, {speed, 0xA9F}}, {on_slope, 1}, {etc}, {{speed, 0x9FF}, {sub_state, 1}}},
-          {"unknown phase", {sub_state, 5}, {}, {posture}}});
+    const Calls runs_on{{move, self, 0}, {follow, self}, {animate, self}};
+    return {
+        {"starts",
+         {speed, 0x300},
+         {},
+         {{0x80053D90, self},
+          {0x80054E24, self, 0, 0},
+          {ground, self},
+          runs_on,
+          {ground, self},
+          {footing, self, 1},
+          {fall, self, 0},
+          {posture, self}},
+         only({{speed, 0x500},
+               {self.s32(0x30), 0x128000},
+               {turn_angle, {0x40, 0x40}},
+               {self.u8(0x149), {2, 2}},
+               {sub_state, 1},
+               {timer, 1}})},
+        {"starts downhill",
+         {{speed, 0x300}, {slope, -5}, {side, 1}},
+         {},
+         {etc},
+         {{speed, -0x1403}, {turn_angle, {0x7C0, -0x40}}, {self.u8(0x149), {3, 3}}}},
+        {"starts from rest", {side, 1}, {}, {etc}, {speed, -0x1400}},
+        {"starts too fast: the boost wraps, and the run's limit takes it",
+         {speed, 0x7F00},
+         {},
+         {etc, {approach, 0x7C0, 0x40, 0x40}, etc},
+         {{speed, -0x4000}, {frame_flags, 1}}},
+        {"top speed",
+         {sliding, {speed, 0x4000}, {slope, 8}, {timer, 12}},
+         {on_slope, 1},
+         {etc},
+         {{speed, 0x4000}, {timer, 0}, {sub_state, 1}}},
+        {"counts to twelve", {{sub_state, 1}, {timer, 11}}, {}, {etc}, {timer, 12}},
+        {"counts up from below zero", {{sub_state, 1}, {timer, -5}}, {}, {etc}, {timer, -4}},
+        {"turning",
+         {{sub_state, 1}, {side, 1}, {turn_angle, 0x7C0}},
+         {approach, 0x780},
+         {etc, {approach, 0x40, 0x7C0, 0x40}, etc},
+         {{turn_angle, {0x780, -0x80}}, {frame_flags, 1}, {side, 1}}},
+        {"turning toward the back",
+         {{sub_state, 1}, {speed, -1}, {turn_angle, 0x40}},
+         {approach, 0x80},
+         {etc, {approach, 0x7C0, 0x40, 0x40}, etc},
+         {{turn_angle, {0x80, 0x80}}, {frame_flags, 1}, {side, 0}}},
+        {"turned",
+         {{sub_state, 1}, {speed, -1}},
+         {approach, 0x7C0},
+         {etc},
+         {{turn_angle, {0x7C0, 0}}, {frame_flags, 0}, {side, 1}}},
+        {"jumps off", sliding, {jumps, 1}, {etc, jumps, posture}, {state, {2, 0, 0}}},
+        {"too slow to fly", {sliding, {speed, 0x14FF}}, {}, {etc}, {sub_state, 4}},
+        {"on a slope at rest", sliding, {on_slope, 1}, {etc, on_slope, posture}, {sub_state, 4}},
+        {"launched",
+         {sliding, {speed, -0x1500}, {side, 1}},
+         {},
+         {etc, {motion, self, 0x69, 6}, posture},
+         {{speed, -0x2000}, {rise, -0x2000}, {self.u8(0), 3}, {self.s16(0x172), site.recovery}, {sub_state, 2}}},
+        {"launched forward",
+         {sliding, {speed, 0x1500}, {side, 1}, {step, 9}},
+         {approach, 0x40},
+         {etc, {motion, self, 0x69, 6}, posture},
+         {{speed, 0x2000}, {side, 0}, {step, 0}, {self.s16(0x172), site.recovery}, {sub_state, 2}}},
+        {"rising",
+         {{sub_state, 2}, {speed, -0x2000}, {rise, -0x400}},
+         {},
+         {{move, self, 1}, follow, animate, 0x800541F4, posture},
+         only({{speed, -0x1F20}, {rise, -0x200}, {y, -2}})},
+        {"falling",
+         {{sub_state, 2}, {speed, 0x2000}, {rise, 0x3D00}},
+         {},
+         {etc, ground, posture},
+         only({{speed, 0}, {rise, 0x3E00}, {y, 0x3E}, {pounce, 1}, {step, 1}})},
+        {"lands",
+         {{sub_state, 2}, {contact, 1}},
+         {},
+         {etc, touch_down, rest, {motion, self, 0x66, 4}, posture},
+         {{pounce, 0}, {sub_state, 3}}},
+        {"lands holding on",
+         {{sub_state, 2}, {contact, 1}, {rise, 0x100}, {step, 1}, {pounce, 2}},
+         {},
+         {etc},
+         {pounce, 2}},
+        {"getting up", {sub_state, 3}, {animate, 2}, {animate, posture}, only()},
+        {"up again", {state, {9, 3, 1}}, {}, {animate, posture}, only({state, {0, 0, 0}})},
+        {"brakes",
+         {braking, {speed, -0x3000}},
+         {},
+         {runs_on, ground, {footing, self, 0}, jumps, posture},
+         only({{speed, -0x2400}, {y, 8}})},
+        {"brakes backward", {braking, {speed, -0x1000}}, {}, {etc}, {speed, -0xF60}},
+        {"stops", {braking, {speed, 0x50}}, {}, {etc, on_slope, rest, posture}, {{speed, 0}, {sub_state, 0}}},
+        {"stops from backward", {{sub_state, 4}, {speed, -100}}, {}, {etc}, {speed, 0}},
+        {"jumps off while braking",
+         {braking, {self.u8(0x16A), 7}},
+         {jumps, 1},
+         {etc, jumps, posture},
+         {{state, {2, 0, 0}}, {self.u8(0x16A), 0}}},
+        {"slides on", {braking, {speed, 0xA9F}}, {on_slope, 1}, {etc}, {{speed, 0x9FF}, {sub_state, 1}}},
+        {"still too fast to stop",
+         {braking, {speed, 0xAA0}},
+         {},
+         {etc, jumps, posture},
+         {{speed, 0xA00}, {sub_state, 4}}},
+        {"unknown phase", {sub_state, 5}, {}, {{posture, self}}, only()},
+        {"the last phase byte", {sub_state, 255}, {}, {{posture, self}}, only()},
+        {.name = "a phase word of no phase",
+         .given = {{sub_state, 3}, {mem.u32(site.table + 12), 0x80040000}},
+         .calls = {},
+         .holds = only(),
+         .exit = 0x80040000},
+    };
+}
+
+const SlideSite stage_z_slide{{"stage-z-01", "stage-z-02"},
+                              0x8010F948,
+                              0x8010961C,
+                              {0x8010F98C, 0x8010FA74, 0x8010FCAC, 0x8010FDB8, 0x8010FDD8},
+                              30},
+    stage_t_slide{{"stage-t-01", "stage-t-02"},
+                  0x80109F7C,
+                  0x801090C4,
+                  {0x80109FC0, 0x8010A0A8, 0x8010A2E0, 0x8010A3EC, 0x8010A40C},
+                  60};
+
+Values phase_table(const SlideSite& site) {
+    Values table;
+    Address word = site.table;
+    for (const Word phase : site.phases) table += {mem.u32(word), phase}, word += 4;
+    return table;
+}
+
+void play_slide(const SlideSite& site) {
+    for (const char* module : site.holders) play({module, site.entry, {self}, phase_table(site)}, slide_rows(site));
+}
+
+TEST(Slide, SlidesLaunchesAndBrakes) { play_slide(stage_z_slide); }
+
+TEST(Slide, StageTHoldsItWithItsOwnTableAndRecovery) { play_slide(stage_t_slide); }
+
+/// A backward launch loses its speed in 37 frames; the rise turns to a fall at the 17th and stops growing at the 47th,
+/// and the landing is looked for from the first frame of the fall.
+TEST(Slide, FliesAndFallsFrameByFrame) {
+    for (const SlideSite* site_of : {&stage_z_slide, &stage_t_slide}) {
+        const SlideSite& site = *site_of;
+        const char* module = *site.holders.begin();
+        Machine machine(module);
+        machine.given({phase_table(site), {sub_state, 2}, {speed, -0x2000}, {rise, -0x2000}});
+        for (int frame = 1; frame <= 50; ++frame) {
+            machine.call(site.entry, self);
+            EXPECT_EQ(machine[speed], frame < 37 ? -0x2000 + frame * 0xE0 : 0) << module << " frame " << frame;
+            EXPECT_EQ(machine[rise], std::min(-0x2000 + frame * 0x200, 0x3E00)) << module << " frame " << frame;
+            EXPECT_EQ(machine[step], frame >= 17 ? 1 : 0) << module << " frame " << frame;
+            EXPECT_EQ(machine.count(ground), frame >= 17 ? 1u : 0u) << module << " frame " << frame;
+        }
+        EXPECT_EQ(machine[sub_state], 2);
+    }
 }
 
 TEST(Hang, FidgetsAndAnswersTheSteering) {
