@@ -74,25 +74,25 @@ TEST(StageVActorHandlers, SetUpWaitsForTheModelThenTakesItsSizeAndRuns) {
 TEST(StageVActorHandlers, OtherStatesIdleOrRelease) {
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.name);
-        play({module, kind.entry, {self}, {linked, part}},
-             {
-                 {"2 idles", {life, 2}, {}, {}, only()},
-                 {"3 releases", {life, 3}, {}, {{release, self}}, only()},
-                 {"4 idles", {life, 4}, {}, {}, only()},
-                 {"255 idles", {life, 255}, {}, {}, only()},
-             });
+        play({module, kind.entry, {self}, {linked, part}}, {
+                                                               {"2 idles", {life, 2}, {}, {}, only()},
+                                                               {"3 releases", {life, 3}, {}, {{release, self}}, only()},
+                                                               {"4 idles", {life, 4}, {}, {}, only()},
+                                                               {"255 idles", {life, 255}, {}, {}, only()},
+                                                           });
     }
 }
 
 // ---- the four active states ----
 
 TEST(StageVActorHandlers, TallActorIsJudgedByHeightUnlessASceneHoldsTheStage) {
-    play({module, tall, {self}, {{life, 1}, {y, 300}}},
-         {
-             {"during a scene", {{gate, 1}, {reference_y, 100}}, {}, {{visibility, self}}, only()},
-             {"the height gap", {reference_y, 100}, {}, {{height_visibility, self, -200}}, only()},
-             {"a gap past a half", {{reference_y, 30000}, {y, -10000}}, {}, {{height_visibility, self, -25536}}, only()},
-         });
+    play(
+        {module, tall, {self}, {{life, 1}, {y, 300}}},
+        {
+            {"during a scene", {{gate, 1}, {reference_y, 100}}, {}, {{visibility, self}}, only()},
+            {"the height gap", {reference_y, 100}, {}, {{height_visibility, self, -200}}, only()},
+            {"a gap past a half", {{reference_y, 30000}, {y, -10000}}, {}, {{height_visibility, self, -25536}}, only()},
+        });
 }
 
 TEST(StageVActorHandlers, ShownActorFollowsItsPlaceOnlyInView) {
@@ -110,21 +110,22 @@ TEST(StageVActorHandlers, AimingActorAimsItsPartAlongTheMainActorWhileTouched) {
     // -(1000 * 8) >> 12 and 4000 >> 9; the second angle is negated, then turned back by a half.
     const Values aimed{{aim_x, -2}, {aim_y, 7}, {first_angle, 0x123}, {second_angle, 0xF3AA}};
     const Calls aim_calls{{math::atan2, 7, 166}, {math::atan2, -2, 166}, {update, self}};
-    play({module, aiming, {self}, aimer, answers},
-         {
-             {"out of view", {contact, 1}, {visibility, 0}, {{visibility, self}}, only()},
-             {"not touched", {}, {}, {{visibility, self}, {update, self}}, only()},
-             {.name = "touched",
-              .given = {{contact, 1}, {main_side, 0xFE}},
-              .calls = Calls{{visibility, self}, {math::sin, 0x100}, {math::cos, 0x100}} + aim_calls,
-              .holds = only(aimed),
-              .stores = {{aim_x, -2}, {aim_y, 7}, {first_angle, 0x123}, {second_angle, 0xFBAA}, {second_angle, 0xF3AA}}},
-             {"the main actor looks back",
-              {{contact, 1}, {main_side, 1}},
-              {},
-              Calls{{visibility, self}, {math::sin, -0x100}, {math::cos, -0x100}} + aim_calls,
-              only(aimed)},
-         });
+    play(
+        {module, aiming, {self}, aimer, answers},
+        {
+            {"out of view", {contact, 1}, {visibility, 0}, {{visibility, self}}, only()},
+            {"not touched", {}, {}, {{visibility, self}, {update, self}}, only()},
+            {.name = "touched",
+             .given = {{contact, 1}, {main_side, 0xFE}},
+             .calls = Calls{{visibility, self}, {math::sin, 0x100}, {math::cos, 0x100}} + aim_calls,
+             .holds = only(aimed),
+             .stores = {{aim_x, -2}, {aim_y, 7}, {first_angle, 0x123}, {second_angle, 0xFBAA}, {second_angle, 0xF3AA}}},
+            {"the main actor looks back",
+             {{contact, 1}, {main_side, 1}},
+             {},
+             Calls{{visibility, self}, {math::sin, -0x100}, {math::cos, -0x100}} + aim_calls,
+             only(aimed)},
+        });
 }
 
 // ---- the rolling actor ----
@@ -150,9 +151,15 @@ TEST(StageVActorHandlers, RollingActorStepsBySpeedThatDiesAway) {
               {},
               roller_calls,
               only({{visible, 1}, {speed, 0}, {roll, 99}, {direction, 0xFF}, {setting_out, 1}})},
-             {"up", {{speed, 768}, {roll, 100}}, {}, roller_calls,
+             {"up",
+              {{speed, 768}, {roll, 100}},
+              {},
+              roller_calls,
               only({{visible, 1}, {speed, 736}, {roll, 103}, {direction, 1}, {setting_out, 1}})},
-             {"down", {{speed, -768}, {roll, 100}}, {}, roller_calls,
+             {"down",
+              {{speed, -768}, {roll, 100}},
+              {},
+              roller_calls,
               only({{visible, 1}, {speed, -736}, {roll, 97}, {direction, 0xFF}, {setting_out, 1}})},
          });
 }
@@ -162,10 +169,13 @@ TEST(StageVActorHandlers, RollingActorKeepsItsRollWithinBounds) {
     const Values moving_down{{speed, -768}, {direction, 0xFF}, {setting_out, 1}};
     play({module, rolling, {self}, roller},
          {
-             {.name = "stops at 511", .given = moving_up + Values{{roll, 597}}, .holds = {roll, 511},
+             {.name = "stops at 511",
+              .given = moving_up + Values{{roll, 597}},
+              .holds = {roll, 511},
               .stores = {{visible, 1}, {speed, 736}, {roll, 600}, {roll, 511}, {contact, 0}, {event, 0}}},
              {"stops at -511", moving_down + Values{{roll, -597}}, {}, {etc}, {roll, -511}},
-             {.name = "-511 itself stays", .given = moving_down + Values{{roll, -508}},
+             {.name = "-511 itself stays",
+              .given = moving_down + Values{{roll, -508}},
               .stores = {{visible, 1}, {speed, -736}, {roll, -511}, {contact, 0}, {event, 0}}},
          });
 }
@@ -180,8 +190,14 @@ TEST(StageVActorHandlers, RollingActorSetsOutAfreshOnlyOnATurn) {
              {.name = "a turn sets it out again",
               .given = {{direction, 0xFF}, {setting_out, 5}},
               .holds = {{setting_out, 1}, {direction, 1}},
-              .stores = {{visible, 1}, {speed, 736}, {roll, 3}, {setting_out, 0}, {direction, 1}, {setting_out, 1},
-                         {contact, 0}, {event, 0}}},
+              .stores = {{visible, 1},
+                         {speed, 736},
+                         {roll, 3},
+                         {setting_out, 0},
+                         {direction, 1},
+                         {setting_out, 1},
+                         {contact, 0},
+                         {event, 0}}},
          });
 }
 
@@ -189,7 +205,10 @@ TEST(StageVActorHandlers, RollingActorTakesAPushForOneTouchedFrame) {
     // The push counts 48 times over the reach, divided toward zero, and the sum is quartered.
     play({module, rolling, {self}, roller + Values{{contact, 1}, {roll, 100}}},
          {
-             {"with the speed", {{speed, 0x200}, {push, 100}}, {}, roller_calls,
+             {"with the speed",
+              {{speed, 0x200}, {push, 100}},
+              {},
+              roller_calls,
               {{roll, 103}, {speed, 0x1E0}, {contact, 0}}},
              {"toward zero", {{push, -10}, {reach, 100}}, {}, roller_calls, {{roll, 99}, {contact, 0}}},
              // The console answers -1 for a non-negative number over 0.
@@ -237,15 +256,14 @@ TEST(StageVActorHandlers, EntriesRunOnFromTheirBlocks) {
               .exit = back,
               .start = 0x80115008},
          });
-    play({module, aiming, {}, tall_frame},
-         {
-             {.name = "the second angle",
-              .given = {v0, 0x456},
-              .calls = {{update, self}},
-              .holds = only({second_angle, 0xF3AA}),
-              .exit = back,
-              .start = 0x801151D8},
-         });
+    play({module, aiming, {}, tall_frame}, {
+                                               {.name = "the second angle",
+                                                .given = {v0, 0x456},
+                                                .calls = {{update, self}},
+                                                .holds = only({second_angle, 0xF3AA}),
+                                                .exit = back,
+                                                .start = 0x801151D8},
+                                           });
     play({module, shown, {}, tall_frame},
          {
              {.name = "after the test", .given = {v0, 1}, .calls = {{update, self}}, .exit = back, .start = 0x801152CC},
