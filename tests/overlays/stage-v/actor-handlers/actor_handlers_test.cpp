@@ -14,6 +14,7 @@ constexpr Place flags = self.u8(0), visible = self.u8(1), life = self.u8(4), con
                 event = self.u8(0x2B), y = self.s16(0x32), speed = self.s16(0x44), direction = self.u8(0x46),
                 heading = self.u16(0x56), push = self.s16(0x60), reach = self.s16(0x80), cleared = self.s16(0x96),
                 setting_out = self.u8(0xBF), linked = self.u32(0xC0);
+constexpr Place aim_distance = self.s16(0x60);  // the same word in the aiming actor
 constexpr Place gate = mem.u8(0x1F800137), reference_y = mem.s16(0x1F800162), main_angle = mem.s16(0x800E7ED8),
                 main_side = mem.u8(0x800E7FC7);
 constexpr Place aim_x = part.s16(0x00), aim_y = part.s16(0x02), first_angle = part.u16(0x08),
@@ -48,7 +49,7 @@ const Kind kinds[] = {
      aiming,
      2,
      {{self.s16(0x80), {30, 60, 50, 100}},
-      {push, 166},
+      {aim_distance, 166},
       {contact, 0},
       {heading, 2048},
       {second_angle, 2048},
@@ -103,7 +104,7 @@ TEST(StageVActorHandlers, ShownActorFollowsItsPlaceOnlyInView) {
          });
 }
 
-const Values aimer{{life, 1}, {linked, part}, {push, 166}, {main_angle, 0x100}};
+const Values aimer{{life, 1}, {linked, part}, {aim_distance, 166}, {main_angle, 0x100}};
 
 TEST(StageVActorHandlers, AimingActorAimsItsPartAlongTheMainActorWhileTouched) {
     const Answers answers{{visibility, 1}, {math::sin, 1000}, {math::cos, 4000}, {math::atan2, {0x123, 0x456}}};
