@@ -280,4 +280,32 @@ inline Answer pass_byte_tree_of_zero_one_three(Int value) {
     }
 }
 
+/// The split form over 0 to 3 of an unsigned byte whose tests read their registers, for bodies that are also entered
+/// among them: the caller's block leaves 1 in `scratch` for a value below 2 beside its test for 1, and the blocks for
+/// 2 and 3 compare the value with constants that they leave in `scratch`. Unlike the forms above it chooses: its
+/// verdict is the case, or `no_case` for the default. RUN(first, first + 0x2C, ...).
+inline constexpr s32 no_case = -1;
+inline Answer split_tree_of_four_in_registers(Int value, Int scratch) {
+    SECTION(0) {
+        BLOCK(0x00, 2);
+        if (scratch == 0) goto two_and_above;
+        BLOCK(0x08, 2);
+        if (value == 0) return done(0);
+        BLOCK(0x10, 2);  // below 2 and neither 0 nor 1
+        return done(no_case);
+    two_and_above:
+        BLOCK(0x18, 3);
+        scratch = 2;
+        {
+            const bool two = value == scratch;
+            scratch = 3;  // in the branch's delay slot, so on both ways
+            if (two) return done(2);
+        }
+        BLOCK(0x24, 2);
+        if (value == scratch) return done(3);
+        BLOCK(0x2C, 2);
+        return done(no_case);
+    }
+}
+
 }  // namespace section

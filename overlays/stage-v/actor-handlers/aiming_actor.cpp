@@ -1,0 +1,117 @@
+// An actor that aims its first part along the main actor's angle in each frame in which it is in view and something
+// touches it: the part takes a short vector from the sine and the cosine of that angle, and two angles toward the
+// vector's ends, seen from a fixed distance.
+#include "game/compare_tree.h"
+#include "game/game.h"
+
+namespace stage_v::aiming_actor {
+namespace {
+
+/// The aim goes into the first part: the vector into its offset, the two angles into its pitch and heading.
+struct AimingActor : Actor {
+    FIELD(s16, aim_distance, 0x60)  // the x of both angles
+};
+
+constexpr s32 model_bank = 12, model = 2;
+constexpr s16 reach = 30, width = 60, top = 50, height = 100;
+constexpr s16 set_up_aim_distance = 166;
+constexpr u16 half_turn = 2048;
+/// Bit of the main actor's side byte by which it looks the other way, so that its angle counts negated.
+constexpr u8 looks_back = 1;
+
+/// a0: the actor. No result: v0 keeps what the last call or test left.
+Answer run_aiming_actor() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<AimingActor> self{s0};
+    constexpr Ref<Part> part{v1};
+    constexpr Int state{v1}, scratch{v0}, angle{a0}, kept_angle{s1};
+
+    ROUTINE(0x80115048, 9) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        {
+            const bool running = state == Life::running;
+            scratch = s32(state) < 2;
+            if (running) goto run;
+        }
+        RUN(0x8011506C, 0x80115098, section::split_tree_of_four_in_registers(state, scratch));
+        SELECT(verdict())
+        WHEN(Life::set_up) {
+            // a0 still holds the actor from the entry.
+            BLOCK(0x801150A0, 3);
+            CALL(resident_80051B70(a0, model_bank, model), 0x801150AC, 2);
+            {
+                const bool refused = v0 != 0;
+                v0 = reach;
+                if (refused) goto finish;
+            }
+            BLOCK(0x801150B4, 22);
+            self->reach() = v0;
+            self->width() = width;
+            self->top() = top;
+            self->height() = height;
+            self->aim_distance() = set_up_aim_distance;
+            self->contact() = 0;
+            self->heading() = half_turn;
+            self->part(0)->heading() = half_turn;
+            {
+                const u8 next = self->main_state() + 1;
+                self->flags() = 1;
+                self->main_state() = next;
+            }
+            goto finish;
+        }
+        WHEN(Life::released) goto release;
+        else goto finish;
+
+    run:
+        BLOCK(0x8011510C, 2);
+        CALL(test_visibility(self), 0x80115114, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x8011511C, 4);
+        if (self->contact() == 0) goto tail;
+        BLOCK(0x8011512C, 9);
+        angle = main_actor->roll();
+        if ((main_actor->side() & looks_back) == 0) goto aim;
+        BLOCK(0x80115150, 3);
+        angle = s16(-angle);
+    aim:
+        JOIN(0x8011515C, 2);
+        kept_angle = angle;
+        CALL(resident_sin(angle), 0x80115164, 13);
+        self->part(0)->offset_x() = s32(0u - (u32(v0) << 3)) >> 12;
+        CALL(resident_cos(kept_angle), 0x80115198, 9);
+        // Each step reads the part's address afresh.
+        self->part(0)->offset_y() = s32(v0) >> 9;
+        part = self->part(0);
+        a0 = part->offset_y();
+        a1 = self->aim_distance();
+        CALL(resident_atan2(a0, a1), 0x801151BC, 7);
+        self->part(0)->pitch() = v0;
+        part = self->part(0);
+        a0 = part->offset_x();
+        a1 = self->aim_distance();
+        CALL(resident_atan2(a0, a1), 0x801151D8, 9);
+        part = self->part(0);
+        part->heading() = 0u - u32(v0);
+        part->heading() = u16(part->heading()) - half_turn;
+
+    tail:
+        JOIN(0x801151FC, 2);
+        CALL(update_actor_matrix(self), 0x80115204, 2);
+        goto finish;
+
+    release:
+        BLOCK(0x8011520C, 2);
+        CALL(release_actor(self), 0x80115214);
+    finish:
+        BLOCK(0x80115214, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_v::aiming_actor
+
+BODY(stage_v, func_80115048, stage_v::aiming_actor::run_aiming_actor());

@@ -1,0 +1,175 @@
+// An actor that rolls its first part back and forth: each active frame the part's roll moves by a step taken from a
+// speed that outside code gives it and that dies away, and, in a frame in which something touches the actor, from a
+// push as well. The roll stays within a half turn's eighth either way, and the actor notes the way of the last step
+// and whether it has just set out that way.
+#include "game/compare_tree.h"
+#include "game/game.h"
+#include "game/stage_objects.h"
+
+namespace stage_v::rolling_actor {
+namespace {
+
+struct RollingActor : Actor {
+    FIELD(u8, direction, 0x46)  // of the last step: 1 up, 0xFF down; 0 from the set-up
+    FIELD(s16, push, 0x60)      // set by outside code; it counts in a frame in which `contact` is set
+    FIELD(s16, cleared_word, 0x96)
+    FIELD(u8, setting_out, 0xBF)  // 1 from a step in a new direction or after a frame without one, until a still frame
+};
+
+constexpr s32 model_bank = 12, model = 3;
+constexpr s16 reach = 383, width = 766, top = 80, height = 170;
+/// The speed gives up this much each frame, and stops once it is within it of 0.
+constexpr s32 speed_decay = 32;
+/// The push counts as this many times itself over the reach.
+constexpr s32 push_weight = 48;
+constexpr s16 roll_limit = 511;
+constexpr u8 up = 1, down = 0xFF;
+
+/// a0: the actor. No result: v0 keeps what the last call or test left.
+Answer run_rolling_actor() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<RollingActor> self{s0};
+    constexpr Ref<Part> part{v1};
+    // The compiler keeps 1 in s2 for the state test, the flag and the visible byte.
+    constexpr Int state{v1}, scratch{v0}, step{s1}, one{s2};
+    constexpr Int speed{v0}, dividend{v0}, divisor{v1}, direction{a0};
+
+    ROUTINE(0x80114E00, 11) {
+        frame.open();
+        self = a0;
+        step = 0;
+        one = 1;
+        state = self->main_state();
+        {
+            const bool running = state == one;
+            scratch = s32(state) < 2;
+            if (running) goto run;
+        }
+        RUN(0x80114E2C, 0x80114E58, section::split_tree_of_four_in_registers(state, scratch));
+        SELECT(verdict())
+        WHEN(Life::set_up) {
+            // a0 still holds the actor from the entry.
+            BLOCK(0x80114E60, 3);
+            CALL(resident_80051B70(a0, model_bank, model), 0x80114E6C, 2);
+            {
+                const bool refused = v0 != 0;
+                v0 = reach;
+                if (refused) goto finish;
+            }
+            BLOCK(0x80114E74, 18);
+            self->reach() = v0;
+            self->width() = width;
+            self->top() = top;
+            self->height() = height;
+            self->event() = 0;
+            self->contact() = 0;
+            self->push() = 0;
+            self->cleared_word() = 0;
+            self->setting_out() = 0;
+            self->direction() = 0;
+            {
+                const u8 next = self->main_state() + 1;
+                self->flags() = one;
+                self->main_state() = next;
+            }
+            goto finish;
+        }
+        WHEN(Life::released) goto release;
+        else goto finish;
+
+    run:
+        BLOCK(0x80114EBC, 3);
+        self->visible() = one;
+        CALL(stage_objects::show_object(self), 0x80114EC8, 4);
+        speed = self->speed();
+        if (speed == 0) goto pushed;
+        BLOCK(0x80114ED8, 4);
+        step = speed >> 8;
+        if (!(speed < -speed_decay)) goto above;
+        BLOCK(0x80114EE8, 3);
+        self->speed() = speed + speed_decay;
+        goto pushed;
+    above:
+        BLOCK(0x80114EF4, 3);
+        if (!(speed > speed_decay)) goto stopped;
+        BLOCK(0x80114F00, 3);
+        self->speed() = speed - speed_decay;
+        goto pushed;
+    stopped:
+        BLOCK(0x80114F0C, 1);
+        self->speed() = 0;
+
+    pushed:
+        JOIN(0x80114F10, 4);
+        if (self->contact() == 0) goto stepped;
+        BLOCK(0x80114F20, 12);
+        dividend = push_weight * self->push();
+        divisor = self->reach();
+        RUN(0x80114F50, 0x80114F68, checked_divide(dividend, divisor));
+        JOIN(0x80114F6C, 3);
+        step = s32(u32(step) + u32(quotient())) >> 2;
+
+    stepped:
+        JOIN(0x80114F78, 2);
+        if (step == 0) goto still;
+        BLOCK(0x80114F80, 5);
+        part = self->part(0);
+        part->roll() = u16(part->roll()) + u32(step);
+        if (step <= 0) goto rolled_down;
+        // Each clamp reads the part's address afresh.
+        BLOCK(0x80114F94, 7);
+        part = self->part(0);
+        direction = up;
+        if (part->roll() <= roll_limit) goto turned;
+        BLOCK(0x80114FB0, 3);
+        part->roll() = roll_limit;
+        goto turned;
+    rolled_down:
+        BLOCK(0x80114FBC, 7);
+        part = self->part(0);
+        direction = down;
+        if (part->roll() >= -roll_limit) goto turned;
+        BLOCK(0x80114FD8, 2);
+        part->roll() = -roll_limit;
+
+    turned:
+        JOIN(0x80114FE0, 4);
+        if (self->direction() == u8(direction)) goto kept;
+        BLOCK(0x80114FF0, 2);
+        self->setting_out() = 0;
+        self->direction() = direction;
+    kept:
+        JOIN(0x80114FF8, 4);
+        {
+            const bool under_way = self->setting_out() != 0;
+            v0 = 1;
+            if (under_way) goto tail;
+        }
+        BLOCK(0x80115008, 2);
+        self->setting_out() = v0;
+        goto tail;
+    still:
+        BLOCK(0x80115010, 1);
+        self->setting_out() = 0;
+
+    tail:
+        JOIN(0x80115014, 2);
+        CALL(update_actor_matrix(self), 0x8011501C, 3);
+        // The contact and the event count for one active frame.
+        self->contact() = 0;
+        self->event() = 0;
+        goto finish;
+
+    release:
+        BLOCK(0x80115028, 2);
+        CALL(release_actor(self), 0x80115030);
+    finish:
+        BLOCK(0x80115030, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_v::rolling_actor
+
+BODY(stage_v, func_80114E00, stage_v::rolling_actor::run_rolling_actor());

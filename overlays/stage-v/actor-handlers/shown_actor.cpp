@@ -1,0 +1,74 @@
+// An actor that stands and is drawn: in each active frame in which it is in view its model follows its place.
+#include "game/compare_tree.h"
+#include "game/game.h"
+
+namespace stage_v::shown_actor {
+namespace {
+
+constexpr s32 model_bank = 12, model = 0;
+constexpr s16 reach = 140, width = 280, top = 203, height = 400;
+
+/// a0: the actor. No result: v0 keeps what the last call or test left.
+Answer run_shown_actor() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Actor> self{s0};
+    // The compiler keeps 1 in s1 for the state test and for the set-up's flag store after the call.
+    constexpr Int state{v1}, scratch{v0}, one{s1};
+
+    ROUTINE(0x80115228, 9) {
+        frame.open();
+        self = a0;
+        one = 1;
+        state = self->main_state();
+        {
+            const bool running = state == one;
+            scratch = s32(state) < 2;
+            if (running) goto run;
+        }
+        RUN(0x8011524C, 0x80115278, section::split_tree_of_four_in_registers(state, scratch));
+        SELECT(verdict())
+        WHEN(Life::set_up) {
+            // a0 still holds the actor from the entry.
+            BLOCK(0x80115280, 3);
+            CALL(resident_80051B70(a0, model_bank, model), 0x8011528C, 2);
+            {
+                const bool refused = v0 != 0;
+                v0 = reach;
+                if (refused) goto finish;
+            }
+            BLOCK(0x80115294, 12);
+            self->reach() = v0;
+            self->width() = width;
+            self->top() = top;
+            self->height() = height;
+            {
+                const u8 next = self->main_state() + 1;
+                self->flags() = one;
+                self->main_state() = next;
+            }
+            goto finish;
+        }
+        WHEN(Life::released) goto release;
+        else goto finish;
+
+    run:
+        BLOCK(0x801152C4, 2);
+        CALL(test_visibility(self), 0x801152CC, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x801152D4, 2);
+        CALL(update_actor_matrix(self), 0x801152DC, 2);
+        goto finish;
+
+    release:
+        BLOCK(0x801152E4, 2);
+        CALL(release_actor(self), 0x801152EC);
+    finish:
+        BLOCK(0x801152EC, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_v::shown_actor
+
+BODY(stage_v, func_80115228, stage_v::shown_actor::run_shown_actor());

@@ -1,0 +1,80 @@
+// A tall actor that only has to be shown: while no scene holds the stage it is judged by how far the reference point
+// lies below it, during a scene by the plain visibility test.
+#include "game/compare_tree.h"
+#include "game/game.h"
+#include "game/stage_objects.h"
+
+namespace stage_v::tall_actor {
+namespace {
+
+constexpr s32 model_bank = 12, model = 1;
+constexpr s16 reach = 32, width = 64, top = 0, height = 2172;
+
+/// a0: the actor. No result: v0 keeps what the last call or test left.
+Answer run_tall_actor() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Actor> self{s0};
+    // The compiler keeps 1 in s1 for the state test and for the set-up's flag store after the call.
+    constexpr Int state{v1}, scratch{v0}, one{s1};
+
+    ROUTINE(0x80114CF8, 9) {
+        frame.open();
+        self = a0;
+        one = 1;
+        state = self->main_state();
+        {
+            const bool running = state == one;
+            scratch = s32(state) < 2;
+            if (running) goto run;
+        }
+        RUN(0x80114D1C, 0x80114D48, section::split_tree_of_four_in_registers(state, scratch));
+        SELECT(verdict())
+        WHEN(Life::set_up) {
+            // a0 still holds the actor from the entry.
+            BLOCK(0x80114D50, 3);
+            CALL(resident_80051B70(a0, model_bank, model), 0x80114D5C, 2);
+            {
+                const bool refused = v0 != 0;
+                v0 = reach;
+                if (refused) goto finish;
+            }
+            BLOCK(0x80114D64, 12);
+            self->reach() = v0;
+            self->width() = width;
+            self->top() = top;
+            self->height() = height;
+            {
+                const u8 next = self->main_state() + 1;
+                self->flags() = one;
+                self->main_state() = next;
+            }
+            CALL(update_actor_matrix(self), 0x80114D94, 2);
+            goto finish;
+        }
+        WHEN(Life::released) goto release;
+        else goto finish;
+
+    run:
+        BLOCK(0x80114D9C, 5);
+        if (object_gate_byte == 0) goto by_height;
+        BLOCK(0x80114DB0, 2);
+        CALL(test_visibility(self), 0x80114DB8, 2);
+        goto finish;
+    by_height:
+        BLOCK(0x80114DC0, 7);
+        CALL(stage_objects::test_visibility_from(self, ref_position->y()), 0x80114DDC, 2);
+        goto finish;
+
+    release:
+        BLOCK(0x80114DE4, 2);
+        CALL(release_actor(self), 0x80114DEC);
+    finish:
+        BLOCK(0x80114DEC, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_v::tall_actor
+
+BODY(stage_v, func_80114CF8, stage_v::tall_actor::run_tall_actor());
