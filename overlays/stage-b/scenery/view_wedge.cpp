@@ -135,4 +135,7 @@ BODY(stage_j, func_80111238, stage_b_scenery::set_up_cell_list());
 BODY(stage_l, func_80115270, stage_b_scenery::set_up_cell_list());
 BODY(stage_r, func_8010B960, stage_b_scenery::set_up_cell_list());
 BODY(stage_s, func_8010D21C, stage_b_scenery::set_up_cell_list());
+BODY(stage_t, func_8010C980, stage_b_scenery::set_up_cell_list());
+BODY(stage_u, func_8010C4FC, stage_b_scenery::set_up_cell_list());
+BODY(stage_v, func_80114CCC, stage_b_scenery::set_up_cell_list());
 BODY(stage_z, func_80136CB0, stage_b_scenery::set_up_cell_list());

@@ -1,27 +1,19 @@
 // A record that fixes the view at one spot of the stage and, while the main actor stands in one zone, follows it
 // there and eases the view back to that spot.
+#include "game/view_follower.h"
+
 #include "game/game.h"
 #include "game/transform.h"
 
 namespace stage_r::stage_library {
 namespace {
 
-/// The resident program takes it for a camera record: it follows a position into `target`.
-struct ViewFollower : Record {
-    FIELD(u8, life, 0x02)  // Life::set_up, then Life::running
-    NESTED(Position, target, 0x08)
-    FIELD(u16, heading, 0x56)
-    FIELD(u8, follow_flags, 0x64)  // bit 7 while it follows; the rest go to the resident follow routine
-};
-
-constexpr u8 following_bit = 0x80, follow_mode_bits = 0x7F;
 /// The zone of the main actor in which the record follows it.
 constexpr u8 followed_zone = 9;
 /// The gate value at which nothing follows.
 constexpr u8 scene_holds_view = 1;
-/// Where the view is fixed, and how fast it is eased back there.
-constexpr s16 spot_x = 3845, spot_y = -1804, spot_z = 4748, spot_distance = -2750;
-constexpr s32 ease_rate = 224;
+/// Where the view is fixed.
+constexpr s16 spot_x = 3845, spot_y = -1804, spot_z = 4748;
 
 /// a0: the record.
 Answer follow_in_zone() {
@@ -48,7 +40,7 @@ Answer follow_in_zone() {
         BLOCK(0x80109FE4, 16);
         v1 = view_origin;
         self->heading() = 0;
-        camera_distance = spot_distance;
+        camera_distance = follower_view_distance;
         self->life() = self->life() + 1;
         view_origin->x() = spot_x;
         view_origin->y() = spot_y;
@@ -58,11 +50,11 @@ Answer follow_in_zone() {
         JOIN(0x8010A024, 4);
         if (object_gate_byte == scene_holds_view) goto finish;
         BLOCK(0x8010A034, 8);
-        flags = self->follow_flags() & follow_mode_bits;
+        flags = self->follow_flags() & view_follow_mode_bits;
         self->follow_flags() = flags;
         if (watched->zone() != followed_zone) goto finish;
         BLOCK(0x8010A054, 11);
-        self->follow_flags() = flags | following_bit;
+        self->follow_flags() = flags | view_following_bit;
         self->target()->x() = u16(watched->x());
         self->target()->y() = u16(watched->y());
         self->target()->z() = u16(watched->z());
@@ -70,7 +62,7 @@ Answer follow_in_zone() {
         spot->x() = spot_x;
         spot->y() = spot_y;
         spot->z() = spot_z;
-        CALL(resident_8006CEC4(view_origin, spot, ease_rate), 0x8010A0AC);
+        CALL(resident_8006CEC4(view_origin, spot, follower_ease_rate), 0x8010A0AC);
 
     finish:
         BLOCK(0x8010A0AC, 4);

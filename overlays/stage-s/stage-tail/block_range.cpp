@@ -1,5 +1,6 @@
 // The block range hand-off at the overlay's tail: an entry of the overlay's one range table names a run of the shared
-// 32-byte set-up records, which goes to resident_overlay_setup. Stage R's form of it picks one of two tables.
+// 32-byte set-up records, which goes to resident_overlay_setup. Stages T and U hold it with tables of their own;
+// stage R's form of it picks one of two tables.
 #include "game/game.h"
 #include "game/resources.h"
 #include "game/scratchpad.h"
@@ -7,12 +8,11 @@
 namespace stage_s::stage_tail {
 namespace {
 
-constexpr Address record_runs = 0x8010D5C0;
 constexpr s32 set_up_number = 3;
 
 /// a0: the selector, of which only the low half counts, and only as zero or not: any other calls nothing and leaves
 /// v0 as it came. a1: the entry of the table, taken as a signed half.
-Answer hand_over_block_range() {
+Answer hand_over_block_range(Address record_runs) {
     constexpr Frame frame{24, 16, ra};
     constexpr Int selector{a0}, entry_index{a1}, start{a1}, end{a2};
     constexpr Ref<RecordRun> run{v1};
@@ -42,4 +42,6 @@ Answer hand_over_block_range() {
 }  // namespace
 }  // namespace stage_s::stage_tail
 
-BODY(stage_s, func_8010D248, stage_s::stage_tail::hand_over_block_range());
+BODY(stage_s, func_8010D248, stage_s::stage_tail::hand_over_block_range(0x8010D5C0));
+BODY(stage_t, func_8010C9AC, stage_s::stage_tail::hand_over_block_range(0x8010CAB4));
+BODY(stage_u, func_8010C528, stage_s::stage_tail::hand_over_block_range(0x8010C644));

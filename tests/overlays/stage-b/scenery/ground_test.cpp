@@ -26,6 +26,10 @@ TEST(CellList, TakesItsGridFromTheModel) {
                                         {"stage-s-01", 0x8010D21C},
                                         {"stage-s-02", 0x8010D21C},
                                         {"stage-s-05", 0x8010D21C},
+                                        {"stage-t-01", 0x8010C980},
+                                        {"stage-t-02", 0x8010C980},
+                                        {"stage-u", 0x8010C4FC},
+                                        {"stage-v-01", 0x80114CCC},
                                         {"stage-z-01", 0x80136CB0},
                                         {"stage-z-02", 0x80136CB0}}) {
         SCOPED_TRACE(module);

@@ -1,0 +1,102 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), main_actor{0x800E7E80}, aim = frame(48) + 16;
+constexpr Place life = self.u8(2), flags = self.u8(0x64), zone = main_actor.u8(0x2A), actor_x = main_actor.s16(0x2E),
+                actor_y = main_actor.s16(0x32), actor_z = main_actor.s16(0x36);
+constexpr Address follow = 0x8006E3F4, heading = 0x800782B0, cos = 0x80083F50, sin = 0x80083E80, ease = 0x8006CEC4;
+
+// The angle 1000 turns to 3048, whose cosine 2048 and sine -4096 put the point 300 along x and 600 along z from the
+// anchor (3300, 3700). The fraction halves of the point are the stack's own.
+const Values main_at{{actor_x, 1000}, {actor_y, -1000}, {actor_z, 2000}, {aim.u16(0), {0x1111, 0, 0x2222, 0, 0x3333}}};
+const Answers turned{{heading, 1000}, {cos, 2048}, {sin, -4096}};
+const Call eased{ease, 0x1F8000D0, halves({0x1111, 3600, 0x2222, -1804, 0x3333, 4300}), 224};
+
+/// The point's y for a follower that keeps y.
+Call eased_at_height(s32 y) { return {ease, 0x1F8000D0, halves({any, any, any, y}), 224}; }
+
+Rows follow_rows() {
+    const Values followed{{self.s16(0x0A), {1000, 0, -1200, 0, 2000}}};
+    return {
+        {.name = "sets up, and follows at once",
+         .given = {{life, 0}, {self.u16(0x56), 512}, {flags, 0x35}},
+         .calls = {{follow, self, self + 8},
+                   {heading, halves({0x1111, 3300, 0x2222, any, 0x3333, 3700}), 1000, 2000},
+                   {cos, 3048},
+                   {sin, 3048, with({ra, 0x8010A704})},
+                   eased},
+         .holds = only(followed
+                       + Values{{life, 1},
+                                {self.u16(0x56), 0},
+                                {mem.s16(0x1F8000EE), -2750},
+                                {mem.s16(0x1F8000D2), {3300, 0, -1804, 0, 3700}},
+                                {flags, 0xB5}}),
+         .stores = {{self.u16(0x56), 0},
+                    {mem.s16(0x1F8000EE), -2750},
+                    {life, 1},
+                    {mem.s16(0x1F8000D2), 3300},
+                    {mem.s16(0x1F8000D6), -1804},
+                    {mem.s16(0x1F8000DA), 3700},
+                    {flags, 0xB5},
+                    {self.s16(0x0A), 1000},
+                    {self.s16(0x0E), -1200},
+                    {self.s16(0x12), 2000}}},
+        {"follows", {life, 1}, {}, {follow, heading, cos, sin, eased}, only(followed)},
+        // The angle turns in 16 bits, and the follower's x and z go over signed.
+        {"signed",
+         {{life, 1}, {actor_x, -5}, {actor_z, -6}},
+         {heading, 0x7F00},
+         {follow, {heading, any, -5, -6}, {cos, -30976}, {sin, -30976}, etc}},
+        {"beyond", {life, 2}, {}, {}, only()},
+        // The point's y is the follower's, the main actor's less 200, plus 640, and at most -1804, in 16 bits.
+        {"at the spot's height", {{life, 1}, {actor_y, -2243}}, {}, {etc, eased_at_height(-1804)}},
+        {"a unit over it", {{life, 1}, {actor_y, -2244}}, {}, {etc, eased_at_height(-1804)}},
+        {"under it", {{life, 1}, {actor_y, -2245}}, {}, {etc, eased_at_height(-1805)}},
+        {"wrapped", {{life, 1}, {actor_y, -32569}}, {}, {etc, eased_at_height(-32129)}},
+    };
+}
+
+/// A main actor in zone 8 with a y under -12800 and an x short of 3714 is put back; the follower takes it there.
+Rows return_rows() {
+    const Values stays{{actor_x, 3713}, {actor_y, -12801}, {actor_z, 50}};
+    return {
+        {"put back",
+         {},
+         {},
+         {{follow, with({{actor_y, -12801}, {self.s16(0x0A), {3714, 0, -13001, 0, 2103}}})}, etc},
+         only({{actor_x, 3714}, {actor_z, 2103}, {self.s16(0x0A), {3714, 0, -13001, 0, 2103}}})},
+        {.name = "on the line", .given = {actor_x, 3714}, .holds = stays + Values{actor_x, 3714}},
+        {.name = "at the height", .given = {actor_y, -12800}, .holds = stays + Values{actor_y, -12800}},
+        {.name = "another zone", .given = {zone, 9}, .holds = stays},
+    };
+}
+
+TEST(StageTViewFollower, FollowsTheMainActorAndAimsOffTheAnchor) {
+    for (const char* module : {"stage-t-01", "stage-t-02"}) {
+        SCOPED_TRACE(module);
+        play({module, 0x8010A5B8, {self}, main_at, turned}, follow_rows());
+        play({module, 0x8010A5B8, {self}, {{life, 1}, {zone, 8}, {actor_x, 3713}, {actor_y, -12801}, {actor_z, 50}}},
+             return_rows());
+    }
+}
+
+// The flow controller's area entry lands after the sine with the follower's registers and frame.
+TEST(StageTViewFollower, TheAreaEntryGoesOnAfterTheSine) {
+    const Values caller{{s0, 300},
+                        {s1, self},
+                        {v0, -4096},
+                        {stack.u16(16), {0x1111, 3300, 0x2222, 0x7777, 0x3333, 3700}},
+                        {stack.u32(32), {0x10, 0x11, 0x80108C00}},
+                        {self.s16(0x0E), -1200}};
+    play({"stage-t-01", 0x8010A704, {}, caller},
+         {{.name = "eases the view",
+           .calls = {{ease, 0x1F8000D0, stack + 16, 224,
+                      with({stack.u16(16), {0x1111, 3600, 0x2222, -1804, 0x3333, 4300}})}},
+           .holds = only({{s0, 0x10}, {s1, 0x11}, {sp, stack + 48}}),
+           .exit = 0x80108C00}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,50 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), main_actor{0x800E7E80}, spot = frame(40) + 16;
+constexpr Place life = self.u8(2), flags = self.u8(0x64), zone = main_actor.u8(0x2A);
+constexpr Address follow = 0x8006E3F4, ease = 0x8006CEC4;
+
+TEST(StageUViewFollower, FixesTheViewThenFollowsInZoneNine) {
+    const Values main_at{
+        {main_actor.u16(0x2E), {100, 0, 0xF800, 0, 300}}, {zone, 9}, {spot.u16(0), {0x1111, 0, 0x2222, 0, 0x3333}}};
+    const Values copied{{self.u16(0x0A), {100, 0, 0xF800, 0, 300}}};
+    const Calls followed{{follow, self, 0x800E7EAC, with({flags, 0xB5})},
+                         {ease, 0x1F8000D0, halves({0x1111, 3082, 0x2222, -5464, 0x3333, 4801}), 224}};
+    play({"stage-u", 0x8010A248, {self}, main_at + Values{{flags, 0x35}, {self.u16(0x56), 512}}},
+         {
+             {.name = "sets up, and follows at once",
+              .given = {life, 0},
+              .calls = followed,
+              .holds = only({{life, 1},
+                             {self.u16(0x56), 0},
+                             {mem.s16(0x1F8000EE), -2750},
+                             {mem.s16(0x1F8000D2), {3082, 0, -5464, 0, 4801}},
+                             {flags, 0xB5},
+                             copied}),
+              .stores = {{self.u16(0x56), 0},
+                         {mem.s16(0x1F8000EE), -2750},
+                         {life, 1},
+                         {mem.s16(0x1F8000D2), 3082},
+                         {mem.s16(0x1F8000D6), -5464},
+                         {mem.s16(0x1F8000DA), 4801},
+                         {flags, 0x35},
+                         {flags, 0xB5},
+                         {self.u16(0x0A), 100},
+                         {self.u16(0x0E), 0xF800},
+                         {self.u16(0x12), 300}}},
+             {"follows", {{life, 1}, {flags, 0xB5}}, {}, followed, only({copied, {flags, 0xB5}})},
+             {.name = "out of the zone only clears bit 7",
+              .given = {{life, 1}, {flags, 0xB5}, {zone, 8}},
+              .calls = {},
+              .holds = only({flags, 0x35}),
+              .stores = {{flags, 0x35}}},
+             {"set up out of the zone", {{life, 0}, {zone, 8}}, {}, {}, {{life, 1}, {flags, 0x35}}},
+             {"beyond", {life, 2}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test
