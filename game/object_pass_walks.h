@@ -1,7 +1,8 @@
 // The object list pass of stages R, S, T and U: by the main actor's state, the walks that let the object lists meet it,
 // the pairing of the primary chain with the first list, and the height limit that ends the pass. The stages also carry
 // some walks as routines of their own, with the same blocks from each loop's head on; what a walk's set-up does in its
-// caller's blocks differs. Stages T and U walk the second list by kind with a wider table of their own.
+// caller's blocks differs. Stages T and U's kind tables cover one kind more, and their kind walk for a record of
+// its own is the same loop.
 #pragma once
 
 #include "game/contact_steps.h"
