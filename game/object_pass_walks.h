@@ -1,7 +1,8 @@
 // The object list pass of stages R, S, T and U: by the main actor's state, the walks that let the object lists meet it,
 // the pairing of the primary chain with the first list, and the height limit that ends the pass. The stages also carry
 // some walks as routines of their own, with the same blocks from each loop's head on; what a walk's set-up does in its
-// caller's blocks differs. Stages T and U walk the second list by kind with a wider table of their own.
+// caller's blocks differs. Stages T and U's kind tables cover one kind more, and their kind walk for a record of
+// its own is the same loop.
 #pragma once
 
 #include "game/contact_steps.h"
@@ -59,14 +60,16 @@ inline bool begin_walk(Entry at, Ptr<ObjectListDesc> lists) {
 
 /// Each active record of the second list is handed with `actor` to the resident routine that the record's kind
 /// picks through `kinds`, a table of the stage's data. The table word is left to through the host, which comes back
-/// at one of the cases. The block before the loop's head runs into it; RUN(head, head + 0x8C, ...).
-inline Answer dispatch_by_kind(Ptr<Actor> actor, Table<u32> kinds, KindCases cases = kind_cases_of_r_and_s) {
+/// at one of the cases. `at` walks the list. The block before the loop's head runs into it; RUN(head, head + 0x8C,
+/// ...).
+inline Answer dispatch_by_kind(Ptr<Actor> actor, Table<u32> kinds, KindCases cases = kind_cases_of_r_and_s,
+                               Entry at = entry) {
     constexpr Int index{v0};
 
     SECTION(0) {
         do {
             JOIN(0x00, 9);
-            if (!take_active(entry, listed)) goto next;
+            if (!take_active(at, listed)) goto next;
             BLOCK(0x24, 6);
             if (u32(index = listed->kind() - first_tabled_kind) >= cases.kinds) goto next;
             BLOCK(0x3C, 5);
@@ -76,39 +79,13 @@ inline Answer dispatch_by_kind(Ptr<Actor> actor, Table<u32> kinds, KindCases cas
             CASE(0x70, 2) CALL(cases.third(actor, listed), 0x78, 2);
             CASE(0x80, 2) {
                 CALL(cases.fourth(actor, listed), 0x88);
-                BLOCK(0x88, 1);  // also the table's word for a kind that meets nothing
+                // The reload of the cursor, which the branches to the test below make in their delay slots. It is
+                // also the table's word for a kind that meets nothing.
+                BLOCK(0x88, 1);
             }
             END_JUMP
         next:
             JOIN(0x8C, 4);
-        } while (object_pass_cursor != 0);
-        return done();
-    }
-}
-
-/// Stages T and U's kind walk: like `dispatch_by_kind`, but their tables cover kinds 12 to 32, their cases stand in
-/// another order, and the last case's call comes back to the loop's test. `at` walks the list. The block before the
-/// loop's head runs into it; RUN(head, head + 0x88, ...).
-inline constexpr s32 kinds_to_32 = 21;
-
-inline Answer dispatch_by_kind_to_32(Entry at, Ptr<Actor> actor, Table<u32> kinds) {
-    constexpr Int index{v0};
-
-    SECTION(0) {
-        do {
-            JOIN(0x00, 9);
-            if (!take_active(at, listed)) goto next;
-            BLOCK(0x24, 6);
-            if (u32(index = listed->kind() - first_tabled_kind) >= kinds_to_32) goto next;
-            BLOCK(0x3C, 5);
-            JUMP_OUT(kinds[index])
-            CASE(0x50, 2) CALL(resident_8001FAE0(actor, listed), 0x58, 2);
-            CASE(0x60, 2) CALL(resident_80020868(actor, listed), 0x68, 2);
-            CASE(0x70, 2) CALL(resident_80023764(actor, listed), 0x78, 2);
-            CASE(0x80, 2) CALL(resident_8002311C(actor, listed), 0x88);
-            END_JUMP
-        next:
-            BLOCK(0x88, 4);
         } while (object_pass_cursor != 0);
         return done();
     }

@@ -26,9 +26,9 @@ Answer walk_list_by_kind() {
         }
         BLOCK(0x80109CA8, 3);
         s2 = scratchpad, s3 = own_kind_table.address;
-        RUN(0x80109CB4, 0x80109D3C, dispatch_by_kind_to_32(list_entry, record, own_kind_table));
+        RUN(0x80109CB4, 0x80109D40, dispatch_by_kind(record, own_kind_table, kind_cases_of_t_and_u, list_entry));
     finish:
-        BLOCK(0x80109D4C, 8);
+        BLOCK(0x80109D50, 7);
         return frame.ret();
     }
 }
