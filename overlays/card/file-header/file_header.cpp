@@ -195,23 +195,17 @@ Answer fill_header() {
         BLOCK(0x8018ACDC, 23);
         header->handheld_word() = 0;
         copy_words(header->icon_palette().address, icon_palette, palette_size);
-        RUN(0x8018AD38, 0x8018AD38,
-            section::copy_word_rounds(header + images[0].offset, images[0].source, image_size));
+        RUN(0x8018AD38, 0x8018AD38, section::copy_word_rounds(header + images[0].offset, images[0].source, image_size));
         BLOCK(0x8018AD64, 4);
-        RUN(0x8018AD74, 0x8018AD74,
-            section::copy_word_rounds(header + images[1].offset, images[1].source, image_size));
+        RUN(0x8018AD74, 0x8018AD74, section::copy_word_rounds(header + images[1].offset, images[1].source, image_size));
         BLOCK(0x8018ADA0, 4);
-        RUN(0x8018ADB0, 0x8018ADB0,
-            section::copy_word_rounds(header + images[2].offset, images[2].source, image_size));
+        RUN(0x8018ADB0, 0x8018ADB0, section::copy_word_rounds(header + images[2].offset, images[2].source, image_size));
         BLOCK(0x8018ADDC, 4);
-        RUN(0x8018ADEC, 0x8018ADEC,
-            section::copy_word_rounds(header + images[3].offset, images[3].source, image_size));
+        RUN(0x8018ADEC, 0x8018ADEC, section::copy_word_rounds(header + images[3].offset, images[3].source, image_size));
         BLOCK(0x8018AE18, 4);
-        RUN(0x8018AE28, 0x8018AE28,
-            section::copy_word_rounds(header + images[4].offset, images[4].source, image_size));
+        RUN(0x8018AE28, 0x8018AE28, section::copy_word_rounds(header + images[4].offset, images[4].source, image_size));
         BLOCK(0x8018AE54, 4);
-        RUN(0x8018AE64, 0x8018AE64,
-            section::copy_word_rounds(header + images[5].offset, images[5].source, image_size));
+        RUN(0x8018AE64, 0x8018AE64, section::copy_word_rounds(header + images[5].offset, images[5].source, image_size));
         BLOCK(0x8018AE90, 10);
         return frame.ret();
     }

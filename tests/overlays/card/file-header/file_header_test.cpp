@@ -128,7 +128,7 @@ TEST(CardFileHeader, TheSecondaryEntryClearsWhatItIsGiven) {
     EXPECT_EQ(m.exit(), 0x80101234u);
     EXPECT_EQ(bytes(m, 0x0F, 5), (std::vector<u8>{0xEE, 0, 0, 0, 0xEE}));
     EXPECT_EQ(bytes(m, 0x44, 0x12), (std::vector<u8>{0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE,
-                                                      0xEE, 3, 0, 'C', 'R', 'D', '0'}));
+                                                     0xEE, 3, 0, 'C', 'R', 'D', '0'}));
     EXPECT_EQ(bytes(m, 0x37F, 2), (std::vector<u8>{icon_byte(799), 0xEE}));
     EXPECT_EQ(m.count(copy_text), 0);
     EXPECT_EQ(m[sp], s64(stack.address + 0x78));
