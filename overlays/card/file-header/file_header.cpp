@@ -58,11 +58,14 @@ constexpr u8 handheld_magic[] = {'C', 'R', 'D', '0'};
 constexpr Ref<FileHeader> header{s6};
 constexpr Int value{s0}, digit{s1}, digits_start{s2}, field{s3}, play_time{s4}, digit_texts{s5};
 constexpr Int byte{v0}, count{v1};
+/// Where a copy's rounds leave it, for the bytes after them.
+constexpr CopyRegisters copy;
 
 /// Takes the lowest digit off `value` and has its text copied to the digit buffer.
 Call take_lowest_digit() {
     const s32 quotient = divide_by<10>(value);
-    // A negative count would give negative digits, which index no text of the table: its digits are shown.
+    // A negative count would give negative digits, which index no text of the table: the digits of its
+    // magnitude are shown.
     const s32 lowest = value - 10 * quotient;
     value = quotient;
     return resident_8009A5B0(digit, digit_texts.table<u32>()[lowest < 0 ? -lowest : lowest]);
@@ -75,7 +78,7 @@ Answer write_number(u32 min_digits) {
     SECTION(0) {
         RUN(0x00, 0x00, section::copy_word_rounds(digit_texts, digit_text_table, digit_table_size));
         BLOCK(0x2C, 5);
-        copy_words(CopyRegisters{}.to, CopyRegisters{}.from, digit_table_size % CopyRegisters::round);
+        copy_words(copy.to, copy.from, digit_table_size % copy.round);
         digit = digits_start;
         do {
             JOIN(0x40, 17);
@@ -127,13 +130,10 @@ Answer fill_header() {
         header->block_count() = block_count;
         RUN(0x8018A480, 0x8018A480, section::copy_word_rounds(header->title().address, title_template, title_size));
         BLOCK(0x8018A4AC, 17);
-        {
-            constexpr CopyRegisters copy;
-            copy_words(copy.to, copy.from, 8);
-            copy_cells<u16>(copy.to + 8, copy.from + 8, 1);
-            copy_cells<u8>(copy.to + 10, copy.from + 10, 1);
-        }
-        value = card_record->file_cursor() + 1;
+        copy_words(copy.to, copy.from, 8);
+        copy_cells<u16>(copy.to + 8, copy.from + 8, 1);
+        copy_cells<u8>(copy.to + 10, copy.from + 10, 1);
+        value = card_record->file_cursor() + 1;  // the chosen slot, counted from 1
         point_at(slot_field);
         RUN(0x8018A4F0, 0x8018A5C4, write_number(slot_field.min_digits));
 

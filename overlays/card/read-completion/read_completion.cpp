@@ -17,18 +17,18 @@ struct ListedFile : Record {
     FIELD(u8, file_number, 0x04)
 };
 /// The list holds one record for each file of a card.
-inline constexpr u32 listed_files = entries_per_card;
+constexpr u32 listed_files = entries_per_card;
 
 enum Outcome : u8 { waiting, success, failure };
-inline constexpr u8 repeat_read = 5;  // CardRecord::request
+constexpr u8 repeat_read = 5;  // CardRecord::request
 
-inline constexpr s32 no_port = 0xFF;
-inline constexpr Address name_format = 0x8018A090, name_prefix = 0x8018A0A0;
+constexpr s32 no_port = 0xFF;
+constexpr Address name_format = 0x8018A090, name_prefix = 0x8018A0A0;
 
 /// The run of failed reads: the last failure's event in the low nibble, how often in a row it came back above.
-inline Cell<u8> failure_run(Ptr<CardRecord> record) { return record->last_file(); }
-inline constexpr u8 last_failure = 0x0F, repeats = 0xF0, one_repeat = 0x10;
-inline constexpr u8 repeats_before_erasing = 2 * one_repeat;
+Cell<u8> failure_run(Ptr<CardRecord> record) { return record->last_file(); }
+constexpr u8 last_failure = 0x0F, repeats = 0xF0, one_repeat = 0x10;
+constexpr u8 repeats_before_erasing = 2 * one_repeat;
 
 constexpr Ref<CardRecord> record{s2};
 constexpr Int port{s3};
