@@ -16,7 +16,7 @@ struct CardRecord : Record {
     FIELD(u8, step, 0x02)
     FIELD(u8, return_mode, 0x03)  // where a pause or a message leads
     FIELD(s32, file, 0x04)
-    FIELD(u32, spare_word, 0x08)
+    FIELD(Address, file_list, 0x08)  // of 60-byte records, by file_cursor
     FIELD(Address, message_text, 0x0C)
     FIELD(Address, title_text, 0x10)
     FIELD(Address, data, 0x14)
@@ -44,7 +44,7 @@ struct CardRecord : Record {
     FIELD(u8, load_delay, 0x51)
     FIELD(u8, cursor, 0x53)
     FIELD(u8, load_retries, 0x5A)
-    FIELD(u8, last_file, 0x5B)
+    FIELD(u8, last_file, 0x5B)  // the card file routines keep their run of failed reads here
 };
 
 /// The routines are handed this record, yet reach its texts and its event handles by this address.

@@ -92,6 +92,8 @@ inline constexpr Cell<u16> ability_flags{0x800BF89E};  // 0x200 decides who may 
 /// The count that stage E's staged interaction and stage K's tally start from, one lower for each of the four
 /// counted tasks that is done.
 inline constexpr Cell<s16> counted_tasks_base{0x800BF8AA};
+/// The count that a saved game's title shows after counted_tasks_base.
+inline constexpr Cell<s16> title_count{0x800BF8A8};
 
 // Earned by tasks finished in a game that was read from a card.
 inline constexpr Cell<u8> first_card_bonus{0x800BF8AC};

@@ -4,7 +4,7 @@
 // outcome in `event`, where the worker of the same pass finds it.
 #pragma once
 
-#include "game/card_record.h"
+#include "game/card_events.h"
 #include "game/compare_tree.h"
 #include "game/game.h"
 
@@ -32,11 +32,6 @@ struct CardMode {
 /// Values of CardRecord::request. Each of the three is first asked for; that halts the status poll and moves on.
 struct Request {
     enum : u8 { none = 100, load, starting_load, finishing_load, list, listing, check, checking };
-};
-
-/// Which handle of an event group has fired, and how a request has ended.
-struct Event {
-    enum : u8 { none, done, error, timeout, new_card };
 };
 
 /// Values of CardRecord::slot_status and poll_result.

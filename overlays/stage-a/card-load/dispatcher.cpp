@@ -40,7 +40,7 @@ void clear_record() {
 
     record->data() = data_buffer;
     record->title_text() = title_buffer;
-    record->spare_word() = 0;
+    record->file_list() = 0;
     record->message_text() = message_buffer;
     at<u8>(message_buffer) = 0;
     at<u8>(title_buffer) = 0;

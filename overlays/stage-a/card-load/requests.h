@@ -1,6 +1,7 @@
-// What the requests share: the card services, and waiting for the events that end them.
+// What the requests share: the card services, and waiting for the file events that end them.
 #pragma once
 
+#include "game/card_events.h"
 #include "overlays/stage-a/card-load/card_record.h"
 
 namespace stage_a::card_load {
@@ -9,18 +10,10 @@ inline constexpr s32 file_failure = -1;
 inline constexpr int game_offset = 0x200;  // in its file, past the title and the icon
 inline constexpr int open_attempts = 7, poll_limit = 255;
 
-// The card services know a slot by its port.
-constexpr s32 port_of(s32 slot) { return slot << 4; }
-constexpr s32 slot_of(s32 port) { return port >> 4; }
-inline constexpr s32 port_mask = 0xF0;
-
-inline Call test_event(u32 handle) { return resident_80080840(handle); }
 /// Ends with a file event.
 inline Call probe_card(s32 port) { return resident_8009BA90(port); }
 /// Ends with a file event.
 inline Call read_directory(s32 port) { return resident_8009BAA0(port); }
-/// Ends with a device event.
-inline Call accept_card(s32 port) { return resident_8009BAB0(port); }
 
 /// Lets the status poll go on.
 inline void end_request(Ptr<CardRecord> record) {
@@ -33,27 +26,6 @@ inline void fail_request(Ptr<CardRecord> record) {
     end_request(record);
 }
 
-// Each of these sections starts with a call.
-
-/// The verdict is the Event of the first handle that has fired. RUN(first, first + 0x3C, ...).
-inline Answer poll_events(Ptr<EventGroup> group) {
-    constexpr Int fired{v0};
-
-    SECTION(0) {
-        CALL(test_event(group->handle(0)), 0x00, 2);
-        if (fired == 1) return done(Event::done);
-        BLOCK(0x08, 3);
-        CALL(test_event(group->handle(1)), 0x14, 2);
-        if (fired == 1) return done(Event::error);
-        BLOCK(0x1C, 3);
-        CALL(test_event(group->handle(2)), 0x28, 2);
-        if (fired == 1) return done(Event::timeout);
-        BLOCK(0x30, 3);
-        CALL(test_event(group->handle(3)), 0x3C, 2);
-        return done(fired == 1 ? Event::new_card : Event::none);
-    }
-}
-
 /// Polls the file events, and takes too long a silence for an error. RUN(first, first + 0x44, ...).
 inline Answer await_file_event() {
     SECTION(0) {
@@ -61,30 +33,6 @@ inline Answer await_file_event() {
         if (verdict() != Event::none) return done(verdict());
         BLOCK(0x44, 8);
         return done(++card_record->poll_count() < poll_limit ? Event::none : Event::error);
-    }
-}
-
-/// Testing an event uses it up. Ends in a block of `last_count`; RUN(first, first + 0x24, ...).
-inline Answer discard_events(Ptr<EventGroup> group, u32 last_count) {
-    SECTION(0) {
-        CALL(test_event(group->handle(0)), 0x00, 3);
-        CALL(test_event(group->handle(1)), 0x0C, 3);
-        CALL(test_event(group->handle(2)), 0x18, 3);
-        CALL(test_event(group->handle(3)), 0x24, last_count);
-        return done();
-    }
-}
-
-/// Takes a newly inserted card into use, however long that lasts. RUN(first, first + 0x74, ...).
-inline Answer reinitialise_slot(Int port, s32 mask = ~0) {
-    SECTION(0) {
-        RUN(0x00, 0x24, discard_events(card_record->device_events(), 2));
-        CALL(accept_card(port & mask), 0x2C);
-        do {
-            BLOCK(0x2C, 3);
-            RUN(0x38, 0x74, poll_events(card_record->device_events()));
-        } while (verdict() == Event::none);
-        return done();
     }
 }
 

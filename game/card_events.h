@@ -1,0 +1,68 @@
+// The memory card's event handles, as every card request waits on them: which handle has fired, and taking a newly
+// inserted card into use.
+#pragma once
+
+#include "game/card_record.h"
+
+namespace card_files {
+
+/// Which handle of an event group has fired, and how a request has ended.
+struct Event {
+    enum : u8 { none, done, error, timeout, new_card };
+};
+
+// The card services know a slot by its port.
+constexpr s32 port_of(s32 slot) { return slot << 4; }
+constexpr s32 slot_of(s32 port) { return port >> 4; }
+inline constexpr s32 port_mask = 0xF0;
+
+inline Call test_event(u32 handle) { return resident_80080840(handle); }
+/// Ends with a device event.
+inline Call accept_card(s32 port) { return resident_8009BAB0(port); }
+
+// Each of these sections starts with a call.
+
+/// The verdict is the Event of the first handle that has fired. RUN(first, first + 0x3C, ...).
+inline Answer poll_events(Ptr<EventGroup> group) {
+    constexpr Int fired{v0};
+
+    SECTION(0) {
+        CALL(test_event(group->handle(0)), 0x00, 2);
+        if (fired == 1) return done(Event::done);
+        BLOCK(0x08, 3);
+        CALL(test_event(group->handle(1)), 0x14, 2);
+        if (fired == 1) return done(Event::error);
+        BLOCK(0x1C, 3);
+        CALL(test_event(group->handle(2)), 0x28, 2);
+        if (fired == 1) return done(Event::timeout);
+        BLOCK(0x30, 3);
+        CALL(test_event(group->handle(3)), 0x3C, 2);
+        return done(fired == 1 ? Event::new_card : Event::none);
+    }
+}
+
+/// Testing an event uses it up. Ends in a block of `last_count`; RUN(first, first + 0x24, ...).
+inline Answer discard_events(Ptr<EventGroup> group, u32 last_count) {
+    SECTION(0) {
+        CALL(test_event(group->handle(0)), 0x00, 3);
+        CALL(test_event(group->handle(1)), 0x0C, 3);
+        CALL(test_event(group->handle(2)), 0x18, 3);
+        CALL(test_event(group->handle(3)), 0x24, last_count);
+        return done();
+    }
+}
+
+/// Takes a newly inserted card into use, however long that lasts. RUN(first, first + 0x74, ...).
+inline Answer reinitialise_slot(Int port, s32 mask = ~0) {
+    SECTION(0) {
+        RUN(0x00, 0x24, discard_events(card_record->device_events(), 2));
+        CALL(accept_card(port & mask), 0x2C);
+        do {
+            BLOCK(0x2C, 3);
+            RUN(0x38, 0x74, poll_events(card_record->device_events()));
+        } while (verdict() == Event::none);
+        return done();
+    }
+}
+
+}  // namespace card_files

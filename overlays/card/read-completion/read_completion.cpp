@@ -1,0 +1,128 @@
+// The last step of reading a saved game: once the read has ended, the file is closed and its data block checked. A
+// failure asks for the read again, until the same failure has come back three times in a row: then the file is erased.
+#include "game/card_events.h"
+
+namespace card_files::read_completion {
+namespace {
+
+/// The data block as the game writes it: its last two bytes are a marker and the XOR of all bytes before.
+struct DataBlock {
+    static constexpr u32 size = 0x600, marker_at = size - 2, check_at = size - 1;
+    static constexpr u8 marker = 3;
+};
+
+/// A record of the list at CardRecord::file_list; the number is that in the file's name.
+struct ListedFile : Record {
+    static constexpr u32 size = 60;
+    FIELD(u8, file_number, 0x04)
+};
+/// The list holds one record for each file of a card.
+constexpr u32 listed_files = entries_per_card;
+
+enum Outcome : u8 { waiting, success, failure };
+constexpr u8 repeat_read = 5;  // CardRecord::request
+
+constexpr s32 no_port = 0xFF;
+constexpr Address name_format = 0x8018A090, name_prefix = 0x8018A0A0;
+
+/// The run of failed reads: the last failure's event in the low nibble, how often in a row it came back above.
+Cell<u8> failure_run(Ptr<CardRecord> record) { return record->last_file(); }
+constexpr u8 last_failure = 0x0F, repeats = 0xF0, one_repeat = 0x10;
+constexpr u8 repeats_before_erasing = 2 * one_repeat;
+
+constexpr Ref<CardRecord> record{s2};
+constexpr Int port{s3};
+constexpr Int file_list{s4};
+constexpr LocalTable<u8> file_name{0x18};
+
+Answer finish_read() {
+    constexpr Frame frame{0x50, 0x38, s0, s1, s2, s3, s4, ra};
+    constexpr Int event{v1}, data{a1}, sum{a0}, index{v1}, run{v1}, kind{v0}, chosen{v0};
+
+    ROUTINE(0x8018B7E4, 19) {
+        frame.open();
+        record = a0;
+        RUN(0x8018B830, 0x8018B86C, poll_events(card_record->file_events()));
+        event = verdict();
+        BLOCK(0x8018B874, 3);
+        if ((record->event() = event) == Event::none) goto finish;
+        BLOCK(0x8018B880, 3);
+        CALL(resident_bios_file_close(record->file()), 0x8018B88C, 4);
+        file_list = record->file_list();
+        if (record->event() != Event::done) goto failed_read;
+
+        BLOCK(0x8018B89C, 5);
+        data = record->data();
+        if (at<u8>(data + DataBlock::marker_at) != DataBlock::marker) goto failed_read;
+        index = sum = 0;
+        do {
+            BLOCK(0x8018B8B0, 6);
+            sum ^= at<u8>(data + index);
+        } while (++index < s32(DataBlock::check_at));
+        BLOCK(0x8018B8C8, 4);
+        if (u8(sum) != at<u8>(data + DataBlock::check_at)) goto failed_read;
+        BLOCK(0x8018B8D8, 3);
+        record->request() = 0;
+        record->poll_phase() = 0;
+        goto finish;
+
+    failed_read:
+        BLOCK(0x8018B8E4, 8);
+        {
+            const u8 slot = record->slot();
+            port = u8(slot == no_port ? no_port : port_of(slot));
+        }
+        if (port == no_port) goto failed;
+
+        BLOCK(0x8018B904, 5);
+        run = failure_run(record);
+        kind = record->event();
+        if ((run & last_failure) == kind) {
+            BLOCK(0x8018B918, 3);
+            failure_run(record) = run + one_repeat;
+        } else {
+            BLOCK(0x8018B924, 1);
+            failure_run(record) = kind;
+        }
+        JOIN(0x8018B928, 4);
+        if (record->event() == Event::new_card) {
+            // However often a new card came, it is taken into use and read again.
+            BLOCK(0x8018B938, 3);
+            RUN(0x8018B944, 0x8018B9B8, reinitialise_slot(port));
+            BLOCK(0x8018B9C0, 3);
+            failure_run(record) &= last_failure;
+        }
+        JOIN(0x8018B9CC, 4);
+        if ((failure_run(record) & repeats) < repeats_before_erasing) {
+            BLOCK(0x8018B9DC, 6);
+            record->event() = waiting;
+            record->load_delay() = 0;
+            record->step() = 0;
+            record->request() = repeat_read;
+            goto finish;
+        }
+
+        BLOCK(0x8018B9F4, 14);
+        chosen = record->file_cursor();
+        // A choice past the end of the list names no file of the card, and nothing is erased.
+        if (u32(chosen) >= listed_files) goto failed;
+        CALL(resident_print_to_buffer(file_name.get(), name_format, port, name_prefix,
+                                      Array<ListedFile>{u32(file_list)}[chosen]->file_number()),
+             0x8018BA2C, 3);
+        CALL(resident_80080910(file_name.get()), 0x8018BA38);
+
+    failed:
+        BLOCK(0x8018BA38, 4);
+        record->event() = failure;
+        record->request() = 0;
+        record->poll_phase() = 0;
+    finish:
+        JOIN(0x8018BA48, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace card_files::read_completion
+
+BODY(card, func_8018B7E4, card_files::read_completion::finish_read());

@@ -1,0 +1,78 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record card{0x800BF498}, data = record(0), list = record(1);
+constexpr Address finish_read = 0x8018B7E4;
+constexpr Address test_event = 0x80080840, close_file = 0x800808F0, accept = 0x8009BAB0, print = 0x8009B0C0,
+                  erase = 0x80080910;
+constexpr Address name_format = 0x8018A090, name_prefix = 0x8018A0A0;
+constexpr Place step = card.u8(0x02), event = card.u8(0x3E), request = card.u8(0x3F), phase = card.u8(0x40),
+                port = card.u8(0x46), chosen = card.u8(0x47), delay = card.u8(0x51), failures = card.u8(0x5B);
+constexpr Record name = frame(0x50) + 0x18;
+
+/// The nth handle of the first group has fired, and the last of the second group always has.
+Answers fires(int n) {
+    return {test_event, [n](Machine& m) { return m[a0] == n || m[a0] == 8; }};
+}
+
+Calls tests(int first, int last) {
+    Calls calls;
+    for (int handle = first; handle <= last; ++handle) calls += {{test_event, handle}};
+    return calls;
+}
+
+const Call closes = {close_file, 6};
+const Calls takes_new_card = {tests(5, 8), {accept, 0x10}, tests(5, 8)};
+const Values ends = {{request, 0}, {phase, 0}}, fails = {{event, 2}, ends};
+Values repeats(int run) { return {{event, 0}, {delay, 0}, {step, 0}, {request, 5}, {failures, run}}; }
+const Calls erases = {{print, name, name_format, 0x10, name_prefix, 7}, {erase, name}};
+
+TEST(CardReadCompletion, JudgesTheReadAndErasesAtTheThirdFailureInARow) {
+    // A valid block: the marker and the XOR of all bytes up to it.
+    const Values block = {{data.u8(0), 0x11}, {data.u8(0x5FD), 0x42}, {data.u8(0x5FE), {3, 0x11 ^ 0x42 ^ 3}}};
+    const Values damaged = {data.u8(0x5FF), 0x11 ^ 3};
+    const Values busy = {{step, 4}, {request, 3}, {phase, 1}, {delay, 11}};
+    play({"card-file",
+          finish_read,
+          {card},
+          {{card.u32(4), 6},
+           {card.u32(8), list},
+           {card.u32(0x14), data},
+           {card.u32(0x1C), {1, 2, 3, 4, 5, 6, 7, 8}},
+           {port, 1},
+           {chosen, 2},
+           {list.u8(2 * 60 + 4), 7},
+           block,
+           busy},
+          fires(1)},
+         {
+             {"still reading", {event, 9}, fires(0), tests(1, 4), only({event, 0})},
+             {"good", {failures, 0x21}, {}, {test_event, closes}, only({{event, 1}, ends})},
+             {"first damaged", {damaged, {failures, 0x02}}, {}, {test_event, closes}, only(repeats(0x01))},
+             {"second damaged", {damaged, {failures, 0x01}}, {}, {test_event, closes}, only(repeats(0x11))},
+             {"third damaged",
+              {damaged, {failures, 0x11}},
+              {},
+              {test_event, closes, erases},
+              only({fails, {failures, 0x21}})},
+             {"no marker", {data.u8(0x5FE), 2}, {}, {test_event, closes}, only(repeats(0x01))},
+             {"fourth handle", {failures, 0x34}, fires(4), {tests(1, 4), closes, takes_new_card}, only(repeats(0x04))},
+             {"third handle", {failures, 0x01}, fires(3), {tests(1, 3), closes}, only(repeats(0x03))},
+             {"third handle again", {failures, 0x03}, fires(3), {etc}, only(repeats(0x13))},
+             {"then the second", {failures, 0x13}, fires(2), {tests(1, 2), closes}, only(repeats(0x02))},
+             {"the port's low byte", {{port, 0x11}, {failures, 0}}, fires(4), {tests(1, 4), closes, takes_new_card}},
+             {"no port", {{port, 0xFF}, {failures, 0x12}}, fires(2), {tests(1, 2), closes}, only(fails)},
+             {"no port, damaged", {{port, 0xFF}, damaged}, {}, {test_event, closes}, only(fails)},
+             // The list holds fifteen files: a choice past it names none, and nothing is erased.
+             {"past the list",
+              {{failures, 0x12}, {chosen, 15}, {list.u8(15 * 60 + 4), 7}},
+              fires(2),
+              {tests(1, 2), closes},
+              only({fails, {failures, 0x22}})},
+         });
+}
+
+}  // namespace
+}  // namespace test
