@@ -12,7 +12,8 @@ TEST(MeshFaces, DrawsTriangles) {
         {.name = "a packet",
          .stores = {triangle_packet, {packet.u32(0), 0x09001234}, {table.u32(400), packet}, {next_packet, packet + 40}},
          .commands = triangle_commands},
-        {"farthest", depths(1, {0, 400, 900, 100}), {}, {}, in_slot(225)},
+        // A corner rule keeps the three depths at the foot of the frame.
+        {"farthest", depths(1, {0, 400, 900, 100}), {}, {}, {in_slot(225), {frame(16).u32(0), {400, 900, 100}}}},
         {"first is farthest", depths(1, {0, 900, 400, 100}), {}, {}, in_slot(225)},
         {"nearest by mode 2", depths(2, {0, 400, 900, 100}), {}, {}, in_slot(25)},
         {"nearest by any other mode", depths(0xFF, {0, 100, 900, 400}), {}, {}, in_slot(25)},
@@ -42,7 +43,11 @@ TEST(MeshFaces, DrawsQuads) {
         {"the fourth corner overflows", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
         {"by the fourth corner", {}, {gte::rtps, sets({gte::sxy2, xy(300, 5)})}, {}, in_slot(100)},
         {"farthest is only noted", depths(1, {100, 800, 200, 300}), {}, {}, {dropped, {depth_word, 200}}},
-        {"nearest is only noted", depths(2, {900, 200, 100, 300}), {}, {}, {dropped, {depth_word, 25}}},
+        {"nearest is only noted",
+         depths(2, {900, 200, 100, 300}),
+         {},
+         {},
+         {dropped, {depth_word, 25}, {frame(16).u32(0), {900, 200, 100, 300}}}},
     };
     for (const auto& [module, drawer] : {std::pair{"stage-h-01", quads},
                                          {"stage-t-01 stage-t-02", 0x8010BDE4},
