@@ -9,7 +9,7 @@ namespace {
 using namespace pass_walks;
 
 /// The routines of this walk, by kind from 12 to 32; stage U reads its table at the same address.
-constexpr Table<u32> own_kind_table{0x80109070};
+constexpr Table<u32> kind_jump_table_c{0x80109070};
 
 /// a0: the record.
 Answer walk_list_by_kind() {
@@ -25,8 +25,8 @@ Answer walk_list_by_kind() {
             if (!any) goto finish;
         }
         BLOCK(0x80109CA8, 3);
-        s2 = scratchpad, s3 = own_kind_table.address;
-        RUN(0x80109CB4, 0x80109D3C, dispatch_by_kind_to_32(list_entry, record, own_kind_table));
+        s2 = scratchpad, s3 = kind_jump_table_c.address;
+        RUN(0x80109CB4, 0x80109D3C, dispatch_by_kind_to_32(list_entry, record, kind_jump_table_c));
     finish:
         BLOCK(0x80109D4C, 8);
         return frame.ret();
