@@ -9,7 +9,7 @@ namespace {
 using namespace pass_walks;
 
 /// The routines of this walk, by kind from 12 to 32; stage U reads its table at the same address.
-constexpr Table<u32> own_kind_table{0x80109070};
+constexpr Table<u32> kind_jump_table_c{0x80109070};
 
 /// a0: the record.
 Answer walk_list_by_kind() {
@@ -25,8 +25,8 @@ Answer walk_list_by_kind() {
             if (!any) goto finish;
         }
         BLOCK(0x80109CA8, 3);
-        s2 = scratchpad, s3 = own_kind_table.address;
-        RUN(0x80109CB4, 0x80109D40, dispatch_by_kind(record, own_kind_table, kind_cases_of_t_and_u, list_entry));
+        s2 = scratchpad, s3 = kind_jump_table_c.address;
+        RUN(0x80109CB4, 0x80109D40, dispatch_by_kind(record, kind_jump_table_c, kind_cases_of_t_and_u, list_entry));
     finish:
         BLOCK(0x80109D50, 7);
         return frame.ret();
