@@ -122,10 +122,10 @@ Answer run_event_actor(EventActorStage stage) {
 
     request_companion:
         BLOCK(0x8010ABF0, 3);
-        CALL(request_linked_record(stage.companion_id, companion_mode), 0x8010ABFC, 3);
+        CALL(request_linked_record(stage.companion_id, companion_mode), 0x8010ABFC, 2);
         self->companion() = result;
         if (result == 0) goto frame_end;  // asked again next frame
-        BLOCK(0x8010AC08, 3);
+        BLOCK(0x8010AC04, 4);
         self->companion_timer() = companion_frames;
         self->companion_state() = companion_kept;
         goto frame_end;
