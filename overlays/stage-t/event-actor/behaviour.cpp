@@ -71,7 +71,7 @@ Answer run_event_actor(EventActorStage stage) {
             self->spawn_flags() = self->spawn_flags() | set_up_flags;
             zone = stage.entries[self->variant()]->zone();
             if (zone == 0) goto placed;
-            BLOCK(0x8010AA88, 63);
+            BLOCK(0x8010AA88, 61);
             self->zone() = zone;
             placement = stage.placements[self->variant()].address;
             // The point is kept relative to where the actor stands, in 16 bits that wrap.
@@ -91,14 +91,14 @@ Answer run_event_actor(EventActorStage stage) {
             self->height() = value;
             self->top() = half(value);
         placed:
-            JOIN(0x8010AB84, 6);
+            JOIN(0x8010AB7C, 6);
             self->contact() = 0;
             self->selector() = 0;
             if (self->variant() != sequence_variant) goto out;
-            BLOCK(0x8010AB9C, 5);
+            BLOCK(0x8010AB94, 5);
             self->mode_flag() = 0;
             self->phase_word() = sequence_phase_word;
-            CALL(resident_80072EFC(self), 0x8010ABB0, 2);
+            CALL(resident_80072EFC(self), 0x8010ABA8, 2);
             self->flags() = ActorFlag::dealt_with;
             goto out;
         }
@@ -106,13 +106,15 @@ Answer run_event_actor(EventActorStage stage) {
         else goto out;
 
     running:
-        BLOCK(0x8010ABB8, 4);
+        BLOCK(0x8010ABB0, 4);
         if (self->variant() != sequence_variant) goto frame_end;
-        BLOCK(0x8010ABC8, 2);
-        CALL(moved(event_step)(self), 0x8010ABD0, 4);
+        BLOCK(0x8010ABC0, 2);
+        CALL(moved(event_step)(self), 0x8010ABC8, 4);
         // Read after the step, which may have asked for the companion in this very frame.
         companion_state = self->companion_state();
         if (companion_state == companion_requested) goto request_companion;
+        BLOCK(0x8010ABD8, 2);
+        if (companion_state == no_companion) goto frame_end;
         BLOCK(0x8010ABE0, 2);
         if (companion_state == companion_kept) goto count_companion_time;
         BLOCK(0x8010ABE8, 2);
@@ -120,10 +122,10 @@ Answer run_event_actor(EventActorStage stage) {
 
     request_companion:
         BLOCK(0x8010ABF0, 3);
-        CALL(request_linked_record(stage.companion_id, companion_mode), 0x8010ABFC, 3);
+        CALL(request_linked_record(stage.companion_id, companion_mode), 0x8010ABFC, 2);
         self->companion() = result;
         if (result == 0) goto frame_end;  // asked again next frame
-        BLOCK(0x8010AC08, 3);
+        BLOCK(0x8010AC04, 4);
         self->companion_timer() = companion_frames;
         self->companion_state() = companion_kept;
         goto frame_end;

@@ -7,15 +7,16 @@ constexpr Record self = record(0);
 constexpr Address spawn = 0x8010B9E0, due = 0x80026AD0, finish_task = 0x80040C00, step = 0x80026A68;
 constexpr Place life = self.u8(4), task = mem.u8(0x800BF916);
 
-/// The same keeper in each stage, with the stage's own spawner, start code and task, whose byte is the task's
-/// number on from 0x800BF8B4.
+/// The same keeper in each stage, with the stage's own spawner, start code, task and the byte that says the task is
+/// done.
 struct Kept {
     Address keeper, spawn;
     u32 start_code, task;
+    Address task_address;
 };
 
 Rows keeper_rows(const Kept& stage) {
-    const Place task_byte = mem.u8(0x800BF8B4 + stage.task);
+    const Place task_byte = mem.u8(stage.task_address);
     return {
         {"sets up",
          {},
@@ -40,12 +41,13 @@ Rows keeper_rows(const Kept& stage) {
 }
 
 TEST(StageSKeeper, SetsUpThenSpawnsWhenAListIsDueAndFinishesItsTask) {
-    const Rows rows = keeper_rows({0x8010BB58, spawn, 13, 98});
+    const Rows rows = keeper_rows({0x8010BB58, spawn, 13, 98, 0x800BF916});
     for (const char* module : {"stage-s-01", "stage-s-02", "stage-s-03"}) play({module, 0x8010BB58, {self}}, rows);
 }
 
 TEST(StageSKeeper, StagesTAndUHoldItWithTheirOwnSpawnerAndTask) {
-    constexpr Kept stage_t{0x8010B2F4, 0x8010B17C, 15, 100}, stage_u{0x8010AE70, 0x8010ACF8, 14, 99};
+    constexpr Kept stage_t{0x8010B2F4, 0x8010B17C, 15, 100, 0x800BF918},
+        stage_u{0x8010AE70, 0x8010ACF8, 14, 99, 0x800BF917};
     for (const char* module : {"stage-t-01", "stage-t-02"})
         play({module, stage_t.keeper, {self}}, keeper_rows(stage_t));
     play({"stage-u", stage_u.keeper, {self}}, keeper_rows(stage_u));
