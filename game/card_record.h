@@ -50,6 +50,14 @@ struct CardRecord : Record {
 /// The routines are handed this record, yet reach its texts and its event handles by this address.
 inline constexpr Ptr<CardRecord> card_record{card_file_record};
 
+/// The two ports, which the record calls slots.
+inline constexpr int slot_count = 2;
+
+/// Values of CardRecord::slot_status and poll_result.
+struct SlotStatus {
+    enum : u8 { ready, replaced, first_unusable = 3, unknown = 252, failed = 254, being_polled = 255 };
+};
+
 /// What is known of one saved game.
 struct CardEntry : Record {
     static constexpr u32 size = 60;
