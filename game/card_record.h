@@ -66,6 +66,7 @@ struct CardEntry : Record {
     FIELD(u8, listed, 0x02)
     TABLE(u8, path, 0x03)
     // What a saved game's data tells of it, for the entry panel: the card file scan copies these from it.
+    FIELD(u32, flags_word, 0x20)  // bits 8 to 15 are icon_flags
     FIELD(u8, icon_flags, 0x21)
     TABLE(u8, caption_key, 0x22)  // two bytes, from which a resident routine chooses a text
     FIELD(s16, minor_rank, 0x24)
