@@ -23,7 +23,8 @@ constexpr u32 rank_bit_9 = 0x200, flags_4_and_5 = 0x3000;  // icon_flags' bits 4
 constexpr u8 counted_mark = 0x80;
 constexpr int mark_count = 8, icon_slot_count = 5;
 
-constexpr u32 counts_per_second = 30, counts_per_minute = 60 * counts_per_second, counts_per_hour = 60 * counts_per_minute;
+constexpr u32 counts_per_second = 30, counts_per_minute = 60 * counts_per_second,
+              counts_per_hour = 60 * counts_per_minute;
 constexpr u32 shown_limit = 1000;  // numbers are shown with three digits at most
 
 // Texts of the overlay: formats for the printer, and two fixed texts.
