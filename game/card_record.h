@@ -74,7 +74,8 @@ struct CardEntry : Record {
     TABLE(u8, marks, 0x28)        // eight bytes; those with bit 7 set are counted
     FIELD(u16, tasks_done, 0x30)  // these two once the game has been loaded
     FIELD(u16, tasks_begun, 0x32)
-    FIELD(u32, major_rank, 0x34)  // among games of equal score; minor_rank among those equal in this too
+    // The time played, at 30 counts a second, ranks games of equal score; minor_rank those equal in this too.
+    FIELD(u32, major_rank, 0x34)
     FIELD(u32, score, 0x38)
 };
 

@@ -87,7 +87,8 @@ Answer icon_row() {
             store_unaligned(slots.get() + 12, fourth);
             store_unaligned(slots.get() + 16, fifth);
         }
-        // All six icons would take a sixth slot, past the table, where the frame holds whatever was left there.
+        // All six icons would take a sixth slot past the table, and land wherever the stack's leftovers put them:
+        // that one goes to the panel's corner.
         slots[icon_slot_count]->dx() = 0;
         slots[icon_slot_count]->dy() = 0;
 
@@ -182,7 +183,6 @@ Answer entry_panel() {
         if (entry->listed() != 1) goto free_slot;
 
         BLOCK(0x8018C844, 49);
-        // The major rank is the time played.
         time = entry->major_rank();
         hours = divide_unsigned_by<counts_per_hour>(time);
         whole_minutes = divide_unsigned_by<counts_per_minute>(time);
