@@ -50,6 +50,14 @@ struct CardRecord : Record {
 /// The routines are handed this record, yet reach its texts and its event handles by this address.
 inline constexpr Ptr<CardRecord> card_record{card_file_record};
 
+/// The two ports, which the record calls slots.
+inline constexpr int slot_count = 2;
+
+/// Values of CardRecord::slot_status and poll_result.
+struct SlotStatus {
+    enum : u8 { ready, replaced, first_unusable = 3, unknown = 252, failed = 254, being_polled = 255 };
+};
+
 /// What is known of one saved game.
 struct CardEntry : Record {
     static constexpr u32 size = 60;
@@ -58,6 +66,7 @@ struct CardEntry : Record {
     FIELD(u8, listed, 0x02)
     TABLE(u8, path, 0x03)
     // What a saved game's data tells of it, for the entry panel: the card file scan copies these from it.
+    FIELD(u32, flags_word, 0x20)  // bits 8 to 15 are icon_flags
     FIELD(u8, icon_flags, 0x21)
     TABLE(u8, caption_key, 0x22)  // two bytes, from which a resident routine chooses a text
     FIELD(s16, minor_rank, 0x24)
@@ -65,7 +74,8 @@ struct CardEntry : Record {
     TABLE(u8, marks, 0x28)        // eight bytes; those with bit 7 set are counted
     FIELD(u16, tasks_done, 0x30)  // these two once the game has been loaded
     FIELD(u16, tasks_begun, 0x32)
-    FIELD(u32, major_rank, 0x34)  // among games of equal score; minor_rank among those equal in this too
+    // The time played, at 30 counts a second, ranks games of equal score; minor_rank those equal in this too.
+    FIELD(u32, major_rank, 0x34)
     FIELD(u32, score, 0x38)
 };
 

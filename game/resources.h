@@ -22,6 +22,9 @@ inline constexpr Cell<u32> sprite_images = resource_ptr_table[10];  // in stages
 inline constexpr Table<u32> image_words{0x80017334};
 inline constexpr Table<u32> message_table{0x800A2854};  // addresses of texts
 
+/// Where texts are printed before they are drawn.
+inline constexpr Address print_buffer{0x801003B8};
+
 /// A jointed figure whose part table and animation set the resident program keeps; stage H's spawned object and
 /// stage K's path carrier set it up with the models and resources of their areas' slots 5 and 6.
 inline constexpr s32 resident_figure_part_count = 18;

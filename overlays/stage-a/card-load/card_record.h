@@ -34,11 +34,6 @@ struct Request {
     enum : u8 { none = 100, load, starting_load, finishing_load, list, listing, check, checking };
 };
 
-/// Values of CardRecord::slot_status and poll_result.
-struct SlotStatus {
-    enum : u8 { ready, replaced, first_unusable = 3, unknown = 252, failed = 254, being_polled = 255 };
-};
-
 /// Values of CardRecord::file_state.
 struct FileState {
     enum : u8 { no_game, game_found, unlisted = 255 };
@@ -53,7 +48,7 @@ struct Choice {
     enum : u8 { yes, no };
 };
 
-inline constexpr int slot_count = 2, no_slot = 255;
+inline constexpr int no_slot = 255;
 
 /// This screen uses only a slot's first entry, for the best game on its card.
 inline Ptr<CardEntry> best_game(s32 slot) { return Array<SlotInfo>{card_slot_info}[slot]->entry(0); }

@@ -1,27 +1,11 @@
 // Draws the card screen: its frame, the title and the message, and the choices of the current mode.
+#include "game/card_drawing.h"
 #include "game/packets.h"
 #include "overlays/stage-a/card-load/card_record.h"
 
 using namespace stage_a::card_load;
 
 namespace {
-
-using Box = VramRect;  // here in screen pixels
-
-struct ImageOptions : Record {
-    FIELD(u8, flags, 0)
-    FIELD(u8, layer, 1)
-    FIELD(u16, palette, 2)
-};
-
-enum Layer { choice_layer = 3, message_layer, frame_layer, background_layer };
-enum TextStyle { normal_text = 0, dim_text = 6, label_text = 18 };
-enum BoxStyle { normal_box = 64, dim_box = 96 };
-
-/// Entries of message_table.
-enum Label { back_label = 41, confirm_label, close_label, yes_label, no_label, first_slot_label, second_slot_label };
-
-constexpr int letter_width = 8, line_height = 16, screen_centre = 160;
 
 constexpr Address heading = 0x8010A4AC;
 constexpr Ptr<Box> heading_window{0x8010A4B4}, panel_area{0x8010A4BC}, title_window{0x8010A4C4};
@@ -30,12 +14,6 @@ constexpr Cell<Address> blank_label{0x800A3A64}, background_image{0x800176F4};
 constexpr Routine draw_frame{0x8013F150}, draw_texts{0x8013F40C}, draw_slots{0x8013F57C};
 
 constexpr Ref<CardRecord> record{s3};
-
-Call draw_text(s32 x, s32 y, s32 style, Address text, Layer layer) {
-    return resident_80079374(s16(x), s16(y), style, text, layer);
-}
-Call draw_window(Ptr<Box> box, s32 style, Layer layer) { return resident_8005019C(box, style, 0, layer); }
-Call measure_text(Address text) { return resident_8009A600(text); }
 
 constexpr Routine draw_image = resident_8007E6DC, fill_mode_packet = resident_80083DE0;
 
@@ -214,33 +192,10 @@ Answer title_and_message() {
 
 // ---- the choices ----
 
-constexpr Int choice_text{s0}, box_style{s1}, text_style{a2}, letters{v0};
-
-void highlight() { text_style = normal_text, box_style = normal_box; }
-void dim() { text_style = dim_text, box_style = dim_box; }
-
-Call draw_choice_text(Ptr<Box> box) {
-    const s32 x = box->x(), margin = box->width();
-    return draw_text(x + margin, box->y(), text_style, choice_text, choice_layer);
-}
-
-/// Draws the text and widens the box, which comes with its margin for a width. RUN(first, first + 0x14, ...).
-Answer fill_choice_box(Ptr<Box> box) {
-    SECTION(0) {
-        CALL(draw_choice_text(box), 0x00, 5);
-        box->width() <<= 1;
-        CALL(measure_text(choice_text), 0x14, 9);
-        box->width() += letters * letter_width;
-        return done();
-    }
-}
-
 Answer slot_choices() {
     constexpr Frame frame{64, 40, s0, s1, s2, s3, s4, ra};
-    constexpr int slot_y = 100;
     constexpr LocalTable<s16> labels{24};
     constexpr LocalRecord<Box> box{32};
-    constexpr Int slot{s2}, x{v1};
 
     ROUTINE(0x8013F57C, 17) {
         frame.open();
@@ -250,35 +205,7 @@ Answer slot_choices() {
         if (at<u8>(card_record->message_text())) goto finish;
         BLOCK(0x8013F5C0, 6);
         box->height() = line_height;
-        slot = 0;
-        do {
-            JOIN(0x8013F5D8, 5);
-            if (record->slot_status(slot) >= SlotStatus::first_unusable) goto next;
-            BLOCK(0x8013F5EC, 8);
-            choice_text = message_table[labels[slot]];
-            CALL(measure_text(choice_text), 0x8013F60C, 5);
-            x = screen_centre / 2 - letters * (letter_width / 2);
-            if (slot != 0) {
-                BLOCK(0x8013F620, 2);
-                x += screen_centre;
-            }
-            JOIN(0x8013F628, 7);
-            box->x() = x;
-            box->y() = slot_y;
-            box->width() = 0;
-            if (record->selected() == slot + 1) {
-                BLOCK(0x8013F644, 3);
-                highlight();
-            } else {
-                BLOCK(0x8013F650, 1);
-                dim();
-            }
-            JOIN(0x8013F654, 10);
-            RUN(0x8013F67C, 0x8013F690, fill_choice_box(box));
-            CALL(draw_window(box, box_style, choice_layer), 0x8013F6B4);
-        next:
-            BLOCK(0x8013F6B4, 4);
-        } while (++slot < slot_count);
+        RUN(0x8013F5D8, 0x8013F6B4, draw_slot_choices());
     finish:
         BLOCK(0x8013F6C4, 8);
         return frame.ret();

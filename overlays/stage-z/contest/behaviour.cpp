@@ -143,7 +143,6 @@ Answer first_contestant() {
     constexpr Ref<Contestant> self{s2};
     constexpr Int life{v1}, phase{v1}, result{v0}, flags_base{s0}, buffer{s1}, low_bits{s0}, redraw_base{s1};
     constexpr Table<Address> phase_cases{0x801098C0};
-    constexpr Address print_buffer = 0x801003B8;
     constexpr LocalTable<u8> pattern{0x10};
 
     ROUTINE(0x80118574, 10) {

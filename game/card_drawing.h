@@ -1,0 +1,105 @@
+// How the card screens draw: texts, windows and images through resident routines, each in the normal style or
+// dimmed, and the choice of the two ports, which stage A's card screen and the card file overlay draw alike.
+#pragma once
+
+#include "game/card_record.h"
+#include "game/game.h"
+#include "game/packets.h"
+
+namespace card_files {
+
+using Box = VramRect;  // here in screen pixels
+
+/// How an image is drawn.
+struct ImageOptions : Record {
+    FIELD(u8, flags, 0)
+    FIELD(u8, layer, 1)
+    FIELD(u16, palette, 2)
+};
+
+enum Layer { choice_layer = 3, message_layer, frame_layer, background_layer };
+enum TextStyle { normal_text = 0, dim_text = 6, label_text = 18 };
+enum BoxStyle { normal_box = 64, dim_box = 96 };
+
+/// Entries of message_table.
+enum Label { back_label = 41, confirm_label, close_label, yes_label, no_label, first_slot_label, second_slot_label };
+
+inline constexpr int letter_width = 8, line_height = 16, screen_centre = 160;
+
+inline Call draw_text(s32 x, s32 y, s32 style, Address text, Layer layer) {
+    return resident_80079374(s16(x), s16(y), style, text, layer);
+}
+inline Call draw_window(Ptr<Box> box, s32 style, Layer layer) { return resident_8005019C(box, style, 0, layer); }
+inline Call measure_text(Address text) { return resident_8009A600(text); }
+
+// ---- a choice: a text in a window that fits it ----
+
+inline constexpr Int choice_text{s0}, box_style{s1}, text_style{a2}, letters{v0};
+
+inline void highlight() { text_style = normal_text, box_style = normal_box; }
+inline void dim() { text_style = dim_text, box_style = dim_box; }
+
+inline Call draw_choice_text(Ptr<Box> box) {
+    const s32 x = box->x(), margin = box->width();
+    return draw_text(x + margin, box->y(), text_style, choice_text, choice_layer);
+}
+
+/// Draws the text and widens the box, which comes with its margin for a width. RUN(first, first + 0x14, ...).
+inline Answer fill_choice_box(Ptr<Box> box) {
+    SECTION(0) {
+        CALL(draw_choice_text(box), 0x00, 5);
+        box->width() <<= 1;
+        CALL(measure_text(choice_text), 0x14, 9);
+        box->width() += letters * letter_width;
+        return done();
+    }
+}
+
+// ---- the choice of a port ----
+
+inline constexpr int slot_choice_y = 100;
+
+/// Draws each port's choice whose card is usable, side by side and centred on the two halves of the screen, the
+/// selected one highlighted. The caller has its record in s3, the two labels' numbers on the stack at sp+24 and the
+/// box at sp+32 with its height stored. RUN(first, first + 0xDC, ...) with the loop's head at first.
+inline Answer draw_slot_choices() {
+    constexpr LocalTable<s16> labels{24};
+    constexpr LocalRecord<Box> box{32};
+    constexpr Ref<CardRecord> record{s3};
+    constexpr Int slot{s2}, x{v1};
+
+    SECTION(0) {
+        slot = 0;
+        do {
+            JOIN(0x00, 5);
+            if (record->slot_status(slot) >= SlotStatus::first_unusable) goto next;
+            BLOCK(0x14, 8);
+            choice_text = message_table[labels[slot]];
+            CALL(measure_text(choice_text), 0x34, 5);
+            x = screen_centre / 2 - letters * (letter_width / 2);
+            if (slot != 0) {
+                BLOCK(0x48, 2);
+                x += screen_centre;
+            }
+            JOIN(0x50, 7);
+            box->x() = x;
+            box->y() = slot_choice_y;
+            box->width() = 0;
+            if (record->selected() == slot + 1) {
+                BLOCK(0x6C, 3);
+                highlight();
+            } else {
+                BLOCK(0x78, 1);
+                dim();
+            }
+            JOIN(0x7C, 10);
+            RUN(0xA4, 0xB8, fill_choice_box(box));
+            CALL(draw_window(box, box_style, choice_layer), 0xDC);
+        next:
+            BLOCK(0xDC, 4);
+        } while (++slot < slot_count);
+        return done();
+    }
+}
+
+}  // namespace card_files

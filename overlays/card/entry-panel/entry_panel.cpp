@@ -1,0 +1,267 @@
+// The panel that shows one entry of a port's table: its slot number and, for a saved game, what the game's data
+// tells of it, with a row of icons for its flags.
+#include "game/card_drawing.h"
+
+using namespace card_files;
+
+namespace {
+
+constexpr Layer panel_layer = frame_layer;
+constexpr int panel_width = 264, panel_height = 32;
+
+/// An image code holds the image's number and, in its top bit, the dimmed style, which its options carry as a flag.
+constexpr u32 dim_image = 0x8000, image_number_mask = 0xFFF;
+constexpr u8 dim_image_flag = 0x20;
+
+/// The images that the panel shows beside the entry's two counts, and the one that stands for an empty icon row.
+constexpr u32 count_image = 0xDB, marks_image = 0x13D, no_icons_image = 0x38;
+
+/// The row's icons, named for the flags that add them, in the order in which the row collects them.
+constexpr u32 flag_3_icon = 0xD1, flag_1_icon = 0x39, flag_0_icon = 0x3A, flag_2_icon = 0x3B, rank_bit_9_icon = 0xD0,
+              flag_4_or_5_icon = 0x115;
+constexpr u32 rank_bit_9 = 0x200, flags_4_and_5 = 0x3000;  // icon_flags' bits 4 and 5, in the word that holds them
+constexpr u8 counted_mark = 0x80;
+constexpr int mark_count = 8, icon_slot_count = 5;
+
+constexpr u32 counts_per_second = 30, counts_per_minute = 60 * counts_per_second,
+              counts_per_hour = 60 * counts_per_minute;
+constexpr u32 shown_limit = 1000;  // numbers are shown with three digits at most
+
+// Texts of the overlay: formats for the printer, and two fixed texts.
+constexpr Address slot_format = 0x8018A0DC, time_format = 0x8018A0E4, score_format = 0x8018A0F4,
+                  panel_label = 0x8018A0FC, tasks_format = 0x8018A104, count_format = 0x8018A10C,
+                  free_slot_text = 0x8018A110;
+constexpr Address icon_slot_table = 0x8018A0C8;
+
+constexpr Routine draw_icon_row{0x8018C4B4};
+
+/// Where an icon goes, from the panel's corner.
+struct IconSlot : Record {
+    static constexpr u32 size = 4;
+    FIELD(s16, dx, 0)
+    FIELD(s16, dy, 2)
+};
+
+/// The text drawer that stage A's legend draws its labels with.
+Call draw_label_text(s32 x, s32 y, s32 style, Address text) {
+    return resident_80079324(s16(x), s16(y), style, text, panel_layer);
+}
+
+/// Draws the image of a code at a place; its options, then its place, are stored first.
+Call draw_image(LocalRecord<ImageOptions> options, LocalRecord<Box> place, u32 code, s32 x, s32 y) {
+    options->flags() = code & dim_image ? dim_image_flag : 0;
+    options->layer() = panel_layer;
+    options->palette() = 0;
+    set_vram_rect(place, x, y, 0, 0);
+    const u32 image = image_words[code & image_number_mask];
+    const u32 bank = resource_ptr_table[0];
+    return resident_8007E6DC(place, image, bank, options);
+}
+
+u32 kept_under_limit(u32 number) { return number - divide_unsigned_by<shown_limit>(number) * shown_limit; }
+
+/// The icons of the entry's flags at their slots, the last collected first, or one image for none.
+Answer icon_row() {
+    constexpr Frame frame{112, 72, ra, fp, s7, s6, s5, s4, s3, s2, s1, s0};
+    constexpr LocalArray<IconSlot> slots{16};
+    constexpr LocalTable<u16> icons{40};
+    constexpr LocalRecord<Box> place{56};
+    constexpr LocalRecord<ImageOptions> options{64};
+    constexpr Ref<CardEntry> entry{s0};
+    constexpr Int style{s1}, x{s2}, y{s3}, count{s4}, index{s5}, icon_x{a0}, icon_y{a1};
+    constexpr Var<u32> code{v1};
+
+    ROUTINE(0x8018C4B4, 44) {
+        frame.open();
+        entry = a0;
+        style = a1;
+        x = a2;
+        y = a3;
+        {
+            const u32 first = load_unaligned(icon_slot_table), second = load_unaligned(icon_slot_table + 4),
+                      third = load_unaligned(icon_slot_table + 8);
+            store_unaligned(slots.get(), first);
+            store_unaligned(slots.get() + 4, second);
+            store_unaligned(slots.get() + 8, third);
+            const u32 fourth = load_unaligned(icon_slot_table + 12), fifth = load_unaligned(icon_slot_table + 16);
+            store_unaligned(slots.get() + 12, fourth);
+            store_unaligned(slots.get() + 16, fifth);
+        }
+        // All six icons would take a sixth slot past the table, and land wherever the stack's leftovers put them:
+        // that one goes to the panel's corner.
+        slots[icon_slot_count]->dx() = 0;
+        slots[icon_slot_count]->dy() = 0;
+
+        count = 0;
+        if (entry->icon_flags() & 1u << 3) {
+            BLOCK(0x8018C564, 5);
+            icons[count++] = flag_3_icon;
+        }
+        JOIN(0x8018C578, 5);
+        if (entry->icon_flags() & 1u << 1) {
+            BLOCK(0x8018C58C, 5);
+            icons[count++] = flag_1_icon;
+        }
+        JOIN(0x8018C5A0, 5);
+        if (entry->icon_flags() & 1u << 0) {
+            BLOCK(0x8018C5B4, 5);
+            icons[count++] = flag_0_icon;
+        }
+        JOIN(0x8018C5C8, 5);
+        if (entry->icon_flags() & 1u << 2) {
+            BLOCK(0x8018C5DC, 5);
+            icons[count++] = flag_2_icon;
+        }
+        JOIN(0x8018C5F0, 5);
+        if (u16(entry->minor_rank()) & rank_bit_9) {
+            BLOCK(0x8018C604, 5);
+            icons[count++] = rank_bit_9_icon;
+        }
+        JOIN(0x8018C618, 5);
+        if (entry->flags_word() & flags_4_and_5) {
+            BLOCK(0x8018C62C, 5);
+            icons[count++] = flag_4_or_5_icon;
+        }
+        JOIN(0x8018C640, 2);
+        index = count - 1;
+        if (count == 0) {
+            BLOCK(0x8018C648, 3);
+            code = no_icons_image;
+            if (style == 1) {
+                BLOCK(0x8018C654, 1);
+                code |= dim_image;
+            }
+            JOIN(0x8018C658, 24);
+            CALL(draw_image(options, place, code, x + 248, y + 16), 0x8018C6B8, 2);
+            goto finish;
+        }
+        do {
+            BLOCK(0x8018C6C0, 7);
+            code = icons[index];
+            if (style == 1) {
+                BLOCK(0x8018C6DC, 1);
+                code |= dim_image;
+            }
+            JOIN(0x8018C6E0, 29);
+            icon_x = x + slots[index]->dx();
+            icon_y = y + slots[index]->dy();
+            CALL(draw_image(options, place, code, icon_x, icon_y), 0x8018C754, 3);
+        } while (--index >= 0);
+    finish:
+        BLOCK(0x8018C760, 12);
+        return frame.ret();
+    }
+}
+
+/// Draws the panel of an entry at a place, in the dimmed style when asked for with 1. Kept in the caller's slot,
+/// that choice is read from there again wherever it counts. The secondary entry is the choice of the dimmed text.
+Answer entry_panel() {
+    constexpr Frame frame{96, 56, ra, fp, s7, s6, s5, s4, s3, s2, s1, s0};
+    constexpr Local<s32> style{104};  // the caller's third argument slot
+    constexpr LocalRecord<Box> place{24}, box{40};
+    constexpr LocalRecord<ImageOptions> options{32};
+    constexpr Ref<CardEntry> entry{s0};
+    constexpr Int x{s1}, y{s2}, panel_text{s3}, marked{fp}, mark{v1}, shade{a1};
+    constexpr Var<u32> time{v1}, whole_minutes{t0}, hours{a2}, minutes{a3}, seconds{t1}, code{v1};
+
+    ROUTINE(0x8018C790, 18) {
+        frame.open();
+        style = a2;
+        entry = a3;
+        x = a0;
+        y = a1;
+        if (a2 == 1) {
+            BLOCK(0x8018C7D8, 3);
+            panel_text = dim_text;
+        } else {
+            BLOCK(0x8018C7E4, 1);
+            panel_text = normal_text;
+        }
+        JOIN(0x8018C7E8, 9);
+        CALL(resident_print_to_buffer(print_buffer, slot_format, entry->number() + 1), 0x8018C80C, 10);
+        CALL(draw_text(x + 4, y + 10, panel_text, print_buffer, panel_layer), 0x8018C834, 4);
+        if (entry->listed() != 1) goto free_slot;
+
+        BLOCK(0x8018C844, 49);
+        time = entry->major_rank();
+        hours = divide_unsigned_by<counts_per_hour>(time);
+        whole_minutes = divide_unsigned_by<counts_per_minute>(time);
+        minutes = whole_minutes - hours * 60;
+        seconds = divide_unsigned_by<counts_per_second>(time);
+        seconds = seconds - whole_minutes * 60;
+        hours = kept_under_limit(hours);
+        CALL(resident_print_to_buffer(print_buffer, time_format, hours, minutes, seconds), 0x8018C908, 10);
+        CALL(draw_text(x + 24, y + 2, panel_text, print_buffer, panel_layer), 0x8018C930, 6);
+        CALL(resident_print_to_buffer(print_buffer, score_format, entry->score()), 0x8018C948, 10);
+        CALL(draw_label_text(x + 24, y + 20, panel_text, print_buffer), 0x8018C970, 10);
+        CALL(draw_label_text(x + 176, y, panel_text, panel_label), 0x8018C998, 34);
+        a2 = kept_under_limit(entry->tasks_done());
+        a3 = kept_under_limit(entry->tasks_begun());
+        CALL(resident_print_to_buffer(print_buffer, tasks_format, a2, a3), 0x8018CA20, 10);
+        CALL(draw_label_text(x + 176, y + 8, panel_text, print_buffer), 0x8018CA48, 5);
+        CALL(draw_icon_row(entry, style, x, y), 0x8018CA5C, 4);
+
+        if (entry->count_shown() == 0) goto caption;
+        BLOCK(0x8018CA6C, 4);
+        code = count_image;
+        if (style == 1) {
+            BLOCK(0x8018CA7C, 1);
+            code |= dim_image;
+        }
+        JOIN(0x8018CA80, 20);
+        CALL(draw_image(options, place, code, x + 112, y + 8), 0x8018CAD0, 6);
+        CALL(resident_print_to_buffer(print_buffer, count_format, entry->count_shown()), 0x8018CAE8, 10);
+        CALL(draw_text(x + 124, y + 2, panel_text, print_buffer, panel_layer), 0x8018CB10, 2);
+        marked = 0;
+        mark = 0;
+        do {
+            JOIN(0x8018CB18, 6);
+            if (entry->marks(mark) & counted_mark) {
+                BLOCK(0x8018CB30, 1);
+                ++marked;
+            }
+            JOIN(0x8018CB34, 4);
+        } while (++mark < mark_count);
+        BLOCK(0x8018CB44, 3);
+        if (s16(marked) == 0) goto caption;
+        BLOCK(0x8018CB50, 4);
+        code = marks_image;
+        if (style == 1) {
+            BLOCK(0x8018CB60, 1);
+            code |= dim_image;
+        }
+        JOIN(0x8018CB64, 20);
+        CALL(draw_image(options, place, code, x + 148, y + 8), 0x8018CBB4, 6);
+        CALL(resident_print_to_buffer(print_buffer, count_format, s16(marked)), 0x8018CBCC, 10);
+        CALL(draw_text(x + 160, y + 2, panel_text, print_buffer, panel_layer), 0x8018CBF4);
+
+    caption:
+        BLOCK(0x8018CBF4, 4);
+        a0 = entry->caption_key(0);
+        a1 = entry->caption_key(1);
+        CALL(resident_80078798(a0, a1), 0x8018CC04, 10);
+        CALL(draw_label_text(x + 120, y + 16, panel_text, v0), 0x8018CC2C, 2);
+        goto boxed;
+
+    free_slot:
+        BLOCK(0x8018CC34, 11);
+        CALL(draw_text(x + 120, y + 10, panel_text, free_slot_text, panel_layer), 0x8018CC60);
+
+    boxed:
+        BLOCK(0x8018CC60, 4);
+        shade = normal_box;
+        if (style == 1) {
+            BLOCK(0x8018CC70, 1);
+            shade = dim_box;
+        }
+        JOIN(0x8018CC74, 10);
+        set_vram_rect(box, x, y, panel_width, panel_height);
+        CALL(draw_window(box, shade, panel_layer), 0x8018CC9C, 12);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(card, func_8018C4B4, icon_row());
+BODY(card, func_8018C790, entry_panel());

@@ -1,0 +1,35 @@
+// The prompt that offers the two ports side by side, each while its card is usable.
+#include "game/card_drawing.h"
+
+using namespace card_files;
+
+namespace {
+
+/// Draws nothing over a message. Stage A's card screen draws the same choices, but stores only the box's height
+/// before the loop, and saves its registers in another order.
+Answer port_choices() {
+    constexpr Frame frame{64, 40, ra, s4, s3, s2, s1, s0};
+    constexpr LocalTable<s16> labels{24};
+    constexpr LocalRecord<Box> box{32};
+    constexpr Ref<CardRecord> record{s3};
+
+    ROUTINE(0x8018CCCC, 17) {
+        frame.open();
+        record = a0;
+        labels[0] = first_slot_label;
+        labels[1] = second_slot_label;
+        if (at<u8>(card_record->message_text())) goto finish;
+        BLOCK(0x8018CD10, 9);
+        box->height() = line_height;
+        box->width() = 0;
+        box->y() = slot_choice_y;
+        RUN(0x8018CD34, 0x8018CE10, draw_slot_choices());
+    finish:
+        BLOCK(0x8018CE20, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(card, func_8018CCCC, port_choices());

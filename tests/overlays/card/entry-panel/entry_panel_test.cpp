@@ -1,0 +1,136 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Address panel = 0x8018C790, dimmed_panel = 0x8018C7D8, icon_row = 0x8018C4B4;
+constexpr Address print = 0x8009B0C0, draw_text = 0x80079374, draw_label = 0x80079324, draw_image = 0x8007E6DC,
+                  caption = 0x80078798, window = 0x8005019C;
+constexpr Address buffer = 0x801003B8, slot_format = 0x8018A0DC, time_format = 0x8018A0E4, score_format = 0x8018A0F4,
+                  label = 0x8018A0FC, tasks_format = 0x8018A104, count_format = 0x8018A10C, free_text = 0x8018A110,
+                  caption_text = 0x80031234;
+constexpr int x = 100, y = 50, bank = 88;
+
+constexpr Record entry = record(0);
+constexpr Place number = entry.u8(0), listed = entry.u8(2), flags = entry.u8(0x21), rank = entry.u16(0x24),
+                count_shown = entry.u8(0x27), marks = entry.u8(0x28), time = entry.u32(0x34);
+
+constexpr Word image_word(int code) { return 0x70000 + (code & 0xFFF); }
+
+/// The image drawer's words for every code, and the icon slots of the overlay's data.
+Values images() {
+    Values values = {{mem.u32(0x800ECF58), bank}, {mem.s16(0x8018A0C8), {248, 16, 232, 16, 216, 16, 200, 16, 184, 16}}};
+    for (int code : {0x38, 0x39, 0x3A, 0x3B, 0xD0, 0xD1, 0x115, 0xDB, 0x13D})
+        values += {mem.u32(0x80017334 + 4 * code), image_word(code)};
+    return values;
+}
+
+Call image(int code, int at_x, int at_y, bool dim = false) {
+    return {draw_image, halves({at_x, at_y, 0, 0}), image_word(code), bank, words({dim ? 0x520 : 0x500})};
+}
+
+/// The box that closes every panel.
+Call box(bool dim = false) { return {window, halves({x, y, 264, 32}), dim ? 0x60 : 0x40, 0, 5}; }
+
+TEST(EntryPanel, ShowsAFreeSlotByItsNumber) {
+    const auto free_slot = [](int style, bool dim) {
+        return Calls{{print, buffer, slot_format, 5},
+                     {draw_text, x + 4, y + 10, style, buffer, 5},
+                     {draw_text, x + 120, y + 10, style, free_text, 5},
+                     box(dim)};
+    };
+    play({"card-file", panel, {x, y, 0, entry}, {number, 4}},
+         {
+             {"free", {listed, 0}, {}, free_slot(0, false), only()},
+             {"neither free nor a game", {listed, 2}, {}, free_slot(0, false)},
+             {"dimmed", {{listed, 0}, {a2, 1}}, {}, free_slot(6, true)},
+             {"any other style is normal", {{listed, 0}, {a2, 2}}, {}, free_slot(0, false)},
+             {"only the low halves count",
+              {{listed, 0}, {a0, 0x1FFF6}, {a1, 0xFFF6}},
+              {},
+              {{print, buffer, slot_format, 5},
+               {draw_text, -6, 0, 0, buffer, 5},
+               {draw_text, 110, 0, 0, free_text, 5},
+               {window, halves({-10, -10, 264, 32}), 0x40, 0, 5}}},
+         });
+}
+
+TEST(EntryPanel, ShowsWhatASavedGameTells) {
+    const Values game = {{listed, 1},
+                         {time, 107999},
+                         {entry.u32(0x38), 123456},
+                         {entry.u16(0x30), {1234, 999}},
+                         {count_shown, 3},
+                         {entry.u8(0x22), {7, 9}},
+                         {marks, {0x80, 0x7F, 0, 0xFF, 0, 0, 0, 0x01}}};
+    const auto full = [](int style, bool dim) {
+        return Calls{{print, buffer, slot_format, 1},
+                     {draw_text, x + 4, y + 10, style, buffer, 5},
+                     {print, buffer, time_format, 0, 59, 59},
+                     {draw_text, x + 24, y + 2, style, buffer, 5},
+                     {print, buffer, score_format, 123456},
+                     {draw_label, x + 24, y + 20, style, buffer, 5},
+                     {draw_label, x + 176, y, style, label, 5},
+                     {print, buffer, tasks_format, 234, 999},
+                     {draw_label, x + 176, y + 8, style, buffer, 5},
+                     {icon_row, entry, dim ? 1 : 0, x, y},
+                     image(0xDB, x + 112, y + 8, dim),
+                     {print, buffer, count_format, 3},
+                     {draw_text, x + 124, y + 2, style, buffer, 5},
+                     image(0x13D, x + 148, y + 8, dim),
+                     {print, buffer, count_format, 2},
+                     {draw_text, x + 160, y + 2, style, buffer, 5},
+                     {caption, 7, 9},
+                     {draw_label, x + 120, y + 16, style, caption_text, 5},
+                     box(dim)};
+    };
+    const Calls unmarked = {etc,     icon_row, image(0xDB, x + 112, y + 8), {print, buffer, count_format, 3}, draw_text,
+                            caption, etc};
+    play({"card-file", panel, {x, y, 0, entry}, images() + game, {caption, caption_text}},
+         {
+             {"normal", {}, {}, full(0, false), only()},
+             {"dimmed", {a2, 1}, {}, full(6, true)},
+             {.name = "the dimmed text's own entry",
+              .given = {{s0, entry}, {s1, x}, {s2, y}, {stack.u32(104), 1}},
+              .calls = full(6, true),
+              .start = dimmed_panel},
+             {"no count hides the marks", {count_shown, 0}, {}, {etc, icon_row, caption, etc}},
+             {"no marks", {marks, {0x7F, 0, 0, 0, 0, 0, 0, 0x40}}, {}, unmarked},
+         });
+}
+
+TEST(EntryPanel, ShowsThePlayTimeInHoursMinutesAndSeconds) {
+    const auto shows = [](int hours, int minutes, int seconds) {
+        return Calls{etc, {print, buffer, time_format, hours, minutes, seconds}, etc};
+    };
+    play({"card-file", panel, {x, y, 0, entry}, {listed, 1}},
+         {
+             {"under an hour", {time, 107999}, {}, shows(0, 59, 59)},
+             {"an hour", {time, 108000}, {}, shows(1, 0, 0)},
+             {"hours beyond a thousand", {time, 0xFFFFFFFF}, {}, shows(768, 12, 56)},
+         });
+}
+
+TEST(EntryPanel, DrawsTheIconRowLastCollectedFirst) {
+    play({"card-file", icon_row, {entry, 0, x, y}, images()},
+         {
+             {"none", {}, {}, {image(0x38, x + 248, y + 16)}, only()},
+             {"none, dimmed", {a1, 1}, {}, {image(0x38, x + 248, y + 16, true)}},
+             {"two", {flags, 0x09}, {}, {image(0x3A, x + 232, y + 16), image(0xD1, x + 248, y + 16)}},
+             {"two, dimmed",
+              {{flags, 0x09}, {a1, 1}},
+              {},
+              {image(0x3A, x + 232, y + 16, true), image(0xD1, x + 248, y + 16, true)}},
+             {"one for either of two flags", {flags, 0x30}, {}, {image(0x115, x + 248, y + 16)}},
+             {"the rank's flag", {rank, 0x200}, {}, {image(0xD0, x + 248, y + 16)}},
+             // The sixth has no slot of the table, and takes the panel's corner rather than what the stack held.
+             {"all six",
+              {{flags, 0x3F}, {rank, 0x200}, {frame(112).u32(36), 0x00400040}},
+              {},
+              {image(0x115, x, y), image(0xD0, x + 184, y + 16), image(0x3B, x + 200, y + 16),
+               image(0x3A, x + 216, y + 16), image(0x39, x + 232, y + 16), image(0xD1, x + 248, y + 16)}},
+         });
+}
+
+}  // namespace
+}  // namespace test

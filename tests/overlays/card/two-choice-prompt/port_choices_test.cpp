@@ -1,0 +1,62 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Address prompt = 0x8018CCCC;
+constexpr Address draw_text = 0x80079374, window = 0x8005019C, measure = 0x8009A600;
+constexpr Address first_text = 0x80030046, second_text = 0x80030047;
+
+constexpr Record card{0x800BF498}, gate = record(0);
+constexpr Place chosen = card.u8(0x44), first_state = card.u8(0x4A), second_state = card.u8(0x4B);
+
+const Values texts = {{mem.u32(0x800A2854 + 4 * 0x2E), {first_text, second_text}}, {card.u32(0x0C), gate}};
+
+/// A choice of a text 5 columns long.
+Calls choice(Address text, int x, bool lit) {
+    return {{measure, text},
+            {draw_text, x, 100, lit ? 0 : 6, text, 3},
+            {measure, text},
+            {window, halves({x, 100, 40, 16}), lit ? 0x40 : 0x60, 0, 3}};
+}
+
+TEST(PortPrompt, OffersEachUsablePortWithTheChosenOneHighlighted) {
+    play({"card-file", prompt, {card}, texts, {measure, 5}},
+         {
+             {"the first chosen",
+              {chosen, 1},
+              {},
+              {choice(first_text, 60, true), choice(second_text, 220, false)},
+              only()},
+             {"the second chosen", {chosen, 2}, {}, {choice(first_text, 60, false), choice(second_text, 220, true)}},
+             {"none chosen", {chosen, 0}, {}, {choice(first_text, 60, false), choice(second_text, 220, false)}},
+             {"nor by a third", {chosen, 3}, {}, {choice(first_text, 60, false), choice(second_text, 220, false)}},
+             {"the first port unusable",
+              {{first_state, 3}, {second_state, 2}, {chosen, 2}},
+              {},
+              choice(second_text, 220, true)},
+             {"the second port unusable", {{first_state, 1}, {second_state, 0xFF}}, {}, choice(first_text, 60, false)},
+             {"neither usable", {{first_state, 4}, {second_state, 3}}, {}, {}},
+             {"under a message", {{gate.u8(0), 1}, {chosen, 1}}, {}, {}, only()},
+         });
+}
+
+TEST(PortPrompt, CentresEachBoxOnItsHalfOfTheScreen) {
+    play({"card-file", prompt, {card}, texts + Values{{chosen, 1}, {second_state, 3}}},
+         {
+             {"a short text",
+              {},
+              {measure, 2},
+              {measure,
+               {draw_text, 72, 100, 0, first_text, 3},
+               measure,
+               {window, halves({72, 100, 16, 16}), 0x40, 0, 3}}},
+             {"wider than its half",
+              {},
+              {measure, 25},
+              {measure, {draw_text, -20, 100}, measure, {window, halves({-20, 100, 200, 16})}}},
+         });
+}
+
+}  // namespace
+}  // namespace test
