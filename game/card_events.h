@@ -41,6 +41,18 @@ inline Answer poll_events(Ptr<EventGroup> group) {
     }
 }
 
+inline constexpr int poll_limit = 255;
+
+/// Polls the file events, and takes too long a silence for an error. RUN(first, first + 0x44, ...).
+inline Answer await_file_event() {
+    SECTION(0) {
+        RUN(0x00, 0x3C, poll_events(card_record->file_events()));
+        if (verdict() != Event::none) return done(verdict());
+        BLOCK(0x44, 8);
+        return done(++card_record->poll_count() < poll_limit ? Event::none : Event::error);
+    }
+}
+
 /// Testing an event uses it up. Ends in a block of `last_count`; RUN(first, first + 0x24, ...).
 inline Answer discard_events(Ptr<EventGroup> group, u32 last_count) {
     SECTION(0) {
