@@ -17,6 +17,10 @@ constexpr s32 slot_of(s32 port) { return port >> 4; }
 inline constexpr s32 port_mask = 0xF0;
 
 inline Call test_event(u32 handle) { return resident_80080840(handle); }
+/// Ends with a file event.
+inline Call probe_card(s32 port) { return resident_8009BA90(port); }
+/// Every request that fails ends through this.
+inline Call clear_slot(Ptr<CardRecord> record, s32 slot) { return resident_8001CBA8(record, slot); }
 /// Ends with a device event.
 inline Call accept_card(s32 port) { return resident_8009BAB0(port); }
 

@@ -63,8 +63,6 @@ Address digits_of_name() {
 
 Call slot_number_of(Address digits) { return resident_8009A1F0(digits); }
 Call copy_text(Address to, Address from) { return resident_8009A5B0(to, from); }
-Call start_check(s32 port) { return resident_8009BA90(port); }
-Call clear_slot(Ptr<CardRecord> card, s32 port) { return resident_8001CBA8(card, port); }
 
 // `found` marks an entry for the port's table, `listed` one that holds a saved game.
 bool in_table(Ptr<CardEntry> entry) { return entry->found() == 1; }
@@ -259,7 +257,7 @@ Answer scan_card() {
         }
         WHEN(starting_check) {
             BLOCK(0x8018BE70, 4);
-            CALL(start_check(port_code & port_mask), 0x8018BE80, 4);
+            CALL(probe_card(port_code & port_mask), 0x8018BE80, 4);
             record->poll_count() = 0;
             record->step() = polling;
             goto finish;

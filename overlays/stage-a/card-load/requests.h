@@ -11,8 +11,6 @@ inline constexpr int game_offset = 0x200;  // in its file, past the title and th
 inline constexpr int open_attempts = 7;
 
 /// Ends with a file event.
-inline Call probe_card(s32 port) { return resident_8009BA90(port); }
-/// Ends with a file event.
 inline Call read_directory(s32 port) { return resident_8009BAA0(port); }
 
 /// Lets the status poll go on.
