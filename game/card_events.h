@@ -17,6 +17,10 @@ constexpr s32 slot_of(s32 port) { return port >> 4; }
 inline constexpr s32 port_mask = 0xF0;
 
 inline Call test_event(u32 handle) { return resident_80080840(handle); }
+/// Ends with a file event.
+inline Call probe_card(s32 port) { return resident_8009BA90(port); }
+/// Every request that fails ends through this.
+inline Call clear_slot(Ptr<CardRecord> record, s32 slot) { return resident_8001CBA8(record, slot); }
 /// Ends with a device event.
 inline Call accept_card(s32 port) { return resident_8009BAB0(port); }
 
@@ -38,6 +42,18 @@ inline Answer poll_events(Ptr<EventGroup> group) {
         BLOCK(0x30, 3);
         CALL(test_event(group->handle(3)), 0x3C, 2);
         return done(fired == 1 ? Event::new_card : Event::none);
+    }
+}
+
+inline constexpr int poll_limit = 255;
+
+/// Polls the file events, and takes too long a silence for an error. RUN(first, first + 0x44, ...).
+inline Answer await_file_event() {
+    SECTION(0) {
+        RUN(0x00, 0x3C, poll_events(card_record->file_events()));
+        if (verdict() != Event::none) return done(verdict());
+        BLOCK(0x44, 8);
+        return done(++card_record->poll_count() < poll_limit ? Event::none : Event::error);
     }
 }
 

@@ -2,7 +2,7 @@
 //
 // Each call does one step: the scan, the start of the check, or one poll of its events. The outcome is left in the
 // record's `event` byte, and the step byte goes back to 0 when the request ends.
-#include "game/card_record.h"
+#include "game/card_events.h"
 #include "game/compare_tree.h"
 #include "game/copy.h"
 #include "game/game.h"
@@ -33,18 +33,11 @@ struct DirectoryEntry : Record {
 
 enum Step : u8 { scanning, starting_check, polling };
 
-/// Values of CardRecord::event. While the check is polled it first takes the place in the event group of the handle
-/// that has fired.
-struct Outcome {
-    enum : u8 { waiting, success, failure };
-};
-
 constexpr Address name_prefix = 0x8018A0A0, pattern_format = 0x8018A0B0, path_format = 0x8018A0BC;
 constexpr int prefix_length = 15, digits_after_zero = prefix_length + 1;
 constexpr s32 file_failure = -1;
-constexpr int read_only = 1, data_offset = 0x380, from_start = 0, read_attempts = 7, poll_limit = 255;
+constexpr int read_only = 1, data_offset = 0x380, from_start = 0, read_attempts = 7;
 constexpr int block_shift = 13;  // 8 KB a block, 15 blocks a card
-constexpr u32 port_mask = 0xF0;
 
 constexpr Frame frame{0x490, 0x468, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
 constexpr LocalTable<u8> text{0x10};  // the search pattern, then the path of each file
@@ -54,7 +47,8 @@ constexpr LocalRecord<DirectoryEntry> file{0x438};
 constexpr Local<u8> port_code{0x460};  // the port as the card services know it
 
 constexpr Ref<CardRecord> record{s4};
-constexpr Int result{v0}, one{s1};
+constexpr Int result{v0};  // the outcome, as the report takes it
+constexpr Int one{s1};
 
 /// The first of the port's entries in the resident table.
 Ptr<CardEntry> port_table(s32 port) { return Array<SlotInfo>{card_slot_info}[port]->entry(0); }
@@ -69,9 +63,6 @@ Address digits_of_name() {
 
 Call slot_number_of(Address digits) { return resident_8009A1F0(digits); }
 Call copy_text(Address to, Address from) { return resident_8009A5B0(to, from); }
-Call test_event(u32 handle) { return resident_80080840(handle); }
-Call start_check(s32 port) { return resident_8009BA90(port); }
-Call clear_slot(Ptr<CardRecord> card, s32 port) { return resident_8001CBA8(card, port); }
 
 // `found` marks an entry for the port's table, `listed` one that holds a saved game.
 bool in_table(Ptr<CardEntry> entry) { return entry->found() == 1; }
@@ -250,7 +241,7 @@ Answer scan_card() {
         frame.open();
         record = a0;
         one = 1;
-        port_code = record->slot() << 4;
+        port_code = port_of(record->slot());
         step = record->step();
         RUN(0x8018BAB4, 0x8018BAD8, section::pass_tree_of_three(step));
         SELECT(step)
@@ -266,47 +257,26 @@ Answer scan_card() {
         }
         WHEN(starting_check) {
             BLOCK(0x8018BE70, 4);
-            CALL(start_check(port_code & port_mask), 0x8018BE80, 4);
+            CALL(probe_card(port_code & port_mask), 0x8018BE80, 4);
             record->poll_count() = 0;
             record->step() = polling;
             goto finish;
         }
         WHEN(polling) {
             BLOCK(0x8018BE90, 5);
-            CALL(test_event(card_record->file_events()->handle(0)), 0x8018BEA4, 2);
-            if (result == one) goto report;
-            BLOCK(0x8018BEAC, 3);
-            CALL(test_event(card_record->file_events()->handle(1)), 0x8018BEB8, 2);
-            if (result == one) {
-                result = 2;
-                goto report;
-            }
-            BLOCK(0x8018BEC0, 3);
-            CALL(test_event(card_record->file_events()->handle(2)), 0x8018BECC, 2);
-            if (result == one) {
-                result = 3;
-                goto report;
-            }
-            BLOCK(0x8018BED4, 3);
-            CALL(test_event(card_record->file_events()->handle(3)), 0x8018BEE0, 2);
-            if (result == one) {
-                result = 4;
-                goto report;
-            }
-            BLOCK(0x8018BEE8, 8);
-            result = ++card_record->poll_count() < poll_limit ? Outcome::waiting : Outcome::failure;
+            RUN(0x8018BEA4, 0x8018BEE8, await_file_event());
+            result = verdict();
         }
         else goto finish;
-    report:
         JOIN(0x8018BF08, 3);
         record->event() = result;
-        if (result == Outcome::waiting) goto finish;
+        if (result == Event::none) goto finish;
         BLOCK(0x8018BF14, 2);
-        if (result == Outcome::success) goto end_request;
+        if (result == Event::done) goto end_request;
     failed:
         BLOCK(0x8018BF1C, 4);
         CALL(clear_slot(record, record->slot()), 0x8018BF2C, 2);
-        record->event() = Outcome::failure;
+        record->event() = Event::error;
     end_request:
         JOIN(0x8018BF34, 4);
         record->request() = 0;

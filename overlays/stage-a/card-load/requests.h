@@ -1,4 +1,4 @@
-// What the requests share: the card services, and waiting for the file events that end them.
+// What the requests share: the card services, and how a request ends.
 #pragma once
 
 #include "game/card_events.h"
@@ -8,10 +8,8 @@ namespace stage_a::card_load {
 
 inline constexpr s32 file_failure = -1;
 inline constexpr int game_offset = 0x200;  // in its file, past the title and the icon
-inline constexpr int open_attempts = 7, poll_limit = 255;
+inline constexpr int open_attempts = 7;
 
-/// Ends with a file event.
-inline Call probe_card(s32 port) { return resident_8009BA90(port); }
 /// Ends with a file event.
 inline Call read_directory(s32 port) { return resident_8009BAA0(port); }
 
@@ -24,16 +22,6 @@ inline void end_request(Ptr<CardRecord> record) {
 inline void fail_request(Ptr<CardRecord> record) {
     record->event() = Event::error;
     end_request(record);
-}
-
-/// Polls the file events, and takes too long a silence for an error. RUN(first, first + 0x44, ...).
-inline Answer await_file_event() {
-    SECTION(0) {
-        RUN(0x00, 0x3C, poll_events(card_record->file_events()));
-        if (verdict() != Event::none) return done(verdict());
-        BLOCK(0x44, 8);
-        return done(++card_record->poll_count() < poll_limit ? Event::none : Event::error);
-    }
 }
 
 }  // namespace stage_a::card_load
