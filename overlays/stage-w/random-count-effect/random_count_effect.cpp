@@ -1,6 +1,7 @@
-// An effect that stays where it is and only counts: each frame its phase byte rises at random and is brought back
-// below 128, and its copy of the chain's data word follows the next one until that is empty. One that the resident
-// program finds out of view goes to the resident routine for effects that do not show.
+// A chained data effect that does not move: each frame its phase byte rises at random and is brought back below 128,
+// and its copy of the chain's data word follows the next one until that is empty. One that the resident program finds
+// out of view goes to the resident routine for effects that do not show. Stage Z's wandering effect is the same with
+// movement.
 #include "game/compare_tree.h"
 #include "game/effects.h"
 
