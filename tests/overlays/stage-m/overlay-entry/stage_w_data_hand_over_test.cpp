@@ -1,5 +1,7 @@
 #include "tests/support/machine.h"
 
+// Stage W's fragment holds the range set-up and the parameter hand-over with tables and a block of its own.
+
 namespace test {
 namespace {
 
@@ -18,7 +20,7 @@ Row range(const char* name, u32 selector, u32 index, Address entry, u16 first, u
             only()};
 }
 
-TEST(DataHandOver, RecordRunOfEachSelector) {
+TEST(StageWDataHandOver, RecordRunOfEachSelector) {
     play({"stage-w-03", range_entry, {}},
          {
              range("selector 0, one record from the base", 0, 0, 0x801267C8, 0, 0, 3, 0),
@@ -32,7 +34,7 @@ TEST(DataHandOver, RecordRunOfEachSelector) {
          });
 }
 
-TEST(DataHandOver, NoRunForAnotherSelector) {
+TEST(StageWDataHandOver, NoRunForAnotherSelector) {
     const Values tables{{record_array, records}, {mem.u16(0x801267C8), {2, 0}}};
     play({"stage-w-03", range_entry, {}, tables},
          {
@@ -42,7 +44,7 @@ TEST(DataHandOver, NoRunForAnotherSelector) {
          });
 }
 
-TEST(DataHandOver, SecondaryEntries) {
+TEST(StageWDataHandOver, SecondaryEntries) {
     const Values tables{{record_array, records}, {mem.u16(0x801267C8), {2, 0}}, {mem.u16(0x801267E0), {1, 1}}};
     play({"stage-w-03", range_entry, {}, tables},
          {
@@ -65,7 +67,7 @@ TEST(DataHandOver, SecondaryEntries) {
          });
 }
 
-TEST(DataHandOver, ParamBlockGoesWithTheSetUpHalf) {
+TEST(StageWDataHandOver, ParamBlockGoesWithTheSetUpHalf) {
     play({"stage-w-03", param_entry, {}}, {{"the half is sign-extended",
                                             {mem.s16(0x800BED82), -3},
                                             {param_routine, 0x1234},
