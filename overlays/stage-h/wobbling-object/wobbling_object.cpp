@@ -194,7 +194,7 @@ Answer set_up_object() {
     }
 }
 
-/// The facing step alone, for any record in a0.
+/// The facing step alone, for any record in a0. Stage W's copy is also entered at the return from the call.
 Answer face_against_view() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> record{a0};
@@ -213,3 +213,4 @@ Answer face_against_view() {
 BODY(stage_h, func_80117A64, stage_h::wobbling_object::set_up_object());
 BODY(stage_h, func_80117C70, stage_h::wobbling_object::behave());
 BODY(stage_h, func_80117E40, stage_h::wobbling_object::face_against_view());
+BODY(stage_w, func_80117E40, stage_h::wobbling_object::face_against_view());

@@ -1,6 +1,6 @@
 // The two routines through which the overlay hands its data to resident set-ups: a run of the 32-byte blocks of the
 // set-up area, picked by a selector and an entry of that selector's range table, and a fixed parameter block with
-// the current set-up half. Stage L holds the same two with its own tables and block.
+// the current set-up half. Stage L and a fragment of stage W hold the same two with their own tables and blocks.
 #include "game/game.h"
 #include "game/resources.h"
 #include "game/scratchpad.h"
@@ -25,6 +25,8 @@ constexpr BlockRanges stage_m_ranges{
     {0x80124C94, 3, 0}, {0x80124CAC, 27, 768}, {0x80124CD0, 31, 456}, {0x80124D08, 9, 626}};
 constexpr BlockRanges stage_l_ranges{
     {0x80125A5C, 3, 0}, {0x80125A74, 31, 456}, {0x80125AAC, 11, 748}, {0x80125AD0, 9, 626}};
+constexpr BlockRanges stage_w_ranges{
+    {0x801267C8, 3, 0}, {0x801267E0, 30, 453}, {0x80126800, 31, 456}, {0x80126838, 9, 626}};
 /// The upper half of the range tables' addresses, set before the selector is tested; the selectors that call
 /// nothing leave it in v0.
 constexpr u32 range_table_page = 0x80120000;
@@ -123,6 +125,8 @@ Answer hand_over_param_block(Address setup_param_block) {
 
 BODY(stage_m, func_801178A0, stage_m::data_hand_over::hand_over_block_range(stage_m::data_hand_over::stage_m_ranges));
 BODY(stage_l, func_801173C4, stage_m::data_hand_over::hand_over_block_range(stage_m::data_hand_over::stage_l_ranges));
+BODY(stage_w, func_80117194, stage_m::data_hand_over::hand_over_block_range(stage_m::data_hand_over::stage_w_ranges));
 
 BODY(stage_m, func_80117988, stage_m::data_hand_over::hand_over_param_block(0x801246AC));
 BODY(stage_l, func_801174AC, stage_m::data_hand_over::hand_over_param_block(0x80125474));
+BODY(stage_w, func_8011727C, stage_m::data_hand_over::hand_over_param_block(0x801261E0));

@@ -7,17 +7,10 @@ namespace {
 
 using namespace effects;
 
-struct WanderingEffect : EffectActor {
-    FIELD(u8, kept_byte, 0x06)  // set at the set-up and left for others
-    FIELD(s8, phase, 0x07)
-    FIELD(u32, data, 0x34)
-    FIELD(u32, next_data, 0x38)  // 0 ends the effect
-};
-
 constexpr s32 sink_step = 3, wander_mask = 7, wander_centre = 3, phase_shift = 9, phase_wrap = 128;
 constexpr s32 kept_shift = 11, kept_base = 8;
 
-constexpr Ref<WanderingEffect> self{s0};
+constexpr Ref<ChainedDataEffect> self{s0};
 constexpr Int state{v1}, random{v0}, seen{v0}, phase{v1}, next_data{v1};
 
 s32 wander(s32 coordinate) { return coordinate - wander_centre + (random & wander_mask); }
