@@ -1,6 +1,6 @@
 // An actor that rolls its first part back and forth: each active frame the part's roll moves by a step taken from a
 // speed that outside code gives it and that dies away, and, in a frame in which something touches the actor, from a
-// push as well. The roll stays within a half turn's eighth either way, and the actor notes the way of the last step
+// push as well. The roll stays within an eighth of a turn either way, and the actor notes the way of the last step
 // and whether it has just set out that way.
 #include "game/compare_tree.h"
 #include "game/game.h"
