@@ -92,8 +92,8 @@ inline Answer set_up_piece(Ref<BurstActor> self) {
 }
 
 /// One frame of a piece in flight: it falls by its fall speed, slows down to its lowest speed, moves along its
-/// direction at the speed it had, falls faster up to the top fall speed and spins its first part. Once its y is no
-/// longer above `end_height`, it is finished. Its last block runs on into the model update. RUN(first, first + 0xBC,
+/// direction at the speed it had, falls faster up to the top fall speed and spins its first part. Once its y has
+/// fallen to `end_height`, it is finished. Its last block runs on into the model update. RUN(first, first + 0xBC,
 /// ...)
 inline Answer fly(Ref<BurstActor> self, s16 end_height) {
     constexpr Var<s16> speed{a0}, fall{a1};  // as they were when the frame began
