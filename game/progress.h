@@ -409,6 +409,8 @@ inline constexpr Cell<u8> third_scene_cue{0x800BFA57};
 /// Stage K: the step of the scripted object sequence; objects wait for it to reach a value and set it on, and the
 /// area entry's set-up gives the parts the other model kind once it is nonzero.
 inline constexpr Cell<u8> sequence_step{0x800BFA58};
+/// Stage T: nonzero once its burst actor has burst; a burst actor set up after that is finished at once.
+inline constexpr Cell<u8> burst_done{0x800BFA59};
 
 // How many of each item the player holds, named after what the item does.
 inline constexpr Cell<u8> event_item_held{0x800BFAC3};

@@ -1,0 +1,136 @@
+// The burst actor of stages T and U and its pieces. It waits until other code tells it to burst; then it throws out
+// twelve pieces in a fan, which fly outward, spin and fall until they reach a fixed height. The pieces run the
+// burst actor's own behaviour routine and are told apart from it by their index.
+#pragma once
+
+#include "game/game.h"
+#include "game/stage_objects.h"
+
+namespace burst_actor {
+
+struct BurstActor : Actor {
+    FIELD(u8, piece_index, 0x03)   // 0 for the burst actor, 1 to 3 for a piece: its place in its row of the fan
+    FIELD(u16, model_value, 0x40)  // the resident model routines read it; a piece sets it
+    FIELD(u16, spin_step, 0x52)    // added to the roll of the first part every frame
+};
+
+/// Values of Actor::main_state. Other code moves a waiting burst actor on to `bursting`.
+enum State : u8 { setting_up, running, bursting, finished };
+
+inline constexpr u8 burst_actor_index = 0;
+
+/// The model bank of attach_model; the model is the piece index plus one.
+inline constexpr s32 model_bank = 12;
+
+/// The sound of a burst: play_sound(burst_sound, burst_sound_pitch, 0).
+inline constexpr s32 burst_sound = 45, burst_sound_pitch = -27;
+
+/// The contact cylinder that a burst actor takes at its set-up; each stage has its own.
+struct Extents {
+    s16 reach, width, top, height;
+};
+
+// ---- a piece's flight ----
+
+inline constexpr u16 piece_model_value = 40;
+inline constexpr s16 start_speed = 1024, speed_loss = 64, lowest_speed = 192;
+inline constexpr s16 fall_gain = 256, top_fall_speed = 0x3000;  // 8.8, added to the y half
+inline constexpr s32 pose_mask = 0xFFF, spin_mask = 0x7F, spin_bias = 63;
+/// The first part sits this far lower and this far plus up to `part_setback_spread` further back.
+inline constexpr s16 part_drop = 75, part_setback = 170;
+inline constexpr s32 part_setback_spread = 0x1F;
+inline constexpr s16 part_scale = 0x3000;
+
+/// The sine or cosine of a piece's heading as the halves of its direction: a sixteenth of the 4096 scale.
+inline s32 direction_part(s32 sine_or_cosine) { return sine_or_cosine >> 4; }
+/// The negated sine, as the z direction takes it; wraps as the game's subtraction from 0 does.
+inline s32 negated(s32 value) { return s32(0u - u32(value)); }
+
+/// The burst actor's set-up after its model: active (the 1 comes from the register that holds it), its contact
+/// cylinder, and no contact or event pending.
+inline void set_up_burst_actor(Ptr<BurstActor> self, u8 one, const Extents& extents) {
+    self->flags() = one;
+    set_extents(self, extents.reach, extents.width, extents.top, extents.height);
+    self->contact() = 0;
+    self->event() = 0;
+}
+
+/// A piece's set-up after its model: a random pitch, roll and spin, its start speed, the direction of its heading,
+/// and its first part moved down and back and enlarged. The last block jumps on to the model update.
+/// RUN(first, first + 0x8C, ...)
+inline Answer set_up_piece(Ref<BurstActor> self) {
+    SECTION(0) {
+        BLOCK(0x00, 4);
+        self->model_value() = piece_model_value;
+        CALL(resident_rand(), 0x10, 3);
+        self->pitch() = v0 & pose_mask;
+        CALL(resident_rand(), 0x1C, 3);
+        self->roll() = v0 & pose_mask;
+        CALL(resident_rand(), 0x28, 9);
+        self->spin_step() = (v0 & spin_mask) - spin_bias;
+        self->speed() = start_speed;
+        self->vertical_speed() = 0;
+        CALL(resident_cos(self->heading()), 0x4C, 5);
+        self->motion_x() = direction_part(v0);
+        CALL(resident_sin(self->heading()), 0x60, 11);
+        self->motion_z() = direction_part(negated(v0));
+        {
+            const Ptr<Part> part = self->part(0);
+            part->offset_y() = part->offset_y() + part_drop;
+        }
+        CALL(resident_rand(), 0x8C, 12);
+        {
+            const Ptr<Part> part = self->part(0);
+            const s32 setback = part_setback + (v0 & part_setback_spread);
+            part->offset_z() = part->offset_z() - setback;
+            part->scale_x() = part_scale;
+            part->scale_y() = part_scale;
+            part->scale_z() = part_scale;
+        }
+        return done();
+    }
+}
+
+/// One frame of a piece in flight: it falls by its fall speed, slows down to its lowest speed, moves along its
+/// direction at the speed it had, falls faster up to the top fall speed and spins its first part. Once its y has
+/// fallen to `end_height`, it is finished. Its last block runs on into the model update. RUN(first, first + 0xBC,
+/// ...)
+inline Answer fly(Ref<BurstActor> self, s16 end_height) {
+    constexpr Var<s16> speed{a0}, fall{a1};  // as they were when the frame began
+
+    SECTION(0) {
+        BLOCK(0x00, 13);
+        speed = self->speed();
+        fall = self->vertical_speed();
+        self->y() = self->y() + (fall >> 8);
+        self->speed() = speed - speed_loss;
+        if (self->speed() <= lowest_speed) {
+            BLOCK(0x34, 1);
+            self->speed() = lowest_speed;
+        }
+        JOIN(0x38, 21);
+        {
+            const s32 step_x = mul(speed, self->motion_x());
+            self->fine_x() += step_x;
+            const s32 step_z = mul(speed, self->motion_z());
+            self->fine_z() += step_z;
+        }
+        self->vertical_speed() = fall + fall_gain;
+        if (self->vertical_speed() >= top_fall_speed) {
+            BLOCK(0x8C, 1);
+            self->vertical_speed() = top_fall_speed;
+        }
+        JOIN(0x90, 11);
+        {
+            const Ptr<Part> part = self->part(0);
+            const u16 spin = self->spin_step();
+            part->roll() = part->roll() + spin;
+        }
+        if (self->y() < end_height) return done();
+        BLOCK(0xBC, 2);
+        self->main_state() = finished;
+        return done();
+    }
+}
+
+}  // namespace burst_actor

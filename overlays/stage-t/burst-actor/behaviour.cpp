@@ -1,0 +1,94 @@
+// Stage T's burst actor and its pieces: the behaviour routine that both run. Once it has burst, a progress byte
+// keeps a burst actor that is set up again from bursting a second time.
+#include "game/burst_actor.h"
+#include "game/compare_tree.h"
+#include "game/progress.h"
+
+namespace stage_t::burst {
+namespace {
+
+using namespace burst_actor;
+using namespace stage_objects;
+
+constexpr Routine spawn_pieces{0x8010B06C};
+constexpr Extents burst_extents{400, 1100, 320, 640};
+constexpr s16 piece_end_height = -12864;
+
+Answer run() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<BurstActor> self{s0};
+    constexpr Int state{s1}, one{s2};
+
+    ROUTINE(0x8010AD64, 10) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        one = 1;
+        if (state == running) goto run;
+        RUN(0x8010AD8C, 0x8010ADB0, section::pass_byte_tree_of_four(state));
+        SELECT(state)
+        WHEN(setting_up) goto set_up;
+        WHEN(bursting) goto burst;
+        WHEN(finished) goto release;
+        else goto leave;
+
+    set_up:
+        BLOCK(0x8010ADB8, 4);
+        if (self->piece_index() != burst_actor_index) goto attach;
+        BLOCK(0x8010ADC8, 4);
+        if (burst_done == 0) goto attach;
+        BLOCK(0x8010ADD8, 2);
+        self->main_state() = finished;
+        goto leave;
+    attach:
+        BLOCK(0x8010ADE0, 6);
+        CALL(attach_model(self, model_bank, self->piece_index() + 1), 0x8010ADF8, 2);
+        if (v0 != 0) goto leave;  // again next frame
+        BLOCK(0x8010AE00, 11);
+        self->scale_x() = fixed_one;
+        self->scale_y() = fixed_one;
+        self->scale_z() = fixed_one;
+        ++self->main_state();
+        if (self->piece_index() != burst_actor_index) goto set_up_piece;
+        BLOCK(0x8010AE2C, 12);
+        set_up_burst_actor(self, u8(one), burst_extents);
+        goto update_model;
+    set_up_piece:
+        RUN(0x8010AE5C, 0x8010AEE8, set_up_piece(self));
+        goto update_model;
+
+    run:
+        BLOCK(0x8010AF18, 3);
+        self->visible() = one;
+        CALL(show_object(self), 0x8010AF24, 4);
+        if (self->piece_index() == burst_actor_index) goto leave;  // it waits to be told to burst
+        RUN(0x8010AF34, 0x8010AFF0, fly(self, piece_end_height));
+    update_model:
+        JOIN(0x8010AFF8, 2);
+        CALL(update_scaled_model(self), 0x8010B000, 2);
+        goto leave;
+
+    burst:
+        BLOCK(0x8010B008, 3);
+        self->visible() = one;
+        CALL(show_object(self), 0x8010B014, 8);
+        self->main_state() = finished;
+        self->flags() = ActorFlag::dealt_with;
+        burst_done = one;
+        CALL(spawn_pieces(self), 0x8010B034, 4);
+        CALL(play_sound(burst_sound, burst_sound_pitch, 0), 0x8010B044, 2);
+        goto leave;
+
+    release:
+        BLOCK(0x8010B04C, 2);
+        CALL(release_actor(self), 0x8010B054);
+    leave:
+        BLOCK(0x8010B054, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_t::burst
+
+BODY(stage_t, func_8010AD64, stage_t::burst::run());

@@ -1,0 +1,84 @@
+// Stage U's burst actor and its pieces: the behaviour routine that both run. Unlike stage T's, it keeps no record
+// of a burst, so a burst actor that is set up again can burst again.
+#include "game/burst_actor.h"
+#include "game/compare_tree.h"
+
+namespace stage_u::burst {
+namespace {
+
+using namespace burst_actor;
+using namespace stage_objects;
+
+constexpr Routine spawn_pieces{0x8010ABE8};
+constexpr Extents burst_extents{600, 1200, 320, 640};
+constexpr s16 piece_end_height = -4600;
+
+Answer run() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<BurstActor> self{s1};
+    constexpr Int state{s0}, one{s2};
+
+    ROUTINE(0x8010A918, 9) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        one = 1;
+        if (state == running) goto run;
+        RUN(0x8010A93C, 0x8010A960, section::pass_byte_tree_of_four(state));
+        SELECT(state)
+        WHEN(setting_up) goto set_up;
+        WHEN(bursting) goto burst;
+        WHEN(finished) goto release;
+        else goto leave;
+
+    set_up:
+        BLOCK(0x8010A968, 6);
+        CALL(attach_model(self, model_bank, self->piece_index() + 1), 0x8010A980, 2);
+        if (v0 != 0) goto leave;  // again next frame
+        BLOCK(0x8010A988, 10);
+        self->scale_x() = fixed_one;
+        self->scale_y() = fixed_one;
+        self->scale_z() = fixed_one;
+        ++self->main_state();
+        if (self->piece_index() != burst_actor_index) goto set_up_piece;
+        BLOCK(0x8010A9B0, 12);
+        set_up_burst_actor(self, u8(one), burst_extents);
+        goto update_model;
+    set_up_piece:
+        RUN(0x8010A9E0, 0x8010AA6C, set_up_piece(self));
+        goto update_model;
+
+    run:
+        BLOCK(0x8010AA9C, 3);
+        self->visible() = one;
+        CALL(show_object(self), 0x8010AAA8, 4);
+        if (self->piece_index() == burst_actor_index) goto leave;  // it waits to be told to burst
+        RUN(0x8010AAB8, 0x8010AB74, fly(self, piece_end_height));
+    update_model:
+        JOIN(0x8010AB7C, 2);
+        CALL(update_scaled_model(self), 0x8010AB84, 2);
+        goto leave;
+
+    burst:
+        BLOCK(0x8010AB8C, 3);
+        self->visible() = one;
+        CALL(show_object(self), 0x8010AB98, 6);
+        self->main_state() = finished;
+        self->flags() = ActorFlag::dealt_with;
+        CALL(spawn_pieces(self), 0x8010ABB0, 4);
+        CALL(play_sound(burst_sound, burst_sound_pitch, 0), 0x8010ABC0, 2);
+        goto leave;
+
+    release:
+        BLOCK(0x8010ABC8, 2);
+        CALL(release_actor(self), 0x8010ABD0);
+    leave:
+        BLOCK(0x8010ABD0, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_u::burst
+
+BODY(stage_u, func_8010A918, stage_u::burst::run());

@@ -1,0 +1,219 @@
+// The burst actor's rows, played on stage T's modules and on stage U's: the two behaviours differ only in the values
+// that `BurstStage` holds, and in the progress byte that stage T alone keeps.
+#pragma once
+
+#include "tests/support/machine.h"
+
+namespace test::burst {
+
+struct BurstStage {
+    const char* modules;
+    Address behaviour, spawner;
+    s32 reach, width;  // at +0x80 and +0x82
+    s32 end_height;
+    s32 heading_base;
+};
+
+inline constexpr BurstStage stage_t{"stage-t-01", 0x8010AD64, 0x8010B06C, 400, 1100, -12864, 0x71A};
+inline constexpr BurstStage stage_t_copy{"stage-t-02", 0x8010AD64, 0x8010B06C, 400, 1100, -12864, 0x71A};
+inline constexpr BurstStage stage_u{"stage-u", 0x8010A918, 0x8010ABE8, 600, 1200, -4600, 0xF1A};
+
+constexpr Record self = record(0), part = record(1);
+constexpr Address attach = 0x80051B70, show = 0x80077EBC, update = 0x80051844, sound = 0x80074590, release = 0x8007A624,
+                  alloc = 0x80072DDC, rand = 0x8009A450, sin = 0x80083E80, cos = 0x80083F50;
+constexpr Place flags = self.u8(0), visible = self.u8(1), index = self.u8(3), state = self.u8(4),
+                fine_x = self.u32(0x2C), y = self.u16(0x32), fine_z = self.u32(0x34), speed = self.u16(0x44),
+                motion_x = self.u16(0x48), fall = self.u16(0x4A), motion_z = self.u16(0x4C), spin = self.u16(0x52),
+                heading = self.u16(0x56), link = self.u32(0xC0), part_roll = part.u16(0x0C),
+                burst_done = mem.u8(0x800BFA59);
+const Values unit_scale{{self.u16(0xB8), 0x1000}, {self.u16(0xBA), 0x1000}, {self.u16(0xBC), 0x1000}};
+
+inline Rows set_up_rows(const BurstStage& stage) {
+    return {
+        {.name = "a burst actor takes its model, then its scale, state, flag and contact cylinder",
+         .answers = {attach, 0},
+         .calls = {{attach, self, 12, 1}, {update, self}},
+         .stores = unit_scale
+                   + Values{{state, 1},
+                            {flags, 1},
+                            {self.u16(0x80), stage.reach},
+                            {self.u16(0x82), stage.width},
+                            {self.u16(0x84), 320},
+                            {self.u16(0x86), 640},
+                            {self.u8(0x29), 0},
+                            {self.u8(0x2B), 0}}},
+        {"a refused model is tried again next frame",
+         {index, 2},
+         {attach, 1},
+         {{attach, self, 12, 3}},
+         only(),
+         any,
+         {}},
+        {.name = "a piece: random pose and spin, speed, direction, and its first part moved and scaled",
+         .given = {{index, 2}, {heading, -4096}, {part.u16(2), 10}, {part.u16(4), 5}},
+         .answers = {{rand, {0x5432, 0xFFFF, 0x80, 0x3F}}, {cos, 0x125}, {sin, 17}},
+         .calls = {{attach, self, 12, 3}, rand, rand, rand, {cos, -4096}, {sin, -4096}, rand, {update, self}},
+         .stores = unit_scale
+                   + Values{{state, 1},
+                            {self.u16(0x40), 40},
+                            {self.u16(0x54), 0x432},
+                            {self.u16(0x58), 0xFFF},
+                            {spin, -63},
+                            {speed, 1024},
+                            {fall, 0},
+                            {motion_x, 0x125 >> 4},
+                            {motion_z, -2},  // -17 >> 4, not -(17 >> 4)
+                            {part.u16(2), 85},
+                            {part.u16(4), 5 - 170 - 31},
+                            {part.u16(0x38), 0x3000},
+                            {part.u16(0x3A), 0x3000},
+                            {part.u16(0x3C), 0x3000}}},
+        {.name = "the largest spin", .given = {index, 1}, .answers = {rand, {0, 0, 0x7F, 0}}, .holds = {spin, 64}},
+    };
+}
+
+inline Rows run_rows(const BurstStage& stage) {
+    const s32 high = stage.end_height - 1000;  // y grows downward
+    const Values piece{{index, 1}, {speed, 1024}, {y, high}};
+    const Calls one_step{{show, self}, {update, self}};
+    return {
+        {"a burst actor only shows itself", {}, {}, {{show, self, with({visible, 1})}}, only({visible, 1})},
+        {"a piece's first step flies at the speed it had and falls at the fall speed it had",
+         piece + Values{{fine_x, 0x00100000}, {motion_x, 16}, {motion_z, -32}, {spin, 5}, {part_roll, 7}},
+         {},
+         {{show, self, with({visible, 1})}, {update, self}},
+         only({{visible, 1},
+               {speed, 960},
+               {fall, 256},
+               {fine_x, 0x00100000 + 1024 * 16},
+               {fine_z, -1024 * 32},
+               {part_roll, 12}})},
+        {"speed 200 becomes 192 and the fall reaches its top",
+         piece + Values{{speed, 200}, {fall, 0x2F00}, {motion_x, 1}},
+         {},
+         one_step,
+         {{speed, 192}, {fall, 0x3000}, {y, high + 47}, {fine_x, 200}}},
+        {"193 and 0x2FFF stand",
+         piece + Values{{speed, 257}, {fall, 0x2EFF}},
+         {},
+         one_step,
+         {{speed, 193}, {fall, 0x2FFF}, {y, high + 46}}},
+        {"at the lowest speed and the top fall speed they stay",
+         piece + Values{{speed, 192}, {fall, 0x3000}},
+         {},
+         one_step,
+         {{speed, 192}, {fall, 0x3000}, {y, high + 48}, {state, 1}}},
+        {"a negative spin wraps the roll",
+         piece + Values{{spin, -63}, {part_roll, 10}},
+         {},
+         one_step,
+         {part_roll, -53}},
+        {"falling to the end height finishes it",
+         piece + Values{{y, stage.end_height - 6}, {fall, 0x600}},
+         {},
+         one_step,
+         {{y, stage.end_height}, {state, 3}}},
+        {"one unit above it, it flies on",
+         piece + Values{{y, stage.end_height - 7}, {fall, 0x600}},
+         {},
+         one_step,
+         {{y, stage.end_height - 1}, {state, 1}}},
+        {"a y that has gone past it, whatever the sign, finishes it",
+         piece + Values{{y, 0x7000}},
+         {},
+         one_step,
+         {state, 3}},
+    };
+}
+
+/// Both the burst actor and a piece burst in state 2: the state does not look at the index.
+inline Rows burst_rows(const BurstStage& stage, const Values& progress) {
+    const Calls burst{{show, self, with({visible, 1})}, {stage.spawner, self}, {sound, 45, -27, 0}};
+    const Values stores = Values{{visible, 1}, {state, 3}, {flags, 2}} + progress;
+    return {
+        {.name = "the burst actor", .calls = burst, .holds = only(stores), .stores = stores},
+        {.name = "a piece too", .given = {index, 2}, .calls = burst, .holds = only(stores)},
+    };
+}
+
+inline const Rows other_state_rows{
+    {"finished: given back on every call", {state, 3}, {}, {{release, self}}, only()},
+    {"state 4: nothing", {state, 4}, {}, {}, only()},
+    {"state 255: nothing", {state, 255}, {}, {}, only()},
+};
+
+inline void play_behaviour(const BurstStage& stage, const Values& burst_progress) {
+    play({stage.modules, stage.behaviour, {self}, {{state, 0}, {link, part}}}, set_up_rows(stage));
+    play({stage.modules, stage.behaviour, {self}, {{state, 1}, {link, part}}}, run_rows(stage));
+    play({stage.modules, stage.behaviour, {self}, {state, 2}}, burst_rows(stage, burst_progress));
+    play({stage.modules, stage.behaviour, {self}}, other_state_rows);
+}
+
+// ---- the spawner ----
+
+constexpr Record burst = record(0), first = record(1), second = record(2), third = record(3);
+
+inline Values piece_stores(Record piece, const BurstStage& stage, s32 index, s32 heading, s32 x, s32 y, s32 z) {
+    return {{piece.u8(3), index},
+            {piece.u32(0x1C), stage.behaviour},
+            {piece.u16(0x56), (index << 9) + stage.heading_base},
+            {piece.u16(0x56), heading},
+            {piece.u16(0x2E), x},
+            {piece.u16(0x32), y},
+            {piece.u16(0x36), z}};
+}
+
+/// Twelve allocations, row by row; only the first piece of row 0, the first of row 1 and the last of row 3 get one.
+inline Rows spawner_rows(const BurstStage& stage) {
+    const Call allocation{alloc, burst, 1, 4, 32};
+    const s32 first_heading = 0x200 + stage.heading_base, last_heading = 0x600 + stage.heading_base;
+    const Calls fan{allocation,
+                    rand,
+                    {cos, first_heading - 31},
+                    {sin, first_heading - 31},
+                    allocation,
+                    allocation,
+                    allocation,
+                    rand,
+                    {cos, first_heading + 32},
+                    {sin, first_heading + 32},
+                    allocation,
+                    allocation,
+                    allocation,
+                    allocation,
+                    allocation,
+                    allocation,
+                    allocation,
+                    allocation,
+                    rand,
+                    {cos, last_heading + 32},
+                    {sin, last_heading + 32}};
+    Calls none;
+    for (int i = 0; i != 12; ++i) none += Calls{allocation};
+    return {
+        {.name = "a row of three, four rows apart in y, each piece off the burst actor along its heading",
+         .answers = {{alloc, {first, 0, 0, second, 0, 0, 0, 0, 0, 0, 0, third}},
+                     {rand, {0x40, 0x7F, 0x3F}},
+                     {cos, {0x100, -0x100, 0x7FF0}},
+                     {sin, {0x200, 0, 0x10}}},
+         .calls = fan,
+         .stores = piece_stores(first, stage, 1, first_heading - 31, 1016, 1600, 2968)
+                   + piece_stores(second, stage, 1, first_heading + 32, 984, 1800, 3000)
+                   + piece_stores(third, stage, 3, last_heading + 32, 3047, 2200, 2999)},
+        {.name = "the halves wrap",
+         .given = {{burst.u16(0x2E), 0xFFF8}, {burst.u16(0x32), 0x0100}, {burst.u16(0x36), 0xFFFF}},
+         .answers = {{alloc, {first, 0}}, {cos, 0x100}, {sin, -0x20}},
+         .holds = {{first.u16(0x2E), 8}, {first.u16(0x32), 0x0100 - 400}, {first.u16(0x36), 1}}},
+        {"with no record free, nothing is written", {}, {alloc, 0}, none, only(), any, {}},
+    };
+}
+
+inline void play_spawner(const BurstStage& stage) {
+    play({stage.modules,
+          stage.spawner,
+          {burst},
+          {{burst.u16(0x2E), 1000}, {burst.u16(0x32), 2000}, {burst.u16(0x36), 3000}}},
+         spawner_rows(stage));
+}
+
+}  // namespace test::burst
