@@ -32,7 +32,8 @@ TEST(StageVViewCells, CoversTheWedgeAhead) {
              {.name = "level",
               .answers = tilt_sine(0),
               .calls = level_view,
-              .holds = {{depth, {20480, 455}}, {count, 0}}},
+              .holds = {{depth, {20480, 455}}, {count, 0}},
+              .stores = {{depth, 20480}, {mem.u32(0x800A3F94), 455}, {count, 0}}},
              {.name = "tilted down", .answers = tilt_sine(4096), .calls = tilted_view},
              {.name = "tilted up", .answers = tilt_sine(-4096), .calls = tilted_view},
              // The pull-back goes along the view's own direction: here +x, by half of 6400 for half a tilt.
