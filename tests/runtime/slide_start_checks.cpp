@@ -13,7 +13,8 @@ enum Register { s1 = 17, sp = 29, ra = 31 };
 
 struct SlideStartChecks : CheckRuns {
     /// The guest loads of the start of `module`'s slide at `entry`, from the return `resume` of its ground probe, with
-    /// the speed `speed` and the side flag `side`, up to the run's first call; as "half:142" for the halfword at +0x142.
+    /// the speed `speed` and the side flag `side`, up to the run's first call; as "half:142" for the halfword at
+    /// +0x142.
     std::string loads_from_the_probe(const char* module, u32 entry, u32 resume, u16 speed, u8 side) {
         memory.fill(0);
         put_half(record + 0x44, speed);
