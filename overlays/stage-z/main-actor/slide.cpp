@@ -24,6 +24,7 @@ constexpr u8 turning = 0x01;  // in frame_flags
 struct SlidePlaces {
     Table<Address> phase_cases;  // code address per phase, in overlay data
     s16 launch_recovery;         // frames after the launch in which it takes no hit
+    bool side_read_once;         // for both inputs at the start; else it is read again for each
 };
 
 constexpr Address jump_off = 0x8010FEA0;
@@ -52,14 +53,14 @@ Answer move_on(bool in_the_air, u32 count) {
 }
 
 /// Down the slope if there is one; else the way that it moves, or looks.
-s32 first_speed(s32 slope, s32 speed) {
+s32 first_speed(s32 slope, s32 speed, s32 side) {
     if (slope != 0) return slope > 0 ? start_speed : -start_speed;
     if (speed != 0) return speed > 0 ? speed + start_boost : speed - start_boost;
-    return self->side() ? -start_speed : start_speed;
+    return side ? -start_speed : start_speed;
 }
 
-Answer start_slide() {
-    constexpr Int slope{v0}, speed{v1};
+Answer start_slide(bool side_read_once) {
+    constexpr Int slope{v0}, speed{v1}, side{a1};  // side: only read at rest
 
     SECTION(0x8010F99C) {
         self->jump_phase() = JumpPhase::none;
@@ -74,14 +75,15 @@ Answer start_slide() {
         self->contact() = 0;
         slope = self->slope(), speed = self->speed();
         PASS(0x8010F9EC, 4, slope == 0 && speed == 0);
-        PASS(0x8010F9FC, 2, slope == 0 && speed == 0 && !self->side());
+        if (slope == 0 && speed == 0) side = self->side();
+        PASS(0x8010F9FC, 2, slope == 0 && speed == 0 && !side);
         PASS(0x8010FA04, 2, slope == 0 && speed != 0);
         PASS(0x8010FA0C, 2, slope == 0 && speed > 0);
         PASS(0x8010FA14, 2, slope == 0 && speed < 0);
         PASS(0x8010FA1C, 2, slope != 0);
         PASS(0x8010FA24, 1, slope < 0);
         JOIN(0x8010FA28, 10);
-        self->speed() = first_speed(slope, speed);
+        self->speed() = first_speed(slope, speed, side);
         if (self->side()) {
             self->turn_angle() = backward_angle;
             self->body_angle() = backward_angle - half_turn;
@@ -91,10 +93,13 @@ Answer start_slide() {
         }
         JOIN(0x8010FA50, 9);
         self->timer() = 0;
-        {
+        if (side_read_once) {
             const u8 held_to_side = self->side() + direction_held;
             self->move_input() = held_to_side;
             self->turn_input() = held_to_side;
+        } else {
+            self->move_input() = self->side() + direction_held;
+            self->turn_input() = self->side() + direction_held;
         }
         ++self->sub_state();
         return done();
@@ -278,7 +283,7 @@ Answer slide_state(SlidePlaces places) {
         if ((phase = self->sub_state()) >= phase_count) goto finish;
         JUMP(places.phase_cases[phase])
         CASE(0x8010F98C, 4) {
-            RUN(0x8010F99C, 0x8010FA50, start_slide());
+            RUN(0x8010F99C, 0x8010FA50, start_slide(places.side_read_once));
             JOIN(0x8010FA74, 8);
             RUN(0x8010FA94, 0x8010FCA4, slide(places.launch_recovery));
         }
@@ -301,6 +306,6 @@ Answer slide_state(SlidePlaces places) {
 
 }  // namespace
 
-BODY(stage_z, func_8010F948, slide_state({{0x8010961C}, 30}));
+BODY(stage_z, func_8010F948, slide_state({{0x8010961C}, 30, false}));
 // Stage T moves a record of the same layout so, with a launch recovery twice as long.
-BODY(stage_t, func_80109F7C, slide_state({{0x801090C4}, 60}));
+BODY(stage_t, func_80109F7C, slide_state({{0x801090C4}, 60, true}));
