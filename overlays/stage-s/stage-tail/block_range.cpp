@@ -1,6 +1,6 @@
 // The block range hand-off at the overlay's tail: an entry of the overlay's one range table names a run of the shared
-// 32-byte set-up records, which goes to resident_overlay_setup. Stages T and U hold it with tables of their own;
-// stage R's form of it picks one of two tables.
+// 32-byte set-up records, which goes to resident_overlay_setup. Stages T and U hold it with tables of their own, and
+// read the table's entry before the records' base; stage R's form of it picks one of two tables.
 #include "game/game.h"
 #include "game/resources.h"
 #include "game/scratchpad.h"
@@ -10,9 +10,12 @@ namespace {
 
 constexpr s32 set_up_number = 3;
 
+/// Which of the two the hand-off reads first.
+enum class Reading { base_first, entry_first };
+
 /// a0: the selector, of which only the low half counts, and only as zero or not: any other calls nothing and leaves
 /// v0 as it came. a1: the entry of the table, taken as a signed half.
-Answer hand_over_block_range(Address record_runs) {
+Answer hand_over_block_range(Address record_runs, Reading reading) {
     constexpr Frame frame{24, 16, ra};
     constexpr Int selector{a0}, entry_index{a1}, start{a1}, end{a2};
     constexpr Ref<RecordRun> run{v1};
@@ -24,11 +27,13 @@ Answer hand_over_block_range(Address record_runs) {
         BLOCK(0x8010D258, 17);
         run = record_runs + s32(s16(entry_index)) * RecordRun::size;
         {
-            const u32 records = setup_record_base_ptr;
+            u32 records = 0;
+            if (reading == Reading::base_first) records = setup_record_base_ptr;
             a0 = set_up_number;
             a3 = 0;
             const u32 first = run->first();
             const u32 further = run->further();
+            if (reading == Reading::entry_first) records = setup_record_base_ptr;
             start = records + setup_record_size * first;
             end = start + setup_record_size * (further + 1);
         }
@@ -42,6 +47,9 @@ Answer hand_over_block_range(Address record_runs) {
 }  // namespace
 }  // namespace stage_s::stage_tail
 
-BODY(stage_s, func_8010D248, stage_s::stage_tail::hand_over_block_range(0x8010D5C0));
-BODY(stage_t, func_8010C9AC, stage_s::stage_tail::hand_over_block_range(0x8010CAB4));
-BODY(stage_u, func_8010C528, stage_s::stage_tail::hand_over_block_range(0x8010C644));
+BODY(stage_s, func_8010D248,
+     stage_s::stage_tail::hand_over_block_range(0x8010D5C0, stage_s::stage_tail::Reading::base_first));
+BODY(stage_t, func_8010C9AC,
+     stage_s::stage_tail::hand_over_block_range(0x8010CAB4, stage_s::stage_tail::Reading::entry_first));
+BODY(stage_u, func_8010C528,
+     stage_s::stage_tail::hand_over_block_range(0x8010C644, stage_s::stage_tail::Reading::entry_first));

@@ -19,6 +19,7 @@ Answer follow_in_zone() {
     // Only the whole parts are written.
     constexpr LocalRecord<Position> spot{16};
     constexpr Ref<ViewFollower> self{a0};
+    // Unlike stage R's follower, this one keeps the flags out of a2, which resident_8006E3F4 finds as it came.
     constexpr Int life{v1}, flags{v0};
 
     ROUTINE(0x8010A248, 6) {

@@ -43,7 +43,11 @@ Rows follow_rows() {
                     {self.s16(0x0A), 1000},
                     {self.s16(0x0E), -1200},
                     {self.s16(0x12), 2000}}},
-        {"follows", {life, 1}, {}, {follow, heading, cos, sin, eased}, only(followed)},
+        {"follows",
+         {{life, 1}, {a2, 0x5A5A}},
+         {},
+         {{follow, self, self + 8, 0x5A5A}, heading, cos, sin, eased},
+         only(followed)},
         // The angle turns in 16 bits, and the follower's x and z go over signed.
         {"signed",
          {{life, 1}, {actor_x, -5}, {actor_z, -6}},

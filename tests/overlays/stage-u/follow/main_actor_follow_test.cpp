@@ -11,9 +11,10 @@ TEST(StageUViewFollower, FixesTheViewThenFollowsInZoneNine) {
     const Values main_at{
         {main_actor.u16(0x2E), {100, 0, 0xF800, 0, 300}}, {zone, 9}, {spot.u16(0), {0x1111, 0, 0x2222, 0, 0x3333}}};
     const Values copied{{self.u16(0x0A), {100, 0, 0xF800, 0, 300}}};
-    const Calls followed{{follow, self, 0x800E7EAC, with({flags, 0xB5})},
+    // a2 reaches the resident follow as it came.
+    const Calls followed{{follow, self, 0x800E7EAC, 0x5A5A, with({flags, 0xB5})},
                          {ease, 0x1F8000D0, halves({0x1111, 3082, 0x2222, -5464, 0x3333, 4801}), 224}};
-    play({"stage-u", 0x8010A248, {self}, main_at + Values{{flags, 0x35}, {self.u16(0x56), 512}}},
+    play({"stage-u", 0x8010A248, {self, 0, 0x5A5A}, main_at + Values{{flags, 0x35}, {self.u16(0x56), 512}}},
          {
              {.name = "sets up, and follows at once",
               .given = {life, 0},
