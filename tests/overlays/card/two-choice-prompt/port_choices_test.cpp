@@ -58,5 +58,19 @@ TEST(PortPrompt, CentresEachBoxOnItsHalfOfTheScreen) {
          });
 }
 
+// The prompt is handed a record, yet finds the gate through the resident record's own word.
+TEST(PortPrompt, FindsTheGateByItsFixedAddressAndTheChoicesInItsRecord) {
+    constexpr Record other = record(1);
+    play({"card-file",
+          prompt,
+          {other},
+          texts + Values{{other.u8(0x44), 2}, {other.u8(0x4B), 3}, {chosen, 1}},
+          {measure, 5}},
+         {
+             {"the states and the choice are the record's", {{card.u8(0x4A), 3}}, {}, choice(first_text, 60, false)},
+             {"the gate is the resident record's", {{gate.u8(0), 1}, {other.u32(0x0C), record(2)}}, {}, {}},
+         });
+}
+
 }  // namespace
 }  // namespace test
