@@ -97,14 +97,16 @@ inline Answer set_up_piece(Ref<BurstActor> self) {
 /// ...)
 inline Answer fly(Ref<BurstActor> self, s16 end_height) {
     constexpr Var<s16> speed{a0}, fall{a1};  // as they were when the frame began
+    constexpr Var<s16> limited{v0};          // a new speed or fall speed, tested as stored, not read back
 
     SECTION(0) {
         BLOCK(0x00, 13);
         speed = self->speed();
         fall = self->vertical_speed();
         self->y() = self->y() + (fall >> 8);
-        self->speed() = speed - speed_loss;
-        if (self->speed() <= lowest_speed) {
+        limited = speed - speed_loss;
+        self->speed() = limited;
+        if (limited <= lowest_speed) {
             BLOCK(0x34, 1);
             self->speed() = lowest_speed;
         }
@@ -115,8 +117,9 @@ inline Answer fly(Ref<BurstActor> self, s16 end_height) {
             const s32 step_z = mul(speed, self->motion_z());
             self->fine_z() += step_z;
         }
-        self->vertical_speed() = fall + fall_gain;
-        if (self->vertical_speed() >= top_fall_speed) {
+        limited = fall + fall_gain;
+        self->vertical_speed() = limited;
+        if (limited >= top_fall_speed) {
             BLOCK(0x8C, 1);
             self->vertical_speed() = top_fall_speed;
         }
