@@ -117,7 +117,7 @@ TEST(WarpDestination, TheCopiesInOtherStagesUseTheirOwnPointsAndTables) {
         u32 points, count, searches, ground_rules;
     };
     for (const Copy& copy : {Copy{"stage-j-01", 0x8010C1A4, 0x8011BA78, 41, 0x80108FF4, 0x8010900C},
-                             Copy{"stage-o-04", 0x8010DE1C, 0x8011BBFC, 80, 0x80109014, 0x8010902C}}) {
+                             Copy{"stage-o-01", 0x8010DE1C, 0x8011BBFC, 80, 0x80109014, 0x8010902C}}) {
         const s32 shift = s32(copy.entry - choose);
         const auto at = [&](int i, int x, int y, int z) {
             return Values{{mem.s16(copy.points + 8 * i), {x, y, z, 0}}};
