@@ -120,6 +120,8 @@ inline Call start_actor_script(Ptr<Record> actor, Address table) { return reside
 /// (actor): the angles of the floor under it, and of the path that it follows, both left in ref_heading.
 inline constexpr Routine read_floor_angles = resident_80049674, read_path_angles = resident_80049760;
 
+/// (actor, a, height): above 0 when something touches the actor.
+inline constexpr Routine touch_test = resident_800495DC;
 /// Nonzero: the two touch, and contact_angle holds the direction between them.
 inline Call test_actor_contact(Ptr<Record> first, Ptr<Record> second) { return resident_80022F04(first, second); }
 /// Zero while the actor is in the air.
@@ -151,6 +153,8 @@ inline constexpr Routine write_vram = resident_80081218;
 /// Waits until the copies into video memory are done.
 inline Call wait_for_transfer() { return resident_80080F6C(0); }
 
+/// (effect, bias): the effect's record, or 0.
+inline constexpr Routine spawn_effect = resident_800310F4;
 /// Returns the effect's record, or 0.
 inline Call spawn_effect_at(s32 effect, Address position, s32 bias) {
     return resident_8003116C(effect, position, bias);

@@ -14,8 +14,6 @@ inline constexpr Routine launch_spinning_object{0x8010CA3C};
 inline constexpr Routine is_back_at_current_actor{0x8010C0A8};
 
 // Resident routines as the driven objects call them.
-/// (actor, a, height): above 0 when something touches the actor.
-inline constexpr Routine touch_test = resident_800495DC;
 /// (kind, point, 0, heading address): the burst that goes with an effect or a hit.
 inline constexpr Routine burst_at = resident_80031470;
 /// The sound and the burst of a driven object's hit.

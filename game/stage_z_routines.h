@@ -144,3 +144,7 @@ inline constexpr Routine become_entry_object{0x80114874};
 inline constexpr Routine become_phased_object{0x8011C988};
 /// Behaviours that the hand-over of an attached object installs.
 inline constexpr Routine pair_class_behaviour{0x801128F0}, carried_class_behaviour{0x8011E870};
+
+// What the props' spawner serves to other folders.
+/// (position or 0, id): the record of the id, placed at the position when one is given, and marked.
+inline constexpr Routine request_record_by_id{0x80130AA0};

@@ -65,7 +65,7 @@ inline Call set_tint(Ptr<Actor> actor, Tint tint) { return resident_80077E20(act
 /// Nonzero: it has been taken away.
 inline Call try_capture(Ptr<Actor> actor) { return resident_80080750(actor, actor->part(0), 2); }
 /// Nonzero: it has flown into something.
-inline Call test_impact(Ptr<Actor> actor) { return resident_800495DC(actor, impact_size, impact_size); }
+inline Call test_impact(Ptr<Actor> actor) { return touch_test(actor, impact_size, impact_size); }
 
 // ---- small steps ----
 

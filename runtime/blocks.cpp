@@ -214,9 +214,14 @@ void Frame::save_from(unsigned first, unsigned count) const {
     }
 }
 
+// The game's compiler reloads ra first and then the rest from the highest register down, so that the return does not
+// wait on its own load.
 void Frame::close() const {
-    s32 offset = saved_at;
-    for (u32 left = saved; left; left &= left - 1, offset += 4) Int{__builtin_ctz(left)} = Local<s32>{offset};
+    for (u32 left = saved; left;) {
+        const int number = 31 - std::countl_zero(left);
+        left &= ~(1u << number);
+        Int{number} = Local<s32>{s32(saved_at) + 4 * std::popcount(left)};
+    }
     sp += size;
 }
 

@@ -227,7 +227,7 @@ TEST_F(Markers, CallsLeaveWithTheirArgumentsAndATwinsOwnReturnAddresses) {
         EXPECT_EQ(ctx.pc, region + entry + 0x80);
         call(entry, ctx.gpr[ra]);
         EXPECT_EQ(ctx.pc, 0x80040000);
-        EXPECT_EQ(call(entry, ctx.gpr[ra]), "read32 78, read32 7C, check 9000");
+        EXPECT_EQ(call(entry, ctx.gpr[ra]), "read32 7C, read32 78, check 9000");
         EXPECT_EQ(ctx.gpr[v0], 7u);
         EXPECT_EQ(ctx.gpr[s0], 0x55u);
         EXPECT_EQ(ctx.gpr[sp], 0x80u);
@@ -440,7 +440,7 @@ TEST_F(Markers, GatedSitesWidenOnlyForAPositiveMarginAndAskForItTwice) {
     EXPECT_EQ(ctx.gpr[t3], 0u);
 }
 
-TEST_F(Markers, AFrameSavesInTheOrderWrittenAtAscendingOffsetsEvenWhenSplitAndRestoresInOrderOfPlace) {
+TEST_F(Markers, AFrameSavesInTheOrderWrittenAtAscendingOffsetsEvenWhenSplitAndRestoresRaFirstThenDownward) {
     struct Store {
         u32 at, value, mark;
         bool operator==(const Store&) const = default;
@@ -463,7 +463,7 @@ TEST_F(Markers, AFrameSavesInTheOrderWrittenAtAscendingOffsetsEvenWhenSplitAndRe
     ctx.gpr[sp] = 0x80;
     ctx.gpr[s0] = 0x10, ctx.gpr[s1] = 0x11, ctx.gpr[s2] = 0x12;
 
-    EXPECT_EQ(start(0x8900), "block 8900/6, read32 70, read32 74, read32 78, read32 7C, check 9000");
+    EXPECT_EQ(start(0x8900), "block 8900/6, read32 7C, read32 78, read32 74, read32 70, check 9000");
     EXPECT_EQ(
         stores,
         (std::vector<Store>{
@@ -473,7 +473,7 @@ TEST_F(Markers, AFrameSavesInTheOrderWrittenAtAscendingOffsetsEvenWhenSplitAndRe
 
     // The first save opens the frame; the rest follow from where it was left, a count at a time or all at once.
     stores.clear();
-    EXPECT_EQ(start(0x8D00), "block 8D00/D, read32 70, read32 74, read32 78, read32 7C, check 9000");
+    EXPECT_EQ(start(0x8D00), "block 8D00/D, read32 7C, read32 78, read32 74, read32 70, check 9000");
     EXPECT_EQ(stores, (std::vector<Store>{{0x74, 0x11, 0x80108D00},
                                           {0x60, 0x11, 0x80108D04},
                                           {0x78, 0x12, 0x80108D08},

@@ -49,7 +49,8 @@ TEST_F(StageGSurfaceMapChecks, TheGroundQueryReadsTheFlagsWordOnce) {
     ctx.gpr[sp] = frame + 24;
     const std::string noted = call("stage-g-01", 0x80125C5C, 0);
     const std::string loads = matches(noted, "(^|, )word ([0-9A-F]+)/", "$2");
-    EXPECT_EQ(loads.substr(loads.find("68 ")), "68 84 0 4 8 C 10");  // after the probe point: the flags, the saves
+    // After the probe point: the flags, then the saved registers from ra down.
+    EXPECT_EQ(loads.substr(loads.find("68 ")), "68 84 10 C 8 4 0");
     // The first edge: the probe point's x before its z, then the corner, then the normal.
     const std::string halves = matches(noted, "(^|, )half ([0-9A-F]+)/", "$2");
     EXPECT_EQ(halves.substr(halves.find("B4 ") + 3, 38), "1F8001CA 1F8001D2 90 92 A0 A2 1F8001CA");

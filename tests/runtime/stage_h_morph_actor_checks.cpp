@@ -31,10 +31,10 @@ TEST_F(StageHMorphActorChecks, TheEndOfTheWaitRunsStraightIntoTheReturn) {
 
 TEST_F(StageHMorphActorChecks, TheRiseReadsThePositionBeforeTheSpeed) {
     // Entered where the rise has stopped outside the last area: the timer and the sub-state, then the y word (+0x30)
-    // and the speed (+0x4A), then the saved registers.
+    // and the speed (+0x4A), then the saved registers from ra down.
     const std::string noted = call("stage-h-05", 0x801199DC, 0);
     EXPECT_EQ(matches(noted, "(^|, )(word|half|byte) ([0-9A-F]+)/", "$2:$3"),
-              "byte:86 word:B0 half:CA word:50 word:54 word:58 word:5C");
+              "byte:86 word:B0 half:CA word:5C word:58 word:54 word:50");
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ void aim_below(const Thing& thing) {
     point->z() = thing->z();
 }
 
-Call spawn_effect(int kind) { return spawn_effect_at(kind, word(point), effect_bias); }
+Call spawn_below(int kind) { return spawn_effect_at(kind, word(point), effect_bias); }
 
 /// There may have been no room for it.
 void adopt_effect() {
@@ -43,7 +43,7 @@ Call scatter_slowly(Ptr<Part> part) { return burst_model(part->model(), self->po
 Answer burst_leaf(Cell<Ptr<Part>> leaf) {
     SECTION(0) {
         aim_below(leaf);
-        CALL(spawn_effect(smoke_effect), 0x00, 10);
+        CALL(spawn_below(smoke_effect), 0x00, 10);
         adopt_effect();
         CALL(scatter_fast(leaf, self->position()), 0x28, 4);
         CALL(play_break_sound(), 0x38, 6);
@@ -58,9 +58,9 @@ Answer burst() {
         self->timer() = pause_time;
         ++self->state();
         aim_below(self);
-        CALL(spawn_effect(flash_effect), 0x8012553C, 8);
+        CALL(spawn_below(flash_effect), 0x8012553C, 8);
         adopt_effect();
-        CALL(spawn_effect(smoke_effect), 0x8012555C, 10);
+        CALL(spawn_below(smoke_effect), 0x8012555C, 10);
         adopt_effect();
         CALL(scatter_fast(self->frame(), point), 0x80125584, 4);
         CALL(play_break_sound(), 0x80125594, 7);

@@ -6,7 +6,6 @@ namespace {
 /// Takes the variant, x, y and z. Returns the record, or 0.
 Answer spawn_landing_effect() {
     constexpr Frame frame{0x28, 0x10, s0, s1, s2, s3, ra};
-    constexpr Routine spawn_effect = resident_800310F4;
     constexpr s32 landing_effect = 0x507, depth_bias = -50;
     constexpr Int variant{s0}, x{s1}, y{s2}, z{s3};
     constexpr Ref<EffectActor> effect{v0};

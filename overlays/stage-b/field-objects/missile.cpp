@@ -22,7 +22,6 @@ constexpr int first_hand = 6, second_hand = 9;  // parts of the thrower
 
 constexpr Routine missile_behaviour{0x801387F4}, move{0x801384EC};
 using stage_objects::move_along_path;
-constexpr Routine test_impact = resident_800495DC;
 
 constexpr Frame frame{32, 16, s0, s1, ra};
 constexpr Ref<Missile> self{s0};
@@ -95,7 +94,7 @@ Answer move_step() {
             CALL(follow_path(self), 0x801387AC, 7);
             if (--self->timer() != 0) {
                 BLOCK(0x801387C8, 3);
-                CALL(test_impact(self, self->reach(), 0), 0x801387D4, 2);
+                CALL(touch_test(self, self->reach(), 0), 0x801387D4, 2);
                 if (!struck) goto finish;
             }
             BLOCK(0x801387DC, 2);

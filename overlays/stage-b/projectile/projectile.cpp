@@ -23,7 +23,6 @@ constexpr s32 toss_speed = -15360, gravity = 512, tumble_rate = 34;
 constexpr s32 impact_effect = 1283, impact_bias = -30;
 
 constexpr Routine projectile_behaviour{0x8013DFE4}, step_toss{0x8013DECC};
-constexpr Routine test_impact = resident_800495DC;
 
 void set_rotation(Ptr<Actor> actor, s32 pitch) {
     actor->pitch() = pitch;
@@ -198,7 +197,7 @@ Answer fly() {
         }
         JOIN(0x8013E150, 2);
         CALL(follow_path(self), 0x8013E158, 4);
-        CALL(test_impact(self, self->reach(), 0), 0x8013E168, 2);
+        CALL(touch_test(self, self->reach(), 0), 0x8013E168, 2);
         if (struck) {
             BLOCK(0x8013E170, 3);
             end_flight(self);

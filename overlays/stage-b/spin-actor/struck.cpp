@@ -261,13 +261,13 @@ void fly_on() {
 
 Answer fly() {
     constexpr int pull = 48, steepest = 4096, impact_reach = 128, burst_sound = 27;
-    constexpr Routine test_impact = resident_800495DC, spawn_burst = resident_800315D4;
+    constexpr Routine spawn_burst = resident_800315D4;
 
     SECTION(0x80134DD4) {
         BLOCK(0x80134DD4, 26);
         fly_on();
         CALL(follow_path(self), 0x80134E3C, 4);
-        CALL(test_impact(self, impact_reach, 0), 0x80134E4C, 2);
+        CALL(touch_test(self, impact_reach, 0), 0x80134E4C, 2);
         if (v0) {
             BLOCK(0x80134E54, 4);
             if (self->visible()) {

@@ -6,7 +6,7 @@ namespace stage_d::waypoint_actor {
 namespace {
 
 constexpr Table<u32> zone_branch_table{0x80109A90};  // by the segment, from segment 3 on
-constexpr Routine zone_by_segment{0x801217F4}, probe_ahead = resident_800495DC;
+constexpr Routine zone_by_segment{0x801217F4};
 constexpr int start_sound = 153, landing_sound = 27, countdown_time = 100, lift_step = 16, angle_drop = 256;
 constexpr int launched_flag = release_delayed;  // the one-time launch call has been made
 constexpr int arc_rise = -512, arc_speed = 4096, arc_gravity = 48, arc_fall_limit = 4096, arc_spin = 384;
@@ -270,7 +270,7 @@ Answer fly_arc() {
         CALL(move_step(self, 2), 0x80120BBC, 2);
         CALL(::follow_path(self), 0x80120BC4, 7);
         self->spin() = self->spin() + arc_spin;
-        CALL(probe_ahead(self, 50, 0), 0x80120BE0, 3);
+        CALL(touch_test(self, 50, 0), 0x80120BE0, 3);
         if (v0) {
             BLOCK(0x80120BEC, 2);
             if (self->visible()) {  // the landing's sound and its effect both go by it

@@ -28,9 +28,7 @@ constexpr int end_sound = 2, end_sound_pitch = 15, end_sound_volume = 30;
 constexpr Ref<SideObject> self{s0};
 
 /// (effect kind, bias): a new effect record, or 0.
-constexpr Routine make_effect = resident_800310F4;
 /// (record, 0, 0): nonzero where it touches something.
-constexpr Routine test_contact = resident_800495DC;
 
 Call shed_effect() {
     return spawn_turned_effect(shed_effect_kind, self->position(), shed_effect_bias, self->rotation());
@@ -56,7 +54,7 @@ Answer set_up() {
         self->reach() = 50;
         self->top() = 50;
         self->draw_type() = 0xFF;
-        CALL(make_effect(linked_effect_kind, linked_effect_bias), 0x80117DA4, 2);
+        CALL(spawn_effect(linked_effect_kind, linked_effect_bias), 0x80117DA4, 2);
         if (effect) {
             BLOCK(0x80117DAC, 1);
             effect->parent() = self;
@@ -101,7 +99,7 @@ Answer travel() {
         BLOCK(0x80117E48, 4);
         if (self->blocked()) goto met_something;
         BLOCK(0x80117E58, 4);
-        CALL(test_contact(self, 0, 0), 0x80117E68, 2);
+        CALL(touch_test(self, 0, 0), 0x80117E68, 2);
         if (touching) goto met_something;
         BLOCK(0x80117E70, 7);
         if (u16(--self->time_left()) != 0) return done();

@@ -11,7 +11,6 @@ namespace {
 
 enum MainState : u8 { running = 1, ending = 3 };
 
-constexpr Routine make_companion = resident_800310F4;
 constexpr u16 companion_effect = 3329, lifetime = 300, starting_speed = 256, pitched_back = 2048;
 constexpr s16 reach = 80, width = 160, top = 80, height = 160;
 
@@ -69,7 +68,7 @@ Answer set_up_homing_object() {
         self->width() = width;
         self->top() = top;
         self->height() = height;
-        CALL(make_companion(companion_effect, 0), 0x80118C0C, 2);
+        CALL(spawn_effect(companion_effect, 0), 0x80118C0C, 2);
         self->partner() = v0;
         if (v0 == 0) goto leave;
 

@@ -8,8 +8,6 @@
 namespace stage_o::late_routines {
 namespace {
 
-constexpr Routine contact_test = resident_800495DC;
-
 /// The contact byte: asked for while it is 0, else given back as it stands.
 Answer query_latched_flag() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -22,7 +20,7 @@ Answer query_latched_flag() {
         if (v0 != 0) goto leave;
 
         BLOCK(0x80118188, 2);
-        CALL(contact_test(self, 0, 0), 0x80118190, 4);
+        CALL(touch_test(self, 0, 0), 0x80118190, 4);
         self->contact() = v0;
         v0 = v0 & 0xFF;
         if (v0 == 0) goto reread;

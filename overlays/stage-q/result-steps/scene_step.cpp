@@ -5,6 +5,7 @@
 #include "game/progress.h"
 #include "game/services.h"
 #include "game/stage_objects.h"
+#include "game/stage_q_routines.h"
 
 namespace stage_q::scene_step {
 namespace {
@@ -16,7 +17,6 @@ enum SceneStep : u8 { waiting_for_contact, handing_script, running_script };
 
 constexpr s32 scene_announcement = 50;
 constexpr s32 scene_lock = 1, scene_mode = 4;
-constexpr Address scene_script = 0x8010E3B0;
 
 /// a0: the record. 1 on the call whose script step finds the table at its end, else 0.
 Answer play_scene() {
@@ -59,7 +59,7 @@ Answer play_scene() {
     hand_script:
         BLOCK(0x8010CC70, 7);
         self->sub_state() = running_script;
-        CALL(resident_object_set_state_table(self, 0, scene_script), 0x8010CC8C, 2);
+        CALL(resident_object_set_state_table(self, 0, scene_state_table), 0x8010CC8C, 2);
         self->script_status() = step;  // its 1: the table is handed over
         goto not_finished;
 

@@ -4,6 +4,7 @@
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/stage_objects.h"
+#include "game/stage_q_routines.h"
 
 namespace stage_q::table_dispatched_object {
 namespace {
@@ -39,7 +40,7 @@ constexpr s32 appearing_sound = 56, appearing_pitch = 18;
 /// The task that the contact announces and the event finishes; its byte is progress_flags' 0x800BF8E6.
 constexpr s32 contact_task = 50;  // event_scene_task
 constexpr s32 scripted_scene_lock = 1, scripted_scene_mode = 4;
-constexpr Address first_state_table = 0x8010E3B0, second_state_table = 0x8010E3FC;
+constexpr Address second_state_table = 0x8010E3FC;
 constexpr u8 script_started = 1;
 
 /// The item that the main actor must hold for the event to run.
@@ -148,7 +149,7 @@ Answer contact_block() {
     start_script:
         BLOCK(0x8010C844, 7);
         self->sub_step() = playing_script;
-        CALL(resident_object_set_state_table(self, 0, first_state_table), 0x8010C860, 2);
+        CALL(resident_object_set_state_table(self, 0, scene_state_table), 0x8010C860, 2);
         self->script_status() = step;  // script_started
         goto frame_end;
 

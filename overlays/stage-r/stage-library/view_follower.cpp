@@ -39,12 +39,7 @@ Answer follow_in_zone() {
     set_up:
         BLOCK(0x80109FE4, 16);
         v1 = view_origin;
-        self->heading() = 0;
-        camera_distance = follower_view_distance;
-        self->life() = self->life() + 1;
-        view_origin->x() = spot_x;
-        view_origin->y() = spot_y;
-        view_origin->z() = spot_z;
+        fix_view_at(self, spot_x, spot_y, spot_z);
 
     follow:
         JOIN(0x8010A024, 4);

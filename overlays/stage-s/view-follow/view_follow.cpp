@@ -1,19 +1,12 @@
 // The view follower of stage S: a record that sets the view origin up at a fixed spot, then every frame hands the
 // main actor's position to the resident camera routine and keeps the origin a fixed height above the main actor,
 // drawing it back as the main actor goes on past a line in z.
-#include "game/camera.h"
 #include "game/main_actor.h"
 #include "game/resident.h"
-#include "game/transform.h"
+#include "game/view_follower.h"
 
 namespace stage_s::view_follow {
 namespace {
-
-struct ViewFollower : Actor {
-    FIELD(u8, phase, 0x02)
-};
-
-enum Phase : u8 { set_up, following };
 
 constexpr s16 start_distance = -1750;  // in camera_distance
 constexpr s16 origin_x = 3433, origin_z = 3700;
@@ -26,25 +19,25 @@ Answer follow_main_actor() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ViewFollower> self{a1};
     constexpr Ref<MainActor> actor{s0};
-    constexpr Int phase{v1};
+    constexpr Int life{v1};
     constexpr Var<s16> beyond{v0};
 
     ROUTINE(0x8010A1D0, 10) {
         frame.open();
         actor = main_actor;
         self = a0;
-        phase = self->phase();
-        if (phase == set_up) goto set_up_origin;
+        life = self->life();
+        if (life == Life::set_up) goto set_up_origin;
         BLOCK(0x8010A1F8, 2);
-        if (phase == following) goto follow;
-        BLOCK(0x8010A200, 2);  // any other phase
+        if (life == Life::running) goto follow;
+        BLOCK(0x8010A200, 2);  // any other life
         goto finish;
 
     set_up_origin:
         BLOCK(0x8010A208, 16);
         self->heading() = 0;
         camera_distance = start_distance;
-        self->phase() = phase + 1;
+        self->life() = life + 1;
         view_origin->x() = origin_x;
         view_origin->z() = origin_z;
         view_origin->y() = u16(actor->y()) - origin_rise;

@@ -47,12 +47,7 @@ Answer follow_main_actor() {
 
     set_up:
         BLOCK(0x8010A5EC, 16);
-        self->heading() = 0;
-        camera_distance = follower_view_distance;
-        self->life() = self->life() + 1;
-        view_origin->x() = anchor_x;
-        view_origin->y() = spot_y;
-        view_origin->z() = anchor_z;
+        fix_view_at(self, anchor_x, spot_y, anchor_z);
         self->follow_flags() = self->follow_flags() | view_following_bit;
 
     follow:

@@ -1,8 +1,7 @@
 // An actor that aims its first part along the main actor's angle in each frame in which it is in view and something
 // touches it: the part takes a short vector from the sine and the cosine of that angle, and two angles toward the
 // vector's ends, seen from a fixed distance.
-#include "game/compare_tree.h"
-#include "game/game.h"
+#include "overlays/stage-v/actor-handlers/set_up.h"
 
 namespace stage_v::aiming_actor {
 namespace {
@@ -12,8 +11,10 @@ struct AimingActor : Actor {
     FIELD(s16, aim_distance, 0x60)  // the x of both angles
 };
 
-constexpr s32 model_bank = 12, model = 2;
-constexpr s16 reach = 30, width = 60, top = 50, height = 100;
+using namespace actor_handlers;
+
+constexpr s32 model = 2;
+constexpr Cylinder cylinder{30, 60, 50, 100};
 constexpr s16 set_up_aim_distance = 166;
 constexpr u16 half_turn = 2048;
 /// Bit of the main actor's side byte by which it looks the other way, so that its angle counts negated.
@@ -43,14 +44,11 @@ Answer run_aiming_actor() {
             CALL(resident_80051B70(a0, model_bank, model), 0x801150AC, 2);
             {
                 const bool refused = v0 != 0;
-                v0 = reach;
+                v0 = cylinder.reach;
                 if (refused) goto finish;
             }
             BLOCK(0x801150B4, 22);
-            self->reach() = v0;
-            self->width() = width;
-            self->top() = top;
-            self->height() = height;
+            give_cylinder(self, cylinder);
             self->aim_distance() = set_up_aim_distance;
             self->contact() = 0;
             self->heading() = half_turn;

@@ -2,9 +2,8 @@
 // speed that outside code gives it and that dies away, and, in a frame in which something touches the actor, from a
 // push as well. The roll stays within an eighth of a turn either way, and the actor notes the way of the last step
 // and whether it has just set out that way.
-#include "game/compare_tree.h"
-#include "game/game.h"
 #include "game/stage_objects.h"
+#include "overlays/stage-v/actor-handlers/set_up.h"
 
 namespace stage_v::rolling_actor {
 namespace {
@@ -16,8 +15,10 @@ struct RollingActor : Actor {
     FIELD(u8, setting_out, 0xBF)  // 1 from a step in a new direction or after a frame without one, until a still frame
 };
 
-constexpr s32 model_bank = 12, model = 3;
-constexpr s16 reach = 383, width = 766, top = 80, height = 170;
+using namespace actor_handlers;
+
+constexpr s32 model = 3;
+constexpr Cylinder cylinder{383, 766, 80, 170};
 /// The speed gives up this much each frame, and stops once it is within it of 0.
 constexpr s32 speed_decay = 32;
 /// The push counts as this many times itself over the reach.
@@ -53,14 +54,11 @@ Answer run_rolling_actor() {
             CALL(resident_80051B70(a0, model_bank, model), 0x80114E6C, 2);
             {
                 const bool refused = v0 != 0;
-                v0 = reach;
+                v0 = cylinder.reach;
                 if (refused) goto finish;
             }
             BLOCK(0x80114E74, 18);
-            self->reach() = v0;
-            self->width() = width;
-            self->top() = top;
-            self->height() = height;
+            give_cylinder(self, cylinder);
             self->event() = 0;
             self->contact() = 0;
             self->push() = 0;

@@ -1,12 +1,13 @@
 // An actor that stands and is drawn: in each active frame in which it is in view its model follows its place.
-#include "game/compare_tree.h"
-#include "game/game.h"
+#include "overlays/stage-v/actor-handlers/set_up.h"
 
 namespace stage_v::shown_actor {
 namespace {
 
-constexpr s32 model_bank = 12, model = 0;
-constexpr s16 reach = 140, width = 280, top = 203, height = 400;
+using namespace actor_handlers;
+
+constexpr s32 model = 0;
+constexpr Cylinder cylinder{140, 280, 203, 400};
 
 /// a0: the actor. No result: v0 keeps what the last call or test left.
 Answer run_shown_actor() {
@@ -25,30 +26,9 @@ Answer run_shown_actor() {
             scratch = s32(state) < 2;
             if (running) goto run;
         }
-        RUN(0x8011524C, 0x80115278, section::split_tree_of_four_in_registers(state, scratch));
+        RUN(0x8011524C, 0x80115294, test_state_and_set_up(self, state, scratch, one, model, cylinder));
         SELECT(verdict())
-        WHEN(Life::set_up) {
-            // a0 still holds the actor from the entry.
-            BLOCK(0x80115280, 3);
-            CALL(resident_80051B70(a0, model_bank, model), 0x8011528C, 2);
-            {
-                const bool refused = v0 != 0;
-                v0 = reach;
-                if (refused) goto finish;
-            }
-            BLOCK(0x80115294, 12);
-            self->reach() = v0;
-            self->width() = width;
-            self->top() = top;
-            self->height() = height;
-            {
-                const u8 next = self->main_state() + 1;
-                self->flags() = one;
-                self->main_state() = next;
-            }
-            goto finish;
-        }
-        WHEN(Life::released) goto release;
+        WHEN(Tested::release) goto release;
         else goto finish;
 
     run:

@@ -1,14 +1,15 @@
 // A tall actor that only has to be shown: while no scene holds the stage it is judged by how far the reference point
 // lies below it, during a scene by the plain visibility test.
-#include "game/compare_tree.h"
-#include "game/game.h"
 #include "game/stage_objects.h"
+#include "overlays/stage-v/actor-handlers/set_up.h"
 
 namespace stage_v::tall_actor {
 namespace {
 
-constexpr s32 model_bank = 12, model = 1;
-constexpr s16 reach = 32, width = 64, top = 0, height = 2172;
+using namespace actor_handlers;
+
+constexpr s32 model = 1;
+constexpr Cylinder cylinder{32, 64, 0, 2172};
 
 /// a0: the actor. No result: v0 keeps what the last call or test left.
 Answer run_tall_actor() {
@@ -27,31 +28,13 @@ Answer run_tall_actor() {
             scratch = s32(state) < 2;
             if (running) goto run;
         }
-        RUN(0x80114D1C, 0x80114D48, section::split_tree_of_four_in_registers(state, scratch));
+        RUN(0x80114D1C, 0x80114D64, test_state_and_set_up(self, state, scratch, one, model, cylinder));
         SELECT(verdict())
-        WHEN(Life::set_up) {
-            // a0 still holds the actor from the entry.
-            BLOCK(0x80114D50, 3);
-            CALL(resident_80051B70(a0, model_bank, model), 0x80114D5C, 2);
-            {
-                const bool refused = v0 != 0;
-                v0 = reach;
-                if (refused) goto finish;
-            }
-            BLOCK(0x80114D64, 12);
-            self->reach() = v0;
-            self->width() = width;
-            self->top() = top;
-            self->height() = height;
-            {
-                const u8 next = self->main_state() + 1;
-                self->flags() = one;
-                self->main_state() = next;
-            }
+        WHEN(Tested::set_up) {
             CALL(update_actor_matrix(self), 0x80114D94, 2);
             goto finish;
         }
-        WHEN(Life::released) goto release;
+        WHEN(Tested::release) goto release;
         else goto finish;
 
     run:

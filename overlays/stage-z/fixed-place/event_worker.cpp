@@ -1,6 +1,7 @@
 // The first variant's worker: a chain of event steps that play sequences, count, and spawn children, and from the
 // fourth step on a timer that rumbles, shakes the view's focus and sets off effects at fixed times.
 #include "game/compare_tree.h"
+#include "game/stage_z_routines.h"
 #include "overlays/stage-z/fixed-place/fixed_place.h"
 
 namespace stage_z::fixed_place {
@@ -20,7 +21,6 @@ constexpr s16 timer_end = 3000;
 /// Spawns a child of `kind` with the object as its parent.
 constexpr Routine spawn_child{0x80130A2C};
 /// (record or 0, effect id): starts an effect.
-constexpr Routine spawn_effect{0x80130AA0};
 
 /// (actor): one event step, then the timer.
 Answer work() {
@@ -263,7 +263,7 @@ Answer work() {
         quake = 0;
         do {
             JOIN(0x80119DD8, 2);
-            CALL(spawn_effect(0, quake_effect), 0x80119DE0, 4);
+            CALL(request_record_by_id(0, quake_effect), 0x80119DE0, 4);
             ++quake;
         } while (quake < quakes);
     count_up:

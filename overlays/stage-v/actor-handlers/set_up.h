@@ -1,0 +1,58 @@
+// What the actor handlers of this folder share: the contact cylinder that each set-up gives, and the state test and
+// set-up of the two that only stand and are shown.
+#pragma once
+
+#include "game/compare_tree.h"
+#include "game/game.h"
+
+namespace stage_v::actor_handlers {
+
+/// A kind's contact cylinder, in the order in which its set-up stores it.
+struct Cylinder {
+    s16 reach, width, top, height;
+};
+
+/// The set-up's first stores. The reach comes from v0, which the branch's delay slot set to it.
+inline void give_cylinder(Ptr<Actor> self, const Cylinder& cylinder) {
+    self->reach() = v0;
+    self->width() = cylinder.width;
+    self->top() = cylinder.top;
+    self->height() = cylinder.height;
+}
+
+/// The model bank of all four kinds.
+inline constexpr s32 model_bank = 12;
+
+enum class Tested : u8 { nothing_to_do, set_up, release };
+
+/// From the test of a main state other than running to the stores of a finished set-up, whose block the caller ends:
+/// RUN(first, first + 0x48, ...). `one` holds 1.
+inline Answer test_state_and_set_up(Ref<Actor> self, Int state, Int scratch, Int one, s32 model,
+                                    const Cylinder& cylinder) {
+    SECTION(0) {
+        RUN(0x00, 0x2C, section::split_tree_of_four_in_registers(state, scratch));
+        SELECT(verdict())
+        WHEN(Life::set_up) {
+            // a0 still holds the actor from the entry.
+            BLOCK(0x34, 3);
+            CALL(resident_80051B70(a0, model_bank, model), 0x40, 2);
+            {
+                const bool refused = v0 != 0;
+                v0 = cylinder.reach;
+                if (refused) return done(Tested::nothing_to_do);
+            }
+            BLOCK(0x48, 12);
+            give_cylinder(self, cylinder);
+            {
+                const u8 next = self->main_state() + 1;
+                self->flags() = one;
+                self->main_state() = next;
+            }
+            return done(Tested::set_up);
+        }
+        WHEN(Life::released) return done(Tested::release);
+        else return done(Tested::nothing_to_do);
+    }
+}
+
+}  // namespace stage_v::actor_handlers
