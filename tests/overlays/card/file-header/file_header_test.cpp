@@ -132,6 +132,16 @@ TEST(CardFileHeader, TheSecondaryEntryClearsWhatItIsGiven) {
     EXPECT_EQ(bytes(m, 0x37F, 2), (std::vector<u8>{icon_byte(799), 0xEE}));
     EXPECT_EQ(m.count(copy_text), 0);
     EXPECT_EQ(m[sp], s64(stack.address + 0x78));
+
+    // The clearings go down; the palette comes first, then the images in their own order.
+    Values stores = {{header.u8(0x12), 0}, {header.u8(0x11), 0}, {header.u8(0x10), 0}, {header.u16(0x50), 3}};
+    for (u32 i = 0; i < 4; ++i) stores += {header.u8(0x52 + i), "CRD0"[i]};
+    stores += {{header.u8(0x56), 0}, {header.u8(0x57), 0}};
+    for (u32 at = 0x5B; at >= 0x58; --at) stores += {header.u8(at), 0};
+    stores += {header.u32(0x5C), 0};
+    for (u32 image : {0x60, 0x180, 0x100, 0x080, 0x300, 0x280, 0x200})
+        for (u32 at = image; at < image + (image == 0x60 ? 32 : 128); at += 4) stores += {header.u32(at), any};
+    EXPECT_THAT(m, Stored(stores));
 }
 
 }  // namespace
