@@ -51,8 +51,8 @@ const overlay_callbacks& callbacks() {
         .slice_block = count_block,
         // The coprocessor computes nothing: its results are what a benchmark has put into the context.
         .gte_read_data = [](psx_context* ctx, u8 number) { return count_coprocessor(number), ctx->gte_data[number]; },
-        .gte_read_ctrl =
-            [](psx_context* ctx, u8 number) { return count_coprocessor(32 + number), ctx->gte_ctrl[number]; },
+        .gte_read_ctrl = [](psx_context* ctx,
+                            u8 number) { return count_coprocessor(32 + number), ctx->gte_ctrl[number]; },
         .gte_write_data =
             [](psx_context* ctx, u8 number, u32 value) {
                 count_coprocessor(64 + number, value);
@@ -87,8 +87,8 @@ std::string differences(const std::pair<u32, Report>& ours, const std::pair<u32,
     std::string text = ours.first != theirs.first ? "the result" : "";
     for (const auto& [name, field] : fields) {
         if (a.*field == b.*field) continue;
-        text += (text.empty() ? "" : ", ") + std::string(name) + " " + std::to_string(a.*field) + " against " +
-                std::to_string(b.*field);
+        text += (text.empty() ? "" : ", ") + std::string(name) + " " + std::to_string(a.*field) + " against "
+                + std::to_string(b.*field);
     }
     return text;
 }
@@ -128,8 +128,8 @@ std::pair<u32, Report> outcome(host::Body body, const Path& path) {
 void against_literal(benchmark::State& state, host::Body notation, host::Body literal, const Path& path, int plays,
                      double allowed_ratio) {
     if (const auto ours = outcome(notation, path), theirs = outcome(literal, path); ours != theirs) {
-        return fail(state, "the notation and the literal translation report or compute different things: " +
-                               differences(ours, theirs));
+        return fail(state, "the notation and the literal translation report or compute different things: "
+                               + differences(ours, theirs));
     }
     Call ours(notation), theirs(literal);
     path.set_up();

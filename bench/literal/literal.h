@@ -18,7 +18,10 @@ enum Register {
 /// A cycle step whose mask is unrolled into one store for each register.
 template <int... registers>
 inline void step(psx_context* ctx) {
-    if (u8& shadow = ctx->load_absorb[ctx->load_absorb_index]) --shadow; else psx_advance_cycles(1);
+    if (u8& shadow = ctx->load_absorb[ctx->load_absorb_index])
+        --shadow;
+    else
+        psx_advance_cycles(1);
     ((registers ? ctx->load_absorb[registers] = 0 : 0), ...);
     const u8 target = std::exchange(ctx->pending_load_target, psx_no_load);
     ctx->load_absorb[target] = u8(ctx->pending_load_absorb);
@@ -31,7 +34,10 @@ inline constexpr u32 gte_written_directly = 1u << 0 | 1u << 2 | 1u << 4 | 1u << 
 inline constexpr u32 gte_read_directly = 7u << 12 | 7u << 20 | 15u << 24;
 
 inline void gte_write(psx_context* ctx, u32 number, u32 value) {
-    if (gte_written_directly >> number & 1) ctx->gte_data[number] = value; else gte_write_data(ctx, number, value);
+    if (gte_written_directly >> number & 1)
+        ctx->gte_data[number] = value;
+    else
+        gte_write_data(ctx, number, value);
 }
 
 inline u32 gte_read(psx_context* ctx, u32 number) {
