@@ -1,5 +1,9 @@
 #include "bench/guest.h"
 
+#include <algorithm>
+#include <ctime>
+#include <vector>
+
 namespace bench {
 namespace {
 
@@ -8,6 +12,19 @@ template <class T>
 u32 timed_load(psx_context*, u32 address, u32, u32) {
     ++report.loads;
     return peek<T>(address);
+}
+
+template <class T>
+void counted_store(u32 address, u32 value) {
+    ++report.stores;
+    add_to_digest(report.store_digest, u64(address) << 32 | value);
+    add_to_digest(report.store_digest, sizeof(T));
+    poke<T>(address, value);
+}
+
+void count_coprocessor(u32 what, u32 value = 0) {
+    ++report.coprocessor_calls;
+    add_to_digest(report.coprocessor_digest, u64(what) << 32 | value);
 }
 
 u64 count_block(psx_context*, u32 pc, u32 instructions, u32) {
@@ -26,19 +43,54 @@ const overlay_callbacks& callbacks() {
     static const overlay_callbacks table{
         .check_interrupts_at = [](psx_context*, u32) { return ++report.checks, u64{}; },
         .cycle_sink = [](u32 cycles) { report.cycles += cycles; },
-        .gte_execute = [](psx_context*, u32) {},
+        .gte_execute = [](psx_context*, u32 command) { count_coprocessor(command); },
         .load_word = timed_load<u32>,
         .load_half = timed_load<u16>,
         .load_byte = timed_load<u8>,
         .icache_fetch = count_fetch,
         .slice_block = count_block,
         // The coprocessor computes nothing: its results are what a benchmark has put into the context.
-        .gte_read_data = [](psx_context* ctx, u8 number) { return ctx->gte_data[number]; },
-        .gte_read_ctrl = [](psx_context* ctx, u8 number) { return ctx->gte_ctrl[number]; },
-        .gte_write_data = [](psx_context* ctx, u8 number, u32 value) { ctx->gte_data[number] = value; },
-        .gte_write_ctrl = [](psx_context* ctx, u8 number, u32 value) { ctx->gte_ctrl[number] = value; },
+        .gte_read_data = [](psx_context* ctx, u8 number) { return count_coprocessor(number), ctx->gte_data[number]; },
+        .gte_read_ctrl = [](psx_context* ctx,
+                            u8 number) { return count_coprocessor(32 + number), ctx->gte_ctrl[number]; },
+        .gte_write_data =
+            [](psx_context* ctx, u8 number, u32 value) {
+                count_coprocessor(64 + number, value);
+                ctx->gte_data[number] = value;
+            },
+        .gte_write_ctrl =
+            [](psx_context* ctx, u8 number, u32 value) {
+                count_coprocessor(96 + number, value);
+                ctx->gte_ctrl[number] = value;
+            },
     };
     return table;
+}
+
+/// Names what differs, with the notation's value first.
+std::string differences(const std::pair<u32, Report>& ours, const std::pair<u32, Report>& theirs) {
+    const auto& [a, b] = std::pair{ours.second, theirs.second};
+    const std::pair<const char*, u64 Report::*> fields[] = {
+        {"cycles", &Report::cycles},
+        {"instructions", &Report::instructions},
+        {"blocks", &Report::blocks},
+        {"fetches", &Report::fetches},
+        {"checks", &Report::checks},
+        {"loads", &Report::loads},
+        {"block addresses", &Report::block_addresses},
+        {"fetch addresses", &Report::fetch_addresses},
+        {"stores", &Report::stores},
+        {"store digest", &Report::store_digest},
+        {"coprocessor calls", &Report::coprocessor_calls},
+        {"coprocessor digest", &Report::coprocessor_digest},
+    };
+    std::string text = ours.first != theirs.first ? "the result" : "";
+    for (const auto& [name, field] : fields) {
+        if (a.*field == b.*field) continue;
+        text += (text.empty() ? "" : ", ") + std::string(name) + " " + std::to_string(a.*field) + " against "
+                + std::to_string(b.*field);
+    }
+    return text;
 }
 
 }  // namespace
@@ -56,7 +108,42 @@ Call::Call(host::Body body) : body_(body) {
     ctx.gpr[29] = 0x801FFF00;
     ctx.pending_load_target = psx_no_load;
     ctx.read32 = peek<u32>, ctx.read16 = peek<u16>, ctx.read8 = peek<u8>;
-    ctx.write32 = poke<u32>, ctx.write16 = poke<u16>, ctx.write8 = poke<u8>;
+    ctx.write32 = counted_store<u32>, ctx.write16 = counted_store<u16>, ctx.write8 = counted_store<u8>;
+}
+
+double thread_time() {
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return 1e9 * double(now.tv_sec) + double(now.tv_nsec);
+}
+
+std::pair<u32, Report> outcome(host::Body body, const Path& path) {
+    Call call(body);
+    path.set_up();
+    report = {};
+    const u32 digest = path.play(call);
+    return {digest, report};
+}
+
+void against_literal(benchmark::State& state, host::Body notation, host::Body literal, const Path& path, int plays,
+                     double allowed_ratio) {
+    if (const auto ours = outcome(notation, path), theirs = outcome(literal, path); ours != theirs) {
+        return fail(state, "the notation and the literal translation report or compute different things: "
+                               + differences(ours, theirs));
+    }
+    Call ours(notation), theirs(literal);
+    path.set_up();
+    const auto time_of_some_plays = [&](Call& call) {
+        const double start = thread_time();
+        for (int i = 0; i != plays; ++i) path.play(call);
+        return thread_time() - start;
+    };
+    std::vector<double> ratios;
+    for (auto _ : state) ratios.push_back(time_of_some_plays(ours) / time_of_some_plays(theirs));
+    std::ranges::sort(ratios);
+    const double ratio = ratios[ratios.size() / 2];
+    state.counters["ratio"] = ratio;
+    if (ratio > allowed_ratio) fail(state, "the notation takes " + std::to_string(ratio) + " times as long");
 }
 
 }  // namespace bench

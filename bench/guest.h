@@ -11,9 +11,11 @@
 
 namespace bench {
 
-/// What the bodies have reported. The sums of addresses tell apart runs that report as many, but other ones.
+/// What the bodies have reported and done. The sums of addresses tell apart runs that report as many, but other ones;
+/// the digests of the stores and of the coprocessor's work also tell apart the same ones in another order.
 struct Report {
     u64 cycles, instructions, blocks, fetches, checks, loads, block_addresses, fetch_addresses;
+    u64 stores, store_digest, coprocessor_calls, coprocessor_digest;
     bool operator==(const Report&) const = default;
 };
 inline Report report;
@@ -32,6 +34,9 @@ template <class T>
 void poke(u32 address, u32 value) {
     std::memcpy(memory + (address & 0x1FFFFF), &value, sizeof(T));
 }
+
+/// Adds a value to one of the report's digests, which depend on the order of what they take.
+inline void add_to_digest(u64& digest, u64 value) { digest = (digest ^ value) * 0x100000001B3; }
 
 /// Loads a built module and gives it this host's callbacks.
 host::Module load(const std::string& name, const std::filesystem::path& folder = module_dir());
@@ -59,6 +64,24 @@ private:
 
 /// Ends a benchmark that missed its mark, and makes the program fail.
 void fail(benchmark::State&, const std::string& reason);
+
+/// The CPU time that this thread has spent so far, in nanoseconds.
+double thread_time();
+
+/// A path through a routine: what it finds in memory, and a run of it that answers a digest of what it computed.
+struct Path {
+    void (*set_up)();
+    u32 (*play)(Call&);
+};
+
+/// The digest of a path and what the body reported on it.
+std::pair<u32, Report> outcome(host::Body, const Path&);
+
+/// A path through the same routine in the notation and in a literal translation: both must compute and report the
+/// same. They take turns in short bursts of `plays` and the median ratio of their times counts, so that a busy machine
+/// slows both alike; the program fails where the notation takes more than `allowed_ratio` times as long.
+void against_literal(benchmark::State&, host::Body notation, host::Body literal, const Path&, int plays,
+                     double allowed_ratio);
 
 /// Times `work` and adds the time per guest instruction to the results.
 template <class Work>

@@ -1,8 +1,4 @@
 // A leaf, the springy object's hop: in the notation, translated literally, and the one against the other.
-#include <algorithm>
-#include <ctime>
-#include <vector>
-
 #include "bench/guest.h"
 
 namespace bench {
@@ -26,7 +22,6 @@ host::Body literal() {
 u32 play(Call& hop) {
     constexpr struct { u32 mode, event, frames; } hops[] = {{1, 0, 10}, {2, 0, 10}, {1, 1, 2}};
     u32 digest = 0;
-    poke<u32>(object + 0xC0, spring);
     for (const auto& [mode, event, frames] : hops) {
         poke<u16>(object + 0x78, mode);
         poke<u8>(object + 0x2B, event);
@@ -39,37 +34,16 @@ u32 play(Call& hop) {
     return digest;
 }
 
-std::pair<u32, Report> outcome(host::Body body) {
-    Call hop(body);
-    const u32 digest = play(hop);
-    return {digest, report};
-}
-
-double cpu_time_of_some_hops(Call& hop) {
-    timespec before, after;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &before);
-    for (int i = 0; i != 100; ++i) play(hop);
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &after);
-    return 1e9 * double(after.tv_sec - before.tv_sec) + double(after.tv_nsec - before.tv_nsec);
-}
+constexpr Path hops{[] { poke<u32>(object + 0xC0, spring); }, play};
 
 void leaf(benchmark::State& state, host::Body (*body)()) {
     Call hop(body());
+    hops.set_up();
     measure(state, [&] { play(hop); });
 }
 
-/// The two take turns in short bursts and the median ratio counts, so that a busy machine slows both alike.
 void leaf_against_literal(benchmark::State& state) {
-    if (outcome(notation()) != outcome(literal())) {
-        return fail(state, "the notation and the literal translation report or compute different things");
-    }
-    Call ours(notation()), theirs(literal());
-    std::vector<double> ratios;
-    for (auto _ : state) ratios.push_back(cpu_time_of_some_hops(ours) / cpu_time_of_some_hops(theirs));
-    std::ranges::sort(ratios);
-    const double ratio = ratios[ratios.size() / 2];
-    state.counters["ratio"] = ratio;
-    if (ratio > allowed_ratio) fail(state, "the notation takes " + std::to_string(ratio) + " times as long");
+    against_literal(state, notation(), literal(), hops, 100, allowed_ratio);
 }
 
 BENCHMARK_CAPTURE(leaf, notation, notation);

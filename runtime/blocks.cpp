@@ -57,6 +57,7 @@ u64 refuse(psx_context* ctx, const View& view, Address address) {
 [[gnu::always_inline]] inline u64 run_from(psx_context* ctx, const View& view, Address start) {
     Run run{ctx, &view, start};
     run.unsplit_from = view.first;
+    if ((view.absorbs.count | view.secondary_count | view.gap_count) == 0) run.unsplit_bytes = view.limit - view.first;
     Run* const outer = std::exchange(g_run, &run);
     Answer answer = view.routine();
     while (run.redirected) [[unlikely]] {
@@ -138,8 +139,6 @@ Answer bad_entry() { return Answer{refuse(g_run->ctx, *g_run->view, g_run->wante
 bool reach_block_slowly(Address address, u32 count, bool joins) {
     Run& run = *g_run;
     const View& view = *run.view;
-    // From the first block on, a view that is not split takes the inline way.
-    if ((view.absorbs.count | view.secondary_count | view.gap_count) == 0) run.unsplit_bytes = view.limit - view.first;
     if (run.end || u64{address - view.first} + 4 * count > run.unsplit_bytes) [[unlikely]] {
         return start_split_block(run, address, count, joins && run.end == address);
     }
@@ -208,9 +207,9 @@ void Frame::open(unsigned count) const {
 }
 
 void Frame::save_from(unsigned first, unsigned count) const {
-    for (u64 left = order >> 5 * first; left && count; left >>= 5, --count) {
-        const int number = int(left & 31);
-        Local<s32>{s32(saved_at) + 4 * std::popcount(saved & ((1u << number) - 1))} = Int{number};
+    u64 places = slots >> 4 * first;
+    for (u64 left = order >> 5 * first; left && count; left >>= 5, places >>= 4, --count) {
+        Local<s32>{s32(saved_at + 4 * u32(places & 15))} = Int{int(left & 31)};
     }
 }
 

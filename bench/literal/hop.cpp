@@ -1,49 +1,17 @@
-// The yardstick for the notation: one line for each MIPS instruction, with all of the timing inlined.
-// It is built and loaded like any other module.
-#include "runtime/interface.h"
+// The springy object's hop, translated literally.
+#include "bench/literal/literal.h"
 
-namespace {
-
-enum Register { v0 = 2, v1, a0, a1, ra = 31 };
-
-}  // namespace
+using namespace literal;
 
 // clang-format off
-#define HEAD(address, count)                                                              \
-    at_##address:                                                                         \
-    if (const u64 answer = psx_slice_block(ctx, address, count, 0); u32(answer)) return answer; \
-    psx_icache_fetch(ctx, address)
-#define LINE(address) psx_icache_fetch(ctx, address)
-#define GO(address) do { psx_check_interrupts_at(ctx, address); goto at_##address; } while (false)
-#define RESUME(address) case address: goto at_##address
-#define STEP(...) step<__VA_ARGS__>(ctx)
-#define LOAD(type, size, target, offset, base) \
-    r[target] = type(psx_cyc_load_##size(ctx, r[base] + offset, target, 1u << base))
-#define SH(address, source, offset, base) \
-    STEP(source, base), g_debug_last_store_pc = address, psx_flush_cycles(), ctx->write16(r[base] + offset, u16(r[source]))
-
-/// A cycle step whose mask is unrolled into one store for each register.
-template <int... registers>
-static inline void step(psx_context* ctx) {
-    if (u8& shadow = ctx->load_absorb[ctx->load_absorb_index]) --shadow; else psx_advance_cycles(1);
-    ((registers ? ctx->load_absorb[registers] = 0 : 0), ...);
-    const u8 target = std::exchange(ctx->pending_load_target, psx_no_load);
-    ctx->load_absorb[target] = u8(ctx->pending_load_absorb);
-    ctx->load_absorb_index |= target & 31;
-    ctx->last_load_target = target;
-}
-
 OVERLAY_EXPORT u64 overlay_pair_id() { return 0; }
 
 OVERLAY_EXPORT [[gnu::flatten]] u64 func_8011CA98(psx_context* ctx) {
     u32* const r = ctx->gpr;
     bool taken;
-    switch (const u32 pc = std::exchange(ctx->pc, 0)) {
-        case 0: case 0x8011CA98: debug_server_log_call_entry(0x8011CA98); goto at_0x8011CA98;
+    ENTRY_SWITCH(0x8011CA98,
         RESUME(0x8011CAAC); RESUME(0x8011CAB8); RESUME(0x8011CAC0); RESUME(0x8011CAD8); RESUME(0x8011CAF0);
-        RESUME(0x8011CB28); RESUME(0x8011CB34); RESUME(0x8011CB44); RESUME(0x8011CB50);
-        default: ctx->pc = pc; return psx_native_bad_entry(ctx, 0x8011CA98, pc);
-    }
+        RESUME(0x8011CB28); RESUME(0x8011CB34); RESUME(0x8011CB44); RESUME(0x8011CB50);)
 
     HEAD(0x8011CA98, 5);
     STEP(a1, a0); r[a1] = r[a0];
@@ -116,10 +84,6 @@ OVERLAY_EXPORT [[gnu::flatten]] u64 func_8011CA98(psx_context* ctx) {
     SH(0x8011CB4C, 0, 0x0C, v0);
 
     HEAD(0x8011CB50, 2);
-    STEP(ra); const u32 target = r[ra];
-    STEP();
-    const u64 answer = psx_check_interrupts_at(ctx, target);
-    ctx->pc = target;
-    return answer;
+    JR_RA();
 }
 // clang-format on
