@@ -26,8 +26,7 @@ constexpr s16 second_x = 5050, second_z = 12340, third_x = 5416, third_z = 12928
 constexpr s16 wait_limit = 500;
 
 /// The last routine's reply: without the card's answer one code, otherwise one of three by the tasks done.
-constexpr Cell<u8> all_done_task{0x800BF8DD};
-constexpr Cell<u8> first_share_task{0x800BF8C7}, second_share_task{0x800BF8CF}, third_share_task{0x800BF8D6};
+constexpr Cell<u8> second_share_task{0x800BF8CF}, third_share_task{0x800BF8D6};
 constexpr u8 no_card_reply = 28, plain_card_reply = 31, shared_card_reply = 33, all_done_reply = 34;
 
 constexpr s32 card_entry = 5;
@@ -324,9 +323,9 @@ Answer last_routine_body() {
 
         by_tasks:
             BLOCK(0x80129834, 5);
-            if (all_done_task == task_done) goto all_done;
+            if (final_reply_task == task_done) goto all_done;
             BLOCK(0x80129848, 11);
-            if (u8(first_share_task | second_share_task | third_share_task | timed_object_task) != task_done) {
+            if (u8(closing_dialogue_task | second_share_task | third_share_task | timed_object_task) != task_done) {
                 goto none_shared;
             }
             BLOCK(0x80129874, 2);

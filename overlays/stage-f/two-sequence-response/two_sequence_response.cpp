@@ -30,10 +30,9 @@ struct SecondStep {
     enum : u8 { choosing_reply, turning_back };
 };
 
-// Progress bytes that choose the reply of the second sequence, with conditional_door_task and first_program_task, in
-// the order that they are asked.
+// Progress bytes that choose the reply of the second sequence, with conditional_door_task, first_program_task and
+// final_reply_task, in the order that they are asked.
 constexpr Cell<u8> first_reply_mark{0x800BFAC4}, second_reply_mark{0x800BFAC5};
-constexpr Cell<u8> last_reply_task{0x800BF8DD};
 constexpr u8 animation_played = 0x02;  // in animation_actor_flags: the small progress test answers 3
 
 constexpr u8 opened = 3;  // the value of opening_stage that moves the actor on
@@ -115,7 +114,7 @@ Answer play_second_sequence() {
         if (first_program_task != task_done) goto reply;
         BLOCK(0x80127614, 4);
         code = 16;
-        if (last_reply_task != task_done) goto reply;
+        if (final_reply_task != task_done) goto reply;
         BLOCK(0x80127624, 2);
         code = 17;
     reply:
