@@ -3,6 +3,14 @@
 
 #include "game/game.h"
 
+// ---- behaviours and checks that other kinds install or call ----
+
+/// The eight-type actor's behaviour: it runs the worker of the actor's type. Spawners install it in their children.
+inline constexpr Routine eight_type_behaviour{0x8012DA04};
+/// (actor): 1 when a newly touched part starts a motion; the multi-part actor's swing and the composite's handlers
+/// ask it after each step.
+inline constexpr Routine check_multi_part_hit{0x801308E0};
+
 // ---- contacts of an acting record with an object's part records ----
 
 /// (acting record, obstacle, its part, mode): 0 when apart, 1 pushed aside, 2 or 3 set against the part's low-y or

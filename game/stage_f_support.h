@@ -37,6 +37,8 @@ inline constexpr Routine spawn_hopping_child{0x80127358};
 inline constexpr Routine spawn_thrown_object{0x8012C104};
 /// (parent, selector): a child that runs its own behaviour under that selector and clears it when it is through, or 0.
 inline constexpr Routine spawn_selector_child{0x8012C770};
+/// The two-variant scripted actor's behaviour, which it installs in itself and the route actor in its companion.
+inline constexpr Routine two_variant_scripted_behaviour{0x8012B1B4};
 
 /// The state table that most of stage F's scripted and sequence actors run their sequences with.
 inline constexpr Address stage_f_state_table = 0x8014005C;

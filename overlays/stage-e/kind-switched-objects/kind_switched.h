@@ -5,10 +5,10 @@
 #include "game/game.h"
 #include "game/resources.h"
 #include "game/sprite_actor.h"
+#include "game/stage_e_routines.h"
 
 namespace stage_e_kind_switched {
 
-inline constexpr Routine behaviour_routine{0x80112100};
 
 /// Most spawners take the record from this pool.
 inline constexpr int object_pool = 1, object_category = 5, object_kind = 3;

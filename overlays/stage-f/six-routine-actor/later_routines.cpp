@@ -25,7 +25,6 @@ constexpr u8 held_back = 0x80;        // in spawn_flags: set while the fourth ro
 constexpr Address fourth_leaving_script{0x80134CBC}, later_reply_script{0x801347D8}, fifth_later_reply{0x80134820},
     second_form_reply{0x801347F0};
 constexpr Address last_walk_area{0x80134CEC};
-constexpr Cell<u8> last_walk_axes{0x80134CEC};
 
 constexpr s16 fourth_x = 2216, fourth_y = -2696, fourth_z = 5248, fourth_heading = 0x800;
 constexpr s16 fifth_x = 4500, fifth_y = -2696, fifth_z = 6702, fifth_heading = 0;
@@ -259,7 +258,7 @@ Answer last_routine() {
             BLOCK(0x80125654, 12);
             self->draw_type() = last_draw_type;
             self->walk_area() = last_walk_area;
-            self->walk_axes() = last_walk_axes;
+            self->walk_axes() = at<u8>(last_walk_area);  // the area's first byte
             v0 = idle_motion;
             if ((freed_areas & second_form) == 0) goto store_idle;
             BLOCK(0x80125684, 1);

@@ -13,11 +13,6 @@ struct Trail : Record {
     FIELD(u8, lifecycle, 0x04)
 };
 
-/// The actor whose position the trail records: the one that the stage's actor driver runs, current_actor_ptr.
-struct TrackedActor : Actor {
-    FIELD(u16, state_pair, 0x04)  // main_state in the low byte, state in the high one
-};
-
 /// An entry of the history; the last two bytes only travel with the shift.
 struct HistoryEntry : Record {
     static constexpr u32 size = 8;
@@ -39,7 +34,7 @@ constexpr s32 first_lit = 2, last_lit = 61;
 constexpr u16 tracked_state = 0x0601;
 
 constexpr Ref<Trail> self{a0};
-constexpr Ref<TrackedActor> tracked{a1};
+constexpr Ref<Actor> tracked{a1};  // the actor that the stage's actor driver runs, current_actor_ptr
 constexpr Int lifecycle{v1}, index{a2};
 
 u32 colour_of(s32 i) {

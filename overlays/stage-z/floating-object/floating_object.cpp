@@ -23,7 +23,6 @@ struct FloatingObject : Actor {
 constexpr u8 part_total = 3;
 constexpr Address part_setups = 0x8013F1E8;  // 10 bytes a part: parent index, offset, model
 constexpr u32 part_setup_size = 10;
-constexpr Table<s16> step_models{0x8013F208};
 constexpr Address timer_factors = 0x8013F218;  // 4 bytes a level, up to level 5
 constexpr s32 part_bank = 12, travelling_model = 6, touched_sound = 133, step_count = 3, step_frames = 2;
 constexpr int stepped_part = 2;
