@@ -16,6 +16,24 @@ inline constexpr Routine sequenced_image_drawing{0x8012E868};
 /// the reference factors that it is handed.
 inline constexpr Routine reference_triangles{0x801316A8}, reference_quads{0x80131BB0};
 
+/// Behaviour set A's dispatcher, the behaviour of its objects, which its spawners, the kind-switched objects and the
+/// sequence objects install in the records they make.
+inline constexpr Routine set_a_behaviour{0x801156A4};
+/// (mover, object): the contact of the main actor's passes and the object contacts with an object's anchor cylinder.
+inline constexpr Routine meet_at_anchor{0x8010C008};
+/// The sprites that several kinds hand to attach_sprite: the kind-switched, attached and bobbing objects and
+/// behaviour set A's rising objects.
+inline constexpr Address stage_e_sprite_table = 0x80139294;
+
+/// A low and a high bound, one entry per range number: behaviour set A's kinds pick theirs through range_of_kind, and
+/// the attached strip object and the zone ranges read them too.
+struct KindRange : Record {
+    static constexpr u32 size = 4;
+    FIELD(s16, low, 0)
+    FIELD(s16, high, 2)
+};
+inline constexpr Array<KindRange> kind_ranges{0x80135BA0};
+
 /// Behaviour set F's table of ranges, one entry per kind index: the stretch of one axis that the actor keeps to, and
 /// how it is placed on the ground.
 struct AxisRange : Record {

@@ -2,6 +2,7 @@
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "overlays/stage-e/attached-objects/attached.h"
+#include "game/stage_e_routines.h"
 
 namespace stage_e_attached {
 namespace {
@@ -47,7 +48,7 @@ Answer stand_ahead() {
             BLOCK(0x80113A24, 16);
             set_up_image(self);
             self->resource() = attached_images;
-            CALL(resident_80077B38(self, image_frames, 0), 0x80113A64, 2);
+            CALL(resident_80077B38(self, stage_e_sprite_table, 0), 0x80113A64, 2);
         }
         WHEN(attached) {
             BLOCK(0x80113A6C, 6);

@@ -28,15 +28,7 @@ struct SetObject : Actor {
 // Overlay data that the game loads with the overlay.
 inline constexpr Table<u32> init_routines{0x801097BC}, run_routines{0x801097E4};
 inline constexpr Table<s16> range_of_kind{0x80135BB8};
-struct Range : Record {
-    static constexpr u32 size = 4;
-    FIELD(s16, low, 0)
-    FIELD(s16, high, 2)
-};
-inline constexpr Array<Range> ranges{0x80135BA0};
-inline constexpr Address rising_sprites = 0x80139294;
 
-inline constexpr Address dispatcher = 0x801156A4;
 
 // The workers of the dispatcher: the part set-ups and the run routines of the larger types.
 inline constexpr Routine set_up_paired_parts{0x80113EB8},

@@ -35,7 +35,6 @@ enum ObjectKind : u8 {
 /// Values of KindSwitched::value, which a kind of the valued family moves through.
 enum Value : s16 { lowest_value = 124, middle_value = 125, highest_value = 126 };
 
-inline constexpr Address image_frames = 0x80139294;
 inline constexpr Cell<u32> object_images = resource_ptr_table[10];
 inline constexpr int image_scale = 7168;
 

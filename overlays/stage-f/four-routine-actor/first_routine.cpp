@@ -2,6 +2,7 @@
 // after the gate's reply or, with the gate open, takes the main actor through the door and hands on to the second.
 #include "game/compare_tree.h"
 #include "overlays/stage-f/four-routine-actor/four_routine_actor.h"
+#include "game/stage_f_support.h"
 
 namespace stage_f_four_routine {
 namespace {
@@ -63,7 +64,7 @@ Answer first_routine_body() {
             CALL(main_actor_gate_query(), 0x80128F1C, 2);
             if (v0 != 0) goto gate_open;
             BLOCK(0x80128F24, 3);
-            CALL(start_actor_script(self, shut_gate_reply), 0x80128F30, 2);
+            CALL(start_actor_script(self, routine_actor_first_reply), 0x80128F30, 2);
             self->sequence_part() = Part::turning_back;
             goto started;
 

@@ -2,11 +2,12 @@
 // and a reply that the gate chooses, and turn back to 1024; the third gives way to the last at the stretch's close.
 #include "game/variant_actor.h"
 #include "overlays/stage-f/four-variant-actor/four_variant_actor.h"
+#include "game/stage_f_support.h"
 
 namespace stage_f_four_variant {
 namespace {
 
-constexpr Address closing_sequence = 0x8013413C, shut_gate_reply = 0x8013F780, open_gate_reply = 0x80134020;
+constexpr Address closing_sequence = 0x8013413C;
 constexpr s16 facing = 1024;
 
 constexpr Cell<u8> reply_choice_task{0x800BF91B};  // 255: the last variant's reply takes its first choice

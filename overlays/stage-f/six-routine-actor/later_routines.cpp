@@ -4,6 +4,7 @@
 #include "game/compare_tree.h"
 #include "game/variant_actor.h"
 #include "overlays/stage-f/six-routine-actor/six_routine_actor.h"
+#include "game/stage_f_support.h"
 
 namespace stage_f_six_routine_actor {
 namespace {
@@ -351,7 +352,7 @@ Answer last_routine() {
         CALL(gate_query(), 0x80125850, 2);
         if (v0 != 0) goto later_reply;
         BLOCK(0x80125858, 2);
-        a1 = early_reply_script;
+        a1 = shut_gate_reply;
         goto start;
 
     later_reply:

@@ -19,7 +19,7 @@ struct ResponseActor : Actor {
 };
 
 struct Mode {
-    enum : u8 { first_sequence, second_sequence };
+    enum : u8 { first_sequence, common_start_script };
 };
 
 struct SequenceState {
@@ -43,7 +43,6 @@ constexpr s16 radius = 128, top = 192, height = 378;
 constexpr s16 fixed_x = 7515, fixed_y = -2746, fixed_z = 14828;
 constexpr Cell<u32> model_list = resource_ptr_table[28], animations = resource_ptr_table[14];
 constexpr Address part_table = 0x80131A50, first_sequence = 0x80134E04, reply_sequence = 0x80134FDC;
-constexpr Address second_sequence = 0x800A3D08;
 constexpr s32 turn_target = 0, turn_step = 256;
 
 constexpr Routine second_sequence_frame{0x801274C8};
@@ -79,7 +78,7 @@ Answer play_second_sequence() {
         BLOCK(0x80127554, 4);
         self->flags() = reacting;
         CALL(begin_scripted_scene(1, 1), 0x80127564, 4);
-        CALL(start_actor_script(self, second_sequence), 0x80127574, 5);
+        CALL(start_actor_script(self, common_start_script), 0x80127574, 5);
         self->script_status() = ScriptStatus::playing;
         self->sequence_step() = SecondStep::choosing_reply;
         self->sequence_state() = self->sequence_state() + 1;

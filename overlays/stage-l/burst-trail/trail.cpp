@@ -4,6 +4,7 @@
 #include "game/compare_tree.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
+#include "game/stage_l_routines.h"
 
 namespace stage_l::trail {
 namespace {
@@ -25,9 +26,9 @@ struct HistoryEntry : Record {
 
 // Overlay data: entry 0 is the newest.
 constexpr s32 entry_count = 64;
-constexpr Array<HistoryEntry> history{0x80126C0C};
-constexpr Table<u32> colours{0x80126E0C};  // red in byte 0, green in bytes 1 and 2
-constexpr Table<u8> sizes{0x80126F0C};
+constexpr Array<HistoryEntry> history{trail_history};
+constexpr Table<u32> colours{trail_colours};  // red in byte 0, green in bytes 1 and 2
+constexpr Table<u8> sizes{trail_sizes};
 /// The entries at either end stay unlit.
 constexpr s32 first_lit = 2, last_lit = 61;
 /// Main state 1 with state 6: the tracked actor's spin-hop.

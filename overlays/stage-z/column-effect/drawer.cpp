@@ -23,7 +23,7 @@ constexpr s32 helix_points = 36, unlit_points = 2, helix_brightness = 148, helix
 constexpr s32 bar_points = 3, bar_step = 300, bar_depth_bias = -50, bar_fade_per_unit = 8;
 
 constexpr Address flash_model = 0x8013FF74, column_model = 0x8013FF08;
-constexpr Address tint_template = 0x8010A1AC, bar_colour_template = 0x8010A2D0, bar_flag_template = 0x8010A2E0;
+constexpr Address bar_colour_template = 0x8010A2D0, bar_flag_template = 0x8010A2E0;
 
 constexpr Ref<ColumnEffect> self{s2};
 constexpr Int index{s1}, angle{s3}, random{v0};
