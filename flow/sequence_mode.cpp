@@ -45,7 +45,8 @@ Answer sequence_mode() {
         CASE(0x80106AB4, 2) {
             CALL(play_sequence(0), 0x80106ABC, 2);
             if (ended) goto stop_playing;
-            IF (AT(0x80106AC4, 6, at<s32>(movie_frame_number.address) >= skippable_from), AND(0x80106ADC, 4, pad_buttons)) {
+            IF (AT(0x80106AC4, 6, at<s32>(movie_frame_number.address) >= skippable_from),
+                AND(0x80106ADC, 4, pad_buttons)) {
                 BLOCK(0x80106AEC, 3);
                 skip_requested = true;
             }

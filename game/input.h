@@ -24,7 +24,7 @@ struct Pad {
 };
 
 inline constexpr Cell<u16> pad_buttons{0x800E7E68};  // newly pressed this frame
-inline constexpr Cell<u16> input_bits{0x800ECF54};  // held down: the pad record's word at +0x0C
+inline constexpr Cell<u16> input_bits{0x800ECF54};   // held down: the pad record's word at +0x0C
 inline constexpr Cell<u16> previous_input_bits{0x800ECF56};
 
 /// The controller as the resident program reads it; its buttons at +0x0C are input_bits.

@@ -57,5 +57,4 @@ struct VariantActor : sprite_actor::SpriteActor {
 /// The resource that their set-ups copy into Actor::resource first.
 inline constexpr Cell<u32> variant_sprite_resource{0x800ECF80};
 
-
 }  // namespace stage_f_variant

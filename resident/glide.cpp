@@ -13,8 +13,7 @@ constexpr int surface_drag_status = 0x60, extra_drag = 128;
 
 // Where the resident program carries on.
 constexpr Address still_moving = resident_800561A0.address, coast_forward = resident_80056994.address,
-                  coast_backward = resident_80056A60.address,
-                  keep_push = 0x80056A58;
+                  coast_backward = resident_80056A60.address, keep_push = 0x80056A58;
 
 constexpr Ref<MainActor> self{a0};
 

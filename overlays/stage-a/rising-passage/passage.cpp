@@ -3,8 +3,8 @@
 
 #include "game/compare_tree.h"
 #include "game/main_actor_moves.h"
-#include "game/stage_objects.h"
 #include "game/resources.h"
+#include "game/stage_objects.h"
 
 using namespace rising_passage;
 
@@ -26,7 +26,7 @@ constexpr int home_zone = 6, reload_step_count = 5, model_slot = 47, sector_shif
 constexpr int keeps_models = 0x2210, outfit = 0x0F;  // in the main actor's status
 
 constexpr Table<u32> states{0x80109D34}, reload_steps{0x80109D54};
-constexpr Address tables_page = 0x80110000;  // readied for either table; an index past it returns with this
+constexpr Address tables_page = 0x80110000;           // readied for either table; an index past it returns with this
 constexpr Array<DiscSpan> outfit_models{load_table};  // the background loads, by outfit
 
 constexpr Routine rise{0x80121208};

@@ -2,9 +2,9 @@
 // and its release.
 #include "game/compare_tree.h"
 #include "game/items.h"
+#include "game/resources.h"
 #include "game/stage_d_routines.h"
 #include "overlays/stage-d/four-variant-actor/four_variant_actor.h"
-#include "game/resources.h"
 
 namespace four_variant_actor {
 namespace {

@@ -1,7 +1,7 @@
 // The kind-0 parent's scripted sequence: one step a run, through a table on its sub-state, from the first placement
 // to the end, where its life is over. Also the set-up of the model that it shows in the later steps.
-#include "overlays/stage-d/three-child-parent/parent.h"
 #include "game/stage_d_routines.h"
+#include "overlays/stage-d/three-child-parent/parent.h"
 
 namespace stage_d::three_child_parent {
 namespace {
@@ -218,7 +218,6 @@ Answer scripted_steps() {
         return frame.ret();
     }
 }
-
 
 /// Answers 1 once the model is attached.
 Answer set_up_model() {

@@ -1,7 +1,7 @@
 // The two-variant actor's life: set-up once the resident program takes its model, then every frame the machine of its
 // variant and, while it is shown, its model and the two linked records that show it.
-#include "overlays/stage-d/two-variant-actor/two_variant_actor.h"
 #include "game/stage_d_routines.h"
+#include "overlays/stage-d/two-variant-actor/two_variant_actor.h"
 
 namespace stage_d::two_variant_actor {
 namespace {
@@ -66,7 +66,8 @@ Answer drive() {
     set_up:
         BLOCK(0x8011D5D0, 7);
         resources = resource_ptr_table.address;
-        CALL(resident_800519E0(a0, shared_figure_parts, model_block, shared_figure_table), 0x8011D5EC, 2);  // a0 from the dispatch
+        CALL(resident_800519E0(a0, shared_figure_parts, model_block, shared_figure_table), 0x8011D5EC,
+             2);  // a0 from the dispatch
         if (answer) goto epilogue;
         BLOCK(0x8011D5F4, 6);
         v1 = actor_resource;

@@ -1,8 +1,8 @@
 // The attached object's life: its set-up and the main actor's arrival on it, the normal frame with its oscillation,
 // ride and zone test, and the states that hold or carry the main actor until it leaves or the area changes.
+#include "game/stage_e_routines.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-e/attached-strip-object/attached_object.h"
-#include "game/stage_e_routines.h"
 
 namespace stage_e::attached_object {
 namespace {
@@ -188,7 +188,8 @@ Answer behave() {
             BLOCK(0x8012A7C0, 14);
             {
                 const s16 range = zone_range_index[self->variant() - first_zoned_type];
-                const s16 low = at<s16>(kind_ranges.address + 4 * range), high = at<s16>(kind_ranges.address + 4 * range + 2);
+                const s16 low = at<s16>(kind_ranges.address + 4 * range),
+                          high = at<s16>(kind_ranges.address + 4 * range + 2);
                 const s16 zone = ref_zone;
                 if (zone < low) goto outside;
                 v0 = high < zone;

@@ -1,7 +1,7 @@
 // The main actor against the first and the second object list, once a frame. The kind of each listed object picks,
 // through a table of the overlay, the case that hands the pair to its contact routine.
-#include "overlays/stage-e/contact-passes/passes.h"
 #include "game/stage_e_routines.h"
+#include "overlays/stage-e/contact-passes/passes.h"
 
 namespace stage_e_passes {
 namespace {
@@ -10,8 +10,8 @@ constexpr Table<u32> first_list_cases{0x80109190}, second_list_cases{0x801092F0}
 constexpr int first_list_kinds = 0x57;
 constexpr int first_second_list_kind = 0x0C, last_second_list_index = 0x59;
 
-constexpr Routine meet_disc{0x8010BE94}, meet_bystander{0x8010E4B0},
-    meet_guarded_bystander{0x8010E6BC}, meet_gated_reach{0x8010BB74};
+constexpr Routine meet_disc{0x8010BE94}, meet_bystander{0x8010E4B0}, meet_guarded_bystander{0x8010E6BC},
+    meet_gated_reach{0x8010BB74};
 constexpr Routine meet_slope{0x8010CA24}, meet_margined_cylinder{0x8010DBEC};
 constexpr Routine meet_reference_point{0x8010D188}, meet_from_above{0x8010D90C}, push_out_by_table{0x8010E0C4},
     push_out_or_resolve{0x8010E1E8}, push_out_and_turn{0x8010E338};

@@ -1,8 +1,8 @@
 // The behaviour routine of the kind-switched object: one routine for twelve kinds, whose set-up, run and finish each
 // do their kind's work, mostly through the resident program.
 #include "game/compare_tree.h"
-#include "overlays/stage-e/kind-switched-objects/kind_switched.h"
 #include "game/stage_e_routines.h"
+#include "overlays/stage-e/kind-switched-objects/kind_switched.h"
 
 namespace stage_e_kind_switched {
 namespace {

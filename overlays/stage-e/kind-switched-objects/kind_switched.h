@@ -9,7 +9,6 @@
 
 namespace stage_e_kind_switched {
 
-
 /// Most spawners take the record from this pool.
 inline constexpr int object_pool = 1, object_category = 5, object_kind = 3;
 

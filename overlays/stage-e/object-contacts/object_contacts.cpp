@@ -8,7 +8,6 @@
 namespace stage_e_object_contacts {
 namespace {
 
-
 constexpr u16 top_surface = 0x8700;      // the surface that an actor set on top is left standing on
 constexpr s16 surface_ceiling = -0x987;  // above it, an actor set on top keeps its surface
 constexpr int part_manner = 0x1200;

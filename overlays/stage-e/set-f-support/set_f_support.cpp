@@ -15,7 +15,6 @@ struct Pose : Record {
     FIELD(u16, third, 0x04)
 };
 
-
 struct SetFActor : Actor {
     FIELD(u8, cycle_phase, 0x03)    // Phase
     FIELD(u16, phase_steps, 0x0E)   // steps of the current phase

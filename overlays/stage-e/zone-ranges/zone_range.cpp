@@ -14,7 +14,6 @@ struct ZoneRange : Record {
     FIELD(s16, high, 2)
 };
 
-
 Answer in_zone_range() {
     constexpr Int value{a0}, zone{a1}, index{a2};
     constexpr Cursor<ZoneRange> range{v1};

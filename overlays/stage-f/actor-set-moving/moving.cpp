@@ -8,7 +8,8 @@
 namespace stage_f_actor_set {
 namespace {
 
-constexpr Routine read_input_direction{0x8010DAB4}, steer_with_turnaround{0x8010D0B4}, check_hand_over{0x8010D84C}, probe_ground{0x8010DF90};
+constexpr Routine read_input_direction{0x8010DAB4}, steer_with_turnaround{0x8010D0B4}, check_hand_over{0x8010D84C},
+    probe_ground{0x8010DF90};
 
 enum HandOver { none, taken };
 

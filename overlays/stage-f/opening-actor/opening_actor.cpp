@@ -5,8 +5,8 @@
 #include "game/items.h"
 #include "game/part.h"
 #include "game/progress.h"
-#include "game/services.h"
 #include "game/resources.h"
+#include "game/services.h"
 
 namespace stage_f_opening_actor {
 namespace {

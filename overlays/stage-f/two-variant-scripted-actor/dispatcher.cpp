@@ -6,8 +6,7 @@
 namespace stage_f_two_variant {
 namespace {
 
-constexpr Routine set_up_beside_parent{0x8012ACC0}, run_beside_parent{0x8012ADF0},
-    run_dropping{0x8012AFC0};
+constexpr Routine set_up_beside_parent{0x8012ACC0}, run_beside_parent{0x8012ADF0}, run_dropping{0x8012AFC0};
 
 constexpr s32 sprite_index = 5, model_bank = 12, drop_model = 31;
 constexpr s32 outcome_task = 36, drop_task = 41;

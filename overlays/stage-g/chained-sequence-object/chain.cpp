@@ -1,7 +1,7 @@
 // The chain of the chained sequence object: as each sequence ends it decides from the progress flags whether another
 // link follows, and between the ends it counts the steps at which the linked record is turned, marked and led.
-#include "overlays/stage-g/chained-sequence-object/chained_sequence_object.h"
 #include "game/resources.h"
+#include "overlays/stage-g/chained-sequence-object/chained_sequence_object.h"
 
 namespace stage_g::chained_sequence_object {
 namespace {

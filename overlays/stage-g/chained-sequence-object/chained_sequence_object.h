@@ -3,9 +3,9 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/resources.h"
 #include "game/stage_g_assets.h"
 #include "game/stage_g_objects.h"
-#include "game/resources.h"
 
 namespace stage_g::chained_sequence_object {
 

@@ -1,8 +1,8 @@
 // The chained sequence object's life: its set-up, which picks the link of the chain to start at from the progress
 // flags, and the states that wait for an event, open the chain, close it and hand an item on.
 #include "game/compare_tree.h"
-#include "overlays/stage-g/chained-sequence-object/chained_sequence_object.h"
 #include "game/resources.h"
+#include "overlays/stage-g/chained-sequence-object/chained_sequence_object.h"
 
 namespace stage_g::chained_sequence_object {
 namespace {

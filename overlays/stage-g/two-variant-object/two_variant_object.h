@@ -43,5 +43,4 @@ inline constexpr Cell<u8> script_choice_flag{0x800BFAFD};
 inline constexpr Routine hopping_handler{0x8011C2A0}, sequence_set_up{0x8011C9C8}, sequence_handler{0x8011CA78},
     wait_for_contact{0x8011CB20}, play_script_row{0x8011CBD4}, act_on_mode{0x8011C710}, close_row{0x8011CCD0};
 
-
 }  // namespace stage_g::two_variant_object

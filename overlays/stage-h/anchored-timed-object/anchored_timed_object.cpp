@@ -1,9 +1,9 @@
 // The anchored timed object of stage H: a short-lived record that rides on the current actor at a fixed offset for
 // ten frames, and in the last four of them fires its effect once if something touches it. Its contact window is
 // also a routine of its own.
+#include "game/scratchpad.h"
 #include "game/stage_h_routines.h"
 #include "overlays/stage-h/anchored-timed-object/placement.h"
-#include "game/scratchpad.h"
 
 namespace stage_h::anchored_timed_object {
 namespace {

@@ -1,7 +1,7 @@
 // The placement on the current actor as routines of their own: one with the returning object's offsets, one with
 // the spinning returning object's.
-#include "overlays/stage-h/anchored-timed-object/placement.h"
 #include "game/scratchpad.h"
+#include "overlays/stage-h/anchored-timed-object/placement.h"
 
 namespace stage_h::anchored_placement {
 namespace {

@@ -1,8 +1,8 @@
 // The contest's turns: each object waits for the signal of the one before it, plays two sequences with a value picked
 // between them, and signals the next; the third object's last sequence ends the round for all three.
+#include "game/resources.h"
 #include "game/stage_z_routines.h"
 #include "overlays/stage-z/contest/contest.h"
-#include "game/resources.h"
 
 namespace stage_z::contest {
 namespace {
