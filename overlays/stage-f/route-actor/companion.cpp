@@ -20,7 +20,7 @@ Answer spawn_companion() {
         if (companion == 0) goto done;
         BLOCK(0x8012B424, 6);
         companion->variant() = 0;
-        companion->behaviour() = two_variant_scripted_behaviour;
+        companion->behaviour() = stage_f::two_variant_scripted_behaviour;
         companion->parent() = parent;
     done:
         JOIN(0x8012B43C, 4);

@@ -74,7 +74,7 @@ inline Answer reply_when_script_ends(Ref<SixRoutineActor> self) {
         CALL(gate_query(), 0x50, 2);
         if (v0 != 0) return done(later_reply_due);
         BLOCK(0x58, 2);
-        a1 = shut_gate_reply;
+        a1 = stage_f::shut_gate_reply;
         return done(early_reply_due);
     }
 }

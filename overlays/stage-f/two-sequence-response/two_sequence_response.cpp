@@ -19,7 +19,7 @@ struct ResponseActor : Actor {
 };
 
 struct Mode {
-    enum : u8 { first_sequence, common_start_script };
+    enum : u8 { first_sequence, second_sequence };
 };
 
 struct SequenceState {

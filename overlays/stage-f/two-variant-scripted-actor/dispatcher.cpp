@@ -197,7 +197,7 @@ Answer spawn_two_variant_actor() {
         if (actor == 0) goto finish;  // v0 is then already the answer
         BLOCK(0x8012B470, 6);
         actor->variant() = Variant::dropping;
-        actor->behaviour() = two_variant_scripted_behaviour;
+        actor->behaviour() = stage_f::two_variant_scripted_behaviour;
         actor->placing_parent() = 0;
     finish:
         JOIN(0x8012B488, 5);
