@@ -1,5 +1,6 @@
 // The sequence mode: plays two sequences, one after the other, and then resets the game.
 #include "flow/flow.h"
+#include "game/movie.h"
 
 namespace flow {
 namespace {
@@ -7,7 +8,6 @@ namespace {
 constexpr Table<Address> step_table{0x80106254};
 constexpr u32 step_count = 5;
 
-constexpr Cell<s32> sequence_time{0x1F800250};
 constexpr s32 skippable_from = 1126;
 
 /// Of the loaded overlay. Takes the sequence's number, and answers whether it has ended.
@@ -16,7 +16,7 @@ constexpr Routine play_sequence{0x80112660};
 void rewind_sequence() {
     skip_requested = false;
     load_status = 0;
-    sequence_time = 0;
+    movie_frame_number = 0;
 }
 
 /// Only the first sequence can be skipped, and only once most of it has played.
@@ -45,7 +45,8 @@ Answer sequence_mode() {
         CASE(0x80106AB4, 2) {
             CALL(play_sequence(0), 0x80106ABC, 2);
             if (ended) goto stop_playing;
-            IF (AT(0x80106AC4, 6, sequence_time >= skippable_from), AND(0x80106ADC, 4, pad_buttons)) {
+            IF (AT(0x80106AC4, 6, at<s32>(movie_frame_number.address) >= skippable_from),
+                AND(0x80106ADC, 4, pad_buttons)) {
                 BLOCK(0x80106AEC, 3);
                 skip_requested = true;
             }

@@ -6,7 +6,7 @@
 using namespace psx;
 
 struct Pad {
-    static constexpr u16 with_axes = 7;  // in pad_kind
+    static constexpr u16 with_axes = 7;  // in pad_state->kind()
 
     enum : u16 {
         select = 0x0001,
@@ -24,20 +24,16 @@ struct Pad {
 };
 
 inline constexpr Cell<u16> pad_buttons{0x800E7E68};  // newly pressed this frame
-inline constexpr Cell<u16> pad_kind{0x800ECF48};     // 7: the pad has axes
-inline constexpr Cell<u8> pad_axis_x{0x800ECF52};
-inline constexpr Cell<u8> pad_axis_y{0x800ECF53};
-inline constexpr Cell<u16> input_bits{0x800ECF54};  // held down
+inline constexpr Cell<u16> input_bits{0x800ECF54};   // held down: the pad record's word at +0x0C
 inline constexpr Cell<u16> previous_input_bits{0x800ECF56};
 
-/// The controller as the resident program reads it: the record whose cells stand above.
+/// The controller as the resident program reads it; its buttons at +0x0C are input_bits.
 struct PadState : Record {
     FIELD(u16, kind, 0x0)  // Pad::with_axes: it has the two axes
     FIELD(u8, level_a, 0x8)
     FIELD(u8, level_b, 0x9)
     FIELD(s8, axis_x, 0xA)
     FIELD(s8, axis_y, 0xB)
-    FIELD(u16, buttons, 0xC)  // Pad bits
 };
 inline constexpr Ptr<PadState> pad_state{0x800ECF48};
 

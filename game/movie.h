@@ -43,7 +43,8 @@ struct StreamFrameHeader : Record {
     FIELD(u16, height, 0x12)
 };
 
-/// The number of the last frame fetched; the flow controller reads it.
+/// The number of the last frame fetched; the flow controller's sequence mode clears it and lets a sequence be skipped
+/// once it is far enough on.
 inline constexpr Cell<u32> movie_frame_number{0x1F800250};
 /// 1 once the movie's file is found, 2 after each finished frame, 0 once the movie is over. The same cell tells of
 /// background loads elsewhere.

@@ -46,6 +46,8 @@ inline constexpr Address fourth_talk_script{0x800A3E58};
 // Motions and animations that figures of several areas share.
 inline constexpr Address common_motions{0x80017FE8};
 inline constexpr Address figure_animations{0x8001B4DC};
+/// Animations by pose or shape, which set-ups of several areas hand to the resident animation player.
+inline constexpr Address pose_animations{0x8001B7B0};
 
 // Vectors that effects hand to the resident transform set-up.
 inline constexpr Address effect_default_rotation{0x800A1CCC};

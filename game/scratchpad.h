@@ -24,7 +24,7 @@ struct FadeDirection : Record {
     FIELD(s16, minus_cos, 0)
     FIELD(s16, minus_sin, 2)
 };
-inline constexpr Ptr<FadeDirection> fade_direction{0x1F8000C0};
+inline constexpr Ptr<FadeDirection> fade_direction{scratch_vector.address};
 
 inline constexpr Cell<u8> frame_buffer_index{0x1F800135};
 inline constexpr Cell<u8> object_gate_byte{0x1F800137};  // nonzero during a scene: most actors hold still

@@ -170,6 +170,8 @@ inline Call burst_model(Address model, Ptr<Record> position, s32 speed, s32 styl
     return resident_80027144(model, position, speed, style);
 }
 inline Call show_notice(s32 notice) { return resident_8004ED94(notice, 65); }
+/// The drawing routine of the marker that a leading actor makes at set-up and places on the ground below it.
+inline constexpr Routine marker_drawing = resident_8002AB5C;
 /// (point, radius, 1): hands the resident program a point of three halves that an actor stands on or near.
 inline constexpr Routine report_point = resident_8002AE0C;
 inline Call play_sound(s32 sound, s32 pitch, s32 volume) { return resident_80074590(sound, pitch, volume); }

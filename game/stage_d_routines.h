@@ -3,6 +3,21 @@
 
 #include "game/game.h"
 
+// ---- behaviours and checks that other kinds install or call ----
+
+/// The eight-type actor's behaviour: it runs the worker of the actor's type. Spawners install it in their children.
+inline constexpr Routine eight_type_behaviour{0x8012DA04};
+/// (actor): 1 when a newly touched part starts a motion; the multi-part actor's swing and the composite's handlers
+/// ask it after each step.
+inline constexpr Routine check_multi_part_hit{0x801308E0};
+
+/// The figure of thirteen parts that the two-variant actor and the three-child parent's sequence set up alike: its part
+/// table and the sequence data that it plays.
+inline constexpr int shared_figure_parts = 13;
+inline constexpr Address shared_figure_table = 0x8014C0BC, shared_figure_sequence = 0x8014DE54;
+/// The view shot that the twelve-step sequence rises to and the composite's kind-4 sequence starts again from.
+inline constexpr Address rising_view_shot = 0x8014A1E0;
+
 // ---- contacts of an acting record with an object's part records ----
 
 /// (acting record, obstacle, its part, mode): 0 when apart, 1 pushed aside, 2 or 3 set against the part's low-y or

@@ -4,6 +4,47 @@
 #include "game/game.h"
 #include "game/resources.h"
 
+// ---- routines that objects of several kinds install or call ----
+
+/// The kind-switched objects' behaviour, which their spawners and the two-variant object's companion install.
+inline constexpr Routine kind_switched_behaviour{0x80112100};
+/// (object): behaviour set A's part set-up of its plain types; the reactive prop sets up its two parts with it.
+inline constexpr Routine set_up_plain_parts{0x80113D44};
+/// A drawing that shows the frame of the current index of the record's image sequence, scaled, and moves it on.
+inline constexpr Routine sequenced_image_drawing{0x8012E868};
+/// (first face, ordering table, count, shading factors): the model renderer's triangles and quads, each shaded by
+/// the reference factors that it is handed.
+inline constexpr Routine reference_triangles{0x801316A8}, reference_quads{0x80131BB0};
+
+/// Behaviour set A's dispatcher, the behaviour of its objects, which its spawners, the kind-switched objects and the
+/// sequence objects install in the records they make.
+inline constexpr Routine set_a_behaviour{0x801156A4};
+/// (mover, object): the contact of the main actor's passes and the object contacts with an object's anchor cylinder.
+inline constexpr Routine meet_at_anchor{0x8010C008};
+/// The sprites that several kinds hand to attach_sprite: the kind-switched, attached and bobbing objects and
+/// behaviour set A's rising objects.
+inline constexpr Address stage_e_sprite_table = 0x80139294;
+
+/// A low and a high bound, one entry per range number: behaviour set A's kinds pick theirs through range_of_kind, and
+/// the attached strip object and the zone ranges read them too.
+struct KindRange : Record {
+    static constexpr u32 size = 4;
+    FIELD(s16, low, 0)
+    FIELD(s16, high, 2)
+};
+inline constexpr Array<KindRange> kind_ranges{0x80135BA0};
+
+/// Behaviour set F's table of ranges, one entry per kind index: the stretch of one axis that the actor keeps to, and
+/// how it is placed on the ground.
+struct AxisRange : Record {
+    static constexpr u32 size = 6;
+    FIELD(s16, low, 0x00)
+    FIELD(s16, high, 0x02)
+    FIELD(u8, axis, 0x04)  // 0: x, any other value: z
+    FIELD(u8, ground_mode, 0x05)
+};
+inline constexpr Array<AxisRange> set_f_ranges{0x80137214};
+
 /// (no arguments): copies one palette row within video memory as the frame is drawn.
 inline constexpr Routine copy_palette_row{0x80111BE0};
 

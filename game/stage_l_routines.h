@@ -44,6 +44,9 @@ struct BoundaryRecord : Record {
     FIELD(s16, y, 0x2E)
     FIELD(s16, z, 0x30)
 };
+/// The history of the burst trail, one entry a frame, and the colours and sizes that go with its entries; the small
+/// routines draw the ribbon from the same tables.
+inline constexpr Address trail_history = 0x80126C0C, trail_colours = 0x80126E0C, trail_sizes = 0x80126F0C;
 /// The ground marker that stage L shares with other stages reads this word as `keep_other_markers` (stage H's
 /// companion records): while a boundary record is set, markers stay whatever their parent.
 inline constexpr Cell<Ptr<BoundaryRecord>> boundary_record_ptr{0x1F800260};

@@ -1,6 +1,7 @@
 // Routines of stage Z that objects in several of its folders call or install, each under one name.
 #pragma once
 
+#include "game/effects.h"
 #include "game/game.h"
 
 // ---- overlay tables ----
@@ -15,6 +16,18 @@ inline constexpr Address figure_motions = 0x80140F7C;
 inline constexpr Address walker_motions = 0x80142108;
 /// The motions that the multi-phase object that fires shots blends between, and the attached object's turned form.
 inline constexpr Address turned_motions = 0x80141E14;
+/// The models that the floating object and the oscillating object's sequenced part take, by their step index; the
+/// oscillating object's second sequence takes the row after.
+inline constexpr Table<s16> step_models{0x8013F208}, second_step_models{0x8013F210};
+/// Factors by level, four bytes a level up to level 5: the floating object times its travel by the first half of its
+/// level's, and the oscillating object its two waits by both halves.
+inline constexpr Address level_factors = 0x8013F218;
+/// The parts of the jointed objects' figure, which the multi-phase object takes while it is idle.
+inline constexpr Address idle_figure_parts = 0x8013B9EC;
+/// The tint packet that the column effect copies; the jittered model copies it into its frame too, and never reads it.
+inline constexpr Address tint_template = 0x8010A1AC;
+/// The image sheet that the arc flight draws its point with and the column effect its bars.
+inline constexpr effects::ImageSheet glow_sheet{0x8013FFE0};
 
 // ---- steps of objects ----
 

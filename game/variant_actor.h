@@ -57,7 +57,4 @@ struct VariantActor : sprite_actor::SpriteActor {
 /// The resource that their set-ups copy into Actor::resource first.
 inline constexpr Cell<u32> variant_sprite_resource{0x800ECF80};
 
-/// The point that the event sequence shakes: the camera record's focus, x 0x800E8042, y 0x800E8046, z 0x800E804A.
-inline constexpr Address jitter_base = 0x800E8008;
-
 }  // namespace stage_f_variant

@@ -12,8 +12,8 @@ enum Push { backward = 1, pushing = 2, push_bits = 3 };
 constexpr int surface_drag_status = 0x60, extra_drag = 128;
 
 // Where the resident program carries on.
-constexpr Address still_moving = 0x800561A0, coast_forward = 0x80056994, coast_backward = 0x80056A60,
-                  keep_push = 0x80056A58;
+constexpr Address still_moving = resident_800561A0.address, coast_forward = resident_80056994.address,
+                  coast_backward = resident_80056A60.address, keep_push = 0x80056A58;
 
 constexpr Ref<MainActor> self{a0};
 

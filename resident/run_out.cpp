@@ -17,7 +17,7 @@ enum Aim { first_oblique = 2, second_oblique = 3 };
 constexpr int spent = 2;  // in the event byte
 constexpr int least_speed = 70, spin_step = 128, settling_step = 8;
 constexpr int level_spin = 0xC00, first_oblique_spin = 0x980, second_oblique_spin = 0x700;
-constexpr Address fly_on = 0x8006B220;
+constexpr Address fly_on = resident_8006B220.address;
 
 constexpr Ref<Projectile> self{a0};
 constexpr Ref<Flight> flight{a1};

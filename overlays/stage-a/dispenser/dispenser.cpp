@@ -3,6 +3,7 @@
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/maths.h"
+#include "game/resources.h"
 
 namespace {
 
@@ -25,7 +26,6 @@ constexpr int swell_step = 256, item_angle = 3072, wobble_step = 512, first_wobb
 constexpr int item_variant = 12, item_height = 120;
 constexpr int looked_at = 3, notice_time = 30, first_use_notice = 91, unused_notice = 97, used_notice = 98;
 
-constexpr Address animations = 0x8001B7B0;  // indexed by Shape
 constexpr Address stage_a_places = 0x80145400;
 
 constexpr Routine take_shape{0x8012022C}, run_sequence{0x80120338};
@@ -145,7 +145,7 @@ Answer sequence(Table<u32> states) {
             BLOCK(0x80120390, 5);
             ++self->state();
             CALL(moved(take_shape)(self, used, bank), 0x801203A4, 5);
-            CALL(start_animation(self, animations, used), 0x801203B8, 10);
+            CALL(start_animation(self, pose_animations, used), 0x801203B8, 10);
             used_dispensers |= 1u << (self->number() & 31);
             CALL(resident_8004ED94(first_use_notice, 65, area_number.address), 0x801203E0, 2);
             goto finish;
@@ -232,7 +232,7 @@ Answer set_up(Ref<Dispenser> self) {
             animation = unused;
         }
         JOIN(0x801206EC, 2);
-        CALL(start_animation(self, animations, animation), 0x801206F4, 16);
+        CALL(start_animation(self, pose_animations, animation), 0x801206F4, 16);
         self->flags() = ActorFlag::active;
         set_extents(self, 400, 800, 180, 180);
         self->contact() = 0;

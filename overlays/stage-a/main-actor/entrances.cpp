@@ -69,13 +69,12 @@ Answer start_indoors() {
 
 Answer enter_area() {
     constexpr int drained_floor_y = -5132;
-    constexpr Cell<u32> carried_over_word{0x1F800248};
     constexpr Int entrance{v1}, pose{a1};
 
     ROUTINE(0x80112238, 8) {
         medium_frame.open();
         newcomer = a0;
-        carried_over_word = 0;
+        follow_target_ptr = 0;  // nothing is followed from the last area
         CALL(resident_8006F0E4(newcomer), 0x80112258, 6);
         newcomer->visible() = true;
         newcomer->slope() = 0;

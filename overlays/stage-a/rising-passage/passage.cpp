@@ -3,6 +3,7 @@
 
 #include "game/compare_tree.h"
 #include "game/main_actor_moves.h"
+#include "game/resources.h"
 #include "game/stage_objects.h"
 
 using namespace rising_passage;
@@ -25,9 +26,8 @@ constexpr int home_zone = 6, reload_step_count = 5, model_slot = 47, sector_shif
 constexpr int keeps_models = 0x2210, outfit = 0x0F;  // in the main actor's status
 
 constexpr Table<u32> states{0x80109D34}, reload_steps{0x80109D54};
-constexpr Address tables_page = 0x80110000;  // readied for either table; an index past it returns with this
-constexpr Array<DiscSpan> outfit_models{0x800FB170};
-constexpr Cell<u16> disc_task_state{0x801FE0E0};  // 0 when the drive is free
+constexpr Address tables_page = 0x80110000;           // readied for either table; an index past it returns with this
+constexpr Array<DiscSpan> outfit_models{load_table};  // the background loads, by outfit
 
 constexpr Routine rise{0x80121208};
 
@@ -221,7 +221,7 @@ Answer reload() {
             if (!passed()) return done();
         }
         CASE(0x801219E4, 5) {
-            if (disc_task_state) {
+            if (resident_busy) {
                 BLOCK(0x801219F8, 2);
                 CALL(stop_disc_task(), 0x80121A00, 2);
                 return done();

@@ -1,6 +1,7 @@
 // The arc point builder: eight points of an arc in a record, from a low bound along a quarter sine up to a peak over
 // a centre and back down to a high bound, on the x axis for variant 0 and on z for the others.
 #include "game/game.h"
+#include "game/stage_d_routines.h"
 
 namespace stage_d::arc_points {
 namespace {
@@ -12,16 +13,6 @@ struct ArcRecord : Actor {
     TABLE(s16, point, 0x60)  // eight pairs of a horizontal coordinate and a y
 };
 
-/// A variant's entry in the bounds table: the x range, then the z range.
-struct Bounds : Record {
-    static constexpr u32 size = 10;
-    FIELD(u16, low_x, 2)
-    FIELD(u16, low_z, 4)
-    FIELD(u16, high_x, 6)
-    FIELD(u16, high_z, 8)
-};
-
-constexpr Array<Bounds> bounds{0x80149EC4};
 constexpr u32 z_variants_end = 3;
 constexpr int low_peak = 128;  // taken off the height of variants 0 and 1
 
@@ -38,8 +29,9 @@ Answer build_arc() {
         kind = self->variant();
         if (kind != 0) goto z_axis;
         BLOCK(0x80129ECC, 8);
-        low = bounds[0]->low_x();
-        high = bounds[0]->high_x();
+        // Variant 0 spans the first box's x bounds, the others their own box's z bounds, read unsigned.
+        low = u16(box_table[0]->first_x());
+        high = u16(box_table[0]->second_x());
         centre = self->centre_x();
         goto spans;
     z_axis:
@@ -47,8 +39,8 @@ Answer build_arc() {
         if (u32(kind) >= z_variants_end) goto adjust;
         BLOCK(0x80129EF4, 2);
         JOIN(0x80129EFC, 11);
-        low = bounds[kind]->low_z();
-        high = bounds[kind]->high_z();
+        low = u16(box_table[kind]->first_z());
+        high = u16(box_table[kind]->second_z());
         centre = self->centre_z();
     spans:
         JOIN(0x80129F28, 4);

@@ -32,7 +32,6 @@ constexpr Routine motion{0x80135414};
 /// The first variant stands at the far end of its box when the main actor comes from beyond it.
 constexpr Cell<s16> far_end_x{0x8014A7BA};  // x_max of the first variant's push box
 /// The main actor's main state and state together: 2 and 3.
-constexpr Cell<u16> main_state_pair{0x800E7E84};
 constexpr u16 returning_from_far_side = 0x0302;
 constexpr u8 home_zone = 28, other_home_zone = 38;
 constexpr u8 last_held_zone = 21, distance_zone = 23, first_far_zone = 32;
@@ -127,7 +126,7 @@ Answer behaviour() {
         reset = 0;
         if (self->variant() != 0) goto home_zones;
         BLOCK(0x80135F90, 5);
-        if (main_state_pair != returning_from_far_side) goto home_zones;
+        if (main_actor->state_pair() != returning_from_far_side) goto home_zones;
         BLOCK(0x80135FA4, 6);
         reset = ref_position->x() < far_end_x;
     home_zones:

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/stage_d_routines.h"
 
 namespace stage_d::composite {
 
@@ -46,8 +47,6 @@ inline constexpr Routine step_toward_limit{0x8012F494}, swing_handler{0x8012F5B4
 inline constexpr Routine swing_second_angle{0x80130524};
 /// (actor, permission): 0, 1 or 2 from the contact bits; with permission, also sets the swing rate.
 inline constexpr Routine pick_direction{0x80130788};
-/// (actor): 1 when a newly touched part starts a motion.
-inline constexpr Routine trigger_motion{0x801308E0};
 /// (actor): 1 when the main actor reaches the parts in one of its moves.
 inline constexpr Routine test_main_actor_reach{0x80130AC4};
 /// (actor): marks the neighbours of a turned part.

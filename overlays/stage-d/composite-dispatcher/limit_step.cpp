@@ -67,7 +67,7 @@ Answer step_to_limit() {
         self->mode() = 0;
     trigger:
         JOIN(0x8012F59C, 2);
-        CALL(trigger_motion(self), 0x8012F5A4);
+        CALL(check_multi_part_hit(self), 0x8012F5A4);
     back:
         BLOCK(0x8012F5A4, 4);
         return frame.ret();

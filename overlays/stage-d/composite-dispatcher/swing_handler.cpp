@@ -387,7 +387,7 @@ Answer swing_part() {
         JOIN(0x8012FD28, 4);
         if (self->mode() == 0) goto take_trigger;
         BLOCK(0x8012FD38, 7);
-        CALL(trigger_motion(self), 0x8012FD54, 2);
+        CALL(check_multi_part_hit(self), 0x8012FD54, 2);
         goto back;
     take_trigger:
         BLOCK(0x8012FD5C, 2);

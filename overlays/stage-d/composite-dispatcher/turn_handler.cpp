@@ -228,7 +228,7 @@ Answer turn_part() {
 
     tail:
         JOIN(0x801303F8, 2);
-        CALL(trigger_motion(self), 0x80130400, 4);
+        CALL(check_multi_part_hit(self), 0x80130400, 4);
         if (v0 == 0) goto wobble;
         BLOCK(0x80130410, 20);
         turned_part(self)->roll() = self->turn_target() & 0xFFF;

@@ -1,6 +1,7 @@
 // The kind-4 composite actor's sequence: it raises its first part and lets the main actor's camera follow, then
 // turns its first part ever faster with the main actor carried round it, sinks it, and ends once the sequence byte
 // has gone far enough. Other actors move the same sequence byte.
+#include "game/stage_d_routines.h"
 #include "overlays/stage-d/composite-kinds/composite_kinds.h"
 
 namespace stage_d::composite_kinds {
@@ -8,9 +9,9 @@ namespace {
 
 constexpr u32 phase_count = 22;
 constexpr Table<u32> phase_blocks{0x80109CA8};
-constexpr Address rising_shot = 0x8014A1D4, restart_shot = 0x8014A1E0, raised_shot = 0x8014A1EC,
-                  raised_move = 0x8014A1F8, lowering_move = 0x8014A204, turning_shot = 0x8014A210,
-                  landing_shot = 0x8014A21C, closing_shot = 0x8014A234;
+constexpr Address rising_shot = 0x8014A1D4, raised_shot = 0x8014A1EC, raised_move = 0x8014A1F8,
+                  lowering_move = 0x8014A204, turning_shot = 0x8014A210, landing_shot = 0x8014A21C,
+                  closing_shot = 0x8014A234;
 constexpr Cell<s16> restart_lift{0x8014A134};           // the first part's lift once the rise starts again
 constexpr Cell<s16> restarted_focus_limit{0x8014A1E8};  // the camera focus goes no lower after the restart
 constexpr Cell<s16> burst_effect = effect_kinds[0], raised_effect = effect_kinds[2], turning_effect = effect_kinds[3];
@@ -164,7 +165,7 @@ Answer sequence() {
             BLOCK(0x8012B094, 4);
             if (first_part()->offset_y() < restart_lift_from) goto follow;
             BLOCK(0x8012B0A4, 4);
-            CALL(resident_8006CBD0(view, restart_shot), 0x8012B0B4, 14);
+            CALL(resident_8006CBD0(view, rising_view_shot), 0x8012B0B4, 14);
             first_part()->offset_y() = restart_lift;
             last_part()->scale_y() = -first_part()->offset_y();
             first_part()->rise_speed() = 8;

@@ -4,7 +4,6 @@
 namespace stage_d::driven_kinds {
 namespace {
 
-constexpr Routine kind_7_behaviour{0x8012DA04};
 constexpr u8 spawned_kind = 7;
 
 Answer spawn_kind_7() {
@@ -17,7 +16,7 @@ Answer spawn_kind_7() {
         if (child == 0) goto none;
         BLOCK(0x80122F7C, 6);
         child->variant() = spawned_kind;
-        child->behaviour() = kind_7_behaviour;
+        child->behaviour() = eight_type_behaviour;
         v0 = 1;
         goto finish;
     none:

@@ -12,7 +12,6 @@ constexpr int first_id_bit = 0x04;
 constexpr Cell<u8> slots_done = shift_actor_task;        // 0xFF: the set-up spawner makes nothing
 constexpr Cell<u8> second_id_count = event_actor_stage;  // counted up by each walker of the second id
 /// main_actor's main state and state in one halfword, and the value of main state 1 with state 20.
-constexpr Cell<u16> main_actor_states{0x800E7E84};
 constexpr u16 entering_state = 0x1401;
 constexpr s16 refused_y = -2499;  // ref_position's y from here down rules creation out
 constexpr u8 all_done = 0xFF;
@@ -65,7 +64,7 @@ Answer select_spawn() {
         BLOCK(0x80126CB0, 4);
         if (self->spawned_once() == 0) {
             BLOCK(0x80126CC0, 4);
-            if (main_actor_states != entering_state) goto none;
+            if (main_actor->state_pair() != entering_state) goto none;
             BLOCK(0x80126CD0, 1);
         }
         JOIN(0x80126CD4, 9);

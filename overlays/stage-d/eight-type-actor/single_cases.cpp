@@ -2,12 +2,12 @@
 // switch, and the spawner of its type-2 actors.
 #include "game/game.h"
 #include "game/items.h"
+#include "game/stage_d_routines.h"
 #include "overlays/stage-d/eight-type-actor/eight_type_actor.h"
 
 namespace stage_d::eight_type_actor {
 namespace {
 
-constexpr Routine run_type_routine{0x8012DA04};
 constexpr s32 spawn_pool = 128, spawn_category = 3, spawn_kind = 16;
 
 /// The attaching body on the main actor.
@@ -60,7 +60,7 @@ Answer spawn_closing_actor() {
         if (spawned == 0) goto back;
         BLOCK(0x8012DF28, 5);
         spawned->variant() = ending_type;
-        spawned->behaviour() = run_type_routine;
+        spawned->behaviour() = eight_type_behaviour;
     back:
         JOIN(0x8012DF3C, 5);
         return frame.ret();

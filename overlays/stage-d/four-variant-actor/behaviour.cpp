@@ -2,6 +2,7 @@
 // and its release.
 #include "game/compare_tree.h"
 #include "game/items.h"
+#include "game/resources.h"
 #include "game/stage_d_routines.h"
 #include "overlays/stage-d/four-variant-actor/four_variant_actor.h"
 
@@ -10,7 +11,6 @@ namespace {
 
 using items::give_item, items::show_collection;
 
-constexpr Address resident_sprite_sheet = 0x80017334;
 constexpr Cell<u32> second_rider_resource = resource_ptr_table[0];
 
 constexpr int finish_event = 5, rider_finish_event = 78;
@@ -74,7 +74,7 @@ Answer set_up() {
             self->draw_flags() = 0;
             v0 = second_rider_resource;
             self->resource() = v0;
-            CALL(attach_sprite(self, resident_sprite_sheet, 2), 0x801183D0, 9);
+            CALL(attach_sprite(self, image_words.address, 2), 0x801183D0, 9);
             self->reach() = 30;
             self->width() = 40;
             self->top() = 16;

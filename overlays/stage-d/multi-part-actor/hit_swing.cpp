@@ -2,13 +2,13 @@
 // the rest angle that narrows at each bounce, settles back to rest, and ends the reaction. Every call closes with
 // the hit check, so a new hit can break in.
 #include "game/multi_part_actor.h"
+#include "game/stage_d_routines.h"
 
 namespace stage_d::multi_part_actor {
 namespace {
 
 enum SwingPhase : u8 { start, swing, settle };
 
-constexpr Routine hit_check{0x801308E0};
 constexpr s32 short_step = 32, long_step = 96, usual_step = 64;
 constexpr s32 narrowing = 16, settle_calls = 10, settle_step = 8;
 constexpr u8 swinging = 4;
@@ -124,7 +124,7 @@ Answer swing_after_hit() {
 
     closing:
         JOIN(0x80130758, 2);
-        CALL(hit_check(self), 0x80130760, 2);
+        CALL(check_multi_part_hit(self), 0x80130760, 2);
         if (v0 == 0) goto back;
         BLOCK(0x80130768, 4);
         v0 = u16(self->rest_angle());

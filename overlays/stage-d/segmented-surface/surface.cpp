@@ -34,7 +34,7 @@ enum Run : u8 { placing, arriving, resting };
 // Steps of the arrival and of the resting bounce.
 constexpr Routine arrival_step{0x801344AC}, resting_step{0x801347E4};
 
-constexpr Table<u16> laid_out_angles{0x8014A758}, final_angles{0x8014A76C};
+constexpr Table<u16> laid_out_angles{0x8014A758};
 constexpr u16 layout_words[] = {15, 0x3BBF, 0x70F0, 0x70F8, 0x88F0, 0x88F8, 40, 0};
 constexpr s16 part_spacing = 135, start_rise = 1979, start_approach = -1048;
 constexpr s16 final_x = 0x3845, final_y = -1940, final_z = 0x1176;
@@ -156,7 +156,7 @@ Answer surface() {
         if (self->part_count() == 0) goto draw_once;
     turn_part:
         BLOCK(0x80135214, 8);
-        self->part(v1)->pitch() = final_angles[v1];
+        self->part(v1)->pitch() = surface_final_angles[v1];
         v1 = v1 + 1;
         if (s32(v1) < s32(self->part_count())) goto turn_part;
     draw_once:

@@ -1,5 +1,6 @@
 // The kind-0 parent's scripted sequence: one step a run, through a table on its sub-state, from the first placement
 // to the end, where its life is over. Also the set-up of the model that it shows in the later steps.
+#include "game/stage_d_routines.h"
 #include "overlays/stage-d/three-child-parent/parent.h"
 
 namespace stage_d::three_child_parent {
@@ -218,9 +219,6 @@ Answer scripted_steps() {
     }
 }
 
-constexpr int sequence_model_parts = 13;
-constexpr Address sequence_model_table = 0x8014C0BC, sequence_data_address = 0x8014DE54;
-
 /// Answers 1 once the model is attached.
 Answer set_up_model() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -231,14 +229,14 @@ Answer set_up_model() {
         frame.open();
         parent = a0;
         resources = resource_ptr_table.address;
-        CALL(resident_800519E0(parent, sequence_model_parts, resource_ptr_table[24], sequence_model_table), 0x8011D8DC,
+        CALL(resident_800519E0(parent, shared_figure_parts, resource_ptr_table[24], shared_figure_table), 0x8011D8DC,
              2);
         if (refused) {
             v0 = 0;
             goto done;
         }
         BLOCK(0x8011D8E4, 6);
-        parent->sequence_data() = sequence_data_address;
+        parent->sequence_data() = shared_figure_sequence;
         parent->resource() = resource_ptr_table[25];
         v0 = 1;
     done:

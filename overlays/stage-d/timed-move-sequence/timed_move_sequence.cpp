@@ -2,6 +2,7 @@
 // while its linked records' angles ease back to 0, is placed at its end point with their start angles, bounces,
 // and marks the scene played.
 #include "game/game.h"
+#include "game/segmented_surface.h"
 
 namespace stage_d::timed_move_sequence {
 namespace {
@@ -22,7 +23,6 @@ struct Mover : Actor {
 };
 
 constexpr Table<u32> phase_handlers{0x80109E6C};
-constexpr Table<u16> start_angles{0x8014A76C};
 constexpr u32 phase_count = 8;
 constexpr u8 scene_ready = 14, scene_played = 15, camera_mode = 10;
 constexpr u16 first_wait = 60, second_wait = 90, moving_time = 60;
@@ -133,7 +133,7 @@ Answer run_phase() {
             i = 0;
             do {
                 JOIN(0x80134718, 10);
-                self->carried(i)->angle() = start_angles[i];
+                self->carried(i)->angle() = surface_final_angles[i];
                 i = i + 1;
             } while (s32(i) < s32(self->carried_count()));
         start_bounce:

@@ -3,15 +3,14 @@
 // lowers the second group again, keeping step with the sequence byte of the saved game.
 #include "game/camera.h"
 #include "game/game.h"
+#include "game/stage_d_routines.h"
 
 namespace stage_d::twelve_step_sequence {
 namespace {
 
 constexpr Table<u32> steps{0x80109C78};
 constexpr u32 step_count = 12;
-constexpr Address view = 0x800E8008;  // the main actor's view record
-constexpr Address opening_shot = 0x8014A1B0, closing_shot = 0x8014A1BC, closing_move = 0x8014A1C8,
-                  rising_shot = 0x8014A1E0;
+constexpr Address opening_shot = 0x8014A1B0, closing_shot = 0x8014A1BC, closing_move = 0x8014A1C8;
 constexpr Routine set_view_shot = resident_8006CBD0, count_points = resident_800270F8, place_points{0x8012A6A0};
 
 /// A row of the table from which the first group's heights are reset.
@@ -35,7 +34,7 @@ Answer run_step() {
     ROUTINE(0x8012A99C, 12) {
         frame.open();
         self = a0;
-        shots = view;
+        shots = camera.address;  // the main actor's view record
         step = self->state();
         if (u32(step) >= step_count) goto out;
         BLOCK(0x8012A9CC, 7);
@@ -105,7 +104,7 @@ Answer run_step() {
             BLOCK(0x8012AB94, 7);
             if (self->part(raised)->pitch() < shot_height) goto risen;
             BLOCK(0x8012ABB0, 3);
-            CALL(set_view_shot(shots, rising_shot), 0x8012ABBC);
+            CALL(set_view_shot(shots, rising_view_shot), 0x8012ABBC);
         risen:
             BLOCK(0x8012ABBC, 7);
             if (self->part(raised)->pitch() < highest) goto out;

@@ -1,12 +1,12 @@
 // The two-variant actor's life: set-up once the resident program takes its model, then every frame the machine of its
 // variant and, while it is shown, its model and the two linked records that show it.
+#include "game/stage_d_routines.h"
 #include "overlays/stage-d/two-variant-actor/two_variant_actor.h"
 
 namespace stage_d::two_variant_actor {
 namespace {
 
-constexpr int model_parts = 13;
-constexpr Address model_table = 0x8014C0BC, sequence_data_address = 0x8014DE54, greeting_script = 0x80148D2C;
+constexpr Address greeting_script = 0x80148D2C;
 constexpr Cell<u32> model_block = resource_ptr_table[24], actor_resource = resource_ptr_table[25];
 constexpr Table<u8> record_sets{0x8014934C};  // by pose: which pair of data offsets the linked records take
 constexpr u8 met_event = 3, greeting_choice = 20, near_zone = 10;
@@ -66,11 +66,12 @@ Answer drive() {
     set_up:
         BLOCK(0x8011D5D0, 7);
         resources = resource_ptr_table.address;
-        CALL(resident_800519E0(a0, model_parts, model_block, model_table), 0x8011D5EC, 2);  // a0 from the dispatch
+        CALL(resident_800519E0(a0, shared_figure_parts, model_block, shared_figure_table), 0x8011D5EC,
+             2);  // a0 from the dispatch
         if (answer) goto epilogue;
         BLOCK(0x8011D5F4, 6);
         v1 = actor_resource;
-        self->sequence_data() = sequence_data_address;
+        self->sequence_data() = shared_figure_sequence;
         self->resource() = v1;
         JOIN(0x8011D60C, 2);
         variant = self->variant();

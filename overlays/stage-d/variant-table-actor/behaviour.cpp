@@ -25,8 +25,6 @@ constexpr Table<u8> model_numbers{0x8014A9A8}, zone_bytes{0x8014A9B0};
 constexpr Array<VariantPlacement> placements{0x8014A9B8};
 constexpr Table<u32> set_up_blocks{0x80109F44}, run_blocks{0x80109F5C};
 constexpr Routine four_step_sequence{0x80138B04}, six_step_sequence{0x80138C70};
-/// in_room and room_number together, in the upper half.
-constexpr Cell<u32> room_word{0x800BF814};
 
 constexpr u8 drawn_as = 12, started_room = 2, watched_variant = 2, near_zone = 29;
 constexpr u16 set_up_turn = 1536;
@@ -202,7 +200,8 @@ Answer behaviour() {
         CASE(0x80139414, 2) {
             CALL(resident_80073328(self), 0x8013941C, 3);
             CALL(resident_800735F4(self, far_role), 0x80139428, 7);
-            if ((room_word & 0xFFFF0000) != second_room_entered) goto plain;
+            // The word at room_z holds in_room and room_number in its upper half.
+            if ((at<u32>(room_z.address) & 0xFFFF0000) != second_room_entered) goto plain;
             BLOCK(0x80139444, 6);
             self->zone() = turned_zone;
             if (turned_entry_task != task_done) goto turned_side;

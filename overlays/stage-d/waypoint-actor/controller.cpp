@@ -11,7 +11,6 @@ constexpr int companion_life = 70, companion_limit = 100, companion_kind = 102, 
 constexpr int respawn_wait = 1350, short_respawn_wait = 30, signal_wait = 30;
 constexpr Routine keep_companion{0x8012138C}, watch_condition{0x80126C00}, decide_release{0x8012128C},
     choose_variant{0x801210D8}, spawn_actor{0x801218A0};
-constexpr Cell<u16> main_actor_states{0x800E7E84};
 constexpr u16 main_actor_waiting = 0x1401;
 
 constexpr Ref<SpawnController> self{s0};
@@ -291,7 +290,7 @@ Answer keep_companion_record() {
             BLOCK(0x801213F8, 5);
             if (u16(ref_position->y() - window_top) > window_height) goto finish;
             BLOCK(0x8012140C, 5);
-            if (main_actor_states != main_actor_waiting) goto finish;
+            if (main_actor->state_pair() != main_actor_waiting) goto finish;
             BLOCK(0x80121420, 5);
             CALL(resident_8007E038(companion_kind, 2), 0x80121434, 4);
             self->companion() = v0;

@@ -6,7 +6,6 @@ namespace stage_d::waypoint_actor {
 namespace {
 
 constexpr Table<u32> zone_branch_table{0x80109A90};  // by the segment, from segment 3 on
-constexpr Routine zone_by_segment{0x801217F4};
 constexpr int start_sound = 153, landing_sound = 27, countdown_time = 100, lift_step = 16, angle_drop = 256;
 constexpr int launched_flag = release_delayed;  // the one-time launch call has been made
 constexpr int arc_rise = -512, arc_speed = 4096, arc_gravity = 48, arc_fall_limit = 4096, arc_spin = 384;

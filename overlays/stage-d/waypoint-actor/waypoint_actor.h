@@ -76,7 +76,7 @@ constexpr Routine set_up{0x8011DCAC}, path_follower{0x8011DFC0}, travel{0x8011E3
     turn_and_bob{0x8011F088}, sway{0x8011F278}, aim_turn_and_ease{0x8011F998}, act_at_random{0x8011FC78};
 constexpr Routine choose_heading{0x8011FD94}, aim_at_reference{0x801200D0}, move_step{0x80120498},
     count_down_and_close{0x801206F4}, arc{0x80120A64}, six_phases{0x80120C50};
-constexpr Routine start_up{0x8012175C}, follow_signal{0x8012185C}, main_state_2_step{0x801217F4};
+constexpr Routine start_up{0x8012175C}, follow_signal{0x8012185C}, zone_by_segment{0x801217F4};
 constexpr Routine prepare_turn{0x801214AC}, turn_step{0x80121518}, random_delay{0x80121574}, range_to_point{0x801215B4};
 
 }  // namespace stage_d::waypoint_actor

@@ -2,6 +2,7 @@
 // record that its parent names, pushed out along that record's vector, cycles its frames, and is shown while its
 // parent runs and shows itself.
 #include "game/game.h"
+#include "game/stage_e_routines.h"
 
 namespace stage_e::anchored_companion {
 namespace {
@@ -27,7 +28,6 @@ struct Companion : Actor {
     FIELD(u32, frame_data, 0x6C)
 };
 
-constexpr Routine draw_routine{0x8012E868};
 constexpr Address frames = 0x80138BB4, frame_data = 0x80138B94;
 constexpr u8 drawn = 32;
 constexpr s16 reach = 56, width = 112, top = 140, height = 240;
@@ -59,7 +59,7 @@ Answer behave() {
         self->top() = top;
         self->height() = height;
         self->draw_type() = drawn;
-        self->drawing() = draw_routine;
+        self->drawing() = sequenced_image_drawing;
         self->sizes() = set_up_sizes;
         self->frame_list() = frames;
         self->frame() = frames;

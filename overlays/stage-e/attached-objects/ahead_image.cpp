@@ -1,6 +1,7 @@
 // An image that stands a fixed distance ahead of its parent, along the parent's heading, and a little above it.
 #include "game/compare_tree.h"
 #include "game/maths.h"
+#include "game/stage_e_routines.h"
 #include "overlays/stage-e/attached-objects/attached.h"
 
 namespace stage_e_attached {
@@ -47,7 +48,7 @@ Answer stand_ahead() {
             BLOCK(0x80113A24, 16);
             set_up_image(self);
             self->resource() = attached_images;
-            CALL(resident_80077B38(self, image_frames, 0), 0x80113A64, 2);
+            CALL(resident_80077B38(self, stage_e_sprite_table, 0), 0x80113A64, 2);
         }
         WHEN(attached) {
             BLOCK(0x80113A6C, 6);

@@ -4,6 +4,7 @@
 #include "game/game.h"
 #include "game/resources.h"
 #include "game/sprite_actor.h"
+#include "game/stage_e_routines.h"
 
 namespace stage_e_attached {
 
@@ -14,7 +15,6 @@ enum AttachedState : u8 { setting_up, attached, stepping_off, released };
 /// The allocator's arguments for either image.
 inline constexpr int image_pool = 0, image_category = 3, image_kind = 15;
 inline constexpr s8 image_depth_bias = -16;
-inline constexpr Address image_frames = 0x80139294;
 inline constexpr Cell<u32> attached_images = resource_ptr_table[10];
 
 /// An image that the parent word holds to its parent.

@@ -1,5 +1,6 @@
 // An image that stays over its parent and rises a step on every frame until its animation has played through.
 #include "game/compare_tree.h"
+#include "game/stage_e_routines.h"
 #include "overlays/stage-e/attached-objects/attached.h"
 
 namespace stage_e_attached {
@@ -51,7 +52,7 @@ Answer rise() {
             set_up_image(self);
             self->risen() = 0;
             self->resource() = attached_images;
-            CALL(resident_80077B38(self, image_frames, 1), 0x80113BD8, 6);
+            CALL(resident_80077B38(self, stage_e_sprite_table, 1), 0x80113BD8, 6);
             parent = self->parent();
             if (parent->kind() == tall_kind) {
                 BLOCK(0x80113BF0, 4);

@@ -1,5 +1,6 @@
 // The attached object's life: its set-up and the main actor's arrival on it, the normal frame with its oscillation,
 // ride and zone test, and the states that hold or carry the main actor until it leaves or the area changes.
+#include "game/stage_e_routines.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-e/attached-strip-object/attached_object.h"
 
@@ -21,7 +22,6 @@ constexpr Table<u32> state_blocks{0x80109D24};
 constexpr Address first_arrivals = 0x801379B4, second_arrivals = 0x801379E0;
 constexpr u32 first_table_entrance = 7, table_entrances = 15;  // from table_entrances on, no table
 constexpr Table<s16> zone_range_index{0x80137A0C};
-constexpr Address zone_ranges = 0x80135BA0;  // low, then high
 constexpr u8 first_zoned_type = 11;
 
 constexpr Routine ride_step{0x8012A038};
@@ -188,7 +188,8 @@ Answer behave() {
             BLOCK(0x8012A7C0, 14);
             {
                 const s16 range = zone_range_index[self->variant() - first_zoned_type];
-                const s16 low = at<s16>(zone_ranges + 4 * range), high = at<s16>(zone_ranges + 4 * range + 2);
+                const s16 low = at<s16>(kind_ranges.address + 4 * range),
+                          high = at<s16>(kind_ranges.address + 4 * range + 2);
                 const s16 zone = ref_zone;
                 if (zone < low) goto outside;
                 v0 = high < zone;

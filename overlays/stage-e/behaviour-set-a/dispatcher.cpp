@@ -2,6 +2,7 @@
 // a record whose state has reached 3 is handed back. Types 3, 6, 8 and 9, and the run of type 0 and the init of
 // type 5, are made here inline; the rest leave to their workers.
 #include "game/resources.h"
+#include "game/stage_e_routines.h"
 #include "overlays/stage-e/behaviour-set-a/init_steps.h"
 #include "overlays/stage-e/behaviour-set-a/run_steps.h"
 
@@ -81,7 +82,7 @@ Answer behaviour() {
         CASE(0x801158A8, 4) {
             self->resource() = riser_resource;
             CALL(resident_rand(), 0x801158B8, 14);
-            CALL(attach_sprite(self, rising_sprites, riser_sprite(v0)), 0x801158F0, 16);
+            CALL(attach_sprite(self, stage_e_sprite_table, riser_sprite(v0)), 0x801158F0, 16);
             place_riser(self);
             goto finish;
         }
@@ -120,7 +121,7 @@ Answer behaviour() {
         }
         CASE(0x801159C8, 17) {
             {
-                const Ptr<Range> range = ranges[range_of_kind[self->parameter()]];
+                const Ptr<KindRange> range = kind_ranges[range_of_kind[self->parameter()]];
                 a0 = range->low();
                 a1 = range->high();
                 v1 = ref_zone;

@@ -2,6 +2,7 @@
 #include "overlays/stage-e/behaviour-set-a/init_steps.h"
 
 #include "game/resources.h"
+#include "game/stage_e_routines.h"
 
 namespace stage_e::set_a {
 namespace {
@@ -82,7 +83,7 @@ Answer init_riser() {
         self = a0;
         self->resource() = riser_resource;
         CALL(resident_rand(), 0x80116118, 14);
-        CALL(attach_sprite(self, rising_sprites, riser_sprite(v0)), 0x80116150, 17);
+        CALL(attach_sprite(self, stage_e_sprite_table, riser_sprite(v0)), 0x80116150, 17);
         place_riser(self);
         return frame.ret();
     }

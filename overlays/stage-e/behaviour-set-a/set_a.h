@@ -5,6 +5,7 @@
 #include "game/game.h"
 #include "game/maths.h"
 #include "game/services.h"
+#include "game/stage_e_routines.h"
 #include "game/stage_objects.h"
 
 namespace stage_e::set_a {
@@ -27,19 +28,10 @@ struct SetObject : Actor {
 // Overlay data that the game loads with the overlay.
 inline constexpr Table<u32> init_routines{0x801097BC}, run_routines{0x801097E4};
 inline constexpr Table<s16> range_of_kind{0x80135BB8};
-struct Range : Record {
-    static constexpr u32 size = 4;
-    FIELD(s16, low, 0)
-    FIELD(s16, high, 2)
-};
-inline constexpr Array<Range> ranges{0x80135BA0};
-inline constexpr Address rising_sprites = 0x80139294;
-
-inline constexpr Address dispatcher = 0x801156A4;
 
 // The workers of the dispatcher: the part set-ups and the run routines of the larger types.
-inline constexpr Routine set_up_plain_parts{0x80113D44}, set_up_paired_parts{0x80113EB8},
-    set_up_carrier_parts{0x80114380}, set_up_launcher_parts{0x80115278};
+inline constexpr Routine set_up_paired_parts{0x80113EB8}, set_up_carrier_parts{0x80114380},
+    set_up_launcher_parts{0x80115278};
 inline constexpr Routine run_paired{0x801141F0}, run_carrier{0x80114D50}, run_strip{0x80115088},
     run_launcher{0x80115428};
 /// (object): an effect at the object's position, unless the area is greyed out.

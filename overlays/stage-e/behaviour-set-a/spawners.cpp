@@ -21,7 +21,7 @@ Answer spawn_strip_object() {
         BLOCK(0x80115DAC, 8);
         child->kind() = strip_kind;
         child->variant() = strip;
-        child->behaviour() = Routine{dispatcher};
+        child->behaviour() = set_a_behaviour;
         child->parent() = parent;
         goto done;
     failed:
@@ -43,7 +43,7 @@ Answer spawn_launcher() {
         CALL(resident_actor_alloc(a0, 2, 4, 18), 0x80115F88, 3);
         if (v0 == 0) goto done;
         BLOCK(0x80115F94, 4);
-        child->behaviour() = Routine{dispatcher};
+        child->behaviour() = set_a_behaviour;
         child->variant() = launcher;
     done:
         JOIN(0x80115FA4, 4);
@@ -63,7 +63,7 @@ Answer spawn_riser() {
         CALL(resident_actor_alloc(a0, 0, 3, 16), 0x801160C4, 3);
         if (v0 == 0) goto done;
         BLOCK(0x801160D0, 5);
-        child->behaviour() = Routine{dispatcher};
+        child->behaviour() = set_a_behaviour;
         child->variant() = rising;
         child->selector() = u8(parameter);
     done:

@@ -9,6 +9,7 @@
 #include "game/mode.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
+#include "game/stage_e_routines.h"
 #include "game/stage_objects.h"
 
 namespace stage_e::set_f {
@@ -56,15 +57,6 @@ enum Glow : u8 { idle, growing, holding, shrinking };
 /// Behaviour states of lifecycle 1, as the dispatcher's table words lead.
 enum State : u8 { choosing, waiting, looking_around, patrolling, deciding, running, extending, waking, states };
 
-// The kind table, one entry per kind index.
-struct KindEntry : Record {
-    static constexpr u32 size = 6;
-    FIELD(s16, lower, 0)
-    FIELD(s16, upper, 2)
-    FIELD(u8, axis, 4)
-    FIELD(u8, ground_mode, 5)
-};
-inline constexpr Array<KindEntry> kinds{0x80137214};
 inline constexpr Table<u8> wait_lengths{0x80137230}, next_states{0x8013722C}, patrol_lengths{0x80137234};
 inline constexpr Table<u16> walk_speeds{0x80137238}, run_speeds{0x8013723C};
 

@@ -3,6 +3,7 @@
 // spawner at another address.
 #include "game/game.h"
 #include "game/items.h"
+#include "game/stage_e_routines.h"
 
 namespace stage_e::bobbing_object {
 namespace {
@@ -24,7 +25,6 @@ enum Main : u8 { setting_up, bobbing, taken_state, gone };
 enum Count : s16 { idle, counting };
 
 constexpr Cell<u32> bobber_sprites = resource_ptr_table[10];
-constexpr Address sprite_table = 0x80139294;
 constexpr s32 sprite_index = 10;
 constexpr u8 bobber_flags = 1, bobber_variant = 2, bobber_draw_type = 16;
 constexpr u8 first_taken = 2, last_taken = 3;
@@ -77,7 +77,7 @@ Answer bobbing_object() {
             self->variant() = two;
             self->resource() = sprites;
         }
-        CALL(attach_sprite(self, sprite_table, sprite_index), 0x80123D9C, 3);
+        CALL(attach_sprite(self, stage_e_sprite_table, sprite_index), 0x80123D9C, 3);
         self->sprite_part() = 0;
         CALL(follow_path(self), 0x80123DA8, 15);
         {

@@ -1,5 +1,6 @@
 // The main actor against the first and the second object list, once a frame. The kind of each listed object picks,
 // through a table of the overlay, the case that hands the pair to its contact routine.
+#include "game/stage_e_routines.h"
 #include "overlays/stage-e/contact-passes/passes.h"
 
 namespace stage_e_passes {
@@ -9,8 +10,8 @@ constexpr Table<u32> first_list_cases{0x80109190}, second_list_cases{0x801092F0}
 constexpr int first_list_kinds = 0x57;
 constexpr int first_second_list_kind = 0x0C, last_second_list_index = 0x59;
 
-constexpr Routine meet_disc{0x8010BE94}, meet_anchor_cylinder{0x8010C008}, meet_bystander{0x8010E4B0},
-    meet_guarded_bystander{0x8010E6BC}, meet_gated_reach{0x8010BB74};
+constexpr Routine meet_disc{0x8010BE94}, meet_bystander{0x8010E4B0}, meet_guarded_bystander{0x8010E6BC},
+    meet_gated_reach{0x8010BB74};
 constexpr Routine meet_slope{0x8010CA24}, meet_margined_cylinder{0x8010DBEC};
 constexpr Routine meet_reference_point{0x8010D188}, meet_from_above{0x8010D90C}, push_out_by_table{0x8010E0C4},
     push_out_or_resolve{0x8010E1E8}, push_out_and_turn{0x8010E338};
@@ -58,7 +59,7 @@ Answer main_actor_meets_second_list() {
             CASE(0x8010F740, 4) {
                 if (object->contact_form() == ListedObject::anchored) {
                     BLOCK(0x8010F750, 3);
-                    CALL(meet_anchor_cylinder(mover, object, object->part(0)), 0x8010F75C, 2);
+                    CALL(meet_at_anchor(mover, object, object->part(0)), 0x8010F75C, 2);
                     goto next;
                 }
                 BLOCK(0x8010F764, 3);
@@ -70,7 +71,7 @@ Answer main_actor_meets_second_list() {
                 goto next;
             }
             CASE(0x8010F788, 3) {  // standing on the object marks the ground, until the area has changed
-                CALL(meet_anchor_cylinder(mover, object, object->part(0)), 0x8010F794, 3);
+                CALL(meet_at_anchor(mover, object, object->part(0)), 0x8010F794, 3);
                 if (answer != set_on_top) goto next;
                 BLOCK(0x8010F7A0, 4);
                 if (scene_lock != 0) goto next;

@@ -3,6 +3,7 @@
 // frame walker, and the sparks at an offset point of a part.
 #include "game/draw.h"
 #include "game/effects.h"
+#include "game/resources.h"
 
 namespace stage_e::draw_set_ups {
 namespace {
@@ -36,7 +37,7 @@ struct ModelEffect : EffectActor {
 };
 
 constexpr s32 image_bias = -50;
-constexpr Address model_lights = 0x800A1CD4, effect_model = 0x80137D94;
+constexpr Address effect_model = 0x80137D94;
 constexpr u8 last_index = 0x80;
 
 /// The object's whole-unit position, staged in the frame and loaded into the coprocessor's first vector.
@@ -170,7 +171,7 @@ Answer draw_effect_model() {
         self = a0;
         effects::fade_toward_black();
         depth_cue_level = self->fade();
-        CALL(resident_800318A0(self->position(), model_lights, self->rotation()), 0x8012EC50, 6);
+        CALL(resident_800318A0(self->position(), effect_default_scale, self->rotation()), 0x8012EC50, 6);
         CALL(resident_80027768(effect_model, self->spin(), self->draw_bias(), 0), 0x8012EC68, 4);
         return frame.ret();
     }

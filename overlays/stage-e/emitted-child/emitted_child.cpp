@@ -34,7 +34,7 @@ struct EmittedChild : Actor {
 };
 
 constexpr Routine behaviour_routine{0x80133958};
-constexpr Routine swelling_drawing{0x8012E868}, jittering_drawing{0x8012E974};
+constexpr Routine jittering_drawing{0x8012E974};
 constexpr Address swelling_frames = 0x80138B8C, swelling_data = 0x80138B6C;
 constexpr Address jittering_frames = 0x80137BE8, jittering_first_frame = 0x80137BEC;
 constexpr u8 kind_number = 33, drawn = 32;
@@ -71,7 +71,7 @@ Answer behave() {
         self->draw_type() = drawn;
         subtype = self->subtype();
         if (subtype == swelling) {
-            self->drawing() = swelling_drawing;
+            self->drawing() = sequenced_image_drawing;  // the frames of its sequence swell it
             self->sizes() = 0;
             CALL(resident_rand(), 0x80133A00, 12);
             self->frame_list() = value = swelling_frames + (v0 & 7);

@@ -1,6 +1,7 @@
 // The behaviour routine of the kind-switched object: one routine for twelve kinds, whose set-up, run and finish each
 // do their kind's work, mostly through the resident program.
 #include "game/compare_tree.h"
+#include "game/stage_e_routines.h"
 #include "overlays/stage-e/kind-switched-objects/kind_switched.h"
 
 namespace stage_e_kind_switched {
@@ -15,7 +16,6 @@ constexpr int second_frames = 4, placed_frames = 12, gated_frames = 14;
 constexpr int plain_bank = 12, plain_model = 24;
 constexpr s16 plain_heading = 3072;
 constexpr int child_pool = 130, child_category = 3, child_kind = 16, child_ahead = 100;
-constexpr Routine child_behaviour{0x801156A4};
 
 // Kind 1 takes its model and its size from a record of the resident program.
 struct SizedParameters : Record {
@@ -92,7 +92,7 @@ Answer set_up() {
         child->variant() = 0;
         child->x() = self->x();
         child->y() = self->y();
-        child->behaviour() = child_behaviour;
+        child->behaviour() = set_a_behaviour;
         child->z() = self->z() + child_ahead;
         return done();
 
@@ -118,7 +118,7 @@ Answer set_up() {
     second_kind:
         BLOCK(0x801122F4, 18);
         set_up_image(self, 17, true);
-        CALL(resident_80077B38(self, image_frames, second_frames), 0x8011233C, 10);
+        CALL(resident_80077B38(self, stage_e_sprite_table, second_frames), 0x8011233C, 10);
         take_part(self);
         CALL(resident_8004B354(self, 0), 0x80112364, 2);
         return done();
@@ -131,7 +131,7 @@ Answer set_up() {
     placed_kind:
         BLOCK(0x8011237C, 18);
         set_up_image(self, 17, true);
-        CALL(resident_80077B38(self, image_frames, placed_frames), 0x801123C4, 9);
+        CALL(resident_80077B38(self, stage_e_sprite_table, placed_frames), 0x801123C4, 9);
         take_part(self);
         return done();
 
@@ -140,7 +140,7 @@ Answer set_up() {
         if (area_section != gated_section) goto shut_out;
         BLOCK(0x801123F8, 13);
         set_up_image(self, 16, false);
-        CALL(resident_80077B38(self, image_frames, gated_frames), 0x8011242C, 10);
+        CALL(resident_80077B38(self, stage_e_sprite_table, gated_frames), 0x8011242C, 10);
         take_part(self);
         CALL(resident_8004B354(self, 0), 0x80112454, 3);
         self->value() = gated_value;

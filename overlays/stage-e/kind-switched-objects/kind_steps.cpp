@@ -1,5 +1,6 @@
 // The steps of the kind-switched object that also stand as routines of their own: the set-up of kinds 2, 6 and 7, 8
 // and 9, their run steps, and two of the finish handlers.
+#include "game/stage_e_routines.h"
 #include "overlays/stage-e/kind-switched-objects/kind_switched.h"
 
 namespace stage_e_kind_switched {
@@ -20,7 +21,7 @@ Answer set_up_second() {
         frame.open();
         self = a0;
         set_up_image(self, 17, true);
-        CALL(resident_80077B38(self, image_frames, second_frames), 0x801129E4, 11);
+        CALL(resident_80077B38(self, stage_e_sprite_table, second_frames), 0x801129E4, 11);
         take_part(self);
         CALL(resident_8004B354(self, 0), 0x80112A10, 4);
         return frame.ret();
@@ -61,7 +62,7 @@ Answer set_up_placed() {
         frame.open();
         self = a0;
         set_up_image(self, 17, true);
-        CALL(resident_80077B38(self, image_frames, placed_frames), 0x80112EAC, 12);
+        CALL(resident_80077B38(self, stage_e_sprite_table, placed_frames), 0x80112EAC, 12);
         take_part(self);
         v0 = image_height;
         return frame.ret();
@@ -113,7 +114,7 @@ Answer set_up_gated() {
     set_up:
         BLOCK(0x80112F98, 14);
         set_up_image(self, 16, false);
-        CALL(resident_80077B38(self, image_frames, gated_frames), 0x80112FD0, 11);
+        CALL(resident_80077B38(self, stage_e_sprite_table, gated_frames), 0x80112FD0, 11);
         take_part(self);
         CALL(resident_8004B354(self, 0), 0x80112FFC, 2);
         v0 = gated_value;

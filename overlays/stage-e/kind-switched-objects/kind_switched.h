@@ -5,10 +5,9 @@
 #include "game/game.h"
 #include "game/resources.h"
 #include "game/sprite_actor.h"
+#include "game/stage_e_routines.h"
 
 namespace stage_e_kind_switched {
-
-inline constexpr Routine behaviour_routine{0x80112100};
 
 /// Most spawners take the record from this pool.
 inline constexpr int object_pool = 1, object_category = 5, object_kind = 3;
@@ -35,7 +34,6 @@ enum ObjectKind : u8 {
 /// Values of KindSwitched::value, which a kind of the valued family moves through.
 enum Value : s16 { lowest_value = 124, middle_value = 125, highest_value = 126 };
 
-inline constexpr Address image_frames = 0x80139294;
 inline constexpr Cell<u32> object_images = resource_ptr_table[10];
 inline constexpr int image_scale = 7168;
 

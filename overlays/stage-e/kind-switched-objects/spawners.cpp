@@ -13,7 +13,7 @@ constexpr Ref<Actor> made{v0};
 
 void install(Ptr<Actor> object, u8 kind) {
     object->variant() = kind;
-    object->behaviour() = behaviour_routine;
+    object->behaviour() = kind_switched_behaviour;
 }
 
 /// (parent, kind). The host may enter it after its first instruction, in a frame that is already open.
@@ -75,7 +75,7 @@ Answer spawn_for_event() {
         item_use_state = 1;
         item_use_number = value;
         CALL(resident_8004D650(value, event_sound_mode), 0x80112858, 6);
-        object->behaviour() = behaviour_routine;
+        object->behaviour() = kind_switched_behaviour;
         if (value == first_event_value) goto first_event_kind;
         BLOCK(0x80112870, 3);
         if (value != second_event_value) goto finish;
@@ -127,7 +127,7 @@ Answer spawn_placed() {
         CALL(resident_actor_alloc(a0, 0, object_category, object_kind), 0x80112DF8, 3);
         if ((object = v0)) {
             BLOCK(0x80112E04, 16);
-            object->behaviour() = behaviour_routine;
+            object->behaviour() = kind_switched_behaviour;
             object->variant() = (parent->variant() & 1) + placed;
             object->x() = parent->x();
             object->y() = parent->y();

@@ -3,6 +3,7 @@
 // lets them go.
 #include "game/compare_tree.h"
 #include "game/maths.h"
+#include "game/stage_e_routines.h"
 #include "overlays/stage-e/kind-switched-objects/kind_switched.h"
 
 namespace stage_e_kind_switched {
@@ -37,19 +38,19 @@ Answer set_up_valued() {
         BLOCK(0x80111FD4, 3);
         if (kind != first_value) goto common;
         BLOCK(0x80111FE0, 10);
-        CALL(resident_80077B38(self, image_frames, 6), 0x80112008, 3);
+        CALL(resident_80077B38(self, stage_e_sprite_table, 6), 0x80112008, 3);
         self->value() = lowest_value;
         self->draw_flags() = 0;
         goto common;
     second:
         BLOCK(0x80112014, 4);
-        CALL(resident_80077B38(self, image_frames, 7), 0x80112024, 4);
+        CALL(resident_80077B38(self, stage_e_sprite_table, 7), 0x80112024, 4);
         self->value() = middle_value;
         self->draw_flags() = 0;
         goto common;
     third:
         BLOCK(0x80112034, 4);
-        CALL(resident_80077B38(self, image_frames, 8), 0x80112044, 3);
+        CALL(resident_80077B38(self, stage_e_sprite_table, 8), 0x80112044, 3);
         self->value() = highest_value;
         self->draw_flags() = 1;
     common:
@@ -127,7 +128,7 @@ Answer advance() {
         if (value != lowest_value) goto finish;
         BLOCK(0x80112B38, 10);
         self->resource() = object_images;
-        CALL(resident_80077B38(self, image_frames, 7), 0x80112B60, 5);
+        CALL(resident_80077B38(self, stage_e_sprite_table, 7), 0x80112B60, 5);
         self->value() = middle_value;
         self->variant() = second_value;
         choice = second_value;
@@ -135,7 +136,7 @@ Answer advance() {
     from_middle:
         BLOCK(0x80112B74, 5);
         self->resource() = object_images;
-        CALL(resident_80077B38(self, image_frames, 8), 0x80112B88, 6);
+        CALL(resident_80077B38(self, stage_e_sprite_table, 8), 0x80112B88, 6);
         self->draw_flags() = 1;
         self->value() = highest_value;
         self->variant() = third_value;

@@ -1,5 +1,6 @@
 // Draws the stage's model for this frame: sets up the render state, then hands every part's triangles and quads to
 // one renderer pair, chosen by whether the area is greyed out or has changed to its second form.
+#include "game/stage_e_routines.h"
 #include "overlays/stage-e/model-renderer/face_steps.h"
 
 namespace stage_e_renderer {
@@ -16,7 +17,6 @@ constexpr u32 part_offsets_at = 16;
 /// A part starts with its triangle count in the low half and its quad count in the high, then its faces.
 constexpr u32 part_faces_at = 4;
 
-constexpr Routine reference_triangles{0x801316A8}, reference_quads{0x80131BB0};
 constexpr Routine uncued_triangles{0x80130838}, uncued_quads{0x80130D9C};
 constexpr Routine cued_triangles{0x8012F8D8}, cued_quads{0x8013000C};
 constexpr Routine waving_sheet{0x801311FC};

@@ -3,11 +3,10 @@
 #include "game/contact_steps.h"
 #include "game/object_walk.h"
 #include "game/progress.h"
+#include "game/stage_e_routines.h"
 
 namespace stage_e_object_contacts {
 namespace {
-
-constexpr Routine meet_at_anchor{0x8010C008};
 
 constexpr u16 top_surface = 0x8700;      // the surface that an actor set on top is left standing on
 constexpr s16 surface_ceiling = -0x987;  // above it, an actor set on top keeps its surface

@@ -2,6 +2,7 @@
 // shaded by one factor, made from where the shade anchor stands; otherwise in_room hands it whole to the resident
 // drawer, and without either flag the renderers with the plain depth cue draw it.
 #include "game/draw.h"
+#include "game/stage_e_routines.h"
 
 namespace stage_e::object_model_draw {
 namespace {
@@ -12,7 +13,6 @@ struct ObjectModel : Record {
 };
 
 // The renderer pairs, each (first face, ordering table, count, and for the first pair a fixed shading factor).
-constexpr Routine factor_triangles{0x801316A8}, factor_quads{0x80131BB0};
 constexpr Routine cued_triangles{0x80132690}, cued_quads{0x801329C4};
 
 /// (offset x, y, z): the distance that the fixed factor is made from.
@@ -43,8 +43,8 @@ Answer draw() {
         gte::set(gte::GFC, 0);
         gte::set(gte::BFC, 0);
         counts = model->face_counts();
-        CALL(factor_triangles(model->faces(), ordering_table, counts & 0xFFFF, factor), 0x80132E64, 5);
-        CALL(factor_quads(v0, ordering_table, u32(counts) >> 16, factor), 0x80132E78, 2);
+        CALL(reference_triangles(model->faces(), ordering_table, counts & 0xFFFF, factor), 0x80132E64, 5);
+        CALL(reference_quads(v0, ordering_table, u32(counts) >> 16, factor), 0x80132E78, 2);
         goto leave;
 
     plain:

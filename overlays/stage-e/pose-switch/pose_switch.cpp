@@ -3,6 +3,7 @@
 // while and holds the other actors meanwhile.
 #include "game/compare_tree.h"
 #include "game/game.h"
+#include "game/resources.h"
 
 namespace stage_e::pose_switch {
 namespace {
@@ -20,7 +21,6 @@ constexpr int part_count = 3, model_bank = 30, resource_slot = 30;
 constexpr int after_activation = 4;  // the sequence's first step once the object has been activated
 constexpr int looked_at = 3, notice_time = 30, activated_notice = 98, not_activated_notice = 97;
 
-constexpr Address animations = 0x8001B7B0;  // indexed by Pose
 constexpr Address pose_table = 0x80137A1C;  // the activated pose
 
 constexpr Routine take_pose{0x8012C4F4}, run_sequence{0x8012C600};
@@ -52,7 +52,7 @@ Answer set_up() {
             animation = not_activated;
         }
         JOIN(0x8012C9B4, 2);
-        CALL(start_animation(self, animations, animation), 0x8012C9BC, 16);
+        CALL(start_animation(self, pose_animations, animation), 0x8012C9BC, 16);
         self->flags() = ActorFlag::active;
         set_extents(self, 400, 800, 180, 180);
         self->contact() = 0;

@@ -1,6 +1,7 @@
 // The reactive prop's life: each variant's set-up, the idle state that they share, the dispatch of their actions and
 // the end; also the spawner of the event prop and the event prop's placing step on its own.
 #include "game/compare_tree.h"
+#include "game/stage_e_routines.h"
 #include "overlays/stage-e/reactive-prop/reactive_prop.h"
 
 namespace stage_e::reactive_prop {
@@ -8,7 +9,7 @@ namespace {
 
 constexpr Table<u32> set_up_cases{0x80109D70}, idle_cases{0x80109D88}, action_cases{0x80109DA0};
 constexpr Routine prop_behaviour{0x8012BBA4};
-constexpr Routine set_up_two_parts{0x80113D44}, spawn_prop_companion{0x80115F70};
+constexpr Routine spawn_prop_companion{0x80115F70};
 constexpr Routine pulse_action{0x8012B6CC}, long_collapse_action{0x8012B86C}, companion_pulse_action{0x8012BA60};
 
 constexpr s32 pulse_model = 25, collapse_model = 30, long_collapse_model = 48, companion_pulse_model = 71;
@@ -52,7 +53,7 @@ Answer behave() {
                 goto set_up_done;
             }
             CASE(0x8012BC98, 2) {
-                CALL(set_up_two_parts(self), 0x8012BCA0, 2);
+                CALL(set_up_plain_parts(self), 0x8012BCA0, 2);
                 if (v0 == 0) goto leave;  // too few parts: it has gone to its end
                 BLOCK(0x8012BCA8, 45);
                 self->cleared_at_set_up(2) = 0;

@@ -1,11 +1,12 @@
 // The spawners of stage E's sequence objects: the summoned object for the object that asks for it, and an actor of
 // the kind-driven behaviour set with kind 8.
+#include "game/stage_e_routines.h"
 #include "overlays/stage-e/sequence-objects/sequence_objects.h"
 
 namespace stage_e::sequence_objects {
 namespace {
 
-constexpr Routine summoned_behaviour{0x8011A27C}, kind_set_behaviour{0x801156A4};
+constexpr Routine summoned_behaviour{0x8011A27C};
 constexpr u8 summoned_category = 1, spawned_kind = 8;
 
 /// A summoned object of the given kind that faces the caller's record; 0 when none is free.
@@ -50,7 +51,7 @@ Answer spawn_kind_eight() {
         CALL(resident_actor_alloc(a0, 1, 3, 16), 0x8011A99C, 3);
         if (spawned) {
             BLOCK(0x8011A9A8, 4);
-            spawned->behaviour() = kind_set_behaviour;
+            spawned->behaviour() = set_a_behaviour;
             spawned->variant() = spawned_kind;
         }
         JOIN(0x8011A9B8, 4);

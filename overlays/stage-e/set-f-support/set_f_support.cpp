@@ -2,6 +2,7 @@
 // swells the actor's upper extents to a peak and back, and the range clamp, which keeps the actor inside its stretch
 // of x or z.
 #include "game/game.h"
+#include "game/stage_e_routines.h"
 
 namespace stage_e::set_f {
 namespace {
@@ -12,14 +13,6 @@ struct Pose : Record {
     FIELD(u16, first, 0x00)
     FIELD(u16, second, 0x02)
     FIELD(u16, third, 0x04)
-};
-
-/// A stretch of one axis: the low and high bound of the integer half, and which axis.
-struct Range : Record {
-    static constexpr u32 size = 6;
-    FIELD(s16, low, 0x00)
-    FIELD(s16, high, 0x02)
-    FIELD(u8, axis, 0x04)  // 0: x, any other value: z
 };
 
 struct SetFActor : Actor {
@@ -34,7 +27,6 @@ enum Phase : u8 { resting, climbing, holding, falling };
 
 constexpr Array<Pose> resting_poses{0x80137174}, holding_poses{0x801371A4}, climbing_poses{0x801371D4},
     falling_poses{0x801371F4};
-constexpr Array<Range> ranges{0x80137214};
 
 constexpr s32 rest_extent = 60, small_peak = 180, large_peak = 580;
 constexpr s32 small_slope = 6, large_slope = 26;  // per step of a rise or a fall
@@ -178,12 +170,12 @@ Answer phase_step() {
 /// stored by one instruction, from the register that the last bound was read into.
 Answer clamp_to_range() {
     constexpr Ref<SetFActor> self{a1};
-    constexpr Ref<Range> range{a0};
+    constexpr Ref<AxisRange> range{a0};
     constexpr Int coordinate{a2}, bound{v1};
 
     ROUTINE(0x80120804, 12) {
         self = a0;
-        range = ranges[self->range_index()];
+        range = set_f_ranges[self->range_index()];
         if (range->axis() != 0) goto along_z;
         BLOCK(0x80120834, 6);
         coordinate = self->x();

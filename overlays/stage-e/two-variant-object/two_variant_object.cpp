@@ -31,7 +31,6 @@ constexpr Placement second_place{0x30700000, s32(0xEF520000), 0x3A340000, 3072};
 /// The companion: a kind-switched object of kind 3, variant 1, at its fixed place.
 constexpr u8 companion_kind = 3, companion_variant = 1;
 constexpr s16 companion_x = 12270, companion_y = -4200, companion_z = 16150;
-constexpr Routine kind_switched_behaviour{0x80112100};
 
 constexpr Routine first_variant_step{0x80123078}, second_variant_step{0x8012322C};
 

@@ -1,5 +1,6 @@
 // Whether a value lies in the range that belongs to the zone that the main actor is in.
 #include "game/scratchpad.h"
+#include "game/stage_e_routines.h"
 
 namespace stage_e_zone_ranges {
 namespace {
@@ -13,15 +14,13 @@ struct ZoneRange : Record {
     FIELD(s16, high, 2)
 };
 
-constexpr Address key_range_table = 0x80135BA0;
-
 Answer in_zone_range() {
     constexpr Int value{a0}, zone{a1}, index{a2};
     constexpr Cursor<ZoneRange> range{v1};
 
     ROUTINE(0x80111CCC, 5) {
         zone = ref_zone;
-        range = key_range_table;
+        range = kind_ranges.address;
         index = 0;
         do {
             JOIN(0x80111CE0, 5);

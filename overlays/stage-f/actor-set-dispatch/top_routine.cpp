@@ -13,8 +13,8 @@ struct TopRoutine {
 };
 
 void clear_axes() {
-    pad_axis_x = 0;
-    pad_axis_y = 0;
+    pad_state->axis_x() = 0;
+    pad_state->axis_y() = 0;
 }
 
 Answer run_actor(TopRoutine copy) {
@@ -42,7 +42,7 @@ Answer run_actor(TopRoutine copy) {
             BLOCK(0x801122A8, 8);
             pad_buttons = 0;
             input_bits = 0;
-            if (pad_kind != Pad::with_axes) goto first_dispatch;
+            if (pad_state->kind() != Pad::with_axes) goto first_dispatch;
             BLOCK(0x801122C8, 3);
             clear_axes();
         first_dispatch:
@@ -63,7 +63,7 @@ Answer run_actor(TopRoutine copy) {
             input_bits = scripted_input_bits;
         axes:
             JOIN(0x80112324, 5);
-            if (pad_kind != Pad::with_axes) goto second_dispatch;
+            if (pad_state->kind() != Pad::with_axes) goto second_dispatch;
             BLOCK(0x80112338, 3);
             clear_axes();
         second_dispatch:

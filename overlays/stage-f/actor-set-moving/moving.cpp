@@ -3,12 +3,13 @@
 // brought it to a stop. It keeps to the ground on every frame.
 #include "game/actor_set.h"
 #include "game/input.h"
+#include "game/stage_f_support.h"
 
 namespace stage_f_actor_set {
 namespace {
 
 constexpr Routine read_input_direction{0x8010DAB4}, steer_with_turnaround{0x8010D0B4}, check_hand_over{0x8010D84C},
-    run_effect_timer{0x8010D6A8}, probe_ground{0x8010DF90};
+    probe_ground{0x8010DF90};
 
 enum HandOver { none, taken };
 
@@ -115,7 +116,7 @@ Answer move() {
 
     effect_timer:
         JOIN(0x801101AC, 2);
-        CALL(run_effect_timer(self), 0x801101B4, 2);
+        CALL(stage_f::effect_step_timer(self), 0x801101B4, 2);
         CALL(probe_ground(self), 0x801101BC, 4);
         RUN(0x801101CC, 0x8011021C, section::land_or_fall(self, stage_f_fall));
         JOIN(0x80110230, 4);

@@ -3,6 +3,7 @@
 // tells the stage when it is over.
 #include "game/actor_set.h"
 #include "game/compare_tree.h"
+#include "game/stage_f_support.h"
 
 namespace stage_f::actor_states {
 namespace {
@@ -15,7 +16,7 @@ constexpr u16 hold_frames = 30, first_footfall = 7;
 constexpr u8 held_main_state = 4, held_state = 0x20;
 constexpr s16 lift = 10;
 
-constexpr Routine steer_with_turnaround{0x8010D0B4}, time_step_effects{0x8010D6A8}, probe_ground{0x8010DF90};
+constexpr Routine steer_with_turnaround{0x8010D0B4}, probe_ground{0x8010DF90};
 
 Answer drift_or_hold() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -71,7 +72,7 @@ Answer drift_or_hold() {
         CALL(probe_ground(self), 0x8010E5C8, 4);
         if (self->contact() == 0) goto in_the_air;
         BLOCK(0x8010E5D8, 2);
-        CALL(time_step_effects(self), 0x8010E5E0, 4);
+        CALL(stage_f::effect_step_timer(self), 0x8010E5E0, 4);
         if (self->contact() == 0) goto in_the_air;
         BLOCK(0x8010E5F0, 5);
         if (self->fall_speed() <= Fall{}.hard_landing) goto at_0x8010E610;

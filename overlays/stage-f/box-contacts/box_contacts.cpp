@@ -251,7 +251,6 @@ Answer meet_solid_box() {
     constexpr int reach_margin = 200, reference_offset = 300;  // the point in -z of the actor that is measured
     constexpr u8 busy_conditions = 7;
     constexpr int box_code = 0x1500, box_prompt = 78, request_back_offset = -400;
-    constexpr Cell<u8> box_offers_allowed{0x800BFABA};
     constexpr Routine push_out_of_box_routine{0x8010AE18};
 
     ROUTINE(0x8010AFFC, 10) {
@@ -281,7 +280,7 @@ Answer meet_solid_box() {
         BLOCK(0x8010B118, 5);
         if (box->flags() & ActorFlag::dealt_with) goto finish;
         BLOCK(0x8010B12C, 4);
-        if (!box_offers_allowed) goto finish;
+        if (!contact_offers_allowed) goto finish;
         RUN(0x8010B13C, 0x8010B158, facing_test(facing_angle, actor, wide_facing));
         if (!passed()) goto finish;
         BLOCK(0x8010B164, 4);

@@ -1,6 +1,7 @@
 // The four-routine actor's behaviour routine: it sets the actor up once the stretch allows it, chooses the routine by
 // the progress of play, and then runs that routine on every frame.
 #include "game/compare_tree.h"
+#include "game/stage_f_support.h"
 #include "game/variant_actor.h"
 #include "overlays/stage-f/four-routine-actor/four_routine_actor.h"
 
@@ -13,7 +14,6 @@ struct State {
     enum : u8 { set_up, running, idle, released };
 };
 
-constexpr Address model_set = 0x80131AC8;
 constexpr Cell<u32> model_resource = resource_ptr_table[21], body_resource = resource_ptr_table[14];
 constexpr s32 model_parts = 16, part_bank = 21, part_model = 15, idle_motion = 34;
 constexpr s16 reach = 144, top = 192, width = 288, height = 288;
@@ -33,7 +33,7 @@ Answer four_routine_actor() {
             BLOCK(0x80129950, 5);
             if (second_hand_over_task != task_done) goto finish;
             BLOCK(0x80129964, 12);
-            CALL(attach_jointed_model(self, model_parts, model_resource, model_set), 0x80129994, 2);
+            CALL(attach_jointed_model(self, model_parts, model_resource, stage_f::routine_actor_parts), 0x80129994, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x8012999C, 8);
             CALL(set_part_model(self->part()[self->model_part_number() - 1], part_bank, part_model), 0x801299BC, 8);

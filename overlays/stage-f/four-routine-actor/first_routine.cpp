@@ -1,6 +1,7 @@
 // The four-routine actor's first routine: by the door it waits for its trigger in the room, and either turns back
 // after the gate's reply or, with the gate open, takes the main actor through the door and hands on to the second.
 #include "game/compare_tree.h"
+#include "game/stage_f_support.h"
 #include "overlays/stage-f/four-routine-actor/four_routine_actor.h"
 
 namespace stage_f_four_routine {
@@ -63,7 +64,7 @@ Answer first_routine_body() {
             CALL(main_actor_gate_query(), 0x80128F1C, 2);
             if (v0 != 0) goto gate_open;
             BLOCK(0x80128F24, 3);
-            CALL(start_actor_script(self, shut_gate_reply), 0x80128F30, 2);
+            CALL(start_actor_script(self, stage_f::routine_actor_first_reply), 0x80128F30, 2);
             self->sequence_part() = Part::turning_back;
             goto started;
 

@@ -42,7 +42,7 @@ inline constexpr s16 front_heading = 1024, back_heading = 0, floor_height = -392
 inline constexpr s16 door_x = 4100, door_z = 11104;
 
 /// The first and the second sequence of the first, second and last routines.
-inline constexpr Address shut_gate_reply = 0x80135118, opening_sequence = 0x80135168, card_reply = 0x80135764;
+inline constexpr Address card_reply = 0x80135764;
 
 /// The room in which the first and the last routine wait for their trigger.
 inline constexpr u8 waiting_room = 10;

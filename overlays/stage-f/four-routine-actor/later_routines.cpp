@@ -2,6 +2,7 @@
 // The second routine gives way to the third once the tethered drop is done; the third plays its reply and hands on to
 // the last, which stays.
 #include "game/compare_tree.h"
+#include "game/stage_f_support.h"
 #include "overlays/stage-f/four-routine-actor/four_routine_actor.h"
 
 namespace stage_f_four_routine {
@@ -26,8 +27,7 @@ constexpr s16 second_x = 5050, second_z = 12340, third_x = 5416, third_z = 12928
 constexpr s16 wait_limit = 500;
 
 /// The last routine's reply: without the card's answer one code, otherwise one of three by the tasks done.
-constexpr Cell<u8> all_done_task{0x800BF8DD};
-constexpr Cell<u8> first_share_task{0x800BF8C7}, second_share_task{0x800BF8CF}, third_share_task{0x800BF8D6};
+constexpr Cell<u8> second_share_task{0x800BF8CF}, third_share_task{0x800BF8D6};
 constexpr u8 no_card_reply = 28, plain_card_reply = 31, shared_card_reply = 33, all_done_reply = 34;
 
 constexpr s32 card_entry = 5;
@@ -99,7 +99,7 @@ Answer second_routine_body() {
             CALL(main_actor_gate_query(), 0x801292C4, 2);
             if (v0 != 0) goto gate_open;
             BLOCK(0x801292CC, 2);
-            a1 = opening_sequence;
+            a1 = stage_f::routine_actor_plain_reply;
             goto start;
 
         gate_open:
@@ -169,7 +169,7 @@ Answer third_routine_body() {
             CALL(main_actor_gate_query(), 0x80129558, 2);
             if (v0 != 0) goto gate_open;
             BLOCK(0x80129560, 3);
-            CALL(start_actor_script(self, shut_gate_reply), 0x8012956C, 2);
+            CALL(start_actor_script(self, stage_f::routine_actor_first_reply), 0x8012956C, 2);
             self->sequence_part() = ThirdPart::turning_back;
             goto started;
 
@@ -311,7 +311,7 @@ Answer last_routine_body() {
             CALL(main_actor_gate_query(), 0x80129808, 2);
             if (v0 != 0) goto gate_open;
             BLOCK(0x80129810, 2);
-            a1 = opening_sequence;
+            a1 = stage_f::routine_actor_plain_reply;
             goto start;
 
         gate_open:
@@ -324,9 +324,9 @@ Answer last_routine_body() {
 
         by_tasks:
             BLOCK(0x80129834, 5);
-            if (all_done_task == task_done) goto all_done;
+            if (final_reply_task == task_done) goto all_done;
             BLOCK(0x80129848, 11);
-            if (u8(first_share_task | second_share_task | third_share_task | timed_object_task) != task_done) {
+            if (u8(closing_dialogue_task | second_share_task | third_share_task | timed_object_task) != task_done) {
                 goto none_shared;
             }
             BLOCK(0x80129874, 2);

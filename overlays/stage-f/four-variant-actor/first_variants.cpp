@@ -5,7 +5,7 @@
 namespace stage_f_four_variant {
 namespace {
 
-constexpr Address first_reply = 0x80134020, scene_sequence = 0x80134030, closing_sequence = 0x801340D4;
+constexpr Address scene_sequence = 0x80134030, closing_sequence = 0x801340D4;
 constexpr s16 first_facing = 3072, second_facing = 1024;
 
 // The scene of the second variant.
@@ -103,7 +103,7 @@ Answer first_variant() {
         if (script_step != 0) goto full_closing;
         BLOCK(0x80121144, 6);
         self->script_choice() = 0;
-        CALL(start_actor_script(self, first_reply), 0x8012115C, 5);
+        CALL(start_actor_script(self, open_gate_reply), 0x8012115C, 5);
         self->script_status() = two;
         self->sub_step() = self->sub_step() + 1;
         goto full_closing;

@@ -1,12 +1,13 @@
 // The last two variants of the four-variant scripted actor: from their places they answer the trigger with a sequence
 // and a reply that the gate chooses, and turn back to 1024; the third gives way to the last at the stretch's close.
+#include "game/stage_f_support.h"
 #include "game/variant_actor.h"
 #include "overlays/stage-f/four-variant-actor/four_variant_actor.h"
 
 namespace stage_f_four_variant {
 namespace {
 
-constexpr Address closing_sequence = 0x8013413C, shut_gate_reply = 0x8013F780, open_gate_reply = 0x80134020;
+constexpr Address closing_sequence = 0x8013413C;
 constexpr s16 facing = 1024;
 
 constexpr Cell<u8> reply_choice_task{0x800BF91B};  // 255: the last variant's reply takes its first choice
@@ -96,7 +97,7 @@ Answer third_variant() {
     choose_reply:
         BLOCK(0x801217EC, 2);
         CALL(gate_query(), 0x801217F4, 2);
-        a1 = shut_gate_reply;
+        a1 = stage_f::shut_gate_reply;
         if (v0 != 0) goto open_gate;
         BLOCK(0x801217FC, 2);
         goto start_reply;
@@ -234,7 +235,7 @@ Answer last_variant() {
 
     shut_gate:
         BLOCK(0x80121A48, 1);
-        a1 = shut_gate_reply;
+        a1 = stage_f::shut_gate_reply;
     start_reply:
         JOIN(0x80121A4C, 4);
         CALL(start_actor_script(self, word(a1)), 0x80121A5C, 6);

@@ -26,7 +26,6 @@ constexpr s32 part_total = 15;
 constexpr Cell<u32> object_resource = resource_ptr_table[14];
 constexpr Cell<u32> last_mode_models = resource_ptr_table[25], models = resource_ptr_table[26];
 constexpr Address part_table = 0x801318E8;
-constexpr Address opening_sequence = 0x801333F0;
 
 /// Parts whose models the object hides unless it is built in its last mode.
 constexpr u32 hidden_parts[] = {2, 3, 5, 6, 8, 9, 12};
@@ -64,7 +63,8 @@ Answer behave() {
         CALL(attach_jointed_model(self, part_total, last_mode_models, part_table), 0x8011DA4C, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x8011DA54, 5);
-        CALL(resident_object_set_state_table(self, stage_f::stage_f_state_table, opening_sequence), 0x8011DA68, 4);
+        CALL(resident_object_set_state_table(self, stage_f::stage_f_state_table, stage_f::touch_sequence), 0x8011DA68,
+             4);
         CALL(set_actor_motion(self, 0, 0), 0x8011DA78, 5);
         self->mode() = last_mode;
         self->draw_type() = last_mode_draw_type;
@@ -76,7 +76,8 @@ Answer behave() {
         if (v0 != 0) goto finish;
         BLOCK(0x8011DAA8, 22);
         for (const u32 k : hidden_parts) self->part()[k]->model() = 0;
-        CALL(resident_object_set_state_table(self, stage_f::stage_f_state_table, opening_sequence), 0x8011DB00, 4);
+        CALL(resident_object_set_state_table(self, stage_f::stage_f_state_table, stage_f::touch_sequence), 0x8011DB00,
+             4);
         if (mode_object_task != 0) goto later;
         BLOCK(0x8011DB10, 3);
         CALL(set_actor_motion(self, 0, 0), 0x8011DB1C, 2);

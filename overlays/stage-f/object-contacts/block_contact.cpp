@@ -21,7 +21,7 @@ struct GrabPointPlayer : MainActor {
     FIELD(s16, grab_point_x, 0x7A)
     FIELD(s16, grab_point_z, 0x7E)
 };
-constexpr Ptr<GrabPointPlayer> grab_point_player{0x800E7E80};
+constexpr Ptr<GrabPointPlayer> grab_point_player{main_actor.address};
 
 constexpr int height_lead = 200, height_span = 400, grab_depth = 250, stand_off = 250;
 constexpr u8 grab_sub_state = 1;

@@ -5,6 +5,7 @@
 #include "game/items.h"
 #include "game/part.h"
 #include "game/progress.h"
+#include "game/resources.h"
 #include "game/services.h"
 
 namespace stage_f_opening_actor {
@@ -34,7 +35,7 @@ struct OpeningLayout : Record {
 };
 
 constexpr Array<OpeningLayout> opening_part_layout{0x8013313C};
-constexpr Address opened_table = 0x80133154, turned_table = 0x80133198, closing_table = 0x800A3E58;
+constexpr Address opened_table = 0x80133154, turned_table = 0x80133198;
 
 constexpr u8 part_total = 3, opened_stage = 3, opening_steps = 5;
 constexpr s32 part_bank = 12, first_part_model = 23;
@@ -264,7 +265,7 @@ Answer run() {
             if (self->opening_angle() > 0) goto turn;
             BLOCK(0x8011BA24, 2);
             CALL(play_sound(opening_sound, opening_pitch, 0), 0x8011BA2C, 5);
-            CALL(resident_object_set_state_table(self, 0, closing_table), 0x8011BA40, 6);
+            CALL(resident_object_set_state_table(self, 0, fourth_talk_script), 0x8011BA40, 6);
             self->script_status() = two;
             self->opening_angle() = 0;
             self->opening_step() = self->opening_step() + 1;

@@ -25,7 +25,7 @@ struct Countdown {
 };
 
 constexpr Cell<u32> part_models = resource_ptr_table[18], actor_resource = resource_ptr_table[19];
-constexpr Address part_layout = 0x80133210, animation_set = 0x8001B7B0;
+constexpr Address part_layout = 0x80133210;
 constexpr u32 variant_actor_behaviour = 0x80116B88;
 
 constexpr s32 part_total = 3, sequence_value = 18, countdown_frames = 30;
@@ -78,7 +78,7 @@ Answer progress_bit_actor() {
         BLOCK(0x8011C0E0, 7);
         self->layout_choice() = 0;
         a0 = self;
-        a1 = animation_set;
+        a1 = pose_animations;
         a2 = 0;
         goto animate;
 
@@ -86,7 +86,7 @@ Answer progress_bit_actor() {
         BLOCK(0x8011C0FC, 5);
         CALL(lay_out_parts(self, 1, sequence_value), 0x8011C110, 4);
         a0 = self;
-        a1 = animation_set;
+        a1 = pose_animations;
         a2 = 1;
     animate:
         JOIN(0x8011C120, 2);

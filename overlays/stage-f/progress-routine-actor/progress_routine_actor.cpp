@@ -36,7 +36,7 @@ struct FirstStep {
     enum : u8 { turning_back, first_follow_up, ending, second_follow_up };
 };
 constexpr s16 first_heading = 2048;
-constexpr Address first_reply = 0x80135118, first_follow_up = 0x80135198, second_follow_up = 0x80135328;
+constexpr Address first_follow_up = 0x80135198, second_follow_up = 0x80135328;
 
 // The second routine.
 struct SecondStep {
@@ -51,7 +51,7 @@ struct ThirdStep {
 };
 constexpr s16 third_x = 3984, third_y = -3924, third_z = 9540;
 constexpr u8 third_room = 10;
-constexpr Address plain_reply = 0x80135168, chosen_reply = 0x801353F4;
+constexpr Address chosen_reply = 0x801353F4;
 constexpr u8 unset_reply = 0, first_chosen_reply = 29, second_chosen_reply = 30, third_chosen_reply = 32;
 constexpr Cell<u8> later_reply_task{0x800BF931};
 constexpr s32 reply_query = 5;
@@ -95,7 +95,7 @@ Answer first_routine() {
         CALL(main_actor_gate_query(), 0x80128664, 3);
         if (v0 != 0) goto gate_open;
         BLOCK(0x80128670, 2);
-        CALL(start_actor_script(self, first_reply), 0x80128678, 3);
+        CALL(start_actor_script(self, stage_f::routine_actor_first_reply), 0x80128678, 3);
         self->reaction_step() = FirstStep::turning_back;
         goto started;
 
@@ -198,7 +198,7 @@ Answer second_routine() {
         if (v0 != 0) goto gate_open;
         BLOCK(0x801288A4, 4);
         self->flags() = triggered;
-        CALL(start_actor_script(self, first_reply), 0x801288B4, 3);
+        CALL(start_actor_script(self, stage_f::routine_actor_first_reply), 0x801288B4, 3);
         self->reaction_step() = SecondStep::turning_back;
         goto started;
 
@@ -329,7 +329,7 @@ Answer third_routine() {
 
     plain:
         BLOCK(0x80128B48, 1);
-        table = plain_reply;
+        table = stage_f::routine_actor_plain_reply;
     start_reply:
         JOIN(0x80128B4C, 4);
         CALL(start_actor_script(self, word(table)), 0x80128B5C, 5);
@@ -353,7 +353,6 @@ Answer third_routine() {
 constexpr Routine first_routine_at{0x80128594}, second_routine_at{0x80128798}, third_routine_at{0x80128980};
 constexpr s32 model_parts = 16, part_bank = 21, part_model = 15, motion = 34;
 constexpr Cell<u32> model_list = resource_ptr_table[21], animations = resource_ptr_table[14];
-constexpr Address part_table = 0x80131AC8;
 constexpr u8 draw_style = 64;
 constexpr s16 radius = 144, top = 192, height = 288;
 
@@ -384,7 +383,7 @@ Answer progress_routine_actor() {
 
     set_up:
         BLOCK(0x80128BF8, 11);
-        CALL(attach_jointed_model(self, model_parts, model_list, part_table), 0x80128C24, 2);
+        CALL(attach_jointed_model(self, model_parts, model_list, stage_f::routine_actor_parts), 0x80128C24, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x80128C2C, 8);
         CALL(set_part_model(self->part(self->parts_held() - 1), part_bank, part_model), 0x80128C4C, 8);

@@ -1,10 +1,10 @@
 // The route actor's companion: a record that the route actor spawns at its set-up and signals when it lands.
+#include "game/stage_f_support.h"
 #include "overlays/stage-f/route-actor/route_actor.h"
 
 namespace stage_f::route_actor {
 namespace {
 
-constexpr Routine companion_behaviour{0x8012B1B4};
 constexpr int companion_category = 5, companion_kind = 3;
 
 /// (parent): a companion record whose parent is the given actor, or 0.
@@ -20,7 +20,7 @@ Answer spawn_companion() {
         if (companion == 0) goto done;
         BLOCK(0x8012B424, 6);
         companion->variant() = 0;
-        companion->behaviour() = companion_behaviour;
+        companion->behaviour() = stage_f::two_variant_scripted_behaviour;
         companion->parent() = parent;
     done:
         JOIN(0x8012B43C, 4);

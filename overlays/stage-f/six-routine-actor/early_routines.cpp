@@ -1,6 +1,7 @@
 // The six-routine actor's first and third routines. Both wait for the trigger, answer it with a reply sequence and
 // turn back; the first leaves once a progress byte allows it, the third once its reply has taken its later form.
 #include "game/compare_tree.h"
+#include "game/stage_f_support.h"
 #include "overlays/stage-f/six-routine-actor/six_routine_actor.h"
 
 namespace stage_f_six_routine_actor {
@@ -102,7 +103,7 @@ Answer first_routine() {
         CALL(gate_query(), 0x801238D0, 2);
         if (v0 != 0) goto later_reply;
         BLOCK(0x801238D8, 2);
-        a1 = early_reply_script;
+        a1 = stage_f::shut_gate_reply;
         goto reply;
 
     later_reply:

@@ -2,6 +2,7 @@
 // with a reply and turn back, and leave when the progress allows it; the last keeps the actor for good, standing or
 // walking inside an area and turning back to the heading that it had when it replies.
 #include "game/compare_tree.h"
+#include "game/stage_f_support.h"
 #include "game/variant_actor.h"
 #include "overlays/stage-f/six-routine-actor/six_routine_actor.h"
 
@@ -25,7 +26,6 @@ constexpr u8 held_back = 0x80;        // in spawn_flags: set while the fourth ro
 constexpr Address fourth_leaving_script{0x80134CBC}, later_reply_script{0x801347D8}, fifth_later_reply{0x80134820},
     second_form_reply{0x801347F0};
 constexpr Address last_walk_area{0x80134CEC};
-constexpr Cell<u8> last_walk_axes{0x80134CEC};
 
 constexpr s16 fourth_x = 2216, fourth_y = -2696, fourth_z = 5248, fourth_heading = 0x800;
 constexpr s16 fifth_x = 4500, fifth_y = -2696, fifth_z = 6702, fifth_heading = 0;
@@ -259,7 +259,7 @@ Answer last_routine() {
             BLOCK(0x80125654, 12);
             self->draw_type() = last_draw_type;
             self->walk_area() = last_walk_area;
-            self->walk_axes() = last_walk_axes;
+            self->walk_axes() = at<u8>(last_walk_area);  // the area's first byte
             v0 = idle_motion;
             if ((freed_areas & second_form) == 0) goto store_idle;
             BLOCK(0x80125684, 1);
@@ -352,7 +352,7 @@ Answer last_routine() {
         CALL(gate_query(), 0x80125850, 2);
         if (v0 != 0) goto later_reply;
         BLOCK(0x80125858, 2);
-        a1 = early_reply_script;
+        a1 = stage_f::shut_gate_reply;
         goto start;
 
     later_reply:

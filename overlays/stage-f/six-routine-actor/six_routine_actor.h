@@ -34,7 +34,6 @@ using stage_f::area_walk, stage_f::stage_f_state_table, stage_f::begin_gated_sce
 inline constexpr Cell<u32> actor_images = resource_ptr_table[14];
 
 // Sequences that several routines play.
-inline constexpr Address early_reply_script{0x8013F780};
 
 inline constexpr u8 trigger_code = 3;       // the value of the event byte that the routines answer
 inline constexpr u8 idle_motion = 23;       // each routine's set-up motion
@@ -75,7 +74,7 @@ inline Answer reply_when_script_ends(Ref<SixRoutineActor> self) {
         CALL(gate_query(), 0x50, 2);
         if (v0 != 0) return done(later_reply_due);
         BLOCK(0x58, 2);
-        a1 = early_reply_script;
+        a1 = stage_f::shut_gate_reply;
         return done(early_reply_due);
     }
 }

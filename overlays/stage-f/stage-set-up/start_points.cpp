@@ -32,7 +32,7 @@ struct StartingActor : MainActor {
     FIELD(u8, row_selector_low, 0x6A)
     FIELD(u16, start_heading, 0x7A)
 };
-constexpr Ptr<StartingActor> starting_actor{0x800E7E80};
+constexpr Ptr<StartingActor> starting_actor{main_actor.address};
 
 constexpr u16 raised_start = 0x46;  // where the main actor's status is negative
 constexpr s16 follow_elevation = 0x178;

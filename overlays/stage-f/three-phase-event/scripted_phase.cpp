@@ -32,8 +32,8 @@ struct EventStep {
 constexpr u8 event_step_count = 8;
 constexpr Table<u32> event_steps{0x801098E8};
 
-constexpr Address event_sequence = 0x80133D7C, plain_sequence = 0x8013F730, closing_sequence = 0x80133E94,
-                  event_shot = 0x80133D64, move_shot = 0x80133D70;
+constexpr Address event_sequence = 0x80133D7C, closing_sequence = 0x80133E94, event_shot = 0x80133D64,
+                  move_shot = 0x80133D70;
 constexpr s16 place_x = 5500, place_y = -3340, place_z = 12000, place_heading = 1024;
 constexpr u8 standing_motion = 49, event_motion = 48;
 constexpr s32 event_blend = 4, turn_step = 256, gate_argument = 3;
@@ -106,7 +106,7 @@ Answer scripted_event() {
         goto started;
     plain:
         BLOCK(0x80120464, 3);
-        CALL(start_actor_script(self, plain_sequence), 0x80120470, 2);
+        CALL(start_actor_script(self, stage_f::shut_gate_sequence), 0x80120470, 2);
         self->phase_step() = Step::turning_back;
     started:
         JOIN(0x80120478, 4);

@@ -30,10 +30,9 @@ struct SecondStep {
     enum : u8 { choosing_reply, turning_back };
 };
 
-// Progress bytes that choose the reply of the second sequence, with conditional_door_task and first_program_task, in
-// the order that they are asked.
+// Progress bytes that choose the reply of the second sequence, with conditional_door_task, first_program_task and
+// final_reply_task, in the order that they are asked.
 constexpr Cell<u8> first_reply_mark{0x800BFAC4}, second_reply_mark{0x800BFAC5};
-constexpr Cell<u8> last_reply_task{0x800BF8DD};
 constexpr u8 animation_played = 0x02;  // in animation_actor_flags: the small progress test answers 3
 
 constexpr u8 opened = 3;  // the value of opening_stage that moves the actor on
@@ -44,7 +43,6 @@ constexpr s16 radius = 128, top = 192, height = 378;
 constexpr s16 fixed_x = 7515, fixed_y = -2746, fixed_z = 14828;
 constexpr Cell<u32> model_list = resource_ptr_table[28], animations = resource_ptr_table[14];
 constexpr Address part_table = 0x80131A50, first_sequence = 0x80134E04, reply_sequence = 0x80134FDC;
-constexpr Address second_sequence = 0x800A3D08;
 constexpr s32 turn_target = 0, turn_step = 256;
 
 constexpr Routine second_sequence_frame{0x801274C8};
@@ -80,7 +78,7 @@ Answer play_second_sequence() {
         BLOCK(0x80127554, 4);
         self->flags() = reacting;
         CALL(begin_scripted_scene(1, 1), 0x80127564, 4);
-        CALL(start_actor_script(self, second_sequence), 0x80127574, 5);
+        CALL(start_actor_script(self, common_start_script), 0x80127574, 5);
         self->script_status() = ScriptStatus::playing;
         self->sequence_step() = SecondStep::choosing_reply;
         self->sequence_state() = self->sequence_state() + 1;
@@ -115,7 +113,7 @@ Answer play_second_sequence() {
         if (first_program_task != task_done) goto reply;
         BLOCK(0x80127614, 4);
         code = 16;
-        if (last_reply_task != task_done) goto reply;
+        if (final_reply_task != task_done) goto reply;
         BLOCK(0x80127624, 2);
         code = 17;
     reply:

@@ -6,8 +6,7 @@
 namespace stage_f_two_variant {
 namespace {
 
-constexpr Routine dispatcher_address{0x8012B1B4}, set_up_beside_parent{0x8012ACC0}, run_beside_parent{0x8012ADF0},
-    run_dropping{0x8012AFC0};
+constexpr Routine set_up_beside_parent{0x8012ACC0}, run_beside_parent{0x8012ADF0}, run_dropping{0x8012AFC0};
 
 constexpr s32 sprite_index = 5, model_bank = 12, drop_model = 31;
 constexpr s32 outcome_task = 36, drop_task = 41;
@@ -198,7 +197,7 @@ Answer spawn_two_variant_actor() {
         if (actor == 0) goto finish;  // v0 is then already the answer
         BLOCK(0x8012B470, 6);
         actor->variant() = Variant::dropping;
-        actor->behaviour() = dispatcher_address;
+        actor->behaviour() = stage_f::two_variant_scripted_behaviour;
         actor->placing_parent() = 0;
     finish:
         JOIN(0x8012B488, 5);

@@ -4,6 +4,7 @@
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/services.h"
+#include "game/stage_f_support.h"
 
 namespace stage_f::value_acceptor {
 namespace {
@@ -22,7 +23,7 @@ enum Progress : u8 { untouched, met, took_second_kind, took_first_kind, finished
 constexpr u16 no_value = 0xFFFF;
 constexpr u8 lowest_value = 89, value_count = 16;
 
-constexpr Address touch_sequence = 0x801333F0, offer_sequence = 0x80133418;
+constexpr Address offer_sequence = 0x80133418;
 constexpr Table<u32> second_sequences{0x80133610};  // one per progress value
 constexpr Table<u32> value_outcomes{0x80109784};    // one per value from lowest_value
 
@@ -50,7 +51,7 @@ Answer wait_for_event() {
         BLOCK(0x8011DC38, 3);
         if (code != touched) goto done;
         BLOCK(0x8011DC44, 3);
-        sequence = touch_sequence;
+        sequence = stage_f::touch_sequence;
         goto start;
 
     offer:

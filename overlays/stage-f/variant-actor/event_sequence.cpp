@@ -221,7 +221,7 @@ Answer follow_event_counter() {
         v0 = u16(parent->event_counter()) - first_shaken;
         if (u32(v0) > u32(last_shaken - first_shaken)) goto tail;
         BLOCK(0x80115F74, 13);
-        view = jitter_base;
+        view = camera.address;  // the point that the event sequence shakes is the camera's focus
         view->focus()->x() = parent->home_x();
         view->focus()->y() = parent->home_y();
         view->focus()->z() = parent->home_z();

@@ -1,6 +1,7 @@
 // The two state bodies of the wandering interaction actor, run once a frame by its behaviour routine: the standing
 // kind waits to be spoken to, the wandering kind also walks about its home while nobody holds it still.
 #include "game/compare_tree.h"
+#include "game/stage_f_support.h"
 #include "overlays/stage-f/wandering-actor/wandering_actor.h"
 
 namespace stage_f::wandering {
@@ -165,7 +166,7 @@ Answer wander() {
         goto leave;
     walk:
         BLOCK(0x8011F9F0, 2);
-        CALL(home_wander(self), 0x8011F9F8);
+        CALL(area_walk(self), 0x8011F9F8);
     leave:
         BLOCK(0x8011F9F8, 5);
         return frame.ret();

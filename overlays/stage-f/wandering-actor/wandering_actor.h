@@ -66,7 +66,7 @@ inline constexpr u16 second_form = 0x0080;  // in freed_areas
 
 inline constexpr Routine wandering_behaviour{0x8011FA0C};
 inline constexpr Routine register_actor{0x8011EF34};
-inline constexpr Routine interaction{0x8011EFF8}, home_wander{0x8011F190};
+inline constexpr Routine interaction{0x8011EFF8};
 
 using stage_f::begin_gated_scene, stage_f::gate_query, stage_f::probe_contact, stage_f::settle_on_ground,
     stage_f::step_ahead;

@@ -32,7 +32,7 @@ struct StageCamera : Camera {
     FIELD(s16, alternate_elevation, 0x6E)
 };
 
-inline constexpr Ptr<StageCamera> stage_camera{0x800E8008};
+inline constexpr Ptr<StageCamera> stage_camera{camera.address};
 
 /// StageCamera::mode: the alternate distance holds, and in a room the alternate elevation too.
 inline constexpr u8 alternate_mode = 1;

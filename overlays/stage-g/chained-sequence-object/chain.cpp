@@ -1,5 +1,6 @@
 // The chain of the chained sequence object: as each sequence ends it decides from the progress flags whether another
 // link follows, and between the ends it counts the steps at which the linked record is turned, marked and led.
+#include "game/resources.h"
 #include "overlays/stage-g/chained-sequence-object/chained_sequence_object.h"
 
 namespace stage_g::chained_sequence_object {
@@ -84,7 +85,7 @@ Answer run_chain_state() {
         goto restart_count;
     close_chain:
         BLOCK(0x80123A5C, 4);
-        CALL(start_actor_script(self, closing_sequence), 0x80123A6C, 3);
+        CALL(start_actor_script(self, fourth_talk_script), 0x80123A6C, 3);
         self->state() = closing;
         value = 1;
     restart_count:

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/resources.h"
 #include "game/stage_g_assets.h"
 #include "game/stage_g_objects.h"
 
@@ -24,7 +25,6 @@ enum Link : u8 { first_link, second_link, third_link, fourth_link, fifth_link };
 enum Event : u8 { item_used = 2, started = 3 };
 
 inline constexpr Table<u32> chain_sequences{0x8012C914};
-inline constexpr Address closing_sequence = 0x800A3E58;
 
 inline constexpr Cell<u8> fourth_link_open{0x800BFAFE};  // nonzero: the second link goes on to the fourth
 inline constexpr Cell<u8> second_link_open{0x800BFAFF};  // nonzero: the first link goes on to the second

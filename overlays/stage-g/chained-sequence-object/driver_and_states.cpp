@@ -1,6 +1,7 @@
 // The chained sequence object's life: its set-up, which picks the link of the chain to start at from the progress
 // flags, and the states that wait for an event, open the chain, close it and hand an item on.
 #include "game/compare_tree.h"
+#include "game/resources.h"
 #include "overlays/stage-g/chained-sequence-object/chained_sequence_object.h"
 
 namespace stage_g::chained_sequence_object {
@@ -12,15 +13,13 @@ constexpr u32 state_count = 5;
 constexpr s32 part_count = 16;
 constexpr Address part_table{0x80129158};
 constexpr Cell<u32> jointed_models = resource_ptr_table[20], own_resource = resource_ptr_table[14];
-constexpr Address idle_script = 0x800A3CD0;
 constexpr s32 part_model_bank = 20, part_model = 16;
 constexpr s32 standing_motion = 19, late_motion = 2, started_motion = 2, started_blend = 8;
 constexpr s16 reach = 170, width = 340, top = 200, height = 360;
 
 /// The item numbers for which the object takes a linked record.
 constexpr u8 first_item = 128, second_item = 146, third_item = 127;
-constexpr Address hand_over_sequence = 0x8012C8BC, opening_scene_sequence = 0x8012C6BC,
-                  fifth_link_sequence = 0x800A3D08;
+constexpr Address hand_over_sequence = 0x8012C8BC, opening_scene_sequence = 0x8012C6BC;
 
 constexpr Routine set_up_object{0x801236C8}, wait_for_event{0x8012383C}, open_chain{0x80123CD8},
     await_close{0x80123D38}, hand_over{0x80123D54};
@@ -108,7 +107,7 @@ Answer set_up() {
         BLOCK(0x80123704, 3);
         CALL(set_part_model(self->part(1), part_model_bank, part_model), 0x80123710, 12);
         self->part(self->parts_held() - 1)->model() = 0;
-        CALL(resident_object_set_state_table(self, stage_g_class_table, idle_script), 0x80123740, 4);
+        CALL(resident_object_set_state_table(self, stage_g_class_table, common_scene_script), 0x80123740, 4);
         CALL(set_actor_motion(self, standing_motion, 0), 0x80123750, 6);
         if (fifth_start_mark != mark_set) goto test_third_start;
         BLOCK(0x80123768, 3);
@@ -218,7 +217,7 @@ Answer wait_for_event_state() {
         goto begin_scene;
     fifth:
         BLOCK(0x80123924, 2);
-        sequence = fifth_link_sequence;
+        sequence = common_start_script;
         goto start_sequence;
     plain_scene:
         BLOCK(0x8012392C, 1);

@@ -6,8 +6,6 @@
 namespace stage_g::contact_workers {
 namespace {
 
-/// 0 while no side tie is taken anywhere in the stage.
-constexpr Cell<u8> side_ties_allowed{0x800BFABA};
 /// Bits of ActorSetActor::condition under which nothing is offered.
 constexpr u8 offer_blocking_condition = 7;
 /// An object's variant: 0 has no side to be met at, and from this on its side is always the one a quarter turn on.
@@ -45,7 +43,7 @@ Answer offer_side_tie() {
         BLOCK(0x8011007C, 5);
         if ((object->flags() & ActorFlag::dealt_with) != 0) goto not_offered;
         BLOCK(0x80110090, 4);
-        if (side_ties_allowed == 0) goto not_offered;
+        if (contact_offers_allowed == 0) goto not_offered;
         BLOCK(0x801100A0, 5);
         side = quarter_turn;
         if (object->variant() >= fixed_side_variant) goto at_0x801100D0;

@@ -11,6 +11,7 @@
 #include "game/scratchpad.h"
 #include "game/services.h"
 #include "game/stage_g_assets.h"
+#include "game/stage_g_objects.h"
 #include "runtime/blocks.h"
 
 namespace stage_g::two_variant_object {
@@ -41,8 +42,5 @@ inline constexpr Cell<u8> script_choice_flag{0x800BFAFD};
 // The routines of the class.
 inline constexpr Routine hopping_handler{0x8011C2A0}, sequence_set_up{0x8011C9C8}, sequence_handler{0x8011CA78},
     wait_for_contact{0x8011CB20}, play_script_row{0x8011CBD4}, act_on_mode{0x8011C710}, close_row{0x8011CCD0};
-
-/// Moves the record up from below its height until it finds the ground.
-inline constexpr Routine settle_on_ground{0x80126C18};
 
 }  // namespace stage_g::two_variant_object

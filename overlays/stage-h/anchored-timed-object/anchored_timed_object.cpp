@@ -1,6 +1,7 @@
 // The anchored timed object of stage H: a short-lived record that rides on the current actor at a fixed offset for
 // ten frames, and in the last four of them fires its effect once if something touches it. Its contact window is
 // also a routine of its own.
+#include "game/scratchpad.h"
 #include "game/stage_h_routines.h"
 #include "overlays/stage-h/anchored-timed-object/placement.h"
 
@@ -142,7 +143,7 @@ Answer run() {
         scratch_vector->x() = 0;
         scratch_vector->z() = 0;
         base = s32(scratchpad_base);
-        rotated = s32(rotated_offset);
+        rotated = s32(scratch_rotated_vector.address);
         CALL(turn_scratch_offset(anchor->coordinates()), 0x8010D5F0, 20);
         self->x() = placed_x(anchor);
         self->y() = placed_y(anchor);

@@ -1,5 +1,6 @@
 // The placement on the current actor as routines of their own: one with the returning object's offsets, one with
 // the spinning returning object's.
+#include "game/scratchpad.h"
 #include "overlays/stage-h/anchored-timed-object/placement.h"
 
 namespace stage_h::anchored_placement {
@@ -34,7 +35,7 @@ Answer place_returning() {
         scratch_vector->x() = 0;
         scratch_vector->z() = 0;
         base = s32(scratchpad_base);
-        rotated = s32(rotated_offset);
+        rotated = s32(scratch_rotated_vector.address);
         CALL(turn_scratch_offset(anchor->coordinates()), 0x8010DB2C, 25);
         self->x() = placed_x(anchor);
         self->y() = placed_y(anchor);
@@ -59,7 +60,7 @@ Answer place_spinning() {
         frame.save_from(1);
         self = a0;
         anchor = current_actor_ptr;
-        rotated = s32(rotated_offset);
+        rotated = s32(scratch_rotated_vector.address);
         base = s32(scratchpad_base);
         scratch_vector->y() = spinning_offset;
         scratch_vector->z() = 0;

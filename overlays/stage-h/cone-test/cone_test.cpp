@@ -4,6 +4,7 @@
 #include "game/actor.h"
 #include "game/resident.h"
 #include "game/stage_objects.h"
+#include "game/transform.h"
 
 namespace stage_h::cone_test {
 namespace {
@@ -17,7 +18,8 @@ struct ViewCone : Record {
     FIELD(s16, axis_y, 0x1A)
     FIELD(s16, axis_z, 0x1C)
 };
-constexpr Ptr<ViewCone> view_cone{0x1F8000D0};  // view_origin, with the direction that follows its second point
+constexpr Ptr<ViewCone> view_cone{
+    view_origin.address};  // view_origin, with the direction that follows its second point
 
 constexpr s32 nearest = 512, farthest = 8960;
 /// The least quotient of the dot product by four times the distance: a cosine of 856/1024 for an axis of 4096.

@@ -21,7 +21,6 @@ constexpr u8 handed_flags = 8, running_flags = 2;
 
 /// The ground marker that follows the actor: its draw type and the resident routine that draws it.
 constexpr u8 marker_draw_type = 32;
-constexpr Routine marker_drawing{0x8002AB5C};
 
 constexpr int approach_motion = 3, approach_blend = 4;
 constexpr int wait_motion = 10, wait_blend = 4, resume_motion = 0, resume_blend = 10;

@@ -9,6 +9,7 @@
 #include "game/resident.h"
 #include "game/resources.h"
 #include "game/stage_i_routines.h"
+#include "game/stage_i_variant_object.h"
 
 namespace stage_i_carrier {
 namespace {
@@ -34,7 +35,6 @@ constexpr s32 model_parts = 15;
 constexpr Address part_table = 0x8011CB3C;
 constexpr Cell<u32> models = resource_ptr_table[18], animation_data = resource_ptr_table[19];
 constexpr u8 carrier_draw_type = 15;
-constexpr Routine shadow_behaviour{0x80112D80};
 
 constexpr s16 ground_height = -1568, rider_offset = -100, base_offset = 90, view_ref_drop = 200;
 constexpr s16 leap_speed = -12288, fall_acceleration = 864, fall_limit = 12288;
@@ -114,7 +114,7 @@ Answer carrier() {
         CALL(resident_8003315C(self), 0x80112990, 3);
         if (v0 == 0) goto settled;
         BLOCK(0x8011299C, 2);
-        v0.as<Actor>()->behaviour() = shadow_behaviour;
+        v0.as<Actor>()->behaviour() = stage_i_variant::shadow_companion_behaviour;
     settled:
         BLOCK(0x801129A4, 8);
         self->base_offset() = base_offset;

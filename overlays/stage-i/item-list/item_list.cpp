@@ -16,7 +16,7 @@ enum Life : u8 { setting_up, running, idle, finishing };
 /// reads.
 constexpr Ptr<ShortVector> view_direction{0x1F8000E8};
 constexpr Ptr<ShortVector> origin_copy = scratch_vector;
-constexpr Ptr<Vector> direction_copy{0x1F8000A0};
+constexpr Ptr<Vector> direction_copy{turned_offset.address};
 
 constexpr Table<Address> item_lists{0x801187CC};  // by list number
 constexpr s32 counted_sprite = 2, other_sprite = 4;

@@ -10,7 +10,6 @@ namespace stage_i::prop_set_ups {
 namespace {
 
 /// The sprite set-ups: the prop's images, the descriptor table and the sprite within it.
-constexpr Address common_sprites = 0x80017334;
 constexpr s32 late_sprite = 1, first_sprite = 2, common_sprite = 356;
 constexpr u8 sprite_draw_type = 16;
 
@@ -146,7 +145,7 @@ using namespace stage_i::prop_set_ups;
 BODY(stage_i, func_801120BC, set_up_gated_model());
 BODY(stage_i, func_80112218, set_up_cylinder_model());
 BODY(stage_i, func_80112394, set_up_sprite(sprite_images, stage_sprites, first_sprite));
-BODY(stage_i, func_80112488, set_up_sprite(resource_ptr_table[0], common_sprites, common_sprite));
+BODY(stage_i, func_80112488, set_up_sprite(resource_ptr_table[0], image_words.address, common_sprite));
 BODY(stage_i, func_80112598, set_up_placed_model());
 BODY(stage_i, func_8011273C, set_up_plain_model());
 BODY(stage_i, func_801127C0, set_up_sprite(sprite_images, stage_sprites, late_sprite));

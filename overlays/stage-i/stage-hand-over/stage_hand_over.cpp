@@ -21,7 +21,7 @@ constexpr u8 transition_start = 2, screen_flag = 128, next_section = 4;
 constexpr u8 finished_task = 255;
 constexpr s32 signal_after_task = 2;
 /// Bases of the flag stores, as the code keeps them in a0.
-constexpr Address handshake_base = progress_flags, section_base = 0x800BF870;
+constexpr Address handshake_base = progress_flags;
 
 /// a0: the record. 1 on the call that hands the game on, else 0.
 Answer hand_over() {
@@ -78,7 +78,7 @@ Answer hand_over() {
         if (transition_state != 0) goto epilogue;
         BLOCK(0x80113D1C, 20);
         self->hand_over_step() = handed_over;
-        a0 = section_base;
+        a0 = area_number.address;
         item_count = 0;
         {
             Ptr<ModeRecord> mode = mode_record_ptr;

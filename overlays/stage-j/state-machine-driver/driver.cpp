@@ -42,7 +42,7 @@ constexpr u8 entry_sequence_played = 1;
 /// actor, with its draw type and drawing.
 constexpr s32 attached_effect = 2817, attached_bias = -30;
 constexpr u8 marker_draw_type = 32;
-constexpr Routine marker_drawing{0x8002AB5C}, ground_marker{0x8010E590};
+constexpr Routine ground_marker{0x8010E590};
 
 constexpr int overlap_motion = 3, overlap_blend = 4;
 constexpr int rest_motion = 10, rest_blend = 4, resume_motion = 0, resume_blend = 10;

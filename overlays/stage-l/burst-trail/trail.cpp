@@ -4,6 +4,7 @@
 #include "game/compare_tree.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
+#include "game/stage_l_routines.h"
 
 namespace stage_l::trail {
 namespace {
@@ -11,11 +12,6 @@ namespace {
 struct Trail : Record {
     FIELD(u8, tracked_visible, 0x01)  // the tracked actor's byte +1, copied every frame
     FIELD(u8, lifecycle, 0x04)
-};
-
-/// The actor whose position the trail records: the one that the stage's actor driver runs, current_actor_ptr.
-struct TrackedActor : Actor {
-    FIELD(u16, state_pair, 0x04)  // main_state in the low byte, state in the high one
 };
 
 /// An entry of the history; the last two bytes only travel with the shift.
@@ -30,16 +26,16 @@ struct HistoryEntry : Record {
 
 // Overlay data: entry 0 is the newest.
 constexpr s32 entry_count = 64;
-constexpr Array<HistoryEntry> history{0x80126C0C};
-constexpr Table<u32> colours{0x80126E0C};  // red in byte 0, green in bytes 1 and 2
-constexpr Table<u8> sizes{0x80126F0C};
+constexpr Array<HistoryEntry> history{trail_history};
+constexpr Table<u32> colours{trail_colours};  // red in byte 0, green in bytes 1 and 2
+constexpr Table<u8> sizes{trail_sizes};
 /// The entries at either end stay unlit.
 constexpr s32 first_lit = 2, last_lit = 61;
 /// Main state 1 with state 6: the tracked actor's spin-hop.
 constexpr u16 tracked_state = 0x0601;
 
 constexpr Ref<Trail> self{a0};
-constexpr Ref<TrackedActor> tracked{a1};
+constexpr Ref<Actor> tracked{a1};  // the actor that the stage's actor driver runs, current_actor_ptr
 constexpr Int lifecycle{v1}, index{a2};
 
 u32 colour_of(s32 i) {

@@ -27,7 +27,6 @@ constexpr u8 entry_sequence_shown = 0x10;
 
 /// The ground marker made at set-up, with its draw type and drawing.
 constexpr u8 marker_draw_type = 32;
-constexpr Routine marker_drawing{0x8002AB5C};
 
 constexpr int contact_motion = 3, contact_blend = 4;
 constexpr int pause_motion = 10, pause_blend = 4, resume_motion = 0, resume_blend = 10;

@@ -1,11 +1,11 @@
 // The ribbon through its fixed point list.
 #include "game/effects.h"
+#include "game/stage_l_routines.h"
 
 namespace stage_l::small_routines {
 namespace {
 
 /// The ribbon's points, a shade word for each and a width byte for each, in overlay data.
-constexpr Address ribbon_points = 0x80126C0C, ribbon_shades = 0x80126E0C, ribbon_widths = 0x80126F0C;
 constexpr s32 ribbon_point_count = 62;
 
 /// Draws the ribbon; answers what the resident drawer answers.
@@ -14,7 +14,7 @@ Answer draw_fixed_ribbon() {
 
     ROUTINE(0x801139B4, 10) {
         frame.open();
-        CALL(effects::draw_ribbon(ribbon_points, ribbon_point_count, ribbon_shades, ribbon_widths), 0x801139DC, 4);
+        CALL(effects::draw_ribbon(trail_history, ribbon_point_count, trail_colours, trail_sizes), 0x801139DC, 4);
         return frame.ret();
     }
 }

@@ -27,7 +27,6 @@ constexpr u8 intro_played = 0x02;
 
 /// The ground follower made at set-up, with its draw type and drawing, and the child placed on the actor.
 constexpr u8 follower_draw_type = 32;
-constexpr Routine follower_drawing{0x8002AB5C};
 constexpr s32 placed_on_parent = 1;
 
 constexpr int contact_motion = 3, contact_blend = 4;
@@ -73,7 +72,7 @@ Answer set_up_model_and_follower() {
         made->behaviour() = ground_follower;
         made->draw_type() = follower_draw_type;
         made->parent() = self;
-        made->drawing() = follower_drawing;
+        made->drawing() = marker_drawing;
         made->spawn_flags() |= 0x80;
     follower_made:
         BLOCK(0x8010FD64, 9);

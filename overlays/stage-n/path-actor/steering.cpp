@@ -96,10 +96,10 @@ Answer steer_path_actor() {
         if (buttons_now & Pad::right) goto right_held;
         BLOCK(0x8010D0B8, 6);
         direction = to_left;
-        if (pad_state->buttons() & Pad::left) goto steer_by_direction;
+        if (input_bits & Pad::left) goto steer_by_direction;
         BLOCK(0x8010D0D0, 3);
         direction = no_direction;
-        if (!(pad_state->buttons() & Pad::right)) goto steer_by_direction;
+        if (!(input_bits & Pad::right)) goto steer_by_direction;
     right_held:
         BLOCK(0x8010D0DC, 1);
         direction = to_right;
@@ -167,7 +167,7 @@ Answer steer_path_actor() {
         if (!(flags & PathFlag::on_lane_a)) goto leave;
         BLOCK(0x8010D1B8, 12);
         {
-            const u16 held = pad_state->buttons();
+            const u16 held = input_bits;
             const u16 first = action_mask_a, second = action_mask_b, third = action_mask_c;
             if (!(held & (first | second | third))) goto leave;
         }

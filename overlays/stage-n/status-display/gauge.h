@@ -16,8 +16,7 @@ struct HudSegmentEntry : Record {
 
 inline constexpr Cell<u32> hud_segment_count{0x80111AEC};
 inline constexpr Array<HudSegmentEntry> hud_segment_entries{0x80111AF0};
-inline constexpr Address hud_segment_list = 0x80111AEC;  // the count, then the entries
-inline constexpr Address gauge_page = 0x80110000;        // the upper half of that address, loaded first
+inline constexpr Address gauge_page = 0x80110000;  // the upper half of that address, loaded first
 inline constexpr u32 lit_bit = 1;
 inline constexpr s32 segment_count = 8;
 /// The segment that owns two entries; the segments above it use the entry after their own number.

@@ -1,5 +1,6 @@
 // Draws the arc flight as one image at its position, scaled by its pulsing size and faded by its flicker.
 #include "game/effects.h"
+#include "game/stage_z_routines.h"
 #include "game/transform.h"
 #include "overlays/stage-z/arc-flight/arc_flight.h"
 
@@ -8,7 +9,6 @@ namespace {
 
 using namespace effects;
 
-constexpr ImageSheet flight_image{0x8013FFE0};
 constexpr s32 point_depth_bias = -50, size_shift = 8;
 
 constexpr Ref<ArcFlight> self{s0};
@@ -40,7 +40,7 @@ Answer draw_flight() {
                 image_scale_y = scaled >> size_shift;
                 image_scale_x = scaled >> size_shift;
             }
-            CALL(draw_image(flight_image, flight_image.frames()), 0x8013A7A0);
+            CALL(draw_image(glow_sheet, glow_sheet.frames()), 0x8013A7A0);
         }
         BLOCK(0x8013A7A0, 6);
         return frame.ret();

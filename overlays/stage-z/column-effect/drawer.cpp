@@ -2,6 +2,7 @@
 // points that climbs around it, and the bars that rise beside it, each dimmer the higher it stands.
 #include "game/copy.h"
 #include "game/effects.h"
+#include "game/stage_z_routines.h"
 #include "game/transform.h"
 #include "overlays/stage-z/column-effect/column.h"
 
@@ -22,8 +23,7 @@ constexpr s32 helix_points = 36, unlit_points = 2, helix_brightness = 148, helix
 constexpr s32 bar_points = 3, bar_step = 300, bar_depth_bias = -50, bar_fade_per_unit = 8;
 
 constexpr Address flash_model = 0x8013FF74, column_model = 0x8013FF08;
-constexpr Address tint_template = 0x8010A1AC, bar_colour_template = 0x8010A2D0, bar_flag_template = 0x8010A2E0;
-constexpr ImageSheet bar_sheet{0x8013FFE0};
+constexpr Address bar_colour_template = 0x8010A2D0, bar_flag_template = 0x8010A2E0;
 
 constexpr Ref<ColumnEffect> self{s2};
 constexpr Int index{s1}, angle{s3}, random{v0};
@@ -140,8 +140,8 @@ Answer draw_bar() {
         shade_bar(clamp(brightness, 0, brightest) >> 4);
         set_image_scale(image_scale_x >> 1);
         // The sprite call finds the bar's two shade masks still in a2 and a3.
-        CALL(resident_80027A4C(bar_sheet.frames(), bar_sheet.texture(), middle_shade_mask, end_shade_mask), 0x80139994,
-             5);
+        CALL(resident_80027A4C(glow_sheet.frames(), glow_sheet.texture(), middle_shade_mask, end_shade_mask),
+             0x80139994, 5);
         return leave_to_callee(draw_ribbon(word(points), bar_points, word(bar_colours), word(bar_flags)), 0x801399A8);
     }
 }

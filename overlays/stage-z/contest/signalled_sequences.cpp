@@ -1,5 +1,6 @@
 // The contest's turns: each object waits for the signal of the one before it, plays two sequences with a value picked
 // between them, and signals the next; the third object's last sequence ends the round for all three.
+#include "game/resources.h"
 #include "game/stage_z_routines.h"
 #include "overlays/stage-z/contest/contest.h"
 
@@ -14,7 +15,7 @@ enum Turn : u8 { second_is_done = 1, first_is_done = 3, round_is_over = 90 };
 
 enum Progress { still_playing, handing_over };
 
-constexpr Address value_rows = 0x8013CF34, third_sequence = 0x800A3E38;
+constexpr Address value_rows = 0x8013CF34;
 constexpr u32 row_bytes = 6;
 constexpr Routine pick_from_choice_row{0x8011711C};
 
@@ -205,7 +206,7 @@ Answer third_member() {
         part = self->step();
         if (part == second_playing) {
             BLOCK(0x801192A8, 3);
-            a1 = third_sequence;
+            a1 = third_talk_script;
             goto start;
         }
         RUN(0x80119208, 0x80119228, section::pass_short_tree_of_three(part));

@@ -3,6 +3,7 @@
 #include "game/compare_tree.h"
 #include "game/copy.h"
 #include "game/effects.h"
+#include "game/stage_z_routines.h"
 
 namespace {
 
@@ -164,7 +165,6 @@ struct Corners : Record {
     FIELD(u8, third_low_b, 171)
 };
 
-constexpr Address unused_word = 0x8010A1AC;  // copied into the frame and never read
 constexpr s32 lowered = 8, depth_bias = -20;
 
 constexpr Ref<JitteredModel> self{s1};
@@ -204,7 +204,7 @@ Answer draw_jittered_model() {
         frame.open();
         self = a0;
         model = model_block;
-        copy_unaligned(word(sp) + 16, unused_word, 4);
+        copy_unaligned(word(sp) + 16, tint_template, 4);  // copied into the frame and never read
         move_corners();
         CALL(place_effect(self->position(), self->levels().address, self->rotation()), 0x801384D0, 5);
         CALL(draw_effect_model(model_block, depth_bias, self->look()), 0x801384E4, 5);

@@ -10,7 +10,6 @@ namespace {
 
 constexpr int model_parts = 15, active = 9, idle_motion = 2;
 constexpr Address part_table = 0x8013B3B4, freed_part_table = 0x8013B7A4;
-constexpr Address first_sequence = 0x8013D8AC, second_sequence = 0x8013D8C4;
 constexpr u16 placed_heading = 3720;
 constexpr u8 freed_variant = 2, sequence_choice = 24;
 // Where each variant is set down, in 16.16.
@@ -173,7 +172,7 @@ Answer behave() {
         if (self->event() != triggered) goto resident_pair;
         BLOCK(0x8011A4F8, 2);
         CALL(begin_scripted_scene(1, 1), 0x8011A500, 4);
-        CALL(start_actor_script(self, first_sequence), 0x8011A510, 7);
+        CALL(start_actor_script(self, triggered_sequence), 0x8011A510, 7);
         self->script_status() = ScriptStatus::playing;
         self->event_step() = 0;
         ++self->step_index();
@@ -193,7 +192,7 @@ Answer behave() {
     second_sequence_start:
         BLOCK(0x8011A564, 5);
         self->script_choice() = sequence_choice;
-        CALL(start_actor_script(self, second_sequence), 0x8011A578, 6);
+        CALL(start_actor_script(self, follow_up_sequence), 0x8011A578, 6);
         {
             const u8 next = self->event_step() + 1;
             self->script_status() = ScriptStatus::playing;

@@ -9,8 +9,8 @@ namespace {
 
 constexpr Table<Address> event_cases{0x8010997C};
 constexpr u32 event_steps = 9;
-constexpr Address opening = 0x8013DB64, branch_on = 0x8013DC40, branch_off = 0x8013DFA8, counted = 0x8013DE00,
-                  closing = 0x8013DE28, released = 0x8013DEA0;
+constexpr Address opening = 0x8013DB64, branch_on = 0x8013DC40, counted = 0x8013DE00, closing = 0x8013DE28,
+                  released = 0x8013DEA0;
 constexpr u8 scene_stage_reached = 21;
 constexpr u16 full_level = 255, level_drop = 4, lowest_level = 201;
 constexpr u16 unset_level = 0xFFFF, closed_level = 0xFFFE;
@@ -69,7 +69,7 @@ Answer work() {
             goto advance_read;
         branch_off_sequence:
             BLOCK(0x801199C0, 3);
-            CALL(start_actor_script(self, branch_off), 0x801199CC, 6);
+            CALL(start_actor_script(self, unsignalled_sequence), 0x801199CC, 6);
             self->script_status() = ScriptStatus::playing;
             self->event_step() = 2;
             self->step_index() = 1;

@@ -6,6 +6,11 @@
 
 namespace stage_z::fixed_place {
 
+/// Sequences that the behaviour, the variant steps and the event worker all start: the one a trigger plays first, the
+/// one that follows it, and the one for a route that was not signalled.
+inline constexpr Address triggered_sequence = 0x8013D8AC, follow_up_sequence = 0x8013D8C4,
+                         unsignalled_sequence = 0x8013DFA8;
+
 struct FixedPlace : Actor {
     FIELD(u8, step_index, 0x05)  // the variant's step; in the first variant an index into its step table
     FIELD(u8, event_step, 0x06)  // the worker's step, or the sub-step of a sequence step

@@ -8,8 +8,7 @@ namespace {
 
 constexpr Table<Address> first_variant_cases{0x801099A4};
 constexpr u32 first_variant_steps = 11;
-constexpr Address gated_sequence = 0x8013D90C, unsignalled_sequence = 0x8013DFA8, follow_up = 0x8013D8C4,
-                  triggered_sequence = 0x8013D8AC;
+constexpr Address gated_sequence = 0x8013D90C;
 constexpr Address signalled_opening = 0x8013DFB8, plain_opening = 0x8013E000, answer_sequence = 0x8013E028,
                   silent_answer = 0x8013E038, signalled_repeat = 0x8013E0B0, full_close = 0x8013E130,
                   short_close = 0x8013E1B0;
@@ -62,7 +61,7 @@ Answer first_variant() {
                 }
                 JOIN(0x80119F2C, 4);
                 self->script_choice() = choice;
-                a1 = follow_up;
+                a1 = follow_up_sequence;
                 goto start_sequence;
             }
             RUN(0x80119EE4, 0x80119F04, section::pass_short_tree_of_three(sub_step));

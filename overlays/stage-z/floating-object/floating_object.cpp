@@ -23,8 +23,6 @@ struct FloatingObject : Actor {
 constexpr u8 part_total = 3;
 constexpr Address part_setups = 0x8013F1E8;  // 10 bytes a part: parent index, offset, model
 constexpr u32 part_setup_size = 10;
-constexpr Table<s16> step_models{0x8013F208};
-constexpr Address timer_factors = 0x8013F218;  // 4 bytes a level, up to level 5
 constexpr s32 part_bank = 12, travelling_model = 6, touched_sound = 133, step_count = 3, step_frames = 2;
 constexpr int stepped_part = 2;
 constexpr u8 part_draw_mode = 24, object_draw_flags = 4;
@@ -126,7 +124,7 @@ Answer work_out_travel(Int now) {
         JOIN(0x8012D1D0, 10);
         {
             const u32 entry = now > 5 ? 5 : u32(now);
-            self->timer() = mul(Cell<u16>{timer_factors + 4 * entry}, self->travel_frames());
+            self->timer() = mul(Cell<u16>{level_factors + 4 * entry}, self->travel_frames());
         }
         return done();
     }

@@ -13,7 +13,6 @@ struct Walker : Actor {
 
 constexpr u8 on_ground = 0x40, no_ground_test = 0x80;  // in contact
 constexpr int part_count = 5, model_word = 28, image_word = 32;
-constexpr Address model_parts = 0x8013B9EC;
 enum GroundMotion { walking = 0, airborne = 3 };
 constexpr int lift = 16;  // the test starts this far below its y
 
@@ -34,7 +33,7 @@ Answer set_up() {
         self = a0;
         turning = a1;
         resources = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_word], model_parts), 0x8011EBBC, 2);
+        CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_word], idle_figure_parts), 0x8011EBBC, 2);
         if (refused) {
             v0 = 0;
             goto leave;

@@ -1,6 +1,7 @@
 // The multi-phase object's life: placed, then active in phases with rests between them, then a second set of
 // phases, and a closing sequence.
 #include "game/compare_tree.h"
+#include "game/stage_z_routines.h"
 #include "overlays/stage-z/multi-phase-object/phase_object.h"
 
 namespace stage_z::phase_object {
@@ -8,7 +9,7 @@ namespace {
 
 constexpr Table<Address> main_state_cases{0x80109BDC}, action_cases{0x80109BF4}, second_set_cases{0x80109C24};
 constexpr Array<MatrixRow> placements_when_started{0x8013EE50};
-constexpr Address parts_when_idle = 0x8013B9EC, parts_when_started = 0x8013B9C4;
+constexpr Address parts_when_started = 0x8013B9C4;
 constexpr int part_count = 5, first_part_mode = 72, other_part_mode = 48;
 
 constexpr int hold_frames = 90, short_rest = 10, rest_base = 16, short_rest_below_level = 7;
@@ -30,7 +31,7 @@ Answer set_up() {
         s1 = area_number.address, main_state_to_be = 1;
         if (placement_choice == 1) {
             BLOCK(0x80125C24, 6);
-            CALL(attach_jointed_model(self, part_count, resource_ptr_table[28], parts_when_idle), 0x80125C3C, 2);
+            CALL(attach_jointed_model(self, part_count, resource_ptr_table[28], idle_figure_parts), 0x80125C3C, 2);
             if (answer) return done();
             BLOCK(0x80125C44, 37);
             {

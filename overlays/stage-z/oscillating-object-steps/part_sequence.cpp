@@ -1,6 +1,7 @@
 // The oscillating object's timed part sequence: a wait, three part steps, a second wait and three more steps, with a
 // sound at the end of each wait for the kinds that the area's progress lets sound.
 #include "game/game.h"
+#include "game/stage_z_routines.h"
 
 namespace {
 
@@ -24,8 +25,7 @@ struct WaitFactors : Record {
 enum Phase : u8 { first_wait, first_steps, second_wait, second_steps, finished, parked, phase_count };
 
 constexpr Table<u32> phases{0x80109E04};
-constexpr Table<s16> first_models{0x8013F208}, second_models{0x8013F210};
-constexpr Array<WaitFactors> wait_factors{0x8013F218};
+constexpr Array<WaitFactors> wait_factors{level_factors};
 constexpr Cell<u32> time_left{area_latch.address};      // this area counts a time down in the latch
 constexpr Cell<u32> sound_word{grabber_tally.address};  // the four bytes from grabber_tally as one word
 constexpr u32 parking_time = 90, last_count_entry = 5;
@@ -108,7 +108,7 @@ Answer part_sequence() {
         CASE(0x8012CBC4, 7) {
             if ((self->step_timer() = u16(self->step_timer() - 1)) != 0) goto exit;
             BLOCK(0x8012CBE0, 8);
-            a0 = self->sequenced_part(), a1 = model_bank, a2 = first_models[self->step_index()];
+            a0 = self->sequenced_part(), a1 = model_bank, a2 = step_models[self->step_index()];
             CALL(resident_80051B04(), 0x8012CC00, 8);
             index = self->step_index() = s16(self->step_index() + 1);
             if (index != steps) goto next_step;
@@ -139,7 +139,7 @@ Answer part_sequence() {
         CASE(0x8012CD34, 7) {
             if ((self->step_timer() = u16(self->step_timer() - 1)) != 0) goto exit;
             BLOCK(0x8012CD50, 8);
-            a0 = self->sequenced_part(), a1 = model_bank, a2 = second_models[self->step_index()];
+            a0 = self->sequenced_part(), a1 = model_bank, a2 = second_step_models[self->step_index()];
             CALL(resident_80051B04(), 0x8012CD70, 9);
             index = self->step_index() = s16(self->step_index() + 1);
             if (index == 1) {

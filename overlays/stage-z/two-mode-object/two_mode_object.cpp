@@ -14,7 +14,7 @@ struct TwoModeObject : Actor {
 enum Notice : u8 { awaiting_touch, showing, shown };
 
 constexpr Cell<u32> model_resource = resource_ptr_table[36], animation_resource = resource_ptr_table[37];
-constexpr Address part_table = 0x8013F1B8, motions = 0x8001B7B0;
+constexpr Address part_table = 0x8013F1B8;
 constexpr Routine change_shape{0x8012BBDC}, run_sequence{0x8012BCE8};
 
 constexpr int part_total = 3, sequence_id = 36, first_shape = 1, done_type_state = 4;
@@ -51,7 +51,7 @@ Answer set_up() {
             a2 = 1;
         }
         JOIN(0x8012C09C, 2);
-        a0 = self, a1 = motions;
+        a0 = self, a1 = pose_animations;
         CALL(resident_80077C40(), 0x8012C0A4, 16);
         self->flags() = ActorFlag::active;
         set_extents(self, 400, 800, 180, 180);
