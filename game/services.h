@@ -110,6 +110,8 @@ inline constexpr Routine begin_sprite_mode = resident_8004B354, keep_sprite_mode
 
 /// (camera record, shot, frames): starts moving the camera to a shot, at once when `frames` is 0.
 inline constexpr Routine start_camera_move = resident_8006CC1C;
+/// (camera record, key): puts the camera on a key, a shot, at once.
+inline constexpr Routine set_camera_key = resident_8006CBD0;
 /// (camera record): one frame of the move. Nonzero once it has arrived.
 inline constexpr Routine continue_camera_move = resident_8006CDCC;
 /// (actor): one step of the state table that the actor runs.
