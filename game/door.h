@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/main_actor_moves.h"
 #include "game/stage_objects.h"
 
 namespace doors {
@@ -41,7 +42,6 @@ inline Call swing_shut(Ptr<Door> door) { return resident_80072F14(door); }
 /// One frame of the whole way in and out again. Nonzero at its end.
 inline Call run_plain_door(Ptr<Door> door) { return resident_80073328(door); }
 inline Call label_door(Ptr<Door> door, s32 label) { return resident_800735F4(door, label); }
-inline Call halt_main_actor() { return resident_80054198(main_actor); }
 inline Call play_door_sound() { return play_sound(23, 0, 15); }
 inline Call play_refusal_sound(s32 volume) { return play_sound(25, 0, volume); }
 

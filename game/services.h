@@ -20,6 +20,12 @@ inline Call attach_sprite(Ptr<Record> actor, Address table, s32 index) {
 inline Call allocate_part_record() { return resident_8007AAE8(); }
 inline Call set_part_model(Ptr<Record> part, s32 bank, s32 model) { return resident_80051B04(part, bank, model); }
 inline Call release_actor(Ptr<Record> actor) { return resident_8007A624(actor); }
+/// (actor, part, mode): nonzero once the actor has been taken away.
+inline constexpr Routine try_capture = resident_80080750;
+/// (points): adds to the player's score.
+inline constexpr Routine award_points = resident_80026100;
+/// (spread): a random offset within the spread, for shaking and scattering.
+inline constexpr Routine random_offset = resident_80070698;
 
 // ---- on a path ----
 
@@ -104,6 +110,8 @@ inline constexpr Routine begin_sprite_mode = resident_8004B354, keep_sprite_mode
 
 /// (camera record, shot, frames): starts moving the camera to a shot, at once when `frames` is 0.
 inline constexpr Routine start_camera_move = resident_8006CC1C;
+/// (camera record, key): puts the camera on a key, a shot, at once.
+inline constexpr Routine set_camera_key = resident_8006CBD0;
 /// (camera record): one frame of the move. Nonzero once it has arrived.
 inline constexpr Routine continue_camera_move = resident_8006CDCC;
 /// (actor): one step of the state table that the actor runs.

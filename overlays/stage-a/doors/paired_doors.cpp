@@ -63,7 +63,7 @@ Answer ride_in(Ref<Door> self) {
         BLOCK(0x8011D818, 6);
         s1 = door_gate;
         begin_passage(self);
-        CALL(halt_main_actor(), 0x8011D830, 14);
+        CALL(main_actor_moves::reset_stance(main_actor), 0x8011D830, 14);
         announce_entry(self, Handshake::riding_in);
         if (!object_gate_byte) {
             BLOCK(0x8011D868, 1);
@@ -83,7 +83,7 @@ Answer ride_out(Ref<Door> self) {
         BLOCK(0x8011D960, 6);
         s2 = door_gate;
         begin_passage(self);
-        CALL(halt_main_actor(), 0x8011D978, 5);
+        CALL(main_actor_moves::reset_stance(main_actor), 0x8011D978, 5);
         door_handshake = Handshake::riding_out;
         if (!object_gate_byte) {
             BLOCK(0x8011D98C, 1);

@@ -19,7 +19,7 @@ Answer admit_rider() {
             CALL(play_door_sound(), 0x10);
         }
         BLOCK(0x10, 2);
-        return leave_to_callee(halt_main_actor(), 0x18);
+        return leave_to_callee(main_actor_moves::reset_stance(main_actor), 0x18);
     }
 }
 
@@ -160,7 +160,7 @@ Answer ride_in_from_zone() {
             BLOCK(0x8011E23C, 5);
             s1 = door_gate;
             begin_passage(self);
-            CALL(halt_main_actor(), 0x8011E250, 14);
+            CALL(main_actor_moves::reset_stance(main_actor), 0x8011E250, 14);
             announce_entry(self, Handshake::riding_in);
             if (!object_gate_byte) {
                 BLOCK(0x8011E288, 2);
@@ -178,7 +178,7 @@ Answer ride_out_on_contact() {
             BLOCK(0x8011E358, 5);
             s1 = door_gate, s2 = progress_flags;
             begin_passage(self);
-            CALL(halt_main_actor(), 0x8011E36C, 5);
+            CALL(main_actor_moves::reset_stance(main_actor), 0x8011E36C, 5);
             door_handshake = Handshake::riding_out;
             if (!object_gate_byte) {
                 BLOCK(0x8011E380, 2);

@@ -62,7 +62,6 @@ Answer leave_remains() {
 /// Grabbed by the shield, it waits until that has been torn off, and hides.
 Answer be_grabbed() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Routine award_points = resident_80026100;
     constexpr int grabbed_animation = 22, hiding_time = 60;
     constexpr Ref<Lurker> self{s0};
 

@@ -14,7 +14,7 @@ constexpr u32 can_break_through = 0x3000;
 constexpr int body_part = 0, cover_part = 1;
 constexpr int push_time = 24, pause_time = 8, short_pause_time = 4;
 constexpr int cache_task = 114;
-constexpr Routine finish_task = resident_80040C00;
+using stage_objects::finish_task;
 
 constexpr Ref<MultiActor> self{s1};
 

@@ -23,7 +23,7 @@ constexpr Ref<Director> self{s0};
 constexpr Ref<Camera> scene{s1};
 constexpr Int finished{v0};
 
-Call cut_to_shot() { return resident_8006CBD0(scene, self->shot()); }
+Call cut_to_shot() { return set_camera_key(scene, self->shot()); }
 
 template <class To, class From>
 void copy_point(To to, From from) {

@@ -13,8 +13,6 @@ constexpr int air_gravity = 256, water_drag = 384, fastest_drop = 6144, slip = 8
 constexpr int slipping_off_speed = 0x800, grace_time = 20;
 constexpr Table<u32> stun_cases{0x8010A290};
 
-constexpr Routine award_points = resident_80026100;
-
 constexpr Frame small_frame{24, 16, s0, ra};
 constexpr Ref<Swimmer> self{s0};
 constexpr Int step{v1}, below{v0};

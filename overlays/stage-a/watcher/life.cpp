@@ -127,7 +127,6 @@ Answer run() {
 
 /// Passes when the model is to be posed. One that has been captured leaves no successor.
 Answer die() {
-    constexpr Routine try_capture = resident_80080750;
     constexpr Int taken{v0};
 
     SECTION(0x801386E4) {

@@ -11,7 +11,7 @@ constexpr int barrier_model = 29, barrier_task = 21, first_distant_zone = 16, la
 constexpr int barrier_gone = 0x80;  // in event_actor_flags
 constexpr int dwindling_sound = 149, smoke_effect = 1283, smoke_spread = 64, scale_step = 128, least_scale = 512;
 
-constexpr Routine step_dwindling{0x80121CC8}, spawn_event_actor{0x80133A30}, random_offset = resident_80070698;
+constexpr Routine step_dwindling{0x80121CC8}, spawn_event_actor{0x80133A30};
 
 /// Two or three puffs around it.
 Answer give_off_smoke(Ref<Actor> self) {

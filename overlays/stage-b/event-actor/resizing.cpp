@@ -15,7 +15,6 @@ constexpr Int phase{v1};
 /// Two or three pairs of puffs around the actor, on every fourth frame.
 Answer puff_smoke(Ptr<EventActor> self, Int made) {
     constexpr int scatter = 64;
-    constexpr Routine random_offset = resident_80070698;
     constexpr LocalRecord<Position> point{16};
     constexpr Int wanted{s2};
 
@@ -211,7 +210,7 @@ struct Successor : Actor {
 /// Leaves an ordinary enemy in its place. The first variant's defeat only counts if its task could be finished.
 Answer hand_off() {
     constexpr int defeat_task = 21, successor_kind = 13, pop_sound = 139;
-    constexpr Routine finish_task = resident_80040C00;
+    using stage_objects::finish_task;
     constexpr Ref<Successor> successor{s0};
 
     SECTION(0x80133658) {

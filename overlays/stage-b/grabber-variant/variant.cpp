@@ -10,7 +10,6 @@ namespace {
 constexpr Table<u32> running_cases{0x8010A1D0}, struck_cases{0x8010A1E8};
 
 constexpr Routine watch{0x801323A4};
-constexpr Routine try_capture = resident_80080750;
 
 constexpr Ref<Grabber> self{s0};
 constexpr Int state{v1}, in_view{v0};

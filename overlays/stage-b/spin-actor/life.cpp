@@ -19,7 +19,6 @@ constexpr Table<u32> spin_state2_table{0x8010A25C};
 constexpr Routine wake{0x80133E7C}, roam{0x80133FF4}, attack{0x80134350}, recoil{0x80134998}, fly_thrown{0x80134CB4};
 using stage_objects::align_with_path;
 using stage_objects::place_on_ground;
-constexpr Routine try_capture = resident_80080750, award_points = resident_80026100;
 
 constexpr Ref<SpinActor> self{s0};
 constexpr Int state{v1}, in_view{v0};

@@ -4,6 +4,7 @@
 
 #include "game/game.h"
 #include "game/stage_d_routines.h"
+#include "game/stage_objects.h"
 
 namespace stage_d::dropping_walker {
 
@@ -52,7 +53,7 @@ constexpr u16 look_with_selector = 0x343F, plain_look = 0x347F;
 constexpr u8 look_selector = 4;
 
 /// (event): tells the resident program that a step of the pairing has been taken.
-constexpr Routine finish_task = resident_80040C00;
+using stage_objects::finish_task;
 
 constexpr int landing_sprite = 23, step_sound = 152, step_pitch = 18;
 constexpr int ground_reach = 30;

@@ -11,7 +11,7 @@ namespace {
 constexpr Table<u32> steps{0x80109C78};
 constexpr u32 step_count = 12;
 constexpr Address opening_shot = 0x8014A1B0, closing_shot = 0x8014A1BC, closing_move = 0x8014A1C8;
-constexpr Routine set_view_shot = resident_8006CBD0, count_points = resident_800270F8, place_points{0x8012A6A0};
+constexpr Routine count_points = resident_800270F8, place_points{0x8012A6A0};
 
 /// A row of the table from which the first group's heights are reset.
 struct Reset : Record {
@@ -44,7 +44,7 @@ Answer run_step() {
             BLOCK(0x8012A9FC, 8);
             ++self->state();
             camera->mode() = 7;
-            CALL(set_view_shot(shots, opening_shot), 0x8012AA1C, 3);
+            CALL(set_camera_key(shots, opening_shot), 0x8012AA1C, 3);
             self->timer() = 30;
             goto out;
         }
@@ -104,7 +104,7 @@ Answer run_step() {
             BLOCK(0x8012AB94, 7);
             if (self->part(raised)->pitch() < shot_height) goto risen;
             BLOCK(0x8012ABB0, 3);
-            CALL(set_view_shot(shots, rising_view_shot), 0x8012ABBC);
+            CALL(set_camera_key(shots, rising_view_shot), 0x8012ABBC);
         risen:
             BLOCK(0x8012ABBC, 7);
             if (self->part(raised)->pitch() < highest) goto out;
@@ -154,7 +154,7 @@ Answer run_step() {
             sequence_progress = 6;
             self->timer() = 10;
             ++self->state();
-            CALL(set_view_shot(shots, closing_shot), 0x8012AD5C, 4);
+            CALL(set_camera_key(shots, closing_shot), 0x8012AD5C, 4);
             CALL(start_camera_move(shots, closing_move, 64), 0x8012AD6C, 2);
             goto out;
         }

@@ -6,7 +6,6 @@ namespace {
 
 constexpr Table<u32> state1_branch_table{0x80109980}, state2_branch_table{0x80109998};
 constexpr int state1_count = 6, state2_count = 12, after_capture = 2;
-constexpr Routine try_capture = resident_80080750;
 
 constexpr Ref<WaypointActor> self{s0};
 constexpr Int main_state{v1}, state{v1}, wait{v0}, flags{v0}, captured{v0}, model_due{v1};

@@ -48,7 +48,6 @@ constexpr u8 transition_begins = 2, transition_running = 1;
 constexpr u8 story_event_started = 12, story_event_answered = 13, story_event_done = 14;
 
 using stage_f::begin_gated_scene;
-constexpr Routine set_view_shot = resident_8006CBD0;
 
 Answer scripted_event() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -186,7 +185,7 @@ Answer scripted_event() {
             if (transition_state != transition_running) goto closing;
             BLOCK(0x80120634, 5);
             camera->mode() = camera_scene_mode;
-            CALL(set_view_shot(camera, event_shot), 0x80120648, 3);
+            CALL(set_camera_key(camera, event_shot), 0x80120648, 3);
             goto advance;
         }
         CASE(0x80120654, 5) {

@@ -11,8 +11,6 @@
 
 namespace stage_k::camera_scripts {
 
-/// (camera record, key): puts the camera on a key at once.
-inline constexpr Routine set_camera_key = resident_8006CBD0;
 /// (camera record, its focus): every call of a script ends with it.
 inline constexpr Routine apply_camera = resident_8006E3B0;
 

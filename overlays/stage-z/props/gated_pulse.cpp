@@ -24,7 +24,7 @@ constexpr u8 pulse_from_step = 14, pulse_until_step = 21;  // of scene_stage
 constexpr s16 pulse_period = 96, pulse_middle = 48, pulse_speed = 2;
 constexpr s32 tremble = 8, rest_x = 12416, rest_y = -12096, rest_z = 17792;
 constexpr s32 part_bank = 12, pulsed_model = 44;
-constexpr Routine random_offset = resident_80070698, run_scene_states = resident_object_step_state_table;
+constexpr Routine run_scene_states = resident_object_step_state_table;
 
 constexpr s16 passage_x = 12761;  // the follower is made once the reference has gone below it
 constexpr u8 follower_variant = 5, follower_sub_type = 0;

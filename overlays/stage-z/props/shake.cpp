@@ -10,7 +10,6 @@ constexpr s32 rest_x = 12416, rest_y = -12096, rest_z = 17792;
 constexpr u8 effects_until_step = 18;  // of scene_stage
 constexpr s32 effect_bias = -20;
 constexpr s32 first_effect = 1537, second_effect = 1545, third_effect = 1547;
-constexpr Routine random_offset = resident_80070698;
 
 Answer shake() {
     constexpr Frame frame{40, 32, s0, ra};
