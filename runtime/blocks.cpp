@@ -215,17 +215,30 @@ void Frame::save_from(unsigned first, unsigned count) const {
 
 // The game's compiler reloads ra first and then the rest from the highest register down, so that the return does not
 // wait on its own load.
-void Frame::close() const {
-    for (u32 left = saved; left;) {
+void Frame::reload_from(unsigned first, unsigned count) const {
+    unsigned place = 0;
+    for (u32 left = saved; left && count; ++place) {
         const int number = 31 - std::countl_zero(left);
         left &= ~(1u << number);
+        if (place < first) continue;
         Int{number} = Local<s32>{s32(saved_at) + 4 * std::popcount(left)};
+        --count;
     }
+}
+
+void Frame::close() const {
+    reload_from(0, 12);
     sp += size;
 }
 
 Answer Frame::ret() const {
     close();
+    return psx::ret();
+}
+
+Answer Frame::ret_from(unsigned first) const {
+    reload_from(first, 12);
+    sp += size;
     return psx::ret();
 }
 

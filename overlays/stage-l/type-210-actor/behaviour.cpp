@@ -27,9 +27,6 @@ constexpr int end_sound = 2, end_sound_pitch = 15, end_sound_volume = 30;
 
 constexpr Ref<SideObject> self{s0};
 
-/// (effect kind, bias): a new effect record, or 0.
-/// (record, 0, 0): nonzero where it touches something.
-
 Call shed_effect() {
     return spawn_turned_effect(shed_effect_kind, self->position(), shed_effect_bias, self->rotation());
 }

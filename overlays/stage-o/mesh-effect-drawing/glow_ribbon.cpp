@@ -187,9 +187,10 @@ Answer draw_glow_ribbon() {
         } while (s32(point_index) < s32(count_argument));
 
         BLOCK(0x80111DE4, 14);
+        frame.reload(6);  // ra, fp and s7 down to s4: the packet pointer in s3 is stored before it comes back
         prim_buffer_ptr = packet;
         v0 = prim_buffer_page;
-        return frame.ret();
+        return frame.ret_from(6);
     }
 }
 

@@ -20,7 +20,6 @@ constexpr s16 timer_end = 3000;
 
 /// Spawns a child of `kind` with the object as its parent.
 constexpr Routine spawn_child{0x80130A2C};
-/// (record or 0, effect id): starts an effect.
 
 /// (actor): one event step, then the timer.
 Answer work() {
