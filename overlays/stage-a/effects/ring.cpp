@@ -235,8 +235,9 @@ Answer draw() {
             ++arc;
         } while (++index < arc_count);
         BLOCK(0x8011833C, 14);
+        frame.reload(6);  // ra, fp and s7 down to s4: the buffer's end in s3 is stored before s3 comes back
         prim_buffer_ptr = packet;
-        return frame.ret();
+        return frame.ret_from(6);
     }
 }
 

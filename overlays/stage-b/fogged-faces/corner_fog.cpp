@@ -114,8 +114,9 @@ Answer draw_triangles() {
             } while (remaining-- != 0);
         }
         BLOCK(0x8013D550, 6);
+        frame.close();  // the saved registers come back before the buffer's end is stored
         prim_buffer_ptr = triangle_packet;
-        return frame.ret(triangle);
+        return ret(triangle);
     }
 }
 
@@ -185,8 +186,9 @@ Answer draw_quads() {
             } while (remaining-- != 0);
         }
         BLOCK(0x8013DAE4, 6);
+        frame.close();  // the saved registers come back before the buffer's end is stored
         prim_buffer_ptr = quad_packet;
-        return frame.ret(quad);
+        return ret(quad);
     }
 }
 

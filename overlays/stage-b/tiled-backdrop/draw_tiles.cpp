@@ -108,7 +108,8 @@ Answer find_first_tile() {
 }
 
 /// Which of the last two stores comes first: the advanced buffer pointer, or the mode packet into the farthest slot.
-enum LastStores { buffer_then_slot, slot_then_buffer };
+/// With `slot_then_exit` the buffer pointer is left to the exit, which stores it once the saved registers are back.
+enum LastStores { buffer_then_slot, slot_then_buffer, slot_then_exit };
 
 /// Closes the chain on the farthest slot's old list, puts a mode packet before it and links it in.
 /// `back_count` is the length of the block that the call returns to.
@@ -125,7 +126,7 @@ Answer link_chain(u32 back_count, LastStores order) {
             ordering_slot(farthest_slot) = mode;
         } else {
             ordering_slot(farthest_slot) = mode;
-            prim_buffer_ptr = word(mode) + ModePacket::size;
+            if (order == slot_then_buffer) prim_buffer_ptr = word(mode) + ModePacket::size;
         }
         v0 = prim_buffer_page;
         return done();
@@ -185,8 +186,8 @@ Answer draw_tiles_outside_first_stretches() {
     }
 }
 
-/// Stage F draws its backdrop everywhere, with the sprites of stage B; it links the mode packet in before it moves
-/// the buffer on.
+/// Stage F draws its backdrop everywhere, with the sprites of stage B; it links the mode packet in, and moves the
+/// buffer on only after the saved registers have come back.
 Answer draw_tiles_always() {
     STORES(0x8012FB2C, 0x8012FB3C, 0x8012FB48, 0x8012FB4C, 0x8012FB58, 0x8012FB60, 0x8012FB68, 0x8012FB74, 0x8012FB90);
     ROUTINE(0x8012F938, 25) {
@@ -197,8 +198,13 @@ Answer draw_tiles_always() {
         sprite = prim_buffer_ptr;
         first_sprite = sprite;
         RUN(0x8012FAB0, 0x8012FBB8, draw_grid());
-        RUN(0x8012FBD4, 0x8012FC04, link_chain(19, slot_then_buffer));
-        return frame.ret();
+        RUN(0x8012FBD4, 0x8012FC04, link_chain(19, slot_then_exit));
+        {
+            const Address buffer_end = word(sprite) + ModePacket::size;
+            frame.close();
+            prim_buffer_ptr = buffer_end;
+        }
+        return ret();
     }
 }
 

@@ -133,8 +133,9 @@ Answer draw_triangles() {
             } while (remaining != 0);
         }
         BLOCK(0x80114E50, 8);
+        frame.close();  // the saved registers come back before the buffer's end is stored
         prim_buffer_ptr = triangle_packet;
-        return frame.ret(triangle);
+        return ret(triangle);
     }
 }
 
@@ -222,8 +223,9 @@ Answer draw_quads() {
             } while (remaining != 0);
         }
         BLOCK(0x80115344, 8);
+        frame.close();  // the saved registers come back before the buffer's end is stored
         prim_buffer_ptr = quad_packet;
-        return frame.ret(quad);
+        return ret(quad);
     }
 }
 

@@ -89,8 +89,9 @@ Answer draw_tiles() {
             s1 = packet + ModePacket::size;
             ordering_slot(farthest_slot) = packet;
         }
+        frame.reload(8);  // ra, fp and s7 down to s2: the buffer's end is stored before s1 comes back
         prim_buffer_ptr = s1;
-        return frame.ret();
+        return frame.ret_from(8);
     }
 }
 

@@ -115,8 +115,9 @@ Answer draw_triangles() {
             } while (remaining != -1);
         }
         BLOCK(0x8010FD58, 7);
+        frame.close();  // the saved registers come back before the buffer's end is stored
         prim_buffer_ptr = triangle_packet;
-        return frame.ret(triangle);
+        return ret(triangle);
     }
 }
 
@@ -233,8 +234,9 @@ Answer draw_quads() {
             } while (remaining != -1);
         }
         BLOCK(0x80110230, 7);
+        frame.close();  // the saved registers come back before the buffer's end is stored
         prim_buffer_ptr = quad_packet;
-        return frame.ret(quad);
+        return ret(quad);
     }
 }
 
