@@ -10,11 +10,7 @@ constexpr int launch_lift = -2560, launch_speed = -8192, drag = 96, pull = 320, 
 constexpr int flight_spin = 224, slide_spin = 192, turn_rate = 128;
 constexpr int watching_camera = 8;
 
-constexpr Routine restore_camera = resident_8006E1E4;
-
 constexpr Ref<Stranded> self{s0};
-
-Call aim_camera() { return resident_8006CBA8(self->position()); }
 
 /// Answers whether the speed, which is negative, has run out.
 bool spin_and_slow(int spin) {
@@ -49,7 +45,7 @@ Answer launch() {
 Answer fly() {
     SECTION(0x80131058) {
         BLOCK(0x80131058, 2);
-        CALL(aim_camera(), 0x80131060, 9);
+        CALL(stage_objects::focus_camera_on(self->position()), 0x80131060, 9);
         if (spin_and_slow(flight_spin)) {
             BLOCK(0x80131084, 1);
             self->speed() = 0;
@@ -88,7 +84,7 @@ Answer fly() {
 Answer slide() {
     SECTION(0x80131154) {
         BLOCK(0x80131154, 2);
-        CALL(aim_camera(), 0x8013115C, 9);
+        CALL(stage_objects::focus_camera_on(self->position()), 0x8013115C, 9);
         if (spin_and_slow(slide_spin)) {
             BLOCK(0x80131180, 5);
             if (self->heading() >= ledge_heading) {
@@ -118,7 +114,7 @@ Answer turn_and_settle() {
             CALL(set_actor_motion(self, waiting_motion, 0), 0x80131218);
         }
         BLOCK(0x80131218, 2);
-        CALL(restore_camera(), 0x80131220, 2);
+        CALL(stage_objects::release_camera(), 0x80131220, 2);
         CALL(end_scripted_scene(), 0x80131228, 3);
         self->heading() = ledge_heading;
         self->state() = on_ledge;
