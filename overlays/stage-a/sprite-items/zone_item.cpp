@@ -15,7 +15,6 @@ constexpr int item_taken = 0x80;  // in arc_flight_task
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<ZoneItem> self{s0};
 
-
 Answer take() {
     constexpr Int event_answer{v0};
 

@@ -33,7 +33,7 @@ Answer launch() {
         CALL(update_path_direction(self), 0x80131018, 4);
         if (self->motion_number() != leaping_motion) {
             BLOCK(0x80131028, 3);
-            CALL(use_own_motions(self), 0x80131034, 4);
+            CALL(choose_motion_table(self, -1, 0), 0x80131034, 4);
             CALL(set_actor_motion(self, leaping_motion, 0), 0x80131044);
         }
         BLOCK(0x80131044, 5);
@@ -61,7 +61,7 @@ Answer fly() {
         move_down(self, self->vertical_speed());
         if (self->vertical_speed() <= 0) return done();
         BLOCK(0x801310E0, 4);
-        CALL(test_landing(self, 96), 0x801310F0, 4);
+        CALL(land_on_ground(self, 0, 96), 0x801310F0, 4);
         if (!self->contact()) return done();
 
         BLOCK(0x80131100, 5);
@@ -110,7 +110,7 @@ Answer turn_and_settle() {
         self->flags() = ActorFlag::active;
         if (self->motion_number() != waiting_motion) {
             BLOCK(0x801311F8, 4);
-            CALL(use_own_motions(self), 0x80131208, 4);
+            CALL(choose_motion_table(self, -1, 0), 0x80131208, 4);
             CALL(set_actor_motion(self, waiting_motion, 0), 0x80131218);
         }
         BLOCK(0x80131218, 2);
