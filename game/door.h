@@ -34,14 +34,21 @@ struct Door : Actor {
 
 inline Call start_walking_in(Ptr<Door> door) { return resident_800732C0(door); }
 inline Call start_walking_out(Ptr<Door> door) { return resident_80073300(door); }
-/// Nonzero once it stands open.
-inline Call swing_open(Ptr<Door> door) { return resident_80072E60(door); }
-inline Call start_shutting(Ptr<Door> door) { return resident_80072EFC(door); }
+/// (door or other record that the resident program opens): nonzero once it stands open.
+inline constexpr Routine swing_open = resident_80072E60;
+/// (the same record): begins shutting it again.
+inline constexpr Routine start_shutting = resident_80072EFC;
 /// Nonzero once it has shut.
 inline Call swing_shut(Ptr<Door> door) { return resident_80072F14(door); }
 /// One frame of the whole way in and out again. Nonzero at its end.
 inline Call run_plain_door(Ptr<Door> door) { return resident_80073328(door); }
 inline Call label_door(Ptr<Door> door, s32 label) { return resident_800735F4(door, label); }
+/// (record, leaf part): sets the leaf swinging away from where it stands.
+inline constexpr Routine start_leaf_swing = resident_80072FE0;
+/// (record, leaf part): one frame of the leaf's swing. Nonzero once it has swung its way.
+inline constexpr Routine swing_leaf = resident_80073194;
+/// (record, leaf part): one frame of the leaf's swing back. Nonzero once it stands where it began.
+inline constexpr Routine swing_leaf_back = resident_8007302C;
 inline Call play_door_sound() { return play_sound(23, 0, 15); }
 inline Call play_refusal_sound(s32 volume) { return play_sound(25, 0, volume); }
 

@@ -114,6 +114,24 @@ inline constexpr Routine start_camera_move = resident_8006CC1C;
 inline constexpr Routine set_camera_key = resident_8006CBD0;
 /// (camera record): one frame of the move. Nonzero once it has arrived.
 inline constexpr Routine continue_camera_move = resident_8006CDCC;
+
+// The camera's services that move a view point or place the camera record. Aiming at a position, the camera's mode
+// and letting it go are the stage objects' focus_camera_on, set_camera_mode and release_camera.
+/// (view point, goal, speed): moves a view point towards the goal at the speed. Nonzero once it stands there.
+inline constexpr Routine move_view_towards = resident_8006CEC4;
+/// (camera record, its focus): places the camera for its focus; each frame of a camera script ends with it.
+inline constexpr Routine apply_camera = resident_8006E3B0;
+
+// Motion tables, landing and tint.
+/// (actor, slot, table): where the actor's motions come from; slot -1 with table 0 is the common set.
+inline constexpr Routine choose_motion_table = resident_800416A8;
+/// (actor, 0, reach): brings the actor down onto the ground within the reach and sets its contact byte.
+inline constexpr Routine land_on_ground = resident_80041938;
+/// (actor, red, green, blue): the colour that the actor's model is drawn in.
+inline Call set_tint(Ptr<Record> actor, s32 red, s32 green, s32 blue) {
+    return resident_80077E20(actor, red, green, blue);
+}
+
 /// (actor): one step of the state table that the actor runs.
 inline constexpr Routine run_script = resident_object_step_state_table;
 /// (actor, mode, position): brings a scene's second actor to a point; its byte +3 reads 0 once it is there.

@@ -76,7 +76,11 @@ inline Call pose_main_actor(s32 pose, s32 blend) { return resident_object_change
 /// Values of Camera::mode.
 enum CameraMode : u8 { camera_follows = 0, camera_placed = 1, camera_on_track = 7, camera_watches = 8 };
 
-inline Call set_camera_mode(CameraMode mode) { return resident_8006E1C0(mode); }
+/// Some callers leave more in the argument registers, which the mode may read.
+template <class... Extra>
+Call set_camera_mode(CameraMode mode, const Extra&... extra) {
+    return resident_8006E1C0(mode, extra...);
+}
 inline Call release_camera() { return resident_8006E1E4(); }
 inline Call focus_camera_on(Ptr<Position> position) { return resident_8006CBA8(position); }
 

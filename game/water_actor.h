@@ -61,7 +61,7 @@ inline constexpr Routine spawn_burst = resident_800315D4;
 inline Call attach_stun_effect(Ptr<Actor> actor) {
     return resident_800331D8(actor, actor->part(0), stun_effect_height, 0);
 }
-inline Call set_tint(Ptr<Actor> actor, Tint tint) { return resident_80077E20(actor, tint.red, tint.green, tint.blue); }
+inline Call set_tint(Ptr<Actor> actor, Tint tint) { return ::set_tint(actor, tint.red, tint.green, tint.blue); }
 /// Nonzero: it has flown into something.
 inline Call test_impact(Ptr<Actor> actor) { return touch_test(actor, impact_size, impact_size); }
 

@@ -41,7 +41,7 @@ inline bool pick_door_step(Ptr<House> self) {
 inline Call start_with_door_open(Ptr<House> self) {
     ++self->state();
     leaf->spare_angle() = leaf->heading();
-    return resident_80072FE0(self, leaf);
+    return doors::start_leaf_swing(self, leaf);
 }
 
 inline void await_entry(Ptr<House> self) {

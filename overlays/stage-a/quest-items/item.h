@@ -28,7 +28,5 @@ inline constexpr Frame item_frame{24, 16, s0, ra};
 inline constexpr Ref<Item> self{s0};
 
 using items::give_item, items::show_collection;
-inline Call begin_showing(s32 shape) { return resident_8004B354(self, shape); }
-inline Call keep_showing(Shape shape) { return resident_8004B374(self, shape); }
 
 }  // namespace stage_a_items

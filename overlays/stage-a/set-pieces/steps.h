@@ -22,7 +22,7 @@ inline Call force_into_view(Ptr<Actor> object) {
 /// set_camera_mode(camera_watches), for callers that leave more in the argument registers.
 template <class... Extra>
 Call let_camera_watch(const Extra&... extra) {
-    return resident_8006E1C0(camera_watches, extra...);
+    return set_camera_mode(camera_watches, extra...);
 }
 
 inline Call begin_object_scene() { return begin_scripted_scene(1, 2); }

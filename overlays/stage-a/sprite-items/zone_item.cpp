@@ -15,10 +15,6 @@ constexpr int item_taken = 0x80;  // in arc_flight_task
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<ZoneItem> self{s0};
 
-Call give_item() { return resident_8004A3D4(self); }
-Call begin_showing() { return resident_8004B354(self, 0); }
-Call keep_showing() { return resident_8004B374(self, 0); }
-
 Answer take() {
     constexpr Int event_answer{v0};
 
@@ -29,7 +25,7 @@ Answer take() {
         CALL(stage_objects::announce_task(found_event), 0x80116634, 2);
         if (event_answer >= 0) {
             BLOCK(0x8011663C, 2);
-            CALL(give_item(), 0x80116644, 7);
+            CALL(close_sprite(self), 0x80116644, 7);
             arc_flight_task |= item_taken;
         }
         JOIN(0x80116660, 5);
@@ -54,7 +50,7 @@ Answer set_up() {
         self->item() = item;
         self->zone() = home_zone;
         set_extents(self, 100, 200, 40, 80);
-        CALL(begin_showing(), 0x801166F4, 4);
+        CALL(begin_sprite_mode(self, 0), 0x801166F4, 4);
         return frame.ret();
     }
 }
@@ -74,7 +70,7 @@ Answer show() {
         }
         JOIN(0x80116730, 4);
         self->flags() = flags;
-        CALL(keep_showing(), 0x80116740, 4);
+        CALL(keep_sprite_mode(self, 0), 0x80116740, 4);
         return frame.ret();
     }
 }

@@ -14,9 +14,7 @@ constexpr int knock_speed = 4096, knock_lift = -512, knock_gravity = 48, steepes
 
 constexpr Frame small_frame{24, 16, s0, ra};
 
-Call tint(Ptr<Grabber> self) {
-    return is_large(self) ? resident_80077E20(self, 255, 0, 119) : resident_80077E20(self, 129, 128, 128);
-}
+Call tint(Ptr<Grabber> self) { return is_large(self) ? set_tint(self, 255, 0, 119) : set_tint(self, 129, 128, 128); }
 
 /// Settles the side that it will fly to, and sets the timer to the frames that its spin needs to face that way.
 Answer measure_turn(Ref<Grabber> self) {

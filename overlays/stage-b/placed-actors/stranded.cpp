@@ -87,7 +87,7 @@ Answer start_fall(int falling_state) {
         CALL(align_with_path(self, 0), 0x80131784, 4);
         if (self->motion_number() != falling_motion) {
             BLOCK(0x80131794, 3);
-            CALL(use_own_motions(self), 0x801317A0, 4);
+            CALL(choose_motion_table(self, -1, 0), 0x801317A0, 4);
             CALL(set_actor_motion(self, falling_motion, 0), 0x801317B0);
         }
         BLOCK(0x801317B0, 7);
@@ -131,7 +131,7 @@ Answer set_up_first() {
         self->idle_animation() = s1 = 2;
         if (self->motion_number() != waiting_motion) {
             BLOCK(0x80131550, 4);
-            CALL(use_own_motions(self), 0x80131560, 4);
+            CALL(choose_motion_table(self, -1, 0), 0x80131560, 4);
             CALL(set_actor_motion(self, waiting_motion, 0), 0x80131570);
         }
         BLOCK(0x80131570, 8);
@@ -244,7 +244,7 @@ Answer set_up_second() {
         BLOCK(0x80131B0C, 5);
         self->flags() = ActorFlag::active;
         self->idle_animation() = 0;
-        CALL(use_own_motions(self), 0x80131B20, 4);
+        CALL(choose_motion_table(self, -1, 0), 0x80131B20, 4);
         CALL(set_actor_motion(self, waiting_motion, 0), 0x80131B30, 7);
         self->zone() = 3;
         CALL(place_on_ground(self, 80, 1, 0), 0x80131B4C, 5);

@@ -28,9 +28,7 @@ enum StrandedMotion {
 
 constexpr int ledge_heading = quarter_turn;
 
-inline Call use_own_motions(Ptr<Actor> actor) { return resident_800416A8(actor, -1, 0); }
 /// Sets the contact byte once the ground is within reach.
-inline Call test_landing(Ptr<Actor> actor, s32 reach) { return resident_80041938(actor, 0, reach); }
 
 // Until the stage is freed, its ground is soft.
 inline void choose_soft_landing_sound() { a0 = 138, a1 = 11, a2 = -50; }

@@ -29,7 +29,7 @@ Answer fall(Landing landing) {
         BLOCK(0x8013129C, 2);
         CALL(follow_path(self), 0x801312A4, 13);
         move_down(self, self->vertical_speed() += self->gravity());
-        CALL(test_landing(self, landing.reach), 0x801312D8, 4);
+        CALL(land_on_ground(self, 0, landing.reach), 0x801312D8, 4);
         if (!self->contact()) return done();
 
         BLOCK(0x801312E8, 5);
@@ -49,7 +49,7 @@ Answer fall(Landing landing) {
         show_shadow(self);
         if (self->motion_number() != landed_motion) {
             BLOCK(0x80131368, 3);
-            CALL(use_own_motions(self), 0x80131374, 4);
+            CALL(choose_motion_table(self, -1, 0), 0x80131374, 4);
             CALL(set_actor_motion(self, landed_motion, 4), 0x80131384);
         }
         BLOCK(0x80131384, 14);

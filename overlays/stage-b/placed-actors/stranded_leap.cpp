@@ -10,11 +10,7 @@ constexpr int launch_lift = -2560, launch_speed = -8192, drag = 96, pull = 320, 
 constexpr int flight_spin = 224, slide_spin = 192, turn_rate = 128;
 constexpr int watching_camera = 8;
 
-constexpr Routine restore_camera = resident_8006E1E4;
-
 constexpr Ref<Stranded> self{s0};
-
-Call aim_camera() { return resident_8006CBA8(self->position()); }
 
 /// Answers whether the speed, which is negative, has run out.
 bool spin_and_slow(int spin) {
@@ -37,7 +33,7 @@ Answer launch() {
         CALL(update_path_direction(self), 0x80131018, 4);
         if (self->motion_number() != leaping_motion) {
             BLOCK(0x80131028, 3);
-            CALL(use_own_motions(self), 0x80131034, 4);
+            CALL(choose_motion_table(self, -1, 0), 0x80131034, 4);
             CALL(set_actor_motion(self, leaping_motion, 0), 0x80131044);
         }
         BLOCK(0x80131044, 5);
@@ -49,7 +45,7 @@ Answer launch() {
 Answer fly() {
     SECTION(0x80131058) {
         BLOCK(0x80131058, 2);
-        CALL(aim_camera(), 0x80131060, 9);
+        CALL(stage_objects::focus_camera_on(self->position()), 0x80131060, 9);
         if (spin_and_slow(flight_spin)) {
             BLOCK(0x80131084, 1);
             self->speed() = 0;
@@ -65,7 +61,7 @@ Answer fly() {
         move_down(self, self->vertical_speed());
         if (self->vertical_speed() <= 0) return done();
         BLOCK(0x801310E0, 4);
-        CALL(test_landing(self, 96), 0x801310F0, 4);
+        CALL(land_on_ground(self, 0, 96), 0x801310F0, 4);
         if (!self->contact()) return done();
 
         BLOCK(0x80131100, 5);
@@ -88,7 +84,7 @@ Answer fly() {
 Answer slide() {
     SECTION(0x80131154) {
         BLOCK(0x80131154, 2);
-        CALL(aim_camera(), 0x8013115C, 9);
+        CALL(stage_objects::focus_camera_on(self->position()), 0x8013115C, 9);
         if (spin_and_slow(slide_spin)) {
             BLOCK(0x80131180, 5);
             if (self->heading() >= ledge_heading) {
@@ -114,11 +110,11 @@ Answer turn_and_settle() {
         self->flags() = ActorFlag::active;
         if (self->motion_number() != waiting_motion) {
             BLOCK(0x801311F8, 4);
-            CALL(use_own_motions(self), 0x80131208, 4);
+            CALL(choose_motion_table(self, -1, 0), 0x80131208, 4);
             CALL(set_actor_motion(self, waiting_motion, 0), 0x80131218);
         }
         BLOCK(0x80131218, 2);
-        CALL(restore_camera(), 0x80131220, 2);
+        CALL(stage_objects::release_camera(), 0x80131220, 2);
         CALL(end_scripted_scene(), 0x80131228, 3);
         self->heading() = ledge_heading;
         self->state() = on_ledge;

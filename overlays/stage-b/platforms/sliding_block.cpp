@@ -18,7 +18,6 @@ constexpr int block_model = 13, block_zone = 43, resisting_frames = 10, half_siz
 constexpr int start_speed = -1024, acceleration = -128, top_speed = -4096;
 
 using stage_objects::align_with_path, stage_objects::move_along_path;
-constexpr Routine settle_on_ground = resident_80041938;
 
 constexpr Ref<SlidingBlock> self{s0};
 
@@ -64,7 +63,7 @@ Answer slide() {
         }
         JOIN(0x801204DC, 9);
         self->y() += ground_pull;
-        CALL(settle_on_ground(self, 0, foot_depth(self)), 0x80120500, 1);
+        CALL(land_on_ground(self, 0, foot_depth(self)), 0x80120500, 1);
         return done();
     }
 }

@@ -1,5 +1,6 @@
 // The insides of rooms, and the doors that swing there as the main actor comes and goes.
 #include "game/compare_tree.h"
+#include "game/door.h"
 #include "overlays/stage-b/props/prop.h"
 
 namespace stage_b_props {
@@ -16,9 +17,6 @@ enum Handshake { no_request = 0, entered = 2, leaving = 3, visitor_expected = 7 
 
 constexpr Int has_swung{v0};
 
-Call start_open(Ptr<Door> self, Ptr<Part> leaf) { return resident_80072FE0(self, leaf); }
-Call swing_shut(Ptr<Door> self, Ptr<Part> leaf) { return resident_80073194(self, leaf); }
-Call swing_open(Ptr<Door> self, Ptr<Part> leaf) { return resident_8007302C(self, leaf); }
 Call swing_shut_again(Ptr<Door> self, Ptr<Part> leaf) { return resident_800730C8(self, leaf); }
 
 // ---- a door that is a prop of its own ----
@@ -50,7 +48,7 @@ Answer work_exit_door() {
             leaf = self->part(0);
             ++self->state();
             self->closed_heading() = leaf->heading();
-            CALL(start_open(self, leaf), 0x8011A924, 2);
+            CALL(doors::start_leaf_swing(self, leaf), 0x8011A924, 2);
             goto show;
         }
         CASE(0x8011A92C, 5) {
@@ -62,7 +60,7 @@ Answer work_exit_door() {
         CASE(0x8011A94C, 9) {
             if (++self->timer() < shutting_delay) goto show;
             BLOCK(0x8011A970, 3);
-            CALL(swing_shut(self, self->part(0)), 0x8011A97C, 2);
+            CALL(doors::swing_leaf(self, self->part(0)), 0x8011A97C, 2);
             goto await_swing;
         }
         CASE(0x8011A984, 5) {
@@ -72,7 +70,7 @@ Answer work_exit_door() {
             }
         }
         CASE(0x8011A9A0, 3) {
-            CALL(swing_open(self, self->part(0)), 0x8011A9AC);
+            CALL(doors::swing_leaf_back(self, self->part(0)), 0x8011A9AC);
         await_swing:
             BLOCK(0x8011A9AC, 2);
             if (!has_swung) goto show;
@@ -113,7 +111,7 @@ Answer work_room_door(Table<u32> state_table) {
         CASE(0x80119FE8, 8) {
             ++self->state();
             leaf->spare_angle() = leaf->heading();
-            CALL(start_open(self, leaf), 0x8011A008, 2);
+            CALL(doors::start_leaf_swing(self, leaf), 0x8011A008, 2);
             goto stand_ajar;
         }
         CASE(0x8011A010, 5) {
@@ -124,7 +122,7 @@ Answer work_room_door(Table<u32> state_table) {
         CASE(0x8011A030, 9) {
             if (++self->timer() < shutting_delay) goto finish;
             BLOCK(0x8011A054, 2);
-            CALL(swing_shut(self, leaf), 0x8011A05C, 2);
+            CALL(doors::swing_leaf(self, leaf), 0x8011A05C, 2);
             if (!has_swung) goto finish;
             BLOCK(0x8011A064, 3);
             self->ajar() = false;
@@ -144,7 +142,7 @@ Answer work_room_door(Table<u32> state_table) {
             self->ajar() = true;
         }
         CASE(0x8011A0C4, 2) {
-            CALL(swing_open(self, leaf), 0x8011A0CC, 2);
+            CALL(doors::swing_leaf_back(self, leaf), 0x8011A0CC, 2);
             if (!has_swung) {
                 BLOCK(0x8011A0D4, 2);
                 goto finish;
@@ -152,7 +150,7 @@ Answer work_room_door(Table<u32> state_table) {
             goto step_is_over;
         }
         CASE(0x8011A0DC, 2) {
-            CALL(swing_open(self, leaf), 0x8011A0E4, 2);
+            CALL(doors::swing_leaf_back(self, leaf), 0x8011A0E4, 2);
             if (!has_swung) goto finish;
             BLOCK(0x8011A0EC, 3);
             self->timer() = visitor_frames;

@@ -16,7 +16,7 @@ constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<Struck> self{s0};
 constexpr Int phase{v1};
 
-Call glow_red() { return resident_80077E20(self, 240, 80, 80); }
+Call glow_red() { return set_tint(self, 240, 80, 80); }
 
 Call measure_hit_side(s32 heading, s32 mode) {
     return resident_turn_direction(from_byte_angle(self->hit_direction()), heading, mode);

@@ -32,7 +32,6 @@ constexpr Routine set_up_as_lookout{0x8012FBD8}, leap{0x80130344}, alight{0x8013
 constexpr Frame full_frame{32, 16, s0, s1, s2, ra};
 constexpr Ref<Talker> self{s0};
 
-Call land_on_ground() { return resident_80041938(self, 0, foot_offset); }
 Call splash_at(Address position) { return spawn_effect_at(13, position, -20); }
 Call play_splash() { return play_sound(138, 11, -50); }
 Call play_thud() { return play_sound(3, 0, 0); }
@@ -51,7 +50,7 @@ Answer request_motion(int motion, int blend, Call (*choose_set)(Ptr<Talker>) = u
 Answer keep_to_ground() {
     SECTION(0x801303F0) {
         self->y() += 8;
-        CALL(land_on_ground(), 0x801303F0, 3);
+        CALL(land_on_ground(self, 0, foot_offset), 0x801303F0, 3);
         return leave_to_callee(stage_objects::align_with_path(self, true), 0x801303FC);
     }
 }
@@ -122,7 +121,7 @@ Answer fly() {
         if ((self->vertical_speed() += leap_gravity) > terminal_speed) self->vertical_speed() = terminal_speed;
         move_down(self, self->vertical_speed());
         if (self->vertical_speed() <= 0) return done();
-        CALL(land_on_ground(), 0x80130614, 4);
+        CALL(land_on_ground(self, 0, foot_offset), 0x80130614, 4);
         if (!self->contact()) return done();
         BLOCK(0x80130624, 21);
         copy_words(word(feet), self->position(), Position::size);
@@ -192,7 +191,7 @@ Answer drop() {
     SECTION(0x80130944) {
         CALL(follow_path(self), 0x80130944, 13);
         move_down(self, self->vertical_speed() += self->gravity());
-        CALL(land_on_ground(), 0x80130978, 10);
+        CALL(land_on_ground(self, 0, foot_offset), 0x80130978, 10);
         if (!self->contact()) return done();
         if (stage_is_freed()) {
             CALL(play_thud(), 0x801309E4);

@@ -17,7 +17,7 @@ inline constexpr int motion_slot = 14;  // of resource_ptr_table
 inline constexpr int alarmed_motion = 226;
 inline constexpr u8 approachable = 9;  // the flags of one that can be spoken to
 
-inline Call use_common_motions(Ptr<Talker> self) { return resident_800416A8(self, -1, 0); }
-inline Call use_own_motions(Ptr<Talker> self) { return resident_800416A8(self, motion_slot, character_motions); }
+inline Call use_common_motions(Ptr<Talker> self) { return choose_motion_table(self, -1, 0); }
+inline Call use_own_motions(Ptr<Talker> self) { return choose_motion_table(self, motion_slot, character_motions); }
 
 }  // namespace stage_b::talkers

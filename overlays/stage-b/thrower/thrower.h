@@ -286,8 +286,6 @@ inline void choose_gesture(Ptr<Thrower> self) {
 
 // ---- effects ----
 
-inline Call tint(Ptr<Thrower> self, u8 red, u8 green, u8 blue) { return resident_80077E20(self, red, green, blue); }
-
 /// Only the whole parts of the point are written: the fractions are whatever the stack held.
 inline Call raise_dust(Ptr<Thrower> self) {
     constexpr LocalRecord<Position> feet{16};

@@ -176,7 +176,7 @@ Answer arrive() {
         JOIN(0x80125C1C, 4);
         if (self->tracked() == 0) goto out;
         BLOCK(0x80125C2C, 2);
-        CALL(track_position(word(self->position())), 0x80125C34);
+        CALL(stage_objects::focus_camera_on(self->position()), 0x80125C34);
     out:
         BLOCK(0x80125C34, 6);
         return frame.ret();

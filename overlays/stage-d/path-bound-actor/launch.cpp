@@ -73,7 +73,7 @@ Answer launch() {
         scene_running = 1;
         arrival_event_seen = u8(1 << (top & 31));
         CALL(resident_8006E1C0(launch_camera_mode, area_number.address), 0x80125DE4, 2);
-        CALL(track_position(word(self->position())), 0x80125DEC, 2);
+        CALL(stage_objects::focus_camera_on(self->position()), 0x80125DEC, 2);
         self->tracked() = 1;
         goto out;
     untold:

@@ -117,7 +117,7 @@ Answer run_on_path() {
         JOIN(0x801257D4, 4);
         if (self->tracked() == 0) goto out;
         BLOCK(0x801257E4, 2);
-        CALL(track_position(word(self->position())), 0x801257EC);
+        CALL(stage_objects::focus_camera_on(self->position()), 0x801257EC);
     out:
         BLOCK(0x801257EC, 5);
         return frame.ret();

@@ -3,6 +3,7 @@
 
 #include "game/compare_tree.h"
 #include "game/game.h"
+#include "game/stage_objects.h"
 
 namespace stage_d::path_bound_actor {
 
@@ -45,9 +46,6 @@ struct PathTarget : Record {
 /// (actor): keeps it on the parent's path and floor; the low byte of its answer is the contact byte.
 inline constexpr Routine keep_to_path{0x80110EE4};
 inline constexpr Routine move_step{0x80126138}, rise_step_routine{0x80126040};
-
-/// (position): the resident tracker that follows the actor while `tracked` is set.
-inline Call track_position(Address position) { return resident_8006CBA8(position); }
 
 /// Values of Actor::state while it runs.
 struct Stage {

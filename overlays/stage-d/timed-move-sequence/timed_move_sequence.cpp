@@ -31,7 +31,7 @@ constexpr u16 turn_step = 4, ease_step = 2, half_turn = 0x800;
 constexpr s16 end_x = 14405, end_y = -1940, end_z = 4470, focus_z_offset = 300;
 constexpr s16 bounce_start = 24, bounce_start_acceleration = -4, bounce_lowest = -23;
 
-void focus_camera_on(Ptr<Mover> self) {
+void hold_camera_on(Ptr<Mover> self) {
     camera->mode() = camera_mode;
     camera->focus()->x() = u16(self->x());
     camera->focus()->y() = u16(self->y());
@@ -66,7 +66,7 @@ Answer run_phase() {
             CALL(resident_800782F0(area_number, 1), 0x80134510, 20);
             self->phase_timer() = first_wait;
             advance(self);
-            focus_camera_on(self);
+            hold_camera_on(self);
             goto out;
         }
         CASE(0x80134560, 7) {

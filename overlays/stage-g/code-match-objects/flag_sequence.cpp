@@ -14,7 +14,6 @@ constexpr u32 sequence_step_count = 6;
 /// The values of door_handshake: this machine writes riding_in and riding_out, and waits for the others.
 using Handshake = doors::Handshake;
 
-constexpr Routine is_ready = resident_80072E60, start_release = resident_80072EFC;
 constexpr s32 accept_sound = 23, end_of_turn_sound = 24, sound_volume = 15;
 
 /// a0: the object. Each call is one frame of the machine on sub-state +6; sub-states of 6 or more do nothing.
@@ -129,7 +128,7 @@ Answer flag_sequence() {
             goto advance;
         }
         CASE(0x80116E90, 2) {
-            CALL(is_ready(self), 0x80116E98, 2);
+            CALL(doors::swing_open(self), 0x80116E98, 2);
             {
                 const bool waiting = v0 == 0;
                 v0 = progress_page;
@@ -141,7 +140,7 @@ Answer flag_sequence() {
             if (v0 == 0) goto leave;
             BLOCK(0x80116EB0, 5);
             ++self->sub_state();
-            CALL(start_release(self), 0x80116EC4, 2);
+            CALL(doors::start_shutting(self), 0x80116EC4, 2);
             goto leave;
         }
         CASE(0x80116ECC, 6) {

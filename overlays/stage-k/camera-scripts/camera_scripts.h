@@ -11,9 +11,6 @@
 
 namespace stage_k::camera_scripts {
 
-/// (camera record, its focus): every call of a script ends with it.
-inline constexpr Routine apply_camera = resident_8006E3B0;
-
 /// A camera key: 12 bytes of overlay data that only the resident camera reads. In a key list, an entry whose first
 /// half is 0 ends the list.
 struct CameraKey : Record {

@@ -13,9 +13,8 @@ constexpr s16 reach = 80, width = 160, top = 320, height = 320, facing = 2048;
 constexpr u8 awaited_item = 19;  // main_actor's item_in_use
 constexpr s32 notice = 51;       // begun on a touch, finished on the activation
 constexpr Cell<u8> notice_shown{0x800BF8E7};
-constexpr s32 watching_camera = 8, burst_effect = 55, burst_bias = -32, burst_speed = 1792, burst_style = 8;
+constexpr s32 burst_effect = 55, burst_bias = -32, burst_speed = 1792, burst_style = 8;
 constexpr int burst_sound = 12;
-constexpr Routine set_camera_mode = resident_8006E1C0;
 
 constexpr Ref<Actor> self{s0};
 constexpr Int one{s1}, in_view{v0};
@@ -54,7 +53,7 @@ Answer activate() {
         self->sub_state() = one;
         CALL(stage_objects::finish_task(notice), 0x8012E234, 9);
         grey_object_bits = grey_object_bits | (1 << (self->variant() & 31));
-        CALL(set_camera_mode(watching_camera, area_number.address), 0x8012E258, 17);
+        CALL(stage_objects::set_camera_mode(stage_objects::camera_watches, area_number.address), 0x8012E258, 17);
         burst_spot->x() = self->x();
         burst_spot->y() = self->y() - self->top() / 2;
         burst_spot->z() = self->z();

@@ -1,6 +1,7 @@
 // The scenery class: objects of eight variants, each built from its own list of parts; one of them runs a short
 // sequence on a part as the stage's progress allows.
 #include "game/compare_tree.h"
+#include "game/door.h"
 #include "game/game.h"
 
 namespace stage_z_scenery {
@@ -52,8 +53,7 @@ constexpr s32 placed_notice = 87;
 /// The sequence waits for two values of this byte.
 constexpr u8 first_cue = 2, second_cue = 3;
 constexpr s16 settle_steps = 25;
-constexpr Routine start_part_motion = resident_80072FE0, part_motion_done = resident_80073194,
-                  part_return_done = resident_8007302C, stop_sound = resident_80074AF0;
+constexpr Routine stop_sound = resident_80074AF0;
 
 constexpr Ref<Scenery> self{s2};
 constexpr Cursor<PartLink> link{s1};
@@ -138,7 +138,7 @@ Answer run_sequence() {
         CASE(0x8012EB90, 8) {
             ++self->state();
             sequenced->spare_angle() = sequenced->heading();
-            CALL(start_part_motion(self, sequenced), 0x8012EBB0, 2);
+            CALL(doors::start_leaf_swing(self, sequenced), 0x8012EBB0, 2);
             goto closing;
         }
         CASE(0x8012EBB8, 5) {
@@ -150,7 +150,7 @@ Answer run_sequence() {
         CASE(0x8012EBD8, 8) {
             if (++self->timer() < settle_steps) goto closing;
             BLOCK(0x8012EBF8, 3);
-            CALL(part_motion_done(self, sequenced), 0x8012EC04, 2);
+            CALL(doors::swing_leaf(self, sequenced), 0x8012EC04, 2);
             if (v0) goto advance;
             goto closing;
         }
@@ -160,7 +160,7 @@ Answer run_sequence() {
             goto advance;
         }
         CASE(0x8012EC28, 2) {
-            CALL(part_return_done(self, sequenced), 0x8012EC30, 2);
+            CALL(doors::swing_leaf_back(self, sequenced), 0x8012EC30, 2);
             if (!v0) goto closing;
         }
         END_JUMP
