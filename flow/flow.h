@@ -34,7 +34,6 @@ inline constexpr Cell<u8> session_mark{0x1F800206};
 inline constexpr Address area_loader = 0x800452C0, file_loader = 0x80044F58;
 
 /// Starts a loader, which sets `load_finished` when it is through.
-inline Call start_loading(Address loader, int what, int manner) { return resident_80044BD4(loader, what, 0, manner); }
 
 inline Call blank_screen() { return resident_80050894(0); }
 

@@ -21,7 +21,7 @@ constexpr Routine flight{0x80107AFC}, flight_placement{0x801079AC}, plain_wait{0
 
 constexpr Frame small_frame{24, 16, ra}, one_register_frame{24, 16, s0, ra};
 
-Call load_area() { return start_loading(area_loader, area_number, 1); }
+Call load_area() { return start_loading(area_loader, area_number, 0, 1); }
 Call draw_fade_in() { return shade_screen(falling_grey(fade_ptr->fade_time()), 0, 4); }
 Call draw_fade_out() { return shade_screen(rising_grey(fade_ptr->fade_time()), 1, 4); }
 
@@ -330,7 +330,7 @@ Answer run_interlude() {
             loading_behind_transition = true;
             file = interlude_number + first_interlude_file;
             next_step();
-            CALL(start_loading(file_loader, file, 1), 0x80107FD0, 2);
+            CALL(start_loading(file_loader, file, 0, 1), 0x80107FD0, 2);
         }
         CASE(0x80107FD8, 2) {
             CALL(draw_loading_screen(), 0x80107FE0, 5);

@@ -26,10 +26,7 @@ enum Label { back_label = 41, confirm_label, close_label, yes_label, no_label, f
 
 inline constexpr int letter_width = 8, line_height = 16, screen_centre = 160;
 
-inline Call draw_text(s32 x, s32 y, s32 style, Address text, Layer layer) {
-    return resident_80079374(s16(x), s16(y), style, text, layer);
-}
-inline Call draw_window(Ptr<Box> box, s32 style, Layer layer) { return resident_8005019C(box, style, 0, layer); }
+inline Call draw_window(Ptr<Box> box, s32 style, Layer layer) { return ::draw_window(box, style, 0, layer); }
 inline Call measure_text(Address text) { return resident_8009A600(text); }
 
 // ---- a choice: a text in a window that fits it ----

@@ -203,3 +203,43 @@ inline constexpr Routine report_point = resident_8002AE0C;
 inline Call play_sound(s32 sound, s32 pitch, s32 volume) { return resident_80074590(sound, pitch, volume); }
 /// Projects the point in GTE vector 0 into the scratchpad. Zero: it is to be drawn.
 inline Call project_effect_point(s32 depth_bias) { return resident_800317CC(depth_bias); }
+
+// ---- drawing, loading and feedback ----
+
+/// (primitive template, four vertices, depth bias): makes a quad from the template and the vertices and queues it.
+inline constexpr Routine draw_template_quad = resident_8003B320;
+/// (place, image, image bank, options): draws an image of the bank.
+inline constexpr Routine draw_bank_image = resident_8007E6DC;
+/// Draws a text at a point of the screen, in a style, on a layer.
+template <class Text>
+Call draw_text(s32 x, s32 y, s32 style, const Text& text, s32 layer) {
+    return resident_80079374(s16(x), s16(y), style, text, layer);
+}
+/// draw_text on the layer that the caller's stack already holds at sp+0x10.
+template <class Text>
+Call draw_text(s32 x, s32 y, s32 style, const Text& text) {
+    return resident_80079374(s16(x), s16(y), style, text);
+}
+/// Draws a window box over the rectangle, in a style, on a layer.
+template <class Rectangle>
+Call draw_window(const Rectangle& box, s32 style, s32 mode, s32 layer) {
+    return resident_8005019C(box, style, mode, layer);
+}
+/// Hands the loader over, to run in the background while the data set loads.
+template <class Loader>
+Call start_loading(const Loader& loader, s32 data_set, s32 mode, s32 manner) {
+    return resident_80044BD4(loader, data_set, mode, manner);
+}
+/// A stage's room or passage data, loaded in the third manner.
+template <class Loader>
+Call start_loading(const Loader& loader, s32 data_set) {
+    return start_loading(loader, data_set, 0, 3);
+}
+/// start_loading with its four arguments already placed.
+inline Call start_loading() { return resident_80044BD4(); }
+/// (value, text): writes the value into the text in digits.
+inline constexpr Routine write_number = resident_80079634;
+/// (0, mode, strength, frames): a rumble of the pad.
+inline constexpr Routine rumble = resident_800521F4;
+/// (position): spawns a burst effect at the position.
+inline constexpr Routine spawn_burst = resident_800315D4;

@@ -17,7 +17,7 @@ constexpr int stretch_of(s32 entrance) {
 inline Call start_loading(Routine loader, s32 data_set) {
     constexpr int starting = 3;
     load_status = starting;
-    return resident_80044BD4(loader, data_set, 0, 3);
+    return ::start_loading(loader, data_set);
 }
 
 }  // namespace stage_a_layout

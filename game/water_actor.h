@@ -56,8 +56,6 @@ struct Tints {
 
 // ---- services ----
 
-inline constexpr Routine spawn_burst = resident_800315D4;
-
 inline Call attach_stun_effect(Ptr<Actor> actor) {
     return resident_800331D8(actor, actor->part(0), stun_effect_height, 0);
 }

@@ -32,7 +32,7 @@ Answer set_up_demo() {
         CALL(resident_8007A8E0(record), 0x80106C80, 18);
         area_number = area = demos[title->next_demo()]->area();
         opening_state = flow::free_play;
-        CALL(resident_80044BD4(flow::area_loader, area, 1, 2), 0x80106CC8, 2);
+        CALL(start_loading(flow::area_loader, area, 1, 2), 0x80106CC8, 2);
         RUN(0x80106CD0, 0x80106CF8, flow::prepare_area());
         CALL(flow::finish_preparing(), 0x80106D00, 5);
         CALL(resident_80079464(title->next_demo()), 0x80106D14, 11);
@@ -54,7 +54,7 @@ Answer play_demo() {
         BLOCK(0x80106D4C, 6);
         if (run_pass_count & caption_blink) {
             BLOCK(0x80106D64, 6);
-            CALL(resident_80079374(256, 32, 0, caption, 0), 0x80106D7C);
+            CALL(draw_text(256, 32, 0, caption, 0), 0x80106D7C);
         }
         BLOCK(0x80106D7C, 5);
         if (area_number == overlay_drawn_area) {

@@ -48,14 +48,14 @@ Call draw_label_text(s32 x, s32 y, s32 style, Address text) {
 }
 
 /// Draws the image of a code at a place; its options, then its place, are stored first.
-Call draw_image(LocalRecord<ImageOptions> options, LocalRecord<Box> place, u32 code, s32 x, s32 y) {
+Call draw_code_image(LocalRecord<ImageOptions> options, LocalRecord<Box> place, u32 code, s32 x, s32 y) {
     options->flags() = code & dim_image ? dim_image_flag : 0;
     options->layer() = panel_layer;
     options->palette() = 0;
     set_vram_rect(place, x, y, 0, 0);
     const u32 image = image_words[code & image_number_mask];
     const u32 bank = resource_ptr_table[0];
-    return resident_8007E6DC(place, image, bank, options);
+    return draw_bank_image(place, image, bank, options);
 }
 
 u32 kept_under_limit(u32 number) { return number - divide_unsigned_by<shown_limit>(number) * shown_limit; }
@@ -132,7 +132,7 @@ Answer icon_row() {
                 code |= dim_image;
             }
             JOIN(0x8018C658, 24);
-            CALL(draw_image(options, place, code, x + 248, y + 16), 0x8018C6B8, 2);
+            CALL(draw_code_image(options, place, code, x + 248, y + 16), 0x8018C6B8, 2);
             goto finish;
         }
         do {
@@ -145,7 +145,7 @@ Answer icon_row() {
             JOIN(0x8018C6E0, 29);
             icon_x = x + slots[index]->dx();
             icon_y = y + slots[index]->dy();
-            CALL(draw_image(options, place, code, icon_x, icon_y), 0x8018C754, 3);
+            CALL(draw_code_image(options, place, code, icon_x, icon_y), 0x8018C754, 3);
         } while (--index >= 0);
     finish:
         BLOCK(0x8018C760, 12);
@@ -209,7 +209,7 @@ Answer entry_panel() {
             code |= dim_image;
         }
         JOIN(0x8018CA80, 20);
-        CALL(draw_image(options, place, code, x + 112, y + 8), 0x8018CAD0, 6);
+        CALL(draw_code_image(options, place, code, x + 112, y + 8), 0x8018CAD0, 6);
         CALL(resident_print_to_buffer(print_buffer, count_format, entry->count_shown()), 0x8018CAE8, 10);
         CALL(draw_text(x + 124, y + 2, panel_text, print_buffer, panel_layer), 0x8018CB10, 2);
         marked = 0;
@@ -231,7 +231,7 @@ Answer entry_panel() {
             code |= dim_image;
         }
         JOIN(0x8018CB64, 20);
-        CALL(draw_image(options, place, code, x + 148, y + 8), 0x8018CBB4, 6);
+        CALL(draw_code_image(options, place, code, x + 148, y + 8), 0x8018CBB4, 6);
         CALL(resident_print_to_buffer(print_buffer, count_format, s16(marked)), 0x8018CBCC, 10);
         CALL(draw_text(x + 160, y + 2, panel_text, print_buffer, panel_layer), 0x8018CBF4);
 

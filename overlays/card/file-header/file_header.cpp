@@ -74,7 +74,7 @@ Call take_lowest_digit() {
 /// Writes `value` into the field that s3 points at, as two-byte digits, most significant first and padded with
 /// zeros to `min_digits`. The digits collect from the least significant one in the buffer at sp+0x10.
 /// RUN(first, first + 0xD4, ...); the caller goes on in a BLOCK at first + 0xF8.
-Answer write_number(u32 min_digits) {
+Answer write_padded_digits(u32 min_digits) {
     SECTION(0) {
         RUN(0x00, 0x00, section::copy_word_rounds(digit_texts, digit_text_table, digit_table_size));
         BLOCK(0x2C, 5);
@@ -135,7 +135,7 @@ Answer fill_header() {
         copy_cells<u8>(copy.to + 10, copy.from + 10, 1);
         value = card_record->file_cursor() + 1;  // the chosen slot, counted from 1
         point_at(slot_field);
-        RUN(0x8018A4F0, 0x8018A5C4, write_number(slot_field.min_digits));
+        RUN(0x8018A4F0, 0x8018A5C4, write_padded_digits(slot_field.min_digits));
 
         BLOCK(0x8018A5E8, 29);
         play_time = run_pass_total;
@@ -144,7 +144,7 @@ Answer fill_header() {
             value = hours - divide_unsigned_by<hours_shown>(hours) * hours_shown;
         }
         point_at(hours_field);
-        RUN(0x8018A65C, 0x8018A730, write_number(hours_field.min_digits));
+        RUN(0x8018A65C, 0x8018A730, write_padded_digits(hours_field.min_digits));
 
         BLOCK(0x8018A754, 25);
         {
@@ -152,7 +152,7 @@ Answer fill_header() {
             value = minutes - divide_unsigned_by<60>(minutes) * 60;
         }
         point_at(minutes_field);
-        RUN(0x8018A7B8, 0x8018A88C, write_number(minutes_field.min_digits));
+        RUN(0x8018A7B8, 0x8018A88C, write_padded_digits(minutes_field.min_digits));
 
         BLOCK(0x8018A8B0, 25);
         {
@@ -160,17 +160,17 @@ Answer fill_header() {
             value = seconds - divide_unsigned_by<60>(seconds) * 60;
         }
         point_at(seconds_field);
-        RUN(0x8018A914, 0x8018A9E8, write_number(seconds_field.min_digits));
+        RUN(0x8018A914, 0x8018A9E8, write_padded_digits(seconds_field.min_digits));
 
         BLOCK(0x8018AA0C, 16);
         value = counted_tasks_base;
         point_at(first_count_field);
-        RUN(0x8018AA4C, 0x8018AB20, write_number(first_count_field.min_digits));
+        RUN(0x8018AA4C, 0x8018AB20, write_padded_digits(first_count_field.min_digits));
 
         BLOCK(0x8018AB44, 16);
         value = title_count;
         point_at(second_count_field);
-        RUN(0x8018AB84, 0x8018AC58, write_number(second_count_field.min_digits));
+        RUN(0x8018AB84, 0x8018AC58, write_padded_digits(second_count_field.min_digits));
 
         BLOCK(0x8018AC7C, 2);
         start_clearing(0x44, 12);

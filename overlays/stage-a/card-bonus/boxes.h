@@ -19,8 +19,8 @@ inline constexpr LocalRecord<Box> box{24};
 
 /// The letters in the text's longest line; negative if it has two lines.
 inline Call measure_text(Address text) { return resident_80073750(text); }
-inline Call draw_text(s32 x, s32 y, Address text) { return resident_80079374(s16(x), s16(y), 0, text, 0); }
-inline Call draw_box(s32 layer) { return resident_8005019C(box, 7, 1, layer); }
+inline Call draw_text(s32 x, s32 y, Address text) { return ::draw_text(x, y, 0, text, 0); }
+inline Call draw_window(s32 layer) { return ::draw_window(box, 7, 1, layer); }
 
 /// Centres the box about a text, and answers its left edge.
 inline s32 centre_box(s32 letters, s32 y) {

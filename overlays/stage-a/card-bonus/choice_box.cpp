@@ -45,7 +45,7 @@ Answer draw_choice_box() {
             box->width() = least_width;
         }
         JOIN(0x80120974, 4);
-        CALL(draw_box(1), 0x80120984, 5);
+        CALL(draw_window(1), 0x80120984, 5);
         return frame.ret();
     }
 }

@@ -249,7 +249,7 @@ Answer greet() {
         }
         JOIN(0x80120EC0, 15);
         CALL(draw_text(centre_box(letters, greeting_top), greeting_top, text), 0x80120EFC, 5);
-        CALL(draw_box(0), 0x80120F10, 6);
+        CALL(draw_window(0), 0x80120F10, 6);
         if (!(pad_buttons & Pad::circle)) return done(false);
         BLOCK(0x80120F28, 6);
         ++self->state();

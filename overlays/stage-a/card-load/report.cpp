@@ -12,7 +12,7 @@ constexpr Table<u8> pad_text{0x8010A4CC};
 constexpr Int out{a3}, value{a1};
 
 /// Writes `value` at `out` without a sign or a terminator, and steps `out` past it. RUN(first, first + 0x7C, ...).
-Answer write_number(int least_width) {
+Answer write_digits(int least_width) {
     constexpr LocalTable<u8> reversed{16};
     constexpr Int length{a2};
 
@@ -54,7 +54,7 @@ Answer compose_report() {
         at<u8>(text + score_label_length) = ' ';
         out = record->message_text() + score_label_length + 1;
         value = game->score();
-        RUN(0x80140390, 0x8014040C, write_number(0));
+        RUN(0x80140390, 0x8014040C, write_digits(0));
 
         BLOCK(0x80140434, 8);
         at<u8>(out) = '\n';
@@ -62,11 +62,11 @@ Answer compose_report() {
         CALL(copy_text(second_line, message_table[Message::tasks]), 0x80140454, 8);
         out = second_line + done_column;
         value = game->tasks_done();
-        RUN(0x80140474, 0x801404F0, write_number(count_width));
+        RUN(0x80140474, 0x801404F0, write_digits(count_width));
         BLOCK(0x8014051C, 8);
         out = second_line + begun_column;
         value = game->tasks_begun();
-        RUN(0x8014053C, 0x801405B8, write_number(count_width));
+        RUN(0x8014053C, 0x801405B8, write_digits(count_width));
 
         BLOCK(0x801405E0, 10);
         text = record->title_text();

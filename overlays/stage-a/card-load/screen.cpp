@@ -15,7 +15,7 @@ constexpr Routine draw_frame{0x8013F150}, draw_texts{0x8013F40C}, draw_slots{0x8
 
 constexpr Ref<CardRecord> record{s3};
 
-constexpr Routine draw_image = resident_8007E6DC, fill_mode_packet = resident_80083DE0;
+constexpr Routine fill_mode_packet = resident_80083DE0;
 
 // ---- the frame ----
 
@@ -94,7 +94,7 @@ Answer tile_background() {
                 options->flags() = 0;
                 options->layer() = background_layer;
                 options->palette() = 0;
-                CALL(draw_image(place, background_image, resource_ptr_table[0], options), 0x8013F3CC, 3);
+                CALL(draw_bank_image(place, background_image, resource_ptr_table[0], options), 0x8013F3CC, 3);
             } while (++column < columns);
             BLOCK(0x8013F3D8, 4);
         } while (++row < rows);

@@ -136,7 +136,7 @@ Answer slide() {
     }
 }
 
-Answer rumble() {
+Answer sound_rumble() {
     SECTION(0x8011EA74) {
         JOIN(0x8011EA74, 5);
         if (self->rumble_frames() % rumble_interval == 0) {
@@ -184,7 +184,7 @@ Answer open_gate() {
         CASE(0x8011E9C4, 8) {
             RUN(0x8011E9E4, 0x8011EA5C, slide());
         rumbling:
-            RUN(0x8011EA74, 0x8011EA94, rumble());
+            RUN(0x8011EA74, 0x8011EA94, sound_rumble());
         }
         CASE(0x8011EAA8, 8) {  // a pause, then the camera turns to the main actor
             if (!time_is_up()) goto finish;

@@ -78,7 +78,8 @@ inline void apply_style(Ptr<SpawnParams> params, Ptr<BurstStyle> style, s32 coun
 
 /// Spawns a burst of `count` particles in one of the table's styles. The table is copied to `styles` even when there
 /// is no room for the burst. RUN(return address, return address + 0xBC, ...); `last_count` is that last block's.
-inline Answer spawn_burst(Address point, s32 style, s32 count, LocalArray<BurstStyle> styles, int last_count = 28) {
+inline Answer emit_particle_burst(Address point, s32 style, s32 count, LocalArray<BurstStyle> styles,
+                                  int last_count = 28) {
     constexpr Ref<Burst> burst{a2};
     constexpr Ref<SpawnParams> params{a1};
     constexpr CopyRegisters copy;

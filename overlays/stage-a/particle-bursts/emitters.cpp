@@ -68,7 +68,7 @@ Answer part_splashes() {
                 point->y() = splash_level;
                 point->x() = parent->part(dipping_part)->x();
                 point->z() = parent->part(dipping_part)->z();
-                RUN(0x80119D64, 0x80119E20, spawn_burst(word(point), splash, 16, styles));
+                RUN(0x80119D64, 0x80119E20, emit_particle_burst(word(point), splash, 16, styles));
                 JOIN(0x80119E90, 1);
             }
             JOIN(0x80119E94, 2);
@@ -116,7 +116,7 @@ Answer small_splashes() {
             IF (AT(0x80119F70, 2, tick == first_splash), OR(0x80119F78, 2, tick == second_splash)) {
                 BLOCK(0x80119F80, 10);
                 place_splash(parent, level);
-                RUN(0x80119FA8, 0x8011A064, spawn_burst(word(point), small_splash, 12, styles, 29));
+                RUN(0x80119FA8, 0x8011A064, emit_particle_burst(word(point), small_splash, 12, styles, 29));
             }
         }
         WHEN(Life::ending, Life::released) {
@@ -148,7 +148,7 @@ Answer gush() {
         if (((tick - first_gush) & 7) == 0) {
             BLOCK(0x8011A354, 10);
             copy_position(later_point, parent);
-            RUN(0x8011A37C, 0x8011A438, spawn_burst(word(later_point), scattered, 4, far_styles));
+            RUN(0x8011A37C, 0x8011A438, emit_particle_burst(word(later_point), scattered, 4, far_styles));
             JOIN(0x8011A4A8, 1);
         }
         JOIN(0x8011A4AC, 3);
@@ -157,7 +157,7 @@ Answer gush() {
             later_point->x() = parent->x();
             later_point->y() = parent->y() - plume_height;
             later_point->z() = parent->z() - plume_setback;
-            RUN(0x8011A4E8, 0x8011A5A4, spawn_burst(word(later_point), plume, 4, later_styles));
+            RUN(0x8011A4E8, 0x8011A5A4, emit_particle_burst(word(later_point), plume, 4, later_styles));
             JOIN(0x8011A614, 1);
         }
         return done();
@@ -177,7 +177,7 @@ Answer play_frame() {
         if (tick == splash_frame) {
             BLOCK(0x8011A1E8, 10);
             place_splash(parent, splash_level);
-            RUN(0x8011A210, 0x8011A2CC, spawn_burst(word(point), splash, 64, styles));
+            RUN(0x8011A210, 0x8011A2CC, emit_particle_burst(word(point), splash, 64, styles));
             JOIN(0x8011A33C, 1);
         }
         JOIN(0x8011A340, 3);
@@ -186,7 +186,7 @@ Answer play_frame() {
         IF (is_between(tick, first_stray, last_stray), AND(0x8011A624, 2, ((tick - first_stray) & 15) == 0)) {
             BLOCK(0x8011A62C, 6);
             RUN(0x8011A644, 0x8011A660, place_stray_burst({-256, -800, 512}));
-            RUN(0x8011A688, 0x8011A744, spawn_burst(word(later_point), scattered, stray_count, later_styles));
+            RUN(0x8011A688, 0x8011A744, emit_particle_burst(word(later_point), scattered, stray_count, later_styles));
             JOIN(0x8011A7B4, 1);
         }
         JOIN(0x8011A7B8, 2);
@@ -275,7 +275,7 @@ Answer play_frame() {
         IF (tick == first_blast, OR(0x8011A880, 2, tick == second_blast)) {
             BLOCK(0x8011A888, 14);
             copy_unaligned(word(point), blast_position, ShortVector::size);
-            RUN(0x8011A8C0, 0x8011A97C, spawn_burst(word(point), blast, 64, styles));
+            RUN(0x8011A8C0, 0x8011A97C, emit_particle_burst(word(point), blast, 64, styles));
             JOIN(0x8011A9EC, 1);
         }
         RUN(0x8011A9F0, 0x8011AA28, tend_companion());
@@ -283,14 +283,14 @@ Answer play_frame() {
         IF (is_between(tick, first_jet, last_jet), AND(0x8011AA38, 3, ((tick - companion_starts) & 3) == 0)) {
             BLOCK(0x8011AA44, 10);
             set_point(later_point, jet_x, jet_y, jet_z);
-            RUN(0x8011AA6C, 0x8011AB28, spawn_burst(word(later_point), jet, 6, far_styles));
+            RUN(0x8011AA6C, 0x8011AB28, emit_particle_burst(word(later_point), jet, 6, far_styles));
             JOIN(0x8011AB98, 1);
         }
         JOIN(0x8011AB9C, 2);
         IF (tick >= first_stray, AND(0x8011ABA4, 3, ((tick - first_stray) & 7) == 0)) {
             BLOCK(0x8011ABB0, 5);
             RUN(0x8011ABC4, 0x8011ABE0, place_stray_burst({-384, -1200, -384}));
-            RUN(0x8011AC08, 0x8011ACC4, spawn_burst(word(later_point), scattered, stray_count, later_styles));
+            RUN(0x8011AC08, 0x8011ACC4, emit_particle_burst(word(later_point), scattered, stray_count, later_styles));
         }
         JOIN(0x8011AD34, 5);
         if (self->age() >= last_frame) {

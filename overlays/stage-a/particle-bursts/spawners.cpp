@@ -14,7 +14,7 @@ Answer spawn_styled_burst() {
     ROUTINE(0x8011BD98, 9) {
         frame.open();
         style = a0, count = a2;
-        RUN(0x8011BDBC, 0x8011BE78, spawn_burst(point, style, count, styles, 32));
+        RUN(0x8011BDBC, 0x8011BE78, emit_particle_burst(point, style, count, styles, 32));
         JOIN(0x8011BEF8, 5);
         return frame.ret();
     }

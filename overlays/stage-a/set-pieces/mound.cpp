@@ -20,7 +20,6 @@ constexpr Address script = 0x801455C0;
 constexpr Ref<Mound> self{s0};
 
 Answer quake() {
-    constexpr Routine rumble = resident_800521F4;
     constexpr int quake_sound = 51, sound_interval = 45;
 
     SECTION(0x80123184) {

@@ -51,7 +51,6 @@ inline Call install_script(Ptr<Actor> self, Address script) {
     return resident_object_set_state_table(self, villager_motions, script);
 }
 using main_actor_moves::set_main_actor_motion;
-inline Call rumble(s32 strength, s32 frames) { return resident_800521F4(0, 0, strength, frames); }
 /// Nonzero once it looks the way it did before the talk.
 inline Call turn_back(Ptr<Actor> self, s32 heading) { return turn_actor_toward(self, heading, 256); }
 

@@ -15,8 +15,6 @@ constexpr int all_parts = 12;
 constexpr Address task_known_script = 0x801468DC, item_scene_script = 0x80146ACC;
 constexpr Table<u32> talk_cases{0x8010A190}, shake_cases{0x8010A1A8};
 
-constexpr Routine rumble = resident_800521F4;
-
 constexpr Ref<Wader> self{s1};
 
 Answer take_place() {

@@ -18,8 +18,6 @@ constexpr Routine room_loader{0x801127AC}, entry_loader{0x80115EB0};
 constexpr Frame full_frame{32, 16, s2, ra, s1, s0};
 constexpr Int room{v1};
 
-Call start_loading(Routine loader, s32 data_set) { return resident_80044BD4(loader, data_set, 0, 3); }
-
 void place(Ptr<Actor> player, s32 zone, s32 x, s32 y) {
     player->zone() = zone;
     player->x() = x;

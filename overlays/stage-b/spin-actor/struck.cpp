@@ -261,7 +261,6 @@ void fly_on() {
 
 Answer fly() {
     constexpr int pull = 48, steepest = 4096, impact_reach = 128, burst_sound = 27;
-    constexpr Routine spawn_burst = resident_800315D4;
 
     SECTION(0x80134DD4) {
         BLOCK(0x80134DD4, 26);

@@ -46,8 +46,8 @@ void prepare_first_quad(Ptr<StripOwner> owner, s32 length, s32 step) {
     quad_vertices[3]->z() = 0;
 }
 
-Call draw_quad(Ptr<StripOwner> owner) {
-    return resident_8003B320(quad_template, quad_vertices, owner->strip_depth_arg());
+Call draw_strip_quad(Ptr<StripOwner> owner) {
+    return draw_template_quad(quad_template, quad_vertices, owner->strip_depth_arg());
 }
 
 /// Takes the owner and the link, whose transform is loaded. The last quad is drawn even when nothing is left for it.
@@ -69,13 +69,13 @@ Answer draw_strip() {
         for (drawn = 0; drawn < whole_quads;) {
             BLOCK(0x8013DCD8, 5);
             ++drawn;
-            CALL(draw_quad(owner), 0x8013DCEC, 14);
+            CALL(draw_strip_quad(owner), 0x8013DCEC, 14);
             for (int i = 0; i < corner_count; ++i) quad_vertices[i]->y() -= step;
         }
         BLOCK(0x8013DD24, 6);
         quad_vertices[0]->y() = 0;
         quad_vertices[1]->y() = 0;
-        CALL(draw_quad(owner), 0x8013DD3C, 7);
+        CALL(draw_strip_quad(owner), 0x8013DD3C, 7);
         return frame.ret();
     }
 }

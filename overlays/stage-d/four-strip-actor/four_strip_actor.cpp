@@ -41,7 +41,7 @@ void prepare_first_quad(Ptr<StripActor> self) {
     for (int i = 0; i < 4; ++i) quad_template->corner(i)->uv() = self->texture_corner(i);
 }
 
-Call draw_quad() { return resident_8003B320(sp + 0x10, sp + 0x38, depth_bias); }
+Call draw_strip_quad() { return draw_template_quad(sp + 0x10, sp + 0x38, depth_bias); }
 
 /// Takes the actor and the strip's length; the strip's transform is loaded.
 Answer draw_strip() {
@@ -63,7 +63,7 @@ Answer draw_strip() {
         if (s32(whole_quads) > 0) {
             do {
                 BLOCK(0x80134158, 4);
-                CALL(draw_quad(), 0x80134168, 15);
+                CALL(draw_strip_quad(), 0x80134168, 15);
                 drawn = drawn + 1;
                 for (int i = 0; i < 4; ++i) quad_corners[i]->y() = u16(quad_corners[i]->y()) - segment_height;
             } while (s32(drawn) < s32(whole_quads));
@@ -71,7 +71,7 @@ Answer draw_strip() {
         BLOCK(0x801341A4, 10);
         quad_corners[2]->y() = u16(quad_corners[0]->y()) - rest;
         quad_corners[3]->y() = u16(quad_corners[1]->y()) - rest;
-        CALL(draw_quad(), 0x801341CC, 7);
+        CALL(draw_strip_quad(), 0x801341CC, 7);
         return frame.ret();
     }
 }

@@ -51,7 +51,7 @@ Answer reset_actor() {
         mode->step() = room_step;
         door_handshake = second_room_entry;
         CALL(resident_8001CF2C(mode), 0x8010AD2C, 6);
-        CALL(resident_80044BD4(reset_loader, second_room_data, 0, 3), 0x8010AD44, 3);
+        CALL(start_loading(reset_loader, second_room_data), 0x8010AD44, 3);
         load_status = 0;
         CALL(resident_80074F24(area_number), 0x8010AD50);
     finish:

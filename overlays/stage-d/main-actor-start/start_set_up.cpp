@@ -60,7 +60,7 @@ Answer start_in_room() {
         a1 = second_room_data;
     load:
         BLOCK(0x8010CC80, 2);
-        CALL(resident_80044BD4(start_loader, a1, 0, 3), 0x8010CC88, 1);
+        CALL(start_loading(start_loader, a1), 0x8010CC88, 1);
         load_status = 0;
         goto stance;
     plain:

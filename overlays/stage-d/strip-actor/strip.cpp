@@ -11,7 +11,6 @@ namespace {
 constexpr u8 textured_quad = 0x2D, neutral_shade = 128;
 constexpr s16 packet_length = 120, strip_drop = 46;
 constexpr s32 corner_count = 4;
-constexpr Routine draw_quad = resident_8003B320;  // (template, four corners, 32)
 constexpr Routine draw_strip{0x801365C4};
 
 Answer draw_band() {
@@ -57,7 +56,7 @@ Answer draw_band() {
         if (s32(packets) <= 0) goto last_packet;
     next_packet:
         BLOCK(0x801366B4, 5);
-        CALL(draw_quad(sp + 0x10, sp + 0x38, 32), 0x801366C8, 15);
+        CALL(draw_template_quad(sp + 0x10, sp + 0x38, 32), 0x801366C8, 15);
         for (int i = 0; i < corner_count; ++i) corner[i]->y() = corner[i]->y() - step;
         drawn = drawn + 1;
         if (s32(drawn) < s32(packets)) goto next_packet;
@@ -66,7 +65,7 @@ Answer draw_band() {
         BLOCK(0x80136704, 10);
         corner[2]->y() = corner[0]->y() - rest;
         corner[3]->y() = corner[1]->y() - rest;
-        CALL(draw_quad(sp + 0x10, sp + 0x38, 32), 0x8013672C, 7);
+        CALL(draw_template_quad(sp + 0x10, sp + 0x38, 32), 0x8013672C, 7);
         return frame.ret();
     }
 }

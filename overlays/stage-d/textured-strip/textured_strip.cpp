@@ -23,7 +23,6 @@ struct StripLink : Part {
 };
 
 constexpr u8 textured_quad = 0x2D, neutral_shade = 128;
-constexpr Routine draw_quad = resident_8003B320;  // (packet, four vertices, depth bias)
 constexpr Routine draw_strip{0x8012A2D8};
 
 Answer draw() {
@@ -71,7 +70,7 @@ Answer draw() {
         do {
             BLOCK(0x8012A3D4, 5);
             drawn = drawn + 1;
-            CALL(draw_quad(sp + 0x10, sp + 0x38, self->depth_bias()), 0x8012A3E8, 14);
+            CALL(draw_template_quad(sp + 0x10, sp + 0x38, self->depth_bias()), 0x8012A3E8, 14);
             for (int i = 0; i < 4; ++i) corner[i]->y() = corner[i]->y() + height;
             v0 = s32(segments) < s32(drawn);
         } while (v0 == 0);

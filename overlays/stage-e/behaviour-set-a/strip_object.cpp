@@ -171,7 +171,7 @@ Answer draw_strip_quads() {
         side = quad_side;
     next_quad:
         BLOCK(0x80115014, 4);
-        CALL(resident_8003B320(scratch, sp + 0x10, 0), 0x80115024, 18);
+        CALL(draw_template_quad(scratch, sp + 0x10, 0), 0x80115024, 18);
         for (int i = 0; i < 4; ++i) strip_corners[i]->x() = u16(strip_corners[i]->x()) - side;
         drawn = drawn + 1;
         if (s16(drawn) < s32(quads)) goto next_quad;

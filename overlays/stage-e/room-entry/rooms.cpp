@@ -79,7 +79,7 @@ Answer enter_room() {
         s0 = scratchpad;
         v0 = a3;
         load_status = u8(v0);
-        CALL(resident_80044BD4(), 0x8010ADF0, 1);
+        CALL(start_loading(), 0x8010ADF0, 1);
         load_status = 0;
     finish:
         JOIN(0x8010ADF4, 10);

@@ -24,7 +24,7 @@ Answer sound_step() {
         if (v0 != 0) goto finish;
         BLOCK(0x80126D94, 3);
         CALL(play_sound(step_sound, 0, 0), 0x80126DA0, 5);
-        CALL(resident_800521F4(0, 0, step_rumble, rumble_frames), 0x80126DB4, 2);
+        CALL(rumble(0, 0, step_rumble, rumble_frames), 0x80126DB4, 2);
         v0 = sound_gap;
         self->sound_timer() = sound_gap;
     finish:

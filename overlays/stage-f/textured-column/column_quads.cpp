@@ -13,7 +13,7 @@ constexpr s32 segment_height = 80, cap_drop = 50, cap_depth = 20;
 constexpr u8 cap_rows = 10;              // of texture under the cap's upper corners
 constexpr s32 segments_past_height = 2;  // the loop bound beyond the height's own segments
 
-Call draw_quad() { return resident_8003B320(strip_quad_packet, strip_quad_corners, 0); }
+Call draw_strip_quad() { return draw_template_quad(strip_quad_packet, strip_quad_corners, 0); }
 
 void lower_vertices() {
     for (s32 i = 0; i < 4; ++i) strip_quad_corners[i]->y() = u16(strip_quad_corners[i]->y()) - segment_height;
@@ -54,7 +54,7 @@ Answer draw_column() {
         strip_quad_corners[2]->z() = cap_depth;
         strip_quad_corners[3]->y() = part->column_height() + cap_drop;
         strip_quad_corners[3]->z() = cap_depth;
-        CALL(draw_quad(), 0x8011AC3C, 38);
+        CALL(draw_strip_quad(), 0x8011AC3C, 38);
 
         a0 = self->texture_corner()[0];
         a1 = self->texture_corner()[1];
@@ -76,13 +76,13 @@ Answer draw_column() {
         if (s32(bound) < 0) goto last_segment;
         do {
             BLOCK(0x8011ACD4, 2);
-            CALL(draw_quad(), 0x8011ACDC, 17);
+            CALL(draw_strip_quad(), 0x8011ACDC, 17);
             ++drawn;
             lower_vertices();
         } while (s32(drawn) <= s32(bound));
     last_segment:
         BLOCK(0x8011AD20, 2);
-        CALL(draw_quad(), 0x8011AD28, 7);
+        CALL(draw_strip_quad(), 0x8011AD28, 7);
         return frame.ret();
     }
 }

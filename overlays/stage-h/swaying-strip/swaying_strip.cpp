@@ -33,7 +33,7 @@ constexpr s32 segment_height = 80, foot_drop = 50, foot_depth = 20, half_turn = 
 constexpr u8 foot_rows = 10;             // of texture under the foot's upper corners
 constexpr s32 segments_past_length = 2;  // the loop's bound beyond the length's own segments
 
-Call draw_quad() { return resident_8003B320(strip_quad_packet, strip_quad_corners, 0); }
+Call draw_strip_quad() { return draw_template_quad(strip_quad_packet, strip_quad_corners, 0); }
 
 void shift_corners(s32 left, s32 right, s32 upper, s32 lower) {
     strip_quad_corners[0]->x() = left + upper;
@@ -78,7 +78,7 @@ Answer draw_strip() {
         strip_quad_corners[2]->z() = foot_depth;
         strip_quad_corners[3]->y() = part->strip_length() + foot_drop;
         strip_quad_corners[3]->z() = foot_depth;
-        CALL(draw_quad(), 0x801176D4, 41);
+        CALL(draw_strip_quad(), 0x801176D4, 41);
 
         strip_quad_packet->corner(0)->uv() = self->texture_corner()[0];
         strip_quad_packet->corner(1)->uv() = self->texture_corner()[1];
@@ -133,13 +133,13 @@ Answer draw_strip() {
             }
         draw:
             BLOCK(0x801178EC, 4);
-            CALL(draw_quad(), 0x801178FC, 18);
+            CALL(draw_strip_quad(), 0x801178FC, 18);
             for (s32 i = 0; i < 4; ++i) strip_quad_corners[i]->y() = u16(strip_quad_corners[i]->y()) - segment_height;
             pass = pass + 1;
             upper_angle = upper_angle + half_turn;
         } while (s32(pass) <= s32(segment_count) + segments_past_length);
         BLOCK(0x80117944, 4);
-        CALL(draw_quad(), 0x80117954, 12);
+        CALL(draw_strip_quad(), 0x80117954, 12);
         return frame.ret();
     }
 }

@@ -58,7 +58,7 @@ Call draw_item(s32 left, int item) {
     const s16 y = line_y(item);
     const int style = menu_choice_byte == item ? highlighted : plain;
     const u32 text = texts[item];
-    return resident_80079374(s16(left), y, style, text, 0);
+    return draw_text(left, y, style, text, 0);
 }
 
 void start_stretch_again() {
@@ -149,7 +149,7 @@ Answer menu(int first_text) {
         box->width() = ((centre_x - left) << 1) + 48;
         box->height() = box_height;
         box->y() = at<u16>(text_y[0].address) - 4;
-        CALL(resident_8005019C(box, 0, 1, 1), 0x80110744, 1);
+        CALL(draw_window(box, 0, 1, 1), 0x80110744, 1);
         choice = undecided;
 
     finish:

@@ -52,7 +52,6 @@ constexpr s32 popup_pool = 0, popup_category = 3, popup_kind = 42;
 /// Written by the stage's mover on every return: how far its own record moved in that call.
 constexpr Cell<u16> frame_shift_x = approach_a_x, frame_shift_z = approach_a_z;
 /// (value, text): writes the value's characters and answers their number.
-constexpr Routine write_number = resident_80079634;
 
 constexpr Routine popup_frame{0x80112FF8}, popup_behaviour{0x80113338};
 

@@ -135,7 +135,7 @@ Answer place_clamped() {
         record->clamped_height_mode() = pin_under_parent;
     rumble:
         JOIN(0x8010ACD0, 7);
-        CALL(resident_800521F4(0, 0, rumble_kind, rumble_strength), 0x8010ACEC);
+        CALL(rumble(0, 0, rumble_kind, rumble_strength), 0x8010ACEC);
     finish:
         BLOCK(0x8010ACEC, 8);
         return frame.ret();

@@ -26,7 +26,7 @@ constexpr Local<s32> half_width{0x10}, minus_half_width{0x14};
 constexpr Local<s16> half_width_low{0x10};  // the first two right-hand vertices take it as a half
 
 /// Makes a primitive from the template and the four vertices.
-Call draw_quad() { return resident_8003B320(strip_quad_packet.address, strip_quad_corners.address, 0); }
+Call draw_strip_quad() { return draw_template_quad(strip_quad_packet.address, strip_quad_corners.address, 0); }
 
 u32 segments_of(u16 extent) { return (mul_unsigned_high(extent, segments_multiplier) >> 6) & 0xFFFF; }
 
@@ -87,7 +87,7 @@ Answer draw_strip() {
             strip_quad_corners[2]->z() = base_depth;
             strip_quad_corners[3]->z() = base_depth;
         }
-        CALL(draw_quad(), 0x80114F9C, 38);
+        CALL(draw_strip_quad(), 0x80114F9C, 38);
         strip_quad_corners[2]->z() = 0;
         strip_quad_corners[3]->z() = 0;
         strip_quad_corners[0]->y() = s16(link->extent() - segment_height);
@@ -145,13 +145,13 @@ Answer draw_strip() {
 
     draw_segment:
         JOIN(0x801151A4, 8);
-        CALL(draw_quad(), 0x801151C4, 16);
+        CALL(draw_strip_quad(), 0x801151C4, 16);
         sway_turn = sway_turn + half_turn;
         segment = segment + 1;
         move_on_one_segment();
         if (segment <= segments + 2) goto next_segment;
         BLOCK(0x80115204, 5);
-        CALL(draw_quad(), 0x80115218, 2);
+        CALL(draw_strip_quad(), 0x80115218, 2);
         goto finish;
 
     column:
@@ -169,7 +169,7 @@ Answer draw_strip() {
         if (segments == 0) goto finish;
     next_column_segment:
         BLOCK(0x801152B8, 5);
-        CALL(draw_quad(), 0x801152CC, 15);
+        CALL(draw_strip_quad(), 0x801152CC, 15);
         segment = segment + 1;
         move_on_one_segment();
         if (segment < segments) goto next_column_segment;

@@ -12,7 +12,6 @@ constexpr Cell<s32> value_high = area_latch;
 constexpr Cell<u32> value_low = area_spare_word;
 
 /// (number, text field): its answer is kept in the record.
-constexpr Routine write_number = resident_80079634;
 
 enum Phase : u8 { first_run, written };
 enum Sequence : u8 { not_begun, begun };  // the main state follows the sequence step

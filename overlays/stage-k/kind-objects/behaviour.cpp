@@ -29,7 +29,6 @@ enum Phase : u8 { waiting, lowering, lowered };
 enum LabelPhase : u8 { number_pending, number_written };
 
 /// (value, text): writes the value's characters and answers their number.
-constexpr Routine write_number = resident_80079634;
 
 // The set-ups that have routines of their own; the per-frame ones are in game/stage_k_routines.h.
 constexpr Routine set_up_paired_parts{0x801107DC}, set_up_craft{0x80110918};

@@ -33,14 +33,12 @@ constexpr Int buttons{v1}, choice{v0};
 
 /// Fills text_x with where each text starts when it is centred.
 Call centre_texts(int count) { return resident_800793C4(texts, count, text_x); }
-Call draw_text(s16 x, s16 y, int style, u32 text) { return resident_80079374(x, y, style, text, 0); }
 Call draw_item(s16 x, s32 item) {
     const s16 y = at<s16>(text_y[item].address);
     const int style = menu_choice_byte == item ? highlighted : plain;
-    return draw_text(x, y, style, texts[item]);
+    return draw_text(x, y, style, texts[item], 0);
 }
 Call point_at_choice(s32 x) { return draw_cursor(x, text_y[menu_choice_byte] + 4, 0); }
-Call draw_box() { return resident_8005019C(box, 0, 1, 1); }
 
 /// Answers whether the highlight has moved. It does not wrap round.
 bool move_highlight(int item_count) {
@@ -79,7 +77,7 @@ Answer draw_menu() {
         box->width() = (centre_x - left) * 2 + 48;
         box->height() = box_height;
         box->y() = text_y[0] - 4;
-        CALL(draw_box(), 0x8010A510, 1);
+        CALL(draw_window(box, 0, 1, 1), 0x8010A510, 1);
         return done();
     }
 }
@@ -116,7 +114,7 @@ Answer draw_question() {
         item = 0, s0 = message_table, s1 = text_x;
         texts[0] = message_table[question_message];
         CALL(centre_texts(1), 0x8010A5E4, 6);
-        CALL(draw_text(text_x[0], first_line_y, plain, texts[0]), 0x8010A5FC, 23);
+        CALL(draw_text(text_x[0], first_line_y, plain, texts[0], 0), 0x8010A5FC, 23);
         box->y() = box_y;
         for (int i = 0; i < answers; ++i) text_y[i] = first_line_y + (i + 1) * line_height;
         box->x() = text_x[0] - 16;
@@ -132,7 +130,7 @@ Answer draw_question() {
         BLOCK(0x8010A6A8, 8);
         CALL(point_at_choice(cursor_x), 0x8010A6C8, 7);
         box->height() = box_height;
-        CALL(draw_box(), 0x8010A6E4, 1);
+        CALL(draw_window(box, 0, 1, 1), 0x8010A6E4, 1);
         return done();
     }
 }

@@ -26,7 +26,7 @@ inline bool rumble_is_due() {
     return u16(pass - divide_unsigned_by<period>(pass) * period) == 0;
 }
 
-inline Call rumble() { return play_sound(rumble_sound, rumble_pitch, rumble_volume); }
+inline Call sound_rumble() { return play_sound(rumble_sound, rumble_pitch, rumble_volume); }
 
 /// Moves the main actor along y by `by`, and the part with it.
 inline void carry(Ptr<CarriedPart> part, s32 by) {

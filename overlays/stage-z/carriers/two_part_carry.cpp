@@ -98,7 +98,7 @@ Answer carry_on_arrival() {
         BLOCK(0x80129B9C, 13);
         if (rumble_is_due()) {
             BLOCK(0x80129BD0, 4);
-            CALL(rumble(), 0x80129BE0);
+            CALL(sound_rumble(), 0x80129BE0);
         }
         BLOCK(0x80129BE0, 1);
         answer = 0;
@@ -190,7 +190,7 @@ Answer carry_on_boarding() {
         BLOCK(0x80129E0C, 14);
         if (rumble_is_due()) {
             BLOCK(0x80129E44, 3);
-            CALL(rumble(), 0x80129E50);
+            CALL(sound_rumble(), 0x80129E50);
         }
     exit:
         BLOCK(0x80129E50, 6);

@@ -7,8 +7,6 @@ constexpr int text_x = 128, text_y = 112, text_style = 0, text_layer = 4;
 
 constexpr Address number_format = 0x801097F0;
 
-constexpr Routine draw_text = resident_80079374;
-
 /// Callers pass their record, which it does not read.
 Answer show_number() {
     constexpr Frame frame{64, 56, ra};

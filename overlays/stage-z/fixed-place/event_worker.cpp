@@ -223,7 +223,7 @@ Answer work() {
         a3 = 3;
     rumble:
         JOIN(0x80119CF8, 2);
-        CALL(resident_800521F4(0, a1, a2, a3), 0x80119D00);
+        CALL(rumble(0, a1, a2, a3), 0x80119D00);
     copy_window:
         BLOCK(0x80119D00, 6);
         t = u16(self->event_timer());
@@ -258,7 +258,7 @@ Answer work() {
             if (t != 875) goto count_up;
         }
         BLOCK(0x80119DBC, 5);
-        CALL(resident_800521F4(0, 1, 128, 5), 0x80119DD0, 2);
+        CALL(rumble(0, 1, 128, 5), 0x80119DD0, 2);
         quake = 0;
         do {
             JOIN(0x80119DD8, 2);

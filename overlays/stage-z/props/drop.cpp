@@ -46,7 +46,7 @@ Answer drop() {
             self->timer() = 0;
             camera->shake() = shown;
             CALL(play_sound(impact_sound, impact_pitch, 0), 0x8012EFA8, 5);
-            CALL(resident_800521F4(0, 0, rumble_strength, rumble_frames), 0x8012EFBC, 3);
+            CALL(rumble(0, 0, rumble_strength, rumble_frames), 0x8012EFBC, 3);
             ++self->state();
             goto closing;
         }

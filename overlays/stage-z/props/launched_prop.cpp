@@ -187,7 +187,7 @@ Answer slide_and_bounce() {
         CALL(resident_sin(slide_direction), 0x8012F31C, 9);
         self->motion_z() = 0 - v0;
         self->speed() = slide_speed;
-        CALL(resident_800521F4(0, 0, slide_rumble_strength, slide_rumble_frames), 0x8012F340, 3);
+        CALL(rumble(0, 0, slide_rumble_strength, slide_rumble_frames), 0x8012F340, 3);
         ++self->state();
         goto finish;
 
