@@ -503,15 +503,16 @@ TEST_F(Markers, AWideFrameSavesEachRegisterAtItsOwnPlaceAndRestoresRaThenFpThenS
 TEST_F(Markers, CyclesThatAFallThroughLeftPendingStayWithTheirOwnModule) {
     // Both modules start their first block inline; each flushes only its own count there.
     const host::Module other{fixture_dir() / (std::string("host-whole") + host::Module::extension)};
-    module.init(slots({3, 28, 42}));
-    other.init(slots({3, 28}));
+    module.init(slots({2, 3, 28, 42}));
+    other.init(slots({2, 3, 28}));
     EXPECT_EQ(start(0xFF8), "block FF8/2, may 1000");
     ctx.pc = 0;
     ctx.gpr[a0] = 0;
     ctx.gpr[sp] = 0x80;
     ctx.gpr[ra] = caller;
     other.find(0x80110200)(&ctx);
-    EXPECT_EQ(notes(), "block 80110200/4, +4, block 8011021C/4, +4")
+    EXPECT_EQ(notes(),
+              "block 80110200/4, +1, write32 78/9000, +3, check 8011021C, block 8011021C/4, read32 78, +3, check 9000")
         << "the other module's first block delivers nothing";
     module.flush_cycles();
     EXPECT_EQ(notes(), "+2");
