@@ -8,9 +8,12 @@ namespace bench {
 namespace {
 
 /// Loads cast no shadow here: with one, the cycles depend on where in its block each instruction stands.
+/// A load's register and base mask are left out of its digest: the notation keeps a value that the text does not name
+/// in its scratch register, and names the base only where it knows it.
 template <class T>
 u32 timed_load(psx_context*, u32 address, u32, u32) {
     ++report.loads;
+    add_to_digest(report.load_digest, u64(address) << 32 | sizeof(T));
     return peek<T>(address);
 }
 
@@ -29,19 +32,24 @@ void count_coprocessor(u32 what, u32 value = 0) {
 
 u64 count_block(psx_context*, u32 pc, u32 instructions, u32) {
     ++report.blocks;
-    report.block_addresses += pc;
+    add_to_digest(report.block_digest, u64(pc) << 32 | instructions);
     report.instructions += instructions;
     return 0;
 }
 
 void count_fetch(psx_context*, u32 pc) {
     ++report.fetches;
-    report.fetch_addresses += pc;
+    add_to_digest(report.fetch_digest, pc);
 }
 
 const overlay_callbacks& callbacks() {
     static const overlay_callbacks table{
-        .check_interrupts_at = [](psx_context*, u32) { return ++report.checks, u64{}; },
+        .check_interrupts_at =
+            [](psx_context*, u32 pc) {
+                ++report.checks;
+                add_to_digest(report.check_digest, pc);
+                return u64{};
+            },
         .cycle_sink = [](u32 cycles) { report.cycles += cycles; },
         .gte_execute = [](psx_context*, u32 command) { count_coprocessor(command); },
         .load_word = timed_load<u32>,
@@ -74,11 +82,13 @@ std::string differences(const std::pair<u32, Report>& ours, const std::pair<u32,
         {"cycles", &Report::cycles},
         {"instructions", &Report::instructions},
         {"blocks", &Report::blocks},
+        {"block digest", &Report::block_digest},
         {"fetches", &Report::fetches},
+        {"fetch digest", &Report::fetch_digest},
         {"checks", &Report::checks},
+        {"check digest", &Report::check_digest},
         {"loads", &Report::loads},
-        {"block addresses", &Report::block_addresses},
-        {"fetch addresses", &Report::fetch_addresses},
+        {"load digest", &Report::load_digest},
         {"stores", &Report::stores},
         {"store digest", &Report::store_digest},
         {"coprocessor calls", &Report::coprocessor_calls},

@@ -11,11 +11,14 @@
 
 namespace bench {
 
-/// What the bodies have reported and done. The sums of addresses tell apart runs that report as many, but other ones;
-/// the digests of the stores and of the coprocessor's work also tell apart the same ones in another order.
+/// What the bodies have reported and done. Beside each count, a digest of what was reported, in order, tells apart
+/// runs that report as many, but other ones or in another order: each block with its count, each line fetched, each
+/// interrupt check, each load's address and width, each store and each piece of the coprocessor's work. Only the sum
+/// of the cycles counts: where in its block a single instruction stands, and so which flush hands over its cycle, is
+/// the runtime's.
 struct Report {
-    u64 cycles, instructions, blocks, fetches, checks, loads, block_addresses, fetch_addresses;
-    u64 stores, store_digest, coprocessor_calls, coprocessor_digest;
+    u64 cycles, instructions, blocks, block_digest, fetches, fetch_digest, checks, check_digest;
+    u64 loads, load_digest, stores, store_digest, coprocessor_calls, coprocessor_digest;
     bool operator==(const Report&) const = default;
 };
 inline Report report;

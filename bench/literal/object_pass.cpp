@@ -163,12 +163,12 @@ OVERLAY_EXPORT [[gnu::flatten]] u64 func_801096C0(psx_context* ctx) {
     OFF_PATH(0x80109A78);  // the height limit
 
     HEAD(0x80109AB8, 8);
-    LOAD(u32, word, s0, 0x10, sp);
-    LOAD(u32, word, s1, 0x14, sp);
-    LINE(0x80109AC0); LOAD(u32, word, s2, 0x18, sp);
-    LOAD(u32, word, s3, 0x1C, sp);
-    LOAD(u32, word, s4, 0x20, sp);
     LOAD(u32, word, ra, 0x24, sp);
+    LOAD(u32, word, s4, 0x20, sp);
+    LINE(0x80109AC0); LOAD(u32, word, s3, 0x1C, sp);
+    LOAD(u32, word, s2, 0x18, sp);
+    LOAD(u32, word, s1, 0x14, sp);
+    LOAD(u32, word, s0, 0x10, sp);
     LINE(0x80109AD0); STEP(ra); const u32 target = r[ra];
     STEP(sp); r[sp] += 40;
     LEAVE(target);

@@ -483,4 +483,39 @@ TEST_F(Markers, AFrameSavesInTheOrderWrittenAtAscendingOffsetsEvenWhenSplitAndRe
     EXPECT_EQ(ctx.gpr[sp], 0x80u);
 }
 
+TEST_F(Markers, AWideFrameSavesEachRegisterAtItsOwnPlaceAndRestoresRaThenFpThenS7DownToS0) {
+    module.init(slots({2}));
+    ctx.gpr[sp] = 0x80;
+    for (int i = 0; i != 8; ++i) ctx.gpr[s0 + i] = 0x10 + i;
+    ctx.gpr[30] = 0x1E;
+    // Saved as written, each at 0x58 + 4 x its rank among the saved registers: s0 to s7, then fp, then ra.
+    EXPECT_EQ(start(0x8E00),
+              "write32 68/14, write32 78/1E, write32 58/10, write32 7C/9000, write32 74/17, write32 60/12, "
+              "write32 6C/15, write32 5C/11, write32 70/16, write32 64/13, "
+              "read32 7C, read32 78, read32 74, read32 70, read32 6C, read32 68, read32 64, read32 60, read32 5C, "
+              "read32 58, check 9000");
+    EXPECT_EQ(std::vector(ctx.gpr + s0, ctx.gpr + s0 + 8),
+              (std::vector<u32>{0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17}));
+    EXPECT_EQ(ctx.gpr[30], 0x1Eu);
+    EXPECT_EQ(ctx.gpr[sp], 0x80u);
+}
+
+TEST_F(Markers, CyclesThatAFallThroughLeftPendingStayWithTheirOwnModule) {
+    // Both modules start their first block inline; each flushes only its own count there.
+    const host::Module other{fixture_dir() / (std::string("host-whole") + host::Module::extension)};
+    module.init(slots({2, 3, 28, 42}));
+    other.init(slots({2, 3, 28}));
+    EXPECT_EQ(start(0xFF8), "block FF8/2, may 1000");
+    ctx.pc = 0;
+    ctx.gpr[a0] = 0;
+    ctx.gpr[sp] = 0x80;
+    ctx.gpr[ra] = caller;
+    other.find(0x80110200)(&ctx);
+    EXPECT_EQ(notes(),
+              "block 80110200/4, +1, write32 78/9000, +3, check 8011021C, block 8011021C/4, read32 78, +3, check 9000")
+        << "the other module's first block delivers nothing";
+    module.flush_cycles();
+    EXPECT_EQ(notes(), "+2");
+}
+
 }  // namespace
