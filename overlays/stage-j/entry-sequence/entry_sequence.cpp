@@ -13,6 +13,7 @@ namespace stage_j::entry_sequence {
 namespace {
 
 using namespace path_step;
+using stage_h::state_actor::StateActor;
 
 /// (state actor): the first part, one step a call; it ends by starting the path in the path phase.
 constexpr Routine first_part{0x8010E7A4};

@@ -12,6 +12,7 @@ namespace stage_o::path_playback {
 namespace {
 
 using namespace path_step;
+using stage_h::state_actor::StateActor;
 
 /// (record): the script of the lead-in, one step a call; one of its paths starts the playback.
 constexpr Routine lead_in_script{0x8011041C};
