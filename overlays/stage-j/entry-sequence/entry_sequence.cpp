@@ -1,7 +1,7 @@
 // The entry sequence of stage J's state actor: the first part (stage H's script at this overlay's address), then a
 // walk along a recorded path, one point a frame, with a spin and a turn to the reference point on the way, after which
 // the record goes back to the driver and the sequence is marked as played.
-#include "game/camera.h"
+#include "game/path_step.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -12,16 +12,13 @@
 namespace stage_j::entry_sequence {
 namespace {
 
-using stage_h::state_actor::PathPoint;
-using stage_h::state_actor::PathShot;
+using namespace path_step;
 using stage_h::state_actor::StateActor;
 
 /// (state actor): the first part, one step a call; it ends by starting the path in the path phase.
 constexpr Routine first_part{0x8010E7A4};
 
-constexpr u32 shot_table = 0x801193B8;
-constexpr Array<PathShot> shots{shot_table};
-constexpr Array<PathPoint> points{0x8011AD8C};
+constexpr PathTables path_tables{{0x801193B8}, {0x8011AD8C}};
 constexpr Table<u32> steps{0x80109184};
 constexpr u32 step_count = 5;
 
@@ -42,7 +39,7 @@ constexpr u8 entry_sequence_played = 0x01;
 Answer run_entry_sequence() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
     constexpr Ref<StateActor> self{s1};
-    constexpr Int finished{s2}, shot_base{s0}, phase{v1}, step{v1}, index{v0}, heading{a0};
+    constexpr Int finished{s2}, phase{v1}, step{v1}, heading{a0};
 
     STORES(0x8010F718, 0x8010F720, 0x8010F724, 0x8010F728, 0x8010F7B4, 0x8010F7C0, 0x8010F7CC, 0x8010F7D8, 0x8010F7FC,
            0x8010F840, 0x8010F878, 0x8010F8B4, 0x8010F8CC, 0x8010F8F8, 0x8010F904, 0x8010F910, 0x8010F924, 0x8010F934,
@@ -64,26 +61,9 @@ Answer run_entry_sequence() {
 
         // ---- one point of the path a frame ----
     path:
-        BLOCK(0x8010F75C, 4);
-        if (self->path_index() == finished) goto steps_of_path;
-        BLOCK(0x8010F76C, 8);
-        index = self->path_index();
-        shot_base = shot_table;
-        CALL(resident_8006CBD0(camera, shots[index]), 0x8010F78C, 28);
-        index = self->path_index();
-        {
-            const Ptr<PathPoint> point = points[index];
-            self->x() = point->x();
-            self->y() = point->y();
-            self->path_index() = index + 1;
-            self->z() = point->z();
-        }
-        if (shots[index + 1]->lead() != 0) goto steps_of_path;
-        BLOCK(0x8010F7FC, 1);
-        self->path_index() = finished;
+        RUN(0x8010F75C, 0x8010F7FC, play_path_entry(self, finished, path_tables, NextEntry::plus_one));
 
         // ---- what goes on beside the walk ----
-    steps_of_path:
         JOIN(0x8010F800, 5);
         step = self->sub_state();
         if (u32(step) >= step_count) goto frame_end;

@@ -1,7 +1,7 @@
 // The multi-phase object's path playback, which it runs in place of its driver: after the script that leads it in,
 // it walks a recorded path one entry a call, waits for the path and then for its state table to run out, and hands
 // itself back to the driver.
-#include "game/camera.h"
+#include "game/path_step.h"
 #include "game/progress.h"
 #include "game/services.h"
 #include "game/stage_h_state_actor.h"
@@ -11,16 +11,13 @@
 namespace stage_o::path_playback {
 namespace {
 
-using stage_h::state_actor::PathPoint;
-using stage_h::state_actor::PathShot;
+using namespace path_step;
 using stage_h::state_actor::StateActor;
 
 /// (record): the script of the lead-in, one step a call; one of its paths starts the playback.
 constexpr Routine lead_in_script{0x8011041C};
 
-constexpr u32 shot_table = 0x80118C78;
-constexpr Array<PathShot> shots{shot_table};
-constexpr Array<PathPoint> points{0x8011AC28};
+constexpr PathTables path_tables{{0x80118C78}, {0x8011AC28}};
 constexpr Table<u32> steps{0x801091D4};
 constexpr u32 step_count = 5;
 
@@ -36,7 +33,7 @@ constexpr u8 path_playback_played = 0x04;
 Answer run_path_playback() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
     constexpr Ref<StateActor> self{s1};
-    constexpr Int finished{s2}, shot_base{s0}, phase{v1}, one{v0}, index{v0}, step{v1}, raised{v0};
+    constexpr Int finished{s2}, phase{v1}, one{v0}, step{v1}, raised{v0};
 
     ROUTINE(0x801114C4, 10) {
         frame.open();
@@ -55,28 +52,11 @@ Answer run_path_playback() {
         goto leave;
 
         // ---- one entry of the path a call ----
-    path:
-        BLOCK(0x8011150C, 4);
-        if (self->path_index() == finished) goto steps_of_path;
-        BLOCK(0x8011151C, 8);
-        index = self->path_index();
-        shot_base = shot_table;
-        CALL(resident_8006CBD0(camera, shots[index]), 0x8011153C, 28);
-        index = self->path_index();
-        {
-            const Ptr<PathPoint> point = points[index];
-            self->x() = point->x();
-            self->y() = point->y();
-            self->path_index() = index + 1;
-            self->z() = point->z();
-        }
         // Only the entry after the one played is tested: an entry that itself starts with 0 is still played.
-        if (shots[s16(index + 1)]->lead() != 0) goto steps_of_path;
-        BLOCK(0x801115AC, 1);
-        self->path_index() = finished;
+    path:
+        RUN(0x8011150C, 0x801115AC, play_path_entry(self, finished, path_tables, NextEntry::as_s16));
 
         // ---- what goes on beside the walk ----
-    steps_of_path:
         JOIN(0x801115B0, 5);
         step = self->sub_state();
         if (u32(step) >= step_count) goto start_up;

@@ -50,6 +50,12 @@ TEST(EntrySequence, TakesOnePointOfThePathAFrame) {
               {camera_step, sets({index, 7})},
               {{camera_step, 0x800E8008, shots + 36}},
               only(placed + Values{{index, 8}, {update, 1}})},
+             // Stage O's playback takes the next shot at the stored half, -32768; this one at the plain sum.
+             {"the next shot of index 0x7FFF is at 0x8000",
+              {{index, 0x7FFF}, {mem.s16(shots + 12 * 0x8000), 1}},
+              {},
+              {{camera_step, 0x800E8008, shots + 12 * 0x7FFF}},
+              {index, -32768}},
              {"no point once it has ended", {}, {}, {}, only({update, 1})},
          });
 }

@@ -1,0 +1,87 @@
+// The two steps of a chained data effect's frame that stages W and Z share: the state's test with the set-up, and
+// the phase and chain step. Stage Z's effect moves between the two, stage W's does not, so each body runs them at
+// its own places and keeps the hand-over and the exit, which follow at one distance from the second.
+#pragma once
+
+#include "game/compare_tree.h"
+#include "game/effects.h"
+
+namespace chained_data_effect {
+
+using namespace effects;
+
+/// What the set-up leaves in `kept_byte`: a random number shifted right (arithmetic) by `shift`, plus `base`.
+struct KeptByte {
+    s32 shift, base;
+};
+
+/// Where the frame goes on after the state's test.
+enum Way : u8 {
+    rest,       // states 4 and above: straight to the exit
+    run,        // states 0 and 1: the running step, in the same frame after the set-up
+    hand_over,  // states 2 and 3: the record goes to release_actor
+};
+
+inline constexpr s32 phase_shift = 9, phase_wrap = 128;
+
+/// Reads the state, passes its compare tree and, in state 0, sets the effect running: phase 0, the next data word
+/// taken, and the kept byte from a random number. The read runs in the caller's entry block; RUN(first, first +
+/// 0x40, ...), where first is the tree's first block. Its verdict is the Way.
+inline Answer test_state_and_set_up(Ref<ChainedDataEffect> self, KeptByte kept) {
+    constexpr Int state{v1}, random{v0};
+
+    SECTION(0) {
+        state = self->main_state();
+        RUN(0x00, 0x24, section::pass_effect_tree(state));
+        SELECT(state)
+        WHEN(Life::set_up) {
+            BLOCK(0x2C, 5);
+            self->main_state() = Life::running;
+            self->phase() = 0;
+            self->data() = self->next_data();
+            CALL(resident_rand(), 0x40, 3);
+            self->kept_byte() = (random >> kept.shift) + kept.base;
+        }
+        WHEN(Life::running) {
+        }
+        WHEN(Life::ending, Life::released) return done(Way::hand_over);
+        else return done(Way::rest);
+        return done(Way::run);
+    }
+}
+
+/// The running step from its last random number on: the phase rises by it, the visibility test follows, and a phase
+/// found at 128 or more is brought back and ends the frame; else the next data word is taken, and an empty one ends
+/// the effect, or one that the test found out of view goes to draw_not_shown. The call of resident_rand ends the
+/// caller's block; RUN(first, first + 0x64, ...), where first is its return. Every way out goes on to the exit.
+inline Answer step_phase_and_chain(Ref<ChainedDataEffect> self) {
+    constexpr Int random{v0}, seen{v0}, phase{v1}, next_data{v1};
+
+    SECTION(0) {
+        CALL(resident_rand(), 0x00, 6);
+        self->phase() += random >> phase_shift;
+        CALL(test_effect_visibility(self), 0x18, 5);
+        phase = self->phase();
+        if (phase < 0) {
+            BLOCK(0x2C, 2);
+            self->phase() = phase + phase_wrap;
+            return done();
+        }
+        BLOCK(0x34, 4);
+        next_data = self->next_data();
+        self->data() = next_data;
+        if (next_data == 0) {
+            BLOCK(0x44, 3);
+            self->main_state() = Life::ending;
+            return done();
+        }
+        BLOCK(0x50, 3);
+        if ((seen & 0xFFFF) == 0) {
+            BLOCK(0x5C, 2);
+            CALL(draw_not_shown(self), 0x64, 2);
+        }
+        return done();
+    }
+}
+
+}  // namespace chained_data_effect
