@@ -108,8 +108,11 @@ TEST(Ring, MarksItsSavesAndTheBufferStoreWithTheirInstructions) {
     std::vector<Address> saves, buffer_stores;
     for (const ScriptedHost::Write& write : machine.host().writes) {
         if (!write.by_guest) continue;
-        if (write.address == 0x800BF544) buffer_stores.push_back(write.mark);
-        else if (saves.size() < 10) saves.push_back(write.mark);
+        if (write.address == 0x800BF544) {
+            buffer_stores.push_back(write.mark);
+        } else if (saves.size() < 10) {
+            saves.push_back(write.mark);
+        }
     }
     EXPECT_EQ(saves, (std::vector<Address>{0x80117E88, 0x80117E90, 0x80117E94, 0x80117E98, 0x80117E9C, 0x80117EA0,
                                            0x80117EA4, 0x80117EA8, 0x80117EAC, 0x80117EB0}));
