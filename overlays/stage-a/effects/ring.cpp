@@ -215,6 +215,9 @@ Answer draw() {
     constexpr Int radius{a1}, scale{a1}, dimming{v0}, span{v1};
     constexpr Var<s16> index{s6};
 
+    // The record moves into s7 between the save of s7 and the others.
+    STORES(0x80117E88, 0x80117E90, 0x80117E94, 0x80117E98, 0x80117E9C, 0x80117EA0, 0x80117EA4, 0x80117EA8, 0x80117EAC,
+           0x80117EB0, 0x80118358);
     ROUTINE(0x80117E84, 19) {
         frame.open();
         self = a0;

@@ -1,4 +1,7 @@
+#include <vector>
+
 #include "tests/support/machine.h"
+#include "tests/support/scripted_host.h"
 
 namespace test {
 namespace {
@@ -94,6 +97,26 @@ TEST(Ring, IsDrawnAsBrightAndDarkArcs) {
              {"too near", {}, {gte::avsz3, 13}, {}, {buffer, packets}},
              {"too far", {}, {gte::avsz3, 4106}, {}, {buffer, packets}},
          });
+}
+
+// The saves follow the first one and the move of the record into s7; the buffer's end is stored halfway through the
+// exit's reloads, after the address of its page is made.
+TEST(Ring, MarksItsSavesAndTheBufferStoreWithTheirInstructions) {
+    Machine machine("stage-a");
+    machine.given({drawing, {self.s16(0x50), {70, 0, 100}}}).answer(gte::rtpt, sets(overflow));
+    machine.call(0x80117E84, self);
+    std::vector<Address> saves, buffer_stores;
+    for (const ScriptedHost::Write& write : machine.host().writes) {
+        if (!write.by_guest) continue;
+        if (write.address == 0x800BF544) {
+            buffer_stores.push_back(write.mark);
+        } else if (saves.size() < 10) {
+            saves.push_back(write.mark);
+        }
+    }
+    EXPECT_EQ(saves, (std::vector<Address>{0x80117E88, 0x80117E90, 0x80117E94, 0x80117E98, 0x80117E9C, 0x80117EA0,
+                                           0x80117EA4, 0x80117EA8, 0x80117EAC, 0x80117EB0}));
+    EXPECT_EQ(buffer_stores, (std::vector<Address>{0x80118358}));
 }
 
 TEST(PackedQuads, AreUnpackedFadedAndLinked) {
