@@ -1,5 +1,6 @@
 // The field sub-mode: runs an ordinary area, plays the game's opening, and makes every change of area.
 #include "flow/stage_pass.h"
+#include "game/stage_objects.h"
 
 namespace flow {
 namespace {
@@ -89,7 +90,7 @@ Answer lose_game() {
         }
         JOIN(0x80106E30, 9);
         mode_record_ptr->enter(Mode::menu);
-        CALL(resident_8005082C(0, 0, 0), 0x80106E54, 2);
+        CALL(stage_objects::prepare_exit(), 0x80106E54, 2);
         return done();
     }
 }

@@ -1,6 +1,7 @@
 // The sub-modes that run rooms and the areas with rules of their own. All leave an area by way of the field sub-mode.
 #include "flow/stage_pass.h"
 #include "game/compare_tree.h"
+#include "game/stage_objects.h"
 
 namespace flow {
 namespace {
@@ -65,7 +66,7 @@ Answer room_sub_mode() {
             BLOCK(0x80107100, 2);
             modes->step() = playing;
             CALL(resident_8006C77C(), 0x80107108, 4);
-            CALL(resident_8005082C(0, 0, 0), 0x80107118);
+            CALL(stage_objects::prepare_exit(), 0x80107118);
         }
         WHEN(returning) {
             BLOCK(0x8010721C, 1);

@@ -1,5 +1,6 @@
 // The stage step: once per pass it watches for a pause, runs the pause menus, or enters the loaded overlay.
 #include "flow/flow.h"
+#include "game/stage_objects.h"
 
 namespace flow {
 namespace {
@@ -234,7 +235,7 @@ Answer choose_from_pause_menu() {
                 menu_choice_byte = no;
             }
             JOIN(0x801085E8, 4);
-            CALL(resident_8005082C(0, 0, 0), 0x801085F8);
+            CALL(stage_objects::prepare_exit(), 0x801085F8);
         }
         BLOCK(0x801085F8, 4);
         pause_state = world_hidden;

@@ -88,9 +88,9 @@ Answer place_for_flight() {
         flyer->heading() = flight_heading;
         if (kind < first_close_kind) {
             BLOCK(0x80107A20, 3);
-            CALL(resident_8006CBD0(view, distant_setting), 0x80107A2C, 3);
-            CALL(resident_8006E3B0(view, view->focus()), 0x80107A38, 3);
-            CALL(resident_800310F4(distant_effect, 0), 0x80107A44, 12);
+            CALL(set_camera_key(view, distant_setting), 0x80107A2C, 3);
+            CALL(apply_camera(view, view->focus()), 0x80107A38, 3);
+            CALL(spawn_effect(distant_effect, 0), 0x80107A44, 12);
             put_at_player(effect, 130, 4500);
         } else {
             BLOCK(0x80107A74, 3);
@@ -102,8 +102,8 @@ Answer place_for_flight() {
                 camera_setting = second_close_setting;
             }
             JOIN(0x80107A9C, 2);
-            CALL(resident_8006CBD0(view, camera_setting), 0x80107AA4, 3);
-            CALL(resident_800310F4(close_effect, 0), 0x80107AB0, 12);
+            CALL(set_camera_key(view, camera_setting), 0x80107AA4, 3);
+            CALL(spawn_effect(close_effect, 0), 0x80107AB0, 12);
             put_at_player(effect);
             view->heading() = flight_heading;
             CALL(resident_8006EF38(effect), 0x80107AE0);

@@ -1,5 +1,6 @@
 // Draws the title's picture and a menu's two items.
 #include "flow/variant/title.h"
+#include "game/glyphs.h"
 #include "game/packets.h"
 
 namespace flow_variant {
@@ -76,7 +77,7 @@ Call draw_item(int x, int label, int shade) {
     style->shade() = shade;
     style->layer() = item_layer;
     style->options() = 0;
-    return resident_8007E1B8(position, image_words[label], resource_ptr_table[label_resource], style);
+    return draw_glyph(position, image_words[label], resource_ptr_table[label_resource], style);
 }
 
 /// Draws the pointer at the selected item, and dims the other.

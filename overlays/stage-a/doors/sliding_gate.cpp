@@ -104,7 +104,7 @@ Answer start_scene() {
         BLOCK(0x8011E8F0, 6);
         self->flags() = ActorFlag::dealt_with;
         ++self->state();
-        CALL(resident_8006E1C0(1), 0x8011E908, 19);
+        CALL(stage_objects::set_camera_mode(stage_objects::camera_placed), 0x8011E908, 19);
         face_gate();
         camera->distance() = 5 * standard_view_distance;
         camera->focus()->x() = self->x();

@@ -148,7 +148,7 @@ Answer strike() {
         end_flight();
         if (self->variant() == spear) return done();
         BLOCK(0x14, 5);
-        CALL(resident_800313A0(burst_effect, self->position(), -30, self->rotation()), 0x28, 4);
+        CALL(spawn_turned_effect(burst_effect, self->position(), -30, self->rotation()), 0x28, 4);
         return leave_to_callee(play_sound(136, 25, -50), 0x38);
     }
 }
@@ -187,7 +187,7 @@ Answer fly() {
         }
         BLOCK(0x8012E520, 2);
         CALL(follow_path(self), 0x8012E528, 4);
-        CALL(resident_800495DC(self, 0, 0), 0x8012E538, 2);
+        CALL(touch_test(self, 0, 0), 0x8012E538, 2);
         if (hit) {
             RUN(0x8012E540, 0x8012E568, strike());
             BLOCK(0x8012E578, 2);

@@ -242,7 +242,7 @@ constexpr Address blast_position = 0x80109B58;
 constexpr Ref<Eruption> self{s1};
 constexpr Int tick{s0};
 
-Call spawn_companion() { return resident_800310F4(companion_effect, companion_depth_bias); }
+Call spawn_companion() { return spawn_effect(companion_effect, companion_depth_bias); }
 
 Answer tend_companion() {
     constexpr Ref<EffectActor> companion{v1};

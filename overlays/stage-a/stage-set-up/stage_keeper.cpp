@@ -37,7 +37,7 @@ Answer set_up_stage() {
         }
         JOIN(0x80115500, 2);
         CALL(grey_out_palettes(), 0x80115508, 3);
-        CALL(resident_800310F4(opening_effect, 0), 0x80115514, 2);
+        CALL(spawn_effect(opening_effect, 0), 0x80115514, 2);
         CALL(animate_palettes(restart_palettes), 0x8011551C, 2);
         CALL(fill_circle_table(), 0x80115524, 2);
         return done();

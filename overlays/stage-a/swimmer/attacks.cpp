@@ -31,7 +31,7 @@ Answer inhale(Ref<Swimmer> self) {
         mouth->y() = self->y() - mouth_height;
         CALL(resident_sin(self->heading()), 0x80133284, 15);
         mouth->z() = self->z() + (mouth_reach * -sine >> 12);
-        CALL(resident_800313A0(breath_effect, mouth, effect_bias, self->rotation()), 0x801332C0, 2);
+        CALL(spawn_turned_effect(breath_effect, mouth, effect_bias, self->rotation()), 0x801332C0, 2);
         if (breath) {
             BLOCK(0x801332C8, 2);
             breath->parent() = self;

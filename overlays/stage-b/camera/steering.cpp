@@ -177,7 +177,7 @@ Answer frame_zone() {
         glide:
             JOIN(0x8011251C, 2);
             viewpoint->z() = viewpoint_z;
-            CALL(resident_8006CEC4(view_origin, viewpoint, glide_speed), 0x80112524, 2);
+            CALL(move_view_towards(view_origin, viewpoint, glide_speed), 0x80112524, 2);
             return go_to_last_bound();
         }
         CASE(0x8011252C, 5) {

@@ -324,7 +324,7 @@ Answer end() {
         JUMP(ending_cases[state])
         CASE(0x8012C374, 10) RUN(0x8012C3A4, 0x8012C4F0, regrip());
         CASE(0x8012C4F8, 4) {
-            CALL(resident_80080750(self, 0, 0), 0x8012C508, 4);
+            CALL(try_capture(self, 0, 0), 0x8012C508, 4);
             if (gone) {
                 self->main_state() = Life::released;
                 goto draw;
@@ -341,7 +341,7 @@ Answer end() {
         CALL(test_visibility(self), 0x8012C620, 2);
         if (in_view) {
             BLOCK(0x8012C628, 2);
-            CALL(resident_80051844(self), 0x8012C630, 2);
+            CALL(stage_objects::update_scaled_model(self), 0x8012C630, 2);
         }
         return done();
     }

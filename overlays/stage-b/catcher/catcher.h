@@ -85,8 +85,8 @@ inline Answer probe_ahead(Ref<Catcher> self) {
         BLOCK(0x8012A8FC, 20);
         ENTRY(0x8012A90C, 16);
         ENTRY(0x8012A928, 9);
-        CALL(resident_80045CAC(self, s16(self->speed() >= 0 ? +self->reach() : -self->reach()),
-                               s16(ground_clearance(self) - step_height), self->path_heading()),
+        CALL(probe_wall(self, s16(self->speed() >= 0 ? +self->reach() : -self->reach()),
+                        s16(ground_clearance(self) - step_height), self->path_heading()),
              0x8012A94C, 6);
         if (blocked) stop(self);
         return done();

@@ -205,7 +205,7 @@ Answer go_on() {
         self->tilt() -= tumble_rate;
         CALL(follow_path(self), 0x8012E270, 9);
         self->y() += self->motion_y();
-        CALL(resident_80045CAC(self, self->wall_reach(), 0, self->path_heading()), 0x8012E294, 12);
+        CALL(probe_wall(self, self->wall_reach(), 0, self->path_heading()), 0x8012E294, 12);
         ENTRY(0x8012E2BC, 2);
         SELECT(self->step())
         WHEN(tumbling) {
@@ -321,7 +321,7 @@ Answer hurtle() {
         CALL(routine::move(self, false), 0x8012E7E8, 5);
         self->tilt() += knock_tumble;
         CALL(follow_path(self), 0x8012E7FC, 4);
-        CALL(resident_800495DC(self, 90, 90), 0x8012E80C, 9);
+        CALL(touch_test(self, 90, 90), 0x8012E80C, 9);
         if (crashed) {
             if (self->visible()) {
                 CALL(play_sound(Sound::crash, 0, 0), 0x8012E830, 2);
@@ -358,7 +358,7 @@ Answer be_held() {
             CALL(play_sound(Sound::struck, 0, 0), 0x8012F210, 8);
             go_limp();
             CALL(routine::animate(self, Animation::held, 0), 0x8012F230, 7);
-            CALL(resident_80026100(is_large(self) ? 12 : 6), 0x8012F24C, 5);
+            CALL(award_points(is_large(self) ? 12 : 6), 0x8012F24C, 5);
             CALL(routine::set_size(self, unchanged, 20, usual_depth), 0x8012F260, 4);
             ++self->sub_state();
         }

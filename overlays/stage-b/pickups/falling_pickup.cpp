@@ -89,7 +89,7 @@ Answer falling_pickup() {
                 self->vertical_speed() = 0;
                 self->timer() = launch_frames;
                 ++self->state();
-                CALL(resident_8004B354(self, 0), 0x801191FC, 2);
+                CALL(begin_sprite_mode(self, 0), 0x801191FC, 2);
             }
             CASE(0x80119204, 8) RUN(0x80119224, 0x801192C0, clear_the_ledge());
             CASE(0x801192C8, 2) RUN(0x801192D0, 0x80119370, fall_to_ground());
@@ -98,7 +98,7 @@ Answer falling_pickup() {
                     BLOCK(0x80119394, 5);
                     self->flags() = ActorFlag::active;
                     ++self->state();
-                    CALL(resident_8006E1E4(), 0x801193A8, 2);
+                    CALL(stage_objects::release_camera(), 0x801193A8, 2);
                     object_gate_byte = 0;
                 }
             }
@@ -107,7 +107,7 @@ Answer falling_pickup() {
         }
         JOIN(0x801193B0, 2);
         CALL(test_visibility(self), 0x801193B8, 3);
-        CALL(resident_8004B374(self, 0), 0x801193C4, 4);
+        CALL(keep_sprite_mode(self, 0), 0x801193C4, 4);
         return frame.ret();
     }
 }

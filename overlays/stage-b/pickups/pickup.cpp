@@ -202,7 +202,7 @@ Answer take_pickup() {
             }
         }
         CASE(0x80118E14, 2) {
-            CALL(resident_8004A3D4(self), 0x80118E1C, 2);
+            CALL(close_sprite(self), 0x80118E1C, 2);
             if (is_over) {
                 BLOCK(0x80118E24, 5);
                 ++self->main_state();

@@ -110,7 +110,7 @@ Answer curl_up() {
         self->top() = 0;
         if (self->motion_number() != carried_motion) {
             BLOCK(0x801317F0, 5);
-            CALL(resident_800416A8(self, carried_set, character_motions), 0x80131804, 4);
+            CALL(choose_motion_table(self, carried_set, character_motions), 0x80131804, 4);
             CALL(set_actor_motion(self, carried_motion, 0), 0x80131814);
         }
         BLOCK(0x80131814, 5);

@@ -55,7 +55,7 @@ Answer activation() {
                 ++self->sub_state();
             }
             JOIN(0x80120600, 5);
-            CALL(resident_8006CBD0(camera, barrier_view), 0x80120614, 2);
+            CALL(set_camera_key(camera, barrier_view), 0x80120614, 2);
         }
         CASE(0x8012061C, 13) {
             if (u16(self->barrier()->scale_x() -= withdrawal_step) > withdrawn_scale) goto finish;

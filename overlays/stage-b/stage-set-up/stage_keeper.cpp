@@ -33,7 +33,7 @@ Answer set_up_stage() {
         JOIN(0x80116A9C, 2);
         CALL(animate_palettes(restart_palettes), 0x80116AA4, 2);
         CALL(build_fade_levels(), 0x80116AAC, 3);
-        CALL(resident_800310F4(opening_effect, 0), 0x80116AB8, 2);
+        CALL(spawn_effect(opening_effect, 0), 0x80116AB8, 2);
         CALL(resident_800752B4(0), 0x80116AC0, 5);
         title = side_section_title;
         if (area_section != side_section) {

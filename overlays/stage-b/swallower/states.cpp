@@ -1,5 +1,6 @@
 // The swallower's three states: lurking, sucking at the main actor, and feeding on prey.
 #include "game/compare_tree.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-b/swallower/swallower.h"
 
 namespace stage_b::swallower {
@@ -122,7 +123,7 @@ Answer start_draught() {
         self->timer() = draught_sound_period;
         CALL(play_sound(inhale_sound, 0, 0), 0x8012861C, 4);
         CALL(play_sound(draught_sound, 0, 0), 0x8012862C, 3);
-        CALL(resident_800310F4(draught_effect, 0), 0x80128638, 19);
+        CALL(spawn_effect(draught_effect, 0), 0x80128638, 19);
         self->draught() = v0;
         CALL(place_draught(self, mouth_of(self)), 0x80128684, 3);
         ++self->sub_state();
@@ -307,7 +308,7 @@ Answer become_sated() {
     SECTION(0x80128B30) {
         BLOCK(0x80128B30, 4);
         CALL(start_motion(self, Motion::sated, 4), 0x80128B40, 2);
-        CALL(resident_80040B48(sated_event), 0x80128B48, 2);
+        CALL(stage_objects::announce_task(sated_event), 0x80128B48, 2);
         if (v0 >= 0) {
             BLOCK(0x80128B50, 11);
             instance_counters |= counter_unit(self->variant());

@@ -52,7 +52,7 @@ Answer follow_ground() {
         CALL(follow_path(self), 0x80124A2C, 2);
         if (!on_path) goto finish;
         BLOCK(0x80124A34, 6);
-        CALL(resident_80045CAC(self, wall_reach, wall_height, self->heading()), 0x80124A4C, 3);
+        CALL(probe_wall(self, wall_reach, wall_height, self->heading()), 0x80124A4C, 3);
         if (wall == 1) {
             BLOCK(0x80124A58, 9);
             met = Met::wall;

@@ -76,7 +76,7 @@ Answer be_seized() {
     SECTION(0x80124804) {
         if (self->sub_state() != 0) return done();
         BLOCK(0x80124804, 2);
-        CALL(resident_80026100(8), 0x8012480C, 2);
+        CALL(award_points(8), 0x8012480C, 2);
         CALL(routine::sprawl(self), 0x80124814, 4);
         CALL(play_sound(cry_sound, 4, 0), 0x80124824, 11);
         self->top() = 50;
@@ -116,7 +116,7 @@ Answer fly_off() {
             self->roll() += roll_step;
             if (!self->landed()) {
                 BLOCK(0x80124944, 4);
-                CALL(resident_800495DC(self, 50, 100), 0x80124954, 2);
+                CALL(touch_test(self, 50, 100), 0x80124954, 2);
                 if (!touched_down) {
                     BLOCK(0x80124970, 10);
                     if ((self->fall_speed() += gravity) > terminal_speed) self->fall_speed() = terminal_speed;
@@ -152,7 +152,7 @@ Answer run_struck() {
             RUN(0x80124804, 0x80124824, be_seized());
             goto show;
         }
-        CASE(0x80124850, 4) CALL(resident_80080750(self, self->part(0), 1), 0x80124860, 2);
+        CASE(0x80124850, 4) CALL(try_capture(self, self->part(0), 1), 0x80124860, 2);
         CASE(0x80124868, 2) {
             CALL(release_hopper(self), 0x80124870, 1);
             taken <<= 16;

@@ -1,6 +1,7 @@
 // The area's triggers on the main actor, which start its scenes once it is free to take part, and the bounds that
 // keep its z in the rooms.
 #include "game/main_actor_moves.h"
+#include "game/stage_objects.h"
 
 namespace stage_d::area_checks {
 namespace {
@@ -114,7 +115,7 @@ Answer watch_main_actor() {
         BLOCK(0x80116298, 4);
         if (transition_state != 0) goto out;
         BLOCK(0x801162A8, 2);
-        CALL(resident_80040B48(2), 0x801162B0, 2);
+        CALL(stage_objects::announce_task(2), 0x801162B0, 2);
         goto out;
 
     bounds:

@@ -204,7 +204,7 @@ Answer step_on_segment() {
         self->anchor_link() = nullptr;
         self->speed() = 0;
         self->y() += detach_lift;
-        CALL(resident_80056D44(self, 0), 0x8010B27C, 2);
+        CALL(main_actor_moves::start_falling(self), 0x8010B27C, 2);
         v0 = 0;
     finish:
         JOIN(0x8010B284, 6);

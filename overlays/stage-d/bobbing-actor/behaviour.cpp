@@ -77,7 +77,7 @@ Answer behaviour() {
         layout = part_layouts.address;
     take_part:
         JOIN(0x80135E20, 4);
-        CALL(resident_8007AAE8(), 0x80135E30, 25);
+        CALL(allocate_part_record(), 0x80135E30, 25);
         slot->part() = v0;
         slot->part()->parent_index() = -1;
         slot->part()->offset_x() = layout->x();
@@ -85,7 +85,7 @@ Answer behaviour() {
         slot->part()->offset_z() = layout->z();
         slot->part()->pitch_and_heading() = 0;
         slot->part()->roll_and_spare() = 0;
-        CALL(resident_80051B04(slot->part(), drawn_as, layout->model()), 0x80135E94, 7);
+        CALL(set_part_model(slot->part(), drawn_as, layout->model()), 0x80135E94, 7);
         index = index + 1;
         ++slot;
         ++layout;
@@ -158,12 +158,12 @@ Answer behaviour() {
         BLOCK(0x8013606C, 6);
         if (!(u32(main_actor->zone()) < first_far_zone)) goto back;
         BLOCK(0x8013609C, 3);
-        CALL(resident_8007778C(self), 0x801360A8, 2);
+        CALL(test_visibility(self), 0x801360A8, 2);
         if (v0 == 0) goto back;
     step:
         BLOCK(0x801360B0, 3);
         CALL(motion(self), 0x801360BC, 2);
-        CALL(resident_800517F8(self), 0x801360C4, 2);
+        CALL(update_actor_matrix(self), 0x801360C4, 2);
         goto back;
 
     release:

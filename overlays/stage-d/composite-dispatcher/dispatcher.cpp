@@ -2,6 +2,7 @@
 // the reaction to the turned-parts byte, and updates its parts while its refresh flag is set.
 #include "game/game.h"
 #include "game/scratchpad.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-d/composite-dispatcher/composite.h"
 
 namespace stage_d::composite {
@@ -47,7 +48,7 @@ Answer dispatch() {
         if (v0 == 0) goto handle;
         BLOCK(0x8012EBCC, 3);
         self->refresh() = state;
-        CALL(resident_80077EBC(self), 0x8012EBD8);
+        CALL(stage_objects::show_object(self), 0x8012EBD8);
     handle:
         BLOCK(0x8012EBD8, 5);
         type = self->type();

@@ -138,7 +138,7 @@ Answer sequence() {
         CASE(0x8012AFAC, 8) {
             self->restarted() = 0;
             advance();
-            CALL(resident_8006CBD0(view, rising_shot), 0x8012AFCC, 7);
+            CALL(set_camera_key(view, rising_shot), 0x8012AFCC, 7);
             follow_lift();
             goto epilogue;
         }
@@ -165,7 +165,7 @@ Answer sequence() {
             BLOCK(0x8012B094, 4);
             if (first_part()->offset_y() < restart_lift_from) goto follow;
             BLOCK(0x8012B0A4, 4);
-            CALL(resident_8006CBD0(view, rising_view_shot), 0x8012B0B4, 14);
+            CALL(set_camera_key(view, rising_view_shot), 0x8012B0B4, 14);
             first_part()->offset_y() = restart_lift;
             last_part()->scale_y() = -first_part()->offset_y();
             first_part()->rise_speed() = 8;
@@ -218,7 +218,7 @@ Answer sequence() {
         CASE(0x8012B2CC, 10) {
             self->countdown() = 30;
             advance();
-            CALL(resident_8006CBD0(view, raised_shot), 0x8012B2F4, 4);
+            CALL(set_camera_key(view, raised_shot), 0x8012B2F4, 4);
             CALL(start_camera_move(view, raised_move, 64), 0x8012B304, 2);
             goto epilogue;
         }
@@ -321,7 +321,7 @@ Answer sequence() {
             advance();
             sequence_progress = turned;
             CALL(change_main_state(113, 0), 0x8012B68C, 4);
-            CALL(resident_8006CBD0(view, turning_shot), 0x8012B69C, 16);
+            CALL(set_camera_key(view, turning_shot), 0x8012B69C, 16);
             place_offset_point();
             linked_part = first_part();
             CALL(spawn_effect_at(turning_effect, point.get(), effect_bias), 0x8012B6DC, 2);
@@ -427,7 +427,7 @@ Answer sequence() {
             advance();
             camera->shake() = 0;
             self->countdown() = 60;
-            CALL(resident_8006CBD0(view, landing_shot), 0x8012BD58, 17);
+            CALL(set_camera_key(view, landing_shot), 0x8012BD58, 17);
             camera->focus()->x() = self->x();
             camera->focus()->z() = self->z();
             sequence_progress = set_down;
@@ -454,7 +454,7 @@ Answer sequence() {
             BLOCK(0x8012BEC8, 11);
             advance();
             sequence_progress = closing;
-            CALL(resident_8006CBD0(view, closing_shot), 0x8012BEF4, 2);
+            CALL(set_camera_key(view, closing_shot), 0x8012BEF4, 2);
             goto epilogue;
         }
         CASE(0x8012BEFC, 5) {

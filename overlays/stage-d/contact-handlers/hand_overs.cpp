@@ -61,7 +61,7 @@ Answer touch_or_knock_back() {
     ROUTINE(0x80114408, 8) {
         frame.open();
         acting = a0, object = a1;
-        CALL(resident_8001F40C(acting, object, 1), 0x80114428, 3);
+        CALL(classify_contact(acting, object, 1), 0x80114428, 3);
         contact = answer, v0 = scratchpad;
         if (contact < 0) goto finish;
         BLOCK(0x80114434, 6);

@@ -131,11 +131,11 @@ Answer meet_offset_cylinder() {
     deal_hit:
         BLOCK(0x8010E368, 8);
         note_contact_direction(mover);
-        CALL(resident_80022D08(mover, object, 1, 0), 0x8010E388, 2);
+        CALL(deal_hit(mover, object, 0), 0x8010E388, 2);
         goto finish;
     touched:
         BLOCK(0x8010E390, 4);
-        CALL(resident_8001FF7C(mover, object, answer, 1), 0x8010E3A0, 4);
+        CALL(resolve_contact(mover, object, answer, 1), 0x8010E3A0, 4);
         if (object->main_state() != waiting_state) goto finish;
         BLOCK(0x8010E3B0, 4);
         if (object->variant() != turnable_variant) goto finish;

@@ -21,7 +21,7 @@ Answer push_out_or_knock_back() {
         BLOCK(0x8010EAAC, 5);
         if (scene_running) goto finish;
         BLOCK(0x8010EAC0, 2);
-        CALL(resident_8001F40C(actor, object, 1), 0x8010EAC8, 3);
+        CALL(classify_contact(actor, object, 1), 0x8010EAC8, 3);
         if ((contact = answer) < 0) goto finish;
         BLOCK(0x8010EAD4, 5);
         end_walk();
@@ -33,7 +33,7 @@ Answer push_out_or_knock_back() {
         BLOCK(0x8010EB04, 5);
         if (actor->status() < 0) {
             BLOCK(0x8010EB18, 2);
-            CALL(resident_8001F830(actor, object), 0x8010EB20, 2);
+            CALL(bump_against(actor, object), 0x8010EB20, 2);
         } else {
             BLOCK(0x8010EB28, 5);
             CALL(resident_8001FDB4(object, bump_code, bump_a, bump_b), 0x8010EB3C, 2);

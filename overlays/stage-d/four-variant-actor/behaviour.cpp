@@ -4,6 +4,7 @@
 #include "game/items.h"
 #include "game/resources.h"
 #include "game/stage_d_routines.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-d/four-variant-actor/four_variant_actor.h"
 
 namespace four_variant_actor {
@@ -92,7 +93,7 @@ Answer set_up() {
             self->flags() = one;
             JOIN(0x80118450, 2);
             self->height() = v0;
-            CALL(resident_8004B354(self, 0), 0x80118458);
+            CALL(begin_sprite_mode(self, 0), 0x80118458);
         }
     advance:
         BLOCK(0x80118458, 5);
@@ -208,7 +209,7 @@ Answer run() {
                 self->first_run_done() = one;
                 self->second_offset()->y() = second_rider_offset_y;
                 self->second_offset()->z() = 0;
-                CALL(resident_8004B354(self, 0), 0x80118640, 2);
+                CALL(begin_sprite_mode(self, 0), 0x80118640, 2);
                 return done();
             }
             BLOCK(0x80118610, 2);
@@ -239,7 +240,7 @@ Answer run() {
             self->y() = placed->y();
             v0 = u16(placed->z());
             self->z() = v0;
-            CALL(resident_8004B374(self, 0), 0x801186C0, 2);
+            CALL(keep_sprite_mode(self, 0), 0x801186C0, 2);
             return done();
         }
         WHEN(shown_one) {
@@ -247,7 +248,7 @@ Answer run() {
             CALL(test_visibility(self), 0x801186D0, 2);
             if (v0 == 0) return done();
             BLOCK(0x801186D8, 3);
-            CALL(resident_8004B374(self, 0), 0x801186E4, 2);
+            CALL(keep_sprite_mode(self, 0), 0x801186E4, 2);
         }
         return done();
     }
@@ -271,7 +272,7 @@ Answer finish() {
         SELECT(variant)
         WHEN(first_rider) {
             BLOCK(0x8011872C, 2);
-            CALL(resident_80040B48(finish_event), 0x80118734, 2);
+            CALL(stage_objects::announce_task(finish_event), 0x80118734, 2);
             {
                 const bool refused = s32(v0) < 0;
                 v0 = Life::released;
@@ -299,7 +300,7 @@ Answer finish() {
             CALL(give_item(second_rider_item), 0x801187A8, 2);
             CALL(show_collection(self), 0x801187B0, 16);
             clear_rider_flags(self);
-            CALL(resident_80040C00(rider_finish_event), 0x801187F0, 2);
+            CALL(stage_objects::finish_task(rider_finish_event), 0x801187F0, 2);
             return done();
         }
         WHEN(shown_one) {
@@ -349,7 +350,7 @@ Answer finish_second_rider() {
         CALL(give_item(second_rider_item), 0x801188C4, 2);
         CALL(show_collection(rider), 0x801188CC, 17);
         clear_rider_flags(rider);
-        CALL(resident_80040C00(rider_finish_event), 0x80118910, 4);
+        CALL(stage_objects::finish_task(rider_finish_event), 0x80118910, 4);
         return frame.ret();
     }
 }

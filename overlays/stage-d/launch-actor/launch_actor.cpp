@@ -1,6 +1,8 @@
 // The launch actor: placed at a fixed spot, it waits for its trigger, then takes the main actor over and carries it
 // to a fixed target over 64 frames along a rising and falling arc.
 #include "game/game.h"
+#include "game/main_actor_moves.h"
+#include "game/stage_objects.h"
 
 namespace stage_d::launch_actor {
 namespace {
@@ -92,7 +94,7 @@ Answer launch() {
         self->top() = 64;
         self->height() = 64;
         self->zone() = first_trigger_zone;
-        CALL(resident_80041194(self, 0, 0, 0), 0x801278A8, 2);
+        CALL(stage_objects::place_on_ground(self, 0, 0, 0), 0x801278A8, 2);
         goto out;
 
     idling:  // on the trigger, shows itself
@@ -105,7 +107,7 @@ Answer launch() {
         CALL(test_visibility(self), 0x801278E4, 2);
         if (v0 == 0) goto out;
         BLOCK(0x801278EC, 2);
-        CALL(resident_80051844(self), 0x801278F4, 2);
+        CALL(stage_objects::update_scaled_model(self), 0x801278F4, 2);
         goto out;
 
     acting:
@@ -153,7 +155,7 @@ Answer launch() {
         CASE(0x801279B8, 6) {  // the scene begins
             companion_scene_stage = launch_begun;
             CALL(begin_scripted_scene(1, 1), 0x801279D0, 2);
-            CALL(resident_80040B48(scene_event), 0x801279D8, 3);
+            CALL(stage_objects::announce_task(scene_event), 0x801279D8, 3);
             v0 = self->sub_state() + 1;
             goto advance;
         }
@@ -177,7 +179,7 @@ Answer launch() {
             player->sub_state() = 0;
             player->contact() = 0;
             player->side() = one;
-            CALL(resident_80054198(player), 0x80127A48, 4);
+            CALL(main_actor_moves::reset_stance(player), 0x80127A48, 4);
             CALL(resident_object_change_state(player, launch_pose, pose_blend), 0x80127A58, 19);
             ++self->sub_state();
             dx = s16(target_x - u16(player->x()));
@@ -261,7 +263,7 @@ Answer launch() {
 
     common_end:
         BLOCK(0x80127CD0, 2);
-        CALL(resident_80051844(self), 0x80127CD8, 4);
+        CALL(stage_objects::update_scaled_model(self), 0x80127CD8, 4);
         self->visible() = 1;
         CALL(submit_actor(self), 0x80127CE8, 2);
         goto out;

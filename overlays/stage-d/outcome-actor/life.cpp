@@ -1,5 +1,7 @@
 // The outcome actor's behaviour routine and its set-up by variant.
+#include "game/items.h"
 #include "game/stage_d_routines.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-d/outcome-actor/outcome_actor.h"
 
 namespace stage_d::outcome_actor {
@@ -40,11 +42,11 @@ Answer behave() {
             BLOCK(0x80126378, 4);
             if (second_event_flag != 0) goto tell_first;
             BLOCK(0x80126388, 2);
-            CALL(resident_80040B48(second_event), 0x80126390, 2);
+            CALL(stage_objects::announce_task(second_event), 0x80126390, 2);
             goto told;
         tell_first:
             BLOCK(0x80126398, 2);
-            CALL(resident_80040C00(first_event), 0x801263A0);
+            CALL(stage_objects::finish_task(first_event), 0x801263A0);
         told:
             BLOCK(0x801263A0, 2);
             if (s32(v0) < 0) {  // the event refused: it ends without an outcome
@@ -180,7 +182,7 @@ Answer set_up() {
             a2 = 13;
         attach:
             JOIN(0x801265A0, 3);
-            CALL(resident_80077B38(self, stage_d_sprite_table, a2), 0x801265AC, 2);
+            CALL(attach_sprite(self, stage_d_sprite_table, a2), 0x801265AC, 2);
             v0 = 1;
             goto place;
         second_pose:

@@ -1,5 +1,6 @@
 // The path-bound actor at the end of its path: it hops off toward the next target record, closes on it an eighth of
 // the way a run while it shrinks, and on landing marks the targets that it reached in a progress byte.
+#include "game/stage_objects.h"
 #include "overlays/stage-d/path-bound-actor/path_bound_actor.h"
 
 namespace stage_d::path_bound_actor {
@@ -78,7 +79,7 @@ Answer arrive() {
             goto tail;
         announce:
             BLOCK(0x80125AC4, 2);
-            CALL(resident_80040B48(arrival_event), 0x80125ACC, 2);
+            CALL(stage_objects::announce_task(arrival_event), 0x80125ACC, 2);
             if (s32(v0) < 0) goto unseen;
             BLOCK(0x80125AD4, 2);
             v0 = 255;
@@ -120,7 +121,7 @@ Answer arrive() {
             BLOCK(0x80125BE8, 7);
             if (--self->countdown() != 0) goto tail;
             BLOCK(0x80125C04, 2);
-            CALL(resident_8006E1E4(), 0x80125C0C, 4);
+            CALL(stage_objects::release_camera(), 0x80125C0C, 4);
             self->tracked() = 0;
             scene_running = 0;
             self->main_state() = Life::released;

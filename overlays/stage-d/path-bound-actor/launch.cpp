@@ -1,11 +1,12 @@
 // The launch of the path-bound actor off its parent: its second part bursts and goes on the object stack, the actor
 // hops up and away along its heading, and the first launch of each variant is told to the stage once.
+#include "game/stage_objects.h"
 #include "overlays/stage-d/path-bound-actor/path_bound_actor.h"
 
 namespace stage_d::path_bound_actor {
 namespace {
 
-constexpr s32 burst_speed = 1024, burst_style = 4, launch_sound = 12, launch_camera_mode = 8;
+constexpr s32 burst_speed = 1024, burst_style = 4, launch_sound = 12;
 constexpr Routine launch_routine{0x80125C4C};
 
 /// A vector of three words whose upper halves alone are filled; the lower ones keep what the stack held.
@@ -72,7 +73,7 @@ Answer launch() {
         top = self->variant();
         scene_running = 1;
         arrival_event_seen = u8(1 << (top & 31));
-        CALL(resident_8006E1C0(launch_camera_mode, area_number.address), 0x80125DE4, 2);
+        CALL(stage_objects::set_camera_mode(stage_objects::camera_watches, area_number.address), 0x80125DE4, 2);
         CALL(stage_objects::focus_camera_on(self->position()), 0x80125DEC, 2);
         self->tracked() = 1;
         goto out;

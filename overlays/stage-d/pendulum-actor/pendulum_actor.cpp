@@ -1,6 +1,7 @@
 // The pendulum actor: it swings about its home z on the angle of a linked record, carries the main actor while it
 // is touched, and keeps an effect running while it swings fast. It waits while the stage holds it.
 #include "game/game.h"
+#include "game/stage_objects.h"
 
 namespace stage_d::pendulum_actor {
 namespace {
@@ -63,7 +64,7 @@ Answer behaviour() {
 
     set_up:
         BLOCK(0x801361A0, 7);
-        CALL(resident_80051B70(self, 12, 6), 0x801361BC, 2);
+        CALL(attach_model(self, 12, 6), 0x801361BC, 2);
         if (v0 != 0) goto back;
         BLOCK(0x801361C4, 9);
         self->reach() = contact_reach;
@@ -71,8 +72,8 @@ Answer behaviour() {
         self->contact() = 0;
         self->width() = contact_width;
         self->flags() = v1 | ActorFlag::active;
-        CALL(resident_8004766C(self), 0x801361E8, 2);
-        CALL(resident_80048750(self), 0x801361F0, 16);
+        CALL(follow_path(self), 0x801361E8, 2);
+        CALL(stage_objects::read_ground_angles(self), 0x801361F0, 16);
         {
             const u16 heading = ref_heading, x = self->x(), y = self->y(), home_z = self->z();
             self->pitch() = 0;
@@ -211,18 +212,18 @@ Answer behaviour() {
         v1 = main_actor->zone();
         if (v1 != near_zone) goto other_zone;
         BLOCK(0x801364D4, 4);
-        CALL(resident_8007703C(self), 0x801364E4, 2);
+        CALL(stage_objects::keep_in_view(self), 0x801364E4, 2);
         goto drawn;
     other_zone:
         BLOCK(0x801364EC, 2);
         if (v1 == unwatched_zone) goto drawn;
         BLOCK(0x801364F4, 2);
-        CALL(resident_8007778C(self), 0x801364FC);
+        CALL(test_visibility(self), 0x801364FC);
     drawn:
         BLOCK(0x801364FC, 4);
         if (self->visible() == 0) goto store_speed;
         BLOCK(0x8013650C, 2);
-        CALL(resident_800517F8(self), 0x80136514, 5);
+        CALL(update_actor_matrix(self), 0x80136514, 5);
         if (actors_frozen != 0) goto store_speed;
         BLOCK(0x80136528, 3);
         v0 = s16(speed);

@@ -3,6 +3,7 @@
 #include "game/game.h"
 #include "game/segmented_surface.h"
 #include "game/stage_d_routines.h"
+#include "game/stage_objects.h"
 
 namespace stage_d::segmented_surface {
 namespace {
@@ -100,7 +101,7 @@ Answer surface() {
         angle_slot = laid_out_angles.address;
     lay_out_part:
         JOIN(0x80135090, 4);
-        CALL(resident_8007AAE8(), 0x801350A0, 9);
+        CALL(allocate_part_record(), 0x801350A0, 9);
         part_slot->part() = v0;
         part = v0;
         part->parent_index() = index - 1;
@@ -116,7 +117,7 @@ Answer surface() {
         part->pitch() = angle_slot->angle();
         part->heading() = 0;
         part->roll() = 0;
-        CALL(resident_80051B04(part, drawn_as, index + first_model), 0x80135104, 8);
+        CALL(set_part_model(part, drawn_as, index + first_model), 0x80135104, 8);
         index = index + 1;
         ++part_slot;
         ++angle_slot;
@@ -162,7 +163,7 @@ Answer surface() {
     draw_once:
         BLOCK(0x80135234, 6);
         self->part_count() = self->part_count() + 1;
-        CALL(resident_800517F8(self), 0x8013524C, 7);
+        CALL(update_actor_matrix(self), 0x8013524C, 7);
         self->part_count() = self->part_count() - 1;
         CALL(spawn_guarded_companion(self, riders[0].kind, riders[0].index), 0x80135268, 8);
         ride(riders[0].part);
@@ -192,7 +193,7 @@ Answer surface() {
     seen_arriving:
         BLOCK(0x80135354, 3);
         self->visible() = state;
-        CALL(resident_80077EBC(self), 0x80135360);
+        CALL(stage_objects::show_object(self), 0x80135360);
     arrival_drawn:
         BLOCK(0x80135360, 4);
         if (self->visible() != 0) goto draw;
@@ -209,11 +210,11 @@ Answer surface() {
     seen_resting:
         BLOCK(0x80135394, 3);
         self->visible() = state;
-        CALL(resident_80077EBC(self), 0x801353A0, 2);
+        CALL(stage_objects::show_object(self), 0x801353A0, 2);
         goto resting_drawn;
     unseen_resting:
         BLOCK(0x801353A8, 2);
-        CALL(resident_8007778C(self), 0x801353B0);
+        CALL(test_visibility(self), 0x801353B0);
     resting_drawn:
         BLOCK(0x801353B0, 6);
         if (self->visible() == 0) goto back;
@@ -221,7 +222,7 @@ Answer surface() {
     draw:
         BLOCK(0x801353C8, 5);
         self->part_count() = self->part_count() + 1;
-        CALL(resident_800517F8(self), 0x801353DC, 5);
+        CALL(update_actor_matrix(self), 0x801353DC, 5);
         self->part_count() = self->part_count() - 1;
         goto back;
 

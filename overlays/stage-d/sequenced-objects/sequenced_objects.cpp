@@ -1,6 +1,7 @@
 // Three sequenced objects: one that waits on its parent link and the main actor's animation, one that sets up the
 // level that the nine-step object moves to, and one that restarts its table for as long as a saved byte says so.
 #include "game/main_actor_moves.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-d/sequenced-objects/sequenced_object.h"
 
 namespace stage_d::sequenced_objects {
@@ -59,7 +60,7 @@ Answer linked_sequence() {
         CASE(0x80128AC4, 6) {
             if (--self->countdown() != 0) goto tail;
             BLOCK(0x80128ADC, 3);
-            CALL(resident_80040C00(pause_event), 0x80128AE8, 5);
+            CALL(stage_objects::finish_task(pause_event), 0x80128AE8, 5);
             CALL(main_actor_moves::set_main_actor_motion(second_motion, motion_blend), 0x80128AFC, 5);
             ++self->sub_state();
             goto tail;

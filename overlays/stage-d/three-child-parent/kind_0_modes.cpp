@@ -1,4 +1,5 @@
 // The kind-0 parent's modes: each run steps its state table, then the mode's handler takes the run.
+#include "game/stage_objects.h"
 #include "overlays/stage-d/three-child-parent/parent.h"
 
 namespace stage_d::three_child_parent {
@@ -17,7 +18,7 @@ Answer kind_0_modes() {
         frame.open();
         self = a0;
         CALL(resident_object_step_state_table(), 0x8011A618, 2);
-        CALL(resident_8004190C(self), 0x8011A620, 5);
+        CALL(animate_actor(self), 0x8011A620, 5);
         mode = self->state();
         if (u32(mode) >= mode_count) goto done;
         BLOCK(0x8011A634, 7);
@@ -115,9 +116,9 @@ Answer kind_0_modes() {
 
         reset:
             BLOCK(0x8011A798, 2);
-            CALL(resident_80042310(), 0x8011A7A0, 2);
-            CALL(resident_8006E1E4(), 0x8011A7A8, 4);
-            CALL(resident_80041718(self, 1, 0), 0x8011A7B8, 12);
+            CALL(end_scripted_scene(), 0x8011A7A0, 2);
+            CALL(stage_objects::release_camera(), 0x8011A7A8, 4);
+            CALL(set_actor_motion(self, 1, 0), 0x8011A7B8, 12);
             place_at(self, start_entry);
             self->state() = Mode::choosing;
             self->sub_state() = 0;

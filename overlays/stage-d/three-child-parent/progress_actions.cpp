@@ -61,7 +61,7 @@ Answer act_on_progress() {
         JUMP_OUT(actions[index])
         CASE(0x80119EF8, 4) {
             CALL(resident_object_change_state(player, walk_pose, 0), 0x80119F08, 5);
-            CALL(resident_80041768(scratch_actor_ptr, 4, 0), 0x80119F1C, 2);
+            CALL(change_actor_motion(scratch_actor_ptr, 4, 0), 0x80119F1C, 2);
             goto nothing;
         }
         CASE(0x80119F24, 6) {
@@ -70,7 +70,7 @@ Answer act_on_progress() {
             CALL(resident_object_change_state(a0, turned_pose, 0), 0x80119F3C, 5);
             held_heading = turned_heading;
             scratch_base = scratchpad;
-            CALL(resident_80041768(scratch_actor_ptr, 8, 0), 0x80119F50, 3);
+            CALL(change_actor_motion(scratch_actor_ptr, 8, 0), 0x80119F50, 3);
             scratch_actor_ptr->heading() = held_heading;
             goto nothing;
         }
@@ -80,23 +80,23 @@ Answer act_on_progress() {
             goto nothing;
         }
         CASE(0x80119F94, 5) {
-            CALL(resident_80041718(scratch_actor_ptr, 4, 0), 0x80119FA8, 4);
+            CALL(set_actor_motion(scratch_actor_ptr, 4, 0), 0x80119FA8, 4);
             CALL(resident_80054DAC(player, walk_pose, 0), 0x80119FB8, 2);
             goto nothing;
         }
         CASE(0x80119FC0, 2) {
-            CALL(resident_800708B4(1), 0x80119FC8, 5);
-            CALL(resident_80041768(scratch_actor_ptr, 8, 0), 0x80119FDC, 2);
+            CALL(set_second_actor_mode(1), 0x80119FC8, 5);
+            CALL(change_actor_motion(scratch_actor_ptr, 8, 0), 0x80119FDC, 2);
             goto ended;
         }
         CASE(0x80119FE4, 4) {
-            CALL(resident_80041768(self, 8, 0), 0x80119FF4, 2);
+            CALL(change_actor_motion(self, 8, 0), 0x80119FF4, 2);
             goto close_scene;
         }
         CASE(0x80119FFC, 2) {
-            CALL(resident_800708B4(2), 0x8011A004, 5);
+            CALL(set_second_actor_mode(2), 0x8011A004, 5);
             self->vertical_speed() = 0;
-            CALL(resident_80041768(self, 9, 2), 0x8011A018, 2);
+            CALL(change_actor_motion(self, 9, 2), 0x8011A018, 2);
             CALL(resident_80070870(), 0x8011A020, 2);
             if (answer > 0) goto ended;
         close_scene:
@@ -117,7 +117,7 @@ Answer act_on_progress() {
             scratch_base = scratchpad;
             face_together(half_turn, far_mark);
             CALL(resident_80041718(a0, 4, 0), 0x8011A0CC, 4);
-            CALL(resident_80041718(scratch_actor_ptr, 3, 0), 0x8011A0DC, 4);
+            CALL(set_actor_motion(scratch_actor_ptr, 3, 0), 0x8011A0DC, 4);
             CALL(resident_object_change_state(player, facing_pose, 0), 0x8011A0EC, 2);
             CALL(resident_8006CBA8(player + 0x2C), 0x8011A0F4, 9);
             hand_camera_to_scene();

@@ -1,6 +1,7 @@
 // The kind-0 parent's scripted sequence: one step a run, through a table on its sub-state, from the first placement
 // to the end, where its life is over. Also the set-up of the model that it shows in the later steps.
 #include "game/stage_d_routines.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-d/three-child-parent/parent.h"
 
 namespace stage_d::three_child_parent {
@@ -44,11 +45,11 @@ Answer scripted_steps() {
         CASE(0x8011A198, 9) {  // the opening
             self->flags() = 2;
             self->y() = PositionTable::y(start_entry);
-            CALL(resident_80040D68(self, opening_script), 0x8011A1BC, 3);
+            CALL(start_actor_script(self, opening_script), 0x8011A1BC, 3);
             CALL(resident_80070888(opening_scene), 0x8011A1C8, 8);
             sequence_progress = 2;
             self->countdown() = 1;
-            CALL(resident_80041718(self, 6, 2), 0x8011A1E8, 6);
+            CALL(set_actor_motion(self, 6, 2), 0x8011A1E8, 6);
             ++self->sub_state();
             player->ground_mode() = 0;
         }
@@ -58,7 +59,7 @@ Answer scripted_steps() {
             CALL(resident_800707E0(), 0x8011A218, 2);
             if (!answer) goto done;
             BLOCK(0x8011A220, 3);
-            CALL(resident_80041718(self, 0, 2), 0x8011A22C, 2);
+            CALL(set_actor_motion(self, 0, 2), 0x8011A22C, 2);
             goto advance;
         }
         CASE(0x8011A234, 2) {
@@ -123,7 +124,7 @@ Answer scripted_steps() {
             self->fine_y() += self->vertical_speed() << 8;
             if (self->y() <= s16(PositionTable::y(placement_entry))) goto done;
             BLOCK(0x8011A3F4, 3);
-            CALL(resident_80041768(self, rising_motion, 2), 0x8011A400, 7);
+            CALL(change_actor_motion(self, rising_motion, 2), 0x8011A400, 7);
             ++self->sub_state();
             self->y() = PositionTable::y(placement_entry);
         }
@@ -147,7 +148,7 @@ Answer scripted_steps() {
             goto advance;
         }
         CASE(0x8011A470, 5) {
-            CALL(resident_80041718(scratch_actor_ptr, 0, 4), 0x8011A484, 4);
+            CALL(set_actor_motion(scratch_actor_ptr, 0, 4), 0x8011A484, 4);
             CALL(resident_object_change_state(player, 2, 4), 0x8011A494);
         }
         CASE(0x8011A494, 1) {
@@ -161,8 +162,8 @@ Answer scripted_steps() {
             ++self->sub_state();
             CALL(resident_8007ADDC(self), 0x8011A4CC, 2);
             CALL(set_up_sequence_model(self), 0x8011A4D4, 4);
-            CALL(resident_80040D68(self, later_script), 0x8011A4E4, 2);
-            CALL(resident_80040C00(closing_event), 0x8011A4EC, 3);
+            CALL(start_actor_script(self, later_script), 0x8011A4E4, 2);
+            CALL(stage_objects::finish_task(closing_event), 0x8011A4EC, 3);
             self->timer() = settled_wait;
         }
         CASE(0x8011A4F8, 7) {
@@ -207,9 +208,9 @@ Answer scripted_steps() {
         CASE(0x8011A5C0, 4) {  // the close: the life is over
             sequence_progress = 23;
             CALL(resident_80070798(), 0x8011A5D0, 2);
-            CALL(resident_80042310(), 0x8011A5D8, 2);
+            CALL(end_scripted_scene(), 0x8011A5D8, 2);
             player->ground_mode() = 0;
-            CALL(resident_8006E1E4(), 0x8011A5E0, 2);
+            CALL(stage_objects::release_camera(), 0x8011A5E0, 2);
             self->main_state() = Life::released;
         }
         END_JUMP_WITH_WORD
@@ -229,7 +230,7 @@ Answer set_up_model() {
         frame.open();
         parent = a0;
         resources = resource_ptr_table.address;
-        CALL(resident_800519E0(parent, shared_figure_parts, resource_ptr_table[24], shared_figure_table), 0x8011D8DC,
+        CALL(attach_jointed_model(parent, shared_figure_parts, resource_ptr_table[24], shared_figure_table), 0x8011D8DC,
              2);
         if (refused) {
             v0 = 0;

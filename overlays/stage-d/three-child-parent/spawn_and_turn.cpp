@@ -1,5 +1,6 @@
 // How the kind-0 parent brings its pending children out, one at a time with a pause after each, and then turns the
 // main actor to face it. Also the spawn step alone, which nothing in the overlay calls.
+#include "game/items.h"
 #include "overlays/stage-d/three-child-parent/parent.h"
 
 namespace stage_d::three_child_parent {
@@ -66,7 +67,7 @@ Answer spawn_and_turn_step() {
                         a1 = 1;
                         a2 = area_number.address;
                         mark_spawned(a3);
-                        CALL(resident_8004D604(), 0x80119704, 2);
+                        CALL(items::take_item(), 0x80119704, 2);
                         v0 = 1;
                         goto spawned;
                     }
@@ -100,7 +101,7 @@ Answer spawn_and_turn_step() {
             position = player + 0x2C;
             CALL(resident_8006CBA8(position), 0x801197B4, 7);
             ++self->step();
-            CALL(resident_800782B0(position, self->x(), self->z()), 0x801197D0, 6);
+            CALL(heading_to_point(position, self->x(), self->z()), 0x801197D0, 6);
             self->aim() = v0 & 0xFFF;
             ENTRY(0x801197D8, 4);
             CALL(resident_angle_approach(s16(self->aim()), player->heading(), turn_step), 0x801197E8, 6);
@@ -153,7 +154,7 @@ Answer spawn_pending_child() {
                     BLOCK(0x8011AD3C, 13);
                     a1 = 1;
                     mark_spawned(v0);
-                    CALL(resident_8004D604(), 0x8011AD70, 2);
+                    CALL(items::take_item(), 0x8011AD70, 2);
                     v0 = 1;
                     goto done;
                 }

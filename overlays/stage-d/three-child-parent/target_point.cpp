@@ -25,9 +25,9 @@ Answer walk_to_target_point() {
         CASE(0x80119D58, 8) {  // set off toward the point, and keep the angle to it
             self->countdown() = 1;
             CALL(resident_80041B08(self, PositionTable::x(target_entry).address, walk_frames), 0x80119D78, 5);
-            CALL(resident_800782B0(self + 0x2C, s16(PositionTable::x(target_entry)),
-                                   s16(PositionTable::z(target_entry))),
-                 0x80119D8C, 5);
+            CALL(
+                heading_to_point(self + 0x2C, s16(PositionTable::x(target_entry)), s16(PositionTable::z(target_entry))),
+                0x80119D8C, 5);
             self->aim() = v0;
             ++self->step();
         }
@@ -37,17 +37,17 @@ Answer walk_to_target_point() {
             goto advance;
         }
         CASE(0x80119DB8, 4) {
-            CALL(resident_80041438(self, s16(self->aim()), turn_step), 0x80119DC8, 2);
+            CALL(turn_actor_toward(self, s16(self->aim()), turn_step), 0x80119DC8, 2);
             if (!answer) goto done;
             BLOCK(0x80119DD0, 6);
             ++self->step();
-            CALL(resident_80041718(self, 2, 2), 0x80119DE8, 2);
+            CALL(set_actor_motion(self, 2, 2), 0x80119DE8, 2);
         }
         CASE(0x80119DF0, 2) {
             CALL(resident_80041BF0(self), 0x80119DF8, 2);
             if (!answer) goto done;
             BLOCK(0x80119E00, 3);
-            CALL(resident_80041718(self, 0, 2), 0x80119E0C, 4);
+            CALL(set_actor_motion(self, 0, 2), 0x80119E0C, 4);
             if (self->countdown() != 0) goto done;
             BLOCK(0x80119E1C, 3);
             self->countdown() = 1;
@@ -56,7 +56,7 @@ Answer walk_to_target_point() {
         CASE(0x80119E28, 4) {
             if (self->countdown() != 0) goto done;
             BLOCK(0x80119E38, 3);
-            CALL(resident_80041718(self, 5, 0), 0x80119E44, 1);
+            CALL(set_actor_motion(self, 5, 0), 0x80119E44, 1);
         advance:
             JOIN(0x80119E48, 4);
             ++self->step();

@@ -34,12 +34,12 @@ Answer waiting_parent() {
         if (room_number != wanted_room) goto tail;
         BLOCK(0x8011A85C, 3);
         self->visible() = 1;
-        CALL(resident_80077E7C(self), 0x8011A868, 4);
+        CALL(submit_actor(self), 0x8011A868, 4);
         if (self->event() != met_event) goto tail;
         BLOCK(0x8011A878, 4);
         if (ref_zone != wanted_zone) goto tail;
         BLOCK(0x8011A888, 3);
-        CALL(resident_80042354(1, 1), 0x8011A894, 5);
+        CALL(begin_scripted_scene(1, 1), 0x8011A894, 5);
         if (boundary_task == 255) {
             BLOCK(0x8011A8A8, 1);
             v0 = later_choice;
@@ -48,7 +48,7 @@ Answer waiting_parent() {
         }
         JOIN(0x8011A8AC, 5);
         self->script_choice() = v0;
-        CALL(resident_80040D68(self, activation_script), 0x8011A8C0, 7);
+        CALL(start_actor_script(self, activation_script), 0x8011A8C0, 7);
         self->countdown() = 2;
         self->sub_state() = 0;
         ++self->state();
@@ -57,7 +57,7 @@ Answer waiting_parent() {
     playing:
         BLOCK(0x8011A8DC, 2);
         self->visible() = mode;
-        CALL(resident_80077E7C(self), 0x8011A8E4, 2);
+        CALL(submit_actor(self), 0x8011A8E4, 2);
         CALL(resident_object_step_state_table(self), 0x8011A8EC, 4);
         if (self->script_status() == ScriptStatus::finished) {
             BLOCK(0x8011A8FC, 1);
@@ -68,7 +68,7 @@ Answer waiting_parent() {
         JOIN(0x8011A900, 4);
         if (self->visible()) {
             BLOCK(0x8011A910, 2);
-            CALL(resident_8004190C(self), 0x8011A918);
+            CALL(animate_actor(self), 0x8011A918);
         }
         BLOCK(0x8011A918, 4);
         return frame.ret();

@@ -1,6 +1,7 @@
 // The kind-0 actor: placed, it waits in its room for the main actor to stand by it, plays one of three scenes, and
 // at the end brings out a companion and two children and ends its life.
 #include "game/camera.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-d/two-kind-actor/two_kind_actor.h"
 
 namespace stage_d::two_kind_actor {
@@ -108,7 +109,7 @@ Answer kind_0_phases_body() {
             if (!items_collected) goto repeat;
             BLOCK(0x8011C7E0, 3);
             held = camera.address;
-            CALL(resident_8006E1C0(1), 0x8011C7EC, 17);
+            CALL(stage_objects::set_camera_mode(stage_objects::camera_placed), 0x8011C7EC, 17);
             a0 = 13;
             a1 = 8;
             a2 = 139;
@@ -147,7 +148,7 @@ Answer kind_0_phases_body() {
                 goto tail;
             }
             BLOCK(0x8011C8E8, 2);
-            CALL(resident_8006E1E4(), 0x8011C8F0, 5);  // a0 is the actor from the test
+            CALL(stage_objects::release_camera(), 0x8011C8F0, 5);  // a0 is the actor from the test
             scene_signal = 2;
             self->state() = 3;
             goto tail;
@@ -158,7 +159,7 @@ Answer kind_0_phases_body() {
             CALL(submit_actor(self), 0x8011C914, 5);
             if (at<u8>(scene_mark.address) != 255) goto tail;
             BLOCK(0x8011C928, 2);
-            CALL(resident_80042310(), 0x8011C930, 2);
+            CALL(end_scripted_scene(), 0x8011C930, 2);
             self->state() = held;
             goto tail;
         }

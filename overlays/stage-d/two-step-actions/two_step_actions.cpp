@@ -3,6 +3,7 @@
 #include "game/progress.h"
 #include "game/resident.h"
 #include "game/scratchpad.h"
+#include "game/services.h"
 
 namespace stage_d::two_step_actions {
 namespace {
@@ -39,14 +40,14 @@ Answer turn_partner_toward_actor() {
 
     prepare:
         BLOCK(0x8011AB34, 4);
-        CALL(resident_800782B0(partner + 0x2C, self->x(), self->z()), 0x8011AB44, 6);
+        CALL(heading_to_point(partner + 0x2C, self->x(), self->z()), 0x8011AB44, 6);
         self->prepared() = v0 & 0xFFF;
         ++self->script_step();
         goto answer_nothing;
 
     turn:
         BLOCK(0x8011AB5C, 3);
-        CALL(resident_80041438(partner, s16(self->prepared()), turn_step), 0x8011AB68, 2);
+        CALL(turn_actor_toward(partner, s16(self->prepared()), turn_step), 0x8011AB68, 2);
         goto done;
 
     answer_nothing:

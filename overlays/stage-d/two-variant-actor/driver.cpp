@@ -92,7 +92,7 @@ Answer drive() {
         JOIN(0x8011D6A4, 1);
     animate:
         JOIN(0x8011D6A8, 3);
-        CALL(resident_80041718(self, self->idle_animation(), 0), 0x8011D6B4, 5);
+        CALL(set_actor_motion(self, self->idle_animation(), 0), 0x8011D6B4, 5);
         ++self->main_state();
         goto epilogue;
 
@@ -162,7 +162,7 @@ Answer drive() {
         BLOCK(0x8011D7E8, 4);
         if (self->shown()) {
             BLOCK(0x8011D7F8, 2);
-            CALL(resident_800518FC(self), 0x8011D800, 2);
+            CALL(update_jointed_model(self), 0x8011D800, 2);
             CALL(point_linked_records(self), 0x8011D808);
         }
         BLOCK(0x8011D808, 2);

@@ -1,5 +1,7 @@
 // A sequence of seven steps for the variant-0 actor's scenes: most start once the last action is over and start
 // another; one waits for the area's scene step, and the last raises the actor's tint to full in ticks of five calls.
+#include "game/main_actor_moves.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-d/two-variant-actor/two_variant_actor.h"
 
 namespace stage_d::two_variant_actor {
@@ -93,7 +95,7 @@ Answer seven_steps_body() {
             JOIN(0x8011CF84, 2);
             if (!ready) goto end;
             BLOCK(0x8011CF8C, 4);
-            CALL(resident_800440E4(main_actor, 2, 4), 0x8011CF9C, 4);
+            CALL(main_actor_moves::set_main_actor_motion(2, 4), 0x8011CF9C, 4);
             start_and_count();
             goto count;
         }
@@ -181,7 +183,7 @@ Answer choice_one_event() {
         v0 = 1;
         if (v1 == 1) {
             BLOCK(0x8011CE7C, 2);
-            CALL(resident_80040B48(78), 0x8011CE84);
+            CALL(stage_objects::announce_task(78), 0x8011CE84);
         }
         BLOCK(0x8011CE84, 4);
         return frame.ret(1);

@@ -1,5 +1,8 @@
 // The variant-table actor's behaviour routine: set-up from the variant's rows of the overlay's tables, then each
 // frame a view call, the variant's run case and a tail that clears the contact bytes.
+#include "game/door.h"
+#include "game/main_actor_moves.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-d/variant-table-actor/variant_table_actor.h"
 
 namespace stage_d::variant_table_actor {
@@ -31,7 +34,7 @@ constexpr u16 set_up_turn = 1536;
 constexpr u32 second_room_entered = 0x02010000;
 constexpr u8 turned_zone = 38, plain_zone = 31;
 constexpr s32 near_role = 69, far_role = 70;
-constexpr s32 touch_event = 109, touch_event_mode = 65, touch_sound = 25, touch_sound_volume = 15;
+constexpr s32 touch_event = 109, touch_sound = 25, touch_sound_volume = 15;
 
 constexpr Ref<VariantTableActor> self{s0};
 constexpr Int one{s1};
@@ -59,7 +62,7 @@ Answer behaviour() {
 
     set_up:
         BLOCK(0x80139008, 13);
-        CALL(resident_80051B70(self, drawn_as, model_numbers[self->variant()]), 0x8013903C, 2);
+        CALL(attach_model(self, drawn_as, model_numbers[self->variant()]), 0x8013903C, 2);
         if (v0 != 0) goto back;
         BLOCK(0x80139044, 26);
         self->main_state() = self->main_state() + 1;
@@ -109,7 +112,7 @@ Answer behaviour() {
             self->main_state() = one;
             self->state() = 0;
             self->sub_state() = 2;
-            CALL(resident_80072EFC(self), 0x80139244, 2);
+            CALL(doors::start_shutting(self), 0x80139244, 2);
             goto back;
         }
         CASE(0x8013924C, 3) {
@@ -132,7 +135,7 @@ Answer behaviour() {
         BLOCK(0x80139284, 6);
         if (room_number != self->variant()) goto run_case;
         BLOCK(0x8013929C, 3);
-        CALL(resident_80077EBC(self), 0x801392A8, 2);
+        CALL(stage_objects::show_object(self), 0x801392A8, 2);
         goto run_case;
     outside:
         BLOCK(0x801392B0, 4);
@@ -140,11 +143,11 @@ Answer behaviour() {
         BLOCK(0x801392C0, 4);
         if (u32(ref_zone) < near_zone) goto far;
         BLOCK(0x801392D0, 3);
-        CALL(resident_8007703C(self), 0x801392DC, 2);
+        CALL(stage_objects::keep_in_view(self), 0x801392DC, 2);
         goto run_case;
     far:
         BLOCK(0x801392E4, 2);
-        CALL(resident_8007778C(self), 0x801392EC);
+        CALL(test_visibility(self), 0x801392EC);
     run_case:
         BLOCK(0x801392EC, 5);
         v1 = self->variant();
@@ -250,8 +253,8 @@ Answer behaviour() {
             if (self->contact() == 0) goto tail;
             BLOCK(0x80139504, 5);
             self->sub_state() = one;
-            CALL(resident_80054198(main_actor), 0x80139518, 3);
-            CALL(resident_8004ED94(touch_event, touch_event_mode), 0x80139524, 4);
+            CALL(main_actor_moves::reset_stance(main_actor), 0x80139518, 3);
+            CALL(show_notice(touch_event), 0x80139524, 4);
             CALL(resident_80074590(touch_sound, 0, touch_sound_volume), 0x80139534, 2);
             goto tail;
         sequence_state:
@@ -271,7 +274,7 @@ Answer behaviour() {
         BLOCK(0x80139580, 4);
         if (self->visible() != 0) {
             BLOCK(0x80139590, 2);
-            CALL(resident_800517F8(self), 0x80139598);
+            CALL(update_actor_matrix(self), 0x80139598);
         }
         BLOCK(0x80139598, 3);
         self->contact() = 0;

@@ -1,5 +1,6 @@
 // The variant-table actor's four-step sequence: an optional start phase, a wait until it and the main actor touch,
 // and a wait for the resident scene before the actor sends the main actor to another area.
+#include "game/door.h"
 #include "overlays/stage-d/variant-table-actor/variant_table_actor.h"
 
 namespace stage_d::variant_table_actor {
@@ -44,7 +45,7 @@ Answer four_step_sequence() {
         self->flags() = two;
         self->sub_state() = one;
         self->phase_word() = start_phase_word;
-        CALL(resident_80072EFC(self), 0x80138B8C, 2);
+        CALL(doors::start_shutting(self), 0x80138B8C, 2);
         goto back;
     in_start_phase:
         BLOCK(0x80138B94, 4);
@@ -69,7 +70,7 @@ Answer four_step_sequence() {
         goto back;
     scene:
         BLOCK(0x80138C1C, 2);
-        CALL(resident_80072E60(self), 0x80138C24, 2);
+        CALL(doors::swing_open(self), 0x80138C24, 2);
         if (v0 == 0) goto back;
         BLOCK(0x80138C2C, 11);
         self->sub_state() = self->sub_state() + 1;

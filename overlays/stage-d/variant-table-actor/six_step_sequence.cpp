@@ -1,6 +1,8 @@
 // The variant-table actor's six-step sequence and its animation: while the main actor is in the right condition the
 // sequence counts down a start phase, waits until both touch, plays a scene and sends the main actor away; beside
 // it an animation of the actor's state table runs with its point saved and put back.
+#include "game/door.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-d/variant-table-actor/variant_table_actor.h"
 
 namespace stage_d::variant_table_actor {
@@ -42,7 +44,7 @@ Answer six_step_sequence() {
             self->flags() = 2;
             self->phase_word() = start_phase_word;
             self->sub_state() = self->sub_state() + 1;
-            CALL(resident_80072EFC(self), 0x80138D08, 3);
+            CALL(doors::start_shutting(self), 0x80138D08, 3);
             self->countdown() = start_countdown;
             goto animate;
         no_start_phase:
@@ -80,7 +82,7 @@ Answer six_step_sequence() {
             JOIN(0x80138DB4, 4);
             if (scene_event_task != 0) goto skip_scene;
             BLOCK(0x80138DC4, 4);
-            CALL(resident_80040B48(scene_event), 0x80138DD4, 4);
+            CALL(stage_objects::announce_task(scene_event), 0x80138DD4, 4);
             self->sub_state() = self->sub_state() + 1;
             goto animate;
         skip_scene:
@@ -89,7 +91,7 @@ Answer six_step_sequence() {
             goto sound;
         }
         CASE(0x80138DFC, 2) {
-            CALL(resident_80042728(), 0x80138E04, 2);
+            CALL(stage_objects::test_announcement_over(), 0x80138E04, 2);
             if (v0 == 0) goto animate;
             BLOCK(0x80138E0C, 2);
             self->sub_state() = self->sub_state() + 1;
@@ -99,7 +101,7 @@ Answer six_step_sequence() {
             goto animate;
         }
         CASE(0x80138E2C, 2) {
-            CALL(resident_80072E60(self), 0x80138E34, 2);
+            CALL(doors::swing_open(self), 0x80138E34, 2);
             if (v0 == 0) goto animate;
             BLOCK(0x80138E3C, 14);
             self->sub_state() = self->sub_state() + 1;
@@ -132,7 +134,7 @@ Answer six_step_sequence() {
 
     start_animation:
         BLOCK(0x80138EE0, 4);
-        CALL(resident_8005308C(1), 0x80138EF0, 3);
+        CALL(main_actor_is_free(1), 0x80138EF0, 3);
         if (v0 == 0) goto close;
         BLOCK(0x80138EFC, 5);
         if (in_condition()) goto refused;
@@ -143,14 +145,14 @@ Answer six_step_sequence() {
         self->saved_point_z() = self->point_z();
         a2 = self->point_y();
         a3 = self->point_z();
-        CALL(resident_80042354(1, 1), 0x80138F38, 5);
+        CALL(begin_scripted_scene(1, 1), 0x80138F38, 5);
         CALL(resident_object_set_state_table(self, 0, animation_table), 0x80138F4C, 2);
         self->script_status() = animation;
         goto close;
     refused:
         BLOCK(0x80138F54, 3);
         self->state() = idle;
-        CALL(resident_80040B48(scene_event), 0x80138F60, 2);
+        CALL(stage_objects::announce_task(scene_event), 0x80138F60, 2);
         goto close;
 
     play:

@@ -48,7 +48,7 @@ Answer steer_in_room() {
     turned:
         BLOCK(0x8010CD80, 4);
         JOIN(0x8010CD90, 4);
-        CALL(resident_8006E3B0(self, main_actor->position()), 0x8010CDA0, 6);
+        CALL(apply_camera(self, main_actor->position()), 0x8010CDA0, 6);
         a2 = ref_zone;
         a3 = u16(main_actor->y());
         if (a2 < near_zones) {
@@ -75,7 +75,7 @@ Answer steer_in_room() {
         }
         JOIN(0x8010CE18, 6);
         spot->y() = a1;
-        CALL(resident_8006CEC4(view_point, spot, 0), 0x8010CE30, 4);
+        CALL(move_view_towards(view_point, spot, 0), 0x8010CE30, 4);
         // The step walks by 20 on every pass and is not held at the target.
         lift = self->lift_step();
         if (lift != target) {
@@ -100,7 +100,7 @@ Answer steer_in_room() {
     aim:
         JOIN(0x8010CEA8, 2);
         spot->z() = a0;
-        CALL(resident_8006CEC4(view_point, spot, 0), 0x8010CEB0);
+        CALL(move_view_towards(view_point, spot, 0), 0x8010CEB0);
     arrive:
         BLOCK(0x8010CEB0, 2);
         self->arrived() = CameraArrived::fully;

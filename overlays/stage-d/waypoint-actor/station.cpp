@@ -1,5 +1,6 @@
 // The waypoint actor at a station point: it watches and turns, rises and sinks between three heights above the
 // point, aims at the reference position now and then, and goes back to the point's height when its stay is over.
+#include "game/stage_objects.h"
 #include "overlays/stage-d/waypoint-actor/waypoint_actor.h"
 
 namespace stage_d::waypoint_actor {
@@ -41,7 +42,7 @@ Answer keep_station_at_point() {
         CASE(0x8011EB18, 2) {  // set up the stay
             CALL(random_delay(self), 0x8011EB20, 3);
             self->stay_timer() = v0;
-            CALL(resident_80048750(self), 0x8011EB2C, 3);
+            CALL(stage_objects::read_ground_angles(self), 0x8011EB2C, 3);
             CALL(choose_heading(self, 1), 0x8011EB38, 7);
             self->target_heading() = v0;
             CALL(resident_turn_direction(ref_heading, s16(v0), 1), 0x8011EB54, 3);

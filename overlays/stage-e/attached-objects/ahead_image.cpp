@@ -48,7 +48,7 @@ Answer stand_ahead() {
             BLOCK(0x80113A24, 16);
             set_up_image(self);
             self->resource() = attached_images;
-            CALL(resident_80077B38(self, stage_e_sprite_table, 0), 0x80113A64, 2);
+            CALL(attach_sprite(self, stage_e_sprite_table, 0), 0x80113A64, 2);
         }
         WHEN(attached) {
             BLOCK(0x80113A6C, 6);
@@ -61,7 +61,7 @@ Answer stand_ahead() {
             self->x() = u16(parent->x()) + (mul(cosine, ahead) >> 12);
             self->y() = u16(parent->y()) - above;
             self->z() = u16(parent->z()) + (-mul(v0, ahead) >> 12);
-            CALL(resident_80077B5C(self), 0x80113B04, 4);
+            CALL(advance_sprite_animation(self), 0x80113B04, 4);
             if (parent->main_state() < Life::ending) goto finish;
             BLOCK(0x80113B14, 2);
             self->main_state() = released;

@@ -52,7 +52,7 @@ Answer rise() {
             set_up_image(self);
             self->risen() = 0;
             self->resource() = attached_images;
-            CALL(resident_80077B38(self, stage_e_sprite_table, 1), 0x80113BD8, 6);
+            CALL(attach_sprite(self, stage_e_sprite_table, 1), 0x80113BD8, 6);
             parent = self->parent();
             if (parent->kind() == tall_kind) {
                 BLOCK(0x80113BF0, 4);
@@ -86,8 +86,8 @@ Answer rise() {
             self->risen() -= self->rise_step();
             self->x() = parent->x();
             self->z() = parent->z();
-            CALL(resident_8007778C(self), 0x80113C7C, 2);
-            CALL(resident_80077B5C(self), 0x80113C84, 2);
+            CALL(test_visibility(self), 0x80113C7C, 2);
+            CALL(advance_sprite_animation(self), 0x80113C84, 2);
             if (!v0) goto finish;
             BLOCK(0x80113C8C, 2);
             self->main_state() = released;

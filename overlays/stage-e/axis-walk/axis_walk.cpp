@@ -1,6 +1,7 @@
 // The axis walk: a step, run once a frame on its task record, that takes the main actor over, turns it to the side
 // that the task names and walks it along the world's x or z axis until it stands on the target coordinate.
 #include "game/game.h"
+#include "game/main_actor_moves.h"
 
 namespace stage_e::axis_walk {
 namespace {
@@ -74,7 +75,7 @@ Answer walk() {
         BLOCK(0x801345A4, 11);
         angle = walker->facing();
         if (task->side() != forward) angle = (u16(walker->facing()) - half_turn) & angle_mask;
-        CALL(resident_80041438(walker, s16(angle), turn_rate), 0x801345D0, 9);
+        CALL(turn_actor_toward(walker, s16(angle), turn_rate), 0x801345D0, 9);
         if (v0 != 0) {
             walker->side() = u8(task->side());
             task->phase() = task->phase() + 1;
@@ -94,11 +95,11 @@ Answer walk() {
             axis_word->fine_x() = task->target() << 16;
             walker->speed() = 0;
         }
-        CALL(resident_80056B48(walker, 0), 0x8013467C, 2);
-        CALL(resident_80055D5C(walker), 0x80134684, 6);
+        CALL(main_actor_moves::move_along_path(walker, 0), 0x8013467C, 2);
+        CALL(main_actor_moves::face_along_path(walker), 0x80134684, 6);
         v0 = 0;
         if (walker->speed() != 0) goto leave;
-        CALL(resident_80054198(walker), 0x8013469C, 2);
+        CALL(main_actor_moves::reset_stance(walker), 0x8013469C, 2);
         v0 = 1;
         goto leave;
 

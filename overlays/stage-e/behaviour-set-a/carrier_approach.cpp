@@ -1,6 +1,8 @@
 // The carrier's two approaches: from z 20000 it moves to its target with a travel sound that quickens with its speed,
 // drags its parts along, brings the view origin in as it nears the target, settles with a jitter and waits. The first
 // hands on to far_exit_stage 2; the second brings the main actor along and lets it go.
+#include "game/main_actor_moves.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-e/behaviour-set-a/carrier.h"
 
 namespace stage_e::set_a {
@@ -106,7 +108,7 @@ Answer first_approach() {
 
     tail:
         JOIN(0x801149F4, 2);
-        CALL(resident_8006CBA8(self->position()), 0x801149FC, 2);
+        CALL(stage_objects::focus_camera_on(self->position()), 0x801149FC, 2);
         CALL(test_visibility(self), 0x80114A04, 2);
         if (v0 == 0) goto done;
         BLOCK(0x80114A0C, 2);
@@ -141,7 +143,7 @@ Answer second_approach() {
         BLOCK(0x80114A70, 4);
         if (self->finished() != 0) goto done;
         BLOCK(0x80114A80, 2);
-        CALL(resident_8006E1C0(7), 0x80114A88, 15);
+        CALL(stage_objects::set_camera_mode(stage_objects::camera_on_track), 0x80114A88, 15);
         start_view_origin();
         self->z() = start_z;
         self->sound_countdown() = 1;
@@ -198,12 +200,12 @@ Answer second_approach() {
         BLOCK(0x80114CB0, 6);
         if (--self->timer() != 0) goto placed;
         BLOCK(0x80114CC8, 2);
-        CALL(resident_8006E1E4(), 0x80114CD0, 5);
+        CALL(stage_objects::release_camera(), 0x80114CD0, 5);
         scripted_input_bits = hold_input;
         self->state() = self->state() + 1;
     placed:
         JOIN(0x80114CE4, 5);
-        CALL(resident_8006CBA8(self->position()), 0x80114CF8, 2);
+        CALL(stage_objects::focus_camera_on(self->position()), 0x80114CF8, 2);
         goto done;
 
         BLOCK(0x80114D00, 5);
@@ -211,7 +213,7 @@ Answer second_approach() {
         BLOCK(0x80114D14, 6);
         main_actor->z() = released_z;
         scripted_input_bits = 0;
-        CALL(resident_80054198(main_actor), 0x80114D2C, 3);
+        CALL(main_actor_moves::reset_stance(main_actor), 0x80114D2C, 3);
         self->finished() = 1;
         self->state() = starting;
     done:

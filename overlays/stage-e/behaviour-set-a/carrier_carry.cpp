@@ -1,5 +1,6 @@
 // The carrier's carry: it waits for the main actor to reach its top and for the scene gate, then for the main actor
 // to come down onto it, and then rises to 21000 with the main actor on it, its parts moving against it.
+#include "game/stage_objects.h"
 #include "overlays/stage-e/behaviour-set-a/carrier.h"
 
 namespace stage_e::set_a {
@@ -57,7 +58,7 @@ Answer carry() {
         view->heading() = 1024;
         view->mode() = u8(phase);
         view->distance() = 1750;
-        CALL(resident_8006CBA8(self->position()), 0x80114604, 3);
+        CALL(stage_objects::focus_camera_on(self->position()), 0x80114604, 3);
         self->sound_countdown() = s16(phase);
         goto done;
 
@@ -86,7 +87,7 @@ Answer carry() {
     follow:
         JOIN(0x80114700, 6);
         main_actor->z() = self->z();
-        CALL(resident_8006CBA8(self->position()), 0x80114718);
+        CALL(stage_objects::focus_camera_on(self->position()), 0x80114718);
     done:
         BLOCK(0x80114718, 8);
         return frame.ret();

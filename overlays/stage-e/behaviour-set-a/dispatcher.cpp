@@ -3,6 +3,7 @@
 // type 5, are made here inline; the rest leave to their workers.
 #include "game/resources.h"
 #include "game/stage_e_routines.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-e/behaviour-set-a/init_steps.h"
 #include "overlays/stage-e/behaviour-set-a/run_steps.h"
 
@@ -99,7 +100,7 @@ Answer behaviour() {
             if (v0 == 0) goto finish;
             BLOCK(0x80115968, 2);
             CALL(stage_objects::update_scaled_model(self), 0x80115970, 3);
-            CALL(resident_8004B374(self, 1), 0x8011597C, 2);
+            CALL(keep_sprite_mode(self, 1), 0x8011597C, 2);
             goto finish;
         }
         CASE(0x80115984, 2) {
@@ -153,7 +154,7 @@ Answer behaviour() {
             BLOCK(0x80115A9C, 6);
             self->main_state() = Life::released;
             CALL(resident_8004D4F4(release_sound, 1), 0x80115AB4, 3);
-            CALL(resident_80026100(release_notice), 0x80115AC0, 3);
+            CALL(award_points(release_notice), 0x80115AC0, 3);
             CALL(show_notice(release_notice_id), 0x80115ACC, 2);
             CALL(resident_8004B2E8(self), 0x80115AD4);
         held_shown:

@@ -3,6 +3,7 @@
 // done. The second of the pair to finish leaves the scene.
 #include "game/camera.h"
 #include "game/mode.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-e/behaviour-set-a/set_a.h"
 
 namespace stage_e::set_a {
@@ -130,7 +131,7 @@ Answer run_paired_launcher() {
     hand_over:
         BLOCK(0x80114280, 5);
         self->state() = launching;
-        CALL(resident_8006E1C0(1), 0x80114294, 21);
+        CALL(stage_objects::set_camera_mode(stage_objects::camera_placed), 0x80114294, 21);
         camera->distance() = 1400;
         camera->pitch() = 256;
         camera->heading() = 1024;
@@ -158,7 +159,7 @@ Answer run_paired_launcher() {
         if ((launch_bits & done_bits) == done_bits) goto shown;
         BLOCK(0x80114348, 2);
         CALL(end_scripted_scene(), 0x80114350, 2);
-        CALL(resident_8006E1E4(), 0x80114358);
+        CALL(stage_objects::release_camera(), 0x80114358);
 
     shown:
         BLOCK(0x80114358, 4);

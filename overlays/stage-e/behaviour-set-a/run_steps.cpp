@@ -1,6 +1,8 @@
 // The run steps of types 0, 3, 6, 8 and 9 as routines of their own; the dispatcher makes the same steps inline.
 #include "overlays/stage-e/behaviour-set-a/run_steps.h"
 
+#include "game/stage_objects.h"
+
 namespace stage_e::set_a {
 namespace {
 
@@ -15,7 +17,7 @@ Answer run_plain() {
         if (v0 == 0) goto done;
         BLOCK(0x80115C10, 2);
         CALL(stage_objects::update_scaled_model(self), 0x80115C18, 3);
-        CALL(resident_8004B374(self, 1), 0x80115C24);
+        CALL(keep_sprite_mode(self, 1), 0x80115C24);
     done:
         BLOCK(0x80115C24, 4);
         return frame.ret();
@@ -77,7 +79,7 @@ Answer run_held() {
         BLOCK(0x80116050, 4);
         self->main_state() = Life::released;
         CALL(resident_8004D4F4(release_sound, 1), 0x80116060, 3);
-        CALL(resident_80026100(release_notice), 0x8011606C, 3);
+        CALL(award_points(release_notice), 0x8011606C, 3);
         CALL(show_notice(release_notice_id), 0x80116078, 2);
         CALL(resident_8004B2E8(self), 0x80116080);
     shown:

@@ -105,7 +105,7 @@ Answer react() {
         BLOCK(0x8011DD00, 4);
         self->mode() = 0;
         CALL(start(self, Entry::closing, reaction_blend), 0x8011DD10, 2);
-        CALL(resident_80026100(reaction_cue), 0x8011DD18, 3);
+        CALL(award_points(reaction_cue), 0x8011DD18, 3);
         self->sub_state() = self->sub_state() + 1;
     done:
         JOIN(0x8011DD24, 4);

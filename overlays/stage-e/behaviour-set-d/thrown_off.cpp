@@ -71,7 +71,7 @@ Answer thrown_off_flight() {
         }
         CALL(follow_path(self), 0x8011D238, 7);
         self->roll() = s16(u16(self->roll()) + spin);
-        CALL(resident_800495DC(self, ground_reach, 0), 0x8011D254, 2);
+        CALL(touch_test(self, ground_reach, 0), 0x8011D254, 2);
         if (v0 == 0) goto falling;
         BLOCK(0x8011D25C, 4);
         if (self->visible() == 0) goto landed;

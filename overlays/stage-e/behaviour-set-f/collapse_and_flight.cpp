@@ -1,5 +1,6 @@
 // Two ends of a pushed set F object: the collapse of its link, after which it goes on without one, and the flight
 // of a thrown one, which ends where it comes down or when its time is up.
+#include "game/stage_objects.h"
 #include "overlays/stage-e/behaviour-set-f/set_f.h"
 
 namespace stage_e::set_f {
@@ -200,7 +201,7 @@ Answer flight_worker() {
         CALL(stage_objects::update_path_direction(self), 0x80122288, 3);
         if (self->rise_speed() <= 0) goto count_down;
         BLOCK(0x80122294, 4);
-        CALL(resident_800495DC(self, 0, 0), 0x801222A4, 2);
+        CALL(touch_test(self, 0, 0), 0x801222A4, 2);
         if (v0 != 0) goto land;
     count_down:
         BLOCK(0x801222AC, 7);

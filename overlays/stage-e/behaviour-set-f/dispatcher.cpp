@@ -1,6 +1,7 @@
 // The behaviour routine of set F: it sets the object up, keeps its linked record made and in place, and hands each
 // frame to the behaviour entry of its state; pushed or thrown, it runs the push sequence, the flight or the link's
 // collapse; at the end it hands the record back.
+#include "game/stage_objects.h"
 #include "overlays/stage-e/behaviour-set-f/set_f.h"
 
 namespace stage_e::set_f {
@@ -286,7 +287,7 @@ Answer behaviour() {
             self->glow_counter() = 0;
             self->sub_state() = sub_state + 1;
         }
-        CALL(resident_80026100(push_sound), 0x801227D0, 1);
+        CALL(award_points(push_sound), 0x801227D0, 1);
         self->fall_speed() = 0;
     push:
         JOIN(0x801227D4, 4);
@@ -318,7 +319,7 @@ Answer behaviour() {
         CALL(stage_objects::update_path_direction(self), 0x8012287C, 10);
         main_actor->zone() = self->zone();
         self->y() = u16(self->y()) + 8;
-        CALL(resident_80041938(self, 0, 0), 0x801228A4, 3);
+        CALL(land_on_ground(self, 0, 0), 0x801228A4, 3);
         if (self->contact() == 0) goto falling;
         BLOCK(0x801228B0, 2);
         self->fall_speed() = 0;
@@ -361,7 +362,7 @@ Answer behaviour() {
 
         // Thrown: ended at once where it cannot fly, else the flight.
         BLOCK(0x80122960, 4);
-        CALL(resident_80080750(self, 0, 0), 0x80122970, 2);
+        CALL(try_capture(self, 0, 0), 0x80122970, 2);
         if (v0 == 0) goto take_flight;
         BLOCK(0x80122978, 3);
         link = self->link();

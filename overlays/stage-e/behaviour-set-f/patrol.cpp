@@ -1,5 +1,6 @@
 // The patrol of set F: for a random time the object walks along its line, turning round at each edge and then
 // walking a little without looking for one; when the time is up it decides what to do next.
+#include "game/stage_objects.h"
 #include "overlays/stage-e/behaviour-set-f/set_f.h"
 
 namespace stage_e::set_f {
@@ -51,7 +52,7 @@ Answer patrol_worker() {
         CALL(probe_for_wall(self, self->reach(), walk_drop), 0x80121170, 2);
         CALL(stage_objects::update_path_direction(self), 0x80121178, 7);
         self->y() = u16(self->y()) + 8;
-        CALL(resident_80041938(self, 0, 0), 0x80121194, 2);
+        CALL(land_on_ground(self, 0, 0), 0x80121194, 2);
         CALL(clamp_to_span(self), 0x8012119C, 2);
         if (v0 != 0) goto edge;
         BLOCK(0x801211A4, 13);
@@ -118,7 +119,7 @@ Answer patrol_worker() {
         CALL(probe_for_wall(self, self->reach(), walk_drop), 0x80121394, 2);
         CALL(stage_objects::update_path_direction(self), 0x8012139C, 7);
         self->y() = u16(self->y()) + 8;
-        CALL(resident_80041938(self, 0, 0), 0x801213B8, 5);
+        CALL(land_on_ground(self, 0, 0), 0x801213B8, 5);
         self->after_turn() = u16(self->after_turn() - 1);
         if (self->after_turn() != 0) goto glow;
         BLOCK(0x801213CC, 2);

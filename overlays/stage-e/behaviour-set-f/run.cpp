@@ -1,5 +1,6 @@
 // The run of set F: once it faces the main actor the object runs along its line at the run speed, turning round at
 // each edge, until the reference position is near enough to decide again, or out of reach.
+#include "game/stage_objects.h"
 #include "overlays/stage-e/behaviour-set-f/set_f.h"
 
 namespace stage_e::set_f {
@@ -61,7 +62,7 @@ Answer run_worker() {
         CALL(stage_objects::move_along_path(self, 2), 0x80121770, 2);
         CALL(stage_objects::update_path_direction(self), 0x80121778, 7);
         self->y() = u16(self->y()) + 8;
-        CALL(resident_80041938(self, 0, 0), 0x80121794, 2);
+        CALL(land_on_ground(self, 0, 0), 0x80121794, 2);
         CALL(clamp_to_span(self), 0x8012179C, 2);
         if (v0 != 0) goto edge;
         BLOCK(0x801217A4, 10);
@@ -171,7 +172,7 @@ Answer run_worker() {
         CALL(probe_for_wall(self, self->reach(), run_drop), 0x80121B44, 2);
         CALL(stage_objects::update_path_direction(self), 0x80121B4C, 7);
         self->y() = u16(self->y()) + 8;
-        CALL(resident_80041938(self, 0, 0), 0x80121B68, 5);
+        CALL(land_on_ground(self, 0, 0), 0x80121B68, 5);
         self->after_turn() = u16(self->after_turn() - 1);
         if (self->after_turn() != 0) goto glow;
         BLOCK(0x80121B7C, 4);

@@ -2,6 +2,7 @@
 // throws series of bursts of effects and model fragments about itself while a level value ramps down, stamps its
 // progress into the strip event after each series, and parks once its step table ends it. Also its spawner.
 #include "game/stage_e_routines.h"
+#include "game/stage_objects.h"
 
 namespace stage_e::burst_object {
 namespace {
@@ -105,7 +106,7 @@ Answer behave() {
         }
         CASE(0x8012B074, 4) {  // shows itself, then bursts in the same frame
             self->visible() = 1;
-            CALL(resident_80077EBC(self), 0x8012B084);
+            CALL(stage_objects::show_object(self), 0x8012B084);
         }
         CASE(0x8012B084, 4) {  // a burst step: the level ramp, then a burst when the countdown runs out
             ramp = self->ramp();
@@ -140,11 +141,11 @@ Answer behave() {
             if (left == 0) goto burst_done;
             do {
                 BLOCK(0x8012B168, 3);
-                CALL(resident_80070698(spread_x), 0x8012B174, 5);
+                CALL(random_offset(spread_x), 0x8012B174, 5);
                 spot->x() = u16(self->x()) + (s32(v0) - bias_x);
                 CALL(resident_rand(), 0x8012B188, 7);
                 spot->y() = u16(self->y()) - ((v0 & 0x1FF) - rise_bias);
-                CALL(resident_80070698(spread_z), 0x8012B1A4, 5);
+                CALL(random_offset(spread_z), 0x8012B1A4, 5);
                 left = left - 1;
                 spot->z() = u16(self->z()) + u32(v0);
                 CALL(resident_rand(), 0x8012B1B8, 7);

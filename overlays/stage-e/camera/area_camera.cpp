@@ -53,7 +53,7 @@ Answer place_in_room() {
             spot->y() = room_view_table[entry + 1];
             spot->z() = room_view_table[entry + 2];
         }
-        CALL(resident_8006CEC4(view_origin, spot, 0), 0x8010AEDC, 4);
+        CALL(move_view_towards(view_origin, spot, 0), 0x8010AEDC, 4);
         self->arrived() = CameraArrived::fully;
         v0 = 1;
         goto finish;

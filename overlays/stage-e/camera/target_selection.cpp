@@ -53,7 +53,7 @@ Answer aim_at_target(Ref<Camera> self, Ref<MainActor> q, s32 x, s32 y, s32 z, s3
         take_over(self, q);
         CALL(resident_8006E3F4(self, self->target()), 0x54, 11);
         write_target(slot, x, y, z);
-        CALL(resident_8006CEC4(view_origin, sp + slot, target_speed), 0x80, 2);
+        CALL(move_view_towards(view_origin, sp + slot, target_speed), 0x80, 2);
         return done();
     }
 }
@@ -132,7 +132,7 @@ Answer select_target() {
             self->target()->x() = 0x3B54;
             self->target()->y() = -0x80C;
             self->target()->z() = 0x2C8F;
-            CALL(resident_8006E3B0(self, self->target()), 0x8010B2CC, 2);
+            CALL(apply_camera(self, self->target()), 0x8010B2CC, 2);
             goto end_test;
         }
         CASE(0x8010B2D4, 5) {
@@ -155,14 +155,14 @@ Answer select_target() {
             self->target()->z() = q->z();
             CALL(resident_8006E3F4(self, self->target()), 0x8010B358, 11);
             write_target(0x40, 0x2910, -0x9FE, 0x1A1B);
-            CALL(resident_8006CEC4(view_origin, sp + 0x40, target_speed), 0x8010B384, 2);
+            CALL(move_view_towards(view_origin, sp + 0x40, target_speed), 0x8010B384, 2);
             goto placed;
         }
         CASE(0x8010B38C, 14) {
             take_over(self, q);
             CALL(resident_8006E3F4(self, self->target()), 0x8010B3C4, 12);
             write_target_below(0x50, 0x36AE, u16(q->y()) - 0x15A, 0x1C8B);
-            CALL(resident_8006CEC4(view_origin, sp + 0x50, target_speed), 0x8010B3F4, 2);
+            CALL(move_view_towards(view_origin, sp + 0x50, target_speed), 0x8010B3F4, 2);
             goto placed;
         }
         CASE(0x8010B3FC, 5) {
@@ -174,7 +174,7 @@ Answer select_target() {
             take_over(self, q);
             CALL(resident_8006E3F4(self, self->target()), 0x8010B464, 11);
             write_target(0x60, 0x36D5, -0x87B, 0x1EDB);
-            CALL(resident_8006CEC4(view_origin, sp + 0x60, target_speed), 0x8010B490, 2);
+            CALL(move_view_towards(view_origin, sp + 0x60, target_speed), 0x8010B490, 2);
             goto placed;
         }
         ALSO(0x8010B42C);
@@ -187,7 +187,7 @@ Answer select_target() {
             take_over(self, q);
             CALL(resident_8006E3F4(self, self->target()), 0x8010B500, 12);
             write_target_below(0x70, 0x3977, u16(q->y()) - 0x21C, 0x1DB7);
-            CALL(resident_8006CEC4(view_origin, sp + 0x70, target_speed), 0x8010B530, 2);
+            CALL(move_view_towards(view_origin, sp + 0x70, target_speed), 0x8010B530, 2);
             goto placed;
         }
         ALSO(0x8010B4C8);

@@ -61,12 +61,12 @@ Answer draw_image_here() {
     ROUTINE(0x8012E5F8, 7) {
         frame.open();
         self = a0;
-        CALL(resident_800329E0(effects::size_slope), 0x8012E614, 14);
+        CALL(effects::begin_world_points(), 0x8012E614, 14);
         load_position(self, point);
         CALL(project_effect_point(0), 0x8012E64C, 2);
         if (v0 == 0) goto draw;
         BLOCK(0x8012E654, 2);
-        CALL(resident_80031780(self), 0x8012E65C, 2);
+        CALL(effects::draw_not_shown(self), 0x8012E65C, 2);
         goto leave;
     draw:
         BLOCK(0x8012E664, 9);
@@ -98,7 +98,7 @@ Answer draw_scaled_image() {
         if (image == 0) goto leave;
         BLOCK(0x8012E9A0, 14);
         load_position(self, point);
-        CALL(resident_800329E0(effects::size_slope), 0x8012E9D8, 2);
+        CALL(effects::begin_world_points(), 0x8012E9D8, 2);
         CALL(project_effect_point(image_bias), 0x8012E9E0, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8012E9E8, 26);
@@ -143,7 +143,7 @@ Answer draw_sequenced_image() {
     project:
         JOIN(0x8012E8BC, 17);
         load_position(self, point);
-        CALL(resident_800329E0(effects::size_slope), 0x8012E900, 2);
+        CALL(effects::begin_world_points(), 0x8012E900, 2);
         CALL(project_effect_point(0), 0x8012E908, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8012E910, 17);
@@ -171,7 +171,7 @@ Answer draw_effect_model() {
         self = a0;
         effects::fade_toward_black();
         depth_cue_level = self->fade();
-        CALL(resident_800318A0(self->position(), effect_default_scale, self->rotation()), 0x8012EC50, 6);
+        CALL(effects::place_effect(self->position(), effect_default_scale, self->rotation()), 0x8012EC50, 6);
         CALL(resident_80027768(effect_model, self->spin(), self->draw_bias(), 0), 0x8012EC68, 4);
         return frame.ret();
     }
@@ -196,7 +196,7 @@ Answer draw_offset_sparks() {
         point->y() = point->y() + (self->part(0)->matrix()->element(1, 1) >> 5);
         z = point->z() + (self->part(0)->matrix()->element(2, 1) >> 5);
         point->z() = z;
-        CALL(resident_800329E0(effects::size_slope), 0x8012E59C, 5);
+        CALL(effects::begin_world_points(), 0x8012E59C, 5);
         gte::load(gte::VXY0, point->xy_word());
         gte::load(gte::VZ0, point->z_word());
         CALL(project_effect_point(-32), 0x8012E5B0, 2);

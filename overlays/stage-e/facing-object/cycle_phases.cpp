@@ -1,5 +1,6 @@
 // The facing object's two cycle phases: a sound, then 32 steps through the eight poses of the cycle table, after
 // which the object is active again. The phase with effects first raises a column of effects for the large slot.
+#include "game/stage_objects.h"
 #include "overlays/stage-e/facing-object/facing_object.h"
 
 namespace stage_e::facing_object {
@@ -122,8 +123,8 @@ Answer play_cycle_with_effects() {
             self->countdown() = rounds;
             self->cycle_index() = 0;
             CALL(play_sound(cycle_sound, 0, 0), 0x8011B7D0, 2);
-            CALL(resident_80040C00(opening_event), 0x8011B7D8, 2);
-            CALL(resident_80040B48(closing_event), 0x8011B7E0, 4);
+            CALL(stage_objects::finish_task(opening_event), 0x8011B7D8, 2);
+            CALL(stage_objects::announce_task(closing_event), 0x8011B7E0, 4);
             if (self->effect()) {
                 BLOCK(0x8011B7F0, 2);
                 self->effect()->main_state() = Life::released;

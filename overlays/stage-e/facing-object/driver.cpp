@@ -1,5 +1,6 @@
 // The facing object's behaviour routine: its set-up with its slot marker and second companion, the active state in
 // which it awaits its trigger or waits out a pause while it faces the main actor, and the phase that others choose.
+#include "game/stage_objects.h"
 #include "overlays/stage-e/facing-object/facing_object.h"
 
 namespace stage_e::facing_object {
@@ -59,7 +60,7 @@ Answer behave() {
             JOIN(0x8011B9D4, 3);
             JOIN(0x8011B9E0, 8);
             self->height() = self->top();
-            CALL(resident_80041194(self, s16(self->top()) - s16(self->top()), 1, 0), 0x8011BA00, 8);
+            CALL(stage_objects::place_on_ground(self, s16(self->top()) - s16(self->top()), 1, 0), 0x8011BA00, 8);
             self->effect() = 0;
             self->marker() = 0;
             self->second_companion() = 0;
@@ -127,7 +128,7 @@ Answer behave() {
             self->contact() = 0;
             self->event() = 0;
             self->sub_record()->tilt() = tilted_back;
-            CALL(resident_8004130C(self, 1), 0x8011BB88, 3);
+            CALL(stage_objects::align_with_path(self, 1), 0x8011BB88, 3);
             self->side() = self->watched_side();
             goto leave;
         }

@@ -1,5 +1,6 @@
 // The facing object's two closing phases. Both record its slot in the saved game and finish it: the hand-over
 // phase first marks its slot marker and gives it the slot's object, the arc phase first throws the object up.
+#include "game/stage_objects.h"
 #include "overlays/stage-e/facing-object/facing_object.h"
 
 namespace stage_e::facing_object {
@@ -35,7 +36,7 @@ Answer record_slot() {
         BLOCK(0x34, 4);
         if ((count & 0xFF) != slots_to_complete) return done();
         BLOCK(0x44, 2);
-        CALL(resident_80040C00(eighth_slot_event), 0x4C, 1);
+        CALL(stage_objects::finish_task(eighth_slot_event), 0x4C, 1);
         slot_complete_byte = s2;
         return done();
     }

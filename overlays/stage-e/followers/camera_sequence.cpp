@@ -1,6 +1,7 @@
 // The camera sequence that the sequenced follower runs: four timed moves of the camera, with two waits between them,
 // one of which lasts until the follower's parent has come to rest.
 #include "game/camera.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-e/followers/follower.h"
 
 namespace stage_e_followers {
@@ -8,7 +9,6 @@ namespace {
 
 enum Step : u8 { first_move, first_arrival, second_wait, second_move, parent_rest, third_wait, last_arrival, steps };
 
-constexpr int sequence_mode = 7;
 constexpr int first_frames = 32, second_frames = 80, third_frames = 64, last_frames = 64;
 constexpr s16 rest_wait = 48;
 constexpr Address first_path = 0x8013567C, second_path = 0x80135688, third_path = 0x80135694, last_path = 0x801356A0;
@@ -30,7 +30,7 @@ Answer run_sequence() {
         BLOCK(0x801130F0, 6);
         JUMP(step_table[step])
         CASE(0x80113108, 5) {
-            CALL(resident_8006E1C0(sequence_mode), 0x8011311C, 13);
+            CALL(stage_objects::set_camera_mode(stage_objects::camera_on_track), 0x8011311C, 13);
             moved->focus()->x() = u16(ref_position->x());
             moved->focus()->y() = u16(ref_position->y());
             moved->focus()->z() = u16(ref_position->z());
@@ -38,7 +38,7 @@ Answer run_sequence() {
             goto start_move;
         }
         CASE(0x80113150, 3) {
-            CALL(resident_8006CDCC(moved), 0x8011315C, 3);
+            CALL(continue_camera_move(moved), 0x8011315C, 3);
             if (arrived != 1) goto not_yet;
             BLOCK(0x80113168, 2);
             goto advance;
@@ -50,12 +50,12 @@ Answer run_sequence() {
                 goto not_yet;
             }
             BLOCK(0x8011318C, 5);
-            CALL(resident_8006CC1C(moved, second_path, second_frames), 0x801131A0, 2);
+            CALL(start_camera_move(moved, second_path, second_frames), 0x801131A0, 2);
             self->moves_started() = 0;
             goto advance;
         }
         CASE(0x801131A8, 3) {  // the third move starts once the second has arrived, and is waited for in turn
-            CALL(resident_8006CDCC(moved), 0x801131B4, 3);
+            CALL(continue_camera_move(moved), 0x801131B4, 3);
             if (arrived != 1) goto not_yet;
             BLOCK(0x801131C0, 3);
             if (self->moves_started() == 0) goto third_move;
@@ -65,7 +65,7 @@ Answer run_sequence() {
             goto advance;
         third_move:
             BLOCK(0x801131E0, 5);
-            CALL(resident_8006CC1C(moved, third_path, third_frames), 0x801131F4, 4);
+            CALL(start_camera_move(moved, third_path, third_frames), 0x801131F4, 4);
             ++self->moves_started();
             goto not_yet;
         }
@@ -85,18 +85,18 @@ Answer run_sequence() {
             a1 = last_path, a2 = last_frames;
         start_move:
             JOIN(0x80113258, 2);
-            CALL(resident_8006CC1C(moved, a1, a2), 0x80113260);
+            CALL(start_camera_move(moved, a1, a2), 0x80113260);
         advance:
             BLOCK(0x80113260, 4);
             ++self->sequence_step();
             goto not_yet;
         }
         CASE(0x80113270, 3) {
-            CALL(resident_8006CDCC(moved), 0x8011327C, 3);
+            CALL(continue_camera_move(moved), 0x8011327C, 3);
             if (arrived != 1) goto not_yet;
             BLOCK(0x80113288, 2);
-            CALL(resident_8006E1E4(), 0x80113290, 2);
-            CALL(resident_80042310(), 0x80113298, 2);
+            CALL(stage_objects::release_camera(), 0x80113290, 2);
+            CALL(end_scripted_scene(), 0x80113298, 2);
             v0 = 1;
             goto finish;
         }

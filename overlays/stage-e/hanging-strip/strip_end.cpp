@@ -292,7 +292,7 @@ Answer behave() {
             CALL(resident_800778E4(self, visibility_height), 0x80128334, 2);
             if (v0 != 0) goto companion_step;
             BLOCK(0x8012833C, 2);
-            CALL(resident_80077EBC(self), 0x80128344);
+            CALL(stage_objects::show_object(self), 0x80128344);
         companion_step:
             BLOCK(0x80128344, 4);
             if ((mode = self->companion_mode()) != CompanionMode::waiting_for_entry) goto other_modes;

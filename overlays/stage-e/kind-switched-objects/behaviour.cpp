@@ -1,7 +1,9 @@
 // The behaviour routine of the kind-switched object: one routine for twelve kinds, whose set-up, run and finish each
 // do their kind's work, mostly through the resident program.
 #include "game/compare_tree.h"
+#include "game/items.h"
 #include "game/stage_e_routines.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-e/kind-switched-objects/kind_switched.h"
 
 namespace stage_e_kind_switched {
@@ -30,7 +32,6 @@ constexpr s16 sized_roll = 3910;
 
 // The finish handlers.
 constexpr Table<u32> finish_handlers{0x801096F0};
-constexpr int sound_mode = 1;
 constexpr int plain_sound = 43, plain_event = 17, valued_event = 80, counted_sound = 62, counted_event = 101;
 constexpr int finish_sound = 127;
 // Of finished_entry_bits, and of removal_bits.
@@ -84,7 +85,7 @@ Answer set_up() {
         self->top() = 20;
         self->parent() = 0;
         self->heading() = plain_heading;
-        CALL(resident_8004B354(self, 1), 0x80112218, 5);
+        CALL(begin_sprite_mode(self, 1), 0x80112218, 5);
         CALL(resident_actor_alloc(self, child_pool, child_category, child_kind), 0x8011222C, 2);
         if (!child) return done();
         BLOCK(0x80112234, 15);
@@ -112,15 +113,15 @@ Answer set_up() {
         self->roll() = sized_roll;
         self->parent() = 0;
         self->value() = sized->value();
-        CALL(resident_8004B354(self, 1), 0x801122EC, 2);
+        CALL(begin_sprite_mode(self, 1), 0x801122EC, 2);
         return done();
 
     second_kind:
         BLOCK(0x801122F4, 18);
         set_up_image(self, 17, true);
-        CALL(resident_80077B38(self, stage_e_sprite_table, second_frames), 0x8011233C, 10);
+        CALL(attach_sprite(self, stage_e_sprite_table, second_frames), 0x8011233C, 10);
         take_part(self);
-        CALL(resident_8004B354(self, 0), 0x80112364, 2);
+        CALL(begin_sprite_mode(self, 0), 0x80112364, 2);
         return done();
 
     valued:
@@ -131,7 +132,7 @@ Answer set_up() {
     placed_kind:
         BLOCK(0x8011237C, 18);
         set_up_image(self, 17, true);
-        CALL(resident_80077B38(self, stage_e_sprite_table, placed_frames), 0x801123C4, 9);
+        CALL(attach_sprite(self, stage_e_sprite_table, placed_frames), 0x801123C4, 9);
         take_part(self);
         return done();
 
@@ -140,9 +141,9 @@ Answer set_up() {
         if (area_section != gated_section) goto shut_out;
         BLOCK(0x801123F8, 13);
         set_up_image(self, 16, false);
-        CALL(resident_80077B38(self, stage_e_sprite_table, gated_frames), 0x8011242C, 10);
+        CALL(attach_sprite(self, stage_e_sprite_table, gated_frames), 0x8011242C, 10);
         take_part(self);
-        CALL(resident_8004B354(self, 0), 0x80112454, 3);
+        CALL(begin_sprite_mode(self, 0), 0x80112454, 3);
         self->value() = gated_value;
         return done();
 
@@ -150,7 +151,7 @@ Answer set_up() {
         BLOCK(0x80112460, 4);
         self->variant() = stand_in_kind;
         CALL(resident_8004A828(self), 0x80112470, 3);
-        CALL(resident_8004B354(self, 0), 0x8011247C, 5);
+        CALL(begin_sprite_mode(self, 0), 0x8011247C, 5);
         self->draw_type() = 16;
         self->variant() = ninth;
         self->flags() = ActorFlag::active;
@@ -196,22 +197,22 @@ Answer run() {
         if (!in_room) goto shut_out;
     modelled:
         BLOCK(0x80112510, 2);
-        CALL(resident_8007778C(self), 0x80112518, 2);
+        CALL(test_visibility(self), 0x80112518, 2);
         if (!v0) return done();
         BLOCK(0x80112520, 2);
-        CALL(resident_800517F8(self), 0x80112528, 3);
-        CALL(resident_8004B374(self, 1), 0x80112534, 2);
+        CALL(update_actor_matrix(self), 0x80112528, 3);
+        CALL(keep_sprite_mode(self, 1), 0x80112534, 2);
         return done();
 
     second_kind:
         BLOCK(0x8011253C, 2);
-        CALL(resident_8007778C(self), 0x80112544, 2);
+        CALL(test_visibility(self), 0x80112544, 2);
         goto image_step;
 
     valued:
         BLOCK(0x8011254C, 2);
-        CALL(resident_8007778C(self), 0x80112554, 2);
-        CALL(resident_80077B5C(self), 0x8011255C, 4);
+        CALL(test_visibility(self), 0x80112554, 2);
+        CALL(advance_sprite_animation(self), 0x8011255C, 4);
         if ((step = self->run_step()) == 0) goto flag_step;
         BLOCK(0x8011256C, 2);
         if (step == 1) goto follow;
@@ -228,12 +229,12 @@ Answer run() {
 
     placed_kind:
         BLOCK(0x8011259C, 2);
-        CALL(resident_8007778C(self), 0x801125A4, 2);
+        CALL(test_visibility(self), 0x801125A4, 2);
         return done();
 
     gated_kind:
         BLOCK(0x801125AC, 2);
-        CALL(resident_8007778C(self), 0x801125B4, 2);
+        CALL(test_visibility(self), 0x801125B4, 2);
         goto image_step;
 
     ninth_kind:
@@ -242,7 +243,7 @@ Answer run() {
         CALL(resident_80077EFC(self), 0x801125C8, 1);
     image_step:
         JOIN(0x801125CC, 2);
-        CALL(resident_8004B374(self, 0), 0x801125D4, 2);
+        CALL(keep_sprite_mode(self, 0), 0x801125D4, 2);
         return done();
 
     shut_out:
@@ -264,9 +265,9 @@ Answer finish() {
         BLOCK(0x801125F8, 5);
         JUMP(finish_handlers[kind])
         CASE(0x8011260C, 3) {
-            CALL(resident_8004D4C4(plain_sound, sound_mode), 0x80112618, 2);
-            CALL(resident_8004B0D8(self), 0x80112620, 2);
-            CALL(resident_80040C00(plain_event), 0x80112628, 6);
+            CALL(items::give_item(plain_sound), 0x80112618, 2);
+            CALL(items::show_collection(self), 0x80112620, 2);
+            CALL(stage_objects::finish_task(plain_event), 0x80112628, 6);
             self->main_state() = Life::released;
             if ((linked = self->parent())) {
                 BLOCK(0x80112640, 1);
@@ -277,24 +278,24 @@ Answer finish() {
             return done();
         }
         CASE(0x80112658, 2) {
-            CALL(resident_8004A3D4(self), 0x80112660, 2);
+            CALL(close_sprite(self), 0x80112660, 2);
             answer = Life::released;
             return continue_at(state_is_answer);
         }
         CASE(0x80112668, 3) {
-            CALL(resident_8004D4C4(finish_sound, sound_mode), 0x80112674, 2);
-            CALL(resident_8004B0D8(self), 0x8011267C, 2);
+            CALL(items::give_item(finish_sound), 0x80112674, 2);
+            CALL(items::show_collection(self), 0x8011267C, 2);
             answer = Life::released;
             return continue_at(state_is_answer);
         }
         CASE(0x80112684, 4) {  // the highest value waits for its event, unless that is refused
             if (self->value() != highest_value) goto close_value;
             BLOCK(0x80112694, 2);
-            CALL(resident_80040C00(valued_event), 0x8011269C, 2);
+            CALL(stage_objects::finish_task(valued_event), 0x8011269C, 2);
             if (s32(v0) < 0) goto step_on;
         close_value:
             BLOCK(0x801126A4, 2);
-            CALL(resident_8004A3D4(self), 0x801126AC, 3);
+            CALL(close_sprite(self), 0x801126AC, 3);
             event_choice = 0;
         step_on:
             JOIN(0x801126B8, 4);
@@ -302,20 +303,20 @@ Answer finish() {
             return done();
         }
         CASE(0x801126C8, 2) {
-            CALL(resident_80040C00(counted_event), 0x801126D0, 2);
+            CALL(stage_objects::finish_task(counted_event), 0x801126D0, 2);
             if (s32(v0) < 0) {
                 answer = Life::released;
                 return continue_at(state_is_answer);
             }
             BLOCK(0x801126D8, 3);
-            CALL(resident_8004D4C4(counted_sound, sound_mode), 0x801126E4, 2);
-            CALL(resident_8004B0D8(self), 0x801126EC, 11);
+            CALL(items::give_item(counted_sound), 0x801126E4, 2);
+            CALL(items::show_collection(self), 0x801126EC, 11);
             count_instance(self);
             answer = Life::released;
             return continue_at(state_is_answer);
         }
         CASE(0x80112718, 2) {
-            CALL(resident_8004A3D4(self), 0x80112720, 5);
+            CALL(close_sprite(self), 0x80112720, 5);
             removal_bits |= sixth_finished;
             answer = Life::released;
             return continue_at(state_is_answer);

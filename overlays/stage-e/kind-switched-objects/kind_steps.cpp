@@ -1,6 +1,8 @@
 // The steps of the kind-switched object that also stand as routines of their own: the set-up of kinds 2, 6 and 7, 8
 // and 9, their run steps, and two of the finish handlers.
+#include "game/items.h"
 #include "game/stage_e_routines.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-e/kind-switched-objects/kind_switched.h"
 
 namespace stage_e_kind_switched {
@@ -21,9 +23,9 @@ Answer set_up_second() {
         frame.open();
         self = a0;
         set_up_image(self, 17, true);
-        CALL(resident_80077B38(self, stage_e_sprite_table, second_frames), 0x801129E4, 11);
+        CALL(attach_sprite(self, stage_e_sprite_table, second_frames), 0x801129E4, 11);
         take_part(self);
-        CALL(resident_8004B354(self, 0), 0x80112A10, 4);
+        CALL(begin_sprite_mode(self, 0), 0x80112A10, 4);
         return frame.ret();
     }
 }
@@ -35,8 +37,8 @@ Answer run_image_step() {
     ROUTINE(0x80112A20, 5) {
         frame.open();
         self = a0;
-        CALL(resident_8007778C(self), 0x80112A34, 3);
-        CALL(resident_8004B374(self, 0), 0x80112A40, 4);
+        CALL(test_visibility(self), 0x80112A34, 3);
+        CALL(keep_sprite_mode(self, 0), 0x80112A40, 4);
         return frame.ret();
     }
 }
@@ -47,8 +49,8 @@ Answer finish_with_sound() {
     ROUTINE(0x80112A50, 7) {
         frame.open();
         self = a0;
-        CALL(resident_8004D4C4(finish_sound, 1), 0x80112A6C, 2);
-        CALL(resident_8004B0D8(self), 0x80112A74, 6);
+        CALL(items::give_item(finish_sound), 0x80112A6C, 2);
+        CALL(items::show_collection(self), 0x80112A74, 6);
         v0 = Life::released;
         self->main_state() = Life::released;
         return frame.ret();
@@ -62,7 +64,7 @@ Answer set_up_placed() {
         frame.open();
         self = a0;
         set_up_image(self, 17, true);
-        CALL(resident_80077B38(self, stage_e_sprite_table, placed_frames), 0x80112EAC, 12);
+        CALL(attach_sprite(self, stage_e_sprite_table, placed_frames), 0x80112EAC, 12);
         take_part(self);
         v0 = image_height;
         return frame.ret();
@@ -86,11 +88,11 @@ Answer finish_counted() {
     ROUTINE(0x80112EFC, 6) {
         frame.open();
         self = a0;
-        CALL(resident_80040C00(counted_event), 0x80112F14, 2);
+        CALL(stage_objects::finish_task(counted_event), 0x80112F14, 2);
         if (s32(v0) < 0) goto released;
         BLOCK(0x80112F1C, 2);
-        CALL(resident_8004D4C4(counted_sound, 1), 0x80112F24, 2);
-        CALL(resident_8004B0D8(self), 0x80112F2C, 10);
+        CALL(items::give_item(counted_sound), 0x80112F24, 2);
+        CALL(items::show_collection(self), 0x80112F2C, 10);
         count_instance(self);
     released:
         JOIN(0x80112F54, 6);
@@ -114,9 +116,9 @@ Answer set_up_gated() {
     set_up:
         BLOCK(0x80112F98, 14);
         set_up_image(self, 16, false);
-        CALL(resident_80077B38(self, stage_e_sprite_table, gated_frames), 0x80112FD0, 11);
+        CALL(attach_sprite(self, stage_e_sprite_table, gated_frames), 0x80112FD0, 11);
         take_part(self);
-        CALL(resident_8004B354(self, 0), 0x80112FFC, 2);
+        CALL(begin_sprite_mode(self, 0), 0x80112FFC, 2);
         v0 = gated_value;
         self->value() = gated_value;
     finish:
@@ -133,7 +135,7 @@ Answer set_up_ninth() {
         self = a0;
         self->variant() = stand_in_kind;
         CALL(resident_8004A828(self), 0x80113060, 3);
-        CALL(resident_8004B354(self, 0), 0x8011306C, 10);
+        CALL(begin_sprite_mode(self, 0), 0x8011306C, 10);
         self->draw_type() = 16;
         self->variant() = ninth;
         v0 = ActorFlag::active;
@@ -150,7 +152,7 @@ Answer run_ninth_step() {
         self = a0;
         self->visible() = 1;
         CALL(resident_80077EFC(self), 0x801130B0, 3);
-        CALL(resident_8004B374(self, 0), 0x801130BC, 4);
+        CALL(keep_sprite_mode(self, 0), 0x801130BC, 4);
         return frame.ret();
     }
 }

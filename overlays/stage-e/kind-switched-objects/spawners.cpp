@@ -1,4 +1,5 @@
 // The spawners of the kind-switched object: each allocates a record and makes it one of the object's kinds.
+#include "game/items.h"
 #include "overlays/stage-e/kind-switched-objects/kind_switched.h"
 
 namespace stage_e_kind_switched {
@@ -7,7 +8,6 @@ namespace {
 /// The values of the event spawner that make the two event kinds, and the choice that each leaves behind.
 constexpr int first_event_value = 124, second_event_value = 125;
 constexpr int first_event_choice = 3, second_event_choice = 4;
-constexpr int event_sound_mode = 1;
 
 constexpr Ref<Actor> made{v0};
 
@@ -74,7 +74,7 @@ Answer spawn_for_event() {
         BLOCK(0x8011283C, 7);
         item_use_state = 1;
         item_use_number = value;
-        CALL(resident_8004D650(value, event_sound_mode), 0x80112858, 6);
+        CALL(items::remove_item(value), 0x80112858, 6);
         object->behaviour() = kind_switched_behaviour;
         if (value == first_event_value) goto first_event_kind;
         BLOCK(0x80112870, 3);

@@ -38,19 +38,19 @@ Answer set_up_valued() {
         BLOCK(0x80111FD4, 3);
         if (kind != first_value) goto common;
         BLOCK(0x80111FE0, 10);
-        CALL(resident_80077B38(self, stage_e_sprite_table, 6), 0x80112008, 3);
+        CALL(attach_sprite(self, stage_e_sprite_table, 6), 0x80112008, 3);
         self->value() = lowest_value;
         self->draw_flags() = 0;
         goto common;
     second:
         BLOCK(0x80112014, 4);
-        CALL(resident_80077B38(self, stage_e_sprite_table, 7), 0x80112024, 4);
+        CALL(attach_sprite(self, stage_e_sprite_table, 7), 0x80112024, 4);
         self->value() = middle_value;
         self->draw_flags() = 0;
         goto common;
     third:
         BLOCK(0x80112034, 4);
-        CALL(resident_80077B38(self, stage_e_sprite_table, 8), 0x80112044, 3);
+        CALL(attach_sprite(self, stage_e_sprite_table, 8), 0x80112044, 3);
         self->value() = highest_value;
         self->draw_flags() = 1;
     common:
@@ -71,7 +71,7 @@ Answer set_up_valued() {
         self->saved_value() = self->value();
         CALL(resident_object_set_state_table(self, 0, second_idle_script), 0x801120B8, 5);
         self->script_status() = 1;
-        CALL(resident_80042354(1, 1), 0x801120CC, 3);
+        CALL(begin_scripted_scene(1, 1), 0x801120CC, 3);
         self->run_step() = 1;
         goto scaled;
     plain_flags:
@@ -128,7 +128,7 @@ Answer advance() {
         if (value != lowest_value) goto finish;
         BLOCK(0x80112B38, 10);
         self->resource() = object_images;
-        CALL(resident_80077B38(self, stage_e_sprite_table, 7), 0x80112B60, 5);
+        CALL(attach_sprite(self, stage_e_sprite_table, 7), 0x80112B60, 5);
         self->value() = middle_value;
         self->variant() = second_value;
         choice = second_value;
@@ -136,7 +136,7 @@ Answer advance() {
     from_middle:
         BLOCK(0x80112B74, 5);
         self->resource() = object_images;
-        CALL(resident_80077B38(self, stage_e_sprite_table, 8), 0x80112B88, 6);
+        CALL(attach_sprite(self, stage_e_sprite_table, 8), 0x80112B88, 6);
         self->draw_flags() = 1;
         self->value() = highest_value;
         self->variant() = third_value;
@@ -168,7 +168,7 @@ Answer follow_partners() {
             CALL(place_between_partners(self), 0x80112C14, 4);
             if (self->script_flags() != script_ended) goto finish;
             BLOCK(0x80112C24, 3);
-            CALL(resident_80040D68(self, event_script), 0x80112C30, 5);
+            CALL(start_actor_script(self, event_script), 0x80112C30, 5);
             self->script_status() = 1;
             ++self->sub_state();
             goto finish;

@@ -1,5 +1,6 @@
 // The child's behaviour: set up where the area's state puts it, it runs the offset worker every frame and, once the
 // gate bit is set, the camera sequence that shows it (skipped when the bit is set from the start).
+#include "game/stage_objects.h"
 #include "overlays/stage-e/linked-child/linked_child.h"
 
 namespace stage_e_linked_child {
@@ -116,7 +117,7 @@ Answer behave() {
             BLOCK(0x80127CA0, 2);
             CALL(update_actor_matrix(self), 0x80127CA8, 3);
             self->visible() = life;
-            CALL(resident_80077EBC(self), 0x80127CB4, 2);
+            CALL(stage_objects::show_object(self), 0x80127CB4, 2);
             goto finish;
         phases:
             BLOCK(0x80127CBC, 4);
@@ -157,7 +158,7 @@ Answer behave() {
             JOIN(0x80127D7C, 2);
             CALL(follow_drive(self), 0x80127D84, 4);
             self->visible() = one;
-            CALL(resident_80077EBC(self), 0x80127D94, 2);
+            CALL(stage_objects::show_object(self), 0x80127D94, 2);
             CALL(update_actor_matrix(self), 0x80127D9C, 2);
             goto finish;
         }

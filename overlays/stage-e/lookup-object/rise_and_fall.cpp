@@ -53,7 +53,7 @@ Answer rise_and_fall() {
         // The throw: an event to wait on, and the speed upward.
         BLOCK(0x8011FF44, 6);
         self->script_choice() = 1;
-        CALL(resident_8007DEF8(event_kind, 1, 0), 0x8011FF5C, 9);
+        CALL(request_record(event_kind, 1, 0), 0x8011FF5C, 9);
         self->event_record() = v0;
         self->vertical_speed() = thrown_speed;
         self->rise_acceleration() = speed_step;
@@ -93,7 +93,7 @@ Answer rise_and_fall() {
         if (thrown->y() < ground_y) goto leave_with_zero;
         BLOCK(0x80120080, 7);
         thrown->y() = ground_y;
-        CALL(resident_800310F4(mark_kind, 0), 0x8012009C, 2);
+        CALL(spawn_effect(mark_kind, 0), 0x8012009C, 2);
         mark = v0;
         if (v0 == 0) goto at_0x8012015C;
         BLOCK(0x801200A4, 18);

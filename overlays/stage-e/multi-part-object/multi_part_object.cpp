@@ -2,6 +2,7 @@
 // touch for the set-up and a step for every frame.
 #include "game/compare_tree.h"
 #include "game/game.h"
+#include "game/stage_objects.h"
 
 namespace stage_e_multi_part {
 namespace {
@@ -69,7 +70,7 @@ Answer run_multi_part() {
             do {
                 BLOCK(0x801137F4, 4);
                 slot = word(self) + 4 * index;
-                CALL(resident_8007AAE8(), 0x80113804, 33);
+                CALL(allocate_part_record(), 0x80113804, 33);
                 slot->part(0) = part;
                 part->parent_index() = entry->parent_index();
                 part->offset_x() = entry->offset()->x();
@@ -78,7 +79,7 @@ Answer run_multi_part() {
                 part->pitch() = entry->rotation()->x();
                 part->heading() = entry->rotation()->y();
                 part->roll() = entry->rotation()->z();
-                CALL(resident_80051B04(part, part_model_bank, entry->model()), 0x80113888, 6);
+                CALL(set_part_model(part, part_model_bank, entry->model()), 0x80113888, 6);
                 ++entry;
             } while (++index < s32(self->part_count()));
         parts_made:
@@ -101,7 +102,7 @@ Answer run_multi_part() {
             CASE(0x80113908, 5) {
                 self->finish_mark() = 1;
                 self->finish_flag() = 1;
-                CALL(resident_80040C00(finishing_event), 0x8011391C, 2);
+                CALL(stage_objects::finish_task(finishing_event), 0x8011391C, 2);
                 goto finish;
             }
             CASE(0x80113924, 7) {
@@ -136,7 +137,7 @@ Answer run_multi_part() {
         show:
             BLOCK(0x80113998, 4);
             self->visible() = 1;
-            CALL(resident_800517F8(self), 0x801139A8, 2);
+            CALL(update_actor_matrix(self), 0x801139A8, 2);
             goto finish;
         }
         WHEN(Life::released) {

@@ -81,7 +81,7 @@ Answer play_lift() {
             step = self->lift_step();
             self->first_speed() = rise_start_speed;
             self->lift_step() = step + 1;
-            CALL(resident_800310F4(lift_effect, effect_bias), 0x80124380, 4);
+            CALL(spawn_effect(lift_effect, effect_bias), 0x80124380, 4);
             CALL(play_sound(lift_sound, 0, 0), 0x80124390, 2);
             goto leave;
         }

@@ -97,7 +97,7 @@ Answer describe() {
                 notice = self->pose() == activated ? activated_notice : not_activated_notice;
                 PASS(0x8012CAA4, 1, notice == activated_notice);
                 JOIN(0x8012CAA8, 2);
-                CALL(resident_8004ED94(notice, 65), 0x8012CAB0, 4);
+                CALL(show_notice(notice), 0x8012CAB0, 4);
                 actors_frozen = true;
             }
         }

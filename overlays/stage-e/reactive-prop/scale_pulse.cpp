@@ -1,6 +1,7 @@
 // The reactive prop's height pulse: on the trigger it shrinks in steps of an eighth, holds, grows back to full size
 // and goes back to idle, its top and height following its vertical scale. Variant 0 starts an effect as it begins
 // from a good height; variant 4 raises its companion's flag instead.
+#include "game/stage_objects.h"
 #include "overlays/stage-e/reactive-prop/reactive_prop.h"
 
 namespace stage_e::reactive_prop {
@@ -92,7 +93,7 @@ Answer pulse() {
     extents:
         JOIN(0x8012B834, 9);
         scale_extents(self);
-        CALL(resident_80051844(self), 0x8012B858);
+        CALL(stage_objects::update_scaled_model(self), 0x8012B858);
     leave:
         BLOCK(0x8012B858, 5);
         return frame.ret();
@@ -158,7 +159,7 @@ Answer companion_pulse() {
     extents:
         JOIN(0x8012BB58, 11);
         scale_extents(self);
-        CALL(resident_80051844(self), 0x8012BB84);
+        CALL(stage_objects::update_scaled_model(self), 0x8012BB84);
     leave:
         BLOCK(0x8012BB84, 3);
         return frame.ret();

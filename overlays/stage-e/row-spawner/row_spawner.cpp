@@ -1,6 +1,7 @@
 // The row spawner: a stage object at a fixed place that waits out a countdown, then lays a row of up to eight
 // shards of its model along z, and is shown while the reference stands in one of two zones.
 #include "game/game.h"
+#include "game/stage_objects.h"
 
 namespace stage_e::row_spawner {
 namespace {
@@ -125,7 +126,7 @@ Answer behave() {
     shown:
         BLOCK(0x8012AEBC, 4);
         self->visible() = 1;
-        CALL(resident_80077EBC(self), 0x8012AECC, 2);
+        CALL(stage_objects::show_object(self), 0x8012AECC, 2);
         goto leave;
     tested:
         BLOCK(0x8012AED4, 2);

@@ -2,6 +2,7 @@
 // that its table gives, derives its drawing values from its size and place, keeps turned against the view, and
 // pulses while something touches it. Also its spawner.
 #include "game/game.h"
+#include "game/stage_objects.h"
 
 namespace stage_e::size_cycle_actor {
 namespace {
@@ -230,7 +231,7 @@ Answer behave() {
         if (self->pulse() > pulse_top) self->pulse() = pulse_top;
 
     handed_on:
-        CALL(resident_8007703C(self), 0x80133510, 3);
+        CALL(stage_objects::keep_in_view(self), 0x80133510, 3);
         self->contact() = 0;
         goto leave;
 

@@ -3,6 +3,7 @@
 // between them, and then goes its own way.
 #include "game/compare_tree.h"
 #include "game/game.h"
+#include "game/main_actor_moves.h"
 
 namespace stage_e_staged_actor {
 namespace {
@@ -41,11 +42,11 @@ Answer step_staging() {
             BLOCK(0x80111DE0, 8);
             self->state() = awaiting_first_answer;
             object_gate_byte = 2;
-            CALL(resident_800782B0(actor->position(), linked->x(), linked->z()), 0x80111E00, 5);
+            CALL(heading_to_point(actor->position(), linked->x(), linked->z()), 0x80111E00, 5);
             CALL(resident_turn_direction(s16(v0), actor->facing(), 0), 0x80111E14, 3);
             actor->side() = v0;
-            CALL(resident_80054198(actor), 0x80111E20, 2);
-            CALL(resident_80055284(actor), 0x80111E28, 3);
+            CALL(main_actor_moves::reset_stance(actor), 0x80111E20, 2);
+            CALL(main_actor_moves::face_side(actor), 0x80111E28, 3);
             self->heading() = u16(actor->heading());
             goto finish;
         }
@@ -71,7 +72,7 @@ Answer step_staging() {
     tail:
         JOIN(0x80111E88, 6);
         fifth_argument[0] = 0;
-        CALL(resident_8004BD64(self, 0, actor->second_partner(), actor->first_partner()), 0x80111EA0, 4);
+        CALL(place_on_parts(self, 0, actor->second_partner(), actor->first_partner()), 0x80111EA0, 4);
         self->visible() = 1;
         CALL(resident_80077EFC(self), 0x80111EB0);
     finish:

@@ -5,6 +5,7 @@
 #include "game/game.h"
 #include "game/maths.h"
 #include "game/portal.h"
+#include "game/stage_objects.h"
 
 namespace stage_e::swing_part {
 namespace {
@@ -91,7 +92,7 @@ Answer run() {
         if (seen) {
             BLOCK(0x8012D948, 2);
             CALL(cycle_images(1), 0x8012D950, 2);
-            CALL(resident_80051844(self), 0x8012D958);
+            CALL(stage_objects::update_scaled_model(self), 0x8012D958);
         }
         BLOCK(0x8012D958, 3);
         sequence = self->sequence();

@@ -41,12 +41,12 @@ Answer run_handed_over() {
             if ((self->state_word() & state_and_sub_state) != first_settle_start) goto second_shade;
             BLOCK(0x801169FC, 7);
             self->step_countdown() = settle_frames;
-            CALL(resident_80077E20(self, 32, 48, 255), 0x80116A18, 1);
+            CALL(set_tint(self, 32, 48, 255), 0x80116A18, 1);
         second_shade:
             JOIN(0x80116A1C, 6);
             if ((self->state_word() & state_and_sub_state) != second_settle_start) goto settle_steps;
             BLOCK(0x80116A34, 4);
-            CALL(resident_80077E20(self, 255, 48, 48), 0x80116A44);
+            CALL(set_tint(self, 255, 48, 48), 0x80116A44);
         settle_steps:
             BLOCK(0x80116A44, 4);
             sub = self->sub_state();
@@ -66,7 +66,7 @@ Answer run_handed_over() {
         settle_start:
             BLOCK(0x80116A7C, 2);
             CALL(follow_path(self), 0x80116A84, 2);
-            CALL(resident_80049674(self), 0x80116A8C, 5);
+            CALL(read_floor_angles(self), 0x80116A8C, 5);
             angle = u16(ref_heading);
             if (!(self->direction_bits() & direction_bit)) goto base;
             BLOCK(0x80116AA0, 3);
@@ -124,7 +124,7 @@ Answer run_handed_over() {
             self->draw_flags() = self->draw_flags() & ~drawn_bit;
         damp:
             JOIN(0x80116BCC, 3);
-            CALL(resident_80049250(self, 0, 90), 0x80116BD8, 25);
+            CALL(probe_for_ground(self, 0, 90), 0x80116BD8, 25);
             {
                 const s32 damped = self->pitch(), base = u16(self->base_heading()), turn = self->turn_offset(),
                           climb = self->climb_angle();
@@ -178,7 +178,7 @@ Answer run_handed_over() {
             BLOCK(0x80116CF0, 3);
             self->pitch_and_heading() = 0;
             self->climb_angle() = 0;
-            CALL(resident_80026100(8), 0x80116CFC, 4);
+            CALL(award_points(8), 0x80116CFC, 4);
             if (self->sequence_id() == glide_sequence) goto glide_sequence_started;
             BLOCK(0x80116D0C, 11);
             self->sequence_id() = glide_sequence;
@@ -233,9 +233,9 @@ Answer run_handed_over() {
             CALL(follow_path(self), 0x80116E58, 2);
             CALL(resident_80049760(self), 0x80116E60, 7);
             self->target_heading() = u16(ref_heading);
-            CALL(resident_8004954C(self, self->reach(), 0), 0x80116E7C, 4);
+            CALL(probe_for_wall(self, self->reach(), 0), 0x80116E7C, 4);
             CALL(resident_800493E8(self, 0, -90), 0x80116E8C, 4);
-            CALL(resident_80049250(self, 0, 90), 0x80116E9C, 5);
+            CALL(probe_for_ground(self, 0, 90), 0x80116E9C, 5);
             if (main_actor->side()) goto glide_against;
             BLOCK(0x80116EB0, 4);
             self->direction_bits() = self->direction_bits() & ~direction_bit;
@@ -265,7 +265,7 @@ Answer run_handed_over() {
             goto tail;
         }
         CASE(0x80116F54, 4) {
-            CALL(resident_80080750(self, self->part(0), 0), 0x80116F64, 2);
+            CALL(try_capture(self, self->part(0), 0), 0x80116F64, 2);
             if (v0) goto refused;
             BLOCK(0x80116F6C, 3);
             self->state() = falling_state;
@@ -278,12 +278,12 @@ Answer run_handed_over() {
             self->state() = falling_state;
             if ((self->state_word() & state_and_sub_state) != first_fall_start) goto second_fall_shade;
             BLOCK(0x80116FB0, 5);
-            CALL(resident_80077E20(self, 255, 48, 48), 0x80116FC4, 1);
+            CALL(set_tint(self, 255, 48, 48), 0x80116FC4, 1);
         second_fall_shade:
             JOIN(0x80116FC8, 6);
             if ((self->state_word() & state_and_sub_state) != second_fall_start) goto fall;
             BLOCK(0x80116FE0, 4);
-            CALL(resident_80077E20(self, 32, 48, 255), 0x80116FF0);
+            CALL(set_tint(self, 32, 48, 255), 0x80116FF0);
         fall:
             BLOCK(0x80116FF0, 4);
             sub = self->sub_state();
@@ -327,7 +327,7 @@ Answer run_handed_over() {
             self->climb_angle() = u16(self->climb_angle()) + 204;
             if (self->contact()) goto landed;
             BLOCK(0x801170F8, 4);
-            CALL(resident_800495DC(self, 50, 100), 0x80117108, 2);
+            CALL(touch_test(self, 50, 100), 0x80117108, 2);
             if (!v0) goto speed_up;
         landed:
             BLOCK(0x80117110, 2);

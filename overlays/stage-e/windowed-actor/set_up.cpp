@@ -70,13 +70,13 @@ Answer set_up() {
         self->anchor_x() = self->x();
         self->anchor_z() = self->z();
         CALL(follow_path(self), 0x801164D4, 2);
-        CALL(resident_80049674(self), 0x801164DC, 14);
+        CALL(read_floor_angles(self), 0x801164DC, 14);
         target = u16(ref_heading);
         self->sub_byte() = 0;
         self->direction_bits() = 0;
         self->sub_counter() = 0;
         self->target_heading() = u16(target);
-        CALL(resident_800782B0(self + 0x2C, ref_position->x(), ref_position->z()), 0x80116514, 7);
+        CALL(heading_to_point(self + 0x2C, ref_position->x(), ref_position->z()), 0x80116514, 7);
         // Facing away when the target heading lies more than a quarter turn from the heading to the reference.
         reverse = ((target - v0 + quarter_turn) & angle_mask) > half_turn;
         if (!reverse) goto forward_bit;

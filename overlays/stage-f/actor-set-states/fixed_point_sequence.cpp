@@ -252,7 +252,7 @@ Answer run_sequence(FixedPointSequence copy) {
                 CALL(resident_8001CF2C(), 0x8010F6F4, 5);
                 next_inner_step();
                 CALL(advance_animation(self), 0x8010F708, 3);
-                CALL(resident_800310F4(linked_kind, 0), 0x8010F714, 3);
+                CALL(spawn_effect(linked_kind, 0), 0x8010F714, 3);
                 linked = v0;
                 if (linked != 0) {
                     BLOCK(0x8010F720, 3);
@@ -313,7 +313,7 @@ Answer run_sequence(FixedPointSequence copy) {
                 CALL(resident_80074F24(area_number), 0x8010F868);
             show_notice:
                 BLOCK(0x8010F868, 3);
-                CALL(resident_8004ED94(notice, 65), 0x8010F874, 2);
+                CALL(show_notice(notice), 0x8010F874, 2);
                 goto clear_step_and_advance;
             }
             END_JUMP

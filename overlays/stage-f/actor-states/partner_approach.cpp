@@ -2,6 +2,8 @@
 // the actor glides to a point beside the partner and turns as the partner wants, or turns toward the partner and
 // then waits for the scene, holds, or hands itself on.
 #include "game/actor_set.h"
+#include "game/main_actor_moves.h"
+#include "game/stage_objects.h"
 
 namespace stage_f::actor_states {
 namespace {
@@ -60,7 +62,7 @@ Answer approach_partner(Address steps) {
         BLOCK(0x8010E894, 6);
         JUMP(Table<u32>{steps}[step])
         CASE(0x8010E8AC, 2) {
-            CALL(resident_80054198(self), 0x8010E8B4, 7);
+            CALL(main_actor_moves::reset_stance(self), 0x8010E8B4, 7);
             if (self->event_code() == face_and_wait) {
                 CALL(begin_scripted_scene(1, 1), 0x8010E8D0, 4);
                 CALL(resident_object_change_state(self, standing_pose, standing_mode), 0x8010E8E0, 7);
@@ -76,7 +78,7 @@ Answer approach_partner(Address steps) {
                 CALL(partner_direction(self, partner), 0x8010E944, 6);
                 self->goal_heading() = v0 & 0xFFF;
                 self->sub_state() = face_then_hold;
-                CALL(resident_8006E1C0(1), 0x8010E95C, 2);
+                CALL(stage_objects::set_camera_mode(stage_objects::camera_placed), 0x8010E95C, 2);
                 goto leave;
             }
             BLOCK(0x8010E964, 3);
@@ -210,7 +212,7 @@ Answer approach_partner(Address steps) {
             if (pending_event == carry_b) goto leave;
             BLOCK(0x8010EDB8, 3);
             self->mark() = 0;
-            CALL(resident_80054198(self), 0x8010EDC4, 2);
+            CALL(main_actor_moves::reset_stance(self), 0x8010EDC4, 2);
             self->state() = 0;
             goto at_0x8010EE98;
         }
@@ -232,8 +234,8 @@ Answer approach_partner(Address steps) {
             CALL(advance_animation(self), 0x8010EE30, 6);
             if (--self->timer() != 0) goto leave;
             BLOCK(0x8010EE48, 3);
-            CALL(resident_8006E1E4(), 0x8010EE54, 2);
-            CALL(resident_80054198(self), 0x8010EE5C, 2);
+            CALL(stage_objects::release_camera(), 0x8010EE54, 2);
+            CALL(main_actor_moves::reset_stance(self), 0x8010EE5C, 2);
             self->state() = 0;
             goto at_0x8010EE98;
         }

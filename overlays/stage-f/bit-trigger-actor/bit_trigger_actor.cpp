@@ -22,7 +22,6 @@ constexpr s16 set_up_heading = 1592;
 constexpr s32 prompt_event = 53;
 constexpr u8 trigger_item = 21;
 constexpr s32 burst_effect = 55, burst_effect_bias = -32, burst_speed = 1792, burst_style = 8, burst_sound = 12;
-constexpr s32 scene_request = 8;
 
 Answer behave() {
     constexpr Frame frame{48, 32, s0, s1, ra};
@@ -110,7 +109,7 @@ Answer behave() {
         self->trigger_phase() = one;
         CALL(stage_objects::finish_task(prompt_event), 0x8011D618, 9);
         grey_object_bits = grey_object_bits | (1u << (self->bit_number() & 31));
-        CALL(resident_8006E1C0(scene_request, area_number.address), 0x8011D63C, 17);
+        CALL(stage_objects::set_camera_mode(stage_objects::camera_watches, area_number.address), 0x8011D63C, 17);
         {
             const s32 top = self->top();
             point->x() = self->x();

@@ -169,7 +169,7 @@ Answer draw_ring() {
         fp = image_scale_x.address, s7 = image_scale_y.address, s6 = depth_cue_level.address;
         a2 = 0, a3 = 0, t0 = 0;
         fade_toward_black();
-        CALL(resident_800329E0(size_slope), 0x801147F8, 4);
+        CALL(begin_world_points(), 0x801147F8, 4);
         index = 0;
         image = ring_image.frames();
         angle = self->base_angle();

@@ -62,7 +62,7 @@ Answer set_up(Ref<Camera> record, Ref<MainActor> actor) {
         RUN(0x80112F00, 0x80112F4C, place_behind(record, actor, 13));
         record->arrived() |= CameraArrived::horizontally;
         CALL(approach_height(record, record->focus()->y()), 0x80112F80, 3);
-        CALL(resident_8006E3B0(record, actor->position()), 0x80112F8C, 2);
+        CALL(apply_camera(record, actor->position()), 0x80112F8C, 2);
         return done();
     near_view:
         BLOCK(0x80112F94, 5);
@@ -114,7 +114,7 @@ Answer hand_fixed_point(Ref<Camera> record, Ref<MainActor> actor) {
         point->x() = chosen->x();
         point->y() = chosen->y();
         point->z() = chosen->z();
-        CALL(resident_8006CEC4(view_origin, word(point), mode), 0x80113254, 2);
+        CALL(move_view_towards(view_origin, word(point), mode), 0x80113254, 2);
         return done();
     }
 }

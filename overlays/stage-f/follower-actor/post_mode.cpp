@@ -3,6 +3,7 @@
 #include "game/camera.h"
 #include "game/items.h"
 #include "game/resources.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-f/follower-actor/follower_actor.h"
 
 namespace stage_f_follower {
@@ -28,7 +29,7 @@ constexpr s16 count_out_frames = 31;
 
 constexpr u8 scene_motion = 3, greeting_motion = 4, facing_turn = 16;
 constexpr s32 idle_sound = 131, scene_lock = 1, scene_mode = 1, end_scene_mode = 2;
-constexpr s32 follow_view = 8, scene_view = 7, handed_item = 50;
+constexpr s32 handed_item = 50;
 constexpr u8 scene_camera_mode = 7, partner_scene_state = 3;
 constexpr Address hand_back_sequence = 0x80134D64, scene_shot = 0x80134D58;
 
@@ -124,8 +125,8 @@ Answer post_mode() {
             tethered_drop_task = tethered_drop_task & ~following_bit;
             CALL(begin_scripted_scene(scene_lock, end_scene_mode), 0x801267B0, 4);
             CALL(change_actor_motion(self, stand_motion, motion_blend), 0x801267C0, 2);
-            CALL(resident_8006E1C0(follow_view), 0x801267C8, 2);
-            CALL(resident_8006CBA8(self->position()), 0x801267D0, 2);
+            CALL(stage_objects::set_camera_mode(stage_objects::camera_watches), 0x801267C8, 2);
+            CALL(stage_objects::focus_camera_on(self->position()), 0x801267D0, 2);
             self->mode_step() = 0;
             self->mode_state() = Post::returning;
             goto exit;
@@ -188,8 +189,8 @@ Answer post_mode() {
                 main_actor->z() = main_actor_z;
             view:
                 JOIN(0x80126954, 2);
-                CALL(resident_8006E1C0(scene_view), 0x8012695C, 5);
-                CALL(resident_8006CBD0(camera, scene_shot), 0x80126970, 13);
+                CALL(stage_objects::set_camera_mode(stage_objects::camera_on_track), 0x8012695C, 5);
+                CALL(set_camera_key(camera, scene_shot), 0x80126970, 13);
                 stand_at_post(self);
                 transition_state = 1;
                 self->wait_count() = 0;
@@ -202,7 +203,7 @@ Answer post_mode() {
                 self->wait_count() = self->wait_count() + 1;
                 if (s16(self->wait_count()) < count_out_frames) goto exit;
                 BLOCK(0x801269DC, 2);
-                CALL(resident_8006E1E4(), 0x801269E4, 2);
+                CALL(stage_objects::release_camera(), 0x801269E4, 2);
                 CALL(end_scripted_scene(), 0x801269EC, 4);
                 self->mode_step() = 0;
                 self->mode_state() = Post::watching;
@@ -265,7 +266,7 @@ Answer post_mode() {
             if (transition_state != 0) goto exit;
             BLOCK(0x80126B18, 7);
             camera->mode() = scene_camera_mode;
-            CALL(resident_8006CBD0(camera, scene_shot), 0x80126B34, 13);
+            CALL(set_camera_key(camera, scene_shot), 0x80126B34, 13);
             stand_at_post(self);
             self->wait_count() = 0;
             transition_state = 1;
@@ -279,7 +280,7 @@ Answer post_mode() {
             self->wait_count() = self->wait_count() + 1;
             if (s16(self->wait_count()) < count_out_frames) goto exit;
             BLOCK(0x80126BA0, 2);
-            CALL(resident_8006E1E4(), 0x80126BA8, 2);
+            CALL(stage_objects::release_camera(), 0x80126BA8, 2);
             CALL(end_scripted_scene(), 0x80126BB0, 2);
             self->mode_step() = 0;
             self->mode_state() = Post::watching;

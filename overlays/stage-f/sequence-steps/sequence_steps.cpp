@@ -1,7 +1,9 @@
 // Step routines that the state tables of stage F's sequence actors run: a motion set by the entry's argument with
 // the object data and resource that go with it, a five-step scene with a companion, a call of the resident step with
 // a fresh spawn, a two-call wait on the companion's state, and the marks that publish a record or stop its companion.
+#include "game/items.h"
 #include "game/main_actor.h"
+#include "game/main_actor_moves.h"
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/scratchpad.h"
@@ -85,7 +87,7 @@ Answer companion_scene() {
         BLOCK(0x80129384, 7);
         JUMP(scene_steps[step])
         CASE(0x801293A0, 5) {
-            CALL(resident_800440E4(main_actor, opening_motion, opening_blend), 0x801293B4, 3);
+            CALL(main_actor_moves::set_main_actor_motion(opening_motion, opening_blend), 0x801293B4, 3);
             CALL(stage_f_variant::spawn_variant_follower(self, companion_mode), 0x801293C0, 5);
             self->companion() = v0;
             self->script_step() = self->script_step() + 1;
@@ -101,14 +103,14 @@ Answer companion_scene() {
             a0 = scene_item;
             if (self->animation_frame().as<CueByteFrame>()->cue_byte() == 0) goto not_done;
             BLOCK(0x80129408, 2);
-            CALL(resident_8004D650(scene_item, item_count), 0x80129410, 3);
-            CALL(resident_8004ED0C(scene_item, item_notice), 0x8012941C, 8);
+            CALL(items::remove_item(scene_item, item_count), 0x80129410, 3);
+            CALL(items::announce_item(scene_item, item_notice), 0x8012941C, 8);
             {
                 // The companion is missing when its spawn found no record: then there is none to send on.
                 const Ptr<Actor> companion = self->companion();
                 if (companion != 0) companion->selector() = companion_released_mode;
             }
-            CALL(resident_800440E4(main_actor, closing_motion, closing_blend), 0x8012943C, 2);
+            CALL(main_actor_moves::set_main_actor_motion(closing_motion, closing_blend), 0x8012943C, 2);
             goto advance;
         }
         CASE(0x80129444, 4) {

@@ -7,6 +7,7 @@
 #include "game/scratchpad.h"
 #include "game/services.h"
 #include "game/stage_f_support.h"
+#include "game/stage_objects.h"
 
 namespace stage_f_reacting_actor {
 namespace {
@@ -118,7 +119,7 @@ Answer reacting_actor() {
 
         facing:
             BLOCK(0x80129E08, 3);
-            CALL(resident_8006CBA8(self->position()), 0x80129E14, 9);
+            CALL(stage_objects::focus_camera_on(self->position()), 0x80129E14, 9);
             CALL(resident_atan2(ref_position->z() - self->z(), self->x() - ref_position->x()), 0x80129E38, 3);
             main_actor->heading() = v0 & 0xFFF;
         end_of_frame:

@@ -3,6 +3,7 @@
 #include "game/camera.h"
 #include "game/follow_spots.h"
 #include "game/main_actor.h"
+#include "game/main_actor_moves.h"
 #include "game/maths.h"
 #include "game/progress.h"
 #include "game/resident.h"
@@ -88,7 +89,7 @@ Answer set_up_stage() {
         follower->follow_state() = follow_trailing;
         follower->area_state() = 0;
         actor->heading() = point->heading();
-        CALL(resident_80054198(actor), 0x8011297C, 11);
+        CALL(main_actor_moves::reset_stance(actor), 0x8011297C, 11);
         v0 = follow_elevation;
         follower->elevation() = v0;
         follower->distance_term() = 0;
@@ -133,7 +134,7 @@ Answer set_up_at_first_row() {
     selector_spot:
         BLOCK(0x801125C8, 32);
         set_follow_point(selector_spots[actor->row_selector_low() >> 5]);
-        CALL(resident_80054198(actor), 0x80112648, 6);
+        CALL(main_actor_moves::reset_stance(actor), 0x80112648, 6);
         actor->state() = stand_state;
         actor->sub_state() = 0;
         goto hand_over;
@@ -157,7 +158,7 @@ Answer set_up_at_first_row() {
         set_follow_point(spot);
     set_still:
         JOIN(0x80112708, 8);
-        CALL(resident_80054198(actor), 0x80112728, 6);
+        CALL(main_actor_moves::reset_stance(actor), 0x80112728, 6);
         actor->state() = stand_state;
         step = 0;
         if (room_number != late_step_room) goto stepped;
@@ -168,7 +169,7 @@ Answer set_up_at_first_row() {
         actor->sub_state() = step;
     hand_over:
         JOIN(0x8011274C, 3);
-        CALL(resident_8006E3B0(follower, actor->position()), 0x80112758, 6);
+        CALL(apply_camera(follower, actor->position()), 0x80112758, 6);
         return frame.ret();
     }
 }
@@ -214,7 +215,7 @@ Answer set_up_behind() {
         goto follow;
     stand:
         BLOCK(0x80112860, 2);
-        CALL(resident_80054198(actor), 0x80112868, 4);
+        CALL(main_actor_moves::reset_stance(actor), 0x80112868, 4);
         actor->state() = stand_state;
         actor->sub_state() = 0;
     follow:
@@ -225,7 +226,7 @@ Answer set_up_behind() {
         a1 = (v0 + full_turn) & angle_mask;
         follower->heading_offset() = v0 + half_turn;
         CALL(place_beside_main_actor(follower, a1), 0x8011289C, 3);
-        CALL(resident_8006E3B0(follower, actor->position()), 0x801128A8, 5);
+        CALL(apply_camera(follower, actor->position()), 0x801128A8, 5);
         return frame.ret();
     }
 }

@@ -4,6 +4,8 @@
 #include "overlays/stage-f/tethered-drop/tethered_drop.h"
 
 #include "game/compare_tree.h"
+#include "game/main_actor_moves.h"
+#include "game/stage_objects.h"
 
 namespace stage_f_tethered_drop {
 namespace {
@@ -88,9 +90,9 @@ Answer behave() {
             BLOCK(0x8011C710, 13);
             self->start() = 0;
             self->flags() = 2;
-            CALL(resident_800440E4(main_actor, start_motion, start_blend), 0x8011C744, 3);
+            CALL(main_actor_moves::set_main_actor_motion(start_motion, start_blend), 0x8011C744, 3);
             self->frames() = 0;
-            CALL(resident_80040B48(start_event), 0x8011C750, 4);
+            CALL(stage_objects::announce_task(start_event), 0x8011C750, 4);
             ++self->waiting();
             goto tail;
         no_start:
@@ -103,7 +105,7 @@ Answer behave() {
             goto tail;
         wait_for_resident_side:
             BLOCK(0x8011C780, 2);
-            CALL(resident_80042728(), 0x8011C788, 2);
+            CALL(stage_objects::test_announcement_over(), 0x8011C788, 2);
             if (v0 != 0) goto stop_waiting;
             BLOCK(0x8011C790, 9);
             if (s16(++self->frames()) < wait_limit) goto tail;

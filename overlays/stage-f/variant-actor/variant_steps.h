@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/stage_f_support.h"
+#include "game/stage_objects.h"
 #include "game/variant_actor.h"
 #include "runtime/blocks.h"
 
@@ -80,7 +81,7 @@ inline Answer sweep_heading(Ptr<VariantActor> self) {
 
     SECTION(0) {
         BLOCK(0x00, 2);
-        CALL(resident_8007703C(self), 0x08, 4);
+        CALL(stage_objects::keep_in_view(self), 0x08, 4);
         step = self->phase();
         v0 = 1;
         if (step == sweep_waiting) goto wait;

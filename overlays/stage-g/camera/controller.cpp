@@ -1,6 +1,7 @@
 // Stage G's camera controller: each frame it sets the camera record up, follows the main actor at the follow distance
 // and elevation, applies the fixed set-ups that the room asks for, holds the view for a timed spell, or follows
 // closely while a scene has the object gate.
+#include "game/stage_objects.h"
 #include "overlays/stage-g/camera/stage_camera.h"
 
 namespace stage_g_camera {
@@ -88,7 +89,7 @@ Answer run_camera_controller() {
             record->state() = close_follow;
             RUN(0x80116120, 0x8011616C, place_from_actor(record, actor, 13));
             CALL(approach_height(record, record->reference_height()), 0x801161A0, 3);
-            CALL(resident_8006E3B0(record, actor->position()), 0x801161AC, 2);
+            CALL(apply_camera(record, actor->position()), 0x801161AC, 2);
             goto finish;
         }
         CASE(0x801161B4, 3) {
@@ -135,7 +136,7 @@ Answer run_camera_controller() {
                 view_origin->z() = u16(actor->z()) - (mul(v0, reach) >> 12);
                 record->arrived() |= CameraArrived::horizontally;
                 CALL(approach_height(record, actor->y()), 0x8011635C, 3);
-                CALL(resident_8006E3B0(record, actor->position()), 0x80116368, 2);
+                CALL(apply_camera(record, actor->position()), 0x80116368, 2);
                 goto fixed;
             }
             CASE(0x80116370, 3) {
@@ -203,7 +204,7 @@ Answer run_camera_controller() {
             point->z() = chosen->z();
         hand_point:
             JOIN(0x80116674, 5);
-            CALL(resident_8006CEC4(view_origin, word(point), 0), 0x80116688);
+            CALL(move_view_towards(view_origin, word(point), 0), 0x80116688);
         fixed:
             BLOCK(0x80116688, 3);
             record->arrived() = CameraArrived::fully;
@@ -233,7 +234,7 @@ Answer run_camera_controller() {
         }
         CASE(0x80116710, 5) {
             record->state() += 1;
-            CALL(resident_8006CBA8(actor->position()), 0x80116724, 4);
+            CALL(stage_objects::focus_camera_on(actor->position()), 0x80116724, 4);
             record->distance_term() = close_adjustment;
             record->elevation() = close_elevation;
         }

@@ -1,6 +1,7 @@
 // Start placement in stage G: a record put at a start point of the room, and the two set-ups that put the main actor
 // at its first or second start point and ready the camera for the first frames, at a fixed point of the room or
 // around the actor.
+#include "game/main_actor_moves.h"
 #include "overlays/stage-g/camera/stage_camera.h"
 
 namespace stage_g_camera {
@@ -111,7 +112,7 @@ Answer start_at_first_point() {
         set_view(view);
     fixed_view:
         JOIN(0x80115424, 3);
-        CALL(resident_80054198(actor), 0x80115430, 3);
+        CALL(main_actor_moves::reset_stance(actor), 0x80115430, 3);
         actor->state() = standing_state;
         actor->sub_state() = 0;
         goto hand_over;
@@ -131,7 +132,7 @@ Answer start_at_first_point() {
         CALL(place_beside_main_actor(record, (record->yaw() + half_turn) & angle_mask), 0x801154BC);
     hand_over:
         BLOCK(0x801154BC, 3);
-        CALL(resident_8006E3B0(record, actor->position()), 0x801154C8, 5);
+        CALL(apply_camera(record, actor->position()), 0x801154C8, 5);
         return frame.ret();
     }
 }
@@ -174,7 +175,7 @@ Answer start_at_second_point() {
         goto set_yaw;
     standing:
         BLOCK(0x801155BC, 3);
-        CALL(resident_80054198(actor), 0x801155C8, 6);
+        CALL(main_actor_moves::reset_stance(actor), 0x801155C8, 6);
         actor->state() = standing_state;
         actor->sub_state() = 0;
         yaw = u16(actor->heading()) + half_turn;
@@ -184,7 +185,7 @@ Answer start_at_second_point() {
         record->distance_term() = 0;
         record->elevation() = standard_elevation;
         CALL(place_beside_main_actor(record, (record->yaw() + half_turn) & angle_mask), 0x80115600, 3);
-        CALL(resident_8006E3B0(record, actor->position()), 0x8011560C, 5);
+        CALL(apply_camera(record, actor->position()), 0x8011560C, 5);
         return frame.ret();
     }
 }

@@ -4,6 +4,7 @@
 #include "game/camera.h"
 #include "game/compare_tree.h"
 #include "game/scratchpad.h"
+#include "game/stage_objects.h"
 
 namespace stage_g::five_part_mover {
 namespace {
@@ -66,7 +67,7 @@ Answer run_five_part_mover() {
             do {
                 JOIN(0x8011B680, 2);
                 index = index + 1;
-                CALL(resident_8007AAE8(), 0x8011B688, 18);
+                CALL(allocate_part_record(), 0x8011B688, 18);
                 slot->part(0) = part;
                 part->parent_index() = entry->parent_index();
                 part->offset_x() = entry->offset()->x();
@@ -80,7 +81,7 @@ Answer run_five_part_mover() {
                 }
                 a2 = entry->model();
                 slot = word(slot) + 4;
-                CALL(resident_80051B04(part, model_bank, a2), 0x8011B6D0, 5);
+                CALL(set_part_model(part, model_bank, a2), 0x8011B6D0, 5);
                 entry = word(entry) + PartDescription::size;
             } while (s32(index) < s32(self->part_count()));
         placed:
@@ -140,7 +141,7 @@ Answer run_five_part_mover() {
             SELECT(state)
             WHEN(awaiting_trigger) {
                 BLOCK(0x8011B7E0, 2);
-                CALL(resident_8007778C(self), 0x8011B7E8, 2);
+                CALL(test_visibility(self), 0x8011B7E8, 2);
                 if (v0 == 0) goto tail;
                 BLOCK(0x8011B7F0, 4);
                 if (self->event() == 0) goto tail;
@@ -159,21 +160,21 @@ Answer run_five_part_mover() {
             WHEN(carrying_out) {
                 BLOCK(0x8011B838, 3);
                 self->visible() = 1;
-                CALL(resident_80077EBC(self), 0x8011B844, 2);
+                CALL(stage_objects::show_object(self), 0x8011B844, 2);
                 CALL(carry_out(self), 0x8011B84C, 2);
                 goto tail;
             }
             WHEN(carrying_back) {
                 BLOCK(0x8011B854, 3);
                 self->visible() = 1;
-                CALL(resident_80077EBC(self), 0x8011B860, 2);
+                CALL(stage_objects::show_object(self), 0x8011B860, 2);
                 CALL(carry_back(self), 0x8011B868);
             }
         tail:
             BLOCK(0x8011B868, 4);
             if (self->visible() == 0) goto finish;
             BLOCK(0x8011B878, 2);
-            CALL(resident_800517F8(self), 0x8011B880, 2);
+            CALL(update_actor_matrix(self), 0x8011B880, 2);
             goto finish;
         }
         WHEN(Life::released) {
@@ -211,7 +212,7 @@ Answer arrive_and_settle() {
             if (story_progress != arrival_starts) goto finish;
             BLOCK(0x8011ACB4, 3);
             view->mode() = view_watching;
-            CALL(resident_8006CBA8(self->position()), 0x8011ACC0, 9);
+            CALL(stage_objects::focus_camera_on(self->position()), 0x8011ACC0, 9);
             {
                 const u8 next = self->state() + 1;
                 self->timer() = hold_back_frames;
@@ -232,7 +233,7 @@ Answer arrive_and_settle() {
         WHEN(sliding_in) {
             BLOCK(0x8011AD14, 3);
             self->visible() = one;
-            CALL(resident_80077EBC(self), 0x8011AD20, 4);
+            CALL(stage_objects::show_object(self), 0x8011AD20, 4);
             bounce = self->sub_state();
             if (bounce == 1) goto first_bounce;
             BLOCK(0x8011AD30, 2);
@@ -324,7 +325,7 @@ Answer arrive_and_settle() {
             }
             JOIN(0x8011AECC, 3);
             self->visible() = one;
-            CALL(resident_80077EBC(self), 0x8011AED8);
+            CALL(stage_objects::show_object(self), 0x8011AED8);
         }
     finish:
         BLOCK(0x8011AED8, 6);

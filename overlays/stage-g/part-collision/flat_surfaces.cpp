@@ -1,6 +1,7 @@
 // Stage G's flat carrying parts: a mover inside a part's window is held on the part, carried along it toward minus,
 // and stood on it once it has come down to its surface. The first routine's parts of type 1 also hand a mover that
 // faces along +x at their far end over to its next state.
+#include "game/contact_steps.h"
 #include "overlays/stage-g/part-collision/part_collision.h"
 
 namespace stage_g::part_collision {
@@ -94,7 +95,7 @@ Answer carry_along_x_with_hand_over() {
         BLOCK(0x80110A94, 5);
         surface = u16(object->surface_height());
         mover->y() = u16(part->y()) - surface - u16(mover->top());
-        CALL(resident_80022C78(mover), 0x80110AA8, 4);
+        CALL(report_landing(mover), 0x80110AA8, 4);
         return frame.ret();
     }
 }
@@ -159,7 +160,7 @@ Answer carry_along_x() {
         BLOCK(0x80110C58, 5);
         surface = u16(object->surface_height());
         mover->y() = u16(part->y()) - surface - u16(mover->top());
-        CALL(resident_80022C78(mover), 0x80110C6C, 4);
+        CALL(report_landing(mover), 0x80110C6C, 4);
         return frame.ret();
     }
 }
@@ -217,7 +218,7 @@ Answer carry_along_z() {
         BLOCK(0x80110DF4, 7);
         surface = u16(object->surface_height());
         mover->y() = u16(part->y()) - surface - u16(mover->top());
-        CALL(resident_80022C78(mover), 0x80110E10, 4);
+        CALL(report_landing(mover), 0x80110E10, 4);
         return frame.ret();
     }
 }

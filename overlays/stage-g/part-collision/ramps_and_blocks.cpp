@@ -1,6 +1,7 @@
 // Stage G's ramp parts, which double as side blocks. As a ramp, a part holds a mover in its window on the cross axis,
 // carries it toward minus along the ramp while it climbs, and stands it on the slope once it has come down to it. While
 // the scratch word says so, the part is a block instead, out of which the mover is pushed on the axis of least overlap.
+#include "game/contact_steps.h"
 #include "overlays/stage-g/part-collision/part_collision.h"
 
 namespace stage_g::part_collision {
@@ -121,7 +122,7 @@ Answer ramp_along_x_or_block() {
         top_y = s16(u16(top->y()) - u16(object->surface_height()) - u16(mover->top()));
         if (top_y < surface) goto on_the_slope;
         BLOCK(0x8011110C, 2);
-        CALL(resident_80022C78(mover), 0x80111114, 8);
+        CALL(report_landing(mover), 0x80111114, 8);
         top = object->top_part();
         v0 = u16(top->y()) - u16(object->surface_height()) - u16(mover->top());
         mover->y() = v0;
@@ -132,7 +133,7 @@ Answer ramp_along_x_or_block() {
         v0 = 1;
         if (mover->y() < surface) goto at_0x80111168;
         BLOCK(0x80111148, 2);
-        CALL(resident_80022C78(mover), 0x80111150, 6);
+        CALL(report_landing(mover), 0x80111150, 6);
         mover->y() = u16(part->y()) - (rise - ramp_along_x.base) - u16(mover->top());
         v0 = rise - ramp_along_x.base;
         JOIN(0x80111168, 7);
@@ -254,7 +255,7 @@ Answer ramp_along_z_or_block() {
         v0 = 1;
         if (mover->y() < surface) goto at_0x80111498;
         BLOCK(0x80111478, 2);
-        CALL(resident_80022C78(mover), 0x80111480, 6);
+        CALL(report_landing(mover), 0x80111480, 6);
         mover->y() = u16(part->y()) - (rise - ramp_along_z.base) - u16(mover->top());
         v0 = rise - ramp_along_z.base;
         JOIN(0x80111498, 6);

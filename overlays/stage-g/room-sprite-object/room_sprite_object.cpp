@@ -6,6 +6,7 @@
 #include "game/services.h"
 #include "game/sprite_actor.h"
 #include "game/stage_g_assets.h"
+#include "game/stage_objects.h"
 
 namespace stage_g::room_sprite_object {
 namespace {
@@ -109,12 +110,12 @@ Answer run() {
         BLOCK(0x8011C244, 2);
         CALL(keep_sprite_mode(self, sprite_mode), 0x8011C24C, 3);
         self->visible() = u8(step);
-        CALL(resident_80077EBC(self), 0x8011C258, 2);
+        CALL(stage_objects::show_object(self), 0x8011C258, 2);
         goto leave;
 
     close:
         BLOCK(0x8011C260, 2);
-        CALL(resident_80040B48(closing_event), 0x8011C268, 2);
+        CALL(stage_objects::announce_task(closing_event), 0x8011C268, 2);
         CALL(close_sprite(self), 0x8011C270);
     next_lifecycle:
         BLOCK(0x8011C270, 5);

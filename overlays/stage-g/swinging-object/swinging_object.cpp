@@ -5,6 +5,7 @@
 #include "game/game.h"
 #include "game/progress.h"
 #include "game/stage_f_support.h"
+#include "game/stage_objects.h"
 #include "game/transform.h"
 
 namespace stage_g::swinging_object {
@@ -24,7 +25,7 @@ constexpr s16 swung_out = -279, risen = -1023, drawn_back = -2047;
 constexpr s32 rise_step = s32(0xFFFDA000), draw_back_step = s32(0xFFF60000);
 constexpr u16 descent_step = 16;
 constexpr u8 swing_sound = 0x89, landing_sound = 12, second_landing_sound = 0x8B, third_landing_sound = 0x74;
-constexpr u8 far_view_mode = 8, leaving_event = 0x49;
+constexpr u8 leaving_event = 0x49;
 constexpr u16 dust_size = 0x980;
 constexpr u8 dust_kind = 21;
 
@@ -78,7 +79,7 @@ void set_up_standing() {
 /// Turns the view to the fixed point from the object. Blocks from the return of the first call on.
 Answer aim_view() {
     SECTION(0) {
-        CALL(resident_8006CBA8(self->position()), 0x00, 13);
+        CALL(stage_objects::focus_camera_on(self->position()), 0x00, 13);
         {
             const u16 x = view_point[0], y = view_point[1], z = view_point[2];
             a3 = y;
@@ -86,7 +87,7 @@ Answer aim_view() {
             point[3] = y;
             point[5] = z;
         }
-        return leave_to_callee(resident_8006CEC4(view_origin, point, 0), 0x34);
+        return leave_to_callee(move_view_towards(view_origin, point, 0), 0x34);
     }
 }
 
@@ -129,7 +130,7 @@ Answer swing_and_leave() {
     ROUTINE(0x8011A410, 6) {
         frame.open();
         self = a0;
-        CALL(resident_8007778C(self), 0x8011A428, 2);
+        CALL(test_visibility(self), 0x8011A428, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8011A430, 5);
         if (u32(step = self->state()) >= 7) goto tail;
@@ -146,7 +147,7 @@ Answer swing_and_leave() {
                 goto start_swing;
             }
             BLOCK(0x8011A494, 2);
-            CALL(resident_8006E1C0(far_view_mode), 0x8011A49C, 2);
+            CALL(stage_objects::set_camera_mode(stage_objects::camera_watches), 0x8011A49C, 2);
             RUN(0x8011A4A4, 0x8011A4A4, aim_view());
             BLOCK(0x8011A4D8, 5);
             self->roll_lower() = far_lower;
@@ -190,7 +191,7 @@ Answer swing_and_leave() {
                 self->flags() = 1;
                 self->pitch() = 0;
                 self->roll() = 0;
-                CALL(resident_80042310(), 0x8011A63C, 2);
+                CALL(end_scripted_scene(), 0x8011A63C, 2);
                 self->state() = waiting;
                 goto counted;
             }
@@ -276,7 +277,7 @@ Answer swing_and_leave() {
             if (s32(v0) > 0) goto aim;
             BLOCK(0x8011A870, 3);
             self->main_state() = Life::released;
-            CALL(resident_80040B48(leaving_event), 0x8011A87C);
+            CALL(stage_objects::announce_task(leaving_event), 0x8011A87C);
             goto aim;
         }
         END_JUMP
@@ -291,7 +292,7 @@ Answer swing_and_leave() {
         RUN(0x8011A884, 0x8011A884, aim_view());
     tail:
         BLOCK(0x8011A8B8, 2);
-        CALL(resident_800517F8(self), 0x8011A8C0);
+        CALL(update_actor_matrix(self), 0x8011A8C0);
     finish:
         BLOCK(0x8011A8C0, 5);
         return frame.ret();
@@ -332,14 +333,14 @@ Answer run_swinging_object() {
             if (variant != 0) goto finish;
         swinging_set_up:
             BLOCK(0x8011A960, 4);
-            CALL(resident_80051B70(self, model_bank, swinging_model), 0x8011A970, 2);
+            CALL(attach_model(self, model_bank, swinging_model), 0x8011A970, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x8011A978, 25);
             set_up_swing();
             goto finish;
         standing_set_up:
             BLOCK(0x8011A9DC, 3);
-            CALL(resident_80051B70(self, a1, standing_model), 0x8011A9E8, 2);
+            CALL(attach_model(self, a1, standing_model), 0x8011A9E8, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x8011A9F0, 5);
             set_up_standing();
@@ -383,8 +384,8 @@ Answer run_swinging_object() {
         show:
             JOIN(0x8011AA8C, 3);
             self->visible() = v0;
-            CALL(resident_80077EBC(self), 0x8011AA98, 2);
-            CALL(resident_800517F8(self), 0x8011AAA0, 2);
+            CALL(stage_objects::show_object(self), 0x8011AA98, 2);
+            CALL(update_actor_matrix(self), 0x8011AAA0, 2);
             goto finish;
         }
         WHEN(Life::released) {
@@ -406,7 +407,7 @@ Answer set_up_swinging() {
     ROUTINE(0x8011AB34, 7) {
         frame.open();
         self = a0;
-        CALL(resident_80051B70(self, model_bank, swinging_model), 0x8011AB50, 2);
+        CALL(attach_model(self, model_bank, swinging_model), 0x8011AB50, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x8011AB58, 24);
         set_up_swing();
@@ -424,7 +425,7 @@ Answer set_up_standing_alone() {
     ROUTINE(0x8011ABC8, 7) {
         frame.open();
         self = a0;
-        CALL(resident_80051B70(self, model_bank, standing_model), 0x8011ABE4, 2);
+        CALL(attach_model(self, model_bank, standing_model), 0x8011ABE4, 2);
         {
             const bool refused = v0 != 0;
             v0 = 2;
@@ -448,8 +449,8 @@ Answer show_standing() {
         self = a0;
         v0 = 1;
         self->visible() = 1;
-        CALL(resident_80077EBC(self), 0x8011AC28, 2);
-        CALL(resident_800517F8(self), 0x8011AC30, 4);
+        CALL(stage_objects::show_object(self), 0x8011AC28, 2);
+        CALL(update_actor_matrix(self), 0x8011AC30, 4);
         return frame.ret();
     }
 }

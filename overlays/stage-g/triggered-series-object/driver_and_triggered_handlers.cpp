@@ -310,7 +310,7 @@ Answer run_touched_series() {
         a1 = counting_table;
     hand_first:
         JOIN(0x80120B2C, 2);
-        CALL(resident_80040D68(self, a1), 0x80120B34, 5);
+        CALL(start_actor_script(self, a1), 0x80120B34, 5);
         self->script_status() = ScriptStatus::playing;
         self->sub_state() = u8(step + 1);
         goto show;

@@ -220,7 +220,7 @@ Answer run_fourth_variant() {
             a1 = series_last_table;
         hand_sequence:
             JOIN(0x801210F0, 3);
-            CALL(resident_80040D68(object, a1), 0x801210FC, 3);
+            CALL(start_actor_script(object, a1), 0x801210FC, 3);
             object->script_status() = ScriptStatus::playing;
             goto advance;
         }

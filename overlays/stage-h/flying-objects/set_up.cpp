@@ -33,13 +33,13 @@ Answer set_up_flying_object() {
             self->draw_flags() = 0;
             self->sprite_word() = 0;
             self->resource() = sprite_images;
-            CALL(resident_80077B38(self, sprite_frames, 0), 0x8010D40C, 3);
+            CALL(attach_sprite(self, sprite_frames, 0), 0x8010D40C, 3);
             reach = size_reach, width = size_width;
             goto sizes;
         }
         CASE(0x8010D418, 8) {
             // A model.
-            CALL(resident_80051B70(self, 1, variant_id_table[self->variant()]), 0x8010D438, 3);
+            CALL(attach_model(self, 1, variant_id_table[self->variant()]), 0x8010D438, 3);
             reach = size_reach, width = size_width;
             self->draw_type() = 0;
         }
@@ -72,7 +72,7 @@ Answer set_up_flying_object() {
         self->event() = 0;
         self->speed() = 0;
         self->selector() = 0;
-        CALL(resident_8004766C(self), 0x8010D49C, 2);
+        CALL(follow_path(self), 0x8010D49C, 2);
         CALL(resident_80049760(self), 0x8010D4A4, 5);
         return frame.ret();
     }

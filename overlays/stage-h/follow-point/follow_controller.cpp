@@ -111,7 +111,7 @@ Answer run_follow_controller() {
             aim->x() = target->x();
             aim->z() = aim_z;
             aim->y() = u16(target->follow_height()) - aim_drop;
-            CALL(resident_8006CEC4(a0, aim, 0), 0x8010C008, 2);
+            CALL(move_view_towards(a0, aim, 0), 0x8010C008, 2);
             goto hold;
         }
         WHEN(timed_return) {

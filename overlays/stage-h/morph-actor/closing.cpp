@@ -1,7 +1,9 @@
 // The morph actor's closing sequence after the last capture: effects, a fade of its scale to nothing, the main actor
 // put back at the area's place with the morph actor below it, a slow rise, and the follow-up actor that takes over.
 #include "game/area_places.h"
+#include "game/main_actor_moves.h"
 #include "game/stage_f_support.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-h/morph-actor/morph_actor.h"
 
 namespace stage_h::morph_actor {
@@ -125,7 +127,7 @@ Answer close_down(ClosingPlaces places) {
         self->sub_state() = self->sub_state() + 1;
         s0 = 0x800C0000;
         s1 = area_number.address;
-        CALL(resident_80040C00(places.fade_cue[s32(area_number) - first_tabled_area]), 0x801197FC, 4);
+        CALL(stage_objects::finish_task(places.fade_cue[s32(area_number) - first_tabled_area]), 0x801197FC, 4);
         area = area_number;
         if (area != first_area) goto not_first_area;
         BLOCK(0x8011980C, 3);
@@ -143,7 +145,7 @@ Answer close_down(ClosingPlaces places) {
 
         // ---- 3: wait, then the main actor at the area's place and the morph actor below it ----
         BLOCK(0x80119840, 2);
-        CALL(resident_80042728(), 0x80119848, 2);
+        CALL(stage_objects::test_announcement_over(), 0x80119848, 2);
         if (v0 == 0) goto out;
         BLOCK(0x80119850, 12);
         follow_mode_byte = 0;
@@ -173,8 +175,8 @@ Answer close_down(ClosingPlaces places) {
         main_actor->zone() = place->zone_and_side() & zone_bits;
         main_actor->side() = (place->zone_and_side() >> side_shift) & 1;
         CALL(resident_object_change_state(main_actor, taken_pose, 0), 0x8011991C, 2);
-        CALL(resident_80055D5C(main_actor), 0x80119924, 2);
-        CALL(resident_80055284(main_actor), 0x8011992C, 17);
+        CALL(main_actor_moves::face_along_path(main_actor), 0x80119924, 2);
+        CALL(main_actor_moves::face_side(main_actor), 0x8011992C, 17);
         self->x() = main_actor->x();
         self->y() = main_actor->y() - start_below;
         self->z() = main_actor->z();

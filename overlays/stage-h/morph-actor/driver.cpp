@@ -1,6 +1,7 @@
 // The morph actor's behaviour routine: its set-up and its way up to its hover height, then its active life, which
 // sways and follows the main actor's height while it roams and hands the frame to the facing, capture and closing
 // steps once the actors are close.
+#include "game/stage_objects.h"
 #include "overlays/stage-h/morph-actor/morph_actor.h"
 
 namespace stage_h::morph_actor {
@@ -99,7 +100,7 @@ Answer behave() {
         goto out;
     set_up_frame:
         BLOCK(0x80119D58, 3);
-        CALL(resident_80051B70(self, set_up_kind, set_up_mode), 0x80119D64, 2);
+        CALL(attach_model(self, set_up_kind, set_up_mode), 0x80119D64, 2);
         if (v0 != 0) goto out;
         BLOCK(0x80119D6C, 32);
         set_up_fields();
@@ -116,7 +117,7 @@ Answer behave() {
         self->y() = self->y() - short_of_height;
     placed:
         JOIN(0x80119E50, 3);
-        CALL(resident_8006CBA8(self->position()), 0x80119E5C, 2);
+        CALL(stage_objects::focus_camera_on(self->position()), 0x80119E5C, 2);
         goto out;
 
     rise:
@@ -126,12 +127,12 @@ Answer behave() {
         if (self->base_height() >= s16(offset)) goto still_rising;
         BLOCK(0x80119E84, 4);
         self->y() = self->base_height();
-        CALL(resident_8006E1E4(), 0x80119E94, 4);
+        CALL(stage_objects::release_camera(), 0x80119E94, 4);
         self->sequence_step() = self->sequence_step() + 1;
         goto touch;
     still_rising:
         BLOCK(0x80119EA4, 3);
-        CALL(resident_8006CBA8(self->position()), 0x80119EB0, 2);
+        CALL(stage_objects::focus_camera_on(self->position()), 0x80119EB0, 2);
         goto touch;
 
     settle:
@@ -146,10 +147,10 @@ Answer behave() {
         bob_around_base(self, v0);
     touch:
         JOIN(0x80119F00, 2);
-        CALL(resident_8007778C(self), 0x80119F08, 2);
+        CALL(test_visibility(self), 0x80119F08, 2);
         if (found == 0) goto out;
         BLOCK(0x80119F10, 2);
-        CALL(resident_800517F8(self), 0x80119F18, 2);
+        CALL(update_actor_matrix(self), 0x80119F18, 2);
         goto out;
 
         // ---- main state 1: the active life ----
@@ -245,10 +246,10 @@ Answer behave() {
         BLOCK(0x8011A17C, 4);
         if (self->contact_steps_off() != 0) goto copy;
         BLOCK(0x8011A18C, 2);
-        CALL(resident_8007778C(self), 0x8011A194, 2);
+        CALL(test_visibility(self), 0x8011A194, 2);
         if (found == 0) goto copy;
         BLOCK(0x8011A19C, 2);
-        CALL(resident_80051844(self), 0x8011A1A4);
+        CALL(stage_objects::update_scaled_model(self), 0x8011A1A4);
     copy:
         BLOCK(0x8011A1A4, 10);
         publish_morph_position(self);

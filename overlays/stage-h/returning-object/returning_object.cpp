@@ -6,6 +6,7 @@
 #include "game/scratchpad.h"
 #include "game/services.h"
 #include "game/stage_h_routines.h"
+#include "game/stage_objects.h"
 
 namespace stage_h::returning_object {
 namespace {
@@ -88,7 +89,7 @@ Answer met_something() {
             goto decided;
         }
         BLOCK(0x8010C650, 4);
-        CALL(resident_800495DC(self, 0, 0), 0x8010C660, 1);
+        CALL(touch_test(self, 0, 0), 0x8010C660, 1);
         hit = s32(v0) > 0;
     decided:
         JOIN(0x8010C664, 2);
@@ -366,7 +367,7 @@ Answer drive() {
         CALL(run_state_body(self), 0x8010D7F0, 4);
         if (self->variant() == 0) goto leave;
         BLOCK(0x8010D800, 2);
-        CALL(resident_80051844(self), 0x8010D808, 2);
+        CALL(stage_objects::update_scaled_model(self), 0x8010D808, 2);
         goto leave;
 
     end:

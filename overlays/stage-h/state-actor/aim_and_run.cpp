@@ -2,6 +2,7 @@
 // side's direction, runs along its heading and aimed pitch while it probes for walls and floor, brakes, and then
 // decides what follows. Contact with the main actor while it aims, turns or decides ends the move at once.
 #include "game/stage_h_state_actor.h"
+#include "game/stage_objects.h"
 
 namespace stage_h::state_actor {
 namespace {
@@ -63,17 +64,17 @@ Answer move_along_aim() {
         direction = u32(self->base_direction());
     probe:
         JOIN(0x8010F818, 8);
-        CALL(resident_80045CAC(self, self->reach(), a2, s16(direction)), 0x8010F838, 2);
+        CALL(probe_wall(self, self->reach(), a2, s16(direction)), 0x8010F838, 2);
         if (v0 != 0) goto hit;
         BLOCK(0x8010F840, 6);
-        CALL(resident_80045CAC(self, self->reach(), lower_height, s16(direction)), 0x8010F858, 2);
+        CALL(probe_wall(self, self->reach(), lower_height, s16(direction)), 0x8010F858, 2);
         if (v0 == 0) goto probed;
     hit:
         BLOCK(0x8010F860, 4);
         self->wall_flag() = self->side() + wall_hit;
     probed:
         JOIN(0x8010F870, 2);
-        return leave_to_callee(resident_80041AC0(self), 0x8010F878);
+        return leave_to_callee(stage_objects::update_path_direction(self), 0x8010F878);
     }
 }
 
@@ -97,7 +98,7 @@ Answer probe_floor() {
             const u16 first = u16(self->top());
             a2 = s16(second - first + floor_allowance);
         }
-        CALL(resident_800455C0(self, 0, a2, s16(a3)), 0x8010F8E4, 4);
+        CALL(query_ground_contact(self, 0, a2, s16(a3)), 0x8010F8E4, 4);
         // The flag takes the low byte first, then its lowest bit, and only then the mark of a floor.
         self->floor_flag() = u8(v0);
         if (u8(v0) == 0) return continue_at(after_probe);
@@ -228,7 +229,7 @@ Answer aim_and_run(RunTables tables) {
             ++self->sub_state();
             state_run_active = 1;
             a0 = tables.effects[u32(area_number) - first_table_area];
-            CALL(resident_800310F4(a0, 0), 0x8010F710, 4);
+            CALL(spawn_effect(a0, 0), 0x8010F710, 4);
             CALL(play_sound(run_sound, 0, 0), 0x8010F720, 2);
             goto finish;
         }

@@ -3,6 +3,7 @@
 // point, spawns a stage object once the progress count allows and waits twice. Touched during the last wait it
 // slides back and starts again; touched while it turns, or late in that wait, it takes the contact path.
 #include "game/stage_h_state_actor.h"
+#include "game/stage_objects.h"
 
 namespace stage_h::state_actor {
 namespace {
@@ -70,10 +71,10 @@ inline Answer slide_and_probe(Ptr<StateActor> self, Int theta) {
         direction = direction + half_turn;
     wall_direction_set:
         JOIN(0xA8, 8);
-        CALL(resident_80045CAC(self, self->reach(), half_rise, s16(direction)), 0xC8, 2);
+        CALL(probe_wall(self, self->reach(), half_rise, s16(direction)), 0xC8, 2);
         if (v0 != 0) goto blocked;
         BLOCK(0xD0, 6);
-        CALL(resident_80045CAC(self, self->reach(), s16(-half_top), s16(direction)), 0xE8, 2);
+        CALL(probe_wall(self, self->reach(), s16(-half_top), s16(direction)), 0xE8, 2);
         if (v0 == 0) goto walls_done;
     blocked:
         BLOCK(0xF0, 4);
@@ -96,7 +97,7 @@ inline Answer slide_and_probe(Ptr<StateActor> self, Int theta) {
             const s32 height = u16(self->height());
             a2 = s16(height - u16(self->top()) + floor_probe_depth);
         }
-        CALL(resident_800455C0(self, 0, a2, s16(direction)), 0x168, 4);
+        CALL(query_ground_contact(self, 0, a2, s16(direction)), 0x168, 4);
         self->floor_flag() = v0;
         return done(u8(v0) != 0);
     }

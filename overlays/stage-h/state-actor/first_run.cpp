@@ -181,7 +181,7 @@ Answer play_script(ScriptTables tables) {
             self->sub_state() = 0;
             self->path_index() = 0;
             ++self->running_state();
-            CALL(resident_8006CBD0(camera, tables.shots[0]), 0x80110FE0, 20);
+            CALL(set_camera_key(camera, tables.shots[0]), 0x80110FE0, 20);
             place_on_point(self, tables, 0);
             self->path_index() = 1;
             CALL(stage_objects::set_camera_mode(stage_objects::camera_on_track), 0x80111030);
@@ -222,7 +222,7 @@ Answer run_first_sequence() {
         if (self->path_index() == finished) goto path_step;
         BLOCK(0x80112964, 8);
         index = self->path_index();
-        CALL(resident_8006CBD0(camera, stage_h_tables.shots[index]), 0x80112984, 28);
+        CALL(set_camera_key(camera, stage_h_tables.shots[index]), 0x80112984, 28);
         index = self->path_index();
         place_on_point(self, stage_h_tables, index);
         index = index + 1;

@@ -1,6 +1,7 @@
 // The state actor's pitched dash: it faces the reference position along its base direction or against it, launches
 // itself along a pitch towards it, flies, glides to a stop while it turns towards it, and dashes up to four times.
 #include "game/stage_h_state_actor.h"
+#include "game/stage_objects.h"
 
 namespace stage_h::state_actor {
 namespace {
@@ -64,7 +65,7 @@ Answer choose_side_towards_reference() {
 }
 
 /// Marks the wall flag when a wall stands on the facing side, at either of two heights.
-Answer probe_wall() {
+Answer mark_wall_flag() {
     constexpr Int offset{s0}, half_top{s1}, reach{s2}, facing{s3};
 
     SECTION(0x80111E38) {
@@ -76,10 +77,10 @@ Answer probe_wall() {
         reach = self->reach();
         RUN(0x80111E74, 0x80111E80, face_side(facing, false));
         JOIN(0x80111E90, 8);
-        CALL(resident_80045CAC(self, reach, offset, s16(facing)), 0x80111EB0, 2);
+        CALL(probe_wall(self, reach, offset, s16(facing)), 0x80111EB0, 2);
         if (v0) goto blocked;
         BLOCK(0x80111EB8, 6);
-        CALL(resident_80045CAC(self, reach, s16(-half_top), s16(facing)), 0x80111ED0, 2);
+        CALL(probe_wall(self, reach, s16(-half_top), s16(facing)), 0x80111ED0, 2);
         if (!v0) return done();
     blocked:
         BLOCK(0x80111ED8, 4);
@@ -99,7 +100,7 @@ Answer probe_floor() {
         a2 = u16(self->height());
         a3 = u16(self->top());
         a2 = s16(a2 - a3 + probe_clearance);
-        CALL(resident_800455C0(self, 0, a2, s16(facing)), 0x80111F5C, 4);
+        CALL(query_ground_contact(self, 0, a2, s16(facing)), 0x80111F5C, 4);
         self->floor_flag() = u8(found);
         if (!u8(found)) return done();
         BLOCK(0x80111F6C, 4);
@@ -130,7 +131,7 @@ Answer fly_step() {
         self->fine_y() += rise << 8;
         self->fine_z() += mul(across, self->motion_z());
         if (self->wall_flag()) return done();
-        RUN(0x80111E38, 0x80111ED8, probe_wall());
+        RUN(0x80111E38, 0x80111ED8, mark_wall_flag());
         return done();
     }
 }
@@ -223,7 +224,7 @@ Answer pitched_dash() {
             CALL(change_actor_motion(self, launch_motion, dash_motion_mode), 0x80111CA4, 17);
             RUN(0x80111CE8, 0x80111D68, aim_pitch());
             state_run_active = 1;
-            CALL(resident_800310F4(launch_effect, 0), 0x80111D80, 4);
+            CALL(spawn_effect(launch_effect, 0), 0x80111D80, 4);
             CALL(play_sound(launch_sound, 0, 0), 0x80111D90, 4);
             self->timer() = flight_frames;
             goto next_step;
@@ -231,7 +232,7 @@ Answer pitched_dash() {
         CASE(0x80111DA0, 3) {  // fly
             RUN(0x80111DAC, 0x80111ED8, fly_step());
             JOIN(0x80111EE8, 2);
-            CALL(resident_80041AC0(self), 0x80111EF0, 2);
+            CALL(stage_objects::update_path_direction(self), 0x80111EF0, 2);
             if (s32(v0) < 0) {
                 BLOCK(0x80111EF8, 1);
                 self->timer() = 1;
@@ -272,7 +273,7 @@ Answer pitched_dash() {
             self->heading() = heading;
             RUN(0x80112088, 0x801121B4, fly_step());
             JOIN(0x801121C4, 2);
-            CALL(resident_80041AC0(self), 0x801121CC, 4);
+            CALL(stage_objects::update_path_direction(self), 0x801121CC, 4);
             if (!self->floor_flag()) {
                 RUN(0x801121DC, 0x8011224C, probe_floor());
             }

@@ -1,5 +1,6 @@
 // The swinging object's behaviour routine: it takes its four parts and its start place, then runs its motion, its
 // matrix and its anchor strips on the frames that the object is shown.
+#include "game/stage_objects.h"
 #include "overlays/stage-h/swinging-object/swinging_object.h"
 
 namespace stage_h::swinging_object {
@@ -92,7 +93,7 @@ Answer behaviour() {
     take_part:
         JOIN(0x80116D00, 5);
         index = index + 1;
-        CALL(resident_8007AAE8(), 0x80116D14, 25);
+        CALL(allocate_part_record(), 0x80116D14, 25);
         slot->part() = v0;
         slot->part()->parent_index() = -1;
         slot->part()->offset_x() = layout->x();
@@ -121,11 +122,11 @@ Answer behaviour() {
     run:
         BLOCK(0x80116DF0, 3);
         CALL(before_motion(self), 0x80116DFC, 2);
-        CALL(resident_8007703C(self), 0x80116E04, 4);
+        CALL(stage_objects::keep_in_view(self), 0x80116E04, 4);
         if (self->visible() == 0) goto back;
         BLOCK(0x80116E14, 2);
         CALL(swing_motion(self), 0x80116E1C, 2);
-        CALL(resident_800517F8(self), 0x80116E24, 2);
+        CALL(update_actor_matrix(self), 0x80116E24, 2);
         CALL(draw_anchor_strips(self), 0x80116E2C, 2);
         goto back;
 

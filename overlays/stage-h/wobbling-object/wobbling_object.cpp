@@ -3,6 +3,7 @@
 #include "overlays/stage-h/wobbling-object/wobbling_object.h"
 
 #include "game/compare_tree.h"
+#include "game/stage_objects.h"
 
 namespace stage_h::wobbling_object {
 namespace {
@@ -97,9 +98,9 @@ Answer behave() {
         face:
             BLOCK(0x80117DF8, 6);
             self->heading() = facing_heading();
-            CALL(resident_800517F8(self), 0x80117E10, 4);
+            CALL(update_actor_matrix(self), 0x80117E10, 4);
             self->visible() = 1;
-            CALL(resident_80077EBC(self), 0x80117E20, 2);
+            CALL(stage_objects::show_object(self), 0x80117E20, 2);
             self->event() = 0;
         }
         WHEN(Life::released) {
@@ -142,7 +143,7 @@ Answer set_up_object() {
         self->wobble_level() = 0;
         self->spare_counter() = 0;
         self->main_state() = life + 1;
-        CALL(resident_8007AAE8(), 0x80117B14, 83);
+        CALL(allocate_part_record(), 0x80117B14, 83);
         self->wobbling_part() = v0;
         // The part just made is marked through the allocator's answer; the later stores fetch it from the object.
         made->parent_index() = no_parent;
@@ -187,7 +188,7 @@ Answer set_up_object() {
         }
 
         self->heading() = facing_heading();
-        CALL(resident_800517F8(self), 0x80117C60);
+        CALL(update_actor_matrix(self), 0x80117C60);
     leave:
         BLOCK(0x80117C60, 4);
         return frame.ret();
@@ -202,7 +203,7 @@ Answer face_against_view() {
     ROUTINE(0x80117E40, 7) {
         frame.open();
         record->heading() = facing_heading();
-        CALL(resident_800517F8(record), 0x80117E5C, 4);
+        CALL(update_actor_matrix(record), 0x80117E5C, 4);
         return frame.ret();
     }
 }
