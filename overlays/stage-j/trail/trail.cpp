@@ -1,6 +1,5 @@
 // The trail's behaviour routine, its set-up and its spawner. The emitter drops its first segment in its first
 // running frame and one every five frames after; segments only grow. A frozen frame moves and ages nothing.
-#include "game/stage_objects.h"
 #include "overlays/stage-j/trail/trail.h"
 
 #include "game/progress.h"
@@ -8,6 +7,7 @@
 #include "game/services.h"
 #include "game/stage_h_objects.h"
 #include "game/stage_j_routines.h"
+#include "game/stage_objects.h"
 
 namespace stage_j::trail {
 namespace {
