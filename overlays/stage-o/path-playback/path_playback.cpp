@@ -61,7 +61,7 @@ Answer run_path_playback() {
         BLOCK(0x8011151C, 8);
         index = self->path_index();
         shot_base = shot_table;
-        CALL(resident_8006CBD0(camera, shots[index]), 0x8011153C, 28);
+        CALL(set_camera_key(camera, shots[index]), 0x8011153C, 28);
         index = self->path_index();
         {
             const Ptr<PathPoint> point = points[index];
