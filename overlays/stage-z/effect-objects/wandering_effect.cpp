@@ -63,7 +63,7 @@ Answer wandering_effect() {
         BLOCK(0x801381EC, 3);
         if ((seen & 0xFFFF) == 0) {
             BLOCK(0x801381F8, 2);
-            CALL(resident_80031780(self), 0x80138200, 2);
+            CALL(draw_not_shown(self), 0x80138200, 2);
         }
         goto done;
 
