@@ -38,8 +38,8 @@ inline Call start_walking_out(Ptr<Door> door) { return resident_80073300(door); 
 inline constexpr Routine swing_open = resident_80072E60;
 /// (the same record): begins shutting it again.
 inline constexpr Routine start_shutting = resident_80072EFC;
-/// Nonzero once it has shut.
-inline Call swing_shut(Ptr<Door> door) { return resident_80072F14(door); }
+/// (the same record): nonzero once it has shut.
+inline Call swing_shut(Ptr<Actor> door) { return resident_80072F14(door); }
 /// One frame of the whole way in and out again. Nonzero at its end.
 inline Call run_plain_door(Ptr<Door> door) { return resident_80073328(door); }
 inline Call label_door(Ptr<Door> door, s32 label) { return resident_800735F4(door, label); }

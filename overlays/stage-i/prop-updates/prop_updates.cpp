@@ -2,6 +2,7 @@
 // does: a prop that runs one timed move and waits for its end, one that rises once the event step allows, two that
 // stay on their parent's figure until the event step gives their item, and one that sinks while it keeps a sound
 // going.
+#include "game/door.h"
 #include "game/items.h"
 #include "game/progress.h"
 #include "game/services.h"
@@ -64,7 +65,7 @@ Answer update_timed_mover() {
         self->timer() = timed_countdown;
         self->state() = one;
         self->vertical_acceleration() = timed_speed_change;
-        CALL(resident_80072EFC(self), 0x80112198, 2);
+        CALL(doors::start_shutting(self), 0x80112198, 2);
         one = 1;  // the call took a1: its mark of 1 is set again on the way out
         goto shown;
 
@@ -80,7 +81,7 @@ Answer update_timed_mover() {
 
     wait_for_move:
         BLOCK(0x801121C8, 2);
-        CALL(resident_80072F14(self), 0x801121D0, 2);
+        CALL(doors::swing_shut(self), 0x801121D0, 2);
         one = 1;
         if (v0 == 0) goto shown;
     advance:
@@ -179,7 +180,7 @@ Answer update_riser() {
     show:
         JOIN(0x80112330, 2);
         self->visible() = v0;
-        CALL(resident_80077EBC(self), 0x80112338, 2);
+        CALL(stage_objects::show_object(self), 0x80112338, 2);
         CALL(update_actor_matrix(self), 0x80112340, 4);
         return frame.ret();
     }

@@ -1,6 +1,7 @@
 // The behaviour of stage I's props: the set-up and the update of each type, picked through tables in the overlay's
 // data. Most updates wait for the event step and then move the prop once, or end it.
 #include "game/compare_tree.h"
+#include "game/door.h"
 #include "game/items.h"
 #include "game/progress.h"
 #include "game/resources.h"
@@ -102,7 +103,7 @@ Answer follow_height() {
         self->timer() = follower_hold;
         self->state() = holding;
         self->vertical_acceleration() = follower_acceleration;
-        CALL(resident_80072EFC(self), 0x80111B18, 2);
+        CALL(doors::start_shutting(self), 0x80111B18, 2);
         goto tail;
     hold:
         BLOCK(0x80111B20, 8);
@@ -111,7 +112,7 @@ Answer follow_height() {
         goto advance;
     shut_:
         BLOCK(0x80111B48, 2);
-        CALL(resident_80072F14(self), 0x80111B50, 2);
+        CALL(doors::swing_shut(self), 0x80111B50, 2);
         if (shut == 0) goto tail;
     advance:
         BLOCK(0x80111B58, 3);
@@ -162,7 +163,7 @@ Answer fall_when_due() {
     shown:
         JOIN(0x80111C48, 2);
         self->visible() = 1;
-        CALL(resident_80077EBC(self), 0x80111C50, 2);
+        CALL(stage_objects::show_object(self), 0x80111C50, 2);
         return leave_to_callee(update_actor_matrix(self), 0x80111C58);
     }
 }
@@ -291,7 +292,7 @@ Answer run_prop() {
         END_JUMP
     take_sprite:
         JOIN(0x80111A50, 2);
-        CALL(resident_80077B38(self, a1, a2), 0x80111A58, 6);
+        CALL(attach_sprite(self, a1, a2), 0x80111A58, 6);
         finish_sprite();
         goto done;
 

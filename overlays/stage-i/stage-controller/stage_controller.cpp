@@ -3,6 +3,7 @@
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/resident.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-i/stage-controller/spawn_list.h"
 
 namespace stage_i::stage_controller {
@@ -50,7 +51,7 @@ Answer stage_controller() {
         BLOCK(0x80110D04, 5);
         if (scene_event_task == task_done) goto finish;
         BLOCK(0x80110D18, 2);
-        CALL(resident_80040C00(ambient_event), 0x80110D20, 2);
+        CALL(stage_objects::finish_task(ambient_event), 0x80110D20, 2);
 
     finish:
         BLOCK(0x80110D30, 4);

@@ -109,10 +109,8 @@ Answer steer_and_pace() {
         if ((other << 16) != 0) goto top_speed;
 
         BLOCK(0x8010E88C, 4);
-        a0 = profile_end_notice;
-        a1 = 65;
         self->profile_index() = 0;
-        CALL(resident_8004ED94(a0, a1), 0x8010E89C, 8);
+        CALL(show_notice(profile_end_notice), 0x8010E89C, 8);
         // the timed profile always ends at the first base's speed, whichever base it ran on
         value = first_profiles[self->profile_index()].address;
         self->speed() = value.as<SpeedProfile>()->limit();
@@ -347,7 +345,7 @@ Answer steered_movement() {
 
     advance:
         BLOCK(0x8010EC34, 2);
-        CALL(resident_80076D68(self), 0x8010EC3C, 10);
+        CALL(advance_animation(self), 0x8010EC3C, 10);
         self->speed() = cruise_speed;
         value = u16(self->z()) + advance_step;
         other = u16(self->run_timer() - 1);
@@ -363,7 +361,7 @@ Answer steered_movement() {
 
     steer:
         BLOCK(0x8010EC80, 2);
-        CALL(resident_80076D68(self), 0x8010EC88, 5);
+        CALL(advance_animation(self), 0x8010EC88, 5);
         value = area_spare_word;
         if (value == phase) goto read_controller;  // the controller is read while the word holds 2
         BLOCK(0x8010EC9C, 6);

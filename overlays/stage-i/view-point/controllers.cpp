@@ -2,6 +2,8 @@
 // a fixed place, turns the orbit after the actor, or closes in on it; the spot follower closes in on a spot around the
 // actor whose height rises from a little above the actor's y.
 #include "game/progress.h"
+#include "game/services.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-i/view-point/view_point.h"
 
 namespace stage_i_view_point {
@@ -143,7 +145,7 @@ Answer run_orbit_controller() {
             RUN(0x8010AE24, 0x8010AE70, place_on_orbit(13));
             RUN(0x8010AEA4, 0x8010AF30, settle_height(record, actor, HeightBase::record_base));
             JOIN(0x8010AF54, 4);
-            CALL(resident_8006E3B0(record, actor->position()), 0x8010AF64, 2);
+            CALL(apply_camera(record, actor->position()), 0x8010AF64, 2);
             goto finish;
         not_close:
             BLOCK(0x8010AF6C, 5);
@@ -175,7 +177,7 @@ Answer run_orbit_controller() {
             fixed_place->y() = fixed_y;
             fixed_place->z() = fixed_z;
             view = view_origin;
-            CALL(resident_8006CEC4(view, word(fixed_place), 0), 0x8010B0AC, 2);
+            CALL(move_view_towards(view, word(fixed_place), 0), 0x8010B0AC, 2);
             goto finish;
         }
         CASE(0x8010B0B4, 4) {
@@ -214,7 +216,7 @@ Answer run_orbit_controller() {
         CASE(0x8010B1A4, 5) {
             // Re-arm the close follow, then close in at once.
             record->state() += 1;
-            CALL(resident_8006CBA8(actor->position()), 0x8010B1B8, 4);
+            CALL(stage_objects::focus_camera_on(actor->position()), 0x8010B1B8, 4);
             record->distance_term() = close_adjustment;
             record->elevation() = close_elevation;
         }

@@ -6,6 +6,7 @@
 #include "game/services.h"
 #include "game/stage_h_objects.h"
 #include "game/stage_j_routines.h"
+#include "game/stage_objects.h"
 
 namespace stage_j::circling_object {
 namespace {
@@ -142,7 +143,7 @@ Answer behave() {
         self->y() = s16(u16(self->y()) - descent);
     placed:
         JOIN(0x80117B74, 3);
-        CALL(resident_8006CBA8(self->position()), 0x80117B80, 2);
+        CALL(stage_objects::focus_camera_on(self->position()), 0x80117B80, 2);
         goto out;
 
     descend:
@@ -152,11 +153,11 @@ Answer behave() {
         if (self->rest_height() >= s16(offset)) goto still_descending;
         BLOCK(0x80117BA8, 4);
         self->y() = self->rest_height();
-        CALL(resident_8006E1E4(), 0x80117BB8, 3);
+        CALL(stage_objects::release_camera(), 0x80117BB8, 3);
         self->state_step() = u8(self->state_step() + 1);
     still_descending:
         JOIN(0x80117BC4, 3);
-        CALL(resident_8006CBA8(self->position()), 0x80117BD0, 2);
+        CALL(stage_objects::focus_camera_on(self->position()), 0x80117BD0, 2);
         goto touch;
 
     hold:
@@ -250,7 +251,7 @@ Answer behave() {
         CALL(view_test(self), 0x80117E70, 2);
         if (found == 0) goto publish;
         BLOCK(0x80117E78, 2);
-        CALL(resident_80051844(self), 0x80117E80);
+        CALL(stage_objects::update_scaled_model(self), 0x80117E80);
     publish:
         BLOCK(0x80117E80, 10);
         circler_position->x() = u16(self->x());

@@ -3,6 +3,7 @@
 // bind to.
 #include "game/contact.h"
 #include "game/main_actor.h"
+#include "game/main_actor_contact.h"
 #include "game/object_walk.h"
 #include "game/resident.h"
 #include "game/stage_j_routines.h"
@@ -101,7 +102,7 @@ Answer find_bind_object() {
             BLOCK(0x8010AA04, 4);
             if (object->contact_form() == ListedObject::anchored) goto skipped;
             BLOCK(0x8010AA14, 4);
-            CALL(resident_80024BD8(record, object, object->part(0)), 0x8010AA24, 2);
+            CALL(test_grip_contact(record, object, object->part(0)), 0x8010AA24, 2);
             if (v0 == 0) goto skipped;
             BLOCK(0x8010AA2C, 11);
             object->contact() = one;

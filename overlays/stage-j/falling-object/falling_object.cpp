@@ -178,7 +178,7 @@ Answer place() {
         self->zone() = main_actor->zone();
         CALL(resident_80048894(self), 0x80118938, 7);
         self->stop_height() = ground_height - stop_margin;
-        CALL(resident_800310F4(probe_effect, 0), 0x80118954, 3);
+        CALL(spawn_effect(probe_effect, 0), 0x80118954, 3);
         companion = v0;
         self->companion() = companion;
         if (!companion) goto done;

@@ -185,7 +185,7 @@ Answer launch() {
                 const u16 low = u16(self->top());
                 a2 = s16(high - low + ground_depth);
             }
-            CALL(resident_800455C0(self, 0, a2, s16(a3)), 0x8010F0AC, 4);
+            CALL(query_ground_contact(self, 0, a2, s16(a3)), 0x8010F0AC, 4);
             // The byte takes the low byte of the answer first, then its lowest bit, and only then the mark of ground.
             self->floor_flag() = u8(v0);
             if (u8(v0) == 0) goto await_signal;

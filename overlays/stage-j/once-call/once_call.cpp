@@ -9,7 +9,7 @@ namespace {
 /// The bodies reach them from the upper half of the address, as the game does.
 constexpr Address block = 0x80127974;
 
-constexpr s32 once_only_setting = 0xB00;  // the effect record that resident_800310F4 makes, with a bias of 0
+constexpr s32 once_only_setting = 0xB00;  // the effect record that spawn_effect makes, with a bias of 0
 
 /// Clears the flag and the three bytes after it one byte at a time, and leaves the flag's address in v0.
 Answer arm_once_call() {
@@ -43,7 +43,7 @@ Answer make_once_call() {
 
         BLOCK(0x80113740, 4);
         at<u16>(flags + 4) = 0;
-        CALL(resident_800310F4(once_only_setting, 0), 0x80113750, 2);  // its result is not read
+        CALL(spawn_effect(once_only_setting, 0), 0x80113750, 2);  // its result is not read
         v0 = 1;
         at<u8>(data + 0x7974) = u8(v0);
 

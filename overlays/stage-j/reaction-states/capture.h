@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/compare_tree.h"
+#include "game/main_actor_contact.h"
 #include "overlays/stage-j/reaction-states/reaction_actors.h"
 
 namespace stage_j::state_machine {
@@ -102,7 +103,7 @@ inline Answer capture_reaction() {
             reacting->flags() = captured;
             reacting->zone() = target->zone();
             target->event() = u32(u16(target->facing())) >> 4;
-            CALL(resident_80022D08(target, reacting, 1, 1), 0x8010DE24, 2);
+            CALL(deal_hit(target, reacting, 1), 0x8010DE24, 2);
             if (v0 != 0) goto refused;
             BLOCK(0x8010DE2C, 8);
             target->main_state() = taken_main_state;

@@ -81,7 +81,7 @@ Answer set_up_model_and_companions() {
         self->second_level() = full_level;
         self->first_level() = full_level;
         self->draw_flags() |= 1;
-        CALL(resident_800310F4(attached_effect, attached_bias), 0x8010F344, 2);
+        CALL(spawn_effect(attached_effect, attached_bias), 0x8010F344, 2);
         if (v0 == 0) goto effect_attached;
         BLOCK(0x8010F34C, 1);
         made->parent() = self;

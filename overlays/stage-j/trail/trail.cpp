@@ -7,6 +7,7 @@
 #include "game/services.h"
 #include "game/stage_h_objects.h"
 #include "game/stage_j_routines.h"
+#include "game/stage_objects.h"
 
 namespace stage_j::trail {
 namespace {
@@ -87,7 +88,7 @@ Answer set_up() {
         emitter->main_state() = Life::running;
         emitter->ground_hits() = 0;
         emitter->speed() = emitter_speed;
-        CALL(resident_80041AC0(emitter), 0x8011806C, 8);
+        CALL(stage_objects::update_path_direction(emitter), 0x8011806C, 8);
         emitter->drop_timer() = 1;
         emitter->next_number() = 1;
         emitter->lower_extent() = emitter_lower;
@@ -148,7 +149,7 @@ Answer spawn() {
         scratch_vector->x() = launch_offset_x;
         scratch_vector->y() = launch_offset_y;
         scratch_vector->z() = launch_offset_z;
-        CALL(resident_800844C0(launcher->placing_part()->matrix(), scratch_vector, scratch_rotated_vector), 0x801186AC,
+        CALL(rotate_by_matrix(launcher->placing_part()->matrix(), scratch_vector, scratch_rotated_vector), 0x801186AC,
              22);
         // The base position is read from the launcher's part afresh for each half.
         {
@@ -258,7 +259,7 @@ Answer behave() {
         emitter->fine_x() += mul(emitter->motion_x(), horizontal);
         z_step = mul(emitter->motion_z(), horizontal);
         emitter->fine_z() += z_step;
-        CALL(resident_80041AC0(emitter), 0x801182E4, 4);
+        CALL(stage_objects::update_path_direction(emitter), 0x801182E4, 4);
         if (emitter->sub_state() != Travel::airborne) goto on_ground;
 
         BLOCK(0x801182F4, 8);
@@ -351,7 +352,7 @@ Answer behave() {
     show:
         JOIN(0x801185BC, 5);
         segment->visible() = 1;
-        CALL(resident_80077E7C(segment), 0x801185D0, 2);
+        CALL(submit_actor(segment), 0x801185D0, 2);
         goto leave;
 
     release:

@@ -71,10 +71,10 @@ inline Answer probe_obstacles(Ref<TrailRecord> self, Int height, Int angle) {
     aimed:
         JOIN(0x08, 14);
         angle = s16(angle);
-        CALL(resident_80045CAC(self, obstacle_reach, s16(height), angle), 0x40, 2);
+        CALL(probe_wall(self, obstacle_reach, s16(height), angle), 0x40, 2);
         if (v0 != 0) goto hit;
         BLOCK(0x48, 8);
-        CALL(resident_80045CAC(self, obstacle_reach, s16(-(height + obstacle_drop)), angle), 0x68, 2);
+        CALL(probe_wall(self, obstacle_reach, s16(-(height + obstacle_drop)), angle), 0x68, 2);
         if (v0 == 0) return done();
     hit:
         BLOCK(0x70, 2);
@@ -99,7 +99,7 @@ inline Answer probe_ground(Ref<TrailRecord> self) {
     aimed:
         JOIN(0x04, 12);
         a2 = probe_height(self);
-        return leave_to_callee(resident_800455C0(self, 0, a2, s16(angle)), 0x34);
+        return leave_to_callee(query_ground_contact(self, 0, a2, s16(angle)), 0x34);
     }
 }
 

@@ -2,6 +2,7 @@
 // swings the view's origin around the target record while closing in and lowering the focus, and hands the stage on
 // once both heights have reached their limits.
 #include "game/stage_h_objects.h"
+#include "game/stage_objects.h"
 #include "game/transform.h"
 #include "overlays/stage-k/camera-scripts/camera_scripts.h"
 
@@ -96,7 +97,7 @@ Answer play_orbit() {
             self->cam_step() += 1;
             CALL(set_camera_key(self, camera_key_table[index]), 0x8010A3EC, 4);
             target = current_actor_ptr;
-            CALL(resident_8006CBA8(target->position()), 0x8010A3FC, 15);
+            CALL(stage_objects::focus_camera_on(target->position()), 0x8010A3FC, 15);
             {
                 const u16 origin_z = u16(view_origin->z());
                 dz = s16(origin_z - u16(target->z()));

@@ -3,6 +3,7 @@
 // the hand-back to the flow controller through the mode record.
 #include "game/game.h"
 #include "game/stage_k_routines.h"
+#include "game/stage_objects.h"
 
 namespace stage_k::picture_sequence {
 namespace {
@@ -54,7 +55,7 @@ Answer run_picture_sequence() {
 
     set_up:
         BLOCK(0x801095AC, 4);
-        CALL(resident_8005082C(0, 0, 0), 0x801095BC, 2);
+        CALL(stage_objects::prepare_exit(), 0x801095BC, 2);
         CALL(resident_8001D71C(set_up_code), 0x801095C4, 7);
         camera_cue = 0;
         record->cam_substep() = Substep::first_picture_in;

@@ -45,7 +45,7 @@ constexpr u16 set_up_value = 3;
 
 constexpr Ref<Burst> self{s0};
 constexpr Int index{s1}, base_y{s3}, base_z{s4}, offset_x{s5}, offset_y{s6}, offset_z{s7};
-constexpr Int in_view{fp};  // what resident_8002B278 answered this frame: its low half chooses at a timer pass
+constexpr Int in_view{fp};  // what test_effect_visibility answered this frame: its low half chooses at a timer pass
 constexpr Int lifecycle{v1}, random{v0}, timer{v1}, value{v0};
 
 Ptr<Particle> particle_at() { return self->particles()[s32(index)]; }

@@ -7,7 +7,7 @@
 namespace stage_l::contact_passes {
 namespace {
 
-/// How a touch hurts the main actor: resident_80022D08's fourth argument.
+/// How a touch hurts the main actor: the manner of deal_hit.
 constexpr s32 touch_hit = 1;
 /// What a record that hurts once is left with after its touch: out of the walks, with its turn code set.
 constexpr u8 spent_flags = 2, spent_turn_code = 1;

@@ -6,6 +6,7 @@
 #include "game/area_places.h"
 #include "game/camera.h"
 #include "game/input.h"
+#include "game/main_actor_moves.h"
 #include "game/progress.h"
 #include "game/stage_h_objects.h"
 #include "game/stage_l_routines.h"
@@ -133,8 +134,8 @@ Answer run_follow_point_sequence() {
             CALL(resident_object_change_state(actor, taken_pose, taken_pose_mode), 0x8010B9B0, 5);
             actor->heading() = taken_heading;
             actor->jump_phase() = 0;
-            CALL(resident_80053D90(actor), 0x8010B9C4, 2);
-            CALL(resident_80054198(actor), 0x8010B9CC, 6);
+            CALL(main_actor_moves::end_action(actor), 0x8010B9C4, 2);
+            CALL(main_actor_moves::reset_stance(actor), 0x8010B9CC, 6);
             if (scene_running == 0) goto finish;
             BLOCK(0x8010B9E4, 3);
             actors_frozen = 0;
@@ -206,11 +207,11 @@ Answer run_follow_point_sequence() {
             goto finish;
         }
         CASE(0x8010BB60, 3) {
-            CALL(resident_8006E3B0(self, self->target_point()), 0x8010BB6C, 11);
+            CALL(apply_camera(self, self->target_point()), 0x8010BB6C, 11);
             path_point->x() = path_x;
             path_point->y() = path_y;
             path_point->z() = path_z;
-            CALL(resident_8006CEC4(view_origin, path_point, path_speed), 0x8010BB98, 4);
+            CALL(move_view_towards(view_origin, path_point, path_speed), 0x8010BB98, 4);
             if (self->timer() == 0) goto check_skip;
             BLOCK(0x8010BBA8, 5);
             --self->timer();
@@ -239,7 +240,7 @@ Answer run_follow_point_sequence() {
             self->target_point()->x() = boundary->x();
             self->target_point()->y() = u16(boundary->y()) - target_rise;
             self->target_point()->z() = boundary->z();
-            CALL(resident_8006E3B0(self, self->target_point()), 0x8010BC5C, 7);
+            CALL(apply_camera(self, self->target_point()), 0x8010BC5C, 7);
             if (--self->timer() != 0) goto finish;
             BLOCK(0x8010BC78, 11);
             path_skip_allowed = 1;

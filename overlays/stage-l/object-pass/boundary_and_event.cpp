@@ -2,6 +2,7 @@
 // beyond the boundary record's x limit, and then it takes the actor's pending event. A small gate runs it only while
 // no scene holds the objects still.
 #include "game/main_actor.h"
+#include "game/main_actor_contact.h"
 #include "game/maths.h"
 #include "game/progress.h"
 #include "game/resident.h"
@@ -68,7 +69,7 @@ Answer hold_and_react() {
     note_direction:
         JOIN(0x80109720, 9);
         self->event() = v0;
-        CALL(resident_80022D08(self, 0, 1, 1), 0x80109744);
+        CALL(deal_hit(self, nullptr, 1), 0x80109744);
 
     take_event:
         BLOCK(0x80109744, 5);

@@ -255,7 +255,7 @@ Answer spin_hop() {
                 const u32 low = u16(self->top());
                 a2 = s16(high - low + probe_clearance);
             }
-            CALL(resident_800455C0(self, 0, a2, s16(facing)), 0x8010F7E4, 4);
+            CALL(query_ground_contact(self, 0, a2, s16(facing)), 0x8010F7E4, 4);
             self->floor_flag() = u8(answer);
             if (u8(answer) == in_the_air) goto finish;
             BLOCK(0x8010F7F4, 2);

@@ -6,6 +6,7 @@
 #include "game/scratchpad.h"
 #include "game/services.h"
 #include "game/stage_h_objects.h"
+#include "game/stage_objects.h"
 
 namespace stage_l::orbiter {
 namespace {
@@ -138,7 +139,7 @@ Answer behave() {
         self->y() = s16(u16(self->y()) - wait_offset);
     placed:
         JOIN(0x80116EFC, 3);
-        CALL(resident_8006CBA8(self->position()), 0x80116F08, 2);
+        CALL(stage_objects::focus_camera_on(self->position()), 0x80116F08, 2);
         goto out;
 
     approach:
@@ -148,12 +149,12 @@ Answer behave() {
         if (s16(offset) <= self->base_height()) goto still_approaching;
         BLOCK(0x80116F30, 4);
         self->y() = self->base_height();
-        CALL(resident_8006E1E4(), 0x80116F40, 4);
+        CALL(stage_objects::release_camera(), 0x80116F40, 4);
         self->state_step() = u8(self->state_step() + 1);
         goto touch;
     still_approaching:
         BLOCK(0x80116F50, 3);
-        CALL(resident_8006CBA8(self->position()), 0x80116F5C, 2);
+        CALL(stage_objects::focus_camera_on(self->position()), 0x80116F5C, 2);
         goto touch;
 
     hold:
@@ -243,7 +244,7 @@ Answer behave() {
         CALL(test_visibility(self), 0x801171FC, 2);
         if (found == 0) goto publish;
         BLOCK(0x80117204, 2);
-        CALL(resident_80051844(self), 0x8011720C);
+        CALL(stage_objects::update_scaled_model(self), 0x8011720C);
     publish:
         BLOCK(0x8011720C, 10);
         publish_morph_position(self);

@@ -27,7 +27,6 @@ constexpr u32 field_seed = 0x00FEDCB7;
 constexpr s32 field_floor = 2000;
 constexpr ImageSheet field_image{0x8011B8E8};
 constexpr s32 field_slot = 2046, field_scale_shift = 4;
-constexpr s32 field_size_slope = 6;
 
 constexpr Int point_index{s0}, generator{s2};
 constexpr Cursor<FieldPoint> field_entry{s1};
@@ -79,7 +78,7 @@ Answer draw_point_field() {
 
     project:
         JOIN(0x80111F00, 3);
-        CALL(resident_800329E0(field_size_slope), 0x80111F0C, 3);
+        CALL(effects::begin_world_points(), 0x80111F0C, 3);
         point_index = 0;
         field_entry = point_field[0];
         do {

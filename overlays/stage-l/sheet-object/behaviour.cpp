@@ -5,6 +5,7 @@
 #include "game/services.h"
 #include "game/stage_l_routines.h"
 #include "game/stage_l_sheet_object.h"
+#include "game/stage_objects.h"
 #include "game/vector.h"
 
 namespace stage_l::sheet_object {
@@ -25,7 +26,7 @@ constexpr u8 slide_start_bit = 0x10;
 constexpr s32 second_stretch_allowed = 1, second_stretch_done = 2;
 
 // During the second stretch a sound every 20 ticks, and on every call the sheet's place, raised by 500, handed to
-// resident_8006CBA8.
+// focus_camera_on.
 constexpr u32 sound_period = 20;
 constexpr s32 slide_sound = 139, point_lift = 500;
 
@@ -143,7 +144,7 @@ Answer sheet_behaviour() {
         hand_on_point:
             JOIN(0x80110484, 10);
             set_raised_point();
-            CALL(resident_8006CBA8(raised_point), 0x801104AC);
+            CALL(stage_objects::focus_camera_on(raised_point), 0x801104AC);
         }
         ALSO(0x801104AC);
         END_JUMP

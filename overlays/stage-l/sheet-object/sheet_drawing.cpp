@@ -5,6 +5,7 @@
 #include "game/mode.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
+#include "game/services.h"
 #include "game/stage_l_sheet_object.h"
 
 namespace stage_l::sheet_object {
@@ -148,8 +149,8 @@ Answer draw_sheet_object() {
             v_base = ((tick >> 1) << 4) & 0xC0;
         }
         CALL(resident_80085480(self->angles(), work_matrix), 0x80110D04, 6);
-        CALL(resident_80084110(view_matrix, work_matrix, work_matrix), 0x80110D1C, 3);
-        CALL(resident_80084220(self->place(), work_matrix->translation()), 0x80110D28, 40);
+        CALL(multiply_rotations(view_matrix, work_matrix, work_matrix), 0x80110D1C, 3);
+        CALL(rotate_vector(self->place(), work_matrix->translation()), 0x80110D28, 40);
         add_vector(work_matrix->translation(), view_matrix->translation());
         load_matrix(work_matrix);
         set_far_colour(0, 0, 0);

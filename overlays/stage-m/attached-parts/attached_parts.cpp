@@ -1,6 +1,7 @@
 // An object that rides on the main actor and, while it may, builds four parts one after another, growing the newest;
 // once it may no longer, it takes them apart, newest first, breaking each into pieces and giving it back to the pool.
 #include "game/game.h"
+#include "game/stage_objects.h"
 
 namespace stage_m::attached_parts {
 namespace {
@@ -287,7 +288,7 @@ Answer behave() {
     ride:
         JOIN(0x80114A20, 19);
         follow_leader();
-        CALL(resident_80051844(self), 0x80114A6C, 3);
+        CALL(stage_objects::update_scaled_model(self), 0x80114A6C, 3);
         self->visible() = leader->visible();
         goto finish;
 

@@ -1,6 +1,7 @@
 // An object that turns its speed, and while something touches it the offset that it is given, into a step of a
 // value of its linked record, held within a bound on the side toward which it moved.
 #include "game/game.h"
+#include "game/stage_objects.h"
 
 namespace stage_m::clamped_value_object {
 namespace {
@@ -82,7 +83,7 @@ Answer behave() {
     run:
         BLOCK(0x80114B60, 3);
         self->visible() = one;
-        CALL(resident_80077EBC(self), 0x80114B6C, 6);
+        CALL(stage_objects::show_object(self), 0x80114B6C, 6);
         speed = self->speed();
         if (speed != 0) {
             BLOCK(0x80114B84, 4);

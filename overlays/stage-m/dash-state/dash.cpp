@@ -206,7 +206,7 @@ Answer dash() {
                 a0 = launch_effects[area - first_effect_area];
             }
             state_run_active = 1;
-            CALL(resident_800310F4(a0, 0), 0x8010DB08, 4);
+            CALL(spawn_effect(a0, 0), 0x8010DB08, 4);
             CALL(play_sound(launch_sound, 0, 0), 0x8010DB18, 2);
             goto finish;
         }

@@ -126,7 +126,7 @@ Answer set_up() {
         self->top() = depth_for(size);
         CALL(update_path_direction(self), 0x80117A78, 4);
         self->vertical_speed() = 0;
-        CALL(resident_800310F4(companion_effect, 0), 0x80117A88, 2);
+        CALL(spawn_effect(companion_effect, 0), 0x80117A88, 2);
         if (companion) {
             BLOCK(0x80117A90, 4);
             companion->parent() = self;

@@ -113,7 +113,7 @@ Answer probe_floor() {
         a3 = u16(self->path_heading()) + half_turn;
     probe:
         JOIN(0x80118134, 4);
-        CALL(resident_800455C0(self, 0, 0, s16(a3)), 0x80118144, 4);
+        CALL(query_ground_contact(self, 0, 0, s16(a3)), 0x80118144, 4);
         self->floor_found() = v0;
         if (u8(v0) == 0) goto read_back;
         BLOCK(0x80118154, 5);

@@ -3,6 +3,7 @@
 // pushed out of it; a record of the primary chain hands the pair to the resident strike or rebound.
 #include "game/contact.h"
 #include "game/main_actor.h"
+#include "game/main_actor_contact.h"
 #include "game/maths.h"
 #include "game/resident.h"
 #include "game/services.h"
@@ -78,7 +79,7 @@ Answer meet_pushing_actor() {
         CALL(measure_turn(actor->facing()), 0x8010A460, 9);
         set_turn_code(actor, v0);
         note_contact_direction(actor);
-        CALL(resident_80022D08(actor, entry, 1, 0), 0x8010A484, 5);
+        CALL(deal_hit(actor, entry, 0), 0x8010A484, 5);
         if (entry->flags() != HitEntry::Flags::active) goto finish;
 
         BLOCK(0x8010A498, 6);

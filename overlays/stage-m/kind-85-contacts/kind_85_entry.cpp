@@ -3,6 +3,7 @@
 // launch the actor into a state of its own.
 #include "game/contact.h"
 #include "game/main_actor.h"
+#include "game/main_actor_contact.h"
 #include "game/progress.h"
 #include "game/resident.h"
 #include "game/scratchpad.h"
@@ -161,7 +162,7 @@ Answer bear_up() {
         answer = 1;
         if (guard_item_held != 0) goto launch;
         BLOCK(0x8010AC34, 2);
-        CALL(resident_80022D08(actor, 0, 1, 1), 0x8010AC3C, 1);
+        CALL(deal_hit(actor, nullptr, 1), 0x8010AC3C, 1);
         answer = answer == 0 ? 1 : 0;
     launch:
         BLOCK(0x8010AC40, 12);

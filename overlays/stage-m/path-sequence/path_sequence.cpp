@@ -78,7 +78,7 @@ Answer run_path_sequence() {
         if (self->path_index() == finished) goto path_step;
         BLOCK(0x80110178, 6);
         index = self->path_index();
-        CALL(resident_8006CBD0(camera, shots[index]), 0x80110190, 30);
+        CALL(set_camera_key(camera, shots[index]), 0x80110190, 30);
         index = self->path_index();
         {
             const Ptr<PathPoint> point = path_point_table[index];
@@ -171,7 +171,7 @@ Answer run_path_sequence() {
             target_x = approach_x;
             target_y = approach_y;
             target_z = approach_z;
-            CALL(resident_8006CEC4(self->position(), sp + 16, approach_step), 0x801103F4, 2);
+            CALL(move_view_towards(self->position(), sp + 16, approach_step), 0x801103F4, 2);
             if (v0 == 0) goto approached;
             BLOCK(0x801103FC, 2);
             self->sub_state() = wait_for_path_end;

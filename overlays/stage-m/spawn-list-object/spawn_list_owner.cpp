@@ -3,6 +3,7 @@
 // other modes, which are set elsewhere.
 #include "game/compare_tree.h"
 #include "game/resident.h"
+#include "game/services.h"
 #include "game/stage_m_routines.h"
 
 namespace stage_m::spawn_list_owner {
@@ -35,7 +36,7 @@ Answer run_spawn_list_owner() {
             BLOCK(0x8010C4D4, 6);
             self->mode() = running;
             CALL(spawn_list(self, first_list), 0x8010C4EC, 3);
-            CALL(resident_800310F4(first_effect, first_effect_bias), 0x8010C4F8, 2);
+            CALL(spawn_effect(first_effect, first_effect_bias), 0x8010C4F8, 2);
             CALL(resident_800752B4(first_run_value), 0x8010C500, 2);
             CALL(resident_80075D24(first_run_mask), 0x8010C508, 2);
             goto finish;

@@ -2,6 +2,7 @@
 // the planks of list 1, the entries of list 0 and then list 1, or neither; then the three pair passes always run,
 // and last the main actor's pending request is taken.
 #include "game/main_actor.h"
+#include "game/main_actor_contact.h"
 #include "game/maths.h"
 #include "game/object_walk.h"
 #include "game/progress.h"
@@ -139,7 +140,7 @@ inline Answer take_request(Ptr<MainActor> actor) {
         if (code != hurting_request) return done();
         BLOCK(0x68, 8);
         actor->event() = (s32(actor->heading()) + half_turn) >> 4;
-        return leave_to_callee(resident_80022D08(actor, 0, 1, 1), 0x88);
+        return leave_to_callee(deal_hit(actor, nullptr, 1), 0x88);
     }
 }
 

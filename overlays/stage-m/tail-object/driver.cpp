@@ -1,6 +1,7 @@
 // The tail object's behaviour routine: its set-up at home and its way down into place, then its active life, in
 // which it idles at home, spins its linked part, bobs and follows the main actor's height until it is alerted, and
 // hands the later phases to the routines that it shares with stage H's morph actor.
+#include "game/stage_objects.h"
 #include "overlays/stage-m/tail-object/tail_object.h"
 
 namespace stage_m::tail_object {
@@ -122,7 +123,7 @@ Answer behave() {
         self->y() = self->y() - short_of_home;
     placed:
         JOIN(0x80116688, 2);
-        CALL(resident_8006CBA8(self->position()), 0x80116690, 2);
+        CALL(stage_objects::focus_camera_on(self->position()), 0x80116690, 2);
         goto out;
 
     approach:
@@ -137,7 +138,7 @@ Answer behave() {
         goto touch;
     still_approaching:
         BLOCK(0x801166DC, 2);
-        CALL(resident_8006CBA8(self->position()), 0x801166E4, 2);
+        CALL(stage_objects::focus_camera_on(self->position()), 0x801166E4, 2);
         goto touch;
 
     settle:
@@ -261,7 +262,7 @@ Answer behave() {
         CALL(cone_test(self), 0x80116988, 2);
         if (found == 0) goto publish;
         BLOCK(0x80116990, 2);
-        CALL(resident_80051844(self), 0x80116998);
+        CALL(stage_objects::update_scaled_model(self), 0x80116998);
     publish:
         BLOCK(0x80116998, 10);
         publish_morph_position(self);

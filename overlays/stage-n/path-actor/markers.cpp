@@ -153,7 +153,7 @@ Answer touch_markers_body() {
         BLOCK(0x8010BACC, 4);
         if (marker->touched() != 0) goto next;
         BLOCK(0x8010BADC, 2);
-        CALL(resident_800310F4(touch_effect, 0), 0x8010BAE4, 2);
+        CALL(spawn_effect(touch_effect, 0), 0x8010BAE4, 2);
         if (!touch_record) goto mark;
         BLOCK(0x8010BAEC, 6);
         touch_record->x() = placed->x();

@@ -115,13 +115,13 @@ Answer set_up_body() {
         BLOCK(0x8010BF68, 14);
         path_actor_ptr = self;
         path_phase_word = 0;
-        CALL(resident_800310F4(attachment, attachment_bias), 0x8010BFA0, 2);
+        CALL(spawn_effect(attachment, attachment_bias), 0x8010BFA0, 2);
         if (!effect) goto second_attachment;
         BLOCK(0x8010BFA8, 5);
         attach(effect, PathFlag::positive_lean, first_offset);
     second_attachment:
         JOIN(0x8010BFBC, 3);
-        CALL(resident_800310F4(attachment, attachment_bias), 0x8010BFC8, 2);
+        CALL(spawn_effect(attachment, attachment_bias), 0x8010BFC8, 2);
         if (!effect) goto clear_history;
         BLOCK(0x8010BFD0, 5);
         attach(effect, PathFlag::negative_lean, second_offset);

@@ -2,6 +2,7 @@
 // beside the actor in its own axes and sent off along its element's orientation with a random spread.
 #include "game/maths.h"
 #include "game/resident.h"
+#include "game/services.h"
 #include "game/stage_n_path_actor.h"
 
 namespace stage_n::path_actor {
@@ -55,7 +56,7 @@ Answer throw_aside() {
         s1 = a0 + 0x98;
         v1 = self->path_cursor();
         s3 = v1 + 16;
-        CALL(resident_800310F4(thrown_kind, thrown_bias), 0x8010C6B4, 3);
+        CALL(spawn_effect(thrown_kind, thrown_bias), 0x8010C6B4, 3);
         thrown = answer;
         if (answer == 0) goto leave;
         BLOCK(0x8010C6C0, 4);

@@ -53,9 +53,8 @@ Answer take_hit_on_touch() {
         a0 = subject;
         if (v0 == 0) goto finish;
         BLOCK(0x8010BC24, 8);
-        a1 = other, a2 = 1, a3 = 0;
         note_contact_direction(subject);
-        CALL(resident_80022D08(a0, a1, a2, a3), 0x8010BC44);
+        CALL(deal_hit(a0.as<Actor>(), other, 0), 0x8010BC44);  // the subject, as a0 was left
     finish:
         BLOCK(0x8010BC44, 5);
         return frame.ret();
@@ -116,7 +115,7 @@ Answer mark_on_touch() {
     ROUTINE(0x8010BCFC, 5) {
         frame.open();
         other = a1;
-        CALL(resident_80022F04(a0, a1), 0x8010BD10, 2);
+        CALL(test_actor_contact(a0.as<Actor>(), other), 0x8010BD10, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010BD18, 1);
         other->event() = 1;

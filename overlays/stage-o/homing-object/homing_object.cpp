@@ -4,6 +4,7 @@
 #include "game/compare_tree.h"
 #include "game/input.h"
 #include "game/main_actor.h"
+#include "game/main_actor_contact.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -22,7 +23,7 @@ constexpr u16 starting_speed = 256, speed_step = 224;
 constexpr s16 full_speed = 4096, top_speed = 6144;
 constexpr s16 pitched_back = 2048;
 constexpr s16 reach = 80, width = 160, top = 80, height = 160;
-/// What resident_800310F4 makes for the companion.
+/// What spawn_effect makes for the companion.
 constexpr s32 companion_effect = 3329;
 constexpr u16 hit_beat = 150;
 /// The main actor's speed above which it is halved while the object meets it.
@@ -85,7 +86,7 @@ Answer beat_hit() {
             const u16 heading = u16(player->heading());
             player->event() = u8(heading >> 4);
         }
-        return leave_to_callee(resident_80022D08(main_actor, self, 1, 1), 0x40);
+        return leave_to_callee(deal_hit(main_actor, self, 1), 0x40);
     }
 }
 
@@ -176,7 +177,7 @@ Answer run_homing_object() {
         self->width() = width;
         self->top() = top;
         self->height() = height;
-        CALL(resident_800310F4(companion_effect, 0), 0x80118554, 2);
+        CALL(spawn_effect(companion_effect, 0), 0x80118554, 2);
         self->partner() = Ptr<Actor>(u32(v0));
         if (v0 == 0) goto leave;
         BLOCK(0x8011855C, 2);
@@ -258,7 +259,7 @@ Answer run_homing_object() {
     meet:
         BLOCK(0x801187C8, 4);
         next_life = Life::ending;
-        CALL(resident_8006CEC4(self + 0x2C, player + 0x2C, 0), 0x801187D8, 2);
+        CALL(move_view_towards(self + 0x2C, player + 0x2C, 0), 0x801187D8, 2);
         if (v0 == 0) goto slow_down;
         BLOCK(0x801187E0, 4);
         self->state() = u8(self->state() + 1);

@@ -6,6 +6,7 @@
 #include "game/progress.h"
 #include "game/resident.h"
 #include "game/scratchpad.h"
+#include "game/services.h"
 #include "game/stage_h_objects.h"
 #include "game/transform.h"
 
@@ -162,7 +163,7 @@ Answer run_view_director() {
             aim->z() = aim_z;
             aim->y() = height;
         }
-        CALL(resident_8006CEC4(view_origin, aim, 0), 0x8010D544, 2);
+        CALL(move_view_towards(view_origin, aim, 0), 0x8010D544, 2);
         goto hold_test;
 
     count_down:

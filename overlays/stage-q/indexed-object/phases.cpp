@@ -1,6 +1,7 @@
 // The indexed object's three phase routines: its arrival, its wait for its flag, and the timed event with which the
 // index-0 object ends the stage's scene.
 #include "game/compare_tree.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-q/indexed-object/indexed_object.h"
 
 namespace stage_q::indexed_object {
@@ -196,7 +197,7 @@ enum EventStep : u8 { awaiting_scene, first_countdown, closing_countdown };
 /// Values of event_scene_stage.
 constexpr u8 scene_for_event = 2, scene_over = 3;
 
-constexpr s32 event_camera_mode = 2;
+constexpr stage_objects::CameraMode event_camera_mode{2};
 constexpr s16 first_frames = 8, closing_frames = 60;
 constexpr s16 camera_pitch = 192, camera_heading = 768;
 constexpr s32 burst_effect = 55, burst_bias = -32, burst_speed = 768, burst_style = 8;
@@ -239,7 +240,7 @@ Answer run_timed_event() {
             BLOCK(0x8010BE7C, 4);
             self->event_step() = one;
             self->timer() = first_frames;
-            CALL(resident_8006E1C0(event_camera_mode, one), 0x8010BE8C, 27);
+            CALL(stage_objects::set_camera_mode(event_camera_mode, one), 0x8010BE8C, 27);
             aim_camera(self);
             CALL(play_sound(start_sound, start_pitch, start_volume), 0x8010BEF8, 2);  // a3 still at the camera
             goto leave;

@@ -3,6 +3,7 @@
 // load, runs five sub-phases that make a linked record, start the load and wait for it; then it turns to its heading
 // source and hands itself back to the resident program.
 #include "game/game.h"
+#include "game/main_actor_moves.h"
 #include "game/maths.h"
 
 namespace stage_q::phase_sequence {
@@ -231,7 +232,7 @@ Answer run_sequence() {
                 CALL(resident_80067EF4(self), 0x80109AC4, 2);
                 CALL(resident_8001CF2C(), 0x80109ACC, 2);
                 CALL(advance_animation(self), 0x80109AD4, 3);
-                CALL(resident_800310F4(linked_kind, 0), 0x80109AE0, 3);
+                CALL(spawn_effect(linked_kind, 0), 0x80109AE0, 3);
                 linked = answer;
                 if (linked) {
                     BLOCK(0x80109AEC, 4);
@@ -317,7 +318,7 @@ Answer run_sequence() {
             self->state() = 0;
             self->phase() = 0;
             self->sub_phase() = 0;
-            CALL(resident_80054198(self), 0x80109C8C);
+            CALL(main_actor_moves::reset_stance(self), 0x80109C8C);
         }
         END_JUMP
     finish:

@@ -75,7 +75,7 @@ Answer steer_area_camera() {
         watched->x() = watched_x;
         watched->y() = watched_y;
         watched->z() = watched_z;
-        CALL(resident_8006CEC4(view_origin, watched, glide_speed), 0x80109DD8, 2);
+        CALL(move_view_towards(view_origin, watched, glide_speed), 0x80109DD8, 2);
         if (arrived == 0) goto finish;
         BLOCK(0x80109DE0, 1);
         self->arrived() = CameraArrived::fully;

@@ -4,6 +4,7 @@
 #include "game/camera.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
+#include "game/stage_objects.h"
 #include "game/transform.h"
 
 namespace stage_r::two_step_trigger {
@@ -40,7 +41,7 @@ Answer follow_to_fixed_view() {
         BLOCK(0x8010C270, 2);
         if (step != not_started) goto not_yet;
         BLOCK(0x8010C278, 3);
-        CALL(resident_8006E1C0(self->variant() | area_steers), 0x8010C284, 5);
+        CALL(stage_objects::set_camera_mode(stage_objects::CameraMode(self->variant() | area_steers)), 0x8010C284, 5);
         self->script_step() = self->script_step() + 1;
         goto not_yet;
 
@@ -57,7 +58,7 @@ Answer follow_to_fixed_view() {
         destination->x() = destination_x;
         destination->y() = destination_y;
         destination->z() = destination_z;
-        CALL(resident_8006CEC4(view_origin, destination, approach_rate), 0x8010C2F4, 2);
+        CALL(move_view_towards(view_origin, destination, approach_rate), 0x8010C2F4, 2);
         if (v0 == 0) goto not_yet;
         BLOCK(0x8010C2FC, 3);
         view->arrived() = CameraArrived::fully;

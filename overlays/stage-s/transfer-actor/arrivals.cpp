@@ -1,6 +1,7 @@
 // The arrival of the main actor at the transfer actor that a departure named: place it there, hold, wait for the
 // resident program, wait for the release, and take the pending transfer off the board.
 #include "game/compare_tree.h"
+#include "game/door.h"
 #include "game/stage_s_transfer_actor.h"
 
 namespace stage_s::transfer_actor {
@@ -49,7 +50,7 @@ Answer arrive(Release release) {
             self->timer() = hold_frames;
             self->sequence_step() = holding;
             self->turn_angle() = arrived_mark;
-            CALL(resident_80072EFC(self), 0x8010A3D8, 33);
+            CALL(doors::start_shutting(self), 0x8010A3D8, 33);
             place_main_actor(self);
             goto answer_zero;
         }
@@ -63,7 +64,7 @@ Answer arrive(Release release) {
         }
         WHEN(settling) {
             BLOCK(0x8010A494, 2);
-            CALL(resident_80072F14(self), 0x8010A49C, 2);
+            CALL(doors::swing_shut(self), 0x8010A49C, 2);
             if (result == 0) goto answer_zero;
             BLOCK(0x8010A4A4, 3);
             self->sequence_step() = releasing;

@@ -2,6 +2,7 @@
 // soon as both it and the main actor report contact while the main actor is free. No go-wait, no side and no
 // sequence in place.
 #include "game/compare_tree.h"
+#include "game/door.h"
 #include "game/stage_s_transfer_actor.h"
 
 namespace stage_s::transfer_actor {
@@ -77,7 +78,7 @@ Answer run_short_transfer() {
             }
             WHEN(awaiting_resident) {
                 BLOCK(0x8010AD44, 2);
-                CALL(resident_80072E60(self), 0x8010AD4C, 2);
+                CALL(doors::swing_open(self), 0x8010AD4C, 2);
                 if (result == 0) goto out;
                 BLOCK(0x8010AD54, 5);
                 ++self->sequence_step();

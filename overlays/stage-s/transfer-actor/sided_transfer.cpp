@@ -2,6 +2,7 @@
 // it takes in, or for the main actor standing free in its zone: then, by the side and the main actor's condition, it
 // either hands the main actor on to the actor that it names, or plays it a short sequence where it stands.
 #include "game/compare_tree.h"
+#include "game/door.h"
 #include "game/stage_objects.h"
 #include "game/stage_s_transfer_actor.h"
 
@@ -159,7 +160,7 @@ Answer run_sided_transfer() {
             }
             WHEN(awaiting_resident) {
                 BLOCK(0x8010AA24, 2);
-                CALL(resident_80072E60(self), 0x8010AA2C, 2);
+                CALL(doors::swing_open(self), 0x8010AA2C, 2);
                 if (result == 0) goto out;
                 BLOCK(0x8010AA34, 5);
                 ++self->sequence_step();

@@ -2,6 +2,7 @@
 // and on every active frame the state routine that the link id's handler calls, the notice that a state routine may
 // ask for, and the frame's end.
 #include "game/compare_tree.h"
+#include "game/door.h"
 #include "game/maths.h"
 #include "game/stage_s_transfer_actor.h"
 
@@ -130,7 +131,7 @@ Answer run_transfer_actor() {
         CASE(0x8010B440, 6) {
             self->flags() = ActorFlag::dealt_with;
             self->turn_angle() = quarter_turn;
-            CALL(resident_80072EFC(self), 0x8010B458, 2);
+            CALL(doors::start_shutting(self), 0x8010B458, 2);
             goto out;
         }
         CASE(0x8010B460, 3) {

@@ -3,6 +3,7 @@
 // actor's zone; the arrival; and the departure, which publishes the transfer. The first of them can also hold the
 // main actor in place instead of handing it on, while the main actor lacks its shrunk condition.
 #include "game/compare_tree.h"
+#include "game/door.h"
 #include "game/stage_objects.h"
 #include "game/stage_s_transfer_actor.h"
 
@@ -127,7 +128,7 @@ Answer run_transfer_or_hold() {
         goto out;
     wait_to_depart:
         BLOCK(0x8010AF18, 2);
-        CALL(resident_80072E60(self), 0x8010AF20, 2);  // nonzero: this step is done
+        CALL(doors::swing_open(self), 0x8010AF20, 2);  // nonzero: this step is done
         if (finished == 0) goto out;
         BLOCK(0x8010AF28, 5);
         ++self->sequence_step();
@@ -242,7 +243,7 @@ Answer run_plain_transfer() {
         goto out;
     wait_to_depart:
         BLOCK(0x8010B1C8, 2);
-        CALL(resident_80072E60(self), 0x8010B1D0, 2);  // nonzero: this step is done
+        CALL(doors::swing_open(self), 0x8010B1D0, 2);  // nonzero: this step is done
         if (finished == 0) goto out;
         BLOCK(0x8010B1D8, 5);
         ++self->sequence_step();

@@ -1,6 +1,7 @@
 // The sequenced event actor's behaviour routine: the set-up from its variant's rows, then on every running frame the
 // sequence's step and the companion's time in variant 0, and the view call and the clearing of its contact in all.
 #include "game/compare_tree.h"
+#include "game/door.h"
 #include "overlays/stage-t/event-actor/event_actor.h"
 
 namespace stage_t::event_actor {
@@ -98,7 +99,7 @@ Answer run_event_actor(EventActorStage stage) {
             BLOCK(0x8010AB94, 5);
             self->mode_flag() = 0;
             self->phase_word() = sequence_phase_word;
-            CALL(resident_80072EFC(self), 0x8010ABA8, 2);
+            CALL(doors::start_shutting(self), 0x8010ABA8, 2);
             self->flags() = ActorFlag::dealt_with;
             goto out;
         }

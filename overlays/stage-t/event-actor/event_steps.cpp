@@ -1,6 +1,7 @@
 // The sequenced event actor's sequence, one handler a frame: a delay, a wait on the resident program that asks for
 // the companion, the main actor leaving the actor's zone and coming back to it, which gates the objects, and a last
 // wait on the resident program, after which the area is left.
+#include "game/door.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-t/event-actor/event_actor.h"
 
@@ -46,7 +47,7 @@ Answer step_event_sequence(EventStepStage stage) {
             goto advance;
         }
         CASE(0x8010A8B8, 2) {
-            CALL(resident_80072F14(self), 0x8010A8C0, 2);  // nonzero: this wait is over
+            CALL(doors::swing_shut(self), 0x8010A8C0, 2);  // nonzero: this wait is over
             if (result == 0) goto out;
             BLOCK(0x8010A8C8, 4);
             self->companion_state() = companion_requested;
@@ -79,7 +80,7 @@ Answer step_event_sequence(EventStepStage stage) {
             goto out;
         }
         CASE(0x8010A96C, 2) {
-            CALL(resident_80072E60(self), 0x8010A974, 2);  // nonzero: this wait is over
+            CALL(doors::swing_open(self), 0x8010A974, 2);  // nonzero: this wait is over
             if (result == 0) goto out;
             BLOCK(0x8010A97C, 13);
             ++self->event_step();

@@ -82,7 +82,7 @@ Answer follow_main_actor() {
             aim->y() = spot_y;
         }
         JOIN(0x8010A75C, 5);
-        CALL(resident_8006CEC4(view_origin, aim, follower_ease_rate), 0x8010A770);
+        CALL(move_view_towards(view_origin, aim, follower_ease_rate), 0x8010A770);
 
     finish:
         BLOCK(0x8010A770, 6);

@@ -49,7 +49,7 @@ Answer follow_in_zone() {
         spot->x() = spot_x;
         spot->y() = spot_y;
         spot->z() = spot_z;
-        CALL(resident_8006CEC4(view_origin, spot, follower_ease_rate), 0x8010A32C);
+        CALL(move_view_towards(view_origin, spot, follower_ease_rate), 0x8010A32C);
 
     finish:
         BLOCK(0x8010A32C, 4);

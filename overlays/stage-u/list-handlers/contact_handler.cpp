@@ -8,7 +8,7 @@
 namespace stage_u::list_handlers {
 namespace {
 
-constexpr s32 rebound_manner = 256;  // what resident_8001E860 is given in a3
+constexpr s32 rebound_manner = 256;  // what rebound_from is given as its manner
 
 /// In the event bytes: the first record's after the second was taken out, the second's after any rebound.
 constexpr u8 took_out = 2, rebounded_from = 1;

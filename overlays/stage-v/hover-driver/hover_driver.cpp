@@ -4,6 +4,7 @@
 #include "game/game.h"
 #include "game/maths.h"
 #include "game/stage_h_objects.h"
+#include "game/stage_objects.h"
 
 namespace stage_v::hover_driver {
 namespace {
@@ -151,7 +152,7 @@ Answer behave() {
 
     wait:
         BLOCK(0x80116BF0, 2);
-        CALL(resident_8006CBA8(self->position()), 0x80116BF8, 2);
+        CALL(stage_objects::focus_camera_on(self->position()), 0x80116BF8, 2);
         goto entry_tail;
 
     approach:
@@ -161,13 +162,13 @@ Answer behave() {
         if (self->base_height() >= s16(offset)) goto still_approaching;
         BLOCK(0x80116C2C, 3);
         self->y() = self->base_height();
-        CALL(resident_8006E1E4(), 0x80116C38, 2);  // a0 still holds the actor from the entry
+        CALL(stage_objects::release_camera(), 0x80116C38, 2);  // a0 still holds the actor from the entry
         CALL(resident_8006EA00(), 0x80116C40, 4);
         self->phase() = self->phase() + 1;
         goto entry_tail;
     still_approaching:
         BLOCK(0x80116C50, 2);
-        CALL(resident_8006CBA8(self->position()), 0x80116C58, 2);
+        CALL(stage_objects::focus_camera_on(self->position()), 0x80116C58, 2);
         goto entry_tail;
 
     hover:
@@ -278,7 +279,7 @@ Answer behave() {
         CALL(view_cone_test(self), 0x80116F54, 2);
         if (found == 0) goto copy;
         BLOCK(0x80116F5C, 2);
-        CALL(resident_80051844(self), 0x80116F64);
+        CALL(stage_objects::update_scaled_model(self), 0x80116F64);
     copy:
         BLOCK(0x80116F64, 10);
         publish_morph_position(self);

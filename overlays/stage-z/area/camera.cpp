@@ -299,7 +299,7 @@ Answer steer_camera() {
             RUN(0x80111808, 0x80111A38, follow_far_side());
             if (passed()) {
                 JOIN(0x80111A5C, 2);
-                CALL(resident_8006CEC4(view_origin, pan_goal, pan_speed), 0x80111A64);
+                CALL(move_view_towards(view_origin, pan_goal, pan_speed), 0x80111A64);
             }
         }
         END_JUMP

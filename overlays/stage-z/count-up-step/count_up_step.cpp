@@ -79,7 +79,7 @@ Answer count_up_to_full() {
         }
         JOIN(0x80115AB4, 8);
         self->draw_flags() = self->draw_flags() & ~counting_flag;
-        CALL(resident_800416A8(self, -1, 0), 0x80115AD4, 4);
+        CALL(choose_motion_table(self, -1, 0), 0x80115AD4, 4);
         CALL(set_actor_motion(self, bright_motion, 0), 0x80115AE4, 4);
         ++self->phase();
     nothing:

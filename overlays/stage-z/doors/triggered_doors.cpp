@@ -58,7 +58,7 @@ Answer passing_door() {
             BLOCK(0x80128B24, 4);
             if (player->busy()) goto exit;
             BLOCK(0x80128B34, 2);
-            CALL(resident_80040B48(touch_notice), 0x80128B3C, 7);
+            CALL(stage_objects::announce_task(touch_notice), 0x80128B3C, 7);
             object_gate_byte = door_gate;
             if (player->condition() & passes_high) {
                 BLOCK(0x80128B58, 3);
@@ -83,7 +83,7 @@ Answer passing_door() {
             self->contact() = 1;
             self->state() = self->state() + 1;  // in the call's delay slot
             CALL(play_sound(passing_sound, 0, 0), 0x80128BB4, 3);
-            CALL(resident_8004ED94(entry_notice, 65), 0x80128BC0);
+            CALL(show_notice(entry_notice), 0x80128BC0);
             goto pass_through;
         }
         CASE(0x80128BC0, 2) {
@@ -105,7 +105,7 @@ Answer passing_door() {
             if (step == refusing) {
                 BLOCK(0x80128C20, 4);
                 self->sub_state() = refused;
-                CALL(resident_8004ED94(leave_notice, 65), 0x80128C30, 4);
+                CALL(show_notice(leave_notice), 0x80128C30, 4);
                 CALL(play_refusal_sound(15), 0x80128C40, 3);
                 object_gate_byte = 0;
                 goto hand_back;
@@ -223,7 +223,7 @@ Answer last_stretch_door() {
             if (step == refusing) {
                 BLOCK(0x80128E98, 4);
                 self->sub_state() = refused;
-                CALL(resident_8004ED94(refusal_notice, 65), 0x80128EA8, 4);
+                CALL(show_notice(refusal_notice), 0x80128EA8, 4);
                 CALL(play_refusal_sound(15), 0x80128EB8, 3);
                 object_gate_byte = 0;
                 goto exit;

@@ -1,6 +1,7 @@
 // The floating object of three parts: it travels up and down at a speed set by the level until it is touched, then
 // tells which one it was, runs its touched sequence and steps its third part through three models.
 #include "game/compare_tree.h"
+#include "game/stage_objects.h"
 #include "game/stage_z_routines.h"
 
 namespace stage_z_floating_object {
@@ -280,8 +281,8 @@ Answer behave() {
         }
         BLOCK(0x8012D570, 4);
         object->visible() = 1;
-        CALL(resident_80077EBC(object), 0x8012D580, 2);
-        CALL(resident_80051844(object), 0x8012D588, 2);
+        CALL(stage_objects::show_object(object), 0x8012D580, 2);
+        CALL(stage_objects::update_scaled_model(object), 0x8012D588, 2);
         object->event() = 0;
     finish:
         BLOCK(0x8012D598, 8);

@@ -28,7 +28,7 @@ Answer set_up() {
             self->resource() = resource_ptr_table[sprite_resource];
             CALL(attach_sprite(one.as<Record>(), stage_z_sprite_table, 0), 0x801129AC, 10);
             clear_sprite(self);
-            CALL(resident_8004B354(self, 0), 0x801129D4, 2);
+            CALL(begin_sprite_mode(self, 0), 0x801129D4, 2);
         } else {
             BLOCK(0x80112958, 2);
             if (variant < variant_count) {
@@ -94,7 +94,7 @@ Answer run_sprite() {
         }
         JOIN(0x80112B44, 2);
         CALL(test_visibility(self), 0x80112B4C, 3);
-        CALL(resident_8004B374(self, 0), 0x80112B58, 2);
+        CALL(keep_sprite_mode(self, 0), 0x80112B58, 2);
         return done();
     }
 }
@@ -152,7 +152,7 @@ Answer finish() {
             CALL(items::give_item(sprite_reward), 0x80112C2C, 2);
             CALL(items::show_collection(self), 0x80112C34, 7);
             hit_object_flags |= sprite_finished;
-            CALL(resident_80040B48(sprite_event), 0x80112C50, 2);
+            CALL(stage_objects::announce_task(sprite_event), 0x80112C50, 2);
             goto released;
         }
         WHEN(follower) {
@@ -161,11 +161,11 @@ Answer finish() {
         }
         WHEN(first_waiter) {
             BLOCK(0x80112C68, 2);
-            CALL(resident_80040B48(waiter_event), 0x80112C70, 2);
+            CALL(stage_objects::announce_task(waiter_event), 0x80112C70, 2);
             if (v0 >= 0) {
                 BLOCK(0x80112C78, 6);
                 finished_waiters |= first_waiter_finished;
-                CALL(resident_8004A3D4(self), 0x80112C90);
+                CALL(close_sprite(self), 0x80112C90);
             }
         released:
             BLOCK(0x80112C90, 1);
@@ -175,7 +175,7 @@ Answer finish() {
         WHEN(second_waiter) {
             BLOCK(0x80112C9C, 6);
             finished_waiters |= second_waiter_finished;
-            CALL(resident_8004A3D4(self), 0x80112CB4, 2);
+            CALL(close_sprite(self), 0x80112CB4, 2);
             self->main_state() = kept_variant;  // which is Life::released
         }
         return done();

@@ -19,7 +19,7 @@ Answer set_up_sprite() {
         self->resource() = resource_ptr_table[sprite_resource];
         CALL(attach_sprite(self, stage_z_sprite_table, 0), 0x80112D54, 10);
         clear_sprite(self);
-        CALL(resident_8004B354(self, 0), 0x80112D7C, 4);
+        CALL(begin_sprite_mode(self, 0), 0x80112D7C, 4);
         return frame.ret();
     }
 }
@@ -91,7 +91,7 @@ Answer run_sprite() {
         }
         JOIN(0x80112F0C, 2);
         CALL(test_visibility(self), 0x80112F14, 3);
-        CALL(resident_8004B374(self, 0), 0x80112F20);
+        CALL(keep_sprite_mode(self, 0), 0x80112F20);
     finish:
         BLOCK(0x80112F20, 4);
         return frame.ret();
@@ -108,7 +108,7 @@ Answer finish_sprite() {
         CALL(items::give_item(sprite_reward), 0x80112F4C, 2);
         CALL(items::show_collection(self), 0x80112F54, 7);
         hit_object_flags |= sprite_finished;
-        CALL(resident_80040B48(sprite_event), 0x80112F70, 6);
+        CALL(stage_objects::announce_task(sprite_event), 0x80112F70, 6);
         self->main_state() = Life::released;
         return frame.ret();
     }

@@ -2,6 +2,7 @@
 // the right place and bearing; otherwise it lets them go, newest first, each breaking into fragments.
 #include "game/compare_tree.h"
 #include "game/game.h"
+#include "game/stage_objects.h"
 
 namespace stage_z_growing_follower {
 namespace {
@@ -261,7 +262,7 @@ Answer follow() {
         self->pitch() = leader->pitch();
         self->heading() = leader->heading();
         self->roll() = leader->roll();
-        CALL(resident_80051844(self), 0x8012E8DC, 3);
+        CALL(stage_objects::update_scaled_model(self), 0x8012E8DC, 3);
         self->visible() = leader->visible();
     finish:
         BLOCK(0x8012E8F0, 10);

@@ -232,7 +232,7 @@ Answer set_up(Int one) {
             self->mode() = one;  // done_with_items
         } else {
             BLOCK(0x80115EFC, 3);
-            CALL(resident_800416A8(self, -1, 0), 0x80115F08, 4);
+            CALL(choose_motion_table(self, -1, 0), 0x80115F08, 4);
             CALL(set_actor_motion(self, first_motion, 0), 0x80115F18, 9);
             draw_flags = self->draw_flags();
             self->third_count() = start_count;

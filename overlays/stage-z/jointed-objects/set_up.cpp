@@ -16,7 +16,7 @@ constexpr int part_count = 5, model_word = 28, image_word = 32;
 enum GroundMotion { walking = 0, airborne = 3 };
 constexpr int lift = 16;  // the test starts this far below its y
 
-/// The ground test of resident_80049250 over the record's contact height. Ends in the block that checks the answer.
+/// The ground test of probe_for_ground over the record's contact height. Ends in the block that checks the answer.
 Call probe_under(Ptr<Walker> walker) {
     return probe_for_ground(walker, 0, s16(u16(walker->height()) - u16(walker->top())));
 }

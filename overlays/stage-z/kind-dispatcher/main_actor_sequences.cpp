@@ -35,7 +35,7 @@ Answer lead_through_poses() {
             ++self->state();
             scene_running = 0;
             CALL(resident_80074BF8(scene_music), 0x801319EC, 3);
-            CALL(resident_800310F4(rumble_effect, rumble_strength), 0x801319F8);
+            CALL(spawn_effect(rumble_effect, rumble_strength), 0x801319F8);
         }
         CASE(0x801319F8, 4) {
             if (actor->state() != 0) goto renew_rumble;
@@ -73,7 +73,7 @@ Answer lead_through_poses() {
         JOIN(0x80131AE8, 5);
         if ((run_pass_count & rumble_period_mask) == 0) {
             BLOCK(0x80131AFC, 2);
-            CALL(resident_800310F4(rumble_effect, rumble_strength), 0x80131B04);
+            CALL(spawn_effect(rumble_effect, rumble_strength), 0x80131B04);
         }
         BLOCK(0x80131B04, 5);
         return frame.ret();

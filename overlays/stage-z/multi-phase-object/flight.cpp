@@ -1,5 +1,6 @@
 // The multi-phase object's flight: it shoots off the way that the main actor sent it until it hits something, then
 // either hands over to the closing sequence or rebounds and falls back to the ground.
+#include "game/stage_objects.h"
 #include "game/stage_z_routines.h"
 #include "overlays/stage-z/multi-phase-object/phase_steps.h"
 
@@ -61,13 +62,13 @@ Answer flight_phase() {
             CALL(start_animation(self, walker_motions, flight_animation), 0x80124B1C, 8);
             object_gate_byte = scene_gate;
             camera->mode() = camera_watches_the_flight;
-            CALL(resident_8006CBA8(self->position()), 0x80124B3C, 2);
+            CALL(stage_objects::focus_camera_on(self->position()), 0x80124B3C, 2);
         }
         CASE(0x80124B44, 8) {
             ++self->sub_state();
             scene_running = 1;
             ENTRY(0x80124B5C, 2);
-            CALL(resident_8006CBA8(self->position()), 0x80124B64, 5);
+            CALL(stage_objects::focus_camera_on(self->position()), 0x80124B64, 5);
             self->slope_heading() += spin_step;
             CALL(resident_sin(self->pitch()), 0x80124B78, 10);
             self->fine_y() += mul(answer, self->speed()) << 4;

@@ -47,7 +47,7 @@ Answer fly_step() {
             self->horizontal_speed() = flight_speed;
             if (self->state() == tinted_phase) {
                 BLOCK(0x8011C87C, 4);
-                CALL(resident_80077E20(self, 240, 80, 80), 0x8011C88C);
+                CALL(set_tint(self, 240, 80, 80), 0x8011C88C);
             }
             BLOCK(0x8011C88C, 5);
             ++self->sub_state();
@@ -70,7 +70,7 @@ Answer fly_step() {
             self->fine_y() = self->fine_y() + down;
         }
         CALL(follow_path(self), 0x8011C908, 4);
-        CALL(resident_800495DC(self, hit_reach, hit_reach), 0x8011C918, 2);
+        CALL(touch_test(self, hit_reach, hit_reach), 0x8011C918, 2);
         if (v0 != 0) {
             BLOCK(0x8011C920, 4);
             if (self->visible() != 0) {

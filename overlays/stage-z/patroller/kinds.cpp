@@ -67,7 +67,7 @@ Answer idle() {
         }
         WHEN(turning_round) {
             BLOCK(0x80132D40, 5);
-            CALL(resident_80041438(self, self->turn_goal() << 4, self->turn_step()), 0x80132D54, 2);
+            CALL(turn_actor_toward(self, self->turn_goal() << 4, self->turn_step()), 0x80132D54, 2);
             if (turned) {
                 BLOCK(0x80132D5C, 2);
                 self->state() = choosing;
@@ -136,7 +136,7 @@ Answer shuttle_on_leave() {
         WHEN(staying) {
             BLOCK(0x801331D0, 9);
             CALL(resident_atan2(self->z() - ref_position->z(), ref_position->x() - self->x()), 0x801331F4, 4);
-            CALL(resident_80041438(self, v0 & angle_mask, turn_step), 0x80133204, 6);
+            CALL(turn_actor_toward(self, v0 & angle_mask, turn_step), 0x80133204, 6);
             if (viewer_in_band()) {
                 self->count() = 0;
                 goto finish;

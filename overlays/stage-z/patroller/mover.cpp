@@ -67,7 +67,7 @@ Answer walk_to_target() {
             goto store_step;
         }
         CASE(0x80132F30, 4) {
-            CALL(resident_80041438(self, self->goal_heading(), turn_step), 0x80132F40, 2);
+            CALL(turn_actor_toward(self, self->goal_heading(), turn_step), 0x80132F40, 2);
             if (!reached) goto answer_zero;
             BLOCK(0x80132F48, 4);
             CALL(play_motion(self, walking), 0x80132F58, 3);
@@ -124,7 +124,7 @@ Answer walk_to_target() {
             goto store_step;
         }
         CASE(0x801330CC, 4) {
-            CALL(resident_80041438(self, self->goal_heading(), turn_step), 0x801330DC, 2);
+            CALL(turn_actor_toward(self, self->goal_heading(), turn_step), 0x801330DC, 2);
             if (!reached) goto answer_zero;
             BLOCK(0x801330E4, 4);
             CALL(play_motion(self, facing), 0x801330F4, 2);

@@ -107,7 +107,7 @@ Answer release_effects() {
         if (self->part_count() != 0) {
             do {
                 BLOCK(0x8012EE44, 3);
-                CALL(resident_800310F4(part_effect, 0), 0x8012EE50, 2);
+                CALL(spawn_effect(part_effect, 0), 0x8012EE50, 2);
                 if (effect) {
                     BLOCK(0x8012EE58, 28);
                     effect->variant() = 0;

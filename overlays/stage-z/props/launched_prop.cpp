@@ -1,5 +1,6 @@
 // The props that are thrown up to bounce: their set-up by sub-type, and the two run routines that fly them.
 #include "game/compare_tree.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-z/props/props.h"
 
 namespace stage_z_props {
@@ -118,7 +119,7 @@ Answer fly() {
         BLOCK(0x00, 8);
         self->roll() += flight_roll;
         self->heading() += flight_turn;
-        CALL(resident_80041A1C(self, 1), 0x20, 13);
+        CALL(stage_objects::move_along_path(self, 1), 0x20, 13);
         rise = self->vertical_speed();
         {
             const s32 y = self->fine_y() + (rise << 8);

@@ -34,19 +34,19 @@ Answer shake() {
         BLOCK(0x8012F854, 6);
         if (run_pass_count & self->shake_mask()) goto finish;
         BLOCK(0x8012F86C, 2);
-        CALL(resident_800310F4(first_effect, effect_bias), 0x8012F874, 3);
+        CALL(spawn_effect(first_effect, effect_bias), 0x8012F874, 3);
         if (effect) {
             BLOCK(0x8012F880, 4);
             mark_as_child(effect);
         }
         JOIN(0x8012F890, 2);
-        CALL(resident_800310F4(second_effect, effect_bias), 0x8012F898, 3);
+        CALL(spawn_effect(second_effect, effect_bias), 0x8012F898, 3);
         if (effect) {
             BLOCK(0x8012F8A4, 4);
             mark_as_child(effect);
         }
         JOIN(0x8012F8B4, 2);
-        CALL(resident_800310F4(third_effect, effect_bias), 0x8012F8BC, 3);
+        CALL(spawn_effect(third_effect, effect_bias), 0x8012F8BC, 3);
         if (effect) {
             BLOCK(0x8012F8C8, 4);
             mark_as_child(effect);

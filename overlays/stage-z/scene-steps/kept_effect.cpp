@@ -20,7 +20,7 @@ Answer start_effect() {
     ROUTINE(0x801155A4, 7) {
         frame.open();
         self = a0;
-        CALL(resident_800310F4(scene_effect, 0), 0x801155C0, 2);
+        CALL(spawn_effect(scene_effect, 0), 0x801155C0, 2);
         if (effect != 0) {
             BLOCK(0x801155C8, 29);
             {

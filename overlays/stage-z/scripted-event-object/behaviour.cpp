@@ -216,7 +216,7 @@ Answer behave() {
                 BLOCK(0x80122330, 5);
                 self->sub_state() = one;
                 started_sequence_stage = one;
-                CALL(resident_80042354(1, 3), 0x80122344, 2);
+                CALL(begin_scripted_scene(1, 3), 0x80122344, 2);
             }
             WHEN(playing) {
                 BLOCK(0x80122374, 2);

@@ -1,6 +1,7 @@
 // An object that holds to the main actor's hand through a scene of six steps, which a saved byte follows.
 #include "game/compare_tree.h"
 #include "game/main_actor_moves.h"
+#include "game/stage_objects.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ Answer run_scene() {
             goto hold_to_hand;
         }
         CASE(0x80112600, 2) {
-            CALL(resident_80042728(), 0x80112608, 2);
+            CALL(stage_objects::test_announcement_over(), 0x80112608, 2);
             if (v0 != 0) {
                 BLOCK(0x80112610, 5);
                 ++self->state();

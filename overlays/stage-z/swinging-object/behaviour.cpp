@@ -2,6 +2,7 @@
 // contact, swing, bounce and placement steps each frame, and while it is held one of the restore steps brings it back.
 #include "game/compare_tree.h"
 #include "game/sprite_actor.h"
+#include "game/stage_objects.h"
 #include "game/stage_z_routines.h"
 
 namespace stage_z_swinging_object {
@@ -125,7 +126,7 @@ Answer behave() {
         common:
             JOIN(0x8012D770, 15);
             set_up_common(one);
-            CALL(resident_80048750(self), 0x8012D7AC, 27);
+            CALL(stage_objects::read_ground_angles(self), 0x8012D7AC, 27);
             hang_from_anchor();
             CALL(spawn_swinging_companion(self), 0x8012D818, 2);
         }
