@@ -50,7 +50,7 @@ Answer coast() {
 }
 
 /// Runs the motion worker that the two model switch tasks pick, then holds the speed within that worker's bounds.
-Answer move_along_path() {
+Answer run_motion_worker() {
     SECTION(0x8010E250) {
         JOIN(0x8010E250, 5);
         if (second_model_switch_task != 255) goto early_worker;
@@ -143,7 +143,7 @@ Answer update_one_frame() {
             BLOCK(0x8010E1DC, 2);
             CALL(steer_path_actor(self), 0x8010E1E4, 2);
         }
-        RUN(0x8010E250, 0x8010E2D8, move_along_path());
+        RUN(0x8010E250, 0x8010E2D8, run_motion_worker());
         RUN(0x8010E2E0, 0x8010E370, test_lean_and_lane());
 
         JOIN(0x8010E374, 35);

@@ -36,7 +36,7 @@ constexpr LocalTable<u8> helix_flags{456}, bar_flags{512};
 
 s32 times_radius(s32 factor) { return radius * factor >> 12; }
 
-void set_tint(s32 outer, s32 middle) {
+void fill_tint(s32 outer, s32 middle) {
     tint->first() = outer;
     tint->third() = outer;
     tint->second() = middle;
@@ -156,13 +156,13 @@ Answer draw_column() {
         fade_toward_black();
         if (self->flash_level() > 0) {
             BLOCK(0x80139598, 11);
-            set_tint(self->flash_tint(), self->flash_level());
+            fill_tint(self->flash_tint(), self->flash_level());
             depth_cue_level = self->flash_fade();
             RUN(0x801395C4, 0x801395E4, draw_four_quarters(flash_model));
         }
         BLOCK(0x80139600, 2);
         CALL(resident_rand(), 0x80139608, 13);
-        set_tint(column_tint, self->column_level());
+        fill_tint(column_tint, self->column_level());
         depth_cue_level = self->column_fade() + (random & flicker);
         RUN(0x8013963C, 0x8013965C, draw_four_quarters(column_model));
         RUN(0x80139678, 0x801397B0, draw_helix());
