@@ -38,7 +38,6 @@ Answer take_trigger() {
     }
 }
 
-
 /// (): 1 when the gate is open, which finishes its task. The flags are left in v1 and v0 for the routine after it.
 Answer gate_query() {
     ROUTINE(0x80130CF8, 4) {
