@@ -11,11 +11,14 @@ struct CameraArrived {
 
 /// It follows the main actor in memory, so its fields are also found at main_actor + 0x188 + offset (mode is the
 /// main actor's byte +0x1EC, where scenes also store 7 and 8).
+/// Stage K's camera scripts keep their own machine in five of its words (+0x02, +0x03, +0x52, +0x58, +0x68) while a
+/// script runs; the follow controllers and area routines of the other stages use those words as named first. Each
+/// pair below is one word with a name for each of its users.
 struct Camera : Record {
     FIELD(u8, follow_state, 0x02)         // 0x800E800A  stage F's follow controller: its table index
     FIELD(u8, cam_step, 0x02)             // 0x800E800A  stage K's camera scripts: their step, 0 before one starts
-    FIELD(u8, cam_substep, 0x03)          // 0x800E800B  and the sub-step within a step
     FIELD(u8, area_state, 0x03)           // 0x800E800B  state of the area's camera routine
+    FIELD(u8, cam_substep, 0x03)          // 0x800E800B  stage K's camera scripts: the sub-step within a step
     FIELD(u8, follow_life, 0x04)          // 0x800E800C  stage F's follow behaviour: Life::set_up, then Life::running
     FIELD(s16, elevation, 0x0A)           // 0x800E8012  stage F keeps the view's elevation angle where others aim
     NESTED(Position, target, 0x08)        // 0x800E8010  x 0x800E8012, y 0x800E8016 (word 0x800E8014), z 0x800E801A

@@ -49,6 +49,9 @@ inline constexpr Routine start_leaf_swing = resident_80072FE0;
 inline constexpr Routine swing_leaf = resident_80073194;
 /// (record, leaf part): one frame of the leaf's swing back. Nonzero once it stands where it began.
 inline constexpr Routine swing_leaf_back = resident_8007302C;
+/// (record, leaf part): one frame of the leaf's swing once more, after it has swung back. Nonzero once it has swung
+/// its way again.
+inline constexpr Routine swing_leaf_again = resident_800730C8;
 inline Call play_door_sound() { return play_sound(23, 0, 15); }
 inline Call play_refusal_sound(s32 volume) { return play_sound(25, 0, volume); }
 

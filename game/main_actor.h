@@ -92,6 +92,8 @@ struct MainActor : Actor {
 };
 
 inline constexpr Ptr<MainActor> main_actor{0x800E7E80};
+/// The upper half of its address, which routines ready in a register before they reach its fields.
+inline constexpr Address main_actor_page = 0x800E0000;
 
 /// The main actor's reaction to an event or a hand-over: from `rising` it goes to `from_rise`, which also marks it at
 /// rest in `turn_input` and keeps only the side bit there; from any other state it goes to `plain`.

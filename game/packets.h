@@ -12,6 +12,8 @@ inline constexpr Cell<u32> prim_buffer_ptr{0x800BF544};
 inline constexpr Address prim_buffer_page = 0x800C0000;
 /// This frame's ordering table: 2048 lists of packets, drawn from the last to the first.
 inline constexpr Cell<u32> ot_base_ptr{0x800ED8C8};
+/// The upper half of its address, which a drawer keeps in a register as the load from it rounds it.
+inline constexpr Address ordering_table_page = 0x800F0000;
 
 inline constexpr s32 screen_height = 240;
 

@@ -59,6 +59,8 @@ inline constexpr Address card_slot_info{0x800BED90};
 
 /// The half that the overlays' table set-ups hand to resident_80075448 with each table.
 inline constexpr Cell<s16> setup_arg_half{0x800BED82};
+/// The upper half of its address, from which the set-ups read it.
+inline constexpr Address setup_arg_page = 0x800C0000;
 
 /// An entry of an overlay's range tables: a run of the 32-byte set-up records that the overlay hands to
 /// resident_overlay_setup, its first counted from the table's base record.

@@ -20,7 +20,7 @@ inline constexpr Routine probe_contact{0x80130F50};
 /// probe_contact as stage G holds it.
 inline constexpr Routine stage_g_probe_contact{0x8010A868};
 /// (actor): puts the actor on the ground below it, trying upward from 128 above; nonzero when it found ground.
-inline constexpr Routine settle_on_ground{0x80130BA4};
+inline constexpr Routine search_ground_height{0x80130BA4};
 /// (actor): nonzero when the actor is in view and no object holds the triggers shut; it then animates the actor.
 inline constexpr Routine take_trigger{0x80130CB0};
 /// (): the gate query that reads only the main actor's flags.

@@ -66,7 +66,7 @@ inline constexpr Routine stage_g_step_ahead{0x8010A73C};
 /// (object): Actor::contact, probed afresh below the object when it is 0.
 using stage_f::stage_g_probe_contact;
 /// (object): puts the object on the ground below it, trying upward from 128 above.
-inline constexpr Routine stage_g_settle_on_ground{0x80126C18};
+inline constexpr Routine stage_g_search_ground_height{0x80126C18};
 /// The placed-object class driver: the behaviour routine of the records that the placement list and other spawners
 /// make.
 inline constexpr Routine stage_g_placed_object_behaviour{0x8011D4E8};

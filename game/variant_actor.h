@@ -41,6 +41,7 @@ struct Placement {
 /// The sprite variants use the fields of a sprite actor.
 struct VariantActor : sprite_actor::SpriteActor {
     FIELD(u8, phase, 0x06)  // of the update that the variant runs
+    // +0x40: the frames left of a variant that times its steps, or the count that a parent's event sequence follows.
     FIELD(s16, countdown, 0x40)
     FIELD(s16, event_counter, 0x40)  // of a parent: what an event sequence follows
     FIELD(s16, rise_speed, 0x4A)     // 8.8 per frame

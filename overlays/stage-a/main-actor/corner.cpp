@@ -265,7 +265,7 @@ Answer resume_approach(Pose approach_pose, s32 approach_blend) {
 }
 
 /// The state for rounding a corner on foot takes over; it numbers its sub-states alike.
-Answer land_on_ground() {
+Answer land_on_foot() {
     SECTION(0x80111CB4) {
         BLOCK(0x80111CB4, 6);
         self->pounce() = 0;
@@ -310,7 +310,7 @@ Answer leap() {
         RUN(0x80111C68, 0x80111CA4, fly_on(self, corner_falling_pose, 8, 4));
         s2 = pause_frames;
         if (self->contact()) {
-            RUN(0x80111CB4, 0x80111D9C, land_on_ground());
+            RUN(0x80111CB4, 0x80111D9C, land_on_foot());
             return done(frame_over);
         }
         BLOCK(0x80111DA4, 4);

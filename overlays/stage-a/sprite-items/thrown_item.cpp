@@ -23,7 +23,7 @@ void move_against_path() {
     self->fine_y() += dy;
 }
 
-void move_along_path() {
+void move_with_path() {
     const s32 speed = self->speed();
     const s32 dx = mul(speed, self->motion_x());
     const s32 dy = mul(speed, self->vertical_speed());
@@ -115,4 +115,4 @@ Answer thrown_item(Move move) {
 }  // namespace
 
 BODY(stage_a, func_80116750, thrown_item(move_against_path));
-BODY(stage_b, func_801193D4, thrown_item(move_along_path));
+BODY(stage_b, func_801193D4, thrown_item(move_with_path));

@@ -24,7 +24,7 @@ constexpr Spot landing{13349, -5630, 4147};
 constexpr Ref<Porter> bearer{s1};
 constexpr Ref<Actor> load{s2};  // 0 if there was no room for it; the scene then plays without
 
-void pose_main_actor() {
+void place_main_actor_watching() {
     constexpr u8 in_scene = 4, watching = 24;
     place(main_actor, {13637, porter_ledge_y, 4160});
     main_actor->zone() = 33;
@@ -105,7 +105,7 @@ Answer porter_waits() {
         if (ordered_sequence_stage == PorterScene::due) {
             BLOCK(0x80139EAC, 21);
             scene_running = false;
-            pose_main_actor();
+            place_main_actor_watching();
             CALL(start_actor_script(bearer, lifting_script), 0x80139F00, 6);
             mark_script_playing(bearer);
             enter_talk(bearer, leaving);

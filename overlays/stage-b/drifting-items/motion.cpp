@@ -25,7 +25,7 @@ void sway(s32 amount, s32 rate) {
     self->fine_z() += z_step;
 }
 
-void move_along_path(s32 distance) {
+void shift_along_motion(s32 distance) {
     self->fine_x() += self->motion_x() * distance;
     self->fine_z() += self->motion_z() * distance;
 }
@@ -62,7 +62,7 @@ Answer rise() {
         RUN(0x8013E570, 0x8013E580, float_up());
         BLOCK(0x8013E598, 33);
         sway(sine, slow_sway);
-        move_along_path(lean);
+        shift_along_motion(lean);
         CALL(probe_for_wall(self, self->reach(), 0), 0x8013E61C, 6);
         if (item_bits & all_released) {
             BLOCK(0x8013E634, 2);
@@ -136,10 +136,10 @@ Answer drift() {
             sway(sine, slow_sway);
             if (!self->drifts_back()) {
                 BLOCK(0x8013E860, 10);
-                move_along_path(drift_speed);
+                shift_along_motion(drift_speed);
             } else {
                 BLOCK(0x8013E888, 9);
-                move_along_path(-drift_speed);
+                shift_along_motion(-drift_speed);
             }
             JOIN(0x8013E8AC, 5);
             CALL(probe_for_wall(self, self->reach(), 0), 0x8013E8C0, 4);

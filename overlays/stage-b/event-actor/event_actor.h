@@ -85,7 +85,7 @@ inline Answer fit_extents(Ptr<EventActor> self, u32 last_count) {
 
 /// Presses the actor `sink` units down and lets the ground push it back, taking the path's angles from there.
 /// RUN(first, first + 0x8C, ...); its last block has `last_count` instructions.
-inline Answer settle_on_ground(Ptr<EventActor> self, int sink, u32 last_count) {
+inline Answer press_onto_ground(Ptr<EventActor> self, int sink, u32 last_count) {
     constexpr int touched_floor = 0x01, on_ground = 0x80;  // in the contact byte
     constexpr Int found{v0};
 

@@ -90,7 +90,7 @@ Answer grow() {
             }
         }
         JOIN(0x80133208, 5);
-        RUN(0x8013321C, 0x801332A8, settle_on_ground(self, sink, 4));
+        RUN(0x8013321C, 0x801332A8, press_onto_ground(self, sink, 4));
         JOIN(0x801332B8, 6);
         return frame.ret();
     }
@@ -265,7 +265,7 @@ Answer state() {
         }
         WHEN(handing_off) RUN(0x80133658, 0x8013370C, hand_off());
         JOIN(0x80133714, 5);
-        RUN(0x80133728, 0x801337B4, settle_on_ground(self, sink, 4));
+        RUN(0x80133728, 0x801337B4, press_onto_ground(self, sink, 4));
         JOIN(0x801337C4, 6);
         return frame.ret();
     }

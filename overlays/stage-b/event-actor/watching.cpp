@@ -179,7 +179,7 @@ Answer go_on() {
         BLOCK(0x80132A1C, 9);
         self->turn_target() = no_turn;
         self->reversed() = 1 - self->reversed();
-        RUN(0x80132A40, 0x80132ACC, settle_on_ground(self, sink, 5));
+        RUN(0x80132A40, 0x80132ACC, press_onto_ground(self, sink, 5));
         JOIN(0x80132AE0, 2);
         CALL(align_with_path(self, 1), 0x80132AE8, 4);
         CALL(play_motion(self, standing_motion), 0x80132AF8, 2);

@@ -69,7 +69,6 @@ Answer hang_on(Ref<Hanger> self, Ref<Slab> slab, Routine place) {
     constexpr Ref<Part> anchor{s3};
     constexpr Int buttons{v0}, tilt{v0};
     constexpr int steepest = eighth_turn;
-    constexpr Address input_page = 0x800F0000;
 
     SECTION(0x80116154) {
         anchor = self->anchor();

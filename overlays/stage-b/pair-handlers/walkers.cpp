@@ -109,7 +109,6 @@ Answer turn_or_stand_inside_rim() {
 /// The object puts an end to an actor that it hits, unless the main actor hangs on that one.
 Answer destroy_on_hit() {
     constexpr Ref<Actor> victim{s0};
-    constexpr Address main_actor_page = 0x800E0000;
 
     ROUTINE(0x80111A04, 5) {
         open_mover(victim);

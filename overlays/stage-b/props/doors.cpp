@@ -17,8 +17,6 @@ enum Handshake { no_request = 0, entered = 2, leaving = 3, visitor_expected = 7 
 
 constexpr Int has_swung{v0};
 
-Call swing_shut_again(Ptr<Door> self, Ptr<Part> leaf) { return resident_800730C8(self, leaf); }
-
 // ---- a door that is a prop of its own ----
 
 Answer work_exit_door() {
@@ -161,7 +159,7 @@ Answer work_room_door(Table<u32> state_table) {
             BLOCK(0x8011A114, 1);
         }
         CASE(0x8011A128, 2) {
-            CALL(swing_shut_again(self, leaf), 0x8011A130, 2);
+            CALL(doors::swing_leaf_again(self, leaf), 0x8011A130, 2);
             if (!has_swung) goto finish;
             BLOCK(0x8011A138, 5);
             self->state() = shut;

@@ -19,7 +19,6 @@ constexpr Int first_sprite{s7};
 
 /// The high halves of addresses that the game leaves in v0: of main_actor when the stage is not freed, and of
 /// prim_buffer_ptr after drawing.
-constexpr Address main_actor_page = 0x800E0000;
 
 /// A tile holds its texture's column, its row and its palette, a nibble each. The sprite is linked to the next one.
 void add_sprite(u32 tile, s32 x, s32 y) {

@@ -120,7 +120,7 @@ Answer states() {
             goto epilogue;
         }
         CASE(0x8012C8D8, 2) {
-            CALL(resident_800730C8(self, given), 0x8012C8E0, 2);
+            CALL(doors::swing_leaf_again(self, given), 0x8012C8E0, 2);
             if (v0 == 0) goto epilogue;
             BLOCK(0x8012C8E8, 3);
             self->state() = waiting_state;

@@ -23,7 +23,6 @@ constexpr s32 parent_pose_copied = 2;  // a parent's +0x16 of 2 shows in the rid
 
 constexpr Ref<FourVariantActor> self{s2};
 constexpr Int one{s1}, variant{s0};
-constexpr Address main_actor_page = 0x800E0000;
 
 /// The fields that the sprite variants clear.
 void clear_for_sprite() {

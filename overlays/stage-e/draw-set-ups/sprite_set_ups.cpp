@@ -162,7 +162,7 @@ Answer draw_sequenced_image() {
 }
 
 /// The model of the flash and of the frame walker, placed at the effect and faded by it.
-Answer draw_effect_model() {
+Answer draw_faded_model() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ModelEffect> self{s0};
 
@@ -220,5 +220,5 @@ Answer draw_offset_sparks() {
 BODY(stage_e, func_8012E5F8, stage_e::draw_set_ups::draw_image_here());
 BODY(stage_e, func_8012E974, stage_e::draw_set_ups::draw_scaled_image());
 BODY(stage_e, func_8012E868, stage_e::draw_set_ups::draw_sequenced_image());
-BODY(stage_e, func_8012EC08, stage_e::draw_set_ups::draw_effect_model());
+BODY(stage_e, func_8012EC08, stage_e::draw_set_ups::draw_faded_model());
 BODY(stage_e, func_8012E4B4, stage_e::draw_set_ups::draw_offset_sparks());

@@ -164,7 +164,7 @@ Answer effect_carrier() {
             CALL(submit_actor(self), 0x801238CC);
         }
         BLOCK(0x801238CC, 11);
-        place_effect(self, riding_effect_rise);
+        carry_effect(self, riding_effect_rise);
         goto leave;
 
     test_visibility_only:

@@ -37,7 +37,7 @@ inline bool effect_still_live(Ptr<CarriedEffect> effect) { return effect->main_s
 
 /// The effect follows the carrier, `rise` units higher. A carrier whose effect could not be made has none to place:
 /// the game's code stored through the empty link into the lowest bytes of memory, which this skips.
-inline void place_effect(Ptr<EffectCarrier> self, s32 rise) {
+inline void carry_effect(Ptr<EffectCarrier> self, s32 rise) {
     Ptr<CarriedEffect> effect = self->effect();
     if (!effect) return;
     effect->x() = self->x();

@@ -30,7 +30,7 @@ Answer ride_on_parent() {
             CALL(submit_actor(self), 0x80123B9C);
         }
         BLOCK(0x80123B9C, 15);
-        place_effect(self, riding_effect_rise);
+        carry_effect(self, riding_effect_rise);
         return frame.ret();
     }
 }

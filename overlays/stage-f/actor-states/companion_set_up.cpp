@@ -24,7 +24,7 @@ constexpr int set_up_state_number = 2;
 
 /// The fields that the set-up clears.
 struct CompanionOwner : Actor {
-    FIELD(u16, row_selector, 0x6A)
+    FIELD(u16, ground_attribute, 0x6A)  // as ActorSetActor has it
     FIELD(u16, recovery_timer, 0x172)
 };
 
@@ -39,7 +39,7 @@ Answer set_up_with_companions() {
         self = a0;
         CALL(allocate_companion(), 0x80112444, 9);
         self->visible() = 1;
-        self->row_selector() = 0;
+        self->ground_attribute() = 0;
         section = area_section;
         start_cleared_half = 0;
         if (section != section_with_scene) goto plain;

@@ -44,7 +44,7 @@ Answer opening_mode() {
         self->heading() = 0;
         self->idle_animation() = opening_motion;
         CALL(set_actor_motion(self, opening_motion, 0), 0x801279A4, 2);
-        CALL(settle_on_ground(self), 0x801279AC, 7);
+        CALL(search_ground_height(self), 0x801279AC, 7);
         self->mode_step() = SequenceStep::waiting_for_cue;
         self->mode_state() = scene_cue == 0 ? OpeningState::first_sequence : OpeningState::repeated_sequence;
         goto tail;
@@ -143,7 +143,7 @@ Answer first_scene_mode() {
         self->width() = 2 * scene_radius;
         self->idle_animation() = scene_motion;
         CALL(set_actor_motion(self, scene_motion, 0), 0x80127BAC, 2);
-        CALL(settle_on_ground(self), 0x80127BB4, 4);
+        CALL(search_ground_height(self), 0x80127BB4, 4);
         self->mode_state() = self->mode_state() + 1;
     waiting:
         JOIN(0x80127BC4, 2);

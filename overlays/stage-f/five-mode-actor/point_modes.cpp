@@ -149,7 +149,7 @@ Answer walking_point_mode() {
         self->y() = walking_point_y;
         self->heading() = 0;
         self->z() = walking_point_z;
-        CALL(settle_on_ground(self), 0x80127F84, 4);
+        CALL(search_ground_height(self), 0x80127F84, 4);
         self->mode_step() = 0;
         self->mode_state() = self->mode_state() + 1;
     waiting:
@@ -286,7 +286,7 @@ Answer second_point_mode() {
         self->mode_step() = 0;
         self->heading() = 0;
         self->mode_state() = self->mode_state() + 1;
-        CALL(settle_on_ground(self), 0x80128270);
+        CALL(search_ground_height(self), 0x80128270);
     waiting:
         BLOCK(0x80128270, 4);
         stretch = scripted_stretch;

@@ -38,13 +38,10 @@ Answer take_trigger() {
     }
 }
 
-/// The segment bases that the flag loads leave in a0, which the routines after them don't read.
-constexpr u32 progress_segment = 0x800C0000;
-
 /// (): 1 when the gate is open, which finishes its task. The flags are left in v1 and v0 for the routine after it.
 Answer gate_query() {
     ROUTINE(0x80130CF8, 4) {
-        a0 = progress_segment;
+        a0 = progress_page;  // left by the flag loads; the routines after them don't read it
         v1 = u16(main_actor->status());
         v0 = freed_areas;
         return fall_through(flags_test);
@@ -93,7 +90,7 @@ Answer main_actor_gate_query() {
 Answer begin_gated_scene() {
     ROUTINE(0x80130D80, 5) {
         a1 = a0;
-        a0 = progress_segment;
+        a0 = progress_page;  // left by the flag loads; the routines after them don't read it
         v1 = u16(main_actor->status());
         v0 = freed_areas;
         return fall_through(flags_choice);

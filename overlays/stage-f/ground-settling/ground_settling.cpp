@@ -43,7 +43,7 @@ Answer probe_contact(Routine ground_query) {
 
 /// (actor): 1 once a probe from 128 above the actor, then 32 lower each time, has found ground; 0 with y as it was
 /// after 200 probes. The actor is left with Actor::contact clear either way.
-Answer settle_on_ground(Routine probe) {
+Answer search_ground_height(Routine probe) {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Actor> self{s0};
     constexpr Int tries{s1}, start_y{s2};
@@ -85,5 +85,5 @@ Answer settle_on_ground(Routine probe) {
 
 BODY(stage_f, func_80130F50, stage_f::ground_settling::probe_contact(stage_f_ground_query));
 BODY(stage_g, func_8010A868, stage_f::ground_settling::probe_contact(stage_g_ground_query));
-BODY(stage_f, func_80130BA4, stage_f::ground_settling::settle_on_ground(stage_f::probe_contact));
-BODY(stage_g, func_80126C18, stage_f::ground_settling::settle_on_ground(stage_f::stage_g_probe_contact));
+BODY(stage_f, func_80130BA4, stage_f::ground_settling::search_ground_height(stage_f::probe_contact));
+BODY(stage_g, func_80126C18, stage_f::ground_settling::search_ground_height(stage_f::stage_g_probe_contact));

@@ -81,7 +81,7 @@ Answer first_routine() {
         BLOCK(0x80128608, 7);
         self->flags() = standing;
         self->heading() = first_heading;
-        CALL(settle_on_ground(self), 0x80128624, 4);
+        CALL(search_ground_height(self), 0x80128624, 4);
         self->reaction_step() = 0;
         self->phase() = Phase::waiting;
     waiting:
@@ -174,7 +174,7 @@ Answer second_routine() {
         self->y() = second_y;
         self->z() = second_z;
         self->heading() = second_heading;
-        CALL(settle_on_ground(self), 0x80128818, 4);
+        CALL(search_ground_height(self), 0x80128818, 4);
         self->reaction_step() = 0;
         self->phase() = Phase::waiting;
     waiting:

@@ -52,7 +52,7 @@ Answer first_routine() {
             self->heading() = first_heading;
             self->idle_animation() = idle_motion;
             CALL(set_actor_motion(self, idle_motion, 0), 0x801237E4, 2);
-            CALL(settle_on_ground(self), 0x801237EC, 4);
+            CALL(search_ground_height(self), 0x801237EC, 4);
             self->phase() = self->phase() + 1;
             goto waiting;
         }
@@ -164,7 +164,7 @@ Answer third_routine() {
             self->y() = third_y;
             self->z() = third_z;
             self->heading() = third_heading;
-            CALL(settle_on_ground(self), 0x80124FDC, 4);
+            CALL(search_ground_height(self), 0x80124FDC, 4);
             self->phase_step() = 0;
             self->phase() = self->phase() + 1;
             goto waiting;

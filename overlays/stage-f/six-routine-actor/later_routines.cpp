@@ -273,7 +273,7 @@ Answer last_routine() {
             self->y() = last_y;
             self->heading() = last_heading;
             self->z() = last_z;
-            CALL(settle_on_ground(self), 0x801256CC, 4);
+            CALL(search_ground_height(self), 0x801256CC, 4);
             self->phase_step() = 0;
             self->phase() = self->phase() + 1;
             goto standing;

@@ -182,7 +182,7 @@ Answer second_routine() {
             self->child() = v0;
         settle:
             JOIN(0x80123A18, 2);
-            CALL(settle_on_ground(self), 0x80123A20, 2);
+            CALL(search_ground_height(self), 0x80123A20, 2);
             self->phase_step() = 0;
             self->phase() = Phase::waiting;
             goto waiting;

@@ -24,14 +24,13 @@ struct StartPoint : Record {
     FIELD(u16, heading, 6)
 };
 
-/// One list of start points per room number; the row is a base row plus bits 4-7 of the actor's row selector.
+/// One list of start points per room number; the row is a base row plus bits 4-7 of the actor's surface flags.
 constexpr Table<u32> start_point_table{0x80131D88};
 
 /// The fields that these routines give the actor beyond the main actor's own.
 struct StartingActor : MainActor {
-    FIELD(u16, row_selector, 0x6A)  // bits 4-7 pick the start row; bits 5-7 a follow spot
-    FIELD(u8, row_selector_low, 0x6A)
-    FIELD(u16, start_heading, 0x7A)
+    FIELD(u8, surface_flags_low, 0x6A)  // of MainActor::surface_flags: bits 4-7 pick the start row, 5-7 a follow spot
+    FIELD(u16, start_heading, 0x7A)     // where other actors keep Actor::script_choice
 };
 constexpr Ptr<StartingActor> starting_actor{main_actor.address};
 
@@ -51,7 +50,7 @@ constexpr Routine place_beside_main_actor{0x80113394};
 /// The start point of the actor's row in its room's list.
 inline Ptr<StartPoint> start_point(Ref<StartingActor> actor, s32 base_row) {
     const u32 list = start_point_table[room_number];
-    return Ptr<StartPoint>{list + u32(base_row) * StartPoint::size + ((actor->row_selector() & 0xF0) >> 1)};
+    return Ptr<StartPoint>{list + u32(base_row) * StartPoint::size + ((actor->surface_flags() & 0xF0) >> 1)};
 }
 
 inline void set_follow_point(Ptr<FollowSpot> spot) {
@@ -133,7 +132,7 @@ Answer set_up_at_first_row() {
         goto sequence;
     selector_spot:
         BLOCK(0x801125C8, 32);
-        set_follow_point(selector_spots[actor->row_selector_low() >> 5]);
+        set_follow_point(selector_spots[actor->surface_flags_low() >> 5]);
         CALL(main_actor_moves::reset_stance(actor), 0x80112648, 6);
         actor->state() = stand_state;
         actor->sub_state() = 0;
@@ -145,7 +144,7 @@ Answer set_up_at_first_row() {
         actor->step() = 0;
         actor->contact() = 0;
         ground_level = 0;
-        actor->row_selector() = 0;
+        actor->surface_flags() = 0;
         a0 = u16(actor->heading());
         set_follow_point(selector_spots[fallback_pair]);
         actor->start_heading() = a0;
@@ -208,7 +207,7 @@ Answer set_up_behind() {
         actor->state() = sequence_state;
         actor->sub_state() = second_row_sequence_step;
         actor->step() = 0;
-        actor->row_selector() = 0;
+        actor->surface_flags() = 0;
         actor->contact() = 0;
         ground_level = 0;
         actor->start_heading() = a0;

@@ -11,7 +11,7 @@ constexpr u16 step_frames = 9, long_step_frames = 11;
 constexpr u8 first_kind = 4, last_kind = 16, slow_carried_kind = 0x10;
 
 /// The spot of an effect at the actor's feet: the whole units only, the fractions being what the stack holds.
-void place_effect(Ptr<Position> spot, Ptr<ActorSetActor> self) {
+void place_at_feet(Ptr<Position> spot, Ptr<ActorSetActor> self) {
     spot->x() = self->x();
     spot->y() = self->y() + self->window_top();
     spot->z() = self->z();
@@ -31,7 +31,7 @@ Answer time_step_effects(Address actions) {
         BLOCK(0x8010D6CC, 3);
         if (self->contact() != Footing::carried_with_effect) goto by_kind;
         BLOCK(0x8010D6D8, 15);
-        place_effect(carried_spot, self);
+        place_at_feet(carried_spot, self);
         CALL(spawn_effect_at(carried_effect, word(carried_spot), carried_bias), 0x8010D714, 4);
         CALL(play_sound(carried_sound, 0, 0), 0x8010D724, 7);
         self->effect_timer() = self->pose() == slow_carried_kind ? long_step_frames : step_frames;
@@ -55,7 +55,7 @@ Answer time_step_effects(Address actions) {
         CASE(0x8010D7C8, 4) {
             CALL(play_sound(second_sound, 0, 0), 0x8010D7D8, 15);
             self->effect_timer() = long_step_frames;
-            place_effect(third_action_spot, self);
+            place_at_feet(third_action_spot, self);
             CALL(spawn_effect_at(third_action_effect, word(third_action_spot), third_action_bias), 0x8010D814, 7);
             if (v0 != 0) actor_presets::mark_as_child(Ptr<Actor>{word(v0)});
         }

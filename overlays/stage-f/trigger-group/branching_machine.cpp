@@ -18,7 +18,6 @@ constexpr int trigger_announcement = 86;
 constexpr int refusal_notice = 81;
 constexpr int taken_sound = 141, taken_notice = 79;
 /// The upper half of main_actor's address, which the entry leaves in v0 while the area is grey.
-constexpr u32 main_actor_page = 0x800E0000;
 
 Answer run_branching_machine() {
     constexpr Frame frame{32, 16, s0, s1, ra};

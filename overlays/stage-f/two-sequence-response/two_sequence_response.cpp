@@ -180,7 +180,7 @@ Answer two_sequence_response() {
         self->height() = height;
         self->placement_pending() = 1;
         self->mode() = opening_stage != 0 ? Mode::second_sequence : Mode::first_sequence;
-        CALL(settle_on_ground(self), 0x80127788, 9);
+        CALL(search_ground_height(self), 0x80127788, 9);
         self->roll() = 0;
         self->heading() = 0;
         self->pitch() = 0;

@@ -21,7 +21,7 @@ Answer await_trigger(Ref<WanderingActor> self, Int one) {
         BLOCK(0x24, 5);
         if (room_number != self->trigger()) return done();
         BLOCK(0x38, 3);
-        CALL(settle_on_ground(self), 0x44, 4);
+        CALL(search_ground_height(self), 0x44, 4);
         self->state() = self->state() + 1;
         return done();
     }

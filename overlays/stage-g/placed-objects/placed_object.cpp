@@ -124,7 +124,7 @@ Answer behave() {
         BLOCK(0x8011D640, 6);
         CALL(resident_object_set_state_table(self, stage_g_class_table, self->entry()->sequences()), 0x8011D658, 4);
         CALL(set_actor_motion(self, self->idle_motion(), 0), 0x8011D668, 2);
-        CALL(stage_g_settle_on_ground(self), 0x8011D670, 5);
+        CALL(stage_g_search_ground_height(self), 0x8011D670, 5);
         self->main_state() = self->main_state() + 1;
         goto leave;
 

@@ -93,7 +93,7 @@ Answer swing_machine() {
             goto compare_phase;
         }
         CASE(0x80113A24, 2) {
-            CALL(resident_800730C8(self, segment), 0x80113A2C, 2);
+            CALL(doors::swing_leaf_again(self, segment), 0x80113A2C, 2);
             if (finished == 0) goto epilogue;
             BLOCK(0x80113A34, 2);
             goto close;

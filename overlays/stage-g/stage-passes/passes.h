@@ -59,8 +59,6 @@ inline void hold_at_edge(Ptr<MainActor> record, s32 side) {
 /// The record takes the exit once it is beyond this x and short of this z.
 constexpr s16 exit_line_x = 10000, exit_line_z = 2800;
 constexpr u16 exit_to = 0x0102;  // area 1, section 2
-/// The high half of progress_flags' addresses, which the tests leave in v0.
-constexpr u32 progress_page = 0x800C0000;
 
 inline void take_exit() {
     transition_style = 1;

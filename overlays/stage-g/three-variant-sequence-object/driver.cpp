@@ -99,7 +99,7 @@ Answer run() {
         self->heading() = s16(v0);
     settle:
         JOIN(0x8012288C, 2);
-        CALL(stage_g_settle_on_ground(self), 0x80122894, 4);
+        CALL(stage_g_search_ground_height(self), 0x80122894, 4);
         CALL(set_actor_motion(self, self->idle_motion(), 0), 0x801228A4, 5);
         self->main_state() = u8(self->main_state() + 1);
         goto leave;

@@ -89,7 +89,7 @@ Answer run_placed_series() {
         self->y() = placement_y;
         self->z() = placement_z;
         self->heading() = 0;
-        CALL(stage_g_settle_on_ground(self), 0x80120980, 4);
+        CALL(stage_g_search_ground_height(self), 0x80120980, 4);
         CALL(start_actor_script(self, placed_arrival_table), 0x80120990, 2);
         goto advance;
 

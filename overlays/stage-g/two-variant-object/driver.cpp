@@ -292,7 +292,7 @@ Answer set_up_sequence() {
         CALL(resident_object_set_state_table(self, stage_g_class_table, sequence_states), 0x8011CA10, 4);
         CALL(set_actor_motion(self, 45, 0), 0x8011CA20, 4);
         self->heading() = 0xA00;
-        CALL(stage_g_settle_on_ground(self), 0x8011CA30, 6);
+        CALL(stage_g_search_ground_height(self), 0x8011CA30, 6);
         if (opening_task != 0) goto pick_by_choice;
         BLOCK(0x8011CA48, 2);
         self->mode() = Mode::first_row;

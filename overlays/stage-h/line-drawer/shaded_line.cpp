@@ -15,7 +15,6 @@ constexpr s32 line_points = 4, shade_mask = 15, shade_spacing = 4;
 /// The game's command byte: a shaded polyline, with a texture bit that lines do not use.
 constexpr u32 line_command = gpu::shaded_polyline | gpu::textured | gpu::translucent;
 constexpr s32 mode_page = 117;
-constexpr u32 ot_page = 0x800F0000;
 
 /// The test word of the projection, then its depth, then its slot or -1.
 constexpr Cell<s32> work = second_test_word;
@@ -105,7 +104,7 @@ Answer draw_shaded_line(Table<u8> shades) {
             gte::store(gte::SXY2, line->corner(3)->point()->xy());
             gte::store(gte::SXY1, middle_point->xy());
             set_inner_points(line);
-            s0 = ot_page, a3 = shades.address;
+            s0 = ordering_table_page, a3 = shades.address;
             set_shades(line, lower, shades);
             a2 = tag_length<ShadedLine>;
             link_packet(line, ordering_slot(work));

@@ -65,7 +65,7 @@ Answer choose_side_towards_reference() {
 }
 
 /// Marks the wall flag when a wall stands on the facing side, at either of two heights.
-Answer mark_wall_flag() {
+Answer mark_facing_wall() {
     constexpr Int offset{s0}, half_top{s1}, reach{s2}, facing{s3};
 
     SECTION(0x80111E38) {
@@ -131,7 +131,7 @@ Answer fly_step() {
         self->fine_y() += rise << 8;
         self->fine_z() += mul(across, self->motion_z());
         if (self->wall_flag()) return done();
-        RUN(0x80111E38, 0x80111ED8, mark_wall_flag());
+        RUN(0x80111E38, 0x80111ED8, mark_facing_wall());
         return done();
     }
 }

@@ -77,8 +77,6 @@ Answer set_up_record_range() {
 /// The two tables and their codes.
 constexpr Address first_table = 0x8011D5D0, second_table = 0x8011D774;
 constexpr s32 first_code = 12, second_code = 11, table_count = 16;
-/// The base from which the set-up half is read, kept in s0.
-constexpr u32 resident_data_page = 0x800C0000;
 
 /// No arguments; the set-up half is read again for the second table, so that what the first call changed reaches it.
 Answer set_up_fixed_tables() {
@@ -86,7 +84,7 @@ Answer set_up_fixed_tables() {
 
     ROUTINE(0x801174B0, 10) {
         frame.open();
-        s0 = resident_data_page;
+        s0 = setup_arg_page;  // kept as the base of the set-up half
         CALL(resident_80075448(first_code, first_table, table_count, setup_arg_half), 0x801174D8, 6);
         CALL(resident_80075448(second_code, second_table, table_count, setup_arg_half), 0x801174F0, 4);
         return frame.ret();

@@ -106,8 +106,6 @@ constexpr int bearing_step = 195;  // 21 of them make a turn, less one unit
 constexpr int age_to_radius = 4;   // the radius, and the phase of the arc, are 16 times the age
 constexpr s32 centre_bias = -20;
 constexpr u32 dot_colour = gpu::command(gpu::dot, 0);
-/// The drawer keeps the upper half of ot_base_ptr's address, as the load from it rounds it.
-constexpr Address ordering_table_page = 0x800F0000;
 
 Answer draw_burst(SparkSpread spread) {
     constexpr Frame frame{64, 24, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};

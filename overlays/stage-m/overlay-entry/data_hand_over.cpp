@@ -105,8 +105,6 @@ Answer hand_over_block_range(BlockRanges ranges) {
 }
 
 constexpr s32 param_kind = 10, param_count = 16;
-/// The upper half of the set-up half's address, which the call finds in v0.
-constexpr u32 resident_data_page = 0x800C0000;
 
 /// `setup_param_block`: the overlay's own parameter block.
 Answer hand_over_param_block(Address setup_param_block) {
@@ -114,7 +112,7 @@ Answer hand_over_param_block(Address setup_param_block) {
 
     ROUTINE(0x80117988, 9) {
         frame.open();
-        v0 = resident_data_page;
+        v0 = setup_arg_page;  // the call finds it in v0
         CALL(resident_80075448(param_kind, setup_param_block, param_count, setup_arg_half), 0x801179AC, 4);
         return frame.ret();
     }

@@ -30,7 +30,7 @@ Answer update_in_room() {
 }
 
 /// Shows the count until the main actor has taken the pose that the scene gives it.
-Answer pose_main_actor() {
+Answer show_count_while_posing() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int state{v1};
     constexpr int scene_pose = 226;
@@ -126,7 +126,7 @@ Answer take_random_pose() {
 }  // namespace stage_z::kind_object
 
 BODY(stage_z, func_80132750, kind_object::update_in_room());
-BODY(stage_z, func_801328DC, kind_object::pose_main_actor());
+BODY(stage_z, func_801328DC, kind_object::show_count_while_posing());
 BODY(stage_z, func_801329C0, kind_object::show_count());
 BODY(stage_z, func_80132AC8, kind_object::pick_model());
 BODY(stage_z, func_80132B54, kind_object::forget_parent());

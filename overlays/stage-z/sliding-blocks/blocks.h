@@ -42,6 +42,6 @@ inline constexpr u8 sturdy_kind = 24;
 /// The damage that a block that breaks on its own takes.
 inline constexpr u8 breaking_damage_value = 2;
 
-inline constexpr Routine settle_on_ground{0x8012A244}, slide{0x8012A634};
+inline constexpr Routine settle_block_on_ground{0x8012A244}, slide{0x8012A634};
 
 }  // namespace sliding_blocks

@@ -61,7 +61,7 @@ Answer set_up_breakable_block() {
         self->ground_reference() = ref_heading;
         CALL(stage_objects::align_with_path(self, 0), 0x8012A1B0, 3);
         self->landing() = 0;
-        CALL(settle_on_ground(self), 0x8012A1BC, 2);
+        CALL(settle_block_on_ground(self), 0x8012A1BC, 2);
         if (answer) {
             BLOCK(0x8012A1C4, 4);
             self->tilt() = ground_slope;

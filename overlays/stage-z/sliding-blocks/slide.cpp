@@ -204,7 +204,7 @@ Answer slide_step() {
         }
     settle:
         JOIN(0x8012A960, 2);
-        CALL(settle_on_ground(self), 0x8012A968, 5);
+        CALL(settle_block_on_ground(self), 0x8012A968, 5);
         if (!(self->landing() & (Landing::on_ground | Landing::settled_for_good))) {
             BLOCK(0x8012AA28, 9);
             fall = s16(self->fall() + fall_gain);
