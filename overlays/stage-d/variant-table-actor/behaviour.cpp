@@ -252,7 +252,7 @@ Answer behaviour() {
             self->sub_state() = one;
             CALL(resident_80054198(main_actor), 0x80139518, 3);
             CALL(resident_8004ED94(touch_event, touch_event_mode), 0x80139524, 4);
-            CALL(resident_80074590(touch_sound, 0, touch_sound_volume), 0x80139534, 2);
+            CALL(play_sound(touch_sound, 0, touch_sound_volume), 0x80139534, 2);
             goto tail;
         sequence_state:
             BLOCK(0x8013953C, 3);
@@ -280,7 +280,7 @@ Answer behaviour() {
 
     release:
         BLOCK(0x801395A4, 2);
-        CALL(resident_8007A624(self), 0x801395AC);
+        CALL(release_actor(self), 0x801395AC);
     back:
         BLOCK(0x801395AC, 5);
         return frame.ret();

@@ -2,6 +2,7 @@
 // that its table gives, derives its drawing values from its size and place, keeps turned against the view, and
 // pulses while something touches it. Also its spawner.
 #include "game/game.h"
+#include "game/stage_objects.h"
 
 namespace stage_e::size_cycle_actor {
 namespace {
@@ -240,7 +241,7 @@ Answer behave() {
         self->state() = restarted_step;
         self->flags() = ActorFlag::dealt_with;
         self->main_state() = one;
-        CALL(resident_800778E4(self, s16(u16(view_target->y()) - u16(self->y()))), 0x80133554, 2);
+        CALL(stage_objects::test_visibility_from(self, view_target->y()), 0x80133554, 2);
         goto leave;
 
     release:
