@@ -265,12 +265,12 @@ inline Call draw_label_text(s32 x, s32 y, s32 style, Address text, s32 layer) {
 }
 /// (texts, count, starts): fills the table of starts with the x at which each text begins when it is centred.
 inline constexpr Routine measure_centred_texts = resident_800793C4;
-/// (operation, mode): one pass of a load or save operation; its status is left in the mode record's +0x6B, 7 or 9
-/// once done and 1 or 2 once backed out of.
+/// (operation, mode): one pass of an operation under way; it leaves its status in the mode record's +0x6B: 7 or 9 once
+/// done, 1 or 2 once backed out of.
 inline Call poll_operation(s32 operation, s32 mode) { return resident_8007BF20(operation, mode); }
-/// Lays a colour over the whole screen, blended in one of two ways, on a layer: the fades and flashes.
+/// Shades the screen with a colour, blended in one of two ways, on a layer: the fades and flashes.
 inline Call shade_screen(u32 colour, s32 blending, s32 layer) { return resident_8007E9C8(colour, blending, layer); }
-/// Fills the two command words of a mode packet: the texture page and the window that the packets after it use.
+/// Fills a mode packet's two command words from the texture page and the window that the packets after it use.
 /// The effects' usual form is effects::fill_mode_packet(packet, page).
 template <class Packet>
 Call fill_mode_packet(const Packet& packet, s32 flag, s32 dithered, s32 page, s32 window) {
