@@ -43,7 +43,7 @@ Answer prepare() {
         }
         BLOCK(0x80106C88, 1);
         JOIN(0x80106C8C, 3);
-        CALL(start_area(), 0x80106C98, 2);
+        CALL(start_area(area_number), 0x80106C98, 2);
         return done();
     }
 }

@@ -44,7 +44,6 @@ inline Call play_menu_sound(int sound) { return play_sound(sound, sound == back_
 inline constexpr int fade_passes = 31;
 constexpr u32 falling_grey(int passes_left) { return gpu::grey(u8(8 * passes_left)); }
 constexpr u32 rising_grey(int passes_left) { return gpu::grey(u8(-8 * passes_left)); }
-inline Call shade_screen(u32 colour, int blending, int layer) { return resident_8007E9C8(colour, blending, layer); }
 
 // ---- moves of the mode machine ----
 

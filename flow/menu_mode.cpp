@@ -38,8 +38,8 @@ constexpr Ref<MenuRecord> menu{v1};
 constexpr Int cursor{v0}, buttons{a0}, status{a1};
 
 Call draw_splash() { return resident_8007E8DC(160, 112, 0, 378); }
-Call poll_loading() { return resident_8007BF20(0, 1); }
-Call poll_saving() { return resident_8007BF20(129, 1); }
+Call poll_loading() { return poll_operation(0, 1); }
+Call poll_saving() { return poll_operation(129, 1); }
 
 bool cancelled() { return status >= first_cancelled && status <= last_cancelled; }
 void read_cursor() { menu = menu_ptr, cursor = menu->cursor(); }

@@ -40,7 +40,6 @@ inline Answer prepare_area() {
     }
 }
 inline Call finish_preparing() { return resident_80078610(); }
-inline Call start_area() { return resident_80074F24(area_number); }
 
 inline void start_playing(Ptr<ModeRecord> modes) {
     modes->step() = playing;

@@ -39,7 +39,8 @@ inline Call draw_not_shown(Ptr<Record> effect) { return resident_80031780(effect
 inline Call draw_ribbon(Address points, s32 count, Address colours, Address widths) {
     return resident_80029664(points, count, colours, widths);
 }
-inline Call fill_mode_packet(Address packet, s32 page) { return resident_80083DE0(packet, 0, 1, page, 0); }
+/// The mode packet of an effect: dithered, without a window.
+inline Call fill_mode_packet(Address packet, s32 page) { return ::fill_mode_packet(packet, 0, 1, page, 0); }
 
 // ---- images ----
 

@@ -34,7 +34,7 @@ struct ProjectedPoint : Record {
 
 /// The characters stand this far apart.
 inline constexpr s32 glyph_step = 8;
-/// The character lookup answers an index of image_words this far below the glyph's own.
+/// In image_words, a character's glyph lies this far past what parse_number reads from a text of that character.
 inline constexpr s32 first_glyph_image = 105;
 inline constexpr Cell<u32> glyph_resource = resource_ptr_table[0];
 
@@ -42,7 +42,5 @@ inline constexpr Cell<u32> glyph_resource = resource_ptr_table[0];
 inline constexpr Routine project_with_view = resident_8003F7A0;
 /// (record, x, y, index): places the record's character of that index around the point; the first has its own.
 inline constexpr Routine place_first_glyph = resident_80071C48, place_next_glyph = resident_80071CF4;
-/// (text): the image of a character, less first_glyph_image.
-inline constexpr Routine glyph_image_of = resident_8009A1F0;
 /// (rect, image word, resource, attributes)
 inline constexpr Routine draw_glyph = resident_8007E1B8;

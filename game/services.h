@@ -243,3 +243,40 @@ inline constexpr Routine write_number = resident_80079634;
 inline constexpr Routine rumble = resident_800521F4;
 /// (position): spawns a burst effect at the position.
 inline constexpr Routine spawn_burst = resident_800315D4;
+
+// ---- sound, texts, the screen's shade, files and showing ----
+
+/// play_sound with its arguments already placed.
+inline Call play_sound() { return resident_80074590(); }
+/// The same, where the game's caller has a value of its own in a3 that the sound routine is handed too.
+inline Call play_sound(s32 sound, s32 pitch, s32 volume, s32 in_a3) {
+    return resident_80074590(sound, pitch, volume, in_a3);
+}
+/// (area number): called once an area is set up, by its entrances and by the flow controller.
+inline Call start_area(s32 area) { return resident_80074F24(area); }
+/// (actor): hands an actor, which the caller has just marked visible, to this frame's drawing.
+inline constexpr Routine submit_marked_actor = resident_80077EFC;
+/// vector_length_3d, where the game's caller has a value of its own in a3 that the routine is handed too.
+inline Call vector_length_3d(s32 dx, s32 dy, s32 dz, s32 in_a3) { return resident_80078240(dx, dy, dz, in_a3); }
+/// A second text drawer, of draw_text's arguments: the card screens draw their legends' labels and some of the entry
+/// panel's texts with it.
+inline Call draw_label_text(s32 x, s32 y, s32 style, Address text, s32 layer) {
+    return resident_80079324(s16(x), s16(y), style, text, layer);
+}
+/// (texts, count, starts): fills the table of starts with the x at which each text begins when it is centred.
+inline constexpr Routine measure_centred_texts = resident_800793C4;
+/// (operation, mode): one pass of an operation under way; it leaves its status in the mode record's +0x6B: 7 or 9 once
+/// done, 1 or 2 once backed out of.
+inline Call poll_operation(s32 operation, s32 mode) { return resident_8007BF20(operation, mode); }
+/// Shades the screen with a colour, blended in one of two ways, on a layer: the fades and flashes.
+inline Call shade_screen(u32 colour, s32 blending, s32 layer) { return resident_8007E9C8(colour, blending, layer); }
+/// Fills a mode packet's two command words from the texture page and the window that the packets after it use.
+/// The effects' usual form is effects::fill_mode_packet(packet, page).
+template <class Packet>
+Call fill_mode_packet(const Packet& packet, s32 flag, s32 dithered, s32 page, s32 window) {
+    return resident_80083DE0(packet, flag, dithered, page, window);
+}
+/// (text): the number that the text's digits give.
+inline constexpr Routine parse_number = resident_8009A1F0;
+/// Copies a text.
+inline Call copy_text(Address to, Address from) { return resident_8009A5B0(to, from); }

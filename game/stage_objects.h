@@ -12,8 +12,12 @@ namespace stage_objects {
 inline Call keep_in_view(Ptr<Actor> object) { return resident_8007703C(object); }
 /// Shows it this frame without a test.
 inline Call show_object(Ptr<Actor> object) { return resident_80077EBC(object); }
-/// Nonzero: a tall object is in view, judged by how far `y` lies below it.
-inline Call test_visibility_from(Ptr<Actor> object, s32 y) { return resident_800778E4(object, s16(y - object->y())); }
+/// (object, height difference): nonzero where a tall object is in view, judged by how far a point lies below it.
+inline constexpr Routine test_visibility_at_height = resident_800778E4;
+/// The same, for a point at `y`.
+inline Call test_visibility_from(Ptr<Actor> object, s32 y) {
+    return test_visibility_at_height(object, s16(y - object->y()));
+}
 /// In place of update_actor_matrix, where the parts' scales count.
 inline Call update_scaled_model(Ptr<Actor> object) { return resident_80051844(object); }
 

@@ -62,7 +62,7 @@ struct TransferHandshake {
 
 /// The state bytes that the main actor takes when a transfer actor receives it.
 inline constexpr u8 received_main_state = 4, received_state = 36, received_sub_state = 0;
-/// The sound with which a departure starts when the actor's cue flag is set: resident_80074590(sound, 0, volume).
+/// The sound with which a departure starts when the actor's cue flag is set: play_sound(sound, 0, volume).
 inline constexpr s32 departure_cue_sound = 23, departure_cue_volume = 15;
 
 /// An entry of transfer_setup_table.

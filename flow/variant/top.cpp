@@ -147,7 +147,7 @@ Answer poll_loading() {
     constexpr Int status{v1};
 
     SECTION(0x8010658C) {
-        CALL(resident_8007BF20(0, 0), 0x8010658C, 6);
+        CALL(poll_operation(0, 0), 0x8010658C, 6);
         record = title;
         status = record->operation_status();
         PASS(0x801065B0, 2, status != left_in_place);

@@ -61,9 +61,6 @@ Address digits_of_name() {
     return word(file->name()) + (file->name(prefix_length) == '0' ? digits_after_zero : prefix_length);
 }
 
-Call slot_number_of(Address digits) { return resident_8009A1F0(digits); }
-Call copy_text(Address to, Address from) { return resident_8009A5B0(to, from); }
-
 // `found` marks an entry for the port's table, `listed` one that holds a saved game.
 bool in_table(Ptr<CardEntry> entry) { return entry->found() == 1; }
 void offer_as_free(Ptr<CardEntry> entry) {
@@ -129,7 +126,7 @@ Answer enter_file() {
     SECTION(0x8018BC48) {
         BLOCK(0x8018BC48, 2);
         CALL(resident_bios_file_close(handle), 0x8018BC50, 6);
-        CALL(slot_number_of(digits_of_name()), 0x8018BC68, 12);
+        CALL(parse_number(digits_of_name()), 0x8018BC68, 12);
         // The name is the card's to choose, and past the table lie the directory entry and the saved registers.
         if (number >= entries_per_card) return done();
         entry = entries[number];

@@ -42,11 +42,6 @@ struct IconSlot : Record {
     FIELD(s16, dy, 2)
 };
 
-/// The text drawer that stage A's legend draws its labels with.
-Call draw_label_text(s32 x, s32 y, s32 style, Address text) {
-    return resident_80079324(s16(x), s16(y), style, text, panel_layer);
-}
-
 /// Draws the image of a code at a place; its options, then its place, are stored first.
 Call draw_code_image(LocalRecord<ImageOptions> options, LocalRecord<Box> place, u32 code, s32 x, s32 y) {
     options->flags() = code & dim_image ? dim_image_flag : 0;
@@ -193,12 +188,12 @@ Answer entry_panel() {
         CALL(resident_print_to_buffer(print_buffer, time_format, hours, minutes, seconds), 0x8018C908, 10);
         CALL(draw_text(x + 24, y + 2, panel_text, print_buffer, panel_layer), 0x8018C930, 6);
         CALL(resident_print_to_buffer(print_buffer, score_format, entry->score()), 0x8018C948, 10);
-        CALL(draw_label_text(x + 24, y + 20, panel_text, print_buffer), 0x8018C970, 10);
-        CALL(draw_label_text(x + 176, y, panel_text, panel_label), 0x8018C998, 34);
+        CALL(draw_label_text(x + 24, y + 20, panel_text, print_buffer, panel_layer), 0x8018C970, 10);
+        CALL(draw_label_text(x + 176, y, panel_text, panel_label, panel_layer), 0x8018C998, 34);
         a2 = kept_under_limit(entry->tasks_done());
         a3 = kept_under_limit(entry->tasks_begun());
         CALL(resident_print_to_buffer(print_buffer, tasks_format, a2, a3), 0x8018CA20, 10);
-        CALL(draw_label_text(x + 176, y + 8, panel_text, print_buffer), 0x8018CA48, 5);
+        CALL(draw_label_text(x + 176, y + 8, panel_text, print_buffer, panel_layer), 0x8018CA48, 5);
         CALL(draw_icon_row(entry, style, x, y), 0x8018CA5C, 4);
 
         if (entry->count_shown() == 0) goto caption;
@@ -240,7 +235,7 @@ Answer entry_panel() {
         a0 = entry->caption_key(0);
         a1 = entry->caption_key(1);
         CALL(resident_80078798(a0, a1), 0x8018CC04, 10);
-        CALL(draw_label_text(x + 120, y + 16, panel_text, v0), 0x8018CC2C, 2);
+        CALL(draw_label_text(x + 120, y + 16, panel_text, v0, panel_layer), 0x8018CC2C, 2);
         goto boxed;
 
     free_slot:

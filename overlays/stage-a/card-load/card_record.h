@@ -56,6 +56,4 @@ inline Ptr<CardEntry> best_game(s32 slot) { return Array<SlotInfo>{card_slot_inf
 /// The frame of most of these routines.
 inline constexpr Frame worker_frame{40, 16, s0, s1, s2, s3, ra};
 
-inline Call copy_text(Address to, Address from) { return resident_8009A5B0(to, from); }
-
 }  // namespace stage_a::card_load

@@ -29,7 +29,6 @@ constexpr Ref<CardRecord> record{s4};
 constexpr Int port{fp}, result{v0};
 
 Call find_first_file() { return resident_80080940(path, file_name); }
-Call parse_number(Address digits) { return resident_8009A1F0(digits); }
 
 Answer clear_entries() {
     constexpr Int number{s1}, offset{s2}, info{s3}, table{s5};

@@ -15,15 +15,13 @@ constexpr Routine draw_frame{0x8013F150}, draw_texts{0x8013F40C}, draw_slots{0x8
 
 constexpr Ref<CardRecord> record{s3};
 
-constexpr Routine fill_mode_packet = resident_80083DE0;
-
 // ---- the frame ----
 
 /// The legend has a column for each of the four buttons.
 constexpr int legend_x(int column) { return 20 + 76 * column; }
 Call draw_button(int column, int button) { return resident_80033AFC(button, legend_x(column), 60, frame_layer); }
 Call draw_label(int column, Address text) {
-    return resident_80079324(legend_x(column) + 8, 56, label_text, text, frame_layer);
+    return draw_label_text(legend_x(column) + 8, 56, label_text, text, frame_layer);
 }
 
 Answer draw_legend() {

@@ -213,7 +213,7 @@ Answer enter_room() {
         room_entry_facing = player->facing();
         if ((room = room_number) < room_count) RUN(0x80113824, 0x80113978, prepare_room(room));
         JOIN(0x8011397C, 3);
-        CALL(resident_80074F24(area_number), 0x80113988, 5);
+        CALL(start_area(area_number), 0x80113988, 5);
         return medium_frame.ret();
     }
 }

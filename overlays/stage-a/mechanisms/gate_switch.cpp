@@ -114,7 +114,7 @@ Answer sequence() {
             self->sub_state() = fitted;
             CALL(set_part_model(self->part(0), model_bank, is_on_gate() ? gate_model : set_model), 0x8012244C, 12);
             opening_switch_bits |= bit_of(self);
-            CALL(resident_80074590(clunk_sound, 10, 0, area_number.address), 0x8012247C, 2);
+            CALL(play_sound(clunk_sound, 10, 0, area_number.address), 0x8012247C, 2);
         }
         WHEN(fitted) {
             RUN(0x80122484, 0x801224C0, finish_fitting());

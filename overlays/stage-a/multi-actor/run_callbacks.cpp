@@ -12,7 +12,7 @@ constexpr Int result{v0};
 Answer show_if_level_with_view() {
     ROUTINE(0x80128C40, 10) {
         short_frame.open();
-        CALL(test_visibility_by_height(given), 0x80128C68, 4);
+        CALL(stage_objects::test_visibility_from(given, view_target->y()), 0x80128C68, 4);
         return short_frame.ret();
     }
 }

@@ -9,10 +9,6 @@ namespace multi_actor {
 
 inline constexpr int journey_made = 11;  // of travel_stage
 
-inline Call test_visibility_by_height(Ptr<Actor> actor) {
-    return resident_800778E4(actor, s16(view_target->y() - actor->y()));
-}
-
 // ---- the gift, which its parent holds until the player is given it ----
 
 inline constexpr int gift_is_due = 1;  // of falling_object_stage

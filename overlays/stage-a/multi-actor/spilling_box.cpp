@@ -47,7 +47,6 @@ Answer spill_the_rest() {
 /// The timer holds the flash's level.
 Answer flash() {
     enum Phase { rising, holding, falling };
-    constexpr Routine tint_screen = resident_8007E9C8;
     constexpr int step = 8, white = 255, additive = 1, layer = 4;
     constexpr Int phase{v1}, is_over{v0};
 
@@ -77,7 +76,7 @@ Answer flash() {
             }
         }
         JOIN(0x80127FD0, 7);
-        CALL(tint_screen(gpu::grey(u8(self->timer())), additive, layer), 0x80127FEC, 1);
+        CALL(shade_screen(gpu::grey(u8(self->timer())), additive, layer), 0x80127FEC, 1);
         is_over = false;
     report:
         JOIN(0x80127FF0, 2);

@@ -95,7 +95,7 @@ Answer enter_room() {
         load_status = 0;
     finish:
         JOIN(0x80111BE4, 4);
-        CALL(resident_80074F24(area_number), 0x80111BF4, 5);
+        CALL(start_area(area_number), 0x80111BF4, 5);
         return frame.ret();
     }
 }
@@ -218,7 +218,7 @@ Answer arrive_in_second_room() {
         CALL(resident_8001CF2C(), 0x801128C0, 6);
         CALL(start_loading(entry_loader, second_room_data), 0x801128D8, 4);
         load_status = 0;
-        CALL(resident_80074F24(area_number), 0x801128E8, 2);
+        CALL(start_area(area_number), 0x801128E8, 2);
         return done();
     }
 }

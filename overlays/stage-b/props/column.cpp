@@ -179,7 +179,7 @@ Answer column() {
         WHEN(Life::set_up) RUN(0x8011C7D4, 0x8011C900, set_up_column());
         WHEN(Life::running) {
             BLOCK(0x8011C914, 8);
-            CALL(resident_800778E4(self, s16(ref_position->y() - self->y())), 0x8011C934, 4);
+            CALL(stage_objects::test_visibility_from(self, ref_position->y()), 0x8011C934, 4);
             if (self->variant() == rising_variant) {
                 BLOCK(0x8011C944, 2);
                 CALL(step_scene(self), 0x8011C94C, 2);

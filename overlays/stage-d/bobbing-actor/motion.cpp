@@ -119,7 +119,7 @@ Answer motion() {
         self->owner()->mode() = touched;
         self->bob_phase() = fresh_phase;
         self->bob_amplitude() = fresh_amplitude;
-        CALL(resident_80074590(touch_sound, touch_sound_mode, 0), 0x801355C0, 3);
+        CALL(play_sound(touch_sound, touch_sound_mode, 0), 0x801355C0, 3);
         self->sound_countdown() = 0;
         self->sub_state() = touching;
 
@@ -263,7 +263,7 @@ Answer motion() {
         if (s16(v0) >= 0) goto end;
         BLOCK(0x80135AF8, 6);
         self->sound_countdown() = push_sound_every;
-        CALL(resident_80074590(push_sound, 0, 0), 0x80135B10, 2);
+        CALL(play_sound(push_sound, 0, 0), 0x80135B10, 2);
         goto end;
 
         // Let go: the parts swing back from where they were left, damped, until they cross rest slowly.

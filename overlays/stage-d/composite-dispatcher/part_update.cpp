@@ -11,7 +11,7 @@ namespace {
 // The resident matrix routines that this update orders; each works on the block that it is given.
 constexpr Routine build_rotation = resident_80085480, prepare_matrix = resident_80051794,
                   build_rotation_when_bit_0 = resident_80084A80, turn_by_part_angle = resident_80085050,
-                  turn_by_heading = resident_80084EB0, place_in_frame = resident_80084470;
+                  turn_by_heading = resident_80084EB0;
 constexpr Address first_work_matrix = scratchpad, second_work_matrix = scratchpad + Matrix::size;
 constexpr s16 on_the_actor = -1;
 constexpr s32 first_special = 2, second_special = 3;
@@ -81,7 +81,7 @@ Answer update_all_parts() {
         CALL(turn_by_heading(self->heading(), second_work), 0x8012EA08, 5);
         CALL(multiply_rotations(second_work, same_first_work, row->part(0)->matrix()), 0x8012EA1C, 8);
         parent_offset = s32(parent_index << 16) >> 14;
-        CALL(place_in_frame(
+        CALL(turn_offset(
                  Ptr<Actor> { u32(self + parent_offset) } -> part(0)->matrix(), row->part(0),
                  row->part(0)->translation()),
              0x8012EA3C, 2);

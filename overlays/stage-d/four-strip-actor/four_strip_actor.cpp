@@ -171,7 +171,7 @@ Answer draw_strips() {
             CALL(resident_80051794(work), 0x801343EC, 4);
             CALL(resident_80084D10(s16(angle), work), 0x801343FC, 4);
             CALL(resident_80084360(view_matrix, work), 0x8013440C, 5);
-            CALL(resident_80084470(view_matrix, start, strip_matrix->translation()), 0x80134420, 14);
+            CALL(turn_offset(view_matrix, start, strip_matrix->translation()), 0x80134420, 14);
             strip_matrix->translation()->x() = strip_matrix->translation()->x() + view_matrix->translation()->x();
             a1 = view_matrix->translation()->y();
             strip_matrix->translation()->y() = strip_matrix->translation()->y() + s32(a1);

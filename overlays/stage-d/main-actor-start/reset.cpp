@@ -53,7 +53,7 @@ Answer reset_actor() {
         CALL(resident_8001CF2C(mode), 0x8010AD2C, 6);
         CALL(start_loading(reset_loader, second_room_data), 0x8010AD44, 3);
         load_status = 0;
-        CALL(resident_80074F24(area_number), 0x8010AD50);
+        CALL(start_area(area_number), 0x8010AD50);
     finish:
         BLOCK(0x8010AD50, 5);
         return frame.ret();

@@ -73,7 +73,7 @@ Answer start_in_room() {
         a0 = area_number;
         self->state() = starting_state;
         self->sub_state() = 0;
-        CALL(resident_80074F24(a0), 0x8010CCAC, 5);
+        CALL(start_area(a0), 0x8010CCAC, 5);
         return frame.ret();
     }
 }

@@ -365,7 +365,7 @@ Answer behave() {
         BLOCK(0x80133D04, 2);
         if (zone == handler_zone) goto shown;
         BLOCK(0x80133D0C, 3);
-        CALL(resident_800778E4(self, self->visibility_offset()), 0x80133D18, 2);
+        CALL(stage_objects::test_visibility_at_height(self, self->visibility_offset()), 0x80133D18, 2);
         if (v0 != 0) goto follow;
     reset:
         BLOCK(0x80133D20, 2);

@@ -85,7 +85,7 @@ Answer draw() {
         scratch_vector->y() = self->part(strip_part)->y();
         scratch_vector->z() = self->part(strip_part)->z() + strip_drop;
         translation = work_matrix->translation().address;
-        CALL(resident_80084470(transform, scratch_vector, translation), 0x801367B0, 16);
+        CALL(turn_offset(transform, scratch_vector, translation), 0x801367B0, 16);
         work_matrix->translation()->x() = work_matrix->translation()->x() + view_matrix->translation()->x();
         {
             const s32 y = work_matrix->translation()->y(), added_y = view_matrix->translation()->y();

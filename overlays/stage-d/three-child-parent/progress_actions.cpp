@@ -124,7 +124,7 @@ Answer act_on_progress() {
             goto nothing;
         }
         CASE(0x8011A118, 4) {
-            CALL(resident_80074590(cue_sound, 0, 0), 0x8011A128, 3);
+            CALL(play_sound(cue_sound, 0, 0), 0x8011A128, 3);
             self->countdown() = 1;
             goto ended;
         }

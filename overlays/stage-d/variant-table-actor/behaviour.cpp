@@ -255,7 +255,7 @@ Answer behaviour() {
             self->sub_state() = one;
             CALL(main_actor_moves::reset_stance(main_actor), 0x80139518, 3);
             CALL(show_notice(touch_event), 0x80139524, 4);
-            CALL(resident_80074590(touch_sound, 0, touch_sound_volume), 0x80139534, 2);
+            CALL(play_sound(touch_sound, 0, touch_sound_volume), 0x80139534, 2);
             goto tail;
         sequence_state:
             BLOCK(0x8013953C, 3);
@@ -283,7 +283,7 @@ Answer behaviour() {
 
     release:
         BLOCK(0x801395A4, 2);
-        CALL(resident_8007A624(self), 0x801395AC);
+        CALL(release_actor(self), 0x801395AC);
     back:
         BLOCK(0x801395AC, 5);
         return frame.ret();

@@ -292,7 +292,7 @@ Answer keep_companion_record() {
             BLOCK(0x8012140C, 5);
             if (main_actor->state_pair() != main_actor_waiting) goto finish;
             BLOCK(0x80121420, 5);
-            CALL(resident_8007E038(companion_kind, 2), 0x80121434, 4);
+            CALL(request_linked_record(companion_kind, 2), 0x80121434, 4);
             self->companion() = v0;
             self->companion_countdown() = companion_life;
             goto finish;

@@ -68,7 +68,7 @@ Answer stand_ahead() {
         }
         WHEN(stepping_off, released) {
             BLOCK(0x80113B1C, 3);
-            CALL(resident_8007A624(self), 0x80113B28);
+            CALL(release_actor(self), 0x80113B28);
         }
     finish:
         BLOCK(0x80113B28, 6);

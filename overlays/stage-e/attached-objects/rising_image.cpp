@@ -95,7 +95,7 @@ Answer rise() {
         }
         WHEN(stepping_off, released) {
             BLOCK(0x80113C94, 2);
-            CALL(resident_8007A624(self), 0x80113C9C);
+            CALL(release_actor(self), 0x80113C9C);
         }
     finish:
         BLOCK(0x80113C9C, 6);

@@ -258,7 +258,7 @@ Answer behave() {
             goto leave;
         height_test:
             BLOCK(0x8012A944, 7);
-            CALL(resident_800778E4(self, height_difference(self)), 0x8012A960, 2);
+            CALL(stage_objects::test_visibility_at_height(self, height_difference(self)), 0x8012A960, 2);
             self->event() = 0;
             goto leave;
         }
@@ -345,7 +345,7 @@ Answer behave() {
     follow:
         BLOCK(0x8012AB10, 2);
         CALL(follow_reference(self), 0x8012AB18, 8);
-        CALL(resident_800778E4(self, height_difference(self)), 0x8012AB38);
+        CALL(stage_objects::test_visibility_at_height(self, height_difference(self)), 0x8012AB38);
     leave:
         BLOCK(0x8012AB38, 6);
         return frame.ret();

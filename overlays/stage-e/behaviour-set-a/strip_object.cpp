@@ -146,7 +146,7 @@ Answer draw_strip_quads() {
         scratch_vector->x() = self->linked()->x();
         scratch_vector->y() = u16(self->linked()->y()) - strip_lift;
         scratch_vector->z() = self->linked()->z();
-        CALL(resident_80084470(view_matrix, scratch_vector, work_matrix->translation()), 0x80114ED8, 16);
+        CALL(turn_offset(view_matrix, scratch_vector, work_matrix->translation()), 0x80114ED8, 16);
         work_matrix->translation()->x() += view_matrix->translation()->x();
         work_matrix->translation()->y() += view_matrix->translation()->y();
         work_matrix->translation()->z() += view_matrix->translation()->z();

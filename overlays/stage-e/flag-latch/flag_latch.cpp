@@ -9,7 +9,7 @@ enum State : u8 { setting_up, watching, idle, parked };
 enum Phase : u8 { waiting_for_flag, holding };
 
 struct FlagLatch : Actor {
-    FIELD(Ptr<Actor>, held, 0x14)  // from resident_8007E038, 0 when none was given
+    FIELD(Ptr<Actor>, held, 0x14)  // from request_linked_record, 0 when none was given
 };
 
 constexpr s32 held_kind = 74, held_count = 2;
@@ -60,7 +60,7 @@ Answer behave() {
         BLOCK(0x8012B3C8, 4);
         if (self->contact() == 0) goto tail;
         BLOCK(0x8012B3D8, 5);
-        CALL(resident_8007E038(held_kind, held_count), 0x8012B3EC, 3);
+        CALL(request_linked_record(held_kind, held_count), 0x8012B3EC, 3);
         self->held() = v0;
         if (v0 == 0) goto tail;
         BLOCK(0x8012B3F8, 4);

@@ -240,7 +240,7 @@ Answer run() {
     ninth_kind:
         BLOCK(0x801125BC, 3);
         self->visible() = one;
-        CALL(resident_80077EFC(self), 0x801125C8, 1);
+        CALL(submit_marked_actor(self), 0x801125C8, 1);
     image_step:
         JOIN(0x801125CC, 2);
         CALL(keep_sprite_mode(self, 0), 0x801125D4, 2);
@@ -351,7 +351,7 @@ Answer behave() {
         WHEN(Life::ending) RUN(0x801125E8, 0x8011275C, finish());
         WHEN(Life::released) {
             BLOCK(0x80112764, 2);
-            CALL(resident_8007A624(self), 0x8011276C);
+            CALL(release_actor(self), 0x8011276C);
         }
         BLOCK(0x8011276C, 6);
         return frame.ret();

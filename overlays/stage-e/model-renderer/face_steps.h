@@ -184,11 +184,11 @@ inline Answer sway_points(Ref<TriangleFace> face, Ref<TrianglePacket> packet) {
     }
 }
 
-/// Each corner's offset from the reference position, as resident_80078240 takes it.
+/// The distance of a corner from the reference position.
 template <class Face>
 Call distance_from_reference(Ref<Face> face, int i) {
-    return resident_80078240(face->x(i) - ref_position->x(), face->y(i) - ref_position->y(),
-                             face->z(i) - ref_position->z());
+    return vector_length_3d(face->x(i) - ref_position->x(), face->y(i) - ref_position->y(),
+                            face->z(i) - ref_position->z());
 }
 
 /// Shading factors from the reference position, twice what the resident routine answers, into `factors`. The first

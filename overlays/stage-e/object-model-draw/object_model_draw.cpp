@@ -15,8 +15,6 @@ struct ObjectModel : Record {
 // The renderer pairs, each (first face, ordering table, count, and for the first pair a fixed shading factor).
 constexpr Routine cued_triangles{0x80132690}, cued_quads{0x801329C4};
 
-/// (offset x, y, z): the distance that the fixed factor is made from.
-constexpr Routine measure_offset = resident_80078240;
 constexpr Routine draw_model_whole = resident_800803DC;
 
 constexpr u32 far_red = 1280;  // 80, with four fraction bits
@@ -35,8 +33,8 @@ Answer draw() {
         ordering_table = a1;
         if (greyed == 0) goto plain;
         anchor = draw_actor_ptr;
-        CALL(measure_offset(anchor->x() - ref_position->x(), anchor->y() - ref_position->y(),
-                            anchor->z() - ref_position->z()),
+        CALL(vector_length_3d(anchor->x() - ref_position->x(), anchor->y() - ref_position->y(),
+                              anchor->z() - ref_position->z()),
              0x80132E2C, 14);
         factor = 2 * v0;
         gte::set(gte::RFC, 0);

@@ -90,7 +90,7 @@ Answer enter_room() {
             player->ground_mode() = on_room_floor;
             room_entry_facing = facing;
         }
-        CALL(resident_80074F24(), 0x8010AE1C, 5);
+        CALL(start_area(a0), 0x8010AE1C, 5);
         return frame.ret();
     }
 }

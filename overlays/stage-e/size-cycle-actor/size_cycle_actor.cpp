@@ -241,7 +241,7 @@ Answer behave() {
         self->state() = restarted_step;
         self->flags() = ActorFlag::dealt_with;
         self->main_state() = one;
-        CALL(resident_800778E4(self, s16(u16(view_target->y()) - u16(self->y()))), 0x80133554, 2);
+        CALL(stage_objects::test_visibility_from(self, view_target->y()), 0x80133554, 2);
         goto leave;
 
     release:

@@ -74,7 +74,7 @@ Answer step_staging() {
         fifth_argument[0] = 0;
         CALL(place_on_parts(self, 0, actor->second_partner(), actor->first_partner()), 0x80111EA0, 4);
         self->visible() = 1;
-        CALL(resident_80077EFC(self), 0x80111EB0);
+        CALL(submit_marked_actor(self), 0x80111EB0);
     finish:
         BLOCK(0x80111EB0, 7);
         return frame.ret();
@@ -113,7 +113,7 @@ Answer behave() {
         }
         WHEN(Life::released) {
             BLOCK(0x80111F7C, 2);
-            CALL(resident_8007A624(self), 0x80111F84);
+            CALL(release_actor(self), 0x80111F84);
         }
     finish:
         BLOCK(0x80111F84, 4);

@@ -33,7 +33,7 @@ void set_parameters() {
 Call measure_distance_to_main_actor() {
     const s32 dx = ref_position->x() - self->x(), dy = ref_position->y() - self->y(),
               dz = ref_position->z() - self->z();
-    return resident_80078240(dx, dy, dz, ref_position->y());
+    return vector_length_3d(dx, dy, dz, ref_position->y());
 }
 
 Answer wait() {

@@ -310,7 +310,7 @@ Answer run_sequence(FixedPointSequence copy) {
                 self->flags() = 3;
                 if (object_gate_byte == event_holds_actor) goto show_notice;
                 BLOCK(0x8010F858, 4);
-                CALL(resident_80074F24(area_number), 0x8010F868);
+                CALL(start_area(area_number), 0x8010F868);
             show_notice:
                 BLOCK(0x8010F868, 3);
                 CALL(show_notice(notice), 0x8010F874, 2);

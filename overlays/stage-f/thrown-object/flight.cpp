@@ -183,7 +183,7 @@ Answer swing_and_fly() {
     first_target_flight:
         BLOCK(0x8012B73C, 3);
         self->visible() = one;
-        CALL(resident_80077EFC(self), 0x8012B748, 3);
+        CALL(submit_marked_actor(self), 0x8012B748, 3);
         step = self->flight_step();
         if (step == one) goto first_arc;
         BLOCK(0x8012B754, 2);
@@ -237,7 +237,7 @@ Answer swing_and_fly() {
     chosen_target_flight:
         BLOCK(0x8012B99C, 4);
         self->visible() = one;
-        CALL(resident_80077EFC(self), 0x8012B9AC, 44);
+        CALL(submit_marked_actor(self), 0x8012B9AC, 44);
         spin();
         ahead();
         gravity_step();
@@ -266,7 +266,7 @@ Answer swing_and_fly() {
     last_target_flight:
         BLOCK(0x8012BBB4, 3);
         self->visible() = one;
-        CALL(resident_80077EFC(self), 0x8012BBC0, 3);
+        CALL(submit_marked_actor(self), 0x8012BBC0, 3);
         step = self->flight_step();
         if (step == 0) goto last_arc;
         BLOCK(0x8012BBCC, 2);

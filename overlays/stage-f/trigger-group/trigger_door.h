@@ -30,7 +30,7 @@ inline constexpr Table<s16> linked_starts{0x801330E0};
 /// The upper half of the step tables' addresses; a sequence whose step is past its table returns with it in v0.
 inline constexpr u32 step_tables_page = 0x80110000;
 
-inline Call start_linked(s32 start) { return resident_8007E038(start, linked_start_count); }
+inline Call start_linked(s32 start) { return request_linked_record(start, linked_start_count); }
 
 inline bool kind_is_door(u16 code) { return (code & trigger_kind_mask) == door_trigger; }
 

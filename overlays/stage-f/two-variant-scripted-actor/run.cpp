@@ -34,7 +34,7 @@ Answer run_beside_parent() {
             self->visible() = shown;
             if (shown == 0) goto tail;
             BLOCK(0x8012AE50, 3);
-            CALL(follow_actor_sprite(self), 0x8012AE5C, 25);
+            CALL(submit_marked_actor(self), 0x8012AE5C, 25);
             place_beside_parent(self, parent);
             goto tail;
         }
@@ -119,7 +119,7 @@ Answer run_dropping() {
         falling:
             JOIN(0x8012B038, 3);
             self->visible() = 1;
-            CALL(follow_actor_sprite(self), 0x8012B044, 9);
+            CALL(submit_marked_actor(self), 0x8012B044, 9);
             speed = s16(self->vertical_speed() + self->gravity());
             self->vertical_speed() = speed;
             if (s16(speed) < top_speed) goto move;

@@ -54,6 +54,4 @@ inline constexpr u8 drop_done = 10, drop_finished = 11;
 /// The sub-state that both variants wait in once at rest.
 inline constexpr u8 resting = 10;
 
-inline constexpr Routine follow_actor_sprite = resident_80077EFC;
-
 }  // namespace stage_f_two_variant

@@ -179,7 +179,7 @@ Answer run_five_part_mover() {
         }
         WHEN(Life::released) {
             BLOCK(0x8011B888, 2);
-            CALL(resident_8007A624(self), 0x8011B890);
+            CALL(release_actor(self), 0x8011B890);
         }
     finish:
         BLOCK(0x8011B890, 7);

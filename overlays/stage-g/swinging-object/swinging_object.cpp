@@ -390,7 +390,7 @@ Answer run_swinging_object() {
         }
         WHEN(Life::released) {
             BLOCK(0x8011AAA8, 2);
-            CALL(resident_8007A624(self), 0x8011AAB0);
+            CALL(release_actor(self), 0x8011AAB0);
         }
     finish:
         BLOCK(0x8011AAB0, 4);

@@ -43,7 +43,7 @@ constexpr LocalRecord<Box> box{72};
 constexpr Int buttons{v1}, choice{v0}, cursor{v1};
 
 /// Fills text_x with where each text starts when it is centred; the second text stays in a3 from the copy.
-Call centre_texts() { return resident_800793C4(texts, menu_items, text_x, a3); }
+Call centre_texts() { return measure_centred_texts(texts, menu_items, text_x, a3); }
 
 /// The y of a line is the low half of its word.
 s16 line_y(int item) { return at<s16>(text_y[item].address); }

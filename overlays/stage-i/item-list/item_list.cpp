@@ -32,7 +32,7 @@ constexpr u32 plain_item_colour = 0x2C808080;
 
 constexpr Routine in_view_cone{0x8010FDD8};
 constexpr Routine depth_cue_colour{0x801160A4};  // (x, y, z, colour word): fades the word by the point's distance
-constexpr Routine submit_marked_actor = resident_80077EFC, draw_actor = resident_8003C2D4;
+constexpr Routine draw_actor = resident_8003C2D4;
 
 /// a0: the item-list actor. Sets the actor up on its first run, and marks the items in view on every run.
 Answer item_list_behaviour() {

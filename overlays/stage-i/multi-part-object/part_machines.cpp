@@ -48,7 +48,7 @@ void start_exit() {
 }
 
 /// The cue of a machine, with the a3 that the game leaves for it.
-Call play_cue(s32 in_a3) { return resident_80074590(cue_sound, 0, cue_volume, in_a3); }
+Call play_cue(s32 in_a3) { return play_sound(cue_sound, 0, cue_volume, in_a3); }
 Call play_cue() { return play_sound(cue_sound, 0, cue_volume); }
 
 /// a0: the object. One step of each machine.

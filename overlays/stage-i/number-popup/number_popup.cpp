@@ -194,7 +194,7 @@ Answer show_frame() {
         glyph_rect->y() = self->glyph_y();
         glyph_text->code() = character->code();
         glyph_text->end() = 0;
-        CALL(glyph_image_of(glyph_text), 0x801132CC, 9);
+        CALL(parse_number(glyph_text), 0x801132CC, 9);
         image = s16(image + first_glyph_image);
         CALL(draw_glyph(glyph_rect, images.table<u32>()[image], resource, attributes), 0x801132F0, 8);
         ++index;

@@ -19,9 +19,6 @@ struct TableObject : Actor {
     TABLE(u16, set_up_value, 0x80)  // four
 };
 
-/// The resident routines that run the object once it is set up, and that release it.
-constexpr Routine release = resident_8007A624;
-
 void set_up(Ptr<TableObject> self) {
     // The index is read again for every value.
     self->set_up_value(0) = u16(set_up_table[self->table_index()]->value(0));
@@ -66,7 +63,7 @@ Answer run_table_object() {
 
     release_it:
         BLOCK(0x80116270, 2);
-        CALL(release(self), 0x80116278);
+        CALL(release_actor(self), 0x80116278);
 
     leave:
         BLOCK(0x80116278, 4);

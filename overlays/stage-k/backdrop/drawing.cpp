@@ -99,7 +99,7 @@ Answer draw_three_bands() {
         } while (--left != 0);
         BLOCK(0x8010BDD0, 9);
         prim_buffer_ptr = mode;
-        CALL(resident_80083DE0(mode, 0, 1, 0, 0), 0x8010BDF4, 15);
+        CALL(fill_mode_packet(mode, 0, 1, 0, 0), 0x8010BDF4, 15);
         link_packet(mode.get(), ordering_slot(behind_tiles_slot));
         prim_buffer_ptr = word(mode) + ModePacket::size;
         return frame.ret();
@@ -217,7 +217,7 @@ Answer draw_backdrop() {
             const Ptr<FixedSpritePacket> last{word(sprite) - FixedSpritePacket::size};
             last->tag() = (last->tag() & 0xFF000000) | ordering_slot(farthest_slot);
         }
-        CALL(resident_80083DE0(mode, 0, 0, self->page(), 0), 0x8010C180, 10);
+        CALL(fill_mode_packet(mode, 0, 0, self->page(), 0), 0x8010C180, 10);
         mode->tag() = tag_length<ModePacket> | first_sprite;
         ordering_slot(farthest_slot) = mode;
         prim_buffer_ptr = word(mode) + ModePacket::size;

@@ -156,13 +156,13 @@ Answer draw_label() {
         BLOCK(0x801114FC, 2);
         palette = combined_palette;
         JOIN(0x80111504, 2);
-        CALL(glyph_image_of(glyph_text), 0x8011150C, 3);
+        CALL(parse_number(glyph_text), 0x8011150C, 3);
         image = v0 + first_glyph_image;
         goto draw;
 
     plain:
         BLOCK(0x80111518, 2);
-        CALL(glyph_image_of(glyph_text), 0x80111520, 2);
+        CALL(parse_number(glyph_text), 0x80111520, 2);
         image = v0 + first_glyph_image;
         palette = plain_palette;
 

@@ -45,7 +45,7 @@ constexpr s32 picture_slot = 4;
 
 constexpr Routine draw_sway_layer_routine{0x8010CA30};
 constexpr Routine set_up_sprite = resident_80083CC0, set_sprite_shading = resident_80083C70;
-constexpr Routine fill_mode_packet = resident_80083DE0, fill_state_packet = resident_80083DB0;
+constexpr Routine fill_state_packet = resident_80083DB0;
 
 /// Links a packet by hand, exchanging only the 24 address bits: the packet keeps the length that the resident
 /// routines gave it and the slot whatever it holds above its address. The buffer pointer moves on between the two.

@@ -36,9 +36,9 @@ constexpr s16 activation_run_counter = 3;
 /// Bit of `circler_met_bits`: the path has been played, so the object activates here.
 constexpr u8 path_played = 4;
 
-/// The ground marker that follows the object: its behaviour routine, its draw type and the resident routine that
-/// draws it.
-constexpr Routine ground_marker{0x80110208}, marker_drawing{0x8002AB5C};
+/// The ground marker that follows the object: its behaviour routine and its draw type. The resident routine that draws
+/// it is marker_drawing.
+constexpr Routine ground_marker{0x80110208};
 constexpr u8 marker_draw_type = 32;
 
 /// The moves that the handler table leads to, besides the chooser and the rest: stage H's three state moves and the

@@ -40,6 +40,5 @@ constexpr Point door_view{16411, -12556, 14874};
 
 // A room's data is read in the background, by a loader that finds the data set's number in the mode record.
 constexpr int load_starting = 3, bounded_room_data = 30;
-inline Call start_area_music() { return resident_80074F24(area_number); }
 
 }  // namespace stage_z_area

@@ -32,7 +32,7 @@ constexpr LocalRecord<Box> box{0x48};
 constexpr Int buttons{v1}, choice{v0};
 
 /// Fills text_x with where each text starts when it is centred.
-Call centre_texts(int count) { return resident_800793C4(texts, count, text_x); }
+Call centre_texts(int count) { return measure_centred_texts(texts, count, text_x); }
 Call draw_item(s16 x, s32 item) {
     const s16 y = at<s16>(text_y[item].address);
     const int style = menu_choice_byte == item ? highlighted : plain;

@@ -109,7 +109,7 @@ Answer enter_room() {
         }
         END_JUMP
         JOIN(0x80111290, 4);
-        CALL(start_area_music(), 0x801112A0, 5);
+        CALL(start_area(area_number), 0x801112A0, 5);
         return frame.ret();
     }
 }

@@ -234,7 +234,7 @@ Answer land_with_a_thud() {
         }
         BLOCK(0x8012B1F8, 2);
         a0 = thud_sound, a2 = 0;
-        CALL(resident_80074590(), 0x8012B200);
+        CALL(play_sound(), 0x8012B200);
     exit:
         BLOCK(0x8012B200, 4);
         return frame.ret();

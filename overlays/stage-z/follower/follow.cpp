@@ -137,7 +137,7 @@ Answer follow_leader() {
         }
         JOIN(0x8011E338, 2);
         CALL(change_actor_motion(self, a1, 4), 0x8011E340, 4);
-        CALL(resident_80084470(self->transform(), self->transform_input(), self->translation()), 0x8011E350, 14);
+        CALL(turn_offset(self->transform(), self->transform_input(), self->translation()), 0x8011E350, 14);
         {
             const s16 x = self->x(), y = self->y(), z = self->z();
             self->translation_x() += x;

@@ -45,7 +45,7 @@ Answer start_in_room() {
         CALL(resident_8001CF2C(), 0x8010F1D0, 6);
         CALL(start_loading(room_loader, bounded_room_data), 0x8010F1E8, 4);
         load_status = 0;
-        CALL(start_area_music(), 0x8010F1F8, 2);
+        CALL(start_area(area_number), 0x8010F1F8, 2);
         return done();
     }
 }

@@ -239,7 +239,7 @@ Answer slide_step() {
                 }
                 JOIN(0x8012A9F0, 2);
                 a0 = thud_sound, a2 = 0;
-                CALL(resident_80074590(), 0x8012A9F8);
+                CALL(play_sound(), 0x8012A9F8);
             }
         thud_done:
             BLOCK(0x8012A9F8, 1);
