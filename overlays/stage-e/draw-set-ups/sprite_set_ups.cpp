@@ -162,7 +162,7 @@ Answer draw_sequenced_image() {
 }
 
 /// The model of the flash and of the frame walker, placed at the effect and faded by it.
-Answer draw_effect_model() {
+Answer draw_spun_model() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ModelEffect> self{s0};
 
@@ -172,7 +172,7 @@ Answer draw_effect_model() {
         effects::fade_toward_black();
         depth_cue_level = self->fade();
         CALL(resident_800318A0(self->position(), effect_default_scale, self->rotation()), 0x8012EC50, 6);
-        CALL(resident_80027768(effect_model, self->spin(), self->draw_bias(), 0), 0x8012EC68, 4);
+        CALL(effects::draw_effect_model(effect_model, self->spin(), self->draw_bias(), 0), 0x8012EC68, 4);
         return frame.ret();
     }
 }
@@ -220,5 +220,5 @@ Answer draw_offset_sparks() {
 BODY(stage_e, func_8012E5F8, stage_e::draw_set_ups::draw_image_here());
 BODY(stage_e, func_8012E974, stage_e::draw_set_ups::draw_scaled_image());
 BODY(stage_e, func_8012E868, stage_e::draw_set_ups::draw_sequenced_image());
-BODY(stage_e, func_8012EC08, stage_e::draw_set_ups::draw_effect_model());
+BODY(stage_e, func_8012EC08, stage_e::draw_set_ups::draw_spun_model());
 BODY(stage_e, func_8012E4B4, stage_e::draw_set_ups::draw_offset_sparks());
