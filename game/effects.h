@@ -19,6 +19,13 @@ Call place_effect(Ptr<ShortVector> position, const Scale& scale, const Rotation&
 inline Call draw_effect_model(Address model, s32 depth_bias = 0, s32 phase = 0) {
     return resident_80027768(model, 0, depth_bias, phase);
 }
+/// The same, where the caller has a value of its own in a1: a palette step, a flip or a spin.
+template <class Model, class InA1, class Bias, class Phase>
+Call draw_effect_model(const Model& model, const InA1& in_a1, const Bias& depth_bias, const Phase& phase) {
+    return resident_80027768(model, in_a1, depth_bias, phase);
+}
+/// (position, scale, rotation): place_effect for the fixed models and glows.
+inline constexpr Routine place_fixed_effect = resident_800321D8;
 
 /// The depth-cue slope from which project_effect_point takes a point's size on screen.
 inline constexpr s32 size_slope = 6;

@@ -38,8 +38,6 @@ inline constexpr s32 glyph_step = 8;
 inline constexpr s32 first_glyph_image = 105;
 inline constexpr Cell<u32> glyph_resource = resource_ptr_table[0];
 
-/// (point, result): projects a point with the loaded view; v0's low byte goes with the glyphs.
-inline constexpr Routine project_with_view = resident_8003F7A0;
 /// (record, x, y, index): places the record's character of that index around the point; the first has its own.
 inline constexpr Routine place_first_glyph = resident_80071C48, place_next_glyph = resident_80071CF4;
 /// (rect, image word, resource, attributes)

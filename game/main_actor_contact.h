@@ -27,6 +27,8 @@ inline Call resolve_contact(Ptr<Actor> player, Ptr<Actor> object, s32 contact_cl
 
 /// Nonzero: the two touch.
 inline Call bump_against(Ptr<Actor> player, Ptr<Actor> object) { return resident_8001F830(player, object); }
+/// (object, code, a, b): hands the meeting over to the object, which reacts by the code. No answer is read.
+inline constexpr Routine hand_over_object = resident_8001FDB4;
 
 /// Nonzero: the main actor's hands reach the object's part.
 inline Call test_grip_contact(Ptr<Actor> player, Ptr<Actor> object, Ptr<Part> part) {

@@ -13,10 +13,7 @@ inline constexpr Routine launch_spinning_object{0x8010CA3C};
 /// (record): 1 once the object is back within reach of the current actor, else 0.
 inline constexpr Routine is_back_at_current_actor{0x8010C0A8};
 
-// Resident routines as the driven objects call them.
-/// (kind, point, 0, heading address): the burst that goes with an effect or a hit.
-inline constexpr Routine burst_at = resident_80031470;
-/// The sound and the burst of a driven object's hit.
+/// The sound of a driven object's hit, and the effect that spawn_effect_with_heading makes there.
 inline constexpr s32 hit_sound = 14, hit_burst_kind = 2;
 
 /// (parent, flag byte, variant): makes an object record of one of the driven kinds.

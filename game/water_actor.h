@@ -57,7 +57,7 @@ struct Tints {
 // ---- services ----
 
 inline Call attach_stun_effect(Ptr<Actor> actor) {
-    return resident_800331D8(actor, actor->part(0), stun_effect_height, 0);
+    return attach_part_effect(actor, actor->part(0), stun_effect_height, 0);
 }
 inline Call set_tint(Ptr<Actor> actor, Tint tint) { return ::set_tint(actor, tint.red, tint.green, tint.blue); }
 /// Nonzero: it has flown into something.

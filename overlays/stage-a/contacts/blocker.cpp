@@ -29,7 +29,7 @@ Answer touch_blocker() {
                 CALL(bump_against(player, blocker), 0x8010CDF8, 2);
             } else {
                 BLOCK(0x8010CE00, 5);
-                CALL(resident_8001FDB4(blocker, pounce_blow, 16, 30), 0x8010CE14, 2);
+                CALL(hand_over_object(blocker, pounce_blow, 16, 30), 0x8010CE14, 2);
             }
             goto finish;
         }

@@ -115,7 +115,7 @@ Answer touch_body() {
                 blow = body_blow;
             }
             BLOCK(0x8010C778, 3);
-            CALL(resident_8001FDB4(grabber, blow, 3, 28), 0x8010C784, 2);
+            CALL(hand_over_object(grabber, blow, 3, 28), 0x8010C784, 2);
             return done(false);
         }
         WHEN(rebounding) {

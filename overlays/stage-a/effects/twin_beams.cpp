@@ -365,7 +365,7 @@ void copy_glow_placements() {
 }
 
 Call place_glow(BeamNumber number) {
-    return resident_800321D8(glow_placements[2 * number], glow_scale, glow_placements[2 * number + 1]);
+    return place_fixed_effect(glow_placements[2 * number], glow_scale, glow_placements[2 * number + 1]);
 }
 
 void start_beam(Ptr<Beam> beam) {

@@ -122,7 +122,7 @@ Answer bounce_off() {
         self->state() = jumping;
         self->roll() = 0;
         start_rising();
-        CALL(resident_80055844(), 0x80112E30, 2);
+        CALL(test_jump_held(), 0x80112E30, 2);
         if (jump_held) {
             BLOCK(0x80112E38, 4);
             boost = self->dashing() ? dashing_boost : jump_boost;

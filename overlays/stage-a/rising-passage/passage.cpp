@@ -34,7 +34,6 @@ constexpr Routine rise{0x80121208};
 constexpr Ref<Passage> self{s0};
 
 Call stop_disc_task() { return resident_8001CF2C(); }
-Call change_main_actor(s32 change) { return resident_80058304(main_actor, change); }
 
 Answer set_up() {
     SECTION(0x80121560) {
@@ -103,7 +102,7 @@ Answer draw_in() {
             if ((main_actor->x() -= carry_speed) >= self->x()) return done(false);
             BLOCK(0x80121748, 6);
             ++self->state();
-            CALL(change_main_actor(low_x_change), 0x80121760, 2);
+            CALL(cue_main_actor(main_actor, low_x_change), 0x80121760, 2);
             return done(false);
         }
         BLOCK(0x80121768, 5);
@@ -115,7 +114,7 @@ Answer draw_in() {
         BLOCK(0x801217DC, 5);
         self->state() = reloading;
         self->sub_state() = 0;
-        CALL(change_main_actor(high_x_change), 0x801217F0, 2);
+        CALL(cue_main_actor(main_actor, high_x_change), 0x801217F0, 2);
         return done(false);
     }
 }

@@ -18,7 +18,7 @@ inline constexpr Int finished{v0};
 inline Call take_up(Ptr<Actor> self, Motion motion) { return set_actor_motion(self, motion, blend_time); }
 
 /// Returns the record of an effect that follows its parent, or 0.
-inline Call spawn_trail(s32 effect) { return resident_80031220(effect, 0, -30); }
+inline Call spawn_trail(s32 effect) { return spawn_effect_at_point(effect, 0, -30); }
 inline constexpr Ref<EffectActor> new_trail{v0};
 
 inline void adopt_trail(Ptr<Actor> self) {

@@ -92,7 +92,7 @@ Answer lower_load() {
             if (travel_stage != winch_released) goto finish;
             BLOCK(0x80122D68, 5);
             self->state() = descending;
-            CALL(resident_80031220(descent_effect, nullptr, -30), 0x80122D7C, 4);
+            CALL(spawn_effect_at_point(descent_effect, nullptr, -30), 0x80122D7C, 4);
             if (effect) effect->parent() = self;
         }
         WHEN(descending) {

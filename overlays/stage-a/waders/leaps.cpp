@@ -78,7 +78,7 @@ Answer leap_to_ledge() {
         BLOCK(0x801316C4, 7);
         JUMP(cases[step])
         CASE(0x801316E0, 4) {  // stirs the water
-            CALL(resident_80031220(dive_effect, 0, -30), 0x801316F0, 2);
+            CALL(spawn_effect_at_point(dive_effect, 0, -30), 0x801316F0, 2);
             if (effect) {
                 BLOCK(0x801316F8, 2);
                 effect->parent() = self;

@@ -54,7 +54,7 @@ Answer spawn_attached_effect() {
     ROUTINE(0x80132754, 8) {
         frame.open();
         self = a0;
-        CALL(resident_80031220(effect_number, 0, -30), 0x80132774, 2);
+        CALL(spawn_effect_at_point(effect_number, 0, -30), 0x80132774, 2);
         if (effect) {
             BLOCK(0x8013277C, 1);
             effect->parent() = self;

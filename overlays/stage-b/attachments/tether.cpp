@@ -162,9 +162,9 @@ Answer draw_tether() {
         s0 = view_matrix;
         CALL(load_gte_rotation(view_matrix), 0x8011BE80, 2);
         CALL(load_gte_translation(view_matrix), 0x8011BE88, 3);
-        CALL(resident_8003F7A0(drawn->anchor(), anchor_point), 0x8011BE94, 4);
+        CALL(project_with_view(drawn->anchor(), anchor_point), 0x8011BE94, 4);
         slot = depth;
-        CALL(resident_8003F7A0(drawn->moving_end(), end_point), 0x8011BEA4, 9);
+        CALL(project_with_view(drawn->moving_end(), end_point), 0x8011BEA4, 9);
         RUN(0x8011BEC8, 0x8011BECC, section::store_slot_index(slot.cell(), depth));
         a2 = slot;  // loaded for the drawer before it is tested, so -1 stays there when nothing is drawn
         if (passed()) {

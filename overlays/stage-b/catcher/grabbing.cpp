@@ -114,7 +114,7 @@ Answer tighten_grip() {
     SECTION(0x8012B470) {
         BLOCK(0x8012B470, 12);
         if (++self->counter() < frames_to_escape) {
-            CALL(resident_80055824(self), 0x8012B4B0, 9);
+            CALL(test_jump_request(self), 0x8012B4B0, 9);
             if (jumps) {
                 main_actor->flags() = ActorFlag::active;
                 main_actor->state() = jumping;

@@ -191,7 +191,6 @@ Answer meet_part_cylinder() {
 constexpr Ref<Springboard> springboard{object};
 constexpr int no_contact = 0, rim_width = 3, ramming_speed = 0x1A00, rebounce_speed = 0x2C00;
 
-Call test_jump_button() { return resident_80055844(); }
 bool is_running() { return player->main_state() == Life::running; }
 bool is_knocked_back() { return player->state() == PlayerState::knocked_back; }
 
@@ -258,7 +257,7 @@ Answer land_on_springboard() {
             OR(0x8010B7E0, 5, player->main_state() > Life::running))
             goto stand;
         BLOCK(0x8010B7F4, 2);
-        CALL(test_jump_button(), 0x8010B7FC, 2);
+        CALL(test_jump_held(), 0x8010B7FC, 2);
         if (v0 != 0) {
             BLOCK(0x8010B804, 6);
             prepare_bounce(Springboard::high);

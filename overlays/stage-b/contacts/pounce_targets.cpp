@@ -14,7 +14,7 @@ constexpr int hold_frames = 30;
 constexpr Int contact_class{v1};
 constexpr Var<u16> status{v1};
 
-Call pounce_on(Ptr<Actor> object, s32 code, s32 grip) { return resident_8001FDB4(object, code, grip, hold_frames); }
+Call pounce_on(Ptr<Actor> object, s32 code, s32 grip) { return hand_over_object(object, code, grip, hold_frames); }
 bool is_pouncing(Ptr<Player> player) { return player->pounce() == 1; }
 bool is_from_above() { return contact_class < ContactClass::lower_side; }
 

@@ -72,7 +72,7 @@ Answer draw_cover() {
         self = a0;
         set_fade(self->fade());
         CALL(place_effect(self->position(), effect_default_scale, self->rotation()), 0x8013CF48, 6);
-        CALL(draw_model(cover_model, self->palette_step(), self->draw_bias(), 0), 0x8013CF60, 4);
+        CALL(draw_effect_model(cover_model, self->palette_step(), self->draw_bias(), 0), 0x8013CF60, 4);
         return frame.ret();
     }
 }

@@ -32,8 +32,6 @@ inline constexpr s32 slow_fade = fixed_one / 20;
 
 /// Like place_effect, but the rotation has a fourth angle.
 inline constexpr Routine place_spun_effect = resident_80031D24;
-/// (model, palette step, depth bias, texture phase)
-inline constexpr Routine draw_model = resident_80027768;
 
 inline void set_fade(s32 level) {
     fade_toward_black();

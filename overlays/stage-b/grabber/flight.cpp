@@ -48,7 +48,7 @@ Answer move_vertically() {
             BLOCK(0x8012EB1C, 6);
             return frame.ret(Move::under_way);
         }
-        CALL(find_path_heading(self), 0x8012EB54, 15);
+        CALL(read_path_angles(self), 0x8012EB54, 15);
         self->path_heading() = ref_heading;
         stride = mul(self->motion_y(), self->speed());
         self->fine_y() += stride;

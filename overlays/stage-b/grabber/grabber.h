@@ -117,8 +117,6 @@ inline constexpr Routine hold_main_actor{0x8012F56C}, count_presses{0x8012F634};
 inline constexpr Routine set_size{0x8012F690};  // (grabber, reach, top, depth)
 }  // namespace routine
 
-/// Leaves the path's direction in ref_heading.
-inline Call find_path_heading(Ptr<Grabber> self) { return resident_80049760(self); }
 inline Call probe_below(Ptr<Grabber> self) { return probe_for_ground(self, 0, self->ground_reach()); }
 
 inline bool is_large(Ptr<Grabber> self) { return self->kind() == large_kind; }

@@ -92,7 +92,7 @@ Answer start() {
         if (self->visible()) CALL(play_sound(Sound::struck, 0, 0), 0x8012E104);
         BLOCK(0x8012E104, 9);
         if (!(self->effect_flags() & dazed)) {
-            CALL(resident_800331D8(self, self->head(), -50, 0), 0x8012E128, 4);
+            CALL(attach_part_effect(self, self->head(), -50, 0), 0x8012E128, 4);
             self->effect_flags() |= dazed;
         }
         JOIN(0x8012E138, 12);
@@ -127,7 +127,7 @@ Answer start() {
 
 Answer plan_turn() {
     SECTION(0x8012E340) {
-        CALL(find_path_heading(self), 0x8012E340, 8);
+        CALL(read_path_angles(self), 0x8012E340, 8);
         self->path_heading() = ref_heading;
         RUN(0x8012E360, 0x8012E370, measure_turn(self));
         return done();

@@ -188,7 +188,7 @@ Answer spring_off() {
         set_state(self, springing, 1);
         self->jump_phase() = JumpPhase::rising;
         self->fall_speed() = 0;
-        CALL(resident_80055844(), 0x80113F10, 2);
+        CALL(test_jump_held(), 0x80113F10, 2);
         if (v0) {
             BLOCK(0x80113F18, 4);
             if (self->dashing()) {
@@ -228,7 +228,7 @@ Answer captured() {
             goto next_in_pose;
         }
         CASE(0x80113A5C, 3) {  // dropped and hurt
-            CALL(take_damage(self), 0x80113A68, 7);
+            CALL(take_damage(self, 1), 0x80113A68, 7);
             self->recovery_timer() = 0;
             self->flags() |= carried;
             CALL(start_falling(self), 0x80113A84, 2);
@@ -260,7 +260,7 @@ Answer captured() {
             }
             BLOCK(0x80113C58, 6);
             self->event() = to_byte_angle(self->facing());
-            CALL(take_damage(self), 0x80113C70, 1);
+            CALL(take_damage(self, 1), 0x80113C70, 1);
         next:
             JOIN(0x80113C74, 4);
             ++self->sub_state();

@@ -27,10 +27,7 @@ inline bool area_is_freed() { return freed_areas & 0x10; }
 
 // ---- resident steps ----
 
-inline Call take_damage(Ptr<Actor> self) { return resident_80022C0C(self, 1); }
 inline Call raise_dust(Ptr<Actor> self) { return resident_800538E0(self, self->position(), 0); }
-/// Nonzero if the player asks for a jump.
-inline Call test_jump_request() { return resident_80055824(); }
 
 inline void set_state(Ptr<Actor> self, s32 state, s32 sub_state = 0) {
     self->state() = state;

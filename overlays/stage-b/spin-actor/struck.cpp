@@ -26,7 +26,6 @@ Call measure_hit_side(s32 heading, s32 mode) {
 
 Answer flinch() {
     constexpr int struck_flags = ActorFlag::active | ActorFlag::dealt_with;
-    constexpr Routine attach_effect = resident_800331D8;
     constexpr Int heading{v0};
 
     SECTION(0x801349E4) {
@@ -39,7 +38,7 @@ Answer flinch() {
         BLOCK(0x80134A0C, 4);
         IF (self->flags() == struck_flags, AND(0x80134A1C, 5, !(self->effect_flags() & has_effect))) {
             BLOCK(0x80134A30, 4);
-            CALL(attach_effect(self, self->part(1), -50, 0), 0x80134A40, 4);
+            CALL(attach_part_effect(self, self->part(1), -50, 0), 0x80134A40, 4);
             self->effect_flags() |= has_effect;
         }
         JOIN(0x80134A50, 2);

@@ -28,7 +28,6 @@ constexpr LocalRecord<Position> spot{16};
 
 s32 surface_under(Ptr<MainActor> player) { return player->surface_flags() >> 8 & 0xF; }
 s32 depth_of_feet(Ptr<MainActor> player) { return player->y() + player->top() - ground_height; }
-Call probe_surface(Ptr<Actor> self) { return resident_800489E4(self, self->y()); }
 
 void set_spot(Ptr<Actor> over, s32 y) {
     spot->x() = over->x();
@@ -112,7 +111,7 @@ Answer wade_through_puddle() {
 
     SECTION(0x801158AC) {
         BLOCK(0x801158AC, 3);
-        CALL(probe_surface(self), 0x801158B8, 2);
+        CALL(find_ground_height(self, self->y()), 0x801158B8, 2);
         s2 = scratchpad;
         if (!v0) return done(calm);
         BLOCK(0x801158C0, 9);
@@ -184,7 +183,7 @@ constexpr Ref<MainActor> player{s1};
 Answer wade_through_powder() {
     SECTION(0x80115A00) {
         BLOCK(0x80115A00, 3);
-        CALL(probe_surface(self), 0x80115A0C, 2);
+        CALL(find_ground_height(self, self->y()), 0x80115A0C, 2);
         IF (!v0, OR(0x80115A14, 9, depth_of_feet(player) < shallowest)) return done(false);
         BLOCK(0x80115A38, 10);
         set_spot_height_first(self, ground_height - puff_height);

@@ -72,7 +72,7 @@ Answer touch_or_knock_back() {
         BLOCK(0x8011445C, 3);
         if (contact >= 2) goto gates;
         BLOCK(0x80114468, 4);
-        CALL(resident_8001FDB4(object, touch_code, touch_a, touch_b), 0x80114478, 2);
+        CALL(hand_over_object(object, touch_code, touch_a, touch_b), 0x80114478, 2);
         goto finish;
     gates:
         BLOCK(0x80114480, 1);

@@ -36,7 +36,7 @@ Answer push_out_or_knock_back() {
             CALL(bump_against(actor, object), 0x8010EB20, 2);
         } else {
             BLOCK(0x8010EB28, 5);
-            CALL(resident_8001FDB4(object, bump_code, bump_a, bump_b), 0x8010EB3C, 2);
+            CALL(hand_over_object(object, bump_code, bump_a, bump_b), 0x8010EB3C, 2);
         }
         goto finish;
     push_out:

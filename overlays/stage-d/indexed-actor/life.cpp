@@ -147,7 +147,6 @@ Answer end() {
     constexpr Ref<IndexedActor> self{s1};
     constexpr Ref<Record> position{s0};
     constexpr Int announced{v0}, count{v0};
-    constexpr Call prepared_burst{0x80027144};  // its arguments set in the arm before
 
     ROUTINE(0x80133184, 9) {
         frame.open();
@@ -168,7 +167,7 @@ Answer end() {
         (void)burst(self, position, full_bursts.speed, full_bursts.second_style);
     burst_again:
         JOIN(0x8013323C, 2);
-        CALL(prepared_burst, 0x80133244, 4);
+        CALL(burst_model(), 0x80133244, 4);  // its arguments set in the arm before
         CALL(play_sound(burst_sound, 0, 0), 0x80133254, 2);
         CALL(stage_objects::announce_task(ended_task), 0x8013325C, 2);
         if (s32(announced) < 0) goto ended;

@@ -9,7 +9,7 @@ inline constexpr Cell<s32> zone_angle{0x1F800080};
 inline constexpr Table<u16> level_goals{0x80146EF8};  // two triples, for the two places
 inline constexpr Cell<u16> default_goal_x{0x800A4FF0}, default_goal_y{0x800A4FF2}, default_goal_z{0x800A4FF4};
 inline constexpr Cell<u8> default_zone{0x800A4FF6};
-inline constexpr Routine zone_test = resident_80023290, zone_entry = resident_80022C0C;
+inline constexpr Routine zone_test = resident_80023290;
 
 constexpr u16 pending = 0x8000, kind_mask = 0xF00, first_kind = 0x100, second_kind = 0x200;
 constexpr u8 circle_zone = 0x1C, first_level_zone = 0x1D, second_level_zone = 0x1F;
@@ -149,7 +149,7 @@ Answer serve_main_actor_requests() {
             CALL(zone_test(self), 0x8010E6E4, 2);
             if (v0 != 0) {
                 BLOCK(0x8010E6EC, 2);
-                CALL(zone_entry(self, 1), 0x8010E6F4, 2);
+                CALL(take_damage(self, 1), 0x8010E6F4, 2);
             }
             goto finish;
         }

@@ -67,7 +67,7 @@ Answer main_actor_meets_first_list() {
                 BLOCK(0x8011320C, 3);
                 if (answer >= 2) goto knock_back;
                 BLOCK(0x80113218, 4);
-                CALL(resident_8001FDB4(object, touch_code, touch_a, touch_b), 0x80113228, 2);
+                CALL(hand_over_object(object, touch_code, touch_a, touch_b), 0x80113228, 2);
                 goto next;
             knock_back:
                 BLOCK(0x80113230, 1);

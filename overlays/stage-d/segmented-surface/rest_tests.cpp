@@ -86,7 +86,7 @@ Answer mark_landing() {
         a1 = word(record) + 0x2C;
         a2 = record->selector();
         a3 = word(record) + 0x68;
-        CALL(resident_80031470(landing_effect, a1, a2, a3), 0x80134DD0, 2);
+        CALL(spawn_effect_with_heading(landing_effect, a1, a2, a3), 0x80134DD0, 2);
         object_pass_cursor = 0;
     back:
         JOIN(0x80134DD8, 4);

@@ -49,15 +49,15 @@ Answer break_seal() {
         burst->x() = bursts[0].x;
         burst->y() = bursts[0].y;
         burst->z() = bursts[0].z;
-        CALL(resident_80031470(seal_effect, word(burst), seal_effect_bias, s0), 0x8012547C, 11);
+        CALL(spawn_effect_with_heading(seal_effect, word(burst), seal_effect_bias, s0), 0x8012547C, 11);
         burst->x() = bursts[1].x;
         burst->y() = bursts[1].y;
         burst->z() = bursts[1].z;
-        CALL(resident_80031470(seal_effect, word(burst), seal_effect_bias, s0), 0x801254A8, 11);
+        CALL(spawn_effect_with_heading(seal_effect, word(burst), seal_effect_bias, s0), 0x801254A8, 11);
         burst->x() = bursts[2].x;
         burst->y() = bursts[2].y;
         burst->z() = bursts[2].z;
-        CALL(resident_80031470(seal_effect, word(burst), seal_effect_bias, s0), 0x801254D4, 4);
+        CALL(spawn_effect_with_heading(seal_effect, word(burst), seal_effect_bias, s0), 0x801254D4, 4);
         CALL(play_sound(breaking_sound, -24, -40), 0x801254E4, 4);
         CALL(set_part_model(self->part(0), model_bank, broken_leaf_model), 0x801254F4, 3);
         v0 = breaking_frames;

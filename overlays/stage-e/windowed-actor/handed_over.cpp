@@ -93,7 +93,7 @@ Answer run_handed_over() {
             ++self->sub_state();
         pushed_off:
             JOIN(0x80116B2C, 5);
-            CALL(resident_800331D8(self, self->linked(), -100, 0), 0x80116B40, 10);
+            CALL(attach_part_effect(self, self->linked(), -100, 0), 0x80116B40, 10);
             self->hold_flags() = self->hold_flags() | hold_bit;
             ++self->sub_state();
             self->step() = 0;
@@ -231,7 +231,7 @@ Answer run_handed_over() {
             CALL(resident_sin(s16(self->bob_phase())), 0x80116E40, 6);
             self->fine_y() = self->fine_y() + (s32(v0) << 7);
             CALL(follow_path(self), 0x80116E58, 2);
-            CALL(resident_80049760(self), 0x80116E60, 7);
+            CALL(read_path_angles(self), 0x80116E60, 7);
             self->target_heading() = u16(ref_heading);
             CALL(probe_for_wall(self, self->reach(), 0), 0x80116E7C, 4);
             CALL(resident_800493E8(self, 0, -90), 0x80116E8C, 4);

@@ -21,8 +21,7 @@ constexpr s16 link_value = -150;
 constexpr s32 effect_lift = 90, phase_effect = 0x13, phase_effect_bias = -80, heading_effect_kind = 2;
 constexpr u16 spread = 0x400;
 
-constexpr Routine set_up_record = resident_8006ACAC, set_up_by_kind = resident_80031558,
-                  heading_effect = resident_80031470, step_record = resident_8006B020,
+constexpr Routine set_up_record = resident_8006ACAC, step_record = resident_8006B020,
                   release_record = resident_8007AB44;
 
 Answer follow_action() {
@@ -56,7 +55,7 @@ Answer follow_action() {
         self->heading() = 0;
         self->roll() = 0;
         self->main_state() = Life::running;
-        CALL(set_up_by_kind(self, self->kind() - 1), 0x8010DCE4, 4);
+        CALL(apply_variant(self, self->kind() - 1), 0x8010DCE4, 4);
         self->effect_spread() = spread;
         self->effect_heading() = actor->heading();
 
@@ -86,7 +85,7 @@ Answer follow_action() {
         actor_presets::mark_as_child(Ptr<Actor>{word(v0)});
     heading_effect_call:
         JOIN(0x8010DD9C, 6);
-        CALL(heading_effect(heading_effect_kind, word(spot), 0, self_extra + 8), 0x8010DDB4, 2);
+        CALL(spawn_effect_with_heading(heading_effect_kind, word(spot), 0, self_extra + 8), 0x8010DDB4, 2);
         self->state() = fired;
 
     every_run:

@@ -83,7 +83,7 @@ Answer build_hanging() {
             v0 = column_at(v1, column_divisor);
             world_point->z() = v1;
             Table<u8>{columns_at}[pass] = word(v0);
-            CALL(project_point(world_point, near_point), 0x80117E88, 3);
+            CALL(project_with_view(world_point, near_point), 0x80117E88, 3);
             a3 = far_sum;
             near_depth->value() = v0;
             if (far_sum < 0) {
@@ -97,7 +97,7 @@ Answer build_hanging() {
             world_point->z() = v1;
             a1 = word(points_at) + far_index;
             Table<u8>{columns_at}[rope_points - 1 - pass] = word(v0);
-            CALL(project_point(world_point, a1), 0x80117F08, 15);
+            CALL(project_with_view(world_point, a1), 0x80117F08, 15);
             Table<s32>{depths_at}[far_index >> 2] = v0;
             v0 = compress_depth(near_depth->value());
             near_depth->value() = v0;
@@ -183,7 +183,7 @@ Answer build_straight() {
             s7 = screen_points.get(), s6 = texture_columns.get();
             a1 = word(s7) + offset;
             s6.table<u8>()[pass] = u8(u32(v0) >> 4);
-            CALL(project_point(world_point, a1), 0x801180F4, 11);
+            CALL(project_with_view(world_point, a1), 0x801180F4, 11);
             a2 = point_depths.get();
             a0 = word(a2) + offset;
             v0 = compress_depth(v0);

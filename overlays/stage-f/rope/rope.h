@@ -51,8 +51,6 @@ inline constexpr Routine make_straight_rope{0x80118294};
 
 inline constexpr int rope_points = 16;
 
-/// (vector of three halves, screen point): writes the point's screen x and y, and returns its depth.
-inline constexpr Routine project_point = resident_8003F7A0;
 /// (packet, rectangle of four halves): fills a 12-byte drawing-state packet.
 inline constexpr Routine fill_state_packet = resident_80083D40;
 

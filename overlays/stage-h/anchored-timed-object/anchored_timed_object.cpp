@@ -32,9 +32,6 @@ constexpr s32 upper_probe = 90;                                       // the fir
 constexpr s32 effect_base = 13, effect_bias = -80, effect_rise = 90;  // effect id: the variant plus the base
 constexpr s32 burst_kind = 2;
 
-/// (record, variant): the variant's look, once at set-up.
-constexpr Routine set_up_variant = resident_80031558;
-
 /// The contact window after its test of the record's window byte: two contact tests, and on a touch the effect at
 /// the record's point. It starts with the first test's call in the caller's block: RUN(first, first + 0x6C, ...);
 /// the last call returns to the caller's block at first + 0x7C, as every way out of it does.
@@ -56,7 +53,7 @@ Answer contact_window(Ref<TimedObject> self) {
         point->y() = u16(self->y()) + effect_rise;
         point->z() = u16(self->z());
         CALL(spawn_effect_at(self->variant() + effect_base, word(point), effect_bias), 0x58, 5);
-        CALL(burst_at(burst_kind, word(point), 0, self + 0x68), 0x6C, 4);
+        CALL(spawn_effect_with_heading(burst_kind, word(point), 0, self + 0x68), 0x6C, 4);
         return leave_to_callee(play_sound(effect_sound, sound_pitch, sound_volume), 0x7C);
     }
 }
@@ -117,7 +114,7 @@ Answer run() {
         v0 = u16(anchor->heading());
         self->pitch_angle() = set_up_pitch;
         self->effect_heading() = v0;
-        CALL(set_up_variant(self, self->variant()), 0x8010D594);
+        CALL(apply_variant(self, self->variant()), 0x8010D594);
 
     run_frame:
         BLOCK(0x8010D594, 4);

@@ -185,7 +185,7 @@ Answer follower() {
         copy_position(self, followed);
         if (follower_effect_gate < gate_open) goto finish;
         BLOCK(0x8011497C, 4);
-        CALL(resident_80031220(follower_effect, self->position(), 0), 0x8011498C, 2);
+        CALL(spawn_effect_at_point(follower_effect, self->position(), 0), 0x8011498C, 2);
         goto finish;
 
     ending:

@@ -50,7 +50,7 @@ Answer draw_phase_sprites(PhaseSprites data) {
 
         BLOCK(0x80113DA8, 3);
         CALL(resident_80031AC4(position, placements[0], angles), 0x80113DB4, 9);
-        CALL(resident_80027768(models[s32(phase) >> 1], 0, 0, 0), 0x80113DD8);
+        CALL(draw_effect_model(models[s32(phase) >> 1], 0, 0, 0), 0x80113DD8);
 
     second_pass:
         BLOCK(0x80113DD8, 5);
@@ -59,7 +59,7 @@ Answer draw_phase_sprites(PhaseSprites data) {
         BLOCK(0x80113DEC, 6);
         placement = placements[s32(phase) >> 1];
         CALL(resident_80031AC4(position, placement, angles), 0x80113E04, 6);
-        CALL(resident_80027768(data.second_pass_model, placement->second_pass_byte(), 0, 0), 0x80113E1C);
+        CALL(draw_effect_model(data.second_pass_model, placement->second_pass_byte(), 0, 0), 0x80113E1C);
 
     leave:
         BLOCK(0x80113E1C, 7);

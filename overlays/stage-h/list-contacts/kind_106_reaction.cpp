@@ -64,7 +64,7 @@ Answer react_to_kind_106() {
         BLOCK(0x80109508, 2);
         if (answer >= answer_pounced) goto push_off;
         BLOCK(0x80109510, 4);
-        CALL(resident_8001FDB4(object, pounce_code, pounce_grip, pounce_frames), 0x80109520, 2);
+        CALL(hand_over_object(object, pounce_code, pounce_grip, pounce_frames), 0x80109520, 2);
         goto finish;
 
     take:

@@ -180,7 +180,7 @@ Answer check_contact_now() {
     last_sound:
         BLOCK(0x8010CDC8, 3);
         CALL(play_sound(contact_sound, 0, 0), 0x8010CDD4, 5);
-        CALL(resident_80031470(2, self->position(), 0, self->flight_heading().address), 0x8010CDE8, 4);
+        CALL(spawn_effect_with_heading(2, self->position(), 0, self->flight_heading().address), 0x8010CDE8, 4);
         variant = self->variant();
         v0 = 2;
         if (variant == lasting_variant) goto answer_contact;

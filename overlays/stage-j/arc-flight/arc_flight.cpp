@@ -115,7 +115,7 @@ Answer fly() {
         }
         CALL(resident_atan2(a0, a1), 0x80111E38, 6);
         self->heading() = -answer;
-        CALL(resident_80031220(trail_effect, self->position(), 0), 0x80111E50, 3);
+        CALL(spawn_effect_at_point(trail_effect, self->position(), 0), 0x80111E50, 3);
         if (answer == 0) goto started;
         BLOCK(0x80111E5C, 4);
         spawned->turn() = spawned_turn;
@@ -177,13 +177,13 @@ Answer fly() {
         arrival->x() = target_x;
         arrival->y() = target_y;
         arrival->z() = target_z;
-        CALL(resident_80031220(flash_effect, arrival, 0), 0x80111FCC, 4);
-        CALL(resident_80031220(ring_effect, arrival, 0), 0x80111FDC, 2);
+        CALL(spawn_effect_at_point(flash_effect, arrival, 0), 0x80111FCC, 4);
+        CALL(spawn_effect_at_point(ring_effect, arrival, 0), 0x80111FDC, 2);
         CALL(resident_rand(), 0x80111FE4, 6);
         arrival->x() += (answer & scatter_mask) - scatter_centre;
         CALL(resident_rand(), 0x80111FFC, 9);
         arrival->z() += (answer & scatter_mask) - scatter_centre;
-        CALL(resident_80031220(scatter_effect, arrival, 0), 0x80112020, 2);
+        CALL(spawn_effect_at_point(scatter_effect, arrival, 0), 0x80112020, 2);
         CALL(spawn_arrival_object(0), 0x80112028, 2);
         CALL(spawn_arrival_object(1), 0x80112030, 2);
         CALL(spawn_arrival_object(2), 0x80112038, 5);
@@ -208,12 +208,12 @@ Answer fly() {
         burst->x() = target_x;
         burst->y() = target_y;
         burst->z() = target_z;
-        CALL(resident_80031220(ring_effect, burst, 0), 0x8011209C, 2);
+        CALL(spawn_effect_at_point(ring_effect, burst, 0), 0x8011209C, 2);
         CALL(resident_rand(), 0x801120A4, 6);
         burst->x() += (answer & scatter_mask) - scatter_centre;
         CALL(resident_rand(), 0x801120BC, 9);
         burst->z() += (answer & scatter_mask) - scatter_centre;
-        CALL(resident_80031220(scatter_effect, burst, burst_scatter_bias), 0x801120E0, 2);
+        CALL(spawn_effect_at_point(scatter_effect, burst, burst_scatter_bias), 0x801120E0, 2);
         goto leave;
 
     burst_over:
@@ -280,7 +280,7 @@ Answer draw() {
         CALL(resident_rand(), 0x801121F8, 6);
         depth_cue_level = answer & shimmer_mask;
         CALL(place_effect(self->position(), placement.address(), self->rotation()), 0x80112210, 5);
-        CALL(resident_80027768(Drawing::model, 0, self->draw_bias(), s16(self->frame_phase())), 0x80112224);
+        CALL(draw_effect_model(Drawing::model, 0, self->draw_bias(), s16(self->frame_phase())), 0x80112224);
 
     leave:
         BLOCK(0x80112224, 8);

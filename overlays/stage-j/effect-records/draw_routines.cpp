@@ -86,7 +86,7 @@ Answer draw_turning_model() {
         do {
             JOIN(0x801138A0, 5);
             CALL(resident_8003265C(position, word(self) + 0x50, word(self) + 0x48), 0x801138B4, 5);
-            CALL(resident_80027768(turning_model, flip, self->draw_bias(), phase), 0x801138C8, 6);
+            CALL(draw_effect_model(turning_model, flip, self->draw_bias(), phase), 0x801138C8, 6);
             self->turn() += quarter_turn;
             ++pass;
             v0 = s32(pass) < turns;

@@ -94,7 +94,7 @@ Answer draw_four_ways() {
             a2 = self->draw_bias();
             ENTRY(0x80112660, 5);
             a1 = Array<PlacementVector>{word(table), table.register_mask()}[s32(v0)]->draw_parameter();
-            CALL(resident_80027768(a0, a1, a2, 0), 0x80112674, 7);
+            CALL(draw_effect_model(a0, a1, a2, 0), 0x80112674, 7);
             self->heading() += quarter_turn;
             copy = copy + 1;
         } while (s32(copy) < copies);
@@ -116,7 +116,7 @@ Answer draw_four_ways() {
         do {
             JOIN(0x8011270C, 3);
             CALL(place_effect(self->position(), second_placement.address(), self->rotation()), 0x80112718, 5);
-            CALL(resident_80027768(model, 0, self->draw_bias(), 0), 0x8011272C, 7);
+            CALL(draw_effect_model(model, 0, self->draw_bias(), 0), 0x8011272C, 7);
             self->heading() += quarter_turn;
             copy = copy + 1;
         } while (s32(copy) < copies);

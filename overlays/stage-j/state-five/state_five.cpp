@@ -86,7 +86,7 @@ Answer state_five() {
             effect_point->y() = source->y();
             source = self->effect_source();
             effect_point->z() = source->z();
-            CALL(resident_80031220(effect, effect_point, effect_bias), 0x8010EBC4, 2);
+            CALL(spawn_effect_at_point(effect, effect_point, effect_bias), 0x8010EBC4, 2);
             goto finish;
         }
 

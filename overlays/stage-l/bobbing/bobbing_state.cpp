@@ -48,7 +48,7 @@ Answer probe_ground() {
     SECTION(0x14) {
         self->surface_extra() = 0;
         self->surface_flags() = 0;
-        CALL(resident_800489E4(self, self->y()), 0x14, 2);
+        CALL(find_ground_height(self, self->y()), 0x14, 2);
         if (v0 == 0) return done();
         BLOCK(0x1C, 6);
         self->surface_flags() = ground_flags;

@@ -56,7 +56,7 @@ Answer hand_over_to_jump() {
         self->step() = 0;
         self->jump_phase() = JumpPhase::rising;  // the bobbing routine leaves it alone from now on
         self->fall_speed() = 0;
-        CALL(resident_80055844(), 0x8010B010, 2);
+        CALL(test_jump_held(), 0x8010B010, 2);
         if (v0 != 0) {
             BLOCK(0x8010B018, 4);
             if (self->dashing() != 0) {

@@ -30,7 +30,7 @@ Answer run_stage_controller() {
             CALL(spawn_stage_list(self, base_list), 0x8010C034, 2);
             CALL(animate_stage_palette(restart_palettes), 0x8010C03C, 2);
             CALL(build_ring_table(), 0x8010C044, 4);
-            CALL(resident_80031220(3843, 0, 0), 0x8010C054, 2);
+            CALL(spawn_effect_at_point(3843, 0, 0), 0x8010C054, 2);
             CALL(resident_800752B4(0), 0x8010C05C, 2);
             CALL(resident_80075D24(0x1FFF), 0x8010C064, 2);
             goto finish;

@@ -26,9 +26,6 @@ constexpr u32 band_shift = 27;  // from the speed in the upper half to its band
 constexpr u32 wanted_ground_kind = 10;
 constexpr s32 effect = 13, effect_bias = -50;
 
-/// (emitter, its height): 0 when the effect is not to come.
-constexpr Routine emitter_may_spawn = resident_800489E4;
-
 /// a0: the emitter, a1: the watched actor. No result.
 Answer emit() {
     constexpr Frame frame{64, 48, s0, s1, ra};
@@ -64,7 +61,7 @@ Answer emit() {
         // Only the ground kind counts: the flag bits above it may be set or clear.
         if (((u16(watched->surface_flags()) >> 8) & 0xF) != wanted_ground_kind) goto finish;
         BLOCK(0x8010BC94, 3);
-        CALL(emitter_may_spawn(self, self->y()), 0x8010BCA0, 2);
+        CALL(find_ground_height(self, self->y()), 0x8010BCA0, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010BCA8, 10);
         value = u16(self->x());

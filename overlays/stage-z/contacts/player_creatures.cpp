@@ -20,7 +20,7 @@ constexpr Routine meet_solid = resident_80020364;
 bool is_from_side(s32 contact) { return contact < ContactResult::on_top; }
 
 Call seize(Ptr<Actor> creature, int manner, int first, int second) {
-    return resident_8001FDB4(creature, s16(0x8000 | manner), first, second);
+    return hand_over_object(creature, s16(0x8000 | manner), first, second);
 }
 
 // ---- the contacts ----
@@ -142,7 +142,7 @@ Answer burst() {
         IF (!answer, OR(0x10, 5, is_invulnerable(player))) return done();
         BLOCK(0x24, 8);
         CALL(hurt_player(player, nullptr, 1), 0x44, 3);
-        CALL(change_condition(player, 0), 0x50, 5);
+        CALL(cue_main_actor(player, 0), 0x50, 5);
         send_to_end(creature, 0);
         return done();
     }

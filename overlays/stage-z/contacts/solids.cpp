@@ -164,8 +164,6 @@ enum Bounce { none, low, high };
 constexpr int no_contact = 0, grazing_depth = 2, ramming_speed = 0x1A00, rebound_fall_speed = 0x2C00;
 constexpr int rammed_from_front = 2, rammed_from_back = 3;
 
-constexpr Routine high_bounce_is_asked = resident_80055844;
-
 constexpr Ref<Springy> object{s2};
 constexpr Ref<Part> part{s7};
 constexpr Int dx{s0}, clearance{s3}, dz{s4}, offset{s5}, gap{s6}, distance{fp};
@@ -232,7 +230,7 @@ Answer meet_top() {
             OR(0x8010C350, 5, player->main_state() > Control::steered))
             goto stand;
         BLOCK(0x8010C364, 2);
-        CALL(high_bounce_is_asked(), 0x8010C36C, 2);
+        CALL(test_jump_held(), 0x8010C36C, 2);
         if (answer) {
             BLOCK(0x8010C374, 6);
             start_bounce(high);

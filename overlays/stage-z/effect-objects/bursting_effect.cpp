@@ -131,7 +131,7 @@ Answer bursting_effect() {
                 burst_point->y() = u16(self->y());
                 CALL(resident_rand(), 0x80137474, 9);
                 burst_point->z() = scatter(self->z());
-                CALL(resident_80031220(burst_effect, burst_point, burst_bias), 0x80137498, 4);
+                CALL(spawn_effect_at_point(burst_effect, burst_point, burst_bias), 0x80137498, 4);
             } while (another_pass());
         }
         BLOCK(0x801374A8, 5);

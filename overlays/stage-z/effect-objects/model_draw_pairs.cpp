@@ -19,7 +19,7 @@ struct ModelActor : EffectActor {
 constexpr s32 copies = 4, quarter_turn = 1024;
 
 Call draw_own_model(Ptr<ModelActor> self) {
-    return resident_80027768(self->model(), self->palette_step(), self->draw_bias(), self->look());
+    return draw_effect_model(self->model(), self->palette_step(), self->draw_bias(), self->look());
 }
 
 /// Both pairs keep the record in s0.

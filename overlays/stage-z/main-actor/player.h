@@ -61,10 +61,8 @@ constexpr int grip_depth = 40, small_grip_depth = 20;
 
 using namespace main_actor_moves;
 
-// Resident routines that only this area's states use. All but jump_is_pressed take the main actor first.
-constexpr Routine change_condition = resident_80058304;
+// A resident routine that only this area's states use; it takes the main actor first.
 constexpr Routine find_ceiling = resident_800541F4;
-constexpr Routine jump_is_pressed = resident_80055824;
 
 inline bool is_small(Ptr<MainActor> player) { return player->status() < 0; }
 

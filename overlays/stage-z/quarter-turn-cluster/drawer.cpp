@@ -15,7 +15,7 @@ constexpr s32 copies = 4, quarter_turn = 1024;
 constexpr Ref<Cluster> self{s0};
 constexpr Int left{s1}, model{s2}, choice{v1}, next{v0};
 
-Call place_fixed() { return resident_800321D8(self->position(), self->levels().address, self->rotation()); }
+Call place_fixed() { return place_fixed_effect(self->position(), self->levels().address, self->rotation()); }
 Call place_copy() { return resident_800323FC(self->position(), self->levels().address, self->rotation()); }
 
 Answer draw_cluster() {
