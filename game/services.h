@@ -20,11 +20,11 @@ inline Call attach_sprite(Ptr<Record> actor, Address table, s32 index) {
 inline Call allocate_part_record() { return resident_8007AAE8(); }
 inline Call set_part_model(Ptr<Record> part, s32 bank, s32 model) { return resident_80051B04(part, bank, model); }
 inline Call release_actor(Ptr<Record> actor) { return resident_8007A624(actor); }
-/// (actor, part, mode): nonzero once the actor has been taken away.
-inline constexpr Routine try_capture = resident_80080750;
-/// (points): adds to the player's score.
+/// (actor, its first part's link or 0, 0 to 2): the check whose nonzero answer ends the actor.
+inline constexpr Routine test_for_end = resident_80080750;
+/// (a small id, or a progress byte): no caller reads its answer.
 inline constexpr Routine award_points = resident_80026100;
-/// (spread): a random offset within the spread, for shaking and scattering.
+/// (spread, 8 to 512): an offset that callers add to a position half.
 inline constexpr Routine random_offset = resident_80070698;
 
 // ---- on a path ----
@@ -110,24 +110,24 @@ inline constexpr Routine begin_sprite_mode = resident_8004B354, keep_sprite_mode
 
 /// (camera record, shot, frames): starts moving the camera to a shot, at once when `frames` is 0.
 inline constexpr Routine start_camera_move = resident_8006CC1C;
-/// (camera record, key): puts the camera on a key, a shot, at once.
+/// (camera record, key entry): puts the camera on the key.
 inline constexpr Routine set_camera_key = resident_8006CBD0;
 /// (camera record): one frame of the move. Nonzero once it has arrived.
 inline constexpr Routine continue_camera_move = resident_8006CDCC;
 
 // The camera's services that move a view point or place the camera record. Aiming at a position, the camera's mode
 // and letting it go are the stage objects' focus_camera_on, set_camera_mode and release_camera.
-/// (view point, goal, speed): moves a view point towards the goal at the speed. Nonzero once it stands there.
+/// (view point, target, 0, 224, 240 or 512): moves a view point towards the target. Nonzero: the move is done.
 inline constexpr Routine move_view_towards = resident_8006CEC4;
-/// (camera record, its focus): places the camera for its focus; each frame of a camera script ends with it.
+/// (camera record, its target point): a camera script's last call in each of its runs.
 inline constexpr Routine apply_camera = resident_8006E3B0;
 
 // Motion tables, landing and tint.
-/// (actor, slot, table): where the actor's motions come from; slot -1 with table 0 is the common set.
+/// (actor, 14 and a table, or -1 and 0): the table from which set_actor_motion then takes the entry.
 inline constexpr Routine choose_motion_table = resident_800416A8;
-/// (actor, 0, reach): brings the actor down onto the ground within the reach and sets its contact byte.
+/// (actor, 0, foot depth): brings the actor down onto the ground; its contact byte +0x29 reads 0 while it falls.
 inline constexpr Routine land_on_ground = resident_80041938;
-/// (actor, red, green, blue): the colour that the actor's model is drawn in.
+/// (actor, a triple of byte values for its model).
 inline Call set_tint(Ptr<Record> actor, s32 red, s32 green, s32 blue) {
     return resident_80077E20(actor, red, green, blue);
 }
@@ -229,7 +229,7 @@ inline Call project_effect_point(s32 depth_bias) { return resident_800317CC(dept
 
 /// (primitive template, four vertices, depth bias): makes a quad from the template and the vertices and queues it.
 inline constexpr Routine draw_template_quad = resident_8003B320;
-/// (place, image, image bank, options): draws an image of the bank.
+/// (place, image word, resource word, image parameter block): draws an image.
 inline constexpr Routine draw_bank_image = resident_8007E6DC;
 /// Draws a text at a point of the screen, in a style, on a layer.
 template <class Text>
@@ -246,23 +246,23 @@ template <class Rectangle>
 Call draw_window(const Rectangle& box, s32 style, s32 mode, s32 layer) {
     return resident_8005019C(box, style, mode, layer);
 }
-/// Hands the loader over, to run in the background while the data set loads.
+/// (routine, a number such as the area, 0 or 1, 0 to 3): hands the resident program a routine that it enters later.
 template <class Loader>
 Call start_loading(const Loader& loader, s32 data_set, s32 mode, s32 manner) {
     return resident_80044BD4(loader, data_set, mode, manner);
 }
-/// A stage's room or passage data, loaded in the third manner.
+/// start_loading with the 0 and 3 that most callers pass.
 template <class Loader>
 Call start_loading(const Loader& loader, s32 data_set) {
     return start_loading(loader, data_set, 0, 3);
 }
 /// start_loading with its four arguments already placed.
 inline Call start_loading() { return resident_80044BD4(); }
-/// (value, text): writes the value into the text in digits.
+/// (value, text): writes the value's characters into the text and answers their length.
 inline constexpr Routine write_number = resident_80079634;
-/// (0, mode, strength, frames): a rumble of the pad.
+/// (0, 0 or 1 (once 0x81), 0 to 241, 1 to 8): goes with an impact or a shake of the scene.
 inline constexpr Routine rumble = resident_800521F4;
-/// (position): spawns a burst effect at the position.
+/// (position): starts an effect at the position.
 inline constexpr Routine spawn_burst = resident_800315D4;
 
 // ---- sound, texts, the screen's shade, files and showing ----

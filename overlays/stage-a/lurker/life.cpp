@@ -232,7 +232,7 @@ Answer suffer_hit() {
         WHEN(Hit::captured, Hit::flung, Hit::flung_frozen, Hit::flung_burnt) {
             if (hit == Hit::captured) {
                 BLOCK(0x80135B54, 4);
-                CALL(try_capture(self, self->part(0), 2), 0x80135B64, 2);
+                CALL(test_for_end(self, self->part(0), 2), 0x80135B64, 2);
                 if (captured) goto gone;
                 BLOCK(0x80135B6C, 1);
                 self->state() = Hit::flung;

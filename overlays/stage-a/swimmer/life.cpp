@@ -136,7 +136,7 @@ Answer suffer_hit() {
             return done();
         }
         CASE(0x80132B34, 4) {
-            CALL(try_capture(self, self->part(0), 2), 0x80132B44, 2);
+            CALL(test_for_end(self, self->part(0), 2), 0x80132B44, 2);
             if (captured) {
                 BLOCK(0x80132B4C, 2);
                 self->main_state() = Life::released;

@@ -134,7 +134,7 @@ Answer die() {
         CALL(show_if_watcher_active(self), 0x801386EC, 4);
         if (self->state() == Hit::captured) {
             BLOCK(0x801386FC, 3);
-            CALL(try_capture(self, self->part(0), 0), 0x80138708, 2);
+            CALL(test_for_end(self, self->part(0), 0), 0x80138708, 2);
             if (taken) {
                 BLOCK(0x80138710, 2);
                 self->main_state() = Life::released;

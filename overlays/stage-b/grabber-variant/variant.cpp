@@ -116,7 +116,7 @@ Answer suffer() {
             }
             CASE(0x8013220C, 2) CALL(routine::be_held(self), 0x80132214, 2);
             CASE(0x8013221C, 4) {
-                CALL(try_capture(self, 0, 0), 0x8013222C, 2);
+                CALL(test_for_end(self, 0, 0), 0x8013222C, 2);
                 if (v0) {
                     BLOCK(0x80132234, 2);
                     self->main_state() = Life::released;

@@ -174,7 +174,7 @@ Answer suffer() {
             CASE(0x80133D2C, 5) RUN(0x80133D40, 0x80133D78, be_stunned());
             CASE(0x80133D80, 2) RUN(0x80133D88, 0x80133DD8, be_held());
             CASE(0x80133DF4, 4) {
-                CALL(try_capture(self, 0, 1), 0x80133E04, 2);
+                CALL(test_for_end(self, 0, 1), 0x80133E04, 2);
                 if (v0) {
                     BLOCK(0x80133E0C, 2);
                     self->main_state() = Life::released;

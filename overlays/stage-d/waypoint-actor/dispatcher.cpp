@@ -116,7 +116,7 @@ Answer behave() {
             }
             CASE(0x8011DC18, 2) {
                 CALL(zone_by_segment(self), 0x8011DC20, 4);
-                CALL(try_capture(self, 0, 0), 0x8011DC30, 2);
+                CALL(test_for_end(self, 0, 0), 0x8011DC30, 2);
                 if (captured) {
                     BLOCK(0x8011DC38, 3);
                     self->main_state() = closing;
