@@ -324,7 +324,7 @@ Answer end() {
         JUMP(ending_cases[state])
         CASE(0x8012C374, 10) RUN(0x8012C3A4, 0x8012C4F0, regrip());
         CASE(0x8012C4F8, 4) {
-            CALL(try_capture(self, 0, 0), 0x8012C508, 4);
+            CALL(test_for_end(self, 0, 0), 0x8012C508, 4);
             if (gone) {
                 self->main_state() = Life::released;
                 goto draw;

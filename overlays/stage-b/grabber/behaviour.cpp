@@ -87,7 +87,7 @@ Answer run_struck(Ref<Grabber> self) {
             }
             CASE(0x8012CE6C, 2) CALL(routine::be_held(self), 0x8012CE74, 2);
             CASE(0x8012CE7C, 4) {
-                CALL(try_capture(self, 0, 0), 0x8012CE8C, 6);
+                CALL(test_for_end(self, 0, 0), 0x8012CE8C, 6);
                 if (gone) {
                     self->main_state() = Life::released;
                     return done(false);

@@ -152,7 +152,7 @@ Answer run_struck() {
             RUN(0x80124804, 0x80124824, be_seized());
             goto show;
         }
-        CASE(0x80124850, 4) CALL(try_capture(self, self->part(0), 1), 0x80124860, 2);
+        CASE(0x80124850, 4) CALL(test_for_end(self, self->part(0), 1), 0x80124860, 2);
         CASE(0x80124868, 2) {
             CALL(release_hopper(self), 0x80124870, 1);
             taken <<= 16;

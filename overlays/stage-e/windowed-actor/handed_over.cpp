@@ -265,7 +265,7 @@ Answer run_handed_over() {
             goto tail;
         }
         CASE(0x80116F54, 4) {
-            CALL(try_capture(self, self->part(0), 0), 0x80116F64, 2);
+            CALL(test_for_end(self, self->part(0), 0), 0x80116F64, 2);
             if (v0) goto refused;
             BLOCK(0x80116F6C, 3);
             self->state() = falling_state;

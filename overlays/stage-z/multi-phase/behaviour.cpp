@@ -159,7 +159,7 @@ Answer behave() {
             goto closing;
         }
         CASE(0x8011AC30, 4) {
-            CALL(try_capture(self, 0, 0), 0x8011AC40, 2);
+            CALL(test_for_end(self, 0, 0), 0x8011AC40, 2);
             if (v0 != 0) {
                 BLOCK(0x8011AC48, 2);
                 self->main_state() = Life::released;
