@@ -146,7 +146,6 @@ OVERLAY_EXPORT [[gnu::flatten]] u64 func_8010BB40(psx_context* ctx) {
     LINE(0x8010BDB0); STEP();
     STEP();
     STEP();
-    GO(0x8010BDBC);
 
     HEAD(0x8010BDBC, 5);
     STEP(t0); r[t0] += 36;

@@ -47,7 +47,7 @@ Answer draw_triangles() {
             do {
                 JOIN(0x80115804, 26);
                 RUN(0x8011586C, 0x80115A10, draw_triangle());
-                BLOCK(0x80115A48, 5);
+                JOIN(0x80115A48, 5);
                 ++triangle;
                 remaining = remaining - 1;
             } while (remaining != -1);
