@@ -78,7 +78,7 @@ Answer run_path_sequence() {
         if (self->path_index() == finished) goto path_step;
         BLOCK(0x80110178, 6);
         index = self->path_index();
-        CALL(resident_8006CBD0(camera, shots[index]), 0x80110190, 30);
+        CALL(set_camera_key(camera, shots[index]), 0x80110190, 30);
         index = self->path_index();
         {
             const Ptr<PathPoint> point = path_point_table[index];
