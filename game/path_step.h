@@ -1,16 +1,32 @@
-// One entry a call of a recorded path, as the path parts of stage J's entry sequence and stage O's path playback play
-// it for a state actor: the camera is put on the entry's shot, the record on its point, and the index moves on, to -1
-// where the next entry's shot starts with 0.
+// The path part of a state actor's scripted sequence, as stage J's entry sequence and stage O's path playback run it:
+// a first part handed to a routine of its own, then one entry of a recorded path a call beside steps of their own,
+// after which the record goes back to its driver and the sequence is marked as played. Each sequence keeps its
+// frame, its step switch and its steps; the stretches that lie at one distance in both are written here.
 #pragma once
 
 #include "game/camera.h"
+#include "game/progress.h"
+#include "game/services.h"
 #include "game/stage_h_state_actor.h"
+#include "game/stage_objects.h"
 
 namespace path_step {
 
 using stage_h::state_actor::PathPoint;
 using stage_h::state_actor::PathShot;
 using stage_h::state_actor::StateActor;
+
+/// Phases of the sequence, in `running_state`; the driver takes the record back in the path phase.
+enum Phase : u8 { first_part_phase, path_phase };
+
+/// What a sequence names of its own: the routine that plays its first part, one step a call, and ends it by starting
+/// the path in the path phase; the driver that takes the record back; its bit of `circler_met_bits`; and whether its
+/// entry block sets v0 to 1 for the test of the path phase, which then compares with v0.
+struct Sequence {
+    Routine first_part, driver;
+    u8 played_bit;
+    bool one_in_v0;
+};
 
 /// Where an overlay's data holds a path: the shot of each entry and its point.
 struct PathTables {
@@ -21,10 +37,32 @@ struct PathTables {
 /// How the test for the path's end takes the next entry: at the index plus one, or at that sum as an s16.
 enum class NextEntry { plus_one, as_s16 };
 
-/// Plays the entry at `path_index` unless that is `finished` (-1): the shot to resident_8006CBD0 with the camera
-/// record, the point's halves into x and y, the index raised, the point's z, and `finished` stored where the next
-/// entry's shot leads with 0. s0 holds the shot table from the shot's call on. RUN(first, first + 0xA0, ...), where
-/// first is the step's first block. Every way out goes on at first + 0xA4: the tests branch there, and the store of
+/// Reads the phase: the first part's takes the call to its routine, the path phase sets `finished` (-1) and goes on
+/// to the path, any other phase does nothing. The read runs in the caller's entry block; RUN(first, first + 0x18,
+/// ...), where first is the block after it. Passed in the path phase; every other way out goes on to the exit.
+inline Answer dispatch_phase(Ref<StateActor> self, Int finished, Sequence sequence) {
+    constexpr Int phase{v1}, one{v0};
+
+    SECTION(0) {
+        phase = self->running_state();
+        if (sequence.one_in_v0) one = path_phase;
+        if (phase == first_part_phase) goto first_part;
+        BLOCK(0x00, 2);
+        finished = -1;
+        if (sequence.one_in_v0 ? phase == one : phase == path_phase) return done(true);
+        BLOCK(0x08, 2);
+        return done(false);
+    first_part:
+        BLOCK(0x10, 2);
+        CALL(sequence.first_part(self), 0x18, 2);
+        return done(false);
+    }
+}
+
+/// Plays the entry at `path_index` unless that is `finished` (-1): the shot to set_camera_key with the camera record,
+/// the point's halves into x and y, the index raised, the point's z, and `finished` stored where the next entry's
+/// shot leads with 0. s0 holds the shot table from the shot's call on. RUN(first, first + 0xA0, ...), where first is
+/// the step's first block. Every way out goes on at first + 0xA4: the tests branch there, and the store of
 /// `finished` runs straight into it.
 inline Answer play_path_entry(Ref<StateActor> self, Int finished, PathTables path, NextEntry next) {
     constexpr Int shot_base{s0}, index{v0};
@@ -35,7 +73,7 @@ inline Answer play_path_entry(Ref<StateActor> self, Int finished, PathTables pat
         BLOCK(0x10, 8);
         index = self->path_index();
         shot_base = path.shots.address;
-        CALL(resident_8006CBD0(camera, path.shots[index]), 0x30, 28);
+        CALL(set_camera_key(camera, path.shots[index]), 0x30, 28);
         index = self->path_index();
         {
             const Ptr<PathPoint> point = path.points[index];
@@ -51,6 +89,37 @@ inline Answer play_path_entry(Ref<StateActor> self, Int finished, PathTables pat
         BLOCK(0xA0, 1);
         self->path_index() = finished;
         return done();
+    }
+}
+
+/// The last step's work: the record goes back to the driver, which finds it in the path phase, the camera is let go,
+/// the scene ends, the roll is cleared and the sequence is marked as played. The stores before the first call run in
+/// the caller's case block; RUN(first, first + 0x08, ...), where first is that call's return. It runs on into the
+/// frame's end.
+inline Answer hand_back_to_driver(Ref<StateActor> self, Sequence sequence) {
+    SECTION(0) {
+        self->behaviour() = sequence.driver;
+        self->running_state() = path_phase;
+        CALL(stage_objects::release_camera(), 0x00, 2);
+        CALL(end_scripted_scene(), 0x08, 7);
+        self->roll() = 0;
+        circler_met_bits |= sequence.played_bit;
+        return done();
+    }
+}
+
+/// Ends every call of the path phase: the first one that finds `frame_flag` clear raises it and hands the record to
+/// the three start-up calls. The test runs in the caller's block before; RUN(first, first + 0x14, ...), where first
+/// is the block that raises the flag. Both ways out go on at first + 0x1C, the exit: the test branches there, and
+/// the last call returns there.
+inline Answer start_up_once(Ref<StateActor> self) {
+    SECTION(0) {
+        if (self->frame_flag() != 0) return done();
+        BLOCK(0x00, 3);
+        self->frame_flag() = 1;
+        CALL(submit_actor(self), 0x0C, 2);
+        CALL(animate_actor(self), 0x14, 2);
+        return leave_to_callee(update_jointed_model(self), 0x1C);
     }
 }
 

@@ -2,28 +2,27 @@
 // walk along a recorded path, one point a frame, with a spin and a turn to the reference point on the way, after which
 // the record goes back to the driver and the sequence is marked as played.
 #include "game/path_step.h"
-#include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
 #include "game/stage_h_state_actor.h"
 #include "game/stage_j_routines.h"
-#include "game/stage_objects.h"
 
 namespace stage_j::entry_sequence {
 namespace {
 
 using namespace path_step;
-using stage_h::state_actor::StateActor;
 
-/// (state actor): the first part, one step a call; it ends by starting the path in the path phase.
-constexpr Routine first_part{0x8010E7A4};
+/// Bit of `circler_met_bits`: stage J's entry sequence has been played.
+constexpr u8 entry_sequence_played = 0x01;
+
+/// The first part is stage H's script at this overlay's address.
+constexpr Sequence sequence{
+    .first_part{0x8010E7A4}, .driver = state_machine_driver, .played_bit = entry_sequence_played, .one_in_v0 = false};
 
 constexpr PathTables path_tables{{0x801193B8}, {0x8011AD8C}};
 constexpr Table<u32> steps{0x80109184};
 constexpr u32 step_count = 5;
 
-/// Phases of the sequence, in `running_state`; the driver takes the record back in the path phase.
-enum Phase : u8 { first_part_phase, path_phase };
 /// Steps of the path part, in `sub_state`.
 enum PathStep : u8 { awaiting_effects, spinning, facing_reference, awaiting_motion_end, hand_back };
 
@@ -32,14 +31,12 @@ constexpr s16 effects_after = 250, spin_until = 299;
 constexpr u16 spin_step = 256;
 constexpr int first_effect = 2819, second_effect = 2820, effect_bias = 0, turn_step = 128;
 constexpr s8 motion_end_wait = 2;
-/// Bit of `circler_met_bits`: stage J's entry sequence has been played.
-constexpr u8 entry_sequence_played = 0x01;
 
 /// a0: the state actor.
 Answer run_entry_sequence() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
     constexpr Ref<StateActor> self{s1};
-    constexpr Int finished{s2}, phase{v1}, step{v1}, heading{a0};
+    constexpr Int finished{s2}, step{v1}, heading{a0};
 
     STORES(0x8010F718, 0x8010F720, 0x8010F724, 0x8010F728, 0x8010F7B4, 0x8010F7C0, 0x8010F7CC, 0x8010F7D8, 0x8010F7FC,
            0x8010F840, 0x8010F878, 0x8010F8B4, 0x8010F8CC, 0x8010F8F8, 0x8010F904, 0x8010F910, 0x8010F924, 0x8010F934,
@@ -47,20 +44,10 @@ Answer run_entry_sequence() {
     ROUTINE(0x8010F714, 10) {
         frame.open();
         self = a0;
-        phase = self->running_state();
-        if (phase == first_part_phase) goto first;
-        BLOCK(0x8010F73C, 2);
-        finished = -1;
-        if (phase == path_phase) goto path;
-        BLOCK(0x8010F744, 2);
-        goto leave;
-    first:
-        BLOCK(0x8010F74C, 2);
-        CALL(first_part(self), 0x8010F754, 2);
-        goto leave;
+        RUN(0x8010F73C, 0x8010F754, dispatch_phase(self, finished, sequence));
+        if (!passed()) goto leave;
 
         // ---- one point of the path a frame ----
-    path:
         RUN(0x8010F75C, 0x8010F7FC, play_path_entry(self, finished, path_tables, NextEntry::plus_one));
 
         // ---- what goes on beside the walk ----
@@ -114,24 +101,14 @@ Answer run_entry_sequence() {
 
         // Give the record back to the driver, which finds it in the path phase and so activates it.
         CASE(0x8010F8FC, 6) {
-            self->behaviour() = state_machine_driver;
-            self->running_state() = path_phase;
-            CALL(stage_objects::release_camera(), 0x8010F914, 2);
-            CALL(end_scripted_scene(), 0x8010F91C, 7);
-            self->roll() = 0;
-            circler_met_bits |= entry_sequence_played;
+            RUN(0x8010F914, 0x8010F91C, hand_back_to_driver(self, sequence));
         }
         END_JUMP
 
         // ---- after every frame of the path part ----
     frame_end:
         JOIN(0x8010F938, 4);
-        if (self->frame_flag() != 0) goto leave;
-        BLOCK(0x8010F948, 3);
-        self->frame_flag() = 1;
-        CALL(submit_actor(self), 0x8010F954, 2);
-        CALL(animate_actor(self), 0x8010F95C, 2);
-        CALL(update_jointed_model(self), 0x8010F964);
+        RUN(0x8010F948, 0x8010F95C, start_up_once(self));
     leave:
         BLOCK(0x8010F964, 6);
         return frame.ret();

@@ -2,58 +2,43 @@
 // it walks a recorded path one entry a call, waits for the path and then for its state table to run out, and hands
 // itself back to the driver.
 #include "game/path_step.h"
-#include "game/progress.h"
 #include "game/services.h"
 #include "game/stage_h_state_actor.h"
 #include "game/stage_o_routines.h"
-#include "game/stage_objects.h"
 
 namespace stage_o::path_playback {
 namespace {
 
 using namespace path_step;
-using stage_h::state_actor::StateActor;
 
-/// (record): the script of the lead-in, one step a call; one of its paths starts the playback.
-constexpr Routine lead_in_script{0x8011041C};
+/// Bit of `circler_met_bits`: stage O's path playback has been played.
+constexpr u8 path_playback_played = 0x04;
+
+/// The first part is the script of the lead-in, one step a call; one of its paths starts the playback.
+constexpr Sequence sequence{
+    .first_part{0x8011041C}, .driver = multi_phase_driver, .played_bit = path_playback_played, .one_in_v0 = true};
 
 constexpr PathTables path_tables{{0x80118C78}, {0x8011AC28}};
 constexpr Table<u32> steps{0x801091D4};
 constexpr u32 step_count = 5;
 
-/// Phases of the playback, in `running_state`; the driver takes the record back in the path phase.
-enum Phase : u8 { lead_in_phase, path_phase };
-
 /// What the count of the state table starts from once the path has ended.
 constexpr s8 table_end_wait = 2;
-/// Bit of `circler_met_bits`: stage O's path playback has been played.
-constexpr u8 path_playback_played = 0x04;
 
 /// a0: the record.
 Answer run_path_playback() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
     constexpr Ref<StateActor> self{s1};
-    constexpr Int finished{s2}, phase{v1}, one{v0}, step{v1}, raised{v0};
+    constexpr Int finished{s2}, step{v1}, raised{v0};
 
     ROUTINE(0x801114C4, 10) {
         frame.open();
         self = a0;
-        phase = self->running_state();
-        one = path_phase;
-        if (phase == lead_in_phase) goto lead_in;
-        BLOCK(0x801114EC, 2);
-        finished = -1;
-        if (phase == one) goto path;
-        BLOCK(0x801114F4, 2);
-        goto leave;
-    lead_in:
-        BLOCK(0x801114FC, 2);
-        CALL(lead_in_script(self), 0x80111504, 2);
-        goto leave;
+        RUN(0x801114EC, 0x80111504, dispatch_phase(self, finished, sequence));
+        if (!passed()) goto leave;
 
         // ---- one entry of the path a call ----
         // Only the entry after the one played is tested: an entry that itself starts with 0 is still played.
-    path:
         RUN(0x8011150C, 0x801115AC, play_path_entry(self, finished, path_tables, NextEntry::as_s16));
 
         // ---- what goes on beside the walk ----
@@ -89,24 +74,14 @@ Answer run_path_playback() {
 
         // Give the record back to the driver, which finds it in the path phase.
         CASE(0x80111628, 6) {
-            self->behaviour() = multi_phase_driver;
-            self->running_state() = path_phase;
-            CALL(stage_objects::release_camera(), 0x80111640, 2);
-            CALL(end_scripted_scene(), 0x80111648, 7);
-            self->roll() = 0;
-            circler_met_bits |= path_playback_played;
+            RUN(0x80111640, 0x80111648, hand_back_to_driver(self, sequence));
         }
         END_JUMP
 
         // ---- the first call of the path phase ends with the start-up calls, once ----
     start_up:
         JOIN(0x80111664, 4);
-        if (self->frame_flag() != 0) goto leave;
-        BLOCK(0x80111674, 3);
-        self->frame_flag() = 1;
-        CALL(submit_actor(self), 0x80111680, 2);
-        CALL(animate_actor(self), 0x80111688, 2);
-        CALL(update_jointed_model(self), 0x80111690);
+        RUN(0x80111674, 0x80111688, start_up_once(self));
     leave:
         BLOCK(0x80111690, 6);
         return frame.ret();
