@@ -57,9 +57,7 @@ struct Tints {
 // ---- services ----
 
 /// The one call that a hit makes, with the actor's first part record; wears_stun_effect then marks it made.
-inline Call make_hit_call(Ptr<Actor> actor) {
-    return resident_800331D8(actor, actor->part(0), hit_call_value, 0);
-}
+inline Call make_hit_call(Ptr<Actor> actor) { return resident_800331D8(actor, actor->part(0), hit_call_value, 0); }
 inline Call set_tint(Ptr<Actor> actor, Tint tint) { return ::set_tint(actor, tint.red, tint.green, tint.blue); }
 /// Nonzero: it has flown into something.
 inline Call test_impact(Ptr<Actor> actor) { return touch_test(actor, impact_size, impact_size); }

@@ -85,7 +85,8 @@ Answer run_picture_sequence() {
             goto next_substep;
         }
         CASE(0x8010968C, 11) {
-            CALL(shade_screen(grey(0 - (u32(record->cam_key_index()) << 3)), shade_blending, step_layer), 0x801096B8, 4);
+            CALL(shade_screen(grey(0 - (u32(record->cam_key_index()) << 3)), shade_blending, step_layer), 0x801096B8,
+                 4);
             if (record->cam_key_index() != 0) {
                 BLOCK(0x801096C8, 1);
                 record->cam_key_index() = s16(record->cam_key_index() - 1);
@@ -123,7 +124,8 @@ Answer run_picture_sequence() {
             goto next_substep;
         }
         CASE(0x80109784, 11) {
-            CALL(shade_screen(grey(0 - (u32(record->cam_key_index()) << 3)), shade_blending, step_layer), 0x801097B0, 4);
+            CALL(shade_screen(grey(0 - (u32(record->cam_key_index()) << 3)), shade_blending, step_layer), 0x801097B0,
+                 4);
             if (record->cam_key_index() != 0) {
                 BLOCK(0x801097C0, 1);
                 record->cam_key_index() = s16(record->cam_key_index() - 1);

@@ -42,7 +42,8 @@ constexpr u8 level_start = 0x20, level_step = 8, level_full = 0x80;
 constexpr u8 rising_level_flag = 0x20;  // in draw_flags while the level rises
 constexpr int level_pulse = 16, pulse_sound = 8, pulse_pitch = 5;
 constexpr u16 pulse_frames = 0x0F;  // a pulse sound on every sixteenth frame
-constexpr int level_done_call = 2, first_call = 10, second_call = 7, third_call = 5;  // the ids handed to resident_80058304
+constexpr int level_done_call = 2, first_call = 10, second_call = 7,
+              third_call = 5;  // the ids handed to resident_80058304
 constexpr int settle_frames = 20, call_frames = 30, link_frames = 5;
 
 /// What the level phase has seen: it ends once it has seen both.
