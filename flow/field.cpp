@@ -212,7 +212,7 @@ Answer field_sub_mode() {
         }
         ALSO(0x80106D00);
         CASE(0x80106DDC, 4) {
-            CALL(cue_main_actor(main_actor, 12), 0x80106DEC, 9);
+            CALL(resident_80058304(main_actor, 12), 0x80106DEC, 9);
             next_step();
             ENTRY(0x80106E08, 2);  // likewise
             RUN(0x80106E10, 0x80106E54, lose_game());

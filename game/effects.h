@@ -24,7 +24,7 @@ template <class Model, class InA1, class Bias, class Phase>
 Call draw_effect_model(const Model& model, const InA1& in_a1, const Bias& depth_bias, const Phase& phase) {
     return resident_80027768(model, in_a1, depth_bias, phase);
 }
-/// (position, scale, rotation): place_effect for the fixed models and glows.
+/// (position, level word or 4-byte block, rotation): place_effect's counterpart for the fixed models and glows.
 inline constexpr Routine place_fixed_effect = resident_800321D8;
 
 /// The depth-cue slope from which project_effect_point takes a point's size on screen.

@@ -132,17 +132,13 @@ inline Call set_tint(Ptr<Record> actor, s32 red, s32 green, s32 blue) {
     return resident_80077E20(actor, red, green, blue);
 }
 
-// Damage, effects at points and on parts, variants, the ground's height, the jump button, cues and projection.
-/// (actor, 1): the actor takes damage; its callers read its health after it.
-inline constexpr Routine take_damage = resident_80022C0C;
+// Effects at points, variants, the ground's height, the jump button and projection.
 /// burst_model with its four arguments already placed.
 inline Call burst_model() { return resident_80027144(); }
 /// (effect, position, bias, heading address): an effect at the position that takes its direction from the heading.
 inline constexpr Routine spawn_effect_with_heading = resident_80031470;
-/// (record, variant): gives the record its variant's look and values, once at set-up.
+/// (record, variant): called once, at the record's set-up.
 inline constexpr Routine apply_variant = resident_80031558;
-/// (actor, part, height offset, 0): an effect that stays with the actor's part, the offset above it.
-inline constexpr Routine attach_part_effect = resident_800331D8;
 /// (vector of three halves, screen point): projects the point with the loaded view, writes its screen x and y and
 /// returns its depth; the glyphs take v0's low byte.
 inline constexpr Routine project_with_view = resident_8003F7A0;
@@ -150,8 +146,6 @@ inline constexpr Routine project_with_view = resident_8003F7A0;
 inline constexpr Routine find_ground_height = resident_800489E4;
 /// (): nonzero once the jump is asked for, and while the jump button is held.
 inline constexpr Routine test_jump_request = resident_80055824, test_jump_held = resident_80055844;
-/// (main actor, cue): hands the main actor a numbered cue, such as 1 at a touch or 2 at a launch.
-inline constexpr Routine cue_main_actor = resident_80058304;
 
 /// (actor): one step of the state table that the actor runs.
 inline constexpr Routine run_script = resident_object_step_state_table;

@@ -43,7 +43,7 @@ struct Hit {
 
 /// In status_flags: the stun effect is attached, and needs a frame to let go before the record is released.
 inline constexpr u8 wears_stun_effect = 0x40;
-inline constexpr int stun_time = 100, stun_effect_height = -100;
+inline constexpr int stun_time = 100, hit_call_value = -100;
 inline constexpr int effect_bias = -10, impact_size = 90, burst_sound = 27;
 
 struct Tint {
@@ -56,9 +56,8 @@ struct Tints {
 
 // ---- services ----
 
-inline Call attach_stun_effect(Ptr<Actor> actor) {
-    return attach_part_effect(actor, actor->part(0), stun_effect_height, 0);
-}
+/// The one call that a hit makes, with the actor's first part record; wears_stun_effect then marks it made.
+inline Call make_hit_call(Ptr<Actor> actor) { return resident_800331D8(actor, actor->part(0), hit_call_value, 0); }
 inline Call set_tint(Ptr<Actor> actor, Tint tint) { return ::set_tint(actor, tint.red, tint.green, tint.blue); }
 /// Nonzero: it has flown into something.
 inline Call test_impact(Ptr<Actor> actor) { return touch_test(actor, impact_size, impact_size); }

@@ -70,7 +70,7 @@ Answer bump_points_check() {
         BLOCK(0x8010B2D4, 2);
         CALL(measure_direction(dx, dz), 0x8010B2DC, 5);
         player->event() = to_byte_angle(direction);
-        CALL(take_damage(player, 1), 0x8010B2F0, 2);
+        CALL(resident_80022C0C(player, 1), 0x8010B2F0, 2);
     finish:
         BLOCK(0x8010B308, 8);
         return frame.ret();

@@ -20,7 +20,7 @@ Answer take_hit() {
         BLOCK(0x80136E14, 5);
         if (!(self->status_flags() & wears_stun_effect)) {
             BLOCK(0x80136E28, 4);
-            CALL(attach_stun_effect(self), 0x80136E38, 5);
+            CALL(make_hit_call(self), 0x80136E38, 5);
             self->status_flags() |= wears_stun_effect;
         }
         JOIN(0x80136E4C, 4);

@@ -43,7 +43,7 @@ Answer hit_the_water() {
     constexpr Var<s16> excess{v1};
 
     SECTION(0x8010FBD8) {
-        CALL(cue_main_actor(self, 2), 0x8010FBD8, 4);
+        CALL(resident_80058304(self, 2), 0x8010FBD8, 4);
         self->drift() = 0;
         CALL(probe_ground(self, self->y()), 0x8010FBE8, 2);
         if (v0) {

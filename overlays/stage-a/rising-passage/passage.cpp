@@ -102,7 +102,7 @@ Answer draw_in() {
             if ((main_actor->x() -= carry_speed) >= self->x()) return done(false);
             BLOCK(0x80121748, 6);
             ++self->state();
-            CALL(cue_main_actor(main_actor, low_x_change), 0x80121760, 2);
+            CALL(resident_80058304(main_actor, low_x_change), 0x80121760, 2);
             return done(false);
         }
         BLOCK(0x80121768, 5);
@@ -114,7 +114,7 @@ Answer draw_in() {
         BLOCK(0x801217DC, 5);
         self->state() = reloading;
         self->sub_state() = 0;
-        CALL(cue_main_actor(main_actor, high_x_change), 0x801217F0, 2);
+        CALL(resident_80058304(main_actor, high_x_change), 0x801217F0, 2);
         return done(false);
     }
 }

@@ -49,7 +49,7 @@ Answer take_hit() {
         BLOCK(0x801340B0, 5);
         if (!(self->status_flags() & wears_stun_effect)) {
             BLOCK(0x801340C4, 5);
-            CALL(attach_stun_effect(self), 0x801340D8, 5);
+            CALL(make_hit_call(self), 0x801340D8, 5);
             self->status_flags() |= wears_stun_effect;
         }
         JOIN(0x801340EC, 3);

@@ -92,7 +92,7 @@ Answer start() {
         if (self->visible()) CALL(play_sound(Sound::struck, 0, 0), 0x8012E104);
         BLOCK(0x8012E104, 9);
         if (!(self->effect_flags() & dazed)) {
-            CALL(attach_part_effect(self, self->head(), -50, 0), 0x8012E128, 4);
+            CALL(resident_800331D8(self, self->head(), -50, 0), 0x8012E128, 4);
             self->effect_flags() |= dazed;
         }
         JOIN(0x8012E138, 12);

@@ -228,7 +228,7 @@ Answer captured() {
             goto next_in_pose;
         }
         CASE(0x80113A5C, 3) {  // dropped and hurt
-            CALL(take_damage(self, 1), 0x80113A68, 7);
+            CALL(resident_80022C0C(self, 1), 0x80113A68, 7);
             self->recovery_timer() = 0;
             self->flags() |= carried;
             CALL(start_falling(self), 0x80113A84, 2);
@@ -260,7 +260,7 @@ Answer captured() {
             }
             BLOCK(0x80113C58, 6);
             self->event() = to_byte_angle(self->facing());
-            CALL(take_damage(self, 1), 0x80113C70, 1);
+            CALL(resident_80022C0C(self, 1), 0x80113C70, 1);
         next:
             JOIN(0x80113C74, 4);
             ++self->sub_state();

@@ -282,7 +282,7 @@ Answer tire() {
             self->rest_roll() = self->roll();
             if (!guard_item_held) {
                 BLOCK(0x80112EA4, 2);
-                CALL(take_damage(self, 1), 0x80112EAC);
+                CALL(resident_80022C0C(self, 1), 0x80112EAC);
             }
             BLOCK(0x80112EAC, 5);
             self->flags() |= stuck_flag;

@@ -38,7 +38,7 @@ Answer flinch() {
         BLOCK(0x80134A0C, 4);
         IF (self->flags() == struck_flags, AND(0x80134A1C, 5, !(self->effect_flags() & has_effect))) {
             BLOCK(0x80134A30, 4);
-            CALL(attach_part_effect(self, self->part(1), -50, 0), 0x80134A40, 4);
+            CALL(resident_800331D8(self, self->part(1), -50, 0), 0x80134A40, 4);
             self->effect_flags() |= has_effect;
         }
         JOIN(0x80134A50, 2);

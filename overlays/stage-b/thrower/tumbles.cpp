@@ -98,7 +98,7 @@ Answer start_tumble() {
         self->roll() = 0;
         if (self->flags() == (ActorFlag::active | ActorFlag::dealt_with)) {
             BLOCK(0x8012503C, 5);
-            CALL(attach_part_effect(self, self->part(1), -100, 0), 0x80125050, 4);
+            CALL(resident_800331D8(self, self->part(1), -100, 0), 0x80125050, 4);
             self->effect_flags() |= wears_effect;
         }
         JOIN(0x80125060, 2);

@@ -89,7 +89,7 @@ Answer leap(Table<u32> steps) {
             BLOCK(0x8010A380, 11);
             JUMP(steps[u32(self->step())])
             CASE(0x8010A3AC, 3) {
-                CALL(cue_main_actor(self, 2), 0x8010A3B8, 8);
+                CALL(resident_80058304(self, 2), 0x8010A3B8, 8);
                 push = s16(self->launch_push() - launch_base);
                 if (push >= 0) {
                     self->fall_speed() = slowest_launch + min(push, widest_push) / 2;

@@ -149,7 +149,7 @@ Answer serve_main_actor_requests() {
             CALL(zone_test(self), 0x8010E6E4, 2);
             if (v0 != 0) {
                 BLOCK(0x8010E6EC, 2);
-                CALL(take_damage(self, 1), 0x8010E6F4, 2);
+                CALL(resident_80022C0C(self, 1), 0x8010E6F4, 2);
             }
             goto finish;
         }

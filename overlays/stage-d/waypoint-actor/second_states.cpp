@@ -72,7 +72,7 @@ Answer count_down_lifted() {
         BLOCK(0x80120748, 3);
         if (!(self->delay_flags() & launched_flag)) {
             BLOCK(0x80120754, 6);
-            CALL(attach_part_effect(self, self->linked_record(), -50, 0), 0x8012076C, 4);
+            CALL(resident_800331D8(self, self->linked_record(), -50, 0), 0x8012076C, 4);
             self->delay_flags() = self->delay_flags() | launched_flag;
         }
         JOIN(0x8012077C, 8);

@@ -39,13 +39,13 @@ Answer run_sequence() {
     set_up:
         BLOCK(0x8010AA58, 4);
         self->action() = 0;
-        CALL(cue_main_actor(self, 1), 0x8010AA68, 5);
+        CALL(resident_80058304(self, 1), 0x8010AA68, 5);
         if (hit_ward_item_held) goto pose;
         BLOCK(0x8010AA7C, 4);
         if (self->flags() != plain_flags) goto pose;
         BLOCK(0x8010AA8C, 5);
         self->flags() = plain_flags | marked_flags;
-        CALL(take_damage(self, 1), 0x8010AAA0, 4);
+        CALL(resident_80022C0C(self, 1), 0x8010AAA0, 4);
         if (self->health() > 0) goto pose;
         BLOCK(0x8010AAB0, 8);
         self->health() = 0;

@@ -198,7 +198,7 @@ Answer main_actor_meets_first_list() {
                 CALL(bump_against(actor, object), 0x8010F5D4, 2);
                 if (!answer) goto next;
                 BLOCK(0x8010F5DC, 3);
-                CALL(cue_main_actor(actor, 1), 0x8010F5E8, 5);
+                CALL(resident_80058304(actor, 1), 0x8010F5E8, 5);
                 if (hit_ward_item_held != 0) goto next;
                 BLOCK(0x8010F5FC, 9);
                 note_contact_direction(actor);

@@ -31,7 +31,7 @@ Answer push_out_by_table() {
         BLOCK(0x8010E0FC, 4);
         if (object->variant() == 0) {
             BLOCK(0x8010E10C, 3);
-            CALL(cue_main_actor(actor, 1), 0x8010E118, 5);
+            CALL(resident_80058304(actor, 1), 0x8010E118, 5);
             if (hit_ward_item_held != 0) goto finish;
             BLOCK(0x8010E12C, 8);
             note_contact_direction(actor);
@@ -94,7 +94,7 @@ Answer push_out_or_resolve() {
             RUN(0x8010E25C, 0x8010E280, push_out(actor, object, 15));
         }
         JOIN(0x8010E2BC, 2);
-        CALL(cue_main_actor(actor, 1), 0x8010E2C4, 5);
+        CALL(resident_80058304(actor, 1), 0x8010E2C4, 5);
         if (hit_ward_item_held != 0) goto finish;
         BLOCK(0x8010E2D8, 8);
         CALL(hurt_player(actor, object, 0), 0x8010E2F8, 2);
@@ -137,7 +137,7 @@ Answer push_out_and_turn() {
             CALL(hurt_player(actor, object, 1), 0x8010E41C, 2);
             if (!answer) goto finish;
             BLOCK(0x8010E424, 2);
-            CALL(cue_main_actor(actor, 1), 0x8010E42C, 2);
+            CALL(resident_80058304(actor, 1), 0x8010E42C, 2);
             goto finish;
         }
         BLOCK(0x8010E434, 4);

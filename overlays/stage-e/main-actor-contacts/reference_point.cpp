@@ -35,7 +35,7 @@ Answer meet_reference_point() {
             CALL(bump_against(actor, object), 0x8010D1E4, 2);
             if (!answer) goto finish;
             BLOCK(0x8010D1EC, 2);
-            CALL(cue_main_actor(actor, 1), 0x8010D1F4, 5);
+            CALL(resident_80058304(actor, 1), 0x8010D1F4, 5);
             if (hit_ward_item_held != 0) goto finish;
             BLOCK(0x8010D208, 8);
             note_contact_direction(actor);

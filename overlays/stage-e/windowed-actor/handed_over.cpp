@@ -93,7 +93,7 @@ Answer run_handed_over() {
             ++self->sub_state();
         pushed_off:
             JOIN(0x80116B2C, 5);
-            CALL(attach_part_effect(self, self->linked(), -100, 0), 0x80116B40, 10);
+            CALL(resident_800331D8(self, self->linked(), -100, 0), 0x80116B40, 10);
             self->hold_flags() = self->hold_flags() | hold_bit;
             ++self->sub_state();
             self->step() = 0;

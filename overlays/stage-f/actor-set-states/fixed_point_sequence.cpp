@@ -163,7 +163,7 @@ Answer run_sequence(FixedPointSequence copy) {
             BLOCK(0x8010F548, 5);
             verdict |= fade_over;
             self->draw_flags() &= ~fade_flag;
-            CALL(cue_main_actor(self, fade_done_call), 0x8010F55C, 2);
+            CALL(resident_80058304(self, fade_done_call), 0x8010F55C, 2);
             self->fade_red() = faded;
         copy_fade:
             JOIN(0x8010F564, 4);
@@ -187,7 +187,7 @@ Answer run_sequence(FixedPointSequence copy) {
             BLOCK(0x8010F5B8, 4);
             if (self->condition() & first_call_conditions) {
                 BLOCK(0x8010F5C8, 4);
-                CALL(cue_main_actor(self, first_call), 0x8010F5D8, 2);
+                CALL(resident_80058304(self, first_call), 0x8010F5D8, 2);
                 self->timer() = call_frames;
             }
             JOIN(0x8010F5E0, 3);
@@ -204,7 +204,7 @@ Answer run_sequence(FixedPointSequence copy) {
             BLOCK(0x8010F60C, 3);
             if (self->condition() & second_call_conditions) {
                 BLOCK(0x8010F618, 2);
-                CALL(cue_main_actor(self, second_call), 0x8010F620, 2);
+                CALL(resident_80058304(self, second_call), 0x8010F620, 2);
                 self->timer() = call_frames;
             }
             JOIN(0x8010F628, 3);
@@ -221,7 +221,7 @@ Answer run_sequence(FixedPointSequence copy) {
             BLOCK(0x8010F654, 3);
             if (self->condition() & third_call_conditions) {
                 BLOCK(0x8010F660, 2);
-                CALL(cue_main_actor(self, third_call), 0x8010F668, 2);
+                CALL(resident_80058304(self, third_call), 0x8010F668, 2);
                 self->timer() = call_frames;
             }
             JOIN(0x8010F670, 3);

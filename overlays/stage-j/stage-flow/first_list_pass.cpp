@@ -24,7 +24,7 @@ struct FirstListKind {
     };
 };
 
-constexpr s32 touch_report = 1;  // cue_main_actor's cue
+constexpr s32 touch_report = 1;  // what resident_80058304 is handed at a touch
 
 /// a0: the main actor.
 Answer meet_first_list() {
@@ -60,7 +60,7 @@ Answer meet_first_list() {
                 CALL(test_actor_contact(actor, object), 0x8010A188, 2);
                 if (v0 == 0) goto next;
                 BLOCK(0x8010A190, 3);
-                CALL(cue_main_actor(actor, touch_report), 0x8010A19C, 4);
+                CALL(resident_80058304(actor, touch_report), 0x8010A19C, 4);
                 if (hit_ward_item_held != 0) goto next;
                 BLOCK(0x8010A1AC, 2);
                 goto touched;

@@ -36,10 +36,10 @@ constexpr s16 first_pair_split = 3776, second_pair_split = 6622;
 
 constexpr u8 requested_main_state = 2, requested_state = 3;  // what a taken request puts the main actor into
 constexpr u8 requested_flag = 0x04;                          // set in the flags
-constexpr s32 request_call = 1;                              // the cue that cue_main_actor is handed
+constexpr s32 request_call = 1;                              // what resident_80058304 is handed
 constexpr s32 no_request = 2;                                // v0 when nothing is pending
 
-/// a0: the main actor. v0: the byte that held the request back, 2 when none was pending, or cue_main_actor's.
+/// a0: the main actor. v0: the byte that held the request back, 2 when none was pending, or resident_80058304's.
 Answer take_destination_request() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<RequestingActor> actor{a1};
@@ -89,7 +89,7 @@ Answer take_destination_request() {
             actor->zone() = zone_and_side >> 8;
             actor->side() = zone_and_side & 1;
         }
-        CALL(cue_main_actor(actor, request_call), 0x80109BF0);
+        CALL(resident_80058304(actor, request_call), 0x80109BF0);
     finish:
         BLOCK(0x80109BF0, 4);
         return frame.ret();

@@ -42,7 +42,8 @@ constexpr u8 level_start = 0x20, level_step = 8, level_full = 0x80;
 constexpr u8 rising_level_flag = 0x20;  // in draw_flags while the level rises
 constexpr int level_pulse = 16, pulse_sound = 8, pulse_pitch = 5;
 constexpr u16 pulse_frames = 0x0F;  // a pulse sound on every sixteenth frame
-constexpr int level_done_call = 2, first_call = 10, second_call = 7, third_call = 5;  // cue_main_actor's cues
+constexpr int level_done_call = 2, first_call = 10, second_call = 7,
+              third_call = 5;  // the ids handed to resident_80058304
 constexpr int settle_frames = 20, call_frames = 30, link_frames = 5;
 
 /// What the level phase has seen: it ends once it has seen both.
@@ -158,7 +159,7 @@ Answer run_sequence() {
                 BLOCK(0x80109938, 6);
                 self->draw_flags() &= ~rising_level_flag;
                 verdict = verdict | level_reached;
-                CALL(cue_main_actor(self, level_done_call), 0x80109950, 2);
+                CALL(resident_80058304(self, level_done_call), 0x80109950, 2);
                 self->level(0) = level_full;
             }
             JOIN(0x80109958, 5);
@@ -185,7 +186,7 @@ Answer run_sequence() {
             BLOCK(0x801099B0, 5);
             if (!(self->options() & first_call_options)) goto advance_phase;
             BLOCK(0x801099C4, 2);
-            CALL(cue_main_actor(self, first_call), 0x801099CC, 3);
+            CALL(resident_80058304(self, first_call), 0x801099CC, 3);
             self->timer() = call_frames;
             goto advance_phase;
         }
@@ -195,7 +196,7 @@ Answer run_sequence() {
             BLOCK(0x801099F0, 5);
             if (!(self->options() & second_call_options)) goto advance_phase;
             BLOCK(0x80109A04, 2);
-            CALL(cue_main_actor(self, second_call), 0x80109A0C, 3);
+            CALL(resident_80058304(self, second_call), 0x80109A0C, 3);
             self->timer() = call_frames;
             goto advance_phase;
         }
@@ -205,7 +206,7 @@ Answer run_sequence() {
             BLOCK(0x80109A30, 5);
             if (self->options() & third_call_options) {
                 BLOCK(0x80109A44, 2);
-                CALL(cue_main_actor(self, third_call), 0x80109A4C, 2);
+                CALL(resident_80058304(self, third_call), 0x80109A4C, 2);
                 self->timer() = call_frames;
             }
             JOIN(0x80109A54, 3);

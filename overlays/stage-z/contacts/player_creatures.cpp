@@ -142,7 +142,7 @@ Answer burst() {
         IF (!answer, OR(0x10, 5, is_invulnerable(player))) return done();
         BLOCK(0x24, 8);
         CALL(hurt_player(player, nullptr, 1), 0x44, 3);
-        CALL(cue_main_actor(player, 0), 0x50, 5);
+        CALL(resident_80058304(player, 0), 0x50, 5);
         send_to_end(creature, 0);
         return done();
     }

@@ -131,7 +131,7 @@ Answer hazard() {
             contact_angle = answer;
             JOIN(0x8010B524, 2);
             BLOCK(0x8010B52C, 2);
-            CALL(cue_main_actor(player, 1), 0x8010B534, 5);
+            CALL(resident_80058304(player, 1), 0x8010B534, 5);
             if (!hit_ward_item_held) {
                 BLOCK(0x8010B548, 9);
                 player->event() = to_byte_angle(contact_angle + half_turn);

@@ -243,7 +243,7 @@ Answer trigger_on_main_actor() {
                 BLOCK(0x80132288, 5);
                 if (!status_clear()) goto finish;
                 BLOCK(0x8013229C, 2);
-                CALL(cue_main_actor(main_actor, main_actor_move), 0x801322A4, 5);
+                CALL(resident_80058304(main_actor, main_actor_move), 0x801322A4, 5);
                 ++self->sub_state();
             } else {
                 BLOCK(0x80132260, 2);

@@ -11,10 +11,10 @@ using pose_scene::actor;
 constexpr Ref<KindObject> self{s0};
 constexpr Int state{v1};
 
-constexpr int rumble_effect = 1555, rumble_strength = -50;
+constexpr int scene_effect = 1555, scene_effect_bias = -50;
 
-/// The low bits of the frame counter that must be clear for the rumble to be renewed.
-constexpr u16 rumble_period_mask = 0xF;
+/// The low bits of the pass count that must be clear for the scene effect to be made again.
+constexpr u16 effect_period_mask = 0xF;
 
 /// Three poses, each held for a while; the count shows once they are done.
 Answer lead_through_poses() {
@@ -35,17 +35,17 @@ Answer lead_through_poses() {
             ++self->state();
             scene_running = 0;
             CALL(resident_80074BF8(scene_music), 0x801319EC, 3);
-            CALL(spawn_effect(rumble_effect, rumble_strength), 0x801319F8);
+            CALL(spawn_effect(scene_effect, scene_effect_bias), 0x801319F8);
         }
         CASE(0x801319F8, 4) {
-            if (actor->state() != 0) goto renew_rumble;
+            if (actor->state() != 0) goto renew_effect;
             BLOCK(0x80131A08, 9);
             pose_scene::go_on_after_wait();
             CALL(main_actor_moves::set_pose(actor, kneel, pose_scene::pose_blend), 0x80131A2C, 7);
             pose_scene::hold_main_actor();
         }
         CASE(0x80131A48, 7) {
-            if (u16(--self->timer()) != 0) goto renew_rumble;
+            if (u16(--self->timer()) != 0) goto renew_effect;
             BLOCK(0x80131A64, 4);
             CALL(main_actor_moves::set_pose(actor, rise, pose_scene::pose_blend), 0x80131A74, 5);
             actor->sub_state() = 0;
@@ -53,7 +53,7 @@ Answer lead_through_poses() {
             goto next_step;
         }
         CASE(0x80131A88, 7) {
-            if (u16(--self->timer()) != 0) goto renew_rumble;
+            if (u16(--self->timer()) != 0) goto renew_effect;
             BLOCK(0x80131AA4, 4);
             CALL(main_actor_moves::set_pose(actor, stand, pose_scene::pose_blend), 0x80131AB4, 2);
             actor->sub_state() = 0;
@@ -69,11 +69,11 @@ Answer lead_through_poses() {
         END_JUMP
     tail:
         JOIN(0x80131AE4, 1);
-    renew_rumble:
+    renew_effect:
         JOIN(0x80131AE8, 5);
-        if ((run_pass_count & rumble_period_mask) == 0) {
+        if ((run_pass_count & effect_period_mask) == 0) {
             BLOCK(0x80131AFC, 2);
-            CALL(spawn_effect(rumble_effect, rumble_strength), 0x80131B04);
+            CALL(spawn_effect(scene_effect, scene_effect_bias), 0x80131B04);
         }
         BLOCK(0x80131B04, 5);
         return frame.ret();

@@ -130,7 +130,7 @@ Answer recover() {
                 BLOCK(0x8010F640, 6);
                 recovery |= cured;
                 self->draw_flags() &= ~tinted;
-                CALL(cue_main_actor(self, cure), 0x8010F658, 2);
+                CALL(resident_80058304(self, cure), 0x8010F658, 2);
                 self->red() = bright;
             }
             JOIN(0x8010F660, 10);

@@ -70,7 +70,7 @@ Answer launch_step() {
             BLOCK(0x8011C33C, 5);
             if ((self->flag_bits() & 0x40) == 0) {
                 BLOCK(0x8011C350, 5);
-                CALL(attach_part_effect(self, self->part()[0], detach_offset, 0), 0x8011C364, 5);
+                CALL(resident_800331D8(self, self->part()[0], detach_offset, 0), 0x8011C364, 5);
                 self->flag_bits() = self->flag_bits() | 0x40;
             }
             JOIN(0x8011C378, 3);
