@@ -76,6 +76,14 @@ inline s32 edge_value(Ptr<SurfaceRegion> region, s32 edge, s32 px, s32 pz) {
     return s32(u32(value) + u32(mul(dz, region->edge_normal(edge)->z())));
 }
 
+/// The queries walk a region's corners and normals with one register, 4 bytes an edge from the region's address:
+/// the point's edge value for the edge whose corner lies at `walker` + 0x10 and its normal at `walker` + 0x20.
+inline s32 walked_edge_value(u32 walker) {
+    const Ptr<SurfaceRegion> shifted{walker};
+    const s32 px = probe_point->x(), pz = probe_point->z();
+    return edge_value(shifted, 0, px, pz);
+}
+
 /// Whether the point to test lies inside the region's polygon, on an edge included. Each edge value is stored as it
 /// is found; the first edge that the point lies beyond ends the test.
 inline bool contains_point(Ptr<SurfaceRegion> region, Table<s32> edge_values) {

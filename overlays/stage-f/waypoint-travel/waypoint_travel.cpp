@@ -85,13 +85,15 @@ void fall_free() {
 
 void apply_fall() { self->fine_y() = self->fine_y() + (s32(self->fall_speed()) << 8); }
 
-/// One frame of the plain variant.
-Answer travel() {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+/// How the set-up and turn phases end this frame: with v0 = 0, or in the travel phase.
+enum WayHead : s32 { frame_done, travel_on };
+
+/// The phases before the travel: the way is measured and cut into frames, then the actor may face it at once or turn
+/// toward it. Its top runs in the caller's entry block; its addresses are the plain variant's.
+Answer measure_and_turn() {
     constexpr Int phase{v1}, speed{v1};
 
-    ROUTINE(0x8012FC50, 12) {
-        frame.open();
+    SECTION(0x8012FC80) {
         self = a0;
         way = self->waypoint();
         phase = self->script_step();
@@ -100,10 +102,10 @@ Answer travel() {
         BLOCK(0x8012FC80, 2);
         if (u32(phase) < 2) goto measure;
         BLOCK(0x8012FC88, 3);
-        if (phase == travelling) goto move;
+        if (phase == travelling) return done(travel_on);
         BLOCK(0x8012FC94, 2);
         v0 = 0;
-        goto finish;
+        return done(frame_done);
 
     measure:
         BLOCK(0x8012FC9C, 4);
@@ -122,7 +124,7 @@ Answer travel() {
         BLOCK(0x8012FDB4, 7);
         self->script_step() = travelling;
         v0 = 0;
-        goto finish;
+        return done(frame_done);
 
     face:
         BLOCK(0x8012FDD0, 4);
@@ -141,12 +143,22 @@ Answer travel() {
         self->script_step() = self->script_step() + 1;
     turned:
         JOIN(0x8012FE30, 2);
-        if (turn_mode != turn_first) goto move;
+        if (turn_mode != turn_first) return done(travel_on);
         BLOCK(0x8012FE38, 2);
         v0 = 0;
-        goto finish;
+        return done(frame_done);
+    }
+}
 
-    move:
+/// One frame of the plain variant.
+Answer travel() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+
+    ROUTINE(0x8012FC50, 12) {
+        frame.open();
+        RUN(0x8012FC80, 0x8012FE38, measure_and_turn());
+        if (verdict() == frame_done) goto finish;
+
         BLOCK(0x8012FE40, 7);
         CALL(change_actor_motion(self, self->travel_motion() & 0xFFF, motion_blend), 0x8012FE5C, 34);
         s3 = advance();
@@ -194,65 +206,12 @@ Answer travel() {
 /// on the way also makes the follow-up call when the call of that frame answers nonzero.
 Answer gated_travel() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
-    constexpr Int phase{v1}, speed{v1};
 
     ROUTINE(0x8012FFD4, 12) {
         frame.open();
-        self = a0;
-        way = self->waypoint();
-        phase = self->script_step();
-        turn_mode = way->turn_mode();
-        if (phase == turning) goto turn;
-        BLOCK(0x80130004, 2);
-        if (u32(phase) < 2) goto measure;
-        BLOCK(0x8013000C, 3);
-        if (phase == travelling) goto move;
-        BLOCK(0x80130018, 2);
-        v0 = 0;
-        goto finish;
+        RUN(0x80130004, 0x801301BC, measure_and_turn());
+        if (verdict() == frame_done) goto finish;
 
-    measure:
-        BLOCK(0x80130020, 4);
-        speed = walking_speed();
-        if (speed != 0) goto measured_speed;
-        BLOCK(0x80130030, 1);
-        speed = default_speed;
-    measured_speed:
-        JOIN(0x80130034, 27);
-        s3 = speed;
-        CALL(resident_isqrt(store_way()), 0x801300A0, 36);
-        cut_into_frames(v0, s3);
-        if (turn_mode == face_at_once) goto face;
-        BLOCK(0x80130130, 2);
-        if (turn_mode != no_turn) goto aim;
-        BLOCK(0x80130138, 7);
-        self->script_step() = travelling;
-        v0 = 0;
-        goto finish;
-
-    face:
-        BLOCK(0x80130154, 4);
-        CALL(resident_atan2(-self->way_z(), self->way_x()), 0x80130164, 2);
-        self->heading() = v0 & 0xFFF;
-    aim:
-        JOIN(0x8013016C, 4);
-        CALL(resident_atan2(-self->way_z(), self->way_x()), 0x8013017C, 5);
-        self->way_direction() = v0 & 0xFFF;
-        self->script_step() = self->script_step() + 1;
-    turn:
-        JOIN(0x80130190, 4);
-        CALL(turn_actor_toward(self, self->way_direction(), turn_rate), 0x801301A0, 2);
-        if (v0 == 0) goto turned;
-        BLOCK(0x801301A8, 3);
-        self->script_step() = self->script_step() + 1;
-    turned:
-        JOIN(0x801301B4, 2);
-        if (turn_mode != turn_first) goto move;
-        BLOCK(0x801301BC, 2);
-        v0 = 0;
-        goto finish;
-
-    move:
         BLOCK(0x801301C4, 7);
         CALL(change_actor_motion(self, self->travel_motion() & 0xFFF, motion_blend), 0x801301E0, 6);
         if (self->animation_frame()->number() != 0) goto unmoved;

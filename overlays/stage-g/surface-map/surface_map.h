@@ -29,12 +29,4 @@ inline constexpr s32 over_empty_cell = 255;
 /// No region higher than this is ever chosen: the queries' best heights start there.
 inline constexpr s32 highest_choice = 0;
 
-/// The queries walk a region's corners and normals with one register, 4 bytes an edge from the region's address:
-/// the point's edge value for the edge whose corner lies at `walker` + 0x10 and its normal at `walker` + 0x20.
-inline s32 walked_edge_value(u32 walker) {
-    const Ptr<SurfaceRegion> shifted{walker};
-    const s32 px = probe_point->x(), pz = probe_point->z();
-    return edge_value(shifted, 0, px, pz);
-}
-
 }  // namespace stage_g::surface_map

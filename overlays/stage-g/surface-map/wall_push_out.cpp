@@ -1,15 +1,20 @@
 // Stage G's wall push-out: keeps a point out of the push regions of its cell in x and z. A push region that holds the
 // point and lies at or up to 128 units beyond its y moves it out through its nearest permitted edge; a second pass
 // does the same for one more region at the moved point.
+#include "game/push_passes.h"
 #include "overlays/stage-g/surface-map/surface_map.h"
 
 namespace stage_g::surface_map {
 namespace {
 
+using push_passes::EmptyCell;
+using push_passes::PassesEnd;
+
 /// The push-out step's paths by the region's edge mask, from mask 1 on.
 constexpr Table<u32> push_edge_table{0x8010A454};
 constexpr Routine push_out_step{0x80125618};
-constexpr s32 passes = 2, push_reach = 128;
+constexpr push_passes::EdgeValueTables edge_tables{edge_dist_last, edge_dist_chosen, edge_tables_high};
+constexpr s32 passes = 2;
 
 /// The chosen region's edge values, as the paths load them.
 s32 chosen(s32 edge) { return edge_dist_chosen[edge]; }
@@ -151,16 +156,10 @@ Answer push_out_step_body() {
 /// take the move, its y never changes.
 Answer wall_push_out() {
     constexpr Frame frame{96, 56, s7, s3, s0, ra, fp, s6, s5, s4, s2, s1};
-    constexpr LocalTable<u32> pushed_from{16};
-    constexpr Local<u32> list_pool_kept{32}, cell_table_kept{36};
-    constexpr Local<u32> kept_t5{40}, kept_offsets{44}, kept_position{48};
     constexpr Ref<Position> position{t7};
     constexpr Ref<ShortVector> offsets{t6};
     constexpr Ref<SurfaceMapDesc> map{a1};
-    constexpr Ref<SurfaceRegion> choice{s2}, region{t1};
-    constexpr Int best_height{s7}, hits{s0}, passes_left{s3}, pushed{t4}, regions{fp}, edge_values{s4};
-    constexpr Int pushed_list{s5}, end_mark{s6}, list{t3}, entry{v0}, number{v1}, inside{t2};
-    constexpr Int edge{t0}, shape{a1}, edge_out{a3}, listed{a0}, seen{v1}, dividend{t8}, divisor{t9};
+    constexpr Int best_height{s7}, hits{s0}, passes_left{s3}, pushed{t4};
 
     ROUTINE(0x801258A4, 24) {
         frame.open();
@@ -189,130 +188,9 @@ Answer wall_push_out() {
         BLOCK(0x80125934, 1);
         map = area_map;
     map_chosen:
-        JOIN(0x80125938, 23);
-        a0 = passes_left;
-        passes_left = passes_left - 1;
-        list_pool_kept = map->list_pool();
-        cell_table_kept = map->cell_table();
-        regions = map->regions();
-        place_probe_point(position, offsets);
-        if (s32(a0) <= 0) goto write_back;
-        BLOCK(0x80125994, 4);
-        end_mark = no_more_regions;
-        pushed_list = sp + 16;
-        t5 = edge_tables_high;
-        edge_values = edge_dist_last;
+        RUN(0x80125938, 0x80125BD4, push_passes::push_out_passes(edge_tables, push_out_step, EmptyCell::leaves));
+        if (verdict() == PassesEnd::without_list) goto cell_without_list;
 
-    pass:
-        JOIN(0x801259A4, 5);
-        choice = 0;
-        v0 = probe_point->x();
-        if (s32(v0) >= 0) goto x_rounded;
-        BLOCK(0x801259B8, 1);
-        v0 = v0 + cell_rounding;
-    x_rounded:
-        JOIN(0x801259BC, 3);
-        a2 = s32(v0) >> cell_shift;
-        v0 = probe_point->z();
-        if (s32(v0) >= 0) goto z_rounded;
-        BLOCK(0x801259C8, 1);
-        v0 = v0 + cell_rounding;
-    z_rounded:
-        JOIN(0x801259CC, 10);
-        entry = Table<u16>{cell_table_kept}[(s32(v0) >> cell_shift) * cells_per_row + s32(a2)];
-        if (entry == end_mark) goto cell_without_list;
-        BLOCK(0x801259F4, 7);
-        list = list_pool_kept + 2 * entry;
-        number = at<u16>(list);
-        if (number == end_mark) goto end_of_pass;
-        BLOCK(0x80125A10, 2);
-
-    next_region:
-        JOIN(0x80125A18, 8);
-        region = regions + number * SurfaceRegion::size;
-        if ((region->flags() & RegionFlags::blocks) == 0) goto step_on;
-        BLOCK(0x80125A38, 2);
-        listed = 0;
-        if (s32(hits) <= 0) goto end_of_listed;
-        BLOCK(0x80125A40, 1);
-        t8 = pushed_list;
-    next_listed:
-        JOIN(0x80125A44, 4);
-        seen = at<u32>(t8);
-        if (u32(seen) == word(region)) goto end_of_listed;  // found: the walk stops short of the count
-        BLOCK(0x80125A54, 4);
-        listed = listed + 1;
-        t8 = t8 + 4;
-        if (s32(listed) < s32(hits)) goto next_listed;
-    end_of_listed:
-        BLOCK(0x80125A64, 2);
-        if (listed != hits) goto step_on;
-
-        BLOCK(0x80125A6C, 3);
-        edge = 0;
-        shape = region;
-        edge_out = edge_values;
-    next_edge:
-        JOIN(0x80125A78, 15);
-        {
-            const s32 value = walked_edge_value(shape);
-            at<s32>(edge_out) = value;
-            if (value > 0) {
-                inside = 0;
-                goto tested;
-            }
-        }
-        BLOCK(0x80125AB4, 5);
-        edge = edge + 1;
-        shape = shape + RegionPoint::size;
-        edge_out = edge_out + 4;
-        if (s32(edge) < 4) goto next_edge;
-        BLOCK(0x80125AC8, 1);
-        inside = 1;
-    tested:
-        JOIN(0x80125ACC, 2);
-        if (inside == 0) goto step_on;
-
-        BLOCK(0x80125AD4, 19);
-        dividend = height_dividend(region);
-        divisor = -s32(region->y_factor());
-        RUN(0x80125B20, 0x80125B38, checked_divide(dividend, divisor));
-        JOIN(0x80125B3C, 10);
-        if (quotient() > s32(best_height)) goto step_on;
-        BLOCK(0x80125B64, 2);
-        if (quotient() < probe_point->y()) goto step_on;
-        BLOCK(0x80125B6C, 2);
-        if (quotient() > probe_point->y() + push_reach) goto step_on;
-        BLOCK(0x80125B74, 12);
-        choice = region;
-        best_height = quotient();
-        for (s32 i = 0; i < 4; ++i) edge_dist_chosen[i] = edge_dist_last[i];
-
-    step_on:
-        JOIN(0x80125BA4, 5);
-        list = list + 2;
-        number = at<u16>(list);
-        if (number != end_mark) goto next_region;
-
-    end_of_pass:
-        BLOCK(0x80125BB8, 2);
-        if (word(choice) == 0) goto write_back;
-        BLOCK(0x80125BC0, 5);
-        kept_t5 = t5;
-        kept_offsets = offsets;
-        kept_position = position;
-        CALL(push_out_step(choice, s1), 0x80125BD4, 11);
-        pushed = 1;
-        pushed_from[s32(hits)] = choice;
-        hits = hits + 1;
-        t5 = kept_t5;
-        offsets = kept_offsets;
-        position = kept_position;
-        v0 = passes_left;
-        passes_left = passes_left - 1;
-        if (s32(v0) > 0) goto pass;
-
-    write_back:
         BLOCK(0x80125C00, 11);
         v0 = pushed;
         {
