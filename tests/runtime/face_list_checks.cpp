@@ -1,0 +1,69 @@
+// Where the face-list drawers check for interrupts at their step to the next face: a linked face runs straight on
+// into the step, which checks only when a test that drops the face branches there.
+#include <string>
+
+#include "tests/runtime/check_runs.h"
+
+namespace {
+
+constexpr u32 face = 0x80100000, table = 0x80100100;
+enum Register { a0 = 4, a1 = 5, a2 = 6, sp = 29, ra = 31 };
+enum GteRegister { sxy0 = 12, mac0 = 24, flag = 31 };
+
+struct FaceListChecks : CheckRuns {
+    /// The interrupt checks of a two-face list whose faces face the viewer (NCLIP's MAC0 above 0) or not.
+    std::string checks_of(const char* module, u32 drawer, bool facing) {
+        put_word(0x800BF544, 0x80100080);  // the packet buffer, clear of the face and its scratch words
+        memory[7] = 0;                     // the face's flag byte: sorted by the average depth
+        ctx.gte_ctrl[flag] = 0;
+        ctx.gte_data[mac0] = facing ? 1 : 0;
+        for (int corner = 0; corner != 3; ++corner) ctx.gte_data[sxy0 + corner] = 0x00640064;  // 100, 100
+        ctx.gpr[a0] = face;
+        ctx.gpr[a1] = table;
+        ctx.gpr[a2] = 2;
+        ctx.gpr[sp] = 0x80100040;
+        ctx.gpr[ra] = 0x80109000;
+        return checks_in(call(module, drawer, 0));
+    }
+};
+
+// Two faces, linked and then dropped by NCLIP. Linked, each runs from the drawer's loop head through its tests and its
+// link into the step, and the step's test branches back to the head, which checks; dropped, each branches from the
+// back-face test to the step. After the loop's last test the list's end is a block of its own. Stage T's copy of the
+// mesh triangles is the one that the benchmark times; M's drawers stand in V too.
+TEST_F(FaceListChecks, ALinkedFaceRunsIntoTheStepAndADroppedOneBranchesThere) {
+    struct Copy {
+        const char *module, *faces;
+        u32 drawer;
+        const char *linked, *dropped;
+    };
+    for (const Copy& copy : {
+             Copy{"stage-h-01", "triangles", 0x801157CC,
+                  "801157F4 8011586C 8011588C 801158D4 80115910 801159C8 80115A00 80115A10 "
+                  "80115804 8011586C 8011588C 801158D4 80115910 801159C8 80115A00 80115A10 80115A5C 9000",
+                  "801157F4 8011586C 80115A48 80115804 8011586C 80115A48 80115A5C 9000"},
+             Copy{"stage-t-01", "triangles", 0x8010BB40,
+                  "BB68 BBE0 BC00 BC48 BC84 BD3C BD74 BD84 BB78 BBE0 BC00 BC48 BC84 BD3C BD74 BD84 BDD0 9000",
+                  "BB68 BBE0 BDBC BB78 BBE0 BDBC BDD0 9000"},
+             Copy{"stage-h-01", "quads", 0x80115A70,
+                  "80115A98 80115B10 80115B34 80115B90 80115BE4 80115C34 80115D00 80115D38 80115D48 80115AA8 "
+                  "80115B10 80115B34 80115B90 80115BE4 80115C34 80115D00 80115D38 80115D48 80115D90 9000",
+                  "80115A98 80115B10 80115D7C 80115AA8 80115B10 80115D7C 80115D90 9000"},
+             Copy{"stage-h-01", "scrolling triangles", 0x80114A5C,
+                  "80114A94 80114B1C 80114B3C 80114B84 80114BC0 80114BE4 80114BEC 80114CA4 80114CDC 80114CEC "
+                  "80114D84 80114E10 80114AB4 80114B1C 80114B3C 80114B84 80114BC0 80114BE4 80114BEC 80114CA4 "
+                  "80114CDC 80114CEC 80114D84 80114E10 80114E50 9000",
+                  "80114A94 80114B1C 80114E3C 80114AB4 80114B1C 80114E3C 80114E50 9000"},
+             Copy{"stage-h-01", "scrolling quads", 0x80114E70,
+                  "80114EA8 80114F30 80114F54 80114FB0 80115004 80115054 80115064 8011506C 80115140 80115178 "
+                  "80115188 80115250 80115304 80114EC8 80114F30 80114F54 80114FB0 80115004 80115054 80115064 "
+                  "8011506C 80115140 80115178 80115188 80115250 80115304 80115344 9000",
+                  "80114EA8 80114F30 80115330 80114EC8 80114F30 80115330 80115344 9000"},
+         }) {
+        SCOPED_TRACE(std::string(copy.module) + " " + copy.faces);
+        EXPECT_EQ(checks_of(copy.module, copy.drawer, true), copy.linked);
+        EXPECT_EQ(checks_of(copy.module, copy.drawer, false), copy.dropped);
+    }
+}
+
+}  // namespace
