@@ -114,6 +114,14 @@ TEST_F(FaceListChecks, ALinkedFaceRunsIntoTheStepAndADroppedOneBranchesThere) {
                   "80115670 801156D4 801156F0 80115740 80115794 801157E4 80115854 8011587C 8011588C 80115670 "
                   "801156D4 801156F0 80115740 80115794 801157E4 80115854 8011587C 8011588C 80115EE4 9000",
                   "80115670 801156D4 80115ED4 80115670 801156D4 80115ED4 80115EE4 9000"},
+             Copy{"stage-r", "triangles", 0x8010A3AC,
+                  "A3D4 A44C A46C A4B4 A4F0 A510 A518 A5D0 A5FC A62C A63C A3E4 A44C A46C A4B4 A4F0 A510 A518 A5D0 "
+                  "A5FC A62C A63C A688 9000",
+                  "A3D4 A44C A674 A3E4 A44C A674 A688 9000"},
+             Copy{"stage-r", "quads", 0x8010A69C,
+                  "A6C4 A73C A760 A7BC A810 A860 A870 A878 A94C A978 A9A8 A9B8 A6D4 A73C A760 A7BC A810 A860 A870 "
+                  "A878 A94C A978 A9A8 A9B8 AA0C 9000",
+                  "A6C4 A73C A9F8 A6D4 A73C A9F8 AA0C 9000"},
          }) {
         SCOPED_TRACE(std::string(copy.module) + " " + copy.faces);
         EXPECT_EQ(checks_of(copy.module, copy.drawer, true), copy.linked);
