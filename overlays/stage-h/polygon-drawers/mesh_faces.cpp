@@ -98,7 +98,7 @@ Answer draw_quads() {
             do {
                 JOIN(0x80115AA8, 26);
                 RUN(0x80115B10, 0x80115D48, draw_quad());
-                BLOCK(0x80115D7C, 5);
+                JOIN(0x80115D7C, 5);
                 ++quad;
                 remaining = remaining - 1;
             } while (remaining != -1);

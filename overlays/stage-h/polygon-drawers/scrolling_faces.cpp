@@ -127,7 +127,7 @@ Answer draw_triangles() {
             do {
                 JOIN(0x80114AB4, 26);
                 RUN(0x80114B1C, 0x80114E10, draw_triangle());
-                BLOCK(0x80114E3C, 5);
+                JOIN(0x80114E3C, 5);
                 ++triangle;
                 remaining = remaining - 1;
             } while (remaining != 0);
@@ -217,7 +217,7 @@ Answer draw_quads() {
             do {
                 JOIN(0x80114EC8, 26);
                 RUN(0x80114F30, 0x80115304, draw_quad());
-                BLOCK(0x80115330, 5);
+                JOIN(0x80115330, 5);
                 ++quad;
                 remaining = remaining - 1;
             } while (remaining != 0);

@@ -64,7 +64,7 @@ Answer draw_triangles() {
             do {
                 JOIN(0x80116418, 26);
                 RUN(0x80116480, 0x80116624, draw_triangle());
-                BLOCK(0x801166E0, 5);
+                JOIN(0x801166E0, 5);
                 ++triangle;
                 remaining = remaining - 1;
             } while (remaining != -1);
@@ -116,7 +116,7 @@ Answer draw_quads() {
             do {
                 JOIN(0x80116740, 26);
                 RUN(0x801167A8, 0x801169E0, draw_quad());
-                BLOCK(0x80116AC0, 5);
+                JOIN(0x80116AC0, 5);
                 ++quad;
                 remaining = remaining - 1;
             } while (remaining != -1);

@@ -100,7 +100,7 @@ Answer draw_triangles() {
             do {
                 BLOCK(0x80114F5C, 25);
                 RUN(0x80114FC0, 0x801150F8, draw_triangle());
-                BLOCK(0x801155E4, 4);
+                JOIN(0x801155E4, 4);
                 ++triangle;
                 remaining = remaining - 1;
             } while (remaining != 0);
@@ -185,7 +185,7 @@ Answer draw_quads() {
             do {
                 BLOCK(0x80115670, 25);
                 RUN(0x801156D4, 0x8011588C, draw_quad());
-                BLOCK(0x80115ED4, 4);
+                JOIN(0x80115ED4, 4);
                 ++quad;
                 remaining = remaining - 1;
             } while (remaining != 0);

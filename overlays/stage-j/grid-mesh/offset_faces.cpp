@@ -109,7 +109,7 @@ Answer draw_triangles() {
             do {
                 JOIN(0x8010F9CC, 26);
                 RUN(0x8010FA34, 0x8010FD18, draw_triangle());
-                BLOCK(0x8010FD44, 5);
+                JOIN(0x8010FD44, 5);
                 ++triangle;
                 remaining = remaining - 1;
             } while (remaining != -1);
@@ -228,7 +228,7 @@ Answer draw_quads() {
             do {
                 JOIN(0x8010FDC4, 26);
                 RUN(0x8010FE2C, 0x801101F0, draw_quad());
-                BLOCK(0x8011021C, 5);
+                JOIN(0x8011021C, 5);
                 ++quad;
                 remaining = remaining - 1;
             } while (remaining != -1);

@@ -78,7 +78,7 @@ Answer draw_triangles() {
             do {
                 JOIN(0x80112A5C, 26);
                 RUN(0x80112AC4, 0x80112C90, draw_triangle());
-                BLOCK(0x80112CC8, 5);
+                JOIN(0x80112CC8, 5);
                 ++triangle;
                 v0 = remaining;
                 remaining = remaining - 1;
@@ -158,7 +158,7 @@ Answer draw_quads() {
             do {
                 JOIN(0x80112D28, 26);
                 RUN(0x80112D90, 0x80112FE8, draw_quad());
-                BLOCK(0x80113028, 5);
+                JOIN(0x80113028, 5);
                 ++quad;
                 v0 = remaining;
                 remaining = remaining - 1;

@@ -109,7 +109,7 @@ Answer draw_triangles() {
             do {
                 JOIN(0x8010A3E4, 26);
                 RUN(0x8010A44C, 0x8010A63C, draw_triangle());
-                BLOCK(0x8010A674, 5);
+                JOIN(0x8010A674, 5);
                 ++triangle;
                 v0 = remaining;
                 remaining = remaining - 1;
@@ -208,7 +208,7 @@ Answer draw_quads() {
             do {
                 JOIN(0x8010A6D4, 26);
                 RUN(0x8010A704, 0x8010A9B8, draw_quad());
-                BLOCK(0x8010A9F8, 5);
+                JOIN(0x8010A9F8, 5);
                 ++quad;
                 v0 = remaining;
                 remaining = remaining - 1;

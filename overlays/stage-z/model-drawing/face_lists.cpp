@@ -200,13 +200,13 @@ Answer draw_triangles() {
             do {
                 JOIN(0x80134884, 26);
                 RUN(0x801348EC, 0x80134B14, draw_triangle());
-                BLOCK(0x80134B4C, 5);
+                JOIN(0x80134B4C, 5);
                 ++triangle;
                 v0 = remaining;
                 remaining = remaining - 1;
             } while (v0 != 0);
         }
-        JOIN(0x80134B60, 5);
+        BLOCK(0x80134B60, 5);
         prim_buffer_ptr = triangle_packet;
         return frame.ret(triangle);
     }
@@ -289,13 +289,13 @@ Answer draw_quads() {
             do {
                 JOIN(0x80134BAC, 26);
                 RUN(0x80134C14, 0x80134EB4, draw_quad());
-                BLOCK(0x80134EF4, 5);
+                JOIN(0x80134EF4, 5);
                 ++quad;
                 v0 = remaining;
                 remaining = remaining - 1;
             } while (v0 != 0);
         }
-        JOIN(0x80134F08, 5);
+        BLOCK(0x80134F08, 5);
         prim_buffer_ptr = quad_packet;
         return frame.ret(quad);
     }
