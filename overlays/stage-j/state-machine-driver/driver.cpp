@@ -11,6 +11,7 @@
 #include "game/resources.h"
 #include "game/stage_h_state_actor.h"
 #include "game/stage_j_routines.h"
+#include "game/state_driver.h"
 
 namespace stage_j::state_machine {
 namespace {
@@ -43,13 +44,6 @@ constexpr u8 entry_sequence_played = 1;
 constexpr s32 attached_effect = 2817, attached_bias = -30;
 constexpr u8 marker_draw_type = 32;
 constexpr Routine ground_marker{0x8010E590};
-
-constexpr int overlap_motion = 3, overlap_blend = 4;
-constexpr int rest_motion = 10, rest_blend = 4, resume_motion = 0, resume_blend = 10;
-constexpr u32 rest_spread = 0x30, rest_base = 40;
-constexpr s16 turn_step = 128;
-
-enum BuiltInStep : u8 { starting_step, first_step };
 
 constexpr Ref<StateActor> self{s0};
 
@@ -146,7 +140,9 @@ Answer activate() {
 /// The driver: one call a frame, on the record in a0.
 Answer drive() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{v1}, step{v1}, state{v1}, countdown{v0}, timer{v0};
+    constexpr Int life{v1}, step{v1}, state{v1}, countdown{v0};
+    /// The turn to the reference point in the rest state, where the overlap state goes on.
+    constexpr Address turn = 0x8010F66C;
 
     STORES(0x8010F23C, 0x8010F248, 0x8010F24C, 0x8010F2E8, 0x8010F2F0, 0x8010F2F8, 0x8010F300, 0x8010F308, 0x8010F30C,
            0x8010F310, 0x8010F314, 0x8010F318, 0x8010F31C, 0x8010F320, 0x8010F324, 0x8010F328, 0x8010F32C, 0x8010F330,
@@ -201,17 +197,16 @@ Answer drive() {
         self->skip_countdown() = countdown - 1;
         goto frame_end;
     state_step:
-        BLOCK(0x8010F4C0, 5);
-        if (actors_frozen != 0) goto pick_state;
-        BLOCK(0x8010F4D4, 2);
-        CALL(animate_actor(self), 0x8010F4DC);
-    pick_state:
-        BLOCK(0x8010F4DC, 5);
-        state = self->running_state();
-        if (u32(state) >= running_state_count) goto frame_end;
+        RUN(0x8010F4C0, 0x8010F4DC, state_driver::animate_and_read_state(self, running_state_count));
+        if (!passed()) goto frame_end;
         BLOCK(0x8010F4F0, 7);
         JUMP(state_targets[state])
-        CASE(0x8010F50C, 6) goto overlap_state;
+        CASE(0x8010F50C, 6) {  // the overlap state
+            RUN(0x8010F524, 0x8010F594,
+                state_driver::choose_and_test_contact(self, choose_next_pattern, overlaps_main_actor));
+            if (passed()) return continue_at(turn);
+            goto frame_end;
+        }
         CASE(0x8010F59C, 2) {
             CALL(warp_state(self), 0x8010F5A4, 2);
             goto frame_end;
@@ -224,101 +219,20 @@ Answer drive() {
             CALL(pause_state(self), 0x8010F5C4, 2);
             goto frame_end;
         }
-        CASE(0x8010F5CC, 5) goto rest_state;
+        CASE(0x8010F5CC, 5) {  // the rest state
+            RUN(0x8010F5E0, 0x8010F698, state_driver::random_pause(self));
+            goto frame_end;
+        }
         CASE(0x8010F6A0, 2) {
             CALL(turn_to_point_state(self), 0x8010F6A8, 2);
             goto frame_end;
         }
-        CASE(0x8010F6B0, 2) {
-            CALL(launch_state(self), 0x8010F6B8);
-            goto frame_end;
-        }
+        CASE(0x8010F6B0, 2) return leave_to_callee(launch_state(self), 0x8010F6B8);  // back into the frame's close
         END_JUMP
-
-        // The overlap state: choose the next pattern and look for the main actor, then turn to the reference point.
-    overlap_state:
-        if (scene_lock != 0) goto frame_end;
-        BLOCK(0x8010F524, 4);
-        if (actors_frozen != 0) goto frame_end;
-        BLOCK(0x8010F534, 4);
-        step = self->sub_state();
-        v0 = first_step;
-        if (step == starting_step) goto overlap_start;
-        BLOCK(0x8010F544, 2);
-        if (step == first_step) goto overlap_look;
-        BLOCK(0x8010F54C, 2);
-        goto turn;
-    overlap_start:
-        BLOCK(0x8010F554, 1);
-        self->sub_state() = u8(v0);
-    overlap_look:
-        JOIN(0x8010F558, 2);
-        CALL(choose_next_pattern(self), 0x8010F560, 2);
-        CALL(overlaps_main_actor(self), 0x8010F568, 2);
-        if (v0 == 0) goto looked;
-        BLOCK(0x8010F570, 9);
-        self->frame_flag() = 1;
-        self->flags() = active_flags;
-        self->running_state() = 1;
-        self->sub_state() = 1;
-        CALL(change_actor_motion(self, overlap_motion, overlap_blend), 0x8010F594);
-    looked:
-        BLOCK(0x8010F594, 2);
-        self->state_count() = 0;
-        goto turn;
-
-        // The rest state: a motion for a random time, turning to the reference point, then back to state 0.
-    rest_state:
-        if (actors_frozen != 0) goto frame_end;
-        BLOCK(0x8010F5E0, 4);
-        step = self->sub_state();
-        if (step == starting_step) goto rest_start;
-        BLOCK(0x8010F5F0, 2);
-        if (step == first_step) goto rest_on;
-        BLOCK(0x8010F5F8, 2);
-        goto frame_end;
-    rest_start:
-        BLOCK(0x8010F600, 4);
-        CALL(change_actor_motion(self, rest_motion, rest_blend), 0x8010F610, 2);
-        CALL(resident_rand(), 0x8010F618, 7);
-        self->timer() = (v0 & rest_spread) + rest_base;
-        ++self->sub_state();
-        goto frame_end;
-    rest_on:
-        BLOCK(0x8010F634, 7);
-        timer = u16(self->timer()) - 1;
-        self->timer() = timer;
-        if (u16(timer) != 0) goto turn_now;
-        BLOCK(0x8010F650, 4);
-        CALL(change_actor_motion(self, resume_motion, resume_blend), 0x8010F660, 3);
-        self->running_state() = 0;
-        self->sub_state() = 0;
-        self->pattern_value() = 0;
-    turn:
-        JOIN(0x8010F66C, 1);
-    turn_now:
-        JOIN(0x8010F670, 5);
-        a1 = ref_position->x();
-        a2 = ref_position->z();
-        CALL(heading_to_point(self->position(), a1, a2), 0x8010F684, 5);
-        a0 = s16(v0);
-        a1 = self->heading();
-        CALL(resident_angle_approach(a0, a1, turn_step), 0x8010F698, 2);
-        self->heading() = v0;
-        goto frame_end;
 
         // ---- after every active frame ----
     frame_end:
-        BLOCK(0x8010F6B8, 4);
-        if (self->frame_flag() == 0) goto flags_cleared;
-        BLOCK(0x8010F6C8, 2);
-        CALL(submit_actor(self), 0x8010F6D0, 2);
-        CALL(update_jointed_model(self), 0x8010F6D8);
-    flags_cleared:
-        BLOCK(0x8010F6D8, 4);
-        self->wall_flag() = 0;
-        self->selector() = 0;
-        self->floor_flag() = 0;
+        RUN(0x8010F6B8, 0x8010F6D8, state_driver::close_running_frame(self));
         goto leave;
 
         // ---- main states 2 and 3: the frame is another routine's ----
