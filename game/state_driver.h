@@ -39,6 +39,33 @@ inline constexpr s16 turn_step = 128;
 /// The sub-states of the two built-in states.
 enum BuiltInStep : u8 { starting_step, first_step };
 
+/// The set-up's second step: running in state 0 with the state fields cleared and `run_counter` at its start, then
+/// facing the reference point at once. RUN(first, first + 0x5C, ...).
+template <StateActorKind Kind>
+Answer start_running(Ref<Kind> self, s16 starting_count) {
+    SECTION(0) {
+        BLOCK(0x00, 15);
+        self->lifecycle() = stage_h::state_actor::running;
+        self->running_state() = 0;
+        self->sub_state() = 0;
+        self->state_count() = 0;
+        self->pattern_value() = 0;
+        self->pattern_cursor() = 0;
+        self->cleared_68() = 0;
+        self->path_index() = 0;
+        self->aimed_pitch() = 0;
+        self->run_counter() = starting_count;
+        self->zone() = 0;
+        CALL(set_actor_motion(self, 0, 0), 0x3C, 8);
+        self->flags() = running_flags;
+        a1 = ref_position->x();
+        a2 = ref_position->z();
+        CALL(heading_to_point(self->position(), a1, a2), 0x5C, 2);
+        self->heading() = v0;
+        return done();
+    }
+}
+
 /// Before the state step of a running frame: the animation, unless actors are frozen, and the state read into v1.
 /// Answers whether the state lies below `state_count`, so that the driver's table holds it; else the frame's close
 /// follows. RUN(first, first + 0x1C, ...), and the table jump's block follows at first + 0x30.

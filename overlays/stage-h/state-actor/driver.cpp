@@ -18,7 +18,9 @@ constexpr int part_count = 19;
 constexpr Cell<u32> jointed_models = resource_ptr_table[18], own_resource = resource_ptr_table[19];
 constexpr Address part_table = 0x8011F198, actor_state_table = 0x80129AD4, idle_sequence = 0x8011F09C;
 constexpr s16 unit_scale = 3072;
-constexpr u8 handed_flags = 8, running_flags = 2;
+/// The run count that the running life starts from.
+constexpr s16 starting_run_count = 5;
+constexpr u8 handed_flags = 8;
 
 /// The ground marker that follows the actor: its draw type and the resident routine that draws it.
 constexpr u8 marker_draw_type = 32;
@@ -99,31 +101,6 @@ Answer set_up_model_and_marker() {
     }
 }
 
-/// The set-up's second step: running in state 0, facing the reference point.
-Answer start_running() {
-    SECTION(0x801125E4) {
-        BLOCK(0x801125E4, 15);
-        self->lifecycle() = running;
-        self->running_state() = 0;
-        self->sub_state() = 0;
-        self->state_count() = 0;
-        self->pattern_value() = 0;
-        self->pattern_cursor() = 0;
-        self->cleared_68() = 0;
-        self->path_index() = 0;
-        self->aimed_pitch() = 0;
-        self->run_counter() = 5;
-        self->zone() = 0;
-        CALL(set_actor_motion(self, 0, 0), 0x80112620, 8);
-        self->flags() = running_flags;
-        a1 = ref_position->x();
-        a2 = ref_position->z();
-        CALL(heading_to_point(self->position(), a1, a2), 0x80112640, 2);
-        self->heading() = v0;
-        return done();
-    }
-}
-
 /// The driver: one call a frame, on the record in a0.
 Answer drive() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -159,7 +136,7 @@ Answer drive() {
         RUN(0x80112470, 0x801125DC, set_up_model_and_marker());
         goto leave;
     second_step:
-        RUN(0x801125E4, 0x80112640, start_running());
+        RUN(0x801125E4, 0x80112640, state_driver::start_running(self, starting_run_count));
         goto leave;
 
         // ---- a running frame ----

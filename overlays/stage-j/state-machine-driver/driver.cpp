@@ -30,7 +30,7 @@ constexpr Table<u32> state_targets{0x80109164};
 constexpr int part_count = 17;
 constexpr Cell<u32> jointed_models = resource_ptr_table[18], own_resource = resource_ptr_table[19];
 constexpr Address part_table = 0x8011BDD8, actor_state_table = 0x80127A84, entry_start_sequence = 0x8011BCF8;
-constexpr u8 handed_flags = 8, active_flags = 2;
+constexpr u8 handed_flags = 8;
 
 /// The extents that the overlap test reads, written at set-up and on every active frame.
 constexpr s16 body_radius = 90, outer_radius = 180, height_low = 170, height_high = 270;
@@ -112,31 +112,6 @@ Answer set_up_model_and_companions() {
     }
 }
 
-/// The set-up's second stage: active in state 0, facing the reference point.
-Answer activate() {
-    SECTION(0x8010F424) {
-        BLOCK(0x8010F424, 15);
-        self->lifecycle() = Lifecycle::running;
-        self->running_state() = 0;
-        self->sub_state() = 0;
-        self->state_count() = 0;
-        self->pattern_value() = 0;
-        self->pattern_cursor() = 0;
-        self->cleared_68() = 0;
-        self->path_index() = 0;
-        self->aimed_pitch() = 0;
-        self->run_counter() = starting_count;
-        self->zone() = 0;
-        CALL(set_actor_motion(self, 0, 0), 0x8010F460, 8);
-        self->flags() = active_flags;
-        a1 = ref_position->x();
-        a2 = ref_position->z();
-        CALL(heading_to_point(self->position(), a1, a2), 0x8010F480, 2);
-        self->heading() = v0;
-        return done();
-    }
-}
-
 /// The driver: one call a frame, on the record in a0.
 Answer drive() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -180,7 +155,7 @@ Answer drive() {
         RUN(0x8010F2B8, 0x8010F41C, set_up_model_and_companions());
         goto leave;
     second_stage:
-        RUN(0x8010F424, 0x8010F480, activate());
+        RUN(0x8010F424, 0x8010F480, state_driver::start_running(self, starting_count));
         goto leave;
 
         // ---- an active frame ----

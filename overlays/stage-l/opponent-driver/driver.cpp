@@ -20,7 +20,7 @@ constexpr Table<u32> step_targets{0x801091C0};
 constexpr int part_count = 19;
 constexpr Cell<u32> jointed_models = resource_ptr_table[18], own_resource = resource_ptr_table[19];
 constexpr Address part_table = 0x8011AEB8, actor_state_table = 0x8012708C, entry_start_sequence = 0x8011ADD8;
-constexpr u8 handed_flags = 8, armed_flags = 2;
+constexpr u8 handed_flags = 8;
 constexpr s16 starting_level = 3;
 
 /// Bit of the progress byte that the entry sequence sets once it has been shown.
@@ -90,31 +90,6 @@ Answer set_up_model_and_marker() {
     }
 }
 
-/// The set-up's second step, the arming: running in the idle step, facing the reference point.
-Answer arm() {
-    SECTION(0x8010FB88) {
-        BLOCK(0x8010FB88, 15);
-        self->lifecycle() = Lifecycle::running;
-        self->running_state() = OpponentStep::idle;
-        self->sub_state() = 0;
-        self->state_count() = 0;
-        self->pattern_value() = 0;
-        self->pattern_cursor() = 0;
-        self->cleared_68() = 0;
-        self->path_index() = 0;
-        self->aimed_pitch() = 0;
-        self->run_counter() = starting_level;
-        self->zone() = 0;
-        CALL(set_actor_motion(self, 0, 0), 0x8010FBC4, 8);
-        self->flags() = armed_flags;
-        a1 = ref_position->x();
-        a2 = ref_position->z();
-        CALL(heading_to_point(self->position(), a1, a2), 0x8010FBE4, 2);
-        self->heading() = v0;
-        return done();
-    }
-}
-
 /// The driver: one call a frame, on the record in a0.
 Answer drive() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -150,7 +125,7 @@ Answer drive() {
         RUN(0x8010FA34, 0x8010FB80, set_up_model_and_marker());
         goto leave;
     second_step:
-        RUN(0x8010FB88, 0x8010FBE4, arm());
+        RUN(0x8010FB88, 0x8010FBE4, state_driver::start_running(self, starting_level));  // the arming
         goto leave;
 
         // ---- a running frame ----

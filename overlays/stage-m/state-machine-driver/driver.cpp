@@ -20,7 +20,7 @@ constexpr Table<u32> state_targets{0x80109190};
 constexpr int part_count = 17;
 constexpr Cell<u32> jointed_models = resource_ptr_table[18], own_resource = resource_ptr_table[19];
 constexpr Address part_table = 0x8011A634, actor_state_table = 0x80124F20, intro_start_sequence = 0x8011A574;
-constexpr u8 handed_flags = 8, running_flags = 2;
+constexpr u8 handed_flags = 8;
 constexpr s16 starting_level = 3;
 
 /// Bit of the progress byte that the introduction sets once it has played.
@@ -99,31 +99,6 @@ Answer set_up_model_and_follower() {
     }
 }
 
-/// The set-up's second step: running in state 0, facing the reference point.
-Answer start_running() {
-    SECTION(0x8010FE28) {
-        BLOCK(0x8010FE28, 15);
-        self->lifecycle() = Lifecycle::running;
-        self->running_state() = MachineState::choose;
-        self->sub_state() = 0;
-        self->state_count() = 0;
-        self->pattern_value() = 0;
-        self->pattern_cursor() = 0;
-        self->cleared_68() = 0;
-        self->path_index() = 0;
-        self->aimed_pitch() = 0;
-        self->run_counter() = starting_level;
-        self->zone() = 0;
-        CALL(set_actor_motion(self, 0, 0), 0x8010FE64, 8);
-        self->flags() = running_flags;
-        a1 = ref_position->x();
-        a2 = ref_position->z();
-        CALL(heading_to_point(self->position(), a1, a2), 0x8010FE84, 2);
-        self->heading() = v0;
-        return done();
-    }
-}
-
 /// The driver: one call a frame, on the record in a0.
 Answer drive() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -159,7 +134,7 @@ Answer drive() {
         RUN(0x8010FC9C, 0x8010FE1C, set_up_model_and_follower());
         goto leave;
     second_step:
-        RUN(0x8010FE28, 0x8010FE84, start_running());
+        RUN(0x8010FE28, 0x8010FE84, state_driver::start_running(self, starting_level));
         goto leave;
 
         // ---- a running frame ----

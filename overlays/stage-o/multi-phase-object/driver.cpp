@@ -28,7 +28,7 @@ constexpr Address part_table = 0x8011C0AC, actor_state_table = 0x80126CD8, path_
 /// The extents that the proximity test reads: reach, width, top and height.
 constexpr s16 detection_reach = 90, detection_width = 180, detection_top = 170, detection_height = 270;
 constexpr u8 full_level = 128;
-constexpr u8 handed_flags = 8, active_flags = 2;
+constexpr u8 handed_flags = 8;
 /// The heading that the path playback starts from.
 constexpr s16 path_heading = 0x5B4;
 /// The count at activation that the move chooser holds against its limit.
@@ -112,31 +112,6 @@ Answer set_up() {
     }
 }
 
-/// The activation: active in sub-state 0, facing the reference point.
-Answer activate() {
-    SECTION(0x801111C4) {
-        BLOCK(0x801111C4, 15);
-        self->lifecycle() = running;
-        self->running_state() = 0;
-        self->sub_state() = 0;
-        self->state_count() = 0;
-        self->pattern_value() = 0;
-        self->pattern_cursor() = 0;
-        self->cleared_68() = 0;
-        self->path_index() = 0;
-        self->aimed_pitch() = 0;
-        self->run_counter() = activation_run_counter;
-        self->zone() = 0;
-        CALL(set_actor_motion(self, 0, 0), 0x80111200, 8);
-        self->flags() = active_flags;
-        a1 = ref_position->x();
-        a2 = ref_position->z();
-        CALL(heading_to_point(self->position(), a1, a2), 0x80111220, 2);
-        self->heading() = v0;
-        return done();
-    }
-}
-
 /// The driver: one call a frame, on the record in a0.
 Answer drive() {
     constexpr Frame frame{32, 16, s0, ra, s1};
@@ -180,7 +155,7 @@ Answer drive() {
         RUN(0x80111068, 0x801111BC, set_up());
         goto leave;
     second_step:
-        RUN(0x801111C4, 0x80111220, activate());
+        RUN(0x801111C4, 0x80111220, state_driver::start_running(self, activation_run_counter));  // the activation
         goto leave;
 
         // ---- an active frame ----
