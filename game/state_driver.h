@@ -39,6 +39,26 @@ inline constexpr s16 turn_step = 128;
 /// The sub-states of the two built-in states.
 enum BuiltInStep : u8 { starting_step, first_step };
 
+/// Makes the ground marker that follows the actor and gives it its behaviour, draw type, parent and drawing; without
+/// a free record there is no marker. The call's arguments are set in the caller's block: RUN(back, back + 0x0C, ...),
+/// where back is the call's return. The caller marks what follows the marker's block.
+template <StateActorKind Kind>
+Answer attach_ground_marker(Ref<Kind> self, Routine behaviour) {
+    constexpr Ref<Actor> marker{v0};
+
+    SECTION(0) {
+        CALL(resident_actor_alloc_alt(0, 6, 1), 0x00, 3);
+        if (v0 == 0) return done();
+        BLOCK(0x0C, 11);
+        marker->behaviour() = behaviour;
+        marker->draw_type() = marker_draw_type;
+        marker->parent() = self;
+        marker->drawing() = marker_drawing;
+        marker->spawn_flags() |= 0x80;
+        return done();
+    }
+}
+
 /// The set-up's second step: running in state 0 with the state fields cleared and `run_counter` at its start, then
 /// facing the reference point at once. RUN(first, first + 0x5C, ...).
 template <StateActorKind Kind>

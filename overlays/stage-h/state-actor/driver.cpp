@@ -22,9 +22,6 @@ constexpr s16 unit_scale = 3072;
 constexpr s16 starting_run_count = 5;
 constexpr u8 handed_flags = 8;
 
-/// The ground marker that follows the actor: its draw type and the resident routine that draws it.
-constexpr u8 marker_draw_type = 32;
-
 constexpr int part_bank = 18;
 constexpr s16 hand_over_count = 3;
 
@@ -41,8 +38,6 @@ constexpr Int other{s1};
 /// The set-up's first step: the model, the extents and scales, the ground marker, and the choice between the first run
 /// and the second step.
 Answer set_up_model_and_marker() {
-    constexpr Ref<Actor> marker{v0};
-
     SECTION(0x80112470) {
         BLOCK(0x80112470, 7);
         other = resource_ptr_table.address;
@@ -70,15 +65,7 @@ Answer set_up_model_and_marker() {
         self->second_level() = full_level;
         self->first_level() = full_level;
         self->draw_flags() |= 1;
-        CALL(resident_actor_alloc_alt(0, 6, 1), 0x8011251C, 3);
-        if (v0 == 0) goto marker_made;
-        BLOCK(0x80112528, 11);
-        marker->behaviour() = ground_marker;
-        marker->draw_type() = marker_draw_type;
-        marker->parent() = self;
-        marker->drawing() = marker_drawing;
-        marker->spawn_flags() |= 0x80;
-    marker_made:
+        RUN(0x8011251C, 0x80112528, state_driver::attach_ground_marker(self, ground_marker));
         JOIN(0x80112554, 9);
         self->resource() = own_resource;
         current_actor_ptr = self;

@@ -39,10 +39,9 @@ constexpr s16 starting_count = 3;
 /// Bit of the progress byte that the entry sequence sets once it has played.
 constexpr u8 entry_sequence_played = 1;
 
-/// The effect record made at set-up, which is given the actor as its parent, and the ground marker that follows the
-/// actor, with its draw type and drawing.
+/// The effect record made at set-up, which is given the actor as its parent, and the behaviour of the ground marker
+/// that follows the actor.
 constexpr s32 attached_effect = 2817, attached_bias = -30;
-constexpr u8 marker_draw_type = 32;
 constexpr Routine ground_marker{0x8010E590};
 
 constexpr Ref<StateActor> self{s0};
@@ -50,7 +49,7 @@ constexpr Ref<StateActor> self{s0};
 /// The set-up's first stage: the model, the extents, the two companion records, and the choice between the entry
 /// sequence and the activation.
 Answer set_up_model_and_companions() {
-    constexpr Ref<Actor> made{v0};
+    constexpr Ref<Actor> effect{v0};
 
     SECTION(0x8010F2B8) {
         BLOCK(0x8010F2B8, 7);
@@ -78,18 +77,10 @@ Answer set_up_model_and_companions() {
         CALL(spawn_effect(attached_effect, attached_bias), 0x8010F344, 2);
         if (v0 == 0) goto effect_attached;
         BLOCK(0x8010F34C, 1);
-        made->parent() = self;
+        effect->parent() = self;
     effect_attached:
         BLOCK(0x8010F350, 3);
-        CALL(resident_actor_alloc_alt(0, 6, 1), 0x8010F35C, 3);
-        if (v0 == 0) goto marker_made;
-        BLOCK(0x8010F368, 11);
-        made->behaviour() = ground_marker;
-        made->draw_type() = marker_draw_type;
-        made->parent() = self;
-        made->drawing() = marker_drawing;
-        made->spawn_flags() |= 0x80;
-    marker_made:
+        RUN(0x8010F35C, 0x8010F368, state_driver::attach_ground_marker(self, ground_marker));
         BLOCK(0x8010F394, 9);
         self->resource() = own_resource;
         current_actor_ptr = self;  // read by the child, the stage's drawing and its objects

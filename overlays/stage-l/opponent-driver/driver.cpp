@@ -26,16 +26,11 @@ constexpr s16 starting_level = 3;
 /// Bit of the progress byte that the entry sequence sets once it has been shown.
 constexpr u8 entry_sequence_shown = 0x10;
 
-/// The ground marker made at set-up, with its draw type and drawing.
-constexpr u8 marker_draw_type = 32;
-
 constexpr Ref<OpponentActor> self{s0};
 
 /// The set-up's first step: the model, the extents, the ground marker, and the choice between the entry sequence and
 /// the arming.
 Answer set_up_model_and_marker() {
-    constexpr Ref<Actor> made{v0};
-
     SECTION(0x8010FA34) {
         BLOCK(0x8010FA34, 7);
         s1 = resource_ptr_table.address;
@@ -59,15 +54,7 @@ Answer set_up_model_and_marker() {
         self->second_level() = full_level;
         self->first_level() = full_level;
         self->draw_flags() |= 1;
-        CALL(resident_actor_alloc_alt(0, 6, 1), 0x8010FAC0, 3);
-        if (v0 == 0) goto marker_made;
-        BLOCK(0x8010FACC, 11);
-        made->behaviour() = ground_marker;
-        made->draw_type() = marker_draw_type;
-        made->parent() = self;
-        made->drawing() = marker_drawing;
-        made->spawn_flags() |= 0x80;
-    marker_made:
+        RUN(0x8010FAC0, 0x8010FACC, state_driver::attach_ground_marker(self, ground_marker));
         BLOCK(0x8010FAF8, 9);
         self->resource() = own_resource;
         current_actor_ptr = self;  // the stage's `stage_actor_ptr`

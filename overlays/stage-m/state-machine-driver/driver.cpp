@@ -26,8 +26,7 @@ constexpr s16 starting_level = 3;
 /// Bit of the progress byte that the introduction sets once it has played.
 constexpr u8 intro_played = 0x02;
 
-/// The ground follower made at set-up, with its draw type and drawing, and the child placed on the actor.
-constexpr u8 follower_draw_type = 32;
+/// The child that the set-up places on the actor.
 constexpr s32 placed_on_parent = 1;
 
 constexpr Ref<MachineActor> self{s0};
@@ -35,8 +34,6 @@ constexpr Ref<MachineActor> self{s0};
 /// The set-up's first step: the model, the extents, the ground follower, and the choice between the introduction and
 /// the second step.
 Answer set_up_model_and_follower() {
-    constexpr Ref<Actor> made{v0};
-
     SECTION(0x8010FC9C) {
         BLOCK(0x8010FC9C, 7);
         s1 = resource_ptr_table.address;
@@ -60,15 +57,7 @@ Answer set_up_model_and_follower() {
         self->second_level() = full_level;
         self->first_level() = full_level;
         self->draw_flags() |= 1;
-        CALL(resident_actor_alloc_alt(0, 6, 1), 0x8010FD2C, 3);
-        if (v0 == 0) goto follower_made;
-        BLOCK(0x8010FD38, 11);
-        made->behaviour() = ground_follower;
-        made->draw_type() = follower_draw_type;
-        made->parent() = self;
-        made->drawing() = marker_drawing;
-        made->spawn_flags() |= 0x80;
-    follower_made:
+        RUN(0x8010FD2C, 0x8010FD38, state_driver::attach_ground_marker(self, ground_follower));
         BLOCK(0x8010FD64, 9);
         self->resource() = own_resource;
         machine_actor_ptr = self;

@@ -37,10 +37,8 @@ constexpr s16 activation_run_counter = 3;
 /// Bit of `circler_met_bits`: the path has been played, so the object activates here.
 constexpr u8 path_played = 4;
 
-/// The ground marker that follows the object: its behaviour routine and its draw type. The resident routine that draws
-/// it is marker_drawing.
+/// The behaviour of the ground marker that follows the object.
 constexpr Routine ground_marker{0x80110208};
-constexpr u8 marker_draw_type = 32;
 
 /// The moves that the handler table leads to, besides the chooser and the rest: stage H's three state moves and the
 /// three turn-and-fire moves, under the names of their bodies.
@@ -56,8 +54,6 @@ constexpr Int resources{s1};
 /// The set-up: the model, the extents and levels, the ground marker, and the choice between activation and the path
 /// playback.
 Answer set_up() {
-    constexpr Ref<Actor> marker{v0};
-
     SECTION(0x80111068) {
         BLOCK(0x80111068, 7);
         resources = resource_ptr_table.address;
@@ -80,15 +76,7 @@ Answer set_up() {
         self->second_level() = full_level;
         self->first_level() = full_level;
         self->draw_flags() |= 1;
-        CALL(resident_actor_alloc_alt(0, 6, 1), 0x801110F4, 3);
-        if (v0 == 0) goto marker_made;
-        BLOCK(0x80111100, 11);
-        marker->behaviour() = ground_marker;
-        marker->draw_type() = marker_draw_type;
-        marker->parent() = self;
-        marker->drawing() = marker_drawing;
-        marker->spawn_flags() |= 0x80;
-    marker_made:
+        RUN(0x801110F4, 0x80111100, state_driver::attach_ground_marker(self, ground_marker));
         JOIN(0x8011112C, 9);
         self->resource() = own_resource;
         current_actor_ptr = self;
