@@ -59,6 +59,43 @@ Answer attach_ground_marker(Ref<Kind> self, Routine behaviour) {
     }
 }
 
+/// The sequence that plays before the record first runs: the bit of `circler_met_bits` that it sets once it has
+/// played, the state table and the start that the resident program is handed, and the behaviour routine that plays
+/// it.
+struct FirstSequence {
+    u8 played_bit;
+    Address state_table, start;
+    Routine sequence;
+};
+
+/// The end of the set-up's first step in stages J, L and M: the record takes its resource word and its cell, and then
+/// either keeps its state table and goes on to the second step (the sequence has played) or is handed to the sequence,
+/// in state 0. RUN(first, first + 0x64, ...). The hand-over's last call returns to the caller's block at first + 0x88;
+/// the other way ends the section.
+template <StateActorKind Kind>
+Answer hand_to_sequence_unless_played(Ref<Kind> self, FirstSequence first) {
+    SECTION(0) {
+        BLOCK(0x00, 9);
+        self->resource() = own_resource;
+        current_actor_ptr = self;
+        if ((circler_met_bits & first.played_bit) == 0) goto hand_over;
+        BLOCK(0x24, 7);
+        self->state_table() = first.state_table;
+        ++self->running_state();
+        return done();
+
+    hand_over:
+        BLOCK(0x40, 9);
+        self->flags() = handed_flags;
+        self->side() = 0;
+        CALL(resident_object_set_state_table(self, first.state_table, first.start), 0x64, 9);
+        self->idle_animation() = 0;
+        self->behaviour() = first.sequence;
+        self->running_state() = 0;
+        return leave_to_callee(set_actor_motion(self, 0, 0), 0x88);
+    }
+}
+
 /// The set-up's second step: running in state 0 with the state fields cleared and `run_counter` at its start, then
 /// facing the reference point at once. RUN(first, first + 0x5C, ...).
 template <StateActorKind Kind>

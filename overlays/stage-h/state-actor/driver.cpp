@@ -15,12 +15,11 @@ constexpr Table<u32> state_targets{0x801091DC};
 /// What the set-up hands to the resident program: the jointed model and its part table, the state table and the idle
 /// sequence that the first run starts from.
 constexpr int part_count = 19;
-constexpr Cell<u32> jointed_models = resource_ptr_table[18], own_resource = resource_ptr_table[19];
+constexpr Cell<u32> jointed_models = resource_ptr_table[18];
 constexpr Address part_table = 0x8011F198, actor_state_table = 0x80129AD4, idle_sequence = 0x8011F09C;
 constexpr s16 unit_scale = 3072;
 /// The run count that the running life starts from.
 constexpr s16 starting_run_count = 5;
-constexpr u8 handed_flags = 8;
 
 constexpr int part_bank = 18;
 constexpr s16 hand_over_count = 3;
@@ -67,7 +66,7 @@ Answer set_up_model_and_marker() {
         self->draw_flags() |= 1;
         RUN(0x8011251C, 0x80112528, state_driver::attach_ground_marker(self, ground_marker));
         JOIN(0x80112554, 9);
-        self->resource() = own_resource;
+        self->resource() = state_driver::own_resource;
         current_actor_ptr = self;
         if ((circler_met_bits & first_run_played) == 0) goto hand_to_first_run;
         BLOCK(0x80112578, 7);
@@ -77,7 +76,7 @@ Answer set_up_model_and_marker() {
 
     hand_to_first_run:
         BLOCK(0x80112594, 9);
-        self->flags() = handed_flags;
+        self->flags() = state_driver::handed_flags;
         self->side() = 0;
         CALL(resident_object_set_state_table(self, actor_state_table, idle_sequence), 0x801125B8, 9);
         self->behaviour() = first_run_sequence;

@@ -25,19 +25,18 @@ using stage_h::state_actor::StateActor;
 /// The states by `running_state`; which word leads to which target is overlay data.
 constexpr Table<u32> state_targets{0x80109164};
 
-/// What the set-up hands to the resident program: the jointed model and its part table, and the state table with
-/// the sequence that the entry sequence starts from.
+/// What the set-up hands to the resident program: the jointed model and its part table.
 constexpr int part_count = 17;
-constexpr Cell<u32> jointed_models = resource_ptr_table[18], own_resource = resource_ptr_table[19];
-constexpr Address part_table = 0x8011BDD8, actor_state_table = 0x80127A84, entry_start_sequence = 0x8011BCF8;
-constexpr u8 handed_flags = 8;
+constexpr Cell<u32> jointed_models = resource_ptr_table[18];
+constexpr Address part_table = 0x8011BDD8;
 
 /// The extents that the overlap test reads, written at set-up and on every active frame.
 constexpr s16 body_radius = 90, outer_radius = 180, height_low = 170, height_high = 270;
 constexpr s16 starting_count = 3;
 
-/// Bit of the progress byte that the entry sequence sets once it has played.
-constexpr u8 entry_sequence_played = 1;
+/// The entry sequence, which plays before the actor first becomes active: bit 1 of the progress byte once it has
+/// played, the state table and the sequence that it starts from.
+constexpr state_driver::FirstSequence entry_sequence{1, 0x80127A84, 0x8011BCF8, play_entry_sequence};
 
 /// The effect record made at set-up, which is given the actor as its parent, and the behaviour of the ground marker
 /// that follows the actor.
@@ -81,24 +80,10 @@ Answer set_up_model_and_companions() {
     effect_attached:
         BLOCK(0x8010F350, 3);
         RUN(0x8010F35C, 0x8010F368, state_driver::attach_ground_marker(self, ground_marker));
-        BLOCK(0x8010F394, 9);
-        self->resource() = own_resource;
-        current_actor_ptr = self;  // read by the child, the stage's drawing and its objects
-        if ((circler_met_bits & entry_sequence_played) == 0) goto hand_to_entry_sequence;
-        BLOCK(0x8010F3B8, 7);
-        self->state_table() = actor_state_table;
-        ++self->running_state();
+        RUN(0x8010F394, 0x8010F3F8, state_driver::hand_to_sequence_unless_played(self, entry_sequence));
         return done();
-
-    hand_to_entry_sequence:
-        BLOCK(0x8010F3D4, 9);
-        self->flags() = handed_flags;
-        self->side() = 0;
-        CALL(resident_object_set_state_table(self, actor_state_table, entry_start_sequence), 0x8010F3F8, 9);
-        self->idle_animation() = 0;
-        self->behaviour() = play_entry_sequence;
-        self->running_state() = 0;
-        CALL(set_actor_motion(self, 0, 0), 0x8010F41C, 2);
+        // The hand-over's last call comes back here.
+        BLOCK(0x8010F41C, 2);
         return done();
     }
 }

@@ -15,16 +15,15 @@ using stage_h::state_actor::full_level;
 /// The steps by `running_state`; which word leads to which target is overlay data.
 constexpr Table<u32> step_targets{0x801091C0};
 
-/// What the set-up hands to the resident program: the jointed model and its part table, and the state table with the
-/// sequence that the entry sequence starts from.
+/// What the set-up hands to the resident program: the jointed model and its part table.
 constexpr int part_count = 19;
-constexpr Cell<u32> jointed_models = resource_ptr_table[18], own_resource = resource_ptr_table[19];
-constexpr Address part_table = 0x8011AEB8, actor_state_table = 0x8012708C, entry_start_sequence = 0x8011ADD8;
-constexpr u8 handed_flags = 8;
+constexpr Cell<u32> jointed_models = resource_ptr_table[18];
+constexpr Address part_table = 0x8011AEB8;
 constexpr s16 starting_level = 3;
 
-/// Bit of the progress byte that the entry sequence sets once it has been shown.
-constexpr u8 entry_sequence_shown = 0x10;
+/// The entry sequence, which is shown before the actor is first armed: bit 0x10 of the progress byte once it has been
+/// shown, the state table and the sequence that it starts from.
+constexpr state_driver::FirstSequence entry_sequence{0x10, 0x8012708C, 0x8011ADD8, opponent_entry_sequence};
 
 constexpr Ref<OpponentActor> self{s0};
 
@@ -55,24 +54,10 @@ Answer set_up_model_and_marker() {
         self->first_level() = full_level;
         self->draw_flags() |= 1;
         RUN(0x8010FAC0, 0x8010FACC, state_driver::attach_ground_marker(self, ground_marker));
-        BLOCK(0x8010FAF8, 9);
-        self->resource() = own_resource;
-        current_actor_ptr = self;  // the stage's `stage_actor_ptr`
-        if ((circler_met_bits & entry_sequence_shown) == 0) goto hand_to_entry_sequence;
-        BLOCK(0x8010FB1C, 7);
-        self->state_table() = actor_state_table;
-        ++self->running_state();
+        RUN(0x8010FAF8, 0x8010FB5C, state_driver::hand_to_sequence_unless_played(self, entry_sequence));
         return done();
-
-    hand_to_entry_sequence:
-        BLOCK(0x8010FB38, 9);
-        self->flags() = handed_flags;
-        self->side() = 0;
-        CALL(resident_object_set_state_table(self, actor_state_table, entry_start_sequence), 0x8010FB5C, 9);
-        self->idle_animation() = 0;
-        self->behaviour() = opponent_entry_sequence;
-        self->running_state() = 0;
-        CALL(set_actor_motion(self, 0, 0), 0x8010FB80, 2);
+        // The hand-over's last call comes back here.
+        BLOCK(0x8010FB80, 2);
         return done();
     }
 }

@@ -15,16 +15,16 @@ using stage_h::state_actor::full_level;
 /// The states by `running_state`; which word leads to which target is overlay data.
 constexpr Table<u32> state_targets{0x80109190};
 
-/// What the set-up hands to the resident program: the jointed model and its part table, and the state table with the
-/// sequence that the introduction starts from.
+/// What the set-up hands to the resident program: the jointed model and its part table.
 constexpr int part_count = 17;
-constexpr Cell<u32> jointed_models = resource_ptr_table[18], own_resource = resource_ptr_table[19];
-constexpr Address part_table = 0x8011A634, actor_state_table = 0x80124F20, intro_start_sequence = 0x8011A574;
-constexpr u8 handed_flags = 8;
+constexpr Cell<u32> jointed_models = resource_ptr_table[18];
+constexpr Address part_table = 0x8011A634;
 constexpr s16 starting_level = 3;
 
-/// Bit of the progress byte that the introduction sets once it has played.
-constexpr u8 intro_played = 0x02;
+/// The scripted introduction, which plays before the actor first runs: bit 0x02 of the progress byte once it has
+/// played, the state table and the sequence that it starts from. The hand-over keeps the record in the cell that the
+/// stage calls `machine_actor_ptr`.
+constexpr state_driver::FirstSequence introduction{0x02, 0x80124F20, 0x8011A574, intro_sequence};
 
 /// The child that the set-up places on the actor.
 constexpr s32 placed_on_parent = 1;
@@ -58,24 +58,10 @@ Answer set_up_model_and_follower() {
         self->first_level() = full_level;
         self->draw_flags() |= 1;
         RUN(0x8010FD2C, 0x8010FD38, state_driver::attach_ground_marker(self, ground_follower));
-        BLOCK(0x8010FD64, 9);
-        self->resource() = own_resource;
-        machine_actor_ptr = self;
-        if ((circler_met_bits & intro_played) == 0) goto hand_to_intro;
-        BLOCK(0x8010FD88, 7);
-        self->state_table() = actor_state_table;
-        ++self->running_state();
+        RUN(0x8010FD64, 0x8010FDC8, state_driver::hand_to_sequence_unless_played(self, introduction));
         return done();
-
-    hand_to_intro:
-        BLOCK(0x8010FDA4, 9);
-        self->flags() = handed_flags;
-        self->side() = 0;
-        CALL(resident_object_set_state_table(self, actor_state_table, intro_start_sequence), 0x8010FDC8, 9);
-        self->idle_animation() = 0;
-        self->behaviour() = intro_sequence;
-        self->running_state() = 0;
-        CALL(set_actor_motion(self, 0, 0), 0x8010FDEC, 12);
+        // The hand-over's last call comes back here.
+        BLOCK(0x8010FDEC, 12);
         {
             const Ptr<stage_h::state_actor::PathPoint> start = path_point_table[0];
             self->x() = s16(start->x());

@@ -11,6 +11,7 @@ namespace {
 
 // The same record kind as stage H's state actor, with the same lifecycle and set-up steps.
 using stage_h::state_actor::first_set_up_step, stage_h::state_actor::second_set_up_step;
+using stage_h::state_actor::full_level;
 using stage_h::state_actor::setting_up, stage_h::state_actor::running, stage_h::state_actor::handing_over,
     stage_h::state_actor::ending;
 using stage_h::state_actor::StateActor;
@@ -22,13 +23,11 @@ constexpr u32 move_handler_count = 8;
 /// What the set-up hands to the resident program: the jointed model and its part table, the state table and the
 /// sequence that the path playback starts from.
 constexpr int part_count = 18;
-constexpr Cell<u32> jointed_models = resource_ptr_table[18], own_resource = resource_ptr_table[19];
+constexpr Cell<u32> jointed_models = resource_ptr_table[18];
 constexpr Address part_table = 0x8011C0AC, actor_state_table = 0x80126CD8, path_sequence = 0x8011BFC4;
 
 /// The extents that the proximity test reads: reach, width, top and height.
 constexpr s16 detection_reach = 90, detection_width = 180, detection_top = 170, detection_height = 270;
-constexpr u8 full_level = 128;
-constexpr u8 handed_flags = 8;
 /// The heading that the path playback starts from.
 constexpr s16 path_heading = 0x5B4;
 /// The count at activation that the move chooser holds against its limit.
@@ -78,7 +77,7 @@ Answer set_up() {
         self->draw_flags() |= 1;
         RUN(0x801110F4, 0x80111100, state_driver::attach_ground_marker(self, ground_marker));
         JOIN(0x8011112C, 9);
-        self->resource() = own_resource;
+        self->resource() = state_driver::own_resource;
         current_actor_ptr = self;
         if ((circler_met_bits & path_played) == 0) goto hand_to_path;
         BLOCK(0x80111150, 7);
@@ -88,7 +87,7 @@ Answer set_up() {
 
     hand_to_path:
         BLOCK(0x8011116C, 12);
-        self->flags() = handed_flags;
+        self->flags() = state_driver::handed_flags;
         self->side() = 0;
         self->heading() = path_heading;
         self->idle_animation() = 0;
