@@ -2,8 +2,9 @@
 // actor, stage L's opponent, stage M's machine actor and stage O's multi-phase object. Each step is the same code at
 // the same distances in every driver that runs it; what differs (a callee, a table, a count) comes in as an argument.
 // The set-up makes the ground marker and, in stages J, L and M, hands the record to the sequence that plays first; the
-// set-up's second step starts the running life; a running frame animates the record, runs state 0 or state 4 (which
-// the drivers hold themselves) or a state routine from the driver's own table, and closes the frame.
+// set-up's second step starts the running life; a running frame (whose head stages J and M also share) animates the
+// record, runs state 0 or state 4 (which the drivers hold themselves) or a state routine from the driver's own table,
+// and closes the frame.
 #pragma once
 
 #include <concepts>
@@ -120,6 +121,28 @@ Answer start_running(Ref<Kind> self, s16 starting_count) {
         CALL(heading_to_point(self->position(), a1, a2), 0x5C, 2);
         self->heading() = v0;
         return done();
+    }
+}
+
+/// The head of a running frame in stages J and M: `frame_flag` set and the contact extents written again, and the
+/// skip countdown read into v0. Answers whether the state step runs; else the countdown has been lowered, and the
+/// frame's close follows. RUN(first, first + 0x2C, ...); the state step follows at first + 0x38.
+template <StateActorKind Kind>
+Answer open_running_frame(Ref<Kind> self, s16 reach, s16 width, s16 top, s16 height) {
+    constexpr Int countdown{v0};
+
+    SECTION(0) {
+        BLOCK(0x00, 11);
+        self->frame_flag() = 1;
+        self->reach() = reach;
+        self->width() = width;
+        self->top() = top;
+        countdown = self->skip_countdown();
+        self->height() = height;
+        if (countdown == 0) return done(true);
+        BLOCK(0x2C, 3);
+        self->skip_countdown() = countdown - 1;
+        return done(false);
     }
 }
 

@@ -91,7 +91,7 @@ Answer set_up_model_and_companions() {
 /// The driver: one call a frame, on the record in a0.
 Answer drive() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{v1}, step{v1}, state{v1}, countdown{v0};
+    constexpr Int life{v1}, step{v1}, state{v1};
     /// The turn to the reference point in the rest state, where the overlap state goes on.
     constexpr Address turn = 0x8010F66C;
 
@@ -136,18 +136,9 @@ Answer drive() {
 
         // ---- an active frame ----
     active:
-        BLOCK(0x8010F488, 11);
-        self->frame_flag() = 1;
-        self->reach() = body_radius;
-        self->width() = outer_radius;
-        self->top() = height_low;
-        countdown = self->skip_countdown();
-        self->height() = height_high;
-        if (countdown == 0) goto state_step;
-        BLOCK(0x8010F4B4, 3);
-        self->skip_countdown() = countdown - 1;
-        goto frame_end;
-    state_step:
+        RUN(0x8010F488, 0x8010F4B4,
+            state_driver::open_running_frame(self, body_radius, outer_radius, height_low, height_high));
+        if (!passed()) goto frame_end;
         RUN(0x8010F4C0, 0x8010F4DC, state_driver::animate_and_read_state(self, running_state_count));
         if (!passed()) goto frame_end;
         BLOCK(0x8010F4F0, 7);

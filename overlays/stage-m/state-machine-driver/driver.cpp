@@ -77,7 +77,7 @@ Answer set_up_model_and_follower() {
 /// The driver: one call a frame, on the record in a0.
 Answer drive() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{v1}, step{v1}, state{v1}, countdown{v0};
+    constexpr Int life{v1}, step{v1}, state{v1};
     /// The turn to the reference point in state 4, where state 0 goes on.
     constexpr Address turn = 0x80110070;
 
@@ -114,18 +114,9 @@ Answer drive() {
 
         // ---- a running frame ----
     running:
-        BLOCK(0x8010FE8C, 11);
-        self->frame_flag() = 1;
-        self->reach() = contact_radius;
-        self->width() = box_width;
-        self->top() = lower_extent;
-        countdown = self->skip_countdown();
-        self->height() = upper_extent;
-        if (countdown == 0) goto state_step;
-        BLOCK(0x8010FEB8, 3);
-        self->skip_countdown() = countdown - 1;
-        goto frame_end;
-    state_step:
+        RUN(0x8010FE8C, 0x8010FEB8,
+            state_driver::open_running_frame(self, contact_radius, box_width, lower_extent, upper_extent));
+        if (!passed()) goto frame_end;
         RUN(0x8010FEC4, 0x8010FEE0, state_driver::animate_and_read_state(self, machine_state_count));
         if (!passed()) goto frame_end;
         BLOCK(0x8010FEF4, 7);
