@@ -4,6 +4,7 @@
 #include "game/compare_tree.h"
 #include "game/resources.h"
 #include "game/stage_h_state_actor.h"
+#include "game/state_driver.h"
 
 namespace stage_h::state_actor {
 namespace {
@@ -14,18 +15,11 @@ constexpr Table<u32> state_targets{0x801091DC};
 /// What the set-up hands to the resident program: the jointed model and its part table, the state table and the idle
 /// sequence that the first run starts from.
 constexpr int part_count = 19;
-constexpr Cell<u32> jointed_models = resource_ptr_table[18], own_resource = resource_ptr_table[19];
+constexpr Cell<u32> jointed_models = resource_ptr_table[18];
 constexpr Address part_table = 0x8011F198, actor_state_table = 0x80129AD4, idle_sequence = 0x8011F09C;
 constexpr s16 unit_scale = 3072;
-constexpr u8 handed_flags = 8, running_flags = 2;
-
-/// The ground marker that follows the actor: its draw type and the resident routine that draws it.
-constexpr u8 marker_draw_type = 32;
-
-constexpr int approach_motion = 3, approach_blend = 4;
-constexpr int wait_motion = 10, wait_blend = 4, resume_motion = 0, resume_blend = 10;
-constexpr u32 wait_spread = 0x30, wait_base = 40;
-constexpr s16 turn_step = 128;
+/// The run count that the running life starts from.
+constexpr s16 starting_run_count = 5;
 
 constexpr int part_bank = 18;
 constexpr s16 hand_over_count = 3;
@@ -36,8 +30,6 @@ struct CodeCell : Record {
 };
 constexpr u32 scratchpad_page = 0x1F800000;
 
-enum BuiltInStep : u8 { starting_step, first_step };
-
 constexpr Ref<StateActor> self{s0};
 /// The main actor, which the hand-over is given; the resource table's base during the first set-up step.
 constexpr Int other{s1};
@@ -45,8 +37,6 @@ constexpr Int other{s1};
 /// The set-up's first step: the model, the extents and scales, the ground marker, and the choice between the first run
 /// and the second step.
 Answer set_up_model_and_marker() {
-    constexpr Ref<Actor> marker{v0};
-
     SECTION(0x80112470) {
         BLOCK(0x80112470, 7);
         other = resource_ptr_table.address;
@@ -74,17 +64,9 @@ Answer set_up_model_and_marker() {
         self->second_level() = full_level;
         self->first_level() = full_level;
         self->draw_flags() |= 1;
-        CALL(resident_actor_alloc_alt(0, 6, 1), 0x8011251C, 3);
-        if (v0 == 0) goto marker_made;
-        BLOCK(0x80112528, 11);
-        marker->behaviour() = ground_marker;
-        marker->draw_type() = marker_draw_type;
-        marker->parent() = self;
-        marker->drawing() = marker_drawing;
-        marker->spawn_flags() |= 0x80;
-    marker_made:
+        RUN(0x8011251C, 0x80112528, state_driver::attach_ground_marker(self, ground_marker));
         JOIN(0x80112554, 9);
-        self->resource() = own_resource;
+        self->resource() = state_driver::own_resource;
         current_actor_ptr = self;
         if ((circler_met_bits & first_run_played) == 0) goto hand_to_first_run;
         BLOCK(0x80112578, 7);
@@ -94,7 +76,7 @@ Answer set_up_model_and_marker() {
 
     hand_to_first_run:
         BLOCK(0x80112594, 9);
-        self->flags() = handed_flags;
+        self->flags() = state_driver::handed_flags;
         self->side() = 0;
         CALL(resident_object_set_state_table(self, actor_state_table, idle_sequence), 0x801125B8, 9);
         self->behaviour() = first_run_sequence;
@@ -105,35 +87,12 @@ Answer set_up_model_and_marker() {
     }
 }
 
-/// The set-up's second step: running in state 0, facing the reference point.
-Answer start_running() {
-    SECTION(0x801125E4) {
-        BLOCK(0x801125E4, 15);
-        self->lifecycle() = running;
-        self->running_state() = 0;
-        self->sub_state() = 0;
-        self->state_count() = 0;
-        self->pattern_value() = 0;
-        self->pattern_cursor() = 0;
-        self->cleared_68() = 0;
-        self->path_index() = 0;
-        self->aimed_pitch() = 0;
-        self->run_counter() = 5;
-        self->zone() = 0;
-        CALL(set_actor_motion(self, 0, 0), 0x80112620, 8);
-        self->flags() = running_flags;
-        a1 = ref_position->x();
-        a2 = ref_position->z();
-        CALL(heading_to_point(self->position(), a1, a2), 0x80112640, 2);
-        self->heading() = v0;
-        return done();
-    }
-}
-
 /// The driver: one call a frame, on the record in a0.
 Answer drive() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{v1}, step{v1}, state{v1}, countdown{v1}, extent{v0}, timer{v0};
+    constexpr Int life{v1}, step{v1}, state{v1}, countdown{v1}, extent{v0};
+    /// The turn to the reference point in the wait state, where the approach goes on.
+    constexpr Address turn = 0x80112828;
     /// The scratchpad as the hand-over reads it: at the entry at 0x801128BC, whatever a0 the caller left.
     constexpr Ref<CodeCell> scratchpad{a0};
 
@@ -163,7 +122,7 @@ Answer drive() {
         RUN(0x80112470, 0x801125DC, set_up_model_and_marker());
         goto leave;
     second_step:
-        RUN(0x801125E4, 0x80112640, start_running());
+        RUN(0x801125E4, 0x80112640, state_driver::start_running(self, starting_run_count));
         goto leave;
 
         // ---- a running frame ----
@@ -182,17 +141,16 @@ Answer drive() {
         self->skip_countdown() = countdown - 1;
         goto frame_end;
     state_step:
-        BLOCK(0x8011267C, 5);
-        if (actors_frozen != 0) goto pick_state;
-        BLOCK(0x80112690, 2);
-        CALL(animate_actor(self), 0x80112698);
-    pick_state:
-        BLOCK(0x80112698, 5);
-        state = self->running_state();
-        if (u32(state) >= running_state_count) goto frame_end;
+        RUN(0x8011267C, 0x80112698, state_driver::animate_and_read_state(self, running_state_count));
+        if (!passed()) goto frame_end;
         BLOCK(0x801126AC, 7);
         JUMP(state_targets[state])
-        CASE(0x801126C8, 6) goto approach;
+        CASE(0x801126C8, 6) {  // the approach
+            RUN(0x801126E0, 0x80112750,
+                state_driver::choose_and_test_contact(self, choose_next_move, touches_main_actor));
+            if (passed()) return continue_at(turn);
+            goto frame_end;
+        }
         CASE(0x80112758, 2) {
             CALL(warp_state(self), 0x80112760, 2);
             goto frame_end;
@@ -205,101 +163,20 @@ Answer drive() {
             CALL(pausing_state(self), 0x80112780, 2);
             goto frame_end;
         }
-        CASE(0x80112788, 5) goto wait;
+        CASE(0x80112788, 5) {  // the wait
+            RUN(0x8011279C, 0x80112854, state_driver::random_pause(self));
+            goto frame_end;
+        }
         CASE(0x8011285C, 2) {
             CALL(aim_and_spawn_state(self), 0x80112864, 2);
             goto frame_end;
         }
-        CASE(0x8011286C, 2) {
-            CALL(pitched_dash_state(self), 0x80112874);
-            goto frame_end;
-        }
+        CASE(0x8011286C, 2) return leave_to_callee(pitched_dash_state(self), 0x80112874);  // back into the close
         END_JUMP
-
-        // The approach: choose a state and look for the main actor, then turn to the reference point.
-    approach:
-        if (scene_lock != 0) goto frame_end;
-        BLOCK(0x801126E0, 4);
-        if (actors_frozen != 0) goto frame_end;
-        BLOCK(0x801126F0, 4);
-        step = self->sub_state();
-        v0 = first_step;
-        if (step == starting_step) goto approach_start;
-        BLOCK(0x80112700, 2);
-        if (step == first_step) goto approach_look;
-        BLOCK(0x80112708, 2);
-        goto turn;
-    approach_start:
-        BLOCK(0x80112710, 1);
-        self->sub_state() = u8(v0);
-    approach_look:
-        JOIN(0x80112714, 2);
-        CALL(choose_next_move(self), 0x8011271C, 2);
-        CALL(touches_main_actor(self), 0x80112724, 2);
-        if (v0 == 0) goto looked;
-        BLOCK(0x8011272C, 9);
-        self->frame_flag() = 1;
-        self->flags() = running_flags;
-        self->running_state() = 1;
-        self->sub_state() = 1;
-        CALL(change_actor_motion(self, approach_motion, approach_blend), 0x80112750);
-    looked:
-        BLOCK(0x80112750, 2);
-        self->state_count() = 0;
-        goto turn;
-
-        // The wait: a motion for a random time, turning to the reference point, then back to state 0.
-    wait:
-        if (actors_frozen != 0) goto frame_end;
-        BLOCK(0x8011279C, 4);
-        step = self->sub_state();
-        if (step == starting_step) goto wait_start;
-        BLOCK(0x801127AC, 2);
-        if (step == first_step) goto wait_on;
-        BLOCK(0x801127B4, 2);
-        goto frame_end;
-    wait_start:
-        BLOCK(0x801127BC, 4);
-        CALL(change_actor_motion(self, wait_motion, wait_blend), 0x801127CC, 2);
-        CALL(resident_rand(), 0x801127D4, 7);
-        self->timer() = (v0 & wait_spread) + wait_base;
-        ++self->sub_state();
-        goto frame_end;
-    wait_on:
-        BLOCK(0x801127F0, 7);
-        timer = u16(self->timer()) - 1;
-        self->timer() = timer;
-        if (u16(timer) != 0) goto turn_now;
-        BLOCK(0x8011280C, 4);
-        CALL(change_actor_motion(self, resume_motion, resume_blend), 0x8011281C, 3);
-        self->running_state() = 0;
-        self->sub_state() = 0;
-        self->pattern_value() = 0;
-    turn:
-        JOIN(0x80112828, 1);
-    turn_now:
-        JOIN(0x8011282C, 5);
-        a1 = ref_position->x();
-        a2 = ref_position->z();
-        CALL(heading_to_point(self->position(), a1, a2), 0x80112840, 5);
-        a0 = s16(v0);
-        a1 = self->heading();
-        CALL(resident_angle_approach(a0, a1, turn_step), 0x80112854, 2);
-        self->heading() = v0;
-        goto frame_end;
 
         // ---- after every running frame ----
     frame_end:
-        BLOCK(0x80112874, 4);
-        if (self->frame_flag() == 0) goto flags_cleared;
-        BLOCK(0x80112884, 2);
-        CALL(submit_actor(self), 0x8011288C, 2);
-        CALL(update_jointed_model(self), 0x80112894);
-    flags_cleared:
-        BLOCK(0x80112894, 4);
-        self->wall_flag() = 0;
-        self->selector() = 0;
-        self->floor_flag() = 0;
+        RUN(0x80112874, 0x80112894, state_driver::close_running_frame(self));
         goto leave;
 
         // ---- the hand-over ----

@@ -5,6 +5,7 @@
 #include "game/resources.h"
 #include "game/stage_l_opponent_actor.h"
 #include "game/stage_l_routines.h"
+#include "game/state_driver.h"
 
 namespace stage_l::opponent {
 namespace {
@@ -14,34 +15,21 @@ using stage_h::state_actor::full_level;
 /// The steps by `running_state`; which word leads to which target is overlay data.
 constexpr Table<u32> step_targets{0x801091C0};
 
-/// What the set-up hands to the resident program: the jointed model and its part table, and the state table with the
-/// sequence that the entry sequence starts from.
+/// What the set-up hands to the resident program: the jointed model and its part table.
 constexpr int part_count = 19;
-constexpr Cell<u32> jointed_models = resource_ptr_table[18], own_resource = resource_ptr_table[19];
-constexpr Address part_table = 0x8011AEB8, actor_state_table = 0x8012708C, entry_start_sequence = 0x8011ADD8;
-constexpr u8 handed_flags = 8, armed_flags = 2;
+constexpr Cell<u32> jointed_models = resource_ptr_table[18];
+constexpr Address part_table = 0x8011AEB8;
 constexpr s16 starting_level = 3;
 
-/// Bit of the progress byte that the entry sequence sets once it has been shown.
-constexpr u8 entry_sequence_shown = 0x10;
-
-/// The ground marker made at set-up, with its draw type and drawing.
-constexpr u8 marker_draw_type = 32;
-
-constexpr int contact_motion = 3, contact_blend = 4;
-constexpr int pause_motion = 10, pause_blend = 4, resume_motion = 0, resume_blend = 10;
-constexpr u32 pause_spread = 0x30, pause_base = 40;
-constexpr s16 turn_step = 128;
-
-enum BuiltInSubState : u8 { starting_sub_state, first_sub_state };
+/// The entry sequence, which is shown before the actor is first armed: bit 0x10 of the progress byte once it has been
+/// shown, the state table and the sequence that it starts from.
+constexpr state_driver::FirstSequence entry_sequence{0x10, 0x8012708C, 0x8011ADD8, opponent_entry_sequence};
 
 constexpr Ref<OpponentActor> self{s0};
 
 /// The set-up's first step: the model, the extents, the ground marker, and the choice between the entry sequence and
 /// the arming.
 Answer set_up_model_and_marker() {
-    constexpr Ref<Actor> made{v0};
-
     SECTION(0x8010FA34) {
         BLOCK(0x8010FA34, 7);
         s1 = resource_ptr_table.address;
@@ -65,58 +53,11 @@ Answer set_up_model_and_marker() {
         self->second_level() = full_level;
         self->first_level() = full_level;
         self->draw_flags() |= 1;
-        CALL(resident_actor_alloc_alt(0, 6, 1), 0x8010FAC0, 3);
-        if (v0 == 0) goto marker_made;
-        BLOCK(0x8010FACC, 11);
-        made->behaviour() = ground_marker;
-        made->draw_type() = marker_draw_type;
-        made->parent() = self;
-        made->drawing() = marker_drawing;
-        made->spawn_flags() |= 0x80;
-    marker_made:
-        BLOCK(0x8010FAF8, 9);
-        self->resource() = own_resource;
-        current_actor_ptr = self;  // the stage's `stage_actor_ptr`
-        if ((circler_met_bits & entry_sequence_shown) == 0) goto hand_to_entry_sequence;
-        BLOCK(0x8010FB1C, 7);
-        self->state_table() = actor_state_table;
-        ++self->running_state();
+        RUN(0x8010FAC0, 0x8010FACC, state_driver::attach_ground_marker(self, ground_marker));
+        RUN(0x8010FAF8, 0x8010FB5C, state_driver::hand_to_sequence_unless_played(self, entry_sequence));
         return done();
-
-    hand_to_entry_sequence:
-        BLOCK(0x8010FB38, 9);
-        self->flags() = handed_flags;
-        self->side() = 0;
-        CALL(resident_object_set_state_table(self, actor_state_table, entry_start_sequence), 0x8010FB5C, 9);
-        self->idle_animation() = 0;
-        self->behaviour() = opponent_entry_sequence;
-        self->running_state() = 0;
-        CALL(set_actor_motion(self, 0, 0), 0x8010FB80, 2);
-        return done();
-    }
-}
-
-/// The set-up's second step, the arming: running in the idle step, facing the reference point.
-Answer arm() {
-    SECTION(0x8010FB88) {
-        BLOCK(0x8010FB88, 15);
-        self->lifecycle() = Lifecycle::running;
-        self->running_state() = OpponentStep::idle;
-        self->sub_state() = 0;
-        self->state_count() = 0;
-        self->pattern_value() = 0;
-        self->pattern_cursor() = 0;
-        self->cleared_68() = 0;
-        self->path_index() = 0;
-        self->aimed_pitch() = 0;
-        self->run_counter() = starting_level;
-        self->zone() = 0;
-        CALL(set_actor_motion(self, 0, 0), 0x8010FBC4, 8);
-        self->flags() = armed_flags;
-        a1 = ref_position->x();
-        a2 = ref_position->z();
-        CALL(heading_to_point(self->position(), a1, a2), 0x8010FBE4, 2);
-        self->heading() = v0;
+        // The hand-over's last call comes back here.
+        BLOCK(0x8010FB80, 2);
         return done();
     }
 }
@@ -124,7 +65,9 @@ Answer arm() {
 /// The driver: one call a frame, on the record in a0.
 Answer drive() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{v1}, step{v1}, sub{v1}, countdown{v0}, timer{v0};
+    constexpr Int life{v1}, step{v1}, countdown{v0};
+    /// The turn to the reference point in the pause step, where the idle step goes on.
+    constexpr Address turn = 0x8010FDCC;
 
     ROUTINE(0x8010F9B4, 10) {
         frame.open();
@@ -154,7 +97,7 @@ Answer drive() {
         RUN(0x8010FA34, 0x8010FB80, set_up_model_and_marker());
         goto leave;
     second_step:
-        RUN(0x8010FB88, 0x8010FBE4, arm());
+        RUN(0x8010FB88, 0x8010FBE4, state_driver::start_running(self, starting_level));  // the arming
         goto leave;
 
         // ---- a running frame ----
@@ -171,17 +114,17 @@ Answer drive() {
         self->skip_countdown() = countdown - 1;
         goto frame_end;
     run_step:
-        BLOCK(0x8010FC20, 5);
-        if (actors_frozen != 0) goto pick_step;
-        BLOCK(0x8010FC34, 2);
-        CALL(animate_actor(self), 0x8010FC3C);
-    pick_step:
-        BLOCK(0x8010FC3C, 5);
-        step = self->running_state();
-        if (u32(step) >= opponent_step_count) goto frame_end;
+        RUN(0x8010FC20, 0x8010FC3C, state_driver::animate_and_read_state(self, opponent_step_count));
+        if (!passed()) goto frame_end;
         BLOCK(0x8010FC50, 7);
         JUMP(step_targets[step])
-        CASE(0x8010FC6C, 6) goto idle;
+        CASE(0x8010FC6C, 6) {
+            // The idle step: the chooser clears the sub-state that its start stores again at once.
+            RUN(0x8010FC84, 0x8010FCF4,
+                state_driver::choose_and_test_contact(self, choose_next_step, touches_main_actor));
+            if (passed()) return continue_at(turn);
+            goto frame_end;
+        }
         CASE(0x8010FCFC, 2) {
             CALL(warp_step(self), 0x8010FD04, 2);
             goto frame_end;
@@ -194,104 +137,21 @@ Answer drive() {
             CALL(timed_hold_step(self), 0x8010FD24, 2);
             goto frame_end;
         }
-        CASE(0x8010FD2C, 5) goto pause;
+        CASE(0x8010FD2C, 5) {  // the pause step
+            RUN(0x8010FD40, 0x8010FDF8, state_driver::random_pause(self));
+            goto frame_end;
+        }
         CASE(0x8010FE00, 2) {
             CALL(projectile_step(self), 0x8010FE08, 2);
             goto frame_end;
         }
-        CASE(0x8010FE10, 2) {
-            CALL(spin_step(self), 0x8010FE18);
-            goto frame_end;
-        }
-        ALSO(0x8010FE18);  // the step that runs only the tail
+        CASE(0x8010FE10, 2) return leave_to_callee(spin_step(self), 0x8010FE18);  // back into the frame's close
+        WHEN(moved(0x8010FE18)) goto frame_end;                                   // the step that runs only the close
         END_JUMP
-
-        // The idle step: choose the next step and test for contact with the main actor, then turn to the reference
-        // point.
-    idle:
-        if (scene_lock != 0) goto frame_end;
-        BLOCK(0x8010FC84, 4);
-        if (actors_frozen != 0) goto frame_end;
-        BLOCK(0x8010FC94, 4);
-        sub = self->sub_state();
-        v0 = first_sub_state;
-        if (sub == starting_sub_state) goto idle_start;
-        BLOCK(0x8010FCA4, 2);
-        if (sub == first_sub_state) goto choose_and_test;
-        BLOCK(0x8010FCAC, 2);
-        goto turn;
-    idle_start:
-        // The chooser clears the sub-state again at once.
-        BLOCK(0x8010FCB4, 1);
-        self->sub_state() = u8(v0);
-    choose_and_test:
-        JOIN(0x8010FCB8, 2);
-        CALL(choose_next_step(self), 0x8010FCC0, 2);
-        CALL(touches_main_actor(self), 0x8010FCC8, 2);
-        if (v0 == 0) goto tested;
-        BLOCK(0x8010FCD0, 9);
-        self->frame_flag() = 1;
-        self->flags() = armed_flags;
-        self->running_state() = OpponentStep::warp;
-        self->sub_state() = 1;
-        CALL(change_actor_motion(self, contact_motion, contact_blend), 0x8010FCF4);
-    tested:
-        BLOCK(0x8010FCF4, 2);
-        self->state_count() = 0;
-        goto turn;
-
-        // The pause step: a wait of random length, turning to the reference point, then back to the idle step.
-    pause:
-        if (actors_frozen != 0) goto frame_end;
-        BLOCK(0x8010FD40, 4);
-        sub = self->sub_state();
-        if (sub == starting_sub_state) goto pause_start;
-        BLOCK(0x8010FD50, 2);
-        if (sub == first_sub_state) goto pause_on;
-        BLOCK(0x8010FD58, 2);
-        goto frame_end;
-    pause_start:
-        BLOCK(0x8010FD60, 4);
-        CALL(change_actor_motion(self, pause_motion, pause_blend), 0x8010FD70, 2);
-        CALL(resident_rand(), 0x8010FD78, 7);
-        self->timer() = (v0 & pause_spread) + pause_base;
-        ++self->sub_state();
-        goto frame_end;
-    pause_on:
-        BLOCK(0x8010FD94, 7);
-        timer = u16(self->timer()) - 1;
-        self->timer() = timer;
-        if (u16(timer) != 0) goto turn_now;
-        BLOCK(0x8010FDB0, 4);
-        CALL(change_actor_motion(self, resume_motion, resume_blend), 0x8010FDC0, 3);
-        self->running_state() = OpponentStep::idle;
-        self->sub_state() = 0;
-        self->pattern_value() = 0;
-    turn:
-        JOIN(0x8010FDCC, 1);
-    turn_now:
-        JOIN(0x8010FDD0, 5);
-        a1 = ref_position->x();
-        a2 = ref_position->z();
-        CALL(heading_to_point(self->position(), a1, a2), 0x8010FDE4, 5);
-        a0 = s16(v0);
-        a1 = self->heading();
-        CALL(resident_angle_approach(a0, a1, turn_step), 0x8010FDF8, 2);
-        self->heading() = v0;
-        goto frame_end;
 
         // ---- after every running frame ----
     frame_end:
-        BLOCK(0x8010FE18, 4);
-        if (self->frame_flag() == 0) goto flags_cleared;
-        BLOCK(0x8010FE28, 2);
-        CALL(submit_actor(self), 0x8010FE30, 2);
-        CALL(update_jointed_model(self), 0x8010FE38);
-    flags_cleared:
-        BLOCK(0x8010FE38, 4);
-        self->wall_flag() = 0;
-        self->selector() = 0;
-        self->floor_flag() = 0;
+        RUN(0x8010FE18, 0x8010FE38, state_driver::close_running_frame(self));
         goto leave;
 
         // ---- main states 2 and 3: the frame is another routine's ----

@@ -5,6 +5,7 @@
 #include "game/resources.h"
 #include "game/stage_m_machine_actor.h"
 #include "game/stage_m_routines.h"
+#include "game/state_driver.h"
 
 namespace stage_m {
 namespace {
@@ -14,35 +15,25 @@ using stage_h::state_actor::full_level;
 /// The states by `running_state`; which word leads to which target is overlay data.
 constexpr Table<u32> state_targets{0x80109190};
 
-/// What the set-up hands to the resident program: the jointed model and its part table, and the state table with the
-/// sequence that the introduction starts from.
+/// What the set-up hands to the resident program: the jointed model and its part table.
 constexpr int part_count = 17;
-constexpr Cell<u32> jointed_models = resource_ptr_table[18], own_resource = resource_ptr_table[19];
-constexpr Address part_table = 0x8011A634, actor_state_table = 0x80124F20, intro_start_sequence = 0x8011A574;
-constexpr u8 handed_flags = 8, running_flags = 2;
+constexpr Cell<u32> jointed_models = resource_ptr_table[18];
+constexpr Address part_table = 0x8011A634;
 constexpr s16 starting_level = 3;
 
-/// Bit of the progress byte that the introduction sets once it has played.
-constexpr u8 intro_played = 0x02;
+/// The scripted introduction, which plays before the actor first runs: bit 0x02 of the progress byte once it has
+/// played, the state table and the sequence that it starts from. The hand-over keeps the record in the cell that the
+/// stage calls `machine_actor_ptr`.
+constexpr state_driver::FirstSequence introduction{0x02, 0x80124F20, 0x8011A574, intro_sequence};
 
-/// The ground follower made at set-up, with its draw type and drawing, and the child placed on the actor.
-constexpr u8 follower_draw_type = 32;
+/// The child that the set-up places on the actor.
 constexpr s32 placed_on_parent = 1;
-
-constexpr int contact_motion = 3, contact_blend = 4;
-constexpr int pause_motion = 10, pause_blend = 4, resume_motion = 0, resume_blend = 10;
-constexpr u32 pause_spread = 0x30, pause_base = 40;
-constexpr s16 turn_step = 128;
-
-enum BuiltInStep : u8 { starting_step, first_step };
 
 constexpr Ref<MachineActor> self{s0};
 
 /// The set-up's first step: the model, the extents, the ground follower, and the choice between the introduction and
 /// the second step.
 Answer set_up_model_and_follower() {
-    constexpr Ref<Actor> made{v0};
-
     SECTION(0x8010FC9C) {
         BLOCK(0x8010FC9C, 7);
         s1 = resource_ptr_table.address;
@@ -66,33 +57,11 @@ Answer set_up_model_and_follower() {
         self->second_level() = full_level;
         self->first_level() = full_level;
         self->draw_flags() |= 1;
-        CALL(resident_actor_alloc_alt(0, 6, 1), 0x8010FD2C, 3);
-        if (v0 == 0) goto follower_made;
-        BLOCK(0x8010FD38, 11);
-        made->behaviour() = ground_follower;
-        made->draw_type() = follower_draw_type;
-        made->parent() = self;
-        made->drawing() = marker_drawing;
-        made->spawn_flags() |= 0x80;
-    follower_made:
-        BLOCK(0x8010FD64, 9);
-        self->resource() = own_resource;
-        machine_actor_ptr = self;
-        if ((circler_met_bits & intro_played) == 0) goto hand_to_intro;
-        BLOCK(0x8010FD88, 7);
-        self->state_table() = actor_state_table;
-        ++self->running_state();
+        RUN(0x8010FD2C, 0x8010FD38, state_driver::attach_ground_marker(self, ground_follower));
+        RUN(0x8010FD64, 0x8010FDC8, state_driver::hand_to_sequence_unless_played(self, introduction));
         return done();
-
-    hand_to_intro:
-        BLOCK(0x8010FDA4, 9);
-        self->flags() = handed_flags;
-        self->side() = 0;
-        CALL(resident_object_set_state_table(self, actor_state_table, intro_start_sequence), 0x8010FDC8, 9);
-        self->idle_animation() = 0;
-        self->behaviour() = intro_sequence;
-        self->running_state() = 0;
-        CALL(set_actor_motion(self, 0, 0), 0x8010FDEC, 12);
+        // The hand-over's last call comes back here.
+        BLOCK(0x8010FDEC, 12);
         {
             const Ptr<stage_h::state_actor::PathPoint> start = path_point_table[0];
             self->x() = s16(start->x());
@@ -105,35 +74,12 @@ Answer set_up_model_and_follower() {
     }
 }
 
-/// The set-up's second step: running in state 0, facing the reference point.
-Answer start_running() {
-    SECTION(0x8010FE28) {
-        BLOCK(0x8010FE28, 15);
-        self->lifecycle() = Lifecycle::running;
-        self->running_state() = MachineState::choose;
-        self->sub_state() = 0;
-        self->state_count() = 0;
-        self->pattern_value() = 0;
-        self->pattern_cursor() = 0;
-        self->cleared_68() = 0;
-        self->path_index() = 0;
-        self->aimed_pitch() = 0;
-        self->run_counter() = starting_level;
-        self->zone() = 0;
-        CALL(set_actor_motion(self, 0, 0), 0x8010FE64, 8);
-        self->flags() = running_flags;
-        a1 = ref_position->x();
-        a2 = ref_position->z();
-        CALL(heading_to_point(self->position(), a1, a2), 0x8010FE84, 2);
-        self->heading() = v0;
-        return done();
-    }
-}
-
 /// The driver: one call a frame, on the record in a0.
 Answer drive() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{v1}, step{v1}, state{v1}, countdown{v0}, timer{v0};
+    constexpr Int life{v1}, step{v1}, state{v1};
+    /// The turn to the reference point in state 4, where state 0 goes on.
+    constexpr Address turn = 0x80110070;
 
     ROUTINE(0x8010FC1C, 10) {
         frame.open();
@@ -163,34 +109,24 @@ Answer drive() {
         RUN(0x8010FC9C, 0x8010FE1C, set_up_model_and_follower());
         goto leave;
     second_step:
-        RUN(0x8010FE28, 0x8010FE84, start_running());
+        RUN(0x8010FE28, 0x8010FE84, state_driver::start_running(self, starting_level));
         goto leave;
 
         // ---- a running frame ----
     running:
-        BLOCK(0x8010FE8C, 11);
-        self->frame_flag() = 1;
-        self->reach() = contact_radius;
-        self->width() = box_width;
-        self->top() = lower_extent;
-        countdown = self->skip_countdown();
-        self->height() = upper_extent;
-        if (countdown == 0) goto state_step;
-        BLOCK(0x8010FEB8, 3);
-        self->skip_countdown() = countdown - 1;
-        goto frame_end;
-    state_step:
-        BLOCK(0x8010FEC4, 5);
-        if (actors_frozen != 0) goto pick_state;
-        BLOCK(0x8010FED8, 2);
-        CALL(animate_actor(self), 0x8010FEE0);
-    pick_state:
-        BLOCK(0x8010FEE0, 5);
-        state = self->running_state();
-        if (u32(state) >= machine_state_count) goto frame_end;
+        RUN(0x8010FE8C, 0x8010FEB8,
+            state_driver::open_running_frame(self, contact_radius, box_width, lower_extent, upper_extent));
+        if (!passed()) goto frame_end;
+        RUN(0x8010FEC4, 0x8010FEE0, state_driver::animate_and_read_state(self, machine_state_count));
+        if (!passed()) goto frame_end;
         BLOCK(0x8010FEF4, 7);
         JUMP(state_targets[state])
-        CASE(0x8010FF10, 6) goto choose;
+        CASE(0x8010FF10, 6) {  // state 0, the choice of the next action
+            RUN(0x8010FF28, 0x8010FF98,
+                state_driver::choose_and_test_contact(self, choose_next_action, touches_main_actor));
+            if (passed()) return continue_at(turn);
+            goto frame_end;
+        }
         CASE(0x8010FFA0, 2) {
             CALL(area_move_state(self), 0x8010FFA8, 2);
             goto frame_end;
@@ -203,101 +139,20 @@ Answer drive() {
             CALL(timed_hold_state(self), 0x8010FFC8, 2);
             goto frame_end;
         }
-        CASE(0x8010FFD0, 5) goto pause;
+        CASE(0x8010FFD0, 5) {  // state 4, the pause
+            RUN(0x8010FFE4, 0x8011009C, state_driver::random_pause(self));
+            goto frame_end;
+        }
         CASE(0x801100A4, 2) {
             CALL(retreat_and_spawn_state(self), 0x801100AC, 2);
             goto frame_end;
         }
-        CASE(0x801100B4, 2) {
-            CALL(turn_and_spawn_state(self), 0x801100BC);
-            goto frame_end;
-        }
+        CASE(0x801100B4, 2) return leave_to_callee(turn_and_spawn_state(self), 0x801100BC);  // back into the close
         END_JUMP
-
-        // State 0: choose the next action and look for the main actor, then turn to the reference point.
-    choose:
-        if (scene_lock != 0) goto frame_end;
-        BLOCK(0x8010FF28, 4);
-        if (actors_frozen != 0) goto frame_end;
-        BLOCK(0x8010FF38, 4);
-        step = self->sub_state();
-        v0 = first_step;
-        if (step == starting_step) goto choose_start;
-        BLOCK(0x8010FF48, 2);
-        if (step == first_step) goto choose_and_look;
-        BLOCK(0x8010FF50, 2);
-        goto turn;
-    choose_start:
-        BLOCK(0x8010FF58, 1);
-        self->sub_state() = u8(v0);
-    choose_and_look:
-        JOIN(0x8010FF5C, 2);
-        CALL(choose_next_action(self), 0x8010FF64, 2);
-        CALL(touches_main_actor(self), 0x8010FF6C, 2);
-        if (v0 == 0) goto looked;
-        BLOCK(0x8010FF74, 9);
-        self->frame_flag() = 1;
-        self->flags() = running_flags;
-        self->running_state() = MachineState::area_move;
-        self->sub_state() = 1;
-        CALL(change_actor_motion(self, contact_motion, contact_blend), 0x8010FF98);
-    looked:
-        BLOCK(0x8010FF98, 2);
-        self->state_count() = 0;
-        goto turn;
-
-        // State 4: a pause of random length, turning to the reference point, then back to state 0.
-    pause:
-        if (actors_frozen != 0) goto frame_end;
-        BLOCK(0x8010FFE4, 4);
-        step = self->sub_state();
-        if (step == starting_step) goto pause_start;
-        BLOCK(0x8010FFF4, 2);
-        if (step == first_step) goto pause_on;
-        BLOCK(0x8010FFFC, 2);
-        goto frame_end;
-    pause_start:
-        BLOCK(0x80110004, 4);
-        CALL(change_actor_motion(self, pause_motion, pause_blend), 0x80110014, 2);
-        CALL(resident_rand(), 0x8011001C, 7);
-        self->timer() = (v0 & pause_spread) + pause_base;
-        ++self->sub_state();
-        goto frame_end;
-    pause_on:
-        BLOCK(0x80110038, 7);
-        timer = u16(self->timer()) - 1;
-        self->timer() = timer;
-        if (u16(timer) != 0) goto turn_now;
-        BLOCK(0x80110054, 4);
-        CALL(change_actor_motion(self, resume_motion, resume_blend), 0x80110064, 3);
-        self->running_state() = MachineState::choose;
-        self->sub_state() = 0;
-        self->pattern_value() = 0;
-    turn:
-        JOIN(0x80110070, 1);
-    turn_now:
-        JOIN(0x80110074, 5);
-        a1 = ref_position->x();
-        a2 = ref_position->z();
-        CALL(heading_to_point(self->position(), a1, a2), 0x80110088, 5);
-        a0 = s16(v0);
-        a1 = self->heading();
-        CALL(resident_angle_approach(a0, a1, turn_step), 0x8011009C, 2);
-        self->heading() = v0;
-        goto frame_end;
 
         // ---- after every running frame ----
     frame_end:
-        BLOCK(0x801100BC, 4);
-        if (self->frame_flag() == 0) goto flags_cleared;
-        BLOCK(0x801100CC, 2);
-        CALL(submit_actor(self), 0x801100D4, 2);
-        CALL(update_jointed_model(self), 0x801100DC);
-    flags_cleared:
-        BLOCK(0x801100DC, 4);
-        self->wall_flag() = 0;
-        self->selector() = 0;
-        self->floor_flag() = 0;
+        RUN(0x801100BC, 0x801100DC, state_driver::close_running_frame(self));
         goto leave;
 
         // ---- modes 2 and 3: the frame is another routine's ----

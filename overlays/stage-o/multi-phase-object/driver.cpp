@@ -4,12 +4,14 @@
 #include "game/resources.h"
 #include "game/stage_h_state_actor.h"
 #include "game/stage_o_routines.h"
+#include "game/state_driver.h"
 
 namespace stage_o::multi_phase_object {
 namespace {
 
 // The same record kind as stage H's state actor, with the same lifecycle and set-up steps.
 using stage_h::state_actor::first_set_up_step, stage_h::state_actor::second_set_up_step;
+using stage_h::state_actor::full_level;
 using stage_h::state_actor::setting_up, stage_h::state_actor::running, stage_h::state_actor::handing_over,
     stage_h::state_actor::ending;
 using stage_h::state_actor::StateActor;
@@ -21,13 +23,11 @@ constexpr u32 move_handler_count = 8;
 /// What the set-up hands to the resident program: the jointed model and its part table, the state table and the
 /// sequence that the path playback starts from.
 constexpr int part_count = 18;
-constexpr Cell<u32> jointed_models = resource_ptr_table[18], own_resource = resource_ptr_table[19];
+constexpr Cell<u32> jointed_models = resource_ptr_table[18];
 constexpr Address part_table = 0x8011C0AC, actor_state_table = 0x80126CD8, path_sequence = 0x8011BFC4;
 
 /// The extents that the proximity test reads: reach, width, top and height.
 constexpr s16 detection_reach = 90, detection_width = 180, detection_top = 170, detection_height = 270;
-constexpr u8 full_level = 128;
-constexpr u8 handed_flags = 8, active_flags = 2;
 /// The heading that the path playback starts from.
 constexpr s16 path_heading = 0x5B4;
 /// The count at activation that the move chooser holds against its limit.
@@ -36,10 +36,8 @@ constexpr s16 activation_run_counter = 3;
 /// Bit of `circler_met_bits`: the path has been played, so the object activates here.
 constexpr u8 path_played = 4;
 
-/// The ground marker that follows the object: its behaviour routine and its draw type. The resident routine that draws
-/// it is marker_drawing.
+/// The behaviour of the ground marker that follows the object.
 constexpr Routine ground_marker{0x80110208};
-constexpr u8 marker_draw_type = 32;
 
 /// The moves that the handler table leads to, besides the chooser and the rest: stage H's three state moves and the
 /// three turn-and-fire moves, under the names of their bodies.
@@ -48,13 +46,6 @@ constexpr Routine fire_random_burst{0x801108C0}, fire_homing{0x80110B28}, fire_f
 /// (object, main actor): the object's state 2, which acts on both records.
 constexpr Routine hand_over_step{0x8010F504};
 
-constexpr int near_motion = 3, near_blend = 4;
-constexpr int rest_motion = 10, rest_blend = 4, resume_motion = 0, resume_blend = 10;
-constexpr u32 rest_spread = 0x30, rest_base = 40;
-constexpr s16 turn_step = 128;
-
-enum MoveStep : u8 { starting_step, first_step };
-
 constexpr Ref<StateActor> self{s0};
 /// The resource table's base during set-up.
 constexpr Int resources{s1};
@@ -62,8 +53,6 @@ constexpr Int resources{s1};
 /// The set-up: the model, the extents and levels, the ground marker, and the choice between activation and the path
 /// playback.
 Answer set_up() {
-    constexpr Ref<Actor> marker{v0};
-
     SECTION(0x80111068) {
         BLOCK(0x80111068, 7);
         resources = resource_ptr_table.address;
@@ -86,17 +75,9 @@ Answer set_up() {
         self->second_level() = full_level;
         self->first_level() = full_level;
         self->draw_flags() |= 1;
-        CALL(resident_actor_alloc_alt(0, 6, 1), 0x801110F4, 3);
-        if (v0 == 0) goto marker_made;
-        BLOCK(0x80111100, 11);
-        marker->behaviour() = ground_marker;
-        marker->draw_type() = marker_draw_type;
-        marker->parent() = self;
-        marker->drawing() = marker_drawing;
-        marker->spawn_flags() |= 0x80;
-    marker_made:
+        RUN(0x801110F4, 0x80111100, state_driver::attach_ground_marker(self, ground_marker));
         JOIN(0x8011112C, 9);
-        self->resource() = own_resource;
+        self->resource() = state_driver::own_resource;
         current_actor_ptr = self;
         if ((circler_met_bits & path_played) == 0) goto hand_to_path;
         BLOCK(0x80111150, 7);
@@ -106,7 +87,7 @@ Answer set_up() {
 
     hand_to_path:
         BLOCK(0x8011116C, 12);
-        self->flags() = handed_flags;
+        self->flags() = state_driver::handed_flags;
         self->side() = 0;
         self->heading() = path_heading;
         self->idle_animation() = 0;
@@ -118,35 +99,12 @@ Answer set_up() {
     }
 }
 
-/// The activation: active in sub-state 0, facing the reference point.
-Answer activate() {
-    SECTION(0x801111C4) {
-        BLOCK(0x801111C4, 15);
-        self->lifecycle() = running;
-        self->running_state() = 0;
-        self->sub_state() = 0;
-        self->state_count() = 0;
-        self->pattern_value() = 0;
-        self->pattern_cursor() = 0;
-        self->cleared_68() = 0;
-        self->path_index() = 0;
-        self->aimed_pitch() = 0;
-        self->run_counter() = activation_run_counter;
-        self->zone() = 0;
-        CALL(set_actor_motion(self, 0, 0), 0x80111200, 8);
-        self->flags() = active_flags;
-        a1 = ref_position->x();
-        a2 = ref_position->z();
-        CALL(heading_to_point(self->position(), a1, a2), 0x80111220, 2);
-        self->heading() = v0;
-        return done();
-    }
-}
-
 /// The driver: one call a frame, on the record in a0.
 Answer drive() {
     constexpr Frame frame{32, 16, s0, ra, s1};
-    constexpr Int life{v1}, step{v1}, state{v1}, countdown{v1}, timer{v0};
+    constexpr Int life{v1}, step{v1}, state{v1}, countdown{v1};
+    /// The turn to the reference point in the rest, where the chooser goes on.
+    constexpr Address turn = 0x8011140C;
 
     ROUTINE(0x80110FE8, 10) {
         frame.open();
@@ -184,7 +142,7 @@ Answer drive() {
         RUN(0x80111068, 0x801111BC, set_up());
         goto leave;
     second_step:
-        RUN(0x801111C4, 0x80111220, activate());
+        RUN(0x801111C4, 0x80111220, state_driver::start_running(self, activation_run_counter));  // the activation
         goto leave;
 
         // ---- an active frame ----
@@ -201,17 +159,16 @@ Answer drive() {
         self->skip_countdown() = countdown - 1;
         goto frame_end;
     move_step:
-        BLOCK(0x80111260, 5);
-        if (actors_frozen != 0) goto pick_move;
-        BLOCK(0x80111274, 2);
-        CALL(animate_actor(self), 0x8011127C);
-    pick_move:
-        BLOCK(0x8011127C, 5);
-        state = self->running_state();
-        if (u32(state) >= move_handler_count) goto frame_end;
+        RUN(0x80111260, 0x8011127C, state_driver::animate_and_read_state(self, move_handler_count));
+        if (!passed()) goto frame_end;
         BLOCK(0x80111290, 7);
         JUMP(move_handlers[state])
-        CASE(0x801112AC, 6) goto choose;
+        CASE(0x801112AC, 6) {  // the chooser
+            RUN(0x801112C4, 0x80111334,
+                state_driver::choose_and_test_contact(self, choose_next_move, touches_main_actor));
+            if (passed()) return continue_at(turn);
+            goto frame_end;
+        }
         CASE(0x8011133C, 2) {
             CALL(warp_state(self), 0x80111344, 2);
             goto frame_end;
@@ -224,7 +181,10 @@ Answer drive() {
             CALL(pausing_state(self), 0x80111364, 2);
             goto frame_end;
         }
-        CASE(0x8011136C, 5) goto rest;
+        CASE(0x8011136C, 5) {  // the rest
+            RUN(0x80111380, 0x80111438, state_driver::random_pause(self));
+            goto frame_end;
+        }
         CASE(0x80111440, 2) {
             CALL(fire_random_burst(self), 0x80111448, 2);
             goto frame_end;
@@ -233,96 +193,12 @@ Answer drive() {
             CALL(fire_homing(self), 0x80111458, 2);
             goto frame_end;
         }
-        CASE(0x80111460, 2) {
-            CALL(fire_fixed_burst(self), 0x80111468);
-            goto frame_end;
-        }
+        CASE(0x80111460, 2) return leave_to_callee(fire_fixed_burst(self), 0x80111468);  // back into the close
         END_JUMP
-
-        // The chooser: pick the next move and look for the main actor, then turn to the reference point.
-    choose:
-        if (scene_lock != 0) goto frame_end;
-        BLOCK(0x801112C4, 4);
-        if (actors_frozen != 0) goto frame_end;
-        BLOCK(0x801112D4, 4);
-        step = self->sub_state();
-        v0 = first_step;
-        if (step == starting_step) goto choose_start;
-        BLOCK(0x801112E4, 2);
-        if (step == first_step) goto choose_look;
-        BLOCK(0x801112EC, 2);
-        goto turn;
-    choose_start:
-        BLOCK(0x801112F4, 1);
-        self->sub_state() = u8(v0);
-    choose_look:
-        JOIN(0x801112F8, 2);
-        CALL(choose_next_move(self), 0x80111300, 2);
-        CALL(touches_main_actor(self), 0x80111308, 2);
-        if (v0 == 0) goto looked;
-        BLOCK(0x80111310, 9);
-        self->frame_flag() = 1;
-        self->flags() = active_flags;
-        self->running_state() = 1;
-        self->sub_state() = 1;
-        CALL(change_actor_motion(self, near_motion, near_blend), 0x80111334);
-    looked:
-        BLOCK(0x80111334, 2);
-        self->state_count() = 0;
-        goto turn;
-
-        // The rest: a motion for a random time, turning to the reference point, then back to the chooser.
-    rest:
-        if (actors_frozen != 0) goto frame_end;
-        BLOCK(0x80111380, 4);
-        step = self->sub_state();
-        if (step == starting_step) goto rest_start;
-        BLOCK(0x80111390, 2);
-        if (step == first_step) goto rest_on;
-        BLOCK(0x80111398, 2);
-        goto frame_end;
-    rest_start:
-        BLOCK(0x801113A0, 4);
-        CALL(change_actor_motion(self, rest_motion, rest_blend), 0x801113B0, 2);
-        CALL(resident_rand(), 0x801113B8, 7);
-        self->timer() = (v0 & rest_spread) + rest_base;
-        ++self->sub_state();
-        goto frame_end;
-    rest_on:
-        BLOCK(0x801113D4, 7);
-        timer = u16(self->timer()) - 1;
-        self->timer() = timer;
-        if (u16(timer) != 0) goto turn_now;
-        BLOCK(0x801113F0, 4);
-        CALL(change_actor_motion(self, resume_motion, resume_blend), 0x80111400, 3);
-        self->running_state() = 0;
-        self->sub_state() = 0;
-        self->pattern_value() = 0;
-    turn:
-        JOIN(0x8011140C, 1);
-    turn_now:
-        JOIN(0x80111410, 5);
-        a1 = ref_position->x();
-        a2 = ref_position->z();
-        CALL(heading_to_point(self->position(), a1, a2), 0x80111424, 5);
-        a0 = s16(v0);
-        a1 = self->heading();
-        CALL(resident_angle_approach(a0, a1, turn_step), 0x80111438, 2);
-        self->heading() = v0;
-        goto frame_end;
 
         // ---- after every active frame ----
     frame_end:
-        BLOCK(0x80111468, 4);
-        if (self->frame_flag() == 0) goto flags_cleared;
-        BLOCK(0x80111478, 2);
-        CALL(submit_actor(self), 0x80111480, 2);
-        CALL(update_jointed_model(self), 0x80111488);
-    flags_cleared:
-        BLOCK(0x80111488, 4);
-        self->wall_flag() = 0;
-        self->selector() = 0;
-        self->floor_flag() = 0;
+        RUN(0x80111468, 0x80111488, state_driver::close_running_frame(self));
         goto leave;
 
         // ---- the states that hand the object on ----

@@ -1,0 +1,277 @@
+// The steps that the drivers of the state actor family hold in common: stage H's state actor, stage J's state machine
+// actor, stage L's opponent, stage M's machine actor and stage O's multi-phase object. Each step is the same code at
+// the same distances in every driver that runs it; what differs (a callee, a table, a count) comes in as an argument.
+// The set-up makes the ground marker and, in stages J, L and M, hands the record to the sequence that plays first; the
+// set-up's second step starts the running life; a running frame (whose head stages J and M also share) animates the
+// record, runs state 0 or state 4 (which the drivers hold themselves) or a state routine from the driver's own table,
+// and closes the frame.
+#pragma once
+
+#include <concepts>
+
+#include "game/resources.h"
+#include "game/stage_h_state_actor.h"
+
+namespace state_driver {
+
+using stage_h::state_actor::StateActor;
+
+/// The records that the drivers run: stage H's state actor and the kinds that stages L and M derive from it.
+template <class Kind>
+concept StateActorKind = std::derived_from<Kind, StateActor>;
+
+/// The kind byte of a record that is handed to its first sequence, and of one that runs.
+inline constexpr u8 handed_flags = 8, running_flags = 2;
+
+/// The ground marker that follows the actor: its draw type.
+inline constexpr u8 marker_draw_type = 32;
+
+/// The resource word that the set-up copies into the record.
+inline constexpr Cell<u32> own_resource = resource_ptr_table[19];
+
+/// The motions that the two built-in states start, with their blends: on contact in state 0, at the start of the
+/// pause and at its end. The pause lasts `pause_base` frames plus the random bits of `pause_spread`.
+inline constexpr int contact_motion = 3, contact_blend = 4;
+inline constexpr int pause_motion = 10, pause_blend = 4, resume_motion = 0, resume_blend = 10;
+inline constexpr u32 pause_spread = 0x30, pause_base = 40;
+/// How far the heading turns to the reference point in a frame.
+inline constexpr s16 turn_step = 128;
+
+/// The sub-states of the two built-in states.
+enum BuiltInStep : u8 { starting_step, first_step };
+
+/// Makes the ground marker that follows the actor and gives it its behaviour, draw type, parent and drawing; without
+/// a free record there is no marker. The call's arguments are set in the caller's block: RUN(back, back + 0x0C, ...),
+/// where back is the call's return. The caller marks what follows the marker's block.
+template <StateActorKind Kind>
+Answer attach_ground_marker(Ref<Kind> self, Routine behaviour) {
+    constexpr Ref<Actor> marker{v0};
+
+    SECTION(0) {
+        CALL(resident_actor_alloc_alt(0, 6, 1), 0x00, 3);
+        if (v0 == 0) return done();
+        BLOCK(0x0C, 11);
+        marker->behaviour() = behaviour;
+        marker->draw_type() = marker_draw_type;
+        marker->parent() = self;
+        marker->drawing() = marker_drawing;
+        marker->spawn_flags() |= 0x80;
+        return done();
+    }
+}
+
+/// The sequence that plays before the record first runs: the bit of `circler_met_bits` that it sets once it has
+/// played, the state table and the start that the resident program is handed, and the behaviour routine that plays
+/// it.
+struct FirstSequence {
+    u8 played_bit;
+    Address state_table, start;
+    Routine sequence;
+};
+
+/// The end of the set-up's first step in stages J, L and M: the record takes its resource word and its cell, and then
+/// either keeps its state table and goes on to the second step (the sequence has played) or is handed to the sequence,
+/// in state 0. RUN(first, first + 0x64, ...). The hand-over's last call returns to the caller's block at first + 0x88;
+/// the other way ends the section.
+template <StateActorKind Kind>
+Answer hand_to_sequence_unless_played(Ref<Kind> self, FirstSequence first) {
+    SECTION(0) {
+        BLOCK(0x00, 9);
+        self->resource() = own_resource;
+        current_actor_ptr = self;
+        if ((circler_met_bits & first.played_bit) == 0) goto hand_over;
+        BLOCK(0x24, 7);
+        self->state_table() = first.state_table;
+        ++self->running_state();
+        return done();
+
+    hand_over:
+        BLOCK(0x40, 9);
+        self->flags() = handed_flags;
+        self->side() = 0;
+        CALL(resident_object_set_state_table(self, first.state_table, first.start), 0x64, 9);
+        self->idle_animation() = 0;
+        self->behaviour() = first.sequence;
+        self->running_state() = 0;
+        return leave_to_callee(set_actor_motion(self, 0, 0), 0x88);
+    }
+}
+
+/// The set-up's second step: running in state 0 with the state fields cleared and `run_counter` at its start, then
+/// facing the reference point at once. RUN(first, first + 0x5C, ...).
+template <StateActorKind Kind>
+Answer start_running(Ref<Kind> self, s16 starting_count) {
+    SECTION(0) {
+        BLOCK(0x00, 15);
+        self->lifecycle() = stage_h::state_actor::running;
+        self->running_state() = 0;
+        self->sub_state() = 0;
+        self->state_count() = 0;
+        self->pattern_value() = 0;
+        self->pattern_cursor() = 0;
+        self->cleared_68() = 0;
+        self->path_index() = 0;
+        self->aimed_pitch() = 0;
+        self->run_counter() = starting_count;
+        self->zone() = 0;
+        CALL(set_actor_motion(self, 0, 0), 0x3C, 8);
+        self->flags() = running_flags;
+        a1 = ref_position->x();
+        a2 = ref_position->z();
+        CALL(heading_to_point(self->position(), a1, a2), 0x5C, 2);
+        self->heading() = v0;
+        return done();
+    }
+}
+
+/// The head of a running frame in stages J and M: `frame_flag` set and the contact extents written again, and the
+/// skip countdown read into v0. Answers whether the state step runs; else the countdown has been lowered, and the
+/// frame's close follows. RUN(first, first + 0x2C, ...); the state step follows at first + 0x38.
+template <StateActorKind Kind>
+Answer open_running_frame(Ref<Kind> self, s16 reach, s16 width, s16 top, s16 height) {
+    constexpr Int countdown{v0};
+
+    SECTION(0) {
+        BLOCK(0x00, 11);
+        self->frame_flag() = 1;
+        self->reach() = reach;
+        self->width() = width;
+        self->top() = top;
+        countdown = self->skip_countdown();
+        self->height() = height;
+        if (countdown == 0) return done(true);
+        BLOCK(0x2C, 3);
+        self->skip_countdown() = countdown - 1;
+        return done(false);
+    }
+}
+
+/// Before the state step of a running frame: the animation, unless actors are frozen, and the state read into v1.
+/// Answers whether the state lies below `state_count`, so that the driver's table holds it; else the frame's close
+/// follows. RUN(first, first + 0x1C, ...), and the table jump's block follows at first + 0x30.
+template <StateActorKind Kind>
+Answer animate_and_read_state(Ref<Kind> self, u32 state_count) {
+    constexpr Int state{v1};
+
+    SECTION(0) {
+        BLOCK(0x00, 5);
+        if (actors_frozen != 0) goto read_state;
+        BLOCK(0x14, 2);
+        CALL(animate_actor(self), 0x1C);
+    read_state:
+        BLOCK(0x1C, 5);
+        state = self->running_state();
+        return done(u32(state) < state_count);
+    }
+}
+
+/// State 0: the next state chosen and contact with the main actor tested (contact starts state 1 at once), then the
+/// turn to the reference point; from sub-state 2 on only the turn. Nothing while the scene is locked or actors are
+/// frozen. The scene lock is tested in the block of the state's table target: RUN(target + 0x18, target + 0x88, ...).
+/// Answers whether the turn follows, which the driver shares with its pause state (`random_pause`); else the frame's
+/// close follows.
+template <StateActorKind Kind>
+Answer choose_and_test_contact(Ref<Kind> self, Routine choose_next_state, Routine meets_main_actor) {
+    constexpr Int step{v1};
+
+    SECTION(0) {
+        if (scene_lock != 0) return done(false);
+        BLOCK(0x00, 4);
+        if (actors_frozen != 0) return done(false);
+        BLOCK(0x10, 4);
+        step = self->sub_state();
+        v0 = first_step;
+        if (step == starting_step) goto start;
+        BLOCK(0x20, 2);
+        if (step == first_step) goto choose;
+        BLOCK(0x28, 2);
+        return done(true);
+    start:
+        BLOCK(0x30, 1);
+        self->sub_state() = u8(v0);
+    choose:
+        JOIN(0x34, 2);
+        CALL(choose_next_state(self), 0x3C, 2);
+        CALL(meets_main_actor(self), 0x44, 2);
+        if (v0 == 0) goto tested;
+        BLOCK(0x4C, 9);
+        self->frame_flag() = 1;
+        self->flags() = running_flags;
+        self->running_state() = 1;
+        self->sub_state() = 1;
+        CALL(change_actor_motion(self, contact_motion, contact_blend), 0x70);
+    tested:
+        BLOCK(0x70, 2);
+        self->state_count() = 0;
+        return done(true);
+    }
+}
+
+/// State 4: a motion for a random time, turning to the reference point, then back to state 0; nothing while actors
+/// are frozen, which the block of the state's table target tests: RUN(target + 0x14, target + 0xCC, ...). The turn at
+/// target + 0xA0 is also where state 0 goes on. Every way out leads to the frame's close.
+template <StateActorKind Kind>
+Answer random_pause(Ref<Kind> self) {
+    constexpr Int step{v1}, timer{v0};
+
+    SECTION(0) {
+        if (actors_frozen != 0) return done();
+        BLOCK(0x00, 4);
+        step = self->sub_state();
+        if (step == starting_step) goto start;
+        BLOCK(0x10, 2);
+        if (step == first_step) goto count_down;
+        BLOCK(0x18, 2);
+        return done();
+    start:
+        BLOCK(0x20, 4);
+        CALL(change_actor_motion(self, pause_motion, pause_blend), 0x30, 2);
+        CALL(resident_rand(), 0x38, 7);
+        self->timer() = (v0 & pause_spread) + pause_base;
+        ++self->sub_state();
+        return done();
+    count_down:
+        BLOCK(0x54, 7);
+        timer = u16(self->timer()) - 1;
+        self->timer() = timer;
+        if (u16(timer) != 0) goto turn_on;
+        BLOCK(0x70, 4);
+        CALL(change_actor_motion(self, resume_motion, resume_blend), 0x80, 3);
+        self->running_state() = 0;
+        self->sub_state() = 0;
+        self->pattern_value() = 0;
+        // The turn, where state 0 goes on.
+        JOIN(0x8C, 1);
+    turn_on:
+        JOIN(0x90, 5);
+        a1 = ref_position->x();
+        a2 = ref_position->z();
+        CALL(heading_to_point(self->position(), a1, a2), 0xA4, 5);
+        a0 = s16(v0);
+        a1 = self->heading();
+        CALL(resident_angle_approach(a0, a1, turn_step), 0xB8, 2);
+        self->heading() = v0;
+        return done();
+    }
+}
+
+/// The close of every running frame: the frame's two resident calls while `frame_flag` is set, then the per-frame
+/// flags cleared. RUN(first, first + 0x20, ...); the caller goes on to its return.
+template <StateActorKind Kind>
+Answer close_running_frame(Ref<Kind> self) {
+    SECTION(0) {
+        BLOCK(0x00, 4);
+        if (self->frame_flag() == 0) goto clear_flags;
+        BLOCK(0x10, 2);
+        CALL(submit_actor(self), 0x18, 2);
+        CALL(update_jointed_model(self), 0x20);
+    clear_flags:
+        BLOCK(0x20, 4);
+        self->wall_flag() = 0;
+        self->selector() = 0;
+        self->floor_flag() = 0;
+        return done();
+    }
+}
+
+}  // namespace state_driver
