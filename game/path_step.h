@@ -1,7 +1,8 @@
 // The path part of a state actor's scripted sequence, as stage J's entry sequence and stage O's path playback run it:
 // a first part handed to a routine of its own, then one entry of a recorded path a call beside steps of their own,
 // after which the record goes back to its driver and the sequence is marked as played. Each sequence keeps its
-// frame, its step switch and its steps; the stretches that lie at one distance in both are written here.
+// frame, its step switch and its steps; the stretches that lie at one distance in both are written here. Stage L's
+// entry sequence opens with the same phase dispatch and plays, hands back and starts up in ways of its own.
 #pragma once
 
 #include "game/camera.h"
@@ -37,9 +38,10 @@ struct PathTables {
 /// How the test for the path's end takes the next entry: at the index plus one, or at that sum as an s16.
 enum class NextEntry { plus_one, as_s16 };
 
-/// Reads the phase: the first part's takes the call to its routine, the path phase sets `finished` (-1) and goes on
-/// to the path, any other phase does nothing. The read runs in the caller's entry block; RUN(first, first + 0x18,
-/// ...), where first is the block after it. Passed in the path phase; every other way out goes on to the exit.
+/// Reads the phase: the first part's takes the call to its routine; every other phase sets `finished` (-1), and the
+/// path phase goes on to the path while the rest do nothing more. The read runs in the caller's entry block;
+/// RUN(first, first + 0x18, ...), where first is the block after it. Passed in the path phase; every other way out
+/// goes on to the exit.
 inline Answer dispatch_phase(Ref<StateActor> self, Int finished, Sequence sequence) {
     constexpr Int phase{v1}, one{v0};
 

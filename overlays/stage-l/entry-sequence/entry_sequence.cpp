@@ -2,6 +2,7 @@
 // played back one entry a frame while it turns to the reference point, waits for the path and its state table, and
 // hands itself back to the driver.
 #include "game/camera.h"
+#include "game/path_step.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -12,9 +13,16 @@
 namespace stage_l::entry_sequence {
 namespace {
 
-using stage_h::state_actor::PathPoint;
-using stage_h::state_actor::PathShot;
-using stage_h::state_actor::StateActor;
+using namespace path_step;
+
+/// Bit of `circler_met_bits`: the entry sequence has been played.
+constexpr u8 entry_sequence_played = 0x10;
+
+/// The first part is the preparation, one step a call; its last step starts the path playback.
+constexpr Sequence sequence{.first_part = entry_preparation,
+                            .driver = opponent_driver,
+                            .played_bit = entry_sequence_played,
+                            .one_in_v0 = false};
 
 constexpr Array<PathShot> shots{0x801181F8};
 constexpr Array<PathPoint> points{0x80119D70};
@@ -23,40 +31,25 @@ constexpr Table<u32> steps{0x801091E0};
 /// enough, turning until it ends, waiting, moving on and handing back.
 constexpr u32 step_count = 5;
 
-/// Phases of the sequence, in `running_state`.
-enum Phase : u8 { preparation_phase, playback_phase };
-
 /// The path index from which the first turning step gives way to the second.
 constexpr s16 late_index = 471;
 constexpr s8 table_wait = 2;
 /// The driver's step selector at the hand-over: it goes on with its step 1, from sub-state 0.
 constexpr u8 driver_step = 1;
-/// Bit of `circler_met_bits`: the entry sequence has been played.
-constexpr u8 entry_sequence_played = 0x10;
 
 /// a0: the opponent.
 Answer run_entry_sequence() {
     constexpr Frame frame{48, 32, s1, ra, s2, s0};
     constexpr Ref<StateActor> self{s1};
-    constexpr Int finished{s2}, phase{v1}, step{v1}, index{v0};
+    constexpr Int finished{s2}, step{v1}, index{v0};
 
     ROUTINE(0x8010FE74, 10) {
         frame.open();
         self = a0;
-        phase = self->running_state();
-        if (phase == preparation_phase) goto prepare;
-        BLOCK(0x8010FE9C, 2);
-        finished = -1;
-        if (phase == playback_phase) goto playback;
-        BLOCK(0x8010FEA4, 2);
-        goto leave;
-    prepare:
-        BLOCK(0x8010FEAC, 2);
-        CALL(entry_preparation(self), 0x8010FEB4, 2);
-        goto leave;
+        RUN(0x8010FE9C, 0x8010FEB4, dispatch_phase(self, finished, sequence));
+        if (!passed()) goto leave;
 
         // ---- one entry of the path a frame, whatever the step ----
-    playback:
         BLOCK(0x8010FEBC, 4);
         if (self->path_index() == finished) goto playback_step;
         BLOCK(0x8010FECC, 8);
@@ -118,13 +111,13 @@ Answer run_entry_sequence() {
         // Back to the driver, which finds the record running its first step.
         CASE(0x80110028, 8) {
             self->flags() = 1;
-            self->behaviour() = opponent_driver;
+            self->behaviour() = sequence.driver;
             self->running_state() = driver_step;
             self->sub_state() = 0;
             CALL(stage_objects::release_camera(), 0x80110048, 2);
             CALL(end_scripted_scene(), 0x80110050, 6);
             self->roll() = 0;
-            circler_met_bits |= entry_sequence_played;
+            circler_met_bits |= sequence.played_bit;
         }
         END_JUMP
 
