@@ -12,7 +12,8 @@ inline Call end_action(Ptr<Record> actor) { return resident_80053D90(actor); }
 inline Call reset_stance(Ptr<Record> actor) { return resident_80054198(actor); }
 /// Bit 0 of the answer is the side that the player steers to.
 inline Call read_direction(Ptr<Record> actor, s32 mode) { return resident_80055E28(actor, mode); }
-inline Call move_along_path(Ptr<Record> actor, s32 mode) { return resident_80056B48(actor, mode); }
+/// Moves it by the speed that its state has set.
+inline Call move_at_speed(Ptr<Record> actor, s32 mode) { return resident_80056B48(actor, mode); }
 inline Call face_along_path(Ptr<Record> actor) { return resident_80055D5C(actor); }
 /// Turns it to the way that its `side` names.
 inline Call face_side(Ptr<Record> actor) { return resident_80055284(actor); }

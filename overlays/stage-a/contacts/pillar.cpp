@@ -55,7 +55,7 @@ Answer strike_pillar() {
         frame.open();
         striker = a0, pillar = a1;
         CALL(measure_distance(striker->x() - pillar->x(), striker->z() - path_z), 0x8010C290, 8);
-        s2 = 0x800E0000, player = main_actor;
+        s2 = main_actor_page, player = main_actor;
         IF (!within_reach(striker, pillar, v0),
             OR(0x8010C2B0, 14, !heights_overlap(striker, pillar, striker->y() - pillar->y())),
             OR(0x8010C2E8, 4, player->main_state() != Life::running))

@@ -230,7 +230,7 @@ Answer draw() {
         set_scale_matrix(work_matrix, scale, scale, scale);
         colour = gpu::command(gpu::flat_polyline | gpu::translucent, gpu::grey(s16(full_brightness - quotient())));
         place_in_view(work_matrix, self->position());
-        arc = circle_point_table[0], index = 0, s5 = 0x800F0000;
+        arc = circle_point_table[0], index = 0, s5 = ordering_table_page;
         packet = prim_buffer_ptr;
         do {
             RUN(0x80118118, 0x801182F8, draw_arc());

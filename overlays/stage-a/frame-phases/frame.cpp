@@ -66,7 +66,7 @@ Answer run_frame_phases() {
 
     ROUTINE(0x8010EF9C, 8) {
         frame.open();
-        s0 = 0x800E0000, player = main_actor;
+        s0 = main_actor_page, player = main_actor;
         CALL(resident_8002288C(player), 0x8010EFBC, 5);
         if ((flags = player->flags()) < first_pass_count) {
             BLOCK(0x8010EFD0, 7);

@@ -82,7 +82,6 @@ Answer show_if_active() {
 
 /// Answers whether the player attacks toward the shield from within the weapon's reach, as last measured.
 Answer sees_blow_coming() {
-    constexpr Address page = main_actor.address & 0xFFFF0000;
     constexpr int first_short_weapon = 6, last_short_weapon = 8, short_reach = 600, long_reach = 1000;
     constexpr Ref<Lurker> self{a0};
     constexpr Ref<MainActor> player{a1};
@@ -93,9 +92,9 @@ Answer sees_blow_coming() {
             BLOCK(0x80137AA0, 2);
             return ret(false);
         }
-        player_page = page;
+        player_page = main_actor_page;
         BLOCK(0x80137AA8, 6);
-        player = player_page + (main_actor.address - page);
+        player = player_page + (main_actor.address - main_actor_page);
         IF (player->side() == self->reversed(), OR(0x80137AC0, 5, !(player->action() & 1))) {
             BLOCK(0x80137B10, 2);
             return ret(false);

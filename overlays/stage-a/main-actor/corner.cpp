@@ -306,7 +306,7 @@ Answer land_in_water() {
 Answer leap() {
     SECTION(0x80111C54) {
         CALL(advance_animation(self), 0x80111C54, 3);
-        CALL(move_along_path(self, 1), 0x80111C60, 2);
+        CALL(move_at_speed(self, 1), 0x80111C60, 2);
         RUN(0x80111C68, 0x80111CA4, fly_on(self, corner_falling_pose, 8, 4));
         s2 = pause_frames;
         if (self->contact()) {

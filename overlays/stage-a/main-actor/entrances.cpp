@@ -192,7 +192,7 @@ Answer enter_room() {
 
     ROUTINE(0x80113780, 11) {
         medium_frame.open();
-        player = main_actor, s1 = 0x800E0000;
+        player = main_actor, s1 = main_actor_page;
         camera->mode() = steered_by_area;
         if (player->in_water()) {
             BLOCK(0x801137AC, 2);

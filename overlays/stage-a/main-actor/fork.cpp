@@ -144,7 +144,7 @@ Answer leap() {
 
     SECTION(0x80110DCC) {
         CALL(advance_animation(self), 0x80110DCC, 3);
-        CALL(move_along_path(self, 1), 0x80110DD8, 3);
+        CALL(move_at_speed(self, 1), 0x80110DD8, 3);
         CALL(probe_main_actor_walls(self, 1), 0x80110DE4, 2);
         RUN(0x80110DEC, 0x80110E28, fly_on(self, leap_falling_pose, 3, 5));
         if (self->vertical_speed() >= fastest_rise_to_catch) {

@@ -31,7 +31,7 @@ void ride_current() {
 template <class Pace>
 Answer drift_and_float(s32 mode, Pace pace) {
     SECTION(0) {
-        CALL(move_along_path(self, mode), 0x00, 2);
+        CALL(move_at_speed(self, mode), 0x00, 2);
         CALL(follow_current(self), 0x08, 24);
         ride_current();
         IF (!self->ground_mode(), AND(0x68, 4, !self->path_change())) {

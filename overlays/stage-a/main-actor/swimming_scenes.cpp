@@ -101,7 +101,7 @@ Answer pass_doorway() {
         BLOCK(0x8011275C, 4);
         self->move_input() = self->side();
         CALL(advance_animation(self), 0x8011276C, 3);
-        CALL(move_along_path(self, 1), 0x80112778, 2);
+        CALL(move_at_speed(self, 1), 0x80112778, 2);
         CALL(face_along_path(self), 0x80112780, 3);
         CALL(apply_buoyancy(self, slow_ripples), 0x8011278C, 5);
         RUN(0x801127A0, 0x801127B4, enter_corner(self));

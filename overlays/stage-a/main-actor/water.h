@@ -230,7 +230,7 @@ inline Answer set_off(Ref<Player> self, int count, u8 side_bits = 0xFF) {
 inline Answer swim_ahead(Ref<Player> self) {
     SECTION(0) {
         CALL(advance_animation(self), 0x00, 3);
-        CALL(move_along_path(self, 0), 0x0C, 3);
+        CALL(move_at_speed(self, 0), 0x0C, 3);
         CALL(apply_buoyancy(self, slow_ripples), 0x18, 2);
         CALL(face_along_path(self), 0x20, 5);
         return done();

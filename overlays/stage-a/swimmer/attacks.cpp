@@ -115,7 +115,7 @@ Answer dash(Ref<Swimmer> self) {
     constexpr Int stop{s1}, faces_away{v0};
 
     SECTION(0x80133504) {
-        CALL(move_along_path(self), 0x80133504, 7);
+        CALL(move_ahead(self), 0x80133504, 7);
         stop = blocked;
         CALL(skim(self), 0x80133520, 3);
         if (footing == fell) return done(false);
@@ -150,7 +150,7 @@ Answer skid(Ref<Swimmer> self) {
     SECTION(0x801335F8) {
         CALL(make_splash(self, 3, Splash::wake_ahead), 0x801335F8, 5);
         self->speed() -= braking;
-        CALL(move_along_path(self), 0x8013360C, 5);
+        CALL(move_ahead(self), 0x8013360C, 5);
         CALL(skim(self), 0x80133620, 3);
         if (footing == fell) return done();
         BLOCK(0x8013362C, 2);
@@ -175,7 +175,7 @@ Answer slide(Ref<Swimmer> self) {
             self->speed() = slowest_slide;
         }
         JOIN(0x80133690, 2);
-        CALL(move_along_path(self), 0x80133698, 5);
+        CALL(move_ahead(self), 0x80133698, 5);
         CALL(skim(self), 0x801336AC, 4);
         level = footing;
         if (footing == fell) return done();

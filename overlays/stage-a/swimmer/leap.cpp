@@ -79,7 +79,7 @@ Answer rise() {
     constexpr Int ceiling{v0};
 
     SECTION(0x80133934) {
-        CALL(move_along_path(self), 0x80133934, 7);
+        CALL(move_ahead(self), 0x80133934, 7);
         if ((self->vertical_speed() += gravity) >= 0) {
             BLOCK(0x80133950, 3);
             CALL(animate(self, Animation::fall, 4), 0x8013395C, 3);
@@ -177,7 +177,7 @@ Answer fall() {
     constexpr Int below{v0};
 
     SECTION(0x801339B0) {
-        CALL(move_along_path(self), 0x801339B0, 9);
+        CALL(move_ahead(self), 0x801339B0, 9);
         if ((self->vertical_speed() += gravity) >= fastest_fall) {
             BLOCK(0x801339D4, 2);
             self->vertical_speed() = fastest_fall;
@@ -204,7 +204,7 @@ Answer plunge() {
             self->speed() = 0;
         }
         JOIN(0x80133BE0, 2);
-        CALL(move_along_path(self), 0x80133BE8, 7);
+        CALL(move_ahead(self), 0x80133BE8, 7);
         return done((self->vertical_speed() -= vertical_drag) <= 0);
     }
 }

@@ -2,8 +2,7 @@
 #include "game/stage_a_routines.h"
 #include "overlays/stage-a/swimmer/swimmer.h"
 
-using namespace swimmer;
-
+namespace swimmer::movement {
 namespace {
 
 struct Extents : Record {
@@ -282,11 +281,12 @@ Answer bob_in_place() {
 }
 
 }  // namespace
+}  // namespace swimmer::movement
 
-BODY(stage_a, func_801349CC, move_ahead());
-BODY(stage_a, func_80134CEC, follow_surface());
-BODY(stage_a, func_80135158, stay_on_path());
-BODY(stage_a, func_80135424, bob_at_depth());
-BODY(stage_a, func_801354F4, steer_by_path());
-BODY(stage_a, func_80135574, bob_in_place());
-BODY(stage_a, func_80135630, set_animation());
+BODY(stage_a, func_801349CC, swimmer::movement::move_ahead());
+BODY(stage_a, func_80134CEC, swimmer::movement::follow_surface());
+BODY(stage_a, func_80135158, swimmer::movement::stay_on_path());
+BODY(stage_a, func_80135424, swimmer::movement::bob_at_depth());
+BODY(stage_a, func_801354F4, swimmer::movement::steer_by_path());
+BODY(stage_a, func_80135574, swimmer::movement::bob_in_place());
+BODY(stage_a, func_80135630, swimmer::movement::set_animation());

@@ -124,7 +124,7 @@ inline constexpr int fell = -1;
 inline constexpr int settling_time = 30;
 inline constexpr Tints tints{.frozen = {96, 96, 129}, .burnt = {255, 64, 64}};
 
-inline constexpr Routine step_half_turn{0x80134814}, measure_range{0x80134904}, move_along_path{0x801349CC},
+inline constexpr Routine step_half_turn{0x80134814}, measure_range{0x80134904}, move_ahead{0x801349CC},
     make_splash{0x80134B2C}, check_for_fall{0x80134CEC}, keep_to_path{0x80135158}, choose_aim{0x80135194},
     measure_elevation{0x80135230}, must_turn{0x801352CC}, hold_depth{0x80135424}, steer{0x801354F4}, bob{0x80135574},
     animate{0x80135630};

@@ -20,7 +20,7 @@ Answer stroke(int depth) {
 
     SECTION(0) {
         JOIN(0x00, 2);
-        CALL(move_along_path(self), 0x08, 8);
+        CALL(move_ahead(self), 0x08, 8);
         stop |= blocked;
         CALL(hold_depth(self, depth, slow_bob, low_bob), 0x28, 3);
         if (footing == fell) return done(false);
@@ -34,7 +34,7 @@ Answer brake() {
     SECTION(0x80132F14) {
         BLOCK(0x80132F14, 5);
         self->speed() -= braking;
-        CALL(move_along_path(self), 0x80132F28, 5);
+        CALL(move_ahead(self), 0x80132F28, 5);
         CALL(hold_depth(self, 0, slow_bob, low_bob), 0x80132F3C, 3);
         if (footing == fell) return done();
         BLOCK(0x80132F48, 2);

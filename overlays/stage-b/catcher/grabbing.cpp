@@ -169,7 +169,7 @@ Answer grab() {
     ROUTINE(0x8012AF9C, 18) {
         frame.open();
         self = a0;
-        s2 = main_actor, s3 = 0x800E0000;
+        s2 = main_actor, s3 = main_actor_page;
         SELECT(state = self->state())
         WHEN(Grab::waiting) RUN(0x8012B004, 0x8012B1D8, lie_in_wait());
         WHEN(Grab::grabbing) {

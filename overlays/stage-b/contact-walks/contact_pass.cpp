@@ -20,7 +20,7 @@ Answer run_contact_pass() {
     STORES(0x8011060C, 0x80110614, 0x8011061C);
     ROUTINE(0x80110608, 8) {
         frame.open();
-        s0 = 0x800E0000;
+        s0 = main_actor_page;
         player = main_actor;
         CALL(resident_8002288C(player), 0x80110628, 5);
         flags = main_actor->flags();

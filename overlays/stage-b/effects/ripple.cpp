@@ -143,7 +143,7 @@ Answer draw_ripple(Address line_effect_points, FadeLength fade) {
         place_in_view(work_matrix, self->position());
         points = line_effect_points;
         piece = 0;
-        s5 = 0x800F0000;
+        s5 = ordering_table_page;
         next_packet = prim_buffer_ptr;
         do {
             JOIN(0x8013C56C, 25);

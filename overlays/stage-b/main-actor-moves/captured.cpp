@@ -49,7 +49,7 @@ Answer tumble(int count) {
 
     SECTION(0) {
         CALL(resident_800541F4(self, 1), 0x00, 3);
-        CALL(move_along_path(self, 1), 0x0C, 3);
+        CALL(move_at_speed(self, 1), 0x0C, 3);
         CALL(probe_main_actor_walls(self, 0), 0x18, 2);
         CALL(face_along_path(self), 0x20, count);
         v0 = self->fall_speed() += gravity;

@@ -151,7 +151,7 @@ Answer walk_on() {
         JOIN(0x00, 3);
         CALL(read_direction(self, 1), 0x0C, 3);
         CALL(resident_80055FBC(self, self->move_input()), 0x18, 3);
-        CALL(move_along_path(self, 0), 0x24, 2);
+        CALL(move_at_speed(self, 0), 0x24, 2);
         CALL(face_along_path(self), 0x2C, 5);
         self->y() += ground_pull;
         CALL(find_ground(self), 0x40, 2);

@@ -205,7 +205,7 @@ Answer move_in_dive() {
         if (self->contact()) {
             BLOCK(0x80114BB8, 3);
             self->counter() = 0;
-            CALL(move_along_path(self, 1), 0x80114BC4, 4);
+            CALL(move_at_speed(self, 1), 0x80114BC4, 4);
             self->y() += touching_pull;
             return done();
         }

@@ -34,7 +34,7 @@ inline Answer keep_hissing(Ref<Player> self) {
 /// Blocks 2, 2, `count`: RUN(first, first + 0x10, ...).
 inline Answer glide(Ref<Player> self, s32 mode, int count) {
     SECTION(0) {
-        CALL(move_along_path(self, mode), 0x00, 2);
+        CALL(move_at_speed(self, mode), 0x00, 2);
         CALL(face_along_path(self), 0x08, 2);
         CALL(advance_animation(self), 0x10, count);
         return done();

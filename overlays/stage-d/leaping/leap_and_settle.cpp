@@ -207,7 +207,7 @@ Answer move_and_leap(Routine leap) {
         frame.open();
         self = a0;
         pacing = a1;
-        CALL(move_along_path(self, 1), 0x8010C8BC, 3);
+        CALL(move_at_speed(self, 1), 0x8010C8BC, 3);
         CALL(leap(self, pacing), 0x8010C8C8, 2);
         CALL(face_along_path(self), 0x8010C8D0, 5);
         return frame.ret();

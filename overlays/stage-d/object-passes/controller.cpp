@@ -25,7 +25,7 @@ Answer run_object_passes() {
 
     ROUTINE(0x80113C5C, 9) {
         frame.open();
-        s0 = 0x800E0000, actor = main_actor;
+        s0 = main_actor_page, actor = main_actor;
         CALL(resident_8002288C(main_actor), 0x80113C80, 5);
         // The states above the table begin at its first case, block and all.
         if (u32(state = main_actor->flags()) > last_listed_state) goto at_0x80113CB0;

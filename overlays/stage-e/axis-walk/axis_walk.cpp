@@ -95,7 +95,7 @@ Answer walk() {
             axis_word->fine_x() = task->target() << 16;
             walker->speed() = 0;
         }
-        CALL(main_actor_moves::move_along_path(walker, 0), 0x8013467C, 2);
+        CALL(main_actor_moves::move_at_speed(walker, 0), 0x8013467C, 2);
         CALL(main_actor_moves::face_along_path(walker), 0x80134684, 6);
         v0 = 0;
         if (walker->speed() != 0) goto leave;

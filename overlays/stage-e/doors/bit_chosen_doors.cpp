@@ -60,7 +60,7 @@ Answer passable_door() {
             goto answered;
         }
         CASE(0x80124FD4, 6) {
-            v0 = 0x800E0000;
+            v0 = main_actor_page;
             v1 = main_actor->zone();
             v0 = self->zone();
             {
@@ -74,7 +74,7 @@ Answer passable_door() {
             goto count_step;
         }
         CASE(0x80124FF8, 7) {
-            v0 = 0x800E0000;
+            v0 = main_actor_page;
             a0 = main_actor;
             v1 = main_actor->zone();
             v0 = self->zone();
@@ -146,7 +146,7 @@ Answer barred_door() {
     ROUTINE(0x801250B8, 9) {
         frame.open();
         self = a0;
-        v0 = 0x800E0000;
+        v0 = main_actor_page;
         state = self->state();
         one = 1;
         hero = main_actor;

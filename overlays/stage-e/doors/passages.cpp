@@ -48,7 +48,7 @@ Answer zone_passage() {
         v0 = 2;
         {
             const bool is_ready = state == v0;
-            v0 = 0x800E0000;
+            v0 = main_actor_page;
             if (is_ready) return leave(zone_passage_request_entry);
         }
         BLOCK(0x8012524C, 2);
@@ -56,7 +56,7 @@ Answer zone_passage() {
 
     waiting:
         BLOCK(0x80125254, 5);
-        v0 = 0x800E0000;
+        v0 = main_actor_page;
         v1 = main_actor->zone();
         v0 = self->zone();
         {
@@ -130,7 +130,7 @@ Answer exit_passage() {
         v0 = 2;
         {
             const bool is_ready = state == v0;
-            v0 = 0x800E0000;
+            v0 = main_actor_page;
             if (is_ready) return leave(exit_passage_request_entry);
         }
         BLOCK(0x80125338, 2);

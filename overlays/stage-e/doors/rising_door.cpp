@@ -78,7 +78,7 @@ Answer rise() {
         if (left != -1) goto finish;
         BLOCK(0x80124794, 2);
         CALL(end_scripted_scene(), 0x8012479C, 3);
-        v0 = 0x800F0000;
+        v0 = 0x800F0000;  // the upper half from which the camera's shake byte is reached
         camera->shake() = 0;
         CALL(release_camera(), 0x801247A8, 4);
         v0 = 2;
@@ -117,7 +117,7 @@ Answer staged_door() {
     ROUTINE(0x801247C8, 12) {
         frame.open();
         self = a0;
-        v0 = 0x800E0000;
+        v0 = main_actor_page;
         a0 = progress_flags;
         state = in_room;
         hero = main_actor;

@@ -32,7 +32,7 @@ Answer opening_step() {
     ROUTINE(0x80124A38, 11) {
         frame.open();
         self = a0;
-        v0 = 0x800E0000;
+        v0 = main_actor_page;
         state = self->state();
         a0 = 1;
         hero = main_actor;
@@ -217,7 +217,7 @@ Answer return_step() {
     ROUTINE(0x80124CF8, 11) {
         frame.open();
         self = a0;
-        v0 = 0x800E0000;
+        v0 = main_actor_page;
         state = self->state();
         one = 1;
         a0 = main_actor;

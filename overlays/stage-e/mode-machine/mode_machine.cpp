@@ -21,7 +21,7 @@ Answer run_frame() {
 
     ROUTINE(0x801100A8, 9) {
         frame.open();
-        s0 = 0x800E0000, actor = main_actor;
+        s0 = main_actor_page, actor = main_actor;
         CALL(resident_8002288C(main_actor), 0x801100CC, 5);
         // The modes above the table begin with the first entry point, without reading it.
         if (u32(mode = main_actor->flags()) > last_listed_mode) goto at_0x801100FC;

@@ -28,7 +28,7 @@ Answer stand_on_anchor() {
         CALL(meet_at_anchor(actor, object, object->part(0)), 0x801103D8, 3);
         {
             const bool on_top = answer == ContactResult::on_top;
-            v0 = 0x800C0000;  // the high half of the progress flags' address, as the game leaves it, on top or not
+            v0 = progress_page;  // as the game leaves it, on top or not
             if (!on_top) goto out;
         }
         BLOCK(0x801103E4, 4);

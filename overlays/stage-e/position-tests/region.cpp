@@ -16,7 +16,7 @@ Answer reference_in_region() {
     constexpr Int hold{v1}, variant{a0}, x{v0}, z{v0};
 
     ROUTINE(0x8011A03C, 5) {
-        v0 = 0x800E0000;
+        v0 = main_actor_page;
         hold = main_actor->hold_state();
         v0 = clinging;
         {

@@ -71,7 +71,7 @@ Answer behave() {
         v0 = (s32(slot_mask_byte) >> (n & 31)) & 1;
         {
             const bool recorded = v0 != 0;
-            v0 = 0x800C0000;
+            v0 = progress_page;
             if (!recorded) goto leave;
         }
         BLOCK(0x8011BFB4, 6);

@@ -88,7 +88,7 @@ Answer draw_rope_ribbon() {
         a1 = opening_rect.get();
         set_vram_rect(opening_rect, 0, 0, 0, 0);
         CALL(fill_state_packet(opening, a1), 0x80117B20, 15);
-        a2 = 0x800F0000;
+        a2 = ordering_table_page;
         a1 = slot_depth << 2;
         link_state_packet(opening.get(), slot_depth);
         opening = opening + StatePacket::size;
@@ -98,7 +98,7 @@ Answer draw_rope_ribbon() {
         if (count - 1 <= 0) goto close;
 
         BLOCK(0x80117B5C, 7);
-        t3 = strip_top_v, t2 = strip_bottom_v, t4 = 0x800F0000, t1 = slot_depth << 2;
+        t3 = strip_top_v, t2 = strip_bottom_v, t4 = ordering_table_page, t1 = slot_depth << 2;
         pair = points, depth = depths, quad = word(s2);
         // A segment is drawn when both ends have a depth, one lies left of the right edge and one above the bottom.
         do {

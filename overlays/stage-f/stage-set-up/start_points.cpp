@@ -29,8 +29,7 @@ constexpr Table<u32> start_point_table{0x80131D88};
 
 /// The fields that these routines give the actor beyond the main actor's own.
 struct StartingActor : MainActor {
-    FIELD(u8, surface_flags_low, 0x6A)  // of MainActor::surface_flags: bits 4-7 pick the start row, 5-7 a follow spot
-    FIELD(u16, start_heading, 0x7A)     // where other actors keep Actor::script_choice
+    FIELD(u16, start_heading, 0x7A)  // where other actors keep Actor::script_choice
 };
 constexpr Ptr<StartingActor> starting_actor{main_actor.address};
 

@@ -27,7 +27,7 @@ Answer count_down() {
     ROUTINE(0x80116A0C, 10) {
         frame.open();
         self = a0;
-        v0 = 0x800E0000;
+        v0 = main_actor_page;
         step = self->state();
         main = main_actor;
         v0 = u32(step) < step_count;

@@ -15,12 +15,6 @@ struct StartPoint : Record {
     FIELD(u16, heading, 6)
 };
 
-/// The main actor as the start set-up reads it: bits 4 to 7 of its surface flags add to the start point number, and
-/// bits 5 to 7 of their low byte pick the banded view.
-struct StartingActor : MainActor {
-    FIELD(u8, low_surface_flags, 0x6A)
-};
-
 /// The start point lists, one per room.
 constexpr Table<u32> start_point_lists{0x80129B6C};
 
@@ -37,14 +31,14 @@ constexpr u16 orbit_yaw = 7168;
 constexpr s32 orbit_adjustment = 352;
 
 /// The start point that number n and bits 4 to 7 of the record's surface flags name.
-Ptr<StartPoint> start_point(Ref<StartingActor> record, s32 n) {
+Ptr<StartPoint> start_point(Ref<MainActor> record, s32 n) {
     const u32 list = start_point_lists[room_number];
     return Ptr<StartPoint>{list + 8 * n + ((record->surface_flags() & 0xF0) >> 1)};
 }
 
 /// a0: the record, a1: the start point number.
 Answer place_at_start_point() {
-    constexpr Ref<StartingActor> record{a0};
+    constexpr Ref<MainActor> record{a0};
     constexpr Ref<StartPoint> start{v1};
     constexpr Int y{v0};
 
@@ -74,7 +68,7 @@ void set_view(Ref<SetUpPoint> view) {
 /// The main actor at its first start point, and the camera in its fixed set-ups.
 Answer start_at_first_point() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<StartingActor> actor{s0};
+    constexpr Ref<MainActor> actor{s0};
     constexpr Ref<StageCamera> record{s1};
     constexpr Ref<StartPoint> start{v1};
     constexpr Ref<SetUpPoint> view{v1};
@@ -103,7 +97,7 @@ Answer start_at_first_point() {
         BLOCK(0x80115358, 4);
         if (room_number != banded_room) goto by_room;
         BLOCK(0x80115368, 20);
-        view = band_points[actor->low_surface_flags() >> 5];
+        view = band_points[actor->surface_flags_low() >> 5];  // bits 5 to 7 of the low byte pick the band
         set_view(view);
         goto fixed_view;
     by_room:
@@ -140,7 +134,7 @@ Answer start_at_first_point() {
 /// The main actor at its second start point, and the camera in its timed hold behind or before it.
 Answer start_at_second_point() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<StartingActor> actor{s0};
+    constexpr Ref<MainActor> actor{s0};
     constexpr Ref<StageCamera> record{s1};
     constexpr Ref<StartPoint> start{v1};
     constexpr Int y{v0}, yaw{v0};

@@ -46,7 +46,7 @@ Answer draw_map() {
 
     ROUTINE(0x80113640, 32) {
         frame.open();
-        s3 = 0x800C0000, s1 = 0x800F0000;  // the pages of prim_buffer_ptr and ot_base_ptr
+        s3 = prim_buffer_page, s1 = ordering_table_page;
         across = high_word();
         z_offset = ref_position->z() - map_origin_z;
         mul_high(z_offset, multiplier);

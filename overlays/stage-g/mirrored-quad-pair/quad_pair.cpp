@@ -74,7 +74,7 @@ Answer draw_quad_pair() {
         palette = (u32(palette + palette_first_row) << 6) | palette_column;
         left_x = right_x - table;
         right_x = right_x + table;
-        t5 = 0x800F0000;
+        t5 = ordering_table_page;
 
         write_texture(top_v, bottom_v);
         quad->colour() = colour;

@@ -54,7 +54,7 @@ Answer meet_loose_object() {
         v0 = self->kind();
         {
             const bool any_kind = v0 != 0;
-            v0 = 0x800E0000;
+            v0 = main_actor_page;
             if (any_kind) goto meet;
         }
         BLOCK(0x8010AE94, 4);

@@ -125,7 +125,7 @@ Answer close_down(ClosingPlaces places) {
         if (left != 0) goto out;
         BLOCK(0x801197C8, 13);
         self->sub_state() = self->sub_state() + 1;
-        s0 = 0x800C0000;
+        s0 = progress_page;
         s1 = area_number.address;
         CALL(stage_objects::finish_task(places.fade_cue[s32(area_number) - first_tabled_area]), 0x801197FC, 4);
         area = area_number;

@@ -132,7 +132,7 @@ Answer dispatch_phase() {
            0x8010AB74);
     ROUTINE(0x8010A7A8, 10) {
         frame.open();
-        s0 = main_actor.address & 0xFFFF0000;  // the phase is read through its page
+        s0 = main_actor_page;  // the phase is read through it
         actor = main_actor;
         CALL(resident_8002288C(actor), 0x8010A7D0, 5);
         phase = actor->flags();

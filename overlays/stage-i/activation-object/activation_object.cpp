@@ -160,7 +160,7 @@ Answer activation_object() {
         }
         JOIN(0x80110354, 11);
         threshold = instance_threshold[self->instance()];
-        a0 = 0x800C0000;
+        a0 = progress_page;
         counter = threshold_counter;
         if (u32(counter) < u32(threshold)) {
             BLOCK(0x80110380, 3);

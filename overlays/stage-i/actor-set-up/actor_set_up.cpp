@@ -36,7 +36,7 @@ Answer set_up() {
         value = facing;
         self->heading() = value;
         self->travel_heading() = value;
-        value = 0x800C0000;
+        value = progress_page;
         a0 = area_number.address;
         self->ground_attribute() = 0;
         self->cleared_angle() = 0;

@@ -114,7 +114,7 @@ Answer dispatch_large() {
             v0 = 1;
             if (sub_state == first_call) goto rest;
             BLOCK(0x8010F11C, 2);
-            v0 = 0x800C0000;
+            v0 = progress_page;
             if (sub_state == running) goto reset;
             BLOCK(0x8010F124, 2);
             goto keep_to_ground;
@@ -122,7 +122,7 @@ Answer dispatch_large() {
             BLOCK(0x8010F12C, 4);
             CALL(resident_object_change_state(self, rest_pose, rest_mode), 0x8010F13C, 5);
             self->sub_state() = self->sub_state() + 1;
-            v0 = 0x800C0000;
+            v0 = progress_page;
         reset:
             JOIN(0x8010F150, 10);
             action_done = 0;
@@ -154,7 +154,7 @@ Answer dispatch_large() {
         wait_for_animation:
             JOIN(0x8010F224, 2);
             CALL(advance_animation(self), 0x8010F22C, 4);
-            v1 = 0x800C0000;
+            v1 = progress_page;
             v0 = 1;
             action_done = v0;
             goto closing;
@@ -275,7 +275,7 @@ Answer dispatch_large() {
             }
             JOIN(0x8010F4E8, 2);
             CALL(probe_stage_ground(self), 0x8010F4F0, 2);
-            v1 = 0x800E0000;
+            v1 = main_actor_page;
             if (answer == 0) goto closing;
             BLOCK(0x8010F4F8, 6);
             self->sub_state() = self->sub_state() + 1;

@@ -88,7 +88,7 @@ Answer behave() {
     ROUTINE(0x80118A5C, 8) {
         frame.open();
         self = a0;
-        hold_page = 0x800C0000;  // the hold flag is read through it after calls
+        hold_page = progress_page;  // actors_frozen is read through it after calls
         life = self->main_state();
         RUN(0x80118A7C, 0x80118AA8, section::pass_tree_of_four(life));
         SELECT(life)

@@ -34,7 +34,7 @@ Answer draw_cluster(ClusterLook look) {
     ROUTINE(0x80111B68, 21) {
         frame.open();
         self = a0;
-        upper = 0x800F0000;
+        upper = ordering_table_page;
         store_unaligned(placement.address(), load_unaligned(look.placing));
         index = 0;
         piece = self->pieces()[0];

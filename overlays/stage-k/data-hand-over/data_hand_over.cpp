@@ -80,6 +80,8 @@ Answer hand_over_unit_range() {
 
 /// The current set-up half that goes with each block; read again for every call.
 constexpr Cell<s16> block_set_up_half{0x800A4F7E};
+/// The upper half of its address, kept in a register over the calls.
+constexpr Address block_set_up_page = 0x800A0000;
 
 struct DataBlock {
     s32 number;
@@ -97,7 +99,7 @@ Answer hand_over_data_blocks() {
 
     ROUTINE(0x80110774, 10) {
         frame.open();
-        s0 = 0x800A0000;
+        s0 = block_set_up_page;
         CALL(hand_over(first_block), 0x8011079C, 6);
         CALL(hand_over(second_block), 0x801107B4, 6);
         CALL(hand_over(third_block), 0x801107CC, 4);

@@ -64,7 +64,7 @@ Answer run_object_pass() {
 
     ROUTINE(0x8010A1D4, 9) {
         frame.open();
-        s0 = main_actor.address & 0xFFFF0000;
+        s0 = main_actor_page;
         actor = main_actor;
         CALL(resident_8002288C(actor), 0x8010A1F8, 5);
         if (u32(phase = actor->flags()) >= tabled_phases) goto contact_pass_first;

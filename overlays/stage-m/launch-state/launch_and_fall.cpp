@@ -57,7 +57,7 @@ Answer decay_and_move(Ref<MainActor> self) {
         self->speed() = kept;
     decayed:
         JOIN(0x40, 3);
-        CALL(move_along_path(self, 1), 0x4C, 2);
+        CALL(move_at_speed(self, 1), 0x4C, 2);
         return leave_to_callee(face_along_path(self), 0x54);
     }
 }

@@ -78,7 +78,7 @@ Answer press_release() {
     frames_counted:
         JOIN(0x8010B7B4, 9);
         self->press_timer() = (v0 & count_bytes) | v1;
-        CALL(move_along_path(self, path_mode), 0x8010B7D8, 2);
+        CALL(move_at_speed(self, path_mode), 0x8010B7D8, 2);
         CALL(face_along_path(self), 0x8010B7E0, 5);
         self->y() = self->y() + rise_per_frame;
         CALL(find_ground(self), 0x8010B7F4, 4);

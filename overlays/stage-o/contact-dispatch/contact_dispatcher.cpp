@@ -121,7 +121,7 @@ Answer dispatch_contacts() {
 
     ROUTINE(0x8010B558, 9) {
         frame.open();
-        s0 = main_actor.address & 0xFFFF0000;  // the main actor is reached through its page
+        s0 = main_actor_page;
         actor = main_actor;
         CALL(resident_8002288C(actor), 0x8010B57C, 5);
         if (u32(state = actor->flags()) >= tabled_states) goto full_path;

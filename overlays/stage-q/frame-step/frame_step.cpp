@@ -37,7 +37,7 @@ Answer step_frame() {
     STORES(0x8010970C, 0x80109714, 0x8010971C);
     ROUTINE(0x80109708, 8) {
         frame.open();
-        s0 = main_actor.address & 0xFFFF0000;  // the state is read through its page
+        s0 = main_actor_page;  // the state is read through it
         actor = main_actor;
         CALL(resident_8002288C(actor), 0x80109728, 5);
         if (u32(state = actor->flags()) >= tabled_states) goto objects;

@@ -66,7 +66,7 @@ Answer draw_menu() {
         CALL(centre_texts(menu_items), 0x8010A410, 21);
         left = min(text_x[0], text_x[1]);
         left = min(left, text_x[2]);
-        item = 0, s2 = text_y, s3 = 0x800C0000;
+        item = 0, s2 = text_y, s3 = progress_page;
         do {
             JOIN(0x8010A464, 13);
             CALL(draw_item(left, item), 0x8010A498, 4);
@@ -120,7 +120,7 @@ Answer draw_question() {
         box->x() = text_x[0] - 16;
         box->width() = (centre_x - text_x[0]) * 2 + 32;
         for (int i = 0; i < answers; ++i) texts[i] = message_table[question_message + 1 + i];
-        s0 = 0x800C0000, s1 = text_y;
+        s0 = progress_page, s1 = text_y;
         CALL(centre_texts(answers), 0x8010A658, 2);
         cursor_x = v0;
         do {

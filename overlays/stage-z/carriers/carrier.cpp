@@ -101,7 +101,7 @@ Answer arrive() {
         self = a0;
         step = self->sub_state();
         t0 = main_actor;
-        t1 = 0x800E0000;
+        t1 = main_actor_page;
         if (step != arrival_pause) {
             RUN(0x8012C46C, 0x8012C498, section::pass_tree_of_four_after_one(step));
         }
@@ -185,7 +185,7 @@ Answer board() {
         self = a0;
         step = self->sub_state();
         player = main_actor;
-        s3 = 0x800E0000;
+        s3 = main_actor_page;
         if (step != boarding_lift) {
             RUN(0x8012C658, 0x8012C684, section::pass_tree_of_four_after_one(step));
         }

@@ -22,7 +22,7 @@ Answer run_frame() {
 
     ROUTINE(0x8010E4B0, 8) {
         frame.open();
-        s0 = 0x800E0000, player = main_actor;
+        s0 = main_actor_page, player = main_actor;
         CALL(resident_8002288C(player), 0x8010E4D0, 2);
         CALL(separate_stacked(), 0x8010E4D8, 5);
         if ((flags = main_actor->flags()) < first_pass_count) {

@@ -188,7 +188,7 @@ Answer reverse_swing_door() {
             if (exit_request != 0) goto finish;
             BLOCK(0x80128A10, 5);
             ++self->state();
-            s1 = 0x800C0000;  // the page of the progress flags, kept over the call
+            s1 = progress_page;  // kept over the call
             CALL(resident_80073260(self), 0x80128A24, 7);
             leave_for(section_four_exit);
         }

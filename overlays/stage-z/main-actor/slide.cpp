@@ -44,7 +44,7 @@ void stand_up() {
 /// Ends in a block of `count` instructions.
 Answer move_on(bool in_the_air, u32 count) {
     SECTION(0) {
-        CALL(move_along_path(self, in_the_air), 0x00, 2);
+        CALL(move_at_speed(self, in_the_air), 0x00, 2);
         CALL(face_along_path(self), 0x08, 2);
         CALL(advance_animation(self), 0x10, count);
         return done();

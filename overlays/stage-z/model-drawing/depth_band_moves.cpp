@@ -82,7 +82,7 @@ Answer link_band_moves() {
         source->height() = first_height;
         CALL(move_first_rows(), 0x80135378, 27);
         second_move = first_move + RectMove::size;
-        s5 = 0x800F0000, s1 = 0xFF000000;
+        s5 = ordering_table_page, s1 = 0xFF000000;
         t0 = ot_base_ptr;
         prim_buffer_ptr = second_move;
         link_packet_masked(first_move, ordering_slot(t0, last_slot));

@@ -22,7 +22,7 @@ Answer draw_trio() {
     ROUTINE(0x8013A548, 17) {
         frame.open();
         self = a0;
-        s3 = 0x800F0000;
+        s3 = ordering_table_page;
         copy_unaligned(tint_block.cell().address, tint_source, 4);
         fragment = self->fragments(0);
         pass = 0;

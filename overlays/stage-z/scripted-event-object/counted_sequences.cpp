@@ -279,7 +279,7 @@ Answer run_third_form() {
         WHEN(2) {
             BLOCK(0x80121B14, 2);
             CALL(run_script(self), 0x80121B1C, 4);
-            answer = 0x800C0000;
+            answer = progress_page;
             if (self->script_status() != ScriptStatus::finished) goto leave;
             BLOCK(0x80121B2C, 4);
             if (alternate_scene_flag) {

@@ -115,7 +115,7 @@ Answer set_up_two_tables() {
 
     ROUTINE(0x8013AC40, 10) {
         frame.open();
-        s0 = 0x800C0000;
+        s0 = setup_arg_page;
         CALL(resident_80075448(first_kind, first_table, table_count, setup_arg_half), 0x8013AC68, 6);
         CALL(resident_80075448(second_kind, second_table, table_count, setup_arg_half), 0x8013AC80, 4);
         return frame.ret();
