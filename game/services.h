@@ -22,10 +22,8 @@ inline Call set_part_model(Ptr<Record> part, s32 bank, s32 model) { return resid
 inline Call release_actor(Ptr<Record> actor) { return resident_8007A624(actor); }
 /// (actor, its first part's link or 0, 0 to 2): the check whose nonzero answer ends the actor.
 inline constexpr Routine test_for_end = resident_80080750;
-/// (a small id, or a progress byte): no caller reads its answer.
-inline constexpr Routine award_points = resident_80026100;
-/// (spread, 8 to 512): an offset that callers add to a position half.
-inline constexpr Routine random_offset = resident_80070698;
+/// (8 to 512): an offset that callers add to a position half.
+inline constexpr Routine position_offset = resident_80070698;
 
 // ---- on a path ----
 

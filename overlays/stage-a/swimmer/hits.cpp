@@ -8,7 +8,7 @@ namespace {
 
 enum StunStep { struck, dropping, plunging, floating_up, recovering, stun_step_count };
 
-constexpr int stun_sound = 132, grab_sound = 133, fling_sound = 134, points = 8;
+constexpr int stun_sound = 132, grab_sound = 133, fling_sound = 134;
 constexpr int air_gravity = 256, water_drag = 384, fastest_drop = 6144, slip = 8, floor_tolerance = 320;
 constexpr int slipping_off_speed = 0x800, grace_time = 20;
 constexpr Table<u32> stun_cases{0x8010A290};
@@ -274,7 +274,7 @@ Answer be_grabbed() {
             self->status_flags() &= ~wears_stun_effect;
             CALL(set_face(self, Face::hurt), 0x80135110, 4);
             CALL(animate(self, Animation::struck, 4), 0x80135120, 2);
-            CALL(award_points(points), 0x80135128, 4);
+            CALL(resident_80026100(8), 0x80135128, 4);
             CALL(play_sound(grab_sound, 0, 0), 0x80135138, 4);
             ++self->sub_state();
         }

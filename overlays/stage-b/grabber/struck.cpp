@@ -358,7 +358,7 @@ Answer be_held() {
             CALL(play_sound(Sound::struck, 0, 0), 0x8012F210, 8);
             go_limp();
             CALL(routine::animate(self, Animation::held, 0), 0x8012F230, 7);
-            CALL(award_points(is_large(self) ? 12 : 6), 0x8012F24C, 5);
+            CALL(resident_80026100(is_large(self) ? 12 : 6), 0x8012F24C, 5);
             CALL(routine::set_size(self, unchanged, 20, usual_depth), 0x8012F260, 4);
             ++self->sub_state();
         }

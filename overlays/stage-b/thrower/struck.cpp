@@ -76,7 +76,7 @@ Answer be_seized() {
     SECTION(0x80124804) {
         if (self->sub_state() != 0) return done();
         BLOCK(0x80124804, 2);
-        CALL(award_points(8), 0x8012480C, 2);
+        CALL(resident_80026100(8), 0x8012480C, 2);
         CALL(routine::sprawl(self), 0x80124814, 4);
         CALL(play_sound(cry_sound, 4, 0), 0x80124824, 11);
         self->top() = 50;

@@ -178,7 +178,7 @@ Answer run_handed_over() {
             BLOCK(0x80116CF0, 3);
             self->pitch_and_heading() = 0;
             self->climb_angle() = 0;
-            CALL(award_points(8), 0x80116CFC, 4);
+            CALL(resident_80026100(8), 0x80116CFC, 4);
             if (self->sequence_id() == glide_sequence) goto glide_sequence_started;
             BLOCK(0x80116D0C, 11);
             self->sequence_id() = glide_sequence;
