@@ -260,8 +260,9 @@ inline Call start_loading() { return resident_80044BD4(); }
 inline constexpr Routine write_number = resident_80079634;
 /// (0, 0 or 1 (once 0x81), 0 to 241, 1 to 8): goes with an impact or a shake of the scene.
 inline constexpr Routine rumble = resident_800521F4;
-/// (position): starts an effect at the position.
-inline constexpr Routine spawn_burst = resident_800315D4;
+/// (address of a 16.16 position): an effect cue at that position, most often right after a play_sound; no caller
+/// reads its answer.
+inline constexpr Routine cue_effect_at = resident_800315D4;
 
 // ---- sound, texts, the screen's shade, files and showing ----
 

@@ -44,7 +44,7 @@ struct Hit {
 /// In status_flags: the stun effect is attached, and needs a frame to let go before the record is released.
 inline constexpr u8 wears_stun_effect = 0x40;
 inline constexpr int stun_time = 100, stun_effect_height = -100;
-inline constexpr int effect_bias = -10, impact_size = 90, burst_sound = 27;
+inline constexpr int effect_bias = -10, impact_size = 90, cue_sound = 27;
 
 struct Tint {
     s32 red, green, blue;

@@ -102,7 +102,7 @@ Answer fly() {
         CALL(test_impact(self), 0x80137174, 2);
         if (impact) {
             BLOCK(0x8013717C, 3);
-            CALL(make_splash(self, body_part, Splash::burst), 0x80137188, 3);
+            CALL(make_splash(self, body_part, Splash::effect_cue), 0x80137188, 3);
             self->main_state() = Life::released;
         } else {
             RUN(0x80137194, 0x801371B8, pull_down(self));

@@ -85,7 +85,7 @@ Answer hit_water() {
         IF (AT(0x801342A4, 5, self->variant() > last_roaming_variant),
             AND(0x801342B8, 6, ground_height >= lowest_home_y)) {
             BLOCK(0x801342D0, 4);
-            RUN(0x801342E0, 0x801342EC, burst(self));
+            RUN(0x801342E0, 0x801342EC, cue_effects(self));
             BLOCK(0x801342F4, 1);
         perish:
             JOIN(0x801342F8, 2);
@@ -320,7 +320,7 @@ Answer fly() {
             CALL(test_impact(self), 0x801347A4, 2);
             if (impact) {
                 BLOCK(0x801347AC, 4);
-                RUN(0x801347BC, 0x801347C8, burst(self));
+                RUN(0x801347BC, 0x801347C8, cue_effects(self));
                 BLOCK(0x801347D0, 3);
                 self->main_state() = Life::released;
                 return done();

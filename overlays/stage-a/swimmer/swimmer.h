@@ -174,14 +174,14 @@ inline Answer note_push(Ptr<Swimmer> self, Int stop, u32 count) {
     }
 }
 
-/// The burst in which it perishes, if it is in view: RUN(first, first + 0xC, ...). The last call returns to the
+/// The sound and effect cues of its end, if it is in view: RUN(first, first + 0xC, ...). The last call returns to the
 /// caller's block at first + 0x14.
-inline Answer burst(Ptr<Swimmer> self) {
+inline Answer cue_effects(Ptr<Swimmer> self) {
     SECTION(0) {
         if (!self->visible()) return done();
         BLOCK(0x00, 3);
-        CALL(play_sound(burst_sound, 0, 0), 0x0C, 2);
-        return leave_to_callee(spawn_burst(self->position()), 0x14);
+        CALL(play_sound(cue_sound, 0, 0), 0x0C, 2);
+        return leave_to_callee(cue_effect_at(self->position()), 0x14);
     }
 }
 

@@ -325,7 +325,7 @@ Answer hurtle() {
         if (crashed) {
             if (self->visible()) {
                 CALL(play_sound(Sound::crash, 0, 0), 0x8012E830, 2);
-                CALL(spawn_burst(self->position()), 0x8012E838, 3);
+                CALL(cue_effect_at(self->position()), 0x8012E838, 3);
             }
             self->main_state() = Life::released;
         } else if ((self->motion_y() += knock_gravity) > steepest_drop) {

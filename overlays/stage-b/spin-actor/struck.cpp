@@ -259,7 +259,7 @@ void fly_on() {
 }
 
 Answer fly() {
-    constexpr int pull = 48, steepest = 4096, impact_reach = 128, burst_sound = 27;
+    constexpr int pull = 48, steepest = 4096, impact_reach = 128, cue_sound = 27;
 
     SECTION(0x80134DD4) {
         BLOCK(0x80134DD4, 26);
@@ -270,8 +270,8 @@ Answer fly() {
             BLOCK(0x80134E54, 4);
             if (self->visible()) {
                 BLOCK(0x80134E64, 3);
-                CALL(play_sound(burst_sound, 0, 0), 0x80134E70, 2);
-                CALL(spawn_burst(self->position()), 0x80134E78);
+                CALL(play_sound(cue_sound, 0, 0), 0x80134E70, 2);
+                CALL(cue_effect_at(self->position()), 0x80134E78);
             }
             BLOCK(0x80134E78, 3);
             self->main_state() = Life::released;

@@ -124,7 +124,7 @@ Answer fly_off() {
                 }
             }
             BLOCK(0x8012495C, 2);
-            CALL(spawn_burst(self->position()), 0x80124964);
+            CALL(cue_effect_at(self->position()), 0x80124964);
         }
         BLOCK(0x80124964, 3);
         self->main_state() = Life::released;

@@ -275,7 +275,7 @@ Answer fly_arc() {
             if (self->visible()) {  // the landing's sound and its effect both go by it
                 BLOCK(0x80120BF4, 4);
                 CALL(play_sound(landing_sound, 0, 0), 0x80120C04, 2);
-                CALL(spawn_burst(self->fine_x().address), 0x80120C0C);
+                CALL(cue_effect_at(self->fine_x().address), 0x80120C0C);
             }
             BLOCK(0x80120C0C, 4);
             self->main_state() = closing;

@@ -331,7 +331,7 @@ Answer run_handed_over() {
             if (!v0) goto speed_up;
         landed:
             BLOCK(0x80117110, 2);
-            CALL(spawn_burst(self + 0x2C), 0x80117118, 2);
+            CALL(cue_effect_at(self + 0x2C), 0x80117118, 2);
             self->main_state() = ending_state;
             goto return_now;
         speed_up:

@@ -76,7 +76,7 @@ Answer fly_step() {
             if (self->visible() != 0) {
                 BLOCK(0x8011C930, 3);
                 CALL(play_sound(hit_sound, 0, 0), 0x8011C93C, 2);
-                CALL(spawn_burst(word(self) + 0x2C), 0x8011C944);
+                CALL(cue_effect_at(word(self) + 0x2C), 0x8011C944);
             }
             BLOCK(0x8011C944, 3);
             self->main_state() = Life::released;
