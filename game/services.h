@@ -125,10 +125,6 @@ inline constexpr Routine apply_camera = resident_8006E3B0;
 inline constexpr Routine choose_motion_table = resident_800416A8;
 /// (actor, 0, foot depth): brings the actor down onto the ground; its contact byte +0x29 reads 0 while it falls.
 inline constexpr Routine land_on_ground = resident_80041938;
-/// (actor, a triple of byte values for its model).
-inline Call set_tint(Ptr<Record> actor, s32 red, s32 green, s32 blue) {
-    return resident_80077E20(actor, red, green, blue);
-}
 
 // Damage, effects at points and on parts, variants, the ground's height, the jump button, cues and projection.
 /// (actor, 1): the actor takes damage; its callers read its health after it.

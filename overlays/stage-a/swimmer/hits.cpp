@@ -66,7 +66,7 @@ Answer take_hit() {
         self->speed() = 0;
         self->event() = 0;
         hit = self->state();
-        RUN(0x8013417C, 0x801341C0, tint_stunned(self, hit, tints));
+        RUN(0x8013417C, 0x801341C0, note_hit(self, hit, hit_triples));
         JOIN(0x801341C4, 6);
         if (self->y() < self->surface()) return done(true);
         BLOCK(0x801341DC, 6);
@@ -290,7 +290,7 @@ Answer take_off() {
         self->status_flags() &= ~wears_stun_effect;
         CALL(set_face(self, Face::hurt), 0x8013460C, 4);
         CALL(animate(self, Animation::flung, 0), 0x8013461C, 5);
-        RUN(0x80134630, 0x801346D8, fling(self, tints));
+        RUN(0x80134630, 0x801346D8, fling(self, hit_triples));
         BLOCK(0x801346E0, 4);
         if (self->visible()) {
             BLOCK(0x801346F0, 3);

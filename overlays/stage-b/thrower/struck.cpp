@@ -31,7 +31,7 @@ Answer tumble_and_get_up() {
     SECTION(0x801246C8) {
         if ((self->state_word() & state_and_sub_state) == state_word_of(0, Struck::scorched, hit)) {
             BLOCK(0x801246C8, 4);
-            CALL(set_tint(self, 255, 48, 48), 0x801246D8);
+            CALL(resident_80077E20(self, 255, 48, 48), 0x801246D8);
         }
         BLOCK(0x801246D8, 4);
         stage = self->sub_state();

@@ -41,12 +41,12 @@ Answer run_handed_over() {
             if ((self->state_word() & state_and_sub_state) != first_settle_start) goto second_shade;
             BLOCK(0x801169FC, 7);
             self->step_countdown() = settle_frames;
-            CALL(set_tint(self, 32, 48, 255), 0x80116A18, 1);
+            CALL(resident_80077E20(self, 32, 48, 255), 0x80116A18, 1);
         second_shade:
             JOIN(0x80116A1C, 6);
             if ((self->state_word() & state_and_sub_state) != second_settle_start) goto settle_steps;
             BLOCK(0x80116A34, 4);
-            CALL(set_tint(self, 255, 48, 48), 0x80116A44);
+            CALL(resident_80077E20(self, 255, 48, 48), 0x80116A44);
         settle_steps:
             BLOCK(0x80116A44, 4);
             sub = self->sub_state();
@@ -278,12 +278,12 @@ Answer run_handed_over() {
             self->state() = falling_state;
             if ((self->state_word() & state_and_sub_state) != first_fall_start) goto second_fall_shade;
             BLOCK(0x80116FB0, 5);
-            CALL(set_tint(self, 255, 48, 48), 0x80116FC4, 1);
+            CALL(resident_80077E20(self, 255, 48, 48), 0x80116FC4, 1);
         second_fall_shade:
             JOIN(0x80116FC8, 6);
             if ((self->state_word() & state_and_sub_state) != second_fall_start) goto fall;
             BLOCK(0x80116FE0, 4);
-            CALL(set_tint(self, 32, 48, 255), 0x80116FF0);
+            CALL(resident_80077E20(self, 32, 48, 255), 0x80116FF0);
         fall:
             BLOCK(0x80116FF0, 4);
             sub = self->sub_state();
