@@ -254,8 +254,6 @@ Call start_loading(const Loader& loader, s32 data_set) {
 inline Call start_loading() { return resident_80044BD4(); }
 /// (value, text): writes the value's characters into the text and answers their length.
 inline constexpr Routine write_number = resident_80079634;
-/// (0, 0 or 1 (once 0x81), 0 to 241, 1 to 8): goes with an impact or a shake of the scene.
-inline constexpr Routine rumble = resident_800521F4;
 /// (address of a 16.16 position): an effect cue at that position, most often right after a play_sound; no caller
 /// reads its answer.
 inline constexpr Routine cue_effect_at = resident_800315D4;
