@@ -224,7 +224,7 @@ inline Call project_effect_point(s32 depth_bias) { return resident_800317CC(dept
 /// (primitive template, four vertices, depth bias): makes a quad from the template and the vertices and queues it.
 inline constexpr Routine draw_template_quad = resident_8003B320;
 /// (place, image word, resource word, image parameter block): draws an image.
-inline constexpr Routine draw_bank_image = resident_8007E6DC;
+inline constexpr Routine draw_resource_image = resident_8007E6DC;
 /// Draws a text at a point of the screen, in a style, on a layer.
 template <class Text>
 Call draw_text(s32 x, s32 y, s32 style, const Text& text, s32 layer) {
