@@ -240,18 +240,19 @@ template <class Rectangle>
 Call draw_window(const Rectangle& box, s32 style, s32 mode, s32 layer) {
     return resident_8005019C(box, style, mode, layer);
 }
-/// (routine, a number such as the area, 0 or 1, 0 to 3): hands the resident program a routine that it enters later.
-template <class Loader>
-Call start_loading(const Loader& loader, s32 data_set, s32 mode, s32 manner) {
-    return resident_80044BD4(loader, data_set, mode, manner);
+/// (routine, a code such as the area, 0 or 1, 0 to 3): hands the resident program a routine that it may enter later;
+/// whether and when it does is its own affair.
+template <class Callback>
+Call register_callback(const Callback& callback, s32 code, s32 third, s32 fourth) {
+    return resident_80044BD4(callback, code, third, fourth);
 }
-/// start_loading with the 0 and 3 that most callers pass.
-template <class Loader>
-Call start_loading(const Loader& loader, s32 data_set) {
-    return start_loading(loader, data_set, 0, 3);
+/// register_callback with the 0 and 3 that most callers pass.
+template <class Callback>
+Call register_callback(const Callback& callback, s32 code) {
+    return register_callback(callback, code, 0, 3);
 }
-/// start_loading with its four arguments already placed.
-inline Call start_loading() { return resident_80044BD4(); }
+/// register_callback with its four arguments already placed.
+inline Call register_callback() { return resident_80044BD4(); }
 /// (value, text): writes the value's characters into the text and answers their length.
 inline constexpr Routine write_number = resident_80079634;
 /// (address of a 16.16 position): an effect cue at that position, most often right after a play_sound; no caller
