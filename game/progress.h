@@ -460,8 +460,8 @@ inline constexpr Cell<u8> lower_wader_item_held{0x800BFB53};
 inline constexpr Cell<u8> upper_wader_item_held{0x800BFB58};
 inline constexpr Cell<u8> arc_flight_item_held{0x800BFB59};
 
-inline constexpr Cell<u8> guard_active{0x800BFE55};        // does what guard_item_held does
-inline constexpr Cell<u16> freed_areas{0x800BFE56};        // bit n: area n has changed to its second form
-inline constexpr u16 area_1_freed = 1 << 1;                // in freed_areas
-inline constexpr u16 area_7_freed = 1 << 7;                // in freed_areas
+inline constexpr Cell<u8> guard_active{0x800BFE55};       // does what guard_item_held does
+inline constexpr Cell<u16> freed_areas{0x800BFE56};       // bit n: area n has changed to its second form
+inline constexpr u16 area_1_freed = 1 << 1;               // in freed_areas
+inline constexpr u16 area_7_freed = 1 << 7;               // in freed_areas
 inline constexpr Cell<u8> last_stretch_code{0x800BFE60};  // the code last handed over with stage A's stretch callback

@@ -99,27 +99,28 @@ TEST(LoadingScreen, HandsOverOnceTheAreaIsLoaded) {
 
 TEST(Interlude, IsLoadedAndShownBeforeTheArea) {
     constexpr Address show = 0x8003EBE0;
-    play_transition(interlude,
-                    {{.name = "starts; the file number is a byte",
-                      .given = {mem.s16(0x1F800240), 232},
-                      .calls = {{sound_mode, 9}, set_up_screen, {register_callback, 0x80044F58, 2, 0, 1}},
-                      .stores = {{behind_transition, 1}, {step, 1}}},
-                     {"waits", {step, 1}, {}, {draw_screen}, only()},
-                     {"loaded",
-                      {{step, 1}, {loaded, 1}},
-                      {},
-                      {draw_screen, end_sounds, {0x8001D71C, 9}, 0x8003FB94},
-                      only({step, 2})},
-                     {"shows", {step, 2}, {}, {show}, only()},
-                     {"ends", {step, 2}, {show, 1}, {show, 0x8001CF2C}, only({step, 3})},
-                     {"loads the area", {step, 3}, {}, {{sound_mode, 8}, set_up_screen, area_handed_over}, only({step, 4})},
-                     {"settles", {step, 4}, {}, {set_up_screen}, only({step, 5})},
-                     {"waits for the area", {step, 6}, {}, {draw_screen}, only()},
-                     {.name = "hands over",
-                      .given = {{step, 6}, {loaded, 1}},
-                      .calls = {draw_screen, end_sounds},
-                      .stores = handed_over},
-                     {"no such step", {step, 7}, {}, {}, only()}});
+    play_transition(
+        interlude,
+        {{.name = "starts; the file number is a byte",
+          .given = {mem.s16(0x1F800240), 232},
+          .calls = {{sound_mode, 9}, set_up_screen, {register_callback, 0x80044F58, 2, 0, 1}},
+          .stores = {{behind_transition, 1}, {step, 1}}},
+         {"waits", {step, 1}, {}, {draw_screen}, only()},
+         {"loaded",
+          {{step, 1}, {loaded, 1}},
+          {},
+          {draw_screen, end_sounds, {0x8001D71C, 9}, 0x8003FB94},
+          only({step, 2})},
+         {"shows", {step, 2}, {}, {show}, only()},
+         {"ends", {step, 2}, {show, 1}, {show, 0x8001CF2C}, only({step, 3})},
+         {"loads the area", {step, 3}, {}, {{sound_mode, 8}, set_up_screen, area_handed_over}, only({step, 4})},
+         {"settles", {step, 4}, {}, {set_up_screen}, only({step, 5})},
+         {"waits for the area", {step, 6}, {}, {draw_screen}, only()},
+         {.name = "hands over",
+          .given = {{step, 6}, {loaded, 1}},
+          .calls = {draw_screen, end_sounds},
+          .stores = handed_over},
+         {"no such step", {step, 7}, {}, {}, only()}});
 }
 
 }  // namespace
