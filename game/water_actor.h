@@ -173,8 +173,7 @@ inline Answer release(Ptr<WaterActor> self) {
     }
 }
 
-/// Passes the triple of a hit that has frozen or burnt the actor, and notes which it was: RUN(first, first + 0x44,
-/// ...).
+/// Passes the triple of a freezing or burning hit, and notes which it was: RUN(first, first + 0x44, ...).
 inline Answer note_hit(Ptr<WaterActor> self, Int hit, HitTriples triples) {
     SECTION(0) {
         PASS(0x00, 3, hit != Hit::frozen);
