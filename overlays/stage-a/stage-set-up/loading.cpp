@@ -75,7 +75,7 @@ Answer handed_over_routine(PassedOn value) {
     ROUTINE(0x80114C78, 7) {
         mode = mode_record_ptr;
         small_frame.open();
-        CALL(resident_80045258(mode->data_set(), value), 0x80114C94, 5);
+        CALL(resident_80045258(mode->callback_value(), value), 0x80114C94, 5);
         callback_done = true;
         CALL(resident_80051FB4(), 0x80114CA8, 4);
         return small_frame.ret();

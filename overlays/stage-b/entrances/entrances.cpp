@@ -37,7 +37,7 @@ Answer handed_over_routine() {
 
     ROUTINE(0x801127AC, 7) {
         frame.open();
-        CALL(resident_80045258(mode_record_ptr->data_set(), 15), 0x801127C8, 5);
+        CALL(resident_80045258(mode_record_ptr->callback_value(), 15), 0x801127C8, 5);
         callback_done = true;
         CALL(resident_80051FB4(), 0x801127DC, 4);
         return frame.ret();

@@ -1,5 +1,5 @@
 // Ends what an actor is doing: either it only stops for the opening, or it is reset and, when it comes back into the
-// second room, put at the start of that room while the room's data load.
+// second room, put at the start of that room with the room's callback handed over.
 #include "game/main_actor_moves.h"
 #include "overlays/stage-d/main-actor-start/start.h"
 

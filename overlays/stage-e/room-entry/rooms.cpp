@@ -23,7 +23,7 @@ Answer handed_over_routine() {
     ROUTINE(0x8010BAA4, 7) {
         mode = mode_record_ptr;
         frame.open();
-        CALL(resident_80045258(mode->data_set(), 15), 0x8010BAC0, 5);
+        CALL(resident_80045258(mode->callback_value(), 15), 0x8010BAC0, 5);
         callback_done = true;
         CALL(resident_80051FB4(), 0x8010BAD4, 4);
         return frame.ret();

@@ -9,10 +9,6 @@ namespace {
 using namespace stage_z_area;
 using namespace stage_z_player;
 
-struct LoadRequest : ModeRecord {
-    FIELD(u8, data_set, 0x6E)
-};
-
 /// Those that have a way out of their own.
 enum Room { hall = 0, upper_shaft = 1, bounded = bounded_room, lower_shaft = 3, passage = 6 };
 constexpr int hall_code = 26, upper_shaft_code = 28, lower_shaft_code = 32, passage_code = 22;
@@ -209,7 +205,7 @@ Answer handed_over_routine() {
     ROUTINE(0x80110F38, 7) {
         frame.open();
         v0 = mode_record_ptr;
-        CALL(resident_80045258(v0.as<LoadRequest>()->data_set(), 15), 0x80110F54, 5);
+        CALL(resident_80045258(v0.as<ModeRecord>()->callback_value(), 15), 0x80110F54, 5);
         callback_done = true;
         v0 = 1, v1 = scratchpad;
         CALL(resident_80051FB4(), 0x80110F68, 4);
