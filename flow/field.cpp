@@ -227,7 +227,7 @@ Answer field_sub_mode() {
             next_step();
         }
         CASE(0x80106F68, 5) {
-            if (!load_finished) goto finish;
+            if (!callback_done) goto finish;
             BLOCK(0x80106F7C, 12);
             end_opening();
         leave_area:

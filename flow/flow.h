@@ -31,9 +31,8 @@ inline constexpr Cell<u8> session_mark{0x1F800206};
 
 // ---- resident routines ----
 
-inline constexpr Address area_loader = 0x800452C0, file_loader = 0x80044F58;
-
-/// Starts a loader, which sets `load_finished` when it is through.
+/// Routines inside the resident program that the flow hands to register_callback, with the area or a file number.
+inline constexpr Address area_callback = 0x800452C0, file_callback = 0x80044F58;
 
 inline Call blank_screen() { return resident_80050894(0); }
 

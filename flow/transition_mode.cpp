@@ -21,7 +21,7 @@ constexpr Routine flight{0x80107AFC}, flight_placement{0x801079AC}, plain_wait{0
 
 constexpr Frame small_frame{24, 16, ra}, one_register_frame{24, 16, s0, ra};
 
-Call load_area() { return start_loading(area_loader, area_number, 0, 1); }
+Call register_area_callback() { return register_callback(area_callback, area_number, 0, 1); }
 Call draw_fade_in() { return shade_screen(falling_grey(fade_ptr->fade_time()), 0, 4); }
 Call draw_fade_out() { return shade_screen(rising_grey(fade_ptr->fade_time()), 1, 4); }
 
@@ -136,7 +136,7 @@ Answer start_flight() {
         a3 = mode_record_ptr;
         ++a3.as<ModeRecord>()->step();
         CALL(shade_screen(gpu::grey(0xFF), 0, 4), 0x80107B98, 7);
-        CALL(load_area(), 0x80107BB4, 2);
+        CALL(register_area_callback(), 0x80107BB4, 2);
         return done();
     }
 }
@@ -166,7 +166,7 @@ Answer run_flight() {
             }
         }
         CASE(0x80107C30, 5) {
-            if (load_finished) {
+            if (callback_done) {
                 BLOCK(0x80107C44, 8);
                 start_fade();
             }
@@ -251,7 +251,7 @@ Answer run_plain_wait() {
             BLOCK(0x80107D8C, 11);
             loading_behind_transition = true;
             ++modes->step();
-            CALL(load_area(), 0x80107DB8, 2);
+            CALL(register_area_callback(), 0x80107DB8, 2);
         }
         WHEN(settling) {
             BLOCK(0x80107DC0, 2);
@@ -260,7 +260,7 @@ Answer run_plain_wait() {
         }
         WHEN(waiting) {
             BLOCK(0x80107DE4, 4);
-            if (load_finished) {
+            if (callback_done) {
                 BLOCK(0x80107DF4, 5);
                 enter_stage_mode(modes, entering_area);
             } else {
@@ -289,7 +289,7 @@ Answer run_loading_screen() {
             CALL(set_up_loading_screen(), 0x80107E88, 13);
             next_step();
             loading_behind_transition = true;
-            CALL(load_area(), 0x80107EBC, 2);
+            CALL(register_area_callback(), 0x80107EBC, 2);
         }
         WHEN(settling) {
             BLOCK(0x80107EC4, 2);
@@ -299,7 +299,7 @@ Answer run_loading_screen() {
         WHEN(waiting) {
             BLOCK(0x80107EE8, 2);
             CALL(draw_loading_screen(), 0x80107EF0, 5);
-            if (load_finished) {
+            if (callback_done) {
                 BLOCK(0x80107F04, 2);
                 CALL(resident_80074E48(), 0x80107F0C, 6);
                 enter_loaded_area();
@@ -330,11 +330,11 @@ Answer run_interlude() {
             loading_behind_transition = true;
             file = interlude_number + first_interlude_file;
             next_step();
-            CALL(start_loading(file_loader, file, 0, 1), 0x80107FD0, 2);
+            CALL(register_callback(file_callback, file, 0, 1), 0x80107FD0, 2);
         }
         CASE(0x80107FD8, 2) {
             CALL(draw_loading_screen(), 0x80107FE0, 5);
-            if (!load_finished) goto finish;
+            if (!callback_done) goto finish;
             BLOCK(0x80107FF4, 7);
             next_step();
             CALL(resident_80074E48(), 0x80108010, 2);
@@ -352,7 +352,7 @@ Answer run_interlude() {
             CALL(resident_80074BF8(8), 0x80108050, 2);
             CALL(set_up_loading_screen(), 0x80108058, 12);
             next_step();
-            CALL(load_area(), 0x80108088, 2);
+            CALL(register_area_callback(), 0x80108088, 2);
         }
         CASE(0x80108090, 2) {
             CALL(set_up_loading_screen(), 0x80108098, 1);
@@ -362,7 +362,7 @@ Answer run_interlude() {
         }
         CASE(0x801080B8, 2) {
             CALL(draw_loading_screen(), 0x801080C0, 5);
-            if (!load_finished) goto finish;
+            if (!callback_done) goto finish;
             BLOCK(0x801080D4, 2);
             CALL(resident_80074E48(), 0x801080DC, 8);
             enter_loaded_area();

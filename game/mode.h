@@ -32,7 +32,7 @@ struct ModeRecord : psx::Record {
     FIELD(u8, stream_number, 0x69)
     FIELD(StageState, stage_state, 0x6B)
     FIELD(u8, operation_status, 0x6B)  // outside the stage mode: what a polled resident operation reports
-    FIELD(u8, data_set, 0x6E)          // what a background load of the stage fetches
+    FIELD(u8, callback_value, 0x6E)    // what a routine handed to register_callback passes on to resident_80045258
 
     void enter(Mode new_mode, int new_sub_mode = 0, int new_step = 0) const {
         mode() = new_mode;

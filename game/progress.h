@@ -123,9 +123,9 @@ inline constexpr Cell<u8> anchored_level_task{0x800BF8BF};
 inline constexpr Cell<u8> counted_out_task{0x800BF8C0};
 // Stage E: the first type of placed object takes its second worker once it has begun; once done, it is not spawned.
 inline constexpr Cell<u8> placed_object_task{0x800BF8C1};
-/// Stage G: picks a dialogue of the scene object; stage F's four-routine actor counts it among the shared tasks of its
-/// card reply.
-inline constexpr Cell<u8> closing_dialogue_task{0x800BF8C7};
+/// Once done, stage G's scene objects pick their later code; stage F's four-routine actor ORs it with three other
+/// tasks in its code choice.
+inline constexpr Cell<u8> later_code_task{0x800BF8C7};
 /// Stage E's spawn tests read it; until it is begun, stage G's triggered wanderer plays its early variant.
 inline constexpr Cell<u8> open_task{0x800BF8C3};
 inline constexpr Cell<u8> placed_actor_task{0x800BF8C8};
@@ -140,8 +140,8 @@ inline constexpr Cell<u8> event_sequence_task{0x800BF8DC};
 /// Stage F: 0 before the tethered drop, task_done after it; other values let it start at once. The follower sets and
 /// clears a bit of it as it follows, and 255 picks the four-variant actor's last variant.
 inline constexpr Cell<u8> tethered_drop_task{0x800BF8DB};
-/// Stage F: once done, the four-routine actor's card reply and the second sequence's reply take their last choice.
-inline constexpr Cell<u8> final_reply_task{0x800BF8DD};
+/// Stage F: once done, the code choices of the four-routine actor and of the second sequence take their last code.
+inline constexpr Cell<u8> last_code_task{0x800BF8DD};
 inline constexpr Cell<u8> multi_part_task{0x800BF8DE};
 inline constexpr Cell<u8> travel_task{0x800BF8DF};
 inline constexpr Cell<u8> wader_task{0x800BF8E0};
@@ -415,9 +415,8 @@ inline constexpr Cell<u8> third_scene_cue{0x800BFA57};
 inline constexpr Cell<u8> sequence_step{0x800BFA58};
 /// Stage T: nonzero once its burst actor has burst; a burst actor set up after that is finished at once.
 inline constexpr Cell<u8> burst_done{0x800BFA59};
-/// Nonzero lets the main actor be offered what a solid object allows beside it: stage F's boxes offer their push and
-/// stage G's side contacts their tie.
-inline constexpr Cell<u8> contact_offers_allowed{0x800BFABA};
+/// While it is 0, stage F's boxes and stage G's side contacts post no request on a contact.
+inline constexpr Cell<u8> contact_requests_allowed{0x800BFABA};
 
 // How many of each item the player holds, named after what the item does.
 inline constexpr Cell<u8> event_item_held{0x800BFAC3};
@@ -461,8 +460,8 @@ inline constexpr Cell<u8> lower_wader_item_held{0x800BFB53};
 inline constexpr Cell<u8> upper_wader_item_held{0x800BFB58};
 inline constexpr Cell<u8> arc_flight_item_held{0x800BFB59};
 
-inline constexpr Cell<u8> guard_active{0x800BFE55};        // does what guard_item_held does
-inline constexpr Cell<u16> freed_areas{0x800BFE56};        // bit n: area n has changed to its second form
-inline constexpr u16 area_1_freed = 1 << 1;                // in freed_areas
-inline constexpr u16 area_7_freed = 1 << 7;                // in freed_areas
-inline constexpr Cell<u8> loaded_section_set{0x800BFE60};  // which of the area's data sets is in memory
+inline constexpr Cell<u8> guard_active{0x800BFE55};       // does what guard_item_held does
+inline constexpr Cell<u16> freed_areas{0x800BFE56};       // bit n: area n has changed to its second form
+inline constexpr u16 area_1_freed = 1 << 1;               // in freed_areas
+inline constexpr u16 area_7_freed = 1 << 7;               // in freed_areas
+inline constexpr Cell<u8> last_stretch_code{0x800BFE60};  // the code last handed over with stage A's stretch callback

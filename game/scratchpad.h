@@ -43,8 +43,8 @@ inline constexpr Cell<u16> turn_target_angle{0x1F800192};
 inline constexpr Cell<u16> target_slope{0x1F800194};  // the flow controller parks the main actor's health here
 inline constexpr Cell<u16> target_heading{0x1F800196};
 
-inline constexpr Cell<u8> load_finished{0x1F80019B};  // set by a background load as it ends
-inline constexpr Cell<u8> load_status{0x1F80019C};    // 3 while one is being started
+inline constexpr Cell<u8> callback_done{0x1F80019B};         // set by a routine handed to register_callback
+inline constexpr Cell<u8> registering_callback{0x1F80019C};  // 3 around a call of register_callback
 
 // What the last ground probe found.
 inline constexpr Cell<s16> ground_level{0x1F80019E};  // the height that the main actor goes by

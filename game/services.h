@@ -22,10 +22,8 @@ inline Call set_part_model(Ptr<Record> part, s32 bank, s32 model) { return resid
 inline Call release_actor(Ptr<Record> actor) { return resident_8007A624(actor); }
 /// (actor, its first part's link or 0, 0 to 2): the check whose nonzero answer ends the actor.
 inline constexpr Routine test_for_end = resident_80080750;
-/// (a small id, or a progress byte): no caller reads its answer.
-inline constexpr Routine award_points = resident_80026100;
-/// (spread, 8 to 512): an offset that callers add to a position half.
-inline constexpr Routine random_offset = resident_80070698;
+/// (8 to 512): an offset that callers add to a position half.
+inline constexpr Routine position_offset = resident_80070698;
 
 // ---- on a path ----
 
@@ -127,10 +125,6 @@ inline constexpr Routine apply_camera = resident_8006E3B0;
 inline constexpr Routine choose_motion_table = resident_800416A8;
 /// (actor, 0, foot depth): brings the actor down onto the ground; its contact byte +0x29 reads 0 while it falls.
 inline constexpr Routine land_on_ground = resident_80041938;
-/// (actor, a triple of byte values for its model).
-inline Call set_tint(Ptr<Record> actor, s32 red, s32 green, s32 blue) {
-    return resident_80077E20(actor, red, green, blue);
-}
 
 // Effects at points, variants, the ground's height, the jump button and projection.
 /// burst_model with its four arguments already placed.
@@ -224,7 +218,7 @@ inline Call project_effect_point(s32 depth_bias) { return resident_800317CC(dept
 /// (primitive template, four vertices, depth bias): makes a quad from the template and the vertices and queues it.
 inline constexpr Routine draw_template_quad = resident_8003B320;
 /// (place, image word, resource word, image parameter block): draws an image.
-inline constexpr Routine draw_bank_image = resident_8007E6DC;
+inline constexpr Routine draw_resource_image = resident_8007E6DC;
 /// Draws a text at a point of the screen, in a style, on a layer.
 template <class Text>
 Call draw_text(s32 x, s32 y, s32 style, const Text& text, s32 layer) {
@@ -240,24 +234,24 @@ template <class Rectangle>
 Call draw_window(const Rectangle& box, s32 style, s32 mode, s32 layer) {
     return resident_8005019C(box, style, mode, layer);
 }
-/// (routine, a number such as the area, 0 or 1, 0 to 3): hands the resident program a routine that it enters later.
-template <class Loader>
-Call start_loading(const Loader& loader, s32 data_set, s32 mode, s32 manner) {
-    return resident_80044BD4(loader, data_set, mode, manner);
+/// (routine, a code such as the area, 0 or 1, 0 to 3): hands the resident program a routine that it may enter later;
+/// whether and when it does is its own affair.
+template <class Callback>
+Call register_callback(const Callback& callback, s32 code, s32 third, s32 fourth) {
+    return resident_80044BD4(callback, code, third, fourth);
 }
-/// start_loading with the 0 and 3 that most callers pass.
-template <class Loader>
-Call start_loading(const Loader& loader, s32 data_set) {
-    return start_loading(loader, data_set, 0, 3);
+/// register_callback with the 0 and 3 that most callers pass.
+template <class Callback>
+Call register_callback(const Callback& callback, s32 code) {
+    return register_callback(callback, code, 0, 3);
 }
-/// start_loading with its four arguments already placed.
-inline Call start_loading() { return resident_80044BD4(); }
+/// register_callback with its four arguments already placed.
+inline Call register_callback() { return resident_80044BD4(); }
 /// (value, text): writes the value's characters into the text and answers their length.
 inline constexpr Routine write_number = resident_80079634;
-/// (0, 0 or 1 (once 0x81), 0 to 241, 1 to 8): goes with an impact or a shake of the scene.
-inline constexpr Routine rumble = resident_800521F4;
-/// (position): starts an effect at the position.
-inline constexpr Routine spawn_burst = resident_800315D4;
+/// (address of a 16.16 position): an effect cue at that position, most often right after a play_sound; no caller
+/// reads its answer.
+inline constexpr Routine cue_effect_at = resident_800315D4;
 
 // ---- sound, texts, the screen's shade, files and showing ----
 

@@ -13,11 +13,12 @@ constexpr int stretch_of(s32 entrance) {
     return (entrance >= second_stretch) + (entrance >= third_stretch) + (entrance >= fourth_stretch);
 }
 
-/// Has `loader` fetch a data set in the background. The caller clears load_status once the call returns.
-inline Call start_loading(Routine loader, s32 data_set) {
-    constexpr int starting = 3;
-    load_status = starting;
-    return ::start_loading(loader, data_set);
+/// Hands `callback` and `code` to register_callback with registering_callback set; the caller clears it once the
+/// call returns.
+inline Call register_marked_callback(Routine callback, s32 code) {
+    constexpr int registering = 3;
+    registering_callback = registering;
+    return register_callback(callback, code);
 }
 
 }  // namespace stage_a_layout

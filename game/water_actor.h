@@ -44,21 +44,25 @@ struct Hit {
 /// In status_flags: the stun effect is attached, and needs a frame to let go before the record is released.
 inline constexpr u8 wears_stun_effect = 0x40;
 inline constexpr int stun_time = 100, hit_call_value = -100;
-inline constexpr int effect_bias = -10, impact_size = 90, burst_sound = 27;
+inline constexpr int effect_bias = -10, impact_size = 90, cue_sound = 27;
 
-struct Tint {
-    s32 red, green, blue;
+/// Three byte values that a kind hands to resident_80077E20.
+struct ByteTriple {
+    s32 first, second, third;
 };
 
-struct Tints {
-    Tint frozen, burnt;
+/// The triple for each kind of hit.
+struct HitTriples {
+    ByteTriple frozen, burnt;
 };
 
 // ---- services ----
 
 /// The one call that a hit makes, with the actor's first part record; wears_stun_effect then marks it made.
 inline Call make_hit_call(Ptr<Actor> actor) { return resident_800331D8(actor, actor->part(0), hit_call_value, 0); }
-inline Call set_tint(Ptr<Actor> actor, Tint tint) { return ::set_tint(actor, tint.red, tint.green, tint.blue); }
+inline Call pass_triple(Ptr<Actor> actor, ByteTriple triple) {
+    return resident_80077E20(actor, triple.first, triple.second, triple.third);
+}
 /// Nonzero: it has flown into something.
 inline Call test_impact(Ptr<Actor> actor) { return touch_test(actor, impact_size, impact_size); }
 
@@ -168,20 +172,20 @@ inline Answer release(Ptr<WaterActor> self) {
     }
 }
 
-/// Colours an actor that a hit has frozen or burnt: RUN(first, first + 0x44, ...).
-inline Answer tint_stunned(Ptr<WaterActor> self, Int hit, Tints tints) {
+/// Passes the triple of a freezing or burning hit, and notes which it was: RUN(first, first + 0x44, ...).
+inline Answer note_hit(Ptr<WaterActor> self, Int hit, HitTriples triples) {
     SECTION(0) {
         PASS(0x00, 3, hit != Hit::frozen);
         PASS(0x0C, 2, hit != Hit::frozen && hit != Hit::burnt);
         SELECT(hit)
         WHEN(Hit::frozen) {
             BLOCK(0x14, 5);
-            CALL(set_tint(self, tints.frozen), 0x28, 3);
+            CALL(pass_triple(self, triples.frozen), 0x28, 3);
             self->frozen() = true;
         }
         WHEN(Hit::burnt) {
             BLOCK(0x34, 4);
-            CALL(set_tint(self, tints.burnt), 0x44, 1);
+            CALL(pass_triple(self, triples.burnt), 0x44, 1);
             self->frozen() = false;
         }
         return done();
@@ -217,9 +221,9 @@ inline Answer launch(Ptr<WaterActor> self, u32 last_count) {
     }
 }
 
-/// Launches the actor and colours it. Starts with a call: RUN(first, first + 0xA8, ...). Its last call returns to the
-/// caller's block at first + 0xB0.
-inline Answer fling(Ptr<WaterActor> self, Tints tints) {
+/// Launches the actor and passes the triple of its hit. Starts with a call: RUN(first, first + 0xA8, ...). Its last
+/// call returns to the caller's block at first + 0xB0.
+inline Answer fling(Ptr<WaterActor> self, HitTriples triples) {
     constexpr Int hit{v1};
 
     SECTION(0) {
@@ -233,7 +237,7 @@ inline Answer fling(Ptr<WaterActor> self, Tints tints) {
         PASS(0x88, 5, hit == Hit::flung_frozen);
         PASS(0x9C, 3, hit == Hit::flung_burnt);
         JOIN(0xA8, 2);
-        return leave_to_callee(set_tint(self, hit == Hit::flung_frozen ? tints.frozen : tints.burnt), 0xB0);
+        return leave_to_callee(pass_triple(self, hit == Hit::flung_frozen ? triples.frozen : triples.burnt), 0xB0);
     }
 }
 

@@ -32,7 +32,7 @@ Answer set_up_demo() {
         CALL(resident_8007A8E0(record), 0x80106C80, 18);
         area_number = area = demos[title->next_demo()]->area();
         opening_state = flow::free_play;
-        CALL(start_loading(flow::area_loader, area, 1, 2), 0x80106CC8, 2);
+        CALL(register_callback(flow::area_callback, area, 1, 2), 0x80106CC8, 2);
         RUN(0x80106CD0, 0x80106CF8, flow::prepare_area());
         CALL(flow::finish_preparing(), 0x80106D00, 5);
         CALL(resident_80079464(title->next_demo()), 0x80106D14, 11);

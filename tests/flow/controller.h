@@ -15,8 +15,8 @@ inline constexpr Place pad = mem.u16(0x800E7E68), area = mem.u8(0x800BF870), pau
 
 enum Button { start = 0x8, up = 0x10, down = 0x40, circle = 0x2000, cross = 0x4000 };
 
-inline constexpr Address sound = 0x80074590, fade = 0x8007E9C8, blank = 0x80050894, start_loading = 0x80044BD4,
-                         area_loader = 0x800452C0, stage_step = 0x8010810C;
+inline constexpr Address sound = 0x80074590, fade = 0x8007E9C8, blank = 0x80050894, register_callback = 0x80044BD4,
+                         area_callback = 0x800452C0, stage_step = 0x8010810C;
 
 /// The mode record's address and the jump tables that the overlays hold.
 inline Values game_data() {

@@ -53,7 +53,7 @@ TEST(TopLoop, LeadsFromAContinuedGameToTheAreasEntry) {
                      {mem.u8(0x800E7E84), 1}},
            .calls = {0x80108720,
                      etc,
-                     {start_loading, area_loader, 3},
+                     {register_callback, area_callback, 3},
                      etc,
                      {0x80074F24, 3},
                      etc,

@@ -21,7 +21,7 @@ const Values down_but_alive{{lock, 3}, {health, 5}}, carried{{mem.u8(0x800BF880)
 TEST(StageMode, LoadsTheAreaAndRunsItsSubMode) {
     const Values entered{{behind_transition, 0}, {sub_mode, 5}};
     play({"stage-z-03", 0x801088D8, {}, {game_data(), {area, 200}, {mem.u8(0x80108F60 + 200), 5}}},
-         {{.name = "loads", .calls = {0x8005245C, {start_loading, area_loader, 200, 0, 2}}, .stores = entered},
+         {{.name = "loads", .calls = {0x8005245C, {register_callback, area_callback, 200, 0, 2}}, .stores = entered},
           {.name = "enters", .given = {sub_mode, 1}, .calls = {}, .stores = entered},
           {"field", {sub_mode, 2}, {}, {field}},
           {"room", {sub_mode, 3}, {}, {0x801070B4}},

@@ -9,7 +9,7 @@ constexpr Address set_up_screen = 0x8003E264, draw_screen = 0x8003E894, sound_mo
                   end_sounds = 0x80074E48;
 
 const Values handed_over{top_mode, {2, 1, 1, 0}};
-const Calls load_area{{start_loading, area_loader, 9, 0, 1}};
+const Calls area_handed_over{{register_callback, area_callback, 9, 0, 1}};
 
 void play_transition(Address routine, const Rows& rows) {
     play({"stage-z-03", routine, {}, {game_data(), {area, 9}}}, rows);
@@ -30,7 +30,7 @@ TEST(Flight, FadesInWaitsForTheAreaAndFadesOut) {
     play_transition(
         flight,
         {{.name = "starts",
-          .calls = {0x8007A810, 0x800798F8, 0x8007B0F0, placement, {fade, 0xFFFFFF, 0, 4, modes}, load_area},
+          .calls = {0x8007A810, 0x800798F8, 0x8007B0F0, placement, {fade, 0xFFFFFF, 0, 4, modes}, area_handed_over},
           .stores = {{behind_transition, 1}, {time, 31}, {step, 1}}},
          {"fades in", {{step, 1}, {time, 31}}, {}, {{fade, 0xF8F8F8, 0, 4}, shown}, only({time, 30})},
          {.name = "faded in", .given = {{step, 1}, {time, 1}}, .stores = {{time, 0}, {step, 2}}},
@@ -77,7 +77,7 @@ TEST(Flight, PlacesThePlayerTheCameraAndAnEffect) {
 
 TEST(PlainWait, HandsOverOnceTheAreaIsLoaded) {
     play_transition(plain_wait,
-                    {{.name = "starts", .calls = load_area, .stores = {{behind_transition, 1}, {step, 1}}},
+                    {{.name = "starts", .calls = area_handed_over, .stores = {{behind_transition, 1}, {step, 1}}},
                      {"settles", {step, 1}, {}, {0x8003FB84}, only({step, 2})},
                      {"waits", {step, 2}, {}, {0x8003EA88}, only()},
                      {.name = "loaded", .given = {{step, 2}, {loaded, 1}}, .calls = {}, .stores = handed_over},
@@ -86,7 +86,7 @@ TEST(PlainWait, HandsOverOnceTheAreaIsLoaded) {
 
 TEST(LoadingScreen, HandsOverOnceTheAreaIsLoaded) {
     play_transition(loading_screen, {{.name = "starts",
-                                      .calls = {{sound_mode, 9}, set_up_screen, load_area},
+                                      .calls = {{sound_mode, 9}, set_up_screen, area_handed_over},
                                       .stores = {{step, 1}, {behind_transition, 1}}},
                                      {"settles", {step, 1}, {}, {set_up_screen}, only({step, 2})},
                                      {"waits", {step, 2}, {}, {draw_screen}, only()},
@@ -99,27 +99,28 @@ TEST(LoadingScreen, HandsOverOnceTheAreaIsLoaded) {
 
 TEST(Interlude, IsLoadedAndShownBeforeTheArea) {
     constexpr Address show = 0x8003EBE0;
-    play_transition(interlude,
-                    {{.name = "starts; the file number is a byte",
-                      .given = {mem.s16(0x1F800240), 232},
-                      .calls = {{sound_mode, 9}, set_up_screen, {start_loading, 0x80044F58, 2, 0, 1}},
-                      .stores = {{behind_transition, 1}, {step, 1}}},
-                     {"waits", {step, 1}, {}, {draw_screen}, only()},
-                     {"loaded",
-                      {{step, 1}, {loaded, 1}},
-                      {},
-                      {draw_screen, end_sounds, {0x8001D71C, 9}, 0x8003FB94},
-                      only({step, 2})},
-                     {"shows", {step, 2}, {}, {show}, only()},
-                     {"ends", {step, 2}, {show, 1}, {show, 0x8001CF2C}, only({step, 3})},
-                     {"loads the area", {step, 3}, {}, {{sound_mode, 8}, set_up_screen, load_area}, only({step, 4})},
-                     {"settles", {step, 4}, {}, {set_up_screen}, only({step, 5})},
-                     {"waits for the area", {step, 6}, {}, {draw_screen}, only()},
-                     {.name = "hands over",
-                      .given = {{step, 6}, {loaded, 1}},
-                      .calls = {draw_screen, end_sounds},
-                      .stores = handed_over},
-                     {"no such step", {step, 7}, {}, {}, only()}});
+    play_transition(
+        interlude,
+        {{.name = "starts; the file number is a byte",
+          .given = {mem.s16(0x1F800240), 232},
+          .calls = {{sound_mode, 9}, set_up_screen, {register_callback, 0x80044F58, 2, 0, 1}},
+          .stores = {{behind_transition, 1}, {step, 1}}},
+         {"waits", {step, 1}, {}, {draw_screen}, only()},
+         {"loaded",
+          {{step, 1}, {loaded, 1}},
+          {},
+          {draw_screen, end_sounds, {0x8001D71C, 9}, 0x8003FB94},
+          only({step, 2})},
+         {"shows", {step, 2}, {}, {show}, only()},
+         {"ends", {step, 2}, {show, 1}, {show, 0x8001CF2C}, only({step, 3})},
+         {"loads the area", {step, 3}, {}, {{sound_mode, 8}, set_up_screen, area_handed_over}, only({step, 4})},
+         {"settles", {step, 4}, {}, {set_up_screen}, only({step, 5})},
+         {"waits for the area", {step, 6}, {}, {draw_screen}, only()},
+         {.name = "hands over",
+          .given = {{step, 6}, {loaded, 1}},
+          .calls = {draw_screen, end_sounds},
+          .stores = handed_over},
+         {"no such step", {step, 7}, {}, {}, only()}});
 }
 
 }  // namespace

@@ -49,8 +49,8 @@ Call draw_code_image(LocalRecord<ImageOptions> options, LocalRecord<Box> place, 
     options->palette() = 0;
     set_vram_rect(place, x, y, 0, 0);
     const u32 image = image_words[code & image_number_mask];
-    const u32 bank = resource_ptr_table[0];
-    return draw_bank_image(place, image, bank, options);
+    const u32 resource = resource_ptr_table[0];
+    return draw_resource_image(place, image, resource, options);
 }
 
 u32 kept_under_limit(u32 number) { return number - divide_unsigned_by<shown_limit>(number) * shown_limit; }

@@ -92,7 +92,7 @@ Answer tile_background() {
                 options->flags() = 0;
                 options->layer() = background_layer;
                 options->palette() = 0;
-                CALL(draw_bank_image(place, background_image, resource_ptr_table[0], options), 0x8013F3CC, 3);
+                CALL(draw_resource_image(place, background_image, resource_ptr_table[0], options), 0x8013F3CC, 3);
             } while (++column < columns);
             BLOCK(0x8013F3D8, 4);
         } while (++row < rows);

@@ -66,7 +66,7 @@ Answer test_impact() {
         if (self->visible()) {
             BLOCK(0x8012F7C4, 3);
             CALL(play_sound(27, 0, 0), 0x8012F7D0, 2);
-            CALL(spawn_burst(self->position()), 0x8012F7D8, 1);
+            CALL(cue_effect_at(self->position()), 0x8012F7D8, 1);
         }
         return done(true);
     }

@@ -72,7 +72,7 @@ Answer be_grabbed() {
         WHEN(Grab::by_body) {
             BLOCK(0x801377D0, 5);
             self->status_flags() &= ~wears_stun_effect;
-            CALL(award_points(12), 0x801377E4);
+            CALL(resident_80026100(12), 0x801377E4);
         }
         WHEN(Grab::by_shield) {
             BLOCK(0x801377E4, 4);

@@ -138,8 +138,8 @@ Answer fly() {
         if (has_hit) {
             if (self->visible()) {
                 BLOCK(0x80138230, 3);
-                CALL(play_sound(burst_sound, 0, 0), 0x8013823C, 2);
-                CALL(spawn_burst(self->position()), 0x80138244);
+                CALL(play_sound(cue_sound, 0, 0), 0x8013823C, 2);
+                CALL(cue_effect_at(self->position()), 0x80138244);
             }
             BLOCK(0x80138244, 3);
             self->main_state() = Life::released;

@@ -105,13 +105,13 @@ Answer splash() {
         if (!self->visible()) goto finish;
         BLOCK(0x80137B34, 7);
         SELECT(kind)
-        WHEN(Splash::burst) {
+        WHEN(Splash::effect_cue) {
             BLOCK(0x80137B6C, 15);
             centre->x() = self->x();
             centre->z() = self->z();
             centre->y() = self->part(part)->y();
-            CALL(play_sound(burst_sound, 0, 0), 0x80137BA8, 2);
-            CALL(spawn_burst(centre), 0x80137BB0, 2);
+            CALL(play_sound(cue_sound, 0, 0), 0x80137BA8, 2);
+            CALL(cue_effect_at(centre), 0x80137BB0, 2);
             goto finish;
         }
         WHEN(Splash::surfacing, Splash::diving) {

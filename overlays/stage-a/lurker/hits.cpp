@@ -7,7 +7,7 @@ namespace {
 
 enum Step { struck, suffering };
 
-constexpr Tints tints{.frozen = {64, 112, 160}, .burnt = {144, 128, 129}};
+constexpr HitTriples hit_triples{.frozen = {64, 112, 160}, .burnt = {144, 128, 129}};
 
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<Lurker> self{s0};
@@ -29,7 +29,7 @@ Answer take_hit() {
         self->timer() = stun_time;
         self->hold() = Hold::released;
         self->event() = 0;
-        RUN(0x80136E7C, 0x80136EC0, tint_stunned(self, hit, tints));
+        RUN(0x80136E7C, 0x80136EC0, note_hit(self, hit, hit_triples));
         JOIN(0x80136EC4, 4);
         RUN(0x80136ED4, 0x80136ED4, cry(self, pain_cry));
         BLOCK(0x80136EE0, 5);
@@ -80,7 +80,7 @@ Answer take_off() {
             self->part(part)->model() = 0;
         } while (++part < part_total);
         BLOCK(0x80136FCC, 5);
-        RUN(0x80136FE0, 0x80137088, fling(self, tints));
+        RUN(0x80136FE0, 0x80137088, fling(self, hit_triples));
         BLOCK(0x80137090, 2);
         CALL(spawn_remains(self), 0x80137098, 4);
         RUN(0x801370A8, 0x801370B8, drop_item(self, 5));
@@ -102,7 +102,7 @@ Answer fly() {
         CALL(test_impact(self), 0x80137174, 2);
         if (impact) {
             BLOCK(0x8013717C, 3);
-            CALL(make_splash(self, body_part, Splash::burst), 0x80137188, 3);
+            CALL(make_splash(self, body_part, Splash::effect_cue), 0x80137188, 3);
             self->main_state() = Life::released;
         } else {
             RUN(0x80137194, 0x801371B8, pull_down(self));

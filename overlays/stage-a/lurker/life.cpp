@@ -203,7 +203,7 @@ Answer sink_remains() {
             CALL(advance_animation(self), 0x80135BF4, 2);
             if (animation_status != 1) return done();
             BLOCK(0x80135BFC, 3);
-            CALL(make_splash(self, first_tail_part, Splash::burst), 0x80135C08, 3);
+            CALL(make_splash(self, first_tail_part, Splash::effect_cue), 0x80135C08, 3);
             self->main_state() = Life::released;
         }
         else BLOCK(0x80135BA8, 2);

@@ -77,7 +77,7 @@ struct Animation {
 
 /// The last argument of make_splash.
 struct Splash {
-    enum : s32 { burst, surfacing, diving, slam };
+    enum : s32 { effect_cue, surfacing, diving, slam };
 };
 
 inline constexpr int part_total = 18, body_part = 0, head_part = 5, first_tail_part = 6;

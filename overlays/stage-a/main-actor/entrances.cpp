@@ -6,7 +6,7 @@
 namespace stage_a_player {
 namespace {
 
-using stage_a_layout::start_loading;
+using stage_a_layout::register_marked_callback;
 
 /// The entrances that need more than a pose.
 enum Entrance { lower_water = 3, upper_water = 17, first_indoors = 12, second_indoors = 16, third_indoors = 19 };
@@ -18,7 +18,7 @@ struct Spot {
     s32 x, z;
 };
 
-constexpr Routine enter_room_routine{0x80113780}, room_loader{0x80114C78};
+constexpr Routine enter_room_routine{0x80113780}, room_callback{0x80114C78};
 
 void place(Ptr<Player> player, Spot spot) {
     player->x() = spot.x;
@@ -116,12 +116,12 @@ void stay_afloat() {
     player->in_water() = true;
 }
 
-/// What is particular to each room: where the actor stands in it, and which data it needs.
+/// What is particular to each room: where the actor stands in it, and which code it hands over with its callback.
 Answer prepare_room(Int room) {
-    enum DataSet { common_room_data = 24, bonus_room_data = 28, upper_room_data = 30, side_room_data = 32 };
+    enum CallbackCode { common_room_code = 24, bonus_room_code = 28, upper_room_code = 30, side_room_code = 32 };
     constexpr int third_indoors_seen = 18;
     constexpr Table<Address> room_cases{0x8010956C};
-    constexpr Int data_set{a1};
+    constexpr Int code{a1};
 
     SECTION(0x80113824) {
         BLOCK(0x80113824, 7);
@@ -144,14 +144,14 @@ Answer prepare_room(Int room) {
         CASE(0x80113898, 5) {
             if (!fourth_card_bonus) return done();
             BLOCK(0x801138AC, 3);
-            data_set = bonus_room_data;
+            code = bonus_room_code;
         }
-        CASE(0x801138B8, 4) data_set = side_room_data;
+        CASE(0x801138B8, 4) code = side_room_code;
         CASE(0x801138C8, 10) {
             player->sub_state() = on_threshold;
             player->ground_mode() = on_room_floor;
-            data_set = common_room_data;
-            goto load;
+            code = common_room_code;
+            goto hand_over;
         }
         CASE(0x801138F0, 5) {
             if (area_section != second_indoors) {
@@ -159,7 +159,7 @@ Answer prepare_room(Int room) {
                 place(player, {13952, 5604});
             }
             JOIN(0x80113910, 4);
-            data_set = common_room_data;
+            code = common_room_code;
         }
         CASE(0x80113920, 6) {
             if (area_section != third_indoors) {
@@ -170,17 +170,17 @@ Answer prepare_room(Int room) {
                 area_section = third_indoors_seen;
             }
             JOIN(0x80113950, 3);
-            data_set = upper_room_data;
+            code = upper_room_code;
         }
         ALSO(0x80113978);
         END_JUMP_WITH_WORD
 
         JOIN(0x8011395C, 2);
-    load:
+    hand_over:
         JOIN(0x80113964, 4);
         s0 = scratchpad;
-        CALL(start_loading(room_loader, data_set), 0x80113974, 1);
-        load_status = 0;
+        CALL(register_marked_callback(room_callback, code), 0x80113974, 1);
+        registering_callback = 0;
     prepared:
         JOIN(0x80113978, 1);
         return done();

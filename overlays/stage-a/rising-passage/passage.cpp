@@ -232,7 +232,7 @@ Answer reload() {
         }
         ALSO(0x80121A50);
         CASE(0x80121A64, 5) {
-            if (load_finished) RUN(0x80121A78, 0x80121A9C, finish_reload());
+            if (callback_done) RUN(0x80121A78, 0x80121A9C, finish_reload());
             return done();
         }
         END_JUMP_WITH_WORD

@@ -84,7 +84,7 @@ Answer move_up() {
         self->y() = self->steady_y() + shudder(random);
         CALL(resident_rand(), 0x80121468, 10);
         self->x() = self->steady_x() + shudder(random);
-        CALL(rumble(0, 0, 129, 2), 0x80121490, 2);
+        CALL(resident_800521F4(0, 0, 129, 2), 0x80121490, 2);
         return done();
     }
 }

@@ -29,7 +29,7 @@ Answer quake() {
             CALL(play_sound(quake_sound, -40, 0), 0x801231D4);
         }
         BLOCK(0x801231D4, 5);
-        CALL(rumble(0, 0, 193, 2), 0x801231E8, 13);
+        CALL(resident_800521F4(0, 0, 193, 2), 0x801231E8, 13);
         camera->focus()->x() = self->camera_focus()->x();
         camera->focus()->y() = self->camera_focus()->y();
         camera->focus()->z() = self->camera_focus()->z();

@@ -1,15 +1,17 @@
-// The overlay's entry, which loads the data of the stretch that is entered, and what else goes by the stretch.
+// The overlay's entry, which hands over the callback of the stretch that is entered, and what else goes by the
+// stretch.
 #include "game/stage_a_layout.h"
 
 namespace {
 
 using namespace stage_a_layout;
 
-enum DataKind { stretch_data = 8, room_data = 15 };
+/// What the handed-over routines pass on to resident_80045258 with the mode record's +0x6E.
+enum PassedOn { stretch_value = 8, room_value = 15 };
 
-constexpr u8 stretch_data_sets[] = {34, 38, 36, 40};
+constexpr u8 stretch_codes[] = {34, 38, 36, 40};
 
-constexpr Routine stretch_loader{0x80114CB8};
+constexpr Routine stretch_callback{0x80114CB8};
 constexpr Frame small_frame{24, 16, ra};
 
 /// RUN(first, first + 0x20, ...).
@@ -25,20 +27,20 @@ Answer pass_stretch_tests(Int entrance) {
 
 Answer enter_overlay() {
     constexpr Frame frame{24, 16, ra, s0};
-    constexpr Int entrance{v1}, data_set{a1}, loaded{v0};
+    constexpr Int entrance{v1}, code{a1}, last{v0};
 
     ROUTINE(0x80114B90, 7) {
         entrance = area_section;
         frame.open();
-        data_set = stretch_data_sets[stretch_of(entrance)];
+        code = stretch_codes[stretch_of(entrance)];
         RUN(0x80114BAC, 0x80114BCC, pass_stretch_tests(entrance));
         JOIN(0x80114BD0, 6);
         s0 = scratchpad;
-        if ((loaded = loaded_section_set) != data_set) {
+        if ((last = last_stretch_code) != code) {
             BLOCK(0x80114BE8, 8);
-            loaded_section_set = data_set;
-            CALL(start_loading(stretch_loader, data_set), 0x80114C08, 1);
-            load_status = 0;
+            last_stretch_code = code;
+            CALL(register_marked_callback(stretch_callback, code), 0x80114C08, 1);
+            registering_callback = 0;
         }
         JOIN(0x80114C0C, 4);
         return frame.ret();
@@ -65,15 +67,16 @@ Answer test_visibility_in_stretch() {
     }
 }
 
-/// Runs in the background, and loads the data set that start_loading was given.
-Answer load_data(DataKind kind) {
+/// The routine that register_callback hands over; the resident program enters it when it chooses. It passes the mode
+/// record's +0x6E on with `value` and marks the callback done.
+Answer handed_over_routine(PassedOn value) {
     constexpr Ref<ModeRecord> mode{v0};
 
     ROUTINE(0x80114C78, 7) {
         mode = mode_record_ptr;
         small_frame.open();
-        CALL(resident_80045258(mode->data_set(), kind), 0x80114C94, 5);
-        load_finished = true;
+        CALL(resident_80045258(mode->callback_value(), value), 0x80114C94, 5);
+        callback_done = true;
         CALL(resident_80051FB4(), 0x80114CA8, 4);
         return small_frame.ret();
     }
@@ -83,5 +86,5 @@ Answer load_data(DataKind kind) {
 
 BODY(stage_a, func_80114B90, enter_overlay());
 BODY(stage_a, func_80114C1C, test_visibility_in_stretch());
-BODY(stage_a, func_80114C78, load_data(room_data));
-BODY(stage_a, func_80114CB8, load_data(stretch_data));
+BODY(stage_a, func_80114C78, handed_over_routine(room_value));
+BODY(stage_a, func_80114CB8, handed_over_routine(stretch_value));

@@ -8,7 +8,7 @@ namespace {
 
 enum StunStep { struck, dropping, plunging, floating_up, recovering, stun_step_count };
 
-constexpr int stun_sound = 132, grab_sound = 133, fling_sound = 134, points = 8;
+constexpr int stun_sound = 132, grab_sound = 133, fling_sound = 134;
 constexpr int air_gravity = 256, water_drag = 384, fastest_drop = 6144, slip = 8, floor_tolerance = 320;
 constexpr int slipping_off_speed = 0x800, grace_time = 20;
 constexpr Table<u32> stun_cases{0x8010A290};
@@ -66,7 +66,7 @@ Answer take_hit() {
         self->speed() = 0;
         self->event() = 0;
         hit = self->state();
-        RUN(0x8013417C, 0x801341C0, tint_stunned(self, hit, tints));
+        RUN(0x8013417C, 0x801341C0, note_hit(self, hit, hit_triples));
         JOIN(0x801341C4, 6);
         if (self->y() < self->surface()) return done(true);
         BLOCK(0x801341DC, 6);
@@ -85,7 +85,7 @@ Answer hit_water() {
         IF (AT(0x801342A4, 5, self->variant() > last_roaming_variant),
             AND(0x801342B8, 6, ground_height >= lowest_home_y)) {
             BLOCK(0x801342D0, 4);
-            RUN(0x801342E0, 0x801342EC, burst(self));
+            RUN(0x801342E0, 0x801342EC, cue_effects(self));
             BLOCK(0x801342F4, 1);
         perish:
             JOIN(0x801342F8, 2);
@@ -274,7 +274,7 @@ Answer be_grabbed() {
             self->status_flags() &= ~wears_stun_effect;
             CALL(set_face(self, Face::hurt), 0x80135110, 4);
             CALL(animate(self, Animation::struck, 4), 0x80135120, 2);
-            CALL(award_points(points), 0x80135128, 4);
+            CALL(resident_80026100(8), 0x80135128, 4);
             CALL(play_sound(grab_sound, 0, 0), 0x80135138, 4);
             ++self->sub_state();
         }
@@ -290,7 +290,7 @@ Answer take_off() {
         self->status_flags() &= ~wears_stun_effect;
         CALL(set_face(self, Face::hurt), 0x8013460C, 4);
         CALL(animate(self, Animation::flung, 0), 0x8013461C, 5);
-        RUN(0x80134630, 0x801346D8, fling(self, tints));
+        RUN(0x80134630, 0x801346D8, fling(self, hit_triples));
         BLOCK(0x801346E0, 4);
         if (self->visible()) {
             BLOCK(0x801346F0, 3);
@@ -320,7 +320,7 @@ Answer fly() {
             CALL(test_impact(self), 0x801347A4, 2);
             if (impact) {
                 BLOCK(0x801347AC, 4);
-                RUN(0x801347BC, 0x801347C8, burst(self));
+                RUN(0x801347BC, 0x801347C8, cue_effects(self));
                 BLOCK(0x801347D0, 3);
                 self->main_state() = Life::released;
                 return done();

@@ -157,7 +157,7 @@ Answer land() {
         IF (AT(0x80133B38, 5, self->variant() > last_roaming_variant),
             AND(0x80133B4C, 5, ground_height >= lowest_home_y)) {
             BLOCK(0x80133B60, 4);
-            RUN(0x80133B70, 0x80133B7C, burst(self));
+            RUN(0x80133B70, 0x80133B7C, cue_effects(self));
             BLOCK(0x80133B84, 3);
             self->main_state() = Life::released;
         } else {

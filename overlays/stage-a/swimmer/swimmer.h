@@ -122,7 +122,7 @@ inline constexpr u16 ground_kind_bits = 0x0F00, water_ground = 0x0100, deadly_gr
 /// What keep_to_path and hold_depth answer when the water has dropped away and a fall has begun.
 inline constexpr int fell = -1;
 inline constexpr int settling_time = 30;
-inline constexpr Tints tints{.frozen = {96, 96, 129}, .burnt = {255, 64, 64}};
+inline constexpr HitTriples hit_triples{.frozen = {96, 96, 129}, .burnt = {255, 64, 64}};
 
 inline constexpr Routine step_half_turn{0x80134814}, measure_range{0x80134904}, move_ahead{0x801349CC},
     make_splash{0x80134B2C}, check_for_fall{0x80134CEC}, keep_to_path{0x80135158}, choose_aim{0x80135194},
@@ -174,14 +174,14 @@ inline Answer note_push(Ptr<Swimmer> self, Int stop, u32 count) {
     }
 }
 
-/// The burst in which it perishes, if it is in view: RUN(first, first + 0xC, ...). The last call returns to the
+/// The sound and effect cues of its end, if it is in view: RUN(first, first + 0xC, ...). The last call returns to the
 /// caller's block at first + 0x14.
-inline Answer burst(Ptr<Swimmer> self) {
+inline Answer cue_effects(Ptr<Swimmer> self) {
     SECTION(0) {
         if (!self->visible()) return done();
         BLOCK(0x00, 3);
-        CALL(play_sound(burst_sound, 0, 0), 0x0C, 2);
-        return leave_to_callee(spawn_burst(self->position()), 0x14);
+        CALL(play_sound(cue_sound, 0, 0), 0x0C, 2);
+        return leave_to_callee(cue_effect_at(self->position()), 0x14);
     }
 }
 

@@ -56,7 +56,7 @@ Answer set_up() {
             a1 = 64, a2 = 128, a3 = 138;
         }
         JOIN(0x8012B508, 2);
-        CALL(set_tint(self, a1, a2, a3), 0x8012B510, 10);
+        CALL(resident_80077E20(self, a1, a2, a3), 0x8012B510, 10);
         self->heading() = half_turn;
         self->scale_z() = fixed_one / 2;
         self->scale_y() = fixed_one / 2;

@@ -266,7 +266,7 @@ Answer quake() {
         BLOCK(0x8013B910, 6);
         if (!is_between(self->counter(), At::quake_starts, At::end)) return done();
         BLOCK(0x8013B928, 4);
-        CALL(rumble(0, 0, 129, 2), 0x8013B938, 8);
+        CALL(resident_800521F4(0, 0, 129, 2), 0x8013B938, 8);
         if (self->counter() % 8 == 0 && self->counter() < At::roar_ends) {
             BLOCK(0x8013B958, 4);
             CALL(roar(), 0x8013B968);

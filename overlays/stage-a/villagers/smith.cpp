@@ -282,7 +282,7 @@ Answer strike_item() {
             BLOCK(0x8013C074, 6);
             if (self->animation_frame()->cue()) {
                 BLOCK(0x8013C08C, 4);
-                CALL(rumble(0, 0, 160, 4), 0x8013C09C, 8);
+                CALL(resident_800521F4(0, 0, 160, 4), 0x8013C09C, 8);
                 CALL(self->blow_time() ? play_sound(thump, 5, 0) : play_sound(clang, 8, 0), 0x8013C0C4, 3);
                 self->script_step() = ringing;
             }
@@ -320,7 +320,7 @@ Answer break_item_open() {
             BLOCK(0x8013C1FC, 4);
             if (self->animation_frame()->cue()) {
                 BLOCK(0x8013C20C, 4);
-                CALL(rumble(0, 0, 240, 8), 0x8013C21C, 3);
+                CALL(resident_800521F4(0, 0, 240, 8), 0x8013C21C, 3);
                 self->blow_time() = 0;
                 ++self->script_step();
             }

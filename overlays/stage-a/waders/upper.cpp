@@ -156,15 +156,15 @@ Answer shake() {
         JUMP(shake_cases[stage - first_shaking_stage])
         CASE(0x80131F3C, 6) {
             spread = 7;
-            CALL(rumble(0, 1, 0x80, 2), 0x80131F54, 2);
+            CALL(resident_800521F4(0, 1, 0x80, 2), 0x80131F54, 2);
         }
         CASE(0x80131F5C, 6) {
             spread = 15;
-            CALL(rumble(0, 0, 0xA0, 6), 0x80131F74, 2);
+            CALL(resident_800521F4(0, 0, 0xA0, 6), 0x80131F74, 2);
         }
         CASE(0x80131F7C, 6) {
             spread = 31;
-            CALL(rumble(0, 0, 0xF0, 4), 0x80131F94, 2);
+            CALL(resident_800521F4(0, 0, 0xF0, 4), 0x80131F94, 2);
         }
         ALSO(0x80131F9C);
         END_JUMP

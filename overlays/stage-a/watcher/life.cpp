@@ -145,7 +145,7 @@ Answer die() {
         if (self->visible()) {
             BLOCK(0x80138728, 3);
             CALL(play_sound(death_cry, 0, 0), 0x80138734, 2);
-            CALL(spawn_burst(self->position()), 0x8013873C);
+            CALL(cue_effect_at(self->position()), 0x8013873C);
         }
         BLOCK(0x8013873C, 2);
         CALL(spawn_successor(self), 0x80138744, 4);

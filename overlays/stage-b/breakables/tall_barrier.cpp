@@ -29,12 +29,12 @@ Answer give_off_smoke(Ref<Actor> self) {
             spot->fine_x() = self->fine_x();
             spot->fine_y() = self->fine_y();
             spot->fine_z() = self->fine_z();
-            CALL(random_offset(smoke_spread), 0x80121DA0, 6);
+            CALL(position_offset(smoke_spread), 0x80121DA0, 6);
             spot->x() += random;
             ++made;
-            CALL(random_offset(smoke_spread), 0x80121DB8, 5);
+            CALL(position_offset(smoke_spread), 0x80121DB8, 5);
             spot->y() += random;
-            CALL(random_offset(smoke_spread), 0x80121DCC, 7);
+            CALL(position_offset(smoke_spread), 0x80121DCC, 7);
             spot->z() += random;
             CALL(spawn_effect_at(smoke_effect, word(spot), effect_bias), 0x80121DE8, 3);
         } while (made < puffs);

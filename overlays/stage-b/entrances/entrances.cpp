@@ -8,12 +8,12 @@ namespace {
 
 /// The first room is reached by a climb; the others are entered by a door.
 enum Room { climbed_room, second_room, third_room };
-enum DataSet { third_room_data = 24, climbed_room_data = 26, second_room_data = 28 };
+enum CallbackCode { third_room_code = 24, climbed_room_code = 26, second_room_code = 28 };
 enum PlayerState { arriving = 33, in_doorway = 36 };
-constexpr int in_scene = 4, on_room_floor = 8, loading = 3, standing_pose = 2;
+constexpr int in_scene = 4, on_room_floor = 8, registering = 3, standing_pose = 2;
 constexpr int climb_x = 4736, third_room_sub_state = 5;
 
-constexpr Routine room_loader{0x801127AC}, entry_loader{0x80115EB0};
+constexpr Routine room_callback{0x801127AC}, entry_callback{0x80115EB0};
 
 constexpr Frame full_frame{32, 16, s2, ra, s1, s0};
 constexpr Int room{v1};
@@ -30,14 +30,15 @@ void stand_in_doorway(Ptr<MainActor> player, s32 sub_state) {
     player->sub_state() = sub_state;
 }
 
-/// Runs in the background, and loads the data set that start_loading was given.
-Answer load_room() {
+/// The routine that register_callback hands over; the resident program enters it when it chooses. It passes the mode
+/// record's +0x6E on with 15 and marks the callback done.
+Answer handed_over_routine() {
     constexpr Frame frame{24, 16, ra};
 
     ROUTINE(0x801127AC, 7) {
         frame.open();
-        CALL(resident_80045258(mode_record_ptr->data_set(), 15), 0x801127C8, 5);
-        load_finished = true;
+        CALL(resident_80045258(mode_record_ptr->callback_value(), 15), 0x801127C8, 5);
+        callback_done = true;
         CALL(resident_80051FB4(), 0x801127DC, 4);
         return frame.ret();
     }
@@ -46,7 +47,7 @@ Answer load_room() {
 Answer enter_room() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<MainActor> player{s1};
-    constexpr Int data_set{a1};
+    constexpr Int code{a1};
 
     ROUTINE(0x80111A74, 8) {
         frame.open();
@@ -65,22 +66,22 @@ Answer enter_room() {
             player->action() = 0;
             player->z() = 10137;
             CALL(main_actor_moves::start_falling(player), 0x80111B14, 10);
-            data_set = climbed_room_data;
+            code = climbed_room_code;
             scene_running = false;
-            load_status = loading;
+            registering_callback = registering;
         }
         WHEN(second_room, third_room) {
             if (room == second_room) {
                 BLOCK(0x80111B3C, 14);
-                data_set = second_room_data;
+                code = second_room_code;
                 stand_in_doorway(player, 0);
             } else {
                 BLOCK(0x80111B74, 13);
-                data_set = third_room_data;
+                code = third_room_code;
                 stand_in_doorway(player, third_room_sub_state);
             }
             JOIN(0x80111BA8, 3);
-            load_status = loading;
+            registering_callback = registering;
             room_entry_facing = player->facing();
         }
         else {
@@ -91,8 +92,8 @@ Answer enter_room() {
         }
         s0 = scratchpad;
         JOIN(0x80111BB4, 2);
-        CALL(start_loading(room_loader, data_set), 0x80111BBC, 2);
-        load_status = 0;
+        CALL(register_callback(room_callback, code), 0x80111BBC, 2);
+        registering_callback = 0;
     finish:
         JOIN(0x80111BE4, 4);
         CALL(start_area(area_number), 0x80111BF4, 5);
@@ -197,7 +198,7 @@ Answer arrive_in_second_room() {
     SECTION(0x80112838) {
         BLOCK(0x80112838, 20);
         a1 = 2;  // the handshake value, still in a1 when the stance is reset
-        s1 = loading;
+        s1 = registering;
         object_gate_byte = 2;
         focus_object_ptr = nullptr;
         self->ground_mode() = on_room_floor;
@@ -214,10 +215,10 @@ Answer arrive_in_second_room() {
         CALL(resident_object_change_state(self, standing_pose, 0), 0x801128A0, 8);
         s0 = scratchpad;
         play_arrival();
-        load_status = loading;
+        registering_callback = registering;
         CALL(resident_8001CF2C(), 0x801128C0, 6);
-        CALL(start_loading(entry_loader, second_room_data), 0x801128D8, 4);
-        load_status = 0;
+        CALL(register_callback(entry_callback, second_room_code), 0x801128D8, 4);
+        registering_callback = 0;
         CALL(start_area(area_number), 0x801128E8, 2);
         return done();
     }
@@ -277,8 +278,8 @@ Answer enter_area() {
 
 BODY(stage_b, func_80111A74, enter_room());
 BODY(stage_b, func_80111C08, leave_room());
-BODY(stage_b, func_801127AC, load_room());
-BODY(stage_b, func_80115EB0, load_room());
-BODY(stage_d, func_8010C740, load_room());
-BODY(stage_d, func_8010DA70, load_room());
+BODY(stage_b, func_801127AC, handed_over_routine());
+BODY(stage_b, func_80115EB0, handed_over_routine());
+BODY(stage_d, func_8010C740, handed_over_routine());
+BODY(stage_d, func_8010DA70, handed_over_routine());
 BODY(stage_b, func_801127EC, enter_area());

@@ -27,11 +27,11 @@ Answer puff_smoke(Ptr<EventActor> self, Int made) {
         do {
             BLOCK(0x801330A0, 8);
             copy_words(word(point), word(self->position()), Position::size);
-            CALL(random_offset(scatter), 0x801330C0, 6);
+            CALL(position_offset(scatter), 0x801330C0, 6);
             point->x() += v0;
-            CALL(random_offset(scatter), 0x801330D8, 5);
+            CALL(position_offset(scatter), 0x801330D8, 5);
             point->y() += v0;
-            CALL(random_offset(scatter), 0x801330EC, 7);
+            CALL(position_offset(scatter), 0x801330EC, 7);
             point->z() += v0;
             CALL(spawn_effect_at(first_puff, word(point), puff_bias), 0x80133108, 4);
             CALL(spawn_effect_at(second_puff, word(point), puff_bias), 0x80133118, 3);

@@ -7,14 +7,17 @@ namespace {
 enum SubState { starting, under_way };
 enum FallStep { tumbling, grounded, righting };
 
-constexpr u8 tinted_fall = 5, tinted_knock = 8;  // states
+constexpr u8 triple_fall = 5, triple_knock = 8;  // states whose fall or knock passes a byte triple
 constexpr int daze_frames = 100, fall_speed = 16, tumble_rate = 256, spin_rate = 256;
 constexpr int spins_below = -quarter_turn, lowest_tilt = -3 * quarter_turn, tumbling_top = 66;
 constexpr int knock_speed = 4096, knock_lift = -512, knock_gravity = 48, steepest_drop = 4096, knock_tumble = 384;
 
 constexpr Frame small_frame{24, 16, s0, ra};
 
-Call tint(Ptr<Grabber> self) { return is_large(self) ? set_tint(self, 255, 0, 119) : set_tint(self, 129, 128, 128); }
+/// Hands resident_80077E20 the byte triple of the grabber's size.
+Call pass_triple(Ptr<Grabber> self) {
+    return is_large(self) ? resident_80077E20(self, 255, 0, 119) : resident_80077E20(self, 129, 128, 128);
+}
 
 /// Settles the side that it will fly to, and sets the timer to the frames that its spin needs to face that way.
 Answer measure_turn(Ref<Grabber> self) {
@@ -115,11 +118,11 @@ Answer start() {
         }
         JOIN(0x8012E204, 8);
         self->motion_y() = fall_speed;
-        if (self->state() != tinted_fall) return done();
+        if (self->state() != triple_fall) return done();
         if (is_large(self)) {
-            CALL(tint(self), 0x8012E23C, 2);
+            CALL(pass_triple(self), 0x8012E23C, 2);
         } else {
-            CALL(tint(self), 0x8012E254, 2);
+            CALL(pass_triple(self), 0x8012E254, 2);
         }
         return done();
     }
@@ -304,9 +307,9 @@ Answer start_knock() {
         JOIN(0x8012E774, 9);
         self->motion_y() = knock_lift;
         self->speed() = knock_speed;
-        if (self->state() == tinted_knock) {
+        if (self->state() == triple_knock) {
             BLOCK(0x8012E7A8, 9);
-            CALL(tint(self), 0x8012E7CC);
+            CALL(pass_triple(self), 0x8012E7CC);
         }
         BLOCK(0x8012E7CC, 5);
         ++self->sub_state();
@@ -325,7 +328,7 @@ Answer hurtle() {
         if (crashed) {
             if (self->visible()) {
                 CALL(play_sound(Sound::crash, 0, 0), 0x8012E830, 2);
-                CALL(spawn_burst(self->position()), 0x8012E838, 3);
+                CALL(cue_effect_at(self->position()), 0x8012E838, 3);
             }
             self->main_state() = Life::released;
         } else if ((self->motion_y() += knock_gravity) > steepest_drop) {
@@ -358,7 +361,7 @@ Answer be_held() {
             CALL(play_sound(Sound::struck, 0, 0), 0x8012F210, 8);
             go_limp();
             CALL(routine::animate(self, Animation::held, 0), 0x8012F230, 7);
-            CALL(award_points(is_large(self) ? 12 : 6), 0x8012F24C, 5);
+            CALL(resident_80026100(is_large(self) ? 12 : 6), 0x8012F24C, 5);
             CALL(routine::set_size(self, unchanged, 20, usual_depth), 0x8012F260, 4);
             ++self->sub_state();
         }

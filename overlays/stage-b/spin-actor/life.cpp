@@ -151,7 +151,7 @@ Answer be_held() {
             BLOCK(0x80133D98, 6);
             self->effect_flags() &= ~has_effect;
             CALL(start_motion(self, held_motion), 0x80133DB0, 2);
-            CALL(award_points(8), 0x80133DB8, 4);
+            CALL(resident_80026100(8), 0x80133DB8, 4);
             CALL(play_sound(cry_sound, 0, 0), 0x80133DC8, 4);
             ++self->sub_state();
         }

@@ -16,7 +16,8 @@ constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<Struck> self{s0};
 constexpr Int phase{v1};
 
-Call glow_red() { return set_tint(self, 240, 80, 80); }
+/// Hands resident_80077E20 the byte triple of a burning hit.
+Call pass_triple() { return resident_80077E20(self, 240, 80, 80); }
 
 Call measure_hit_side(s32 heading, s32 mode) {
     return resident_turn_direction(from_byte_angle(self->hit_direction()), heading, mode);
@@ -80,7 +81,7 @@ Answer tumble_away() {
         self->hit_direction() = 0;
         if (self->state() == burnt_recoil) {
             BLOCK(0x80134B14, 5);
-            CALL(glow_red(), 0x80134B28);
+            CALL(pass_triple(), 0x80134B28);
         }
         BLOCK(0x80134B28, 3);
         return done();
@@ -237,7 +238,7 @@ Answer launch() {
         self->move_speed() = throw_speed;
         if (self->state() == burnt_throw) {
             BLOCK(0x80134DB0, 4);
-            CALL(glow_red(), 0x80134DC0);
+            CALL(pass_triple(), 0x80134DC0);
         }
         BLOCK(0x80134DC0, 5);
         ++self->sub_state();
@@ -259,7 +260,7 @@ void fly_on() {
 }
 
 Answer fly() {
-    constexpr int pull = 48, steepest = 4096, impact_reach = 128, burst_sound = 27;
+    constexpr int pull = 48, steepest = 4096, impact_reach = 128, cue_sound = 27;
 
     SECTION(0x80134DD4) {
         BLOCK(0x80134DD4, 26);
@@ -270,8 +271,8 @@ Answer fly() {
             BLOCK(0x80134E54, 4);
             if (self->visible()) {
                 BLOCK(0x80134E64, 3);
-                CALL(play_sound(burst_sound, 0, 0), 0x80134E70, 2);
-                CALL(spawn_burst(self->position()), 0x80134E78);
+                CALL(play_sound(cue_sound, 0, 0), 0x80134E70, 2);
+                CALL(cue_effect_at(self->position()), 0x80134E78);
             }
             BLOCK(0x80134E78, 3);
             self->main_state() = Life::released;

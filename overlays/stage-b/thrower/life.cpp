@@ -68,7 +68,7 @@ Answer enter_first_state() {
             set_mirrored(self, !self->wanted_side());
             self->blink_time() = blink_frames;
             self->flags() |= blinking;
-            CALL(set_tint(self, 32, 48, 255), 0x8012426C, 2);
+            CALL(resident_80077E20(self, 32, 48, 255), 0x8012426C, 2);
             first_state = state_word_of(Life::running, State::idling);
         }
         WHEN(Variant::knocked_out, Variant::shaken_out) {
@@ -170,7 +170,7 @@ Answer blink() {
             self->draw_flags() &= ~tinted;
         } else if (left < flicker_frames) {
             BLOCK(0x80124448, 10);
-            CALL(left & 1 ? set_tint(self, 128, 128, 255) : set_tint(self, 32, 48, 128), 0x80124474);
+            CALL(left & 1 ? resident_80077E20(self, 128, 128, 255) : resident_80077E20(self, 32, 48, 128), 0x80124474);
         }
         BLOCK(0x80124474, 2);
         self->spin_time() = 0;

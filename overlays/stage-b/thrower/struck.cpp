@@ -31,7 +31,7 @@ Answer tumble_and_get_up() {
     SECTION(0x801246C8) {
         if ((self->state_word() & state_and_sub_state) == state_word_of(0, Struck::scorched, hit)) {
             BLOCK(0x801246C8, 4);
-            CALL(set_tint(self, 255, 48, 48), 0x801246D8);
+            CALL(resident_80077E20(self, 255, 48, 48), 0x801246D8);
         }
         BLOCK(0x801246D8, 4);
         stage = self->sub_state();
@@ -76,7 +76,7 @@ Answer be_seized() {
     SECTION(0x80124804) {
         if (self->sub_state() != 0) return done();
         BLOCK(0x80124804, 2);
-        CALL(award_points(8), 0x8012480C, 2);
+        CALL(resident_80026100(8), 0x8012480C, 2);
         CALL(routine::sprawl(self), 0x80124814, 4);
         CALL(play_sound(cry_sound, 4, 0), 0x80124824, 11);
         self->top() = 50;
@@ -124,7 +124,7 @@ Answer fly_off() {
                 }
             }
             BLOCK(0x8012495C, 2);
-            CALL(spawn_burst(self->position()), 0x80124964);
+            CALL(cue_effect_at(self->position()), 0x80124964);
         }
         BLOCK(0x80124964, 3);
         self->main_state() = Life::released;

@@ -1,5 +1,5 @@
 // Ends what an actor is doing: either it only stops for the opening, or it is reset and, when it comes back into the
-// second room, put at the start of that room while the room's data load.
+// second room, put at the start of that room with the room's callback handed over.
 #include "game/main_actor_moves.h"
 #include "overlays/stage-d/main-actor-start/start.h"
 
@@ -45,14 +45,14 @@ Answer reset_actor() {
         self->sub_state() = 0;
         camera->mode() = steered_view;
         focus_object_ptr = nullptr;
-        load_status = 3;
+        registering_callback = 3;
         mode = mode_record_ptr;
         mode->sub_mode() = room_sub_mode;
         mode->step() = room_step;
         door_handshake = second_room_entry;
         CALL(resident_8001CF2C(mode), 0x8010AD2C, 6);
-        CALL(start_loading(reset_loader, second_room_data), 0x8010AD44, 3);
-        load_status = 0;
+        CALL(register_callback(reset_callback, second_room_code), 0x8010AD44, 3);
+        registering_callback = 0;
         CALL(start_area(area_number), 0x8010AD50);
     finish:
         BLOCK(0x8010AD50, 5);

@@ -1,5 +1,5 @@
 // Sets the main actor up in the state by which it starts in this area, by the way that it came in: the first pair
-// marks it as in a room and starts the room's data loading; the second takes it out of the room again.
+// marks it as in a room and hands the room's callback over; the second takes it out of the room again.
 #include "game/main_actor_moves.h"
 #include "overlays/stage-d/main-actor-start/start.h"
 
@@ -31,10 +31,10 @@ Answer start_in_room() {
             BLOCK(0x8010CC40, 8);
             s0 = scratchpad;
             self->ground_mode() = on_room_floor;
-            load_status = 3;
+            registering_callback = 3;
             room_entry_facing = self->facing();
-            a1 = first_room_data;
-            goto load;
+            a1 = first_room_code;
+            goto hand_over;
         }
         BLOCK(0x8010CBB0, 2);
         if (s32(entry) < 2) goto plain;
@@ -56,12 +56,12 @@ Answer start_in_room() {
         }
         JOIN(0x8010CC2C, 5);
         s0 = scratchpad;
-        load_status = 3;
-        a1 = second_room_data;
-    load:
+        registering_callback = 3;
+        a1 = second_room_code;
+    hand_over:
         BLOCK(0x8010CC80, 2);
-        CALL(start_loading(start_loader, a1), 0x8010CC88, 1);
-        load_status = 0;
+        CALL(register_callback(start_callback, a1), 0x8010CC88, 1);
+        registering_callback = 0;
         goto stance;
     plain:
         BLOCK(0x8010CC60, 8);

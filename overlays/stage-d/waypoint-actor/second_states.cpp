@@ -120,11 +120,11 @@ Answer count_down_lifted() {
         BLOCK(0x80120864, 6);
         self->animation_hold() = 1;
         self->turn_rate() = 0;
-        CALL(set_tint(self, 32, 48, 255), 0x8012087C, 2);
+        CALL(resident_80077E20(self, 32, 48, 255), 0x8012087C, 2);
         return continue_at(closing_step);
 
         BLOCK(0x80120884, 4);
-        CALL(set_tint(self, 240, 64, 64), 0x80120894, 2);
+        CALL(resident_80077E20(self, 240, 64, 64), 0x80120894, 2);
         self->animation_hold() = 0;
         return continue_at(closing_step);
 
@@ -258,11 +258,11 @@ Answer fly_arc() {
         return continue_at(finish_now);
 
         BLOCK(0x80120B84, 4);
-        CALL(set_tint(self, 32, 48, 255), 0x80120B94, 2);
+        CALL(resident_80077E20(self, 32, 48, 255), 0x80120B94, 2);
         return continue_at(finish_now);
 
         BLOCK(0x80120B9C, 4);
-        CALL(set_tint(self, 240, 64, 64), 0x80120BAC, 2);
+        CALL(resident_80077E20(self, 240, 64, 64), 0x80120BAC, 2);
         return continue_at(finish_now);
 
         BLOCK(0x80120BB4, 2);
@@ -275,7 +275,7 @@ Answer fly_arc() {
             if (self->visible()) {  // the landing's sound and its effect both go by it
                 BLOCK(0x80120BF4, 4);
                 CALL(play_sound(landing_sound, 0, 0), 0x80120C04, 2);
-                CALL(spawn_burst(self->fine_x().address), 0x80120C0C);
+                CALL(cue_effect_at(self->fine_x().address), 0x80120C0C);
             }
             BLOCK(0x80120C0C, 4);
             self->main_state() = closing;

@@ -126,7 +126,7 @@ Answer set_up_waypoint_actor() {
                 a1 = 138, a2 = 96, a3 = 80;
             }
             JOIN(0x8011DF58, 2);
-            CALL(set_tint(self, a1, a2, a3), 0x8011DF60, 11);
+            CALL(resident_80077E20(self, a1, a2, a3), 0x8011DF60, 11);
             self->heading() = 3 * quarter_turn;
             self->scale_z() = fixed_one / 2;
             self->scale_y() = fixed_one / 2;

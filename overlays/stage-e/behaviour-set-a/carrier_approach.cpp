@@ -91,7 +91,7 @@ Answer first_approach() {
         BLOCK(0x80114954, 2);
         CALL(resident_rand(), 0x8011495C, 12);
         jitter(self, v0);
-        CALL(rumble(0, 0, 129, 2), 0x8011498C, 5);
+        CALL(resident_800521F4(0, 0, 129, 2), 0x8011498C, 5);
         if (--self->timer() != 0) goto tail;
         BLOCK(0x801149A0, 6);
         self->timer() = first_wait;

@@ -6,7 +6,7 @@
 namespace stage_e::set_d {
 namespace {
 
-constexpr s32 pose_code = 21, short_layout = 2, reaction_blend = 2, reaction_cue = 16;
+constexpr s32 pose_code = 21, short_layout = 2, reaction_blend = 2;
 
 /// Applies the pose's layout and follows its pose value; `self` is in s1, the slot in s3. Its blocks lie from the
 /// return of the layout call to 0x60 past it: RUN(first, first + 0x60, ...).
@@ -105,7 +105,7 @@ Answer react() {
         BLOCK(0x8011DD00, 4);
         self->mode() = 0;
         CALL(start(self, Entry::closing, reaction_blend), 0x8011DD10, 2);
-        CALL(award_points(reaction_cue), 0x8011DD18, 3);
+        CALL(resident_80026100(16), 0x8011DD18, 3);
         self->sub_state() = self->sub_state() + 1;
     done:
         JOIN(0x8011DD24, 4);

@@ -77,7 +77,7 @@ Answer thrown_off_flight() {
         if (self->visible() == 0) goto landed;
         BLOCK(0x8011D26C, 3);
         CALL(play_sound(landing_cue, 0, 0), 0x8011D278, 2);
-        CALL(spawn_burst(self->position()), 0x8011D280);
+        CALL(cue_effect_at(self->position()), 0x8011D280);
     landed:
         BLOCK(0x8011D280, 3);
         self->main_state() = Life::released;

@@ -210,7 +210,7 @@ Answer flight_worker() {
     land:
         BLOCK(0x801222C8, 4);
         CALL(play_sound(landing_sound, 0, 0), 0x801222D8, 2);
-        CALL(spawn_burst(self.get().address + 0x2C), 0x801222E0, 2);
+        CALL(cue_effect_at(self.get().address + 0x2C), 0x801222E0, 2);
         self->main_state() = Life::released;
     finish:
         JOIN(0x801222E8, 5);

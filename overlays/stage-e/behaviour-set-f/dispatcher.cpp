@@ -12,7 +12,7 @@ constexpr u32 pushed_entry_count = 12;
 constexpr u8 special_kind = 3;  // in the narrow zone it stays in view; pushed, its z is held below a limit
 constexpr s16 special_kind_z_limit = 15247;
 constexpr s16 push_speed = 9216, push_fall_step = 768, push_fall_limit = 12288;
-constexpr s32 push_drop = -90, push_sound = 4;
+constexpr s32 push_drop = -90;
 constexpr u8 pushed_glow_phase = 2;
 
 /// The fields of a fresh object, in the order that the set-up writes them.
@@ -287,7 +287,7 @@ Answer behaviour() {
             self->glow_counter() = 0;
             self->sub_state() = sub_state + 1;
         }
-        CALL(award_points(push_sound), 0x801227D0, 1);
+        CALL(resident_80026100(4), 0x801227D0, 1);
         self->fall_speed() = 0;
     push:
         JOIN(0x801227D4, 4);

@@ -141,11 +141,11 @@ Answer behave() {
             if (left == 0) goto burst_done;
             do {
                 BLOCK(0x8012B168, 3);
-                CALL(random_offset(spread_x), 0x8012B174, 5);
+                CALL(position_offset(spread_x), 0x8012B174, 5);
                 spot->x() = u16(self->x()) + (s32(v0) - bias_x);
                 CALL(resident_rand(), 0x8012B188, 7);
                 spot->y() = u16(self->y()) - ((v0 & 0x1FF) - rise_bias);
-                CALL(random_offset(spread_z), 0x8012B1A4, 5);
+                CALL(position_offset(spread_z), 0x8012B1A4, 5);
                 left = left - 1;
                 spot->z() = u16(self->z()) + u32(v0);
                 CALL(resident_rand(), 0x8012B1B8, 7);

@@ -174,7 +174,7 @@ inline Answer set_off_event(Ptr<ReactiveProp> self) {
         return done();
     act:
         BLOCK(0x18, 8);
-        CALL(rumble(0, 1, 192, 4), 0x38, 6);
+        CALL(resident_800521F4(0, 1, 192, 4), 0x38, 6);
         strip_event_stage = event_stage;
         CALL(begin_scripted_scene(1, 1), 0x50, 3);
         CALL(main_actor_moves::reset_stance(main_actor), 0x5C, 6);

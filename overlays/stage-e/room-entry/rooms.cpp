@@ -1,5 +1,5 @@
-// The main actor's way into and out of the stage's rooms: in the doorway state, with the room's data loaded in the
-// background for the rooms that have their own.
+// The main actor's way into and out of the stage's rooms: in the doorway state, with a callback handed over for the
+// rooms that have their own.
 #include "game/game.h"
 #include "game/main_actor_moves.h"
 
@@ -8,22 +8,23 @@ namespace {
 
 /// Values of room_number, the way in, that differ from the plain doorway.
 enum Room : u8 { room_0 = 0, room_2 = 2, room_5 = 5, room_4 = 4 };
-enum DataSet { room_0_data = 0x1A, room_2_data = 0x16, room_5_data = 0x18 };
+enum CallbackCode { room_0_code = 0x1A, room_2_code = 0x16, room_5_code = 0x18 };
 
-constexpr int in_doorway = 0x24, on_room_floor = 8, steered_view = 0x80, loading = 3;
+constexpr int in_doorway = 0x24, on_room_floor = 8, steered_view = 0x80, registering = 3;
 constexpr int room_5_sub_state = 5, room_4_sub_state = 6, area_call_mode = 3;
-constexpr Routine room_loader{0x8010BAA4};
+constexpr Routine room_callback{0x8010BAA4};
 
-/// Runs in the background, and loads the data set that the room entry gave it.
-Answer load_room() {
+/// The routine that register_callback hands over; the resident program enters it when it chooses. It passes the mode
+/// record's +0x6E on with 15 and marks the callback done.
+Answer handed_over_routine() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<ModeRecord> mode{v0};
 
     ROUTINE(0x8010BAA4, 7) {
         mode = mode_record_ptr;
         frame.open();
-        CALL(resident_80045258(mode->data_set(), 15), 0x8010BAC0, 5);
-        load_finished = true;
+        CALL(resident_80045258(mode->callback_value(), 15), 0x8010BAC0, 5);
+        callback_done = true;
         CALL(resident_80051FB4(), 0x8010BAD4, 4);
         return frame.ret();
     }
@@ -60,27 +61,27 @@ Answer enter_room() {
         goto finish;
     in_room_0:
         BLOCK(0x8010AD84, 6);
-        a0 = room_loader.address, a1 = room_0_data, a2 = 0, a3 = loading;
+        a0 = room_callback.address, a1 = room_0_code, a2 = 0, a3 = registering;
         goto steered;
     in_room_2:
         BLOCK(0x8010AD9C, 4);
         CALL(resident_800782F0(area_number, area_call_mode), 0x8010ADAC, 6);
-        a0 = room_loader.address, a1 = room_2_data, a2 = 0, a3 = loading;
-        goto load;
+        a0 = room_callback.address, a1 = room_2_code, a2 = 0, a3 = registering;
+        goto hand_over;
     in_room_5:
         BLOCK(0x8010ADC4, 6);
-        a0 = room_loader.address, a1 = room_5_data, a2 = 0, a3 = loading;
+        a0 = room_callback.address, a1 = room_5_code, a2 = 0, a3 = registering;
         player->sub_state() = room_5_sub_state;
     steered:
         JOIN(0x8010ADDC, 1);
         view->mode() = steered_view;
-    load:
+    hand_over:
         JOIN(0x8010ADE0, 4);
         s0 = scratchpad;
         v0 = a3;
-        load_status = u8(v0);
-        CALL(start_loading(), 0x8010ADF0, 1);
-        load_status = 0;
+        registering_callback = u8(v0);
+        CALL(register_callback(), 0x8010ADF0, 1);
+        registering_callback = 0;
     finish:
         JOIN(0x8010ADF4, 10);
         a0 = area_number;
@@ -136,5 +137,5 @@ Answer leave_room() {
 }  // namespace stage_e::room_entry
 
 BODY(stage_e, func_8010AD08, stage_e::room_entry::enter_room());
-BODY(stage_e, func_8010BAA4, stage_e::room_entry::load_room());
+BODY(stage_e, func_8010BAA4, stage_e::room_entry::handed_over_routine());
 BODY(stage_e, func_8010BAE4, stage_e::room_entry::leave_room());

@@ -41,12 +41,12 @@ Answer run_handed_over() {
             if ((self->state_word() & state_and_sub_state) != first_settle_start) goto second_shade;
             BLOCK(0x801169FC, 7);
             self->step_countdown() = settle_frames;
-            CALL(set_tint(self, 32, 48, 255), 0x80116A18, 1);
+            CALL(resident_80077E20(self, 32, 48, 255), 0x80116A18, 1);
         second_shade:
             JOIN(0x80116A1C, 6);
             if ((self->state_word() & state_and_sub_state) != second_settle_start) goto settle_steps;
             BLOCK(0x80116A34, 4);
-            CALL(set_tint(self, 255, 48, 48), 0x80116A44);
+            CALL(resident_80077E20(self, 255, 48, 48), 0x80116A44);
         settle_steps:
             BLOCK(0x80116A44, 4);
             sub = self->sub_state();
@@ -178,7 +178,7 @@ Answer run_handed_over() {
             BLOCK(0x80116CF0, 3);
             self->pitch_and_heading() = 0;
             self->climb_angle() = 0;
-            CALL(award_points(8), 0x80116CFC, 4);
+            CALL(resident_80026100(8), 0x80116CFC, 4);
             if (self->sequence_id() == glide_sequence) goto glide_sequence_started;
             BLOCK(0x80116D0C, 11);
             self->sequence_id() = glide_sequence;
@@ -278,12 +278,12 @@ Answer run_handed_over() {
             self->state() = falling_state;
             if ((self->state_word() & state_and_sub_state) != first_fall_start) goto second_fall_shade;
             BLOCK(0x80116FB0, 5);
-            CALL(set_tint(self, 255, 48, 48), 0x80116FC4, 1);
+            CALL(resident_80077E20(self, 255, 48, 48), 0x80116FC4, 1);
         second_fall_shade:
             JOIN(0x80116FC8, 6);
             if ((self->state_word() & state_and_sub_state) != second_fall_start) goto fall;
             BLOCK(0x80116FE0, 4);
-            CALL(set_tint(self, 32, 48, 255), 0x80116FF0);
+            CALL(resident_80077E20(self, 32, 48, 255), 0x80116FF0);
         fall:
             BLOCK(0x80116FF0, 4);
             sub = self->sub_state();
@@ -331,7 +331,7 @@ Answer run_handed_over() {
             if (!v0) goto speed_up;
         landed:
             BLOCK(0x80117110, 2);
-            CALL(spawn_burst(self + 0x2C), 0x80117118, 2);
+            CALL(cue_effect_at(self + 0x2C), 0x80117118, 2);
             self->main_state() = ending_state;
             goto return_now;
         speed_up:

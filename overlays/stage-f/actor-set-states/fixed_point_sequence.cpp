@@ -297,7 +297,7 @@ Answer run_sequence(FixedPointSequence copy) {
                 goto finish;
             }
             CASE(0x8010F804, 4) {
-                if (!load_finished) goto finish;
+                if (!callback_done) goto finish;
                 BLOCK(0x8010F814, 4);
                 if (self->parent()) {
                     BLOCK(0x8010F824, 2);

@@ -280,7 +280,7 @@ Answer meet_solid_box() {
         BLOCK(0x8010B118, 5);
         if (box->flags() & ActorFlag::dealt_with) goto finish;
         BLOCK(0x8010B12C, 4);
-        if (!contact_offers_allowed) goto finish;
+        if (!contact_requests_allowed) goto finish;
         RUN(0x8010B13C, 0x8010B158, facing_test(facing_angle, actor, wide_facing));
         if (!passed()) goto finish;
         BLOCK(0x8010B164, 4);

@@ -12,7 +12,7 @@ struct Request {
     enum : u8 { to_make, made };
 };
 
-/// Sounds a step, with its rumble, unless the step hold is on; answers the hold, or the new timer.
+/// Sounds a step and calls resident_800521F4 after it, unless the step hold is on; answers the hold, or the new timer.
 Answer sound_step() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Follower> self{s0};
@@ -24,7 +24,7 @@ Answer sound_step() {
         if (v0 != 0) goto finish;
         BLOCK(0x80126D94, 3);
         CALL(play_sound(step_sound, 0, 0), 0x80126DA0, 5);
-        CALL(rumble(0, 0, step_rumble, rumble_frames), 0x80126DB4, 2);
+        CALL(resident_800521F4(0, 0, 241, 2), 0x80126DB4, 2);
         v0 = sound_gap;
         self->sound_timer() = sound_gap;
     finish:

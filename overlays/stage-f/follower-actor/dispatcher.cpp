@@ -107,7 +107,7 @@ Answer walk_in() {
             if (self->step_hold()->held() != 0) goto finish;
             BLOCK(0x80126458, 5);
             CALL(play_sound(step_sound, 0, 0), 0x8012646C, 5);
-            CALL(rumble(0, 0, step_rumble, rumble_frames), 0x80126480, 3);
+            CALL(resident_800521F4(0, 0, 241, 2), 0x80126480, 3);
             self->sound_timer() = sound_gap;
             goto finish;
         }

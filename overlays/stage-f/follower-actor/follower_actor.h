@@ -22,7 +22,7 @@ struct Follower : Actor {
     FIELD(Ptr<StepHold>, step_hold, 0x38)
     FIELD(u16, wait_count, 0x40)
     FIELD(u8, mode, 0x5E)
-    FIELD(u16, sound_timer, 0x68)  // 128 after each step sound and rumble; resident_80042EA4 takes its address
+    FIELD(u16, sound_timer, 0x68)  // 128 after each step sound; resident_80042EA4 takes its address
     FIELD(u8, request_step, 0x78)  // of the request to the partner: 0 still to make, 1 made
 };
 
@@ -43,7 +43,7 @@ constexpr s32 facing_gap = 128;  // a heading nearer the target than this faces 
 constexpr u8 stand_motion = 0, walk_motion = 1, motion_blend = 4;
 constexpr s16 walk_speed = 3072;
 constexpr s32 steering_turn = 64;
-constexpr s32 step_sound = 130, step_rumble = 241, rumble_frames = 2;
+constexpr s32 step_sound = 130;
 constexpr u16 sound_gap = 128;
 
 constexpr Routine steer_toward_ref{0x80125F40}, move_along_heading{0x80125E40}, within_reach{0x80126188};

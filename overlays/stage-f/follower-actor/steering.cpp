@@ -75,7 +75,7 @@ Answer steer() {
         CALL(resident_80042EA4(self, self->sound_timer().address, step_sound), 0x80126074, 2);
         if (v0 == 0) goto steered;
         BLOCK(0x8012607C, 4);
-        CALL(rumble(0, 0, step_rumble, rumble_frames), 0x8012608C);
+        CALL(resident_800521F4(0, 0, 241, 2), 0x8012608C);
     steered:
         BLOCK(0x8012608C, 2);
         v0 = Steering::held;
@@ -89,7 +89,7 @@ Answer steer() {
         if (self->step_hold()->held() != 0) goto answer;
         BLOCK(0x801260D8, 3);
         CALL(play_sound(step_sound, 0, 0), 0x801260E4, 5);
-        CALL(rumble(0, 0, step_rumble, rumble_frames), 0x801260F8, 3);
+        CALL(resident_800521F4(0, 0, 241, 2), 0x801260F8, 3);
         self->sound_timer() = sound_gap;
         goto answer;
 
@@ -102,7 +102,7 @@ Answer steer() {
         if (self->step_hold()->held() != 0) goto answer;
         BLOCK(0x8012612C, 2);
         CALL(play_sound(step_sound, 0, 0), 0x80126134, 5);
-        CALL(rumble(0, 0, step_rumble, rumble_frames), 0x80126148, 2);
+        CALL(resident_800521F4(0, 0, 241, 2), 0x80126148, 2);
         self->sound_timer() = sound_gap;
     answer:
         JOIN(0x80126150, 2);

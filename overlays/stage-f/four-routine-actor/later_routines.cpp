@@ -324,9 +324,9 @@ Answer last_routine_body() {
 
         by_tasks:
             BLOCK(0x80129834, 5);
-            if (final_reply_task == task_done) goto all_done;
+            if (last_code_task == task_done) goto all_done;
             BLOCK(0x80129848, 11);
-            if (u8(closing_dialogue_task | second_share_task | third_share_task | timed_object_task) != task_done) {
+            if (u8(later_code_task | second_share_task | third_share_task | timed_object_task) != task_done) {
                 goto none_shared;
             }
             BLOCK(0x80129874, 2);

@@ -31,7 +31,7 @@ struct SecondStep {
 };
 
 // Progress bytes that choose the reply of the second sequence, with conditional_door_task, first_program_task and
-// final_reply_task, in the order that they are asked.
+// last_code_task, in the order that they are asked.
 constexpr Cell<u8> first_reply_mark{0x800BFAC4}, second_reply_mark{0x800BFAC5};
 constexpr u8 animation_played = 0x02;  // in animation_actor_flags: the small progress test answers 3
 
@@ -113,7 +113,7 @@ Answer play_second_sequence() {
         if (first_program_task != task_done) goto reply;
         BLOCK(0x80127614, 4);
         code = 16;
-        if (final_reply_task != task_done) goto reply;
+        if (last_code_task != task_done) goto reply;
         BLOCK(0x80127624, 2);
         code = 17;
     reply:

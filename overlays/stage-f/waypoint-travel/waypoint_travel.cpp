@@ -252,7 +252,7 @@ Answer gated_travel() {
         CALL(resident_80042EA4(self, self + 0x68, self->way_call_value()), 0x80130338, 2);
         if (v0 == 0) goto halted_answer;
         BLOCK(0x80130340, 4);
-        CALL(rumble(0, 0, 0xF1, 2), 0x80130350);
+        CALL(resident_800521F4(0, 0, 0xF1, 2), 0x80130350);
     halted_answer:
         BLOCK(0x80130350, 1);
         v0 = 0;

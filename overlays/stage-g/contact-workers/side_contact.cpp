@@ -43,7 +43,7 @@ Answer offer_side_tie() {
         BLOCK(0x8011007C, 5);
         if ((object->flags() & ActorFlag::dealt_with) != 0) goto not_offered;
         BLOCK(0x80110090, 4);
-        if (contact_offers_allowed == 0) goto not_offered;
+        if (contact_requests_allowed == 0) goto not_offered;
         BLOCK(0x801100A0, 5);
         side = quarter_turn;
         if (object->variant() >= fixed_side_variant) goto at_0x801100D0;

@@ -178,7 +178,7 @@ Answer play_pair() {
     by_closing_dialogue:
         BLOCK(0x801226BC, 4);
         dialogue = second_dialogue;
-        if (closing_dialogue_task != task_done) goto start_dialogue;
+        if (later_code_task != task_done) goto start_dialogue;
         BLOCK(0x801226CC, 1);
         dialogue = last_dialogue;
     start_dialogue:

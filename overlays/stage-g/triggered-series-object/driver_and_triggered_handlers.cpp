@@ -428,7 +428,7 @@ Answer run_fifth_variant() {
     not_first:
         BLOCK(0x80121318, 5);
         v0 = 29;
-        if (closing_dialogue_task != task_done) goto store_choice;
+        if (later_code_task != task_done) goto store_choice;
         BLOCK(0x8012132C, 1);
         v0 = 32;
     store_choice:

@@ -180,7 +180,7 @@ Answer capture_step(CapturePlaces places) {
 
         // ---- pull the captured actor in ----
         BLOCK(0x80119318, 5);
-        CALL(rumble(0, 0, 129, 2), 0x8011932C, 2);
+        CALL(resident_800521F4(0, 0, 129, 2), 0x8011932C, 2);
         CALL(places.morph_step(self), 0x80119334, 3);
         CALL(places.pull(self, captured), 0x80119340, 3);
         if (v0 != 1) goto out;

@@ -97,7 +97,7 @@ Answer draw_timer_and_counter() {
         place->x() = timer_digit_x[index];
         a1 = image_words[digit_glyphs[digits[index]]];
         a2 = glyph_resource;
-        CALL(draw_bank_image(place, a1, a2, style), 0x8010FA80, 3);
+        CALL(draw_resource_image(place, a1, a2, style), 0x8010FA80, 3);
         if (s32(++index) < timer_digit_count) goto next_timer_digit;
 
         BLOCK(0x8010FA8C, 14);
@@ -105,11 +105,11 @@ Answer draw_timer_and_counter() {
         place->x() = first_separator_x;
         a1 = first_separator_image;
         a2 = glyph_resource;
-        CALL(draw_bank_image(place, a1, a2, style), 0x8010FAC4, 7);
+        CALL(draw_resource_image(place, a1, a2, style), 0x8010FAC4, 7);
         place->x() = second_separator_x;
         a1 = second_separator_image;
         a2 = glyph_resource;
-        CALL(draw_bank_image(place, a1, a2, style), 0x8010FAE0, 15);
+        CALL(draw_resource_image(place, a1, a2, style), 0x8010FAE0, 15);
         place->y() = counter_row_y;
         place->x() = icon_x;
         style->first() = 0;
@@ -118,12 +118,12 @@ Answer draw_timer_and_counter() {
         place->extra() = 0;
         a1 = icon_image;
         a2 = icon_resource;
-        CALL(draw_bank_image(place, a1, a2, style), 0x8010FB1C, 10);
+        CALL(draw_resource_image(place, a1, a2, style), 0x8010FB1C, 10);
         style->attribute() = counter_attribute;
         place->x() = u16(place->x() + glyph_step);
         a1 = label_image;
         a2 = glyph_resource;
-        CALL(draw_bank_image(place, a1, a2, style), 0x8010FB44, 33);
+        CALL(draw_resource_image(place, a1, a2, style), 0x8010FB44, 33);
         {
             const s32 count = item_count;
             const s32 hundreds = (mul_high(count, s32(reciprocal_of_100)) >> 5) - sign(count);
@@ -160,7 +160,7 @@ Answer draw_timer_and_counter() {
         BLOCK(0x8010FC14, 11);
         a1 = image_words[digit_glyphs[digits[index]]];
         a2 = glyph_resource;
-        CALL(draw_bank_image(place, a1, a2, style), 0x8010FC40);
+        CALL(draw_resource_image(place, a1, a2, style), 0x8010FC40);
     counter_digit_done:
         BLOCK(0x8010FC40, 4);
         if (s32(++index) < counter_digit_count) goto next_counter_digit;

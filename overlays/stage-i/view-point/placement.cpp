@@ -10,9 +10,8 @@ namespace {
 constexpr s32 near_enough = 400, square_margin = 400;
 /// How far below the parent's y the pinned height lies.
 constexpr s32 pin_drop = 500;
-/// The shake: its phase step, the phase after which it stops, and the rumble that goes with each call.
+/// The shake: its phase step and the phase after which it stops. Each call of it also calls resident_800521F4.
 constexpr s32 shake_step = 256, shake_end = full_turn;
-constexpr s32 rumble_kind = 129, rumble_strength = 6;
 
 /// Moves the view's x and z a sixteenth of the way toward the spot at the orbit radius from `target` along a2, and
 /// marks it arrived in the ground plane once the spot is near.
@@ -130,12 +129,12 @@ Answer place_clamped() {
         }
         phase = u16(record->shake_phase()) + shake_step;
         record->shake_phase() = phase;
-        if (s16(phase) <= shake_end) goto rumble;
+        if (s16(phase) <= shake_end) goto call_out;
         BLOCK(0x8010ACCC, 1);
         record->clamped_height_mode() = pin_under_parent;
-    rumble:
+    call_out:
         JOIN(0x8010ACD0, 7);
-        CALL(rumble(0, 0, rumble_kind, rumble_strength), 0x8010ACEC);
+        CALL(resident_800521F4(0, 0, 129, 6), 0x8010ACEC);
     finish:
         BLOCK(0x8010ACEC, 8);
         return frame.ret();

@@ -41,7 +41,8 @@ constexpr Ref<SlidingElement> self{s0};
 constexpr LocalRecord<ImageLevel> shade{16};
 constexpr LocalRecord<ImagePlace> place{24};
 
-/// The level and the place of the image, and in a1 and a2 the image word and its bank, as draw_bank_image takes them.
+/// The level and the place of the image, and in a1 and a2 the image word and the resource word, as draw_resource_image
+/// takes them.
 void set_up_image(u8 level) {
     shade->level() = level;
     shade->spare() = 0;
@@ -99,13 +100,13 @@ Answer step_element() {
         // The slide ends in the shown step, in the same frame.
         JOIN(0x8010D168, 17);
         set_up_image(full_level);
-        CALL(draw_bank_image(place, a1, a2, shade), 0x8010D1AC, 2);
+        CALL(draw_resource_image(place, a1, a2, shade), 0x8010D1AC, 2);
         goto leave;
 
         // Drawn at the level that the frame starts with.
         BLOCK(0x8010D1B4, 17);
         set_up_image(u8(self->level()));
-        CALL(draw_bank_image(place, a1, a2, shade), 0x8010D1F8, 9);
+        CALL(draw_resource_image(place, a1, a2, shade), 0x8010D1F8, 9);
         {
             const u16 level = self->level();
             v0 = level - fade_step;

@@ -131,7 +131,7 @@ Answer jolt_on_hard_crossing() {
         JOIN(0x8010D46C, 3);
         if (magnitude < jolt_threshold) return done();
         BLOCK(0x8010D478, 4);
-        return leave_to_callee(rumble(0, 0, 144, 1), 0x8010D488);
+        return leave_to_callee(resident_800521F4(0, 0, 144, 1), 0x8010D488);
     }
 }
 
@@ -260,7 +260,7 @@ Answer fall_along_lane_b() {
             if (!(point_y < self->transform()->translation()->y())) return done();
         }
         BLOCK(0x8010D8AC, 4);
-        CALL(rumble(0, 0, 144, 1), 0x8010D8BC, 4);
+        CALL(resident_800521F4(0, 0, 144, 1), 0x8010D8BC, 4);
         CALL(play_sound(131, 0, 0), 0x8010D8CC, 13);
         self->lean() = 0;
         self->lean_rate() = 0;

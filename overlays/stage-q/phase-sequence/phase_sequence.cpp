@@ -276,7 +276,7 @@ Answer run_sequence() {
             }
             CASE(0x80109BC0, 5) {
                 // Once the load has finished, the linked record goes on and the record shows again.
-                if (!load_finished) goto finish;
+                if (!callback_done) goto finish;
                 BLOCK(0x80109BD4, 4);
                 linked = self->linked_record();
                 if (linked) {

@@ -38,7 +38,7 @@ inline void set_position(Ptr<Position> position, Point point) {
 /// Where the view stands outside the bounded room's door.
 constexpr Point door_view{16411, -12556, 14874};
 
-// A room's data is read in the background, by a loader that finds the data set's number in the mode record.
-constexpr int load_starting = 3, bounded_room_data = 30;
+// A room hands a callback over to the resident program, with its code, while registering_callback is 3.
+constexpr int registering = 3, bounded_room_code = 30;
 
 }  // namespace stage_z_area

@@ -1,4 +1,5 @@
-// Going into the area's rooms and out again: where the main actor and the view are put, and which data is loaded.
+// Going into the area's rooms and out again: where the main actor and the view are put, and which code each room
+// hands over with its callback.
 #include "game/transform.h"
 #include "overlays/stage-z/area/area.h"
 #include "overlays/stage-z/main-actor/player.h"
@@ -8,19 +9,15 @@ namespace {
 using namespace stage_z_area;
 using namespace stage_z_player;
 
-struct LoadRequest : ModeRecord {
-    FIELD(u8, data_set, 0x6E)
-};
-
 /// Those that have a way out of their own.
 enum Room { hall = 0, upper_shaft = 1, bounded = bounded_room, lower_shaft = 3, passage = 6 };
-constexpr int hall_data = 26, upper_shaft_data = 28, lower_shaft_data = 32, passage_data = 22;
+constexpr int hall_code = 26, upper_shaft_code = 28, lower_shaft_code = 32, passage_code = 22;
 constexpr int room_count = 8, upper_shaft_zone = 11;
 constexpr int leaving_shaft = 3, shaft_motion = 26;
 
 constexpr Table<Address> room_cases{0x8010964C};
 constexpr Address plain_room = 0x80111270;
-constexpr Routine room_loader{0x80111A74}, load_data_set = resident_80045258, end_background_task = resident_80051FB4;
+constexpr Routine room_callback{0x80111A74};
 
 constexpr Ref<Player> player{s1};
 
@@ -34,7 +31,7 @@ void step_onto_floor() {
     player->ground_mode() = on_room_floor;
     const s16 facing = player->facing();
     walk_through_door();
-    load_status = load_starting;
+    registering_callback = registering;
     room_entry_facing = facing;
 }
 
@@ -47,7 +44,7 @@ Call drop_in_at(s32 y) {
 
 Answer enter_room() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Int room{v1}, data_set{a1};
+    constexpr Int room{v1}, code{a1};
 
     ROUTINE(0x801110A4, 8) {
         frame.open();
@@ -62,38 +59,38 @@ Answer enter_room() {
         JUMP(room_cases[room])
         CASE(0x80111108, 17) {
             step_onto_floor();
-            data_set = hall_data;
-            goto load;
+            code = hall_code;
+            goto hand_over;
         }
         CASE(0x8011114C, 9) {
             player->zone() = upper_shaft_zone;
             CALL(drop_in_at(-8640), 0x80111170, 4);
-            data_set = upper_shaft_data;
-            goto load_shaft;
+            code = upper_shaft_code;
+            goto hand_over_shaft;
         }
         CASE(0x80111180, 21) {
             player->x() = 13757;
             player->z() = 15945;
             step_onto_floor();
-            data_set = bounded_room_data;
-            goto load;
+            code = bounded_room_code;
+            goto hand_over;
         }
         CASE(0x801111D4, 7) {
             CALL(drop_in_at(-7700), 0x801111F0, 3);
-            data_set = lower_shaft_data;
-        load_shaft:
+            code = lower_shaft_code;
+        hand_over_shaft:
             JOIN(0x801111FC, 7);
             scene_running = false;
-            load_status = load_starting;
-        load:
+            registering_callback = registering;
+        hand_over:
             JOIN(0x80111218, 2);
-            CALL(start_loading(room_loader, data_set), 0x80111220, 2);
-            load_status = 0;
+            CALL(register_callback(room_callback, code), 0x80111220, 2);
+            registering_callback = 0;
         }
         CASE(0x80111228, 9) {
-            load_status = load_starting;
-            CALL(start_loading(room_loader, passage_data), 0x8011124C, 9);
-            load_status = 0;
+            registering_callback = registering;
+            CALL(register_callback(room_callback, passage_code), 0x8011124C, 9);
+            registering_callback = 0;
             ENTRY(0x80111250, 8);
             player->state() = Scripted::passing_door;
             player->ground_mode() = 0;
@@ -200,24 +197,25 @@ Answer leave_room() {
     }
 }
 
-/// Runs in the background, started by start_loading.
-Answer load_room() {
+/// The routine that register_callback hands over; the resident program enters it when it chooses. It passes the mode
+/// record's +0x6E on with 15 and marks the callback done.
+Answer handed_over_routine() {
     constexpr Frame frame{24, 16, ra};
 
     ROUTINE(0x80110F38, 7) {
         frame.open();
         v0 = mode_record_ptr;
-        CALL(load_data_set(v0.as<LoadRequest>()->data_set(), 15), 0x80110F54, 5);
-        load_finished = true;
+        CALL(resident_80045258(v0.as<ModeRecord>()->callback_value(), 15), 0x80110F54, 5);
+        callback_done = true;
         v0 = 1, v1 = scratchpad;
-        CALL(end_background_task(), 0x80110F68, 4);
+        CALL(resident_80051FB4(), 0x80110F68, 4);
         return frame.ret();
     }
 }
 
 }  // namespace
 
-BODY(stage_z, func_80110F38, load_room());
+BODY(stage_z, func_80110F38, handed_over_routine());
 BODY(stage_z, func_801110A4, enter_room());
 BODY(stage_z, func_801112B4, leave_room());
-BODY(stage_z, func_80111A74, load_room());
+BODY(stage_z, func_80111A74, handed_over_routine());

@@ -85,16 +85,16 @@ Answer draw_time() {
     next_digit:
         JOIN(0x8011231C, 17);
         place->x() = digit_x[index];
-        CALL(draw_bank_image(place, image_words[digit_images[digits[index]]], resource_ptr_table[0], style), 0x80112360,
-             5);
+        CALL(draw_resource_image(place, image_words[digit_images[digits[index]]], resource_ptr_table[0], style),
+             0x80112360, 5);
         if (++index < digit_count) goto next_digit;
 
         BLOCK(0x80112374, 12);
         style->mode() = plain_mode;
         place->x() = separator_x;
-        CALL(draw_bank_image(place, separator_image, resource_ptr_table[0], style), 0x801123A4, 7);
+        CALL(draw_resource_image(place, separator_image, resource_ptr_table[0], style), 0x801123A4, 7);
         place->x() = point_x;
-        CALL(draw_bank_image(place, point_image, resource_ptr_table[0], style), 0x801123C0, 23);
+        CALL(draw_resource_image(place, point_image, resource_ptr_table[0], style), 0x801123C0, 23);
         {
             const u16 tick = run_pass_count;
             const u32 phase = tick - 10 * (mul_unsigned_high(tick, unsigned_reciprocal_of_10) >> 3);
@@ -117,7 +117,7 @@ Answer draw_time() {
         JOIN(0x80112438, 18);
         style->mode() = v1;
         place->x() = mark_x[index];
-        CALL(draw_bank_image(place, marks, resource_ptr_table[10], style), 0x80112480, 3);
+        CALL(draw_resource_image(place, marks, resource_ptr_table[10], style), 0x80112480, 3);
         if (++index < mark_count) goto next_mark;
 
         BLOCK(0x8011248C, 8);

@@ -1,5 +1,5 @@
 // The first variant's worker: a chain of event steps that play sequences, count, and spawn children, and from the
-// fourth step on a timer that rumbles, shakes the view's focus and sets off effects at fixed times.
+// fourth step on a timer that calls resident_800521F4, shakes the view's focus and sets off effects at fixed times.
 #include "game/compare_tree.h"
 #include "game/main_actor_moves.h"
 #include "game/stage_z_routines.h"
@@ -203,28 +203,28 @@ Answer work() {
         t = u16(self->event_timer());
         if (u32(t - 890) > 1100 - 890) goto copy_window;
         BLOCK(0x80119CB0, 4);
-        if (s16(t) <= 950) goto low_rumble;
+        if (s16(t) <= 950) goto up_to_950;
         BLOCK(0x80119CC0, 4);
-        if (s16(t) <= 1000) goto middle_rumble;
+        if (s16(t) <= 1000) goto up_to_1000;
         BLOCK(0x80119CD0, 3);
         a1 = 0;
         a2 = 160;
         a3 = 6;
-        goto rumble;
-    middle_rumble:
+        goto timed_call;
+    up_to_1000:
         BLOCK(0x80119CDC, 3);
         a1 = 0;
         a2 = 240;
         a3 = 4;
-        goto rumble;
-    low_rumble:
+        goto timed_call;
+    up_to_950:
         BLOCK(0x80119CE8, 4);
         a1 = 1;
         a2 = 129;
         a3 = 3;
-    rumble:
+    timed_call:
         JOIN(0x80119CF8, 2);
-        CALL(rumble(0, a1, a2, a3), 0x80119D00);
+        CALL(resident_800521F4(0, a1, a2, a3), 0x80119D00);
     copy_window:
         BLOCK(0x80119D00, 6);
         t = u16(self->event_timer());
@@ -259,7 +259,7 @@ Answer work() {
             if (t != 875) goto count_up;
         }
         BLOCK(0x80119DBC, 5);
-        CALL(rumble(0, 1, 128, 5), 0x80119DD0, 2);
+        CALL(resident_800521F4(0, 1, 128, 5), 0x80119DD0, 2);
         quake = 0;
         do {
             JOIN(0x80119DD8, 2);

@@ -10,7 +10,7 @@ using namespace stage_z_player;
 constexpr int room_facing = 2689, door_passed = 2;
 constexpr int room_sub_mode = 3, playing_step = 1;
 
-constexpr Routine empty_contact_stack{0x8010E5A8}, room_loader{0x80110F38};
+constexpr Routine empty_contact_stack{0x8010E5A8}, room_callback{0x80110F38};
 
 constexpr Ref<Player> self{s2};
 
@@ -41,10 +41,10 @@ Answer start_in_room() {
         CALL(face_side(self), 0x8010F1A0, 4);
         CALL(set_pose(self, Motion::stand, 0), 0x8010F1B0, 8);
         start_scripted(Scripted::waiting, 0);
-        load_status = load_starting;
+        registering_callback = registering;
         CALL(resident_8001CF2C(), 0x8010F1D0, 6);
-        CALL(start_loading(room_loader, bounded_room_data), 0x8010F1E8, 4);
-        load_status = 0;
+        CALL(register_callback(room_callback, bounded_room_code), 0x8010F1E8, 4);
+        registering_callback = 0;
         CALL(start_area(area_number), 0x8010F1F8, 2);
         return done();
     }

@@ -7,7 +7,7 @@ namespace {
 
 enum Flight : u8 { throwing, flying };
 
-constexpr int held_model_bank = 25, held_model = 8, thrown_animation = 29, tinted_phase = 8;
+constexpr int held_model_bank = 25, held_model = 8, thrown_animation = 29, triple_phase = 8;
 constexpr s16 first_rise = -0x200, flight_speed = 0x1000, gravity_step = 0x30, fastest_fall = 0x1000;
 constexpr u16 spin_step = 0x180;
 constexpr int hit_reach = 90, hit_sound = 27;
@@ -45,9 +45,9 @@ Answer fly_step() {
             self->direction_z() = v0;
             self->vertical_speed() = first_rise;
             self->horizontal_speed() = flight_speed;
-            if (self->state() == tinted_phase) {
+            if (self->state() == triple_phase) {
                 BLOCK(0x8011C87C, 4);
-                CALL(set_tint(self, 240, 80, 80), 0x8011C88C);
+                CALL(resident_80077E20(self, 240, 80, 80), 0x8011C88C);
             }
             BLOCK(0x8011C88C, 5);
             ++self->sub_state();
@@ -76,7 +76,7 @@ Answer fly_step() {
             if (self->visible() != 0) {
                 BLOCK(0x8011C930, 3);
                 CALL(play_sound(hit_sound, 0, 0), 0x8011C93C, 2);
-                CALL(spawn_burst(word(self) + 0x2C), 0x8011C944);
+                CALL(cue_effect_at(word(self) + 0x2C), 0x8011C944);
             }
             BLOCK(0x8011C944, 3);
             self->main_state() = Life::released;

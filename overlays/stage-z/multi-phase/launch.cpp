@@ -113,7 +113,7 @@ Answer launch_step() {
             self->phase_timer() = landings;
             self->effect_countdown() = 0;
             self->aim_source() = 0;
-            CALL(set_tint(self, 240, 80, 80), 0x8011C478, 2);
+            CALL(resident_80077E20(self, 240, 80, 80), 0x8011C478, 2);
             ++self->sub_state();
             goto out;
         }

@@ -114,11 +114,11 @@ Answer pulse_through_sequence() {
         pulse(self, level);
     tremble:
         BLOCK(0x8012FE5C, 2);
-        CALL(random_offset(tremble), 0x8012FE64, 4);
+        CALL(position_offset(tremble), 0x8012FE64, 4);
         self->x() = v0 + rest_x;
-        CALL(random_offset(tremble), 0x8012FE74, 4);
+        CALL(position_offset(tremble), 0x8012FE74, 4);
         self->y() = v0 + rest_y;
-        CALL(random_offset(tremble), 0x8012FE84, 3);
+        CALL(position_offset(tremble), 0x8012FE84, 3);
         self->z() = v0 + rest_z;
     end_test:
         JOIN(0x8012FE90, 5);

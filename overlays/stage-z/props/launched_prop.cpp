@@ -140,7 +140,6 @@ Answer fly() {
 constexpr s16 brink_y = -12357, slide_speed = 40, slide_roll = 56;
 constexpr s32 slide_direction = 2100;
 constexpr s16 slide_launch_rise = -8192, slide_rebound = -7168;
-constexpr s32 slide_rumble_strength = 192, slide_rumble_frames = 4;
 
 void land_on_floor() {
     self->y() = floor_y;
@@ -188,7 +187,7 @@ Answer slide_and_bounce() {
         CALL(resident_sin(slide_direction), 0x8012F31C, 9);
         self->motion_z() = 0 - v0;
         self->speed() = slide_speed;
-        CALL(rumble(0, 0, slide_rumble_strength, slide_rumble_frames), 0x8012F340, 3);
+        CALL(resident_800521F4(0, 0, 192, 4), 0x8012F340, 3);
         ++self->state();
         goto finish;
 

@@ -24,11 +24,11 @@ Answer shake() {
         self->shake_phase() = a0;
         CALL(resident_sin(a0), 0x8012F7F0, 9);
         self->part(swaying_part)->pitch() = mul(v0, self->shake_amplitude()) >> 12;
-        CALL(random_offset(tremble), 0x8012F814, 4);
+        CALL(position_offset(tremble), 0x8012F814, 4);
         self->x() = v0 + rest_x;
-        CALL(random_offset(tremble), 0x8012F824, 4);
+        CALL(position_offset(tremble), 0x8012F824, 4);
         self->y() = v0 + rest_y;
-        CALL(random_offset(tremble), 0x8012F834, 8);
+        CALL(position_offset(tremble), 0x8012F834, 8);
         self->z() = v0 + rest_z;
         if (scene_stage >= effects_until_step) goto finish;
         BLOCK(0x8012F854, 6);

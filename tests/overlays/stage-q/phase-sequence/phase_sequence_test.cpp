@@ -14,7 +14,7 @@ constexpr Place visible = self.u8(1), state = self.u8(5), phase = self.u8(6), su
                 target = self.s16(0x7C), heading_source = self.u16(0x140), health = self.s16(0x16E),
                 options = self.u8(0x174), request = self.u16(0x17E);
 constexpr Place ready = mem.u8(0x800BF80E), health_mark = mem.u8(0x800BF87D), item_mark = mem.u8(0x800BF88F),
-                busy = mem.u16(0x801FE0E0), load_finished = mem.u8(0x1F80019B);
+                busy = mem.u16(0x801FE0E0), callback_done = mem.u8(0x1F80019B);
 
 const Values tables{{mem.u32(0x80108FC0),
                      {0x80109824, 0x80109858, 0x801098BC, 0x8010998C, 0x801099D8, 0x80109A18, 0x80109A60, 0x80109C14,
@@ -143,7 +143,7 @@ TEST(StageQPhaseSequence, ALoadMakesALinkedRecordAndWaitsForTheLoad) {
              {"until it is started", {sub_phase, 3}, {load, 0}, {load}, only()},
              {"waits for the load", {{sub_phase, 4}, {linked_at, linked}}, {}, {}, only()},
          });
-    const Values loaded{{sub_phase, 4}, {load_finished, 1}, {linked.u8(4), {7, 7}}};
+    const Values loaded{{sub_phase, 4}, {callback_done, 1}, {linked.u8(4), {7, 7}}};
     play(in_phase(6, loaded),
          {
              {"once loaded, the linked record goes on",
