@@ -21,6 +21,11 @@ inline Call test_event(u32 handle) { return resident_80080840(handle); }
 inline Call probe_card(s32 port) { return resident_8009BA90(port); }
 /// Every request that fails ends through this.
 inline Call clear_slot(Ptr<CardRecord> record, s32 slot) { return resident_8001CBA8(record, slot); }
+/// The same, where the game's caller has values of its own in a2 and a3 that the routine is handed too.
+template <class InA2, class InA3>
+Call clear_slot(Ptr<CardRecord> record, s32 slot, const InA2& in_a2, const InA3& in_a3) {
+    return resident_8001CBA8(record, slot, in_a2, in_a3);
+}
 /// Ends with a device event.
 inline Call accept_card(s32 port) { return resident_8009BAB0(port); }
 

@@ -40,9 +40,11 @@ inline constexpr Routine swing_open = resident_80072E60;
 inline constexpr Routine start_shutting = resident_80072EFC;
 /// (the same record): nonzero once it has shut.
 inline Call swing_shut(Ptr<Actor> door) { return resident_80072F14(door); }
-/// One frame of the whole way in and out again. Nonzero at its end.
-inline Call run_plain_door(Ptr<Door> door) { return resident_80073328(door); }
-inline Call label_door(Ptr<Door> door, s32 label) { return resident_800735F4(door, label); }
+/// One frame of the whole way in and out again, for a door or another record that the resident program opens.
+/// Nonzero at its end.
+inline Call run_plain_door(Ptr<Actor> door) { return resident_80073328(door); }
+/// (the same record, label).
+inline Call label_door(Ptr<Actor> door, s32 label) { return resident_800735F4(door, label); }
 /// (record, leaf part): sets the leaf swinging; callers first copy the part's +0x0A into its +0x0E.
 inline constexpr Routine start_leaf_swing = resident_80072FE0;
 /// (record, leaf part): one frame of the leaf's swing. Nonzero once it has swung its way.

@@ -1,6 +1,8 @@
 // What the behaviours and drawers of short-lived visuals share. The record itself is EffectActor, in actor.h.
 #pragma once
 
+#include <type_traits>
+
 #include "game/draw.h"
 
 namespace effects {
@@ -9,6 +11,8 @@ namespace effects {
 
 /// Nonzero: the effect is in view this frame.
 inline Call test_effect_visibility(Ptr<Record> effect) { return resident_8002B278(effect); }
+/// The same, where the game's caller has a record of its own in a1, and hands it on too.
+inline Call test_effect_visibility(Ptr<Record> effect, Ptr<Record> in_a1) { return resident_8002B278(effect, in_a1); }
 
 /// Loads the transform for the model or the point that is drawn next.
 template <class Scale, class Rotation>
@@ -30,8 +34,13 @@ inline constexpr Routine place_fixed_effect = resident_800321D8;
 /// The depth-cue slope from which project_effect_point takes a point's size on screen.
 inline constexpr s32 size_slope = 6;
 
-/// Loads the view, for points that are given in world units.
-inline Call begin_world_points() { return resident_800329E0(size_slope); }
+/// Loads the view, for points that are given in world units; most callers take the usual slope.
+inline Call begin_world_points(s32 slope = size_slope) { return resident_800329E0(slope); }
+/// The same, where the game's caller has a value of its own in a1 that the routine is handed too.
+template <class InA1>
+Call begin_world_points(s32 slope, const InA1& in_a1) {
+    return resident_800329E0(slope, in_a1);
+}
 /// For points that place_effect has placed.
 inline void set_size_slope() {
     gte::set(gte::DQA, size_slope);
@@ -40,6 +49,10 @@ inline void set_size_slope() {
 
 /// Draws one of the effect's own sprite frames at the projected point, and returns the frame that follows it.
 inline Call draw_effect_sprite(Ptr<Record> effect, Address frame) { return resident_800328BC(effect, frame); }
+/// The same, where the game's caller has a value of its own in a2 that the routine is handed too.
+inline Call draw_effect_sprite(Ptr<Record> effect, Address frame, s32 in_a2) {
+    return resident_800328BC(effect, frame, in_a2);
+}
 /// Called in place of drawing when the effect's point does not show; it steps the effect's sprite frame on.
 inline Call draw_not_shown(Ptr<Record> effect) { return resident_80031780(effect); }
 /// Draws a soft line through `count` points, with a colour word and a width byte for each.
@@ -64,6 +77,15 @@ inline constexpr s32 particle_frame_count = 13, particle_frame_size = 16;
 
 /// Draws a frame at the projected point, and returns the frame that follows it.
 inline Call draw_image(ImageSheet sheet, Address frame) { return resident_80027A4C(frame, sheet.texture()); }
+/// The same for a frame and a texture word that the caller holds apart from a sheet; some callers also leave values
+/// of their own in a2 and a3, which the routine is handed too.
+template <class FrameWord, class TextureWord, class... Extra>
+requires(!std::is_same_v<FrameWord, ImageSheet>) Call
+    draw_image(const FrameWord& frame, const TextureWord& texture, const Extra&... extra) {
+    return resident_80027A4C(frame, texture, extra...);
+}
+/// draw_image with its arguments already placed.
+inline Call draw_image() { return resident_80027A4C(); }
 inline Call draw_particle(s32 age) {
     return draw_image(particle_sheet, particle_sheet.frames() + age * particle_frame_size);
 }

@@ -46,6 +46,8 @@ inline Call meet_rigid_object(Ptr<Actor> player, Ptr<Actor> object, Ptr<Part> in
 inline Call deal_hit(Ptr<Actor> player, Ptr<Actor> culprit, s32 manner) {
     return resident_80022D08(player, culprit, 1, manner);
 }
+/// deal_hit with its arguments, the 1 among them, already placed.
+inline Call deal_hit() { return resident_80022D08(); }
 /// The hit comes from contact_angle; `culprit` may be 0.
 inline Call hurt_player(Ptr<MainActor> player, Ptr<Actor> culprit, s32 manner) {
     note_contact_direction(player);

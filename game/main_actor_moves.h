@@ -10,6 +10,11 @@ inline Call set_pose(Ptr<Record> actor, s32 pose, s32 blend) {
 }
 inline Call end_action(Ptr<Record> actor) { return resident_80053D90(actor); }
 inline Call reset_stance(Ptr<Record> actor) { return resident_80054198(actor); }
+/// The same, where the game's caller has values of its own in a1 and a2 that the routine is handed too.
+template <class InA1, class InA2>
+Call reset_stance(Ptr<Record> actor, const InA1& in_a1, const InA2& in_a2) {
+    return resident_80054198(actor, in_a1, in_a2);
+}
 /// Bit 0 of the answer is the side that the player steers to.
 inline Call read_direction(Ptr<Record> actor, s32 mode) { return resident_80055E28(actor, mode); }
 /// Moves it by the speed that its state has set.
@@ -18,6 +23,8 @@ inline Call face_along_path(Ptr<Record> actor) { return resident_80055D5C(actor)
 /// Turns it to the way that its `side` names.
 inline Call face_side(Ptr<Record> actor) { return resident_80055284(actor); }
 inline Call probe_main_actor_walls(Ptr<Record> actor, s32 mode) { return resident_80054650(actor, mode); }
+/// The same with whatever mode the caller's last call left in a1.
+inline Call probe_main_actor_walls(Ptr<Record> actor) { return resident_80054650(actor); }
 inline Call finish_move(Ptr<Record> actor) { return resident_800551C4(actor); }
 /// Nonzero, and `contact` set: it stands on something.
 inline Call find_ground(Ptr<Record> actor) { return resident_8005444C(actor); }

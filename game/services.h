@@ -9,6 +9,8 @@ using namespace psx;
 
 /// Gives the actor one model. Nonzero: no part record is free, try again next frame.
 inline Call attach_model(Ptr<Record> actor, s32 bank, s32 model) { return resident_80051B70(actor, bank, model); }
+/// attach_model with its arguments already placed.
+inline Call attach_model() { return resident_80051B70(); }
 /// Gives the actor a model of several parts. Nonzero: too few part records are free, try again next frame.
 inline Call attach_jointed_model(Ptr<Record> actor, s32 parts, Address models, Address part_table) {
     return resident_800519E0(actor, parts, models, part_table);
@@ -16,9 +18,17 @@ inline Call attach_jointed_model(Ptr<Record> actor, s32 parts, Address models, A
 inline Call attach_sprite(Ptr<Record> actor, Address table, s32 index) {
     return resident_80077B38(actor, table, index);
 }
+/// The same, where the game's caller has a value of its own in a3 that the routine is handed too.
+inline Call attach_sprite(Ptr<Record> actor, Address table, s32 index, s32 in_a3) {
+    return resident_80077B38(actor, table, index, in_a3);
+}
+/// attach_sprite with its arguments already placed.
+inline Call attach_sprite() { return resident_80077B38(); }
 /// Returns a free part record; the caller has made sure that there is one.
 inline Call allocate_part_record() { return resident_8007AAE8(); }
 inline Call set_part_model(Ptr<Record> part, s32 bank, s32 model) { return resident_80051B04(part, bank, model); }
+/// set_part_model with its arguments already placed.
+inline Call set_part_model() { return resident_80051B04(); }
 inline Call release_actor(Ptr<Record> actor) { return resident_8007A624(actor); }
 /// (actor, its first part's link or 0, 0 to 2): the check whose nonzero answer ends the actor.
 inline constexpr Routine test_for_end = resident_80080750;
@@ -68,18 +78,33 @@ inline constexpr Routine load_gte_rotation = resident_80084660, load_gte_transla
 
 /// Nonzero: the actor is in view this frame.
 inline Call test_visibility(Ptr<Record> actor) { return resident_8007778C(actor); }
+/// test_visibility with the actor already in a0.
+inline Call test_visibility() { return resident_8007778C(); }
 /// Shows the actor this frame without a test; callers set its visible byte first.
 inline Call submit_actor(Ptr<Record> actor) { return resident_80077E7C(actor); }
 inline Call update_actor_matrix(Ptr<Record> actor) { return resident_800517F8(actor); }
+/// The same, where the game's caller has a part of its own in a1, and hands it on too.
+inline Call update_actor_matrix(Ptr<Record> actor, Ptr<Record> in_a1) { return resident_800517F8(actor, in_a1); }
+/// update_actor_matrix with the actor already in a0.
+inline Call update_actor_matrix() { return resident_800517F8(); }
 inline Call update_jointed_model(Ptr<Record> actor) { return resident_800518FC(actor); }
 
 // ---- animation ----
 
 inline Call start_animation(Ptr<Record> actor, Address set, s32 index) { return resident_80077C40(actor, set, index); }
+/// The same, where the game's caller has a value of its own in a3 that the routine is handed too.
+template <class InA3>
+Call start_animation(Ptr<Record> actor, Address set, s32 index, const InA3& in_a3) {
+    return resident_80077C40(actor, set, index, in_a3);
+}
+/// start_animation with its arguments already placed.
+inline Call start_animation() { return resident_80077C40(); }
 inline Call blend_to_animation(Ptr<Record> actor, Address set, s32 index, s32 blend) {
     return resident_80077CFC(actor, set, index, blend);
 }
 inline Call advance_animation(Ptr<Record> actor) { return resident_80076D68(actor); }
+/// advance_animation with the actor already in a0.
+inline Call advance_animation() { return resident_80076D68(); }
 /// One frame of the actor's current motion, after its visibility test and before its model is updated.
 inline Call animate_actor(Ptr<Record> actor) { return resident_8004190C(actor); }
 inline Call advance_sprite_animation(Ptr<Record> actor) { return resident_80077B5C(actor); }
@@ -97,7 +122,15 @@ inline Call change_actor_motion(Ptr<Record> actor, s32 motion, s32 blend) {
 // ---- scripted scenes ----
 
 inline Call begin_scripted_scene(s32 lock, s32 mode) { return resident_80042354(lock, mode); }
-inline Call end_scripted_scene() { return resident_80042310(); }
+/// The same, where the game's caller has a value of its own in a2 that the routine is handed too.
+inline Call begin_scripted_scene(s32 lock, s32 mode, s32 in_a2) { return resident_80042354(lock, mode, in_a2); }
+/// begin_scripted_scene with its arguments already placed.
+inline Call begin_scripted_scene() { return resident_80042354(); }
+/// Some callers leave values of their own in the argument registers, and the routine is handed them too.
+template <class... Extra>
+Call end_scripted_scene(const Extra&... extra) {
+    return resident_80042310(extra...);
+}
 /// Nonzero while no scene or other actor has the main actor.
 inline constexpr Routine main_actor_is_free = resident_8005308C;
 
@@ -149,6 +182,8 @@ inline constexpr Routine bring_in_second_actor = resident_80070F00;
 inline constexpr Routine set_second_actor_mode = resident_800708B4;
 /// Installs a state table for resident_object_step_state_table to run.
 inline Call start_actor_script(Ptr<Record> actor, Address table) { return resident_80040D68(actor, table); }
+/// start_actor_script with its arguments already placed.
+inline Call start_actor_script() { return resident_80040D68(); }
 
 // ---- contact and geometry ----
 
@@ -175,6 +210,8 @@ inline Call turn_actor_toward(Ptr<Record> actor, s32 heading, s32 step) {
 }
 inline Call heading_to_point(Address position, s32 x, s32 z) { return resident_800782B0(position, x, z); }
 inline Call vector_length_2d(s32 dx, s32 dz) { return resident_800781E0(dx, dz); }
+/// The same, where the game's caller has values of its own in a2 and a3 that the routine is handed too.
+inline Call vector_length_2d(s32 dx, s32 dz, s32 in_a2, s32 in_a3) { return resident_800781E0(dx, dz, in_a2, in_a3); }
 /// (sum of the squares, ...): the length whose square the sum is. Some callers leave the first square in a1.
 inline constexpr Routine vector_length = resident_80077FB0;
 /// (actor, 0, height offset, direction): the low byte is nonzero where the actor meets the ground.
@@ -190,9 +227,15 @@ inline Call wait_for_transfer() { return resident_80080F6C(0); }
 
 /// (effect, bias): the effect's record, or 0.
 inline constexpr Routine spawn_effect = resident_800310F4;
-/// Returns the effect's record, or 0.
-inline Call spawn_effect_at(s32 effect, Address position, s32 bias) {
+/// Returns the effect's record, or 0. The position is an address or a record on the caller's stack.
+template <class At>
+Call spawn_effect_at(s32 effect, const At& position, s32 bias) {
     return resident_8003116C(effect, position, bias);
+}
+/// The same, where the game's caller has a value of its own in a3 that the routine is handed too.
+template <class At>
+Call spawn_effect_at(s32 effect, const At& position, s32 bias, s32 in_a3) {
+    return resident_8003116C(effect, position, bias, in_a3);
 }
 /// (effect, position, bias): spawn_effect_at for a position of 16.16 words, such as an actor's.
 inline constexpr Routine spawn_effect_at_position = resident_800312D4;
@@ -204,7 +247,15 @@ inline constexpr Routine spawn_effect_at_point = resident_80031220;
 inline Call burst_model(Address model, Ptr<Record> position, s32 speed, s32 style) {
     return resident_80027144(model, position, speed, style);
 }
-inline Call show_notice(s32 notice) { return resident_8004ED94(notice, 65); }
+/// (notice, 65 for most callers, 66 for some).
+inline Call show_notice(s32 notice, s32 style = 65) { return resident_8004ED94(notice, style); }
+/// The same, where the game's caller has a value of its own in a2 that the routine is handed too.
+template <class InA2>
+Call show_notice(s32 notice, s32 style, const InA2& in_a2) {
+    return resident_8004ED94(notice, style, in_a2);
+}
+/// show_notice with its arguments already placed.
+inline Call show_notice() { return resident_8004ED94(); }
 /// The drawing routine of the marker that a leading actor makes at set-up and places on the ground below it.
 inline constexpr Routine marker_drawing = resident_8002AB5C;
 /// (point, radius, 1): hands the resident program a point of three halves that an actor stands on or near.

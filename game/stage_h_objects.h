@@ -63,7 +63,7 @@ inline constexpr Table<u8> deceleration_by_variant{0x8011A9E4};
 inline constexpr Cell<u8> state_run_active{0x1F800250};
 /// The object made for the state actor's path walk.
 inline constexpr Cell<Ptr<Actor>> path_effect_ptr{0x1F800254};
-/// The last code that the state actor passed to `resident_80051B04`; 9 after set-up.
+/// The last code that the state actor passed to `set_part_model`; 9 after set-up.
 inline constexpr Cell<s16> state_actor_code{0x1F800264};
 /// The aiming pose 0, 2, 4 or 6 of the state actor, which its spawns take as their flag byte.
 inline constexpr Cell<s16> aiming_pose_index{0x1F800268};

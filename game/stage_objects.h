@@ -85,7 +85,11 @@ template <class... Extra>
 Call set_camera_mode(CameraMode mode, const Extra&... extra) {
     return resident_8006E1C0(mode, extra...);
 }
-inline Call release_camera() { return resident_8006E1E4(); }
+/// Some callers leave their own record in a0, and the routine is handed it too.
+template <class... Extra>
+Call release_camera(const Extra&... extra) {
+    return resident_8006E1E4(extra...);
+}
 inline Call focus_camera_on(Ptr<Position> position) { return resident_8006CBA8(position); }
 
 /// Puts the following camera where the main actor now is.

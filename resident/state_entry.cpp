@@ -75,7 +75,7 @@ Answer begin_entry_of_second_actor() {
     ROUTINE(0x8007088C, 6) {
         a0 = scratch_actor_ptr;
         frame.open();
-        CALL(resident_80040D68(), 0x800708A4, 4);
+        CALL(start_actor_script(), 0x800708A4, 4);
         return frame.ret();
     }
 }

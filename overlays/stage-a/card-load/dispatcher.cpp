@@ -58,7 +58,7 @@ Answer set_up() {
         record = card_record;
         clear_record();
         // The first slot's call finds the buffers' page and the file number just stored still in a2 and a3.
-        CALL(resident_8001CBA8(record, 0, buffer_page, no_last_file), 0x801408DC, 3);
+        CALL(clear_slot(record, 0, buffer_page, no_last_file), 0x801408DC, 3);
         CALL(clear_slot(record, 1), 0x801408E8, 9);
         mode_record_ptr->overlay_sub_state() = screen_running;
         RUN(0x8014090C, 0x80140934, show_message(Message::checking, TextRegisters{s0, s1, s2}));

@@ -84,7 +84,8 @@ Answer hit() {
 }
 
 /// Passes when the current is running and the resident test finds the main actor in it.
-Answer is_caught(Routine test) {
+template <auto test>
+Answer is_caught() {
     SECTION(0) {
         IF (grey_mode_flag, OR(0x00, 4, player->riding())) return done(false);
         BLOCK(0x10, 2);
@@ -142,7 +143,7 @@ Answer touch_spout() {
 /// Nothing gets through this one: even a buoyant or immovable actor is put back along its path.
 Answer touch_curtain() {
     SECTION(0x8010D5D0) {
-        RUN(0x8010D5D0, 0x8010D5E8, is_caught(resident_80022F04));
+        RUN(0x8010D5D0, 0x8010D5E8, is_caught<test_actor_contact>());
         if (!passed()) return done();
         BLOCK(0x8010D5F0, 4);
         player->turn_code() = s3 = 2;
@@ -166,7 +167,7 @@ Answer touch_curtain() {
 /// This one never pushes sideways.
 Answer touch_sheet() {
     SECTION(0x8010D6E4) {
-        RUN(0x8010D6E4, 0x8010D6FC, is_caught(resident_8001F830));
+        RUN(0x8010D6E4, 0x8010D6FC, is_caught<bump_against>());
         if (!passed()) return done();
         BLOCK(0x8010D704, 5);
         if (!is_buoyant()) return continue_at(whole_hit);
@@ -181,7 +182,7 @@ Answer touch_sheet() {
 
 Answer touch_column() {
     SECTION(0x8010D7D4) {
-        RUN(0x8010D7D4, 0x8010D7EC, is_caught(resident_80022F04));
+        RUN(0x8010D7D4, 0x8010D7EC, is_caught<test_actor_contact>());
         if (!passed()) return done();
         BLOCK(0x8010D7F4, 5);
         if (!is_buoyant()) {

@@ -41,7 +41,8 @@ Answer catch_on_post(Ptr<Striker> striker, Ptr<Actor> post) {
 }
 
 /// A grapple catches only near the post's foot. `take_hit` answers every other weapon.
-Answer strike_post(Routine take_hit) {
+template <auto take_hit>
+Answer strike_post() {
     constexpr Frame frame{32, 16, s1, s2, s0, ra};
     constexpr Ref<Striker> striker{s1};
     constexpr Ref<Actor> post{s2};
@@ -141,10 +142,10 @@ Answer strike_hanger() {
 
 }  // namespace
 
-BODY(stage_a, func_8010A670, strike_post(resident_8001E860));
-BODY(stage_b, func_8010A668, strike_post(resident_8001DC9C));
-BODY(stage_d, func_8010DE0C, strike_post(resident_8001E860));
-BODY(stage_e, func_8010BCC8, strike_post(resident_8001E860));
-BODY(stage_q, func_801091CC, strike_post(resident_8001E860));
+BODY(stage_a, func_8010A670, strike_post<rebound_from>());
+BODY(stage_b, func_8010A668, strike_post<strike_object>());
+BODY(stage_d, func_8010DE0C, strike_post<rebound_from>());
+BODY(stage_e, func_8010BCC8, strike_post<rebound_from>());
+BODY(stage_q, func_801091CC, strike_post<rebound_from>());
 
 BODY(stage_a, func_8010DAF0, strike_hanger());

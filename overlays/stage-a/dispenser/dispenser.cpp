@@ -147,7 +147,7 @@ Answer sequence(Table<u32> states) {
             CALL(moved(take_shape)(self, used, bank), 0x801203A4, 5);
             CALL(start_animation(self, pose_animations, used), 0x801203B8, 10);
             used_dispensers |= 1u << (self->number() & 31);
-            CALL(resident_8004ED94(first_use_notice, 65, area_number.address), 0x801203E0, 2);
+            CALL(show_notice(first_use_notice, 65, area_number.address), 0x801203E0, 2);
             goto finish;
         }
         CASE(0x801203E8, 4) {

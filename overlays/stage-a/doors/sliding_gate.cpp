@@ -198,7 +198,7 @@ Answer open_gate() {
             if (!time_is_up()) goto finish;
             BLOCK(0x8011EB20, 5);
             ++self->state();
-            CALL(resident_8006E1E4(self), 0x8011EB34, 4);
+            CALL(stage_objects::release_camera(self), 0x8011EB34, 4);
             CALL(resident_object_change_state(main_actor, 2, 4), 0x8011EB44, 2);
         }
         CASE(0x8011EB4C, 4) {

@@ -91,7 +91,7 @@ Answer guarded_door() {
             ++self->state();
             publish_side(self);
             // The notice is handed the page of door_side as well, which the game leaves in its third argument.
-            CALL(resident_8004ED94(admission_notice, 65, progress_page), 0x8011E0D4, 4);
+            CALL(show_notice(admission_notice, 65, progress_page), 0x8011E0D4, 4);
             CALL(play_sound(admission_sound, 0, 0), 0x8011E0E4);
         }
         CASE(0x8011E0E4, 2) {

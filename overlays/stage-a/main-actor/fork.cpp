@@ -308,7 +308,7 @@ Call let_go() {
 Answer drop_from_hold() {
     SECTION(0x80111328) {
         CALL(resident_8006483C(self, 1), 0x80111328, 2);
-        CALL(resident_80054650(self), 0x80111330, 4);  // with whatever mode the last call left
+        CALL(main_actor_moves::probe_main_actor_walls(self), 0x80111330, 4);  // with whatever mode the last call left
         if (self->contact()) {
             BLOCK(0x80111340, 13);
             self->vertical_speed() = 0;

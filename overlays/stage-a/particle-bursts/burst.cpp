@@ -182,7 +182,7 @@ Answer draw() {
         generator = self->seed();
         fall = mul(time, time);
         RUN(0x8011ADF8, 0x8011AE84, choose_look());
-        CALL(resident_800329E0(size_slope, depth_cue_level.address), 0x8011AE9C, 4);
+        CALL(begin_world_points(size_slope, depth_cue_level.address), 0x8011AE9C, 4);
         particles_left = params->count();
         random_y = peek_random();
         while (particles_left > 0) {

@@ -194,7 +194,7 @@ Answer meet_support_or_faces() {
         a0 = record, a1 = object, a2 = object->part(face), a3 = face_manner;
     report_call:
         JOIN(0x80112A20, 2);
-        CALL(resident_8001E860(a0, a1, a2, a3), 0x80112A28, 4);
+        CALL(rebound_from(a0.as<Actor>(), a1.as<Actor>(), a2.as<Part>(), a3), 0x80112A28, 4);
         CALL(play_sound(face_sound, 0, 0), 0x80112A38, 1);
         end_walk();
     untouched:

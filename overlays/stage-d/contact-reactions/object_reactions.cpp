@@ -67,7 +67,7 @@ Answer restart_touched() {
             if (actor->side() == object->turn_answer()) goto out;
         }
         BLOCK(0x80114EA4, 2);
-        CALL(resident_80022F04(a0, a1), 0x80114EAC, 2);
+        CALL(test_actor_contact(a0.as<Record>(), a1.as<Record>()), 0x80114EAC, 2);
         if (v0 == 0) goto out;
         BLOCK(0x80114EB4, 4);
         restart(object);
@@ -118,7 +118,7 @@ Answer restart_and_end_pass() {
     ROUTINE(0x80114F54, 5) {
         frame.open();
         object = a1;
-        CALL(resident_80022F04(a0, a1), 0x80114F68, 2);
+        CALL(test_actor_contact(a0.as<Record>(), a1.as<Record>()), 0x80114F68, 2);
         if (v0 == 0) goto out;
         BLOCK(0x80114F70, 5);
         restart(object);

@@ -33,7 +33,7 @@ Answer attach_to_main_actor() {
         BLOCK(0x8012DE84, 9);
         start_attaching(self);
         // a0 still holds the actor from the entry, which the export at this block relies on.
-        CALL(resident_80077B38(a0, stage_d_sprite_table, attach_on_main_actor.sprite), 0x8012DEA8, 6);
+        CALL(attach_sprite(a0.as<Record>(), stage_d_sprite_table, attach_on_main_actor.sprite), 0x8012DEA8, 6);
         set_offset(self, attach_on_main_actor);
         goto back;
     keep:

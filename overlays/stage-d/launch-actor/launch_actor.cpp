@@ -259,7 +259,7 @@ Answer launch() {
         scratch_vector->z() = 0;
         stack_arguments[0] = scratch_vector.address;
         CALL(place_on_parts(self, 0, player->part(7), player->part(7)), 0x80127CC8, 2);
-        CALL(resident_8006CBA8(main_actor + 0x2C), 0x80127CD0);
+        CALL(stage_objects::focus_camera_on(main_actor->position()), 0x80127CD0);
 
     common_end:
         BLOCK(0x80127CD0, 2);

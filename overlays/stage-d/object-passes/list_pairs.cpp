@@ -1,5 +1,6 @@
 // The passes in which the lists meet each other: list 0 against list 1, a list-2 object against both, and the pairs
 // within list 0.
+#include "game/contact_steps.h"
 #include "game/stage_d_passes.h"
 
 namespace stage_d_passes {
@@ -326,7 +327,7 @@ Answer pairs_within_list_0() {
                 a1 = first;
             meet:
                 JOIN(0x8011305C, 2);
-                CALL(resident_80023A04(a0, a1, 0), 0x80113064);
+                CALL(test_walker_contact(a0.as<Actor>(), a1.as<Actor>(), 0), 0x80113064);
             next:
                 BLOCK(0x80113064, 1);
                 v0 = scratchpad;

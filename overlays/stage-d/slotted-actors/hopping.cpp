@@ -68,7 +68,7 @@ Answer hop_along_z() {
             self->tilt() = 0;
             self->direction() = 0;
             self->hop_phase() = self->slot() & 3;
-            CALL(resident_8003116C(a0, word(self->position()), arrival_bias, 1), 0x8012478C, 17);
+            CALL(spawn_effect_at(a0, word(self->position()), arrival_bias, 1), 0x8012478C, 17);
             place_beside(self, parent, offset_table);
             CALL(attach_sprite(self, stage_d_sprite_table, 4), 0x801247D0);
             goto waiting;
@@ -205,7 +205,7 @@ Answer hop_counted() {
             self->draw_type() = 16;
             self->hop_phase() = self->slot() & 1;
             self->hops_left() = count;
-            CALL(resident_80077B38(self, stage_d_sprite_table, 4, count), 0x80124AA4, 2);
+            CALL(attach_sprite(self, stage_d_sprite_table, 4, count), 0x80124AA4, 2);
             goto tail;
         }
         CASE(0x80124AAC, 6) {

@@ -1,5 +1,6 @@
 // What the kind-0 parent's sequence does as the sequence progress byte changes: one action for each new value from 4
 // to 21, which places or turns the parent, the main actor and the partner, and may end the step.
+#include "game/stage_objects.h"
 #include "overlays/stage-d/three-child-parent/parent.h"
 
 namespace stage_d::three_child_parent {
@@ -116,10 +117,10 @@ Answer act_on_progress() {
             a0 = self;
             scratch_base = scratchpad;
             face_together(half_turn, far_mark);
-            CALL(resident_80041718(a0, 4, 0), 0x8011A0CC, 4);
+            CALL(set_actor_motion(a0.as<Record>(), 4, 0), 0x8011A0CC, 4);
             CALL(set_actor_motion(scratch_actor_ptr, 3, 0), 0x8011A0DC, 4);
             CALL(resident_object_change_state(player, facing_pose, 0), 0x8011A0EC, 2);
-            CALL(resident_8006CBA8(player + 0x2C), 0x8011A0F4, 9);
+            CALL(stage_objects::focus_camera_on(player->position()), 0x8011A0F4, 9);
             hand_camera_to_scene();
             goto nothing;
         }

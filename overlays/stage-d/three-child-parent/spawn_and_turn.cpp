@@ -1,6 +1,7 @@
 // How the kind-0 parent brings its pending children out, one at a time with a pause after each, and then turns the
 // main actor to face it. Also the spawn step alone, which nothing in the overlay calls.
 #include "game/items.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-d/three-child-parent/parent.h"
 
 namespace stage_d::three_child_parent {
@@ -99,7 +100,7 @@ Answer spawn_and_turn_step() {
         }
         CASE(0x801197A8, 3) {
             position = player + 0x2C;
-            CALL(resident_8006CBA8(position), 0x801197B4, 7);
+            CALL(stage_objects::focus_camera_on(position.as<Position>()), 0x801197B4, 7);
             ++self->step();
             CALL(heading_to_point(position, self->x(), self->z()), 0x801197D0, 6);
             self->aim() = v0 & 0xFFF;

@@ -68,7 +68,7 @@ Answer kind_0_phases_body() {
             a2 = walk_pose;
             scene_signal = 0;
             place();
-            CALL(resident_80077C40(), 0x8011C708, 5);
+            CALL(start_animation(), 0x8011C708, 5);
             ++self->state();
             goto tail;
         }
@@ -94,7 +94,7 @@ Answer kind_0_phases_body() {
             a1 = 3;
         begin_scene:
             JOIN(0x8011C78C, 2);
-            CALL(resident_80042354(), 0x8011C794, 6);
+            CALL(begin_scripted_scene(), 0x8011C794, 6);
             held = area_number.address;
             v0 = first_scene_played;
             area_actor_ptr = self;

@@ -179,7 +179,7 @@ Answer variant_0_machine_body() {
     play_follow_up:
         JOIN(0x8011D390, 2);
         a0 = self;
-        CALL(resident_80040D68(), 0x8011D398, 5);
+        CALL(start_actor_script(), 0x8011D398, 5);
         self->sub_state() = follow_up;
         self->script_status() = 2;
         goto closing;

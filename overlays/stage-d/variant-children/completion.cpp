@@ -27,7 +27,7 @@ Answer complete() {
         BLOCK(0x8011C0B0, 14);
         base = area_number.address;
         v1 = child_spawn_flags;
-        CALL(resident_8004ED94(first_notice + ended_children(v1), notice_kind), 0x8011C0E8, 2);
+        CALL(show_notice(first_notice + ended_children(v1), notice_kind), 0x8011C0E8, 2);
         CALL(items::show_collection(self), 0x8011C0F0, 3);
         CALL(resident_8004D4F4(ended_sound, 1), 0x8011C0FC, 9);
         flags = child_spawn_flags | 1u << (self->variant() & 31);

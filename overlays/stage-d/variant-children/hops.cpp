@@ -98,7 +98,7 @@ Answer hop_to_ground() {
         a2 = landing_image;
     show:
         JOIN(0x8011BD78, 2);
-        CALL(resident_80077B38(), 0x8011BD80, 5);
+        CALL(attach_sprite(), 0x8011BD80, 5);
         ++self->step();
         goto done;
 
@@ -173,7 +173,7 @@ Answer hop_to_floor() {
         a2 = landing_image;
     show:
         JOIN(0x8011BEC4, 2);
-        CALL(resident_80077B38(), 0x8011BECC, 5);
+        CALL(attach_sprite(), 0x8011BECC, 5);
         ++self->step();
         goto done;
 
@@ -249,7 +249,7 @@ Answer hop_on_view_body() {
                 a2 = tired_image;
             show:
                 JOIN(0x8011C028, 2);
-                CALL(resident_80077B38(), 0x8011C030, 5);
+                CALL(attach_sprite(), 0x8011C030, 5);
                 ++self->state();
                 goto check_end;
             }

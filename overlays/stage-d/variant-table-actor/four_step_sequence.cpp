@@ -49,7 +49,7 @@ Answer four_step_sequence() {
         goto back;
     in_start_phase:
         BLOCK(0x80138B94, 4);
-        CALL(resident_80072F14(self), 0x80138BA4, 3);
+        CALL(doors::swing_shut(self), 0x80138BA4, 3);
         if (v0 == 0) goto back;
         BLOCK(0x80138BB0, 6);
         self->flags() = one;

@@ -60,7 +60,7 @@ Answer six_step_sequence() {
             goto animate;
         }
         CASE(0x80138D44, 2) {
-            CALL(resident_80072F14(self), 0x80138D4C, 2);
+            CALL(doors::swing_shut(self), 0x80138D4C, 2);
             if (v0 == 0) goto animate;
             BLOCK(0x80138D54, 7);
             self->flags() = 1;
@@ -160,7 +160,7 @@ Answer six_step_sequence() {
         CALL(resident_object_step_state_table(self), 0x80138F70, 4);
         if (self->script_status() != ScriptStatus::finished) goto close;
         BLOCK(0x80138F80, 2);
-        CALL(resident_80042310(self), 0x80138F88, 8);
+        CALL(end_scripted_scene(self), 0x80138F88, 8);
         self->state() = idle;
         self->mode_flag() = 0;
         self->point_x() = self->saved_point_x();
@@ -169,7 +169,7 @@ Answer six_step_sequence() {
 
     close:
         JOIN(0x80138FA8, 3);
-        CALL(resident_800735F4(self, closing_role), 0x80138FB4, 5);
+        CALL(doors::label_door(self, closing_role), 0x80138FB4, 5);
         return frame.ret();
     }
 }

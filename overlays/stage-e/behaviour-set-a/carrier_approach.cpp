@@ -194,7 +194,7 @@ Answer second_approach() {
     main_actor_follows:
         JOIN(0x80114C98, 4);
         main_actor->z() = self->z();
-        CALL(resident_8006CBA8(a0), 0x80114CA8, 2);
+        CALL(stage_objects::focus_camera_on(a0.as<Position>()), 0x80114CA8, 2);
         goto done;
 
         BLOCK(0x80114CB0, 6);

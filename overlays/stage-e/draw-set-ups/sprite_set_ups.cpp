@@ -75,7 +75,7 @@ Answer draw_image_here() {
             depth_cue_level = 0;
             image_scale_y = size;
         }
-        CALL(resident_80027A4C(self->image(), self->frame_image()), 0x8012E688, 1);
+        CALL(effects::draw_image(self->image(), self->frame_image()), 0x8012E688, 1);
         self->drawn_frame() = v0;
     leave:
         JOIN(0x8012E68C, 5);
@@ -109,7 +109,7 @@ Answer draw_scaled_image() {
         }
         effects::fade_toward_black();
         depth_cue_level = self->fade();
-        CALL(resident_80027A4C(image, self->frame_source()->frame()), 0x8012EA50, 1);
+        CALL(effects::draw_image(image, self->frame_source()->frame()), 0x8012EA50, 1);
         self->drawn_frame() = v0;
     leave:
         JOIN(0x8012EA54, 7);

@@ -76,7 +76,7 @@ Answer run_placed_step() {
 
     ROUTINE(0x80112EDC, 4) {
         frame.open();
-        CALL(resident_8007778C(a0), 0x80112EEC, 4);
+        CALL(test_visibility(), 0x80112EEC, 4);
         return frame.ret();
     }
 }

@@ -345,7 +345,7 @@ Answer linked_step() {
         BLOCK(0x80126A4C, 8);
         a1 = self->part(2);
         Ptr<Part>(a1)->heading() = 0 - u16(view_heading) - u16(self->heading());
-        CALL(resident_800517F8(self, Ptr<Part>(a1)), 0x80126A6C, 1);
+        CALL(update_actor_matrix(self, a1.as<Part>()), 0x80126A6C, 1);
         self->contact() = 0;
     finish:
         JOIN(0x80126A70, 4);

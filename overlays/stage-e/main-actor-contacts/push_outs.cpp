@@ -64,7 +64,7 @@ Answer push_out_by_table() {
         a0 = actor, a1 = object, a2 = 1, a3 = 0;
     hurt:
         JOIN(0x8010E1CC, 2);
-        CALL(resident_80022D08(a0, a1, a2, a3), 0x8010E1D4);
+        CALL(deal_hit(), 0x8010E1D4);
     finish:
         BLOCK(0x8010E1D4, 5);
         return frame.ret();

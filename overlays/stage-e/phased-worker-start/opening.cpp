@@ -1,5 +1,6 @@
 // Phase 0 of the phased worker: once the main actor is in its zone and at rest it holds the scene for nine runs, then
 // turns the main actor to its side and lets the scene go. A progress bit skips the phase for good.
+#include "game/door.h"
 #include "overlays/stage-e/phased-worker/phased_worker.h"
 
 namespace stage_e::phased_worker {
@@ -58,7 +59,7 @@ Answer open_scene() {
         self->counter() = hold_runs;
         self->lift_step() = one;
         object_gate_byte = stage_objects::scene_gate;
-        CALL(resident_8004ED94(notice, notice_kind, one), 0x801240B8, 4);
+        CALL(show_notice(notice, notice_kind, one), 0x801240B8, 4);
         CALL(play_sound(opening_sound, 0, 0), 0x801240C8, 2);
         a0 = self;
         goto call_labeller;
@@ -89,7 +90,7 @@ Answer open_scene() {
         a0 = self;
     call_labeller:
         JOIN(0x8012414C, 2);
-        CALL(resident_800735F4(self, scene_label), 0x80124154);
+        CALL(doors::label_door(self, scene_label), 0x80124154);
     leave:
         BLOCK(0x80124154, 4);
         return frame.ret();

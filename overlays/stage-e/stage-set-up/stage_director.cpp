@@ -34,7 +34,7 @@ Answer step_effect_timer() {
         BLOCK(0x00, 6);
         if (--effect_timer >= 0) return done();
         BLOCK(0x18, 4);
-        CALL(resident_8003116C(effect_bank, spare, 0), 0x28, 2);
+        CALL(spawn_effect_at(effect_bank, spare, 0), 0x28, 2);
         CALL(resident_rand(), 0x30, 3);
         effect_timer = (s32(v0) >> effect_spacing_shift) + 1;
         return done();

@@ -184,7 +184,7 @@ Answer run_handed_over() {
             self->sequence_id() = glide_sequence;
             v0 = windowed_sequence_block;
             self->linked()->sequence_data() = v0 + Table<u32>{u32(v0)}[long_entry + 1];
-            CALL(resident_80077C40(self, windowed_sequence_set, glide_sequence, self->linked()), 0x80116D38);
+            CALL(start_animation(self, windowed_sequence_set, glide_sequence, self->linked()), 0x80116D38);
         glide_sequence_started:
             BLOCK(0x80116D38, 12);
             self->top() = 20;
@@ -300,7 +300,7 @@ Answer run_handed_over() {
             self->sequence_id() = fall_sequence;
             v0 = windowed_sequence_block;
             self->linked()->sequence_data() = v0 + Table<u32>{u32(v0)}[long_entry + 1];
-            CALL(resident_80077C40(self, windowed_sequence_set, fall_sequence, self->linked()), 0x8011704C);
+            CALL(start_animation(self, windowed_sequence_set, fall_sequence, self->linked()), 0x8011704C);
         fall_sequence_started:
             BLOCK(0x8011704C, 5);
             CALL(resident_turn_direction(self->event() << 4, self->target_heading_signed(), 0), 0x80117060, 2);

@@ -220,7 +220,8 @@ Answer scatter_points() {
                 point->z() = u16(centre->z()) + (z_offset >> 12);
                 point->y() = u16(centre->y()) + a3;
             }
-            CALL(resident_800318A0(point_address, effect_default_scale, self->rotation()), 0x80114C34, 7);
+            CALL(effects::place_effect(Ptr<ShortVector>(point_address), effect_default_scale, self->rotation()),
+                 0x80114C34, 7);
             t0 = point_address;
             gte::load_from(gte::VXY0, t0);
             gte::load_from(gte::VZ0, t0 + 4);

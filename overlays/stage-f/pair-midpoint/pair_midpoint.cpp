@@ -159,7 +159,7 @@ Answer flip_entries() {
         a2 = first_entry;
     show:
         JOIN(0x801192C8, 2);
-        CALL(resident_80077B38(a0, a1, a2), 0x801192D0, 4);
+        CALL(attach_sprite(), 0x801192D0, 4);
         self->flip_phase() = u16(self->flip_phase()) ^ 1;
     finish:
         BLOCK(0x801192E0, 4);

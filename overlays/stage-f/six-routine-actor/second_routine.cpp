@@ -309,7 +309,7 @@ Answer second_routine() {
                 CALL(turn_actor_toward(self, 0, 0x100), 0x80123D8C, 2);
                 if (v0 == 0) goto common_exit;
                 BLOCK(0x80123D94, 2);
-                CALL(resident_8006E1E4(self), 0x80123D9C, 2);
+                CALL(stage_objects::release_camera(self), 0x80123D9C, 2);
                 CALL(end_scripted_scene(), 0x80123DA4, 2);
                 self->phase_step() = 0;
                 self->phase() = Phase::walking_out;
@@ -319,7 +319,7 @@ Answer second_routine() {
                 CALL(run_script(self), 0x80123DB4, 4);
                 if (self->script_status() != ScriptStatus::finished) goto common_exit;
                 BLOCK(0x80123DC4, 2);
-                CALL(resident_8006E1E4(self), 0x80123DCC, 2);
+                CALL(stage_objects::release_camera(self), 0x80123DCC, 2);
                 CALL(end_scripted_scene(), 0x80123DD4, 2);
                 self->phase_step() = 0;
                 self->phase() = Phase::walking_out;

@@ -152,7 +152,7 @@ Answer run_state() {
             spot->x() = companion_start_x;
             spot->y() = companion_start_y;
             spot->z() = companion_start_z;
-            CALL(resident_8003116C(companion_effect, spot, 0), 0x8011FB7C, 3);
+            CALL(spawn_effect_at(companion_effect, spot, 0), 0x8011FB7C, 3);
             link = v0;
             if (v0 == 0) goto no_companion;
             BLOCK(0x8011FB88, 13);

@@ -104,7 +104,7 @@ Answer behaviour() {
         a0 = slot->part();
         a2 = layout->model();
         ++layout;
-        CALL(resident_80051B04(a0, drawn_as, a2), 0x80116D78, 6);
+        CALL(set_part_model(a0.as<Record>(), drawn_as, a2), 0x80116D78, 6);
         ++slot;
         if (s32(index) < s32(self->part_count())) goto take_part;
     fields:

@@ -274,7 +274,7 @@ Answer draw() {
         }
         CALL(resident_rand(), 0x801121B0, 7);
         depth_cue_level = -(answer & flicker_mask);
-        CALL(resident_80027A4C(frame_word, Drawing::frame_advance_word), 0x801121CC, 11);
+        CALL(draw_image(frame_word, Drawing::frame_advance_word), 0x801121CC, 11);
         self->next_frame_word() = answer;
         store_unaligned(placement.address(), load_unaligned(Drawing::placement));
         CALL(resident_rand(), 0x801121F8, 6);

@@ -126,7 +126,7 @@ Answer draw_drifting_sprite() {
         a0 = model;
         a1 = drifting_sprite_word;
         depth_cue_level = 0 - (random & random_offset_mask);
-        CALL(resident_80027A4C(), 0x80113AA8, 1);
+        CALL(draw_image(), 0x80113AA8, 1);
         self->next_model() = u32(v0);
 
     epilogue:
@@ -170,7 +170,7 @@ Answer draw_scaled_actor() {
         a0 = model;
         a1 = trail_sprite_word;
         depth_cue_level = random & random_offset_mask;
-        CALL(resident_80027A4C(), 0x80113C40, 5);
+        CALL(draw_image(), 0x80113C40, 5);
         if (actors_frozen != 0) goto epilogue;
         BLOCK(0x80113C54, 1);
         self->model() = u32(v0);
@@ -210,7 +210,7 @@ Answer draw_restarting_actor() {
         depth_cue_level = random & random_offset_mask;
         a0 = model;
         a1 = falling_sprite_word;
-        CALL(resident_80027A4C(), 0x80113D20, 2);
+        CALL(draw_image(), 0x80113D20, 2);
         if (v0 != 0) goto keep_frame;
         BLOCK(0x80113D28, 2);
         v0 = first_falling_object_frame;
@@ -246,12 +246,12 @@ Answer draw_following_models() {
         angles->z() = self->first_model_angle();
         position = word(self) + 0x2C;
         placement = following_placement;
-        CALL(resident_800318A0(position, placement, angles.get()), 0x80113F14, 6);
+        CALL(place_effect(position.as<ShortVector>(), placement, angles.get()), 0x80113F14, 6);
         CALL(draw_effect_model(first_following_model, actor_depth_bias), 0x80113F2C, 10);
         angles->x() = self->rotation()->x();
         angles->y() = self->rotation()->y();
         angles->z() = self->rotation()->z();
-        CALL(resident_800318A0(position, placement, angles.get()), 0x80113F54, 6);
+        CALL(place_effect(position.as<ShortVector>(), placement, angles.get()), 0x80113F54, 6);
         CALL(draw_effect_model(second_following_model, actor_depth_bias), 0x80113F6C, 6);
         return frame.ret();
     }

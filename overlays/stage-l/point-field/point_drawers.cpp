@@ -186,7 +186,7 @@ Answer draw_quad_row() {
         column_u = column_base(actor->column_select());
         effects::fade_toward_black();
         depth_cue_level = 0;
-        CALL(resident_800329E0(row_size_slope), 0x80112054, 5);
+        CALL(effects::begin_world_points(row_size_slope), 0x80112054, 5);
         CALL(resident_cos(actor->heading()), 0x80112068, 4);
         cosine = v0;
         CALL(resident_sin(actor->heading()), 0x80112078, 11);

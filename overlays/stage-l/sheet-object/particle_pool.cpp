@@ -120,7 +120,7 @@ Answer run_particles() {
             effects::keep_image_square();
             depth_cue_level = 0;
             a3 = image_scale_y.address;
-            CALL(resident_80027A4C(draw_word, particle_draw_word), 0x8011060C, 2);
+            CALL(effects::draw_image(draw_word, particle_draw_word), 0x8011060C, 2);
             slot_word() = v0;
             goto next_slot;
 

@@ -133,7 +133,7 @@ Answer behave() {
         if (s16(self->base_height()) >= s16(v0)) goto still_approaching;
         BLOCK(0x801166C0, 2);
         self->y() = self->base_height();
-        CALL(resident_8006E1E4(self), 0x801166C8, 5);
+        CALL(stage_objects::release_camera(self), 0x801166C8, 5);
         self->phase() = self->phase() + 1;
         goto touch;
     still_approaching:

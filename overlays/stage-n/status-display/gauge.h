@@ -1,4 +1,4 @@
-// The status display's eight-segment gauge: a list of entries that resident_80027A4C draws, each of which is lit or
+// The status display's eight-segment gauge: a list of entries that draw_image draws, each of which is lit or
 // dark by bit 0 of its byte +6.
 #pragma once
 

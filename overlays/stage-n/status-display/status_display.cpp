@@ -3,6 +3,7 @@
 // eight-segment gauge. All but the gauge are sprites of one table, linked into one slot of the ordering table; each
 // group is followed by the draw-mode packet that governs it.
 #include "game/draw.h"
+#include "game/effects.h"
 #include "game/game.h"
 #include "game/maths.h"
 #include "game/packets.h"
@@ -329,7 +330,7 @@ Answer draw_status_display() {
         if (s32(index) >= 0) goto next_segment;
 
         BLOCK(0x8010B2E8, 4);
-        CALL(resident_80027A4C(hud_segment_entries, hud_segment_count), 0x8010B2F8);
+        CALL(effects::draw_image(hud_segment_entries, hud_segment_count), 0x8010B2F8);
     finish:
         BLOCK(0x8010B2F8, 12);
         return frame.ret();

@@ -89,7 +89,7 @@ Answer set_up() {
         BLOCK(0x80117330, 21);
         resource = flyer_resource;
         take_sizes(resource);
-        CALL(resident_80077C40(self, flyer_animations, 0, resource), 0x80117384, 2);
+        CALL(start_animation(self, flyer_animations, 0, resource), 0x80117384, 2);
         CALL(follow_path(self), 0x8011738C, 2);
         CALL(read_path_angles(self), 0x80117394, 7);
         life = scratchpad;

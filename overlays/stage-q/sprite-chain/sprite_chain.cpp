@@ -156,7 +156,7 @@ Answer draw_chain_and_sphere() {
         depth_cue_level = ((unit_scale - self->width_scale()) << 4) + (v0 & frame_cue_jitter);
         a1 = self->sprite_frame();
         a2 = self->width_scale();
-        CALL(resident_800328BC(self, a1, a2), 0x8010DC0C, 10);
+        CALL(effects::draw_effect_sprite(self, a1, a2), 0x8010DC0C, 10);
         owner = self;
         self->next_sprite_frame() = v0;
         t0 = t1 = 0;

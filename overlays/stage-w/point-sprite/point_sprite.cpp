@@ -41,7 +41,7 @@ Answer draw_sprite_at_point() {
         word_for_drawer = sprite_word;
         depth_cue_level = 0;
         image_scale_y = size;
-        CALL(resident_80027A4C(sprite, word_for_drawer, size), 0x801135CC);
+        CALL(draw_image(sprite, word_for_drawer, size), 0x801135CC);
     leave:
         BLOCK(0x801135CC, 5);
         return frame.ret();

@@ -68,7 +68,7 @@ Answer build() {
                 part->scale_y() = unit;
                 part->scale_z() = unit;
                 a0 = part, a1 = model_bank, a2 = entry->model();
-                CALL(resident_80051B04(), 0x8012A008, 5);
+                CALL(set_part_model(), 0x8012A008, 5);
                 index = index + 1;
                 link = word(link) + 4;
                 entry = word(entry) + PartEntry::size;

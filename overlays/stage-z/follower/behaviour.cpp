@@ -87,7 +87,7 @@ Answer join() {
         self->phase() = following;
         self->state() = no_call;
         self->main_state() = one;
-        CALL(resident_8004ED94(join_notice, join_notice_style), 0x8011EB04, 2);
+        CALL(show_notice(join_notice, join_notice_style), 0x8011EB04, 2);
         return done();
     }
 }

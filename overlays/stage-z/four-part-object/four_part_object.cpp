@@ -83,7 +83,7 @@ Answer set_up() {
                     part->roll() = 0;
                     a0 = part, a1 = model_bank, a2 = entry->model();
                 }
-                CALL(resident_80051B04(), 0x801281D4, 5);
+                CALL(set_part_model(), 0x801281D4, 5);
             } while (index < self->part_count());
         }
         BLOCK(0x801281E8, 2);

@@ -48,7 +48,7 @@ Answer draw_point_cloud() {
         image_frames[1] = first_image.frames();
         image_words[0] = second_image.texture();
         image_words[1] = first_image.texture();
-        CALL(resident_800329E0(size_slope, image_words[0]), 0x80139C7C, 1);
+        CALL(begin_world_points(size_slope, image_words[0]), 0x80139C7C, 1);
         radius = word(generator) & 3;
         do {
             JOIN(0x80139C80, 34);
@@ -80,8 +80,7 @@ Answer draw_point_cloud() {
                 image_scale_x = s32(a2) >> scale_shift;
                 {
                     const s32 which = pass & 1;
-                    CALL(resident_80027A4C(image_frames[which], image_words[which], a2, image_scale_y.address),
-                         0x80139DEC);
+                    CALL(draw_image(image_frames[which], image_words[which], a2, image_scale_y.address), 0x80139DEC);
                 }
             }
             BLOCK(0x80139DEC, 4);

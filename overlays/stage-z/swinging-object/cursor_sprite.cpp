@@ -55,7 +55,7 @@ Answer draw_cursor_frame() {
         if (hidden != 0) goto finish;
         BLOCK(0x8013A6A8, 9);
         set_image_scale(image_scale_x << 1);
-        CALL(resident_80027A4C(old_cursor, low_half | high_half << 16), 0x8013A6CC, 2);
+        CALL(draw_image(old_cursor, low_half | high_half << 16), 0x8013A6CC, 2);
         self->data_cursor() = next_frame;
         if (next_frame == 0) {
             BLOCK(0x8013A6D4, 2);

@@ -42,7 +42,7 @@ Answer set_up() {
         self->heading() = set_up_heading;
         self->resource() = resource_ptr_table[image_resource];
         ++self->main_state();
-        CALL(resident_80077C40(self, figure_motions, first_motion, resource_ptr_table[image_resource]), 0x801152AC, 4);
+        CALL(start_animation(self, figure_motions, first_motion, resource_ptr_table[image_resource]), 0x801152AC, 4);
         if (figure_task == 0) {
             BLOCK(0x801152D8, 2);
             self->mode() = first_mode;

@@ -66,7 +66,7 @@ Answer draw_trailing_copies() {
                 scaled = mul(image_scale_x, own_factors[copy]);
                 image_scale_x = scaled >> scale_shift;
                 image_scale_y = scaled >> scale_shift;
-                CALL(resident_80027A4C(image, self->texture(), scaled), 0x80137988, 2);
+                CALL(draw_image(image, self->texture(), scaled), 0x80137988, 2);
                 self->next_image() = v0;
                 if (copy == 0) {
                     BLOCK(0x80137990, 17);

@@ -130,7 +130,7 @@ Answer play_scene_and_end() {
             BLOCK(0x80122458, 5);
             self->sub_state() = one;
             started_sequence_stage = one;
-            CALL(resident_80042354(1, 3, one), 0x8012246C, 2);
+            CALL(begin_scripted_scene(1, 3, one), 0x8012246C, 2);
         }
         WHEN(playing) {
             BLOCK(0x8012249C, 2);

@@ -52,7 +52,7 @@ Answer set_up() {
         }
         JOIN(0x8012C09C, 2);
         a0 = self, a1 = pose_animations;
-        CALL(resident_80077C40(), 0x8012C0A4, 16);
+        CALL(start_animation(), 0x8012C0A4, 16);
         self->flags() = ActorFlag::active;
         set_extents(self, 400, 800, 180, 180);
         self->contact() = 0;
@@ -110,7 +110,7 @@ Answer run() {
                 }
                 JOIN(0x8012C178, 2);
                 a1 = 65;
-                CALL(resident_8004ED94(), 0x8012C180, 4);
+                CALL(show_notice(), 0x8012C180, 4);
                 actors_frozen = 1;
             }
             goto sequence;
