@@ -42,7 +42,7 @@ struct MainActor : Actor {
     FIELD(s16, foot_offset, 0x62)       // 0x800E7EE2  from y down to the ground that it stands on
     FIELD(s16, hand_half_height, 0x68)  // 0x800E7EE8  from its centre to its hands, when it hangs
     FIELD(u16, surface_flags, 0x6A)     // 0x800E7EEA  from ground_flags: bits 8-11 the kind, 12-15 a slide or trigger
-    FIELD(u8, surface_flags_low, 0x6A)  // 0x800E7EEA  the same, read as a byte where a start picks its point by it
+    FIELD(u8, surface_flags_low, 0x6A)  // 0x800E7EEA  its low byte: bits 5-7 pick the view that a start sets up
     FIELD(u8, item_active, 0x6E)        // 0x800E7EEE  cut scenes put the item away first
     FIELD(u8, item_in_use, 0x6F)        // 0x800E7EEF  the item's number
     FIELD(u8, attached, 0x78)           // 0x800E7EF8  nonzero while it hangs on `parent`

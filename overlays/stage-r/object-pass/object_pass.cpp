@@ -16,7 +16,7 @@ Answer run_object_pass() {
 
     ROUTINE(0x801096B4, 11) {
         frame.open();
-        s0 = main_actor.address & 0xFFFF0000;
+        s0 = main_actor_page;
         actor = main_actor;
         CALL(resident_8002288C(actor), 0x801096E0, 5);
         RUN(0x801096F4, 0x80109A34, walk_by_state(actor, contact_and_side_test));

@@ -1,4 +1,4 @@
-// A script step that points the main actor's view at the scene, then counts 60 frames down.
+// A script step that places the camera for the scene, then counts 60 frames down.
 #include "game/camera.h"
 #include "game/game.h"
 #include "game/stage_objects.h"
