@@ -11,8 +11,8 @@ constexpr u32 record = 0x80100000, companion = 0x80100080;
 enum Register { v0 = 2, s0 = 16, sp = 29, ra = 31 };
 
 struct StateDriverChecks : CheckRuns {
-    /// From the return address `resume` of a call that answered `made`, up to the next call; the progress byte is clear,
-    /// so the set-up goes on to hand the record to its first sequence.
+    /// From the return address `resume` of a call that answered `made`, up to the next call; the progress byte is
+    /// clear, so the set-up goes on to hand the record to its first sequence.
     std::string checks_from(const char* module, u32 entry, u32 resume, u32 made) {
         memory.fill(0);
         ctx.gpr[v0] = made;
