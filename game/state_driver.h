@@ -71,12 +71,13 @@ struct FirstSequence {
 
 /// The end of the set-up's first step in stages J, L and M: the record takes its resource word and its cell, and then
 /// either keeps its state table and goes on to the second step (the sequence has played) or is handed to the sequence,
-/// in state 0. RUN(first, first + 0x64, ...). The hand-over's last call returns to the caller's block at first + 0x88;
-/// the other way ends the section.
+/// in state 0. RUN(first, first + 0x64, ...), right after the ground marker, whose block runs into the first block
+/// here as the test without a marker branches to it. The hand-over's last call returns to the caller's block at
+/// first + 0x88; the other way ends the section.
 template <StateActorKind Kind>
 Answer hand_to_sequence_unless_played(Ref<Kind> self, FirstSequence first) {
     SECTION(0) {
-        BLOCK(0x00, 9);
+        JOIN(0x00, 9);
         self->resource() = own_resource;
         current_actor_ptr = self;
         if ((circler_met_bits & first.played_bit) == 0) goto hand_over;

@@ -78,7 +78,7 @@ Answer set_up_model_and_companions() {
         BLOCK(0x8010F34C, 1);
         effect->parent() = self;
     effect_attached:
-        BLOCK(0x8010F350, 3);
+        JOIN(0x8010F350, 3);
         RUN(0x8010F35C, 0x8010F368, state_driver::attach_ground_marker(self, ground_marker));
         RUN(0x8010F394, 0x8010F3F8, state_driver::hand_to_sequence_unless_played(self, entry_sequence));
         return done();
