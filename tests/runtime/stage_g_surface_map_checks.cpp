@@ -66,8 +66,9 @@ TEST_F(StageGSurfaceMapChecks, ThePushOutReadsTheProbeHeightOnce) {
     const std::string noted = call("stage-g-01", push_out, 0);
     const std::string seen = matches(noted, "(^|, )block ([0-9A-F]+)/|(^|, )half (1F8001CE)/", "$2$4");
     // From the divide's checks to the chosen region's block.
-    EXPECT_EQ(seen.substr(seen.find("80125B24")), "80125B24 80125B3C 1F8001CE 80125B64 80125B6C 80125B74 80125BA4 "
-                                                 "80125BB8 80125BC0");
+    EXPECT_EQ(seen.substr(seen.find("80125B24")),
+              "80125B24 80125B3C 1F8001CE 80125B64 80125B6C 80125B74 80125BA4 "
+              "80125BB8 80125BC0");
 }
 
 // The first pass has pushed from no region: the empty walk's branch lands on the count's test.
