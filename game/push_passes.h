@@ -40,6 +40,7 @@ inline Answer push_out_passes(EdgeValueTables tables, Routine edge_push, EmptyCe
     constexpr Int best_height{s7}, hits{s0}, passes_left{s3}, pushed{t4}, regions{fp}, edge_values{s4};
     constexpr Int pushed_list{s5}, end_mark{s6}, list{t3}, entry{v0}, number{v1}, inside{t2};
     constexpr Int edge{t0}, shape{a1}, edge_out{a3}, listed{a0}, seen{v1}, dividend{t8}, divisor{t9};
+    constexpr Int probe_height{v1};
 
     SECTION(0) {
         JOIN(0x00, 23);
@@ -134,11 +135,12 @@ inline Answer push_out_passes(EdgeValueTables tables, Routine edge_push, EmptyCe
         divisor = -s32(region->y_factor());
         RUN(0x1E8, 0x200, checked_divide(dividend, divisor));
         JOIN(0x204, 10);
+        probe_height = probe_point->y();
         if (quotient() > s32(best_height)) goto step_on;
         BLOCK(0x22C, 2);
-        if (quotient() < probe_point->y()) goto step_on;
+        if (quotient() < s32(probe_height)) goto step_on;
         BLOCK(0x234, 2);
-        if (quotient() > probe_point->y() + push_reach) goto step_on;
+        if (quotient() > s32(probe_height) + push_reach) goto step_on;
         BLOCK(0x23C, 12);
         choice = region;
         best_height = quotient();

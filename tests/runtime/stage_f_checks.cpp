@@ -113,4 +113,15 @@ TEST_F(ActorSetFallChecks, TheDispatchersStepEndsWithTheJumpOut) {
     EXPECT_EQ(checks_from(0x80111B10, 0x80111D74, 0x81, 0), "80111D84 80111DA4 8011220C 0");
 }
 
+// Both direction calls of the waypoint travels load the stored dz (+0x4C) before dx (+0x48), in either variant.
+TEST_F(StageFChecks, TheWaypointTravelsLoadTheWaysDzBeforeItsDx) {
+    for (const u32 resume : {0x8012FDD0u, 0x8012FDE8u, 0x80130154u, 0x8013016Cu}) {
+        ctx.gpr[s0] = record;
+        ctx.gpr[sp] = 0x801000E0;
+        const u32 entry = resume < 0x8012FFD4 ? 0x8012FC50 : 0x8012FFD4;
+        EXPECT_EQ(matches(call("stage-f-01", entry, resume), "(^|, )half ([0-9A-F]+)/", "$2"), "4C 48")
+            << std::hex << resume;
+    }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // Where stage G's wall push-out checks for interrupts around its walk of the regions already pushed from: the walk
 // ends at the test of its count at 0x80125A64, whether the count ran out, a listed region was found or the list was
-// empty, and the inside test after that test's branch checks too. And what the ground query loads of a region.
+// empty, and the inside test after that test's branch checks too. And what the ground query loads of a region, and
+// where the push-out loads the probe height.
 #include <string>
 
 #include "tests/runtime/check_runs.h"
@@ -54,6 +55,20 @@ TEST_F(StageGSurfaceMapChecks, TheGroundQueryReadsTheFlagsWordOnce) {
     // The first edge: the probe point's x before its z, then the corner, then the normal.
     const std::string halves = matches(noted, "(^|, )half ([0-9A-F]+)/", "$2");
     EXPECT_EQ(halves.substr(halves.find("B4 ") + 3, 38), "1F8001CA 1F8001D2 90 92 A0 A2 1F8001CA");
+}
+
+// The push-out reads the probe height once for a region that it tests against the height window, in the block that
+// takes the quotient, not once for each of the window's two tests.
+TEST_F(StageGSurfaceMapChecks, ThePushOutReadsTheProbeHeightOnce) {
+    ctx.gpr[a0] = position;
+    ctx.gpr[a1] = 0x80100070;
+    ctx.gpr[sp] = frame + 96;
+    const std::string noted = call("stage-g-01", push_out, 0);
+    const std::string seen = matches(noted, "(^|, )block ([0-9A-F]+)/|(^|, )half (1F8001CE)/", "$2$4");
+    // From the divide's checks to the chosen region's block.
+    EXPECT_EQ(seen.substr(seen.find("80125B24")),
+              "80125B24 80125B3C 1F8001CE 80125B64 80125B6C 80125B74 80125BA4 "
+              "80125BB8 80125BC0");
 }
 
 // The first pass has pushed from no region: the empty walk's branch lands on the count's test.

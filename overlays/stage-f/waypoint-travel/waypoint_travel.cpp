@@ -83,6 +83,12 @@ void fall_free() {
     if (self->fall_speed() > fastest_fall) self->fall_speed() = fastest_fall;
 }
 
+/// The arguments of the way's direction: a0 = -dz, then a1 = dx, read back from the stored way.
+void load_way_for_direction() {
+    a0 = -s32(self->way_z());
+    a1 = self->way_x();
+}
+
 void apply_fall() { self->fine_y() = self->fine_y() + (s32(self->fall_speed()) << 8); }
 
 /// How the set-up and turn phases end this frame: with v0 = 0, or in the travel phase.
@@ -128,11 +134,13 @@ Answer measure_and_turn() {
 
     face:
         BLOCK(0x8012FDD0, 4);
-        CALL(resident_atan2(-self->way_z(), self->way_x()), 0x8012FDE0, 2);
+        load_way_for_direction();
+        CALL(resident_atan2(a0, a1), 0x8012FDE0, 2);
         self->heading() = v0 & 0xFFF;
     aim:
         JOIN(0x8012FDE8, 4);
-        CALL(resident_atan2(-self->way_z(), self->way_x()), 0x8012FDF8, 5);
+        load_way_for_direction();
+        CALL(resident_atan2(a0, a1), 0x8012FDF8, 5);
         self->way_direction() = v0 & 0xFFF;
         self->script_step() = self->script_step() + 1;
     turn:
