@@ -31,8 +31,9 @@ inline constexpr Cell<u8> session_mark{0x1F800206};
 
 // ---- resident routines ----
 
-/// Routines inside the resident program that the flow hands to register_callback, with the area or a file number.
-inline constexpr Address area_callback = 0x800452C0, file_callback = 0x80044F58;
+/// The routine inside the resident program that the flow hands to register_callback with the area; the title and the
+/// interludes hand resident_80044F58 a number of their own.
+inline constexpr Address area_callback = 0x800452C0;
 
 inline Call blank_screen() { return resident_80050894(0); }
 

@@ -330,7 +330,7 @@ Answer run_interlude() {
             loading_behind_transition = true;
             file = interlude_number + first_interlude_file;
             next_step();
-            CALL(register_callback(file_callback, file, 0, 1), 0x80107FD0, 2);
+            CALL(register_callback(resident_80044F58, file, 0, 1), 0x80107FD0, 2);
         }
         CASE(0x80107FD8, 2) {
             CALL(draw_loading_screen(), 0x80107FE0, 5);

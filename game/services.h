@@ -248,11 +248,11 @@ inline Call burst_model(Address model, Ptr<Record> position, s32 speed, s32 styl
     return resident_80027144(model, position, speed, style);
 }
 /// (notice, 65 for most callers, 66 for some).
-inline Call show_notice(s32 notice, s32 style = 65) { return resident_8004ED94(notice, style); }
+inline Call show_notice(s32 notice, s32 second = 65) { return resident_8004ED94(notice, second); }
 /// The same, where the game's caller has a value of its own in a2 that the routine is handed too.
 template <class InA2>
-Call show_notice(s32 notice, s32 style, const InA2& in_a2) {
-    return resident_8004ED94(notice, style, in_a2);
+Call show_notice(s32 notice, s32 second, const InA2& in_a2) {
+    return resident_8004ED94(notice, second, in_a2);
 }
 /// show_notice with its arguments already placed.
 inline Call show_notice() { return resident_8004ED94(); }

@@ -53,7 +53,7 @@ Answer load_title(Var<u32> screen) {
         record->screen() = screen + 1;
         record->step() = 0;
         CALL(resident_80045080(load_address, 2), 0x801063EC, 6);
-        CALL(register_callback(flow::file_callback, title_file, 0, 0), 0x80106404, 2);
+        CALL(register_callback(resident_80044F58, title_file, 0, 0), 0x80106404, 2);
         CALL(resident_8007982C(), 0x8010640C, 2);
         CALL(resident_80075240(), 0x80106414, 2);
         return done();
