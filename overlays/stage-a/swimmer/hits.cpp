@@ -54,7 +54,7 @@ Answer take_hit() {
         }
         JOIN(0x801340EC, 3);
         CALL(set_face(self, Face::hurt), 0x801340F8, 4);
-        CALL(animate(self, Animation::struck, 0), 0x80134108, 2);
+        CALL(set_animation(self, Animation::struck, 0), 0x80134108, 2);
         CALL(read_path_angles(self), 0x80134110, 4);
         if (self->turn_phase() != Turn::none) RUN(0x80134120, 0x80134144, abandon_turn());
         JOIN(0x80134148, 13);
@@ -72,7 +72,7 @@ Answer take_hit() {
         BLOCK(0x801341DC, 6);
         self->sub_state() = floating_up;
         self->stranded() = false;
-        CALL(animate(self, Animation::stunned, 8), 0x801341F4, 2);
+        CALL(set_animation(self, Animation::stunned, 8), 0x801341F4, 2);
         return done(false);
     }
 }
@@ -105,7 +105,7 @@ Answer hit_water() {
         JOIN(0x8013433C, 8);
         self->stranded() = false;
         self->surface() = ground_height;
-        CALL(animate(self, Animation::stunned, 8), 0x8013435C, 4);
+        CALL(set_animation(self, Animation::stunned, 8), 0x8013435C, 4);
         self->gravity() = water_drag;
         return done(true);
     }
@@ -137,7 +137,7 @@ Answer drop() {
         self->sub_state() = next_step;
     keep_heading:
         JOIN(0x80134370, 2);
-        CALL(steer(self), 0x80134378, 2);
+        CALL(steer_by_path(self), 0x80134378, 2);
         return done();
     }
 }
@@ -158,7 +158,7 @@ Answer lie_afloat() {
             BLOCK(0x80134458, 6);
             self->vertical_speed() = 0;
             self->sub_state() = dropping;
-            CALL(animate(self, Animation::struck, 4), 0x80134470, 2);
+            CALL(set_animation(self, Animation::struck, 4), 0x80134470, 2);
         }
         return done();
     }
@@ -190,7 +190,7 @@ Answer revive() {
         if (self->stranded()) {
             BLOCK(0x8013455C, 6);
             hand_over(self, State::leaping, Leap::falling);
-            CALL(animate(self, Animation::fall, 8), 0x80134574, 5);
+            CALL(set_animation(self, Animation::fall, 8), 0x80134574, 5);
             self->speed() = slipping_off_speed;
             self->timer() = 0;
             self->airborne() = Air::falling;
@@ -202,7 +202,7 @@ Answer revive() {
             } else {
                 BLOCK(0x8013452C, 6);
                 hand_over(self, State::watching, Watch::settling);
-                CALL(animate(self, Animation::afloat, 6), 0x80134544, 3);
+                CALL(set_animation(self, Animation::afloat, 6), 0x80134544, 3);
                 self->timer() = settling_time;
             }
         }
@@ -273,7 +273,7 @@ Answer be_grabbed() {
             BLOCK(0x801350F8, 6);
             self->status_flags() &= ~wears_stun_effect;
             CALL(set_face(self, Face::hurt), 0x80135110, 4);
-            CALL(animate(self, Animation::struck, 4), 0x80135120, 2);
+            CALL(set_animation(self, Animation::struck, 4), 0x80135120, 2);
             CALL(award_points(points), 0x80135128, 4);
             CALL(play_sound(grab_sound, 0, 0), 0x80135138, 4);
             ++self->sub_state();
@@ -289,7 +289,7 @@ Answer take_off() {
         self->zone() = ref_zone;
         self->status_flags() &= ~wears_stun_effect;
         CALL(set_face(self, Face::hurt), 0x8013460C, 4);
-        CALL(animate(self, Animation::flung, 0), 0x8013461C, 5);
+        CALL(set_animation(self, Animation::flung, 0), 0x8013461C, 5);
         RUN(0x80134630, 0x801346D8, fling(self, tints));
         BLOCK(0x801346E0, 4);
         if (self->visible()) {
