@@ -1,6 +1,7 @@
 // A state of the steered actor with two scripted sequences: a short wait in which the actor keeps to the ground or
 // falls onto it before it goes back to standing, and a hold that tells the stage when it is over.
 #include "game/actor_set.h"
+#include "game/stage_i_routines.h"
 #include "game/compare_tree.h"
 #include "game/main_actor_moves.h"
 
@@ -98,9 +99,9 @@ Answer wait_or_hold(Twin twin) {
 }  // namespace
 }  // namespace stage_f::actor_states
 
-BODY(stage_f, func_8010E244, stage_f::actor_states::wait_or_hold({{0x8010DF90}, {}}));
+BODY(stage_f, func_8010E244, stage_f::actor_states::wait_or_hold({stage_f::probe_ground, {}}));
 BODY(stage_g, func_8010B8B8,
      stage_f::actor_states::wait_or_hold(
-         {{0x8010B634}, {.hard_landing = 0x1E00}, stage_f::actor_states::saves_s1_last, true}));
+         {stage_g_ground_probe, {.hard_landing = 0x1E00}, stage_f::actor_states::saves_s1_last, true}));
 BODY(stage_i, func_8010C7D4,
-     stage_f::actor_states::wait_or_hold({{0x8010C4C4}, {.gravity = 0x360, .top_speed = 0x3E00}}));
+     stage_f::actor_states::wait_or_hold({probe_stage_ground, {.gravity = 0x360, .top_speed = 0x3E00}}));
