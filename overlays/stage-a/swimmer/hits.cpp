@@ -47,10 +47,10 @@ Answer take_hit() {
             CALL(play_sound(stun_sound, 0, 0), 0x801340B0);
         }
         BLOCK(0x801340B0, 5);
-        if (!(self->status_flags() & wears_stun_effect)) {
+        if (!(self->status_flags() & hit_call_made)) {
             BLOCK(0x801340C4, 5);
             CALL(make_hit_call(self), 0x801340D8, 5);
-            self->status_flags() |= wears_stun_effect;
+            self->status_flags() |= hit_call_made;
         }
         JOIN(0x801340EC, 3);
         CALL(set_face(self, Face::hurt), 0x801340F8, 4);
@@ -60,7 +60,7 @@ Answer take_hit() {
         JOIN(0x80134148, 13);
         self->gravity() = air_gravity;
         self->airborne() = Air::falling;
-        self->timer() = stun_time;
+        self->timer() = recovery_time;
         self->leap_angle() = 0;
         self->vertical_speed() = 0;
         self->speed() = 0;
@@ -210,7 +210,7 @@ Answer revive() {
         self->step() = 0;
         self->draw_flags() = 0;
         self->frozen() = false;
-        self->status_flags() &= ~wears_stun_effect;
+        self->status_flags() &= ~hit_call_made;
         return done();
     }
 }
@@ -271,7 +271,7 @@ Answer be_grabbed() {
         self = a0;
         if (self->sub_state() == 0) {
             BLOCK(0x801350F8, 6);
-            self->status_flags() &= ~wears_stun_effect;
+            self->status_flags() &= ~hit_call_made;
             CALL(set_face(self, Face::hurt), 0x80135110, 4);
             CALL(set_animation(self, Animation::struck, 4), 0x80135120, 2);
             CALL(award_points(points), 0x80135128, 4);
@@ -287,7 +287,7 @@ Answer take_off() {
     SECTION(0x801345E4) {
         BLOCK(0x801345E4, 10);
         self->zone() = ref_zone;
-        self->status_flags() &= ~wears_stun_effect;
+        self->status_flags() &= ~hit_call_made;
         CALL(set_face(self, Face::hurt), 0x8013460C, 4);
         CALL(set_animation(self, Animation::flung, 0), 0x8013461C, 5);
         RUN(0x80134630, 0x801346D8, fling(self, tints));
