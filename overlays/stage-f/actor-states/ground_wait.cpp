@@ -1,9 +1,9 @@
 // A state of the steered actor with two scripted sequences: a short wait in which the actor keeps to the ground or
 // falls onto it before it goes back to standing, and a hold that tells the stage when it is over.
 #include "game/actor_set.h"
-#include "game/stage_i_routines.h"
 #include "game/compare_tree.h"
 #include "game/main_actor_moves.h"
+#include "game/stage_i_routines.h"
 
 namespace stage_f::actor_states {
 namespace {
@@ -47,7 +47,7 @@ Answer wait_or_hold(Twin twin) {
             self->timer() = wait_frames;
             ++self->sub_state();
             CALL(main_actor_moves::finish_move(self), 0x8010E2EC, 2);
-            CALL(main_actor_moves::face_along_path(self), 0x8010E2F4, 5);
+            CALL(resident_80055D5C(self), 0x8010E2F4, 5);
             self->y() = self->y() + lift;
             CALL(twin.probe(self), 0x8010E308, 4);
             RUN(0x8010E318, 0x8010E368, section::land_or_fall(self, twin.fall));
