@@ -209,6 +209,29 @@ inline constexpr Routine stage_g_direction_input{0x8010B2D0};
 /// (object): the action request check, which takes up a posted request or engages a partner.
 inline constexpr Routine stage_g_action_request_check{0x8010B068};
 
+/// What the hand-over check answers: nothing taken, a partner of the first list ready for the caller to take over,
+/// or the actor's state already set by the check itself.
+struct HandOver {
+    enum : u8 { nothing, partner_ready, state_set };
+};
+
+/// The actor moves a frame along its heading by its speed.
+inline void move_along_x(Ptr<ActorSetActor> actor, s32 cosine) { actor->fine_x() += mul(actor->speed(), cosine) >> 4; }
+inline void move_along_z(Ptr<ActorSetActor> actor, s32 sine) { actor->fine_z() -= mul(actor->speed(), sine) >> 4; }
+
+namespace stage_f {
+
+/// (actor): reads the controller into the actor's input direction and level.
+inline constexpr Routine read_input_direction{0x8010DAB4};
+/// (actor): the steering step, which turns the actor round on the spot when the input points back while it is fast.
+inline constexpr Routine steer_with_turnaround{0x8010D0B4};
+/// (actor): the hand-over check; it answers a HandOver.
+inline constexpr Routine check_hand_over{0x8010D84C};
+/// (actor): the ground probe, which keeps the actor on the ground and starts the states that its surface leads to.
+inline constexpr Routine probe_ground{0x8010DF90};
+
+}  // namespace stage_f
+
 /// The constants of the landing and fall step, which some twins in stages G and I change.
 struct Fall {
     s16 hard_landing = 0x1400;  // a landing from a faster fall thuds

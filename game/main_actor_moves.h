@@ -19,7 +19,6 @@ Call reset_stance(Ptr<Record> actor, const InA1& in_a1, const InA2& in_a2) {
 inline Call read_direction(Ptr<Record> actor, s32 mode) { return resident_80055E28(actor, mode); }
 /// Moves it by the speed that its state has set.
 inline Call move_at_speed(Ptr<Record> actor, s32 mode) { return resident_80056B48(actor, mode); }
-inline Call face_along_path(Ptr<Record> actor) { return resident_80055D5C(actor); }
 /// Turns it to the way that its `side` names.
 inline Call face_side(Ptr<Record> actor) { return resident_80055284(actor); }
 inline Call probe_main_actor_walls(Ptr<Record> actor, s32 mode) { return resident_80054650(actor, mode); }
@@ -29,8 +28,6 @@ inline Call finish_move(Ptr<Record> actor) { return resident_800551C4(actor); }
 /// Nonzero, and `contact` set: it stands on something.
 inline Call find_ground(Ptr<Record> actor) { return resident_8005444C(actor); }
 inline Call check_footing(Ptr<Record> actor, s32 mode) { return resident_80056C00(actor, mode); }
-/// Nonzero: the ground has put it in another state.
-inline Call react_to_surface(Ptr<Record> actor) { return resident_800532A0(actor); }
 inline Call start_falling(Ptr<Record> actor) { return resident_80056D44(actor, 0); }
 inline Call touch_down(Ptr<Record> actor) { return resident_8005314C(actor); }
 inline Call set_slide_pose(Ptr<Record> actor, s32 style, s32 braking) {

@@ -171,8 +171,6 @@ inline constexpr Routine apply_variant = resident_80031558;
 inline constexpr Routine project_with_view = resident_8003F7A0;
 /// (record, its whole-unit y): nonzero where there is ground under the record, whose height ground_height then holds.
 inline constexpr Routine find_ground_height = resident_800489E4;
-/// (): nonzero once the jump is asked for, and while the jump button is held.
-inline constexpr Routine test_jump_request = resident_80055824, test_jump_held = resident_80055844;
 
 /// (actor): one step of the state table that the actor runs.
 inline constexpr Routine run_script = resident_object_step_state_table;

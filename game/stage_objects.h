@@ -36,14 +36,8 @@ inline Call place_on_ground(Ptr<Actor> object, s32 depth, s32 mode, s32 flag) {
 }
 inline Call read_ground_angles(Ptr<Actor> object) { return resident_80048750(object); }
 
-// ---- moving along a path ----
-
-/// One step along the object's path; `falling` while it is in the air.
-inline Call move_along_path(Ptr<Actor> object, s32 falling) { return resident_80041A1C(object, falling); }
-/// Turns the object's heading to the path's direction after a step. Negative ends a run.
-inline Call update_path_direction(Ptr<Actor> object) { return resident_80041AC0(object); }
-/// Tilts the object to its path; `sloping` where the ground under it slopes.
-inline Call align_with_path(Ptr<Actor> object, s32 sloping) { return resident_8004130C(object, sloping); }
+/// (object, 0, 1 or 2): performs a move of the object; resident_80041AC0 often follows it.
+inline constexpr Routine perform_move = resident_80041A1C;
 
 inline void place_part(Ptr<Part> part, Ptr<PartPlacement> place) {
     part->parent_index() = place->parent_index();

@@ -41,9 +41,10 @@ struct Hit {
     };
 };
 
-/// In status_flags: the stun effect is attached, and needs a frame to let go before the record is released.
-inline constexpr u8 wears_stun_effect = 0x40;
-inline constexpr int stun_time = 100, hit_call_value = -100;
+/// In status_flags: set once the hit call has been made; while it is set, the release waits one call and clears it.
+inline constexpr u8 hit_call_made = 0x40;
+/// What a hit starts the recovery timer at.
+inline constexpr int recovery_time = 100, hit_call_value = -100;
 inline constexpr int effect_bias = -10, impact_size = 90, cue_sound = 27;
 
 /// Three byte values that a kind hands to resident_80077E20.
@@ -58,7 +59,7 @@ struct HitTriples {
 
 // ---- services ----
 
-/// The one call that a hit makes, with the actor's first part record; wears_stun_effect then marks it made.
+/// The one call that a hit makes, with the actor's first part record; hit_call_made then marks it made.
 inline Call make_hit_call(Ptr<Actor> actor) { return resident_800331D8(actor, actor->part(0), hit_call_value, 0); }
 inline Call pass_triple(Ptr<Actor> actor, ByteTriple triple) {
     return resident_80077E20(actor, triple.first, triple.second, triple.third);
@@ -162,9 +163,9 @@ inline Answer release(Ptr<WaterActor> self) {
     SECTION(0) {
         BLOCK(0x00, 5);
         flags = self->status_flags();
-        if (flags & wears_stun_effect) {
+        if (flags & hit_call_made) {
             BLOCK(0x14, 2);
-            self->status_flags() = flags & ~wears_stun_effect;
+            self->status_flags() = flags & ~hit_call_made;
             return done();
         }
         BLOCK(0x1C, 2);

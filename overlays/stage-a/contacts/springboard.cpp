@@ -113,7 +113,7 @@ Answer place_on_board() {
             OR(0x8010B93C, 5, player->main_state() > Life::running))
             goto stand;
         BLOCK(0x8010B950, 2);
-        CALL(test_jump_held(), 0x8010B958, 2);
+        CALL(resident_80055844(), 0x8010B958, 2);
         if (pressing_hard) {
             BLOCK(0x8010B960, 6);
             press_board(pressed_hard);

@@ -71,7 +71,7 @@ Answer be_grabbed() {
         SELECT(self->sub_state())
         WHEN(Grab::by_body) {
             BLOCK(0x801377D0, 5);
-            self->status_flags() &= ~wears_stun_effect;
+            self->status_flags() &= ~hit_call_made;
             CALL(resident_80026100(12), 0x801377E4);
         }
         WHEN(Grab::by_shield) {

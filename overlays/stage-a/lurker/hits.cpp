@@ -18,15 +18,15 @@ Answer take_hit() {
 
     SECTION(0x80136E14) {
         BLOCK(0x80136E14, 5);
-        if (!(self->status_flags() & wears_stun_effect)) {
+        if (!(self->status_flags() & hit_call_made)) {
             BLOCK(0x80136E28, 4);
             CALL(make_hit_call(self), 0x80136E38, 5);
-            self->status_flags() |= wears_stun_effect;
+            self->status_flags() |= hit_call_made;
         }
         JOIN(0x80136E4C, 4);
         CALL(start_animation(self, animation_set, Animation::stunned), 0x80136E5C, 8);
         hit = self->state();
-        self->timer() = stun_time;
+        self->timer() = recovery_time;
         self->hold() = Hold::released;
         self->event() = 0;
         RUN(0x80136E7C, 0x80136EC0, note_hit(self, hit, hit_triples));
@@ -55,7 +55,7 @@ Answer lie_stunned() {
                 self->main_state() = Life::running;
                 resume_roaming(self);
                 self->draw_flags() = 0;
-                self->status_flags() &= ~wears_stun_effect;
+                self->status_flags() &= ~hit_call_made;
                 CALL(animate(self, Animation::idle, 4), 0x80136F48, 1);
                 self->frozen() = false;
             }
@@ -72,7 +72,7 @@ Answer take_off() {
 
     SECTION(0x80136F8C) {
         BLOCK(0x80136F8C, 8);
-        self->status_flags() &= ~wears_stun_effect;
+        self->status_flags() &= ~hit_call_made;
         CALL(start_animation(self, animation_set, Animation::flung), 0x80136FAC, 2);
         part = first_tail_part;
         do {

@@ -59,7 +59,7 @@ Answer fly() {
         self->fine_x() += step_x;
         self->fine_y() += self->vertical_speed() * 256;
         self->fine_z() -= mul(v0, self->speed()) >> 4;
-        CALL(face_along_path(self), 0x80112D28, 2);
+        CALL(resident_80055D5C(self), 0x80112D28, 2);
         CALL(finish_move(self), 0x80112D30, 2);
         CALL(find_ground(self), 0x80112D38, 5);
         surface = self->surface_flags();
@@ -122,7 +122,7 @@ Answer bounce_off() {
         self->state() = jumping;
         self->roll() = 0;
         start_rising();
-        CALL(test_jump_held(), 0x80112E30, 2);
+        CALL(resident_80055844(), 0x80112E30, 2);
         if (jump_held) {
             BLOCK(0x80112E38, 4);
             boost = self->dashing() ? dashing_boost : jump_boost;
@@ -139,7 +139,7 @@ Answer bounce_off() {
 Answer crouch() {
     SECTION(0x80112E80) {
         CALL(read_direction(self, 1), 0x80112E80, 2);
-        CALL(face_along_path(self), 0x80112E88, 3);
+        CALL(resident_80055D5C(self), 0x80112E88, 3);
         self->action() = 0;
         CALL(end_action(self), 0x80112E94, 5);
         self->roll() = 0;
@@ -156,7 +156,7 @@ Answer await_spring() {
 
     SECTION(0x80112EDC) {
         CALL(read_direction(self, 1), 0x80112EDC, 2);
-        CALL(face_along_path(self), 0x80112EE4, 3);
+        CALL(resident_80055D5C(self), 0x80112EE4, 3);
         CALL(check_footing(self, 1), 0x80112EF0, 2);
         CALL(advance_animation(self), 0x80112EF8, 4);
         if (v0 != animation_ended) return done(end_of_move);

@@ -81,7 +81,7 @@ Answer enter_area() {
         newcomer->roll() = 0;
         CALL(reset_stance(newcomer), 0x80112270, 2);
         CALL(face_side(newcomer), 0x80112278, 2);
-        CALL(face_along_path(newcomer), 0x80112280, 2);
+        CALL(resident_80055D5C(newcomer), 0x80112280, 2);
         CALL(resident_8003315C(newcomer), 0x80112288, 6);
         s0 = progress_flags;
         IF ((entrance = area_section) == lower_water, OR(0x801122A0, 2, entrance == upper_water)) {

@@ -80,7 +80,7 @@ Answer move_through_water(RipplePace pace) {
 
     SECTION(0) {
         RUN(0x00, 0xA8, drift_and_float(0, pace));
-        CALL(face_along_path(self), 0xB0, 2);
+        CALL(resident_80055D5C(self), 0xB0, 2);
         CALL(face_side(self), 0xB8, 5);
         RUN(0xCC, 0x130, try_surface(self));
         if (!passed()) {
@@ -263,7 +263,7 @@ Answer drift_unsteered() {
         self = a0, pace = a1;
         CALL(face_side(self), 0x801120E0, 3);
         RUN(0x801120EC, 0x80112194, drift_and_float(1, pace));
-        CALL(face_along_path(self), 0x8011219C, 5);
+        CALL(resident_80055D5C(self), 0x8011219C, 5);
         RUN(0x801121B0, 0x80112214, try_surface(self));
         if (!passed()) {
             BLOCK(0x8011221C, 2);

@@ -49,7 +49,7 @@ Answer turn_back_to_path() {
             self->recovery_timer() = usual_recovery;
             self->main_state() = Life::running;
             set_state(self, swimming, steered);
-            CALL(face_along_path(self), 0x80112548, 2);
+            CALL(resident_80055D5C(self), 0x80112548, 2);
             self->slide_mode() = carried_by_current;
         }
         JOIN(0x80112550, 2);
@@ -102,7 +102,7 @@ Answer pass_doorway() {
         self->move_input() = self->side();
         CALL(advance_animation(self), 0x8011276C, 3);
         CALL(move_at_speed(self, 1), 0x80112778, 2);
-        CALL(face_along_path(self), 0x80112780, 3);
+        CALL(resident_80055D5C(self), 0x80112780, 3);
         CALL(apply_buoyancy(self, slow_ripples), 0x8011278C, 5);
         RUN(0x801127A0, 0x801127B4, enter_corner(self));
         IF (!passed(), AND(0x801127BC, 7, --self->timer() == 0)) {

@@ -232,7 +232,7 @@ inline Answer swim_ahead(Ref<Player> self) {
         CALL(advance_animation(self), 0x00, 3);
         CALL(move_at_speed(self, 0), 0x0C, 3);
         CALL(apply_buoyancy(self, slow_ripples), 0x18, 2);
-        CALL(face_along_path(self), 0x20, 5);
+        CALL(resident_80055D5C(self), 0x20, 5);
         return done();
     }
 }
@@ -298,7 +298,7 @@ inline Answer fly_on(Ref<Player> self, Pose falling_pose, s32 blend, int count) 
     constexpr int leap_gravity = 17, pouncing = 1, pounce_spent = 2;
 
     SECTION(0) {
-        CALL(face_along_path(self), 0x00, 3);
+        CALL(resident_80055D5C(self), 0x00, 3);
         CALL(resident_800574E0(self, leap_gravity), 0x0C, 4);
         if (self->pounce() == pouncing) {
             BLOCK(0x1C, 1);

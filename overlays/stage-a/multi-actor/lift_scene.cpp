@@ -15,7 +15,7 @@ constexpr Int state{v1};
 
 Call glide() {
     self->visible() = true;
-    return stage_objects::move_along_path(self, true);
+    return stage_objects::perform_move(self, 1);
 }
 
 Answer run_glider() {

@@ -23,7 +23,7 @@ Answer inhale(Ref<Swimmer> self) {
 
     SECTION(0x8013321C) {
         BLOCK(0x8013321C, 3);
-        CALL(animate(self, Animation::inhale, 6), 0x80133228, 7);
+        CALL(set_animation(self, Animation::inhale, 6), 0x80133228, 7);
         self->timer() = inhaling_time;
         ++self->sub_state();
         CALL(resident_cos(self->heading()), 0x80133244, 16);
@@ -71,7 +71,7 @@ Answer spit() {
     ROUTINE(0x801331A8, 6) {
         frame.open();
         self = a0;
-        CALL(keep_to_path(self), 0x801331C0, 3);
+        CALL(stay_on_path(self), 0x801331C0, 3);
         if (footing == fell) goto finish;
         BLOCK(0x801331CC, 3);
         CALL(bob_gently(self), 0x801331D8, 4);
@@ -107,7 +107,7 @@ Answer spit() {
     }
 }
 
-Call skim(Ptr<Swimmer> self) { return hold_depth(self, 0, 1, 5); }
+Call skim(Ptr<Swimmer> self) { return bob_at_depth(self, 0, 1, 5); }
 
 /// Passes when the dash is over: it is blocked or pushed, its time is up, or it has left the player behind.
 Answer dash(Ref<Swimmer> self) {
@@ -120,7 +120,7 @@ Answer dash(Ref<Swimmer> self) {
         CALL(skim(self), 0x80133520, 3);
         if (footing == fell) return done(false);
         BLOCK(0x8013352C, 2);
-        CALL(steer(self), 0x80133534, 5);
+        CALL(steer_by_path(self), 0x80133534, 5);
         RUN(0x80133548, 0x80133548, note_push(self, stop, 5));
         JOIN(0x8013355C, 3);
         if (stop & 2) return done(false);
@@ -154,7 +154,7 @@ Answer skid(Ref<Swimmer> self) {
         CALL(skim(self), 0x80133620, 3);
         if (footing == fell) return done();
         BLOCK(0x8013362C, 2);
-        CALL(steer(self), 0x80133634, 2);
+        CALL(steer_by_path(self), 0x80133634, 2);
         CALL(step_half_turn(self), 0x8013363C, 2);
         if (turned) {
             BLOCK(0x80133644, 7);
@@ -180,7 +180,7 @@ Answer slide(Ref<Swimmer> self) {
         level = footing;
         if (footing == fell) return done();
         BLOCK(0x801336BC, 2);
-        CALL(steer(self), 0x801336C4, 2);
+        CALL(steer_by_path(self), 0x801336C4, 2);
         if (level) {
             BLOCK(0x801336CC, 4);
             start_resting(self, 4);
@@ -206,15 +206,15 @@ Answer lunge() {
         BLOCK(0x80133454, 7);
         JUMP(cases[step])
         CASE(0x80133470, 2) {  // starts
-            CALL(keep_to_path(self), 0x80133478, 3);
+            CALL(stay_on_path(self), 0x80133478, 3);
             if (footing == fell) goto finish;
             BLOCK(0x80133484, 3);
-            CALL(animate(self, Animation::dash, 6), 0x80133490, 4);
+            CALL(set_animation(self, Animation::dash, 6), 0x80133490, 4);
             self->timer() = 1;
             goto advance;
         }
         CASE(0x801334A0, 2) {  // gets ready
-            CALL(keep_to_path(self), 0x801334A8, 3);
+            CALL(stay_on_path(self), 0x801334A8, 3);
             if (footing == fell) goto finish;
             BLOCK(0x801334B4, 3);
             CALL(bob_heavily(self), 0x801334C0, 3);
@@ -228,7 +228,7 @@ Answer lunge() {
             RUN(0x80133504, 0x801335BC, dash(self));
             if (!passed()) goto finish;
             BLOCK(0x801335C4, 4);
-            CALL(animate(self, Animation::skid, 10), 0x801335D4, 2);
+            CALL(set_animation(self, Animation::skid, 10), 0x801335D4, 2);
             self->turn_phase() = Turn::requested;
         advance:
             JOIN(0x801335DC, 3);

@@ -47,20 +47,20 @@ Answer take_hit() {
             CALL(play_sound(stun_sound, 0, 0), 0x801340B0);
         }
         BLOCK(0x801340B0, 5);
-        if (!(self->status_flags() & wears_stun_effect)) {
+        if (!(self->status_flags() & hit_call_made)) {
             BLOCK(0x801340C4, 5);
             CALL(make_hit_call(self), 0x801340D8, 5);
-            self->status_flags() |= wears_stun_effect;
+            self->status_flags() |= hit_call_made;
         }
         JOIN(0x801340EC, 3);
         CALL(set_face(self, Face::hurt), 0x801340F8, 4);
-        CALL(animate(self, Animation::struck, 0), 0x80134108, 2);
+        CALL(set_animation(self, Animation::struck, 0), 0x80134108, 2);
         CALL(read_path_angles(self), 0x80134110, 4);
         if (self->turn_phase() != Turn::none) RUN(0x80134120, 0x80134144, abandon_turn());
         JOIN(0x80134148, 13);
         self->gravity() = air_gravity;
         self->airborne() = Air::falling;
-        self->timer() = stun_time;
+        self->timer() = recovery_time;
         self->leap_angle() = 0;
         self->vertical_speed() = 0;
         self->speed() = 0;
@@ -72,7 +72,7 @@ Answer take_hit() {
         BLOCK(0x801341DC, 6);
         self->sub_state() = floating_up;
         self->stranded() = false;
-        CALL(animate(self, Animation::stunned, 8), 0x801341F4, 2);
+        CALL(set_animation(self, Animation::stunned, 8), 0x801341F4, 2);
         return done(false);
     }
 }
@@ -105,7 +105,7 @@ Answer hit_water() {
         JOIN(0x8013433C, 8);
         self->stranded() = false;
         self->surface() = ground_height;
-        CALL(animate(self, Animation::stunned, 8), 0x8013435C, 4);
+        CALL(set_animation(self, Animation::stunned, 8), 0x8013435C, 4);
         self->gravity() = water_drag;
         return done(true);
     }
@@ -137,7 +137,7 @@ Answer drop() {
         self->sub_state() = next_step;
     keep_heading:
         JOIN(0x80134370, 2);
-        CALL(steer(self), 0x80134378, 2);
+        CALL(steer_by_path(self), 0x80134378, 2);
         return done();
     }
 }
@@ -158,7 +158,7 @@ Answer lie_afloat() {
             BLOCK(0x80134458, 6);
             self->vertical_speed() = 0;
             self->sub_state() = dropping;
-            CALL(animate(self, Animation::struck, 4), 0x80134470, 2);
+            CALL(set_animation(self, Animation::struck, 4), 0x80134470, 2);
         }
         return done();
     }
@@ -190,7 +190,7 @@ Answer revive() {
         if (self->stranded()) {
             BLOCK(0x8013455C, 6);
             hand_over(self, State::leaping, Leap::falling);
-            CALL(animate(self, Animation::fall, 8), 0x80134574, 5);
+            CALL(set_animation(self, Animation::fall, 8), 0x80134574, 5);
             self->speed() = slipping_off_speed;
             self->timer() = 0;
             self->airborne() = Air::falling;
@@ -202,7 +202,7 @@ Answer revive() {
             } else {
                 BLOCK(0x8013452C, 6);
                 hand_over(self, State::watching, Watch::settling);
-                CALL(animate(self, Animation::afloat, 6), 0x80134544, 3);
+                CALL(set_animation(self, Animation::afloat, 6), 0x80134544, 3);
                 self->timer() = settling_time;
             }
         }
@@ -210,7 +210,7 @@ Answer revive() {
         self->step() = 0;
         self->draw_flags() = 0;
         self->frozen() = false;
-        self->status_flags() &= ~wears_stun_effect;
+        self->status_flags() &= ~hit_call_made;
         return done();
     }
 }
@@ -271,9 +271,9 @@ Answer be_grabbed() {
         self = a0;
         if (self->sub_state() == 0) {
             BLOCK(0x801350F8, 6);
-            self->status_flags() &= ~wears_stun_effect;
+            self->status_flags() &= ~hit_call_made;
             CALL(set_face(self, Face::hurt), 0x80135110, 4);
-            CALL(animate(self, Animation::struck, 4), 0x80135120, 2);
+            CALL(set_animation(self, Animation::struck, 4), 0x80135120, 2);
             CALL(resident_80026100(8), 0x80135128, 4);
             CALL(play_sound(grab_sound, 0, 0), 0x80135138, 4);
             ++self->sub_state();
@@ -287,9 +287,9 @@ Answer take_off() {
     SECTION(0x801345E4) {
         BLOCK(0x801345E4, 10);
         self->zone() = ref_zone;
-        self->status_flags() &= ~wears_stun_effect;
+        self->status_flags() &= ~hit_call_made;
         CALL(set_face(self, Face::hurt), 0x8013460C, 4);
-        CALL(animate(self, Animation::flung, 0), 0x8013461C, 5);
+        CALL(set_animation(self, Animation::flung, 0), 0x8013461C, 5);
         RUN(0x80134630, 0x801346D8, fling(self, hit_triples));
         BLOCK(0x801346E0, 4);
         if (self->visible()) {

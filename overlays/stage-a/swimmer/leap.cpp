@@ -21,10 +21,10 @@ enum Outcome { still_lurking, in_range, out_of_range, ready };
 
 Answer start() {
     SECTION(0x8013373C) {
-        CALL(keep_to_path(self), 0x8013373C, 3);
+        CALL(stay_on_path(self), 0x8013373C, 3);
         if (footing == fell) return done();
         BLOCK(0x80133748, 3);
-        CALL(animate(self, Animation::dive, 6), 0x80133754, 11);
+        CALL(set_animation(self, Animation::dive, 6), 0x80133754, 11);
         self->submerged() = true;
         self->timer() = lurking_time;
         ++self->sub_state();
@@ -70,7 +70,7 @@ Answer launch() {
         CALL(resident_sin(s16(angle)), 0x801338BC, 10);
         self->speed() = 3 * sine >> 1;
         self->airborne() = Air::rising;
-        return leave_to_callee(animate(self, Animation::leap, 4), 0x801338E4);
+        return leave_to_callee(set_animation(self, Animation::leap, 4), 0x801338E4);
     }
 }
 
@@ -82,13 +82,13 @@ Answer rise() {
         CALL(move_ahead(self), 0x80133934, 7);
         if ((self->vertical_speed() += gravity) >= 0) {
             BLOCK(0x80133950, 3);
-            CALL(animate(self, Animation::fall, 4), 0x8013395C, 3);
+            CALL(set_animation(self, Animation::fall, 4), 0x8013395C, 3);
         } else {
             BLOCK(0x80133968, 3);
             CALL(probe_above(self, 0, head_room), 0x80133974, 2);
             if (!ceiling) return done();
             BLOCK(0x8013397C, 3);
-            CALL(animate(self, Animation::fall, 4), 0x80133988, 3);
+            CALL(set_animation(self, Animation::fall, 4), 0x80133988, 3);
             self->vertical_speed() = 0;
         }
         JOIN(0x80133994, 5);
@@ -212,7 +212,7 @@ Answer plunge() {
 /// Passes once it floats again.
 Answer come_back_up() {
     SECTION(0x80133C34) {
-        CALL(keep_to_path(self), 0x80133C34, 3);
+        CALL(stay_on_path(self), 0x80133C34, 3);
         IF (footing == fell, OR(0x80133C40, 11, !float_up(self))) return done(false);
         BLOCK(0x80133C6C, 5);
         self->y() = self->surface() + floating_depth;
@@ -292,7 +292,7 @@ Answer leap() {
             if (!passed()) goto finish;
         in_flight:
             JOIN(0x80133BB0, 2);
-            CALL(steer(self), 0x80133BB8, 2);
+            CALL(steer_by_path(self), 0x80133BB8, 2);
         }
         CASE(0x80133BC0, 7) {
             RUN(0x80133BDC, 0x80133BE8, plunge());
@@ -301,7 +301,7 @@ Answer leap() {
             self->airborne() = Air::none;
         hover:
             JOIN(0x80133C10, 2);
-            CALL(animate(self, Animation::afloat, 6), 0x80133C18);
+            CALL(set_animation(self, Animation::afloat, 6), 0x80133C18);
         step_done:
             BLOCK(0x80133C18, 1);
         advance:

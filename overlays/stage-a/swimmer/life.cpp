@@ -55,7 +55,7 @@ Answer set_up() {
         BLOCK(0x80132828, 5);
         self->resource() = resource_ptr_table[animation_slot];
         CALL(set_face(self, Face::asleep), 0x8013283C, 4);
-        CALL(animate(self, Animation::asleep, 0), 0x8013284C, 25);
+        CALL(set_animation(self, Animation::asleep, 0), 0x8013284C, 25);
         start_running();
         CALL(follow_path(self), 0x801328B0, 3);
         CALL(probe_ground(self, self->y()), 0x801328BC, 11);

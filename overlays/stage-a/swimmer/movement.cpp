@@ -94,7 +94,7 @@ Answer start_fall(Ref<Swimmer> self) {
 }
 
 /// Follows the water's height. Answers whether that has dropped so far that a fall has begun.
-Answer follow_surface() {
+Answer check_for_fall() {
     constexpr Ref<Swimmer> self{s0};
     constexpr Int level{v1}, falls{v0};
 
@@ -125,7 +125,7 @@ Answer stay_on_path() {
         small_frame.open();
         self = a0;
         CALL(follow_path(self), 0x8013516C, 2);
-        CALL(check_for_fall(self), 0x80135174, 3);
+        CALL(swimmer::check_for_fall(self), 0x80135174, 3);
         footing = falls ? fell : 0;
         PASS(0x80135180, 1, footing != fell);
         JOIN(0x80135184, 4);
@@ -225,7 +225,7 @@ Answer bob_at_depth() {
     ROUTINE(0x80135424, 11) {
         frame.open();
         self = a0, depth = a1, rate = a2, shift = a3;
-        CALL(check_for_fall(self), 0x80135450, 2);
+        CALL(swimmer::check_for_fall(self), 0x80135450, 2);
         if (falls) {
             level = fell;
             goto finish;
@@ -284,7 +284,7 @@ Answer bob_in_place() {
 }  // namespace swimmer::movement
 
 BODY(stage_a, func_801349CC, swimmer::movement::move_ahead());
-BODY(stage_a, func_80134CEC, swimmer::movement::follow_surface());
+BODY(stage_a, func_80134CEC, swimmer::movement::check_for_fall());
 BODY(stage_a, func_80135158, swimmer::movement::stay_on_path());
 BODY(stage_a, func_80135424, swimmer::movement::bob_at_depth());
 BODY(stage_a, func_801354F4, swimmer::movement::steer_by_path());

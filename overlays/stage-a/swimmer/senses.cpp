@@ -162,7 +162,7 @@ Answer aim_at_player() {
         }
         JOIN(0x8013520C, 5);
         self->aim_pose() = pose;
-        CALL(animate(self, Animation::first_aim + self->aim_pose(), 4), 0x80135220, 4);
+        CALL(set_animation(self, Animation::first_aim + self->aim_pose(), 4), 0x80135220, 4);
         return frame.ret();
     }
 }

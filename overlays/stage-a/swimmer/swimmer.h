@@ -119,19 +119,19 @@ inline constexpr int upper_pool_zone = 28, upper_pool_y = -7500;
 inline constexpr int last_roaming_variant = 3, lowest_home_y = -5000;
 inline constexpr u16 ground_kind_bits = 0x0F00, water_ground = 0x0100, deadly_ground = 0x0700;
 
-/// What keep_to_path and hold_depth answer when the water has dropped away and a fall has begun.
+/// What stay_on_path and bob_at_depth answer when the water has dropped away and a fall has begun.
 inline constexpr int fell = -1;
 inline constexpr int settling_time = 30;
 inline constexpr HitTriples hit_triples{.frozen = {96, 96, 129}, .burnt = {255, 64, 64}};
 
 inline constexpr Routine step_half_turn{0x80134814}, measure_range{0x80134904}, move_ahead{0x801349CC},
-    make_splash{0x80134B2C}, check_for_fall{0x80134CEC}, keep_to_path{0x80135158}, choose_aim{0x80135194},
-    measure_elevation{0x80135230}, must_turn{0x801352CC}, hold_depth{0x80135424}, steer{0x801354F4}, bob{0x80135574},
-    animate{0x80135630};
+    make_splash{0x80134B2C}, check_for_fall{0x80134CEC}, stay_on_path{0x80135158}, choose_aim{0x80135194},
+    measure_elevation{0x80135230}, must_turn{0x801352CC}, bob_at_depth{0x80135424}, steer_by_path{0x801354F4},
+    bob_in_place{0x80135574}, set_animation{0x80135630};
 
 inline Call set_face(Ptr<Swimmer> self, s32 face) { return set_part_model(self->face(), 25, face); }
-inline Call bob_gently(Ptr<Swimmer> self) { return bob(self, 20, 200); }
-inline Call bob_heavily(Ptr<Swimmer> self) { return bob(self, 100, 300); }
+inline Call bob_gently(Ptr<Swimmer> self) { return bob_in_place(self, 20, 200); }
+inline Call bob_heavily(Ptr<Swimmer> self) { return bob_in_place(self, 100, 300); }
 inline Call probe_below(Ptr<Swimmer> self) { return probe_for_ground(self, 0, 80); }
 
 inline void hand_over(Ptr<Swimmer> self, s32 state, s32 sub_state) {

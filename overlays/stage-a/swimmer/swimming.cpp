@@ -7,7 +7,7 @@ using namespace swimmer;
 namespace {
 
 constexpr int swimming_speed = 0x0C00, diving_speed = 0x1800, braking = 0x0100, braking_time = 10;
-constexpr int slow_bob = 0, low_bob = 8;  // hold_depth's rate and shift
+constexpr int slow_bob = 0, low_bob = 8;  // bob_at_depth's rate and shift
 constexpr int leaping_distance = 600, time_before_leap = 15;
 constexpr int shaking_time = 60, spray_effect = 0x904;
 
@@ -22,10 +22,10 @@ Answer stroke(int depth) {
         JOIN(0x00, 2);
         CALL(move_ahead(self), 0x08, 8);
         stop |= blocked;
-        CALL(hold_depth(self, depth, slow_bob, low_bob), 0x28, 3);
+        CALL(bob_at_depth(self, depth, slow_bob, low_bob), 0x28, 3);
         if (footing == fell) return done(false);
         BLOCK(0x34, 2);
-        CALL(steer(self), 0x3C, 2);
+        CALL(steer_by_path(self), 0x3C, 2);
         return done(stop != 0);
     }
 }
@@ -35,10 +35,10 @@ Answer brake() {
         BLOCK(0x80132F14, 5);
         self->speed() -= braking;
         CALL(move_ahead(self), 0x80132F28, 5);
-        CALL(hold_depth(self, 0, slow_bob, low_bob), 0x80132F3C, 3);
+        CALL(bob_at_depth(self, 0, slow_bob, low_bob), 0x80132F3C, 3);
         if (footing == fell) return done();
         BLOCK(0x80132F48, 2);
-        CALL(steer(self), 0x80132F50, 7);
+        CALL(steer_by_path(self), 0x80132F50, 7);
         if (--self->timer() == 0) {
             BLOCK(0x80132F6C, 3);
             start_resting(self, 2);
@@ -60,7 +60,7 @@ Answer swim() {
         SELECT(step)
         WHEN(starting) {
             BLOCK(0x80132E2C, 2);
-            CALL(keep_to_path(self), 0x80132E34, 3);
+            CALL(stay_on_path(self), 0x80132E34, 3);
             if (footing == fell) goto finish;
             BLOCK(0x80132E40, 5);
             self->speed() = swimming_speed;
@@ -83,7 +83,7 @@ Answer swim() {
             animation = Animation::afloat, blend = braking_time;
         advance:
             JOIN(0x80132EF8, 2);
-            CALL(animate(self, animation, blend), 0x80132F00, 5);
+            CALL(set_animation(self, animation, blend), 0x80132F00, 5);
             ++self->sub_state();
         }
         WHEN(stopping) RUN(0x80132F14, 0x80132F6C, brake());
@@ -100,7 +100,7 @@ Answer swim_submerged() {
         CALL(measure_range(self), 0x801330A0, 5);
         IF (self->distance() <= leaping_distance, AND(0x801330B4, 7, --self->near_time() <= 0)) {
             BLOCK(0x801330D0, 3);
-            CALL(animate(self, Animation::afloat, 6), 0x801330DC, 6);
+            CALL(set_animation(self, Animation::afloat, 6), 0x801330DC, 6);
             self->homing() = false;
             self->timer() = 0;
             hand_over(self, State::leaping, Leap::lurking);
@@ -136,10 +136,10 @@ Answer dive() {
         SELECT(step)
         WHEN(starting) {
             BLOCK(0x80132FEC, 2);
-            CALL(keep_to_path(self), 0x80132FF4, 3);
+            CALL(stay_on_path(self), 0x80132FF4, 3);
             if (footing == fell) goto finish;
             BLOCK(0x80133000, 3);
-            CALL(animate(self, Animation::dive, 6), 0x8013300C, 8);
+            CALL(set_animation(self, Animation::dive, 6), 0x8013300C, 8);
             self->submerged() = true;
             ++self->sub_state();
             CALL(make_splash(self, 0, Splash::ripple), 0x8013302C, 2);
@@ -151,7 +151,7 @@ Answer dive() {
             self->y() = self->surface() + diving_depth;
             self->speed() = diving_speed;
             self->near_time() = time_before_leap;
-            CALL(animate(self, Animation::dash, 6), 0x80133084, 5);
+            CALL(set_animation(self, Animation::dash, 6), 0x80133084, 5);
             ++self->sub_state();
         }
         WHEN(submerged) RUN(0x80133098, 0x80133184, swim_submerged());
@@ -174,7 +174,7 @@ Answer settle() {
             BLOCK(0x80133E54, 5);
             hand_over(self, State::dozing, 0);
             CALL(set_face(self, Face::asleep), 0x80133E68, 4);
-            CALL(animate(self, Animation::asleep, 6), 0x80133E78, 1);
+            CALL(set_animation(self, Animation::asleep, 6), 0x80133E78, 1);
             self->homing() = false;
         }
         return done();
@@ -191,7 +191,7 @@ Answer come_up() {
     ROUTINE(0x80133CB8, 5) {
         frame.open();
         self = a0;
-        CALL(keep_to_path(self), 0x80133CCC, 3);
+        CALL(stay_on_path(self), 0x80133CCC, 3);
         if (footing == fell) goto finish;
         BLOCK(0x80133CD8, 5);
         step = self->sub_state();
@@ -199,7 +199,7 @@ Answer come_up() {
         BLOCK(0x80133CEC, 7);
         JUMP(cases[step])
         CASE(0x80133D08, 4) {  // starting
-            CALL(animate(self, Animation::afloat, 6), 0x80133D18, 2);
+            CALL(set_animation(self, Animation::afloat, 6), 0x80133D18, 2);
             goto advance;
         }
         CASE(0x80133D20, 6) {  // deep
@@ -212,7 +212,7 @@ Answer come_up() {
             if (!float_up(self)) goto finish;
             BLOCK(0x80133D80, 5);
             self->y() = self->surface() + floating_depth;
-            CALL(animate(self, Animation::shake, 6), 0x80133D94, 6);
+            CALL(set_animation(self, Animation::shake, 6), 0x80133D94, 6);
             self->timer() = shaking_time;
             self->submerged() = false;
             self->sub_state() = Surface::shaking;

@@ -25,7 +25,7 @@ Answer doze() {
     ROUTINE(0x80134E44, 6) {
         frame.open();
         self = a0;
-        CALL(keep_to_path(self), 0x80134E5C, 3);
+        CALL(stay_on_path(self), 0x80134E5C, 3);
         if (footing == fell) goto finish;
         BLOCK(0x80134E68, 2);
         CALL(measure_range(self), 0x80134E70, 5);
@@ -49,7 +49,7 @@ Answer doze() {
             BLOCK(0x80134EF8, 5);
             self->timer() = waking_blend;
             CALL(set_face(self, Face::awake), 0x80134F0C, 4);
-            CALL(animate(self, Animation::afloat, waking_blend), 0x80134F1C, 5);
+            CALL(set_animation(self, Animation::afloat, waking_blend), 0x80134F1C, 5);
             ++self->sub_state();
         }
         WHEN(waking) {
@@ -116,7 +116,7 @@ Answer watch() {
     ROUTINE(0x80132BC8, 8) {
         large_frame.open();
         self = a0;
-        CALL(keep_to_path(self), 0x80132BE8, 3);
+        CALL(stay_on_path(self), 0x80132BE8, 3);
         if (footing == fell) goto finish;
         BLOCK(0x80132BF4, 2);
         CALL(measure_range(self), 0x80132BFC, 5);
@@ -127,7 +127,7 @@ Answer watch() {
         SELECT(step)
         WHEN(Watch::starting) {
             BLOCK(0x80132C50, 3);
-            CALL(animate(self, Animation::idle, 2), 0x80132C5C, 4);
+            CALL(set_animation(self, Animation::idle, 2), 0x80132C5C, 4);
             self->timer() = settling_time;
             goto advance;
         }
@@ -135,7 +135,7 @@ Answer watch() {
             BLOCK(0x80132C6C, 7);
             if (--self->timer() > 0) goto finish;
             BLOCK(0x80132C88, 3);
-            CALL(animate(self, Animation::afloat, 2), 0x80132C94, 4);
+            CALL(set_animation(self, Animation::afloat, 2), 0x80132C94, 4);
             self->timer() = patience;
             CALL(must_turn(self), 0x80132CA4, 2);
             if (faces_away) {
@@ -172,7 +172,7 @@ Answer idle() {
     ROUTINE(0x80134F68, 5) {
         small_frame.open();
         self = a0;
-        CALL(keep_to_path(self), 0x80134F7C, 3);
+        CALL(stay_on_path(self), 0x80134F7C, 3);
         if (footing == fell) goto finish;
         BLOCK(0x80134F88, 3);
         CALL(bob_gently(self), 0x80134F94, 4);
@@ -181,7 +181,7 @@ Answer idle() {
         SELECT(step)
         WHEN(starting) {
             BLOCK(0x80134FB4, 4);
-            CALL(animate(self, Animation::idle, 4), 0x80134FC4, 5);
+            CALL(set_animation(self, Animation::idle, 4), 0x80134FC4, 5);
             ++self->sub_state();
         }
         WHEN(pausing) {
@@ -205,7 +205,7 @@ Answer nap() {
     ROUTINE(0x8013500C, 5) {
         small_frame.open();
         self = a0;
-        CALL(keep_to_path(self), 0x80135020, 3);
+        CALL(stay_on_path(self), 0x80135020, 3);
         if (footing == fell) goto finish;
         BLOCK(0x8013502C, 3);
         CALL(bob_heavily(self), 0x80135038, 4);
@@ -215,7 +215,7 @@ Answer nap() {
         WHEN(starting) {
             BLOCK(0x80135058, 4);
             CALL(set_face(self, Face::asleep), 0x80135068, 4);
-            CALL(animate(self, Animation::asleep, 6), 0x80135078, 5);
+            CALL(set_animation(self, Animation::asleep, 6), 0x80135078, 5);
             ++self->sub_state();
         }
         WHEN(pausing) {
@@ -259,7 +259,7 @@ Answer rest() {
     ROUTINE(0x80133E8C, 8) {
         large_frame.open();
         self = a0;
-        CALL(keep_to_path(self), 0x80133EAC, 3);
+        CALL(stay_on_path(self), 0x80133EAC, 3);
         if (footing == fell) goto finish;
         BLOCK(0x80133EB8, 3);
         CALL(bob_gently(self), 0x80133EC4, 4);
@@ -269,7 +269,7 @@ Answer rest() {
         WHEN(Rest::blending, Rest::starting) {
             if (step == Rest::blending) {
                 BLOCK(0x80133F08, 3);
-                CALL(animate(self, Animation::idle, self->timer()), 0x80133F14);
+                CALL(set_animation(self, Animation::idle, self->timer()), 0x80133F14);
             }
             BLOCK(0x80133F14, 5);
             self->timer() = patience;

@@ -47,8 +47,8 @@ Answer hold() {
         spin(self);
         self->hold_angle() += spin_rate(self);
         spin_main_actor(self, abs(spin_rate(self)));
-        CALL(move_along_path(self, !self->contact()), 0x8012A8E4, 2);
-        CALL(update_path_direction(self), 0x8012A8EC, 4);
+        CALL(stage_objects::perform_move(self, !self->contact()), 0x8012A8E4, 2);
+        CALL(resident_80041AC0(self), 0x8012A8EC, 4);
         RUN(0x8012A8FC, 0x8012A94C, probe_ahead(self));
         CALL(routine::keep_to_ground(self), 0x8012A96C, 11);
         RUN(0x8012A998, 0x8012A9F4, check_outcome(self));
@@ -135,8 +135,8 @@ Answer fly() {
             BLOCK(0x8012ABFC, 12);
             spin_main_actor(self, abs(spin_rate(self)));
         }
-        CALL(move_along_path(self, true), 0x8012AC48, 2);
-        CALL(update_path_direction(self), 0x8012AC50, 4);
+        CALL(stage_objects::perform_move(self, 1), 0x8012AC48, 2);
+        CALL(resident_80041AC0(self), 0x8012AC50, 4);
         RUN(0x8012AC60, 0x8012ACB0, probe_ahead(self));
         JOIN(0x8012ACC8, 30);
         accelerate_in_air(self, final_flight);

@@ -65,8 +65,6 @@ inline constexpr Routine behave{0x8012BC40};
 
 // ---- rolling ----
 
-using stage_objects::move_along_path, stage_objects::update_path_direction;
-
 inline s32 spin_rate(Ptr<Catcher> self) { return self->speed() >> 5; }
 inline void spin(Ptr<Catcher> self) { self->roll() += spin_rate(self); }
 inline s16 ground_clearance(Ptr<Catcher> self) { return self->height() - self->top(); }

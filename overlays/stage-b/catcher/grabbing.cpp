@@ -69,8 +69,8 @@ Answer lie_in_wait() {
 Answer roll_along() {
     SECTION(0x8012B218) {
         spin(self);
-        CALL(move_along_path(self, false), 0x8012B218, 2);
-        CALL(update_path_direction(self), 0x8012B220, 15);
+        CALL(stage_objects::perform_move(self, 0), 0x8012B218, 2);
+        CALL(resident_80041AC0(self), 0x8012B220, 15);
         if (dust_is_due(self)) CALL(raise_dust(self), 0x8012B28C);
         BLOCK(0x8012B28C, 4);
         RUN(0x8012B29C, 0x8012B2EC, probe_ahead(self));
@@ -114,7 +114,7 @@ Answer tighten_grip() {
     SECTION(0x8012B470) {
         BLOCK(0x8012B470, 12);
         if (++self->counter() < frames_to_escape) {
-            CALL(test_jump_request(self), 0x8012B4B0, 9);
+            CALL(resident_80055824(self), 0x8012B4B0, 9);
             if (jumps) {
                 main_actor->flags() = ActorFlag::active;
                 main_actor->state() = jumping;
@@ -212,8 +212,8 @@ Answer charge() {
             reset_hold_distance(self);
             speed_up();
             spin(self);
-            CALL(move_along_path(self, !self->contact()), 0x8012B980, 2);
-            CALL(update_path_direction(self), 0x8012B988, 4);
+            CALL(stage_objects::perform_move(self, !self->contact()), 0x8012B980, 2);
+            CALL(resident_80041AC0(self), 0x8012B988, 4);
             RUN(0x8012B998, 0x8012B9E8, probe_ahead(self));
             CALL(routine::keep_to_ground(self), 0x8012BA08, 15);
             if (dust_is_due(self)) CALL(raise_dust(self), 0x8012BA74);

@@ -257,7 +257,7 @@ Answer land_on_springboard() {
             OR(0x8010B7E0, 5, player->main_state() > Life::running))
             goto stand;
         BLOCK(0x8010B7F4, 2);
-        CALL(test_jump_held(), 0x8010B7FC, 2);
+        CALL(resident_80055844(), 0x8010B7FC, 2);
         if (v0 != 0) {
             BLOCK(0x8010B804, 6);
             prepare_bounce(Springboard::high);

@@ -230,7 +230,7 @@ Answer arrive_outdoors() {
 
     SECTION(0x801128F0) {
         BLOCK(0x801128F0, 2);
-        CALL(main_actor_moves::face_along_path(self), 0x801128F8, 4);
+        CALL(resident_80055D5C(self), 0x801128F8, 4);
         stand_level();
         RUN(0x80112908, 0x80112910, stand());
         CALL(resident_object_change_state(self, standing_pose, 0), 0x80112920, 5);

@@ -39,8 +39,6 @@ constexpr int no_turn = -1, usual_blend = 8;
 constexpr int full_size = 4608, reduced_size = 3584, last_size = 3072;
 constexpr int spawned = 0x80;  // in the variant byte, until it is set up
 
-using stage_objects::align_with_path;
-
 inline Call play_motion(Ptr<EventActor> self, Motion motion) { return change_actor_motion(self, motion, usual_blend); }
 
 /// The answer is the value of `reversed` with which the actor looks toward that direction.

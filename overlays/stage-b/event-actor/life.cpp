@@ -128,7 +128,7 @@ Answer prepare() {
         spread_size(self);
         RUN(0x8013261C, 0x80132660, fit_extents(self, 9));
         CALL(place_on_ground(self, self->height() - self->top(), start->side(), 1), 0x80132684, 3);
-        CALL(align_with_path(self, 1), 0x80132690, 9);
+        CALL(resident_8004130C(self, 1), 0x80132690, 9);
         self->turn_target() = no_turn;
         self->missile() = nullptr;
         self->companion() = nullptr;

@@ -149,7 +149,7 @@ Answer flinch() {
             self->turn_target() = no_turn;
             CALL(measure_side(self, self->heading()), 0x80133400, 4);
             self->reversed() = v0;
-            CALL(align_with_path(self, 1), 0x80133410);
+            CALL(resident_8004130C(self, 1), 0x80133410);
         }
         BLOCK(0x80133410, 4);
         CALL(play_sound(hit_sound, 15, 0), 0x80133420, 4);

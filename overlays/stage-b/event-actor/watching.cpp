@@ -181,7 +181,7 @@ Answer go_on() {
         self->reversed() = 1 - self->reversed();
         RUN(0x80132A40, 0x80132ACC, press_onto_ground(self, sink, 5));
         JOIN(0x80132AE0, 2);
-        CALL(align_with_path(self, 1), 0x80132AE8, 4);
+        CALL(resident_8004130C(self, 1), 0x80132AE8, 4);
         CALL(play_motion(self, standing_motion), 0x80132AF8, 2);
         self->sub_state() = 0;
         self->state() = watching;

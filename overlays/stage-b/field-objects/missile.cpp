@@ -21,7 +21,6 @@ constexpr int first_size = 512, small_size = 0x1400, large_size = 0x1800;
 constexpr int first_hand = 6, second_hand = 9;  // parts of the thrower
 
 constexpr Routine missile_behaviour{0x801387F4}, move{0x801384EC};
-using stage_objects::move_along_path;
 
 constexpr Frame frame{32, 16, s0, s1, ra};
 constexpr Ref<Missile> self{s0};
@@ -79,7 +78,7 @@ Answer move_step() {
             BLOCK(0x80138718, 7);
             if (self->thrower()) {
                 self->thrower() = nullptr;
-                CALL(move_along_path(self, 0), 0x80138734, 11);
+                CALL(stage_objects::perform_move(self, 0), 0x80138734, 11);
                 fall();
                 CALL(follow_path(self), 0x80138760);
             }
@@ -89,7 +88,7 @@ Answer move_step() {
         }
         WHEN(flying) {
             BLOCK(0x80138774, 3);
-            CALL(move_along_path(self, 0), 0x80138780, 11);
+            CALL(stage_objects::perform_move(self, 0), 0x80138780, 11);
             fall();
             CALL(follow_path(self), 0x801387AC, 7);
             if (--self->timer() != 0) {

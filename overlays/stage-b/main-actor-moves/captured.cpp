@@ -51,7 +51,7 @@ Answer tumble(int count) {
         CALL(resident_800541F4(self, 1), 0x00, 3);
         CALL(move_at_speed(self, 1), 0x0C, 3);
         CALL(probe_main_actor_walls(self, 0), 0x18, 2);
-        CALL(face_along_path(self), 0x20, count);
+        CALL(resident_80055D5C(self), 0x20, count);
         v0 = self->fall_speed() += gravity;
         self->roll() += spin;
         return done();
@@ -163,7 +163,7 @@ Answer descend_to_mount() {
 Answer crouch() {
     SECTION(0x80113E84) {
         CALL(read_direction(self, 1), 0x80113E84, 2);
-        CALL(face_along_path(self), 0x80113E8C, 3);
+        CALL(resident_80055D5C(self), 0x80113E8C, 3);
         CALL(resident_80055F48(self, 0), 0x80113E98, 6);
         self->action() = 0;
         ++self->sub_state();
@@ -181,14 +181,14 @@ Answer spring_off() {
 
     SECTION(0x80113ED8) {
         CALL(read_direction(self, 1), 0x80113ED8, 2);
-        CALL(face_along_path(self), 0x80113EE0, 2);
+        CALL(resident_80055D5C(self), 0x80113EE0, 2);
         CALL(advance_animation(self), 0x80113EE8, 4);
         if (played_through != 1) return done(false);
         BLOCK(0x80113EF8, 6);
         set_state(self, springing, 1);
         self->jump_phase() = JumpPhase::rising;
         self->fall_speed() = 0;
-        CALL(test_jump_held(), 0x80113F10, 2);
+        CALL(resident_80055844(), 0x80113F10, 2);
         if (v0) {
             BLOCK(0x80113F18, 4);
             if (self->dashing()) {

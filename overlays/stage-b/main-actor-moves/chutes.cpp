@@ -292,7 +292,7 @@ Answer slide() {
             self->footing() = 0;
         } else IF (AT(0x801147E0, 4, self->contact())) {
             BLOCK(0x801147F0, 2);
-            CALL(test_jump_request(), 0x801147F8, 2);
+            CALL(resident_80055824(), 0x801147F8, 2);
             if (v0) {
                 BLOCK(0x80114800, 3);
                 self->footing() = 0;

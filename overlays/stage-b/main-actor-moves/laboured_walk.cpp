@@ -152,7 +152,7 @@ Answer walk_on() {
         CALL(read_direction(self, 1), 0x0C, 3);
         CALL(resident_80055FBC(self, self->move_input()), 0x18, 3);
         CALL(move_at_speed(self, 0), 0x24, 2);
-        CALL(face_along_path(self), 0x2C, 5);
+        CALL(resident_80055D5C(self), 0x2C, 5);
         self->y() += ground_pull;
         CALL(find_ground(self), 0x40, 2);
         return done();
@@ -221,7 +221,7 @@ Answer set_out() {
             ++self->strain();
         }
         RUN(0x80112C04, 0x80112C44, walk_on());
-        CALL(react_to_surface(self), 0x80112C4C, 2);
+        CALL(resident_800532A0(self), 0x80112C4C, 2);
         if (v0) goto finish;
         BLOCK(0x80112C54, 2);
         RUN(0x80112C5C, 0x80112C70, offer_other_moves());

@@ -141,7 +141,7 @@ Answer look_for_end(Skid skid) {
         spin();
         if (!(self->contact() & firm_ground)) return done(false);
         BLOCK(0x80115010, 2);
-        CALL(test_jump_request(), 0x80115018, 2);
+        CALL(resident_80055824(), 0x80115018, 2);
         if (v0) {
             BLOCK(0x80115020, 7);
             end_skid(jumping);
@@ -149,7 +149,7 @@ Answer look_for_end(Skid skid) {
             return done(false);
         }
         BLOCK(0x80115044, 2);
-        CALL(react_to_surface(self), 0x8011504C, 2);
+        CALL(resident_800532A0(self), 0x8011504C, 2);
         if (v0) {
             BLOCK(0x80115054, 2);  // a dive ends here too
             CALL(finish_move(self), 0x8011505C, 2);
@@ -261,7 +261,7 @@ Answer dive() {
         RUN(0x80114AD0, 0x80114AE0, keep_hissing(self));
         RUN(0x80114AE4, 0x80114BC4, move_in_dive());
         JOIN(0x80114BD4, 2);
-        CALL(face_along_path(self), 0x80114BDC, 2);
+        CALL(resident_80055D5C(self), 0x80114BDC, 2);
         CALL(advance_animation(self), 0x80114BE4, 5);
         RUN(0x80114BF8, 0x80114C44, speed_up_dive());
         JOIN(0x80114C48, 2);
@@ -271,7 +271,7 @@ Answer dive() {
             self->counter() = 0;
             RUN(0x80114C6C, 0x80114C80, land(self));
             JOIN(0x80114C84, 2);
-            CALL(react_to_surface(self), 0x80114C8C, 2);
+            CALL(resident_800532A0(self), 0x80114C8C, 2);
             if (!v0) {
                 BLOCK(0x80114C94, 4);
                 RUN(0x80114CA4, 0x80114CAC, look_along_speed(self));

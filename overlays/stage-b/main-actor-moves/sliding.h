@@ -35,7 +35,7 @@ inline Answer keep_hissing(Ref<Player> self) {
 inline Answer glide(Ref<Player> self, s32 mode, int count) {
     SECTION(0) {
         CALL(move_at_speed(self, mode), 0x00, 2);
-        CALL(face_along_path(self), 0x08, 2);
+        CALL(resident_80055D5C(self), 0x08, 2);
         CALL(advance_animation(self), 0x10, count);
         return done();
     }

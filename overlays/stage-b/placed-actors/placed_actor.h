@@ -19,8 +19,6 @@ struct Character : Actor {
 
 constexpr Address character_motions = 0x80144404;
 
-using stage_objects::move_along_path, stage_objects::update_path_direction;
-
 /// Goes with every start of a script.
 inline void mark_script_playing(Ptr<Actor> actor) { actor->script_status() = ScriptStatus::playing; }
 inline bool script_finished(Ptr<Actor> actor) { return actor->script_status() == ScriptStatus::finished; }

@@ -16,7 +16,6 @@ constexpr int first_summit_zone = 22, last_summit_zone = 25;
 
 constexpr Routine prepare_first{0x8012FF68}, prepare_second{0x80130290};
 constexpr Routine leap{0x80130F7C}, land_first{0x80131248}, land_second{0x80131848};
-using stage_objects::align_with_path;
 using stage_objects::place_on_ground;
 
 constexpr Ref<Stranded> self{s0};
@@ -84,7 +83,7 @@ Answer show_held() {
 
 Answer start_fall(int falling_state) {
     SECTION(0x80131784) {
-        CALL(align_with_path(self, 0), 0x80131784, 4);
+        CALL(resident_8004130C(self, 0), 0x80131784, 4);
         if (self->motion_number() != falling_motion) {
             BLOCK(0x80131794, 3);
             CALL(choose_motion_table(self, -1, 0), 0x801317A0, 4);
@@ -152,7 +151,7 @@ Answer set_up_first() {
             self->flags() = ActorFlag::active;
             self->zone() = 19;
             CALL(place_on_ground(self, 96, 1, 1), 0x80131608, 3);
-            CALL(align_with_path(self, 1), 0x80131614, 3);
+            CALL(resident_8004130C(self, 1), 0x80131614, 3);
             self->heading() = ledge_heading;
             self->state() = on_ledge;
         }

@@ -27,10 +27,10 @@ Answer launch() {
         BLOCK(0x80130FE8, 6);
         camera->mode() = watching_camera;
         self->flags() = ActorFlag::dealt_with;
-        CALL(update_path_direction(self), 0x80131000, 6);
+        CALL(resident_80041AC0(self), 0x80131000, 6);
         self->vertical_speed() = launch_lift;
         self->speed() = launch_speed;
-        CALL(update_path_direction(self), 0x80131018, 4);
+        CALL(resident_80041AC0(self), 0x80131018, 4);
         if (self->motion_number() != leaping_motion) {
             BLOCK(0x80131028, 3);
             CALL(choose_motion_table(self, -1, 0), 0x80131034, 4);
@@ -51,8 +51,8 @@ Answer fly() {
             self->speed() = 0;
         }
         JOIN(0x80131088, 3);
-        CALL(move_along_path(self, 1), 0x80131094, 2);
-        CALL(update_path_direction(self), 0x8013109C, 9);
+        CALL(stage_objects::perform_move(self, 1), 0x80131094, 2);
+        CALL(resident_80041AC0(self), 0x8013109C, 9);
         if ((self->vertical_speed() += pull) > fastest_fall) {
             BLOCK(0x801310C0, 1);
             self->vertical_speed() = fastest_fall;
@@ -96,8 +96,8 @@ Answer slide() {
             ++self->sub_state();
         }
         JOIN(0x801311A8, 3);
-        CALL(move_along_path(self, 1), 0x801311B4, 2);
-        CALL(update_path_direction(self), 0x801311BC, 2);
+        CALL(stage_objects::perform_move(self, 1), 0x801311B4, 2);
+        CALL(resident_80041AC0(self), 0x801311BC, 2);
         return done();
     }
 }

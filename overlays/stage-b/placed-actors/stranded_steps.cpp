@@ -88,7 +88,7 @@ Answer jump_away() {
             CALL(set_actor_motion(self, jumping_motion, 8), 0x80131D60, 6);
             self->fall_speed() = lift;
             self->speed() = speed;
-            CALL(update_path_direction(self), 0x80131D78, 5);
+            CALL(resident_80041AC0(self), 0x80131D78, 5);
             ++self->script_step();
             result = false;
         }
@@ -100,8 +100,8 @@ Answer jump_away() {
             }
             JOIN(0x80131DB8, 8);
             move_down(self, self->fall_speed());
-            CALL(move_along_path(self, 1), 0x80131DD8, 2);
-            CALL(update_path_direction(self), 0x80131DE0, 5);
+            CALL(stage_objects::perform_move(self, 1), 0x80131DD8, 2);
+            CALL(resident_80041AC0(self), 0x80131DE0, 5);
             result = self->z() >= gone_z;
             PASS(0x80131DF4, 1, !result);
         }

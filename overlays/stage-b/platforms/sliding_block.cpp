@@ -17,8 +17,6 @@ enum State { standing, resisting, sliding };
 constexpr int block_model = 13, block_zone = 43, resisting_frames = 10, half_size = 160, ground_pull = 16;
 constexpr int start_speed = -1024, acceleration = -128, top_speed = -4096;
 
-using stage_objects::align_with_path, stage_objects::move_along_path;
-
 constexpr Ref<SlidingBlock> self{s0};
 
 Answer set_up() {
@@ -40,7 +38,7 @@ Answer set_up() {
         self->contact() = 0;
         ++self->main_state();
         CALL(place_on_ground(self), 0x801203C0, 3);
-        CALL(align_with_path(self, 1), 0x801203CC, 2);
+        CALL(resident_8004130C(self, 1), 0x801203CC, 2);
         return done();
     }
 }
@@ -55,7 +53,7 @@ Answer slide() {
             self->speed() = top_speed;
         }
         JOIN(0x8012049C, 3);
-        CALL(move_along_path(self, 1), 0x801204A8, 7);
+        CALL(stage_objects::perform_move(self, 1), 0x801204A8, 7);
         CALL(probe_for_wall(self, s16(-self->reach()), -half_size), 0x801204C4, 2);
         if (has_struck) {
             BLOCK(0x801204CC, 4);

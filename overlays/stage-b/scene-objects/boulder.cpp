@@ -26,7 +26,6 @@ constexpr int lowest_view = -6500, view_drift = 10;
 constexpr int item_released = 0x80;  // in item_bits
 
 constexpr Routine raise_dust{0x8012C8AC};
-using stage_objects::move_along_path, stage_objects::update_path_direction;
 
 constexpr Ref<Boulder> self{s0};
 constexpr Int state{s1}, in_view{v0};
@@ -119,8 +118,8 @@ Answer roll() {
     SECTION(0x8012219C) {
         BLOCK(0x8012219C, 9);
         spin(self->speed());
-        CALL(move_along_path(self, false), 0x801221C0, 2);
-        CALL(update_path_direction(self), 0x801221C8, 3);
+        CALL(stage_objects::perform_move(self, 0), 0x801221C0, 2);
+        CALL(resident_80041AC0(self), 0x801221C8, 3);
         CALL(raise_dust(self, 1), 0x801221D4, 4);
         if (!self->contact()) {
             BLOCK(0x801221E4, 10);
@@ -162,8 +161,8 @@ Answer fall() {
             self->speed() = 0;
         }
         JOIN(0x801222D4, 3);
-        CALL(move_along_path(self, true), 0x801222E0, 2);
-        CALL(update_path_direction(self), 0x801222E8, 9);
+        CALL(stage_objects::perform_move(self, 1), 0x801222E0, 2);
+        CALL(resident_80041AC0(self), 0x801222E8, 9);
         RUN(0x8012230C, 0x8012230C, gain_fall_speed(1));
         JOIN(0x80122310, 10);
         if (drop()) {

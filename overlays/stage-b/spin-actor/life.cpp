@@ -17,7 +17,6 @@ constexpr Array<Variant> spin_class_table{0x80141E1C};
 constexpr Table<u32> spin_state2_table{0x8010A25C};
 
 constexpr Routine wake{0x80133E7C}, roam{0x80133FF4}, attack{0x80134350}, recoil{0x80134998}, fly_thrown{0x80134CB4};
-using stage_objects::align_with_path;
 using stage_objects::place_on_ground;
 
 constexpr Ref<SpinActor> self{s0};
@@ -70,7 +69,7 @@ Answer set_up() {
         self->part(0)->heading() = -quarter_turn;
         self->pitch() = 0;
         CALL(place_on_ground(self, 0, 1, 0), 0x80133BEC, 3);
-        CALL(align_with_path(self, 1), 0x80133BF8, 5);
+        CALL(resident_8004130C(self, 1), 0x80133BF8, 5);
         self->turn_phase() = not_turning;
         self->first_facing() = self->facing_flag();
         return done();

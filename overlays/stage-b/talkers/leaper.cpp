@@ -51,7 +51,7 @@ Answer keep_to_ground() {
     SECTION(0x801303F0) {
         self->y() += 8;
         CALL(land_on_ground(self, 0, foot_offset), 0x801303F0, 3);
-        return leave_to_callee(stage_objects::align_with_path(self, true), 0x801303FC);
+        return leave_to_callee(resident_8004130C(self, true), 0x801303FC);
     }
 }
 
@@ -59,8 +59,8 @@ Answer keep_to_ground() {
 
 Answer move_on(bool in_air) {
     SECTION(0x80130444) {
-        CALL(move_along_path(self, in_air), 0x80130444, 2);
-        CALL(update_path_direction(self), 0x8013044C, 2);
+        CALL(stage_objects::perform_move(self, in_air), 0x80130444, 2);
+        CALL(resident_80041AC0(self), 0x8013044C, 2);
         CALL(animate_actor(self), 0x80130454, 7);
         return done();
     }
@@ -325,7 +325,7 @@ Answer move_to_ledge() {
         self->reversed() = true;
         self->vertical_speed() = 0;
         self->gravity() = 384;
-        CALL(stage_objects::align_with_path(self, false), 0x80130DE0, 4);
+        CALL(resident_8004130C(self, false), 0x80130DE0, 4);
         RUN(0x80130DF0, 0x80130DFC, request_motion(dropping_motion, 0));
         BLOCK(0x80130E0C, 8);
         self->main_state() = Life::running;

@@ -60,7 +60,7 @@ Answer ride_segment() {
         CALL(Routine{0x8010B07C}(self, entry), 0x8010C7EC, 2);
         if (v0) {
             BLOCK(0x8010C7F4, 2);
-            CALL(test_jump_request(), 0x8010C7FC, 2);
+            CALL(resident_80055824(), 0x8010C7FC, 2);
             if (v0) {
                 BLOCK(0x8010C804, 13);
                 let_go(self, true);
@@ -123,7 +123,7 @@ Answer ride_anchor() {
         CALL(resident_8006271C(self, entry), 0x8010AFF0, 2);
         if (v0) {
             BLOCK(0x8010AFF8, 2);
-            CALL(test_jump_request(), 0x8010B000, 2);
+            CALL(resident_80055824(), 0x8010B000, 2);
             if (v0) {
                 BLOCK(0x8010B008, 13);
                 let_go(self, false);

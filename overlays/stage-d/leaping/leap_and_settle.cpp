@@ -209,7 +209,7 @@ Answer move_and_leap(Routine leap) {
         pacing = a1;
         CALL(move_at_speed(self, 1), 0x8010C8BC, 3);
         CALL(leap(self, pacing), 0x8010C8C8, 2);
-        CALL(face_along_path(self), 0x8010C8D0, 5);
+        CALL(resident_80055D5C(self), 0x8010C8D0, 5);
         return frame.ret();
     }
 }

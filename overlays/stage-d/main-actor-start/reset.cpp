@@ -29,7 +29,7 @@ Answer reset_actor() {
         }
         BLOCK(0x8010AC74, 3);
         self->visible() = 1;
-        CALL(face_along_path(self), 0x8010AC80, 4);
+        CALL(resident_80055D5C(self), 0x8010AC80, 4);
         self->slope() = 0;
         self->roll() = 0;
         CALL(reset_stance(self), 0x8010AC90, 2);

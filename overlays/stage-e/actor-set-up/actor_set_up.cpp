@@ -49,7 +49,7 @@ Answer set_up() {
             }
         }
         BLOCK(0x8010A040, 2);
-        CALL(face_along_path(self), 0x8010A048, 4);
+        CALL(resident_80055D5C(self), 0x8010A048, 4);
         self->slope() = 0;
         self->roll() = 0;
         CALL(reset_stance(self), 0x8010A058, 2);

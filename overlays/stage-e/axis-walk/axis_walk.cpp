@@ -96,7 +96,7 @@ Answer walk() {
             walker->speed() = 0;
         }
         CALL(main_actor_moves::move_at_speed(walker, 0), 0x8013467C, 2);
-        CALL(main_actor_moves::face_along_path(walker), 0x80134684, 6);
+        CALL(resident_80055D5C(walker), 0x80134684, 6);
         v0 = 0;
         if (walker->speed() != 0) goto leave;
         CALL(main_actor_moves::reset_stance(walker), 0x8013469C, 2);

@@ -67,7 +67,7 @@ Answer collapse_worker() {
         BLOCK(0x80121FBC, 6);
         CALL(spawn_effect_at(collapse_effect, self.get().address + 0x2C, effect_bias), 0x80121FD4, 5);
         self->link_made() = collapsed_mark;
-        CALL(stage_objects::align_with_path(self, 0), 0x80121FE8, 7);
+        CALL(resident_8004130C(self, 0), 0x80121FE8, 7);
         self->sub_state() = self->sub_state() + 1;
         CALL(play_sound(extend_sound, 0, 0), 0x80122004, 4);
         CALL(set_part_model(self->part(0), model_bank, glowing_model), 0x80122014, 6);
@@ -158,7 +158,7 @@ Answer flight_worker() {
         self->scale_z() = fixed_one;
         self->scale_y() = fixed_one;
         self->scale_x() = fixed_one;
-        CALL(stage_objects::align_with_path(self, 0), 0x8012217C, 4);
+        CALL(resident_8004130C(self, 0), 0x8012217C, 4);
         CALL(set_part_model(self->part(0), model_bank, plain_model), 0x8012218C, 6);
         link = self->link();
         self->glow_counter() = 0;
@@ -198,7 +198,7 @@ Answer flight_worker() {
             self->fine_x() = self->fine_x() + x_step;
             self->fine_z() = self->fine_z() - (across >> 4);
         }
-        CALL(stage_objects::update_path_direction(self), 0x80122288, 3);
+        CALL(resident_80041AC0(self), 0x80122288, 3);
         if (self->rise_speed() <= 0) goto count_down;
         BLOCK(0x80122294, 4);
         CALL(touch_test(self, 0, 0), 0x801222A4, 2);

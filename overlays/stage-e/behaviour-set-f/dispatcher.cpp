@@ -108,7 +108,7 @@ Answer behaviour() {
         a1 = s16(self->kind_index());
         self->glow_counter() = 0;
         CALL(stage_objects::place_on_ground(self, 0, set_f_ranges[a1]->ground_mode(), 0), 0x80122400, 3);
-        CALL(stage_objects::align_with_path(self, 1), 0x8012240C, 8);
+        CALL(resident_8004130C(self, 1), 0x8012240C, 8);
         clear_links(self);
         goto finish;
 
@@ -278,7 +278,7 @@ Answer behaviour() {
         BLOCK(0x80122774, 7);
         CALL(resident_turn_direction(self->heading(), self->base_heading(), 0), 0x80122790, 4);
         self->facing_back() = v0;
-        CALL(stage_objects::align_with_path(self, 0), 0x801227A0, 6);
+        CALL(resident_8004130C(self, 0), 0x801227A0, 6);
         glow = self->part(0);
         self->glow_phase() = pushed_glow_phase;
         CALL(set_part_model(glow, model_bank, glowing_model), 0x801227B8, 6);
@@ -306,8 +306,8 @@ Answer behaviour() {
         self->facing_back() = 0;
     pushing:
         JOIN(0x80122824, 3);
-        CALL(stage_objects::align_with_path(self, 0), 0x80122830, 3);
-        CALL(stage_objects::move_along_path(self, 0), 0x8012283C, 4);
+        CALL(resident_8004130C(self, 0), 0x80122830, 3);
+        CALL(stage_objects::perform_move(self, 0), 0x8012283C, 4);
         if (self->kind_index() != special_kind) goto pushed_along;
         BLOCK(0x8012284C, 4);
         if (self->z() < special_kind_z_limit) goto pushed_along;
@@ -316,7 +316,7 @@ Answer behaviour() {
     pushed_along:
         JOIN(0x80122864, 4);
         CALL(probe_for_wall(self, self->reach(), push_drop), 0x80122874, 2);
-        CALL(stage_objects::update_path_direction(self), 0x8012287C, 10);
+        CALL(resident_80041AC0(self), 0x8012287C, 10);
         main_actor->zone() = self->zone();
         self->y() = u16(self->y()) + 8;
         CALL(land_on_ground(self, 0, 0), 0x801228A4, 3);

@@ -38,7 +38,7 @@ Answer patrol_worker() {
         BLOCK(0x801210E8, 2);
         CALL(resident_rand(), 0x801210F0, 21);
         start_patrol(self);
-        CALL(stage_objects::align_with_path(self, 0), 0x80121144, 4);
+        CALL(resident_8004130C(self, 0), 0x80121144, 4);
         {
             const u8 sub_state = self->sub_state();
             self->step() = 0;
@@ -48,9 +48,9 @@ Answer patrol_worker() {
 
         // Walk, and turn round at an edge.
         BLOCK(0x80121154, 3);
-        CALL(stage_objects::move_along_path(self, 2), 0x80121160, 4);
+        CALL(stage_objects::perform_move(self, 2), 0x80121160, 4);
         CALL(probe_for_wall(self, self->reach(), walk_drop), 0x80121170, 2);
-        CALL(stage_objects::update_path_direction(self), 0x80121178, 7);
+        CALL(resident_80041AC0(self), 0x80121178, 7);
         self->y() = u16(self->y()) + 8;
         CALL(land_on_ground(self, 0, 0), 0x80121194, 2);
         CALL(clamp_to_span(self), 0x8012119C, 2);
@@ -100,7 +100,7 @@ Answer patrol_worker() {
         BLOCK(0x801212F4, 22);
         self->facing_back() = u8(turn_step_held - self->facing_back());
         load_speed(self, walk_speeds);
-        CALL(stage_objects::align_with_path(self, 0), 0x8012134C, 6);
+        CALL(resident_8004130C(self, 0), 0x8012134C, 6);
         self->after_turn() = frames_after_turn;
         self->sub_state() = walking_after_turn;
         self->step() = 0;
@@ -115,9 +115,9 @@ Answer patrol_worker() {
 
         // Walk away from the edge without looking for one.
         BLOCK(0x80121378, 3);
-        CALL(stage_objects::move_along_path(self, 2), 0x80121384, 4);
+        CALL(stage_objects::perform_move(self, 2), 0x80121384, 4);
         CALL(probe_for_wall(self, self->reach(), walk_drop), 0x80121394, 2);
-        CALL(stage_objects::update_path_direction(self), 0x8012139C, 7);
+        CALL(resident_80041AC0(self), 0x8012139C, 7);
         self->y() = u16(self->y()) + 8;
         CALL(land_on_ground(self, 0, 0), 0x801213B8, 5);
         self->after_turn() = u16(self->after_turn() - 1);

@@ -49,7 +49,7 @@ Answer run_worker() {
     aimed:
         BLOCK(0x80121724, 13);
         load_speed(self, run_speeds);
-        CALL(stage_objects::align_with_path(self, 0), 0x80121758, 3);
+        CALL(resident_8004130C(self, 0), 0x80121758, 3);
         {
             const u8 sub_state = self->sub_state();
             self->step() = 0;
@@ -59,8 +59,8 @@ Answer run_worker() {
 
         // Run, and turn round at an edge; else see where the reference position is.
         BLOCK(0x80121764, 3);
-        CALL(stage_objects::move_along_path(self, 2), 0x80121770, 2);
-        CALL(stage_objects::update_path_direction(self), 0x80121778, 7);
+        CALL(stage_objects::perform_move(self, 2), 0x80121770, 2);
+        CALL(resident_80041AC0(self), 0x80121778, 7);
         self->y() = u16(self->y()) + 8;
         CALL(land_on_ground(self, 0, 0), 0x80121794, 2);
         CALL(clamp_to_span(self), 0x8012179C, 2);
@@ -135,7 +135,7 @@ Answer run_worker() {
         BLOCK(0x801219D0, 22);
         self->facing_back() = u8(turn_step_held - self->facing_back());
         load_speed(self, run_speeds);
-        CALL(stage_objects::align_with_path(self, 0), 0x80121A28, 5);
+        CALL(resident_8004130C(self, 0), 0x80121A28, 5);
         self->after_turn() = frames_after_turn;
         self->sub_state() = running_after_turn;
         self->step() = 0;
@@ -161,16 +161,16 @@ Answer run_worker() {
         BLOCK(0x80121AC8, 22);
         self->facing_back() = u8(turn_step_held - self->facing_back());
         load_speed(self, run_speeds);
-        CALL(stage_objects::align_with_path(self, 0), 0x80121B20, 2);
+        CALL(resident_8004130C(self, 0), 0x80121B20, 2);
         self->sub_state() = 0;
         self->step() = 0;
         goto glow;
 
         // Run on without looking for an edge, then look around.
         BLOCK(0x80121B28, 3);
-        CALL(stage_objects::move_along_path(self, 2), 0x80121B34, 4);
+        CALL(stage_objects::perform_move(self, 2), 0x80121B34, 4);
         CALL(probe_for_wall(self, self->reach(), run_drop), 0x80121B44, 2);
-        CALL(stage_objects::update_path_direction(self), 0x80121B4C, 7);
+        CALL(resident_80041AC0(self), 0x80121B4C, 7);
         self->y() = u16(self->y()) + 8;
         CALL(land_on_ground(self, 0, 0), 0x80121B68, 5);
         self->after_turn() = u16(self->after_turn() - 1);

@@ -144,7 +144,7 @@ Answer set_speed() {
     store:
         JOIN(0x80122F98, 5);
         self->speed() = a1;
-        CALL(stage_objects::align_with_path(self, 0), 0x80122FAC, 4);
+        CALL(resident_8004130C(self, 0), 0x80122FAC, 4);
         return frame.ret();
     }
 }

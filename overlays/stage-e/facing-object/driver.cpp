@@ -128,7 +128,7 @@ Answer behave() {
             self->contact() = 0;
             self->event() = 0;
             self->sub_record()->tilt() = tilted_back;
-            CALL(stage_objects::align_with_path(self, 1), 0x8011BB88, 3);
+            CALL(resident_8004130C(self, 1), 0x8011BB88, 3);
             self->side() = self->watched_side();
             goto leave;
         }

@@ -13,7 +13,7 @@ constexpr int state_count = 59;
 constexpr Routine stand{0x8010FC30}, move{0x8010FF78}, push_parent{0x801103D8}, spawn_and_count{0x80110258},
     approach_and_jump{0x80110A30}, walk_and_jump{0x801110F8}, follow_progress{0x80110850}, wait_for_ground{0x8010E244},
     drift_and_hold{0x8010E448}, approach_partner{0x8010E864}, fixed_point_sequence{0x8010F28C},
-    turn_to_angle{0x8010E728}, timed_move{0x8010EEB8}, face_partner{0x8010F08C}, probe_ground{0x8010DF90};
+    turn_to_angle{0x8010E728}, timed_move{0x8010EEB8}, face_partner{0x8010F08C};
 
 constexpr int rest_pose = 2, rest_mode = 6, fall_mode = 4, walk_pose = 4, stride_mode = 2;
 constexpr int release_pause = 20;
@@ -294,7 +294,7 @@ Answer dispatch_held() {
         keep_to_ground:
             JOIN(0x80111D64, 2);
             CALL(advance_animation(self), 0x80111D6C, 2);
-            CALL(probe_ground(self), 0x80111D74, 4);
+            CALL(stage_f::probe_ground(self), 0x80111D74, 4);
             RUN(0x80111D84, 0x80111DD4, section::land_or_fall(self, stage_f_fall, leave_after_fall));
             goto finish;
         }
@@ -332,7 +332,7 @@ Answer dispatch_held() {
             goto gate_tail;
         probe_and_fall:
             BLOCK(0x80111E9C, 2);
-            CALL(probe_ground(self), 0x80111EA4, 4);
+            CALL(stage_f::probe_ground(self), 0x80111EA4, 4);
             RUN(0x80111EB4, 0x80111F04, section::land_or_fall(self, stage_f_fall, leave_after_fall));
             goto gate_tail;
         }
@@ -375,7 +375,7 @@ Answer dispatch_held() {
             goto gate_tail;
         probe_and_fall_again:
             BLOCK(0x80111FF0, 2);
-            CALL(probe_ground(self), 0x80111FF8, 4);
+            CALL(stage_f::probe_ground(self), 0x80111FF8, 4);
             RUN(0x80112008, 0x80112058, section::land_or_fall(self, stage_f_fall, leave_after_fall));
             goto gate_tail;
         }
@@ -391,7 +391,7 @@ Answer dispatch_held() {
         change_pose:
             BLOCK(0x801120D8, 4);
             CALL(resident_object_change_state(self, pose, stride_mode), 0x801120E8, 2);
-            CALL(probe_ground(self), 0x801120F0, 4);
+            CALL(stage_f::probe_ground(self), 0x801120F0, 4);
             RUN(0x80112100, 0x80112150, section::land_or_fall(self, stage_f_fall, leave_after_fall));
             goto gate_tail;
         }
@@ -406,7 +406,7 @@ Answer dispatch_held() {
                 self->y() = u16(self->y()) + settle_lift;
             }
             JOIN(0x801121B0, 4);
-            CALL(probe_ground(self), 0x801121C0, 3);
+            CALL(stage_f::probe_ground(self), 0x801121C0, 3);
             if (answer == 0) goto gate_tail;
             BLOCK(0x801121CC, 6);
             self->sub_state() = self->sub_state() + 1;

@@ -8,20 +8,11 @@
 namespace stage_f_actor_set {
 namespace {
 
-constexpr Routine read_input_direction{0x8010DAB4}, steer_with_turnaround{0x8010D0B4}, check_hand_over{0x8010D84C},
-    probe_ground{0x8010DF90};
-
-enum HandOver { none, taken };
-
 constexpr int stand_pose = 2, fast_pose = 17, fast_stop_mode = 4, stop_mode = 8;
 constexpr int keep_moving_mode = 0;
 constexpr int turnaround_effect = 53, turnaround_effect_bias = -90;
 constexpr u16 first_effect_countdown = 7;
 constexpr u32 effect_cadence = 3;  // of run_pass_count: the effect starts on one frame in four
-
-/// The actor moves a frame along its heading by its speed.
-void move_along_x(Ptr<ActorSetActor> actor, s32 cosine) { actor->fine_x() += mul(actor->speed(), cosine) >> 4; }
-void move_along_z(Ptr<ActorSetActor> actor, s32 sine) { actor->fine_z() -= mul(actor->speed(), sine) >> 4; }
 
 Answer move() {
     constexpr Frame frame{48, 32, s1, ra, s0};
@@ -47,8 +38,8 @@ Answer move() {
 
     steer:
         JOIN(0x8010FFC8, 2);
-        CALL(read_input_direction(self), 0x8010FFD0, 2);
-        CALL(steer_with_turnaround(self), 0x8010FFD8, 3);
+        CALL(stage_f::read_input_direction(self), 0x8010FFD0, 2);
+        CALL(stage_f::steer_with_turnaround(self), 0x8010FFD8, 3);
         CALL(resident_80054E80(self, keep_moving_mode), 0x8010FFE4, 3);
         CALL(resident_cos(self->heading()), 0x8010FFF0, 7);
         move_along_x(self, v0);
@@ -67,11 +58,11 @@ Answer move() {
         handed = 0;
         if ((pad_buttons & action_button_mask) == 0) goto stop;
         BLOCK(0x8011009C, 2);
-        CALL(check_hand_over(self), 0x801100A4, 3);
-        if (answer == none) goto stop;
+        CALL(stage_f::check_hand_over(self), 0x801100A4, 3);
+        if (answer == HandOver::nothing) goto stop;
         BLOCK(0x801100B0, 3);
         handed = 1;
-        if (answer != taken) goto stop;
+        if (answer != HandOver::partner_ready) goto stop;
         BLOCK(0x801100BC, 12);
         self->flags() = 3;
         self->main_state() = ActorSetMode::held;
@@ -117,7 +108,7 @@ Answer move() {
     effect_timer:
         JOIN(0x801101AC, 2);
         CALL(stage_f::effect_step_timer(self), 0x801101B4, 2);
-        CALL(probe_ground(self), 0x801101BC, 4);
+        CALL(stage_f::probe_ground(self), 0x801101BC, 4);
         RUN(0x801101CC, 0x8011021C, section::land_or_fall(self, stage_f_fall));
         JOIN(0x80110230, 4);
         if (self->state() == ActorSetState::moving) {

@@ -7,7 +7,7 @@
 namespace stage_f_actor_set {
 namespace {
 
-constexpr Routine read_input_direction{0x8010DAB4}, steer{0x8010D49C};
+constexpr Routine steer{0x8010D49C};
 
 enum SubState : u8 { push, guided_set_up, guided_move };
 
@@ -48,7 +48,7 @@ Answer push_parent() {
 
         BLOCK(0x80110428, 7);
         distance = following_distance(self, parent);
-        CALL(read_input_direction(self), 0x80110444, 2);
+        CALL(stage_f::read_input_direction(self), 0x80110444, 2);
         CALL(steer(self), 0x8011044C, 3);
         if (u16(self->speed()) == 0) goto lead;
         BLOCK(0x80110458, 3);

@@ -7,19 +7,10 @@
 namespace stage_f_actor_set {
 namespace {
 
-constexpr Routine read_input_direction{0x8010DAB4}, steer_with_turnaround{0x8010D0B4}, check_hand_over{0x8010D84C},
-    probe_ground{0x8010DF90};
-
-enum HandOver { none, taken };
-
 constexpr int stand_pose = 2, fast_pose = 17, set_up_mode = 4, idle_mode = 2;
 constexpr int start_moving_mode = 1;
 constexpr int start_effect = 53, start_effect_bias = -90;
 constexpr u8 running_sub_states = 4;  // sub-states 1 to 3 run the frame; above, only the ground
-
-/// The actor moves a frame along its heading by its speed.
-void move_along_x(Ptr<ActorSetActor> actor, s32 cosine) { actor->fine_x() += mul(actor->speed(), cosine) >> 4; }
-void move_along_z(Ptr<ActorSetActor> actor, s32 sine) { actor->fine_z() -= mul(actor->speed(), sine) >> 4; }
 
 Answer stand() {
     constexpr Frame frame{48, 32, s1, ra, s0};
@@ -52,8 +43,8 @@ Answer stand() {
 
     steer:
         JOIN(0x8010FCAC, 2);
-        CALL(read_input_direction(self), 0x8010FCB4, 2);
-        CALL(steer_with_turnaround(self), 0x8010FCBC, 3);
+        CALL(stage_f::read_input_direction(self), 0x8010FCB4, 2);
+        CALL(stage_f::steer_with_turnaround(self), 0x8010FCBC, 3);
         CALL(resident_cos(self->heading()), 0x8010FCC8, 7);
         move_along_x(self, v0);
         CALL(resident_sin(self->heading()), 0x8010FCE4, 16);
@@ -69,10 +60,10 @@ Answer stand() {
         BLOCK(0x8010FD4C, 8);
         if ((pad_buttons & action_button_mask) == 0) goto direction;
         BLOCK(0x8010FD6C, 2);
-        CALL(check_hand_over(self), 0x8010FD74, 3);
-        if (answer == none) goto direction;
+        CALL(stage_f::check_hand_over(self), 0x8010FD74, 3);
+        if (answer == HandOver::nothing) goto direction;
         BLOCK(0x8010FD80, 3);
-        if (answer != taken) goto ground;
+        if (answer != HandOver::partner_ready) goto ground;
         BLOCK(0x8010FD8C, 12);
         self->flags() = 3;
         self->main_state() = ActorSetMode::held;
@@ -125,7 +116,7 @@ Answer stand() {
 
     ground:
         JOIN(0x8010FED0, 2);
-        CALL(probe_ground(self), 0x8010FED8, 4);
+        CALL(stage_f::probe_ground(self), 0x8010FED8, 4);
         RUN(0x8010FEE8, 0x8010FF38, section::land_or_fall(self, stage_f_fall));
         JOIN(0x8010FF4C, 4);
         if (self->state() == ActorSetState::standing) {

@@ -17,8 +17,6 @@ constexpr u16 hold_frames = 30, first_footfall = 7;
 constexpr u8 held_main_state = 4, held_state = 0x20;
 constexpr s16 lift = 10;
 
-constexpr Routine steer_with_turnaround{0x8010D0B4}, probe_ground{0x8010DF90};
-
 Answer drift_or_hold() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ActorSetActor> self{s0};

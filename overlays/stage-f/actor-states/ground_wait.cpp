@@ -3,6 +3,7 @@
 #include "game/actor_set.h"
 #include "game/compare_tree.h"
 #include "game/main_actor_moves.h"
+#include "game/stage_i_routines.h"
 
 namespace stage_f::actor_states {
 namespace {
@@ -46,7 +47,7 @@ Answer wait_or_hold(Twin twin) {
             self->timer() = wait_frames;
             ++self->sub_state();
             CALL(main_actor_moves::finish_move(self), 0x8010E2EC, 2);
-            CALL(main_actor_moves::face_along_path(self), 0x8010E2F4, 5);
+            CALL(resident_80055D5C(self), 0x8010E2F4, 5);
             self->y() = self->y() + lift;
             CALL(twin.probe(self), 0x8010E308, 4);
             RUN(0x8010E318, 0x8010E368, section::land_or_fall(self, twin.fall));
@@ -98,9 +99,9 @@ Answer wait_or_hold(Twin twin) {
 }  // namespace
 }  // namespace stage_f::actor_states
 
-BODY(stage_f, func_8010E244, stage_f::actor_states::wait_or_hold({{0x8010DF90}, {}}));
+BODY(stage_f, func_8010E244, stage_f::actor_states::wait_or_hold({stage_f::probe_ground, {}}));
 BODY(stage_g, func_8010B8B8,
      stage_f::actor_states::wait_or_hold(
-         {{0x8010B634}, {.hard_landing = 0x1E00}, stage_f::actor_states::saves_s1_last, true}));
+         {stage_g_ground_probe, {.hard_landing = 0x1E00}, stage_f::actor_states::saves_s1_last, true}));
 BODY(stage_i, func_8010C7D4,
-     stage_f::actor_states::wait_or_hold({{0x8010C4C4}, {.gravity = 0x360, .top_speed = 0x3E00}}));
+     stage_f::actor_states::wait_or_hold({probe_stage_ground, {.gravity = 0x360, .top_speed = 0x3E00}}));

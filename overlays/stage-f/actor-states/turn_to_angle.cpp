@@ -2,6 +2,7 @@
 // turn a frame, and tells the stage once it faces that way. The actor keeps to the ground, or falls onto it, all the
 // while.
 #include "game/actor_set.h"
+#include "game/stage_i_routines.h"
 
 namespace stage_f::actor_states {
 namespace {
@@ -59,7 +60,7 @@ Answer turn_to_angle(TurnTwin twin) {
 }  // namespace
 }  // namespace stage_f::actor_states
 
-BODY(stage_f, func_8010E728, stage_f::actor_states::turn_to_angle({{0x8010DF90}, {}}));
-BODY(stage_g, func_8010BD80, stage_f::actor_states::turn_to_angle({{0x8010B634}, {.hard_landing = 0x1E00}}));
+BODY(stage_f, func_8010E728, stage_f::actor_states::turn_to_angle({stage_f::probe_ground, {}}));
+BODY(stage_g, func_8010BD80, stage_f::actor_states::turn_to_angle({stage_g_ground_probe, {.hard_landing = 0x1E00}}));
 BODY(stage_i, func_8010CC34,
-     stage_f::actor_states::turn_to_angle({{0x8010C4C4}, {.gravity = 0x360, .top_speed = 0x3E00}}));
+     stage_f::actor_states::turn_to_angle({probe_stage_ground, {.gravity = 0x360, .top_speed = 0x3E00}}));

@@ -9,8 +9,6 @@ namespace {
 
 constexpr s16 plain_scripted = PendingEvent::tie;
 
-enum Taken : u8 { nothing, partner_ready, state_set };
-
 constexpr u8 handed_over_state = 0x1F, carry_sub_state = 6, taking_mark = 0x80;
 constexpr u8 on_offer_first = 2, on_offer_second = 1, taken = 3;
 constexpr u8 first_class = 9, second_class = 4, second_kind_low = 14, second_kinds = 2;
@@ -35,7 +33,7 @@ Answer check_hand_over() {
         base = scratchpad;
         if (actor->hand_over_pause() == 0) goto at_0x8010D868;
         BLOCK(0x8010D860, 2);
-        return ret(nothing);
+        return ret(HandOver::nothing);
 
         // A scripted event: the actor goes into the partner's scene.
         BLOCK(0x8010D868, 5);
@@ -60,14 +58,14 @@ Answer check_hand_over() {
         prompt_code = Prompt::other_scene;
     state_is_set:
         JOIN(0x8010D8D4, 2);
-        return ret(state_set);
+        return ret(HandOver::state_set);
 
         // A partner of the first list is taken: the caller takes the actor over.
         BLOCK(0x8010D8DC, 8);
         record->hand_over() = answer;
         actor->parent() = pending_partner;
         prompt_code = pick_up_prompt;
-        return ret(partner_ready);
+        return ret(HandOver::partner_ready);
 
         // A partner of the second list is taken: the actor starts to carry it.
         BLOCK(0x8010D8FC, 18);
@@ -80,7 +78,7 @@ Answer check_hand_over() {
         event = pending_event;
         actor->parent() = partner;
         actor->event_code() = event;
-        return ret(state_set);
+        return ret(HandOver::state_set);
 
         // A pick-up: the pending partner must stand on offer in the first list.
         BLOCK(0x8010D944, 5);
@@ -147,7 +145,7 @@ Answer check_hand_over() {
         if (object_pass_cursor != 0) goto second_list;
     none:
         BLOCK(0x8010DAAC, 2);
-        return ret(nothing);
+        return ret(HandOver::nothing);
     }
 }
 

@@ -15,7 +15,6 @@ using stage_f_rope::Rope;
 using stage_f_rope::RopeLine;
 using stage_objects::CameraMode;
 using stage_objects::focus_camera_on;
-using stage_objects::move_along_path;
 using stage_objects::set_camera_mode;
 
 struct Leaper : SixRoutineActor {
@@ -443,7 +442,7 @@ Answer second_routine() {
         walk:
             JOIN(0x801242F8, 6);
             rope = rope_actor_ptr;
-            CALL(move_along_path(self, true), 0x80124310, 6);
+            CALL(stage_objects::perform_move(self, 1), 0x80124310, 6);
             RUN(0x80124328, 0x80124388, follow_the_sag());
             JOIN(0x8012438C, 4);
             if (u16(u16(self->z()) - (walk_near_z + 1)) > walk_span - 2) goto at_an_end;
@@ -739,7 +738,7 @@ Answer second_routine() {
             BLOCK(0x80124E0C, 2);
             CALL(run_script(self), 0x80124E14, 4);
             rope = rope_actor_ptr;
-            CALL(move_along_path(self, true), 0x80124E24, 6);
+            CALL(stage_objects::perform_move(self, 1), 0x80124E24, 6);
             RUN(0x80124E3C, 0x80124E9C, follow_the_sag());
             JOIN(0x80124EA0, 4);
             if (self->z() <= 0x2F9E) goto common_exit;
@@ -792,7 +791,7 @@ Answer second_routine() {
     walking_out:
         JOIN(0x80123F40, 6);
         rope = rope_actor_ptr;
-        CALL(move_along_path(self, true), 0x80123F58, 6);
+        CALL(stage_objects::perform_move(self, 1), 0x80123F58, 6);
         RUN(0x80123F70, 0x80123FD0, follow_the_sag());
         JOIN(0x80123FD4, 4);
         if (self->speed() < 0) goto walking_back;

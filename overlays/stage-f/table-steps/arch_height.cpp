@@ -25,7 +25,7 @@ Answer follow_arch() {
         frame.open();
         self = a0;
         rope = rope_actor_ptr;
-        CALL(stage_objects::move_along_path(self, 1), 0x80125CC8, 6);
+        CALL(stage_objects::perform_move(self, 1), 0x80125CC8, 6);
         along = u16(self->z()) - band_start;
         if (u32(along) < u32(band_length)) goto on_band;
         BLOCK(0x80125CE0, 2);

@@ -55,7 +55,7 @@ Answer roam(const Roaming& kind) {
             goto choosing;
         }
         CASE(0x801227B8, 3) {
-            CALL(stage_objects::move_along_path(self, 1), 0x801227C4, 7);
+            CALL(stage_objects::perform_move(self, 1), 0x801227C4, 7);
             count = u16(self->countdown() - 1);
             self->countdown() = count;
             if (count != 0) goto report_and_animate;
@@ -66,7 +66,7 @@ Answer roam(const Roaming& kind) {
             goto report_and_animate;
         }
         CASE(0x80122804, 3) {
-            CALL(stage_objects::move_along_path(self, 1), 0x80122810, 6);
+            CALL(stage_objects::perform_move(self, 1), 0x80122810, 6);
             count = u16(self->countdown() - 1);
             self->countdown() = count;
             if (count != 0) goto report_and_animate;

@@ -175,7 +175,7 @@ Answer close_down(ClosingPlaces places) {
         main_actor->zone() = place->zone_and_side() & zone_bits;
         main_actor->side() = (place->zone_and_side() >> side_shift) & 1;
         CALL(resident_object_change_state(main_actor, taken_pose, 0), 0x8011991C, 2);
-        CALL(main_actor_moves::face_along_path(main_actor), 0x80119924, 2);
+        CALL(resident_80055D5C(main_actor), 0x80119924, 2);
         CALL(main_actor_moves::face_side(main_actor), 0x8011992C, 17);
         self->x() = main_actor->x();
         self->y() = main_actor->y() - start_below;

@@ -29,7 +29,7 @@ Answer set_up_record(u8 seen_bit, bool leaves_path = false) {
         stage_setup_flag = one;
         CALL(resident_8006F0E4(), 0x8010B984, 3);
         self->visible() = one;
-        CALL(main_actor_moves::face_along_path(self), 0x8010B990, 4);
+        CALL(resident_80055D5C(self), 0x8010B990, 4);
         self->slope() = 0;
         self->roll() = 0;
         CALL(main_actor_moves::reset_stance(self), 0x8010B9A0, 2);

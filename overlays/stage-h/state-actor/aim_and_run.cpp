@@ -74,7 +74,7 @@ Answer move_along_aim() {
         self->wall_flag() = self->side() + wall_hit;
     probed:
         JOIN(0x8010F870, 2);
-        return leave_to_callee(stage_objects::update_path_direction(self), 0x8010F878);
+        return leave_to_callee(resident_80041AC0(self), 0x8010F878);
     }
 }
 

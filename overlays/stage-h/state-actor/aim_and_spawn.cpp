@@ -81,7 +81,7 @@ inline Answer slide_and_probe(Ptr<StateActor> self, Int theta) {
         self->wall_flag() = self->side() + wall_side_base;
     walls_done:
         JOIN(0x100, 2);
-        CALL(stage_objects::update_path_direction(self), 0x108, 4);
+        CALL(resident_80041AC0(self), 0x108, 4);
         if (self->floor_flag() != 0) return done(false);
         BLOCK(0x118, 4);
         direction = self->base_direction();

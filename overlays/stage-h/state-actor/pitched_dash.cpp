@@ -232,7 +232,7 @@ Answer pitched_dash() {
         CASE(0x80111DA0, 3) {  // fly
             RUN(0x80111DAC, 0x80111ED8, fly_step());
             JOIN(0x80111EE8, 2);
-            CALL(stage_objects::update_path_direction(self), 0x80111EF0, 2);
+            CALL(resident_80041AC0(self), 0x80111EF0, 2);
             if (s32(v0) < 0) {
                 BLOCK(0x80111EF8, 1);
                 self->timer() = 1;
@@ -273,7 +273,7 @@ Answer pitched_dash() {
             self->heading() = heading;
             RUN(0x80112088, 0x801121B4, fly_step());
             JOIN(0x801121C4, 2);
-            CALL(stage_objects::update_path_direction(self), 0x801121CC, 4);
+            CALL(resident_80041AC0(self), 0x801121CC, 4);
             if (!self->floor_flag()) {
                 RUN(0x801121DC, 0x8011224C, probe_floor());
             }

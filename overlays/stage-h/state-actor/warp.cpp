@@ -251,7 +251,7 @@ Answer warp(WarpTables tables) {
         CALL(heading_to_ref(self), 0x8010F278, 5);
         CALL(resident_angle_approach(s16(v0), self->heading(), turn_step), 0x8010F28C, 3);
         self->heading() = v0;
-        CALL(stage_objects::update_path_direction(self), 0x8010F298, 4);
+        CALL(resident_80041AC0(self), 0x8010F298, 4);
         CALL(play_sound(fade_in_sound, 0, 0), 0x8010F2A8, 5);
         if (area_number != linking_area) goto done;
         BLOCK(0x8010F2BC, 5);

@@ -12,9 +12,6 @@ namespace stage_i_steered {
 /// probe and the move (with a second argument 0) are in game/stage_i_routines.h.
 inline constexpr Routine steer_with_turnaround{0x8010B760}, time_step_effects{0x8010BD54}, check_hand_over{0x8010BEF8};
 
-/// What the hand-over check answers.
-enum HandOver { none, taken };
-
 constexpr int stand_pose = 2, fast_pose = 0x11;
 
 }  // namespace stage_i_steered
@@ -32,9 +29,9 @@ inline Answer check_action(Ref<ActorSetActor> self) {
         if ((pad_buttons & action_button_mask) == 0) goto at_0x54;
         BLOCK(0x00, 2);
         CALL(check_hand_over(self), 0x08, 3);
-        if (answer == none) goto refused;
+        if (answer == HandOver::nothing) goto refused;
         BLOCK(0x14, 2);
-        if (answer != taken) {
+        if (answer != HandOver::partner_ready) {
             answer = 1;  // the check has put the actor into its own state
             goto at_0x54;
         }

@@ -168,7 +168,7 @@ Answer launch() {
             RUN(0x8010EF94, 0x8010F034, probe_walls_at_two_heights(self, lower, direction, a1, false));
         walls_probed:
             JOIN(0x8010F044, 2);
-            CALL(stage_objects::update_path_direction(self), 0x8010F04C, 4);
+            CALL(resident_80041AC0(self), 0x8010F04C, 4);
             if (self->floor_flag() != 0) goto await_signal;
             BLOCK(0x8010F05C, 4);
             if (self->side() == 0) goto ground_along;

@@ -95,15 +95,15 @@ inline Answer knock_up_reaction() {
                 reacting->fine_y() = reacting->fine_y() + rise_step;
             }
             CALL(advance_animation(reacting), 0x8010DA24, 3);
-            CALL(stage_objects::move_along_path(reacting, 1), 0x8010DA30, 4);
+            CALL(stage_objects::perform_move(reacting, 1), 0x8010DA30, 4);
             if (reacting->wall_flag() != 0) goto rise_probed;
             RUN(0x8010DA40, 0x8010DAE0,
                 probe_walls_at_two_heights(reacting, lower_height, probe_angle, probe_radius, true));
         rise_probed:
             JOIN(0x8010DAF0, 2);
-            CALL(stage_objects::update_path_direction(reacting), 0x8010DAF8, 1);
+            CALL(resident_80041AC0(reacting), 0x8010DAF8, 1);
             JOIN(0x8010DAFC, 2);
-            CALL(stage_objects::align_with_path(reacting, 0), 0x8010DB04, 2);
+            CALL(resident_8004130C(reacting, 0), 0x8010DB04, 2);
             return continue_at(reaction_frame_end);
         }
         WHEN(fall) {
@@ -116,7 +116,7 @@ inline Answer knock_up_reaction() {
         speed_held:
             JOIN(0x8010DB34, 2);
             CALL(advance_animation(reacting), 0x8010DB3C, 3);
-            CALL(stage_objects::move_along_path(reacting, 1), 0x8010DB48, 7);
+            CALL(stage_objects::perform_move(reacting, 1), 0x8010DB48, 7);
             {
                 const s32 fall_step = s32(reacting->vertical_speed()) << 8;
                 reacting->fine_y() = reacting->fine_y() + fall_step;
@@ -126,8 +126,8 @@ inline Answer knock_up_reaction() {
                 probe_walls_at_two_heights(reacting, lower_height, probe_angle, probe_radius, true));
         fall_probed:
             JOIN(0x8010DC14, 2);
-            CALL(stage_objects::update_path_direction(reacting), 0x8010DC1C, 3);
-            CALL(stage_objects::align_with_path(reacting, 0), 0x8010DC28, 8);
+            CALL(resident_80041AC0(reacting), 0x8010DC1C, 3);
+            CALL(resident_8004130C(reacting, 0), 0x8010DC28, 8);
             // The fade ends only on a level of exactly 0.
             tint = u8(reacting->first_level() - fade_step);
             reacting->first_level() = tint;

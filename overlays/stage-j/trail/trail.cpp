@@ -88,7 +88,7 @@ Answer set_up() {
         emitter->main_state() = Life::running;
         emitter->ground_hits() = 0;
         emitter->speed() = emitter_speed;
-        CALL(stage_objects::update_path_direction(emitter), 0x8011806C, 8);
+        CALL(resident_80041AC0(emitter), 0x8011806C, 8);
         emitter->drop_timer() = 1;
         emitter->next_number() = 1;
         emitter->lower_extent() = emitter_lower;
@@ -259,7 +259,7 @@ Answer behave() {
         emitter->fine_x() += mul(emitter->motion_x(), horizontal);
         z_step = mul(emitter->motion_z(), horizontal);
         emitter->fine_z() += z_step;
-        CALL(stage_objects::update_path_direction(emitter), 0x801182E4, 4);
+        CALL(resident_80041AC0(emitter), 0x801182E4, 4);
         if (emitter->sub_state() != Travel::airborne) goto on_ground;
 
         BLOCK(0x801182F4, 8);

@@ -105,7 +105,7 @@ Answer bobbing_state(Routine bob_at_level) {
             BLOCK(0x8010AC18, 4);
             CALL(resident_80056878(self, self->move_input(), 0), 0x8010AC28, 3);
             CALL(move_at_speed(self, 1), 0x8010AC34, 2);
-            CALL(face_along_path(self), 0x8010AC3C, 3);
+            CALL(resident_80055D5C(self), 0x8010AC3C, 3);
             CALL(bob_at_level(self, 0), 0x8010AC48, 2);
             CALL(resident_80055390(self), 0x8010AC50, 5);
             RUN(0x8010AC64, 0x8010AC6C, probe_ground());
@@ -136,7 +136,7 @@ Answer bobbing_state(Routine bob_at_level) {
             CALL(resident_80056878(self, self->move_input(), k), 0x8010AD30, 3);
             CALL(bob_at_level(self, 0), 0x8010AD3C, 3);
             CALL(move_at_speed(self, 1), 0x8010AD48, 2);
-            CALL(face_along_path(self), 0x8010AD50, 2);
+            CALL(resident_80055D5C(self), 0x8010AD50, 2);
             CALL(resident_80055390(self), 0x8010AD58, 5);
             RUN(0x8010AD6C, 0x8010AD74, probe_ground());
             JOIN(0x8010AD8C, 13);
@@ -172,7 +172,7 @@ Answer bobbing_state(Routine bob_at_level) {
             JOIN(0x8010AE94, 3);
             CALL(bob_at_level(self, 1), 0x8010AEA0, 3);
             CALL(move_at_speed(self, 1), 0x8010AEAC, 2);
-            CALL(face_along_path(self), 0x8010AEB4, 2);
+            CALL(resident_80055D5C(self), 0x8010AEB4, 2);
             CALL(resident_80055390(self), 0x8010AEBC, 5);
             RUN(0x8010AED0, 0x8010AED8, probe_ground());
             JOIN(0x8010AEF0, 12);

@@ -34,7 +34,7 @@ Answer hand_over_to_jump() {
     get_ready:
         BLOCK(0x8010AF7C, 3);
         CALL(read_direction(self, 1), 0x8010AF88, 2);
-        CALL(face_along_path(self), 0x8010AF90, 3);
+        CALL(resident_80055D5C(self), 0x8010AF90, 3);
         CALL(resident_80055F48(self, 0), 0x8010AF9C, 6);
         self->action() = 0;
         ++self->sub_state();
@@ -46,7 +46,7 @@ Answer hand_over_to_jump() {
     wait:
         BLOCK(0x8010AFD0, 2);
         CALL(read_direction(self, 1), 0x8010AFD8, 2);
-        CALL(face_along_path(self), 0x8010AFE0, 2);
+        CALL(resident_80055D5C(self), 0x8010AFE0, 2);
         CALL(advance_animation(self), 0x8010AFE8, 3);
         if (v0 != animation_ended) goto end_of_frame;
 
@@ -56,7 +56,7 @@ Answer hand_over_to_jump() {
         self->step() = 0;
         self->jump_phase() = JumpPhase::rising;  // the bobbing routine leaves it alone from now on
         self->fall_speed() = 0;
-        CALL(test_jump_held(), 0x8010B010, 2);
+        CALL(resident_80055844(), 0x8010B010, 2);
         if (v0 != 0) {
             BLOCK(0x8010B018, 4);
             if (self->dashing() != 0) {

@@ -185,7 +185,7 @@ Answer spin_hop() {
             JOIN(0x8010F454, 8);
             self->vertical_speed() = take_off_speed;
             ++self->sub_state();
-            CALL(stage_objects::update_path_direction(self), 0x8010F474, 4);
+            CALL(resident_80041AC0(self), 0x8010F474, 4);
             CALL(play_sound(take_off_sound.sound, take_off_sound.pitch, take_off_sound.volume), 0x8010F484, 2);
             goto finish;
         }
@@ -197,13 +197,13 @@ Answer spin_hop() {
             RUN(0x8010F4D0, 0x8010F4DC, emitter(self, true));
             JOIN(0x8010F4E4, 7);
             spin(self);
-            CALL(stage_objects::move_along_path(self, 1), 0x8010F500, 4);
+            CALL(stage_objects::perform_move(self, 1), 0x8010F500, 4);
             if (self->wall_flag() != 0) goto rising_walls_probed;
             RUN(0x8010F510, 0x8010F5B0,
                 stage_j::state_machine::probe_walls_at_two_heights(probed, lower, facing, a1, false));
         rising_walls_probed:
             JOIN(0x8010F5C0, 2);
-            CALL(stage_objects::update_path_direction(self), 0x8010F5C8, 7);
+            CALL(resident_80041AC0(self), 0x8010F5C8, 7);
             speed = u16(self->vertical_speed()) + gravity;
             self->vertical_speed() = speed;
             if (s16(speed) <= 0) goto rise;
@@ -223,13 +223,13 @@ Answer spin_hop() {
             RUN(0x8010F658, 0x8010F664, emitter(self, true));
             JOIN(0x8010F66C, 7);
             spin(self);
-            CALL(stage_objects::move_along_path(self, 1), 0x8010F688, 4);
+            CALL(stage_objects::perform_move(self, 1), 0x8010F688, 4);
             if (self->wall_flag() != 0) goto falling_walls_probed;
             RUN(0x8010F698, 0x8010F738,
                 stage_j::state_machine::probe_walls_at_two_heights(probed, lower, facing, a1, false));
         falling_walls_probed:
             JOIN(0x8010F748, 2);
-            CALL(stage_objects::update_path_direction(self), 0x8010F750, 8);
+            CALL(resident_80041AC0(self), 0x8010F750, 8);
             speed = u16(self->vertical_speed()) + gravity;
             self->vertical_speed() = speed;
             if (s16(speed) <= fall_limit) goto fall;

@@ -59,7 +59,7 @@ Answer set_up() {
         JOIN(0x80117DB0, 4);
         self->linked_effect() = effect;
         self->time_left() = lifetime;
-        CALL(update_path_direction(self), 0x80117DC0, 4);
+        CALL(resident_80041AC0(self), 0x80117DC0, 4);
         reversed = self->reversed();
         if (!reversed) {
             BLOCK(0x80117DD0, 4);
@@ -83,8 +83,8 @@ Answer travel() {
 
     SECTION(0x80117E00) {
         JOIN(0x80117E00, 3);
-        CALL(move_along_path(self, 1), 0x80117E0C, 2);
-        CALL(update_path_direction(self), 0x80117E14, 2);
+        CALL(stage_objects::perform_move(self, 1), 0x80117E0C, 2);
+        CALL(resident_80041AC0(self), 0x80117E14, 2);
         CALL(test_visibility(self), 0x80117E1C, 2);
         if (shown) {
             BLOCK(0x80117E24, 4);

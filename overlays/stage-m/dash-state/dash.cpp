@@ -215,7 +215,7 @@ Answer dash() {
         CASE(0x8010DB20, 3) {
             RUN(0x8010DB2C, 0x8010DC58, move_step());
             JOIN(0x8010DC68, 2);
-            CALL(stage_objects::update_path_direction(self), 0x8010DC70, 2);
+            CALL(resident_80041AC0(self), 0x8010DC70, 2);
             if (s32(v0) < 0) {
                 BLOCK(0x8010DC78, 1);
                 self->timer() = 1;
@@ -244,7 +244,7 @@ Answer dash() {
         CASE(0x8010DD80, 3) {
             RUN(0x8010DD8C, 0x8010DEB8, move_step());
             JOIN(0x8010DEC8, 2);
-            CALL(stage_objects::update_path_direction(self), 0x8010DED0, 4);
+            CALL(resident_80041AC0(self), 0x8010DED0, 4);
             if (self->floor_flag() == 0) {
                 RUN(0x8010DEE0, 0x8010DF50, probe_floor(self));
             }

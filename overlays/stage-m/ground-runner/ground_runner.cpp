@@ -12,9 +12,6 @@
 namespace stage_m::ground_runner {
 namespace {
 
-using stage_objects::move_along_path;
-using stage_objects::update_path_direction;
-
 /// The record that asks for a runner: it links the coordinate frame beside which the runner starts.
 struct RunnerSource : Actor {
     FIELD(Ptr<CoordinateRecord>, side_frame, 0xC4)
@@ -124,7 +121,7 @@ Answer set_up() {
         size = self->size();
         self->height() = depth_for(size);
         self->top() = depth_for(size);
-        CALL(update_path_direction(self), 0x80117A78, 4);
+        CALL(resident_80041AC0(self), 0x80117A78, 4);
         self->vertical_speed() = 0;
         CALL(spawn_effect(companion_effect, 0), 0x80117A88, 2);
         if (companion) {
@@ -250,10 +247,10 @@ Answer fall() {
         BLOCK(0x80117C10, 6);
         if (self->blocked() != 0 || self->blocking() != 0) goto direction;
         BLOCK(0x80117C28, 2);
-        CALL(move_along_path(self, 1), 0x80117C30);
+        CALL(stage_objects::perform_move(self, 1), 0x80117C30);
     direction:
         BLOCK(0x80117C30, 2);
-        CALL(update_path_direction(self), 0x80117C38, 2);
+        CALL(resident_80041AC0(self), 0x80117C38, 2);
         if (s32(v0) < 0) {
             BLOCK(0x80117C40, 1);
             self->timer() = 0;
@@ -287,10 +284,10 @@ Answer run_on_ground() {
         BLOCK(0x80117DDC, 6);
         if (self->blocked() != 0 || self->blocking() != 0) goto direction;
         BLOCK(0x80117DF4, 2);
-        CALL(move_along_path(self, 0), 0x80117DFC);
+        CALL(stage_objects::perform_move(self, 0), 0x80117DFC);
     direction:
         BLOCK(0x80117DFC, 2);
-        CALL(update_path_direction(self), 0x80117E04, 2);
+        CALL(resident_80041AC0(self), 0x80117E04, 2);
         if (s32(v0) < 0) {
             BLOCK(0x80117E0C, 1);
             self->timer() = 0;

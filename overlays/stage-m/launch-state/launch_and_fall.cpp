@@ -58,7 +58,7 @@ Answer decay_and_move(Ref<MainActor> self) {
     decayed:
         JOIN(0x40, 3);
         CALL(move_at_speed(self, 1), 0x4C, 2);
-        return leave_to_callee(face_along_path(self), 0x54);
+        return leave_to_callee(resident_80055D5C(self), 0x54);
     }
 }
 

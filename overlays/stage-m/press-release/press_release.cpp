@@ -79,7 +79,7 @@ Answer press_release() {
         JOIN(0x8010B7B4, 9);
         self->press_timer() = (v0 & count_bytes) | v1;
         CALL(move_at_speed(self, path_mode), 0x8010B7D8, 2);
-        CALL(face_along_path(self), 0x8010B7E0, 5);
+        CALL(resident_80055D5C(self), 0x8010B7E0, 5);
         self->y() = self->y() + rise_per_frame;
         CALL(find_ground(self), 0x8010B7F4, 4);
 

@@ -121,7 +121,7 @@ Answer retreat_and_spawn() {
                 stage_j::state_machine::probe_walls_at_two_heights(probed, lower, direction, a1, false));
         walls_probed:
             JOIN(0x8010F7DC, 2);
-            CALL(stage_objects::update_path_direction(self), 0x8010F7E4, 4);
+            CALL(resident_80041AC0(self), 0x8010F7E4, 4);
             if (self->floor_flag() != 0) goto ground_probed;
             RUN(0x8010F7F4, 0x8010F864, dash_steps::probe_floor(self));
         ground_probed:

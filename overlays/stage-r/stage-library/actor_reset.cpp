@@ -20,7 +20,7 @@ Answer reset_actor() {
         CALL(resident_8006F0E4(self), 0x80109F64, 4);
         // Shown before the path is faced.
         self->visible() = 1;
-        CALL(main_actor_moves::face_along_path(self), 0x80109F74, 4);
+        CALL(resident_80055D5C(self), 0x80109F74, 4);
         self->slope() = 0;
         self->roll() = 0;
         CALL(main_actor_moves::reset_stance(self), 0x80109F84, 2);

@@ -172,7 +172,7 @@ Answer held() {
             self->vertical_speed() = 0;
             self->rise_acceleration() = rise_acceleration;
             // The call returns to the head of the motion switch.
-            return leave_to_callee(stage_objects::align_with_path(self, 0), 0x8011408C);
+            return leave_to_callee(resident_8004130C(self, 0), 0x8011408C);
             RUN(0x8011408C, 0x801140A8, switch_plain_entry(self, handed_entry, 0));
             BLOCK(0x801140B8, 5);
             self->main_state() = Life::running;

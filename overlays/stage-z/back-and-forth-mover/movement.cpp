@@ -128,7 +128,7 @@ Answer choose_direction() {
         self->reversed() = v0;
         self->speed_magnitude() = start_speed;
         self->speed() = self->reversed() == 0 ? start_speed : -start_speed;
-        return leave_to_callee(stage_objects::align_with_path(self, 0), 0x8011375C);
+        return leave_to_callee(resident_8004130C(self, 0), 0x8011375C);
     }
 }
 
@@ -182,7 +182,7 @@ Answer run_on() {
         JOIN(0x80113880, 3);
         CALL(follow_path(self), 0x8011388C, 8);
         self->fine_y() += self->vertical_speed() << 8;
-        CALL(stage_objects::move_along_path(self, 1), 0x801138AC, 8);
+        CALL(stage_objects::perform_move(self, 1), 0x801138AC, 8);
         CALL(land_on_ground(self, 0, foot_offset(self)), 0x801138CC, 4);
         if (self->vertical_speed() != 0) {
             BLOCK(0x801138DC, 4);
@@ -233,7 +233,7 @@ Answer run_on() {
         }
         BLOCK(0x801139D8, 8);
         self->speed() = self->reversed() == 0 ? s32(self->speed_magnitude()) : -self->speed_magnitude();
-        CALL(stage_objects::align_with_path(self, 0), 0x801139F8, 2);
+        CALL(resident_8004130C(self, 0), 0x801139F8, 2);
         return done();
     }
 }

@@ -230,7 +230,7 @@ Answer meet_top() {
             OR(0x8010C350, 5, player->main_state() > Control::steered))
             goto stand;
         BLOCK(0x8010C364, 2);
-        CALL(test_jump_held(), 0x8010C36C, 2);
+        CALL(resident_80055844(), 0x8010C36C, 2);
         if (answer) {
             BLOCK(0x8010C374, 6);
             start_bounce(high);

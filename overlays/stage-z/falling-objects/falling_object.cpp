@@ -79,7 +79,7 @@ Answer falling_object() {
                 self->holds_still() = 0;
                 self->ground_reference() = reference;
             }
-            CALL(stage_objects::align_with_path(self, 0), 0x8012B8E0, 2);
+            CALL(resident_8004130C(self, 0), 0x8012B8E0, 2);
             CALL(update_actor_matrix(self), 0x8012B8E8, 10);
             self->speed() = 0;
             self->vertical_speed() = 0;

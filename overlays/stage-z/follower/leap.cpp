@@ -48,7 +48,7 @@ Answer start() {
             self->reversed() = (self->variant() + v0) & 1;
         }
         JOIN(0x8011E570, 2);
-        CALL(stage_objects::update_path_direction(self), 0x8011E578, 4);
+        CALL(resident_80041AC0(self), 0x8011E578, 4);
         RUN(0x8011E588, 0x8011E594, face_the_ground());
         BLOCK(0x8011E5A8, 9);
         self->roll() = 0;
@@ -169,7 +169,7 @@ Answer fly() {
         RUN(0x8011E7E0, 0x8011E83C, turn_about());
     step:
         BLOCK(0x8011E844, 2);
-        return leave_to_callee(stage_objects::move_along_path(self, 1), 0x8011E84C);
+        return leave_to_callee(stage_objects::perform_move(self, 1), 0x8011E84C);
     }
 }
 

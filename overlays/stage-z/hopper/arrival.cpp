@@ -258,7 +258,7 @@ Answer arrive() {
             RUN(0x8011D2D0, 0x8011D2F4, section::pass_tree_of_three(sub_step));
             if (sub_step == on_ground) {
                 BLOCK(0x8011D2FC, 2);
-                CALL(stage_objects::move_along_path(self, 1), 0x8011D304, 7);
+                CALL(stage_objects::perform_move(self, 1), 0x8011D304, 7);
                 if (--self->counter() != 0) goto move;
                 BLOCK(0x8011D320, 4);
                 if (self->vertical_speed() != 0) {

@@ -44,7 +44,7 @@ Answer set_up() {
         CALL(set_actor_motion(self, 0, 0), 0x8011EBE8, 2);
         if (turning) {
             BLOCK(0x8011EBF0, 2);
-            CALL(stage_objects::update_path_direction(self), 0x8011EBF8);
+            CALL(resident_80041AC0(self), 0x8011EBF8);
         }
         BLOCK(0x8011EBF8, 1);
         JOIN(0x8011EBFC, 17);

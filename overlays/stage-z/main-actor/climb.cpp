@@ -233,7 +233,7 @@ Answer leave_edge() {
         CALL(advance_animation(self), 0x80110EA8, 6);
         if (!(answer = pad_buttons & Pad::up)) {
             BLOCK(0x80110EC0, 2);
-            CALL(test_jump_request(), 0x80110EC8, 2);
+            CALL(resident_80055824(), 0x80110EC8, 2);
         }
         if (answer) {
             BLOCK(0x80110ED0, 4);
@@ -280,7 +280,7 @@ Answer climb() {
             RUN(0x80110D64, 0x80110E1C, follow_steering());
             if (!passed()) CALL(move_on_block(self, still), 0x80110E28);
             BLOCK(0x80110E28, 2);
-            CALL(test_jump_request(), 0x80110E30, 2);
+            CALL(resident_80055824(), 0x80110E30, 2);
             if (answer) RUN(0x80110E38, 0x80110E98, leap_off());
         }
         WHEN(at_edge) {

@@ -171,7 +171,7 @@ Answer struggle() {
         JOIN(0x801103F8, 7);
         self->presses() = (presses & ~frames_mask) | wait;
         CALL(move_at_speed(self, 1), 0x80110414, 2);  // the wait is still in a2
-        CALL(face_along_path(self), 0x8011041C, 5);
+        CALL(resident_80055D5C(self), 0x8011041C, 5);
         self->y() += ground_pull;
         CALL(find_ground(self), 0x80110430, 4);
         RUN(0x80110440, 0x801104CC, drift(Ref<Player>{self}, 1));
@@ -244,7 +244,7 @@ Answer fly_on(u32 count) {
         RUN(0x10, 0x9C, drift(flier, 1));
         JOIN(0xA0, 3);
         CALL(move_at_speed(flier, 1), 0xAC, 2);
-        CALL(face_along_path(flier), 0xB4, count);
+        CALL(resident_80055D5C(flier), 0xB4, count);
         return done();
     }
 }

@@ -45,7 +45,7 @@ void stand_up() {
 Answer move_on(bool in_the_air, u32 count) {
     SECTION(0) {
         CALL(move_at_speed(self, in_the_air), 0x00, 2);
-        CALL(face_along_path(self), 0x08, 2);
+        CALL(resident_80055D5C(self), 0x08, 2);
         CALL(advance_animation(self), 0x10, count);
         return done();
     }
@@ -185,10 +185,10 @@ Answer slide(s16 launch_recovery) {
         }
         BLOCK(0x8010FBD8, 2);
         self->footing() = 0;
-        CALL(test_jump_request(self), 0x8010FBE0, 2);
+        CALL(resident_80055824(self), 0x8010FBE0, 2);
         if (answer) return continue_at(jump_off);
         BLOCK(0x8010FBE8, 2);
-        CALL(react_to_surface(self), 0x8010FBF0, 6);
+        CALL(resident_800532A0(self), 0x8010FBF0, 6);
         if (!answer || self->speed() == 0) RUN(0x8010FC08, 0x8010FC94, leave_slope(launch_recovery));
         return done();
     }
@@ -249,7 +249,7 @@ Answer brake() {
         CALL(check_footing(self, 0), 0x8010FE7C, 4);
         if (!self->contact()) return done();
         BLOCK(0x8010FE8C, 2);
-        CALL(test_jump_request(), 0x8010FE94, 3);
+        CALL(resident_80055824(), 0x8010FE94, 3);
         if (answer) {
             self->footing() = 0;
             BLOCK(0x8010FEA0, 4);
@@ -259,7 +259,7 @@ Answer brake() {
         BLOCK(0x8010FEB0, 8);
         if (abs(self->speed()) >= stopping_speed) return done();
         BLOCK(0x8010FED0, 2);
-        CALL(react_to_surface(self), 0x8010FED8, 2);
+        CALL(resident_800532A0(self), 0x8010FED8, 2);
         if (answer) {
             BLOCK(0x8010FF00, 1);
             self->sub_state() = sliding;

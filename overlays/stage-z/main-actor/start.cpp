@@ -54,7 +54,7 @@ Answer start_in_room() {
 Answer start_outside() {
     SECTION(0x8010F200) {
         BLOCK(0x8010F200, 2);
-        CALL(face_along_path(self), 0x8010F208, 4);
+        CALL(resident_80055D5C(self), 0x8010F208, 4);
         stand_level();
         CALL(reset_stance(self), 0x8010F218, 2);
         CALL(face_side(self), 0x8010F220, 6);

@@ -62,7 +62,7 @@ Answer aim_and_turn(Ref<Object> self, s32 animation) {
         CALL(resident_atan2(s16(-dz), s16(dx)), 0x48, 5);
         CALL(resident_turn_direction(s16(answer), self->turn_from(), 0), 0x5C, 4);
         self->sense() = answer;
-        CALL(stage_objects::align_with_path(self, 0), 0x6C, 7);
+        CALL(resident_8004130C(self, 0), 0x6C, 7);
         self->heading_mode() = self->sense();
         return leave_to_callee(start_animation(self, walker_motions, animation), 0x88);
     }

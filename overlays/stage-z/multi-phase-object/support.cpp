@@ -149,7 +149,7 @@ Answer aim_at() {
         CALL(resident_atan2(s16(-dz), s16(dx)), 0x80126748, 5);
         CALL(resident_turn_direction(s16(answer), self->turn_from(), 0), 0x8012675C, 4);
         self->sense() = answer;
-        CALL(stage_objects::align_with_path(self, 0), 0x8012676C, 7);
+        CALL(resident_8004130C(self, 0), 0x8012676C, 7);
         self->heading_mode() = answer = self->sense();
         return frame.ret();
     }

@@ -12,7 +12,7 @@ enum Rest : u8 { standing, falling };
 /// Values of `motion_mode` during the launch.
 enum Motion : u8 { grounded, climbing, dropping };
 
-constexpr int held_model_bank = 25, held_model = 8, launch_animation = 27, detach_offset = -100;
+constexpr int held_model_bank = 25, held_model = 8, launch_animation = 27;
 constexpr s16 launch_rise = -0x2000, launch_gravity = 0x300, launch_speed = 0x900, spin = 0x100;
 constexpr s16 bounce_rise = -0x1800, fastest_flight_fall = 10240, rest_fall = 0x800, rest_gravity = 0x100,
               fastest_rest_fall = 0x2000;
@@ -70,7 +70,7 @@ Answer launch_step() {
             BLOCK(0x8011C33C, 5);
             if ((self->flag_bits() & 0x40) == 0) {
                 BLOCK(0x8011C350, 5);
-                CALL(resident_800331D8(self, self->part()[0], detach_offset, 0), 0x8011C364, 5);
+                CALL(resident_800331D8(self, self->part()[0], -100, 0), 0x8011C364, 5);
                 self->flag_bits() = self->flag_bits() | 0x40;
             }
             JOIN(0x8011C378, 3);

@@ -119,7 +119,7 @@ Answer fly() {
         BLOCK(0x00, 8);
         self->roll() += flight_roll;
         self->heading() += flight_turn;
-        CALL(stage_objects::move_along_path(self, 1), 0x20, 13);
+        CALL(stage_objects::perform_move(self, 1), 0x20, 13);
         rise = self->vertical_speed();
         {
             const s32 y = self->fine_y() + (rise << 8);

@@ -59,7 +59,7 @@ Answer set_up_breakable_block() {
         self->tilt() = 0;
         self->holds_still() = 0;
         self->ground_reference() = ref_heading;
-        CALL(stage_objects::align_with_path(self, 0), 0x8012A1B0, 3);
+        CALL(resident_8004130C(self, 0), 0x8012A1B0, 3);
         self->landing() = 0;
         CALL(settle_block_on_ground(self), 0x8012A1BC, 2);
         if (answer) {

@@ -119,7 +119,7 @@ Answer set_up() {
         self->holds_still() = 0;
         self->ground_reference() = ref_heading;
         self->tilt() = ground_slope;
-        CALL(stage_objects::align_with_path(self, 0), 0x8012B4A8, 8);
+        CALL(resident_8004130C(self, 0), 0x8012B4A8, 8);
         self->pitch() = 0;
         self->roll() = self->tilt();
         self->part(0)->draw_mode() = part_draw_mode;
