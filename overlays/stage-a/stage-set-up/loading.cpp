@@ -6,13 +6,9 @@ namespace {
 
 using namespace stage_a_layout;
 
-/// What the handed-over routines pass on to resident_80045258 with the mode record's +0x6E.
-enum PassedOn { stretch_value = 8, room_value = 15 };
-
 constexpr u8 stretch_codes[] = {34, 38, 36, 40};
 
 constexpr Routine stretch_callback{0x80114CB8};
-constexpr Frame small_frame{24, 16, ra};
 
 /// RUN(first, first + 0x20, ...).
 Answer pass_stretch_tests(Int entrance) {
@@ -49,12 +45,13 @@ Answer enter_overlay() {
 
 /// test_visibility for an actor that belongs to one stretch: from any other it is never in view.
 Answer test_visibility_in_stretch() {
+    constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> actor{a0};
     constexpr Int home_stretch{a1}, entrance{a2};
 
     ROUTINE(0x80114C1C, 6) {
         entrance = area_section;
-        small_frame.open();
+        frame.open();
         RUN(0x80114C34, 0x80114C54, pass_stretch_tests(entrance));
         JOIN(0x80114C58, 2);
         v0 = false;
@@ -63,22 +60,7 @@ Answer test_visibility_in_stretch() {
             CALL(test_visibility(actor), 0x80114C68);
         }
         BLOCK(0x80114C68, 4);
-        return small_frame.ret();
-    }
-}
-
-/// The routine that register_callback hands over; the resident program enters it when it chooses. It passes the mode
-/// record's +0x6E on with `value` and marks the callback done.
-Answer handed_over_routine(PassedOn value) {
-    constexpr Ref<ModeRecord> mode{v0};
-
-    ROUTINE(0x80114C78, 7) {
-        mode = mode_record_ptr;
-        small_frame.open();
-        CALL(resident_80045258(mode->callback_value(), value), 0x80114C94, 5);
-        callback_done = true;
-        CALL(resident_80051FB4(), 0x80114CA8, 4);
-        return small_frame.ret();
+        return frame.ret();
     }
 }
 
@@ -86,5 +68,3 @@ Answer handed_over_routine(PassedOn value) {
 
 BODY(stage_a, func_80114B90, enter_overlay());
 BODY(stage_a, func_80114C1C, test_visibility_in_stretch());
-BODY(stage_a, func_80114C78, handed_over_routine(room_value));
-BODY(stage_a, func_80114CB8, handed_over_routine(stretch_value));

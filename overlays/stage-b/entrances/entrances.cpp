@@ -30,20 +30,6 @@ void stand_in_doorway(Ptr<MainActor> player, s32 sub_state) {
     player->sub_state() = sub_state;
 }
 
-/// The routine that register_callback hands over; the resident program enters it when it chooses. It passes the mode
-/// record's +0x6E on with 15 and marks the callback done.
-Answer handed_over_routine() {
-    constexpr Frame frame{24, 16, ra};
-
-    ROUTINE(0x801127AC, 7) {
-        frame.open();
-        CALL(resident_80045258(mode_record_ptr->callback_value(), 15), 0x801127C8, 5);
-        callback_done = true;
-        CALL(resident_80051FB4(), 0x801127DC, 4);
-        return frame.ret();
-    }
-}
-
 Answer enter_room() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<MainActor> player{s1};
@@ -278,8 +264,4 @@ Answer enter_area() {
 
 BODY(stage_b, func_80111A74, enter_room());
 BODY(stage_b, func_80111C08, leave_room());
-BODY(stage_b, func_801127AC, handed_over_routine());
-BODY(stage_b, func_80115EB0, handed_over_routine());
-BODY(stage_d, func_8010C740, handed_over_routine());
-BODY(stage_d, func_8010DA70, handed_over_routine());
 BODY(stage_b, func_801127EC, enter_area());

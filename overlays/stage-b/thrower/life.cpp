@@ -317,13 +317,6 @@ Answer is_out_of_bounds() {
     }
 }
 
-/// Throwers of this stage never sleep.
-Answer is_awake() {
-    ROUTINE(0x80127E3C, 2) {
-        return ret(true);
-    }
-}
-
 Answer keep_in_zone() {
     constexpr Ref<Thrower> thrower{a0};
     constexpr int walled_zone = 15, wall_z = 4854;
@@ -345,6 +338,5 @@ BODY(stage_b, func_8012415C, thrower::set_up());
 BODY(stage_b, func_80124394, thrower::behave());
 BODY(stage_b, func_80127D70, thrower::spawn());
 BODY(stage_b, func_80127E14, thrower::is_out_of_bounds());
-BODY(stage_b, func_80127E3C, thrower::is_awake());
 BODY(stage_b, func_80127E68, thrower::face_player());
 BODY(stage_b, func_8012807C, thrower::keep_in_zone());

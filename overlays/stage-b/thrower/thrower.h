@@ -133,6 +133,7 @@ inline constexpr u8 wears_effect = 0x40;  // in effect_flags: the record must ou
 inline constexpr Address motions = 0x80144F14;
 inline constexpr int gravity = 4, terminal_speed = 60;
 
+/// is_awake answers 1 for every thrower: throwers of this stage never sleep.
 namespace routine {
 inline constexpr Routine set_up{0x8012415C}, run_struck{0x80124660}, follow_ground{0x80124A08},
     choose_action{0x80124BD0}, check_facing{0x80124E18}, tumble{0x80124F04}, rebound{0x80125600}, lie_dazed{0x80125B94},

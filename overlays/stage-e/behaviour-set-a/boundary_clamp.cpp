@@ -31,13 +31,6 @@ Answer clamp_and_request_gate() {
     }
 }
 
-/// The return that the clamp branches to, v0 as it stands.
-Answer shared_ret() {
-    ROUTINE(0x80115D04, 2) {
-        return ret();
-    }
-}
-
 Answer renew_part_models() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetObject> self{s0};
@@ -55,5 +48,4 @@ Answer renew_part_models() {
 }  // namespace stage_e::set_a
 
 BODY(stage_e, func_80115CA0, stage_e::set_a::clamp_and_request_gate());
-BODY(stage_e, func_80115D04, stage_e::set_a::shared_ret());
 BODY(stage_e, func_80115D0C, stage_e::set_a::renew_part_models());

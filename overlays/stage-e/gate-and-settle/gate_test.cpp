@@ -41,15 +41,8 @@ Answer check_zone() {
     }
 }
 
-Answer stay_shut() {
-    ROUTINE(0x80112800, 2) {
-        return ret(0);
-    }
-}
-
 }  // namespace
 }  // namespace stage_e_gate
 
 BODY(stage_e, func_80112784, stage_e_gate::test_gate());
 BODY(stage_e, func_801127DC, stage_e_gate::check_zone());
-BODY(stage_e, func_80112800, stage_e_gate::stay_shut());

@@ -14,22 +14,6 @@ constexpr int in_doorway = 0x24, on_room_floor = 8, steered_view = 0x80, registe
 constexpr int room_5_sub_state = 5, room_4_sub_state = 6, area_call_mode = 3;
 constexpr Routine room_callback{0x8010BAA4};
 
-/// The routine that register_callback hands over; the resident program enters it when it chooses. It passes the mode
-/// record's +0x6E on with 15 and marks the callback done.
-Answer handed_over_routine() {
-    constexpr Frame frame{24, 16, ra};
-    constexpr Ref<ModeRecord> mode{v0};
-
-    ROUTINE(0x8010BAA4, 7) {
-        mode = mode_record_ptr;
-        frame.open();
-        CALL(resident_80045258(mode->callback_value(), 15), 0x8010BAC0, 5);
-        callback_done = true;
-        CALL(resident_80051FB4(), 0x8010BAD4, 4);
-        return frame.ret();
-    }
-}
-
 Answer enter_room() {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<MainActor> player{s1};
@@ -137,5 +121,4 @@ Answer leave_room() {
 }  // namespace stage_e::room_entry
 
 BODY(stage_e, func_8010AD08, stage_e::room_entry::enter_room());
-BODY(stage_e, func_8010BAA4, stage_e::room_entry::handed_over_routine());
 BODY(stage_e, func_8010BAE4, stage_e::room_entry::leave_room());

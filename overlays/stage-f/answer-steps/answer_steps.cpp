@@ -40,15 +40,6 @@ Answer keep_script_argument() {
     }
 }
 
-/// Answers 0; entered one instruction on, it leaves v0 as it finds it.
-Answer answer_not_done() {
-    ROUTINE(0x80120C70, 3) {
-        v0 = 0;
-        ENTRY(0x80120C74, 2);
-        return ret();
-    }
-}
-
 /// Starts a motion, waits until the linked actor's main state reaches 2, and then answers 1 while the actor's
 /// animation has played through, setting its idle motion each time.
 Answer wait_for_linked_actor() {
@@ -232,7 +223,6 @@ Answer use_up_item() {
 }  // namespace stage_f::answer_steps
 
 BODY(stage_f, func_80120C30, stage_f::answer_steps::keep_script_argument());
-BODY(stage_f, func_80120C70, stage_f::answer_steps::answer_not_done());
 BODY(stage_f, func_80120C7C, stage_f::answer_steps::wait_for_linked_actor());
 BODY(stage_f, func_80121C64, stage_f::answer_steps::hold_main_actor());
 BODY(stage_f, func_80125BAC, stage_f::answer_steps::hold_main_actor());

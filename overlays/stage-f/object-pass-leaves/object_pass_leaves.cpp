@@ -19,12 +19,6 @@ Answer test_held() {
     }
 }
 
-Answer yes() {
-    ROUTINE(0x8010CF54, 2) {
-        return ret(1);
-    }
-}
-
 /// Sets the first record beside the second, along contact_angle at the sum of their reaches, when the two touch.
 /// Only the whole units of x and z change.
 Answer place_beside() {
@@ -85,7 +79,6 @@ Answer pass_stage_objects(Routine contact_pass) {
 }  // namespace stage_f::object_pass_leaves
 
 BODY(stage_f, func_8010CF30, stage_f::object_pass_leaves::test_held());
-BODY(stage_f, func_8010CF54, stage_f::object_pass_leaves::yes());
 BODY(stage_f, func_8010CF5C, stage_f::object_pass_leaves::place_beside());
 BODY(stage_f, func_8010D004, stage_f::object_pass_leaves::pass_stage_objects({0x8010CBB8}));
 BODY(stage_g, func_80112C58, stage_f::object_pass_leaves::pass_stage_objects({0x80112140}));

@@ -1,5 +1,5 @@
-// The test whether the main actor, in its second state, stands in a box of x and z that its own extents stretch, and
-// the two answers that it leaves by.
+// The test whether the main actor, in its second state, stands in a box of x and z that its own extents stretch. The
+// two answers that it leaves by are the stages' shared routines that only return.
 #include "game/main_actor.h"
 
 namespace stage_f::table_steps {
@@ -28,25 +28,7 @@ Answer main_actor_in_zone() {
     }
 }
 
-/// The zone test's answer of 0.
-Answer zero_answer() {
-    ROUTINE(0x80125DC8, 2) {
-        return ret(0);
-    }
-}
-
-/// Returns with v0 as it finds it.
-Answer unchanged_answer() {
-    ROUTINE(0x80125DD0, 2) {
-        return ret();
-    }
-}
-
 }  // namespace
 }  // namespace stage_f::table_steps
 
 BODY(stage_f, func_80125D68, stage_f::table_steps::main_actor_in_zone());
-BODY(stage_f, func_80125DC8, stage_f::table_steps::zero_answer());
-BODY(stage_l, func_8010A494, stage_f::table_steps::zero_answer());
-BODY(stage_l, func_8010A660, stage_f::table_steps::zero_answer());
-BODY(stage_f, func_80125DD0, stage_f::table_steps::unchanged_answer());

@@ -73,13 +73,6 @@ Answer first_machine_only() {
     }
 }
 
-/// A behaviour that does nothing.
-Answer rest() {
-    ROUTINE(0x80117BC4, 2) {
-        return ret();
-    }
-}
-
 }  // namespace
 }  // namespace stage_g::code_match
 
@@ -93,7 +86,6 @@ BODY(stage_g, func_80117A14, stage_g::code_match::machine_by_phase());
 BODY(stage_g, func_80117A80, stage_g::code_match::machine_by_phase());
 BODY(stage_g, func_80117AEC, stage_g::code_match::machine_by_phase());
 BODY(stage_g, func_80117B58, stage_g::code_match::machine_by_phase());
-BODY(stage_g, func_80117BC4, stage_g::code_match::rest());
 BODY(stage_g, func_80117BCC, stage_g::code_match::second_machine_always());
 BODY(stage_g, func_80117BEC, stage_g::code_match::second_machine_always());
 BODY(stage_g, func_80117C0C, stage_g::code_match::first_machine_only());

@@ -68,12 +68,6 @@ Answer test_zone() {
     }
 }
 
-Answer zone_missed() {
-    ROUTINE(0x8010F844, 2) {
-        return ret(0);
-    }
-}
-
 /// Raises z to the bound of the record's band of x, and answers that bound (1 outside the bands).
 Answer clamp_first_band() {
     constexpr Ref<Actor> self{a0};
@@ -176,7 +170,6 @@ Answer check_facing() {
 
 BODY(stage_g, func_8010F798, stage_g::position_triggers::check_zone());
 BODY(stage_g, func_8010F7B4, stage_g::position_triggers::test_zone());
-BODY(stage_g, func_8010F844, stage_g::position_triggers::zone_missed());
 BODY(stage_g, func_8010F84C, stage_g::position_triggers::clamp_first_band());
 BODY(stage_g, func_8010F880, stage_g::position_triggers::clamp_second_band());
 BODY(stage_g, func_8010F8AC, stage_g::position_triggers::clamp_third_band());

@@ -67,12 +67,6 @@ Answer animate() {
     }
 }
 
-Answer do_nothing() {
-    ROUTINE(0x80114F90, 2) {
-        return ret();
-    }
-}
-
 /// What the scripted step answers. Stage G's answers what its compares and its callee leave; stage Q's answers 1 once
 /// the table has ended and 0 on every other way out, which leaves at once.
 struct ScriptAnswers {
@@ -153,7 +147,6 @@ Answer watch_progress() {
 BODY(stage_g, func_80114D54, stage_g_variant::show());
 BODY(stage_g, func_80114DE4, stage_g_variant::face_view());
 BODY(stage_g, func_80114F00, stage_g_variant::animate());
-BODY(stage_g, func_80114F90, stage_g_variant::do_nothing());
 BODY(stage_g, func_80114F98, stage_g_variant::play_script({stage_g_variant::scripted_state_table, 1, 3, false}));
 BODY(stage_q, func_8010CCD8, stage_g_variant::play_script({0x8010E3FC, 0, 0, true}));
 BODY(stage_g, func_80115090, stage_g_variant::watch_progress());

@@ -37,13 +37,6 @@ constexpr s16 contact_reach = 30, contact_width = 60, contact_top = 50, contact_
 
 constexpr Routine before_motion{0x801175B8}, draw_anchor_strips{0x80116ABC};
 
-/// Returns at once: the object's frame calls it before anything else.
-Answer do_nothing() {
-    ROUTINE(0x801175B8, 2) {
-        return ret();
-    }
-}
-
 Answer behaviour() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<SwingingObject> self{s2};
@@ -143,4 +136,3 @@ Answer behaviour() {
 }  // namespace stage_h::swinging_object
 
 BODY(stage_h, func_80116C2C, stage_h::swinging_object::behaviour());
-BODY(stage_h, func_801175B8, stage_h::swinging_object::do_nothing());

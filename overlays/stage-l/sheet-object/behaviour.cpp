@@ -164,15 +164,7 @@ Answer sheet_behaviour() {
     }
 }
 
-/// Returns at once: no register and no memory changes.
-Answer empty_routine() {
-    ROUTINE(0x80110128, 2) {
-        return ret();
-    }
-}
-
 }  // namespace
 }  // namespace stage_l::sheet_object
 
 BODY(stage_l, func_80110268, stage_l::sheet_object::sheet_behaviour());
-BODY(stage_l, func_80110128, stage_l::sheet_object::empty_routine());

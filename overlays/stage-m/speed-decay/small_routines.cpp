@@ -1,6 +1,6 @@
 // Small routines of stage M's overlay-only objects, reached from routine addresses in overlay data or from the
-// resident program: the speed decay with its tail, the spawner of a child that runs the child routine of the stage's
-// objects, and three that only return.
+// resident program: the speed decay with its tail, and the spawner of a child that runs the child routine of the
+// stage's objects.
 #include "game/services.h"
 #include "game/stage_m_routines.h"
 
@@ -72,26 +72,9 @@ Answer spawn_child() {
     }
 }
 
-/// Returns 0.
-Answer answer_zero() {
-    ROUTINE(0x8010B734, 2) {
-        return ret(0);
-    }
-}
-
-/// Return at once.
-Answer return_only() {
-    ROUTINE(0x8010C300, 2) {
-        return ret();
-    }
-}
-
 }  // namespace
 }  // namespace stage_m::small_routines
 
 BODY(stage_m, func_8010BDF4, stage_m::small_routines::decay_speed());
 BODY(stage_m, func_8010BE30, stage_m::small_routines::store_speed());
 BODY(stage_m, func_8010BE38, stage_m::small_routines::spawn_child());
-BODY(stage_m, func_8010B734, stage_m::small_routines::answer_zero());
-BODY(stage_m, func_8010C300, stage_m::small_routines::return_only());
-BODY(stage_m, func_8010C308, stage_m::small_routines::return_only());

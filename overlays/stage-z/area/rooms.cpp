@@ -197,25 +197,7 @@ Answer leave_room() {
     }
 }
 
-/// The routine that register_callback hands over; the resident program enters it when it chooses. It passes the mode
-/// record's +0x6E on with 15 and marks the callback done.
-Answer handed_over_routine() {
-    constexpr Frame frame{24, 16, ra};
-
-    ROUTINE(0x80110F38, 7) {
-        frame.open();
-        v0 = mode_record_ptr;
-        CALL(resident_80045258(v0.as<ModeRecord>()->callback_value(), 15), 0x80110F54, 5);
-        callback_done = true;
-        v0 = 1, v1 = scratchpad;
-        CALL(resident_80051FB4(), 0x80110F68, 4);
-        return frame.ret();
-    }
-}
-
 }  // namespace
 
-BODY(stage_z, func_80110F38, handed_over_routine());
 BODY(stage_z, func_801110A4, enter_room());
 BODY(stage_z, func_801112B4, leave_room());
-BODY(stage_z, func_80111A74, handed_over_routine());

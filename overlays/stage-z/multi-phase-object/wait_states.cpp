@@ -1,5 +1,6 @@
 // State routines that the post object's free phase picks by its state byte, over the multi-phase object's record:
-// two waits, each ending in the choice of the next state, and one that does nothing.
+// two waits, each ending in the choice of the next state. The state that does nothing is the stages' shared empty
+// routine.
 #include "game/compare_tree.h"
 #include "game/stage_z_routines.h"
 #include "overlays/stage-z/multi-phase-object/phase_steps.h"
@@ -98,15 +99,8 @@ Answer hold_then_choose() {
     }
 }
 
-Answer nothing() {
-    ROUTINE(0x80126AB4, 2) {
-        return ret();
-    }
-}
-
 }  // namespace
 }  // namespace stage_z::phase_object
 
-BODY(stage_z, func_80126AB4, stage_z::phase_object::nothing());
 BODY(stage_z, func_80126924, stage_z::phase_object::hold_then_choose());
 BODY(stage_z, func_801269B8, stage_z::phase_object::rest_then_choose());

@@ -55,15 +55,6 @@ Answer count_down_after_switches() {
     }
 }
 
-/// Answers 0; entered one instruction on, it hands back the answer that it finds.
-Answer end_with_nothing() {
-    ROUTINE(0x8011A66C, 3) {
-        v0 = 0;
-        ENTRY(0x8011A670, 2);
-        return ret();
-    }
-}
-
 /// How many effects a burst makes: it grows with the timer.
 s32 burst_size(Ptr<Stepped> self) { return (s16(self->step_timer()) >> 2) + 1; }
 
@@ -259,7 +250,6 @@ Answer choose_dialogue() {
 }  // namespace stage_z::phased_sequences
 
 BODY(stage_z, func_8011A5F0, stage_z::phased_sequences::count_down_after_switches());
-BODY(stage_z, func_8011A66C, stage_z::phased_sequences::end_with_nothing());
 BODY(stage_z, func_8011A678, stage_z::phased_sequences::burst_then_wait());
 BODY(stage_z, func_8011A7B4, stage_z::phased_sequences::next_sub_state());
 BODY(stage_z, func_8011A7D4, stage_z::phased_sequences::make_helper());

@@ -1,5 +1,5 @@
 // The tail that a neighbouring routine jumps to in order to answer 0; it jumps to its second line when it has already
-// set the answer itself.
+// set the answer itself. Stages F and Z carry it at addresses of their own.
 #include "runtime/blocks.h"
 
 namespace {
@@ -17,3 +17,5 @@ Answer answer_zero() {
 }  // namespace
 
 BODY(stage_z, func_8011CD24, answer_zero());
+BODY(stage_z, func_8011A66C, answer_zero());
+BODY(stage_f, func_80120C70, answer_zero());

@@ -1,4 +1,5 @@
-// Which of the four variant flags is the first one set: 1 to 4, or 0 for none. Its two tails are routines of their own.
+// Which of the four variant flags is the first one set: 1 to 4, or 0 for none. Its two tails are routines of their own;
+// the one that keeps the answer is the stages' shared empty routine.
 #include "overlays/stage-z/three-mode-object/three_mode_object.h"
 
 namespace three_mode_object {
@@ -35,15 +36,8 @@ Answer answer_fourth_or_none() {
     }
 }
 
-Answer keep_answer() {
-    ROUTINE(0x80115470, 2) {
-        return ret();
-    }
-}
-
 }  // namespace
 }  // namespace three_mode_object
 
 BODY(stage_z, func_8011541C, three_mode_object::select_variant());
 BODY(stage_z, func_8011545C, three_mode_object::answer_fourth_or_none());
-BODY(stage_z, func_80115470, three_mode_object::keep_answer());

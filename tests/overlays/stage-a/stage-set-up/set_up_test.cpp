@@ -41,9 +41,6 @@ TEST(Loading, GoesByTheStretch) {
                  .start = spawn},
             });
     }
-    for (const auto& [loader, kind] : {std::pair{0x80114C78, 15}, {0x80114CB8, 8}})
-        play({"stage-a", loader, {}, {{mem.u32(0x1F800138), child}, {child.u8(0x6E), 38}}},
-             {{"in the background", {}, {}, {{0x80045258, 38, kind}, {0x80051FB4, with({mem.u8(0x1F80019B), 1})}}}});
 }
 
 TEST(StageKeeper, SetsUpAndTendsTheStage) {

@@ -38,9 +38,6 @@ TEST(Rooms, AreEnteredAndLoaded) {
              {"third", {room, 2}, {}, {reset_stance, loads(0x801127AC, 24)}, only({doorway, {player.u8(6), 5}})},
              {"others", {room, 3}, {}, {reset_stance, {music, 4}}, only(doorway)},
          });
-    for (const Address loader : {0x801127AC, 0x80115EB0})
-        play({"stage-b-01", loader, {}, {before, {mode.u8(0x6E), 200}}},
-             {{"loader", {}, {}, {{0x80045258, 200, 15}, 0x80051FB4}, only({mem.u8(0x1F80019B), 1})}});
 }
 
 TEST(Rooms, AreLeft) {

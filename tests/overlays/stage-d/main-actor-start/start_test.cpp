@@ -114,16 +114,5 @@ TEST(Start, ResetsAnActorAndReentersTheSecondRoom) {
                                                     });
 }
 
-TEST(Start, HandsTheLoadOn) {
-    for (const auto& [module, entry_point] : {std::pair{"stage-d-26", 0x8010C740}, std::pair{"stage-d-46", 0x8010DA70}})
-        play({module, entry_point, {}, {{mem.u32(0x1F800138), mode}, {mode.u8(0x6E), 0xFF}}, {{0x80051FB4, 9}}},
-             {{"loader",
-               {},
-               {},
-               {{0x80045258, 255, 15, with({mem.u8(0x1F80019B), 0})}, {0x80051FB4, with({mem.u8(0x1F80019B), 1})}},
-               only({mem.u8(0x1F80019B), 1}),
-               9}});
-}
-
 }  // namespace
 }  // namespace test

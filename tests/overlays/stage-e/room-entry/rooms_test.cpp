@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record player{0x800E7E80}, mode = record(0);
+constexpr Record player{0x800E7E80};
 constexpr Address stance = 0x80054198, load = 0x80044BD4, music = 0x80074F24, area_call = 0x800782F0;
 constexpr Place in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817), area = mem.u8(0x800BF870),
                 loading = mem.u8(0x1F80019C), focus = mem.u32(0x1F800184), facing_copy = mem.u16(0x1F800210),
@@ -41,11 +41,6 @@ TEST(Rooms, LeaveByTheWayIn) {
              {"room 5", {room, 5}, {}, {stance}, only({left, {player.u8(6), 5}})},
              {"room 2", {{room, 2}, {player.u8(6), 3}}, {}, {stance}, only({left, {player.u8(6), 0}})},
          });
-}
-
-TEST(Rooms, LoadTheirDataInTheBackground) {
-    play({"stage-e-01", 0x8010BAA4, {}, {{mem.u32(0x1F800138), mode}, {mode.u8(0x6E), 0x1A}}},
-         {{"loads", {}, {}, {{0x80045258, 0x1A, 15}, 0x80051FB4}, only({mem.u8(0x1F80019B), 1})}});
 }
 
 }  // namespace

@@ -16,10 +16,6 @@ TEST(AnswerSteps, KeepsTheScriptArgument) {
              {"the second answers 1", {step, 1}, {}, {}, only(), 1},
              {"later phases answer 0", {step, 2}, {}, {}, only(), 0},
          });
-    for (const char* module : {"stage-f-01", "stage-f-02"}) {
-        play({module, 0x80120C70, {}}, {{"answers 0", {v0, 5}, {}, {}, only(), 0}});
-        play({module, 0x80120C74, {}}, {{"entered one on, v0 stays", {v0, 5}, {}, {}, only(), 5}});
-    }
 }
 
 TEST(AnswerSteps, WaitsForTheLinkedActor) {

@@ -64,10 +64,6 @@ TEST(TableSteps, ZoneTest) {
              {.name = "past the far z", .given = {player.u16(0x36), 12456}, .result = 0},
              {.name = "a negative allowance", .given = {player.u16(0x82), -1900}, .result = 0},
          });
-    play({"stage-f-01", 0x80125DC8, {}}, {{.name = "no", .given = {v0, 7}, .result = 0}});
-    for (const Address copy : {0x8010A494, 0x8010A660})  // stage L's zero routines
-        play({"stage-l-01 stage-l-02", copy, {}}, {{.name = "no", .given = {v0, 7}, .holds = only(), .result = 0}});
-    play({"stage-f-01", 0x80125DD0, {}}, {{.name = "as found", .given = {v0, 7}, .result = 7}});
 }
 
 TEST(TableSteps, PointCall) {

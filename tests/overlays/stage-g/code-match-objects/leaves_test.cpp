@@ -31,7 +31,6 @@ TEST(StageGCodeMatchBehaviours, FixedMachines) {
              {"the first phase", {hand_over, 0xFF}, {}, {{timed, self}}, only()},
              {"not after it", {phase, 1}, {}, {}, only()},
          });
-    play({"stage-g-01 stage-g-02", 0x80117BC4, {self}}, {{"nothing", {v0, 5}, {}, {}, only(), 5}});
 }
 
 TEST(StageGCodeMatchLeaves, HeadingStep) {

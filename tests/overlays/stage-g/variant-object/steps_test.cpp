@@ -160,7 +160,6 @@ TEST(StageGVariantFrameSteps, ShowFaceAnimateWatch) {
                                                {{advance_sprite, self, with({self.u8(1), 1})}},
                                                only({self.u8(1), 1}),
                                                4}});
-    play({"stage-g-01", 0x80114F90, {self}, {{v0, 77}}}, {{"does nothing", {}, {}, {}, only(), 77}});
     play({"stage-g-01", 0x80115090, {self}, {{self.u32(0xC0), linked}}},
          {
              {"the linked model changes at 3",

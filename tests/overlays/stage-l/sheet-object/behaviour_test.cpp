@@ -127,10 +127,5 @@ TEST(SheetBehaviour, HandsBackOrIdlesByState) {
          });
 }
 
-TEST(EmptyRoutine, ChangesNothing) {
-    play({"stage-l-01 stage-l-02", 0x80110128},
-         {{"returns at once", {{v0, 55}, {a0, 1}, {a1, 2}}, {}, {}, only({{v0, 55}, {a0, 1}, {a1, 2}}), 55}});
-}
-
 }  // namespace
 }  // namespace test

@@ -50,20 +50,5 @@ TEST(ChildSpawner, InstallsTheChildRoutine) {
                                   });
 }
 
-TEST(BareReturns, ChangeNothing) {
-    // Registers that the routines must leave alone hold marks.
-    const Values marked{{v0, 0x1111}, {v1, 0x2222}, {a0, 0x3333}, {a1, 0x4444}, {t0, 0x5555}};
-    play({"stage-m", 0x8010C300, {}, marked},
-         {
-             {"the first", {}, {}, {}, only(marked), 0x1111, {}},
-             {.name = "the second", .holds = only(marked), .result = 0x1111, .stores = {}, .start = 0x8010C308},
-             {.name = "the zero answer",
-              .holds = only({{v1, 0x2222}, {a0, 0x3333}, {a1, 0x4444}, {t0, 0x5555}}),
-              .result = 0,
-              .stores = {},
-              .start = 0x8010B734},
-         });
-}
-
 }  // namespace
 }  // namespace test

@@ -130,12 +130,6 @@ TEST(Rooms, LeavingPlacesTheMainActorAndTheView) {
          {.name = "plain", .given = {room, 4}, .stores = left({sub_state, 0})}});
 }
 
-TEST(Rooms, LoadersReportTheirEnd) {
-    for (const Address loader : {0x80110F38, 0x80111A74})
-        play({"stage-z-02", loader, {}, {{mem.u32(0x1F800138), record(0)}, {record(0).u8(0x6E), 30}}},
-             {{"loads", {}, {}, {{0x80045258, 30, 15}, {0x80051FB4, with({mem.u8(0x1F80019B), 1})}}}});
-}
-
 constexpr Place stretch = camera.u8(3), bound = camera.u8(0x66), follow = camera.u8(0x72),
                 distance = mem.s16(0x1F8000EE);
 

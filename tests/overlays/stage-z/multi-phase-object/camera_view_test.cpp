@@ -18,9 +18,5 @@ TEST(PhaseObjectCameraView, LooksAtTheActor) {
           {"close by", {{a1, 1}, {area_counter, 3}}, {}, {}, only(seen + Values{{pitch, 128}, {heading, 0}})}});
 }
 
-TEST(PhaseObjectCameraView, NothingChangesNothing) {
-    play({"stage-z-01", 0x80126AB4, {self}}, {{.name = "nothing", .calls = {}, .holds = only()}});
-}
-
 }  // namespace
 }  // namespace test::phase_object

@@ -17,8 +17,6 @@ TEST(StepRoutines, CountDownAfterTheSwitches) {
              {"past the end", {{step, 1}, {countdown, 0}}, {}, {}, only({countdown, -1}), 0},
              {"past the steps", {step, 2}, {}, {}, only(), 0},
          });
-    play({"stage-z-01", 0x8011A670, {}, {{v0, 5}}}, {{"keeps its answer", {}, {}, {}, only(), 5}});
-    play({"stage-z-01", 0x8011A66C, {}, {{v0, 5}}}, {{"answers nothing", {}, {}, {}, only(), 0}});
 }
 
 TEST(StepRoutines, BurstThenWait) {

@@ -1,0 +1,37 @@
+// The routine that the stages' entrances hand to register_callback, for the resident program to enter when it
+// chooses. Every stage that hands one over carries the same code at an address of its own.
+#include "game/game.h"
+
+namespace {
+
+/// What the routine passes on to resident_80045258 with the mode record's +0x6E: 15 for the copies that the
+/// entrances to rooms hand over, 8 for the one that stage A's overlay entry hands over for its stretches.
+enum PassedOn { stretch_value = 8, room_value = 15 };
+
+/// Passes the mode record's +0x6E on with `value` and marks the callback done.
+Answer handed_over_routine(PassedOn value) {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<ModeRecord> mode{v0};
+
+    ROUTINE(0x801127AC, 7) {
+        mode = mode_record_ptr;
+        frame.open();
+        CALL(resident_80045258(mode->callback_value(), value), 0x801127C8, 5);
+        v0 = 1, v1 = scratchpad;
+        callback_done = true;
+        CALL(resident_80051FB4(), 0x801127DC, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_b, func_801127AC, handed_over_routine(room_value));
+BODY(stage_b, func_80115EB0, handed_over_routine(room_value));
+BODY(stage_d, func_8010C740, handed_over_routine(room_value));
+BODY(stage_d, func_8010DA70, handed_over_routine(room_value));
+BODY(stage_e, func_8010BAA4, handed_over_routine(room_value));
+BODY(stage_z, func_80110F38, handed_over_routine(room_value));
+BODY(stage_z, func_80111A74, handed_over_routine(room_value));
+BODY(stage_a, func_80114C78, handed_over_routine(room_value));
+BODY(stage_a, func_80114CB8, handed_over_routine(stretch_value));
