@@ -30,7 +30,7 @@ void reset_title() {
     demo_running = false;
     skip_requested = false;
     title->screen() = Screen::start;
-    title->next_demo() = 0;
+    mode_record_ptr->next_demo() = 0;
 }
 
 void show(Ptr<TitleRecord> record, Screen screen, MenuItem selection) {
