@@ -35,7 +35,10 @@ TEST(Flight, FadesInWaitsForTheAreaAndFadesOut) {
          {"fades in", {{step, 1}, {time, 31}}, {}, {{fade, 0xF8F8F8, 0, 4}, shown}, only({time, 30})},
          {.name = "faded in", .given = {{step, 1}, {time, 1}}, .stores = {{time, 0}, {step, 2}}},
          {"waits", {step, 2}, {}, shown, only()},
-         {.name = "called back", .given = {{step, 2}, {called_back, 1}}, .calls = shown, .stores = {{time, 31}, {step, 3}}},
+         {.name = "called back",
+          .given = {{step, 2}, {called_back, 1}},
+          .calls = shown,
+          .stores = {{time, 31}, {step, 3}}},
          {"the time wraps", {step, 3}, {}, {{fade, 0, 1, 4}, shown}, only({time, 255})},
          {"faded out",
           {{step, 3}, {time, 1}},
@@ -76,25 +79,26 @@ TEST(Flight, PlacesThePlayerTheCameraAndAnEffect) {
 }
 
 TEST(PlainWait, HandsOverOnceTheCallbackIsDone) {
-    play_transition(plain_wait,
-                    {{.name = "starts", .calls = area_handed_over, .stores = {{transition_started, 1}, {step, 1}}},
-                     {"settles", {step, 1}, {}, {0x8003FB84}, only({step, 2})},
-                     {"waits", {step, 2}, {}, {0x8003EA88}, only()},
-                     {.name = "called back", .given = {{step, 2}, {called_back, 1}}, .calls = {}, .stores = handed_over},
-                     {"no such step", {step, 3}, {}, {}, only()}});
+    play_transition(
+        plain_wait,
+        {{.name = "starts", .calls = area_handed_over, .stores = {{transition_started, 1}, {step, 1}}},
+         {"settles", {step, 1}, {}, {0x8003FB84}, only({step, 2})},
+         {"waits", {step, 2}, {}, {0x8003EA88}, only()},
+         {.name = "called back", .given = {{step, 2}, {called_back, 1}}, .calls = {}, .stores = handed_over},
+         {"no such step", {step, 3}, {}, {}, only()}});
 }
 
 TEST(WrappedWait, HandsOverOnceTheCallbackIsDone) {
     play_transition(wrapped_wait, {{.name = "starts",
-                                      .calls = {{sound_mode, 9}, set_up_screen, area_handed_over},
-                                      .stores = {{step, 1}, {transition_started, 1}}},
-                                     {"settles", {step, 1}, {}, {set_up_screen}, only({step, 2})},
-                                     {"waits", {step, 2}, {}, {draw_screen}, only()},
-                                     {.name = "called back",
-                                      .given = {{step, 2}, {called_back, 1}},
-                                      .calls = {draw_screen, end_sounds},
-                                      .stores = handed_over},
-                                     {"no such step", {step, 3}, {}, {}, only()}});
+                                    .calls = {{sound_mode, 9}, set_up_screen, area_handed_over},
+                                    .stores = {{step, 1}, {transition_started, 1}}},
+                                   {"settles", {step, 1}, {}, {set_up_screen}, only({step, 2})},
+                                   {"waits", {step, 2}, {}, {draw_screen}, only()},
+                                   {.name = "called back",
+                                    .given = {{step, 2}, {called_back, 1}},
+                                    .calls = {draw_screen, end_sounds},
+                                    .stores = handed_over},
+                                   {"no such step", {step, 3}, {}, {}, only()}});
 }
 
 TEST(Interlude, WaitsForItsCodeAndShowsItBeforeTheArea) {
