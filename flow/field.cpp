@@ -5,14 +5,9 @@
 namespace flow {
 namespace {
 
-struct FieldRecord : ModeRecord {
-    FIELD(u8, fade_time, 0x6E)
-};
-
 constexpr Table<Address> step_table{0x8010626C};
 constexpr u32 step_count = 12;
 
-constexpr Cell<Ptr<FieldRecord>> field_ptr{mode_record_ptr.address};
 constexpr Cell<u16> area_and_section{area_number.address};
 
 constexpr int area_with_clean_up = 8;
@@ -153,7 +148,7 @@ Answer play_opening() {
             BLOCK(0x80106FF4, 11);
             next_step();
             actors_frozen = true;
-            field_ptr->fade_time() = fade_passes;
+            mode_record_ptr->opening_fade_time() = fade_passes;
         }
         return done();
     }
@@ -165,10 +160,10 @@ Answer fade_out_opening() {
 
     SECTION(0x80107028) {
         CALL(field_pass(), 0x80107028, 12);
-        passes_left = field_ptr->fade_time();
+        passes_left = mode_record_ptr->opening_fade_time();
         CALL(shade_screen(rising_grey(passes_left), 0, 0), 0x80107058, 12);
-        field_ptr->fade_time() = passes_left - 1;
-        if (field_ptr->fade_time() == 0) {
+        mode_record_ptr->opening_fade_time() = passes_left - 1;
+        if (mode_record_ptr->opening_fade_time() == 0) {
             BLOCK(0x80107088, 2);
             mode_record_ptr->step() = polling;
             CALL(resident_8001CF2C(), 0x80107090, 2);

@@ -6,8 +6,9 @@
 
 namespace flow {
 
-/// The sub-modes of the stage mode. From `field` on, each is a way of running an area.
-enum StageSubMode { loading_area, entering_area, field };
+/// The sub-modes of the stage mode. The first registers the area callback itself, the second picks the area's own
+/// sub-mode; from `field` on, each is a way of running an area.
+enum StageSubMode { setting_up_area, entering_area, field };
 
 /// The steps of the field sub-mode that other routines send it to.
 enum FieldStep {
@@ -24,8 +25,8 @@ enum FieldStep {
 /// The values of `opening_state`.
 enum OpeningState { opening_play = 2, free_play = 4 };
 
-/// Set when a transition starts loading the next area; clear when the stage mode has loaded it itself.
-inline constexpr Cell<u8> loading_behind_transition{0x1F800234};
+/// Set by the start steps of a transition; cleared when a game is set up and when the stage mode enters an area.
+inline constexpr Cell<u8> transition_started{0x1F800234};
 /// Cleared whenever a game starts or is lost.
 inline constexpr Cell<u8> session_mark{0x1F800206};
 

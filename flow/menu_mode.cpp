@@ -140,7 +140,7 @@ Answer choose_from_main_menu() {
             BLOCK(0x80106728, 5);
             menu->top_mode() = TopMode::running;
             menu->mode() = Mode::stage;
-            menu->sub_mode() = loading_area;
+            menu->sub_mode() = setting_up_area;
             CALL(resident_8001CF2C(), 0x8010673C, 2);
         }
         WHEN(load_entry) {

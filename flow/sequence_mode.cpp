@@ -15,7 +15,7 @@ constexpr Routine play_sequence{0x80112660};
 
 void rewind_sequence() {
     skip_requested = false;
-    registering_callback = 0;
+    movie_status = 0;
     movie_frame_number = 0;
 }
 

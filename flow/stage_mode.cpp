@@ -28,7 +28,7 @@ Answer stage_mode() {
             CASE(0x80108918, 2) {
                 CALL(resident_8005245C(), 0x80108920, 7);
                 CALL(register_callback(area_callback, area_number, 0, 2), 0x8010893C, 12);
-                loading_behind_transition = false;
+                transition_started = false;
                 area = area_number;
                 modes = mode_record_ptr;
                 modes->sub_mode() = sub_mode_of_area[area];

@@ -20,7 +20,7 @@ constexpr Frame small_frame{24, 16, ra};
 void forget_transition() {
     session_mark = 0;
     transition_style = 0;
-    loading_behind_transition = false;
+    transition_started = false;
 }
 
 void start_machine() {

@@ -1,4 +1,5 @@
-// The transition mode: shows something while the next area loads. The sub-mode is the kind of transition.
+// The transition mode: hands the area callback over and waits until it is done, with fades, a flight or an
+// interlude around the wait. The sub-mode is the kind of transition.
 #include "flow/flow.h"
 #include "game/compare_tree.h"
 
@@ -14,9 +15,9 @@ constexpr u32 kind_count = 10, flight_step_count = 5, interlude_step_count = 7;
 
 constexpr Cell<Ptr<FadeRecord>> fade_ptr{mode_record_ptr.address};
 constexpr Cell<s16> interlude_number{0x1F800240};
-constexpr int first_interlude_file = 26;
+constexpr int first_interlude_code = 26;  // the code of interlude 0
 
-constexpr Routine flight{0x80107AFC}, flight_placement{0x801079AC}, plain_wait{0x80107D3C}, loading_screen{0x80107E20},
+constexpr Routine flight{0x80107AFC}, flight_placement{0x801079AC}, plain_wait{0x80107D3C}, wrapped_wait{0x80107E20},
     interlude{0x80107F3C};
 
 constexpr Frame small_frame{24, 16, ra}, one_register_frame{24, 16, s0, ra};
@@ -25,7 +26,8 @@ Call register_area_callback() { return register_callback(area_callback, area_num
 Call draw_fade_in() { return shade_screen(falling_grey(fade_ptr->fade_time()), 0, 4); }
 Call draw_fade_out() { return shade_screen(rising_grey(fade_ptr->fade_time()), 1, 4); }
 
-void enter_loaded_area() { enter_stage_mode(mode_record_ptr, entering_area); }
+/// Once the callback is done: on to the stage mode's second sub-mode, past the first one's own registration.
+void hand_on_to_area() { enter_stage_mode(mode_record_ptr, entering_area); }
 
 Answer transition_mode() {
     constexpr Ref<ModeRecord> modes{v0};
@@ -38,9 +40,9 @@ Answer transition_mode() {
         if (kind < kind_count) {
             BLOCK(0x80108A84, 7);
             JUMP(kind_table[kind])
-            CASE(0x80108AA0, 9) enter_stage_mode(mode_record_ptr, loading_area);
+            CASE(0x80108AA0, 9) enter_stage_mode(mode_record_ptr, setting_up_area);
             CASE(0x80108AC4, 2) CALL(flight(), 0x80108ACC, 2);
-            CASE(0x80108AD4, 2) CALL(loading_screen(), 0x80108ADC, 2);
+            CASE(0x80108AD4, 2) CALL(wrapped_wait(), 0x80108ADC, 2);
             CASE(0x80108AE4, 2) CALL(plain_wait(), 0x80108AEC, 2);
             CASE(0x80108AF4, 2) CALL(interlude(), 0x80108AFC);
             END_JUMP
@@ -127,7 +129,7 @@ bool count_fade_down() {
 
 Answer start_flight() {
     SECTION(0x80107B50) {
-        loading_behind_transition = true;
+        transition_started = true;
         CALL(resident_8007A810(), 0x80107B50, 2);
         CALL(resident_800798F8(), 0x80107B58, 2);
         CALL(resident_8007B0F0(), 0x80107B60, 2);
@@ -183,7 +185,7 @@ Answer run_flight() {
         }
         CASE(0x80107D04, 2) {
             CALL(resident_80074E48(), 0x80107D0C, 8);
-            enter_loaded_area();
+            hand_on_to_area();
             goto finish;
         }
         END_JUMP
@@ -233,9 +235,6 @@ Answer sort_step(Int step) {
     }
 }
 
-Call set_up_loading_screen() { return resident_8003E264(); }
-Call draw_loading_screen() { return resident_8003E894(); }
-
 Answer run_plain_wait() {
     constexpr Ref<ModeRecord> modes{a0};
     constexpr Int step{v1};
@@ -249,7 +248,7 @@ Answer run_plain_wait() {
         SELECT(step)
         WHEN(starting) {
             BLOCK(0x80107D8C, 11);
-            loading_behind_transition = true;
+            transition_started = true;
             ++modes->step();
             CALL(register_area_callback(), 0x80107DB8, 2);
         }
@@ -273,7 +272,8 @@ Answer run_plain_wait() {
     }
 }
 
-Answer run_loading_screen() {
+/// The plain wait with resident_8003E264 before it and resident_8003E894 on each of its passes, as in the interlude.
+Answer run_wrapped_wait() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int step{s0};
 
@@ -286,23 +286,23 @@ Answer run_loading_screen() {
         WHEN(starting) {
             BLOCK(0x80107E78, 2);
             CALL(resident_80074BF8(9), 0x80107E80, 2);
-            CALL(set_up_loading_screen(), 0x80107E88, 13);
+            CALL(resident_8003E264(), 0x80107E88, 13);
             next_step();
-            loading_behind_transition = true;
+            transition_started = true;
             CALL(register_area_callback(), 0x80107EBC, 2);
         }
         WHEN(settling) {
             BLOCK(0x80107EC4, 2);
-            CALL(set_up_loading_screen(), 0x80107ECC, 7);
+            CALL(resident_8003E264(), 0x80107ECC, 7);
             next_step();
         }
         WHEN(waiting) {
             BLOCK(0x80107EE8, 2);
-            CALL(draw_loading_screen(), 0x80107EF0, 5);
+            CALL(resident_8003E894(), 0x80107EF0, 5);
             if (callback_done) {
                 BLOCK(0x80107F04, 2);
                 CALL(resident_80074E48(), 0x80107F0C, 6);
-                enter_loaded_area();
+                hand_on_to_area();
             }
         }
         JOIN(0x80107F24, 6);
@@ -310,11 +310,11 @@ Answer run_loading_screen() {
     }
 }
 
-/// Two loading screens, for the interlude and for the area, with the interlude between them.
+/// Two wrapped waits, one for the interlude's own code and one for the area, with the interlude shown between them.
 Answer run_interlude() {
     constexpr Ref<ModeRecord> modes{v0};
     constexpr Var<u32> step{v1};
-    constexpr Var<u8> file{a1};
+    constexpr Var<u8> code{a1};
     constexpr Int ended{v0};
 
     ROUTINE(0x80107F3C, 9) {
@@ -326,14 +326,14 @@ Answer run_interlude() {
         JUMP(interlude_steps[step])
         CASE(0x80107F7C, 2) {
             CALL(resident_80074BF8(9), 0x80107F84, 2);
-            CALL(set_up_loading_screen(), 0x80107F8C, 17);
-            loading_behind_transition = true;
-            file = interlude_number + first_interlude_file;
+            CALL(resident_8003E264(), 0x80107F8C, 17);
+            transition_started = true;
+            code = interlude_number + first_interlude_code;
             next_step();
-            CALL(register_callback(resident_80044F58, file, 0, 1), 0x80107FD0, 2);
+            CALL(register_callback(resident_80044F58, code, 0, 1), 0x80107FD0, 2);
         }
         CASE(0x80107FD8, 2) {
-            CALL(draw_loading_screen(), 0x80107FE0, 5);
+            CALL(resident_8003E894(), 0x80107FE0, 5);
             if (!callback_done) goto finish;
             BLOCK(0x80107FF4, 7);
             next_step();
@@ -350,22 +350,22 @@ Answer run_interlude() {
         }
         CASE(0x80108048, 2) {
             CALL(resident_80074BF8(8), 0x80108050, 2);
-            CALL(set_up_loading_screen(), 0x80108058, 12);
+            CALL(resident_8003E264(), 0x80108058, 12);
             next_step();
             CALL(register_area_callback(), 0x80108088, 2);
         }
         CASE(0x80108090, 2) {
-            CALL(set_up_loading_screen(), 0x80108098, 1);
+            CALL(resident_8003E264(), 0x80108098, 1);
         advance:
             JOIN(0x8010809C, 7);
             next_step();
         }
         CASE(0x801080B8, 2) {
-            CALL(draw_loading_screen(), 0x801080C0, 5);
+            CALL(resident_8003E894(), 0x801080C0, 5);
             if (!callback_done) goto finish;
             BLOCK(0x801080D4, 2);
             CALL(resident_80074E48(), 0x801080DC, 8);
-            enter_loaded_area();
+            hand_on_to_area();
         }
         END_JUMP
     finish:
@@ -380,7 +380,7 @@ Answer run_interlude() {
 BODY(flow, func_801079AC, place_for_flight());
 BODY(flow, func_80107AFC, run_flight());
 BODY(flow, func_80107D3C, run_plain_wait());
-BODY(flow, func_80107E20, run_loading_screen());
+BODY(flow, func_80107E20, run_wrapped_wait());
 BODY(flow, func_80107F3C, run_interlude());
 BODY(flow, func_80108A60, transition_mode());
 BODY(flow, func_80108E58, fade_in_pass());

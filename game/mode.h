@@ -32,7 +32,12 @@ struct ModeRecord : psx::Record {
     FIELD(u8, stream_number, 0x69)
     FIELD(StageState, stage_state, 0x6B)
     FIELD(u8, operation_status, 0x6B)  // outside the stage mode: what a polled resident operation reports
-    FIELD(u8, callback_value, 0x6E)    // what a routine handed to register_callback passes on to resident_80045258
+    // +0x6E has a user in each build. The in-game flow's field sub-mode counts its fade of the opening down from 31
+    // there; the title build keeps which of its three demo areas plays next; and the stages' routines handed to
+    // register_callback pass it on to resident_80045258.
+    FIELD(u8, opening_fade_time, 0x6E)
+    FIELD(u8, next_demo, 0x6E)
+    FIELD(u8, callback_value, 0x6E)
 
     void enter(Mode new_mode, int new_sub_mode = 0, int new_step = 0) const {
         mode() = new_mode;

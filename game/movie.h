@@ -46,8 +46,6 @@ struct StreamFrameHeader : Record {
 /// The number of the last frame fetched; the flow controller's sequence mode clears it and lets a sequence be skipped
 /// once it is far enough on.
 inline constexpr Cell<u32> movie_frame_number{0x1F800250};
-/// 1 once the movie's file is found, 2 after each finished frame, 0 once the movie is over. Elsewhere the same cell
-/// is 3 around a call of register_callback.
-inline constexpr Cell<u8> movie_status{registering_callback.address};
+// movie_status, what the player reports to the flow controller, shares its cell in scratchpad.h.
 /// Set by the flow controller to end the movie early.
 inline constexpr Cell<u8> movie_stop_request{skip_requested.address};

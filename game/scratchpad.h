@@ -43,8 +43,12 @@ inline constexpr Cell<u16> turn_target_angle{0x1F800192};
 inline constexpr Cell<u16> target_slope{0x1F800194};  // the flow controller parks the main actor's health here
 inline constexpr Cell<u16> target_heading{0x1F800196};
 
-inline constexpr Cell<u8> callback_done{0x1F80019B};         // set by a routine handed to register_callback
-inline constexpr Cell<u8> registering_callback{0x1F80019C};  // 3 around a call of register_callback
+inline constexpr Cell<u8> callback_done{0x1F80019B};  // set by a routine handed to register_callback
+/// One byte with two users. The stages' routines that call register_callback hold it at 3 around the call; stage K's
+/// movie player reports through it (1 once the movie's file is found, 2 after each finished frame, 0 once the movie
+/// is over), and the flow controller's sequence mode clears it before each sequence.
+inline constexpr Cell<u8> registering_callback{0x1F80019C};
+inline constexpr Cell<u8> movie_status{0x1F80019C};
 
 // What the last ground probe found.
 inline constexpr Cell<s16> ground_level{0x1F80019E};  // the height that the main actor goes by

@@ -23,6 +23,7 @@ constexpr Routine run_full_frame{0x80106E28}, run_short_frame{0x80106EE4};
 
 Answer set_up_demo() {
     constexpr Ref<TitleRecord> record{a0};
+    constexpr Ref<ModeRecord> modes{a0};
     constexpr Int area{a1};
 
     SECTION(0x80106C74) {
@@ -30,17 +31,17 @@ Answer set_up_demo() {
         record->step() = playing;
         record->countdown() = demo_passes;
         CALL(resident_8007A8E0(record), 0x80106C80, 18);
-        area_number = area = demos[title->next_demo()]->area();
+        area_number = area = demos[mode_record_ptr->next_demo()]->area();
         opening_state = flow::free_play;
         CALL(register_callback(flow::area_callback, area, 1, 2), 0x80106CC8, 2);
         RUN(0x80106CD0, 0x80106CF8, flow::prepare_area());
         CALL(flow::finish_preparing(), 0x80106D00, 5);
-        CALL(resident_80079464(title->next_demo()), 0x80106D14, 11);
-        record = title;
+        CALL(resident_80079464(mode_record_ptr->next_demo()), 0x80106D14, 11);
+        modes = mode_record_ptr;
         demo_running = true;
-        if (++record->next_demo() >= demo_count) {
+        if (++modes->next_demo() >= demo_count) {
             BLOCK(0x80106D40, 3);
-            title->next_demo() = 0;
+            mode_record_ptr->next_demo() = 0;
         }
         return done();
     }

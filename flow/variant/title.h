@@ -23,7 +23,7 @@ struct TitleRecord : Record {
     FIELD(u8, selection, 0x68)
     FIELD(u8, stream_number, 0x69)
     FIELD(u8, operation_status, 0x6B)
-    FIELD(u8, next_demo, 0x6E)
+    // +0x6E is ModeRecord::next_demo, a cell that the other builds use too.
 };
 
 inline constexpr Cell<Ptr<TitleRecord>> title{mode_record_ptr.address};

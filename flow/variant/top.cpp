@@ -12,8 +12,7 @@ enum OperationStatus { left_in_place = 1, left_to_first_item = 2, game_loaded = 
 constexpr u32 screen_count = 8;
 constexpr int vram_height = 512;
 constexpr int options_over_title = 3;  // the operation step in which the title shows behind the options
-constexpr int title_file = 2;
-constexpr Address load_address = 0x80108F9C;
+constexpr int title_code = 2;
 
 constexpr Table<Address> screen_table{0x8010622C};
 
@@ -30,7 +29,7 @@ void reset_title() {
     demo_running = false;
     skip_requested = false;
     title->screen() = Screen::start;
-    title->next_demo() = 0;
+    mode_record_ptr->next_demo() = 0;
 }
 
 void show(Ptr<TitleRecord> record, Screen screen, MenuItem selection) {
@@ -44,7 +43,7 @@ void start_demo(Ptr<TitleRecord> record) {
     record->sub_step() = 0;
 }
 
-Answer load_title(Var<u32> screen) {
+Answer start_title(Var<u32> screen) {
     constexpr Ref<TitleRecord> record{a2};
 
     SECTION(0x801063EC) {
@@ -52,8 +51,8 @@ Answer load_title(Var<u32> screen) {
         record = title;
         record->screen() = screen + 1;
         record->step() = 0;
-        CALL(resident_80045080(load_address, 2), 0x801063EC, 6);
-        CALL(register_callback(resident_80044F58, title_file, 0, 0), 0x80106404, 2);
+        CALL(resident_80045080(0x80108F9C, 2), 0x801063EC, 6);
+        CALL(register_callback(resident_80044F58, title_code, 0, 0), 0x80106404, 2);
         CALL(resident_8007982C(), 0x8010640C, 2);
         CALL(resident_80075240(), 0x80106414, 2);
         return done();
@@ -219,7 +218,7 @@ Answer run_title() {
             BLOCK(0x801063A4, 7);
             JUMP(screen_table[screen])
             CASE(0x801063C0, 11) {
-                RUN(0x801063EC, 0x80106414, load_title(screen));
+                RUN(0x801063EC, 0x80106414, start_title(screen));
                 CALL(resident_8001CF00(1), 0x8010641C);  // returns into the opening
             }
             CASE(0x8010641C, 2) {

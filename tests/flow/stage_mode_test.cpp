@@ -18,17 +18,18 @@ const Calls room_calls{0x80059D28, 0x80069B28, 0x80026368, 0x8007B04C, 0x8002558
 const Values playing{{step, 1}, {state, 0}}, counted{{passes, 1}, {total, 1}}, area_change = levels(1, 2, 6);
 const Values down_but_alive{{lock, 3}, {health, 5}}, carried{{mem.u8(0x800BF880), 1}, {mem.u16(0x1F800194), 5}};
 
-TEST(StageMode, LoadsTheAreaAndRunsItsSubMode) {
-    const Values entered{{behind_transition, 0}, {sub_mode, 5}};
-    play({"stage-z-03", 0x801088D8, {}, {game_data(), {area, 200}, {mem.u8(0x80108F60 + 200), 5}}},
-         {{.name = "loads", .calls = {0x8005245C, {register_callback, area_callback, 200, 0, 2}}, .stores = entered},
-          {.name = "enters", .given = {sub_mode, 1}, .calls = {}, .stores = entered},
-          {"field", {sub_mode, 2}, {}, {field}},
-          {"room", {sub_mode, 3}, {}, {0x801070B4}},
-          {"field with rooms", {sub_mode, 4}, {}, {0x80107230}},
-          {"drawn by its overlay", {sub_mode, 5}, {}, {0x8010766C}},
-          {"arena", {sub_mode, 6}, {}, {0x80107790}},
-          {"no such sub-mode", {sub_mode, 7}, {}, {}, only()}});
+TEST(StageMode, RegistersTheAreaAndRunsItsSubMode) {
+    const Values entered{{transition_started, 0}, {sub_mode, 5}};
+    play(
+        {"stage-z-03", 0x801088D8, {}, {game_data(), {area, 200}, {mem.u8(0x80108F60 + 200), 5}}},
+        {{.name = "registers", .calls = {0x8005245C, {register_callback, area_callback, 200, 0, 2}}, .stores = entered},
+         {.name = "enters", .given = {sub_mode, 1}, .calls = {}, .stores = entered},
+         {"field", {sub_mode, 2}, {}, {field}},
+         {"room", {sub_mode, 3}, {}, {0x801070B4}},
+         {"field with rooms", {sub_mode, 4}, {}, {0x80107230}},
+         {"drawn by its overlay", {sub_mode, 5}, {}, {0x8010766C}},
+         {"arena", {sub_mode, 6}, {}, {0x80107790}},
+         {"no such sub-mode", {sub_mode, 7}, {}, {}, only()}});
 }
 
 TEST(StageMode, PassesHeedThePauseState) {
@@ -142,9 +143,9 @@ TEST(Field, FadesTheOpeningOutOnStart) {
            .stores = {{fade_time, 0}, {step, 7}}},
           {"polls", {step, 7}, {}, {{poll, 1}}, only()},
           {.name = "ready", .given = {step, 7}, .answers = {poll, 1}, .stores = {step, 8}},
-          {"loading", {step, 8}, {}, {}, only()},
-          {.name = "loaded",
-           .given = {{step, 8}, {loaded, 1}},
+          {"waits", {step, 8}, {}, {}, only()},
+          {.name = "called back",
+           .given = {{step, 8}, {called_back, 1}},
            .stores = {{opening, 4}, {style, 0}, {request, 3}, {mem.u16(0x800BF83A), 0}, area_change}}});
 }
 

@@ -10,8 +10,9 @@ Values pass_ended(int still_allowed = 0) { return {{mem.u8(0x1F800232), 0}, {all
 Values unpaused() { return {{state, 0}, {pause, 0}, {mem.u8(0x800BF819), 8}}; }
 
 TEST(StageStep, WatchesForThePauseAndTheAreaScreen) {
-    const Values ready{game_data(),  {opening, 4},           {loaded, 1}, {pad, 0x100}, {mem.u16(0x1F800176), 0x100},
-                       {allowed, 3}, {mem.u8(0x800E7E84), 1}};
+    const Values ready{
+        game_data(),  {opening, 4},           {called_back, 1}, {pad, 0x100}, {mem.u16(0x1F800176), 0x100},
+        {allowed, 3}, {mem.u8(0x800E7E84), 1}};
     const Values paused{{state, 1}, {pause, 1}, {cursor, 0}, {mem.u8(0x800BF84A), 0}, pass_ended(2)};
     play({"stage-z-03", stage_step, {}, ready},
          {{.name = "nothing asked", .given = {{pad, up}, {allowed, 0xFD}}, .calls = {}, .stores = pass_ended()},
@@ -25,7 +26,7 @@ TEST(StageStep, WatchesForThePauseAndTheAreaScreen) {
     for (const Values& obstacle : std::initializer_list<Values>{{fading, 1},
                                                                 {mem.u8(0x800BF84C), 1},
                                                                 {opening, 2},
-                                                                {loaded, 0},
+                                                                {called_back, 0},
                                                                 {allowed, 0},
                                                                 {mem.u8(0x800E7E84), 2},
                                                                 {lock, -1},

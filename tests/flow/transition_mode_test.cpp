@@ -3,7 +3,7 @@
 namespace test::controller {
 namespace {
 
-constexpr Address flight = 0x80107AFC, placement = 0x801079AC, plain_wait = 0x80107D3C, loading_screen = 0x80107E20,
+constexpr Address flight = 0x80107AFC, placement = 0x801079AC, plain_wait = 0x80107D3C, wrapped_wait = 0x80107E20,
                   interlude = 0x80107F3C;
 constexpr Address set_up_screen = 0x8003E264, draw_screen = 0x8003E894, sound_mode = 0x80074BF8,
                   end_sounds = 0x80074E48;
@@ -18,7 +18,7 @@ void play_transition(Address routine, const Rows& rows) {
 TEST(TransitionMode, RunsTheKindThatTheSubModeNames) {
     play_transition(0x80108A60, {{.name = "none", .calls = {}, .stores = {top_mode, {2, 1, 0, 0}}},
                                  {"flight", {sub_mode, 1}, {}, {flight}},
-                                 {"loading screen", {sub_mode, 2}, {}, {loading_screen}},
+                                 {"wrapped wait", {sub_mode, 2}, {}, {wrapped_wait}},
                                  {"plain wait", {sub_mode, 3}, {}, {plain_wait}},
                                  {"interlude", {sub_mode, 4}, {}, {interlude}},
                                  {"no such kind", {sub_mode, 10}, {}, {}, only()}});
@@ -31,11 +31,14 @@ TEST(Flight, FadesInWaitsForTheAreaAndFadesOut) {
         flight,
         {{.name = "starts",
           .calls = {0x8007A810, 0x800798F8, 0x8007B0F0, placement, {fade, 0xFFFFFF, 0, 4, modes}, area_handed_over},
-          .stores = {{behind_transition, 1}, {time, 31}, {step, 1}}},
+          .stores = {{transition_started, 1}, {time, 31}, {step, 1}}},
          {"fades in", {{step, 1}, {time, 31}}, {}, {{fade, 0xF8F8F8, 0, 4}, shown}, only({time, 30})},
          {.name = "faded in", .given = {{step, 1}, {time, 1}}, .stores = {{time, 0}, {step, 2}}},
          {"waits", {step, 2}, {}, shown, only()},
-         {.name = "loaded", .given = {{step, 2}, {loaded, 1}}, .calls = shown, .stores = {{time, 31}, {step, 3}}},
+         {.name = "called back",
+          .given = {{step, 2}, {called_back, 1}},
+          .calls = shown,
+          .stores = {{time, 31}, {step, 3}}},
          {"the time wraps", {step, 3}, {}, {{fade, 0, 1, 4}, shown}, only({time, 255})},
          {"faded out",
           {{step, 3}, {time, 1}},
@@ -75,49 +78,50 @@ TEST(Flight, PlacesThePlayerTheCameraAndAnEffect) {
           {"the other close one", {style, 200}, {}, {{set_camera, camera, 0x80108F90}, {spawn, 35}, etc}}});
 }
 
-TEST(PlainWait, HandsOverOnceTheAreaIsLoaded) {
-    play_transition(plain_wait,
-                    {{.name = "starts", .calls = area_handed_over, .stores = {{behind_transition, 1}, {step, 1}}},
-                     {"settles", {step, 1}, {}, {0x8003FB84}, only({step, 2})},
-                     {"waits", {step, 2}, {}, {0x8003EA88}, only()},
-                     {.name = "loaded", .given = {{step, 2}, {loaded, 1}}, .calls = {}, .stores = handed_over},
-                     {"no such step", {step, 3}, {}, {}, only()}});
+TEST(PlainWait, HandsOverOnceTheCallbackIsDone) {
+    play_transition(
+        plain_wait,
+        {{.name = "starts", .calls = area_handed_over, .stores = {{transition_started, 1}, {step, 1}}},
+         {"settles", {step, 1}, {}, {0x8003FB84}, only({step, 2})},
+         {"waits", {step, 2}, {}, {0x8003EA88}, only()},
+         {.name = "called back", .given = {{step, 2}, {called_back, 1}}, .calls = {}, .stores = handed_over},
+         {"no such step", {step, 3}, {}, {}, only()}});
 }
 
-TEST(LoadingScreen, HandsOverOnceTheAreaIsLoaded) {
-    play_transition(loading_screen, {{.name = "starts",
-                                      .calls = {{sound_mode, 9}, set_up_screen, area_handed_over},
-                                      .stores = {{step, 1}, {behind_transition, 1}}},
-                                     {"settles", {step, 1}, {}, {set_up_screen}, only({step, 2})},
-                                     {"waits", {step, 2}, {}, {draw_screen}, only()},
-                                     {.name = "loaded",
-                                      .given = {{step, 2}, {loaded, 1}},
-                                      .calls = {draw_screen, end_sounds},
-                                      .stores = handed_over},
-                                     {"no such step", {step, 3}, {}, {}, only()}});
+TEST(WrappedWait, HandsOverOnceTheCallbackIsDone) {
+    play_transition(wrapped_wait, {{.name = "starts",
+                                    .calls = {{sound_mode, 9}, set_up_screen, area_handed_over},
+                                    .stores = {{step, 1}, {transition_started, 1}}},
+                                   {"settles", {step, 1}, {}, {set_up_screen}, only({step, 2})},
+                                   {"waits", {step, 2}, {}, {draw_screen}, only()},
+                                   {.name = "called back",
+                                    .given = {{step, 2}, {called_back, 1}},
+                                    .calls = {draw_screen, end_sounds},
+                                    .stores = handed_over},
+                                   {"no such step", {step, 3}, {}, {}, only()}});
 }
 
-TEST(Interlude, IsLoadedAndShownBeforeTheArea) {
+TEST(Interlude, WaitsForItsCodeAndShowsItBeforeTheArea) {
     constexpr Address show = 0x8003EBE0;
     play_transition(
         interlude,
-        {{.name = "starts; the file number is a byte",
+        {{.name = "starts; the code is a byte",
           .given = {mem.s16(0x1F800240), 232},
           .calls = {{sound_mode, 9}, set_up_screen, {register_callback, 0x80044F58, 2, 0, 1}},
-          .stores = {{behind_transition, 1}, {step, 1}}},
+          .stores = {{transition_started, 1}, {step, 1}}},
          {"waits", {step, 1}, {}, {draw_screen}, only()},
-         {"loaded",
-          {{step, 1}, {loaded, 1}},
+         {"called back",
+          {{step, 1}, {called_back, 1}},
           {},
           {draw_screen, end_sounds, {0x8001D71C, 9}, 0x8003FB94},
           only({step, 2})},
          {"shows", {step, 2}, {}, {show}, only()},
          {"ends", {step, 2}, {show, 1}, {show, 0x8001CF2C}, only({step, 3})},
-         {"loads the area", {step, 3}, {}, {{sound_mode, 8}, set_up_screen, area_handed_over}, only({step, 4})},
+         {"registers the area", {step, 3}, {}, {{sound_mode, 8}, set_up_screen, area_handed_over}, only({step, 4})},
          {"settles", {step, 4}, {}, {set_up_screen}, only({step, 5})},
          {"waits for the area", {step, 6}, {}, {draw_screen}, only()},
          {.name = "hands over",
-          .given = {{step, 6}, {loaded, 1}},
+          .given = {{step, 6}, {called_back, 1}},
           .calls = {draw_screen, end_sounds},
           .stores = handed_over},
          {"no such step", {step, 7}, {}, {}, only()}});

@@ -118,7 +118,6 @@ void stay_afloat() {
 
 /// What is particular to each room: where the actor stands in it, and which code it hands over with its callback.
 Answer prepare_room(Int room) {
-    enum CallbackCode { common_room_code = 24, bonus_room_code = 28, upper_room_code = 30, side_room_code = 32 };
     constexpr int third_indoors_seen = 18;
     constexpr Table<Address> room_cases{0x8010956C};
     constexpr Int code{a1};
@@ -144,13 +143,13 @@ Answer prepare_room(Int room) {
         CASE(0x80113898, 5) {
             if (!fourth_card_bonus) return done();
             BLOCK(0x801138AC, 3);
-            code = bonus_room_code;
+            code = 28;
         }
-        CASE(0x801138B8, 4) code = side_room_code;
+        CASE(0x801138B8, 4) code = 32;
         CASE(0x801138C8, 10) {
             player->sub_state() = on_threshold;
             player->ground_mode() = on_room_floor;
-            code = common_room_code;
+            code = 24;
             goto hand_over;
         }
         CASE(0x801138F0, 5) {
@@ -159,7 +158,7 @@ Answer prepare_room(Int room) {
                 place(player, {13952, 5604});
             }
             JOIN(0x80113910, 4);
-            code = common_room_code;
+            code = 24;
         }
         CASE(0x80113920, 6) {
             if (area_section != third_indoors) {
@@ -170,7 +169,7 @@ Answer prepare_room(Int room) {
                 area_section = third_indoors_seen;
             }
             JOIN(0x80113950, 3);
-            code = upper_room_code;
+            code = 30;
         }
         ALSO(0x80113978);
         END_JUMP_WITH_WORD

@@ -92,8 +92,8 @@ inline constexpr Routine shade_step{0x8010D1F0};
 
 /// Values of FourVariantActor::phase_step.
 enum PhaseStep : u8 { waiting_for_phase, following_phase };
-/// What the follower hands show_notice as the phase begins and as it ends, with the second argument.
-inline constexpr s32 begin_cue = 0x6F, end_cue = 0x2C, cue_argument = 0x42;
+/// What the follower hands show_notice as the phase begins and as it ends, with other_notice_second.
+inline constexpr s32 begin_cue = 0x6F, end_cue = 0x2C;
 inline constexpr s32 follower_drift = 0x30;  // taken from x in every frame of the phase
 
 /// Places the record by two part words of the source, the main actor or the parent, read just before the call.

@@ -4,7 +4,7 @@ namespace test::swimmer {
 namespace {
 
 constexpr Record player{0x800E7E80}, mode = record(1);
-constexpr Address enter_room = 0x80113780, load = 0x80044BD4;
+constexpr Address enter_room = 0x80113780, registration = 0x80044BD4;
 constexpr Place entrance = mem.u8(0x800BF871), in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817),
                 ready = mem.u8(0x800BF80E), status = mem.u8(0x1F80019C), focus = mem.u32(0x1F800184);
 
@@ -42,8 +42,8 @@ TEST(Entrances, GoingIntoARoom) {
         mem.u32(0x8010956C),
         {0x80113840, 0x80113854, 0x80113870, 0x80113898, 0x801138B8, 0x801138C8, 0x801138F0, 0x80113920, 0x80113978}};
     const Calls plain{{stance, player}, {0x80074F24, 8}};
-    const auto loading = [](int set) {
-        return Calls{stance, {load, 0x80114C78, set, 0, 3, with({status, 3})}, 0x80074F24};
+    const auto registering = [](int code) {
+        return Calls{stance, {registration, 0x80114C78, code, 0, 3, with({status, 3})}, 0x80074F24};
     };
     play({"stage-a", enter_room, {}, {table, {mem.u8(0x800BF870), 8}}},
          {
@@ -66,13 +66,13 @@ TEST(Entrances, GoingIntoARoom) {
              {"1", {room, 1}, {}, plain, {at_spot(6746, 10574), {player.u8(0x16B), 8}}},
              {"2", {room, 2}, {}, plain, at_spot(11277, 5531)},
              {"3 without the bonus", {room, 3}, {}, plain},
-             {"3", {{room, 3}, {mem.u8(0x800BF8AF), 1}}, {}, loading(28), {status, 0}},
-             {"4", {room, 4}, {}, loading(32)},
-             {"5", {room, 5}, {}, loading(24), {{player.u8(6), 5}, {player.u8(0x16B), 8}}},
-             {"6", {room, 6}, {}, loading(24), at_spot(13952, 5604)},
-             {"6 as an entrance", {{room, 6}, {entrance, 16}}, {}, loading(24), at_spot(0, 0)},
-             {"7", {room, 7}, {}, loading(30), at_spot(13096, 7376)},
-             {"7 as an entrance", {{room, 7}, {entrance, 19}}, {}, loading(30), {at_spot(0, 0), {entrance, 18}}},
+             {"3", {{room, 3}, {mem.u8(0x800BF8AF), 1}}, {}, registering(28), {status, 0}},
+             {"4", {room, 4}, {}, registering(32)},
+             {"5", {room, 5}, {}, registering(24), {{player.u8(6), 5}, {player.u8(0x16B), 8}}},
+             {"6", {room, 6}, {}, registering(24), at_spot(13952, 5604)},
+             {"6 as an entrance", {{room, 6}, {entrance, 16}}, {}, registering(24), at_spot(0, 0)},
+             {"7", {room, 7}, {}, registering(30), at_spot(13096, 7376)},
+             {"7 as an entrance", {{room, 7}, {entrance, 19}}, {}, registering(30), {at_spot(0, 0), {entrance, 18}}},
              {"8", {room, 8}, {}, plain},
          });
 }

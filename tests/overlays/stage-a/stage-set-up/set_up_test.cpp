@@ -8,11 +8,11 @@ constexpr Address spawn = 0x80114CF8, palettes = 0x801152F0, alloc = 0x80072DDC,
 constexpr Place life = self.u8(4), entrance = mem.u8(0x800BF871), grey = mem.u8(0x800BF873),
                 in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817);
 
-TEST(Loading, GoesByTheStretch) {
-    constexpr Address load = 0x80044BD4, visible = 0x8007778C;
-    constexpr Place loaded = mem.u8(0x800BFE60), status = mem.u8(0x1F80019C);
+TEST(StretchCallback, GoesByTheStretch) {
+    constexpr Address registration = 0x80044BD4, visible = 0x8007778C;
+    constexpr Place last_code = mem.u8(0x800BFE60), status = mem.u8(0x1F80019C);
     const struct {
-        int entrance, stretch, data_set;
+        int entrance, stretch, code;
         Address list;
     } cases[] = {{8, 0, 34, 0x80141928},  {9, 1, 38, 0x801419C8},  {15, 1, 38, 0x801419C8},
                  {16, 2, 36, 0x80141A28}, {20, 2, 36, 0x80141A28}, {21, 3, 40, 0x80141AD8}};
@@ -21,12 +21,12 @@ TEST(Loading, GoesByTheStretch) {
         play(
             {"stage-a", 0x80114B90, {self}, {entrance, c.entrance}, {visible, 7}},
             {
-                {"loads",
+                {"registers",
                  {},
                  {},
-                 {{load, 0x80114CB8, c.data_set, 0, 3, with({status, 3})}},
-                 only({loaded, c.data_set})},
-                {"has it already", {loaded, c.data_set}, {}, {}, only()},
+                 {{registration, 0x80114CB8, c.code, 0, 3, with({status, 3})}},
+                 only({last_code, c.code})},
+                {"has it already", {last_code, c.code}, {}, {}, only()},
                 {.name = "visible",
                  .given = {a1, c.stretch},
                  .calls = {{visible, self}},
