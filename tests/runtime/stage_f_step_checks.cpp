@@ -1,5 +1,5 @@
 // Where stage F's wandering actor and its answering step routines check for interrupts: not where a block that ends
-// without a branch runs on into the common return.
+// without a branch runs on into the common return; and where the answering tail may be entered.
 #include <string>
 
 #include "tests/runtime/check_runs.h"
@@ -28,6 +28,13 @@ TEST_F(StageFStepChecks, TheLinkedActorWaitRunsIntoItsReturnWithoutACheck) {
     EXPECT_EQ(checks_of(0x80120C7C, 0x80120D48), "0");  // resumed inside the body, it returns to the saved ra 0
     memory[0x79] = 0;                                   // the test's branch to the return
     EXPECT_EQ(checks_of(0x80120C7C, 0), "80120C9C 80120CA4 80120D24 80120D50 9000");
+}
+
+// The second entry of the tail that answers 0 lies at its return: entered there, the body holds only that block,
+// and a resume at the line that sets the answer is refused.
+TEST_F(StageFStepChecks, TheTailsSecondEntryHoldsOnlyItsReturn) {
+    EXPECT_EQ(call("stage-f-01", 0x80120C74, 0), "enter 80120C74, block 80120C74/2, fetch 80120C74, +2, check 0");
+    EXPECT_EQ(call("stage-f-01", 0x80120C74, 0x80120C70), "enter 80120C74, bad 80120C74/80120C70");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ Answer handed_over_routine(PassedOn value) {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<ModeRecord> mode{v0};
 
+    STORES(0x801127B8, 0x801127D0);
     ROUTINE(0x801127AC, 7) {
         mode = mode_record_ptr;
         frame.open();

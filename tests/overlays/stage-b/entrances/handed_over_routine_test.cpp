@@ -29,7 +29,8 @@ TEST(HandedOverRoutine, PassesTheModeByteOnAndMarksTheCallbackDone) {
                {{0x80045258, 255, copy.passed_on, with({done, 0})},
                 {0x80051FB4, with({{done, 1}, {v0, 1}, {v1, 0x1F800000}})}},
                only({done, 1}),
-               9}});
+               9,
+               {done, 1, marked(copy.entry + 0x24)}}});
     }
 }
 
