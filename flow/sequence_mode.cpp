@@ -14,7 +14,7 @@ constexpr s32 skippable_from = 1126;
 constexpr Routine play_sequence{0x80112660};
 
 void rewind_sequence() {
-    skip_requested = false;
+    movie_stop_request = false;
     movie_status = 0;
     movie_frame_number = 0;
 }
@@ -48,7 +48,7 @@ Answer sequence_mode() {
             IF (AT(0x80106AC4, 6, at<s32>(movie_frame_number.address) >= skippable_from),
                 AND(0x80106ADC, 4, pad_buttons)) {
                 BLOCK(0x80106AEC, 3);
-                skip_requested = true;
+                movie_stop_request = true;
             }
         }
         CASE(0x80106AF8, 2) {

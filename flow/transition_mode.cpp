@@ -6,14 +6,9 @@
 namespace flow {
 namespace {
 
-struct FadeRecord : ModeRecord {
-    FIELD(u8, fade_time, 0x6B)
-};
-
 constexpr Table<Address> kind_table{0x80106354}, flight_steps{0x801062B4}, interlude_steps{0x801062CC};
 constexpr u32 kind_count = 10, flight_step_count = 5, interlude_step_count = 7;
 
-constexpr Cell<Ptr<FadeRecord>> fade_ptr{mode_record_ptr.address};
 constexpr Cell<s16> interlude_number{0x1F800240};
 constexpr int first_interlude_code = 26;  // the code of interlude 0
 
@@ -23,8 +18,8 @@ constexpr Routine flight{0x80107AFC}, flight_placement{0x801079AC}, plain_wait{0
 constexpr Frame small_frame{24, 16, ra}, one_register_frame{24, 16, s0, ra};
 
 Call register_area_callback() { return register_callback(area_callback, area_number, 0, 1); }
-Call draw_fade_in() { return shade_screen(falling_grey(fade_ptr->fade_time()), 0, 4); }
-Call draw_fade_out() { return shade_screen(rising_grey(fade_ptr->fade_time()), 1, 4); }
+Call draw_fade_in() { return shade_screen(falling_grey(mode_record_ptr->ramp_counter()), 0, 4); }
+Call draw_fade_out() { return shade_screen(rising_grey(mode_record_ptr->ramp_counter()), 1, 4); }
 
 /// Once the callback is done: on to the stage mode's second sub-mode, past the first one's own registration.
 void hand_on_to_area() { enter_stage_mode(mode_record_ptr, entering_area); }
@@ -117,14 +112,14 @@ Answer place_for_flight() {
 }
 
 void start_fade() {
-    fade_ptr->fade_time() = fade_passes;
+    mode_record_ptr->ramp_counter() = fade_passes;
     next_step();
 }
 
 /// Answers whether the fade is over.
 bool count_fade_down() {
-    --fade_ptr->fade_time();
-    return fade_ptr->fade_time() == 0;
+    --mode_record_ptr->ramp_counter();
+    return mode_record_ptr->ramp_counter() == 0;
 }
 
 Answer start_flight() {
@@ -134,7 +129,7 @@ Answer start_flight() {
         CALL(resident_800798F8(), 0x80107B58, 2);
         CALL(resident_8007B0F0(), 0x80107B60, 2);
         CALL(flight_placement(), 0x80107B68, 12);
-        fade_ptr->fade_time() = fade_passes;
+        mode_record_ptr->ramp_counter() = fade_passes;
         a3 = mode_record_ptr;
         ++a3.as<ModeRecord>()->step();
         CALL(shade_screen(gpu::grey(0xFF), 0, 4), 0x80107B98, 7);
@@ -208,7 +203,7 @@ Answer fade_in_pass() {
         one_register_frame.open();
         s0 = scratchpad;
         CALL(draw_fade_in(), 0x80108E94, 10);
-        --fade_ptr->fade_time();
+        --mode_record_ptr->ramp_counter();
         return one_register_frame.ret();
     }
 }
@@ -218,7 +213,7 @@ Answer fade_out_pass() {
         one_register_frame.open();
         s0 = scratchpad;
         CALL(draw_fade_out(), 0x80108EFC, 10);
-        --fade_ptr->fade_time();
+        --mode_record_ptr->ramp_counter();
         return one_register_frame.ret();
     }
 }

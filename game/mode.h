@@ -30,8 +30,12 @@ struct ModeRecord : psx::Record {
     FIELD(u16, step, 0x4E)
     FIELD(u16, overlay_sub_state, 0x50)  // the progress of the routine that the stage step calls; 0 before it starts
     FIELD(u8, stream_number, 0x69)
+    // +0x6B has a user in each mode that touches it. In the stage mode it is the state of the stage step; the menu
+    // mode and the title build read there what a polled resident operation reports; the transition mode's fades
+    // count down from 31 there.
     FIELD(StageState, stage_state, 0x6B)
-    FIELD(u8, operation_status, 0x6B)  // outside the stage mode: what a polled resident operation reports
+    FIELD(u8, operation_status, 0x6B)
+    FIELD(u8, ramp_counter, 0x6B)
     // +0x6E has a user in each build. The in-game flow's field sub-mode counts its fade of the opening down from 31
     // there; the title build keeps which of its three demo areas plays next; and the stages' routines handed to
     // register_callback pass it on to resident_80045258.
@@ -54,8 +58,9 @@ inline constexpr psx::Cell<u8> pause_state{0x1F800136};
 
 /// Tells the resident program whether a stage plays itself; the in-game build stores 2.
 inline constexpr psx::Cell<u8> demo_running{0x1F80019A};
-/// Asks the sequence or the stream that is playing to end.
-inline constexpr psx::Cell<u8> skip_requested{0x1F80019D};
+/// Asks the movie that is playing to end: the flow controller sets it on a button press, the movie player reads it on
+/// every call and clears it when it finishes.
+inline constexpr psx::Cell<u8> movie_stop_request{0x1F80019D};
 inline constexpr psx::Cell<u8> sound_flags{0x800BE0E4};
 inline constexpr psx::Cell<u8> card_cursor{0x800BF84A};
 

@@ -46,6 +46,5 @@ struct StreamFrameHeader : Record {
 /// The number of the last frame fetched; the flow controller's sequence mode clears it and lets a sequence be skipped
 /// once it is far enough on.
 inline constexpr Cell<u32> movie_frame_number{0x1F800250};
-// movie_status, what the player reports to the flow controller, shares its cell in scratchpad.h.
-/// Set by the flow controller to end the movie early.
-inline constexpr Cell<u8> movie_stop_request{skip_requested.address};
+// movie_status, what the player reports to the flow controller, shares its cell in scratchpad.h; movie_stop_request,
+// which the flow controller sets to end the movie early, is in mode.h.

@@ -22,8 +22,7 @@ struct TitleRecord : Record {
     FIELD(u16, countdown, 0x5A)
     FIELD(u8, selection, 0x68)
     FIELD(u8, stream_number, 0x69)
-    FIELD(u8, operation_status, 0x6B)
-    // +0x6E is ModeRecord::next_demo, a cell that the other builds use too.
+    // +0x6B is ModeRecord::operation_status and +0x6E ModeRecord::next_demo, cells that the other builds use too.
 };
 
 inline constexpr Cell<Ptr<TitleRecord>> title{mode_record_ptr.address};

@@ -27,7 +27,7 @@ void reset_title() {
     input_bits = 0;
     previous_input_bits = 0;
     demo_running = false;
-    skip_requested = false;
+    movie_stop_request = false;
     title->screen() = Screen::start;
     mode_record_ptr->next_demo() = 0;
 }
@@ -75,7 +75,7 @@ Answer play_opening() {
         BLOCK(0x80106448, 4);
         if (pad_buttons != 0) {
             BLOCK(0x80106458, 3);
-            skip_requested = true;
+            movie_stop_request = true;
         }
         return done();
     }
@@ -83,6 +83,7 @@ Answer play_opening() {
 
 Answer follow_first_menu() {
     constexpr Ref<TitleRecord> record{a0};
+    constexpr Ref<ModeRecord> modes{a0};  // the same record, as the other builds see it
 
     SECTION(0x8010648C) {
         BLOCK(0x8010648C, 2);
@@ -97,7 +98,7 @@ Answer follow_first_menu() {
             record->selection() = item_start;
             record->screen() = Screen::loading;
             record->operation_step() = 0;
-            record->operation_status() = 0;
+            modes->operation_status() = 0;
             card_cursor = 0;
             CALL(resident_8001CF2C(record), 0x801064DC);
         }
@@ -110,6 +111,7 @@ Answer follow_first_menu() {
 /// The step stays as it is, so the menu that comes next goes on with this one's countdown.
 Answer follow_second_menu() {
     constexpr Ref<TitleRecord> record{v1};
+    constexpr Ref<ModeRecord> modes{v1};  // the same record, as the other builds see it
 
     SECTION(0x801064F8) {
         BLOCK(0x801064F8, 2);
@@ -124,7 +126,7 @@ Answer follow_second_menu() {
                 BLOCK(0x80106530, 11);
                 record->selection() = item_start;
                 record->screen() = Screen::options;
-                record->operation_status() = 0;
+                modes->operation_status() = 0;
                 record->operation_step() = 0;
                 menu_choice_byte = 0;
                 CALL(resident_800750D8(12, 1), 0x8010655C, 2);
@@ -143,12 +145,13 @@ Answer follow_second_menu() {
 /// Answers whether the operation has ended.
 Answer poll_loading() {
     constexpr Ref<TitleRecord> record{a0};
+    constexpr Ref<ModeRecord> modes{a0};  // the same record, as the other builds see it
     constexpr Int status{v1};
 
     SECTION(0x8010658C) {
         CALL(poll_operation(0, 0), 0x8010658C, 6);
         record = title;
-        status = record->operation_status();
+        status = modes->operation_status();
         PASS(0x801065B0, 2, status != left_in_place);
         PASS(0x801065C4, 2, status != left_in_place && status != left_to_first_item);
         SELECT(status)
@@ -173,6 +176,7 @@ Answer poll_loading() {
 /// Answers whether the operation has ended.
 Answer poll_options() {
     constexpr Ref<TitleRecord> record{a0};
+    constexpr Ref<ModeRecord> modes{a0};  // the same record, as the other builds see it
     constexpr Int status{v1}, selection{v0};
 
     SECTION(0x801065F4) {
@@ -184,7 +188,7 @@ Answer poll_options() {
         }
         BLOCK(0x80106620, 6);
         record = title;
-        status = record->operation_status();
+        status = modes->operation_status();
         if (status == left_in_place) {
             BLOCK(0x80106638, 2);
             selection = item_options;

@@ -15,7 +15,7 @@ struct HandedItem : Actor {
     FIELD(u8, held_back, 0x5E)
 };
 
-enum HandOver { awaiting_offer, turning, reaching, letting_go };
+enum HandOverStep { awaiting_offer, turning, reaching, letting_go };
 enum HandOverReport { taken = 1, finished };
 
 constexpr int offering_state = 18;  // of the main actor
