@@ -148,7 +148,7 @@ Answer play_opening() {
             BLOCK(0x80106FF4, 11);
             next_step();
             actors_frozen = true;
-            mode_record_ptr->opening_fade_time() = fade_passes;
+            mode_record_ptr->fade_counter() = fade_passes;
         }
         return done();
     }
@@ -160,10 +160,10 @@ Answer fade_out_opening() {
 
     SECTION(0x80107028) {
         CALL(field_pass(), 0x80107028, 12);
-        passes_left = mode_record_ptr->opening_fade_time();
+        passes_left = mode_record_ptr->fade_counter();
         CALL(shade_screen(rising_grey(passes_left), 0, 0), 0x80107058, 12);
-        mode_record_ptr->opening_fade_time() = passes_left - 1;
-        if (mode_record_ptr->opening_fade_time() == 0) {
+        mode_record_ptr->fade_counter() = passes_left - 1;
+        if (mode_record_ptr->fade_counter() == 0) {
             BLOCK(0x80107088, 2);
             mode_record_ptr->step() = polling;
             CALL(resident_8001CF2C(), 0x80107090, 2);

@@ -36,10 +36,10 @@ struct ModeRecord : psx::Record {
     FIELD(StageState, stage_state, 0x6B)
     FIELD(u8, operation_status, 0x6B)
     FIELD(u8, ramp_counter, 0x6B)
-    // +0x6E has a user in each build. The in-game flow's field sub-mode counts its fade of the opening down from 31
-    // there; the title build keeps which of its three demo areas plays next; and the stages' routines handed to
-    // register_callback pass it on to resident_80045258.
-    FIELD(u8, opening_fade_time, 0x6E)
+    // +0x6E has a user in each build. The in-game flow's field sub-mode keeps its fade counter there (set to 31 when
+    // the wait for a button ends, counted down by the fade); the title build keeps which of its three demo areas
+    // plays next; and the stages' routines handed to register_callback pass it on to resident_80045258.
+    FIELD(u8, fade_counter, 0x6E)
     FIELD(u8, next_demo, 0x6E)
     FIELD(u8, callback_value, 0x6E)
 

@@ -98,15 +98,15 @@ TEST(ResetMode, LeadsBackToTheStartMode) {
 
 TEST(SequenceMode, PlaysTwoSequencesOfWhichTheFirstCanBeSkippedLate) {
     constexpr Address sequence = 0x80112660;
-    constexpr Place skip = mem.u8(0x1F80019D), time = mem.s32(0x1F800250);
-    const Values rewound{{skip, 0}, {mem.u8(0x1F80019C), 0}, {time, 0}};
+    constexpr Place stop_request = mem.u8(0x1F80019D), time = mem.s32(0x1F800250);
+    const Values rewound{{stop_request, 0}, {mem.u8(0x1F80019C), 0}, {time, 0}};
     play({"stage-z-03", 0x80106A24, {}, {game_data(), {pad, cross}, {time, 1126}}},
          {{.name = "prepares the first",
            .calls = {{blank, 0}, 0x8001CF2C, 0x80075240, {0x8001CF00, 1}},
            .stores = {rewound, {pad, 0}, {step, 0}, {sub_mode, 1}}},
-          {"too early to skip", {{sub_mode, 1}, {time, 1125}}, {}, {{sequence, 0}}, only()},
+          {"too early to stop_request", {{sub_mode, 1}, {time, 1125}}, {}, {{sequence, 0}}, only()},
           {.name = "no button", .given = {{sub_mode, 1}, {pad, 0}}, .holds = only()},
-          {.name = "skipped", .given = {sub_mode, 1}, .stores = {skip, 1}},
+          {.name = "skipped", .given = {sub_mode, 1}, .stores = {stop_request, 1}},
           {.name = "the first ends", .given = {sub_mode, 1}, .answers = {sequence, 1}, .stores = {sub_mode, 2}},
           {.name = "prepares the second",
            .given = {sub_mode, 2},

@@ -6,7 +6,7 @@ namespace {
 constexpr Address pass_start = 0x80106388, pass_end = 0x80051F80, menu_end = 0x80075A80, end_operation = 0x8001CF2C;
 constexpr Address stream = 0x80106F80, first_menu = 0x8010696C, second_menu = 0x80106AC4;
 constexpr Place status = modes.u8(0x6B), operation_step = modes.u16(0x50), first_top_mode = mem.u8(0x1F800134),
-                skip = mem.u8(0x1F80019D), passes = mem.u16(0x1F800198);
+                stop_request = mem.u8(0x1F80019D), passes = mem.u16(0x1F800198);
 
 Scene one_pass(int on_screen, Address start = pass_start) {
     return {"flow-variant",
@@ -22,8 +22,8 @@ Scene one_pass(int on_screen, Address start = pass_start) {
 
 TEST(Title, FirstPassLoadsAndStartsTheOpening) {
     const auto all = [](int value) {
-        return Values{{mem.u8(0x800BE0E4), value}, {pad, value},  {mem.u16(0x800ECF54), {value, value}},
-                      {mem.u8(0x1F80019A), value}, {skip, value}, {modes.u8(0x6E), value},
+        return Values{{mem.u8(0x800BE0E4), value}, {pad, value},          {mem.u16(0x800ECF54), {value, value}},
+                      {mem.u8(0x1F80019A), value}, {stop_request, value}, {modes.u8(0x6E), value},
                       {selection, value},          {step, value}};
     };
     play(one_pass(5, 0x801062E4), {{.name = "start",
@@ -41,7 +41,7 @@ TEST(Title, FirstPassLoadsAndStartsTheOpening) {
 }
 
 TEST(Title, OpeningEndsOrIsAskedTo) {
-    play(one_pass(1), {{.name = "a button", .given = {pad, 0x100}, .stores = {{skip, 1}, {passes, 1}}},
+    play(one_pass(1), {{.name = "a button", .given = {pad, 0x100}, .stores = {{stop_request, 1}, {passes, 1}}},
                        {.name = "the end",
                         .given = {pad, 0x100},
                         .answers = {stream, 1},

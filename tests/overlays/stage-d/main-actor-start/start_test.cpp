@@ -6,7 +6,7 @@ namespace {
 constexpr Record player{0x800E7E80}, self = record(0), mode = record(1);
 constexpr Address set_pose = 0x80054D14, reset_stance = 0x80054198, load = 0x80044BD4, area_music = 0x80074F24;
 constexpr Place in_room = mem.u8(0x800BF816), entry = mem.u8(0x800BF817), turn = mem.u8(0x800BF8BC),
-                area = mem.u8(0x800BF870), loading = mem.u8(0x1F80019C), focus = mem.u32(0x1F800184),
+                area = mem.u8(0x800BF870), registering = mem.u8(0x1F80019C), focus = mem.u32(0x1F800184),
                 facing_copy = mem.u16(0x1F800210), door_side = mem.u8(0x800BF81F), handshake = mem.u8(0x800BF818),
                 view_mode = mem.u8(0x800E806C), floor_mode = player.u8(0x16B), facing = player.u16(0x140);
 
@@ -14,49 +14,53 @@ const Values before{{area, 4}, {focus, 1}, {facing, 0x900}, {mem.u32(0x1F800138)
 const Values started{{player.u8(5), {36, 0}}, {focus, 0}};
 
 Calls loaded(int set) {
-    return {
-        {load, 0x8010DA70, set, 0, 3, with({loading, 3})}, {reset_stance, player, with({loading, 0})}, {area_music, 4}};
+    return {{load, 0x8010DA70, set, 0, 3, with({registering, 3})},
+            {reset_stance, player, with({registering, 0})},
+            {area_music, 4}};
 }
 
 TEST(Start, PutsTheMainActorInARoom) {
     const Values in{started, {in_room, 1}, {view_mode, 0x80}};
-    play(
-        {"stage-d-09", 0x8010CB60, {}, before},
-        {
-            {"plain",
-             {},
-             {},
-             {{reset_stance, player}, {area_music, 4}},
-             only({in, {floor_mode, 8}, {facing_copy, 0x900}})},
-            {"beyond",
-             {entry, 3},
-             {},
-             {{reset_stance, player}, {area_music, 4}},
-             only({in, {floor_mode, 8}, {facing_copy, 0x900}})},
-            {"first room", {entry, 1}, {}, loaded(26), only({in, {floor_mode, 8}, {facing_copy, 0x900}, {loading, 0}})},
-            {"second room",
-             {{entry, 2}, {turn, 0xFE}},
-             {},
-             loaded(28),
-             only({in,
-                   {floor_mode, 8},
-                   {facing_copy, 0x900},
-                   {loading, 0},
-                   {player.u8(0x2A), 38},
-                   {player.u16(0x18E), 0}})},
-            {"second room turned round",
-             {{entry, 2}, {turn, 0xFF}, {player.u8(0x147), 1}, {door_side, 0x10}},
-             {},
-             loaded(28),
-             only({in,
-                   {facing, 0x100},
-                   {facing_copy, 0x100},
-                   {loading, 0},
-                   {player.u8(0x2A), 38},
-                   {player.u16(0x18E), 0},
-                   {player.u8(0x147), 0},
-                   {door_side, 0}})},
-        });
+    play({"stage-d-09", 0x8010CB60, {}, before},
+         {
+             {"plain",
+              {},
+              {},
+              {{reset_stance, player}, {area_music, 4}},
+              only({in, {floor_mode, 8}, {facing_copy, 0x900}})},
+             {"beyond",
+              {entry, 3},
+              {},
+              {{reset_stance, player}, {area_music, 4}},
+              only({in, {floor_mode, 8}, {facing_copy, 0x900}})},
+             {"first room",
+              {entry, 1},
+              {},
+              loaded(26),
+              only({in, {floor_mode, 8}, {facing_copy, 0x900}, {registering, 0}})},
+             {"second room",
+              {{entry, 2}, {turn, 0xFE}},
+              {},
+              loaded(28),
+              only({in,
+                    {floor_mode, 8},
+                    {facing_copy, 0x900},
+                    {registering, 0},
+                    {player.u8(0x2A), 38},
+                    {player.u16(0x18E), 0}})},
+             {"second room turned round",
+              {{entry, 2}, {turn, 0xFF}, {player.u8(0x147), 1}, {door_side, 0x10}},
+              {},
+              loaded(28),
+              only({in,
+                    {facing, 0x100},
+                    {facing_copy, 0x100},
+                    {registering, 0},
+                    {player.u8(0x2A), 38},
+                    {player.u16(0x18E), 0},
+                    {player.u8(0x147), 0},
+                    {door_side, 0}})},
+         });
 }
 
 TEST(Start, TakesTheMainActorOutOfTheRoom) {
@@ -100,15 +104,15 @@ TEST(Start, ResetsAnActorAndReentersTheSecondRoom) {
                                                          {},
                                                          {},
                                                          {reset,
-                                                          {0x8001CF2C, mode, with({loading, 3})},
-                                                          {load, 0x8010C740, 28, 0, 3, with({loading, 3})},
-                                                          {area_music, 7, with({loading, 0})}},
+                                                          {0x8001CF2C, mode, with({registering, 3})},
+                                                          {load, 0x8010C740, 28, 0, 3, with({registering, 3})},
+                                                          {area_music, 7, with({registering, 0})}},
                                                          only({cleared,
                                                                {door_side, 0x10},
                                                                {self.u8(5), {36, 0}},
                                                                {view_mode, 0x80},
                                                                {focus, 0},
-                                                               {loading, 0},
+                                                               {registering, 0},
                                                                {mode.u16(0x4C), {3, 1}},
                                                                {handshake, 2}})},
                                                     });

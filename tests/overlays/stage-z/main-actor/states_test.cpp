@@ -16,7 +16,7 @@ constexpr Address motion = 0x80054D14, sound = 0x80074590, animate = 0x80076D68,
                   random = 0x8009A450;
 
 TEST(Start, GoesByEntranceOrRoom) {
-    constexpr Place section = mem.u8(0x800BF871), challenge = mem.u8(0x800BF9C3), loading = mem.u8(0x1F80019C);
+    constexpr Place section = mem.u8(0x800BF871), challenge = mem.u8(0x800BF9C3), registering = mem.u8(0x1F80019C);
     const Calls first{{0x8006F0E4, self}, 0x8010E5A8}, posed{{rest, self}, {0x80055284, self}, {motion, self, 2, 0}};
     const Values shown{self.u8(1), 1}, waiting{shown, {gate, 2}, {self.u8(4), {4, 0x21, 0}}};
     play({"stage-z-01", 0x8010F0F8, {self}, {{mem.u32(0x1F800138), other}, {mem.u8(0x800BF870), 5}}},
@@ -34,7 +34,7 @@ TEST(Start, GoesByEntranceOrRoom) {
            {},
            {first,
             posed,
-            {0x8001CF2C, with({loading, 3})},
+            {0x8001CF2C, with({registering, 3})},
             {0x80044BD4, 0x80110F38, 30, 0, 3},
             {0x80074F24, 5},
             0x8003315C},
