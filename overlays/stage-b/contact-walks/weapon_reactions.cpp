@@ -56,6 +56,7 @@ Answer react(Reactions reactions) {
 
 /// An armoured target turns every weapon away, and lets the walk go on.
 Answer weapon_meets_breakable() {
+    STORES(0x8010E6E0, 0x8010E6E8, 0x8010E6EC, 0x8010E778, 0x8010E798, 0x8010E7D0, 0x8010E7D4, 0x8010E7E0, 0x8010E7FC);
     ROUTINE(0x8010E6DC, 7) {
         frame.open();
         weapon = a0, target = a1;

@@ -109,6 +109,8 @@ Answer walk_weapons_over_actors() {
     constexpr Frame frame{40, 16, ra, s4, s3, s2, s1, s0};
     constexpr Entry entry{s4};
 
+    STORES(0x8010FBF8, 0x8010FBFC, 0x8010FC00, 0x8010FC04, 0x8010FC08, 0x8010FC10, 0x8010FC60, 0x8010FC7C, 0x8010FD9C,
+           0x8010FDA4, 0x8010FDC0, 0x8010FDD8, 0x8010FDE0, 0x8010FDFC, 0x8010FE38, 0x8010FE7C, 0x8010FEC0, 0x8010FED4);
     ROUTINE(0x8010FBEC, 10) {
         frame.open();
         IF (actor_lists->wide_count_a() == 0, OR(0x8010FC14, 5, (weapon = primary_object_ptr) == 0)) goto finish;

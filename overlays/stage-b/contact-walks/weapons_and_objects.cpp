@@ -168,6 +168,9 @@ Answer walk_weapons_over_objects() {
     constexpr Frame frame{48, 16, ra, s6, s5, s4, s3, s2, s1, s0};
     constexpr Entry entry{s5};
 
+    STORES(0x8010FF78, 0x8010FF7C, 0x8010FF80, 0x8010FF84, 0x8010FF88, 0x8010FF8C, 0x8010FF90, 0x8010FF98, 0x8010FFE8,
+           0x80110004, 0x80110088, 0x80110090, 0x801100A8, 0x8011017C, 0x80110190, 0x801101CC, 0x80110250, 0x801102F4,
+           0x801102F8, 0x801102FC, 0x80110300, 0x80110304, 0x80110308, 0x80110310, 0x80110340, 0x80110374, 0x8011037C);
     ROUTINE(0x8010FF6C, 12) {
         frame.open();
         IF (object_lists->wide_count_a() == 0, OR(0x8010FF9C, 5, (weapon = primary_object_ptr) == 0)) goto finish;

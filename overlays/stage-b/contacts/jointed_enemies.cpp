@@ -174,6 +174,8 @@ Answer weapon_meets_biter() {
     constexpr Ref<Biter> biter{s2};
     constexpr Int body_only{s0};
 
+    STORES(0x8010C594, 0x8010C59C, 0x8010C5A4, 0x8010C5B0, 0x8010C6C0, 0x8010C6C4, 0x8010C6C8, 0x8010C6CC, 0x8010C6D0,
+           0x8010C6DC, 0x8010C6F4);
     ROUTINE(0x8010C588, 11) {
         biter_frame.open();
         weapon = a0, biter = a1;

@@ -35,6 +35,9 @@ Answer enter_room() {
     constexpr Ref<MainActor> player{s1};
     constexpr Int code{a1};
 
+    STORES(0x80111A7C, 0x80111A88, 0x80111A90, 0x80111AA0, 0x80111AA8, 0x80111AEC, 0x80111AF4, 0x80111AFC, 0x80111B04,
+           0x80111B08, 0x80111B10, 0x80111B28, 0x80111B38, 0x80111B54, 0x80111B64, 0x80111B70, 0x80111B88, 0x80111B90,
+           0x80111BA0, 0x80111BA8, 0x80111BB0, 0x80111BC0, 0x80111BCC, 0x80111BD4, 0x80111BDC, 0x80111BE0);
     ROUTINE(0x80111A74, 8) {
         frame.open();
         player = main_actor;
@@ -121,6 +124,10 @@ Answer leave_room() {
     constexpr Ref<MainActor> player{s1};
     constexpr Ref<Camera> view{s2};
 
+    STORES(0x80111C18, 0x80111C24, 0x80111C28, 0x80111C2C, 0x80111C30, 0x80111C34, 0x80111C38, 0x80111C4C, 0x80111C54,
+           0x80111C64, 0x80111C68, 0x80111C70, 0x80111C7C, 0x80111C84, 0x80111C8C, 0x80111C94, 0x80111C9C, 0x80111CA0,
+           0x80111CA8, 0x80111CCC, 0x80111CD8, 0x80111CE0, 0x80111CFC, 0x80111D14, 0x80111D20, 0x80111D30, 0x80111D34,
+           0x80111D38, 0x80111D44);
     ROUTINE(0x80111C08, 20) {
         full_frame.open();
         player = main_actor, view = camera;

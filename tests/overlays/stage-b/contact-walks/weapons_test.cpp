@@ -1,4 +1,7 @@
+#include <vector>
+
 #include "tests/overlays/stage-b/contact-walks/lists.h"
+#include "tests/support/scripted_host.h"
 
 namespace test::contacts {
 namespace {
@@ -183,6 +186,64 @@ TEST(WeaponReactions, FollowTheWeaponsKind) {
               .stores = {broken, ended},
               .start = 0x8010E77C},
          });
+}
+
+// Where the list of store instructions is known, every store takes its own as its mark.
+TEST(WeaponReactions, MarkEachStoreWithItsInstruction) {
+    constexpr CaseWord reaction{0x80108FD0, 10};
+    constexpr Place broken = other.u8(0);
+    play({"stage-b-01", 0x8010E6DC, {mover, other}, active(mover, 10), {touch, 1}},
+         {
+             {.name = "breaks",
+              .given = reaction(0x8010E75C),
+              .stores = {{broken, 2, marked(0x8010E778)}, {cursor, 0, marked(0x8010E7E0)}}},
+             {.name = "breaks too",
+              .given = reaction(0x8010E77C),
+              .stores = {{broken, 2, marked(0x8010E798)}, {cursor, 0, marked(0x8010E7E0)}}},
+             {.name = "is spent",
+              .given = reaction(0x8010E7B8),
+              .stores = {{broken, 2, marked(0x8010E7D0)},
+                         {spent, 2, marked(0x8010E7D4)},
+                         {cursor, 0, marked(0x8010E7E0)}}},
+             {.name = "goes through", .given = reaction(0x8010E7E4), .stores = {broken, 2, marked(0x8010E7FC)}},
+         });
+}
+
+TEST(WeaponWalks, MarkEachStoreWithItsInstruction) {
+    const Values spent_on_fragile = {actor_case(0x8010FD40), CaseWord{0x80109890, 10}(0x8010FDC4)};
+    play(over_actors, {{.name = "spent",
+                        .given = spent_on_fragile,
+                        .stores = {{cursor, 2, marked(0x8010FC60)},
+                                   {cursor, 1, marked(0x8010FC7C)},
+                                   {other.u8(0), 2, marked(0x8010FDD8)},
+                                   {spent, 2, marked(0x8010FDE0)},
+                                   {cursor, 0, marked(0x8010FDA4)}}}});
+    play(over_objects, {{.name = "carried off",
+                         .given = {object_case(0x80110254), CaseWord{0x80109A58, 10}(0x801102A4)},
+                         .stores = {{cursor, 2, marked(0x8010FFE8)},
+                                    {cursor, 1, marked(0x80110004)},
+                                    {flags, 2, marked(0x801102F4)},
+                                    {mover.u8(4), 2, marked(0x801102F8)},
+                                    {mover.u8(5), 2, marked(0x801102FC)},
+                                    {other.u32(0x10), mover, marked(0x80110300)},
+                                    {other.u8(4), 2, marked(0x80110304)},
+                                    {other.u8(5), 0, marked(0x80110308)},
+                                    {other.u8(6), 0, marked(0x80110310)},
+                                    {cursor, 0, marked(0x80110340)}}}});
+
+    // With empty lists the saves of the frame are the only stores.
+    const auto save_marks = [](Address entry) {
+        Machine machine("stage-b-01");
+        machine.call(entry);
+        std::vector<Address> marks;
+        for (const ScriptedHost::Write& write : machine.host().writes)
+            if (write.by_guest) marks.push_back(write.mark);
+        return marks;
+    };
+    EXPECT_EQ(save_marks(0x8010FBEC),
+              (std::vector<Address>{0x8010FBF8, 0x8010FBFC, 0x8010FC00, 0x8010FC04, 0x8010FC08, 0x8010FC10}));
+    EXPECT_EQ(save_marks(0x8010FF6C), (std::vector<Address>{0x8010FF78, 0x8010FF7C, 0x8010FF80, 0x8010FF84, 0x8010FF88,
+                                                            0x8010FF8C, 0x8010FF90, 0x8010FF98}));
 }
 
 TEST(WeaponReactions, OnlyTheHandlerWithoutATestJumpsThroughTheHost) {

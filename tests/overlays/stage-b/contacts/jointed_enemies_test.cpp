@@ -86,8 +86,11 @@ TEST(Biter, SwallowsACarryingWeapon) {
     const Values gaping = {{other.u32(0xCC), part}, {other.u8(0x5E), 2},      {mover.u8(2), 10},
                            {class_byte, 0x50},      {class_case, 0x8010C660}, {cursor, 5}};
     const Values stopped = only({cursor, 0});
-    const Values swallowed = {{flags, 2},          {mover.u8(0x2B), 2},      {mover.u8(4), {2, 2}},
-                              {other.u8(0x2B), 2}, {other.u32(0x10), mover}, {cursor, 0}};
+    // Each store of the swallow carries the address of its own instruction.
+    const Values swallowed = {{flags, 2, marked(0x8010C6C0)},          {mover.u8(0x2B), 2, marked(0x8010C6C4)},
+                              {mover.u8(4), 2, marked(0x8010C6C8)},    {mover.u8(5), 2, marked(0x8010C6CC)},
+                              {other.u8(0x2B), 2, marked(0x8010C6D0)}, {other.u32(0x10), mover, marked(0x8010C6DC)},
+                              {cursor, 0, marked(0x8010C6F4)}};
     const Calls rebounds = {etc, {rebound, mover, other, 0, 0}};
     const Values midway = {{s1, mover}, {s2, other}, {a0, 0x10}};
     play({"stage-b-01", 0x8010C588, {mover, other}, gaping, {touch, 1}},

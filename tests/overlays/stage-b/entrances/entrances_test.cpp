@@ -40,6 +40,52 @@ TEST(Rooms, AreEnteredAndLoaded) {
          });
 }
 
+// Every store, in each way into a room, takes the address of its own instruction as its mark.
+TEST(Rooms, MarkEachStoreWithItsInstruction) {
+    const Values door{{in_room, 1, marked(0x80111AA0)}, {focus, 0, marked(0x80111AA8)}};
+    play({"stage-b-01", 0x80111A74, {}, before}, {
+                                                     {.name = "first",
+                                                      .stores = {door,
+                                                                 {player.u8(0x2A), 43, marked(0x80111AEC)},
+                                                                 {player.s16(0x2E), 4736, marked(0x80111AF4)},
+                                                                 {player.s16(0x32), -7600, marked(0x80111AFC)},
+                                                                 {ground_mode, 0, marked(0x80111B04)},
+                                                                 {player.u8(0x146), 0, marked(0x80111B08)},
+                                                                 {player.s16(0x36), 10137, marked(0x80111B10)},
+                                                                 {scene, 0, marked(0x80111B28)},
+                                                                 {status, 3, marked(0x80111B38)},
+                                                                 {status, 0, marked(0x80111BC0)}}},
+                                                     {.name = "third",
+                                                      .given = {room, 2},
+                                                      .stores = {door,
+                                                                 {ground_mode, 8, marked(0x80111B88)},
+                                                                 {player.u8(5), 36, marked(0x80111B90)},
+                                                                 {player.u8(6), 5, marked(0x80111BA0)},
+                                                                 {status, 3, marked(0x80111BA8)},
+                                                                 {entry_facing, 77, marked(0x80111BB0)},
+                                                                 {status, 0, marked(0x80111BC0)}}},
+                                                 });
+    const Values leaving{{in_room, 0, marked(0x80111C30)},
+                         {camera.u8(0x64), 0, marked(0x80111C34)},
+                         {focus, 0, marked(0x80111C38)},
+                         {player.u8(5), 36, marked(0x80111C4C)},
+                         {ground_mode, 0, marked(0x80111C54)}};
+    play({"stage-b-01", 0x80111C08, {}, before},
+         {
+             {.name = "second",
+              .given = {room, 1},
+              .stores = {leaving,
+                         {mem.s16(0x1F8000DA), 11032, marked(0x80111D14)},
+                         {player.s16(0x32), -11276, marked(0x80111D20)},
+                         {player.u8(6), 0, marked(0x80111D34)},
+                         {player.u8(7), 0, marked(0x80111D38)},
+                         {ground_mode, 0, marked(0x80111D44)}}},
+             {.name = "third",
+              .given = {room, 2},
+              .stores = {leaving, {player.u8(6), 5, marked(0x80111D30)}, {ground_mode, 0, marked(0x80111D44)}}},
+         });
+}
+
 TEST(Rooms, AreLeft) {
     const Values outside{{in_room, 0}, {focus, 0}, {camera.u8(0x64), 0}, {ground_mode, 0}, {player.u8(5), {36, 0, 0}}};
     play({"stage-b-01",

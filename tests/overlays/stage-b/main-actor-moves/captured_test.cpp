@@ -1,4 +1,7 @@
+#include <vector>
+
 #include "tests/overlays/stage-b/main-actor-moves/player.h"
+#include "tests/support/scripted_host.h"
 
 namespace test::moves {
 namespace {
@@ -108,6 +111,58 @@ TEST(Captured, MountsAndSpringsOff) {
               .answers = helped,
               .holds = {self.s16(0x4A), -2048}},
          });
+}
+
+// The text gives every store's instruction; each store takes its own as its mark.
+TEST(Captured, MarksEachStoreWithItsInstruction) {
+    constexpr Address spawn_mount = 0x8012C724, jump_held = 0x80055844;
+    const Values placed{{x, 4350, marked(0x80113DE8)},
+                        {y, -11626, marked(0x80113DF0)},
+                        {self.u8(1), 1, marked(0x80113DF8)},
+                        {z, 15683, marked(0x80113E00)},
+                        {side, 1, marked(0x80113E0C)}};
+    play(captured, {
+                       {.name = "mounts",
+                        .given = {sub_state, {10, 2}},
+                        .answers = {spawn_mount, 1},
+                        .stores = {placed,
+                                   {flags, 8, marked(0x80113E58)},
+                                   {sub_state, 11, marked(0x80113E64)},
+                                   {recovery, 0, marked(0x80113E6C)},
+                                   {mem.u8(0x800E800B), 20, marked(0x80113E74)}}},
+                       {.name = "no mount",
+                        .given = {sub_state, {10, 2}},
+                        .stores = {placed,
+                                   {flags, 3, marked(0x80113E3C)},
+                                   {recovery, 30, marked(0x80113E44)},
+                                   {state, 0, marked(0x80113E48)},
+                                   {sub_state, 0, marked(0x80113E4C)},
+                                   {step, 0, marked(0x80113E54)}}},
+                       {.name = "springs higher",
+                        .given = {sub_state, 12},
+                        .answers = {{animate, 1}, {jump_held, 1}},
+                        .stores = {{state, 23, marked(0x80113EF8)},
+                                   {sub_state, 1, marked(0x80113EFC)},
+                                   {step, 0, marked(0x80113F00)},
+                                   {jump_phase, 1, marked(0x80113F04)},
+                                   {fall_speed, 0, marked(0x80113F0C)},
+                                   {self.s16(0x4A), -1024, marked(0x80113F40)}}},
+                       {.name = "falls",
+                        .given = {{sub_state, 6}, {fall_speed, 14000}},
+                        .stores = {{fall_speed, 14768, marked(0x80113BE8)},
+                                   {roll, 256, marked(0x80113BFC)},
+                                   {fall_speed, 14336, marked(0x80113C00)},
+                                   {fine_y, any, marked(0x80113C20)}}},
+                   });
+
+    // The frame's saves, the only stores of a sub-state that just animates.
+    Machine machine("stage-b-01");
+    machine.given({sub_state, 8}).given({mem.u32(0x80109C7C + 32), 0x80113CC4});
+    machine.call(0x801139F4, self);
+    std::vector<Address> marks;
+    for (const ScriptedHost::Write& write : machine.host().writes)
+        if (write.by_guest) marks.push_back(write.mark);
+    EXPECT_EQ(marks, (std::vector<Address>{0x801139F8, 0x80113A00, 0x80113A04, 0x80113A08}));
 }
 
 }  // namespace
