@@ -1,6 +1,7 @@
 #include "tests/support/scripted_host.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace test {
@@ -32,6 +33,14 @@ const char* register_name(u32 number) {
                                             "t4",   "t5", "t6", "t7", "s0", "s1", "s2", "s3", "s4", "s5", "s6", "s7",
                                             "t8",   "t9", "k0", "k1", "gp", "sp", "fp", "ra", "hi", "lo"};
     return names[number % std::size(names)];
+}
+
+int ScriptedHost::Event::saved_register() const {
+    constexpr u64 kept_across_calls = 0xFFull << 16 | 3ull << 30;  // s0 to s7, fp and ra
+    const u64 saved = holders & kept_across_calls;
+    const u32 owner = (value - host::poison(0)) / 4;
+    if (is_poison(value) && saved >> owner & 1) return int(owner);
+    return saved ? std::countr_zero(saved) : 0;
 }
 
 bool is_poison(u32 value) { return value >= host::poison(1) && value <= host::poison(lo.index); }
@@ -116,6 +125,7 @@ void ScriptedHost::play(Address from, List<Word> arguments, std::optional<Addres
     commands.clear();
     jumps.clear();
     writes.clear();
+    events.clear();
     start = from;
     print_start();
     try {
@@ -152,6 +162,7 @@ host::Host::Callee ScriptedHost::on_call(Address target) {
     print_call(target);
     if (!ignored.contains(target)) {
         calls.push_back({target, cpu, writes.size()});
+        events.push_back({.kind = Event::call, .address = target, .moment = calls.size() - 1});
         if (calls.size() == call_limit) return Callee::stops;
     }
 
@@ -179,12 +190,24 @@ bool ScriptedHost::on_jump(Address target) {
     return !reply || reply->kind != Reply::stop;
 }
 
+void ScriptedHost::on_load(Address address, u32 bytes, u32 value) {
+    events.push_back({Event::load, host::Memory::canonical(address), bytes, value});
+    print_event(events.back());
+}
+
 void ScriptedHost::on_store(Address address, u32 bytes, u32 value) {
     writes.push_back({host::Memory::canonical(address), bytes, value, memory.read(address, bytes), true, store_mark()});
+    Event event{Event::store, writes.back().address, bytes, value, writes.back().mark};
+    if (event.in_stack() && bytes == 4)
+        for (u32 number = 1; number < 32; ++number) event.holders |= u64(cpu.gpr[number] == value) << number;
+    events.push_back(event);
+    print_event(event);
 }
 
 void ScriptedHost::on_gte_command(u32 command) {
     commands.push_back({command, cpu, writes.size()});
+    events.push_back({.kind = Event::command, .address = command, .moment = commands.size() - 1});
+    print_event(events.back());
     const Reply* reply = next_reply(command);
     for (auto script = scripts_.begin(); !reply && script != scripts_.lower_bound(command_limit); ++script)
         if (opcode(script->first) == opcode(command)) reply = next_reply(script->first);
