@@ -99,8 +99,8 @@ TEST(Harness, PrintsEveryAccessInOrderWhenAsked) {
         "  load  half stack-16 -> 4\n"
         "  store half record(0)+0x10 = 5, marked 80110044\n"
         "  store byte record(0)+0x4 = 2, marked 80110060\n"
-        "  load  word stack-4 -> 0x80001000\n"
-        "  load  word stack-8 -> ·s0\n"
+        "  load  word stack-4 -> 0x80001000, reload of ra\n"
+        "  load  word stack-8 -> ·s0, reload of s0\n"
         "  returned: ";
     EXPECT_THAT(rows, testing::HasSubstr("of host-whole\n" + accesses));
     const std::string commands = printed([] { Machine("host-whole").call(project, self); }, "accesses");
@@ -214,6 +214,7 @@ TEST(Harness, ChecksTheOrderOfLoadsStoresAndCalls) {
         {Accessed({store(state, 1)}), "at access 1: it is one too many"},
         {Accessed({store(state, 0x100), etc}), "0x100 (256) does not fit in byte record(0)+0x4"},
         {Accessed({load(a0), etc}), "a load or a store goes to memory, not to a0"},
+        {Accessed({save(hi), etc}), "a save is of a general register, not of hi"},
     };
     for (const auto& [expectation, text] : wrong)
         EXPECT_THAT(expectation.differences(machine), testing::HasSubstr(text));

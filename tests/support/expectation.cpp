@@ -312,8 +312,9 @@ std::string event_text(const ScriptedHost& host, const Event& event) {
     }
     std::string text = (event.kind == Event::load ? "load " : "store ") + cell_text(event.address, event.bytes)
                        + (event.kind == Event::load ? " -> " : " = ") + value_text(event.value, event.bytes);
-    if (const int saved = event.saved_register(); saved != 0)
-        text += ", a save of " + std::string(register_name(saved));
+    if (event.saved)
+        text +=
+            (event.kind == Event::load ? ", the reload of " : ", a save of ") + std::string(register_name(event.saved));
     return text + (event.mark ? ", marked " + host::hex(event.mark) : "");
 }
 
@@ -347,6 +348,9 @@ std::string compare_accesses(const ScriptedHost& host, const Accesses& expected)
     flatten(expected, all);
     if (all.size() == 1 && all[0].kind == Access::gap) return {};
     for (const Access& access : all) {
+        if (access.kind == Access::save && (access.value.place.kind != Place::cpu || access.value.place.index >= 32))
+            return new_line
+                   + ("a save is of a general register, not of " + place_text(host, access.value.place, nullptr));
         if (access.kind != Access::load && access.kind != Access::store) continue;
         if (access.value.place.kind != Place::memory)
             return new_line

@@ -79,7 +79,7 @@ void ScriptedHost::print_event(const Event& event) const {
         std::string(stored ? "  store " : "  load  ") + cell_text(event.address, event.bytes) + " "
         + (stored ? "= " : "-> ")
         + (is_poison(event.value) ? register_text(~0u, event.value) : value_text(event.value, event.bytes));
-    if (const int saved = event.saved_register(); saved != 0) text += ", save of " + std::string(register_name(saved));
+    if (event.saved) text += (stored ? ", save of " : ", reload of ") + std::string(register_name(event.saved));
     if (event.mark) text += ", marked " + host::hex(event.mark);
     std::cout << text << "\n";
 }

@@ -26,6 +26,15 @@ Place result_of(u32 command) {
     throw host::Error("GTE command " + host::hex(command) + " has no single result: answer it with sets(...)");
 }
 
+/// Of the registers that hold a word, the one that a frame saves.
+u8 saved_register(u64 holders, u32 value) {
+    constexpr u64 kept_across_calls = 0xFFull << 16 | 3ull << 30;  // s0 to s7, fp and ra
+    const u64 saved = holders & kept_across_calls;
+    const u32 owner = (value - host::poison(0)) / 4;
+    if (is_poison(value) && saved >> owner & 1) return u8(owner);
+    return saved ? u8(std::countr_zero(saved)) : 0;
+}
+
 }  // namespace
 
 const char* register_name(u32 number) {
@@ -33,14 +42,6 @@ const char* register_name(u32 number) {
                                             "t4",   "t5", "t6", "t7", "s0", "s1", "s2", "s3", "s4", "s5", "s6", "s7",
                                             "t8",   "t9", "k0", "k1", "gp", "sp", "fp", "ra", "hi", "lo"};
     return names[number % std::size(names)];
-}
-
-int ScriptedHost::Event::saved_register() const {
-    constexpr u64 kept_across_calls = 0xFFull << 16 | 3ull << 30;  // s0 to s7, fp and ra
-    const u64 saved = holders & kept_across_calls;
-    const u32 owner = (value - host::poison(0)) / 4;
-    if (is_poison(value) && saved >> owner & 1) return int(owner);
-    return saved ? std::countr_zero(saved) : 0;
 }
 
 bool is_poison(u32 value) { return value >= host::poison(1) && value <= host::poison(lo.index); }
@@ -126,6 +127,7 @@ void ScriptedHost::play(Address from, List<Word> arguments, std::optional<Addres
     jumps.clear();
     writes.clear();
     events.clear();
+    saves_.clear();
     start = from;
     print_start();
     try {
@@ -191,15 +193,23 @@ bool ScriptedHost::on_jump(Address target) {
 }
 
 void ScriptedHost::on_load(Address address, u32 bytes, u32 value) {
-    events.push_back({Event::load, host::Memory::canonical(address), bytes, value});
-    print_event(events.back());
+    Event event{Event::load, host::Memory::canonical(address), bytes, value};
+    if (const auto save = saves_.find(event.address); bytes == 4 && save != saves_.end()) event.saved = save->second;
+    events.push_back(event);
+    print_event(event);
 }
 
 void ScriptedHost::on_store(Address address, u32 bytes, u32 value) {
     writes.push_back({host::Memory::canonical(address), bytes, value, memory.read(address, bytes), true, store_mark()});
     Event event{Event::store, writes.back().address, bytes, value, writes.back().mark};
-    if (event.in_stack() && bytes == 4)
+    if (event.in_stack() && bytes == 4) {
         for (u32 number = 1; number < 32; ++number) event.holders |= u64(cpu.gpr[number] == value) << number;
+        event.saved = saved_register(event.holders, value);
+    }
+    if (event.in_stack()) {
+        for (Address word = event.address & ~3u; word < event.address + bytes; word += 4) saves_.erase(word);
+        if (event.saved) saves_[event.address] = event.saved;
+    }
     events.push_back(event);
     print_event(event);
 }

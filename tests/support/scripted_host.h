@@ -44,10 +44,11 @@ public:
         Address mark = 0;
         u64 holders = 0;    // of a word stored to the stack: the registers that held that value at the time
         size_t moment = 0;  // of a call or a command: its place in `calls` or `commands`
+        /// Of a word stored to the stack, the register of s0-s7, fp and ra that it saves: the one whose poison it is,
+        /// or else the first that holds it. Of a word loaded from there, the register whose save it reloads. Or 0.
+        u8 saved = 0;
 
         bool in_stack() const { return (kind == load || kind == store) && test::in_stack(address); }
-        /// The register that a stored word is the save of: the one whose poison it is, or else the first that holds it.
-        int saved_register() const;
     };
 
     explicit ScriptedHost(Machine& machine);
@@ -105,6 +106,7 @@ private:
     Machine& machine_;
     std::map<Address, Script> scripts_;
     std::vector<Value> given_registers_;  // since the last run, or the start of the last call
+    std::map<Address, u8> saves_;         // the stack words that hold a saved register, and which
     mutable bool printing_ = false, printing_events_ = false;
 };
 
