@@ -223,6 +223,21 @@ TEST(Harness, ChecksTheOrderOfLoadsStoresAndCalls) {
                             "at access 0:\n  it should be load half record(0)+0x10");
 }
 
+TEST(Harness, SeesEveryKindOfLoadInOrder) {
+    Machine machine("markers");
+    machine.call(0x80108004, self);
+    EXPECT_THAT(machine, Accessed({load(self.s8(1)), load(self.u16(2)), store(self.u32(4)), store(self.u16(2)),
+                                   store(self.u8(1))}));
+    // An unaligned word is two loads of the words that it straddles, the left one first, and two stores; the stores'
+    // own reads of the words that they merge into are no loads of the body.
+    machine.given({self.u32(4), 0x44332211}).call(0x80108100, self + 1, self + 0x22);
+    EXPECT_THAT(machine, Accessed({load(self.u32(4), 0x44332211), load(self.u32(0), 0), store(self.u32(0x24), 0x1100),
+                                   store(self.u32(0x20), 0)}));
+    machine.call(0x80108300, self);
+    EXPECT_THAT(machine,
+                Accessed({load(self.u32(4)), load(self.u32(4)), 0x158002E, store(self.u32(4)), store(self.u32(4))}));
+}
+
 TEST(Harness, ChecksTheGteTheWideScreenAndTheProductRegisters) {
     Machine machine("host-whole");
     machine.given({{margin, 16}, {widened(300), 400}}).answer({{gte::rtps, xy(-5, 9)}, {gte::avsz4, 20}});
