@@ -27,11 +27,11 @@ Place result_of(u32 command) {
 }
 
 /// Of the registers that hold a word, the one that a frame saves.
-u8 saved_register(u64 holders, u32 value) {
-    constexpr u64 kept_across_calls = 0xFFull << 16 | 3ull << 30;  // s0 to s7, fp and ra
-    const u64 saved = holders & kept_across_calls;
+u8 saved_register(u32 holders, u32 value) {
+    constexpr u32 kept_across_calls = 0xFFu << 16 | 3u << 30;  // s0 to s7, fp and ra
+    const u32 saved = holders & kept_across_calls;
     const u32 owner = (value - host::poison(0)) / 4;
-    if (is_poison(value) && saved >> owner & 1) return u8(owner);
+    if (is_poison(value) && owner < 32 && saved >> owner & 1) return u8(owner);
     return saved ? u8(std::countr_zero(saved)) : 0;
 }
 
@@ -164,7 +164,7 @@ host::Host::Callee ScriptedHost::on_call(Address target) {
     print_call(target);
     if (!ignored.contains(target)) {
         calls.push_back({target, cpu, writes.size()});
-        events.push_back({.kind = Event::call, .address = target, .moment = calls.size() - 1});
+        events.push_back({.kind = Event::call, .address = target, .moment = u32(calls.size() - 1)});
         if (calls.size() == call_limit) return Callee::stops;
     }
 
@@ -203,7 +203,7 @@ void ScriptedHost::on_store(Address address, u32 bytes, u32 value) {
     writes.push_back({host::Memory::canonical(address), bytes, value, memory.read(address, bytes), true, store_mark()});
     Event event{Event::store, writes.back().address, bytes, value, writes.back().mark};
     if (event.in_stack() && bytes == 4) {
-        for (u32 number = 1; number < 32; ++number) event.holders |= u64(cpu.gpr[number] == value) << number;
+        for (u32 number = 1; number < 32; ++number) event.holders |= u32(cpu.gpr[number] == value) << number;
         event.saved = saved_register(event.holders, value);
     }
     if (event.in_stack()) {
@@ -216,7 +216,7 @@ void ScriptedHost::on_store(Address address, u32 bytes, u32 value) {
 
 void ScriptedHost::on_gte_command(u32 command) {
     commands.push_back({command, cpu, writes.size()});
-    events.push_back({.kind = Event::command, .address = command, .moment = commands.size() - 1});
+    events.push_back({.kind = Event::command, .address = command, .moment = u32(commands.size() - 1)});
     print_event(events.back());
     const Reply* reply = next_reply(command);
     for (auto script = scripts_.begin(); !reply && script != scripts_.lower_bound(command_limit); ++script)

@@ -42,8 +42,8 @@ public:
         Address address;  // of a load or a store; the target of a call; the command word
         u32 bytes = 0, value = 0;
         Address mark = 0;
-        u64 holders = 0;    // of a word stored to the stack: the registers that held that value at the time
-        size_t moment = 0;  // of a call or a command: its place in `calls` or `commands`
+        u32 holders = 0;  // of a word stored to the stack: the registers that held that value at the time, one bit each
+        u32 moment = 0;   // of a call or a command: its place in `calls` or `commands`
         /// Of a word stored to the stack, the register of s0-s7, fp and ra that it saves: the one whose poison it is,
         /// or else the first that holds it. Of a word loaded from there, the register whose save it reloads. Or 0.
         u8 saved = 0;
