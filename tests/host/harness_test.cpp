@@ -219,6 +219,11 @@ TEST(Harness, ChecksTheOrderOfLoadsStoresAndCalls) {
     for (const auto& [expectation, text] : wrong)
         EXPECT_THAT(expectation.differences(machine), testing::HasSubstr(text));
 
+    // A routine that runs saves what its caller leaves it: here the return address into itself.
+    Machine nested("host-whole");
+    EXPECT_EQ(nested.answer(descend, runs).call(descend, 2), 2);
+    EXPECT_THAT(nested, Accessed({save(ra), descend, save(ra), descend, save(ra), etc}));
+
     EXPECT_NONFATAL_FAILURE(play({"host-whole", poll, {self}}, {{.name = "row", .accesses = {load(total), etc}}}),
                             "at access 0:\n  it should be load half record(0)+0x10");
 }

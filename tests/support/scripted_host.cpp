@@ -131,6 +131,7 @@ void ScriptedHost::play(Address from, List<Word> arguments, std::optional<Addres
     start = from;
     print_start();
     try {
+        entered_with_ = {std::to_array(cpu.gpr)};
         outcome = run(from, through);
     } catch (const host::Error& error) {
         print_exit(std::string("failed (") + error.what() + ")");
@@ -173,7 +174,11 @@ host::Host::Callee ScriptedHost::on_call(Address target) {
         throw host::Error(host::hex(target) + " cannot run: it is no export of " + module_names);
     if (!reply) reply = next_reply(all_others);
     if (reply && reply->kind == Reply::stop) return Callee::stops;
-    if (reply && reply->kind == Reply::run && exports(target)) return Callee::runs;
+    if (reply && reply->kind == Reply::run && exports(target)) {
+        entered_with_.resize(depth() + 2);
+        entered_with_.back() = std::to_array(cpu.gpr);
+        return Callee::runs;
+    }
 
     // The script sees the callee's arguments, and the registers that it sets outlive the poison.
     given_registers_.clear();
@@ -203,7 +208,9 @@ void ScriptedHost::on_store(Address address, u32 bytes, u32 value) {
     writes.push_back({host::Memory::canonical(address), bytes, value, memory.read(address, bytes), true, store_mark()});
     Event event{Event::store, writes.back().address, bytes, value, writes.back().mark};
     if (event.in_stack() && bytes == 4) {
-        for (u32 number = 1; number < 32; ++number) event.holders |= u32(cpu.gpr[number] == value) << number;
+        const std::array<u32, 32>& entered = entered_with_.at(std::min(depth(), entered_with_.size() - 1));
+        for (u32 number = 1; number < 32; ++number)
+            event.holders |= u32(cpu.gpr[number] == value && entered[number] == value) << number;
         event.saved = saved_register(event.holders, value);
     }
     if (event.in_stack()) {

@@ -1,6 +1,7 @@
 // The host behind a `Machine`: plays the scripted answers and records what a run does.
 #pragma once
 
+#include <array>
 #include <map>
 #include <set>
 #include <vector>
@@ -42,8 +43,10 @@ public:
         Address address;  // of a load or a store; the target of a call; the command word
         u32 bytes = 0, value = 0;
         Address mark = 0;
-        u32 holders = 0;  // of a word stored to the stack: the registers that held that value at the time, one bit each
-        u32 moment = 0;   // of a call or a command: its place in `calls` or `commands`
+        /// Of a word stored to the stack: the registers that hold that value at the time, and held it when the routine
+        /// that stores it was entered, one bit each.
+        u32 holders = 0;
+        u32 moment = 0;  // of a call or a command: its place in `calls` or `commands`
         /// Of a word stored to the stack, the register of s0-s7, fp and ra that it saves: the one whose poison it is,
         /// or else the first that holds it. Of a word loaded from there, the register whose save it reloads. Or 0.
         u8 saved = 0;
@@ -105,8 +108,9 @@ private:
 
     Machine& machine_;
     std::map<Address, Script> scripts_;
-    std::vector<Value> given_registers_;  // since the last run, or the start of the last call
-    std::map<Address, u8> saves_;         // the stack words that hold a saved register, and which
+    std::vector<Value> given_registers_;             // since the last run, or the start of the last call
+    std::map<Address, u8> saves_;                    // the stack words that hold a saved register, and which
+    std::vector<std::array<u32, 32>> entered_with_;  // the registers at the start of each routine that is running
     mutable bool printing_ = false, printing_events_ = false;
 };
 

@@ -249,7 +249,8 @@ constexpr Access load(Place cell, Word word = any) { return Access(Access::load,
 constexpr Access store(Place cell, Word word = any, StoreMark mark = {0}) {
     return Access(Access::store, Value{cell, word, mark.address});
 }
-/// A store to the stack of the word that this register holds at that moment: a frame's save.
+/// A store to the stack of the word that this register holds at that moment, and held when the routine was entered: a
+/// frame's save.
 constexpr Access save(Place saved) { return Access(Access::save, Value{saved, any}); }
 
 using Accesses = List<Access>;
