@@ -219,6 +219,15 @@ TEST(Harness, ChecksTheOrderOfLoadsStoresAndCalls) {
     for (const auto& [expectation, text] : wrong)
         EXPECT_THAT(expectation.differences(machine), testing::HasSubstr(text));
 
+    // Of a long run, a failure shows the accesses about the place where it fails.
+    Machine long_run("host-whole");
+    int passes = 0;
+    long_run.answer(probe, [&](Machine&) { return ++passes < 50; }).call(poll, self);
+    const std::string late = Accessed({store(state, 1), etc, store(state, 3)}).differences(long_run);
+    EXPECT_THAT(late, testing::HasSubstr("at access 151:\n  it should be store byte record(0)+0x4 = 3\n"));
+    EXPECT_THAT(late, testing::HasSubstr("outside the stack:\n    91 before\n    91: "));
+    EXPECT_THAT(late, testing::EndsWith("\n    151: store byte record(0)+0x4 = 2, marked 80110060"));
+
     // A routine that runs saves what its caller leaves it: here the return address into itself.
     Machine nested("host-whole");
     EXPECT_EQ(nested.answer(descend, runs).call(descend, 2), 2);

@@ -215,8 +215,8 @@ struct Pattern {
 };
 
 /// Matches as a wildcard pattern does: after a mismatch, the last gap takes one more step. Tells of the attempt that
-/// came furthest.
-std::string first_mismatch(const Pattern& pattern) {
+/// came furthest, and where in the steps made it failed.
+std::string first_mismatch(const Pattern& pattern, size_t* where = nullptr) {
     std::optional<std::pair<size_t, size_t>> retry;
     std::string report;
     size_t furthest = 0;
@@ -238,6 +238,7 @@ std::string first_mismatch(const Pattern& pattern) {
         if (progress > furthest) {
             furthest = progress;
             report = new_line + (pattern.position + std::to_string(have)) + ":" + difference;
+            if (where) *where = have;
         }
         if (!retry || retry->second == pattern.made) return report;
         want = retry->first;
@@ -342,6 +343,12 @@ std::string compare_access(const ScriptedHost& host, const Access& expected, con
     return right ? "" : wrong;
 }
 
+/// The same call, or a load or a store of the same cell, where the rest differs.
+bool is_near(const ScriptedHost& host, const Access& expected, const Event& made) {
+    if (expected.kind == Access::call) return made.address == expected.invocation.target;
+    return expected.kind != Access::save && made.address == cell_address(host, expected.value.place);
+}
+
 /// The stack is left out, unless the list names a save or a cell in it.
 std::string compare_accesses(const ScriptedHost& host, const Accesses& expected) {
     std::vector<Access> all;
@@ -367,27 +374,26 @@ std::string compare_accesses(const ScriptedHost& host, const Accesses& expected)
     std::vector<Event> made = host.events;
     if (!with_stack) std::erase_if(made, [](const Event& event) { return event.in_stack(); });
 
-    const std::string text = first_mismatch({
+    const Pattern pattern{
         .expected = all.size(),
         .made = made.size(),
         .is_gap = [&](size_t want) { return all[want].kind == Access::gap; },
         .compare = [&](size_t want, size_t have) { return compare_access(host, all[want], made[have]); },
-        .near =
-            [&](size_t want, size_t have) {
-                const Access& access = all[want];
-                if (access.kind == Access::call) return made[have].address == access.invocation.target;
-                return access.kind != Access::save && made[have].address == cell_address(host, access.value.place);
-            },
+        .near = [&](size_t want, size_t have) { return is_near(host, all[want], made[have]); },
         .missing = [&](size_t want) { return access_text(host, all[want]); },
         .position = "at access ",
-    });
+    };
+    size_t where = 0;
+    const std::string text = first_mismatch(pattern, &where);
     if (text.empty()) return text;
 
+    // Those about the place where it fails, in a long run.
+    const size_t first = where > most_lines ? where - most_lines : 0, end = std::min(made.size(), where + most_lines);
     std::string list = new_line + std::string(with_stack ? "  the accesses:" : "  the accesses outside the stack:");
-    for (size_t i = 0; i < std::min(made.size(), 2 * most_lines); ++i)
+    if (first != 0) list += new_line + ("  " + std::to_string(first) + " before");
+    for (size_t i = first; i < end; ++i)
         list += new_line + ("  " + std::to_string(i)) + ": " + event_text(host, made[i]);
-    if (made.size() > 2 * most_lines)
-        list += new_line + ("  and " + std::to_string(made.size() - 2 * most_lines) + " more");
+    if (end < made.size()) list += new_line + ("  and " + std::to_string(made.size() - end) + " more");
     return text + list;
 }
 
