@@ -40,7 +40,9 @@ struct Host::Callbacks {
     template <u32 bytes>
     static u32 timed_load(psx_context*, Address address, u32, u32) {
         ++current->cycles;
-        return read<bytes>(address);
+        const u32 value = read<bytes>(address);
+        current->on_load(address, bytes, value);
+        return value;
     }
 
     static u64 slice_block(psx_context*, Address block, u32, u32) {

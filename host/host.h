@@ -73,6 +73,9 @@ protected:
     virtual Callee on_call(Address target);
     /// A body has left by a jump or a fall-through. False ends the run.
     virtual bool on_jump(Address) { return true; }
+    /// A timed load, lwc2 and the halves of an unaligned word among them, once its value is read and before the body
+    /// has it.
+    virtual void on_load(Address, u32 /*bytes*/, u32 /*value*/) {}
     /// Before the store is made.
     virtual void on_store(Address, u32 /*bytes*/, u32 /*value*/) {}
     /// The GTE computes nothing: its results are what this puts in `cpu`.

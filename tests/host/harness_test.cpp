@@ -44,8 +44,8 @@ TEST(Harness, ScriptsTheGteAndTheWideScreen) {
 }
 
 /// What the runs print with PRINT_ROWS set.
-std::string printed(const std::function<void()>& runs) {
-    setenv("PRINT_ROWS", "1", 1);
+std::string printed(const std::function<void()>& runs, const char* setting = "1") {
+    setenv("PRINT_ROWS", setting, 1);
     testing::internal::CaptureStdout();
     runs();
     unsetenv("PRINT_ROWS");
@@ -84,6 +84,27 @@ TEST(Harness, PrintsWhatARowLeavesWithThePoisonVisible) {
     testing::internal::CaptureStdout();
     play({"host-whole", poll, {self}}, {{"silent"}});
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
+TEST(Harness, PrintsEveryAccessInOrderWhenAsked) {
+    const std::string rows = printed([] { play({"host-whole", poll, {self}, {total, 4}}, {{"once"}}); }, "accesses");
+    const std::string accesses =
+        "  store word stack-8 = ·s0, save of s0, marked 80110000\n"
+        "  store word stack-4 = 0x80001000, save of ra, marked 80110004\n"
+        "  store byte record(0)+0x4 = 1, marked 80110008\n"
+        "  load  half record(0)+0x10 -> 4\n"
+        "  store half stack-16 = 4, marked 80110024\n"
+        "  store word stack-24 = 0x37 (55), marked 80110028\n"
+        "  call 80040000(record(0), stack-16, ·, ·; 0x37 (55), ·, 4, ·) back at 80110040\n"
+        "  load  half stack-16 -> 4\n"
+        "  store half record(0)+0x10 = 5, marked 80110044\n"
+        "  store byte record(0)+0x4 = 2, marked 80110060\n"
+        "  load  word stack-4 -> 0x80001000, reload of ra\n"
+        "  load  word stack-8 -> ·s0, reload of s0\n"
+        "  returned: ";
+    EXPECT_THAT(rows, testing::HasSubstr("of host-whole\n" + accesses));
+    const std::string commands = printed([] { Machine("host-whole").call(project, self); }, "accesses");
+    EXPECT_THAT(commands, testing::HasSubstr("\n  gte 00180001\n  store word record(0)+0x14 = 0, marked "));
 }
 
 TEST(Harness, ChecksWhatARunHasDone) {
@@ -155,6 +176,82 @@ TEST(Harness, ChecksWhatARunHasDone) {
     EXPECT_THROW(machine.at_call(0, mem.u8(0x1F801070)), host::Error);
 }
 
+TEST(Harness, ChecksTheOrderOfLoadsStoresAndCalls) {
+    Machine machine("host-whole");
+    machine.given({total, 4}).answer(probe, {1, 0}).call(poll, self);
+    const Place height = frame(40).s16(24), fifth = frame(40).s32(16);
+    const Accesses first_pass = {load(total, 4), {probe, self}, store(total, 5)};
+
+    for (const Expectation& right : {
+             Accessed({store(state, 1), first_pass, load(total, 5), probe, store(total, 6), store(state, 2)}),
+             Accessed({etc, load(total), probe, etc}),
+             Accessed({store(state, 1, marked(0x80110008)), etc}),
+             // Naming the stack brings its accesses in: the saves, the locals and the reloads.
+             Accessed({save(s0), save(ra), store(state, 1), load(total), store(height, 4), store(fifth, 55), probe,
+                       load(height, 4), store(total, 5), etc}),
+             Accessed({etc, store(state, 2), load(frame(40).u32(36), caller), load(frame(40).u32(32))}),
+         })
+        EXPECT_THAT(machine, right);
+
+    const std::pair<Expectation, const char*> wrong[] = {
+        // The load of +0x10 comes after the store to +4, and before the call.
+        {Accessed({load(total), store(state, 1), etc}),
+         "at access 0:\n  it should be load half record(0)+0x10\n    the accesses outside the stack:\n    0: "
+         "store byte record(0)+0x4 = 1, marked 80110008\n    1: load half record(0)+0x10 -> 4\n    2: call "
+         "80040000(record(0), stack-16, unset, unset), back at 80110040\n"},
+        {Accessed({store(state, 1), probe, load(total), etc}), "at access 1:\n  it should be a call of 80040000"},
+        {Accessed({store(state, 1), load(total, 5), etc}), "it should be load half record(0)+0x10 -> 5"},
+        {Accessed({store(state, 1), load(self.u32(0x10)), etc}), "it should be load word record(0)+0x10"},
+        {Accessed({store(state, 1), load(total), {probe, 3}, etc}), "a0 is record(0), not 3"},
+        {Accessed({save(ra), save(s0), etc}),
+         "it should be a save of ra\n    the accesses:\n    0: store word "
+         "stack-8 = unset, a save of s0, marked 80110000\n    1: store word "
+         "stack-4 = 0x80001000, a save of ra, marked 80110004\n"},
+        {Accessed({store(state, 1, marked(0x8011000C)), etc}),
+         "it should be store byte record(0)+0x4 = 1, marked "
+         "8011000C"},
+        {Accessed({etc, store(state, 2), store(state, 3)}), "it is missing: store byte record(0)+0x4 = 3"},
+        {Accessed({store(state, 1)}), "at access 1: it is one too many"},
+        {Accessed({store(state, 0x100), etc}), "0x100 (256) does not fit in byte record(0)+0x4"},
+        {Accessed({load(a0), etc}), "a load or a store goes to memory, not to a0"},
+        {Accessed({save(hi), etc}), "a save is of a general register, not of hi"},
+    };
+    for (const auto& [expectation, text] : wrong)
+        EXPECT_THAT(expectation.differences(machine), testing::HasSubstr(text));
+
+    // Of a long run, a failure shows the accesses about the place where it fails.
+    Machine long_run("host-whole");
+    int passes = 0;
+    long_run.answer(probe, [&](Machine&) { return ++passes < 50; }).call(poll, self);
+    const std::string late = Accessed({store(state, 1), etc, store(state, 3)}).differences(long_run);
+    EXPECT_THAT(late, testing::HasSubstr("at access 151:\n  it should be store byte record(0)+0x4 = 3\n"));
+    EXPECT_THAT(late, testing::HasSubstr("outside the stack:\n    91 before\n    91: "));
+    EXPECT_THAT(late, testing::EndsWith("\n    151: store byte record(0)+0x4 = 2, marked 80110060"));
+
+    // A routine that runs saves what its caller leaves it: here the return address into itself.
+    Machine nested("host-whole");
+    EXPECT_EQ(nested.answer(descend, runs).call(descend, 2), 2);
+    EXPECT_THAT(nested, Accessed({save(ra), descend, save(ra), descend, save(ra), etc}));
+
+    EXPECT_NONFATAL_FAILURE(play({"host-whole", poll, {self}}, {{.name = "row", .accesses = {load(total), etc}}}),
+                            "at access 0:\n  it should be load half record(0)+0x10");
+}
+
+TEST(Harness, SeesEveryKindOfLoadInOrder) {
+    Machine machine("markers");
+    machine.call(0x80108004, self);
+    EXPECT_THAT(machine, Accessed({load(self.s8(1)), load(self.u16(2)), store(self.u32(4)), store(self.u16(2)),
+                                   store(self.u8(1))}));
+    // An unaligned word is two loads of the words that it straddles, the left one first, and two stores; the stores'
+    // own reads of the words that they merge into are no loads of the body.
+    machine.given({self.u32(4), 0x44332211}).call(0x80108100, self + 1, self + 0x22);
+    EXPECT_THAT(machine, Accessed({load(self.u32(4), 0x44332211), load(self.u32(0), 0), store(self.u32(0x24), 0x1100),
+                                   store(self.u32(0x20), 0)}));
+    machine.call(0x80108300, self);
+    EXPECT_THAT(machine,
+                Accessed({load(self.u32(4)), load(self.u32(4)), 0x158002E, store(self.u32(4)), store(self.u32(4))}));
+}
+
 TEST(Harness, ChecksTheGteTheWideScreenAndTheProductRegisters) {
     Machine machine("host-whole");
     machine.given({{margin, 16}, {widened(300), 400}}).answer({{gte::rtps, xy(-5, 9)}, {gte::avsz4, 20}});
@@ -172,6 +269,7 @@ TEST(Harness, ChecksTheGteTheWideScreenAndTheProductRegisters) {
     };
     for (const auto& [expectation, text] : wrong)
         EXPECT_THAT(expectation.differences(machine), testing::HasSubstr(text));
+    EXPECT_THAT(machine, Accessed({gte::rtps, store(self.u32(0x14), xy(-5, 9)), 0x158002E, store(total, 420)}));
 
     Machine cut("host-cut");
     EXPECT_EQ(cut.call(halve, 11), 5);

@@ -51,7 +51,7 @@ std::string differences(const Machine& machine, const Row& row) {
     if (machine.exit() != row.exit && !stopped_as_scripted)
         text += "\n  it should have " + (row.exit == caller ? "returned" : "left for " + host::hex(row.exit));
     for (const Expectation& expectation :
-         {Called(row.calls), Issued(row.commands), Holds(row.holds), Stored(row.stores)})
+         {Called(row.calls), Issued(row.commands), Holds(row.holds), Stored(row.stores), Accessed(row.accesses)})
         text += expectation.differences(machine);
     // Apart from `holds`, so that neither can hide what the other says of v0.
     return text + Holds({v0, row.result}).differences(machine);

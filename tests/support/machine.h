@@ -85,11 +85,12 @@ void PrintTo(const Machine& machine, std::ostream* out);
 /// A matcher for `EXPECT_THAT(machine, ...)`.
 struct Expectation {
     using is_gtest_matcher = void;
-    enum Kind { holds, stored, called, issued };
+    enum Kind { holds, stored, called, issued, accessed };
 
     Kind kind;
     Values values;
     Calls calls;
+    Accesses accesses = {};
 
     /// One line for each difference.
     std::string differences(const Machine& machine) const;
@@ -107,6 +108,9 @@ Expectation Stored(Values stores);
 Expectation Called(Calls calls);
 /// All the GTE commands, in order.
 Expectation Issued(Calls commands);
+/// The loads, stores, calls and GTE commands in order; those in the stack only where the list names a save or a cell
+/// there.
+Expectation Accessed(Accesses accesses);
 
 /// In place of a list of stores: whichever.
 Values any_stores();
@@ -134,6 +138,7 @@ struct Row {
     Calls commands = {etc};
     Address exit = caller;
     Address start = 0;  // in place of the scene's
+    Accesses accesses = {etc};
     const char* file = __builtin_FILE();
     int line = __builtin_LINE();
 };

@@ -1,5 +1,6 @@
 // What a run leaves, printed as it happens when PRINT_ROWS is set: the arguments of every call out and the registers
-// at every exit, with those that hold poison shown as dots, so that a reader sees what a body never wrote.
+// at every exit, with those that hold poison shown as dots, so that a reader sees what a body never wrote. With
+// PRINT_ROWS=accesses, every load, store and GTE command comes in between, in the order in which the host saw them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,9 +16,9 @@ namespace {
 /// How many words above sp a callee may take for its fifth and later arguments.
 constexpr u32 stack_arguments = 4;
 
-bool print_rows() {
+std::string_view print_setting() {
     const char* setting = std::getenv("PRINT_ROWS");
-    return setting && *setting && std::string_view(setting) != "0";
+    return setting && std::string_view(setting) != "0" ? setting : "";
 }
 
 /// "·" for the register's own poison, "·a1" for another's, which a body has copied from a register that held nothing.
@@ -41,7 +42,8 @@ std::string registers_text(const psx_context& cpu) {
 }  // namespace
 
 void ScriptedHost::print_start() const {
-    printing_ = print_rows();
+    printing_ = !print_setting().empty();
+    printing_events_ = print_setting() == "accesses";
     if (!printing_) return;
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
     const std::string test_name = test ? std::string(test->test_suite_name()) + "." + test->name() : "no test";
@@ -64,6 +66,22 @@ void ScriptedHost::print_call(Address target) const {
         text += (n ? ", " : "; ") + (written || value != 0 ? register_text(~0u, value) : "·");
     }
     std::cout << text << ") back at " << host::hex(cpu.gpr[ra.index]) << "\n";
+}
+
+void ScriptedHost::print_event(const Event& event) const {
+    if (!printing_events_) return;
+    if (event.kind == Event::command) {
+        std::cout << "  gte " << host::hex(event.address) << "\n";
+        return;
+    }
+    const bool stored = event.kind == Event::store;
+    std::string text =
+        std::string(stored ? "  store " : "  load  ") + cell_text(event.address, event.bytes) + " "
+        + (stored ? "= " : "-> ")
+        + (is_poison(event.value) ? register_text(~0u, event.value) : value_text(event.value, event.bytes));
+    if (event.saved) text += (stored ? ", save of " : ", reload of ") + std::string(register_name(event.saved));
+    if (event.mark) text += ", marked " + host::hex(event.mark);
+    std::cout << text << "\n";
 }
 
 void ScriptedHost::print_exit(const std::string& what) const {

@@ -1,6 +1,7 @@
 #include "tests/support/scripted_host.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace test {
@@ -23,6 +24,15 @@ Place result_of(u32 command) {
     if (opcode(command) == opcode(gte::dpcs)) return gte::rgb2;
     if (opcode(command) == opcode(gte::rtps)) return gte::sxy2;
     throw host::Error("GTE command " + host::hex(command) + " has no single result: answer it with sets(...)");
+}
+
+/// Of the registers that hold a word, the one that a frame saves.
+u8 saved_register(u32 holders, u32 value) {
+    constexpr u32 kept_across_calls = 0xFFu << 16 | 3u << 30;  // s0 to s7, fp and ra
+    const u32 saved = holders & kept_across_calls;
+    const u32 owner = (value - host::poison(0)) / 4;
+    if (is_poison(value) && owner < 32 && saved >> owner & 1) return u8(owner);
+    return saved ? u8(std::countr_zero(saved)) : 0;
 }
 
 }  // namespace
@@ -116,9 +126,12 @@ void ScriptedHost::play(Address from, List<Word> arguments, std::optional<Addres
     commands.clear();
     jumps.clear();
     writes.clear();
+    events.clear();
+    saves_.clear();
     start = from;
     print_start();
     try {
+        entered_with_ = {std::to_array(cpu.gpr)};
         outcome = run(from, through);
     } catch (const host::Error& error) {
         print_exit(std::string("failed (") + error.what() + ")");
@@ -152,6 +165,7 @@ host::Host::Callee ScriptedHost::on_call(Address target) {
     print_call(target);
     if (!ignored.contains(target)) {
         calls.push_back({target, cpu, writes.size()});
+        events.push_back({.kind = Event::call, .address = target, .moment = u32(calls.size() - 1)});
         if (calls.size() == call_limit) return Callee::stops;
     }
 
@@ -160,7 +174,11 @@ host::Host::Callee ScriptedHost::on_call(Address target) {
         throw host::Error(host::hex(target) + " cannot run: it is no export of " + module_names);
     if (!reply) reply = next_reply(all_others);
     if (reply && reply->kind == Reply::stop) return Callee::stops;
-    if (reply && reply->kind == Reply::run && exports(target)) return Callee::runs;
+    if (reply && reply->kind == Reply::run && exports(target)) {
+        entered_with_.resize(depth() + 2);
+        entered_with_.back() = std::to_array(cpu.gpr);
+        return Callee::runs;
+    }
 
     // The script sees the callee's arguments, and the registers that it sets outlive the poison.
     given_registers_.clear();
@@ -179,12 +197,34 @@ bool ScriptedHost::on_jump(Address target) {
     return !reply || reply->kind != Reply::stop;
 }
 
+void ScriptedHost::on_load(Address address, u32 bytes, u32 value) {
+    Event event{Event::load, host::Memory::canonical(address), bytes, value};
+    if (const auto save = saves_.find(event.address); bytes == 4 && save != saves_.end()) event.saved = save->second;
+    events.push_back(event);
+    print_event(event);
+}
+
 void ScriptedHost::on_store(Address address, u32 bytes, u32 value) {
     writes.push_back({host::Memory::canonical(address), bytes, value, memory.read(address, bytes), true, store_mark()});
+    Event event{Event::store, writes.back().address, bytes, value, writes.back().mark};
+    if (event.in_stack() && bytes == 4) {
+        const std::array<u32, 32>& entered = entered_with_.at(std::min(depth(), entered_with_.size() - 1));
+        for (u32 number = 1; number < 32; ++number)
+            event.holders |= u32(cpu.gpr[number] == value && entered[number] == value) << number;
+        event.saved = saved_register(event.holders, value);
+    }
+    if (event.in_stack()) {
+        for (Address word = event.address & ~3u; word < event.address + bytes; word += 4) saves_.erase(word);
+        if (event.saved) saves_[event.address] = event.saved;
+    }
+    events.push_back(event);
+    print_event(event);
 }
 
 void ScriptedHost::on_gte_command(u32 command) {
     commands.push_back({command, cpu, writes.size()});
+    events.push_back({.kind = Event::command, .address = command, .moment = u32(commands.size() - 1)});
+    print_event(events.back());
     const Reply* reply = next_reply(command);
     for (auto script = scripts_.begin(); !reply && script != scripts_.lower_bound(command_limit); ++script)
         if (opcode(script->first) == opcode(command)) reply = next_reply(script->first);

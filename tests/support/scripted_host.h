@@ -1,6 +1,7 @@
 // The host behind a `Machine`: plays the scripted answers and records what a run does.
 #pragma once
 
+#include <array>
 #include <map>
 #include <set>
 #include <vector>
@@ -16,6 +17,10 @@ const char* register_name(u32 number);
 bool is_poison(u32 value);
 /// A value as the harness tells it: a record or the stack where it points into them, and "unset" for poison.
 std::string value_text(u32 value, u32 bytes = 4);
+/// "byte record(0)+0x4", "word stack-24", "half 0x800BFE56".
+std::string cell_text(Address address, u32 bytes);
+/// Whether an address lies in the harness' stack.
+bool in_stack(Address address);
 
 class ScriptedHost : public host::Host {
 public:
@@ -30,6 +35,23 @@ public:
         u32 bytes, value, old_value;
         bool by_guest;
         Address mark = 0;  // the address that the module noted for the store, where it says
+    };
+    /// One step of the run as the host saw it.
+    struct Event {
+        enum Kind : u8 { load, store, call, command };
+        Kind kind;
+        Address address;  // of a load or a store; the target of a call; the command word
+        u32 bytes = 0, value = 0;
+        Address mark = 0;
+        /// Of a word stored to the stack: the registers that hold that value at the time, and held it when the routine
+        /// that stores it was entered, one bit each.
+        u32 holders = 0;
+        u32 moment = 0;  // of a call or a command: its place in `calls` or `commands`
+        /// Of a word stored to the stack, the register of s0-s7, fp and ra that it saves: the one whose poison it is,
+        /// or else the first that holds it. Of a word loaded from there, the register whose save it reloads. Or 0.
+        u8 saved = 0;
+
+        bool in_stack() const { return (kind == load || kind == store) && test::in_stack(address); }
     };
 
     explicit ScriptedHost(Machine& machine);
@@ -57,6 +79,8 @@ public:
     std::vector<Moment> calls, commands;
     std::vector<Address> jumps;
     std::vector<Write> writes;
+    /// The guest's loads and stores, the recorded calls and the GTE commands, in the order in which they came.
+    std::vector<Event> events;
 
 private:
     struct Script {
@@ -66,6 +90,7 @@ private:
 
     Callee on_call(Address target) override;
     bool on_jump(Address target) override;
+    void on_load(Address address, u32 bytes, u32 value) override;
     void on_store(Address address, u32 bytes, u32 value) override;
     void on_gte_command(u32 command) override;
 
@@ -74,6 +99,8 @@ private:
     void print_start() const;
     void print_call(Address target) const;
     void print_exit(const std::string& what) const;
+    /// With PRINT_ROWS=accesses, also one line for each load, store and GTE command.
+    void print_event(const Event& event) const;
 
     /// Throws if a scripted value would go behind a register that holds 0 or nothing.
     void check_base(Place cell, const std::string& who) const;
@@ -81,8 +108,10 @@ private:
 
     Machine& machine_;
     std::map<Address, Script> scripts_;
-    std::vector<Value> given_registers_;  // since the last run, or the start of the last call
-    mutable bool printing_ = false;
+    std::vector<Value> given_registers_;             // since the last run, or the start of the last call
+    std::map<Address, u8> saves_;                    // the stack words that hold a saved register, and which
+    std::vector<std::array<u32, 32>> entered_with_;  // the registers at the start of each routine that is running
+    mutable bool printing_ = false, printing_events_ = false;
 };
 
 }  // namespace test

@@ -223,6 +223,38 @@ struct Call {
 
 using Calls = List<Call>;
 
+// Expected accesses
+
+/// One step in the order of a run's loads, stores, calls and GTE commands: `load(self.u8(0x62))`,
+/// `store(self.u8(4), 1)`, `save(s1)`, a call as in `Calls` (`alloc`, `{sound, 17}`, a GTE command word), `etc` for
+/// any run of them, or a list of them to put in here.
+struct Access {
+    enum Kind : u8 { load, store, save, call, gap, group };
+
+    constexpr Access(Address target) : kind(call), invocation(target) {}
+    Access(std::initializer_list<Argument> target_and_arguments) : kind(call), invocation(target_and_arguments) {}
+    constexpr Access(Etc) : kind(gap), invocation(0) {}
+    Access(List<Access> accesses) : kind(group), invocation(0), accesses(accesses) {}
+    constexpr Access(Kind kind, Value value) : kind(kind), value(value), invocation(0) {}
+
+    Kind kind;
+    Value value{{}, any};  // of a load, a store or a save: the cell or the saved register, and what it reads or takes
+    Call invocation;       // of a call
+    List<Access> accesses;
+};
+
+/// A load of this cell, of any value or of this one.
+constexpr Access load(Place cell, Word word = any) { return Access(Access::load, Value{cell, word}); }
+/// A store to this cell, of any value or of this one, and with a mark if it is given.
+constexpr Access store(Place cell, Word word = any, StoreMark mark = {0}) {
+    return Access(Access::store, Value{cell, word, mark.address});
+}
+/// A store to the stack of the word that this register holds at that moment, and held when the routine was entered: a
+/// frame's save.
+constexpr Access save(Place saved) { return Access(Access::save, Value{saved, any}); }
+
+using Accesses = List<Access>;
+
 // Scripted callees
 
 /// What a callee or a GTE command does on one occasion.
