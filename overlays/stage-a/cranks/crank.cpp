@@ -49,6 +49,7 @@ Answer winch_frame() {
     constexpr Ref<Actor> turner{v1};
     constexpr Int state{v1}, next_state{v0}, model{a2};
 
+    STORES(0x8011CD04, 0x8011CD08, 0x8011CDB0, 0x8011CDD8, 0x8011CDE0, 0x8011CE0C, 0x8011CE2C, 0x8011CE34, 0x8011CE90);
     ROUTINE(0x8011CD00, 5) {
         frame.open();
         self = a0;
