@@ -35,13 +35,15 @@ Answer shoot() {
         BLOCK(0x80138B2C, 7);
         JUMP(cases[phase])
         CASE(0x80138B48, 2) {
-            CALL(must_turn(self), 0x80138B50, 12);
+            CALL(must_turn(self), 0x80138B50, 3);
+            phase = facing_player;
             if (faces_away) {
+                BLOCK(0x80138B5C, 4);
                 self->turn_phase() = Turn::requested;
-                ++self->sub_state();
-            } else {
-                self->sub_state() = facing_player;
+                phase = self->sub_state() + 1;
             }
+            JOIN(0x80138B6C, 7);
+            self->sub_state() = phase;
             CALL(animate(Animation::floating, 2), 0x80138B88, 2);
         }
         ALSO(0x80138BB0);

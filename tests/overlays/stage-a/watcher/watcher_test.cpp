@@ -227,6 +227,14 @@ TEST(Watcher, FlinchesAndSinks) {
 }
 
 TEST(Watcher, MarksEachStoreOfItsReactionsWithItsOwnInstruction) {
+    // The phase is written after the arms of the face test join, whichever ran.
+    play({"stage-a", shoot, {self}, {tables, {state, 1}}},
+         {
+             {.name = "faces", .stores = {{phase, 2, marked(0x80138B6C)}}},
+             {.name = "faces away",
+              .answers = {must_turn, 1},
+              .stores = {{turn, 0, marked(0x80138B5C)}, {phase, 1, marked(0x80138B6C)}}},
+         });
     play({"stage-a", sink, {self}, {{state, {3, 1, 4}}, {turn, -1}, {speed, 640}, {y, 400}}},
          {{.name = "lowest",
            .stores = {{speed, 512, marked(0x80138D94)},
