@@ -49,6 +49,7 @@ Answer winch_frame() {
     constexpr Ref<Actor> turner{v1};
     constexpr Int state{v1}, next_state{v0}, model{a2};
 
+    STORES(0x8011CD04, 0x8011CD08, 0x8011CDB0, 0x8011CDD8, 0x8011CDE0, 0x8011CE0C, 0x8011CE2C, 0x8011CE34, 0x8011CE90);
     ROUTINE(0x8011CD00, 5) {
         frame.open();
         self = a0;
@@ -205,6 +206,8 @@ Answer gear_train_frame() {
     constexpr Ref<Actor> turner{v1};
     constexpr Int state{v1};
 
+    STORES(0x8011CEA8, 0x8011CEBC, 0x8011CEC4, 0x8011D004, 0x8011D014, 0x8011D03C, 0x8011D040, 0x8011D048, 0x8011D054,
+           0x8011D080, 0x8011D09C, 0x8011D0C0, 0x8011D0CC, 0x8011D0FC);
     ROUTINE(0x8011CEA4, 9) {
         frame.open();
         self = a0;
@@ -243,6 +246,7 @@ Answer fit_gear() {
     constexpr Ref<Machine> self{a0};
     constexpr Int gear{a1}, found{v0};
 
+    STORES(0x8011D3B8);
     ROUTINE(0x8011D3A0, 7) {
         frame.open();
         if (!gear_found(gear)) {
@@ -326,6 +330,9 @@ Answer machine() {
     constexpr Ref<Machine> self{s2};
     constexpr Int life{a0}, variant{v0};
 
+    STORES(0x8011D148, 0x8011D150, 0x8011D154, 0x8011D158, 0x8011D15C, 0x8011D1BC, 0x8011D1E0, 0x8011D1E8, 0x8011D1F0,
+           0x8011D1F4, 0x8011D1FC, 0x8011D230, 0x8011D23C, 0x8011D24C, 0x8011D25C, 0x8011D26C, 0x8011D278, 0x8011D284,
+           0x8011D290, 0x8011D2EC, 0x8011D300, 0x8011D310, 0x8011D320);
     ROUTINE(0x8011D144, 11) {
         frame.open();
         self = a0;

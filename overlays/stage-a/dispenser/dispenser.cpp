@@ -47,6 +47,8 @@ Answer change_shape(Array<PartPlacement> places) {
     constexpr Cursor<PartPlacement> used_place{s1}, unused_place{s2};
     constexpr Int shape{s5}, bank{s4}, index{s3};
 
+    STORES(0x80120230, 0x80120238, 0x80120240, 0x80120248, 0x80120254, 0x8012025C, 0x80120268, 0x80120270, 0x80120294,
+           0x801202A4, 0x801202B4, 0x801202D0, 0x801202E0, 0x801202F0, 0x8012030C);
     ROUTINE(0x8012022C, 18) {
         frame.open();
         slot = self = a0;
@@ -132,6 +134,9 @@ Answer sequence(Table<u32> states) {
     constexpr Ref<Dispenser> self{s0};
     constexpr Int state{v1}, bank{a2}, contact{s1}, next_state{v0};
 
+    STORES(0x8012033C, 0x80120344, 0x80120348, 0x801203A0, 0x801203DC, 0x80120404, 0x80120410, 0x80120434, 0x80120440,
+           0x80120478, 0x80120484, 0x80120494, 0x801204A0, 0x801204A4, 0x801204A8, 0x801204CC, 0x801204E8, 0x8012050C,
+           0x80120510, 0x80120530, 0x80120550, 0x80120570, 0x80120578, 0x80120598, 0x801205B8, 0x801205D8, 0x801205E0);
     ROUTINE(0x80120338, 10) {
         frame.open();
         self = a0;
@@ -294,6 +299,9 @@ Answer dispenser() {
     constexpr Ref<Dispenser> self{s1};
     constexpr Int life{s0}, in_view{v0};
 
+    STORES(0x801205FC, 0x80120604, 0x80120608, 0x8012067C, 0x8012069C, 0x801206BC, 0x801206F8, 0x80120700, 0x80120708,
+           0x80120710, 0x80120714, 0x80120720, 0x80120724, 0x80120730, 0x8012073C, 0x8012078C, 0x80120790, 0x80120794,
+           0x801207A8, 0x801207B8, 0x801207DC, 0x801207EC, 0x80120800, 0x80120808, 0x80120820, 0x80120828);
     ROUTINE(0x801205F8, 9) {
         frame.open();
         self = a0;

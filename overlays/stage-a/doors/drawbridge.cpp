@@ -30,6 +30,8 @@ Answer dust_cloud() {
     constexpr Int across{s0}, across_x{s1}, across_z{s0}, along{s1}, lift{s0}, along_x{s2}, bias{s0};
     constexpr Int product{a3};  // each product before its shift, which the next call finds
 
+    STORES(0x8011ECE8, 0x8011ECF0, 0x8011ECF8, 0x8011ECFC, 0x8011ED00, 0x8011ED04, 0x8011ED08, 0x8011ED0C, 0x8011ED10,
+           0x8011ED8C, 0x8011EDA0, 0x8011EDE8, 0x8011EDFC, 0x8011EE0C);
     ROUTINE(0x8011ECE4, 18) {
         frame.open();
         self = a0;
@@ -97,6 +99,8 @@ Answer lower_drawbridge() {
     constexpr Ref<Drawbridge> self{s0};
     constexpr Int state{v1}, speed{v1};
 
+    STORES(0x8011EE80, 0x8011EE88, 0x8011EEDC, 0x8011EF0C, 0x8011EF24, 0x8011EF34, 0x8011EF44, 0x8011EF6C, 0x8011EF78,
+           0x8011EFB0, 0x8011EFD0, 0x8011EFE4, 0x8011F004, 0x8011F00C, 0x8011F014, 0x8011F018, 0x8011F01C);
     ROUTINE(0x8011EE7C, 9) {
         frame.open();
         self = a0;

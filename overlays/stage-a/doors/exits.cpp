@@ -80,6 +80,9 @@ Answer locked_exit() {
     constexpr Table<u32> states{0x80109C3C};
     constexpr Int state{v1}, swung{v0};
 
+    STORES(0x8011E60C, 0x8011E618, 0x8011E61C, 0x8011E66C, 0x8011E678, 0x8011E684, 0x8011E690, 0x8011E698, 0x8011E6A8,
+           0x8011E6D8, 0x8011E6E4, 0x8011E6F0, 0x8011E748, 0x8011E770, 0x8011E780, 0x8011E794, 0x8011E7C8, 0x8011E7D4,
+           0x8011E818, 0x8011E82C, 0x8011E84C, 0x8011E854, 0x8011E860, 0x8011E868, 0x8011E86C);
     ROUTINE(0x8011E608, 11) {
         frame.open();
         self = a0;
@@ -186,6 +189,8 @@ Answer await_traveller() {
 }
 
 Answer open_exit() {
+    STORES(0x8011EBAC, 0x8011EBB8, 0x8011EBBC, 0x8011EBC0, 0x8011EBC4, 0x8011EC04, 0x8011EC08, 0x8011EC24, 0x8011EC30,
+           0x8011EC8C, 0x8011ECA0, 0x8011ECB0, 0x8011ECB4, 0x8011ECBC, 0x8011ECC0, 0x8011ECC4);
     ROUTINE(0x8011EBA8, 12) {
         open_exit_frame.open();
         self = a0;
@@ -208,6 +213,8 @@ Answer open_exit() {
 }
 
 Answer drawbridge_exit() {
+    STORES(0x8011F034, 0x8011F040, 0x8011F044, 0x8011F048, 0x8011F04C, 0x8011F08C, 0x8011F090, 0x8011F0AC, 0x8011F0B8,
+           0x8011F114, 0x8011F11C, 0x8011F12C, 0x8011F130, 0x8011F134, 0x8011F138, 0x8011F144, 0x8011F14C);
     ROUTINE(0x8011F030, 12) {
         open_exit_frame.open();
         self = a0;

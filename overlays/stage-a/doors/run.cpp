@@ -260,6 +260,7 @@ Answer unlabelled_door() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Door> door{a0};
 
+    STORES(0x8011FC94, 0x8011FCD8, 0x8011FCE0);
     ROUTINE(0x8011FC88, 8) {
         frame.open();
         RUN(0x8011FCA8, 0x8011FCD8, place(door, unlabelled_shift, 3));
@@ -269,6 +270,7 @@ Answer unlabelled_door() {
 }
 
 Answer labelled_door() {
+    STORES(0x8011FD00, 0x8011FD04, 0x8011FD48, 0x8011FD4C);
     ROUTINE(0x8011FCF4, 9) {
         enter(ra_saved_first);
         RUN(0x8011FD18, 0x8011FD48, place(door, labelled_shift, 4));
@@ -279,6 +281,7 @@ Answer labelled_door() {
 }
 
 Answer paired_door() {
+    STORES(0x8011FD78, 0x8011FD80);
     ROUTINE(0x8011FD74, 8) {
         enter();
         RUN(0x8011FD94, 0x8011FDB8, run_paired_door(door));
@@ -290,6 +293,7 @@ Answer paired_door() {
 Answer zone_door() {
     constexpr Int state{a0};
 
+    STORES(0x8011FDD4, 0x8011FDE0, 0x8011FE54, 0x8011FE5C, 0x8011FE64, 0x8011FE78, 0x8011FE7C, 0x8011FEA0, 0x8011FEB8);
     ROUTINE(0x8011FDD0, 9) {
         enter();
         state = door->state();
@@ -302,6 +306,7 @@ Answer zone_door() {
 }
 
 Answer small_door() {
+    STORES(0x8011FED8, 0x8011FEE8);
     ROUTINE(0x8011FECC, 8) {
         enter();
         if (main_actor_is_shrunk()) {
@@ -315,6 +320,7 @@ Answer small_door() {
 }
 
 Answer shifting_small_door() {
+    STORES(0x8011FF1C, 0x8011FF20, 0x8011FF5C);
     ROUTINE(0x8011FF10, 9) {
         enter(ra_saved_first);
         RUN(0x8011FF34, 0x8011FF58, place_in_depth(door, small_door_shift, 8));
@@ -325,6 +331,7 @@ Answer shifting_small_door() {
 }
 
 Answer corner_opening() {
+    STORES(0x8011FFA0, 0x8011FFA8, 0x8011FFF4, 0x8011FFFC, 0x80120028, 0x80120038, 0x80120040);
     ROUTINE(0x8011FF9C, 8) {
         enter();
         RUN(0x8011FFBC, 0x8012004C, run_corner_opening(door));
@@ -334,6 +341,7 @@ Answer corner_opening() {
 }
 
 Answer drawbridge() {
+    STORES(0x801201C8, 0x801201D0, 0x80120218);
     ROUTINE(0x801201C4, 8) {
         enter();
         RUN(0x801201E4, 0x80120210, run_drawbridge(door));

@@ -54,6 +54,7 @@ Answer spawn_ornament() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Part> bearer{a0};
 
+    STORES(0x8012006C, 0x80120090, 0x80120098);
     ROUTINE(0x80120068, 6) {
         frame.open();
         CALL(allocate_ornament(bearer), 0x80120080, 3);
@@ -70,6 +71,8 @@ Answer set_up_gate() {
     constexpr Frame frame{32, 24, s0, ra};
     constexpr Ref<Door> gate{s0};
 
+    STORES(0x801200B8, 0x801200C8, 0x801200D4, 0x80120104, 0x8012010C, 0x80120110, 0x80120114, 0x80120130, 0x80120138,
+           0x80120148, 0x80120160, 0x80120170, 0x8012017C, 0x80120188, 0x801201A8, 0x801201B0);
     ROUTINE(0x801200AC, 8) {
         frame.open();
         gate = a0;
@@ -154,6 +157,12 @@ Answer open_gate() {
     constexpr Table<u32> states{0x80109C54};
     constexpr Int state{v1};
 
+    STORES(0x8011E888, 0x8011E894, 0x8011E8A0, 0x8011E8A4, 0x8011E8F8, 0x8011E904, 0x8011E90C, 0x8011E91C, 0x8011E928,
+           0x8011E934, 0x8011E944, 0x8011E950, 0x8011E970, 0x8011E978, 0x8011E980, 0x8011E988, 0x8011E998, 0x8011E9B0,
+           0x8011E9B8, 0x8011E9C0, 0x8011E9D0, 0x8011E9F4, 0x8011E9FC, 0x8011EA04, 0x8011EA0C, 0x8011EA14, 0x8011EA20,
+           0x8011EA40, 0x8011EA58, 0x8011EA6C, 0x8011EA70, 0x8011EAA4, 0x8011EAB4, 0x8011EAD0, 0x8011EAD8, 0x8011EAE0,
+           0x8011EAE8, 0x8011EAF4, 0x8011EB0C, 0x8011EB30, 0x8011EB68, 0x8011EB70, 0x8011EB74, 0x8011EB78, 0x8011EB80,
+           0x8011EB8C);
     ROUTINE(0x8011E884, 14) {
         frame.open();
         self = a0, s1 = camera, s2 = main_actor;

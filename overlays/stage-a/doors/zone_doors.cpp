@@ -68,6 +68,9 @@ Answer guarded_door() {
     constexpr Table<u32> states{0x80109BFC};
     constexpr Int state{v1}, over{v0};
 
+    STORES(0x8011DFA8, 0x8011DFB4, 0x8011DFB8, 0x8011E01C, 0x8011E028, 0x8011E05C, 0x8011E060, 0x8011E068, 0x8011E078,
+           0x8011E080, 0x8011E08C, 0x8011E098, 0x8011E0B0, 0x8011E0BC, 0x8011E0D0, 0x8011E0F8, 0x8011E120, 0x8011E15C,
+           0x8011E164, 0x8011E16C, 0x8011E170, 0x8011E17C, 0x8011E18C, 0x8011E1A4);
     ROUTINE(0x8011DFA4, 11) {
         frame.open();
         self = a0, s1 = main_actor;
@@ -153,6 +156,8 @@ Answer puffing_door() {
     constexpr Frame frame{48, 32, s0, ra, s1};
     constexpr Int state{a0};
 
+    STORES(0x8011E43C, 0x8011E450, 0x8011E454, 0x8011E490, 0x8011E4FC, 0x8011E50C, 0x8011E518, 0x8011E534, 0x8011E54C,
+           0x8011E568, 0x8011E570, 0x8011E58C, 0x8011E59C, 0x8011E5A8, 0x8011E5B4, 0x8011E5D8, 0x8011E5F0);
     ROUTINE(0x8011E438, 12) {
         frame.open();
         self = a0, s1 = main_actor;

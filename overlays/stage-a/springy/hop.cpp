@@ -19,6 +19,7 @@ Answer hop() {
     constexpr Int mode{v1}, swing{v0};
     constexpr Ref<Spring> spring{v1};  // once the mode has been tested
 
+    STORES(0x8011CAF0, 0x8011CB08, 0x8011CB2C, 0x8011CB30, 0x8011CB48, 0x8011CB4C);
     ROUTINE(0x8011CA98, 5) {
         self = a0;
         mode = self->hop_mode();

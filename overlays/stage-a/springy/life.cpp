@@ -57,6 +57,7 @@ Answer springy_object() {
     constexpr Ref<Springy> self{s0};
     constexpr Int life{v1};
 
+    STORES(0x8011C758, 0x8011C760, 0x8011C844);
     ROUTINE(0x8011C754, 8) {
         frame.open();
         self = a0;
@@ -168,6 +169,9 @@ Answer set_up_object() {
     constexpr Ref<Springy> self{s0};
     constexpr Int no_part_free{v0}, on_ground{v0};
 
+    STORES(0x8011C894, 0x8011C8A0, 0x8011C8BC, 0x8011C8C0, 0x8011C8CC, 0x8011C8D0, 0x8011C8D4, 0x8011C8D8, 0x8011C8DC,
+           0x8011C8E0, 0x8011C8E8, 0x8011C8F4, 0x8011C8F8, 0x8011C8FC, 0x8011C900, 0x8011C904, 0x8011C908, 0x8011C90C,
+           0x8011C910, 0x8011C914, 0x8011C91C, 0x8011C92C, 0x8011C954, 0x8011C958);
     ROUTINE(0x8011C890, 7) {
         frame.open();
         self = a0;
@@ -230,6 +234,7 @@ Answer shatter_object(Breakage breakage) {
     constexpr Ref<Position> position{s0};
     constexpr Int event_answer{v0}, count{v0};
 
+    STORES(0x8011C9C8, 0x8011C9D0, 0x8011C9DC, 0x8011CA18, 0x8011CA5C, 0x8011CA6C, 0x8011CA80);
     ROUTINE(0x8011C9C4, 12) {
         frame.open();
         self = a0;

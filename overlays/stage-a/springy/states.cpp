@@ -53,6 +53,8 @@ void restore_scale() {
 Answer rest(Steps steps, Array<MatrixRow> pulses) {
     constexpr Int phase{v1};
 
+    STORES(0x8011C14C, 0x8011C154, 0x8011C184, 0x8011C1A4, 0x8011C1DC, 0x8011C1F8, 0x8011C21C, 0x8011C220, 0x8011C244,
+           0x8011C248, 0x8011C24C);
     ROUTINE(0x8011C148, 8) {
         frame.open();
         self = a0;
@@ -174,6 +176,9 @@ Answer bear_weight(Steps steps) {
 Answer oscillate(Steps steps) {
     constexpr Int at_bound{a2};
 
+    STORES(0x8011C4C0, 0x8011C4C8, 0x8011C504, 0x8011C51C, 0x8011C54C, 0x8011C564, 0x8011C57C, 0x8011C5A8, 0x8011C5CC,
+           0x8011C5E8, 0x8011C608, 0x8011C618, 0x8011C620, 0x8011C624, 0x8011C62C, 0x8011C634, 0x8011C644, 0x8011C6C0,
+           0x8011C6D4, 0x8011C6E0, 0x8011C704, 0x8011C718, 0x8011C71C, 0x8011C720, 0x8011C738);
     ROUTINE(0x8011C4BC, 8) {
         frame.open();
         self = a0;
@@ -211,6 +216,7 @@ Answer oscillate(Steps steps) {
 
 /// Stays squashed until the weight is gone.
 Answer stay_held(Routine start_oscillation) {
+    STORES(0x8011C978, 0x8011C980, 0x8011C9A0, 0x8011C9A8, 0x8011C9B0);
     ROUTINE(0x8011C974, 8) {
         frame.open();
         self = a0;

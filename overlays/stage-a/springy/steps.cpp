@@ -70,6 +70,8 @@ Answer set_bounds() {
 }
 
 Answer start_oscillation() {
+    STORES(0x8011CB70, 0x8011CB74, 0x8011CBB0, 0x8011CBCC, 0x8011CBD4, 0x8011CBE0, 0x8011CBFC, 0x8011CC04, 0x8011CC0C,
+           0x8011CC14, 0x8011CC28, 0x8011CC34, 0x8011CC38, 0x8011CC44);
     ROUTINE(0x8011CB58, 11) {
         take_arguments();
         set_steps(oscillator->size() * 32 + 48);
@@ -93,6 +95,7 @@ Answer test_press() {
     constexpr Ref<Springy> self{a0};
     constexpr Int speed{v0};
 
+    STORES(0x8011CC90, 0x8011CC98);
     ROUTINE(0x8011CC48, 4) {
         if (!self->contact()) {
             BLOCK(0x8011CCA4, 2);
@@ -123,6 +126,7 @@ enum class Base { mirrored, shallow };
 Answer fit_extents(Base base) {
     constexpr Ref<Springy> self{a0};
 
+    STORES(0x8011CCC0, 0x8011CCC8, 0x8011CCF0, 0x8011CCFC);
     ROUTINE(0x8011CCAC, 21) {
         const s32 reach = u16(self->spring()->scale_x()) >> 5;
         const s32 top = u16(self->spring()->scale_y()) * unit_top >> 12;

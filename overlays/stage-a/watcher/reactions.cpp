@@ -24,6 +24,9 @@ Answer shoot() {
     constexpr Int phase{v1}, faces_away{v0}, turned{v0};
     constexpr LocalRecord<ShortVector> muzzle{16};
 
+    STORES(0x80138B0C, 0x80138B14, 0x80138B5C, 0x80138B6C, 0x80138BAC, 0x80138BCC, 0x80138BD4, 0x80138BE4, 0x80138C08,
+           0x80138C14, 0x80138C2C, 0x80138C4C, 0x80138C60, 0x80138C78, 0x80138CA0, 0x80138CAC, 0x80138CBC, 0x80138CE0,
+           0x80138CE4, 0x80138CE8);
     ROUTINE(0x80138B08, 9) {
         frame.open();
         self = a0;
@@ -32,13 +35,15 @@ Answer shoot() {
         BLOCK(0x80138B2C, 7);
         JUMP(cases[phase])
         CASE(0x80138B48, 2) {
-            CALL(must_turn(self), 0x80138B50, 12);
+            CALL(must_turn(self), 0x80138B50, 3);
+            phase = facing_player;
             if (faces_away) {
+                BLOCK(0x80138B5C, 4);
                 self->turn_phase() = Turn::requested;
-                ++self->sub_state();
-            } else {
-                self->sub_state() = facing_player;
+                phase = self->sub_state() + 1;
             }
+            JOIN(0x80138B6C, 7);
+            self->sub_state() = phase;
             CALL(animate(Animation::floating, 2), 0x80138B88, 2);
         }
         ALSO(0x80138BB0);
@@ -98,6 +103,8 @@ void face_the_blow() {
 Answer flinch() {
     enum { struck, recovering };
 
+    STORES(0x80138F04, 0x80138F0C, 0x80138F48, 0x80138F54, 0x80138F60, 0x80138F6C, 0x80138F84, 0x80138FA4, 0x80138FB0,
+           0x80138FB8, 0x80138FC8, 0x80138FEC, 0x80138FF0, 0x80138FF8);
     ROUTINE(0x80138F00, 10) {
         small_frame.open();
         self = a0;
@@ -136,6 +143,8 @@ bool give_way() {
 Answer sink() {
     enum { pressed, giving_way, stopped };
 
+    STORES(0x80138D00, 0x80138D08, 0x80138D78, 0x80138D84, 0x80138D94, 0x80138DB4, 0x80138DD4, 0x80138DDC, 0x80138DE0,
+           0x80138DF4, 0x80138DF8, 0x80138DFC);
     ROUTINE(0x80138CFC, 8) {
         small_frame.open();
         self = a0;
@@ -153,7 +162,7 @@ Answer sink() {
             goto finish;
         }
         WHEN(giving_way) {
-            BLOCK(0x80138D88, 19);
+            BLOCK(0x80138D88, 20);
             if (give_way()) {
                 BLOCK(0x80138DD8, 3);
                 self->speed() = 0;

@@ -12,6 +12,7 @@ Answer player_in_range() {
     constexpr int height_window = 200, range = 1500;
     constexpr Int active{v0}, root{v0}, in_range{v0};
 
+    STORES(0x8013904C, 0x8013905C, 0x801390F4);
     ROUTINE(0x80139040, 8) {
         small_frame.open();
         self = a0;

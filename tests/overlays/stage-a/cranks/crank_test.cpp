@@ -1,4 +1,7 @@
+#include <vector>
+
 #include "tests/support/machine.h"
+#include "tests/support/scripted_host.h"
 
 namespace test {
 namespace {
@@ -12,6 +15,16 @@ constexpr Place free_parts = mem.s16(0x800ED098), tick = mem.u16(0x1F80017C);
 
 const Values built{self.u32(0xC0), {part(0), part(1), part(2), part(3), part(4), part(5), part(6)}};
 const Values turned{{self.u32(0x10), turner}, {turner.u32(0x38), pose}, {pose.u16(2), 6}};
+const Values winch_cases{{mem.u32(0x80109B78), {0x8011CD44, 0x8011CD88, 0x8011CDC0, 0x8011CDE4, 0x8011CE94}},
+                         {mem.u32(0x80109B78 + 40), 0x8011CE60}};
+
+/// The marks of all the guest's stores of the last run, the frame's saves among them, in order.
+std::vector<Address> store_marks(const Machine& machine) {
+    std::vector<Address> marks;
+    for (const ScriptedHost::Write& write : machine.host().writes)
+        if (write.by_guest) marks.push_back(write.mark);
+    return marks;
+}
 
 TEST(Crank, IsBuiltFromItsDescriptions) {
     const Values tables{{mem.u8(0x80145324), {1, 0, 2}},
@@ -42,12 +55,10 @@ TEST(Crank, IsBuiltFromItsDescriptions) {
 }
 
 TEST(Crank, TheWinchFollowsTheTravelStage) {
-    const Values table{{mem.u32(0x80109B78), {0x8011CD44, 0x8011CD88, 0x8011CDC0, 0x8011CDE4, 0x8011CE94}},
-                       {mem.u32(0x80109B78 + 40), 0x8011CE60}};
     play({.modules = "stage-a",
           .start = 0x8011CD00,
           .arguments = {self},
-          .given = {table, built, turned},
+          .given = {winch_cases, built, turned},
           .ignore = {0x8007778C}},
          {
              {"new", {}, {}, {}, only({state, 1})},
@@ -71,6 +82,17 @@ TEST(Crank, TheWinchFollowsTheTravelStage) {
              {"spent", {{state, 10}, {gear_task, 255}}, {}, {{set_model, part(0), 12, 47}}, {state, 11}},
              {"past the table", {state, 11}, {}, {}, only(), 0x80110000},
          });
+}
+
+TEST(Crank, TheWinchMarksEachStoreWithItsOwnInstruction) {
+    Machine machine("stage-a");
+    machine.given({winch_cases, built, turned, {state, 2}, {hand_over, list}}).ignore({0x8007778C});
+    machine.call(0x8011CD00, self);
+    EXPECT_EQ(store_marks(machine), (std::vector<Address>{0x8011CD04, 0x8011CD08, 0x8011CDD8, 0x8011CDE0, 0x8011CE90}));
+
+    machine.given({{state, 3}, {stage, 10}});
+    machine.call(0x8011CD00, self);
+    EXPECT_EQ(store_marks(machine), (std::vector<Address>{0x8011CD04, 0x8011CD08, 0x8011CE0C, 0x8011CE2C, 0x8011CE34}));
 }
 
 TEST(Crank, TheGearTrainNeedsAllFourGears) {

@@ -1,4 +1,7 @@
+#include <vector>
+
 #include "tests/support/machine.h"
+#include "tests/support/scripted_host.h"
 
 namespace test {
 namespace {
@@ -39,6 +42,21 @@ TEST(Dispenser, TakesEitherShape) {
                   {{set_model, first, 31, 3}, set_model, {set_model, third, 31, 5}},
                   only({{first.s16(0), {4, 5, 6}}, {shape, 2}})},
              });
+    }
+}
+
+TEST(Dispenser, MarksEachStoreOfTheShapeChangeWithItsOwnInstruction) {
+    for (const auto& copy : copies) {
+        Machine machine(copy.modules);
+        machine.given({{self.u32(0xC0), {first, second, third}}});
+        machine.call(copy.change_shape, self, 0, 31);
+        std::vector<Address> marks;
+        for (const ScriptedHost::Write& write : machine.host().writes)
+            if (write.by_guest) marks.push_back(write.mark - copy.change_shape + 0x8012022C);
+        EXPECT_EQ(marks, (std::vector<Address>{0x80120230, 0x80120238, 0x80120240, 0x80120248, 0x80120254, 0x8012025C,
+                                               0x80120268, 0x80120270, 0x80120294, 0x801202A4, 0x801202B4, 0x80120294,
+                                               0x801202A4, 0x801202B4, 0x80120294, 0x801202A4, 0x801202B4, 0x8012030C}))
+            << copy.modules;
     }
 }
 

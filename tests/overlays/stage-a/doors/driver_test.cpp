@@ -1,4 +1,7 @@
+#include <vector>
+
 #include "tests/overlays/stage-a/doors/scene.h"
+#include "tests/support/scripted_host.h"
 
 namespace test::door {
 namespace {
@@ -203,6 +206,20 @@ TEST(Door, ShiftsWhileItsRoomIsShown) {
                   {"open", {phase, 1}, {}, {plain_door, {label, self, 130}}, only({{x, 0x31E0}, {z, 0x1A36}})},
                   {"entered", {{phase, 1}, inside}, {}, {etc}, only({{x, 0x3312}, {z, 0x1CA4}})},
               });
+}
+
+TEST(Door, ItsShiftsMarkTheirSavesAndStoresWithTheirOwnInstructions) {
+    const auto marks = [](Address routine) {
+        Machine machine("stage-a");
+        machine.given({inside, {self.u16(0x88), 0xFFF0}, {self.u16(0x8C), 500}}).ignore({label});
+        machine.call(routine, self);
+        std::vector<Address> marks;
+        for (const ScriptedHost::Write& write : machine.host().writes)
+            if (write.by_guest) marks.push_back(write.mark);
+        return marks;
+    };
+    EXPECT_EQ(marks(0x8011FC88), (std::vector<Address>{0x8011FC94, 0x8011FCD8, 0x8011FCE0}));
+    EXPECT_EQ(marks(0x8011FCF4), (std::vector<Address>{0x8011FD00, 0x8011FD04, 0x8011FD48, 0x8011FD4C}));  // ra first
 }
 
 TEST(Door, ChoosesItsWorkers) {

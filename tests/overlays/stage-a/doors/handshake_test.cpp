@@ -1,4 +1,7 @@
+#include <vector>
+
 #include "tests/overlays/stage-a/doors/scene.h"
+#include "tests/support/scripted_host.h"
 
 namespace test::door {
 namespace {
@@ -158,6 +161,33 @@ TEST(Handshake, ThePairsDoorForWalking) {
               only({flipped_out, {step, 0}}),
               1},
          });
+}
+
+TEST(Handshake, ThePairsDoorForWalkingMarksEachStoreWithItsOwnInstruction) {
+    play(paired_walk, {
+                          {.name = "inside",
+                           .given = {{step, 2}, {handshake, 2}},
+                           .stores = {{flags, 1, marked(0x8011DC10)},
+                                      {step, 3, marked(0x8011DC18)},
+                                      {leading, 0, marked(0x8011DC24)},
+                                      {side, 1, marked(0x8011DC2C)},
+                                      {top, 800},
+                                      {self.s16(0x86), 800}}},
+                          {.name = "outside",
+                           .given = {{step, 4}, {handshake, 4}},
+                           .stores = {{step, 5, marked(0x8011DD28)}, {handshake, 0, marked(0x8011DD30)}}},
+                          {.name = "the other took the answer",
+                           .given = {{step, 4}, {transition, 1}},
+                           .stores = {{step, 5, marked(0x8011DD4C)}}},
+                      });
+    // Its frame is saved in the order s2, ra, s1, s0.
+    Machine machine("stage-a");
+    machine.given({{room, 7}, {step, 7}});
+    machine.call(0x8011DAA4, self);
+    std::vector<Address> saves;
+    for (const ScriptedHost::Write& write : machine.host().writes)
+        if (write.by_guest) saves.push_back(write.mark);
+    EXPECT_EQ(saves, (std::vector<Address>{0x8011DAA8, 0x8011DAB4, 0x8011DAB8, 0x8011DABC}));
 }
 
 TEST(Wall, ShakesAndBursts) {

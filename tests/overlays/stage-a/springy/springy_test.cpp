@@ -1,6 +1,8 @@
 #include <string>
+#include <vector>
 
 #include "tests/support/machine.h"
+#include "tests/support/scripted_host.h"
 
 namespace test {
 namespace {
@@ -72,6 +74,30 @@ TEST(Springy, ShattersAndIsCounted) {
              {"the ninth", {count, 8}, {}, {etc, event}, {count, 9}},
              {"refused", {}, {event, -1}, {etc, event}, only({{self.s16(0x32), -150}, {life, 3}})},
          });
+}
+
+/// The marks of all the guest's stores of the last run, the frame's saves among them, in order.
+std::vector<Address> store_marks(const Machine& machine) {
+    std::vector<Address> marks;
+    for (const ScriptedHost::Write& write : machine.host().writes)
+        if (write.by_guest) marks.push_back(write.mark);
+    return marks;
+}
+
+TEST(Springy, MarksEachStoreWithItsOwnInstruction) {
+    Machine machine("stage-a");
+    machine.given({fill(self, 0xC0, 0xEE), linked, {life, 0}}).answer(0x80048750, 1);
+    machine.call(0x8011C890, self);
+    EXPECT_EQ(store_marks(machine),
+              (std::vector<Address>{0x8011C894, 0x8011C8A0, 0x8011C8BC, 0x8011C8C0, 0x8011C8CC, 0x8011C8D0,
+                                    0x8011C8D4, 0x8011C8D8, 0x8011C8DC, 0x8011C8E0, 0x8011C8E8, 0x8011C8F4,
+                                    0x8011C8F8, 0x8011C8FC, 0x8011C900, 0x8011C904, 0x8011C908, 0x8011C90C,
+                                    0x8011C910, 0x8011C914, 0x8011C91C, 0x8011C92C, 0x8011C954, 0x8011C958}));
+
+    machine.given({linked, {mem.u8(0x800BFA31), 9}});
+    machine.call(0x8011C9C4, self);
+    EXPECT_EQ(store_marks(machine), (std::vector<Address>{0x8011C9C8, 0x8011C9D0, 0x8011C9DC, 0x8011CA18, 0x8011CA5C,
+                                                          0x8011CA6C, 0x8011CA80}));
 }
 
 TEST(Springy, StageBsRunsItsOwnRoutines) {

@@ -226,6 +226,30 @@ TEST(Watcher, FlinchesAndSinks) {
          });
 }
 
+TEST(Watcher, MarksEachStoreOfItsReactionsWithItsOwnInstruction) {
+    // The phase is written after the arms of the face test join, whichever ran.
+    play({"stage-a", shoot, {self}, {tables, {state, 1}}},
+         {
+             {.name = "faces", .stores = {{phase, 2, marked(0x80138B6C)}}},
+             {.name = "faces away",
+              .answers = {must_turn, 1},
+              .stores = {{turn, 0, marked(0x80138B5C)}, {phase, 1, marked(0x80138B6C)}}},
+         });
+    play({"stage-a", sink, {self}, {{state, {3, 1, 4}}, {turn, -1}, {speed, 640}, {y, 400}}},
+         {{.name = "lowest",
+           .stores = {{speed, 512, marked(0x80138D94)},
+                      {self.u32(0x30), any, marked(0x80138DB4)},
+                      {y, 320, marked(0x80138DD4)},
+                      {speed, 0, marked(0x80138DDC)},
+                      {phase, 2, marked(0x80138DE0)}}}});
+    play({"stage-a", flinch, {self}, {{state, {2, 1, 4}}, {timer, 1}, {ended, 1}}},
+         {{.name = "recovers",
+           .stores = {{timer, 0, marked(0x80138FC8)},
+                      {state, 0, marked(0x80138FEC)},
+                      {phase, 3, marked(0x80138FF0)},
+                      {step, 0, marked(0x80138FF8)}}}});
+}
+
 TEST(Watcher, IsActiveInItsVariantsZones) {
     const int cases[][3] = {{0, 3, 1},  {0, 4, 0}, {1, 6, 0},  {1, 7, 1},  {1, 10, 0},
                             {1, 11, 1}, {2, 0, 1}, {4, 24, 0}, {4, 25, 1}, {5, 0, 1}};
