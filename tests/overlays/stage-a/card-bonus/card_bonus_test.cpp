@@ -160,7 +160,8 @@ TEST(SavedGame, FinishedTasksEarnBonuses) {
          {
              {.name = "two",
               .given = {{game.u8(0x452), 255}, {game.u8(0x449), 255}, {game.u8(0x4FA), 254}},
-              .holds = only({{granted, {1, 0, 1, 0}}, {bonuses, 0x45}, {a0, 1}, {a1, game}, {a2, 255}, {v1, 0x45}, {v0, 1}}),
+              .holds =
+                  only({{granted, {1, 0, 1, 0}}, {bonuses, 0x45}, {a0, 1}, {a1, game}, {a2, 255}, {v1, 0x45}, {v0, 1}}),
               .stores = {{granted, 1, marked(0x80121130)},
                          {bonuses, 0x41, marked(0x80121138)},
                          {mem.u8(0x800BF8AE), 1, marked(0x80121180)},

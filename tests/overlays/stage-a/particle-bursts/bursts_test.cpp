@@ -143,17 +143,15 @@ Values marked_styles(int style, int count, Record target, Address first, Address
 
 TEST(Emitters, MarkTheirStoresWithTheirInstructions) {
     const auto emitter = [](Address start) { return Scene{"stage-a", start, {self}, scene, {create, {burst, other}}}; };
-    play(emitter(small_splashes),
-         {{.name = "a splash",
-           .given = on_frame(8),
-           .stores = Values{{age, 8, marked(0x80119F4C)}}
-                     + marked_styles(4, 12, burst, 0x8011A06C, 0x8011A0CC, 0x8011A0D4)}});
-    play(emitter(gusher),
-         {{.name = "two at once",
-           .given = on_frame(34),
-           .stores = Values{{age, 34, marked(0x8011A180)}}
-                     + marked_styles(0, 4, burst, 0x8011A440, 0x8011A4A0, 0x8011A4A4)
-                     + marked_styles(2, 4, other, 0x8011A5AC, 0x8011A60C, 0x8011A610)}});
+    play(emitter(small_splashes), {{.name = "a splash",
+                                    .given = on_frame(8),
+                                    .stores = Values{{age, 8, marked(0x80119F4C)}}
+                                              + marked_styles(4, 12, burst, 0x8011A06C, 0x8011A0CC, 0x8011A0D4)}});
+    play(emitter(gusher), {{.name = "two at once",
+                            .given = on_frame(34),
+                            .stores = Values{{age, 34, marked(0x8011A180)}}
+                                      + marked_styles(0, 4, burst, 0x8011A440, 0x8011A4A0, 0x8011A4A4)
+                                      + marked_styles(2, 4, other, 0x8011A5AC, 0x8011A60C, 0x8011A610)}});
 }
 
 TEST(Burst, AgesByItsMode) {
