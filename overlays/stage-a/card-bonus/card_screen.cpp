@@ -16,6 +16,7 @@ Answer card_screen() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Int state{v1};
 
+    STORES(0x80121044, 0x80121050, 0x80121054, 0x801210D4, 0x801210EC, 0x801210F8);
     ROUTINE(0x80121040, 10) {
         frame.open();
         s0 = scratchpad, s1 = StageState::resuming;
@@ -77,6 +78,7 @@ Answer grant_for_task(Ref<SavedGame> game, int task, Cell<u8> bonus, int bit) {
 Answer grant_bonuses() {
     constexpr Ref<SavedGame> game{a1};
 
+    STORES(0x80121130, 0x80121138, 0x80121158, 0x80121160, 0x80121180, 0x80121188, 0x801211A8, 0x801211B0);
     ROUTINE(0x80121110, 5) {
         game = a0, a2 = task_done;
         RUN(0x80121124, 0x80121124, grant_for_task(game, 14, first_card_bonus, 1));
@@ -96,6 +98,7 @@ Answer count_tasks() {
     constexpr Ref<SavedGame> game{a0};
     constexpr Int begun_out{a1}, finished_out{a2}, begun{a3}, finished{t0}, index{v1}, task{v0};
 
+    STORES(0x801211FC, 0x80121204);
     ROUTINE(0x801211BC, 5) {
         index = finished = begun = 0, t1 = task_done;
         do {

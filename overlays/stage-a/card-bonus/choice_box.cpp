@@ -19,6 +19,8 @@ Answer draw_choice_box() {
     constexpr Frame frame{48, 32, s0, ra, s1};
     constexpr Int text{s0}, letters{t0}, x{a0};
 
+    STORES(0x80120850, 0x80120858, 0x8012085C, 0x8012089C, 0x801208A4, 0x801208AC, 0x801208B4, 0x801208BC, 0x801208D8,
+           0x80120900, 0x80120968, 0x80120970);
     ROUTINE(0x80120848, 8) {
         frame.open();
         text = message_table[question];

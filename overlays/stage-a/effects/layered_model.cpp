@@ -227,6 +227,11 @@ Answer draw_layered_model() {
     constexpr Frame frame{136, 104, s2, s1, s5, ra, s4, s3, s0};
     constexpr CopyRegisters copy;
 
+    STORES(0x8011762C, 0x80117634, 0x80117640, 0x8011765C, 0x80117660, 0x80117664, 0x80117668, 0x8011767C, 0x80117680,
+           0x80117684, 0x8011769C, 0x801176A0, 0x801176A4, 0x801176B4, 0x801176B8, 0x801176BC, 0x801176D0, 0x801176D4,
+           0x801176D8, 0x801176DC, 0x801176F4, 0x80117700, 0x8011770C, 0x80117718, 0x8011774C, 0x80117768, 0x8011776C,
+           0x801177A0, 0x801177F0, 0x801177F4, 0x801177FC, 0x80117838, 0x80117864, 0x80117894, 0x80117898, 0x801178C0,
+           0x801178D8);
     ROUTINE(0x80117628, 38) {
         frame.open();
         self = a0, look = self->look(), s5 = depth_cue_level.address;

@@ -10,6 +10,7 @@ Answer draw_fading_model() {
     constexpr Frame frame{72, 64, s0, ra};
     constexpr Ref<ModelEffect> self{s0};
 
+    STORES(0x8011B4AC, 0x8011B4BC, 0x8011B4F0);
     ROUTINE(0x8011B4A8, 8) {
         frame.open();
         self = a0;
@@ -33,6 +34,7 @@ Answer draw_decoration() {
     constexpr Ref<DecoratedActor> self{s0};
     constexpr LocalRecord<ShortVector> position{16};
 
+    STORES(0x8011B658, 0x8011B664, 0x8011B670, 0x8011B67C, 0x8011B68C, 0x8011B6A0);
     ROUTINE(0x8011B654, 15) {
         frame.open();
         self = a0;
@@ -50,6 +52,7 @@ Answer draw_fourfold_model() {
     constexpr Ref<ModelEffect> self{s0};
     constexpr Int quarter{s1};
 
+    STORES(0x8011B7E8, 0x8011B800, 0x8011B804, 0x8011B818, 0x8011B84C);
     ROUTINE(0x8011B7E4, 15) {
         frame.open();
         self = a0, quarter = 0;

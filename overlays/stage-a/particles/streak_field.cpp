@@ -71,6 +71,7 @@ Answer run() {
     constexpr Frame frame{24, 16, ra};
     constexpr Int state{v1};
 
+    STORES(0x8011B3F8, 0x8011B454);
     ROUTINE(0x8011B398, 6) {
         frame.open();
         state = self->main_state();
@@ -211,10 +212,20 @@ Answer draw() {
     constexpr Frame frame{104, 64, s5, s4, s1, s2, s6, ra, fp, s7, s3, s0};
     constexpr Ref<StreakField> field{t3};
 
+    STORES(0x8011690C, 0x80116918, 0x80116920, 0x8011692C, 0x8011693C, 0x80116948, 0x80116954, 0x8011695C, 0x80116960,
+           0x80116964, 0x80116968, 0x8011696C, 0x80116970, 0x80116998, 0x801169A8, 0x801169B8, 0x801169CC, 0x801169D4,
+           0x801169DC, 0x801169E0, 0x801169FC, 0x80116A0C, 0x80116A20, 0x80116A30, 0x80116A5C, 0x80116A78, 0x80116A80,
+           0x80116AB8, 0x80116AD4, 0x80116AEC, 0x80116B18, 0x80116B3C, 0x80116B40, 0x80116B44, 0x80116B64, 0x80116B78,
+           0x80116BD8, 0x80116BF8, 0x80116BFC, 0x80116C30, 0x80116C34, 0x80116C58, 0x80116C5C, 0x80116C70, 0x80116C80,
+           0x80116C88, 0x80116CAC, 0x80116CB0, 0x80116CC4, 0x80116CD0, 0x80116CE8, 0x80116CF4, 0x80116CF8, 0x80116D04,
+           0x80116D08);
     ROUTINE(0x80116904, 76) {
-        frame.open();
+        // The saves are spread among the first stores of the frame.
+        frame.open(3);
         self = field = a0;
+        frame.save_from(3, 1);
         particles_left = particle_count;
+        frame.save_from(4);
         no_point_mark = no_point;
         s1 = view_origin, s5 = point_depth_word.address;
         last_point = streak_screen_table[0];

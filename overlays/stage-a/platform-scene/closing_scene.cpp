@@ -17,6 +17,8 @@ Answer closing_scene() {
     constexpr Ref<Actor> self{s0};
     constexpr Int step{v1}, turned{v0}, finished{v0};
 
+    STORES(0x80121ADC, 0x80121AE8, 0x80121AEC, 0x80121B4C, 0x80121B54, 0x80121B58, 0x80121B80, 0x80121B8C, 0x80121B9C,
+           0x80121BCC, 0x80121BE0, 0x80121BE8, 0x80121C08);
     ROUTINE(0x80121AD8, 10) {
         frame.open();
         self = a0, s1 = 1;

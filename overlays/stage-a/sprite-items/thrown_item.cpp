@@ -77,6 +77,9 @@ Answer thrown_item(Move move) {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int state{v1}, in_view{v0};
 
+    STORES(0x80116754, 0x80116760, 0x801167A4, 0x801167B4, 0x801167C4, 0x801167D8, 0x801167E0, 0x801167E4, 0x801167F0,
+           0x80116808, 0x80116810, 0x80116850, 0x80116860, 0x80116870, 0x80116890, 0x801168A8, 0x801168B0, 0x801168C0,
+           0x801168D8);
     ROUTINE(0x80116750, 9) {
         frame.open();
         self = a0;

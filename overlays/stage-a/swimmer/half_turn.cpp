@@ -16,6 +16,7 @@ Answer step_half_turn(int step_field) {
     constexpr Ref<WaterActor> self{a1};
     constexpr Int phase{v1}, target{v0}, heading{v0}, was_reversed{v1}, ended{v0};
 
+    STORES(0x8013484C, 0x80134860, 0x80134868, 0x80134878, 0x80134890, 0x801348B8, 0x801348C0, 0x801348CC, 0x801348EC);
     ROUTINE(0x80134814, 5) {
         self = a0;
         phase = self->turn_phase();

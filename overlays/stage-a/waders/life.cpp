@@ -125,6 +125,9 @@ Answer wader() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int life{v1};
 
+    STORES(0x8013222C, 0x80132234, 0x801322BC, 0x801322C4, 0x801322C8, 0x80132314, 0x8013231C, 0x80132320, 0x80132328,
+           0x8013234C, 0x80132360, 0x8013236C, 0x80132374, 0x8013237C, 0x80132380, 0x80132384, 0x8013238C, 0x801323A8,
+           0x801323B0, 0x801323B4, 0x801323C0, 0x801323CC, 0x8013244C);
     ROUTINE(0x80132228, 8) {
         frame.open();
         self = a0;

@@ -42,6 +42,8 @@ Answer run_settled_wader() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Int state{v1}, step{v1}, in_view{v0}, next_state{v0};
 
+    STORES(0x801320B8, 0x801320C0, 0x801320C4, 0x80132100, 0x80132108, 0x80132114, 0x80132118, 0x80132120, 0x80132160,
+           0x80132168, 0x80132170, 0x801321DC, 0x801321F8, 0x80132204, 0x80132208);
     ROUTINE(0x801320B4, 9) {
         frame.open();
         self = a0, s1 = 1;

@@ -19,6 +19,7 @@ Answer run_stage_controller() {
     constexpr Ref<StageKeeper> self{a0};
     constexpr Int life{v1};
 
+    STORES(0x8010A1D4);
     ROUTINE(0x8010A188, 6) {
         frame.open();
         life = self->main_state();

@@ -144,7 +144,11 @@ TEST(CardScreen, RunsUntilItIsLeft) {
          {
              {"set-up", {}, {}, {0x80140834}, only()},
              {"running", {screen, 1}, {}, {0x8014095C}, only()},
-             {"accepted", {screen, 2}, {}, {{sound, 17, 0, 0}}, only({{stage_state, 11}, {screen, 0}})},
+             {.name = "accepted",
+              .given = {screen, 2},
+              .calls = {{sound, 17, 0, 0}},
+              .holds = only({{stage_state, 11}, {screen, 0}}),
+              .stores = {{stage_state, 11, marked(0x801210D4)}, {screen, 0, marked(0x801210F8)}}},
              {"cancelled", {screen, 3}, {}, {{sound, 17, 0, 0}}, only({{stage_state, 2}, {screen, 0}})},
              {"no such state", {screen, 0x8000}, {}, {}, only({a0, 17})},
          });
@@ -154,11 +158,14 @@ TEST(SavedGame, FinishedTasksEarnBonuses) {
     constexpr Place granted = mem.u8(0x800BF8AC);
     play({"stage-a", 0x80121110, {game}, {bonuses, 0x40}},
          {
-             {"two",
-              {{game.u8(0x452), 255}, {game.u8(0x449), 255}, {game.u8(0x4FA), 254}},
-              {},
-              {},
-              only({{granted, {1, 0, 1, 0}}, {bonuses, 0x45}, {a0, 1}, {a1, game}, {a2, 255}, {v1, 0x45}, {v0, 1}})},
+             {.name = "two",
+              .given = {{game.u8(0x452), 255}, {game.u8(0x449), 255}, {game.u8(0x4FA), 254}},
+              .holds =
+                  only({{granted, {1, 0, 1, 0}}, {bonuses, 0x45}, {a0, 1}, {a1, game}, {a2, 255}, {v1, 0x45}, {v0, 1}}),
+              .stores = {{granted, 1, marked(0x80121130)},
+                         {bonuses, 0x41, marked(0x80121138)},
+                         {mem.u8(0x800BF8AE), 1, marked(0x80121180)},
+                         {bonuses, 0x45, marked(0x80121188)}}},
              {"the others",
               {{game.u8(0x4FA), 255}, {game.u8(0x44E), 255}},
               {},

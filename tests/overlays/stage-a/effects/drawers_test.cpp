@@ -208,16 +208,22 @@ TEST(SingleModels, ArePlacedAndDrawn) {
                        {model, 55, 0, -10, 200, with({black, {level, 700}})}};
     play({"stage-a", 0x8011B4A8, {self}, given},
          {
-             {.name = "fading", .calls = fading},
-             {.name = "its copy", .calls = fading, .start = 0x8011B5EC},
+             {.name = "fading", .calls = fading, .stores = {level, 700, marked(0x8011B4F0)}},
+             {.name = "its copy", .calls = fading, .stores = {level, 700, marked(0x8011B634)}, .start = 0x8011B5EC},
              {.name = "a decoration",
               .calls = {{place, halves({1, -10, 3}), 0x800A1CD4, self + 0x54}, {model, 0x80144C10, 0, -10, 201}},
               .holds = {{level, 0}, {gte::far_colour, 1}},
+              .stores = {level, 0, marked(0x8011B6A0)},
               .start = 0x8011B654},
              {.name = "fourfold",
               .calls = {times(4, {{0x80031AC4, self + 0x2C, self + 0x50, self + 0x48}, {model, 55, 0, -10, 0}}),
                         {0x80027CB4, self}},
               .holds = {black, {level, 0}, {self.u16(0x4E), 0x800}},
+              .stores = {{level, 0, marked(0x8011B818)},
+                         {self.u16(0x4E), 0xFC00, marked(0x8011B84C)},
+                         {self.u16(0x4E), 0, marked(0x8011B84C)},
+                         {self.u16(0x4E), 0x400, marked(0x8011B84C)},
+                         {self.u16(0x4E), 0x800, marked(0x8011B84C)}},
               .start = 0x8011B7E4},
          });
 }

@@ -130,6 +130,30 @@ TEST(Emitters, PlaceAndStyleTheirBursts) {
          });
 }
 
+/// The styles written into a new burst, each with the instruction that stores it: the fields a row apart, then the
+/// count and the last field where the site's code puts them.
+Values marked_styles(int style, int count, Record target, Address first, Address count_mark, Address last_mark) {
+    const int n = 100 * style;
+    Values all;
+    for (int i = 0; i < 8; ++i) {
+        all += {target.u16(i < 4 ? 0x52 + 2 * i : 0x54 + 2 * i), n + i, marked(first + 12 * i)};
+    }
+    return all + Values{{target.u16(0x5A), count, marked(count_mark)}, {target.u16(0x50), n + 8, marked(last_mark)}};
+}
+
+TEST(Emitters, MarkTheirStoresWithTheirInstructions) {
+    const auto emitter = [](Address start) { return Scene{"stage-a", start, {self}, scene, {create, {burst, other}}}; };
+    play(emitter(small_splashes), {{.name = "a splash",
+                                    .given = on_frame(8),
+                                    .stores = Values{{age, 8, marked(0x80119F4C)}}
+                                              + marked_styles(4, 12, burst, 0x8011A06C, 0x8011A0CC, 0x8011A0D4)}});
+    play(emitter(gusher), {{.name = "two at once",
+                            .given = on_frame(34),
+                            .stores = Values{{age, 34, marked(0x8011A180)}}
+                                      + marked_styles(0, 4, burst, 0x8011A440, 0x8011A4A0, 0x8011A4A4)
+                                      + marked_styles(2, 4, other, 0x8011A5AC, 0x8011A60C, 0x8011A610)}});
+}
+
 TEST(Burst, AgesByItsMode) {
     const auto aged = [](int mode, int from) { return Values{{life, 1}, {self.u16(0x50), mode}, {age, from}}; };
     play({"stage-a", 0x8011BFA8, {self}},

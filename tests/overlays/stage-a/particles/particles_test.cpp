@@ -1,4 +1,7 @@
+#include <vector>
+
 #include "tests/support/machine.h"
+#include "tests/support/scripted_host.h"
 
 namespace test {
 namespace {
@@ -82,6 +85,29 @@ TEST(StreakField, DrawsFromTheNewPointBackPastTheLast) {
              {"wrapped in y", {self.s16(0x4A), -4}, {}, {etc}, lost},
              {"wrapped in z", {self.s16(0x4C), 2039}, {}, {etc}, lost},
          });
+}
+
+// The saves are spread among the frame's first stores, and the exit stores the buffer and the offsets.
+TEST(StreakField, MarksItsSavesAmongTheFramesFirstStores) {
+    Machine machine("stage-a");
+    machine.given({buffer, packets});
+    machine.call(0x80116904, self);
+    std::vector<std::pair<u32, Address>> stores;  // the value and the mark
+    for (const ScriptedHost::Write& write : machine.host().writes) {
+        if (write.by_guest) stores.emplace_back(write.value, write.mark);
+    }
+    ASSERT_GE(stores.size(), 17u);
+    std::vector<Address> marks;
+    for (const auto& [value, mark] : stores) marks.push_back(mark);
+    EXPECT_EQ(std::vector<Address>(marks.begin(), marks.begin() + 13),
+              (std::vector<Address>{0x8011690C, 0x80116918, 0x80116920, 0x8011692C, 0x8011693C, 0x80116948, 0x80116954,
+                                    0x8011695C, 0x80116960, 0x80116964, 0x80116968, 0x8011696C, 0x80116970}));
+    // The record's address, the count of particles and the mark of an entry without a point, among the saves.
+    EXPECT_EQ(stores[3].first, self.address);
+    EXPECT_EQ(stores[5].first, 32u);
+    EXPECT_EQ(stores[12].first, 0x7FFF7FFFu);
+    EXPECT_EQ(std::vector<Address>(marks.end() - 4, marks.end()),
+              (std::vector<Address>{0x80116CF4, 0x80116CF8, 0x80116D04, 0x80116D08}));
 }
 
 TEST(Cascade, CountsUpToItsColumn) {

@@ -66,5 +66,20 @@ TEST(ThrownItem, RisesFallsAndRestsAfterTwoBounces) {
                                                       });
 }
 
+// Overlay A moves along x, z and y, overlay B along x, y and z: each store keeps its own instruction.
+TEST(ThrownItem, MarksItsFlightStoresInEachOverlaysOrder) {
+    const Values falling{{speed, 2}, {self.s16(0x48), {3, 0, 5}}, {state, 2}, {climb, 7}};
+    play({"stage-a", 0x80116750, {self}, falling}, {{.name = "against the path",
+                                                     .stores = {{self.s32(0x2C), -6, marked(0x80116850)},
+                                                                {self.s32(0x34), -10, marked(0x80116860)},
+                                                                {self.s32(0x30), 14, marked(0x80116870)},
+                                                                {climb, 55, marked(0x801168C0)}}}});
+    play({"stage-b-10", 0x801193D4, {self}, falling}, {{.name = "with the path",
+                                                        .stores = {{self.s32(0x2C), 6, marked(0x801194D4)},
+                                                                   {self.s32(0x30), 14, marked(0x801194E4)},
+                                                                   {self.s32(0x34), 10, marked(0x801194F4)},
+                                                                   {climb, 55, marked(0x80119544)}}}});
+}
+
 }  // namespace
 }  // namespace test

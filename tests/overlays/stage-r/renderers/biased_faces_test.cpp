@@ -1,4 +1,7 @@
+#include <vector>
+
 #include "tests/support/face_lists.h"
+#include "tests/support/scripted_host.h"
 
 namespace test {
 namespace {
@@ -148,4 +151,36 @@ TEST(StageRBiasedFaces, TheFlowControllerEntersAQuadWithTheRegistersItHolds) {
 }
 
 }  // namespace
+// A chosen corner's depth is stored in the delay slot of the jump past the average, and the biased depth in that of the
+// floor's test; the floor itself is stored after its value is made.
+TEST(StageRBiasedFaces, MarksEachStoreOfTheDepthWordWithItsInstruction) {
+    struct Case {
+        const char* name;
+        Address start;
+        Values given;
+        Answers answers;
+        std::vector<Address> marks;
+    };
+    const Case cases[] = {
+        {"a farthest triangle", triangles, depths(1, {0, 400, 900, 100}), {}, {0x8010A5CC, 0x8010A5F0, 0x8010A614}},
+        {"a triangle on the floor", triangles, {}, {gte::avsz3, -41}, {0x8010A5D4, 0x8010A5F0, 0x8010A5F8, 0x8010A614}},
+        {"a farthest quad", quads, depths(1, {100, 800, 200, 300}), {}, {0x8010A948, 0x8010A96C, 0x8010A990}},
+        {"a quad on the floor", quads, {}, {gte::avsz4, -41}, {0x8010A950, 0x8010A96C, 0x8010A974, 0x8010A990}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Machine machine("stage-r");
+        const bool of_triangles = c.start == triangles;
+        machine.given(Values{scene, of_triangles ? triangle_face : quad_face} + c.given)
+            .answer(of_triangles ? triangle_biased : quad_biased)
+            .answer(c.answers);
+        machine.call(c.start, face, table, 1);
+        std::vector<Address> marks;
+        for (const ScriptedHost::Write& write : machine.host().writes) {
+            if (write.by_guest && write.address == 0x1F800004) marks.push_back(write.mark);
+        }
+        EXPECT_EQ(marks, c.marks);
+    }
+}
+
 }  // namespace test
