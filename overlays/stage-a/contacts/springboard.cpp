@@ -190,6 +190,7 @@ Answer touch_board(Routine touch_at_part) {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> object{a1};
 
+    STORES(0x8010F3DC);
     ROUTINE(0x8010F3D8, 5) {
         frame.open();
         CALL(touch_at_part(a0, object, object->part(0)), 0x8010F3EC, 4);
