@@ -1,4 +1,7 @@
+#include <vector>
+
 #include "tests/overlays/stage-a/contact-passes/lists.h"
+#include "tests/support/scripted_host.h"
 
 namespace test::passes {
 namespace {
@@ -80,6 +83,22 @@ TEST(Searches, BystandersComeBeforeFixtures) {
              {"one that ranges itself", {}, {in_range, 0}, {in_range, in_range}, only({selected, third}), third},
              {"none", {third.u8(0x5E), 2}, {in_range, 0}, {etc}, only({selected, 0}), 0},
          });
+}
+
+// Clearing the answer comes between the first save and the others, and each store takes its own instruction.
+TEST(Searches, TheBystanderSearchMarksEachStore) {
+    Machine machine("stage-a");
+    machine
+        .given({listed(actors_b, {first}), active(first, 0x17), {first.u8(0x0C), 9}, {first.s16(0x80), 30},
+                {selected, 77}})
+        .answer(0x8002300C, 1);
+    EXPECT_EQ(machine.call(0x8010DEB4), first);
+    std::vector<Address> marks;
+    for (const ScriptedHost::Write& write : machine.host().writes) {
+        if (write.by_guest) marks.push_back(write.mark);
+    }
+    EXPECT_EQ(marks, (std::vector<Address>{0x8010DEC0, 0x8010DED4, 0x8010DEDC, 0x8010DEE0, 0x8010DEE4, 0x8010DEE8,
+                                           0x8010DEEC, 0x8010DEF0, 0x8010DF10, 0x8010DF64, 0x8010DF6C, 0x8010DF70}));
 }
 
 TEST(Searches, AnActorFindsTheFirstItemThatItTouches) {
