@@ -93,12 +93,18 @@ TEST(Searches, TheBystanderSearchMarksEachStore) {
                 {selected, 77}})
         .answer(0x8002300C, 1);
     EXPECT_EQ(machine.call(0x8010DEB4), first);
-    std::vector<Address> marks;
+    EXPECT_THAT(machine, Stored({{selected, 0, marked(0x8010DED4)},
+                                 {left, 1, marked(0x8010DEF0)},
+                                 {left, 0, marked(0x8010DF10)},
+                                 {selected, first, marked(0x8010DF64)},
+                                 {left, 0, marked(0x8010DF6C)},
+                                 {first.u8(0x2B), 2, marked(0x8010DF70)}}));
+    std::vector<Address> saves;
     for (const ScriptedHost::Write& write : machine.host().writes) {
-        if (write.by_guest) marks.push_back(write.mark);
+        if (write.by_guest && write.address >= layout::stack_bottom && write.address < layout::stack_top)
+            saves.push_back(write.mark);
     }
-    EXPECT_EQ(marks, (std::vector<Address>{0x8010DEC0, 0x8010DED4, 0x8010DEDC, 0x8010DEE0, 0x8010DEE4, 0x8010DEE8,
-                                           0x8010DEEC, 0x8010DEF0, 0x8010DF10, 0x8010DF64, 0x8010DF6C, 0x8010DF70}));
+    EXPECT_EQ(saves, (std::vector<Address>{0x8010DEC0, 0x8010DEDC, 0x8010DEE0, 0x8010DEE4, 0x8010DEE8, 0x8010DEEC}));
 }
 
 TEST(Searches, AnActorFindsTheFirstItemThatItTouches) {
