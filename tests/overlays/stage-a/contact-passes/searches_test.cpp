@@ -89,7 +89,10 @@ TEST(Searches, BystandersComeBeforeFixtures) {
 TEST(Searches, TheBystanderSearchMarksEachStore) {
     Machine machine("stage-a");
     machine
-        .given({listed(actors_b, {first}), active(first, 0x17), {first.u8(0x0C), 9}, {first.s16(0x80), 30},
+        .given({listed(actors_b, {first}),
+                active(first, 0x17),
+                {first.u8(0x0C), 9},
+                {first.s16(0x80), 30},
                 {selected, 77}})
         .answer(0x8002300C, 1);
     EXPECT_EQ(machine.call(0x8010DEB4), first);

@@ -1,3 +1,5 @@
+#include <iterator>
+
 #include "tests/support/machine.h"
 
 namespace test {
@@ -17,28 +19,29 @@ TEST(Boundaries, EachHoldsTheActorAndLeadsOnAtItsHeight) {
         int past, short_of, open_y, shut_y;
         bool holds_when_shut;
         int destination, x, z;
-        Address marks[4];  // of the stores to the request, the destination, x and z
     } boundaries[] = {
-        {first, 1, x, 6758, 6759, -5201, -5200, true, 0x815, 6758, 10555,
-         {0x8010AC58, 0x8010AC60, 0x8010AC7C, 0x8010ADA8}},
-        {first, 5, x, 13440, 13439, -3859, -3860, true, 0x809, 13440, 4160,
-         {0x8010AD1C, 0x8010AD24, 0x8010AD48, 0x8010ADA8}},
-        {first, 37, x, 7611, 7612, -5201, -5200, true, 0x816, 7611, 10954,
-         {0x8010AD88, 0x8010AD90, 0x8010AD9C, 0x8010ADA8}},
-        {second, 4, x, 13425, 13426, -3859, -3860, true, 0x802, 13425, 4163,
-         {0x8010AE94, 0x8010AE9C, 0x8010AEC0, 0x8010AF1C}},
-        {second, 5, x, 13425, 13426, -3859, -3860, true, 0x802, 13425, 4163,
-         {0x8010AE94, 0x8010AE9C, 0x8010AEC0, 0x8010AF1C}},
-        {second, 20, z, 4435, 4434, -8909, -8910, false, 0x812, 13952, 4455,
-         {0x8010AF00, 0x8010AF08, 0x8010AF10, 0x8010AF1C}},
-        {third, 1, x, 6730, 6729, -5459, -5460, true, 0x804, 6730, 10594,
-         {0x8010AFD8, 0x8010AFE0, 0x8010AFE8, 0x8010B0E8}},
-        {third, 20, z, 4573, 4574, -8909, -8910, false, 0x80D, 13952, 4573,
-         {0x8010B028, 0x8010B030, 0x8010B038, 0x8010B0E8}},
-        {third, 37, x, 7579, 7578, -5459, -5460, true, 0x805, 7579, 11016,
-         {0x8010B0CC, 0x8010B0D4, 0x8010B0DC, 0x8010B0E8}},
+        {first, 1, x, 6758, 6759, -5201, -5200, true, 0x815, 6758, 10555},
+        {first, 5, x, 13440, 13439, -3859, -3860, true, 0x809, 13440, 4160},
+        {first, 37, x, 7611, 7612, -5201, -5200, true, 0x816, 7611, 10954},
+        {second, 4, x, 13425, 13426, -3859, -3860, true, 0x802, 13425, 4163},
+        {second, 5, x, 13425, 13426, -3859, -3860, true, 0x802, 13425, 4163},
+        {second, 20, z, 4435, 4434, -8909, -8910, false, 0x812, 13952, 4455},
+        {third, 1, x, 6730, 6729, -5459, -5460, true, 0x804, 6730, 10594},
+        {third, 20, z, 4573, 4574, -8909, -8910, false, 0x80D, 13952, 4573},
+        {third, 37, x, 7579, 7578, -5459, -5460, true, 0x805, 7579, 11016},
     };
-    for (const auto& b : boundaries) {
+    // Row by row, the instructions that store the request, the destination, x and z.
+    constexpr Address marks[][4] = {
+        {0x8010AC58, 0x8010AC60, 0x8010AC7C, 0x8010ADA8}, {0x8010AD1C, 0x8010AD24, 0x8010AD48, 0x8010ADA8},
+        {0x8010AD88, 0x8010AD90, 0x8010AD9C, 0x8010ADA8}, {0x8010AE94, 0x8010AE9C, 0x8010AEC0, 0x8010AF1C},
+        {0x8010AE94, 0x8010AE9C, 0x8010AEC0, 0x8010AF1C}, {0x8010AF00, 0x8010AF08, 0x8010AF10, 0x8010AF1C},
+        {0x8010AFD8, 0x8010AFE0, 0x8010AFE8, 0x8010B0E8}, {0x8010B028, 0x8010B030, 0x8010B038, 0x8010B0E8},
+        {0x8010B0CC, 0x8010B0D4, 0x8010B0DC, 0x8010B0E8},
+    };
+    static_assert(std::size(marks) == std::size(boundaries));
+    for (size_t i = 0; i < std::size(boundaries); ++i) {
+        const auto& b = boundaries[i];
+        const Address* mark = marks[i];
         SCOPED_TRACE(b.destination);
         const Values held{{x, b.x}, {z, b.z}};
         play({"stage-a", b.check, {player}, {{zone, b.zone}, {b.axis, b.past}, {y, b.open_y}}},
@@ -49,10 +52,10 @@ TEST(Boundaries, EachHoldsTheActorAndLeadsOnAtItsHeight) {
                   {{moved, player, with(held)}},
                   {},
                   7,
-                  {{request, 7, marked(b.marks[0])},
-                   {destination, b.destination, marked(b.marks[1])},
-                   {x, b.x, marked(b.marks[2])},
-                   {z, b.z, marked(b.marks[3])}}},
+                  {{request, 7, marked(mark[0])},
+                   {destination, b.destination, marked(mark[1])},
+                   {x, b.x, marked(mark[2])},
+                   {z, b.z, marked(mark[3])}}},
                  {"not reached", {b.axis, b.short_of}, {}, {}, only(), 0},
                  {.name = "wrong height", .given = {y, b.shut_y}, .stores = b.holds_when_shut ? held : Values{}},
                  {"busy", {busy, 1}, {}, {moved}, only(held), 0},
