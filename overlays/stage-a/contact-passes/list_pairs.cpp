@@ -52,6 +52,8 @@ Answer items_meet_actors() {
     constexpr Entry entry{s3};
     constexpr Int kind{v1};
 
+    STORES(0x8010E088, 0x8010E09C, 0x8010E0A0, 0x8010E0A4, 0x8010E0A8, 0x8010E0AC, 0x8010E0B0, 0x8010E0D0, 0x8010E13C,
+           0x8010E14C, 0x8010E16C, 0x8010E188, 0x8010E1E0, 0x8010E1F0, 0x8010E210, 0x8010E22C);
     ROUTINE(0x8010E080, 16) {
         frame.open();
         s1 = scratchpad;
@@ -104,6 +106,7 @@ Answer one_item_meets_actors() {
     constexpr Frame frame{40, 16, s3, ra, s2, s1, s0};
     constexpr Ref<Actor> item{s3};
 
+    STORES(0x8010F800, 0x8010F814, 0x8010F818, 0x8010F81C, 0x8010F824, 0x8010F834, 0x8010F854, 0x8010F874);
     ROUTINE(0x8010F7FC, 11) {
         frame.open();
         item = a0;
@@ -171,6 +174,8 @@ Answer actors_meet_objects() {
     constexpr Entry entry{s3};
     constexpr Int any_actors{a0}, flags{v0};
 
+    STORES(0x8010E2AC, 0x8010E2C8, 0x8010E2CC, 0x8010E2D0, 0x8010E2D4, 0x8010E2D8, 0x8010E2DC, 0x8010E2E4, 0x8010E308,
+           0x8010E338, 0x8010E354, 0x8010E3D0);
     ROUTINE(0x8010E2A4, 17) {
         frame.open();
         any_actors = begin_list_a(entry, actor_lists, outer_pass_cursor);
@@ -198,6 +203,7 @@ Answer actors_meet_actors() {
     constexpr Entry entry{a0};
     constexpr Int count{v1}, flags{v0};
 
+    STORES(0x8010E438, 0x8010E448, 0x8010E488, 0x8010E498, 0x8010E4B4);
     ROUTINE(0x8010E420, 7) {
         count = outer_pass_cursor = actor_lists->count_a();
         if (count < 2) goto finish;

@@ -75,6 +75,9 @@ Answer player_meets_actors() {
     constexpr Entry entry{s5};
     constexpr Int index{v1}, contact_class{s1}, count{v0};
 
+    STORES(0x8010E4D0, 0x8010E4D8, 0x8010E4EC, 0x8010E4F0, 0x8010E4F4, 0x8010E4F8, 0x8010E4FC, 0x8010E500, 0x8010E524,
+           0x8010E644, 0x8010E64C, 0x8010E6BC, 0x8010E6D0, 0x8010E710, 0x8010E754, 0x8010E764, 0x8010E768, 0x8010E76C,
+           0x8010E774);
     ROUTINE(0x8010E4CC, 17) {
         frame.open();
         player = a0;
@@ -160,6 +163,7 @@ Answer touch_missile() {
     constexpr Ref<MainActor> player{s1};
     constexpr Ref<Actor> missile{s0};
 
+    STORES(0x8010F618, 0x8010F620, 0x8010F624, 0x8010F678, 0x8010F680, 0x8010F684, 0x8010F688, 0x8010F68C);
     ROUTINE(0x8010F614, 7) {
         frame.open();
         player = a0, missile = a1;
@@ -183,6 +187,7 @@ Answer touch_walker() {
     constexpr Ref<PathActor> walker{s1};
     constexpr Int contact_class{s0};
 
+    STORES(0x8010F6A8, 0x8010F6B0, 0x8010F6BC, 0x8010F6C4, 0x8010F720, 0x8010F734, 0x8010F774);
     ROUTINE(0x8010F6A4, 9) {
         frame.open();
         player = a0, walker = a1;
@@ -208,6 +213,7 @@ Answer touch_frail_actor() {
     constexpr Ref<MainActor> player{s1};
     constexpr Ref<Actor> actor{s0};
 
+    STORES(0x8010F360, 0x8010F368, 0x8010F370, 0x8010F3A4, 0x8010F3B4, 0x8010F3B8, 0x8010F3BC, 0x8010F3C0);
     ROUTINE(0x8010F35C, 8) {
         frame.open();
         player = a0, actor = a1;

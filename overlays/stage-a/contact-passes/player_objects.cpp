@@ -47,6 +47,7 @@ Answer player_meets_objects() {
     constexpr Int index{v1}, result{v0};
     constexpr Int case_offset{v0};  // the kind's offset into the case table, which the jump takes over
 
+    STORES(0x8010E7C4, 0x8010E7CC, 0x8010E7E0, 0x8010E7E4, 0x8010E7E8, 0x8010E7EC, 0x8010E810, 0x8010E8C0, 0x8010EA08);
     ROUTINE(0x8010E7C0, 15) {
         frame.open();
         player = a0;

@@ -24,6 +24,8 @@ Answer try_handhold() {
     constexpr Var<u16> distance{v0};
     constexpr Int caught{a1};
 
+    STORES(0x8010D9B0, 0x8010D9B8, 0x8010D9C0, 0x8010D9C4, 0x8010D9C8, 0x8010D9CC, 0x8010DA8C, 0x8010DA9C, 0x8010DAA4,
+           0x8010DAB0, 0x8010DAB8, 0x8010DAC0, 0x8010DAC8, 0x8010DACC);
     ROUTINE(0x8010D9AC, 28) {
         frame.open();
         player = a0, object = a1;
@@ -65,6 +67,7 @@ Answer find_handhold(Routine attempt) {
     constexpr Ref<Actor> player{s3};
     constexpr Entry entry{s0};
 
+    STORES(0x8010F8D8, 0x8010F8E0, 0x8010F8F4, 0x8010F8F8, 0x8010F8FC, 0x8010F900, 0x8010F924);
     ROUTINE(0x8010F8D4, 15) {
         frame.open();
         player = a0;
@@ -152,10 +155,14 @@ Answer find_nearby_target() {
     constexpr Entry actor_entry{s1}, object_entry{s2};
     constexpr Ref<Actor> found{v0};
 
+    STORES(0x8010DEC0, 0x8010DED4, 0x8010DEDC, 0x8010DEE0, 0x8010DEE4, 0x8010DEE8, 0x8010DEEC, 0x8010DEF0, 0x8010DF10,
+           0x8010DF64, 0x8010DF6C, 0x8010DF70, 0x8010DFB0, 0x8010DFD0, 0x8010E014, 0x8010E018, 0x8010E020, 0x8010E03C,
+           0x8010E040);
     ROUTINE(0x8010DEB4, 19) {
-        frame.open();
+        frame.open(1);
+        selected_object_ptr = nullptr;  // among the saves
+        frame.save_from(1);
         seeker = main_actor, s2 = s3 = scratchpad;
-        selected_object_ptr = nullptr;
         if (begin_list_b(actor_entry, actor_lists)) RUN(0x8010DF00, 0x8010DF78, search_bystanders(actor_entry));
         BLOCK(0x8010DF88, 5);
         found = selected_object_ptr;
@@ -181,6 +188,7 @@ Answer find_touched_item() {
     constexpr Entry entry{s2};
     constexpr Int touching{v0};
 
+    STORES(0x8010A840, 0x8010A848, 0x8010A85C, 0x8010A860, 0x8010A864, 0x8010A868, 0x8010A888);
     ROUTINE(0x8010A83C, 15) {
         frame.open();
         actor = a0;

@@ -154,6 +154,8 @@ Answer strikers_meet_actors() {
     constexpr Frame frame{40, 16, ra, s3, s2, s1, s0};
     constexpr Entry entry{s3};
 
+    STORES(0x8010EA94, 0x8010EA98, 0x8010EA9C, 0x8010EAA0, 0x8010EAA8, 0x8010EAF4, 0x8010EB10, 0x8010EC14, 0x8010EC48,
+           0x8010EC98, 0x8010ECDC, 0x8010ECF4);
     ROUTINE(0x8010EA88, 9) {
         frame.open();
         if (actor_lists->wide_count_a() == 0) goto finish;
@@ -182,6 +184,7 @@ Answer strikers_meet_actors() {
 Answer strike_grabber_alone() {
     constexpr Frame frame{32, 16, s0, ra, s1};
 
+    STORES(0x8010F4A0, 0x8010F4A8, 0x8010F4AC, 0x8010F4FC, 0x8010F534, 0x8010F578);
     ROUTINE(0x8010F49C, 9) {
         frame.open();
         striker = a0, actor = a1;
@@ -220,6 +223,7 @@ Answer strike_stinger_alone() {
     constexpr Ref<Striker> by{s0};
     constexpr Ref<Actor> target{s1};
 
+    STORES(0x8010F594, 0x8010F59C, 0x8010F5A0, 0x8010F5D8, 0x8010F5E8, 0x8010F5FC);
     ROUTINE(0x8010F590, 7) {
         frame.open();
         by = a0, target = a1;
@@ -249,6 +253,7 @@ Answer strike_walker_alone() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> target{a1};
 
+    STORES(0x8010F794);
     ROUTINE(0x8010F790, 6) {
         frame.open();
         if (!target->selector()) {

@@ -42,6 +42,8 @@ Answer strikers_meet_objects() {
     constexpr Entry entry{s2};
     constexpr Int index{v1};
 
+    STORES(0x8010EDA4, 0x8010EDA8, 0x8010EDAC, 0x8010EDB0, 0x8010EDB4, 0x8010EDBC, 0x8010EE10, 0x8010EE2C, 0x8010EEAC,
+           0x8010EEB4, 0x8010EEC8, 0x8010EED0);
     ROUTINE(0x8010ED98, 10) {
         frame.open();
         if (object_lists->wide_count_a() == 0) goto finish;
@@ -104,6 +106,7 @@ Answer strikers_meet_objects() {
 Answer strike_springy() {
     constexpr Frame frame{32, 16, s1, s0, ra};
 
+    STORES(0x8010F400, 0x8010F404, 0x8010F40C, 0x8010F440, 0x8010F448, 0x8010F45C, 0x8010F464);
     ROUTINE(0x8010F3FC, 8) {
         frame.open();
         striker = a0, object = a1;
@@ -121,6 +124,7 @@ Answer strike_solid_variant() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> target{a1};
 
+    STORES(0x8010F7C4);
     ROUTINE(0x8010F7C0, 7) {
         frame.open();
         IF ((variant = target->variant()) <= last_solid_variant, AND(0x8010F7DC, 2, variant != 0)) {

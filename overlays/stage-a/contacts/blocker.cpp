@@ -15,6 +15,7 @@ Answer touch_blocker() {
     constexpr Ref<Actor> blocker{s2};
     constexpr Int contact_class{v1};
 
+    STORES(0x8010CD88, 0x8010CD90, 0x8010CD94, 0x8010CD98, 0x8010CE84, 0x8010CE98, 0x8010CEA0, 0x8010CEBC);
     ROUTINE(0x8010CD84, 11) {
         frame.open();
         player = a0, blocker = a1;

@@ -73,6 +73,8 @@ Answer touch_bystander(SideCodes codes) {
     constexpr Ref<Player> player{s1};
     constexpr Ref<Actor> bystander{s2};
 
+    STORES(0x8010A9AC, 0x8010A9B4, 0x8010A9B8, 0x8010A9BC, 0x8010A9C0, 0x8010A9F4, 0x8010AA78, 0x8010AA84, 0x8010AA94,
+           0x8010AACC, 0x8010AAD8, 0x8010AAE4, 0x8010AB0C, 0x8010AB7C, 0x8010AB90);
     ROUTINE(0x8010A9A8, 12) {
         frame.open();
         player = a0, bystander = a1;
@@ -97,6 +99,8 @@ Answer touch_solid_bystander(SideCodes codes) {
     constexpr Ref<Player> player{s2};
     constexpr Ref<Actor> bystander{s1};
 
+    STORES(0x8010DC84, 0x8010DC8C, 0x8010DC90, 0x8010DC94, 0x8010DC98, 0x8010DCF4, 0x8010DD78, 0x8010DD84, 0x8010DD94,
+           0x8010DDCC, 0x8010DDD8, 0x8010DDE4, 0x8010DE0C, 0x8010DE80, 0x8010DE94);
     ROUTINE(0x8010DC80, 12) {
         frame.open();
         player = a0, bystander = a1;

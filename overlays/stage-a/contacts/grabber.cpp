@@ -25,6 +25,8 @@ Answer classify_contact() {
     constexpr Int dy{s0}, depth{a1}, result{v0};
     constexpr Overlap overlap{.dx = s3, .dz = s1, .distance = s6, .gap = s7, .clearance = s5, .offset = v1};
 
+    STORES(0x8010C37C, 0x8010C384, 0x8010C38C, 0x8010C390, 0x8010C394, 0x8010C398, 0x8010C39C, 0x8010C3A0, 0x8010C3A4,
+           0x8010C478);
     ROUTINE(0x8010C378, 31) {
         frame.open();
         mover = a0, other = a1, centre = a2;
@@ -142,6 +144,8 @@ Answer touch_body() {
 Answer touch_grabber(Routine classify) {
     constexpr Frame frame{40, 16, s1, ra, s4, s3, s2, s0};
 
+    STORES(0x8010C53C, 0x8010C544, 0x8010C548, 0x8010C54C, 0x8010C550, 0x8010C554, 0x8010C6B8, 0x8010C6F0, 0x8010C6F8,
+           0x8010C6FC, 0x8010C700, 0x8010C704, 0x8010C70C, 0x8010C818, 0x8010C830, 0x8010C8B0, 0x8010C8C4, 0x8010C8E8);
     ROUTINE(0x8010C538, 12) {
         frame.open();
         player = a0, grabber = a1;

@@ -48,6 +48,8 @@ Answer strike_post() {
     constexpr Ref<Actor> post{s2};
     constexpr Int push{a3};
 
+    STORES(0x8010A67C, 0x8010A684, 0x8010A68C, 0x8010A698, 0x8010A77C, 0x8010A790, 0x8010A7AC, 0x8010A7B8, 0x8010A7C4,
+           0x8010A7D0, 0x8010A820);
     ROUTINE(0x8010A670, 11) {
         frame.open();
         striker = a0, post = a1, s0 = word(striker) + 0x60;
@@ -113,6 +115,8 @@ Answer strike_hanger() {
     constexpr Ref<Actor> hanger{s1};
     constexpr Var<u16> own_height{s0};
 
+    STORES(0x8010DAF4, 0x8010DAFC, 0x8010DB04, 0x8010DB0C, 0x8010DB10, 0x8010DB28, 0x8010DB38, 0x8010DB3C, 0x8010DBC4,
+           0x8010DBD8, 0x8010DBF0, 0x8010DC04, 0x8010DC10, 0x8010DC34, 0x8010DC58, 0x8010DC60);
     ROUTINE(0x8010DAF0, 15) {
         frame.open();
         striker = a0, hanger = a1, s3 = word(striker) + 0x60;

@@ -94,6 +94,9 @@ Answer touch_hollow() {
     constexpr Ref<Player> landing{a0};
     constexpr Int landing_offset{a1};
 
+    STORES(0x8010BA00, 0x8010BA08, 0x8010BA10, 0x8010BA14, 0x8010BA18, 0x8010BA1C, 0x8010BA20, 0x8010BA24, 0x8010BA28,
+           0x8010BB24, 0x8010BBB8, 0x8010BC00, 0x8010BC2C, 0x8010BC30, 0x8010BC4C, 0x8010BC54, 0x8010BC58, 0x8010BC5C,
+           0x8010BC64, 0x8010BC88, 0x8010BD28, 0x8010BD3C, 0x8010BD50, 0x8010BD74, 0x8010BDA8);
     ROUTINE(0x8010B9FC, 32) {
         frame.open();
         player = a0, hollow = a1;

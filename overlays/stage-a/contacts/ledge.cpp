@@ -68,6 +68,7 @@ Answer meet_ledge() {
     constexpr Ref<Actor> ledge{s1};
     constexpr Int dx{s4}, dz{s3}, offset{s2}, result{v0};
 
+    STORES(0x8010BDE8, 0x8010BDF0, 0x8010BDF4, 0x8010BDF8, 0x8010BDFC, 0x8010BE00, 0x8010BF04, 0x8010BF10, 0x8010BF28);
     ROUTINE(0x8010BDE4, 13) {
         frame.open();
         player = a0, ledge = a1;
@@ -98,6 +99,8 @@ Answer meet_ledge_at_part() {
     constexpr Ref<Part> centre{s3};
     constexpr Int dx{s5}, dz{s4}, offset{s1};
 
+    STORES(0x8010BF54, 0x8010BF5C, 0x8010BF64, 0x8010BF68, 0x8010BF6C, 0x8010BF70, 0x8010BF74, 0x8010C070, 0x8010C07C,
+           0x8010C094);
     ROUTINE(0x8010BF50, 15) {
         frame.open();
         player = a0, ledge = a1, centre = a2;
@@ -115,6 +118,7 @@ Answer meet_ledge_at_part() {
 Answer forward_to(Routine handler) {
     constexpr Frame frame{24, 16, ra};
 
+    STORES(0x8010F480);
     ROUTINE(0x8010F47C, 4) {
         frame.open();
         CALL(handler(), 0x8010F48C, 4);

@@ -16,6 +16,7 @@ Answer touch_pillar() {
     constexpr Var<s16> dx{s2}, dz{s0};
     constexpr Int toward_z{a0};  // the first term of the direction, where the test leaves it
 
+    STORES(0x8010C0C0, 0x8010C0C8, 0x8010C0D0, 0x8010C0D4, 0x8010C0D8, 0x8010C180, 0x8010C1A4, 0x8010C1F8, 0x8010C20C);
     ROUTINE(0x8010C0BC, 25) {
         frame.open();
         player = a0, pillar = a1;
@@ -51,6 +52,7 @@ Answer strike_pillar() {
     constexpr Ref<Actor> pillar{s1};
     constexpr Ref<Player> player{s3};
 
+    STORES(0x8010C230, 0x8010C238, 0x8010C240, 0x8010C244, 0x8010C248, 0x8010C32C, 0x8010C33C, 0x8010C348);
     ROUTINE(0x8010C22C, 25) {
         frame.open();
         striker = a0, pillar = a1;

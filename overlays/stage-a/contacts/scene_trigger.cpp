@@ -46,6 +46,8 @@ Answer keep_off() {
 Answer touch_scene_trigger() {
     constexpr Frame frame{40, 16, s3, s1, s2, ra, s0};
 
+    STORES(0x8010A520, 0x8010A52C, 0x8010A534, 0x8010A53C, 0x8010A544, 0x8010A5EC, 0x8010A600, 0x8010A62C, 0x8010A648,
+           0x8010A64C, 0x8010A650);
     ROUTINE(0x8010A51C, 11) {
         frame.open();
         player = a0, trigger = a1, s3 = scratchpad;

@@ -143,6 +143,11 @@ Answer touch_board_at_part() {
     constexpr Local<u16> distance{16};
     constexpr Int depth{a1}, angle{a0};
 
+    STORES(0x8010B59C, 0x8010B5A4, 0x8010B5AC, 0x8010B5B4, 0x8010B5B8, 0x8010B5BC, 0x8010B5C0, 0x8010B5C4, 0x8010B5C8,
+           0x8010B5CC, 0x8010B634, 0x8010B720, 0x8010B784, 0x8010B790, 0x8010B7A8, 0x8010B7B4, 0x8010B800, 0x8010B804,
+           0x8010B808, 0x8010B814, 0x8010B884, 0x8010B888, 0x8010B88C, 0x8010B894, 0x8010B8A8, 0x8010B8C4, 0x8010B8EC,
+           0x8010B900, 0x8010B90C, 0x8010B914, 0x8010B960, 0x8010B964, 0x8010B968, 0x8010B96C, 0x8010B974, 0x8010B99C,
+           0x8010B9A0, 0x8010B9A4, 0x8010B9A8, 0x8010B9AC, 0x8010B9B0, 0x8010B9B8, 0x8010B9C4);
     ROUTINE(0x8010B598, 18) {
         frame.open();
         player = a0, board = a1, centre = a2;
@@ -190,6 +195,7 @@ Answer touch_board(Routine touch_at_part) {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> object{a1};
 
+    STORES(0x8010F3DC);
     ROUTINE(0x8010F3D8, 5) {
         frame.open();
         CALL(touch_at_part(a0, object, object->part(0)), 0x8010F3EC, 4);

@@ -83,6 +83,10 @@ Answer touch_stinger() {
     constexpr Ref<Actor> culprit{a1};
     constexpr Int sting_dx{s3}, sting_dz{s0}, result{v0};
 
+    STORES(0x8010C910, 0x8010C918, 0x8010C920, 0x8010C924, 0x8010C928, 0x8010C92C, 0x8010C930, 0x8010C934, 0x8010C938,
+           0x8010C9E0, 0x8010CB04, 0x8010CBEC, 0x8010CC00, 0x8010CC28, 0x8010CC3C, 0x8010CC70, 0x8010CC78, 0x8010CC84,
+           0x8010CC88, 0x8010CCB0, 0x8010CCB4, 0x8010CCB8, 0x8010CCBC, 0x8010CCC0, 0x8010CCC4, 0x8010CCCC, 0x8010CCFC,
+           0x8010CD0C, 0x8010CD2C, 0x8010CD50);
     ROUTINE(0x8010C90C, 31) {
         frame.open();
         player = a0, stinger = a1;

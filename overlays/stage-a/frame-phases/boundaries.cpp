@@ -139,6 +139,9 @@ Answer first_stretch_boundaries() {
     constexpr Ref<MainActor> player{s1};
     constexpr Int zone{s0}, blocked{a0}, barred{a1};
 
+    STORES(0x8010ABB4, 0x8010ABC0, 0x8010ABC8, 0x8010ABCC, 0x8010AC58, 0x8010AC60, 0x8010AC7C, 0x8010ACB8, 0x8010ACC0,
+           0x8010ACC4, 0x8010ACE0, 0x8010AD1C, 0x8010AD24, 0x8010AD40, 0x8010AD48, 0x8010AD88, 0x8010AD90, 0x8010AD9C,
+           0x8010ADA8, 0x8010ADD4, 0x8010ADDC, 0x8010ADE4, 0x8010ADE8, 0x8010ADEC);
     ROUTINE(0x8010ABB0, 16) {
         frame.open();
         player = a0, s2 = progress_flags;
@@ -201,6 +204,7 @@ Answer second_stretch_boundaries() {
     constexpr Ref<MainActor> player{a0};
     constexpr Int zone{v1}, blocked{a1};
 
+    STORES(0x8010AE1C, 0x8010AE94, 0x8010AE9C, 0x8010AEB8, 0x8010AEC0, 0x8010AF00, 0x8010AF08, 0x8010AF10, 0x8010AF1C);
     ROUTINE(0x8010AE10, 14) {
         short_frame.open();
         a2 = progress_flags;
@@ -244,6 +248,8 @@ Answer third_stretch_boundaries() {
     constexpr Ref<MainActor> player{a0};
     constexpr Int zone{v1}, blocked{a1}, barred{a3};
 
+    STORES(0x8010AF44, 0x8010AFD8, 0x8010AFE0, 0x8010AFE8, 0x8010B028, 0x8010B030, 0x8010B038, 0x8010B078, 0x8010B080,
+           0x8010B088, 0x8010B08C, 0x8010B094, 0x8010B0CC, 0x8010B0D4, 0x8010B0DC, 0x8010B0E8);
     ROUTINE(0x8010AF38, 14) {
         short_frame.open();
         a2 = progress_flags;
@@ -318,6 +324,7 @@ Answer check_boundaries() {
     constexpr Ref<MainActor> player{a0};
     constexpr Int leaving{v0}, entrance{v1};
 
+    STORES(0x8010B10C, 0x8010B114, 0x8010B118, 0x8010B160, 0x8010B17C, 0x8010B19C, 0x8010B1B0, 0x8010B1CC, 0x8010B1D0);
     ROUTINE(0x8010B104, 10) {
         frame.open();
         s0 = contact_scene, s1 = progress_flags;

@@ -64,6 +64,7 @@ Answer run_frame_phases() {
     constexpr Ref<MainActor> player{s1};
     constexpr Int flags{v1};
 
+    STORES(0x8010EFA0, 0x8010EFA8, 0x8010EFB0, 0x8010F0B0, 0x8010F0C4);
     ROUTINE(0x8010EF9C, 8) {
         frame.open();
         s0 = main_actor_page, player = main_actor;
@@ -101,6 +102,7 @@ constexpr Frame step_frame{24, 16, s0, ra};
 constexpr Ref<MainActor> self{s0};
 
 Answer close_frame_alone(ClosingPhases phases) {
+    STORES(0x8010F28C, 0x8010F29C, 0x8010F300, 0x8010F314);
     ROUTINE(0x8010F288, 10) {
         step_frame.open();
         self = a0;
@@ -110,6 +112,7 @@ Answer close_frame_alone(ClosingPhases phases) {
 }
 
 Answer keep_on_room_floor() {
+    STORES(0x8010F218, 0x8010F224, 0x8010F264, 0x8010F274);
     ROUTINE(0x8010F214, 10) {
         step_frame.open();
         self = a0;

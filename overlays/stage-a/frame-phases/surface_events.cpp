@@ -47,6 +47,7 @@ Answer bump_points_check() {
     constexpr Cursor<BumpPoint> point{s0};
     constexpr Int index{s4}, dx{s3}, dz{s1}, accepted{v0}, direction{v0};
 
+    STORES(0x8010B1EC, 0x8010B1F4, 0x8010B1F8, 0x8010B1FC, 0x8010B200, 0x8010B204, 0x8010B2E0);
     ROUTINE(0x8010B1E8, 13) {
         frame.open();
         player = a0;
@@ -149,6 +150,9 @@ Answer surface_events() {
     constexpr Frame frame{48, 32, s0, ra, s2, s1};
     constexpr Int surface{v0}, kind{v1}, fate{v0};
 
+    STORES(0x8010B334, 0x8010B33C, 0x8010B340, 0x8010B348, 0x8010B3CC, 0x8010B460, 0x8010B478, 0x8010B490, 0x8010B4AC,
+           0x8010B4B4, 0x8010B4C8, 0x8010B4E4, 0x8010B4F4, 0x8010B4F8, 0x8010B4FC, 0x8010B50C, 0x8010B520, 0x8010B528,
+           0x8010B540, 0x8010B54C, 0x8010B568, 0x8010B570, 0x8010B574, 0x8010B578, 0x8010B57C);
     ROUTINE(0x8010B328, 9) {
         frame.open();
         self = a0;
@@ -198,6 +202,8 @@ Answer surface_events() {
 Answer set_afloat_alone(Routine probe) {
     constexpr Frame frame{24, 16, s0, ra};
 
+    STORES(0x8010F114, 0x8010F11C, 0x8010F13C, 0x8010F154, 0x8010F16C, 0x8010F188, 0x8010F190, 0x8010F1A4, 0x8010F1C0,
+           0x8010F1D0, 0x8010F1D4, 0x8010F1D8, 0x8010F1E8, 0x8010F1FC, 0x8010F200);
     ROUTINE(0x8010F110, 7) {
         frame.open();
         self = a0;

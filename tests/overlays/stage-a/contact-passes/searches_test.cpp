@@ -1,4 +1,7 @@
+#include <vector>
+
 #include "tests/overlays/stage-a/contact-passes/lists.h"
+#include "tests/support/scripted_host.h"
 
 namespace test::passes {
 namespace {
@@ -80,6 +83,31 @@ TEST(Searches, BystandersComeBeforeFixtures) {
              {"one that ranges itself", {}, {in_range, 0}, {in_range, in_range}, only({selected, third}), third},
              {"none", {third.u8(0x5E), 2}, {in_range, 0}, {etc}, only({selected, 0}), 0},
          });
+}
+
+// Clearing the answer comes between the first save and the others, and each store takes its own instruction.
+TEST(Searches, TheBystanderSearchMarksEachStore) {
+    Machine machine("stage-a");
+    machine
+        .given({listed(actors_b, {first}),
+                active(first, 0x17),
+                {first.u8(0x0C), 9},
+                {first.s16(0x80), 30},
+                {selected, 77}})
+        .answer(0x8002300C, 1);
+    EXPECT_EQ(machine.call(0x8010DEB4), first);
+    EXPECT_THAT(machine, Stored({{selected, 0, marked(0x8010DED4)},
+                                 {left, 1, marked(0x8010DEF0)},
+                                 {left, 0, marked(0x8010DF10)},
+                                 {selected, first, marked(0x8010DF64)},
+                                 {left, 0, marked(0x8010DF6C)},
+                                 {first.u8(0x2B), 2, marked(0x8010DF70)}}));
+    std::vector<Address> saves;
+    for (const ScriptedHost::Write& write : machine.host().writes) {
+        if (write.by_guest && write.address >= layout::stack_bottom && write.address < layout::stack_top)
+            saves.push_back(write.mark);
+    }
+    EXPECT_EQ(saves, (std::vector<Address>{0x8010DEC0, 0x8010DEDC, 0x8010DEE0, 0x8010DEE4, 0x8010DEE8, 0x8010DEEC}));
 }
 
 TEST(Searches, AnActorFindsTheFirstItemThatItTouches) {

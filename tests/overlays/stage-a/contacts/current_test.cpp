@@ -36,6 +36,45 @@ TEST(Current, KnocksTheActorBack) {
          });
 }
 
+// The shapes make the hit's first stores in orders of their own before they share its tail.
+TEST(Current, EachShapeMarksTheHitsStoresWithItsOwnInstructions) {
+    const Values tail{{mover.u8(6), 0, marked(0x8010D8CC)},
+                      {mover.s16(0x172), 120, marked(0x8010D8D0)},
+                      {mover.u8(0x2B), 0x40, marked(0x8010D8DC)}};
+    const auto hit_from_sheet = [&](Values before) {
+        return Values{before,
+                      {mover.u8(4), 2, marked(0x8010D8B8)},
+                      {mover.u8(5), 2, marked(0x8010D8BC)},
+                      {flags, 3, marked(0x8010D8C4)},
+                      tail};
+    };
+    play(in_current({mover.u8(6), 9}),
+         {
+             {.name = "spout",
+              .given = {variant, spout},
+              .stores = {{angle, any, marked(0x8010D4C4)},
+                         {x, any, marked(0x8010D528)},
+                         {z, any, marked(0x8010D53C)},
+                         {mover.u8(4), 2, marked(0x8010D570)},
+                         {mover.u8(5), 2, marked(0x8010D8BC)},
+                         {flags, 3, marked(0x8010D8C4)},
+                         tail}},
+             {.name = "curtain",
+              .given = {variant, curtain},
+              .stores = {{turn_code, 2, marked(0x8010D5F4)},
+                         {x, any, marked(0x8010D650)},
+                         {z, any, marked(0x8010D668)},
+                         {flags, 3, marked(0x8010D69C)},
+                         {mover.u8(4), 2, marked(0x8010D6A4)},
+                         {mover.u8(5), 2, marked(0x8010D6AC)},
+                         tail}},
+             {.name = "sheet", .given = {variant, sheet}, .stores = hit_from_sheet({})},
+             {.name = "column",
+              .given = {variant, column},
+              .stores = hit_from_sheet({{x, any, marked(0x8010D870)}, {z, any, marked(0x8010D884)}})},
+         });
+}
+
 TEST(Current, PressesABuoyantActorDown) {
     const auto to = [](int dy, int new_rise) { return Values{{y, -2000 + dy}, {bump, 4}, {rise, new_rise}}; };
     play(in_current({{status, 0x100}, {speed, -9}, {jump_phase, 1}, {rise, -1000}}),

@@ -1,3 +1,5 @@
+#include <iterator>
+
 #include "tests/support/machine.h"
 
 namespace test {
@@ -28,7 +30,18 @@ TEST(Boundaries, EachHoldsTheActorAndLeadsOnAtItsHeight) {
         {third, 20, z, 4573, 4574, -8909, -8910, false, 0x80D, 13952, 4573},
         {third, 37, x, 7579, 7578, -5459, -5460, true, 0x805, 7579, 11016},
     };
-    for (const auto& b : boundaries) {
+    // Row by row, the instructions that store the request, the destination, x and z.
+    constexpr Address marks[][4] = {
+        {0x8010AC58, 0x8010AC60, 0x8010AC7C, 0x8010ADA8}, {0x8010AD1C, 0x8010AD24, 0x8010AD48, 0x8010ADA8},
+        {0x8010AD88, 0x8010AD90, 0x8010AD9C, 0x8010ADA8}, {0x8010AE94, 0x8010AE9C, 0x8010AEC0, 0x8010AF1C},
+        {0x8010AE94, 0x8010AE9C, 0x8010AEC0, 0x8010AF1C}, {0x8010AF00, 0x8010AF08, 0x8010AF10, 0x8010AF1C},
+        {0x8010AFD8, 0x8010AFE0, 0x8010AFE8, 0x8010B0E8}, {0x8010B028, 0x8010B030, 0x8010B038, 0x8010B0E8},
+        {0x8010B0CC, 0x8010B0D4, 0x8010B0DC, 0x8010B0E8},
+    };
+    static_assert(std::size(marks) == std::size(boundaries));
+    for (size_t i = 0; i < std::size(boundaries); ++i) {
+        const auto& b = boundaries[i];
+        const Address* mark = marks[i];
         SCOPED_TRACE(b.destination);
         const Values held{{x, b.x}, {z, b.z}};
         play({"stage-a", b.check, {player}, {{zone, b.zone}, {b.axis, b.past}, {y, b.open_y}}},
@@ -39,7 +52,10 @@ TEST(Boundaries, EachHoldsTheActorAndLeadsOnAtItsHeight) {
                   {{moved, player, with(held)}},
                   {},
                   7,
-                  {{request, 7}, {destination, b.destination}, held}},
+                  {{request, 7, marked(mark[0])},
+                   {destination, b.destination, marked(mark[1])},
+                   {x, b.x, marked(mark[2])},
+                   {z, b.z, marked(mark[3])}}},
                  {"not reached", {b.axis, b.short_of}, {}, {}, only(), 0},
                  {.name = "wrong height", .given = {y, b.shut_y}, .stores = b.holds_when_shut ? held : Values{}},
                  {"busy", {busy, 1}, {}, {moved}, only(held), 0},

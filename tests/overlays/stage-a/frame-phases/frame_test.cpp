@@ -56,5 +56,23 @@ TEST(FramePhases, ARoomsFloorReplacesTheSurfaceEvents) {
          });
 }
 
+// The floor's two stores are made in a section that the dispatcher and its single-record form share at other addresses.
+TEST(FramePhases, TheFloorsStoresTakeTheirOwnInstructions) {
+    const auto floor_stores = [](Record actor, Address y_store, Address contact_store) {
+        return Values{{actor.s16(0x32), -120, marked(y_store)}, {actor.u8(0x29), 0x81, marked(contact_store)}};
+    };
+    const auto room = [](Record actor) {
+        return Values{
+            {mem.u8(0x800BF816), 1}, {actor.u8(0x16B), 8}, {mem.s16(0x800BF812), -100},      {actor.s16(0x62), 20},
+            {actor.s16(0x32), -50},  {actor.u8(0x29), 1},  {mem.u32(0x80109450), 0x8010F018}};
+    };
+    play({"stage-a", 0x8010EF9C, {}, room(player)},
+         {{.name = "dispatcher", .stores = floor_stores(player, 0x8010F0B0, 0x8010F0C4)}});
+    play({"stage-a", 0x8010F288, {other}, room(other)},
+         {{.name = "closing steps", .stores = floor_stores(other, 0x8010F300, 0x8010F314)}});
+    play({"stage-a", 0x8010F214, {other}, room(other)},
+         {{.name = "floor alone", .stores = floor_stores(other, 0x8010F264, 0x8010F274)}});
+}
+
 }  // namespace
 }  // namespace test
