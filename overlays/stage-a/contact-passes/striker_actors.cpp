@@ -155,8 +155,9 @@ Answer strikers_meet_actors() {
     constexpr Entry entry{s3};
 
     ROUTINE(0x8010EA88, 9) {
+        v0 = actor_lists->wide_count_a();
         frame.open();
-        if (actor_lists->wide_count_a() == 0) goto finish;
+        if (v0 == 0) goto finish;
         BLOCK(0x8010EAAC, 5);
         s2 = scratchpad;
         for (striker = primary_object_ptr; striker; striker = striker->next()) {

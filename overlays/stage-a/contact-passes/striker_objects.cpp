@@ -43,8 +43,9 @@ Answer strikers_meet_objects() {
     constexpr Int index{v1};
 
     ROUTINE(0x8010ED98, 10) {
+        v0 = object_lists->wide_count_a();
         frame.open();
-        if (object_lists->wide_count_a() == 0) goto finish;
+        if (v0 == 0) goto finish;
         BLOCK(0x8010EDC0, 5);
         striker = primary_object_ptr, s3 = scratchpad;
         if (!striker) goto finish;
