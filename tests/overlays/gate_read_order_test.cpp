@@ -47,6 +47,20 @@ TEST(GateReadOrder, TheGateIsReadBeforeTheFrameIsSaved) {
         {"stage-z", 0x80127168, mem.u8(0x800BFA49), {s0, ra}},
         {"stage-z", 0x801350B4, freed_areas, {s0, s1, s2, s3, s4, s5, ra}},
         {"stage-z", 0x80136434, grey_mode, {ra, s1, s0}},
+        // and some that did so already
+        {"stage-e-01", 0x8010810C, mem.u32(0x1F800138), {ra, s1, s0}},
+        {"stage-b", 0x801127AC, mem.u32(0x1F800138), {ra}},
+        {"stage-z", 0x80112E38, in_room, {s0, ra}},
+        {"stage-z", 0x8011E3AC, mem.u8(0x800E7E81), {s0, ra}},
+        {"stage-z", 0x80136488, mem.u8(0x800BF871), {s4, ra, s3, s2, s1, s0}},
+        {"stage-e", 0x8010D3E0, mem.s8(0x800BF80D), {s1}},
+        {"stage-f", 0x8011725C, in_room, {ra}},
+        {"stage-g", 0x80112958, mem.u8(0x1F80027A), {s2, s1, ra, s4, s3, s0}},
+        {"stage-g", 0x80122404, in_room, {s0, ra, s2, s1}},
+        {"stage-h", 0x801113B0, mem.u8(0x800BF809), {s0}},
+        {"stage-i", 0x80116B14, mem.u8(0x800BF871), {s1, ra, s0}},
+        {"stage-j", 0x8010A234, mem.s16(0x1F800144), {ra, s3, s2, s1, s0}},
+        {"stage-t", 0x801092E8, mem.s16(0x1F800150), {ra, s3, s2, s1, s0}},
     };
     for (const GateFirst& routine : routines) {
         SCOPED_TRACE(testing::Message() << routine.modules << " " << std::hex << routine.entry);
