@@ -157,8 +157,9 @@ Answer strikers_meet_actors() {
     STORES(0x8010EA94, 0x8010EA98, 0x8010EA9C, 0x8010EAA0, 0x8010EAA8, 0x8010EAF4, 0x8010EB10, 0x8010EC14, 0x8010EC48,
            0x8010EC98, 0x8010ECDC, 0x8010ECF4);
     ROUTINE(0x8010EA88, 9) {
+        v0 = actor_lists->wide_count_a();
         frame.open();
-        if (actor_lists->wide_count_a() == 0) goto finish;
+        if (v0 == 0) goto finish;
         BLOCK(0x8010EAAC, 5);
         s2 = scratchpad;
         for (striker = primary_object_ptr; striker; striker = striker->next()) {

@@ -45,8 +45,9 @@ Answer strikers_meet_objects() {
     STORES(0x8010EDA4, 0x8010EDA8, 0x8010EDAC, 0x8010EDB0, 0x8010EDB4, 0x8010EDBC, 0x8010EE10, 0x8010EE2C, 0x8010EEAC,
            0x8010EEB4, 0x8010EEC8, 0x8010EED0);
     ROUTINE(0x8010ED98, 10) {
+        v0 = object_lists->wide_count_a();
         frame.open();
-        if (object_lists->wide_count_a() == 0) goto finish;
+        if (v0 == 0) goto finish;
         BLOCK(0x8010EDC0, 5);
         striker = primary_object_ptr, s3 = scratchpad;
         if (!striker) goto finish;

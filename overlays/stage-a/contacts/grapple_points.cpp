@@ -51,9 +51,10 @@ Answer strike_post() {
     STORES(0x8010A67C, 0x8010A684, 0x8010A68C, 0x8010A698, 0x8010A77C, 0x8010A790, 0x8010A7AC, 0x8010A7B8, 0x8010A7C4,
            0x8010A7D0, 0x8010A820);
     ROUTINE(0x8010A670, 11) {
+        v0 = object_gate_byte;
         frame.open();
         striker = a0, post = a1, s0 = word(striker) + 0x60;
-        IF (object_gate_byte, OR(0x8010A69C, 5, scene_lock)) goto finish;
+        IF (v0, OR(0x8010A69C, 5, scene_lock)) goto finish;
         BLOCK(0x8010A6B0, 2);
         CALL(test_within_radius(striker, post, post_range), 0x8010A6B8, 2);
         if (!touching) goto finish;

@@ -308,8 +308,9 @@ Answer zone_door() {
 Answer small_door() {
     STORES(0x8011FED8, 0x8011FEE8);
     ROUTINE(0x8011FECC, 8) {
+        v0 = main_actor->condition();
         enter();
-        if (main_actor_is_shrunk()) {
+        if (v0 & MainCondition::shrunk) {
             BLOCK(0x8011FEEC, 2);
             CALL(run_plain_door(door), 0x8011FEF4);
         }

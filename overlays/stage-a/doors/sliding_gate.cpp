@@ -74,9 +74,10 @@ Answer set_up_gate() {
     STORES(0x801200B8, 0x801200C8, 0x801200D4, 0x80120104, 0x8012010C, 0x80120110, 0x80120114, 0x80120130, 0x80120138,
            0x80120148, 0x80120160, 0x80120170, 0x8012017C, 0x80120188, 0x801201A8, 0x801201B0);
     ROUTINE(0x801200AC, 8) {
+        v0 = object_stack_count;
         frame.open();
         gate = a0;
-        if (object_stack_count < gate_parts) {
+        if (v0 < gate_parts) {
             BLOCK(0x801200CC, 3);
             v0 = Life::released;
             gate->main_state() = v0;

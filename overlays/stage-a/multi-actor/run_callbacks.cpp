@@ -22,11 +22,12 @@ Answer run_gift() {
     constexpr Ref<Actor> giver{v1};
 
     ROUTINE(0x80128DB8, 11) {
+        result = falling_object_stage;
         wide_frame.open();
         self = given;
         s1 = 1;
         giver = self->parent();
-        if (falling_object_stage == gift_is_due) {
+        if (result == gift_is_due) {
             BLOCK(0x80128DE4, 3);
             CALL(give_item(gift_item), 0x80128DF0, 2);
             CALL(show_collection(self), 0x80128DF8, 3);
@@ -76,9 +77,10 @@ Answer run_room_prop() {
 
     STORES(0x80129274, 0x80129280, 0x8012928C);
     ROUTINE(0x80129268, 7) {
+        result = in_room;
         frame.open();
         self = given;
-        if (!in_room) {
+        if (!result) {
             BLOCK(0x80129284, 3);
             result = retire(self);
         } else {
@@ -134,9 +136,10 @@ Answer run_carried_prop() {
 Answer run_marker() {
     STORES(0x80129568, 0x80129570, 0x80129590, 0x801295A0, 0x801295B0);
     ROUTINE(0x8012955C, 12) {
+        result = opening_switch_bits;
         frame.open();
         self = given;
-        if (switch_is_thrown(self)) {
+        if (switch_is_thrown(result, self)) {
             BLOCK(0x8012958C, 2);
             result = retire(self);
         } else {
@@ -151,8 +154,10 @@ Answer run_marker() {
 
 Answer show_until_journey() {
     ROUTINE(0x801296E0, 6) {
-        short_frame.open();
-        if (travel_stage == journey_made) {
+        short_frame.open(0);
+        v1 = travel_stage;
+        short_frame.save_from(0);
+        if (v1 == journey_made) {
             BLOCK(0x801296F8, 3);
             result = retire(given);
         } else {
@@ -228,8 +233,10 @@ Answer run_lidded_box() {
 
 Answer run_blocker() {
     ROUTINE(0x80129B6C, 6) {
-        short_frame.open();
-        if (colour_effect_task == task_done) {
+        short_frame.open(0);
+        v1 = colour_effect_task;
+        short_frame.save_from(0);
+        if (v1 == task_done) {
             BLOCK(0x80129B84, 3);
             result = retire(given);
         } else {

@@ -82,9 +82,13 @@ Answer set_up_glider() {
 }
 
 Answer set_up_corner_piece(s32 model) {
+    constexpr Int task{v1};
+
     ROUTINE(0x80128E88, 6) {
-        short_frame.open();
-        if (blocked_corner_task == task_done) {
+        short_frame.open(0);
+        task = blocked_corner_task;
+        short_frame.save_from(0);
+        if (task == task_done) {
             BLOCK(0x80128EA0, 3);
             result = retire(given);
         } else {
@@ -116,9 +120,10 @@ Answer set_up_cache() {
     STORES(0x801290E8, 0x801290F4, 0x80129118, 0x80129144, 0x80129150, 0x80129158, 0x80129160, 0x80129168, 0x8012916C,
            0x80129170, 0x80129178, 0x80129194, 0x801291A8);
     ROUTINE(0x801290DC, 7) {
+        result = cache_item_held;
         wide_frame.open();
         self = given;
-        IF (cache_item_held, OR(0x801290F8, 6, object_stack_count < cache_parts)) {
+        IF (result, OR(0x801290F8, 6, object_stack_count < cache_parts)) {
             BLOCK(0x80129110, 3);
             result = retire(self);
         } else {
@@ -225,8 +230,9 @@ Answer set_up_upright(s32 model) {
 
 Answer set_up_dart() {
     ROUTINE(0x80129924, 5) {
+        result = ordered_sequence_stage;
         short_frame.open();
-        if (ordered_sequence_stage) {
+        if (result) {
             BLOCK(0x80129938, 3);
             result = retire(given);
         } else {

@@ -155,9 +155,10 @@ Answer run_tossed_prop() {
     constexpr Int state{v1}, result{v0};
 
     ROUTINE(0x801273B4, 7) {
+        result = in_room;
         frame.open();
         self = a0;
-        if (!in_room) {
+        if (!result) {
             BLOCK(0x801273D0, 3);
             result = retire(self);
             goto finish;

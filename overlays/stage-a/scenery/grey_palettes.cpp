@@ -92,8 +92,9 @@ Answer grey_out_palettes(GreyRects rects) {
     constexpr Var<u32> finished{s1};
 
     ROUTINE(0x8012AADC, 7) {
+        v0 = grey_mode_flag;
         frame.open();
-        if (grey_mode_flag) {
+        if (v0) {
             BLOCK(0x8012AAF8, 3);
             finished = 0;
             rect = rects.table;

@@ -67,8 +67,9 @@ Answer close_contact_pass() {
 
     STORES(0x80110910);
     ROUTINE(0x80110900, 5) {
+        v0 = in_room;
         frame.open();
-        if (in_room) {
+        if (v0) {
             BLOCK(0x80110914, 2);
             CALL(keep_within_room(player), 0x8011091C, 2);
         } else IF (AT(0x80110924, 5, !object_gate_byte)) {

@@ -72,10 +72,13 @@ Answer hand_over_alone() {
 
 // ---- taken ----
 
+/// The main actor's health, which the caller reads before the section.
+constexpr Int health_read{v0};
+
 /// Waits while the main actor has no health left. The last block has `last_count` instructions.
 Answer collect(Ref<Item> self, u32 last_count) {
     SECTION(0x8013EDF4) {
-        if (main_actor->health() == 0) return done();
+        if (health_read == 0) return done();
         BLOCK(0x8013EDF4, 4);
         if (self->selector() == drifting) {
             BLOCK(0x8013EE04, 8);
@@ -101,6 +104,7 @@ Answer collect_alone() {
     constexpr Ref<Item> self{s0};
 
     ROUTINE(0x8013EDD8, 7) {
+        health_read = main_actor->health();
         frame.open();
         self = a0;
         RUN(0x8013EDF4, 0x8013EE6C, collect(self, 2));
@@ -184,6 +188,7 @@ Answer run_item() {
                     self->state() = touched_state;
                 }
                 CASE(0x8013EB2C, 5) {
+                    health_read = main_actor->health();
                     RUN(0x8013EB40, 0x8013EBB8, collect(self, 3));
                 }
                 ALSO(0x8013EBCC);

@@ -366,13 +366,14 @@ Answer set_up_wheel() {
 }
 
 Answer set_up_pump() {
-    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<Prop> self{s1};
 
     ROUTINE(0x8011B11C, 9) {
+        v0 = object_stack_count;
         frame.open();
         self = a0;
-        if (object_stack_count < 2) {
+        if (v0 < 2) {
             BLOCK(0x8011B140, 3);
             self->main_state() = Life::released;
         } else {
@@ -405,9 +406,10 @@ Answer run_vent() {
     constexpr Ref<Prop> self{s0};
 
     ROUTINE(0x8011B27C, 8) {
+        v0 = sequence_stage;
         frame.open();
         self = a0;
-        if (sequence_stage >= vent_stopped) {
+        if (v0 >= vent_stopped) {
             BLOCK(0x8011B29C, 3);
             self->main_state() = Life::ending;
         } else {

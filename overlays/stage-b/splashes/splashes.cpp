@@ -436,9 +436,10 @@ Answer emit() {
     constexpr Frame frame{56, 32, s2, s3, ra, s1, s0};
 
     ROUTINE(0x80115AFC, 12) {
+        v0 = freed_areas;
         frame.open();
         self = a0, player = a1;
-        if (freed_areas & own_area_bit) {
+        if (v0 & own_area_bit) {
             RUN(0x80115B2C, 0x80115C80, watch_water());
         } else {
             RUN(0x80115C88, 0x80115D48, watch_powder());

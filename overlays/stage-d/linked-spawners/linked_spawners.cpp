@@ -55,9 +55,10 @@ Answer spawn_second() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x80117F3C, 8) {
+        v0 = closing_flags;
         frame.open();
         source = a0;
-        if (closing_flags & 1) goto nothing;  // the closing sequence has handed its item over
+        if (v0 & 1) goto nothing;  // the closing sequence has handed its item over
         BLOCK(0x80117F5C, 4);
         CALL(resident_actor_alloc_alt(1, pool, 0), 0x80117F6C, 2);
         if (v0 != 0) {

@@ -20,9 +20,10 @@ Answer spawn() {
     constexpr Ref<Companion> made{v1};
 
     ROUTINE(0x80127168, 8) {
+        v0 = companion_done;
         frame.open();
         mode = a1;
-        if (companion_done & 1) {
+        if (v0 & 1) {
             BLOCK(0x80127188, 2);
             answer = 0;
             goto epilogue;

@@ -36,9 +36,10 @@ Answer ride_with_bob() {
     constexpr Address place_on_parent = 0x80126C6C;
 
     ROUTINE(0x80126B34, 11) {
+        v0 = companion_released;
         frame.open();
         self = a0, carried_on = parent->part(0);
-        if (companion_released & 0x80) {
+        if (v0 & 0x80) {
             BLOCK(0x80126B60, 7);
             self->ride_mode() = dropping;
             self->state() = 0;

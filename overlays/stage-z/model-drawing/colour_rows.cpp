@@ -111,8 +111,9 @@ Answer make_blended_copies() {
     constexpr Int copy{s0}, line{s1}, to_line{s2}, to_x{s3}, weight{s4};
 
     ROUTINE(0x801350B4, 12) {
+        v0 = freed_areas;
         frame.open();
-        if (freed_areas & this_area_freed) goto finish;
+        if (v0 & this_area_freed) goto finish;
         BLOCK(0x801350E4, 3);
         copy = 0;
         do {
