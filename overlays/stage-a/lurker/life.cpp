@@ -29,6 +29,7 @@ Answer build_model() {
 
     SECTION(0x80135754) {
         BLOCK(0x80135754, 7);
+        s1 = resource_ptr_table.address;  // set-up keeps its bases in s1, where the main state was
         CALL(attach_jointed_model(self, part_total, resource_ptr_table[model_slot], part_table), 0x80135770, 2);
         if (refused) return done(false);
         BLOCK(0x80135778, 5);
@@ -75,6 +76,7 @@ Answer take_place() {
         CALL(follow_path(self), 0x8013585C, 4);
         CALL(probe_for_ground(self, 0, floor_reach), 0x8013586C, 2);
         CALL(read_floor_angles(self), 0x80135874, 7);
+        s1 = scratchpad;
         face_along_path(self);
         CALL(must_turn(self), 0x80135890, 2);
         if (faces_away) {
@@ -82,6 +84,7 @@ Answer take_place() {
             turn_round(self);
         }
         JOIN(0x801358B4, 4);
+        s1 = 1;
         self->hold() = Hold::released;
         self->submerged() = true;
         CALL(spawn_shield(self), 0x801358C4, 2);
