@@ -58,20 +58,19 @@ TEST(Lurker, SetsUpUnderWater) {
 TEST(Lurker, KeepsItsSetUpBasesInS1) {
     constexpr Address attach = 0x800519E0, shield = 0x80138398;
     const auto s1_is = [](u32 value) { return with({s1, value}); };
-    play({"stage-a", driver, {self}},
-         {
-             {"set up",
-              {},
-              {},
-              {{attach, s1_is(0x800ECF58)},
-               {start, s1_is(0x800ECF58)},
-               {follow, s1_is(0x800ECF58)},
-               {0x80049250, s1_is(0x800ECF58)},
-               {0x80049674, s1_is(0x800ECF58)},
-               {behind_it, s1_is(0x1F800000)},
-               {shield, s1_is(1)},
-               {floor_query, s1_is(1)}}},
-         });
+    play({"stage-a", driver, {self}}, {
+                                          {"set up",
+                                           {},
+                                           {},
+                                           {{attach, s1_is(0x800ECF58)},
+                                            {start, s1_is(0x800ECF58)},
+                                            {follow, s1_is(0x800ECF58)},
+                                            {0x80049250, s1_is(0x800ECF58)},
+                                            {0x80049674, s1_is(0x800ECF58)},
+                                            {behind_it, s1_is(0x1F800000)},
+                                            {shield, s1_is(1)},
+                                            {floor_query, s1_is(1)}}},
+                                      });
 }
 
 TEST(Lurker, RunsTheHandlerOfItsState) {
