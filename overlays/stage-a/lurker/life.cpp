@@ -29,11 +29,12 @@ Answer build_model() {
 
     SECTION(0x80135754) {
         BLOCK(0x80135754, 7);
-        s1 = resource_ptr_table.address;  // set-up keeps its bases in s1, where the main state was
+        s1 = resource_ptr_table.address;  // set-up keeps its constants in s1, where the main state was
         CALL(attach_jointed_model(self, part_total, resource_ptr_table[model_slot], part_table), 0x80135770, 2);
         if (refused) return done(false);
         BLOCK(0x80135778, 5);
         self->resource() = resource_ptr_table[animation_slot];
+        s1 = plain_variant;  // the forced variant, in the branch's delay slot
         IF (self->variant() == 0, AND(0x8013578C, 5, recoil_drop_made)) {
             BLOCK(0x801357A0, 1);
             self->variant() = plain_variant;
@@ -84,7 +85,6 @@ Answer take_place() {
             turn_round(self);
         }
         JOIN(0x801358B4, 4);
-        s1 = 1;
         self->hold() = Hold::released;
         self->submerged() = true;
         CALL(spawn_shield(self), 0x801358C4, 2);
