@@ -53,6 +53,7 @@ TEST(SaveOrder, EachRoutineSavesItsFrameAsItsPrologueDoes) {
         {"stage-a", 0x8010F3FC, {s1, s0, ra}},
         {"stage-a", 0x8010F49C, {s0, ra, s1}},
         {"stage-a", 0x8010F7FC, {s3, ra, s2, s1, s0}},
+        {"stage-a", 0x80110AA0, {s1, ra, s0}},
         {"stage-a", 0x8011C260, {s0, ra, s2, s1}},
         {"stage-a", 0x8011C9C4, {s1, s0, ra}},
         {"stage-a", 0x8011CEA4, {s1, ra, s0}},

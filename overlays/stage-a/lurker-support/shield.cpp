@@ -65,12 +65,25 @@ void set_up() {
     self->event() = 0;
 }
 
-/// The bearer may be gone already, here and in the other steps of a struck shield.
-void leave_bearer() {
-    if (!bearer) return;
+void unlink_from_bearer() {
     bearer->shield() = nullptr;
     bearer->unshielded() = true;
+}
+
+/// The bearer may be gone already, here and in the other steps of a struck shield. A knocked-off shield takes the
+/// bearer's zone once the links are cleared.
+void leave_bearer() {
+    if (!bearer) return;
+    unlink_from_bearer();
     self->zone() = bearer->zone();
+}
+
+/// A torn-off shield reads the bearer's zone before it clears the links.
+void let_go_of_bearer() {
+    if (!bearer) return;
+    const u8 zone = bearer->zone();
+    unlink_from_bearer();
+    self->zone() = zone;
 }
 
 void start_tug() {
@@ -106,7 +119,7 @@ Answer be_torn_off() {
         }
         WHEN(coming_off) {
             BLOCK(0x80138040, 10);
-            leave_bearer();
+            let_go_of_bearer();
             self->bearer() = nullptr;
             ++self->sub_state();
             if (bearer) self->heading() = bearer->heading();

@@ -29,10 +29,12 @@ Answer build_model() {
 
     SECTION(0x80135754) {
         BLOCK(0x80135754, 7);
+        s1 = resource_ptr_table.address;  // set-up keeps its constants in s1, where the main state was
         CALL(attach_jointed_model(self, part_total, resource_ptr_table[model_slot], part_table), 0x80135770, 2);
         if (refused) return done(false);
         BLOCK(0x80135778, 5);
         self->resource() = resource_ptr_table[animation_slot];
+        s1 = plain_variant;  // the forced variant, in the branch's delay slot
         IF (self->variant() == 0, AND(0x8013578C, 5, recoil_drop_made)) {
             BLOCK(0x801357A0, 1);
             self->variant() = plain_variant;
@@ -75,6 +77,7 @@ Answer take_place() {
         CALL(follow_path(self), 0x8013585C, 4);
         CALL(probe_for_ground(self, 0, floor_reach), 0x8013586C, 2);
         CALL(read_floor_angles(self), 0x80135874, 7);
+        s1 = scratchpad;
         face_along_path(self);
         CALL(must_turn(self), 0x80135890, 2);
         if (faces_away) {

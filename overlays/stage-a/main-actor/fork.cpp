@@ -348,10 +348,11 @@ Answer recover_from_drop() {
 }
 
 Answer swim_to_other_path() {
+    constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Int sub_state{v1};
 
     ROUTINE(0x80110AA0, 10) {
-        medium_frame.open();
+        frame.open();
         self = a0;
         if ((sub_state = self->sub_state()) >= sub_states) goto finish;
         BLOCK(0x80110AC8, 7);
@@ -389,7 +390,7 @@ Answer swim_to_other_path() {
         if (verdict() == surface_found) RUN(0x80111458, 0x80111494, settle_on_surface(self));
     finish:
         JOIN(0x801114A4, 5);
-        return medium_frame.ret();
+        return frame.ret();
     }
 }
 

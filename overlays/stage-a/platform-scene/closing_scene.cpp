@@ -16,6 +16,7 @@ Answer closing_scene() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<Actor> self{s0};
     constexpr Int step{v1}, turned{v0}, finished{v0};
+    constexpr Ref<MainActor> player{a0};  // set in the first block, on every path
 
     STORES(0x80121ADC, 0x80121AE8, 0x80121AEC, 0x80121B4C, 0x80121B54, 0x80121B58, 0x80121B80, 0x80121B8C, 0x80121B9C,
            0x80121BCC, 0x80121BE0, 0x80121BE8, 0x80121C08);
@@ -23,20 +24,21 @@ Answer closing_scene() {
         frame.open();
         self = a0, s1 = 1;
         step = self->sub_state();
+        player = main_actor;
         RUN(0x80121B00, 0x80121B2C, section::pass_wide_tree_of_four(step));
         SELECT(step)
         WHEN(awaiting_item) {
             BLOCK(0x80121B34, 5);
             if (item_use_state) goto waiting;
             BLOCK(0x80121B48, 8);
-            main_actor->main_state() = scripted;
-            main_actor->state() = standing_for_scene;
-            main_actor->sub_state() = 0;
+            player->main_state() = scripted;
+            player->state() = standing_for_scene;
+            player->sub_state() = 0;
             goto advance;
         }
         WHEN(turning) {
             BLOCK(0x80121B68, 3);
-            CALL(turn_actor_toward(main_actor, -quarter_turn, turn_speed), 0x80121B74, 2);
+            CALL(turn_actor_toward(player, -quarter_turn, turn_speed), 0x80121B74, 2);
             if (turned) {
                 BLOCK(0x80121B7C, 3);
                 self->timer() = pause_time;

@@ -60,9 +60,10 @@ Answer grey_out() {
     constexpr Int line{s0}, column{s1}, result{v0};
 
     ROUTINE(0x8012A638, 15) {
-        frame.open();
+        frame.open(1);
         rect = a0;
         strip->width() = strip_width;
+        frame.save_from(1);
         strip->height() = 1;
         column = 0;
         if ((result = rect->width()) > 0) {

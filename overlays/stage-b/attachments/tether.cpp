@@ -139,8 +139,11 @@ Answer thread_drawer() {
         slot = a2;
         line = prim_buffer_ptr;
         build_thread(line, a0, a1);
-        mode = prim_buffer_ptr += ShadedPolylinePacket::size;
-        link_packet_masked(line, ordering_slot(slot));
+        {
+            const Cell<u32> line_slot = ordering_slot(slot);  // the table is read before the buffer moves on
+            mode = prim_buffer_ptr += ShadedPolylinePacket::size;
+            link_packet_masked(line, line_slot);
+        }
         CALL(fill_mode_packet(mode, 0, 0, additive_page, 0), 0x8011B8F0, 26);
         link_packet_masked(mode, ordering_slot(slot));
         prim_buffer_ptr += ModePacket::size;
@@ -165,9 +168,13 @@ Answer draw_tether() {
         CALL(project_with_view(drawn->anchor(), anchor_point), 0x8011BE94, 4);
         slot = depth;
         CALL(project_with_view(drawn->moving_end(), end_point), 0x8011BEA4, 9);
-        RUN(0x8011BEC8, 0x8011BECC, section::store_slot_index(slot.cell(), depth));
-        a2 = slot;  // loaded for the drawer before it is tested, so -1 stays there when nothing is drawn
-        if (passed()) {
+        if (!is_slot(slot = compress_depth(depth))) {
+            BLOCK(0x8011BEC8, 1);
+            slot = -1;
+        }
+        JOIN(0x8011BECC, 4);
+        a2 = slot;  // loaded once, for the drawer and for its test, so -1 stays there when nothing is drawn
+        if (a2 > 0) {
             BLOCK(0x8011BEDC, 4);
             CALL(draw_thread(anchor_point->xy(), end_point->xy(), a2), 0x8011BEEC);
         }

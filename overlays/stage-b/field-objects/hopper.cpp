@@ -66,9 +66,10 @@ Answer set_up() {
 void take_off() {
     self->state() = in_air;
     self->vertical_speed() = take_off_speed;
+    const s16 image_time = self->image_time();
     self->sub_state() = rising;
     self->gravity() = hop_gravity;
-    self->animation_left() = self->image_time() - 1;
+    self->animation_left() = image_time - 1;
 }
 
 void move() {

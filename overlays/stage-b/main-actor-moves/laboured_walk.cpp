@@ -116,9 +116,10 @@ Answer spawn_warning() {
         if (warning) {
             BLOCK(0x0C, 8);
             warning->behaviour() = warning_behaviour;
+            v0 = warning->spawn_flags();
             warning->kind() = 0;
             warning->variant() = 1;
-            v0 = warning->spawn_flags() | 0x80;  // left in v0, as the game does
+            v0 = v0 | 0x80;  // left in v0, as the game does
             warning->spawn_flags() = v0;
         }
         return done();

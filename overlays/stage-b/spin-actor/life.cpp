@@ -31,12 +31,15 @@ Answer set_up() {
     SECTION(0x80133ADC) {
         BLOCK(0x80133ADC, 14);
         self->main_state() = Life::running;
-        self->contact() = 0;
-        self->turn_code() = 0;
-        self->hold_counter() = 0;
-        self->struck_target() = false;
-        self->air_state() = on_ground;
-        self->zone() = spin_class_table[self->variant()]->zone();
+        {
+            const u8 variant = self->variant();
+            self->contact() = 0;
+            self->turn_code() = 0;
+            self->hold_counter() = 0;
+            self->struck_target() = false;
+            self->air_state() = on_ground;
+            self->zone() = spin_class_table[variant]->zone();
+        }
         index = first_cleared;
         do {
             JOIN(0x80133B14, 10);

@@ -187,16 +187,26 @@ inline bool is_blocked(Ptr<Thrower> self) {
     return side != WallSide::none && (side == WallSide::met_unmirrored) == is_mirrored(self);
 }
 
-inline void travel(Ptr<Thrower> self, bool backward) {
+/// Moves along the motion factors, backward or forward as `backward` says once the position is loaded.
+template <class Backward>
+void travel_by(Ptr<Thrower> self, Backward backward) {
     const s16 speed = self->forward_speed();
     const s32 dx = mul(self->motion_x(), speed);
     const s32 dz = mul(self->motion_z(), speed);
     const u32 x = self->fine_x(), z = self->fine_z();
-    self->fine_x() = backward ? x - dx : x + dx;
-    self->fine_z() = backward ? z - dz : z + dz;
+    const bool back = backward();
+    self->fine_x() = back ? x - dx : x + dx;
+    self->fine_z() = back ? z - dz : z + dz;
 }
 
-inline void travel(Ptr<Thrower> self) { travel(self, is_mirrored(self)); }
+inline void travel(Ptr<Thrower> self, bool backward) {
+    travel_by(self, [=] { return backward; });
+}
+
+/// The facing bit is read after the products and the position, as the compiled step has it.
+inline void travel(Ptr<Thrower> self) {
+    travel_by(self, [=] { return is_mirrored(self); });
+}
 
 /// Closes the gap to `target` by one part in 2 to the `shift`.
 inline void ease_speed(Ptr<Thrower> self, s32 target, int shift) {

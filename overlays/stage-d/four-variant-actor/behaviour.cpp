@@ -106,6 +106,7 @@ Answer run() {
     constexpr Ref<RidingParent> first_parent{s0}, second_parent{s3};
     constexpr Ref<ShortVector> placed{s0};
     constexpr Int mode{v1};
+    constexpr Var<u8> run_mark{v0};  // the byte +0x05, read once before the parent
 
     SECTION(0x8011846C) {
         BLOCK(0x8011846C, 4);
@@ -114,8 +115,9 @@ Answer run() {
         SELECT(variant)
         WHEN(first_rider) {
             BLOCK(0x801184B0, 4);
+            run_mark = self->first_run_done();
             first_parent = self->parent();
-            if (self->first_run_done() == 0) {
+            if (run_mark == 0) {
                 BLOCK(0x801184D0, 5);
                 self->first_run_done() = one;
                 self->first_offset()->x() = first_rider_offset;
@@ -123,7 +125,7 @@ Answer run() {
                 self->first_offset()->z() = 0;
             } else {
                 BLOCK(0x801184C0, 2);
-                if (self->first_run_done() != 1) {
+                if (run_mark != 1) {
                     BLOCK(0x801184C8, 2);
                     return done();
                 }
@@ -201,8 +203,9 @@ Answer run() {
         }
         WHEN(second_rider) {
             BLOCK(0x80118600, 4);
+            run_mark = self->first_run_done();
             second_parent = self->parent();
-            if (self->first_run_done() == 0) {
+            if (run_mark == 0) {
                 BLOCK(0x80118620, 8);
                 self->second_offset()->x() = second_rider_offset_x;
                 self->first_run_done() = one;
@@ -212,7 +215,7 @@ Answer run() {
                 return done();
             }
             BLOCK(0x80118610, 2);
-            if (self->first_run_done() != 1) {
+            if (run_mark != 1) {
                 BLOCK(0x80118618, 2);
                 return done();
             }

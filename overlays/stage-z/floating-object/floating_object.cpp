@@ -227,7 +227,7 @@ Answer behave() {
                 JOIN(0x8012D410, 2);
                 CALL(allocate_part_record(), 0x8012D418, 38);
                 link->part() = part;
-                part->parent_index() = Cell<u16>{u32(setup)};
+                link->part()->parent_index() = Cell<u16>{u32(setup)};
                 link->part()->offset_x() = Cell<u16>{u32(setup) + 2};
                 link->part()->offset_y() = Cell<u16>{u32(setup) + 4};
                 link->part()->offset_z() = Cell<u16>{u32(setup) + 6};

@@ -12,7 +12,7 @@ constexpr int takeover_sound = 140;
 Answer take_over() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<MultiPhase> self{s1};
-    constexpr Int one{s0}, heading{v1};
+    constexpr Int one{s0}, heading{v1}, sense{v0};
 
     ROUTINE(0x8011C988, 28) {
         frame.open();
@@ -33,11 +33,12 @@ Answer take_over() {
         CALL(update_jointed_model(self), 0x8011C9F8, 3);
         CALL(aim_pose(self, top_row), 0x8011CA04, 12);
         heading = u16(self->heading());
+        sense = self->turn_sense();
         self->aim_source() = one;
         self->flags() = one;
         set_extents(self, extent, 2 * extent, extent, 2 * extent);
         self->target_heading() = heading;
-        if (self->turn_sense() != 0) {
+        if (sense != 0) {
             BLOCK(0x8011CA34, 3);
             self->contact_angle() = heading + 0x800;
         } else {

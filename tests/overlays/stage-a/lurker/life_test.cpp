@@ -54,6 +54,25 @@ TEST(Lurker, SetsUpUnderWater) {
          });
 }
 
+// Set-up holds in s1, where the main state was, the base of the resource words, then 1, then the scratchpad's base.
+TEST(Lurker, KeepsItsSetUpConstantsInS1) {
+    constexpr Address attach = 0x800519E0, shield = 0x80138398;
+    const auto s1_is = [](u32 value) { return with({s1, value}); };
+    play({"stage-a", driver, {self}}, {
+                                          {"set up",
+                                           {},
+                                           {},
+                                           {{attach, s1_is(0x800ECF58)},
+                                            {start, s1_is(1)},
+                                            {follow, s1_is(1)},
+                                            {0x80049250, s1_is(1)},
+                                            {0x80049674, s1_is(1)},
+                                            {behind_it, s1_is(0x1F800000)},
+                                            {shield, s1_is(0x1F800000)},
+                                            {floor_query, s1_is(0x1F800000)}}},
+                                      });
+}
+
 TEST(Lurker, RunsTheHandlerOfItsState) {
     constexpr Address lurk = 0x80135CB8, place = 0x8013698C;
     const Values table = {mem.u32(0x8010A2C0), {0x801359F8, 0x80135A08, 0x80135A18, 0x80135A28, 0x80135A38}};

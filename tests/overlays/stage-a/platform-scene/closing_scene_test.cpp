@@ -34,5 +34,14 @@ TEST(PlatformScene, TurnsTheMainActorAndPlaysItsScript) {
          });
 }
 
+// The first block sets a0 to the main actor for the turn, and the steps that make no call leave it there.
+TEST(PlatformScene, LeavesTheMainActorInA0WhereNoCallSetsIt) {
+    play({"stage-a", 0x80121AD8, {self}}, {
+                                              {"the item is in use", {mem.u8(0x800BF80A), 1}, {}, {}, {a0, player}},
+                                              {"starts", {}, {}, {}, {a0, player}},
+                                              {"no such step", {step, 4}, {}, {}, {a0, player}},
+                                          });
+}
+
 }  // namespace
 }  // namespace test

@@ -36,6 +36,21 @@ TEST(GreyPalettes, WorkInStripsOfSixteen) {
     }
 }
 
+// The working strip's width is stored between the first save and the others, its height after them.
+TEST(GreyPalettes, SetTheStripsSizeAmongTheSaves) {
+    for (const auto& [module, start] : {std::pair{"stage-a", grey_out},
+                                        {"stage-z-01", 0x80135ED8},
+                                        {"stage-e-01", 0x801321C4},
+                                        {"stage-f-01", 0x8012D880}}) {
+        play({module, start, {rect}, {rect.s16(4), -1}},
+             {
+                 {.name = "prologue",
+                  .accesses = {save(s2), store(frame(80).u16(20), 16), save(ra), save(s3), save(s1), save(s0),
+                               store(frame(80).u16(22), 1), load(rect.s16(4), -1), etc}},
+             });
+    }
+}
+
 TEST(GreyPalettes, OnlyWhileTheStageIsGreyedOut) {
     Calls six = {};
     for (int i = 0; i < 6; ++i) six = {six, {grey_out, 0x80145A70 + 8 * i}};

@@ -128,6 +128,34 @@ TEST(Tether, IsDrawn) {
          });
 }
 
+// The draw routine loads its index word once, for the drawer and its test; the drawer reads the table's address
+// before it moves the buffer on, and again after the call.
+TEST(Tether, ReadsItsSlotInOrder) {
+    constexpr Address project = 0x8003F7A0, draw = 0x8011B7F4, set_mode = 0x80083DE0;
+    constexpr Place buffer = mem.u32(0x800BF544), ordering_table = mem.u32(0x800ED8C8);
+    constexpr Place index = frame(56).s32(0x20);
+    play({"stage-b-01", 0x8011BE5C, {self}, {}, {project, {50, 1000}}},
+         {
+             {.name = "drawn",
+              .accesses = {etc, store(index, 1000), load(index, 1000), load(frame(56).u32(0x18)),
+                           load(frame(56).u32(0x1C)), draw, etc}},
+             {.name = "not drawn",
+              .answers = {project, {50, 3}},
+              .accesses = {etc, store(index, -1), load(index, -1), etc}},
+         });
+    play({"stage-b-01",
+          draw,
+          {xy(16, 100), xy(32, 101), 10},
+          {{buffer, packet}, {ordering_table, table}, {table.u32(40), 0x77123456}}},
+         {
+             {.name = "two packets",
+              .accesses = {etc, store(packet.u8(7), 0x5A), load(ordering_table), load(buffer),
+                           store(buffer, packet + 32), load(packet.u32(0)), etc, store(table.u32(40)), set_mode,
+                           load(ordering_table), load(packet.u32(32)), etc, store(table.u32(40)), load(buffer),
+                           store(buffer, packet + 44)}},
+         });
+}
+
 TEST(ClingingItem, ClingsAndPulses) {
     constexpr Address sin = 0x80083E80;
     constexpr Place phase = self.u16(0x50);

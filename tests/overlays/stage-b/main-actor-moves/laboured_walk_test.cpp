@@ -147,5 +147,15 @@ TEST(LabouredWalk, ALeapEndsStuck) {
          });
 }
 
+// The warning's spawn flags are read right after its behaviour is stored, before its kind and variant.
+TEST(LabouredWalk, TheWarningReadsItsFlagsBeforeItsKind) {
+    play({"stage-b-01", 0x80115F8C, {}, {}, {alloc, warning}},
+         {
+             {.name = "spawned",
+              .accesses = {alloc, store(warning.u32(0x1C), 0x801196C8), load(warning.u8(0x28)), store(warning.u8(2), 0),
+                           store(warning.u8(3), 1), store(warning.u8(0x28), 0x80)}},
+         });
+}
+
 }  // namespace
 }  // namespace test::moves

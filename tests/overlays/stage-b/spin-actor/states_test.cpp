@@ -47,6 +47,17 @@ TEST(SpinActor, IsSetUpOnce) {
           {"no model", {}, {attach, 1}, {shape, attach}, only({cleared, {self.u16(0x6A), 0}, {turn, 0}}), -1}});
 }
 
+// The variant is read between the new main state and the five cleared bytes.
+TEST(SpinActor, ReadsItsVariantBeforeItClearsItsBytes) {
+    play({"stage-b-01", 0x80133A88, {self}, {{self.u8(3), 2}, {mem.u8(0x80141E20), 9}}},
+         {
+             {.name = "set up",
+              .accesses = {etc, store(life, 1), load(self.u8(3), 2), store(contact, 0), store(push, 0), store(event, 0),
+                           store(self.u8(0x5E), 0), store(air, 0), load(mem.u8(0x80141E20), 9), store(self.u8(0x2A), 9),
+                           etc}},
+         });
+}
+
 TEST(SpinActor, Dispatches) {
     constexpr Address advance = 0x80076D68, zone_test = 0x80116B48, in_view = 0x8007778C, model = 0x800518FC,
                       capture = 0x80080750, thrown = 0x80134CB4;

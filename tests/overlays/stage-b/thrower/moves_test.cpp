@@ -237,5 +237,17 @@ TEST(Thrower, Hops) {
          });
 }
 
+// Each travel step forms both products and loads the position before it looks at the facing bit.
+TEST(Thrower, ReadsItsFacingOnceThePositionIsLoaded) {
+    const Accesses travel = {load(speed),          load(self.s16(0x48)), load(self.s16(0x4C)),  load(self.u32(0x2C)),
+                             load(self.u32(0x34)), load(stance),         store(self.u32(0x2C)), store(self.u32(0x34))};
+    play({"stage-b-01", tumble, {self}, {standing, {step, 1}, {stance, 1}}, {math::sin, 100}},
+         {
+             {.name = "somersaulting", .accesses = {etc, travel, etc}},
+             {.name = "rebounding", .start = rebound, .accesses = {etc, travel, etc}},
+             {.name = "hopping", .start = hop, .accesses = {etc, travel, etc}},
+         });
+}
+
 }  // namespace
 }  // namespace test::thrower

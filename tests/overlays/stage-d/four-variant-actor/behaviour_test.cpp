@@ -73,6 +73,21 @@ TEST(FourVariantActor, RidersFollowTheirParentOnceItLetsThemGo) {
           {"past its first frames", {first, 2}, {}, {}, only()}});
 }
 
+// A rider reads its first-frame byte once, and before its parent.
+TEST(FourVariantActor, RidersReadTheirFirstFrameByteOnceBeforeTheParent) {
+    const Accesses riding = {load(first, 1), load(self.u32(0x10), parent), load(parent.u8(0x3F), 1)};
+    const Accesses past = {load(first, 2), load(self.u32(0x10), parent)};
+    play({"stage-d-34", actor, {self}, {{life, 1}, {self.u32(0x10), parent}, {first, 1}, {parent.u8(0x3F), 1}}},
+         {
+             {.name = "low rider", .accesses = {etc, load(variant, 0), riding, etc}},
+             {.name = "high rider", .given = {variant, 2}, .accesses = {etc, load(variant, 2), riding, etc}},
+             {.name = "low rider, past", .given = {first, 2}, .accesses = {etc, load(variant, 0), past}},
+             {.name = "high rider, past",
+              .given = {{variant, 2}, {first, 2}},
+              .accesses = {etc, load(variant, 2), past}},
+         });
+}
+
 TEST(FourVariantActor, TheHeldOneAndTheShownOne) {
     constexpr Place allowed = mem.u8(0x800BFAF9);
     const Values held{{life, 1}, {variant, 1}, {self.u8(0x5E), 1}, {mem.u32(0x800E7F5C), part}};

@@ -37,6 +37,18 @@ TEST(StageGCameraTurn, StepsByTheBandOfTheDistance) {
                                    });
 }
 
+// The far view is tested before the sub-state is read, and ends the call with nothing more read.
+TEST(StageGCameraYaw, ReadsItsSubStateOnlyOutsideTheFarView) {
+    for (const char* modules : {"stage-g-01", "stage-g-15"}) {
+        SCOPED_TRACE(modules);
+        play({modules, yaw_follow, {camera, actor}},
+             {
+                 {.name = "far view", .given = {far_view, 1}, .accesses = {etc, load(far_view, 1)}},
+                 {.name = "near", .accesses = {etc, load(far_view, 0), load(sub_state), load(speed), etc}},
+             });
+    }
+}
+
 TEST(StageGCameraYaw, SubStatesFollowTheActorsSpeed) {
     const Values start{{heading, 0x300}, {yaw, 0x200}, {side_yaw, 0x700}, {camera.u8(2), 1}};
     const Call toward_heading{turn, 0x300, 0x200, 1}, toward_heading_fine{turn, 0x300, 0x200, 0},

@@ -36,6 +36,20 @@ TEST(FloatingObject, SetsItselfUp) {
           {"hidden", {}, {}, made, only(built + Values{{self.s16(0x32), 740}})}});
 }
 
+// The first store into a new part takes the part's address from the record, as every later one does.
+TEST(FloatingObject, ReadsEachPartsAddressAfreshBeforeFillingIt) {
+    play({"stage-z-02",
+          0x8012D340,
+          {self},
+          {{count, 3}, {mem.s16(0x8013F1E8), -1}},
+          {0x8007AAE8, {part(0), part(1), part(2)}}},
+         {
+             {.name = "first part",
+              .accesses = {etc, 0x8007AAE8, store(self.u32(0xC0), part(0)), etc, load(self.u32(0xC0), part(0)), etc,
+                           store(part(0).s16(6), -1), etc}},
+         });
+}
+
 TEST(FloatingObject, RunsWhileEnabled) {
     const Calls shown_calls{{0x80077EBC, self}, {0x80051844, self}};
     play({"stage-z-02", 0x8012D340, {self}, {{life, 1}, {mem.u32(0x800BF858), 1}, {self.u8(0x2B), 1}}},

@@ -36,5 +36,22 @@ TEST(MultiPhaseTakeover, FallsIntoTheFiringPhase) {
          });
 }
 
+// The heading and the turn sense are both read before the seven stores; only the heading is read again.
+TEST(MultiPhaseTakeover, ReadsItsTurnSenseBeforeItsStores) {
+    const Accesses stores{store(self.u8(3), 1),         store(self.u8(0), 1),      store(self.s16(0x80), 96),
+                          store(self.s16(0x82), 192),   store(self.s16(0x84), 96), store(self.s16(0x86), 192),
+                          store(self.u16(0x6C), 0x0C00)};
+    play({"stage-z-01", 0x8011C988, {self}, {self.u16(0x56), 0x0C00}},
+         {
+             {.name = "facing its way",
+              .accesses = {etc, 0x8011B9EC, load(self.u16(0x56)), load(self.u8(0xBE), 0), stores, load(self.u16(0x56)),
+                           store(self.u16(0x60), 0x0C00), etc}},
+             {.name = "facing away",
+              .given = {self.u8(0xBE), 1},
+              .accesses = {etc, 0x8011B9EC, load(self.u16(0x56)), load(self.u8(0xBE), 1), stores,
+                           store(self.u16(0x60), 0x1400), etc}},
+         });
+}
+
 }  // namespace
 }  // namespace test
