@@ -182,7 +182,7 @@ def unshared_code(modules, shared):
                         )
                 elif module.name not in names and routine in held and overlay_of(module) == overlay:
                     findings.append(
-                        ("holds unshared code", 1, f"{module.name} holds {routine} of the {what} ({place}), not its own")
+                        ("holds unshared code", 1, f"{module.name} holds {routine} of the {what} ({place}) unshared")
                     )
     for module in modules:
         for routine, place in sorted(module.lacks.items()):

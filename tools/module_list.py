@@ -201,7 +201,8 @@ def read_module(path, routines=None):
         raise ListError(f"{path}:1: the list has no MODULE line")
     default_id = int.from_bytes(hashlib.sha256(path.stem.encode()).digest()[:8], "big")
     kept = [items[entry] for entry in sorted(items) if wanted(items[entry])]
-    return Module(path.stem, identity.region, default_id if identity.id is None else identity.id, kept, files, own, lacks)
+    module_id = default_id if identity.id is None else identity.id
+    return Module(path.stem, identity.region, module_id, kept, files, own, lacks)
 
 
 def make_view(items, body, first, limit):
