@@ -3,7 +3,8 @@
 
 A module that holds a body of a routine holds all the cuts and stubs of that routine that another module of the
 overlay holds, unless that module's list marks them with OWN. No two modules of one overlay export an address with
-different bodies: another routine, kind, origin or stretch.
+different bodies: another routine, kind, origin or stretch. Each module named for code in SHARED holds a body of every
+routine of it, unless its list says why in a LACKS line, and no other module of that overlay holds one.
 """
 import argparse
 import re
@@ -19,10 +20,18 @@ from module_list import NO_LIMIT, ListError, read_module, views_of
 STRETCH = {"first", "limit", "absorbs", "gaps"}
 NOT_COMPARED = {"item", "body", "secondary_entries"}
 
+# The code that the build descriptions share whole among modules of an overlay, beside the lists.
+SHARED = "shared-code.txt"
+ROUTINE = re.compile(r"(\w+)::func_([0-9A-F]{8})")
+
+
+def overlay_named(name):
+    """stage-b-07 is a module of the overlay stage-b; card-file is an overlay of its own."""
+    return re.sub(r"-\d\d$", "", name)
+
 
 def overlay_of(module):
-    """stage-b-07 is a module of the overlay stage-b; card-file is an overlay of its own."""
-    return re.sub(r"-\d\d$", "", module.name)
+    return overlay_named(module.name)
 
 
 def starts_of(module):
@@ -130,9 +139,62 @@ def different_bodies(modules):
     return findings
 
 
+def read_shared(path):
+    """Each line of the file: what the code is, its routines and the modules that share it, as (what, routines,
+    modules, place)."""
+    shared = []
+    if not path.is_file():
+        return shared
+    for number, text in enumerate(path.read_text().splitlines(), 1):
+        text, place = text.partition("#")[0].strip(), f"{path}:{number}"
+        if not text:
+            continue
+        what, colon, rest = text.partition(":")
+        routines, equals, names = rest.partition("=")
+        routines, names = routines.split(), names.split()
+        if not (colon and equals and routines and names) or not all(ROUTINE.fullmatch(r) for r in routines):
+            raise ListError(f"{place}: expected 'what: overlay::func_XXXXXXXX ... = module ...'")
+        overlays = {overlay_named(name) for name in names}
+        if len(overlays) != 1:
+            raise ListError(f"{place}: the modules of one line belong to one overlay")
+        shared.append((what.strip(), routines, names, place))
+    return shared
+
+
+def unshared_code(modules, shared):
+    """Modules that share code by the build descriptions and lack a routine of it, or hold one without sharing it."""
+    by_name = {module.name: module for module in modules}
+    findings, excused = [], set()
+    for what, routines, names, place in shared:
+        for name in names:
+            if name not in by_name:
+                findings.append(("unknown module", 1, f"{place}: there is no list {name}"))
+        overlay = overlay_named(names[0])
+        for module in modules:
+            held = starts_of(module)
+            for routine in routines:
+                if module.name in names and routine not in held:
+                    if routine in module.lacks:
+                        excused.add((module.name, routine))
+                    else:
+                        findings.append(
+                            ("lacks shared code", 1, f"{module.name} shares the {what} ({place}) but lacks {routine}")
+                        )
+                elif module.name not in names and routine in held and overlay_of(module) == overlay:
+                    findings.append(
+                        ("holds unshared code", 1, f"{module.name} holds {routine} of the {what} ({place}) unshared")
+                    )
+    for module in modules:
+        for routine, place in sorted(module.lacks.items()):
+            if (module.name, routine) not in excused:
+                findings.append(("needless LACKS", 1, f"{place}: {module.name} need not hold {routine}"))
+    return findings
+
+
 def check(folder):
     modules = [read_module(path) for path in sorted(folder.glob("*.def"))]
-    return missing_entries(modules) + different_bodies(modules), len(modules)
+    shared = read_shared(folder / SHARED)
+    return missing_entries(modules) + different_bodies(modules) + unshared_code(modules, shared), len(modules)
 
 
 def main():

@@ -17,6 +17,7 @@ INCLUDE = re.compile(r'#include\s*"([^"]+)"')
 MODULE = re.compile(rf"MODULE\(\s*({NUMBER})\s*(?:,\s*\.id\s*=\s*({NUMBER})\s*)?\)")
 ITEM = re.compile(r"(EXPORT|CUT|STUB)\(\s*(\w+)\s*,\s*func_([0-9A-F]{8})\s*(?:,\s*func_([0-9A-F]{8})\s*)?(.*)\)")
 OWN = re.compile(r"OWN\(\s*(\w+)\s*,\s*func_([0-9A-F]{8})\s*\)")
+LACKS = re.compile(r"LACKS\(\s*(\w+)\s*,\s*func_([0-9A-F]{8})\s*\)")
 PAIR = rf"\{{\s*({NUMBER})\s*,\s*({NUMBER})\s*\}}"
 OPTION = re.compile(
     rf",\s*\.(?:(first|limit)\s*=\s*({NUMBER})|absorbs\s*=\s*{PAIR}"
@@ -68,6 +69,19 @@ class Own:
 
 
 @dataclass
+class Lacks:
+    """A LACKS line: the module holds no body of a routine of the code that it shares, for the reason on the line."""
+
+    overlay: str
+    origin: int
+    place: str = field(compare=False)
+
+    @property
+    def routine(self):
+        return f"{self.overlay}::func_{self.origin:08X}"
+
+
+@dataclass
 class View:
     """A body or an alias body, with all that its lines leave out filled in."""
 
@@ -88,6 +102,7 @@ class Module:
     items: list  # in address order
     files: list  # the list and all that it includes
     own: dict = field(default_factory=dict)  # routine: the place of its OWN line
+    lacks: dict = field(default_factory=dict)  # routine: the place of its LACKS line
 
 
 def parse_item(match, place):
@@ -127,11 +142,16 @@ def lines_of(path):
     """What one file says: an Item, an Identity, or the name and the place of an include, for each line."""
     lines = []
     for number, text in enumerate(path.read_text().splitlines(), 1):
-        text, place = text.partition("//")[0].strip(), f"{path}:{number}"
+        text, _, comment = text.partition("//")
+        text, place = text.strip(), f"{path}:{number}"
         if match := ITEM.fullmatch(text):
             lines.append(parse_item(match, place))
         elif match := OWN.fullmatch(text):
             lines.append(Own(match[1], int(match[2], 16), place))
+        elif match := LACKS.fullmatch(text):
+            if not comment.strip():
+                raise ListError(f"{place}: a LACKS line says why in a comment after it")
+            lines.append(Lacks(match[1], int(match[2], 16), place))
         elif match := MODULE.fullmatch(text):
             lines.append(Identity(int(match[1], 0), int(match[2], 0) if match[2] else None, place))
         elif match := INCLUDE.fullmatch(text):
@@ -164,11 +184,13 @@ def read_module(path, routines=None):
         return routines is None or item.routine in routines
 
     path = path.resolve()
-    identity, items, files, own = None, {}, [], {}
+    identity, items, files, own, lacks = None, {}, [], {}, {}
     for line in expand(path, path.parent, files):
         if isinstance(line, Own):
             if wanted(line):
                 own.setdefault(line.routine, line.place)
+        elif isinstance(line, Lacks):
+            lacks.setdefault(line.routine, line.place)
         elif isinstance(line, Identity):
             identity = identity or line
             if line != identity:
@@ -179,7 +201,8 @@ def read_module(path, routines=None):
         raise ListError(f"{path}:1: the list has no MODULE line")
     default_id = int.from_bytes(hashlib.sha256(path.stem.encode()).digest()[:8], "big")
     kept = [items[entry] for entry in sorted(items) if wanted(items[entry])]
-    return Module(path.stem, identity.region, default_id if identity.id is None else identity.id, kept, files, own)
+    module_id = default_id if identity.id is None else identity.id
+    return Module(path.stem, identity.region, module_id, kept, files, own, lacks)
 
 
 def make_view(items, body, first, limit):

@@ -3,6 +3,7 @@ import unittest
 from pathlib import Path
 
 from check_lists import check
+from module_list import ListError
 
 HEAD = "MODULE(0x80108000)\n"
 BODY = "EXPORT(a, func_80100000)\n"
@@ -12,9 +13,11 @@ OWN = "OWN(a, func_80100000)\n"
 
 
 class ListsAgree(unittest.TestCase):
-    def findings(self, **lists):
+    def findings(self, shared=None, **lists):
         folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         (folder / "groups").mkdir()
+        if shared is not None:
+            (folder / "shared-code.txt").write_text(shared)
         for name, text in lists.items():
             path = folder / (f"{name.replace('_', '-')}.def" if name != "group" else "groups/shared.def")
             path.write_text(text if name == "group" else HEAD + text)
@@ -77,6 +80,35 @@ class ListsAgree(unittest.TestCase):
         for name, (lists, expected) in cases.items():
             with self.subTest(name):
                 self.assertEqual(self.findings(**lists), expected)
+
+    def test_modules_that_share_code_hold_it_or_say_why(self):
+        shared = "# a comment\nthe kind: a::func_80100000 a::func_80100100 = m-01 m-02\n"
+        both = BODY + "EXPORT(a, func_80100100)\n"
+        lacks = "LACKS(a, func_80100100)  // the text places another body there\n"
+        cases = {
+            "held by all": ({"m_01": both, "m_02": both}, []),
+            "a routine lacking": ({"m_01": both, "m_02": BODY}, [("lacks shared code", 1)]),
+            "all lacking in one": ({"m_01": both, "m_02": ""}, [("lacks shared code", 1)] * 2),
+            "a cut holds it too": ({"m_01": both, "m_02": CUT + OWN + "EXPORT(a, func_80100100)\n"}, []),
+            "the lack explained": ({"m_01": both, "m_02": BODY + lacks}, []),
+            "an explanation of nothing": ({"m_01": both, "m_02": both + lacks}, [("needless LACKS", 1)]),
+            "held outside the line": ({"m_01": both, "m_02": both, "m_03": BODY}, [("holds unshared code", 1)]),
+            "held in another overlay": ({"m_01": both, "m_02": both, "n_01": BODY}, []),
+            "a module that has no list": ({"m_01": both}, [("unknown module", 1)]),
+        }
+        for name, (lists, expected) in cases.items():
+            with self.subTest(name):
+                self.assertEqual(self.findings(shared, **lists), expected)
+
+    def test_what_the_lists_and_the_shared_code_must_say(self):
+        cases = {
+            "a LACKS line without its reason": ("", {"m_01": "LACKS(a, func_80100000)\n"}),
+            "a line without its modules": ("the kind: a::func_80100000\n", {"m_01": BODY}),
+            "modules of two overlays": ("the kind: a::func_80100000 = m-01 n-01\n", {"m_01": BODY, "n_01": BODY}),
+        }
+        for name, (shared, lists) in cases.items():
+            with self.subTest(name), self.assertRaises(ListError):
+                self.findings(shared, **lists)
 
 
 if __name__ == "__main__":

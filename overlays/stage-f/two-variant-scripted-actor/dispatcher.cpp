@@ -155,6 +155,7 @@ Answer two_variant_actor() {
         finish_second:
             BLOCK(0x8012B378, 4);
             step = self->finish_step();
+            a0 = drop_task;  // in the branch's delay slot: the test of the announcement takes it too
             if (word(step) == word(one)) goto await_announcement;
             BLOCK(0x8012B388, 2);
             if (step != 0) goto finish;

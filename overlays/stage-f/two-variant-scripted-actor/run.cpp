@@ -65,7 +65,9 @@ Answer run_beside_parent() {
             if (count != 0) goto tail;
             BLOCK(0x8012AF6C, 3);
             self->flags() = 1;
+            a0 = self;  // both calls find the actor in a0
             CALL(stage_objects::release_camera(), 0x8012AF78, 2);
+            a0 = self;
             CALL(end_scripted_scene(), 0x8012AF80, 6);
             story_step = step_countdown_ended;
             self->state() = resting;

@@ -310,6 +310,4 @@ BODY(stage_j, func_8010E7A4,
      stage_h::state_actor::play_script({{0x80109124}, {0x8011BCC8}, {0x801193B8}, {0x8011AD8C}}));
 BODY(stage_m, func_8010F144,
      stage_h::state_actor::play_script({{0x80109138}, {0x8011A544}, {0x801182BC}, {0x801197E0}}));
-BODY(stage_o, func_8011041C,
-     stage_h::state_actor::play_script({{0x80109144}, {0x8011BF84}, {0x80118C78}, {0x8011AC28}}));
 BODY(stage_h, func_8011290C, stage_h::state_actor::run_first_sequence());

@@ -72,6 +72,7 @@ Answer react(Address reaction_table, Address spin_table) {
 }  // namespace stage_j::state_machine
 
 BODY(stage_j, func_8010D88C, stage_j::state_machine::react(0x801090CC, 0x801090FC));
+BODY(stage_h, func_8010FE34, stage_j::state_machine::react(0x8010912C, 0x8010915C));
 BODY(stage_l, func_8010DD90, stage_j::state_machine::react(0x80109100, 0x80109130));
 BODY(stage_m, func_8010E22C, stage_j::state_machine::react(0x801090E0, 0x80109110));
 BODY(stage_o, func_8010F504, stage_j::state_machine::react(0x801090EC, 0x8010911C));

@@ -280,9 +280,14 @@ inline Answer spin_reaction(Address step_table) {
                 CALL(resident_cos(reacting->heading()), 0x8010E370, 10);
                 {
                     const s32 step_x = mul(reacting->speed(), cosine) >> 4;
-                    reacting->fine_x() = reacting->fine_x() + step_x;
+                    value = reacting->fine_x() + step_x;
                 }
-                CALL(resident_sin(reacting->heading()), 0x8010E398, 9);
+                a0 = reacting->heading();
+                // Stage H's modules cut the routine here: the cut stores the new x from v0 and turns by the heading
+                // that a0 holds.
+                ENTRY(0x8010E390, 2);
+                reacting->fine_x() = value;
+                CALL(resident_sin(a0), 0x8010E398, 9);
                 {
                     const s32 step_z = mul(reacting->speed(), sine) >> 4;
                     reacting->fine_z() = reacting->fine_z() - step_z;

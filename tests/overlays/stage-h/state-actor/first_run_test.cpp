@@ -192,10 +192,5 @@ TEST(StateActorScript, StandsInStageJWithItsOwnTables) {
     play({j.modules, j.entry, {self}}, script_rows(j));
 }
 
-TEST(StateActorScript, StandsInStageOWithItsOwnTables) {
-    const ScriptCopy o{"stage-o-01", 0x8011041C, 0x80109144, 0x8011BF84, 0x80118C78, 0x8011AC28, 0x8010DA50};
-    play({o.modules, o.entry, {self}}, script_rows(o));
-}
-
 }  // namespace
 }  // namespace test

@@ -61,5 +61,18 @@ TEST(ReactionDispatch, StageLsCopyLeavesToItsOwnTableWord) {
          {{"kind 12", {kind, 12}, {}, closing, only(cleared + Values{{frame_flag, 1}})}});
 }
 
+// Stage-h-02 holds stage H's copy whole, at 0x8010FE34, with its own table.
+TEST(ReactionDispatch, StageHsWholeCopyLeavesToItsOwnTableWord) {
+    constexpr Address entry = 0x8010FE34;
+    play({"stage-h-02", entry, {self, other}, Values{mem.u32(0x8010912C + 4 * 3), 0x8012000C} + busy},
+         {{.name = "leaves",
+           .given = {kind, 3},
+           .calls = {},
+           .holds = only({{v0, 0x8012000C}, {v1, 0x8010912C + 4 * 3}, {s2, self}, {s3, other}}),
+           .exit = 0x8012000C}});
+    play({"stage-h-02", entry, {self, other}, busy},
+         {{"kind 12", {kind, 12}, {}, closing, only(cleared + Values{{frame_flag, 1}})}});
+}
+
 }  // namespace
 }  // namespace test
