@@ -76,6 +76,7 @@ Answer weapon_meets_breakable() {
 }
 
 Answer weapon_meets_fragile() {
+    STORES(0x80110AC8, 0x80110AD0, 0x80110AD4, 0x80110B34, 0x80110B54, 0x80110B8C, 0x80110B90, 0x80110B9C, 0x80110BB8);
     ROUTINE(0x80110AC4, 7) {
         frame.open();
         weapon = a0, target = a1;
@@ -92,6 +93,8 @@ Answer weapon_meets_fragile() {
 /// For a caller that has found the contact itself.
 Answer weapon_hits_fragile() {
     constexpr Frame frame{32, 16, s0, ra, s1};  // the shared frame, saved in another order
+
+    STORES(0x80110804, 0x8011080C, 0x80110810, 0x80110864, 0x80110884, 0x801108BC, 0x801108C0, 0x801108CC, 0x801108E8);
     ROUTINE(0x80110800, 10) {
         frame.open();
         weapon = a0, target = a1;

@@ -163,6 +163,17 @@ TEST(Handshake, ThePairsDoorForWalking) {
          });
 }
 
+TEST(Handshake, ARideInHoldsTheStageWithTheGatesOwnInstruction) {
+    play(either_way, {{.name = "rides in",
+                       .given = {{contact, 1}, {riding, 1}, {has_leaf, 1}},
+                       .result = 0,
+                       .stores = {{flags, 2, marked(0x8011D50C)},
+                                  {step, 1, marked(0x8011D518)},
+                                  {handshake, 1, marked(0x8011D544)},
+                                  {shown_room, 7, marked(0x8011D558)},
+                                  {gate, 2, marked(0x8011D560)}}}});
+}
+
 TEST(Handshake, ThePairsDoorForWalkingMarksEachStoreWithItsOwnInstruction) {
     play(paired_walk, {
                           {.name = "inside",

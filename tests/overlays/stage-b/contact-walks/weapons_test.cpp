@@ -188,25 +188,39 @@ TEST(WeaponReactions, FollowTheWeaponsKind) {
          });
 }
 
-// Where the list of store instructions is known, every store takes its own as its mark.
+// Where the list of store instructions is known, every store takes its own as its mark. The three routines share
+// their reactions, each at its own distance from the first.
 TEST(WeaponReactions, MarkEachStoreWithItsInstruction) {
-    constexpr CaseWord reaction{0x80108FD0, 10};
     constexpr Place broken = other.u8(0);
-    play({"stage-b-01", 0x8010E6DC, {mover, other}, active(mover, 10), {touch, 1}},
-         {
-             {.name = "breaks",
-              .given = reaction(0x8010E75C),
-              .stores = {{broken, 2, marked(0x8010E778)}, {cursor, 0, marked(0x8010E7E0)}}},
-             {.name = "breaks too",
-              .given = reaction(0x8010E77C),
-              .stores = {{broken, 2, marked(0x8010E798)}, {cursor, 0, marked(0x8010E7E0)}}},
-             {.name = "is spent",
-              .given = reaction(0x8010E7B8),
-              .stores = {{broken, 2, marked(0x8010E7D0)},
-                         {spent, 2, marked(0x8010E7D4)},
-                         {cursor, 0, marked(0x8010E7E0)}}},
-             {.name = "goes through", .given = reaction(0x8010E7E4), .stores = {broken, 2, marked(0x8010E7FC)}},
-         });
+    const auto check = [&](Address start, Address table, Address first, const std::vector<Address>& saves) {
+        const CaseWord reaction{table, 10};
+        play({"stage-b-01", start, {mover, other}, active(mover, 10), {touch, 1}},
+             {
+                 {.name = "breaks",
+                  .given = reaction(first),
+                  .stores = {{broken, 2, marked(first + 0x1C)}, {cursor, 0, marked(first + 0x84)}}},
+                 {.name = "breaks too",
+                  .given = reaction(first + 0x20),
+                  .stores = {{broken, 2, marked(first + 0x3C)}, {cursor, 0, marked(first + 0x84)}}},
+                 {.name = "rebounds", .given = reaction(first + 0x40), .stores = {cursor, 0, marked(first + 0x84)}},
+                 {.name = "is spent",
+                  .given = reaction(first + 0x5C),
+                  .stores = {{broken, 2, marked(first + 0x74)},
+                             {spent, 2, marked(first + 0x78)},
+                             {cursor, 0, marked(first + 0x84)}}},
+                 {.name = "goes through", .given = reaction(first + 0x88), .stores = {broken, 2, marked(first + 0xA0)}},
+             });
+        Machine machine("stage-b-01");
+        machine.given({mover.u8(2), 11}).answer(touch, 1);
+        machine.call(start, mover, other);
+        std::vector<Address> marks;
+        for (const ScriptedHost::Write& write : machine.host().writes)
+            if (write.by_guest) marks.push_back(write.mark);
+        EXPECT_EQ(marks, saves) << std::hex << start;
+    };
+    check(0x8010E6DC, 0x80108FD0, 0x8010E75C, {0x8010E6E0, 0x8010E6E8, 0x8010E6EC});
+    check(0x80110800, 0x80109AB0, 0x80110848, {0x80110804, 0x8011080C, 0x80110810});
+    check(0x80110AC4, 0x80109AE0, 0x80110B18, {0x80110AC8, 0x80110AD0, 0x80110AD4});
 }
 
 TEST(WeaponWalks, MarkEachStoreWithItsInstruction) {
