@@ -408,6 +408,14 @@ TEST(Solids, ATriggerBeginsASceneOrKeepsTheActorOff) {
         play(in_stage_q, rows);
     }
 
+    // The gate is read before ra and s0 are saved: s0 in the delay slot of its test.
+    const Rows gate_first{{.name = "gate before the last saves",
+                           .given = {gate, 1},
+                           .accesses = {save(s3), save(s1), save(s2), load(gate), save(ra), save(s0), etc}}};
+    play(meeting(0x8010A51C, {}, touching), gate_first);
+    play(in_stage_b, gate_first);
+    play(in_stage_e, gate_first);
+
     // Resumed with the constants that the blocks before leave: a2 = 1 for the turn, v1 = 1 for the marks.
     for (const auto& [modules, entry] : {std::pair{"stage-a", 0x8010A51C}, {"stage-b-02", 0x8010A514}}) {
         const Address start = entry;
