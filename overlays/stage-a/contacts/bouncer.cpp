@@ -31,7 +31,7 @@ s32 taken_in_height() { return height_overlap(s32(raised_clearance) >> 16, overl
 /// Pushes the main actor out along its own path, so that it stays on that.
 Answer push_along_path() {
     constexpr Int turn_code{v0}, angle{s0}, offset_x{s6}, offset_z{s4};
-    constexpr Int chosen_angle{a0}, sine{v0}, reach{v1};
+    constexpr Int chosen_angle{a0}, sine{v0}, reach{v1}, immovable{v1};
 
     SECTION(0x8010D068) {
         BLOCK(0x8010D068, 2);
@@ -40,9 +40,11 @@ Answer push_along_path() {
             player->blocked() = true;
         }
         JOIN(0x8010D074, 4);
-        CALL(measure_turn(player->facing()), 0x8010D084, 5);
-        player->turn_code() = turn_code += 2;
-        if (is_immovable(player)) return done();
+        CALL(measure_turn_of(player), 0x8010D084, 5);
+        turn_code += 2;
+        immovable = is_immovable(player);
+        player->turn_code() = turn_code;  // in the delay slot of the test
+        if (immovable) return done();
         BLOCK(0x8010D098, 3);
         if (turn_code & 1) {
             BLOCK(0x8010D0A4, 3);

@@ -77,9 +77,8 @@ TEST(FramePhases, TheFloorsStoresTakeTheirOwnInstructions) {
 // The floor's level is worked out before the actor's y is read, and the offset is read once more for the new y.
 TEST(FramePhases, TheFloorsLevelComesBeforeTheActorsHeight) {
     const auto room = [](Record actor) {
-        return Values{
-            {mem.u8(0x800BF816), 1}, {actor.u8(0x16B), 8}, {mem.s16(0x800BF812), -100},      {actor.s16(0x62), 20},
-            {actor.s16(0x32), -50},  {mem.u32(0x80109450), 0x8010F018}};
+        return Values{{mem.u8(0x800BF816), 1}, {actor.u8(0x16B), 8},   {mem.s16(0x800BF812), -100},
+                      {actor.s16(0x62), 20},   {actor.s16(0x32), -50}, {mem.u32(0x80109450), 0x8010F018}};
     };
     const auto order = [](Record actor) {
         return Accesses{etc,
