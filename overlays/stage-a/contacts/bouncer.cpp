@@ -134,6 +134,7 @@ Answer bounce() {
 
 Answer touch_bouncer() {
     constexpr Frame frame{56, 16, s1, s3, ra, s7, s6, s5, s4, s2, s0};
+    constexpr Int rising{v1}, main_state{v1};
 
     STORES(0x8010CEDC, 0x8010CEE4, 0x8010CEEC, 0x8010CEF0, 0x8010CEF4, 0x8010CEF8, 0x8010CEFC, 0x8010CF00, 0x8010CF04,
            0x8010D000, 0x8010D070, 0x8010D094, 0x8010D170, 0x8010D184, 0x8010D1A8, 0x8010D1BC, 0x8010D1E4, 0x8010D1F8,
@@ -163,8 +164,13 @@ Answer touch_bouncer() {
         raised_offset = overlap.offset << 16;
     place:
         JOIN(0x8010D18C, 8);
-        place_at_height(player, bouncer->y() + (s32(raised_offset) >> 16));
-        if (is_rising(player)) goto finish;
+        {
+            // The y word's store lies in the delay slot of the test of the jump phase.
+            const s32 y = bouncer->y() + (s32(raised_offset) >> 16);
+            rising = is_rising(player);
+            place_at_height(player, y);
+        }
+        if (rising) goto finish;
         BLOCK(0x8010D1AC, 8);
         player->speed() >>= 1;
         if (player->pose() == counted_animation) {
@@ -173,8 +179,9 @@ Answer touch_bouncer() {
         }
         BLOCK(0x8010D29C, 6);
         bouncer->contact() = true;
-        player->contact() = true;
-        if (player->main_state() < Life::ending) {
+        main_state = player->main_state();
+        player->contact() = true;  // in the delay slot of the main state's test
+        if (main_state < Life::ending) {
             RUN(0x8010D2B4, 0x8010D2DC, bounce());
         } else {
             BLOCK(0x8010D300, 2);

@@ -381,7 +381,8 @@ TEST(Solids, APillarStandsOnThePath) {
 
 // Each turn toward the contact reads the direction before the facing. Where the turn code's store lies in the delay
 // slot of the test of the immovable flag, the flag is read first; the springboard's z lies in the delay slot of the
-// call, after its arguments; and the pushes work out both terms before they place x.
+// call, after its arguments; the pushes work out both terms before they place x; and the bouncer's tests of the jump
+// phase and the main state come before the stores in their delay slots.
 TEST(Solids, ReadInTheOrderOfTheirInstructions) {
     const Accesses direction_first{load(mem.u16(0x1F80009C)), load(mover.u16(0x140)), turn};
     const Accesses flag_first{load(flags), store(turn_code)};
@@ -394,7 +395,13 @@ TEST(Solids, ReadInTheOrderOfTheirInstructions) {
            .accesses = {etc, direction_first, flag_first, etc, load(mem.u32(0x1F80009C)), load(mover.u16(0x80)),
                         load(object.u16(0x80)), load(object.u16(0x2E)), store(x), store(z)}}});
     play(meeting(0x8010CED8, {offset(95, -30), {mover.s16(0x140), 1024}}, {turn, 1}),
-         {{.name = "bouncer", .accesses = {etc, direction_first, flag_first, etc}}});
+         {
+             {.name = "bouncer", .accesses = {etc, direction_first, flag_first, etc}},
+             {.name = "bouncer, resting",
+              .given = offset(95, -31),
+              .accesses = {etc, load(object.u16(0x32)), load(jump_phase), store(mover.u32(0x30)), etc,
+                           store(object.u8(0x29), 1), load(mover.u8(4)), store(mover.u8(0x29), 1), etc}},
+         });
     play(meeting(0x8010B9FC), {{.name = "hollow", .given = offset(51, 80), .accesses = {etc, direction_first, etc}}});
     play(meeting(0x8010CD84, {}, {classify, 2}), {{.name = "blocker", .accesses = {etc, direction_first, etc}}});
 }
