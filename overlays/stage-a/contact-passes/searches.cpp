@@ -14,6 +14,22 @@ constexpr Cell<s32> hold_direction{0x1F80008C};
 
 constexpr Routine try_handhold_routine{0x8010D9AC};
 
+/// The object's reach first, then the hand's.
+s32 hand_reach(Ptr<Actor> object) {
+    const s32 reach = object->reach();
+    return reach + word(probe_reach);
+}
+
+/// The difference, then the lead, then the span, each term in the order of its sum.
+bool is_in_hand_window(Ptr<MainActor> player, Ptr<Actor> object, Ptr<Part> part) {
+    const s32 hand_y = player->hand_y();
+    const s32 difference = hand_y - part->y();
+    const s32 top = object->top();
+    const s32 lead = top + player->hand_half_height();
+    const s32 height = object->height();
+    return in_contact_window(difference, lead, height + 2 * player->hand_half_height());
+}
+
 /// Takes hold, and ends the search, if the hand is at the object's first part.
 Answer try_handhold() {
     constexpr Frame frame{40, 16, s3, s4, ra, s2, s1, s0};
@@ -34,10 +50,7 @@ Answer try_handhold() {
         dz = player->hand_z() - part->z();
         CALL(measure_distance(dx, dz), 0x8010DA1C, 8);
         caught = false;
-        IF (distance <= s32(word(probe_reach) + object->reach()),
-            AND(0x8010DA3C, 15,
-                in_contact_window(player->hand_y() - part->y(), object->top() + player->hand_half_height(),
-                                  object->height() + 2 * player->hand_half_height()))) {
+        IF (distance <= hand_reach(object), AND(0x8010DA3C, 15, is_in_hand_window(player, object, part))) {
             BLOCK(0x8010DA78, 3);
             CALL(measure_direction(dx, dz), 0x8010DA84, 9);
             caught = true;
