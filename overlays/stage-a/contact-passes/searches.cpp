@@ -173,10 +173,12 @@ Answer find_nearby_target() {
            0x8010E040);
     ROUTINE(0x8010DEB4, 19) {
         frame.open(1);
+        actor_entry = actor_lists->list_b();
         selected_object_ptr = nullptr;  // among the saves
         frame.save_from(1);
         seeker = main_actor, s2 = s3 = scratchpad;
-        if (begin_list_b(actor_entry, actor_lists)) RUN(0x8010DF00, 0x8010DF78, search_bystanders(actor_entry));
+        if ((object_pass_cursor = actor_lists->count_b()) != 0)
+            RUN(0x8010DF00, 0x8010DF78, search_bystanders(actor_entry));
         BLOCK(0x8010DF88, 5);
         found = selected_object_ptr;
         if (!found) {
@@ -193,6 +195,17 @@ Answer find_nearby_target() {
 // ---- an item that an actor touches ----
 
 constexpr int sought_item_kind = 1, sought_item_variant = 0;
+
+/// The difference, then the window's lead, then the span, each term in the order of its sum.
+bool is_in_item_window(Ptr<Actor> actor, Ptr<Actor> item) {
+    const s32 actor_y = actor->y();
+    const s32 difference = actor_y - item->y();
+    const s32 item_top = item->top();
+    const s32 top_to_height = item_top + actor->height();
+    const s32 lead = top_to_height - actor->top();
+    const s32 height = actor->height();
+    return in_contact_window(difference, lead, height + item->height());
+}
 
 /// Answers the first such item, or 0. The actor's height is measured from its underside.
 Answer find_touched_item() {
@@ -216,8 +229,7 @@ Answer find_touched_item() {
                 CALL(measure_distance_between(item, actor), 0x8010A908, 7);
                 if ((touching = within_reach(actor, item, v0))) {
                     BLOCK(0x8010A924, 16);
-                    touching = in_contact_window(actor->y() - item->y(), item->top() + actor->height() - actor->top(),
-                                                 actor->height() + item->height());
+                    touching = is_in_item_window(actor, item);
                 }
                 JOIN(0x8010A964, 2);
                 if (touching) {
