@@ -61,7 +61,11 @@ Answer strike_pillar() {
     ROUTINE(0x8010C22C, 25) {
         frame.open();
         striker = a0, pillar = a1;
-        CALL(measure_distance(striker->x() - pillar->x(), striker->z() - path_z), 0x8010C290, 8);
+        {
+            const s32 dx = striker->x() - pillar->x();
+            (void)measure_distance(dx, striker->z() - path_z);
+        }
+        CALL(resident_isqrt(a0), 0x8010C290, 8);
         s2 = main_actor_page, player = main_actor;
         IF (!within_reach(striker, pillar, v0),
             OR(0x8010C2B0, 14, !heights_overlap(striker, pillar, striker->y() - pillar->y())),
