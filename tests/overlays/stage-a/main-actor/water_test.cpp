@@ -13,6 +13,12 @@ TEST(Buoyancy, PlungesSurfacesAndBobs) {
          {
              {"suspended", {{jump, 1}, {y, 50}}, {}, {}, only(), 1},
              {"no step", {{step, 7}, {self.s16(0x62), -3}, {y, 0}}, {}, {}, only({submerged, 1}), 1},
+             {.name = "the margin before the surface",
+              .given = {{step, 7}, {self.s16(0x62), -3}, {y, 0}},
+              .accesses = {etc, load(self.u16(0x62)), load(level), load(y), store(submerged), etc}},
+             {.name = "the probe's height before the drift is cleared",
+              .given = {{rise, 17800}, {drift, 5}},
+              .accesses = {etc, load(y), store(drift, 0), {probe, self, 0}, etc}},
              {"margin rounds to zero",
               {{step, 7}, {self.s16(0x62), -3}, {y, -1}, {submerged, 1}},
               {},
