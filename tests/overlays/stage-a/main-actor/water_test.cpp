@@ -116,6 +116,15 @@ TEST(Current, DrivesTheDriftWithinItsLimits) {
     }
 }
 
+// The drift is read back after each push is stored, before the limits are tested.
+TEST(Current, ReadsTheDriftBackBeforeItsLimits) {
+    play({"stage-a", current, {self}, {{surface, 6 << 12}, {drift, 100}}},
+         {
+             {.name = "level", .accesses = {etc, store(drift, 164), load(drift), etc}},
+             {.name = "slope", .given = {slope, 0x400}, .accesses = {etc, store(drift, 0x264), load(drift), etc}},
+         });
+}
+
 TEST(Current, EachCutTakesItsValuesInRegisters) {
     play({"stage-a", current, {self}, {drift, 1}},
          {
