@@ -60,7 +60,16 @@ inline void return_to_swimming(Ptr<Player> self) {
 
 enum SurfaceFind { no_surface, out_of_reach, surface_taken };
 
+/// The height is read before the surface words are cleared, the second of them in the call's delay slot.
 inline Call probe_water(Ptr<Player> self) {
+    const s32 y = self->y();
+    self->surface_extra() = 0;
+    self->surface_flags() = 0;
+    return probe_ground(self, y);
+}
+
+/// The same with the surface words cleared before the height is read, as the swimming states have it.
+inline Call probe_water_after_clearing(Ptr<Player> self) {
     self->surface_extra() = 0;
     self->surface_flags() = 0;
     return probe_ground(self, self->y());
@@ -99,9 +108,9 @@ inline Answer follow_surface(Ref<Player> self, Call (*probe)(Ptr<Player>) = prob
 }
 
 /// The same in blocks 2, 8, 9, `count`: RUN(first, first + 0x4C, ...).
-inline Answer follow_surface_long(Ref<Player> self, int count) {
+inline Answer follow_surface_long(Ref<Player> self, int count, Call (*probe)(Ptr<Player>) = probe_water) {
     SECTION(0) {
-        CALL(probe_water(self), 0x00, 2);
+        CALL(probe(self), 0x00, 2);
         if (!v0) return done(no_surface);
         BLOCK(0x08, 8);
         if (!surface_is_in_reach()) return done(out_of_reach);
@@ -113,11 +122,11 @@ inline Answer follow_surface_long(Ref<Player> self, int count) {
 }
 
 /// The same, and passes if it took a surface over. RUN(first, first + 0x64, ...).
-inline Answer try_surface(Ref<Player> self) {
+inline Answer try_surface(Ref<Player> self, Call (*probe)(Ptr<Player>) = probe_water) {
     constexpr Int taken{v0};
 
     SECTION(0) {
-        RUN(0x00, 0x4C, follow_surface_long(self, 5));
+        RUN(0x00, 0x4C, follow_surface_long(self, 5, probe));
         taken = verdict() == surface_taken;
         PASS(0x60, 1, verdict() == no_surface);
         JOIN(0x64, 2);
