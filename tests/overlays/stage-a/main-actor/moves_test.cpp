@@ -214,6 +214,13 @@ TEST(Splashes, SuitTheWater) {
          {
              {"dry", {surface, 0x300}, {}, {}, only(), 0},
              {"deep", {surface, 0x8100}, {}, {{effect, 8, spot(1, 30, 3), -80}}, only(), 1},
+             {.name = "the point's x, then the level, then its z",
+              .given = {surface, 0x8100},
+              .accesses = {etc, test::load(emitter.u16(0x2E)), test::load(level), test::load(emitter.u16(0x36)), etc}},
+             {.name = "the same at the found level",
+              .given = {wading, {speed, 4096}},
+              .accesses = {etc, test::load(emitter.u16(0x2E)), test::load(found_level), test::load(emitter.u16(0x36)),
+                           etc}},
              {"jumped into", {{surface, 0x100}, {jump, 2}}, {}, big(30), only(), 2},
              {"no shallows found", wading, {shallows, 0}, {{shallows, emitter, 2}}, only(), 0},
              {"skimmed", {wading, {y, 49}}, {}, {shallows}, only(), 4},
