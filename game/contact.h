@@ -170,6 +170,12 @@ inline void note_ceiling_bump() { ceiling_bump_byte = 4; }
 
 /// Asks on which side of `facing` the contact lies; set_turn_code takes the answer.
 inline Call measure_turn(s32 facing) { return resident_turn_direction(at<s16>(contact_angle.address), facing, 1); }
+/// The same for a mover with a facing(), read after the direction, in the order of the call's a0 and a1.
+template <class Mover>
+Call measure_turn_of(const Mover& mover) {
+    const s32 direction = at<s16>(contact_angle.address);
+    return resident_turn_direction(direction, mover->facing(), 1);
+}
 inline void set_turn_code(Ptr<Actor> mover, s32 side) { mover->turn_code() = side + 2; }
 
 /// Tells the main actor where a hit came from.

@@ -178,9 +178,12 @@ Answer actors_meet_objects() {
            0x8010E338, 0x8010E354, 0x8010E3D0);
     ROUTINE(0x8010E2A4, 17) {
         frame.open();
-        any_actors = begin_list_a(entry, actor_lists, outer_pass_cursor);
+        entry = actor_lists->list_a();
+        any_actors = actor_lists->count_a();
         // The object count read as a halfword stays in v0, which a walk with no objects returns with.
-        IF ((flags = object_lists->wide_count_a()) == 0, OR(0x8010E2E8, 3, !any_actors)) goto finish;
+        flags = object_lists->wide_count_a();
+        outer_pass_cursor = any_actors;  // in the delay slot of the test of the object count
+        IF (flags == 0, OR(0x8010E2E8, 3, !any_actors)) goto finish;
         BLOCK(0x8010E2F4, 2);
         s2 = s5 = scratchpad, s4 = 2;
         do {

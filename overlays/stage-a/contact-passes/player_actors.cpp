@@ -81,9 +81,11 @@ Answer player_meets_actors() {
     ROUTINE(0x8010E4CC, 17) {
         frame.open();
         player = a0;
-        // The count is stored through v0, which an empty list returns with.
+        // The count is read once and stored through v0, which an empty list returns with.
+        entry = actor_lists->list_a();
         count = actor_lists->count_a();
-        if (!begin_list_a(entry, actor_lists)) goto finish;
+        object_pass_cursor = count;
+        if (!count) goto finish;
         BLOCK(0x8010E510, 2);
         s3 = 2, s4 = scratchpad;
         do {

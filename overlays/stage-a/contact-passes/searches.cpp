@@ -14,6 +14,22 @@ constexpr Cell<s32> hold_direction{0x1F80008C};
 
 constexpr Routine try_handhold_routine{0x8010D9AC};
 
+/// The object's reach first, then the hand's.
+s32 hand_reach(Ptr<Actor> object) {
+    const s32 reach = object->reach();
+    return reach + word(probe_reach);
+}
+
+/// The difference, then the lead, then the span, each term in the order of its sum.
+bool is_in_hand_window(Ptr<MainActor> player, Ptr<Actor> object, Ptr<Part> part) {
+    const s32 hand_y = player->hand_y();
+    const s32 difference = hand_y - part->y();
+    const s32 top = object->top();
+    const s32 lead = top + player->hand_half_height();
+    const s32 height = object->height();
+    return in_contact_window(difference, lead, height + 2 * player->hand_half_height());
+}
+
 /// Takes hold, and ends the search, if the hand is at the object's first part.
 Answer try_handhold() {
     constexpr Frame frame{40, 16, s3, s4, ra, s2, s1, s0};
@@ -34,10 +50,7 @@ Answer try_handhold() {
         dz = player->hand_z() - part->z();
         CALL(measure_distance(dx, dz), 0x8010DA1C, 8);
         caught = false;
-        IF (distance <= s32(word(probe_reach) + object->reach()),
-            AND(0x8010DA3C, 15,
-                in_contact_window(player->hand_y() - part->y(), object->top() + player->hand_half_height(),
-                                  object->height() + 2 * player->hand_half_height()))) {
+        IF (distance <= hand_reach(object), AND(0x8010DA3C, 15, is_in_hand_window(player, object, part))) {
             BLOCK(0x8010DA78, 3);
             CALL(measure_direction(dx, dz), 0x8010DA84, 9);
             caught = true;
@@ -160,10 +173,12 @@ Answer find_nearby_target() {
            0x8010E040);
     ROUTINE(0x8010DEB4, 19) {
         frame.open(1);
+        actor_entry = actor_lists->list_b();
         selected_object_ptr = nullptr;  // among the saves
         frame.save_from(1);
         seeker = main_actor, s2 = s3 = scratchpad;
-        if (begin_list_b(actor_entry, actor_lists)) RUN(0x8010DF00, 0x8010DF78, search_bystanders(actor_entry));
+        if ((object_pass_cursor = actor_lists->count_b()) != 0)
+            RUN(0x8010DF00, 0x8010DF78, search_bystanders(actor_entry));
         BLOCK(0x8010DF88, 5);
         found = selected_object_ptr;
         if (!found) {
@@ -180,6 +195,17 @@ Answer find_nearby_target() {
 // ---- an item that an actor touches ----
 
 constexpr int sought_item_kind = 1, sought_item_variant = 0;
+
+/// The difference, then the window's lead, then the span, each term in the order of its sum.
+bool is_in_item_window(Ptr<Actor> actor, Ptr<Actor> item) {
+    const s32 actor_y = actor->y();
+    const s32 difference = actor_y - item->y();
+    const s32 item_top = item->top();
+    const s32 top_to_height = item_top + actor->height();
+    const s32 lead = top_to_height - actor->top();
+    const s32 height = actor->height();
+    return in_contact_window(difference, lead, height + item->height());
+}
 
 /// Answers the first such item, or 0. The actor's height is measured from its underside.
 Answer find_touched_item() {
@@ -203,8 +229,7 @@ Answer find_touched_item() {
                 CALL(measure_distance_between(item, actor), 0x8010A908, 7);
                 if ((touching = within_reach(actor, item, v0))) {
                     BLOCK(0x8010A924, 16);
-                    touching = in_contact_window(actor->y() - item->y(), item->top() + actor->height() - actor->top(),
-                                                 actor->height() + item->height());
+                    touching = is_in_item_window(actor, item);
                 }
                 JOIN(0x8010A964, 2);
                 if (touching) {

@@ -41,7 +41,7 @@ Answer touch_blocker() {
         }
         JOIN(0x8010CEA0, 6);
         player->blocked() = true;
-        CALL(measure_turn(player->facing()), 0x8010CEB8, 2);
+        CALL(measure_turn_of(player), 0x8010CEB8, 2);
         set_turn_code(player, v0);
     finish:
         JOIN(0x8010CEC0, 6);

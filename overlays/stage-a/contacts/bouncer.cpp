@@ -31,7 +31,7 @@ s32 taken_in_height() { return height_overlap(s32(raised_clearance) >> 16, overl
 /// Pushes the main actor out along its own path, so that it stays on that.
 Answer push_along_path() {
     constexpr Int turn_code{v0}, angle{s0}, offset_x{s6}, offset_z{s4};
-    constexpr Int chosen_angle{a0}, sine{v0}, reach{v1};
+    constexpr Int chosen_angle{a0}, sine{v0}, reach{v1}, immovable{v1};
 
     SECTION(0x8010D068) {
         BLOCK(0x8010D068, 2);
@@ -40,9 +40,11 @@ Answer push_along_path() {
             player->blocked() = true;
         }
         JOIN(0x8010D074, 4);
-        CALL(measure_turn(player->facing()), 0x8010D084, 5);
-        player->turn_code() = turn_code += 2;
-        if (is_immovable(player)) return done();
+        CALL(measure_turn_of(player), 0x8010D084, 5);
+        turn_code += 2;
+        immovable = is_immovable(player);
+        player->turn_code() = turn_code;  // in the delay slot of the test
+        if (immovable) return done();
         BLOCK(0x8010D098, 3);
         if (turn_code & 1) {
             BLOCK(0x8010D0A4, 3);
@@ -132,6 +134,7 @@ Answer bounce() {
 
 Answer touch_bouncer() {
     constexpr Frame frame{56, 16, s1, s3, ra, s7, s6, s5, s4, s2, s0};
+    constexpr Int rising{v1}, main_state{v1};
 
     STORES(0x8010CEDC, 0x8010CEE4, 0x8010CEEC, 0x8010CEF0, 0x8010CEF4, 0x8010CEF8, 0x8010CEFC, 0x8010CF00, 0x8010CF04,
            0x8010D000, 0x8010D070, 0x8010D094, 0x8010D170, 0x8010D184, 0x8010D1A8, 0x8010D1BC, 0x8010D1E4, 0x8010D1F8,
@@ -161,8 +164,13 @@ Answer touch_bouncer() {
         raised_offset = overlap.offset << 16;
     place:
         JOIN(0x8010D18C, 8);
-        place_at_height(player, bouncer->y() + (s32(raised_offset) >> 16));
-        if (is_rising(player)) goto finish;
+        {
+            // The y word's store lies in the delay slot of the test of the jump phase.
+            const s32 y = bouncer->y() + (s32(raised_offset) >> 16);
+            rising = is_rising(player);
+            place_at_height(player, y);
+        }
+        if (rising) goto finish;
         BLOCK(0x8010D1AC, 8);
         player->speed() >>= 1;
         if (player->pose() == counted_animation) {
@@ -171,8 +179,9 @@ Answer touch_bouncer() {
         }
         BLOCK(0x8010D29C, 6);
         bouncer->contact() = true;
-        player->contact() = true;
-        if (player->main_state() < Life::ending) {
+        main_state = player->main_state();
+        player->contact() = true;  // in the delay slot of the main state's test
+        if (main_state < Life::ending) {
             RUN(0x8010D2B4, 0x8010D2DC, bounce());
         } else {
             BLOCK(0x8010D300, 2);

@@ -20,6 +20,21 @@ constexpr Int in_range{v0}, away{s3};
 
 void note_way_out() { away = u16(at<s16>(contact_angle.address)) + half_turn; }
 
+/// The z difference first, as the call's a0.
+Call measure_direction_to(Ptr<Player> player, Ptr<Actor> bystander) {
+    const s32 bystander_z = bystander->z();
+    const s32 dz = bystander_z - player->z();
+    const s32 bystander_x = bystander->x();
+    const s32 dx = bystander_x - player->x();
+    return measure_direction(dx, dz);
+}
+
+/// The reach before the distance that the test left.
+bool is_within(Ptr<Player> player, Ptr<Actor> bystander, s32 margin = 0) {
+    const s32 reach = reach_sum(player, bystander) + margin;
+    return u16(contact_distance) <= reach;
+}
+
 /// Offers the turn if the bystander is square to the path, on either side.
 Answer offer_turn(Ptr<Player> player, Ptr<Actor> bystander, SideCodes codes) {
     constexpr Int direction{a0}, lesser_side{s0}, error{s0};
@@ -27,7 +42,7 @@ Answer offer_turn(Ptr<Player> player, Ptr<Actor> bystander, SideCodes codes) {
     SECTION(0x8010AA0C) {
         BLOCK(0x8010AA0C, 14);
         lesser_side = player->facing() - quarter_turn;
-        CALL(measure_direction_between(player, bystander), 0x8010AA44, 7);
+        CALL(measure_direction_to(player, bystander), 0x8010AA44, 7);
         direction = v0;
         error = fine_angle_difference(direction, lesser_side);
         PASS(0x8010AA60, 1, error < 0);
@@ -63,7 +78,7 @@ Answer approach(Ptr<Player> player, Ptr<Actor> bystander, SideCodes codes) {
         bystander->event() = is_near;
         if (!object_gate_byte) RUN(0x8010AA0C, 0x8010AACC, offer_turn(player, bystander, codes));
         JOIN(0x8010AAE8, 9);
-        return done(within_reach(player, bystander, contact_distance, close_margin));
+        return done(is_within(player, bystander, close_margin));
     }
 }
 
@@ -84,7 +99,7 @@ Answer touch_bystander(SideCodes codes) {
         if (!passed()) goto finish;
         BLOCK(0x8010AB0C, 8);
         bystander->event() = is_close;
-        if (!within_reach(player, bystander, contact_distance)) goto finish;
+        if (!is_within(player, bystander)) goto finish;
         BLOCK(0x8010AB2C, 3);
         RUN(0x8010AB38, 0x8010AB5C, push_out(player, bystander, 14, Var<s16>{away}));
     finish:
@@ -118,7 +133,7 @@ Answer touch_solid_bystander(SideCodes codes) {
             bystander->event() = is_close;
         }
         JOIN(0x8010DE10, 8);
-        if (!within_reach(player, bystander, contact_distance)) goto finish;
+        if (!is_within(player, bystander)) goto finish;
         BLOCK(0x8010DE30, 3);
         RUN(0x8010DE3C, 0x8010DE60, push_out(player, bystander, 14, Var<s16>{away}));
     finish:

@@ -19,7 +19,8 @@ constexpr Address whole_hit = 0x8010D88C, hit_after_main_state = 0x8010D8BC, hit
 
 constexpr Ref<Player> player{s1};
 constexpr Ref<Actor> current{s2};
-constexpr Int lowest_y{a1};  // to which the current presses the main actor
+constexpr Int lowest_y{a1};   // to which the current presses the main actor
+constexpr Int hit_angle{v1};  // the contact's direction, read before the hit's first store
 
 bool is_buoyant() { return player->status() & MainStatus::buoyant; }
 s32 y_under_current() { return current->y() + clearance_below(player, current); }
@@ -71,6 +72,7 @@ Answer hit() {
         JOIN(0x8010D88C, 4);
         IF (object_gate_byte, OR(0x8010D89C, 5, is_invulnerable(player))) return done();
         BLOCK(0x8010D8B0, 3);
+        hit_angle = contact_angle;
         player->main_state() = Life::ending;
         JOIN(0x8010D8BC, 4);
         player->state() = knocked_back;
@@ -78,7 +80,7 @@ Answer hit() {
         JOIN(0x8010D8CC, 5);
         player->sub_state() = 0;
         player->recovery_timer() = recovery_frames;
-        note_contact_direction(player);
+        player->event() = to_byte_angle(hit_angle);
         return done();
     }
 }
@@ -96,7 +98,7 @@ Answer is_caught() {
 
 /// For a buoyant actor this one ends at the current's own y.
 Answer touch_spout() {
-    constexpr Int dx{s3}, dz{s0}, span{v1};
+    constexpr Int dx{s3}, dz{s0}, span{v1}, dy{a0}, lead{a1};
 
     SECTION(0x8010D3BC) {
         if (grey_mode_flag) return done();
@@ -106,6 +108,8 @@ Answer touch_spout() {
         CALL(measure_distance(dx, dz), 0x8010D40C, 7);
         if (!within_reach(player, current, v0)) return done();
         BLOCK(0x8010D428, 7);
+        dy = player->y() - current->y();
+        lead = clearance_above(player, current);
         if (is_buoyant()) {
             BLOCK(0x8010D444, 10);
             span = player->height() + current->top();
@@ -114,7 +118,7 @@ Answer touch_spout() {
             span = player->height() + current->height();
         }
         JOIN(0x8010D48C, 4);
-        if (!in_contact_window(player->y() - current->y(), clearance_above(player, current), span)) return done();
+        if (!in_contact_window(dy, lead, span)) return done();
         BLOCK(0x8010D49C, 5);
         CALL(measure_direction(dx, dz), 0x8010D4B0, 6);
         contact_angle = v0;
@@ -135,6 +139,7 @@ Answer touch_spout() {
         JOIN(0x8010D544, 4);
         IF (object_gate_byte, OR(0x8010D554, 5, is_invulnerable(player))) return done();
         BLOCK(0x8010D568, 3);
+        hit_angle = contact_angle;
         player->main_state() = Life::ending;
         return continue_at(hit_after_main_state);
     }
@@ -157,6 +162,7 @@ Answer touch_curtain() {
         }
         IF (AT(0x8010D66C, 5, object_gate_byte), OR(0x8010D680, 5, is_invulnerable(player))) return done();
         BLOCK(0x8010D694, 7);
+        hit_angle = contact_angle;
         player->flags() = ActorFlag::active | ActorFlag::dealt_with;
         player->main_state() = Life::ending;
         player->state() = knocked_back;

@@ -17,10 +17,19 @@ constexpr int post_push = 256, hanger_push = 512;
 constexpr Int touching{v0}, outcome{v0}, aim{v1};
 
 s32 foot_y(Ptr<Actor> object) { return object->y() + object->height() - object->top(); }
+
+/// The post's foot first, kept in `foot`; then the striker's difference from it, then its span.
+bool is_at_foot(Ptr<Striker> striker, Ptr<Actor> post, Int foot) {
+    foot = foot_y(post);
+    const s32 top = striker->top();
+    const s32 difference = top + striker->y() - foot;
+    return in_contact_window(difference, foot_margin, striker->height() + 2 * foot_margin);
+}
 s32 way_back(Ptr<Striker> striker) { return striker->flight_heading() + half_turn; }
 
-/// Holds the striker at the foot of the post, on the side that it came from or at the centre.
-Answer catch_on_post(Ptr<Striker> striker, Ptr<Actor> post) {
+/// Holds the striker at the foot of the post, on the side that it came from or at the centre. `foot` holds the foot's
+/// y as the height test left it.
+Answer catch_on_post(Ptr<Striker> striker, Ptr<Actor> post, Int foot) {
     SECTION(0x8010A710) {
         BLOCK(0x8010A710, 5);
         aim = striker->aim() >> 1;
@@ -33,7 +42,7 @@ Answer catch_on_post(Ptr<Striker> striker, Ptr<Actor> post) {
             striker->y() = foot_y(post);
         } else IF (AT(0x8010A7B0, 2, aim < aim_count)) {
             BLOCK(0x8010A7B8, 7);
-            striker->y() = foot_y(post);
+            striker->y() = foot;
             place_beside(striker, post, 0, 0);
         }
         return done();
@@ -46,7 +55,7 @@ Answer strike_post() {
     constexpr Frame frame{32, 16, s1, s2, s0, ra};
     constexpr Ref<Striker> striker{s1};
     constexpr Ref<Actor> post{s2};
-    constexpr Int push{a3};
+    constexpr Int push{a3}, foot{a0};
 
     STORES(0x8010A67C, 0x8010A684, 0x8010A68C, 0x8010A698, 0x8010A77C, 0x8010A790, 0x8010A7AC, 0x8010A7B8, 0x8010A7C4,
            0x8010A7D0, 0x8010A820);
@@ -61,9 +70,8 @@ Answer strike_post() {
         BLOCK(0x8010A6C0, 4);
         if (striker->weapon() == grapple) {
             BLOCK(0x8010A6D0, 16);
-            if (in_contact_window(striker->y() - foot_y(post), striker->top() + foot_margin,
-                                  striker->height() + 2 * foot_margin)) {
-                RUN(0x8010A710, 0x8010A7B8, catch_on_post(striker, post));
+            if (is_at_foot(striker, post, foot)) {
+                RUN(0x8010A710, 0x8010A7B8, catch_on_post(striker, post, foot));
                 JOIN(0x8010A7D4, 5);
                 push = post_push;
             } else {
@@ -102,7 +110,10 @@ Answer catch_on_hanger(Ptr<Striker> striker, Ptr<Actor> hanger) {
             if (aim >= aim_count) return done();
             BLOCK(0x8010DBFC, 15);
             place_beside(striker, hanger, 0, 0);
-            striker->y() = foot_y(hanger) + striker->top();
+            {
+                const s32 top = striker->top();
+                striker->y() = top + foot_y(hanger);
+            }
         }
         JOIN(0x8010DC38, 1);
         return done();

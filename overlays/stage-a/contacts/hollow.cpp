@@ -80,7 +80,7 @@ Answer push_aside(Int height_depth) {
             player->blocked() = true;
         }
         JOIN(0x8010BD58, 4);
-        CALL(measure_turn(player->facing()), 0x8010BD68, 4);
+        CALL(measure_turn_of(player), 0x8010BD68, 4);
         set_turn_code(player, v0);
         return done();
     }

@@ -15,6 +15,7 @@ Answer touch_pillar() {
     constexpr Ref<Actor> pillar{s3};
     constexpr Var<s16> dx{s2}, dz{s0};
     constexpr Int toward_z{a0};  // the first term of the direction, where the test leaves it
+    constexpr Int immovable{v1};
 
     STORES(0x8010C0C0, 0x8010C0C8, 0x8010C0D0, 0x8010C0D4, 0x8010C0D8, 0x8010C180, 0x8010C1A4, 0x8010C1F8, 0x8010C20C);
     ROUTINE(0x8010C0BC, 25) {
@@ -31,15 +32,19 @@ Answer touch_pillar() {
         CALL(resident_atan2(toward_z, dx), 0x8010C17C, 6);
         s0 = scratchpad;  // dz is spent: from here to the cosine s0 is the base of contact_angle
         contact_angle = v0;
-        CALL(measure_turn(player->facing()), 0x8010C194, 5);
-        set_turn_code(player, v0);
-        if (is_immovable(player)) goto finish;
+        CALL(measure_turn_of(player), 0x8010C194, 5);
+        immovable = is_immovable(player);
+        set_turn_code(player, v0);  // in the delay slot of the test
+        if (immovable) goto finish;
         BLOCK(0x8010C1A8, 3);
         CALL(resident_cos(contact_angle), 0x8010C1B4, 9);
         push_x = along_reach(player, pillar, v0);
         CALL(resident_sin(contact_angle), 0x8010C1D8, 14);
-        player->x() = pillar->x() + push_x;
-        player->z() = path_z - along_reach(player, pillar, v0);
+        {
+            const s32 push_z = along_reach(player, pillar, v0);
+            player->x() = pillar->x() + push_x;
+            player->z() = path_z - push_z;
+        }
     finish:
         JOIN(0x8010C210, 7);
         return frame.ret();
@@ -56,7 +61,11 @@ Answer strike_pillar() {
     ROUTINE(0x8010C22C, 25) {
         frame.open();
         striker = a0, pillar = a1;
-        CALL(measure_distance(striker->x() - pillar->x(), striker->z() - path_z), 0x8010C290, 8);
+        {
+            const s32 dx = striker->x() - pillar->x();
+            (void)measure_distance(dx, striker->z() - path_z);
+        }
+        CALL(resident_isqrt(a0), 0x8010C290, 8);
         s2 = main_actor_page, player = main_actor;
         IF (!within_reach(striker, pillar, v0),
             OR(0x8010C2B0, 14, !heights_overlap(striker, pillar, striker->y() - pillar->y())),

@@ -14,6 +14,7 @@ constexpr Ref<Actor> trigger{s2};
 constexpr Int touching{v0};
 // Constants that the game loads a block early, where a resume at the next block finds them.
 constexpr Int turn_mode{a2}, one{v1};
+constexpr Int direction{a0};
 
 /// The range test leaves the direction toward the object.
 s32 away() { return contact_angle + half_turn; }
@@ -36,8 +37,8 @@ Answer keep_off() {
             turn_mode = 1;
         }
         JOIN(0x8010A608, 7);
-        CALL(resident_turn_direction(s16(at<s16>(contact_angle.address) + half_turn), player->facing(), turn_mode),
-             0x8010A624, 3);
+        direction = s16(at<s16>(contact_angle.address) + half_turn);
+        CALL(resident_turn_direction(direction, player->facing(), turn_mode), 0x8010A624, 3);
         set_turn_code(player, v0);
         return done();
     }
@@ -49,9 +50,11 @@ Answer touch_scene_trigger() {
     STORES(0x8010A520, 0x8010A52C, 0x8010A534, 0x8010A53C, 0x8010A544, 0x8010A5EC, 0x8010A600, 0x8010A62C, 0x8010A648,
            0x8010A64C, 0x8010A650);
     ROUTINE(0x8010A51C, 11) {
-        frame.open();
+        frame.open(3);
         player = a0, trigger = a1, s3 = scratchpad;
-        if (object_gate_byte) goto finish;
+        v0 = object_gate_byte;
+        frame.save_from(3);  // s0 in the delay slot of the gate's test
+        if (v0) goto finish;
         BLOCK(0x8010A548, 6);
         s0 = progress_flags;
         if (scene_lock) goto finish;

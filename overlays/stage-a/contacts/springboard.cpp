@@ -43,9 +43,11 @@ Answer push_aside() {
             const s32 push_z = along_reach(player, board, v0);
             player->x() = centre->x() + shift_x + push_x;
             player->blocked() = true;
-            player->z() = centre->z() - push_z;
+            const s32 z = centre->z() - push_z;
+            (void)measure_turn_of(player);
+            player->z() = z;  // in the delay slot of the call
         }
-        CALL(measure_turn(player->facing()), 0x8010B7AC, 6);
+        CALL(resident_turn_direction(a0, a1, a2), 0x8010B7AC, 6);
         set_turn_code(player, v0);
         CALL(resident_turn_direction(player->heading(), at<s16>(contact_angle.address), 0), 0x8010B7C4, 2);
         if (!heading_into_it) goto finish;

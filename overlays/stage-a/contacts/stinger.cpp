@@ -28,7 +28,7 @@ Answer push_aside() {
             RUN(0x8010CBA8, 0x8010CBCC, push_out(player, stinger, 15));
         }
         JOIN(0x8010CC08, 4);
-        CALL(measure_turn(player->facing()), 0x8010CC18, 6);
+        CALL(measure_turn_of(player), 0x8010CC18, 6);
         set_turn_code(player, v0);
         return done();
     }

@@ -23,7 +23,11 @@ constexpr int on_room_floor = 0x80;     // in contact
 
 constexpr Var<u16> floor_y{a1};
 
-bool is_above_floor(Ptr<MainActor> player) { return player->y() < s16(floor_y) - player->foot_offset(); }
+/// The level first, then the actor's y.
+bool is_above_floor(Ptr<MainActor> player) {
+    const s32 level = s16(floor_y) - player->foot_offset();
+    return player->y() < level;
+}
 
 Call land_on_floor(Ptr<MainActor> player) {
     player->y() = floor_y - player->foot_offset();

@@ -80,7 +80,7 @@ Answer bump_points_check() {
 
 /// Finds the level of the surface, and sets the actor afloat in the manner that suits its state.
 Answer set_afloat(Routine probe, u32 last_count) {
-    constexpr Int found{v0}, state{v1};
+    constexpr Int found{v0}, state{v1}, acting{v0};
 
     SECTION(0x8010B450) {
         CALL(probe(self, self->y()), 0x8010B450, 2);
@@ -121,8 +121,9 @@ Answer set_afloat(Routine probe, u32 last_count) {
             }
         }
         JOIN(0x8010B500, 4);
-        self->step() = 0;
-        IF (self->action(), OR(0x8010B510, 4, !self->jump_phase())) {
+        acting = self->action();
+        self->step() = 0;  // in the delay slot of the action's test
+        IF (acting, OR(0x8010B510, 4, !self->jump_phase())) {
             BLOCK(0x8010B520, 1);
             self->vertical_speed() = 0;
         }
@@ -132,9 +133,10 @@ Answer set_afloat(Routine probe, u32 last_count) {
     }
 }
 
-Answer is_open_to_events() {
+/// `greyed` holds the grey-out flag, read before the frame was opened.
+Answer is_open_to_events(Int greyed) {
     SECTION(0x8010B34C) {
-        if (grey_mode_flag) return done(false);
+        if (greyed) return done(false);
         BLOCK(0x8010B34C, 6);
         s1 = Life::ending, s2 = progress_flags;
         IF (scene_lock, OR(0x8010B364, 4, self->flags() == ActorFlag::dealt_with)) return done(false);
@@ -148,15 +150,16 @@ Answer is_open_to_events() {
 /// A buoyant actor floats on a sinking surface; any other goes under.
 Answer surface_events() {
     constexpr Frame frame{48, 32, s0, ra, s2, s1};
-    constexpr Int surface{v0}, kind{v1}, fate{v0};
+    constexpr Int surface{v0}, kind{v1}, fate{v0}, greyed{v0};
 
     STORES(0x8010B334, 0x8010B33C, 0x8010B340, 0x8010B348, 0x8010B3CC, 0x8010B460, 0x8010B478, 0x8010B490, 0x8010B4AC,
            0x8010B4B4, 0x8010B4C8, 0x8010B4E4, 0x8010B4F4, 0x8010B4F8, 0x8010B4FC, 0x8010B50C, 0x8010B520, 0x8010B528,
            0x8010B540, 0x8010B54C, 0x8010B568, 0x8010B570, 0x8010B574, 0x8010B578, 0x8010B57C);
     ROUTINE(0x8010B328, 9) {
+        greyed = grey_mode_flag;
         frame.open();
         self = a0;
-        RUN(0x8010B34C, 0x8010B394, is_open_to_events());
+        RUN(0x8010B34C, 0x8010B394, is_open_to_events(greyed));
         if (!passed()) goto finish;
         BLOCK(0x8010B3A8, 2);
         CALL(check_bump_points(self), 0x8010B3B0, 6);

@@ -15,6 +15,12 @@ constexpr Int float_offset{s1};  // of the actor's y from the surface, when it i
 constexpr Int speed{v0};
 
 bool is_under_water() { return ground_level + s16(float_offset) < self->y(); }
+/// The margin first, then the surface, then the actor's y.
+bool is_deep_under() {
+    const s32 margin = self->foot_offset() / 2;
+    const s32 level = ground_level + margin;
+    return level < self->y();
+}
 void sink() { self->fine_y() += self->fall_speed() * 256; }
 void rise() { self->fine_y() -= self->fall_speed() * 256; }
 
@@ -41,11 +47,13 @@ Answer choose_float_offset() {
 /// Passes if the water is deep enough to sink into; `speed` then holds how fast, by the speed of the fall.
 Answer hit_the_water() {
     constexpr Var<s16> excess{v1};
+    constexpr Int probed_y{a1};
 
     SECTION(0x8010FBD8) {
         CALL(resident_80058304(self, 2), 0x8010FBD8, 4);
-        self->drift() = 0;
-        CALL(probe_ground(self, self->y()), 0x8010FBE8, 2);
+        probed_y = self->y();
+        self->drift() = 0;  // in the delay slot of the probe
+        CALL(probe_ground(self, probed_y), 0x8010FBE8, 2);
         if (v0) {
             BLOCK(0x8010FBF0, 3);
             ground_level = ground_height;
@@ -198,7 +206,7 @@ Answer buoyancy() {
 
     note_depth:
         BLOCK(0x8010FF48, 13);
-        if (ground_level + self->foot_offset() / 2 < self->y()) {
+        if (is_deep_under()) {
             BLOCK(0x8010FF7C, 2);
             self->submerged() = true;
         } else {

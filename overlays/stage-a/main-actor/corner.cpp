@@ -54,7 +54,7 @@ Answer start_approach() {
         self->timer() = pause_frames;
         ++self->sub_state();
         CALL(set_pose(self, stroke_pose, pose_blend), 0x80111588, 5);
-        RUN(0x8011159C, 0x801115E4, follow_surface(self, probe_water, base_in_a2));
+        RUN(0x8011159C, 0x801115E4, follow_surface(self, probe_water, base_in_a2, SurfaceReads::height_first));
         return continue_at(finish_start);
     }
 }
@@ -64,7 +64,7 @@ Answer swim_on() {
     SECTION(0) {
         RUN(0x00, 0x0C, sound_fast_strokes(2));
         RUN(0x14, 0x34, swim_ahead(self));
-        RUN(0x48, 0x90, follow_surface(self, probe_water, base_in_a2));
+        RUN(0x48, 0x90, follow_surface(self, probe_water, base_in_a2, SurfaceReads::height_first));
         JOIN(0xA0, 5);
         return done();
     }
@@ -132,7 +132,7 @@ Answer join_new_path() {
     SECTION(0x8011189C) {
         CALL(follow_path(self), 0x8011189C, 3);
         CALL(cross_to_path(self, 0), 0x801118A8, 8);
-        RUN(0x801118C8, 0x80111910, follow_surface(self, probe_on_new_path, base_in_a2));
+        RUN(0x801118C8, 0x80111910, follow_surface(self, probe_on_new_path, base_in_a2, SurfaceReads::height_first));
         JOIN(0x80111920, 2);
         CALL(advance_animation(self), 0x80111928, 5);
         self->path_change() = to_second_fork;
@@ -164,7 +164,7 @@ Answer hand_back() {
 
 Answer start_leaving() {
     SECTION(0x80111A38) {
-        RUN(0x80111A38, 0x80111A80, follow_surface(self, probe_water, base_in_a2));
+        RUN(0x80111A38, 0x80111A80, follow_surface(self, probe_water, base_in_a2, SurfaceReads::height_first));
         JOIN(0x80111A90, 5);
         RUN(0x80111AA4, 0x80111ABC, take_side_from_surface(4));
         RUN(0x80111ACC, 0x80111AD0, set_off(self, 7));
@@ -355,7 +355,7 @@ Answer swim_round_corner() {
 
         if (verdict() == surface_found) {
             v0 = scratchpad;  // the shared test reads the probe's results through it, and leaves it there
-            RUN(0x80112060, 0x8011209C, settle_on_surface(self));
+            RUN(0x80112060, 0x8011209C, settle_on_surface(self, SurfaceReads::height_first));
         }
     finish:
         JOIN(0x801120AC, 6);

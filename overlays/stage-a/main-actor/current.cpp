@@ -22,7 +22,8 @@ Answer store_within(Int limit) {
 
     SECTION(0) {
         JOIN(0x00, 6);
-        drift = self->drift() = new_drift;
+        self->drift() = new_drift;
+        drift = self->drift();  // read back, as 16 bits with their sign
         upper = limit, lower = -limit;
         if (drift > upper) {
             BLOCK(0x18, 2);

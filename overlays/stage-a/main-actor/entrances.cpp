@@ -38,7 +38,7 @@ Answer start_afloat() {
         newcomer->step() = at_deepest;
         newcomer->fall_speed() = 0;
         newcomer->vertical_speed() = 0;
-        RUN(0x80112304, 0x80112368, try_surface(newcomer));
+        RUN(0x80112304, 0x80112368, try_surface(newcomer, probe_water_after_clearing));
         if (passed()) {
             BLOCK(0x80112370, 3);
             newcomer->y() = ground_level;

@@ -23,8 +23,11 @@ Answer swing_clear() {
         CALL(resident_cos(self->heading()), 0x80112FF4, 10);
         back_x = fixed_mul(v0, clear_distance());
         CALL(resident_sin(self->heading()), 0x8011301C, 24);
-        self->x() = anchor->x() - back_x;
-        self->z() = anchor->z() + fixed_mul(v0, clear_distance());
+        {
+            const s32 out_z = fixed_mul(v0, clear_distance());  // the distance is read again before x is placed
+            self->x() = anchor->x() - back_x;
+            self->z() = anchor->z() + out_z;
+        }
         self->y() = self->body_length() + anchor->y() + self->hold_height() + drop;
         return done();
     }

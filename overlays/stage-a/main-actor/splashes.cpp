@@ -30,9 +30,11 @@ constexpr Ref<Player> player{s1};
 constexpr Int speed{v1};
 constexpr LocalRecord<Position> spot{16};
 
-void set_spot(Ptr<Actor> over, s32 y) {
+/// `level` is the cell that holds the water's height, read between x and z.
+template <class Level>
+void set_spot(Ptr<Actor> over, const Level& level) {
     spot->x() = over->x();
-    spot->y() = y;
+    spot->y() = level;
     spot->z() = over->z();
 }
 

@@ -82,7 +82,7 @@ Answer move_through_water(RipplePace pace) {
         RUN(0x00, 0xA8, drift_and_float(0, pace));
         CALL(resident_80055D5C(self), 0xB0, 2);
         CALL(face_side(self), 0xB8, 5);
-        RUN(0xCC, 0x130, try_surface(self));
+        RUN(0xCC, 0x130, try_surface(self, probe_water_after_clearing));
         if (!passed()) {
             BLOCK(0x138, 2);
             CALL(start_falling(self), 0x140, 2);
@@ -264,7 +264,7 @@ Answer drift_unsteered() {
         CALL(face_side(self), 0x801120E0, 3);
         RUN(0x801120EC, 0x80112194, drift_and_float(1, pace));
         CALL(resident_80055D5C(self), 0x8011219C, 5);
-        RUN(0x801121B0, 0x80112214, try_surface(self));
+        RUN(0x801121B0, 0x80112214, try_surface(self, probe_water_after_clearing));
         if (!passed()) {
             BLOCK(0x8011221C, 2);
             CALL(start_falling(self), 0x80112224);

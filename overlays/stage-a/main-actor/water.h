@@ -60,21 +60,41 @@ inline void return_to_swimming(Ptr<Player> self) {
 
 enum SurfaceFind { no_surface, out_of_reach, surface_taken };
 
+/// The height is read before the surface words are cleared, the second of them in the call's delay slot.
 inline Call probe_water(Ptr<Player> self) {
+    const s32 y = self->y();
+    self->surface_extra() = 0;
+    self->surface_flags() = 0;
+    return probe_ground(self, y);
+}
+
+/// The same with the surface words cleared before the height is read, as the swimming states have it.
+inline Call probe_water_after_clearing(Ptr<Player> self) {
     self->surface_extra() = 0;
     self->surface_flags() = 0;
     return probe_ground(self, self->y());
 }
 
 /// Water that lies far below the present level is another stretch of it.
-inline bool surface_is_in_reach() {
-    constexpr int greatest_drop = 500;
-    return ground_level >= ground_height - greatest_drop;
+inline constexpr int greatest_drop = 500;
+inline bool surface_is_in_reach() { return ground_level >= ground_height - greatest_drop; }
+
+/// How the test of the surface reads: the level first, and the height again for the take-over; or, in the corner, the
+/// height first, then the level, then the height for the take-over, which `kept_height` holds from the test on.
+enum class SurfaceReads { level_first, height_first };
+inline constexpr Int kept_height{a1};
+
+inline bool surface_is_in_reach(SurfaceReads reads) {
+    if (reads == SurfaceReads::level_first) return surface_is_in_reach();
+    const s32 lowest = ground_height - greatest_drop;
+    const bool in_reach = ground_level >= lowest;
+    kept_height = u16(ground_height);
+    return in_reach;
 }
 
 /// The caller copies the slope once the call returns.
-inline Call take_surface(Ptr<Player> self) {
-    const u16 height = ground_height;
+inline Call take_surface(Ptr<Player> self, SurfaceReads reads = SurfaceReads::level_first) {
+    const u16 height = reads == SurfaceReads::level_first ? u16(ground_height) : u16(kept_height);
     ground_level = height;
     self->surface_flags() = ground_flags;
     self->surface_extra() = ground_extra;
@@ -84,24 +104,25 @@ inline Call take_surface(Ptr<Player> self) {
 /// Probes, and takes over a surface that is in reach; the verdict is a SurfaceFind.
 /// With `base_in_a2` a found surface leaves the scratchpad's address in a2, as the corner routine has it.
 /// Blocks 2, 8, 8, 4: RUN(first, first + 0x48, ...).
-inline Answer follow_surface(Ref<Player> self, Call (*probe)(Ptr<Player>) = probe_water, bool base_in_a2 = false) {
+inline Answer follow_surface(Ref<Player> self, Call (*probe)(Ptr<Player>) = probe_water, bool base_in_a2 = false,
+                             SurfaceReads reads = SurfaceReads::level_first) {
     SECTION(0) {
         CALL(probe(self), 0x00, 2);
         if (!v0) return done(no_surface);
         if (base_in_a2) a2 = scratchpad;
         BLOCK(0x08, 8);
-        if (!surface_is_in_reach()) return done(out_of_reach);
+        if (!surface_is_in_reach(reads)) return done(out_of_reach);
         BLOCK(0x28, 8);
-        CALL(take_surface(self), 0x48, 4);
+        CALL(take_surface(self, reads), 0x48, 4);
         self->slope() = ground_slope;
         return done(surface_taken);
     }
 }
 
 /// The same in blocks 2, 8, 9, `count`: RUN(first, first + 0x4C, ...).
-inline Answer follow_surface_long(Ref<Player> self, int count) {
+inline Answer follow_surface_long(Ref<Player> self, int count, Call (*probe)(Ptr<Player>) = probe_water) {
     SECTION(0) {
-        CALL(probe_water(self), 0x00, 2);
+        CALL(probe(self), 0x00, 2);
         if (!v0) return done(no_surface);
         BLOCK(0x08, 8);
         if (!surface_is_in_reach()) return done(out_of_reach);
@@ -113,11 +134,11 @@ inline Answer follow_surface_long(Ref<Player> self, int count) {
 }
 
 /// The same, and passes if it took a surface over. RUN(first, first + 0x64, ...).
-inline Answer try_surface(Ref<Player> self) {
+inline Answer try_surface(Ref<Player> self, Call (*probe)(Ptr<Player>) = probe_water) {
     constexpr Int taken{v0};
 
     SECTION(0) {
-        RUN(0x00, 0x4C, follow_surface_long(self, 5));
+        RUN(0x00, 0x4C, follow_surface_long(self, 5, probe));
         taken = verdict() == surface_taken;
         PASS(0x60, 1, verdict() == no_surface);
         JOIN(0x64, 2);
@@ -149,12 +170,12 @@ inline Answer float_and_probe(Ref<Player> self, int count = 2, bool base_in_a2 =
 }
 
 /// Blocks 7, 8, 4: RUN(first, first + 0x3C, ...).
-inline Answer settle_on_surface(Ref<Player> self) {
+inline Answer settle_on_surface(Ref<Player> self, SurfaceReads reads = SurfaceReads::level_first) {
     SECTION(0) {
         JOIN(0x00, 7);
-        if (!surface_is_in_reach()) return done();
+        if (!surface_is_in_reach(reads)) return done();
         BLOCK(0x1C, 8);
-        CALL(take_surface(self), 0x3C, 4);
+        CALL(take_surface(self, reads), 0x3C, 4);
         self->slope() = ground_slope;
         return done();
     }

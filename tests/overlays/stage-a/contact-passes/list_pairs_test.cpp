@@ -58,6 +58,11 @@ TEST(ListPairs, ActorsMeetObstaclesAndPlatforms) {
              {"dealt with", {mover.u8(0), 2}, {}, {}},
              {"passes objects", {mover.u8(0), 9}, {}, {}},
              {"no objects", {mem.u8(0x1F800150), 0}, {}, {}, only({outer_left, 1}), 0},
+             {.name = "the object count before the actor count's store, which leaves it in a0",
+              .given = {mem.u8(0x1F800150), 0},
+              .holds = {a0, 1},
+              .accesses = {etc, load(mem.u32(0x1F80013C)), load(mem.u8(0x1F800144)), load(mem.u16(0x1F800150)),
+                           store(outer_left, 1), etc}},
          });
 }
 

@@ -32,6 +32,8 @@ TEST(PlayerPasses, WalkTheActiveEntriesOfKnownKinds) {
                  {"ended by a handler", {}, {w.handler, sets({left, 0})}, {w.handler}},
                  {"unknown kinds", {active(first, w.lowest - 1), active(third, w.highest + 1)}, {}, {}},
                  {"empty", {{mem.u8(w.list.count), 0}, {left, 9}}, {}, {}, only({left, 0}), 0},
+                 {.name = "the list, then its count once",
+                  .accesses = {load(mem.u32(w.list.pointer)), load(mem.u8(w.list.count)), store(left), etc}},
              });
     }
 }

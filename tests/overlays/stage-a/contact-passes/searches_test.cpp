@@ -51,6 +51,11 @@ TEST(Searches, TheHandTakesTheFirstHoldInReach) {
               .holds = {a1, 1},
               .result = 0x1F800000,
               .start = attempt},
+             {.name = "each term in the order of its sum",
+              .given = {hand_y, -566},
+              .accesses = {etc, load(second.u16(0x80)), load(mem.u32(0x1F800088)), load(hand_y), load(part.u16(0x30)),
+                           load(second.u16(0x84)), load(mover.u16(0x68)), load(second.u16(0x86)), load(mover.u16(0x68)),
+                           etc}},
              {.name = "missed by the attempt",
               .given = {{hand_z, 654}, {a1, second}},
               .holds = {a1, 0},
@@ -82,6 +87,9 @@ TEST(Searches, BystandersComeBeforeFixtures) {
               second},
              {"one that ranges itself", {}, {in_range, 0}, {in_range, in_range}, only({selected, third}), third},
              {"none", {third.u8(0x5E), 2}, {in_range, 0}, {etc}, only({selected, 0}), 0},
+             {.name = "the list before the answer is cleared",
+              .accesses = {save(s1), load(mem.u32(0x1F800140)), store(selected, 0), save(s4), save(ra), save(s3),
+                           save(s2), save(s0), load(mem.u8(0x1F800146)), store(left), etc}},
          });
 }
 
@@ -126,6 +134,11 @@ TEST(Searches, AnActorFindsTheFirstItemThatItTouches) {
              {.name = "too high", .given = {y, -36}, .result = 0},
              {.name = "too low", .given = {y, 31}, .result = 0},
              {.name = "empty", .given = {mem.u8(0x1F80015E), 0}, .result = 0},
+             {.name = "the window's terms in the order of their sums",
+              .given = {y, 30},
+              .accesses = {etc, load(mover.u16(0x32)), load(second.u16(0x32)), load(second.u16(0x84)),
+                           load(mover.u16(0x86)), load(mover.u16(0x84)), load(mover.u16(0x86)), load(second.u16(0x86)),
+                           etc}},
          });
 }
 

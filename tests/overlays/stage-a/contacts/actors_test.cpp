@@ -11,23 +11,29 @@ TEST(Bystander, OffersATurnAndKeepsTheActorOut) {
     constexpr Place code = mem.u16(0x1F80018E), prompt = mem.u8(0x800BF840), turn_to = mem.s16(0x1F80018C);
     const Values scene{offset(-90, 0), {distance, 181}};
     for (const auto& [handler, mark] : {std::pair{0x8010A9A8, 1}, {0x8010DC80, 0}}) {
-        play(meeting(handler, scene, {in_range, 1}),
-             {
-                 {"near", {facing, 1024 + 256}, {}, {{in_range, mover, object, 240}}, only({nearness, 1})},
-                 {.name = "on one side",
-                  .given = {facing, 1024 + 255},
-                  .stores = {{nearness, 1}, {code, 0x4100 + mark}, {prompt, 0x42}, {turn_to, 255}}},
-                 {.name = "on the other",
-                  .given = {facing, 3072 - 255},
-                  .stores = {{nearness, 1}, {turn_to, 4096 - 255}, {code, 0x4200 + mark}, {prompt, 0x43}}},
-                 {"close, in a scene",
-                  {{distance, 180}, {facing, 1024}, {gate, 1}},
-                  {},
-                  {in_range},
-                  only({nearness, 2})},
-                 {"touching", {distance, 100}, {}, {in_range}, only({{nearness, 2}, {x, 900}})},
-                 {"far", {}, {in_range, 0}, {in_range}, only()},
-             });
+        play(
+            meeting(handler, scene, {in_range, 1}),
+            {
+                {"near", {facing, 1024 + 256}, {}, {{in_range, mover, object, 240}}, only({nearness, 1})},
+                {.name = "on one side",
+                 .given = {facing, 1024 + 255},
+                 .stores = {{nearness, 1}, {code, 0x4100 + mark}, {prompt, 0x42}, {turn_to, 255}}},
+                {.name = "on the other",
+                 .given = {facing, 3072 - 255},
+                 .stores = {{nearness, 1}, {turn_to, 4096 - 255}, {code, 0x4200 + mark}, {prompt, 0x43}}},
+                {"close, in a scene",
+                 {{distance, 180}, {facing, 1024}, {gate, 1}},
+                 {},
+                 {in_range},
+                 only({nearness, 2})},
+                {"touching", {distance, 100}, {}, {in_range}, only({{nearness, 2}, {x, 900}})},
+                {"far", {}, {in_range, 0}, {in_range}, only()},
+                {.name = "the z difference first, and the reach before the distance",
+                 .given = {distance, 100},
+                 .accesses = {etc, load(object.u16(0x36)), load(mover.u16(0x36)), load(object.u16(0x2E)),
+                              load(mover.u16(0x2E)), etc, load(mover.u16(0x80)), load(object.u16(0x80)), load(distance),
+                              store(nearness, 2), load(mover.u16(0x80)), load(object.u16(0x80)), load(distance), etc}},
+            });
     }
     play(meeting(0x8010DC80, {scene, {distance, 100}, {status, 0x200}}, {in_range, 1}),
          {

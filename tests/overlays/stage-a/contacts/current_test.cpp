@@ -36,6 +36,23 @@ TEST(Current, KnocksTheActorBack) {
          });
 }
 
+// Each shape reads the contact's direction for the hit before its first store; the spout works out the height
+// difference and the lead before it tests the buoyant flag and reads the span.
+TEST(Current, ReadsInTheOrderOfItsInstructions) {
+    const Accesses angle_first{load(angle), store(mover.u8(4), 2), etc};
+    const Accesses curtain_hit{load(angle), store(flags, 3), etc};
+    play(in_current({mover.u8(6), 9}),
+         {
+             {.name = "spout",
+              .given = {variant, spout},
+              .accesses = {etc, load(mover.u16(0x32)), load(object.u16(0x32)), load(mover.u16(0x84)),
+                           load(object.u16(0x84)), load(status), load(mover.u16(0x86)), etc, angle_first}},
+             {.name = "curtain", .given = {variant, curtain}, .accesses = {etc, curtain_hit}},
+             {.name = "sheet", .given = {variant, sheet}, .accesses = {etc, angle_first}},
+             {.name = "column", .given = {variant, column}, .accesses = {etc, angle_first}},
+         });
+}
+
 // The shapes make the hit's first stores in orders of their own before they share its tail.
 TEST(Current, EachShapeMarksTheHitsStoresWithItsOwnInstructions) {
     const Values tail{{mover.u8(6), 0, marked(0x8010D8CC)},

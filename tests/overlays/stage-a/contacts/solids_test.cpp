@@ -379,6 +379,33 @@ TEST(Solids, APillarStandsOnThePath) {
          });
 }
 
+// Each turn toward the contact reads the direction before the facing. Where the turn code's store lies in the delay
+// slot of the test of the immovable flag, the flag is read first; the springboard's z lies in the delay slot of the
+// call, after its arguments; the pushes work out both terms before they place x; and the bouncer's tests of the jump
+// phase and the main state come before the stores in their delay slots.
+TEST(Solids, ReadInTheOrderOfTheirInstructions) {
+    const Accesses direction_first{load(mem.u16(0x1F80009C)), load(mover.u16(0x140)), turn};
+    const Accesses flag_first{load(flags), store(turn_code)};
+    play(meeting(0x8010B598, {object_elsewhere(), offset(0, 0, -90), {mover.s16(0x56), 9}}, {turn, 1}),
+         {{.name = "springboard",
+           .accesses = {etc, store(mover.u8(0x60), 1), load(part.u16(0x34)), load(mem.u16(0x1F80009C)),
+                        load(mover.u16(0x140)), store(z), turn, etc}}});
+    play(meeting(0x8010C0BC, {z, 4160 + 90}),
+         {{.name = "pillar",
+           .accesses = {etc, direction_first, flag_first, etc, load(mem.u32(0x1F80009C)), load(mover.u16(0x80)),
+                        load(object.u16(0x80)), load(object.u16(0x2E)), store(x), store(z)}}});
+    play(meeting(0x8010CED8, {offset(95, -30), {mover.s16(0x140), 1024}}, {turn, 1}),
+         {
+             {.name = "bouncer", .accesses = {etc, direction_first, flag_first, etc}},
+             {.name = "bouncer, resting",
+              .given = offset(95, -31),
+              .accesses = {etc, load(object.u16(0x32)), load(jump_phase), store(mover.u32(0x30)), etc,
+                           store(object.u8(0x29), 1), load(mover.u8(4)), store(mover.u8(0x29), 1), etc}},
+         });
+    play(meeting(0x8010B9FC), {{.name = "hollow", .given = offset(51, 80), .accesses = {etc, direction_first, etc}}});
+    play(meeting(0x8010CD84, {}, {classify, 2}), {{.name = "blocker", .accesses = {etc, direction_first, etc}}});
+}
+
 TEST(Solids, ATriggerBeginsASceneOrKeepsTheActorOff) {
     const Answers touching{{touch, 1}, {in_range, sets({angle, 0x7C00}, 1)}};
     const Rows rows{
@@ -407,6 +434,14 @@ TEST(Solids, ATriggerBeginsASceneOrKeepsTheActorOff) {
         in_stage_q.modules = stage_q;
         play(in_stage_q, rows);
     }
+
+    // The gate is read before ra and s0 are saved: s0 in the delay slot of its test.
+    const Rows gate_first{{.name = "gate before the last saves",
+                           .given = {gate, 1},
+                           .accesses = {save(s3), save(s1), save(s2), load(gate), save(ra), save(s0), etc}}};
+    play(meeting(0x8010A51C, {}, touching), gate_first);
+    play(in_stage_b, gate_first);
+    play(in_stage_e, gate_first);
 
     // Resumed with the constants that the blocks before leave: a2 = 1 for the turn, v1 = 1 for the marks.
     for (const auto& [modules, entry] : {std::pair{"stage-a", 0x8010A51C}, {"stage-b-02", 0x8010A514}}) {

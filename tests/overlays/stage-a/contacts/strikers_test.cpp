@@ -75,5 +75,31 @@ TEST(Strikers, ABlowOnThePillarBeginsAScene) {
          });
 }
 
+// The post reads its foot, then the striker's offset and y, then its span, and keeps the foot for the upright hold;
+// the hanger's upright hold reads the striker's offset first; the pillar's distance reads x before z.
+TEST(Strikers, ReadInTheOrderOfTheirInstructions) {
+    const Accesses foot_first{etc,
+                              load(object.u16(0x32)),
+                              load(object.u16(0x86)),
+                              load(object.u16(0x84)),
+                              load(mover.u16(0x84)),
+                              load(mover.u16(0x32)),
+                              load(mover.u16(0x86)),
+                              load(aim),
+                              store(mover.u16(0x32)),
+                              etc};
+    for (const auto& [modules, entry] : {std::pair{"stage-a", 0x8010A670}, {"stage-e-01", 0x8010BCC8}}) {
+        Scene scene = meeting(entry, {grappling(), offset(5, 60, 5), {aim, 4}}, {{in_range, 1}, {rebound, 0x80}});
+        scene.modules = modules;
+        play(scene, {{.name = "post, upright", .accesses = foot_first}});
+    }
+    play(meeting(0x8010DAF0, {grappling(), offset(5, 5, 5), {aim, 7}}, {{touch, 1}, {rebound, 0x80}}),
+         {{.name = "hanger, upright",
+           .accesses = {etc, store(mover.u16(0x36)), load(mover.u16(0x84)), load(object.u16(0x32)),
+                        load(object.u16(0x86)), load(object.u16(0x84)), store(mover.u16(0x32)), etc}}});
+    play(meeting(0x8010C22C, {{z, 4260}}),
+         {{.name = "pillar", .accesses = {load(mover.u16(0x2E)), load(object.u16(0x2E)), load(mover.u16(0x36)), etc}}});
+}
+
 }  // namespace
 }  // namespace test::contacts

@@ -74,5 +74,27 @@ TEST(FramePhases, TheFloorsStoresTakeTheirOwnInstructions) {
          {{.name = "floor alone", .stores = floor_stores(other, 0x8010F264, 0x8010F274)}});
 }
 
+// The floor's level is worked out before the actor's y is read, and the offset is read once more for the new y.
+TEST(FramePhases, TheFloorsLevelComesBeforeTheActorsHeight) {
+    const auto room = [](Record actor) {
+        return Values{{mem.u8(0x800BF816), 1}, {actor.u8(0x16B), 8},   {mem.s16(0x800BF812), -100},
+                      {actor.s16(0x62), 20},   {actor.s16(0x32), -50}, {mem.u32(0x80109450), 0x8010F018}};
+    };
+    const auto order = [](Record actor) {
+        return Accesses{etc,
+                        load(mem.u16(0x800BF812)),
+                        load(actor.u8(0x145)),
+                        load(actor.u16(0x62)),
+                        load(actor.u16(0x32)),
+                        load(actor.u16(0x62)),
+                        store(actor.u16(0x32), -120),
+                        land,
+                        etc};
+    };
+    play({"stage-a", 0x8010EF9C, {}, room(player)}, {{.name = "dispatcher", .accesses = order(player)}});
+    play({"stage-a", 0x8010F288, {other}, room(other)}, {{.name = "closing steps", .accesses = order(other)}});
+    play({"stage-a", 0x8010F214, {other}, room(other)}, {{.name = "floor alone", .accesses = order(other)}});
+}
+
 }  // namespace
 }  // namespace test

@@ -65,6 +65,21 @@ TEST(SurfaceEvents, FloatingSuitsTheState) {
          });
 }
 
+// The grey-out flag is read before the frame is opened, and the action's test before the step is cleared in its delay
+// slot, on the event phase and on its floating path alone.
+TEST(SurfaceEvents, ReadsInTheOrderOfTheInstructions) {
+    const Values floating{{surface, 0x8100}, {player.u16(0x17E), 0x100}};
+    const Accesses action_first{etc, load(player.u8(0x146)), store(player.u8(7), 0), etc};
+    play({"stage-a", 0x8010B328, {player}, floating},
+         {
+             {.name = "the flag before the frame",
+              .given = {mem.u8(0x800BF873), 1},
+              .accesses = {load(mem.u8(0x800BF873)), save(s0), save(ra), save(s2), save(s1), etc}},
+             {.name = "floating", .accesses = action_first},
+         });
+    play({"stage-a", 0x8010F110, {player}}, {{.name = "floating alone", .accesses = action_first}});
+}
+
 TEST(SurfaceEvents, TheFirstBumpPointInRangeKnocksARisingActor) {
     constexpr Address accept = 0x80023290, knock = 0x80022C0C;
     constexpr Place z = player.s16(0x36), y = player.s16(0x32);

@@ -26,6 +26,21 @@ TEST(PathChange, EverySubStateThatProbesFollowsTheSurface) {
     }
 }
 
+// The corner's take-over test reads the found height, then the level, then the height again for the take-over before
+// it branches; the fork's reads the level first and the height for the take-over after the branch.
+TEST(PathChange, TheTakeOverTestsReadInTheirOwnOrders) {
+    const Values found{{level, 100}, {found_level, 600}, {y, -5}, {in_water, 1}};
+    const Accesses height_first{etc, probe, load(found_level), load(level), load(found_level), store(level, 600), etc};
+    const Accesses level_first{etc, probe, load(level), load(found_level), load(found_level), store(level, 600), etc};
+    for (const int number : {0, 2}) {
+        SCOPED_TRACE(number);
+        play({"stage-a", corner, {self}, {corner_table, {sub, number}, found}, {probe, 1}},
+             {{.name = "corner", .accesses = height_first}});
+    }
+    play({"stage-a", fork, {self}, {fork_table, {sub, 2}, found}, {probe, 1}},
+         {{.name = "fork", .accesses = level_first}});
+}
+
 TEST(Fork, TurnsAndChoosesHowToCross) {
     constexpr Place prompt = mem.u8(0x800BF840);
     play({"stage-a", fork, {self}, {fork_table, {sub, 2}, {tick, 1}, {target, 0x1100}, {path_heading, 0x100}}},

@@ -30,7 +30,12 @@ inline constexpr Address animate = 0x80076D68, pose = 0x80054D14, stance = 0x800
 inline auto spot(s32 at_x, s32 at_y, s32 at_z) { return halves({any, at_x, any, at_y, any, at_z}); }
 
 /// Plays a routine with a probe that finds a surface just in reach, one just out of reach, and none.
-inline void expect_surface_followed(Address routine, Values given) {
+/// The swimming states clear the surface words before they read the height; the others read it first.
+enum class ProbeOrder { height_first, height_last };
+
+inline void expect_surface_followed(Address routine, Values given, ProbeOrder order = ProbeOrder::height_first) {
+    const Accesses height_first{etc, load(y), store(extra, 0), store(surface, 0), etc, {probe, self, -5}, etc};
+    const Accesses height_last{etc, store(extra, 0), store(surface, 0), load(y), {probe, self, -5}, etc};
     const Values old{{level, 100}, {surface, 0x0100}, {extra, 7}, {slope, 9}};
     const Values found{{found_level, 600}, {found_flags, 0x0210}, {found_extra, 0x30}};
     const Values dropped{{level, 100}, {surface, 0}, {extra, 0}, {slope, 9}};
@@ -47,6 +52,8 @@ inline void expect_surface_followed(Address routine, Values given) {
               {{level, 600}, {surface, 0x0210}, {extra, 0x30}, {slope, 77}}},
              {.name = "out of reach", .given = {found_level, 601}, .holds = dropped},
              {.name = "none", .answers = {probe, 0}, .holds = dropped},
+             {.name = "in the order of the probe's instructions",
+              .accesses = order == ProbeOrder::height_first ? height_first : height_last},
          });
 }
 

@@ -119,8 +119,8 @@ TEST(Swimming, RidesTheCurrentAndLeavesTheWater) {
               .calls = {follow, {move, self, 1}, current, walls, {buoyancy, self, 1}, face, probe, fall_out},
               .start = drift_alone},
          });
-    expect_surface_followed(swim, {sub, 2});
-    expect_surface_followed(drift_alone, {});
+    expect_surface_followed(swim, {sub, 2}, ProbeOrder::height_last);
+    expect_surface_followed(drift_alone, {}, ProbeOrder::height_last);
 }
 
 TEST(SwimmingScenes, TurningBack) {

@@ -13,6 +13,12 @@ TEST(Buoyancy, PlungesSurfacesAndBobs) {
          {
              {"suspended", {{jump, 1}, {y, 50}}, {}, {}, only(), 1},
              {"no step", {{step, 7}, {self.s16(0x62), -3}, {y, 0}}, {}, {}, only({submerged, 1}), 1},
+             {.name = "the margin before the surface",
+              .given = {{step, 7}, {self.s16(0x62), -3}, {y, 0}},
+              .accesses = {etc, load(self.u16(0x62)), load(level), load(y), store(submerged), etc}},
+             {.name = "the probe's height before the drift is cleared",
+              .given = {{rise, 17800}, {drift, 5}},
+              .accesses = {etc, load(y), store(drift, 0), {probe, self, 0}, etc}},
              {"margin rounds to zero",
               {{step, 7}, {self.s16(0x62), -3}, {y, -1}, {submerged, 1}},
               {},
@@ -108,6 +114,15 @@ TEST(Current, DrivesTheDriftWithinItsLimits) {
         machine.call(current, self);
         EXPECT_THAT(machine, HoldsOnly({drift, c.after})) << c.flow << " from " << c.before;
     }
+}
+
+// The drift is read back after each push is stored, before the limits are tested.
+TEST(Current, ReadsTheDriftBackBeforeItsLimits) {
+    play({"stage-a", current, {self}, {{surface, 6 << 12}, {drift, 100}}},
+         {
+             {.name = "level", .accesses = {etc, store(drift, 164), load(drift), etc}},
+             {.name = "slope", .given = {slope, 0x400}, .accesses = {etc, store(drift, 0x264), load(drift), etc}},
+         });
 }
 
 TEST(Current, EachCutTakesItsValuesInRegisters) {
