@@ -78,14 +78,25 @@ inline Call show(Ptr<Actor> actor) {
     return update_actor_matrix(actor);
 }
 
+/// Reads the two hands' records, then stores the fifth argument.
 inline Call hold_between(Ptr<Actor> actor, Ptr<Actor> holder, int first_hand, int second_hand) {
     return place_on_parts(actor, 0, holder->part(first_hand), holder->part(second_hand), 0);
+}
+/// The same with the fifth argument stored before the hands' records are read.
+inline Call hold_between_offset_first(Ptr<Actor> actor, Ptr<Actor> holder, int first_hand, int second_hand) {
+    Local<u32>{16} = 0;
+    a2 = holder->part(first_hand);
+    a3 = holder->part(second_hand);
+    return place_on_parts(actor, 0, a2, a3);
 }
 
 inline constexpr int right_hand = 7, left_hand = 4;  // parts
 
 inline Call follow_main_actors_hands(Ptr<Actor> actor) {
     return hold_between(actor, main_actor, right_hand, left_hand);
+}
+inline Call follow_main_actors_hands_offset_first(Ptr<Actor> actor) {
+    return hold_between_offset_first(actor, main_actor, right_hand, left_hand);
 }
 
 /// Turns the lid a little further. True once it is fully open.

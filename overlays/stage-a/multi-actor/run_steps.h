@@ -15,7 +15,9 @@ inline constexpr int gift_is_due = 1;  // of falling_object_stage
 
 inline constexpr s32 gift_item = 84;
 using items::give_item, items::show_collection;
-inline Call follow_givers_hands(Ptr<Actor> gift, Ptr<Actor> giver) { return hold_between(gift, giver, 6, 3); }
+inline Call follow_givers_hands(Ptr<Actor> gift, Ptr<Actor> giver) {
+    return hold_between_offset_first(gift, giver, 6, 3);
+}
 
 // ---- the piece of the corner that sinks out of the way ----
 
@@ -99,11 +101,21 @@ inline Call show_marker(Ptr<Actor> marker) {
 
 inline constexpr int with_main_actor = 0, with_parent = 1;
 
+/// The mean of one coordinate of the two hands: both hands' records are read afresh, then their coordinates.
+template <auto coordinate>
+s32 mean_of_hands(Ptr<Actor> holder) {
+    const Ptr<Part> left = holder->part(left_hand);
+    const Ptr<Part> right = holder->part(right_hand);
+    const s32 from_left = (left.operator->()->*coordinate)();
+    const s32 from_right = (right.operator->()->*coordinate)();
+    return (from_left + from_right) / 2;
+}
+
 inline s32 rest_in_hands(Ptr<Actor> item, Ptr<Actor> holder) {
     constexpr int lift = 40;
-    item->x() = (holder->part(left_hand)->world_x() + holder->part(right_hand)->world_x()) / 2;
-    item->y() = (holder->part(left_hand)->world_y() + holder->part(right_hand)->world_y()) / 2 - lift;
-    const s32 z = (holder->part(left_hand)->world_z() + holder->part(right_hand)->world_z()) / 2;
+    item->x() = mean_of_hands<&Part::world_x>(holder);
+    item->y() = mean_of_hands<&Part::world_y>(holder) - lift;
+    const s32 z = mean_of_hands<&Part::world_z>(holder);
     item->z() = z;
     return z;
 }

@@ -232,6 +232,45 @@ TEST(MultiActorRun, HeldProps) {
               hands);
 }
 
+TEST(MultiActorRun, HandsOverInTheTextsOrder) {
+    // The fifth argument is stored before the hands' records are read: sp+16, in the case's frame or the callback's.
+    const auto hand_over = [](Place fifth, Record holder, int first_hand, int second_hand) {
+        return Accesses{store(fifth, 0), load(holder.u32(first_hand)), load(holder.u32(second_hand)), hold, etc};
+    };
+    const Place in_case = stack.u32(16), gift_stage = mem.u8(0x800BFA4E);
+    const Values parent = linked + Values{{link, other}, {s0, self}};
+    struct Hand {
+        Address start;
+        Place fifth;
+        Accesses before;
+        Record holder;
+        int first_hand, second_hand;
+    };
+    for (const Hand& hand : {
+             Hand{0x80128DB8, frame(40).u32(16), {load(gift_stage), etc, load(link)}, other, 0xD8, 0xCC},
+             Hand{0x801286D0, in_case, {load(gift_stage), load(link)}, other, 0xD8, 0xCC},
+             Hand{0x80129424, frame(32).u32(16), {etc, load(state)}, player, 0xDC, 0xD0},
+             Hand{0x8012884C, in_case, {load(state)}, player, 0xDC, 0xD0},
+             Hand{0x8012983C, frame(32).u32(16), {etc, load(state), store(visible, 1)}, player, 0xDC, 0xD0},
+             Hand{0x80128938, in_case, {load(state), store(visible, 1)}, player, 0xDC, 0xD0},
+         }) {
+        SCOPED_TRACE(hand.start);
+        play({"stage-a", hand.start, {self}, parent},
+             {{.name = "hands over",
+               .accesses = hand.before + hand_over(hand.fifth, hand.holder, hand.first_hand, hand.second_hand)}});
+    }
+    // Each axis of the resting place reads both hands' records afresh, then their coordinates.
+    const auto axis = [](int offset, Place into) {
+        return Accesses{load(other.u32(0xD0)), load(other.u32(0xDC)), load(part.s32(offset)),
+                        load(second_part.s32(offset)), store(into)};
+    };
+    const Values hands = {{link, other}, {other.u32(0xD0), part}, {other.u32(0xDC), second_part}, {state, 1}};
+    play_both(0x80128938, 0x8012983C,
+              {{.name = "rests",
+                .accesses = Accesses{etc, load(link)} + axis(0x2C, x) + axis(0x30, y) + axis(0x34, z) + Accesses{etc}}},
+              hands);
+}
+
 TEST(MultiActorRun, Marker) {
     constexpr Place number = self.s16(0x60);
     play_both(0x801288C8, 0x8012955C,
