@@ -138,6 +138,46 @@ TEST(Cache, IsBrokenOpen) {
          });
 }
 
+// Each case reads the state before it sets the pause, or after it as its text gives, and reads a part's record once.
+TEST(Cache, ReadsInTheTextsOrder) {
+    const Values table = {
+        mem.u32(0x80109EFC),
+        {0x80126E6C, 0x80126F6C, 0x8012710C, 0x80127198, 0x8012724C, 0x8012729C, 0x8012733C, 0x80127374}};
+    const Accesses expiring = {load(timer), store(timer, 0xFFFF)};
+    play({"stage-a", 0x80126E24, {self}, {linked, table, {link, other}, {timer, 0}}},
+         {
+             {.name = "starts the scene",
+              .given = {{mem.u32(0x800BF880), 0x1000}, {player.u8(0x29), 1}, {self.u8(0x5F), 2}},
+              .accesses = {etc, load(self.u8(0x5F)), load(state), store(self.u8(0), 2), store(state, 1), etc}},
+             {.name = "cover bursts",
+              .given = {state, 1},
+              .accesses = {etc, load(self.u32(0xC4)), store(second_part.u32(0x40), 0), load(state), store(timer, 24),
+                           store(speed, 0), store(state, 2), in_view, etc}},
+             {.name = "drives",
+              .given = {{state, 2}, {timer, 5}},
+              .accesses = {etc, load(player.s16(0x48)), load(speed), load(player.s32(0x2C)), load(player.s16(0x4C)),
+                           store(player.s32(0x2C)), load(speed), load(player.s32(0x34)), store(player.s32(0x34)), etc}},
+             {.name = "last push",
+              .given = {state, 2},
+              .accesses = Accesses{etc} + expiring + Accesses{load(state), store(timer, 8), store(state, 3), etc}},
+             {.name = "body bursts",
+              .given = {state, 3},
+              .accesses = Accesses{etc} + expiring
+                          + Accesses{store(timer, 8), load(state), load(self.u32(0xC0)), store(state, 4),
+                                     load(part.u32(0x40)), 0x80027144, sound, load(self.u32(0xC0)), etc}},
+             {.name = "vanishes",
+              .given = {state, 4},
+              .accesses = Accesses{etc} + expiring
+                          + Accesses{store(timer, 4), load(state), load(self.u32(0xC0)), store(state, 5),
+                                     store(part.u32(0x40), 0), load(link), store(other.u8(4), 2), load(link),
+                                     store(other.u8(5), 0), etc}},
+             {.name = "frees the item",
+              .given = {state, 5},
+              .accesses =
+                  Accesses{etc} + expiring + Accesses{load(state), store(timer, 8), store(state, 6), alloc, etc}},
+         });
+}
+
 const Values toss_scene = {
     linked,
     {in_room, 1},
