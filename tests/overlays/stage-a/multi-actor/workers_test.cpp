@@ -212,6 +212,35 @@ TEST(TossedProp, SparklesAndIsPickedUp) {
          });
 }
 
+TEST(TossedProp, ReadsInTheTextsOrder) {
+    const Place fall = self.s16(0x50), ahead = self.s16(0x4A);
+    play({"stage-a", 0x801273B4, {self}, toss_scene},
+         {
+             {.name = "sparkles",
+              .given = {{toss_flags, 0x80}, {timer, 2}},
+              .answers = {0x800312D4, other},
+              .accesses = {etc, store(other.s16(0x54)), load(sub_state), store(link, other), store(sub_state, 1), etc}},
+             {.name = "thrown",
+              .given = {{state, 1}, {toss_flags, 2}},
+              .accesses = {etc, player_motion, load(self.u8(0xD)), load(self.u32(0xC0)), store(self.u8(0xD), 4),
+                           store(part.u8(0x3F), 246), 0x8004D604, load(state), store(timer, 15), store(state, 2), etc}},
+             {.name = "wound up",
+              .given = {{state, 2}, {timer, 2}},
+              .accesses = {etc, load(timer), store(visible, 1), store(timer, 1), etc, hold, load(x), load(y), store(x),
+                           store(y), etc}},
+             {.name = "launched",
+              .given = {state, 3},
+              .accesses = {etc, load(x), load(y), store(visible, 1), store(timer, 30), store(fall), load(z),
+                           load(state), store(state, 4), store(motion_x), store(ahead), store(motion_z), etc}},
+             {.name = "flies",
+              .given = {{state, 4}, {timer, 9}},
+              .accesses = {etc, store(visible, 1), load(motion_x), load(self.s32(0x2C)), load(fall), load(ahead),
+                           store(self.s32(0x2C)), load(self.s32(0x30)), load(motion_z), store(self.s32(0x30)),
+                           load(self.s32(0x34)), load(fall), store(self.s32(0x34)), load(timer), store(fall),
+                           load(self.s32(0x30)), store(timer, 8), store(self.s32(0x30)), etc}},
+         });
+}
+
 TEST(TossedProp, FliesAnArcToItsPlace) {
     Machine machine("stage-a");
     machine.given({toss_scene, {state, 3}, {toss_flags, 3}, at(11885 - 31, -3776 + 31, 5774 - 60)});
