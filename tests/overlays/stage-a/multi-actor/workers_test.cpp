@@ -322,6 +322,41 @@ TEST(Boxes, AreBuiltFromTwoParts) {
          {{"built", {}, {}, taken(100), only({built, {self.u8(0xD), 0}}), 1024}, too_few});
 }
 
+// The count of parts is read before the bytes that claim them; the first value goes through the new record in hand,
+// each later one through the link read afresh; the lid's link is read before the state is set.
+TEST(Boxes, BuildInTheTextsOrder) {
+    const Place link = self.u32(0xC0);
+    const Accesses claimed = {load(self.u8(8)), store(self.u8(9), 2), store(self.u8(0xD)), store(self.u8(0xB), 0)};
+    const Accesses first_part = {0x8007AAE8, store(link, part),         load(mem.s16(0x801459C4)), store(part.s16(6)),
+                                 load(link), load(mem.s16(0x801459C6)), store(part.s16(0)),        etc};
+    const Values given = {{free_parts, 2}, {mem.u8(0x800BF922), 255}};
+    play({"stage-a", 0x801279DC, {self}, given, {0x8007AAE8, {part, second_part}}},
+         {{.name = "open",
+           .accesses = Accesses{etc} + claimed + first_part
+                       + Accesses{load(self.u32(0xC4)), store(state, 2), store(second_part.s16(8)), etc}}});
+    play({"stage-a", 0x80127B34, {self}, given, {0x8007AAE8, {part, second_part}}},
+         {{.name = "built",
+           .accesses = Accesses{etc} + claimed
+                       + Accesses{0x8007AAE8, store(link, part), load(mem.s16(0x801459D4)), store(part.s16(6)), etc}}});
+}
+
+TEST(Dart, ReadsInTheTextsOrder) {
+    const Place cue = mem.u8(0x800BFA42);
+    play({"stage-a", 0x801277E0, {self}},
+         {{.name = "appears",
+           .given = {cue, 129},
+           .accesses = {etc, load(cue), store(x), store(y), store(z), load(state), store(self.s16(0x58)),
+                        store(self.s16(0x54)), store(self.s16(0x56)), store(state, 1), etc}},
+          {.name = "aims",
+           .given = {state, 2},
+           .accesses = {etc, load(z), store(visible, 1), load(x), math::atan2, etc, store(motion_z), load(state),
+                        store(speed), store(state, 3), etc}},
+          {.name = "flies",
+           .given = {state, 3},
+           .accesses = {etc, load(motion_x), load(speed), load(motion_z), load(self.s32(0x2C)), store(visible, 1),
+                        store(self.s32(0x2C)), load(x), load(self.s32(0x34)), store(self.s32(0x34)), etc}}});
+}
+
 const Scene spilling_box = {"stage-a",
                             0x80127C58,
                             {self},
