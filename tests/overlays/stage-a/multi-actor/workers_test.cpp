@@ -415,5 +415,38 @@ TEST(SpillingBox, FlashesAndShimmers) {
                        });
 }
 
+// The state is read before the stores that the text puts between, the z half and the lid's link before the
+// countdown and the z half are stored, the flash's grey level as a byte, and the palette before the rectangle.
+TEST(SpillingBox, ReadsInTheTextsOrder) {
+    constexpr Place lid = second_part.s16(8), level = self.u8(0x40), step = self.s16(0x42);
+    const Place rect = frame(48).u16(28);
+    play(spilling_box,
+         {
+             {.name = "starts", .accesses = {etc, load(state), store(timer, 12), store(step, 0), store(state, 1), etc}},
+             {.name = "appears",
+              .given = {state, 1},
+              .accesses = {etc, store(timer, 0xFFFF), load(state), store(timer, 60), store(state, 2), etc}},
+             {.name = "held",
+              .given = {{state, 2}, {timer, 1}},
+              .accesses = {etc, hold, load(z), load(timer), store(timer, 0), store(z, 20), etc}},
+             {.name = "held long enough",
+              .given = {state, 2},
+              .accesses = {etc, hold, load(z), load(timer), store(timer), store(z), load(state), store(state, 3), etc}},
+             {.name = "opens",
+              .given = {state, 3},
+              .accesses = {etc, hold, load(z), load(self.u32(0xC4)), store(z), load(lid), store(lid), etc}},
+             {.name = "cued",
+              .given = {{state, 8}, {piece_stage, 20}},
+              .accesses = {etc, load(piece_stage), load(state), store(timer, 0), store(state, 9), etc}},
+             {.name = "white",
+              .given = {{state, 9}, {timer, 248}},
+              .accesses = {etc, store(timer, 256), load(sub_state), store(timer, 255), store(sub_state, 1), load(level),
+                           0x8007E9C8, etc}},
+             {.name = "shimmers",
+              .given = {{state, 6}, {tick, 4}, {timer, 5}},
+              .accesses = {etc, load(step), load(mem.u8(0x80145A65)), store(rect, 16), etc, 0x80081218, etc}},
+         });
+}
+
 }  // namespace
 }  // namespace test::props
