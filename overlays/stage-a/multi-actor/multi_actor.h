@@ -69,9 +69,12 @@ inline s32 retire(Ptr<Actor> actor) { return actor->main_state() = Life::release
 
 inline Call attach_prop_model(Ptr<Actor> actor, s32 model) { return attach_model(actor, model_bank, model); }
 
+/// Reads the flags and the first part's link, then stores both.
 inline s32 set_draw_mode(Ptr<Actor> actor, s32 mode) {
-    actor->draw_flags() |= own_draw_mode;
-    return actor->part(0)->draw_mode() = mode;
+    const u8 flags = actor->draw_flags();
+    const Ptr<Part> body = actor->part(0);
+    actor->draw_flags() = flags | own_draw_mode;
+    return body->draw_mode() = mode;
 }
 
 inline Call show(Ptr<Actor> actor) {

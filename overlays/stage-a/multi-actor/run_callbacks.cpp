@@ -11,8 +11,10 @@ constexpr Int result{v0};
 
 Answer show_if_level_with_view() {
     ROUTINE(0x80128C40, 10) {
-        short_frame.open();
-        CALL(stage_objects::test_visibility_from(given, view_target->y()), 0x80128C68, 4);
+        short_frame.open(0);
+        a1 = view_target->y();
+        short_frame.save_from(0);
+        CALL(stage_objects::test_visibility_from(given, a1), 0x80128C68, 4);
         return short_frame.ret();
     }
 }

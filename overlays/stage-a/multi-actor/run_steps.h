@@ -122,12 +122,13 @@ inline s32 rest_in_hands(Ptr<Actor> item, Ptr<Actor> holder) {
 
 // ---- the glow ----
 
-/// Eases it toward full or nothing; the frame on which it turns round leaves it as it is.
+/// Eases it toward full or nothing; the frame on which it turns round leaves it as it is. Rising, it reads the level
+/// twice, signed into a1 and unsigned.
 /// Blocks 3, 2, 6, 2, 5, 4, 5, 2, 5, 6; last at 0x88. As a routine of its own it returns through the second of them
 /// when nothing changes, and its last block has 7.
 inline Answer ease_glow(Ref<MultiActor> self, bool own_routine) {
     constexpr int fading = 0, growing = 1, full = 256;
-    constexpr Int state{v1}, level{v1}, page{v0}, result{v0};
+    constexpr Int state{v1}, level{v1}, signed_level{a1}, page{v0}, result{v0};
 
     SECTION(0) {
         state = self->state();
@@ -157,11 +158,12 @@ inline Answer ease_glow(Ref<MultiActor> self, bool own_routine) {
             return done();
         }
         BLOCK(0x74, 5);
-        level = self->glow();
+        signed_level = self->glow();
+        level = u16(self->glow());
         result = 0;
-        if (level >= full) goto settled;
+        if (signed_level >= full) goto settled;
         BLOCK(0x88, own_routine ? 7 : 6);
-        result = (full - level) >> 2;
+        result = (full - signed_level) >> 2;
         self->glow() = level + 1 + result;
         return done();
 

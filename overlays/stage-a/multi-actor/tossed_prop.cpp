@@ -106,12 +106,7 @@ Answer wait_to_be_thrown() {
         if (slider_scene_flags & TossFlag::thrown) {
             BLOCK(0x80127560, 4);
             CALL(main_actor_moves::set_main_actor_motion(throwing_motion, blend), 0x80127570, 9);
-            {
-                const u8 flags = self->draw_flags();
-                const Ptr<Part> body = self->part(0);
-                self->draw_flags() = flags | own_draw_mode;
-                body->draw_mode() = landed_draw_mode;
-            }
+            set_draw_mode(self, landed_draw_mode);
             CALL(items::take_item(own_item, 1), 0x80127594, 5);
             {
                 const u8 next = self->state() + 1;

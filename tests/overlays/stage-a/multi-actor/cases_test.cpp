@@ -271,6 +271,32 @@ TEST(MultiActorRun, HandsOverInTheTextsOrder) {
               hands);
 }
 
+// The flags and the first part's link are read before either is stored; the level is read twice as it rises; the
+// scratchpad's y and the sprites' resource are read before ra is saved.
+TEST(MultiActorCallbacks, ReadInTheTextsOrder) {
+    const Place flags = self.u8(0xD), first_part = self.u32(0xC0);
+    play_both(0x80128404, 0x80129300,
+              {{.name = "pillar",
+                .accesses = {etc, load(flags), load(first_part), store(flags), store(part.u8(0x3F), 30), etc}}});
+    play_both(0x801284E0, 0x801295C4,
+              {{.name = "laid to rest",
+                .accesses = {etc, load(flags), store(state, 10), load(first_part), store(flags),
+                             store(part.u8(0x3F), 246), etc}}},
+              {mem.u8(0x800BF93E), 255});
+    play_both(0x80128A1C, 0x801299A8,
+              {{.name = "rises",
+                .given = {{state, 1}, {toss_flags, 0x80}, {extents, 9}},
+                .accesses = {etc, load(extents), load(extents), store(extents, 71), etc}}});
+    for (const Address callback : {0x80128C40, 0x80128CE4})
+        play({"stage-a", callback, {self}},
+             {{.name = "y difference",
+               .accesses = {load(mem.u16(0x1F8000E2)), save(ra), load(self.u16(0x32)), 0x800778E4, etc}}});
+    for (const Address callback : {0x80128D60, 0x80129508, 0x801297E8})
+        play({"stage-a", callback, {self}},
+             {{.name = "sprite",
+               .accesses = {save(s0), load(mem.u32(0x800ECF80)), save(ra), store(self.u32(0x3C)), 0x80077B38, etc}}});
+}
+
 TEST(MultiActorRun, Marker) {
     constexpr Place number = self.s16(0x60);
     play_both(0x801288C8, 0x8012955C,
