@@ -174,7 +174,12 @@ TEST(StageADrawers, Ground) {
               {},
               {{triangles, model + 44, table, 772, 0}, {quads, face, table, 258, 0}, {triangles, model + 4}, quads},
               black},
-             {.name = "next row", .given = {scroll, {0x80, 0x40}}, .holds = {scroll, {0, 0x80, 0, 0x80}}},
+             {.name = "next row",
+              .given = {scroll, {0x80, 0x40}},
+              .holds = {scroll, {0, 0x80, 0, 0x80}},
+              // The high step is read before the low one is cleared.
+              .accesses = {etc, store(scroll, 0xC0), load(mem.u8(0x80145A6D)), store(scroll, 0),
+                           store(mem.u8(0x80145A6D), 0x80), etc}},
              {.name = "first tile again", .given = {scroll, {0x80, 0x80, 1, 1}}, .holds = {scroll, {0, 0, 0, 0}}},
          });
 }
@@ -212,6 +217,8 @@ TEST(StageADrawers, Model) {
                    {stage.triangles, model + 16, table, 772, 0x6000},
                    {stage.quads, face, table, 258, 0x6000}},
                   black},
+                 {.name = "reads the mode between the saves",
+                  .accesses = {save(s2), save(s3), save(s1), load(greyed), save(ra), save(s0), etc}},
              });
     }
 }
