@@ -77,9 +77,13 @@ inline Answer await_journey(Ref<MultiActor> self) {
 
 inline bool is_due_to_be_set_down() { return turn_scene_flags & 1; }
 
+/// Reads the state between the stores of y and z.
 inline void set_down(Ptr<Actor> prop) {
-    place(prop, resting_spot);
-    ++prop->state();
+    prop->x() = resting_spot.x;
+    prop->y() = resting_spot.y;
+    const u8 next = prop->state() + 1;
+    prop->z() = resting_spot.z;
+    prop->state() = next;
 }
 
 // ---- the marker of a switch that is still to be thrown ----

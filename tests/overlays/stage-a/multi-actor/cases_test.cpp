@@ -287,6 +287,10 @@ TEST(MultiActorCallbacks, ReadInTheTextsOrder) {
               {{.name = "rises",
                 .given = {{state, 1}, {toss_flags, 0x80}, {extents, 9}},
                 .accesses = {etc, load(extents), load(extents), store(extents, 71), etc}}});
+    play_both(0x8012884C, 0x80129424,
+              {{.name = "set down",
+                .given = {mem.u8(0x800BFA30), 1},
+                .accesses = {etc, store(x), store(y), load(state), store(z), store(state, 1), etc}}});
     for (const Address callback : {0x80128C40, 0x80128CE4})
         play({"stage-a", callback, {self}},
              {{.name = "y difference",
