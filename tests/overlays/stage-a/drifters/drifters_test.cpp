@@ -192,6 +192,12 @@ TEST(Drifter, FliesOff) {
               {},
               {{track, self, 16 * 4096, 32 * 4096}},
               only({{timer, 0}, {roll, 384}, {x, 1}, {y, -32}, {z, 2}, {fall, -464}})},
+             // The steps are formed before the spin and before any is added.
+             {.name = "in the text's order",
+              .accesses = {load(step), load(motion), load(speed), load(self.s16(0x4C)), load(speed),
+                           load(self.s16(0x4A)), load(speed), load(roll), store(roll), load(self.s32(0x2C)),
+                           store(self.s32(0x2C)), load(self.s32(0x34)), store(self.s32(0x34)), load(self.s32(0x30)),
+                           store(self.s32(0x30)), track, etc}},
              {"falls on", {fall, 4090}, {hits, 0x10000}, {track, {hits, self, 90, 90}}, {{fall, 4096}, {life, 0}}},
              {"shatters",
               {},
