@@ -30,19 +30,22 @@ void place(s32 x, s32 y, s32 z, s32 zone, s32 heading) {
     self->heading() = heading;
 }
 
+/// The model's first part is read once, for both of its stores.
 Answer set_up() {
     constexpr Int speed{v0}, flags{v0}, cosine{v0}, sine{v0};
+    constexpr Ref<Part> body{v1};
 
     SECTION(0x8012EF20) {
         BLOCK(0x8012EF20, 3);
         CALL(attach_model(self, model_bank, whole_model), 0x8012EF2C, 19);  // a refusal is not heeded
-        self->part(0)->offset_y() -= 70;
+        body = self->part(0);
+        body->offset_y() -= 70;
         set_extents(self, 150, 300, 70, 140);
         ++self->main_state();
         if (self->stream() == upper_stream) {
             BLOCK(0x8012EF78, 18);
             self->draw_flags() |= faded;
-            self->part(0)->draw_mode() = faded_draw_mode;
+            body->draw_mode() = faded_draw_mode;
             place(9402, -9412, 8868, 28, 722);
             speed = self->fast() ? fast_speed : slow_speed;
             PASS(0x8012EFC0, 2, speed == fast_speed);
@@ -88,21 +91,29 @@ Answer set_up() {
 // ---- drifting ----
 
 /// Takes its height and course from the water, and rolls toward its slope. A failed probe leaves older readings.
+/// The ground's height and heading are read once for their stores.
 Answer follow_surface() {
-    constexpr Int slope{a0}, roll{v1};
+    constexpr Int slope{a0}, roll{v1}, ground{v1};
 
     SECTION(0x8012F1F0) {
         BLOCK(0x8012F1F0, 2);
         CALL(follow_path(self), 0x8012F1F8, 3);
         CALL(probe_ground(self, self->y()), 0x8012F204, 8);
-        if (self->surface_y() >= ground_height - surface_reach) {
-            BLOCK(0x8012F224, 3);
-            self->surface_y() = ground_height;
-            CALL(read_floor_angles(self), 0x8012F230, 8);
-            self->path_heading() = ref_heading;
-            self->heading() = ref_heading;
-            self->path_slope() = ground_slope;
+        {
+            const s16 surface = self->surface_y();
+            ground = ground_height;
+            if (surface < ground - surface_reach) goto roll_toward_slope;
         }
+        BLOCK(0x8012F224, 3);
+        self->surface_y() = ground;
+        CALL(read_floor_angles(self), 0x8012F230, 8);
+        {
+            const s16 heading = ref_heading;
+            self->path_heading() = heading;
+            self->heading() = heading;
+        }
+        self->path_slope() = ground_slope;
+    roll_toward_slope:
         JOIN(0x8012F250, 7);
         slope = ground_slope;
         roll = self->roll();
@@ -122,35 +133,57 @@ Answer follow_surface() {
     }
 }
 
-void reach_fall(s32 tip) {
-    self->x() = self->fall_x();
+/// One step of the drift along an axis: the axis's factor, then the speed.
+s32 drift_step(Cell<s16> along) {
+    const s32 factor = along;
+    return mul(factor, self->speed());
+}
+
+/// The fall's x stays in hand from the test.
+void reach_fall(s32 fall_x, s32 tip) {
+    self->x() = fall_x;
     self->vertical_speed() = 0;
     self->tip_speed() = tip;
 }
 
-/// Answers whether it has reached the fall.
+/// Answers whether it has reached the fall. The three steps are formed before any is added.
 Answer glide() {
     constexpr Int step_y{a1};  // still there when the path is followed
+    constexpr Int fall_x{v1};
 
     SECTION(0x8012F108) {
         CALL(bob(self, 50, 200), 0x8012F108, 28);
-        self->fine_x() += mul(self->motion_x(), self->speed());
-        self->fine_y() += step_y = mul(self->vertical_speed(), self->speed());
-        self->fine_z() += mul(self->motion_z(), self->speed());
+        {
+            const s32 step_x = drift_step(self->motion_x());
+            step_y = drift_step(self->vertical_speed());
+            const s32 step_z = drift_step(self->motion_z());
+            self->fine_x() += step_x;
+            self->fine_y() += step_y;
+            self->fine_z() += step_z;
+        }
         self->y() += draught;
         if (self->stream() == upper_stream) {
-            IF (AT(0x8012F178, 7, self->x() >= self->fall_x())) {
-                BLOCK(0x8012F194, 6);
-                reach_fall(tip_speed);
-                return done(true);
+            BLOCK(0x8012F178, 7);
+            {
+                const s16 x = self->x();
+                fall_x = self->fall_x();
+                if (x < s16(fall_x)) goto on_its_way;
             }
+            BLOCK(0x8012F194, 6);
+            reach_fall(fall_x, tip_speed);
+            return done(true);
         } else {
-            IF (AT(0x8012F1AC, 7, self->x() <= self->fall_x())) {
-                BLOCK(0x8012F1C8, 6);
-                reach_fall(-tip_speed);
-                return done(true);
+            BLOCK(0x8012F1AC, 7);
+            {
+                const s16 x = self->x();
+                fall_x = self->fall_x();
+                if (x > s16(fall_x)) goto on_its_way;
             }
+            BLOCK(0x8012F1C8, 6);
+            reach_fall(fall_x, -tip_speed);
+            return done(true);
         }
+    on_its_way:
         BLOCK(0x8012F1E0, 4);
         if (!self->resurfaces()) RUN(0x8012F1F0, 0x8012F2A4, follow_surface());
         return done(false);
@@ -186,7 +219,10 @@ Answer drop() {
             self->vertical_speed() = fastest_fall;
         }
         JOIN(0x8012F33C, 13);
-        if (move_vertically() < self->pool_y() - splash_height) return done();
+        {
+            const s16 y = move_vertically();
+            if (y < self->pool_y() - splash_height) return done();
+        }
         BLOCK(0x8012F370, 4);
         if (self->stream() == upper_stream) {
             BLOCK(0x8012F380, 3);
@@ -202,8 +238,10 @@ Answer drop() {
     }
 }
 
+/// The pool's level is read before the height, and kept for the stores.
 Answer rise() {
     constexpr Int step_z{a1};  // still there when the path is followed
+    constexpr Int level{v1};
 
     SECTION(0x8012F464) {
         if ((self->vertical_speed() -= gravity) <= fastest_rise) {
@@ -216,15 +254,18 @@ Answer rise() {
             self->roll() = rising_roll;
         }
         JOIN(0x8012F494, 24);
-        step_z = mul(self->motion_z(), self->speed());
-        move_vertically();
-        self->fine_x() += mul(self->motion_x(), self->speed()) >> 1;
-        self->fine_z() += step_z >> 1;
+        {
+            const s32 step_x = drift_step(self->motion_x());
+            step_z = drift_step(self->motion_z());
+            move_vertically();
+            self->fine_x() += step_x >> 1;
+            self->fine_z() += step_z >> 1;
+        }
         CALL(follow_path(self), 0x8012F4F4, 7);
-        if (self->y() > self->pool_y()) return done();
+        level = self->pool_y();
+        if (s16(level) < self->y()) return done();
         BLOCK(0x8012F510, 9);
         {
-            const s16 level = self->pool_y();
             self->y() = level;
             self->pool_y() = second_pool_y;
             self->fall_x() = second_fall_x;
@@ -258,7 +299,10 @@ Answer drift() {
         }
         ALSO(0x8012F314);
         CASE(0x8012F3B8, 12) {  // sinking
-            if (move_vertically() < self->pool_y()) return done();
+            {
+                const s16 y = move_vertically();
+                if (y < self->pool_y()) return done();
+            }
             BLOCK(0x8012F3E8, 4);
             if (self->resurfaces()) {
                 BLOCK(0x8012F3F8, 2);

@@ -72,16 +72,25 @@ Answer test_impact() {
     }
 }
 
+/// The three steps are formed before the spin and before any is added.
 Answer fly() {
     constexpr Int time_left{v0};
     constexpr Int step_x{a1}, step_z{a2};  // still there when the path is followed
 
     SECTION(0x8012F6F8) {
         BLOCK(0x8012F6F8, 26);
-        self->roll() += spin;
-        self->fine_x() += step_x = mul(self->motion_x(), self->speed());
-        self->fine_z() += step_z = mul(self->motion_z(), self->speed());
-        self->fine_y() += mul(self->vertical_speed(), self->speed());
+        {
+            const s32 along_x = self->motion_x();
+            step_x = mul(along_x, self->speed());
+            const s32 along_z = self->motion_z();
+            step_z = mul(along_z, self->speed());
+            const s32 along_y = self->vertical_speed();
+            const s32 step_y = mul(along_y, self->speed());
+            self->roll() += spin;
+            self->fine_x() += step_x;
+            self->fine_z() += step_z;
+            self->fine_y() += step_y;
+        }
         CALL(follow_path(self), 0x8012F760, 4);
         if ((time_left = self->timer())) {
             BLOCK(0x8012F770, 2);

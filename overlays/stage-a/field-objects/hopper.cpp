@@ -63,13 +63,15 @@ Answer spawn(Breed breed) {
     }
 }
 
-void start_bobbing() {
-    self->y() = self->surface_y();
+/// With the surface's height in hand from the test.
+void start_bobbing(s32 surface) {
+    self->y() = surface;
     self->state() = bobbing;
 }
 
+/// The surface's height is read after the step is stored, and kept for the settling store.
 Answer step_motion() {
-    constexpr Int state{s1}, landed{v0}, sine{v0};
+    constexpr Int state{s1}, landed{v0}, sine{v0}, surface{v1};
 
     ROUTINE(0x8012D8F4, 6) {
         small_frame.open();
@@ -79,17 +81,26 @@ Answer step_motion() {
         RUN(0x8012D91C, 0x8012D940, section::pass_tree_of_three(state));
         SELECT(state)
         WHEN(rising) {
-            IF (AT(0x8012D948, 10, (self->y() -= travel_speed) <= self->surface_y())) {
-                BLOCK(0x8012D970, 4);
-                start_bobbing();
+            BLOCK(0x8012D948, 10);
+            {
+                const s16 y = self->y() -= travel_speed;
+                surface = self->surface_y();
+                if (s16(surface) < y) goto finish;
             }
+            BLOCK(0x8012D970, 4);
+            start_bobbing(surface);
         }
         WHEN(falling) {
-            IF (AT(0x8012D980, 10, (self->y() += travel_speed) >= self->surface_y())) {
-                BLOCK(0x8012D9A8, 3);
-                start_bobbing();
-                goto finish;
+            BLOCK(0x8012D980, 10);
+            {
+                const s16 y = self->y() += travel_speed;
+                surface = self->surface_y();
+                if (y < s16(surface)) goto still_falling;
             }
+            BLOCK(0x8012D9A8, 3);
+            start_bobbing(surface);
+            goto finish;
+        still_falling:
             BLOCK(0x8012D9B4, 4);
             if (!self->contact()) {
                 BLOCK(0x8012D9C4, 4);

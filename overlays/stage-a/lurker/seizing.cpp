@@ -147,6 +147,8 @@ Answer seize() {
 // ---- the main actor in its jaws ----
 
 constexpr LocalRecord<ShortVector> jaws{24};
+/// The grip point as it was added up: the first subtractions take it from here, not from the frame.
+constexpr Int grip_x{t0}, grip_y{t1}, grip_z{t2};
 
 void put_in_jaws() {
     main_actor->x() = jaws->x();
@@ -164,17 +166,18 @@ Answer pull(Ref<Lurker> self) {
     SECTION(0x80136A24) {
         BLOCK(0x80136A24, 13);
         player = main_actor;
-        dx = jaws->x() - player->x();
-        IF (mul(s16(jaws->x() - self->x()), dx) >= 0, OR(0x80136A58, 4, dx <= snapping_distance)) {
+        step_y = s16(grip_x - self->x());
+        dx = grip_x - player->x();
+        IF (mul(step_y, dx) >= 0, OR(0x80136A58, 4, dx <= snapping_distance)) {
             BLOCK(0x80136A68, 8);
             self->hold() = Hold::holding;
             put_in_jaws();
             return done();
         }
         BLOCK(0x80136A88, 21);
-        jaws->y() -= player->y();
-        jaws->z() -= player->z();
-        CALL(resident_isqrt(sum_of_squares(dx, jaws->y(), jaws->z())), 0x80136ADC, 8);
+        jaws->y() = grip_y = s16(grip_y - player->y());
+        jaws->z() = grip_z = s16(grip_z - player->z());
+        CALL(resident_isqrt(sum_of_squares(dx, grip_y, grip_z)), 0x80136ADC, 8);
         distance = root;
         scaled = dx * pulling_speed;
         RUN(0x80136AFC, 0x80136B14, checked_divide(scaled, distance));
@@ -201,7 +204,12 @@ Answer hold_fast(Ref<Lurker> self) {
 
     SECTION(0x80136BC8) {
         BLOCK(0x80136BC8, 16);
-        CALL(resident_isqrt(sum_of_squares(s16(jaws->x() - self->x()), s16(jaws->z() - self->z()))), 0x80136C08, 8);
+        {
+            const s16 across = s16(grip_x - self->x());
+            const s16 along = s16(grip_z - self->z());
+            a0 = sum_of_squares(across, along);
+        }
+        CALL(resident_isqrt(a0), 0x80136C08, 8);
         CALL(resident_atan2(s16(jaws->y() - self->y()), distance), 0x80136C28, 5);
         tilt = elevation & angle_mask;
         if (!self->reversed()) {
@@ -236,9 +244,9 @@ Answer place_held_actor() {
             jaws_offset->y() = 0;
             jaws_offset->z() = 0;
             CALL(rotate_by_matrix(head->matrix(), jaws_offset, jaws), 0x801369D8, 19);
-            jaws->x() += head->x();
-            jaws->y() += head->y();
-            jaws->z() += head->z();
+            grip_x = jaws->x() += head->x();
+            grip_y = jaws->y() += head->y();
+            grip_z = jaws->z() += head->z();
             if (self->hold() == Hold::pulling) {
                 RUN(0x80136A24, 0x80136B98, pull(self));
             } else {

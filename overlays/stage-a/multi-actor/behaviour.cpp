@@ -13,11 +13,13 @@ constexpr Ref<MultiActor> self{s0};
 
 Answer run_gift() {
     constexpr Ref<Actor> giver{v1};
+    constexpr Int stage{v0};
 
     SECTION(0x801286E8) {
         s1 = 1;
+        stage = falling_object_stage;
         giver = self->parent();
-        if (falling_object_stage == gift_is_due) {
+        if (stage == gift_is_due) {
             BLOCK(0x801286E8, 3);
             CALL(give_item(gift_item), 0x801286F4, 2);
             CALL(show_collection(self), 0x801286FC, 2);
@@ -65,7 +67,7 @@ Answer run_room_prop() {
 Answer carry_until_due() {
     SECTION(0x80128860) {
         BLOCK(0x80128860, 6);
-        CALL(follow_main_actors_hands(self), 0x80128878, 6);
+        CALL(follow_main_actors_hands_offset_first(self), 0x80128878, 6);
         if (is_due_to_be_set_down()) {
             BLOCK(0x80128890, 8);
             set_down(self);
@@ -85,7 +87,7 @@ Answer run_held_item() {
         SELECT(state)
         WHEN(with_main_actor) {
             BLOCK(0x80128960, 7);
-            CALL(follow_main_actors_hands(self), 0x8012897C, 2);
+            CALL(follow_main_actors_hands_offset_first(self), 0x8012897C, 2);
         }
         WHEN(with_parent) {
             BLOCK(0x80128984, 34);

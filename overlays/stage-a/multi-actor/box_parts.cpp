@@ -29,15 +29,39 @@ void claim_parts(BoxKind kind) {
     self->draw_type() = 0;
 }
 
-/// Blocks 3, 2, 28, and 8 with a draw mode or 5 without; last at 0x84.
+/// Fills a part that was just linked: the first value through the new record in hand, each later one through the
+/// link read afresh.
+void place_new_part(Ptr<Actor> shifted, Ptr<Part> made, Ptr<PartPlacement> placement) {
+    made->parent_index() = placement->parent_index();
+    {
+        const Ptr<Part> part = shifted->part(0);
+        part->offset_x() = placement->offset_x();
+    }
+    {
+        const Ptr<Part> part = shifted->part(0);
+        part->offset_y() = placement->offset_y();
+    }
+    {
+        const Ptr<Part> part = shifted->part(0);
+        part->offset_z() = placement->offset_z();
+    }
+    shifted->part(0)->pitch() = 0;
+    shifted->part(0)->heading() = 0;
+    shifted->part(0)->roll() = 0;
+}
+
+/// Reads how many parts to build before it claims them. Blocks 3, 2, 28, and 8 with a draw mode or 5 without; last
+/// at 0x84.
 Answer build_parts(BoxKind kind) {
     constexpr Ref<Actor> shifted{s0};  // moves along the part table, so that its part 0 is the one in hand
     constexpr Cursor<PartPlacement> placement{s1};
-    constexpr Int built{s2}, new_part{v0};
+    constexpr Int built{s2}, new_part{v0}, count{v1};
 
     SECTION(0) {
         built = 0;
-        if (self->part_count() == 0) return done();
+        count = self->part_count();
+        claim_parts(kind);
+        if (count == 0) return done();
         BLOCK(0x00, 3);
         placement = kind.placements[0];
         shifted = self;
@@ -45,7 +69,7 @@ Answer build_parts(BoxKind kind) {
             JOIN(0x0C, 2);
             CALL(allocate_part_record(), 0x14, 28);
             shifted->part(0) = new_part;
-            place_unturned_part(shifted->part(0), placement);
+            place_new_part(shifted, new_part.as<Part>(), placement);
             ++placement;
             CALL(set_part_model(shifted->part(0), model_bank, kind.first_model + built++), 0x84,
                  kind.draw_mode ? 8 : 5);
@@ -65,7 +89,6 @@ Answer set_up_lidded_box() {
             result = retire(self);
         } else {
             BLOCK(0x80127A20, 8);
-            claim_parts(lidded_box);
             RUN(0x80127A40, 0x80127AC4, build_parts(lidded_box));
             BLOCK(0x80127AE4, 9);
             self->heading() = quarter_turn;
@@ -74,8 +97,9 @@ Answer set_up_lidded_box() {
             result = lid_open;
             if (room_watch_task == task_done) {
                 BLOCK(0x80127B08, 4);
+                const Ptr<Part> lid = self->part(lid_part);
                 self->state() = lid_open;
-                result = self->part(lid_part)->pitch() = open_lid_pitch;
+                result = lid->pitch() = open_lid_pitch;
             }
         }
         JOIN(0x80127B18, 7);
@@ -92,7 +116,6 @@ Answer set_up_spilling_box() {
             result = retire(self);
         } else {
             BLOCK(0x80127B78, 7);
-            claim_parts(spilling_box);
             RUN(0x80127B94, 0x80127C18, build_parts(spilling_box));
             BLOCK(0x80127C2C, 4);
             self->pitch() = 0;

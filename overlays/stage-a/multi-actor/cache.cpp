@@ -20,9 +20,11 @@ constexpr Ref<MultiActor> self{s1};
 
 bool time_is_up() { return --self->timer() == -1; }
 
-void pause_then_advance(int frames) {
+/// Reads the state, then sets the pause and moves the state on.
+void advance_with_pause(int frames) {
+    const u8 next = self->state() + 1;
     self->timer() = frames;
-    ++self->state();
+    self->state() = next;
 }
 
 /// Gives the hint once each time that the main actor comes up against the cache.
@@ -59,8 +61,11 @@ Answer start_scene_when_pushed() {
     SECTION(0x80126F0C) {
         IF (AT(0x80126F0C, 4, main_actor->contact()), AND(0x80126F1C, 4, self->turn_code())) {
             BLOCK(0x80126F2C, 14);
-            self->flags() = ActorFlag::dealt_with;
-            ++self->state();
+            {
+                const u8 next = self->state() + 1;
+                self->flags() = ActorFlag::dealt_with;
+                self->state() = next;
+            }
             object_gate_byte = scene_gate;
             main_actor->main_state() = scripted_life;
             main_actor->state() = scripted_state;
@@ -71,13 +76,14 @@ Answer start_scene_when_pushed() {
     }
 }
 
-/// One shower of a part's fragments, with its sound. Blocks 4 and `next_count`; last at 0x10.
-Answer scatter(int part, Ptr<Position> origin, s32 speed, u32 next_count = 6) {
+/// One shower of a part's fragments, with its sound; the first of a run may find the part's model in a0 already.
+/// Blocks 4 and `next_count`; last at 0x10.
+Answer scatter(int part, Ptr<Position> origin, s32 speed, u32 next_count = 6, bool model_read = false) {
     constexpr int cover_style = 1, body_style = 8, crash_sound = 12;
 
     SECTION(0) {
-        CALL(burst_model(self->part(part)->model(), origin, speed, part == cover_part ? cover_style : body_style), 0x00,
-             4);
+        if (!model_read) a0 = self->part(part)->model();
+        CALL(burst_model(a0, origin, speed, part == cover_part ? cover_style : body_style), 0x00, 4);
         CALL(play_sound(crash_sound, 0, 0), 0x10, next_count);
         return done();
     }
@@ -99,41 +105,60 @@ Answer burst_cover() {
         RUN(0x801270AC, 0x801270BC, scatter(cover_part, origin, 1536));
         RUN(0x801270D4, 0x801270E4, scatter(cover_part, origin, 2048, 10));
         self->part(cover_part)->model() = 0;
-        self->timer() = push_time;
-        self->speed() = 0;
-        ++self->state();
+        {
+            const u8 next = self->state() + 1;
+            self->timer() = push_time;
+            self->speed() = 0;
+            self->state() = next;
+        }
         return done();
     }
 }
 
 Answer drive_main_actor() {
     constexpr int acceleration = 240, full_speed = 4096;
+    constexpr Int raised{v0};
 
     SECTION(0x8012712C) {
         if (time_is_up()) {
             BLOCK(0x8012712C, 4);
-            pause_then_advance(pause_time);
+            advance_with_pause(pause_time);
         }
         JOIN(0x8012713C, 21);
-        main_actor->fine_x() += mul(self->speed(), main_actor->motion_x());
-        main_actor->fine_z() += mul(self->speed(), main_actor->motion_z());
-        if (self->speed() < full_speed) {
-            BLOCK(0x80127190, 2);
-            self->speed() += acceleration;
+        {
+            const s32 along_x = main_actor->motion_x();
+            const s32 push_x = mul(self->speed(), along_x);
+            const s32 x = main_actor->fine_x();
+            const s32 along_z = main_actor->motion_z();
+            main_actor->fine_x() = x + push_x;
+            const s32 push_z = mul(self->speed(), along_z);
+            main_actor->fine_z() += push_z;
+            const bool below_full = self->speed() < full_speed;
+            raised = u16(self->speed()) + acceleration;
+            if (!below_full) return done();
         }
+        BLOCK(0x80127190, 2);
+        self->speed() = raised;
         return done();
     }
 }
 
 Answer burst_body() {
     constexpr Ref<Position> origin{s0};
+    constexpr Ref<Part> body{v1};
 
     SECTION(0x801271B8) {
         origin = self->position();
         if (!time_is_up()) return done();
         BLOCK(0x801271B8, 11);
-        pause_then_advance(pause_time);
-        RUN(0x801271E4, 0x801271F4, scatter(body_part, origin, 1536));
+        self->timer() = pause_time;
+        {
+            const u8 next = self->state() + 1;
+            body = self->part(body_part);
+            self->state() = next;
+        }
+        a0 = body->model();
+        RUN(0x801271E4, 0x801271F4, scatter(body_part, origin, 1536, 6, true));
         RUN(0x8012720C, 0x8012721C, scatter(body_part, origin, 2048));
         RUN(0x80127234, 0x80127244, scatter(body_part, origin, 2560, 2));
         return done();
@@ -146,7 +171,7 @@ Answer free_item() {
     SECTION(0x801272BC) {
         if (!time_is_up()) return done();
         BLOCK(0x801272BC, 9);
-        pause_then_advance(pause_time);
+        advance_with_pause(pause_time);
         CALL(allocate_item(self), 0x801272E0, 3);
         if (item) {
             BLOCK(0x801272EC, 20);
@@ -186,8 +211,13 @@ Answer run_cache() {
         CASE(0x8012724C, 8) {
             if (!time_is_up()) goto finish;
             BLOCK(0x8012726C, 12);
-            pause_then_advance(short_pause_time);
-            self->part(body_part)->model() = 0;
+            self->timer() = short_pause_time;
+            {
+                const u8 next = self->state() + 1;
+                v1 = self->part(body_part);
+                self->state() = next;
+            }
+            v1.as<Part>()->model() = 0;
             self->effect()->main_state() = Life::ending;
             self->effect()->state() = 0;
         }

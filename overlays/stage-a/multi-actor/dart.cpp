@@ -32,19 +32,23 @@ Answer smoke() {
     }
 }
 
+/// Leaves the state that it read in v0 for the advance.
 Answer aim() {
     constexpr Var<s16> course{s0};
-    constexpr Int angle{v0}, sine{v0}, cosine{v0};
+    constexpr Int angle{v0}, sine{v0}, cosine{v0}, old_state{v0};
 
     SECTION(0x801278E8) {
         BLOCK(0x801278E8, 12);
+        a0 = s16(target_z - self->z());
         self->visible() = true;
-        CALL(resident_atan2(s16(target_z - self->z()), s16(target_x - self->x())), 0x80127918, 5);
+        a1 = s16(target_x - self->x());
+        CALL(resident_atan2(a0, a1), 0x80127918, 5);
         course = -angle;
         CALL(resident_cos(course), 0x8012792C, 4);
         self->motion_x() = cosine >> 4;
         CALL(resident_sin(course), 0x8012793C, 6);
         self->motion_z() = -sine >> 4;
+        old_state = self->state();
         self->speed() = speed;
         return done();
     }
@@ -53,6 +57,7 @@ Answer aim() {
 Answer run_dart() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Int state{a0}, shown{a2};  // shown is the 1 that the steps store to visible()
+    constexpr Int old_state{v0};
 
     ROUTINE(0x801277E0, 9) {
         frame.open();
@@ -67,6 +72,7 @@ Answer run_dart() {
             if (ordered_sequence_stage == cue_to_appear) {
                 BLOCK(0x80127850, 11);
                 place(self, mark);
+                old_state = self->state();
                 self->roll() = 0;
                 self->pitch() = 0;
                 self->heading() = mark_heading;
@@ -80,18 +86,27 @@ Answer run_dart() {
             RUN(0x801278E8, 0x8012793C, aim());
         advance:
             JOIN(0x80127954, 3);
-            ++self->state();
+            self->state() = old_state + 1;
         }
         WHEN(flying) {
             BLOCK(0x80127960, 19);
-            self->visible() = true;
-            self->fine_x() += mul(self->speed(), self->motion_x());
-            self->fine_z() += mul(self->speed(), self->motion_z());
-            if (self->x() <= target_x) {
-                BLOCK(0x801279AC, 1);
-                retire(self);
+            {
+                const s32 along_x = self->motion_x();
+                const s32 speed = self->speed();
+                const s32 step_x = mul(speed, along_x);
+                const s32 along_z = self->motion_z();
+                const s32 step_z = mul(speed, along_z);
+                const s32 x = self->fine_x();
+                self->visible() = true;
+                self->fine_x() = x + step_x;
+                const bool arrived = self->x() <= target_x;
+                self->fine_z() += step_z;
+                if (!arrived) goto update;
             }
+            BLOCK(0x801279AC, 1);
+            retire(self);
         }
+    update:
         JOIN(0x801279B0, 4);
         RUN(0x801279C0, 0x801279C0, update_if_visible(self));
         BLOCK(0x801279C8, 5);

@@ -18,6 +18,7 @@ struct MultiActor : Actor {
     FIELD(s16, path_heading, 0x60)   // of the cache
     FIELD(s16, switch_number, 0x60)  // of a marker: its bit in opening_switch_bits
     FIELD(s16, glow, 0x80)           // 0 to 256
+    FIELD(u8, level, 0x40)           // the low byte of the timer, which the spilling box's flash shows
 };
 
 inline constexpr u32 variant_count = 28;
@@ -68,9 +69,12 @@ inline s32 retire(Ptr<Actor> actor) { return actor->main_state() = Life::release
 
 inline Call attach_prop_model(Ptr<Actor> actor, s32 model) { return attach_model(actor, model_bank, model); }
 
+/// Reads the flags and the first part's link, then stores both.
 inline s32 set_draw_mode(Ptr<Actor> actor, s32 mode) {
-    actor->draw_flags() |= own_draw_mode;
-    return actor->part(0)->draw_mode() = mode;
+    const u8 flags = actor->draw_flags();
+    const Ptr<Part> body = actor->part(0);
+    actor->draw_flags() = flags | own_draw_mode;
+    return body->draw_mode() = mode;
 }
 
 inline Call show(Ptr<Actor> actor) {
@@ -78,14 +82,25 @@ inline Call show(Ptr<Actor> actor) {
     return update_actor_matrix(actor);
 }
 
+/// Reads the two hands' records, then stores the fifth argument.
 inline Call hold_between(Ptr<Actor> actor, Ptr<Actor> holder, int first_hand, int second_hand) {
     return place_on_parts(actor, 0, holder->part(first_hand), holder->part(second_hand), 0);
+}
+/// The same with the fifth argument stored before the hands' records are read.
+inline Call hold_between_offset_first(Ptr<Actor> actor, Ptr<Actor> holder, int first_hand, int second_hand) {
+    Local<u32>{16} = 0;
+    a2 = holder->part(first_hand);
+    a3 = holder->part(second_hand);
+    return place_on_parts(actor, 0, a2, a3);
 }
 
 inline constexpr int right_hand = 7, left_hand = 4;  // parts
 
 inline Call follow_main_actors_hands(Ptr<Actor> actor) {
     return hold_between(actor, main_actor, right_hand, left_hand);
+}
+inline Call follow_main_actors_hands_offset_first(Ptr<Actor> actor) {
+    return hold_between_offset_first(actor, main_actor, right_hand, left_hand);
 }
 
 /// Turns the lid a little further. True once it is fully open.
@@ -99,7 +114,8 @@ inline void make_cache_item(Ptr<Actor> item, Ptr<Actor> cache) {
     constexpr int cache_item = 39;
     item->behaviour() = resident_8004C930;
     item->x() = cache->x();
-    item->y() = cache->y() - cache->top() / 2;
+    const s32 half_top = cache->top() / 2;
+    item->y() = cache->y() - half_top;
     const s32 z = cache->z();
     item->variant() = cache_item;
     item->z() = z;

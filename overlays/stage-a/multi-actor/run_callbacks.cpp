@@ -11,8 +11,10 @@ constexpr Int result{v0};
 
 Answer show_if_level_with_view() {
     ROUTINE(0x80128C40, 10) {
-        short_frame.open();
-        CALL(stage_objects::test_visibility_from(given, view_target->y()), 0x80128C68, 4);
+        short_frame.open(0);
+        a1 = view_target->y();
+        short_frame.save_from(0);
+        CALL(stage_objects::test_visibility_from(given, a1), 0x80128C68, 4);
         return short_frame.ret();
     }
 }
@@ -120,7 +122,7 @@ Answer run_carried_prop() {
         self = given;
         if (self->state() == prop_carried) {
             BLOCK(0x80129448, 5);
-            CALL(follow_main_actors_hands(self), 0x8012945C, 6);
+            CALL(follow_main_actors_hands_offset_first(self), 0x8012945C, 6);
             if (is_due_to_be_set_down()) {
                 BLOCK(0x80129474, 8);
                 set_down(self);
@@ -191,7 +193,7 @@ Answer run_held_item() {
         SELECT(state)
         WHEN(with_main_actor) {
             BLOCK(0x80129870, 6);
-            CALL(follow_main_actors_hands(given), 0x80129888, 2);
+            CALL(follow_main_actors_hands_offset_first(given), 0x80129888, 2);
         }
         WHEN(with_parent) {
             BLOCK(0x80129890, 33);

@@ -15,7 +15,9 @@ inline constexpr int gift_is_due = 1;  // of falling_object_stage
 
 inline constexpr s32 gift_item = 84;
 using items::give_item, items::show_collection;
-inline Call follow_givers_hands(Ptr<Actor> gift, Ptr<Actor> giver) { return hold_between(gift, giver, 6, 3); }
+inline Call follow_givers_hands(Ptr<Actor> gift, Ptr<Actor> giver) {
+    return hold_between_offset_first(gift, giver, 6, 3);
+}
 
 // ---- the piece of the corner that sinks out of the way ----
 
@@ -75,9 +77,13 @@ inline Answer await_journey(Ref<MultiActor> self) {
 
 inline bool is_due_to_be_set_down() { return turn_scene_flags & 1; }
 
+/// Reads the state between the stores of y and z.
 inline void set_down(Ptr<Actor> prop) {
-    place(prop, resting_spot);
-    ++prop->state();
+    prop->x() = resting_spot.x;
+    prop->y() = resting_spot.y;
+    const u8 next = prop->state() + 1;
+    prop->z() = resting_spot.z;
+    prop->state() = next;
 }
 
 // ---- the marker of a switch that is still to be thrown ----
@@ -99,23 +105,34 @@ inline Call show_marker(Ptr<Actor> marker) {
 
 inline constexpr int with_main_actor = 0, with_parent = 1;
 
+/// The mean of one coordinate of the two hands: both hands' records are read afresh, then their coordinates.
+template <auto coordinate>
+s32 mean_of_hands(Ptr<Actor> holder) {
+    const Ptr<Part> left = holder->part(left_hand);
+    const Ptr<Part> right = holder->part(right_hand);
+    const s32 from_left = (left.operator->()->*coordinate)();
+    const s32 from_right = (right.operator->()->*coordinate)();
+    return (from_left + from_right) / 2;
+}
+
 inline s32 rest_in_hands(Ptr<Actor> item, Ptr<Actor> holder) {
     constexpr int lift = 40;
-    item->x() = (holder->part(left_hand)->world_x() + holder->part(right_hand)->world_x()) / 2;
-    item->y() = (holder->part(left_hand)->world_y() + holder->part(right_hand)->world_y()) / 2 - lift;
-    const s32 z = (holder->part(left_hand)->world_z() + holder->part(right_hand)->world_z()) / 2;
+    item->x() = mean_of_hands<&Part::world_x>(holder);
+    item->y() = mean_of_hands<&Part::world_y>(holder) - lift;
+    const s32 z = mean_of_hands<&Part::world_z>(holder);
     item->z() = z;
     return z;
 }
 
 // ---- the glow ----
 
-/// Eases it toward full or nothing; the frame on which it turns round leaves it as it is.
+/// Eases it toward full or nothing; the frame on which it turns round leaves it as it is. Rising, it reads the level
+/// twice, signed into a1 and unsigned.
 /// Blocks 3, 2, 6, 2, 5, 4, 5, 2, 5, 6; last at 0x88. As a routine of its own it returns through the second of them
 /// when nothing changes, and its last block has 7.
 inline Answer ease_glow(Ref<MultiActor> self, bool own_routine) {
     constexpr int fading = 0, growing = 1, full = 256;
-    constexpr Int state{v1}, level{v1}, page{v0}, result{v0};
+    constexpr Int state{v1}, level{v1}, signed_level{a1}, page{v0}, result{v0};
 
     SECTION(0) {
         state = self->state();
@@ -145,11 +162,12 @@ inline Answer ease_glow(Ref<MultiActor> self, bool own_routine) {
             return done();
         }
         BLOCK(0x74, 5);
-        level = self->glow();
+        signed_level = self->glow();
+        level = u16(self->glow());
         result = 0;
-        if (level >= full) goto settled;
+        if (signed_level >= full) goto settled;
         BLOCK(0x88, own_routine ? 7 : 6);
-        result = (full - level) >> 2;
+        result = (full - signed_level) >> 2;
         self->glow() = level + 1 + result;
         return done();
 

@@ -14,6 +14,13 @@ void begin() {
     frame.open();
     self = given;
 }
+/// Reads the sprites' resource into v0 between the two saves.
+void begin_with_sprites() {
+    frame.open(1);
+    self = given;
+    v0 = sprite_images;
+    frame.save_from(1);
+}
 
 /// Whether the model was attached. Some callbacks answer a number of their own, `otherwise`, when it was not.
 bool has_model() { return result == 0; }
@@ -51,16 +58,16 @@ Answer set_up_tally() {
 
 Answer set_up_gift() {
     ROUTINE(0x80128D60, 11) {
-        begin();
-        CALL(attach_prop_sprite(self, Sprite::gift), 0x80128D8C, 11);
+        begin_with_sprites();
+        CALL(attach_prop_sprite(self, v0, Sprite::gift), 0x80128D8C, 11);
         return frame.ret(draw_as_gift(sprite));
     }
 }
 
 Answer set_up_sprite(s32 picture) {
     ROUTINE(0x80129508, 11) {
-        begin();
-        CALL(attach_prop_sprite(self, picture), 0x80129534, 10);
+        begin_with_sprites();
+        CALL(attach_prop_sprite(self, v0, picture), 0x80129534, 10);
         return frame.ret(draw_as_sprite(sprite));
     }
 }

@@ -41,9 +41,13 @@ constexpr s32 tally_model(s32 count) {
     return Model::first_tally + (count >= second_tally_count) + (count >= third_tally_count);
 }
 
-inline Call attach_prop_sprite(Ptr<Actor> actor, s32 sprite) {
-    actor->resource() = sprite_images;
+/// With the sprites' resource read already.
+inline Call attach_prop_sprite(Ptr<Actor> actor, u32 images, s32 sprite) {
+    actor->resource() = images;
     return attach_sprite(actor, item_sprites, sprite);
+}
+inline Call attach_prop_sprite(Ptr<Actor> actor, s32 sprite) {
+    return attach_prop_sprite(actor, sprite_images, sprite);
 }
 
 inline s32 draw_as_sprite(Ptr<sprite_actor::SpriteActor> actor) {
@@ -118,9 +122,13 @@ inline void reset_tossed_prop(Ptr<MultiActor> tossed_prop) {
     tossed_prop->effect() = nullptr;
 }
 
+/// Reads the flags before it sets the state, then the first part's link.
 inline s32 lay_tossed_prop_to_rest(Ptr<Actor> tossed_prop) {
+    const u8 flags = tossed_prop->draw_flags();
     tossed_prop->state() = at_rest;
-    return set_draw_mode(tossed_prop, landed_draw_mode);
+    const Ptr<Part> body = tossed_prop->part(0);
+    tossed_prop->draw_flags() = flags | own_draw_mode;
+    return body->draw_mode() = landed_draw_mode;
 }
 
 /// Blocks 4, 8, 1; last at 0x30.

@@ -50,8 +50,9 @@ Answer spawn_companion() {
         if ((made = spawned)) {
             BLOCK(0x801291E0, 7);
             made->behaviour() = multi_actor_behaviour;
+            const u8 flags = made->spawn_flags();
             made->variant() = Variant::companion;
-            mark_as_child(made);
+            made->spawn_flags() = flags | 0x80;
         }
         JOIN(0x801291FC, 4);
         return short_frame.ret();
@@ -115,9 +116,10 @@ Answer spawn_held_item() {
         if ((made = spawned)) {
             BLOCK(0x801297B4, 8);
             made->behaviour() = multi_actor_behaviour;
+            const u8 flags = made->spawn_flags();
             made->parent() = owner;
             made->variant() = Variant::held_item;
-            mark_as_child(made);
+            made->spawn_flags() = flags | 0x80;
         }
         JOIN(0x801297D4, 5);
         return frame.ret();

@@ -57,8 +57,11 @@ Answer flash() {
         WHEN(rising) {
             IF (AT(0x80127F50, 9, (self->timer() += step) > white)) {
                 BLOCK(0x80127F74, 5);
-                self->timer() = white;
-                ++self->sub_state();
+                {
+                    const u8 next = self->sub_state() + 1;
+                    self->timer() = white;
+                    self->sub_state() = next;
+                }
                 BLOCK(0x80127FCC, 1);
             }
         }
@@ -76,7 +79,7 @@ Answer flash() {
             }
         }
         JOIN(0x80127FD0, 7);
-        CALL(shade_screen(gpu::grey(u8(self->timer())), additive, layer), 0x80127FEC, 1);
+        CALL(shade_screen(gpu::grey(self->level()), additive, layer), 0x80127FEC, 1);
         is_over = false;
     report:
         JOIN(0x80127FF0, 2);
@@ -104,11 +107,15 @@ Answer cycle_palette() {
             self->palette_step() = 0;
         }
         JOIN(0x80128074, 18);
-        rect->width() = Palette::colours;
-        rect->height() = 1;
-        rect->x() = palette_x;
-        rect->y() = palette_y;
-        return leave_to_callee(write_vram(rect, palettes[palette_cycle[self->palette_step()]]), 0x801280BC);
+        {
+            const u8 palette = palette_cycle[self->palette_step()];
+            rect->width() = Palette::colours;
+            rect->height() = 1;
+            rect->x() = palette_x;
+            rect->y() = palette_y;
+            a1 = palettes[palette];
+        }
+        return leave_to_callee(write_vram(rect, a1), 0x801280BC);
     }
 }
 
@@ -125,28 +132,43 @@ Answer run_spilling_box() {
         BLOCK(0x80127C84, 7);
         JUMP(states[state])
         CASE(0x80127CA0, 14) {
-            self->timer() = hidden_time;
-            self->palette_step() = 0;
-            ++self->state();
+            {
+                const u8 next = self->state() + 1;
+                self->timer() = hidden_time;
+                self->palette_step() = 0;
+                self->state() = next;
+            }
             ENTRY(0x80127CB8, 8);
             if ((result = --self->timer()) != -1) goto finish;
             BLOCK(0x80127CD8, 5);
+            result = self->state() + 1;
             self->timer() = held_time;
-            result = ++self->state();
+            self->state() = result;
             goto finish;
         }
         CASE(0x80127CEC, 6) {
             CALL(follow_main_actors_hands(self), 0x80127D04, 11);
-            result = --self->timer();
-            self->z() += hold_offset;
-            if (result != -1) goto waiting;
+            {
+                const s32 z = self->z() + hold_offset;
+                v1 = u16(self->timer()) - 1;
+                self->timer() = v1;
+                self->z() = z;
+            }
+            result = -1;
+            if (s16(v1) != -1) goto waiting;
             BLOCK(0x80127D30, 3);
+            result = self->state() + 1;
             goto advance;
         }
         CASE(0x80127D3C, 6) {
             CALL(follow_main_actors_hands(self), 0x80127D54, 15);
-            self->z() += hold_offset;
-            if (!swing_lid(self)) goto worked;
+            {
+                const s32 z = self->z() + hold_offset;
+                const Ptr<Part> lid = self->part(lid_part);
+                self->z() = z;
+                lid->pitch() -= lid_speed;
+            }
+            if (self->part(lid_part)->pitch() > open_lid_pitch) goto worked;
             BLOCK(0x80127D90, 5);
             ++self->state();
             last_piece = 0;
@@ -190,10 +212,11 @@ Answer run_spilling_box() {
         CASE(0x80127EF0, 5) {
             if (piece_scene_stage != PieceStage::flash) goto waiting;
             BLOCK(0x80127F04, 3);
+            result = self->state() + 1;
             self->timer() = 0;
         advance:
             JOIN(0x80127F10, 2);
-            ++self->state();
+            self->state() = result;
         }
         CASE(0x80127F18, 4) {
             RUN(0x80127F28, 0x80127FF8, flash());

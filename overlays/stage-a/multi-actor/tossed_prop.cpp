@@ -35,21 +35,29 @@ Answer start_sparkle() {
         sparkle->target()->x() = self->x();
         sparkle->target()->y() = self->y() + sparkle_drop;
         sparkle->target()->z() = self->z();
-        self->effect() = sparkle;
-        ++self->sub_state();
+        {
+            const u8 next = self->sub_state() + 1;
+            self->effect() = sparkle;
+            self->sub_state() = next;
+        }
         return done();
     }
 }
 
 Answer sparkle_while_lit() {
     constexpr int dull = 0, sparkling = 1;
-    constexpr Int look{v1};
+    constexpr Int look{v1}, less{v0};
 
     SECTION(0x80127450) {
-        IF (AT(0x80127450, 4, self->timer() != 0)) {
-            BLOCK(0x80127460, 1);
-            --self->timer();
+        BLOCK(0x80127450, 4);
+        {
+            const bool counting = self->timer() != 0;
+            less = u16(self->timer()) - 1;
+            if (!counting) goto counted;
         }
+        BLOCK(0x80127460, 1);
+        self->timer() = less;
+    counted:
         JOIN(0x80127464, 4);
         look = self->sub_state();
         PASS(0x80127474, 2, look != dull);
@@ -100,8 +108,11 @@ Answer wait_to_be_thrown() {
             CALL(main_actor_moves::set_main_actor_motion(throwing_motion, blend), 0x80127570, 9);
             set_draw_mode(self, landed_draw_mode);
             CALL(items::take_item(own_item, 1), 0x80127594, 5);
-            self->timer() = wind_up_time;
-            ++self->state();
+            {
+                const u8 next = self->state() + 1;
+                self->timer() = wind_up_time;
+                self->state() = next;
+            }
         }
         JOIN(0x801275A8, 8);
         CALL(follow_main_actors_hands(self), 0x801275C8, 2);
@@ -111,15 +122,23 @@ Answer wait_to_be_thrown() {
 
 Answer wind_up() {
     SECTION(0x801275F0) {
-        self->visible() = true;
-        if (--self->timer() == 0) {
-            BLOCK(0x801275F0, 4);
-            ++self->state();
+        {
+            const s32 left = u16(self->timer()) - 1;
+            self->visible() = true;
+            self->timer() = left;
+            if (u16(left) != 0) goto follow;
         }
+        BLOCK(0x801275F0, 4);
+        ++self->state();
+    follow:
         JOIN(0x80127600, 7);
         CALL(follow_main_actors_hands(self), 0x8012761C, 7);
-        self->x() -= 35;
-        self->y() -= 30;
+        {
+            const s32 x = self->x() - 35;
+            const s32 y = self->y() - 30;
+            self->x() = x;
+            self->y() = y;
+        }
         return done();
     }
 }
@@ -127,26 +146,40 @@ Answer wind_up() {
 s32 speed_to_cover(s32 distance) { return divide_by<flight_time>(distance << 8); }
 
 void launch() {
+    const s32 step_x = speed_to_cover(landing_spot.x - self->x());
+    const s32 step_y = speed_to_cover(landing_spot.y - self->y());
     self->visible() = true;
     self->timer() = flight_time;
     self->fall_speed() = launch_speed;
-    ++self->state();
-    self->motion_x() = speed_to_cover(landing_spot.x - self->x());
-    self->vertical_speed() = speed_to_cover(landing_spot.y - self->y());
-    self->motion_z() = speed_to_cover(landing_spot.z - self->z());
+    const s32 to_z = landing_spot.z - self->z();
+    const u8 next = self->state() + 1;
+    const s32 step_z = speed_to_cover(to_z);
+    self->state() = next;
+    self->motion_x() = step_x;
+    self->vertical_speed() = step_y;
+    self->motion_z() = step_z;
 }
 
 /// A straight line with an arc on top of it. True on the last frame.
 bool fly() {
     self->visible() = true;
-    const s32 fall = self->fall_speed();
-    self->fine_x() += self->motion_x() << 8;
-    self->fine_y() += self->vertical_speed() << 8;
-    self->fine_z() += self->motion_z() << 8;
-    self->fall_speed() += gravity;
-    const bool arrived = --self->timer() == 0;
-    self->fine_y() += fall << 8;
-    return arrived;
+    const s32 step_x = self->motion_x() << 8;
+    const s32 x = self->fine_x();
+    const s32 fall = self->fall_speed() << 8;
+    const s32 step_y = self->vertical_speed() << 8;
+    self->fine_x() = x + step_x;
+    const s32 y = self->fine_y();
+    const s32 step_z = self->motion_z() << 8;
+    self->fine_y() = y + step_y;
+    const s32 z = self->fine_z();
+    const s32 next_fall = u16(self->fall_speed()) + gravity;
+    self->fine_z() = z + step_z;
+    const s32 left = u16(self->timer()) - 1;
+    self->fall_speed() = next_fall;
+    const s32 risen = self->fine_y();
+    self->timer() = left;
+    self->fine_y() = risen + fall;
+    return u16(left) == 0;
 }
 
 Answer run_tossed_prop() {

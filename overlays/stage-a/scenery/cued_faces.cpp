@@ -200,6 +200,35 @@ constexpr Local<NibbleMask> colour_mask{20};
 constexpr Int remaining{fp}, packed{v1};
 constexpr Int cue[] = {s4, s3, s1, v1};
 
+/// Projects the first three corners. The third z word is read before the third corner, and the mask in the frame
+/// after RTPT.
+void project_first_corners() {
+    const u32 z0_z1 = face->z0_z1();
+    gte::load(gte::VXY0, face->xy0());
+    gte::set(gte::VZ0, z0_z1);
+    gte::set(gte::VZ1, z0_z1 >> 16);
+    gte::load(gte::VXY1, face->xy1());
+    const u32 z2_z3 = face->z2_z3();
+    gte::load(gte::VXY2, face->xy2());
+    gte::set(gte::VZ2, z2_z3);
+    const u32 colours = face->packed_front();
+    packet->corner(0)->colour() = first_colour(colours, colour_and_top);
+    gte::run(gte::RTPT);
+    packet->corner(1)->colour() = second_colour(colours, colour_mask);
+}
+
+/// Projects the fourth corner, its z word read before its point and the mask after both.
+void project_fourth_corner() {
+    const u32 z2_z3 = face->z2_z3();
+    gte::load(gte::VXY0, face->xy3());
+    gte::set(gte::VZ0, z2_z3 >> 16);
+    const NibbleMask mask = colour_mask;
+    packet->corner(2)->colour() = first_colour(packed, mask);
+    gte::run(gte::RTPS);
+    packet->corner(3)->colour() = second_colour(packed, mask);
+    packet->corner(1)->texture() = face->texture1();
+}
+
 /// The better of each pair of corners, and then of those two.
 Answer pick_corner_depth() {
     constexpr Int front{a3}, back{a1}, other{a0};
@@ -268,7 +297,7 @@ Answer find_cues() {
 
 Answer draw_face() {
     SECTION(0x8012A160) {
-        project_face(face, packet, colour_mask);
+        project_first_corners();
         packed = face->packed();
         if (projection_failed(poly_test_word)) return done();
 
@@ -279,7 +308,7 @@ Answer draw_face() {
 
         BLOCK(0x8012A188, 26);
         store_points(packet);
-        project_last_corner(face, packet, packed, colour_mask);
+        project_fourth_corner();
         if (projection_failed(poly_test_word)) return done();
 
         BLOCK(0x8012A1F0, 6);

@@ -91,8 +91,12 @@ Answer step_scroll() {
         JOIN(0x8012A958, 8);
         if ((uv_scroll->u() += UvScroll::step) >= UvScroll::limit) {
             BLOCK(0x8012A978, 8);
-            uv_scroll->u() = 0;
-            if ((uv_scroll->v() += UvScroll::step) < UvScroll::limit) goto combine;
+            {
+                const s32 v = uv_scroll->v() + UvScroll::step;
+                uv_scroll->u() = 0;
+                uv_scroll->v() = v;
+                if (u8(v) < UvScroll::limit) goto combine;
+            }
             BLOCK(0x8012A998, 1);
             uv_scroll->v() = 0;
         }
@@ -135,18 +139,21 @@ Call measure_distance(Ptr<Actor> actor) {
     return vector_length_3d(dx, actor->y() - ref_position->y(), dz);
 }
 
-/// Takes a model and the ordering table. The whole model fades by its actor's distance.
+/// Takes a model and the ordering table. The whole model fades by its actor's distance. The flag is read between
+/// the saves.
 Answer draw_model(ModelDrawers drawers) {
     constexpr Frame frame{40, 16, s2, s3, s1, ra, s0};
     constexpr Ref<PolyBlock> model{s1};
-    constexpr Int cue{s0}, face_counts{s1}, faces{s2}, ordering_table{s3}, distance{v0};
+    constexpr Int cue{s0}, face_counts{s1}, faces{s2}, ordering_table{s3}, distance{v0}, greyed{v0};
 
     ROUTINE(0x8012A9DC, 13) {
-        frame.open();
+        frame.open(3);
         model = a0;
         ordering_table = a1;
+        greyed = grey_mode_flag;
         faces = model->model_faces();
-        if (grey_mode_flag) {
+        frame.save_from(3);
+        if (greyed) {
             BLOCK(0x8012AA10, 15);
             CALL(measure_distance(draw_actor_ptr), 0x8012AA4C, 13);
             cue = distance << 1;

@@ -17,12 +17,11 @@ constexpr Routine cover_triangle{0x8012AEC0};
 constexpr Ref<CellList> list{s4};
 constexpr LocalRecord<WedgeCorner> apex{16}, left_corner{24}, right_corner{32};
 
-/// The grid goes by the stretch of the stage, but all three have the same.
+/// The grid goes by the stretch of the stage, but all three have the same. The entry has read the stretch already.
 Answer choose_grid() {
     constexpr Int entrance{v1}, stretch{a0};
 
     SECTION(0x8012AB64) {
-        entrance = area_section;
         stretch = (entrance >= second_stretch) + (entrance >= third_stretch);
         PASS(0x8012AB64, 3, stretch > 0);
         PASS(0x8012AB70, 1, stretch == 1);
@@ -40,56 +39,94 @@ Answer choose_grid() {
     }
 }
 
-void take_sizes(Ptr<GridModel> grid) {
+/// Copies the grid's size, and puts the view's position at the apex. Leaves the first corner's angle in `angle`.
+void start_wedge(Int angle) {
+    const Ptr<GridModel> grid = list->model();
     list->columns() = grid->columns();
     wedge_depth = depth;
     list->rows() = grid->rows();
+    const s32 heading = view_direction();
     wedge_half_angle = half_angle;
+    const s32 z = view_origin->z();
+    angle = (heading - half_angle) & angle_mask;
+    const s32 x = view_origin->x();
+    apex->z() = z;
+    apex->x() = x;
 }
 
-/// Moves the wedge back, and turns its corners into cells.
-void finish_wedge(s32 tilted_x, s32 tilted_z) {
-    const s32 dx = wedge_setback(tilted_x);
-    const s32 dz = wedge_setback(tilted_z);
-    right_corner->x() -= dx;
-    apex->x() -= dx;
-    left_corner->z() -= dz;
-    right_corner->z() -= dz;
-    apex->z() -= dz;
-    left_corner->x() -= dx;
+/// The steeper the view, the further back the wedge lies: by up to 5/16 of its depth.
+s32 setback(s32 tilt, s32 reach) { return mul(tilt, reach) * 5 >> 16; }
 
-    const Ptr<WedgeCorner> corners[] = {apex, left_corner, right_corner};
-    for (const auto& corner : corners) corner->x() = divide_by<cell_size>(corner->x());
-    for (const auto& corner : corners) corner->z() = divide_by<cell_size>(corner->z());
+/// Moves the wedge back, and turns its corners into cells. The depth is read once and each corner word once.
+void finish_wedge(s32 tilted_x, s32 tilted_z) {
+    const s32 reach = wedge_depth;
+    const s32 dx = setback(tilted_x, reach);
+    const s32 dz = setback(tilted_z, reach);
+    const s32 apex_x = apex->x();
+    const s32 apex_z = apex->z();
+    const s32 left_x = left_corner->x();
+    const s32 left_z = left_corner->z();
+    const s32 right_x = right_corner->x();
+    const s32 right_z = right_corner->z();
+    right_corner->x() = right_x - dx;
+    apex->x() = apex_x - dx;
+    left_corner->z() = left_z - dz;
+    right_corner->z() = right_z - dz;
+    apex->z() = apex_z - dz;
+    left_corner->x() = left_x - dx;
+
+    apex->x() = divide_by<cell_size>(apex_x - dx);
+    left_corner->x() = divide_by<cell_size>(left_x - dx);
+    right_corner->x() = divide_by<cell_size>(right_x - dx);
+    apex->z() = divide_by<cell_size>(apex_z - dz);
+    left_corner->z() = divide_by<cell_size>(left_z - dz);
+    right_corner->z() = divide_by<cell_size>(right_z - dz);
 }
 
 Answer list_cells_in_view() {
     constexpr Frame frame{64, 40, s4, ra, s3, s2, s1, s0};
-    constexpr Int angle{s3}, tilt{s0}, tilted_x{s1}, sine{v0}, cosine{v0};
+    constexpr Int angle{s3}, tilt{s0}, tilted_x{s1}, sine{v0}, cosine{v0}, entrance{v1}, next_angle{a0};
 
     ROUTINE(0x8012AB30, 13) {
-        frame.open();
+        frame.open(1);
         list = a0;
+        entrance = area_section;
+        frame.save_from(1);
         RUN(0x8012AB64, 0x8012ABB4, choose_grid());
 
         JOIN(0x8012ABB8, 23);
         s0 = s2 = wedge_page, s1 = view_origin;
-        take_sizes(list->model());
-        angle = (view_direction() - half_angle) & angle_mask;
-        apex->z() = view_origin->z();
-        apex->x() = view_origin->x();
+        start_wedge(angle);
         CALL(resident_sin(angle), 0x8012AC14, 10);
-        left_corner->x() = apex->x() + fixed_mul(sine, wedge_depth);
+        {
+            const s32 reach = fixed_mul(sine, wedge_depth);
+            left_corner->x() = apex->x() + reach;
+        }
         CALL(resident_cos(angle), 0x8012AC3C, 15);
-        left_corner->z() = apex->z() + fixed_mul(cosine, wedge_depth);
-        angle = (view_direction() + wedge_half_angle) & angle_mask;
+        {
+            const s32 reach = fixed_mul(cosine, wedge_depth);
+            const s32 heading = view_direction();
+            angle = (heading + wedge_half_angle) & angle_mask;
+            left_corner->z() = apex->z() + reach;
+        }
         CALL(resident_sin(angle), 0x8012AC78, 10);
-        right_corner->x() = apex->x() + fixed_mul(sine, wedge_depth);
+        {
+            const s32 reach = fixed_mul(sine, wedge_depth);
+            right_corner->x() = apex->x() + reach;
+        }
         CALL(resident_cos(angle), 0x8012ACA0, 12);
-        right_corner->z() = apex->z() + fixed_mul(cosine, wedge_depth);
-        CALL(resident_sin(view_direction()), 0x8012ACD0, 12);
-        apex->x() -= sine * apex_behind_view >> 12;
-        CALL(resident_cos(view_direction()), 0x8012AD00, 11);
+        {
+            const s32 reach = fixed_mul(cosine, wedge_depth);
+            next_angle = view_direction();
+            right_corner->z() = apex->z() + reach;
+        }
+        CALL(resident_sin(next_angle), 0x8012ACD0, 12);
+        {
+            const s32 behind = sine * apex_behind_view >> 12;
+            next_angle = view_direction();
+            apex->x() -= behind;
+        }
+        CALL(resident_cos(next_angle), 0x8012AD00, 11);
         apex->z() -= cosine * apex_behind_view >> 12;
 
         CALL(resident_sin(view_pitch), 0x8012AD2C, 3);

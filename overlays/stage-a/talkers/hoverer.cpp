@@ -121,15 +121,20 @@ Answer idle() {
     }
 }
 
-/// Answers whether the scene has ended.
+/// Answers whether the scene has ended. The height that it stops at stays in a register for the floor.
 Answer rise() {
+    constexpr Int highest{v1};
+
     SECTION(0x8012B790) {
         BLOCK(0x8012B790, 11);
-        self->y() -= hover_speed;
-        if (self->y() <= self->rest_y() - hover_height) {
-            BLOCK(0x8012B7BC, 1);
-            self->y() = self->rest_y() - hover_height;
+        {
+            const s16 y = self->y() -= hover_speed;
+            highest = self->rest_y() - hover_height;
+            if (s32(highest) < y) goto below_the_top;
         }
+        BLOCK(0x8012B7BC, 1);
+        self->y() = highest;
+    below_the_top:
         JOIN(0x8012B7C0, 5);
         if (falling_object_stage != hover_ends) return done(false);
         BLOCK(0x8012B7D4, 2);
@@ -204,9 +209,15 @@ Answer hoverer() {
                 }
             }
             WHEN(sinking) {
-                IF (AT(0x8012B824, 10, (self->y() += hover_speed) >= self->rest_y())) {
+                BLOCK(0x8012B824, 10);
+                {
+                    const s16 y = self->y() += hover_speed;
+                    step = self->rest_y();
+                    chance = y >= s16(step);
+                }
+                if (chance) {
                     BLOCK(0x8012B84C, 8);
-                    self->y() = self->rest_y();
+                    self->y() = step;
                     self->state() = idling;
                     self->sub_state() = resting;
                     CALL(blend_to_animation(self, animations, rest_animation, 8), 0x8012B86C);

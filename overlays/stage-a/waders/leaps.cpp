@@ -28,7 +28,9 @@ Answer aim(Spot target, int lift, u32 last_count) {
     constexpr Int angle{v0}, cosine{v0}, sine{v0};
 
     SECTION(0) {
-        CALL(resident_atan2(s16(target.z - self->z()), s16(target.x - self->x())), 0x00, 5);
+        a0 = s16(target.z - self->z());
+        a1 = s16(target.x - self->x());
+        CALL(resident_atan2(a0, a1), 0x00, 5);
         self->heading() = -angle;
         CALL(resident_cos(s16(-angle)), 0x14, 4);
         self->motion_x() = cosine >> 4;
@@ -41,12 +43,17 @@ Answer aim(Spot target, int lift, u32 last_count) {
     }
 }
 
-/// Moves across as far as the target, which lies at a smaller x, and gathers downward speed.
+/// Moves across as far as the target, which lies at a smaller x, and gathers downward speed. Each step reads its
+/// direction before the speed.
 /// RUN(first, first + 0x38, ...)
 Answer fly_toward(Spot target) {
     SECTION(0) {
-        self->fine_x() += mul(self->motion_x(), self->speed());
-        self->fine_z() += mul(self->motion_z(), self->speed());
+        {
+            const s32 along_x = self->motion_x();
+            self->fine_x() += mul(along_x, self->speed());
+            const s32 along_z = self->motion_z();
+            self->fine_z() += mul(along_z, self->speed());
+        }
         if (self->x() <= target.x) {
             BLOCK(0x00, 4);
             self->x() = target.x;

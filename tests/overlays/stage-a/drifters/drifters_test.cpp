@@ -135,6 +135,37 @@ TEST(Drifter, GlidesFallsAndComesUp) {
          });
 }
 
+// The set-up reads its first part once; the glide forms its three steps, each factor before the speed, before it adds
+// any, and keeps the fall's x from the test; the rise forms its steps before it moves, and reads the pool before y.
+TEST(Drifter, ReadsInTheTextsOrder) {
+    const Accesses steps = {load(motion), load(speed),          load(self.s16(0x4A)),
+                            load(speed),  load(self.s16(0x4C)), load(speed)};
+    play({"stage-a", drifter, {self}, {self.u32(0xC0), part}},
+         {{.name = "set up",
+           .accesses = {etc, load(self.u32(0xC0)), load(part.s16(2)), store(part.s16(2)), etc, load(self.u8(0x0D)),
+                        store(self.u8(0x0D), 4), store(part.u8(0x3F), 5), etc}}});
+    const Values scene{{mem.u32(0x8010A0C0), {0x8012F0F8, 0x8012F2AC, 0x8012F314, 0x8012F3B8, 0x8012F414, 0x8012F440}},
+                       {life, 1},
+                       {speed, 4096},
+                       {motion, {64, 0, -32}},
+                       {fall_x, 100}};
+    play({"stage-a", drifter, {self}, scene, {}, {show}},
+         {{.name = "at the fall",
+           .given = {x, 97},
+           .accesses =
+               Accesses{etc, bob} + steps
+               + Accesses{load(self.s32(0x2C)), store(self.s32(0x2C)), etc, load(x), load(fall_x), store(x, 100), etc}},
+          {.name = "follows the water",
+           .given = {mem.s16(0x1F8001A4), 500},
+           .accesses = {etc, load(surface), load(mem.s16(0x1F8001A4)), store(surface, 500), 0x80049674,
+                        load(mem.s16(0x1F8001A0)), store(self.s16(0x60)), store(heading), load(mem.s16(0x1F8001A2)),
+                        etc}},
+          {.name = "resurfaces",
+           .given = {{state, 5}, {y, 1001}, {pool, 1000}},
+           .accesses = {etc, load(motion), load(speed), load(self.s16(0x4C)), load(speed), load(self.s16(0x4A)),
+                        load(y), store(y), etc, track, load(pool), load(y), store(y, 1000), etc}}});
+}
+
 TEST(Drifter, FliesOff) {
     constexpr Address turn = 0x80077768, hits = 0x800495DC;
     constexpr Place timer = self.s16(0x40), ground = mem.u16(0x1F8001A6);
@@ -161,6 +192,12 @@ TEST(Drifter, FliesOff) {
               {},
               {{track, self, 16 * 4096, 32 * 4096}},
               only({{timer, 0}, {roll, 384}, {x, 1}, {y, -32}, {z, 2}, {fall, -464}})},
+             // The steps are formed before the spin and before any is added.
+             {.name = "in the text's order",
+              .accesses = {load(step), load(motion), load(speed), load(self.s16(0x4C)), load(speed),
+                           load(self.s16(0x4A)), load(speed), load(roll), store(roll), load(self.s32(0x2C)),
+                           store(self.s32(0x2C)), load(self.s32(0x34)), store(self.s32(0x34)), load(self.s32(0x30)),
+                           store(self.s32(0x30)), track, etc}},
              {"falls on", {fall, 4090}, {hits, 0x10000}, {track, {hits, self, 90, 90}}, {{fall, 4096}, {life, 0}}},
              {"shatters",
               {},

@@ -192,6 +192,13 @@ TEST(Hopper, MakesForTheSurfaceAndBobs) {
          {
              {"rises", {y, 111}, {}, {}, only({y, 101})},
              {"surfaces", {y, 105}, {}, {}, only({{y, 100}, {state, 2}})},
+             // The surface is read once, after the step is stored, and stored as it was read.
+             {.name = "surfaces reading once",
+              .given = {y, 105},
+              .accesses = {etc, load(y), store(y, 95), load(self.s16(0x64)), store(y, 100), store(state, 2), etc}},
+             {.name = "splashes down reading once",
+              .given = {{state, 1}, {y, 90}},
+              .accesses = {etc, load(y), store(y, 100), load(self.s16(0x64)), store(y, 100), store(state, 2), etc}},
              {"falls", {state, 1}, {probe, 2}, {{probe, self, 0, 30}}, only({y, 10})},
              {"splashes down", {{state, 1}, {y, 90}}, {}, {}, only({{y, 100}, {state, 2}})},
              {"on land", {state, 1}, {probe, 1}, {probe}, {state, 3}},

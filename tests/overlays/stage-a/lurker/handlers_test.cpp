@@ -219,6 +219,16 @@ TEST(LurkerHandlers, PlaceTheHeldMainActor) {
              only({in_jaws, {tilt, 3996}})},
             {"mirrored by the lurker", {{hold, 5}, {side, 1}}, {math::atan2, 0}, {etc}, {tilt, 4096}},
             {"by the main actor", {{hold, 5}, {reversed, 1}}, {math::atan2, 100}, {etc}, {tilt, 3996}},
+            // The grip point is subtracted as it was added up: the lurker's x first, then the main actor's; and each
+            // of the main actor's other halves once before the root.
+            {.name = "pulled in the text's order",
+             .given = player_at(940, 2030, 2980),
+             .accesses = {etc, store(frame(48).s16(28)), load(hold), load(x), load(player.s16(0x2E)),
+                          load(player.s16(0x32)), store(frame(48).s16(26)), load(player.s16(0x36)),
+                          store(frame(48).s16(28)), math::isqrt, etc}},
+            {.name = "held in the text's order",
+             .given = {hold, 5},
+             .accesses = {etc, store(frame(48).s16(28)), load(hold), load(x), load(z), math::isqrt, etc}},
         });
 }
 

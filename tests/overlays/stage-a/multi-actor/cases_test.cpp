@@ -232,6 +232,75 @@ TEST(MultiActorRun, HeldProps) {
               hands);
 }
 
+TEST(MultiActorRun, HandsOverInTheTextsOrder) {
+    // The fifth argument is stored before the hands' records are read: sp+16, in the case's frame or the callback's.
+    const auto hand_over = [](Place fifth, Record holder, int first_hand, int second_hand) {
+        return Accesses{store(fifth, 0), load(holder.u32(first_hand)), load(holder.u32(second_hand)), hold, etc};
+    };
+    const Place in_case = stack.u32(16), gift_stage = mem.u8(0x800BFA4E);
+    const Values parent = linked + Values{{link, other}, {s0, self}};
+    struct Hand {
+        Address start;
+        Place fifth;
+        Accesses before;
+        Record holder;
+        int first_hand, second_hand;
+    };
+    for (const Hand& hand : {
+             Hand{0x80128DB8, frame(40).u32(16), {load(gift_stage), etc, load(link)}, other, 0xD8, 0xCC},
+             Hand{0x801286D0, in_case, {load(gift_stage), load(link)}, other, 0xD8, 0xCC},
+             Hand{0x80129424, frame(32).u32(16), {etc, load(state)}, player, 0xDC, 0xD0},
+             Hand{0x8012884C, in_case, {load(state)}, player, 0xDC, 0xD0},
+             Hand{0x8012983C, frame(32).u32(16), {etc, load(state), store(visible, 1)}, player, 0xDC, 0xD0},
+             Hand{0x80128938, in_case, {load(state), store(visible, 1)}, player, 0xDC, 0xD0},
+         }) {
+        SCOPED_TRACE(hand.start);
+        play({"stage-a", hand.start, {self}, parent},
+             {{.name = "hands over",
+               .accesses = hand.before + hand_over(hand.fifth, hand.holder, hand.first_hand, hand.second_hand)}});
+    }
+    // Each axis of the resting place reads both hands' records afresh, then their coordinates.
+    const auto axis = [](int offset, Place into) {
+        return Accesses{load(other.u32(0xD0)), load(other.u32(0xDC)), load(part.s32(offset)),
+                        load(second_part.s32(offset)), store(into)};
+    };
+    const Values hands = {{link, other}, {other.u32(0xD0), part}, {other.u32(0xDC), second_part}, {state, 1}};
+    play_both(0x80128938, 0x8012983C,
+              {{.name = "rests",
+                .accesses = Accesses{etc, load(link)} + axis(0x2C, x) + axis(0x30, y) + axis(0x34, z) + Accesses{etc}}},
+              hands);
+}
+
+// The flags and the first part's link are read before either is stored; the level is read twice as it rises; the
+// scratchpad's y and the sprites' resource are read before ra is saved.
+TEST(MultiActorCallbacks, ReadInTheTextsOrder) {
+    const Place flags = self.u8(0xD), first_part = self.u32(0xC0);
+    play_both(0x80128404, 0x80129300,
+              {{.name = "pillar",
+                .accesses = {etc, load(flags), load(first_part), store(flags), store(part.u8(0x3F), 30), etc}}});
+    play_both(0x801284E0, 0x801295C4,
+              {{.name = "laid to rest",
+                .accesses = {etc, load(flags), store(state, 10), load(first_part), store(flags),
+                             store(part.u8(0x3F), 246), etc}}},
+              {mem.u8(0x800BF93E), 255});
+    play_both(0x80128A1C, 0x801299A8,
+              {{.name = "rises",
+                .given = {{state, 1}, {toss_flags, 0x80}, {extents, 9}},
+                .accesses = {etc, load(extents), load(extents), store(extents, 71), etc}}});
+    play_both(0x8012884C, 0x80129424,
+              {{.name = "set down",
+                .given = {mem.u8(0x800BFA30), 1},
+                .accesses = {etc, store(x), store(y), load(state), store(z), store(state, 1), etc}}});
+    for (const Address callback : {0x80128C40, 0x80128CE4})
+        play({"stage-a", callback, {self}},
+             {{.name = "y difference",
+               .accesses = {load(mem.u16(0x1F8000E2)), save(ra), load(self.u16(0x32)), 0x800778E4, etc}}});
+    for (const Address callback : {0x80128D60, 0x80129508, 0x801297E8})
+        play({"stage-a", callback, {self}},
+             {{.name = "sprite",
+               .accesses = {save(s0), load(mem.u32(0x800ECF80)), save(ra), store(self.u32(0x3C)), 0x80077B38, etc}}});
+}
+
 TEST(MultiActorRun, Marker) {
     constexpr Place number = self.s16(0x60);
     play_both(0x801288C8, 0x8012955C,

@@ -33,6 +33,23 @@ TEST(MultiActorSpawners, FillTheNewRecord) {
                   {other.s16(0x36), 7}});
 }
 
+// The flags of the new record are read before the stores that the text puts between them, and the cache's item
+// reads the half of the cache's height before its y.
+TEST(MultiActorSpawners, ReadInTheTextsOrder) {
+    const Place flags = other.u8(0x28);
+    const Rows child = {{.name = "spawns",
+                         .answers = {alloc, other},
+                         .accesses = {etc, alloc, store(other.u32(0x1C)), load(flags), etc, store(flags), etc}}};
+    play({"stage-a", 0x801291BC, {self}}, child);
+    play({"stage-a", 0x80129784, {self}}, child);
+    const Rows item = {{.name = "spawns",
+                        .answers = {alloc, other},
+                        .accesses = {etc, store(other.s16(0x2E)), load(self.s16(0x84)), load(self.s16(0x32)),
+                                     store(other.s16(0x32)), load(self.s16(0x36)), store(other.u8(3)), etc}}};
+    play({"stage-a", 0x80129050, {self}}, item);
+    play({"stage-a", 0x80126E24, {self}, {{state, 5}, {timer, 0}, {mem.u32(0x80109F10), 0x8012729C}}}, item);
+}
+
 // Their callers find the new record, or 0, in the register that each of them keeps it in.
 TEST(MultiActorSpawners, LeaveTheRecordInTheirRegisters) {
     const Values prop = {other.u32(0x1C), 0x801280D0};

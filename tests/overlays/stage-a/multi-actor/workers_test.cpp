@@ -138,6 +138,46 @@ TEST(Cache, IsBrokenOpen) {
          });
 }
 
+// Each case reads the state before it sets the pause, or after it as its text gives, and reads a part's record once.
+TEST(Cache, ReadsInTheTextsOrder) {
+    const Values table = {
+        mem.u32(0x80109EFC),
+        {0x80126E6C, 0x80126F6C, 0x8012710C, 0x80127198, 0x8012724C, 0x8012729C, 0x8012733C, 0x80127374}};
+    const Accesses expiring = {load(timer), store(timer, 0xFFFF)};
+    play({"stage-a", 0x80126E24, {self}, {linked, table, {link, other}, {timer, 0}}},
+         {
+             {.name = "starts the scene",
+              .given = {{mem.u32(0x800BF880), 0x1000}, {player.u8(0x29), 1}, {self.u8(0x5F), 2}},
+              .accesses = {etc, load(self.u8(0x5F)), load(state), store(self.u8(0), 2), store(state, 1), etc}},
+             {.name = "cover bursts",
+              .given = {state, 1},
+              .accesses = {etc, load(self.u32(0xC4)), store(second_part.u32(0x40), 0), load(state), store(timer, 24),
+                           store(speed, 0), store(state, 2), in_view, etc}},
+             {.name = "drives",
+              .given = {{state, 2}, {timer, 5}},
+              .accesses = {etc, load(player.s16(0x48)), load(speed), load(player.s32(0x2C)), load(player.s16(0x4C)),
+                           store(player.s32(0x2C)), load(speed), load(player.s32(0x34)), store(player.s32(0x34)), etc}},
+             {.name = "last push",
+              .given = {state, 2},
+              .accesses = Accesses{etc} + expiring + Accesses{load(state), store(timer, 8), store(state, 3), etc}},
+             {.name = "body bursts",
+              .given = {state, 3},
+              .accesses = Accesses{etc} + expiring
+                          + Accesses{store(timer, 8), load(state), load(self.u32(0xC0)), store(state, 4),
+                                     load(part.u32(0x40)), 0x80027144, sound, load(self.u32(0xC0)), etc}},
+             {.name = "vanishes",
+              .given = {state, 4},
+              .accesses = Accesses{etc} + expiring
+                          + Accesses{store(timer, 4), load(state), load(self.u32(0xC0)), store(state, 5),
+                                     store(part.u32(0x40), 0), load(link), store(other.u8(4), 2), load(link),
+                                     store(other.u8(5), 0), etc}},
+             {.name = "frees the item",
+              .given = {state, 5},
+              .accesses =
+                  Accesses{etc} + expiring + Accesses{load(state), store(timer, 8), store(state, 6), alloc, etc}},
+         });
+}
+
 const Values toss_scene = {
     linked,
     {in_room, 1},
@@ -169,6 +209,35 @@ TEST(TossedProp, SparklesAndIsPickedUp) {
              {"wound up", {{state, 2}, {timer, 1}}, {}, {in_players_hands, updated}, {{state, 3}, at(-35, -30, 0)}},
              {"tested", {state, 5}, {}, {{in_view, self}}},
              {"empty case", {state, 6}, {}, {}, only()},
+         });
+}
+
+TEST(TossedProp, ReadsInTheTextsOrder) {
+    const Place fall = self.s16(0x50), ahead = self.s16(0x4A);
+    play({"stage-a", 0x801273B4, {self}, toss_scene},
+         {
+             {.name = "sparkles",
+              .given = {{toss_flags, 0x80}, {timer, 2}},
+              .answers = {0x800312D4, other},
+              .accesses = {etc, store(other.s16(0x54)), load(sub_state), store(link, other), store(sub_state, 1), etc}},
+             {.name = "thrown",
+              .given = {{state, 1}, {toss_flags, 2}},
+              .accesses = {etc, player_motion, load(self.u8(0xD)), load(self.u32(0xC0)), store(self.u8(0xD), 4),
+                           store(part.u8(0x3F), 246), 0x8004D604, load(state), store(timer, 15), store(state, 2), etc}},
+             {.name = "wound up",
+              .given = {{state, 2}, {timer, 2}},
+              .accesses = {etc, load(timer), store(visible, 1), store(timer, 1), etc, hold, load(x), load(y), store(x),
+                           store(y), etc}},
+             {.name = "launched",
+              .given = {state, 3},
+              .accesses = {etc, load(x), load(y), store(visible, 1), store(timer, 30), store(fall), load(z),
+                           load(state), store(state, 4), store(motion_x), store(ahead), store(motion_z), etc}},
+             {.name = "flies",
+              .given = {{state, 4}, {timer, 9}},
+              .accesses = {etc, store(visible, 1), load(motion_x), load(self.s32(0x2C)), load(fall), load(ahead),
+                           store(self.s32(0x2C)), load(self.s32(0x30)), load(motion_z), store(self.s32(0x30)),
+                           load(self.s32(0x34)), load(fall), store(self.s32(0x34)), load(timer), store(fall),
+                           load(self.s32(0x30)), store(timer, 8), store(self.s32(0x30)), etc}},
          });
 }
 
@@ -253,6 +322,41 @@ TEST(Boxes, AreBuiltFromTwoParts) {
          {{"built", {}, {}, taken(100), only({built, {self.u8(0xD), 0}}), 1024}, too_few});
 }
 
+// The count of parts is read before the bytes that claim them; the first value goes through the new record in hand,
+// each later one through the link read afresh; the lid's link is read before the state is set.
+TEST(Boxes, BuildInTheTextsOrder) {
+    const Place link = self.u32(0xC0);
+    const Accesses claimed = {load(self.u8(8)), store(self.u8(9), 2), store(self.u8(0xD)), store(self.u8(0xB), 0)};
+    const Accesses first_part = {0x8007AAE8, store(link, part),         load(mem.s16(0x801459C4)), store(part.s16(6)),
+                                 load(link), load(mem.s16(0x801459C6)), store(part.s16(0)),        etc};
+    const Values given = {{free_parts, 2}, {mem.u8(0x800BF922), 255}};
+    play({"stage-a", 0x801279DC, {self}, given, {0x8007AAE8, {part, second_part}}},
+         {{.name = "open",
+           .accesses = Accesses{etc} + claimed + first_part
+                       + Accesses{load(self.u32(0xC4)), store(state, 2), store(second_part.s16(8)), etc}}});
+    play({"stage-a", 0x80127B34, {self}, given, {0x8007AAE8, {part, second_part}}},
+         {{.name = "built",
+           .accesses = Accesses{etc} + claimed
+                       + Accesses{0x8007AAE8, store(link, part), load(mem.s16(0x801459D4)), store(part.s16(6)), etc}}});
+}
+
+TEST(Dart, ReadsInTheTextsOrder) {
+    const Place cue = mem.u8(0x800BFA42);
+    play({"stage-a", 0x801277E0, {self}},
+         {{.name = "appears",
+           .given = {cue, 129},
+           .accesses = {etc, load(cue), store(x), store(y), store(z), load(state), store(self.s16(0x58)),
+                        store(self.s16(0x54)), store(self.s16(0x56)), store(state, 1), etc}},
+          {.name = "aims",
+           .given = {state, 2},
+           .accesses = {etc, load(z), store(visible, 1), load(x), math::atan2, etc, store(motion_z), load(state),
+                        store(speed), store(state, 3), etc}},
+          {.name = "flies",
+           .given = {state, 3},
+           .accesses = {etc, load(motion_x), load(speed), load(motion_z), load(self.s32(0x2C)), store(visible, 1),
+                        store(self.s32(0x2C)), load(x), load(self.s32(0x34)), store(self.s32(0x34)), etc}}});
+}
+
 const Scene spilling_box = {"stage-a",
                             0x80127C58,
                             {self},
@@ -309,6 +413,39 @@ TEST(SpillingBox, FlashesAndShimmers) {
                            shimmer(6, 5, 0),
                            shimmer(7, 2, 0),
                        });
+}
+
+// The state is read before the stores that the text puts between, the z half and the lid's link before the
+// countdown and the z half are stored, the flash's grey level as a byte, and the palette before the rectangle.
+TEST(SpillingBox, ReadsInTheTextsOrder) {
+    constexpr Place lid = second_part.s16(8), level = self.u8(0x40), step = self.s16(0x42);
+    const Place rect = frame(48).u16(28);
+    play(spilling_box,
+         {
+             {.name = "starts", .accesses = {etc, load(state), store(timer, 12), store(step, 0), store(state, 1), etc}},
+             {.name = "appears",
+              .given = {state, 1},
+              .accesses = {etc, store(timer, 0xFFFF), load(state), store(timer, 60), store(state, 2), etc}},
+             {.name = "held",
+              .given = {{state, 2}, {timer, 1}},
+              .accesses = {etc, hold, load(z), load(timer), store(timer, 0), store(z, 20), etc}},
+             {.name = "held long enough",
+              .given = {state, 2},
+              .accesses = {etc, hold, load(z), load(timer), store(timer), store(z), load(state), store(state, 3), etc}},
+             {.name = "opens",
+              .given = {state, 3},
+              .accesses = {etc, hold, load(z), load(self.u32(0xC4)), store(z), load(lid), store(lid), etc}},
+             {.name = "cued",
+              .given = {{state, 8}, {piece_stage, 20}},
+              .accesses = {etc, load(piece_stage), load(state), store(timer, 0), store(state, 9), etc}},
+             {.name = "white",
+              .given = {{state, 9}, {timer, 248}},
+              .accesses = {etc, store(timer, 256), load(sub_state), store(timer, 255), store(sub_state, 1), load(level),
+                           0x8007E9C8, etc}},
+             {.name = "shimmers",
+              .given = {{state, 6}, {tick, 4}, {timer, 5}},
+              .accesses = {etc, load(step), load(mem.u8(0x80145A65)), store(rect, 16), etc, 0x80081218, etc}},
+         });
 }
 
 }  // namespace

@@ -70,5 +70,61 @@ TEST(StageAViewWedge, CoversTheCellsAhead) {
          });
 }
 
+// The stretch is read between the first two saves, the heading before the half angle is stored, the view's z and x
+// before either is stored, the depth and angles before the corner words, and each corner word once at the end.
+TEST(StageAViewWedge, ReadsInTheTextsOrder) {
+    const Record frame64 = frame(64);
+    const Place depth = mem.u32(0x800A3F90), half_angle = mem.u32(0x800A3F94), heading = mem.s16(0x1F8000F2);
+    const auto corner = [&](int offset) { return frame64.u32(offset); };
+    play({"stage-a", 0x8012AB30, {list}, stage_grid}, {{.name = "corners",
+                                                        .accesses = {save(s4),
+                                                                     load(mem.u8(0x800BF871)),
+                                                                     save(ra),
+                                                                     etc,
+                                                                     store(list.u16(10)),
+                                                                     load(heading),
+                                                                     store(half_angle, 455),
+                                                                     load(mem.s16(0x1F8000DA)),
+                                                                     load(mem.s16(0x1F8000D2)),
+                                                                     store(corner(20)),
+                                                                     store(corner(16)),
+                                                                     math::sin,
+                                                                     load(depth),
+                                                                     load(corner(16)),
+                                                                     store(corner(24)),
+                                                                     math::cos,
+                                                                     load(depth),
+                                                                     load(heading),
+                                                                     load(half_angle),
+                                                                     load(corner(20)),
+                                                                     store(corner(28)),
+                                                                     math::sin,
+                                                                     load(depth),
+                                                                     load(corner(16)),
+                                                                     store(corner(32)),
+                                                                     math::cos,
+                                                                     load(depth),
+                                                                     load(heading),
+                                                                     load(corner(20)),
+                                                                     store(corner(36)),
+                                                                     math::sin,
+                                                                     load(heading),
+                                                                     load(corner(16)),
+                                                                     store(corner(16)),
+                                                                     etc,
+                                                                     math::cos,
+                                                                     load(depth),
+                                                                     load(corner(16)),
+                                                                     load(corner(20)),
+                                                                     load(corner(24)),
+                                                                     load(corner(28)),
+                                                                     load(corner(32)),
+                                                                     load(corner(36)),
+                                                                     store(corner(32)),
+                                                                     etc,
+                                                                     cover,
+                                                                     etc}}});
+}
+
 }  // namespace
 }  // namespace test

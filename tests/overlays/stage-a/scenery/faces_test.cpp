@@ -103,6 +103,14 @@ TEST(CuedFaces, Quads) {
                      .result = face + 44,
                      .commands = {gte::rtpt, gte::nclip, gte::rtps, gte::avsz4, cue(2, 0x3C406080), cue(4, 0x507090),
                                   cue(6, 0xA0B0C0), cue(0x4000, 0x102030)}},
+                    // The third corner's z word before the third corner, the frame's mask after the projection,
+                    // the fourth corner's z word before its point and the mask after both.
+                    {.name = "in the text's order",
+                     .accesses = {etc, load(face.u32(0x18)), load(face.u32(0x14)), load(face.u32(0x1C)),
+                                  load(face.u32(0x24)), load(face.u32(0x20)), load(face.u32(0)), store(packet.u32(4)),
+                                  gte::rtpt, load(frame(64).u32(20)), store(packet.u32(0x10)), etc,
+                                  store(packet.u32(0x20)), load(face.u32(0x24)), load(face.u32(0x28)),
+                                  load(frame(64).u32(20)), store(packet.u32(0x1C)), gte::rtps, etc}},
                     {.name = "last corner overflows",
                      .answers = {gte::rtps, sets({gte::flag, 0x80000000})},
                      .holds = not_drawn},
@@ -166,7 +174,12 @@ TEST(StageADrawers, Ground) {
               {},
               {{triangles, model + 44, table, 772, 0}, {quads, face, table, 258, 0}, {triangles, model + 4}, quads},
               black},
-             {.name = "next row", .given = {scroll, {0x80, 0x40}}, .holds = {scroll, {0, 0x80, 0, 0x80}}},
+             {.name = "next row",
+              .given = {scroll, {0x80, 0x40}},
+              .holds = {scroll, {0, 0x80, 0, 0x80}},
+              // The high step is read before the low one is cleared.
+              .accesses = {etc, store(scroll, 0xC0), load(mem.u8(0x80145A6D)), store(scroll, 0),
+                           store(mem.u8(0x80145A6D), 0x80), etc}},
              {.name = "first tile again", .given = {scroll, {0x80, 0x80, 1, 1}}, .holds = {scroll, {0, 0, 0, 0}}},
          });
 }
@@ -204,6 +217,8 @@ TEST(StageADrawers, Model) {
                    {stage.triangles, model + 16, table, 772, 0x6000},
                    {stage.quads, face, table, 258, 0x6000}},
                   black},
+                 {.name = "reads the mode between the saves",
+                  .accesses = {save(s2), save(s3), save(s1), load(greyed), save(ra), save(s0), etc}},
              });
     }
 }

@@ -77,6 +77,18 @@ TEST(Hoverer, FidgetsAndHovers) {
          });
 }
 
+// The height is read once as it moves; the floor and the rest height are stored as they were read.
+TEST(Hoverer, ReadsItsHeightOnce) {
+    const Place rest = self.s16(0x62);
+    play({"stage-a", 0x8012B414, {self}, {{life, 1}, {state, 2}, {rest, -500}}},
+         {{.name = "floored",
+           .given = {{step, 1}, {y, -560}},
+           .accesses = {etc, load(y), store(y, -566), load(rest), store(y, -564), load(story), etc}},
+          {.name = "lands",
+           .given = {{step, 3}, {y, -503}},
+           .accesses = {etc, load(y), store(y, -497), load(rest), store(y, -500), store(state, 0), etc}}});
+}
+
 constexpr Place way = mem.u8(0x800BFA46);
 
 TEST(Traveller, SetsUpAtEitherEndAndIsShown) {

@@ -83,6 +83,18 @@ TEST(WaderLeap, ToThePool) {
          });
 }
 
+// The aim reads z before x; each step of the flight reads its direction before the speed.
+TEST(WaderLeap, ReadsInTheTextsOrder) {
+    const Accesses aims = {load(z), load(x), math::atan2};
+    const Accesses flies = {load(self.s16(0x48)), load(self.s16(0x44)), load(self.s32(0x2C)), store(self.s32(0x2C)),
+                            load(self.s16(0x4C)), load(self.s16(0x44)), load(self.s32(0x34)), store(self.s32(0x34))};
+    play({"stage-a", 0x80131964, {self}, {}, bearings},
+         {{.name = "takes off", .given = at(13441, -8898, 5788), .accesses = Accesses{etc} + aims + Accesses{etc}},
+          {.name = "flies on",
+           .given = {{step, 1}, aimed, {climb, -6144}, at(13400, -8452, 0)},
+           .accesses = Accesses{etc} + flies + Accesses{etc}}});
+}
+
 TEST(WaderScript, WaitsForTheSteeredMainActor) {
     constexpr Place signal = mem.u8(0x800BFA3F);
     play({"stage-a", 0x80132488, {self}},
