@@ -91,6 +91,20 @@ TEST(Halo, OpensWobblesAndCloses) {
          });
 }
 
+// The wake eases its strength on one read of it; the halo reads its sheet's halves among its set-up stores.
+TEST(Followers, ReadInTheOrderOfTheirSteps) {
+    constexpr Place strength = self.s16(0x4E), sheet = mem.u16(0x80143CF8);
+    play({"stage-a", 0x80116D3C, {self}, {{life, 1}, {rider.s16(0x44), -1040}, {strength, 1320}}},
+         {{.name = "wake",
+           .accesses = {etc, load(rider.s16(0x44)), load(strength), store(strength, 1220), store(self.u32(0x50)),
+                        etc}}});
+    play({"stage-a", 0x80116F70, {self}, {{self.u32(0x10), parent}, {sheet, {7, 8}}}},
+         {{.name = "halo",
+           .accesses = {etc, store(depth_offset, -40), load(sheet, 7), store(self.u32(0x38), 0),
+                        load(mem.u16(0x80143CFA), 8), store(life, 1), etc, store(self.u32(0x58), 4096),
+                        store(self.u16(0x44), 7), store(self.u16(0x46), 8), etc}}});
+}
+
 TEST(Swell, RisesAndDiesDown) {
     constexpr Place level = self.s16(0x4E);
     play({"stage-a", 0x80117198, {self}, {self.u32(0x10), parent}},

@@ -194,6 +194,13 @@ TEST(LayeredModel, IsTwoShellsABaseAndACrown) {
          {{.name = "left of the view",
            .given = {self.s16(0x2E), -100},
            .calls = {etc, {math::atan2, -110, 270, -100}, etc}}});
+    // The crown's heading takes x, then z, each less the view's; its lift reads the height after the position.
+    const Record local = frame(136);
+    play({"stage-a", 0x80117628, {self}, given, {math::atan2, 77}},
+         {{.name = "crown",
+           .accesses = {etc, load(local.s16(16)), load(mem.s16(0x1F8000D2)), load(local.s16(20)),
+                        load(mem.s16(0x1F8000DA)), math::atan2, etc, load(local.u16(18)), load(self.s16(0x64)),
+                        store(local.u16(18), 239), etc}}});
 }
 
 TEST(SingleModels, ArePlacedAndDrawn) {
