@@ -85,11 +85,13 @@ TEST(ThrownItem, MarksItsFlightStoresInEachOverlaysOrder) {
 TEST(ThrownItem, ReadsAndPassesInTheOrderOfItsSteps) {
     play({"stage-a", 0x80116750, {self}, {{self.u32(0x10), parent}}},
          {{.name = "launch",
-           .accesses = {etc, 0x80049760, load(state, 0), store(climb, -512), store(speed, 4096), store(self.u8(0x29), 0),
-                        store(state, 1), etc}}});
+           .accesses = {etc, 0x80049760, load(state, 0), store(climb, -512), store(speed, 4096),
+                        store(self.u8(0x29), 0), store(state, 1), etc}}});
     const Values falling{{speed, 2}, {self.s16(0x48), {3, 0, 5}}, {state, 2}, {climb, 7}};
-    play({"stage-a", 0x80116750, {self}, falling}, {{.name = "against the path", .calls = {{follow_path, self, 14, 10}, etc}}});
-    play({"stage-b-10", 0x801193D4, {self}, falling}, {{.name = "with the path", .calls = {{follow_path, self, 10, 14}, etc}}});
+    play({"stage-a", 0x80116750, {self}, falling},
+         {{.name = "against the path", .calls = {{follow_path, self, 14, 10}, etc}}});
+    play({"stage-b-10", 0x801193D4, {self}, falling},
+         {{.name = "with the path", .calls = {{follow_path, self, 10, 14}, etc}}});
 }
 
 }  // namespace
