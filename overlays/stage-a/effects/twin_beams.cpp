@@ -139,8 +139,10 @@ bool sweep(Ptr<Beam> beam) { return (beam->travel() += sweep_speed) >= fixed_one
 
 /// The spark turns red as the beam goes out.
 bool fade(Ptr<Beam> beam) {
-    beam->spark()->green() -= beam->spark()->green() >> 2;
-    beam->spark()->blue() -= beam->spark()->blue() >> 2;
+    const u8 green = beam->spark()->green();
+    beam->spark()->green() = green - (green >> 2);
+    const u8 spark_blue = beam->spark()->blue();
+    beam->spark()->blue() = spark_blue - (spark_blue >> 2);
     beam->colour()->red() >>= 1;
     const u8 blue = beam->colour()->blue() >>= 1;
     beam->colour()->green() >>= 1;

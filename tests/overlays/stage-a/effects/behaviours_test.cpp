@@ -314,6 +314,23 @@ TEST(SpiralColumn, GrowsPulsesAndFades) {
               {{state, 1}, {height, 44}, {fade, 256}, {sparks, 0}, {visible, 1}}},
              {"does not once it has pulsed", {{life, {2, 2}}, {height, 49}}, {}, {}, {{height, 49}, {fade, 0}}},
          });
+    // Each easing, and each spark's rise, reads its cell once.
+    const Values sparks_out{sparks, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
+    play({"stage-a", 0x80118514, {self}, {{zone, 39}, sparks_out}},
+         {
+             {.name = "growing",
+              .given = {{life, {1, 3}}, {height, 40}, {fade, 800}},
+              .accesses = {etc, load(state, 3), load(fade, 800), store(fade, 700), load(height, 40), store(height, 42),
+                           etc}},
+             {.name = "fading",
+              .given = {{life, {2, 1}}, {height, 40}, {fade, 800}},
+              .accesses = {etc, load(state, 1), load(fade, 800), store(fade, 956), load(height, 40), store(height, 37),
+                           etc}},
+             {.name = "a spark",
+              .given = {{life, {1, 3}}, {sparks, -100}},
+              .accesses = {etc, load(self.s8(0x55)), load(sparks, -100), store(sparks, -130), load(self.s16(0x5E)),
+                           etc}},
+         });
 }
 
 const Values in_beam_room{{mem.u8(0x800BF816), 1},
@@ -398,6 +415,11 @@ TEST(TwinBeams, StepEachBeam) {
                  {"sweeps", {{step, 1}, {beam.s16(8), 4050}}, {}, {}, only({{beam.s16(8), 4095}, {visible, 1}})},
                  {"arrives", {{step, 1}, {beam.s16(8), 4060}}, {}, {}, {{beam.s16(8), 4096}, {step, 2}}},
                  {"fades", {{step, 2}, colours(0x204080, 0x204080)}, {}, {}, {colours(0x102040, 0x183080), {step, 2}}},
+                 {.name = "fades on one read of each spark byte",
+                  .given = {{step, 2}, colours(0x204080, 0x204080)},
+                  .accesses = {etc, load(mem.u32((number ? 0x80109A5C : 0x80109A44) + 8)), load(beam.u8(5), 0x40),
+                               store(beam.u8(5), 0x30), load(beam.u8(6), 0x20), store(beam.u8(6), 0x18),
+                               load(beam.u8(0)), etc}},
                  {"has faded", {{step, 2}, colours(0x1F4080, 0)}, {}, {}, {step, 3}},
                  {"flickers",
                   {{state, 1}, {glow, 1}, {step, 3}},
