@@ -397,9 +397,9 @@ Answer draw_beam(BeamNumber number) {
         CALL(project_effect_point(0), 0x18, 2);
         if (hidden) return done();
         BLOCK(0x20, 6);
+        a2 = lights->beam(number)->spark()->packed();
         keep_image_square();
-        return leave_to_callee(resident_8002E680(0, spark_style, lights->beam(number)->spark()->packed(), spark_size),
-                               0x38);
+        return leave_to_callee(resident_8002E680(0, spark_style, a2, spark_size), 0x38);
     }
 }
 

@@ -380,6 +380,12 @@ TEST(TwinBeams, AreDrawnWhereTheyHaveSweptTo) {
                                                       {etc, beam(15301, 7931), beam(15482, 8308, 14926, 9182, 21)},
                                                       only({level, -52})},
                                                  });
+    // Each spark's colour is read before the image scale is copied.
+    play({"stage-a", 0x8011920C, {self}, given},
+         {{.name = "spark colour first",
+           .accesses = {etc, project, load(self.u32(0x58), 12), load(scale, 33), store(mem.s32(0x1F800088), 33), spark,
+                        etc, project, load(self.u32(0x64), 22), load(scale, 33), store(mem.s32(0x1F800088), 33), spark,
+                        etc}}});
 }
 
 }  // namespace

@@ -252,6 +252,9 @@ TEST(Spout, ArchesToItsTarget) {
                {image, particle_frames + 8 * 9, 77}},
               only({{scale, {33, 33}}, {level, 0}})},
              {"none", {self.s16(0x4E), 0}, {}, {begin}, only()},
+             {.name = "the sheet is read before the scratch words are stored",
+              .accesses = {etc, load(scale, 33), load(mem.u32(0x8009D5F8), 77), store(level, 0),
+                           store(mem.s32(0x1F800088), 33), image, etc}},
          });
 }
 
@@ -276,6 +279,10 @@ TEST(Drips, SinkFromAnActorThatHasASize) {
               {begin, project, {image, 0x80144208}, etc},
               only({{scale, {2000, 1000}}, {level, 0}})},
              {"no size", {self.s16(0x80), 512}, {}, {}, only()},
+             {.name = "the sheet is read before the scale is stored",
+              .given = {self.s16(0x60), 64},
+              .accesses = {etc, load(scale, 1000), store(level, 2048), store(mem.s32(0x1F800088), 1000),
+                           load(mem.u32(0x801441FC), 77), store(scale, 250), image, etc}},
          });
 }
 
