@@ -76,6 +76,28 @@ TEST(Springy, ShattersAndIsCounted) {
          });
 }
 
+// The set-up reads the spring's address before its first store, again for the second scale, and with the main
+// state for the last; the shattering reads the height and the spring before it lowers the object, and both counts
+// before it stores either.
+TEST(Springy, ReadsInTheOrderOfItsSteps) {
+    constexpr Place spring = self.u32(0xC0);
+    play({"stage-a", 0x8011C890, {self}, {linked, {life, 0}}},
+         {{.name = "set up",
+           .accesses = {attach, load(spring), store(self.u16(0x62), 1), store(scale_x, 4096), load(spring),
+                        store(scale_y, 4096), etc, store(amplitude, 20), load(life, 0), load(spring),
+                        store(self.u8(0), 1), etc, store(life, 1), load(scale_x), store(part.u16(0x3C), 4096),
+                        0x8011CCAC, etc}}});
+    play({"stage-a", 0x8011C9C4, {self}, {linked, {mem.u8(0x800BFA31), 3}}},
+         {{.name = "shattered",
+           .accesses = {etc, sound, load(self.u16(0x32)), load(spring), store(self.u16(0x32), -150),
+                        load(part.u32(0x40)), 0x80027144, etc, load(mem.u8(0x800BF9CD)), load(mem.u8(0x800BFA31)),
+                        store(mem.u8(0x800BFA31), 4), store(mem.u8(0x800BF9CD), 2), etc}}});
+    play({"stage-b-01", 0x8011D280, {self}, {linked, {mem.u8(0x800BFA31), 3}}},
+         {{.name = "shattered in area B",
+           .accesses = {etc, load(mem.u8(0x800BF9CC)), load(mem.u8(0x800BFA31)), store(mem.u8(0x800BFA31), 4),
+                        store(mem.u8(0x800BF9CC), 0x40), etc}}});
+}
+
 /// The marks of all the guest's stores of the last run, the frame's saves among them, in order.
 std::vector<Address> store_marks(const Machine& machine) {
     std::vector<Address> marks;
