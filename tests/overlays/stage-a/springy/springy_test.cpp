@@ -225,6 +225,27 @@ TEST(Springy, OscillatesBetweenClosingBounds) {
              });
 }
 
+// The next pulse reads its index again and its last scale before it stores either; each half-swing reads the
+// spring's address, the step and the scale in turn, and the centre and the amplitude twice.
+TEST(Springy, OscillatesInTheOrderOfItsSteps) {
+    constexpr Place spring = self.u32(0xC0), index = self.s16(0x7A), centre = self.s16(0x74);
+    const Accesses bound{load(centre), load(amplitude), load(spring), load(scale_y), load(amplitude), load(centre)};
+    for (const Copy& copy : copies) {
+        play({copy.modules, copy.rest, {self}, {{half, 1}, {index, 2}}},
+             {{.name = "next pulse",
+               .accesses = {etc, store(self.u16(0xBA)), load(index, 2), load(mem.u16(copy.pulses + 16)),
+                            store(index, 3), store(self.u16(0xBC)), etc}}});
+        play({copy.modules, copy.oscillate, {self}, {linked, {state, 3}, {amplitude, 100}, {centre, 3000}}},
+             {{.name = "flattening",
+               .accesses = {load(half), load(spring), load(self.s16(0x4E)), load(scale_x), store(scale_x), load(spring),
+                            load(self.s16(0x50)), load(scale_y), store(scale_y), bound, etc}},
+              {.name = "stretching",
+               .given = {half, 1},
+               .accesses = {load(half), load(spring), load(self.s16(0x4E)), load(scale_x), store(scale_x), load(spring),
+                            load(self.s16(0x50)), load(scale_y), store(scale_y), bound, etc}}});
+    }
+}
+
 TEST(Springy, SplitsItsStepsOnlyInTheFullModuleOfAreaB) {
     for (const char* modules : {"stage-b-01", "stage-b-25", "stage-b-26"}) {
         SCOPED_TRACE(modules);
