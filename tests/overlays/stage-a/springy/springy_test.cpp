@@ -344,6 +344,26 @@ TEST(Springy, AHitStartsASway) {
          {{"in area B", {}, {}, {{reward, self, 7, 1}, turn}, {mem.u32(0x800BF864), 1}}});
 }
 
+// The sway reads its stage twice, the heading and the hit's direction before the first store of the turn, whether
+// it is in view before it clears the hit, and each reversal reads both values before it stores either; a swing reads
+// the spring, the speed and the swing value in that order, and the limit twice.
+TEST(Springy, SwaysInTheOrderOfItsSteps) {
+    constexpr Place stage = self.s16(0x76), speed = self.s16(0x4C), pull = self.s16(0x52), limit = self.s16(0x48);
+    const Values starting{{stage, 1}, {hit, 1}, {self.u8(0x46), 3}, {self.s16(0x56), -7}};
+    for (const auto& [modules, entry] : {std::pair{"stage-a", sway}, std::pair{"stage-b-01", Address{0x8011CA8C}}}) {
+        play({modules, entry, {self}, starting, {0x80077768, 1}},
+             {{.name = "started from behind",
+               .accesses = {etc, load(stage), load(stage), etc, load(self.s16(0x56)), load(self.u8(0x46)),
+                            store(pull, -8), 0x80077768, load(speed), load(pull), store(speed), store(pull),
+                            load(self.u8(1)), store(hit, 0), store(self.u8(0x5F), 1), etc}}});
+        play({modules, entry, {self}, {linked, {stage, 2}, {speed, 100}, {limit, 50}}},
+             {{.name = "swinging past its limit",
+               .accesses = {etc, load(self.u32(0xC0)), load(speed), load(swing), store(swing, 100),
+                            load(self.u32(0xC0)), load(limit), load(limit), load(swing), etc, store(limit, 26),
+                            store(self.u8(0x5F), 0), load(speed), load(pull), store(speed), store(pull), etc}}});
+    }
+}
+
 TEST(Springy, ASwayDiesAway) {
     Machine machine("stage-a");
     machine.given({linked, {hit, 1}, {self.s16(0x76), 1}}).call(sway, self);
