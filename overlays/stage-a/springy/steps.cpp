@@ -60,10 +60,15 @@ Answer set_bounds() {
             BLOCK(0x8011CC10, 14);
             rest = oscillator->rest_scale_y();
             oscillator->amplitude_decay() = rebound_decay;
-            oscillator->amplitude() = rest >> 3;
-            oscillator->centre() = rest;
-            oscillator->height_step() += rebound_extra_step;
-            oscillator->width_step() += rebound_extra_step;
+            {
+                // Each step is read before the store that precedes it in the text, and both are stored last.
+                const u16 height_step = oscillator->height_step();
+                oscillator->amplitude() = rest >> 3;
+                const u16 width_step = oscillator->width_step();
+                oscillator->centre() = rest;
+                oscillator->height_step() = height_step + rebound_extra_step;
+                oscillator->width_step() = width_step + rebound_extra_step;
+            }
         }
         return done();
     }
@@ -128,10 +133,15 @@ Answer fit_extents(Base base) {
 
     STORES(0x8011CCC0, 0x8011CCC8, 0x8011CCF0, 0x8011CCFC);
     ROUTINE(0x8011CCAC, 21) {
+        // The spring's address is read twice before the first store, its y scale after the first two.
         const s32 reach = u16(self->spring()->scale_x()) >> 5;
-        const s32 top = u16(self->spring()->scale_y()) * unit_top >> 12;
+        const Ptr<Spring> spring = self->spring();
+        self->reach() = reach;
+        self->width() = 2 * reach;
+        const s32 top = u16(spring->scale_y()) * unit_top >> 12;
         const s32 height = top + (base == Base::mirrored ? top : foot_depth);
-        set_extents(self, reach, 2 * reach, top, height);
+        self->top() = top;
+        self->height() = height;
         return ret(height);
     }
 }
