@@ -99,6 +99,7 @@ Answer start_even_oscillation() {
 Answer test_press() {
     constexpr Ref<Springy> self{a0};
     constexpr Int speed{v0};
+    constexpr Ref<Spring> spring{v1};
 
     STORES(0x8011CC90, 0x8011CC98);
     ROUTINE(0x8011CC48, 4) {
@@ -114,9 +115,10 @@ Answer test_press() {
             PASS(0x8011CC84, 2, speed <= 0);
             PASS(0x8011CC8C, 1, speed < 0);
             if (speed != 0) {
+                spring = self->spring();
                 JOIN(0x8011CC90, 3);
                 self->hop_mode() = speed > 0 ? hop_forward : hop_backward;
-                self->spring()->hop_velocity() = hop_start_velocity;
+                spring->hop_velocity() = hop_start_velocity;
             }
         }
         JOIN(0x8011CC9C, 2);

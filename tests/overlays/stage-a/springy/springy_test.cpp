@@ -306,6 +306,11 @@ TEST(Springy, StepsReadInTheOrderOfTheirInstructions) {
                            store(self.u16(0x82)), load(scale_y), store(self.u16(0x84)), store(self.u16(0x86))};
     play({"stage-a", 0x8011CCAC, {self}, linked}, {{.name = "extents", .accesses = extents}});
     play({"stage-b-01", 0x8011D568, {self}, linked}, {{.name = "extents in area B", .accesses = extents}});
+    // A hop reads the spring's address before it stores its mode.
+    play({"stage-a", 0x8011CC48, {self}, {linked, {contact, 1}, {self.s16(0x44), -1}}},
+         {{.name = "a hop",
+           .accesses = {load(contact), load(hop_mode), load(self.s16(0x44)), load(self.u32(0xC0)), store(hop_mode, 2),
+                        store(part.s16(0x14), 32)}}});
 }
 
 TEST(Springy, TheReboundCaseLoadsItsDecayOnItsOwnEntry) {
