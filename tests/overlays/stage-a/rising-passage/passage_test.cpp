@@ -90,6 +90,29 @@ TEST(Passage, CarriesTheMainActorThrough) {
          });
 }
 
+// The steps read the flags or the state with the part's address before their stores, and the way out reads the main
+// actor's x and reach before it moves it, the passage's after.
+TEST(Passage, ReadsInTheOrderOfItsInstructions) {
+    const Values wide{{self.s16(0x80), 320}, {player.s16(0x80), 30}};
+    play({"stage-a", passage, {self}, {running, {life, 0}, {progress, 1}}},
+         {{.name = "set up",
+           .accesses = {etc, load(self.u8(0x0D)), load(self.u32(0xC0)), store(self.u8(0x0D), 4), store(draw_mode, 60),
+                        etc}}});
+    play({.modules = "stage-a", .start = passage, .arguments = {self}, .given = running, .ignore = {in_view}},
+         {{.name = "touched",
+           .given = {{state, 1}, {contact, 3}},
+           .accesses = {etc, load(contact), load(state), load(self.u32(0xC0)), store(state, 2), store(draw_mode, 246),
+                        etc}},
+          {.name = "clear below",
+           .given = {wide, {state, 3}, {contact, 1}, {player_x, 611}},
+           .accesses = {etc, load(contact), load(player_x), load(player.s16(0x80)), store(player_x, 599), load(x),
+                        load(self.s16(0x80)), etc}},
+          {.name = "clear above",
+           .given = {wide, {state, 3}, {player_x, 1389}},
+           .accesses = {etc, load(contact), load(player_x), load(player.s16(0x80)), store(player_x, 1401), load(x),
+                        load(self.s16(0x80)), etc}}});
+}
+
 TEST(Passage, ReloadsTheMainActorsModels) {
     constexpr Address stop = 0x8001CF2C, load = 0x80044CD4, resume = 0x80057FD4;
     constexpr Place scene = mem.u8(0x800BF841), status = player.u16(0x17E), loaded = mem.u8(0x1F80019B);
