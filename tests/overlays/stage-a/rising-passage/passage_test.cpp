@@ -199,6 +199,18 @@ TEST(Passage, RisesWithAShudder) {
               {},
               {{update, self}},
               only({{state, {1, 0}}, {flags, 1}, {progress, 2}, {draw_mode, 30}, {y, -6912}, {x, 500}})},
+             // Each step reads what it stores later before its first store.
+             {.name = "starts, reading the place and the step first",
+              .given = {{step, 1}, {timer, 1}},
+              .accesses = {etc, 0x80051B04, load(y), load(x), load(step), store(clouds, 0), store(height),
+                           store(self.s16(0x62)), store(step, 2), etc}},
+             {.name = "exactly up, reading the step before the height is held",
+              .given = {{step, 2}, {height, -6912}},
+              .accesses = {etc, store(height, -6914), load(step), store(height, -6912), store(step, 3), etc}},
+             {.name = "settles, reading the place and the state before the flags",
+              .given = {{step, 3}, {height, {-6912, 500}}},
+              .accesses = {etc, store(progress, 2), load(height), load(self.s16(0x62)), load(state), store(flags, 1),
+                           store(step, 0), store(y), store(x), store(state, 1), etc}},
          });
 }
 
