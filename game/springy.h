@@ -42,9 +42,11 @@ enum HopMode { hop_none, hop_forward, hop_backward };
 
 inline constexpr int hard_sway_ends = 160, damping = 24, slowest = 96;
 
+/// Both are read before either is stored.
 inline void reverse(Ptr<Springy> self) {
-    self->sway_speed() = -self->sway_speed();
-    self->sway_acceleration() = -self->sway_acceleration();
+    const s16 speed = self->sway_speed(), acceleration = self->sway_acceleration();
+    self->sway_speed() = -speed;
+    self->sway_acceleration() = -acceleration;
 }
 
 /// Swings between two limits that close in at every turn, until none is left. Stages A and Z hold it alike:
@@ -52,12 +54,18 @@ inline void reverse(Ptr<Springy> self) {
 inline Answer swing_on(Ref<Springy> self) {
     constexpr Ref<Spring> spring{a0};
     constexpr Var<s16> swing{a1}, limit{a2}, speed{v1};
+    constexpr Var<u16> limit_again{v1};  // read once more, for the clamp
 
     SECTION(0x8011C394) {
         BLOCK(0x8011C394, 14);
-        self->spring()->swing() += self->sway_speed();
+        {
+            const Ptr<Spring> moved = self->spring();
+            const s16 step = self->sway_speed();
+            moved->swing() = moved->swing() + step;
+        }
         spring = self->spring();
         limit = self->sway_limit();
+        limit_again = self->sway_limit();
         swing = spring->swing();
         IF (swing < -limit, OR(0x8011C3CC, 2, swing > limit)) {
             BLOCK(0x8011C3D4, 4);

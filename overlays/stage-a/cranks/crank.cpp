@@ -281,21 +281,31 @@ Answer set_up(Ref<Machine> self) {
 
     SECTION(0x8011D1A4) {
         BLOCK(0x8011D1A4, 14);
-        count = self->part_count() = part_counts[2 * self->variant()];
-        if (object_stack_count < count) {
+        self->part_count() = part_counts[2 * self->variant()];
+        {
+            const s16 free_parts = object_stack_count;
+            count = self->part_count();  // read back
+            v0 = free_parts < count;
+        }
+        if (v0) {
             BLOCK(0x8011D1DC, 2);
             v0 = Life::released;
             self->main_state() = v0;
             return done();
         }
         BLOCK(0x8011D1E4, 16);
-        self->parts_held() = count;
-        self->draw_flags() = 0;
-        self->draw_type() = 0;
-        ++self->main_state();
-        description = descriptions[self->variant()];
+        {
+            const u8 state = self->main_state();
+            self->parts_held() = count;
+            const u8 kind = self->variant();
+            self->draw_flags() = 0;
+            self->draw_type() = 0;
+            self->main_state() = state + 1;
+            v0 = self->part_count();
+            description = descriptions[kind];
+        }
         taken = 0;
-        if (self->part_count() > 0) {
+        if (s32(a0) < s32(v0)) {  // a0 still holds the main state that the driver read, 0
             BLOCK(0x8011D224, 1);
             slot = self;
             do {
@@ -303,7 +313,14 @@ Answer set_up(Ref<Machine> self) {
                 ++taken;
                 CALL(allocate_part_record(), 0x8011D230, 29);
                 slot->part(0) = v0;
-                place_unturned_part(slot->part(0), description);
+                // The first field goes through the new record in v0; the others take its address afresh.
+                v0.as<Part>()->parent_index() = description->parent_index();
+                slot->part(0)->offset_x() = description->offset_x();
+                slot->part(0)->offset_y() = description->offset_y();
+                slot->part(0)->offset_z() = description->offset_z();
+                slot->part(0)->pitch() = 0;
+                slot->part(0)->heading() = 0;
+                slot->part(0)->roll() = 0;
                 a2 = description->model();
                 ++description;
                 CALL(set_part_model(slot->part(0), model_bank, a2), 0x8011D2A4, 5);
@@ -316,8 +333,11 @@ Answer set_up(Ref<Machine> self) {
             multi_part_flags = (multi_part_flags | last_gear_found) & ~gears_shown;
         }
         JOIN(0x8011D2F0, 5);
-        self->draw_flags() |= 4;
-        variant = self->variant();
+        {
+            const u8 flags = self->draw_flags();
+            variant = self->variant();
+            self->draw_flags() = flags | 4;
+        }
         PASS(0x8011D304, 4, variant == winch);
         PASS(0x8011D314, 4, variant != winch);
         self->part(housing)->draw_mode() = variant == winch ? 40 : 80;

@@ -102,8 +102,11 @@ Answer swell(Ref<Dispenser> self) {
                 item->behaviour() = resident_8004C930;
                 item->x() = self->x();
                 item->y() = self->y() - item_height;
-                item->variant() = item_variant;
-                item->z() = self->z();
+                {
+                    const u16 z = self->z();
+                    item->variant() = item_variant;
+                    item->z() = z;
+                }
             }
             JOIN(0x801204A8, 1);
             self->item() = item;
@@ -118,11 +121,17 @@ Answer swell(Ref<Dispenser> self) {
 /// One sine turn of its roll. Answers whether the turn is over. RUN(first, first, ...).
 Answer wobble(Ref<Dispenser> self) {
     constexpr Int sine{v0};
+    constexpr Var<s16> angle{v1};
 
     SECTION(0) {
         CALL(resident_sin(self->wobble_angle() = (self->wobble_angle() + wobble_step) & angle_mask), 0x00, 8);
-        self->roll() = fixed_mul(sine, self->wobble_amplitude());
-        return done(self->wobble_angle() == 0);
+        {
+            // The angle is read again between the product and the store of the roll.
+            const s32 roll = fixed_mul(sine, self->wobble_amplitude());
+            angle = self->wobble_angle();
+            self->roll() = roll;
+        }
+        return done(angle == 0);
     }
 }
 
@@ -175,15 +184,21 @@ Answer sequence(Table<u32> states) {
         CASE(0x801204F8, 4) {  // awaiting another use
             if (self->contact() != use_begins) goto finish;
             BLOCK(0x80120508, 5);
+            next_state = self->state() + 1;
             self->wobble_angle() = 0;
             self->wobble_amplitude() = first_wobble;
+            goto change_state;
         }
         CASE(0x8012051C, 6) {
             RUN(0x80120534, 0x80120534, wobble(self));
             if (!passed()) goto finish;
             BLOCK(0x80120554, 10);
-            ++self->state();
-            self->wobble_amplitude() -= wobble_decay;
+            {
+                const u8 step = self->state();
+                const u16 amplitude = self->wobble_amplitude();
+                self->state() = step + 1;
+                self->wobble_amplitude() = amplitude - wobble_decay;
+            }
             CALL(puff(self), 0x8012057C, 2);
             goto finish;
         }

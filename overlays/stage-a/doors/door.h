@@ -35,27 +35,52 @@ inline void announce_entry(Ptr<Door> door, u8 handshake) {
     room_number = door->room();
 }
 
+/// Both reaches are read before either is stored.
 inline void extend_reach(Ptr<Door> door, s32 by) {
-    door->top() += by;
-    door->height() += by;
+    const u16 top = door->top(), height = door->height();
+    door->top() = top + by;
+    door->height() = height + by;
+}
+
+/// The same where the sums wait in registers for a later block, which stores them with store_reach.
+inline void read_reach(Ptr<Door> door, s32 by, Int top, Int height) {
+    top = u16(door->top()) + by;
+    height = u16(door->height()) + by;
+}
+inline void store_reach(Ptr<Door> door, Int top, Int height) {
+    door->top() = top;
+    door->height() = height;
 }
 
 /// Takes the door out of the contact walks for the length of a passage, and moves on a step.
+/// The step is read before the door's flags are stored.
 inline void begin_passage(Ptr<Door> door) {
+    const u8 step = door->sub_state();
     door->flags() = ActorFlag::dealt_with;
-    ++door->sub_state();
+    door->sub_state() = step + 1;
 }
 
 inline void end_passage(Ptr<Door> door) {
+    const u8 step = door->sub_state();
     door->flags() = ActorFlag::active;
-    ++door->sub_state();
+    door->sub_state() = step + 1;
+}
+
+/// end_passage, then flip_side, with the side read before the step is stored.
+inline void end_passage_on_other_side(Ptr<Door> door) {
+    const u8 step = door->sub_state();
+    door->flags() = ActorFlag::active;
+    const u8 side = door->side();
+    door->sub_state() = step + 1;
+    door->side() = 1 - side;
 }
 
 /// The last passage of all, after which the steps start afresh.
 inline void end_visit(Ptr<Door> door) {
+    const u8 side = door->side();
     door->flags() = ActorFlag::active;
     door->sub_state() = 0;
-    flip_side(door);
+    door->side() = 1 - side;
     extend_reach(door, -inside_reach);
 }
 

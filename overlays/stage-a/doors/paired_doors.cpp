@@ -16,10 +16,12 @@ void take_lead(Ptr<Door> door) {
     door->leading() = true;
 }
 
+/// The side is read after the step is stored, and stored after the lead.
 void arrive(Ptr<Door> door) {
     end_passage(door);
+    const u8 side = door->side();
     door->leading() = false;
-    flip_side(door);
+    door->side() = 1 - side;
 }
 
 /// Keeps in step with a passage that the other door has started, if there is one. RUN(first, first + 0x14, ...).
@@ -155,8 +157,9 @@ Answer paired_ride() {
             reach = -inside_reach;
         arrived:
             arrive(self);
+            read_reach(self, reach, v0, v1);
             JOIN(0x8011DA60, 3);
-            extend_reach(self, reach);
+            store_reach(self, v0, v1);
         }
         CASE(0x8011DA6C, 5) {
             if (main_actor_in_zone(self)) goto stepped;
@@ -310,8 +313,9 @@ Answer paired_walk() {
             reach = -inside_reach;
         arrived:
             arrive(self);
+            read_reach(self, reach, v0, v1);
             JOIN(0x8011DDA4, 3);
-            extend_reach(self, reach);
+            store_reach(self, v0, v1);
         }
         CASE(0x8011DE00, 5) {
             if (main_actor_in_zone(self)) goto stepped;

@@ -12,9 +12,17 @@ constexpr Ref<Door> self{s0};
 
 /// Halts the rider, with a creak where there is a leaf. RUN(first, first + 0x10, ...); it returns to first + 0x18.
 Answer admit_rider() {
+    constexpr Int leaf{v1};
+
     SECTION(0) {
-        begin_passage(self);
-        if (self->has_leaf()) {
+        {
+            // The leaf is read with the step, before the stores.
+            const u8 step = self->sub_state();
+            leaf = self->has_leaf();
+            self->flags() = ActorFlag::dealt_with;
+            self->sub_state() = step + 1;
+        }
+        if (leaf) {
             BLOCK(0x00, 4);
             CALL(play_door_sound(), 0x10);
         }
@@ -107,8 +115,7 @@ Answer walk_or_ride() {
         CASE(0x8011D5A0, 6) {
             IF (door_handshake != Handshake::inside, OR(0x8011D5B8, 4, transition_state)) goto waiting;
             BLOCK(0x8011D5C8, 16);
-            end_passage(self);
-            flip_side(self);
+            end_passage_on_other_side(self);
             extend_reach(self, inside_reach);
         }
         CASE(0x8011D608, 4) {
@@ -233,10 +240,10 @@ Answer ride() {
         CASE(0x8011E3C8, 13) {
             reach = -inside_reach;
         arrive:
-            end_passage(self);
-            flip_side(self);
+            end_passage_on_other_side(self);
+            read_reach(self, reach, v0, v1);
             JOIN(0x8011E3FC, 3);
-            extend_reach(self, reach);
+            store_reach(self, v0, v1);
         }
         CASE(0x8011E408, 5) {
             if (main_actor_in_zone(self)) goto finish;

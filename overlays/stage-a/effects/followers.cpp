@@ -1,6 +1,5 @@
 // Effects that go with an actor: the wake of the main actor's ride, and a swell and a halo at their parent.
 #include "game/compare_tree.h"
-#include "game/copy.h"
 #include "overlays/stage-a/effects/model_effect.h"
 
 namespace {
@@ -65,7 +64,10 @@ Answer match_speed() {
         speed = rider->speed() >> 1;
         PASS(0x80116EC4, 1, speed < 0);
         JOIN(0x80116EC8, 10);
-        size = ((self->strength() += (abs(speed) - self->strength()) >> 3) >> 9) + least_size;
+        {
+            const s16 strength = self->strength();
+            size = ((self->strength() = strength + ((abs(speed) - strength) >> 3)) >> 9) + least_size;
+        }
         if (size > greatest_size) {
             BLOCK(0x80116EF0, 1);
             size = greatest_size;
@@ -270,15 +272,20 @@ constexpr u32 opening_speed = 34, closing_speed = 102, closed = 128, wobble_spee
 constexpr Ref<Halo> self{s0};
 constexpr Ref<Oriented<Actor>> parent{s1};
 
+/// The sheet's two texture halves are read among the stores and stored last.
 void set_up() {
+    const Table<u16> sheet_texture{halo_sheet.texture().address};
     self->draw_bias() = depth_offset;
+    const u16 first_half = sheet_texture[0];
     self->next_sprite_frame() = 0;
+    const u16 second_half = sheet_texture[1];
     self->main_state() = Life::running;
     self->time_left() = lifetime;
     self->state() = opening;
     self->opening() = 0;
     self->fade() = fixed_one;
-    copy_cells<u16>(self->texture().address, halo_sheet.texture().address, 2);
+    self->texture()[0] = first_half;
+    self->texture()[1] = second_half;
 }
 
 Answer animate() {

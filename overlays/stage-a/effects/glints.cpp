@@ -35,22 +35,21 @@ void set_up_flash() {
     flash->draw_bias() = flash_depth_offset;
 }
 
-u32 shrink_ray(int ray) {
-    const u32 length = flash->length(ray);
-    return flash->length(ray) = length - (length >> 2);
-}
-
-/// Answers the last ray's length.
+/// Answers the last ray's length. The four are read in order, and the last two stored the other way round.
 u32 shrink_rays() {
-    shrink_ray(0);
-    shrink_ray(1);
-    const u32 last = shrink_ray(3);
-    shrink_ray(2);
-    return last;
+    u32 length[ray_count];
+    for (int ray = 0; ray < ray_count; ++ray) length[ray] = flash->length(ray);
+    for (u32& each : length) each -= each >> 2;
+    flash->length(0) = length[0];
+    flash->length(1) = length[1];
+    flash->length(3) = length[3];
+    flash->length(2) = length[2];
+    return length[3];
 }
 
-void show_ray(int ray) {
-    flash->shown_length(ray) = word(mul(flash->length(ray), twinkles[flash->twinkle()]->sixteenths(ray))) >> 4;
+void show_ray(Ptr<Twinkle> twinkle, int ray) {
+    const u32 length = flash->length(ray);
+    flash->shown_length(ray) = word(mul(length, twinkle->sixteenths(ray))) >> 4;
 }
 
 Answer twinkle() {
@@ -66,9 +65,12 @@ Answer twinkle() {
             flash->twinkle() = 0;
         }
         JOIN(0x8011B270, 47);
-        for (int ray = 0; ray < ray_count - 1; ++ray) show_ray(ray);
-        flash->frame_flag() = true;
-        show_ray(ray_count - 1);
+        {
+            const Ptr<Twinkle> twinkle = twinkles[flash->twinkle()];
+            for (int ray = 0; ray < ray_count - 1; ++ray) show_ray(twinkle, ray);
+            flash->frame_flag() = true;
+            show_ray(twinkle, ray_count - 1);
+        }
         return done();
     }
 }

@@ -215,9 +215,17 @@ Answer draw_base_and_crown() {
         rotation->x() = 0;
         rotation->z() = 0;
         a2 = position->x();  // and it stays there for the call
-        CALL(resident_atan2(a2 - view_origin->x(), position->z() - view_origin->z()), 0x801178B4, 10);
+        a0 = a2 - view_origin->x();
+        {
+            const s16 z = position->z();
+            a1 = z - view_origin->z();
+        }
+        CALL(resident_atan2(a0, a1), 0x801178B4, 10);
         rotation->y() = v0;
-        position->y() += crown_inset - look->height();
+        {
+            const u16 height = position->y();
+            position->y() = height + crown_inset - look->height();
+        }
         CALL(place_effect(position, default_scale, rotation), 0x801178DC, 8);
         return leave_to_callee(draw_effect_model(crown_models[look->crown_frame()]), 0x801178FC);
     }

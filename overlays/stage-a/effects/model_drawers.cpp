@@ -16,8 +16,14 @@ Answer draw_fading_model() {
         self = a0;
         CALL(place_effect(self->position(), self->scale().address, self->rotation()), 0x8011B4C8, 14);
         fade_toward_black();
-        depth_cue_level = self->fade();
-        CALL(draw_effect_model(self->model(), self->draw_bias(), self->texture_phase()), 0x8011B500, 4);
+        {
+            const u32 fade = self->fade();
+            a0 = self->model();
+            a2 = self->draw_bias();
+            depth_cue_level = fade;
+            a3 = self->texture_phase();
+        }
+        CALL(draw_effect_model(a0, a2, a3), 0x8011B500, 4);
         return frame.ret();
     }
 }
@@ -61,7 +67,9 @@ Answer draw_fourfold_model() {
         do {
             JOIN(0x8011B820, 3);
             CALL(resident_80031AC4(self->position(), self->scale().address, self->rotation()), 0x8011B82C, 5);
-            CALL(draw_effect_model(self->model(), self->draw_bias()), 0x8011B840, 7);
+            a0 = self->model();
+            a2 = self->draw_bias();
+            CALL(draw_effect_model(a0, a2), 0x8011B840, 7);
             self->spin() += quarter_turn;
         } while (++quarter < 4);
         BLOCK(0x8011B85C, 2);

@@ -177,9 +177,17 @@ void build_line() {
     packet->terminator() = gpu::polyline_end;
 }
 
-void shift_line() {
-    for (int i = 0; i < PolylinePacket::corners; ++i) packet->corner(i)->point()->x() += shadow_x;
-    for (int i = 0; i < PolylinePacket::corners; ++i) packet->corner(i)->point()->y() += shadow_y;
+/// The dark line reads its corners back before the colour and the end go in, and then moves them.
+void build_shifted_line() {
+    constexpr int corners = PolylinePacket::corners;
+    store_points(packet);
+    s16 x[corners], y[corners];
+    for (int i = 0; i < corners; ++i) x[i] = packet->corner(i)->point()->x();
+    for (int i = 0; i < corners; ++i) y[i] = packet->corner(i)->point()->y();
+    packet->colour() = colour;
+    packet->terminator() = gpu::polyline_end;
+    for (int i = 0; i < corners; ++i) packet->corner(i)->point()->x() = x[i] + shadow_x;
+    for (int i = 0; i < corners; ++i) packet->corner(i)->point()->y() = y[i] + shadow_y;
 }
 
 /// A bright line, and a dark one beside it.
@@ -201,8 +209,7 @@ Answer draw_arc() {
         emit_as<PolylinePacket>(packet, ordering_slot(depth));
         CALL(fill_mode_packet(word(packet), adding_page), 0x80118230, 50);
         emit_as<ModePacket>(packet, ordering_slot(depth));
-        build_line();
-        shift_line();
+        build_shifted_line();
         emit_as<PolylinePacket>(packet, ordering_slot(depth));
         CALL(fill_mode_packet(word(packet), subtracting_page), 0x801182F8, 11);
         emit_as<ModePacket>(packet, ordering_slot(depth));

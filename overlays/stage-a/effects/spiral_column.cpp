@@ -54,6 +54,13 @@ bool next_spark() {
     return ++spark_index < spark_count;
 }
 
+/// An eighth of the way toward the target, on one read of the cell.
+template <class T>
+void ease_toward(Cell<T> cell, s32 target) {
+    const T now = cell;
+    cell = now + ((target - now) >> 3);
+}
+
 void start_pulse() {
     column->pulse_timer() = pulse_interval;
     column->pulse_width() = first_pulse_width;
@@ -77,7 +84,7 @@ Answer fade_away() {
             }
         }
         JOIN(0x801185D8, 10);
-        column->fade() += (full_fade - column->fade()) >> 3;
+        ease_toward(column->fade(), full_fade);
         target_height = faded_height;
         return done(true);
     }
@@ -117,7 +124,10 @@ Answer grow_and_pulse() {
             }
         }
         JOIN(0x801186CC, 8);
-        column->fade() -= column->fade() >> 3;
+        {
+            const s16 spread = column->fade();
+            column->fade() = spread - (spread >> 3);
+        }
         target_height = full_height;
         return done();
     }
@@ -125,12 +135,15 @@ Answer grow_and_pulse() {
 
 /// A spark that reaches the top starts again near the foot, unless the column is fading.
 Answer raise_sparks() {
+    constexpr Int spark_height{v0};
+
     SECTION(0x80118734) {
         JOIN(0x80118734, 2);
         start_at_first_spark(), s4 = 1;
         do {
             JOIN(0x8011873C, 4);
-            IF (spark->y() < 0, AND(0x8011874C, 6, (spark->y() -= spark_speed) < highest_spark)) {
+            IF ((spark_height = spark->y()) < 0,
+                AND(0x8011874C, 6, (spark->y() = spark_height - spark_speed) < highest_spark)) {
                 BLOCK(0x80118764, 4);
                 if (self->main_state() == Life::running) {
                     BLOCK(0x80118774, 2);
@@ -157,7 +170,7 @@ Answer play_frame() {
         }
         if (passed()) {
             JOIN(0x801186EC, 5);
-            column->height() += (target_height - column->height()) >> 3;
+            ease_toward(column->height(), target_height);
         }
         JOIN(0x80118700, 4);
         if (column->pulse_height() > 0) {
@@ -356,7 +369,10 @@ Answer draw() {
         fade_toward_black();
         if (column->pulse_height() > 0) {
             BLOCK(0x80118870, 12);
-            set_scale(column->pulse_width() * 2, column->pulse_height());
+            {
+                const s32 width = column->pulse_width() * 2;
+                set_scale(width, column->pulse_height());
+            }
             depth_cue_level = column->pulse_fade();
             RUN(0x801188A0, 0x801188C0, draw_four_quarters(pulse_model));
         }

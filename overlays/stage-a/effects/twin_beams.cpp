@@ -139,8 +139,10 @@ bool sweep(Ptr<Beam> beam) { return (beam->travel() += sweep_speed) >= fixed_one
 
 /// The spark turns red as the beam goes out.
 bool fade(Ptr<Beam> beam) {
-    beam->spark()->green() -= beam->spark()->green() >> 2;
-    beam->spark()->blue() -= beam->spark()->blue() >> 2;
+    const u8 green = beam->spark()->green();
+    beam->spark()->green() = green - (green >> 2);
+    const u8 spark_blue = beam->spark()->blue();
+    beam->spark()->blue() = spark_blue - (spark_blue >> 2);
     beam->colour()->red() >>= 1;
     const u8 blue = beam->colour()->blue() >>= 1;
     beam->colour()->green() >>= 1;
@@ -395,9 +397,9 @@ Answer draw_beam(BeamNumber number) {
         CALL(project_effect_point(0), 0x18, 2);
         if (hidden) return done();
         BLOCK(0x20, 6);
+        a2 = lights->beam(number)->spark()->packed();
         keep_image_square();
-        return leave_to_callee(resident_8002E680(0, spark_style, lights->beam(number)->spark()->packed(), spark_size),
-                               0x38);
+        return leave_to_callee(resident_8002E680(0, spark_style, a2, spark_size), 0x38);
     }
 }
 

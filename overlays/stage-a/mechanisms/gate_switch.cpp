@@ -215,7 +215,9 @@ Answer ride_gate() {
         if (!free) return done();
         BLOCK(0x8012274C, 5);
         self->event() = operated;
-        CALL(heading_to_point(player->position(), self->x(), self->z()), 0x80122760, 5);
+        a1 = self->x();
+        a2 = self->z();
+        CALL(heading_to_point(player->position(), a1, a2), 0x80122760, 5);
         CALL(resident_turn_direction(direction, player->facing(), 0), 0x80122774, 3);
         player->side() = side;
         return leave_to_callee(main_actor_moves::face_side(player), 0x80122780);

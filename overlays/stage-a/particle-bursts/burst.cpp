@@ -133,10 +133,12 @@ Answer place_particle() {
 
     SECTION(0x8011AEAC) {
         BLOCK(0x8011AEAC, 32);
-        box_x = scatter(next_random(), params->scatter_x());
-        box_z = scatter(next_random(), params->scatter_z());
+        box_x = next_random();
+        box_z = next_random();
         next_random();
         start_y = scatter(random_y, params->scatter_y());
+        box_x = scatter(box_x, params->scatter_x());
+        box_z = scatter(box_z, params->scatter_z());
         CALL(resident_cos(box_heading), 0x8011AF2C, 3);
         cosine = v0;
         CALL(resident_sin(box_heading), 0x8011AF38, 9);
@@ -148,9 +150,14 @@ Answer place_particle() {
         start_z = mul(v0, box_z);
         start_z += mul(sine, box_x);
 
-        speed_y = (generator >> 26) - params->upward_speed();
-        direction += params->turn() + scatter(next_random(), params->turn_scatter());
+        speed_y = generator >> 26;
+        a1 = next_random();
         outward_speed = (next_random() & 15) + params->outward_speed();
+        speed_y -= params->upward_speed();
+        {
+            const s32 turn = params->turn();
+            direction += turn + scatter(a1, params->turn_scatter());
+        }
         CALL(resident_sin(direction), 0x8011AFE8, 5);
         speed_x = fixed_mul(v0, outward_speed);
         CALL(resident_cos(direction), 0x8011AFFC, 8);
@@ -191,7 +198,10 @@ Answer draw() {
             CALL(project_effect_point(depth_bias), 0x8011B0A4, 2);
             if (!hidden) {
                 BLOCK(0x8011B0AC, 15);
-                set_image_scale(mul(image_scale_x, params->particle_size()) >> 8);
+                {
+                    const s32 scale = image_scale_x;
+                    set_image_scale(mul(scale, params->particle_size()) >> 8);
+                }
                 CALL(draw_image(particle_sheet, image), 0x8011B0E8);
             }
             BLOCK(0x8011B0E8, 3);

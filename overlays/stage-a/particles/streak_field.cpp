@@ -135,9 +135,11 @@ void place_cube(Ptr<StreakField> field) {
 struct Axis {
     Int home, now;  // without the field's offset, and with it
 
-    void place(Cell<s16> in_cube, s32 offset, s32 multiplier) const {
+    void draw(s32 multiplier) const {
         home = generator >> 16;
         generator = word(mul(generator, multiplier)) + 1;
+    }
+    void place(Cell<s16> in_cube, s32 offset) const {
         now = word(home) + offset;
         in_cube = now & (cube_side - 1);
     }
@@ -148,9 +150,12 @@ constexpr Axis axis_x{t0, t3}, axis_y{t1, t4}, axis_z{t2, t5};
 
 void place_particle() {
     const s32 multiplier = streak_rng_multiplier;
-    axis_x.place(scratch_vector->x(), offset_x, multiplier);
-    axis_y.place(scratch_vector->y(), offset_y, multiplier);
-    axis_z.place(scratch_vector->z(), offset_z, multiplier);
+    axis_x.draw(multiplier);
+    axis_y.draw(multiplier);
+    axis_z.draw(multiplier);
+    axis_x.place(scratch_vector->x(), offset_x);
+    axis_y.place(scratch_vector->y(), offset_y);
+    axis_z.place(scratch_vector->z(), offset_z);
 }
 
 Ptr<ScreenPoint> head() { return packet->corner(0)->point(); }
@@ -165,9 +170,10 @@ void build_streak() {
     const Ptr<ShadedCorner> tail = packet->corner(1);
     packet->colour() = gpu::command(gpu::shaded_line | gpu::translucent, head_colour);
     tail->colour() = tail_colour;
-    const s32 x = head()->x(), y = head()->y();
-    tail->point()->x() = x + 2 * (last_point->x() - x);
-    tail->point()->y() = y + 2 * (last_point->y() - y);
+    const s32 last_x = last_point->x(), x = head()->x();
+    const s32 last_y = last_point->y(), y = head()->y();
+    tail->point()->x() = x + 2 * (last_x - x);
+    tail->point()->y() = y + 2 * (last_y - y);
 }
 
 Answer draw_streak() {

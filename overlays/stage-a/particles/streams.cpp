@@ -105,11 +105,17 @@ Answer draw_spout() {
             CALL(project_effect_point(depth_bias), 0x801196BC, 2);
             if (!hidden) {
                 BLOCK(0x801196C4, 12);
-                depth_cue_level = 0;
-                keep_image_square();
-                a2 = image_scale_x.address, a3 = depth_cue_level.address;
                 // These steps are half a frame of the sheet each, unlike those of the other particles.
-                CALL(draw_image(particle_sheet, word(images) + word(image) * image_size), 0x801196F4);
+                a2 = image_scale_x.address, a0 = word(images) + word(image) * image_size;
+                a3 = depth_cue_level.address;
+                {
+                    const s32 scale = image_scale_x;
+                    a1 = particle_sheet.texture();
+                    t0 = image_scale_y.address;
+                    depth_cue_level = 0;
+                    image_scale_y = scale;
+                }
+                CALL(draw_image(a0, a1), 0x801196F4);
             }
             BLOCK(0x801196F4, 6);
         } while ((head_start += spacing) < self->particle_count() * spacing);
@@ -171,11 +177,13 @@ Answer draw_drips() {
                 BLOCK(0x80119858, 13);
                 scale = image_scale_x;
                 product = mul(scale, size);
+                a0 = word(images) + word(image) * image_size, a2 = image_scale_y.address;
                 depth_cue_level = fade;
                 image_scale_y = scale;
-                image_scale_x = product >> 8;
-                a2 = image_scale_y.address;
-                CALL(draw_image(drip_sheet, word(images) + word(image) * image_size), 0x8011988C);
+                a1 = drip_sheet.texture();
+                v0 = product >> 8;
+                image_scale_x = v0;
+                CALL(draw_image(a0, a1), 0x8011988C);
             }
             BLOCK(0x8011988C, 4);
         } while ((head_start += spacing) < path_length);

@@ -15,7 +15,7 @@ constexpr Address script = 0x80145524;
 Answer closing_scene() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<Actor> self{s0};
-    constexpr Int step{v1}, turned{v0}, finished{v0};
+    constexpr Int step{v1}, turned{v0}, finished{v0}, next_step{v0};
     constexpr Ref<MainActor> player{a0};  // set in the first block, on every path
 
     STORES(0x80121ADC, 0x80121AE8, 0x80121AEC, 0x80121B4C, 0x80121B54, 0x80121B58, 0x80121B80, 0x80121B8C, 0x80121B9C,
@@ -34,6 +34,7 @@ Answer closing_scene() {
             player->main_state() = scripted;
             player->state() = standing_for_scene;
             player->sub_state() = 0;
+            next_step = self->sub_state() + 1;
             goto advance;
         }
         WHEN(turning) {
@@ -41,10 +42,11 @@ Answer closing_scene() {
             CALL(turn_actor_toward(player, -quarter_turn, turn_speed), 0x80121B74, 2);
             if (turned) {
                 BLOCK(0x80121B7C, 3);
+                next_step = self->sub_state() + 1;
                 self->timer() = pause_time;
             advance:
                 JOIN(0x80121B88, 2);
-                ++self->sub_state();
+                self->sub_state() = next_step;
             }
         }
         WHEN(pausing) {

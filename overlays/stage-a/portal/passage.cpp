@@ -13,7 +13,14 @@ Answer find_approach_side(Ptr<Portal> self) {
     constexpr Var<s16> direction{v0};
 
     SECTION(0) {
-        CALL(resident_atan2(-s16(self->z() - main_actor->z()), s16(self->x() - main_actor->x())), 0x00, 5);
+        {
+            // The y term first, each object half before the main actor's.
+            const u16 z = self->z();
+            a0 = -s16(z - main_actor->z());
+            const u16 x = self->x();
+            a1 = s16(x - main_actor->x());
+        }
+        CALL(resident_atan2(a0, a1), 0x00, 5);
         return leave_to_callee(resident_turn_direction(direction, self->path_heading(), 0), 0x14);
     }
 }

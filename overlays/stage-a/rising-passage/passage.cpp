@@ -53,8 +53,12 @@ Answer set_up() {
             self->state() = awaiting_contact;
         }
         JOIN(0x801215D4, 9);
-        self->draw_flags() |= 4;
-        self->part(0)->draw_mode() = 60;
+        {
+            const u8 flags = self->draw_flags();
+            const Ptr<Part> part = self->part(0);
+            self->draw_flags() = flags | 4;
+            part->draw_mode() = 60;
+        }
         self->contact() = 0;
         self->holds_stage() = false;
         CALL(update_actor_matrix(self), 0x801215F8, 2);
@@ -67,8 +71,12 @@ Answer take_hold() {
 
     SECTION(0x8012167C) {
         BLOCK(0x8012167C, 14);
-        ++self->state();
-        self->part(0)->draw_mode() = 246;
+        {
+            const u8 state = self->state();
+            const Ptr<Part> part = self->part(0);
+            self->state() = state + 1;
+            part->draw_mode() = 246;
+        }
         rising_object_stage = in_use;
         side = self->contact() & toward_low_x;
         self->timer() = 0;
@@ -119,18 +127,27 @@ Answer draw_in() {
     }
 }
 
-s32 clear_distance() { return self->reach() + main_actor->reach() + clearance; }
+/// Moves the main actor by `step` and answers whether it is clear of the passage on that side. The main actor's x and
+/// reach are read before its x is stored, the passage's x and reach after.
+bool carried_clear(s32 step) {
+    const u16 x = main_actor->x();
+    const s16 main_reach = main_actor->reach();
+    const s16 moved = main_actor->x() = x + step;
+    const s16 own_x = self->x(), own_reach = self->reach();
+    const s32 distance = own_reach + main_reach + clearance;
+    return step < 0 ? moved < own_x - distance : own_x + distance < moved;
+}
 
 /// Answers whether the main actor is clear of the passage.
 Answer push_out() {
     SECTION(0x8012180C) {
         if (self->contact() & toward_low_x) {
             BLOCK(0x8012180C, 14);
-            if ((main_actor->x() -= carry_speed) >= self->x() - clear_distance()) return done(false);
+            if (!carried_clear(-carry_speed)) return done(false);
             BLOCK(0x80121844, 2);
         } else {
             BLOCK(0x8012184C, 14);
-            if ((main_actor->x() += carry_speed) <= self->x() + clear_distance()) return done(false);
+            if (!carried_clear(carry_speed)) return done(false);
             BLOCK(0x80121884, 2);
         }
         return done(true);

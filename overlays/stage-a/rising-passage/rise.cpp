@@ -30,8 +30,11 @@ Answer raise_dust() {
             WHEN(front, back) {
                 PASS(0x8012135C, 8, edge == front);
                 PASS(0x8012137C, 9, edge == back);
-                point->y() = dust_y;
-                point->x() = self->x() + along;
+                {
+                    const u16 own_x = self->x();
+                    point->y() = dust_y;
+                    point->x() = own_x + along;
+                }
                 z = self->z() + (edge == front ? -half_depth : half_depth);
             }
             WHEN(left, right) {
@@ -40,8 +43,8 @@ Answer raise_dust() {
                 if (puff >= puffs_across) goto next;
                 PASS(0x801213AC, 5, edge == left);
                 PASS(0x801213C8, 4, edge == right);
-                point->y() = dust_y;
                 x = self->x() + (edge == left ? -half_width : half_width);
+                point->y() = dust_y;
                 JOIN(0x801213D8, 4);
                 point->x() = x;
                 z = self->z() + across;
@@ -76,8 +79,11 @@ Answer move_up() {
         JOIN(0x80121414, 9);
         if ((self->steady_y() -= rise_speed) < risen_y) {
             BLOCK(0x80121438, 4);
-            self->steady_y() = risen_y;
-            ++self->sub_state();
+            {
+                const u8 step = self->sub_state();
+                self->steady_y() = risen_y;
+                self->sub_state() = step + 1;
+            }
         }
         JOIN(0x80121448, 2);
         CALL(resident_rand(), 0x80121450, 6);
@@ -89,14 +95,17 @@ Answer move_up() {
     }
 }
 
+/// The steady place and the state are read before the stores that follow the stage's.
 void settle() {
     self->part(0)->draw_mode() = ready_draw_mode;
     rising_object_stage = ready;
+    const u16 y = self->steady_y(), x = self->steady_x();
+    const u8 state = self->state();
     self->flags() = ActorFlag::active;
     self->sub_state() = awaiting_cue;
-    self->y() = self->steady_y();
-    self->x() = self->steady_x();
-    ++self->state();
+    self->y() = y;
+    self->x() = x;
+    self->state() = state + 1;
 }
 
 Answer rise() {
@@ -125,10 +134,14 @@ Answer rise() {
             IF (AT(0x80121288, 7, --self->timer() == 0)) {
                 BLOCK(0x801212A4, 3);
                 CALL(set_part_model(self->part(0), model_bank, risen_model), 0x801212B0, 9);
-                self->cloud_count() = 0;
-                self->steady_y() = self->y();
-                self->steady_x() = self->x();
-                ++self->sub_state();
+                {
+                    const u16 y = self->y(), x = self->x();
+                    const u8 step = self->sub_state();
+                    self->cloud_count() = 0;
+                    self->steady_y() = y;
+                    self->steady_x() = x;
+                    self->sub_state() = step + 1;
+                }
             }
         }
         WHEN(rising, settling) {

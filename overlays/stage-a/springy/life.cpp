@@ -136,9 +136,14 @@ Answer uncovered_object() {
     }
 }
 
+/// The spring's address is read afresh three times: before the first store, for the second scale, and with the
+/// main state for the last one.
 void start_at_rest(Ptr<Springy> self) {
-    self->size() = 1;
-    self->spring()->scale_x() = fixed_one;
+    {
+        const Ptr<Spring> spring = self->spring();
+        self->size() = 1;
+        spring->scale_x() = fixed_one;
+    }
     self->spring()->scale_y() = fixed_one;
     self->rest_scale_x() = fixed_one;
     self->rest_scale_y() = fixed_one;
@@ -146,6 +151,8 @@ void start_at_rest(Ptr<Springy> self) {
     self->scale_y() = fixed_one;
     self->scale_x() = fixed_one;
     self->timer() = pulse_delay;
+    const u8 state = self->main_state();
+    const Ptr<Spring> spring = self->spring();
     self->flags() = ActorFlag::active;
     self->releasing() = false;
     self->sway_stage() = sway_idle;
@@ -155,8 +162,7 @@ void start_at_rest(Ptr<Springy> self) {
     self->event() = 0;
     self->rebound() = 0;
     self->swaying_hard() = false;
-    ++self->main_state();
-    const Ptr<Spring> spring = self->spring();
+    self->main_state() = state + 1;
     spring->scale_z() = spring->scale_x();
 }
 
@@ -241,14 +247,24 @@ Answer shatter_object(Breakage breakage) {
         position = self->position();
         CALL(burst_model(self->spring()->model(), position, fragment_speed, breakage.lower_burst_style), 0x8011C9F4, 4);
         CALL(play_sound(break_sound, 0, 0), 0x8011CA04, 9);
-        self->y() -= upper_half;
-        CALL(burst_model(self->spring()->model(), position, fragment_speed, 44), 0x8011CA28, 4);
+        {
+            const u16 y = self->y();
+            const Ptr<Spring> spring = self->spring();
+            self->y() = y - upper_half;
+            a0 = spring->model();
+        }
+        CALL(burst_model(a0, position, fragment_speed, 44), 0x8011CA28, 4);
         CALL(play_sound(break_sound, 0, 0), 0x8011CA38, 2);
         CALL(stage_objects::announce_task(break_event), 0x8011CA40, 2);
         if (event_answer >= 0) {
             BLOCK(0x8011CA48, 10);
-            count = ++springy_count;
-            breakage.flags |= breakage.broken_flag;
+            {
+                const u8 flags = breakage.flags;
+                const u8 counted = springy_count + 1;
+                springy_count = counted;
+                breakage.flags = flags | breakage.broken_flag;
+                count = counted;
+            }
             if (count >= count_for_notice) {
                 BLOCK(0x8011CA70, 3);
                 CALL(show_notice(count_notice), 0x8011CA7C);

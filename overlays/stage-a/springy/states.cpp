@@ -26,8 +26,10 @@ void take_next_pulse(Array<MatrixRow> pulses) {
     const s16 index = self->pulse_index();
     self->scale_x() = pulses[index]->x();
     self->scale_y() = pulses[index]->y();
-    self->pulse_index() = (self->pulse_index() + 1) & (pulse_count - 1);
-    self->scale_z() = pulses[index]->z();
+    const u16 next = self->pulse_index() + 1;
+    const u16 z = pulses[index]->z();
+    self->pulse_index() = next & (pulse_count - 1);
+    self->scale_z() = z;
 }
 
 void begin_press() {
@@ -40,9 +42,32 @@ void begin_release() {
     self->releasing() = true;
 }
 
+/// Each scale takes the spring's address afresh, then its step, then the scale.
 void squash(int direction) {
-    self->spring()->scale_x() += direction * self->width_step();
-    self->spring()->scale_y() -= direction * self->height_step();
+    Ptr<Spring> spring = self->spring();
+    const s32 width_step = self->width_step();
+    spring->scale_x() = spring->scale_x() + direction * width_step;
+    spring = self->spring();
+    const s32 height_step = self->height_step();
+    spring->scale_y() = spring->scale_y() - direction * height_step;
+}
+
+/// Whether the y scale has passed the end of its swing, which it leaves in `bound`. The centre and the amplitude are
+/// read signed for the test, then again for the bound that it is clamped to.
+bool passed_bound(int direction, Ref<Spring> spring, Int bound) {
+    const s16 centre = self->centre(), amplitude = self->amplitude();
+    spring = self->spring();
+    const s32 y = u16(spring->scale_y());
+    const u16 amplitude_again = self->amplitude(), centre_again = self->centre();
+    bound = centre_again + direction * amplitude_again;
+    return direction < 0 ? y < centre - amplitude : centre + amplitude < y;
+}
+
+/// Answers the height step as the test reads it, signed, and leaves it less one in `smaller` from a second read.
+s32 height_step_and_less(Var<u16> smaller) {
+    const s16 step = self->height_step();
+    smaller = u16(self->height_step()) - 1;
+    return step;
 }
 
 void restore_scale() {
@@ -102,17 +127,13 @@ Answer swing_scales(Int at_bound) {
         WHEN(flattening) {
             BLOCK(0x8011C4F0, 22);
             squash(1);
-            bound = self->centre() - self->amplitude();
-            spring = self->spring();
-            if (u16(spring->scale_y()) >= bound) goto swung;
+            if (!passed_bound(-1, spring, bound)) goto swung;
             BLOCK(0x8011C548, 2);
         }
         WHEN(stretching) {
             BLOCK(0x8011C550, 22);
             squash(-1);
-            bound = self->centre() + self->amplitude();
-            spring = self->spring();
-            if (u16(spring->scale_y()) <= bound) goto swung;
+            if (!passed_bound(1, spring, bound)) goto swung;
             BLOCK(0x8011C5A8, 1);
         }
         else {
@@ -175,6 +196,7 @@ Answer bear_weight(Steps steps) {
 /// A damped squash and stretch.
 Answer oscillate(Steps steps) {
     constexpr Int at_bound{a2};
+    constexpr Var<u16> smaller{v0};
 
     STORES(0x8011C4C0, 0x8011C4C8, 0x8011C504, 0x8011C51C, 0x8011C54C, 0x8011C564, 0x8011C57C, 0x8011C5A8, 0x8011C5CC,
            0x8011C5E8, 0x8011C608, 0x8011C618, 0x8011C620, 0x8011C624, 0x8011C62C, 0x8011C634, 0x8011C644, 0x8011C6C0,
@@ -202,9 +224,9 @@ Answer oscillate(Steps steps) {
             RUN(0x8011C658, 0x8011C6D0, bear_weight(steps));
         }
         JOIN(0x8011C724, 5);
-        if (self->height_step() > least_height_step) {
+        if (height_step_and_less(smaller) > least_height_step) {
             BLOCK(0x8011C738, 1);
-            --self->height_step();
+            self->height_step() = smaller;
         }
         JOIN(0x8011C73C, 2);
         CALL(steps.fit_extents(self), 0x8011C744);

@@ -60,10 +60,15 @@ Answer set_bounds() {
             BLOCK(0x8011CC10, 14);
             rest = oscillator->rest_scale_y();
             oscillator->amplitude_decay() = rebound_decay;
-            oscillator->amplitude() = rest >> 3;
-            oscillator->centre() = rest;
-            oscillator->height_step() += rebound_extra_step;
-            oscillator->width_step() += rebound_extra_step;
+            {
+                // Each step is read before the store that precedes it in the text, and both are stored last.
+                const u16 height_step = oscillator->height_step();
+                oscillator->amplitude() = rest >> 3;
+                const u16 width_step = oscillator->width_step();
+                oscillator->centre() = rest;
+                oscillator->height_step() = height_step + rebound_extra_step;
+                oscillator->width_step() = width_step + rebound_extra_step;
+            }
         }
         return done();
     }
@@ -94,6 +99,7 @@ Answer start_even_oscillation() {
 Answer test_press() {
     constexpr Ref<Springy> self{a0};
     constexpr Int speed{v0};
+    constexpr Ref<Spring> spring{v1};
 
     STORES(0x8011CC90, 0x8011CC98);
     ROUTINE(0x8011CC48, 4) {
@@ -109,9 +115,10 @@ Answer test_press() {
             PASS(0x8011CC84, 2, speed <= 0);
             PASS(0x8011CC8C, 1, speed < 0);
             if (speed != 0) {
+                spring = self->spring();
                 JOIN(0x8011CC90, 3);
                 self->hop_mode() = speed > 0 ? hop_forward : hop_backward;
-                self->spring()->hop_velocity() = hop_start_velocity;
+                spring->hop_velocity() = hop_start_velocity;
             }
         }
         JOIN(0x8011CC9C, 2);
@@ -128,10 +135,15 @@ Answer fit_extents(Base base) {
 
     STORES(0x8011CCC0, 0x8011CCC8, 0x8011CCF0, 0x8011CCFC);
     ROUTINE(0x8011CCAC, 21) {
+        // The spring's address is read twice before the first store, its y scale after the first two.
         const s32 reach = u16(self->spring()->scale_x()) >> 5;
-        const s32 top = u16(self->spring()->scale_y()) * unit_top >> 12;
+        const Ptr<Spring> spring = self->spring();
+        self->reach() = reach;
+        self->width() = 2 * reach;
+        const s32 top = u16(spring->scale_y()) * unit_top >> 12;
         const s32 height = top + (base == Base::mirrored ? top : foot_depth);
-        set_extents(self, reach, 2 * reach, top, height);
+        self->top() = top;
+        self->height() = height;
         return ret(height);
     }
 }

@@ -26,7 +26,7 @@ void set_strength(int strength) {
 
 /// Takes the pending hit and sets the sway going away from it.
 Answer start_sway(Reward reward) {
-    constexpr Int from_behind{v0};
+    constexpr Int from_behind{v0}, shown{v1};
 
     SECTION(0x8011C2CC) {
         BLOCK(0x8011C2CC, 5);
@@ -45,16 +45,19 @@ Answer start_sway(Reward reward) {
         JOIN(0x8011C320, 1);
     aim:
         JOIN(0x8011C324, 6);
+        a1 = self->heading();
+        a0 = from_byte_angle(self->hit_direction());
         self->sway_acceleration() = -drag;
-        CALL(resident_turn_direction(from_byte_angle(self->hit_direction()), self->heading(), 1), 0x8011C33C, 2);
+        CALL(resident_turn_direction(a0, a1, 1), 0x8011C33C, 2);
         if (from_behind) {
             BLOCK(0x8011C344, 6);
             reverse(self);
         }
         JOIN(0x8011C35C, 5);
+        shown = self->visible();
         self->event() = 0;
         self->swaying_hard() = true;
-        if (self->visible()) {
+        if (shown) {
             BLOCK(0x8011C370, 4);
             CALL(play_sound(sway_sound, -5, 0), 0x8011C380);
         }
@@ -68,6 +71,7 @@ Answer start_sway(Reward reward) {
 Answer sway(Reward reward) {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Int stage{s1};
+    constexpr Var<u16> stage_again{v1};
 
     STORES(0x8011C264, 0x8011C270, 0x8011C274, 0x8011C278, 0x8011C2C8, 0x8011C2E0, 0x8011C2E4, 0x8011C310, 0x8011C318,
            0x8011C31C, 0x8011C330, 0x8011C354, 0x8011C358, 0x8011C364, 0x8011C36C, 0x8011C390, 0x8011C3A8, 0x8011C3E8,
@@ -77,12 +81,13 @@ Answer sway(Reward reward) {
         frame.open();
         self = a0;
         stage = self->sway_stage();
+        stage_again = self->sway_stage();
         RUN(0x8011C28C, 0x8011C2AC, section::pass_short_tree_of_three(stage));
         if (stage == sway_idle) {
             BLOCK(0x8011C2B4, 4);
             if (!self->event()) goto finish;
             BLOCK(0x8011C2C4, 2);
-            self->sway_stage() = sway_starting;
+            self->sway_stage() = stage_again + 1;
         } else if (stage == sway_starting) {
             RUN(0x8011C2CC, 0x8011C380, start_sway(reward));
         } else if (stage == sway_swinging) {

@@ -18,6 +18,7 @@ void move_against_path() {
     const s32 dx = mul(speed, self->motion_x());
     const s32 dz = mul(speed, self->motion_z());
     const s32 dy = mul(speed, self->vertical_speed());
+    a1 = dy, a2 = dz;  // and the path step finds them there
     self->fine_x() -= dx;
     self->fine_z() -= dz;
     self->fine_y() += dy;
@@ -28,6 +29,7 @@ void move_with_path() {
     const s32 dx = mul(speed, self->motion_x());
     const s32 dy = mul(speed, self->vertical_speed());
     const s32 dz = mul(speed, self->motion_z());
+    a1 = dz, a2 = dy;  // and the path step finds them there
     self->fine_x() += dx;
     self->fine_y() += dy;
     self->fine_z() += dz;
@@ -41,10 +43,11 @@ Answer launch() {
         self->z() = parent->z();
         CALL(follow_path(self), 0x801167C8, 2);
         CALL(read_path_angles(self), 0x801167D0, 9);
+        const u8 launched = self->state() + 1;
         self->vertical_speed() = launch_climb;
         self->speed() = launch_speed;
         self->contact() = 0;
-        ++self->state();
+        self->state() = launched;
         return done();
     }
 }

@@ -54,6 +54,41 @@ TEST(Crank, IsBuiltFromItsDescriptions) {
          });
 }
 
+// The set-up reads the part count back after storing it, its main state and variant among the first stores, the
+// count again before the descriptions, and its draw flags with the variant; the first field of a part goes through
+// the new record.
+TEST(Crank, IsSetUpInTheOrderOfItsInstructions) {
+    const Values tables{{mem.u8(0x80145324), {1, 0, 2}}, {mem.u32(0x8014531C), {list, list}}, {free_parts, 2}};
+    play({"stage-a", 0x8011D144, {self}, tables, {new_part, {part(0), part(1)}}},
+         {{.name = "a winch",
+           .accesses = {load(life),
+                        load(self.u8(3)),
+                        load(mem.u8(0x80145324)),
+                        store(self.u8(8), 1),
+                        load(free_parts),
+                        load(self.u8(8)),
+                        load(life),
+                        store(self.u8(9), 1),
+                        load(self.u8(3)),
+                        store(self.u8(0x0D), 0),
+                        store(self.u8(0x0B), 0),
+                        store(life, 1),
+                        load(self.u8(8)),
+                        load(mem.u32(0x8014531C)),
+                        new_part,
+                        store(self.u32(0xC0), part(0)),
+                        load(list.s16(0)),
+                        store(part(0).s16(6)),
+                        load(self.u32(0xC0)),
+                        load(list.s16(2)),
+                        store(part(0).s16(0)),
+                        etc,
+                        load(self.u8(0x0D)),
+                        load(self.u8(3)),
+                        store(self.u8(0x0D), 4),
+                        etc}}});
+}
+
 TEST(Crank, TheWinchFollowsTheTravelStage) {
     play({.modules = "stage-a",
           .start = 0x8011CD00,

@@ -126,6 +126,23 @@ TEST(Dispenser, GivesOneItemAndThenWobbles) {
                   only({{state, 6}, {wobble, 0}, {amplitude, 384}})},
                  {"twice", {{state, 6}, {wobble, 3584}}, {}, {}, only({{state, 7}, {wobble, 0}})},
                  {"let go again", {{state, 7}, {contact, 2}}, {}, {}, only({{state, 4}, {gate, 0}})},
+                 // The steps read the state, the item's z, the wobble's angle and amplitude where the text does.
+                 {.name = "the item's z before its variant",
+                  .given = {{state, 2}, {swell, 2816}, {self.u32(0x10), 0}},
+                  .answers = {alloc, item},
+                  .accesses = {etc, store(item.u16(0x32)), load(self.u16(0x36)), store(item.u8(3), 12),
+                               store(item.u16(0x36)), etc}},
+                 {.name = "the state before the wobble's stores",
+                  .given = {{state, 4}, {contact, 1}},
+                  .accesses = {etc, load(contact), load(state), store(wobble, 0), store(amplitude, 512),
+                               store(state, 5), etc}},
+                 {.name = "the angle between the product and the roll",
+                  .given = {{state, 5}, {wobble, 2560}, {amplitude, 512}},
+                  .accesses = {etc, store(wobble), load(amplitude), load(wobble), store(self.s16(0x58)), etc}},
+                 {.name = "the state and the amplitude before their stores",
+                  .given = {{state, 5}, {wobble, 3584}, {amplitude, 512}},
+                  .accesses = {etc, store(self.s16(0x58)), load(state), load(amplitude), store(state, 6),
+                               store(amplitude, 384), effect, etc}},
              });
     }
 }

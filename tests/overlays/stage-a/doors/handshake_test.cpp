@@ -56,6 +56,35 @@ TEST(Handshake, EveryDoorWaitsForTheAnswerAndTheScreen) {
              });
 }
 
+// A claim reads the step (and the leaf) before its stores; an arrival reads the step before the flags and the side
+// before storing the step (a pair's door after it, storing the lead between), and both reaches before either.
+TEST(Handshake, PassesInTheOrderOfItsInstructions) {
+    constexpr Place bottom = self.s16(0x86);
+    const Accesses reaches{load(top), load(bottom), store(top), store(bottom)};
+    const Values inside{{step, 2}, {handshake, 2}};
+    for (const Scene& scene : {either_way, ride})
+        play(scene,
+             {{.name = "inside",
+               .given = inside,
+               .accesses = {etc, load(step), store(flags, 1), load(side), store(step, 3), store(side, 1), reaches}}});
+    for (const Scene& scene : {paired_ride, paired_walk})
+        play(scene, {{.name = "inside, of a pair",
+                      .given = inside,
+                      .accesses = {etc, load(step), store(flags, 1), store(step, 3), load(side), store(leading, 0),
+                                   store(side, 1), reaches}}});
+    play(either_way,
+         {{.name = "rides in",
+           .given = {{contact, 1}, {riding, 1}},
+           .accesses = {etc, load(step), load(has_leaf), store(flags, 2), store(step, 1), etc}},
+          {.name = "shut",
+           .given = {step, 5},
+           .answers = {swing_shut, 1},
+           .accesses = {etc, swing_shut, load(side), store(flags, 1), store(step, 0), store(side, 1), reaches}}});
+    play(ride, {{.name = "rides in",
+                 .given = {riding, 1},
+                 .accesses = {etc, load(step), store(flags, 2), store(step, 1), halt, etc}}});
+}
+
 TEST(Handshake, OnFootOrRiding) {
     play(either_way,
          {

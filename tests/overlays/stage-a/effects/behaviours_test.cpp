@@ -91,6 +91,20 @@ TEST(Halo, OpensWobblesAndCloses) {
          });
 }
 
+// The wake eases its strength on one read of it; the halo reads its sheet's halves among its set-up stores.
+TEST(Followers, ReadInTheOrderOfTheirSteps) {
+    constexpr Place strength = self.s16(0x4E), sheet = mem.u16(0x80143CF8);
+    play({"stage-a", 0x80116D3C, {self}, {{life, 1}, {rider.s16(0x44), -1040}, {strength, 1320}}},
+         {{.name = "wake",
+           .accesses = {etc, load(rider.s16(0x44)), load(strength), store(strength, 1220), store(self.u32(0x50)),
+                        etc}}});
+    play({"stage-a", 0x80116F70, {self}, {{self.u32(0x10), parent}, {sheet, {7, 8}}}},
+         {{.name = "halo",
+           .accesses = {etc, store(depth_offset, -40), load(sheet, 7), store(self.u32(0x38), 0),
+                        load(mem.u16(0x80143CFA), 8), store(life, 1), etc, store(self.u32(0x58), 4096),
+                        store(self.u16(0x44), 7), store(self.u16(0x46), 8), etc}}});
+}
+
 TEST(Swell, RisesAndDiesDown) {
     constexpr Place level = self.s16(0x4E);
     play({"stage-a", 0x80117198, {self}, {self.u32(0x10), parent}},
@@ -253,6 +267,30 @@ TEST(Flash, TwinklesAsItShrinks) {
              {},
              {},
              {{life, 3}, {twinkle, 0}, {self.u32(0x5C), 16}}},
+            {.name = "reads its rays before it stores them, and the twinkle once for the lengths shown",
+             .given = {{life, 1}, {last_ray, 100}},
+             .accesses = {etc,
+                          load(self.u32(0x60)),
+                          load(self.u32(0x64)),
+                          load(self.u32(0x68)),
+                          load(last_ray),
+                          store(self.u32(0x60)),
+                          store(self.u32(0x64)),
+                          store(last_ray),
+                          store(self.u32(0x68)),
+                          load(twinkle),
+                          store(twinkle),
+                          load(twinkle),
+                          load(self.u32(0x60)),
+                          store(self.u32(0x50)),
+                          load(self.u32(0x64)),
+                          store(self.u32(0x54)),
+                          load(self.u32(0x68)),
+                          store(self.u32(0x58)),
+                          store(visible, 1),
+                          load(last_ray),
+                          store(self.u32(0x5C)),
+                          etc}},
         };
     };
     play({"stage-a", 0x8011B124, {self}}, rows(0x80109B60));
@@ -299,6 +337,23 @@ TEST(SpiralColumn, GrowsPulsesAndFades) {
               {},
               {{state, 1}, {height, 44}, {fade, 256}, {sparks, 0}, {visible, 1}}},
              {"does not once it has pulsed", {{life, {2, 2}}, {height, 49}}, {}, {}, {{height, 49}, {fade, 0}}},
+         });
+    // Each easing, and each spark's rise, reads its cell once.
+    const Values sparks_out{sparks, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
+    play({"stage-a", 0x80118514, {self}, {{zone, 39}, sparks_out}},
+         {
+             {.name = "growing",
+              .given = {{life, {1, 3}}, {height, 40}, {fade, 800}},
+              .accesses = {etc, load(state, 3), load(fade, 800), store(fade, 700), load(height, 40), store(height, 42),
+                           etc}},
+             {.name = "fading",
+              .given = {{life, {2, 1}}, {height, 40}, {fade, 800}},
+              .accesses = {etc, load(state, 1), load(fade, 800), store(fade, 956), load(height, 40), store(height, 37),
+                           etc}},
+             {.name = "a spark",
+              .given = {{life, {1, 3}}, {sparks, -100}},
+              .accesses = {etc, load(self.s8(0x55)), load(sparks, -100), store(sparks, -130), load(self.s16(0x5E)),
+                           etc}},
          });
 }
 
@@ -384,6 +439,11 @@ TEST(TwinBeams, StepEachBeam) {
                  {"sweeps", {{step, 1}, {beam.s16(8), 4050}}, {}, {}, only({{beam.s16(8), 4095}, {visible, 1}})},
                  {"arrives", {{step, 1}, {beam.s16(8), 4060}}, {}, {}, {{beam.s16(8), 4096}, {step, 2}}},
                  {"fades", {{step, 2}, colours(0x204080, 0x204080)}, {}, {}, {colours(0x102040, 0x183080), {step, 2}}},
+                 {.name = "fades on one read of each spark byte",
+                  .given = {{step, 2}, colours(0x204080, 0x204080)},
+                  .accesses = {etc, load(mem.u32((number ? 0x80109A5C : 0x80109A44) + 8)), load(beam.u8(5), 0x40),
+                               store(beam.u8(5), 0x30), load(beam.u8(6), 0x20), store(beam.u8(6), 0x18),
+                               load(beam.u8(0)), etc}},
                  {"has faded", {{step, 2}, colours(0x1F4080, 0)}, {}, {}, {step, 3}},
                  {"flickers",
                   {{state, 1}, {glow, 1}, {step, 3}},

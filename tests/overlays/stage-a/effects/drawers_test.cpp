@@ -92,6 +92,21 @@ TEST(Ring, IsDrawnAsBrightAndDarkArcs) {
                            gte::avsz3,
                            times(5, {gte::rtpt}),
                            {gte::rtpt, with({gte::vxy2, xy(5, 6)})}}},
+             {.name = "the dark line reads its corners back before its colour goes in",
+              .accesses = {etc,
+                           {mode, packets + 24},
+                           etc,
+                           store(packets.u32(52), xy(5, 6)),
+                           load(packets.u16(44)),
+                           load(packets.u16(48)),
+                           load(packets.u16(52)),
+                           load(packets.u16(46)),
+                           load(packets.u16(50)),
+                           load(packets.u16(54)),
+                           store(packets.u32(40), 0x4A404040),
+                           store(packets.u32(56)),
+                           store(packets.u16(44), 3),
+                           etc}},
              {"all seven", {}, {gte::rtpt, seen}, times(14, {mode}), {buffer, packets + 504}},
              {"no span", {self.s16(0x54), 0}, {}, {etc}, {packets.u32(4), 0x4A818181}},
              {"too near", {}, {gte::avsz3, 13}, {}, {buffer, packets}},
@@ -194,6 +209,13 @@ TEST(LayeredModel, IsTwoShellsABaseAndACrown) {
          {{.name = "left of the view",
            .given = {self.s16(0x2E), -100},
            .calls = {etc, {math::atan2, -110, 270, -100}, etc}}});
+    // The crown's heading takes x, then z, each less the view's; its lift reads the height after the position.
+    const Record local = frame(136);
+    play({"stage-a", 0x80117628, {self}, given, {math::atan2, 77}},
+         {{.name = "crown",
+           .accesses = {etc, load(local.s16(16)), load(mem.s16(0x1F8000D2)), load(local.s16(20)),
+                        load(mem.s16(0x1F8000DA)), math::atan2, etc, load(local.u16(18)), load(self.s16(0x64)),
+                        store(local.u16(18), 239), etc}}});
 }
 
 TEST(SingleModels, ArePlacedAndDrawn) {
@@ -210,6 +232,16 @@ TEST(SingleModels, ArePlacedAndDrawn) {
          {
              {.name = "fading", .calls = fading, .stores = {level, 700, marked(0x8011B4F0)}},
              {.name = "its copy", .calls = fading, .stores = {level, 700, marked(0x8011B634)}, .start = 0x8011B5EC},
+             {.name = "the model's terms in order",
+              .accesses = {place, load(self.u32(0x54)), load(self.u32(0x3C)), load(self.s16(0x32)), store(level, 700),
+                           load(self.u8(0x29)), model}},
+             {.name = "the model's terms in order, from the copy",
+              .start = 0x8011B5EC,
+              .accesses = {place, load(self.u32(0x54)), load(self.u32(0x3C)), load(self.s16(0x32)), store(level, 700),
+                           load(self.u8(0x29)), model}},
+             {.name = "each quarter's model, then its bias",
+              .start = 0x8011B7E4,
+              .accesses = {store(level, 0), 0x80031AC4, load(self.u32(0x3C)), load(self.s16(0x32)), model, etc}},
              {.name = "a decoration",
               .calls = {{place, halves({1, -10, 3}), 0x800A1CD4, self + 0x54}, {model, 0x80144C10, 0, -10, 201}},
               .holds = {{level, 0}, {gte::far_colour, 1}},
@@ -299,6 +331,10 @@ TEST(SpiralColumn, IsDrawnWithItsSpiralAndSparks) {
                {ribbon, any, 36, words({0, 0, 0x454545})},
                begin},
               {self.u16(0x4A), 0x2000}},
+             {.name = "the pulse's width is read before its height",
+              .given = {self.u8(0x54), {17, 38}},
+              .accesses = {etc, load(self.u8(0x55), 38), load(self.u8(0x54), 17), load(self.u8(0x55), 38),
+                           load(self.s16(0x56)), etc}},
              {"sparks",
               {{self.s16(0x5C), {-100, 0, -5}}, {self.s16(0x72), -512}},
               {{random, 0x205}, {project, {0, 1, 0}}},
@@ -354,6 +390,12 @@ TEST(TwinBeams, AreDrawnWhereTheyHaveSweptTo) {
                                                       {etc, beam(15301, 7931), beam(15482, 8308, 14926, 9182, 21)},
                                                       only({level, -52})},
                                                  });
+    // Each spark's colour is read before the image scale is copied.
+    play({"stage-a", 0x8011920C, {self}, given},
+         {{.name = "spark colour first",
+           .accesses = {etc, project, load(self.u32(0x58), 12), load(scale, 33), store(mem.s32(0x1F800088), 33), spark,
+                        etc, project, load(self.u32(0x64), 22), load(scale, 33), store(mem.s32(0x1F800088), 33), spark,
+                        etc}}});
 }
 
 }  // namespace

@@ -205,6 +205,13 @@ TEST(Burst, IsDrawnFromItsSeed) {
                                                                            {math::cos, 22336},
                                                                            project,
                                                                            image}}});
+    // Each particle reads its scatters y, x, z, then its speed, its rise and its turn, and the scale before the size.
+    play({"stage-a", 0x8011AD6C, {self}, {given, {self.s16(0x5A), 1}}, {{math::sin, -1024}, {math::cos, 2048}}},
+         {{.name = "in the order of its steps",
+           .accesses = {etc, load(self.s16(0x5E)), load(self.s16(0x5C)), load(self.s16(0x60)), math::cos, math::sin,
+                        math::sin, math::cos, load(self.s16(0x56)), load(self.s16(0x58)), load(self.s16(0x52)),
+                        load(self.s16(0x54)), math::sin, math::cos, etc, project, load(scale, 1000),
+                        load(self.s16(0x62)), etc}}});
 }
 
 }  // namespace

@@ -78,6 +78,10 @@ TEST(StreakField, DrawsFromTheNewPointBackPastTheLast) {
               .commands = {{gte::rtps, with({{gte::vxy0, xy(5, 7)}, {gte::vz0, 13}})},
                            {gte::rtps, with({gte::vxy0, xy(31, 85)})},
                            etc}},
+             {.name = "the streak's terms are read before its tail is stored",
+              .accesses = {etc, store(packets.u32(12), 0x808080), load(mem.s16(0x801485E8), 13),
+                           load(packets.s16(8), 10), load(mem.s16(0x801485EA), 18), load(packets.s16(10), 20),
+                           store(packets.u16(16), 16), store(packets.u16(18), 16), etc}},
              {"first seen", {last_point, 0x7FFF}, {}, {etc}, {{last_point, xy(10, 20)}, {buffer, packets}}},
              {"too near", {}, seen_at(15), {etc}, lost},
              {"too far", {}, seen_at(16384), {etc}, lost},
@@ -248,6 +252,9 @@ TEST(Spout, ArchesToItsTarget) {
                {image, particle_frames + 8 * 9, 77}},
               only({{scale, {33, 33}}, {level, 0}})},
              {"none", {self.s16(0x4E), 0}, {}, {begin}, only()},
+             {.name = "the sheet is read before the scratch words are stored",
+              .accesses = {etc, load(scale, 33), load(mem.u32(0x8009D5F8), 77), store(level, 0),
+                           store(mem.s32(0x1F800088), 33), image, etc}},
          });
 }
 
@@ -272,6 +279,10 @@ TEST(Drips, SinkFromAnActorThatHasASize) {
               {begin, project, {image, 0x80144208}, etc},
               only({{scale, {2000, 1000}}, {level, 0}})},
              {"no size", {self.s16(0x80), 512}, {}, {}, only()},
+             {.name = "the sheet is read before the scale is stored",
+              .given = {self.s16(0x60), 64},
+              .accesses = {etc, load(scale, 1000), store(level, 2048), store(mem.s32(0x1F800088), 1000),
+                           load(mem.u32(0x801441FC), 77), store(scale, 250), image, etc}},
          });
 }
 

@@ -90,6 +90,29 @@ TEST(Passage, CarriesTheMainActorThrough) {
          });
 }
 
+// The steps read the flags or the state with the part's address before their stores, and the way out reads the main
+// actor's x and reach before it moves it, the passage's after.
+TEST(Passage, ReadsInTheOrderOfItsInstructions) {
+    const Values wide{{self.s16(0x80), 320}, {player.s16(0x80), 30}};
+    play({"stage-a", passage, {self}, {running, {life, 0}, {progress, 1}}},
+         {{.name = "set up",
+           .accesses = {etc, load(self.u8(0x0D)), load(self.u32(0xC0)), store(self.u8(0x0D), 4), store(draw_mode, 60),
+                        etc}}});
+    play({.modules = "stage-a", .start = passage, .arguments = {self}, .given = running, .ignore = {in_view}},
+         {{.name = "touched",
+           .given = {{state, 1}, {contact, 3}},
+           .accesses = {etc, load(contact), load(state), load(self.u32(0xC0)), store(state, 2), store(draw_mode, 246),
+                        etc}},
+          {.name = "clear below",
+           .given = {wide, {state, 3}, {contact, 1}, {player_x, 611}},
+           .accesses = {etc, load(contact), load(player_x), load(player.s16(0x80)), store(player_x, 599), load(x),
+                        load(self.s16(0x80)), etc}},
+          {.name = "clear above",
+           .given = {wide, {state, 3}, {player_x, 1389}},
+           .accesses = {etc, load(contact), load(player_x), load(player.s16(0x80)), store(player_x, 1401), load(x),
+                        load(self.s16(0x80)), etc}}});
+}
+
 TEST(Passage, ReloadsTheMainActorsModels) {
     constexpr Address stop = 0x8001CF2C, load = 0x80044CD4, resume = 0x80057FD4;
     constexpr Place scene = mem.u8(0x800BF841), status = player.u16(0x17E), loaded = mem.u8(0x1F80019B);
@@ -176,6 +199,18 @@ TEST(Passage, RisesWithAShudder) {
               {},
               {{update, self}},
               only({{state, {1, 0}}, {flags, 1}, {progress, 2}, {draw_mode, 30}, {y, -6912}, {x, 500}})},
+             // Each step reads what it stores later before its first store.
+             {.name = "starts, reading the place and the step first",
+              .given = {{step, 1}, {timer, 1}},
+              .accesses = {etc, 0x80051B04, load(y), load(x), load(step), store(clouds, 0), store(height),
+                           store(self.s16(0x62)), store(step, 2), etc}},
+             {.name = "exactly up, reading the step before the height is held",
+              .given = {{step, 2}, {height, -6912}},
+              .accesses = {etc, store(height, -6914), load(step), store(height, -6912), store(step, 3), etc}},
+             {.name = "settles, reading the place and the state before the flags",
+              .given = {{step, 3}, {height, {-6912, 500}}},
+              .accesses = {etc, store(progress, 2), load(height), load(self.s16(0x62)), load(state), store(flags, 1),
+                           store(step, 0), store(y), store(x), store(state, 1), etc}},
          });
 }
 

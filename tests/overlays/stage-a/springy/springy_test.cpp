@@ -76,6 +76,28 @@ TEST(Springy, ShattersAndIsCounted) {
          });
 }
 
+// The set-up reads the spring's address before its first store, again for the second scale, and with the main
+// state for the last; the shattering reads the height and the spring before it lowers the object, and both counts
+// before it stores either.
+TEST(Springy, ReadsInTheOrderOfItsSteps) {
+    constexpr Place spring = self.u32(0xC0);
+    play({"stage-a", 0x8011C890, {self}, {linked, {life, 0}}},
+         {{.name = "set up",
+           .accesses = {attach, load(spring), store(self.u16(0x62), 1), store(scale_x, 4096), load(spring),
+                        store(scale_y, 4096), etc, store(amplitude, 20), load(life, 0), load(spring),
+                        store(self.u8(0), 1), etc, store(life, 1), load(scale_x), store(part.u16(0x3C), 4096),
+                        0x8011CCAC, etc}}});
+    play({"stage-a", 0x8011C9C4, {self}, {linked, {mem.u8(0x800BFA31), 3}}},
+         {{.name = "shattered",
+           .accesses = {etc, sound, load(self.u16(0x32)), load(spring), store(self.u16(0x32), -150),
+                        load(part.u32(0x40)), 0x80027144, etc, load(mem.u8(0x800BF9CD)), load(mem.u8(0x800BFA31)),
+                        store(mem.u8(0x800BFA31), 4), store(mem.u8(0x800BF9CD), 2), etc}}});
+    play({"stage-b-01", 0x8011D280, {self}, {linked, {mem.u8(0x800BFA31), 3}}},
+         {{.name = "shattered in area B",
+           .accesses = {etc, load(mem.u8(0x800BF9CC)), load(mem.u8(0x800BFA31)), store(mem.u8(0x800BFA31), 4),
+                        store(mem.u8(0x800BF9CC), 0x40), etc}}});
+}
+
 /// The marks of all the guest's stores of the last run, the frame's saves among them, in order.
 std::vector<Address> store_marks(const Machine& machine) {
     std::vector<Address> marks;
@@ -203,6 +225,27 @@ TEST(Springy, OscillatesBetweenClosingBounds) {
              });
 }
 
+// The next pulse reads its index again and its last scale before it stores either; each half-swing reads the
+// spring's address, the step and the scale in turn, and the centre and the amplitude twice.
+TEST(Springy, OscillatesInTheOrderOfItsSteps) {
+    constexpr Place spring = self.u32(0xC0), index = self.s16(0x7A), centre = self.s16(0x74);
+    const Accesses bound{load(centre), load(amplitude), load(spring), load(scale_y), load(amplitude), load(centre)};
+    for (const Copy& copy : copies) {
+        play({copy.modules, copy.rest, {self}, {{half, 1}, {index, 2}}},
+             {{.name = "next pulse",
+               .accesses = {etc, store(self.u16(0xBA)), load(index, 2), load(mem.u16(copy.pulses + 16)),
+                            store(index, 3), store(self.u16(0xBC)), etc}}});
+        play({copy.modules, copy.oscillate, {self}, {linked, {state, 3}, {amplitude, 100}, {centre, 3000}}},
+             {{.name = "flattening",
+               .accesses = {load(half), load(spring), load(self.s16(0x4E)), load(scale_x), store(scale_x), load(spring),
+                            load(self.s16(0x50)), load(scale_y), store(scale_y), bound, etc}},
+              {.name = "stretching",
+               .given = {half, 1},
+               .accesses = {load(half), load(spring), load(self.s16(0x4E)), load(scale_x), store(scale_x), load(spring),
+                            load(self.s16(0x50)), load(scale_y), store(scale_y), bound, etc}}});
+    }
+}
+
 TEST(Springy, SplitsItsStepsOnlyInTheFullModuleOfAreaB) {
     for (const char* modules : {"stage-b-01", "stage-b-25", "stage-b-26"}) {
         SCOPED_TRACE(modules);
@@ -249,6 +292,25 @@ TEST(Springy, StartsAnOscillationByStrength) {
     play({"stage-a", 0x8011CB58, {self}, {{self.u16(0x62), 1}, {self.u16(0x66), 4096}}}, rows);
     play({"stage-d-77", 0x80133610, {self}, {{self.u16(0x62), 1}, {self.u16(0x66), 4096}}}, rows);
     play({"stage-z-01", 0x80127E30, {self}, {{self.u16(0x62), 5}, {self.u16(0x66), 4096}}}, rows);
+}
+
+// A hard rebound reads each step before the store that comes before it; the extents read the y scale after their
+// first two stores.
+TEST(Springy, StepsReadInTheOrderOfTheirInstructions) {
+    const Accesses rebound{load(self.u16(0x66)),  store(self.s16(0x4A), 64), load(self.s16(0x50)),
+                           store(amplitude),      load(self.s16(0x4E)),      store(self.s16(0x74)),
+                           store(self.s16(0x50)), store(self.s16(0x4E))};
+    play({"stage-a", 0x8011CB58, {self, 2}}, {{.name = "hard rebound", .accesses = {etc, rebound}}});
+    play({"stage-b-01", 0x8011D414, {self, 2}}, {{.name = "hard rebound in area B", .accesses = {etc, rebound}}});
+    const Accesses extents{load(self.u32(0xC0)),  load(scale_x), load(self.u32(0xC0)),  store(self.u16(0x80)),
+                           store(self.u16(0x82)), load(scale_y), store(self.u16(0x84)), store(self.u16(0x86))};
+    play({"stage-a", 0x8011CCAC, {self}, linked}, {{.name = "extents", .accesses = extents}});
+    play({"stage-b-01", 0x8011D568, {self}, linked}, {{.name = "extents in area B", .accesses = extents}});
+    // A hop reads the spring's address before it stores its mode.
+    play({"stage-a", 0x8011CC48, {self}, {linked, {contact, 1}, {self.s16(0x44), -1}}},
+         {{.name = "a hop",
+           .accesses = {load(contact), load(hop_mode), load(self.s16(0x44)), load(self.u32(0xC0)), store(hop_mode, 2),
+                        store(part.s16(0x14), 32)}}});
 }
 
 TEST(Springy, TheReboundCaseLoadsItsDecayOnItsOwnEntry) {
@@ -299,6 +361,26 @@ TEST(Springy, AHitStartsASway) {
          });
     play({"stage-b-01", 0x8011CA8C, {self}, starting},
          {{"in area B", {}, {}, {{reward, self, 7, 1}, turn}, {mem.u32(0x800BF864), 1}}});
+}
+
+// The sway reads its stage twice, the heading and the hit's direction before the first store of the turn, whether
+// it is in view before it clears the hit, and each reversal reads both values before it stores either; a swing reads
+// the spring, the speed and the swing value in that order, and the limit twice.
+TEST(Springy, SwaysInTheOrderOfItsSteps) {
+    constexpr Place stage = self.s16(0x76), speed = self.s16(0x4C), pull = self.s16(0x52), limit = self.s16(0x48);
+    const Values starting{{stage, 1}, {hit, 1}, {self.u8(0x46), 3}, {self.s16(0x56), -7}};
+    for (const auto& [modules, entry] : {std::pair{"stage-a", sway}, std::pair{"stage-b-01", Address{0x8011CA8C}}}) {
+        play({modules, entry, {self}, starting, {0x80077768, 1}},
+             {{.name = "started from behind",
+               .accesses = {etc, load(stage), load(stage), etc, load(self.s16(0x56)), load(self.u8(0x46)),
+                            store(pull, -8), 0x80077768, load(speed), load(pull), store(speed), store(pull),
+                            load(self.u8(1)), store(hit, 0), store(self.u8(0x5F), 1), etc}}});
+        play({modules, entry, {self}, {linked, {stage, 2}, {speed, 100}, {limit, 50}}},
+             {{.name = "swinging past its limit",
+               .accesses = {etc, load(self.u32(0xC0)), load(speed), load(swing), store(swing, 100),
+                            load(self.u32(0xC0)), load(limit), load(limit), load(swing), etc, store(limit, 26),
+                            store(self.u8(0x5F), 0), load(speed), load(pull), store(speed), store(pull), etc}}});
+    }
 }
 
 TEST(Springy, ASwayDiesAway) {

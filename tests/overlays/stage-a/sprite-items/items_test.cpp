@@ -81,5 +81,18 @@ TEST(ThrownItem, MarksItsFlightStoresInEachOverlaysOrder) {
                                                                    {climb, 55, marked(0x80119544)}}}});
 }
 
+// The launch reads the state before its three stores; the path step finds two of the flight's products in a1 and a2.
+TEST(ThrownItem, ReadsAndPassesInTheOrderOfItsSteps) {
+    play({"stage-a", 0x80116750, {self}, {{self.u32(0x10), parent}}},
+         {{.name = "launch",
+           .accesses = {etc, 0x80049760, load(state, 0), store(climb, -512), store(speed, 4096),
+                        store(self.u8(0x29), 0), store(state, 1), etc}}});
+    const Values falling{{speed, 2}, {self.s16(0x48), {3, 0, 5}}, {state, 2}, {climb, 7}};
+    play({"stage-a", 0x80116750, {self}, falling},
+         {{.name = "against the path", .calls = {{follow_path, self, 14, 10}, etc}}});
+    play({"stage-b-10", 0x801193D4, {self}, falling},
+         {{.name = "with the path", .calls = {{follow_path, self, 10, 14}, etc}}});
+}
+
 }  // namespace
 }  // namespace test
