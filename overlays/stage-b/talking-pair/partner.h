@@ -91,7 +91,7 @@ inline Answer run_frame(Workers workers) {
         BLOCK(0x00, 3);
         partner->visible() = true;
         CALL(submit_actor(partner), 0x0C, 2);
-        CALL(run_script(partner), 0x14, 2);
+        CALL(resident_80041098(partner), 0x14, 2);
         CALL(animate_actor(partner), 0x1C, 10);
         SELECT(partner->state())
         WHEN(waiting) CALL(workers.wait(partner), 0x5C, 2);

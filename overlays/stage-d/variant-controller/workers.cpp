@@ -53,7 +53,7 @@ Answer run_variant_97() {
         }
         WHEN(3) {
             BLOCK(0x80121DE4, 2);
-            CALL(run_script(self), 0x80121DEC, 4);
+            CALL(resident_80041098(self), 0x80121DEC, 4);
             if (self->script_status() != ScriptStatus::finished) goto closing;
             BLOCK(0x80121DFC, 2);
             self->state() = one;
@@ -170,7 +170,7 @@ Answer run_variant_0() {
             else goto first_not_done;
         first_table_running:
             BLOCK(0x80122810, 2);
-            CALL(run_script(self), 0x80122818, 4);
+            CALL(resident_80041098(self), 0x80122818, 4);
             if (self->script_status() != ScriptStatus::finished) goto first_not_done;
             BLOCK(0x80122828, 5);
             ++self->sub_state();
@@ -207,7 +207,7 @@ Answer run_variant_0() {
             else goto second_not_done;
         second_table_running:
             BLOCK(0x801228EC, 2);
-            CALL(run_script(self), 0x801228F4, 4);
+            CALL(resident_80041098(self), 0x801228F4, 4);
             if (self->script_status() != ScriptStatus::finished) goto second_not_done;
             BLOCK(0x80122904, 5);
             ++self->sub_state();

@@ -189,7 +189,7 @@ Answer second_routine() {
         CASE(0x80123A68, 4) {  // the introduction
             self->visible() = 1;
             CALL(submit_actor(self), 0x80123A78, 2);
-            CALL(run_script(self), 0x80123A80, 4);
+            CALL(resident_80041098(self), 0x80123A80, 4);
             if (self->script_status() != ScriptStatus::finished) goto common_exit;
             BLOCK(0x80123A90, 4);
             step = self->phase_step();
@@ -315,7 +315,7 @@ Answer second_routine() {
                 goto common_exit;
             }
             CASE(0x80123DAC, 2) {
-                CALL(run_script(self), 0x80123DB4, 4);
+                CALL(resident_80041098(self), 0x80123DB4, 4);
                 if (self->script_status() != ScriptStatus::finished) goto common_exit;
                 BLOCK(0x80123DC4, 2);
                 CALL(stage_objects::release_camera(self), 0x80123DCC, 2);
@@ -718,7 +718,7 @@ Answer second_routine() {
             RUN(0x80124D44, 0x80124D44, point_call(false));
             BLOCK(0x80124D68, 3);
             rope->line()->load_flag() = 1;
-            CALL(run_script(self), 0x80124D74, 4);
+            CALL(resident_80041098(self), 0x80124D74, 4);
             if (self->script_status() != ScriptStatus::finished) goto common_exit;
             BLOCK(0x80124D84, 5);
             scene_signal = 0;
@@ -736,7 +736,7 @@ Answer second_routine() {
             BLOCK(0x80124DD4, 5);
             RUN(0x80124DE8, 0x80124DE8, point_call(false));
             BLOCK(0x80124E0C, 2);
-            CALL(run_script(self), 0x80124E14, 4);
+            CALL(resident_80041098(self), 0x80124E14, 4);
             rope = rope_actor_ptr;
             CALL(stage_objects::perform_move(self, 1), 0x80124E24, 6);
             RUN(0x80124E3C, 0x80124E9C, follow_the_sag());
@@ -750,7 +750,7 @@ Answer second_routine() {
 
         hand_over:
             BLOCK(0x80124EEC, 2);
-            CALL(run_script(self), 0x80124EF4, 4);
+            CALL(resident_80041098(self), 0x80124EF4, 4);
             if (self->script_status() != ScriptStatus::finished) goto common_exit;
             BLOCK(0x80124F04, 5);
             reached_routine = 2;
@@ -777,7 +777,7 @@ Answer second_routine() {
 
     take_off:
         JOIN(0x80123BF8, 2);
-        CALL(run_script(self), 0x80123C00, 4);
+        CALL(resident_80041098(self), 0x80123C00, 4);
         if (self->script_status() != ScriptStatus::finished) goto common_exit;
         BLOCK(0x80123C10, 9);
         self->flags() = at_rest;

@@ -59,7 +59,7 @@ inline Answer reply_when_script_ends(Ref<SixRoutineActor> self) {
         BLOCK(0x00, 4);
         self->visible() = 1;
         CALL(submit_actor(self), 0x10, 2);
-        CALL(run_script(self), 0x18, 4);
+        CALL(resident_80041098(self), 0x18, 4);
         if (self->script_status() != ScriptStatus::finished) return done(reply_not_due);
         BLOCK(0x28, 4);
         step = self->phase_step();

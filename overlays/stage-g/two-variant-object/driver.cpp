@@ -269,7 +269,7 @@ Answer hop() {
         self->main_state() = u8(v0);
     closing_calls:
         JOIN(0x8011C50C, 2);
-        CALL(run_script(self), 0x8011C514, 2);
+        CALL(resident_80041098(self), 0x8011C514, 2);
         CALL(animate_actor(self), 0x8011C51C, 4);
         return frame.ret();
     }

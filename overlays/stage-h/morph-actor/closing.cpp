@@ -262,7 +262,7 @@ Answer close_down(ClosingPlaces places) {
 
         // ---- 10: the last area's state table, then on to the second effect ----
         BLOCK(0x80119B28, 2);
-        CALL(resident_object_step_state_table(self), 0x80119B30, 4);
+        CALL(resident_80041098(self), 0x80119B30, 4);
         if (self->script_status() != state_table_ended) goto out;
         BLOCK(0x80119B40, 3);
         self->wait_timer() = second_wait;

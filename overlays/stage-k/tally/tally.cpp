@@ -31,7 +31,6 @@ constexpr Address first_table_entry = 0x80116374, low_grade_table = 0x801162BC, 
 // The four tallied task bytes: each one at 255 counts one. The byte between the second and third is not one of them.
 constexpr Cell<u8> first_task = typed_actor_task, second_task = second_counted_task, third_task = third_counted_task,
                    fourth_task = arc_flight_task;
-constexpr u8 task_done = 255;
 /// The count word of the tally and the score word; the number label shows both.
 constexpr Cell<u32> tally_count = area_spare_word;
 constexpr Cell<s32> tally_score = area_latch;
@@ -78,7 +77,7 @@ Answer grade_tally() {
 
     first_playing:
         BLOCK(0x8010E784, 2);
-        CALL(run_script(self), 0x8010E78C, 4);
+        CALL(resident_80041098(self), 0x8010E78C, 4);
         if (self->table_marker() != ScriptStatus::finished) goto leave;
         BLOCK(0x8010E79C, 11);
         self->state() = self->state() + 1;
@@ -122,7 +121,7 @@ Answer grade_tally() {
 
     second_playing:
         BLOCK(0x8010E844, 2);
-        CALL(run_script(self), 0x8010E84C, 4);
+        CALL(resident_80041098(self), 0x8010E84C, 4);
         if (self->table_marker() != ScriptStatus::finished) goto leave;
         BLOCK(0x8010E85C, 5);
         self->state() = self->state() + 1;

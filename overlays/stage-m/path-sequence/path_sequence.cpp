@@ -201,7 +201,7 @@ Answer run_path_sequence() {
 
         // Step the state table until the count has run down.
         CASE(0x80110478, 2) {
-            CALL(resident_object_step_state_table(self), 0x80110480, 3);
+            CALL(resident_80041098(self), 0x80110480, 3);
             if (self->wait_count() > 0) goto frame_end;
             BLOCK(0x8011048C, 6);
             self->sub_state() = hand_back;

@@ -189,7 +189,7 @@ Answer run_chain() {
 
     tail:
         JOIN(0x8011FDE4, 2);
-        CALL(run_script(self), 0x8011FDEC, 2);
+        CALL(resident_80041098(self), 0x8011FDEC, 2);
         CALL(animate_actor(self), 0x8011FDF4);
     leave:
         BLOCK(0x8011FDF4, 5);
@@ -248,7 +248,7 @@ Answer run_single() {
         }
         WHEN(playing) {
             BLOCK(0x8011FF14, 2);
-            CALL(run_script(self), 0x8011FF1C, 4);
+            CALL(resident_80041098(self), 0x8011FF1C, 4);
             if (self->script_status() != ScriptStatus::finished) goto leave;
             BLOCK(0x8011FF2C, 2);
             self->sub_state() = waiting_for_trigger;
