@@ -158,7 +158,6 @@ inline constexpr u8 first_wall_free_contact = Footing::carried, wall_free_contac
 /// record but a flag that a partner is named.
 inline constexpr Cell<Ptr<PartnerRecord>> pending_partner = at<Ptr<PartnerRecord>>(focus_object_ptr.address);
 inline constexpr u32 named_partner = 1;
-inline constexpr Cell<s16> pending_event = at<s16>(interaction_code.address);
 /// Values of pending_event. With the bit `tie` the action request check ties the actor to the partner; the others have
 /// it engage a partner that waits in one of the object lists.
 struct PendingEvent {
@@ -173,8 +172,6 @@ struct PendingEvent {
     };
 };
 
-/// 0 while a scripted action of the actor runs, 1 once it has run its course.
-inline constexpr Cell<u8> action_done = main_actor_ready;
 /// main_actor +0x7E: 1 once the actor has settled on the ground after a fade.
 inline constexpr Cell<u16> main_actor_settled{0x800E7EFE};
 

@@ -277,8 +277,9 @@ def faults_in(path, text, shared_names):
 ADDRESS_TYPES = "Cell|Table|Ptr|Array|Routine|ImageSheet"
 GLOBAL_LIST = re.compile(rf"\bconstexpr (?:psx::)?({ADDRESS_TYPES})\b(?:<[^;{{=]*>)? (\w+\s*(?:\{{|=)[^;]*);")
 AT_ADDRESS = re.compile(r"(?:^|,)\s*(\w+)\s*(?:\{\s*|=\s*)(0x[0-9A-Fa-f]{8})\b(?!\s*[-+*|&<>])")
-# A global made from another's name. That is a second name, but for a record's view made from the address, which
-# reads the record through a layout of its own; and a routine's, which gives a resident routine its telling name.
+# A global made from another's name. That is a second name, but for a view made from the address, which reads a record,
+# or the record that a pointer cell points at, through a layout of its own; and for a routine's, which gives a resident
+# routine its telling name.
 FROM_NAME = re.compile(
     r"(?:^|,)\s*(\w+)\s*(?:\{\s*|=\s*)(?:at<[^;()]*>\(\s*)?([A-Za-z_]\w*)(\.address)?\s*\)?\s*(?=\}|,|$)"
 )
@@ -309,7 +310,7 @@ def address_space(path, name, address):
     stage = re.match(r"stage_([a-z])_", name) or re.match(r"(?:overlays/stage-|game/stage_)([a-z])[-_/]", f"{path}/")
     if stage:
         return f"stage-{stage[1]}"
-    return "/".join(path.parts[:2]) if path.parts[0] == "overlays" else path.parts[0]
+    return "/".join(path.parts[:2]) if path.parts[0] == "overlays" or len(path.parts) > 2 else path.parts[0]
 
 
 def shape(macro, kind, enums):
@@ -341,7 +342,8 @@ def declarations_in(path, text, enums):
             if space:
                 globals_.append(((space, address), declaration(match.start(2) + declarator.start(1), declarator[1])))
         for declarator in FROM_NAME.finditer(match[2]):
-            if match[1] != "Routine" and not (match[1] in ("Ptr", "Array") and declarator[3]):
+            view = declarator[3] and (match[1] in ("Ptr", "Array") or "Ptr<" in code[match.start() : match.start(2)])
+            if match[1] != "Routine" and not view:
                 globals_.append((declarator[2], declaration(match.start(2) + declarator.start(1), declarator[1])))
     records = []
     for match in RECORD.finditer(code):

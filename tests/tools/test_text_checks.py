@@ -109,6 +109,7 @@ class NamesTwice(unittest.TestCase):
             ],
             [
                 self.AREA | {"overlays/stage-b/exits/door.h": "constexpr Ptr<DoorView> door{area.address};"},
+                self.AREA | {"overlays/stage-b/exits/door.h": "constexpr Cell<Ptr<Door>> door_ptr{area.address};"},
                 self.AREA | {"overlays/stage-b/exits/door.h": "constexpr Routine open = area;  // a telling name"},
                 {"game/draw.h": "constexpr Cell<u32> seed{0x1F800080};", "game/contact.h": "constexpr Cell<u32> x{0x1F800080};"},
             ],
@@ -127,6 +128,7 @@ class NamesTwice(unittest.TestCase):
                 {"overlays/stage-b/a/a.cpp": step, "overlays/stage-e/c/c.cpp": "constexpr Routine sink{0x80122104};"},
                 {"game/stage_b_routines.h": step, "game/stage_e_routines.h": "constexpr Routine sink{0x80122104};"},
                 {"overlays/stage-h/a/a.cpp": step, "overlays/stage-h/c/c.cpp": "constexpr Routine stage_j_sink{0x80122104};"},
+                {"flow/a.cpp": step, "flow/variant/c.cpp": "constexpr Routine sink{0x80122104};"},
             ],
         )
 

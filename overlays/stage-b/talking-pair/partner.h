@@ -22,7 +22,6 @@ struct Partner : Actor {
     FIELD(u8, stage, 0x5E)
 };
 
-inline constexpr Cell<u8> errand = typed_actor_task;
 inline constexpr u8 errand_begun = 0x80, first_item_given = 0x40;
 inline constexpr Cell<u8> pair_cue{0x800BFA51};
 

@@ -81,8 +81,7 @@ Answer run_variant_97() {
 
 // ---- variant 0 ----
 
-constexpr Cell<u8> guard_progress = stage_d_progress;  // 0, then 1 after the first table; from 2 it is variant 1
-constexpr u8 first_zone = 16;                          // it and the next zone are held back
+constexpr u8 first_zone = 16;  // it and the next zone are held back
 constexpr s16 first_limit = 4360, second_limit = 4380;
 
 constexpr Ref<Actor> hero{a0};

@@ -142,7 +142,6 @@ struct HopStep {
     enum : u8 { waiting, in_arc, in_place, landed };
 };
 constexpr u8 round_to_hop = 3;  // handled_object_round: the object has come to its near point
-constexpr Cell<u8> scene_phase = strip_event_stage;
 constexpr u8 hop_done = 7, scene_answered = 10;
 constexpr u8 status_offered = 2, status_taken = 3;
 

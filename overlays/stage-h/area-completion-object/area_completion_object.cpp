@@ -47,8 +47,6 @@ struct FirstSceneTables {
 /// Bit k: area 10 + k is completed.
 constexpr Cell<u8> completed_areas{0x800BFA18};
 constexpr u8 all_areas_completed = 0x1F;
-/// Takes the area number when the object sets the exit; elsewhere the scratch words hold circler_position.
-constexpr Cell<u16> departing_area{0x1F800240};
 
 /// The block by which turn_offset turns the offset in scratch_vector.
 constexpr Address placing_matrix{0x1F800118};

@@ -36,9 +36,6 @@ constexpr u16 angle_mask = 0xFFF;
 constexpr s32 second_last_image = 104;
 constexpr u16 plain_palette = 31806, combined_palette = 31870;
 
-/// Nonzero when the label's number was built from the two score words.
-constexpr Cell<u32> combined_score = area_spare_word;
-
 /// a0: the label. Its set-up on the first call, then every call the bob, the projection and the glyphs.
 Answer draw_label() {
     constexpr Frame frame{88, 48, s0, s1, s2, s3, s4, s5, s6, s7, ra};

@@ -45,8 +45,6 @@ constexpr s32 approach_step = 224;
 constexpr s8 settle_count = 2;
 /// Where the record stands when it goes back to the driver.
 constexpr s16 rest_x = 2496, rest_y = -1400, rest_z = 3821;
-/// Progress bits that the driver's set-up reads: with this one set, it installs the sequence no more.
-constexpr Cell<u8> sequence_bits = circler_met_bits;
 constexpr u8 path_sequence_played = 0x02;
 
 Answer run_path_sequence() {

@@ -72,12 +72,6 @@ inline constexpr Routine closing_hold{0x80125A20};
 
 // ---- what it reads of the game ----
 
-/// Set-up variant A, where this byte is 1, leaves it placed and idle; any other value starts it at once.
-inline constexpr Cell<u8> placement_choice = area_screen_flags;
-
-/// Grows as the game goes on; the phases' runs and arcs take this many frames fewer.
-inline constexpr Cell<s32> pace{area_spare_word.address};
-
 /// Where set-up variant A places it, by its variant; the closing glide heads for these points too.
 inline constexpr Array<MatrixRow> placements_when_idle{0x8013EE74};
 
