@@ -516,6 +516,7 @@ inline constexpr Cell<u8> hit_ward_item_held{0x800BFAD6};  // while held: hurtin
 inline constexpr Cell<u8> unblocking_item_held{0x800BFAD7};
 inline constexpr Table<u8> collector_items_held{0x800BFAD8};  // three; stage D's sequenced object repeats on the first
 inline constexpr Cell<u8> travel_item_held{0x800BFADB};
+inline constexpr Cell<u8> route_item_held{0x800BFADF};  // stage E's placed objects read it
 inline constexpr Cell<u8> placed_actor_item_held{0x800BFAE1};
 inline constexpr Cell<u8> stroller_item_held{0x800BFAE3};
 inline constexpr Cell<u8> later_reply_progress{0x800BFAE6};  // stage F: 0 keeps the four-routine actor's plain reply
