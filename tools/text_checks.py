@@ -286,8 +286,9 @@ FROM_NAME = re.compile(
 RECORD = re.compile(r"\bstruct (\w+)\s*(?:final\s*)?:\s*(?:public\s+)?((?:\w+::)*\w+)\s*\{")
 MEMBER = re.compile(r"\b(FIELD|TABLE|NESTED|ARRAY)\(((?:[^,()]|\([^()]*\))+), (\w+), (0x[0-9A-Fa-f]+|\d+)\s*[,)]")
 WIDTHS = {"u8": 1, "s8": 1, "bool": 1, "u16": 2, "s16": 2, "u32": 4, "s32": 4, "Address": 4, "Routine": 4}
-# The views of an actor that every kind derives its own record from, naming the fields that it gives a meaning.
-COMMON_VIEWS = ("game/actor.h",)
+# The views of an actor and of a part that every kind derives its own record from, naming the fields that it gives a
+# meaning.
+COMMON_VIEWS = ("game/actor.h", "game/part.h")
 
 
 @dataclass(frozen=True)

@@ -146,22 +146,23 @@ class NamesTwice(unittest.TestCase):
         )
 
     def test_a_record_offset_has_one_name(self):
-        part = "struct Part : Record {\n    FIELD(s16, roll, 0x0C)\n    FIELD(u32, word, 0x10)\n};\n"
+        base = "struct Camera : Record {\n    FIELD(s16, roll, 0x0C)\n    FIELD(u32, word, 0x10)\n};\n"
         actor = {"game/actor.h": "struct Actor : Record {\n    FIELD(s16, timer, 0x40)\n};\n"}
         self.judge(
             [
-                {"game/part.h": part, "game/springy.h": "struct Spring : Part {\n    FIELD(s16, swing, 0x0C)\n};"},
-                {"game/part.h": part, "overlays/stage-d/a/a.cpp": "struct P : Part {};\nstruct Q : P { FIELD(u16, swing, 0xC) };"},
-                {"game/part.h": part.replace("0x10)", "0x10)\n    FIELD(s32, signed_word, 0x10)")},
+                {"game/camera.h": base, "game/springy.h": "struct Spring : Camera {\n    FIELD(s16, swing, 0x0C)\n};"},
+                {"game/camera.h": base, "overlays/stage-d/a/a.cpp": "struct P : Camera {};\nstruct Q : P { FIELD(u16, swing, 0xC) };"},
+                {"game/camera.h": base.replace("0x10)", "0x10)\n    FIELD(s32, signed_word, 0x10)")},
                 {"overlays/stage-z/a/a.h": "struct Phase : Actor { FIELD(u16, wait, 0x40) };",
                  "overlays/stage-z/a/b.cpp": "struct Glide : Phase { FIELD(u16, glide_time, 0x40) };"},
             ],
             [
-                {"game/part.h": part, "game/springy.h": "struct Spring : Part {\n    FIELD(s16, roll, 0x0C)\n};"},
-                {"game/part.h": part.replace("0x10)", "0x10)\n    FIELD(u16, half, 0x10)\n    NESTED(Vector, spin, 0x0C)")},
-                {"game/part.h": part.replace("0x0C)", "0x0C)  // its users:\n    FIELD(s16, swing, 0x0C)  // the spring's")},
+                {"game/camera.h": base, "game/springy.h": "struct Spring : Camera {\n    FIELD(s16, roll, 0x0C)\n};"},
+                {"game/camera.h": base.replace("0x10)", "0x10)\n    FIELD(u16, half, 0x10)\n    NESTED(Vector, spin, 0x0C)")},
+                {"game/camera.h": base.replace("0x0C)", "0x0C)  // its users:\n    FIELD(s16, swing, 0x0C)  // the spring's")},
                 actor | {"overlays/stage-a/a/a.cpp": "struct Spark : Actor { FIELD(u16, time_left, 0x40) };"},
                 actor | {"overlays/stage-a/a/a.cpp": "struct A : Actor { FIELD(u16, t, 0x40) };\nstruct B : Actor { FIELD(u16, u, 0x40) };"},
-                {"overlays/stage-a/a/a.cpp": "struct Part : Record { FIELD(s16, tilt, 0x0C) };", "game/part.h": part},
+                {"game/base.h": base.replace("Camera", "Part"), "overlays/stage-d/a/a.cpp": "struct Link : Part { FIELD(s16, turn, 0x0C) };"},
+                {"overlays/stage-a/a/a.cpp": "struct Camera : Record { FIELD(s16, tilt, 0x0C) };", "game/camera.h": base},
             ],
         )

@@ -18,13 +18,10 @@ using stage_objects::focus_camera_on;
 using stage_objects::set_camera_mode;
 
 struct Leaper : SixRoutineActor {
-    FIELD(u32, link, 0x10)   // a record of the resident program's that the finale waits on
-    FIELD(u32, child, 0x14)  // made at set-up in the early progress
-    FIELD(u8, came_down, 0x47)
+    FIELD(u32, link, 0x10)  // a record of the resident program's that the finale waits on
     FIELD(s16, hop_phase, 0x4E)
     FIELD(s16, lift, 0x50)  // added to the vertical speed every airborne frame
     FIELD(s16, swing_angle, 0x58)
-    FIELD(u8, cue, 0x5F)  // set by others: leap down; cleared at every exit
     FIELD(s16, hop_choices, 0x60)
     FIELD(s16, hop_base_y, 0x60)
     FIELD(s16, swing_radius, 0x60)

@@ -13,7 +13,6 @@ namespace {
 struct RequestingActor : MainActor {
     static constexpr u16 request_pending = 0x8000;  // in `request_word`, the word that is surface_flags elsewhere
 
-    FIELD(u16, request_word, 0x6A)
     FIELD(u16, destination_0, 0x7A)  // one per column of the table's rows
     FIELD(u16, destination_1, 0x7C)
     FIELD(u16, destination_2, 0x7E)

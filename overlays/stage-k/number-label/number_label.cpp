@@ -19,9 +19,6 @@ struct NumberLabel : KindObject {
     FIELD(u16, glyph_x, 0x2E)  // where the resident placement routines left the current character
     FIELD(u16, glyph_y, 0x32)
     FIELD(s16, slow_counter, 0x42)
-    FIELD(s16, bob_angle, 0x5A)
-    FIELD(u16, palette, 0x5C)  // of the current character
-    FIELD(u8, call_count, 0x5E)
     FIELD(u8, centre_offset, 0x5F)
     TABLE(u16, cleared_halves, 0x60)  // 16 of them, not read here
 };

@@ -19,11 +19,7 @@ using stage_h::state_actor::PathShot;
 
 /// The record as the sequence uses it: the arc keeps the whole position here between its frames, so that the path
 /// step of the same frame leaves no trace in it.
-struct PathRunner : MachineActor {
-    FIELD(u16, saved_x, 0x64)
-    FIELD(u16, saved_y, 0x66)
-    FIELD(u16, saved_z, 0x68)
-};
+struct PathRunner : MachineActor {};
 
 constexpr Array<PathShot> shots{0x801182BC};
 constexpr Table<u32> steps{0x801091B0};

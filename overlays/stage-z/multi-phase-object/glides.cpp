@@ -7,7 +7,6 @@ namespace stage_z::phase_object {
 namespace {
 
 struct Glider : PhaseObject {
-    FIELD(u16, glide_timer, 0x40)
     NESTED(MatrixRow, glide_speed, 0x4E)  // 1/16 unit a frame
     NESTED(MatrixRow, first_point, 0x6E)
     NESTED(MatrixRow, second_point, 0x7A)

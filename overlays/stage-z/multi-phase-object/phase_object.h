@@ -41,7 +41,15 @@ struct PhaseObject : Actor {
     TABLE(u8, tint, 0x18)   // red, green, blue
     FIELD(u8, level, 0x1B)  // the higher, the shorter its rests and the bolder its choices
     FIELD(s16, wait, 0x40)
-    FIELD(u8, heading_mode, 0x46)  // a copy of `sense` from a phase's start, or the flight's own mode
+    FIELD(u16, glide_timer, 0x40)  // stage Z's multi phase object
+    // stage Z's multi phase object: which of the four flapping walker_motions the dive shows
+    FIELD(u16, flap, 0x40)           // stage Z's multi phase object
+    FIELD(u16, hang_left, 0x40)      // stage Z's multi phase object
+    FIELD(u16, hold_left, 0x40)      // stage Z's multi phase object
+    FIELD(u16, hops, 0x40)           // stage Z's multi phase object
+    FIELD(u16, fall_timer, 0x40)     // stage Z's multi phase object
+    FIELD(u16, rebound_timer, 0x40)  // stage Z's multi phase object
+    FIELD(u8, heading_mode, 0x46)    // a copy of `sense` from a phase's start, or the flight's own mode
     FIELD(s16, acceleration, 0x4E)
     FIELD(s16, gravity, 0x50)
     FIELD(s16, pitch, 0x52)  // of the travel step and the flight
