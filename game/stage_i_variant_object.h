@@ -58,5 +58,4 @@ inline Call install_table(Ptr<Record> self, Address table) {
     return resident_object_set_state_table(self, figure_animations, table);
 }
 
-
 }  // namespace stage_i_variant

@@ -162,7 +162,7 @@ class NamesTwice(unittest.TestCase):
                 {"game/camera.h": base.replace("0x0C)", "0x0C)  // its users:\n    FIELD(s16, swing, 0x0C)  // the spring's")},
                 actor | {"overlays/stage-a/a/a.cpp": "struct Spark : Actor { FIELD(u16, time_left, 0x40) };"},
                 actor | {"overlays/stage-a/a/a.cpp": "struct A : Actor { FIELD(u16, t, 0x40) };\nstruct B : Actor { FIELD(u16, u, 0x40) };"},
-                {"game/base.h": base.replace("Camera", "Part"), "overlays/stage-d/a/a.cpp": "struct Link : Part { FIELD(s16, turn, 0x0C) };"},
+                {"game/part.h": base.replace("Camera", "Part"), "overlays/stage-d/a/a.cpp": "struct Link : Part { FIELD(s16, turn, 0x0C) };"},
                 {"overlays/stage-a/a/a.cpp": "struct Camera : Record { FIELD(s16, tilt, 0x0C) };", "game/camera.h": base},
             ],
         )
