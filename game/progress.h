@@ -284,7 +284,6 @@ inline constexpr Cell<u8> closing_stretch_task{0x800BF92F};
 inline constexpr Cell<u8> first_program_task{0x800BF934};
 inline constexpr Cell<u8> hopper_task{0x800BF936};  // a bit for each hopper that has been taken
 inline constexpr Cell<u8> collector_task{0x800BF937};
-inline constexpr Cell<s8> collector_task_signed{0x800BF937};  // stage Z's sequence chain object
 inline constexpr Cell<u8> falling_object_task{0x800BF938};
 inline constexpr Cell<u8> typed_actor_task{0x800BF939};
 inline constexpr Cell<u8> errand{0x800BF939};              // stage B's talking pair

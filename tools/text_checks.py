@@ -286,9 +286,9 @@ FROM_NAME = re.compile(
 RECORD = re.compile(r"\bstruct (\w+)\s*(?:final\s*)?:\s*(?:public\s+)?((?:\w+::)*\w+)\s*\{")
 MEMBER = re.compile(r"\b(FIELD|TABLE|NESTED|ARRAY)\(((?:[^,()]|\([^()]*\))+), (\w+), (0x[0-9A-Fa-f]+|\d+)\s*[,)]")
 WIDTHS = {"u8": 1, "s8": 1, "bool": 1, "u16": 2, "s16": 2, "u32": 4, "s32": 4, "Address": 4, "Routine": 4}
-# The views of an actor and of a part that every kind derives its own record from, naming the fields that it gives a
-# meaning.
-COMMON_VIEWS = ("game/actor.h", "game/part.h")
+# The records that every kind of actor, part, vector or packet derives its own from, naming the fields that it gives a
+# meaning: a vector's spare half, a packet's words after the tag.
+COMMON_VIEWS = ("game/actor.h", "game/part.h", "game/vector.h", "game/packets.h")
 
 
 @dataclass(frozen=True)
@@ -372,6 +372,13 @@ def side_by_side(declarations, texts):
     return ordered[0].comment_above or all(item.commented for item in ordered[1:])
 
 
+def roles_in_record(declarations, texts):
+    """One record names an offset for each of its states: side by side, or with a comment at each name after the first
+    that says when that name holds."""
+    ordered = sorted(declarations, key=lambda item: item.line)
+    return side_by_side(declarations, texts) or all(item.commented or item.comment_above for item in ordered[1:])
+
+
 def nearest(candidates, path):
     """Of (path, value) pairs, the value of the one declared nearest to `path`: the same file, folder and so on."""
     ranked = sorted(candidates, key=lambda candidate: -len(os.path.commonprefix([candidate[0].parts, path.parts])))
@@ -428,7 +435,7 @@ def names_twice(texts):
         for offset in {offset for offset, _ in members}:
             own = [item for at, item in members if at == offset]
             theirs = [item for at, item in inherited if at == offset]
-            if len({item.name for item in own + theirs}) < 2 or (not theirs and side_by_side(own, texts)):
+            if len({item.name for item in own + theirs}) < 2 or (not theirs and roles_in_record(own, texts)):
                 continue
             for item in own:
                 others = sorted({f"{other.name} ({other.path}:{other.line})" for other in own + theirs if other.name != item.name})
