@@ -42,9 +42,6 @@ struct MainActor : Actor {
     FIELD(s16, foot_offset, 0x62)       // 0x800E7EE2  from y down to the ground that it stands on
     FIELD(s16, hand_half_height, 0x68)  // 0x800E7EE8  from its centre to its hands, when it hangs
     FIELD(u16, surface_flags, 0x6A)     // 0x800E7EEA  from ground_flags: bits 8-11 the kind, 12-15 a slide or trigger
-    FIELD(u16, request_word, 0x6A)      // stage J's state request
-    // stage D's main actor bounds: bit 15 pending, bits 8-11 the kind, bits 12-14 the selector
-    FIELD(u16, request, 0x6A)           // stage D's main actor bounds
     FIELD(u8, surface_flags_low, 0x6A)  // 0x800E7EEA  its low byte: bits 5-7 pick the view that a start sets up
     FIELD(u8, item_active, 0x6E)        // 0x800E7EEE  cut scenes put the item away first
     FIELD(u8, item_in_use, 0x6F)        // 0x800E7EEF  the item's number

@@ -8,7 +8,8 @@
 
 namespace stage_d::bounds {
 
-/// The main actor as the frame-end checks see it.
+/// The main actor as the frame-end checks see it. They read a request in its surface_flags: bit 15 pending, bits 8-11
+/// the kind, bits 12-14 the selector.
 struct BoundedActor : MainActor {
     FIELD(u16, goal_x, 0x7A)  // a point that the next state moves it to, always written whole
     FIELD(u16, goal_y, 0x7C)
