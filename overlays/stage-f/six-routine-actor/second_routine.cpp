@@ -23,11 +23,11 @@ struct Leaper : SixRoutineActor {
     FIELD(s16, lift, 0x50)  // added to the vertical speed every airborne frame
     FIELD(s16, swing_angle, 0x58)
     FIELD(s16, hop_choices, 0x60)
-    FIELD(s16, hop_base_y, 0x60)
-    FIELD(s16, swing_radius, 0x60)
-    FIELD(s16, bob_phase, 0x60)
+    FIELD(s16, hop_base_y, 0x60)    // during a hop
+    FIELD(s16, swing_radius, 0x60)  // while it swings
+    FIELD(s16, bob_phase, 0x60)     // while it bobs
     FIELD(s16, hop_step, 0x62)
-    FIELD(s16, bob_base_y, 0x62)
+    FIELD(s16, bob_base_y, 0x62)   // while it bobs
     FIELD(u32, state_table, 0x7C)  // as the set-up hands it to resident_object_set_state_table
     FIELD(u8, air_phase, 0xBF)
 };
