@@ -149,9 +149,9 @@ inline constexpr Cell<u8> follow_up_task{0x800BF8B6};  // stage D: the two-varia
 inline constexpr Cell<u8> final_cycle_task{0x800BF8B8};
 inline constexpr Cell<u8> strip_actor_task{0x800BF8B9};   // stage D: until task_done, the strip actor only turns
 inline constexpr Cell<u8> turned_entry_task{0x800BF8BC};  // stage D: once done, the second room is entered turned
-/// All_done ends the group, as in_room at 0 does
+                                                          // round and the variant children of variant 3 end at once
+/// all_done ends the group, as in_room at 0 does.
 inline constexpr Cell<u8> group_ended{0x800BF8BC};  // stage D's child list actor
-                                                    // round and the variant children of variant 3 end at once
 // Stage D's spawn list makes its second gate's extra once it has begun; stage E's table-switch object reads it too.
 inline constexpr Cell<u8> table_switch_task{0x800BF8BD};
 // Stage E: once done, its frame end lifts the main actor no more and recording the eighth slot finishes nothing.
