@@ -8,8 +8,6 @@ namespace {
 constexpr Table<Address> step_table{0x8010626C};
 constexpr u32 step_count = 12;
 
-constexpr Cell<u16> area_and_section{area_number.address};
-
 constexpr int area_with_clean_up = 8;
 constexpr int cut_scene_place = 21;  // section 0 of area 21
 

@@ -6,7 +6,6 @@ namespace flow {
 namespace {
 
 struct MenuRecord : ModeRecord {
-    FIELD(u16, cursor, 0x4E)
     FIELD(s16, splash_time, 0x5C)
 };
 

@@ -9,7 +9,6 @@ namespace {
 constexpr Table<Address> kind_table{0x80106354}, flight_steps{0x801062B4}, interlude_steps{0x801062CC};
 constexpr u32 kind_count = 10, flight_step_count = 5, interlude_step_count = 7;
 
-constexpr Cell<s16> interlude_number{0x1F800240};
 constexpr int first_interlude_code = 26;  // the code of interlude 0
 
 constexpr Routine flight{0x80107AFC}, flight_placement{0x801079AC}, plain_wait{0x80107D3C}, wrapped_wait{0x80107E20},

@@ -85,7 +85,10 @@ inline constexpr Ptr<TargetPoint> target_point_a{0x80131C88}, target_point_b{0x8
 /// The actor that the actor set drives, and the parent or partner that it links to.
 struct ActorSetActor : Actor {
     FIELD(Ptr<RiseGate>, rise_gate, 0x38)
-    FIELD(u16, effect_timer, 0x40)      // frames to the next step effect: the state's timer, read unsigned
+    FIELD(u16, effect_timer, 0x40)  // frames to the next step effect: the state's timer, read unsigned
+    FIELD(u16, point_timer, 0x40)   // stage I's trigger points: set afresh by every such contact
+    // stage I's steered movement: of the scripted advance, and the countdown of a timed profile
+    FIELD(u16, run_timer, 0x40)         // stage I's steered movement
     FIELD(s16, effect_alternate, 0x42)  // 0 or 1, flipped by each footfall
     FIELD(u8, pose, 0x46)               // what resident_object_change_state last set; it picks the step effect
     FIELD(s16, step_x, 0x4E)            // 8.8 per frame, of a timed walk or glide
@@ -103,13 +106,15 @@ struct ActorSetActor : Actor {
     FIELD(s16, target_x, 0x7A)        // whole units, of a guided move
     FIELD(s16, goal_heading, 0x7C)    // toward the current target, 12 bits
     FIELD(s16, approach_z, 0x7E)      // subtracted from the partner's z
-    FIELD(s16, target_z, 0x7E)
-    FIELD(u16, window_top, 0x84)  // above y, for effect positions and the target point's window
+    FIELD(s16, target_z, 0x7E)        // of a guided move
+    FIELD(u16, window_top, 0x84)      // above y, for effect positions and the target point's window
     FIELD(s16, window_height, 0x86)
     FIELD(s16, turnaround_count, 0x96)
     FIELD(u8, hand_over_code, 0xBF)          // on a pushed parent: 2 ends the push
     FIELD(Ptr<PushTally>, push_tally, 0xC0)  // on a pushed parent
     FIELD(u16, ground_facing, 0x140)         // the ground's two angles, which its follower takes over
+    // stage I's actor support: of the travel along the stage's square
+    FIELD(s16, travel_heading, 0x140)  // stage I's actor support
     FIELD(u16, ground_slope, 0x142)
     FIELD(u8, jump_phase, 0x145)       // 1 as a ballistic move starts, 2 once it is airborne
     FIELD(u8, phase, 0x146)            // of a scripted action, read by the record that it spawns
@@ -158,7 +163,6 @@ inline constexpr u8 first_wall_free_contact = Footing::carried, wall_free_contac
 /// record but a flag that a partner is named.
 inline constexpr Cell<Ptr<PartnerRecord>> pending_partner = at<Ptr<PartnerRecord>>(focus_object_ptr.address);
 inline constexpr u32 named_partner = 1;
-inline constexpr Cell<s16> pending_event = at<s16>(interaction_code.address);
 /// Values of pending_event. With the bit `tie` the action request check ties the actor to the partner; the others have
 /// it engage a partner that waits in one of the object lists.
 struct PendingEvent {
@@ -173,8 +177,6 @@ struct PendingEvent {
     };
 };
 
-/// 0 while a scripted action of the actor runs, 1 once it has run its course.
-inline constexpr Cell<u8> action_done = main_actor_ready;
 /// main_actor +0x7E: 1 once the actor has settled on the ground after a fade.
 inline constexpr Cell<u16> main_actor_settled{0x800E7EFE};
 

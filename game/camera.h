@@ -15,39 +15,63 @@ struct CameraArrived {
 /// script runs; the follow controllers and area routines of the other stages use those words as named first. Each
 /// pair below is one word with a name for each of its users.
 struct Camera : Record {
-    FIELD(u8, follow_state, 0x02)         // 0x800E800A  stage F's follow controller: its table index
-    FIELD(u8, cam_step, 0x02)             // 0x800E800A  stage K's camera scripts: their step, 0 before one starts
-    FIELD(u8, area_state, 0x03)           // 0x800E800B  state of the area's camera routine
-    FIELD(u8, cam_substep, 0x03)          // 0x800E800B  stage K's camera scripts: the sub-step within a step
-    FIELD(u8, follow_life, 0x04)          // 0x800E800C  stage F's follow behaviour: Life::set_up, then Life::running
-    FIELD(s16, elevation, 0x0A)           // 0x800E8012  stage F keeps the view's elevation angle where others aim
-    NESTED(Position, target, 0x08)        // 0x800E8010  x 0x800E8012, y 0x800E8016 (word 0x800E8014), z 0x800E801A
-    FIELD(s32, vertical_speed, 0x18)      // 0x800E8020  of the target, 16.16
-    FIELD(s16, height_offset, 0x26)       // 0x800E802E
-    NESTED(Position, focus, 0x38)         // 0x800E8040  what a scene looks at: x 0x800E8042, y 0x800E8046, z 0x800E804A
-    FIELD(s16, cam_height, 0x3E)          // 0x800E8046  focus y, which stage K's orbit lowers
-    FIELD(s16, held_y, 0x4A)              // 0x800E8052  the last ceiling applied to the view
-    FIELD(s16, heading_offset, 0x52)      // 0x800E805A  from the main actor's facing
+    FIELD(u8, follow_state, 0x02)  // 0x800E800A  stage F's follow controller: its table index
+    // stage G's camera; stage I's view point: the orbit controller's table index
+    FIELD(u8, state, 0x02)       // stage G's camera
+    FIELD(u8, cam_step, 0x02)    // 0x800E800A  stage K's camera scripts: their step, 0 before one starts
+    FIELD(u8, area_state, 0x03)  // 0x800E800B  state of the area's camera routine
+    // stage G's camera: the yaw follow keeps its own states here while the controller follows; stage I's view point:
+    // cleared whenever the orbit controller starts following
+    FIELD(u8, sub_state, 0x03)    // stage G's camera
+    FIELD(u8, cam_substep, 0x03)  // 0x800E800B  stage K's camera scripts: the sub-step within a step
+    FIELD(u8, follow_life, 0x04)  // 0x800E800C  stage F's follow behaviour: Life::set_up, then Life::running
+    // stage I's view point: the spot follower's: first call, then follow
+    FIELD(u8, spot_state, 0x04)       // stage I's view point
+    FIELD(s16, elevation, 0x0A)       // 0x800E8012  stage F keeps the view's elevation angle where others aim
+    NESTED(Position, target, 0x08)    // 0x800E8010  x 0x800E8012, y 0x800E8016 (word 0x800E8014), z 0x800E801A
+    FIELD(s32, vertical_speed, 0x18)  // 0x800E8020  of the target, 16.16
+    FIELD(s16, height_offset, 0x26)   // 0x800E802E
+    NESTED(Position, focus, 0x38)     // 0x800E8040  what a scene looks at: x 0x800E8042, y 0x800E8046, z 0x800E804A
+    FIELD(s16, cam_height, 0x3E)      // 0x800E8046  focus y, which stage K's orbit lowers
+    // stage G's camera: what the close follow aims the height at
+    FIELD(s16, reference_height, 0x3E)  // stage G's camera
+    // stage I's view point: what the orbit controller's height target rises from
+    FIELD(u16, base_height, 0x3E)     // stage I's view point
+    FIELD(s16, held_y, 0x4A)          // 0x800E8052  the last ceiling applied to the view
+    FIELD(s16, heading_offset, 0x52)  // 0x800E805A  from the main actor's facing
+    // stage G's camera: the view stands along yaw + half a turn from the actor
+    FIELD(u16, yaw, 0x52)  // stage G's camera
+    // stage I's view point: the view stands along it, or half a turn from it
+    FIELD(u16, orbit_angle, 0x52)         // stage I's view point
+    FIELD(u16, follow_angle, 0x52)        // stage I's camera follow: turns toward the leader's heading
     FIELD(u16, cam_orbit_angle, 0x52)     // 0x800E805A  stage K's orbit: 12 bits, of view_origin about the target
     FIELD(s16, zone_pitch, 0x56)          // 0x800E805E
     FIELD(s32, distance_term, 0x58)       // 0x800E8060  added to camera_distance
     FIELD(s32, cam_orbit_distance, 0x58)  // 0x800E8060  stage K's orbit: of view_origin from the target
-    FIELD(u8, mode, 0x64)              // 0x800E806C  bit 7: the area's routine steers; 1: `distance` and `pitch` hold
-    FIELD(u8, set_up_byte, 0x65)       // 0x800E806D  both cleared when stage F's follow point is set up
-    FIELD(u8, arrived, 0x66)           // 0x800E806E  CameraArrived; also set where a bound holds the view
-    FIELD(u16, set_up_half, 0x68)      // 0x800E8070
-    FIELD(u16, cam_timer, 0x68)        // 0x800E8070  stage K's camera scripts: frames left to wait
-    FIELD(s16, cam_key_index, 0x6A)    // 0x800E8072  the next of the script's keys; -1: a key list has ended
-    FIELD(s16, distance, 0x6C)         // 0x800E8074  these three place a scene's camera about `focus`
-    FIELD(s16, pitch, 0x6E)            // 0x800E8076
-    FIELD(s16, heading, 0x70)          // 0x800E8078
-    FIELD(u8, follow_flags, 0x72)      // 0x800E807A
-    FIELD(u8, height_mode, 0x74)       // 0x800E807C
-    FIELD(u8, shake, 0x76)             // 0x800E807E
-    FIELD(s16, cam_orbit_speed, 0x78)  // 0x800E8080  stage K's orbit: what angle and distance fall by a frame
-    FIELD(u16, orbit_reset_a, 0x7A)    // 0x800E8082  cleared with orbit_speed when the orbit is set up
-    FIELD(u16, orbit_reset_b, 0x7C)    // 0x800E8084
-    FIELD(s16, pitch_offset, 0x8C)     // 0x800E8094
+    FIELD(u8, mode, 0x64)            // 0x800E806C  bit 7: the area's routine steers; 1: `distance` and `pitch` hold
+    FIELD(u8, set_up_byte, 0x65)     // 0x800E806D  both cleared when stage F's follow point is set up
+    FIELD(u8, probe_result, 0x65)    // stage G's camera: ProbeResult
+    FIELD(u8, arrived, 0x66)         // 0x800E806E  CameraArrived; also set where a bound holds the view
+    FIELD(u16, set_up_half, 0x68)    // 0x800E8070
+    FIELD(u16, timer, 0x68)          // stage G's camera
+    FIELD(u16, cam_timer, 0x68)      // 0x800E8070  stage K's camera scripts: frames left to wait
+    FIELD(s16, cam_key_index, 0x6A)  // 0x800E8072  the next of the script's keys; -1: a key list has ended
+    // stage G's camera: the yaw whose direction the obstruction probe found clear
+    FIELD(u16, side_yaw, 0x6A)             // stage G's camera
+    FIELD(u16, shake_phase, 0x6A)          // stage I's view point
+    FIELD(s16, distance, 0x6C)             // 0x800E8074  these three place a scene's camera about `focus`
+    FIELD(s16, alternate_distance, 0x6C)   // stage G's camera
+    FIELD(s16, pitch, 0x6E)                // 0x800E8076
+    FIELD(s16, alternate_elevation, 0x6E)  // stage G's camera
+    FIELD(s16, heading, 0x70)              // 0x800E8078
+    FIELD(u8, follow_flags, 0x72)          // 0x800E807A
+    FIELD(u8, x_zone, 0x72)                // stage Q's small routines: XZone
+    FIELD(u8, height_mode, 0x74)           // 0x800E807C
+    FIELD(u8, shake, 0x76)                 // 0x800E807E
+    FIELD(s16, cam_orbit_speed, 0x78)      // 0x800E8080  stage K's orbit: what angle and distance fall by a frame
+    FIELD(u16, orbit_reset_a, 0x7A)        // 0x800E8082  cleared with orbit_speed when the orbit is set up
+    FIELD(u16, orbit_reset_b, 0x7C)        // 0x800E8084
+    FIELD(s16, pitch_offset, 0x8C)         // 0x800E8094
 };
 
 inline constexpr Ptr<Camera> camera{0x800E8008};

@@ -52,6 +52,8 @@ struct ListedObject : Actor {
 
     FIELD(u8, contact_form, 0x47)
     FIELD(u8, hold_gate, 0xBF)  // whether the main actor's hands may take it, by the kind's own sense
+    // stage E's contact passes: nonzero: a chain record that meets it rebounds instead of striking it
+    FIELD(u8, deflects, 0xBF)  // stage E's contact passes
 };
 
 /// What most solid contacts answer.

@@ -51,25 +51,33 @@ struct MainActor : Actor {
     FIELD(Ptr<Actor>, second_partner, 0xDC)  // 0x800E7F5C
     FIELD(s16, facing, 0x140)                // 0x800E7FC0  the direction of its path
     FIELD(s16, slope, 0x142)                 // 0x800E7FC2
-    FIELD(u8, pounce, 0x144)                 // 0x800E7FC4  1: a contact takes hold of the other actor
-    FIELD(u8, jump_phase, 0x145)             // 0x800E7FC5  bit 0: rising, so that nothing lands it
-    FIELD(u8, action, 0x146)                 // 0x800E7FC6  nonzero while an attack or other action runs
-    FIELD(u8, side, 0x147)                   // 0x800E7FC7  1: it looks against `facing`
-    FIELD(u8, airborne, 0x148)               // 0x800E7FC8
-    FIELD(u8, turn_input, 0x149)             // 0x800E7FC9  bit 1: it has come to rest; bit 0: its side
-    FIELD(u8, move_input, 0x14A)             // 0x800E7FCA  bit 1: no direction along the path is held; bit 0: the side
-    FIELD(u32, input_word, 0x148)            // the three above at once
-    NESTED(ShortVector, hand, 0x14C)         // 0x800E7FCC  the point that takes hold; some states keep angles here
+    // stage D's attached actors: of the parent's angle, a quarter turn off it
+    FIELD(u16, cross_direction, 0x142)  // stage D's attached actors
+    FIELD(u8, pounce, 0x144)            // 0x800E7FC4  1: a contact takes hold of the other actor
+    FIELD(u8, jump_phase, 0x145)        // 0x800E7FC5  bit 0: rising, so that nothing lands it
+    FIELD(u8, action, 0x146)            // 0x800E7FC6  nonzero while an attack or other action runs
+    FIELD(u8, side, 0x147)              // 0x800E7FC7  1: it looks against `facing`
+    FIELD(u8, airborne, 0x148)          // 0x800E7FC8
+    FIELD(u8, submerged, 0x148)         // stage A's main actor
+    FIELD(u8, turn_input, 0x149)        // 0x800E7FC9  bit 1: it has come to rest; bit 0: its side
+    FIELD(u8, move_input, 0x14A)        // 0x800E7FCA  bit 1: no direction along the path is held; bit 0: the side
+    FIELD(u32, input_word, 0x148)       // the three above at once
+    NESTED(ShortVector, hand, 0x14C)    // 0x800E7FCC  the point that takes hold; some states keep angles here
     FIELD(s16, hand_x, 0x14C)
+    FIELD(u16, sway_time, 0x14C)  // stage B's main actor moves
     FIELD(s16, hand_y, 0x14E)
+    FIELD(s16, sway_angle, 0x14E)  // stage B's main actor moves
     FIELD(s16, hand_z, 0x150)
-    FIELD(s16, hold_distance, 0x152)   // 0x800E7FD2  from the held actor's axis
-    FIELD(s16, hold_angle, 0x154)      // 0x800E7FD4
-    FIELD(s16, hold_height, 0x156)     // 0x800E7FD6
-    FIELD(Ptr<Actor>, held, 0x158)     // 0x800E7FD8  0 or 1: nothing
-    FIELD(u8, hold_mode, 0x15C)        // 0x800E7FDC
-    FIELD(s16, speed_limit, 0x15E)     // 0x800E7FDE
-    FIELD(u8, hold_step, 0x160)        // 0x800E7FE0
+    FIELD(s16, quarter_reached, 0x150)  // stage B's main actor moves
+    FIELD(s16, hold_distance, 0x152)    // 0x800E7FD2  from the held actor's axis
+    FIELD(s16, hold_angle, 0x154)       // 0x800E7FD4
+    FIELD(s16, hold_height, 0x156)      // 0x800E7FD6
+    FIELD(Ptr<Actor>, held, 0x158)      // 0x800E7FD8  0 or 1: nothing
+    FIELD(u8, hold_mode, 0x15C)         // 0x800E7FDC
+    FIELD(s16, speed_limit, 0x15E)      // 0x800E7FDE
+    FIELD(u8, hold_step, 0x160)         // 0x800E7FE0
+    // stage D's attached actors: 0: the first machine or a follow step ran; 1: the second
+    FIELD(u8, last_machine, 0x160)     // stage D's attached actors
     FIELD(u8, hold_state, 0x164)       // 0x800E7FE4  0 when free, else how it clings to something
     FIELD(u8, dashing, 0x165)          // 0x800E7FE5  the run button is down: it is faster and jumps higher
     FIELD(u8, level, 0x168)            // 0x800E7FE8  0 to 3 and above: a swing that it rides takes its speed from it
@@ -83,13 +91,16 @@ struct MainActor : Actor {
     FIELD(u8, action_kind, 0x176)      // 0x800E7FF6
     FIELD(u8, frame_flags, 0x177)      // 0x800E7FF7  set anew by its state on every frame
     FIELD(u8, far_view, 0x17A)         // 0x800E7FFA  nonzero: stage F's follow point keeps further off
+    FIELD(u8, holds_view, 0x17A)       // stage B's camera
     FIELD(u8, busy, 0x17B)             // 0x800E7FFB  nonzero: no exit or object may take it over
     FIELD(u8, area_unfreed, 0x17C)     // 0x800E7FFC  1 when the area's bit of freed_areas is clear
     FIELD(u32, status_word, 0x17C)     // 0x800E7FFC  area_unfreed, the byte after it and status at once
     FIELD(s16, status, 0x17E)          // 0x800E7FFE  MainStatus
     FIELD(u8, slide_mode, 0x180)       // 0x800E8000
     FIELD(u8, riding, 0x181)           // 0x800E8001
+    FIELD(u8, in_water, 0x181)         // stage A's main actor
     FIELD(s16, slide_speed, 0x182)     // 0x800E8002
+    FIELD(s16, drift, 0x182)           // stage A's main actor: the speed at which the current carries it
 };
 
 inline constexpr Ptr<MainActor> main_actor{0x800E7E80};

@@ -28,6 +28,7 @@ struct ModeRecord : psx::Record {
     FIELD(Mode, mode, 0x4A)
     FIELD(u16, sub_mode, 0x4C)
     FIELD(u16, step, 0x4E)
+    FIELD(u16, cursor, 0x4E)             // menu mode
     FIELD(u16, overlay_sub_state, 0x50)  // the progress of the routine that the stage step calls; 0 before it starts
     FIELD(u8, stream_number, 0x69)
     // +0x6B has a user in each mode that touches it. In the stage mode it is the state of the stage step; the menu

@@ -43,8 +43,6 @@ struct StreamFrameHeader : Record {
     FIELD(u16, height, 0x12)
 };
 
-/// The number of the last frame fetched; the flow controller's sequence mode clears it and lets a sequence be skipped
-/// once it is far enough on.
-inline constexpr Cell<u32> movie_frame_number{0x1F800250};
-// movie_status, what the player reports to the flow controller, shares its cell in scratchpad.h; movie_stop_request,
-// which the flow controller sets to end the movie early, is in mode.h.
+// movie_frame_number, the number of the last frame fetched, and movie_status, what the player reports to the flow
+// controller, share their cells in scratchpad.h; movie_stop_request, which the flow controller sets to end the movie
+// early, is in mode.h.

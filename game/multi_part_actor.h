@@ -43,10 +43,9 @@ struct MemberPart : Part {
 };
 
 struct MultiPartActor : Actor {
-    FIELD(u8, push_mode, 0x29)    // bit 0: the push keeps a fixed direction, set by bit 7; bit 2: it follows the speed
-    FIELD(u8, pending_hit, 0x2B)  // the index of the hit part, 0 for none
-    FIELD(u16, swing_span, 0x40)  // the amplitude of the swing after a hit, then the countdown of its settling
-    FIELD(s16, swing_span_signed, 0x40)
+    FIELD(u8, push_mode, 0x29)     // bit 0: the push keeps a fixed direction, set by bit 7; bit 2: it follows the speed
+    FIELD(u8, pending_hit, 0x2B)   // the index of the hit part, 0 for none
+    FIELD(u16, swing_span, 0x40)   // the amplitude of the swing after a hit, then the countdown of its settling
     FIELD(u8, target_angle, 0x46)  // in 1/256 turn
     FIELD(u8, reaction_flags, 0x47)
     FIELD(s16, push, 0x48)

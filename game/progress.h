@@ -17,6 +17,8 @@ inline constexpr Cell<u8> item_use_number{0x800BF80B};
 inline constexpr Cell<s8> scene_lock{0x800BF80D};  // nonzero: no trigger, exit or hit may start
 /// It has come to rest for a scene, or finished its move; stage S's transfer actors wait for it before they go on.
 inline constexpr Cell<u8> main_actor_ready{0x800BF80E};
+/// 0 while a scripted action of the actor runs, 1 once it has run its course.
+inline constexpr Cell<u8> action_done{0x800BF80E};  // the actor set of stages F, G and I
 /// Nonzero while the screen changes; 2 starts that. A departing transfer actor of stage S sets 2, waits for 0 and
 /// sets 1 as it hands the main actor on; stage R's zone actor sets 2.
 inline constexpr Cell<u8> transition_state{0x800BF80F};
@@ -26,11 +28,18 @@ inline constexpr Cell<s16> room_x{0x800BF810};
 inline constexpr Cell<s16> room_floor_y{0x800BF812};
 inline constexpr Cell<s16> room_z{0x800BF814};
 inline constexpr Cell<u8> in_room{0x800BF816};
+/// The byte that picks the second grid.
+inline constexpr Cell<u8> second_grid_in_use{0x800BF816};  // stage F's stage grid
+inline constexpr Cell<u8> stage_frozen{0x800BF816};        // stage F's thrown object
 inline constexpr Cell<u8> room_number{0x800BF817};
 /// A door writes 1 going in and 3 going out, and waits for 2 and 4; stage Z's scenery plays its sequence on 2 and 3.
 inline constexpr Cell<u8> door_handshake{0x800BF818};
-inline constexpr Cell<u8> door_side{0x800BF81F};   // the main actor's side, times 16
-inline constexpr Cell<u8> room_style{0x800BF84D};  // 1 in a few rooms; set along with their position
+/// What the gate publishes: door_handshake is the progress byte, start_cleared_half the scratchpad half.
+inline constexpr Cell<u8> published_byte{0x800BF818};  // stage F's publish wait gate
+/// The event phases that other routines write for the machine; it clears the ones that start or end a swing.
+inline constexpr Cell<u8> event_phase{0x800BF818};  // stage G's segmented objects
+inline constexpr Cell<u8> door_side{0x800BF81F};    // the main actor's side, times 16
+inline constexpr Cell<u8> room_style{0x800BF84D};   // 1 in a few rooms; set along with their position
 
 inline constexpr Cell<u8> resume_delay{0x800BF819};         // 8 on leaving a menu
 inline constexpr Cell<u8> area_screen_allowed{0x800BF81E};  // contacts clear it; only bit 1 outlasts the frame
@@ -43,8 +52,11 @@ inline constexpr Cell<u16> scene_mark{0x800BF830};
 inline constexpr Cell<u8> exit_request{0x800BF839};       // nonzero: leave, in this manner, for exit_destination
 inline constexpr Cell<u16> exit_destination{0x800BF83A};  // area_number in the high byte, area_section in the low
 inline constexpr Cell<u8> prompt_code{0x800BF840};        // the move that is on offer where the main actor stands
-inline constexpr Cell<u8> scene_running{0x800BF841};      // an object's own scene has the stage
-inline constexpr Cell<u8> scene_go_ahead{0x800BF843};     // 1 lets the steps of some scenes go on
+/// The byte that posts a request: bit 0x40 says it is posted, the low four bits give the index. The same byte that
+/// other stages read as the prompt code; the actor consumes it on nearly every run.
+inline constexpr Cell<u8> link_request{0x800BF840};                // stage F's link request
+inline constexpr Cell<u8> scene_running{0x800BF841};               // an object's own scene has the stage
+inline constexpr Cell<u8> scene_go_ahead{0x800BF843};              // 1 lets the steps of some scenes go on
 inline constexpr Cell<Ptr<Actor>> handled_object_ptr{0x800BF844};  // the item that a scene passes around
 inline constexpr Cell<u8> landing_contact{0x800BF848};             // how the last landing from above ended
 inline constexpr Cell<u8> task_notice_pending{0x800BF849};
@@ -55,20 +67,44 @@ inline constexpr Cell<u8> pause_locked{0x800BF84C};
 /// Stage S: a transfer of the main actor is pending (1) until the receiving transfer actor arrives; stage R: a phase
 /// word that its setters write and its four-variant actor follows.
 inline constexpr Cell<s32> area_signal{0x800BF850};
+inline constexpr Cell<s32> platform_pressed{0x800BF850};  // stage A's mechanisms
+inline constexpr Cell<s32> stacked_pieces{0x800BF850};    // stage B's breakables
+/// A bit for each slot whose object has been made
+inline constexpr Cell<s32> slot_done_word{0x800BF850};  // stage E's slot marker
 /// Stage A: 1 turns the main actor out of a room; stage Z: a count of the area's objects; stage I: set to 1 whenever
 /// item_count_high rises, for the props that watch it; stage S: the link id of the transfer actor that is to receive
 /// the main actor.
 inline constexpr Cell<s32> area_counter{0x800BF854};
+inline constexpr Cell<s32> stack_uncovered{0x800BF854};  // stage B's breakables
 /// Stage A: the first strong sway has been seen; stage B: a drifting item exists; stage Z: a time or a countdown;
 /// stage I: the clock of the on-screen timer, in thirtieths of a second.
 inline constexpr Cell<s32> area_latch{0x800BF858};
+/// This area counts a time down in the latch
+inline constexpr Cell<u32> time_left{0x800BF858};            // stage Z's oscillating object steps
+inline constexpr Cell<u32> challenge_countdown{0x800BF858};  // stage Z's scripted event object
+/// The two words that make the value: while the low word is nonzero the high word counts hundreds; while it is 0 the
+/// high word is the value by itself.
+inline constexpr Cell<s32> value_high{0x800BF858};         // stage K's actor motion
+inline constexpr Cell<s32> countdown_word{0x800BF858};     // stage I's carrier
+inline constexpr Cell<s32> drifting_item_out{0x800BF858};  // stage B's drifting items
+inline constexpr Cell<s32> tally_score{0x800BF858};        // stage K's tally
 inline constexpr Cell<u32> area_spare_word{0x800BF85C};
+inline constexpr Cell<u32> value_low{0x800BF85C};  // stage K's actor motion
+/// The count word of the tally and the score word; the number label shows both.
+inline constexpr Cell<u32> tally_count{0x800BF85C};  // stage K's tally
+/// Grows as the game goes on; the phases' runs and arcs take this many frames fewer.
+inline constexpr Cell<s32> pace{0x800BF85C};        // stage Z's multi phase object
+inline constexpr Cell<u32> event_word{0x800BF85C};  // stage I's carrier
+/// Nonzero when the label's number was built from the two score words.
+inline constexpr Cell<u32> combined_score{0x800BF85C};  // stage K's number label
 /// Stage Q: the first record that its event object spawns.
 inline constexpr Cell<Ptr<Actor>> area_actor_ptr{0x800BF860};
 inline constexpr Cell<s32> second_area_latch{0x800BF864};  // stage Z keeps a list's head in it; stage Q: a second spawn
 /// Stage F's hanging rope publishes its record in the same word, for the actor that walks on it; the arch height
 /// reports there.
-inline constexpr Cell<Ptr<Actor>> rope_actor_ptr = at<Ptr<Actor>>(second_area_latch.address);
+inline constexpr Cell<Ptr<Actor>> rope_actor_ptr{0x800BF864};  // stage F
+/// The member that joined last.
+inline constexpr Cell<Ptr<Actor>> follower_list_head{0x800BF864};  // stage Z's routines
 /// Stage F: the record whose halfwords +0x60 to +0x64 report a height over a band of z.
 // Stage D's companion of the progress script; stage Z's scene steps keep the effect that they start there.
 inline constexpr Cell<Ptr<Actor>> spawned_actor_ptr{0x800BF868};
@@ -76,10 +112,12 @@ inline constexpr Cell<Ptr<Actor>> spawned_actor_ptr{0x800BF868};
 // ---- the saved game ----
 
 inline constexpr Cell<u8> area_number{0x800BF870};
+inline constexpr Cell<u16> area_and_section{0x800BF870};       // the flow controller's field mode
 inline constexpr Cell<u8> area_section{0x800BF871};            // the entrance, and so the stretch of the area
 inline constexpr Cell<u8> grey_mode_flag{0x800BF873};          // the area is greyed out: other spawns, no ground probe
 inline constexpr Cell<u8> health_mark{0x800BF87D};             // the health up to which stage Z restores the main actor
 inline constexpr Cell<u8> status_display_request{0x800BF880};  // some waits read the whole word
+inline constexpr Cell<u32> status_word{0x800BF880};            // stage A's multi actor
 inline constexpr Cell<u8> appearance_flags{0x800BF881};        // with bit 2 the doorkeeper refuses the main actor
 inline constexpr Cell<u8> listed_id_count{0x800BF883};
 inline constexpr Table<u8> listed_ids{0x800BF884};    // compared without bit 7
@@ -112,6 +150,8 @@ inline constexpr Cell<u8> final_cycle_task{0x800BF8B8};
 inline constexpr Cell<u8> strip_actor_task{0x800BF8B9};   // stage D: until task_done, the strip actor only turns
 inline constexpr Cell<u8> turned_entry_task{0x800BF8BC};  // stage D: once done, the second room is entered turned
                                                           // round and the variant children of variant 3 end at once
+/// all_done ends the group, as in_room at 0 does.
+inline constexpr Cell<u8> group_ended{0x800BF8BC};  // stage D's child list actor
 // Stage D's spawn list makes its second gate's extra once it has begun; stage E's table-switch object reads it too.
 inline constexpr Cell<u8> table_switch_task{0x800BF8BD};
 // Stage E: once done, its frame end lifts the main actor no more and recording the eighth slot finishes nothing.
@@ -135,6 +175,12 @@ inline constexpr Cell<u8> boundary_task{0x800BF8CD};  // until it is done the ma
 // Stage Z's lowered prop, its sequence chain and its four-part object wait for this one.
 inline constexpr Cell<u8> lowered_prop_task{0x800BF8CE};
 inline constexpr Cell<u8> conditional_door_task{0x800BF8D8};  // stage F: once begun, one door answers the main actor
+/// Nonzero: a low-carried object is set down
+inline constexpr Cell<u8> set_down_cue{0x800BF8D8};  // stage F's thrown object
+/// Once nonzero, the roaming variant gives way to the waiting one.
+inline constexpr Cell<u8> waiting_task{0x800BF8D8};  // stage F's three variant actor
+/// Once begun, the bits below keep the pair's entries out
+inline constexpr Cell<u8> pair_task{0x800BF8D8};  // stage F's area director
 /// Stage F: task_done once the variant actors' event sequence has played; the actor set's target points open then.
 inline constexpr Cell<u8> event_sequence_task{0x800BF8DC};
 /// Stage F: 0 before the tethered drop, task_done after it; other values let it start at once. The follower sets and
@@ -160,6 +206,8 @@ inline constexpr Cell<u8> grey_object_task{0x800BF8EA};
 // stage E's with lookup_form_task.
 inline constexpr Cell<u8> second_sequence_task{0x800BF8EF};
 inline constexpr Cell<u8> shift_actor_task{0x800BF8F4};
+/// 0xFF: the set-up spawner makes nothing
+inline constexpr Cell<u8> slots_done{0x800BF8F4};        // stage D's dropping walker
 inline constexpr Cell<u8> house_scene_task{0x800BF8F5};  // stage A's portal stays shut until it is done
 // Stage D's progress script skips its companion once the first is done, and is let go once the second is.
 inline constexpr Cell<u8> companion_task{0x800BF8F6};
@@ -188,6 +236,8 @@ inline constexpr Cell<u8> fourth_form_task{0x800BF906};
 inline constexpr Cell<u8> first_model_switch_task{0x800BF907}, second_model_switch_task{0x800BF908};
 /// Stage E: once done, the carrier's carry may take the scene gate; the variant object takes its last form.
 inline constexpr Cell<u8> gate_permit_task{0x800BF909};
+/// In stage N, one of the rule selectors
+inline constexpr Cell<u8> gauge_control{0x800BF909};  // stage N's status display
 /// Stage G: done (255), the relay objects take their last variants.
 inline constexpr Cell<u8> late_variant_task{0x800BF90E};
 /// Stage F: the gated interaction actor copies it at set-up and plays its second sequence by it; a spawn entry lasts
@@ -203,6 +253,8 @@ inline constexpr Cell<u8> mode_object_task{0x800BF913};
 inline constexpr Cell<u8> sequenced_object_task{0x800BF915};
 inline constexpr Cell<u8> stage_e_cover_task{0x800BF916};
 inline constexpr Cell<u8> hidden_faces_task{0x800BF917};  // from 2 on, marked ground faces are not drawn
+/// The gate's task, and the stages that it goes through.
+inline constexpr Cell<u8> gate_task{0x800BF917};  // stage B's exits
 // An entry of stage Z's spawn list stands between the ends of these two; the back-and-forth mover reads the second.
 inline constexpr Cell<u8> opening_task{0x800BF91C};
 inline constexpr Cell<u8> closing_task{0x800BF91D};
@@ -210,6 +262,8 @@ inline constexpr Cell<u8> third_task{0x800BF91E};  // stage F's home-placed acto
 inline constexpr Cell<u8> hinted_task{0x800BF91F};
 /// 255: stage F's four-slot actor offers no slot, and stage Z's figure goes to its closing scene.
 inline constexpr Cell<u8> slots_closed{0x800BF925};
+/// The task whose end sends the figure to its closing scene; its value 255 is done.
+inline constexpr Cell<u8> figure_task{0x800BF925};  // stage Z's three mode object
 inline constexpr Cell<u8> room_watch_task{0x800BF922};
 inline constexpr Cell<u8> extending_column_task{0x800BF923};
 // Stage Z's spawn list keeps an entry until it is done; the restoring object appears and the bursting effect runs
@@ -232,12 +286,17 @@ inline constexpr Cell<u8> hopper_task{0x800BF936};  // a bit for each hopper tha
 inline constexpr Cell<u8> collector_task{0x800BF937};
 inline constexpr Cell<u8> falling_object_task{0x800BF938};
 inline constexpr Cell<u8> typed_actor_task{0x800BF939};
+inline constexpr Cell<u8> errand{0x800BF939};              // stage B's talking pair
+inline constexpr Cell<u8> first_tallied_task{0x800BF939};  // stage K's tally
 // With typed_actor_task and arc_flight_task, the four tasks that counted_tasks_base is lowered by. Stage F's walking
 // point answers with its common reply until the card bonus has come unless the third is done, and its spawn tests
 // read the third once third_card_bonus is set.
 inline constexpr Cell<u8> second_counted_task{0x800BF93A};
+inline constexpr Cell<u8> second_tallied_task{0x800BF93A};  // stage K's tally
 inline constexpr Cell<u8> third_counted_task{0x800BF93C};
+inline constexpr Cell<u8> third_tallied_task{0x800BF93C};  // stage K's tally
 inline constexpr Cell<u8> arc_flight_task{0x800BF93D};
+inline constexpr Cell<u8> fourth_tallied_task{0x800BF93D};  // stage K's tally
 inline constexpr Cell<u8> slider_task{0x800BF93E};
 
 // How far each area's scenes have come.
@@ -253,17 +312,23 @@ inline constexpr Cell<u8> scene_progress{0x800BF9BF};  // how far stage Z's six-
 /// Stage D's linked spawners wait for bit 0.
 inline constexpr Cell<u8> entry_bits{0x800BF9C0};
 inline constexpr Cell<u8> area_screen_flags{0x800BF9C3};  // bit 7: areas 5 and 20 have a screen of their own
-inline constexpr Cell<u8> route_tally{0x800BF9C4};      // hopper routes run, in the high nibble; a bit per variant run
-inline constexpr Cell<u8> staged_progress{0x800BF9C5};  // stage Z's staged object, sliding block and keeper follow it
-inline constexpr Cell<u8> scene_stage{0x800BF9C6};      // how far the scenes of stage Z's stretch have come
+/// Set-up variant A, where this byte is 1, leaves it placed and idle; any other value starts it at once.
+inline constexpr Cell<u8> placement_choice{0x800BF9C3};  // stage Z's multi phase object
+inline constexpr Cell<u8> route_tally{0x800BF9C4};       // hopper routes run, in the high nibble; a bit per variant run
+inline constexpr Cell<u8> staged_progress{0x800BF9C5};   // stage Z's staged object, sliding block and keeper follow it
+inline constexpr Cell<u8> scene_stage{0x800BF9C6};       // how far the scenes of stage Z's stretch have come
 /// Stage G: bits 0-6 count the step counter object's steps, and counter_steps_done marks them done (by the third step
 /// or by the object's script); once marked, the gate contact's marking way is closed.
 inline constexpr Cell<u8> counter_steps{0x800BF9C7};
 inline constexpr u8 counter_steps_done = 0x80;
 inline constexpr Cell<u8> grabber_tally{0x800BF9C8};
+/// The four bytes from grabber_tally as one word
+inline constexpr Cell<u32> sound_word{0x800BF9C8};  // stage Z's oscillating object steps
 inline constexpr Cell<u8> area_screen_choice{0x800BF9C9};
 inline constexpr Cell<u8> challenge_level{0x800BF9CA};  // a scene raises it up to 9; objects grow bolder with it
 inline constexpr Cell<u8> second_springy_flags{0x800BF9CC};
+/// Bit 7: the companion lets go of its parent.
+inline constexpr Cell<u8> companion_released{0x800BF9CC};  // stage Z's companion
 inline constexpr Cell<u8> springy_flags{0x800BF9CD};
 /// Stage D: how far the progress script's companion scene has come; its scripts write 1 and 2, other code 3 to 6.
 inline constexpr Cell<u8> companion_scene_stage{0x800BF9B5};
@@ -275,8 +340,11 @@ inline constexpr Cell<u8> story_step{0x800BF9D6};
 // A bit for each of several two-way choices: stage D's variant-table actor reads bit 0, four of stage E's doors
 // bits 1 to 4, and stage A's exits mark the crossings in it.
 inline constexpr Cell<u8> choice_bits{0x800BF9DB};
-inline constexpr Cell<u8> closing_flags{0x800BF9DC};      // stage D: bit 0, a closing sequence has handed its item over
-inline constexpr Cell<u8> stage_d_progress{0x800BF9DD};   // stage D: raised as its scenes are played, up to 15 and more
+inline constexpr Cell<u8> drawbridge_crossed_flags{0x800BF9DB};  // stage A's doors
+inline constexpr Cell<u8> closing_flags{0x800BF9DC};     // stage D: bit 0, a closing sequence has handed its item over
+inline constexpr Cell<u8> stage_d_progress{0x800BF9DD};  // stage D: raised as its scenes are played, up to 15 and more
+/// 0, then 1 after the first table; from 2 it is variant 1
+inline constexpr Cell<u8> guard_progress{0x800BF9DD};     // stage D's variant controller
 inline constexpr Cell<u8> sequence_progress{0x800BF9DE};  // stage D: the scripted sequence and its workers' steps
 // Bits 4-5: which of stage D's scenes have been played; bits 0 and 6: the main actor's first trigger (area-checks).
 inline constexpr Cell<u8> stage_d_scene_bits{0x800BF9DF};
@@ -298,9 +366,15 @@ inline constexpr Cell<u8> outcome_bits{0x800BF9F2};
 inline constexpr Cell<u8> slot_bits{0x800BF9F3};  // which slots of the area's actors are taken; stage A: their colours
 // Stage E's numbered slots, one bit each: set as a facing object is recorded, cleared as its marker hands over.
 inline constexpr Cell<u8> slot_mask_byte{0x800BF9F4};
-inline constexpr Cell<u8> slot_count_byte{0x800BF9F5};     // slots recorded; up to 7, chain records meet by class
-inline constexpr Cell<u8> slot_complete_byte{0x800BF9F9};  // 1 once the count has reached 8
-inline constexpr Cell<u8> strip_event_stage{0x800BF9FA};   // stage E: the strip object waits on it, from 22 to 27
+inline constexpr Cell<u8> slot_count_byte{0x800BF9F5};      // slots recorded; up to 7, chain records meet by class
+inline constexpr Cell<u8> slot_complete_byte{0x800BF9F9};   // 1 once the count has reached 8
+inline constexpr Cell<u8> first_area_progress{0x800BF9F9};  // stage H's morph actor
+/// Stage G reads this progress byte as the choice of scene, 1 to 6; other values take the default scene.
+inline constexpr Cell<u8> scene_choice{0x800BF9F9};  // stage G's progress selected object
+/// Picks the placement lists of both sets.
+inline constexpr Cell<u8> list_selector{0x800BF9F9};      // stage G's placed objects
+inline constexpr Cell<u8> strip_event_stage{0x800BF9FA};  // stage E: the strip object waits on it, from 22 to 27
+inline constexpr Cell<u8> scene_phase{0x800BF9FA};        // stage G's hopping object and stage G's two variant object
 /// Stage E: picks the sequence that the type-4 object of behaviour set A runs; the far exit opens only up to stage 2.
 inline constexpr Cell<u8> far_exit_stage{0x800BF9FB};
 /// Stage E: bits 0 and 1 start the first and the second of the paired launchers, bits 2 and 3 mark them done.
@@ -321,6 +395,7 @@ inline constexpr Cell<u8> story_progress{0x800BFA03};
 /// Stage G: raised by the swinging object at the end of each swing period and when it lands; the stage event's spawn
 /// list waits for it to be nonzero.
 inline constexpr Cell<u8> swing_progress{0x800BFA04};
+inline constexpr Cell<u8> stage_counter{0x800BFA04};  // stage G's progress staged object
 /// Stage E: a bit for each object once released, which spawns and followers test; bit 1 also lets the followers'
 /// sequence go on.
 inline constexpr Cell<u8> removal_bits{0x800BFA06};
@@ -346,6 +421,8 @@ inline constexpr Cell<u8> contest_counter{0x800BFA15};  // the contest and the t
 inline constexpr Cell<u8> swing_completed_bits{0x800BFA17};
 inline constexpr Cell<u8> swing_removed_bits{0x800BFA19};
 inline constexpr Cell<u8> circler_met_bits{0x800BFA1A};
+/// Progress bits that the driver's set-up reads: with this one set, it installs the sequence no more.
+inline constexpr Cell<u8> sequence_bits{0x800BFA1A};         // stage M's path sequence
 inline constexpr Cell<u8> removed_variant_bits{0x800BFA23};  // a set bit keeps the spawn entry of that variant out
 /// Stage I: the items counted (0..999), and the highest count reached.
 inline constexpr Cell<u16> item_count_high{0x800BFA24};
@@ -387,10 +464,18 @@ inline constexpr Cell<u8> ordered_sequence_stage{0x800BFA42};
 inline constexpr Cell<u8> turning_object_stage{0x800BFA43};
 inline constexpr Cell<u8> timed_object_flags{0x800BFA44};
 inline constexpr Cell<u8> animation_actor_flags{0x800BFA45};  // stage F: bit 1, the triggered animation has played
+inline constexpr Cell<u8> pair_taken_bits{0x800BFA45};        // stage F's area director
+/// Bit 0: a frozen object is released
+inline constexpr Cell<u8> release_bits{0x800BFA45};  // stage F's thrown object
 inline constexpr Cell<u8> multi_part_flags{0x800BFA46};
 inline constexpr Cell<u8> shift_actor_flags{0x800BFA47};
+inline constexpr Cell<u8> last_one_out{0x800BFA47};  // stage D's dropping walker
 inline constexpr Cell<u8> event_actor_stage{0x800BFA48};
+/// Counted up by each walker of the second id
+inline constexpr Cell<u8> second_id_count{0x800BFA48};  // stage D's dropping walker
 inline constexpr Cell<u8> swaying_object_flags{0x800BFA49};
+/// Bit 0: the companion has run its course, and no other is made.
+inline constexpr Cell<u8> companion_done{0x800BFA49};  // stage Z's companion
 /// Bit 0: stage D's strip actor's scene has handed its record over; bit 1: stage Z's four-part object has played its
 /// scene; bit 2: stage F's four-part triggered actor has played its own.
 inline constexpr Cell<u8> strip_actor_flags{0x800BFA4B};
@@ -402,6 +487,7 @@ inline constexpr Cell<u8> piece_scene_stage{0x800BFA50};
 /// and, with variant_mode_task done, moves the sixth variant on.
 inline constexpr Cell<u8> variant_release_mark{0x800BFA52};
 inline constexpr Cell<u8> steered_phase_mark{0x800BFA53};  // stage I: 1 once its actor steers, 0 or 2 by its set-up
+inline constexpr Cell<u8> cue{0x800BFA53};                 // stage I's carrier
 inline constexpr Cell<u8> zone_item_taken{0x800BFA54};
 /// Stage K: the camera scripts tell the rest of the stage which phase they have reached (0, 1, 2, 4, 5), and wait
 /// for 3.
@@ -409,7 +495,10 @@ inline constexpr Cell<u8> camera_cue{0x800BFA55};
 /// Stage K: two more cues of the scripted sequence, which its objects wait for and step on; the camera scripts wait
 /// for the third to reach each of their values.
 inline constexpr Cell<u8> second_scene_cue{0x800BFA56};
+/// The scene cues of the stage's sequence double as the counts of this exchange.
+inline constexpr Cell<u8> children_obtained{0x800BFA56};  // stage K's child requests
 inline constexpr Cell<u8> third_scene_cue{0x800BFA57};
+inline constexpr Cell<u8> children_answered{0x800BFA57};  // stage K's child requests
 /// Stage K: the step of the scripted object sequence; objects wait for it to reach a value and set it on, and the
 /// area entry's set-up gives the parts the other model kind once it is nonzero.
 inline constexpr Cell<u8> sequence_step{0x800BFA58};
@@ -426,6 +515,7 @@ inline constexpr Cell<u8> hit_ward_item_held{0x800BFAD6};  // while held: hurtin
 inline constexpr Cell<u8> unblocking_item_held{0x800BFAD7};
 inline constexpr Table<u8> collector_items_held{0x800BFAD8};  // three; stage D's sequenced object repeats on the first
 inline constexpr Cell<u8> travel_item_held{0x800BFADB};
+inline constexpr Cell<u8> route_item_held{0x800BFADF};  // stage E's placed objects read it
 inline constexpr Cell<u8> placed_actor_item_held{0x800BFAE1};
 inline constexpr Cell<u8> stroller_item_held{0x800BFAE3};
 inline constexpr Cell<u8> later_reply_progress{0x800BFAE6};  // stage F: 0 keeps the four-routine actor's plain reply

@@ -8,7 +8,11 @@ inline constexpr Address scratchpad = 0x1F800000;
 
 // Arguments and results of the resident matrix routines.
 inline constexpr Ptr<ShortVector> scratch_vector{0x1F8000C0};          // y 0x1F8000C2, z 0x1F8000C4, pad 0x1F8000C6
+inline constexpr Ptr<ShortVector> child_offset{0x1F8000C0};            // stage B's strips
+inline constexpr Ptr<ShortVector> origin_copy{0x1F8000C0};             // stage I's item list
+inline constexpr Ptr<ShortVector> strip_start{0x1F8000C0};             // stage D's four strip actor
 inline constexpr Ptr<ShortVector> scratch_rotated_vector{0x1F8000C8};  // y 0x1F8000CA, z 0x1F8000CC
+inline constexpr Ptr<ShortVector> strip_anchor{0x1F8000C8};            // stage D's four strip actor
 /// What turn_offset leaves for the offset at scratch_vector, turned by an orientation block: three words, of which the
 /// callers read the low halves.
 struct TurnedOffset : Record {
@@ -35,12 +39,17 @@ inline constexpr Cell<u8> ref_zone{0x1F800207};
 
 // What the main actor may turn to or take hold of.
 inline constexpr Cell<Ptr<Actor>> focus_object_ptr{0x1F800184};
-inline constexpr Cell<u16> focus_x{0x1F800188};  // where the object stands that the main actor is on
+/// 1 once the main actor is carried
+inline constexpr Cell<u32> carried_word{0x1F800184};  // stage D's pivot carry
+inline constexpr Cell<u16> focus_x{0x1F800188};       // where the object stands that the main actor is on
 inline constexpr Cell<u16> focus_z{0x1F80018A};
 inline constexpr Cell<s16> interaction_angle{0x1F80018C};
 inline constexpr Cell<u16> interaction_code{0x1F80018E};
+inline constexpr Cell<s16> pending_event{0x1F80018E};  // the actor set of stages F, G and I
 inline constexpr Cell<u16> turn_target_angle{0x1F800192};
 inline constexpr Cell<u16> target_slope{0x1F800194};  // the flow controller parks the main actor's health here
+/// At a junction this holds the heading that the actor turns to, and target_heading that of the path beyond.
+inline constexpr Cell<u16> junction_heading{0x1F800194};  // stage A's main actor
 inline constexpr Cell<u16> target_heading{0x1F800196};
 
 inline constexpr Cell<u8> callback_done{0x1F80019B};  // set by a routine handed to register_callback
@@ -56,6 +65,8 @@ inline constexpr Cell<s16> ref_heading{0x1F8001A0};   // a heading of the 4096-u
 inline constexpr Cell<s16> ground_slope{0x1F8001A2};
 inline constexpr Cell<s16> ground_height{0x1F8001A4};
 inline constexpr Cell<u16> ground_flags{0x1F8001A6};  // bits 8-11: the kind of surface
+/// The entry index and the reversed bit
+inline constexpr Cell<u8> surface_low_byte{0x1F8001A6};  // stage F's ground probe
 inline constexpr Cell<u16> ground_extra{0x1F8001A8};
 
 struct GroundCell : Record {
@@ -80,6 +91,8 @@ inline constexpr Cell<Ptr<GroundNormal>> ground_normal_ptr{0x1F8001E8};
 
 // Cleared with the main actor's other scene state whenever it is set at a start point.
 inline constexpr Cell<u16> start_cleared_half{0x1F8001C6};
+inline constexpr Cell<u16> zone_reached{0x1F8001C6};            // stage G's position triggers
+inline constexpr Cell<u16> published_scratch_half{0x1F8001C6};  // stage F's publish wait gate
 
 inline constexpr Cell<s16> room_entry_facing{0x1F800210};         // the main actor's, as it went in
 inline constexpr Cell<Ptr<Actor>> scratch_actor_ptr{0x1F800214};  // the second actor of a scene
@@ -97,6 +110,15 @@ inline constexpr Cell<u32> resume_state_word{0x1F80023C};         // the main ac
 /// copied at the end of each of its active frames. Stage J's state machine actor turns toward it in its capture and
 /// spin reactions.
 inline constexpr Ptr<ShortVector> circler_position{0x1F800240};
+/// How far the view is held below its point: taken off the renderer's y translation, added to both shake bases of the
+/// view point when they are saved and taken off again on every shake call. The actor set-up and the carrier write it;
+/// the shadow companion and some props take their height from it. Read as u16 or s16 as each reader needs.
+inline constexpr Cell<u16> view_y_offset{0x1F800240};     // stage I's routines
+inline constexpr Cell<s16> interlude_number{0x1F800240};  // the flow controller's transitions
+/// Takes the area number when the object sets the exit; elsewhere the scratch words hold circler_position.
+inline constexpr Cell<u16> departing_area{0x1F800240};  // stage H's area completion object
+/// The region kind probe reports the last region that holds the point, of any kind and height.
+inline constexpr Cell<s16> probe_region_height{0x1F800240};  // stage G's surface map
 /// The record that others follow: stage H's and J's follow point goes after it, and stage K's craft and path carrier
 /// publish themselves here for the objects that ride on them or are placed from them.
 inline constexpr Cell<Ptr<Actor>> follow_target_ptr{0x1F800248};
@@ -117,9 +139,19 @@ inline constexpr Cell<u8> spawned_child_count{0x1F80025A};
 /// Nonzero while objects that count themselves in it are alive: stage O's homing objects (their spawner raises it,
 /// each one lowers it as it ends); stage H's warp leaves its two holders alone while it is nonzero.
 inline constexpr Cell<u8> busy_object_count{0x1F80025B};
+/// The number of the last frame fetched; the flow controller's sequence mode clears it and lets a sequence be skipped
+/// once it is far enough on.
+inline constexpr Cell<u32> movie_frame_number{0x1F800250};  // stage K's movie player and the flow controller
+/// 1 from the start of the state actor's run to the end of its braking; the trail and follower effects end at 0.
+inline constexpr Cell<u8> state_run_active{0x1F800250};  // stage H's state actor and the stages that share it
+/// Nonzero: the ground markers of stage H's companion records stay while their parent is not the state actor. Stage L
+/// keeps its `boundary_record_ptr` here.
+inline constexpr Cell<u32> keep_other_markers{0x1F800260};
 // Two points that go with a posted event or an interaction request: beside a partner, or where the action that takes
 // the request up leads.
 inline constexpr Cell<u16> approach_a_x{0x1F80026C}, approach_a_z{0x1F800270};
+/// Written by stage I's mover on every return: how far its own record moved in that call.
+inline constexpr Cell<u16> frame_shift_x{0x1F80026C}, frame_shift_z{0x1F800270};  // stage I's number popup
 inline constexpr Cell<u16> approach_b_x{0x1F800272}, approach_b_z{0x1F800276};
 inline constexpr Cell<u8> platforms_halted{0x1F80027A};  // set while an item is used: platforms stand still
 inline constexpr Cell<u8> action_hold_byte{0x1F80027B};  // nonzero: an acting record in action 4 keeps its state

@@ -24,6 +24,8 @@ struct Springy : Actor {
     FIELD(u8, rebound, 0x5E)  // a Strength that a contact asks for
     FIELD(u8, swaying_hard, 0x5F)
     FIELD(s16, size, 0x62)
+    // stage D's indexed actor: 1 full size, 0 small; the spring's scale heads for rest_scale_x and rest_scale_y
+    FIELD(s16, form, 0x62)  // stage D's indexed actor
     FIELD(s16, rest_scale_x, 0x64)
     FIELD(s16, rest_scale_y, 0x66)
     FIELD(s16, releasing, 0x6C)  // the oscillation will end at rest, not held down

@@ -10,9 +10,12 @@ enum SpriteDrawType : u8 { plain_sprite = 16, scaled_sprite = 17 };
 
 struct SpriteActor : Actor {
     FIELD(s8, depth_bias, 0x08)
+    // stage Z's swinging object: 0 while touched, 240 once it has let go
+    FIELD(u8, stretch_cue, 0x08)  // stage Z's swinging object
     FIELD(u8, flip, 0x47)
     FIELD(s16, spin, 0x5A)
-    FIELD(u16, palette, 0x5C)  // 0: the image's own
+    FIELD(s16, closed_heading, 0x5A)  // stage B's props
+    FIELD(u16, palette, 0x5C)         // 0: the image's own
     NESTED(ShortVector, sprite_scale, 0x7A)
 };
 

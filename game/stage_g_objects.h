@@ -25,6 +25,10 @@ struct ObjectParameters : Record {
 struct ClassObject : Actor {
     FIELD(Ptr<ObjectParameters>, parameters, 0x14)
     FIELD(s16, countdown, 0x40)
+    // stage G's number check object: while it rests: passes left until its next idle motion
+    FIELD(u16, idle_timer, 0x40)  // stage G's number check object
+    // stage G's number check object: while it plays: nonzero until its watched cue has fired
+    FIELD(s16, armed, 0x40)       // stage G's number check object
     FIELD(u16, side, 0x42)        // bit 0: the half of the turn that the last heading home lay in
     FIELD(u8, direction, 0x47)    // where a wander turns to, in 128ths of a turn
     FIELD(u8, mode, 0x5F)         // ObjectMode

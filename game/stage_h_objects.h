@@ -59,10 +59,10 @@ inline constexpr Table<u16> launch_speed_by_variant{0x8011A9D8};
 inline constexpr Table<u8> deceleration_by_variant{0x8011A9E4};
 
 // What the state actor tells its companions and effects.
-/// 1 from the start of the state actor's run to the end of its braking; the trail and follower effects end at 0.
-inline constexpr Cell<u8> state_run_active{0x1F800250};
 /// The object made for the state actor's path walk.
 inline constexpr Cell<Ptr<Actor>> path_effect_ptr{0x1F800254};
+/// The child that the machine actor's set-up makes (the cell that stage H calls `path_effect_ptr`).
+inline constexpr Cell<Ptr<Actor>> machine_child_ptr{0x1F800254};  // stage M's machine actor
 /// The last code that the state actor passed to `set_part_model`; 9 after set-up.
 inline constexpr Cell<s16> state_actor_code{0x1F800264};
 /// The aiming pose 0, 2, 4 or 6 of the state actor, which its spawns take as their flag byte.

@@ -47,8 +47,11 @@ struct StateActor : Actor {
     FIELD(u8, wall_flag, 0x5F)         // 0, or 2 + the side that was taken when a wall was met
     FIELD(u16, base_direction, 0x60)
     FIELD(s16, pattern_value, 0x64)
+    FIELD(u16, saved_x, 0x64)  // stage M's path sequence
     FIELD(u16, pattern_cursor, 0x66)
+    FIELD(u16, saved_y, 0x66)     // stage M's path sequence
     FIELD(s16, cleared_68, 0x68)  // only cleared, with the pattern fields
+    FIELD(u16, saved_z, 0x68)     // stage M's path sequence
     FIELD(s16, path_index, 0x6A)  // the next point of the path walk; -1 once it is finished
     FIELD(s16, aimed_pitch, 0x6C)
     FIELD(s16, run_counter, 0x6E)  // 5 at set-up; the chooser takes its second list once it falls below the limit

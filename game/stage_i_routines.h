@@ -28,10 +28,6 @@ inline constexpr Routine probe_stage_ground{0x8010C4C4};
 /// kept inside the stage's square.
 inline constexpr Routine move_on_stage{0x8010C674};
 
-/// How far the view is held below its point: taken off the renderer's y translation, added to both shake bases of
-/// the view point when they are saved and taken off again on every shake call. The actor set-up and the carrier write
-/// it; the shadow companion and some props take their height from it. Read as u16 or s16 as each reader needs.
-inline constexpr Cell<u16> view_y_offset{0x1F800240};
 /// The stage's own sprite images, which the props and the item list draw from.
 inline constexpr Address stage_sprites{0x8011FC38};
 /// (actor): reads the controller into the actor's input direction and strength.

@@ -39,12 +39,9 @@ inline constexpr u8 cycle_cue = 3;
 /// The argument pair with which the table cycles open their scene.
 inline constexpr s32 cycle_scene_lock = 1, cycle_scene_mode = 3;
 
-/// The progress of play that the variants read.
-inline constexpr Cell<u8> barring_flags = area_screen_flags;  // bit 7 bars all but the fifth variant at set-up
+/// Bit 7 of area_screen_flags bars all but the fifth variant at set-up. The variants also read part_model_task,
+/// speed_table_choice and variant_mode_task (progress.h).
 inline constexpr u8 barred_bit = 0x80;
-inline constexpr Cell<u8> first_choice_task = part_model_task, second_choice_task = speed_table_choice,
-                          third_choice_task = variant_mode_task;
-inline constexpr u8 task_done = 255;
 
 struct VariantObject : Actor {
     FIELD(u8, mode, 0x05)               // in the sixth variant, its phase
@@ -60,8 +57,5 @@ struct VariantObject : Actor {
 inline Call install_table(Ptr<Record> self, Address table) {
     return resident_object_set_state_table(self, figure_animations, table);
 }
-
-/// Steps the installed table; Actor::script_status then reads ScriptStatus::finished once it has run out.
-inline Call step_table(Ptr<Record> self) { return resident_object_step_state_table(self); }
 
 }  // namespace stage_i_variant

@@ -17,12 +17,20 @@ struct KindObject : Actor {
     FIELD(s16, label_x, 0x54)  // where a number label was set up
     FIELD(s16, label_y, 0x56)
     FIELD(s16, label_z, 0x58)
+    // stage K's craft: carries the main actor up to release_climb; above 0 it trails the second effect
+    FIELD(s16, climb_count, 0x58)  // stage K's craft
     FIELD(s16, spare_angle, 0x5A)
+    FIELD(s16, bob_angle, 0x5A)  // stage K's number label
     FIELD(s16, extra_angle, 0x5C)
+    FIELD(u16, palette, 0x5C)      // stage K's number label: of the current character
     FIELD(u8, kind_variant, 0x5E)  // set by the spawner; picks variants of the set-up
+    FIELD(u8, call_count, 0x5E)    // stage K's number label
     FIELD(s16, bounce_x, 0x60)     // the base point of a bouncing motion
+    FIELD(s16, base_x, 0x60)       // stage K's craft: where it stood when the main actor boarded
     FIELD(s16, bounce_y, 0x62)
+    FIELD(s16, base_y, 0x62)  // stage K's craft
     FIELD(s16, bounce_z, 0x64)
+    FIELD(s16, base_z, 0x64)        // stage K's craft
     FIELD(s16, bounce_angle, 0x66)  // 4096 to the turn
     FIELD(s16, bounce_radius, 0x68)
 };

@@ -49,7 +49,7 @@ struct BoundaryRecord : Record {
 inline constexpr Address trail_history = 0x80126C0C, trail_colours = 0x80126E0C, trail_sizes = 0x80126F0C;
 /// The ground marker that stage L shares with other stages reads this word as `keep_other_markers` (stage H's
 /// companion records): while a boundary record is set, markers stay whatever their parent.
-inline constexpr Cell<Ptr<BoundaryRecord>> boundary_record_ptr{0x1F800260};
+inline constexpr Cell<Ptr<BoundaryRecord>> boundary_record_ptr{keep_other_markers.address};
 
 /// The opponent actor's behaviour routines, which install each other in its behaviour word: the state machine
 /// driver, and the scripted entry sequence that it runs first.

@@ -17,8 +17,6 @@ struct MachineActor : stage_h::state_actor::StateActor {};
 
 /// The machine actor's address, stored by its set-up; stage H's state machine keeps its record in the same cell.
 inline constexpr Cell<Ptr<MachineActor>> machine_actor_ptr{current_actor_ptr.address};
-/// The child that the machine actor's set-up makes (the cell that stage H calls `path_effect_ptr`).
-inline constexpr Cell<Ptr<Actor>> machine_child_ptr{path_effect_ptr.address};
 
 /// The start of the scripted path: its first point is where the machine actor stands before the introduction.
 inline constexpr Array<stage_h::state_actor::PathPoint> path_point_table{0x801197E0};

@@ -77,8 +77,6 @@ inline constexpr Routine set_up_jointed_object{0x8011EB84};
 // Followers and post objects join one list behind the main actor. Its head is the member that joined last; each
 // member keeps in its parent word the head that it replaced, and in byte +0xBF how many were marked before it.
 
-/// The member that joined last.
-inline constexpr Cell<Ptr<Actor>> follower_list_head = at<Ptr<Actor>>(second_area_latch.address);
 /// Its bits 0-2 mark the variants that have joined; area_signal is the same word.
 inline constexpr u32 joined_variants = 0x7;
 

@@ -10,12 +10,14 @@ namespace water {
 struct WaterActor : PathActor {
     FIELD(u8, status_flags, 0x1B)
     FIELD(s16, turn_step, 0x4E)
+    FIELD(s16, sway_phase, 0x4E)       // stage A's watcher
     FIELD(s16, animation_ended, 0x6A)  // 1 on the frame on which it does
     FIELD(s16, turn_target, 0x6C)
     FIELD(s16, turn_phase, 0x6E)
     FIELD(s16, distance, 0x70)  // to ref_position in the ground plane, as last measured
     FIELD(s16, frozen, 0x74)    // its animation stands still while it is stunned
     FIELD(s16, surface, 0x7A)   // the height of the water
+    FIELD(s16, home_y, 0x7A)    // stage A's watcher
     FIELD(s16, home_x, 0x7C)
     FIELD(s16, home_z, 0x7E)
 };

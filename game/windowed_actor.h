@@ -15,11 +15,11 @@ struct WindowedActor : Actor {
     FIELD(u16, step_countdown, 0x42)         // of the worker steps
     FIELD(u8, sequence_id, 0x46)             // the last sequence started on the linked record
     FIELD(u16, spot_x, 0x4E)                 // the set-up copies the anchored spots here; others reuse the halves
-    FIELD(s16, travel_speed, 0x4E)
+    FIELD(s16, travel_speed, 0x4E)           // while it glides
     FIELD(u16, spot_y, 0x50)
-    FIELD(s16, base_heading, 0x50)  // while it settles; while it glides or falls, its vertical speed
-    FIELD(s16, vertical_rate, 0x50)
-    FIELD(s16, path_speed, 0x50)  // along the path angle, in the turn-back manoeuvre
+    FIELD(s16, base_heading, 0x50)   // while it settles
+    FIELD(s16, vertical_rate, 0x50)  // while it glides or falls
+    FIELD(s16, path_speed, 0x50)     // along the path angle, in the turn-back manoeuvre
     FIELD(u16, spot_z, 0x52)
     FIELD(s16, turn_offset, 0x52)  // added to the base heading while it settles, dying away
     FIELD(s16, path_angle, 0x52)   // of the turn-back manoeuvre: 0 is level, -0x400 a quarter turn up
@@ -34,7 +34,6 @@ struct WindowedActor : Actor {
     FIELD(u8, variant_copy, 0x6A)
     FIELD(u8, sub_mark, 0x6B)  // byte 11 of the sub-record, cleared with the contact byte
     FIELD(u16, bob_phase, 0x70)
-    FIELD(s16, bob_phase_signed, 0x70)
     FIELD(u16, sub_counter, 0x72)  // the anchored actor's trigger counter
     FIELD(u16, anchor_x, 0x74)
     FIELD(u16, anchor_z, 0x76)

@@ -1,4 +1,5 @@
 """The mistakes in the notation, and in the layering, that show in the text of a source file."""
+import os
 import re
 from dataclasses import dataclass
 from pathlib import PurePath
@@ -269,3 +270,177 @@ def faults_in(path, text, shared_names):
         ):
             faults += check(code, names)
     return sorted({(text.count("\n", 0, position) + 1, message) for position, message in faults})
+
+
+# ---- one name for each guest address and each record offset ----
+
+ADDRESS_TYPES = "Cell|Table|Ptr|Array|Routine|ImageSheet"
+GLOBAL_LIST = re.compile(rf"\bconstexpr (?:psx::)?({ADDRESS_TYPES})\b(?:<[^;{{=]*>)? (\w+\s*(?:\{{|=)[^;]*);")
+AT_ADDRESS = re.compile(r"(?:^|,)\s*(\w+)\s*(?:\{\s*|=\s*)(0x[0-9A-Fa-f]{8})\b(?!\s*[-+*|&<>])")
+# A global made from another's name. That is a second name, but for a view made from the address, which reads a record,
+# or the record that a pointer cell points at, through a layout of its own; and for a routine's, which gives a resident
+# routine its telling name.
+FROM_NAME = re.compile(
+    r"(?:^|,)\s*(\w+)\s*(?:\{\s*|=\s*)(?:at<[^;()]*>\(\s*)?([A-Za-z_]\w*)(\.address)?\s*\)?\s*(?=\}|,|$)"
+)
+RECORD = re.compile(r"\bstruct (\w+)\s*(?:final\s*)?:\s*(?:public\s+)?((?:\w+::)*\w+)\s*\{")
+MEMBER = re.compile(r"\b(FIELD|TABLE|NESTED|ARRAY)\(((?:[^,()]|\([^()]*\))+), (\w+), (0x[0-9A-Fa-f]+|\d+)\s*[,)]")
+WIDTHS = {"u8": 1, "s8": 1, "bool": 1, "u16": 2, "s16": 2, "u32": 4, "s32": 4, "Address": 4, "Routine": 4}
+# The records that every kind of actor, part, vector or packet derives its own from, naming the fields that it gives a
+# meaning: a vector's spare half, a packet's words after the tag.
+COMMON_VIEWS = ("game/actor.h", "game/part.h", "game/vector.h", "game/packets.h")
+
+
+@dataclass(frozen=True)
+class Declaration:
+    path: PurePath
+    line: int
+    name: str
+    commented: bool  # a comment stands on its line
+    comment_above: bool  # the line above it is a comment alone
+
+
+def address_space(path, name, address):
+    """Resident addresses, the scratchpad and game/'s globals are one space for everyone; an address of the overlay
+    region is unique only within one overlay image: a name that says its stage is that stage's, else the folder's.
+    The scratchpad's work space below 0x1F8000A0 has a name for each use, and so no space."""
+    if 0x1F800000 <= address < 0x1F8000A0:
+        return None
+    if not 0x80100000 <= address < 0x80200000:
+        return "shared"
+    stage = re.match(r"stage_([a-z])_", name) or re.match(r"(?:overlays/stage-|game/stage_)([a-z])[-_/]", f"{path}/")
+    if stage:
+        return f"stage-{stage[1]}"
+    return "/".join(path.parts[:2]) if path.parts[0] == "overlays" or len(path.parts) > 2 else path.parts[0]
+
+
+def shape(macro, kind, enums):
+    """What a member is beside its offset: a cell of some width, or a row or a record of some type. A word and its
+    first half, or a record and its first field, are different things at one offset."""
+    kind = re.sub(r"\s|psx::", "", kind)
+    if macro != "FIELD":
+        return f"{macro}({kind})"
+    kind = enums.get(kind, kind)
+    return WIDTHS.get(kind, 4 if kind.startswith(("Ptr<", "Cell<")) else kind)
+
+
+def declarations_in(path, text, enums):
+    """The globals declared at an address, with (space, address); those made from another's name, with that name;
+    and the records, with their base and their members by (offset, shape)."""
+    code = NOT_CODE.sub(lambda match: re.sub(r"[^\n]", " ", match[0]), text)
+    lines = text.split("\n")
+
+    def declaration(position, name):
+        line = code.count("\n", 0, position)
+        above = line > 0 and lines[line - 1].lstrip().startswith(("//", "/*", "*"))
+        return Declaration(path, line + 1, name, "//" in lines[line], above)
+
+    globals_ = []
+    for match in GLOBAL_LIST.finditer(code):
+        for declarator in AT_ADDRESS.finditer(match[2]):
+            address = int(declarator[2], 16)
+            space = address_space(path, declarator[1], address)
+            if space:
+                globals_.append(((space, address), declaration(match.start(2) + declarator.start(1), declarator[1])))
+        for declarator in FROM_NAME.finditer(match[2]):
+            view = declarator[3] and (match[1] in ("Ptr", "Array") or "Ptr<" in code[match.start() : match.start(2)])
+            if match[1] != "Routine" and not view:
+                globals_.append((declarator[2], declaration(match.start(2) + declarator.start(1), declarator[1])))
+    records = []
+    for match in RECORD.finditer(code):
+        body = code[match.end() : closer_of(code, match.end() - 1)]
+        inner = [(record.start(), closer_of(body, record.end() - 1)) for record in RECORD.finditer(body)]
+        members = [
+            ((int(member[4], 0), shape(member[1], member[2], enums)), declaration(match.end() + member.start(3), member[3]))
+            for member in MEMBER.finditer(body)
+            if not any(start <= member.start() <= end for start, end in inner)
+        ]
+        records.append((match[1], match[2].split("::")[-1], members))
+    return globals_, records
+
+
+def side_by_side(declarations, texts):
+    """One place that gives a cell a name for each of its users: the declarations stand on adjacent lines of one
+    file, comment lines aside, and a comment says who uses which, above them or beside each but the first."""
+    if len({item.path for item in declarations}) > 1:
+        return False
+    lines = texts[declarations[0].path].split("\n")
+    ordered = sorted(declarations, key=lambda item: item.line)
+    for first, last in zip(ordered, ordered[1:]):
+        if any(not lines[between - 1].lstrip().startswith("//") for between in range(first.line + 1, last.line)):
+            return False
+    return ordered[0].comment_above or all(item.commented for item in ordered[1:])
+
+
+def roles_in_record(declarations, texts):
+    """One record names an offset for each of its states: side by side, or with a comment at each name after the first
+    that says when that name holds."""
+    ordered = sorted(declarations, key=lambda item: item.line)
+    return side_by_side(declarations, texts) or all(item.commented or item.comment_above for item in ordered[1:])
+
+
+def nearest(candidates, path):
+    """Of (path, value) pairs, the value of the one declared nearest to `path`: the same file, folder and so on."""
+    ranked = sorted(candidates, key=lambda candidate: -len(os.path.commonprefix([candidate[0].parts, path.parts])))
+    return ranked[0][1] if ranked else None
+
+
+def names_twice(texts):
+    """(path, line, message, key) wherever one guest address, or one offset of a record and the records that it
+    derives from, has a second name outside a side-by-side declaration. `texts` are the sources of the whole tree
+    by path; the key names the fault without its line."""
+    at_address, made_from, places, records = {}, [], {}, {}
+    whole = "\n".join(texts.values())
+    enums = dict(re.findall(r"\benum (?:class |struct )?(\w+) : (?:psx::)?(\w+)", whole))
+    enums |= {name: "u8" for name in re.findall(r"\bstruct (\w+) \{\s*enum : u8\b", whole)}
+    for path, text in texts.items():
+        if path.parts[0] not in ROUTINE_FOLDERS or path.suffix not in (".h", ".cpp"):
+            continue
+        found, kinds = declarations_in(path, text, enums)
+        for key, item in found:
+            if isinstance(key, str):
+                made_from.append((key, item))
+            else:
+                at_address.setdefault(key, []).append(item)
+                places.setdefault(item.name, []).append((item.path, key))
+        for name, base, members in kinds:
+            for scope in {str(path), str(path.parent), "/".join(path.parts[:2]), path.parts[0]}:
+                records.setdefault((scope, name), (path, base, members))
+    for name, item in made_from:
+        key = nearest(places.get(name, []), item.path)
+        if key:
+            at_address[key].append(item)
+
+    faults = []
+    for (_, address), items in at_address.items():
+        if len({item.name for item in items}) < 2:
+            continue
+        if all(item.path.parts[0] == "game" for item in items) and side_by_side(items, texts):
+            continue
+        for item in items:
+            others = sorted(f"{other.name} ({other.path}:{other.line})" for other in items if other.name != item.name)
+            faults.append((item, f"{address:08X}", f"{address:08X} is also {', '.join(others)}"))
+
+    def base_of(path, base):
+        scopes = [str(path), str(path.parent), "/".join(path.parts[:2]), "game"]
+        return next((records[(scope, base)] for scope in scopes if (scope, base) in records), None)
+
+    for path, base, members in {id(record[2]): record for record in records.values()}.values():
+        inherited, record = [], base_of(path, base)
+        for _ in range(8):
+            if not record or str(record[0]) in COMMON_VIEWS:
+                break
+            inherited += record[2]
+            record = base_of(record[0], record[1])
+        for offset in {offset for offset, _ in members}:
+            own = [item for at, item in members if at == offset]
+            theirs = [item for at, item in inherited if at == offset]
+            if len({item.name for item in own + theirs}) < 2 or (not theirs and roles_in_record(own, texts)):
+                continue
+            for item in own:
+                others = sorted({f"{other.name} ({other.path}:{other.line})" for other in own + theirs if other.name != item.name})
+                if others:
+                    faults.append((item, f"+0x{offset[0]:X}", f"+0x{offset[0]:X} is also {', '.join(others)}"))
+    return sorted(
+        {(item.path, item.line, f"{message}: give it one name", f"{item.path} {item.name} {what}") for item, what, message in faults}
+    )

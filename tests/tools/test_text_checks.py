@@ -1,7 +1,7 @@
 import unittest
 from pathlib import PurePath
 
-from text_checks import Vocabulary, faults_in
+from text_checks import Vocabulary, faults_in, names_twice
 
 NAMES = Vocabulary.of(
     [
@@ -80,3 +80,91 @@ class TextChecks(unittest.TestCase):
         self.judge(["overlays/stage-b/door.h", "host/module.h"], ["overlays/stage-a/door.h", "game/game.h"], form)
         self.judge(["game/game.h"], ["runtime/context.h"], form, "runtime/values.h")
         self.judge(["runtime/values.h"], ["runtime/callbacks.h"], form, "host/module.cpp")
+
+
+class NamesTwice(unittest.TestCase):
+    AREA = {"game/progress.h": "inline constexpr Cell<u8> area{0x800BF870};\n"}
+
+    def faults(self, tree):
+        texts = {PurePath(path): text for path, text in tree.items()}
+        return [(str(path), line, key) for path, line, _, key in names_twice(texts)]
+
+    def judge(self, wrong, right):
+        for tree in wrong + right:
+            with self.subTest(tree):
+                self.assertEqual(bool(self.faults(tree)), tree in wrong, self.faults(tree))
+
+    def test_a_global_has_one_name(self):
+        self.assertEqual(
+            self.faults(self.AREA | {"overlays/stage-b/exits/door.h": "constexpr Cell<s8> door_area{0x800BF870};"}),
+            [("game/progress.h", 1, "game/progress.h area 800BF870"),
+             ("overlays/stage-b/exits/door.h", 1, "overlays/stage-b/exits/door.h door_area 800BF870")],
+        )
+        self.judge(
+            [
+                self.AREA | {"overlays/stage-b/exits/door.h": "constexpr Cell<u8> door_area = area;"},
+                self.AREA | {"overlays/stage-b/exits/door.h": "void f() { constexpr Cell<u16> both{area.address}; }"},
+                self.AREA | {"game/stage_b.h": "inline constexpr Cell<u8> x{0x800BF870}, y = at<u8>(area.address);"},
+                {"game/a.h": "constexpr Routine step{0x80040D68};", "overlays/stage-z/a.cpp": "constexpr Routine go{0x80040D68};"},
+            ],
+            [
+                self.AREA | {"overlays/stage-b/exits/door.h": "constexpr Ptr<DoorView> door{area.address};"},
+                self.AREA | {"overlays/stage-b/exits/door.h": "constexpr Cell<Ptr<Door>> door_ptr{area.address};"},
+                self.AREA | {"overlays/stage-b/exits/door.h": "constexpr Routine open = area;  // a telling name"},
+                {"game/draw.h": "constexpr Cell<u32> seed{0x1F800080};", "game/contact.h": "constexpr Cell<u32> x{0x1F800080};"},
+            ],
+        )
+
+    def test_each_overlay_has_its_own_addresses(self):
+        step = "constexpr Routine step{0x80122104};"
+        self.judge(
+            [
+                {"overlays/stage-b/a/a.cpp": step, "overlays/stage-b/c/c.cpp": "constexpr Routine sink{0x80122104};"},
+                {"game/stage_b_routines.h": step, "overlays/stage-b/c/c.cpp": "constexpr Routine sink{0x80122104};"},
+                {"overlays/stage-h/a/a.cpp": "constexpr Routine stage_j_step{0x80122104};",
+                 "overlays/stage-j/c/c.cpp": "constexpr Routine sink{0x80122104};"},
+            ],
+            [
+                {"overlays/stage-b/a/a.cpp": step, "overlays/stage-e/c/c.cpp": "constexpr Routine sink{0x80122104};"},
+                {"game/stage_b_routines.h": step, "game/stage_e_routines.h": "constexpr Routine sink{0x80122104};"},
+                {"overlays/stage-h/a/a.cpp": step, "overlays/stage-h/c/c.cpp": "constexpr Routine stage_j_sink{0x80122104};"},
+                {"flow/a.cpp": step, "flow/variant/c.cpp": "constexpr Routine sink{0x80122104};"},
+            ],
+        )
+
+    def test_users_of_one_cell_stand_side_by_side_in_game(self):
+        beside = "// stage B keeps a count here, stage E a flag\nconstexpr Cell<u8> count{0x800BF880};\nconstexpr Cell<u8> flag{0x800BF880};\n"
+        commented = "constexpr Cell<u8> word{0x800BF880};\nconstexpr Cell<u8> count{0x800BF880};  // stage B\n"
+        self.judge(
+            [
+                {"overlays/stage-b/a/a.h": beside},
+                {"game/progress.h": beside.replace("count{0x800BF880};\n", "count{0x800BF880};\nconstexpr int other = 1;\n")},
+                {"game/progress.h": beside.split("\n", 1)[1]},
+                {"game/progress.h": beside, "game/items.h": "constexpr Cell<u8> third{0x800BF880};"},
+            ],
+            [{"game/progress.h": beside}, {"game/progress.h": commented}, {"game/progress.h": beside.replace("\nconstexpr Cell<u8> f", "\n// e\nconstexpr Cell<u8> f")}],
+        )
+
+    def test_a_record_offset_has_one_name(self):
+        base = "struct Camera : Record {\n    FIELD(s16, roll, 0x0C)\n    FIELD(u32, word, 0x10)\n};\n"
+        actor = {"game/actor.h": "struct Actor : Record {\n    FIELD(s16, timer, 0x40)\n};\n"}
+        self.judge(
+            [
+                {"game/camera.h": base, "game/springy.h": "struct Spring : Camera {\n    FIELD(s16, swing, 0x0C)\n};"},
+                {"game/camera.h": base, "overlays/stage-d/a/a.cpp": "struct P : Camera {};\nstruct Q : P { FIELD(u16, swing, 0xC) };"},
+                {"game/camera.h": base.replace("0x10)", "0x10)\n    FIELD(s32, signed_word, 0x10)")},
+                {"game/camera.h": base.replace("0x10)", "0x10)\n    FIELD(s16, step, 0x0E)\n    FIELD(s16, turn, 0x0C)")},
+                {"overlays/stage-z/a/a.h": "struct Phase : Actor { FIELD(u16, wait, 0x40) };",
+                 "overlays/stage-z/a/b.cpp": "struct Glide : Phase { FIELD(u16, glide_time, 0x40) };"},
+            ],
+            [
+                {"game/camera.h": base, "game/springy.h": "struct Spring : Camera {\n    FIELD(s16, roll, 0x0C)\n};"},
+                {"game/camera.h": base.replace("0x10)", "0x10)\n    FIELD(u16, half, 0x10)\n    NESTED(Vector, spin, 0x0C)")},
+                {"game/camera.h": base.replace("0x0C)", "0x0C)  // its users:\n    FIELD(s16, swing, 0x0C)  // the spring's")},
+                {"game/camera.h": base.replace("0x10)", "0x10)\n    FIELD(s16, step, 0x0E)\n    FIELD(s16, turn, 0x0C)  // while it turns")},
+                actor | {"overlays/stage-a/a/a.cpp": "struct Spark : Actor { FIELD(u16, time_left, 0x40) };"},
+                actor | {"overlays/stage-a/a/a.cpp": "struct A : Actor { FIELD(u16, t, 0x40) };\nstruct B : Actor { FIELD(u16, u, 0x40) };"},
+                {"game/part.h": base.replace("Camera", "Part"), "overlays/stage-d/a/a.cpp": "struct Link : Part { FIELD(s16, turn, 0x0C) };"},
+                {"overlays/stage-a/a/a.cpp": "struct Camera : Record { FIELD(s16, tilt, 0x0C) };", "game/camera.h": base},
+            ],
+        )

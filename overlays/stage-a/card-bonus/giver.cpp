@@ -105,14 +105,14 @@ Answer awards() {
         }
         WHEN(playing) {
             BLOCK(0x80120B5C, 2);
-            CALL(resident_object_step_state_table(self), 0x80120B64, 4);
+            CALL(resident_80041098(self), 0x80120B64, 4);
             if (self->script_status() != ScriptStatus::finished) goto waiting;
             BLOCK(0x80120B74, 5);
             --self->sub_state();
         }
         WHEN(playing_last) {
             BLOCK(0x80120B88, 2);
-            CALL(resident_object_step_state_table(self), 0x80120B90, 4);
+            CALL(resident_80041098(self), 0x80120B90, 4);
             if (self->script_status() != ScriptStatus::finished) goto waiting;
             BLOCK(0x80120BA0, 2);
             self->sub_state() = starting;

@@ -150,7 +150,6 @@ struct Open {
 };
 
 constexpr Frame open_exit_frame{40, 16, s1, ra, s3, s2, s0};
-constexpr Cell<u8> drawbridge_crossed_flags = choice_bits;
 
 /// Stays out of reach until the screen has come up. Answers whether the main actor is to leave by it now.
 /// RUN(first, first + 0xA0, ...).

@@ -22,8 +22,7 @@ namespace wake {
 
 struct Wake : ModelEffect {
     FIELD(u8, phase_timer, 0x05)
-    FIELD(s16, strength, 0x4E)  // follows half the rider's speed
-    FIELD(u32, side, 0x58)      // the rider's, as last seen
+    FIELD(u32, side, 0x58)  // the rider's, as last seen
 };
 
 constexpr Address wake_model = 0x80144BEC;
@@ -157,7 +156,6 @@ namespace swell {
 
 struct Swell : ModelEffect {
     FIELD(u8, time_left, 0x05)
-    FIELD(s16, level, 0x4E)
 };
 
 constexpr Address swell_model = 0x80144508;

@@ -11,9 +11,6 @@ using namespace main_actor_moves;
 
 struct Player : MainActor {
     FIELD(s16, body_length, 0x64)  // from its hands to its centre, when it hangs
-    FIELD(u8, submerged, 0x148)
-    FIELD(u8, in_water, 0x181)
-    FIELD(s16, drift, 0x182)  // the speed at which the current carries it
 };
 
 /// Values of the main actor's `state`.

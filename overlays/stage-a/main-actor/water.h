@@ -30,9 +30,6 @@ inline constexpr int steered = 1;  // the sub-state in which other states hand o
 
 inline constexpr Routine check_junction{0x8010F98C}, apply_buoyancy{0x8010FB44};
 
-/// At a junction this holds the heading that the actor turns to, and target_heading that of the path beyond.
-inline constexpr Cell<u16> junction_heading = target_slope;
-
 inline Call play_stroke_sound() { return play_sound(51, 0, 0); }
 inline Call examine_junction(Ptr<Actor> self, s32 fork) { return resident_80047B5C(self, fork); }
 inline Call cross_to_path(Ptr<Actor> self, s32 fork) { return resident_8004960C(self, fork); }

@@ -21,8 +21,6 @@ constexpr int top_y = -3936, bottom_y = -3776, travel_speed = 8, hold_frames = 3
 constexpr int platform_model = 59, pinning_item = 136;
 constexpr Address opening_script = 0x8014549C;
 
-constexpr Cell<s32> platform_pressed = area_signal;
-
 constexpr Routine play_closing_scene{0x80121AD8}, companion_behaviour{0x8013DDD4};
 
 constexpr Frame full_frame{32, 16, s0, s1, s2, ra}, small_frame{24, 16, ra};

@@ -8,7 +8,6 @@ namespace {
 constexpr Table<u32> states{0x80109EFC};
 constexpr int state_count = 8;
 
-constexpr Cell<u32> status_word{status_display_request.address};
 constexpr u32 can_break_through = 0x3000;
 
 constexpr int body_part = 0, cover_part = 1;

@@ -60,7 +60,7 @@ Answer closing_scene() {
         }
         WHEN(playing) {
             BLOCK(0x80121BEC, 2);
-            CALL(resident_object_step_state_table(self), 0x80121BF4, 4);
+            CALL(resident_80041098(self), 0x80121BF4, 4);
             if (self->script_status() != ScriptStatus::finished) goto waiting;
             BLOCK(0x80121C04, 2);
             self->sub_state() = awaiting_item;

@@ -10,7 +10,7 @@ struct Item : Actor {
     FIELD(u8, flying, 0x05)
     FIELD(u8, flight_phase, 0x06)
     FIELD(s16, steps_left, 0x40)  // of the flight
-    FIELD(u16, bob_angle, 0x40)
+    FIELD(u16, bob_angle, 0x40)   // while it bobs
     FIELD(u8, flip, 0x47)
     FIELD(s16, arc, 0x50)  // added to y on each step of the flight
     FIELD(s16, spin, 0x5A)

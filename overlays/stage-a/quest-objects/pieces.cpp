@@ -13,8 +13,9 @@ struct Piece : Actor {
     FIELD(s16, hop_z, 0x4C)  // afterwards it scales the swing
     FIELD(s16, bob_phase, 0x50)
     FIELD(s16, swing_phase, 0x52)
-    FIELD(s16, lift, 0x50)  // during the hop, in place of the two phases
-    FIELD(s16, gravity, 0x52)
+    // During the hop, in place of the two phases:
+    FIELD(s16, lift, 0x50)
+    FIELD(s16, gravity, 0x52)  // of the hop
     FIELD(s16, chimes, 0x60)
     FIELD(u32, glint_frame, 0x78)
     FIELD(Routine, drawer, 0x7C)

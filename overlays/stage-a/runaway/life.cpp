@@ -51,7 +51,7 @@ Answer flee() {
         }
         WHEN(fleeing) {
             BLOCK(0x8013D2A0, 2);
-            CALL(resident_object_step_state_table(self), 0x8013D2A8, 4);
+            CALL(resident_80041098(self), 0x8013D2A8, 4);
             if (self->script_status() != ScriptStatus::finished) return done();
             BLOCK(0x8013D2B8, 6);
             const u8 scene = self->state();
@@ -88,7 +88,7 @@ Answer come_back() {
         WHEN(returning) {
             BLOCK(0x8013D37C, 3);
             CALL(show(), 0x8013D388, 2);
-            CALL(resident_object_step_state_table(self), 0x8013D390, 5);
+            CALL(resident_80041098(self), 0x8013D390, 5);
             if (self->script_status() == ScriptStatus::finished) self->main_state() = Life::released;
         }
         return done();

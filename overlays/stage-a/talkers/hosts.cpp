@@ -63,7 +63,7 @@ Answer step_usher() {
             }
             WHEN(playing_script) {
                 BLOCK(0x8012C204, 2);
-                CALL(run_script(self), 0x8012C20C, 4);
+                CALL(resident_80041098(self), 0x8012C20C, 4);
                 if (!script_finished(self)) goto finish;
                 BLOCK(0x8012C21C, 2);
                 goto end_scene;
@@ -95,7 +95,7 @@ Answer step_usher() {
             }
             WHEN(playing_script) {
                 BLOCK(0x8012C2C8, 2);
-                CALL(run_script(self), 0x8012C2D0, 4);
+                CALL(resident_80041098(self), 0x8012C2D0, 4);
                 if (!script_finished(self)) goto finish;
             end_scene:
                 BLOCK(0x8012C2E0, 2);
@@ -125,7 +125,7 @@ Answer step_usher() {
             }
             WHEN(playing_script) {
                 BLOCK(0x8012C374, 2);
-                CALL(run_script(self), 0x8012C37C, 4);
+                CALL(resident_80041098(self), 0x8012C37C, 4);
                 if (!script_finished(self)) goto finish;
                 BLOCK(0x8012C38C, 1);
                 self->main_state() = Life::released;
@@ -162,7 +162,7 @@ Answer enter(Ref<Actor> self, Int step) {
         }
         WHEN(playing_script) {
             BLOCK(0x8012C9DC, 2);
-            CALL(run_script(self), 0x8012C9E4, 4);
+            CALL(resident_80041098(self), 0x8012C9E4, 4);
             if (script_finished(self)) {
                 BLOCK(0x8012C9F4, 2);
                 self->sub_state() = awaiting_cue;
@@ -251,7 +251,7 @@ Answer receive() {
         }
         WHEN(playing_script) {
             BLOCK(0x8012C4E0, 2);
-            CALL(run_script(self), 0x8012C4E8, 4);
+            CALL(resident_80041098(self), 0x8012C4E8, 4);
             if (script_finished(self)) {
                 BLOCK(0x8012C4F8, 2);
                 CALL(end_scripted_scene(), 0x8012C500, 3);

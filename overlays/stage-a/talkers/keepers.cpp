@@ -168,7 +168,7 @@ Answer converse(Ref<Keeper> self, Manner manner, Answer (*pass_tree)(Int) = pass
 
     SECTION(0) {
         CALL(manner.show(self), 0x00, 2);
-        CALL(run_script(self), 0x08, 2);
+        CALL(resident_80041098(self), 0x08, 2);
         CALL(animate_actor(self), 0x10, 4);
         state = self->state();
         RUN(0x20, 0x40, pass_tree(state));

@@ -65,7 +65,7 @@ Answer depart(Ref<Actor> self, Int state) {
             BLOCK(0x54, 2);
             self->visible() = true;
             CALL(submit_actor(self), 0x5C, 2);
-            CALL(run_script(self), 0x64, 4);
+            CALL(resident_80041098(self), 0x64, 4);
             if (!script_finished(self)) return done(false);
             BLOCK(0x74, 2);
             self->variant() = arrived;
@@ -102,7 +102,7 @@ Answer talk(Ref<Actor> self) {
         BLOCK(0x00, 2);
         self->visible() = true;
         CALL(submit_actor(self), 0x08, 2);
-        CALL(run_script(self), 0x10, 4);
+        CALL(resident_80041098(self), 0x10, 4);
         if (!script_finished(self)) return done(false);
         BLOCK(0x20, 4);
         step = self->sub_state();

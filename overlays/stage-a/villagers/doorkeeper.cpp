@@ -46,7 +46,7 @@ void send_main_actor_out() { area_counter = 1; }
 /// RUN(first, first + 0x24, ...). The caller goes on in the last block, which runs `last_count` instructions.
 Answer play_last_words(Ptr<Actor> self, u32 last_count = 4) {
     SECTION(0) {
-        CALL(run_script(self), 0x00, 4);
+        CALL(resident_80041098(self), 0x00, 4);
         if (!script_finished(self)) return done(false);
         BLOCK(0x10, 5);
         ++self->sub_state();
@@ -94,7 +94,7 @@ Answer first_visit_step() {
             CALL(install_script(self, challenge_script), 0x8013A970);
         }
         CASE(0x8013A858, 2) {  // it looks the visitor over
-            CALL(run_script(self), 0x8013A860, 4);
+            CALL(resident_80041098(self), 0x8013A860, 4);
             if (!script_finished(self)) goto go_on;
             BLOCK(0x8013A870, 15);
             ++self->sub_state();
@@ -110,7 +110,7 @@ Answer first_visit_step() {
             goto script_started;
         }
         CASE(0x8013A8E8, 2) {  // it decides
-            CALL(run_script(self), 0x8013A8F0, 4);
+            CALL(resident_80041098(self), 0x8013A8F0, 4);
             if (!script_finished(self)) goto go_on;
             BLOCK(0x8013A900, 9);
             if (doorkeeper_item_held && !self->saw_unwelcome_form()) {

@@ -208,7 +208,7 @@ Answer collector_frame() {
                 CALL(submit_actor(self), 0x80139504);
             }
             BLOCK(0x80139504, 2);
-            CALL(run_script(self), 0x8013950C, 4);
+            CALL(resident_80041098(self), 0x8013950C, 4);
             IF (self->motion_number() == noisy_motion, AND(0x8013951C, 5, (run_pass_count & 15) == 0)) {
                 BLOCK(0x80139530, 3);
                 CALL(play_sound(noise, 20, 0), 0x8013953C);

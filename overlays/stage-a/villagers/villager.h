@@ -150,7 +150,7 @@ inline Answer await_greeting(Ptr<Actor> self, Address script, u32 last_count = 6
 inline Answer play_script(Ptr<Actor> self) {
     SECTION(0) {
         BLOCK(0x00, 2);
-        CALL(run_script(self), 0x08, 4);
+        CALL(resident_80041098(self), 0x08, 4);
         return done(script_finished(self));
     }
 }
@@ -161,7 +161,7 @@ inline Answer play_talk(Ptr<Actor> self) {
         BLOCK(0x00, 2);
         self->visible() = true;
         CALL(submit_actor(self), 0x08, 2);
-        CALL(run_script(self), 0x10, 4);
+        CALL(resident_80041098(self), 0x10, 4);
         return done(script_finished(self));
     }
 }

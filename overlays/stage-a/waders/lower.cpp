@@ -80,7 +80,7 @@ Answer await_greeting(State talk, u32 last_count = 5) {
 /// Passes when the script has ended, with the talk's step in `step`: RUN(first, first + 0x10, ...).
 Answer await_script() {
     SECTION(0) {
-        CALL(run_script(self), 0x00, 4);
+        CALL(resident_80041098(self), 0x00, 4);
         if (!script_ended(self)) return done(false);
         BLOCK(0x10, 4);
         step = self->sub_state();
@@ -181,7 +181,7 @@ Answer play_scene() {
     SECTION(0x801313F8) {
         if (self->sub_state() != 0) return done();
         BLOCK(0x801313F8, 2);
-        CALL(run_script(self), 0x80131400, 4);
+        CALL(resident_80041098(self), 0x80131400, 4);
         if (!script_ended(self)) return done();
         BLOCK(0x80131410, 3);
         self->ripples() = true;

@@ -71,7 +71,7 @@ Answer run_settled_wader() {
             BLOCK(0x8013216C, 2);
             self->visible() = true;
             CALL(submit_actor(self), 0x80132174, 2);
-            CALL(run_script(self), 0x8013217C, 4);
+            CALL(resident_80041098(self), 0x8013217C, 4);
             if (!script_ended(self)) goto finish;
             BLOCK(0x8013218C, 4);
             step = self->sub_state();

@@ -92,7 +92,7 @@ Answer emerge() {
             BLOCK(0x80131D80, 2);
             self->visible() = true;
             CALL(submit_actor(self), 0x80131D88, 2);
-            CALL(run_script(self), 0x80131D90, 4);
+            CALL(resident_80041098(self), 0x80131D90, 4);
             if (!script_ended(self)) return done(true);
             BLOCK(0x80131DA0, 6);
             lift_scene_stage = has_emerged;
@@ -198,7 +198,7 @@ Answer talk() {
 
     SECTION(0x80131E04) {
         BLOCK(0x80131E04, 2);
-        CALL(run_script(self), 0x80131E0C, 5);
+        CALL(resident_80041098(self), 0x80131E0C, 5);
         step = self->sub_state();
         if (step >= talk_step_count) return done();
         BLOCK(0x80131E20, 7);

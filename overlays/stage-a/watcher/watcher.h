@@ -12,8 +12,6 @@ struct Watcher : WaterActor {
     FIELD(s16, sway_x, 0x48)
     FIELD(s16, bob_phase, 0x4A)
     FIELD(s16, sway_z, 0x4C)
-    FIELD(s16, sway_phase, 0x4E)
-    FIELD(s16, home_y, 0x7A)
     FIELD(Ptr<Part>, muzzle, 0xCC)
     FIELD(Ptr<Part>, swelling_part, 0xD0)
 };

@@ -10,7 +10,7 @@ using namespace stage_b_assets;
 
 struct Companion : SpriteActor {
     FIELD(u8, carried_by_parent, 0x06)
-    FIELD(u8, flight_state, 0x06)
+    FIELD(u8, flight_state, 0x06)  // while it flies
     FIELD(s16, pose_timer, 0x40)
     FIELD(s16, second_pose_next, 0x42)
     FIELD(s16, flight_frames, 0x44)

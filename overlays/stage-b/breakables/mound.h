@@ -24,8 +24,6 @@ enum Kind {
 
 inline constexpr u8 wall_is_down = 0x01;  // in column_flags
 
-inline constexpr Cell<s32> stacked_pieces = area_signal, stack_uncovered = area_counter;
-
 inline constexpr Routine leave_contents{0x8011F700}, float_behaviour{0x80138140};
 
 /// Values of a float's variant.

@@ -127,9 +127,7 @@ struct ZoomingCamera : Camera {
     FIELD(s32, extra_zoom, 0x34)
 };
 
-struct Player : MainActor {
-    FIELD(u8, holds_view, 0x17A)
-};
+struct Player : MainActor {};
 
 constexpr int lowest_target_y = -6450, highest_view_y = -8000, ascent_z = 12500, near_enough = 10;
 

@@ -29,6 +29,4 @@ struct Item : Actor {
 // Bits of item_bits.
 inline constexpr u8 all_taken = 0x1F, all_released = 0x80;
 
-inline constexpr Cell<s32> drifting_item_out = area_latch;
-
 }  // namespace drifting_items

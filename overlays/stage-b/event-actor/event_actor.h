@@ -26,7 +26,7 @@ struct EventActor : PathActor {
     FIELD(u8, resizing, 0x5E)
     FIELD(s16, turn_target, 0x64)    // a heading, or no_turn
     FIELD(s16, release_frame, 0x66)  // of the throwing motion
-    FIELD(s16, shrink_target, 0x66)
+    FIELD(s16, shrink_target, 0x66)  // while it shrinks
     FIELD(u32, motions, 0x7C)
     FIELD(u16, size, 0xB8)  // 4096 is unit size
     FIELD(u8, holding, 0xBF)

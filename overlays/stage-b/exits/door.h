@@ -13,8 +13,6 @@ struct Door : doors::Door {
 /// Values of Door::phase on the gate.
 enum GatePhase { gate_sealed, gate_locked, gate_in_use };
 
-/// The gate's task, and the stages that it goes through.
-inline constexpr Cell<u8> gate_task = hidden_faces_task;
 enum GateTask { gate_untouched, seal_breaking, seal_broken, gate_unlocked };
 
 inline bool rumble_is_due() { return run_pass_count % 16 == 0; }

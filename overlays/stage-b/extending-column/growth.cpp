@@ -147,7 +147,7 @@ Answer discover() {
         }
         WHEN(playing_script) {
             BLOCK(0x80122FC8, 2);
-            CALL(run_script(self), 0x80122FD0, 4);
+            CALL(resident_80041098(self), 0x80122FD0, 4);
             if (self->script_status() != ScriptStatus::finished) goto unfinished;
             BLOCK(0x80122FE0, 2);
             CALL(end_scripted_scene(), 0x80122FE8, 2);

@@ -9,9 +9,6 @@ struct Walker : Player {
     FIELD(u16, struggle, 0x40)  // when stuck: the presses in the high byte, the frames since the last in the low
     FIELD(s16, strain, 0x42)    // frames of walking
     FIELD(s16, rest_roll, 0x7E)
-    FIELD(u16, sway_time, 0x14C)
-    FIELD(s16, sway_angle, 0x14E)
-    FIELD(s16, quarter_reached, 0x150)
 };
 
 struct SwayStep : Record {

@@ -155,7 +155,7 @@ Answer flier_talk() {
         s1 = parts_with_prop;
         JOIN(0x80136854, 3);
         set_part_count(parts_with_prop);
-        CALL(run_script(flier), 0x80136860, 2);
+        CALL(resident_80041098(flier), 0x80136860, 2);
         CALL(animate_actor(flier), 0x80136868, 4);
         if (!flier->prop_shown()) {
             BLOCK(0x80136878, 3);
@@ -288,7 +288,7 @@ Answer summit_talk() {
         else BLOCK(0x80136B08, 2);
 
         JOIN(0x80136C94, 2);
-        CALL(run_script(summit), 0x80136C9C, 2);
+        CALL(resident_80041098(summit), 0x80136C9C, 2);
         CALL(animate_actor(summit), 0x80136CA4);
     finish:
         BLOCK(0x80136CA4, 5);

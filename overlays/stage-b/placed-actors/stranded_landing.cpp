@@ -81,7 +81,7 @@ Answer land_and_talk(Landing landing) {
         }
         WHEN(talking) {
             BLOCK(0x801313FC, 2);
-            CALL(run_script(self), 0x80131404, 4);
+            CALL(resident_80041098(self), 0x80131404, 4);
             if (!script_finished(self)) return done(false);
             BLOCK(0x80131414, 4);
             finished_talk = self->step();

@@ -7,7 +7,6 @@ namespace stage_b_props {
 namespace {
 
 struct Door : Prop {
-    FIELD(s16, closed_heading, 0x5A)
     FIELD(u8, ajar, 0x5E)
     FIELD(u8, swing_side, 0xBF)
 };

@@ -91,7 +91,7 @@ Answer converse() {
         WHEN(addressed) RUN(0x80124054, 0x801240C4, choose_script());
         WHEN(chatting) {
             BLOCK(0x801240D4, 2);
-            CALL(run_script(self), 0x801240DC, 4);
+            CALL(resident_80041098(self), 0x801240DC, 4);
             if (self->script_status() != ScriptStatus::finished) return done(false);
             BLOCK(0x801240EC, 2);
             self->sub_state() = idle;
@@ -99,7 +99,7 @@ Answer converse() {
         }
         WHEN(taking_leave) {
             BLOCK(0x801240F4, 2);
-            CALL(run_script(self), 0x801240FC, 4);
+            CALL(resident_80041098(self), 0x801240FC, 4);
             if (self->script_status() != ScriptStatus::finished) return done(false);
             BLOCK(0x8012410C, 1);
             self->main_state() = Life::released;

@@ -83,7 +83,6 @@ Answer draw_strip() {
 // ---- all of an owner's ----
 
 constexpr Ptr<Matrix> composed_transform = work_matrix;
-constexpr Ptr<ShortVector> child_offset = scratch_vector;
 
 Answer draw_strips(Routine draw_one) {
     constexpr Frame frame{0x38, 0x10, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};

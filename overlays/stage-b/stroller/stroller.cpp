@@ -190,7 +190,7 @@ Answer act_as_stroller() {
             CALL(submit_actor(self), 0x80129F80, 4);
             if (script_finished(self)) RUN(0x80129F90, 0x8012A08C, continue_talk());
             JOIN(0x8012A094, 2);
-            CALL(run_script(self), 0x8012A09C);
+            CALL(resident_80041098(self), 0x8012A09C);
         }
         BLOCK(0x8012A09C, 4);
         if (self->visible()) RUN(0x8012A0AC, 0x8012A150, puff());
@@ -272,7 +272,7 @@ Answer act_as_bystander() {
         JOIN(0x8012A3B0, 3);
         self->visible() = shown;
         CALL(submit_actor(self), 0x8012A3BC, 2);
-        CALL(run_script(self), 0x8012A3C4, 4);
+        CALL(resident_80041098(self), 0x8012A3C4, 4);
         if (!script_finished(self)) return done();
         BLOCK(0x8012A3D4, 4);
         if (self->sub_state() != greeting) {

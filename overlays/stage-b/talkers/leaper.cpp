@@ -220,7 +220,7 @@ void start_leave_step(Leave step) {
 
 Answer take_leave() {
     SECTION(0x80130AA4) {
-        CALL(run_script(self), 0x80130AA4, 6);
+        CALL(resident_80041098(self), 0x80130AA4, 6);
         if (!script_finished(self)) return done();
         BLOCK(0x80130AC4, 12);
         SELECT(self->step())

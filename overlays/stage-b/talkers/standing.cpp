@@ -208,7 +208,7 @@ Answer lookout_frame() {
         }
         WHEN(alarmed) RUN(0x8012F938, 0x8012FA34, be_alarmed(self));
         JOIN(0x8012FA38, 2);
-        CALL(run_script(self), 0x8012FA40, 2);
+        CALL(resident_80041098(self), 0x8012FA40, 2);
         CALL(animate_actor(self), 0x8012FA48);
     finish:
         BLOCK(0x8012FA48, 5);
@@ -259,7 +259,7 @@ Answer item_seeker_frame() {
             if (speech_is_due(self)) RUN(0x8012FD3C, 0x8012FDB0, item_seeker_speaks(self));
         }
         JOIN(0x8012FDCC, 2);
-        CALL(run_script(self), 0x8012FDD4, 2);
+        CALL(resident_80041098(self), 0x8012FDD4, 2);
         CALL(animate_actor(self), 0x8012FDDC);
     finish:
         BLOCK(0x8012FDDC, 4);
@@ -323,7 +323,7 @@ Answer task_giver_frame(Ref<Talker> self) {
             }
         }
         JOIN(0x80130244, 2);
-        CALL(run_script(self), 0x8013024C, 2);
+        CALL(resident_80041098(self), 0x8013024C, 2);
         CALL(animate_actor(self), 0x80130254);
     draw:
         BLOCK(0x80130254, 6);

@@ -22,7 +22,6 @@ struct Partner : Actor {
     FIELD(u8, stage, 0x5E)
 };
 
-inline constexpr Cell<u8> errand = typed_actor_task;
 inline constexpr u8 errand_begun = 0x80, first_item_given = 0x40;
 inline constexpr Cell<u8> pair_cue{0x800BFA51};
 
@@ -91,7 +90,7 @@ inline Answer run_frame(Workers workers) {
         BLOCK(0x00, 3);
         partner->visible() = true;
         CALL(submit_actor(partner), 0x0C, 2);
-        CALL(run_script(partner), 0x14, 2);
+        CALL(resident_80041098(partner), 0x14, 2);
         CALL(animate_actor(partner), 0x1C, 10);
         SELECT(partner->state())
         WHEN(waiting) CALL(workers.wait(partner), 0x5C, 2);

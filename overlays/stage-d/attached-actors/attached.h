@@ -29,9 +29,7 @@ enum AnchorKind : u8 {
 
 /// The main actor's extended record, as an attached actor uses it.
 struct Rider : MainActor {
-    FIELD(u16, cross_direction, 0x142)  // of the parent's angle, a quarter turn off it
     FIELD(Ptr<Anchor>, anchor_link, 0x158)
-    FIELD(u8, last_machine, 0x160)  // 0: the first machine or a follow step ran; 1: the second
 };
 
 /// Values of `step` in both attachment state machines.

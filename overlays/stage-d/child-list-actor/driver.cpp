@@ -15,7 +15,6 @@ constexpr u8 near_zone = 31, first_side_zone = 26, side_zones = 5, first_front_z
 constexpr s16 near_limit = 8710;  // of the main actor's z in near_zone
 constexpr int shown_spin = 16, lowered_pitch = -127, pitch_rise = 16;
 
-constexpr Cell<u8> group_ended = turned_entry_task;  // all_done ends the group, as in_room at 0 does
 constexpr u8 all_done = 0xFF;
 
 /// Hands the actor to the view after turning child 0 a little.

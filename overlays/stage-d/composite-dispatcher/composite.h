@@ -15,6 +15,7 @@ struct Composite : Actor {
     FIELD(s16, swing_rate, 0x4E)
     FIELD(u16, variant_bits, 0x60)
     FIELD(u16, angle_limit, 0x64)
+    FIELD(s16, lower_limit, 0x64)  // stage D's composite dispatcher
     FIELD(u16, mode, 0x78)
     FIELD(u16, hold_bits, 0x7A)
     NESTED(Matrix, frame_matrix, 0x98)  // from its rotation: the frame of every part that hangs on it

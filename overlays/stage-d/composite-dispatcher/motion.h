@@ -27,7 +27,6 @@ struct MovingComposite : Composite {
     FIELD(u8, turn_bits, 0x47)
     FIELD(u8, motion_marks, 0x5E)
     FIELD(u16, flag_code, 0x62)  // bits 8-14: the number of the turned part's progress bit
-    FIELD(s16, lower_limit, 0x64)
     FIELD(s16, upper_limit, 0x66)
     FIELD(s16, restart_sense, 0x68)  // bit 15: the direction of a delayed restart
     FIELD(s16, turned_index, 0x6C)

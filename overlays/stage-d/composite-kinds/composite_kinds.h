@@ -9,7 +9,11 @@ enum Kind : u8 { kind_0, kind_1, kind_2, kind_3, kind_4, kinds };
 
 struct CompositeActor : Actor {
     FIELD(u16, countdown, 0x40)
+    FIELD(s16, calls, 0x40)  // stage D's composite kinds
+    // stage D's composite kinds: the last position or index that falls; later a countdown
+    FIELD(s16, reach, 0x40)           // stage D's composite kinds
     FIELD(s16, colour_set, 0x42)      // kind 3: the colour block that it uploads next, 0 to 2
+    FIELD(u16, fall_counter, 0x42)    // stage D's composite kinds
     FIELD(u16, restarted, 0x42)       // kind 4: 1 once the rise of its parts has started again
     FIELD(u8, set_up_mark, 0x46)      // kinds 0 to 2: set to 1 by the set-up
     FIELD(u8, tick_wait, 0x5F)        // kind 4: calls left before the next turning sound

@@ -22,9 +22,7 @@ constexpr Array<FallEntry> fall_entries{0x80149F90};
 
 /// Fields of the actor that only this motion gives a meaning.
 struct LinkedParts : CompositeActor {
-    FIELD(u8, moved, 0x2B)   // a part moved in this call
-    FIELD(s16, reach, 0x40)  // the last position or index that falls; later a countdown
-    FIELD(u16, fall_counter, 0x42)
+    FIELD(u8, moved, 0x2B)        // a part moved in this call
     FIELD(s16, signalling, 0x60)  // 1 while this motion holds the main actor's signal byte raised
     FIELD(u16, pace_mask, 0x62)
 };

@@ -15,9 +15,7 @@ constexpr s16 start_delay = 25, run_pause = 24;
 constexpr u8 marked_draw_mode = 200;
 
 /// The fields of the actor that this routine gives a meaning.
-struct CommandedActor : CompositeActor {
-    FIELD(s16, calls, 0x40)
-};
+struct CommandedActor : CompositeActor {};
 
 constexpr Ref<CommandedActor> self{s0};
 constexpr Ref<Part> given{a1};

@@ -367,7 +367,7 @@ Answer behave() {
                 goto out;
             }
             BLOCK(0x80117CC8, 2);
-            CALL(run_script(self), 0x80117CD0, 2);
+            CALL(resident_80041098(self), 0x80117CD0, 2);
         }
         goto out;
 
@@ -425,7 +425,7 @@ Answer close() {
                 goto out;
             }
             BLOCK(0x801180B4, 2);
-            CALL(run_script(self), 0x801180BC);
+            CALL(resident_80041098(self), 0x801180BC);
         }
         goto out;
 

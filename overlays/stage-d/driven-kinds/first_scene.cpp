@@ -42,7 +42,7 @@ Answer play_first_scene() {
 
     play:
         BLOCK(0x80123050, 2);
-        CALL(run_script(self), 0x80123058, 4);
+        CALL(resident_80041098(self), 0x80123058, 4);
         if (self->script_status() != ScriptStatus::finished) goto answer_nothing;
         BLOCK(0x80123068, 2);
         CALL(end_scripted_scene(), 0x80123070, 2);

@@ -75,7 +75,7 @@ Answer closing_scene_steps() {
             goto start_script;
         }
         CASE(0x80121F20, 2) {
-            CALL(run_script(self), 0x80121F28, 4);
+            CALL(resident_80041098(self), 0x80121F28, 4);
             if (self->script_status() != ScriptStatus::finished) goto answer_nothing;
             BLOCK(0x80121F38, 5);
             a2 = first_closing_end;
@@ -91,7 +91,7 @@ Answer closing_scene_steps() {
             goto answer_nothing;
         }
         CASE(0x80121F94, 2) {
-            CALL(run_script(self), 0x80121F9C, 4);
+            CALL(resident_80041098(self), 0x80121F9C, 4);
             if (self->script_status() != ScriptStatus::finished) goto answer_nothing;
             BLOCK(0x80121FAC, 2);
             CALL(end_scripted_scene(), 0x80121FB4, 4);
@@ -151,7 +151,7 @@ Answer last_scene_steps() {
 
     play:
         BLOCK(0x801220C0, 2);
-        CALL(run_script(self), 0x801220C8, 4);
+        CALL(resident_80041098(self), 0x801220C8, 4);
         if (self->script_status() != ScriptStatus::finished) goto answer_nothing;
         BLOCK(0x801220D8, 2);
         CALL(end_scripted_scene(), 0x801220E0, 2);
@@ -247,7 +247,7 @@ Answer progress_script() {
 
         play_first:
             BLOCK(0x801222D8, 2);
-            CALL(run_script(self), 0x801222E0, 4);
+            CALL(resident_80041098(self), 0x801222E0, 4);
             if (self->script_status() != ScriptStatus::finished) goto advance;
             BLOCK(0x801222F0, 2);
             CALL(end_scripted_scene(), 0x801222F8, 2);
@@ -287,7 +287,7 @@ Answer progress_script() {
 
         play_repeated:
             BLOCK(0x801223BC, 2);
-            CALL(run_script(self), 0x801223C4, 4);
+            CALL(resident_80041098(self), 0x801223C4, 4);
             if (self->script_status() != ScriptStatus::finished) goto restart;
             BLOCK(0x801223D4, 2);
             CALL(end_scripted_scene(), 0x801223DC, 2);

@@ -65,7 +65,7 @@ Answer rising_actor() {
             self->script_status() = 1;
         }
         CASE(0x80121CAC, 2) {
-            CALL(run_script(self), 0x80121CB4, 4);
+            CALL(resident_80041098(self), 0x80121CB4, 4);
             if (self->script_status() == ScriptStatus::finished) {
                 BLOCK(0x80121CC4, 2);
                 self->state() = waiting;

@@ -8,7 +8,6 @@ namespace {
 /// Sub-states of the fourth state.
 enum : u8 { hopping, awaiting_partner, spawning, awaiting_answer };
 
-constexpr Cell<u8> last_one_out = shift_actor_flags;
 constexpr Routine spawn_follower{0x80121918};
 constexpr int pair_effect = 271, pair_effect_bias = -10, answer_event = 62, answer_delay = 120;
 constexpr s16 hop_speed = -4096, hop_fall = 512, fastest_fall = 8192;

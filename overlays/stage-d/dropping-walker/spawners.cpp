@@ -10,8 +10,6 @@ namespace {
 /// Counts of two kinds of walker that the saved game keeps, and the case of the walker made when both are 0.
 constexpr Cell<u8> first_count{0x800BFAEC}, second_count{0x800BFAED}, empty_case{0x800BFB01};
 constexpr int first_id_bit = 0x04;
-constexpr Cell<u8> slots_done = shift_actor_task;        // 0xFF: the set-up spawner makes nothing
-constexpr Cell<u8> second_id_count = event_actor_stage;  // counted up by each walker of the second id
 /// main_actor's main state and state in one halfword, and the value of main state 1 with state 20.
 constexpr u16 entering_state = 0x1401;
 constexpr s16 refused_y = -2499;  // ref_position's y from here down rules creation out

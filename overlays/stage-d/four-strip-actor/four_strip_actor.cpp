@@ -79,7 +79,6 @@ Answer draw_strip() {
 // ---- the four strips ----
 
 constexpr Routine strip_drawer{0x80134064};
-constexpr Ptr<ShortVector> strip_start = scratch_vector, strip_anchor = scratch_rotated_vector;
 constexpr Ptr<Matrix> strip_matrix = work_matrix;
 constexpr s16 strip_spread = 235;  // either side of the linked record
 constexpr s16 near_anchor_y = -1900, near_anchor_z = 4400, far_anchor_y = -2250, far_anchor_z = 5804;

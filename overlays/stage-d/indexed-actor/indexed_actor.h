@@ -15,8 +15,7 @@ using springy::Spring;
 
 struct IndexedActor : springy::Springy {
     FIELD(Ptr<MultiPartActor>, index_parent, 0x10)  // the multi-part actor that spawned it
-    FIELD(s16, form, 0x62)  // 1 full size, 0 small; the spring's scale heads for rest_scale_x and rest_scale_y
-    FIELD(u16, parent_holding, 0x68)  // its parent's hold is set
+    FIELD(u16, parent_holding, 0x68)                // its parent's hold is set
     FIELD(u16, small_form, 0x6A)
 };
 

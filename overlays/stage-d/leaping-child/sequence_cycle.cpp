@@ -34,7 +34,7 @@ Answer run_sequence_cycle() {
 
     play:
         BLOCK(0x8012335C, 2);
-        CALL(run_script(self), 0x80123364, 4);
+        CALL(resident_80041098(self), 0x80123364, 4);
         if (self->script_status() != ScriptStatus::finished) goto answer_nothing;
         BLOCK(0x80123374, 3);
         ++self->sub_state();

@@ -8,10 +8,10 @@
 
 namespace stage_d::bounds {
 
-/// The main actor as the frame-end checks see it.
+/// The main actor as the frame-end checks see it. They read a request in its surface_flags: bit 15 pending, bits 8-11
+/// the kind, bits 12-14 the selector.
 struct BoundedActor : MainActor {
-    FIELD(u16, request, 0x6A)  // bit 15 pending, bits 8-11 the kind, bits 12-14 the selector
-    FIELD(u16, goal_x, 0x7A)   // a point that the next state moves it to, always written whole
+    FIELD(u16, goal_x, 0x7A)  // a point that the next state moves it to, always written whole
     FIELD(u16, goal_y, 0x7C)
     FIELD(u16, goal_z, 0x7E)
 };

@@ -43,7 +43,7 @@ Answer serve_main_actor_requests() {
         self = a0;
         if (scene_lock != 0) goto finish;
         BLOCK(0x8010E434, 9);
-        request = self->request();
+        request = self->surface_flags();
         if (!(request & pending)) goto zones;
         area_screen_allowed = 0;
         if ((request & kind_mask) != first_kind) {
@@ -62,7 +62,7 @@ Answer serve_main_actor_requests() {
             if (action_hold_byte != 0) goto finish;
         }
         BLOCK(0x8010E4BC, 4);
-        self->request() = 0;
+        self->surface_flags() = 0;
         if (self->state() == ReactionState::rising) {
             BLOCK(0x8010E4CC, 4);
             kept = self->turn_input();
@@ -87,7 +87,7 @@ Answer serve_main_actor_requests() {
     second_way:
         BLOCK(0x8010E524, 7);
         self->main_state() = 2;
-        self->request() = 0;
+        self->surface_flags() = 0;
         self->sub_state() = 0;
         self->step() = 0;
         selector = (u16(request) >> 12) & 7;
@@ -191,7 +191,7 @@ Answer serve_main_actor_requests() {
         JOIN(0x8010E7E0, 5);
         if (served_in_place(self)) {
             BLOCK(0x8010E7F4, 5);
-            self->request() = 0;
+            self->surface_flags() = 0;
             if (self->state() == ReactionState::rising) {
                 BLOCK(0x8010E808, 2);
                 kept = self->turn_input();

@@ -70,7 +70,7 @@ Answer swing_after_hit() {
     swing_on:
         BLOCK(0x80130610, 17);
         self->member()[1]->heading() = u16(self->member()[1]->heading()) + u16(self->member()[1]->swing_step());
-        span = self->swing_span_signed();
+        span = s16(self->swing_span());
         rest = self->rest_angle();
         angle = self->member()[1]->heading();
         if (s32(rest) + s32(span) < s32(angle)) goto bounce;
@@ -87,7 +87,7 @@ Answer swing_after_hit() {
         self->member()[1]->heading() = v0;
         self->member()[1]->swing_step() = 0 - u16(self->member()[1]->swing_step());
         self->swing_span() = s32(span) - narrowing;
-        if (self->swing_span_signed() > 0) goto closing;
+        if (s16(self->swing_span()) > 0) goto closing;
         BLOCK(0x801306AC, 6);
         self->swing_span() = settle_calls;
         self->selector() = 0;

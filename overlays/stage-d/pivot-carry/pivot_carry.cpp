@@ -11,7 +11,6 @@ struct PivotLink : Part {
     FIELD(s16, turn, 0x16)
 };
 
-constexpr Cell<u32> carried_word{focus_object_ptr.address};  // 1 once the main actor is carried
 constexpr s16 near_distance = 610, push_out = 4, floor_clearance = 300;
 
 Answer carry() {

@@ -116,7 +116,7 @@ Answer nine_steps_body() {
         CALL(resident_80070798(), 0x80128FDC);
     tail:
         BLOCK(0x80128FDC, 2);
-        CALL(run_script(self), 0x80128FE4, 2);
+        CALL(resident_80041098(self), 0x80128FE4, 2);
         CALL(resident_80070E60(self), 0x80128FEC, 2);
         CALL(animate_actor(self), 0x80128FF4, 5);
         return frame.ret();

@@ -89,7 +89,7 @@ Answer linked_sequence() {
         CALL(resident_80070798(), 0x80128B98);
     tail:
         BLOCK(0x80128B98, 2);
-        CALL(run_script(self), 0x80128BA0, 2);
+        CALL(resident_80041098(self), 0x80128BA0, 2);
         CALL(resident_80070E60(self), 0x80128BA8, 2);
         CALL(animate_actor(self), 0x80128BB0, 4);
         return frame.ret();
@@ -147,7 +147,7 @@ Answer level_sequence() {
         END_JUMP
     tail:
         BLOCK(0x80128CDC, 2);
-        CALL(run_script(self), 0x80128CE4, 2);
+        CALL(resident_80041098(self), 0x80128CE4, 2);
         CALL(resident_80070E60(self), 0x80128CEC, 2);
         CALL(animate_actor(self), 0x80128CF4, 4);
         return frame.ret();
@@ -187,7 +187,7 @@ Answer repeating_sequence() {
         CALL(resident_80070798(), 0x801290D4);
     tail:
         BLOCK(0x801290D4, 2);
-        CALL(run_script(self), 0x801290DC, 2);
+        CALL(resident_80041098(self), 0x801290DC, 2);
         CALL(resident_80070E60(self), 0x801290E4, 2);
         CALL(animate_actor(self), 0x801290EC, 5);
         return frame.ret();

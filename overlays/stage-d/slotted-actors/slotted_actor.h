@@ -23,7 +23,6 @@ struct SlottedActor : Actor {
     FIELD(u8, mode, 0x5E)  // which worker runs; the stage's progress raises it
     FIELD(s16, slot, 0x60)
     NESTED(ShortVector, hold_offset, 0x64)  // from the parent's frame
-    FIELD(u16, swing_offset, 0x64)          // kept by the swing step
     FIELD(s16, hold_height, 0x66)
     FIELD(s16, bounce, 0x6C)  // kept by the bounce step, which places the actor itself while it runs
     FIELD(u16, home_x, 0x7E)

@@ -31,7 +31,7 @@ Answer play_once_cued() {
         }
         WHEN(2) {
             BLOCK(0x80123140, 2);
-            CALL(run_script(self), 0x80123148, 4);
+            CALL(resident_80041098(self), 0x80123148, 4);
             if (self->script_status() != ScriptStatus::finished) goto not_yet;
             BLOCK(0x80123158, 2);
             CALL(end_scripted_scene(), 0x80123160, 2);
@@ -83,7 +83,7 @@ Answer play_repeated() {
         else goto not_yet;
     wait:
         BLOCK(0x8012344C, 2);
-        CALL(run_script(self), 0x80123454, 4);
+        CALL(resident_80041098(self), 0x80123454, 4);
         if (self->script_status() != ScriptStatus::finished) goto not_yet;
         BLOCK(0x80123464, 5);
         ++self->sub_state();

@@ -17,7 +17,7 @@ Answer kind_0_modes() {
     ROUTINE(0x8011A600, 6) {
         frame.open();
         self = a0;
-        CALL(resident_object_step_state_table(), 0x8011A618, 2);
+        CALL(resident_80041098(), 0x8011A618, 2);
         CALL(animate_actor(self), 0x8011A620, 5);
         mode = self->state();
         if (u32(mode) >= mode_count) goto done;

@@ -58,7 +58,7 @@ Answer waiting_parent() {
         BLOCK(0x8011A8DC, 2);
         self->visible() = mode;
         CALL(submit_actor(self), 0x8011A8E4, 2);
-        CALL(resident_object_step_state_table(self), 0x8011A8EC, 4);
+        CALL(resident_80041098(self), 0x8011A8EC, 4);
         if (self->script_status() == ScriptStatus::finished) {
             BLOCK(0x8011A8FC, 1);
             self->state() = waiting;

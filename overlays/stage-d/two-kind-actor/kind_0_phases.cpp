@@ -187,7 +187,7 @@ Answer kind_0_phases_body() {
         JOIN(0x8011C9CC, 5);
         if (self->state() >= 2) {
             BLOCK(0x8011C9E0, 2);
-            CALL(resident_object_step_state_table(self), 0x8011C9E8);
+            CALL(resident_80041098(self), 0x8011C9E8);
         }
         BLOCK(0x8011C9E8, 2);
         CALL(animate_actor(self), 0x8011C9F0, 5);

@@ -114,7 +114,7 @@ Answer kind_1_phases_body() {
             goto shown;
         }
         BLOCK(0x8011CBA0, 2);
-        CALL(resident_object_step_state_table(self), 0x8011CBA8);
+        CALL(resident_80041098(self), 0x8011CBA8);
     shown:
         BLOCK(0x8011CBA8, 4);
         self->switch_request() = 1;

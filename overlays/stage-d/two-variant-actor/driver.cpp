@@ -156,7 +156,7 @@ Answer drive() {
         self->state() = v0;
     step_table:
         JOIN(0x8011D7D8, 2);
-        CALL(resident_object_step_state_table(self), 0x8011D7E0, 2);
+        CALL(resident_80041098(self), 0x8011D7E0, 2);
         CALL(animate_actor(self), 0x8011D7E8);
     shown:
         BLOCK(0x8011D7E8, 4);

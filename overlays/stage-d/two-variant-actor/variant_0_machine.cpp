@@ -271,7 +271,7 @@ Answer variant_0_machine_body() {
         }
     closing:
         BLOCK(0x8011D550, 2);
-        CALL(resident_object_step_state_table(self), 0x8011D558, 2);
+        CALL(resident_80041098(self), 0x8011D558, 2);
         CALL(animate_actor(self), 0x8011D560, 6);
         return frame.ret();
     }

@@ -53,7 +53,7 @@ Answer run_variant_97() {
         }
         WHEN(3) {
             BLOCK(0x80121DE4, 2);
-            CALL(run_script(self), 0x80121DEC, 4);
+            CALL(resident_80041098(self), 0x80121DEC, 4);
             if (self->script_status() != ScriptStatus::finished) goto closing;
             BLOCK(0x80121DFC, 2);
             self->state() = one;
@@ -81,8 +81,7 @@ Answer run_variant_97() {
 
 // ---- variant 0 ----
 
-constexpr Cell<u8> guard_progress = stage_d_progress;  // 0, then 1 after the first table; from 2 it is variant 1
-constexpr u8 first_zone = 16;                          // it and the next zone are held back
+constexpr u8 first_zone = 16;  // it and the next zone are held back
 constexpr s16 first_limit = 4360, second_limit = 4380;
 
 constexpr Ref<Actor> hero{a0};
@@ -170,7 +169,7 @@ Answer run_variant_0() {
             else goto first_not_done;
         first_table_running:
             BLOCK(0x80122810, 2);
-            CALL(run_script(self), 0x80122818, 4);
+            CALL(resident_80041098(self), 0x80122818, 4);
             if (self->script_status() != ScriptStatus::finished) goto first_not_done;
             BLOCK(0x80122828, 5);
             ++self->sub_state();
@@ -207,7 +206,7 @@ Answer run_variant_0() {
             else goto second_not_done;
         second_table_running:
             BLOCK(0x801228EC, 2);
-            CALL(run_script(self), 0x801228F4, 4);
+            CALL(resident_80041098(self), 0x801228F4, 4);
             if (self->script_status() != ScriptStatus::finished) goto second_not_done;
             BLOCK(0x80122904, 5);
             ++self->sub_state();

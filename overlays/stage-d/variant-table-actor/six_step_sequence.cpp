@@ -157,7 +157,7 @@ Answer six_step_sequence() {
 
     play:
         BLOCK(0x80138F68, 2);
-        CALL(resident_object_step_state_table(self), 0x80138F70, 4);
+        CALL(resident_80041098(self), 0x80138F70, 4);
         if (self->script_status() != ScriptStatus::finished) goto close;
         BLOCK(0x80138F80, 2);
         CALL(end_scripted_scene(self), 0x80138F88, 8);

@@ -13,6 +13,4 @@ struct AreaCamera : Camera {
     FIELD(u8, near_mark, 0x77)
 };
 
-inline constexpr Ptr<Position> view_point = view_origin;  // the point that the steering moves
-
 }  // namespace stage_d::view_steering

@@ -22,7 +22,7 @@ Call take_player_position() {
     return resident_8006E3F4(self, self->target());
 }
 
-Call aim_at(Ptr<Position> spot) { return move_view_towards(view_point, spot, point_reach); }
+Call aim_at(Ptr<Position> spot) { return move_view_towards(view_origin, spot, point_reach); }
 
 void set_state(s32 state) { self->area_state() = state; }
 
@@ -88,21 +88,21 @@ Answer steer() {
             BLOCK(0x8010D064, 4);
             if (player->zone() == 1) {
                 BLOCK(0x8010D074, 7);
-                if (view_point->x() < 3000) {
+                if (view_origin->x() < 3000) {
                     BLOCK(0x8010D090, 6);
                     self->arrived() |= CameraArrived::horizontally;
                     a0 = 3000;
                     goto hold_x;
                 }
                 BLOCK(0x8010D0A8, 3);
-                if (view_point->x() >= 13001) {
+                if (view_origin->x() >= 13001) {
                     BLOCK(0x8010D0B4, 6);
                     self->follow_flags() = 64;
                     self->arrived() |= CameraArrived::horizontally;
                     a0 = 13000;
                 hold_x:
                     JOIN(0x8010D0CC, 2);
-                    view_point->x() = a0;
+                    view_origin->x() = a0;
                 }
                 JOIN(0x8010D0D4, 5);
                 if (player->status() & MainStatus::small) {
@@ -131,7 +131,7 @@ Answer steer() {
                     }
                 }
                 JOIN(0x8010D158, 6);
-                if (view_point->x() < 12001) goto finish;
+                if (view_origin->x() < 12001) goto finish;
                 drift = self->side_drift();
                 if (drift == -128) goto finish;
                 BLOCK(0x8010D170, 4);
@@ -435,7 +435,7 @@ Answer steer() {
                 goto set_next;
             }
             BLOCK(0x8010D738, 7);
-            if (view_point->z() < 7221) {
+            if (view_origin->z() < 7221) {
                 BLOCK(0x8010D754, 1);
                 self->follow_flags() = 3;
             }

@@ -36,27 +36,27 @@ Answer run_sequence() {
             view_target->x() = 0x34FD;
             view_target->y() = s16(0xF2AE);
             view_target->z() = 0x1332;
-            view_point->x() = 0x3207;
-            view_point->y() = s16(0xED0D);
-            view_point->z() = 0x1290;
+            view_origin->x() = 0x3207;
+            view_origin->y() = s16(0xED0D);
+            view_origin->z() = 0x1290;
             CALL(resident_8006D02C(self), 0x8010D930, 2);
         }
         CASE(0x8010D938, 7) {
             if (--self->delay() != 0) goto finish;
             BLOCK(0x8010D954, 11);
             ++self->main_state();
-            view_point->x() = 0x3BDC;
-            view_point->y() = s16(0xF909);
-            view_point->z() = 0x1283;
+            view_origin->x() = 0x3BDC;
+            view_origin->y() = s16(0xF909);
+            view_origin->z() = 0x1283;
         }
         CASE(0x8010D980, 3) {
             CALL(follow_points(self), 0x8010D98C, 7);
             if (view_target->y() < -820) {
                 BLOCK(0x8010D9A8, 11);
                 ++self->main_state();
-                view_point->x() = 0x34FB;
-                view_point->z() = 0x1608;
-                view_point->y() = s16(0xFB50);
+                view_origin->x() = 0x34FB;
+                view_origin->z() = 0x1608;
+                view_origin->y() = s16(0xFB50);
             }
         }
         CASE(0x8010D9D4, 5) {
@@ -67,11 +67,11 @@ Answer run_sequence() {
             JOIN(0x8010D9FC, 6);
             if (view_target->y() < -890) {
                 BLOCK(0x8010DA14, 9);
-                a0 = u16(view_point->y()) + rise_speed;
-                view_point->y() = a0;
+                a0 = u16(view_origin->y()) + rise_speed;
+                view_origin->y() = a0;
                 if (s16(a0) >= highest_y + 1) {
                     BLOCK(0x8010DA38, 2);
-                    view_point->y() = highest_y;
+                    view_origin->y() = highest_y;
                 }
             }
             JOIN(0x8010DA40, 2);

@@ -75,7 +75,7 @@ Answer steer_in_room() {
         }
         JOIN(0x8010CE18, 6);
         spot->y() = a1;
-        CALL(move_view_towards(view_point, spot, 0), 0x8010CE30, 4);
+        CALL(move_view_towards(view_origin, spot, 0), 0x8010CE30, 4);
         // The step walks by 20 on every pass and is not held at the target.
         lift = self->lift_step();
         if (lift != target) {
@@ -100,7 +100,7 @@ Answer steer_in_room() {
     aim:
         JOIN(0x8010CEA8, 2);
         spot->z() = a0;
-        CALL(move_view_towards(view_point, spot, 0), 0x8010CEB0);
+        CALL(move_view_towards(view_origin, spot, 0), 0x8010CEB0);
     arrive:
         BLOCK(0x8010CEB0, 2);
         self->arrived() = CameraArrived::fully;

@@ -13,10 +13,6 @@ constexpr u16 scene_destination = 2064;
 
 struct PhasedActor : WaypointActor {
     FIELD(s16, count, 0x40)
-    FIELD(u16, z_step, 0x4C)
-    FIELD(u16, bob_phase, 0x50)      // during the turn and the drift
-    FIELD(u16, height_offset, 0x50)  // from the reference position, once it has come round
-    FIELD(u16, options, 0x68)        // bit 0: the short variant, which writes no progress
 };
 
 constexpr Ref<PhasedActor> self{s0};

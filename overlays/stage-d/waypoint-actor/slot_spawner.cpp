@@ -7,7 +7,6 @@ namespace {
 constexpr int slot_kind = 6;
 
 struct SlotActor : WaypointActor {
-    FIELD(u16, slot, 0x68)
     FIELD(u8, option, 0x5E)
 };
 

@@ -14,9 +14,6 @@ constexpr Routine choose_level{0x801205EC};
 struct StationActor : WaypointActor {
     FIELD(s16, stay_timer, 0x40)  // in the return, the height still to go
     FIELD(s16, wait_or_rise, 0x42)
-    FIELD(s16, start_rise, 0x48)
-    FIELD(s16, rise, 0x4A)  // 8.8
-    FIELD(s16, rise_change, 0x4C)
 };
 
 constexpr Ref<StationActor> self{s0};

@@ -17,11 +17,9 @@ constexpr int backward_half = 1;
 struct SwayActor : WaypointActor {
     FIELD(u16, count, 0x40)
     FIELD(s16, run_left, 0x42)  // its sign ends the run's first steps
-    FIELD(s16, swing, 0x4E)
     FIELD(s16, swing_step, 0x52)
     FIELD(s16, sway_angle, 0x58)
     FIELD(u8, backed_off, 0x5E)
-    FIELD(s16, sway_goal, 0x6A)
 };
 
 constexpr Ref<SwayActor> self{s1};

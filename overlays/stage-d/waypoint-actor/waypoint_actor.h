@@ -29,17 +29,29 @@ struct WaypointActor : Actor {
     FIELD(u8, delay_flags, 0x1B)  // release_delayed holds back the closing by one run
     FIELD(u8, countdown, 0x2B)    // main state 1 waits while it is nonzero
     FIELD(s16, dir_x, 0x48)       // 256 for a unit direction
+    FIELD(s16, start_rise, 0x48)  // stage D's waypoint actor
     FIELD(s16, dir_y, 0x4A)
+    FIELD(s16, rise, 0x4A)  // stage D's waypoint actor: 8.8
     FIELD(s16, dir_z, 0x4C)
+    FIELD(u16, z_step, 0x4C)       // stage D's waypoint actor
+    FIELD(s16, rise_change, 0x4C)  // stage D's waypoint actor
     FIELD(s16, tilt_rate, 0x4E)
+    FIELD(s16, swing, 0x4E)  // stage D's waypoint actor
     FIELD(s16, turn_rate, 0x50)
+    FIELD(u16, bob_phase, 0x50)  // stage D's waypoint actor: during the turn and the drift
+    // stage D's waypoint actor: from the reference position, once it has come round
+    FIELD(u16, height_offset, 0x50)  // stage D's waypoint actor
     FIELD(s16, tilt, 0x54)           // within -256 to 256 on the path
     FIELD(s16, segment, 0x60)        // of the closed path: from point segment to the next
     FIELD(s16, fraction, 0x62)       // within the segment, 0 to 127
     FIELD(s16, fraction_step, 0x64)  // added on every run
     FIELD(s16, target_heading, 0x66)
     FIELD(s16, level, 0x68)
+    // stage D's waypoint actor: bit 0: the short variant, which writes no progress
+    FIELD(u16, options, 0x68)  // stage D's waypoint actor
+    FIELD(u16, slot, 0x68)     // stage D's waypoint actor
     FIELD(s16, pitch_to_target, 0x6A)
+    FIELD(s16, sway_goal, 0x6A)  // stage D's waypoint actor
     FIELD(s16, point_index, 0x6C)
     FIELD(u16, zone_range, 0x6E)      // the lowest and highest main actor zone, one byte each
     FIELD(s16, skip_stop, 0x70)       // nonzero: the next stop is passed once

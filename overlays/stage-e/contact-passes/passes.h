@@ -12,9 +12,7 @@
 namespace stage_e_passes {
 
 /// An object of the first list as the chain pass sees it.
-struct ChainTarget : ListedObject {
-    FIELD(u8, deflects, 0xBF)  // nonzero: a chain record that meets it rebounds instead of striking it
-};
+struct ChainTarget : ListedObject {};
 
 /// Takes the next entry as the passes whose cursor is stored back before the entry is loaded.
 template <class R>

@@ -159,7 +159,7 @@ Answer follow_partners() {
     ROUTINE(0x80112BB8, 6) {
         frame.open();
         self = a0;
-        CALL(resident_object_step_state_table(self), 0x80112BD0, 4);
+        CALL(resident_80041098(self), 0x80112BD0, 4);
         step = self->sub_state();
         RUN(0x80112BE0, 0x80112C04, section::pass_tree_of_three(step));
         SELECT(step)

@@ -60,7 +60,7 @@ Answer draw_triangles() {
                 JOIN(0x8012FE5C, 3);
                 if (flags & scrolled) {
                     BLOCK(0x8012FE68, 24);
-                    scroll_texture(packet, scroll_u_byte, scroll_v_byte);
+                    scroll_texture(packet, at<u8>(scroll_step_u.address), at<u8>(scroll_step_v.address));
                 }
                 JOIN(0x8012FEC8, 15);
                 link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
@@ -130,7 +130,7 @@ Answer draw_quads() {
                 JOIN(0x801304D8, 3);
                 if (flags & scrolled) {
                     BLOCK(0x801304E4, 32);
-                    scroll_texture(packet, scroll_u_byte, scroll_v_byte);
+                    scroll_texture(packet, at<u8>(scroll_step_u.address), at<u8>(scroll_step_v.address));
                 }
             link:
                 JOIN(0x80130564, 12);

@@ -8,11 +8,8 @@
 
 namespace stage_e_renderer {
 
-// ---- state kept between frames, in the overlay's data (the scroll steps, their countdown, the wave and the flicker
-// seed are game/draw.h's) ----
-
-/// The low bytes of the scroll steps, which are all that scrolled faces add to their U and V.
-inline constexpr Cell<u8> scroll_u_byte{scroll_step_u.address}, scroll_v_byte{scroll_step_v.address};
+// The state kept between frames in the overlay's data (the scroll steps, their countdown, the wave and the flicker
+// seed) is game/draw.h's; scrolled faces add only the low bytes of the steps to their U and V.
 
 // ---- scratchpad words of the renderers ----
 

@@ -59,7 +59,7 @@ Answer draw_triangles() {
                 BLOCK(0x80130CA0, 3);
                 if (flags & scrolled) {
                     BLOCK(0x80130CAC, 24);
-                    scroll_texture(packet, scroll_u_byte, scroll_v_byte);
+                    scroll_texture(packet, at<u8>(scroll_step_u.address), at<u8>(scroll_step_v.address));
                 }
             link:
                 JOIN(0x80130D0C, 15);
@@ -106,7 +106,7 @@ Answer draw_quads() {
                 copy_last_uvs(face, packet);
                 if (flags & scrolled) {
                     BLOCK(0x80131038, 32);
-                    scroll_texture(packet, scroll_u_byte, scroll_v_byte);
+                    scroll_texture(packet, at<u8>(scroll_step_u.address), at<u8>(scroll_step_v.address));
                 }
                 JOIN(0x801310B8, 66);
                 link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));

@@ -103,7 +103,7 @@ Answer first_stage() {
         CALL(submit_actor(self), 0x8011EE9C);
     closing:
         BLOCK(0x8011EE9C, 2);
-        CALL(run_script(self), 0x8011EEA4, 2);
+        CALL(resident_80041098(self), 0x8011EEA4, 2);
         CALL(animate_actor(self), 0x8011EEAC, 6);
         return frame.ret();
     }
@@ -196,7 +196,7 @@ Answer second_stage() {
         CALL(submit_actor(self), 0x8011F08C);
     closing:
         BLOCK(0x8011F08C, 2);
-        CALL(run_script(self), 0x8011F094, 2);
+        CALL(resident_80041098(self), 0x8011F094, 2);
         CALL(animate_actor(self), 0x8011F09C, 4);
         return frame.ret();
     }
@@ -287,7 +287,7 @@ Answer third_stage() {
         CALL(submit_actor(self), 0x8011F284);
     closing:
         BLOCK(0x8011F284, 2);
-        CALL(run_script(self), 0x8011F28C, 2);
+        CALL(resident_80041098(self), 0x8011F28C, 2);
         CALL(animate_actor(self), 0x8011F294, 4);
         return frame.ret();
     }

@@ -27,7 +27,6 @@ enum Type : u8 { first_type = 0, second_type = 3 };
 
 // The saved game's marks of how far the placed objects have come: placed_object_task, placed_object_bits (bit 1:
 // the first type has ended) and stage_e_scene_bits (bit 0: the first type's reply has been heard) in game/progress.h.
-inline constexpr Cell<u8> route_item_held{0x800BFADF};
 inline constexpr u8 first_type_ended = 2, reply_heard = 1;
 
 /// ref_zone values at which the main actor can set each type off.

@@ -135,10 +135,10 @@ Answer aim_and_emit_sequence() {
         JOIN(0x80117F50, 5);
         RUN(0x80117F64, 0x80117FFC, variant_height(self, emit_height_rules, height));
         JOIN(0x80118000, 3);
-        CALL(resident_cos(self->bob_phase_signed()), 0x8011800C, 3);
+        CALL(resident_cos(s16(self->bob_phase())), 0x8011800C, 3);
         goal = (cosine >> 5) + height;
         CALL(resident_rand(), 0x80118018, 9);
-        self->bob_phase_signed() = u16(self->bob_phase_signed()) + (drawn >> 9);
+        self->bob_phase() = u16(self->bob_phase()) + (drawn >> 9);
         gap = goal - self->y();
         if (gap < 0) {
             BLOCK(0x8011803C, 1);

@@ -55,11 +55,11 @@ Answer cruise_step() {
         position = self.get().address + 0x2C;
         RUN(0x80117360, 0x801173F8, variant_height(self, cruise_height_rules, height));
         JOIN(0x801173FC, 3);
-        CALL(resident_cos(self->bob_phase_signed()), 0x80117408, 5);
+        CALL(resident_cos(s16(self->bob_phase())), 0x80117408, 5);
         goal = (cosine >> 5) + height;
         old_y = self->y();
         CALL(resident_rand(), 0x8011741C, 9);
-        self->bob_phase_signed() = u16(self->bob_phase_signed()) + (drawn >> 9);
+        self->bob_phase() = u16(self->bob_phase()) + (drawn >> 9);
         gap = goal - self->y();
         if (gap < 0) {
             BLOCK(0x80117440, 1);

@@ -153,10 +153,10 @@ Answer turn_back_manoeuvre() {
         self->travel_speed() = along >> 12;
         RUN(0x801178F4, 0x8011798C, variant_height(self, manoeuvre_height_rules, height));
         JOIN(0x80117990, 3);
-        CALL(resident_cos(self->bob_phase_signed()), 0x8011799C, 3);
+        CALL(resident_cos(s16(self->bob_phase())), 0x8011799C, 3);
         goal = (cosine >> 5) + height;
         CALL(resident_rand(), 0x801179A8, 9);
-        self->bob_phase_signed() = u16(self->bob_phase_signed()) + (drawn >> 9);
+        self->bob_phase() = u16(self->bob_phase()) + (drawn >> 9);
         gap = goal - self->y();
         if (gap < 0) {
             BLOCK(0x801179CC, 1);

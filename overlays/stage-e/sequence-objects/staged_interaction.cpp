@@ -49,7 +49,7 @@ Answer play_final_stage() {
         }
         WHEN(playing) {
             BLOCK(0x8011A5E0, 2);
-            CALL(run_script(object), 0x8011A5E8, 4);
+            CALL(resident_80041098(object), 0x8011A5E8, 4);
             if (object->script_status() != ScriptStatus::finished) goto not_ended;
             BLOCK(0x8011A5F8, 2);
             object->sub_state() = awaiting;
@@ -208,7 +208,7 @@ Answer behave() {
             }
             WHEN(playing) {
                 BLOCK(0x8011A850, 2);
-                CALL(run_script(self), 0x8011A858, 4);
+                CALL(resident_80041098(self), 0x8011A858, 4);
                 if (self->script_status() != ScriptStatus::finished) goto not_ended;
                 BLOCK(0x8011A868, 2);
                 goto end_scene;
@@ -242,7 +242,7 @@ Answer behave() {
         }
         WHEN(playing) {
             BLOCK(0x8011A8F8, 2);
-            CALL(run_script(self), 0x8011A900, 4);
+            CALL(resident_80041098(self), 0x8011A900, 4);
             if (self->script_status() != ScriptStatus::finished) goto not_ended;
         end_scene:
             BLOCK(0x8011A910, 2);

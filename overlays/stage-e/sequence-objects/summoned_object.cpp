@@ -72,7 +72,7 @@ Answer face_requester() {
         self->visible() = v0;
         JOIN(0x8011A250, 2);
         CALL(submit_actor(self), 0x8011A258, 2);
-        CALL(run_script(self), 0x8011A260, 2);
+        CALL(resident_80041098(self), 0x8011A260, 2);
         CALL(animate_actor(self), 0x8011A268, 5);
         return frame.ret();
     }

@@ -12,7 +12,6 @@ using stage_objects::test_visibility_from;
 
 enum State : u8 { setting_up, waiting, handing_over, ending };
 
-constexpr Cell<s32> slot_done_word = area_signal;  // a bit for each slot whose object has been made
 constexpr s16 marker_drop = 100, new_object_rise = 100;
 constexpr u8 respawned = 2;                                // the new facing object's state: it was made here
 constexpr u8 object_phase = 2, object_phase_state = 0x80;  // what the hand-over leaves in the slot's object

@@ -113,7 +113,7 @@ Answer triggered_variant() {
 
     tail:
         BLOCK(0x8012320C, 2);
-        CALL(resident_object_step_state_table(self), 0x80123214, 2);
+        CALL(resident_80041098(self), 0x80123214, 2);
         CALL(animate_actor(self), 0x8012321C, 4);
         return frame.ret();
     }
@@ -188,7 +188,7 @@ Answer arriving_variant() {
 
     tail:
         BLOCK(0x80123384, 2);
-        CALL(resident_object_step_state_table(self), 0x8012338C, 2);
+        CALL(resident_80041098(self), 0x8012338C, 2);
         CALL(animate_actor(self), 0x80123394, 5);
         return frame.ret();
     }

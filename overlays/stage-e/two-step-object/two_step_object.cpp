@@ -107,7 +107,7 @@ Answer two_step_object() {
         self->state() = awaiting_trigger;
     run:
         JOIN(0x8011ECAC, 2);
-        CALL(run_script(self), 0x8011ECB4);
+        CALL(resident_80041098(self), 0x8011ECB4);
     animate:
         BLOCK(0x8011ECB4, 2);
         CALL(animate_actor(self), 0x8011ECBC);

@@ -174,7 +174,7 @@ Answer arrive() {
 
     first:
         BLOCK(0x8011E8C0, 2);
-        CALL(run_script(self), 0x8011E8C8, 4);
+        CALL(resident_80041098(self), 0x8011E8C8, 4);
         if (self->script_flags() != ScriptStatus::finished) goto leave;
         BLOCK(0x8011E8D8, 7);
         CALL(start_actor_script(self, first_arrival_scripts[self->form()]), 0x8011E8F4, 7);
@@ -184,7 +184,7 @@ Answer arrive() {
 
     settle_down:
         BLOCK(0x8011E910, 3);
-        CALL(run_script(self), 0x8011E91C, 4);
+        CALL(resident_80041098(self), 0x8011E91C, 4);
         if (self->script_flags() != ScriptStatus::finished) goto leave;
         BLOCK(0x8011E92C, 16);
         self->form() = arrived_form();
@@ -194,7 +194,7 @@ Answer arrive() {
 
     second:
         BLOCK(0x8011E990, 3);
-        CALL(run_script(self), 0x8011E99C, 4);
+        CALL(resident_80041098(self), 0x8011E99C, 4);
         if (self->script_flags() != ScriptStatus::finished) goto leave;
         BLOCK(0x8011E9AC, 7);
         CALL(start_actor_script(self, second_arrival_scripts[self->form()]), 0x8011E9C8, 2);

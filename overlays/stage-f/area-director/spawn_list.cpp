@@ -11,8 +11,6 @@ constexpr int styled_list = 10;  // the list of the rooms whose style byte is se
 constexpr Table<u32> spawn_lists{0x801321D4}, spawn_tests{0x80109484};
 
 // Saved bytes that only the spawn tests read. Tasks run from 0 to task_done.
-constexpr Cell<u8> pair_task = conditional_door_task;  // once begun, the bits below keep the pair's entries out
-constexpr Cell<u8> pair_taken_bits = animation_actor_flags;
 
 constexpr int early_phases = 8, late_phase = 9;  // of story_step
 constexpr int wanted_step = 10;                  // of sequence_trigger

@@ -28,7 +28,7 @@ struct Mode {
     enum : u8 { opening, first_scene, first_point, walking_point, second_point, count };
 };
 
-constexpr u8 reacting = 3, standing = 9, trigger_event = 3, task_done = 0xFF, sequence_ended = 0xFF;
+constexpr u8 reacting = 3, standing = 9, trigger_event = 3, sequence_ended = 0xFF;
 constexpr u8 no_trigger_bit = 0x02;  // in Actor::event: clear means the walk may start
 constexpr u8 spawned_child = 0x80;   // in Actor::spawn_flags
 constexpr u8 scene_motion = 21;

@@ -70,7 +70,7 @@ Answer opening_mode() {
         BLOCK(0x80127A28, 3);
         self->visible() = one;
         CALL(submit_actor(self), 0x80127A34, 2);
-        CALL(run_script(self), 0x80127A3C, 8);
+        CALL(resident_80041098(self), 0x80127A3C, 8);
         if (self->script_status() == sequence_ended) {
             self->mode_step() = SequenceStep::waiting_for_cue;
             self->mode_state() = OpeningState::repeated_sequence;
@@ -109,7 +109,7 @@ Answer opening_mode() {
         BLOCK(0x80127AD0, 3);
         self->visible() = one;
         CALL(submit_actor(self), 0x80127ADC, 2);
-        CALL(run_script(self), 0x80127AE4, 4);
+        CALL(resident_80041098(self), 0x80127AE4, 4);
         if (self->script_status() != sequence_ended) goto tail;
         BLOCK(0x80127AF4, 1);
         self->mode_step() = SequenceStep::waiting_for_cue;
@@ -164,7 +164,7 @@ Answer first_scene_mode() {
         BLOCK(0x80127C18, 3);
         self->visible() = one;
         CALL(submit_actor(self), 0x80127C24, 2);
-        CALL(run_script(self), 0x80127C2C, 4);
+        CALL(resident_80041098(self), 0x80127C2C, 4);
         if (self->script_status() != sequence_ended) goto sound_cue_test;
         BLOCK(0x80127C3C, 4);
         self->mode() = Mode::first_point;

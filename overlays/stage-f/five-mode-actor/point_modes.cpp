@@ -88,7 +88,7 @@ Answer first_point_mode() {
         BLOCK(0x80127E10, 3);
         self->visible() = one;
         CALL(submit_actor(self), 0x80127E1C, 2);
-        CALL(run_script(self), 0x80127E24, 4);
+        CALL(resident_80041098(self), 0x80127E24, 4);
         if (self->script_status() != sequence_ended) goto tail;
         BLOCK(0x80127E34, 8);
         step = self->mode_step();
@@ -219,7 +219,7 @@ Answer walking_point_mode() {
         BLOCK(0x801280D8, 2);
         self->visible() = value;
         CALL(submit_actor(self), 0x801280E0, 2);
-        CALL(run_script(self), 0x801280E8, 2);
+        CALL(resident_80041098(self), 0x801280E8, 2);
         CALL(animate_actor(self), 0x801280F0, 4);
         if (self->script_status() != sequence_ended) goto finish;
         BLOCK(0x80128100, 7);
@@ -322,7 +322,7 @@ Answer second_point_mode() {
         BLOCK(0x80128310, 3);
         self->visible() = one;
         CALL(submit_actor(self), 0x8012831C, 2);
-        CALL(run_script(self), 0x80128324, 2);
+        CALL(resident_80041098(self), 0x80128324, 2);
         CALL(animate_actor(self), 0x8012832C, 4);
         if (self->script_status() != sequence_ended) goto finish;
         BLOCK(0x8012833C, 7);

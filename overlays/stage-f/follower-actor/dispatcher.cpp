@@ -66,7 +66,7 @@ Answer walk_in() {
         }
         CASE(0x8012634C, 2) {
             CALL(stage_objects::keep_in_view(self), 0x80126354, 2);
-            CALL(run_script(self), 0x8012635C, 4);
+            CALL(resident_80041098(self), 0x8012635C, 4);
             if (self->script_status() != ScriptStatus::finished) goto finish;
             BLOCK(0x8012636C, 3);
             self->step() = 0;
@@ -113,7 +113,7 @@ Answer walk_in() {
         }
         CASE(0x8012648C, 2) {
             CALL(stage_objects::keep_in_view(self), 0x80126494, 2);
-            CALL(run_script(self), 0x8012649C, 4);
+            CALL(resident_80041098(self), 0x8012649C, 4);
             if (self->script_status() != ScriptStatus::finished) goto finish;
             BLOCK(0x801264AC, 3);
             self->mode() = Mode::post;

@@ -212,7 +212,7 @@ Answer post_mode() {
             END_JUMP
         }
         CASE(0x801269FC, 2) {
-            CALL(run_script(self), 0x80126A04, 4);
+            CALL(resident_80041098(self), 0x80126A04, 4);
             step = self->mode_step();
             if (step == 0) goto first_sequence;
             BLOCK(0x80126A14, 2);

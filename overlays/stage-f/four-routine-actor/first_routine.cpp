@@ -84,7 +84,7 @@ Answer first_routine_body() {
             self->visible() = one;
             CALL(submit_actor(self), 0x80128F70, 2);
             CALL(animate_actor(self), 0x80128F78, 2);
-            CALL(run_script(self), 0x80128F80, 4);
+            CALL(resident_80041098(self), 0x80128F80, 4);
             part = self->sequence_part();
             if (part == Part::leading_through) goto leading_through;
             RUN(0x80128F90, 0x80128FB8, pass_short_tree_of_four(part));

@@ -84,7 +84,7 @@ Answer second_routine_body() {
             self->visible() = one;
             CALL(submit_actor(self), 0x8012927C, 2);
             CALL(animate_actor(self), 0x80129284, 2);
-            CALL(run_script(self), 0x8012928C, 4);
+            CALL(resident_80041098(self), 0x8012928C, 4);
             if (self->script_status() != sequence_ended) goto finish;
             BLOCK(0x8012929C, 4);
             part = self->sequence_part();
@@ -189,7 +189,7 @@ Answer third_routine_body() {
             self->visible() = one;
             CALL(submit_actor(self), 0x801295AC, 2);
             CALL(animate_actor(self), 0x801295B4, 2);
-            CALL(run_script(self), 0x801295BC, 4);
+            CALL(resident_80041098(self), 0x801295BC, 4);
             part = self->sequence_part();
             if (word(part) == word(one)) goto follow_up;
             BLOCK(0x801295CC, 2);
@@ -296,7 +296,7 @@ Answer last_routine_body() {
             self->visible() = one;
             CALL(submit_actor(self), 0x801297C0, 2);
             CALL(animate_actor(self), 0x801297C8, 2);
-            CALL(run_script(self), 0x801297D0, 4);
+            CALL(resident_80041098(self), 0x801297D0, 4);
             if (self->script_status() != sequence_ended) goto finish;
             BLOCK(0x801297E0, 4);
             part = self->sequence_part();

@@ -116,7 +116,7 @@ Answer first_variant() {
         self->variant_step() = script_step;
     full_closing:
         JOIN(0x80121184, 2);
-        CALL(run_script(self), 0x8012118C);
+        CALL(resident_80041098(self), 0x8012118C);
     short_closing:
         BLOCK(0x8012118C, 2);
         CALL(animate_actor(self), 0x80121194);
@@ -155,7 +155,7 @@ Answer second_variant() {
             one = 1;
             self->visible() = one;
             CALL(submit_actor(self), 0x801212D4, 2);
-            CALL(run_script(self), 0x801212DC, 4);
+            CALL(resident_80041098(self), 0x801212DC, 4);
             a0 = self;
             if (self->script_status() != sequence_ended) goto short_closing;
             BLOCK(0x801212EC, 3);
@@ -168,7 +168,7 @@ Answer second_variant() {
         CASE(0x80121308, 4) {
             self->visible() = 1;
             CALL(submit_actor(self), 0x80121318, 2);
-            CALL(run_script(self), 0x80121320, 4);
+            CALL(resident_80041098(self), 0x80121320, 4);
             if (self->script_status() != sequence_ended) goto short_closing;
             BLOCK(0x80121330, 4);
             script_step = self->sub_step();
@@ -234,7 +234,7 @@ Answer second_variant() {
         leave_scene:
             BLOCK(0x8012146C, 3);
             main_actor->visible() = script_step;
-            CALL(run_script(self), 0x80121478, 4);
+            CALL(resident_80041098(self), 0x80121478, 4);
             if (self->script_status() != sequence_ended) goto short_closing;
             BLOCK(0x80121488, 2);
             self->chosen_variant() = Variant::third;

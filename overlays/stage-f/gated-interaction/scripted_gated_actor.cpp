@@ -79,7 +79,7 @@ Answer behave() {
     running:
         BLOCK(0x801221EC, 2);
         CALL(test_visibility(self), 0x801221F4, 2);
-        CALL(run_script(self), 0x801221FC, 2);
+        CALL(resident_80041098(self), 0x801221FC, 2);
         CALL(animate_actor(self), 0x80122204, 4);
         step = self->interaction();
         if (word(step) == word(one)) goto first_sequence;

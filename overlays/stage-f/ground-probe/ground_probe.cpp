@@ -17,7 +17,6 @@ enum : u8 { running_to_entry = 6, stopping_at_point = 7 };
 enum : u8 { faced_point = 1, facing_point = 2 };  // the target point test's answers
 constexpr u8 stop_facing_angle = 0, stop_facing_point = 9;
 
-constexpr Cell<u8> surface_low_byte = at<u8>(ground_flags.address);  // the entry index and the reversed bit
 constexpr Routine target_point_test{0x8010DE18};
 
 constexpr s32 reach_allowance = 150, window_allowance = 100, window_lift = 50;

@@ -9,9 +9,6 @@
 namespace stage_f_link_request {
 namespace {
 
-/// The byte that posts a request: bit 0x40 says it is posted, the low four bits give the index. The same byte that
-/// other stages read as the prompt code; the actor consumes it on nearly every run.
-constexpr Cell<u8> link_request = prompt_code;
 constexpr u8 request_posted = 0x40, request_index = 0x0F;
 
 struct Linked : Record {

@@ -98,7 +98,7 @@ Answer behave() {
         BLOCK(0x8011DB64, 3);
         self->visible() = life;
         CALL(submit_actor(self), 0x8011DB70, 2);
-        CALL(run_script(self), 0x8011DB78, 2);
+        CALL(resident_80041098(self), 0x8011DB78, 2);
         CALL(animate_actor(self), 0x8011DB80, 2);
         CALL(update_jointed_model(self), 0x8011DB88, 4);
         phase = self->phase();

@@ -231,7 +231,7 @@ Answer run() {
         BLOCK(0x8011B920, 6);
         JUMP(opening_step_table[step])
         CASE(0x8011B938, 2) {
-            CALL(run_script(self), 0x8011B940, 4);
+            CALL(resident_80041098(self), 0x8011B940, 4);
             if (self->script_status() != 0xFF) goto finish;
             BLOCK(0x8011B950, 3);
             CALL(items::take_item(taken_item, 1), 0x8011B95C, 4);
@@ -253,7 +253,7 @@ Answer run() {
             goto turn;
         }
         CASE(0x8011B9D0, 2) {
-            CALL(run_script(self), 0x8011B9D8, 4);
+            CALL(resident_80041098(self), 0x8011B9D8, 4);
             if (self->script_status() != 0xFF) goto finish;
             BLOCK(0x8011B9E8, 7);
             opening_stage = opened_stage;
@@ -280,7 +280,7 @@ Answer run() {
             goto finish;
         }
         CASE(0x8011BA80, 2) {
-            CALL(run_script(self), 0x8011BA88, 4);
+            CALL(resident_80041098(self), 0x8011BA88, 4);
             if (self->script_status() != 0xFF) goto finish;
             BLOCK(0x8011BA98, 1);
             self->phase() = Phase::done;

@@ -26,7 +26,7 @@ struct Phase {
     enum : u8 { placing, waiting, reacting };
 };
 
-constexpr u8 triggered = 3, standing = 9, trigger_event = 3, task_done = 0xFF, sequence_ended = 0xFF;
+constexpr u8 triggered = 3, standing = 9, trigger_event = 3, sequence_ended = 0xFF;
 constexpr u8 scene_start_cue = 10;
 constexpr u8 spawned_child = 0x80;  // in Actor::spawn_flags
 constexpr s32 turn_step = 256;
@@ -114,7 +114,7 @@ Answer first_routine() {
         self->visible() = 1;
         CALL(submit_actor(self), 0x801286CC, 2);
         CALL(animate_actor(self), 0x801286D4, 2);
-        CALL(run_script(self), 0x801286DC, 4);
+        CALL(resident_80041098(self), 0x801286DC, 4);
         if (self->script_status() != sequence_ended) goto finish;
         BLOCK(0x801286EC, 9);
         step = self->reaction_step();
@@ -218,7 +218,7 @@ Answer second_routine() {
         BLOCK(0x801288EC, 3);
         self->visible() = 1;
         CALL(submit_actor(self), 0x801288F8, 2);
-        CALL(run_script(self), 0x80128900, 4);
+        CALL(resident_80041098(self), 0x80128900, 4);
         if (self->script_status() != sequence_ended) goto tail;
         BLOCK(0x80128910, 7);
         step = self->reaction_step();
@@ -292,7 +292,7 @@ Answer third_routine() {
         self->visible() = 1;
         CALL(submit_actor(self), 0x80128A98, 2);
         CALL(animate_actor(self), 0x80128AA0, 2);
-        CALL(run_script(self), 0x80128AA8, 4);
+        CALL(resident_80041098(self), 0x80128AA8, 4);
         if (self->script_status() != sequence_ended) goto finish;
         BLOCK(0x80128AB8, 8);
         step = self->reaction_step();

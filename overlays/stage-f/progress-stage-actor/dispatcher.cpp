@@ -8,7 +8,7 @@ namespace {
 
 constexpr u8 model_parts = 15, kind_byte = 9, waiting_kind_byte = 2;
 constexpr u8 draw_type_kept = 0xC0, draw_type_set = 0x40;
-constexpr u8 full_mask = 0x1F, task_done = 0xFF;
+constexpr u8 full_mask = 0x1F;
 constexpr s16 reach = 140, width = 280, top = 136, height = 544;
 constexpr int part_bank = 20, waiting_model = 15, shown_model = 0, animation = 56;
 

@@ -47,7 +47,7 @@ Answer first_meeting_steps() {
 
     meeting:
         BLOCK(0x8011E478, 5);
-        CALL(run_script(self), 0x8011E48C, 4);
+        CALL(resident_80041098(self), 0x8011E48C, 4);
         if (self->script_status() != ScriptStatus::finished) goto answer_0;
         BLOCK(0x8011E49C, 6);
         ++self->sub_state();
@@ -56,7 +56,7 @@ Answer first_meeting_steps() {
 
     closing:
         BLOCK(0x8011E4B4, 3);
-        CALL(run_script(self), 0x8011E4C0, 4);
+        CALL(resident_80041098(self), 0x8011E4C0, 4);
         if (self->script_status() != ScriptStatus::finished) goto answer_0;
         BLOCK(0x8011E4D0, 5);
         if (progress_stage_choice == 0) goto to_closing;
@@ -75,7 +75,7 @@ Answer first_meeting_steps() {
 
     finish:
         BLOCK(0x8011E514, 2);
-        CALL(run_script(self), 0x8011E51C, 4);
+        CALL(resident_80041098(self), 0x8011E51C, 4);
         if (self->script_status() != ScriptStatus::finished) goto answer_0;
         BLOCK(0x8011E52C, 2);
         CALL(end_scripted_scene(), 0x8011E534, 2);
@@ -118,7 +118,7 @@ Answer replay_steps() {
 
     replay:
         BLOCK(0x8011E5D0, 5);
-        CALL(run_script(self), 0x8011E5E4, 4);
+        CALL(resident_80041098(self), 0x8011E5E4, 4);
         if (self->script_status() != ScriptStatus::finished) goto answer_0;
         BLOCK(0x8011E5F4, 6);
         ++self->sub_state();
@@ -127,7 +127,7 @@ Answer replay_steps() {
 
     closing:
         BLOCK(0x8011E60C, 2);
-        CALL(run_script(self), 0x8011E614, 4);
+        CALL(resident_80041098(self), 0x8011E614, 4);
         if (self->script_status() != ScriptStatus::finished) goto answer_0;
         BLOCK(0x8011E624, 5);
         ++self->sub_state();
@@ -140,7 +140,7 @@ Answer replay_steps() {
 
     finish:
         BLOCK(0x8011E650, 2);
-        CALL(run_script(self), 0x8011E658, 4);
+        CALL(resident_80041098(self), 0x8011E658, 4);
         if (self->script_status() != ScriptStatus::finished) goto answer_0;
         BLOCK(0x8011E668, 2);
         self->sub_state() = 0;
@@ -175,7 +175,7 @@ Answer choice_steps() {
             goto start;
         }
         CASE(0x8011E708, 2) {
-            CALL(run_script(self), 0x8011E710, 4);
+            CALL(resident_80041098(self), 0x8011E710, 4);
             if (self->script_status() != ScriptStatus::finished) goto answer_0;
             BLOCK(0x8011E720, 9);
             ++self->sub_state();
@@ -183,7 +183,7 @@ Answer choice_steps() {
             goto start;
         }
         CASE(0x8011E744, 2) {
-            CALL(run_script(self), 0x8011E74C, 4);
+            CALL(resident_80041098(self), 0x8011E74C, 4);
             if (self->script_status() != ScriptStatus::finished) goto answer_0;
             BLOCK(0x8011E75C, 5);
             if (progress_stage_choice == 0) goto to_closing;
@@ -208,7 +208,7 @@ Answer choice_steps() {
             goto answer_0;
         }
         CASE(0x8011E7E8, 2) {
-            CALL(run_script(self), 0x8011E7F0, 4);
+            CALL(resident_80041098(self), 0x8011E7F0, 4);
             if (self->script_status() != ScriptStatus::finished) goto answer_0;
             BLOCK(0x8011E800, 7);
             count = sequence_count;
@@ -223,7 +223,7 @@ Answer choice_steps() {
             goto answer_0;
         }
         CASE(0x8011E8C4, 2) {
-            CALL(run_script(self), 0x8011E8CC, 4);
+            CALL(resident_80041098(self), 0x8011E8CC, 4);
             if (self->script_status() != ScriptStatus::finished) goto answer_0;
             BLOCK(0x8011E8DC, 2);
             self->sub_state() = 0;
@@ -271,7 +271,7 @@ Answer count_steps() {
 
     next_count:
         BLOCK(0x8011E990, 2);
-        CALL(run_script(self), 0x8011E998, 4);
+        CALL(resident_80041098(self), 0x8011E998, 4);
         if (self->script_status() != ScriptStatus::finished) goto answer_0;
         BLOCK(0x8011E9A8, 12);
         played = ++self->sequences_played();
@@ -301,7 +301,7 @@ Answer count_steps() {
 
     finish:
         BLOCK(0x8011EAC8, 2);
-        CALL(run_script(self), 0x8011EAD0, 4);
+        CALL(resident_80041098(self), 0x8011EAD0, 4);
         if (self->script_status() != ScriptStatus::finished) goto answer_0;
         BLOCK(0x8011EAE0, 2);
         self->sub_state() = 0;

@@ -20,10 +20,6 @@ enum : u8 { publishing, counting };
 constexpr u16 wait_bit = 1, wait_calls = 16;
 constexpr s32 go_on = 1, wait = 0;
 
-/// What the gate publishes: door_handshake is the progress byte, start_cleared_half the scratchpad half.
-constexpr Cell<u8> published_byte = door_handshake;
-constexpr Cell<u16> published_scratch_half = start_cleared_half;
-
 constexpr Address start_count = 0x80130C70, count_down = 0x80130C88, answer_wait = 0x80130CA4,
                   answer_as_is = 0x80130CA8;
 

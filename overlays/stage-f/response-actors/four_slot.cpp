@@ -223,7 +223,7 @@ Answer four_slot_frame_body() {
         self->state() = State::idle;
     long_tail:
         JOIN(0x80123268, 2);
-        CALL(run_script(self), 0x80123270);
+        CALL(resident_80041098(self), 0x80123270);
     short_tail:
         BLOCK(0x80123270, 2);
         CALL(animate_actor(self), 0x80123278);

@@ -19,7 +19,7 @@ struct Step {
 
 constexpr s16 home_x = 6810, home_y = -2688, raised_home_y = -2720, home_z = 9274;
 constexpr u8 kept_draw_bits = 0xC0, placed_draw_bit = 0x80;
-constexpr u8 task_done = 255, all_tasks_seen = 0x01, code_after_all = 8;
+constexpr u8 all_tasks_seen = 0x01, code_after_all = 8;
 constexpr Address opening_sequence = 0x801347B8, answer_sequence = 0x801347A8, last_answer_sequence = 0x801347C0;
 
 /// Picks the answer by one task: none while it is done (255), else `code` when it reads 0 and the next code when
@@ -189,7 +189,7 @@ Answer home_placed_frame_body() {
         self->state() = State::idle;
     long_tail:
         JOIN(0x8012366C, 2);
-        CALL(run_script(self), 0x80123674);
+        CALL(resident_80041098(self), 0x80123674);
     short_tail:
         BLOCK(0x80123674, 2);
         CALL(animate_actor(self), 0x8012367C);

@@ -78,7 +78,7 @@ Answer reacting_actor() {
             BLOCK(0x80129D38, 4);
             self->visible() = 1;
             CALL(submit_actor(self), 0x80129D48, 2);
-            CALL(run_script(self), 0x80129D50, 4);
+            CALL(resident_80041098(self), 0x80129D50, 4);
             phase = self->phase();
             if (phase != Phase::waiting) goto not_waiting;
             BLOCK(0x80129D60, 4);

@@ -88,7 +88,7 @@ Answer first_routine() {
         self->visible() = 1;
         CALL(submit_actor(self), 0x80123888, 2);
         CALL(animate_actor(self), 0x80123890, 2);
-        CALL(run_script(self), 0x80123898, 4);
+        CALL(resident_80041098(self), 0x80123898, 4);
         if (self->script_status() != ScriptStatus::finished) goto finish;
         BLOCK(0x801238A8, 4);
         step = self->phase_step();
@@ -126,7 +126,7 @@ Answer first_routine() {
         self->visible() = 1;
         CALL(submit_actor(self), 0x80123938, 2);
         CALL(animate_actor(self), 0x80123940, 2);
-        CALL(run_script(self), 0x80123948, 4);
+        CALL(resident_80041098(self), 0x80123948, 4);
         if (self->script_status() != ScriptStatus::finished) goto finish;
         BLOCK(0x80123958, 5);
         reached_routine = 1;
@@ -212,7 +212,7 @@ Answer third_routine() {
         BLOCK(0x801250B0, 4);
         self->visible() = 1;
         CALL(submit_actor(self), 0x801250C0, 2);
-        CALL(run_script(self), 0x801250C8, 4);
+        CALL(resident_80041098(self), 0x801250C8, 4);
         if (self->script_status() != ScriptStatus::finished) goto finish;
         BLOCK(0x801250D8, 4);
         step = self->phase_step();

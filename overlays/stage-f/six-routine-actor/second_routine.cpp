@@ -18,19 +18,16 @@ using stage_objects::focus_camera_on;
 using stage_objects::set_camera_mode;
 
 struct Leaper : SixRoutineActor {
-    FIELD(u32, link, 0x10)   // a record of the resident program's that the finale waits on
-    FIELD(u32, child, 0x14)  // made at set-up in the early progress
-    FIELD(u8, came_down, 0x47)
+    FIELD(u32, link, 0x10)  // a record of the resident program's that the finale waits on
     FIELD(s16, hop_phase, 0x4E)
     FIELD(s16, lift, 0x50)  // added to the vertical speed every airborne frame
     FIELD(s16, swing_angle, 0x58)
-    FIELD(u8, cue, 0x5F)  // set by others: leap down; cleared at every exit
     FIELD(s16, hop_choices, 0x60)
-    FIELD(s16, hop_base_y, 0x60)
-    FIELD(s16, swing_radius, 0x60)
-    FIELD(s16, bob_phase, 0x60)
+    FIELD(s16, hop_base_y, 0x60)    // during a hop
+    FIELD(s16, swing_radius, 0x60)  // while it swings
+    FIELD(s16, bob_phase, 0x60)     // while it bobs
     FIELD(s16, hop_step, 0x62)
-    FIELD(s16, bob_base_y, 0x62)
+    FIELD(s16, bob_base_y, 0x62)   // while it bobs
     FIELD(u32, state_table, 0x7C)  // as the set-up hands it to resident_object_set_state_table
     FIELD(u8, air_phase, 0xBF)
 };
@@ -189,7 +186,7 @@ Answer second_routine() {
         CASE(0x80123A68, 4) {  // the introduction
             self->visible() = 1;
             CALL(submit_actor(self), 0x80123A78, 2);
-            CALL(run_script(self), 0x80123A80, 4);
+            CALL(resident_80041098(self), 0x80123A80, 4);
             if (self->script_status() != ScriptStatus::finished) goto common_exit;
             BLOCK(0x80123A90, 4);
             step = self->phase_step();
@@ -315,7 +312,7 @@ Answer second_routine() {
                 goto common_exit;
             }
             CASE(0x80123DAC, 2) {
-                CALL(run_script(self), 0x80123DB4, 4);
+                CALL(resident_80041098(self), 0x80123DB4, 4);
                 if (self->script_status() != ScriptStatus::finished) goto common_exit;
                 BLOCK(0x80123DC4, 2);
                 CALL(stage_objects::release_camera(self), 0x80123DCC, 2);
@@ -718,7 +715,7 @@ Answer second_routine() {
             RUN(0x80124D44, 0x80124D44, point_call(false));
             BLOCK(0x80124D68, 3);
             rope->line()->load_flag() = 1;
-            CALL(run_script(self), 0x80124D74, 4);
+            CALL(resident_80041098(self), 0x80124D74, 4);
             if (self->script_status() != ScriptStatus::finished) goto common_exit;
             BLOCK(0x80124D84, 5);
             scene_signal = 0;
@@ -736,7 +733,7 @@ Answer second_routine() {
             BLOCK(0x80124DD4, 5);
             RUN(0x80124DE8, 0x80124DE8, point_call(false));
             BLOCK(0x80124E0C, 2);
-            CALL(run_script(self), 0x80124E14, 4);
+            CALL(resident_80041098(self), 0x80124E14, 4);
             rope = rope_actor_ptr;
             CALL(stage_objects::perform_move(self, 1), 0x80124E24, 6);
             RUN(0x80124E3C, 0x80124E9C, follow_the_sag());
@@ -750,7 +747,7 @@ Answer second_routine() {
 
         hand_over:
             BLOCK(0x80124EEC, 2);
-            CALL(run_script(self), 0x80124EF4, 4);
+            CALL(resident_80041098(self), 0x80124EF4, 4);
             if (self->script_status() != ScriptStatus::finished) goto common_exit;
             BLOCK(0x80124F04, 5);
             reached_routine = 2;
@@ -777,7 +774,7 @@ Answer second_routine() {
 
     take_off:
         JOIN(0x80123BF8, 2);
-        CALL(run_script(self), 0x80123C00, 4);
+        CALL(resident_80041098(self), 0x80123C00, 4);
         if (self->script_status() != ScriptStatus::finished) goto common_exit;
         BLOCK(0x80123C10, 9);
         self->flags() = at_rest;

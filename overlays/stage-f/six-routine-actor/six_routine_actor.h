@@ -15,9 +15,13 @@ struct SixRoutineActor : Actor {
     FIELD(u8, phase, 0x05)          // the current routine's state
     FIELD(u8, phase_step, 0x06)     // the step inside a phase
     FIELD(u32, walk_area, 0x14)     // the last routine's area record
+    FIELD(u32, child, 0x14)         // stage F's six routine actor: made at set-up in the early progress
     FIELD(u8, saved_heading, 0x47)  // the last routine: the heading that it turns back to, in 16-unit steps
+    FIELD(u8, came_down, 0x47)      // stage F's six routine actor
     FIELD(u8, routine, 0x5E)        // which of the six routines runs
     FIELD(u8, walk_axes, 0x5F)      // the last routine: the axes that the area walk keeps to
+    // stage F's six routine actor: set by others: leap down; cleared at every exit
+    FIELD(u8, cue, 0x5F)  // stage F's six routine actor
 };
 
 /// The routine that a newly set-up actor starts with; each hand-over records the next one here.
@@ -59,7 +63,7 @@ inline Answer reply_when_script_ends(Ref<SixRoutineActor> self) {
         BLOCK(0x00, 4);
         self->visible() = 1;
         CALL(submit_actor(self), 0x10, 2);
-        CALL(run_script(self), 0x18, 4);
+        CALL(resident_80041098(self), 0x18, 4);
         if (self->script_status() != ScriptStatus::finished) return done(reply_not_due);
         BLOCK(0x28, 4);
         step = self->phase_step();

@@ -16,9 +16,6 @@ inline constexpr GridLayout stage_f_grids{0x8013F718, 0x8013F724, 0x8013FF58};
 /// Stage I holds copies of the queries and the edge push over its own grids.
 inline constexpr GridLayout stage_i_grids{0x8011FBF4, 0x8011FC00, 0x8011FC28};
 
-/// The byte that picks the second grid.
-inline constexpr Cell<u8> second_grid_in_use = in_room;
-
 /// Ground query answers.
 inline constexpr s32 surface_found = 1, no_surface = 0, over_empty_cell = 255;
 /// Surface-flag query answers, beside over_empty_cell.

@@ -38,7 +38,7 @@ Answer staged_set_up() {
         BLOCK(0x801153F8, 3);
         CALL(resident_8007101C(self, 0), 0x80115404, 3);
         ready = v0;
-        CALL(run_script(self), 0x80115410, 2);
+        CALL(resident_80041098(self), 0x80115410, 2);
         if (!ready) goto closing;
         BLOCK(0x80115418, 4);
         if (self->script_status() != ScriptStatus::finished) goto closing;

@@ -211,7 +211,7 @@ Answer behave() {
                 }
                 JOIN(0x8011CA80, 8);
                 self->fine_y() += s16(self->vertical_speed()) << 8;
-                if (self->frames_signed() >= last_sound_frame) goto drifted;
+                if (s16(self->frames()) >= last_sound_frame) goto drifted;
                 BLOCK(0x8011CAA0, 8);
                 if (s16(++self->frames()) != last_sound_frame) goto drifted;
                 BLOCK(0x8011CAC0, 4);

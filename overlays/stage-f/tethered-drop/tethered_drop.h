@@ -17,7 +17,6 @@ struct TetheredDrop : Actor {
     FIELD(Ptr<stage_f_rope::Rope>, tether, 0x14)
     FIELD(u8, start, 0x2B)  // set from outside
     FIELD(u16, frames, 0x40)
-    FIELD(s16, frames_signed, 0x40)
     FIELD(s16, tether_step_x, 0x4E)
     FIELD(s16, tether_step_y, 0x50)
     FIELD(s16, tether_step_z, 0x52)

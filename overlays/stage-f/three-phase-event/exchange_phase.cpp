@@ -93,7 +93,7 @@ Answer exchange() {
 
     closing:
         JOIN(0x801202F0, 2);
-        CALL(run_script(self), 0x801202F8, 2);
+        CALL(resident_80041098(self), 0x801202F8, 2);
         CALL(animate_actor(self), 0x80120300, 4);
         links = self->link_count();
         self->link_copy() = links;

@@ -237,7 +237,7 @@ Answer scripted_event() {
         self->event_step() = self->event_step() + 1;
     closing:
         JOIN(0x80120788, 2);
-        CALL(run_script(self), 0x80120790, 2);
+        CALL(resident_80041098(self), 0x80120790, 2);
         CALL(animate_actor(self), 0x80120798);
     finish:
         BLOCK(0x80120798, 5);

@@ -24,8 +24,6 @@ struct Variant {
     enum : u8 { roaming, waiting, lasting_roaming };
 };
 
-/// Once nonzero, the roaming variant gives way to the waiting one.
-inline constexpr Cell<u8> waiting_task = conditional_door_task;
 inline constexpr u8 idle_motion = 23;
 
 }  // namespace stage_f_three_variant

@@ -153,7 +153,7 @@ Answer waiting_variant() {
         self->variant_step() = step;
     closing_a:
         JOIN(0x80122A98, 2);
-        CALL(run_script(self), 0x80122AA0);
+        CALL(resident_80041098(self), 0x80122AA0);
     closing_b:
         BLOCK(0x80122AA0, 2);
         CALL(animate_actor(self), 0x80122AA8);

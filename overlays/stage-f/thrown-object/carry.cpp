@@ -16,10 +16,6 @@ constexpr s16 low_carry_height = 204, high_carry_height = 245;
 // Where a resting object is held while the stage is frozen.
 constexpr s16 resting_x = 0x2040, resting_y = -0xA64, resting_z = 0x1C69;
 
-constexpr Cell<u8> stage_frozen = in_room;
-constexpr Cell<u8> release_bits = animation_actor_flags;  // bit 0: a frozen object is released
-constexpr Cell<u8> set_down_cue = conditional_door_task;  // nonzero: a low-carried object is set down
-
 constexpr Ref<ThrownObject> self{s0};
 // s1 holds 1 for the mode tests; on the way into the carry it takes the height, which outlives the call there.
 constexpr Int one{s1}, carry_height{s1};

@@ -98,7 +98,7 @@ Answer triggered_animation() {
         self->main_state() = State::closing;
     step_table:
         JOIN(0x8011B5F0, 2);
-        CALL(run_script(self), 0x8011B5F8);
+        CALL(resident_80041098(self), 0x8011B5F8);
     tail:
         BLOCK(0x8011B5F8, 3);
         CALL(keep_sprite_mode(self, 0), 0x8011B604, 2);

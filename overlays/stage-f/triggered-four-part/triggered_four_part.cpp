@@ -185,7 +185,7 @@ Answer behave() {
                 WHEN(progress_recorded) {
                 play:
                     JOIN(0x8011996C, 2);
-                    CALL(run_script(self), 0x80119974, 4);
+                    CALL(resident_80041098(self), 0x80119974, 4);
                     if (self->script_status() == ScriptStatus::finished) {
                         BLOCK(0x80119984, 2);
                         CALL(end_scripted_scene(), 0x8011998C, 4);

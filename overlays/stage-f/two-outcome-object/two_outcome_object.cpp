@@ -90,7 +90,7 @@ Answer behave() {
         }
         WHEN(second_playing) {
             BLOCK(0x8011D928, 3);
-            CALL(run_script(self), 0x8011D934, 4);
+            CALL(resident_80041098(self), 0x8011D934, 4);
             if (self->script_status() != ScriptStatus::finished) goto services;
             BLOCK(0x8011D944, 2);
             self->outcome_phase() = waiting;
@@ -98,7 +98,7 @@ Answer behave() {
         }
         WHEN(first_playing) {
             BLOCK(0x8011D94C, 2);
-            CALL(run_script(self), 0x8011D954, 4);
+            CALL(resident_80041098(self), 0x8011D954, 4);
             if (self->script_status() != ScriptStatus::finished) goto services;
             BLOCK(0x8011D964, 1);
             self->main_state() = phase;

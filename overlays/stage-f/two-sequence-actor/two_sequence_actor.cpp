@@ -132,7 +132,7 @@ Answer two_sequences() {
         self->active_step() = step;
     closing_a:
         JOIN(0x80121FD0, 2);
-        CALL(run_script(self), 0x80121FD8);
+        CALL(resident_80041098(self), 0x80121FD8);
     closing_b:
         BLOCK(0x80121FD8, 2);
         CALL(animate_actor(self), 0x80121FE0);

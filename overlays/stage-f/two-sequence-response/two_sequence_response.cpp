@@ -36,7 +36,7 @@ constexpr Cell<u8> first_reply_mark{0x800BFAC4}, second_reply_mark{0x800BFAC5};
 constexpr u8 animation_played = 0x02;  // in animation_actor_flags: the small progress test answers 3
 
 constexpr u8 opened = 3;  // the value of opening_stage that moves the actor on
-constexpr u8 trigger_event = 3, task_done = 0xFF, sequence_ended = 0xFF, reacting = 3, standing = 9;
+constexpr u8 trigger_event = 3, sequence_ended = 0xFF, reacting = 3, standing = 9;
 constexpr u8 draw_style = 64, motion = 53;
 constexpr s32 model_parts = 15;
 constexpr s16 radius = 128, top = 192, height = 378;
@@ -133,7 +133,7 @@ Answer play_second_sequence() {
         self->sequence_state() = SequenceState::waiting;
     step_script:
         JOIN(0x80127674, 2);
-        CALL(run_script(self), 0x8012767C);
+        CALL(resident_80041098(self), 0x8012767C);
     finish:
         BLOCK(0x8012767C, 4);
         return frame.ret();
@@ -237,7 +237,7 @@ Answer two_sequence_response() {
         self->placement_pending() = 1;
     step_script:
         JOIN(0x801278A0, 2);
-        CALL(run_script(self), 0x801278A8, 2);
+        CALL(resident_80041098(self), 0x801278A8, 2);
         goto tail;
 
     second_mode:

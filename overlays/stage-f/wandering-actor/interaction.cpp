@@ -82,7 +82,7 @@ Answer interact() {
 
     tail:
         BLOCK(0x8011F168, 2);
-        CALL(run_script(self), 0x8011F170, 2);
+        CALL(resident_80041098(self), 0x8011F170, 2);
         CALL(animate_actor(self), 0x8011F178, 1);
         v0 = 0;
     leave:

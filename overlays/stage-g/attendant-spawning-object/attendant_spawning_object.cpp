@@ -78,7 +78,7 @@ Answer drive() {
     run:
         BLOCK(0x8011DD68, 2);
         CALL(test_visibility(self), 0x8011DD70, 2);
-        CALL(run_script(self), 0x8011DD78, 2);
+        CALL(resident_80041098(self), 0x8011DD78, 2);
         CALL(animate_actor(self), 0x8011DD80, 4);
         state = self->state();
         if (state == playing_variant) goto play_variant;

@@ -20,16 +20,7 @@ enum ProbeResult : u8 { path_clear, side_found = 2 };
 
 /// The camera record as stage G's controller keeps it.
 struct StageCamera : Camera {
-    FIELD(u8, state, 0x02)
-    FIELD(u8, sub_state, 0x03)  // the yaw follow keeps its own states here while the controller follows
     FIELD(s16, target_height, 0x0E)
-    FIELD(s16, reference_height, 0x3E)  // what the close follow aims the height at
-    FIELD(u16, yaw, 0x52)               // the view stands along yaw + half a turn from the actor
-    FIELD(u8, probe_result, 0x65)       // ProbeResult
-    FIELD(u16, timer, 0x68)
-    FIELD(u16, side_yaw, 0x6A)  // the yaw whose direction the obstruction probe found clear
-    FIELD(s16, alternate_distance, 0x6C)
-    FIELD(s16, alternate_elevation, 0x6E)
 };
 
 inline constexpr Ptr<StageCamera> stage_camera{camera.address};

@@ -54,7 +54,7 @@ Answer drive() {
         BLOCK(0x80123C1C, 3);
         self->visible() = life;
         CALL(submit_actor(self), 0x80123C28, 2);
-        CALL(run_script(self), 0x80123C30, 2);
+        CALL(resident_80041098(self), 0x80123C30, 2);
         CALL(animate_actor(self), 0x80123C38, 5);
         state = self->state();
         if (u32(state) >= state_count) goto finish_run;

@@ -32,8 +32,8 @@ struct SequencedObject : Actor {
     FIELD(u16, approach_step, 0x48)  // the companion's, then this object's own as it moves off
     FIELD(u16, rise_step, 0x4A)
     FIELD(u16, approach_growth, 0x4E)
-    FIELD(u16, bob_centre, 0x50)  // the companion's y about which it bobs; in the lift, the growth of rise_step
-    FIELD(u16, rise_growth, 0x50)
+    FIELD(u16, bob_centre, 0x50)   // the companion's y about which it bobs
+    FIELD(u16, rise_growth, 0x50)  // in the lift: the growth of rise_step
 };
 
 enum State : u8 { waiting, bringing_in, lifting_away };
@@ -317,7 +317,7 @@ Answer run_state() {
 
     tail:
         JOIN(0x8011FFCC, 2);
-        CALL(run_script(self), 0x8011FFD4, 2);
+        CALL(resident_80041098(self), 0x8011FFD4, 2);
         CALL(animate_actor(self), 0x8011FFDC, 8);
         return frame.ret();
     }

@@ -69,7 +69,7 @@ Answer drive() {
         BLOCK(0x801204B4, 4);
         self->visible() = 1;
         CALL(submit_actor(self), 0x801204C4, 2);
-        CALL(run_script(self), 0x801204CC, 2);
+        CALL(resident_80041098(self), 0x801204CC, 2);
         CALL(animate_actor(self), 0x801204D4, 4);
         state = self->state();
         if (state == first_playing) goto second_step;

@@ -69,7 +69,7 @@ Answer carry_out() {
             }
         step_table:
             JOIN(0x8011AF94, 2);
-            CALL(resident_object_step_state_table(self), 0x8011AF9C, 2);
+            CALL(resident_80041098(self), 0x8011AF9C, 2);
             goto finish;
         }
         WHEN(1) {

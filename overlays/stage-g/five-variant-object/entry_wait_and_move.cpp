@@ -17,7 +17,7 @@ Answer wait_for_entry() {
     ROUTINE(0x80119F78, 5) {
         frame.open();
         self = a0;
-        CALL(run_script(self), 0x80119F8C, 4);
+        CALL(resident_80041098(self), 0x80119F8C, 4);
         if (self->script_flags() != 0xFF) goto not_yet;
         BLOCK(0x80119F9C, 4);
         sub_state = self->sub_state();

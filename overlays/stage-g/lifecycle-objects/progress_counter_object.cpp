@@ -127,7 +127,7 @@ Answer progress_counter_object() {
                     }
                 }
                 JOIN(0x8011880C, 2);
-                CALL(run_script(self), 0x80118814);
+                CALL(resident_80041098(self), 0x80118814);
             }
         clear_requests:
             BLOCK(0x80118814, 3);

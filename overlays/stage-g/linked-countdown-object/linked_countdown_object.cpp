@@ -178,7 +178,7 @@ Answer handle() {
         self->state() = waiting;
     tail:
         JOIN(0x801202C0, 2);
-        CALL(run_script(self), 0x801202C8);
+        CALL(resident_80041098(self), 0x801202C8);
     leave:
         BLOCK(0x801202C8, 4);
         return frame.ret();

@@ -11,9 +11,7 @@
 namespace stage_g::number_check_object {
 
 struct NumberCheckObject : ClassObject {
-    FIELD(u16, idle_timer, 0x40)  // while it rests: passes left until its next idle motion
-    FIELD(s16, armed, 0x40)       // while it plays: nonzero until its watched cue has fired
-    FIELD(u16, number, 0x60)      // the item number that the check took; 0xFFFF when it was refused
+    FIELD(u16, number, 0x60)  // the item number that the check took; 0xFFFF when it was refused
 };
 
 /// NumberCheckObject::state.

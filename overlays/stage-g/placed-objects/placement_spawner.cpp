@@ -14,8 +14,6 @@ struct PlacementManager : Actor {
 enum Watch : u8 { none_out, tracked_out };
 
 constexpr Table<u32> standing_lists{0x8012AA68}, tracked_lists{0x8012ACF0};  // by list_selector
-/// Picks the placement lists of both sets.
-constexpr Cell<u8> list_selector = slot_complete_byte;
 constexpr u8 tracked_room = 7;
 constexpr u32 slot_count = 16;
 constexpr u8 placed_kind = 21;

@@ -13,7 +13,6 @@ constexpr u16 zone_x = 8960, zone_z = 10551, zone_y_offset = 3500;
 constexpr s32 zone_margin = 108, small_zone_margin = 130;
 constexpr u32 zone_depth = 159, zone_height = 321;
 constexpr u8 zone_state = 6;
-constexpr Cell<u16> zone_reached = start_cleared_half;
 
 // The clamp's three bands of x and the least z in each.
 constexpr u16 first_band = 7152, second_band = 7576, third_band = 11032;

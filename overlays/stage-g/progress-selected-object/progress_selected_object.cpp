@@ -20,8 +20,6 @@ constexpr u8 scene_flags = 3, done_flags = 9;  // Actor::flags in the scene and 
 constexpr s16 hold_frames = 16;
 constexpr s16 set_up_heading = 0x0C00;
 
-/// Stage G reads this progress byte as the choice of scene, 1 to 6; other values take the default scene.
-constexpr Cell<u8> scene_choice = slot_complete_byte;
 constexpr Table<u32> scene_cases{0x80109750};
 constexpr u32 scene_case_count = 6;
 constexpr Address first_scene = 0x8012B430, first_scene_again = 0x8012B450, other_scene = 0x8012B460,
@@ -125,7 +123,7 @@ Answer run_state() {
         self->state() = waiting;
     tail:
         JOIN(0x8011F8BC, 2);
-        CALL(run_script(self), 0x8011F8C4, 2);
+        CALL(resident_80041098(self), 0x8011F8C4, 2);
         CALL(animate_actor(self), 0x8011F8CC);
     leave:
         BLOCK(0x8011F8CC, 5);

@@ -50,7 +50,6 @@ enum Step : u8 {
 
 // Game progress: the selector picks the set-up, the counter moves on at two points of the sequences.
 constexpr Cell<u8> roaming_next_selected{0x800BFB00};
-constexpr Cell<u8> stage_counter = swing_progress;
 constexpr u8 first_count = 3, second_count = 4;
 
 constexpr Ptr<ObjectParameters> roaming_parameters{0x8012AF14};
@@ -166,7 +165,7 @@ Answer run() {
             CALL(submit_actor(self), 0x8011EA10);
         step:
             BLOCK(0x8011EA10, 2);
-            CALL(run_script(self), 0x8011EA18, 2);
+            CALL(resident_80041098(self), 0x8011EA18, 2);
             CALL(animate_actor(self), 0x8011EA20, 3);
             state = self->state();
             RUN(0x8011EA2C, 0x8011EA58, section::pass_tree_of_four(state));

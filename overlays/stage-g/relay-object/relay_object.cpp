@@ -82,7 +82,7 @@ Answer run() {
         BLOCK(0x80121B0C, 3);
         self->visible() = u8(life);
         CALL(submit_actor(self), 0x80121B18, 2);
-        CALL(run_script(self), 0x80121B20, 2);
+        CALL(resident_80041098(self), 0x80121B20, 2);
         CALL(animate_actor(self), 0x80121B28, 4);
         state = self->state();
         if (state == playing) goto play;

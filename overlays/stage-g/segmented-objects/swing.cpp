@@ -6,8 +6,6 @@
 namespace stage_g::segmented_objects {
 namespace {
 
-/// The event phases that other routines write for the machine; it clears the ones that start or end a swing.
-constexpr Cell<u8> event_phase = door_handshake;
 enum Phase : u8 {
     start_phase = 2,
     move_phase = 3,

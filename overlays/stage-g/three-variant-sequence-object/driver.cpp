@@ -147,7 +147,7 @@ Answer run() {
         JOIN(0x80122954, 1);
         JOIN(0x80122958, 2);
         CALL(submit_actor(self), 0x80122960, 2);
-        CALL(run_script(self), 0x80122968, 2);
+        CALL(resident_80041098(self), 0x80122968, 2);
         CALL(animate_actor(self), 0x80122970, 2);
         goto run_tail;
 

@@ -131,7 +131,6 @@ enum PairState : u8 { waiting, in_pair };
 
 /// The dialogues of the second sequence, by how far the game has come.
 constexpr u8 first_dialogue = 30, second_dialogue = 31, last_dialogue = 33;
-constexpr u8 task_done = 255;
 
 Answer play_pair() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -166,7 +165,7 @@ Answer play_pair() {
         BLOCK(0x80122670, 2);
         self->visible() = 1;
         CALL(submit_actor(self), 0x80122678, 2);
-        CALL(run_script(self), 0x80122680, 4);
+        CALL(resident_80041098(self), 0x80122680, 4);
         if (self->script_status() != ScriptStatus::finished) goto tail;
         BLOCK(0x80122690, 4);
         if (self->sub_state() != 0) goto back_to_waiting;

@@ -120,7 +120,7 @@ Answer run() {
         self->state() = waiting;
     step_script:
         JOIN(0x8011BAA0, 2);
-        CALL(run_script(shown), 0x8011BAA8, 2);
+        CALL(resident_80041098(shown), 0x8011BAA8, 2);
         goto leave;
 
     release:

@@ -125,7 +125,7 @@ Answer run_placed_series() {
         }
     tail:
         JOIN(0x80120A18, 2);
-        CALL(run_script(self), 0x80120A20, 2);
+        CALL(resident_80041098(self), 0x80120A20, 2);
         CALL(animate_actor(self), 0x80120A28);
         BLOCK(0x80120A28, 5);
         return frame.ret();

@@ -35,7 +35,7 @@ inline Answer run_tail(Ptr<TriggeredSeriesObject> record) {
         BLOCK(0x00, 4);
         if (record->visible() == 0) return done();
         BLOCK(0x10, 2);
-        CALL(run_script(record), 0x18, 2);
+        CALL(resident_80041098(record), 0x18, 2);
         return leave_to_callee(animate_actor(record), 0x20);
     }
 }

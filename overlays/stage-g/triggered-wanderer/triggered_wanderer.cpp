@@ -92,7 +92,7 @@ Answer run() {
             BLOCK(0x8011E5A8, 11);
             self->visible() = 1;
             CALL(submit_actor(self), 0x8011E5D4, 2);
-            CALL(run_script(self), 0x8011E5DC, 2);
+            CALL(resident_80041098(self), 0x8011E5DC, 2);
             CALL(animate_actor(self), 0x8011E5E4, 4);
             state = self->state();
             RUN(0x8011E5F4, 0x8011E614, section::pass_short_tree_of_three(state));

@@ -142,7 +142,6 @@ struct HopStep {
     enum : u8 { waiting, in_arc, in_place, landed };
 };
 constexpr u8 round_to_hop = 3;  // handled_object_round: the object has come to its near point
-constexpr Cell<u8> scene_phase = strip_event_stage;
 constexpr u8 hop_done = 7, scene_answered = 10;
 constexpr u8 status_offered = 2, status_taken = 3;
 
@@ -269,7 +268,7 @@ Answer hop() {
         self->main_state() = u8(v0);
     closing_calls:
         JOIN(0x8011C50C, 2);
-        CALL(run_script(self), 0x8011C514, 2);
+        CALL(resident_80041098(self), 0x8011C514, 2);
         CALL(animate_actor(self), 0x8011C51C, 4);
         return frame.ret();
     }

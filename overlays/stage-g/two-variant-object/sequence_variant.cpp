@@ -40,7 +40,7 @@ Answer run() {
     ROUTINE(0x8011CA78, 5) {
         frame.open();
         self = a0;
-        CALL(run_script(self), 0x8011CA8C, 2);
+        CALL(resident_80041098(self), 0x8011CA8C, 2);
         CALL(animate_actor(self), 0x8011CA94, 4);
         phase = self->state();
         if (phase == Phase::playing_row) goto play_row;

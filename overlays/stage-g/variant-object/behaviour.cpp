@@ -143,7 +143,7 @@ Answer behave() {
             goto finish;
         play_script:
             BLOCK(0x80114C34, 2);
-            CALL(resident_object_step_state_table(self), 0x80114C3C, 4);
+            CALL(resident_80041098(self), 0x80114C3C, 4);
             value = self->script_status();
             v0 = Life::released;
             if (value != script_ended) goto finish;

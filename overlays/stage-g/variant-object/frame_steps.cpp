@@ -102,7 +102,7 @@ Answer play_script(ScriptAnswers how) {
         goto leave;
     play:
         BLOCK(0x80114FEC, 2);
-        CALL(resident_object_step_state_table(self), 0x80114FF4, 4);
+        CALL(resident_80041098(self), 0x80114FF4, 4);
         status = self->script_status();
         v0 = Life::released;
         if (status != script_ended) {

@@ -168,7 +168,7 @@ Answer run_state() {
         self->sub_state() = self->sub_state() + 1;
     step_script:
         JOIN(0x8011F4DC, 4);
-        CALL(run_script(self), 0x8011F4EC);
+        CALL(resident_80041098(self), 0x8011F4EC);
     leave:
         BLOCK(0x8011F4EC, 6);
         return frame.ret();

@@ -47,8 +47,6 @@ struct FirstSceneTables {
 /// Bit k: area 10 + k is completed.
 constexpr Cell<u8> completed_areas{0x800BFA18};
 constexpr u8 all_areas_completed = 0x1F;
-/// Takes the area number when the object sets the exit; elsewhere the scratch words hold circler_position.
-constexpr Cell<u16> departing_area{0x1F800240};
 
 /// The block by which turn_offset turns the offset in scratch_vector.
 constexpr Address placing_matrix{0x1F800118};
@@ -295,7 +293,7 @@ Answer play_first_scene(FirstSceneTables tables) {
 
     second_table:
         BLOCK(0x801189AC, 2);
-        CALL(run_script(self), 0x801189B4, 4);
+        CALL(resident_80041098(self), 0x801189B4, 4);
         status = self->script_status();
         if (status != ScriptStatus::finished) goto answer_zero;
         BLOCK(0x801189C4, 14);
@@ -306,7 +304,7 @@ Answer play_first_scene(FirstSceneTables tables) {
 
     third_table:
         BLOCK(0x80118A04, 2);
-        CALL(run_script(self), 0x80118A0C, 4);
+        CALL(resident_80041098(self), 0x80118A0C, 4);
         status = self->script_status();
         if (status != ScriptStatus::finished) goto answer_zero;
         BLOCK(0x80118A1C, 10);
@@ -330,7 +328,7 @@ Answer play_first_scene(FirstSceneTables tables) {
 
     placing:
         BLOCK(0x80118AA0, 2);
-        CALL(run_script(self), 0x80118AA8, 4);
+        CALL(resident_80041098(self), 0x80118AA8, 4);
         v0 = 1;
         status = self->script_status();
         if (status == ScriptStatus::finished) goto leave;
@@ -385,7 +383,7 @@ Answer play_closing_scene(Table<u32> scripts) {
 
     waiting:
         BLOCK(0x80118C60, 2);
-        CALL(run_script(self), 0x80118C68, 4);
+        CALL(resident_80041098(self), 0x80118C68, 4);
         v0 = 1;
         status = self->script_status();
         if (status == ScriptStatus::finished) goto leave;

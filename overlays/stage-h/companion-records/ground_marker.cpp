@@ -27,9 +27,6 @@ struct GroundMarker : Actor {
 
 enum Lifecycle : u8 { setting_up, following, ending = 3 };
 
-/// Nonzero: markers stay while their parent is not the state actor. Stage L keeps its `boundary_record_ptr` here.
-constexpr Cell<u32> keep_other_markers{0x1F800260};
-
 /// The parent is followed while it is shown and bits 2 and 3 of its flags are clear.
 constexpr u32 followed_mask = 0xFF0C, followed_value = 0x100;
 constexpr s16 half_scale = 2048;

@@ -26,8 +26,6 @@ struct PushedObject : Actor {
 /// An object of the second list.
 struct SwingingObject : ListedRecord {
     static constexpr u8 marked_kind = 4;  // a mover that lands under one of this kind marks it
-
-    FIELD(u8, landing_mark, 0x46)
 };
 
 }  // namespace stage_h::list_contacts

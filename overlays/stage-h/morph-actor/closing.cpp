@@ -26,7 +26,7 @@ constexpr u8 first_area = 10, fourth_area = 13, fifth_area = 14, last_area = 15;
 /// The fifth area puts the main actor at the second place of its list.
 constexpr u32 fifth_area_place_offset = AreaPlace::size;
 
-constexpr Cell<u8> first_area_progress = slot_complete_byte, fourth_area_progress = stage_f::scripted_stretch;
+constexpr Cell<u8> fourth_area_progress = stage_f::scripted_stretch;
 constexpr u8 first_area_progress_value = 6, fourth_area_progress_value = 5;
 
 constexpr u16 first_wait = 30, fade_wait = 60, second_wait = 20, spawn_wait = 5;
@@ -262,7 +262,7 @@ Answer close_down(ClosingPlaces places) {
 
         // ---- 10: the last area's state table, then on to the second effect ----
         BLOCK(0x80119B28, 2);
-        CALL(resident_object_step_state_table(self), 0x80119B30, 4);
+        CALL(resident_80041098(self), 0x80119B30, 4);
         if (self->script_status() != state_table_ended) goto out;
         BLOCK(0x80119B40, 3);
         self->wait_timer() = second_wait;

@@ -93,7 +93,7 @@ Answer behave() {
 
             BLOCK(0x801180E8, 3);
             self->visible() = 1;
-            CALL(run_script(self), 0x801180F4, 4);
+            CALL(resident_80041098(self), 0x801180F4, 4);
             if (self->script_status() != ScriptStatus::finished) goto shake_focus;
             BLOCK(0x80118104, 3);
             self->state() = self->state() + 1;

@@ -59,7 +59,7 @@ Answer behave() {
             if (self->state() != 0) goto upkeep;
             BLOCK(0x801184CC, 3);
             self->visible() = 1;
-            CALL(run_script(self), 0x801184D8, 3);
+            CALL(resident_80041098(self), 0x801184D8, 3);
             if (self->script_status() != ScriptStatus::finished) goto upkeep;
             BLOCK(0x801184E4, 2);
             self->main_state() = Life::released;

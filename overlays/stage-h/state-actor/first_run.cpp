@@ -267,7 +267,7 @@ Answer run_first_sequence() {
         WHEN(wait_for_count) {
             BLOCK(0x80112ACC, 4);
             self->frame_flag() = self->path_end_flag();
-            CALL(resident_object_step_state_table(self), 0x80112ADC, 4);
+            CALL(resident_80041098(self), 0x80112ADC, 4);
             if (self->wait_count() > 0) goto frame_end;
             BLOCK(0x80112AEC, 1);
         next_step:

@@ -8,8 +8,6 @@
 
 namespace stage_i::actor_support {
 
-struct SteeredActor : ActorSetActor {
-    FIELD(s16, travel_heading, 0x140)  // of the travel along the stage's square
-};
+struct SteeredActor : ActorSetActor {};
 
 }  // namespace stage_i::actor_support

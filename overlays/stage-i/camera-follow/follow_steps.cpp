@@ -14,7 +14,6 @@ namespace {
 /// The camera record as these steps see it.
 struct FollowingCamera : Camera {
     FIELD(u16, last_height_target, 0x0E)
-    FIELD(u16, follow_angle, 0x52)  // turns toward the leader's heading
 };
 
 /// FollowingCamera::mode: its own distance, not the view's, sets the height.

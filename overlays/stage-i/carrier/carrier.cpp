@@ -24,10 +24,6 @@ enum Step : u8 { awaiting_cue, jumping, lowering_view, first_event, pausing, awa
 constexpr u8 step_count = 7;
 constexpr Table<u32> step_cases{0x80109318};
 
-/// The offset that the renderer takes off the view's y translation.
-constexpr Cell<u8> cue = steered_phase_mark;
-constexpr Cell<u32> event_word = area_spare_word;
-constexpr Cell<s32> countdown_word = area_latch;
 /// The entrance from which the sequence starts with the first event.
 constexpr u8 late_section = 5;
 

@@ -15,7 +15,6 @@ enum Life : u8 { setting_up, running, idle, finishing };
 /// The view's direction, and the copies of it and of the view origin (in scratch_vector) that the range-and-cone test
 /// reads.
 constexpr Ptr<ShortVector> view_direction{0x1F8000E8};
-constexpr Ptr<ShortVector> origin_copy = scratch_vector;
 constexpr Ptr<Vector> direction_copy{turned_offset.address};
 
 constexpr Table<Address> item_lists{0x801187CC};  // by list number

@@ -49,8 +49,6 @@ constexpr int cleared_word_count = 16;
 constexpr u16 popup_palette = 0x7C7E;
 constexpr s32 popup_pool = 0, popup_category = 3, popup_kind = 42;
 
-/// Written by the stage's mover on every return: how far its own record moved in that call.
-constexpr Cell<u16> frame_shift_x = approach_a_x, frame_shift_z = approach_a_z;
 /// (value, text): writes the value's characters and answers their number.
 
 constexpr Routine popup_frame{0x80112FF8}, popup_behaviour{0x80113338};

@@ -11,7 +11,6 @@ namespace {
 using actor_support::SteeredActor;
 
 struct SteeredMover : SteeredActor {
-    FIELD(u16, run_timer, 0x40)     // of the scripted advance, and the countdown of a timed profile
     FIELD(u8, profile_index, 0x5E)  // 0 the basic profile; else a timed one
 };
 

@@ -26,7 +26,6 @@ constexpr Array<TriggerSize> trigger_size_table{0x801186C0};
 /// The actor that touches points.
 struct TriggeringActor : ActorSetActor {
     FIELD(u8, touched_sized_point, 0x5E)  // set by the first contact with a point of nonzero size
-    FIELD(u16, point_timer, 0x40)         // set afresh by every such contact
 };
 
 /// For each kind of the third list below 9, what the trigger pass does with an object of it: the resident contact

@@ -41,7 +41,7 @@ Answer step_by_mode() {
             BLOCK(0x80114480, 3);
             if (step != running) goto leave;
             BLOCK(0x8011448C, 12);
-            CALL(step_table(self), 0x801144BC, 4);
+            CALL(resident_80041098(self), 0x801144BC, 4);
             status = self->script_status();
             if (status != ScriptStatus::finished) goto leave;
             BLOCK(0x801144CC, 2);
@@ -97,7 +97,7 @@ Answer step_by_mode() {
             BLOCK(0x801145BC, 3);
             if (step != running) goto leave;
             BLOCK(0x801145C8, 13);
-            CALL(step_table(self), 0x801145FC, 4);
+            CALL(resident_80041098(self), 0x801145FC, 4);
             status = self->script_status();
             if (status != ScriptStatus::finished) goto leave;
             BLOCK(0x8011460C, 2);
@@ -125,7 +125,7 @@ Answer step_by_mode() {
         settled_running:
             // Modes 1 and 5 stay at the end of their table: nothing reads its status.
             BLOCK(0x80114664, 12);
-            CALL(step_table(self), 0x80114694, 2);
+            CALL(resident_80041098(self), 0x80114694, 2);
             goto leave;
         }
         CASE(0x8011469C, 14) {
@@ -173,7 +173,7 @@ Answer step_by_mode() {
 
     last_table_running:
         BLOCK(0x80114784, 2);
-        CALL(step_table(self), 0x8011478C, 4);
+        CALL(resident_80041098(self), 0x8011478C, 4);
         status = self->script_status();
         if (status != ScriptStatus::finished) goto leave;
         successor = FifthMode::last_table;

@@ -55,7 +55,7 @@ Answer short_chain() {
 
     first_running:
         BLOCK(0x801141F0, 10);
-        CALL(step_table(self), 0x80114218, 4);
+        CALL(resident_80041098(self), 0x80114218, 4);
         status = self->script_status();
         if (status != ScriptStatus::finished) goto leave;
         BLOCK(0x80114228, 4);
@@ -77,7 +77,7 @@ Answer short_chain() {
 
     second_running:
         BLOCK(0x80114284, 2);
-        CALL(step_table(self), 0x8011428C, 4);
+        CALL(resident_80041098(self), 0x8011428C, 4);
         status = self->script_status();
         if (status != ScriptStatus::finished) goto leave;
         BLOCK(0x8011429C, 3);
@@ -131,7 +131,7 @@ Answer later_chain() {
 
     first_running:
         BLOCK(0x80114380, 2);
-        CALL(step_table(self), 0x80114388, 4);
+        CALL(resident_80041098(self), 0x80114388, 4);
         status = self->script_status();
         if (status != ScriptStatus::finished) goto leave;
         BLOCK(0x80114398, 3);
@@ -144,7 +144,7 @@ Answer later_chain() {
 
     last_running:
         BLOCK(0x801143D0, 2);
-        CALL(step_table(self), 0x801143D8, 4);
+        CALL(resident_80041098(self), 0x801143D8, 4);
         status = self->script_status();
         if (status != ScriptStatus::finished) goto leave;
         BLOCK(0x801143E8, 1);
@@ -221,7 +221,7 @@ Answer sixth_variant_step() {
         BLOCK(0x801148E8, 2);
         if (step != running) goto leave;
         BLOCK(0x801148F0, 2);
-        CALL(step_table(self), 0x801148F8, 4);
+        CALL(resident_80041098(self), 0x801148F8, 4);
         status = self->script_status();
         if (status != ScriptStatus::finished) goto leave;
         BLOCK(0x80114908, 2);
@@ -244,7 +244,7 @@ Answer sixth_variant_step() {
 
     closing_running:
         BLOCK(0x80114958, 2);
-        CALL(step_table(self), 0x80114960, 4);
+        CALL(resident_80041098(self), 0x80114960, 4);
         status = self->script_status();
         if (status != ScriptStatus::finished) goto leave;
         BLOCK(0x80114970, 4);

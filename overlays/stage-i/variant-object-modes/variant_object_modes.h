@@ -16,8 +16,7 @@
 namespace stage_i::variant_modes {
 
 using stage_i_variant::cycle_cue, stage_i_variant::cycle_scene_lock, stage_i_variant::cycle_scene_mode,
-    stage_i_variant::FifthMode, stage_i_variant::install_table, stage_i_variant::step_table,
-    stage_i_variant::VariantObject;
+    stage_i_variant::FifthMode, stage_i_variant::install_table, stage_i_variant::VariantObject;
 
 /// The sub-state of a single table cycle.
 enum TableStep : u8 { awaiting_cue, installing, running };

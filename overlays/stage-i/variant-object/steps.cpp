@@ -82,7 +82,7 @@ Answer first_step() {
         BLOCK(0x80113544, 7);
         self->sub_state() = running_table;
         CALL(install_table(self, first_table), 0x80113560, 5);
-        task = first_choice_task;
+        task = part_model_task;
         dialogue = first_dialogues.first_done;
         if (task == task_done) goto store_dialogue;
         BLOCK(0x80113574, 2);
@@ -90,7 +90,7 @@ Answer first_step() {
         if (task != 0) goto store_dialogue;
         BLOCK(0x8011357C, 4);
         dialogue = first_dialogues.second_started;
-        if (second_choice_task != 0) goto store_dialogue;
+        if (speed_table_choice != 0) goto store_dialogue;
         BLOCK(0x8011358C, 1);
         dialogue = first_dialogues.neither;
     store_dialogue:
@@ -101,7 +101,7 @@ Answer first_step() {
 
     run_table:
         BLOCK(0x801135A8, 2);
-        CALL(step_table(self), 0x801135B0, 4);
+        CALL(resident_80041098(self), 0x801135B0, 4);
         if (self->script_status() != ScriptStatus::finished) goto epilogue;
         BLOCK(0x801135C0, 2);
         self->sub_state() = awaiting_cue;
@@ -202,7 +202,7 @@ Answer second_step() {
         BLOCK(0x80113790, 8);
         self->sub_state() = running_now;
         CALL(install_table(self, second_table), 0x801137B0, 6);
-        task = first_choice_task;
+        task = part_model_task;
         dialogue = second_dialogues.first_done;
         if (task == task_done) goto store_dialogue;
         BLOCK(0x801137C8, 2);
@@ -210,7 +210,7 @@ Answer second_step() {
         if (task != 0) goto store_dialogue;
         BLOCK(0x801137D0, 5);
         dialogue = second_dialogues.second_started;
-        if (second_choice_task != 0) goto store_dialogue;
+        if (speed_table_choice != 0) goto store_dialogue;
         BLOCK(0x801137E4, 1);
         dialogue = second_dialogues.neither;
     store_dialogue:
@@ -221,7 +221,7 @@ Answer second_step() {
 
     run_table:
         BLOCK(0x80113808, 2);
-        CALL(step_table(self), 0x80113810, 4);
+        CALL(resident_80041098(self), 0x80113810, 4);
         if (self->script_status() != ScriptStatus::finished) goto epilogue;
         BLOCK(0x80113820, 8);
         self->sub_state() = installing_now;
@@ -256,7 +256,7 @@ Answer fourth_step() {
 
     cycle:
         BLOCK(0x80113AB4, 5);
-        if (third_choice_task == task_done) goto cycle_step;
+        if (variant_mode_task == task_done) goto cycle_step;
         BLOCK(0x80113AC8, 4);
         if (variant_release_mark == 0) goto cycle_step;
         BLOCK(0x80113AD8, 5);
@@ -287,7 +287,7 @@ Answer fourth_step() {
         BLOCK(0x80113B48, 8);
         self->sub_state() = running_table;
         CALL(install_table(self, fourth_table), 0x80113B68, 5);
-        task = first_choice_task;
+        task = part_model_task;
         dialogue = fourth_dialogues.first_done;
         if (task == task_done) goto store_dialogue;
         BLOCK(0x80113B7C, 2);
@@ -295,7 +295,7 @@ Answer fourth_step() {
         if (task != 0) goto store_dialogue;
         BLOCK(0x80113B84, 4);
         dialogue = fourth_dialogues.second_started;
-        if (second_choice_task != 0) goto store_dialogue;
+        if (speed_table_choice != 0) goto store_dialogue;
         BLOCK(0x80113B94, 1);
         dialogue = fourth_dialogues.neither;
     store_dialogue:
@@ -306,7 +306,7 @@ Answer fourth_step() {
 
     run_table:
         BLOCK(0x80113BAC, 2);
-        CALL(step_table(self), 0x80113BB4, 4);
+        CALL(resident_80041098(self), 0x80113BB4, 4);
         if (self->script_status() != ScriptStatus::finished) goto epilogue;
         BLOCK(0x80113BC4, 2);
         self->sub_state() = awaiting_cue;
@@ -327,7 +327,7 @@ Answer fourth_step() {
 
     run_last:
         BLOCK(0x80113C14, 2);
-        CALL(step_table(self), 0x80113C1C, 4);
+        CALL(resident_80041098(self), 0x80113C1C, 4);
         if (self->script_status() != ScriptStatus::finished) goto epilogue;
         BLOCK(0x80113C2C, 4);
         self->sub_state() = self->sub_state() + 1;

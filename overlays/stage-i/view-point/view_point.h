@@ -18,14 +18,8 @@ enum HeightMode : u8 { pin_under_parent, start_shake, shake };
 /// The record that the controllers keep the view with. Its `mode` picks the orbit radius: radius_from_record takes
 /// the negated `distance`, anything else the view's own distance plus `distance_term`.
 struct ViewPointController : Camera {
-    FIELD(u8, state, 0x02)                // the orbit controller's table index
-    FIELD(u8, sub_state, 0x03)            // cleared whenever the orbit controller starts following
-    FIELD(u8, spot_state, 0x04)           // the spot follower's: first call, then follow
     FIELD(u8, clamped_height_mode, 0x05)  // HeightMode; not the camera's own height_mode at +0x74
     FIELD(s16, target_height, 0x0E)
-    FIELD(u16, base_height, 0x3E)  // what the orbit controller's height target rises from
-    FIELD(u16, orbit_angle, 0x52)  // the view stands along it, or half a turn from it
-    FIELD(u16, shake_phase, 0x6A)
     FIELD(u16, shake_base_second_y, 0x86)  // view_target's y, as it was when the shake started
     FIELD(u16, shake_base_y, 0x88)         // view_origin's y, likewise
 };

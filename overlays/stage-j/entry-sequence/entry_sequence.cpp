@@ -90,7 +90,7 @@ Answer run_entry_sequence() {
 
         // Something else brings the count down; the state table only runs here.
         CASE(0x8010F8D0, 2) {
-            CALL(resident_object_step_state_table(self), 0x8010F8D8, 4);
+            CALL(resident_80041098(self), 0x8010F8D8, 4);
             if (self->wait_count() > 0) goto frame_end;
             BLOCK(0x8010F8E8, 1);
         next_step:

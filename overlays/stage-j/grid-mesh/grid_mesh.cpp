@@ -11,14 +11,14 @@ namespace {
 
 /// Sets the three offsets from the current phase's pair, the scrolled one moved on by the scroll counter.
 void take_phase_pair() {
-    constexpr Ptr<TextureOffsets> state = texture_anim_state;
-    const s32 phase = state->phase();
-    const Cell<u8> u = state->phase_offsets()[2 * phase], v = state->phase_offsets()[2 * phase + 1];
+    const s32 phase = texture_anim_state->phase();
+    const Cell<u8> u = texture_anim_state->phase_offsets()[2 * phase],
+                   v = texture_anim_state->phase_offsets()[2 * phase + 1];
     const u8 first_u = u;
-    const u16 counter = state->scroll_counter();
-    state->scrolled_u() = first_u + counter;
-    state->u_offset() = u;
-    state->v_offset() = v;
+    const u16 counter = texture_anim_state->scroll_counter();
+    texture_anim_state->scrolled_u() = first_u + counter;
+    texture_anim_state->u_offset() = u;
+    texture_anim_state->v_offset() = v;
 }
 
 /// An empty list draws nothing, loads nothing into the GTE and leaves the offsets where they are. Otherwise the scroll
@@ -31,7 +31,6 @@ Answer draw_grid_mesh() {
     constexpr Int count{v0}, position{s1}, positions_end{s3}, table{s2}, groups{s4}, header{s0};
     constexpr Ref<PolyBlock> group{a0};
     constexpr Routine triangles{0x8010F97C}, quads{0x8010FD74};
-    constexpr Ptr<TextureOffsets> state = texture_anim_state;
 
     STORES(0x80110250, 0x80110254, 0x80110258, 0x8011025C, 0x80110260, 0x80110264, 0x8011034C, 0x80110358, 0x8011036C,
            0x80110384, 0x80110388, 0x801103B8, 0x801103C4, 0x801103D0);
@@ -63,22 +62,22 @@ Answer draw_grid_mesh() {
             JOIN(0x80110334, 10);
             v0 = offsets_page;
             {
-                const u16 counter = (state->scroll_counter() - 1) & TextureOffsets::counter_mask;
-                const u16 delay = state->delay() - 1;
-                state->delay() = delay;
-                state->scroll_counter() = counter;
+                const u16 counter = (texture_anim_state->scroll_counter() - 1) & TextureOffsets::counter_mask;
+                const u16 delay = texture_anim_state->delay() - 1;
+                texture_anim_state->delay() = delay;
+                texture_anim_state->scroll_counter() = counter;
                 t0 = s16(delay);
             }
             if (t0 < 0) {
                 BLOCK(0x8011035C, 10);
-                t0 = s16(state->phase() + 1);
-                state->phase() = t0;
+                t0 = s16(texture_anim_state->phase() + 1);
+                texture_anim_state->phase() = t0;
                 if (t0 >= TextureOffsets::phases) {
                     BLOCK(0x80110384, 1);
-                    state->phase() = 0;
+                    texture_anim_state->phase() = 0;
                 }
                 JOIN(0x80110388, 1);
-                state->delay() = TextureOffsets::calls_per_phase - 1;
+                texture_anim_state->delay() = TextureOffsets::calls_per_phase - 1;
             }
             JOIN(0x8011038C, 18);
             take_phase_pair();

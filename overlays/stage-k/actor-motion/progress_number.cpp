@@ -6,11 +6,6 @@
 namespace stage_k::actor_motion {
 namespace {
 
-/// The two words that make the value: while the low word is nonzero the high word counts hundreds; while it is 0 the
-/// high word is the value by itself.
-constexpr Cell<s32> value_high = area_latch;
-constexpr Cell<u32> value_low = area_spare_word;
-
 /// (number, text field): its answer is kept in the record.
 
 enum Phase : u8 { first_run, written };

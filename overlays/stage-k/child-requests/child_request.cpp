@@ -23,9 +23,6 @@ enum ChildReply : u8 { child_ready = 2, child_answered = 3 };
 constexpr u16 request_flag = 0x1000;
 constexpr s32 request_mode = 3;
 
-/// The scene cues of the stage's sequence double as the counts of this exchange.
-constexpr Cell<u8> children_obtained = second_scene_cue, children_answered = third_scene_cue;
-
 Answer run_child_request() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Requester> self{s0};

@@ -15,10 +15,6 @@ struct Craft : KindObject {
     FIELD(s16, spin_rate, 0x4E)          // added to the turn of parts 1 and 2 every frame
     FIELD(s16, bob_angle, 0x50)          // 4096 to the turn
     FIELD(s16, fall_acceleration, 0x50)  // the same half once the main actor is let go: added to vertical_speed
-    FIELD(s16, climb_count, 0x58)  // carries the main actor up to release_climb; above 0 it trails the second effect
-    FIELD(s16, base_x, 0x60)       // where it stood when the main actor boarded
-    FIELD(s16, base_y, 0x62)
-    FIELD(s16, base_z, 0x64)
 };
 
 /// The main actor as the craft carries it: its offset from the craft when it boarded.

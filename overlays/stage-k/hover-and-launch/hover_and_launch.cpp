@@ -143,7 +143,7 @@ Answer hover() {
             BLOCK(0x8010DA1C, 3);
             self->visible() = u8(life);
             CALL(submit_actor(self), 0x8010DA28, 2);
-            CALL(resident_object_step_state_table(self), 0x8010DA30, 5);
+            CALL(resident_80041098(self), 0x8010DA30, 5);
             if (scene_running != 0) goto by_section;
             BLOCK(0x8010DA44, 7);
             v0 = u16(self->bob_phase() + bob_step);
@@ -243,7 +243,7 @@ Answer launched() {
             BLOCK(0x8010DC94, 3);
             self->visible() = u8(life);
             CALL(submit_actor(self), 0x8010DCA0, 2);
-            CALL(resident_object_step_state_table(self), 0x8010DCA8, 4);
+            CALL(resident_80041098(self), 0x8010DCA8, 4);
             if (self->hold_motion() != 0) goto by_section;
             BLOCK(0x8010DCB8, 2);
             CALL(animate_actor(self), 0x8010DCC0, 1);

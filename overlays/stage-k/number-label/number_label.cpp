@@ -19,9 +19,6 @@ struct NumberLabel : KindObject {
     FIELD(u16, glyph_x, 0x2E)  // where the resident placement routines left the current character
     FIELD(u16, glyph_y, 0x32)
     FIELD(s16, slow_counter, 0x42)
-    FIELD(s16, bob_angle, 0x5A)
-    FIELD(u16, palette, 0x5C)  // of the current character
-    FIELD(u8, call_count, 0x5E)
     FIELD(u8, centre_offset, 0x5F)
     TABLE(u16, cleared_halves, 0x60)  // 16 of them, not read here
 };
@@ -35,9 +32,6 @@ constexpr u16 angle_mask = 0xFFF;
 /// Drawn in place of the character before the last when the label shows a combined score; that character is not read.
 constexpr s32 second_last_image = 104;
 constexpr u16 plain_palette = 31806, combined_palette = 31870;
-
-/// Nonzero when the label's number was built from the two score words.
-constexpr Cell<u32> combined_score = area_spare_word;
 
 /// a0: the label. Its set-up on the first call, then every call the bob, the projection and the glyphs.
 Answer draw_label() {

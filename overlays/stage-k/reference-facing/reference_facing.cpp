@@ -162,7 +162,7 @@ Answer face_reference() {
         JOIN(0x8010F4C8, 4);
         if (self->state() != 0) goto show;
         BLOCK(0x8010F4D8, 2);
-        CALL(run_script(self, a1), 0x8010F4E0, 4);
+        CALL(resident_80041098(self, a1), 0x8010F4E0, 4);
         if (self->script_status() != ScriptStatus::finished) goto show;
         BLOCK(0x8010F4F0, 8);
         transition_state = change_screen;

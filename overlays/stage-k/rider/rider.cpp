@@ -155,7 +155,7 @@ Answer acting_step() {
         self = a0;
         if (self->state() != 0) goto leave;
         BLOCK(0x8010E5B8, 2);
-        CALL(run_script(self), 0x8010E5C0, 4);
+        CALL(resident_80041098(self), 0x8010E5C0, 4);
         if (self->action_marker() != ScriptStatus::finished) goto leave;
         BLOCK(0x8010E5D0, 4);
         self->state() = self->state() + 1;
@@ -309,7 +309,7 @@ Answer rider() {
             BLOCK(0x8010E294, 4);
             if (self->state() != 0) goto tail;
             BLOCK(0x8010E2A4, 2);
-            CALL(run_script(self), 0x8010E2AC, 4);
+            CALL(resident_80041098(self), 0x8010E2AC, 4);
             if (self->action_marker() != ScriptStatus::finished) goto tail;
             BLOCK(0x8010E2BC, 5);
             self->state() = self->state() + 1;

@@ -29,7 +29,7 @@ Answer run_second_section() {
     SECTION(0x8010D384) {
         if (self->table_ends() != 0) goto element;
         BLOCK(0x8010D384, 2);
-        CALL(run_script(self), 0x8010D38C, 4);
+        CALL(resident_80041098(self), 0x8010D38C, 4);
         if (self->script_status() != ScriptStatus::finished) goto element;
         BLOCK(0x8010D39C, 9);
         exit_request = exit_manner;
@@ -132,7 +132,7 @@ Answer control_sections() {
 
         fourth_step:
             BLOCK(0x8010D3D0, 2);
-            CALL(run_script(self), 0x8010D3D8, 4);
+            CALL(resident_80041098(self), 0x8010D3D8, 4);
             if (self->script_status() != ScriptStatus::finished) goto count_after_table;
             BLOCK(0x8010D3E8, 9);
             ask_for_fourth_exit();
@@ -140,7 +140,7 @@ Answer control_sections() {
 
         fifth_step:
             BLOCK(0x8010D40C, 2);
-            CALL(run_script(self), 0x8010D414, 4);
+            CALL(resident_80041098(self), 0x8010D414, 4);
             if (self->script_status() != ScriptStatus::finished) goto count_after_step;
             BLOCK(0x8010D424, 2);
             self->main_state() = Life::released;
@@ -188,7 +188,7 @@ Answer run_fourth_section_alone() {
     ROUTINE(0x8010D504, 5) {
         frame.open();
         self = a0;
-        CALL(run_script(self), 0x8010D518, 4);
+        CALL(resident_80041098(self), 0x8010D518, 4);
         if (self->script_status() != ScriptStatus::finished) goto leave;
         BLOCK(0x8010D528, 8);
         ask_for_fourth_exit();
@@ -205,7 +205,7 @@ Answer run_fifth_section_alone() {
     ROUTINE(0x8010D558, 5) {
         frame.open();
         self = a0;
-        CALL(run_script(self), 0x8010D56C, 4);
+        CALL(resident_80041098(self), 0x8010D56C, 4);
         if (self->script_status() != ScriptStatus::finished) goto leave;
         BLOCK(0x8010D57C, 1);
         self->main_state() = Life::released;

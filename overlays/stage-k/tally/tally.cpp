@@ -29,12 +29,6 @@ constexpr Address part_table = 0x80117438, animation_set = 0x8011AD3C;
 constexpr Address first_table_entry = 0x80116374, low_grade_table = 0x801162BC, high_grade_table = 0x801162DC;
 
 // The four tallied task bytes: each one at 255 counts one. The byte between the second and third is not one of them.
-constexpr Cell<u8> first_task = typed_actor_task, second_task = second_counted_task, third_task = third_counted_task,
-                   fourth_task = arc_flight_task;
-constexpr u8 task_done = 255;
-/// The count word of the tally and the score word; the number label shows both.
-constexpr Cell<u32> tally_count = area_spare_word;
-constexpr Cell<s32> tally_score = area_latch;
 
 constexpr s32 middle_score = 100, high_score = 133;
 constexpr u32 full_count = 4;
@@ -78,7 +72,7 @@ Answer grade_tally() {
 
     first_playing:
         BLOCK(0x8010E784, 2);
-        CALL(run_script(self), 0x8010E78C, 4);
+        CALL(resident_80041098(self), 0x8010E78C, 4);
         if (self->table_marker() != ScriptStatus::finished) goto leave;
         BLOCK(0x8010E79C, 11);
         self->state() = self->state() + 1;
@@ -122,7 +116,7 @@ Answer grade_tally() {
 
     second_playing:
         BLOCK(0x8010E844, 2);
-        CALL(run_script(self), 0x8010E84C, 4);
+        CALL(resident_80041098(self), 0x8010E84C, 4);
         if (self->table_marker() != ScriptStatus::finished) goto leave;
         BLOCK(0x8010E85C, 5);
         self->state() = self->state() + 1;
@@ -174,22 +168,22 @@ Answer tally() {
         SELECT(stretch)
         WHEN(tallying) {
             BLOCK(0x8010E9B8, 4);
-            if (first_task != task_done) goto second;
+            if (first_tallied_task != task_done) goto second;
             BLOCK(0x8010E9C8, 5);
             count_task();
         second:
             JOIN(0x8010E9DC, 4);
-            if (second_task != task_done) goto third;
+            if (second_tallied_task != task_done) goto third;
             BLOCK(0x8010E9EC, 5);
             count_task();
         third:
             JOIN(0x8010EA00, 4);
-            if (third_task != task_done) goto fourth;
+            if (third_tallied_task != task_done) goto fourth;
             BLOCK(0x8010EA10, 5);
             count_task();
         fourth:
             JOIN(0x8010EA24, 4);
-            if (fourth_task != task_done) goto score;
+            if (fourth_tallied_task != task_done) goto score;
             BLOCK(0x8010EA34, 6);
             count_task();
         score:

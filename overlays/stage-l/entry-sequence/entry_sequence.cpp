@@ -99,7 +99,7 @@ Answer run_entry_sequence() {
 
         // Something else brings the count down; the state table only runs here.
         CASE(0x8010FFFC, 2) {
-            CALL(resident_object_step_state_table(self), 0x80110004, 4);
+            CALL(resident_80041098(self), 0x80110004, 4);
             if (self->wait_count() > 0) goto closing;
         next_step:
             BLOCK(0x80110014, 5);

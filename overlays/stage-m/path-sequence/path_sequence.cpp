@@ -19,11 +19,7 @@ using stage_h::state_actor::PathShot;
 
 /// The record as the sequence uses it: the arc keeps the whole position here between its frames, so that the path
 /// step of the same frame leaves no trace in it.
-struct PathRunner : MachineActor {
-    FIELD(u16, saved_x, 0x64)
-    FIELD(u16, saved_y, 0x66)
-    FIELD(u16, saved_z, 0x68)
-};
+struct PathRunner : MachineActor {};
 
 constexpr Array<PathShot> shots{0x801182BC};
 constexpr Table<u32> steps{0x801091B0};
@@ -45,8 +41,6 @@ constexpr s32 approach_step = 224;
 constexpr s8 settle_count = 2;
 /// Where the record stands when it goes back to the driver.
 constexpr s16 rest_x = 2496, rest_y = -1400, rest_z = 3821;
-/// Progress bits that the driver's set-up reads: with this one set, it installs the sequence no more.
-constexpr Cell<u8> sequence_bits = circler_met_bits;
 constexpr u8 path_sequence_played = 0x02;
 
 Answer run_path_sequence() {
@@ -201,7 +195,7 @@ Answer run_path_sequence() {
 
         // Step the state table until the count has run down.
         CASE(0x80110478, 2) {
-            CALL(resident_object_step_state_table(self), 0x80110480, 3);
+            CALL(resident_80041098(self), 0x80110480, 3);
             if (self->wait_count() > 0) goto frame_end;
             BLOCK(0x8011048C, 6);
             self->sub_state() = hand_back;

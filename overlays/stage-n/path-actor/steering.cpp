@@ -14,9 +14,6 @@ constexpr s32 gentle_push = 10001;  // below it, as x² + (y/2)², the stick ste
 constexpr s16 release_wait = 3;
 constexpr u8 stick_states_from = 5;  // the actor's states 5 and 6 listen to the stick
 
-/// The action buttons: the three masks that the resident program keeps for them.
-constexpr Cell<u16> action_mask_a = run_button_mask, action_mask_b = input_mask_c, action_mask_c = action_button_mask;
-
 constexpr Ref<PathActor> self{a3};
 constexpr Int stick_x{v0}, stick_y{v1}, push{a2}, value{v1}, direction{v0}, flags{v0};
 constexpr Int buttons_now{a0}, previous{v1};

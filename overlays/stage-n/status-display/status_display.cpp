@@ -56,7 +56,6 @@ constexpr u32 reciprocal_of_1800 = 0x91A2B3C5, reciprocal_of_30 = 0x88888889, re
 // The gauge runs down over threshold_time: 17 steps of half a segment.
 constexpr s32 gauge_scale = 17, gauge_x = 28, gauge_y = 192, gauge_depth = 3, gauge_scale_word = 0x10000;
 constexpr u8 gauge_hidden = 0xFF;
-constexpr Cell<u8> gauge_control = gate_permit_task;  // in stage N, one of the rule selectors
 
 // ---- packets ----
 

@@ -59,7 +59,7 @@ Answer run_path_playback() {
 
         // The state table only runs here; something else brings the count down.
         CASE(0x801115FC, 2) {
-            CALL(resident_object_step_state_table(self), 0x80111604, 4);
+            CALL(resident_80041098(self), 0x80111604, 4);
             if (self->wait_count() > 0) goto start_up;
             goto at_0x80111614;  // runs on into the next case
         }

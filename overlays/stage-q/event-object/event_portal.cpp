@@ -124,7 +124,7 @@ Answer play_event() {
         }
         WHEN(running_script) {
             BLOCK(0x8010B608, 2);
-            CALL(run_script(self), 0x8010B610, 4);
+            CALL(resident_80041098(self), 0x8010B610, 4);
             if (self->script_status() != ScriptStatus::finished) goto not_ended;
             BLOCK(0x8010B620, 4);
             s0 = area_number.address;

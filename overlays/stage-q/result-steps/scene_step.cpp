@@ -65,7 +65,7 @@ Answer play_scene() {
 
     run_script_step:
         BLOCK(0x8010CC94, 2);
-        CALL(run_script(self), 0x8010CC9C, 4);
+        CALL(resident_80041098(self), 0x8010CC9C, 4);
         if (self->script_status() != ScriptStatus::finished) goto not_finished;
         BLOCK(0x8010CCAC, 2);
         self->sub_state() = waiting_for_contact;

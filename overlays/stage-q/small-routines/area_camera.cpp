@@ -9,9 +9,7 @@
 namespace stage_q::small_routines {
 namespace {
 
-struct AreaCamera : Camera {
-    FIELD(u8, x_zone, 0x72)  // XZone
-};
+struct AreaCamera : Camera {};
 
 /// Where the main actor's x lies: below the lower bound, at the upper bound or past it, or between them.
 enum XZone : u8 { between_bounds = 0, past_upper_bound = 2, below_lower_bound = 3 };

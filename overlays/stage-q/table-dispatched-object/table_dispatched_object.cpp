@@ -155,7 +155,7 @@ Answer contact_block() {
 
     play_script:
         BLOCK(0x8010C868, 2);
-        CALL(run_script(self), 0x8010C870, 4);
+        CALL(resident_80041098(self), 0x8010C870, 4);
         a0 = self;  // in the delay slot, for the call below and for the frame's end, which the branch enters one on
         if (self->script_status() != ScriptStatus::finished) goto frame_end_with_object;
         BLOCK(0x8010C880, 2);
@@ -283,7 +283,7 @@ Answer second_script_block() {
 
     play_script:
         BLOCK(0x8010CAC0, 2);
-        CALL(run_script(self), 0x8010CAC8, 4);
+        CALL(resident_80041098(self), 0x8010CAC8, 4);
         if (self->script_status() != ScriptStatus::finished) return done();
         BLOCK(0x8010CAD8, 2);
         self->main_state() = after_second_script;

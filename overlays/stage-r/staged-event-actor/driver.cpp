@@ -187,7 +187,7 @@ Answer run_staged_event_actor() {
 
     step_through_table:
         BLOCK(0x8010C16C, 2);
-        CALL(run_script(self), 0x8010C174, 4);
+        CALL(resident_80041098(self), 0x8010C174, 4);
         if (self->script_status() != ScriptStatus::finished) goto frame_end;
         BLOCK(0x8010C184, 2);
         self->sub_state() = SequenceStep::waiting;

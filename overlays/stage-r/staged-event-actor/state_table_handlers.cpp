@@ -34,7 +34,7 @@ Answer play_single_sequence(Address table) {
         else goto not_yet;
     playing:
         BLOCK(0x8010C398, 2);
-        CALL(run_script(self), 0x8010C3A0, 4);
+        CALL(resident_80041098(self), 0x8010C3A0, 4);
         if (self->script_status() != ScriptStatus::finished) goto not_yet;
         BLOCK(0x8010C3B0, 2);
         self->sub_state() = SequenceStep::waiting;

@@ -45,7 +45,7 @@ Answer play_two_phase_sequence(SequenceTables tables) {
         }
         WHEN(SequenceStep::second_table) {
             BLOCK(0x8010BC3C, 2);
-            CALL(run_script(self), 0x8010BC44, 4);
+            CALL(resident_80041098(self), 0x8010BC44, 4);
             if (self->script_status() != ScriptStatus::finished) goto not_yet;
             BLOCK(0x8010BC54, 2);
             self->sub_state() = SequenceStep::waiting;
@@ -60,7 +60,7 @@ Answer play_two_phase_sequence(SequenceTables tables) {
 
     first_table_playing:
         BLOCK(0x8010BB64, 2);
-        CALL(run_script(self), 0x8010BB6C, 4);
+        CALL(resident_80041098(self), 0x8010BB6C, 4);
         if (self->script_status() != ScriptStatus::finished) goto not_yet;
         BLOCK(0x8010BB7C, 9);
         ++self->sub_state();

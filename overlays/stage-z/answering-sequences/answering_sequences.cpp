@@ -62,7 +62,7 @@ Answer play_on_trigger(Address data, Address table) {
         goto not_ended;
     play:
         BLOCK(0x80120EF4, 2);
-        CALL(run_script(self), 0x80120EFC, 4);
+        CALL(resident_80041098(self), 0x80120EFC, 4);
         if (self->script_status() != ScriptStatus::finished) goto not_ended;
         BLOCK(0x80120F0C, 2);
         self->sub_state() = waiting;
@@ -130,7 +130,7 @@ Answer play_or_advance() {
         goto not_ended;
     play:
         BLOCK(0x80120C24, 2);
-        CALL(run_script(self), 0x80120C2C, 4);
+        CALL(resident_80041098(self), 0x80120C2C, 4);
         if (self->script_status() != ScriptStatus::finished) goto not_ended;
         BLOCK(0x80120C3C, 2);
         self->sub_state() = waiting;
@@ -182,7 +182,7 @@ Answer arm_then_play() {
         }
         WHEN(opened_playing) {
             BLOCK(0x80120D10, 2);
-            CALL(run_script(self), 0x80120D18, 4);
+            CALL(resident_80041098(self), 0x80120D18, 4);
             if (self->script_status() != ScriptStatus::finished) goto not_ended;
             BLOCK(0x80120D28, 2);
             self->sub_state() = opening;
@@ -237,7 +237,7 @@ Answer turn_then_play() {
         }
         WHEN(opened_playing) {
             BLOCK(0x80120E18, 2);
-            CALL(run_script(self), 0x80120E20, 4);
+            CALL(resident_80041098(self), 0x80120E20, 4);
             if (self->script_status() != ScriptStatus::finished) goto not_ended;
             BLOCK(0x80120E30, 2);
             self->sub_state() = opening;

@@ -125,7 +125,7 @@ Answer run() {
             END_JUMP
         }
         BLOCK(0x80113F90, 2);
-        CALL(run_script(self), 0x80113F98, 2);
+        CALL(resident_80041098(self), 0x80113F98, 2);
         CALL(animate_actor(self), 0x80113FA0, 4);
         if (self->visible()) {
             BLOCK(0x80113FB0, 2);

@@ -28,11 +28,6 @@ struct Carrier : Actor {
     FIELD(s16, ready, 0x62)
 };
 
-/// Bit 0: the companion has run its course, and no other is made.
-inline constexpr Cell<u8> companion_done = swaying_object_flags;
-/// Bit 7: the companion lets go of its parent.
-inline constexpr Cell<u8> companion_released = second_springy_flags;
-
 inline constexpr Routine companion_behaviour{0x80126E4C};
 /// (companion, parent): one frame on the parent, with a bob.
 inline constexpr Routine ride_on_parent{0x80126B34};

@@ -9,8 +9,8 @@ enum Bob : u8 { starting_bob, bobbing, last_bob };
 enum Hop : u8 { taking_off, rising, falling };
 
 struct Rider : Companion {
-    FIELD(s16, bob_speed, 0x50)  // 1/256 unit a frame
-    FIELD(s16, hop_gravity, 0x50)
+    FIELD(s16, bob_speed, 0x50)    // 1/256 unit a frame
+    FIELD(s16, hop_gravity, 0x50)  // while it hops
     FIELD(s16, bob_pull, 0x52)
     FIELD(s16, bob_offset, 0x6C)  // in 1/256 units, from its perch
 };

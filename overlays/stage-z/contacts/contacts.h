@@ -44,6 +44,7 @@ struct Springy : Actor {
     FIELD(u8, bounce, 0x5E)
     FIELD(u8, swaying_hard, 0x5F)
     FIELD(s16, flexible, 0x62)
+    FIELD(s16, form, 0x62)  // stage Z's springy forms: which model its first part shows
 };
 
 constexpr Int answer{v0};

@@ -63,7 +63,7 @@ Answer wait_for_counter(Ptr<Contestant> self, Address first, Address second) {
             }
             JOIN(0x98, 2);
             CALL(animate_actor(self), 0xA0, 2);
-            CALL(run_script(self), 0xA8, 2);
+            CALL(resident_80041098(self), 0xA8, 2);
             return done();
         }
         JOIN(0x00, 2);
@@ -259,7 +259,7 @@ Answer first_contestant() {
         END_JUMP
     pair:
         BLOCK(0x80118960, 2);
-        CALL(run_script(self), 0x80118968);
+        CALL(resident_80041098(self), 0x80118968);
     last_call:
         BLOCK(0x80118968, 2);
         CALL(animate_actor(self), 0x80118970);
@@ -374,7 +374,7 @@ Answer second_contestant() {
         END_JUMP
     pair:
         BLOCK(0x80119130, 2);
-        CALL(run_script(self), 0x80119138);
+        CALL(resident_80041098(self), 0x80119138);
     last_call:
         BLOCK(0x80119138, 2);
         CALL(animate_actor(self), 0x80119140);
@@ -524,7 +524,7 @@ Answer third_contestant() {
         END_JUMP
     pair:
         BLOCK(0x80119870, 2);
-        CALL(run_script(self), 0x80119878);
+        CALL(resident_80041098(self), 0x80119878);
     last_call:
         BLOCK(0x80119878, 2);
         CALL(animate_actor(self), 0x80119880);

@@ -241,7 +241,7 @@ Answer play_bout() {
             }
         pair:
             JOIN(0x80116F7C, 2);
-            CALL(run_script(self), 0x80116F84, 2);
+            CALL(resident_80041098(self), 0x80116F84, 2);
             goto end;
         }
         CASE(0x80116F8C, 4) {

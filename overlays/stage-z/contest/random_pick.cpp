@@ -72,7 +72,7 @@ Answer draw_winner() {
         }
         JOIN(0x80117EBC, 2);
         CALL(animate_actor(self), 0x80117EC4, 2);
-        CALL(run_script(self), 0x80117ECC);
+        CALL(resident_80041098(self), 0x80117ECC);
     out:
         BLOCK(0x80117ECC, 5);
         return frame.ret();

@@ -103,7 +103,7 @@ Answer first_member() {
                 ++self->sub_state();
             }
             JOIN(0x80118030, 2);
-            CALL(run_script(self), 0x80118038, 2);
+            CALL(resident_80041098(self), 0x80118038, 2);
             goto last_call;
         }
         RUN(0x80117F00, 0x80117F20, section::pass_short_tree_of_three(step));
@@ -149,7 +149,7 @@ Answer second_member() {
                 ++self->sub_state();
             }
             JOIN(0x80118BD8, 2);
-            CALL(run_script(self), 0x80118BE0, 2);
+            CALL(resident_80041098(self), 0x80118BE0, 2);
             goto last_call;
         }
         RUN(0x80118ABC, 0x80118ADC, section::pass_short_tree_of_three(step));
@@ -247,7 +247,7 @@ Answer third_member() {
         }
     running_script:
         JOIN(0x801192F0, 2);
-        CALL(run_script(self), 0x801192F8);
+        CALL(resident_80041098(self), 0x801192F8);
     last_call:
         BLOCK(0x801192F8, 2);
         CALL(animate_actor(self), 0x80119300, 4);

@@ -150,7 +150,7 @@ Answer lead_waves() {
         END_JUMP
     run:
         JOIN(0x80118544, 2);
-        CALL(run_script(self), 0x8011854C);
+        CALL(resident_80041098(self), 0x8011854C);
     end:
         BLOCK(0x8011854C, 2);
         CALL(animate_actor(self), 0x80118554, 8);
@@ -229,7 +229,7 @@ Answer follow_waves() {
         END_JUMP
     run:
         JOIN(0x80118D9C, 2);
-        CALL(run_script(follower), 0x80118DA4);
+        CALL(resident_80041098(follower), 0x80118DA4);
     end:
         BLOCK(0x80118DA4, 2);
         CALL(animate_actor(follower), 0x80118DAC, 4);
@@ -300,7 +300,7 @@ Answer follow_waves_to_the_end() {
         END_JUMP
     run:
         JOIN(0x80119470, 2);
-        CALL(run_script(follower), 0x80119478);
+        CALL(resident_80041098(follower), 0x80119478);
     end:
         BLOCK(0x80119478, 2);
         CALL(animate_actor(follower), 0x80119480, 4);

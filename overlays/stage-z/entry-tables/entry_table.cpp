@@ -9,7 +9,6 @@ struct TableEntry : Record {
     FIELD(u8, kind, 0)  // bit 7 picks the second form; the rest becomes the record's selector
     FIELD(u8, variant, 1)
     FIELD(s16, number, 2)
-    FIELD(u16, plain_number, 2)
 };
 
 /// The record that an entry sets up, which the resident program runs.
@@ -65,7 +64,7 @@ Answer set_up_from_entry() {
         self->step_size() = one;
         self->selector() = entry->kind() & ~second_form;
         self->form_code() = first_form_code;
-        self->entry_number() = entry->plain_number();
+        self->entry_number() = u16(entry->number());
         if (entry->kind() & second_form) {
             BLOCK(0x80113260, 1);
             self->form_code() = second_form_code;

@@ -7,7 +7,6 @@ namespace {
 struct LongEntry : Record {
     static constexpr u32 size = 10;
     FIELD(s16, number, 2)
-    FIELD(u16, plain_number, 2)
     FIELD(u16, shape, 6)
     FIELD(u16, step_size, 8)
 };
@@ -46,7 +45,7 @@ Answer set_up_from_long_entry() {
 
     ROUTINE(0x80114874, 15) {
         entry = entries[a1];
-        self->number() = entry->plain_number();
+        self->number() = u16(entry->number());
         self->shape() = entry->shape();
         {
             const u16 step_size = entry->step_size();

@@ -204,7 +204,7 @@ Answer behave() {
         self->step_index() = waiting;
     resident_pair:
         JOIN(0x8011A594, 2);
-        CALL(run_script(self), 0x8011A59C, 2);
+        CALL(resident_80041098(self), 0x8011A59C, 2);
         CALL(animate_actor(self), 0x8011A5A4, 2);
         goto tail;
 

@@ -12,7 +12,7 @@ constexpr Address gated_sequence = 0x8013D90C;
 constexpr Address signalled_opening = 0x8013DFB8, plain_opening = 0x8013E000, answer_sequence = 0x8013E028,
                   silent_answer = 0x8013E038, signalled_repeat = 0x8013E0B0, full_close = 0x8013E130,
                   short_close = 0x8013E1B0;
-constexpr u8 task_done = 255, finished_choice = 24, open_choice = 16, done_choice = 17, other_choice = 6;
+constexpr u8 finished_choice = 24, open_choice = 16, done_choice = 17, other_choice = 6;
 constexpr u8 signalled_step = 10, worker_step = 5;
 
 /// (actor): the first variant's worker.
@@ -121,7 +121,7 @@ Answer first_variant() {
         END_JUMP
     tail:
         BLOCK(0x8011A01C, 2);
-        CALL(run_script(self), 0x8011A024, 2);
+        CALL(resident_80041098(self), 0x8011A024, 2);
         CALL(animate_actor(self), 0x8011A02C);
     out:
         BLOCK(0x8011A02C, 4);
@@ -179,7 +179,7 @@ Answer third_variant() {
         BLOCK(0x8011A108, 2);
         self->visible() = step;
         CALL(submit_actor(self), 0x8011A110, 2);
-        CALL(run_script(self), 0x8011A118, 4);
+        CALL(resident_80041098(self), 0x8011A118, 4);
         if (self->script_status() != ScriptStatus::finished) goto tail;
         BLOCK(0x8011A128, 4);
         sub_step = s8(self->event_step());

@@ -189,7 +189,7 @@ Answer run_scene() {
                 }
             }
             JOIN(0x8012849C, 2);
-            CALL(run_script(self), 0x801284A4, 4);
+            CALL(resident_80041098(self), 0x801284A4, 4);
             if (self->script_status() == ScriptStatus::finished) {
                 BLOCK(0x801284B4, 2);
                 CALL(end_scripted_scene(), 0x801284BC, 4);

@@ -81,7 +81,7 @@ Answer finish_follower() {
             at<u16>(scratch + 4) = 0;
             hold_offset = scratch;
             CALL(place_on_parts(a0, a1, a2, a3), 0x801128D0, 2);
-            CALL(run_script(self), 0x801128D8);
+            CALL(resident_80041098(self), 0x801128D8);
         }
     finish:
         BLOCK(0x801128D8, 6);

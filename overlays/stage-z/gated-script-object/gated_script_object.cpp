@@ -52,7 +52,7 @@ Answer answer_signals() {
         }
         WHEN(first_script) {
             BLOCK(0x80114284, 2);
-            CALL(run_script(self), 0x8011428C, 4);
+            CALL(resident_80041098(self), 0x8011428C, 4);
             if (self->script_status() != ScriptStatus::finished) goto nothing_yet;
             BLOCK(0x8011429C, 4);
             if (guarded_task == 0) {
@@ -75,7 +75,7 @@ Answer answer_signals() {
         }
         WHEN(second_script) {
             BLOCK(0x80114314, 3);
-            CALL(run_script(self), 0x80114320, 4);
+            CALL(resident_80041098(self), 0x80114320, 4);
             if (self->script_status() != ScriptStatus::finished) goto nothing_yet;
             BLOCK(0x80114330, 3);
             self->sub_state() = awaiting_signal;
@@ -130,7 +130,7 @@ Answer play_out() {
         }
         WHEN(first_script) {
             BLOCK(0x801144E0, 2);
-            CALL(run_script(self), 0x801144E8, 4);
+            CALL(resident_80041098(self), 0x801144E8, 4);
             if (self->script_status() == ScriptStatus::finished) {
                 BLOCK(0x801144F8, 6);
                 CALL(start_script(closing_script), 0x80114510, 5);
@@ -141,7 +141,7 @@ Answer play_out() {
         }
         WHEN(second_script) {
             BLOCK(0x80114524, 2);
-            CALL(run_script(self), 0x8011452C, 4);
+            CALL(resident_80041098(self), 0x8011452C, 4);
             if (self->script_status() == ScriptStatus::finished) {
                 BLOCK(0x8011453C, 4);
                 self->sub_state() = awaiting_signal;

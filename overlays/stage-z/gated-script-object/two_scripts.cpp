@@ -22,7 +22,7 @@ Answer play_two_scripts() {
         one = 1;
         if (step == first_script) {
             BLOCK(0x80114664, 2);
-            CALL(run_script(self), 0x8011466C, 4);
+            CALL(resident_80041098(self), 0x8011466C, 4);
             if (self->script_status() != ScriptStatus::finished) goto not_yet;
             BLOCK(0x8011467C, 6);
             CALL(resident_object_set_state_table(self, motions, closing_script), 0x80114694, 5);
@@ -34,7 +34,7 @@ Answer play_two_scripts() {
         BLOCK(0x8011461C, 3);
         if (step == second_script) {
             BLOCK(0x801146A8, 2);
-            CALL(run_script(self), 0x801146B0, 4);
+            CALL(resident_80041098(self), 0x801146B0, 4);
             if (self->script_status() != ScriptStatus::finished) goto not_yet;
             BLOCK(0x801146C0, 3);
             self->sub_state() = first_setting_up;

@@ -199,7 +199,7 @@ Answer take_items() {
         WHEN(answering_item) RUN(0x80115CE4, 0x80115DD4, answer_item(one, finished, playing));
         else goto animate;
         BLOCK(0x80115DD8, 2);
-        CALL(run_script(self), 0x80115DE0);
+        CALL(resident_80041098(self), 0x80115DE0);
     animate:
         BLOCK(0x80115DE0, 2);
         CALL(animate_actor(self), 0x80115DE8, 7);
@@ -291,7 +291,7 @@ Answer run_own_states(Int one, Int finished) {
         }
     step_script:
         BLOCK(0x80116078, 3);
-        return leave_to_callee(run_script(self), 0x80116084);
+        return leave_to_callee(resident_80041098(self), 0x80116084);
     }
 }
 

@@ -8,9 +8,7 @@ namespace {
 
 enum Step : u8 { setting_up_hold, holding_still, finishing, done_with };
 
-struct Holder : PhaseObject {
-    FIELD(u16, hold_left, 0x40)
-};
+struct Holder : PhaseObject {};
 
 constexpr int hold_frames = 20, sound_when_left = 16, end_sound = 16, end_pitch = 3;
 constexpr u8 beaten = 63, beaten_and_seen = 255;  // values of area_screen_choice

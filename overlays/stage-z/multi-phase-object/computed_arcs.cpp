@@ -10,7 +10,6 @@ enum LeapStep : u8 { leap_setting_off, leaping, hanging, leap_falling };
 enum JumpStep : u8 { jump_setting_off, jumping, jump_falling };
 
 struct Leaper : PhaseObject {
-    FIELD(u16, hang_left, 0x40)
     FIELD(s16, sway_angle, 0x42)
 };
 

@@ -9,9 +9,7 @@ namespace {
 
 enum Step : u8 { launching, signalling, flying, rebounding, rebound_wait, falling, step_count };
 
-struct Flier : PhaseObject {
-    FIELD(u16, rebound_timer, 0x40)
-};
+struct Flier : PhaseObject {};
 
 constexpr Table<Address> step_cases{0x80109BC4};
 constexpr u8 sent_held_heading = 0x08, sent_reversed_heading = 0x01;  // in the main actor's move_input

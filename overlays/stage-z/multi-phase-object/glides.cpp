@@ -7,7 +7,6 @@ namespace stage_z::phase_object {
 namespace {
 
 struct Glider : PhaseObject {
-    FIELD(u16, glide_timer, 0x40)
     NESTED(MatrixRow, glide_speed, 0x4E)  // 1/16 unit a frame
     NESTED(MatrixRow, first_point, 0x6E)
     NESTED(MatrixRow, second_point, 0x7A)
@@ -20,7 +19,6 @@ constexpr int second_point_dx = -450, second_point_dy = -225;
 constexpr int glide_sound = 147, spin_step = 512;
 constexpr int first_camera_pitch = 288, first_camera_heading = 512;
 
-constexpr Array<MatrixRow> points = placements_when_idle;
 constexpr Ref<Glider> self{s0};
 constexpr Int answer{v0};
 
@@ -148,7 +146,7 @@ Answer table_point_glide_phase() {
             WHEN(0) {
                 BLOCK(0x801255A8, 22);
                 self->sub_state() = a0;
-                point = points[area_counter];
+                point = placements_when_idle[area_counter];
                 self->second_point()->x() = point->x() + second_point_dx;
                 distance = (self->second_point()->x() - self->x()) << 4;
                 frames = second_glide_frames;

@@ -41,7 +41,15 @@ struct PhaseObject : Actor {
     TABLE(u8, tint, 0x18)   // red, green, blue
     FIELD(u8, level, 0x1B)  // the higher, the shorter its rests and the bolder its choices
     FIELD(s16, wait, 0x40)
-    FIELD(u8, heading_mode, 0x46)  // a copy of `sense` from a phase's start, or the flight's own mode
+    FIELD(u16, glide_timer, 0x40)  // stage Z's multi phase object
+    // stage Z's multi phase object: which of the four flapping walker_motions the dive shows
+    FIELD(u16, flap, 0x40)           // stage Z's multi phase object
+    FIELD(u16, hang_left, 0x40)      // stage Z's multi phase object
+    FIELD(u16, hold_left, 0x40)      // stage Z's multi phase object
+    FIELD(u16, hops, 0x40)           // stage Z's multi phase object
+    FIELD(u16, fall_timer, 0x40)     // stage Z's multi phase object
+    FIELD(u16, rebound_timer, 0x40)  // stage Z's multi phase object
+    FIELD(u8, heading_mode, 0x46)    // a copy of `sense` from a phase's start, or the flight's own mode
     FIELD(s16, acceleration, 0x4E)
     FIELD(s16, gravity, 0x50)
     FIELD(s16, pitch, 0x52)  // of the travel step and the flight
@@ -71,12 +79,6 @@ inline constexpr Routine release_linked_parts{0x801257E8};
 inline constexpr Routine closing_hold{0x80125A20};
 
 // ---- what it reads of the game ----
-
-/// Set-up variant A, where this byte is 1, leaves it placed and idle; any other value starts it at once.
-inline constexpr Cell<u8> placement_choice = area_screen_flags;
-
-/// Grows as the game goes on; the phases' runs and arcs take this many frames fewer.
-inline constexpr Cell<s32> pace{area_spare_word.address};
 
 /// Where set-up variant A places it, by its variant; the closing glide heads for these points too.
 inline constexpr Array<MatrixRow> placements_when_idle{0x8013EE74};

@@ -8,7 +8,6 @@ namespace {
 enum Step : u8 { letting_go, falling_away, marking };
 
 struct Faller : PhaseObject {
-    FIELD(u16, fall_timer, 0x40)
     NESTED(MatrixRow, last_point, 0x7A)
 };
 

@@ -7,9 +7,7 @@ namespace {
 
 enum Step : u8 { setting_off, launching, rising, descending };
 
-struct Hopper : PhaseObject {
-    FIELD(u16, hops, 0x40)
-};
+struct Hopper : PhaseObject {};
 
 constexpr int hop_animation = 3, most_hops = 3;
 /// A hop lasts about this many frames, less three for each level and the pace.

@@ -13,7 +13,6 @@ enum Step : u8 { setting_off, rising, diving };
 enum Fall : u8 { speeding_up, easing_off, holding_speed };
 
 struct Diver : PhaseObject {
-    FIELD(u16, flap, 0x40)  // which of the four flapping walker_motions the dive shows
     FIELD(u8, fall, 0xBF)
 };
 

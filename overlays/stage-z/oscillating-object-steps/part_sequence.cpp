@@ -26,8 +26,6 @@ enum Phase : u8 { first_wait, first_steps, second_wait, second_steps, finished, 
 
 constexpr Table<u32> phases{0x80109E04};
 constexpr Array<WaitFactors> wait_factors{level_factors};
-constexpr Cell<u32> time_left{area_latch.address};      // this area counts a time down in the latch
-constexpr Cell<u32> sound_word{grabber_tally.address};  // the four bytes from grabber_tally as one word
 constexpr u32 parking_time = 90, last_count_entry = 5;
 constexpr int model_bank = 12, step_frames = 4, steps = 3;
 constexpr int first_sound = 135, second_sound = 134;

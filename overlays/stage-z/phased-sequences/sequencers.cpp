@@ -40,7 +40,7 @@ Answer close(Address sequence) {
             }
         } else if (step == playing) {
             BLOCK(0x58, 2);
-            CALL(run_script(self), 0x60, 4);
+            CALL(resident_80041098(self), 0x60, 4);
             if (self->script_status() == ScriptStatus::finished) {
                 BLOCK(0x70, 7);
                 ++contest_counter;
@@ -116,7 +116,7 @@ Answer first_sequencer() {
                 }
             } else if (step == playing) {
                 BLOCK(0x801173A4, 2);
-                CALL(run_script(self), 0x801173AC, 4);
+                CALL(resident_80041098(self), 0x801173AC, 4);
                 if (self->script_status() == ScriptStatus::finished) {
                     BLOCK(0x801173BC, 1);
                     self->main_state() = Life::released;
@@ -236,7 +236,7 @@ Answer second_sequencer() {
                     }
                 }
                 JOIN(0x801177A4, 2);
-                CALL(run_script(self), 0x801177AC);
+                CALL(resident_80041098(self), 0x801177AC);
             }
         }
     end_of_run:
@@ -325,7 +325,7 @@ Answer third_sequencer() {
                 }
             } else if (step == playing) {
                 BLOCK(0x80117C1C, 2);
-                CALL(run_script(self), 0x80117C24, 4);
+                CALL(resident_80041098(self), 0x80117C24, 4);
                 if (self->script_status() == ScriptStatus::finished) {
                     BLOCK(0x80117C34, 4);
                     part = self->step();

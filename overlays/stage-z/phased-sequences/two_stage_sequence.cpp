@@ -44,7 +44,7 @@ Answer play_two_stages() {
                 }
             }
             BLOCK(0x8011796C, 2);
-            CALL(run_script(self), 0x80117974);
+            CALL(resident_80041098(self), 0x80117974);
             goto out;
         }
         JOIN(0x801178B4, 2);

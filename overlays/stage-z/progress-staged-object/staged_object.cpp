@@ -179,7 +179,7 @@ Answer behave() {
                 }
                 WHEN(3) {
                     BLOCK(0x80120814, 2);
-                    CALL(run_script(self), 0x8012081C, 4);
+                    CALL(resident_80041098(self), 0x8012081C, 4);
                     if (self->script_status() != ScriptStatus::finished) goto tail;
                     BLOCK(0x8012082C, 2);
                     goto end_and_advance;
@@ -271,7 +271,7 @@ Answer behave() {
                 }
                 WHEN(2) {
                     BLOCK(0x801209B8, 2);
-                    CALL(run_script(self), 0x801209C0, 4);
+                    CALL(resident_80041098(self), 0x801209C0, 4);
                     if (self->script_status() != ScriptStatus::finished) goto tail;
                 end_and_advance:
                     BLOCK(0x801209D0, 2);
@@ -328,7 +328,7 @@ Answer behave() {
                 WHEN(2) {
                 play_to_the_end:
                     BLOCK(0x80120AB0, 2);
-                    CALL(run_script(self), 0x80120AB8, 4);
+                    CALL(resident_80041098(self), 0x80120AB8, 4);
                     if (self->script_status() != ScriptStatus::finished) goto tail;
                     BLOCK(0x80120AC8, 2);
                     self->sub_state() = 0;

@@ -24,7 +24,6 @@ constexpr u8 pulse_from_step = 14, pulse_until_step = 21;  // of scene_stage
 constexpr s16 pulse_period = 96, pulse_middle = 48, pulse_speed = 2;
 constexpr s32 tremble = 8, rest_x = 12416, rest_y = -12096, rest_z = 17792;
 constexpr s32 part_bank = 12, pulsed_model = 44;
-constexpr Routine run_scene_states = resident_object_step_state_table;
 
 constexpr s16 passage_x = 12761;  // the follower is made once the reference has gone below it
 constexpr u8 follower_variant = 5, follower_sub_type = 0;
@@ -77,7 +76,7 @@ Answer pulse_through_sequence() {
             goto finish;
         }
         BLOCK(0x8012FD8C, 2);
-        CALL(run_scene_states(self), 0x8012FD94, 4);
+        CALL(resident_80041098(self), 0x8012FD94, 4);
         if (self->script_status() != ScriptStatus::finished) goto finish;
         BLOCK(0x8012FDA4, 9);
         end_scene(self);

@@ -220,7 +220,7 @@ Answer behave() {
             }
             WHEN(playing) {
                 BLOCK(0x80122374, 2);
-                CALL(run_script(self), 0x8012237C, 4);
+                CALL(resident_80041098(self), 0x8012237C, 4);
                 if (self->script_status() != ScriptStatus::finished) goto frame_end;
                 BLOCK(0x8012238C, 5);
                 ++self->sub_state();

@@ -22,7 +22,6 @@ constexpr int first_marker_kind = 31, first_marker_count = 2;
 /// The challenge's state in area_screen_flags, as the next set-up reads it.
 enum Outcome : u8 { finished = 1, timed_out = 2, again = 0x80 };
 constexpr u8 finish_reached = 255, prompt_due = 0x80;
-constexpr Cell<u32> countdown = at<u32>(area_latch.address);
 
 enum Frames : u16 {
     before_ready = 90,
@@ -148,7 +147,7 @@ Answer run_challenge() {
             BLOCK(0x801213AC, 4);
             if (object_gate_byte) goto leave;
             BLOCK(0x801213BC, 5);
-            left = countdown;
+            left = challenge_countdown;
             if (u32(left) >= cue_from + 1) goto count_down;
             BLOCK(0x801213D0, 10);
             reciprocal = 0x88888889;  // 2^36 / 30, rounded up
@@ -180,7 +179,7 @@ Answer run_challenge() {
             CALL(play_sound(cue_sound, pitch, cue_volume), 0x8012145C, 1);
         count_down:
             BLOCK(0x80121460, 6);
-            countdown = countdown - 1;
+            challenge_countdown = challenge_countdown - 1;
             goto leave;
         }
         // After a finish it goes on; after a time-out it prepares the question.

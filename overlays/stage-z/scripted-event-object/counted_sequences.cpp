@@ -60,7 +60,7 @@ Answer run_first_form() {
             goto set_up;
         }
         CASE(0x8012169C, 2) {
-            CALL(run_script(self), 0x801216A4, 4);
+            CALL(resident_80041098(self), 0x801216A4, 4);
             answer = ScriptStatus::finished;
             if (self->script_status() != answer) goto leave;
             BLOCK(0x801216B4, 4);
@@ -76,7 +76,7 @@ Answer run_first_form() {
         }
         CASE(0x801216F4, 2) {
             CALL(stage_objects::focus_camera_on(self->position()), 0x801216FC, 2);
-            CALL(run_script(self), 0x80121704, 4);
+            CALL(resident_80041098(self), 0x80121704, 4);
             answer = ScriptStatus::finished;
             if (self->script_status() != answer) goto leave;
             BLOCK(0x80121714, 11);
@@ -107,7 +107,7 @@ Answer run_first_form() {
             goto leave;
         }
         CASE(0x801217A8, 2) {
-            CALL(run_script(self), 0x801217B0, 4);
+            CALL(resident_80041098(self), 0x801217B0, 4);
             answer = ScriptStatus::finished;
             if (self->script_status() != answer) goto leave;
             BLOCK(0x801217C0, 5);
@@ -166,7 +166,7 @@ Answer run_second_form() {
             goto chosen;
         }
         CASE(0x801218E8, 2) {
-            CALL(run_script(self), 0x801218F0, 4);
+            CALL(resident_80041098(self), 0x801218F0, 4);
             answer = ScriptStatus::finished;
             if (self->script_status() != answer) goto leave;
             BLOCK(0x80121900, 4);
@@ -177,7 +177,7 @@ Answer run_second_form() {
             goto started;
         }
         CASE(0x8012193C, 2) {
-            CALL(run_script(self), 0x80121944, 4);
+            CALL(resident_80041098(self), 0x80121944, 4);
             if (self->script_status() != ScriptStatus::finished) goto follow;
             BLOCK(0x80121954, 11);
             ++self->sub_state();
@@ -212,7 +212,7 @@ Answer run_second_form() {
             goto leave;
         }
         CASE(0x801219FC, 2) {
-            CALL(run_script(self), 0x80121A04, 4);
+            CALL(resident_80041098(self), 0x80121A04, 4);
             status = self->script_status();
             answer = ScriptStatus::finished;
             if (status != answer) goto leave;
@@ -278,7 +278,7 @@ Answer run_third_form() {
         }
         WHEN(2) {
             BLOCK(0x80121B14, 2);
-            CALL(run_script(self), 0x80121B1C, 4);
+            CALL(resident_80041098(self), 0x80121B1C, 4);
             answer = progress_page;
             if (self->script_status() != ScriptStatus::finished) goto leave;
             BLOCK(0x80121B2C, 4);

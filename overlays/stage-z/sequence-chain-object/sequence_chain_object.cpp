@@ -32,7 +32,6 @@ constexpr Address opening = 0x8013E26C, common_line = 0x8013E294, first_meeting 
 constexpr Address collector_line = 0x8013E2C4, late_line = 0x8013E2DC, hand_over = 0x8013E384;
 
 // The saved game's bytes that steer the chain; the first two are tasks.
-constexpr Cell<s8> collector_task_signed = at<s8>(collector_task.address);
 constexpr Cell<u8> single_answered{0x800BFB1F};
 constexpr u8 met_once = 1;
 constexpr s32 meeting_music = 5, meeting_volume = 7;
@@ -129,7 +128,7 @@ Answer run_chain() {
                 goto store_step;
             }
             BLOCK(0x8011FCE4, 4);
-            if (collector_task_signed > 0) {
+            if (s8(collector_task) > 0) {
                 BLOCK(0x8011FCF4, 7);
                 self->script_choice() = freed_choice;
                 CALL(start_actor_script(self, collector_line), 0x8011FD10, 2);
@@ -189,7 +188,7 @@ Answer run_chain() {
 
     tail:
         JOIN(0x8011FDE4, 2);
-        CALL(run_script(self), 0x8011FDEC, 2);
+        CALL(resident_80041098(self), 0x8011FDEC, 2);
         CALL(animate_actor(self), 0x8011FDF4);
     leave:
         BLOCK(0x8011FDF4, 5);
@@ -248,7 +247,7 @@ Answer run_single() {
         }
         WHEN(playing) {
             BLOCK(0x8011FF14, 2);
-            CALL(run_script(self), 0x8011FF1C, 4);
+            CALL(resident_80041098(self), 0x8011FF1C, 4);
             if (self->script_status() != ScriptStatus::finished) goto leave;
             BLOCK(0x8011FF2C, 2);
             self->sub_state() = waiting_for_trigger;

@@ -17,7 +17,8 @@ struct SlidingBlock : Actor {
     FIELD(s16, tilt, 0x62)
     FIELD(s16, damage_taken, 0x64)
     FIELD(u16, late_start, 0x66)
-    FIELD(u16, growth, 0xB8)  // grows with growth_y and growth_z once it breaks
+    FIELD(s16, thud_suppressed, 0x66)  // stage Z's sliding blocks
+    FIELD(u16, growth, 0xB8)           // grows with growth_y and growth_z once it breaks
     FIELD(u16, growth_y, 0xBA)
     FIELD(u16, growth_z, 0xBC)
     FIELD(u8, holds_still, 0xBE)

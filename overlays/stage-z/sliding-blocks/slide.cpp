@@ -10,7 +10,6 @@ namespace {
 
 struct SlidingBlockMotion : SlidingBlock {
     FIELD(s16, acceleration, 0x4E)
-    FIELD(s16, thud_suppressed, 0x66)
 };
 
 enum SlidePhase : u8 { idle, armed, sliding };

@@ -3,9 +3,7 @@
 
 namespace {
 
-struct ShapedSpringy : springy::Springy {
-    FIELD(s16, form, 0x62)  // which model its first part shows
-};
+struct ShapedSpringy : springy::Springy {};
 
 enum Form : s16 { plain_form, second_form };
 

@@ -17,7 +17,6 @@ struct MainState {
 
 struct SwingingObject : SpriteActor {
     FIELD(u8, held_selector, 0x05)
-    FIELD(u8, stretch_cue, 0x08)  // 0 while touched, 240 once it has let go
     FIELD(s16, swing_next_speed, 0x48)
     FIELD(s16, swing_speed, 0x4C)
     FIELD(s16, swing_acceleration, 0x52)

@@ -87,7 +87,7 @@ Answer play_closing_scene() {
             return done();
         }
         BLOCK(0x801153C0, 2);
-        CALL(run_script(self), 0x801153C8, 4);
+        CALL(resident_80041098(self), 0x801153C8, 4);
         if (self->script_status() != ScriptStatus::finished) return done();
         BLOCK(0x801153D8, 2);
         self->sub_state() = awaiting_signal;

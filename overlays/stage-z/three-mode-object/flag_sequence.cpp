@@ -70,7 +70,7 @@ Answer play_variant_scene() {
             goto nothing;
         }
         CASE(0x80114AE4, 2) {
-            CALL(run_script(self), 0x80114AEC, 4);
+            CALL(resident_80041098(self), 0x80114AEC, 4);
             if (self->script_status() != ScriptStatus::finished) goto nothing;
             BLOCK(0x80114AFC, 4);
             index = self->variant_index();
@@ -113,7 +113,7 @@ Answer play_variant_scene() {
             goto finish;
         }
         CASE(0x80114BB8, 2) {
-            CALL(run_script(self), 0x80114BC0, 4);
+            CALL(resident_80041098(self), 0x80114BC0, 4);
             if (self->script_status() != ScriptStatus::finished) {
                 BLOCK(0x80114C20, 3);
                 CALL(stage_objects::focus_camera_on(self->position()), 0x80114C2C, 2);
@@ -134,7 +134,7 @@ Answer play_variant_scene() {
             goto nothing;
         }
         CASE(0x80114C34, 2) {
-            CALL(run_script(self), 0x80114C3C, 4);
+            CALL(resident_80041098(self), 0x80114C3C, 4);
             if (self->script_status() != ScriptStatus::finished) goto nothing;
             BLOCK(0x80114C4C, 3);
             if (first_variant_flag) goto again;

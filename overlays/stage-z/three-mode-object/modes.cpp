@@ -51,7 +51,7 @@ Answer run_first_mode() {
                 goto finish;
             }
             BLOCK(0x80114D94, 2);
-            CALL(run_script(self), 0x80114D9C, 4);
+            CALL(resident_80041098(self), 0x80114D9C, 4);
             if (self->script_status() != ScriptStatus::finished) goto finish;
             BLOCK(0x80114DAC, 6);
             self->sub_state() = awaiting_signal;
@@ -131,7 +131,7 @@ Answer run_first_mode() {
                 goto finish;
             }
             BLOCK(0x80114F54, 2);
-            CALL(run_script(self), 0x80114F5C, 4);
+            CALL(resident_80041098(self), 0x80114F5C, 4);
             if (self->script_status() != ScriptStatus::finished) goto finish;
             BLOCK(0x80114F6C, 2);
             self->sub_state() = awaiting_signal;
@@ -240,7 +240,7 @@ Answer run_second_mode() {
         goto finish;
     play:
         BLOCK(0x80115160, 2);
-        CALL(run_script(self), 0x80115168, 4);
+        CALL(resident_80041098(self), 0x80115168, 4);
         if (self->script_status() != ScriptStatus::finished) goto finish;
         BLOCK(0x80115178, 2);
         self->sub_state() = awaiting_signal;

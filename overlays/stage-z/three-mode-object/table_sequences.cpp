@@ -40,7 +40,7 @@ Answer play_opening() {
             goto nothing;
         }
         BLOCK(0x80115704, 2);
-        CALL(run_script(self), 0x8011570C, 4);
+        CALL(resident_80041098(self), 0x8011570C, 4);
         if (self->script_status() == ScriptStatus::finished) {
             BLOCK(0x8011571C, 3);
             self->sub_state() = awaiting_signal;
@@ -86,7 +86,7 @@ Answer play_script(Address script) {
             goto finish;
         }
         BLOCK(0x801157DC, 2);
-        CALL(run_script(self), 0x801157E4, 4);
+        CALL(resident_80041098(self), 0x801157E4, 4);
         if (self->script_status() == ScriptStatus::finished) {
             BLOCK(0x801157F4, 2);
             self->sub_state() = awaiting_signal;

@@ -15,9 +15,6 @@ struct ThreeModeFigure : Actor {
 inline constexpr u8 signalled = 3;  // in `event`: a script waits for it
 inline constexpr Address opening_script = 0x8013CA08, repeating_script = 0x8013CA80, closing_script = 0x8013CAB0;
 
-/// The task whose end sends the figure to its closing scene; its value 255 is done.
-inline constexpr Cell<u8> figure_task = slots_closed;
-
 inline Call install(Ptr<Record> self, Address script) {
     return resident_object_set_state_table(self, figure_motions, script);
 }

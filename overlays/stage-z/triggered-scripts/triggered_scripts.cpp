@@ -42,7 +42,7 @@ Answer play_when_touched(Address table) {
         }
         WHEN(playing) {
             BLOCK(0x9C, 2);
-            CALL(run_script(self), 0xA4, 4);
+            CALL(resident_80041098(self), 0xA4, 4);
             return done(self->script_status() == ScriptStatus::finished);
         }
         else return done(false);
@@ -134,7 +134,7 @@ Answer play_scene_and_end() {
         }
         WHEN(playing) {
             BLOCK(0x8012249C, 2);
-            CALL(run_script(self, a1, one), 0x801224A4, 4);
+            CALL(resident_80041098(self, a1, one), 0x801224A4, 4);
             if (self->script_status() != ScriptStatus::finished) goto epilogue;
             BLOCK(0x801224B4, 5);
             ++self->sub_state();
@@ -184,7 +184,7 @@ Answer play_scene_or_finale() {
         }
         WHEN(playing) {
             BLOCK(0x80122844, 2);
-            CALL(run_script(self), 0x8012284C, 4);
+            CALL(resident_80041098(self), 0x8012284C, 4);
             if (self->script_status() != ScriptStatus::finished) goto epilogue;
             BLOCK(0x8012285C, 4);
             if (second_stretch_task == ScriptStatus::finished) {
@@ -235,7 +235,7 @@ Answer count_and_play_scene() {
         }
         WHEN(playing) {
             BLOCK(0x80122A1C, 2);
-            CALL(run_script(self), 0x80122A24, 4);
+            CALL(resident_80041098(self), 0x80122A24, 4);
             if (self->script_status() != ScriptStatus::finished) goto epilogue;
             BLOCK(0x80122A34, 3);
             self->state() = handed_on_state;
@@ -276,7 +276,7 @@ Answer play_scene_and_hand_on(Address table) {
         }
         WHEN(playing) {
             BLOCK(0x80122BC4, 2);
-            CALL(run_script(self), 0x80122BCC, 4);
+            CALL(resident_80041098(self), 0x80122BCC, 4);
             if (self->script_status() != ScriptStatus::finished) goto epilogue;
             BLOCK(0x80122BDC, 3);
             self->state() = handed_on_state;

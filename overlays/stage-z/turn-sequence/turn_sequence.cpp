@@ -73,7 +73,7 @@ Answer play_turn() {
         if (sub_state != playing) goto finish;
         BLOCK(0x801169FC, 2);
         BLOCK(0x80116AE0, 2);
-        CALL(run_script(self), 0x80116AE8, 4);
+        CALL(resident_80041098(self), 0x80116AE8, 4);
         if (self->script_status() != ScriptStatus::finished) goto finish;
         BLOCK(0x80116AF8, 4);
         if ((step = self->step()) == first_motion) {
