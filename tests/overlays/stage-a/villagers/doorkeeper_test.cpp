@@ -135,6 +135,22 @@ TEST(Doorkeeper, HopsOut) {
     EXPECT_THAT(machine, Holds({{y, -3870}, {z, -200}, {step, 2}}));
 }
 
+TEST(Doorkeeper, HopsInTheOrderOfItsReads) {
+    constexpr Place fall = self.s16(0x4A), gravity = self.s16(0x50), fine_y = self.u32(0x30);
+    play({"stage-a", 0x8013A6A8, {self}, {{fall, -512}, {gravity, 512}}},
+         {
+             // the new speed is tested as it was stored, not read again
+             {.name = "rising",
+              .given = {step, 1},
+              .accesses = {load(step), load(fall), load(fine_y), load(gravity), load(z), store(fine_y), store(fall, 0),
+                           store(z), etc}},
+             {.name = "falling",
+              .given = {step, 2},
+              .accesses = {load(step), load(fall), load(fine_y), load(z), store(fine_y), load(fall), store(z),
+                           load(gravity), load(y), store(fall, 0), etc}},
+         });
+}
+
 TEST(Doorkeeper, HasSmallScriptSteps) {
     constexpr Address alloc = 0x80072DDC;
     play({"stage-a", 0x8013AE4C, {self}}, {

@@ -75,6 +75,32 @@ TEST(PorterSteps, LeapDownAndWalkOff) {
          });
 }
 
+TEST(PorterSteps, ReadInTheOrderOfTheirSteps) {
+    constexpr Place gravity = self.s16(0x50), mode = self.u8(0x5F), motion_z = self.s16(0x4C);
+    constexpr Place fine_x = self.u32(0x2C), fine_z = self.u32(0x34);
+    play({"stage-a", 0x80139A9C, {self}},
+         {
+             {.name = "aims", .accesses = {etc, load(z), load(x), math::atan2, etc}},
+             // the x half is tested between the two moves; the speed is read before the fall's gravity
+             {.name = "moves",
+              .given = {{step, 1}, {x, 13000}},
+              .accesses = {load(step), load(fall), load(motion), load(speed), load(motion_z), load(fine_x),
+                           store(fine_x), load(x), load(fine_z), store(fine_z), load(fall), load(gravity), store(fall),
+                           etc}},
+         });
+    play({"stage-a", 0x80139CEC, {self}},
+         {{.name = "starts", .accesses = {etc, math::sin, store(motion_z), load(step), store(speed), store(step, 1)}}});
+    play({"stage-a", 0x8013A578, {self}},
+         {
+             {.name = "lifts", .accesses = {load(step), set_motion, load(step), store(mode, 1), store(step, 1)}},
+             {.name = "lifted",
+              .given = {step, {1, 1}},
+              .accesses = {etc, store(y), load(shadow), store(heading, 1300), store(shadow), etc}},
+         });
+    play({"stage-a", 0x8013A630, {self}},
+         {{.name = "lets go", .accesses = {load(step), load(step), store(mode, 2), store(step, 1)}}});
+}
+
 TEST(PorterSteps, LiftTheLoadAndLetItFall) {
     constexpr Place mode = self.u8(0x5F);
     play({"stage-a", 0x8013A578, {self}, {shadow, 0x7F}},

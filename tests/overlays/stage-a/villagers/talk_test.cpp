@@ -58,6 +58,13 @@ TEST(Villagers, AnswerWhenAddressedAndWaitForTheirScripts) {
     }
 }
 
+TEST(Villagers, ReadTheirStateBeforeClearingTheEventByte) {
+    for (const Address behaviour : {0x80139710, 0x8013A398, 0x8013BCAC, 0x8013C6B4}) {
+        play({"stage-a", behaviour, {self}, fresh},
+             {{.name = "set up", .accesses = {etc, load(life), store(event, 0), store(life, 1), etc}}});
+    }
+}
+
 TEST(GuideAndCollector, TakeTheirPosts) {
     const Values dressed = {set_up, {shadow, 0x80}, {idle, 1}, {extents, {140, 280, 192, 384}}};
     play({"stage-a", 0x80139710, {self}, fresh},
@@ -75,7 +82,12 @@ TEST(Guide, TalksOfTheJourney) {
          {
              {"gone", {mem.u8(0x800BF8DE), 255}, {}, {}, only({life, 3})},
              {"greets", said(0), {}, plays(0x80146EA8), only(saying(1))},
-             {"made", {said(1), {mem.u8(0x800BF8DF), 255}}, {}, plays(0x80146EB8), only({saying(3), {choice, 12}})},
+             {.name = "made",
+              .given = {said(1), {mem.u8(0x800BF8DF), 255}},
+              .calls = plays(0x80146EB8),
+              .holds = only({saying(3), {choice, 12}}),
+              // the first rule reads the task once
+              .accesses = {etc, load(phase), load(mem.u8(0x800BF8DF)), store(choice, 12), etc}},
              {"offers", {said(1), item}, {}, plays(0x80146EE0), only(saying(2))},
              {"wants the item", {said(1), offered}, {}, plays(0x80146EB8), only({saying(3), {choice, 6}})},
              {"departs", {said(1), offered, item}, {}, plays(0x80146F78), only(saying(3))},
