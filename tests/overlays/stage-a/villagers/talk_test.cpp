@@ -184,6 +184,30 @@ TEST(Porter, MovesItsLoadIfItHasOne) {
          });
 }
 
+TEST(Porter, ReadsEachByteBeforeTheStoresThatPrecedeItsUse) {
+    const Values given = {{self.u32(0xC0), part}, {self.u32(0xE0), second_part}};
+    play({"stage-a", 0x8013A398, {self}, given},
+         {
+             {.name = "porter, set up", .accesses = {etc, set_motion, load(variant), store(flags, 9), etc}},
+             {.name = "adviser, set up",
+              .given = {variant, 1},
+              .accesses = {etc, 0x801291BC, load(shadow), store(heading, 680), store(shadow), etc}},
+         });
+    play({"stage-a", 0x80139E58, {self}},
+         {
+             {.name = "greeted",
+              .given = {event, 3},
+              .accesses = {etc, script, load(state), store(status, 2), store(phase, 0), store(state, 1), etc}},
+             {.name = "asks",
+              .given = said(0),
+              .accesses = {etc, script, load(phase), store(status, 2), store(phase), etc}},
+             {.name = "drops its load",
+              .given = {{self.u32(0x14), other}, {self.u8(0x5F), 2}, {other.s16(0x32), -6000}},
+              .accesses = {etc, store(other.s16(0x2E)), load(other.s16(0x32)), store(other.s16(0x36)),
+                           store(other.s16(0x32), -5984), etc}},
+         });
+}
+
 TEST(Adviser, HintsAtTheFirstOpenTask) {
     constexpr Place met = mem.u8(0x800BFA44);
     Values done = {said(0), {met, 1}};
