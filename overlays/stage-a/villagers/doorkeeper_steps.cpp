@@ -99,8 +99,11 @@ Answer set_out_item() {
         if (prop) {
             BLOCK(0x8013AEA4, 10);
             prop->behaviour() = multi_actor_behaviour;
-            prop->variant() = prop_variant;
-            prop->spawn_flags() |= spawned;
+            {
+                const u8 spawn_flags = prop->spawn_flags();
+                prop->variant() = prop_variant;
+                prop->spawn_flags() = spawn_flags | spawned;
+            }
             CALL(items::take_item(item, 1), 0x8013AECC, 1);
             finished = true;
         }
@@ -117,9 +120,12 @@ Answer summon_second_actor() {
 
     ROUTINE(0x8013AEE0, 14) {
         frame.open();
-        spot->z() = 5613;
-        spot->x() = main_actor->x();
-        spot->y() = main_actor->y() - 200;
+        {
+            const s16 x = main_actor->x(), y = main_actor->y();
+            spot->z() = 5613;
+            spot->x() = x;
+            spot->y() = y - 200;
+        }
         CALL(bring_in_second_actor(self, 1, spot), 0x8013AF18, 2);
         CALL(set_second_actor_mode(3), 0x8013AF20, 4);
         return frame.ret(true);

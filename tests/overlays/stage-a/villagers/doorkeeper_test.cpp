@@ -151,6 +151,20 @@ TEST(Doorkeeper, HopsInTheOrderOfItsReads) {
          });
 }
 
+TEST(Doorkeeper, ReadsEachValueBeforeTheStoresThatPrecedeItsUse) {
+    const Values given = {{mem.u32(0x800ECF90), 14}, {mem.u32(0x800ECFD0), 30}};
+    play({"stage-a", 0x8013A9F8, {self}, given},
+         {{.name = "set up", .accesses = {etc, store(heading, 2048), load(life), store(self.s16(0x54), 0), etc}}});
+    play({"stage-a", 0x8013AE78, {self}, {}, {0x80072DDC, other}},
+         {{.name = "set out",
+           .accesses = {etc, store(other.u32(0x1C)), load(other.u8(0x28)), store(other.u8(3), 26), etc}}});
+    const Record spot = frame(40) + 0x10;
+    play({"stage-a", 0x8013AEE0, {self}, at_spot(player, 7, 100, 9)},
+         {{.name = "summons",
+           .accesses = {save(ra), load(player.u16(0x2E)), load(player.u16(0x32)), store(spot.u16(0xA), 5613),
+                        store(spot.u16(2), 7), store(spot.u16(6), -100), etc}}});
+}
+
 TEST(Doorkeeper, HasSmallScriptSteps) {
     constexpr Address alloc = 0x80072DDC;
     play({"stage-a", 0x8013AE4C, {self}}, {
