@@ -309,6 +309,20 @@ TEST(Machinist, HailsThePlayer) {
         });
 }
 
+TEST(Villagers, ReadBeforeTheStoresThatPrecedeTheUseOfTheValue) {
+    // the machinist's draw bits before it stands upright; its state and the smith's phase before the script's mark
+    play({"stage-a", 0x8013BCAC, {self}, fresh},
+         {{.name = "set up", .accesses = {etc, set_motion, load(shadow), store(flags, 9), etc}}});
+    play({"stage-a", 0x8013B1DC, {self}, {state, 1}, {0x8005308C, 1}},
+         {{.name = "hails", .accesses = {etc, script, load(state), store(status, 2), store(state, 2), etc}}});
+    play({"stage-a", 0x8013C530, {self}},
+         {{.name = "hint",
+           .given = said(0),
+           .accesses = {etc, script, load(phase), store(status, 2), store(phase, 1), etc}}});
+    play({"stage-a", 0x8013C8A8, {self}, fresh},
+         {{.name = "set up", .accesses = {etc, set_motion, etc, load(life), store(flags, 9), etc}}});
+}
+
 TEST(Machinist, AsksForTwoThings) {
     play({"stage-a", 0x8013B32C, {self}, {zone, 43}},
          {
