@@ -230,9 +230,13 @@ Answer collector_frame() {
 Answer record_gift() {
     constexpr Ref<Collector> self{a0};
 
+    STORES(0x801398F4, 0x80139910);
     ROUTINE(0x801398E0, 15) {
         bare_frame.open();
-        multi_part_flags = (multi_part_flags | 1u << (self->offered_item() & 31)) & ~cleared_by_a_gift;
+        {
+            const u32 item = self->offered_item();
+            multi_part_flags = (multi_part_flags | 1u << (item & 31)) & ~cleared_by_a_gift;
+        }
         CALL(play_sound(gift_sound, 27, 0), 0x8013991C, 4);
         return bare_frame.ret(true);
     }

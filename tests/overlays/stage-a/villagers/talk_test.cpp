@@ -118,7 +118,11 @@ TEST(Collector, TakesItsItemsOneByOne) {
              {.name = "parts", .given = said(3), .holds = only({state, 0})},
          });
     play({"stage-a", 0x801398E0, {self}, {{offered, 34}, {given, 0x11}}},
-         {{"gift", {}, {}, {{sound, 26, 27, 0}}, only({given, 5}), 1}});
+         {{.name = "gift",
+           .calls = {{sound, 26, 27, 0}},
+           .holds = only({given, 5}),
+           .result = 1,
+           .accesses = {load(offered), load(given), store(given, 5), sound}}});
 }
 
 TEST(PorterAndAdviser, TakeTheirPosts) {
