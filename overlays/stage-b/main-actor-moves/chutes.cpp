@@ -237,7 +237,10 @@ Answer hug_ground() {
         } else {
             BLOCK(0x80114718, 9);
             grounded = true;
-            self->fine_y() += mul(self->vertical_speed(), self->speed());
+            {
+                const s16 vertical_speed = self->vertical_speed();  // the multiply's first operand
+                self->fine_y() += mul(vertical_speed, self->speed());
+            }
         }
         JOIN(0x8011473C, 2);
         CALL(check_footing(self, grounded), 0x80114744, 5);

@@ -75,6 +75,14 @@ TEST(Chute, GathersSpeedAndLeapsOffItsRamp) {
          });
 }
 
+TEST(Bank, MultipliesTheVerticalSpeedByTheSpeed) {
+    const Values on_bank{{sub_state, 1}, {contact, 1}, {self.u16(0x6A), 0x4100}, {footing, 8}};
+    play({"stage-b-01", 0x801144FC, {self}}, {{.name = "on the bank",
+                                               .given = {on_bank, {speed, 1024}, {rise, -64}},
+                                               .accesses = {etc, load(contact), load(rise), load(speed),
+                                                            load(self.u32(0x30)), store(self.u32(0x30)), etc}}});
+}
+
 TEST(Bank, IsSlidDownUntilItEnds) {
     const Values on_bank{{sub_state, 1}, {contact, 1}, {self.u16(0x6A), 0x4100}, {footing, 8}};
     play({"stage-b-01", 0x801144FC, {self}},
