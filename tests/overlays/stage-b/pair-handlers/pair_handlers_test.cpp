@@ -244,6 +244,16 @@ TEST(Solids, ArePushedByAMainActorThatFacesThem) {
               });
 }
 
+TEST(Solids, ReadTheTurnCodeBeforeTheSideAndTheAngleBeforeTheFacing) {
+    const Accesses faced = {load(turn_code), load(side), load(first.u8(0x46))};
+    play_pair(0x80110CD0, {{turn_code, 2}, {first.u8(0x46), 198}}, {0x8001EC3C, 1},
+              {{.name = "pushed", .accesses = {etc, store(second.u8(0x5E)), faced, etc}}});
+    play_pair(0x801111EC, {{turn_code, 3}, {side, 1}, {first.u8(0x46), 198}}, {0x8001EC3C, 1},
+              {{.name = "pushed", .accesses = {etc, 0x8001EC3C, faced, etc}}});
+    play_pair(0x80110D6C, {}, {0x8010C8B4, 2},
+              {{.name = "on top", .accesses = {etc, load(mem.s16(0x1F80009C)), load(first.s16(0x140)), turn, etc}}});
+}
+
 TEST(Solids, GiveTheMainActorASlope) {
     constexpr Address push_out = 0x8010C8B4;
     const auto slope = [](int value) { return Values{first.s16(0x142), value}; };
