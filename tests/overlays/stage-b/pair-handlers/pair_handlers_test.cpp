@@ -277,6 +277,18 @@ TEST(Solids, GiveTheMainActorASlope) {
               {{"by its part", {}, {}, {{0x8010DB48, first, second, record(5)}}, only(), 3}});
 }
 
+TEST(PoleGrips, ReadTheReachesInTheOrderOfEachGrip) {
+    const Values reaches{{first.s16(0x80), 5}, {second.s16(0x80), 6}};
+    const Accesses pole_first = {load(second.s16(0x80)), load(first.s16(0x80)), store(first.s16(0x152))};
+    play_pair(0x80111260, reaches, {0x80024BD8, 1}, {{.name = "plain", .accesses = {etc, pole_first, etc}}});
+    play_pair(0x80111320, reaches, {0x80024BD8, 1},
+              {{.name = "swaying",
+                .accesses = {etc, load(first.s16(0x80)), load(second.s16(0x80)), store(first.s16(0x152)), etc}}});
+    // the turn code before the side
+    play_pair(0x80111398, {reaches, {first.u8(0x16A), 8}, {status, 0x20}}, {0x8001F650, 1},
+              {{.name = "clings", .accesses = {etc, load(turn_code), load(side), etc, pole_first, etc}}});
+}
+
 TEST(PoleGrips, RecordTheHold) {
     const Values reaches{{first.s16(0x80), 5}, {second.s16(0x80), 6}, {first.u8(0x15C), 1}},
         held{{first.s16(0x152), -1}, {first.u8(0x15C), 0}, ends_walk};
