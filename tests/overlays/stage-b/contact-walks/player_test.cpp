@@ -218,7 +218,7 @@ TEST(PlayerOverObjects, ShovesBlocksAndSlipsOffDomes) {
 constexpr Address test_hand = 0x80024BD8;
 const Values touched = {other.u8(0x29), 1}, found = {{selected, other}, {cursor, 0}};
 
-TEST(Handhold, ReadsTheHoldsReachBeforeTheMainActors) {
+TEST(Handhold, ReadsTheListBetweenItsSavesAndTheHoldsReachFirst) {
     const Accesses reaches = {load(other.s16(0x80)), load(mover.s16(0x80)), store(mover.s16(0x152))};
     play({"stage-b-01",
           0x801103F0,
@@ -226,7 +226,10 @@ TEST(Handhold, ReadsTheHoldsReachBeforeTheMainActors) {
           {both, listed(handhold_list, {other, other}), active(other, 1)},
           {test_hand, 1}},
          {
-             {.name = "pole", .accesses = {etc, reaches, etc}},
+             // the list and its count are read between the saves
+             {.name = "pole",
+              .accesses = {save(s1), save(s4), load(mem.u32(0x1F80014C)), load(mem.u8(0x1F800152)), save(ra), save(s5),
+                           save(s3), save(s2), save(s0), etc, reaches, etc}},
              {.name = "loose pole", .given = active(other, 53), .accesses = {etc, reaches, etc}},
          });
 }
