@@ -187,18 +187,23 @@ Answer skid_on(Skid skid) {
 
 // ---- the dive ----
 
-void fly_forward() {
+/// Leaves in `ground` the ground mode, which is read before the last store.
+void fly_forward(Int ground) {
     const s32 speed = self->speed() / 2;
     const s32 dx = mul(self->motion_x(), speed);
     const s32 dz = mul(self->motion_z(), speed);
-    ++self->counter();
-    self->fine_x() += dx;
-    self->fine_z() += dz;
+    const u16 count = self->counter();
+    const s32 x = self->fine_x();
+    self->counter() = count + 1;
+    const s32 z = self->fine_z();
+    self->fine_x() = x + dx;
+    ground = self->ground_mode();
+    self->fine_z() = z + dz;
 }
 
 Answer move_in_dive() {
     constexpr int wall_bit = 4, touching_pull = 10;
-    constexpr Int speed{v1};
+    constexpr Int speed{v1}, ground{v1}, raised{v0};
 
     SECTION(0x80114AE4) {
         JOIN(0x80114AE4, 4);
@@ -210,8 +215,8 @@ Answer move_in_dive() {
             return done();
         }
         BLOCK(0x80114AF4, 25);
-        fly_forward();
-        IF (self->ground_mode(), OR(0x80114B58, 4, self->path_change())) {
+        fly_forward(ground);
+        IF (ground, OR(0x80114B58, 4, self->path_change())) {
             BLOCK(0x80114B78, 4);
             self->turn_code() &= ~wall_bit;
         } else {
@@ -219,10 +224,11 @@ Answer move_in_dive() {
             CALL(probe_main_actor_walls(self, 0), 0x80114B70, 2);
         }
         JOIN(0x80114B88, 5);
+        raised = self->y() + ground_pull;  // read before the speed
         speed = self->speed();
         PASS(0x80114B9C, 1, speed < 0);
         JOIN(0x80114BA0, 6);
-        self->y() += ground_pull;
+        self->y() = raised;
         self->fine_y() += abs(speed) * 256u;
         return done();
     }
@@ -237,9 +243,13 @@ Answer speed_up_dive() {
             BLOCK(0x80114C10, 3);
             new_speed = self->speed() + (slope >> 1);
         } else {
+            // The speed is read twice: signed for the test, unsigned for the sum.
             BLOCK(0x80114BF8, 4);
-            new_speed = (speed = self->speed()) + level_gain;
-            if (speed <= 0) {
+            new_speed = self->speed();
+            speed = u16(self->speed());
+            if (s16(new_speed) > 0) {
+                new_speed = speed + level_gain;
+            } else {
                 BLOCK(0x80114C08, 2);
                 new_speed = speed - level_gain;
             }
@@ -308,8 +318,11 @@ Answer dive_and_skid() {
                 RUN(0x80114A4C, 0x80114A94, choose_start_speed(self, start_speeds));
                 JOIN(0x80114A98, 6);
                 self->speed() = new_speed;
-                self->pounce() = 1;
-                ++self->sub_state();
+                {
+                    const u8 state = self->sub_state();
+                    self->pounce() = 1;
+                    self->sub_state() = state + 1;
+                }
             }
             RUN(0x80114AB0, 0x80114D1C, dive());
         }

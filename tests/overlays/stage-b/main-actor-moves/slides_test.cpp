@@ -183,6 +183,35 @@ TEST(Skids, ADiveEndsOnFirmGroundOrInAFall) {
          });
 }
 
+TEST(Skids, TheDiveReadsEachFieldWhereItsTextDoes) {
+    constexpr Place fine_x = self.u32(0x2C), fine_z = self.u32(0x34), ground_mode = self.u8(0x16B);
+    play({"stage-b-01", 0x801149B8, {self}, {sub_state, 1}}, {{.name = "starts",
+                                                               .given = {sub_state, 0},
+                                                               .accesses = {etc,
+                                                                            store(speed),
+                                                                            load(sub_state),
+                                                                            store(self.u8(0x144), 1),
+                                                                            store(sub_state, 1),
+                                                                            etc,
+                                                                            load(counter),
+                                                                            load(fine_x),
+                                                                            store(counter),
+                                                                            load(fine_z),
+                                                                            store(fine_x),
+                                                                            load(ground_mode),
+                                                                            store(fine_z),
+                                                                            etc,
+                                                                            load(y),
+                                                                            load(speed),
+                                                                            store(y),
+                                                                            etc,
+                                                                            load(self.s16(0x142)),
+                                                                            load(speed),
+                                                                            load(speed),
+                                                                            store(speed),
+                                                                            etc}}});
+}
+
 TEST(Skids, AnUprightOneStartsWithAPush) {
     play({"stage-b-01", 0x801150C4, {self}},
          {
