@@ -212,6 +212,27 @@ TEST(Skids, TheDiveReadsEachFieldWhereItsTextDoes) {
                                                                             etc}}});
 }
 
+TEST(Skids, ReadWhatTheStartIsChosenByBeforeClearingTheirCounters) {
+    constexpr Place slope = self.s16(0x142), hand = self.s16(0x14E);
+    const Accesses cleared = {store(hand, 0), store(contact, 0), store(timer, 0), store(counter, 0)};
+    // the upright skid reads its speed twice, then begins the skid with each field read before the stores before its
+    // own
+    play({"stage-b-01", 0x801150C4, {self}},
+         {{.name = "forward",
+           .accesses = {etc, load(speed), load(speed), cleared, store(speed), store(side), load(frame_flags),
+                        load(speed), load(sub_state), store(frame_flags), load(hand), store(sub_state), store(hand),
+                        etc}}});
+    play({"stage-b-01", 0x801149B8, {self}, {sub_state, 0}},
+         {{.name = "dives", .accesses = {etc, load(slope), cleared, etc}}});
+    play({"stage-b-01", 0x801149B8, {self}, {{sub_state, 2}, {state, 54}}},
+         {{.name = "skids on",
+           .accesses = {etc, load(frame_flags), load(speed), load(contact), store(frame_flags), load(hand), store(hand),
+                        etc}}});
+    play({"stage-b-01", 0x801144FC, {self}},
+         {{.name = "slides",
+           .accesses = {etc, load(y), store(self.s16(0x4A), 0), etc, load(slope), store(contact, 0), etc}}});
+}
+
 TEST(Skids, AnUprightOneStartsWithAPush) {
     play({"stage-b-01", 0x801150C4, {self}},
          {
