@@ -170,8 +170,11 @@ inline void note_ceiling_bump() { ceiling_bump_byte = 4; }
 
 // ---- telling the actors ----
 
-/// Asks on which side of `facing` the contact lies; set_turn_code takes the answer.
-inline Call measure_turn(s32 facing) { return resident_turn_direction(at<s16>(contact_angle.address), facing, 1); }
+/// Asks on which side of `facing` the contact lies; set_turn_code takes the answer. The angle is read first.
+inline Call measure_turn(Cell<s16> facing) {
+    const s16 angle = at<s16>(contact_angle.address);
+    return resident_turn_direction(angle, s16(facing), 1);
+}
 /// The same for a mover with a facing(), read after the direction, in the order of the call's a0 and a1.
 template <class Mover>
 Call measure_turn_of(const Mover& mover) {

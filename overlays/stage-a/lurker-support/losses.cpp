@@ -88,11 +88,14 @@ Answer be_grabbed() {
             self->submerged() = true;
             CALL(animate(self, Animation::submerged, 8), 0x80137854, 3);
             CALL(probe_ground(self, self->y()), 0x80137860, 9);
-            self->sub_state() = Lurk::hiding;
-            self->main_state() = Life::running;
-            self->state() = State::lurking;
-            self->timer() = hiding_time;
-            self->surface() = ground_height;
+            {
+                const s16 surface = ground_height;
+                self->sub_state() = Lurk::hiding;
+                self->main_state() = Life::running;
+                self->state() = State::lurking;
+                self->timer() = hiding_time;
+                self->surface() = surface;
+            }
         }
     finish:
         JOIN(0x80137884, 5);

@@ -21,8 +21,9 @@ Answer aim_bite() {
     ROUTINE(0x8013731C, 30) {
         frame.open();
         self = a0;
+        a0 = squared_distance(self);
         drop = ref_position->y() - self->y();
-        CALL(resident_isqrt(squared_distance(self)), 0x80137394, 5);
+        CALL(resident_isqrt(a0), 0x80137394, 5);
         CALL(resident_atan2(drop, distance), 0x801373A8, 16);
         CALL(start_animation(self, animation_set, highest_bite + elevation_band(angle)), 0x801373FC, 5);
         return frame.ret();

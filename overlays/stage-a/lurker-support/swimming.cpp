@@ -38,7 +38,8 @@ Answer swim_on() {
     ROUTINE(0x801375D4, 42) {
         frame.open();
         self = a0;
-        speed = self->reversed() ? -self->speed() : self->speed();
+        speed = self->speed();
+        if (self->reversed()) speed = -speed;
         advance(self, speed);
         CALL(follow_path(self), 0x8013767C, 4);
         if (self->variant() != open_water_variant) {
@@ -52,8 +53,11 @@ Answer swim_on() {
         BLOCK(0x80137720, 4);
         CALL(probe_for_ground(self, 0, floor_reach), 0x80137730, 2);
         CALL(read_floor_angles(self), 0x80137738, 16);
-        self->path_heading() = ref_heading;
-        self->heading() = self->reversed() ? opposite(ref_heading) : ref_heading;
+        {
+            const s16 heading = ref_heading;
+            self->path_heading() = heading;
+            self->heading() = self->reversed() ? opposite(heading) : heading;
+        }
         return frame.ret(s16(blocked));
     }
 }

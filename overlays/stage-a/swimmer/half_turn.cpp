@@ -15,6 +15,7 @@ Answer step_half_turn(int step_field) {
     constexpr Address completion = 0x801348BC;  // inside the last block of the downward turn
     constexpr Ref<WaterActor> self{a1};
     constexpr Int phase{v1}, target{v0}, heading{v0}, was_reversed{v1}, ended{v0};
+    constexpr Var<s16> goal{v1};  // the target, loaded once for its test and its store
 
     STORES(0x8013484C, 0x80134860, 0x80134868, 0x80134878, 0x80134890, 0x801348B8, 0x801348C0, 0x801348CC, 0x801348EC);
     ROUTINE(0x80134814, 5) {
@@ -46,17 +47,19 @@ Answer step_half_turn(int step_field) {
         self->heading() = heading;
         if (self->reversed()) {
             BLOCK(0x80134894, 7);
-            if (s16(heading) > self->turn_target()) goto unfinished;
+            goal = self->turn_target();
+            if (s16(heading) > goal) goto unfinished;
             BLOCK(0x801348B0, 8);
-            self->heading() = self->turn_target();
+            self->heading() = goal;
             self->turn_phase() = Turn::none;
             self->reversed() ^= 1;
             return ret(true);
         }
         BLOCK(0x801348D0, 7);
-        if (s16(heading) >= self->turn_target()) {
+        goal = self->turn_target();
+        if (s16(heading) >= goal) {
             BLOCK(0x801348EC, 4);
-            self->heading() = self->turn_target();
+            self->heading() = goal;
             was_reversed = self->reversed();
             ended = true;
             return jump_to(completion);

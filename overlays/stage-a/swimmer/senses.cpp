@@ -124,7 +124,9 @@ Answer player_is_behind() {
         self = a0;
         if (!player_is_unnoticed()) {
             BLOCK(0x801352EC, 13);
-            CALL(resident_atan2(s16(ref_position->z() - self->z()), s16(ref_position->x() - self->x())), 0x80135320, 6);
+            a0 = s16(ref_position->z() - self->z());
+            a1 = s16(ref_position->x() - self->x());
+            CALL(resident_atan2(a0, a1), 0x80135320, 6);
             CALL(resident_turn_direction(s16(-bearing), self->heading(), 0), 0x80135338, 2);
             behind = turn != 0;
         } else {

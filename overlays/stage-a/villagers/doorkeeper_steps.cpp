@@ -11,14 +11,14 @@ struct Hopper : Actor {
     FIELD(s16, gravity, 0x50)
 };
 
-/// One frame of the hop, at the speed that the last frame left.
-void move_in_hop(Ptr<Hopper> self) { self->fine_y() += self->vertical_speed() * 256; }
+// Each frame of the hop moves at the speed that the last frame left.
 
 Answer hop_out() {
     enum { taking_off, rising, falling };
     constexpr int rising_motion = 99, falling_motion = 100, drift = 8;
     constexpr Ref<Hopper> self{s0};
     constexpr Int step{v1};
+    constexpr Var<s16> speed{v0}, height{v0};
 
     ROUTINE(0x8013A6A8, 8) {
         step_frame.open();
@@ -35,10 +35,16 @@ Answer hop_out() {
         }
         WHEN(rising) {
             BLOCK(0x8013A718, 14);
-            move_in_hop(self);
-            self->vertical_speed() += self->gravity();
-            self->z() -= drift;
-            if (self->vertical_speed() > 0) {
+            {
+                const s16 old_speed = self->vertical_speed();
+                const s32 y = self->fine_y();
+                const s16 gravity = self->gravity();
+                const s16 z = self->z();
+                self->fine_y() = y + old_speed * 256;
+                self->vertical_speed() = speed = old_speed + gravity;
+                self->z() = z - drift;
+            }
+            if (speed > 0) {
                 BLOCK(0x8013A750, 7);
                 ++self->script_step();
                 CALL(change_actor_motion(self, falling_motion, 8), 0x8013A76C, 2);
@@ -46,10 +52,18 @@ Answer hop_out() {
         }
         WHEN(falling) {
             BLOCK(0x8013A774, 15);
-            move_in_hop(self);
-            self->z() -= drift;
-            self->vertical_speed() += self->gravity();
-            if (self->y() >= doorkeeper_floor_y) {
+            {
+                const s16 old_speed = self->vertical_speed();
+                const s32 y = self->fine_y();
+                const s16 z = self->z();
+                self->fine_y() = y + old_speed * 256;
+                const s16 speed_again = self->vertical_speed();
+                self->z() = z - drift;
+                const s16 gravity = self->gravity();
+                height = self->y();
+                self->vertical_speed() = speed_again + gravity;
+            }
+            if (height >= doorkeeper_floor_y) {
                 BLOCK(0x8013A7B0, 4);
                 self->y() = doorkeeper_floor_y;
                 finished = true;
@@ -85,8 +99,11 @@ Answer set_out_item() {
         if (prop) {
             BLOCK(0x8013AEA4, 10);
             prop->behaviour() = multi_actor_behaviour;
-            prop->variant() = prop_variant;
-            prop->spawn_flags() |= spawned;
+            {
+                const u8 spawn_flags = prop->spawn_flags();
+                prop->variant() = prop_variant;
+                prop->spawn_flags() = spawn_flags | spawned;
+            }
             CALL(items::take_item(item, 1), 0x8013AECC, 1);
             finished = true;
         }
@@ -103,9 +120,12 @@ Answer summon_second_actor() {
 
     ROUTINE(0x8013AEE0, 14) {
         frame.open();
-        spot->z() = 5613;
-        spot->x() = main_actor->x();
-        spot->y() = main_actor->y() - 200;
+        {
+            const s16 x = main_actor->x(), y = main_actor->y();
+            spot->z() = 5613;
+            spot->x() = x;
+            spot->y() = y - 200;
+        }
         CALL(bring_in_second_actor(self, 1, spot), 0x8013AF18, 2);
         CALL(set_second_actor_mode(3), 0x8013AF20, 4);
         return frame.ret(true);

@@ -24,13 +24,14 @@ constexpr Routine run_guide{0x8013924C}, run_collector{0x80139458};
 constexpr Address guide_remarks = 0x80146EB8, journey_offer_script = 0x80146EE0, departure_script = 0x80146F78;
 constexpr int item_wanted_remark = 6, journey_made_remark = 12;
 
-Address choose_guide_reply(Ptr<Actor> self) {
-    if (travel_task == task_done) return with_choice(self, guide_remarks, journey_made_remark);
+/// `task` is travel_task as read for the first rule.
+Address choose_guide_reply(Ptr<Actor> self, u8 task) {
+    if (task == task_done) return with_choice(self, guide_remarks, journey_made_remark);
     return travel_item_held ? departure_script : with_choice(self, guide_remarks, item_wanted_remark);
 }
 
 Answer advance_guide_talk(Ref<Actor> self) {
-    constexpr Int next_phase{v0};
+    constexpr Int next_phase{v0}, task{v1};
 
     SECTION(0x80139310) {
         BLOCK(0x80139310, 8);
@@ -44,13 +45,14 @@ Answer advance_guide_talk(Ref<Actor> self) {
         }
         WHEN(replying) {
             BLOCK(0x80139374, 11);
-            if (travel_task != task_done && travel_stage == 0) {
+            task = travel_task;
+            if (task != task_done && travel_stage == 0) {
                 CALL(start_actor_script(self, journey_offer_script), 0x801393A0, 2);
                 next_phase = following_up;
                 goto script_started;
             }
             BLOCK(0x801393A8, 9);
-            CALL(start_actor_script(self, choose_guide_reply(self)), 0x8013941C);
+            CALL(start_actor_script(self, choose_guide_reply(self, task)), 0x8013941C);
         }
         WHEN(following_up) {
             BLOCK(0x801393F0, 9);
@@ -228,9 +230,13 @@ Answer collector_frame() {
 Answer record_gift() {
     constexpr Ref<Collector> self{a0};
 
+    STORES(0x801398F4, 0x80139910);
     ROUTINE(0x801398E0, 15) {
         bare_frame.open();
-        multi_part_flags = (multi_part_flags | 1u << (self->offered_item() & 31)) & ~cleared_by_a_gift;
+        {
+            const u32 item = self->offered_item();
+            multi_part_flags = (multi_part_flags | 1u << (item & 31)) & ~cleared_by_a_gift;
+        }
         CALL(play_sound(gift_sound, 27, 0), 0x8013991C, 4);
         return bare_frame.ret(true);
     }

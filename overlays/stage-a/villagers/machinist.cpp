@@ -70,8 +70,9 @@ Answer unmet_frame() {
                 BLOCK(0x8013B2A0, 2);
                 CALL(begin_talk(), 0x8013B2A8, 4);
                 CALL(start_actor_script(self, meeting_script), 0x8013B2B8, 6);
+                state = self->state();
                 mark_script_playing(self);
-                ++self->state();
+                self->state() = state + 1;
             }
         }
         WHEN(meeting) {
@@ -209,9 +210,12 @@ Answer running_frame() {
 
 Answer take_post() {
     SECTION(0x8013BDC4) {
-        stand_upright(self, usual_height);
-        self->counter() = 0;
-        show_shadow(self);
+        {
+            const u8 draw_type = self->draw_type();
+            stand_upright(self, usual_height);
+            self->counter() = 0;
+            self->draw_type() = (draw_type & shadow_bits) | ground_shadow;
+        }
         SELECT(turning_object_stage)
         WHEN(unmet) {
             BLOCK(0x8013BDC4, 9);

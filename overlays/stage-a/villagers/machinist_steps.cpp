@@ -70,13 +70,14 @@ constexpr int flight_time = 30;
 /// Values of the item's `state`.
 enum ItemState { at_rest = 0, thrown = 2 };
 
-void aim_throw() {
+/// `step` is the step as read on entry.
+void aim_throw(u8 step) {
     const s32 along_x = divide_by<flight_time>((socket.x - item->x()) * 256);
     const s32 along_y = divide_by<flight_time>((socket.y - item->y()) * 256);
     const s32 along_z = divide_by<flight_time>((socket.z - item->z()) * 256);
     self->timer() = flight_time;
     self->arc_speed() = -12288;
-    ++self->script_step();
+    self->script_step() = step + 1;
     self->motion()->x() = along_x;
     self->motion()->y() = along_y;
     self->motion()->z() = along_z;
@@ -96,6 +97,7 @@ bool fly() {
 Answer throw_item_into_machine() {
     enum { winding_up, releasing, aiming, flying };
     constexpr int throwing_motion = 0x8098, item_number = 157, clank = 56, click = 42;
+    constexpr Int step{v1};
 
     STORES(0x8013B4A0, 0x8013B4A8, 0x8013B4B0, 0x8013B4B4, 0x8013B4B8, 0x8013B510, 0x8013B520, 0x8013B530, 0x8013B55C,
            0x8013B570, 0x8013B5B8, 0x8013B5C0, 0x8013B5D8, 0x8013B5EC, 0x8013B600, 0x8013B61C, 0x8013B630, 0x8013B644,
@@ -105,12 +107,14 @@ Answer throw_item_into_machine() {
         wide_frame.open();
         self = a0;
         s2 = 2, s3 = 1;
+        step = self->script_step();
         item = self->companion();
-        SELECT(self->script_step())
+        SELECT(step)
         WHEN(winding_up) {
             BLOCK(0x8013B4FC, 6);
             item->state() = at_rest;
             CALL(set_main_actor_motion(throwing_motion, 4), 0x8013B514, 4);
+            step = self->script_step();
             self->timer() = 15;
             goto next_step;
         }
@@ -121,14 +125,15 @@ Answer throw_item_into_machine() {
                 CALL(items::announce_item(item_number, 1), 0x8013B54C, 3);
                 CALL(items::remove_item(item_number), 0x8013B558, 5);
                 item->state() = thrown;
+                step = self->script_step();
             next_step:
                 JOIN(0x8013B56C, 2);
-                ++self->script_step();
+                self->script_step() = step + 1;
             }
         }
         WHEN(aiming) {
             BLOCK(0x8013B574, 43);
-            aim_throw();
+            aim_throw(step);
         }
         WHEN(flying) {
             BLOCK(0x8013B620, 28);
@@ -177,11 +182,14 @@ Call hum() { return play_sound(28, -18, 0); }
 Call roar() { return play_sound(47, -10, 0); }
 Call whistle() { return play_sound(48, -15, 0); }
 
+/// The last coordinate is read before the step's store, which the copy follows at once.
 void remember_focus() {
     self->focus_x() = camera->focus()->x();
     self->focus_y() = camera->focus()->y();
-    ++self->script_step();
-    self->focus_z() = camera->focus()->z();
+    const u8 step = self->script_step();
+    const s16 z = camera->focus()->z();
+    self->script_step() = step + 1;
+    self->focus_z() = z;
 }
 
 /// Passes at the end of the last step.
@@ -190,6 +198,7 @@ Answer advance_start(Int step) {
     constexpr Address machine_view = 0x80147944;
     constexpr int whistling = 5;
     constexpr Int effect{v0}, camera_arrived{v0}, stage{v0};
+    constexpr Var<s16> time{v0};  // the counter, read once for both of a step's tests
 
     SECTION(0x8013B748) {
         BLOCK(0x8013B748, 7);
@@ -201,11 +210,12 @@ Answer advance_start(Int step) {
             goto next_step;
         }
         CASE(0x8013B788, 8) {
-            if (self->counter() >= At::spinning_up) {
+            time = self->counter();
+            if (time >= At::spinning_up) {
                 stage = spinning;
                 goto set_stage;
             }
-            if (self->counter() % 8 == 0) CALL(knock(), 0x8013B8C4);
+            if (time % 8 == 0) CALL(knock(), 0x8013B8C4);
         }
         CASE(0x8013B7B8, 5) {
             if (self->counter() != At::camera_leaves) goto humming;
@@ -260,14 +270,18 @@ Answer advance_start(Int step) {
 }
 
 Answer quake() {
-    constexpr Int mask{s0}, half_mask{s2}, random{v0};
+    constexpr Int mask{s0}, half_mask{s2}, random{v0}, roaring{v0};
 
     SECTION(0x8013B910) {
         BLOCK(0x8013B910, 6);
         if (!is_between(self->counter(), At::quake_starts, At::end)) return done();
         BLOCK(0x8013B928, 4);
         CALL(resident_800521F4(0, 0, 129, 2), 0x8013B938, 8);
-        if (self->counter() % 8 == 0 && self->counter() < At::roar_ends) {
+        {
+            const s16 time = self->counter();
+            roaring = time % 8 == 0 && time < At::roar_ends;
+        }
+        if (roaring) {
             BLOCK(0x8013B958, 4);
             CALL(roar(), 0x8013B968);
         }

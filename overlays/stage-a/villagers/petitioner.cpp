@@ -17,7 +17,7 @@ constexpr Routine await_address{0x8013CAC0}, open_topic{0x8013CB14}, close_topic
 constexpr Ref<Actor> self{s1};
 
 Answer set_up() {
-    constexpr Int task{v1};
+    constexpr Int task{v1}, life{v1};
 
     SECTION(0x8013C900) {
         RUN(0x8013C900, 0x8013C920, dress(self, look));
@@ -46,6 +46,7 @@ Answer set_up() {
             }
         }
         JOIN(0x8013C9C0, 20);
+        life = self->main_state();
         self->flags() = approachable;
         set_extents(self, 140, 280, 80, 144);
         self->event() = 0;
@@ -53,7 +54,7 @@ Answer set_up() {
         self->pitch() = 0;
         self->heading() = half_turn;
         self->roll() = 0;
-        ++self->main_state();
+        self->main_state() = life + 1;
         return done();
     }
 }

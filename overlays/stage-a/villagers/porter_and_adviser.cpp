@@ -54,10 +54,12 @@ void put_load_between_hands() {
 
 /// Answers whether it is down. A missing load is at once, so that the script goes on.
 bool drop_load() {
+    constexpr int fall_step = 16;
     if (!load) return true;
     load->x() = landing.x;
+    const s16 y = load->y();
     load->z() = landing.z;
-    return (load->y() += 16) >= landing.y;
+    return (load->y() = y + fall_step) >= landing.y;
 }
 
 Answer move_load() {
@@ -111,11 +113,18 @@ Answer porter_waits() {
             enter_talk(bearer, leaving);
             return done();
         }
+        // The greeting of the other villagers, but the state is read before the script is marked playing.
         BLOCK(0x80139F18, 4);
-        RUN(0x80139F28, 0x80139F40, answer_greeting(bearer, common_talk_script, 7));
-        if (!passed()) return done();
-        bearer->sub_state() = replying;
-        ++bearer->state();
+        if (bearer->event() != addressed) return done();
+        BLOCK(0x80139F28, 2);
+        CALL(begin_talk(), 0x80139F30, 4);
+        CALL(start_actor_script(bearer, common_talk_script), 0x80139F40, 7);
+        {
+            const u8 talk = bearer->state();
+            mark_script_playing(bearer);
+            bearer->sub_state() = replying;
+            bearer->state() = talk + 1;
+        }
         return done();
     }
 }
@@ -131,8 +140,11 @@ Answer advance_porter_talk() {
         WHEN(replying) {
             BLOCK(0x80139FB4, 10);
             CALL(start_actor_script(bearer, choose_porter_reply()), 0x80139FE4, 6);
-            mark_script_playing(bearer);
-            ++bearer->sub_state();
+            {
+                const u8 phase = bearer->sub_state();
+                mark_script_playing(bearer);
+                bearer->sub_state() = phase + 1;
+            }
         }
         WHEN(parting) {
             BLOCK(0x80139FFC, 2);
@@ -245,6 +257,7 @@ Answer adviser_frame() {
 
 Answer set_up(Ref<Actor> self) {
     constexpr Ref<Actor> spawned{v0};
+    constexpr Int role{v1};  // read before the stores that stand the villager upright
 
     SECTION(0x8013A3F0) {
         s1 = resource_ptr_table;
@@ -255,8 +268,9 @@ Answer set_up(Ref<Actor> self) {
         CALL(set_part_model(self->part(8), accessory_bank, 16), 0x8013A434, 8);
         CALL(load_motions(self), 0x8013A454, 5);
         CALL(start_idling(self, 0), 0x8013A468, 16);
+        role = self->variant();
         stand_upright(self, 342);
-        SELECT(self->variant())
+        SELECT(role)
         WHEN(porter) {
             BLOCK(0x8013A4B0, 5);
             self->heading() = quarter_turn;
@@ -266,8 +280,11 @@ Answer set_up(Ref<Actor> self) {
         WHEN(adviser) {
             BLOCK(0x8013A4CC, 2);
             CALL(spawn_adviser_prop(self), 0x8013A4D4, 6);
-            self->heading() = adviser_heading;
-            show_shadow(self);
+            {
+                const u8 draw_type = self->draw_type();
+                self->heading() = adviser_heading;
+                self->draw_type() = (draw_type & shadow_bits) | ground_shadow;
+            }
         }
         JOIN(0x8013A4EC, 5);
         start_running(self);

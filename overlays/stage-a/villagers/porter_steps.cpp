@@ -14,7 +14,9 @@ Answer head_for(Spot spot, u32 last_count) {
     constexpr Int angle{v0}, cosine{v0}, sine{v0};
 
     SECTION(0) {
-        CALL(resident_atan2(s16(spot.z - self->z()), s16(spot.x - self->x())), 0x00, 5);
+        a0 = s16(spot.z - self->z());
+        a1 = s16(spot.x - self->x());
+        CALL(resident_atan2(a0, a1), 0x00, 5);
         CALL(resident_cos(self->heading() = -angle), 0x14, 4);
         self->motion_x() = cosine >> 4;
         CALL(resident_sin(self->heading()), 0x24, last_count);
@@ -23,14 +25,16 @@ Answer head_for(Spot spot, u32 last_count) {
     }
 }
 
-/// Answers whether it has arrived. Both spots lie toward smaller x, so that alone is tested.
+/// Answers whether it has arrived. Both spots lie toward smaller x, so that alone is tested, between the two moves.
 bool move_toward(Spot spot) {
+    const s16 motion_x = self->motion_x();
     const s16 speed = self->speed();
-    const s32 along_x = mul(self->motion_x(), speed);
+    const s32 along_x = mul(motion_x, speed);
     const s32 along_z = mul(self->motion_z(), speed);
     self->fine_x() += along_x;
+    const bool arrived = self->x() <= spot.x;
     self->fine_z() += along_z;
-    if (self->x() > spot.x) return false;
+    if (!arrived) return false;
     self->x() = spot.x;
     self->z() = spot.z;
     return true;
@@ -56,7 +60,8 @@ bool fly() {
     constexpr int fastest_fall = 14336;
 
     move_toward(leap_target);
-    if ((self->vertical_speed() += self->gravity()) >= fastest_fall) self->vertical_speed() = fastest_fall;
+    const s16 speed = self->vertical_speed();
+    if ((self->vertical_speed() = speed + self->gravity()) >= fastest_fall) self->vertical_speed() = fastest_fall;
     self->fine_y() += self->vertical_speed() * 256;
     return self->y() >= leap_target.y;
 }
@@ -123,8 +128,9 @@ Answer walk_off() {
             BLOCK(0x80139D34, 14);
             ordered_sequence_stage = PorterScene::walk_begun;
             RUN(0x80139D6C, 0x80139D90, head_for(target, 9));
+            step = self->script_step();
             self->speed() = 2048;
-            ++self->script_step();
+            self->script_step() = step + 1;
         }
         WHEN(walking, nearly_there) {
             IF (step == walking, AND(0x80139DB4, 5, self->x() < nearly_there_x)) {
@@ -157,8 +163,9 @@ Answer lift_load() {
         WHEN(starting) {
             BLOCK(0x8013A5A8, 4);
             CALL(set_actor_motion(self, lifting_motion, 0), 0x8013A5B8, 6);
+            step = self->script_step();
             self->load_mode() = Load::in_hands;
-            ++self->script_step();
+            self->script_step() = step + 1;
         }
         WHEN(waiting) {
             BLOCK(0x8013A5D0, 4);
@@ -166,8 +173,11 @@ Answer lift_load() {
                 BLOCK(0x8013A5E0, 15);
                 self->x() = 13413;
                 self->y() = porter_ledge_y;
-                self->heading() = 1300;
-                show_shadow(self);
+                {
+                    const u8 draw_type = self->draw_type();
+                    self->heading() = 1300;
+                    self->draw_type() = (draw_type & shadow_bits) | ground_shadow;
+                }
                 ordered_sequence_stage = PorterScene::load_lifted;
                 finished = true;
                 goto finish;
@@ -188,8 +198,9 @@ Answer let_load_fall() {
         SELECT(porter->script_step())
         WHEN(starting) {
             BLOCK(0x8013A658, 6);
+            step = porter->script_step();
             porter->load_mode() = Load::falling;
-            ++porter->script_step();
+            porter->script_step() = step + 1;
         }
         WHEN(waiting) {
             BLOCK(0x8013A670, 4);

@@ -137,8 +137,11 @@ Answer hinting_frame() {
                     hint = choose_hint();
                     BLOCK(0x8013C668, 5);
                     CALL(start_actor_script(self, with_choice(self, remarks, hint)), 0x8013C67C, 6);
-                    mark_script_playing(self);
-                    ++self->sub_state();
+                    {
+                        const u8 phase = self->sub_state();
+                        mark_script_playing(self);
+                        self->sub_state() = phase + 1;
+                    }
                 }
                 WHEN(hint_given) {
                     BLOCK(0x8013C694, 1);
@@ -270,13 +273,15 @@ Answer strike_item() {
     constexpr int striking_motion = 17, thump = 15;
     constexpr Ref<Smith> self{s1};
     constexpr Ref<Actor> item{s0};
+    constexpr Int step{v1};
 
     ROUTINE(0x8013BFE4, 16) {
         handler_frame.open();
         self = a0;
         s2 = 1;
+        step = self->script_step();
         item = handled_object_ptr;
-        SELECT(self->script_step())
+        SELECT(step)
         WHEN(raising) RUN(0x8013C03C, 0x8013C060, raise_hammer(self, striking_motion));
         WHEN(swinging) {
             BLOCK(0x8013C074, 6);
@@ -291,7 +296,9 @@ Answer strike_item() {
             RUN(0x8013C0D0, 0x8013C108, rattle(self, item));
             if (self->animation_done() == 1) {
                 BLOCK(0x8013C12C, 10);
-                place(item, {self->anvil()->x(), self->anvil()->y(), self->anvil()->z()});
+                item->x() = self->anvil()->x();
+                item->y() = self->anvil()->y();
+                item->z() = self->anvil()->z();
                 finished = true;
                 goto finish;
             }
@@ -309,20 +316,23 @@ Answer break_item_open() {
     constexpr int pounding_motion = 18, pounding_time = 7, burst_effect = 2330;
     constexpr Ref<Smith> self{s0};
     constexpr Ref<Actor> item{s1};
+    constexpr Int step{v1};
 
     ROUTINE(0x8013C170, 16) {
         worker_frame.open();
         self = a0;
+        step = self->script_step();
         item = handled_object_ptr;
-        SELECT(self->script_step())
+        SELECT(step)
         WHEN(raising) RUN(0x8013C1C8, 0x8013C1EC, raise_hammer(self, pounding_motion));
         WHEN(swinging) {
             BLOCK(0x8013C1FC, 4);
             if (self->animation_frame()->cue()) {
                 BLOCK(0x8013C20C, 4);
                 CALL(resident_800521F4(0, 0, 240, 8), 0x8013C21C, 3);
+                step = self->script_step();
                 self->blow_time() = 0;
-                ++self->script_step();
+                self->script_step() = step + 1;
             }
         }
         WHEN(pounding) {

@@ -97,9 +97,11 @@ inline void stand_upright(Ptr<Actor> self, s32 height) {
     self->pitch() = 0;
 }
 
+/// The state is read before the event byte is cleared.
 inline void start_running(Ptr<Actor> self) {
+    const u8 life = self->main_state();
     self->event() = 0;
-    ++self->main_state();
+    self->main_state() = life + 1;
 }
 
 /// Turns a random number into an offset of about half the mask either way.

@@ -19,6 +19,7 @@ constexpr Routine watch{0x80138784}, shoot{0x80138B08}, flinch{0x80138F00}, sink
 constexpr Int holds_still{s1};
 
 void start_running() {
+    const u8 life = self->main_state();
     self->reach() = 110;
     self->width() = 220;
     self->top() = 170;
@@ -29,16 +30,26 @@ void start_running() {
     self->pitch() = 0;
     self->roll() = 0;
     self->resource() = a3 = resource_ptr_table[animation_slot];
-    ++self->main_state();
+    self->main_state() = life + 1;
 }
 
+/// The three halves are read before the first store: the stores follow each other without room for a load.
 void make_home_here() {
+    const s16 y = self->y(), x = self->x(), z = self->z();
     self->bob_phase() = 0;
     self->sway_phase() = 0;
     self->turn_phase() = Turn::none;
-    self->home_y() = self->y();
-    self->home_x() = self->x();
-    self->home_z() = self->z();
+    self->home_y() = y;
+    self->home_x() = x;
+    self->home_z() = z;
+}
+
+/// Like turn_round, but the direction byte is read before the heading is stored.
+void face_the_other_way() {
+    const s16 heading = ref_heading;
+    const u8 reversed = self->reversed();
+    self->heading() = opposite(heading);
+    self->reversed() = reversed ^ 1;
 }
 
 Answer set_up() {
@@ -58,7 +69,7 @@ Answer set_up() {
         CALL(must_turn(self), 0x80138510, 2);
         if (faces_away) {
             BLOCK(0x80138518, 7);
-            turn_round(self);
+            face_the_other_way();
         }
         JOIN(0x80138534, 11);
         make_home_here();

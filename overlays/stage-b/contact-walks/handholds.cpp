@@ -122,9 +122,14 @@ Answer find_handhold() {
            0x80110530, 0x80110550, 0x80110554, 0x80110558, 0x80110560, 0x80110598, 0x801105A0, 0x801105AC, 0x801105B0,
            0x801105B4, 0x801105B8, 0x801105C4);
     ROUTINE(0x801103F0, 17) {
-        frame.open();
+        // The list and its count are read between the saves.
+        frame.open(2);
+        entry = object_lists->list_b();
+        v0 = object_lists->count_b();
+        frame.save_from(2);
+        object_pass_cursor = v0;
         player = a0;
-        if (!begin_list_b(entry, object_lists)) goto finish;
+        if (!v0) goto finish;
         BLOCK(0x80110434, 3);
         s2 = 1, s3 = scratchpad, s5 = scratchpad;
         do {

@@ -13,12 +13,23 @@ struct Anchor : OffsetObject {
 constexpr int turning_category = 2;
 constexpr int on_floor = 1, under_ceiling = 0x80;  // in the walker's contact byte
 
-s32 foot_room(Ptr<Actor> walker) { return walker->height() - walker->top(); }
+// The heights are read in the order of the sums: the walker's y first, then the other's y and what comes with it.
 
-bool extents_overlap(Ptr<Actor> walker, Ptr<Actor> other, s32 other_y) {
-    const s32 dy = walker->y() - other_y;
-    const s32 lead = other->top() + foot_room(walker);
-    return in_contact_window(dy, lead, walker->height() + other->height());
+s32 foot_room(Ptr<Actor> walker) {
+    const s32 height = walker->height();
+    return height - walker->top();
+}
+
+bool window_holds(Ptr<Actor> walker, Ptr<Actor> other, s32 dy) {
+    const s32 other_top = other->top();
+    const s32 lead = other_top + foot_room(walker);
+    const s32 walker_height = walker->height();
+    return in_contact_window(dy, lead, walker_height + other->height());
+}
+
+bool extents_overlap(Ptr<Actor> walker, Ptr<Actor> other) {
+    const s32 walker_y = walker->y();
+    return window_holds(walker, other, walker_y - other->y());
 }
 
 /// Moves the first actor straight out of the second, and answers whether it had to.
@@ -34,7 +45,7 @@ Answer push_actors_apart() {
         dx = walker->x() - other->x();
         dz = walker->z() - other->z();
         CALL(measure_distance(dx, dz), 0x8010E5BC, 7);
-        IF (within_reach(walker, other, v0), AND(0x8010E5D8, 17, extents_overlap(walker, other, other->y()))) {
+        IF (within_reach(walker, other, v0), AND(0x8010E5D8, 17, extents_overlap(walker, other))) {
             BLOCK(0x8010E61C, 3);
             CALL(measure_direction(dx, dz), 0x8010E628, 6);
             s0 = scratchpad;
@@ -55,6 +66,22 @@ Answer push_actors_apart() {
     }
 }
 
+// Where the anchor's point lies; each half is read before its offset.
+s32 offset_x(Ptr<Anchor> anchor) {
+    const s32 x = anchor->x();
+    return x + anchor->offset_x();
+}
+s32 offset_z(Ptr<Anchor> anchor) {
+    const s32 z = anchor->z();
+    return z + anchor->offset_z();
+}
+
+bool point_extents_overlap(Ptr<Actor> walker, Ptr<Anchor> anchor) {
+    const s32 walker_y = walker->y();
+    const s32 anchor_y = anchor->y();
+    return window_holds(walker, anchor, walker_y - (anchor_y + anchor->offset_y()));
+}
+
 /// Moves the walker along its own path out of a cylinder at the anchor's offset. Answers 0 when they are apart.
 Answer keep_off_point() {
     constexpr Frame frame{32, 16, s2, s1, ra, s0};
@@ -66,11 +93,15 @@ Answer keep_off_point() {
     ROUTINE(0x8010E814, 27) {
         frame.open();
         walker = a0, anchor = a1;
-        CALL(measure_distance(walker->x() - (anchor->x() + anchor->offset_x()),
-                              walker->z() - (anchor->z() + anchor->offset_z())),
-             0x8010E880, 7);
-        IF (!within_reach(walker, anchor, v0),
-            OR(0x8010E89C, 18, !extents_overlap(walker, anchor, anchor->y() + anchor->offset_y()))) {
+        {
+            const s32 walker_x = walker->x();
+            const s32 dx = walker_x - offset_x(anchor);
+            const s32 walker_z = walker->z();
+            const s32 dz = walker_z - offset_z(anchor);
+            a0 = sum_of_squares(s16(dx), s16(dz));
+        }
+        CALL(resident_isqrt(a0), 0x8010E880, 7);
+        IF (!within_reach(walker, anchor, v0), OR(0x8010E89C, 18, !point_extents_overlap(walker, anchor))) {
             BLOCK(0x8010E8E4, 2);
             v0 = 0;
             goto finish;

@@ -112,8 +112,11 @@ Answer walk_weapons_over_actors() {
     STORES(0x8010FBF8, 0x8010FBFC, 0x8010FC00, 0x8010FC04, 0x8010FC08, 0x8010FC10, 0x8010FC60, 0x8010FC7C, 0x8010FD9C,
            0x8010FDA4, 0x8010FDC0, 0x8010FDD8, 0x8010FDE0, 0x8010FDFC, 0x8010FE38, 0x8010FE7C, 0x8010FEC0, 0x8010FED4);
     ROUTINE(0x8010FBEC, 10) {
-        frame.open();
-        IF (actor_lists->wide_count_a() == 0, OR(0x8010FC14, 5, (weapon = primary_object_ptr) == 0)) goto finish;
+        // s0 is saved in the delay slot of the count's test, after the count is read.
+        frame.open(5);
+        v0 = actor_lists->wide_count_a();
+        frame.save_from(5);
+        IF (v0 == 0, OR(0x8010FC14, 5, (weapon = primary_object_ptr) == 0)) goto finish;
         BLOCK(0x8010FC28, 1);
         s2 = scratchpad, s3 = 2;
         do {

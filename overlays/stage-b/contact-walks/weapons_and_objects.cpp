@@ -172,8 +172,11 @@ Answer walk_weapons_over_objects() {
            0x80110004, 0x80110088, 0x80110090, 0x801100A8, 0x8011017C, 0x80110190, 0x801101CC, 0x80110250, 0x801102F4,
            0x801102F8, 0x801102FC, 0x80110300, 0x80110304, 0x80110308, 0x80110310, 0x80110340, 0x80110374, 0x8011037C);
     ROUTINE(0x8010FF6C, 12) {
-        frame.open();
-        IF (object_lists->wide_count_a() == 0, OR(0x8010FF9C, 5, (weapon = primary_object_ptr) == 0)) goto finish;
+        // s0 is saved in the delay slot of the count's test, after the count is read.
+        frame.open(7);
+        v0 = object_lists->wide_count_a();
+        frame.save_from(7);
+        IF (v0 == 0, OR(0x8010FF9C, 5, (weapon = primary_object_ptr) == 0)) goto finish;
         BLOCK(0x8010FFB0, 1);
         s4 = scratchpad, s6 = 1;
         do {

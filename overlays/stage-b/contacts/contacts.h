@@ -44,7 +44,11 @@ inline void knock_back(Ptr<Player> player) {
 }
 
 /// How far from a pole's axis it clings.
-inline s32 clinging_distance(Ptr<Player> player, Ptr<Actor> pole) { return reach_sum(player, pole) - 12; }
+/// The pole's reach is read first.
+inline s32 clinging_distance(Ptr<Player> player, Ptr<Actor> pole) {
+    const s32 pole_reach = pole->reach();
+    return pole_reach + player->reach() - 12;
+}
 
 // ---- the other actors ----
 

@@ -205,7 +205,9 @@ Answer run_into_springboard() {
         player->z() = part->z() - push_z;
         CALL(measure_turn(player->facing()), 0x8010B650, 6);
         set_turn_code(player, v0);
-        CALL(resident_turn_direction(player->heading(), at<s16>(contact_angle.address), 0), 0x8010B668, 2);
+        a0 = player->heading();
+        a1 = at<s16>(contact_angle.address);
+        CALL(resident_turn_direction(a0, a1, 0), 0x8010B668, 2);
         if (v0 == 0) return done();
         BLOCK(0x8010B670, 4);
         if (springboard->repels() == 1) {

@@ -197,11 +197,15 @@ Answer start() {
         leave_the_air(self);
         CALL(end_action(self), 0x8011456C, 4);
         CALL(set_slide_pose(self, 1, false), 0x8011457C, 8);
-        self->vertical_speed() = 0;
-        self->fall_speed() = 0;
-        self->airborne() = 0;
-        self->y() += ground_pull;
+        {
+            const s16 y = self->y();  // read before the three stores
+            self->vertical_speed() = 0;
+            self->fall_speed() = 0;
+            self->airborne() = 0;
+            self->y() = y + ground_pull;
+        }
         CALL(find_ground(self), 0x8011459C, 4);
+        v0 = self->slope();  // for choose_start_speed, read before the contact byte is cleared
         self->contact() = 0;
         RUN(0x801145AC, 0x801145F4, choose_start_speed(self, {.downhill = 5120, .from_rest = 5120, .boost = 512}));
         JOIN(0x801145F8, 5);
@@ -237,7 +241,10 @@ Answer hug_ground() {
         } else {
             BLOCK(0x80114718, 9);
             grounded = true;
-            self->fine_y() += mul(self->vertical_speed(), self->speed());
+            {
+                const s16 vertical_speed = self->vertical_speed();  // the multiply's first operand
+                self->fine_y() += mul(vertical_speed, self->speed());
+            }
         }
         JOIN(0x8011473C, 2);
         CALL(check_footing(self, grounded), 0x80114744, 5);

@@ -36,13 +36,21 @@ Answer sway_to_next_quarter(Ref<Walker> self) {
         BLOCK(0x80112A74, 2);
         IF (stride_ended == 1, AND(0x80112A7C, 7, --self->sway_time() == 0)) {
             BLOCK(0x80112A98, 6);
+            const u16 index = self->sway_index();  // read before the step's store
             self->step() = 1;
-            self->sway_index() = (self->sway_index() + 1) & last_index;
+            self->sway_index() = (index + 1) & last_index;
         }
         JOIN(0x80112AB0, 9);
         s2 = sway_steps;
-        quarter = sway_steps[self->sway_index()]->quarter();
-        if (quarter == self->quarter_reached()) return done();
+        {
+            // The index, then the quarter reached, then the step's quarter.
+            const s16 index = self->sway_index();
+            v0 = self->quarter_reached();
+            quarter = sway_steps[index]->quarter();
+        }
+        v1 = quarter == v0;
+        v0 = 1;  // in the test's delay slot
+        if (v1) return done();
         BLOCK(0x80112AD4, 2);
         mirrored = false;
         if (quarter == 1) {
@@ -83,13 +91,19 @@ Answer sway() {
         WHEN(start, load) {
             if (step == start) {
                 BLOCK(0x80112A34, 5);
+                const u8 next = self->step() + 1;
                 self->sway_index() = 0;
                 self->quarter_reached() = 0;
-                ++self->step();
+                self->step() = next;
             }
             JOIN(0x80112A48, 11);
-            ++self->step();
-            self->sway_time() = sway_steps[self->sway_index()]->duration();
+            {
+                const s16 index = self->sway_index();
+                const u8 next = self->step() + 1;
+                const u8 duration = sway_steps[index]->duration();
+                self->step() = next;
+                self->sway_time() = duration;
+            }
         }
         WHEN(turn) RUN(0x80112A74, 0x80112B1C, sway_to_next_quarter(self));
         else self->step() = start;

@@ -29,25 +29,33 @@ Call rub(s32 pitch) { return play_sound(rub_sound, pitch, rub_volume); }
 bool rub_is_due() { return (run_pass_count & 3) == 0; }
 bool is_held(Cell<u16> mask) { return input_bits & mask; }
 
+// The flags byte is read before the stores that precede its own.
+
 void begin_swing(Ptr<Player> self) {
+    const u8 flags = self->flags();
     self->step() = taking_hold;
     self->hold_angle() = 0;
     self->counter() = 0;
-    self->flags() |= swing_flag;
+    self->flags() = flags | swing_flag;
 }
 
 void end_swing(Ptr<Player> self) {
+    const u8 flags = self->flags();
     self->counter() = 0;
     self->step() = slipping;
     self->hold_angle() = 0;
-    self->flags() &= lasting_flags;
+    self->flags() = flags & lasting_flags;
 }
 
+/// Turning to side 1 stores the side before it reads the facing; turning to side 0 reads the facing first.
 void turn_to_side(Ptr<Player> self, s32 side) {
+    s16 facing = 0;
+    if (!side) facing = self->facing();
     self->side() = side;
+    if (side) facing = self->facing();
     self->turn_input() = direction_held | side;
     self->move_input() = direction_held | side;
-    self->heading() = self->facing() + side * half_turn;
+    self->heading() = facing + side * half_turn;
 }
 
 /// Blocks 4, `count`: RUN(first, first + 0x10, ...).
@@ -61,12 +69,17 @@ Answer travel_in_pose(Ref<Player> self, Ref<Actor> pole, Pose pose, Travel manne
 
 /// One frame of a swing to the pole's other side. Answers whether it is there.
 Answer swing_round(Ref<Player> self) {
-    constexpr Int rate{v1}, heading{v0};
+    constexpr Int rate{v1}, heading{v0}, side{a1}, mode{a0};
 
     SECTION(0) {
-        rate = self->hold_angle();
-        self->counter() += rate;
-        if (self->side() == self->hold_mode()) {
+        {
+            const u16 turned = self->counter();
+            rate = self->hold_angle();
+            side = self->side();
+            mode = self->hold_mode();
+            self->counter() = turned + rate;
+        }
+        if (side == mode) {
             BLOCK(0x00, 3);
             heading = self->heading() - rate;
         } else {
@@ -186,11 +199,12 @@ Answer slip() {
         }
         WHEN(swung) {
             BLOCK(0x80113568, 11);
+            const u8 flags = self->flags();
             self->step() = taking_hold;
             self->hold_angle() = 0;
             self->selector() = 0;
             self->counter() = 0;
-            self->flags() |= swing_flag;
+            self->flags() = flags | swing_flag;
             pose = clinging_pose, blend = 4;
             return done(new_pose);
         }
@@ -290,13 +304,17 @@ Answer climb() {
             self->selector() = 0;
             self->counter() = 0;
             CALL(set_pose(self, clinging_pose, 4), 0x80113644, 12);
-            self->timer() = rest_time;
-            ++self->step();
+            v0 = self->step();
+            v1 = rest_time;
+            self->timer() = v1;
+            self->step() = v0 + 1;
             ENTRY(0x80113658, 7);
             if (--self->timer() != 0) goto wait;
             BLOCK(0x80113674, 6);
-            self->timer() = rest_time;
-            ++self->step();
+            v0 = self->step();
+            v1 = rest_time;
+            self->timer() = v1;
+            self->step() = v0 + 1;
             CALL(resident_rand(), 0x8011368C, 3);
             if (v0 & 1) {
                 BLOCK(0x801136A0, 1);
@@ -314,8 +332,12 @@ Answer climb() {
             BLOCK(0x801136E0, 5);
             --self->step();
             CALL(resident_rand(), 0x801136F4, 9);
-            self->timer() = rest_time + 30 * (v0 & 3);
-            if (self->counter() < settled) {
+            {
+                const s32 rest = rest_time + 30 * (v0 & 3);
+                v0 = self->counter() < settled;
+                self->timer() = rest;
+            }
+            if (v0) {
                 BLOCK(0x80113718, 2);
                 self->counter() = settled;
             }

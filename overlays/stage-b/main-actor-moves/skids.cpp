@@ -6,15 +6,18 @@ namespace {
 
 struct Skid {
     s32 pose_style;
-    s32 state;  // the main actor's, for as long as nothing else has taken it over
+    s32 state;        // the main actor's, for as long as nothing else has taken it over
+    bool from_slope;  // its start speed comes from the slope, else from the speed
 };
-constexpr Skid belly_skid{.pose_style = 2, .state = 54}, upright_skid{.pose_style = 1, .state = 55};
+constexpr Skid belly_skid{.pose_style = 2, .state = 54, .from_slope = true},
+    upright_skid{.pose_style = 1, .state = 55, .from_slope = false};
 
 constexpr int spinning = 1;  // in frame_flags: hand_y is an angle to draw it at
 
 constexpr Ref<Player> self{s0};
 
-/// Blocks 4, 7, `count`: RUN(first, first + 0x2C, ...).
+/// Blocks 4, 7, `count`: RUN(first, first + 0x2C, ...). Leaves what the start speed is chosen by, read before the
+/// last stores: the slope in v0, or the speed signed in v0 and unsigned in v1.
 Answer prepare(Skid skid, int count) {
     SECTION(0) {
         CALL(end_action(self), 0x00, 4);
@@ -22,6 +25,12 @@ Answer prepare(Skid skid, int count) {
         leave_the_air(self);
         self->vertical_speed() = 0;
         CALL(set_slide_pose(self, skid.pose_style, false), 0x2C, count);
+        if (skid.from_slope) {
+            v0 = self->slope();
+        } else {
+            v0 = self->speed();
+            v1 = u16(self->speed());
+        }
         self->hand_y() = 0;
         self->contact() = 0;
         self->timer() = 0;
@@ -30,12 +39,15 @@ Answer prepare(Skid skid, int count) {
     }
 }
 
-void spin() { self->hand_y() += self->speed() >> 4; }
-
+/// Each field is read before the stores that precede its own.
 void begin_skidding() {
-    self->frame_flags() |= spinning;
-    ++self->sub_state();
-    spin();
+    const u8 flags = self->frame_flags();
+    const s32 turn = self->speed() >> 4;
+    const u8 state = self->sub_state();
+    self->frame_flags() = flags | spinning;
+    const s16 hand = self->hand_y();
+    self->sub_state() = state + 1;
+    self->hand_y() = hand + turn;
 }
 
 void end_skid(PlayerState state) {
@@ -137,9 +149,14 @@ Answer look_for_end(Skid skid) {
     SECTION(0x80114FE0) {
         if (self->state() != skid.state) return done(false);
         BLOCK(0x80114FE0, 12);
-        self->frame_flags() |= spinning;
-        spin();
-        if (!(self->contact() & firm_ground)) return done(false);
+        {
+            const u8 flags = self->frame_flags();
+            const s32 turn = self->speed() >> 4;
+            v1 = self->contact();
+            self->frame_flags() = flags | spinning;
+            self->hand_y() += turn;
+        }
+        if (!(v1 & firm_ground)) return done(false);
         BLOCK(0x80115010, 2);
         CALL(resident_80055824(), 0x80115018, 2);
         if (v0) {
@@ -187,18 +204,23 @@ Answer skid_on(Skid skid) {
 
 // ---- the dive ----
 
-void fly_forward() {
+/// Leaves in `ground` the ground mode, which is read before the last store.
+void fly_forward(Int ground) {
     const s32 speed = self->speed() / 2;
     const s32 dx = mul(self->motion_x(), speed);
     const s32 dz = mul(self->motion_z(), speed);
-    ++self->counter();
-    self->fine_x() += dx;
-    self->fine_z() += dz;
+    const u16 count = self->counter();
+    const s32 x = self->fine_x();
+    self->counter() = count + 1;
+    const s32 z = self->fine_z();
+    self->fine_x() = x + dx;
+    ground = self->ground_mode();
+    self->fine_z() = z + dz;
 }
 
 Answer move_in_dive() {
     constexpr int wall_bit = 4, touching_pull = 10;
-    constexpr Int speed{v1};
+    constexpr Int speed{v1}, ground{v1}, raised{v0};
 
     SECTION(0x80114AE4) {
         JOIN(0x80114AE4, 4);
@@ -210,8 +232,8 @@ Answer move_in_dive() {
             return done();
         }
         BLOCK(0x80114AF4, 25);
-        fly_forward();
-        IF (self->ground_mode(), OR(0x80114B58, 4, self->path_change())) {
+        fly_forward(ground);
+        IF (ground, OR(0x80114B58, 4, self->path_change())) {
             BLOCK(0x80114B78, 4);
             self->turn_code() &= ~wall_bit;
         } else {
@@ -219,10 +241,11 @@ Answer move_in_dive() {
             CALL(probe_main_actor_walls(self, 0), 0x80114B70, 2);
         }
         JOIN(0x80114B88, 5);
+        raised = self->y() + ground_pull;  // read before the speed
         speed = self->speed();
         PASS(0x80114B9C, 1, speed < 0);
         JOIN(0x80114BA0, 6);
-        self->y() += ground_pull;
+        self->y() = raised;
         self->fine_y() += abs(speed) * 256u;
         return done();
     }
@@ -237,9 +260,13 @@ Answer speed_up_dive() {
             BLOCK(0x80114C10, 3);
             new_speed = self->speed() + (slope >> 1);
         } else {
+            // The speed is read twice: signed for the test, unsigned for the sum.
             BLOCK(0x80114BF8, 4);
-            new_speed = (speed = self->speed()) + level_gain;
-            if (speed <= 0) {
+            new_speed = self->speed();
+            speed = u16(self->speed());
+            if (s16(new_speed) > 0) {
+                new_speed = speed + level_gain;
+            } else {
                 BLOCK(0x80114C08, 2);
                 new_speed = speed - level_gain;
             }
@@ -308,8 +335,11 @@ Answer dive_and_skid() {
                 RUN(0x80114A4C, 0x80114A94, choose_start_speed(self, start_speeds));
                 JOIN(0x80114A98, 6);
                 self->speed() = new_speed;
-                self->pounce() = 1;
-                ++self->sub_state();
+                {
+                    const u8 state = self->sub_state();
+                    self->pounce() = 1;
+                    self->sub_state() = state + 1;
+                }
             }
             RUN(0x80114AB0, 0x80114D1C, dive());
         }
@@ -334,13 +364,13 @@ Answer skid_upright() {
         if ((sub_state = self->sub_state()) == starting) {
             BLOCK(0x801150F4, 2);
             RUN(0x801150FC, 0x80115128, prepare(upright_skid, 7));
-            if (self->speed() >= 0) {
+            if (s16(v0) >= 0) {
                 BLOCK(0x80115144, 4);
-                self->speed() += boost;
+                self->speed() = v1 + boost;
                 self->side() = 0;
             } else {
                 BLOCK(0x80115154, 4);
-                self->speed() -= boost;
+                self->speed() = v1 - boost;
                 self->side() = 1;
             }
             JOIN(0x80115164, 12);

@@ -23,6 +23,7 @@ Answer place_under_slab() {
     constexpr Int drop{s0}, hand_x{s3}, hand_z{s2}, z_part{s4};
     constexpr Var<s16> lean{s0}, along{s0}, swing{s0};
 
+    STORES(0x801155AC, 0x80115648, 0x8011565C, 0x801156A8, 0x801156C0, 0x801156E0);
     ROUTINE(0x80115534, 14) {
         frame.open();
         self = a0, slab = a1;
@@ -38,24 +39,35 @@ Answer place_under_slab() {
         z_part = fixed_mul(v0, lean);
         CALL(resident_sin(anchor->heading()), 0x801155F4, 10);
         hand_x = anchor->x() - fixed_mul(v0, lean);
-        a0 = anchor->roll();
-        hand_z = anchor->z() + z_part;
+        {
+            const s32 anchor_z = anchor->z();
+            a0 = anchor->roll();  // before hand_z takes the parent's register
+            hand_z = anchor_z + z_part;
+        }
 
         // The grip's place along the slab counts in z alone.
         CALL(resident_cos(a0), 0x8011561C, 7);
         along = fixed_mul(v0, self->hold_distance());
         CALL(resident_sin(slab->heading()), 0x80115638, 10);
         self->x() = hand_x;
-        self->z() = hand_z + fixed_mul(v0, along);
-
-        CALL(resident_sin(self->roll()), 0x80115660, 7);
+        {
+            const s32 z = hand_z + fixed_mul(v0, along);
+            a0 = self->roll();  // the store of z lies in the call's delay slot
+            self->z() = z;
+        }
+        CALL(resident_sin(a0), 0x80115660, 7);
         swing = fixed_mul(v0, self->arm_length());
         CALL(resident_sin(self->heading()), 0x8011567C, 7);
         z_part = fixed_mul(v0, swing);
         CALL(resident_cos(self->heading()), 0x80115698, 11);
         self->z() += z_part;
-        self->x() -= fixed_mul(v0, swing);
-        CALL(resident_cos(self->roll()), 0x801156C4, 17);
+        {
+            const s32 shift = fixed_mul(v0, swing);
+            const s32 x = self->x() - shift;
+            a0 = self->roll();  // the store of x lies in the call's delay slot
+            self->x() = x;
+        }
+        CALL(resident_cos(a0), 0x801156C4, 17);
         v0 = fixed_mul(v0, self->arm_length());
         v0 = v0 + u16(self->y());  // the whole sum stays in v0, as the game leaves it
         self->y() = v0;

@@ -47,11 +47,12 @@ struct StartSpeeds {
 
 /// Leaves it in new_speed: downhill on a slope, and else the way that the main actor moves or looks.
 /// RUN(first, first + 0x48, ...).
+/// The caller has read the slope into v0 before the stores that precede the choice.
 inline Answer choose_start_speed(Ref<Player> self, StartSpeeds speeds) {
     constexpr Int slope{v0}, speed{v1};
 
     SECTION(0) {
-        if ((slope = self->slope()) != 0) {
+        if (slope != 0) {
             BLOCK(0x40, 2);
             if (slope > 0) return new_speed = speeds.downhill, done();
             BLOCK(0x48, 1);

@@ -11,8 +11,15 @@ constexpr int grip_depth = 12;
 constexpr Ref<MainActor> player{s0};
 constexpr Ref<Actor> pole{s1};
 
-void set_hold_distance(Ptr<MainActor> player, Ptr<Actor> pole) {
-    player->hold_distance() = reach_sum(player, pole) - grip_depth;
+/// Two of the grips read the pole's reach first, the third the main actor's.
+void set_hold_distance(Ptr<MainActor> player, Ptr<Actor> pole, bool pole_first = true) {
+    if (pole_first) {
+        const s32 pole_reach = pole->reach();
+        player->hold_distance() = pole_reach + player->reach() - grip_depth;
+    } else {
+        const s32 player_reach = player->reach();
+        player->hold_distance() = player_reach + pole->reach() - grip_depth;
+    }
 }
 
 void report_grip(Ptr<MainActor> player, Ptr<Actor> pole) {
@@ -71,7 +78,7 @@ Answer grip_swaying_pole() {
             pole->contact() = true;
             player->hold_state() = on_swaying_pole;
             report_grip(player, pole);
-            set_hold_distance(player, pole);
+            set_hold_distance(player, pole, false);
         }
         JOIN(0x80111384, 5);
         return pair_frame.ret();
@@ -119,8 +126,12 @@ Answer slide_into_pole() {
         v0 = player->status() & may_cling;
         if (v0) {
             BLOCK(0x801113FC, 5);
-            side = player->side();
-            if (side == (player->turn_code() & 1)) {
+            {
+                const u8 turn_side = player->turn_code() & 1;
+                side = player->side();
+                v0 = turn_side;
+            }
+            if (side == v0) {
                 BLOCK(0x80111410, 24);
                 cling();
                 CALL(play_sound(grip_sound, 0, 0), 0x80111470, 3);

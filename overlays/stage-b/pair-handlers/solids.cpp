@@ -14,7 +14,11 @@ constexpr Ref<MainActor> player{s0};
 constexpr Ref<Actor> object{s1};
 constexpr Int turn_code{a0};
 
-bool faces_the_object() { return player->side() == ((turn_code = player->turn_code()) & side_bit); }
+/// The turn code is read before the side that it is held against.
+bool faces_the_object() {
+    turn_code = player->turn_code();
+    return player->side() == (turn_code & side_bit);
+}
 
 /// An object that gives way from one side only. Its selector learns of every touch from the side.
 Answer push_one_way() {

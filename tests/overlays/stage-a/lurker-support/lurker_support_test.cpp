@@ -40,6 +40,16 @@ TEST(LurkerSenses, MeasuresTheRange) {
         {{"behind", {}, {}, {{math::atan2, -40, 30}, {turn_direction, -70, 9, 0}}, only(), 1}});
 }
 
+TEST(LurkerSenses, ReadsThePlayersPlaceInTheOrderOfItsSteps) {
+    constexpr Place ref_z = mem.s16(0x1F800164);
+    play({"stage-a", 0x8013731C, {self}, {placed, player_near}},
+         {{.name = "aims",
+           .accesses = {load(ref), load(x), load(ref_z), load(z), load(ref_y), load(y), math::isqrt, etc}}});
+    // the facing test's two differences, z first as a0
+    play({"stage-a", 0x80137898, {self}, {placed, player_near}},
+         {{.name = "faces", .accesses = {load(status), load(ref_z), load(z), load(ref), load(x), math::atan2, etc}}});
+}
+
 TEST(LurkerSenses, IsShownOnlyNearItsWater) {
     const Calls shown = {{in_view, self}};
     play({"stage-a", 0x80137920, {self}, {{zone, 10}, {ref, {9200, -5500}}}, {in_view, 5}},
@@ -93,6 +103,14 @@ TEST(LurkerSwimming, MovesAndReportsTheEndOfItsWay) {
              {"beyond it", {tethered, {self.s16(0x7C), -512}, {self.s16(0x7E), 1}}, {}, {follow_path, settle}, {}, 1},
              {.name = "homeward", .given = {tethered, {self.s16(0x7C), -513}, {reversed, 1}}, .result = 0},
          });
+}
+
+TEST(LurkerSwimming, ReadsItsSpeedFirstAndTheQueryHeadingOnce) {
+    constexpr Place query_heading = mem.u16(0x1F8001A0);
+    play({"stage-a", 0x801375D4, {self}, {{speed, 10}, {reversed, 1}, {query_heading, 5000}}},
+         {{.name = "reversed",
+           .accesses = {load(speed), load(reversed), etc, 0x80049674, load(query_heading), store(self.s16(0x60), 5000),
+                        load(reversed), store(heading, 2952), etc}}});
 }
 
 TEST(LurkerSwimming, LeavesAWakeAndSplashes) {
@@ -183,6 +201,17 @@ TEST(LurkerLosses, IsGrabbedAndHidesOnceItsShieldIsOff) {
               {{blend, self, animations, 0, 8}, {0x8012DE84, self, -9}},
               only({{self.u8(4), {1, 0, 3}}, {self.u8(0xBF), 1}, {self.s16(0x40), 60}, {surface, -44}})},
          });
+}
+
+TEST(LurkerLosses, ReadsTheGroundHeightBeforeItsClosingStores) {
+    play({"stage-a",
+          0x80137780,
+          {self},
+          {{sub_state, 129}, {self.u8(0x5E), 1}},
+          {0x8012DE84, sets({mem.s16(0x1F8001A4), -44}, 0)}},
+         {{.name = "hides",
+           .accesses = {etc, 0x8012DE84, load(mem.s16(0x1F8001A4), -44), store(sub_state, 3), store(self.u8(4), 1),
+                        store(self.u8(5), 0), store(self.s16(0x40), 60), store(surface, -44), etc}}});
 }
 
 // ---- the shield: `self`, borne by `other` ----

@@ -6,6 +6,24 @@ namespace {
 constexpr Address active = 0x80135388, ripple = 0x8011B344, blend = 0x80077CFC;
 constexpr Place player_status = mem.u16(0x800E7FFE);
 
+TEST(HalfTurn, LoadsItsTargetOnceToTestAndStoreIt) {
+    constexpr Place target = self.s16(0x6C);
+    for (const auto& [start, offset] :
+         {std::pair<Address, int>{half_turn, 0x4E}, {0x80137410, 0x4E}, {0x80138E10, 0x50}}) {
+        const Place turn_step = self.s16(offset);
+        play({"stage-a", start, {self}, {{heading, 0x100}, {turn, 1}}},
+             {
+                 {.name = "ends upward",
+                  .given = {{turn_step, 128}, {target, 0x180}},
+                  .exit = start + 0xA8,
+                  .accesses = {etc, load(reversed), load(target), store(heading, 0x180), load(reversed), etc}},
+                 {.name = "ends downward",
+                  .given = {{reversed, 1}, {turn_step, -128}, {target, 0x80}},
+                  .accesses = {etc, load(reversed), load(target), store(heading, 0x80), store(turn, -1), etc}},
+             });
+    }
+}
+
 TEST(HalfTurn, StepsEitherWayInEveryCopy) {
     constexpr Place target = self.s16(0x6C);
     for (const auto& [start, offset] :

@@ -135,6 +135,36 @@ TEST(Doorkeeper, HopsOut) {
     EXPECT_THAT(machine, Holds({{y, -3870}, {z, -200}, {step, 2}}));
 }
 
+TEST(Doorkeeper, HopsInTheOrderOfItsReads) {
+    constexpr Place fall = self.s16(0x4A), gravity = self.s16(0x50), fine_y = self.u32(0x30);
+    play({"stage-a", 0x8013A6A8, {self}, {{fall, -512}, {gravity, 512}}},
+         {
+             // the new speed is tested as it was stored, not read again
+             {.name = "rising",
+              .given = {step, 1},
+              .accesses = {load(step), load(fall), load(fine_y), load(gravity), load(z), store(fine_y), store(fall, 0),
+                           store(z), etc}},
+             {.name = "falling",
+              .given = {step, 2},
+              .accesses = {load(step), load(fall), load(fine_y), load(z), store(fine_y), load(fall), store(z),
+                           load(gravity), load(y), store(fall, 0), etc}},
+         });
+}
+
+TEST(Doorkeeper, ReadsEachValueBeforeTheStoresThatPrecedeItsUse) {
+    const Values given = {{mem.u32(0x800ECF90), 14}, {mem.u32(0x800ECFD0), 30}};
+    play({"stage-a", 0x8013A9F8, {self}, given},
+         {{.name = "set up", .accesses = {etc, store(heading, 2048), load(life), store(self.s16(0x54), 0), etc}}});
+    play({"stage-a", 0x8013AE78, {self}, {}, {0x80072DDC, other}},
+         {{.name = "set out",
+           .accesses = {etc, store(other.u32(0x1C)), load(other.u8(0x28)), store(other.u8(3), 26), etc}}});
+    const Record spot = frame(40) + 0x10;
+    play({"stage-a", 0x8013AEE0, {self}, at_spot(player, 7, 100, 9)},
+         {{.name = "summons",
+           .accesses = {save(ra), load(player.u16(0x2E)), load(player.u16(0x32)), store(spot.u16(0xA), 5613),
+                        store(spot.u16(2), 7), store(spot.u16(6), -100), etc}}});
+}
+
 TEST(Doorkeeper, HasSmallScriptSteps) {
     constexpr Address alloc = 0x80072DDC;
     play({"stage-a", 0x8013AE4C, {self}}, {

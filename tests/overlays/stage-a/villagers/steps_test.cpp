@@ -75,6 +75,32 @@ TEST(PorterSteps, LeapDownAndWalkOff) {
          });
 }
 
+TEST(PorterSteps, ReadInTheOrderOfTheirSteps) {
+    constexpr Place gravity = self.s16(0x50), mode = self.u8(0x5F), motion_z = self.s16(0x4C);
+    constexpr Place fine_x = self.u32(0x2C), fine_z = self.u32(0x34);
+    play({"stage-a", 0x80139A9C, {self}},
+         {
+             {.name = "aims", .accesses = {etc, load(z), load(x), math::atan2, etc}},
+             // the x half is tested between the two moves; the speed is read before the fall's gravity
+             {.name = "moves",
+              .given = {{step, 1}, {x, 13000}},
+              .accesses = {load(step), load(fall), load(motion), load(speed), load(motion_z), load(fine_x),
+                           store(fine_x), load(x), load(fine_z), store(fine_z), load(fall), load(gravity), store(fall),
+                           etc}},
+         });
+    play({"stage-a", 0x80139CEC, {self}},
+         {{.name = "starts", .accesses = {etc, math::sin, store(motion_z), load(step), store(speed), store(step, 1)}}});
+    play({"stage-a", 0x8013A578, {self}},
+         {
+             {.name = "lifts", .accesses = {load(step), set_motion, load(step), store(mode, 1), store(step, 1)}},
+             {.name = "lifted",
+              .given = {step, {1, 1}},
+              .accesses = {etc, store(y), load(shadow), store(heading, 1300), store(shadow), etc}},
+         });
+    play({"stage-a", 0x8013A630, {self}},
+         {{.name = "lets go", .accesses = {load(step), load(step), store(mode, 2), store(step, 1)}}});
+}
+
 TEST(PorterSteps, LiftTheLoadAndLetItFall) {
     constexpr Place mode = self.u8(0x5F);
     play({"stage-a", 0x8013A578, {self}, {shadow, 0x7F}},
@@ -150,6 +176,37 @@ TEST(MachinistSteps, ThrowTheItemIntoTheMachine) {
          });
 }
 
+TEST(MachinistSteps, ReadTheirStepAndCounterAsOftenAndWhenTheTextSays) {
+    constexpr Place thing = self.u32(0x14), time = self.s16(0x42);
+    play({"stage-a", 0x8013B49C, {self}, {thing, other}},
+         {
+             {.name = "winds up",
+              .accesses = {load(step), load(thing), etc, player_motion, load(step), store(timer, 15), store(step, 1)}},
+             // the step as read on entry
+             {.name = "aims",
+              .given = {step, 2},
+              .accesses = {load(step), load(thing), load(other.s16(0x2E)), etc, store(self.s16(0x50)), store(step, 3),
+                           etc}},
+         });
+    const Values table = {
+        mem.u32(0x8010A3A8),
+        {0x8013B764, 0x8013B788, 0x8013B7B8, 0x8013B804, 0x8013B840, 0x8013B88C, 0x8013B8CC, 0x8013B8FC}};
+    constexpr Record camera{0x800E8008};
+    play({"stage-a", 0x8013B6FC, {self}, table, {0x8006CDCC, 1}},
+         {
+             {.name = "counts",
+              .given = {{step, 1}, {time, 7}},
+              .accesses = {etc, load(step), load(mem.u32(0x8010A3AC)), load(time), sound, etc}},
+             {.name = "arrives",
+              .given = {{step, 3}, {time, 1}},
+              .accesses = {etc, store(self.s16(0x50)), load(step), load(camera.u16(0x42)), store(step, 4),
+                           store(self.s16(0x52)), etc}},
+             {.name = "quakes",
+              .given = {{step, 8}, {time, 207}},
+              .accesses = {etc, rumble, load(time), sound, load(time), roll, etc}},
+         });
+}
+
 TEST(MachinistSteps, StartTheMachineOnItsTimetable) {
     constexpr Address start = 0x8013B6FC, move_camera = 0x8006CDCC;
     constexpr Record camera{0x800E8008};
@@ -206,6 +263,21 @@ TEST(MachinistSteps, StartTheMachineOnItsTimetable) {
              only({{step, 5}, {time, 160}, {stage, 4}}),
              0},
         });
+}
+
+TEST(SmithSteps, ReadTheStepFirstAndPlaceTheItemFieldByField) {
+    const Values given = {{mem.u32(0x800BF844), other}, {self.u32(0x38), part}, {part.u16(4), 1}};
+    play({"stage-a", 0x8013BFE4, {self}, given},
+         {{.name = "rings out",
+           .given = {{step, 2}, {played, 1}},
+           .accesses = {load(step), load(mem.u32(0x800BF844)), etc, load(played), load(motion), store(other.s16(0x2E)),
+                        load(self.s16(0x4A)), store(other.s16(0x32)), load(self.s16(0x4C)), store(other.s16(0x36)),
+                        etc}}});
+    play({"stage-a", 0x8013C170, {self}, given},
+         {{.name = "swings",
+           .given = {step, 1},
+           .accesses = {load(step), load(mem.u32(0x800BF844)), etc, rumble, load(step), store(self.s16(0x72), 0),
+                        store(step, 2), etc}}});
 }
 
 TEST(SmithSteps, HammerTheItem) {

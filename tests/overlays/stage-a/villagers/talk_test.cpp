@@ -58,6 +58,13 @@ TEST(Villagers, AnswerWhenAddressedAndWaitForTheirScripts) {
     }
 }
 
+TEST(Villagers, ReadTheirStateBeforeClearingTheEventByte) {
+    for (const Address behaviour : {0x80139710, 0x8013A398, 0x8013BCAC, 0x8013C6B4}) {
+        play({"stage-a", behaviour, {self}, fresh},
+             {{.name = "set up", .accesses = {etc, load(life), store(event, 0), store(life, 1), etc}}});
+    }
+}
+
 TEST(GuideAndCollector, TakeTheirPosts) {
     const Values dressed = {set_up, {shadow, 0x80}, {idle, 1}, {extents, {140, 280, 192, 384}}};
     play({"stage-a", 0x80139710, {self}, fresh},
@@ -75,7 +82,12 @@ TEST(Guide, TalksOfTheJourney) {
          {
              {"gone", {mem.u8(0x800BF8DE), 255}, {}, {}, only({life, 3})},
              {"greets", said(0), {}, plays(0x80146EA8), only(saying(1))},
-             {"made", {said(1), {mem.u8(0x800BF8DF), 255}}, {}, plays(0x80146EB8), only({saying(3), {choice, 12}})},
+             {.name = "made",
+              .given = {said(1), {mem.u8(0x800BF8DF), 255}},
+              .calls = plays(0x80146EB8),
+              .holds = only({saying(3), {choice, 12}}),
+              // the first rule reads the task once
+              .accesses = {etc, load(phase), load(mem.u8(0x800BF8DF)), store(choice, 12), etc}},
              {"offers", {said(1), item}, {}, plays(0x80146EE0), only(saying(2))},
              {"wants the item", {said(1), offered}, {}, plays(0x80146EB8), only({saying(3), {choice, 6}})},
              {"departs", {said(1), offered, item}, {}, plays(0x80146F78), only(saying(3))},
@@ -106,7 +118,11 @@ TEST(Collector, TakesItsItemsOneByOne) {
              {.name = "parts", .given = said(3), .holds = only({state, 0})},
          });
     play({"stage-a", 0x801398E0, {self}, {{offered, 34}, {given, 0x11}}},
-         {{"gift", {}, {}, {{sound, 26, 27, 0}}, only({given, 5}), 1}});
+         {{.name = "gift",
+           .calls = {{sound, 26, 27, 0}},
+           .holds = only({given, 5}),
+           .result = 1,
+           .accesses = {load(offered), load(given), store(given, 5), sound}}});
 }
 
 TEST(PorterAndAdviser, TakeTheirPosts) {
@@ -169,6 +185,30 @@ TEST(Porter, MovesItsLoadIfItHasOne) {
              {"none below", {load, 0}, {}, {animate}, only()},
              {"none in hands", {{load, 0}, {mode, 1}}, {}, shaking, only()},
              {"none falls", {{load, 0}, {mode, 2}, {mem.s16(0x32), -9000}}, {}, thud, only(landed)},
+         });
+}
+
+TEST(Porter, ReadsEachByteBeforeTheStoresThatPrecedeItsUse) {
+    const Values given = {{self.u32(0xC0), part}, {self.u32(0xE0), second_part}};
+    play({"stage-a", 0x8013A398, {self}, given},
+         {
+             {.name = "porter, set up", .accesses = {etc, set_motion, load(variant), store(flags, 9), etc}},
+             {.name = "adviser, set up",
+              .given = {variant, 1},
+              .accesses = {etc, 0x801291BC, load(shadow), store(heading, 680), store(shadow), etc}},
+         });
+    play({"stage-a", 0x80139E58, {self}},
+         {
+             {.name = "greeted",
+              .given = {event, 3},
+              .accesses = {etc, script, load(state), store(status, 2), store(phase, 0), store(state, 1), etc}},
+             {.name = "asks",
+              .given = said(0),
+              .accesses = {etc, script, load(phase), store(status, 2), store(phase), etc}},
+             {.name = "drops its load",
+              .given = {{self.u32(0x14), other}, {self.u8(0x5F), 2}, {other.s16(0x32), -6000}},
+              .accesses = {etc, store(other.s16(0x2E)), load(other.s16(0x32)), store(other.s16(0x36)),
+                           store(other.s16(0x32), -5984), etc}},
          });
 }
 
@@ -271,6 +311,20 @@ TEST(Machinist, HailsThePlayer) {
              .given = {{state, {2, 7}}, {status, 255}},
              .holds = only({{machine_stage, 1}, {flags, 9}, {self.s16(0x84), {192, 384}}, {state, {0, 0}}, {role, 1}})},
         });
+}
+
+TEST(Villagers, ReadBeforeTheStoresThatPrecedeTheUseOfTheValue) {
+    // the machinist's draw bits before it stands upright; its state and the smith's phase before the script's mark
+    play({"stage-a", 0x8013BCAC, {self}, fresh},
+         {{.name = "set up", .accesses = {etc, set_motion, load(shadow), store(flags, 9), etc}}});
+    play({"stage-a", 0x8013B1DC, {self}, {state, 1}, {0x8005308C, 1}},
+         {{.name = "hails", .accesses = {etc, script, load(state), store(status, 2), store(state, 2), etc}}});
+    play({"stage-a", 0x8013C530, {self}},
+         {{.name = "hint",
+           .given = said(0),
+           .accesses = {etc, script, load(phase), store(status, 2), store(phase, 1), etc}}});
+    play({"stage-a", 0x8013C8A8, {self}, fresh},
+         {{.name = "set up", .accesses = {etc, set_motion, etc, load(life), store(flags, 9), etc}}});
 }
 
 TEST(Machinist, AsksForTwoThings) {

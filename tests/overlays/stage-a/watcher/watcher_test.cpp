@@ -57,6 +57,34 @@ TEST(Watcher, SetsUpAtItsHome) {
          });
 }
 
+TEST(Watcher, SetsUpInTheOrderOfItsSteps) {
+    const Place query_heading = mem.u16(0x1F8001A0);
+    play({"stage-a", behaviour, {self}, {{self.s16(0x2E), {1, 0, 2, 0, 3}}, {query_heading, 3000}}, {must_turn, 1}},
+         {{.name = "turned round",
+           // the state is read before the first store; the direction byte before the heading's store, and the
+           // three halves of the home before the stores that close the set-up
+           .accesses = {etc,
+                        0x800519E0,
+                        load(life),
+                        store(self.u16(0x80), 110),
+                        etc,
+                        {must_turn, self},
+                        load(query_heading),
+                        load(reversed),
+                        store(heading, 952),
+                        store(reversed, 1),
+                        load(y),
+                        load(self.s16(0x2E)),
+                        load(self.s16(0x36)),
+                        store(self.s16(0x4A), 0),
+                        store(self.s16(0x4E), 0),
+                        store(turn, -1),
+                        store(home_y, 2),
+                        store(self.s16(0x7C), 1),
+                        store(self.s16(0x7E), 3),
+                        etc}}});
+}
+
 TEST(Watcher, SwaysUnlessItIsStruck) {
     constexpr Address advance = 0x80076D68;
     const Calls opening = {{show, self}, {advance, self}};

@@ -128,6 +128,15 @@ TEST(PlayerOverActors, ReactsByKind) {
          });
 }
 
+TEST(PlayerOverObjects, ClingsWithThePolesReachReadFirst) {
+    const Values sliding = {object_case(0x8010F818), listed(object_list, {other, other}), {footing, 8}, {status, 0x20}};
+    play(over_objects,
+         {{.name = "clings",
+           .given = sliding,
+           .answers = {0x8001F650, 1},
+           .accesses = {etc, load(other.s16(0x80)), load(mover.s16(0x80)), store(mover.s16(0x152)), etc}}});
+}
+
 TEST(PlayerOverObjects, ClingsToAPole) {
     constexpr Address meet_pole = 0x8001F650;
     const Values sliding = {object_case(0x8010F818), listed(object_list, {other, other}), {footing, 8}, {status, 0x20}};
@@ -208,6 +217,22 @@ TEST(PlayerOverObjects, ShovesBlocksAndSlipsOffDomes) {
 
 constexpr Address test_hand = 0x80024BD8;
 const Values touched = {other.u8(0x29), 1}, found = {{selected, other}, {cursor, 0}};
+
+TEST(Handhold, ReadsTheListBetweenItsSavesAndTheHoldsReachFirst) {
+    const Accesses reaches = {load(other.s16(0x80)), load(mover.s16(0x80)), store(mover.s16(0x152))};
+    play({"stage-b-01",
+          0x801103F0,
+          {mover},
+          {both, listed(handhold_list, {other, other}), active(other, 1)},
+          {test_hand, 1}},
+         {
+             // the list and its count are read between the saves
+             {.name = "pole",
+              .accesses = {save(s1), save(s4), load(mem.u32(0x1F80014C)), load(mem.u8(0x1F800152)), save(ra), save(s5),
+                           save(s3), save(s2), save(s0), etc, reaches, etc}},
+             {.name = "loose pole", .given = active(other, 53), .accesses = {etc, reaches, etc}},
+         });
+}
 
 TEST(Handhold, IsTheFirstThatTheHandIsOn) {
     const Values begun = {{cursor, 2}, {cursor, 1}}, gripped = {mover.s16(0x152), 188}, mode = {mover.u8(0x15C), 0};

@@ -195,6 +195,29 @@ TEST(Walker, IsKeptOffAPoint) {
     play({"stage-z-01", 0x8010C548, {mover, other}, anchor, fixed_angles()}, rows);
 }
 
+TEST(Walker, ReadsItsContactInTheOrderOfTheSums) {
+    const Place angle_half = mem.s16(0x1F80009C);
+    play({"stage-b-01", push, {mover, other}, {sizes(), other_at_centre(), {mover.s16(0x60), 11}}, fixed_angles()},
+         {{.name = "turned",
+           .given = {offset(0, 300), {mover.u8(0xC), 2}},
+           .accesses = {etc, math::isqrt, load(mover.s16(0x80)), load(other.s16(0x80)), load(y), load(other.s16(0x32)),
+                        load(other.s16(0x84)), load(mover.s16(0x86)), load(mover.s16(0x84)), etc, load(angle_half),
+                        load(mover.s16(0x60)), turn, etc}}});
+    const Values anchor = {sizes(),
+                           {other.s16(0x2E), 990},
+                           {other.s16(0x32), 1980},
+                           {other.s16(0x36), 2970},
+                           {other.s16(0x60), {10, 20, 30}}};
+    for (const auto& [modules, start] : {std::pair{"stage-b-01", 0x8010E814}, {"stage-z-01", 0x8010C548}}) {
+        play({modules, start, {mover, other}, anchor, fixed_angles()},
+             {{.name = "kept off",
+               .given = offset(200, 300),
+               .accesses = {load(x), load(other.s16(0x2E)), load(other.s16(0x60)), load(z), load(other.s16(0x36)),
+                            load(other.s16(0x64)), math::isqrt, load(mover.s16(0x80)), load(other.s16(0x80)), load(y),
+                            load(other.s16(0x32)), load(other.s16(0x62)), etc}}});
+    }
+}
+
 TEST(Walker, StopsOnABoardsFace) {
     const Values board = {sizes(), part_at_centre(), {part.s16(0xC), -5}, {other.s16(0x80), {400, 800}}};
     const Values rising = {vertical_speed, -1};

@@ -41,6 +41,17 @@ TEST(WeaponWalks, TakeEveryLiveWeaponOverTheWholeList) {
     play(over_objects, rows);
 }
 
+TEST(WeaponWalks, SaveTheirLastRegisterAfterReadingTheCount) {
+    play(over_actors,
+         {{.name = "no entries",
+           .given = {mem.u16(0x1F800144), 0},
+           .accesses = {save(ra), save(s4), save(s3), save(s2), save(s1), load(mem.s16(0x1F800144)), save(s0), etc}}});
+    play(over_objects, {{.name = "no entries",
+                         .given = {mem.u16(0x1F800150), 0},
+                         .accesses = {save(ra), save(s6), save(s5), save(s4), save(s3), save(s2), save(s1),
+                                      load(mem.s16(0x1F800150)), save(s0), etc}}});
+}
+
 TEST(WeaponWalks, HandThePairOn) {
     struct Case {
         Address entry, callee;

@@ -48,6 +48,23 @@ TEST(Cylinder, IsLeftByTheShortestWay) {
     play(around(part_at_centre(), 0x801097BC, "stage-o-02"), rows);
 }
 
+TEST(Cylinder, AsksTheTurnWithTheAngleReadBeforeTheFacing) {
+    constexpr Place angle_half = mem.s16(0x1F80009C), facing_cell = mover.s16(0x140);
+    const Rows rows = {{.name = "at the rim",
+                        .given = offset(120, -55, 160),
+                        .accesses = {etc, store(z), load(angle_half), load(facing_cell), turn, etc}}};
+    play(around(other_at_centre(), 0x8010C8B4), rows);
+    play(around(part_at_centre(), 0x8010A9A8), rows);
+    play(around(part_at_centre(), 0x8010C008, "stage-e-01"), rows);
+    play(around(part_at_centre(), 0x801097BC, "stage-o-02"), rows);
+    // the springboard's second question names the heading first
+    play(around(part_at_centre(), 0x8010B45C),
+         {{.name = "on the rim",
+           .given = {offset(198, -199), {mover.u8(4), {1, 0, 7, 7}}, {mover.s16(0x56), -5}},
+           .accesses = {etc, load(angle_half), load(facing_cell), turn, etc, load(mover.s16(0x56)), load(angle_half),
+                        turn, etc}}});
+}
+
 TEST(Cylinder, LetsTheMoverStepUp) {
     play(around(other_at_centre(), 0x8010C8B4),
          {

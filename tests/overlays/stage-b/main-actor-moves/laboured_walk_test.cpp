@@ -38,6 +38,21 @@ TEST(LabouredWalk, SwaysThroughItsTable) {
          {{"no time passes in mid stride", {}, {}, {}, only()}});
 }
 
+TEST(LabouredWalk, ReadsEachFieldBeforeTheStoresThatPrecedeItsUse) {
+    constexpr Place time = self.u16(0x14C), reached = self.s16(0x150), entries = mem.u8(0x80140360);
+    play({"stage-b-01", sway, {self, 1}, {{self.u8(2), 1}, {step, 2}, {timer, 7}}},
+         {
+             {.name = "starts",
+              .given = {step, 0},
+              .accesses = {etc, load(step), load(step), store(timer, 0), store(reached, 0), store(step, 1), load(timer),
+                           load(step), load(entries), store(step, 2), store(time), etc}},
+             {.name = "wraps round",
+              .given = {time, 1},
+              .accesses = {etc, store(time, 0), load(timer), store(step, 1), store(timer, 0), load(timer),
+                           load(reached), load(mem.u8(0x80140361)), etc}},
+         });
+}
+
 TEST(LabouredWalk, TiresAndSticks) {
     const Calls walks{
         {0x80055E28, self, 1}, {0x80055FBC, self, 2}, {move, self, 0}, face, {find_ground, self, with({y, 8})}};

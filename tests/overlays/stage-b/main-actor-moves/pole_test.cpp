@@ -48,6 +48,44 @@ TEST(Pole, ASwingEndsPastHalfATurn) {
          });
 }
 
+TEST(Pole, ReadsEachFieldBeforeTheStoresThatPrecedeItsOwn) {
+    constexpr Place hold_mode = self.u8(0x15C), facing_cell = self.s16(0x140), inputs = self.u8(0x149);
+    const Values swinging{{step, 1}, {rate, 49}, {counter, 2000}, {flags, 0xFF}, {facing_cell, 5}};
+    const Accesses stepped = {load(counter), load(rate), load(side), load(hold_mode), store(counter)};
+    const Accesses ended = {load(flags), store(counter, 0), store(step, 3), store(rate, 0), store(flags, 3)};
+    const Rows rows = {
+        {.name = "to side 1",
+         .accesses = {etc, stepped, etc, store(side, 1), load(facing_cell), store(inputs, 3), etc, ended, etc}},
+        {.name = "to side 0",
+         .given = {side, 1},
+         .accesses = {etc, stepped, etc, load(facing_cell), store(side, 0), store(inputs, 2), etc, ended, etc}},
+    };
+    play({"stage-b-01", 0x8011604C, {self}, swinging}, rows);
+    play({"stage-b-01", cling, {self, held, 0, 0}, {swinging, {self.u32(0x10), anchor}}}, rows);
+    const Values table{mem.u32(0x80109C5C),
+                       {0x8011360C, 0x8011361C, 0x8011362C, 0x80113658, 0x801136C4, 0x80113730, 0x801137E0}};
+    play({"stage-b-01",
+          cling,
+          {self, held, 0, 0},
+          {holding(), table, masks, {status, 0x40}},
+          {},
+          {math::sin, math::cos}},
+         {
+             {.name = "swung",
+              .given = {{step, 2}, {rate, 1}, {counter, 1}, {status, 0}},
+              .accesses = {etc, load(step), load(flags), store(step, 0), etc}},
+             {.name = "comes to rest",
+              .given = {{step, 2}, {counter, 9}},
+              .accesses = {etc, set_pose, load(step), store(timer, 90), store(step, 3), etc}},
+             {.name = "glances",
+              .given = {{step, 3}, {timer, 1}},
+              .accesses = {etc, store(timer, 0), load(step), store(timer, 90), store(step, 4), random, etc}},
+             {.name = "rests again",
+              .given = {{step, 4}, {timer, 1}},
+              .accesses = {etc, random, load(counter), store(timer), etc}},
+         });
+}
+
 TEST(Pole, ASlipperyOneLetsTheMainActorDown) {
     play({"stage-b-01",
           cling,

@@ -5,6 +5,17 @@ namespace {
 
 constexpr Place tilt = anchor.s16(0xC);
 
+TEST(Slab, ReadsEachAngleBeforeTheStoreInTheDelaySlotOfItsCall) {
+    const Values angles{holding(), {anchor.s16(0xA), {2, -1}}, {held.s16(0x56), 3}, {heading, {5, 4}}};
+    const Rows rows{{.name = "placed",
+                     .accesses = {etc, load(anchor.u16(0x2C)), load(anchor.u16(0x34)), load(tilt), math::cos, etc,
+                                  store(x), load(self.s16(0x58)), store(z), math::sin, etc, load(x),
+                                  load(self.s16(0x58)), store(x), math::cos, etc}}};
+    play({"stage-b-01", 0x80115534, {self, held}, angles}, rows);
+    play({"stage-d-09", 0x8010B42C, {self, held}, angles}, rows);
+    play({"stage-o-02", 0x8010BF40, {self, held}, angles}, rows);
+}
+
 TEST(Slab, PlacesTheMainActorUnderItsHands) {
     const Values angles{
         holding(), {anchor.s16(0xA), {2, -1}}, {held.s16(0x56), 3}, {heading, {5, 4}}, {self.s16(0x64), 200}};

@@ -75,6 +75,14 @@ TEST(Chute, GathersSpeedAndLeapsOffItsRamp) {
          });
 }
 
+TEST(Bank, MultipliesTheVerticalSpeedByTheSpeed) {
+    const Values on_bank{{sub_state, 1}, {contact, 1}, {self.u16(0x6A), 0x4100}, {footing, 8}};
+    play({"stage-b-01", 0x801144FC, {self}}, {{.name = "on the bank",
+                                               .given = {on_bank, {speed, 1024}, {rise, -64}},
+                                               .accesses = {etc, load(contact), load(rise), load(speed),
+                                                            load(self.u32(0x30)), store(self.u32(0x30)), etc}}});
+}
+
 TEST(Bank, IsSlidDownUntilItEnds) {
     const Values on_bank{{sub_state, 1}, {contact, 1}, {self.u16(0x6A), 0x4100}, {footing, 8}};
     play({"stage-b-01", 0x801144FC, {self}},
@@ -173,6 +181,56 @@ TEST(Skids, ADiveEndsOnFirmGroundOrInAFall) {
                     {pounce, 0}})},
              {"taken over", {contact, 0x80}, {surface, 1}, {etc, surface, finish, finish}, {sub_state, 1}},
          });
+}
+
+TEST(Skids, TheDiveReadsEachFieldWhereItsTextDoes) {
+    constexpr Place fine_x = self.u32(0x2C), fine_z = self.u32(0x34), ground_mode = self.u8(0x16B);
+    play({"stage-b-01", 0x801149B8, {self}, {sub_state, 1}}, {{.name = "starts",
+                                                               .given = {sub_state, 0},
+                                                               .accesses = {etc,
+                                                                            store(speed),
+                                                                            load(sub_state),
+                                                                            store(self.u8(0x144), 1),
+                                                                            store(sub_state, 1),
+                                                                            etc,
+                                                                            load(counter),
+                                                                            load(fine_x),
+                                                                            store(counter),
+                                                                            load(fine_z),
+                                                                            store(fine_x),
+                                                                            load(ground_mode),
+                                                                            store(fine_z),
+                                                                            etc,
+                                                                            load(y),
+                                                                            load(speed),
+                                                                            store(y),
+                                                                            etc,
+                                                                            load(self.s16(0x142)),
+                                                                            load(speed),
+                                                                            load(speed),
+                                                                            store(speed),
+                                                                            etc}}});
+}
+
+TEST(Skids, ReadWhatTheStartIsChosenByBeforeClearingTheirCounters) {
+    constexpr Place slope = self.s16(0x142), hand = self.s16(0x14E);
+    const Accesses cleared = {store(hand, 0), store(contact, 0), store(timer, 0), store(counter, 0)};
+    // the upright skid reads its speed twice, then begins the skid with each field read before the stores before its
+    // own
+    play({"stage-b-01", 0x801150C4, {self}},
+         {{.name = "forward",
+           .accesses = {etc, load(speed), load(speed), cleared, store(speed), store(side), load(frame_flags),
+                        load(speed), load(sub_state), store(frame_flags), load(hand), store(sub_state), store(hand),
+                        etc}}});
+    play({"stage-b-01", 0x801149B8, {self}, {sub_state, 0}},
+         {{.name = "dives", .accesses = {etc, load(slope), cleared, etc}}});
+    play({"stage-b-01", 0x801149B8, {self}, {{sub_state, 2}, {state, 54}}},
+         {{.name = "skids on",
+           .accesses = {etc, load(frame_flags), load(speed), load(contact), store(frame_flags), load(hand), store(hand),
+                        etc}}});
+    play({"stage-b-01", 0x801144FC, {self}},
+         {{.name = "slides",
+           .accesses = {etc, load(y), store(self.s16(0x4A), 0), etc, load(slope), store(contact, 0), etc}}});
 }
 
 TEST(Skids, AnUprightOneStartsWithAPush) {

@@ -244,6 +244,16 @@ TEST(Solids, ArePushedByAMainActorThatFacesThem) {
               });
 }
 
+TEST(Solids, ReadTheTurnCodeBeforeTheSideAndTheAngleBeforeTheFacing) {
+    const Accesses faced = {load(turn_code), load(side), load(first.u8(0x46))};
+    play_pair(0x80110CD0, {{turn_code, 2}, {first.u8(0x46), 198}}, {0x8001EC3C, 1},
+              {{.name = "pushed", .accesses = {etc, store(second.u8(0x5E)), faced, etc}}});
+    play_pair(0x801111EC, {{turn_code, 3}, {side, 1}, {first.u8(0x46), 198}}, {0x8001EC3C, 1},
+              {{.name = "pushed", .accesses = {etc, 0x8001EC3C, faced, etc}}});
+    play_pair(0x80110D6C, {}, {0x8010C8B4, 2},
+              {{.name = "on top", .accesses = {etc, load(mem.s16(0x1F80009C)), load(first.s16(0x140)), turn, etc}}});
+}
+
 TEST(Solids, GiveTheMainActorASlope) {
     constexpr Address push_out = 0x8010C8B4;
     const auto slope = [](int value) { return Values{first.s16(0x142), value}; };
@@ -265,6 +275,18 @@ TEST(Solids, GiveTheMainActorASlope) {
               });
     play_pair(0x801114A0, {second.u32(0xC0), record(5)}, {0x8010DB48, 3},
               {{"by its part", {}, {}, {{0x8010DB48, first, second, record(5)}}, only(), 3}});
+}
+
+TEST(PoleGrips, ReadTheReachesInTheOrderOfEachGrip) {
+    const Values reaches{{first.s16(0x80), 5}, {second.s16(0x80), 6}};
+    const Accesses pole_first = {load(second.s16(0x80)), load(first.s16(0x80)), store(first.s16(0x152))};
+    play_pair(0x80111260, reaches, {0x80024BD8, 1}, {{.name = "plain", .accesses = {etc, pole_first, etc}}});
+    play_pair(0x80111320, reaches, {0x80024BD8, 1},
+              {{.name = "swaying",
+                .accesses = {etc, load(first.s16(0x80)), load(second.s16(0x80)), store(first.s16(0x152)), etc}}});
+    // the turn code before the side
+    play_pair(0x80111398, {reaches, {first.u8(0x16A), 8}, {status, 0x20}}, {0x8001F650, 1},
+              {{.name = "clings", .accesses = {etc, load(turn_code), load(side), etc, pole_first, etc}}});
 }
 
 TEST(PoleGrips, RecordTheHold) {
