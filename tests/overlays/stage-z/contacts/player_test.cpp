@@ -292,9 +292,9 @@ TEST(Searches, FindTheFirstListenerInEarshot) {
           {"nobody", active(one, 23), {near, 0}, {near, near, near}, only({found, 0}), 0},
           {.name = "reads the list amid the saves",
            .given = active(one, 6),
-           .accesses = {save(s4), load(mem.u32(0x1F800140)), load(mem.u8(0x1F800146)), save(s5), save(ra),
-                        save(s3), save(s2), save(s1), save(s0), store(mem.u32(0x1F800080), 0),
-                        store(mem.u8(0x1F800182), 1), etc}}});
+           .accesses = {save(s4), load(mem.u32(0x1F800140)), load(mem.u8(0x1F800146)), save(s5), save(ra), save(s3),
+                        save(s2), save(s1), save(s0), store(mem.u32(0x1F800080), 0), store(mem.u8(0x1F800182), 1),
+                        etc}}});
 }
 
 TEST(Searches, TakeHold) {
