@@ -197,9 +197,10 @@ Answer overlay_drawn_sub_mode() {
     constexpr Ref<ModeRecord> modes{v1};
 
     ROUTINE(0x8010766C, 9) {
-        frame.open();
+        frame.open(1);
         s0 = scratchpad;
         modes = mode_record_ptr;
+        frame.save_from(1);
         if (modes->step() == preparing) {
             BLOCK(0x80107690, 3);
             start_playing(modes);
@@ -257,12 +258,15 @@ Answer prepare_arena() {
 
 Answer arena_sub_mode() {
     constexpr Frame frame{32, 16, s2, ra, s1, s0};
+    constexpr Ref<ModeRecord> modes{v1};
     constexpr Int pause{v1};
 
     ROUTINE(0x80107790, 11) {
-        frame.open();
+        frame.open(1);
         s2 = scratchpad;
-        if (mode_record_ptr->step() == preparing) {
+        modes = mode_record_ptr;
+        frame.save_from(1);
+        if (modes->step() == preparing) {
             RUN(0x801077BC, 0x8010782C, prepare_arena());
             goto finish;
         }

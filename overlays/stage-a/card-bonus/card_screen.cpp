@@ -14,13 +14,17 @@ constexpr Routine set_up_screen{0x80140834}, run_screen{0x8014095C};
 /// The flow controller calls it on every pass until the stage state changes.
 Answer card_screen() {
     constexpr Frame frame{32, 16, s0, ra, s1};
+    constexpr Ref<ModeRecord> modes{v0};
     constexpr Int state{v1};
 
     STORES(0x80121044, 0x80121050, 0x80121054, 0x801210D4, 0x801210EC, 0x801210F8);
     ROUTINE(0x80121040, 10) {
-        frame.open();
-        s0 = scratchpad, s1 = StageState::resuming;
-        state = mode_record_ptr->overlay_sub_state();
+        frame.open(1);
+        s0 = scratchpad;
+        modes = mode_record_ptr;
+        frame.save_from(1);
+        s1 = StageState::resuming;
+        state = modes->overlay_sub_state();
         RUN(0x80121068, 0x80121090, section::pass_short_tree_of_four(state));
         SELECT(state)
         WHEN(setting_up) {

@@ -16,10 +16,11 @@ constexpr Routine cover_triangle{0x8012AEC0};
 
 constexpr Ref<CellList> list{s4};
 constexpr LocalRecord<WedgeCorner> apex{16}, left_corner{24}, right_corner{32};
+constexpr Int entrance{v1};  // the area section, read amid the frame's saves
 
 /// The grid goes by the stretch of the stage, but all three have the same. The entry has read the stretch already.
 Answer choose_grid() {
-    constexpr Int entrance{v1}, stretch{a0};
+    constexpr Int stretch{a0};
 
     SECTION(0x8012AB64) {
         stretch = (entrance >= second_stretch) + (entrance >= third_stretch);

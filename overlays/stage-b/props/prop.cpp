@@ -479,9 +479,11 @@ Answer set_up_rider() {
     constexpr Ref<Prop> self{s0};
 
     ROUTINE(0x8011B538, 8) {
-        step_frame.open();
+        step_frame.open(1);
         self = a0;
-        CALL(attach_model(self, stage_models, ball_model), 0x8011B558, 2);
+        a2 = ball_model;
+        step_frame.save_from(1);
+        CALL(attach_model(self, stage_models, a2), 0x8011B558, 2);
         if (!no_room) {
             BLOCK(0x8011B560, 3);
             clear_rotation(self);

@@ -313,7 +313,7 @@ Answer draw_quads() {
     constexpr Frame frame{24, 16, s1, s0};
 
     ROUTINE(0x80125100, 16) {
-        frame.open();
+        frame.open(1);
         point_at(quad, a0);
         s1 = a1;
         t7 = colour_and_top;
@@ -321,6 +321,7 @@ Answer draw_quads() {
         remaining = remaining - 1;
         point_at(quad_packet, prim_buffer_ptr);
         t8 = second_test_word.address, t3 = second_depth_word.address;
+        frame.save_from(1);  // in the branch's delay slot
         if (v1 != 0) {
             BLOCK(0x80125140, 5);
             s0 = a1 = t9 = counter_page;

@@ -93,12 +93,17 @@ Answer find_listener() {
     constexpr Frame frame{48, 16, s4, s5, ra, s3, s2, s1, s0};
     constexpr Entry entry{s4};
     constexpr Ref<Player> player{s5};
+    constexpr Int count{v0};
 
     ROUTINE(0x8010AD64, 20) {
-        frame.open();
-        player = main_actor;
+        frame.open(1);
+        entry = creatures->list_b();
+        count = creatures->count_b();
+        frame.save_from(1);
         selected_object_ptr = nullptr;
-        if (begin_list_b(entry, creatures)) {
+        object_pass_cursor = count;
+        player = main_actor;
+        if (count != 0) {
             RUN(0x8010ADB4, 0x8010AE9C, search_characters(player, entry));
         }
         BLOCK(0x8010AEAC, 5);

@@ -126,16 +126,18 @@ Call measure_distance(Ptr<Actor> actor) {
 Answer draw_model() {
     constexpr Frame frame{40, 16, s2, s3, s1, ra, s0};
     constexpr Ref<PolyBlock> model{s1};
-    constexpr Int cue{s0}, face_counts{s1}, faces{s2}, ordering_table{s3}, distance{v0};
+    constexpr Int cue{s0}, face_counts{s1}, faces{s2}, ordering_table{s3}, distance{v0}, greyed{v0};
 
     STORES(0x801362D0, 0x801362D8, 0x801362E0, 0x801362F4, 0x801362FC);
     ROUTINE(0x801362CC, 13) {
-        frame.open();
+        frame.open(3);
         faces = a0;
         ordering_table = a1;
         model = a0;
+        greyed = grey_mode_flag;
         faces = model->model_faces();
-        if (grey_mode_flag) {
+        frame.save_from(3);
+        if (greyed) {
             BLOCK(0x80136300, 15);
             CALL(measure_distance(draw_actor_ptr), 0x8013633C, 13);
             cue = distance << 1;

@@ -142,7 +142,10 @@ TEST(CardScreen, RunsUntilItIsLeft) {
     constexpr Place screen = mode.u16(0x50), stage_state = mode.u8(0x6B);
     play({"stage-a", 0x80121040, {}, {mem.u32(0x1F800138), mode}},
          {
-             {"set-up", {}, {}, {0x80140834}, only()},
+             {.name = "set-up",
+              .calls = {0x80140834},
+              .holds = only(),
+              .accesses = {save(s0), load(mem.u32(0x1F800138)), save(ra), save(s1), load(mode.u16(0x50)), etc}},
              {"running", {screen, 1}, {}, {0x8014095C}, only()},
              {.name = "accepted",
               .given = {screen, 2},

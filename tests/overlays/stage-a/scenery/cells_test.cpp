@@ -51,6 +51,10 @@ TEST(StageAViewWedge, CoversTheCellsAhead) {
     play({"stage-a", 0x8012AB30, {list}, stage_grid},
          {
              from_entrance(8),
+             {.name = "reads the stretch amid the saves",
+              .given = {mem.u8(0x800BF871), 8},
+              .accesses = {save(s4), load(mem.u8(0x800BF871), 8), save(ra), save(s3), save(s2), save(s1), save(s0),
+                           etc}},
              from_entrance(9),
              from_entrance(255),
              // The tilt moves all corners by (-2500, 1250).

@@ -56,6 +56,9 @@ TEST(Prop, SetsModelsUp) {
     play_both(0, 0x8011AAF0, 0x8011B0DC, model(12, 21, upright));
     play_both(0, 0x8011ABEC, 0x8011B22C, model(1, 19, {{self.u16(0x54), {1024, 2048, -256}}, {timer, 100}}));
     play_both(0, 0x8011AD4C, 0x8011B538, model(12, 200, upright));
+    play({"stage-b-01", 0x8011B538, {self}},
+         {{.name = "the ball's model between the saves",
+           .accesses = {save(s0), load(mem.u8(0x80141AB7)), save(ra), attach_model, etc}}});
     play_both(0, 0x8011AD7C, 0x8011B618,
               model(12, 18, {upright, {self.u8(0x0D), 0x85}, {first.u8(0x3F), 48}, {self.u8(0x46), 0}}));
 

@@ -210,6 +210,8 @@ TEST(TexturedModels, DrawQuadsFromTheirLastCorner) {
         {"second scroll", {{flags, 0x08}, {scroll_b, 0x100}}, {}, {}, u_bytes({0x0A, 0x00, 0x08, 0x50})},
         {"third scroll", {{flags, 0x14}, {scroll_c, 0x60}}, {}, {}, u_bytes({0x00, 0xF6, 0xFE, 0x46})},
         {"no scroll", {flags, 0xE0}, {}, {}, u_bytes({0xFA, 0xF0, 0xF8, 0x40})},
+        {.name = "the packet pointer is read between the saves",
+         .accesses = {save(s1), load(next_packet), save(s0), etc}},
     };
     play({"stage-g-01", quads, {face, table, 1}, {scene, quad_face}, quad_answers},
          rows + common_rows(gte::avsz4, 44, 52));

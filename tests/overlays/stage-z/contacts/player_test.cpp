@@ -289,7 +289,12 @@ TEST(Searches, FindTheFirstListenerInEarshot) {
          {{"keen", active(one, 6), {}, {{near, player, one, -10}}, only({{found, one}, {one.u8(0x2B), 2}}), one},
           {"plain", active(one, 37), {}, {{near, player, one, -9}}, {}, one},
           {"deaf", active(one, 38), {}, {{near, player, two, 8}}, only({{found, two}, {two.u8(0x2B), 2}}), two},
-          {"nobody", active(one, 23), {near, 0}, {near, near, near}, only({found, 0}), 0}});
+          {"nobody", active(one, 23), {near, 0}, {near, near, near}, only({found, 0}), 0},
+          {.name = "reads the list amid the saves",
+           .given = active(one, 6),
+           .accesses = {save(s4), load(mem.u32(0x1F800140)), load(mem.u8(0x1F800146)), save(s5), save(ra), save(s3),
+                        save(s2), save(s1), save(s0), store(mem.u32(0x1F800080), 0), store(mem.u8(0x1F800182), 1),
+                        etc}}});
 }
 
 TEST(Searches, TakeHold) {
