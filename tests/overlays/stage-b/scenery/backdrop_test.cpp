@@ -50,8 +50,7 @@ TEST(FadeLevels, SaveTheirFramesInTheCompiledOrder) {
          {
              {.name = "one palette: the saves among the first loads and stores",
               .accesses = {save(s0), load(stack.u32(16)), save(s2), save(s3), store(row.u16(0), 1), save(s1),
-                           store(row.u16(2), 2), store(row.u16(4), 16), save(ra), store(row.u16(6), 1), download,
-                           etc}},
+                           store(row.u16(2), 2), store(row.u16(4), 16), save(ra), store(row.u16(6), 1), download, etc}},
              {.name = "all levels: the stage's form is read before the saves",
               .start = 0x80117E18,
               .accesses = {load(form), save(ra), save(s5), save(s4), save(s3), save(s2), save(s1), save(s0), etc}},
