@@ -226,6 +226,7 @@ Answer spawn_companion() {
 Answer spawn_base() {
     constexpr Frame small_frame{24, 16, ra};
     constexpr Ref<Actor> spawned{a0};
+    constexpr Int spawn_flags{v1};
 
     ROUTINE(0x8011C31C, 6) {
         small_frame.open();
@@ -233,8 +234,9 @@ Answer spawn_base() {
         spawned = v0;
         if (spawned) {
             BLOCK(0x8011C340, 5);
+            spawn_flags = spawned->spawn_flags();  // read before the behaviour is stored
             spawned->behaviour() = base_behaviour;
-            mark_as_child(spawned);
+            spawned->spawn_flags() = spawn_flags | 0x80;
         }
         JOIN(0x8011C354, 4);
         return small_frame.ret(spawned);
