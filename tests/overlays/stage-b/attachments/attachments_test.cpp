@@ -285,6 +285,12 @@ TEST(Companion, BaseStaysUnderIt) {
              {"no room", {}, {attach_model, 1}, {attach_model}, only()},
              {"sets up outside", {in_room, 0}, {}, {attach_model}, only({under, {life, 3}, {a0, self}})},
              {"follows", {life, 1}, {}, {place}, only({under, {visible, 1}})},
+             {.name = "the state is read before the angles are cleared",
+              .accesses = {etc, attach_model, load(life), store(self.u16(0x54)), store(self.u16(0x56)),
+                           store(self.u16(0x58)), store(life, 1), etc}},
+             {.name = "the parent's z is read before the base is shown",
+              .given = {life, 1},
+              .accesses = {etc, load(parent.s16(0x36)), store(visible, 1), store(self.u16(0x36)), place, etc}},
              released,
          });
 }
