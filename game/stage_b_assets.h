@@ -10,7 +10,8 @@ using namespace actor_presets;
 using namespace sprite_actor;
 
 /// Until it is freed the stage lies in fog.
-inline bool stage_is_freed() { return freed_areas & 0x10; }
+inline bool stage_is_freed(u32 areas) { return areas & 0x10; }
+inline bool stage_is_freed() { return stage_is_freed(freed_areas); }
 
 inline constexpr s32 common_models = 1, stage_models = 12, effect_models = 18;  // banks
 

@@ -60,14 +60,23 @@ Answer choose_offset() {
     }
 }
 
+constexpr Int pulse_state{v1};
+
+/// A coordinate of the part plus the offset turned with it, the part's read first.
+template <class Place, class Offset>
+s32 on_body(Place place, Offset offset) {
+    const s32 first = place;
+    return first + s32(offset);
+}
+
+/// The caller has read the sub-state into `pulse_state`.
 Answer pulse() {
-    constexpr Int state{v1}, sine{v0}, scale{v0};
+    constexpr Int sine{v0}, scale{v0};
 
     SECTION(0x8011BD74) {
-        state = self->sub_state();
-        PASS(0x8011BD74, 3, state != choosing_phase);
-        PASS(0x8011BD80, 2, state > pulsing);
-        SELECT(state)
+        PASS(0x8011BD74, 3, pulse_state != choosing_phase);
+        PASS(0x8011BD80, 2, pulse_state > pulsing);
+        SELECT(pulse_state)
         WHEN(choosing_phase) {
             BLOCK(0x8011BD88, 8);
             self->sub_state() = pulsing;
@@ -104,9 +113,10 @@ Answer cling() {
         RUN(0x8011BC58, 0x8011BCF8, choose_offset());
         JOIN(0x8011BD18, 7);
         CALL(turn_with_part(body, scratch_vector, scratch_rotated_vector), 0x8011BD34, 16);
-        self->x() = body->x() + scratch_rotated_vector->x();
-        self->y() = body->y() + scratch_rotated_vector->y();
-        self->z() = body->z() + scratch_rotated_vector->z();
+        self->x() = on_body(body->x(), scratch_rotated_vector->x());
+        self->y() = on_body(body->y(), scratch_rotated_vector->y());
+        pulse_state = self->sub_state();  // read between the stores of y and z
+        self->z() = on_body(body->z(), scratch_rotated_vector->z());
         RUN(0x8011BD74, 0x8011BDC0, pulse());
         return done();
     }

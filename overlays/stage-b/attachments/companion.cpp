@@ -226,6 +226,7 @@ Answer spawn_companion() {
 Answer spawn_base() {
     constexpr Frame small_frame{24, 16, ra};
     constexpr Ref<Actor> spawned{a0};
+    constexpr Int spawn_flags{v1};
 
     ROUTINE(0x8011C31C, 6) {
         small_frame.open();
@@ -233,8 +234,9 @@ Answer spawn_base() {
         spawned = v0;
         if (spawned) {
             BLOCK(0x8011C340, 5);
+            spawn_flags = spawned->spawn_flags();  // read before the behaviour is stored
             spawned->behaviour() = base_behaviour;
-            mark_as_child(spawned);
+            spawned->spawn_flags() = spawn_flags | 0x80;
         }
         JOIN(0x8011C354, 4);
         return small_frame.ret(spawned);
@@ -244,7 +246,7 @@ Answer spawn_base() {
 Answer companion_base() {
     constexpr Frame own_frame{32, 16, s0, ra, s1};
     constexpr Ref<Actor> base{s0}, parent{s1};
-    constexpr Int life{v1}, no_room{v0};
+    constexpr Int life{v1}, no_room{v0}, parent_z{v0};
 
     ROUTINE(0x8011C3BC, 10) {
         own_frame.open();
@@ -258,8 +260,9 @@ Answer companion_base() {
             CALL(attach_model(base, stage_models, base_model), 0x8011C424, 2);
             if (no_room) goto finish;
             BLOCK(0x8011C42C, 16);
+            life = base->main_state();  // read before the angles are cleared
             clear_rotation(base);
-            ++base->main_state();
+            base->main_state() = life + 1;
             base->x() = parent->x();
             base->y() = parent->y() + base_below;
             base->z() = parent->z();
@@ -277,8 +280,9 @@ Answer companion_base() {
             BLOCK(0x8011C48C, 12);
             base->x() = parent->x();
             base->y() = parent->y() + base_below;
+            parent_z = parent->z();  // read before the base is made visible
             base->visible() = true;
-            base->z() = parent->z();
+            base->z() = parent_z;
             CALL(update_actor_matrix(base), 0x8011C4BC, 2);
         }
         WHEN(Life::released) {

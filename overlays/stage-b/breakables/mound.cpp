@@ -27,9 +27,17 @@ Call burst_along_wall(s32 offset) {
     return spawn_effect_at(burst_effect, word(spot), wall_effect_bias);
 }
 
+/// The pass count, read once for the test and the place of the dust.
+constexpr Int pass{v0};
+
+u32 read_pass() {
+    pass = run_pass_count;
+    return pass;
+}
+
 /// The dust rises at four places along the wall in turn.
 Call raise_dust(s32 spacing) {
-    const s32 place = run_pass_count / 4 % 4;
+    const s32 place = u32(pass) / 4 % 4;
     spot->x() = self->x();
     spot->y() = self->y() - dust_height;
     spot->z() = self->z() + place * spacing - 3 * spacing / 2;
@@ -66,7 +74,7 @@ Answer show_collapse(s32 dust_spacing, u32 last_count) {
             JOIN(0x8011FB20, 2);
             CALL(spawn_effect_at(burst_effect, a1, a2), 0x8011FB28);
         }
-        IF (AT(0x8011FB28, 4, self->variant() == long_wall), AND(0x8011FB38, 5, run_pass_count % 4 == 0)) {
+        IF (AT(0x8011FB28, 4, self->variant() == long_wall), AND(0x8011FB38, 5, read_pass() % 4 == 0)) {
             BLOCK(0x8011FB4C, last_count);
             return leave_to_callee(raise_dust(dust_spacing), 0x8011FB4C + 4 * last_count);
         }

@@ -35,22 +35,27 @@ Answer await_main_actor() {
     }
 }
 
-void pull_main_actor() {
-    --self->timer();
-    main_actor->fine_x() -= mul(main_actor->motion_x(), self->speed());
-    main_actor->fine_z() -= mul(main_actor->motion_z(), self->speed());
+/// Each product reads the main actor's direction before the speed.
+void pull_main_actor(s32 time_left) {
+    self->timer() = time_left - 1;
+    const s16 along_x = main_actor->motion_x();
+    main_actor->fine_x() -= mul(along_x, self->speed());
+    const s16 along_z = main_actor->motion_z();
+    main_actor->fine_z() -= mul(along_z, self->speed());
 }
 
 Answer draw_in_and_leave() {
-    constexpr Int may_leave{v0};
+    constexpr Int may_leave{v0}, time_left{v0}, speed{v0};
 
     SECTION(0x8011EB0C) {
-        if (self->timer() != 0) {
+        time_left = self->timer();  // read once for the test and the count
+        if (time_left != 0) {
             BLOCK(0x8011EB68, 22);
-            pull_main_actor();
-            if (self->speed() < pull_limit) {
+            pull_main_actor(time_left);
+            speed = self->speed();  // read once for the test and the rise
+            if (speed < pull_limit) {
                 BLOCK(0x8011EBC0, 1);
-                self->speed() += pull_acceleration;
+                self->speed() = speed + pull_acceleration;
             }
             return done();
         }

@@ -149,8 +149,10 @@ void give_back(Cell<Ptr<Part>> part) {
 
 /// Answers how many are left.
 u8 take_off_layer() {
-    const u8 left = --self->layers();
-    --self->parts_held();
+    const u8 held = self->parts_held(), layers = self->layers();  // both read before either is stored
+    const u8 left = layers - 1;
+    self->layers() = left;
+    self->parts_held() = held - 1;
     return left;
 }
 

@@ -17,9 +17,12 @@ constexpr Table<u32> state_table{0x80109DB0};
 
 constexpr Ref<FallingPickup> self{s0};
 
+/// Each product reads its direction before the speed.
 void drift() {
-    self->fine_x() -= mul(self->motion_x(), self->speed());
-    self->fine_z() -= mul(self->motion_z(), self->speed());
+    const s16 along_x = self->motion_x();
+    self->fine_x() -= mul(along_x, self->speed());
+    const s16 along_z = self->motion_z();
+    self->fine_z() -= mul(along_z, self->speed());
 }
 
 /// The first frames, in which it does not look for the ground.

@@ -29,7 +29,7 @@ Answer hand_over() {
     constexpr Ref<HandedItem> self{s1};
     constexpr Ref<Partner> partner{s2};
     constexpr Ref<MainActor> giver{s3};
-    constexpr Int state{s0}, direction{v0}, has_turned{v0}, report{v0};
+    constexpr Int state{s0}, direction{v0}, has_turned{v0}, report{v0}, partner_x{a1};
 
     ROUTINE(0x80118858, 15) {
         frame.open();
@@ -47,7 +47,8 @@ Answer hand_over() {
             self->state() = turning;
             object_gate_byte = scene_gate;
             CALL(main_actor_moves::reset_stance(giver), 0x801188EC, 4);
-            CALL(heading_to_point(giver->position(), partner->x(), partner->z()), 0x801188FC, 2);
+            partner_x = partner->x();  // before the z
+            CALL(heading_to_point(giver->position(), partner_x, partner->z()), 0x801188FC, 2);
             self->partner_direction() = direction;
             goto finish;
         }

@@ -51,7 +51,7 @@ Answer choose_step() {
             BLOCK(0x8011D700, 3);
             if (speed < -friction) {
                 BLOCK(0x8011D70C, 2);
-                slower = self->speed() + friction;
+                slower = speed + friction;
             } else IF (AT(0x8011D714, 3, speed > friction)) {
                 BLOCK(0x8011D720, 2);
                 slower = speed - friction;

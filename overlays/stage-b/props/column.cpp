@@ -34,8 +34,9 @@ constexpr Ref<Actor> self{s0};
 /// Stops the stage, and moves the view over to the column without turning it.
 void begin_scene() {
     object_gate_byte = scene_gate;
+    const u8 flags = column_flags;  // read before the scene is marked as running
     scene_running = true;
-    column_flags |= has_risen;
+    column_flags = flags | has_risen;
     self->timer() = shake_frames;
     ++self->state();
     camera->mode() = scene_camera_mode;
@@ -128,12 +129,13 @@ void take_size(Ptr<ColumnSize> size) {
     const s32 reach = self->reach() = size->reach();
     self->width() = 2 * reach;
     self->top() = size->top();
+    const s16 height = size->height();  // read before the event is cleared
     self->event() = 0;
-    self->height() = size->height();
+    self->height() = height;
 }
 
 Answer set_up_column() {
-    constexpr Int no_room{v0};
+    constexpr Int no_room{v0}, life{v1}, variant{v0};
 
     SECTION(0x8011C7D4) {
         BLOCK(0x8011C7D4, 4);
@@ -155,9 +157,11 @@ Answer set_up_column() {
             self->part(0)->model() = 0;
         }
         JOIN(0x8011C858, 33);
+        life = self->main_state();
         self->flags() = ActorFlag::active;
-        ++self->main_state();
-        take_size(column_sizes[self->variant()]);
+        variant = self->variant();
+        self->main_state() = life + 1;
+        take_size(column_sizes[variant]);
         CALL(update_actor_matrix(self), 0x8011C8DC, 4);
         IF (self->variant() == taller_when_freed, AND(0x8011C8EC, 5, stage_is_freed())) {
             BLOCK(0x8011C900, 5);

@@ -232,12 +232,14 @@ Answer build_parts() {
 }
 
 Answer set_up_room() {
-    constexpr Int parts{v1};
+    constexpr Int parts{v1}, free_parts{v0};
 
     SECTION(0x8011A1C4) {
         BLOCK(0x8011A1C4, 14);
-        parts = room->part_count() = room_sizes[room->variant()]->parts();
-        if (object_stack_count < parts) {
+        room->part_count() = room_sizes[room->variant()]->parts();
+        free_parts = object_stack_count;
+        parts = room->part_count();  // read again after the count of free parts
+        if (free_parts < parts) {
             BLOCK(0x8011A1FC, 2);
             room->main_state() = Life::released;
             return done();

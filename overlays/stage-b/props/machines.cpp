@@ -48,6 +48,7 @@ Answer speed_wheel_up(Ref<Wheel> self) {
         BLOCK(0x8011A468, 9);
         speed = self->wheel_speed() += wheel_acceleration;
         self->pitch() -= speed;
+        speed = self->wheel_speed();  // read again for the tests
         if (speed >= full_wheel_speed) {
             BLOCK(0x8011A48C, 5);
             ++self->state();

@@ -127,7 +127,8 @@ Answer fill_vat(Ref<Prop> self) {
 /// The mouth lies 128 units along the model's x axis.
 void find_vent_mouth(Ptr<Prop> self, Ptr<Position> mouth) {
     const auto along_axis = [](Ptr<Part> part, int axis) {
-        return Table<s16>{part->x().address}[2 * axis] + (part->matrix()->element(axis, 0) >> 5);
+        const s32 place = Table<s16>{part->x().address}[2 * axis];  // before the axis
+        return place + (part->matrix()->element(axis, 0) >> 5);
     };
     mouth->x() = along_axis(self->part(0), 0);
     mouth->y() = along_axis(self->part(0), 1);
@@ -329,10 +330,15 @@ constexpr Frame step_frame{24, 16, s0, ra}, small_frame{24, 16, ra};
 Answer set_up_sprite(s32 sprite, void (*finish)(Ptr<Prop>), u32 count) {
     constexpr Ref<Prop> self{s0};
 
+    constexpr Int images{v0};
+
     ROUTINE(0x8011AFD8, 11) {
-        step_frame.open();
+        step_frame.open(1);
         self = a0;
-        CALL(attach_stage_sprite(self, sprite), 0x8011B004, count);
+        images = sprite_images;  // read between the two saves
+        step_frame.save_from(1);
+        self->resource() = images;
+        CALL(attach_sprite(self, sprite_table, sprite), 0x8011B004, count);
         finish(self);
         return step_frame.ret();
     }

@@ -58,11 +58,18 @@ Answer start_drawing_in() {
     }
 }
 
+/// Each product reads the direction before the speed.
+void drift_towards_self() {
+    const s16 along_x = caught->motion_x();
+    caught->fine_x() += mul(along_x, self->speed());
+    const s16 along_z = caught->motion_z();
+    caught->fine_z() += mul(along_z, self->speed());
+}
+
 Answer draw_in() {
     SECTION(0x801218F4) {
         BLOCK(0x801218F4, 18);
-        caught->fine_x() += mul(caught->motion_x(), self->speed());
-        caught->fine_z() += mul(caught->motion_z(), self->speed());
+        drift_towards_self();
         CALL(update_jointed_model(caught), 0x8012193C, 8);
         if (--self->timer() == -1) {
             BLOCK(0x8012195C, 6);

@@ -69,18 +69,26 @@ Answer blend_colour() {
 
 /// Takes the place of a palette, the place for its copy and the fog's weight.
 Answer fade_palette() {
-    constexpr Frame frame{80, 56, s0, s1, s2, s3, ra};
+    constexpr Frame frame{80, 56, s0, s2, s3, s1, ra};
     constexpr LocalRecord<VramRect> row{16};
     constexpr LocalTable<u16> colours{24};
     constexpr Local<s32> given_weight{96};
     constexpr Int copy_x{s2}, copy_y{s3}, index{t1};
 
     ROUTINE(0x80117C58, 19) {
-        frame.open();
+        // The saves are spread among the first loads and stores, as the compiler placed them.
+        frame.open(1);
         weight = given_weight;
+        frame.save_from(1, 1);
         copy_x = a2;
+        frame.save_from(2, 1);
         copy_y = a3;
-        set_vram_rect(row, a0, a1, palette_width, 1);
+        row->x() = a0;
+        frame.save_from(3, 1);
+        row->y() = a1;
+        row->width() = palette_width;
+        frame.save_from(4);
+        row->height() = 1;
         CALL(resident_read_vram_rect(row, colours), 0x80117CA4, 2);
         CALL(wait_for_transfer(), 0x80117CAC, 12);
         index = 0;
@@ -124,10 +132,13 @@ Answer fade_block(PaletteBlock block) {
 
 Answer build_fade_levels() {
     constexpr Frame frame{64, 32, ra, s5, s4, s3, s2, s1, s0};
+    constexpr Int areas{v0};
 
     ROUTINE(0x80117E18, 23) {
-        frame.open();
-        if (!stage_b_assets::stage_is_freed()) {
+        frame.open(0);
+        areas = freed_areas;  // read before the registers are saved
+        frame.save_from(0);
+        if (!stage_b_assets::stage_is_freed(areas)) {
             BLOCK(0x80117E74, 2);
             level = 0;
             do {

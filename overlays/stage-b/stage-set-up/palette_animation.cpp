@@ -43,11 +43,12 @@ Answer step_channel() {
 /// Takes a PaletteRequest. A restart leaves each script where it stands.
 Answer animate_palettes() {
     constexpr Frame frame{48, 24, ra, s4, s3, s2, s1, s0};
-    constexpr Int request{a0};
+    constexpr Int request{a0}, areas{v0};
 
     ROUTINE(0x80116884, 11) {
+        areas = freed_areas;  // read before the frame is saved
         frame.open();
-        if (stage_b_assets::stage_is_freed()) {
+        if (stage_b_assets::stage_is_freed(areas)) {
             BLOCK(0x801168B0, 4);
             channel = freed_channels;
             channel_count = 2;

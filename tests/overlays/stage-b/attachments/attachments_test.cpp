@@ -48,6 +48,10 @@ TEST(Attachments, AreSpawned) {
                  {.name = "no room", .result = 0, .stores = {}},
              });
     }
+    play({"stage-b-01", 0x8011C31C, {parent}, {self.u8(0x28), 5}},
+         {{.name = "the base's flags are read before its behaviour is stored",
+           .answers = {alloc, self},
+           .accesses = {alloc, load(self.u8(0x28)), store(self.u32(0x1C)), store(self.u8(0x28), 0x85), etc}}});
 }
 
 TEST(WornItem, FollowsTheMainActor) {
@@ -185,6 +189,10 @@ TEST(ClingingItem, ClingsAndPulses) {
                          {self.u8(0x47), 0},
                          {self.u16(0x7A), {4096, 4096, 4096}}}},
              {"first place", {}, {}, offset(0, 0, -120), {at(self, 101, 202, 303), {visible, 1}, {self.u8(6), 1}}},
+             {.name = "the part before the offset, and the sub-state between y and z",
+              .accesses = {etc, turn, load(body.s16(0x2C)), load(mem.s16(0x1F8000C8)), store(self.u16(0x2E)),
+                           load(body.s16(0x30)), load(mem.s16(0x1F8000CA)), store(self.u16(0x32)), load(self.u8(6)),
+                           load(body.s16(0x34)), load(mem.s16(0x1F8000CC)), store(self.u16(0x36)), etc}},
              {"second place", {variant, 1}, {}, offset(0, 140, -40)},
              {"third place", {variant, 2}, {}, offset(0, -140, -40)},
              {"fourth place", {variant, 3}, {}, offset(-80, 40, 0)},
@@ -277,6 +285,12 @@ TEST(Companion, BaseStaysUnderIt) {
              {"no room", {}, {attach_model, 1}, {attach_model}, only()},
              {"sets up outside", {in_room, 0}, {}, {attach_model}, only({under, {life, 3}, {a0, self}})},
              {"follows", {life, 1}, {}, {place}, only({under, {visible, 1}})},
+             {.name = "the state is read before the angles are cleared",
+              .accesses = {etc, attach_model, load(life), store(self.u16(0x54)), store(self.u16(0x56)),
+                           store(self.u16(0x58)), store(life, 1), etc}},
+             {.name = "the parent's z is read before the base is shown",
+              .given = {life, 1},
+              .accesses = {etc, load(parent.s16(0x36)), store(visible, 1), store(self.u16(0x36)), place, etc}},
              released,
          });
 }

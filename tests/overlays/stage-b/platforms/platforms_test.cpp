@@ -53,7 +53,7 @@ TEST(Platforms, AreSetUpOnceAPartIsFree) {
 }
 
 TEST(Seesaw, TipsWithinItsLimits) {
-    constexpr Place tilt = part.s16(0xC), load = self.s16(0x60), direction = self.u8(0x46), creaked = self.u8(0xBF);
+    constexpr Place tilt = part.s16(0xC), weight = self.s16(0x60), direction = self.u8(0x46), creaked = self.u8(0xBF);
     const Values from_afar = {{visible, 0}, {mem.u8(0x1F800207), 18}, {mem.s16(0x1F800162), -9801}};
     play(
         {"stage-b-13",
@@ -73,8 +73,11 @@ TEST(Seesaw, TipsWithinItsLimits) {
              {in_view, {sound, 137, 0, 0}, update},
              only({{speed, 0}, {tilt, -1}, {direction, 255}})},
             {.name = "the other limit", .given = {{speed, -600}, {tilt, -510}}, .holds = {{speed, -568}, {tilt, -511}}},
+            {.name = "the speed is read once, however it swings",
+             .given = {speed, -600},
+             .accesses = {etc, load(self.u8(1)), load(speed), store(speed, -568), etc}},
             {.name = "loaded",
-             .given = {{contact, 1}, {load, -100}, {self.u8(0x2B), 1}},
+             .given = {{contact, 1}, {weight, -100}, {self.u8(0x2B), 1}},
              .holds = {{tilt, -3}, {contact, 0}, {self.u8(0x2B), 0}}},
             {"halted", {{contact, 1}, {speed, 768}, {mem.u8(0x1F80027A), 1}}, {}, {in_view}, only()},
             {"seen from afar", {from_afar, {contact, 1}}, {}, {in_view, {keep_in_view, self}}, only({contact, 0})},

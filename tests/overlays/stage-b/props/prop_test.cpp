@@ -43,6 +43,17 @@ TEST(Prop, SetsSpritesUp) {
             {begun, {self.u8(0x0B), 17}, {self.u8(8), 224}, palette, upright, {self.u16(0x7A), {4096, 4096, 4096}}}));
 }
 
+TEST(Prop, SpriteStepsReadTheImagesBetweenTheirSaves) {
+    const Accesses order = {save(s0), load(mem.u32(0x800ECF80)), save(ra), store(self.u32(0x3C), 0x1234), attach_sprite,
+                            etc};
+    play({"stage-b-01", 0x8011AFD8, {self}, {mem.u32(0x800ECF80), 0x1234}},
+         {
+             {.name = "level", .accesses = order},
+             {.name = "raised", .start = 0x8011B058, .accesses = order},
+             {.name = "sized", .start = 0x8011B460, .accesses = order},
+         });
+}
+
 TEST(Prop, SetsModelsUp) {
     const Values upright = {self.u16(0x54), {0, 0, 0}};
     const Row no_room{.name = "no room", .answers = {attach_model, -1}, .calls = {attach_model}, .stores = {}};
@@ -184,6 +195,9 @@ TEST(Machines, Wheel) {
              {"speeds up", {started, {speed, 28}}, {}, {place}, only({visible, {speed, 30}, {angle, 2970}})},
              {"under way", {started, {speed, 30}}, {}, {place}, {{event_step, 4}, {state, 1}}},
              {"full speed", {started, {speed, 62}}, {}, {place}, {{event_step, 3}, {state, 2}}},
+             {.name = "the speed is read again after the turn",
+              .given = {started, {speed, 30}},
+              .accesses = {etc, store(speed, 32), load(angle), store(angle), load(speed, 32), etc}},
              {"short of half a turn", {{state, 2}, {angle, 1857}}, {}, {place}},
              {"half a turn", {{state, 2}, {angle, 1856}}, {}, creaks, {half, 1}},
              {"second half", {{state, 2}, {angle, 3903}, {half, 1}}, {}, {place}},

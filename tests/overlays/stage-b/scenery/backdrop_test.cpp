@@ -42,6 +42,21 @@ TEST(FadeLevels, AreOnlyBuiltInTheFog) {
     EXPECT_THAT(machine, Called({}));
 }
 
+TEST(FadeLevels, SaveTheirFramesInTheCompiledOrder) {
+    constexpr Address download = 0x80081278;
+    constexpr Place form = mem.u16(0x800BFE56);
+    const Record row = frame(80) + 16;
+    play({"stage-b-01", 0x80117C58, {1, 2, 3, 4}, {form, 0x10}},
+         {
+             {.name = "one palette: the saves among the first loads and stores",
+              .accesses = {save(s0), load(stack.u32(16)), save(s2), save(s3), store(row.u16(0), 1), save(s1),
+                           store(row.u16(2), 2), store(row.u16(4), 16), save(ra), store(row.u16(6), 1), download, etc}},
+             {.name = "all levels: the stage's form is read before the saves",
+              .start = 0x80117E18,
+              .accesses = {load(form), save(ra), save(s5), save(s4), save(s3), save(s2), save(s1), save(s0), etc}},
+         });
+}
+
 TEST(Backdrop, CopiesTheFadeLevelsBackByDepth) {
     constexpr Address set_up_move = 0x80083CE0;
     const int slots[] = {256, 311, 366, 421, 477, 532, 587, 642, 698, 753, 808, 863, 919, 974, 1029, 1084, 2047};

@@ -149,6 +149,9 @@ TEST(PaletteAnimation, FollowsItsScripts) {
               {},
               {},
               only({{countdown, 0}, {second_countdown, 0}})},
+             {.name = "reads the stage's form before it saves its frame",
+              .given = {a0, 0},
+              .accesses = {load(freed), save(ra), save(s4), save(s3), save(s2), save(s1), save(s0), etc}},
          });
 }
 
