@@ -8,7 +8,7 @@
 #include "game/camera.h"
 #include "game/progress.h"
 #include "game/services.h"
-#include "game/stage_h_state_actor.h"
+#include "game/stage-h/state_actor.h"
 #include "game/stage_objects.h"
 
 namespace path_step {

@@ -10,7 +10,7 @@
 #include <concepts>
 
 #include "game/resources.h"
-#include "game/stage_h_state_actor.h"
+#include "game/stage-h/state_actor.h"
 
 namespace state_driver {
 

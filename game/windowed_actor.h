@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/actor.h"
-#include "game/stage_e_routines.h"
+#include "game/stage-e/routines.h"
 
 struct WindowedActor : Actor {
     FIELD(Ptr<Actor>, companion_link, 0x10)  // the actor that the set-up creates beside it, or 0

@@ -302,13 +302,14 @@ class Declaration:
 
 def address_space(path, name, address):
     """Resident addresses, the scratchpad and game/'s globals are one space for everyone; an address of the overlay
-    region is unique only within one overlay image: a name that says its stage is that stage's, else the folder's.
+    region is unique only within one overlay image: a name that says its stage, or a stage's own folder of game/, is
+    that stage's, else the folder's.
     The scratchpad's work space below 0x1F8000A0 has a name for each use, and so no space."""
     if 0x1F800000 <= address < 0x1F8000A0:
         return None
     if not 0x80100000 <= address < 0x80200000:
         return "shared"
-    stage = re.match(r"stage_([a-z])_", name) or re.match(r"(?:overlays/stage-|game/stage_)([a-z])[-_/]", f"{path}/")
+    stage = re.match(r"stage_([a-z])_", name) or re.match(r"(?:overlays/stage-|game/stage[-_])([a-z])[-_/]", f"{path}/")
     if stage:
         return f"stage-{stage[1]}"
     return "/".join(path.parts[:2]) if path.parts[0] == "overlays" or len(path.parts) > 2 else path.parts[0]

@@ -120,13 +120,13 @@ class NamesTwice(unittest.TestCase):
         self.judge(
             [
                 {"overlays/stage-b/a/a.cpp": step, "overlays/stage-b/c/c.cpp": "constexpr Routine sink{0x80122104};"},
-                {"game/stage_b_routines.h": step, "overlays/stage-b/c/c.cpp": "constexpr Routine sink{0x80122104};"},
+                {"game/stage-b/routines.h": step, "overlays/stage-b/c/c.cpp": "constexpr Routine sink{0x80122104};"},
                 {"overlays/stage-h/a/a.cpp": "constexpr Routine stage_j_step{0x80122104};",
                  "overlays/stage-j/c/c.cpp": "constexpr Routine sink{0x80122104};"},
             ],
             [
                 {"overlays/stage-b/a/a.cpp": step, "overlays/stage-e/c/c.cpp": "constexpr Routine sink{0x80122104};"},
-                {"game/stage_b_routines.h": step, "game/stage_e_routines.h": "constexpr Routine sink{0x80122104};"},
+                {"game/stage-b/routines.h": step, "game/stage-e/routines.h": "constexpr Routine sink{0x80122104};"},
                 {"overlays/stage-h/a/a.cpp": step, "overlays/stage-h/c/c.cpp": "constexpr Routine stage_j_sink{0x80122104};"},
                 {"flow/a.cpp": step, "flow/variant/c.cpp": "constexpr Routine sink{0x80122104};"},
             ],

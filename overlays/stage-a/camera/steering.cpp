@@ -1,7 +1,7 @@
 // The area's camera routine: it hands over to the room's or the stretch's, and keeps the view from sinking too low.
 #include "overlays/stage-a/camera/steering.h"
 
-#include "game/stage_a_layout.h"
+#include "game/stage-a/layout.h"
 
 namespace stage_a_camera {
 namespace {

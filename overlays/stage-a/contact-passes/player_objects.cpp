@@ -2,7 +2,7 @@
 #include "game/main_actor_contact.h"
 #include "game/object_walk.h"
 #include "game/point_range.h"
-#include "game/stage_a_routines.h"
+#include "game/stage-a/routines.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Ledges: a rising main actor passes through them, and they never push it sideways.
-#include "game/stage_a_routines.h"
+#include "game/stage-a/routines.h"
 #include "overlays/stage-a/contacts/steps.h"
 
 namespace {

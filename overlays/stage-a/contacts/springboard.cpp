@@ -1,5 +1,5 @@
 // A springy object, solid where one of its parts stands. It repels a run against it and gives way under a fall.
-#include "game/stage_a_routines.h"
+#include "game/stage-a/routines.h"
 #include "overlays/stage-a/contacts/steps.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // A gate of two halves. Once its switches have been set it slides apart in a scene, and the main actor is led through.
 #include "game/maths.h"
-#include "game/stage_a_routines.h"
+#include "game/stage-a/routines.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-a/doors/door.h"
 

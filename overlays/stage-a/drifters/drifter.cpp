@@ -1,7 +1,7 @@
 // A drifter's life: it glides to a fall, tips over it and sinks. On the upper stream it comes up once more.
 #include "overlays/stage-a/drifters/drifter.h"
 
-#include "game/stage_a_routines.h"
+#include "game/stage-a/routines.h"
 
 namespace {
 

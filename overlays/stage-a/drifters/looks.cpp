@@ -1,5 +1,5 @@
 // Whether a drifter shows, and what it does to the water.
-#include "game/stage_a_routines.h"
+#include "game/stage-a/routines.h"
 #include "overlays/stage-a/drifters/drifter.h"
 
 namespace {

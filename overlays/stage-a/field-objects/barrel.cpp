@@ -1,5 +1,5 @@
 // A barrel that bursts when it is struck, or tumbles down first, and lets out what it held.
-#include "game/stage_a_routines.h"
+#include "game/stage-a/routines.h"
 #include "overlays/stage-a/field-objects/field_object.h"
 
 namespace {

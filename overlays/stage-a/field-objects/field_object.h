@@ -5,7 +5,7 @@
 #include "game/game.h"
 #include "game/items.h"
 #include "game/maths.h"
-#include "game/stage_a_routines.h"
+#include "game/stage-a/routines.h"
 #include "game/stage_objects.h"
 
 namespace stage_a_objects {

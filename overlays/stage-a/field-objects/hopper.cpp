@@ -1,6 +1,6 @@
 // This area's hopper, the item that a beaten enemy leaves once: here it makes for the water's surface and bobs there.
 // Three other areas share the spawner.
-#include "game/stage_a_routines.h"
+#include "game/stage-a/routines.h"
 #include "overlays/stage-a/field-objects/field_object.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // A plume that flares up when the player comes near and sinks when it is struck. The first three die down for good,
 // one after the other, as ordered_sequence_stage calls them.
 #include "game/contact.h"
-#include "game/stage_a_routines.h"
+#include "game/stage-a/routines.h"
 #include "overlays/stage-a/field-objects/field_object.h"
 
 namespace {

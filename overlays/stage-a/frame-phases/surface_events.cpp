@@ -1,7 +1,7 @@
 // What the ground does to the main actor: surfaces that it sinks into or that hurt it, and three fixed bump points.
 #include "game/main_actor_contact.h"
 #include "game/point_range.h"
-#include "game/stage_a_routines.h"
+#include "game/stage-a/routines.h"
 
 namespace {
 

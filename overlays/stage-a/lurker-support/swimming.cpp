@@ -1,5 +1,5 @@
 // How the lurker moves through the water, and the wake and the splashes that it makes.
-#include "game/stage_a_routines.h"
+#include "game/stage-a/routines.h"
 #include "overlays/stage-a/lurker/lurker.h"
 
 using namespace lurker;

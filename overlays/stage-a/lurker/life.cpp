@@ -1,6 +1,6 @@
 // The lurker's life: set-up, the handler of its state, what follows a hit, and release.
 #include "game/compare_tree.h"
-#include "game/stage_a_routines.h"
+#include "game/stage-a/routines.h"
 #include "overlays/stage-a/lurker/lurker.h"
 
 using namespace lurker;

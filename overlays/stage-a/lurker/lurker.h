@@ -1,7 +1,7 @@
 // The lurker: a long-necked enemy that waits under the water, comes up when the player is near, and bites or seizes.
 #pragma once
 
-#include "game/stage_a_routines.h"
+#include "game/stage-a/routines.h"
 #include "game/water_actor.h"
 
 namespace lurker {

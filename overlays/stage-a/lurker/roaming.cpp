@@ -1,6 +1,6 @@
 // The lurker above water: it turns toward the player, swims to and fro, parries, and chooses its attacks.
 #include "game/compare_tree.h"
-#include "game/stage_a_routines.h"
+#include "game/stage-a/routines.h"
 #include "overlays/stage-a/lurker/lurker.h"
 
 using namespace lurker;

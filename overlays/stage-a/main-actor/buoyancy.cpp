@@ -1,5 +1,5 @@
 // The main actor's height in the water: it plunges in, comes back up, and then bobs or glides.
-#include "game/stage_a_routines.h"
+#include "game/stage-a/routines.h"
 #include "overlays/stage-a/main-actor/water.h"
 
 namespace stage_a_player {

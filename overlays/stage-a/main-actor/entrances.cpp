@@ -1,5 +1,5 @@
 // Sets the main actor up as it enters the area, or goes into or out of one of its rooms.
-#include "game/stage_a_layout.h"
+#include "game/stage-a/layout.h"
 #include "game/transform.h"
 #include "overlays/stage-a/main-actor/water.h"
 

@@ -3,7 +3,7 @@
 // In the water, ground_level is the height of the surface and the probe's results describe that surface.
 #pragma once
 
-#include "game/stage_a_routines.h"
+#include "game/stage-a/routines.h"
 #include "overlays/stage-a/main-actor/player.h"
 
 namespace stage_a_player {

@@ -1,6 +1,6 @@
 // A pump with a plunger that gives under the main actor. Its body shakes while the plunger is held down.
 #include "game/compare_tree.h"
-#include "game/stage_a_routines.h"
+#include "game/stage-a/routines.h"
 #include "overlays/stage-a/set-pieces/part_seeds.h"
 #include "overlays/stage-a/set-pieces/steps.h"
 

@@ -1,7 +1,7 @@
 // A platform that sinks while it is stood on and rises again a moment after it is left. An item pins it down.
 #include "game/compare_tree.h"
 #include "game/main_actor_moves.h"
-#include "game/stage_a_routines.h"
+#include "game/stage-a/routines.h"
 #include "overlays/stage-a/set-pieces/steps.h"
 
 using namespace object_steps;

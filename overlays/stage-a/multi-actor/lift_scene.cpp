@@ -1,7 +1,7 @@
 // Two props of the scene that clears the blocked corner: a lift that sinks in two stages, and a glider that crosses.
 #include "game/compare_tree.h"
 #include "game/main_actor_moves.h"
-#include "game/stage_a_routines.h"
+#include "game/stage-a/routines.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-a/multi-actor/multi_actor.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/sprite_actor.h"
-#include "game/stage_a_routines.h"
+#include "game/stage-a/routines.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-a/multi-actor/multi_actor.h"
 

@@ -1,5 +1,5 @@
 // The routines through which other actors bring a prop, or the cache's item, into the stage.
-#include "game/stage_a_routines.h"
+#include "game/stage-a/routines.h"
 #include "overlays/stage-a/multi-actor/multi_actor.h"
 
 namespace multi_actor {

@@ -4,7 +4,7 @@
 // one that can only be taken from its own zone.
 #include "game/compare_tree.h"
 #include "game/maths.h"
-#include "game/stage_a_routines.h"
+#include "game/stage-a/routines.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-a/quest-items/item.h"
 

@@ -1,7 +1,7 @@
 // The dripping spout that the sinking platform turns on. It acts on an item that is left under it long enough.
 #include "game/compare_tree.h"
 #include "game/game.h"
-#include "game/stage_a_routines.h"
+#include "game/stage-a/routines.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Script steps that carry the runaway to a target in a set number of frames. Each answers whether it has arrived.
-#include "game/stage_a_routines.h"
+#include "game/stage-a/routines.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-a/runaway/runaway.h"
 

@@ -1,7 +1,7 @@
 // A low pad that marks the home of the actor that spawns it.
 #include "game/compare_tree.h"
 #include "game/maths.h"
-#include "game/stage_a_routines.h"
+#include "game/stage-a/routines.h"
 #include "overlays/stage-a/set-pieces/steps.h"
 
 using namespace object_steps;

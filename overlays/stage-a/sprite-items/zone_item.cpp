@@ -1,6 +1,6 @@
 // An item that lies in one zone and can only be taken from there: how it is set up, shown and taken.
-#include "game/stage_a_routines.h"
-#include "game/stage_b_assets.h"
+#include "game/stage-a/routines.h"
+#include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Spawns those actors of a list that belong in the stage as the saved game stands.
-#include "game/stage_a_layout.h"
-#include "game/stage_a_routines.h"
+#include "game/stage-a/layout.h"
+#include "game/stage-a/routines.h"
 #include "game/stage_set_up.h"
 
 namespace stage_a_set_up {

@@ -1,7 +1,7 @@
 // The record that sets the stage up and then keeps its rooms populated.
 #include "game/compare_tree.h"
 #include "game/maths.h"
-#include "game/stage_a_layout.h"
+#include "game/stage-a/layout.h"
 #include "game/stage_set_up.h"
 
 namespace stage_a_set_up {

@@ -1,6 +1,6 @@
 // The overlay's entry, which hands over the callback of the stretch that is entered, and what else goes by the
 // stretch.
-#include "game/stage_a_layout.h"
+#include "game/stage-a/layout.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The swimmer's attacks on the surface: the spit and the lunge.
 #include "game/compare_tree.h"
-#include "game/stage_a_routines.h"
+#include "game/stage-a/routines.h"
 #include "overlays/stage-a/swimmer/swimmer.h"
 
 using namespace swimmer;

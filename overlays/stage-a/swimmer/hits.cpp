@@ -1,5 +1,5 @@
 // The swimmer after a hit: stunned until it recovers, grabbed, or flung away.
-#include "game/stage_a_routines.h"
+#include "game/stage-a/routines.h"
 #include "overlays/stage-a/swimmer/swimmer.h"
 
 using namespace swimmer;

@@ -1,5 +1,5 @@
 // The swimmer's leap: it sinks, waits, leaps at the player, and comes down in water or perishes. A fall joins halfway.
-#include "game/stage_a_routines.h"
+#include "game/stage-a/routines.h"
 #include "overlays/stage-a/swimmer/swimmer.h"
 
 using namespace swimmer;

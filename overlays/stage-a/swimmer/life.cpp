@@ -1,6 +1,6 @@
 // The swimmer's life: set-up, the handler of its state, what follows a hit, and release.
 #include "game/compare_tree.h"
-#include "game/stage_a_routines.h"
+#include "game/stage-a/routines.h"
 #include "overlays/stage-a/swimmer/swimmer.h"
 
 using namespace swimmer;

@@ -1,5 +1,5 @@
 // How the swimmer moves: its animations and their extents, its path, its depth, and the start of a fall.
-#include "game/stage_a_routines.h"
+#include "game/stage-a/routines.h"
 #include "overlays/stage-a/swimmer/swimmer.h"
 
 namespace swimmer::movement {

@@ -1,5 +1,5 @@
 // What the swimmer knows of the player: whether it is active at all, the range, the bearing, and how to aim.
-#include "game/stage_a_routines.h"
+#include "game/stage-a/routines.h"
 #include "overlays/stage-a/swimmer/swimmer.h"
 
 using namespace swimmer;

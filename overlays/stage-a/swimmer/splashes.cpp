@@ -1,5 +1,5 @@
 // The splashes, wakes and ripples that the swimmer makes on the surface, with their sounds.
-#include "game/stage_a_routines.h"
+#include "game/stage-a/routines.h"
 #include "overlays/stage-a/swimmer/swimmer.h"
 
 using namespace swimmer;

@@ -1,7 +1,7 @@
 // The swimmer: an enemy that dozes afloat until the player comes near, and then swims, dives, spits, lunges or leaps.
 #pragma once
 
-#include "game/stage_a_routines.h"
+#include "game/stage-a/routines.h"
 #include "game/water_actor.h"
 
 namespace swimmer {

@@ -1,7 +1,7 @@
 // A talker with two requests: first for one of several items, which the player offers it, then for one that it
 // takes by itself. Its stage says which speech is due.
 #include "game/items.h"
-#include "game/stage_a_routines.h"
+#include "game/stage-a/routines.h"
 #include "overlays/stage-a/talkers/talker.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Script steps of the scene at the pool: the player hands over an item, gets it back changed, and is moved away.
 #include "game/copy.h"
 #include "game/items.h"
-#include "game/stage_a_routines.h"
+#include "game/stage-a/routines.h"
 #include "overlays/stage-a/talkers/talker.h"
 
 namespace {

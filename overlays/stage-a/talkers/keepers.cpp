@@ -1,5 +1,5 @@
 // The keepers' driver, and the routines that do one keeper's share of its work alone.
-#include "game/stage_a_routines.h"
+#include "game/stage-a/routines.h"
 #include "overlays/stage-a/talkers/keeper.h"
 
 namespace {

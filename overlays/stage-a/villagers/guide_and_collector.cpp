@@ -1,5 +1,5 @@
 // Two villagers of one build: the guide, who sees to the journey onward, and the collector, who takes three items.
-#include "game/stage_a_routines.h"
+#include "game/stage-a/routines.h"
 #include "overlays/stage-a/villagers/villager.h"
 
 using namespace stage_a::villagers;

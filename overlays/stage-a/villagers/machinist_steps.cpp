@@ -1,6 +1,6 @@
 // Script steps of the machinist's scenes: the two hand-overs, and the start of the machine.
 #include "game/items.h"
-#include "game/stage_a_routines.h"
+#include "game/stage-a/routines.h"
 #include "overlays/stage-a/villagers/villager.h"
 
 using namespace stage_a::villagers;

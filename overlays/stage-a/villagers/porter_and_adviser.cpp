@@ -1,5 +1,5 @@
 // Two villagers of one build: the porter with its load, and the adviser, who hints at the next open task.
-#include "game/stage_a_routines.h"
+#include "game/stage-a/routines.h"
 #include "overlays/stage-a/villagers/porter.h"
 
 using namespace stage_a::villagers;

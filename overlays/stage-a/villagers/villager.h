@@ -7,7 +7,7 @@
 #include "game/game.h"
 #include "game/main_actor_moves.h"
 #include "game/maths.h"
-#include "game/stage_a_routines.h"
+#include "game/stage-a/routines.h"
 #include "game/stage_objects.h"
 
 namespace stage_a::villagers {

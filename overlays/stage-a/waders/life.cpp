@@ -1,6 +1,6 @@
 // A wader's life: set-up, the handler of its role, and release.
 #include "game/compare_tree.h"
-#include "game/stage_a_routines.h"
+#include "game/stage-a/routines.h"
 #include "overlays/stage-a/waders/wader.h"
 
 using namespace waders;

@@ -1,7 +1,7 @@
 // The lower wader: four talks in turn, and a scene after the second in which it moves to another spot.
 #include "game/compare_tree.h"
 #include "game/main_actor_moves.h"
-#include "game/stage_a_routines.h"
+#include "game/stage-a/routines.h"
 #include "overlays/stage-a/waders/wader.h"
 
 using namespace waders;

@@ -1,6 +1,6 @@
 // The watcher's life cycle and its sway.
 #include "game/compare_tree.h"
-#include "game/stage_a_routines.h"
+#include "game/stage-a/routines.h"
 #include "overlays/stage-a/watcher/watcher.h"
 
 using namespace watcher;

@@ -1,5 +1,5 @@
 // The watcher's shot, and how it takes a blow or a weight. It rests after each.
-#include "game/stage_a_routines.h"
+#include "game/stage-a/routines.h"
 #include "overlays/stage-a/watcher/watcher.h"
 
 using namespace watcher;

@@ -1,6 +1,6 @@
 // What the watcher knows of the player: whether it is active at all, and whether the player is in range.
 // It shares its facing test and its test for being shown with the swimmer.
-#include "game/stage_a_routines.h"
+#include "game/stage-a/routines.h"
 #include "overlays/stage-a/watcher/watcher.h"
 
 using namespace watcher;

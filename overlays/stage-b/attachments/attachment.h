@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/maths.h"
-#include "game/stage_b_assets.h"
+#include "game/stage-b/assets.h"
 
 namespace stage_b_attachments {
 

@@ -1,6 +1,6 @@
 // One of five items that cling to their parent and pulse in turn. Each drifts off when the parent ends.
 #include "game/compare_tree.h"
-#include "game/stage_b_routines.h"
+#include "game/stage-b/routines.h"
 #include "overlays/stage-b/attachments/attachment.h"
 
 namespace {

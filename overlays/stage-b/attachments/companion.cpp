@@ -2,7 +2,7 @@
 // Both last only for as long as the main actor stays in the room.
 #include "game/compare_tree.h"
 #include "game/maths.h"
-#include "game/stage_b_assets.h"
+#include "game/stage-b/assets.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // An item that the main actor wears until a scene takes it off.
-#include "game/stage_b_assets.h"
+#include "game/stage-b/assets.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The mounds that stand in the way while the stage lies in fog. A struck one collapses and leaves what it has hidden.
 #pragma once
 
-#include "game/stage_b_assets.h"
+#include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
 
 namespace stage_b_mounds {

@@ -1,6 +1,6 @@
 // A tall barrier that sets a task when it is struck in vain, and dwindles away in smoke when it is overcome.
 #include "game/compare_tree.h"
-#include "game/stage_b_assets.h"
+#include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
 
 namespace {

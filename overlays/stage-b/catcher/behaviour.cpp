@@ -1,5 +1,5 @@
 // A catcher's life from set-up to release, and the course of the variant that is ridden.
-#include "game/stage_b_routines.h"
+#include "game/stage-b/routines.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-b/catcher/catcher.h"
 

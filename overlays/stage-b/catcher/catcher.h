@@ -4,7 +4,7 @@
 
 #include "game/game.h"
 #include "game/maths.h"
-#include "game/stage_b_assets.h"
+#include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
 
 namespace stage_b::catcher {

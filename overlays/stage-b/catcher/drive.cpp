@@ -1,5 +1,5 @@
 // What drives a catcher: gravity, the slope, and the direction buttons while the main actor is inside.
-#include "game/stage_b_routines.h"
+#include "game/stage-b/routines.h"
 #include "overlays/stage-b/catcher/catcher.h"
 
 namespace stage_b::catcher {

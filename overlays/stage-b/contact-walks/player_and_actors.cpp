@@ -1,5 +1,5 @@
 // The main actor against the other actors.
-#include "game/stage_b_routines.h"
+#include "game/stage-b/routines.h"
 #include "overlays/stage-b/contacts/contacts.h"
 
 namespace stage_b::contacts {

@@ -1,6 +1,6 @@
 // The main actor against the scenery.
 #include "game/main_actor_contact.h"
-#include "game/stage_b_routines.h"
+#include "game/stage-b/routines.h"
 #include "overlays/stage-b/contacts/contacts.h"
 
 namespace stage_b::contacts {

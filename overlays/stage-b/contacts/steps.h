@@ -1,7 +1,7 @@
 // Steps that recur in the contact routines. Each is a section that may stand at any address.
 #pragma once
 
-#include "game/stage_b_routines.h"
+#include "game/stage-b/routines.h"
 #include "overlays/stage-b/contacts/contacts.h"
 
 namespace stage_b::contacts {

@@ -1,6 +1,6 @@
 // A cover over the ground's marked faces: it steps through its palettes, has those faces hidden, and fades away.
 #include "game/compare_tree.h"
-#include "game/stage_b_zones.h"
+#include "game/stage-b/zones.h"
 #include "overlays/stage-b/effects/model_effect.h"
 
 namespace stage_b_effects {

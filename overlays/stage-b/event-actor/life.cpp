@@ -1,5 +1,5 @@
 // The event actor's spawner, set-up and behaviour routine.
-#include "game/stage_b_routines.h"
+#include "game/stage-b/routines.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-b/event-actor/event_actor.h"
 

@@ -1,6 +1,6 @@
 // The event actor grows when it has been spawned and shrinks when it is hit, both amid puffs of smoke.
 #include "game/copy.h"
-#include "game/stage_b_routines.h"
+#include "game/stage-b/routines.h"
 #include "overlays/stage-b/event-actor/event_actor.h"
 
 namespace stage_b::event_actor {

@@ -1,6 +1,6 @@
 // The doors' driver, and what each door does in a frame. Each of those steps is also a routine of its own.
 #include "game/compare_tree.h"
-#include "game/stage_b_assets.h"
+#include "game/stage-b/assets.h"
 #include "overlays/stage-b/exits/door.h"
 
 namespace stage_b_doors {

@@ -1,7 +1,7 @@
 // A stump that grows into a tall column with a crown on top. The main actor climbs it to reach the section above.
 #pragma once
 
-#include "game/stage_b_assets.h"
+#include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
 
 namespace stage_b_column {

@@ -1,7 +1,7 @@
 // The big ball that the event actor throws, and that also plugs the receiver.
 #pragma once
 
-#include "game/stage_b_assets.h"
+#include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
 
 namespace stage_b::ball {

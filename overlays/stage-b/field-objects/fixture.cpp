@@ -1,5 +1,5 @@
 // A solid object that one of the mounds leaves behind. It stands at a fixed place and does nothing.
-#include "game/stage_b_assets.h"
+#include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // This area's hopper, the item that a beaten enemy leaves once: here it hops on the spot until it is taken.
 #include "game/items.h"
-#include "game/stage_b_assets.h"
+#include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
 
 namespace {

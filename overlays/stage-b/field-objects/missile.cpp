@@ -1,5 +1,5 @@
 // The event actor's missile: it grows between the thrower's hands, flies in an arc and bursts.
-#include "game/stage_b_routines.h"
+#include "game/stage-b/routines.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-b/event-actor/event_actor.h"
 #include "overlays/stage-b/field-objects/ball.h"

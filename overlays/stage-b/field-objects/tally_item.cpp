@@ -1,6 +1,6 @@
 // The item that a shattered tally actor lets out. It drops to the ground, and counts when it is taken.
 #include "game/items.h"
-#include "game/stage_b_assets.h"
+#include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The float event: the main actor throws the float to two performers, and a talker then has his say.
 #pragma once
 
-#include "game/stage_b_assets.h"
+#include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
 
 namespace stage_b::float_event {

@@ -1,7 +1,7 @@
 // Draws a model's triangles and quads: in the stage's fog where there is any, else through the resident drawers.
 #include "game/draw.h"
-#include "game/stage_b_assets.h"
-#include "game/stage_b_zones.h"
+#include "game/stage-b/assets.h"
+#include "game/stage-b/zones.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // face, the ordering table and the count, and return the address past the last face. They have no frame, leave the
 // argument registers alone, and know no wide-screen margin.
 #include "game/draw.h"
-#include "game/stage_b_zones.h"
+#include "game/stage-b/zones.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The grabber's second variant, which lives higher up. It has its own model, range and watch state, and borrows the
 // rest.
 #include "game/compare_tree.h"
-#include "game/stage_b_routines.h"
+#include "game/stage-b/routines.h"
 #include "overlays/stage-b/grabber/grabber.h"
 
 namespace stage_b::grabber {

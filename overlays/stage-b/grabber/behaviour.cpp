@@ -1,5 +1,5 @@
 // A grabber's life from set-up to release, and what sets its place, its size and its animation.
-#include "game/stage_b_routines.h"
+#include "game/stage-b/routines.h"
 #include "overlays/stage-b/grabber/grabber.h"
 
 namespace stage_b::grabber {

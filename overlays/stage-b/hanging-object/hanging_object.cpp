@@ -1,6 +1,6 @@
 // An object that hangs between two tethers with five items clinging to it. It bobs when touched and bursts when struck.
-#include "game/stage_b_assets.h"
-#include "game/stage_b_routines.h"
+#include "game/stage-b/assets.h"
+#include "game/stage-b/routines.h"
 #include "game/stage_objects.h"
 
 namespace {

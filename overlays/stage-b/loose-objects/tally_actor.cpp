@@ -1,8 +1,8 @@
 // A breakable object with something inside. It shatters when it is struck, or tumbles and shatters on the ground, and
 // what it lets out is counted.
 #include "game/compare_tree.h"
-#include "game/stage_b_assets.h"
-#include "game/stage_b_routines.h"
+#include "game/stage-b/assets.h"
+#include "game/stage-b/routines.h"
 #include "game/stage_objects.h"
 
 namespace {

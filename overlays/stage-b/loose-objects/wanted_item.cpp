@@ -1,7 +1,7 @@
 // The item that the flier asks for, as it lies in the area until the main actor takes it.
 #include "game/compare_tree.h"
 #include "game/items.h"
-#include "game/stage_b_assets.h"
+#include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
 
 namespace {

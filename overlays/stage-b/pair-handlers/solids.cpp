@@ -1,6 +1,6 @@
 // Solid objects that the main actor pushes or slips off.
 #include "game/main_actor_contact.h"
-#include "game/stage_b_routines.h"
+#include "game/stage-b/routines.h"
 #include "overlays/stage-b/pair-handlers/pair.h"
 
 namespace stage_b_pairs {

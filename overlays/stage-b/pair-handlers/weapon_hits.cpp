@@ -1,5 +1,5 @@
 // What a weapon does to the objects that it meets.
-#include "game/stage_b_routines.h"
+#include "game/stage-b/routines.h"
 #include "game/striker.h"
 #include "overlays/stage-b/pair-handlers/pair.h"
 

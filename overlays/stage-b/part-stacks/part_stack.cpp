@@ -2,7 +2,7 @@
 // One kind encases the main actor, and the other whichever actor has spawned it.
 #include "game/compare_tree.h"
 #include "game/maths.h"
-#include "game/stage_b_assets.h"
+#include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // as a model, as the bonus that a card has earned, as a token that is counted, or as one of the game's common items.
 #include "game/compare_tree.h"
 #include "game/items.h"
-#include "game/stage_b_assets.h"
+#include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
 
 namespace {

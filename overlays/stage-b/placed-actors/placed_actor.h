@@ -5,8 +5,8 @@
 #include "game/contact.h"
 #include "game/game.h"
 #include "game/maths.h"
-#include "game/stage_b_assets.h"
-#include "game/stage_b_routines.h"
+#include "game/stage-b/assets.h"
+#include "game/stage-b/routines.h"
 #include "game/stage_objects.h"
 
 namespace stage_b::placed {

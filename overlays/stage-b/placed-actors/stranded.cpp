@@ -1,7 +1,7 @@
 // The behaviour routines of the two stranded characters.
 #include "overlays/stage-b/placed-actors/stranded.h"
 
-#include "game/stage_b_routines.h"
+#include "game/stage-b/routines.h"
 #include "game/stage_objects.h"
 
 namespace stage_b::placed {

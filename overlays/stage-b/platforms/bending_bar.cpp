@@ -1,6 +1,6 @@
 // A bar that juts out of a wall, and bends a little towards the main actor as it swings round it.
 #include "game/compare_tree.h"
-#include "game/stage_b_assets.h"
+#include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // A cushion that is pressed flat when something lands on it, and fills out again.
 #include "game/compare_tree.h"
-#include "game/stage_b_assets.h"
+#include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // A low block that only stands there, and the test of visibility that it shares with its neighbours.
 #include "game/compare_tree.h"
-#include "game/stage_b_assets.h"
+#include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // A board that tips under the main actor's weight, and swings on after a blow.
 #include "game/compare_tree.h"
-#include "game/stage_b_assets.h"
+#include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // A block that gives way when it is pushed for long enough, and slides along its path until a wall stops it.
 #include "game/compare_tree.h"
-#include "game/stage_b_assets.h"
+#include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // A pillar that slips down a little after it is touched, sheds splinters, and later stands as before.
 #include "game/compare_tree.h"
-#include "game/stage_b_assets.h"
+#include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // What a thrower lets go: it flies straight for thirty frames, or is tossed up and tumbles back down.
 #include "game/compare_tree.h"
 #include "game/maths.h"
-#include "game/stage_b_assets.h"
-#include "game/stage_b_routines.h"
+#include "game/stage-b/assets.h"
+#include "game/stage-b/routines.h"
 #include "game/stage_objects.h"
 
 namespace {

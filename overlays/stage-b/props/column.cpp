@@ -1,6 +1,6 @@
 // Upright obstacles. Most are unseen; one has a model, and shoots up in a scene of its own when it is first struck.
 #include "game/compare_tree.h"
-#include "game/stage_b_assets.h"
+#include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
 #include "game/transform.h"
 

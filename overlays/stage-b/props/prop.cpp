@@ -2,7 +2,7 @@
 #include "overlays/stage-b/props/prop.h"
 
 #include "game/compare_tree.h"
-#include "game/stage_b_routines.h"
+#include "game/stage-b/routines.h"
 
 namespace stage_b_props {
 namespace {

@@ -1,6 +1,6 @@
 // A cart on four wheels. It brings the main actor into the area and throws it off, and takes it away again on request.
 #include "game/compare_tree.h"
-#include "game/stage_b_assets.h"
+#include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include "overlays/stage-b/rides/lift.h"
 
 #include "game/compare_tree.h"
-#include "game/stage_b_assets.h"
+#include "game/stage-b/assets.h"
 
 namespace stage_b_lift {
 namespace {

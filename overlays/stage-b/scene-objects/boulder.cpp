@@ -1,7 +1,7 @@
 // A boulder that starts to roll when it is pushed for long enough. The stage stops to watch it go over the edge.
 #include "game/compare_tree.h"
-#include "game/stage_b_assets.h"
-#include "game/stage_b_routines.h"
+#include "game/stage-b/assets.h"
+#include "game/stage-b/routines.h"
 #include "game/stage_objects.h"
 #include "game/transform.h"
 

@@ -1,7 +1,7 @@
 // A flat patch with two props beside it. It yields something, once, when the main actor comes upon it in one move.
 #include "game/compare_tree.h"
-#include "game/stage_b_assets.h"
-#include "game/stage_b_routines.h"
+#include "game/stage-b/assets.h"
+#include "game/stage-b/routines.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // An unseen mouth that draws in what is thrown at it. A puff then shows at its far end, the first time with an item.
 #include "game/compare_tree.h"
-#include "game/stage_b_assets.h"
+#include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include "game/cell_list.h"
 #include "game/draw.h"
-#include "game/stage_b_assets.h"
-#include "game/stage_b_zones.h"
+#include "game/stage-b/assets.h"
+#include "game/stage-b/zones.h"
 
 namespace stage_b_scenery {
 

@@ -2,7 +2,7 @@
 #include "overlays/stage-b/scenery/fade_levels.h"
 
 #include "game/packets.h"
-#include "game/stage_b_assets.h"
+#include "game/stage-b/assets.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/effects.h"
-#include "game/stage_b_assets.h"
+#include "game/stage-b/assets.h"
 
 namespace stage_b::weather {
 

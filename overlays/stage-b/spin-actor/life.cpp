@@ -1,6 +1,6 @@
 // The spin actor's behaviour routine.
 #include "game/compare_tree.h"
-#include "game/stage_b_routines.h"
+#include "game/stage-b/routines.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-b/spin-actor/spin_actor.h"
 

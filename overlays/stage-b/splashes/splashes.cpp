@@ -2,7 +2,7 @@
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/maths.h"
-#include "game/stage_b_routines.h"
+#include "game/stage-b/routines.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // What the routines that set the stage up share.
 #pragma once
 
-#include "game/stage_b_assets.h"
+#include "game/stage-b/assets.h"
 #include "game/stage_set_up.h"
 
 namespace stage_b_set_up {

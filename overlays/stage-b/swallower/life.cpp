@@ -1,6 +1,6 @@
 // The swallower's life: its set-up, its behaviour routine and its end.
 #include "game/compare_tree.h"
-#include "game/stage_b_routines.h"
+#include "game/stage-b/routines.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-b/swallower/swallower.h"
 

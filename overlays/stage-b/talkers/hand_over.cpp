@@ -1,6 +1,6 @@
 // A step of a talker's script: it brings out an item and hands it to the main actor.
 #include "game/main_actor_moves.h"
-#include "game/stage_b_routines.h"
+#include "game/stage-b/routines.h"
 #include "overlays/stage-b/talkers/talker.h"
 
 namespace stage_b::talkers {

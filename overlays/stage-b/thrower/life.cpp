@@ -1,6 +1,6 @@
 // The thrower's life: its spawner, its set-up, its behaviour routine and the bounds that it is kept in.
 #include "game/compare_tree.h"
-#include "game/stage_b_routines.h"
+#include "game/stage-b/routines.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-b/thrower/thrower.h"
 

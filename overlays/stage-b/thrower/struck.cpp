@@ -1,6 +1,6 @@
 // A thrower that is struck: it tumbles and gets up again, is held, or is flung away for good.
 #include "game/compare_tree.h"
-#include "game/stage_b_routines.h"
+#include "game/stage-b/routines.h"
 #include "overlays/stage-b/thrower/thrower.h"
 
 namespace stage_b::thrower {

@@ -4,8 +4,8 @@
 
 #include "game/game.h"
 #include "game/maths.h"
-#include "game/stage_b_assets.h"
-#include "game/stage_b_routines.h"
+#include "game/stage-b/assets.h"
+#include "game/stage-b/routines.h"
 
 namespace stage_b::thrower {
 

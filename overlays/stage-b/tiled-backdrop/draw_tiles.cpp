@@ -1,8 +1,8 @@
 // Covers the screen with the backdrop's tiles, as one chain of sprites in the farthest slot.
 #include "game/packets.h"
 #include "game/progress.h"
-#include "game/stage_b_assets.h"
-#include "game/stage_b_zones.h"
+#include "game/stage-b/assets.h"
+#include "game/stage-b/zones.h"
 #include "game/tile_backdrop.h"
 
 namespace tiled_backdrop {

@@ -1,5 +1,5 @@
 // Sets a backdrop up from the area's data, and then scrolls it on every run.
-#include "game/stage_b_assets.h"
+#include "game/stage-b/assets.h"
 #include "game/tile_backdrop.h"
 
 namespace tiled_backdrop {

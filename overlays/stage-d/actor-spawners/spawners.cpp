@@ -1,7 +1,7 @@
 // The spawners through which actors of other kinds create one more actor: each asks a resident allocator for a
 // record and, when it gets one, gives it its behaviour routine and a few fields that tie it to the caller.
 #include "game/game.h"
-#include "game/stage_d_routines.h"
+#include "game/stage-d/routines.h"
 
 namespace stage_d::actor_spawners {
 namespace {

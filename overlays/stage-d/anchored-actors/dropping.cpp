@@ -1,7 +1,7 @@
 // The dropping actor: it waits until its parent's mode is 0, takes the parent's current anchor for its own, and
 // falls from above it until the ground holds it.
 #include "game/compare_tree.h"
-#include "game/stage_d_routines.h"
+#include "game/stage-d/routines.h"
 #include "overlays/stage-d/anchored-actors/anchored_actors.h"
 
 namespace anchored_actors {

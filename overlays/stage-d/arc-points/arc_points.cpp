@@ -1,7 +1,7 @@
 // The arc point builder: eight points of an arc in a record, from a low bound along a quarter sine up to a peak over
 // a centre and back down to a high bound, on the x axis for variant 0 and on z for the others.
 #include "game/game.h"
-#include "game/stage_d_routines.h"
+#include "game/stage-d/routines.h"
 
 namespace stage_d::arc_points {
 namespace {

@@ -1,7 +1,7 @@
 // An attached actor that rides its anchor: the buttons change its pose and its speed along the anchor, a step moves
 // it, and a jump request lets it go. One of the two rides runs the turning segment's step of this area.
 #include "game/main_actor_moves.h"
-#include "game/stage_d_routines.h"
+#include "game/stage-d/routines.h"
 #include "overlays/stage-d/attached-actors/attached.h"
 
 namespace stage_d::attached {

@@ -1,7 +1,7 @@
 // The box object: it spawns its children by kind, stands at the centre of its kind's box and keeps a row of points
 // built from the box, rebuilt while the reference zone lies in a window.
 #include "game/game.h"
-#include "game/stage_d_routines.h"
+#include "game/stage-d/routines.h"
 
 namespace stage_d::box_object {
 namespace {

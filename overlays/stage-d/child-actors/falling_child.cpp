@@ -1,6 +1,6 @@
 // The falling child: it starts below its parent's reference point and falls ever faster until it meets the ground.
 #include "game/game.h"
-#include "game/stage_d_routines.h"
+#include "game/stage-d/routines.h"
 
 namespace stage_d::child_actors {
 namespace {

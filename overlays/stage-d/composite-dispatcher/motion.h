@@ -3,7 +3,7 @@
 
 #include "game/game.h"
 #include "game/part.h"
-#include "game/stage_d_routines.h"
+#include "game/stage-d/routines.h"
 #include "overlays/stage-d/composite-dispatcher/composite.h"
 
 namespace stage_d::composite {

@@ -1,7 +1,7 @@
 // The composite actor of five kinds: an actor that owns a row of parts and runs its kind's sequence over them.
 #pragma once
 
-#include "game/stage_d_routines.h"
+#include "game/stage-d/routines.h"
 
 namespace stage_d::composite_kinds {
 

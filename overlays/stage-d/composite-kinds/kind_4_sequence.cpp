@@ -1,7 +1,7 @@
 // The kind-4 composite actor's sequence: it raises its first part and lets the main actor's camera follow, then
 // turns its first part ever faster with the main actor carried round it, sinks it, and ends once the sequence byte
 // has gone far enough. Other actors move the same sequence byte.
-#include "game/stage_d_routines.h"
+#include "game/stage-d/routines.h"
 #include "overlays/stage-d/composite-kinds/composite_kinds.h"
 
 namespace stage_d::composite_kinds {

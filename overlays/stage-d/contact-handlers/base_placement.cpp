@@ -1,6 +1,6 @@
 // Keeps a record on the base part of its parent: its z offset along the base is held within a limit from the base's
 // two angles, and its height follows the base, or in one mode the end part that it has reached.
-#include "game/stage_d_passes.h"
+#include "game/stage-d/passes.h"
 
 namespace stage_d_passes {
 namespace {

@@ -1,5 +1,5 @@
 // Contact routines that hand what they find to the resident reactions, and the state entries of the acting record.
-#include "game/stage_d_passes.h"
+#include "game/stage-d/passes.h"
 
 namespace stage_d_passes {
 namespace {

@@ -1,6 +1,6 @@
 // An object as an upright cylinder whose centre lies off its position along its heading. The test answers how the
 // acting record meets it; its handler reports the contact and turns a waiting object away.
-#include "game/stage_d_passes.h"
+#include "game/stage-d/passes.h"
 
 namespace stage_d_passes {
 namespace {

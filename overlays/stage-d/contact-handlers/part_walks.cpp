@@ -1,7 +1,7 @@
 // Contact routines over one object's part records: two walks from entry 2 on, and two forms of a test on the first
 // parts.
-#include "game/stage_d_passes.h"
-#include "game/stage_d_routines.h"
+#include "game/stage-d/passes.h"
+#include "game/stage-d/routines.h"
 
 namespace stage_d_passes {
 namespace {

@@ -1,6 +1,6 @@
 // The main actor against a solid object: it is handed to a resident reaction or pushed out to the rim. Against any
 // other object it is knocked back.
-#include "game/stage_d_passes.h"
+#include "game/stage-d/passes.h"
 
 namespace stage_d_passes {
 namespace {

@@ -1,6 +1,6 @@
 // A chain record against a list object's sloped part: the part's angle and the object's reach make a slope from the
 // part's origin along z and y. A record that meets it may be lifted onto it, and the object is set moving away.
-#include "game/stage_d_passes.h"
+#include "game/stage-d/passes.h"
 
 namespace stage_d_passes {
 namespace {

@@ -1,6 +1,6 @@
 // A chain record against a list object with a sloped support part and two faces. While the main actor rides the
 // object the record pushes it down the slope; otherwise a face contact places the record or marks the face.
-#include "game/stage_d_passes.h"
+#include "game/stage-d/passes.h"
 
 namespace stage_d_passes {
 namespace {

@@ -1,6 +1,6 @@
 // A chain record against the first two part records of a list object: the first part that touches may take the
 // record beside it or onto it, and the contact is reported.
-#include "game/stage_d_passes.h"
+#include "game/stage-d/passes.h"
 
 namespace stage_d_passes {
 namespace {

@@ -1,6 +1,6 @@
 // Handlers that mark or restart an object that the acting record touches, and two wrappers that hand an object's
 // front part to a part test.
-#include "game/stage_d_routines.h"
+#include "game/stage-d/routines.h"
 #include "overlays/stage-d/contact-reactions/contact_reactions.h"
 
 namespace stage_d::contact_reactions {

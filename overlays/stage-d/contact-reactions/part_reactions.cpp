@@ -1,6 +1,6 @@
 // Handlers that test an acting record against an object's part records and end the pass, or turn the object, on a
 // contact.
-#include "game/stage_d_routines.h"
+#include "game/stage-d/routines.h"
 #include "overlays/stage-d/contact-reactions/contact_reactions.h"
 
 namespace stage_d::contact_reactions {

@@ -1,6 +1,6 @@
 // Handlers for objects that the acting record can stand on: the support that carries it, and the slope that it
 // pushes.
-#include "game/stage_d_routines.h"
+#include "game/stage-d/routines.h"
 #include "overlays/stage-d/contact-reactions/contact_reactions.h"
 
 namespace stage_d::contact_reactions {

@@ -2,7 +2,7 @@
 // and turns through its run while it follows the block's base point, and variant 1 closes with a sequence of its own.
 #include "game/compare_tree.h"
 #include "game/items.h"
-#include "game/stage_d_routines.h"
+#include "game/stage-d/routines.h"
 
 namespace stage_d::controlled_actor {
 namespace {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/game.h"
-#include "game/stage_d_routines.h"
+#include "game/stage-d/routines.h"
 
 namespace driven_kinds {
 

@@ -2,7 +2,7 @@
 // switch, and the spawner of its type-2 actors.
 #include "game/game.h"
 #include "game/items.h"
-#include "game/stage_d_routines.h"
+#include "game/stage-d/routines.h"
 #include "overlays/stage-d/eight-type-actor/eight_type_actor.h"
 
 namespace stage_d::eight_type_actor {

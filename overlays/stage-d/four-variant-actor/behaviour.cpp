@@ -3,7 +3,7 @@
 #include "game/compare_tree.h"
 #include "game/items.h"
 #include "game/resources.h"
-#include "game/stage_d_routines.h"
+#include "game/stage-d/routines.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-d/four-variant-actor/four_variant_actor.h"
 

@@ -1,7 +1,7 @@
 // The hoppers' own routines: the behaviour routine that also drives the emitter, a spawner at a given position, the
 // set-up, the motion step, and the random launch that each hop starts with.
 #include "game/game.h"
-#include "game/stage_d_routines.h"
+#include "game/stage-d/routines.h"
 #include "overlays/stage-d/hopping-objects/hopping_objects.h"
 
 namespace stage_d::hopping_objects {

@@ -6,7 +6,7 @@
 #include "game/maths.h"
 #include "game/multi_part_actor.h"
 #include "game/springy.h"
-#include "game/stage_d_routines.h"
+#include "game/stage-d/routines.h"
 
 namespace stage_d::indexed_actor {
 

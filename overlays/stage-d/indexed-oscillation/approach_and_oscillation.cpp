@@ -1,7 +1,7 @@
 // Two run states of the indexed actor: the approach, which steps the two values of its linked record to their
 // targets and starts an oscillation, and the oscillation, which swings the second value about its centre with an
 // amplitude that shrinks at every turn until it settles.
-#include "game/stage_d_routines.h"
+#include "game/stage-d/routines.h"
 
 namespace stage_d::indexed_oscillation {
 namespace {

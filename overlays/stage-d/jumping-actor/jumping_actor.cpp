@@ -3,7 +3,7 @@
 // gives an item and ends it.
 #include "game/game.h"
 #include "game/items.h"
-#include "game/stage_d_routines.h"
+#include "game/stage-d/routines.h"
 
 namespace stage_d::jumping_actor {
 namespace {

@@ -1,7 +1,7 @@
 // A cycle of four steps: play a script, wait until it has ended, wait for the release word, and report the end of
 // the cycle once before starting over.
 #include "game/game.h"
-#include "game/stage_d_routines.h"
+#include "game/stage-d/routines.h"
 
 namespace stage_d::leaping_child {
 namespace {

@@ -1,7 +1,7 @@
 // The model toggle on ref_zone: from zone 25 on the actor takes its jointed model and starts its animation, below it
 // lets the model go. Answers 1 on the side of 25 and up, 0 below.
 #include "game/game.h"
-#include "game/stage_d_routines.h"
+#include "game/stage-d/routines.h"
 
 namespace stage_d::leaping_child {
 namespace {

@@ -2,7 +2,7 @@
 // the rest angle that narrows at each bounce, settles back to rest, and ends the reaction. Every call closes with
 // the hit check, so a new hit can break in.
 #include "game/multi_part_actor.h"
-#include "game/stage_d_routines.h"
+#include "game/stage-d/routines.h"
 
 namespace stage_d::multi_part_actor {
 namespace {

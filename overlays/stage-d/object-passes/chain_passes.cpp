@@ -1,6 +1,6 @@
 // The primary chain against lists 0 and 1. The type of the list object picks the handler; a contact ends the walk
 // of the list for that chain record, and the next record starts afresh.
-#include "game/stage_d_passes.h"
+#include "game/stage-d/passes.h"
 
 namespace stage_d_passes {
 namespace {

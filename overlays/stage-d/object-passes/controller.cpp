@@ -1,6 +1,6 @@
 // The per-frame behaviour controller: the main actor's resident step and its state, then every object pass in a
 // fixed order, and last the area step.
-#include "game/stage_d_passes.h"
+#include "game/stage-d/passes.h"
 
 namespace stage_d_passes {
 namespace {

@@ -1,7 +1,7 @@
 // The acting record against list B of the second descriptor: the first object that it touches is marked and kept in
 // selected_object_ptr. Two of the handlers also stand as routines of their own, beside a third marker.
-#include "game/stage_d_passes.h"
-#include "game/stage_d_routines.h"
+#include "game/stage-d/passes.h"
+#include "game/stage-d/routines.h"
 
 namespace stage_d_passes {
 namespace {

@@ -1,7 +1,7 @@
 // The passes in which the lists meet each other: list 0 against list 1, a list-2 object against both, and the pairs
 // within list 0.
 #include "game/contact_steps.h"
-#include "game/stage_d_passes.h"
+#include "game/stage-d/passes.h"
 
 namespace stage_d_passes {
 namespace {

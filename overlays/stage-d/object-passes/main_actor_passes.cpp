@@ -1,7 +1,7 @@
 // The main actor against the first and the second object list. Types pick the handlers through tables; most hand
 // the main actor, the object and one of its part records to a contact routine.
-#include "game/stage_d_passes.h"
-#include "game/stage_d_routines.h"
+#include "game/stage-d/passes.h"
+#include "game/stage-d/routines.h"
 
 namespace stage_d_passes {
 namespace {

@@ -1,6 +1,6 @@
 // Looks for an object within reach of the main actor: first among the bystanders of list B0, then, when none is
 // there, among two types of list B1. What it finds stays in selected_object_ptr.
-#include "game/stage_d_passes.h"
+#include "game/stage-d/passes.h"
 
 namespace stage_d_passes {
 namespace {

@@ -1,6 +1,6 @@
 // The outcome actor's behaviour routine and its set-up by variant.
 #include "game/items.h"
-#include "game/stage_d_routines.h"
+#include "game/stage-d/routines.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-d/outcome-actor/outcome_actor.h"
 

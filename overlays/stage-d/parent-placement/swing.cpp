@@ -1,6 +1,6 @@
 // The swing: after a set-up, 90-frame waits alternate with half turns of the heading, out to 2048 and back to 0 at
 // 128 a frame, while the offset's x swings with a speed that the pull turns round.
-#include "game/stage_d_routines.h"
+#include "game/stage-d/routines.h"
 #include "overlays/stage-d/parent-placement/parent_placement.h"
 
 namespace stage_d::parent_placement {

@@ -2,7 +2,7 @@
 // the arrival has been seen), then rests and bobs while it is in view.
 #include "game/game.h"
 #include "game/segmented_surface.h"
-#include "game/stage_d_routines.h"
+#include "game/stage-d/routines.h"
 #include "game/stage_objects.h"
 
 namespace stage_d::segmented_surface {

@@ -1,7 +1,7 @@
 // The set-up that puts an actor at its fixed place, and a mark in its linked record a little above it.
 #include "game/game.h"
 #include "game/sprite_actor.h"
-#include "game/stage_d_routines.h"
+#include "game/stage-d/routines.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // cue first and stays ended; the other starts at once and begins again after it has answered.
 #include "game/compare_tree.h"
 #include "game/game.h"
-#include "game/stage_d_routines.h"
+#include "game/stage-d/routines.h"
 
 namespace stage_d::state_table_sequences {
 namespace {

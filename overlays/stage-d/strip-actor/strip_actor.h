@@ -4,7 +4,7 @@
 
 #include "game/game.h"
 #include "game/main_actor_moves.h"
-#include "game/stage_d_routines.h"
+#include "game/stage-d/routines.h"
 
 namespace stage_d::strip_actor {
 

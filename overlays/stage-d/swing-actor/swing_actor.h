@@ -2,7 +2,7 @@
 // the main actor between two limits of y.
 #pragma once
 
-#include "game/stage_d_routines.h"
+#include "game/stage-d/routines.h"
 
 namespace stage_d::swing_actor {
 

@@ -9,7 +9,7 @@
 #include "game/resident.h"
 #include "game/resources.h"
 #include "game/scratchpad.h"
-#include "game/stage_d_routines.h"
+#include "game/stage-d/routines.h"
 
 namespace stage_d::three_child_parent {
 

@@ -1,6 +1,6 @@
 // The kind-0 parent's scripted sequence: one step a run, through a table on its sub-state, from the first placement
 // to the end, where its life is over. Also the set-up of the model that it shows in the later steps.
-#include "game/stage_d_routines.h"
+#include "game/stage-d/routines.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-d/three-child-parent/parent.h"
 

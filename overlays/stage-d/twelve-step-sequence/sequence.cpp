@@ -3,7 +3,7 @@
 // lowers the second group again, keeping step with the sequence byte of the saved game.
 #include "game/camera.h"
 #include "game/game.h"
-#include "game/stage_d_routines.h"
+#include "game/stage-d/routines.h"
 
 namespace stage_d::twelve_step_sequence {
 namespace {

@@ -1,6 +1,6 @@
 // The two-variant actor's life: set-up once the resident program takes its model, then every frame the machine of its
 // variant and, while it is shown, its model and the two linked records that show it.
-#include "game/stage_d_routines.h"
+#include "game/stage-d/routines.h"
 #include "overlays/stage-d/two-variant-actor/two_variant_actor.h"
 
 namespace stage_d::two_variant_actor {

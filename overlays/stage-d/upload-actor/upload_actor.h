@@ -4,7 +4,7 @@
 
 #include "game/part.h"
 #include "game/progress.h"
-#include "game/stage_d_routines.h"
+#include "game/stage-d/routines.h"
 
 namespace stage_d::upload_actor {
 

@@ -1,7 +1,7 @@
 // The life of a variant child: set-up by variant, one run handler a run by variant, its ending and its release. The
 // roaming handler, whose head stands twice in the handlers' code, lives here too.
 #include "game/resources.h"
-#include "game/stage_d_routines.h"
+#include "game/stage-d/routines.h"
 #include "overlays/stage-d/variant-children/child.h"
 
 namespace stage_d::variant_children {

@@ -9,7 +9,7 @@
 #include "game/scratchpad.h"
 #include "game/services.h"
 #include "game/sprite_actor.h"
-#include "game/stage_d_routines.h"
+#include "game/stage-d/routines.h"
 
 namespace stage_d::variant_children {
 

@@ -1,7 +1,7 @@
 // The spawner of the variant children: each gets the variant behaviour routine, its parent and its variant number.
 #include "game/actor.h"
 #include "game/resident.h"
-#include "game/stage_d_routines.h"
+#include "game/stage-d/routines.h"
 
 namespace stage_d::variant_children {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "game/compare_tree.h"
 #include "game/game.h"
-#include "game/stage_d_routines.h"
+#include "game/stage-d/routines.h"
 
 namespace stage_d::variant_controller {
 

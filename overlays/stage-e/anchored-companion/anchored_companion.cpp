@@ -2,7 +2,7 @@
 // record that its parent names, pushed out along that record's vector, cycles its frames, and is shown while its
 // parent runs and shows itself.
 #include "game/game.h"
-#include "game/stage_e_routines.h"
+#include "game/stage-e/routines.h"
 
 namespace stage_e::anchored_companion {
 namespace {

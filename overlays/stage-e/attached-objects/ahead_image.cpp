@@ -1,7 +1,7 @@
 // An image that stands a fixed distance ahead of its parent, along the parent's heading, and a little above it.
 #include "game/compare_tree.h"
 #include "game/maths.h"
-#include "game/stage_e_routines.h"
+#include "game/stage-e/routines.h"
 #include "overlays/stage-e/attached-objects/attached.h"
 
 namespace stage_e_attached {

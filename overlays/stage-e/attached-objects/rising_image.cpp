@@ -1,6 +1,6 @@
 // An image that stays over its parent and rises a step on every frame until its animation has played through.
 #include "game/compare_tree.h"
-#include "game/stage_e_routines.h"
+#include "game/stage-e/routines.h"
 #include "overlays/stage-e/attached-objects/attached.h"
 
 namespace stage_e_attached {

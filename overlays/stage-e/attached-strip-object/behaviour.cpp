@@ -1,6 +1,6 @@
 // The attached object's life: its set-up and the main actor's arrival on it, the normal frame with its oscillation,
 // ride and zone test, and the states that hold or carry the main actor until it leaves or the area changes.
-#include "game/stage_e_routines.h"
+#include "game/stage-e/routines.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-e/attached-strip-object/attached_object.h"
 

@@ -2,7 +2,7 @@
 // a record whose state has reached 3 is handed back. Types 3, 6, 8 and 9, and the run of type 0 and the init of
 // type 5, are made here inline; the rest leave to their workers.
 #include "game/resources.h"
-#include "game/stage_e_routines.h"
+#include "game/stage-e/routines.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-e/behaviour-set-a/init_steps.h"
 #include "overlays/stage-e/behaviour-set-a/run_steps.h"

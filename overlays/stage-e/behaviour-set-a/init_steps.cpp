@@ -2,7 +2,7 @@
 #include "overlays/stage-e/behaviour-set-a/init_steps.h"
 
 #include "game/resources.h"
-#include "game/stage_e_routines.h"
+#include "game/stage-e/routines.h"
 
 namespace stage_e::set_a {
 namespace {

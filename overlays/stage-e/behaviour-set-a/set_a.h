@@ -5,7 +5,7 @@
 #include "game/game.h"
 #include "game/maths.h"
 #include "game/services.h"
-#include "game/stage_e_routines.h"
+#include "game/stage-e/routines.h"
 #include "game/stage_objects.h"
 
 namespace stage_e::set_a {

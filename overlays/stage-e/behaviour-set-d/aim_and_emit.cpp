@@ -1,6 +1,6 @@
 // The set D object's aiming cycle: for a random period it keeps its aim on the main actor and now and then emits a
 // child from the point of its fourth part, then closes with three animation entries and goes back to waking.
-#include "game/stage_e_routines.h"
+#include "game/stage-e/routines.h"
 #include "overlays/stage-e/behaviour-set-d/set_d.h"
 
 namespace stage_e::set_d {

@@ -1,6 +1,6 @@
 // The set D object's partner: made beside it, linked both ways; and the end of the object's run, which lets the
 // partner go, leaves a follow-up and an effect behind and counts the variant's completion.
-#include "game/stage_e_routines.h"
+#include "game/stage-e/routines.h"
 #include "overlays/stage-e/behaviour-set-d/set_d.h"
 
 namespace stage_e::set_d {

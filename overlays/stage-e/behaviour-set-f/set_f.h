@@ -9,7 +9,7 @@
 #include "game/mode.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_e_routines.h"
+#include "game/stage-e/routines.h"
 #include "game/stage_objects.h"
 
 namespace stage_e::set_f {

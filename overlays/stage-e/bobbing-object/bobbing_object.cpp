@@ -3,7 +3,7 @@
 // spawner at another address.
 #include "game/game.h"
 #include "game/items.h"
-#include "game/stage_e_routines.h"
+#include "game/stage-e/routines.h"
 
 namespace stage_e::bobbing_object {
 namespace {

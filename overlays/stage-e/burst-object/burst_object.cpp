@@ -1,7 +1,7 @@
 // The burst object: a kind-29 object at a fixed place that waits for the strip event to reach its turn, then
 // throws series of bursts of effects and model fragments about itself while a level value ramps down, stamps its
 // progress into the strip event after each series, and parks once its step table ends it. Also its spawner.
-#include "game/stage_e_routines.h"
+#include "game/stage-e/routines.h"
 #include "game/stage_objects.h"
 
 namespace stage_e::burst_object {

@@ -1,7 +1,7 @@
 // The scan of the primary chain for a record that meets a given one: a classed record by the class of its kind, or
 // a plain active one within reach. Answers 1 after a plain meeting, 0 after a classed one or none.
 #include "game/progress.h"
-#include "game/stage_e_routines.h"
+#include "game/stage-e/routines.h"
 #include "overlays/stage-e/chain-contacts/chain_contacts.h"
 
 namespace stage_e_chain_contacts {

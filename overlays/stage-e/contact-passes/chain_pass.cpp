@@ -1,6 +1,6 @@
 // The records of the primary chain against the first object list. Most kinds of object strike a chain record that
 // touches it within a height window; a strike ends the walk for that record, and a lasting one leaves it out.
-#include "game/stage_e_routines.h"
+#include "game/stage-e/routines.h"
 #include "overlays/stage-e/contact-passes/passes.h"
 
 namespace stage_e_passes {

@@ -1,6 +1,6 @@
 // The main actor against the first and the second object list, once a frame. The kind of each listed object picks,
 // through a table of the overlay, the case that hands the pair to its contact routine.
-#include "game/stage_e_routines.h"
+#include "game/stage-e/routines.h"
 #include "overlays/stage-e/contact-passes/passes.h"
 
 namespace stage_e_passes {

@@ -3,7 +3,7 @@
 // be stopped early by a resident test. Both drift by their velocity and hold still while object_gate_byte is set.
 // Also its spawner.
 #include "game/game.h"
-#include "game/stage_e_routines.h"
+#include "game/stage-e/routines.h"
 
 namespace stage_e::emitted_child {
 namespace {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/compare_tree.h"
-#include "game/stage_e_routines.h"
+#include "game/stage-e/routines.h"
 #include "game/stage_objects.h"
 
 namespace stage_e::facing_object {

@@ -2,7 +2,7 @@
 // actor while something stands on it, and owns one companion by its variant: made at set-up, or spawned while the
 // strip moves, once for each progress bit.
 #include "game/compare_tree.h"
-#include "game/stage_e_routines.h"
+#include "game/stage-e/routines.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-e/hanging-strip/hanging_strip.h"
 

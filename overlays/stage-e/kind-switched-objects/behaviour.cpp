@@ -2,7 +2,7 @@
 // do their kind's work, mostly through the resident program.
 #include "game/compare_tree.h"
 #include "game/items.h"
-#include "game/stage_e_routines.h"
+#include "game/stage-e/routines.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-e/kind-switched-objects/kind_switched.h"
 

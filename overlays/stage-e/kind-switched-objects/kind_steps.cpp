@@ -1,7 +1,7 @@
 // The steps of the kind-switched object that also stand as routines of their own: the set-up of kinds 2, 6 and 7, 8
 // and 9, their run steps, and two of the finish handlers.
 #include "game/items.h"
-#include "game/stage_e_routines.h"
+#include "game/stage-e/routines.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-e/kind-switched-objects/kind_switched.h"
 

@@ -5,7 +5,7 @@
 #include "game/game.h"
 #include "game/resources.h"
 #include "game/sprite_actor.h"
-#include "game/stage_e_routines.h"
+#include "game/stage-e/routines.h"
 
 namespace stage_e_kind_switched {
 

@@ -3,7 +3,7 @@
 // lets them go.
 #include "game/compare_tree.h"
 #include "game/maths.h"
-#include "game/stage_e_routines.h"
+#include "game/stage-e/routines.h"
 #include "overlays/stage-e/kind-switched-objects/kind_switched.h"
 
 namespace stage_e_kind_switched {

@@ -4,7 +4,7 @@
 
 #include "game/game.h"
 #include "game/maths.h"
-#include "game/stage_e_routines.h"
+#include "game/stage-e/routines.h"
 
 namespace level_heights {
 

@@ -4,7 +4,7 @@
 
 #include "game/compare_tree.h"
 #include "game/game.h"
-#include "game/stage_e_routines.h"
+#include "game/stage-e/routines.h"
 
 namespace stage_e_linked {
 

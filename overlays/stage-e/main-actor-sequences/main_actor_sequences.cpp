@@ -4,7 +4,7 @@
 #include "game/game.h"
 #include "game/items.h"
 #include "game/main_actor_moves.h"
-#include "game/stage_e_routines.h"
+#include "game/stage-e/routines.h"
 
 namespace stage_e::main_actor_sequences {
 namespace {

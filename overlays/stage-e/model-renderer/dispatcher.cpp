@@ -1,6 +1,6 @@
 // Draws the stage's model for this frame: sets up the render state, then hands every part's triangles and quads to
 // one renderer pair, chosen by whether the area is greyed out or has changed to its second form.
-#include "game/stage_e_routines.h"
+#include "game/stage-e/routines.h"
 #include "overlays/stage-e/model-renderer/face_steps.h"
 
 namespace stage_e_renderer {

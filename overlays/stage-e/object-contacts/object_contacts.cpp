@@ -3,7 +3,7 @@
 #include "game/contact_steps.h"
 #include "game/object_walk.h"
 #include "game/progress.h"
-#include "game/stage_e_routines.h"
+#include "game/stage-e/routines.h"
 
 namespace stage_e_object_contacts {
 namespace {

@@ -2,7 +2,7 @@
 // shaded by one factor, made from where the shade anchor stands; otherwise in_room hands it whole to the resident
 // drawer, and without either flag the renderers with the plain depth cue draw it.
 #include "game/draw.h"
-#include "game/stage_e_routines.h"
+#include "game/stage-e/routines.h"
 
 namespace stage_e::object_model_draw {
 namespace {

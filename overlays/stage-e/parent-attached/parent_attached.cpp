@@ -1,6 +1,6 @@
 // Actors that hang at an offset from their parent, and the spawns that they gate with a progress bit.
 #include "game/game.h"
-#include "game/stage_e_routines.h"
+#include "game/stage-e/routines.h"
 
 namespace stage_e_parent_attached {
 namespace {

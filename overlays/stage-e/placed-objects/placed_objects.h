@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/game.h"
-#include "game/stage_e_routines.h"
+#include "game/stage-e/routines.h"
 
 namespace stage_e::placed_objects {
 

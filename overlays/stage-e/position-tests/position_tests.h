@@ -5,7 +5,7 @@
 #include "game/maths.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_e_routines.h"
+#include "game/stage-e/routines.h"
 
 namespace position_tests {
 

@@ -3,7 +3,7 @@
 #include "game/game.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_e_routines.h"
+#include "game/stage-e/routines.h"
 
 namespace random_picks {
 namespace {

@@ -1,7 +1,7 @@
 // The reactive prop's life: each variant's set-up, the idle state that they share, the dispatch of their actions and
 // the end; also the spawner of the event prop and the event prop's placing step on its own.
 #include "game/compare_tree.h"
-#include "game/stage_e_routines.h"
+#include "game/stage-e/routines.h"
 #include "overlays/stage-e/reactive-prop/reactive_prop.h"
 
 namespace stage_e::reactive_prop {

@@ -2,7 +2,7 @@
 // in its seventh frame, up to thirteen in all. While high enough and in view, a member meets the third list's
 // objects, and it throws effects from a drifting point with a sound every ninth such frame. Also its spawner.
 #include "game/game.h"
-#include "game/stage_e_routines.h"
+#include "game/stage-e/routines.h"
 
 namespace stage_e::rising_chain {
 namespace {

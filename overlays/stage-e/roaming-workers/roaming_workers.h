@@ -6,7 +6,7 @@
 #include "game/maths.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_e_routines.h"
+#include "game/stage-e/routines.h"
 #include "game/windowed_actor.h"
 
 namespace roaming_workers {

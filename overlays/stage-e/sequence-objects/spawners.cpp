@@ -1,6 +1,6 @@
 // The spawners of stage E's sequence objects: the summoned object for the object that asks for it, and an actor of
 // the kind-driven behaviour set with kind 8.
-#include "game/stage_e_routines.h"
+#include "game/stage-e/routines.h"
 #include "overlays/stage-e/sequence-objects/sequence_objects.h"
 
 namespace stage_e::sequence_objects {

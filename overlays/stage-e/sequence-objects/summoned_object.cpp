@@ -1,6 +1,6 @@
 // The summoned object: another object asks for it and it faces that one, playing an opening sequence, and a
 // closing one once the scene's signal reads 1; then it is released.
-#include "game/stage_e_routines.h"
+#include "game/stage-e/routines.h"
 #include "overlays/stage-e/sequence-objects/sequence_objects.h"
 
 namespace stage_e::sequence_objects {

@@ -2,7 +2,7 @@
 // swells the actor's upper extents to a peak and back, and the range clamp, which keeps the actor inside its stretch
 // of x or z.
 #include "game/game.h"
-#include "game/stage_e_routines.h"
+#include "game/stage-e/routines.h"
 
 namespace stage_e::set_f {
 namespace {

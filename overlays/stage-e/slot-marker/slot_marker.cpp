@@ -2,7 +2,7 @@
 // recorded, makes the slot's object when the primary chain meets it; at the hand-over it makes a new facing object
 // and frees the slot. Also the marker's spawner and the step that records a slot, which stand alone.
 #include "game/compare_tree.h"
-#include "game/stage_e_routines.h"
+#include "game/stage-e/routines.h"
 #include "game/stage_objects.h"
 
 namespace stage_e::slot_marker {

@@ -1,7 +1,7 @@
 // What the stage director and the routines that it calls share.
 #pragma once
 
-#include "game/stage_e_routines.h"
+#include "game/stage-e/routines.h"
 #include "game/stage_set_up.h"
 
 namespace stage_e_set_up {

@@ -1,7 +1,7 @@
 // The table-switch object of behaviour set E: on each trigger it starts a scene and picks the state table and the
 // dialogue that the saved game calls for, then waits until that table has run out.
 #include "game/game.h"
-#include "game/stage_e_routines.h"
+#include "game/stage-e/routines.h"
 
 namespace stage_e::table_switch_object {
 namespace {

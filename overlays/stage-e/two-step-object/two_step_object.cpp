@@ -1,7 +1,7 @@
 // The two-step object of behaviour set E: it stands at a fixed place and, on each trigger, plays a state table and
 // then a second one before it waits for the next trigger.
 #include "game/game.h"
-#include "game/stage_e_routines.h"
+#include "game/stage-e/routines.h"
 
 namespace stage_e::two_step_object {
 namespace {

@@ -1,7 +1,7 @@
 // A jointed stage object that comes in two variants, each set at its own place. The second variant also brings a
 // companion of the kind-switched family and a placed object of its own; each variant's running step is its own routine.
 #include "game/game.h"
-#include "game/stage_e_routines.h"
+#include "game/stage-e/routines.h"
 
 namespace stage_e::two_variant_object {
 namespace {

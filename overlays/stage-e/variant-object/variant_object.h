@@ -4,7 +4,7 @@
 #pragma once
 
 #include "game/game.h"
-#include "game/stage_e_routines.h"
+#include "game/stage-e/routines.h"
 
 namespace stage_e::variant_object {
 

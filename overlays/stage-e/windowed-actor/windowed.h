@@ -4,7 +4,7 @@
 
 #include "game/game.h"
 #include "game/resources.h"
-#include "game/stage_e_routines.h"
+#include "game/stage-e/routines.h"
 #include "game/windowed_actor.h"
 
 namespace stage_e::windowed {

@@ -1,6 +1,6 @@
 // Whether a value lies in the range that belongs to the zone that the main actor is in.
 #include "game/scratchpad.h"
-#include "game/stage_e_routines.h"
+#include "game/stage-e/routines.h"
 
 namespace stage_e_zone_ranges {
 namespace {

@@ -3,7 +3,7 @@
 // brought it to a stop. It keeps to the ground on every frame.
 #include "game/actor_set.h"
 #include "game/input.h"
-#include "game/stage_f_support.h"
+#include "game/stage-f/support.h"
 
 namespace stage_f_actor_set {
 namespace {

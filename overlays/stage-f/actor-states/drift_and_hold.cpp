@@ -4,7 +4,7 @@
 #include "game/actor_set.h"
 #include "game/compare_tree.h"
 #include "game/main_actor_moves.h"
-#include "game/stage_f_support.h"
+#include "game/stage-f/support.h"
 
 namespace stage_f::actor_states {
 namespace {

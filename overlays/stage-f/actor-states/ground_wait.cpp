@@ -3,7 +3,7 @@
 #include "game/actor_set.h"
 #include "game/compare_tree.h"
 #include "game/main_actor_moves.h"
-#include "game/stage_i_routines.h"
+#include "game/stage-i/routines.h"
 
 namespace stage_f::actor_states {
 namespace {

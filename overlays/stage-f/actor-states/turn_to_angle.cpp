@@ -2,7 +2,7 @@
 // turn a frame, and tells the stage once it faces that way. The actor keeps to the ground, or falls onto it, all the
 // while.
 #include "game/actor_set.h"
-#include "game/stage_i_routines.h"
+#include "game/stage-i/routines.h"
 
 namespace stage_f::actor_states {
 namespace {

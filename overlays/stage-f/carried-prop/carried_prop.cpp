@@ -7,7 +7,7 @@
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_f_support.h"
+#include "game/stage-f/support.h"
 #include "game/stage_objects.h"
 
 namespace stage_f_carried_prop {

@@ -3,7 +3,7 @@
 // mode the gate chooses. The wide gates heed both flags, the narrow ones the main actor's alone.
 #include "game/main_actor.h"
 #include "game/progress.h"
-#include "game/stage_f_support.h"
+#include "game/stage-f/support.h"
 #include "game/stage_objects.h"
 
 namespace stage_f::flag_gates {

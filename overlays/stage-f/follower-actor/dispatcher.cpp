@@ -2,7 +2,7 @@
 // toward the reference point through two stretches of the scene, and is placed for the scene's last sequence before
 // it takes up its post.
 #include "game/resources.h"
-#include "game/stage_f_support.h"
+#include "game/stage-f/support.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-f/follower-actor/follower_actor.h"
 

@@ -1,7 +1,7 @@
 // The four-routine actor's behaviour routine: it sets the actor up once the stretch allows it, chooses the routine by
 // the progress of play, and then runs that routine on every frame.
 #include "game/compare_tree.h"
-#include "game/stage_f_support.h"
+#include "game/stage-f/support.h"
 #include "game/variant_actor.h"
 #include "overlays/stage-f/four-routine-actor/four_routine_actor.h"
 

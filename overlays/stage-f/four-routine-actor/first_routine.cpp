@@ -1,7 +1,7 @@
 // The four-routine actor's first routine: by the door it waits for its trigger in the room, and either turns back
 // after the gate's reply or, with the gate open, takes the main actor through the door and hands on to the second.
 #include "game/compare_tree.h"
-#include "game/stage_f_support.h"
+#include "game/stage-f/support.h"
 #include "overlays/stage-f/four-routine-actor/four_routine_actor.h"
 
 namespace stage_f_four_routine {

@@ -6,7 +6,7 @@
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/scratchpad.h"
-#include "game/stage_f_support.h"
+#include "game/stage-f/support.h"
 
 namespace stage_f_four_routine {
 

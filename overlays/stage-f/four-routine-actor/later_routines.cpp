@@ -2,7 +2,7 @@
 // The second routine gives way to the third once the tethered drop is done; the third plays its reply and hands on to
 // the last, which stays.
 #include "game/compare_tree.h"
-#include "game/stage_f_support.h"
+#include "game/stage-f/support.h"
 #include "overlays/stage-f/four-routine-actor/four_routine_actor.h"
 
 namespace stage_f_four_routine {

@@ -5,7 +5,7 @@
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/resources.h"
-#include "game/stage_f_support.h"
+#include "game/stage-f/support.h"
 
 namespace stage_f_four_variant {
 

@@ -2,7 +2,7 @@
 // position and remembers a find, and a search that starts above the actor and probes lower and lower until one
 // finds ground.
 #include "game/actor_set.h"
-#include "game/stage_f_support.h"
+#include "game/stage-f/support.h"
 
 namespace stage_f::ground_settling {
 namespace {

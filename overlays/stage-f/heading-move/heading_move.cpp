@@ -2,7 +2,7 @@
 // of the actor at its probe distance, which the grid's push-out keeps out of the blocking surfaces, moving the actor
 // with it. Headings run along (cosine, -sine) in x and z.
 #include "game/actor_set.h"
-#include "game/stage_f_support.h"
+#include "game/stage-f/support.h"
 
 namespace stage_f::heading_move {
 namespace {

@@ -6,7 +6,7 @@
 #include "game/resources.h"
 #include "game/services.h"
 #include "game/sprite_actor.h"
-#include "game/stage_f_support.h"
+#include "game/stage-f/support.h"
 
 namespace stage_f_hopping_child {
 namespace {

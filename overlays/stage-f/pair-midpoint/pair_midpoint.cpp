@@ -4,7 +4,7 @@
 // spawns a follower.
 #include "game/compare_tree.h"
 #include "game/sprite_actor.h"
-#include "game/stage_f_support.h"
+#include "game/stage-f/support.h"
 #include "overlays/stage-f/pair-midpoint/spawner.h"
 
 namespace stage_f_pair_midpoint {

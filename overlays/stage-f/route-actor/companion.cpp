@@ -1,5 +1,5 @@
 // The route actor's companion: a record that the route actor spawns at its set-up and signals when it lands.
-#include "game/stage_f_support.h"
+#include "game/stage-f/support.h"
 #include "overlays/stage-f/route-actor/route_actor.h"
 
 namespace stage_f::route_actor {

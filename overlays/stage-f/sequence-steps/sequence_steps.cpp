@@ -8,7 +8,7 @@
 #include "game/resources.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_f_support.h"
+#include "game/stage-f/support.h"
 #include "game/variant_actor.h"
 
 namespace stage_f_sequence_steps {

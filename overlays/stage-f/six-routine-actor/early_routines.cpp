@@ -1,7 +1,7 @@
 // The six-routine actor's first and third routines. Both wait for the trigger, answer it with a reply sequence and
 // turn back; the first leaves once a progress byte allows it, the third once its reply has taken its later form.
 #include "game/compare_tree.h"
-#include "game/stage_f_support.h"
+#include "game/stage-f/support.h"
 #include "overlays/stage-f/six-routine-actor/six_routine_actor.h"
 
 namespace stage_f_six_routine_actor {

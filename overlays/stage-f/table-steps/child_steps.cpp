@@ -2,7 +2,7 @@
 // waits until it is through.
 #include "game/actor.h"
 #include "game/services.h"
-#include "game/stage_f_support.h"
+#include "game/stage-f/support.h"
 
 namespace stage_f::table_steps {
 namespace {

@@ -1,7 +1,7 @@
 // The three-phase event actor's behaviour routine: it picks its phase from the game's progress at set-up, and on
 // every active frame runs the body of that phase.
 #include "game/resources.h"
-#include "game/stage_f_support.h"
+#include "game/stage-f/support.h"
 #include "overlays/stage-f/three-phase-event/event_actor.h"
 
 namespace stage_f_three_phase_event {

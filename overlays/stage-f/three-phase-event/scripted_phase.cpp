@@ -1,7 +1,7 @@
 // The three-phase event actor's second phase: once the main actor is in its room and the actor's event comes, it
 // plays a sequence and turns back, or, once the door task is done, runs the scripted event that moves the story on
 // and hands over to the last phase.
-#include "game/stage_f_support.h"
+#include "game/stage-f/support.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-f/three-phase-event/event_actor.h"
 

@@ -1,7 +1,7 @@
 // The thrown object's life: it is carried beside its carrier, flies when thrown, and rests where it lands. While the
 // stage is frozen it only waits for its release, a resting object held on its resting point.
 #include "game/resident.h"
-#include "game/stage_f_support.h"
+#include "game/stage-f/support.h"
 #include "overlays/stage-f/thrown-object/thrown_object.h"
 
 namespace stage_f::thrown_object {

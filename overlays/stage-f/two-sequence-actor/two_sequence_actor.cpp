@@ -2,7 +2,7 @@
 // chooses, with the gate open a second one after it, and turns back before it waits again.
 #include "game/progress.h"
 #include "game/resources.h"
-#include "game/stage_f_support.h"
+#include "game/stage-f/support.h"
 
 namespace stage_f_two_sequence {
 namespace {

@@ -1,6 +1,6 @@
 // The two-variant scripted actor's behaviour routine with its set-ups, its finish and its spawner.
 #include "game/compare_tree.h"
-#include "game/stage_f_support.h"
+#include "game/stage-f/support.h"
 #include "overlays/stage-f/two-variant-scripted-actor/two_variant_actor.h"
 
 namespace stage_f_two_variant {

@@ -8,7 +8,7 @@
 #include "game/scratchpad.h"
 #include "game/services.h"
 #include "game/sprite_actor.h"
-#include "game/stage_f_support.h"
+#include "game/stage-f/support.h"
 #include "game/stage_objects.h"
 
 namespace stage_f_two_variant {

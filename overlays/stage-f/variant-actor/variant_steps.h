@@ -2,7 +2,7 @@
 // sprite set-ups and the placement ahead of a parent.
 #pragma once
 
-#include "game/stage_f_support.h"
+#include "game/stage-f/support.h"
 #include "game/stage_objects.h"
 #include "game/variant_actor.h"
 #include "runtime/blocks.h"

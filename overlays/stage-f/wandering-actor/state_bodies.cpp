@@ -1,7 +1,7 @@
 // The two state bodies of the wandering interaction actor, run once a frame by its behaviour routine: the standing
 // kind waits to be spoken to, the wandering kind also walks about its home while nobody holds it still.
 #include "game/compare_tree.h"
-#include "game/stage_f_support.h"
+#include "game/stage-f/support.h"
 #include "overlays/stage-f/wandering-actor/wandering_actor.h"
 
 namespace stage_f::wandering {

@@ -7,7 +7,7 @@
 #include "game/resources.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_f_support.h"
+#include "game/stage-f/support.h"
 
 namespace stage_f::wandering {
 

@@ -10,7 +10,7 @@
 #include "game/resources.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_f_support.h"
+#include "game/stage-f/support.h"
 #include "game/stage_objects.h"
 
 namespace stage_f::waypoint_stage {

@@ -3,7 +3,7 @@
 // height falls under gravity until the ground holds it. The answer is 1 once it has arrived.
 #include "game/game.h"
 #include "game/resident.h"
-#include "game/stage_f_support.h"
+#include "game/stage-f/support.h"
 
 namespace stage_f::waypoint_travel {
 namespace {

@@ -4,7 +4,7 @@
 #include "game/progress.h"
 #include "game/resident.h"
 #include "game/services.h"
-#include "game/stage_g_objects.h"
+#include "game/stage-g/objects.h"
 #include "game/vector.h"
 
 namespace stage_g::burst_step {

@@ -4,8 +4,8 @@
 
 #include "game/game.h"
 #include "game/resources.h"
-#include "game/stage_g_assets.h"
-#include "game/stage_g_objects.h"
+#include "game/stage-g/assets.h"
+#include "game/stage-g/objects.h"
 
 namespace stage_g::chained_sequence_object {
 

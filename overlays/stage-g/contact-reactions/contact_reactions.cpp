@@ -5,7 +5,7 @@
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
-#include "game/stage_g_passes.h"
+#include "game/stage-g/passes.h"
 #include "game/target_claim.h"
 
 namespace stage_g::contact_reactions {

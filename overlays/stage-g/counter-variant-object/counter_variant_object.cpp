@@ -3,7 +3,7 @@
 // its last sequence, after which the object ends.
 #include "game/compare_tree.h"
 #include "game/game.h"
-#include "game/stage_g_assets.h"
+#include "game/stage-g/assets.h"
 
 namespace stage_g::counter_variant_object {
 namespace {

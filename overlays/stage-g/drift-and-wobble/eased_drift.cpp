@@ -2,7 +2,7 @@
 // follows a parabola over the distance, largest 200 units out; it steps an animation frame from a six-byte table,
 // and once its size has fallen to nothing it is handed back.
 #include "game/services.h"
-#include "game/stage_g_objects.h"
+#include "game/stage-g/objects.h"
 
 namespace stage_g::drift_and_wobble {
 namespace {

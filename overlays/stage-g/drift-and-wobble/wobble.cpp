@@ -4,7 +4,7 @@
 #include "game/mode.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_g_objects.h"
+#include "game/stage-g/objects.h"
 
 namespace stage_g::drift_and_wobble {
 namespace {

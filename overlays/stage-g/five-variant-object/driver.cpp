@@ -1,6 +1,6 @@
 // The five-variant object's life: a set-up that builds its parts and, for the worker sets, a child; then one routine
 // of its variant each frame between the show and the model update.
-#include "game/stage_g_assets.h"
+#include "game/stage-g/assets.h"
 #include "overlays/stage-g/five-variant-object/five_variant_object.h"
 
 namespace stage_g::five_variant_object {

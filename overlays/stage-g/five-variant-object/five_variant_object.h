@@ -10,7 +10,7 @@
 #include "game/resident.h"
 #include "game/resources.h"
 #include "game/services.h"
-#include "game/stage_g_counters.h"
+#include "game/stage-g/counters.h"
 #include "game/stage_objects.h"
 #include "runtime/blocks.h"
 

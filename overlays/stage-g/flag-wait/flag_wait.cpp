@@ -3,7 +3,7 @@
 // second build of the shared tail; it is still one routine.
 #include "game/progress.h"
 #include "game/scratchpad.h"
-#include "game/stage_g_objects.h"
+#include "game/stage-g/objects.h"
 
 namespace stage_g::flag_wait {
 namespace {

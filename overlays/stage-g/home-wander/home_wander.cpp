@@ -4,7 +4,7 @@
 // holds the phase.
 #include "game/compare_tree.h"
 #include "game/maths.h"
-#include "game/stage_g_objects.h"
+#include "game/stage-g/objects.h"
 
 namespace stage_g::home_wander {
 namespace {

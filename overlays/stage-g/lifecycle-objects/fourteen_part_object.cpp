@@ -2,7 +2,7 @@
 // block. It waits until lift_task is done, and from then on steps two of the stage's texture scrolls every frame.
 #include "game/compare_tree.h"
 #include "game/game.h"
-#include "game/stage_g_counters.h"
+#include "game/stage-g/counters.h"
 #include "game/stage_objects.h"
 
 namespace stage_g_fourteen_part_object {

@@ -3,7 +3,7 @@
 // model, and picks its script choice by two progress bytes.
 #include "game/compare_tree.h"
 #include "game/game.h"
-#include "game/stage_g_assets.h"
+#include "game/stage-g/assets.h"
 
 namespace stage_g::linked_countdown_object {
 namespace {

@@ -1,7 +1,7 @@
 // The record that one of stage G's objects makes for an item and keeps in handled_object_ptr: found again for the
 // number that an object holds and marked, or put down at a fixed spot.
 #include "game/services.h"
-#include "game/stage_g_objects.h"
+#include "game/stage-g/objects.h"
 
 namespace stage_g::linked_record {
 namespace {

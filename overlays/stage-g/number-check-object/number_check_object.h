@@ -6,7 +6,7 @@
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
-#include "game/stage_g_objects.h"
+#include "game/stage-g/objects.h"
 
 namespace stage_g::number_check_object {
 

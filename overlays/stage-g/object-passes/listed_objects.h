@@ -4,7 +4,7 @@
 
 #include "game/main_actor.h"
 #include "game/object_walk.h"
-#include "game/stage_g_passes.h"
+#include "game/stage-g/passes.h"
 #include "game/target_claim.h"
 
 namespace stage_g::object_passes {

@@ -2,7 +2,7 @@
 // to a limit, and one lowers one of its halves a step at a time. Each answers 1 once its step is done.
 #include "game/camera.h"
 #include "game/resident.h"
-#include "game/stage_g_objects.h"
+#include "game/stage-g/objects.h"
 
 namespace stage_g::partner_steps {
 namespace {

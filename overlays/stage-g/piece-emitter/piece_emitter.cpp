@@ -5,8 +5,8 @@
 #include "game/resources.h"
 #include "game/services.h"
 #include "game/sprite_actor.h"
-#include "game/stage_g_assets.h"
-#include "game/stage_g_objects.h"
+#include "game/stage-g/assets.h"
+#include "game/stage-g/objects.h"
 
 namespace stage_g::piece_emitter {
 namespace {

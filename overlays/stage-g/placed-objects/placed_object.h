@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/resources.h"
-#include "game/stage_g_objects.h"
+#include "game/stage-g/objects.h"
 
 namespace stage_g::placed_objects {
 

@@ -4,8 +4,8 @@
 #include "game/game.h"
 #include "game/resident.h"
 #include "game/services.h"
-#include "game/stage_f_support.h"
-#include "game/stage_g_objects.h"
+#include "game/stage-f/support.h"
+#include "game/stage-g/objects.h"
 
 namespace stage_g::point_move {
 namespace {

@@ -6,7 +6,7 @@
 #include "game/resources.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_g_assets.h"
+#include "game/stage-g/assets.h"
 
 namespace stage_g::progress_selected_object {
 namespace {

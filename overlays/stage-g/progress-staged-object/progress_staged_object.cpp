@@ -4,7 +4,7 @@
 #include "game/camera.h"
 #include "game/compare_tree.h"
 #include "game/main_actor.h"
-#include "game/stage_g_objects.h"
+#include "game/stage-g/objects.h"
 #include "game/stage_objects.h"
 
 namespace stage_g::progress_staged_object {

@@ -5,7 +5,7 @@
 #include "game/resident.h"
 #include "game/resources.h"
 #include "game/services.h"
-#include "game/stage_g_objects.h"
+#include "game/stage-g/objects.h"
 
 namespace stage_g::relay_object {
 namespace {

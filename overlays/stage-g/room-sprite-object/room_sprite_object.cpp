@@ -5,7 +5,7 @@
 #include "game/resources.h"
 #include "game/services.h"
 #include "game/sprite_actor.h"
-#include "game/stage_g_assets.h"
+#include "game/stage-g/assets.h"
 #include "game/stage_objects.h"
 
 namespace stage_g::room_sprite_object {

@@ -3,7 +3,7 @@
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
-#include "game/stage_g_assets.h"
+#include "game/stage-g/assets.h"
 #include "overlays/stage-g/route-object/route_object.h"
 
 namespace stage_g::route_object {

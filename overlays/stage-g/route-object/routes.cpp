@@ -4,7 +4,7 @@
 // it lands, with an effect, slides along +x, then along -z, and settles with its slide dying away, which ends it.
 #include "game/progress.h"
 #include "game/services.h"
-#include "game/stage_g_objects.h"
+#include "game/stage-g/objects.h"
 #include "overlays/stage-g/route-object/route_object.h"
 
 namespace stage_g::route_object {

@@ -8,7 +8,7 @@
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_g_assets.h"
+#include "game/stage-g/assets.h"
 #include "game/stage_objects.h"
 #include "game/transform.h"
 

@@ -8,7 +8,7 @@
 #include "game/object_walk.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
-#include "game/stage_g_passes.h"
+#include "game/stage-g/passes.h"
 #include "game/stage_objects.h"
 
 namespace stage_g::stage_passes {

@@ -4,7 +4,7 @@
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/progress.h"
-#include "game/stage_f_support.h"
+#include "game/stage-f/support.h"
 #include "game/stage_objects.h"
 #include "game/transform.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/draw.h"
-#include "game/stage_g_counters.h"
+#include "game/stage-g/counters.h"
 
 namespace stage_g::textured_models {
 

@@ -5,7 +5,7 @@
 
 #include "game/progress.h"
 #include "game/resources.h"
-#include "game/stage_g_objects.h"
+#include "game/stage-g/objects.h"
 
 namespace stage_g::three_variant_sequence_object {
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "game/game.h"
-#include "game/stage_g_assets.h"
-#include "game/stage_g_objects.h"
+#include "game/stage-g/assets.h"
+#include "game/stage-g/objects.h"
 
 namespace stage_g::triggered_series_object {
 

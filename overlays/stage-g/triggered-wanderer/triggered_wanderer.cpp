@@ -2,7 +2,7 @@
 // each once the one before has run out, and wanders again. Game progress picks which of six variants it plays.
 #include "game/compare_tree.h"
 #include "game/resources.h"
-#include "game/stage_g_objects.h"
+#include "game/stage-g/objects.h"
 
 namespace stage_g::triggered_wanderer {
 namespace {

@@ -2,7 +2,7 @@
 // turns both parts flat, then on the signal's end turns them back with its second part rising and throwing effects,
 // and settles after a countdown. While the progress byte in_room is set it sits at a fixed place instead.
 #include "game/mode.h"
-#include "game/stage_g_objects.h"
+#include "game/stage-g/objects.h"
 
 namespace stage_g::two_part_turning_object {
 namespace {

@@ -10,8 +10,8 @@
 #include "game/resources.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_g_assets.h"
-#include "game/stage_g_objects.h"
+#include "game/stage-g/assets.h"
+#include "game/stage-g/objects.h"
 #include "runtime/blocks.h"
 
 namespace stage_g::two_variant_object {

@@ -10,7 +10,7 @@
 #include "game/resources.h"
 #include "game/services.h"
 #include "game/sprite_actor.h"
-#include "game/stage_g_assets.h"
+#include "game/stage-g/assets.h"
 #include "game/transform.h"
 
 namespace stage_g_variant {

@@ -7,8 +7,8 @@
 #include "game/resources.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_g_assets.h"
-#include "game/stage_g_objects.h"
+#include "game/stage-g/assets.h"
+#include "game/stage-g/objects.h"
 
 namespace stage_g::wandering_variant_object {
 namespace {

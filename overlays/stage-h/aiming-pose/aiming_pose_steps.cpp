@@ -1,7 +1,7 @@
 // The aim-and-spawn steps of the state actor as routines of their own: its level, the pose that the pitch towards
 // the reference point picks, the part model code that the progress count picks, and the spawn in that pose. The
 // stage's tables and the resident program reach them; the state routine itself does the same work inline.
-#include "game/stage_h_state_actor.h"
+#include "game/stage-h/state_actor.h"
 
 namespace stage_h::aiming_pose {
 namespace {

@@ -2,7 +2,7 @@
 // ten frames, and in the last four of them fires its effect once if something touches it. Its contact window is
 // also a routine of its own.
 #include "game/scratchpad.h"
-#include "game/stage_h_routines.h"
+#include "game/stage-h/routines.h"
 #include "overlays/stage-h/anchored-timed-object/placement.h"
 
 namespace stage_h::anchored_timed_object {

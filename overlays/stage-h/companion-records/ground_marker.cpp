@@ -4,7 +4,7 @@
 #include "game/compare_tree.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_h_objects.h"
+#include "game/stage-h/objects.h"
 
 namespace stage_h::companion_records {
 namespace {

@@ -6,7 +6,7 @@
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/services.h"
-#include "game/stage_h_objects.h"
+#include "game/stage-h/objects.h"
 #include "game/stage_objects.h"
 #include "game/transform.h"
 

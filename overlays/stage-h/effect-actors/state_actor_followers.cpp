@@ -1,7 +1,7 @@
 // Effects that go with the state actor while it runs: the trail, which keeps its last 32 positions and an intensity
 // that rises while the run lasts and halves away after it, and the follower, which takes its position and now and
 // then starts a resident effect there. Both end once the state actor's run is over.
-#include "game/stage_h_objects.h"
+#include "game/stage-h/objects.h"
 
 namespace stage_h::effect_actors {
 namespace {

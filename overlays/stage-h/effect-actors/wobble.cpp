@@ -1,7 +1,7 @@
 // The wobble effect: three angles that advance by cosines of the pass count taken at three rates, and a data pointer
 // for its drawer. Another routine starts its vanishing, in which one size falls to nothing and the other grows.
 #include "game/mode.h"
-#include "game/stage_h_objects.h"
+#include "game/stage-h/objects.h"
 
 namespace stage_h::effect_actors {
 namespace {

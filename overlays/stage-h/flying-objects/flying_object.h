@@ -6,7 +6,7 @@
 #include "game/resident.h"
 #include "game/resources.h"
 #include "game/scratchpad.h"
-#include "game/stage_h_objects.h"
+#include "game/stage-h/objects.h"
 #include "game/vector.h"
 
 namespace stage_h::flying {

@@ -8,7 +8,7 @@
 #include "game/maths.h"
 #include "game/progress.h"
 #include "game/resident.h"
-#include "game/stage_h_objects.h"
+#include "game/stage-h/objects.h"
 #include "game/transform.h"
 
 namespace stage_h::follow {

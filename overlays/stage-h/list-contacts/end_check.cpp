@@ -3,7 +3,7 @@
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
-#include "game/stage_h_objects.h"
+#include "game/stage-h/objects.h"
 
 namespace stage_h::list_contacts {
 namespace {

@@ -1,9 +1,9 @@
 // Single contact steps on a record and a listed record of the anchored-contact kind, as the list passes take them:
 // an anchored record is met at its anchor by the cylinder contact, any other by the resident program's own.
 #include "game/main_actor.h"
-#include "game/stage_h_lists.h"
-#include "game/stage_h_routines.h"
-#include "game/stage_j_routines.h"
+#include "game/stage-h/lists.h"
+#include "game/stage-h/routines.h"
+#include "game/stage-j/routines.h"
 
 namespace stage_h::list_contacts {
 namespace {

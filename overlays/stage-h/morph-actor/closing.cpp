@@ -2,7 +2,7 @@
 // put back at the area's place with the morph actor below it, a slow rise, and the follow-up actor that takes over.
 #include "game/area_places.h"
 #include "game/main_actor_moves.h"
-#include "game/stage_f_support.h"
+#include "game/stage-f/support.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-h/morph-actor/morph_actor.h"
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "game/game.h"
-#include "game/stage_h_objects.h"
-#include "game/stage_h_routines.h"
+#include "game/stage-h/objects.h"
+#include "game/stage-h/routines.h"
 
 namespace stage_h::morph_actor {
 

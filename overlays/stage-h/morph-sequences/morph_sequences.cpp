@@ -1,6 +1,6 @@
 // The morph sequences of a triangle mesh: every step rewrites the vertices of all triangles of the actor's model from
 // one precomputed frame of vertices, and the frames play in fixed sequences that the actor's morph state picks.
-#include "game/stage_h_objects.h"
+#include "game/stage-h/objects.h"
 
 namespace stage_h::morph_sequences {
 namespace {

@@ -2,8 +2,8 @@
 // tests with and without the path test in front.
 #include "game/actor.h"
 #include "game/services.h"
-#include "game/stage_h_objects.h"
-#include "game/stage_h_routines.h"
+#include "game/stage-h/objects.h"
+#include "game/stage-h/routines.h"
 
 namespace stage_h::object_steps {
 namespace {

@@ -6,7 +6,7 @@
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_h_lists.h"
+#include "game/stage-h/lists.h"
 #include "game/striker.h"
 
 namespace stage_h::pair_passes {

@@ -2,7 +2,7 @@
 // reacts to; a touch of a swinging record ends the walk of the list for that chain record.
 #include "game/main_actor.h"
 #include "game/object_walk.h"
-#include "game/stage_h_lists.h"
+#include "game/stage-h/lists.h"
 
 namespace stage_h::pair_passes {
 namespace {

@@ -1,7 +1,7 @@
 // The pass that pairs every record of list 0 with every active record of list 1, and the relation test that it runs
 // on an outer record of kind 106 and an inner one of kind 100. The same relation test stands in stages J, L, M and O;
 // stage M's pass is this one with its own kinds and callees.
-#include "game/stage_m_routines.h"
+#include "game/stage-m/routines.h"
 #include "overlays/stage-h/pair-passes/pair_passes.h"
 
 namespace stage_h::pair_passes {

@@ -10,9 +10,9 @@
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_h_lists.h"
-#include "game/stage_h_objects.h"
-#include "game/stage_h_routines.h"
+#include "game/stage-h/lists.h"
+#include "game/stage-h/objects.h"
+#include "game/stage-h/routines.h"
 
 namespace stage_h::phase_dispatcher {
 namespace {

@@ -5,7 +5,7 @@
 #include "game/main_actor.h"
 #include "game/main_actor_contact.h"
 #include "game/object_walk.h"
-#include "game/stage_h_lists.h"
+#include "game/stage-h/lists.h"
 
 namespace stage_h::hand_contacts {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_h_routines.h"
+#include "game/stage-h/routines.h"
 #include "game/stage_objects.h"
 
 namespace stage_h::returning_object {

@@ -1,7 +1,7 @@
 // The returning object: sent off from the current actor, it runs its speed down, turns and flies home to it.
 #pragma once
 
-#include "game/stage_h_objects.h"
+#include "game/stage-h/objects.h"
 
 namespace stage_h::returning_object {
 

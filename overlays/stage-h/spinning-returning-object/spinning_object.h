@@ -3,8 +3,8 @@
 #pragma once
 
 #include "game/game.h"
-#include "game/stage_h_objects.h"
-#include "game/stage_h_routines.h"
+#include "game/stage-h/objects.h"
+#include "game/stage-h/routines.h"
 #include "game/stage_objects.h"
 
 namespace stage_h::spinning_object {

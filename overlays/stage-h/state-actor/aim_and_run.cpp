@@ -1,7 +1,7 @@
 // The aim-and-run state: the state actor aims at the reference point from one of its two sides, turns to that
 // side's direction, runs along its heading and aimed pitch while it probes for walls and floor, brakes, and then
 // decides what follows. Contact with the main actor while it aims, turns or decides ends the move at once.
-#include "game/stage_h_state_actor.h"
+#include "game/stage-h/state_actor.h"
 #include "game/stage_objects.h"
 
 namespace stage_h::state_actor {

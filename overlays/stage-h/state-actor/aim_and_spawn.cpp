@@ -2,7 +2,7 @@
 // it, makes sure that the main actor is within its reach, aims in a pose picked by the pitch towards the reference
 // point, spawns a stage object once the progress count allows and waits twice. Touched during the last wait it
 // slides back and starts again; touched while it turns, or late in that wait, it takes the contact path.
-#include "game/stage_h_state_actor.h"
+#include "game/stage-h/state_actor.h"
 #include "game/stage_objects.h"
 
 namespace stage_h::state_actor {

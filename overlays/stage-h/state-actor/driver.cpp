@@ -3,7 +3,7 @@
 // end.
 #include "game/compare_tree.h"
 #include "game/resources.h"
-#include "game/stage_h_state_actor.h"
+#include "game/stage-h/state_actor.h"
 #include "game/state_driver.h"
 
 namespace stage_h::state_actor {

@@ -1,6 +1,6 @@
 // A three-phase script step on a record: it hands the path walk's object over, raises the record's first and third
 // levels from 16 to 0x80, and then answers whether the animation has played through.
-#include "game/stage_h_state_actor.h"
+#include "game/stage-h/state_actor.h"
 
 namespace stage_h::state_actor {
 namespace {

@@ -4,7 +4,7 @@
 #include "game/camera.h"
 #include "game/compare_tree.h"
 #include "game/items.h"
-#include "game/stage_h_state_actor.h"
+#include "game/stage-h/state_actor.h"
 #include "game/stage_objects.h"
 
 namespace stage_h::state_actor {

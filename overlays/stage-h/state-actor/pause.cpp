@@ -1,6 +1,6 @@
 // The pause state: the state actor holds still facing the reference point, and contact late in the pause sends it
 // on at once.
-#include "game/stage_h_state_actor.h"
+#include "game/stage-h/state_actor.h"
 
 namespace stage_h::state_actor {
 namespace {

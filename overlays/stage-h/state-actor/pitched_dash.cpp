@@ -1,6 +1,6 @@
 // The state actor's pitched dash: it faces the reference position along its base direction or against it, launches
 // itself along a pitch towards it, flies, glides to a stop while it turns towards it, and dashes up to four times.
-#include "game/stage_h_state_actor.h"
+#include "game/stage-h/state_actor.h"
 #include "game/stage_objects.h"
 
 namespace stage_h::state_actor {

@@ -1,5 +1,5 @@
 // The proximity test that ends the state actor's moves on contact, and the chooser of its next running state.
-#include "game/stage_h_state_actor.h"
+#include "game/stage-h/state_actor.h"
 
 namespace stage_h::state_actor {
 namespace {

@@ -1,7 +1,7 @@
 // The state actor's warp: it rises and fades out where it stands, waits hidden, is placed above a destination point,
 // sinks onto it while it fades back in and turns to the reference point, and then takes its next state from its
 // pattern. One step a frame, on the sub-state. Four other stages hold the same routine over their own tables.
-#include "game/stage_h_state_actor.h"
+#include "game/stage-h/state_actor.h"
 #include "game/stage_objects.h"
 
 namespace stage_h::state_actor {

@@ -2,7 +2,7 @@
 // are kept, and one of them is picked from a start slot that the pattern index and chance decide; with none kept,
 // the nearest point of all. The area picks a search across the ground, with a height limit, or in three
 // dimensions, and in one area of each the main actor's zone limits the points.
-#include "game/stage_h_state_actor.h"
+#include "game/stage-h/state_actor.h"
 
 namespace stage_h::state_actor {
 namespace {

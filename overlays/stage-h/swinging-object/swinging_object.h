@@ -4,7 +4,7 @@
 
 #include "game/game.h"
 #include "game/main_actor.h"
-#include "game/stage_h_objects.h"
+#include "game/stage-h/objects.h"
 
 namespace stage_h::swinging_object {
 

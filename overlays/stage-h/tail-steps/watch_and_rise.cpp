@@ -3,7 +3,7 @@
 // they are high enough; a third ends that effect. Each runs its start once, marked in the actor's step byte.
 #include "game/camera.h"
 #include "game/progress.h"
-#include "game/stage_h_state_actor.h"
+#include "game/stage-h/state_actor.h"
 #include "game/stage_objects.h"
 
 namespace stage_h::tail_steps {

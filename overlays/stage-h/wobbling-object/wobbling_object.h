@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/game.h"
-#include "game/stage_h_objects.h"
+#include "game/stage-h/objects.h"
 
 namespace stage_h::wobbling_object {
 

@@ -4,7 +4,7 @@
 #include "game/actor_set.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
-#include "game/stage_i_routines.h"
+#include "game/stage-i/routines.h"
 
 namespace stage_i::actor_support {
 

@@ -2,7 +2,7 @@
 // scales it. The gap is formed at the first entry; the second picks the way and the band, and a step wider than the
 // gap carries the angle past the target, as the game's motion expects.
 #include "game/maths.h"
-#include "game/stage_i_routines.h"
+#include "game/stage-i/routines.h"
 #include "runtime/blocks.h"
 
 namespace stage_i_angles {

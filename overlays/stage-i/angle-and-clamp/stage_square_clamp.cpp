@@ -2,7 +2,7 @@
 // two bounds that a margin narrows. The bounds are tested with the margin's low half as signed, and stored from the
 // whole register, so a margin that crosses the bounds still gives the low bound first.
 #include "game/game.h"
-#include "game/stage_i_routines.h"
+#include "game/stage-i/routines.h"
 
 namespace stage_i_square {
 namespace {

@@ -6,7 +6,7 @@
 #include "game/input.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
-#include "game/stage_i_routines.h"
+#include "game/stage-i/routines.h"
 
 namespace stage_i_dispatch {
 

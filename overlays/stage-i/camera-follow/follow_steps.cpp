@@ -5,7 +5,7 @@
 #include "game/camera.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
-#include "game/stage_i_routines.h"
+#include "game/stage-i/routines.h"
 #include "game/transform.h"
 
 namespace stage_i::follow_steps {

@@ -8,8 +8,8 @@
 #include "game/progress.h"
 #include "game/resident.h"
 #include "game/resources.h"
-#include "game/stage_i_routines.h"
-#include "game/stage_i_variant_object.h"
+#include "game/stage-i/routines.h"
+#include "game/stage-i/variant_object.h"
 
 namespace stage_i_carrier {
 namespace {

@@ -3,7 +3,7 @@
 #include "game/game.h"
 #include "game/progress.h"
 #include "game/services.h"
-#include "game/stage_i_item_list.h"
+#include "game/stage-i/item_list.h"
 
 namespace stage_i::item_list {
 namespace {

@@ -1,10 +1,11 @@
 // Stage I's item-list actor: it owns one of the overlay's lists of placed items, marks each frame those that lie
 // within a distance band and a cone ahead of the view, and draws the marked ones that nobody has taken yet.
+#include "game/stage-i/item_list.h"
+
 #include "game/game.h"
 #include "game/resources.h"
 #include "game/services.h"
-#include "game/stage_i_item_list.h"
-#include "game/stage_i_routines.h"
+#include "game/stage-i/routines.h"
 #include "game/transform.h"
 
 namespace stage_i::item_list {

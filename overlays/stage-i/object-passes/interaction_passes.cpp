@@ -2,7 +2,7 @@
 // out of the first list's solid objects and handed to the second list's handlers, and then every stage object of the
 // third list meets the second and the first list.
 #include "game/object_walk.h"
-#include "game/stage_i_routines.h"
+#include "game/stage-i/routines.h"
 
 namespace stage_i::object_passes {
 namespace {

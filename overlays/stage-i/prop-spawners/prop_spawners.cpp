@@ -2,7 +2,7 @@
 // its type, and leaves the rest to that routine's set-up.
 #include "game/resident.h"
 #include "game/services.h"
-#include "game/stage_i_props.h"
+#include "game/stage-i/props.h"
 
 namespace stage_i::prop_spawners {
 namespace {

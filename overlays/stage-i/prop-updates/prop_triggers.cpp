@@ -4,7 +4,7 @@
 // the prop's matrix and marks it in view.
 #include "game/progress.h"
 #include "game/services.h"
-#include "game/stage_i_props.h"
+#include "game/stage-i/props.h"
 
 namespace stage_i::prop_triggers {
 namespace {

@@ -6,8 +6,8 @@
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
-#include "game/stage_i_props.h"
-#include "game/stage_i_routines.h"
+#include "game/stage-i/props.h"
+#include "game/stage-i/routines.h"
 
 namespace stage_i_props {
 namespace {

@@ -2,7 +2,7 @@
 // that record's scene, and two of the modes let the record go once the screen starts to change.
 #include "game/progress.h"
 #include "game/services.h"
-#include "game/stage_i_props.h"
+#include "game/stage-i/props.h"
 
 namespace stage_i_props {
 namespace {

@@ -4,7 +4,7 @@
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/services.h"
-#include "game/stage_i_props.h"
+#include "game/stage-i/props.h"
 
 namespace stage_i_props {
 namespace {

@@ -2,7 +2,7 @@
 // every frame, and two levels that fall as the parent rises above the ground point; it hides once either runs out.
 #include "game/game.h"
 #include "game/services.h"
-#include "game/stage_i_routines.h"
+#include "game/stage-i/routines.h"
 
 namespace stage_i::shadow_companion {
 namespace {

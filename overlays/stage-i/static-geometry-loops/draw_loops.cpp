@@ -5,7 +5,7 @@
 // the screen's columns or none in its rows, or when its depth has no slot; a dropped polygon leaves the words it had
 // written in the free space for the next one to overwrite. Each loop takes (records, ordering table, count) and
 // answers the address past its last record, where the quads of a mesh block begin.
-#include "game/stage_i_geometry.h"
+#include "game/stage-i/geometry.h"
 
 namespace stage_i::geometry_loops {
 namespace {

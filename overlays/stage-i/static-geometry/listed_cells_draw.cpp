@@ -4,8 +4,8 @@
 #include "game/cell_list.h"
 #include "game/main_actor.h"
 #include "game/packets.h"
-#include "game/stage_i_geometry.h"
-#include "game/stage_i_routines.h"
+#include "game/stage-i/geometry.h"
+#include "game/stage-i/routines.h"
 #include "game/transform.h"
 
 using namespace ground_cells;

@@ -5,8 +5,8 @@
 #include "game/contact.h"
 #include "game/object_walk.h"
 #include "game/progress.h"
-#include "game/stage_i_item_list.h"
-#include "game/stage_i_routines.h"
+#include "game/stage-i/item_list.h"
+#include "game/stage-i/routines.h"
 
 namespace stage_i::trigger_points {
 namespace {

@@ -9,8 +9,8 @@
 #include "game/resources.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_i_routines.h"
-#include "game/stage_i_variant_object.h"
+#include "game/stage-i/routines.h"
+#include "game/stage-i/variant_object.h"
 #include "game/stage_objects.h"
 
 namespace stage_i::variant_modes {

@@ -1,6 +1,6 @@
 // The variant object's life: a set-up shared by all six variants and then the variant's own, a running call that puts
 // the variant's step between the resident per-frame steps, and the release.
-#include "game/stage_i_variant_object.h"
+#include "game/stage-i/variant_object.h"
 
 namespace stage_i_variant {
 namespace {

@@ -1,7 +1,7 @@
 // The running steps of the variant object's first, second and fourth variants. Each plays its state table in a cycle;
 // the first also makes an excursion to a fixed place and back, the second keeps a companion, and the fourth plays one
 // last table once two progress bytes say so.
-#include "game/stage_i_variant_object.h"
+#include "game/stage-i/variant_object.h"
 
 namespace stage_i_variant {
 namespace {

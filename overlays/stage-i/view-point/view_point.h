@@ -7,7 +7,7 @@
 #include "game/maths.h"
 #include "game/resident.h"
 #include "game/scratchpad.h"
-#include "game/stage_i_routines.h"
+#include "game/stage-i/routines.h"
 #include "game/transform.h"
 
 namespace stage_i_view_point {

@@ -4,8 +4,8 @@
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_h_objects.h"
-#include "game/stage_j_routines.h"
+#include "game/stage-h/objects.h"
+#include "game/stage-j/routines.h"
 #include "game/stage_objects.h"
 
 namespace stage_j::circling_object {

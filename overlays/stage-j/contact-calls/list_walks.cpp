@@ -6,7 +6,7 @@
 #include "game/main_actor_contact.h"
 #include "game/object_walk.h"
 #include "game/resident.h"
-#include "game/stage_j_routines.h"
+#include "game/stage-j/routines.h"
 
 namespace stage_j::contact_calls {
 namespace {

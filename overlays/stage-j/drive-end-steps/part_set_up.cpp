@@ -1,6 +1,6 @@
 // The first step of a drive end's set-up: it fills the end's own fields and makes its two end parts, each placed and
 // given a model from the end part table. Without two records left on the object stack the end gives up at once.
-#include "game/stage_j_drive.h"
+#include "game/stage-j/drive.h"
 
 namespace stage_j::drive_end {
 namespace {

@@ -3,7 +3,7 @@
 #include "game/compare_tree.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_j_drive.h"
+#include "game/stage-j/drive.h"
 #include "game/stage_objects.h"
 
 namespace stage_j::drive_ends {

@@ -1,7 +1,7 @@
 // The drive group's spawner: from the lead end it allocates the partner end and the three drive members, gives each its
 // routine, kind, role and type, and links the five records once all are there.
 #include "game/services.h"
-#include "game/stage_j_drive.h"
+#include "game/stage-j/drive.h"
 
 namespace stage_j::drive_ends {
 namespace {

@@ -1,7 +1,7 @@
 // A drive member's life: its set-up takes a linked record and the set-up entry of its type and role, and every active
 // frame it wobbles when struck, runs its drive machine and places itself from its reference record.
 #include "game/compare_tree.h"
-#include "game/stage_j_drive.h"
+#include "game/stage-j/drive.h"
 #include "game/stage_objects.h"
 
 namespace stage_j::drive_member {

@@ -4,7 +4,7 @@
 // actor how far it is carried sideways. The column role is a plain column that starts at half the extent.
 #include "game/draw.h"
 #include "game/packets.h"
-#include "game/stage_j_drive.h"
+#include "game/stage-j/drive.h"
 
 namespace stage_j::drive_member {
 namespace {

@@ -2,7 +2,7 @@
 // limit and then stops the group, shortens it, or scrolls the linked record forward or back. The actions are reached
 // by jumps from the dispatch and return straight to its caller, some of them through another action's blocks.
 #include "game/main_actor.h"
-#include "game/stage_j_drive.h"
+#include "game/stage-j/drive.h"
 
 namespace stage_j::drive_actions {
 namespace {

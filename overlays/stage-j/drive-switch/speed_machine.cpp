@@ -3,7 +3,7 @@
 // the stop that an action at its extent limit commands, and drives the member while the speed is not zero.
 #include "game/mode.h"
 #include "game/services.h"
-#include "game/stage_j_drive.h"
+#include "game/stage-j/drive.h"
 
 namespace stage_j::drive_switch {
 namespace {

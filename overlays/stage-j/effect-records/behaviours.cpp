@@ -1,6 +1,6 @@
 // The behaviours of the stage's effect records: each sets its record up, runs the first frame at once, lives until
 // its own test ends it, and then hands the record back on every run.
-#include "game/stage_j_effect_records.h"
+#include "game/stage-j/effect_records.h"
 
 namespace stage_j::effect_records {
 namespace {

@@ -2,7 +2,7 @@
 // each tests its point with the resident program, sets the drawer's scale and depth cue, draws, and keeps what the
 // drawer hands back as the next frame's model data.
 #include "game/progress.h"
-#include "game/stage_j_effect_records.h"
+#include "game/stage-j/effect_records.h"
 
 namespace stage_j::effect_records {
 namespace {

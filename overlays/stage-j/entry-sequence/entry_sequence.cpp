@@ -4,8 +4,8 @@
 #include "game/path_step.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_h_state_actor.h"
-#include "game/stage_j_routines.h"
+#include "game/stage-h/state_actor.h"
+#include "game/stage-j/routines.h"
 
 namespace stage_j::entry_sequence {
 namespace {

@@ -5,8 +5,8 @@
 #include "game/game.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
-#include "game/stage_j_effect_records.h"
-#include "game/stage_j_routines.h"
+#include "game/stage-j/effect_records.h"
+#include "game/stage-j/routines.h"
 
 namespace stage_j::falling_object {
 namespace {

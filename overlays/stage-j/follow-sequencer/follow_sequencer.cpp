@@ -6,8 +6,8 @@
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/resident.h"
-#include "game/stage_h_objects.h"
-#include "game/stage_j_routines.h"
+#include "game/stage-h/objects.h"
+#include "game/stage-j/routines.h"
 
 namespace stage_j::follow_sequencer {
 namespace {

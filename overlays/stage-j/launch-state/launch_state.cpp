@@ -2,7 +2,7 @@
 // turns onto the axis and aims at a point above that one, backs away along the axis with its tilt rising until its
 // motion signals, launches a child there, and recovers; overlapping the main actor late in the recovery breaks off.
 #include "game/compare_tree.h"
-#include "game/stage_j_routines.h"
+#include "game/stage-j/routines.h"
 
 namespace stage_j::state_machine {
 namespace {

@@ -3,7 +3,7 @@
 // byte in the record, for whoever steps the list.
 #include "game/copy.h"
 #include "game/effects.h"
-#include "game/stage_j_routines.h"
+#include "game/stage-j/routines.h"
 #include "game/transform.h"
 #include "overlays/stage-j/model-effects/model_effect.h"
 

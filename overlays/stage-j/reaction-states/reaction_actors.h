@@ -4,8 +4,8 @@
 
 #include "game/main_actor.h"
 #include "game/progress.h"
-#include "game/stage_h_objects.h"
-#include "game/stage_j_routines.h"
+#include "game/stage-h/objects.h"
+#include "game/stage-j/routines.h"
 
 namespace stage_j::state_machine {
 

@@ -10,7 +10,7 @@
 #include "game/resident.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_j_routines.h"
+#include "game/stage-j/routines.h"
 
 namespace stage_j::stage_flow {
 namespace {

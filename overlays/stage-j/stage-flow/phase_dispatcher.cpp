@@ -7,7 +7,7 @@
 #include "game/object_walk.h"
 #include "game/resident.h"
 #include "game/scratchpad.h"
-#include "game/stage_j_routines.h"
+#include "game/stage-j/routines.h"
 
 namespace stage_j::stage_flow {
 namespace {

@@ -3,8 +3,8 @@
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_h_state_actor.h"
-#include "game/stage_j_routines.h"
+#include "game/stage-h/state_actor.h"
+#include "game/stage-j/routines.h"
 
 namespace stage_j::state_five {
 namespace {

@@ -9,8 +9,8 @@
 // reverse.
 #include "game/compare_tree.h"
 #include "game/resources.h"
-#include "game/stage_h_state_actor.h"
-#include "game/stage_j_routines.h"
+#include "game/stage-h/state_actor.h"
+#include "game/stage-j/routines.h"
 #include "game/state_driver.h"
 
 namespace stage_j::state_machine {

@@ -1,7 +1,7 @@
 // The tumbling cluster's drawing: fourteen small models on a ring about the effect's position, each pushed out and
 // lifted by its own particle, turned by the effect's rotation or, every other one, by its negation.
 #include "game/effects.h"
-#include "game/stage_j_routines.h"
+#include "game/stage-j/routines.h"
 #include "overlays/stage-j/tumbling-cluster/cluster.h"
 
 namespace stage_j::tumbling_cluster_drawing {

@@ -1,7 +1,7 @@
 // A record of stage K that takes a number from two progress words: on its first run it hands the number to the
 // resident program with its text field, keeps the answer and the place where it stood, and it starts over on every
 // run once the sequence has begun.
-#include "game/stage_k_objects.h"
+#include "game/stage-k/objects.h"
 
 namespace stage_k::actor_motion {
 namespace {

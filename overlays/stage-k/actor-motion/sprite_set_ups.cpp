@@ -1,6 +1,6 @@
 // The set-ups of stage K's sprite records: each gives the record the shared image data and an entry of the overlay's
 // sprite set, and places it at a fixed point, at the reference point with a sway to run, or where it stands.
-#include "game/stage_k_objects.h"
+#include "game/stage-k/objects.h"
 
 namespace stage_k::actor_motion {
 namespace {

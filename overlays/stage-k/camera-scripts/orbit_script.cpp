@@ -1,7 +1,7 @@
 // The orbit script: from key 5 of the camera key table it waits for the hold, two scene phases and a pause, then
 // swings the view's origin around the target record while closing in and lowering the focus, and hands the stage on
 // once both heights have reached their limits.
-#include "game/stage_h_objects.h"
+#include "game/stage-h/objects.h"
 #include "game/stage_objects.h"
 #include "game/transform.h"
 #include "overlays/stage-k/camera-scripts/camera_scripts.h"

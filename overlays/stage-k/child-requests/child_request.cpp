@@ -2,7 +2,7 @@
 // child reports itself ready, answer it, and report the sequence done for as long as it is called after that. Two
 // progress bytes count the children obtained and the children answered.
 #include "game/compare_tree.h"
-#include "game/stage_k_objects.h"
+#include "game/stage-k/objects.h"
 
 namespace stage_k::child_requests {
 namespace {

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "game/game.h"
-#include "game/stage_k_objects.h"
-#include "game/stage_k_routines.h"
+#include "game/stage-k/objects.h"
+#include "game/stage-k/routines.h"
 
 namespace stage_k::craft {
 

@@ -6,7 +6,7 @@
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/scratchpad.h"
-#include "game/stage_k_routines.h"
+#include "game/stage-k/routines.h"
 
 namespace stage_k::hover_and_launch {
 namespace {

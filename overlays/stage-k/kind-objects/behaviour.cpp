@@ -2,8 +2,8 @@
 // through a table in the overlay's data, and the hand-back of a retired record.
 #include "game/compare_tree.h"
 #include "game/progress.h"
-#include "game/stage_k_objects.h"
-#include "game/stage_k_routines.h"
+#include "game/stage-k/objects.h"
+#include "game/stage-k/routines.h"
 
 namespace stage_k::kind_objects {
 namespace {
@@ -30,7 +30,7 @@ enum LabelPhase : u8 { number_pending, number_written };
 
 /// (value, text): writes the value's characters and answers their number.
 
-// The set-ups that have routines of their own; the per-frame ones are in game/stage_k_routines.h.
+// The set-ups that have routines of their own; the per-frame ones are in game/stage-k/routines.h.
 constexpr Routine set_up_paired_parts{0x801107DC}, set_up_craft{0x80110918};
 
 constexpr Frame frame{24, 16, s0, ra};

@@ -1,8 +1,8 @@
 // The set-ups of two kinds that are built of part records: each takes a fixed number of records from the object
 // stack, places them from its entries in the overlay's data and gives each its model, or retires the object when the
 // stack holds too few. The second is the craft, which then publishes itself for the objects that ride on it.
-#include "game/stage_k_objects.h"
-#include "game/stage_k_routines.h"
+#include "game/stage-k/objects.h"
+#include "game/stage-k/routines.h"
 
 namespace stage_k::kind_objects {
 namespace {

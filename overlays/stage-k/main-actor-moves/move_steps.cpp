@@ -6,7 +6,7 @@
 #include "game/maths.h"
 #include "game/mode.h"
 #include "game/services.h"
-#include "game/stage_k_routines.h"
+#include "game/stage-k/routines.h"
 
 namespace stage_k::move_steps {
 namespace {

@@ -1,7 +1,7 @@
 // The movie player that the game flow controller enters: it finds the movie's file on the CD, starts the stream and
 // then, one step per call, hands each frame to the picture decoder and waits until the frame is in video memory.
 // The flow controller's second build holds the same code for its opening stream.
-#include "game/stage_k_routines.h"
+#include "game/stage-k/routines.h"
 #include "overlays/stage-k/movie-player/slices.h"
 
 namespace stage_k::movie_player {

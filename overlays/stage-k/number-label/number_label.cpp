@@ -7,7 +7,7 @@
 #include "game/resources.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_k_objects.h"
+#include "game/stage-k/objects.h"
 #include "game/transform.h"
 
 namespace stage_k::number_label {

@@ -2,7 +2,7 @@
 // resident program asks for, and makes a one-shot resident call while a signal word is armed.
 #include "game/compare_tree.h"
 #include "game/progress.h"
-#include "game/stage_k_routines.h"
+#include "game/stage-k/routines.h"
 #include "game/stage_set_up.h"
 
 namespace stage_k::object_sets {

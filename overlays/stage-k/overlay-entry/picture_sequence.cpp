@@ -2,7 +2,7 @@
 // full-screen pictures that come up out of the screen tint and go back into it with a pause between them, and then
 // the hand-back to the flow controller through the mode record.
 #include "game/game.h"
-#include "game/stage_k_routines.h"
+#include "game/stage-k/routines.h"
 #include "game/stage_objects.h"
 
 namespace stage_k::picture_sequence {

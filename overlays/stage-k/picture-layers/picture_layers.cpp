@@ -3,7 +3,7 @@
 // pair of colour tables weighted against each other by a fade level that grows with a count of calls.
 #include "game/packets.h"
 #include "game/scratchpad.h"
-#include "game/stage_k_routines.h"
+#include "game/stage-k/routines.h"
 
 namespace stage_k::picture_layers {
 namespace {

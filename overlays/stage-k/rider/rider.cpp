@@ -8,7 +8,7 @@
 #include "game/resources.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_k_routines.h"
+#include "game/stage-k/routines.h"
 
 namespace stage_k::rider {
 namespace {

@@ -4,7 +4,7 @@
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/services.h"
-#include "game/stage_k_routines.h"
+#include "game/stage-k/routines.h"
 
 namespace stage_k::section_sequence {
 namespace {

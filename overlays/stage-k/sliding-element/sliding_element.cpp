@@ -1,8 +1,8 @@
 // A small 2D image that belongs to a controller record: it slides in from the right edge, stays shown, and fades out
 // when another routine moves its step on.
 #include "game/resources.h"
-#include "game/stage_k_objects.h"
-#include "game/stage_k_routines.h"
+#include "game/stage-k/objects.h"
+#include "game/stage-k/routines.h"
 
 namespace stage_k::sliding_element {
 namespace {

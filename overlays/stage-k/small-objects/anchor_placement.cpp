@@ -2,7 +2,7 @@
 // object calls to carry its record along.
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_k_routines.h"
+#include "game/stage-k/routines.h"
 
 namespace stage_k::small_objects {
 namespace {

@@ -3,8 +3,8 @@
 // and gives the main actor's parts the model that the step selects.
 #include "game/game.h"
 #include "game/progress.h"
-#include "game/stage_k_objects.h"
-#include "game/stage_k_routines.h"
+#include "game/stage-k/objects.h"
+#include "game/stage-k/routines.h"
 
 namespace stage_k::spawn_and_switch {
 namespace {

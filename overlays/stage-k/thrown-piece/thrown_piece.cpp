@@ -6,7 +6,7 @@
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_k_objects.h"
+#include "game/stage-k/objects.h"
 
 namespace stage_k::thrown_piece {
 namespace {

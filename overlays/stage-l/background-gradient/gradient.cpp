@@ -2,7 +2,7 @@
 // view's pitch, a mode packet in front of them, all in the farthest slot, and then the background points.
 #include "game/camera.h"
 #include "game/packets.h"
-#include "game/stage_l_routines.h"
+#include "game/stage-l/routines.h"
 
 namespace stage_l::background_gradient {
 namespace {

@@ -1,7 +1,7 @@
 // Objects of kind 105 in state 4 may not pass below the stage's boundary: the per-frame pass holds each one that has
 // reached it and moves it to state 10, and three small routines make the same test for one record.
 #include "game/object_walk.h"
-#include "game/stage_l_routines.h"
+#include "game/stage-l/routines.h"
 
 namespace stage_l::boundary_pass {
 namespace {

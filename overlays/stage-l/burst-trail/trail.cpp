@@ -4,7 +4,7 @@
 #include "game/compare_tree.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_l_routines.h"
+#include "game/stage-l/routines.h"
 
 namespace stage_l::trail {
 namespace {

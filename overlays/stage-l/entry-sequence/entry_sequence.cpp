@@ -6,8 +6,8 @@
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_h_state_actor.h"
-#include "game/stage_l_routines.h"
+#include "game/stage-h/state_actor.h"
+#include "game/stage-l/routines.h"
 #include "game/stage_objects.h"
 
 namespace stage_l::entry_sequence {

@@ -8,8 +8,8 @@
 #include "game/input.h"
 #include "game/main_actor_moves.h"
 #include "game/progress.h"
-#include "game/stage_h_objects.h"
-#include "game/stage_l_routines.h"
+#include "game/stage-h/objects.h"
+#include "game/stage-l/routines.h"
 #include "game/transform.h"
 
 namespace stage_l::follow_point_sequence {

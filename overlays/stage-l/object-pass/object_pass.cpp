@@ -6,7 +6,7 @@
 #include "game/object_walk.h"
 #include "game/resident.h"
 #include "game/scratchpad.h"
-#include "game/stage_l_routines.h"
+#include "game/stage-l/routines.h"
 
 namespace stage_l::object_pass {
 namespace {

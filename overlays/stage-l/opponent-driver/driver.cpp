@@ -3,8 +3,8 @@
 // main states 2 and 3.
 #include "game/compare_tree.h"
 #include "game/resources.h"
-#include "game/stage_l_opponent_actor.h"
-#include "game/stage_l_routines.h"
+#include "game/stage-l/opponent_actor.h"
+#include "game/stage-l/routines.h"
 #include "game/state_driver.h"
 
 namespace stage_l::opponent {

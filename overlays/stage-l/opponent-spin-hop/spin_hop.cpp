@@ -6,9 +6,9 @@
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_j_routines.h"
-#include "game/stage_l_opponent_actor.h"
-#include "game/stage_l_routines.h"
+#include "game/stage-j/routines.h"
+#include "game/stage-l/opponent_actor.h"
+#include "game/stage-l/routines.h"
 #include "game/stage_objects.h"
 
 namespace stage_l::opponent_spin_hop {

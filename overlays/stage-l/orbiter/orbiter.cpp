@@ -5,7 +5,7 @@
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_h_objects.h"
+#include "game/stage-h/objects.h"
 #include "game/stage_objects.h"
 
 namespace stage_l::orbiter {

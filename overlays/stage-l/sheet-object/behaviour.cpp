@@ -3,8 +3,8 @@
 #include "game/mode.h"
 #include "game/progress.h"
 #include "game/services.h"
-#include "game/stage_l_routines.h"
-#include "game/stage_l_sheet_object.h"
+#include "game/stage-l/routines.h"
+#include "game/stage-l/sheet_object.h"
 #include "game/stage_objects.h"
 #include "game/vector.h"
 

@@ -4,7 +4,7 @@
 #include "game/draw.h"
 #include "game/effects.h"
 #include "game/services.h"
-#include "game/stage_l_sheet_object.h"
+#include "game/stage-l/sheet_object.h"
 
 namespace stage_l::sheet_object {
 namespace {

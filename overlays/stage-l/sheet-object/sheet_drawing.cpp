@@ -6,7 +6,7 @@
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_l_sheet_object.h"
+#include "game/stage-l/sheet_object.h"
 
 namespace stage_l::sheet_object {
 namespace {

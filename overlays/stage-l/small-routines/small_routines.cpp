@@ -1,6 +1,6 @@
 // The ribbon through its fixed point list.
 #include "game/effects.h"
-#include "game/stage_l_routines.h"
+#include "game/stage-l/routines.h"
 
 namespace stage_l::small_routines {
 namespace {

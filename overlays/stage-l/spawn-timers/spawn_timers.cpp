@@ -1,6 +1,6 @@
 // Two countdowns in one record, each of which has the side-child emitter make one child of its own side whenever it
 // runs out, and then starts again: side 0 every 30 calls, side 1 every 32.
-#include "game/stage_l_routines.h"
+#include "game/stage-l/routines.h"
 
 namespace stage_l::spawn_timers {
 namespace {

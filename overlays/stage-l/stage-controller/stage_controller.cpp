@@ -3,7 +3,7 @@
 // program says one is due and steps the palette animation; in its hand-over state it passes itself to the resident
 // program.
 #include "game/compare_tree.h"
-#include "game/stage_l_routines.h"
+#include "game/stage-l/routines.h"
 
 namespace stage_l::stage_controller {
 namespace {

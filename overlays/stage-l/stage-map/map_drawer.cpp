@@ -1,7 +1,7 @@
 // Draws the stage map's listed cells with the view's rotation and translation: each cell's triangles, then its quads,
 // and then the background gradient behind them all. Once area_signal reaches 2 the renderers clip the map's low x side.
 #include "game/progress.h"
-#include "game/stage_l_stage_map.h"
+#include "game/stage-l/stage_map.h"
 
 namespace stage_l::stage_map {
 namespace {

@@ -5,7 +5,7 @@
 // other value by the average. While map_clip_flag is set, the faces at the map's low x side are left out as soon as
 // they are projected: a triangle by its third corner, a quad only when its first two corners both lie there. The count
 // runs down past 0, so a2 ends at -1, even for an empty list.
-#include "game/stage_l_stage_map.h"
+#include "game/stage-l/stage_map.h"
 
 namespace stage_l::stage_map {
 namespace {

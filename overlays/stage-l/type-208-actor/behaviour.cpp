@@ -5,8 +5,8 @@
 #include "game/mode.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_l_opponent_actor.h"
-#include "game/stage_l_routines.h"
+#include "game/stage-l/opponent_actor.h"
+#include "game/stage-l/routines.h"
 #include "overlays/stage-l/type-208-actor/type_208_actor.h"
 
 namespace stage_l::type_208 {

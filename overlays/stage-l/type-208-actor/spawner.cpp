@@ -3,8 +3,8 @@
 // the other.
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_h_objects.h"
-#include "game/stage_l_opponent_actor.h"
+#include "game/stage-h/objects.h"
+#include "game/stage-l/opponent_actor.h"
 #include "overlays/stage-l/type-208-actor/type_208_actor.h"
 
 namespace stage_l::type_208 {

@@ -2,7 +2,7 @@
 // direction that it is given, and the resident call with code 140 follows.
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_h_objects.h"
+#include "game/stage-h/objects.h"
 
 namespace stage_l::type_210 {
 namespace {

@@ -4,7 +4,7 @@
 #include "game/compare_tree.h"
 #include "game/object_walk.h"
 #include "game/scratchpad.h"
-#include "game/stage_m_routines.h"
+#include "game/stage-m/routines.h"
 
 namespace stage_m::chain_passes {
 

@@ -1,7 +1,7 @@
 // The model that shows how many hits a counted object has left: the object passes call it each time they count the
 // object's countdown down, while the count is above 0.
 #include "game/services.h"
-#include "game/stage_m_routines.h"
+#include "game/stage-m/routines.h"
 
 namespace stage_m::remaining_hits {
 namespace {

@@ -5,10 +5,10 @@
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_h_objects.h"
-#include "game/stage_m_dash_steps.h"
-#include "game/stage_m_machine_actor.h"
-#include "game/stage_m_routines.h"
+#include "game/stage-h/objects.h"
+#include "game/stage-m/dash_steps.h"
+#include "game/stage-m/machine_actor.h"
+#include "game/stage-m/routines.h"
 #include "game/stage_objects.h"
 
 namespace stage_m::dash {

@@ -6,8 +6,8 @@
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/resident.h"
-#include "game/stage_h_objects.h"
-#include "game/stage_m_routines.h"
+#include "game/stage-h/objects.h"
+#include "game/stage-m/routines.h"
 
 namespace stage_m::follow_controller {
 namespace {

@@ -4,9 +4,9 @@
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
-#include "game/stage_h_objects.h"
-#include "game/stage_m_machine_actor.h"
-#include "game/stage_m_routines.h"
+#include "game/stage-h/objects.h"
+#include "game/stage-m/machine_actor.h"
+#include "game/stage-m/routines.h"
 #include "game/stage_objects.h"
 
 namespace stage_m::ground_runner {

@@ -7,7 +7,7 @@
 #include "game/maths.h"
 #include "game/resident.h"
 #include "game/services.h"
-#include "game/stage_m_routines.h"
+#include "game/stage-m/routines.h"
 #include "game/striker.h"
 
 namespace stage_m::kind_79_contacts {

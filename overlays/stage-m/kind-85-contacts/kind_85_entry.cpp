@@ -8,7 +8,7 @@
 #include "game/resident.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_m_routines.h"
+#include "game/stage-m/routines.h"
 
 namespace stage_m::kind_85_contacts {
 namespace {

@@ -5,7 +5,7 @@
 #include "game/main_actor_moves.h"
 #include "game/progress.h"
 #include "game/services.h"
-#include "game/stage_m_routines.h"
+#include "game/stage-m/routines.h"
 
 namespace stage_m::launch_and_fall {
 namespace {

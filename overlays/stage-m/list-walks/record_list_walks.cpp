@@ -3,7 +3,7 @@
 // dispatcher, the walk of list 1 asks nothing of the record: its caller decides.
 #include "game/object_walk.h"
 #include "game/scratchpad.h"
-#include "game/stage_m_routines.h"
+#include "game/stage-m/routines.h"
 
 namespace stage_m::list_walks {
 namespace {

@@ -2,8 +2,9 @@
 // and one level each run, raises a level of its own, and every four to seven runs has the resident program start
 // another effect at a random point around itself. Once other code sets it fading, both levels fall until the first is
 // nearly spent, and the record is handed back.
+#include "game/stage-m/parent_emitter.h"
+
 #include "game/effects.h"
-#include "game/stage_m_parent_emitter.h"
 
 namespace stage_m::parent_emitter {
 namespace {

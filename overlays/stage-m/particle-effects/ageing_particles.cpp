@@ -4,7 +4,7 @@
 #include "game/compare_tree.h"
 #include "game/effects.h"
 #include "game/services.h"
-#include "game/stage_m_particle_effect.h"
+#include "game/stage-m/particle_effect.h"
 
 namespace stage_m::particle_effects {
 namespace {

@@ -6,9 +6,9 @@
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_h_state_actor.h"
-#include "game/stage_m_machine_actor.h"
-#include "game/stage_m_routines.h"
+#include "game/stage-h/state_actor.h"
+#include "game/stage-m/machine_actor.h"
+#include "game/stage-m/routines.h"
 #include "game/stage_objects.h"
 
 namespace stage_m::path_sequence {

@@ -1,7 +1,7 @@
 // Two effect draws that test their points with the resident program and, for each point that shows, scale the
 // drawer and hand the record to the resident sprite drawer with the point's frame.
 #include "game/effects.h"
-#include "game/stage_m_particle_effect.h"
+#include "game/stage-m/particle_effect.h"
 
 namespace stage_m::point_tests {
 namespace {

@@ -3,7 +3,7 @@
 #include "game/compare_tree.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
-#include "game/stage_m_machine_actor.h"
+#include "game/stage-m/machine_actor.h"
 #include "overlays/stage-m/rolling-object/rolling_object.h"
 
 namespace stage_m::rolling_object {

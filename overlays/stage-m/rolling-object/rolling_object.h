@@ -5,7 +5,7 @@
 #include "game/mode.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_m_rolling_object.h"
+#include "game/stage-m/rolling_object.h"
 
 namespace stage_m::rolling_object {
 

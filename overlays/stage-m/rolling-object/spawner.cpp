@@ -1,8 +1,8 @@
 // The spawner of the rolling object: a free object starts ahead of the spawning record, along its frame; a measured
 // one starts where the spawning record stands.
-#include "game/stage_h_objects.h"
-#include "game/stage_m_machine_actor.h"
-#include "game/stage_m_rolling_object.h"
+#include "game/stage-h/objects.h"
+#include "game/stage-m/machine_actor.h"
+#include "game/stage-m/rolling_object.h"
 
 namespace stage_m::rolling_object {
 namespace {

@@ -4,7 +4,7 @@
 #include "game/compare_tree.h"
 #include "game/resident.h"
 #include "game/services.h"
-#include "game/stage_m_routines.h"
+#include "game/stage-m/routines.h"
 
 namespace stage_m::spawn_list_owner {
 namespace {

@@ -2,7 +2,7 @@
 // resident program: the speed decay with its tail, and the spawner of a child that runs the child routine of the
 // stage's objects.
 #include "game/services.h"
-#include "game/stage_m_routines.h"
+#include "game/stage-m/routines.h"
 
 namespace stage_m::small_routines {
 namespace {

@@ -1,7 +1,7 @@
 // A rising column drawn about an effect record: up to four sprites that climb it, a turning ribbon of twelve points,
 // and a spiral of white dots whose radius widens with height.
 #include "game/effects.h"
-#include "game/stage_m_parent_emitter.h"
+#include "game/stage-m/parent_emitter.h"
 
 namespace stage_m::spiral_column {
 namespace {

@@ -8,7 +8,7 @@
 #include "game/progress.h"
 #include "game/resident.h"
 #include "game/scratchpad.h"
-#include "game/stage_m_routines.h"
+#include "game/stage-m/routines.h"
 
 namespace stage_m::stage_flow {
 namespace {

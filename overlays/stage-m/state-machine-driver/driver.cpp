@@ -3,8 +3,8 @@
 // and the contact response and release of modes 2 and 3.
 #include "game/compare_tree.h"
 #include "game/resources.h"
-#include "game/stage_m_machine_actor.h"
-#include "game/stage_m_routines.h"
+#include "game/stage-m/machine_actor.h"
+#include "game/stage-m/routines.h"
 #include "game/state_driver.h"
 
 namespace stage_m {

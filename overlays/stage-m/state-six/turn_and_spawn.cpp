@@ -5,8 +5,8 @@
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_m_machine_actor.h"
-#include "game/stage_m_routines.h"
+#include "game/stage-m/machine_actor.h"
+#include "game/stage-m/routines.h"
 
 namespace stage_m::turn_and_spawn {
 namespace {

@@ -6,7 +6,7 @@
 #include "game/game.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
-#include "game/stage_h_objects.h"
+#include "game/stage-h/objects.h"
 
 namespace stage_m::tail_object {
 

@@ -5,7 +5,7 @@
 #include "game/resident.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_h_objects.h"
+#include "game/stage-h/objects.h"
 
 namespace stage_m::turn_to_face {
 namespace {

@@ -2,8 +2,8 @@
 // rides on its parent (a path actor) at a fixed offset in the parent's own axes while the parent's flag byte shares a
 // bit with its mask, and a free-standing one that stays where it was put.
 #include "game/services.h"
-#include "game/stage_n_attachment.h"
-#include "game/stage_n_path_actor.h"
+#include "game/stage-n/attachment.h"
+#include "game/stage-n/path_actor.h"
 
 namespace stage_n::attachments {
 namespace {

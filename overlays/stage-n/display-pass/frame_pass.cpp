@@ -2,7 +2,7 @@
 // allows: the status display, the main actor's display step and the terrain, between resident frame routines. Only
 // the terrain is handed an argument; the other calls find in a0 to a3 what the call before them left.
 #include "game/game.h"
-#include "game/stage_n_routines.h"
+#include "game/stage-n/routines.h"
 
 namespace stage_n::display_pass {
 namespace {

@@ -1,7 +1,7 @@
 // The main actor's display step: its colours from its colour mode and the scratchpad's phase, then its transform and
 // its parts' from its carrier's, and its hand-over to the resident drawing when it is in view.
 #include "game/game.h"
-#include "game/stage_n_routines.h"
+#include "game/stage-n/routines.h"
 
 namespace stage_n::display_pass {
 namespace {

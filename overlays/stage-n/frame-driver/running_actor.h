@@ -1,8 +1,8 @@
 // The states of the main actor as stage N's frame driver runs it, and the poses that it takes.
 #pragma once
 
-#include "game/stage_n_routines.h"
-#include "game/stage_n_running_actor.h"
+#include "game/stage-n/routines.h"
+#include "game/stage-n/running_actor.h"
 
 namespace stage_n::frame_driver {
 

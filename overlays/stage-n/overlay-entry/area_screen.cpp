@@ -3,7 +3,7 @@
 #include "game/mode.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
-#include "game/stage_n_routines.h"
+#include "game/stage-n/routines.h"
 #include "game/stage_objects.h"
 
 namespace stage_n::area_screen {

@@ -2,8 +2,8 @@
 // the actor was eight frames before, raised by the camera height; from there it is drawn part of the way toward a
 // goal: on lane A a point beside the actor, away from the target, on lane B the target itself.
 #include "game/game.h"
-#include "game/stage_n_path_actor.h"
-#include "game/stage_n_routines.h"
+#include "game/stage-n/path_actor.h"
+#include "game/stage-n/routines.h"
 #include "game/transform.h"
 
 namespace stage_n::path_actor {

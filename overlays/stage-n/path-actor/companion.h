@@ -1,7 +1,7 @@
 // The path actor's companion, its departing copy, which the path actor's behaviour makes and hands the main actor.
 #pragma once
 
-#include "game/stage_n_path_actor.h"
+#include "game/stage-n/path_actor.h"
 
 namespace stage_n::path_actor {
 

@@ -5,7 +5,7 @@
 #include "game/items.h"
 #include "game/main_actor.h"
 #include "game/services.h"
-#include "game/stage_n_routines.h"
+#include "game/stage-n/routines.h"
 
 namespace stage_n::path_actor {
 namespace {

@@ -1,7 +1,7 @@
 // The path markers: five points fixed in the frames of path elements, which the main actor touches on its way.
 #pragma once
 
-#include "game/stage_n_path_actor.h"
+#include "game/stage-n/path_actor.h"
 
 namespace stage_n::path_actor {
 

@@ -5,8 +5,8 @@
 #include "game/maths.h"
 #include "game/resident.h"
 #include "game/services.h"
-#include "game/stage_n_path_actor.h"
-#include "game/stage_n_routines.h"
+#include "game/stage-n/path_actor.h"
+#include "game/stage-n/routines.h"
 
 namespace stage_n::path_actor {
 namespace {

@@ -1,8 +1,8 @@
 // Two tests of where the path actor stands on its path: the one-shot lean and lane test, the same decision as the
 // update makes inline, and whether it has passed the path's end.
 #include "game/progress.h"
-#include "game/stage_n_path_actor.h"
-#include "game/stage_n_routines.h"
+#include "game/stage-n/path_actor.h"
+#include "game/stage-n/routines.h"
 
 namespace stage_n::path_actor {
 namespace {

@@ -3,8 +3,8 @@
 // actor is in, and puts the actor into its departing state once the one-shot lean and lane test has decided.
 #include "game/progress.h"
 #include "game/services.h"
-#include "game/stage_n_path_actor.h"
-#include "game/stage_n_routines.h"
+#include "game/stage-n/path_actor.h"
+#include "game/stage-n/routines.h"
 
 namespace stage_n::path_actor {
 namespace {

@@ -3,9 +3,9 @@
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
-#include "game/stage_n_attachment.h"
-#include "game/stage_n_path_actor.h"
-#include "game/stage_n_routines.h"
+#include "game/stage-n/attachment.h"
+#include "game/stage-n/path_actor.h"
+#include "game/stage-n/routines.h"
 
 namespace stage_n::path_actor {
 namespace {

@@ -3,7 +3,7 @@
 #include "game/maths.h"
 #include "game/resident.h"
 #include "game/services.h"
-#include "game/stage_n_path_actor.h"
+#include "game/stage-n/path_actor.h"
 
 namespace stage_n::path_actor {
 namespace {

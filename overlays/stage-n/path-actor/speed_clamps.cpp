@@ -1,7 +1,7 @@
 // The path actor's speed clamps: each holds its speed between the start speed and a top speed, the lower bound in
 // one body and the upper in a second, which the first jumps to. They are the bounds that the update applies after
 // each of its two motion workers.
-#include "game/stage_n_path_actor.h"
+#include "game/stage-n/path_actor.h"
 
 namespace stage_n::path_actor {
 namespace {

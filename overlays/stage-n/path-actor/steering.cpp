@@ -1,7 +1,7 @@
 // The path actor's steering from the controller: the stick or the left and right buttons set a value of -7 to 7, which
 // returns toward 0 a short while after the buttons are let go, and an action button raises a flag for the run.
 #include "game/input.h"
-#include "game/stage_n_path_actor.h"
+#include "game/stage-n/path_actor.h"
 
 namespace stage_n::path_actor {
 namespace {

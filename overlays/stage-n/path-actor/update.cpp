@@ -1,8 +1,8 @@
 // The path actor's update of one frame: its steering or coasting, its move along the path with the speed bounds of
 // the worker that moved it, the one-shot lean and lane test, its placement and part spin, and at last its camera.
 #include "game/game.h"
-#include "game/stage_n_path_actor.h"
-#include "game/stage_n_routines.h"
+#include "game/stage-n/path_actor.h"
+#include "game/stage-n/routines.h"
 #include "game/stage_objects.h"
 
 namespace stage_n::path_actor {

@@ -2,9 +2,9 @@
 // axis and a fixed step along its first, and each of its parts then takes a world transform from its parent, which is
 // the actor itself or a part of lower index. The resident matrix routines do the matrix work.
 #include "game/game.h"
-#include "game/stage_n_path_actor.h"
-#include "game/stage_n_routines.h"
-#include "game/stage_n_running_actor.h"
+#include "game/stage-n/path_actor.h"
+#include "game/stage-n/routines.h"
+#include "game/stage-n/running_actor.h"
 
 namespace stage_n::path_geometry {
 namespace {

@@ -2,8 +2,8 @@
 // that time and interpolates the position between the interval's two elements, and the orientation too unless the
 // later one carries none. Past either end the walk wraps round to the first element. Each element has two timings;
 // one copy of the query walks by each.
-#include "game/stage_n_path_actor.h"
-#include "game/stage_n_routines.h"
+#include "game/stage-n/path_actor.h"
+#include "game/stage-n/routines.h"
 #include "game/transform.h"
 
 namespace stage_n::path_geometry {

@@ -2,8 +2,8 @@
 // then lowers it along the transform's second axis by the pivot's height and the actor's own pivot offset. The pivot
 // is the offset of the path actor's second part template, pushed out by a margin.
 #include "game/game.h"
-#include "game/stage_n_path_actor.h"
-#include "game/stage_n_routines.h"
+#include "game/stage-n/path_actor.h"
+#include "game/stage-n/routines.h"
 
 namespace stage_n::path_geometry {
 namespace {

@@ -7,8 +7,8 @@
 #include "game/game.h"
 #include "game/maths.h"
 #include "game/packets.h"
-#include "game/stage_n_path_actor.h"
-#include "game/stage_n_routines.h"
+#include "game/stage-n/path_actor.h"
+#include "game/stage-n/routines.h"
 #include "overlays/stage-n/status-display/gauge.h"
 
 namespace stage_n::status_display {

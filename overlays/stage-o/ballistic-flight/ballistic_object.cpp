@@ -1,11 +1,12 @@
 // The ballistic object: thrown along the followed angle, it rises and falls under gravity and spins, and bursts
 // where it touches down, or early in its first phase once it falls fast, into a flyer while fewer than four live.
+#include "game/stage-o/ballistic_object.h"
+
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_o_ballistic_object.h"
-#include "game/stage_o_routines.h"
+#include "game/stage-o/routines.h"
 
 namespace stage_o::ballistic_flight {
 namespace {

@@ -2,7 +2,7 @@
 // The direction of the flight is not set here: the behaviour routine takes it from ref_heading.
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_o_ballistic_object.h"
+#include "game/stage-o/ballistic_object.h"
 
 namespace stage_o::ballistic_set_up {
 namespace {

@@ -2,7 +2,7 @@
 // homing object, placed at an offset turned by the orientation of a placement record that the parent points to.
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_o_routines.h"
+#include "game/stage-o/routines.h"
 
 namespace stage_o::child_spawners {
 namespace {

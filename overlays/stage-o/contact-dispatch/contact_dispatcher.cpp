@@ -7,7 +7,7 @@
 #include "game/progress.h"
 #include "game/resident.h"
 #include "game/scratchpad.h"
-#include "game/stage_o_routines.h"
+#include "game/stage-o/routines.h"
 
 namespace stage_o::contact_dispatch {
 namespace {

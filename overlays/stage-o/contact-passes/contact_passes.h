@@ -9,7 +9,7 @@
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_o_routines.h"
+#include "game/stage-o/routines.h"
 #include "game/striker.h"
 
 namespace stage_o::contact_passes {

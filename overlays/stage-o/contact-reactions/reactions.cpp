@@ -2,7 +2,7 @@
 // resident contact routines, or to the support test, and marks the records or ends the running list pass.
 #include "game/main_actor_contact.h"
 #include "game/object_walk.h"
-#include "game/stage_o_routines.h"
+#include "game/stage-o/routines.h"
 #include "game/striker.h"
 
 namespace stage_o::contact_reactions {

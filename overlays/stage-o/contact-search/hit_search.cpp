@@ -6,7 +6,7 @@
 #include "game/main_actor_contact.h"
 #include "game/object_walk.h"
 #include "game/resident.h"
-#include "game/stage_o_routines.h"
+#include "game/stage-o/routines.h"
 
 namespace stage_o::contact_search {
 namespace {

@@ -1,6 +1,6 @@
 // The contacts of one subject record with the records of the second descriptor's first list, each by its type byte.
 #include "game/object_walk.h"
-#include "game/stage_o_routines.h"
+#include "game/stage-o/routines.h"
 
 namespace stage_o::contact_walker {
 namespace {

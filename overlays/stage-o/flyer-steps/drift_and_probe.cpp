@@ -2,7 +2,7 @@
 // that keep it clear of walls and ground, and its heading lined up with the followed angle.
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_o_flyer.h"
+#include "game/stage-o/flyer.h"
 
 namespace stage_o::flyer_steps {
 namespace {

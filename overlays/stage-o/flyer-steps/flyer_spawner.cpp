@@ -1,7 +1,7 @@
 // The flyer spawner: one new flyer where a given record stands, while fewer than four are alive. The flyer's own
 // set-up gives it the rest.
 #include "game/services.h"
-#include "game/stage_o_routines.h"
+#include "game/stage-o/routines.h"
 
 namespace stage_o::flyer_steps {
 namespace {

@@ -2,7 +2,7 @@
 // where one is needed, and the burst.
 #include "game/compare_tree.h"
 #include "game/progress.h"
-#include "game/stage_o_flyer.h"
+#include "game/stage-o/flyer.h"
 
 namespace stage_o::flyer {
 namespace {

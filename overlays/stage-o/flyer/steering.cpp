@@ -1,7 +1,7 @@
 // How the flyer finds the reference position: whether it must turn to face it, the half turn that does it, and the
 // aim of the dash that follows.
 #include "game/maths.h"
-#include "game/stage_o_flyer.h"
+#include "game/stage-o/flyer.h"
 
 namespace stage_o::flyer {
 namespace {

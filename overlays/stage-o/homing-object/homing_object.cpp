@@ -1,6 +1,8 @@
 // The homing object: it speeds up along its pitch and heading, then turns its pitch toward the reference position
 // until something marks it; once it meets the main actor it stays on the reference position, slows the main actor,
 // hits it at a fixed beat and lets go after five quick presses of a button. A companion record goes with it.
+#include "game/stage-o/homing_object.h"
+
 #include "game/compare_tree.h"
 #include "game/input.h"
 #include "game/main_actor.h"
@@ -8,8 +10,7 @@
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_o_homing_object.h"
-#include "game/stage_o_routines.h"
+#include "game/stage-o/routines.h"
 
 namespace stage_o::homing {
 namespace {

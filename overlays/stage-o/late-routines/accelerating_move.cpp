@@ -2,7 +2,7 @@
 // horizontal speed, and down by its fall speed, which each step then raises by its gravity.
 #include "game/actor.h"
 #include "game/resident.h"
-#include "game/stage_o_ballistic_object.h"
+#include "game/stage-o/ballistic_object.h"
 
 namespace stage_o::late_routines {
 namespace {

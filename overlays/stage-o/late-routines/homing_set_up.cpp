@@ -4,7 +4,7 @@
 #include "game/resident.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_o_homing_object.h"
+#include "game/stage-o/homing_object.h"
 
 namespace stage_o::late_routines {
 namespace {

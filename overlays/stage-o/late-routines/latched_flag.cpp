@@ -3,7 +3,7 @@
 #include "game/actor.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_o_ballistic_object.h"
+#include "game/stage-o/ballistic_object.h"
 
 namespace stage_o::late_routines {
 namespace {

@@ -2,8 +2,8 @@
 // grid points wobble by angles that every drawing stirs at random, followed by the glow ribbon through the effect's
 // trail. The picture is one 64 by 64 cell of a 4 by 4 atlas, stepped on by the effect's counter.
 #include "game/effects.h"
-#include "game/stage_o_mesh_effect.h"
-#include "game/stage_o_routines.h"
+#include "game/stage-o/mesh_effect.h"
+#include "game/stage-o/routines.h"
 
 namespace stage_o::mesh_effect_drawing {
 namespace {

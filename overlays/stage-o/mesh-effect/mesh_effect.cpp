@@ -1,11 +1,12 @@
 // The mesh effect's behaviour: the effect rides on its parent and keeps the parent's last 32 positions as its trail,
 // fading in while it grows; told to fade out, it grows on as it fades and then gives its record back. Its set-up
 // scatters the whole trail around the parent and writes the trail's colours and widths.
+#include "game/stage-o/mesh_effect.h"
+
 #include "game/compare_tree.h"
 #include "game/effects.h"
 #include "game/services.h"
-#include "game/stage_o_mesh_effect.h"
-#include "game/stage_o_routines.h"
+#include "game/stage-o/routines.h"
 
 namespace stage_o::mesh_effect {
 namespace {

@@ -2,8 +2,8 @@
 // played, its activation, the active frame with the move chooser, the rest and the table of the other moves, and the
 // two states that hand it on.
 #include "game/resources.h"
-#include "game/stage_h_state_actor.h"
-#include "game/stage_o_routines.h"
+#include "game/stage-h/state_actor.h"
+#include "game/stage-o/routines.h"
 #include "game/state_driver.h"
 
 namespace stage_o::multi_phase_object {

@@ -5,7 +5,7 @@
 #include "game/maths.h"
 #include "game/object_walk.h"
 #include "game/scratchpad.h"
-#include "game/stage_o_routines.h"
+#include "game/stage-o/routines.h"
 
 namespace stage_o::pair_pass {
 namespace {

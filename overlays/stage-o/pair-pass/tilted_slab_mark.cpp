@@ -2,7 +2,7 @@
 // axis through its link record's point, and is a band 128 units thick around its face.
 #include "game/contact.h"
 #include "game/resident.h"
-#include "game/stage_o_tilted_slab.h"
+#include "game/stage-o/tilted_slab.h"
 
 namespace stage_o::pair_pass {
 namespace {

@@ -3,8 +3,8 @@
 // itself back to the driver.
 #include "game/path_step.h"
 #include "game/services.h"
-#include "game/stage_h_state_actor.h"
-#include "game/stage_o_routines.h"
+#include "game/stage-h/state_actor.h"
+#include "game/stage-o/routines.h"
 
 namespace stage_o::path_playback {
 namespace {

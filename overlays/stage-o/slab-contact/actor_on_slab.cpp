@@ -1,6 +1,6 @@
 // An actor of the primary chain that meets a tilted slab: it may be put under the slab, the slab is pushed along its
 // slope by the way the actor faces, and the resident program takes the three records on.
-#include "game/stage_o_tilted_slab.h"
+#include "game/stage-o/tilted_slab.h"
 #include "game/striker.h"
 
 namespace stage_o::slab_contact {

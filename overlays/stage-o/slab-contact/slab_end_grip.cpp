@@ -1,7 +1,7 @@
 // The grip of a record's hand point on an end of a tilted slab: close to the centre line, near an end, and on the
 // end that the record's side allows.
 #include "game/main_actor.h"
-#include "game/stage_o_tilted_slab.h"
+#include "game/stage-o/tilted_slab.h"
 
 namespace stage_o::slab_contact {
 namespace {

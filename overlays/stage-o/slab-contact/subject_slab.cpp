@@ -5,7 +5,7 @@
 #include "game/contact_steps.h"
 #include "game/main_actor.h"
 #include "game/resident.h"
-#include "game/stage_o_tilted_slab.h"
+#include "game/stage-o/tilted_slab.h"
 
 namespace stage_o::slab_contact {
 namespace {

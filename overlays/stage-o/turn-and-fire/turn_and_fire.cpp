@@ -1,8 +1,8 @@
 // The multi-phase object's turn-and-fire moves: it turns to face along its axis or against it, whichever side the
 // reference point lies on, waits for its trigger, fires a child, and waits out a timer before it hands back to its
 // driver. A touch of the main actor while it waits abandons the move for the contact state.
-#include "game/stage_h_state_actor.h"
-#include "game/stage_o_routines.h"
+#include "game/stage-h/state_actor.h"
+#include "game/stage-o/routines.h"
 #include "runtime/wide_screen.h"
 
 namespace stage_o::turn_and_fire {

@@ -7,7 +7,7 @@
 #include "game/resident.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_h_objects.h"
+#include "game/stage-h/objects.h"
 #include "game/transform.h"
 
 namespace stage_o::view_director {

@@ -3,7 +3,7 @@
 // code ends the effect.
 #include "game/compare_tree.h"
 #include "game/services.h"
-#include "game/stage_q_effect.h"
+#include "game/stage-q/effect.h"
 
 namespace stage_q::scattered_points {
 namespace {

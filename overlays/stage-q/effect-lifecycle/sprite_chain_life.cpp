@@ -4,7 +4,7 @@
 #include "game/compare_tree.h"
 #include "game/mode.h"
 #include "game/services.h"
-#include "game/stage_q_effect.h"
+#include "game/stage-q/effect.h"
 
 namespace stage_q::sprite_chain_life {
 namespace {

@@ -1,7 +1,7 @@
 // A sphere of points about an effect's position, on eight rings from the top down to just above the middle, that turns
 // with the frame count. A ring has as many points as its size allows; each shown point gets a random depth cue above a
 // level that brightens as the radius grows.
-#include "game/stage_q_effect.h"
+#include "game/stage-q/effect.h"
 
 namespace stage_q::ring_sphere {
 namespace {

@@ -1,7 +1,7 @@
 // A cloud of points thrown out from an effect's position, each in a direction of its own and at the distance that the
 // effect's behaviour keeps for it. The generator starts afresh from the same seed on every call and takes two steps for
 // every point, shown or not, so the directions never change; only the distances move the points.
-#include "game/stage_q_effect.h"
+#include "game/stage-q/effect.h"
 
 namespace stage_q::scatter_cloud {
 namespace {

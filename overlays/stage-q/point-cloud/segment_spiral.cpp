@@ -2,7 +2,7 @@
 // frame count. Only the steps below the visible length show an image; each takes one of the resident images by time
 // and a size from a generator that steps only when a point is drawn, so the sizes shift with what is in view. The
 // steps whose spiral angle lies about half a turn round get the larger sizes.
-#include "game/stage_q_effect.h"
+#include "game/stage-q/effect.h"
 
 namespace stage_q::segment_spiral {
 namespace {

@@ -4,8 +4,8 @@
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/services.h"
+#include "game/stage-q/routines.h"
 #include "game/stage_objects.h"
-#include "game/stage_q_routines.h"
 
 namespace stage_q::scene_step {
 namespace {

@@ -1,7 +1,7 @@
 // An effect seen on screen as a chain of three sprites on the line from its projected point through the centre of the
 // screen, greyer the further the point lies outside, and, while it has a sprite frame, as that sprite with a sphere of
 // points about it whose rings wobble with the frame count.
-#include "game/stage_q_effect.h"
+#include "game/stage-q/effect.h"
 
 namespace stage_q::sprite_chain {
 namespace {

@@ -3,8 +3,8 @@
 // finished in an event for which the main actor holds a certain item, and plays a second script.
 #include "game/compare_tree.h"
 #include "game/game.h"
+#include "game/stage-q/routines.h"
 #include "game/stage_objects.h"
-#include "game/stage_q_routines.h"
 
 namespace stage_q::table_dispatched_object {
 namespace {

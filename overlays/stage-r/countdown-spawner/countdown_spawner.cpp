@@ -2,7 +2,7 @@
 // counts 60 calls down with effects on the way, and reports the step done on the call on which the count passes zero.
 #include "game/items.h"
 #include "game/services.h"
-#include "game/stage_r_routines.h"
+#include "game/stage-r/routines.h"
 
 namespace stage_r::countdown_spawner {
 namespace {

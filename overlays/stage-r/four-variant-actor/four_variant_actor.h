@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/game.h"
-#include "game/stage_r_four_variant_actor.h"
+#include "game/stage-r/four_variant_actor.h"
 
 namespace stage_r::four_variant_actor {
 

@@ -2,7 +2,7 @@
 // and end the phase that it follows in the area's phase word.
 #include "game/progress.h"
 #include "game/resident.h"
-#include "game/stage_r_four_variant_actor.h"
+#include "game/stage-r/four_variant_actor.h"
 
 namespace stage_r::phase_setters {
 namespace {

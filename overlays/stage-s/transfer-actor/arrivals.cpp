@@ -2,7 +2,7 @@
 // resident program, wait for the release, and take the pending transfer off the board.
 #include "game/compare_tree.h"
 #include "game/door.h"
-#include "game/stage_s_transfer_actor.h"
+#include "game/stage-s/transfer_actor.h"
 
 namespace stage_s::transfer_actor {
 namespace {

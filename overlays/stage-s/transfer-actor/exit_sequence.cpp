@@ -3,8 +3,8 @@
 // main actor report contact while the main actor is free, gates the objects and gives a cue, waits on the resident
 // program again, and then requests the exit.
 #include "game/door.h"
+#include "game/stage-s/transfer_actor.h"
 #include "game/stage_objects.h"
-#include "game/stage_s_transfer_actor.h"
 
 namespace stage_s::transfer_actor {
 namespace {

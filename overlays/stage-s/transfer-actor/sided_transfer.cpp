@@ -3,8 +3,8 @@
 // either hands the main actor on to the actor that it names, or plays it a short sequence where it stands.
 #include "game/compare_tree.h"
 #include "game/door.h"
+#include "game/stage-s/transfer_actor.h"
 #include "game/stage_objects.h"
-#include "game/stage_s_transfer_actor.h"
 
 namespace stage_s::transfer_actor {
 namespace {

@@ -4,7 +4,7 @@
 #include "game/compare_tree.h"
 #include "game/door.h"
 #include "game/maths.h"
-#include "game/stage_s_transfer_actor.h"
+#include "game/stage-s/transfer_actor.h"
 
 namespace stage_s::transfer_actor {
 namespace {

@@ -4,8 +4,8 @@
 // main actor in place instead of handing it on, while the main actor lacks its shrunk condition.
 #include "game/compare_tree.h"
 #include "game/door.h"
+#include "game/stage-s/transfer_actor.h"
 #include "game/stage_objects.h"
-#include "game/stage_s_transfer_actor.h"
 
 namespace stage_s::transfer_actor {
 namespace {

@@ -3,7 +3,7 @@
 // and hands its later steps to the morph actor's facing, capture and closing steps.
 #include "game/game.h"
 #include "game/maths.h"
-#include "game/stage_h_objects.h"
+#include "game/stage-h/objects.h"
 #include "game/stage_objects.h"
 
 namespace stage_v::hover_driver {

@@ -1,8 +1,8 @@
 // Sequences that wait for their trigger, play one state table as a scene, and answer 1 on the frame on which it ends;
 // their caller may then move on. Some open with a step of their own.
 #include "game/compare_tree.h"
+#include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
-#include "game/stage_z_routines.h"
 
 namespace stage_z::answering_sequences {
 namespace {

@@ -1,6 +1,6 @@
 // Draws the arc flight as one image at its position, scaled by its pulsing size and faded by its flicker.
 #include "game/effects.h"
-#include "game/stage_z_routines.h"
+#include "game/stage-z/routines.h"
 #include "game/transform.h"
 #include "overlays/stage-z/arc-flight/arc_flight.h"
 

@@ -1,7 +1,7 @@
 // The attached object's spawner, which lets a kind exist only while the saved flags allow it, and its life: set up,
 // follow the parent, and be handed over.
 #include "game/compare_tree.h"
-#include "game/stage_z_routines.h"
+#include "game/stage-z/routines.h"
 #include "overlays/stage-z/attached/attached.h"
 
 namespace stage_z::attached {

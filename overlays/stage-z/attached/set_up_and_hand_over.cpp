@@ -1,6 +1,6 @@
 // An attached object's form by its kind: the set-up that gives it its resources and puts it on its parent, and the
 // hand-over that makes it an object of another class.
-#include "game/stage_z_routines.h"
+#include "game/stage-z/routines.h"
 #include "overlays/stage-z/attached/attached.h"
 
 namespace stage_z::attached {

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
-#include "game/stage_z_routines.h"
 
 namespace back_and_forth_mover {
 

@@ -2,7 +2,7 @@
 // points that climbs around it, and the bars that rise beside it, each dimmer the higher it stands.
 #include "game/copy.h"
 #include "game/effects.h"
-#include "game/stage_z_routines.h"
+#include "game/stage-z/routines.h"
 #include "game/transform.h"
 #include "overlays/stage-z/column-effect/column.h"
 

@@ -1,6 +1,6 @@
 // The companion's spawner and its life: set-up, riding or hopping, and the closing table that hands over its item.
 #include "game/compare_tree.h"
-#include "game/stage_z_routines.h"
+#include "game/stage-z/routines.h"
 #include "overlays/stage-z/companion/companion.h"
 
 namespace stage_z::companion {

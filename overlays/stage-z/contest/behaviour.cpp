@@ -1,7 +1,7 @@
 // The life of the contest's three objects: set-up, the phases of the contest (the draw, the turns, three bouts, the
 // waves, the closing sequences) and the trigger that they wait for at the end. The first object also prints the
 // shared bytes and redraws the choice after its bouts.
-#include "game/stage_z_routines.h"
+#include "game/stage-z/routines.h"
 #include "overlays/stage-z/contest/contest.h"
 
 namespace stage_z::contest {

@@ -1,7 +1,7 @@
 // The contest's turns: each object waits for the signal of the one before it, plays two sequences with a value picked
 // between them, and signals the next; the third object's last sequence ends the round for all three.
 #include "game/resources.h"
-#include "game/stage_z_routines.h"
+#include "game/stage-z/routines.h"
 #include "overlays/stage-z/contest/contest.h"
 
 namespace stage_z::contest {

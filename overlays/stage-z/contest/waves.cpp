@@ -1,6 +1,6 @@
 // The contest's waves: the leading object sends out children in waves and signals each stage of a wave, and the two
 // following objects answer each signal with a motion, until the closing sequences end the phase for all three.
-#include "game/stage_z_routines.h"
+#include "game/stage-z/routines.h"
 #include "overlays/stage-z/contest/contest.h"
 
 namespace stage_z::contest {

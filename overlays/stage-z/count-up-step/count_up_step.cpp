@@ -1,7 +1,7 @@
 // A step that counts three bytes of the actor up to 127, with a sound every sixth frame, then hands the handled object
 // back and waits for the actor's animation.
 #include "game/game.h"
-#include "game/stage_z_routines.h"
+#include "game/stage-z/routines.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // An object that drops faster and faster until it lands, and then lies at the ground's angles.
 #include "game/scratchpad.h"
+#include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
-#include "game/stage_z_routines.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // An object of the area's middle stretches that falls until the ground holds it, lands with a thud, and can be broken
 // up into pieces; one that appears late drops in first.
+#include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
-#include "game/stage_z_routines.h"
 
 namespace {
 

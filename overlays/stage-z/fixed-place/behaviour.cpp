@@ -1,8 +1,8 @@
 // The fixed-place object's life: set down by its variant and the area's progress, then each variant's steps, with
 // the second variant's wait and sequences written here.
 #include "game/compare_tree.h"
+#include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
-#include "game/stage_z_routines.h"
 #include "overlays/stage-z/fixed-place/fixed_place.h"
 
 namespace stage_z::fixed_place {

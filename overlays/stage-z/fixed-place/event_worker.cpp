@@ -2,7 +2,7 @@
 // fourth step on a timer that calls resident_800521F4, shakes the view's focus and sets off effects at fixed times.
 #include "game/compare_tree.h"
 #include "game/main_actor_moves.h"
-#include "game/stage_z_routines.h"
+#include "game/stage-z/routines.h"
 #include "overlays/stage-z/fixed-place/fixed_place.h"
 
 namespace stage_z::fixed_place {

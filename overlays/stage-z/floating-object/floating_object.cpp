@@ -1,8 +1,8 @@
 // The floating object of three parts: it travels up and down at a speed set by the level until it is touched, then
 // tells which one it was, runs its touched sequence and steps its third part through three models.
 #include "game/compare_tree.h"
+#include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
-#include "game/stage_z_routines.h"
 
 namespace stage_z_floating_object {
 namespace {

@@ -2,8 +2,8 @@
 // leader, and leaps off when the area is left. This is its record.
 #pragma once
 
+#include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
-#include "game/stage_z_routines.h"
 
 namespace stage_z::follower {
 

@@ -1,8 +1,8 @@
 // The four-variant object's life, and its spawner.
 #include "game/compare_tree.h"
 #include "game/items.h"
+#include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
-#include "game/stage_z_routines.h"
 #include "overlays/stage-z/four-variant-object/four_variant_object.h"
 
 namespace four_variant_object {

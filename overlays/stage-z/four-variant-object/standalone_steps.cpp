@@ -1,7 +1,7 @@
 // Steps of the sprite variant as routines of their own, which the stage's data may run apart from its life.
 #include "game/items.h"
+#include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
-#include "game/stage_z_routines.h"
 #include "overlays/stage-z/four-variant-object/four_variant_object.h"
 
 namespace four_variant_object {

@@ -1,8 +1,8 @@
 // An object that the saved game remembers being hit: until then it keeps a sprite beside it and, while it is tested,
 // rises and spins until the ground probe meets it; the hit bursts its model, counts on the sprite and is saved.
 #include "game/compare_tree.h"
+#include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
-#include "game/stage_z_routines.h"
 
 namespace stage_z::hit_flag_object {
 namespace {

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
-#include "game/stage_z_routines.h"
 
 namespace stage_z::hopper {
 

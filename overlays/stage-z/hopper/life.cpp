@@ -1,6 +1,6 @@
 // The hopper's life: set up once, then one frame of the phase that it is in, for as long as the stage needs it.
 #include "game/compare_tree.h"
-#include "game/stage_z_routines.h"
+#include "game/stage-z/routines.h"
 #include "overlays/stage-z/hopper/hopper.h"
 #include "overlays/stage-z/hopper/phases.h"
 

@@ -3,7 +3,7 @@
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/resources.h"
-#include "game/stage_z_routines.h"
+#include "game/stage-z/routines.h"
 
 namespace {
 

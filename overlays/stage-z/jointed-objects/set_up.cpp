@@ -1,6 +1,6 @@
 // Objects of a jointed model that walk the ground: their first frame, and their test for ground under them.
+#include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
-#include "game/stage_z_routines.h"
 
 namespace stage_z::jointed_objects {
 namespace {

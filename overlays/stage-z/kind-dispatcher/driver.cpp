@@ -1,7 +1,7 @@
 // The driver of the nine-kind class: its set-up and per-frame steps, picked by kind through tables in the overlay's
 // data, and the release of a record.
 #include "game/compare_tree.h"
-#include "game/stage_z_routines.h"
+#include "game/stage-z/routines.h"
 #include "overlays/stage-z/kind-dispatcher/kind_object.h"
 
 namespace stage_z::kind_object {

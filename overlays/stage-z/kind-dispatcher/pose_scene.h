@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/main_actor_moves.h"
-#include "game/stage_z_routines.h"
+#include "game/stage-z/routines.h"
 #include "overlays/stage-z/kind-dispatcher/kind_object.h"
 
 namespace stage_z::kind_object::pose_scene {

@@ -1,6 +1,6 @@
 // The end of the multi-phase object's closing sequence: it holds still for a last look, and the game moves on.
 #include "game/compare_tree.h"
-#include "game/stage_z_routines.h"
+#include "game/stage-z/routines.h"
 #include "overlays/stage-z/multi-phase-object/phase_steps.h"
 
 namespace stage_z::phase_object {

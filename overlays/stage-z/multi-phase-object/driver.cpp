@@ -1,7 +1,7 @@
 // The multi-phase object's life: placed, then active in phases with rests between them, then a second set of
 // phases, and a closing sequence.
 #include "game/compare_tree.h"
-#include "game/stage_z_routines.h"
+#include "game/stage-z/routines.h"
 #include "overlays/stage-z/multi-phase-object/phase_object.h"
 
 namespace stage_z::phase_object {

@@ -1,7 +1,7 @@
 // The multi-phase object's flight: it shoots off the way that the main actor sent it until it hits something, then
 // either hands over to the closing sequence or rebounds and falls back to the ground.
+#include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
-#include "game/stage_z_routines.h"
 #include "overlays/stage-z/multi-phase-object/phase_steps.h"
 
 namespace stage_z::phase_object {

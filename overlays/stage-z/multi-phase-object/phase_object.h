@@ -3,8 +3,8 @@
 
 #include "game/game.h"
 #include "game/maths.h"
+#include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
-#include "game/stage_z_routines.h"
 
 namespace stage_z::phase_object {
 

@@ -1,7 +1,7 @@
 // The phase in which the multi-phase object rises straight up, then dives at the main actor or away from it until
 // it meets the ground.
 #include "game/compare_tree.h"
-#include "game/stage_z_routines.h"
+#include "game/stage-z/routines.h"
 #include "overlays/stage-z/multi-phase-object/phase_steps.h"
 
 namespace stage_z::phase_object {

@@ -1,6 +1,6 @@
 // The phase in which the multi-phase object runs at the main actor or away from it, slowing down, and bounces off
 // what it meets or drops where the ground ends.
-#include "game/stage_z_routines.h"
+#include "game/stage-z/routines.h"
 #include "overlays/stage-z/multi-phase-object/phase_steps.h"
 
 namespace stage_z::phase_object {

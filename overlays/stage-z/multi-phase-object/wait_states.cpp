@@ -2,7 +2,7 @@
 // two waits, each ending in the choice of the next state. The state that does nothing is the stages' shared empty
 // routine.
 #include "game/compare_tree.h"
-#include "game/stage_z_routines.h"
+#include "game/stage-z/routines.h"
 #include "overlays/stage-z/multi-phase-object/phase_steps.h"
 
 namespace stage_z::phase_object {

@@ -1,6 +1,6 @@
 // The multi-phase object's aim: a pose for each row and elevation, or a shot at that elevation; and its turn-around
 // by half a circle.
-#include "game/stage_z_routines.h"
+#include "game/stage-z/routines.h"
 #include "overlays/stage-z/multi-phase/multi_phase.h"
 
 namespace stage_z::multi_phase {

@@ -1,6 +1,6 @@
 // The multi-phase object's life: set-up, its four phases, the handlers that others start, and its end.
 #include "game/compare_tree.h"
-#include "game/stage_z_routines.h"
+#include "game/stage-z/routines.h"
 #include "overlays/stage-z/multi-phase/multi_phase.h"
 
 namespace stage_z::multi_phase {

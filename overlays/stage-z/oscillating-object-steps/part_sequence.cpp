@@ -1,7 +1,7 @@
 // The oscillating object's timed part sequence: a wait, three part steps, a second wait and three more steps, with a
 // sound at the end of each wait for the kinds that the area's progress lets sound.
 #include "game/game.h"
-#include "game/stage_z_routines.h"
+#include "game/stage-z/routines.h"
 
 namespace {
 

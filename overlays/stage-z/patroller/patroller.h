@@ -4,7 +4,7 @@
 
 #include "game/game.h"
 #include "game/maths.h"
-#include "game/stage_z_routines.h"
+#include "game/stage-z/routines.h"
 
 namespace stage_z::patroller {
 

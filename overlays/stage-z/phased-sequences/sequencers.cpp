@@ -1,6 +1,6 @@
 // Three objects that play sequences on cues: the opening phase, then a closing sequence once the contest's counter
 // reads 4; the second and third also have a phase that repeats two sequences whenever they are triggered.
-#include "game/stage_z_routines.h"
+#include "game/stage-z/routines.h"
 #include "overlays/stage-z/contest/contest.h"
 
 namespace stage_z::phased_sequences {

@@ -1,6 +1,6 @@
 // Small steps that scripts call: each answers 1 once it is done, and the longer ones 0 while they are under way.
 #include "game/compare_tree.h"
-#include "game/stage_z_routines.h"
+#include "game/stage-z/routines.h"
 
 namespace stage_z::phased_sequences {
 namespace {

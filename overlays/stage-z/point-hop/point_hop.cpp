@@ -2,7 +2,7 @@
 // countdown gives, and goes when that countdown runs out.
 #include "game/game.h"
 #include "game/maths.h"
-#include "game/stage_z_routines.h"
+#include "game/stage-z/routines.h"
 
 namespace stage_z::point_hop {
 namespace {

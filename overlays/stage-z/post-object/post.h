@@ -2,8 +2,8 @@
 // the follower list behind the main actor, deliver their post and are carried off. This is its record.
 #pragma once
 
+#include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
-#include "game/stage_z_routines.h"
 
 namespace stage_z::post_object {
 

@@ -1,6 +1,6 @@
 // The staged object's five-step sequence: a turn, a wait for the trigger, and two state tables, the second chosen by
 // the saved game. It answers 1 on the frame on which it ends.
-#include "game/stage_z_routines.h"
+#include "game/stage-z/routines.h"
 #include "overlays/stage-z/progress-staged-object/sequences.h"
 
 namespace stage_z::staged_object {

@@ -1,8 +1,8 @@
 // An object whose stage follows the saved game: each stage plays sequences of state tables on its trigger, and some
 // move it on to the next stage when they end.
 #include "game/compare_tree.h"
+#include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
-#include "game/stage_z_routines.h"
 #include "overlays/stage-z/progress-staged-object/sequences.h"
 
 namespace stage_z::staged_object {

@@ -6,7 +6,7 @@
 
 #include "game/game.h"
 #include "game/sprite_actor.h"
-#include "game/stage_z_routines.h"
+#include "game/stage-z/routines.h"
 
 namespace stage_z_props {
 

@@ -1,6 +1,6 @@
 // The thirteen-part prop's sequence: it answers a request by sliding a part, then follows the sequence progress
 // through six steps, lowering four parts, raising four others and shaking ever harder, until it rests.
-#include "game/stage_z_routines.h"
+#include "game/stage-z/routines.h"
 #include "overlays/stage-z/props/props.h"
 
 namespace stage_z_props {

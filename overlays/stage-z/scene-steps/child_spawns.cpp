@@ -1,5 +1,5 @@
 // Script steps that each spawn one numbered child of the actor, and go on whether or not a record was free.
-#include "game/stage_z_routines.h"
+#include "game/stage-z/routines.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The scripted event object's life: its set-up, which picks the form that the saved game has come to, and its
 // running frames. Its first variant plays one sequence and is done; its second runs the form driver.
 #include "game/compare_tree.h"
+#include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
-#include "game/stage_z_routines.h"
 
 namespace stage_z::scripted_event {
 namespace {

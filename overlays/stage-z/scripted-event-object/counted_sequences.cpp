@@ -1,8 +1,8 @@
 // Three forms of the scripted event object: each waits until the screen has settled, counts the occasion, and plays
 // state tables that the count picks, and records a choice that the count picks too.
 #include "game/compare_tree.h"
+#include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
-#include "game/stage_z_routines.h"
 
 namespace stage_z::scripted_event {
 namespace {

@@ -2,8 +2,8 @@
 // routines of their own; the others play one state table each, started by a touch or once the screen has settled,
 // and some hand the object another form when it ends.
 #include "game/compare_tree.h"
+#include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
-#include "game/stage_z_routines.h"
 
 namespace stage_z::scripted_event {
 namespace {

@@ -1,8 +1,8 @@
 // An object of two variants that plays sequences once it is set off: the first stands at a fixed place and plays a
 // chain of them that the saved game steers, the second keeps its place and plays one whose dialogue the game picks.
 #include "game/compare_tree.h"
+#include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
-#include "game/stage_z_routines.h"
 
 namespace stage_z::sequence_chain {
 namespace {

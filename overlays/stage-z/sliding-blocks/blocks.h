@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/game.h"
-#include "game/stage_z_routines.h"
+#include "game/stage-z/routines.h"
 
 namespace sliding_blocks {
 

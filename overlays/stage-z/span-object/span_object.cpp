@@ -2,7 +2,7 @@
 // the parent's place and two at the point the parent holds, each pair 16 units apart in z.
 #include "game/compare_tree.h"
 #include "game/game.h"
-#include "game/stage_z_routines.h"
+#include "game/stage-z/routines.h"
 
 namespace stage_z::span_object {
 namespace {

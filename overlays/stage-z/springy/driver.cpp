@@ -1,8 +1,8 @@
 // This area's springy object: its driver, its start with the companion that rides on it, and its finish.
 #include "game/compare_tree.h"
 #include "game/springy.h"
+#include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
-#include "game/stage_z_routines.h"
 
 namespace stage_z::springy_object {
 namespace {

@@ -1,6 +1,6 @@
 // Spawns those actors of a list that belong in the stage as the saved game stands.
+#include "game/stage-z/routines.h"
 #include "game/stage_set_up.h"
-#include "game/stage_z_routines.h"
 
 namespace {
 

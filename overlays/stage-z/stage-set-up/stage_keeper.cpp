@@ -1,7 +1,7 @@
 // The stage keeper: spawns the stage's lists, spawns a room's list again when asked, and keeps an eye on two scenes.
 #include "game/compare_tree.h"
+#include "game/stage-z/routines.h"
 #include "game/stage_set_up.h"
-#include "game/stage_z_routines.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // contact, swing, bounce and placement steps each frame, and while it is held one of the restore steps brings it back.
 #include "game/compare_tree.h"
 #include "game/sprite_actor.h"
+#include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
-#include "game/stage_z_routines.h"
 
 namespace stage_z_swinging_object {
 namespace {

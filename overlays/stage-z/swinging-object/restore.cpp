@@ -1,7 +1,7 @@
 // The steps that bring the held swinging object back to its active state, switching its form where asked.
 #include "game/game.h"
 #include "game/sprite_actor.h"
-#include "game/stage_z_routines.h"
+#include "game/stage-z/routines.h"
 
 namespace stage_z_swinging_object {
 namespace {

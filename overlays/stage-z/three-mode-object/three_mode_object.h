@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/game.h"
-#include "game/stage_z_routines.h"
+#include "game/stage-z/routines.h"
 
 namespace three_mode_object {
 

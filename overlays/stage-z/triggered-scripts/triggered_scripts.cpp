@@ -1,7 +1,7 @@
 // Objects that wait for a trigger, then play a state table through as a scene of their own and hand themselves on.
 #include "game/compare_tree.h"
+#include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
-#include "game/stage_z_routines.h"
 
 namespace stage_z::triggered_scripts {
 namespace {

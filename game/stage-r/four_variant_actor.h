@@ -4,7 +4,7 @@
 #pragma once
 
 #include "game/sprite_actor.h"
-#include "game/stage_r_routines.h"
+#include "game/stage-r/routines.h"
 
 namespace stage_r {
 

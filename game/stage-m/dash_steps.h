@@ -4,8 +4,8 @@
 
 #include "game/maths.h"
 #include "game/services.h"
-#include "game/stage_j_routines.h"
-#include "game/stage_m_machine_actor.h"
+#include "game/stage-j/routines.h"
+#include "game/stage-m/machine_actor.h"
 
 namespace stage_m::dash_steps {
 

@@ -2,8 +2,8 @@
 // states that its driver and state routines hand it between.
 #pragma once
 
-#include "game/stage_h_objects.h"
-#include "game/stage_h_state_actor.h"
+#include "game/stage-h/objects.h"
+#include "game/stage-h/state_actor.h"
 
 namespace stage_m {
 

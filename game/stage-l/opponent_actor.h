@@ -2,8 +2,8 @@
 // steps share.
 #pragma once
 
-#include "game/stage_h_state_actor.h"
-#include "game/stage_m_machine_actor.h"
+#include "game/stage-h/state_actor.h"
+#include "game/stage-m/machine_actor.h"
 
 namespace stage_l {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/game.h"
-#include "game/stage_h_state_actor.h"
+#include "game/stage-h/state_actor.h"
 #include "game/vector.h"
 
 namespace stage_j {

@@ -6,8 +6,8 @@
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_f_support.h"
-#include "game/stage_g_assets.h"
+#include "game/stage-f/support.h"
+#include "game/stage-g/assets.h"
 
 namespace stage_g {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/game.h"
-#include "game/stage_o_routines.h"
+#include "game/stage-o/routines.h"
 
 namespace stage_o::flyer {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/main_actor.h"
-#include "game/stage_n_path_actor.h"
+#include "game/stage-n/path_actor.h"
 
 namespace stage_n {
 

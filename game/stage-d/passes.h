@@ -6,7 +6,7 @@
 #include "game/main_actor.h"
 #include "game/main_actor_contact.h"
 #include "game/object_walk.h"
-#include "game/stage_d_routines.h"
+#include "game/stage-d/routines.h"
 
 namespace stage_d_passes {
 
