@@ -1,11 +1,11 @@
 // What stage G's object passes and contact reactions share: the state in which the edge probe holds a record, and the
 // number of segment types that the handler tables have a word for, and the segments' contact handlers (the segment
-// record itself is game/segment_record.h's).
+// record itself is game/stage-g/segment_record.h's).
 #pragma once
 
 #include "game/actor.h"
 #include "game/part.h"
-#include "game/segment_record.h"
+#include "game/stage-g/segment_record.h"
 
 /// The state that the edge probe sends a record into, in its flag byte and its state byte. A record in it meets no
 /// segment.

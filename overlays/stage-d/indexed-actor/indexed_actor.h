@@ -4,8 +4,8 @@
 #pragma once
 
 #include "game/maths.h"
-#include "game/multi_part_actor.h"
 #include "game/springy.h"
+#include "game/stage-d/multi_part_actor.h"
 #include "game/stage-d/routines.h"
 
 namespace stage_d::indexed_actor {

@@ -1,7 +1,7 @@
 // The member groups of the multi-part actor: four consecutive parts that each run a sequence of their own, out by
 // 0x400 from where they stand, a hold, and back. A member whose sequence ends flags its partner part, and the member
 // that the actor designates moves the actor itself on.
-#include "game/multi_part_actor.h"
+#include "game/stage-d/multi_part_actor.h"
 
 namespace stage_d::multi_part_actor {
 namespace {

@@ -1,6 +1,6 @@
 // The hit reaction check: it takes the pending hit on one part and ignores it, absorbs it, or answers it with a
 // reaction state, and on the main path pushes the actor away from the hit part and starts the hit's effects.
-#include "game/multi_part_actor.h"
+#include "game/stage-d/multi_part_actor.h"
 
 namespace stage_d::multi_part_actor {
 namespace {

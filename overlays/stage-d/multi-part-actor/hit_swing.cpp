@@ -1,7 +1,7 @@
 // The swing of part 1 after a hit: it starts toward the side that the hit came from, bounces inside a window around
 // the rest angle that narrows at each bounce, settles back to rest, and ends the reaction. Every call closes with
 // the hit check, so a new hit can break in.
-#include "game/multi_part_actor.h"
+#include "game/stage-d/multi_part_actor.h"
 #include "game/stage-d/routines.h"
 
 namespace stage_d::multi_part_actor {

@@ -1,6 +1,6 @@
 // Two steps of the multi-part actor: the start of a pair of group members that the selector word names, and the
 // set-up of a turn of part 1 toward a target that the target mode picks.
-#include "game/multi_part_actor.h"
+#include "game/stage-d/multi_part_actor.h"
 
 namespace stage_d::multi_part_actor {
 namespace {

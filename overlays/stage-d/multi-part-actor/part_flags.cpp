@@ -1,6 +1,6 @@
 // Three small steps of the multi-part actor: the turn of its push by the pending hit, the values of its side parts
 // from bits of a saved-game byte, and the start of a member pair picked by a part and a reference.
-#include "game/multi_part_actor.h"
+#include "game/stage-d/multi_part_actor.h"
 
 namespace stage_d::multi_part_actor {
 namespace {

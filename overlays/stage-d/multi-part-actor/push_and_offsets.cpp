@@ -1,6 +1,6 @@
 // Two tests of the multi-part actor: whether its push still runs the way of its push mode, which may also set the
 // push change for that mode, and whether one of its parts lies where the resident offset test accepts it.
-#include "game/multi_part_actor.h"
+#include "game/stage-d/multi_part_actor.h"
 
 namespace stage_d::multi_part_actor {
 namespace {

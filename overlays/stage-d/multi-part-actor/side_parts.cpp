@@ -1,6 +1,6 @@
 // Two steps on the side parts 2 and 3 of the multi-part actor: the flags that conditions of the saved game set on
 // them, and their offsets, which follow part 1's angle.
-#include "game/multi_part_actor.h"
+#include "game/stage-d/multi_part_actor.h"
 
 namespace stage_d::multi_part_actor {
 namespace {

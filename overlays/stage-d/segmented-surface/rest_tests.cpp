@@ -1,7 +1,7 @@
 // The tests that the object passes run on a record and the segmented surface: the first marks a record that has come
 // down on the surface, the second sets a mover onto it with the segment's slope.
 #include "game/game.h"
-#include "game/segmented_surface.h"
+#include "game/stage-d/segmented_surface.h"
 
 namespace stage_d::segmented_surface {
 namespace {

@@ -1,8 +1,8 @@
 // The segmented surface's life: it lays out its ten parts, arrives (or is put straight into its final place when
 // the arrival has been seen), then rests and bobs while it is in view.
 #include "game/game.h"
-#include "game/segmented_surface.h"
 #include "game/stage-d/routines.h"
+#include "game/stage-d/segmented_surface.h"
 #include "game/stage_objects.h"
 
 namespace stage_d::segmented_surface {

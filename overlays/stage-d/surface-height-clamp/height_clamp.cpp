@@ -1,7 +1,7 @@
 // The ground under the main actor along one stretch of stage D: two fixed heights, and between them the sloped
 // segments of a segmented surface, onto which the actor is set when it reaches or passes them.
 #include "game/game.h"
-#include "game/segmented_surface.h"
+#include "game/stage-d/segmented_surface.h"
 
 namespace stage_d::surface_height_clamp {
 namespace {

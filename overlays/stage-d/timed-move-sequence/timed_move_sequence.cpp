@@ -2,7 +2,7 @@
 // while its linked records' angles ease back to 0, is placed at its end point with their start angles, bounces,
 // and marks the scene played.
 #include "game/game.h"
-#include "game/segmented_surface.h"
+#include "game/stage-d/segmented_surface.h"
 
 namespace stage_d::timed_move_sequence {
 namespace {

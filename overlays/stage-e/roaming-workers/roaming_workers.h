@@ -7,7 +7,7 @@
 #include "game/scratchpad.h"
 #include "game/services.h"
 #include "game/stage-e/routines.h"
-#include "game/windowed_actor.h"
+#include "game/stage-e/windowed_actor.h"
 
 namespace roaming_workers {
 

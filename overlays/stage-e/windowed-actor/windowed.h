@@ -5,7 +5,7 @@
 #include "game/game.h"
 #include "game/resources.h"
 #include "game/stage-e/routines.h"
-#include "game/windowed_actor.h"
+#include "game/stage-e/windowed_actor.h"
 
 namespace stage_e::windowed {
 

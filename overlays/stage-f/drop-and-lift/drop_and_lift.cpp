@@ -2,7 +2,7 @@
 // lifted back to a fixed height, and is handed a fixed place once the main actor's linked record is ready.
 #include "game/main_actor_moves.h"
 #include "game/scratchpad.h"
-#include "game/variant_actor.h"
+#include "game/stage-f/variant_actor.h"
 
 namespace stage_f_drop_and_lift {
 namespace {

@@ -1,6 +1,6 @@
 // The follow controller: each frame it sets the follow point up, trails the main actor with it, hands it fixed points
 // of the stage, or holds it while a scene has the object gate.
-#include "game/follow_spots.h"
+#include "game/stage-f/follow_spots.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-f/follow-point/follow_point.h"
 

@@ -2,7 +2,7 @@
 // the progress of play, and then runs that routine on every frame.
 #include "game/compare_tree.h"
 #include "game/stage-f/support.h"
-#include "game/variant_actor.h"
+#include "game/stage-f/variant_actor.h"
 #include "overlays/stage-f/four-routine-actor/four_routine_actor.h"
 
 namespace stage_f_four_routine {

@@ -1,7 +1,7 @@
 // The hopping children's spawner and the set-up of each hop: a child is born at its parent's first point and hops
 // between that point and the second, a short hop out and a long hop back.
-#include "game/hopping_child.h"
 #include "game/resident.h"
+#include "game/stage-f/hopping_child.h"
 
 namespace stage_f_hop_spawner {
 namespace {

@@ -1,6 +1,6 @@
 // The hopping child: it hops between two points of its parent, a short low hop there and a long high hop back, until
 // the parent calls its children in; then it counts itself off the parent and is released.
-#include "game/hopping_child.h"
+#include "game/stage-f/hopping_child.h"
 
 #include "game/progress.h"
 #include "game/resources.h"

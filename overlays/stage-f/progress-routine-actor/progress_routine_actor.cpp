@@ -5,7 +5,7 @@
 #include "game/resources.h"
 #include "game/services.h"
 #include "game/stage-f/support.h"
-#include "game/variant_actor.h"
+#include "game/stage-f/variant_actor.h"
 
 namespace stage_f_progress_routine {
 namespace {

@@ -9,7 +9,7 @@
 #include "game/scratchpad.h"
 #include "game/services.h"
 #include "game/stage-f/support.h"
-#include "game/variant_actor.h"
+#include "game/stage-f/variant_actor.h"
 
 namespace stage_f_sequence_steps {
 namespace {

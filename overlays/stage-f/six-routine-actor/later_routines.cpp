@@ -3,7 +3,7 @@
 // walking inside an area and turning back to the heading that it had when it replies.
 #include "game/compare_tree.h"
 #include "game/stage-f/support.h"
-#include "game/variant_actor.h"
+#include "game/stage-f/variant_actor.h"
 #include "overlays/stage-f/six-routine-actor/six_routine_actor.h"
 
 namespace stage_f_six_routine_actor {

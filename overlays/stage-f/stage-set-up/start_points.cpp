@@ -1,13 +1,13 @@
 // Stage F's set-up of the main actor: it stands at a start point of its room, and the follow point is set up behind
 // it. The hook runs when area 7 is set up; the variants and the bare placement are reached through tables.
 #include "game/camera.h"
-#include "game/follow_spots.h"
 #include "game/main_actor.h"
 #include "game/main_actor_moves.h"
 #include "game/maths.h"
 #include "game/progress.h"
 #include "game/resident.h"
 #include "game/scratchpad.h"
+#include "game/stage-f/follow_spots.h"
 #include "game/transform.h"
 
 namespace stage_f_set_up {

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "game/stage-f/support.h"
+#include "game/stage-f/variant_actor.h"
 #include "game/stage_objects.h"
-#include "game/variant_actor.h"
 #include "runtime/blocks.h"
 
 namespace stage_f_variant {

@@ -6,7 +6,7 @@
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/stage-g/passes.h"
-#include "game/target_claim.h"
+#include "game/stage-g/target_claim.h"
 
 namespace stage_g::contact_reactions {
 namespace {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/main_actor.h"
-#include "game/target_claim.h"
+#include "game/stage-g/target_claim.h"
 
 namespace stage_g::contact_workers {
 

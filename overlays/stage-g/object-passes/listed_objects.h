@@ -5,7 +5,7 @@
 #include "game/main_actor.h"
 #include "game/object_walk.h"
 #include "game/stage-g/passes.h"
-#include "game/target_claim.h"
+#include "game/stage-g/target_claim.h"
 
 namespace stage_g::object_passes {
 

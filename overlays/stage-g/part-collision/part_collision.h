@@ -4,7 +4,7 @@
 
 #include "game/contact.h"
 #include "game/main_actor.h"
-#include "game/segment_record.h"
+#include "game/stage-g/segment_record.h"
 
 namespace stage_g::part_collision {
 

@@ -6,8 +6,8 @@
 #include "game/actor.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
-#include "game/segment_record.h"
 #include "game/services.h"
+#include "game/stage-g/segment_record.h"
 
 namespace stage_g::segmented_objects {
 

@@ -1,7 +1,7 @@
 // The dot cloud: the points of the point shell, turned and scaled by the effect and standing at its position, drawn
 // as single semi-transparent dots, each in its own colour and linked at its own depth.
 #include "game/draw.h"
-#include "game/point_shell.h"
+#include "game/stage-h/point_shell.h"
 
 namespace stage_h::effect_drawers {
 namespace {

@@ -1,7 +1,7 @@
 // The point shell: a fixed pseudo-random cloud of 32 points on spheres about the origin, each with a pale grey colour,
 // which the dot cloud drawer projects around its actor. The generator starts from the same seed on every call, so the
 // tables come out the same each time.
-#include "game/point_shell.h"
+#include "game/stage-h/point_shell.h"
 
 namespace stage_h::point_shell {
 namespace {

@@ -1,7 +1,7 @@
 // Three contact handlers of the main actor's object passes: each asks whether the mover reaches an object, may name
 // the object ahead of it to the action request check, and keeps the mover outside the object's circle. No caller
 // reads v0.
-#include "game/target_claim.h"
+#include "game/stage-g/target_claim.h"
 
 namespace stage_i::contact_handlers {
 namespace {
