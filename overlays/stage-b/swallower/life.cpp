@@ -180,12 +180,15 @@ Answer burst() {
     constexpr Routine drop_pickup{0x80119004};
     constexpr int burst_effect = 36;
 
+    constexpr Ref<Prey> prey{v1};
+
     ROUTINE(0x80129D0C, 8) {
         frame.open();
         self = a0;
-        if (self->prey()) {
+        prey = self->prey();
+        if (prey) {
             BLOCK(0x80129D2C, 5);
-            self->prey()->main_state() = Life::ending;
+            prey->main_state() = Life::ending;
             self->prey()->state() = 0;
             self->prey() = nullptr;
         }

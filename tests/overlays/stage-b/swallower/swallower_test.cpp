@@ -82,11 +82,11 @@ TEST(Swallower, RunsItsLifeCycle) {
               {zone_test, advance, suck, place, hold}},
              {"sated", {{variant, 0x80}, {self.u8(1), 1}}, {}, {zone_test, place}},
              {"struck", {{life, 2}, {self.u8(1), 1}}, {}, {0x8007778C, place}},
-             {"bursts",
-              {{life, 2}, {state, 1}, {variant, 0x81}, {counters, 5}, {target, prey}, {prey.u8(5), 1}},
-              {},
-              {0x8007778C, burst, {0x80119004, self}, {0x8003116C, 36, self + 0x2C, -10}},
-              only({{life, 3}, {counters, 9}, {target, 0}, {prey.u8(4), {2, 0}}})},
+             {.name = "bursts",
+              .given = {{life, 2}, {state, 1}, {variant, 0x81}, {counters, 5}, {target, prey}, {prey.u8(5), 1}},
+              .calls = {0x8007778C, burst, {0x80119004, self}, {0x8003116C, 36, self + 0x2C, -10}},
+              .holds = only({{life, 3}, {counters, 9}, {target, 0}, {prey.u8(4), {2, 0}}}),
+              .accesses = {etc, burst, load(target), store(prey.u8(4), 2), load(target), store(prey.u8(5), 0), etc}},
              {"released", {life, 3}, {}, {0x8007A624}},
          });
 }
