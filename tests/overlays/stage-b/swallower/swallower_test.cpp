@@ -278,12 +278,12 @@ TEST(Swallower, TurnsTheMouthOffsetByItsHeading) {
               {self, 4},
               {{self.s16(0x56), 512}, {mem.s16(copy.places + 16), {100, -9}}},
               {{math::sin, 2048}, {math::cos, -1024}}},
-             {{"facing away",
-               {},
-               {},
-               {{math::sin, 512}, {math::cos, 512}},
-               only({{mouth, {-25, -9, -50}}, {aim, 4}}),
-               -25}});
+             {{.name = "facing away",
+               .calls = {{math::sin, 512}, {math::cos, 512}},
+               .holds = only({{mouth, {-25, -9, -50}}, {aim, 4}}),
+               .result = -25,
+               .accesses = {load(mem.s16(copy.places + 16)), load(mem.s16(copy.places + 18)), store(self.s16(0x60), 100),
+                            store(self.s16(0x62), -9), etc}}});
     }
 }
 
