@@ -67,7 +67,10 @@ inline constexpr Routine behave{0x8012BC40};
 
 inline s32 spin_rate(Ptr<Catcher> self) { return self->speed() >> 5; }
 inline void spin(Ptr<Catcher> self) { self->roll() += spin_rate(self); }
-inline s16 ground_clearance(Ptr<Catcher> self) { return self->height() - self->top(); }
+inline s16 ground_clearance(Ptr<Catcher> self) {
+    const s16 height = self->height();
+    return height - self->top();
+}
 
 inline void reset_hold_distance(Ptr<Catcher> self) { self->hold_distance() = main_actor->reach() + self->reach(); }
 
