@@ -357,6 +357,27 @@ TEST(Catcher, WaitsGrabsAndSlidesOut) {
          });
 }
 
+TEST(Catcher, ReadsTheSpeedStateAndMasksWhereItsTextDoes) {
+    play({"stage-b-01", grab, {self}, standing},
+         {
+             {.name = "pushed",
+              .given = {{state, 1}, {player.s16(0x44), 640}},
+              .accesses = {etc, load(player.s16(0x44)), store(speed, 640), load(roll), store(roll, 20), etc}},
+             {.name = "too late to escape",
+              .given = {{state, {1, 1}}, {counter, 15}},
+              .accesses = {etc, load(counter), store(counter, 16), store(state, 2), store(sub_state, 0), etc}},
+             {.name = "struggles",
+              .given = {{state, 2}, {presses, 0x408}, {pad, 0x10}},
+              .accesses = {etc, store(presses, 0x409), load(mem.u16(0x1F800174)), load(mem.u16(0x1F800172)),
+                           load(mem.u16(0x1F800170)), load(pad), etc}},
+         });
+    play({"stage-b-01", charge, {self}, standing},
+         {{.name = "speeds up",
+           .given = {{speed, 5000}, {self.s16(0x62), 10}},
+           .accesses = {etc, load(speed), load(self.s16(0x62)), store(speed, 5010), load(reversed), store(speed, 5074),
+                        load(speed), etc}}});
+}
+
 TEST(Catcher, ChargesAtNoLessThanItsLeastSpeed) {
     play({"stage-b-01", charge, {self}, standing},
          {
