@@ -75,7 +75,9 @@ TEST(Grabber, IsPlacedSizedAndAnimated) {
              {.name = "large",
               .given = large,
               .holds =
-                  {{heading, 0x700}, {reversed, 1}, {y, -336}, {hover_y, -576}, {self.s16(0x80), {90, 180, 60, 150}}}},
+                  {{heading, 0x700}, {reversed, 1}, {y, -336}, {hover_y, -576}, {self.s16(0x80), {90, 180, 60, 150}}},
+              .accesses = {etc, load(self.u8(2)), load(mem.u16(0x1F8001A0)), store(reversed, 1), etc, load(self.u8(2)),
+                           load(mem.u8(0x800BF9C8)), load(y), store(y, -336), etc}},
              {.name = "large, later", .given = {large, {mem.u8(0x800BF9C8), 1}}, .holds = {{y, -20}, {hover_y, -420}}},
          });
     play({"stage-b-01", resize, {self, -1, -1, 60}, {large, {self.s16(0x80), {1, 2, 3, 4}}}},
