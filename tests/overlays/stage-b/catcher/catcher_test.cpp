@@ -245,18 +245,21 @@ TEST(Catcher, HoldsTheMainActor) {
 TEST(Catcher, ReadsItsSpinAndFallOnceWhereItsTextDoes) {
     const Accesses spins = {load(speed), load(roll), store(roll)};
     play({"stage-b-01", hold, {self}, standing},
-         {{.name = "holds", .accesses = {spins, load(self.u16(0x64)), store(self.u16(0x64)), load(player.u8(0x147)), etc}}});
-    play({"stage-b-01", fly, {self, 0}, standing, {}, {follow, wall}},
-         {
-             {.name = "jumps", .accesses = {spins, load(player.u8(0x147)), etc}},
-             {.name = "rises",
-              .given = {{a1, 1}, {rise, -384}},
-              .accesses = {etc, load(rise), load(self.u32(0x30)), store(self.u32(0x30)), load(rise), store(player.u8(0x145), 1), etc}},
-             {.name = "lands",
-              .answers = {floor_probe, 1},
-              .accesses = {etc, floor_probe, store(contact), store(contact, 1), load(mem.u16(0x1F8001A6)), load(contact),
-                           store(self.u8(0xBF), 0), load(reversed), store(outcome), store(contact, 0x81), etc}},
-         });
+         {{.name = "holds",
+           .accesses = {spins, load(self.u16(0x64)), store(self.u16(0x64)), load(player.u8(0x147)), etc}}});
+    play(
+        {"stage-b-01", fly, {self, 0}, standing, {}, {follow, wall}},
+        {
+            {.name = "jumps", .accesses = {spins, load(player.u8(0x147)), etc}},
+            {.name = "rises",
+             .given = {{a1, 1}, {rise, -384}},
+             .accesses = {etc, load(rise), load(self.u32(0x30)), store(self.u32(0x30)), load(rise),
+                          store(player.u8(0x145), 1), etc}},
+            {.name = "lands",
+             .answers = {floor_probe, 1},
+             .accesses = {etc, floor_probe, store(contact), store(contact, 1), load(mem.u16(0x1F8001A6)), load(contact),
+                          store(self.u8(0xBF), 0), load(reversed), store(outcome), store(contact, 0x81), etc}},
+        });
 }
 
 TEST(Catcher, FliesUntilItLands) {

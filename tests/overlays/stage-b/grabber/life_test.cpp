@@ -106,7 +106,12 @@ constexpr Address tint = 0x80077E20;
 
 TEST(StruckGrabber, ReadsWhatItTestsBeforeItStores) {
     const Values falling = {{sub_state, 1}, {counter, 9}, {turn_rate, -256}, {heading, 0x1300}, {target, -256}};
-    play({"stage-b-01", 0x8012E0A8, {self}, {placed, dazed, {self.s16(0x84), {66, 156}}, {path_heading, 77}}, {}, {follow}},
+    play({"stage-b-01",
+          0x8012E0A8,
+          {self},
+          {placed, dazed, {self.s16(0x84), {66, 156}}, {path_heading, 77}},
+          {},
+          {follow}},
          {
              {.name = "struck in view",
               .given = {{visible, 1}, {effects, 0}, {grip, 1}, {self.u8(0x2B), 1}},
@@ -114,7 +119,12 @@ TEST(StruckGrabber, ReadsWhatItTestsBeforeItStores) {
              {.name = "lands",
               .given = {falling, {tilt, -3000}},
               .answers = {ground, 1},
-              .accesses = {etc, find_heading, load(path_heading), store(self.s16(0x60), 77), load(target), {turn, -256, 77, 1},
+              .accesses = {etc,
+                           find_heading,
+                           load(path_heading),
+                           store(self.s16(0x60), 77),
+                           load(target),
+                           {turn, -256, 77, 1},
                            etc}},
          });
 }

@@ -282,8 +282,8 @@ TEST(Swallower, TurnsTheMouthOffsetByItsHeading) {
                .calls = {{math::sin, 512}, {math::cos, 512}},
                .holds = only({{mouth, {-25, -9, -50}}, {aim, 4}}),
                .result = -25,
-               .accesses = {load(mem.s16(copy.places + 16)), load(mem.s16(copy.places + 18)), store(self.s16(0x60), 100),
-                            store(self.s16(0x62), -9), etc}}});
+               .accesses = {load(mem.s16(copy.places + 16)), load(mem.s16(copy.places + 18)),
+                            store(self.s16(0x60), 100), store(self.s16(0x62), -9), etc}}});
     }
 }
 
