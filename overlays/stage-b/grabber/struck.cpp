@@ -292,12 +292,17 @@ void go_limp() {
 
 /// Throws it forward or backward along its heading, as the blow came.
 Answer start_knock() {
-    constexpr Int backward{v0};
+    constexpr Int backward{v0}, shown{v0};
 
     SECTION(0x8012E6D4) {
         BLOCK(0x8012E6D4, 10);
-        go_limp();
-        if (self->visible()) CALL(play_sound(Sound::struck, 0, 0), 0x8012E6FC);
+        {
+            const u8 effects = self->effect_flags();
+            shown = self->visible();
+            self->grip() = Grip::none;
+            self->effect_flags() = effects & ~dazed;
+        }
+        if (shown) CALL(play_sound(Sound::struck, 0, 0), 0x8012E6FC);
         BLOCK(0x8012E6FC, 4);
         CALL(routine::animate(self, Animation::knocked_away, 0), 0x8012E70C, 5);
         CALL(resident_turn_direction(from_byte_angle(self->event()), self->heading(), 0), 0x8012E720, 5);
