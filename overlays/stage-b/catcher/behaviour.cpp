@@ -134,8 +134,7 @@ bool rumble_is_due() {
 }
 
 /// Trades forward speed, which is negative here, for a rise.
-void take_off(int lift) {
-    const s16 speed = self->speed();
+void take_off(int lift, s16 speed) {
     ++self->state();
     self->speed() = min(s16(speed + lift), 0);
     self->vertical_speed() = speed - lift;
@@ -146,10 +145,12 @@ void take_off(int lift) {
 void take_off_where_due() {
     const s16 z = self->z();
     if (z < brink_z) {
-        take_off(brink_lift);
-    } else if (abs(self->speed()) >= ramp_speed && is_between(z, ramp_first_z, ramp_last_z)
-               && self->path_slope() >= ramp_slope) {
-        take_off(ramp_lift);
+        take_off(brink_lift, self->speed());
+        return;
+    }
+    const s16 speed = self->speed();
+    if (abs(speed) >= ramp_speed && is_between(z, ramp_first_z, ramp_last_z) && self->path_slope() >= ramp_slope) {
+        take_off(ramp_lift, speed);
     }
 }
 
@@ -188,16 +189,18 @@ void spring_up() {
 
 Answer ride() {
     constexpr Address end_of_frame = 0x8012C2FC;
+    constexpr Var<s16> delay{v0};
 
     SECTION(0x8012BF44) {
         BLOCK(0x8012BF44, 14);
         self->visible() = true;
         SELECT(self->state())
         WHEN(rolling) {
-            if (self->counter() == 0) {
+            delay = self->counter();
+            if (delay == 0) {
                 RUN(0x8012BF9C, 0x8012C184, roll_downhill());
             } else {
-                --self->counter();
+                self->counter() = delay - 1;
                 CALL(routine::keep_to_ground(self), 0x8012C260, 2);
             }
         }
@@ -294,10 +297,12 @@ Answer regrip() {
 /// Bursts and flattens. Variants 1 to 3 have an occupant, which comes out unless they were destroyed.
 Answer burst() {
     constexpr u8 occupied = 3;  // in the variant
+    constexpr Int step{v0};
 
     SECTION(0x8012C54C) {
-        if (self->sub_state() > going_on) return done();
-        if (self->sub_state() == starting) {
+        step = self->sub_state();
+        if (step > going_on) return done();
+        if (step == starting) {
             CALL(resident_turn_direction(from_byte_angle(self->event()), self->path_heading(), 0), 0x8012C54C, 14);
             self->reversed() = v0;
             ++self->sub_state();

@@ -44,9 +44,12 @@ Answer hold() {
         frame.open();
         self = a0;
         s3 = main_actor;
-        spin(self);
-        self->hold_angle() += spin_rate(self);
-        spin_main_actor(self, abs(spin_rate(self)));
+        {
+            const s32 turn = spin_rate(self);
+            self->roll() += turn;
+            self->hold_angle() += turn;
+            spin_main_actor(self, abs(turn));
+        }
         CALL(stage_objects::perform_move(self, !self->contact()), 0x8012A8E4, 2);
         CALL(resident_80041AC0(self), 0x8012A8EC, 4);
         RUN(0x8012A8FC, 0x8012A94C, probe_ahead(self));
@@ -71,21 +74,24 @@ Answer hold() {
 }
 
 /// A jump gains forward speed throughout; the final flight only on its way down, and up to a limit.
-void accelerate_in_air(Ptr<Catcher> self, bool final_flight) {
+/// Answers whether the catcher is on its way down.
+bool accelerate_in_air(Ptr<Catcher> self, bool final_flight) {
     if ((self->vertical_speed() += final_flight ? flight_gravity : jump_gravity) > terminal_speed) {
         self->vertical_speed() = terminal_speed;
     }
     self->fine_y() += self->vertical_speed() << 8;
     if (!final_flight) {
         self->speed() += air_acceleration;
-    } else if (self->vertical_speed() > 0 && (self->speed() += air_acceleration) > flight_speed_limit) {
-        self->speed() = flight_speed_limit;
+        return self->vertical_speed() > 0;
     }
+    if (self->vertical_speed() <= 0) return false;
+    if ((self->speed() += air_acceleration) > flight_speed_limit) self->speed() = flight_speed_limit;
+    return self->vertical_speed() > 0;
 }
 
 /// Coming down on the ground stops the catcher. Only a jump that an object has caught goes on to the next state.
 Answer come_down(Ref<Catcher> self, Int final_flight) {
-    constexpr Var<u8> found{v0};
+    constexpr Var<u8> found{v0}, landed{v1};
 
     SECTION(0x8012AD4C) {
         BLOCK(0x8012AD4C, 20);
@@ -106,10 +112,11 @@ Answer come_down(Ref<Catcher> self, Int final_flight) {
         BLOCK(0x8012ADBC, 24);
         self->contact() = found & on_floor;
         if ((ground_flags & ground_kind) == fatal_ground) self->outcome() = Outcome::fatal_ground;
-        if (!self->contact()) return done();
+        landed = self->contact();
+        if (!landed) return done();
         self->airborne() = false;
         stop(self);
-        self->contact() |= just_landed;
+        self->contact() = landed | just_landed;
         CALL(read_floor_angles(self), 0x8012AE1C, 4);
         self->path_slope() = ground_slope;
         return done();
@@ -120,7 +127,7 @@ Answer come_down(Ref<Catcher> self, Int final_flight) {
 Answer fly() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Catcher> self{s0};
-    constexpr Int final_flight{s2};
+    constexpr Int final_flight{s2}, turn{v1};
 
     ROUTINE(0x8012AB58, 25) {
         frame.open();
@@ -131,16 +138,16 @@ Answer fly() {
             self->roll() += flight_spin;
             spin_main_actor(self, -flight_spin);
         } else {
-            spin(self);
+            turn = spin_rate(self);
+            self->roll() += turn;
             BLOCK(0x8012ABFC, 12);
-            spin_main_actor(self, abs(spin_rate(self)));
+            spin_main_actor(self, abs(s32(turn)));
         }
         CALL(stage_objects::perform_move(self, 1), 0x8012AC48, 2);
         CALL(resident_80041AC0(self), 0x8012AC50, 4);
         RUN(0x8012AC60, 0x8012ACB0, probe_ahead(self));
         JOIN(0x8012ACC8, 30);
-        accelerate_in_air(self, final_flight);
-        if (self->vertical_speed() > 0) {
+        if (accelerate_in_air(self, final_flight)) {
             RUN(0x8012AD4C, 0x8012AE1C, come_down(self, final_flight));
         } else {
             main_actor->jump_phase() = rising;

@@ -67,7 +67,10 @@ inline constexpr Routine behave{0x8012BC40};
 
 inline s32 spin_rate(Ptr<Catcher> self) { return self->speed() >> 5; }
 inline void spin(Ptr<Catcher> self) { self->roll() += spin_rate(self); }
-inline s16 ground_clearance(Ptr<Catcher> self) { return self->height() - self->top(); }
+inline s16 ground_clearance(Ptr<Catcher> self) {
+    const s16 height = self->height();
+    return height - self->top();
+}
 
 inline void reset_hold_distance(Ptr<Catcher> self) { self->hold_distance() = main_actor->reach() + self->reach(); }
 
@@ -144,7 +147,9 @@ inline Press count_press(Ptr<Catcher> self, u16 presses) {
 
     const int pause = min(presses % one_press, longest_pause), counted = presses & -one_press;
     self->presses() = counted | pause;
-    if (!(pad_buttons & (action_button_mask | input_mask_c | run_button_mask | Pad::directions))) return Press::too_few;
+    const u16 action = action_button_mask, letting_go = input_mask_c;
+    const u16 struggle = action | letting_go | (run_button_mask | Pad::directions);
+    if (!(pad_buttons & struggle)) return Press::too_few;
     if (pause >= quick) return Press::late;
     if (s16(self->presses() = counted + one_press) < needed * one_press) return Press::too_few;
     stop(self);

@@ -18,7 +18,8 @@ Answer keep_to_ground() {
     constexpr u8 on_ground = 1, slope_known = 0x80;
     constexpr int sag = 16, gravity = 768, terminal_speed = 12288;
     constexpr Ref<Catcher> self{s0};
-    constexpr Var<u8> found{v0};
+    constexpr Var<u8> found{v0}, landed{v0};
+    constexpr Int clearance{a2};
 
     ROUTINE(0x8012A480, 8) {
         frame.open();
@@ -26,16 +27,21 @@ Answer keep_to_ground() {
         a1 = 0;  // readied for the probe, and left there when the record rests already
         if (self->contact()) goto rest;
         BLOCK(0x8012A4A0, 9);
-        self->y() += sag;
-        CALL(probe_ground_ahead(self, 0, ground_clearance(self)), 0x8012A4C4, 3);
+        {
+            const u16 y = self->y();
+            clearance = ground_clearance(self);
+            self->y() = y + sag;
+        }
+        CALL(probe_ground_ahead(self, 0, clearance), 0x8012A4C4, 3);
         self->contact() = found;
         if (found) {
             BLOCK(0x8012A4D0, 17);
             self->contact() = found & on_ground;
             if (ground_is_fatal()) self->outcome() = Outcome::fatal_ground;
-            if (!self->contact()) goto fall;
+            landed = self->contact();
+            if (!landed) goto fall;
             BLOCK(0x8012A514, 3);
-            self->contact() |= slope_known;
+            self->contact() = landed | slope_known;
             CALL(read_floor_angles(self), 0x8012A520, 4);
             self->path_slope() = ground_slope;
         }

@@ -65,10 +65,9 @@ Answer lie_in_wait() {
     }
 }
 
-/// A frame of rolling empty. Answers whether that has ended the catcher.
+/// A frame of rolling empty, once the caller has spun the catcher. Answers whether that has ended the catcher.
 Answer roll_along() {
     SECTION(0x8012B218) {
-        spin(self);
         CALL(stage_objects::perform_move(self, 0), 0x8012B218, 2);
         CALL(resident_80041AC0(self), 0x8012B220, 15);
         if (dust_is_due(self)) CALL(raise_dust(self), 0x8012B28C);
@@ -84,7 +83,11 @@ Answer roll_along() {
 Answer be_pushed() {
     SECTION(0x8012B1E0) {
         BLOCK(0x8012B1E0, 14);
-        self->speed() = main_actor->speed();
+        {
+            const s16 speed = main_actor->speed();
+            self->speed() = speed;
+            self->roll() += speed >> 5;
+        }
         RUN(0x8012B218, 0x8012B394, roll_along());
         if (passed()) return done();
         BLOCK(0x8012B3A4, 14);
@@ -109,7 +112,7 @@ Answer be_pushed() {
 /// For a moment after it is seized the main actor can still jump off.
 Answer tighten_grip() {
     constexpr u8 jumping = 2;
-    constexpr Int jumps{v0};
+    constexpr Int jumps{v0}, state{s1};
 
     SECTION(0x8012B470) {
         BLOCK(0x8012B470, 12);
@@ -123,7 +126,7 @@ Answer tighten_grip() {
                 enter(Grab::sliding_out);
             }
         } else {
-            enter(self->state() + 1);
+            enter(u8(word(state)) + 1);  // the state as the routine read it on entry
         }
         CALL(routine::throttle(self), 0x8012B4DC, 15);
         if (dust_is_due(self)) CALL(raise_dust(self), 0x8012B548);
@@ -154,6 +157,7 @@ Answer slide_out() {
         BLOCK(0x8012B684, 18);
         brake();
         JOIN(0x8012B6CC, 9);
+        spin(self);
         RUN(0x8012B6F0, 0x8012B86C, roll_along());
         if (passed()) return done();
         BLOCK(0x8012B880, 6);
@@ -192,11 +196,17 @@ Answer grab() {
 
 /// The speed has a floor but no ceiling.
 void speed_up() {
-    self->speed() += self->path_slope();
+    const s16 speed = self->speed();
+    const s16 sloped = s16(speed + self->path_slope());
+    self->speed() = sloped;
     if (self->reversed()) {
-        if ((self->speed() -= charge_acceleration) > -slowest_charge) self->speed() = -slowest_charge;
-    } else if ((self->speed() += charge_acceleration) < slowest_charge) {
-        self->speed() = slowest_charge;
+        const s16 faster = s16(sloped - charge_acceleration);
+        self->speed() = faster;
+        if (faster > -slowest_charge) self->speed() = -slowest_charge;
+    } else {
+        const s16 faster = s16(sloped + charge_acceleration);
+        self->speed() = faster;
+        if (faster < slowest_charge) self->speed() = slowest_charge;
     }
 }
 

@@ -149,15 +149,17 @@ void take_starting_pose(Ptr<Grabber> self) {
     self->tilt() = 0;
     self->grip() = Grip::none;
     self->wing_phase() = 0;
-    const bool reversed = self->reversed() = is_large(self);
-    self->heading() = (ref_heading + (reversed ? half_turn : 0)) & angle_mask;
+    const bool reversed = is_large(self);
+    const u16 along = ref_heading;
+    self->reversed() = reversed;
+    self->heading() = (along + (reversed ? half_turn : 0)) & angle_mask;
     self->target_heading() = self->heading();
-    const s16 y = self->y();
     if (starts_high(self)) {
+        const s16 y = self->y();
         self->y() = y - high_start;
         self->hover_y() = y - high_hover;
     } else {
-        self->hover_y() = y - hover_height;
+        self->hover_y() = self->y() - hover_height;
     }
     self->target_tilt() = 0;
     self->head_model() = 0;

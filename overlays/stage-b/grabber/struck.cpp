@@ -20,11 +20,12 @@ Call pass_triple(Ptr<Grabber> self) {
 }
 
 /// Settles the side that it will fly to, and sets the timer to the frames that its spin needs to face that way.
+/// The caller has loaded the target heading into a0 and the path's heading into a1.
 Answer measure_turn(Ref<Grabber> self) {
     constexpr Int along_path{v0};
 
     SECTION(0x8012E360) {
-        CALL(resident_turn_direction(self->target_heading(), ref_heading, 1), 0x8012E360, 4);
+        CALL(resident_turn_direction(a0, a1, 1), 0x8012E360, 4);
         self->reversed() = !along_path;
         JOIN(0x8012E370, 28);
         const s32 target = self->target_heading() &= angle_mask;
@@ -88,11 +89,14 @@ void start_spinning(s32 dice) {
 }
 
 Answer start() {
+    constexpr Int shown{v0};
+
     SECTION(0x8012E0E4) {
         BLOCK(0x8012E0E4, 8);
+        shown = self->visible();
         self->event() = 0;
         self->grip() = Grip::none;
-        if (self->visible()) CALL(play_sound(Sound::struck, 0, 0), 0x8012E104);
+        if (shown) CALL(play_sound(Sound::struck, 0, 0), 0x8012E104);
         BLOCK(0x8012E104, 9);
         if (!(self->effect_flags() & dazed)) {
             CALL(resident_800331D8(self, self->head(), -50, 0), 0x8012E128, 4);
@@ -131,7 +135,9 @@ Answer start() {
 Answer plan_turn() {
     SECTION(0x8012E340) {
         CALL(read_path_angles(self), 0x8012E340, 8);
-        self->path_heading() = ref_heading;
+        a1 = ref_heading;
+        self->path_heading() = a1;
+        a0 = self->target_heading();
         RUN(0x8012E360, 0x8012E370, measure_turn(self));
         return done();
     }
@@ -258,6 +264,8 @@ Answer plan_righting() {
     ROUTINE(0x8012F090, 9) {
         small_frame.open();
         self = a0;
+        a0 = self->target_heading();
+        a1 = ref_heading;
         RUN(0x8012F0B4, 0x8012F0C4, measure_turn(self));
         JOIN(0x8012F134, 5);
         return small_frame.ret(self->timer());
@@ -284,12 +292,17 @@ void go_limp() {
 
 /// Throws it forward or backward along its heading, as the blow came.
 Answer start_knock() {
-    constexpr Int backward{v0};
+    constexpr Int backward{v0}, shown{v0};
 
     SECTION(0x8012E6D4) {
         BLOCK(0x8012E6D4, 10);
-        go_limp();
-        if (self->visible()) CALL(play_sound(Sound::struck, 0, 0), 0x8012E6FC);
+        {
+            const u8 effects = self->effect_flags();
+            shown = self->visible();
+            self->grip() = Grip::none;
+            self->effect_flags() = effects & ~dazed;
+        }
+        if (shown) CALL(play_sound(Sound::struck, 0, 0), 0x8012E6FC);
         BLOCK(0x8012E6FC, 4);
         CALL(routine::animate(self, Animation::knocked_away, 0), 0x8012E70C, 5);
         CALL(resident_turn_direction(from_byte_angle(self->event()), self->heading(), 0), 0x8012E720, 5);

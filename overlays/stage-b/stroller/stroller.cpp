@@ -32,10 +32,12 @@ constexpr Routine run_stroller{0x80129D98};
 constexpr Ref<Stroller> self{s0};
 constexpr Int in_view{v0};
 
+/// The state is read before the script's mark is set.
 void begin_talking() {
+    const u8 state = self->state();
     mark_script_playing(self);
     self->sub_state() = greeting;
-    ++self->state();
+    self->state() = state + 1;
 }
 
 // ---- the stroller ----
@@ -84,7 +86,7 @@ Answer stroll() {
 
 /// Follows one script of the conversation with the next. The stroller leaves once the player has what it wants.
 Answer continue_talk() {
-    constexpr Int step{v1}, next_step{v0}, script{a1};
+    constexpr Int step{v1}, next_step{v0}, flags{v0}, script{a1};
 
     SECTION(0x80129F90) {
         BLOCK(0x80129F90, 4);
@@ -93,9 +95,10 @@ Answer continue_talk() {
         SELECT(step)
         WHEN(greeting) {
             BLOCK(0x80129FD0, 7);
-            if (!(event_actor_flags & stroller_met)) {
+            flags = event_actor_flags;
+            if (!(flags & stroller_met)) {
                 BLOCK(0x80129FEC, 4);
-                event_actor_flags |= stroller_met;
+                event_actor_flags = flags | stroller_met;
                 CALL(start_actor_script(self, introduction_script), 0x80129FFC, 3);
                 next_step = self->sub_state() + 1;
                 goto play;
@@ -283,8 +286,11 @@ Answer act_as_bystander() {
         BLOCK(0x8012A3E4, 10);
         self->script_choice() = colour_effect_task == task_done ? line_after_task : usual_line;
         CALL(start_actor_script(self, bystander_script), 0x8012A40C, 6);
-        mark_script_playing(self);
-        ++self->sub_state();
+        {
+            const u8 step = self->sub_state();
+            mark_script_playing(self);
+            self->sub_state() = step + 1;
+        }
         return done();
     }
 }

@@ -38,7 +38,7 @@ Answer set_up() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr int part_total = 5;
     constexpr Cell<u32> animation_data = resource_ptr_table[32];
-    constexpr Int refused{v0};
+    constexpr Int refused{v0}, counted{v0};
 
     ROUTINE(0x801282A8, 12) {
         frame.open();
@@ -47,10 +47,15 @@ Answer set_up() {
         CALL(attach_jointed_model(self, part_total, resource_ptr_table[first_models], first_layout), 0x801282D8, 2);
         if (refused) goto finish;
         BLOCK(0x801282E0, 12);
-        self->prey() = nullptr;
-        self->draught() = nullptr;
-        self->resource() = animation_data;
-        if (instance_counters & counter_unit(self->variant())) {
+        {
+            const u32 data = animation_data;
+            const u8 number = self->variant();
+            self->prey() = nullptr;
+            self->draught() = nullptr;
+            self->resource() = data;
+            counted = instance_counters & counter_unit(number);
+        }
+        if (counted) {
             BLOCK(0x80128310, 4);
             CALL(start_animation(self, motions, Motion::sated), 0x80128320, 3);
             CALL(routine::spawn_stack(self, false), 0x8012832C, 5);
@@ -180,12 +185,15 @@ Answer burst() {
     constexpr Routine drop_pickup{0x80119004};
     constexpr int burst_effect = 36;
 
+    constexpr Ref<Prey> prey{v1};
+
     ROUTINE(0x80129D0C, 8) {
         frame.open();
         self = a0;
-        if (self->prey()) {
+        prey = self->prey();
+        if (prey) {
             BLOCK(0x80129D2C, 5);
-            self->prey()->main_state() = Life::ending;
+            prey->main_state() = Life::ending;
             self->prey()->state() = 0;
             self->prey() = nullptr;
         }

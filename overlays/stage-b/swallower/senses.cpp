@@ -125,8 +125,12 @@ Answer set_aim(Array<MouthPlace> places) {
         frame.open();
         self = a0;
         aim = a1;
-        self->mouth_offset()->x() = places[s16(aim)]->distance();
-        self->mouth_offset()->y() = places[s16(aim)]->height();
+        {
+            const Ptr<MouthPlace> place = places[s16(aim)];
+            const s16 distance = place->distance(), height = place->height();
+            self->mouth_offset()->x() = distance;
+            self->mouth_offset()->y() = height;
+        }
         CALL(resident_sin(self->heading()), 0x80129948, 8);
         turn_mouth_z(self, v0);
         CALL(resident_cos(self->heading()), 0x80129968, 12);

@@ -117,6 +117,7 @@ constexpr int inhale_sound = 148, draught_sound = 149, draught_sound_period = 31
 
 Answer start_draught() {
     constexpr int draught_effect = 1285;
+    constexpr Ref<Part> head{v1};
 
     SECTION(0x8012861C) {
         self->player_hold() = PlayerHold::pulling;
@@ -124,8 +125,9 @@ Answer start_draught() {
         CALL(play_sound(inhale_sound, 0, 0), 0x8012861C, 4);
         CALL(play_sound(draught_sound, 0, 0), 0x8012862C, 3);
         CALL(spawn_effect(draught_effect, 0), 0x80128638, 19);
+        head = self->head();
         self->draught() = v0;
-        CALL(place_draught(self, mouth_of(self)), 0x80128684, 3);
+        CALL(place_draught(self, mouth_of(self, head)), 0x80128684, 3);
         ++self->sub_state();
         return done();
     }
@@ -238,10 +240,12 @@ Answer suck() {
 
 constexpr Ref<Prey> prey{s1};
 
+constexpr Int swallowed{v0};
+
 /// Passes if something else got to the prey before it touched the swallower.
 Answer give_up_lost_prey() {
     SECTION(0x80128904) {
-        if (self->has_swallowed() || !prey) return done(false);
+        if (swallowed || !prey) return done(false);
         BLOCK(0x80128904, 13);
         if (self->event() || (!prey->event() && prey->flags() != ActorFlag::dealt_with)) return done(false);
         BLOCK(0x8012893C, 5);
@@ -329,6 +333,7 @@ Answer feed() {
     ROUTINE(0x801288E0, 9) {
         frame.open();
         self = a0;
+        swallowed = self->has_swallowed();
         prey = self->prey();
         RUN(0x80128904, 0x80128950, give_up_lost_prey());
         if (passed()) goto finish;
@@ -349,8 +354,9 @@ Answer feed() {
             JOIN(0x801289D4, 4);  // the table leads here too
             if (self->event() == by_prey) {
                 BLOCK(0x801289E4, 5);
+                const u8 feeding = self->feeding();
                 self->sub_state() = biting;
-                ++self->feeding();
+                self->feeding() = feeding + 1;
             }
             goto finish;
         }

@@ -111,11 +111,12 @@ struct Point {
     s32 x, y, z;
 };
 
-inline Point mouth_of(Ptr<Swallower> self) {
-    const Ptr<Part> head = self->head();
+inline Point mouth_of(Ptr<Swallower> self, Ptr<Part> head) {
     const Ptr<ShortVector> offset = self->mouth_offset();
     return {u16(offset->x()) + u16(head->x()), u16(offset->y()) + u16(head->y()), u16(offset->z()) + u16(head->z())};
 }
+
+inline Point mouth_of(Ptr<Swallower> self) { return mouth_of(self, self->head()); }
 
 inline Call place_draught(Ptr<Swallower> self, Point at) {
     return routine::place_draught(self, s16(at.x), s16(at.y), s16(at.z));

@@ -107,7 +107,11 @@ void rise() {
     constexpr int drag = 256, least_speed = -2560;
 
     self->fall_speed() += gravity;
-    if (self->forward_speed() < 0 && (self->forward_speed() += drag) > least_speed) self->forward_speed() = least_speed;
+    const s16 speed = self->forward_speed();
+    if (speed >= 0) return;
+    const s16 slowed = s16(speed + drag);
+    self->forward_speed() = slowed;
+    if (slowed > least_speed) self->forward_speed() = least_speed;
 }
 
 void plunge() {

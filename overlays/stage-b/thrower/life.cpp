@@ -158,12 +158,14 @@ Answer face_player() {
 
 // ---- every frame ----
 
+/// Counts down the blink that run() has read into `left`.
 Answer blink() {
     constexpr Int left{v1};
 
     SECTION(0x80124410) {
         BLOCK(0x80124410, 6);
-        left = --self->blink_time();
+        left = left - 1;
+        self->blink_time() = left;
         if (left == 0) {
             BLOCK(0x80124428, 8);
             self->flags() &= ~blinking;
@@ -228,17 +230,19 @@ Answer act() {
 
 /// Fails while the thrower spins, when it does nothing else.
 Answer run() {
-    constexpr Int awake{v0}, out_of_bounds{v0};
+    constexpr Int awake{v0}, out_of_bounds{v0}, blink_left{v1}, spins_left{v0};
 
     SECTION(0x80124400) {
         BLOCK(0x80124400, 4);
-        if (self->blink_time() > 0) {
+        blink_left = self->blink_time();
+        if (blink_left > 0) {
             RUN(0x80124410, 0x80124474, blink());
         } else {
             BLOCK(0x8012447C, 4);
-            if (self->spin_time()) {
+            spins_left = self->spin_time();
+            if (spins_left) {
                 BLOCK(0x8012448C, 13);
-                --self->spin_time();
+                self->spin_time() = spins_left - 1;
                 self->heading() += run_pass_count & 1 ? spin_step : -spin_step;
                 RUN(0x801244CC, 0x801244DC, show_still());
                 return done(false);

@@ -71,6 +71,13 @@ Answer throw_missile() {
     }
 }
 
+/// Reads the sub-state before it clears the step, as the carry sequence does.
+void go_to_next_sub_state() {
+    const u8 next = self->sub_state() + 1;
+    self->step() = 0;
+    self->sub_state() = next;
+}
+
 Answer summon() {
     constexpr int delay = 25, patience = 90;
     constexpr Ref<Part> missile{v1};
@@ -90,8 +97,11 @@ Answer summon() {
         BLOCK(0x80127514, 4);
         CALL(spawn_missile(forming, self, self->position(), 0), 0x80127524, 5);
         self->companion() = v0;
-        self->timer() = patience;
-        ++self->sub_state();
+        {
+            const u8 next = self->sub_state() + 1;
+            self->timer() = patience;
+            self->sub_state() = next;
+        }
         return done();
     }
 }
@@ -111,8 +121,13 @@ Answer take_missile() {
         self->companion()->main_state() = Life::released;
         self->missile()->model() = self->missile_model();
         ++self->sub_state();
+        if (self->current_motion() == Motion::take_missile) {
+            self->step() = 0;
+            return done();
+        }
         self->step() = 0;
-        RUN(0x801275D4, 0x801275D4, start_motion(self, Motion::take_missile, 0));
+        CALL(switch_motion(self, Motion::take_missile, 0), 0x801275D4, 13);
+        fit_to_motion(self, Motion::take_missile);
         return done();
     }
 }
@@ -133,7 +148,7 @@ Answer rearm() {
         CASE(0x80127538, 4) RUN(0x80127548, 0x801275D4, take_missile());
         CASE(0x8012760C, 4) {
             CALL(hold_motion(self, {Motion::take_missile, 0, 20}), 0x8012761C, 8);
-            if (over) next_sub_state(self);
+            if (over) go_to_next_sub_state();
         }
         CASE(0x8012763C, 4) {
             CALL(hold_motion(self, {Motion::recover, 30, 40}), 0x8012764C, 4);

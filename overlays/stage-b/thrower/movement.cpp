@@ -67,7 +67,10 @@ Answer follow_ground() {
             RUN(0x80124AA0, 0x80124B60, look_for_ground(self, met));
         }
         JOIN(0x80124B7C, 13);
-        self->heading() = is_mirrored(self) ? (ref_heading - half_turn) & angle_mask : +ref_heading;
+        {
+            const u16 along = ref_heading;
+            self->heading() = is_mirrored(self) ? (along - half_turn) & angle_mask : along;
+        }
     finish:
         JOIN(0x80124BB0, 8);
         return frame.ret(met);

@@ -22,29 +22,44 @@ void start_frame(const Frame& flight_frame) {
     phase = self->step();
 }
 
+/// The vertical step: the speed is read again for the test, which it passes before it is raised.
 void fall() {
     self->y() += self->fall_speed();
-    if (self->fall_speed() < terminal_speed) self->fall_speed() += gravity;
+    const s16 speed = self->fall_speed();
+    if (speed < terminal_speed) self->fall_speed() = speed + gravity;
 }
 
-void drag_backward_flight() {
-    if ((self->forward_speed() += air_drag) > -least_air_speed) self->forward_speed() = -least_air_speed;
+/// Slows a flight toward least_air_speed; the rebound leaves a forward flight alone.
+void drag_flight(bool forward_too) {
+    const s16 speed = self->forward_speed();
+    if (speed < 0) {
+        const s16 slowed = s16(speed + air_drag);
+        self->forward_speed() = slowed;
+        if (slowed > -least_air_speed) self->forward_speed() = -least_air_speed;
+    } else if (forward_too) {
+        const s16 slowed = s16(speed - air_drag);
+        self->forward_speed() = slowed;
+        if (slowed < least_air_speed) self->forward_speed() = least_air_speed;
+    }
 }
 
-void drag_forward_flight() {
-    if ((self->forward_speed() -= air_drag) < least_air_speed) self->forward_speed() = least_air_speed;
-}
-
-void drag_backward_slide() {
-    if ((self->forward_speed() += ground_drag) > -10) self->forward_speed() = -least_ground_speed;
-}
-
-void drag_forward_slide() {
-    if ((self->forward_speed() -= ground_drag) < 10) self->forward_speed() = least_ground_speed;
+/// Slows a slide toward least_ground_speed; the rebound leaves a forward slide alone.
+void drag_slide(bool forward_too) {
+    const s16 speed = self->forward_speed();
+    if (speed < -least_ground_speed) {
+        const s16 slowed = s16(speed + ground_drag);
+        self->forward_speed() = slowed;
+        if (slowed > -10) self->forward_speed() = -least_ground_speed;
+    } else if (forward_too && speed > least_ground_speed) {
+        const s16 slowed = s16(speed - ground_drag);
+        self->forward_speed() = slowed;
+        if (slowed < 10) self->forward_speed() = least_ground_speed;
+    }
 }
 
 void count_flight() {
-    if (self->timer() > 0) --self->timer();
+    const s16 left = self->timer();
+    if (left > 0) self->timer() = left - 1;
 }
 
 /// How far the flight has come, as a sine that reaches 1 when the timer runs out.
@@ -80,10 +95,12 @@ Answer end_bounce() {
 
 /// Brings the stance into line with the heading. A thrower that this turns around flies backward.
 s32 align_for_take_off() {
-    const s32 deviation = (self->heading() - self->path_heading()) & angle_mask;
+    const u16 heading = self->heading();
+    const s32 deviation = (heading - self->path_heading()) & angle_mask;
     const bool against_path = is_between(deviation, quarter_turn + 1, 3 * quarter_turn - 1);
-    if (against_path == is_mirrored(self)) return take_off_speed;
-    self->stance() ^= Stance::mirrored;
+    const u16 stance = self->stance();
+    if (against_path == bool(stance & Stance::mirrored)) return take_off_speed;
+    self->stance() = stance ^ Stance::mirrored;
     return -take_off_speed;
 }
 
@@ -113,7 +130,7 @@ Answer tumble_up() {
         JOIN(0x80125078, 58);
         travel(self);
         fall();
-        self->forward_speed() < 0 ? drag_backward_flight() : drag_forward_flight();
+        drag_flight(true);
         count_flight();
         s1 = quarter_turn;
         CALL(measure_flight(), 0x801251B4, 6);
@@ -166,11 +183,7 @@ Answer tumble() {
         WHEN(bouncing) {
             BLOCK(0x8012543C, 46);
             fall();
-            if (self->forward_speed() < -least_ground_speed) {
-                drag_backward_slide();
-            } else if (self->forward_speed() > least_ground_speed) {
-                drag_forward_slide();
-            }
+            drag_slide(true);
             travel(self);
             RUN(0x80125554, 0x801255E0, end_bounce());
             over = passed();
@@ -202,7 +215,7 @@ Answer rebound_up() {
         JOIN(0x801256F0, 56);
         travel(self);
         fall();
-        if (self->forward_speed() < 0) drag_backward_flight();
+        drag_flight(false);
         count_flight();
         s1 = quarter_turn;
         CALL(measure_flight(), 0x80125808, 3);
@@ -248,7 +261,7 @@ Answer rebound() {
         WHEN(bouncing) {
             BLOCK(0x801259F8, 42);
             fall();
-            if (self->forward_speed() < -least_ground_speed) drag_backward_slide();
+            drag_slide(false);
             travel(self);
             RUN(0x80125AE4, 0x80125B70, end_bounce());
             if (!passed()) goto finish;

@@ -106,7 +106,11 @@ TEST(Catcher, RidesJumpsAndFlies) {
          {},
          {0x80077E7C, 0x800517F8}},
         {
-            {"delayed", {counter, 1}, {}, {ground}, {{counter, 0}, {self.u8(1), 1}}},
+            {.name = "delayed",
+             .given = {counter, 1},
+             .calls = {ground},
+             .holds = {{counter, 0}, {self.u8(1), 1}},
+             .accesses = {etc, load(state), load(counter, 1), store(counter, 0), ground, etc}},
             {"rolls",
              {{tick, 80}, {contact, 1}},
              {},
@@ -114,11 +118,11 @@ TEST(Catcher, RidesJumpsAndFlies) {
               {ride_throttle, self, 0},
               hold,
               {effect, 1282, halves({any, 100, any, 280, any, 14400}), -50}}},
-            {"ramp",
-             on_ramp,
-             {},
-             {{ride_throttle, self, 2}, hold},
-             {{state, 1}, {speed, -7680}, {rise, -15872}, {self.s16(0x62), 0}, {self.u8(0xBF), 1}}},
+            {.name = "ramp",
+             .given = on_ramp,
+             .calls = {{ride_throttle, self, 2}, hold},
+             .holds = {{state, 1}, {speed, -7680}, {rise, -15872}, {self.s16(0x62), 0}, {self.u8(0xBF), 1}},
+             .accesses = {etc, load(z), load(speed), load(self.s16(0x62)), load(state), store(state, 1), etc}},
             {.name = "past the ramp", .given = {on_ramp, {z, 12157}}, .holds = {state, 0}},
             {.name = "too slow for it", .given = {on_ramp, {speed, -0x2DFF}}, .holds = {state, 0}},
             {.name = "brink", .given = {{z, 11099}, {speed, -5000}}, .holds = {{state, 1}, {speed, 0}, {rise, -13192}}},
@@ -189,7 +193,10 @@ TEST(Catcher, RegripsOrBursts) {
                {release_occupant, self, 1, 1},
                {sound, 132}},
               only({{state, {2, 1}}, {reversed, 1}, {flatness, 3840}})},
-             {"has none", {{state, 2}, {variant, 4}}, {}, {turn, effect, {sound, 135}}},
+             {.name = "has none",
+              .given = {{state, 2}, {variant, 4}},
+              .calls = {turn, effect, {sound, 135}},
+              .accesses = {etc, load(mem.u32(0x8010A0F8)), load(sub_state, 0), load(self.u8(0x2B)), etc}},
              {"destroyed", {{state, 3}, {variant, 1}}, {}, {turn, effect, {sound, 135}}},
              {"flat", {{state, {2, 1}}, {flatness, 512}}, {in_view, 1}, {{0x80051844, self}}, {life, 3}},
              {"wraps", {{state, {2, 1}}, {flatness, 200}}, {}, {}, only({flatness, 65480})},
@@ -233,6 +240,26 @@ TEST(Catcher, HoldsTheMainActor) {
                         {player.u8(0x2B), 0x12},
                         at(player, 100, 200, 300)}},
          });
+}
+
+TEST(Catcher, ReadsItsSpinAndFallOnceWhereItsTextDoes) {
+    const Accesses spins = {load(speed), load(roll), store(roll)};
+    play({"stage-b-01", hold, {self}, standing},
+         {{.name = "holds",
+           .accesses = {spins, load(self.u16(0x64)), store(self.u16(0x64)), load(player.u8(0x147)), etc}}});
+    play(
+        {"stage-b-01", fly, {self, 0}, standing, {}, {follow, wall}},
+        {
+            {.name = "jumps", .accesses = {spins, load(player.u8(0x147)), etc}},
+            {.name = "rises",
+             .given = {{a1, 1}, {rise, -384}},
+             .accesses = {etc, load(rise), load(self.u32(0x30)), store(self.u32(0x30)), load(rise),
+                          store(player.u8(0x145), 1), etc}},
+            {.name = "lands",
+             .answers = {floor_probe, 1},
+             .accesses = {etc, floor_probe, store(contact), store(contact, 1), load(mem.u16(0x1F8001A6)), load(contact),
+                          store(self.u8(0xBF), 0), load(reversed), store(outcome), store(contact, 0x81), etc}},
+        });
 }
 
 TEST(Catcher, FliesUntilItLands) {
@@ -331,6 +358,27 @@ TEST(Catcher, WaitsGrabsAndSlidesOut) {
              {"brakes", {{state, 3}, {speed, -300}}, {}, rolls, only({{speed, 44}, {roll, 1}})},
              {"comes to rest", {{state, {3, 1}}, {speed, 256}}, {}, rolls, only({{speed, 0}, {state, {0, 0}}})},
          });
+}
+
+TEST(Catcher, ReadsTheSpeedStateAndMasksWhereItsTextDoes) {
+    play({"stage-b-01", grab, {self}, standing},
+         {
+             {.name = "pushed",
+              .given = {{state, 1}, {player.s16(0x44), 640}},
+              .accesses = {etc, load(player.s16(0x44)), store(speed, 640), load(roll), store(roll, 20), etc}},
+             {.name = "too late to escape",
+              .given = {{state, {1, 1}}, {counter, 15}},
+              .accesses = {etc, load(counter), store(counter, 16), store(state, 2), store(sub_state, 0), etc}},
+             {.name = "struggles",
+              .given = {{state, 2}, {presses, 0x408}, {pad, 0x10}},
+              .accesses = {etc, store(presses, 0x409), load(mem.u16(0x1F800174)), load(mem.u16(0x1F800172)),
+                           load(mem.u16(0x1F800170)), load(pad), etc}},
+         });
+    play({"stage-b-01", charge, {self}, standing},
+         {{.name = "speeds up",
+           .given = {{speed, 5000}, {self.s16(0x62), 10}},
+           .accesses = {etc, load(speed), load(self.s16(0x62)), store(speed, 5010), load(reversed), store(speed, 5074),
+                        load(speed), etc}}});
 }
 
 TEST(Catcher, ChargesAtNoLessThanItsLeastSpeed) {

@@ -75,7 +75,9 @@ TEST(Grabber, IsPlacedSizedAndAnimated) {
              {.name = "large",
               .given = large,
               .holds =
-                  {{heading, 0x700}, {reversed, 1}, {y, -336}, {hover_y, -576}, {self.s16(0x80), {90, 180, 60, 150}}}},
+                  {{heading, 0x700}, {reversed, 1}, {y, -336}, {hover_y, -576}, {self.s16(0x80), {90, 180, 60, 150}}},
+              .accesses = {etc, load(self.u8(2)), load(mem.u16(0x1F8001A0)), store(reversed, 1), etc, load(self.u8(2)),
+                           load(mem.u8(0x800BF9C8)), load(y), store(y, -336), etc}},
              {.name = "large, later", .given = {large, {mem.u8(0x800BF9C8), 1}}, .holds = {{y, -20}, {hover_y, -420}}},
          });
     play({"stage-b-01", resize, {self, -1, -1, 60}, {large, {self.s16(0x80), {1, 2, 3, 4}}}},
@@ -101,6 +103,31 @@ const Values recovered = {{self.u8(0), 1}, {life, {1, 4, 6, 0}}, {speed, 5120}, 
 const Calls recovery = {{animate, self, 0, 8}, {resize, self, -1, 40, 60}};
 const Values dazed = {{effects, 0x40}, {self.u8(0xD), 1}, {self.s16(0x78), 1}, {hover_y, -2400}};
 constexpr Address tint = 0x80077E20;
+
+TEST(StruckGrabber, ReadsWhatItTestsBeforeItStores) {
+    const Values falling = {{sub_state, 1}, {counter, 9}, {turn_rate, -256}, {heading, 0x1300}, {target, -256}};
+    play({"stage-b-01",
+          0x8012E0A8,
+          {self},
+          {placed, dazed, {self.s16(0x84), {66, 156}}, {path_heading, 77}},
+          {},
+          {follow}},
+         {
+             {.name = "struck in view",
+              .given = {{visible, 1}, {effects, 0}, {grip, 1}, {self.u8(0x2B), 1}},
+              .accesses = {etc, load(visible), store(self.u8(0x2B), 0), store(grip, 0), {sound, 145}, etc}},
+             {.name = "lands",
+              .given = {falling, {tilt, -3000}},
+              .answers = {ground, 1},
+              .accesses = {etc,
+                           find_heading,
+                           load(path_heading),
+                           store(self.s16(0x60), 77),
+                           load(target),
+                           {turn, -256, 77, 1},
+                           etc}},
+         });
+}
 
 TEST(StruckGrabber, FallsDazedAndRecovers) {
     constexpr Address slide = 0x80045CAC;
@@ -192,11 +219,12 @@ TEST(StruckGrabber, IsKnockedAwayOrHeld) {
               {},
               {{animate, self, 4, 0}, {turn, 0x800, 300, 0}},
               only({{effects, 1}, {grip, 0}, {direction, {1, -512, -3}}, {speed, 4096}, {sub_state, 1}})},
-             {"backward",
-              {{visible, 1}, {state, 8}},
-              {turn, 1},
-              {{sound, 145}, animate, turn, {tint, self, 129, 128, 128}},
-              {direction, {-2, -512, 2}}},
+             {.name = "backward",
+              .given = {{visible, 1}, {state, 8}},
+              .answers = {turn, 1},
+              .calls = {{sound, 145}, animate, turn, {tint, self, 129, 128, 128}},
+              .holds = {direction, {-2, -512, 2}},
+              .accesses = {etc, load(effects), load(visible), store(grip, 0), store(effects, 1), {sound, 145}, etc}},
              {"hurtles",
               {{sub_state, 1}, {direction_y, 4049}},
               {},

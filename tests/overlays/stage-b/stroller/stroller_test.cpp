@@ -114,5 +114,31 @@ TEST(Stroller, LeavesOnceThePlayerHasTheItem) {
          });
 }
 
+TEST(Stroller, ReadsWhatItCountsOnBeforeItMarksTheScript) {
+    const Accesses begins_talking = {load(state), store(status, 2), store(sub, 0), store(state, 1)};
+    play({"stage-b-01", behave, {self}, {{life, 1}, {variant, 1}}, {zone_test, 1}},
+         {
+             {.name = "the bystander is spoken to",
+              .given = {{event, 3}, {sub, 1}},
+              .accesses = {etc, {script, self, 0x800A3D90}, begins_talking, etc}},
+             {.name = "the bystander answers",
+              .given = {{state, 1}, {status, 255}},
+              .accesses = {etc, {script, self, 0x80141A94}, load(sub), store(status, 2), store(sub, 1), etc}},
+         });
+    play({.modules = "stage-b-01",
+          .start = stroll,
+          .arguments = {self},
+          .answers = {zone_test, 1},
+          .ignore = {zone_test, submit, run_script, animate}},
+         {
+             {.name = "the stroller is spoken to",
+              .given = {{event, 3}, {sub, 2}},
+              .accesses = {etc, {script, self, 0x8014192C}, begins_talking, etc}},
+             {.name = "the stroller meets the player",
+              .given = {{state, 1}, {status, 255}, {met, 1}},
+              .accesses = {etc, load(sub), load(met, 1), store(met, 9), {script, self, 0x8014193C}, etc}},
+         });
+}
+
 }  // namespace
 }  // namespace test

@@ -202,11 +202,11 @@ TEST(Thrower, Leaps) {
              {},
              {ground, {blend, self, motions, 23, 3}},
              {{step, 3}, {fall, -31}, {speed, -7020}}},
-            {"at the top",
-             {{step, 3}, {fall, -3}, {speed, -2700}},
-             {},
-             {ground},
-             {{step, 4}, {y, 197}, {speed, -2560}, {x, 90}}},
+            {.name = "at the top",
+             .given = {{step, 3}, {fall, -3}, {speed, -2700}},
+             .calls = {ground},
+             .holds = {{step, 4}, {y, 197}, {speed, -2560}, {x, 90}},
+             .accesses = {etc, store(fall, 1), load(speed, -2700), store(speed, -2444), store(speed, -2560), etc}},
             {"falls", {{step, 4}, {fall, 55}}, {}, {ground}, {fall, 63}},
             {"falls at a wall", {{step, 4}, {fall, 56}, {wall, 2}}, {}, {ground}, {{fall, 60}, {state, 13}}, -1},
             {"lands",
@@ -246,6 +246,33 @@ TEST(Thrower, ReadsItsFacingOnceThePositionIsLoaded) {
              {.name = "somersaulting", .accesses = {etc, travel, etc}},
              {.name = "rebounding", .start = rebound, .accesses = {etc, travel, etc}},
              {.name = "hopping", .start = hop, .accesses = {etc, travel, etc}},
+         });
+}
+
+TEST(Thrower, ReadsEachFlightValueOnceAStep) {
+    const Accesses travel = {load(speed),          load(self.s16(0x48)), load(self.s16(0x4C)),  load(self.u32(0x2C)),
+                             load(self.u32(0x34)), load(stance),         store(self.u32(0x2C)), store(self.u32(0x34))};
+    const Accesses fall_step = {load(y), load(fall), store(y), load(fall), store(fall)};
+    play({"stage-b-01", tumble, {self}, {standing, {fall, -44}, {timer, 22}}, {math::sin, 100}},
+         {
+             {.name = "turns to take off",
+              .given = {{heading, 1025}, {stance, 0}},
+              .accesses = {etc, load(heading), load(path), load(stance), store(stance, 1), store(speed, -13264), etc}},
+             {.name = "rising",
+              .given = {{step, 1}, {speed, -13264}},
+              .accesses = {etc, travel, fall_step, load(speed), store(speed, -12496), load(timer, 22), store(timer, 21),
+                           load(timer, 21), math::sin, etc}},
+             {.name = "rising backward on the rebound",
+              .given = {{step, 1}, {speed, -6000}},
+              .start = rebound,
+              .accesses = {etc, travel, fall_step, load(speed), store(speed, -5232), load(timer), etc}},
+             {.name = "bouncing",
+              .given = {{step, 3}, {speed, -4421}, {counter, 1}},
+              .accesses = {etc, fall_step, load(speed), store(speed, 5179), store(speed, -160), travel, etc}},
+             {.name = "bouncing on the rebound",
+              .given = {{step, 3}, {speed, -4421}, {counter, 1}},
+              .start = rebound,
+              .accesses = {etc, fall_step, load(speed), store(speed, 5179), store(speed, -160), travel, etc}},
          });
 }
 

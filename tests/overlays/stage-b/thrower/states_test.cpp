@@ -133,5 +133,29 @@ TEST(Thrower, SummonsANewMissile) {
          });
 }
 
+TEST(Thrower, RearmsReadingItsSubStateBeforeItsOtherStores) {
+    constexpr Place forming = self.u32(0x14);
+    play(
+        {"stage-b-01",
+         rearm,
+         {self},
+         {standing,
+          {self.u32(0x6C), 77},
+          {mem.u32(0x80109FD8), {0x801274C0, 0x801274F8, 0x80127538, 0x8012760C, 0x8012763C}}},
+         {timed, 1}},
+        {
+            {.name = "summons",
+             .given = {sub, 1},
+             .answers = {spawn_missile, other},
+             .accesses = {etc, store(forming, other), load(sub, 1), store(timer, 90), store(sub, 2), etc}},
+            {.name = "takes it",
+             .given = {{sub, 2}, {timer, 9}, {forming, other}},
+             .accesses = {etc, load(sub, 2), store(sub, 3), load(motion), store(step, 0), store(motion, 12), cut, etc}},
+            {.name = "has it",
+             .given = {{sub, 3}, {step, 5}},
+             .accesses = {etc, timed, load(sub, 3), store(step, 0), store(sub, 4), etc}},
+        });
+}
+
 }  // namespace
 }  // namespace test::thrower
