@@ -310,12 +310,11 @@ TEST(MultiActorRun, GlowLeavesItsWorkInV1) {
     };
     play({"stage-a", 0x801299A8, {self}, linked},
          {leaves(0, 256, 64), leaves(0, -8, -2), leaves(1, 0, 65), leaves(1, 0xFFFF, 0x10000 + 64)});
-    play({"stage-a", 0x801299A8, {self}, linked},
-         {{.name = "settled",
-           .given = {{state, 1}, {toss_flags, 0x80}, {extents, 256}},
-           .answers = {0x801299C4, stops},
-           .holds = {{v1, 257}, {v0, 0}},
-           .exit = 0x801299C4}});
+    play({"stage-a", 0x801299A8, {self}, linked}, {{.name = "settled",
+                                                    .given = {{state, 1}, {toss_flags, 0x80}, {extents, 256}},
+                                                    .answers = {0x801299C4, stops},
+                                                    .holds = {{v1, 257}, {v0, 0}},
+                                                    .exit = 0x801299C4}});
 }
 
 TEST(MultiActorRun, Marker) {

@@ -235,9 +235,10 @@ TEST(Skids, ReadWhatTheStartIsChosenByBeforeClearingTheirCounters) {
     play({"stage-b-01", 0x801149B8, {self}, {{sub_state, 0}, {speed, -100}}},
          {{.name = "dives on level ground",
            .accesses = {etc, load(slope), cleared, load(speed), load(speed), store(speed, -100 - 1024), etc}}});
-    play({"stage-b-01", 0x801144FC, {self}, {speed, -100}},
-         {{.name = "slides on level ground",
-           .accesses = {etc, load(slope), store(contact, 0), load(speed), load(speed), store(speed, -100 - 512), etc}}});
+    play(
+        {"stage-b-01", 0x801144FC, {self}, {speed, -100}},
+        {{.name = "slides on level ground",
+          .accesses = {etc, load(slope), store(contact, 0), load(speed), load(speed), store(speed, -100 - 512), etc}}});
 }
 
 TEST(Skids, AnUprightOneStartsWithAPush) {
