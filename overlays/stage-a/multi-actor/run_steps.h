@@ -127,7 +127,7 @@ inline s32 rest_in_hands(Ptr<Actor> item, Ptr<Actor> holder) {
 // ---- the glow ----
 
 /// Eases it toward full or nothing; the frame on which it turns round leaves it as it is. Rising, it reads the level
-/// twice, signed into a1 and unsigned.
+/// twice, signed into a1 and unsigned; the level and its step stay in v1 as the game's code leaves them.
 /// Blocks 3, 2, 6, 2, 5, 4, 5, 2, 5, 6; last at 0x88. As a routine of its own it returns through the second of them
 /// when nothing changes, and its last block has 7.
 inline Answer ease_glow(Ref<MultiActor> self, bool own_routine) {
@@ -149,7 +149,8 @@ inline Answer ease_glow(Ref<MultiActor> self, bool own_routine) {
             result = u16(level) - 1;
             if (level == 0) goto settled;
             BLOCK(0x48, 4);
-            self->glow() = result -= level >> 2;
+            level = level >> 2;
+            self->glow() = result -= level;
             return done();
         }
         BLOCK(0x00, 3);
@@ -165,10 +166,11 @@ inline Answer ease_glow(Ref<MultiActor> self, bool own_routine) {
         signed_level = self->glow();
         level = u16(self->glow());
         result = 0;
+        level = level + 1;
         if (signed_level >= full) goto settled;
         BLOCK(0x88, own_routine ? 7 : 6);
         result = (full - signed_level) >> 2;
-        self->glow() = level + 1 + result;
+        self->glow() = level = level + result;
         return done();
 
     settled:

@@ -40,10 +40,11 @@ Answer closing_scene() {
         WHEN(turning) {
             BLOCK(0x80121B68, 3);
             CALL(turn_actor_toward(player, -quarter_turn, turn_speed), 0x80121B74, 2);
+            v1 = pause_time;  // in the test's delay slot, on both paths
             if (turned) {
                 BLOCK(0x80121B7C, 3);
                 next_step = self->sub_state() + 1;
-                self->timer() = pause_time;
+                self->timer() = v1;
             advance:
                 JOIN(0x80121B88, 2);
                 self->sub_state() = next_step;
@@ -51,6 +52,7 @@ Answer closing_scene() {
         }
         WHEN(pausing) {
             BLOCK(0x80121B90, 8);
+            v1 = -1;
             if (--self->timer() != -1) goto waiting;
             BLOCK(0x80121BB0, 13);
             ++self->sub_state();
@@ -61,7 +63,8 @@ Answer closing_scene() {
         WHEN(playing) {
             BLOCK(0x80121BEC, 2);
             CALL(resident_80041098(self), 0x80121BF4, 4);
-            if (self->script_status() != ScriptStatus::finished) goto waiting;
+            v1 = self->script_status();
+            if (v1 != ScriptStatus::finished) goto waiting;
             BLOCK(0x80121C04, 2);
             self->sub_state() = awaiting_item;
             CALL(end_scripted_scene(), 0x80121C0C, 2);

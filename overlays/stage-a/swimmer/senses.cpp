@@ -109,8 +109,12 @@ Answer elevation_of_player() {
 
     ROUTINE(0x80135230, 28) {
         frame.open();
-        drop = ref_position->y() - actor->y();
-        CALL(resident_isqrt(squared_distance(actor)), 0x801352A0, 5);
+        {
+            const s32 sum = squared_distance(actor);  // x and z before y
+            drop = ref_position->y() - actor->y();
+            a0 = sum;
+        }
+        CALL(resident_isqrt(a0), 0x801352A0, 5);
         CALL(resident_atan2(drop, distance), 0x801352B4, 6);
         return frame.ret((angle + quarter_turn) & angle_mask);
     }

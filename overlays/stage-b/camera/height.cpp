@@ -61,9 +61,10 @@ Answer follow_height() {
             BLOCK(0x80111DCC, 5);
             if ((speed = self->vertical_speed()) > gap) {
                 BLOCK(0x80111DE0, 4);
+                v0 = sink_reset_speed;
                 if (gap < sink_reset_speed) goto close_gap;
                 BLOCK(0x80111DF0, 2);
-                self->vertical_speed() = sink_reset_speed;
+                self->vertical_speed() = v0;
                 goto move;
             }
             BLOCK(0x80111DF8, 2);
@@ -72,9 +73,11 @@ Answer follow_height() {
                 self->vertical_speed() = 0;
             }
             JOIN(0x80111E04, 5);
-            self->vertical_speed() += sink_acceleration;
+            v0 = self->vertical_speed(), v1 = sink_acceleration;
+            self->vertical_speed() = v0 = v0 + v1;
             goto move;
         }
+        v0 = snap_distance;
 
         BLOCK(0x80111E20, 4);
         if (!player->jump_phase()) {

@@ -43,14 +43,17 @@ Answer sway_to_next_quarter(Ref<Walker> self) {
         JOIN(0x80112AB0, 9);
         s2 = sway_steps;
         {
-            // The index, then the quarter reached, then the step's quarter.
+            // The index, then the quarter reached, then the step's quarter; the step's address stays in v1.
             const s16 index = self->sway_index();
             v0 = self->quarter_reached();
-            quarter = sway_steps[index]->quarter();
+            v1 = sway_steps[index];
+            quarter = v1.as<SwayStep>()->quarter();
         }
-        v1 = quarter == v0;
-        v0 = 1;  // in the test's delay slot
-        if (v1) return done();
+        {
+            const bool reached = quarter == v0;
+            v0 = 1;  // in the test's delay slot
+            if (reached) return done();
+        }
         BLOCK(0x80112AD4, 2);
         mirrored = false;
         if (quarter == 1) {

@@ -47,7 +47,8 @@ struct StartSpeeds {
 
 /// Leaves it in new_speed: downhill on a slope, and else the way that the main actor moves or looks.
 /// RUN(first, first + 0x48, ...).
-/// The caller has read the slope into v0 before the stores that precede the choice.
+/// The caller has read the slope into v0 before the stores that precede the choice. On level ground the speed is read
+/// twice, signed for the tests and unsigned for the new one.
 inline Answer choose_start_speed(Ref<Player> self, StartSpeeds speeds) {
     constexpr Int slope{v0}, speed{v1};
 
@@ -57,17 +58,17 @@ inline Answer choose_start_speed(Ref<Player> self, StartSpeeds speeds) {
             if (slope > 0) return new_speed = speeds.downhill, done();
             BLOCK(0x48, 1);
             new_speed = -speeds.downhill;
-        } else IF (AT(0x00, 4, (speed = self->speed()) == 0)) {
+        } else IF (AT(0x00, 4, (speed = self->speed(), new_speed = u16(self->speed()), speed == 0))) {
             BLOCK(0x10, 4);
             if (self->side()) return new_speed = -speeds.from_rest, done();
             BLOCK(0x20, 2);
             new_speed = speeds.from_rest;
         } else IF (AT(0x28, 2, speed > 0)) {
             BLOCK(0x30, 2);
-            new_speed = speed + speeds.boost;
+            new_speed = new_speed + speeds.boost;
         } else {
             BLOCK(0x38, 2);
-            new_speed = speed - speeds.boost;
+            new_speed = new_speed - speeds.boost;
         }
         return done();
     }

@@ -301,6 +301,22 @@ TEST(MultiActorCallbacks, ReadInTheTextsOrder) {
                .accesses = {save(s0), load(mem.u32(0x800ECF80)), save(ra), store(self.u32(0x3C)), 0x80077B38, etc}}});
 }
 
+TEST(MultiActorRun, GlowLeavesItsWorkInV1) {
+    // the quarter as it falls, the level plus one as it rises; the shared return is reached through the host
+    const auto leaves = [](int direction, int from, int in_v1) {
+        return Row{.name = "leaves",
+                   .given = {{state, direction}, {toss_flags, direction ? 0x80 : 0}, {extents, from}},
+                   .holds = {v1, in_v1}};
+    };
+    play({"stage-a", 0x801299A8, {self}, linked},
+         {leaves(0, 256, 64), leaves(0, -8, -2), leaves(1, 0, 65), leaves(1, 0xFFFF, 0x10000 + 64)});
+    play({"stage-a", 0x801299A8, {self}, linked}, {{.name = "settled",
+                                                    .given = {{state, 1}, {toss_flags, 0x80}, {extents, 256}},
+                                                    .answers = {0x801299C4, stops},
+                                                    .holds = {{v1, 257}, {v0, 0}},
+                                                    .exit = 0x801299C4}});
+}
+
 TEST(MultiActorRun, Marker) {
     constexpr Place number = self.s16(0x60);
     play_both(0x801288C8, 0x8012955C,

@@ -38,6 +38,16 @@ TEST(PlatformScene, TurnsTheMainActorAndPlaysItsScript) {
          });
 }
 
+// The steps that return at once leave v1 as the game's code does: the pause, the -1 of the countdown, the status.
+TEST(PlatformScene, LeavesItsWorkInV1) {
+    play({"stage-a", 0x80121AD8, {self}}, {
+                                              {"turning", {step, 1}, {}, {turn}, {v1, 16}, 0},
+                                              {"turned", {step, 1}, {turn, 1}, {turn}, {v1, 16}, 0},
+                                              {"pausing", {{step, 2}, {timer, 1}}, {}, {}, {v1, -1}, 0},
+                                              {"playing", {{step, 3}, {status, 7}}, {}, {run}, {v1, 7}, 0},
+                                          });
+}
+
 // The first block sets a0 to the main actor for the turn, and the steps that make no call leave it there.
 TEST(PlatformScene, LeavesTheMainActorInA0WhereNoCallSetsIt) {
     play({"stage-a", 0x80121AD8, {self}}, {

@@ -90,6 +90,10 @@ TEST(SwimmerSenses, Bearings) {
               .calls = {{math::isqrt, 2500}, {math::atan2, -100, 50}},
               .result = 4020,
               .start = elevation},
+             {.name = "elevation's order",
+              .start = elevation,
+              .accesses = {load(mem.s16(0x1F800160)), load(x), load(mem.s16(0x1F800164)), load(z),
+                           load(mem.s16(0x1F800162)), load(y), math::isqrt, etc}},
          });
 }
 

@@ -50,6 +50,8 @@ TEST(LabouredWalk, ReadsEachFieldBeforeTheStoresThatPrecedeItsUse) {
               .given = {time, 1},
               .accesses = {etc, store(time, 0), load(timer), store(step, 1), store(timer, 0), load(timer),
                            load(reached), load(mem.u8(0x80140361)), etc}},
+             // the step's quarter is reached already: its entry's address stays in v1
+             {.name = "holds", .given = {time, 2}, .holds = {{v0, 1}, {v1, 0x80140360 + 2 * 7}}, .result = 1},
          });
 }
 

@@ -231,6 +231,14 @@ TEST(Skids, ReadWhatTheStartIsChosenByBeforeClearingTheirCounters) {
     play({"stage-b-01", 0x801144FC, {self}},
          {{.name = "slides",
            .accesses = {etc, load(y), store(self.s16(0x4A), 0), etc, load(slope), store(contact, 0), etc}}});
+    // on level ground, both read the speed twice before they store the new one
+    play({"stage-b-01", 0x801149B8, {self}, {{sub_state, 0}, {speed, -100}}},
+         {{.name = "dives on level ground",
+           .accesses = {etc, load(slope), cleared, load(speed), load(speed), store(speed, -100 - 1024), etc}}});
+    play(
+        {"stage-b-01", 0x801144FC, {self}, {speed, -100}},
+        {{.name = "slides on level ground",
+          .accesses = {etc, load(slope), store(contact, 0), load(speed), load(speed), store(speed, -100 - 512), etc}}});
 }
 
 TEST(Skids, AnUprightOneStartsWithAPush) {
