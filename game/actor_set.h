@@ -94,11 +94,11 @@ struct ActorSetActor : Actor {
     FIELD(s16, step_x, 0x4E)            // 8.8 per frame, of a timed walk or glide
     FIELD(s16, fall_speed, 0x50)        // 8.8, added to y while there is no ground
     FIELD(s16, step_z, 0x52)
-    FIELD(u16, cleared_angle, 0x58)     // cleared as a turn to a scripted angle begins
-    FIELD(u8, mark, 0x61)               // 0x80 while a carry taken from the second list runs
-    FIELD(s16, probe_height, 0x62)      // the y offset of every ground and wall query
-    FIELD(u16, ground_attribute, 0x6A)  // of the plane that the last ground probe found; the main actor's surface_flags
-    FIELD(u8, speed_profile, 0x6D)      // its entry of speed_table
+    FIELD(u16, cleared_angle, 0x58)  // cleared as a turn to a scripted angle begins
+    FIELD(u8, mark, 0x61)            // 0x80 while a carry taken from the second list runs
+    FIELD(s16, probe_height, 0x62)   // the y offset of every ground and wall query
+    FIELD(u16, surface_flags, 0x6A)  // of the plane that the last ground probe found, as the main actor's
+    FIELD(u8, speed_profile, 0x6D)   // its entry of speed_table
     FIELD(u8, item_in_use, 0x6F)
     // +0x7A and +0x7E serve one state at a time: the approach to a partner, a scripted turn, or a guided move.
     FIELD(s16, approach_x, 0x7A)      // beside the partner

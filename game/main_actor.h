@@ -34,13 +34,14 @@ struct JumpPhase {
 //   0x800E7F00 reach       0x800E7F04 top         0x800E7F06 height
 //   0x800E7F40 part(0)     0x800E7F50 part(4)     0x800E7F5C part(7)
 struct MainActor : Actor {
-    FIELD(Ptr<Part>, anchor, 0x10)      // 0x800E7E90  `parent`, as the part that it holds on to
-    FIELD(u8, pose, 0x46)               // 0x800E7EC6  what resident_object_change_state last set
-    FIELD(s16, fall_speed, 0x50)        // 0x800E7ED0  8.8, added to y
-    FIELD(u8, blocked, 0x60)            // 0x800E7EE0  1: something solid has stopped it, as a wall would
-    FIELD(u8, path_change, 0x61)        // 0x800E7EE1  nonzero while it crosses to another path
-    FIELD(s16, foot_offset, 0x62)       // 0x800E7EE2  from y down to the ground that it stands on
-    FIELD(s16, hand_half_height, 0x68)  // 0x800E7EE8  from its centre to its hands, when it hangs
+    FIELD(Ptr<Part>, anchor, 0x10)         // 0x800E7E90  `parent`, as the part that it holds on to
+    FIELD(Ptr<Actor>, linked_actor, 0x10)  // stage N's running actor: the path actor that carries it
+    FIELD(u8, pose, 0x46)                  // 0x800E7EC6  what resident_object_change_state last set
+    FIELD(s16, fall_speed, 0x50)           // 0x800E7ED0  8.8, added to y
+    FIELD(u8, blocked, 0x60)               // 0x800E7EE0  1: something solid has stopped it, as a wall would
+    FIELD(u8, path_change, 0x61)           // 0x800E7EE1  nonzero while it crosses to another path
+    FIELD(s16, foot_offset, 0x62)          // 0x800E7EE2  from y down to the ground that it stands on
+    FIELD(s16, hand_half_height, 0x68)     // 0x800E7EE8  from its centre to its hands, when it hangs
     FIELD(u16, surface_flags, 0x6A)     // 0x800E7EEA  from ground_flags: bits 8-11 the kind, 12-15 a slide or trigger
     FIELD(u8, surface_flags_low, 0x6A)  // 0x800E7EEA  its low byte: bits 5-7 pick the view that a start sets up
     FIELD(u8, item_active, 0x6E)        // 0x800E7EEE  cut scenes put the item away first
@@ -72,7 +73,7 @@ struct MainActor : Actor {
     FIELD(s16, hold_distance, 0x152)    // 0x800E7FD2  from the held actor's axis
     FIELD(s16, hold_angle, 0x154)       // 0x800E7FD4
     FIELD(s16, hold_height, 0x156)      // 0x800E7FD6
-    FIELD(Ptr<Actor>, held, 0x158)      // 0x800E7FD8  0 or 1: nothing
+    FIELD(Ptr<Actor>, held, 0x158)      // 0x800E7FD8  0 or 1: nothing; stage D's attached actors: the anchor record
     FIELD(u8, hold_mode, 0x15C)         // 0x800E7FDC
     FIELD(s16, speed_limit, 0x15E)      // 0x800E7FDE
     FIELD(u8, hold_step, 0x160)         // 0x800E7FE0

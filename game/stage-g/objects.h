@@ -24,6 +24,9 @@ struct ObjectParameters : Record {
 /// An object of one of stage G's classes.
 struct ClassObject : Actor {
     FIELD(Ptr<ObjectParameters>, parameters, 0x14)
+    // stage G's progress staged object and partner steps: in place of the parameters, the partner record that a
+    // sequence made (the first of the staged object's two)
+    FIELD(Ptr<Actor>, partner, 0x14)  // stage G's progress staged object and partner steps
     FIELD(s16, countdown, 0x40)
     // stage G's number check object: while it rests: passes left until its next idle motion
     FIELD(u16, idle_timer, 0x40)  // stage G's number check object

@@ -27,10 +27,8 @@ enum AnchorKind : u8 {
     hold_kind = 8
 };
 
-/// The main actor's extended record, as an attached actor uses it.
-struct Rider : MainActor {
-    FIELD(Ptr<Anchor>, anchor_link, 0x158)
-};
+/// The main actor's extended record, as an attached actor uses it: it holds on to the anchor that `held` names.
+using Rider = MainActor;
 
 /// Values of `step` in both attachment state machines.
 enum Attachment : u8 {

@@ -10,7 +10,7 @@ constexpr int let_go_mark = 2;
 
 /// Takes the actor off its anchor, which no longer holds it.
 void let_go_of_anchor(Ptr<Rider> self) {
-    self->anchor_link() = nullptr;
+    self->held() = nullptr;
     self->hold_state() = 0;
     self->timer() = released_timer;
 }
@@ -26,7 +26,7 @@ Answer control() {
         frame.open();
         self = a0;
         placing_only = a1;
-        anchor = self->anchor_link();
+        anchor = self->held();
         if (anchor->mode() == machine_mode) {
             if (anchor->kind() == second_machine_kind) {
                 BLOCK(0x8010C2F4, 4);

@@ -200,7 +200,7 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
     placement:
         BLOCK(0x8010BCDC, 11);
         parent = self->anchor();
-        if (self->anchor_link()) {
+        if (self->held()) {
             RUN(0x8010BD08, 0x8010BD30, place_about(self, parent, angle, 8));
         } else {
             BLOCK(0x8010BD50, 5);

@@ -49,7 +49,7 @@ Answer hang_on(Ref<Holder> self, Ref<Anchor> anchor) {
         self->cross_direction() = ground_slope;
         anchor->hold_mark() = let_go_mark;
         self->hold_state() = 0;
-        self->anchor_link() = nullptr;
+        self->held() = nullptr;
         CALL(reset_stance(self), 0xA4, 7);
         self->state() = 0;
         self->sub_state() = 0;
@@ -68,7 +68,7 @@ Answer hold() {
     ROUTINE(0x8010B600, 12) {
         frame.open();
         self = a0;
-        anchor = self->anchor_link();
+        anchor = self->held();
         v0 = 0;
         if (anchor->mode() != machine_mode) goto finish;
         BLOCK(0x8010B630, 2);

@@ -25,7 +25,7 @@ void let_go(Ptr<Rider> self, bool stops) {
     self->sub_state() = let_go_sub_state;
     if (stops) self->speed() = 0;
     self->hold_state() = 0;
-    self->anchor_link() = nullptr;
+    self->held() = nullptr;
     self->step() = 0;
     self->roll() = 0;
     self->timer() = released_timer;
@@ -152,7 +152,7 @@ Answer step_on_segment() {
     ROUTINE(0x8010B07C, 20) {
         frame.open();
         self = a0;
-        anchor = self->anchor_link();
+        anchor = self->held();
         parent = self->anchor();
         {
             const s32 entry = a1 + (self->dashing() ? running_entries : 0);
@@ -201,7 +201,7 @@ Answer step_on_segment() {
         }
         BLOCK(0x8010B260, 7);
         self->hold_state() = 0;
-        self->anchor_link() = nullptr;
+        self->held() = nullptr;
         self->speed() = 0;
         self->y() += detach_lift;
         CALL(main_actor_moves::start_falling(self), 0x8010B27C, 2);

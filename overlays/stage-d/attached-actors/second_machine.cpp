@@ -172,7 +172,7 @@ Answer run_second_machine(Table<u32> steps, Routine check) {
     placement:
         BLOCK(0x8010C1F0, 11);
         parent = self->anchor();
-        if (self->anchor_link()) {
+        if (self->held()) {
             RUN(0x8010C21C, 0x8010C244, place_about(self, parent, angle, 4));
         } else {
             BLOCK(0x8010C254, 5);

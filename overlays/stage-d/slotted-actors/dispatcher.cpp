@@ -223,7 +223,7 @@ Answer behave() {
             BLOCK(0x801251CC, 2);
             CALL(swing_step(self), 0x801251D4, 5);
             self->x() =
-                u16(self->home_x() + u16(self->hold_offset()->x()));  // x of the offset: what the swing step keeps
+                u16(self->home_x() + u16(self->swing_offset()->x()));  // x of the offset: what the swing step keeps
         swung:
             JOIN(0x801251E8, 2);
             goto ran;

@@ -68,7 +68,7 @@ Answer ride() {
         scratchpad_base = scratchpad;
         placed = scratch_vector;
         owner = self->parent();
-        CALL(resident_80051D90(owner->frame(), word(self->hold_offset()), placed), 0x801242CC, 15);
+        CALL(resident_80051D90(owner->frame(), word(self->swing_offset()), placed), 0x801242CC, 15);
         self->x() = placed->x();
         self->y() = placed->y();
         self->z() = placed->z();

@@ -22,7 +22,7 @@ struct SlottedActor : Actor {
     FIELD(u16, spin, 0x5C)
     FIELD(u8, mode, 0x5E)  // which worker runs; the stage's progress raises it
     FIELD(s16, slot, 0x60)
-    NESTED(ShortVector, hold_offset, 0x64)  // from the parent's frame
+    NESTED(ShortVector, swing_offset, 0x64)  // from the parent's frame; the swing step keeps its x
     FIELD(s16, hold_height, 0x66)
     FIELD(s16, bounce, 0x6C)  // kept by the bounce step, which places the actor itself while it runs
     FIELD(u16, home_x, 0x7E)
@@ -56,7 +56,7 @@ struct RiddenParent : Actor {
 inline constexpr Routine slotted_actor_behaviour{0x80124E74};
 /// A bit for each slot: the variant 0 actors' and those of variants 1 and 5, set when they finish.
 inline constexpr Cell<u8> variant_0_slots{0x800BF9E7}, later_variant_slots{0x800BF9E8};
-/// (record): the swing step; it keeps its cycle in the state byte and the offset in swing_offset.
+/// (record): the swing step; it keeps its cycle in the state byte and the x of swing_offset.
 inline constexpr Routine swing_step{0x80123E9C};
 
 }  // namespace stage_d::slotted_actors

@@ -22,15 +22,9 @@ constexpr u16 scene_sub_mode = 4;
 constexpr u8 scene_door_step = 2;
 constexpr int set_up_state_number = 2;
 
-/// The fields that the set-up clears.
-struct CompanionOwner : Actor {
-    FIELD(u16, ground_attribute, 0x6A)  // as ActorSetActor has it
-    FIELD(u16, recovery_timer, 0x172)
-};
-
 Answer set_up_with_companions() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<CompanionOwner> self{s1};
+    constexpr Ref<MainActor> self{s1};
     constexpr Int section{s2};
     constexpr Ref<Actor> follower{v1};
 
@@ -39,7 +33,7 @@ Answer set_up_with_companions() {
         self = a0;
         CALL(allocate_companion(), 0x80112444, 9);
         self->visible() = 1;
-        self->ground_attribute() = 0;
+        self->surface_flags() = 0;
         section = area_section;
         start_cleared_half = 0;
         if (section != section_with_scene) goto plain;

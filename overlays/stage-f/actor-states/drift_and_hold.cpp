@@ -37,7 +37,7 @@ Answer drift_or_hold() {
             CALL(play_sound(drift_sound, 0, 0), 0x8010E4D0, 9);
             self->drift_frames() = drift_frames;
             self->step() = 0;
-            self->effect_timer() = first_footfall;
+            self->timer() = first_footfall;  // the step effect counts it down
             self->effect_alternate() = 0;
             ++self->sub_state();
             goto drift;

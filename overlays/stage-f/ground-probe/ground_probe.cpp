@@ -85,7 +85,7 @@ Answer probe_ground() {
         frame.open();
         self = a0;
         offsets = scratch_vector;
-        self->ground_attribute() = 0;
+        self->surface_flags() = 0;
         if (self->contact() != 0) goto leave;
         reach = self->reach();
         if (s16(self->status()) < 0) reach = s16(self->reach()) / 2;
@@ -149,7 +149,7 @@ Answer probe_ground() {
         ground_flags = 0;
     take_attribute:
         JOIN(0x8010E1EC, 3);
-        self->ground_attribute() = ground_flags;
+        self->surface_flags() = ground_flags;
     keep_footing:
         JOIN(0x8010E1F8, 8);
         self->contact() = self->contact() & 1;

@@ -40,7 +40,7 @@ Answer drift_or_hold() {
                 const u8 next = self->sub_state() + 1;
                 self->drift_frames() = drift_frames;
                 self->step() = 0;
-                self->effect_timer() = first_footfall;
+                self->timer() = first_footfall;  // the step effect counts it down
                 self->effect_alternate() = 0;
                 self->sub_state() = next;
             }

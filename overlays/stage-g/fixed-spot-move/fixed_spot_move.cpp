@@ -133,7 +133,7 @@ Answer move_at_fixed_spot() {
             self->y() = y_half;
             if (self->y() < first_climb_mark) goto climb_effect_step;
             BLOCK(0x8010E654, 2);
-            self->ground_attribute() = marked_surface;
+            self->surface_flags() = marked_surface;
             goto climb_effect_step;
         climb_down:
             BLOCK(0x8010E65C, 9);
@@ -146,7 +146,7 @@ Answer move_at_fixed_spot() {
             self->y() = y_half;
             if (self->y() >= second_climb_mark) goto climb_effect_step;
             BLOCK(0x8010E698, 2);
-            self->ground_attribute() = marked_surface;
+            self->surface_flags() = marked_surface;
             goto climb_effect_step;
         }
         CASE(0x8010E6A0, 2) {

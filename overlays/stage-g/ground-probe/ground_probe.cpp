@@ -41,7 +41,7 @@ Answer probe_ground() {
         scratch_base = scratchpad;
         offsets = scratch_vector;
         footing = self->contact();
-        self->ground_attribute() = 0;
+        self->surface_flags() = 0;
         if (footing != 0) goto standing;
 
         BLOCK(0x8010B668, 5);
@@ -122,7 +122,7 @@ Answer probe_ground() {
         JOIN(0x8010B84C, 7);
         surface = ground_flags;
         footing = self->contact();
-        self->ground_attribute() = surface;
+        self->surface_flags() = surface;
         footing = footing & 1;
         self->contact() = footing;
         if (footing != 1) goto leave;
@@ -135,7 +135,7 @@ Answer probe_ground() {
         BLOCK(0x8010B878, 5);
         if (self->z() > far_z) {
             BLOCK(0x8010B88C, 1);
-            self->ground_attribute() = beyond_far_z;
+            self->surface_flags() = beyond_far_z;
         }
     leave:
         JOIN(0x8010B890, 10);

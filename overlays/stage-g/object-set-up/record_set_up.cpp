@@ -30,7 +30,7 @@ Answer set_up_record() {
         CALL(spawn_link_request(), 0x8010F9F8, 7);
         self->visible() = 1;
         entrance = transition_style;
-        self->ground_attribute() = 0;
+        self->surface_flags() = 0;
         if (entrance != fade_style) goto other_entrance;
         BLOCK(0x8010FA14, 5);
         if (area_section == back_stretch) goto at_0x8010FA5C;

@@ -16,9 +16,7 @@ struct Partner : Actor {
 };
 
 /// The record that a step routine runs with.
-struct StepOwner : ClassObject {
-    FIELD(Ptr<Partner>, partner, 0x14)
-};
+using StepOwner = ClassObject;
 
 enum Step : u8 { making_partner, facing };
 

@@ -116,13 +116,15 @@ Answer behave() {
 
     placed_set_up:
         BLOCK(0x8011D618, 6);
-        a2 = self->entry()->part_model();
+        a2 = self->parameters().as<PlacementEntry>()->part_model();
         if (a2 == no_part_model) goto parts_linked;
         BLOCK(0x8011D630, 4);
         CALL(set_part_model(self->part()[self->parts_held() - 1], part_bank, a2), 0x8011D640);
     parts_linked:
         BLOCK(0x8011D640, 6);
-        CALL(resident_object_set_state_table(self, stage_g_class_table, self->entry()->sequences()), 0x8011D658, 4);
+        CALL(resident_object_set_state_table(self, stage_g_class_table,
+                                             self->parameters().as<PlacementEntry>()->sequences()),
+             0x8011D658, 4);
         CALL(set_actor_motion(self, self->idle_motion(), 0), 0x8011D668, 2);
         CALL(stage_g_search_ground_height(self), 0x8011D670, 5);
         self->main_state() = self->main_state() + 1;

@@ -19,9 +19,8 @@ struct PlacementEntry : ObjectParameters {
 
 inline constexpr u8 list_end = 0xFF, no_part_model = 0xFF;
 
-struct PlacedObject : ClassObject {
-    FIELD(Ptr<PlacementEntry>, entry, 0x14)
-};
+/// Its parameter record is its placement entry: `parameters().as<PlacementEntry>()`.
+using PlacedObject = ClassObject;
 
 /// Bits of Actor::variant, the type byte.
 struct PlacedType {

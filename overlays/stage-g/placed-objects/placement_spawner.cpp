@@ -25,7 +25,7 @@ void place(Ref<PlacedObject> object, Ptr<PlacementEntry> entry, Int index) {
     object->kind() = placed_kind;
     object->variant() = entry->type_base() + index - 128;
     object->heading() = entry->heading();
-    object->entry() = entry;
+    object->parameters() = entry;
     object->mode() = entry->mode();
     object->idle_motion() = entry->idle_motion();
     object->x() = entry->home_x();

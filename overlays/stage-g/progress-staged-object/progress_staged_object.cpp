@@ -20,8 +20,7 @@ struct Partner : ClassObject {
 };
 
 struct StagedObject : ClassObject {
-    FIELD(Ptr<Partner>, first_partner, 0x14)  // in place of the parameters once the sequence has made its partners
-    FIELD(s16, push_x, 0x48)                  // the step vector of the push, 4096 to one
+    FIELD(s16, push_x, 0x48)  // the step vector of the push, 4096 to one
     FIELD(s16, push_z, 0x4C)
     FIELD(u8, variant, 0x5E)
 };
@@ -458,7 +457,7 @@ Answer make_partners() {
         first = v0;
         if (first == 0) goto failed;
         BLOCK(0x8011F060, 14);
-        self->first_partner() = first;
+        self->partner() = first;
         first->state() = 1;
         first->x() = partner_x;
         first->y() = partner_y;
@@ -484,7 +483,7 @@ Answer make_partners() {
     second_failed:
         BLOCK(0x8011F0E4, 4);
         first->main_state() = class_ending;
-        self->first_partner() = 0;
+        self->partner() = 0;
     failed:
         JOIN(0x8011F0F4, 1);
         v0 = 0;
@@ -499,7 +498,7 @@ Answer publish_partner() {
     constexpr Ref<StagedObject> self{a0};
 
     ROUTINE(0x8011F10C, 5) {
-        handled_object_ptr = self->first_partner();
+        handled_object_ptr = self->partner();
         return ret(1);
     }
 }

@@ -5,7 +5,7 @@
 namespace stage_h::spinning_object {
 namespace {
 
-constexpr u16 set_up_tilt = 1024;
+constexpr u16 set_up_pitch = 1024;
 
 /// Runs once a frame for every such record: the set-up, then the flight, then the end.
 Answer drive() {
@@ -47,7 +47,7 @@ Answer drive() {
         self->flight_pitch() = 0;
         self->unreleased() = one;
         self->flags() = flying_free;
-        self->tilt() = set_up_tilt;
+        self->pitch() = set_up_pitch;
         variant = self->variant();
         self->contact_state() = ContactState::clear;
         self->deceleration() = deceleration_by_variant[variant];
@@ -86,7 +86,7 @@ constexpr int lift_share = 80;  // of each 100 of the pitch's sine goes into the
 void take_hold() {
     const u8 state = self->flight_state();
     self->flags() = ActorFlag::active;
-    self->tilt() = 0;
+    self->pitch() = 0;
     self->flight_state() = state + 1;
 }
 

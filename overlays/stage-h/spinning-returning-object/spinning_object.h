@@ -15,7 +15,6 @@ struct SpinningObject : Actor {
     FIELD(u8, contact_state, 0x2B)  // ContactState
     FIELD(u16, contact_countdown, 0x42)
     FIELD(u8, flight_flags, 0x46)  // FlightFlag; bits 1-2 pick the launch and the return pitch
-    FIELD(u16, tilt, 0x54)
     FIELD(u16, spin, 0x58)
     FIELD(u16, unreleased, 0x66)  // 1 from the set-up until the release
     FIELD(s16, flight_heading, 0x68)

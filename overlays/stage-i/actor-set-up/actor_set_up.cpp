@@ -38,7 +38,7 @@ Answer set_up() {
         self->travel_heading() = value;
         value = progress_page;
         a0 = area_number.address;
-        self->ground_attribute() = 0;
+        self->surface_flags() = 0;
         self->cleared_angle() = 0;
         self->turnaround_heading() = 0;
         section = area_section;

@@ -23,7 +23,7 @@ Answer probe_ground() {
     ROUTINE(0x8010C4C4, 13) {
         frame.open();
         self = a0;
-        self->ground_attribute() = 0;
+        self->surface_flags() = 0;
         if (self->contact() != 0) goto leave;
         BLOCK(0x8010C4F8, 4);
         if (self->status() < 0) goto small;
@@ -64,7 +64,7 @@ Answer probe_ground() {
     on_ground:
         BLOCK(0x8010C614, 11);
         ground_level = ground_height;
-        self->ground_attribute() = ground_flags;
+        self->surface_flags() = ground_flags;
         found = self->contact() & 1;
         self->contact() = found;
         if (found == 0) goto leave;

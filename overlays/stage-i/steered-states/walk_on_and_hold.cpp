@@ -36,7 +36,7 @@ Answer walk_on_or_hold() {
             CALL(play_sound(walk_sound, 0, 0), 0x8010CA60, 9);
             self->drift_frames() = walk_frames;
             self->step() = 0;
-            self->effect_timer() = first_footfall;
+            self->timer() = first_footfall;  // the step effect counts it down
             self->effect_alternate() = 0;
             ++self->sub_state();
             goto walk_on;

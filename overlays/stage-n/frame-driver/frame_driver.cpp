@@ -129,7 +129,7 @@ Answer drive_frame() {
         ++actor->run_clock();
     clock_kept:
         JOIN(0x80109128, 5);
-        linked = actor->carrier();
+        linked = actor->linked_actor();
         if (linked->main_state() != carrying) goto run_control;
         BLOCK(0x8010913C, 4);
         if (linked->state() >= carrier_ready) goto hop_machine;
@@ -399,7 +399,7 @@ Answer drive_frame() {
         JOIN(0x801097B8, 4);
         if (main_actor_ready == 0) goto frame_end;
         BLOCK(0x801097C8, 8);
-        linked = actor->carrier();
+        linked = actor->linked_actor();
         RUN(0x801097E8, 0x801097F8, take_riding_pose());
         BLOCK(0x8010980C, 2);
         CALL(advance_animation(actor), 0x80109814);

@@ -71,7 +71,7 @@ Answer follow_carrier() {
     ROUTINE(0x80109870, 44) {
         frame.open();
         self = a0;
-        carrier = self->carrier();
+        carrier = self->linked_actor();
         for (int column = 0; column < 3; ++column)
             for (int row = 0; row < 3; ++row)
                 self->transform()->element(row, column) = carrier->transform()->element(row, column);

@@ -25,9 +25,6 @@ struct RisingDrifter : EffectActor {
     FIELD(u8, frames_left, 0x05)
     FIELD(u8, look, 0x29)
     FIELD(s16, speed, 0x44)
-    FIELD(s16, rotation_x, 0x48)
-    FIELD(s16, rotation_y, 0x4A)
-    FIELD(s16, rotation_z, 0x4C)
     FIELD(u16, spin, 0x4E)
     FIELD(u32, levels, 0x50)
     FIELD(u32, phase, 0x54)
@@ -65,8 +62,8 @@ Answer rising_drifter() {
         WHEN(Life::set_up) {
             BLOCK(0x80137748, 6);
             self->resource() = images;
-            self->rotation_x() = 0;
-            self->rotation_y() = quarter_turn;
+            self->rotation()->x() = 0;
+            self->rotation()->y() = quarter_turn;
             CALL(resident_rand(), 0x80137760, 10);
             self->spin() = random;
             self->speed() = 0;
@@ -81,7 +78,7 @@ Answer rising_drifter() {
             self->step_z() = random >> launch_shift;
             CALL(resident_sin(angle), 0x801377AC, 8);
             self->step_y() = random >> launch_shift;
-            self->rotation_z() = quarter_turn - angle;
+            self->rotation()->z() = quarter_turn - angle;
             self->main_state() = Life::running;
             self->frames_left() = frames;
         }
@@ -123,7 +120,6 @@ struct LevelDrifter : EffectActor {
     FIELD(u8, frames_left, 0x05)
     FIELD(u8, look, 0x29)
     FIELD(s16, speed, 0x44)
-    FIELD(u32, rotation_xy, 0x48)
     FIELD(u32, rotation_zw, 0x4C)
     FIELD(u32, levels, 0x50)
     FIELD(u32, swell_phase, 0x54)
@@ -156,7 +152,7 @@ Answer level_drifter() {
         WHEN(Life::set_up) {
             BLOCK(0x80137AB0, 10);
             self->resource() = images;
-            self->rotation_xy() = 0;
+            self->rotation()->xy_word() = 0;
             self->rotation_zw() = 0;
             self->speed() = 0;
             self->swell_phase() = 0;

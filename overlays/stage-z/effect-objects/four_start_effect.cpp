@@ -12,8 +12,6 @@ struct FourStartEffect : EffectActor {
     FIELD(u8, frames_left, 0x05)
     FIELD(u8, look, 0x29)
     FIELD(u32, xy_word, 0x2C)
-    FIELD(u16, rotation_x, 0x48)
-    FIELD(u16, rotation_y, 0x4A)
     FIELD(u32, rotation_zw, 0x4C)
     FIELD(u32, levels, 0x50)
     FIELD(u32, cleared_word, 0x54)
@@ -46,10 +44,10 @@ void place_at_start() {
     self->xy_word() = start->xy_word();
     self->z() = start->z();
     self->main_state() = Life::running;
-    self->rotation_y() = 0;
+    self->rotation()->y() = 0;
     self->rotation_zw() = 0;
     self->frames_left() = frames;
-    self->rotation_x() = start->rotation_x();
+    self->rotation()->x() = start->rotation_x();
 }
 
 Answer four_start_effect() {

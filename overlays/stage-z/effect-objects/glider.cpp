@@ -11,9 +11,6 @@ struct Glider : EffectActor {
     FIELD(u8, glide_countdown, 0x05)
     FIELD(u8, look, 0x29)
     FIELD(u16, speed, 0x44)
-    FIELD(u16, rotation_x, 0x48)
-    FIELD(u16, rotation_y, 0x4A)
-    FIELD(u16, rotation_z, 0x4C)
     FIELD(u16, rotation_w, 0x4E)
     FIELD(u32, levels, 0x50)
     FIELD(u32, glide_cycle, 0x54)  // the place in the cycle of looks
@@ -50,13 +47,13 @@ void set_up() {
     self->variant() = random & path_count_mask;
     self->resource() = images;
     path = own_path();
-    self->rotation_y() = rotation_y_at_start;
-    self->rotation_z() = 0;
+    self->rotation()->y() = rotation_y_at_start;
+    self->rotation()->z() = 0;
     self->rotation_w() = 0;
     self->speed() = 0;
     self->glide_cycle() = 0;
     self->cleared_word() = 0;
-    self->rotation_x() = path->rotation_x();
+    self->rotation()->x() = path->rotation_x();
     self->x() = u16(path->from()->x());
     self->y() = u16(path->from()->y());
     self->main_state() = Life::running;

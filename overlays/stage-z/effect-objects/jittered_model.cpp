@@ -13,9 +13,6 @@ struct JitteredModel : EffectActor {
     FIELD(u8, age, 0x05)
     FIELD(u8, look, 0x29)
     FIELD(u16, speed, 0x44)
-    FIELD(u16, rotation_x, 0x48)
-    FIELD(u16, rotation_y, 0x4A)
-    FIELD(u16, rotation_z, 0x4C)
     FIELD(u16, rotation_w, 0x4E)
     FIELD(u32, levels, 0x50)
     FIELD(u32, growth, 0x5C)
@@ -48,9 +45,9 @@ constexpr Int state{v1}, random{v0}, age{v0}, look{v0};
 void set_up() {
     self->variant() = random & variant_mask;
     self->resource() = model_block;
-    self->rotation_x() = 0;
-    self->rotation_y() = 0;
-    self->rotation_z() = 0;
+    self->rotation()->x() = 0;
+    self->rotation()->y() = 0;
+    self->rotation()->z() = 0;
     self->rotation_w() = 0;
     self->speed() = 0;
     self->levels() = even_levels;
