@@ -75,14 +75,14 @@ inline void end_passage_on_other_side(Ptr<Door> door) {
     door->side() = 1 - side;
 }
 
-/// The last passage of all, after which the steps start afresh.
-inline void end_visit(Ptr<Door> door) {
-    const u8 side = door->side();
+/// The last passage of all, after which the steps start afresh, from the side as it was read.
+inline void end_visit(Ptr<Door> door, u8 side) {
     door->flags() = ActorFlag::active;
     door->sub_state() = 0;
     door->side() = 1 - side;
     extend_reach(door, -inside_reach);
 }
+inline void end_visit(Ptr<Door> door) { end_visit(door, door->side()); }
 
 // ---- sections ----
 

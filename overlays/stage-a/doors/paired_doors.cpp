@@ -244,8 +244,12 @@ Answer shut_at_once(Ref<Door> self) {
             CALL(swing_shut(self), 0x8011DDBC, 2);
         } while (!swung);
         BLOCK(0x8011DDC4, 15);
-        self->has_leaf() = true;
-        end_visit(self);
+        {
+            // The side is read before the leaf is marked.
+            const u8 side = self->side();
+            self->has_leaf() = true;
+            end_visit(self, side);
+        }
         return done();
     }
 }

@@ -80,6 +80,12 @@ TEST(Handshake, PassesInTheOrderOfItsInstructions) {
            .given = {step, 5},
            .answers = {swing_shut, 1},
            .accesses = {etc, swing_shut, load(side), store(flags, 1), store(step, 0), store(side, 1), reaches}}});
+    // A pair's follower that shuts at once reads the side before it marks the leaf.
+    play(paired_walk, {{.name = "shut at once",
+                        .given = {step, 5},
+                        .answers = {swing_shut, 1},
+                        .accesses = {etc, swing_shut, load(side), store(has_leaf, 1), store(flags, 1), store(step, 0),
+                                     store(side, 1), reaches}}});
     play(ride, {{.name = "rides in",
                  .given = {riding, 1},
                  .accesses = {etc, load(step), store(flags, 2), store(step, 1), halt, etc}}});
