@@ -29,10 +29,34 @@ inline void publish_side(Ptr<Door> door) { door_side = (1 - door->side()) << 4; 
 inline void hold_stage() { object_gate_byte = door_gate; }
 inline void flip_side(Ptr<Door> door) { door->side() = 1 - door->side(); }
 
-inline void announce_entry(Ptr<Door> door, u8 handshake) {
+/// Shows the door's room; answers the gate byte, which is read before the room is stored, in its test's delay slot.
+inline u8 show_room_and_read_gate(Ptr<Door> door) {
+    const u8 room = door->room(), gate = object_gate_byte;
+    room_number = room;
+    return gate;
+}
+
+/// The side is read before the handshake is stored.
+inline void publish_entry(Ptr<Door> door, u8 handshake) {
+    const u8 side = door->side();
     door_handshake = handshake;
-    publish_side(door);
+    door_side = (1 - side) << 4;
+}
+inline void announce_entry(Ptr<Door> door, u8 handshake) {
+    publish_entry(door, handshake);
     room_number = door->room();
+}
+/// The same, answering the gate byte as show_room_and_read_gate does.
+inline u8 announce_entry_and_read_gate(Ptr<Door> door, u8 handshake) {
+    publish_entry(door, handshake);
+    return show_room_and_read_gate(door);
+}
+
+/// Tells the stage that a rider goes out; answers the gate byte, which is read first.
+inline u8 announce_exit_and_read_gate() {
+    const u8 gate = object_gate_byte;
+    door_handshake = Handshake::riding_out;
+    return gate;
 }
 
 /// Both reaches are read before either is stored.

@@ -66,8 +66,7 @@ Answer ride_in(Ref<Door> self) {
         s1 = door_gate;
         begin_passage(self);
         CALL(main_actor_moves::reset_stance(main_actor), 0x8011D830, 14);
-        announce_entry(self, Handshake::riding_in);
-        if (!object_gate_byte) {
+        if (!announce_entry_and_read_gate(self, Handshake::riding_in)) {
             BLOCK(0x8011D868, 1);
             hold_stage();
         }
@@ -86,8 +85,7 @@ Answer ride_out(Ref<Door> self) {
         s2 = door_gate;
         begin_passage(self);
         CALL(main_actor_moves::reset_stance(main_actor), 0x8011D978, 5);
-        door_handshake = Handshake::riding_out;
-        if (!object_gate_byte) {
+        if (!announce_exit_and_read_gate()) {
             BLOCK(0x8011D98C, 1);
             hold_stage();
         }
