@@ -177,11 +177,13 @@ Answer actors_meet_objects() {
     STORES(0x8010E2AC, 0x8010E2C8, 0x8010E2CC, 0x8010E2D0, 0x8010E2D4, 0x8010E2D8, 0x8010E2DC, 0x8010E2E4, 0x8010E308,
            0x8010E338, 0x8010E354, 0x8010E3D0);
     ROUTINE(0x8010E2A4, 17) {
-        frame.open();
+        // The list and both counts are read between the first save and the others.
+        frame.open(1);
         entry = actor_lists->list_a();
         any_actors = actor_lists->count_a();
         // The object count read as a halfword stays in v0, which a walk with no objects returns with.
         flags = object_lists->wide_count_a();
+        frame.save_from(1);
         outer_pass_cursor = any_actors;  // in the delay slot of the test of the object count
         IF (flags == 0, OR(0x8010E2E8, 3, !any_actors)) goto finish;
         BLOCK(0x8010E2F4, 2);

@@ -63,6 +63,12 @@ TEST(ListPairs, ActorsMeetObstaclesAndPlatforms) {
               .holds = {a0, 1},
               .accesses = {etc, load(mem.u32(0x1F80013C)), load(mem.u8(0x1F800144)), load(mem.u16(0x1F800150)),
                            store(outer_left, 1), etc}},
+             // s3 takes the list once it is saved, and the counts are read before the other saves: the block has
+             // room for them nowhere else.
+             {.name = "the list and the counts among the saves",
+              .given = {mem.u8(0x1F800150), 0},
+              .accesses = {save(s3), load(mem.u32(0x1F80013C)), load(mem.u8(0x1F800144)), load(mem.u16(0x1F800150)),
+                           save(ra), save(s5), save(s4), save(s2), save(s1), save(s0), store(outer_left, 1), etc}},
          });
 }
 
