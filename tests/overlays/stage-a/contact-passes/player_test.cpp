@@ -78,8 +78,8 @@ TEST(PlayerPasses, EachCaseHasItsHandler) {
              // for it nowhere else.
              {.name = "the list and the count among the saves",
               .given = {mem.u8(0x1F800144), 0},
-              .accesses = {save(s2), save(s5), load(mem.u32(0x1F80013C)), load(mem.u8(0x1F800144)), save(ra),
-                           save(s4), save(s3), save(s1), save(s0), store(mem.u8(0x1F800182), 0), etc}},
+              .accesses = {save(s2), save(s5), load(mem.u32(0x1F80013C)), load(mem.u8(0x1F800144)), save(ra), save(s4),
+                           save(s3), save(s1), save(s0), store(mem.u8(0x1F800182), 0), etc}},
          });
 }
 
