@@ -381,8 +381,9 @@ TEST(Solids, APillarStandsOnThePath) {
 
 // Each turn toward the contact reads the direction before the facing. Where the turn code's store lies in the delay
 // slot of the test of the immovable flag, the flag is read first; the springboard's z lies in the delay slot of the
-// call, after its arguments, and its second turn reads the heading before the direction; the pushes work out both terms before they place x; and the bouncer's tests of the jump
-// phase and the main state come before the stores in their delay slots.
+// call, after its arguments, and its second turn reads the heading before the direction; the pushes work out both terms
+// before they place x; and the bouncer's tests of the jump phase and the main state come before the stores in their
+// delay slots.
 TEST(Solids, ReadInTheOrderOfTheirInstructions) {
     const Accesses direction_first{load(mem.u16(0x1F80009C)), load(mover.u16(0x140)), turn};
     const Accesses flag_first{load(flags), store(turn_code)};

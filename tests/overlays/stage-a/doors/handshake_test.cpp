@@ -94,14 +94,14 @@ TEST(Handshake, PassesInTheOrderOfItsInstructions) {
 // A claim tells the stage of it with the side read before the handshake is stored, and the gate byte before the
 // room, whose store waits in the gate test's delay slot; a rider going out reads the gate before the handshake.
 TEST(Handshake, TellsTheStageInTheOrderOfItsInstructions) {
-    const Accesses told{load(side), store(handshake), store(door_side, 16), load(room), load(gate), store(shown_room, 7)};
+    const Accesses told{load(side), store(handshake), store(door_side, 16),
+                        load(room), load(gate),       store(shown_room, 7)};
     const Accesses out{load(gate), store(handshake, 3)};
-    play(either_way, {{.name = "rides in",
-                       .given = {{contact, 1}, {riding, 1}},
-                       .accesses = {etc, halt, store(handshake, 1), load(room), load(gate), store(shown_room), etc}},
-                      {.name = "rides out",
-                       .given = {{step, 3}, {contact, 1}, {riding, 1}},
-                       .accesses = {etc, halt, out, etc}}});
+    play(either_way,
+         {{.name = "rides in",
+           .given = {{contact, 1}, {riding, 1}},
+           .accesses = {etc, halt, store(handshake, 1), load(room), load(gate), store(shown_room), etc}},
+          {.name = "rides out", .given = {{step, 3}, {contact, 1}, {riding, 1}}, .accesses = {etc, halt, out, etc}}});
     for (const Scene& scene : {ride, paired_ride})
         play(scene, {{.name = "rides in", .given = {riding, 1}, .accesses = {etc, halt, told, etc}},
                      {.name = "rides out",
