@@ -25,7 +25,9 @@ inline bool main_actor_in_zone(Ptr<Door> door) { return main_actor->zone() == do
 inline bool main_actor_stands() { return main_actor->state() == 0; }
 inline bool main_actor_is_shrunk() { return main_actor->condition() & MainCondition::shrunk; }
 inline bool leads_to_current_room(Ptr<Door> door) { return room_number == door->room(); }
-inline void publish_side(Ptr<Door> door) { door_side = (1 - door->side()) << 4; }
+/// Tells the stage the side that the main actor will come out on, from the side as it was read.
+inline void publish_side_as_read(u8 side) { door_side = (1 - side) << 4; }
+inline void publish_side(Ptr<Door> door) { publish_side_as_read(door->side()); }
 inline void hold_stage() { object_gate_byte = door_gate; }
 inline void flip_side(Ptr<Door> door) { door->side() = 1 - door->side(); }
 
@@ -40,7 +42,7 @@ inline u8 show_room_and_read_gate(Ptr<Door> door) {
 inline void publish_entry(Ptr<Door> door, u8 handshake) {
     const u8 side = door->side();
     door_handshake = handshake;
-    door_side = (1 - side) << 4;
+    publish_side_as_read(side);
 }
 inline void announce_entry(Ptr<Door> door, u8 handshake) {
     publish_entry(door, handshake);

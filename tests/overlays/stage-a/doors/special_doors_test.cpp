@@ -36,6 +36,11 @@ TEST(GuardedDoor, AdmitsByCondition) {
              {"refused in silence", {{state, 6}, {grey, 1}}, {}, {}, {state, 7}},
              {"gone", {{state, 7}, {zone, 1}}, {}, {}, only({state, 0})},
              {"past the table", {state, 8}, {}, {}, only(), 0x80110000},
+             // The state and the side are each read before the store that comes before theirs.
+             {.name = "admitted, in the order of its instructions",
+              .given = {state, 2},
+              .accesses = {load(state), etc, load(state), store(contact, 1), load(side), store(state, 3),
+                           store(door_side, 16), notice, etc}},
          });
 }
 
@@ -56,6 +61,10 @@ TEST(PuffingDoor, GreetsWithThreePuffs) {
               {plain_door},
               only({{state, 3}, {contact, 1}, {door_side, 16}, {self.s16(0x36), 428}})},
              {"gone", {{state, 3}, {zone, 1}}, {}, {}, {state, 0}},
+             {.name = "the side before the contact",
+              .given = {{state, 1}, {in_room, 1}},
+              .answers = {plain_door, 1},
+              .accesses = {etc, store(state, 2), load(side), store(contact, 1), store(door_side, 16), etc}},
          });
 }
 
