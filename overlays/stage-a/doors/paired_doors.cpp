@@ -382,9 +382,12 @@ Answer burst_wall() {
             CALL(play_sound(break_sound, 0, 0), 0x8011DF4C, 6);
             CALL(burst_model(self->part(0)->model(), position, 2048, 24), 0x8011DF64, 4);
             CALL(play_sound(break_sound, 0, 0), 0x8011DF74, 7);
-            self->part(0)->model() = 0;
-            self->has_leaf() = false;
-            ++self->state();
+            {
+                self->part(0)->model() = 0;
+                const u8 burst = self->state() + 1;
+                self->has_leaf() = false;
+                self->state() = burst;
+            }
         }
         JOIN(0x8011DF90, 5);
         return frame.ret();

@@ -125,6 +125,38 @@ TEST(OpenExit, LeavesOnContact) {
          });
 }
 
+// A step that stores something first and then advances the state reads the state before that store.
+TEST(Door, AdvancesFromTheStateReadBeforeTheStoresThatPrecedeIt) {
+    constexpr Place section = mem.u8(0x800BF871), clouds = self.s16(0x40);
+    const Values exit_table{mem.u32(0x80109C3C),
+                            {0x8011E650, 0x8011E69C, 0x8011E6C4, 0x8011E6F4, 0x8011E7A0, 0x8011E830}};
+    play({"stage-a", 0x8011E608, {self}, exit_table},
+         {{.name = "starts open",
+           .given = {section, 20},
+           .accesses = {etc, store(flags, 2), load(state), store(self.s16(0x50), 1024), store(state, 1), start_shutting,
+                        etc}},
+          {.name = "has shut",
+           .given = {state, 2},
+           .answers = {swing_shut, 1},
+           .accesses = {etc, swing_shut, load(state), store(flags, 1), store(state, 3), store(section, 18), etc}}});
+    for (const Address start : {0x8011EBA8, 0x8011F030})
+        play({"stage-a", start, {self}},
+             {{.name = "ready at once",
+               .accesses = {etc, load(transition), load(state), store(flags, 1), store(state, 2), etc}}});
+    const Values bridge_table{mem.u32(0x80109C74), {0x8011EEBC, 0x8011EEE0, 0x8011EF28, 0x8011EF84, 0x8011EFE8}};
+    play({"stage-a", 0x8011EE7C, {self}, {bridge_table, leaves, {clouds, 1}}},
+         {{.name = "released",
+           .given = {mem.u8(0x800BFA44), 0x80},
+           .accesses = {etc, load(mem.u8(0x800BFA44)), load(state), store(clouds, 5), store(state, 1), etc}},
+          {.name = "loose",
+           .given = {state, 1},
+           .accesses = {etc, store(clouds, 0), load(state), store(self.s16(0x4E), 0), store(state, 2), etc}}});
+    play({"stage-a", 0x8011DE38, {self}, {leaves, {state, 2}}},
+         {{.name = "bursts",
+           .accesses = {etc, sound, etc, sound, load(self.u32(0xC0)), store(leaf.u32(0x40), 0), load(state),
+                        store(has_leaf, 0), store(state, 3), etc}}});
+}
+
 TEST(SlidingGate, OpensInAScene) {
     constexpr Address change_state = 0x80054D14;
     constexpr Place arrived = player.u8(0x1EE), shake = player.u8(0x1FE), pitch = player.s16(0x1F6),
