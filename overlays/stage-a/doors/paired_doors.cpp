@@ -196,19 +196,23 @@ Answer walk_in(Ref<Door> self) {
 
 /// Answers whether the room is there and the door has begun to shut. A follower is simply put open.
 Answer await_room(Ref<Door> self) {
+    constexpr Int next_step{v0};  // read in either arm, before a follower's swing is stored
+
     SECTION(0x8011DB84) {
         if (self->leading()) {
             BLOCK(0x8011DB84, 2);
             CALL(swing_open(self), 0x8011DB8C, 2);
             IF (!swung, OR(0x8011DB94, 4, !in_room)) return done(false);
             BLOCK(0x8011DBA4, 3);
+            next_step = self->sub_state() + 1;
         } else {
             IF (AT(0x8011DBB0, 4, !in_room)) return done(false);
             BLOCK(0x8011DBC0, 4);
+            next_step = self->sub_state() + 1;
             self->swing() = fully_open;
         }
         JOIN(0x8011DBD0, 2);
-        ++self->sub_state();
+        self->sub_state() = next_step;
         CALL(start_shutting(self), 0x8011DBD8, 2);
         return done(true);
     }
