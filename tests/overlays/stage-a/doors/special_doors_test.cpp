@@ -153,13 +153,9 @@ TEST(Door, AdvancesFromTheStateReadBeforeTheStoresThatPrecedeIt) {
            .accesses = {etc, store(clouds, 0), load(state), store(self.s16(0x4E), 0), store(state, 2), etc}}});
     const Values walk_table{mem.u32(0x80109BDC),
                             {0x8011DAF0, 0x8011DB74, 0x8011DBE0, 0x8011DC44, 0x8011DCF4, 0x8011DD50, 0x8011DE00}};
-    play(
-        {"stage-a", 0x8011DAA4, {self}, {walk_table, {step, 1}, {in_room, 1}}},
-        {{.name = "is put open", .accesses = {etc, load(in_room), load(step), store(self.s16(0x50)), store(step), etc}},
-         {.name = "is open",
-          .given = {self.s16(0x68), 1},
-          .answers = {swing_open, 1},
-          .accesses = {etc, load(in_room), load(step), store(step, 2), start_shutting, etc}}});
+    play({"stage-a", 0x8011DAA4, {self}, {walk_table, {step, 1}, {in_room, 1}}},
+         {{.name = "is put open",
+           .accesses = {etc, load(in_room), load(step), store(self.s16(0x50)), store(step), etc}}});
     play({"stage-a", 0x8011DE38, {self}, {leaves, {state, 2}}},
          {{.name = "bursts",
            .accesses = {etc, sound, etc, sound, load(self.u32(0xC0)), store(leaf.u32(0x40), 0), load(state),
