@@ -55,9 +55,14 @@ Answer items_meet_actors() {
     STORES(0x8010E088, 0x8010E09C, 0x8010E0A0, 0x8010E0A4, 0x8010E0A8, 0x8010E0AC, 0x8010E0B0, 0x8010E0D0, 0x8010E13C,
            0x8010E14C, 0x8010E16C, 0x8010E188, 0x8010E1E0, 0x8010E1F0, 0x8010E210, 0x8010E22C);
     ROUTINE(0x8010E080, 16) {
-        frame.open();
+        // The list and its count are read between the frame's first save and the others.
+        frame.open(1);
+        entry = item_lists->list_a();
+        v0 = item_lists->count_a();
+        frame.save_from(1);
+        outer_pass_cursor = v0;
         s1 = scratchpad;
-        if (!begin_list_a(entry, item_lists, outer_pass_cursor)) goto finish;
+        if (!v0) goto finish;
         BLOCK(0x8010E0C0, 1);
         s4 = common_enemy;
         do {
@@ -177,11 +182,13 @@ Answer actors_meet_objects() {
     STORES(0x8010E2AC, 0x8010E2C8, 0x8010E2CC, 0x8010E2D0, 0x8010E2D4, 0x8010E2D8, 0x8010E2DC, 0x8010E2E4, 0x8010E308,
            0x8010E338, 0x8010E354, 0x8010E3D0);
     ROUTINE(0x8010E2A4, 17) {
-        frame.open();
+        // The list and both counts are read between the first save and the others.
+        frame.open(1);
         entry = actor_lists->list_a();
         any_actors = actor_lists->count_a();
         // The object count read as a halfword stays in v0, which a walk with no objects returns with.
         flags = object_lists->wide_count_a();
+        frame.save_from(1);
         outer_pass_cursor = any_actors;  // in the delay slot of the test of the object count
         IF (flags == 0, OR(0x8010E2E8, 3, !any_actors)) goto finish;
         BLOCK(0x8010E2F4, 2);

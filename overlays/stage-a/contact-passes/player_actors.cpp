@@ -79,12 +79,14 @@ Answer player_meets_actors() {
            0x8010E644, 0x8010E64C, 0x8010E6BC, 0x8010E6D0, 0x8010E710, 0x8010E754, 0x8010E764, 0x8010E768, 0x8010E76C,
            0x8010E774);
     ROUTINE(0x8010E4CC, 17) {
-        frame.open();
-        player = a0;
-        // The count is read once and stored through v0, which an empty list returns with.
+        // The list and the count are read between the second save and the others.
+        frame.open(2);
         entry = actor_lists->list_a();
+        // The count is read once and stored through v0, which an empty list returns with.
         count = actor_lists->count_a();
+        frame.save_from(2);
         object_pass_cursor = count;
+        player = a0;
         if (!count) goto finish;
         BLOCK(0x8010E510, 2);
         s3 = 2, s4 = scratchpad;

@@ -49,9 +49,14 @@ Answer player_meets_objects() {
 
     STORES(0x8010E7C4, 0x8010E7CC, 0x8010E7E0, 0x8010E7E4, 0x8010E7E8, 0x8010E7EC, 0x8010E810, 0x8010E8C0, 0x8010EA08);
     ROUTINE(0x8010E7C0, 15) {
-        frame.open();
+        // The list and its count are read between the frame's second save and the others.
+        frame.open(2);
+        entry = object_lists->list_a();
+        v0 = object_lists->count_a();
+        frame.save_from(2);
+        object_pass_cursor = v0;
         player = a0;
-        if (!begin_list_a(entry, object_lists)) goto finish;
+        if (!v0) goto finish;
         BLOCK(0x8010E7FC, 2);
         s3 = object_cases;
         do {

@@ -172,13 +172,14 @@ Answer find_nearby_target() {
            0x8010DF64, 0x8010DF6C, 0x8010DF70, 0x8010DFB0, 0x8010DFD0, 0x8010E014, 0x8010E018, 0x8010E020, 0x8010E03C,
            0x8010E040);
     ROUTINE(0x8010DEB4, 19) {
+        // The list, the answer's clearing and the count come between the frame's first save and the others.
         frame.open(1);
         actor_entry = actor_lists->list_b();
-        selected_object_ptr = nullptr;  // among the saves
+        selected_object_ptr = nullptr;
+        v0 = actor_lists->count_b();
         frame.save_from(1);
         seeker = main_actor, s2 = s3 = scratchpad;
-        if ((object_pass_cursor = actor_lists->count_b()) != 0)
-            RUN(0x8010DF00, 0x8010DF78, search_bystanders(actor_entry));
+        if ((object_pass_cursor = v0) != 0) RUN(0x8010DF00, 0x8010DF78, search_bystanders(actor_entry));
         BLOCK(0x8010DF88, 5);
         found = selected_object_ptr;
         if (!found) {
@@ -216,9 +217,14 @@ Answer find_touched_item() {
 
     STORES(0x8010A840, 0x8010A848, 0x8010A85C, 0x8010A860, 0x8010A864, 0x8010A868, 0x8010A888);
     ROUTINE(0x8010A83C, 15) {
-        frame.open();
+        // The list and its count are read between the frame's second save and the others.
+        frame.open(2);
+        entry = item_lists->list_b();
+        v0 = item_lists->count_b();
+        frame.save_from(2);
+        object_pass_cursor = v0;
         actor = a0;
-        if (!begin_list_b(entry, item_lists)) goto none;
+        if (!v0) goto none;
         BLOCK(0x8010A878, 1);
         s3 = scratchpad;
         do {

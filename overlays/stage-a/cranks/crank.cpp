@@ -204,7 +204,7 @@ Answer gear_train_frame() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<Machine> self{s1};
     constexpr Ref<Actor> turner{v1};
-    constexpr Int state{v1};
+    constexpr Int state{v1}, next_state{v0};
 
     STORES(0x8011CEA8, 0x8011CEBC, 0x8011CEC4, 0x8011D004, 0x8011D014, 0x8011D03C, 0x8011D040, 0x8011D048, 0x8011D054,
            0x8011D080, 0x8011D09C, 0x8011D0C0, 0x8011D0CC, 0x8011D0FC);
@@ -220,6 +220,7 @@ Answer gear_train_frame() {
             if (!passed()) goto finish;
             BLOCK(0x8011D014, 4);
             area_actor_ptr = nullptr;
+            next_state = self->state() + 1;
             goto advance;
         }
         WHEN(awaiting_turner) {
@@ -228,10 +229,11 @@ Answer gear_train_frame() {
             if (!turner) goto finish;
             BLOCK(0x8011D03C, 5);
             take_turner(self, turner);
+            next_state = self->state() + 1;  // read before the rattle is cleared
             self->rattling() = false;
         advance:
             JOIN(0x8011D050, 2);
-            ++self->state();
+            self->state() = next_state;
         }
         WHEN(turning) RUN(0x8011D058, 0x8011D124, turn_gears(self));
     finish:

@@ -83,13 +83,15 @@ Answer change_shape(Array<PartPlacement> places) {
 
 /// One sine turn of its height; the item comes out three quarters through. Answers whether the turn is over.
 Answer swell(Ref<Dispenser> self) {
-    constexpr Int angle{v1}, sine{v0};
+    constexpr Int angle{v1}, sine{v0}, next_state{v0};
     constexpr Ref<Actor> item{a0};
 
     SECTION(0x80120438) {
         angle = self->swell_angle() = (self->swell_angle() + swell_step) & angle_mask;
         if (angle == 0) {
             BLOCK(0x80120438, 5);
+            // The state is read before the height is stored; the caller stores the next one.
+            next_state = self->state() + 1;
             self->scale_y() = fixed_one;
             return done(true);
         }
@@ -167,14 +169,18 @@ Answer sequence(Table<u32> states) {
         CASE(0x801203E8, 4) {
             if (self->contact() != use_ends) goto finish;
             BLOCK(0x801203F8, 7);
-            self->swell_angle() = 0;
-            ++self->state();
+            {
+                const u8 step = self->state();
+                self->swell_angle() = 0;
+                self->state() = step + 1;
+            }
             CALL(puff(self), 0x80120414, 2);
             goto finish;
         }
         CASE(0x8012041C, 7) {
             RUN(0x80120438, 0x801204B8, swell(self));
             if (!passed()) goto finish;
+            goto change_state;
         }
         CASE(0x801204D0, 6) {
             if (!item_is_gone(self->item())) goto finish;

@@ -25,14 +25,40 @@ inline bool main_actor_in_zone(Ptr<Door> door) { return main_actor->zone() == do
 inline bool main_actor_stands() { return main_actor->state() == 0; }
 inline bool main_actor_is_shrunk() { return main_actor->condition() & MainCondition::shrunk; }
 inline bool leads_to_current_room(Ptr<Door> door) { return room_number == door->room(); }
-inline void publish_side(Ptr<Door> door) { door_side = (1 - door->side()) << 4; }
+/// Tells the stage the side that the main actor will come out on, from the side as it was read.
+inline void publish_side_as_read(u8 side) { door_side = (1 - side) << 4; }
+inline void publish_side(Ptr<Door> door) { publish_side_as_read(door->side()); }
 inline void hold_stage() { object_gate_byte = door_gate; }
 inline void flip_side(Ptr<Door> door) { door->side() = 1 - door->side(); }
 
-inline void announce_entry(Ptr<Door> door, u8 handshake) {
+/// Shows the door's room; answers the gate byte, which is read before the room is stored, in its test's delay slot.
+inline u8 show_room_and_read_gate(Ptr<Door> door) {
+    const u8 room = door->room(), gate = object_gate_byte;
+    room_number = room;
+    return gate;
+}
+
+/// The side is read before the handshake is stored.
+inline void publish_entry(Ptr<Door> door, u8 handshake) {
+    const u8 side = door->side();
     door_handshake = handshake;
-    publish_side(door);
+    publish_side_as_read(side);
+}
+inline void announce_entry(Ptr<Door> door, u8 handshake) {
+    publish_entry(door, handshake);
     room_number = door->room();
+}
+/// The same, answering the gate byte as show_room_and_read_gate does.
+inline u8 announce_entry_and_read_gate(Ptr<Door> door, u8 handshake) {
+    publish_entry(door, handshake);
+    return show_room_and_read_gate(door);
+}
+
+/// Tells the stage that a rider goes out; answers the gate byte, which is read first.
+inline u8 announce_exit_and_read_gate() {
+    const u8 gate = object_gate_byte;
+    door_handshake = Handshake::riding_out;
+    return gate;
 }
 
 /// Both reaches are read before either is stored.
@@ -75,14 +101,14 @@ inline void end_passage_on_other_side(Ptr<Door> door) {
     door->side() = 1 - side;
 }
 
-/// The last passage of all, after which the steps start afresh.
-inline void end_visit(Ptr<Door> door) {
-    const u8 side = door->side();
+/// The last passage of all, after which the steps start afresh, from the side as it was read.
+inline void end_visit(Ptr<Door> door, u8 side) {
     door->flags() = ActorFlag::active;
     door->sub_state() = 0;
     door->side() = 1 - side;
     extend_reach(door, -inside_reach);
 }
+inline void end_visit(Ptr<Door> door) { end_visit(door, door->side()); }
 
 // ---- sections ----
 

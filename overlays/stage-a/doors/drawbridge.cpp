@@ -97,7 +97,7 @@ Answer lower_drawbridge() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Table<u32> states{0x80109C74};
     constexpr Ref<Drawbridge> self{s0};
-    constexpr Int state{v1}, speed{v1};
+    constexpr Int state{v1}, speed{v1}, next_state{v0};
 
     STORES(0x8011EE80, 0x8011EE88, 0x8011EEDC, 0x8011EF0C, 0x8011EF24, 0x8011EF34, 0x8011EF44, 0x8011EF6C, 0x8011EF78,
            0x8011EFB0, 0x8011EFD0, 0x8011EFE4, 0x8011F004, 0x8011F00C, 0x8011F014, 0x8011F018, 0x8011F01C);
@@ -112,8 +112,9 @@ Answer lower_drawbridge() {
         CASE(0x8011EEBC, 6) {  // held
             if (!(timed_object_flags & drawbridge_released)) goto finish;
             BLOCK(0x8011EED4, 3);
+            next_state = self->state() + 1;
             self->clouds_left() = cloud_count;
-            goto advance;
+            goto store_state;
         }
         CASE(0x8011EEE0, 6) {  // working loose
             if (run_pass_count % standing_interval != 0) goto finish;
@@ -121,8 +122,9 @@ Answer lower_drawbridge() {
             CALL(raise_dust(self, standing), 0x8011EF00, 7);
             if (--self->clouds_left() > 0) goto finish;
             BLOCK(0x8011EF1C, 3);
+            next_state = self->state() + 1;
             self->fall_speed() = 0;
-            goto advance;
+            goto store_state;
         }
         CASE(0x8011EF28, 15) {  // falling
             speed = self->fall_speed() += gravity;
@@ -153,9 +155,10 @@ Answer lower_drawbridge() {
         }
         END_JUMP_WITH_WORD
         JOIN(0x8011EFD4, 1);
-    advance:
+        next_state = self->state() + 1;
+    store_state:  // the steps that come here read the state before their own stores
         JOIN(0x8011EFD8, 4);
-        ++self->state();
+        self->state() = next_state;
     finish:
         JOIN(0x8011F020, 4);
         return frame.ret();

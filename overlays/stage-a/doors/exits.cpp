@@ -94,9 +94,12 @@ Answer locked_exit() {
         CASE(0x8011E650, 5) {
             if (area_section == arrival_section) {
                 BLOCK(0x8011E664, 9);
-                self->flags() = ActorFlag::dealt_with;
-                self->swing() = fully_open;
-                ++self->state();
+                {
+                    self->flags() = ActorFlag::dealt_with;
+                    const u8 opened = self->state() + 1;
+                    self->swing() = fully_open;
+                    self->state() = opened;
+                }
                 CALL(start_shutting(self), 0x8011E688, 3);
                 self->counter() = open_frames;
             } else {
@@ -112,8 +115,11 @@ Answer locked_exit() {
             CALL(swing_shut(self), 0x8011E6CC, 2);
             if (!swung) goto finish;
             BLOCK(0x8011E6D4, 8);
-            self->flags() = ActorFlag::active;
-            ++self->state();
+            {
+                const u8 shut = self->state() + 1;
+                self->flags() = ActorFlag::active;
+                self->state() = shut;
+            }
             area_section = section_outside;
         }
         CASE(0x8011E6F4, 4) {
@@ -170,8 +176,9 @@ Answer await_traveller() {
             JOIN(0x34, 5);
             if (!transition_state) {
                 BLOCK(0x48, 5);
+                const u8 ready = self->state() + 1;
                 self->flags() = ActorFlag::active;
-                ++self->state();
+                self->state() = ready;
             }
         }
         WHEN(Open::awaiting_contact) {

@@ -66,8 +66,7 @@ Answer ride_in(Ref<Door> self) {
         s1 = door_gate;
         begin_passage(self);
         CALL(main_actor_moves::reset_stance(main_actor), 0x8011D830, 14);
-        announce_entry(self, Handshake::riding_in);
-        if (!object_gate_byte) {
+        if (!announce_entry_and_read_gate(self, Handshake::riding_in)) {
             BLOCK(0x8011D868, 1);
             hold_stage();
         }
@@ -86,8 +85,7 @@ Answer ride_out(Ref<Door> self) {
         s2 = door_gate;
         begin_passage(self);
         CALL(main_actor_moves::reset_stance(main_actor), 0x8011D978, 5);
-        door_handshake = Handshake::riding_out;
-        if (!object_gate_byte) {
+        if (!announce_exit_and_read_gate()) {
             BLOCK(0x8011D98C, 1);
             hold_stage();
         }
@@ -198,19 +196,23 @@ Answer walk_in(Ref<Door> self) {
 
 /// Answers whether the room is there and the door has begun to shut. A follower is simply put open.
 Answer await_room(Ref<Door> self) {
+    constexpr Int next_step{v0};  // read in either arm, before a follower's swing is stored
+
     SECTION(0x8011DB84) {
         if (self->leading()) {
             BLOCK(0x8011DB84, 2);
             CALL(swing_open(self), 0x8011DB8C, 2);
             IF (!swung, OR(0x8011DB94, 4, !in_room)) return done(false);
             BLOCK(0x8011DBA4, 3);
+            next_step = self->sub_state() + 1;
         } else {
             IF (AT(0x8011DBB0, 4, !in_room)) return done(false);
             BLOCK(0x8011DBC0, 4);
+            next_step = self->sub_state() + 1;
             self->swing() = fully_open;
         }
         JOIN(0x8011DBD0, 2);
-        ++self->sub_state();
+        self->sub_state() = next_step;
         CALL(start_shutting(self), 0x8011DBD8, 2);
         return done(true);
     }
@@ -244,8 +246,12 @@ Answer shut_at_once(Ref<Door> self) {
             CALL(swing_shut(self), 0x8011DDBC, 2);
         } while (!swung);
         BLOCK(0x8011DDC4, 15);
-        self->has_leaf() = true;
-        end_visit(self);
+        {
+            // The side is read before the leaf is marked.
+            const u8 side = self->side();
+            self->has_leaf() = true;
+            end_visit(self, side);
+        }
         return done();
     }
 }
@@ -380,9 +386,12 @@ Answer burst_wall() {
             CALL(play_sound(break_sound, 0, 0), 0x8011DF4C, 6);
             CALL(burst_model(self->part(0)->model(), position, 2048, 24), 0x8011DF64, 4);
             CALL(play_sound(break_sound, 0, 0), 0x8011DF74, 7);
-            self->part(0)->model() = 0;
-            self->has_leaf() = false;
-            ++self->state();
+            {
+                self->part(0)->model() = 0;
+                const u8 burst = self->state() + 1;
+                self->has_leaf() = false;
+                self->state() = burst;
+            }
         }
         JOIN(0x8011DF90, 5);
         return frame.ret();

@@ -51,8 +51,7 @@ Answer go_in() {
         RUN(0x8011D51C, 0x8011D52C, admit_rider());
         BLOCK(0x8011D534, 10);
         door_handshake = Handshake::riding_in;
-        room_number = self->room();
-        if (!object_gate_byte) {
+        if (!show_room_and_read_gate(self)) {
             BLOCK(0x8011D55C, 2);
             hold_stage();
         }
@@ -71,8 +70,7 @@ Answer ride_out() {
         s2 = door_gate;
         RUN(0x8011D6BC, 0x8011D6CC, admit_rider());
         BLOCK(0x8011D6D4, 5);
-        door_handshake = Handshake::riding_out;
-        if (!object_gate_byte) {
+        if (!announce_exit_and_read_gate()) {
             BLOCK(0x8011D6E8, 2);
             hold_stage();
         }
@@ -172,8 +170,7 @@ Answer ride_in_from_zone() {
             s1 = door_gate;
             begin_passage(self);
             CALL(main_actor_moves::reset_stance(main_actor), 0x8011E250, 14);
-            announce_entry(self, Handshake::riding_in);
-            if (!object_gate_byte) {
+            if (!announce_entry_and_read_gate(self, Handshake::riding_in)) {
                 BLOCK(0x8011E288, 2);
                 hold_stage();
             }
@@ -190,8 +187,7 @@ Answer ride_out_on_contact() {
             s1 = door_gate, s2 = progress_flags;
             begin_passage(self);
             CALL(main_actor_moves::reset_stance(main_actor), 0x8011E36C, 5);
-            door_handshake = Handshake::riding_out;
-            if (!object_gate_byte) {
+            if (!announce_exit_and_read_gate()) {
                 BLOCK(0x8011E380, 2);
                 hold_stage();
             }

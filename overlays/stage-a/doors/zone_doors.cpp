@@ -90,9 +90,14 @@ Answer guarded_door() {
             if (!main_actor->busy()) RUN(0x8011E044, 0x8011E090, judge());
         }
         CASE(0x8011E09C, 14) {
-            self->contact() = true;
-            ++self->state();
-            publish_side(self);
+            {
+                // The state and the side are each read before the store that comes before theirs.
+                const u8 admitted = self->state() + 1;
+                self->contact() = true;
+                const u8 side = self->side();
+                self->state() = admitted;
+                publish_side_as_read(side);
+            }
             // The notice is handed the page of door_side as well, which the game leaves in its third argument.
             CALL(show_notice(admission_notice, 65, progress_page), 0x8011E0D4, 4);
             CALL(play_sound(admission_sound, 0, 0), 0x8011E0E4);
@@ -177,8 +182,12 @@ Answer puffing_door() {
             if (state == ZoneDoor::opening) {
                 BLOCK(0x8011E598, 8);
                 self->state() = ZoneDoor::visiting;
-                self->contact() = true;
-                publish_side(self);
+                {
+                    // The side is read before the contact is stored.
+                    const u8 side = self->side();
+                    self->contact() = true;
+                    publish_side_as_read(side);
+                }
             }
             RUN(0x8011E5B8, 0x8011E5C8, run_visit(self));
         }

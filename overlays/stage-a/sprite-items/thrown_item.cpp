@@ -63,8 +63,13 @@ Answer fly(Move move) {
         if (landed == 1) {
             BLOCK(0x80116890, 9);
             self->vertical_speed() = bounce_climb;
-            ++self->state();
-            self->speed() >>= 1;
+            {
+                // Both are read before the state is stored; the halved speed goes in the jump's delay slot.
+                const u8 bounced = self->state() + 1;
+                const s16 halved = s16(self->speed()) >> 1;
+                self->state() = bounced;
+                self->speed() = halved;
+            }
             return done();
         }
         BLOCK(0x801168B4, 9);
@@ -99,8 +104,10 @@ Answer thrown_item(Move move) {
                 BLOCK(0x801167F4, 4);
                 if (self->vertical_speed() >= 0) {
                     BLOCK(0x80116804, 4);
+                    // The state is read before the flags are stored.
+                    const u8 falling_now = self->state() + 1;
                     self->flags() = ActorFlag::active;
-                    ++self->state();
+                    self->state() = falling_now;
                 }
             } else {
                 BLOCK(0x80116794, 2);

@@ -63,6 +63,12 @@ TEST(ListPairs, ActorsMeetObstaclesAndPlatforms) {
               .holds = {a0, 1},
               .accesses = {etc, load(mem.u32(0x1F80013C)), load(mem.u8(0x1F800144)), load(mem.u16(0x1F800150)),
                            store(outer_left, 1), etc}},
+             // s3 takes the list once it is saved, and the counts are read before the other saves: the block has
+             // room for them nowhere else.
+             {.name = "the list and the counts among the saves",
+              .given = {mem.u8(0x1F800150), 0},
+              .accesses = {save(s3), load(mem.u32(0x1F80013C)), load(mem.u8(0x1F800144)), load(mem.u16(0x1F800150)),
+                           save(ra), save(s5), save(s4), save(s2), save(s1), save(s0), store(outer_left, 1), etc}},
          });
 }
 
@@ -79,6 +85,31 @@ const Rows counting_rows{
                 {outer_left, 1},
                 {outer_left, 0}}},
 };
+
+// A pass's prologue reads its list into a saved register once that is saved, and its count before the remaining
+// saves, which stand back to back before the count's store: the code has room for the loads nowhere else.
+TEST(ListPairs, PassesReadTheirListAndCountAmongTheirSaves) {
+    const struct {
+        const char* name;
+        Address pass;
+        Accesses prologue;
+    } passes[] = {
+        {"the main actor over the objects",
+         0x8010E7C0,
+         {save(s1), save(s2), load(mem.u32(0x1F800148)), load(mem.u8(0x1F800150)), save(ra), save(s3), save(s0),
+          store(left, 0)}},
+        {"the items over the actors",
+         0x8010E080,
+         {save(s3), load(mem.u32(0x1F800154)), load(mem.u8(0x1F80015C)), save(ra), save(s4), save(s2), save(s1),
+          save(s0), store(outer_left, 0)}},
+        {"the item search",
+         0x8010A83C,
+         {save(s1), save(s2), load(mem.u32(0x1F800158)), load(mem.u8(0x1F80015E)), save(ra), save(s3), save(s0),
+          store(left, 0)}},
+    };
+    for (const auto& pass : passes)
+        play({"stage-a", pass.pass, {mover}}, {{.name = pass.name, .accesses = {pass.prologue, etc}}});
+}
 
 TEST(ListPairs, ActorsOnlyCountEachOther) {
     play({"stage-a", 0x8010E420}, counting_rows);

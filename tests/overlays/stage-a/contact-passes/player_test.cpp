@@ -74,6 +74,12 @@ TEST(PlayerPasses, EachCaseHasItsHandler) {
              {"enemy", actor_case(0x8010E778), {}, calls(0x80020364, 0)},
              {"nothing", actor_case(0x8010E788), {}, {}},
              {.name = "foreign word", .given = actor_case(nowhere), .exit = nowhere},
+             // s5 takes the list once it is saved, and the count is read before the other saves: the block has room
+             // for it nowhere else.
+             {.name = "the list and the count among the saves",
+              .given = {mem.u8(0x1F800144), 0},
+              .accesses = {save(s2), save(s5), load(mem.u32(0x1F80013C)), load(mem.u8(0x1F800144)), save(ra), save(s4),
+                           save(s3), save(s1), save(s0), store(mem.u8(0x1F800182), 0), etc}},
          });
 }
 

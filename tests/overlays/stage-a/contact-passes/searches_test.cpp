@@ -87,9 +87,10 @@ TEST(Searches, BystandersComeBeforeFixtures) {
               second},
              {"one that ranges itself", {}, {in_range, 0}, {in_range, in_range}, only({selected, third}), third},
              {"none", {third.u8(0x5E), 2}, {in_range, 0}, {etc}, only({selected, 0}), 0},
+             // The count too is read before the other saves, which stand back to back before its store.
              {.name = "the list before the answer is cleared",
-              .accesses = {save(s1), load(mem.u32(0x1F800140)), store(selected, 0), save(s4), save(ra), save(s3),
-                           save(s2), save(s0), load(mem.u8(0x1F800146)), store(left), etc}},
+              .accesses = {save(s1), load(mem.u32(0x1F800140)), store(selected, 0), load(mem.u8(0x1F800146)), save(s4),
+                           save(ra), save(s3), save(s2), save(s0), store(left), etc}},
          });
 }
 

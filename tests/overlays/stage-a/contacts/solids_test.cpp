@@ -381,15 +381,17 @@ TEST(Solids, APillarStandsOnThePath) {
 
 // Each turn toward the contact reads the direction before the facing. Where the turn code's store lies in the delay
 // slot of the test of the immovable flag, the flag is read first; the springboard's z lies in the delay slot of the
-// call, after its arguments; the pushes work out both terms before they place x; and the bouncer's tests of the jump
-// phase and the main state come before the stores in their delay slots.
+// call, after its arguments, and its second turn reads the heading before the direction; the pushes work out both terms
+// before they place x; and the bouncer's tests of the jump phase and the main state come before the stores in their
+// delay slots.
 TEST(Solids, ReadInTheOrderOfTheirInstructions) {
     const Accesses direction_first{load(mem.u16(0x1F80009C)), load(mover.u16(0x140)), turn};
     const Accesses flag_first{load(flags), store(turn_code)};
     play(meeting(0x8010B598, {object_elsewhere(), offset(0, 0, -90), {mover.s16(0x56), 9}}, {turn, 1}),
          {{.name = "springboard",
            .accesses = {etc, store(mover.u8(0x60), 1), load(part.u16(0x34)), load(mem.u16(0x1F80009C)),
-                        load(mover.u16(0x140)), store(z), turn, etc}}});
+                        load(mover.u16(0x140)), store(z), turn, store(turn_code), load(mover.u16(0x56)),
+                        load(mem.u16(0x1F80009C)), turn, etc}}});
     play(meeting(0x8010C0BC, {z, 4160 + 90}),
          {{.name = "pillar",
            .accesses = {etc, direction_first, flag_first, etc, load(mem.u32(0x1F80009C)), load(mover.u16(0x80)),

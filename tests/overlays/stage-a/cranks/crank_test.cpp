@@ -158,6 +158,11 @@ TEST(Crank, TheGearTrainNeedsAllFourGears) {
               only({{part(6).u16(8), 2048}, {part(5).u16(8), 1024}})},
              {"under way", {state, 2}, {}, {view, {sound, 26, 14, -30}}, {rattling, 1}},
              {"done", {{state, 2}, {gears, 0x20}}, {}, view, only({{part(5).u16(8), 1792}, {state, 10}})},
+             // The state is read between the clearing of the hand-over word and that of the rattle.
+             {.name = "taken, in the order of its instructions",
+              .given = {state, 1},
+              .accesses = {etc, store(self.u32(0x10), list), store(hand_over, 0), load(state), store(rattling, 0),
+                           store(state, 2), etc}},
          });
 }
 

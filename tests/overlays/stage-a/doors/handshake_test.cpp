@@ -80,9 +80,36 @@ TEST(Handshake, PassesInTheOrderOfItsInstructions) {
            .given = {step, 5},
            .answers = {swing_shut, 1},
            .accesses = {etc, swing_shut, load(side), store(flags, 1), store(step, 0), store(side, 1), reaches}}});
+    // A pair's follower that shuts at once reads the side before it marks the leaf.
+    play(paired_walk, {{.name = "shut at once",
+                        .given = {step, 5},
+                        .answers = {swing_shut, 1},
+                        .accesses = {etc, swing_shut, load(side), store(has_leaf, 1), store(flags, 1), store(step, 0),
+                                     store(side, 1), reaches}}});
     play(ride, {{.name = "rides in",
                  .given = {riding, 1},
                  .accesses = {etc, load(step), store(flags, 2), store(step, 1), halt, etc}}});
+}
+
+// A claim tells the stage of it with the side read before the handshake is stored, and the gate byte before the
+// room, whose store waits in the gate test's delay slot; a rider going out reads the gate before the handshake.
+TEST(Handshake, TellsTheStageInTheOrderOfItsInstructions) {
+    const Accesses told{load(side), store(handshake), store(door_side, 16),
+                        load(room), load(gate),       store(shown_room, 7)};
+    const Accesses out{load(gate), store(handshake, 3)};
+    play(either_way,
+         {{.name = "rides in",
+           .given = {{contact, 1}, {riding, 1}},
+           .accesses = {etc, halt, store(handshake, 1), load(room), load(gate), store(shown_room), etc}},
+          {.name = "rides out", .given = {{step, 3}, {contact, 1}, {riding, 1}}, .accesses = {etc, halt, out, etc}}});
+    for (const Scene& scene : {ride, paired_ride})
+        play(scene, {{.name = "rides in", .given = {riding, 1}, .accesses = {etc, halt, told, etc}},
+                     {.name = "rides out",
+                      .given = {{step, 3}, {contact, 1}, {riding, 1}},
+                      .accesses = {etc, halt, out, etc}}});
+    play(paired_walk, {{.name = "walks in",
+                        .accesses = {etc, store(gate, 2), load(side), store(handshake, 5), store(door_side, 16),
+                                     load(room), store(shown_room, 7), walk_in, etc}}});
 }
 
 TEST(Handshake, OnFootOrRiding) {

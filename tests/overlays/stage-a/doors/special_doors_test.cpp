@@ -36,6 +36,11 @@ TEST(GuardedDoor, AdmitsByCondition) {
              {"refused in silence", {{state, 6}, {grey, 1}}, {}, {}, {state, 7}},
              {"gone", {{state, 7}, {zone, 1}}, {}, {}, only({state, 0})},
              {"past the table", {state, 8}, {}, {}, only(), 0x80110000},
+             // The state and the side are each read before the store that comes before theirs.
+             {.name = "admitted, in the order of its instructions",
+              .given = {state, 2},
+              .accesses = {load(state), etc, load(state), store(contact, 1), load(side), store(state, 3),
+                           store(door_side, 16), notice, etc}},
          });
 }
 
@@ -56,6 +61,10 @@ TEST(PuffingDoor, GreetsWithThreePuffs) {
               {plain_door},
               only({{state, 3}, {contact, 1}, {door_side, 16}, {self.s16(0x36), 428}})},
              {"gone", {{state, 3}, {zone, 1}}, {}, {}, {state, 0}},
+             {.name = "the side before the contact",
+              .given = {{state, 1}, {in_room, 1}},
+              .answers = {plain_door, 1},
+              .accesses = {etc, store(state, 2), load(side), store(contact, 1), store(door_side, 16), etc}},
          });
 }
 
@@ -114,6 +123,43 @@ TEST(OpenExit, LeavesOnContact) {
               .holds = only({{state, 3}, {flags, 2}, {gate, 2}, leaves_for(10), {mem.u8(0x800BF9DB), 1}}),
               .start = 0x8011F030},
          });
+}
+
+// A step that stores something first and then advances the state reads the state before that store.
+TEST(Door, AdvancesFromTheStateReadBeforeTheStoresThatPrecedeIt) {
+    constexpr Place section = mem.u8(0x800BF871), clouds = self.s16(0x40);
+    const Values exit_table{mem.u32(0x80109C3C),
+                            {0x8011E650, 0x8011E69C, 0x8011E6C4, 0x8011E6F4, 0x8011E7A0, 0x8011E830}};
+    play({"stage-a", 0x8011E608, {self}, exit_table},
+         {{.name = "starts open",
+           .given = {section, 20},
+           .accesses = {etc, store(flags, 2), load(state), store(self.s16(0x50), 1024), store(state, 1), start_shutting,
+                        etc}},
+          {.name = "has shut",
+           .given = {state, 2},
+           .answers = {swing_shut, 1},
+           .accesses = {etc, swing_shut, load(state), store(flags, 1), store(state, 3), store(section, 18), etc}}});
+    for (const Address start : {0x8011EBA8, 0x8011F030})
+        play({"stage-a", start, {self}},
+             {{.name = "ready at once",
+               .accesses = {etc, load(transition), load(state), store(flags, 1), store(state, 2), etc}}});
+    const Values bridge_table{mem.u32(0x80109C74), {0x8011EEBC, 0x8011EEE0, 0x8011EF28, 0x8011EF84, 0x8011EFE8}};
+    play({"stage-a", 0x8011EE7C, {self}, {bridge_table, leaves, {clouds, 1}}},
+         {{.name = "released",
+           .given = {mem.u8(0x800BFA44), 0x80},
+           .accesses = {etc, load(mem.u8(0x800BFA44)), load(state), store(clouds, 5), store(state, 1), etc}},
+          {.name = "loose",
+           .given = {state, 1},
+           .accesses = {etc, store(clouds, 0), load(state), store(self.s16(0x4E), 0), store(state, 2), etc}}});
+    const Values walk_table{mem.u32(0x80109BDC),
+                            {0x8011DAF0, 0x8011DB74, 0x8011DBE0, 0x8011DC44, 0x8011DCF4, 0x8011DD50, 0x8011DE00}};
+    play({"stage-a", 0x8011DAA4, {self}, {walk_table, {step, 1}, {in_room, 1}}},
+         {{.name = "is put open",
+           .accesses = {etc, load(in_room), load(step), store(self.s16(0x50)), store(step), etc}}});
+    play({"stage-a", 0x8011DE38, {self}, {leaves, {state, 2}}},
+         {{.name = "bursts",
+           .accesses = {etc, sound, etc, sound, load(self.u32(0xC0)), store(leaf.u32(0x40), 0), load(state),
+                        store(has_leaf, 0), store(state, 3), etc}}});
 }
 
 TEST(SlidingGate, OpensInAScene) {

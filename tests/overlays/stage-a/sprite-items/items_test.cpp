@@ -92,6 +92,22 @@ TEST(ThrownItem, ReadsAndPassesInTheOrderOfItsSteps) {
          {{.name = "against the path", .calls = {{follow_path, self, 14, 10}, etc}}});
     play({"stage-b-10", 0x801193D4, {self}, falling},
          {{.name = "with the path", .calls = {{follow_path, self, 10, 14}, etc}}});
+
+    // Where a step stores first and then advances the state, the state is read first: the instruction between the
+    // stores is the only one that can add to it, and a bounce's halved speed is shifted before the state is stored.
+    const Rows advances{
+        {.name = "starts to fall",
+         .given = {{state, 1}, {climb, 0}},
+         .accesses = {etc, load(climb), load(state), store(self.u8(0)), store(state, 2), etc}},
+        {.name = "bounces",
+         .given = {{state, 3}, {speed, -5}},
+         .answers = {ground, 1},
+         .accesses = {etc, ground, store(climb, -256), load(state), load(speed), store(state, 4), store(speed, -3),
+                      etc}},
+    };
+    const Values flying{{speed, 2}, {self.s16(0x48), {3, 0, 5}}};
+    play({"stage-a", 0x80116750, {self}, flying}, advances);
+    play({"stage-b-10", 0x801193D4, {self}, flying}, advances);
 }
 
 }  // namespace
