@@ -206,6 +206,13 @@ TEST(FaceFog, DrawsTriangles) {
                          {},
                          {{packet.u32(4), 0x34112233}, {packet.u32(0x10), 0x0410A070}, {packet.u32(0x1C), 0x4120B0F0}}},
                         {"no average depth", {flags, 1}, {gte::avsz3, 0}, {}, not_drawn},
+                        {.name = "both textures read before either is stored",
+                         .accesses = {etc,
+                                      load(face.u32(8)),
+                                      load(face.u32(0xC)),
+                                      store(packet.u32(0xC)),
+                                      store(packet.u32(0x18)),
+                                      etc}},
                     });
     }
 }
@@ -240,6 +247,24 @@ TEST(FaceFog, DrawsQuads) {
                           {packet.u32(0x1C), 0x04305070},
                           {packet.u32(0x28), 0x43406080}}},
                         {"no average depth", {flags, 1}, {avsz4_alt, 0}, {}, drawn_in(300, 52)},
+                        {.name = "corners in the order of their words, the last z read once",
+                         .accesses = {load(buffer),
+                                      load(face.u32(0x14)),
+                                      load(face.u32(0x18)),
+                                      load(face.u32(0x1C)),
+                                      load(face.u32(0x20)),
+                                      load(face.u32(0x24)),
+                                      gte::rtpt,
+                                      load(face.u32(0)),
+                                      load(face.u32(4)),
+                                      load(face.u32(8)),
+                                      load(face.u32(0xC)),
+                                      store(packet.u32(0xC)),
+                                      store(packet.u32(0x18)),
+                                      gte::nclip,
+                                      load(face.u32(0x28)),
+                                      store(packet.u32(8)),
+                                      etc}},
                     });
     }
 }
