@@ -119,6 +119,10 @@ TEST(CornerFog, DrawsTriangles) {
          });
 }
 
+/// Both quad drawers read the first three corners in the order of their words.
+const Accesses first_corners = {load(buffer),        load(face.u32(0x14)), load(face.u32(0x18)),
+                                load(face.u32(0x1C)), load(face.u32(0x20)), load(face.u32(0x24))};
+
 TEST(CornerFog, DrawsQuads) {
     const Scene scene = quads("stage-b-01", 0x8013D568);
     play(scene, common_cases(44, 52, gte::avsz4));
@@ -133,6 +137,7 @@ TEST(CornerFog, DrawsQuads) {
                                 xy(7, 8), 0xD0D1}},
                      .commands = {project_three, gte::nclip, project_fourth, gte::avsz4, fogs(0x3C10A070, 2048),
                                   fogs(0xC120B0F0, 0), fogs(0x00305070, 3072), fogs(0x03406080, 4096)}},
+                    {.name = "corners in the order of their words", .accesses = {first_corners, load(face.u32(0)), etc}},
                 });
 }
 
@@ -248,12 +253,7 @@ TEST(FaceFog, DrawsQuads) {
                           {packet.u32(0x28), 0x43406080}}},
                         {"no average depth", {flags, 1}, {avsz4_alt, 0}, {}, drawn_in(300, 52)},
                         {.name = "corners in the order of their words, the last z read once",
-                         .accesses = {load(buffer),
-                                      load(face.u32(0x14)),
-                                      load(face.u32(0x18)),
-                                      load(face.u32(0x1C)),
-                                      load(face.u32(0x20)),
-                                      load(face.u32(0x24)),
+                         .accesses = {first_corners,
                                       gte::rtpt,
                                       load(face.u32(0)),
                                       load(face.u32(4)),
