@@ -25,8 +25,11 @@ TEST(EffectModels, ArePlacedAndDrawn) {
     EXPECT_THAT(machine,
                 Called({{place_spun, self + 0x2C, points_to({pointee.u8(0), {1, 0xFE, 3}}), self + 0x48, faded(-2)},
                         {draw, 0x80143660, 0, -30, -3}}));
+    const Accesses fade_and_height_first = {etc, load(self.s16(0x50)), load(self.u16(0x54)), store(fade_level), etc};
+    EXPECT_THAT(machine, Accessed(fade_and_height_first));
     run(0x8013CD78);
     EXPECT_THAT(machine, Called({{place_spun, any, points_to({pointee.u8(0), {5, 0xFE, 7}})}, {draw, 0x80143930}}));
+    EXPECT_THAT(machine, Accessed(fade_and_height_first));
     run(0x8013CF00);
     EXPECT_THAT(machine, Called({{place, self + 0x2C, 0x800A1CD4, self + 0x48, faded(xy(-2, -3))},
                                  {draw, 0x801435D0, -512, -9, 0}}));
