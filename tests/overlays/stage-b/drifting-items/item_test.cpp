@@ -73,7 +73,8 @@ TEST(DriftingItem, IsCollected) {
                  {.name = "drifting",
                   .given = {{manner, 2}, {count, 4}},
                   .calls = given,
-                  .stores = {{one_out, 0}, {count, 5}, {life, 3}}},
+                  .stores = {{one_out, 0}, {count, 5}, {life, 3}},
+                  .accesses = {etc, load(count), store(one_out, 0), store(count, 5), etc}},
              });
     }
 }
