@@ -145,6 +145,10 @@ TEST(SpinActor, Roams) {
            {half_turn, 1},
            {stay, {half_turn, self, 128}},
            only({{phase, {4, 0}}, {facing, 1}})},
+          {.name = "reads its facing before it walks",
+           .given = {phase, {3, 9}},
+           .answers = {half_turn, 1},
+           .accesses = {etc, load(facing), store(phase, 4), store(step, 0), store(facing, 1), etc}},
           {"sets off",
            {{phase, 4}, {facing, 1}, {timer, 1}},
            {move, 2},
@@ -257,6 +261,10 @@ TEST(SpinActor, Recoils) {
            {which_side, {1, 0}},
            {{motion, self, 6}, {shape, self, 2}, path_angles, {which_side, 0x810, 3000, 1}, {which_side, 0x810, 7, 1}},
            only({jumping, {speed, 0x800}, {spin_speed, 0x100}, {event, 0}, {phase, 1}})},
+          {.name = "reads its state before it forgets the hit",
+           .given = {event, 0x81},
+           .answers = {which_side, {1, 0}},
+           .accesses = {etc, store(spin_speed), load(state), store(event, 0), load(phase), store(phase, 1), etc}},
           {"burnt in a turn",
            {{visible, 1}, {flags, 3}, {state, 5}, {turn, 1}, {facing, 1}},
            {which_side, {0, 1}},
@@ -271,6 +279,10 @@ TEST(SpinActor, Recoils) {
            {},
            {move},
            only({{timer, 100}, {angle, 0x800}, {speed, 0}, {phase, 3}})},
+          {.name = "works out both before it stores them",
+           .given = {rolling, {timer, 256}},
+           .accesses = {etc, load(angle), load(spin_speed), load(timer), load(counter), store(timer), store(angle),
+                        load(phase), store(angle, 0x800), store(speed, 0), store(timer, 100), store(phase, 3), etc}},
           {"stunned", {{phase, 3}, {timer, 1}}, {}, {move}, only({timer, 0})},
           {"curls up", {phase, 3}, {}, {move, {motion, self, 2}}, only({phase, 4})},
           {"still curling", {phase, 4}, {}, {}, only()},
@@ -278,7 +290,10 @@ TEST(SpinActor, Recoils) {
            {{phase, {4, 9}}, {motion_ended, 1}, {effect_flags, 0x41}, {self.u8(0x0D), 1}},
            {},
            {{shape, self, 1}},
-           only({{flags, 17}, {life, {1, 2, 5, 0}}, {effect_flags, 1}, {self.u8(0x0D), 0}})}});
+           only({{flags, 17}, {life, {1, 2, 5, 0}}, {effect_flags, 1}, {self.u8(0x0D), 0}})},
+          {.name = "reads its effects before it recovers",
+           .given = {{phase, 4}, {motion_ended, 1}},
+           .accesses = {etc, load(motion_ended), load(effect_flags), store(life, 1), etc}}});
 }
 
 TEST(SpinActor, IsThrown) {
