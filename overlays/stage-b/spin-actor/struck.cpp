@@ -221,12 +221,13 @@ Answer recoil() {
 /// It flies forward or backward along its heading, whichever is away from the hit.
 Answer launch() {
     constexpr int thrown_model = 7, lift = -0x200, throw_speed = 0x1000;
-    constexpr Int backward{v0}, dir_z{v0};
+    constexpr Int backward{v0}, dir_z{v0}, seen{v1}, thrown_state{v1};
 
     SECTION(0x80134CE4) {
         BLOCK(0x80134CE4, 5);
+        seen = self->visible();  // read before the effect flag is cleared
         self->effect_flags() &= ~has_effect;
-        if (self->visible()) {
+        if (seen) {
             BLOCK(0x80134CF8, 4);
             CALL(play_sound(cry_sound, 0, 0), 0x80134D08);
         }
@@ -249,9 +250,10 @@ Answer launch() {
         }
         JOIN(0x80134D8C, 9);
         self->dir_z() = dir_z;
+        thrown_state = self->state();  // read before the lift and the speed are stored
         self->dir_y() = lift;
         self->move_speed() = throw_speed;
-        if (self->state() == burnt_throw) {
+        if (thrown_state == burnt_throw) {
             BLOCK(0x80134DB0, 4);
             CALL(pass_triple(), 0x80134DC0);
         }
