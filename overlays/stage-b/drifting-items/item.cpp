@@ -82,8 +82,9 @@ Answer collect(Ref<Item> self, u32 last_count) {
         BLOCK(0x8013EDF4, 4);
         if (self->selector() == drifting) {
             BLOCK(0x8013EE04, 8);
+            const u8 count = drifting_item_count;  // read before the flag is cleared
             drifting_item_out = false;
-            ++drifting_item_count;
+            drifting_item_count = u8(count + 1);
         } else {
             BLOCK(0x8013EE24, 11);
             if (((item_bits |= 1u << (self->index() & 31)) & all_taken) == all_taken) {

@@ -15,9 +15,10 @@ constexpr Frame frame{0x18, 0x10, s0, ra};
 constexpr Ref<Item> self{s0};
 constexpr Int state{v1}, sine{v0};
 
-/// Swings to and fro along its path.
+/// Swings to and fro along its path, by the sway as it reads back from the record.
 void sway(s32 amount, s32 rate) {
-    const s32 stored = self->sway() = amount;
+    self->sway() = amount;
+    const s32 stored = self->sway();
     const s32 x_step = mul(self->motion_x(), stored);
     const s32 z_step = mul(self->motion_z(), stored);
     self->sway_phase() += rate;

@@ -77,9 +77,31 @@ void fill_line() {
     line->terminator() = gpu::polyline_end;
 }
 
-void shift_to_shadow() {
-    for (int i = 0; i < PolylinePacket::corners; ++i) line->corner(i)->point()->x() += shadow_x;
-    for (int i = 0; i < PolylinePacket::corners; ++i) line->corner(i)->point()->y() += shadow_y;
+/// The shadow's copy of the line, moved a little: the first two x are read before the colour is stored, and the last
+/// two y both before either is stored back.
+void fill_shadow_line() {
+    store_points(line);
+    const s16 x0 = line->corner(0)->point()->x();
+    const s16 x1 = line->corner(1)->point()->x();
+    line->colour() = colour;
+    line->terminator() = gpu::polyline_end;
+    line->corner(0)->point()->x() = s16(x0 + shadow_x);
+    line->corner(1)->point()->x() = s16(x1 + shadow_x);
+    line->corner(2)->point()->x() += shadow_x;
+    line->corner(0)->point()->y() += shadow_y;
+    const s16 y1 = line->corner(1)->point()->y();
+    const s16 y2 = line->corner(2)->point()->y();
+    line->corner(1)->point()->y() = s16(y1 + shadow_y);
+    line->corner(2)->point()->y() = s16(y2 + shadow_y);
+}
+
+/// Adds the view's translation to the work matrix's: x as one sum, then y and z with all four terms read first.
+void add_view_translation() {
+    work_matrix->translation()->x() += view_matrix->translation()->x();
+    const s32 y = work_matrix->translation()->y(), view_y = view_matrix->translation()->y();
+    const s32 z = work_matrix->translation()->z(), view_z = view_matrix->translation()->z();
+    work_matrix->translation()->y() = y + view_y;
+    work_matrix->translation()->z() = z + view_z;
 }
 
 /// Two lines through three of the ring's points.
@@ -95,7 +117,10 @@ Answer draw_piece() {
 
         BLOCK(0x8013C5D0, 16);
         store_average_depth(gte::AVSZ3, slot.cell());
-        depth = slot + self->draw_bias();
+        {
+            const s16 bias = self->draw_bias();
+            depth = slot + bias;
+        }
         RUN(0x8013C610, 0x8013C614, section::store_slot_index(slot.cell(), depth));
         if (!passed()) return done();
 
@@ -107,8 +132,7 @@ Answer draw_piece() {
         s0 = tag_length<ModePacket>;
         emit_as<ModePacket>(next_packet, ordering_slot(slot));
 
-        fill_line();
-        shift_to_shadow();
+        fill_shadow_line();
         emit_as<PolylinePacket>(next_packet, ordering_slot(slot));
         CALL(fill_mode_packet(next_packet, subtracting_page), 0x8013C74C, 11);
         emit_as<ModePacket>(next_packet, ordering_slot(slot));
@@ -140,7 +164,11 @@ Answer draw_ripple(Address line_effect_points, FadeLength fade) {
         ENTRY(0x8013C37C, 124);
         colour = gpu::command(gpu::flat_polyline | gpu::translucent,
                               gpu::grey(s16(first_grey - ((product_high >> fade.shift) - sign))));
-        place_in_view(work_matrix, self->position());
+        load_rotation(view_matrix);
+        rotate_matrix(work_matrix, work_matrix);
+        rotate_point(self->position(), work_matrix->translation());
+        add_view_translation();
+        load_matrix(work_matrix);
         points = line_effect_points;
         piece = 0;
         s5 = ordering_table_page;

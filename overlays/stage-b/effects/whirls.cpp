@@ -199,8 +199,13 @@ Answer draw_whirl(Address model, Address base_scale) {
         kept_look = self->look();
         a3 = scratchpad;
         copy_cells<u8>(word(scale), base_scale, 3);
-        set_fade(kept_look->fade());
-        scale[1] = u16(kept_look->height()) >> 3;
+        fade_toward_black();
+        {
+            const s32 fade = kept_look->fade();  // both are read before either is stored
+            const u16 height = kept_look->height();
+            depth_cue_level = fade;
+            scale[1] = height >> 3;
+        }
         CALL(place_spun_effect(self->position(), scale, self->rotation()), 0x8013CD50, 6);
         CALL(draw_effect_model(model, depth_bias, kept_look->texture_phase()), 0x8013CD68, 4);
         return drawer_frame.ret();

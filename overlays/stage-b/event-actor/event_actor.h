@@ -61,9 +61,14 @@ inline void spread_size(Ptr<EventActor> self) {
     self->scale_y() = size;
 }
 
-/// Fits the contact cylinder to the size. RUN(first, first + 0x44, ...); its last block has `last_count` instructions.
+constexpr int unit_reach = 144, unit_top = 320, unit_depth = 272;
+
+/// The height before it is cut to 16 bits: its depth and its top.
+inline s32 extent_height(s16 size) { return size * unit_depth / fixed_one + size * unit_top / fixed_one; }
+
+/// Fits the contact cylinder to the size, and leaves the size in a0. RUN(first, first + 0x44, ...); its last block
+/// has `last_count` instructions.
 inline Answer fit_extents(Ptr<EventActor> self, u32 last_count) {
-    constexpr int unit_reach = 144, unit_top = 320, unit_depth = 272;
     constexpr Var<s16> size{a0};
 
     SECTION(0) {
@@ -76,7 +81,7 @@ inline Answer fit_extents(Ptr<EventActor> self, u32 last_count) {
         self->top() = size * unit_top / fixed_one;
         PASS(0x40, 1, size < 0);
         JOIN(0x44, last_count);
-        self->height() = size * unit_depth / fixed_one + size * unit_top / fixed_one;
+        self->height() = extent_height(size);
         return done();
     }
 }

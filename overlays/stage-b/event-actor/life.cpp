@@ -98,13 +98,14 @@ Answer prepare() {
     constexpr Address part_table = 0x80143D48, motions = 0x80144DB4;
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Variant> start{s1};
-    constexpr Int was_spawned{s3};
+    constexpr Int was_spawned{s3}, variant_byte{v0}, size{a0}, lift{v1}, new_state{v0};
 
     ROUTINE(0x801324B0, 25) {
         frame.open();
         self = a0;
-        was_spawned = self->variant() & spawned;
-        self->variant() &= ~spawned;
+        variant_byte = self->variant();
+        was_spawned = variant_byte & spawned;
+        self->variant() = variant_byte & ~spawned;
         start = event_actor_variant_table[self->variant()];
         s2 = resource_ptr_table.address;
         CALL(attach_jointed_model(self, parts, resource_ptr_table[model_resource], part_table), 0x80132514, 2);
@@ -127,14 +128,16 @@ Answer prepare() {
         JOIN(0x801325FC, 8);
         spread_size(self);
         RUN(0x8013261C, 0x80132660, fit_extents(self, 9));
-        CALL(place_on_ground(self, self->height() - self->top(), start->side(), 1), 0x80132684, 3);
+        // The height as it was worked out, before its cut to 16 bits, less the top as it reads back.
+        lift = extent_height(s16(size)) - self->top();
+        CALL(place_on_ground(self, lift, start->side(), 1), 0x80132684, 3);
         CALL(resident_8004130C(self, 1), 0x80132690, 9);
+        new_state = self->main_state() + 1;  // read before the stores
         self->turn_target() = no_turn;
         self->missile() = nullptr;
         self->companion() = nullptr;
         self->flags() = ActorFlag::active;
-        v0 = self->main_state() + 1;
-        self->main_state() = v0;
+        self->main_state() = new_state;
     finish:
         JOIN(0x801326B4, 7);
         return frame.ret();

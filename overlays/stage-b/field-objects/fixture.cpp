@@ -16,11 +16,12 @@ void take_place() {
     self->reach() = 62;
     self->width() = 119;
     self->top() = 100;
+    const u8 life = self->main_state();  // read before the rest is stored
     self->pitch() = 0;
     self->roll() = 0;
     self->flags() = ActorFlag::active;
     self->height() = 200;
-    ++self->main_state();
+    self->main_state() = u8(life + 1);
 }
 
 Answer fixture() {

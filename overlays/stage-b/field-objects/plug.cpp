@@ -11,7 +11,9 @@ constexpr Routine receiver_behaviour{0x80121A58};
 constexpr Frame frame{32, 16, s0, s1, ra};
 constexpr Ref<Actor> self{s1};
 
+/// The state is reloaded before the other stores, for the increment at their end.
 void start_running() {
+    const u8 life = self->main_state();
     self->reach() = 110;
     self->width() = 220;
     self->top() = 80;
@@ -20,7 +22,7 @@ void start_running() {
     self->contact() = 0;
     self->event() = 0;
     clear_rotation(self);
-    ++self->main_state();
+    self->main_state() = u8(life + 1);
 }
 
 /// Waits while the sub-state is not 0. RUN(first, first + 0x58, ...).

@@ -100,6 +100,8 @@ void take_post() {
 }
 
 Answer set_up() {
+    constexpr Int variant{v1};
+
     SECTION(0x8013966C) {
         BLOCK(0x8013966C, 16);
         CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_slot],
@@ -109,6 +111,7 @@ Answer set_up() {
         BLOCK(0x801396BC, 7);
         self->resource() = resource_ptr_table[motion_slot];
         CALL(resident_object_set_state_table(self, character_motions, common_idle_script), 0x801396D8, 32);
+        variant = self->variant();  // read before the stores that follow
         self->flags() = approachable;
         self->reach() = 85;
         self->width() = 170;
@@ -120,7 +123,7 @@ Answer set_up() {
         self->roll() = 0;
         self->heading() = 0;
         self->pitch() = 0;
-        if (has_speaking_part()) take_post();
+        if (variant == 0) take_post();  // it has the speaking part
         CALL(set_actor_motion(self, self->idle_animation(), 0), 0x80139758, 5);
         ++self->main_state();
         return done();

@@ -322,9 +322,10 @@ Answer perform() {
             BLOCK(0x801377C4, 6);
             self->resource() = resource_ptr_table[animation_slot];
             CALL(play(self, lunging), 0x801377DC, 8);
+            v1 = self->main_state();  // read before the rotation is cleared
             clear_rotation(self);
             self->animation_held() = false;
-            ++self->main_state();
+            self->main_state() = v1 + 1;
         }
         WHEN(Life::running) {
             BLOCK(0x801377FC, 8);

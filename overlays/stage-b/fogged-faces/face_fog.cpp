@@ -42,10 +42,13 @@ void load_colours(u32 first, u32 second, u32 third) {
     gte::set(gte::RGB2, third);
 }
 
+/// Both words are read before either is stored.
 template <class Face, class P>
 void copy_first_textures(Ref<Face> face, Ref<P> packet) {
-    packet->corner(0)->texture() = face->texture0();
-    packet->corner(1)->texture() = face->texture1();
+    const u32 first = face->texture0();
+    const u32 second = face->texture1();
+    packet->corner(0)->texture() = first;
+    packet->corner(1)->texture() = second;
 }
 
 Answer is_hidden(Int flags) {
@@ -201,7 +204,25 @@ namespace quads {
 
 constexpr Cursor<QuadFace> face{t0};
 constexpr Cursor<QuadPacket> packet{t2};
-constexpr Int packed_front{t4}, packed{t5}, flags{t5}, last_colour{t7};
+constexpr Int packed_front{t4}, packed{t5}, flags{t5}, last_colour{t7}, last_z{v1};
+
+/// The first three corners, word by word as they lie; the fourth corner's z is kept for its own projection.
+void load_first_corners() {
+    gte::load(gte::VXY0, face->xy0());
+    const u32 z0_z1 = face->z0_z1();
+    gte::set(gte::VZ0, z0_z1);
+    gte::set(gte::VZ1, z0_z1 >> 16);
+    gte::load(gte::VXY1, face->xy1());
+    gte::load(gte::VXY2, face->xy2());
+    const u32 z2_z3 = face->z2_z3();
+    gte::set(gte::VZ2, z2_z3);
+    last_z = z2_z3 >> 16;
+}
+
+void load_fourth_corner() {
+    gte::load(gte::VXY0, face->xy3());
+    gte::set(gte::VZ0, last_z);
+}
 
 /// Bits of `missed`: none of the first three corners lies within the screen's columns, or rows.
 enum Missed { missed_columns = 1, missed_rows = 2 };
@@ -234,7 +255,7 @@ Answer project() {
     constexpr Int xy3{v0};
 
     SECTION(0x8013F750) {
-        load_corners(face);
+        load_first_corners();
         gte::run(gte::RTPT);
         packed_front = face->packed_front();
         packed = face->packed();
@@ -246,7 +267,7 @@ Answer project() {
         if (faces_away()) return done(false);
 
         BLOCK(0x8013F76C, 14);
-        load_last_corner(face);
+        load_fourth_corner();
         store_points(packet);
         RUN(0x8013F7A4, 0x8013F7E4, note_misses());
         JOIN(0x8013F7E8, 20);

@@ -14,9 +14,10 @@ Answer open_conversation(Ptr<Actor> self, Address opening_script) {
     SECTION(0x80136634) {
         CALL(begin_scripted_scene(1, 1), 0x80136634, 4);
         CALL(start_actor_script(self, opening_script), 0x80136644, 7);
+        const u8 state = self->state();  // read again, before the stores
         mark_script_playing(self);
         self->sub_state() = 0;
-        ++self->state();
+        self->state() = u8(state + 1);
         return done();
     }
 }
@@ -70,9 +71,11 @@ Answer continue_flier_talk(Int talk) {
             }
             BLOCK(0x80136710, 3);
             CALL(start_actor_script(flier, take_off_script), 0x8013671C, 9);
+            const u32 cargo = handled_object_ptr;  // both are read before the stores
+            const u8 talk = flier->sub_state();
             mark_script_playing(flier);
-            flier->cargo() = handled_object_ptr;
-            ++flier->sub_state();
+            flier->cargo() = cargo;
+            flier->sub_state() = u8(talk + 1);
             return done();
         }
         CASE(0x80136748, 4) script = hover_script;
@@ -91,8 +94,9 @@ Answer continue_flier_talk(Int talk) {
         END_JUMP
         JOIN(0x80136764, 2);
         CALL(start_actor_script(flier, script), 0x8013676C, 6);
+        const u8 talk = flier->sub_state();  // read before the script's status is stored
         mark_script_playing(flier);
-        ++flier->sub_state();
+        flier->sub_state() = u8(talk + 1);
         return done();
     }
 }

@@ -23,14 +23,15 @@ constexpr int orbit_length = 4480;
 
 constexpr Ref<Flier> self{s2};
 
-/// Answers whether this was the last frame of it.
+/// Answers whether this was the last frame of it. The timer is read twice, with each signedness.
 bool run_up() {
     const s32 time = self->timer();
+    const u16 next = u16(u16(self->timer()) + 1);
     const s32 drift = divide_by<3>(time);
     self->z() = 9100 - 9 * time;
-    const s16 next = self->timer() = time + 1;
+    self->timer() = next;
     self->x() = 4290 - drift;
-    return next >= run_up_frames;
+    return s16(next) >= run_up_frames;
 }
 
 void frame_the_flight() {

@@ -95,6 +95,7 @@ Answer land_and_talk(Landing landing) {
 Answer land_first() {
     constexpr Address farewell_script = 0x80141D70, freed_farewell_script = 0x80141D90;
 
+    STORES(0x8013124C, 0x80131254, 0x80131258, 0x8013125C);
     ROUTINE(0x80131248, 10) {
         RUN(0x80131270, 0x80131444, land_and_talk(first_landing));
         if (!passed()) goto finish;
@@ -135,6 +136,7 @@ Answer land_first() {
 Answer land_second() {
     constexpr Address farewell_script = 0x80141DC8;
 
+    STORES(0x8013184C, 0x80131854, 0x80131858, 0x8013185C);
     ROUTINE(0x80131848, 10) {
         RUN(0x80131870, 0x80131A44, land_and_talk(second_landing));
         if (!passed()) goto finish;

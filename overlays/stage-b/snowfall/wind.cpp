@@ -35,9 +35,10 @@ void blow() {
         if (wind->last_flake() > fewest_flakes) wind->last_flake() -= flake_step;
         if (wind->speed() < calm_speed && speed_may_change()) ++wind->speed();
     }
+    const s16 speed = wind->speed();  // the new speed is read before the drift moves
     self->drift()->x() -= drift_step;
     self->drift()->y() += drift_step;
-    self->drift()->z() += wind->speed();
+    self->drift()->z() += speed;
 }
 
 constexpr s32 spell_length(s32 sixteenth) { return sixteenth < 4 ? 150 : sixteenth < 10 ? 300 : 450; }

@@ -223,10 +223,12 @@ Answer watch_for_dash_end() {
         } else IF (step == overshooting, AND(0x801347B8, 2, range == out_of_range),
                    AND(0x801347C0, 2, contact & supported)) {
             BLOCK(0x801347C8, 10);
+            const s16 speed = self->move_speed();  // both are read before the stores
+            const u8 phase = self->sub_state();
             self->spin_speed() = 0;
             self->step() = 0;
-            self->braking() = self->move_speed() >> 2;
-            ++self->sub_state();
+            self->braking() = speed >> 2;
+            self->sub_state() = u8(phase + 1);
         }
         return done();
     }
@@ -296,10 +298,12 @@ Answer final_jump() {
             CALL(start_motion(self, curled_motion), 0x801348A4, 15);
             start_jump(self);
             self->spin_speed() = fastest_spin;
+            const u16 angle = self->spin_angle();  // both are read before the stores that follow
+            const u8 step_now = self->step();
             self->struck_target() = false;
             self->air_state() = rising;
-            self->spin_angle() -= 2 * full_turn;
-            ++self->step();
+            self->spin_angle() = s16(angle - 2 * full_turn);
+            self->step() = u8(step_now + 1);
         }
         WHEN(curled, uncurled) {
             IF (step == curled, AND(0x801348E0, 4, self->motion_ended() == 1)) {

@@ -200,8 +200,11 @@ Answer roam() {
             CALL(turn_half(self, turn_rate), 0x801341D8, 3);
             if (!answer) goto finish;
             BLOCK(0x801341E4, 6);
-            start_walking();
-            self->facing_flag() ^= 1;
+            {
+                const u8 facing = self->facing_flag();  // read before the phase bytes are stored
+                start_walking();
+                self->facing_flag() = facing ^ 1;
+            }
         }
         CASE(0x801341FC, 4) {  // walking
             RUN(0x8013420C, 0x80134314, walk());

@@ -15,6 +15,8 @@ enum BurntState { burnt_recoil = 5, burnt_throw = 8 };
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<Struck> self{s0};
 constexpr Int phase{v1};
+/// The sub-state as each phase's last block reads it, for the common step to the next phase.
+constexpr Int finished_phase{v0};
 
 /// Hands resident_80077E20 the byte triple of a burning hit.
 Call pass_triple() { return resident_80077E20(self, 240, 80, 80); }
@@ -62,7 +64,7 @@ Answer flinch() {
 
 Answer tumble_away() {
     constexpr int knock_speed = 0x800, knock_spin = 0x100;
-    constexpr Int side{v0}, speed{v0};
+    constexpr Int side{v0}, speed{v0}, hit_state{v1};
 
     SECTION(0x80134AA4) {
         JOIN(0x80134AA4, 11);
@@ -78,12 +80,14 @@ Answer tumble_away() {
         PASS(0x80134AFC, 1, speed > 0);
         JOIN(0x80134B00, 5);
         self->spin_speed() = speed;
+        hit_state = self->state();  // read before the hit direction is cleared
         self->hit_direction() = 0;
-        if (self->state() == burnt_recoil) {
+        if (hit_state == burnt_recoil) {
             BLOCK(0x80134B14, 5);
             CALL(pass_triple(), 0x80134B28);
         }
         BLOCK(0x80134B28, 3);
+        finished_phase = self->sub_state();
         return done();
     }
 }
@@ -108,6 +112,7 @@ Answer tumble() {
             self->spin_rate() = -self->spin_speed();
         }
         JOIN(0x80134BA8, 3);
+        finished_phase = self->sub_state();
         return done(true);
     }
 }
@@ -119,10 +124,17 @@ Answer roll_out() {
 
     SECTION(0x80134BC0) {
         CALL(move(self, keep_spin), 0x80134BC0, 10);
-        spin_left = self->spin_left() -= self->spin_rate();
-        self->spin_angle() -= self->spin_speed();
+        {
+            // Both differences are worked out before either is stored.
+            const u16 angle = self->spin_angle(), spin_speed = self->spin_speed();
+            const u16 left = self->spin_left(), spin_rate = self->spin_rate();
+            spin_left = s16(left - spin_rate);
+            self->spin_left() = spin_left;
+            self->spin_angle() = s16(angle - spin_speed);
+        }
         if (spin_left > 0) return done(false);
         BLOCK(0x80134BE8, 7);
+        finished_phase = self->sub_state();
         self->spin_angle() = half_turn;
         self->move_speed() = 0;
         self->timer() = stun_frames;
@@ -150,15 +162,18 @@ Answer lie_stunned() {
 
 /// Once it has curled up, the attack's last jump puts it back on its feet.
 Answer recover() {
+    constexpr Int effects{v0};
+
     SECTION(0x80134C6C) {
         if (self->motion_ended() != 1) return done();
         BLOCK(0x80134C6C, 12);
+        effects = self->effect_flags();  // read before the state bytes are stored
         self->main_state() = Life::running;
         self->state() = attacking;
         self->sub_state() = attack_final_jump;
         self->step() = 0;
         self->draw_flags() = 0;
-        self->effect_flags() &= ~has_effect;
+        self->effect_flags() = effects & ~has_effect;
         CALL(take_shape(self, curled_shape), 0x80134C9C, 2);
         self->flags() = usual_flags;
         return done();
@@ -190,7 +205,7 @@ Answer recoil() {
             if (!passed()) goto finish;
         next_phase:
             JOIN(0x80134C04, 2);
-            ++self->sub_state();
+            self->sub_state() = finished_phase + 1;
         }
         CASE(0x80134C0C, 3) RUN(0x80134C18, 0x80134C54, lie_stunned());
         CASE(0x80134C5C, 4) RUN(0x80134C6C, 0x80134C9C, recover());
@@ -206,12 +221,13 @@ Answer recoil() {
 /// It flies forward or backward along its heading, whichever is away from the hit.
 Answer launch() {
     constexpr int thrown_model = 7, lift = -0x200, throw_speed = 0x1000;
-    constexpr Int backward{v0}, dir_z{v0};
+    constexpr Int backward{v0}, dir_z{v0}, seen{v1}, thrown_state{v1};
 
     SECTION(0x80134CE4) {
         BLOCK(0x80134CE4, 5);
+        seen = self->visible();  // read before the effect flag is cleared
         self->effect_flags() &= ~has_effect;
-        if (self->visible()) {
+        if (seen) {
             BLOCK(0x80134CF8, 4);
             CALL(play_sound(cry_sound, 0, 0), 0x80134D08);
         }
@@ -234,9 +250,10 @@ Answer launch() {
         }
         JOIN(0x80134D8C, 9);
         self->dir_z() = dir_z;
+        thrown_state = self->state();  // read before the lift and the speed are stored
         self->dir_y() = lift;
         self->move_speed() = throw_speed;
-        if (self->state() == burnt_throw) {
+        if (thrown_state == burnt_throw) {
             BLOCK(0x80134DB0, 4);
             CALL(pass_triple(), 0x80134DC0);
         }

@@ -26,8 +26,8 @@ constexpr LocalRecord<FlatTexturedQuadPacket> quad_template{0x10};
 constexpr LocalArray<ShortVector> quad_vertices{0x38};
 
 /// The first quad is the one at the strip's far end.
-void prepare_first_quad(Ptr<StripOwner> owner, s32 length, s32 step) {
-    const s32 half_width = owner->strip_width() / 2;
+void prepare_first_quad(Ptr<StripOwner> owner, s32 width, s32 length, s32 step) {
+    const s32 half_width = width / 2;
     for (int i = 0; i < corner_count; ++i) quad_vertices[i]->x() = i % 2 ? half_width : -half_width;
 
     quad_template->command() = gpu::flat_quad | gpu::textured | gpu::raw_texture;
@@ -60,9 +60,12 @@ Answer draw_strip() {
     ROUTINE(0x8013DBC0, 59) {
         frame.open();
         owner = a0;
-        step = owner->strip_step();
-        length = link->strip_length();
-        prepare_first_quad(owner, length, step);
+        {
+            const s16 width = owner->strip_width();  // read before the step and the length
+            step = owner->strip_step();
+            length = link->strip_length();
+            prepare_first_quad(owner, width, length, step);
+        }
         RUN(0x8013DCAC, 0x8013DCC4, checked_divide(length, step));
         JOIN(0x8013DCC8, 4);
         whole_quads = quotient();

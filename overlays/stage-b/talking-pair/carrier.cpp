@@ -42,7 +42,7 @@ Answer carrier() {
             }
             else CALL(strike_pose(), 0x8013A3F8, 2);
             JOIN(0x8013A418, 20);
-            start_running(194);
+            start_running(194, state_read_last);
             pair_cue = no_cue;
             partner->companion() = nullptr;
         }

@@ -71,12 +71,18 @@ inline Answer dress(Looks looks) {
 
 inline Call strike_pose() { return set_actor_motion(partner, partner->stage() < wanting_second ? 1 : 0, 0); }
 
-inline void start_running(s32 height) {
+/// When the main state is read: the spokesman's before the stores, the carrier's just before its own.
+enum StateRead { state_read_first, state_read_last };
+
+inline void start_running(s32 height, StateRead read) {
+    u8 life = 0;
+    if (read == state_read_first) life = partner->main_state();
     partner->draw_type() = ground_shadow;
     partner->flags() = approachable;
     set_extents(partner, 120, 240, 122, height);
     partner->event() = 0;
-    ++partner->main_state();
+    if (read == state_read_last) life = partner->main_state();
+    partner->main_state() = u8(life + 1);
 }
 
 /// The routine of each State.

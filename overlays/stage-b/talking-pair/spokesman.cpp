@@ -32,7 +32,7 @@ Answer spokesman() {
             }
             else CALL(strike_pose(), 0x80139EDC, 2);
             JOIN(0x80139EFC, 17);
-            start_running(244);
+            start_running(244, state_read_first);
         }
         WHEN(Life::running) RUN(0x80139F40, 0x80139FC8, run_frame(workers));
         WHEN(Life::released) {

@@ -143,15 +143,25 @@ void read_backdrop() {
     scroll_y = self->scroll_y();
 }
 
+/// Stage B reads its fog flag between the two scroll values; answers whether the fog has lifted.
+bool read_backdrop_once_freed() {
+    self = a0;
+    row_bytes = tile_bytes * self->columns();
+    map_bytes = mul(self->rows(), row_bytes);
+    scroll_x = self->scroll_x();
+    const bool freed = stage_b_assets::stage_is_freed();
+    scroll_y = self->scroll_y();
+    v0 = main_actor_page;
+    return freed;
+}
+
 Answer draw_tiles() {
     STORES(0x8013F0E4, 0x8013F0E8, 0x8013F0EC, 0x8013F0F0, 0x8013F0F4, 0x8013F0F8, 0x8013F0FC, 0x8013F100, 0x8013F104,
            0x8013F2F4, 0x8013F304, 0x8013F310, 0x8013F314, 0x8013F320, 0x8013F328, 0x8013F330, 0x8013F33C, 0x8013F358,
            0x8013F3B8, 0x8013F3C8, 0x8013F3DC, 0x8013F3E4, 0x8013F3E8);
     ROUTINE(0x8013F0DC, 23) {
         frame.open();
-        read_backdrop();
-        v0 = main_actor_page;
-        IF (stage_b_assets::stage_is_freed(), AND(0x8013F138, 5, in_fog_zones())) {
+        IF (read_backdrop_once_freed(), AND(0x8013F138, 5, in_fog_zones())) {
             BLOCK(0x8013F14C, 6);
             aim_at_corner();
             RUN(0x8013F164, 0x8013F250, find_first_tile());

@@ -25,8 +25,11 @@ TEST(EffectModels, ArePlacedAndDrawn) {
     EXPECT_THAT(machine,
                 Called({{place_spun, self + 0x2C, points_to({pointee.u8(0), {1, 0xFE, 3}}), self + 0x48, faded(-2)},
                         {draw, 0x80143660, 0, -30, -3}}));
+    const Accesses fade_and_height_first = {etc, load(self.s16(0x50)), load(self.u16(0x54)), store(fade_level), etc};
+    EXPECT_THAT(machine, Accessed(fade_and_height_first));
     run(0x8013CD78);
     EXPECT_THAT(machine, Called({{place_spun, any, points_to({pointee.u8(0), {5, 0xFE, 7}})}, {draw, 0x80143930}}));
+    EXPECT_THAT(machine, Accessed(fade_and_height_first));
     run(0x8013CF00);
     EXPECT_THAT(machine, Called({{place, self + 0x2C, 0x800A1CD4, self + 0x48, faded(xy(-2, -3))},
                                  {draw, 0x801435D0, -512, -9, 0}}));
@@ -110,6 +113,39 @@ TEST(Ripple, IsDrawnAsLinesWithAShadow) {
                           column(0, 0, 1600),
                           {gte::mvmva, with({{gte::vxy0, xy(7, 8)}, {gte::rotation, {11, 12, 13, 14, 15}}})},
                           {gte::rtpt, with({{gte::rotation, 1600}, {gte::translation, {101, 202, 303}}})},
+                          etc}},
+            {.name = "order",
+             .accesses = {etc,
+                          load(mem.u32(0x1F800014)),
+                          load(mem.u32(0x1F80010C)),
+                          store(mem.u32(0x1F800014)),
+                          load(mem.u32(0x1F800018)),
+                          load(mem.u32(0x1F800110)),
+                          load(mem.u32(0x1F80001C)),
+                          load(mem.u32(0x1F800114)),
+                          store(mem.u32(0x1F800018)),
+                          store(mem.u32(0x1F80001C)),
+                          etc,
+                          gte::avsz3,
+                          store(frame(0x48).u32(0x1C)),
+                          load(self.s16(0x32)),
+                          load(frame(0x48).u32(0x1C)),
+                          etc,
+                          store(packets.u32(0x34)),
+                          load(packets.u16(0x2C)),
+                          load(packets.u16(0x30)),
+                          store(packets.u32(0x28)),
+                          store(packets.u32(0x38)),
+                          store(packets.u16(0x2C), 3),
+                          store(packets.u16(0x30), 1),
+                          load(packets.u16(0x34)),
+                          store(packets.u16(0x34), 7),
+                          load(packets.u16(0x2E)),
+                          store(packets.u16(0x2E), 3),
+                          load(packets.u16(0x32)),
+                          load(packets.u16(0x36)),
+                          store(packets.u16(0x32), 0),
+                          store(packets.u16(0x36), 7),
                           etc}},
             {.name = "smallest", .given = {size, 0}, .holds = {colour, 0x4A8C8C8C}},
             {.name = "largest", .given = {size, 221}, .holds = {colour, 0x4A000000}},

@@ -105,6 +105,8 @@ TEST(Plug, GivesWayToTheReceiver) {
                     {trigger, 0},
                     {self.s16(0x54), {0, 0, 0}},
                     {extents, {110, 220, 80, 128}}})},
+             {.name = "reloads its state before the set-up stores",
+              .accesses = {etc, attach, load(life), store(extents, 110), etc, store(life, 1), 0x800517F8}},
              {"stands", {life, 1}, {}, {gate}, only()},
              {"released", {life, 3}, {}, {release}},
          });

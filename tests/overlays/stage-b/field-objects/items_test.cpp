@@ -24,6 +24,9 @@ TEST(Fixture, StandsAtItsPlace) {
                     {extents, {62, 119, 100, 200}},
                     {self.s16(0x54), {0, 0x400, 0}},
                     {other.u16(0xA), 0xFC00}})},
+             {.name = "reads its state before the rest of its set-up",
+              .accesses = {etc, store(self.s16(0x84), 100), load(life), store(self.s16(0x54), 0), etc, store(life, 1),
+                           etc}},
              {"in view", {life, 1}, {gate, 1}, {gate, matrix}},
              {"out of view", {life, 1}, {}, {gate}},
          });

@@ -28,6 +28,8 @@ TEST(Onlooker, SetsUpAndRuns) {
                     {self.u8(0x7B), 0},
                     {self.u8(0x2A), 25}})},
              {"an extra", {self.u8(3), 1}, {}, {attach, install, {motion, self, 6, 0}}, only(dressed)},
+             {.name = "reads its variant before it dresses",
+              .accesses = {etc, install, load(self.u8(3)), store(self.u8(0), 9), etc}},
              {"talks", {life, 1}, {}, {{converse, self}}, only({trigger, 0})},
              {"an extra in view", {{life, 1}, {self.u8(3), 1}, {self.u8(1), 1}}, {}, {0x800518FC}, only({trigger, 0})},
          });

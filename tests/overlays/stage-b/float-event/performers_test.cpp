@@ -30,6 +30,8 @@ TEST(Performer, SetsUpAndRunsItsAct) {
               {},
               {{attach, self, 5, 38, 0x80143E78}, animation(0)},
               only({{life, 1}, {self.u32(0x3C), 39}, {tilt, {0, 0, 0}}, {held, 0}})},
+             {.name = "reads its state before it clears its tilt",
+              .accesses = {etc, start, load(life), store(tilt, 0), etc, store(held, 0), store(life, 1)}},
              {"jumper", {life, 1}, {}, {{jumper, self}, submit, draw}, only({self.u8(1), 1})},
              {"slider", {{life, 1}, {self.u8(3), 1}}, {}, {{slider, self}, submit, draw}},
              {"no act", {{life, 1}, {self.u8(3), 5}}, {}, {submit, draw}},

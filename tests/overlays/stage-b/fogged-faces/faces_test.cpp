@@ -119,21 +119,27 @@ TEST(CornerFog, DrawsTriangles) {
          });
 }
 
+/// Both quad drawers read the first three corners in the order of their words.
+const Accesses first_corners = {load(buffer),         load(face.u32(0x14)), load(face.u32(0x18)),
+                                load(face.u32(0x1C)), load(face.u32(0x20)), load(face.u32(0x24))};
+
 TEST(CornerFog, DrawsQuads) {
     const Scene scene = quads("stage-b-01", 0x8013D568);
     play(scene, common_cases(44, 52, gte::avsz4));
     play(scene, quad_screen_cases());
     play(scene, corner_fog_cases(52, gte::avsz4));
-    play(scene, {
-                    {.name = "packet",
-                     .given = {fog_range, {600, 1000}},
-                     .answers = {gte::dpcs, {71, 72, 73, 74}},
-                     .holds = {packet.u32(0),
-                               {0x0C123456, 71, xy(1, 2), 0xA0A1, 72, xy(3, 4), 0xB0B1, 73, xy(5, 6), 0xD0D1C0C1, 74,
-                                xy(7, 8), 0xD0D1}},
-                     .commands = {project_three, gte::nclip, project_fourth, gte::avsz4, fogs(0x3C10A070, 2048),
-                                  fogs(0xC120B0F0, 0), fogs(0x00305070, 3072), fogs(0x03406080, 4096)}},
-                });
+    play(scene,
+         {
+             {.name = "packet",
+              .given = {fog_range, {600, 1000}},
+              .answers = {gte::dpcs, {71, 72, 73, 74}},
+              .holds = {packet.u32(0),
+                        {0x0C123456, 71, xy(1, 2), 0xA0A1, 72, xy(3, 4), 0xB0B1, 73, xy(5, 6), 0xD0D1C0C1, 74, xy(7, 8),
+                         0xD0D1}},
+              .commands = {project_three, gte::nclip, project_fourth, gte::avsz4, fogs(0x3C10A070, 2048),
+                           fogs(0xC120B0F0, 0), fogs(0x00305070, 3072), fogs(0x03406080, 4096)}},
+             {.name = "corners in the order of their words", .accesses = {first_corners, load(face.u32(0)), etc}},
+         });
 }
 
 // ---- fog by face ----
@@ -206,6 +212,9 @@ TEST(FaceFog, DrawsTriangles) {
                          {},
                          {{packet.u32(4), 0x34112233}, {packet.u32(0x10), 0x0410A070}, {packet.u32(0x1C), 0x4120B0F0}}},
                         {"no average depth", {flags, 1}, {gte::avsz3, 0}, {}, not_drawn},
+                        {.name = "both textures read before either is stored",
+                         .accesses = {etc, load(face.u32(8)), load(face.u32(0xC)), store(packet.u32(0xC)),
+                                      store(packet.u32(0x18)), etc}},
                     });
     }
 }
@@ -240,6 +249,10 @@ TEST(FaceFog, DrawsQuads) {
                           {packet.u32(0x1C), 0x04305070},
                           {packet.u32(0x28), 0x43406080}}},
                         {"no average depth", {flags, 1}, {avsz4_alt, 0}, {}, drawn_in(300, 52)},
+                        {.name = "corners in the order of their words, the last z read once",
+                         .accesses = {first_corners, gte::rtpt, load(face.u32(0)), load(face.u32(4)), load(face.u32(8)),
+                                      load(face.u32(0xC)), store(packet.u32(0xC)), store(packet.u32(0x18)), gte::nclip,
+                                      load(face.u32(0x28)), store(packet.u32(8)), etc}},
                     });
     }
 }

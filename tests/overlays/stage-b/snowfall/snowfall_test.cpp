@@ -26,6 +26,8 @@ TEST(Snowfall, CalmsAndGustsTakeTurns) {
                     {self.u32(0x5C), 0x505050},
                     {self.s16(0x60), {51, 3072, 2099, 1024}}})},
              {"calm", {}, {}, {}, {{time_left, {7, 497, -19}}, {drift, {-8, 8, -19}}}},
+             {.name = "reads the new speed before the drift",
+              .accesses = {etc, store(speed, -19), load(speed), load(drift), store(drift, -8), etc}},
              {"between changes of speed", {{gusting, 1}, {time_left, 9}}, {}, {}, {time_left, {8, 503, -20}}},
              {"freed", freed, {}, {}, {last_flake, {503, -21}}},
              {"calmest", {last_flake, {341, -8}}, {}, {}, {last_flake, {341, -8}}},

@@ -24,6 +24,7 @@ TEST(Strip, IsCutIntoQuads) {
              {"no step", {step, 0}, {}, {quad(0, 300)}},
              {"negative sizes", {{step, -120}, {width, -41}}, {}, {quad(0, 300, 20)}},
              {"unsigned length", {{length, 40000}, {step, 30000}}, {}, {quad(10000, 40000), quad(0, 10000)}},
+             {.name = "the width first", .accesses = {load(width), load(step), load(length), etc}},
              {"texture",
               {length, 50},
               {},

@@ -40,6 +40,8 @@ TEST(TalkingPair, TakeTheirStageFromTheErrand) {
                   {},
                   {{attach, self, 10, 41, 0x8013FEAC}, {install, self, 0x80146098, 0x800A3D70}, posing},
                   only({common, {self.u32(0x3C), 42}, {self.s16(0x86), 244}, {heading, c.spokesman_heading}})},
+                 {.name = "the spokesman reads its state before it dresses",
+                  .accesses = {etc, motion, etc, load(life), store(self.u8(0xB), 64), etc, store(life, 1)}},
              });
         play({"stage-b-01", carrier, {self}, given, {spawn, child}},
              {

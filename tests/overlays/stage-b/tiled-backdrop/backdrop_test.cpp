@@ -100,6 +100,9 @@ TEST(Backdrop, CoversTheScreenWithTiles) {
          {
              {"in fog", {freed, 0xFFEF}, {}, {}, only(), 0x800E0000},
              {"in the open", {zone, 44}, {}, {}, only(), 0},
+             {.name = "the fog flag is read between the scroll values",
+              .accesses = {load(self.u8(0x10)), load(self.u8(0x11)), load(self.u16(0x28)), load(freed),
+                           load(self.u16(0x2A)), load(zone), etc}},
              {"chain",
               {},
               {},
