@@ -176,7 +176,7 @@ Answer choose_and_test_contact(Ref<Kind> self, Routine choose_next_state, Routin
     constexpr Int step{v1};
 
     SECTION(0) {
-        if (scene_lock != 0) return done(false);
+        if (events_held != 0) return done(false);
         BLOCK(0x00, 4);
         if (actors_frozen != 0) return done(false);
         BLOCK(0x10, 4);

@@ -62,7 +62,7 @@ Answer refuse() {
 
 Answer admit() {
     SECTION(0x8011E74C) {
-        IF (AT(0x8011E74C, 5, scene_lock), OR(0x8011E760, 4, exit_request)) return done();
+        IF (AT(0x8011E74C, 5, events_held), OR(0x8011E760, 4, exit_request)) return done();
         BLOCK(0x8011E770, 5);
         s0 = door_gate;
         self->state() = Locked::opening;
@@ -187,7 +187,7 @@ Answer await_traveller() {
             IF (AT(0x5C, 4, self->contact()), AND(0x6C, 4, main_actor->contact()),
                 AND(0x7C, 4, (v0 = progress_page, !main_actor->busy()))) {
                 s2 = progress_flags;
-                IF (AT(0x8C, 5, !scene_lock), AND(0xA0, 4, (v0 = Open::leaving, !exit_request))) return done(true);
+                IF (AT(0x8C, 5, !events_held), AND(0xA0, 4, (v0 = Open::leaving, !exit_request))) return done(true);
             }
         }
         return done(false);

@@ -119,10 +119,10 @@ Answer paired_ride() {
         }
         CASE(0x8011D878, 4) {  // both doors wait alike
             if (self->leading()) {
-                IF (AT(0x8011D888, 4, !in_room)) goto waiting;
+                IF (AT(0x8011D888, 4, !entry_flag)) goto waiting;
                 BLOCK(0x8011D898, 2);
             } else {
-                IF (AT(0x8011D8A0, 4, !in_room)) goto waiting;
+                IF (AT(0x8011D8A0, 4, !entry_flag)) goto waiting;
                 BLOCK(0x8011D8B0, 2);
             }
             goto advance;
@@ -202,11 +202,11 @@ Answer await_room(Ref<Door> self) {
         if (self->leading()) {
             BLOCK(0x8011DB84, 2);
             CALL(swing_open(self), 0x8011DB8C, 2);
-            IF (!swung, OR(0x8011DB94, 4, !in_room)) return done(false);
+            IF (!swung, OR(0x8011DB94, 4, !entry_flag)) return done(false);
             BLOCK(0x8011DBA4, 3);
             next_step = self->sub_state() + 1;
         } else {
-            IF (AT(0x8011DBB0, 4, !in_room)) return done(false);
+            IF (AT(0x8011DBB0, 4, !entry_flag)) return done(false);
             BLOCK(0x8011DBC0, 4);
             next_step = self->sub_state() + 1;
             self->swing() = fully_open;

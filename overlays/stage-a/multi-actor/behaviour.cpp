@@ -55,7 +55,7 @@ Answer run_room_prop() {
     constexpr Int in_view{v0};
 
     SECTION(0x80128818) {
-        if (!in_room) return continue_at(short_retiring_tail);
+        if (!entry_flag) return continue_at(short_retiring_tail);
         BLOCK(0x80128818, 2);
         CALL(test_visibility(self), 0x80128820, 2);
         if (in_view) return continue_at(updating_tail);

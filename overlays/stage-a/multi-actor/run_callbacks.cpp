@@ -79,7 +79,7 @@ Answer run_room_prop() {
 
     STORES(0x80129274, 0x80129280, 0x8012928C);
     ROUTINE(0x80129268, 7) {
-        result = in_room;
+        result = entry_flag;
         frame.open();
         self = given;
         if (!result) {

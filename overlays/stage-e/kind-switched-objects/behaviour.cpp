@@ -194,7 +194,7 @@ Answer run() {
 
     sized_kind:  // outside a room it has no part to play
         BLOCK(0x80112508, 2);
-        if (!in_room) goto shut_out;
+        if (!entry_flag) goto shut_out;
     modelled:
         BLOCK(0x80112510, 2);
         CALL(test_visibility(self), 0x80112518, 2);

@@ -42,7 +42,7 @@ Answer hold_and_react() {
     ROUTINE(0x8010967C, 8) {
         frame.open();
         self = a0;
-        if (scene_lock != 0) goto finish;
+        if (events_held != 0) goto finish;
         BLOCK(0x8010969C, 5);
         if (area_signal != boundary_mode) goto take_event;
         BLOCK(0x801096B0, 5);

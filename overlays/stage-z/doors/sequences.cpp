@@ -87,7 +87,7 @@ Answer entrance_door() {
                     goto closing;
                 }
                 BLOCK(0x801287D8, 5);
-                if (scene_lock != 0) goto closing_call;
+                if (events_held != 0) goto closing_call;
                 BLOCK(0x801287EC, 4);
                 if (exit_request != 0) goto closing_call;
                 BLOCK(0x801287FC, 6);
@@ -183,7 +183,7 @@ Answer reverse_swing_door() {
             BLOCK(0x801289DC, 4);
             if (player->busy()) goto finish;
             BLOCK(0x801289EC, 5);
-            if (scene_lock != 0) goto finish;
+            if (events_held != 0) goto finish;
             BLOCK(0x80128A00, 4);
             if (exit_request != 0) goto finish;
             BLOCK(0x80128A10, 5);

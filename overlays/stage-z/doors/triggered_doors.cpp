@@ -34,7 +34,7 @@ Answer passing_door() {
         frame.open();
         self = a0;
         player = main_actor;
-        if (in_room) {
+        if (entry_flag) {
             BLOCK(0x80128AA4, 5);
             if (leads_to_shown_room(self)) {
                 BLOCK(0x80128AB8, 3);
@@ -210,7 +210,7 @@ Answer last_stretch_door() {
                 goto exit;
             }
             BLOCK(0x80128E30, 6);
-            if (scene_lock != 0) goto exit;
+            if (events_held != 0) goto exit;
             BLOCK(0x80128E48, 4);
             if (exit_request != 0) goto exit;
             BLOCK(0x80128E58, 6);

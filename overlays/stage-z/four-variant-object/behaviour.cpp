@@ -66,7 +66,7 @@ Answer set_up() {
 Answer run_sprite() {
     SECTION(0x80112A2C) {
         BLOCK(0x80112A2C, 5);
-        if (in_room == 0) {
+        if (entry_flag == 0) {
             BLOCK(0x80112A40, 2);
             self->main_state() = Life::released;
             return done();
