@@ -21,6 +21,7 @@ inline constexpr Cell<s8> events_held{0x800BF80D};
 inline constexpr Cell<u8> main_actor_ready{0x800BF80E};
 /// 0 while a scripted action of the actor runs, 1 once it has run its course.
 inline constexpr Cell<u8> action_done{0x800BF80E};  // the actor set of stages F, G and I
+inline constexpr Cell<u8> transfer_go{0x800BF80E};  // stage S's transfer actors
 /// Nonzero while the screen changes; 2 starts that. A departing transfer actor of stage S sets 2, waits for 0 and
 /// sets 1 as it hands the main actor on; stage R's zone actor sets 2.
 inline constexpr Cell<u8> transition_state{0x800BF80F};
@@ -76,11 +77,13 @@ inline constexpr Cell<s32> platform_pressed{0x800BF850};  // stage A's mechanism
 inline constexpr Cell<s32> stacked_pieces{0x800BF850};    // stage B's breakables
 /// A bit for each slot whose object has been made
 inline constexpr Cell<s32> slot_done_word{0x800BF850};  // stage E's slot marker
+inline constexpr Cell<s32> transfer_pending{0x800BF850};  // stage S's transfer actors
 /// Stage A: 1 turns the main actor out of a room; stage Z: a count of the area's objects; stage I: set to 1 whenever
 /// item_count_high rises, for the props that watch it; stage S: the link id of the transfer actor that is to receive
 /// the main actor.
 inline constexpr Cell<s32> area_counter{0x800BF854};
 inline constexpr Cell<s32> stack_uncovered{0x800BF854};  // stage B's breakables
+inline constexpr Cell<s32> transfer_target_id{0x800BF854};  // stage S's transfer actors
 /// Stage A: the first strong sway has been seen; stage B: a drifting item exists; stage Z: a time or a countdown;
 /// stage I: the clock of the on-screen timer, in thirtieths of a second.
 inline constexpr Cell<s32> area_latch{0x800BF858};

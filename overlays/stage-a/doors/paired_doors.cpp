@@ -61,7 +61,7 @@ Answer await_outside(Ref<Door> self) {
 
 Answer ride_in(Ref<Door> self) {
     SECTION(0x8011D7F8) {
-        IF (AT(0x8011D7F8, 4, !main_actor->riding()), OR(0x8011D808, 4, main_actor->path_change())) return done(false);
+        IF (AT(0x8011D7F8, 4, !main_actor->flag_181()), OR(0x8011D808, 4, main_actor->path_change())) return done(false);
         BLOCK(0x8011D818, 6);
         s1 = door_gate;
         begin_passage(self);
@@ -138,7 +138,7 @@ Answer paired_ride() {
             follow:
                 RUN(0x8011D9A0, 0x8011D9B4, follow_other_door(self));
             } else {
-                IF (AT(0x8011D93C, 4, !main_actor->riding())) goto stepped;
+                IF (AT(0x8011D93C, 4, !main_actor->flag_181())) goto stepped;
                 RUN(0x8011D94C, 0x8011D990, ride_out(self));
             }
             if (!passed()) goto waiting;

@@ -34,7 +34,7 @@ void cling_to_pole() {
     player->held() = object;
     player->hold_distance() = clinging_distance(player, object);
     player->jump_phase() = JumpPhase::none;
-    player->pounce() = 0;
+    player->contact_mode() = 0;
     player->speed() = 0;
     enter_state(player, PlayerState::clinging);
     player->parent() = object->part(0);

@@ -141,7 +141,7 @@ Answer push_out_and_turn() {
             goto finish;
         }
         BLOCK(0x8010E434, 4);
-        if (actor->pounce() != 1) goto odd_test;
+        if (actor->contact_mode() != 1) goto odd_test;
         BLOCK(0x8010E444, 3);
         if (meeting >= 2) goto even_test;
         BLOCK(0x8010E450, 4);

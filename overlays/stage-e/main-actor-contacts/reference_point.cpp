@@ -62,7 +62,7 @@ Answer meet_reference_point() {
         BLOCK(0x8010D2E4, 4);
         if (object->selector() != 1) goto push_from_point;
         BLOCK(0x8010D2F4, 4);
-        if (actor->pounce() != 1) goto push_from_point;
+        if (actor->contact_mode() != 1) goto push_from_point;
         BLOCK(0x8010D304, 3);
         CALL(resolve_contact(actor, object, meeting, resolve_force), 0x8010D310, 2);
         goto finish;

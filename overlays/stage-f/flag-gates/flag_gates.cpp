@@ -10,7 +10,7 @@ namespace stage_f::flag_gates {
 namespace {
 
 /// The bits of MainActor::status and of freed_areas that open a gate.
-constexpr u16 opening_status = MainStatus::buoyant | 0x0080, opening_area = 0x0080;
+constexpr u16 opening_status = MainStatus::settling | 0x0080, opening_area = 0x0080;
 /// The task that an open gate finishes.
 constexpr s32 gate_task = 35;
 /// The scene's lock, and its mode while the gate is shut; an open gate takes the caller's mode.

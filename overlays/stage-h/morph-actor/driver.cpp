@@ -51,7 +51,7 @@ void set_up_fields() {
     self->roll() = 0;
     self->sway_z() = sway_line_z;
     self->wait_timer() = 0;
-    follow_target_ptr = self;
+    morph_actor_ptr = self;
     self->heading() = self->roam_heading();
 }
 

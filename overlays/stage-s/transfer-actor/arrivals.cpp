@@ -81,7 +81,7 @@ Answer arrive(Release release) {
             }
             BLOCK(0x8010A4C8, 6);
             self->sequence_step() = placing;
-            area_signal = 0;  // the pending transfer, whatever the word held
+            transfer_pending = 0;  // the pending transfer, whatever the word held
             result = 1;
             goto epilogue;
         }
