@@ -217,7 +217,7 @@ Answer hopper() {
                 BLOCK(0x8012DC0C, 8);
                 present_latch = false;
                 hopper_task |= own_breed.taken;
-                CALL(give_item(item), 0x8012DC2C, 2);
+                CALL(resident_8004D4C4(item, 1), 0x8012DC2C, 2);
                 CALL(show_collection(self), 0x8012DC34, 2);
                 self->main_state() = Life::released;
             }

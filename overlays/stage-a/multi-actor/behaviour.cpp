@@ -21,7 +21,7 @@ Answer run_gift() {
         giver = self->parent();
         if (stage == gift_is_due) {
             BLOCK(0x801286E8, 3);
-            CALL(give_item(gift_item), 0x801286F4, 2);
+            CALL(resident_8004D4C4(gift_item, 1), 0x801286F4, 2);
             CALL(show_collection(self), 0x801286FC, 2);
             return continue_at(short_retiring_tail);
         }

@@ -174,7 +174,7 @@ Answer hopper() {
                 BLOCK(0x80139C60, 8);
                 present_latch = false;
                 hopper_task |= taken;
-                CALL(give_item(hopper_item), 0x80139C80, 2);
+                CALL(resident_8004D4C4(hopper_item, 1), 0x80139C80, 2);
                 CALL(show_collection(self), 0x80139C88, 2);
                 self->main_state() = Life::released;
             }

@@ -229,7 +229,7 @@ Answer jump_about() {
         BLOCK(0x80128090, 7);
         present_latch = 0;
         hopper_task = hopper_task | item_taken;
-        CALL(items::give_item(item), 0x801280AC);
+        CALL(resident_8004D4C4(item, 1), 0x801280AC);
         BLOCK(0x801280AC, 2);
         CALL(items::show_collection(self), 0x801280B4, 2);
         self->main_state() = Life::released;

@@ -143,7 +143,7 @@ Answer bobbing_object() {
         BLOCK(0x80123EC8, 8);
         present_latch = 0;
         hopper_task |= bobber_taken_bit;
-        CALL(items::give_item(taken_item), 0x80123EE8, 2);
+        CALL(resident_8004D4C4(taken_item, 1), 0x80123EE8, 2);
         CALL(items::show_collection(self), 0x80123EF0, 2);
         self->main_state() = gone;
     visibility:

@@ -168,7 +168,7 @@ Answer drive(DriverTables tables) {
         BLOCK(0x80118E08, 6);
         JUMP(tables.steps[step])
         CASE(0x80118E20, 10) {
-            CALL(items::give_item(s32(tables.items[area_index()])), 0x80118E48, 2);
+            CALL(resident_8004D4C4(s32(tables.items[area_index()]), 1), 0x80118E48, 2);
             CALL(items::show_collection(self), 0x80118E50, 4);
             self->countdown() = wait_frames;
             self->sequence_step() = self->sequence_step() + 1;
