@@ -6,7 +6,7 @@
 /// Bits of MainActor::status.
 struct MainStatus {
     enum : u16 {
-        settling = 0x0100,     // currents and sinking ground carry it and do it no harm
+        settling = 0x0100,    // currents and sinking ground carry it and do it no harm
         intangible = 0x0200,  // most contact handlers leave it alone
         small = 0x8000,       // also tested as the sign: other reactions and heights apply
         unnoticed = 0x8200,   // with either, other actors neither range nor face it

@@ -76,13 +76,13 @@ inline constexpr Cell<s32> area_signal{0x800BF850};
 inline constexpr Cell<s32> platform_pressed{0x800BF850};  // stage A's mechanisms
 inline constexpr Cell<s32> stacked_pieces{0x800BF850};    // stage B's breakables
 /// A bit for each slot whose object has been made
-inline constexpr Cell<s32> slot_done_word{0x800BF850};  // stage E's slot marker
+inline constexpr Cell<s32> slot_done_word{0x800BF850};    // stage E's slot marker
 inline constexpr Cell<s32> transfer_pending{0x800BF850};  // stage S's transfer actors
 /// Stage A: 1 turns the main actor out of a room; stage Z: a count of the area's objects; stage I: set to 1 whenever
 /// item_count_high rises, for the props that watch it; stage S: the link id of the transfer actor that is to receive
 /// the main actor.
 inline constexpr Cell<s32> area_counter{0x800BF854};
-inline constexpr Cell<s32> stack_uncovered{0x800BF854};  // stage B's breakables
+inline constexpr Cell<s32> stack_uncovered{0x800BF854};     // stage B's breakables
 inline constexpr Cell<s32> transfer_target_id{0x800BF854};  // stage S's transfer actors
 /// Stage A: the first strong sway has been seen; stage B: a drifting item exists; stage Z: a time or a countdown;
 /// stage I: the clock of the on-screen timer, in thirtieths of a second.
@@ -340,9 +340,9 @@ inline constexpr Cell<u8> companion_released{0x800BF9CC};  // stage Z's companio
 inline constexpr Cell<u8> springy_flags{0x800BF9CD};
 /// Stage D: how far the progress script's companion scene has come; its scripts write 1 and 2, other code 3 to 6.
 inline constexpr Cell<u8> companion_scene_stage{0x800BF9B5};
-inline constexpr Cell<u8> turned_parts{0x800BF9D2};    // stage D: one bit per turnable part of the composite actors
+inline constexpr Cell<u8> turned_parts{0x800BF9D2};   // stage D: one bit per turnable part of the composite actors
 inline constexpr Cell<u8> present_latch{0x800BF9D4};  // nonzero while an object of its kind exists
-inline constexpr Cell<u8> opening_stage{0x800BF9D5};   // stage F: 3 once the three-part actor has opened
+inline constexpr Cell<u8> opening_stage{0x800BF9D5};  // stage F: 3 once the three-part actor has opened
 /// Stage F: orders the stage's sequence; its actors wait for values of it and advance it.
 inline constexpr Cell<u8> story_step{0x800BF9D6};
 // A bit for each of several two-way choices: stage D's variant-table actor reads bit 0, four of stage E's doors
@@ -517,7 +517,7 @@ inline constexpr Cell<u8> contact_requests_allowed{0x800BFABA};
 
 // How many of each item the player holds, named after what the item does.
 inline constexpr Cell<u8> event_item_held{0x800BFAC3};
-inline constexpr Cell<u8> guard_item_held{0x800BFAD5};     // wards off some contact reactions
+inline constexpr Cell<u8> guard_item_held{0x800BFAD5};  // wards off some contact reactions
 /// Nonzero: a contact neither writes the main actor's direction byte nor calls resident_80022D08; hurting touches
 /// deal no hit and a rider's timed sequence keeps its flags.
 inline constexpr Cell<u8> contact_turn_held{0x800BFAD6};

@@ -61,7 +61,8 @@ Answer await_outside(Ref<Door> self) {
 
 Answer ride_in(Ref<Door> self) {
     SECTION(0x8011D7F8) {
-        IF (AT(0x8011D7F8, 4, !main_actor->flag_181()), OR(0x8011D808, 4, main_actor->path_change())) return done(false);
+        IF (AT(0x8011D7F8, 4, !main_actor->flag_181()), OR(0x8011D808, 4, main_actor->path_change()))
+            return done(false);
         BLOCK(0x8011D818, 6);
         s1 = door_gate;
         begin_passage(self);
