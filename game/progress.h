@@ -428,7 +428,9 @@ inline constexpr Cell<u8> activation_bits{0x800BFA13};
 inline constexpr Cell<u8> contest_counter{0x800BFA15};  // the contest and the turn sequence wait on it and count it up
 inline constexpr Cell<u8> swing_completed_bits{0x800BFA17};
 inline constexpr Cell<u8> swing_removed_bits{0x800BFA19};
-inline constexpr Cell<u8> circler_met_bits{0x800BFA1A};
+/// A bit for each stage (J 0x01, M 0x02, L 0x10, H 0x20): set, its actor skips the first-run sequence and starts
+/// active at once.
+inline constexpr Cell<u8> first_run_bits{0x800BFA1A};
 /// Progress bits that the driver's set-up reads: with this one set, it installs the sequence no more.
 inline constexpr Cell<u8> sequence_bits{0x800BFA1A};         // stage M's path sequence
 inline constexpr Cell<u8> removed_variant_bits{0x800BFA23};  // a set bit keeps the spawn entry of that variant out

@@ -112,7 +112,7 @@ Answer locked_exit() {
             BLOCK(0x8011E6BC, 2);
         }
         CASE(0x8011E6C4, 2) {
-            CALL(swing_shut(self), 0x8011E6CC, 2);
+            CALL(resident_80072F14(self), 0x8011E6CC, 2);
             if (!swung) goto finish;
             BLOCK(0x8011E6D4, 8);
             {
@@ -136,7 +136,7 @@ Answer locked_exit() {
         }
         CASE(0x8011E7A0, 4) RUN(0x8011E7B0, 0x8011E828, refuse());
         CASE(0x8011E830, 2) {
-            CALL(swing_open(self), 0x8011E838, 2);
+            CALL(resident_80072E60(self), 0x8011E838, 2);
             if (!swung) goto finish;
             BLOCK(0x8011E840, 12);
             ++self->state();

@@ -202,7 +202,7 @@ Answer await_room(Ref<Door> self) {
     SECTION(0x8011DB84) {
         if (self->leading()) {
             BLOCK(0x8011DB84, 2);
-            CALL(swing_open(self), 0x8011DB8C, 2);
+            CALL(resident_80072E60(self), 0x8011DB8C, 2);
             IF (!swung, OR(0x8011DB94, 4, !entry_flag)) return done(false);
             BLOCK(0x8011DBA4, 3);
             next_step = self->sub_state() + 1;
@@ -244,7 +244,7 @@ Answer shut_at_once(Ref<Door> self) {
         self->has_leaf() = false;
         do {
             JOIN(0x8011DDB4, 2);
-            CALL(swing_shut(self), 0x8011DDBC, 2);
+            CALL(resident_80072F14(self), 0x8011DDBC, 2);
         } while (!swung);
         BLOCK(0x8011DDC4, 15);
         {
@@ -314,7 +314,7 @@ Answer paired_walk() {
                 goto finish;
             }
             BLOCK(0x8011DD60, 2);
-            CALL(swing_shut(self), 0x8011DD68, 2);
+            CALL(resident_80072F14(self), 0x8011DD68, 2);
             if (!swung) goto stepped;
             BLOCK(0x8011DD70, 13);
             reach = -inside_reach;

@@ -102,8 +102,8 @@ Answer walk_or_ride() {
             if (verdict() == on_foot) goto walking;
         }
         CASE(0x8011D564, 2) {
-            CALL(swing_open(self), 0x8011D56C, 2);
-            IF (swung, AND(0x8011D574, 4, in_room)) {
+            CALL(resident_80072E60(self), 0x8011D56C, 2);
+            IF (swung, AND(0x8011D574, 4, entry_flag)) {
                 BLOCK(0x8011D584, 5);
                 ++self->sub_state();
                 CALL(start_shutting(self), 0x8011D598, 2);
@@ -142,7 +142,7 @@ Answer walk_or_ride() {
             door_handshake = Handshake::none;
         }
         CASE(0x8011D730, 2) {
-            CALL(swing_shut(self), 0x8011D738, 2);
+            CALL(resident_80072F14(self), 0x8011D738, 2);
             if (!swung) goto stepped;
             BLOCK(0x8011D740, 14);
             end_visit(self);

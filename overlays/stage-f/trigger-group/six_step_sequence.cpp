@@ -59,7 +59,7 @@ Answer run_six_step_sequence() {
             goto return_zero;
         }
         CASE(0x80119AEC, 2) {  // wait until it stands open and the main actor is inside
-            CALL(doors::swing_open(self), 0x80119AF4, 2);
+            CALL(resident_80072E60(self), 0x80119AF4, 2);
             if (answer == 0) goto return_zero;
             BLOCK(0x80119AFC, 4);
             if (entry_flag == 0) goto return_zero;
@@ -111,7 +111,7 @@ Answer run_six_step_sequence() {
             goto return_zero;
         }
         CASE(0x80119C4C, 2) {  // wait until it has shut, and arm it again
-            CALL(doors::swing_shut(self), 0x80119C54, 2);
+            CALL(resident_80072F14(self), 0x80119C54, 2);
             if (answer == 0) goto return_zero;
             BLOCK(0x80119C5C, 2);
             self->sub_state() = 0;

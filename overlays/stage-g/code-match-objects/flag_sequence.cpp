@@ -128,7 +128,7 @@ Answer flag_sequence() {
             goto advance;
         }
         CASE(0x80116E90, 2) {
-            CALL(doors::swing_open(self), 0x80116E98, 2);
+            CALL(resident_80072E60(self), 0x80116E98, 2);
             {
                 const bool waiting = v0 == 0;
                 v0 = progress_page;

@@ -81,7 +81,7 @@ Answer update_timed_mover() {
 
     wait_for_move:
         BLOCK(0x801121C8, 2);
-        CALL(doors::swing_shut(self), 0x801121D0, 2);
+        CALL(resident_80072F14(self), 0x801121D0, 2);
         one = 1;
         if (v0 == 0) goto shown;
     advance:

@@ -112,7 +112,7 @@ Answer follow_height() {
         goto advance;
     shut_:
         BLOCK(0x80111B48, 2);
-        CALL(doors::swing_shut(self), 0x80111B50, 2);
+        CALL(resident_80072F14(self), 0x80111B50, 2);
         if (shut == 0) goto tail;
     advance:
         BLOCK(0x80111B58, 3);

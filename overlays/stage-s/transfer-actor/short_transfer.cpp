@@ -78,7 +78,7 @@ Answer run_short_transfer() {
             }
             WHEN(awaiting_resident) {
                 BLOCK(0x8010AD44, 2);
-                CALL(doors::swing_open(self), 0x8010AD4C, 2);
+                CALL(resident_80072E60(self), 0x8010AD4C, 2);
                 if (result == 0) goto out;
                 BLOCK(0x8010AD54, 5);
                 ++self->sequence_step();

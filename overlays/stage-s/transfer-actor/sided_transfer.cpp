@@ -160,7 +160,7 @@ Answer run_sided_transfer() {
             }
             WHEN(awaiting_resident) {
                 BLOCK(0x8010AA24, 2);
-                CALL(doors::swing_open(self), 0x8010AA2C, 2);
+                CALL(resident_80072E60(self), 0x8010AA2C, 2);
                 if (result == 0) goto out;
                 BLOCK(0x8010AA34, 5);
                 ++self->sequence_step();

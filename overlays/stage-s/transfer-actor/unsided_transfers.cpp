@@ -128,7 +128,7 @@ Answer run_transfer_or_hold() {
         goto out;
     wait_to_depart:
         BLOCK(0x8010AF18, 2);
-        CALL(doors::swing_open(self), 0x8010AF20, 2);  // nonzero: this step is done
+        CALL(resident_80072E60(self), 0x8010AF20, 2);  // nonzero: this step is done
         if (finished == 0) goto out;
         BLOCK(0x8010AF28, 5);
         ++self->sequence_step();
@@ -243,7 +243,7 @@ Answer run_plain_transfer() {
         goto out;
     wait_to_depart:
         BLOCK(0x8010B1C8, 2);
-        CALL(doors::swing_open(self), 0x8010B1D0, 2);  // nonzero: this step is done
+        CALL(resident_80072E60(self), 0x8010B1D0, 2);  // nonzero: this step is done
         if (finished == 0) goto out;
         BLOCK(0x8010B1D8, 5);
         ++self->sequence_step();

@@ -188,7 +188,7 @@ Answer last_stretch_door() {
             }
         }
         CASE(0x80128DA4, 2) {
-            CALL(swing_shut(self), 0x80128DAC, 2);
+            CALL(resident_80072F14(self), 0x80128DAC, 2);
             if (over) {
                 BLOCK(0x80128DB4, 8);
                 self->flags() = ActorFlag::active;
@@ -242,7 +242,7 @@ Answer last_stretch_door() {
             JOIN(0x80128E90, 2);
         }
         CASE(0x80128F0C, 2) {
-            CALL(swing_open(self), 0x80128F14, 2);
+            CALL(resident_80072E60(self), 0x80128F14, 2);
             if (over) {
                 BLOCK(0x80128F1C, 12);
                 ++self->state();
