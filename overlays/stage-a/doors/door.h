@@ -117,7 +117,7 @@ inline Answer place_in_depth(Ref<Door> self, s32 shift, u32 last_count) {
     constexpr Int z{v0};
 
     SECTION(0) {
-        IF (in_room, AND(0x00, 5, leads_to_current_room(self))) {
+        IF (entry_flag, AND(0x00, 5, leads_to_current_room(self))) {
             BLOCK(0x14, 3);
             z = self->home_z() + shift;
         } else {

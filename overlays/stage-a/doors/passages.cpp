@@ -216,7 +216,7 @@ Answer ride() {
         JUMP(steps[step])
         CASE(0x8011E208, 5) RUN(0x8011E21C, 0x8011E288, ride_in_from_zone());
         CASE(0x8011E290, 5) {
-            if (!in_room) goto finish;
+            if (!entry_flag) goto finish;
             BLOCK(0x8011E2A4, 5);
             ++self->sub_state();
         }
