@@ -141,7 +141,7 @@ inline Answer run_room(Int pause) {
 
 // ---- after a pass ----
 
-inline bool player_is_down() { return scene_lock == 3; }
+inline bool player_is_down() { return events_held == 3; }
 /// Nothing is acted on before the picture has faded.
 inline bool still_fading() { return transition_state != 0; }
 

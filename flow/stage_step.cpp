@@ -29,7 +29,7 @@ constexpr Ref<ModeRecord> modes{v1};
 constexpr Int buttons{a1}, cursor{v0}, sound{a0};
 
 bool scene_under_way() {
-    const s8 lock = scene_lock;
+    const s8 lock = events_held;
     const u8 gate = object_gate_byte, exit = exit_request;
     return lock || gate || exit;
 }

@@ -34,12 +34,8 @@ struct Door : Actor {
 
 inline Call start_walking_in(Ptr<Door> door) { return resident_800732C0(door); }
 inline Call start_walking_out(Ptr<Door> door) { return resident_80073300(door); }
-/// (door or other record that the resident program opens): nonzero once it stands open.
-inline constexpr Routine swing_open = resident_80072E60;
-/// (the same record): begins shutting it again.
+/// (a door or another record that the resident program opens): begins shutting it again.
 inline constexpr Routine start_shutting = resident_80072EFC;
-/// (the same record): nonzero once it has shut.
-inline Call swing_shut(Ptr<Actor> door) { return resident_80072F14(door); }
 /// One frame of the whole way in and out again, for a door or another record that the resident program opens.
 /// Nonzero at its end.
 inline Call run_plain_door(Ptr<Actor> door) { return resident_80073328(door); }

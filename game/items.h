@@ -5,16 +5,13 @@
 
 namespace items {
 
-inline Call give_item(s32 item) { return resident_8004D4C4(item, 1); }
-/// The same, where the game's caller has a page and a record of its own in a2 and a3, and hands them on too.
-inline Call give_item(s32 item, Address in_a2, Ptr<Record> in_a3) { return resident_8004D4C4(item, 1, in_a2, in_a3); }
 inline Call remove_item(s32 item) { return resident_8004D650(item, 1); }
 inline Call remove_item(s32 item, s32 count) { return resident_8004D650(item, count); }
 /// (item, count): takes an item from the player to give it to another actor.
 inline constexpr Routine take_item = resident_8004D604;
 /// Goes before remove_item when a scene uses the item up.
 inline Call announce_item(s32 item, s32 style) { return resident_8004ED0C(item, style); }
-/// Follows give_item for an item that lay about as an actor.
+/// Follows resident_8004D4C4 for an item that lay about as an actor.
 inline Call show_collection(Ptr<Actor> item) { return resident_8004B0D8(item); }
 
 /// Of an item in Life::ending: the contact that sent it there has picked it up.

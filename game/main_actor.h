@@ -6,7 +6,7 @@
 /// Bits of MainActor::status.
 struct MainStatus {
     enum : u16 {
-        buoyant = 0x0100,     // currents and sinking ground carry it and do it no harm
+        settling = 0x0100,    // currents and sinking ground carry it and do it no harm
         intangible = 0x0200,  // most contact handlers leave it alone
         small = 0x8000,       // also tested as the sign: other reactions and heights apply
         unnoticed = 0x8200,   // with either, other actors neither range nor face it
@@ -54,7 +54,7 @@ struct MainActor : Actor {
     FIELD(s16, slope, 0x142)                 // 0x800E7FC2
     // stage D's attached actors: of the parent's angle, a quarter turn off it
     FIELD(u16, cross_direction, 0x142)  // stage D's attached actors
-    FIELD(u8, pounce, 0x144)            // 0x800E7FC4  1: a contact takes hold of the other actor
+    FIELD(u8, contact_mode, 0x144)      // 0x800E7FC4  1: a contact takes hold of the other actor
     FIELD(u8, jump_phase, 0x145)        // 0x800E7FC5  bit 0: rising, so that nothing lands it
     FIELD(u8, action, 0x146)            // 0x800E7FC6  nonzero while an attack or other action runs
     FIELD(u8, side, 0x147)              // 0x800E7FC7  1: it looks against `facing`
@@ -85,6 +85,7 @@ struct MainActor : Actor {
     FIELD(u8, input_locked, 0x169)     // 0x800E7FE9
     FIELD(u8, footing, 0x16A)          // 0x800E7FEA  the kind of object that it stands on
     FIELD(u8, ground_mode, 0x16B)      // 0x800E7FEB  8: room_floor_y bears it
+    FIELD(u8, riding, 0x16B)           // stage D's contacts: nonzero while it rides focus_object_ptr's object
     FIELD(u16, surface_extra, 0x16C)   // 0x800E7FEC  from ground_extra
     FIELD(s16, health, 0x16E)          // 0x800E7FEE
     FIELD(s16, recovery_timer, 0x172)  // 0x800E7FF2  frames in which it takes no further hit
@@ -98,7 +99,7 @@ struct MainActor : Actor {
     FIELD(u32, status_word, 0x17C)     // 0x800E7FFC  area_unfreed, the byte after it and status at once
     FIELD(s16, status, 0x17E)          // 0x800E7FFE  MainStatus
     FIELD(u8, slide_mode, 0x180)       // 0x800E8000
-    FIELD(u8, riding, 0x181)           // 0x800E8001
+    FIELD(u8, flag_181, 0x181)         // 0x800E8001  nonzero: some contacts refuse it; objects may claim it
     FIELD(u8, in_water, 0x181)         // stage A's main actor
     FIELD(s16, slide_speed, 0x182)     // 0x800E8002
     FIELD(s16, drift, 0x182)           // stage A's main actor: the speed at which the current carries it

@@ -212,7 +212,7 @@ inline Answer limit_height(Ptr<MainActor> actor, LevelRead read = LevelRead::aft
     constexpr Var<s16> offset{v1};
 
     SECTION(0) {
-        if (in_room == 0) return done();
+        if (entry_flag == 0) return done();
         BLOCK(0x00, 5);
         if (read == LevelRead::before_rising_test) level = room_floor_y;
         if (actor->jump_phase() & JumpPhase::rising) return done();

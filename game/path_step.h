@@ -21,7 +21,7 @@ using stage_h::state_actor::StateActor;
 enum Phase : u8 { first_part_phase, path_phase };
 
 /// What a sequence names of its own: the routine that plays its first part, one step a call, and ends it by starting
-/// the path in the path phase; the driver that takes the record back; its bit of `circler_met_bits`; and whether its
+/// the path in the path phase; the driver that takes the record back; its bit of `first_run_bits`; and whether its
 /// entry block sets v0 to 1 for the test of the path phase, which then compares with v0.
 struct Sequence {
     Routine first_part, driver;
@@ -105,7 +105,7 @@ inline Answer hand_back_to_driver(Ref<StateActor> self, Sequence sequence) {
         CALL(stage_objects::release_camera(), 0x00, 2);
         CALL(end_scripted_scene(), 0x08, 7);
         self->roll() = 0;
-        circler_met_bits |= sequence.played_bit;
+        first_run_bits |= sequence.played_bit;
         return done();
     }
 }

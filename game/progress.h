@@ -14,24 +14,30 @@ inline constexpr Cell<u8> menu_choice_byte{0x800BF808};  // the highlighted entr
 inline constexpr Cell<u8> actors_frozen{0x800BF809};     // nonzero: enemies and moving objects hold still
 inline constexpr Cell<u8> item_use_state{0x800BF80A};    // nonzero while an item is being used
 inline constexpr Cell<u8> item_use_number{0x800BF80B};
-inline constexpr Cell<s8> scene_lock{0x800BF80D};  // nonzero: no trigger, exit or hit may start
+/// Nonzero: the event phase, the list contact scan, several contact routines and the frame-end service do nothing, and
+/// no boundary request is written. Read signed.
+inline constexpr Cell<s8> events_held{0x800BF80D};
 /// It has come to rest for a scene, or finished its move; stage S's transfer actors wait for it before they go on.
 inline constexpr Cell<u8> main_actor_ready{0x800BF80E};
 /// 0 while a scripted action of the actor runs, 1 once it has run its course.
 inline constexpr Cell<u8> action_done{0x800BF80E};  // the actor set of stages F, G and I
+inline constexpr Cell<u8> transfer_go{0x800BF80E};  // stage S's transfer actors
 /// Nonzero while the screen changes; 2 starts that. A departing transfer actor of stage S sets 2, waits for 0 and
 /// sets 1 as it hands the main actor on; stage R's zone actor sets 2.
 inline constexpr Cell<u8> transition_state{0x800BF80F};
 
-// Rooms are entered without leaving the area.
+// The way in.
 inline constexpr Cell<s16> room_x{0x800BF810};
 inline constexpr Cell<s16> room_floor_y{0x800BF812};
 inline constexpr Cell<s16> room_z{0x800BF814};
-inline constexpr Cell<u8> in_room{0x800BF816};
+/// The routines that place the main actor at its way in set and clear it. In stage D it is the start flag, for stage
+/// A's objects the kind selection flag.
+inline constexpr Cell<u8> entry_flag{0x800BF816};
 /// The byte that picks the second grid.
 inline constexpr Cell<u8> second_grid_in_use{0x800BF816};  // stage F's stage grid
 inline constexpr Cell<u8> stage_frozen{0x800BF816};        // stage F's thrown object
-inline constexpr Cell<u8> room_number{0x800BF817};
+/// The way in: stage D's entry mode, and for stage A's objects the kind that is selected while entry_flag is set.
+inline constexpr Cell<u8> entry_byte{0x800BF817};
 /// A door writes 1 going in and 3 going out, and waits for 2 and 4; stage Z's scenery plays its sequence on 2 and 3.
 inline constexpr Cell<u8> door_handshake{0x800BF818};
 /// What the gate publishes: door_handshake is the progress byte, start_cleared_half the scratchpad half.
@@ -70,12 +76,14 @@ inline constexpr Cell<s32> area_signal{0x800BF850};
 inline constexpr Cell<s32> platform_pressed{0x800BF850};  // stage A's mechanisms
 inline constexpr Cell<s32> stacked_pieces{0x800BF850};    // stage B's breakables
 /// A bit for each slot whose object has been made
-inline constexpr Cell<s32> slot_done_word{0x800BF850};  // stage E's slot marker
+inline constexpr Cell<s32> slot_done_word{0x800BF850};    // stage E's slot marker
+inline constexpr Cell<s32> transfer_pending{0x800BF850};  // stage S's transfer actors
 /// Stage A: 1 turns the main actor out of a room; stage Z: a count of the area's objects; stage I: set to 1 whenever
 /// item_count_high rises, for the props that watch it; stage S: the link id of the transfer actor that is to receive
 /// the main actor.
 inline constexpr Cell<s32> area_counter{0x800BF854};
-inline constexpr Cell<s32> stack_uncovered{0x800BF854};  // stage B's breakables
+inline constexpr Cell<s32> stack_uncovered{0x800BF854};     // stage B's breakables
+inline constexpr Cell<s32> transfer_target_id{0x800BF854};  // stage S's transfer actors
 /// Stage A: the first strong sway has been seen; stage B: a drifting item exists; stage Z: a time or a countdown;
 /// stage I: the clock of the on-screen timer, in thirtieths of a second.
 inline constexpr Cell<s32> area_latch{0x800BF858};
@@ -88,7 +96,7 @@ inline constexpr Cell<s32> value_high{0x800BF858};         // stage K's actor mo
 inline constexpr Cell<s32> countdown_word{0x800BF858};     // stage I's carrier
 inline constexpr Cell<s32> drifting_item_out{0x800BF858};  // stage B's drifting items
 inline constexpr Cell<s32> tally_score{0x800BF858};        // stage K's tally
-inline constexpr Cell<u32> area_spare_word{0x800BF85C};
+inline constexpr Cell<u32> area_word{0x800BF85C};
 inline constexpr Cell<u32> value_low{0x800BF85C};  // stage K's actor motion
 /// The count word of the tally and the score word; the number label shows both.
 inline constexpr Cell<u32> tally_count{0x800BF85C};  // stage K's tally
@@ -150,7 +158,7 @@ inline constexpr Cell<u8> final_cycle_task{0x800BF8B8};
 inline constexpr Cell<u8> strip_actor_task{0x800BF8B9};   // stage D: until task_done, the strip actor only turns
 inline constexpr Cell<u8> turned_entry_task{0x800BF8BC};  // stage D: once done, the second room is entered turned
                                                           // round and the variant children of variant 3 end at once
-/// all_done ends the group, as in_room at 0 does.
+/// all_done ends the group, as entry_flag at 0 does.
 inline constexpr Cell<u8> group_ended{0x800BF8BC};  // stage D's child list actor
 // Stage D's spawn list makes its second gate's extra once it has begun; stage E's table-switch object reads it too.
 inline constexpr Cell<u8> table_switch_task{0x800BF8BD};
@@ -226,7 +234,7 @@ inline constexpr Cell<u8> side_entry_task{0x800BF8FD};
 /// while this is not done (255). Done, the timed sequence's expiry is the milder outcome and no count can end it
 /// early, and the sixth variant moves to its second phase once variant_release_mark is set.
 inline constexpr Cell<u8> variant_mode_task{0x800BF8FA};
-inline constexpr Cell<u8> speed_table_choice{0x800BF8FB};  // stage I: 0xFF takes its steered actor's first profiles
+inline constexpr Cell<u8> profile_base_choice{0x800BF8FB};  // stage I: 0xFF selects the speed profiles' first base
 /// Stage I: once done, two parts of the multi-part object take their other model.
 inline constexpr Cell<u8> part_model_task{0x800BF8FC};
 /// Stage E: the variant object takes its fourth form once it is done; stage G's triggered wanderer picks its variant
@@ -332,9 +340,9 @@ inline constexpr Cell<u8> companion_released{0x800BF9CC};  // stage Z's companio
 inline constexpr Cell<u8> springy_flags{0x800BF9CD};
 /// Stage D: how far the progress script's companion scene has come; its scripts write 1 and 2, other code 3 to 6.
 inline constexpr Cell<u8> companion_scene_stage{0x800BF9B5};
-inline constexpr Cell<u8> turned_parts{0x800BF9D2};    // stage D: one bit per turnable part of the composite actors
-inline constexpr Cell<u8> hopper_present{0x800BF9D4};  // only one is out at a time
-inline constexpr Cell<u8> opening_stage{0x800BF9D5};   // stage F: 3 once the three-part actor has opened
+inline constexpr Cell<u8> turned_parts{0x800BF9D2};   // stage D: one bit per turnable part of the composite actors
+inline constexpr Cell<u8> present_latch{0x800BF9D4};  // nonzero while an object of its kind exists
+inline constexpr Cell<u8> opening_stage{0x800BF9D5};  // stage F: 3 once the three-part actor has opened
 /// Stage F: orders the stage's sequence; its actors wait for values of it and advance it.
 inline constexpr Cell<u8> story_step{0x800BF9D6};
 // A bit for each of several two-way choices: stage D's variant-table actor reads bit 0, four of stage E's doors
@@ -375,8 +383,8 @@ inline constexpr Cell<u8> scene_choice{0x800BF9F9};  // stage G's progress selec
 inline constexpr Cell<u8> list_selector{0x800BF9F9};      // stage G's placed objects
 inline constexpr Cell<u8> strip_event_stage{0x800BF9FA};  // stage E: the strip object waits on it, from 22 to 27
 inline constexpr Cell<u8> scene_phase{0x800BF9FA};        // stage G's hopping object and stage G's two variant object
-/// Stage E: picks the sequence that the type-4 object of behaviour set A runs; the far exit opens only up to stage 2.
-inline constexpr Cell<u8> far_exit_stage{0x800BF9FB};
+/// Stage E: picks the sequence that the type-4 object of behaviour set A runs; the far-z write needs 2 or less.
+inline constexpr Cell<u8> sequence_selector{0x800BF9FB};
 /// Stage E: bits 0 and 1 start the first and the second of the paired launchers, bits 2 and 3 mark them done.
 inline constexpr Cell<u8> launch_bits{0x800BF9FD};
 /// Stage E: bits that some objects set as they finish; a set bit keeps a spawn entry out.
@@ -415,12 +423,14 @@ inline constexpr Cell<u8> strip_companion_bits{0x800BFA0F};
 /// 1 once the first variant of stage Z's scripted objects has started its sequence; the emitters' phase waits
 /// for 2 and leaves 3, and the second emitter waits for 4.
 inline constexpr Cell<u8> started_sequence_stage{0x800BFA11};
-/// Bit n: the dispenser of number n has been used; stage Z's two-mode object of kind n takes its other shape.
-inline constexpr Cell<u8> used_dispensers{0x800BFA13};
+/// Bit n: the object of number n has been activated; stage Z's two-mode object of kind n takes its other shape.
+inline constexpr Cell<u8> activation_bits{0x800BFA13};
 inline constexpr Cell<u8> contest_counter{0x800BFA15};  // the contest and the turn sequence wait on it and count it up
 inline constexpr Cell<u8> swing_completed_bits{0x800BFA17};
 inline constexpr Cell<u8> swing_removed_bits{0x800BFA19};
-inline constexpr Cell<u8> circler_met_bits{0x800BFA1A};
+/// A bit for each stage (J 0x01, M 0x02, L 0x10, H 0x20): set, its actor skips the first-run sequence and starts
+/// active at once.
+inline constexpr Cell<u8> first_run_bits{0x800BFA1A};
 /// Progress bits that the driver's set-up reads: with this one set, it installs the sequence no more.
 inline constexpr Cell<u8> sequence_bits{0x800BFA1A};         // stage M's path sequence
 inline constexpr Cell<u8> removed_variant_bits{0x800BFA23};  // a set bit keeps the spawn entry of that variant out
@@ -509,9 +519,10 @@ inline constexpr Cell<u8> contact_requests_allowed{0x800BFABA};
 
 // How many of each item the player holds, named after what the item does.
 inline constexpr Cell<u8> event_item_held{0x800BFAC3};
-inline constexpr Cell<u8> guard_item_held{0x800BFAD5};     // wards off some contact reactions
-inline constexpr Cell<u8> hit_ward_item_held{0x800BFAD6};  // while held: hurting touches deal no hit, a rider's timed
-                                                           // sequence keeps its flags
+inline constexpr Cell<u8> guard_item_held{0x800BFAD5};  // wards off some contact reactions
+/// Nonzero: a contact neither writes the main actor's direction byte nor calls resident_80022D08; hurting touches
+/// deal no hit and a rider's timed sequence keeps its flags.
+inline constexpr Cell<u8> contact_turn_held{0x800BFAD6};
 inline constexpr Cell<u8> unblocking_item_held{0x800BFAD7};
 inline constexpr Table<u8> collector_items_held{0x800BFAD8};  // three; stage D's sequenced object repeats on the first
 inline constexpr Cell<u8> travel_item_held{0x800BFADB};
@@ -537,8 +548,8 @@ inline constexpr Cell<u8> turning_actor_choice{0x800BFB05};  // stage F: the tur
 inline constexpr Cell<u8> sequenced_object_item_held{0x800BFB06};
 /// Stage I: picks the longer branch of the variant object's fifth-variant modes 2 and 4.
 inline constexpr Cell<u8> long_branch_flag{0x800BFB07};
-/// Stage R: nonzero ends the trigger watchers of its four-variant actor, which then set guard_active; the record mark
-/// then puts its record into state 3 and raises guard_active too.
+/// Stage R: nonzero ends the trigger watchers of its four-variant actor, which then set the byte at
+/// 0x800BFE55; the record mark then puts its record into state 3 and raises it too.
 inline constexpr Cell<u8> watch_end_flag{0x800BFB0C};
 inline constexpr Cell<u8> cache_item_held{0x800BFB22};
 inline constexpr Cell<u8> remarked_item_held{0x800BFB28};
@@ -550,7 +561,8 @@ inline constexpr Cell<u8> lower_wader_item_held{0x800BFB53};
 inline constexpr Cell<u8> upper_wader_item_held{0x800BFB58};
 inline constexpr Cell<u8> arc_flight_item_held{0x800BFB59};
 
-inline constexpr Cell<u8> guard_active{0x800BFE55};       // does what guard_item_held does
+/// Tested beside guard_item_held, with the same effect.
+inline constexpr Cell<u8> progress_800BFE55{0x800BFE55};
 inline constexpr Cell<u16> freed_areas{0x800BFE56};       // bit n: area n has changed to its second form
 inline constexpr u16 area_1_freed = 1 << 1;               // in freed_areas
 inline constexpr u16 area_7_freed = 1 << 7;               // in freed_areas

@@ -105,7 +105,7 @@ inline Call test_announcement_over() { return resident_80042728(); }
 inline void request_restart() {
     object_gate_byte = scene_gate;
     transition_state = 2;
-    scene_lock = 3;
+    events_held = 3;
     exit_request = 0;
 }
 

@@ -60,7 +60,7 @@ Answer attach_ground_marker(Ref<Kind> self, Routine behaviour) {
     }
 }
 
-/// The sequence that plays before the record first runs: the bit of `circler_met_bits` that it sets once it has
+/// The sequence that plays before the record first runs: the bit of `first_run_bits` that it sets once it has
 /// played, the state table and the start that the resident program is handed, and the behaviour routine that plays
 /// it.
 struct FirstSequence {
@@ -80,7 +80,7 @@ Answer hand_to_sequence_unless_played(Ref<Kind> self, FirstSequence first) {
         JOIN(0x00, 9);
         self->resource() = own_resource;
         current_actor_ptr = self;
-        if ((circler_met_bits & first.played_bit) == 0) goto hand_over;
+        if ((first_run_bits & first.played_bit) == 0) goto hand_over;
         BLOCK(0x24, 7);
         self->state_table() = first.state_table;
         ++self->running_state();
@@ -176,7 +176,7 @@ Answer choose_and_test_contact(Ref<Kind> self, Routine choose_next_state, Routin
     constexpr Int step{v1};
 
     SECTION(0) {
-        if (scene_lock != 0) return done(false);
+        if (events_held != 0) return done(false);
         BLOCK(0x00, 4);
         if (actors_frozen != 0) return done(false);
         BLOCK(0x10, 4);

@@ -52,7 +52,7 @@ inline void knock_back(Ptr<MainActor> actor) {
 }
 
 /// The acting record may be knocked back: no scene holds the objects, it is settled and clings to nothing.
-inline constexpr int unsettled = 0x06;  // in the acting record's flags
-inline constexpr int firm_pounce = 2;   // and above, a pounce that nothing knocks back
+inline constexpr int unsettled = 0x06;       // in the acting record's flags
+inline constexpr int firm_contact_mode = 2;  // and above, a contact that nothing knocks back
 
 }  // namespace stage_d_passes

@@ -102,11 +102,11 @@ inline s32 bob_around_base(Ptr<MorphActor> actor, s32 sine) {
     return phase;
 }
 
-/// Copies the actor's integer position to circler_position, x, y and z in that order.
+/// Copies the actor's integer position to morph_position_copy, x, y and z in that order.
 inline void publish_morph_position(Ptr<Actor> actor) {
-    circler_position->x() = actor->x();
-    circler_position->y() = actor->y();
-    circler_position->z() = actor->z();
+    morph_position_copy->x() = actor->x();
+    morph_position_copy->y() = actor->y();
+    morph_position_copy->z() = actor->z();
 }
 
 /// The direction from the actor to the reference point; the heading that faces it is a quarter turn less.

@@ -114,7 +114,7 @@ inline constexpr s16 detection_reach = 70, detection_width = 140, detection_top 
 /// The code of the state actor's part model after set-up.
 inline constexpr s16 settled_code = 9;
 
-/// Bit of `circler_met_bits`: the first-run sequence has been played.
+/// Bit of `first_run_bits`: the first-run sequence has been played.
 inline constexpr u8 first_run_played = 0x20;
 
 /// The routines that hand the record to each other through its behaviour word.

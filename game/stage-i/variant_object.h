@@ -40,7 +40,7 @@ inline constexpr u8 cycle_cue = 3;
 inline constexpr s32 cycle_scene_lock = 1, cycle_scene_mode = 3;
 
 /// Bit 7 of area_screen_flags bars all but the fifth variant at set-up. The variants also read part_model_task,
-/// speed_table_choice and variant_mode_task (progress.h).
+/// profile_base_choice and variant_mode_task (progress.h).
 inline constexpr u8 barred_bit = 0x80;
 
 struct VariantObject : Actor {

@@ -3,9 +3,9 @@
 // other.
 //
 // A hand-over goes through the area words: a departing actor sets transition_state to 2, waits until another party
-// has cleared it, and then publishes the transfer (transition_state 1, area_signal 1, area_counter = the link id of
-// the receiving actor). Every other transfer actor's watch reads them each frame, and the one whose link id matches
-// takes the arrival and clears area_signal.
+// has cleared it, and then publishes the transfer (transition_state 1, transfer_pending 1, transfer_target_id = the
+// link id of the receiving actor). Every other transfer actor's watch reads them each frame, and the one whose link id
+// matches takes the arrival and clears transfer_pending.
 #pragma once
 
 #include "game/game.h"
@@ -19,10 +19,10 @@ namespace stage_s::transfer_actor {
 /// sequences, and `reach`, `width`, `top` and `height` hold half the first extent, the first extent, half the second
 /// and the second, from its offset entry; `top` is the height term by which an arrival lifts the main actor onto it.
 struct TransferActor : Actor {
-    FIELD(u8, link_id, 0x03)                // 0 to 19 index the kind's tables; the watches compare it with area_counter
-    FIELD(u8, sequence_step, 0x05)          // the step of the sequences inside the state routines
-    FIELD(u8, notice_phase, 0x07)           // NoticePhase
-    FIELD(u16, notice_timer, 0x0E)          // counted down as an s16
+    FIELD(u8, link_id, 0x03)        // 0 to 19 index the kind's tables; the watches compare it with transfer_target_id
+    FIELD(u8, sequence_step, 0x05)  // the step of the sequences inside the state routines
+    FIELD(u8, notice_phase, 0x07)   // NoticePhase
+    FIELD(u16, notice_timer, 0x0E)  // counted down as an s16
     FIELD(Ptr<Actor>, notice_record, 0x14)  // what request_linked_record gave, or 0
     FIELD(u8, set_up_mark, 0x46)            // 1 once set up
     /// 0 after the set-up; a quarter turn from one set-up variant and once an arrival has begun; the end of a

@@ -80,7 +80,7 @@ Answer watch_upper_room() {
         }
         JOIN(0x80113C78, 3);
         CALL(look_at_target(), 0x80113C84, 19);
-        take_viewpoint(viewpoint, position_table[room_number]);
+        take_viewpoint(viewpoint, position_table[entry_byte]);
         CALL(move_view(0), 0x80113CD0, 2);
         return done();
     }
@@ -96,7 +96,7 @@ Answer steer_in_room() {
     ROUTINE(0x80113AD8, 10) {
         steering_frame.open();
         self = a0, player = a1;
-        if ((room = room_number) >= room_count) {
+        if ((room = entry_byte) >= room_count) {
             BLOCK(0x80113DB8, 4);
             self->mode() &= ~steered_by_area;
             v0 = false;
@@ -146,7 +146,7 @@ Answer steer_in_room() {
 
         JOIN(0x80113D5C, 2);
         CALL(look_at(self, watched), 0x80113D64, 18);
-        take_viewpoint(view_origin, position_table[room_number]);
+        take_viewpoint(view_origin, position_table[entry_byte]);
     placed:
         JOIN(0x80113DAC, 3);
         self->arrived() = CameraArrived::fully;

@@ -24,7 +24,7 @@ Answer steer() {
     ROUTINE(0x80114A70, 13) {
         frame.open();
         self = a0, player = main_actor, s2 = progress_flags;
-        if (in_room) {
+        if (entry_flag) {
             BLOCK(0x80114AA4, 2);
             CALL(steer_in_room(self, player), 0x80114AAC, 2);
             if (v0) goto finish;
@@ -41,11 +41,11 @@ Answer steer() {
         } else {
             BLOCK(0x80114B2C, 3);
             CALL(steer_third_stretch(self, player), 0x80114B38, 4);
-            IF (in_room, OR(0x80114B48, 6, view_origin->y() < lowest_view_y)) goto leave_free;
+            IF (entry_flag, OR(0x80114B48, 6, view_origin->y() < lowest_view_y)) goto leave_free;
             goto hold;
         }
         BLOCK(0x80114AE0, 4);
-        if (in_room) goto leave_free;
+        if (entry_flag) goto leave_free;
         BLOCK(0x80114AF0, 6);
         if (view_origin->y() < lowest_view_y) {
             BLOCK(0x80114B08, 2);

@@ -330,7 +330,7 @@ Answer watch_upper_door() {
     constexpr int last_x = 12518, last_z = 6220;
 
     SECTION(0x801146CC) {
-        if (in_room) return done();
+        if (entry_flag) return done();
         BLOCK(0x801146CC, 14);
         CALL(watch_player(), 0x80114704, 11);
         place(viewpoint, 10565, -9287, 5215);

@@ -23,7 +23,7 @@ Answer touch_blocker() {
         BLOCK(0x8010CDB0, 2);
         CALL(classify_contact(player, blocker, 0), 0x8010CDB8, 3);
         if ((contact_class = v0) < 0) goto finish;
-        IF (AT(0x8010CDC4, 4, player->pounce() == 1), AND(0x8010CDD4, 2, contact_class < level_classes)) {
+        IF (AT(0x8010CDC4, 4, player->contact_mode() == 1), AND(0x8010CDD4, 2, contact_class < level_classes)) {
             BLOCK(0x8010CDDC, 5);
             if (player->status() & MainStatus::small) {
                 BLOCK(0x8010CDF0, 2);

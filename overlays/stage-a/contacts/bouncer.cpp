@@ -96,17 +96,17 @@ Answer count_landing() {
         CALL(report_landing(player), 0x8010D218, 12);
         enter_state(player, PlayerState::jumping, 1);
         player->jump_phase() = 1;
-        player->pounce() = 0;
+        player->contact_mode() = 0;
         bouncer->landings() = 0;
         CALL(play_sound(jump_sound, 0, 0), 0x8010D248, 5);
         player->roll() = 0;
         CALL(resident_object_change_state(player, thrown_animation, 2), 0x8010D25C, 4);
-        if (!player->riding()) {
+        if (!player->flag_181()) {
             BLOCK(0x8010D26C, 4);
             CALL(resident_800538E0(player, player->position(), 0), 0x8010D27C, 2);
         } else {
             BLOCK(0x8010D284, 1);
-            player->riding() = false;
+            player->flag_181() = false;
         }
         JOIN(0x8010D288, 3);
         CALL(play_sound(throw_sound, -6, 0), 0x8010D294, 2);

@@ -1,4 +1,4 @@
-// Downward currents of several shapes. They knock the main actor back; a buoyant one they only press down.
+// Downward currents of several shapes. They knock the main actor back; a settling one they only press down.
 #include "game/main_actor_contact.h"
 #include "overlays/stage-a/contacts/steps.h"
 
@@ -22,7 +22,7 @@ constexpr Ref<Actor> current{s2};
 constexpr Int lowest_y{a1};   // to which the current presses the main actor
 constexpr Int hit_angle{v1};  // the contact's direction, read before the hit's first store
 
-bool is_buoyant() { return player->status() & MainStatus::buoyant; }
+bool is_buoyant() { return player->status() & MainStatus::settling; }
 s32 y_under_current() { return current->y() + clearance_below(player, current); }
 
 /// Moves the main actor toward lowest_y. Passes if it is on its way up.
@@ -89,14 +89,14 @@ Answer hit() {
 template <auto test>
 Answer is_caught() {
     SECTION(0) {
-        IF (grey_mode_flag, OR(0x00, 4, player->riding())) return done(false);
+        IF (grey_mode_flag, OR(0x00, 4, player->flag_181())) return done(false);
         BLOCK(0x10, 2);
         CALL(test(player, current), 0x18, 2);
         return done(v0 != 0);
     }
 }
 
-/// For a buoyant actor this one ends at the current's own y.
+/// For a settling actor this one ends at the current's own y.
 Answer touch_spout() {
     constexpr Int dx{s3}, dz{s0}, span{v1}, dy{a0}, lead{a1};
 
@@ -145,7 +145,7 @@ Answer touch_spout() {
     }
 }
 
-/// Nothing gets through this one: even a buoyant or immovable actor is put back along its path.
+/// Nothing gets through this one: even a settling or immovable actor is put back along its path.
 Answer touch_curtain() {
     SECTION(0x8010D5D0) {
         RUN(0x8010D5D0, 0x8010D5E8, is_caught<test_actor_contact>());

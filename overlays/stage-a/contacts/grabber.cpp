@@ -99,7 +99,7 @@ Answer touch_body() {
 
     SECTION(0x8010C710) {
         BLOCK(0x8010C710, 4);
-        pounce = player->pounce();
+        pounce = player->contact_mode();
         PASS(0x8010C720, 2, pounce != pouncing);
         PASS(0x8010C728, 2, pounce != pouncing && pounce != rebounding);
         SELECT(pounce)

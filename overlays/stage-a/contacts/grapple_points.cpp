@@ -63,7 +63,7 @@ Answer strike_post() {
         v0 = object_gate_byte;
         frame.open();
         striker = a0, post = a1, s0 = word(striker) + 0x60;
-        IF (v0, OR(0x8010A69C, 5, scene_lock)) goto finish;
+        IF (v0, OR(0x8010A69C, 5, events_held)) goto finish;
         BLOCK(0x8010A6B0, 2);
         CALL(test_within_radius(striker, post, post_range), 0x8010A6B8, 2);
         if (!touching) goto finish;

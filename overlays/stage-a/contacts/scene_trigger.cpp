@@ -57,7 +57,7 @@ Answer touch_scene_trigger() {
         if (v0) goto finish;
         BLOCK(0x8010A548, 6);
         s0 = progress_flags;
-        if (scene_lock) goto finish;
+        if (events_held) goto finish;
         BLOCK(0x8010A560, 5);
         if (player->status() & MainStatus::unnoticed) {
             RUN(0x8010A574, 0x8010A624, keep_off());

@@ -8,7 +8,7 @@
 namespace {
 
 struct Dispenser : Actor {
-    FIELD(u8, number, 0x03)  // its bit of used_dispensers
+    FIELD(u8, number, 0x03)  // its bit of activation_bits
     FIELD(Ptr<Actor>, item, 0x10)
     FIELD(s16, wobble_amplitude, 0x44)
     FIELD(s16, swell_angle, 0x50)
@@ -162,7 +162,7 @@ Answer sequence(Table<u32> states) {
             ++self->state();
             CALL(moved(take_shape)(self, used, bank), 0x801203A4, 5);
             CALL(start_animation(self, pose_animations, used), 0x801203B8, 10);
-            used_dispensers |= 1u << (self->number() & 31);
+            activation_bits |= 1u << (self->number() & 31);
             CALL(show_notice(first_use_notice, 65, area_number.address), 0x801203E0, 2);
             goto finish;
         }
@@ -249,7 +249,7 @@ Answer set_up(Ref<Dispenser> self) {
             return done();
         }
         BLOCK(0x801206A0, 7);
-        if (used_dispensers >> (self->number() & 31) & 1) {
+        if (activation_bits >> (self->number() & 31) & 1) {
             BLOCK(0x801206BC, 5);
             animation = self->shape() = used;
         } else {

@@ -62,7 +62,7 @@ Answer refuse() {
 
 Answer admit() {
     SECTION(0x8011E74C) {
-        IF (AT(0x8011E74C, 5, scene_lock), OR(0x8011E760, 4, exit_request)) return done();
+        IF (AT(0x8011E74C, 5, events_held), OR(0x8011E760, 4, exit_request)) return done();
         BLOCK(0x8011E770, 5);
         s0 = door_gate;
         self->state() = Locked::opening;
@@ -112,7 +112,7 @@ Answer locked_exit() {
             BLOCK(0x8011E6BC, 2);
         }
         CASE(0x8011E6C4, 2) {
-            CALL(swing_shut(self), 0x8011E6CC, 2);
+            CALL(resident_80072F14(self), 0x8011E6CC, 2);
             if (!swung) goto finish;
             BLOCK(0x8011E6D4, 8);
             {
@@ -136,7 +136,7 @@ Answer locked_exit() {
         }
         CASE(0x8011E7A0, 4) RUN(0x8011E7B0, 0x8011E828, refuse());
         CASE(0x8011E830, 2) {
-            CALL(swing_open(self), 0x8011E838, 2);
+            CALL(resident_80072E60(self), 0x8011E838, 2);
             if (!swung) goto finish;
             BLOCK(0x8011E840, 12);
             ++self->state();
@@ -187,7 +187,7 @@ Answer await_traveller() {
             IF (AT(0x5C, 4, self->contact()), AND(0x6C, 4, main_actor->contact()),
                 AND(0x7C, 4, (v0 = progress_page, !main_actor->busy()))) {
                 s2 = progress_flags;
-                IF (AT(0x8C, 5, !scene_lock), AND(0xA0, 4, (v0 = Open::leaving, !exit_request))) return done(true);
+                IF (AT(0x8C, 5, !events_held), AND(0xA0, 4, (v0 = Open::leaving, !exit_request))) return done(true);
             }
         }
         return done(false);

@@ -61,7 +61,8 @@ Answer await_outside(Ref<Door> self) {
 
 Answer ride_in(Ref<Door> self) {
     SECTION(0x8011D7F8) {
-        IF (AT(0x8011D7F8, 4, !main_actor->riding()), OR(0x8011D808, 4, main_actor->path_change())) return done(false);
+        IF (AT(0x8011D7F8, 4, !main_actor->flag_181()), OR(0x8011D808, 4, main_actor->path_change()))
+            return done(false);
         BLOCK(0x8011D818, 6);
         s1 = door_gate;
         begin_passage(self);
@@ -119,10 +120,10 @@ Answer paired_ride() {
         }
         CASE(0x8011D878, 4) {  // both doors wait alike
             if (self->leading()) {
-                IF (AT(0x8011D888, 4, !in_room)) goto waiting;
+                IF (AT(0x8011D888, 4, !entry_flag)) goto waiting;
                 BLOCK(0x8011D898, 2);
             } else {
-                IF (AT(0x8011D8A0, 4, !in_room)) goto waiting;
+                IF (AT(0x8011D8A0, 4, !entry_flag)) goto waiting;
                 BLOCK(0x8011D8B0, 2);
             }
             goto advance;
@@ -138,7 +139,7 @@ Answer paired_ride() {
             follow:
                 RUN(0x8011D9A0, 0x8011D9B4, follow_other_door(self));
             } else {
-                IF (AT(0x8011D93C, 4, !main_actor->riding())) goto stepped;
+                IF (AT(0x8011D93C, 4, !main_actor->flag_181())) goto stepped;
                 RUN(0x8011D94C, 0x8011D990, ride_out(self));
             }
             if (!passed()) goto waiting;
@@ -201,12 +202,12 @@ Answer await_room(Ref<Door> self) {
     SECTION(0x8011DB84) {
         if (self->leading()) {
             BLOCK(0x8011DB84, 2);
-            CALL(swing_open(self), 0x8011DB8C, 2);
-            IF (!swung, OR(0x8011DB94, 4, !in_room)) return done(false);
+            CALL(resident_80072E60(self), 0x8011DB8C, 2);
+            IF (!swung, OR(0x8011DB94, 4, !entry_flag)) return done(false);
             BLOCK(0x8011DBA4, 3);
             next_step = self->sub_state() + 1;
         } else {
-            IF (AT(0x8011DBB0, 4, !in_room)) return done(false);
+            IF (AT(0x8011DBB0, 4, !entry_flag)) return done(false);
             BLOCK(0x8011DBC0, 4);
             next_step = self->sub_state() + 1;
             self->swing() = fully_open;
@@ -243,7 +244,7 @@ Answer shut_at_once(Ref<Door> self) {
         self->has_leaf() = false;
         do {
             JOIN(0x8011DDB4, 2);
-            CALL(swing_shut(self), 0x8011DDBC, 2);
+            CALL(resident_80072F14(self), 0x8011DDBC, 2);
         } while (!swung);
         BLOCK(0x8011DDC4, 15);
         {
@@ -313,7 +314,7 @@ Answer paired_walk() {
                 goto finish;
             }
             BLOCK(0x8011DD60, 2);
-            CALL(swing_shut(self), 0x8011DD68, 2);
+            CALL(resident_80072F14(self), 0x8011DD68, 2);
             if (!swung) goto stepped;
             BLOCK(0x8011DD70, 13);
             reach = -inside_reach;

@@ -46,7 +46,7 @@ Answer go_in() {
         }
         BLOCK(0x8011D4F4, 4);
         s2 = door_gate;
-        if (!main_actor->riding()) return done(in_the_air);
+        if (!main_actor->flag_181()) return done(in_the_air);
         BLOCK(0x8011D504, 6);
         RUN(0x8011D51C, 0x8011D52C, admit_rider());
         BLOCK(0x8011D534, 10);
@@ -62,7 +62,7 @@ Answer go_in() {
 Answer ride_out() {
     SECTION(0x8011D67C) {
         BLOCK(0x8011D67C, 4);
-        if (!main_actor->riding()) return done(in_the_air);
+        if (!main_actor->flag_181()) return done(in_the_air);
         BLOCK(0x8011D68C, 5);
         s3 = progress_flags;
         if (transition_state) return done(blocked);
@@ -102,8 +102,8 @@ Answer walk_or_ride() {
             if (verdict() == on_foot) goto walking;
         }
         CASE(0x8011D564, 2) {
-            CALL(swing_open(self), 0x8011D56C, 2);
-            IF (swung, AND(0x8011D574, 4, in_room)) {
+            CALL(resident_80072E60(self), 0x8011D56C, 2);
+            IF (swung, AND(0x8011D574, 4, entry_flag)) {
                 BLOCK(0x8011D584, 5);
                 ++self->sub_state();
                 CALL(start_shutting(self), 0x8011D598, 2);
@@ -142,7 +142,7 @@ Answer walk_or_ride() {
             door_handshake = Handshake::none;
         }
         CASE(0x8011D730, 2) {
-            CALL(swing_shut(self), 0x8011D738, 2);
+            CALL(resident_80072F14(self), 0x8011D738, 2);
             if (!swung) goto stepped;
             BLOCK(0x8011D740, 14);
             end_visit(self);
@@ -164,7 +164,7 @@ Answer walk_or_ride() {
 
 Answer ride_in_from_zone() {
     SECTION(0x8011E21C) {
-        IF (main_actor_in_zone(self), AND(0x8011E21C, 4, main_actor->riding()),
+        IF (main_actor_in_zone(self), AND(0x8011E21C, 4, main_actor->flag_181()),
             AND(0x8011E22C, 4, !main_actor->path_change())) {
             BLOCK(0x8011E23C, 5);
             s1 = door_gate;
@@ -181,7 +181,7 @@ Answer ride_in_from_zone() {
 
 Answer ride_out_on_contact() {
     SECTION(0x8011E324) {
-        IF (self->contact(), AND(0x8011E324, 4, !main_actor->busy()), AND(0x8011E334, 4, main_actor->riding()),
+        IF (self->contact(), AND(0x8011E324, 4, !main_actor->busy()), AND(0x8011E334, 4, main_actor->flag_181()),
             AND(0x8011E344, 5, !transition_state)) {
             BLOCK(0x8011E358, 5);
             s1 = door_gate, s2 = progress_flags;
@@ -216,7 +216,7 @@ Answer ride() {
         JUMP(steps[step])
         CASE(0x8011E208, 5) RUN(0x8011E21C, 0x8011E288, ride_in_from_zone());
         CASE(0x8011E290, 5) {
-            if (!in_room) goto finish;
+            if (!entry_flag) goto finish;
             BLOCK(0x8011E2A4, 5);
             ++self->sub_state();
         }

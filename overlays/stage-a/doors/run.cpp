@@ -30,7 +30,7 @@ Answer place(Ref<Door> self, GroundPoint shift, u32 last_count) {
     constexpr Int x{v0}, z{v1};
 
     SECTION(0) {
-        IF (in_room, AND(0x00, 5, leads_to_current_room(self))) {
+        IF (entry_flag, AND(0x00, 5, leads_to_current_room(self))) {
             BLOCK(0x14, 5);
             x = self->home_x() + shift.x;
             z = self->home_z() + shift.z;
@@ -123,7 +123,7 @@ Answer run_corner_opening(Ref<Door> self) {
         }
         WHEN(corner_open) {
             BLOCK(0x44, 5);
-            if (in_room) {
+            if (entry_flag) {
                 BLOCK(0x58, 5);
                 if (leads_to_current_room(self)) {
                     BLOCK(0x6C, 3);
@@ -361,7 +361,7 @@ Answer run(Ref<Door> self) {
 
     SECTION(0x8011F7B0) {
         BLOCK(0x8011F7B0, 6);
-        if (!in_room) {
+        if (!entry_flag) {
             BLOCK(0x8011F7EC, 2);
             CALL(test_visibility(self), 0x8011F7F4);
         } else IF (AT(0x8011F7C8, 5, leads_to_current_room(self))) {

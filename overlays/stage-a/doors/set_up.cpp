@@ -137,7 +137,7 @@ Answer set_up_corner_opening(Ref<Door> self) {
         }
         BLOCK(0x8011F5B8, 7);
         self->phase() = corner_open;
-        IF (in_room, AND(0x8011F5D4, 5, leads_to_current_room(self))) {
+        IF (entry_flag, AND(0x8011F5D4, 5, leads_to_current_room(self))) {
             BLOCK(0x8011F5E8, 5);
             CALL(resume_visit(self, 0), 0x8011F5FC, 2);
         }
@@ -189,7 +189,7 @@ Answer set_up_kind(Ref<Door> self, Int room) {
         ALSO(0x8011F4C0);
         CASE(0x8011F4C8, 10) {
             make_bare_opening(self);
-            IF (in_room, AND(0x8011F4F0, 5, leads_to_current_room(self))) {
+            IF (entry_flag, AND(0x8011F4F0, 5, leads_to_current_room(self))) {
                 BLOCK(0x8011F504, 5);
                 CALL(resume_visit(self, 0), 0x8011F518);
             }
@@ -198,7 +198,7 @@ Answer set_up_kind(Ref<Door> self, Int room) {
         }
         CASE(0x8011F52C, 10) {
             make_bare_opening(self);
-            IF (in_room, AND(0x8011F554, 5, leads_to_current_room(self))) {
+            IF (entry_flag, AND(0x8011F554, 5, leads_to_current_room(self))) {
                 BLOCK(0x8011F568, 5);
                 CALL(resume_visit(self, ZoneDoor::visiting), 0x8011F57C);
             }

@@ -97,7 +97,7 @@ Answer follow() {
 
     SECTION(0x80116DB0) {
         JOIN(0x80116DB0, 4);
-        if (!rider->riding()) {
+        if (!rider->flag_181()) {
             BLOCK(0x80116DC0, 1);
             self->main_state() = Life::ending;
         }

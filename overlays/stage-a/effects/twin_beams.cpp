@@ -298,7 +298,7 @@ Answer run() {
         }
         WHEN(playing) {
             BLOCK(0x80118D60, 5);
-            if (!in_room) goto room_left;
+            if (!entry_flag) goto room_left;
             RUN(0x80118D74, 0x80118E74, step_glow());
             RUN(0x80118E7C, 0x80118FD0, step_first_beam());
             RUN(0x80118FE0, 0x80119138, step_second_beam());
@@ -307,7 +307,7 @@ Answer run() {
         }
         WHEN(lingering) {
             BLOCK(0x8011914C, 5);
-            if (!in_room) {
+            if (!entry_flag) {
                 BLOCK(0x80119160, 1);
             room_left:
                 JOIN(0x80119164, 2);

@@ -97,7 +97,7 @@ Answer show() {
 
     SECTION(0) {
         JOIN(0x00, 5);
-        IF (in_room, AND(0x14, 5, self->room() == room_number)) {
+        IF (entry_flag, AND(0x14, 5, self->room() == entry_byte)) {
             BLOCK(0x28, 5);
             if (!(self->spawn_flags() & belongs_to_room)) return done(false);
             BLOCK(0x3C, 3);

@@ -110,7 +110,7 @@ Answer await_collection() {
         RUN(0x8012D890, 0x8012D898, is_collected(self));
         if (!passed()) return done();
         BLOCK(0x8012D8A0, 3);
-        CALL(give_item(item), 0x8012D8AC, 2);
+        CALL(resident_8004D4C4(item, 1), 0x8012D8AC, 2);
         CALL(show_collection(self), 0x8012D8B4, 9);
         swaying_object_flags |= taken;
         self->main_state() = Life::released;

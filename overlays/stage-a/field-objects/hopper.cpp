@@ -39,7 +39,7 @@ Answer spawn(Breed breed) {
         small_frame.open();
         source = a0;
         s1 = area_number.address;
-        IF (hopper_task & breed.taken, OR(0x8012E1D0, 4, hopper_present)) goto nothing;
+        IF (hopper_task & breed.taken, OR(0x8012E1D0, 4, present_latch)) goto nothing;
         BLOCK(0x8012E1E0, 5);
         CALL(resident_actor_alloc(source, 0, 2, kind), 0x8012E1F4, 3);
         if ((spawned = v0)) {
@@ -49,7 +49,7 @@ Answer spawn(Breed breed) {
             spawned->y() = source->y();
             spawned->z() = source->z();
             spawned->zone() = source->zone();
-            hopper_present = true;
+            present_latch = true;
             CALL(spawn_effect_at(arrival_effect, word(spawned->position()), -10), 0x8012E24C, 4);
             CALL(play_sound(55, 32, 0), 0x8012E25C, 1);
             v0 = true;
@@ -184,7 +184,7 @@ Answer keep_watch() {
             BLOCK(0x8012DBC0, 7);
             if (--self->time_left() >= 0) return done();
             BLOCK(0x8012DBDC, 4);
-            hopper_present = false;
+            present_latch = false;
             self->main_state() = Life::released;
         }
         return done();
@@ -215,9 +215,9 @@ Answer hopper() {
             RUN(0x8012DBFC, 0x8012DC04, is_collected(self));
             if (passed()) {
                 BLOCK(0x8012DC0C, 8);
-                hopper_present = false;
+                present_latch = false;
                 hopper_task |= own_breed.taken;
-                CALL(give_item(item), 0x8012DC2C, 2);
+                CALL(resident_8004D4C4(item, 1), 0x8012DC2C, 2);
                 CALL(show_collection(self), 0x8012DC34, 2);
                 self->main_state() = Life::released;
             }

@@ -51,7 +51,7 @@ constexpr Int held_z{v0};
 
 /// `barred` stops an exit at the end of a slide, `blocked` any other.
 void read_exit_locks(Ptr<MainActor> player, Int barred, Int blocked) {
-    barred = scene_lock | exit_request;
+    barred = events_held | exit_request;
     blocked = barred | player->busy();
 }
 
@@ -328,7 +328,7 @@ Answer check_boundaries() {
     ROUTINE(0x8010B104, 10) {
         frame.open();
         s0 = contact_scene, s1 = progress_flags;
-        IF (in_room, OR(0x8010B12C, 4, player->flags() == ActorFlag::dealt_with)) goto finish;
+        IF (entry_flag, OR(0x8010B12C, 4, player->flags() == ActorFlag::dealt_with)) goto finish;
         BLOCK(0x8010B13C, 5);
         entrance = area_section;
         PASS(0x8010B180, 2, entrance >= second_stretch);

@@ -37,7 +37,7 @@ Call land_on_floor(Ptr<MainActor> player) {
 /// In a room, its floor takes the place of the ground and of the ground's events.
 Answer close_frame(Ptr<MainActor> player, ClosingPhases phases, u32 return_count) {
     SECTION(0x8010F060) {
-        IF (in_room, AND(0x8010F060, 4, player->ground_mode() == borne_by_room_floor)) {
+        IF (entry_flag, AND(0x8010F060, 4, player->ground_mode() == borne_by_room_floor)) {
             BLOCK(0x8010F070, 5);
             floor_y = room_floor_y;
             if (is_rising(player)) goto check_boundaries;

@@ -96,18 +96,18 @@ Answer set_afloat(Routine probe, u32 last_count) {
         JOIN(0x8010B47C, 4);
         if ((state = self->state()) == riding_afloat) {
             BLOCK(0x8010B48C, 2);
-            self->riding() = true;
+            self->flag_181() = true;
             return done();
         }
         IF (AT(0x8010B494, 4, self->attached()), AND(0x8010B4A4, 2, state == hanging)) {
             BLOCK(0x8010B4AC, 3);
             self->contact() = true;
-            self->riding() = true;
+            self->flag_181() = true;
         } else {
             BLOCK(0x8010B4B8, 4);
-            if (self->pounce() == 1) {
+            if (self->contact_mode() == 1) {
                 BLOCK(0x8010B4C8, 1);
-                self->pounce() = 0;
+                self->contact_mode() = 0;
             }
             JOIN(0x8010B4CC, 4);
             if (self->state() == carrying) {
@@ -139,15 +139,15 @@ Answer is_open_to_events(Int greyed) {
         if (greyed) return done(false);
         BLOCK(0x8010B34C, 6);
         s1 = Life::ending, s2 = progress_flags;
-        IF (scene_lock, OR(0x8010B364, 4, self->flags() == ActorFlag::dealt_with)) return done(false);
-        IF (AT(0x8010B374, 4, !self->riding()), OR(0x8010B384, 4, self->main_state() == Life::running),
+        IF (events_held, OR(0x8010B364, 4, self->flags() == ActorFlag::dealt_with)) return done(false);
+        IF (AT(0x8010B374, 4, !self->flag_181()), OR(0x8010B384, 4, self->main_state() == Life::running),
             AND(0x8010B394, 5, self->state() < ground_states))
             return done(true);
         return done(false);
     }
 }
 
-/// A buoyant actor floats on a sinking surface; any other goes under.
+/// A settling actor floats on a sinking surface; any other goes under.
 Answer surface_events() {
     constexpr Frame frame{48, 32, s0, ra, s2, s1};
     constexpr Int surface{v0}, kind{v1}, fate{v0}, greyed{v0};
@@ -171,7 +171,7 @@ Answer surface_events() {
         IF (kind == sinking, OR(0x8010B3D0, 3, kind == also_sinking)) {
             IF (AT(0x8010B3DC, 4, self->main_state() == Life::ending), OR(0x8010B3EC, 5, is_rising(self))) goto finish;
             BLOCK(0x8010B400, 5);
-            if (self->status() & MainStatus::buoyant) {
+            if (self->status() & MainStatus::settling) {
                 IF (AT(0x8010B414, 4, self->action() == lifting_action), AND(0x8010B424, 4, action_hold_byte),
                     OR(0x8010B434, 4, self->state() == surfacing))
                     goto finish;

@@ -34,9 +34,9 @@ Answer hoist_house() {
         self = a0;
         move_hoist();
         BLOCK(0x80125E34, 12);
-        self->has_leaf() = !main_actor->riding();
+        self->has_leaf() = !main_actor->flag_181();
         RUN(0x80125E68, 0x80125F3C, run_door(self, door_steps));
-        if (main_actor->riding()) {
+        if (main_actor->flag_181()) {
             BLOCK(0x80125F50, 3);
             self->leaf()->heading() = 0;
         }

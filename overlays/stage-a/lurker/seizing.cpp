@@ -40,7 +40,7 @@ Answer reach_out(Ptr<Lurker> self) {
 
     SECTION(0x8013672C) {
         BLOCK(0x8013672C, 4);
-        if (main_actor->riding()) {
+        if (main_actor->flag_181()) {
             BLOCK(0x8013673C, 6);
             self->seizes_high() = true;
             animation = Animation::reach_high;

@@ -268,7 +268,7 @@ Answer resume_approach(Pose approach_pose, s32 approach_blend) {
 Answer land_on_foot() {
     SECTION(0x80111CB4) {
         BLOCK(0x80111CB4, 6);
-        self->pounce() = 0;
+        self->contact_mode() = 0;
         self->state() = rounding_corner;
         CALL(set_pose(self, landing_pose, 2), 0x80111CCC, 9);
         self->speed() = 0;

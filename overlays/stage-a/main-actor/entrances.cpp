@@ -206,11 +206,11 @@ Answer enter_room() {
         }
         JOIN(0x801137E8, 15);
         player->sub_state() = 0;
-        in_room = true;
+        entry_flag = true;
         focus_object_ptr = nullptr;
         player->ground_mode() = 0;
         room_entry_facing = player->facing();
-        if ((room = room_number) < room_count) RUN(0x80113824, 0x80113978, prepare_room(room));
+        if ((room = entry_byte) < room_count) RUN(0x80113824, 0x80113978, prepare_room(room));
         JOIN(0x8011397C, 3);
         CALL(start_area(area_number), 0x80113988, 5);
         return medium_frame.ret();
@@ -222,7 +222,7 @@ Answer place_outside() {
     constexpr Int room{v1};
 
     SECTION(0x80113A34) {
-        if ((room = room_number) == 0) {
+        if ((room = entry_byte) == 0) {
             BLOCK(0x80113A34, 3);
             place(player, {7771, 11630});
         } else IF (AT(0x80113A40, 3, room == 1)) {
@@ -258,7 +258,7 @@ Answer leave_room() {
     ROUTINE(0x8011399C, 16) {
         frame.open();
         player = main_actor;
-        in_room = false;
+        entry_flag = false;
         camera->mode() = 0;
         camera->area_state() = 0;
         focus_object_ptr = nullptr;

@@ -129,7 +129,7 @@ Answer catch_hold() {
         BLOCK(0x80110E58, 11);
         self->anchor() = held_part_ptr;
         self->jump_phase() = JumpPhase::none;
-        self->pounce() = 0;
+        self->contact_mode() = 0;
         self->move_input() = self->side() | idle_input;
         CALL(play_sound(catch_sound, 0, 0), 0x80110E84, 6);
         self->sub_state() = catching_hold;
@@ -160,7 +160,7 @@ Answer leap() {
         BLOCK(0x80110EA8, 4);
         if (self->contact()) {
             BLOCK(0x80110EB8, 4);
-            self->pounce() = 0;
+            self->contact_mode() = 0;
             CALL(set_pose(self, leap_landing_pose, 2), 0x80110EC8, 5);
             self->speed() = 0;
             self->state() = changing_path;
@@ -169,7 +169,7 @@ Answer leap() {
         BLOCK(0x80110EDC, 4);
         if (!self->in_water()) return done(frame_over);
         BLOCK(0x80110EEC, 3);
-        self->pounce() = 0;
+        self->contact_mode() = 0;
         CALL(set_pose(self, floating_pose, pose_blend), 0x80110EF8, 12);
         self->speed() = 0;
         self->step() = plunging;
@@ -295,7 +295,7 @@ Answer haul() {
 }
 
 Call let_go() {
-    self->pounce() = 0;
+    self->contact_mode() = 0;
     self->held() = nullptr;
     self->hold_state() = 0;
     self->step() = 0;

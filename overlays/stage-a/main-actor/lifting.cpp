@@ -144,7 +144,7 @@ Answer lift() {
             self->step() = 1;
             self->sub_state() = empty_handed;
             self->contact() = 0;
-            self->pounce() = 0;
+            self->contact_mode() = 0;
             self->airborne() = 0;
             self->vertical_speed() = 0;
             self->roll() = v0 = lean;

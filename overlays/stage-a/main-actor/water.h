@@ -318,9 +318,9 @@ inline Answer fly_on(Ref<Player> self, Pose falling_pose, s32 blend, int count) 
     SECTION(0) {
         CALL(resident_80055D5C(self), 0x00, 3);
         CALL(resident_800574E0(self, leap_gravity), 0x0C, 4);
-        if (self->pounce() == pouncing) {
+        if (self->contact_mode() == pouncing) {
             BLOCK(0x1C, 1);
-            self->pounce() = pounce_spent;
+            self->contact_mode() = pounce_spent;
         }
         JOIN(0x20, 4);
         if (self->jump_phase() == JumpPhase::falling) {

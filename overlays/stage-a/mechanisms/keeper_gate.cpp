@@ -44,7 +44,7 @@ Answer run() {
 
     SECTION(0x80124960) {
         BLOCK(0x80124960, 5);
-        if (!in_room) {
+        if (!entry_flag) {
             self->main_state() = Life::released;
             return done();
         }

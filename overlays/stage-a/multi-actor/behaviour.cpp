@@ -21,7 +21,7 @@ Answer run_gift() {
         giver = self->parent();
         if (stage == gift_is_due) {
             BLOCK(0x801286E8, 3);
-            CALL(give_item(gift_item), 0x801286F4, 2);
+            CALL(resident_8004D4C4(gift_item, 1), 0x801286F4, 2);
             CALL(show_collection(self), 0x801286FC, 2);
             return continue_at(short_retiring_tail);
         }
@@ -55,7 +55,7 @@ Answer run_room_prop() {
     constexpr Int in_view{v0};
 
     SECTION(0x80128818) {
-        if (!in_room) return continue_at(short_retiring_tail);
+        if (!entry_flag) return continue_at(short_retiring_tail);
         BLOCK(0x80128818, 2);
         CALL(test_visibility(self), 0x80128820, 2);
         if (in_view) return continue_at(updating_tail);

@@ -31,7 +31,7 @@ Answer run_gift() {
         giver = self->parent();
         if (result == gift_is_due) {
             BLOCK(0x80128DE4, 3);
-            CALL(give_item(gift_item), 0x80128DF0, 2);
+            CALL(resident_8004D4C4(gift_item, 1), 0x80128DF0, 2);
             CALL(show_collection(self), 0x80128DF8, 3);
             result = retire(self);
         } else {
@@ -79,7 +79,7 @@ Answer run_room_prop() {
 
     STORES(0x80129274, 0x80129280, 0x8012928C);
     ROUTINE(0x80129268, 7) {
-        result = in_room;
+        result = entry_flag;
         frame.open();
         self = given;
         if (!result) {

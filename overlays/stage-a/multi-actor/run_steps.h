@@ -14,7 +14,7 @@ inline constexpr int journey_made = 11;  // of travel_stage
 inline constexpr int gift_is_due = 1;  // of falling_object_stage
 
 inline constexpr s32 gift_item = 84;
-using items::give_item, items::show_collection;
+using items::show_collection;
 inline Call follow_givers_hands(Ptr<Actor> gift, Ptr<Actor> giver) {
     return hold_between_offset_first(gift, giver, 6, 3);
 }

@@ -188,7 +188,7 @@ Answer run_tossed_prop() {
     constexpr Int state{v1}, result{v0};
 
     ROUTINE(0x801273B4, 7) {
-        result = in_room;
+        result = entry_flag;
         frame.open();
         self = a0;
         if (!result) {

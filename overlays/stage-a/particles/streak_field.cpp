@@ -51,7 +51,7 @@ Answer drift() {
             return done();
         }
         BLOCK(0x8011B424, 4);
-        if (in_room) {
+        if (entry_flag) {
             BLOCK(0x8011B434, 5);
             self->frame_flag() = false;
             RUN(0x8011B448, 0x8011B448, forget_points(Cursor<ScreenPoint>{a1}, a0));

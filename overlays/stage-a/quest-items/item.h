@@ -27,6 +27,6 @@ enum Shape { sprite_shape, model_shape };
 inline constexpr Frame item_frame{24, 16, s0, ra};
 inline constexpr Ref<Item> self{s0};
 
-using items::give_item, items::show_collection;
+using items::show_collection;
 
 }  // namespace stage_a_items

@@ -192,7 +192,7 @@ Answer take_dropped_item(int count) {
     constexpr int drop_taken = 2;
 
     SECTION(0) {
-        CALL(give_item(dropped_item_number), 0x00, 2);
+        CALL(resident_8004D4C4(dropped_item_number, 1), 0x00, 2);
         CALL(show_collection(self), 0x08, count);
         recoil_drop_made = drop_taken;
         return done();
@@ -205,7 +205,7 @@ Answer take_plain_item(int count) {
         CALL(stage_objects::announce_task(plain_item_task), 0x00, 2);
         if (v0 >= 0) {
             BLOCK(0x08, 3);
-            CALL(give_item(plain_item_number), 0x14, 2);
+            CALL(resident_8004D4C4(plain_item_number, 1), 0x14, 2);
             CALL(show_collection(self), 0x1C, count);
         }
         return done();

@@ -34,13 +34,13 @@ Answer collect_piece() {
         JOIN(0x80115B48, 4);
         if (held != all_but_one) {
             BLOCK(0x80115BC4, 3);
-            CALL(give_item(self->number()), 0x80115BD0);
+            CALL(resident_8004D4C4(self->number(), 1), 0x80115BD0);
         } else {
             BLOCK(0x80115B58, 2);
             CALL(stage_objects::finish_task(pieces_task), 0x80115B60, 2);
             if (v0 < 0) goto finish;
             BLOCK(0x80115B68, 3);
-            CALL(give_item(self->number()), 0x80115B74, 3);
+            CALL(resident_8004D4C4(self->number(), 1), 0x80115B74, 3);
             CALL(items::remove_item(first_piece), 0x80115B80, 3);
             CALL(items::remove_item(second_piece), 0x80115B8C, 3);
             CALL(items::remove_item(third_piece), 0x80115B98, 3);

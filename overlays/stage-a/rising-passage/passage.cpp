@@ -179,7 +179,7 @@ Answer prepare_reload() {
         }
         JOIN(0x80121998, 5);
         s2 = area_number.address;
-        guard_active = false;
+        progress_800BFE55 = false;
         if (main_actor->status() & keeps_models) {
             BLOCK(0x801219D8, 3);
             self->state() = pushing_out;

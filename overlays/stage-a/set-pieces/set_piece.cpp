@@ -47,7 +47,7 @@ void turn_wheel(int counter_wheel) {
 /// The wheel lasts only while the main actor is in its room. RUN(first, first + 0x10, ...).
 Answer run_indoor_wheel() {
     SECTION(0) {
-        if (!in_room) {
+        if (!entry_flag) {
             BLOCK(0x00, 2);
             self->main_state() = Life::released;
             return done();

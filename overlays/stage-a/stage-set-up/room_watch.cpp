@@ -19,7 +19,7 @@ Answer watch() {
         RUN(0x80115A04, 0x80115A28, section::pass_tree_of_three(step));
         SELECT(step)
         WHEN(watching) {
-            IF (AT(0x80115A30, 5, in_room), AND(0x80115A44, 4, room_number == watched_room),
+            IF (AT(0x80115A30, 5, entry_flag), AND(0x80115A44, 4, entry_byte == watched_room),
                 AND(0x80115A54, 4, area_counter)) {
                 BLOCK(0x80115A64, 7);
                 self->state() = walking_out;
@@ -38,7 +38,7 @@ Answer watch() {
             }
         }
         WHEN(leaving_room) {
-            IF (AT(0x80115AA4, 5, !in_room), AND(0x80115AB8, 4, !transition_state)) {
+            IF (AT(0x80115AA4, 5, !entry_flag), AND(0x80115AB8, 4, !transition_state)) {
                 BLOCK(0x80115AC8, 3);
                 self->state() = watching;
                 object_gate_byte = 0;

@@ -30,7 +30,7 @@ Answer set_up_stage() {
         PASS(0x801154AC, 1, title == second_title);
         JOIN(0x801154B0, 2);
         CALL(resident_8004D8D8(title, 0), 0x801154B8, 6);
-        IF (in_room, AND(0x801154D0, 6, is_between(room = room_number, first_entered_room, last_entered_room))) {
+        IF (entry_flag, AND(0x801154D0, 6, is_between(room = entry_byte, first_entered_room, last_entered_room))) {
             BLOCK(0x801154E8, 4);
             CALL(spawn_list(self, self->list_number() = word(room) + 1), 0x801154F8, 2);
             self->state() = room_populated;

@@ -196,7 +196,7 @@ Answer collector_frame() {
         SELECT(self->state())
         WHEN(Talk::waiting) {
             BLOCK(0x8013948C, 5);
-            if (in_room) goto finish;
+            if (entry_flag) goto finish;
             BLOCK(0x801394A0, 2);
             CALL(test_visibility(self), 0x801394A8, 4);
             RUN(0x801394B8, 0x801394D0, answer_greeting(self, common_talk_script));
@@ -204,7 +204,7 @@ Answer collector_frame() {
         }
         WHEN(Talk::talking) {
             BLOCK(0x801394E8, 4);
-            if (!in_room) {
+            if (!entry_flag) {
                 BLOCK(0x801394F8, 3);
                 self->visible() = true;
                 CALL(submit_actor(self), 0x80139504);

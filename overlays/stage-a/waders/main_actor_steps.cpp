@@ -10,7 +10,7 @@ enum Step { acting, waiting };
 constexpr int scripted = 4, steered = 31, standing_for_scene = 33, changing_item = 58;
 
 constexpr int scene_item = 17;
-constexpr u16 worn_item_bits = 0x0080 | MainStatus::buoyant;
+constexpr u16 worn_item_bits = 0x0080 | MainStatus::settling;
 
 constexpr Routine swap_items = resident_8004EDDC;
 

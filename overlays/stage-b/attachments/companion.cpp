@@ -119,7 +119,7 @@ Answer run_companion() {
 
     SECTION(0x8011C03C) {
         BLOCK(0x8011C03C, 5);
-        if (!in_room) {
+        if (!entry_flag) {
             BLOCK(0x8011C050, 3);
             self->main_state() = Life::released;
             return done();
@@ -272,7 +272,7 @@ Answer companion_base() {
         follow:
             JOIN(0x8011C46C, 5);
             a0 = base;  // readied for the matrix update, and left there when the room is left
-            if (!in_room) {
+            if (!entry_flag) {
                 BLOCK(0x8011C480, 3);
                 base->main_state() = Life::released;
                 goto finish;

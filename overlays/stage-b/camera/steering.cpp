@@ -146,9 +146,9 @@ Answer frame_zone() {
         }
         CASE(0x8011232C, 5) self->follow_flags() |= 6;
         CASE(0x80112340, 6) {
-            if (!in_room) goto outdoors;
+            if (!entry_flag) goto outdoors;
             BLOCK(0x80112358, 4);
-            if (room_number != third_room) goto watch_doorway;
+            if (entry_byte != third_room) goto watch_doorway;
             RUN(0x80112368, 0x801123B8, watch_third_room());
         }
         CASE(0x801123DC, 1) {
@@ -164,7 +164,7 @@ Answer frame_zone() {
             goto glide;
         }
         CASE(0x80112448, 5) {
-            if (in_room) {
+            if (entry_flag) {
                 RUN(0x8011245C, 0x80112498, keep_within_room());
                 return done();
             }

@@ -267,7 +267,7 @@ Call resume_holding() {
     self->state() = Grab::holding;
     self->sub_state() = 0;
     take_over_main_actor(Caught::rolling);
-    main_actor->pounce() = 0;
+    main_actor->contact_mode() = 0;
     main_actor->attached() = false;
     return resident_object_change_state(main_actor, 2, 4);
 }

@@ -48,7 +48,7 @@ Answer run_contact_pass() {
         CALL(walk_items_over_actors(), 0x801106B4, 2);
         CALL(walk_actors_over_objects(), 0x801106BC, 2);
         CALL(walk_actor_pairs(), 0x801106C4, 5);
-        if (in_room) {
+        if (entry_flag) {
             BLOCK(0x801106D8, 2);
             CALL(keep_within_room(player), 0x801106E0, 2);
         } else IF (AT(0x801106E8, 4, !object_gate_byte)) {
@@ -67,7 +67,7 @@ Answer close_contact_pass() {
 
     STORES(0x80110910);
     ROUTINE(0x80110900, 5) {
-        v0 = in_room;
+        v0 = entry_flag;
         frame.open();
         if (v0) {
             BLOCK(0x80110914, 2);

@@ -34,7 +34,7 @@ void cling_to_pole() {
     player->held() = object;
     player->hold_distance() = clinging_distance(player, object);
     player->jump_phase() = JumpPhase::none;
-    player->pounce() = 0;
+    player->contact_mode() = 0;
     player->speed() = 0;
     enter_state(player, PlayerState::clinging);
     player->parent() = object->part(0);
@@ -72,7 +72,7 @@ Answer meet_hatch() {
         BLOCK(0x8010F96C, 3);
         CALL(test_actor_contact(player, object), 0x8010F978, 2);
         if (!answer) return done();
-        IF (AT(0x8010F980, 4, !in_room), OR(0x8010F990, 4, player->hold_state() == Hold::ladder)) {
+        IF (AT(0x8010F980, 4, !entry_flag), OR(0x8010F990, 4, player->hold_state() == Hold::ladder)) {
             BLOCK(0x8010F9A0, 2);
             object->contact() = true;
         } else IF (AT(0x8010F9A8, 6, player->y() < object->y())) {
@@ -226,7 +226,7 @@ Answer handle_hatch() {
         BLOCK(0x80110794, 2);
         CALL(test_actor_contact(player, object), 0x8011079C, 2);
         if (!answer) goto finish;
-        IF (AT(0x801107A4, 4, !in_room), OR(0x801107B4, 4, player->hold_state() == Hold::ladder)) {
+        IF (AT(0x801107A4, 4, !entry_flag), OR(0x801107B4, 4, player->hold_state() == Hold::ladder)) {
             BLOCK(0x801107C4, 3);
             object->contact() = true;
         } else IF (AT(0x801107D0, 6, player->y() < object->y())) {

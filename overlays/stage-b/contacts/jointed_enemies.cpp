@@ -180,7 +180,7 @@ Answer weapon_meets_biter() {
         biter_frame.open();
         weapon = a0, biter = a1;
         body_only = false;
-        if (scene_lock) goto finish;
+        if (events_held) goto finish;
         IF (AT(0x8010C5B4, 5, biter->variant() & Biter::jawless)) {
             BLOCK(0x8010C5C8, 2);
             CALL(test_actor_contact(weapon, biter), 0x8010C5D0, 2);

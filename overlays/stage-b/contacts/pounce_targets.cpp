@@ -15,7 +15,7 @@ constexpr Int contact_class{v1};
 constexpr Var<u16> status{v1};
 
 Call pounce_on(Ptr<Actor> object, s32 code, s32 grip) { return hand_over_object(object, code, grip, hold_frames); }
-bool is_pouncing(Ptr<Player> player) { return player->pounce() == 1; }
+bool is_pouncing(Ptr<Player> player) { return player->contact_mode() == 1; }
 bool is_from_above() { return contact_class < ContactClass::lower_side; }
 
 /// Puts the main actor on the object. The landing call finds the first of the two tops in a1.

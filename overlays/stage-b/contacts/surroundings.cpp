@@ -61,7 +61,7 @@ Answer keep_within_room() {
     ROUTINE(0x8010AEA8, 11) {
         frame.open();
         visitor = a0;
-        room = room_number;
+        room = entry_byte;
         if (room == gallery) {
             RUN(0x8010AEE8, 0x8010AF1C, limit_view());
         } else IF (AT(0x8010AED4, 3, room == walled_room)) {
@@ -132,7 +132,7 @@ Answer check_ground_triggers() {
     ROUTINE(0x8010B024, 10) {
         frame.open();
         s1 = progress_flags;
-        if (scene_lock) goto finish;
+        if (events_held) goto finish;
         IF (AT(0x8010B04C, 4, area_section == section_with_exits)) {
             BLOCK(0x8010B05C, 5);
             surface = player->surface_flags();

@@ -9,7 +9,6 @@ namespace {
 
 constexpr Routine item_behaviour{0x8013E910}, draw_glint{0x8013CC28};
 constexpr Routine rise{0x8013E510}, hover{0x8013E64C}, drift{0x8013E790};
-using items::give_item;
 
 constexpr s32 item_number = 117, collecting_task = 109, five_items_task = 108;
 
@@ -49,7 +48,7 @@ Answer hand_over(Ref<Item> self) {
         }
         WHEN(handed_over) {
             BLOCK(0x8013EDB0, 2);
-            CALL(give_item(item_number), 0x8013EDB8, 2);
+            CALL(resident_8004D4C4(item_number, 1), 0x8013EDB8, 2);
             CALL(announce_task(collecting_task), 0x8013EDC0, 2);
             self->main_state() = Life::released;
         }
@@ -94,7 +93,7 @@ Answer collect(Ref<Item> self, u32 last_count) {
         }
         BLOCK(0x8013EE58, 2);
         CALL(announce_task(collecting_task), 0x8013EE60, 3);
-        CALL(give_item(item_number), 0x8013EE6C, last_count);
+        CALL(resident_8004D4C4(item_number, 1), 0x8013EE6C, last_count);
         self->main_state() = Life::released;
         return done();
     }

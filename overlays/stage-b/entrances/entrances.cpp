@@ -43,9 +43,9 @@ Answer enter_room() {
         player = main_actor;
         CALL(main_actor_moves::reset_stance(player), 0x80111A94, 10);
         s0 = progress_flags;
-        in_room = true;
+        entry_flag = true;
         focus_object_ptr = nullptr;
-        room = room_number;
+        room = entry_byte;
         RUN(0x80111ABC, 0x80111ADC, section::pass_short_tree_of_three(room));
         SELECT(room)
         WHEN(climbed_room) {
@@ -131,10 +131,10 @@ Answer leave_room() {
     ROUTINE(0x80111C08, 20) {
         full_frame.open();
         player = main_actor, view = camera;
-        in_room = false;
+        entry_flag = false;
         view->mode() = 0;
         focus_object_ptr = nullptr;
-        room = room_number;
+        room = entry_byte;
         player->state() = in_doorway;
         player->ground_mode() = 0;
         if (room == climbed_room) {
@@ -251,7 +251,7 @@ Answer enter_area() {
         CALL(resident_8006F0E4(self), 0x80112808, 8);
         self->visible() = true;
         a2 = progress_flags;  // the base that the door handshake's store goes through
-        IF (in_room, AND(0x80112828, 4, (a3 = room_number) == second_room)) {
+        IF (entry_flag, AND(0x80112828, 4, (a3 = entry_byte) == second_room)) {
             RUN(0x80112838, 0x801128E8, arrive_in_second_room());
         } else {
             RUN(0x801128F0, 0x8011295C, arrive_outdoors());

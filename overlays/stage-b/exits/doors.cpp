@@ -71,7 +71,7 @@ Answer finish_passage_step() {
 /// It stands lower while a room is shown. The last block is the caller's too.
 Answer work_unseen_door(u32 last_count) {
     SECTION(0x8011E278) {
-        if (!in_room) {
+        if (!entry_flag) {
             BLOCK(0x8011E278, 3);
             self->y() = self->home_y();
         } else {
@@ -159,7 +159,7 @@ Answer work_opening(Ref<Door> opening) {
         PASS(0x8011E40C, 2, step > leaving);
         SELECT(step)
         WHEN(waiting) {
-            IF (AT(0x8011E414, 4, opening->contact()), AND(0x8011E424, 5, !scene_lock)) {
+            IF (AT(0x8011E414, 4, opening->contact()), AND(0x8011E424, 5, !events_held)) {
                 BLOCK(0x8011E438, 10);
                 opening->sub_state() = leaving;
                 object_gate_byte = scene_gate;
@@ -227,7 +227,7 @@ Answer set_up_by_room() {
         CASE(0x8011E138, 9) {  // the plain door, behind which the stage may begin
             self->has_leaf() = true;
             self->hinge_side() = 0;
-            IF (in_room, AND(0x8011E15C, 4, room_number == plain_door_room)) {
+            IF (entry_flag, AND(0x8011E15C, 4, entry_byte == plain_door_room)) {
                 BLOCK(0x8011E16C, 5);
                 self->main_state() = Life::running;
                 self->state() = 0;
@@ -316,10 +316,10 @@ Answer work_by_room() {
 Answer run() {
     SECTION(0x8011E1F0) {
         BLOCK(0x8011E1F0, 6);
-        if (!in_room) {
+        if (!entry_flag) {
             BLOCK(0x8011E22C, 2);
             CALL(test_visibility(self), 0x8011E234);
-        } else IF (AT(0x8011E208, 5, room_number == self->room())) {
+        } else IF (AT(0x8011E208, 5, entry_byte == self->room())) {
             BLOCK(0x8011E21C, 2);
             CALL(show_object(self), 0x8011E224, 2);
         }

@@ -219,7 +219,7 @@ Answer used_gate() {
         }
         WHEN(Used::shutting) {
             BLOCK(0x8011DD80, 2);
-            CALL(doors::swing_shut(self), 0x8011DD88, 2);
+            CALL(resident_80072F14(self), 0x8011DD88, 2);
             if (has_shut) {
                 BLOCK(0x8011DD90, 7);
                 self->flags() = ActorFlag::active;

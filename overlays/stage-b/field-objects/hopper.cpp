@@ -31,7 +31,7 @@ constexpr Ref<Hopper> self{s0};
 
 /// Makes way for a new one.
 void vanish() {
-    hopper_present = false;
+    present_latch = false;
     self->main_state() = Life::released;
 }
 
@@ -172,9 +172,9 @@ Answer hopper() {
             BLOCK(0x80139C40, 8);
             if (was_collected(self)) {
                 BLOCK(0x80139C60, 8);
-                hopper_present = false;
+                present_latch = false;
                 hopper_task |= taken;
-                CALL(give_item(hopper_item), 0x80139C80, 2);
+                CALL(resident_8004D4C4(hopper_item, 1), 0x80139C80, 2);
                 CALL(show_collection(self), 0x80139C88, 2);
                 self->main_state() = Life::released;
             }

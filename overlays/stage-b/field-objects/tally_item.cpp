@@ -60,7 +60,7 @@ Answer be_taken() {
         CALL(update_actor_matrix(self), 0x8013AA24, 8);
         if (!was_collected(self)) return done();
         BLOCK(0x8013AA44, 3);
-        CALL(give_item(tally_item), 0x8013AA50, 2);
+        CALL(resident_8004D4C4(tally_item, 1), 0x8013AA50, 2);
         CALL(show_collection(self), 0x8013AA58, 9);
         ++grabber_tally;
         self->main_state() = Life::released;

@@ -205,7 +205,7 @@ Answer be_collected() {
     SECTION(0) {
         if (!(v0 = main_actor->health())) return done();
         BLOCK(0x00, 3);
-        CALL(give_item(float_item), 0x0C, 2);
+        CALL(resident_8004D4C4(float_item, 1), 0x0C, 2);
         CALL(show_collection(self), 0x14, 2);
         CALL(finish_task(float_task), 0x1C, 2);
         self->main_state() = v0 = Life::released;

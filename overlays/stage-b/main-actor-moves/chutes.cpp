@@ -24,7 +24,7 @@ Answer fly(Ref<Player> self, s32 gravity) {
         BLOCK(0x80114440, 4);
         if (self->step() == 0) {
             BLOCK(0x80114450, 2);
-            self->pounce() = 1;
+            self->contact_mode() = 1;
             self->step() = 1;
         }
         JOIN(0x80114458, 2);

@@ -384,7 +384,7 @@ Answer come_down() {
     SECTION(0x80113188) {
         add_strain();
         CALL(resident_80066538(self), 0x80113188, 4);
-        self->pounce() = 0;
+        self->contact_mode() = 0;
         if (self->contact()) {
             BLOCK(0x80113198, 2);
             CALL(touch_down(self), 0x801131A0, 9);

@@ -337,7 +337,7 @@ Answer dive_and_skid() {
                 self->speed() = new_speed;
                 {
                     const u8 state = self->sub_state();
-                    self->pounce() = 1;
+                    self->contact_mode() = 1;
                     self->sub_state() = state + 1;
                 }
             }

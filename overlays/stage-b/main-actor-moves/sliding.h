@@ -133,9 +133,9 @@ inline Answer brake(Ref<Player> self, s32 amount) {
 inline Answer land(Ref<Player> self) {
     SECTION(0) {
         CALL(touch_down(self), 0x00, 5);
-        if (self->pounce() < 2) {
+        if (self->contact_mode() < 2) {
             BLOCK(0x14, 1);
-            self->pounce() = 0;
+            self->contact_mode() = 0;
         }
         return done();
     }

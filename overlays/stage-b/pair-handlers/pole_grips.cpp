@@ -95,7 +95,7 @@ void cling() {
     set_hold_distance(player, pole);
     player->state() = clinging;
     player->jump_phase() = 0;
-    player->pounce() = 0;
+    player->contact_mode() = 0;
     player->speed() = 0;
     player->sub_state() = 0;
     player->step() = 0;

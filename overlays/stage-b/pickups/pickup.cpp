@@ -60,7 +60,7 @@ void activate_token() {
     set_extents_of_height(low_height);
 }
 
-using items::give_item, items::show_collection;
+using items::show_collection;
 
 /// A full counter carries into the next.
 void count_token() { instance_counters += 1u << (2 * self->variant() & 31); }
@@ -71,7 +71,7 @@ Answer grant(Reward reward) {
         CALL(reward.report(reward.event), 0x00, 2);
         if (event_answer < 0) return done(false);
         BLOCK(0x08, 2);
-        CALL(give_item(reward.item), 0x10, 2);
+        CALL(resident_8004D4C4(reward.item, 1), 0x10, 2);
         return done(true);
     }
 }
@@ -82,7 +82,7 @@ Answer grant_in_step(Reward reward) {
         CALL(reward.report(reward.event), 0x00, 2);
         if (event_answer < 0) return done(false);
         BLOCK(0x08, 3);
-        CALL(give_item(reward.item), 0x14, 2);
+        CALL(resident_8004D4C4(reward.item, 1), 0x14, 2);
         return done(true);
     }
 }

@@ -36,7 +36,7 @@ Answer draw_listed_cells(FaceDrawers draw) {
             BLOCK(0x44, 1);
         }
         JOIN(0x48, 4);
-        if (in_room) return done(no_backdrop);
+        if (entry_flag) return done(no_backdrop);
         BLOCK(0x58, 5);
         return done(main_actor->zone() >= first_open_zone ? open_sky : ground_layers);
     }

@@ -23,7 +23,7 @@ Answer set_up_stage() {
         self->main_state() = Life::running;
         CALL(spawn_list(self, base_list), 0x80116A4C, 2);
         CALL(resident_800752B4(0), 0x80116A54, 6);
-        IF (in_room, AND(0x80116A6C, 4, room_number == first_room)) {
+        IF (entry_flag, AND(0x80116A6C, 4, entry_byte == first_room)) {
             BLOCK(0x80116A7C, 4);
             self->list_number() = first_room_list;
             CALL(spawn_list(self, first_room_list), 0x80116A8C, 4);

@@ -34,7 +34,7 @@ Answer watch_main_actor() {
         player = main_actor;
         flags = progress_flags;
         areas = area_number.address;
-        if (in_room != 0) goto bounds;
+        if (entry_flag != 0) goto bounds;
         BLOCK(0x801160C4, 6);
         if (stage_d_scene_bits != 0) goto after_first;
         BLOCK(0x801160DC, 4);
@@ -120,7 +120,7 @@ Answer watch_main_actor() {
 
     bounds:
         BLOCK(0x801162B8, 4);
-        mode = room_number;
+        mode = entry_byte;
         if (mode == room_with_near_bound) goto near_bound;
         BLOCK(0x801162C8, 5);
         if (mode != room_with_far_bound) goto out;

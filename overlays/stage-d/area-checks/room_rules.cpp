@@ -20,9 +20,9 @@ Answer open_high_exit() {
 
     ROUTINE(0x80114CD0, 6) {
         a1 = progress_flags;
-        if (in_room == 0) goto out;
+        if (entry_flag == 0) goto out;
         BLOCK(0x80114CE8, 4);
-        mode = room_number;
+        mode = entry_byte;
         if (mode != exit_room) goto out;
         BLOCK(0x80114CF8, 5);
         if (!(record->y() < exit_below_y)) goto out;
@@ -49,7 +49,7 @@ Answer keep_above_floor() {
     ROUTINE(0x80114D48, 8) {
         frame.open();
         floor_y = at<u16>(room_floor_y.address);
-        mode = room_number;
+        mode = entry_byte;
         record = a0;
         if (u32(mode) < 2) goto clamp;
         BLOCK(0x80114D68, 3);

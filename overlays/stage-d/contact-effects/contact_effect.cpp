@@ -45,7 +45,7 @@ Answer watch() {
         JUMP_OUT(hold_steps[u32(self->state())])
         CASE(0x8010C5F0, 7) {
             // Latched already: the routine answers the latch.
-            v1 = watched->riding();
+            v1 = watched->flag_181();
             if (v1) {
                 v0 = self->latch();
                 if (v0) goto finish;

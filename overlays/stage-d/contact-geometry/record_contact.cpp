@@ -71,7 +71,7 @@ Answer scan_for_record_contact() {
     ROUTINE(0x80110DE8, 9) {
         frame.open();
         record = a0;
-        v0 = scene_lock;
+        v0 = events_held;
         if (v0 != 0) goto finish;
         BLOCK(0x80110E0C, 9);
         if (!begin_list_b(cursor, item_lists)) {

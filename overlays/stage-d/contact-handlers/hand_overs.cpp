@@ -68,7 +68,7 @@ Answer touch_or_knock_back() {
         end_walk();
         if (scene_sequence != hand_over_sequence) goto gates;
         BLOCK(0x8011444C, 4);
-        if (acting->pounce() != 1) goto gates;
+        if (acting->contact_mode() != 1) goto gates;
         BLOCK(0x8011445C, 3);
         if (contact >= 2) goto gates;
         BLOCK(0x80114468, 4);
@@ -81,7 +81,7 @@ Answer touch_or_knock_back() {
         BLOCK(0x80114494, 5);
         if ((answer = acting->flags() & unsettled)) goto finish;
         BLOCK(0x801144A8, 5);
-        if (!(answer = acting->pounce() < firm_pounce)) goto finish;
+        if (!(answer = acting->contact_mode() < firm_contact_mode)) goto finish;
         BLOCK(0x801144BC, 4);
         v0 = progress_page;
         if (acting->hold_state()) goto finish;
@@ -106,7 +106,7 @@ Answer start_recovery() {
 
     ROUTINE(0x801140D0, 4) {
         v0 = held_action;
-        if ((v1 = acting->riding())) goto finish;
+        if ((v1 = acting->flag_181())) goto finish;
         BLOCK(0x801140E0, 4);
         if ((v1 = acting->action()) != held_action) goto recover;
         BLOCK(0x801140F0, 4);
@@ -127,9 +127,9 @@ Answer start_recovery() {
         acting->main_state() = 1;
         acting->step() = 0;
         v0 = 1;
-        if (acting->pounce() == 1) {
+        if (acting->contact_mode() == 1) {
             BLOCK(0x80114150, 1);
-            acting->pounce() = 0;
+            acting->contact_mode() = 0;
         }
     finish:
         JOIN(0x80114154, 2);

@@ -27,7 +27,7 @@ Answer push_out_or_knock_back() {
         end_walk();
         if (object->flags() != solid) goto knock_back;
         BLOCK(0x8010EAE8, 4);
-        if (actor->pounce() != 1) goto push_out;
+        if (actor->contact_mode() != 1) goto push_out;
         BLOCK(0x8010EAF8, 3);
         if (contact >= 2) goto push_out;
         BLOCK(0x8010EB04, 5);
@@ -54,7 +54,7 @@ Answer push_out_or_knock_back() {
         BLOCK(0x8010EBD4, 5);
         if (actor->flags() & unsettled) goto finish;
         BLOCK(0x8010EBE8, 4);
-        if (actor->pounce() >= firm_pounce) goto finish;
+        if (actor->contact_mode() >= firm_contact_mode) goto finish;
         CALL(resident_turn_direction(actor->heading(), at<s16>(contact_angle.address), 0), 0x8010EBF8, 2);
         if (answer) {
             BLOCK(0x8010EC00, 3);

@@ -35,7 +35,7 @@ Answer meet_support_or_faces() {
         mark{v0}, placement{v0};
 
     ROUTINE(0x801125EC, 13) {
-        v0 = main_actor->ground_mode();
+        v0 = main_actor->riding();
         frame.open();
         record = a0, object = a1, s4 = record + 0x60;
         if (!v0) goto faces;
@@ -91,7 +91,7 @@ Answer meet_support_or_faces() {
     touched:
         BLOCK(0x801127A0, 4);
         part = object->part(face);
-        if (main_actor->ground_mode()) {
+        if (main_actor->riding()) {
             a0 = record, a1 = object, a2 = part, a3 = 0;
             goto report_call;
         }

@@ -7,7 +7,7 @@
 namespace stage_d::controlled_actor {
 namespace {
 
-using items::give_item, items::show_collection;
+using items::show_collection;
 
 /// The halfwords inside the record that spawned the actor, which the actor keeps up to date.
 struct ControlBlock : Record {
@@ -157,7 +157,7 @@ Answer behave() {
             variant = self->variant();
             if (variant == idling_variant) {
                 BLOCK(0x80117BC0, 2);
-                CALL(give_item(first_finish_item), 0x80117BC8, 2);
+                CALL(resident_8004D4C4(first_finish_item, 1), 0x80117BC8, 2);
                 CALL(show_collection(self), 0x80117BD0, 2);
                 self->main_state() = Life::released;
                 goto out;

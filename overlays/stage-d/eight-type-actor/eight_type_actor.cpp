@@ -187,7 +187,7 @@ Answer run_type() {
         a0 = ending_close_code;
     close:
         JOIN(0x8012DDFC, 2);
-        CALL(items::give_item(a0), 0x8012DE04, 2);
+        CALL(resident_8004D4C4(a0, 1), 0x8012DE04, 2);
         CALL(items::show_collection(self), 0x8012DE0C, 3);
         self->main_state() = Life::released;
         goto back;

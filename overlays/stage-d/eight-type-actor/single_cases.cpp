@@ -107,7 +107,7 @@ Answer close_as_ending() {
     ROUTINE(0x8012DFF8, 7) {
         frame.open();
         self = a0;
-        CALL(items::give_item(ending_close_code), 0x8012E014, 2);
+        CALL(resident_8004D4C4(ending_close_code, 1), 0x8012E014, 2);
         CALL(items::show_collection(self), 0x8012E01C, 6);
         self->main_state() = Life::released;
         return frame.ret();
@@ -188,7 +188,7 @@ Answer attach_until_scene(const AttachRow& row) {
         self->visible() = parent->visible();
         if (companion_scene_stage != row.closing_value) goto back;
         BLOCK(0x8012E1B4, 3);
-        CALL(items::give_item(row.close_code), 0x8012E1C0, 2);
+        CALL(resident_8004D4C4(row.close_code, 1), 0x8012E1C0, 2);
         CALL(items::show_collection(self), 0x8012E1C8, 2);
         self->main_state() = Life::released;
     back:

@@ -10,7 +10,7 @@
 namespace four_variant_actor {
 namespace {
 
-using items::give_item, items::show_collection;
+using items::show_collection;
 
 constexpr Cell<u32> second_rider_resource = resource_ptr_table[0];
 
@@ -281,7 +281,7 @@ Answer finish() {
                 if (refused) goto at_0x80118754;
             }
             BLOCK(0x8011873C, 3);
-            CALL(give_item(first_rider_item), 0x80118748, 2);
+            CALL(resident_8004D4C4(first_rider_item, 1), 0x80118748, 2);
             CALL(show_collection(self), 0x80118750, 1);
             v0 = Life::released;
             JOIN(0x80118754, 2);
@@ -290,7 +290,7 @@ Answer finish() {
         }
         WHEN(held_one) {
             BLOCK(0x8011875C, 3);
-            CALL(give_item(held_one_item), 0x80118768, 2);
+            CALL(resident_8004D4C4(held_one_item, 1), 0x80118768, 2);
             CALL(show_collection(self), 0x80118770, 9);
             self->main_state() = Life::released;
             stage_d_scene_bits |= held_one_done;
@@ -299,7 +299,7 @@ Answer finish() {
         WHEN(second_rider) {
             BLOCK(0x80118794, 5);
             self->main_state() = v0 = Life::released;
-            CALL(give_item(second_rider_item), 0x801187A8, 2);
+            CALL(resident_8004D4C4(second_rider_item, 1), 0x801187A8, 2);
             CALL(show_collection(self), 0x801187B0, 16);
             clear_rider_flags(self);
             CALL(stage_objects::finish_task(rider_finish_event), 0x801187F0, 2);
@@ -307,7 +307,7 @@ Answer finish() {
         }
         WHEN(shown_one) {
             BLOCK(0x801187F8, 2);
-            CALL(give_item(shown_one_item), 0x80118800, 2);
+            CALL(resident_8004D4C4(shown_one_item, 1), 0x80118800, 2);
             CALL(show_collection(self), 0x80118808, 8);
             self->main_state() = variant;
             stage_d_finish_bits |= shown_one_done;
@@ -349,7 +349,7 @@ Answer finish_second_rider() {
         frame.open();
         rider = a0;
         rider->main_state() = v0 = Life::released;
-        CALL(give_item(second_rider_item), 0x801188C4, 2);
+        CALL(resident_8004D4C4(second_rider_item, 1), 0x801188C4, 2);
         CALL(show_collection(rider), 0x801188CC, 17);
         clear_rider_flags(rider);
         CALL(stage_objects::finish_task(rider_finish_event), 0x80118910, 4);

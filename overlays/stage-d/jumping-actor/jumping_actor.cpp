@@ -180,7 +180,7 @@ Answer jump_about() {
         BLOCK(0x80127FB0, 3);
         if (self->y() <= 0) goto cap;
         BLOCK(0x80127FBC, 4);
-        hopper_present = 0;
+        present_latch = 0;
         self->main_state() = Life::released;
     cap:
         JOIN(0x80127FCC, 4);
@@ -216,7 +216,7 @@ Answer jump_about() {
         BLOCK(0x80128040, 7);
         if (s16(--self->timeout_left()) >= 0) goto finish;
         BLOCK(0x8012805C, 4);
-        hopper_present = 0;
+        present_latch = 0;
         self->main_state() = Life::released;
     finish:
         JOIN(0x8012806C, 4);
@@ -227,9 +227,9 @@ Answer jump_about() {
         BLOCK(0x8012807C, 5);
         if (u32(self->state() - 2) >= 2) goto visibility;
         BLOCK(0x80128090, 7);
-        hopper_present = 0;
+        present_latch = 0;
         hopper_task = hopper_task | item_taken;
-        CALL(items::give_item(item), 0x801280AC);
+        CALL(resident_8004D4C4(item, 1), 0x801280AC);
         BLOCK(0x801280AC, 2);
         CALL(items::show_collection(self), 0x801280B4, 2);
         self->main_state() = Life::released;

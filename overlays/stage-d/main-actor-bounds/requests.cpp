@@ -27,7 +27,7 @@ constexpr u16 first_goal_x = 0x4097, first_goal_z = 0x2BC0, second_goal_x = 0x4F
 constexpr int level_effect = 263, level_effect_bias = -10, level_effect_rise = 130, level_sound = 7;
 
 /// Its status bit 8 picks the way that a request or a snap is served.
-bool served_in_place(Ptr<BoundedActor> self) { return u16(self->status()) & MainStatus::buoyant; }
+bool served_in_place(Ptr<BoundedActor> self) { return u16(self->status()) & MainStatus::settling; }
 
 /// a0 is the main actor.
 Answer serve_main_actor_requests() {
@@ -41,7 +41,7 @@ Answer serve_main_actor_requests() {
     ROUTINE(0x8010E408, 11) {
         frame.open();
         self = a0;
-        if (scene_lock != 0) goto finish;
+        if (events_held != 0) goto finish;
         BLOCK(0x8010E434, 9);
         request = self->surface_flags();
         if (!(request & pending)) goto zones;
@@ -55,7 +55,7 @@ Answer serve_main_actor_requests() {
         BLOCK(0x8010E474, 5);
         if (!served_in_place(self)) goto second_way;
         BLOCK(0x8010E488, 5);
-        if (self->riding() != 0) goto finish;
+        if (self->flag_181() != 0) goto finish;
         BLOCK(0x8010E49C, 4);
         if (self->action() == held_action) {
             BLOCK(0x8010E4AC, 4);
@@ -75,12 +75,12 @@ Answer serve_main_actor_requests() {
             self->sub_state() = 0;
         }
         JOIN(0x8010E504, 6);
-        kept = self->pounce();
+        kept = self->contact_mode();
         self->main_state() = 1;
         self->step() = 0;
         if (kept == 1) {
             BLOCK(0x8010E51C, 2);
-            self->pounce() = 0;
+            self->contact_mode() = 0;
         }
         goto finish;
 
@@ -158,7 +158,7 @@ Answer serve_main_actor_requests() {
         BLOCK(0x8010E70C, 5);
         if (self->main_state() > 1) goto finish;
         BLOCK(0x8010E720, 4);
-        if (self->riding() != 0) goto finish;
+        if (self->flag_181() != 0) goto finish;
         BLOCK(0x8010E730, 5);
         if (self->jump_phase() & 1) goto finish;
         BLOCK(0x8010E744, 2);

@@ -36,9 +36,9 @@ Answer reset_actor() {
         CALL(face_side(self), 0x8010AC98, 4);
         CALL(resident_object_change_state(self, reset_pose, 0), 0x8010ACA8, 2);
         CALL(resident_8003315C(self), 0x8010ACB0, 3);
-        if (!in_room) goto finish;
+        if (!entry_flag) goto finish;
         BLOCK(0x8010ACBC, 3);
-        if (room_number != second_room_entry) goto finish;
+        if (entry_byte != second_room_entry) goto finish;
         BLOCK(0x8010ACC8, 25);
         door_side = self->side() << 4;
         self->state() = starting_state;

@@ -23,10 +23,10 @@ Answer start_in_room() {
     ROUTINE(0x8010CB60, 20) {
         frame.open();
         self = main_actor;
-        in_room = 1;
+        entry_flag = 1;
         camera->mode() = steered_view;
         focus_object_ptr = nullptr;
-        entry = room_number;
+        entry = entry_byte;
         if (entry == first_room_entry) {
             BLOCK(0x8010CC40, 8);
             s0 = scratchpad;
@@ -86,10 +86,10 @@ Answer start_outside_room() {
         frame.open();
         self = main_actor;
         self->ground_mode() = 0;
-        in_room = 0;
+        entry_flag = 0;
         camera->mode() = 0;
         focus_object_ptr = nullptr;
-        if (room_number == second_room_entry) {
+        if (entry_byte == second_room_entry) {
             BLOCK(0x8010DAF8, 15);
             self->zone() = room_exit_zone;
             camera->target()->x() = 0x4F00;

@@ -63,7 +63,7 @@ Answer main_actor_meets_first_list() {
                 end_walk();
                 if (scene_sequence != hand_over_sequence) goto knock_back;
                 BLOCK(0x801131FC, 4);
-                if (actor->pounce() != 1) goto knock_back;
+                if (actor->contact_mode() != 1) goto knock_back;
                 BLOCK(0x8011320C, 3);
                 if (answer >= 2) goto knock_back;
                 BLOCK(0x80113218, 4);
@@ -76,7 +76,7 @@ Answer main_actor_meets_first_list() {
                 BLOCK(0x80113244, 5);
                 if (actor->flags() & unsettled) goto next;
                 BLOCK(0x80113258, 5);
-                if (actor->pounce() >= firm_pounce) goto next;
+                if (actor->contact_mode() >= firm_contact_mode) goto next;
                 BLOCK(0x8011326C, 4);
                 if (actor->hold_state()) goto next;
                 BLOCK(0x8011327C, 4);
@@ -142,7 +142,7 @@ Answer main_actor_meets_second_list() {
             JUMP(second_list_cases[index])
             CASE(0x801133F8, 5) {
                 object->contact() = 0;
-                if (actor->ground_mode()) {
+                if (actor->riding()) {
                     BLOCK(0x8011340C, 4);
                     if (focus_object_ptr != object) goto next;
                     BLOCK(0x8011341C, 4);

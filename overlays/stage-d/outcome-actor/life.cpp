@@ -60,7 +60,7 @@ Answer behave() {
                 a0 = success_item;
             }
             JOIN(0x801263BC, 2);
-            CALL(items::give_item(a0), 0x801263C4, 2);
+            CALL(resident_8004D4C4(a0, 1), 0x801263C4, 2);
             CALL(items::show_collection(self), 0x801263CC, 6);
             outcome = self->outcome() | outcome_recorded;
             self->outcome() = outcome;

@@ -8,7 +8,7 @@
 namespace stage_d::scripted_actor {
 namespace {
 
-using items::give_item, items::show_collection;
+using items::show_collection;
 
 enum Variant : u8 { scripted_variant, phased_variant };
 
@@ -74,7 +74,7 @@ Answer behave() {
             if (v0 < 0) goto out;
             BLOCK(0x801173AC, 2);
             CALL(stage_objects::announce_task(hand_over_cue), 0x801173B4, 3);
-            CALL(give_item(handed_item), 0x801173C0, 2);
+            CALL(resident_8004D4C4(handed_item, 1), 0x801173C0, 2);
             CALL(show_collection(self), 0x801173C8, 8);
             self->selector() = life;
             self->main_state() = variant;
@@ -125,7 +125,7 @@ Answer hand_over() {
         if (v0 < 0) goto out;
         BLOCK(0x801175D8, 2);
         CALL(stage_objects::announce_task(hand_over_cue), 0x801175E0, 3);
-        CALL(give_item(handed_item), 0x801175EC, 2);
+        CALL(resident_8004D4C4(handed_item, 1), 0x801175EC, 2);
         CALL(show_collection(self), 0x801175F4, 9);
         self->selector() = closing_phase;
         self->main_state() = Life::running;

@@ -5,7 +5,7 @@
 namespace stage_d::scripted_actor {
 namespace {
 
-using items::give_item, items::show_collection;
+using items::show_collection;
 
 constexpr Table<Address> step_cases{0x801096EC};
 constexpr u32 step_count = 8;
@@ -123,7 +123,7 @@ Answer run_steps() {
             CALL(show_collection(self), 0x801171F0);
         }
         CASE(0x80117204, 3) {
-            CALL(give_item(last_item), 0x80117210, 1);
+            CALL(resident_8004D4C4(last_item, 1), 0x80117210, 1);
             v0 = Life::released;
             goto end_script;
         }

@@ -15,7 +15,7 @@ Answer release() {
     ROUTINE(0x80117E5C, 7) {
         frame.open();
         self = a0;
-        CALL(items::give_item(release_item), 0x80117E78, 2);
+        CALL(resident_8004D4C4(release_item, 1), 0x80117E78, 2);
         CALL(items::show_collection(self), 0x80117E80, 6);
         self->main_state() = v0 = Life::released;
         return frame.ret();

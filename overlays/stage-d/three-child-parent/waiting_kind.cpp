@@ -29,9 +29,9 @@ Answer waiting_parent() {
 
     waiting:
         BLOCK(0x8011A834, 6);
-        if (!in_room) goto tail;
+        if (!entry_flag) goto tail;
         BLOCK(0x8011A84C, 4);
-        if (room_number != wanted_room) goto tail;
+        if (entry_byte != wanted_room) goto tail;
         BLOCK(0x8011A85C, 3);
         self->visible() = 1;
         CALL(submit_actor(self), 0x8011A868, 4);

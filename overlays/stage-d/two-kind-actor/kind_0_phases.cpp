@@ -73,9 +73,9 @@ Answer kind_0_phases_body() {
             goto tail;
         }
         CASE(0x8011C71C, 6) {  // the main actor in the room and by it
-            if (!in_room) goto tail;
+            if (!entry_flag) goto tail;
             BLOCK(0x8011C734, 4);
-            if (room_number != wanted_room) goto tail;
+            if (entry_byte != wanted_room) goto tail;
             BLOCK(0x8011C744, 2);
             CALL(test_visibility(self), 0x8011C74C, 2);
             if (!answer) goto tail;

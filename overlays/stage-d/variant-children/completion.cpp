@@ -20,7 +20,7 @@ Answer complete() {
     constexpr Frame frame{32, 16, s1, ra, s0};
 
     ROUTINE(0x8011C090, 8) {
-        v0 = scene_lock;
+        v0 = events_held;
         frame.open();
         self = a0;
         if (v0) goto end;

@@ -49,7 +49,7 @@ Answer four_step_sequence() {
         goto back;
     in_start_phase:
         BLOCK(0x80138B94, 4);
-        CALL(doors::swing_shut(self), 0x80138BA4, 3);
+        CALL(resident_80072F14(self), 0x80138BA4, 3);
         if (v0 == 0) goto back;
         BLOCK(0x80138BB0, 6);
         self->flags() = one;
@@ -70,7 +70,7 @@ Answer four_step_sequence() {
         goto back;
     scene:
         BLOCK(0x80138C1C, 2);
-        CALL(doors::swing_open(self), 0x80138C24, 2);
+        CALL(resident_80072E60(self), 0x80138C24, 2);
         if (v0 == 0) goto back;
         BLOCK(0x80138C2C, 11);
         self->sub_state() = self->sub_state() + 1;

@@ -60,7 +60,7 @@ Answer six_step_sequence() {
             goto animate;
         }
         CASE(0x80138D44, 2) {
-            CALL(doors::swing_shut(self), 0x80138D4C, 2);
+            CALL(resident_80072F14(self), 0x80138D4C, 2);
             if (v0 == 0) goto animate;
             BLOCK(0x80138D54, 7);
             self->flags() = 1;
@@ -101,7 +101,7 @@ Answer six_step_sequence() {
             goto animate;
         }
         CASE(0x80138E2C, 2) {
-            CALL(doors::swing_open(self), 0x80138E34, 2);
+            CALL(resident_80072E60(self), 0x80138E34, 2);
             if (v0 == 0) goto animate;
             BLOCK(0x80138E3C, 14);
             self->sub_state() = self->sub_state() + 1;

@@ -26,9 +26,9 @@ Answer set_up() {
         CALL(resident_8006F0E4(), 0x80109F98, 8);
         self->visible() = 1;
         flags = progress_flags;
-        if (in_room) {
+        if (entry_flag) {
             BLOCK(0x80109FB8, 4);
-            room = room_number;
+            room = entry_byte;
             if (room == second_room) {
                 BLOCK(0x80109FC8, 3);
                 CALL(begin_scripted_scene(1, 1), 0x80109FD4, 19);

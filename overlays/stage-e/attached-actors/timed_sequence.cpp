@@ -40,7 +40,7 @@ Answer run_sequence() {
         BLOCK(0x8010AA58, 4);
         self->action() = 0;
         CALL(resident_80058304(self, 1), 0x8010AA68, 5);
-        if (hit_ward_item_held) goto pose;
+        if (contact_turn_held) goto pose;
         BLOCK(0x8010AA7C, 4);
         if (self->flags() != plain_flags) goto pose;
         BLOCK(0x8010AA8C, 5);

@@ -39,7 +39,7 @@ Answer renew_part_models() {
         frame.open();
         self = a0;
         RUN(0x80115D2C, 0x80115D6C, renew_carrier_models(self, 6));
-        far_exit_stage = 0;
+        sequence_selector = 0;
         return frame.ret();
     }
 }

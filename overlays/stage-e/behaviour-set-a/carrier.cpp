@@ -1,4 +1,4 @@
-// The carrier's run routine: far_exit_stage picks one step of its sequences, or a renewal of its part models.
+// The carrier's run routine: sequence_selector picks one step of its sequences, or a renewal of its part models.
 #include "overlays/stage-e/behaviour-set-a/carrier.h"
 
 namespace stage_e::set_a {
@@ -16,7 +16,7 @@ Answer run() {
     ROUTINE(0x80114D50, 10) {
         frame.open();
         self = a0;
-        sequence = far_exit_stage;
+        sequence = sequence_selector;
         if (sequence >= carrier_case_count) goto done;
         BLOCK(0x80114D78, 6);
         JUMP(carrier_cases[u32(sequence)], v0)
@@ -37,7 +37,7 @@ Answer run() {
         ALSO(0x80114DD4);
         CASE(0x80114DE8, 4) {
             RUN(0x80114DF8, 0x80114E38, renew_carrier_models(self, 2));
-            far_exit_stage = 0;
+            sequence_selector = 0;
             goto done;
         }
         END_JUMP

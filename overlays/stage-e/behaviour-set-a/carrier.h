@@ -1,5 +1,5 @@
 // The type-4 object, the carrier: five parts that move with it, a target z kept from its start, and three sequences
-// that move it to or from that target with the main actor following, chosen by far_exit_stage.
+// that move it to or from that target with the main actor following, chosen by sequence_selector.
 #pragma once
 
 #include "game/camera.h"

@@ -1,6 +1,6 @@
 // The carrier's two approaches: from z 20000 it moves to its target with a travel sound that quickens with its speed,
 // drags its parts along, brings the view origin in as it nears the target, settles with a jitter and waits. The first
-// hands on to far_exit_stage 2; the second brings the main actor along and lets it go.
+// hands on to sequence_selector 2; the second brings the main actor along and lets it go.
 #include "game/main_actor_moves.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-e/behaviour-set-a/carrier.h"
@@ -103,7 +103,7 @@ Answer first_approach() {
         if (--self->timer() != 0) goto tail;
         BLOCK(0x801149D0, 9);
         camera->mode() = u8(one);
-        far_exit_stage = first_end_stage;
+        sequence_selector = first_end_stage;
         self->state() = starting;
 
     tail:

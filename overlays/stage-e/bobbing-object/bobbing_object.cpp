@@ -127,7 +127,7 @@ Answer bobbing_object() {
         self->unseen_count() = u16(self->unseen_count() - 1);
         if (self->unseen_count() >= 0) goto leave;
         BLOCK(0x80123E98, 4);
-        hopper_present = 0;
+        present_latch = 0;
         self->main_state() = gone;
         goto leave;
 
@@ -141,9 +141,9 @@ Answer bobbing_object() {
         goto visibility;
     give:
         BLOCK(0x80123EC8, 8);
-        hopper_present = 0;
+        present_latch = 0;
         hopper_task |= bobber_taken_bit;
-        CALL(items::give_item(taken_item), 0x80123EE8, 2);
+        CALL(resident_8004D4C4(taken_item, 1), 0x80123EE8, 2);
         CALL(items::show_collection(self), 0x80123EF0, 2);
         self->main_state() = gone;
     visibility:

@@ -29,7 +29,7 @@ Answer place_in_room() {
         frame.open();
         s1 = progress_flags;
         self = a0;
-        room = room_number;
+        room = entry_byte;
         if (room == room_4) goto fourth;
         BLOCK(0x8010AE58, 3);
         if (room > room_4) goto beyond_fourth;
@@ -48,7 +48,7 @@ Answer place_in_room() {
         BLOCK(0x8010AE88, 3);
         CALL(resident_8006E3F4(self, main_actor->position()), 0x8010AE94, 18);
         {
-            const u32 entry = 3 * u32(room_number);
+            const u32 entry = 3 * u32(entry_byte);
             spot->x() = room_view_table[entry];
             spot->y() = room_view_table[entry + 1];
             spot->z() = room_view_table[entry + 2];
@@ -87,7 +87,7 @@ Answer step_camera() {
         frame.open();
         self = a0;
         player = main_actor;
-        if (!in_room) goto outside;
+        if (!entry_flag) goto outside;
         BLOCK(0x8010B62C, 2);
         CALL(Routine{0x8010AE30}(self), 0x8010B634, 2);
         if (v0) goto finish;
@@ -173,7 +173,7 @@ Answer step_camera() {
             BLOCK(0x8010B828, 7);
             if (selector != 0x0F) goto common_test;
             BLOCK(0x8010B844, 6);
-            if (!in_room) goto zone_0f_outside;
+            if (!entry_flag) goto zone_0f_outside;
             BLOCK(0x8010B85C, 2);
             self->height_offset() = 0;
             JOIN(0x8010B864, 4);
@@ -249,7 +249,7 @@ Answer step_camera() {
     closing:
         JOIN(0x8010B9E8, 1);
         JOIN(0x8010B9EC, 4);
-        if (in_room) goto inside_room;
+        if (entry_flag) goto inside_room;
         BLOCK(0x8010B9FC, 5);
         if (!(freed_areas & area_1_freed)) goto usual_top;
         BLOCK(0x8010BA10, 6);

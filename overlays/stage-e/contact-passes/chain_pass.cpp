@@ -150,7 +150,7 @@ Answer meet_reference_or_link() {
     constexpr Int missed_point{s0}, reaction{t0}, code{v0};
 
     ROUTINE(0x8010D3E0, 11) {
-        v0 = scene_lock;
+        v0 = events_held;
         frame.open();
         chain = a0, object = a1, missed_point = 0;
         if (v0) goto finish;

@@ -74,7 +74,7 @@ Answer main_actor_meets_second_list() {
                 CALL(meet_at_anchor(mover, object, object->part(0)), 0x8010F794, 3);
                 if (answer != set_on_top) goto next;
                 BLOCK(0x8010F7A0, 4);
-                if (scene_lock != 0) goto next;
+                if (events_held != 0) goto next;
                 BLOCK(0x8010F7B0, 5);
                 if (freed_areas & second_form_of_area_1) goto next;
                 BLOCK(0x8010F7C4, 5);
@@ -199,7 +199,7 @@ Answer main_actor_meets_first_list() {
                 if (!answer) goto next;
                 BLOCK(0x8010F5DC, 3);
                 CALL(resident_80058304(actor, 1), 0x8010F5E8, 5);
-                if (hit_ward_item_held != 0) goto next;
+                if (contact_turn_held != 0) goto next;
                 BLOCK(0x8010F5FC, 9);
                 note_contact_direction(actor);
                 CALL(deal_hit(actor, object, 1), 0x8010F620, 2);

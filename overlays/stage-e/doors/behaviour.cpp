@@ -112,9 +112,9 @@ Answer set_up() {
             self->hinge_side() = 1;
             self->has_leaf() = false;
             self->part_count() = 0;
-            if (!in_room) return done();
+            if (!entry_flag) return done();
             BLOCK(0x80125A90, 4);
-            if (room_number != 2) return done();
+            if (entry_byte != 2) return done();
             BLOCK(0x80125AA0, 5);
             self->main_state() = u8(one);
             self->state() = 0;
@@ -351,9 +351,9 @@ Answer run() {
 
     SECTION(0x80125CE8) {
         BLOCK(0x80125CE8, 6);
-        if (!in_room) goto test_view;
+        if (!entry_flag) goto test_view;
         BLOCK(0x80125D00, 5);
-        if (room_number != self->variant()) goto shown;
+        if (entry_byte != self->variant()) goto shown;
         BLOCK(0x80125D14, 2);
         CALL(show_object(self), 0x80125D1C, 2);
         goto shown;

@@ -56,7 +56,7 @@ Answer passable_door() {
             goto finish;
         }
         CASE(0x80124FC4, 2) {
-            CALL(swing_shut(self), 0x80124FCC, 2);
+            CALL(resident_80072F14(self), 0x80124FCC, 2);
             goto answered;
         }
         CASE(0x80124FD4, 6) {
@@ -106,7 +106,7 @@ Answer passable_door() {
             goto finish;
         }
         CASE(0x80125088, 2) {
-            CALL(swing_open(self), 0x80125090);
+            CALL(resident_80072E60(self), 0x80125090);
         }
         END_JUMP
 

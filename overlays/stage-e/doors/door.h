@@ -12,7 +12,7 @@ namespace stage_e_doors {
 
 using namespace stage_objects;
 using doors::label_door, doors::play_door_sound, doors::play_refusal_sound, doors::run_plain_door;
-using doors::start_shutting, doors::swing_open, doors::swing_shut;
+using doors::start_shutting;
 
 /// Of the fields that all doors share, hinge_side says which way the leaf swings: 0 back, 1 forward, else not at all.
 struct Door : doors::Door {

@@ -176,7 +176,7 @@ Answer exit_passage_request() {
         v1 = main_actor->busy();
         if (v1 != 0) return leave(exit_passage_return);
         BLOCK(0x80125394, 5);
-        if (scene_lock != 0) goto finish;
+        if (events_held != 0) goto finish;
         BLOCK(0x801253A8, 4);
         if (exit_request != 0) goto finish;
         BLOCK(0x801253B8, 4);

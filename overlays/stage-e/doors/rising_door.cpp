@@ -119,11 +119,11 @@ Answer staged_door() {
         self = a0;
         v0 = main_actor_page;
         a0 = progress_flags;
-        state = in_room;
+        state = entry_flag;
         hero = main_actor;
         if (state == 0) goto stands_outside;
         BLOCK(0x801247F8, 5);
-        v1 = room_number;
+        v1 = entry_byte;
         v0 = self->variant();
         if (v1 != v0) {
             v0 = outer_z;

@@ -128,7 +128,7 @@ Answer sealed_door_passage() {
             goto finish;
         }
         CASE(0x80125610, 2) {
-            CALL(swing_shut(self), 0x80125618, 2);
+            CALL(resident_80072F14(self), 0x80125618, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x80125620, 8);
             self->flags() = 1;
@@ -147,7 +147,7 @@ Answer sealed_door_passage() {
             goto finish;
         }
         CASE(0x8012569C, 2) {
-            CALL(swing_open(self), 0x801256A4, 2);
+            CALL(resident_80072E60(self), 0x801256A4, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x801256AC, 12);
             ++self->state();

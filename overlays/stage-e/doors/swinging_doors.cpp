@@ -249,7 +249,7 @@ Answer return_step() {
 
     shutting:
         BLOCK(0x80124D94, 2);
-        CALL(swing_shut(self), 0x80124D9C, 2);
+        CALL(resident_80072F14(self), 0x80124D9C, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80124DA4, 7);
         v0 = self->state();

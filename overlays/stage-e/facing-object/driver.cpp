@@ -37,7 +37,7 @@ Answer behave() {
             BLOCK(0x8011B970, 4);
             if (grey_mode_flag != 0) goto finish_at_once;
             BLOCK(0x8011B980, 5);
-            if (in_room != 0) goto leave;
+            if (entry_flag != 0) goto leave;
             BLOCK(0x8011B994, 5);
             self->reach() = object_reach;
             self->width() = object_width;

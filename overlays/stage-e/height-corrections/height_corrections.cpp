@@ -100,7 +100,7 @@ Answer hold_above_floor() {
         frame.open();
         record = a0;
         floor = u16(room_floor_y);
-        room = room_number;
+        room = entry_byte;
         if (room == lowered_floor_room) goto lowered;
         BLOCK(0x80110834, 5);
         if (room != bounded_x_room) goto limit;

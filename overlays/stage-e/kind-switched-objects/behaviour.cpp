@@ -194,7 +194,7 @@ Answer run() {
 
     sized_kind:  // outside a room it has no part to play
         BLOCK(0x80112508, 2);
-        if (!in_room) goto shut_out;
+        if (!entry_flag) goto shut_out;
     modelled:
         BLOCK(0x80112510, 2);
         CALL(test_visibility(self), 0x80112518, 2);
@@ -265,7 +265,7 @@ Answer finish() {
         BLOCK(0x801125F8, 5);
         JUMP(finish_handlers[kind])
         CASE(0x8011260C, 3) {
-            CALL(items::give_item(plain_sound), 0x80112618, 2);
+            CALL(resident_8004D4C4(plain_sound, 1), 0x80112618, 2);
             CALL(items::show_collection(self), 0x80112620, 2);
             CALL(stage_objects::finish_task(plain_event), 0x80112628, 6);
             self->main_state() = Life::released;
@@ -283,7 +283,7 @@ Answer finish() {
             return continue_at(state_is_answer);
         }
         CASE(0x80112668, 3) {
-            CALL(items::give_item(finish_sound), 0x80112674, 2);
+            CALL(resident_8004D4C4(finish_sound, 1), 0x80112674, 2);
             CALL(items::show_collection(self), 0x8011267C, 2);
             answer = Life::released;
             return continue_at(state_is_answer);
@@ -309,7 +309,7 @@ Answer finish() {
                 return continue_at(state_is_answer);
             }
             BLOCK(0x801126D8, 3);
-            CALL(items::give_item(counted_sound), 0x801126E4, 2);
+            CALL(resident_8004D4C4(counted_sound, 1), 0x801126E4, 2);
             CALL(items::show_collection(self), 0x801126EC, 11);
             count_instance(self);
             answer = Life::released;

@@ -49,7 +49,7 @@ Answer finish_with_sound() {
     ROUTINE(0x80112A50, 7) {
         frame.open();
         self = a0;
-        CALL(items::give_item(finish_sound), 0x80112A6C, 2);
+        CALL(resident_8004D4C4(finish_sound, 1), 0x80112A6C, 2);
         CALL(items::show_collection(self), 0x80112A74, 6);
         v0 = Life::released;
         self->main_state() = Life::released;
@@ -91,7 +91,7 @@ Answer finish_counted() {
         CALL(stage_objects::finish_task(counted_event), 0x80112F14, 2);
         if (s32(v0) < 0) goto released;
         BLOCK(0x80112F1C, 2);
-        CALL(items::give_item(counted_sound), 0x80112F24, 2);
+        CALL(resident_8004D4C4(counted_sound, 1), 0x80112F24, 2);
         CALL(items::show_collection(self), 0x80112F2C, 10);
         count_instance(self);
     released:

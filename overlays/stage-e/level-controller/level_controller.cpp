@@ -97,9 +97,9 @@ Answer control_levels() {
             channel = level_channel_table[index];
             if (grey_mode_flag != 0) goto silent;
             BLOCK(0x801116FC, 4);
-            if (scene_lock >= scene_lock_limit) goto silent;
+            if (events_held >= scene_lock_limit) goto silent;
             BLOCK(0x8011170C, 3);
-            if (in_room) goto height_band;
+            if (entry_flag) goto height_band;
             BLOCK(0x80111718, 2);
             if (index != 0) goto nearest_point;
             BLOCK(0x80111720, 5);

@@ -109,7 +109,7 @@ Answer check_surface() {
 
     ROUTINE(0x8010C7BC, 8) {
         frame.open();
-        if (scene_lock) goto finish;
+        if (events_held) goto finish;
         BLOCK(0x8010C7DC, 6);
         if (area_section >= last_lift_section) goto finish;
         BLOCK(0x8010C7F4, 5);
@@ -166,7 +166,7 @@ Answer check_surface() {
 }
 
 /// Nonzero while something holds the actor: its own business, a scene or an exit under way.
-s32 held(Ptr<BoundedActor> self) { return self->busy() | scene_lock | exit_request; }
+s32 held(Ptr<BoundedActor> self) { return self->busy() | events_held | exit_request; }
 
 /// The stage's bounds in x and z, some of which are exits.
 Answer keep_in_bounds() {
@@ -189,7 +189,7 @@ Answer keep_in_bounds() {
         goto finish;
     least_x_exit_test:
         BLOCK(0x8010C348, 4);
-        if (in_room) goto finish;
+        if (entry_flag) goto finish;
         BLOCK(0x8010C358, 10);
         request_bound_exit(beside_exit, least_x_exit);
         goto finish;
@@ -201,9 +201,9 @@ Answer keep_in_bounds() {
         BLOCK(0x8010C3A8, 2);
         if (hold) goto finish;
         BLOCK(0x8010C3B0, 5);
-        if (far_exit_stage > far_exit_last_stage) goto finish;
+        if (sequence_selector > far_exit_last_stage) goto finish;
         BLOCK(0x8010C3C4, 4);
-        if (!in_room) goto finish;
+        if (!entry_flag) goto finish;
         BLOCK(0x8010C3D4, 10);
         request_bound_exit(far_exit, far_z_exit);
         goto finish;
@@ -241,10 +241,10 @@ Answer close_frame() {
     ROUTINE(0x8010C928, 9) {
         frame.open();
         self = a0;
-        if (!in_room) goto outside;
+        if (!entry_flag) goto outside;
         BLOCK(0x8010C94C, 5);
         limit = u16(room_floor_y);
-        room = room_number;
+        room = entry_byte;
         if (room == deep_room) goto deep;
         BLOCK(0x8010C960, 5);
         if (room != clamped_room) goto floor;

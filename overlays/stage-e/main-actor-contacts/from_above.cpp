@@ -35,7 +35,7 @@ Answer meet_from_above() {
     ROUTINE(0x8010D90C, 14) {
         frame.open();
         actor = a0, s2 = progress_flags, object = a1;
-        if (scene_lock != 0) goto finish;
+        if (events_held != 0) goto finish;
         BLOCK(0x8010D944, 4);
         if (item_use_state != 0) goto finish;
         BLOCK(0x8010D954, 4);

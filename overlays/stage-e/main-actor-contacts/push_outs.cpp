@@ -32,14 +32,14 @@ Answer push_out_by_table() {
         if (object->variant() == 0) {
             BLOCK(0x8010E10C, 3);
             CALL(resident_80058304(actor, 1), 0x8010E118, 5);
-            if (hit_ward_item_held != 0) goto finish;
+            if (contact_turn_held != 0) goto finish;
             BLOCK(0x8010E12C, 8);
             note_contact_direction(actor);
             a0 = actor, a1 = object, a2 = 1, a3 = 0;
             goto hurt;
         }
         BLOCK(0x8010E14C, 4);
-        if (hit_ward_item_held != 0) goto finish;
+        if (contact_turn_held != 0) goto finish;
         BLOCK(0x8010E15C, 5);
         if (u32(index = object->selector()) >= direction_kinds) goto hurt_as_it_is;
         BLOCK(0x8010E170, 7);
@@ -95,7 +95,7 @@ Answer push_out_or_resolve() {
         }
         JOIN(0x8010E2BC, 2);
         CALL(resident_80058304(actor, 1), 0x8010E2C4, 5);
-        if (hit_ward_item_held != 0) goto finish;
+        if (contact_turn_held != 0) goto finish;
         BLOCK(0x8010E2D8, 8);
         CALL(hurt_player(actor, object, 0), 0x8010E2F8, 2);
         goto finish;
@@ -141,7 +141,7 @@ Answer push_out_and_turn() {
             goto finish;
         }
         BLOCK(0x8010E434, 4);
-        if (actor->pounce() != 1) goto odd_test;
+        if (actor->contact_mode() != 1) goto odd_test;
         BLOCK(0x8010E444, 3);
         if (meeting >= 2) goto even_test;
         BLOCK(0x8010E450, 4);

@@ -36,7 +36,7 @@ Answer meet_reference_point() {
             if (!answer) goto finish;
             BLOCK(0x8010D1EC, 2);
             CALL(resident_80058304(actor, 1), 0x8010D1F4, 5);
-            if (hit_ward_item_held != 0) goto finish;
+            if (contact_turn_held != 0) goto finish;
             BLOCK(0x8010D208, 8);
             note_contact_direction(actor);
             goto hurt;
@@ -62,7 +62,7 @@ Answer meet_reference_point() {
         BLOCK(0x8010D2E4, 4);
         if (object->selector() != 1) goto push_from_point;
         BLOCK(0x8010D2F4, 4);
-        if (actor->pounce() != 1) goto push_from_point;
+        if (actor->contact_mode() != 1) goto push_from_point;
         BLOCK(0x8010D304, 3);
         CALL(resolve_contact(actor, object, meeting, resolve_force), 0x8010D310, 2);
         goto finish;

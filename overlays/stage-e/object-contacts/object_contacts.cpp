@@ -32,7 +32,7 @@ Answer stand_on_anchor() {
             if (!on_top) goto out;
         }
         BLOCK(0x801103E4, 4);
-        if (scene_lock != 0) goto out;
+        if (events_held != 0) goto out;
         BLOCK(0x801103F4, 5);
         if ((v0 = freed_areas & area_1_freed)) goto out;
         BLOCK(0x80110408, 5);

@@ -9,7 +9,7 @@ namespace stage_e::pose_switch {
 namespace {
 
 struct PoseSwitch : Actor {
-    FIELD(u8, number, 0x03)  // its bit of used_dispensers
+    FIELD(u8, number, 0x03)  // its bit of activation_bits
     FIELD(u16, notice_timer, 0x40)
     FIELD(u8, pose, 0x5E)
 };
@@ -43,7 +43,7 @@ Answer set_up() {
             goto double_extents;
         }
         BLOCK(0x8012C968, 7);
-        if (used_dispensers >> (self->number() & 31) & 1) {
+        if (activation_bits >> (self->number() & 31) & 1) {
             BLOCK(0x8012C984, 5);
             animation = self->pose() = activated;
         } else {

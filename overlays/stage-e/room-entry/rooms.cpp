@@ -6,7 +6,7 @@
 namespace stage_e::room_entry {
 namespace {
 
-/// Values of room_number, the way in, that differ from the plain doorway.
+/// Values of entry_byte, the way in, that differ from the plain doorway.
 enum Room : u8 { room_0 = 0, room_2 = 2, room_5 = 5, room_4 = 4 };
 enum CallbackCode { room_0_code = 0x1A, room_2_code = 0x16, room_5_code = 0x18 };
 
@@ -27,8 +27,8 @@ Answer enter_room() {
         CALL(main_actor_moves::reset_stance(player), 0x8010AD30, 11);
         player->state() = in_doorway;
         player->sub_state() = 0;
-        in_room = true;
-        room = room_number;
+        entry_flag = true;
+        room = entry_byte;
         if (room == room_2) goto in_room_2;
         BLOCK(0x8010AD5C, 2);
         if (room > room_2) goto beyond_room_2;
@@ -92,7 +92,7 @@ Answer leave_room() {
         player = main_actor;
         CALL(main_actor_moves::reset_stance(player), 0x8010BB0C, 7);
         player->state() = in_doorway;
-        room = room_number;
+        room = entry_byte;
         if (room == room_4) goto in_room_4;
         BLOCK(0x8010BB28, 3);
         if (room != room_5) goto plain;
@@ -109,7 +109,7 @@ Answer leave_room() {
     finish:
         JOIN(0x8010BB48, 11);
         player->ground_mode() = 0;
-        in_room = false;
+        entry_flag = false;
         view->mode() = 0;
         v0 = scratchpad;
         focus_object_ptr = nullptr;

@@ -68,7 +68,7 @@ Answer walk_spawn_list() {
             room_style = list_number == start_point_list ? 1 : 0;
             room_x = entry->position()->x();
             start_y = entry->position()->y();
-            if (room_number == 2) {
+            if (entry_byte == 2) {
                 BLOCK(0x80110ED0, 1);
                 start_y -= lowered_start;
             }

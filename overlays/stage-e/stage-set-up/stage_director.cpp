@@ -49,9 +49,9 @@ Answer set_up_area() {
         CALL(animate_palettes(restart_palettes), 0x8011147C, 2);
         CALL(reset_renderer(), 0x80111484, 3);
         CALL(resident_8004D8D8(set_up_code, 0), 0x80111490, 4);
-        if (!in_room) return done();
+        if (!entry_flag) return done();
         BLOCK(0x801114A0, 4);
-        if (room_number != 2) return done();
+        if (entry_byte != 2) return done();
         BLOCK(0x801114B0, 6);
         self->list_number() = first_room_list;
         CALL(spawn_list(self, first_room_list), 0x801114C8, 3);
@@ -67,10 +67,10 @@ Answer hold_main_actor_back() {
 
     SECTION(0x80111554) {
         JOIN(0x80111554, 4);
-        if (!in_room) return done();
+        if (!entry_flag) return done();
         BLOCK(0x80111564, 4);
         actor = main_actor;
-        if ((room = room_number) == 1) goto second_room;
+        if ((room = entry_byte) == 1) goto second_room;
         BLOCK(0x80111574, 2);
         if (room == 4) goto fifth_room;
         BLOCK(0x8011157C, 2);
@@ -113,7 +113,7 @@ Answer keep_area() {
         JOIN(0x801114F4, 4);
         if (grey_mode_flag == 0) {
             BLOCK(0x80111504, 5);
-            if (!in_room) RUN(0x80111518, 0x80111548, step_effect_timer());
+            if (!entry_flag) RUN(0x80111518, 0x80111548, step_effect_timer());
         }
         RUN(0x80111554, 0x801115E0, hold_main_actor_back());
         JOIN(0x801115EC, 2);
@@ -153,7 +153,7 @@ Answer step_effect_timer_alone() {
         frame.open();
         if (grey_mode_flag != 0) goto finish;
         BLOCK(0x80111C74, 3);
-        if (in_room) goto finish;
+        if (entry_flag) goto finish;
         RUN(0x80111C80, 0x80111CB0, step_effect_timer());
     finish:
         JOIN(0x80111CBC, 4);

@@ -74,7 +74,7 @@ Answer wait() {
         BLOCK(0x8012D908, 4);
         if (main_actor->flags() == preoccupied) return done();
         BLOCK(0x8012D918, 4);
-        if (scene_lock) return done();
+        if (events_held) return done();
         BLOCK(0x8012D928, 4);
         self->main_state() = one;
         self->state() = 0;

@@ -9,7 +9,7 @@ namespace {
 /// Values of Actor::state.
 enum Step : u8 { awaiting_trigger, playing };
 
-constexpr Cell<u8> speed_table_choice{0x800BFAB8};
+constexpr Cell<u8> progress_800BFAB8{0x800BFAB8};
 constexpr u16 late_choice_area = 1 << 2;  // in freed_areas
 
 constexpr Address first_script{0x8013618C}, fallback_script{0x801361B4};
@@ -26,7 +26,7 @@ constexpr Ref<TableSwitchObject> self{s0};
 
 /// The state table of one trigger, and the dialogue it plays: the second task, once begun, decides by the first.
 void choose_script(Ptr<Actor> object, Int script) {
-    if (speed_table_choice != 0) {
+    if (progress_800BFAB8 != 0) {
         script = first_script;
         if (table_switch_task != task_done) {
             object->script_choice() = unfinished_dialogue;

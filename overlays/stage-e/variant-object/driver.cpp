@@ -50,7 +50,7 @@ Answer variant_object() {
 
     set_up:
         BLOCK(0x8011E43C, 5);
-        progress = far_exit_stage;
+        progress = sequence_selector;
         if (u32(progress) < late_progress_from) goto early;
         BLOCK(0x8011E450, 20);
         form = late_form(u8(progress));

@@ -189,7 +189,7 @@ Answer arrive() {
         BLOCK(0x8011E92C, 16);
         self->form() = arrived_form();
         self->state() = awaiting_trigger;
-        far_exit_stage = two;
+        sequence_selector = two;
         goto leave;
 
     second:

@@ -38,7 +38,7 @@ Answer set_up_with_companions() {
         start_cleared_half = 0;
         if (section != section_with_scene) goto plain;
         BLOCK(0x80112468, 8);
-        in_room = 1;
+        entry_flag = 1;
         focus_object_ptr = 0;
         start_cleared_half = 0;
         CALL(main_actor_moves::reset_stance(self), 0x80112488, 12);

@@ -41,7 +41,7 @@ Answer transition_sequence() {
             v0 = 0;
             if (door_handshake != first_ready) goto finish;
             BLOCK(0x8011377C, 5);
-            self->list_number() = room_number + 1;
+            self->list_number() = entry_byte + 1;
             CALL(resident_800269BC(self), 0x80113790, 2);
             goto advance;
         }
@@ -131,9 +131,9 @@ Answer direct_area() {
             CALL(cycle_colour_rows(restart_palettes), 0x801142FC, 2);
             CALL(grey_out_rectangles(), 0x80114304, 3);
             CALL(resident_8004D8D8(sound_bank, 0), 0x80114310, 6);
-            if (in_room) {
+            if (entry_flag) {
                 BLOCK(0x80114328, 4);
-                if (room_number == special_room) {
+                if (entry_byte == special_room) {
                     BLOCK(0x80114338, 4);
                     self->list_number() = special_list;
                     CALL(spawn_list(self, special_list), 0x80114348, 4);

@@ -133,7 +133,7 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80113B3C, 1) {
-            masked = hopper_present;
+            masked = present_latch;
         test_masked:
             JOIN(0x80113B40, 3);
             if (masked != 0) goto step_past;

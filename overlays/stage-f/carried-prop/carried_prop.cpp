@@ -150,7 +150,7 @@ Answer carried_prop() {
         }
         WHEN(Life::running) {
             BLOCK(0x8012C6B8, 5);
-            if (in_room != 0) goto released_or_reset;
+            if (entry_flag != 0) goto released_or_reset;
             BLOCK(0x8012C6CC, 3);
             variant = self->variant_kind();
             if (variant == PropVariant::resting) goto rest;
@@ -244,7 +244,7 @@ Answer rest() {
             goto finish;
         }
         CASE(0x8012C318, 5) {
-            if (in_room == 0) goto finish;
+            if (entry_flag == 0) goto finish;
             BLOCK(0x8012C32C, 1);
             self->main_state() = Life::released;
             goto finish;

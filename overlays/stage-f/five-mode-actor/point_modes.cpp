@@ -66,9 +66,9 @@ Answer first_point_mode() {
         self->mode_state() = self->mode_state() + 1;
     waiting:
         JOIN(0x80127D9C, 4);
-        if (in_room == 0) goto finish;
+        if (entry_flag == 0) goto finish;
         BLOCK(0x80127DAC, 5);
-        if (room_number != room_with_first_point) goto finish;
+        if (entry_byte != room_with_first_point) goto finish;
         BLOCK(0x80127DC0, 3);
         CALL(test_visibility(self), 0x80127DCC, 3);
         trigger = self->event();

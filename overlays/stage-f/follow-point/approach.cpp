@@ -18,7 +18,7 @@ Answer approach_beside() {
         if (record->mode() != scene_distance_mode) goto own_distance;
         BLOCK(0x80112B58, 4);
         length = -record->distance();
-        if (in_room == 0) goto own_elevation;
+        if (entry_flag == 0) goto own_elevation;
         BLOCK(0x80112B68, 3);
         CALL(resident_cos(record->pitch()), 0x80112B74, 2);
         goto place;
@@ -69,7 +69,7 @@ Answer approach_height() {
         if (record->mode() != scene_distance_mode) goto own_distance;
         BLOCK(0x80112D0C, 5);
         elevation = record->elevation();
-        if (in_room == 0) goto rise;
+        if (entry_flag == 0) goto rise;
         BLOCK(0x80112D20, 2);
         elevation = record->pitch();
     rise:

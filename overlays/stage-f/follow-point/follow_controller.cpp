@@ -93,21 +93,21 @@ Answer hand_fixed_point(Ref<Camera> record, Ref<MainActor> actor) {
 
     SECTION(0x80113134) {
         CALL(resident_8006E3F4(record, actor->position()), 0x80113134, 12);
-        if (room_spots[room_number]->x() != 0) goto has_spot;
+        if (room_spots[entry_byte]->x() != 0) goto has_spot;
         BLOCK(0x80113164, 10);
         chosen = selector_spots[fallback_pair + (actor->z() > fallback_pair_split_z ? 1 : 0)];
         mode = fallback_hand_over;
         goto hand_over;
     has_spot:
         BLOCK(0x8011318C, 4);
-        if (room_number != paired_spot_room) goto room_point;
+        if (entry_byte != paired_spot_room) goto room_point;
         BLOCK(0x8011319C, 10);
         chosen = selector_spots[room_pair + (actor->z() > room_pair_split_z ? 1 : 0)];
         mode = 0;
         goto hand_over;
     room_point:
         BLOCK(0x801131C4, 2);
-        chosen = room_spots[room_number];
+        chosen = room_spots[entry_byte];
         mode = 0;
     hand_over:
         JOIN(0x801131CC, 34);

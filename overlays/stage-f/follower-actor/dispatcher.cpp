@@ -44,9 +44,9 @@ Answer walk_in() {
         BLOCK(0x8012629C, 7);
         JUMP(walk_in_states[state])
         CASE(0x801262B8, 5) {
-            if (in_room == 0) goto finish;
+            if (entry_flag == 0) goto finish;
             BLOCK(0x801262CC, 4);
-            if (room_number != walking_room) goto finish;
+            if (entry_byte != walking_room) goto finish;
             BLOCK(0x801262DC, 3);
             CALL(stage_objects::keep_in_view(self), 0x801262E8, 6);
             if ((run_pass_count & idle_sound_pace) != 0) goto cue;

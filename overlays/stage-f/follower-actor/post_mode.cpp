@@ -28,7 +28,7 @@ constexpr s16 lowest_near_y = -2749, hand_back_z_line = 13300;
 constexpr s16 count_out_frames = 31;
 
 constexpr u8 scene_motion = 3, greeting_motion = 4, facing_turn = 16;
-constexpr s32 idle_sound = 131, scene_lock = 1, scene_mode = 1, end_scene_mode = 2;
+constexpr s32 idle_sound = 131, events_held = 1, scene_mode = 1, end_scene_mode = 2;
 constexpr s32 handed_item = 50;
 constexpr u8 scene_camera_mode = 7, partner_scene_state = 3;
 constexpr Address hand_back_sequence = 0x80134D64, scene_shot = 0x80134D58;
@@ -51,7 +51,7 @@ Answer post_mode() {
     ROUTINE(0x801264C8, 9) {
         frame.open();
         self = a0;
-        if (in_room == 0) goto go_on;
+        if (entry_flag == 0) goto go_on;
         BLOCK(0x801264EC, 2);
         self->mode_state() = Post::placing;
         goto finish;
@@ -86,7 +86,7 @@ Answer post_mode() {
             if (self->z() < hand_back_z_line) goto by_result;
             BLOCK(0x801266C0, 6);
             area_actor_ptr->parent() = self;
-            CALL(begin_scripted_scene(scene_lock, scene_mode), 0x801266D8, 4);
+            CALL(begin_scripted_scene(events_held, scene_mode), 0x801266D8, 4);
             CALL(start_actor_script(self, common_reply_script), 0x801266E8, 6);
             self->script_status() = ScriptStatus::playing;
             self->mode_step() = 0;
@@ -123,7 +123,7 @@ Answer post_mode() {
             if (object_gate_byte != 0) goto exit;
             BLOCK(0x80126798, 6);
             tethered_drop_task = tethered_drop_task & ~following_bit;
-            CALL(begin_scripted_scene(scene_lock, end_scene_mode), 0x801267B0, 4);
+            CALL(begin_scripted_scene(events_held, end_scene_mode), 0x801267B0, 4);
             CALL(change_actor_motion(self, stand_motion, motion_blend), 0x801267C0, 2);
             CALL(stage_objects::set_camera_mode(stage_objects::camera_watches), 0x801267C8, 2);
             CALL(stage_objects::focus_camera_on(self->position()), 0x801267D0, 2);
@@ -150,7 +150,7 @@ Answer post_mode() {
             reached:
                 BLOCK(0x80126848, 6);
                 tethered_drop_task = tethered_drop_task & ~following_bit;
-                CALL(begin_scripted_scene(scene_lock, end_scene_mode), 0x80126860, 4);
+                CALL(begin_scripted_scene(events_held, end_scene_mode), 0x80126860, 4);
                 CALL(change_actor_motion(self, scene_motion, motion_blend), 0x80126870, 4);
                 partner->parent() = self;
                 partner->sub_state() = 0;

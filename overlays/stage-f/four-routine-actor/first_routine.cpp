@@ -51,9 +51,9 @@ Answer first_routine_body() {
                 self->phase() = self->phase() + 1;
             }
             JOIN(0x80128EC8, 5);
-            if (in_room == 0) goto finish;
+            if (entry_flag == 0) goto finish;
             BLOCK(0x80128EDC, 4);
-            if (room_number != waiting_room) goto finish;
+            if (entry_byte != waiting_room) goto finish;
             BLOCK(0x80128EEC, 2);
             CALL(take_trigger(self), 0x80128EF4, 2);
             if (v0 == 0) goto finish;

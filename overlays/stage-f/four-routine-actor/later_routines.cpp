@@ -273,9 +273,9 @@ Answer last_routine_body() {
                 self->phase() = self->phase() + 1;
             }
             JOIN(0x80129738, 5);
-            if (in_room == 0) goto finish;
+            if (entry_flag == 0) goto finish;
             BLOCK(0x8012974C, 5);
-            if (room_number != waiting_room) goto finish;
+            if (entry_byte != waiting_room) goto finish;
             BLOCK(0x80129760, 3);
             CALL(take_trigger(self), 0x8012976C, 2);
             a0 = single_scene_mode;

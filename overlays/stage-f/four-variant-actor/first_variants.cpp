@@ -246,9 +246,9 @@ Answer second_variant() {
 
     waiting:
         JOIN(0x8012122C, 5);
-        if (in_room == 0) goto finish;
+        if (entry_flag == 0) goto finish;
         BLOCK(0x80121240, 5);
-        if (room_number != scene_room) goto finish;
+        if (entry_byte != scene_room) goto finish;
         BLOCK(0x80121254, 2);
         CALL(test_visibility(self), 0x8012125C, 2);
         if (v0 == 0) goto finish;

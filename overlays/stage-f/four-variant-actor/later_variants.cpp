@@ -183,9 +183,9 @@ Answer last_variant() {
         self->variant_step() = self->variant_step() + 1;
     waiting:
         JOIN(0x80121950, 5);
-        if (in_room == 0) goto finish;
+        if (entry_flag == 0) goto finish;
         BLOCK(0x80121964, 5);
-        if (room_number != stretch_room) goto finish;
+        if (entry_byte != stretch_room) goto finish;
         BLOCK(0x80121978, 2);
         CALL(test_visibility(self), 0x80121980, 2);
         if (v0 == 0) goto finish;

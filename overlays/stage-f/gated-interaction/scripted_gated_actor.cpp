@@ -225,7 +225,7 @@ Answer run_scripted_event() {
         CASE(0x801224A4, 3) {
             carried = self->carried();
             CALL(items::show_collection(carried), 0x801224B0, 3);
-            CALL(items::give_item(handed_item), 0x801224BC, 2);
+            CALL(resident_8004D4C4(handed_item, 1), 0x801224BC, 2);
             carried->main_state() = Life::ending;
         advance:
             JOIN(0x801224C4, 4);

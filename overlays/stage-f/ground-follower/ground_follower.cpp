@@ -80,7 +80,7 @@ Answer follow() {
         BLOCK(0x8010F9F0, 5);
         if ((self->visible() = parent->visible()) == 0) goto finish;
         BLOCK(0x8010FA04, 5);
-        if (!guard_active) goto trailed;
+        if (!progress_800BFE55) goto trailed;
         BLOCK(0x8010FA18, 7);
         if (!moves_fast()) goto trailed;
         BLOCK(0x8010FA34, 5);

@@ -36,9 +36,9 @@ Answer test_target_point() {
         self = a0;
         v0 = 0;
         if (event_sequence_task != task_done) goto leave;  // the target points open with the event sequence
-        if (in_room == 0) {
+        if (entry_flag == 0) {
             point = target_point_a;
-        } else if (room_number == room_of_point_b) {
+        } else if (entry_byte == room_of_point_b) {
             point = target_point_b;
         } else {
             goto leave;

@@ -77,7 +77,7 @@ Answer hopping_child() {
 
     hopping:
         BLOCK(0x80127040, 5);
-        if (in_room == 0) goto stop;
+        if (entry_flag == 0) goto stop;
         BLOCK(0x80127054, 2);
         CALL(advance_sprite_animation(self), 0x8012705C, 3);
         self->visible() = 1;

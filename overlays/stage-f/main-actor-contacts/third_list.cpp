@@ -87,7 +87,7 @@ Answer meet_third_list() {
         actor = a0;
         if (actor->health() == 0) goto finish;
         BLOCK(0x8010C96C, 4);
-        if (scene_lock) goto finish;
+        if (events_held) goto finish;
         BLOCK(0x8010C97C, 5);
         if (actor->status() & MainStatus::intangible) goto finish;
         BLOCK(0x8010C990, 7);

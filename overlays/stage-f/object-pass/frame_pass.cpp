@@ -68,7 +68,7 @@ Answer run_object_pass() {
             BLOCK(0x8010CE74, 4);
         } while (outer_pass_cursor != 0);
     gate:
-        IF (AT(0x8010CE84, 4, !actor->busy()), AND(0x8010CE94, 4, !scene_lock), AND(0x8010CEA4, 4, !exit_request)) {
+        IF (AT(0x8010CE84, 4, !actor->busy()), AND(0x8010CE94, 4, !events_held), AND(0x8010CEA4, 4, !exit_request)) {
             BLOCK(0x8010CEB4, 4);
             CALL(stage_exit_trigger(actor), 0x8010CEC4);
         }
@@ -84,7 +84,7 @@ Answer gate_exit_trigger() {
 
     ROUTINE(0x8010CEDC, 6) {
         frame.open();
-        IF (!actor->busy(), AND(0x8010CEF4, 4, !scene_lock), AND(0x8010CF04, 4, !exit_request)) {
+        IF (!actor->busy(), AND(0x8010CEF4, 4, !events_held), AND(0x8010CF04, 4, !exit_request)) {
             BLOCK(0x8010CF14, 3);
             CALL(stage_exit_trigger(actor), 0x8010CF20);
         }
@@ -102,9 +102,9 @@ Answer trigger_stage_exit() {
     ROUTINE(0x8010A7FC, 9) {
         frame.open();
         s0 = progress_flags;
-        if (!in_room) goto open_ground;
+        if (!entry_flag) goto open_ground;
         BLOCK(0x8010A820, 4);
-        if (room_number != trigger_room) goto finish;
+        if (entry_byte != trigger_room) goto finish;
         BLOCK(0x8010A830, 5);
         // The room holds the actor short of its far wall whether or not the exit is taken.
         if (actor->z() > room_z_limit) {

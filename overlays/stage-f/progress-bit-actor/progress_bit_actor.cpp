@@ -1,4 +1,4 @@
-// The progress-bit three-part actor: its parts come from the resident program, its instance bit in used_dispensers
+// The progress-bit three-part actor: its parts come from the resident program, its instance bit in activation_bits
 // picks their layout and where its sub-sequence starts, and its event starts a countdown of 30 frames that ends the
 // scene. It spawns one variant actor where it stands; a second body spawns the same for any record.
 #include "game/part.h"
@@ -74,7 +74,7 @@ Answer progress_bit_actor() {
         self->resource() = actor_resource;
         if (grey_mode_flag != 0) goto retire;
         BLOCK(0x8011C0C0, 8);
-        if (((used_dispensers >> (self->variant() & 31)) & 1) == 0) goto bit_clear;
+        if (((activation_bits >> (self->variant() & 31)) & 1) == 0) goto bit_clear;
         BLOCK(0x8011C0E0, 7);
         self->layout_choice() = 0;
         a0 = self;

@@ -270,9 +270,9 @@ Answer third_routine() {
         self->phase() = Phase::waiting;
     waiting:
         JOIN(0x80128A1C, 4);
-        if (in_room == 0) goto finish;
+        if (entry_flag == 0) goto finish;
         BLOCK(0x80128A2C, 4);
-        if (room_number != third_room) goto finish;
+        if (entry_byte != third_room) goto finish;
         BLOCK(0x80128A3C, 2);
         CALL(take_trigger(self), 0x80128A44, 2);
         if (v0 == 0) goto finish;

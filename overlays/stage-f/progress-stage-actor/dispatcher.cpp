@@ -16,7 +16,7 @@ constexpr Address part_table = 0x801315A0;
 constexpr Table<u32> programs{0x801097DC};
 constexpr u32 program_count = 5;
 
-bool mask_complete() { return (used_dispensers & full_mask) == full_mask; }
+bool mask_complete() { return (activation_bits & full_mask) == full_mask; }
 
 Answer dispatch() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};

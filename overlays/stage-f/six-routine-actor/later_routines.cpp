@@ -19,7 +19,7 @@ struct LastPhase {
     enum : u8 { set_up, standing, walking, replying };
 };
 
-constexpr u8 room_of_the_fourth = 6;  // in room_number, while in_room is set
+constexpr u8 room_of_the_fourth = 6;  // in entry_byte, while entry_flag is set
 constexpr u8 hold_still = 0x02;       // in the event byte: the last routine stands still while it is set
 constexpr u8 held_back = 0x80;        // in spawn_flags: set while the fourth routine runs
 
@@ -86,9 +86,9 @@ Answer fourth_routine() {
 
     watch:
         BLOCK(0x80125274, 5);
-        if (in_room == 0) goto finish;
+        if (entry_flag == 0) goto finish;
         BLOCK(0x80125288, 4);
-        if (room_number != room_of_the_fourth) goto finish;
+        if (entry_byte != room_of_the_fourth) goto finish;
         BLOCK(0x80125298, 3);
         CALL(test_visibility(self), 0x801252A4, 4);
         if (self->event() != trigger_code) goto common_exit;

@@ -154,9 +154,9 @@ Answer keep_emitters_playing() {
             JOIN(0x80113F34, 3);
             if (index != 0) goto second_emitter;
             BLOCK(0x80113F40, 4);
-            if (!in_room) goto silenced;
+            if (!entry_flag) goto silenced;
             BLOCK(0x80113F50, 6);
-            if (u32(room_number - first_listening_room) < 2) goto audible;
+            if (u32(entry_byte - first_listening_room) < 2) goto audible;
             BLOCK(0x80113F68, 2);
             goto silenced;
         second_emitter:

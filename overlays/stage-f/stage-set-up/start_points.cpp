@@ -48,7 +48,7 @@ constexpr Routine place_beside_main_actor{0x80113394};
 
 /// The start point of the actor's row in its room's list.
 inline Ptr<StartPoint> start_point(Ref<StartingActor> actor, s32 base_row) {
-    const u32 list = start_point_table[room_number];
+    const u32 list = start_point_table[entry_byte];
     return Ptr<StartPoint>{list + u32(base_row) * StartPoint::size + ((actor->surface_flags() & 0xF0) >> 1)};
 }
 
@@ -70,7 +70,7 @@ Answer set_up_stage() {
         frame.open();
         actor = starting_actor, follower = camera;
         actor->ground_mode() = 0;
-        in_room = 0;
+        entry_flag = 0;
         focus_object_ptr = 0;
         point = start_point(actor, 1);
         actor->x() = point->x();
@@ -120,11 +120,11 @@ Answer set_up_at_first_row() {
         focus_object_ptr = 0;
         start_cleared_half = 0;
         actor->z() = point->z();
-        in_room = 1;
+        entry_flag = 1;
         follower->follow_state() = follow_at_point;
         follower->area_state() = 0;
         actor->heading() = point->heading();
-        if ((room = room_number) == paired_spot_room) goto selector_spot;
+        if ((room = entry_byte) == paired_spot_room) goto selector_spot;
         BLOCK(0x801125B0, 4);
         if (room != sequence_room) goto other_room;
         BLOCK(0x801125C0, 2);
@@ -150,7 +150,7 @@ Answer set_up_at_first_row() {
         goto hand_over;
     other_room:
         BLOCK(0x801126B0, 10);
-        spot = room_spots[room_number];
+        spot = room_spots[entry_byte];
         if (spot->x() == 0) goto set_still;
         BLOCK(0x801126D8, 12);
         set_follow_point(spot);
@@ -159,7 +159,7 @@ Answer set_up_at_first_row() {
         CALL(main_actor_moves::reset_stance(actor), 0x80112728, 6);
         actor->state() = stand_state;
         step = 0;
-        if (room_number != late_step_room) goto stepped;
+        if (entry_byte != late_step_room) goto stepped;
         BLOCK(0x80112740, 1);
         step = late_stand_step;
     stepped:
@@ -184,7 +184,7 @@ Answer set_up_behind() {
         frame.open();
         actor = starting_actor, follower = camera;
         actor->ground_mode() = 0;
-        in_room = 0;
+        entry_flag = 0;
         focus_object_ptr = 0;
         point = start_point(actor, 1);
         actor->x() = point->x();
@@ -200,7 +200,7 @@ Answer set_up_behind() {
         follower->follow_state() = follow_placed;
         follower->area_state() = 0;
         actor->heading() = point->heading();
-        if (room_number != sequence_room) goto stand;
+        if (entry_byte != sequence_room) goto stand;
         BLOCK(0x80112830, 12);
         a0 = u16(actor->heading());
         actor->state() = sequence_state;

@@ -70,9 +70,9 @@ Answer last_phase() {
 
     waiting:
         BLOCK(0x80120870, 4);
-        if (in_room == 0) goto finish;
+        if (entry_flag == 0) goto finish;
         BLOCK(0x80120880, 4);
-        if (room_number != awaited_room) goto finish;
+        if (entry_byte != awaited_room) goto finish;
         BLOCK(0x80120890, 2);
         CALL(test_visibility(self), 0x80120898, 2);
         if (v0 == 0) goto finish;

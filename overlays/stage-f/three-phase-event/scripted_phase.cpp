@@ -87,9 +87,9 @@ Answer scripted_event() {
 
     waiting:
         JOIN(0x801203DC, 5);
-        if (in_room == 0) goto finish;
+        if (entry_flag == 0) goto finish;
         BLOCK(0x801203F0, 5);
-        if (room_number != awaited_room) goto finish;
+        if (entry_byte != awaited_room) goto finish;
         BLOCK(0x80120404, 2);
         CALL(test_visibility(self), 0x8012040C, 2);
         if (v0 == 0) goto finish;

@@ -57,9 +57,9 @@ Answer waiting_variant() {
         self->variant_step() = self->variant_step() + 1;
     waiting:
         JOIN(0x80122910, 4);
-        if (in_room == 0) goto finish;
+        if (entry_flag == 0) goto finish;
         BLOCK(0x80122920, 5);
-        if (room_number != event_room) goto finish;
+        if (entry_byte != event_room) goto finish;
         BLOCK(0x80122934, 2);
         CALL(test_visibility(self), 0x8012293C, 2);
         if (v0 == 0) goto finish;

@@ -95,9 +95,9 @@ Answer run_trigger_door() {
             goto no_set_up;
         }
         CASE(0x8011A544, 5) {  // no leaf; picks up the handshake inside where the main actor already is
-            if (in_room == 0) goto no_set_up;
+            if (entry_flag == 0) goto no_set_up;
             BLOCK(0x8011A558, 5);
-            if (room_number != resumed_room) goto no_set_up;
+            if (entry_byte != resumed_room) goto no_set_up;
             BLOCK(0x8011A56C, 4);
             self->main_state() = running;
             self->state() = 0;
@@ -230,7 +230,7 @@ Answer run_trigger_door() {
     end_of_frame:
         BLOCK(0x8011A804, 6);
         self->contact() = 0;
-        if ((answer = in_room) == 0) goto finish;
+        if ((answer = entry_flag) == 0) goto finish;
         BLOCK(0x8011A81C, 2);
         self->visible() = 0;
         goto finish;

@@ -53,7 +53,7 @@ Answer run_exit_sequence() {
             goto finish;
         }
         CASE(0x80119E60, 2) {  // until it has shut
-            CALL(doors::swing_shut(self), 0x80119E68, 2);
+            CALL(resident_80072F14(self), 0x80119E68, 2);
             if (answer == 0) goto finish;
             BLOCK(0x80119E70, 7);
             ++self->sub_state();
@@ -79,7 +79,7 @@ Answer run_exit_sequence() {
             goto finish;
         }
         CASE(0x80119F20, 2) {  // once it stands open, ask for the exit
-            CALL(doors::swing_open(self), 0x80119F28, 2);
+            CALL(resident_80072E60(self), 0x80119F28, 2);
             if (answer == 0) goto finish;
             BLOCK(0x80119F30, 12);
             ++self->sub_state();

@@ -32,7 +32,7 @@ Answer run_handshake_only() {
             ++self->sub_state();
             start_cleared_half = 1;
             door_handshake = Handshake::riding_in;
-            room_number = self->room();
+            entry_byte = self->room();
             if (self->has_leaf() != 0) {
                 BLOCK(0x8011A22C, 4);
                 CALL(doors::play_door_sound(), 0x8011A23C);
@@ -47,7 +47,7 @@ Answer run_handshake_only() {
             goto finish;
         }
         CASE(0x8011A270, 5) {  // wait until the main actor is inside
-            if ((answer = in_room) == 0) goto finish;
+            if ((answer = entry_flag) == 0) goto finish;
             BLOCK(0x8011A284, 2);
             answer = self->sub_state();
             goto advance;

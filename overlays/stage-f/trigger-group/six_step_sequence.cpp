@@ -42,7 +42,7 @@ Answer run_six_step_sequence() {
             }
             JOIN(0x80119A8C, 8);
             door_handshake = Handshake::riding_in;
-            room_number = self->room();
+            entry_byte = self->room();
             if (self->has_leaf() != 0) {
                 BLOCK(0x80119AAC, 3);
                 CALL(doors::play_door_sound(), 0x80119AB8);
@@ -59,10 +59,10 @@ Answer run_six_step_sequence() {
             goto return_zero;
         }
         CASE(0x80119AEC, 2) {  // wait until it stands open and the main actor is inside
-            CALL(doors::swing_open(self), 0x80119AF4, 2);
+            CALL(resident_80072E60(self), 0x80119AF4, 2);
             if (answer == 0) goto return_zero;
             BLOCK(0x80119AFC, 4);
-            if (in_room == 0) goto return_zero;
+            if (entry_flag == 0) goto return_zero;
             BLOCK(0x80119B0C, 5);
             ++self->sub_state();
             CALL(doors::start_shutting(self), 0x80119B20, 2);
@@ -111,7 +111,7 @@ Answer run_six_step_sequence() {
             goto return_zero;
         }
         CASE(0x80119C4C, 2) {  // wait until it has shut, and arm it again
-            CALL(doors::swing_shut(self), 0x80119C54, 2);
+            CALL(resident_80072F14(self), 0x80119C54, 2);
             if (answer == 0) goto return_zero;
             BLOCK(0x80119C5C, 2);
             self->sub_state() = 0;

@@ -165,9 +165,9 @@ Answer run_dropping() {
         }
         WHEN(resting) {
             BLOCK(0x8012B160, 5);
-            if (in_room == 0) goto finish;
+            if (entry_flag == 0) goto finish;
             BLOCK(0x8012B174, 4);
-            if (room_number != acting_room) goto finish;
+            if (entry_byte != acting_room) goto finish;
             BLOCK(0x8012B184, 2);
             CALL(test_visibility(self), 0x8012B18C);
         }

@@ -120,9 +120,9 @@ Answer behave() {
         CASE(0x80116DDC, 6) {
             v1 = progress_flags;
             v0 = sweep_room;
-            if (in_room == 0) goto finish;
+            if (entry_flag == 0) goto finish;
             BLOCK(0x80116DF4, 4);
-            v1 = room_number;
+            v1 = entry_byte;
             if (v1 != sweep_room) goto finish;
             RUN(0x80116E04, 0x80116E98, sweep_heading(self));
             if (!passed()) goto finish;
@@ -135,7 +135,7 @@ Answer behave() {
         }
         CASE(0x80116EC0, 5) {
             v0 = Life::released;
-            if (in_room == 0) goto end_life;
+            if (entry_flag == 0) goto end_life;
             BLOCK(0x80116ED4, 2);
             BLOCK(0x80116F2C, 2);
             CALL(test_visibility(self), 0x80116F34, 2);
@@ -184,7 +184,7 @@ Answer behave() {
             goto finish;
         }
         CASE(0x80116FF8, 5) {
-            v0 = in_room;
+            v0 = entry_flag;
             if (v0 == 0) {
                 BLOCK(0x8011700C, 1);
                 v0 = Life::released;

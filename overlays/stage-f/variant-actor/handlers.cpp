@@ -107,7 +107,7 @@ Answer test_view_in_room() {
 
     STORES(0x8011726C, 0x80117278);
     ROUTINE(0x8011725C, 5) {
-        v0 = in_room;
+        v0 = entry_flag;
         frame.open();
         if (v0 == 0) {
             BLOCK(0x80117270, 3);

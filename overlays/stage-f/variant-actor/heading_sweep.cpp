@@ -36,11 +36,11 @@ Answer run_sweep() {
     ROUTINE(0x8011709C, 9) {
         frame.open();
         v1 = progress_flags;
-        v0 = in_room;
+        v0 = entry_flag;
         self = a0;
         if (v0 == 0) goto finish;
         BLOCK(0x801170C0, 4);
-        v1 = room_number;
+        v1 = entry_byte;
         v0 = sweep_room;
         if (v1 != sweep_room) goto finish;
         RUN(0x801170D0, 0x80117164, sweep_heading(self));

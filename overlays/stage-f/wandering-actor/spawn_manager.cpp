@@ -117,7 +117,7 @@ Answer manage() {
         goto leave;
     waiting:
         BLOCK(0x8011FE44, 5);
-        if (in_room) goto leave;
+        if (entry_flag) goto leave;
         BLOCK(0x8011FE58, 3);
         respawn_countdown = countdown_ending;
         goto leave;

@@ -17,9 +17,9 @@ Answer await_trigger(Ref<WanderingActor> self, Int one) {
         self->state() = one;
     check_event:
         JOIN(0x14, 4);
-        if (!in_room) return done();
+        if (!entry_flag) return done();
         BLOCK(0x24, 5);
-        if (room_number != self->trigger()) return done();
+        if (entry_byte != self->trigger()) return done();
         BLOCK(0x38, 3);
         CALL(search_ground_height(self), 0x44, 4);
         self->state() = self->state() + 1;
@@ -34,9 +34,9 @@ Answer ready(Ref<WanderingActor> self, int rest) {
         v1 = self->trigger();
         if (v1 == always) goto check_view;
         BLOCK(0x00, 4);
-        if (!in_room) return done(false);
+        if (!entry_flag) return done(false);
         BLOCK(0x10, 4);
-        if (room_number != v1) return done(false);
+        if (entry_byte != v1) return done(false);
     check_view:
         BLOCK(0x20, 2);
         CALL(test_visibility(self), 0x28, 2);

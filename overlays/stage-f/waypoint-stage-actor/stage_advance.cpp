@@ -57,7 +57,7 @@ Answer advance_stage() {
             goto stage_moved;
         }
         CASE(0x8012A608, 5) {
-            hopper_present = 1;
+            present_latch = 1;
             self->main_state() = Life::released;
         }
         ALSO(0x8012A588);

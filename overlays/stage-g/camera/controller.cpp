@@ -99,9 +99,9 @@ Answer run_camera_controller() {
             CALL(approach_height(record, actor->y()), 0x801161E8, 3);
             CALL(turn_yaw(record, actor), 0x801161F4, 4);
             // The elevation and distance for the next frame.
-            if (in_room == 0) goto by_actor;
+            if (entry_flag == 0) goto by_actor;
             BLOCK(0x80116204, 4);
-            if (room_number == orbit_room) goto by_actor;
+            if (entry_byte == orbit_room) goto by_actor;
             BLOCK(0x80116214, 4);
             record->elevation() = room_elevation;
             goto far_off;
@@ -122,9 +122,9 @@ Answer run_camera_controller() {
         }
         CASE(0x80116278, 6) {
             // Fixed set-ups: the room picks one of four, or the room's own point.
-            if (u32(room_number - first_set_up_room) >= set_up_rooms) goto room_point;
+            if (u32(entry_byte - first_set_up_room) >= set_up_rooms) goto room_point;
             BLOCK(0x80116290, 9);
-            JUMP(set_up_bodies[room_number - first_set_up_room])
+            JUMP(set_up_bodies[entry_byte - first_set_up_room])
             CASE(0x801162B4, 7) {
                 // Orbit: placed behind the actor at once.
                 CALL(resident_cos(record->elevation()), 0x801162D0, 12);
@@ -144,7 +144,7 @@ Answer run_camera_controller() {
                 CALL(resident_8006E3F4(record, actor->position()), 0x8011637C, 4);
                 if (actor->z() >= depth_split_z) goto deep;
                 BLOCK(0x8011638C, 30);
-                chosen = room_points[room_number];
+                chosen = room_points[entry_byte];
                 point->x() = chosen->x();
                 point->y() = chosen->y();
                 point->z() = chosen->z();
@@ -170,7 +170,7 @@ Answer run_camera_controller() {
                 CALL(resident_8006E3F4(record, actor->position()), 0x801164A0, 4);
                 if (actor->y() >= high_split_y) goto not_high;
                 BLOCK(0x801164B0, 34);
-                chosen = high_points[room_number - first_high_room];
+                chosen = high_points[entry_byte - first_high_room];
                 view_origin->x() = chosen->x();
                 view_origin->y() = chosen->y();
                 view_origin->z() = chosen->z();
@@ -180,7 +180,7 @@ Answer run_camera_controller() {
                 BLOCK(0x80116538, 3);
                 if (record->sub_state() == 0) goto eased;
                 BLOCK(0x80116544, 25);
-                chosen = room_points[room_number];
+                chosen = room_points[entry_byte];
                 view_origin->x() = chosen->x();
                 view_origin->y() = chosen->y();
                 view_origin->z() = chosen->z();
@@ -188,7 +188,7 @@ Answer run_camera_controller() {
                 goto fixed;
             eased:
                 BLOCK(0x801165A8, 25);
-                chosen = room_points[room_number];
+                chosen = room_points[entry_byte];
                 point->x() = chosen->x();
                 point->y() = chosen->y();
                 point->z() = chosen->z();
@@ -198,7 +198,7 @@ Answer run_camera_controller() {
         room_point:
             BLOCK(0x8011660C, 3);
             CALL(resident_8006E3F4(record, actor->position()), 0x80116618, 23);
-            chosen = room_points[room_number];
+            chosen = room_points[entry_byte];
             point->x() = chosen->x();
             point->y() = chosen->y();
             point->z() = chosen->z();

@@ -95,9 +95,9 @@ Answer approach_beside_actor() {
         if (record->mode() != alternate_mode) goto own_distance;
         BLOCK(0x801157CC, 4);
         length = record->alternate_distance();
-        if (in_room == 0) goto own_elevation;
+        if (entry_flag == 0) goto own_elevation;
         BLOCK(0x801157DC, 4);
-        if (room_number == orbit_room) goto own_elevation;
+        if (entry_byte == orbit_room) goto own_elevation;
         BLOCK(0x801157EC, 4);
         CALL(resident_cos(record->alternate_elevation()), 0x801157FC, 2);
         goto place;
@@ -116,7 +116,7 @@ Answer approach_beside_actor() {
         wanted->x() = u16(actor->x()) + (mul(reach, v0) >> 12);
         CALL(resident_sin(angle), 0x8011587C, 10);
         wanted->z() = u16(actor->z()) - (mul(reach, v0) >> 12);
-        if (in_room != 0) goto kept_out;
+        if (entry_flag != 0) goto kept_out;
         BLOCK(0x801158A4, 3);
         CALL(keep_out_of_obstacles(word(wanted), obstacle_clearance), 0x801158B0);
     kept_out:
@@ -153,9 +153,9 @@ Answer approach_target_height() {
         if (record->mode() != alternate_mode) goto own_distance;
         BLOCK(0x801159B8, 5);
         elevation = record->elevation();
-        if (in_room == 0) goto rise_at;
+        if (entry_flag == 0) goto rise_at;
         BLOCK(0x801159CC, 5);
-        if (room_number == orbit_room) goto rise_at;
+        if (entry_byte == orbit_room) goto rise_at;
         BLOCK(0x801159E0, 1);
         elevation = record->alternate_elevation();
     rise_at:

@@ -35,7 +35,7 @@ Answer probe_view_path() {
         frame.open();
         record = a0, actor = main_actor;
         v0 = 0;
-        if (in_room != 0) goto restore;
+        if (entry_flag != 0) goto restore;
 
         // Behind the actor, far and then half as far.
         BLOCK(0x80115AEC, 7);

@@ -32,7 +32,7 @@ constexpr s32 orbit_adjustment = 352;
 
 /// The start point that number n and bits 4 to 7 of the record's surface flags name.
 Ptr<StartPoint> start_point(Ref<MainActor> record, s32 n) {
-    const u32 list = start_point_lists[room_number];
+    const u32 list = start_point_lists[entry_byte];
     return Ptr<StartPoint>{list + 8 * n + ((record->surface_flags() & 0xF0) >> 1)};
 }
 
@@ -89,20 +89,20 @@ Answer start_at_first_point() {
         focus_object_ptr = 0;
         start_cleared_half = 0;
         actor->z() = start->z();
-        in_room = 1;
+        entry_flag = 1;
         record->state() = fixed_set_up;
         record->sub_state() = 0;
         actor->heading() = start->heading();
-        if (room_number == orbit_room) goto around_actor;
+        if (entry_byte == orbit_room) goto around_actor;
         BLOCK(0x80115358, 4);
-        if (room_number != banded_room) goto by_room;
+        if (entry_byte != banded_room) goto by_room;
         BLOCK(0x80115368, 20);
         view = band_points[actor->surface_flags_low() >> 5];  // bits 5 to 7 of the low byte pick the band
         set_view(view);
         goto fixed_view;
     by_room:
         BLOCK(0x801153B8, 27);
-        view = room_points[room_number];
+        view = room_points[entry_byte];
         set_view(view);
     fixed_view:
         JOIN(0x80115424, 3);
@@ -143,7 +143,7 @@ Answer start_at_second_point() {
         frame.open();
         actor = main_actor, record = stage_camera;
         actor->ground_mode() = 0;
-        in_room = 0;
+        entry_flag = 0;
         focus_object_ptr = 0;
         start = start_point(actor, 1);
         actor->x() = start->x();
@@ -159,7 +159,7 @@ Answer start_at_second_point() {
         record->state() = timed_hold;
         record->sub_state() = 0;
         actor->heading() = start->heading();
-        if (room_number != orbit_room) goto standing;
+        if (entry_byte != orbit_room) goto standing;
         BLOCK(0x80115598, 9);
         actor->state() = scripted_state;
         actor->sub_state() = scripted_sub_state;

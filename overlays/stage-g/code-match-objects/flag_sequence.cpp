@@ -89,7 +89,7 @@ Answer flag_sequence() {
             }
             BLOCK(0x80116DEC, 17);
             door_handshake = Handshake::riding_in;
-            room_number = index_copy;
+            entry_byte = index_copy;
             start_cleared_half = 1;
             v1 = match_link_ids.address;
             self->outcome() = accepted;
@@ -128,14 +128,14 @@ Answer flag_sequence() {
             goto advance;
         }
         CASE(0x80116E90, 2) {
-            CALL(doors::swing_open(self), 0x80116E98, 2);
+            CALL(resident_80072E60(self), 0x80116E98, 2);
             {
                 const bool waiting = v0 == 0;
                 v0 = progress_page;
                 if (waiting) goto leave;
             }
             BLOCK(0x80116EA0, 4);
-            v0 = in_room;
+            v0 = entry_flag;
             a0 = self;
             if (v0 == 0) goto leave;
             BLOCK(0x80116EB0, 5);
@@ -184,7 +184,7 @@ Answer flag_sequence() {
             // The second code comes from the index that the first one left, with the bits that hold now.
             BLOCK(0x80116F48, 7);
             v1 = player->surface_flags();
-            a1 = room_number;
+            a1 = entry_byte;
             variant = v1 & variant_bits;
             v0 = 0x80110000;
             if (u32(a1) >= 8) return continue_at(second_code_zero);

@@ -105,9 +105,9 @@ Answer probe_ground() {
         BLOCK(0x8010B7F4, 4);
         if (s16(ground_flags) != handing_surface) goto take_surface;
         BLOCK(0x8010B804, 6);
-        if (in_room == 0) goto clear_surface;
+        if (entry_flag == 0) goto clear_surface;
         BLOCK(0x8010B81C, 4);
-        if (room_number != handing_room) goto clear_surface;
+        if (entry_byte != handing_room) goto clear_surface;
         BLOCK(0x8010B82C, 5);
         self->state() = handed_type;
         self->sub_state() = 0;

@@ -119,7 +119,7 @@ Answer run() {
 
     run_step:
         BLOCK(0x8011BF24, 5);
-        if (in_room == 0) {
+        if (entry_flag == 0) {
             BLOCK(0x8011BF38, 2);
             v0 = ending;
             self->main_state() = u8(v0);

@@ -87,7 +87,7 @@ Answer lowering_object() {
         }
         WHEN(Life::running) {
             BLOCK(0x80118138, 5);
-            if (!in_room) goto end_object;
+            if (!entry_flag) goto end_object;
             BLOCK(0x80118154, 2);
             CALL(test_visibility(self), 0x8011815C, 2);
             if (!in_view) goto finish;

@@ -128,9 +128,9 @@ Answer manage() {
 
     watch_event:
         BLOCK(0x8011D910, 6);
-        if (!in_room) goto serve_request;
+        if (!entry_flag) goto serve_request;
         BLOCK(0x8011D928, 6);
-        if (room_number != tracked_room) goto serve_request;
+        if (entry_byte != tracked_room) goto serve_request;
         BLOCK(0x8011D940, 17);
         entry = tracked_lists[list_selector];
         index = 0;
@@ -151,7 +151,7 @@ Answer manage() {
         if (request != renew_after_room) goto leave;
         BLOCK(0x8011DA54, 5);
         v0 = renew_now;
-        if (in_room) goto leave;
+        if (entry_flag) goto leave;
         BLOCK(0x8011DA68, 3);
         placement_request = renew_now;
         goto leave;
@@ -169,7 +169,7 @@ Answer manage() {
         // The event is over: every object of the tracked set is told to end.
     end_tracked:
         BLOCK(0x8011DB60, 5);
-        if (in_room) goto leave;
+        if (entry_flag) goto leave;
         k = 0;
     ending:
         BLOCK(0x8011DB74, 6);

@@ -61,7 +61,7 @@ Answer keep_effects_running() {
         depth_level = 0;
         if (lift_task != task_done) goto adjust_depth_effect;
         BLOCK(0x80113424, 5);
-        if (in_room) goto adjust_depth_effect;
+        if (entry_flag) goto adjust_depth_effect;
         BLOCK(0x80113438, 9);
         depth_level = 15 * (-ref_position->y() - depth_start) >> 9;
         if (s32(depth_level) >= 0) goto halve_depth_level;
@@ -87,9 +87,9 @@ Answer keep_effects_running() {
     point_effect_levels:
         BLOCK(0x801134AC, 5);
         levels = 0;
-        if (!in_room) goto adjust_point_effect;
+        if (!entry_flag) goto adjust_point_effect;
         BLOCK(0x801134C0, 5);
-        if (room_number != point_room) goto adjust_point_effect;
+        if (entry_byte != point_room) goto adjust_point_effect;
         BLOCK(0x801134D4, 22);
         dx = point_x - u16(ref_position->x());
         dz = point_z - u16(ref_position->z());

@@ -83,12 +83,12 @@ Answer run() {
         BLOCK(0x8011C1EC, 5);
         v1 = s32(progress_flags);
         {
-            const u8 inside = in_room;
+            const u8 inside = entry_flag;
             v0 = 3;
             if (inside == 0) goto leave;
         }
         BLOCK(0x8011C200, 4);
-        v1 = room_number;
+        v1 = entry_byte;
         if (v1 != shown_room) goto leave;
         BLOCK(0x8011C210, 5);
         v0 = self->state();
@@ -99,7 +99,7 @@ Answer run() {
 
     show:
         BLOCK(0x8011C224, 4);
-        v0 = in_room;
+        v0 = entry_flag;
         a0 = self;
         if (v0 != 0) goto keep_showing;
         BLOCK(0x8011C234, 4);

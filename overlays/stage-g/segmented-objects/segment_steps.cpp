@@ -24,7 +24,7 @@ Answer pair() {
         BLOCK(0x80113C0C, 2);
         if (step != Visibility::initial) goto epilogue;
         BLOCK(0x80113C14, 4);
-        if (in_room == 0) goto epilogue;
+        if (entry_flag == 0) goto epilogue;
         BLOCK(0x80113C24, 3);
         if (transition_state != 0) goto epilogue;
         BLOCK(0x80113C30, 6);
@@ -75,7 +75,7 @@ Answer chosen_pair() {
     ROUTINE(0x80113E4C, 10) {
         frame.open();
         self = a0;
-        CALL(choose_pair(main_actor->surface_flags() & surface_bits, room_number), 0x80113E74, 4);
+        CALL(choose_pair(main_actor->surface_flags() & surface_bits, entry_byte), 0x80113E74, 4);
         choice = v0;
         if (choice == 4) goto second_pair;
         BLOCK(0x80113E84, 2);
@@ -128,7 +128,7 @@ Answer chosen_pair() {
         BLOCK(0x80113F4C, 2);
         if (step != Visibility::initial) goto epilogue;
         BLOCK(0x80113F54, 4);
-        if (in_room == 0) goto epilogue;
+        if (entry_flag == 0) goto epilogue;
         BLOCK(0x80113F64, 3);
         if (transition_state != 0) goto epilogue;
         BLOCK(0x80113F70, 11);
@@ -166,7 +166,7 @@ Answer chain() {
         BLOCK(0x80114084, 2);
         if (step != Visibility::initial) goto epilogue;
         BLOCK(0x8011408C, 3);
-        if (in_room == 0) goto epilogue;
+        if (entry_flag == 0) goto epilogue;
         BLOCK(0x80114098, 2);
         if (transition_state != 0) goto epilogue;
         BLOCK(0x801140A0, 8);

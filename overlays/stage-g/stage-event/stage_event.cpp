@@ -32,7 +32,7 @@ Answer handshake_sequence() {
             v0 = 0;
             if (door_handshake != first_ready) goto finish;
             BLOCK(0x80112D64, 5);
-            self->list_number() = room_number + 1;
+            self->list_number() = entry_byte + 1;
             CALL(resident_800269BC(self), 0x80112D78, 2);
             goto advance;
         }

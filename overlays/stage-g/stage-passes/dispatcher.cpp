@@ -28,7 +28,7 @@ Answer dispatch_stage() {
         CASE(0x801122FC, 4) {
             if (actor->health() == 0) goto first_list;
             BLOCK(0x8011230C, 4);
-            if (scene_lock != 0) goto first_list;
+            if (events_held != 0) goto first_list;
             BLOCK(0x8011231C, 5);
             if (actor->status() & MainStatus::intangible) goto first_list;
             BLOCK(0x80112330, 10);
@@ -76,9 +76,9 @@ Answer dispatch_stage() {
             BLOCK(0x80112468, 2);
             CALL(meet_second_list(actor), 0x80112470, 6);
 
-            if (!in_room) goto stage_objects;
+            if (!entry_flag) goto stage_objects;
             BLOCK(0x80112488, 5);
-            if (room_number != edge_room) goto stage_objects;
+            if (entry_byte != edge_room) goto stage_objects;
             BLOCK(0x8011249C, 5);
             if (freed_areas & edge_area_changed) goto stage_objects;
             BLOCK(0x801124B0, 4);
@@ -126,7 +126,7 @@ Answer dispatch_stage() {
         BLOCK(0x801125B8, 4);
         if (actor->busy()) goto finish;
         BLOCK(0x801125C8, 5);
-        if (scene_lock != 0) goto finish;
+        if (events_held != 0) goto finish;
         BLOCK(0x801125DC, 4);
         if (exit_request) goto finish;
         BLOCK(0x801125EC, 5);

@@ -22,7 +22,7 @@ Answer gated_exit() {
         v0 = progress_page;
         BLOCK(0x80112664, 5);
         a1 = progress_flags;
-        if ((v0 = scene_lock) != 0) goto finish;
+        if ((v0 = events_held) != 0) goto finish;
         BLOCK(0x80112678, 4);
         if ((v0 = exit_request) != 0) goto finish;
         BLOCK(0x80112688, 5);
@@ -72,10 +72,10 @@ Answer probe_edges() {
     ROUTINE(0x80112738, 12) {
         frame.open();
         record = a0;
-        if ((v0 = in_room) == 0) goto finish;
+        if ((v0 = entry_flag) == 0) goto finish;
         BLOCK(0x80112768, 4);
         v0 = progress_page;
-        if (room_number != edge_room) goto finish;
+        if (entry_byte != edge_room) goto finish;
         BLOCK(0x80112778, 5);
         v0 = edge_boxes_page;
         if (freed_areas & edge_area_changed) goto finish;
@@ -117,7 +117,7 @@ Answer meet_third_list() {
         v0 = progress_page;
         if (record->health() == 0) goto finish;
         BLOCK(0x80112B84, 4);
-        if ((v0 = scene_lock) != 0) goto finish;
+        if ((v0 = events_held) != 0) goto finish;
         BLOCK(0x80112B94, 5);
         v0 = scratchpad;
         if (record->status() & MainStatus::intangible) goto finish;

@@ -32,9 +32,9 @@ Answer ground_query() {
         near_mark = 0;
         wants_flags = a2;
         t5 = probe_point;
-        if (in_room == 0) goto area_map_chosen;
+        if (entry_flag == 0) goto area_map_chosen;
         BLOCK(0x80125CA4, 3);
-        if (room_number != own_map_room) goto room_map_chosen;
+        if (entry_byte != own_map_room) goto room_map_chosen;
         BLOCK(0x80125CB0, 4);
         map = own_room_map;
         goto map_chosen;

@@ -24,9 +24,9 @@ Answer region_probe() {
     ROUTINE(0x80125F7C, 9) {
         frame.open();
         t3 = probe_point;
-        if (in_room == 0) goto area_map_chosen;
+        if (entry_flag == 0) goto area_map_chosen;
         BLOCK(0x80125FA0, 3);
-        if (room_number != own_map_room) goto room_map_chosen;
+        if (entry_byte != own_map_room) goto room_map_chosen;
         BLOCK(0x80125FAC, 4);
         map = own_room_map;
         goto map_chosen;

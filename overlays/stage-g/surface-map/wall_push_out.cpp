@@ -170,9 +170,9 @@ Answer wall_push_out() {
         hits = 0;
         passes_left = passes;
         s1 = probe_point;
-        if (in_room == 0) goto area_map_chosen;
+        if (entry_flag == 0) goto area_map_chosen;
         BLOCK(0x80125904, 3);
-        if (room_number != own_map_room) goto room_map_chosen;
+        if (entry_byte != own_map_room) goto room_map_chosen;
         BLOCK(0x80125910, 4);
         map = own_room_map;
         goto map_chosen;

@@ -357,7 +357,7 @@ Answer run_swinging_object() {
             WHEN(2) goto second_standing;
             WHEN(3) {
                 BLOCK(0x8011AA40, 4);
-                if (in_room == 0) {
+                if (entry_flag == 0) {
                     BLOCK(0x8011AA50, 2);
                     self->main_state() = running_variant;  // 3: the object is done with the room
                     goto finish;
@@ -371,7 +371,7 @@ Answer run_swinging_object() {
             goto finish;
         first_standing:
             BLOCK(0x8011AA68, 5);
-            if (in_room == 0) {
+            if (entry_flag == 0) {
                 BLOCK(0x8011AA7C, 3);
                 self->main_state() = Life::released;
                 goto finish;

@@ -1,6 +1,6 @@
 // The two-part turning object of stage G: it falls until it meets the ground, waits for a signal while it blinks,
 // turns both parts flat, then on the signal's end turns them back with its second part rising and throwing effects,
-// and settles after a countdown. While the progress byte in_room is set it sits at a fixed place instead.
+// and settles after a countdown. While the progress byte entry_flag is set it sits at a fixed place instead.
 #include "game/mode.h"
 #include "game/stage-g/objects.h"
 
@@ -101,7 +101,7 @@ Answer drive() {
 
     run_pass:
         BLOCK(0x80127FB0, 5);
-        if (in_room != 0) goto pin;
+        if (entry_flag != 0) goto pin;
         BLOCK(0x80127FC4, 2);
         CALL(test_visibility(self), 0x80127FCC, 2);
         if (v0 == 0) goto clear_contact;

@@ -99,7 +99,7 @@ Answer behave() {
         }
         CASE(0x80114B48, 5) {
             // Faces the view, and takes the view's rotation with its own position for its transform.
-            if (in_room == 0) {
+            if (entry_flag == 0) {
                 BLOCK(0x80114B5C, 2);
                 self->main_state() = v0 = Life::released;
                 goto finish;

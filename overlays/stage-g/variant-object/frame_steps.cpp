@@ -28,7 +28,7 @@ Answer face_view() {
     constexpr Int scratch{s0}, view{s1}, yaw{v0};
 
     ROUTINE(0x80114DE4, 9) {
-        v0 = in_room;
+        v0 = entry_flag;
         frame.open();
         self = a0;
         if (v0 == 0) {

@@ -58,7 +58,7 @@ constexpr Address idle_animations{0x80017FC0};
 constexpr s16 reach = 50, width = 100, top = 50, height = 100;
 constexpr s16 idle_rise = 8, idle_turn = 64;
 constexpr u16 wait_frames = 60;
-constexpr s32 scene_lock = 1, scene_mode = 3;
+constexpr s32 events_held = 1, scene_mode = 3;
 constexpr s16 unit_scale = 4096;
 /// The offsets that are turned: from where the first scene holds the object, and from the view's second point.
 constexpr s16 beside_x = -40, beside_y = -48, beside_z = 0;
@@ -168,7 +168,7 @@ Answer drive(DriverTables tables) {
         BLOCK(0x80118E08, 6);
         JUMP(tables.steps[step])
         CASE(0x80118E20, 10) {
-            CALL(items::give_item(s32(tables.items[area_index()])), 0x80118E48, 2);
+            CALL(resident_8004D4C4(s32(tables.items[area_index()]), 1), 0x80118E48, 2);
             CALL(items::show_collection(self), 0x80118E50, 4);
             self->countdown() = wait_frames;
             self->sequence_step() = self->sequence_step() + 1;
@@ -183,7 +183,7 @@ Answer drive(DriverTables tables) {
             BLOCK(0x80118E78, 7);
             self->scene_step() = 0;
             self->sequence_step() = self->sequence_step() + 1;
-            CALL(begin_scripted_scene(scene_lock, scene_mode), 0x80118E94, 2);
+            CALL(begin_scripted_scene(events_held, scene_mode), 0x80118E94, 2);
             goto leave;
         }
         CASE(0x80118E9C, 2) {

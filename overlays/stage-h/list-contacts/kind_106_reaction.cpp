@@ -46,7 +46,7 @@ Answer react_to_kind_106() {
         a2 = 1;
         CALL(resident_turn_direction(a0, a1, a2), 0x801094A8, 6);
         set_turn_code(object, v0);
-        a0 = record->pounce();
+        a0 = record->contact_mode();
         if (a0 == pounce_mode) goto pounce;
         BLOCK(0x801094C0, 2);
         if (a0 == take_mode) goto take;

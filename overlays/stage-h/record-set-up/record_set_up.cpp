@@ -14,7 +14,7 @@ constexpr Cell<u8> stage_setup_flag{0x1F80027E};
 constexpr int set_up_state = 2, scene_mode = 5;
 constexpr u8 scene_main_state = 4;
 
-/// a0: the record. `seen_bit` is the stage's bit of circler_met_bits. With `leaves_path`, v0 is left as the compiled
+/// a0: the record. `seen_bit` is the stage's bit of first_run_bits. With `leaves_path`, v0 is left as the compiled
 /// code leaves it: the tested bit after the early return, the stored main state after the full path.
 Answer set_up_record(u8 seen_bit, bool leaves_path = false) {
     constexpr Frame frame{32, 16, s1, s0, ra};
@@ -37,7 +37,7 @@ Answer set_up_record(u8 seen_bit, bool leaves_path = false) {
         CALL(resident_object_change_state(self, set_up_state, 0), 0x8010B9B8, 2);
         CALL(resident_8003315C(self), 0x8010B9C0, 6);
         {
-            const u8 seen = circler_met_bits & seen_bit;
+            const u8 seen = first_run_bits & seen_bit;
             if (leaves_path) v0 = seen;
             a0 = one;
             if (seen) goto finish;

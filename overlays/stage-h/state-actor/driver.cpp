@@ -68,7 +68,7 @@ Answer set_up_model_and_marker() {
         JOIN(0x80112554, 9);
         self->resource() = state_driver::own_resource;
         current_actor_ptr = self;
-        if ((circler_met_bits & first_run_played) == 0) goto hand_to_first_run;
+        if ((first_run_bits & first_run_played) == 0) goto hand_to_first_run;
         BLOCK(0x80112578, 7);
         self->state_table() = actor_state_table;
         ++self->running_state();

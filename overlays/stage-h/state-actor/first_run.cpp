@@ -284,7 +284,7 @@ Answer run_first_sequence() {
             CALL(stage_objects::release_camera(), 0x80112B18, 2);
             CALL(end_scripted_scene(), 0x80112B20, 7);
             self->roll() = 0;
-            circler_met_bits |= first_run_played;
+            first_run_bits |= first_run_played;
         }
 
         // ---- after every frame of the walk ----

@@ -19,7 +19,7 @@ Answer test_proximity() {
         frame.open();
         self = a0;
         other = main_actor;
-        if (other->pounce() != contact_gate_open) goto apart;
+        if (other->contact_mode() != contact_gate_open) goto apart;
         BLOCK(0x8010E578, 18);
         {
             const s16 other_x = other->x();

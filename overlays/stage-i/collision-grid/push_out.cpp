@@ -10,7 +10,7 @@ namespace {
 
 using push_passes::EmptyCell;
 
-/// The stage's two maps: the first while `in_room` is 0, the second otherwise.
+/// The stage's two maps: the first while `entry_flag` is 0, the second otherwise.
 constexpr Address first_map = 0x8011FBF4, second_map = 0x8011FC00;
 /// The edge values of the region last tested, and those of the region chosen in the current pass, which the edge
 /// push reads.
@@ -43,7 +43,7 @@ Answer push_out() {
         passes_left = passes;
         s1 = probe_point;
         map = first_map;
-        if (in_room == 0) goto map_chosen;
+        if (entry_flag == 0) goto map_chosen;
         BLOCK(0x801177FC, 1);
         map = second_map;
     map_chosen:

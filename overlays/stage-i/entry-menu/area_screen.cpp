@@ -70,7 +70,7 @@ void leave_the_area() {
     object_gate_byte = stage_objects::scene_gate;
     exit_request = leaving_exit;
     transition_state = changing_screen;
-    scene_lock = 0;
+    events_held = 0;
     exit_destination = leaving_destination;
 }
 
@@ -228,7 +228,7 @@ Answer leave_the_area_now() {
         object_gate_byte = stage_objects::scene_gate;
         transition_state = changing_screen;
         exit_request = leaving_exit;
-        scene_lock = 0;
+        events_held = 0;
         exit_destination = leaving_destination;
         v0 = progress_flags;
         return ret();

@@ -81,7 +81,7 @@ Answer update_timed_mover() {
 
     wait_for_move:
         BLOCK(0x801121C8, 2);
-        CALL(doors::swing_shut(self), 0x801121D0, 2);
+        CALL(resident_80072F14(self), 0x801121D0, 2);
         one = 1;
         if (v0 == 0) goto shown;
     advance:
@@ -247,7 +247,7 @@ Answer update_gated_rider(u8 release_at, s32 item) {
             if (step < release_at) goto ride;
         }
         BLOCK(0x80112500, 3);
-        CALL(items::give_item(item), 0x8011250C, 2);
+        CALL(resident_8004D4C4(item, 1), 0x8011250C, 2);
         CALL(items::show_collection(self), 0x80112514, 3);
         self->main_state() = Life::released;
         goto epilogue;

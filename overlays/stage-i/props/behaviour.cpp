@@ -112,7 +112,7 @@ Answer follow_height() {
         goto advance;
     shut_:
         BLOCK(0x80111B48, 2);
-        CALL(doors::swing_shut(self), 0x80111B50, 2);
+        CALL(resident_80072F14(self), 0x80111B50, 2);
         if (shut == 0) goto tail;
     advance:
         BLOCK(0x80111B58, 3);
@@ -345,7 +345,7 @@ Answer run_prop() {
         END_JUMP
     give:
         BLOCK(0x80111DB4, 2);
-        CALL(items::give_item(a0), 0x80111DBC, 2);
+        CALL(resident_8004D4C4(a0, 1), 0x80111DBC, 2);
         CALL(items::show_collection(self), 0x80111DC4, 1);
     end_prop:
         JOIN(0x80111DC8, 2);

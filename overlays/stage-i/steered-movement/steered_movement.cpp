@@ -76,7 +76,7 @@ Answer steer_and_pace() {
     ROUTINE(0x8010E7EC, 14) {
         frame.open(1);
         self = a0;
-        other = speed_table_choice;
+        other = profile_base_choice;
         value = first_base_choice;
         frame.save_from(1);
         if (other != value) goto second_base;
@@ -361,7 +361,7 @@ Answer steered_movement() {
     steer:
         BLOCK(0x8010EC80, 2);
         CALL(advance_animation(self), 0x8010EC88, 5);
-        value = area_spare_word;
+        value = area_word;
         if (value == phase) goto read_controller;  // the controller is read while the word holds 2
         BLOCK(0x8010EC9C, 6);
         value = self->input_direction();

@@ -35,7 +35,7 @@ constexpr u32 listed_kinds = 9;
 
 /// Only an object whose flags are exactly this takes part in the trigger pass.
 constexpr u8 taking_part = 1;
-/// The value of area_spare_word under which the pass tests points.
+/// The value of area_word under which the pass tests points.
 constexpr u32 points_live = 2;
 constexpr s32 touch_notice = 103;
 constexpr u16 touch_frames = 90;
@@ -113,7 +113,7 @@ Answer trigger_pass() {
         actor = a0;
         if (actor->health() == 0) goto finish;
         BLOCK(0x8010A074, 5);
-        if (scene_lock != 0) goto finish;
+        if (events_held != 0) goto finish;
         BLOCK(0x8010A088, 4);
         if ((u16(actor->status()) & MainStatus::intangible) != 0) goto finish;
         BLOCK(0x8010A098, 9);
@@ -131,7 +131,7 @@ Answer trigger_pass() {
                 goto next_object;
             }
             CASE(0x8010A150, 5) {
-                if (area_spare_word != points_live) goto next_object;
+                if (area_word != points_live) goto next_object;
                 BLOCK(0x8010A164, 3);
                 count = object->entry_count();
                 index = 0;

@@ -164,7 +164,7 @@ Answer behave() {
             if (part_model_task != 0) goto store_mode;
             BLOCK(0x80114C60, 6);
             v0 = 4;
-            if (speed_table_choice != 0) goto store_mode;
+            if (profile_base_choice != 0) goto store_mode;
             BLOCK(0x80114C78, 6);
             v0 = 1;
             if (variant_mode_task != 0) goto store_mode;

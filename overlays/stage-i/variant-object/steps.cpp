@@ -90,7 +90,7 @@ Answer first_step() {
         if (task != 0) goto store_dialogue;
         BLOCK(0x8011357C, 4);
         dialogue = first_dialogues.second_started;
-        if (speed_table_choice != 0) goto store_dialogue;
+        if (profile_base_choice != 0) goto store_dialogue;
         BLOCK(0x8011358C, 1);
         dialogue = first_dialogues.neither;
     store_dialogue:
@@ -210,7 +210,7 @@ Answer second_step() {
         if (task != 0) goto store_dialogue;
         BLOCK(0x801137D0, 5);
         dialogue = second_dialogues.second_started;
-        if (speed_table_choice != 0) goto store_dialogue;
+        if (profile_base_choice != 0) goto store_dialogue;
         BLOCK(0x801137E4, 1);
         dialogue = second_dialogues.neither;
     store_dialogue:
@@ -295,7 +295,7 @@ Answer fourth_step() {
         if (task != 0) goto store_dialogue;
         BLOCK(0x80113B84, 4);
         dialogue = fourth_dialogues.second_started;
-        if (speed_table_choice != 0) goto store_dialogue;
+        if (profile_base_choice != 0) goto store_dialogue;
         BLOCK(0x80113B94, 1);
         dialogue = fourth_dialogues.neither;
     store_dialogue:

@@ -182,7 +182,7 @@ Answer run_orbit_controller() {
         }
         CASE(0x8010B0B4, 4) {
             // Turn the orbit after the actor, by fixed steps toward its path or by its speed, and place the view.
-            if (area_spare_word != 0) goto turn_by_speed;
+            if (area_word != 0) goto turn_by_speed;
             BLOCK(0x8010B0C4, 5);
             a0 = actor->facing();
             CALL(approach_angle(a0, s16(record->orbit_angle()), 1), 0x8010B0D8, 3);

@@ -61,7 +61,7 @@ Answer meet_first_list() {
                 if (v0 == 0) goto next;
                 BLOCK(0x8010A190, 3);
                 CALL(resident_80058304(actor, touch_report), 0x8010A19C, 4);
-                if (hit_ward_item_held != 0) goto next;
+                if (contact_turn_held != 0) goto next;
                 BLOCK(0x8010A1AC, 2);
                 goto touched;
             }

@@ -52,7 +52,7 @@ Answer take_destination_request() {
         actor = a0;
         if (v0 != 0) goto finish;
         BLOCK(0x80109AF8, 6);
-        v0 = scene_lock;
+        v0 = events_held;
         if (v0 != 0) goto finish;
         BLOCK(0x80109B10, 5);
         {

@@ -19,7 +19,7 @@ constexpr u8 usual_part_kind = 38, other_part_kind = 39;
 
 constexpr u8 unseen = 0, seen = 1;  // Actor::visible
 constexpr s16 turned_about = 0x800;
-constexpr int scene_lock = 1, scene_mode = 6;
+constexpr int events_held = 1, scene_mode = 6;
 constexpr int set_up_pose = 2;
 constexpr u8 start_main_state = 4, start_state = 33;
 
@@ -75,7 +75,7 @@ Answer set_up_by_area_entry() {
         frame.open();
         actor = a0;
         area = area_number.address;
-        guard_active = 0;
+        progress_800BFE55 = 0;
         CALL(main_actor_moves::face_side(actor), 0x80109318, 5);
         variant = area_section;
         if (u32(variant) >= variant_count) goto tail;
@@ -99,7 +99,7 @@ Answer set_up_by_area_entry() {
             CALL(resident_8003315C(actor), 0x80109384);
         begin_scene:
             BLOCK(0x80109384, 3);
-            CALL(begin_scripted_scene(scene_lock, scene_mode), 0x80109390, 2);
+            CALL(begin_scripted_scene(events_held, scene_mode), 0x80109390, 2);
             goto tail;
         }
         CASE(0x80109398, 4) {

@@ -213,7 +213,7 @@ Answer run_phases() {
             scratch_vector->x() = passenger->boarding_x();
             scratch_vector->y() = passenger->boarding_y();
             scratch_vector->z() = passenger->boarding_z();
-            anchor = word(follow_target_ptr);
+            anchor = word(anchor_actor_ptr);
             CALL(turn_offset(anchor->orientation(), offset, turned), 0x80110F64, 20);
             place_passenger(anchor);
             goto publish;

@@ -41,7 +41,7 @@ Answer keep_above_floor() {
         v1 = progress_flags;  // the base that both loads of the flags go through
         frame.open();
         self = a0;
-        if (in_room == 0) goto finish;
+        if (entry_flag == 0) goto finish;
         BLOCK(0x80109288, 5);
         RUN(0x8010929C, 0x801092BC, clamp(self));
     finish:

@@ -299,7 +299,7 @@ Answer launched() {
             CASE(0x8010DE04, 25) {
                 self->draw_type() = self->draw_type() & launched_draw_mask;
                 self->state() = self->state() + 1;
-                anchor = follow_target_ptr;
+                anchor = anchor_actor_ptr;
                 {
                     const u16 x = self->x();
                     const u16 anchor_x = anchor->x();

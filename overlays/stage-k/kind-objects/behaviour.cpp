@@ -84,7 +84,7 @@ Answer run_kind_object() {
             self->phase() = number_written;
             // The label shows the area's two progress words as one number, the first as hundreds when the second is
             // set.
-            v1 = area_spare_word;
+            v1 = area_word;
             if (v1 == 0) {
                 BLOCK(0x80111870, 1);
                 a0 = area_latch;

@@ -108,7 +108,7 @@ Answer set_up_craft() {
         self->part(0)->heading() = craft_first_part_heading;
         self->kind_variant() = 0;
         CALL(update_actor_matrix(self), 0x80110A20, 2);
-        follow_target_ptr = self;
+        anchor_actor_ptr = self;
     finish:
         JOIN(0x80110A28, 7);
         return frame.ret();

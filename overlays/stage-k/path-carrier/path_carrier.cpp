@@ -116,7 +116,7 @@ Answer run_carrier() {
         self->x() = start_x;
         self->z() = start_z;
         self->y() = start_y;
-        follow_target_ptr = self;
+        anchor_actor_ptr = self;
         goto leave;
 
     set_up_standing:

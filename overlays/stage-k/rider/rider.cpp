@@ -106,9 +106,9 @@ Answer ride_step() {
         frame.open();
         self = a0;
         place_riding_offset();
-        ridden = follow_target_ptr;
+        ridden = anchor_actor_ptr;
         CALL(turn_offset(ridden->orientation(), scratch_vector, turned_offset), 0x8010E4B4, 26);
-        ridden = follow_target_ptr;
+        ridden = anchor_actor_ptr;
         take_ridden_place(self, ridden);
         return frame.ret();
     }
@@ -299,9 +299,9 @@ Answer rider() {
         WHEN(riding) {
             BLOCK(0x8010E210, 14);
             place_riding_offset();
-            ridden = follow_target_ptr;
+            ridden = anchor_actor_ptr;
             CALL(turn_offset(ridden->orientation(), scratch_vector, turned_offset), 0x8010E248, 19);
-            ridden = follow_target_ptr;
+            ridden = anchor_actor_ptr;
             take_ridden_place(self, ridden);
             goto tail;
         }

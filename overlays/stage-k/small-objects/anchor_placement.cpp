@@ -33,9 +33,9 @@ Answer keep_at_anchor() {
         offset->x() = self->anchor_offset()->x();
         offset->y() = self->anchor_offset()->y();
         offset->z() = self->anchor_offset()->z();
-        a0 = follow_target_ptr.as<OrientedActor>()->orientation();
+        a0 = anchor_actor_ptr.as<OrientedActor>()->orientation();
         CALL(turn_offset(a0, offset, turned), 0x80111D54, 23);
-        anchor = follow_target_ptr;
+        anchor = anchor_actor_ptr;
         add_turned(self->x(), anchor->x(), turned->x());
         add_turned(self->y(), anchor->y(), turned->y());
         add_turned(self->z(), anchor->z(), turned->z());

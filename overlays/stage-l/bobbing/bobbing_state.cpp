@@ -81,7 +81,7 @@ Answer bobbing_state(Routine bob_at_level) {
             self->jump_phase() = 0;
             self->busy() = one;
             CALL(end_action(self), 0x8010AB98, 10);
-            self->riding() = one;
+            self->flag_181() = one;
             self->action() = 0;
             self->step() = 0;
             ++self->sub_state();

@@ -15,7 +15,7 @@ namespace {
 
 using namespace path_step;
 
-/// Bit of `circler_met_bits`: the entry sequence has been played.
+/// Bit of `first_run_bits`: the entry sequence has been played.
 constexpr u8 entry_sequence_played = 0x10;
 
 /// The first part is the preparation, one step a call; its last step starts the path playback.
@@ -117,7 +117,7 @@ Answer run_entry_sequence() {
             CALL(stage_objects::release_camera(), 0x80110048, 2);
             CALL(end_scripted_scene(), 0x80110050, 6);
             self->roll() = 0;
-            circler_met_bits |= sequence.played_bit;
+            first_run_bits |= sequence.played_bit;
         }
         END_JUMP
 

@@ -12,7 +12,7 @@ Answer start_reaction() {
     constexpr Ref<MainActor> acting{a0};
 
     ROUTINE(0x8010A3DC, 4) {
-        v0 = acting->riding();
+        v0 = acting->flag_181();
         {
             const bool riding = v0 != 0;
             v0 = left_alone;
@@ -31,13 +31,13 @@ Answer start_reaction() {
             acting->sub_state() = 0;
         }
         JOIN(0x8010A428, 5);
-        v1 = acting->pounce();
+        v1 = acting->contact_mode();
         v0 = reacted;
         acting->main_state() = reacting_main_state;
         acting->step() = 0;
         if (v1 == pounce_held) {
             BLOCK(0x8010A43C, 1);
-            acting->pounce() = 0;
+            acting->contact_mode() = 0;
         }
     finish:
         JOIN(0x8010A440, 2);

@@ -25,7 +25,7 @@ constexpr u16 first_reacting_code = 0x0100, second_reacting_code = 0x0200;
 /// What the reactions write.
 constexpr u8 reacting_phase = 3, reacting_main_state = Life::ending, direct_reaction_state = 4;
 constexpr u8 reaction_main_state = Life::running;
-/// While this bit of `status` (MainStatus::buoyant) is clear, codes 1 and 2 put the actor straight into its direct
+/// While this bit of `status` (MainStatus::settling) is clear, codes 1 and 2 put the actor straight into its direct
 /// reaction state.
 constexpr u16 tested_status_bit = 0x0100;
 /// Codes 1 and 2 are taken only while the main actor's main state is below this.
@@ -42,7 +42,7 @@ Answer hold_and_react() {
     ROUTINE(0x8010967C, 8) {
         frame.open();
         self = a0;
-        if (scene_lock != 0) goto finish;
+        if (events_held != 0) goto finish;
         BLOCK(0x8010969C, 5);
         if (area_signal != boundary_mode) goto take_event;
         BLOCK(0x801096B0, 5);
@@ -112,7 +112,7 @@ Answer hold_and_react() {
         if (action_hold_byte != 0) goto finish;
     unless_riding:
         BLOCK(0x80109800, 3);
-        if (self->riding() != 0) goto finish;
+        if (self->flag_181() != 0) goto finish;
         BLOCK(0x8010980C, 4);
         if (self->state() != ReactionState::rising) goto plain_reaction;
         BLOCK(0x8010981C, 8);
@@ -130,13 +130,13 @@ Answer hold_and_react() {
     react:
         JOIN(0x80109848, 5);
         {
-            const u8 contact = self->pounce();
+            const u8 contact = self->contact_mode();
             self->main_state() = reaction_main_state;
             self->step() = 0;
             if (contact != contact_on) goto finish;
         }
         BLOCK(0x8010985C, 1);
-        self->pounce() = 0;
+        self->contact_mode() = 0;
     finish:
         JOIN(0x80109860, 4);
         return frame.ret();

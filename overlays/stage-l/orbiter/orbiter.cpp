@@ -37,7 +37,7 @@ constexpr u16 start_angle = 1024;
 constexpr s32 orbit_step = 8, spin_step = 64, angle_mask = 0xFFF;
 /// The heading that faces the reference point is a quarter turn behind the direction to it.
 constexpr s32 quarter_turn = 1024, turn_step = 128;
-/// Bit of `circler_met_bits` with which the orbiter starts circling at once.
+/// Bit of `first_run_bits` with which the orbiter starts circling at once.
 constexpr u8 starts_circling = 0x10;
 
 /// (record): plays the morph sequence of its morph state on the first part and advances its frame counter.
@@ -129,7 +129,7 @@ Answer behave() {
         self->x() = s16(circle_x(v0));
         CALL(resident_sin(s16(self->orbit_angle())), 0x80116E98, 15);
         self->z() = s16(circle_z(v0));
-        if ((circler_met_bits & starts_circling) == 0) goto wait_below;
+        if ((first_run_bits & starts_circling) == 0) goto wait_below;
         BLOCK(0x80116ED4, 4);
         self->main_state() = u8(self->main_state() + 1);
         goto placed;

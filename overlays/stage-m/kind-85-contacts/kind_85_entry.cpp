@@ -52,7 +52,7 @@ Answer bear_up() {
     ROUTINE(0x8010A93C, 19) {
         frame.open();
         actor = a0, entry = a1;
-        if (scene_lock != 0) goto finish;
+        if (events_held != 0) goto finish;
         if (end_objects_flag != 0) goto finish;
         if (actors_frozen != 0) goto finish;
         BLOCK(0x8010A988, 8);

@@ -119,7 +119,7 @@ inline Answer take_request(Ptr<MainActor> actor) {
     SECTION(0) {
         if (object_gate_byte != 0) return done();
         BLOCK(0x00, 5);
-        if (scene_lock != 0) return done();
+        if (events_held != 0) return done();
         BLOCK(0x14, 5);
         pending = actor->surface_flags();
         code = pending & surface_code_bits;

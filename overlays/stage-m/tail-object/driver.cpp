@@ -13,7 +13,7 @@ constexpr s16 short_of_home = 2000, approach_step = 16;
 constexpr s16 set_up_reach = 400, set_up_width = 800, set_up_top = 100, set_up_height = 200, set_up_value = 700;
 constexpr s32 set_up_bank = 12, set_up_model = 3;
 constexpr u16 quarter_turn = 1024;
-/// Bit of `circler_met_bits` with which the object starts active at home.
+/// Bit of `first_run_bits` with which the object starts active at home.
 constexpr u8 starts_in_place = 0x02;
 constexpr s32 angle_mask = 0xFFF, turn_step = 128;
 constexpr s32 part_spin_step = 64;
@@ -111,7 +111,7 @@ Answer behave() {
         if (v0 != 0) goto out;
         BLOCK(0x801165CC, 36);
         set_up_fields();
-        v0 = circler_met_bits & starts_in_place;
+        v0 = first_run_bits & starts_in_place;
         follow_target_ptr = self;  // where others find the object
         if (v0 == 0) goto wait_above;
         BLOCK(0x8011665C, 5);

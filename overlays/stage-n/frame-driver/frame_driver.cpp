@@ -24,7 +24,7 @@ constexpr s16 launch_speed = 0x1400, speed_loss = 219;
 constexpr s32 riding_pose_base = 11, rest_pose = 11, launch_pose = 1, touch_down_pose = 3, pose_blend = 4;
 constexpr u16 first_countdown = 60, step_frames = 90;
 
-/// What scene_lock holds here: the run request.
+/// What events_held holds here: the run request.
 constexpr s8 abort_run = 1, no_run_control = 2, choice_taken = 3;
 constexpr u8 leave_area = 3;
 constexpr u16 leaving_destination = 260;
@@ -35,7 +35,7 @@ constexpr u8 raised_record_state = 2;
 /// off.
 constexpr u8 rule_off = 0xFF;
 constexpr s16 lowered_threshold = 2100;
-/// The run's result, in far_exit_stage.
+/// The run's result, in sequence_selector.
 constexpr u8 beat_threshold = 4, missed_threshold = 3;
 /// The ids and count handed to request_linked_record for each outcome.
 constexpr s32 fast_record = 24, slow_record = 40, best_record = 25, record_count = 3;
@@ -215,12 +215,12 @@ Answer drive_frame() {
         BLOCK(0x80109394, 4);
         if (exit_request != 0) goto frame_end;
         BLOCK(0x801093A4, 5);
-        request = scene_lock;
+        request = events_held;
         if (request >= no_run_control) goto frame_end;
         BLOCK(0x801093B8, 3);
         if (request != abort_run) goto path_end_test;
         BLOCK(0x801093C4, 10);
-        scene_lock = no_run_control;
+        events_held = no_run_control;
         menu_choice_byte = 0;
         actor->main_state() = finishing;
         actor->phase() = first_step;
@@ -257,13 +257,13 @@ Answer drive_frame() {
         threshold_time = lowered_threshold;
         CALL(request_linked_record(fast_record, record_count), 0x801094B4, 4);
         actor->finish_record() = v0;
-        far_exit_stage = beat_threshold;
+        sequence_selector = beat_threshold;
         goto frame_end;
     first_slower:
         BLOCK(0x801094C4, 3);
         CALL(request_linked_record(slow_record, record_count), 0x801094D0, 4);
         actor->finish_record() = v0;
-        far_exit_stage = missed_threshold;
+        sequence_selector = missed_threshold;
         CALL(resident_8004FB20(), 0x801094E0, 2);
         goto frame_end;
 
@@ -281,13 +281,13 @@ Answer drive_frame() {
         BLOCK(0x80109518, 8);
         CALL(request_linked_record(fast_record, record_count), 0x80109538, 3);
         actor->finish_record() = v0;
-        far_exit_stage = beat_threshold;
+        sequence_selector = beat_threshold;
         goto frame_end;
     second_slower:
         BLOCK(0x80109544, 3);
         CALL(request_linked_record(slow_record, record_count), 0x80109550, 4);
         actor->finish_record() = v0;
-        far_exit_stage = missed_threshold;
+        sequence_selector = missed_threshold;
         CALL(resident_8004FB20(), 0x80109560, 2);
         goto frame_end;
 
@@ -300,7 +300,7 @@ Answer drive_frame() {
         actor->finish_record() = v0;
     third_result:
         JOIN(0x80109594, 3);
-        far_exit_stage = missed_threshold;
+        sequence_selector = missed_threshold;
         goto frame_end;
 
         // The path's end still lies ahead.
@@ -353,12 +353,12 @@ Answer drive_frame() {
             BLOCK(0x801096C0, 8);
             exit_request = leave_area;
             exit_destination = leaving_destination;
-            far_exit_stage = missed_threshold;
+            sequence_selector = missed_threshold;
             ++actor->phase();
             goto tail;
         chose_first:
             BLOCK(0x801096E0, 4);
-            scene_lock = choice_taken;
+            events_held = choice_taken;
             ++actor->phase();
             goto tail;
         }
@@ -372,7 +372,7 @@ Answer drive_frame() {
             BLOCK(0x80109718, 5);
             CALL(play_sound(end_sound, 0, 0), 0x8010972C, 5);
             actor->countdown() = step_frames;
-            if (far_exit_stage != missed_threshold) goto next_step;
+            if (sequence_selector != missed_threshold) goto next_step;
             BLOCK(0x80109740, 3);
             actor->phase() = replay_step;
             goto tail;

@@ -58,10 +58,10 @@ Answer area_screen() {
         if (choice == leave_area) {
             BLOCK(0x801118F0, 15);
             transition_state = changing_screen;
-            scene_lock = 0;
+            events_held = 0;
             exit_request = leaving_exit;
             exit_destination = leaving_destination;
-            far_exit_stage = run_not_beaten;
+            sequence_selector = run_not_beaten;
             object_gate_byte = stage_objects::scene_gate;
             // The step is counted on here and reset with the others below.
             modes = mode_record_ptr;

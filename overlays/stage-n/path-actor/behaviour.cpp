@@ -43,7 +43,7 @@ constexpr s16 settled_speed = 960;
 
 /// The companion: a record of the resident pool, which rides the path in the actor's place.
 constexpr s32 companion_pool = 3, companion_category = 4, companion_kind = 38;
-constexpr s8 no_run_control = 2;  // in scene_lock, the run request
+constexpr s8 no_run_control = 2;  // in events_held, the run request
 
 constexpr Ref<PathActor> self{s1};
 constexpr Int path_block{s0}, one{s2};
@@ -210,7 +210,7 @@ Answer path_actor_life() {
         CALL(update_path_actor(self), 0x8010B6EC, 5);
         if (object_gate_byte != stage_objects::scene_gate) goto leave;
         BLOCK(0x8010B700, 4);
-        if (scene_lock != no_run_control) goto leave;
+        if (events_held != no_run_control) goto leave;
         BLOCK(0x8010B710, 2);
         self->main_state() = ending;
         goto leave;

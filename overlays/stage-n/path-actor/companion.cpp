@@ -16,7 +16,7 @@ namespace stage_n::path_actor {
 namespace {
 
 constexpr s32 departure_sound = 140, departure_volume = 20;
-constexpr u8 scene_over = 2;  // in both object_gate_byte and scene_lock
+constexpr u8 scene_over = 2;  // in both object_gate_byte and events_held
 
 /// With a unit column the companion leaves at 30 units a frame; along the third column it heads backward unless its
 /// lean, which nothing sets in it, reads negative. The two forms round apart.
@@ -132,7 +132,7 @@ Answer depart() {
         BLOCK(0x8010E7D8, 4);
         if (object_gate_byte != scene_over) goto done;
         BLOCK(0x8010E7E8, 4);
-        if (scene_lock != scene_over) goto done;
+        if (events_held != scene_over) goto done;
         BLOCK(0x8010E7F8, 2);
         self->main_state() = Life::released;
     done:

@@ -7,11 +7,11 @@
 namespace stage_n::path_actor {
 namespace {
 
-constexpr u32 decided_offset = 0x05;  // of scene_lock from progress_flags, which the test keeps in a register
+constexpr u32 decided_offset = 0x05;  // of events_held from progress_flags, which the test keeps in a register
 constexpr Address last_run_element = path_element_table.address + 832 * PathElement::size;  // the run ends past it
 
-/// Once scene_lock is clear: a lean beyond a sixth of a turn decides 0; on lane A, a marked element under the actor
-/// and under the lane A point behind it decides 1. The outcome goes to the actor, and scene_lock keeps the decision.
+/// Once events_held is clear: a lean beyond a sixth of a turn decides 0; on lane A, a marked element under the actor
+/// and under the lane A point behind it decides 1. The outcome goes to the actor, and events_held keeps the decision.
 Answer test_lean_and_lane() {
     constexpr Frame frame{72, 56, s0, s1, ra};
     constexpr Ref<PathActor> self{s0};

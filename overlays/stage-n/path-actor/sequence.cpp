@@ -114,10 +114,10 @@ Answer run_sequence() {
         goto done;
 
     waiting:
-        // Sets the state again at every call while scene_lock stays set.
+        // Sets the state again at every call while events_held stays set.
         BLOCK(0x8010E55C, 2);
         CALL(update_path_actor(self), 0x8010E564, 5);
-        if (scene_lock == 0) goto done;
+        if (events_held == 0) goto done;
         BLOCK(0x8010E578, 1);
         self->main_state() = next_state;
     done:

@@ -33,7 +33,7 @@ constexpr s16 path_heading = 0x5B4;
 /// The count at activation that the move chooser holds against its limit.
 constexpr s16 activation_run_counter = 3;
 
-/// Bit of `circler_met_bits`: the path has been played, so the object activates here.
+/// Bit of `first_run_bits`: the path has been played, so the object activates here.
 constexpr u8 path_played = 4;
 
 /// The behaviour of the ground marker that follows the object.
@@ -79,7 +79,7 @@ Answer set_up() {
         JOIN(0x8011112C, 9);
         self->resource() = state_driver::own_resource;
         current_actor_ptr = self;
-        if ((circler_met_bits & path_played) == 0) goto hand_to_path;
+        if ((first_run_bits & path_played) == 0) goto hand_to_path;
         BLOCK(0x80111150, 7);
         self->state_table() = actor_state_table;
         ++self->running_state();

@@ -11,7 +11,7 @@ namespace {
 
 using namespace path_step;
 
-/// Bit of `circler_met_bits`: stage O's path playback has been played.
+/// Bit of `first_run_bits`: stage O's path playback has been played.
 constexpr u8 path_playback_played = 0x04;
 
 /// The first part is the script of the lead-in, one step a call; one of its paths starts the playback.

@@ -12,7 +12,7 @@ namespace stage_q::typed_object {
 namespace {
 
 using doors::Door, doors::play_door_sound, doors::play_refusal_sound;
-using doors::start_shutting, doors::swing_open, doors::swing_shut;
+using doors::start_shutting;
 
 /// Per type: the door's model, and whether it takes a placement.
 struct SetUpPair : Record {
@@ -203,7 +203,7 @@ Answer run_door_sequence() {
 
         // ---- the door shuts, and is met again ----
         BLOCK(0x8010A470, 2);
-        CALL(swing_shut(self), 0x8010A478, 2);
+        CALL(resident_80072F14(self), 0x8010A478, 2);
         if (answer == 0) goto finish;
         BLOCK(0x8010A480, 4);
         self->flags() = ActorFlag::active;
@@ -227,7 +227,7 @@ Answer run_door_sequence() {
 
         // ---- once it stands open, the main actor leaves the area through it ----
         BLOCK(0x8010A504, 2);
-        CALL(swing_open(self), 0x8010A50C, 2);
+        CALL(resident_80072E60(self), 0x8010A50C, 2);
         {
             const bool open = answer != 0;
             next = leaving_step;

@@ -56,7 +56,7 @@ Answer count_down() {
         self->timer() = count;
         if (u16(count) != passed_zero) goto counted;
         BLOCK(0x8010BA14, 3);
-        CALL(items::give_item(end_item), 0x8010BA20, 2);
+        CALL(resident_8004D4C4(end_item, 1), 0x8010BA20, 2);
         CALL(resident_8004B2E8(), 0x8010BA28, 2);
         v0 = 1;
         goto finish;

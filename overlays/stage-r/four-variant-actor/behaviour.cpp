@@ -123,7 +123,7 @@ Answer behave() {
                 if (watch_end_flag != 0) {
                     BLOCK(0x8010CD9C, 2);
                     self->main_state() = Life::released;
-                    guard_active = 1;
+                    progress_800BFE55 = 1;
                 }
                 BLOCK(0x8010CDA4, 2);
                 self->visible() = 1;

@@ -22,7 +22,7 @@ Answer go_into_room() {
         frame.open();
         player = main_actor;
         CALL(main_actor_moves::reset_stance(player), 0x8010A0D8, 17);
-        in_room = 1;
+        entry_flag = 1;
         facing = u16(player->facing());
         focus_object_ptr = 0;
         player->state() = main_actor_at_door;
@@ -39,7 +39,7 @@ Answer come_out_of_room() {
     STORES(0x8010A124, 0x8010A12C, 0x8010A134, 0x8010A140, 0x8010A14C, 0x8010A150, 0x8010A154, 0x8010A15C, 0x8010A160);
     ROUTINE(0x8010A11C, 17) {
         frame.open(0);
-        in_room = 0;
+        entry_flag = 0;
         camera->mode() = camera_follows;
         frame.save_from(0, 1);
         player = main_actor;

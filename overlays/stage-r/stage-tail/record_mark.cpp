@@ -1,5 +1,5 @@
 // The record mark at the overlay's tail: raises a record's byte +1, and once the stage's finish flag is set also moves
-// the record into state 3 and raises guard_active.
+// the record into state 3 and raises progress_800BFE55.
 #include "game/game.h"
 
 namespace stage_r::stage_tail {
@@ -8,7 +8,7 @@ namespace {
 constexpr u8 finished_state = 3;
 
 /// a0: the record. Leaves v0 = 1 and, as the compiled code does, v1 = the address of area_number, through which it
-/// reaches guard_active.
+/// reaches progress_800BFE55.
 Answer mark_record() {
     constexpr Ref<Actor> self{a0};
     constexpr Int progress_base{v1}, finished{v0};
@@ -19,7 +19,7 @@ Answer mark_record() {
         if (finished == 0) goto mark;
         BLOCK(0x8010D13C, 3);
         self->main_state() = finished_state;
-        guard_active = 1;
+        progress_800BFE55 = 1;
     mark:
         JOIN(0x8010D148, 3);
         v0 = 1;

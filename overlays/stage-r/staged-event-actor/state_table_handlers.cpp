@@ -26,7 +26,7 @@ Answer play_single_sequence(Address table) {
             BLOCK(0x8010C360, 5);
             one = 1;
             self->sub_state() = one;
-            CALL(begin_scripted_scene(scene_lock, scene_mode), 0x8010C374, 6);
+            CALL(begin_scripted_scene(events_held, scene_mode), 0x8010C374, 6);
             CALL(install_table(self, table), 0x8010C38C, 3);
             self->script_status() = table_installed;
             goto not_yet;

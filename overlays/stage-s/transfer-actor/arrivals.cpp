@@ -64,7 +64,7 @@ Answer arrive(Release release) {
         }
         WHEN(settling) {
             BLOCK(0x8010A494, 2);
-            CALL(doors::swing_shut(self), 0x8010A49C, 2);
+            CALL(resident_80072F14(self), 0x8010A49C, 2);
             if (result == 0) goto answer_zero;
             BLOCK(0x8010A4A4, 3);
             self->sequence_step() = releasing;
@@ -81,7 +81,7 @@ Answer arrive(Release release) {
             }
             BLOCK(0x8010A4C8, 6);
             self->sequence_step() = placing;
-            area_signal = 0;  // the pending transfer, whatever the word held
+            transfer_pending = 0;  // the pending transfer, whatever the word held
             result = 1;
             goto epilogue;
         }

@@ -50,7 +50,7 @@ Answer run_exit_sequence() {
         }
         CASE(0x8010A704, 2) {
             // Also the flow controller's entry for area 5, which finds the actor in s0.
-            CALL(doors::swing_shut(self), 0x8010A70C, 2);  // nonzero: this step is done
+            CALL(resident_80072F14(self), 0x8010A70C, 2);  // nonzero: this step is done
             if (finished == 0) goto out;
             BLOCK(0x8010A714, 5);
             self->flags() = ActorFlag::active;
@@ -72,7 +72,7 @@ Answer run_exit_sequence() {
             goto out;
         }
         CASE(0x8010A794, 2) {
-            CALL(doors::swing_open(self), 0x8010A79C, 2);  // nonzero: this step is done
+            CALL(resident_80072E60(self), 0x8010A79C, 2);  // nonzero: this step is done
             if (finished == 0) goto out;
             BLOCK(0x8010A7A4, 13);
             ++self->sequence_step();

@@ -29,7 +29,7 @@ Answer run_short_transfer() {
         // ---- the watch ----
         WHEN(watching) {
             BLOCK(0x8010AC40, 5);
-            if (area_signal != 0) goto pending_transfer;
+            if (transfer_pending != 0) goto pending_transfer;
             BLOCK(0x8010AC54, 5);
             if (self->contact() == 0) goto out;
             BLOCK(0x8010AC68, 5);
@@ -44,7 +44,7 @@ Answer run_short_transfer() {
             BLOCK(0x8010ACA0, 6);
             {
                 const u32 link = self->link_id();
-                if (link != u32(area_counter)) goto out;
+                if (link != u32(transfer_target_id)) goto out;
             }
             BLOCK(0x8010ACB8, 3);
             self->selector() = arriving;
@@ -78,7 +78,7 @@ Answer run_short_transfer() {
             }
             WHEN(awaiting_resident) {
                 BLOCK(0x8010AD44, 2);
-                CALL(doors::swing_open(self), 0x8010AD4C, 2);
+                CALL(resident_80072E60(self), 0x8010AD4C, 2);
                 if (result == 0) goto out;
                 BLOCK(0x8010AD54, 5);
                 ++self->sequence_step();
@@ -91,8 +91,8 @@ Answer run_short_transfer() {
                 self->sequence_step() = opening;
                 self->heading() = self->saved_heading();
                 transition_state = TransferHandshake::published;
-                area_signal = 1;
-                area_counter = self->target_link_id();
+                transfer_pending = 1;
+                transfer_target_id = self->target_link_id();
             }
             else goto out;
         }

@@ -52,11 +52,11 @@ Answer run_sided_transfer() {
         // ---- the watch ----
         CASE(0x8010A830, 5) {
             // While any transfer is pending, the actor only looks whether it is the receiver.
-            if (area_signal == 0) goto watch_main_actor;
+            if (transfer_pending == 0) goto watch_main_actor;
             BLOCK(0x8010A844, 6);
             {
                 const u32 link = self->link_id();
-                if (link != u32(area_counter)) goto out;
+                if (link != u32(transfer_target_id)) goto out;
             }
             BLOCK(0x8010A85C, 3);
             self->selector() = arriving;
@@ -129,7 +129,7 @@ Answer run_sided_transfer() {
 
         // ---- handing it on ----
         CASE(0x8010A95C, 5) {
-            if (main_actor_ready == 0) goto out;
+            if (transfer_go == 0) goto out;
             BLOCK(0x8010A970, 4);
             if (self->side_selector() != Side::first) goto second_side_opening;
             BLOCK(0x8010A980, 3);
@@ -160,7 +160,7 @@ Answer run_sided_transfer() {
             }
             WHEN(awaiting_resident) {
                 BLOCK(0x8010AA24, 2);
-                CALL(doors::swing_open(self), 0x8010AA2C, 2);
+                CALL(resident_80072E60(self), 0x8010AA2C, 2);
                 if (result == 0) goto out;
                 BLOCK(0x8010AA34, 5);
                 ++self->sequence_step();
@@ -174,8 +174,8 @@ Answer run_sided_transfer() {
                 self->turn_angle() = 0;
                 self->heading() = self->saved_heading();
                 transition_state = TransferHandshake::published;
-                area_signal = 1;
-                area_counter = self->target_link_id();
+                transfer_pending = 1;
+                transfer_target_id = self->target_link_id();
                 self->selector() = watching;
                 side = self->side_selector();
                 if (side != Side::first) goto finish_second_side;
@@ -194,7 +194,7 @@ Answer run_sided_transfer() {
 
         // ---- the in-place sequence ----
         CASE(0x8010AAD0, 5) {
-            if (main_actor_ready == 0) goto out;
+            if (transfer_go == 0) goto out;
         advance_state:
             BLOCK(0x8010AAE4, 5);
             ++self->selector();

@@ -38,7 +38,7 @@ constexpr Ref<TransferActor> self{s0};
 /// True where a pending transfer names the actor.
 bool is_transfer_target() {
     const u32 link = self->link_id();
-    const u32 target = area_counter;
+    const u32 target = transfer_target_id;
     return link == target;
 }
 
@@ -55,8 +55,8 @@ void publish_transfer() {
     self->turn_angle() = 0;
     self->heading() = self->saved_heading();
     transition_state = transfer_published;
-    area_signal = 1;
-    area_counter = self->target_link_id();
+    transfer_pending = 1;
+    transfer_target_id = self->target_link_id();
 }
 
 /// a0: the actor. Called once per active frame by the driver's handler.
@@ -81,7 +81,7 @@ Answer run_transfer_or_hold() {
 
     watch:
         BLOCK(0x8010AE20, 5);
-        if (area_signal == 0) goto look_for_main_actor;
+        if (transfer_pending == 0) goto look_for_main_actor;
         BLOCK(0x8010AE34, 5);
         if (!is_transfer_target()) goto out;
         BLOCK(0x8010AE48, 3);
@@ -128,7 +128,7 @@ Answer run_transfer_or_hold() {
         goto out;
     wait_to_depart:
         BLOCK(0x8010AF18, 2);
-        CALL(doors::swing_open(self), 0x8010AF20, 2);  // nonzero: this step is done
+        CALL(resident_80072E60(self), 0x8010AF20, 2);  // nonzero: this step is done
         if (finished == 0) goto out;
         BLOCK(0x8010AF28, 5);
         ++self->sequence_step();
@@ -202,7 +202,7 @@ Answer run_plain_transfer() {
 
     watch:
         BLOCK(0x8010B0E0, 5);
-        if (area_signal == 0) goto look_for_main_actor;
+        if (transfer_pending == 0) goto look_for_main_actor;
         BLOCK(0x8010B0F4, 5);
         if (!is_transfer_target()) goto out;
         BLOCK(0x8010B108, 4);
@@ -243,7 +243,7 @@ Answer run_plain_transfer() {
         goto out;
     wait_to_depart:
         BLOCK(0x8010B1C8, 2);
-        CALL(doors::swing_open(self), 0x8010B1D0, 2);  // nonzero: this step is done
+        CALL(resident_80072E60(self), 0x8010B1D0, 2);  // nonzero: this step is done
         if (finished == 0) goto out;
         BLOCK(0x8010B1D8, 5);
         ++self->sequence_step();

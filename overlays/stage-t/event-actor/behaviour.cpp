@@ -99,7 +99,7 @@ Answer run_event_actor(EventActorStage stage) {
             BLOCK(0x8010AB94, 5);
             self->mode_flag() = 0;
             self->phase_word() = sequence_phase_word;
-            CALL(doors::start_shutting(self), 0x8010ABA8, 2);
+            CALL(resident_80072EFC(self), 0x8010ABA8, 2);
             self->flags() = ActorFlag::dealt_with;
             goto out;
         }

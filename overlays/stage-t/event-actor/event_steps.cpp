@@ -47,7 +47,7 @@ Answer step_event_sequence(EventStepStage stage) {
             goto advance;
         }
         CASE(0x8010A8B8, 2) {
-            CALL(doors::swing_shut(self), 0x8010A8C0, 2);  // nonzero: this wait is over
+            CALL(resident_80072F14(self), 0x8010A8C0, 2);  // the first resident wait: nonzero ends it
             if (result == 0) goto out;
             BLOCK(0x8010A8C8, 4);
             self->companion_state() = companion_requested;
@@ -80,7 +80,7 @@ Answer step_event_sequence(EventStepStage stage) {
             goto out;
         }
         CASE(0x8010A96C, 2) {
-            CALL(doors::swing_open(self), 0x8010A974, 2);  // nonzero: this wait is over
+            CALL(resident_80072E60(self), 0x8010A974, 2);  // the final resident wait: nonzero ends it
             if (result == 0) goto out;
             BLOCK(0x8010A97C, 13);
             ++self->event_step();

@@ -52,7 +52,7 @@ Answer follow_low_path() {
         self->follow_flags() = freely;
         if ((zone = main_actor->zone()) == low_zone) {
             BLOCK(0x80111518, 5);
-            if (in_room) {
+            if (entry_flag) {
                 RUN(0x8011152C, 0x80111568, keep_z_between(10744, 12190));
             } else IF (AT(0x80111584, 6, view_origin->z() <= lowest_z)) {
                 BLOCK(0x8011159C, 7);
@@ -152,7 +152,7 @@ Answer follow_slope() {
     constexpr Int player_z{v1};
 
     SECTION(0x80111850) {
-        if (in_room) {
+        if (entry_flag) {
             BLOCK(0x80111850, 6);
             view = view_origin;
             view_z = view->z();
@@ -205,7 +205,7 @@ Answer follow_bounded_room() {
     constexpr Int player_z{v1};
 
     SECTION(0x80111964) {
-        if (!in_room) {
+        if (!entry_flag) {
             BLOCK(0x80111A00, 14);
             CALL(aim_at_player(), 0x80111A38, 9);
             return pan_to(door_view, 512);

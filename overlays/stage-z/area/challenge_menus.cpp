@@ -179,7 +179,7 @@ Answer area_screen() {
                 object_gate_byte = scene_gate;
                 exit_request = leaving_exit;
                 transition_state = changing_screen;
-                scene_lock = 0;
+                events_held = 0;
                 exit_destination = exit_from_challenge;
                 area_screen_flags = challenge_left;
                 area_screen_choice = 0;
@@ -207,7 +207,7 @@ Answer answer_leave() {
         object_gate_byte = scene_gate;
         transition_state = changing_screen;
         exit_request = leaving_exit;
-        scene_lock = 0;
+        events_held = 0;
         exit_destination = exit_from_challenge;
         return ret();
     }

@@ -18,7 +18,7 @@ Answer keep_in_room(Ref<Player> player, Int floor_y) {
     constexpr Int room{v1};
 
     SECTION(0) {
-        room = room_number;
+        room = entry_byte;
         floor_y = u16(room_floor_y);
         if (room != 0) {
             BLOCK(0x00, 2);
@@ -65,7 +65,7 @@ Answer check_hazards(Ref<Player> player) {
     constexpr Int harmed{v0};
 
     SECTION(0x8010A928) {
-        IF (AT(0x8010A928, 8, in_challenge()), OR(0x8010A948, 4, object_gate_byte), OR(0x8010A958, 4, scene_lock))
+        IF (AT(0x8010A928, 8, in_challenge()), OR(0x8010A948, 4, object_gate_byte), OR(0x8010A958, 4, events_held))
             return done();
         BLOCK(0x8010A968, 5);
         if (player->surface_flags() & surface_triggers) {
@@ -108,7 +108,7 @@ Answer apply_area() {
     ROUTINE(0x8010A854, 9) {
         frame.open();
         player = a0;
-        if (!in_room) {
+        if (!entry_flag) {
             RUN(0x8010A928, 0x8010AA40, check_hazards(player));
         } else IF (AT(0x8010A878, 4, player->flags() != ActorFlag::dealt_with)) {
             BLOCK(0x8010A888, 4);

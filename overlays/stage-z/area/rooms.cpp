@@ -50,8 +50,8 @@ Answer enter_room() {
         frame.open();
         player = main_actor;
         CALL(reset_stance(player), 0x801110C4, 10);
-        in_room = true;
-        room = room_number;
+        entry_flag = true;
+        room = entry_byte;
         focus_object_ptr = nullptr;
         s0 = scratchpad;
         if (room >= room_count) return continue_at(plain_room);
@@ -138,10 +138,10 @@ Answer leave_room() {
     ROUTINE(0x801112B4, 20) {
         frame.open();
         view = camera, player = main_actor;
-        in_room = false;
+        entry_flag = false;
         view->mode() = 0;
         focus_object_ptr = nullptr;
-        room = room_number;
+        room = entry_byte;
         player->state() = Scripted::passing_door;
         player->step() = 0;
         PASS(0x80111324, 3, room >= upper_shaft);

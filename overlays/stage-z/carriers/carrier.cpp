@@ -202,7 +202,7 @@ Answer board() {
             BLOCK(0x8012C6C4, 4);
             if (player->busy()) goto tail;
             BLOCK(0x8012C6D4, 5);
-            if (scene_lock != 0) goto tail;
+            if (events_held != 0) goto tail;
             BLOCK(0x8012C6E8, 4);
             if (exit_request != 0) goto tail;
             BLOCK(0x8012C6F8, 11);

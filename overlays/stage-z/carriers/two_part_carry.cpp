@@ -142,7 +142,7 @@ Answer carry_on_boarding() {
             BLOCK(0x80129CA4, 4);
             if (player->busy()) goto tail;
             BLOCK(0x80129CB4, 5);
-            if (scene_lock != 0) goto tail;
+            if (events_held != 0) goto tail;
             BLOCK(0x80129CC8, 4);
             if (exit_request != 0) goto tail;
             BLOCK(0x80129CD8, 7);

@@ -126,7 +126,7 @@ Answer live() {
             BLOCK(0x801270E0, 7);
             JUMP(closing_cases[ride])
             CASE(0x80127110, 3) {
-                CALL(items::give_item(given_item), 0x8012711C, 2);
+                CALL(resident_8004D4C4(given_item, 1), 0x8012711C, 2);
                 CALL(items::show_collection(self), 0x80127124, 9);
                 self->main_state() = Life::released;
                 companion_done |= 1;
@@ -259,7 +259,7 @@ Answer finish() {
     ROUTINE(0x801272EC, 7) {
         frame.open();
         self = a0;
-        CALL(items::give_item(given_item), 0x80127308, 2);
+        CALL(resident_8004D4C4(given_item, 1), 0x80127308, 2);
         CALL(items::show_collection(self), 0x80127310, 12);
         self->main_state() = Life::released;
         companion_done |= 1;

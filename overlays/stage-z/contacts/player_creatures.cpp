@@ -84,7 +84,7 @@ Answer fight() {
         }
         CALL(classify_contact(player, creature, 1), 0x8010AC00, 20);
         if (answer < 0) goto finish;
-        pounce = player->pounce();
+        pounce = player->contact_mode();
         if (pounce == charging || (pounce == seizing && player->path_change() & 1)) {
             knock_over(creature);
         } else if (pounce == seizing && is_from_side(answer)) {
@@ -115,7 +115,7 @@ Answer bump() {
         }
         CALL(classify_contact(player, creature, 0), 0x8010B644, 12);
         if (answer < 0) goto finish;
-        if (player->pounce() == seizing && is_from_side(answer)) {
+        if (player->contact_mode() == seizing && is_from_side(answer)) {
             CALL(seize(creature, 4, 16, 30), 0x8010B67C, 2);
             goto finish;
         }

@@ -132,7 +132,7 @@ Answer hazard() {
             JOIN(0x8010B524, 2);
             BLOCK(0x8010B52C, 2);
             CALL(resident_80058304(player, 1), 0x8010B534, 5);
-            if (!hit_ward_item_held) {
+            if (!contact_turn_held) {
                 BLOCK(0x8010B548, 9);
                 player->event() = to_byte_angle(contact_angle + half_turn);
                 CALL(deal_hit(player, object, 0), 0x8010B56C, 2);
@@ -140,7 +140,7 @@ Answer hazard() {
         } else {
             BLOCK(0x8010B574, 3);
             CALL(bump_against(player, object), 0x8010B580, 2);
-            IF (answer, AND(0x8010B588, 4, !hit_ward_item_held)) {
+            IF (answer, AND(0x8010B588, 4, !contact_turn_held)) {
                 BLOCK(0x8010B598, 8);
                 CALL(hurt_player(player, object, 0), 0x8010B5B8, 2);
             }
@@ -166,7 +166,7 @@ Answer meet_hatch() {
         BLOCK(0x8010D830, 3);
         CALL(test_actor_contact(player, object), 0x8010D83C, 2);
         if (!answer) return done();
-        IF (AT(0x8010D844, 4, !in_room), OR(0x8010D854, 4, player->hold_state() == Hold::at_door)) {
+        IF (AT(0x8010D844, 4, !entry_flag), OR(0x8010D854, 4, player->hold_state() == Hold::at_door)) {
             BLOCK(0x8010D864, 2);
             object->contact() = true;
         } else IF (AT(0x8010D86C, 6, player->y() < object->y())) {

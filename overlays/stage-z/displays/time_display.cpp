@@ -108,7 +108,7 @@ Answer draw_time() {
 
     next_mark:
         JOIN(0x8011241C, 6);
-        if (u32(index) < area_spare_word) {  // the marks earned so far
+        if (u32(index) < area_word) {  // the marks earned so far
             BLOCK(0x80112434, 1);
             v1 = plain_mode;
         } else {

@@ -20,16 +20,16 @@ inline constexpr int leaf_swing = 1024;
 inline constexpr int countdown_start = 15;
 
 /// Nonzero while the door's room is the one shown.
-inline bool leads_to_shown_room(Ptr<Door> door) { return room_number == door->room(); }
+inline bool leads_to_shown_room(Ptr<Door> door) { return entry_byte == door->room(); }
 
 /// Where the door stands aside while its room is shown.
 inline constexpr int shown_room_shift_x = -621, shown_room_shift_z = 916;
 
 /// Puts the door back at its home, or aside while its room is shown. Its top runs in the caller's block, which tests
-/// in_room; RUN(first, first + 0x38, ...), after which the caller's block at first + 0x50 follows.
+/// entry_flag; RUN(first, first + 0x38, ...), after which the caller's block at first + 0x50 follows.
 inline Answer restore_home(Ref<StageZDoor> self) {
     SECTION(0x00) {
-        if (in_room) {
+        if (entry_flag) {
             BLOCK(0x00, 5);
             if (leads_to_shown_room(self)) {
                 BLOCK(0x14, 9);

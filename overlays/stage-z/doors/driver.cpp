@@ -96,9 +96,9 @@ Answer set_up() {
                 self->hinge_side() = 1;
                 self->has_leaf() = true;
                 save_home();
-                if (in_room) {
+                if (entry_flag) {
                     BLOCK(0x801291D8, 4);
-                    if (room_number == opening_room) {
+                    if (entry_byte == opening_room) {
                         BLOCK(0x801291E8, 4);
                         self->main_state() = Life::running;
                         self->state() = 0;  // the start of its sequence
@@ -151,7 +151,7 @@ Answer follow_shown_room() {
         hidden = self->hidden();
         if (hidden == 0) {
             BLOCK(0x801292B0, 2);
-            if (in_room) {
+            if (entry_flag) {
                 BLOCK(0x801292B8, 2);
                 if (!leads_to_shown_room(self)) {
                     BLOCK(0x801292C0, 5);
@@ -164,7 +164,7 @@ Answer follow_shown_room() {
         BLOCK(0x801292D4, 5);
         if (hidden == 1) {
             BLOCK(0x801292E8, 5);
-            if (!in_room) {
+            if (!entry_flag) {
                 BLOCK(0x801292FC, 4);
                 self->flags() = ActorFlag::active;
                 JOIN(0x8012930C, 2);
@@ -182,7 +182,7 @@ Answer run() {
 
     SECTION(0x80129318) {
         BLOCK(0x80129318, 4);
-        if (!in_room) {
+        if (!entry_flag) {
             BLOCK(0x8012934C, 2);
             CALL(test_visibility(self), 0x80129354);
         } else {

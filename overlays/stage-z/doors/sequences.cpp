@@ -65,7 +65,7 @@ Answer entrance_door() {
                 }
             }
             CASE(0x80128748, 2) {
-                CALL(swing_shut(self), 0x80128750, 2);
+                CALL(resident_80072F14(self), 0x80128750, 2);
                 if (done_yet) {
                     BLOCK(0x80128758, 8);
                     self->flags() = ActorFlag::active;
@@ -87,7 +87,7 @@ Answer entrance_door() {
                     goto closing;
                 }
                 BLOCK(0x801287D8, 5);
-                if (scene_lock != 0) goto closing_call;
+                if (events_held != 0) goto closing_call;
                 BLOCK(0x801287EC, 4);
                 if (exit_request != 0) goto closing_call;
                 BLOCK(0x801287FC, 6);
@@ -121,7 +121,7 @@ Answer entrance_door() {
                 }
             }
             CASE(0x801288B0, 2) {
-                CALL(swing_open(self), 0x801288B8, 2);
+                CALL(resident_80072E60(self), 0x801288B8, 2);
                 if (done_yet) {
                     BLOCK(0x801288C0, 10);
                     ++self->state();
@@ -173,7 +173,7 @@ Answer reverse_swing_door() {
             }
         }
         CASE(0x801289AC, 2) {
-            CALL(swing_shut(self), 0x801289B4, 2);
+            CALL(resident_80072F14(self), 0x801289B4, 2);
             goto advance_when_done;
         }
         CASE(0x801289BC, 4) {
@@ -183,7 +183,7 @@ Answer reverse_swing_door() {
             BLOCK(0x801289DC, 4);
             if (player->busy()) goto finish;
             BLOCK(0x801289EC, 5);
-            if (scene_lock != 0) goto finish;
+            if (events_held != 0) goto finish;
             BLOCK(0x80128A00, 4);
             if (exit_request != 0) goto finish;
             BLOCK(0x80128A10, 5);
@@ -193,7 +193,7 @@ Answer reverse_swing_door() {
             leave_for(section_four_exit);
         }
         CASE(0x80128A40, 2) {
-            CALL(swing_open(self), 0x80128A48);
+            CALL(resident_80072E60(self), 0x80128A48);
         advance_when_done:
             BLOCK(0x80128A48, 2);
             if (done_yet) {

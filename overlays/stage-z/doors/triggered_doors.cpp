@@ -34,7 +34,7 @@ Answer passing_door() {
         frame.open();
         self = a0;
         player = main_actor;
-        if (in_room) {
+        if (entry_flag) {
             BLOCK(0x80128AA4, 5);
             if (leads_to_shown_room(self)) {
                 BLOCK(0x80128AB8, 3);
@@ -188,7 +188,7 @@ Answer last_stretch_door() {
             }
         }
         CASE(0x80128DA4, 2) {
-            CALL(swing_shut(self), 0x80128DAC, 2);
+            CALL(resident_80072F14(self), 0x80128DAC, 2);
             if (over) {
                 BLOCK(0x80128DB4, 8);
                 self->flags() = ActorFlag::active;
@@ -210,7 +210,7 @@ Answer last_stretch_door() {
                 goto exit;
             }
             BLOCK(0x80128E30, 6);
-            if (scene_lock != 0) goto exit;
+            if (events_held != 0) goto exit;
             BLOCK(0x80128E48, 4);
             if (exit_request != 0) goto exit;
             BLOCK(0x80128E58, 6);
@@ -242,7 +242,7 @@ Answer last_stretch_door() {
             JOIN(0x80128E90, 2);
         }
         CASE(0x80128F0C, 2) {
-            CALL(swing_open(self), 0x80128F14, 2);
+            CALL(resident_80072E60(self), 0x80128F14, 2);
             if (over) {
                 BLOCK(0x80128F1C, 12);
                 ++self->state();

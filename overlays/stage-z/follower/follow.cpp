@@ -168,7 +168,7 @@ Answer follow() {
         flags = progress_flags;
         if (exit_request == 0) {
             BLOCK(0x8011E3FC, 4);
-            if (scene_lock == 0) goto keep_following;
+            if (events_held == 0) goto keep_following;
         }
         BLOCK(0x8011E40C, 8);
         self->flags() = leaping_flags;

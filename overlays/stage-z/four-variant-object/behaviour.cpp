@@ -66,7 +66,7 @@ Answer set_up() {
 Answer run_sprite() {
     SECTION(0x80112A2C) {
         BLOCK(0x80112A2C, 5);
-        if (in_room == 0) {
+        if (entry_flag == 0) {
             BLOCK(0x80112A40, 2);
             self->main_state() = Life::released;
             return done();
@@ -149,7 +149,7 @@ Answer finish() {
         SELECT(kept_variant)
         WHEN(sprite) {
             BLOCK(0x80112C20, 3);
-            CALL(items::give_item(sprite_reward), 0x80112C2C, 2);
+            CALL(resident_8004D4C4(sprite_reward, 1), 0x80112C2C, 2);
             CALL(items::show_collection(self), 0x80112C34, 7);
             hit_object_flags |= sprite_finished;
             CALL(stage_objects::announce_task(sprite_event), 0x80112C50, 2);

@@ -60,7 +60,7 @@ Answer run_sprite() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x80112E38, 7) {
-        v0 = in_room;  // read before the frame is opened
+        v0 = entry_flag;  // read before the frame is opened
         frame.open();
         self = a0;
         if (v0 == 0) {
@@ -105,7 +105,7 @@ Answer finish_sprite() {
     ROUTINE(0x80112F30, 7) {
         frame.open();
         self = a0;
-        CALL(items::give_item(sprite_reward), 0x80112F4C, 2);
+        CALL(resident_8004D4C4(sprite_reward, 1), 0x80112F4C, 2);
         CALL(items::show_collection(self), 0x80112F54, 7);
         hit_object_flags |= sprite_finished;
         CALL(stage_objects::announce_task(sprite_event), 0x80112F70, 6);

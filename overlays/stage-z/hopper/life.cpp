@@ -42,7 +42,7 @@ Answer behave() {
         }
         WHEN(Life::running) {
             BLOCK(0x8011DF3C, 5);
-            if (!in_room) {
+            if (!entry_flag) {
                 BLOCK(0x8011DF50, 2);
                 self->main_state() = Life::released;
                 goto leave;

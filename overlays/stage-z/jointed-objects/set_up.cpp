@@ -110,7 +110,7 @@ Answer stand() {
     constexpr Int in_reach{v0}, found{v0}, held_still{v0};
 
     ROUTINE(0x8011ECEC, 7) {
-        held_still = in_room;
+        held_still = entry_flag;
         frame.open();
         self = a0;
         if (held_still) goto finish;

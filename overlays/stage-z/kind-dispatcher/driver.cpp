@@ -84,9 +84,9 @@ Answer run_frame_step() {
         BLOCK(0x801325F0, 7);
         JUMP(frame_steps[kind])
         CASE(0x8013260C, 6) {
-            if (in_room == 0) return done();
+            if (entry_flag == 0) return done();
             BLOCK(0x80132624, 4);
-            if (room_number != 3) return done();
+            if (entry_byte != 3) return done();
             BLOCK(0x80132634, 2);
             CALL(update_actor_matrix(self), 0x8013263C, 3);
             self->visible() = 1;

@@ -16,9 +16,9 @@ Answer update_in_room() {
     ROUTINE(0x80132750, 9) {
         frame.open();
         self = a0;
-        if (in_room != 0) {
+        if (entry_flag != 0) {
             BLOCK(0x80132774, 4);
-            if (room_number == shown_in_room) {
+            if (entry_byte == shown_in_room) {
                 BLOCK(0x80132784, 2);
                 CALL(update_actor_matrix(self), 0x8013278C, 2);
                 self->visible() = 1;

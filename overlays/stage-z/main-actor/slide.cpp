@@ -211,7 +211,7 @@ Answer fly() {
         BLOCK(0x8010FD3C, 4);
         if (self->step() == 0) {
             BLOCK(0x8010FD4C, 2);
-            self->pounce() = 1;
+            self->contact_mode() = 1;
             self->step() = 1;
         }
         JOIN(0x8010FD54, 2);
@@ -219,9 +219,9 @@ Answer fly() {
         if (!self->contact()) return done();
         BLOCK(0x8010FD6C, 2);
         CALL(touch_down(self), 0x8010FD74, 5);
-        if (self->pounce() <= 1) {
+        if (self->contact_mode() <= 1) {
             BLOCK(0x8010FD88, 1);
-            self->pounce() = 0;
+            self->contact_mode() = 0;
         }
         JOIN(0x8010FD8C, 5);
         ++self->sub_state();

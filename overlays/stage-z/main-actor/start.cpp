@@ -94,7 +94,7 @@ Answer start() {
         CALL(resident_8006F0E4(), 0x8010F114, 3);
         self->visible() = true;
         CALL(empty_contact_stack(), 0x8010F120, 6);
-        IF (in_room, AND(0x8010F138, 4, room_number == bounded_room)) {
+        IF (entry_flag, AND(0x8010F138, 4, entry_byte == bounded_room)) {
             RUN(0x8010F148, 0x8010F1F8, start_in_room());
         } else {
             RUN(0x8010F200, 0x8010F2B8, start_outside());

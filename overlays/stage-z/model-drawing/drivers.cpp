@@ -151,7 +151,7 @@ Answer draw_model() {
         t0 = cued_far_colour;
         if (main_actor->zone() < first_uncued_zone) {
             BLOCK(0x801363A4, 4);
-            if (!in_room) {
+            if (!entry_flag) {
                 BLOCK(0x801363E0, 10);
                 set_far_colour(t0, t0, t0);
                 face_counts = model->face_counts();

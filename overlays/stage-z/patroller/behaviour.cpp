@@ -70,7 +70,7 @@ Answer run_frame() {
 
     SECTION(0x801334E8) {
         BLOCK(0x801334E8, 5);
-        if (!in_room) {
+        if (!entry_flag) {
             BLOCK(0x801334FC, 2);
             self->main_state() = Life::released;
             return done();

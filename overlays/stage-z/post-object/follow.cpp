@@ -68,7 +68,7 @@ Answer follow() {
         progress = progress_flags;
         if (exit_request == 0) {
             BLOCK(0x8011F214, 4);
-            if (scene_lock == 0) goto steps;
+            if (events_held == 0) goto steps;
         }
         BLOCK(0x8011F224, 9);
         area_signal = 0;

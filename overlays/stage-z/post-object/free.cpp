@@ -83,7 +83,7 @@ Answer roam() {
         frame.open();
         progress = progress_flags;
         self = a0;
-        if (in_room) goto leave;
+        if (entry_flag) goto leave;
         BLOCK(0x8011EF68, 2);
         CALL(test_visibility(self), 0x8011EF70, 2);
         CALL(push_if_in_current_zone(self), 0x8011EF78, 2);

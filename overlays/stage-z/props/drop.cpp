@@ -87,7 +87,7 @@ Answer drop() {
 
     wait:
         BLOCK(0x8012F0B8, 4);
-        if (!in_room) {
+        if (!entry_flag) {
             BLOCK(0x8012F0C8, 1);
             self->main_state() = PropLife::ending;
         }

@@ -73,7 +73,7 @@ Answer hold_throw_and_land() {
     check_room:
         JOIN(0x801300CC, 4);
         v0 = PropLife::ending;
-        if (!in_room) {
+        if (!entry_flag) {
             BLOCK(0x801300DC, 1);
             self->main_state() = PropLife::ending;
         }

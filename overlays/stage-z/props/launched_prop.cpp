@@ -202,7 +202,7 @@ Answer slide_and_bounce() {
 
     wait_for_room:
         BLOCK(0x8012F3E0, 4);
-        if (!in_room) {
+        if (!entry_flag) {
             BLOCK(0x8012F3F0, 1);
             self->main_state() = step;
         }

@@ -197,7 +197,7 @@ Answer run_placement() {
             CALL(stage_objects::show_object(self), 0x8012B668, 5);
             if (staged_progress == item_due) {
                 BLOCK(0x8012B67C, 3);
-                CALL(items::give_item(item), 0x8012B688, 2);
+                CALL(resident_8004D4C4(item, 1), 0x8012B688, 2);
                 CALL(items::show_collection(self), 0x8012B690, 2);
                 self->main_state() = Life::released;
             }

@@ -36,9 +36,9 @@ Answer keep_stage() {
             CALL(set_up_row_passes(), 0x80112094, 2);
             CALL(set_up_grey_entries(), 0x8011209C, 2);
             CALL(resident_800752B4(0), 0x801120A4, 5);
-            if (in_room != 0) {
+            if (entry_flag != 0) {
                 BLOCK(0x801120B8, 5);
-                if (room_number == styled_room) {
+                if (entry_byte == styled_room) {
                     BLOCK(0x801120CC, 4);
                     self->list_number() = styled_room_list;
                     CALL(spawn_list(self, styled_room_list), 0x801120DC, 2);
@@ -56,9 +56,9 @@ Answer keep_stage() {
                 CALL(spawn_list(self, self->list_number()), 0x80112110);
             }
             BLOCK(0x80112110, 6);
-            if (in_room != 0) {
+            if (entry_flag != 0) {
                 BLOCK(0x80112128, 4);
-                if (room_number == far_room) {
+                if (entry_byte == far_room) {
                     BLOCK(0x80112138, 6);
                     if (main_actor->z() > far_room_z_limit) {
                         BLOCK(0x80112150, 1);

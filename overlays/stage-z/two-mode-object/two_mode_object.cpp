@@ -23,7 +23,7 @@ constexpr int notice_frames = 30, open_notice = 97, done_notice = 98;
 
 constexpr Ref<TwoModeObject> self{s1};
 
-bool task_done() { return used_dispensers >> (self->variant() & 31) & 1; }
+bool task_done() { return activation_bits >> (self->variant() & 31) & 1; }
 
 Answer set_up() {
     constexpr Int refused{v0};
