@@ -384,6 +384,11 @@ TEST(Walkers, MeetTheActiveSlabsOfTheList) {
                   {"all", {}, {}, {{meet, first, second, with({cursor, 3})}, {meet, first, last}}, only(ends_walk), 0},
                   {"ended early", {}, {meet, sets(ends_walk)}, {meet}},
                   {"empty", {mem.u8(0x1F800144), 0}, {}, {}, only(ends_walk), 0},
+                  // Each entry: the count, the entry, the new count; v1 holds the scratchpad's page.
+                  {.name = "in order",
+                   .holds = {v1, 0x1F800000},
+                   .accesses = {etc, store(cursor, 4), load(cursor), load(list.u32()), store(cursor, 3),
+                                load(second.u8()), etc, load(cursor), load(list.u32(4)), store(cursor, 2), etc}},
               });
 }
 
