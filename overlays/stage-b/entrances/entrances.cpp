@@ -208,10 +208,10 @@ Answer arrive_in_second_room() {
         focus_object_ptr = nullptr;
         self->ground_mode() = on_room_floor;
         room_entry_facing = facing;
-        self->facing() = facing;
-        stand_level();
         {
-            const Ptr<ModeRecord> mode = mode_record_ptr;
+            const Ptr<ModeRecord> mode = mode_record_ptr;  // read before the facing is stored
+            self->facing() = facing;
+            stand_level();
             mode->sub_mode() = room_sub_mode;
             mode->step() = second_room;
         }

@@ -189,6 +189,10 @@ TEST(Area, IsEnteredOutdoorsOrInTheSecondRoom) {
              {.name = "9, unfreed",
               .given = {{entrance, 9}, {freed, 0xFFEF}},
               .holds = only({level, {player.u8(0x17C), 1}})},
+             {.name = "reads the mode record before the facing",
+              .given = {in_room, 1},
+              .accesses = {etc, store(entry_facing, 3072), test::load(mem.u32(0x1F800138)),
+                           store(player.u16(0x140), 3072), etc}},
              // Each store is marked with its own instruction.
              {.name = "marks in the room",
               .given = {in_room, 1},
