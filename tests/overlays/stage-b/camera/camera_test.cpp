@@ -79,6 +79,13 @@ TEST(CameraView, EasesTowardTheTargetUnderALimit) {
               .holds = {view_y, -9000}},
              {.name = "shaking", .given = {{target, -6449}, {self.u8(0x76), 1}}, .holds = only({target, -6450})},
              {.name = "held", .given = {player.u8(0x17A), 1}, .holds = only()},
+             // The limit is read twice before the view's height, and once more for the snap; the depth's terms stay
+             // in the registers.
+             {.name = "in order",
+              .given = {{self.s32(0x28), 5}, {self.s32(0x34), 6}},
+              .holds = {{a0, 0x1F8000D0}, {a1, 6}, {v1, 11}},
+              .accesses = {etc, load(player_z), load(target), load(target), load(view_y), load(target),
+                           store(view_y, -7000), etc}},
          });
 }
 
