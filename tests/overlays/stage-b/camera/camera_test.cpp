@@ -94,6 +94,19 @@ constexpr Place state = self.u8(3), zone = player.u8(0x2A), follow = self.u8(0x7
 Values in_state(Address block) { return {mem.u32(0x80109B3C + 4 * 22), block}; }
 const Values steering{{state, 22}, {view_y, -10000}};
 
+TEST(AreaCamera, ReadsItsModeBeforeWhatItStoresFirst) {
+    play({"stage-b-01", 0x80112068, {self}, steering},
+         {
+             {.name = "the state after the mode",
+              .given = {state, 23},
+              .accesses = {etc, store(follow, 0), load(mode), load(state), store(mode), etc}},
+             {.name = "the ascent takes over",
+              .given = {in_state(0x80112588), {zone, 2}},
+              .accesses = {etc, load(mem.u32(0x80109B3C + 4 * 22)), load(mode), store(follow, 0), store(mode, 0x80),
+                           etc}},
+         });
+}
+
 TEST(AreaCamera, RunsItsStates) {
     const Values carried{player.u8(0), 8}, ascent{in_state(0x80112588), {zone, 2}};
     play(
