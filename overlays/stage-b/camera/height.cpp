@@ -140,6 +140,8 @@ constexpr Ref<Player> player{s2};
 /// Takes the view an eighth of the way to the target's height, but no higher than a limit that rises with depth.
 Answer ease_view_height() {
     constexpr Int ascent{a2}, at_target{a1}, error{v0}, depth{v1};
+    constexpr Var<s16> limit{v1};
+    constexpr Var<u16> limit_bits{a0};
 
     SECTION(0x80111F50) {
         BLOCK(0x80111F50, 5);
@@ -149,14 +151,17 @@ Answer ease_view_height() {
             ascent = u32(depth - ascent_z) / 2;
         }
         JOIN(0x80111F6C, 11);
-        if (view_target->y() < highest_view_y - s16(ascent)) {
+        // The limit is read twice, signed for the test and unsigned for the difference.
+        limit = view_target->y();
+        limit_bits = view_target->y();
+        if (limit < highest_view_y - s16(ascent)) {
             BLOCK(0x80111F98, 5);
             at_target = false;
             error = view_origin->y() - (highest_view_y - ascent);
         } else {
             BLOCK(0x80111FAC, 3);
             at_target = true;
-            error = view_origin->y() - view_target->y();
+            error = view_origin->y() - limit_bits;
         }
         JOIN(0x80111FB8, 5);
         if (!is_between(s16(error), -near_enough, near_enough)) {
@@ -202,8 +207,13 @@ Answer follow_under_limit() {
         IF (!self->shake(), AND(0x80111F40, 4, !player->holds_view())) RUN(0x80111F50, 0x80112018, ease_view_height());
         JOIN(0x80112028, 2);
         CALL(resident_8006D02C(self), 0x80112030, 14);
-        v1 = self->zoom() + self->extra_zoom();
-        v0 = view_matrix->translation()->z() - v1;  // left in v0, as the game does
+        // The zooms and the new depth are left in v1, a1 and v0, and the view's address in a0, as the game does.
+        a0 = view_origin;
+        v1 = self->zoom();
+        a1 = self->extra_zoom();
+        v0 = view_matrix->translation()->z();
+        v1 = v1 + a1;
+        v0 = v0 - v1;
         view_matrix->translation()->z() = v0;
         return frame.ret();
     }

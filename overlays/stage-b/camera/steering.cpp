@@ -231,8 +231,11 @@ Answer follow_ascent() {
     constexpr int far_end_z = 17000;
 
     SECTION(0x801125A8) {
-        self->follow_flags() = 0;
-        take_over();
+        {
+            const u8 mode = self->mode();  // read before the follow flags are cleared
+            self->follow_flags() = 0;
+            self->mode() = mode | steered_by_area;
+        }
         if (player->zone() == near_side) {
             BLOCK(0x801125A8, 5);
             --self->area_state();
@@ -358,8 +361,11 @@ Answer steer_camera() {
             self->follow_flags() = 0;
         }
         JOIN(0x801120A0, 7);
-        state = self->area_state();
-        self->mode() &= ~steered_by_area;
+        {
+            const u8 mode = self->mode();  // read before the state
+            state = self->area_state();
+            self->mode() = mode & ~steered_by_area;
+        }
         if (state < area_states) {
             BLOCK(0x801120BC, 7);
             JUMP(state_cases[state], v0)

@@ -70,8 +70,9 @@ Answer sting(Ptr<Player> victim, Ref<Actor> stinger, u32 last_count) {
         IF (answer, AND(0x8010F438, 5, !(victim->frame_flags() & steadied)),
             AND(0x8010F44C, 5, victim->status() & special_garb)) {
             BLOCK(0x8010F460, last_count);
+            const u8 flags = victim->flags();  // read before the state is entered
             enter_state(victim, PlayerState::standing, reeling_step);
-            victim->flags() |= reeling;
+            victim->flags() = flags | reeling;
         }
         return done();
     }

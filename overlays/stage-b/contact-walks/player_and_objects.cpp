@@ -214,6 +214,12 @@ Answer walk_player_over_objects() {
     }
 }
 
+/// The hatch's height is read before the main actor's.
+bool is_below(Ptr<Player> player, Ptr<Actor> hatch) {
+    const s32 hatch_y = hatch->y();
+    return player->y() < hatch_y;
+}
+
 /// What meet_hatch does, as a handler of its own.
 Answer handle_hatch() {
     constexpr Frame frame{32, 16, s0, ra, s1};
@@ -229,7 +235,7 @@ Answer handle_hatch() {
         IF (AT(0x801107A4, 4, !entry_flag), OR(0x801107B4, 4, player->hold_state() == Hold::ladder)) {
             BLOCK(0x801107C4, 3);
             object->contact() = true;
-        } else IF (AT(0x801107D0, 6, player->y() < object->y())) {
+        } else IF (AT(0x801107D0, 6, is_below(player, object))) {
             BLOCK(0x801107E8, 1);
             player->y() = object->y();
         }

@@ -130,6 +130,7 @@ Answer locate_board() {
 Answer meet_as_floor() {
     constexpr Int middle{a2}, y{a3}, head_room{a0};
     constexpr Var<u16> top{a1};
+    constexpr Var<s16> speed_before{v1};
 
     SECTION(0x8010D054) {
         BLOCK(0x8010D054, 11);
@@ -157,8 +158,9 @@ Answer meet_as_floor() {
         if (y - head_room > middle + half_thickness) return done();
         BLOCK(0x8010D15C, 10);
         note_ceiling_bump();
+        speed_before = player->vertical_speed();  // read before the new height is stored
         player->y() = middle + half_thickness + head_room;
-        if (player->vertical_speed() < 0) {
+        if (speed_before < 0) {
             BLOCK(0x8010D184, 2);
             player->vertical_speed() = 0;
         }

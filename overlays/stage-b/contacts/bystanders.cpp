@@ -16,11 +16,12 @@ constexpr Ref<Actor> bystander{s2};
 
 /// Offers the turn toward a bystander that stands at right angles to the path.
 Answer offer_turn(int code_flags) {
-    constexpr Int direction{a1}, side_angle{a0}, deviation{v1};
+    constexpr Int direction{a1}, side_angle{a0}, deviation{v1}, dz{v0};
 
     SECTION(0x8010ACF0) {
         BLOCK(0x8010ACF0, 14);
-        CALL(measure_direction_between(player, bystander), 0x8010AD28, 7);
+        dz = bystander->z() - player->z();  // the z difference is taken before the x difference
+        CALL(measure_direction(bystander->x() - player->x(), dz), 0x8010AD28, 7);
         direction = v0;
         deviation = fine_angle_difference(direction, player->facing() - quarter_turn);
         PASS(0x8010AD44, 1, deviation < 0);
@@ -59,8 +60,11 @@ Answer approach(int code_flags) {
         bystander->event() = in_sight;
         if (!object_gate_byte) RUN(0x8010ACF0, 0x8010ADB0, offer_turn(code_flags));
         JOIN(0x8010ADCC, 9);
-        distance = contact_distance;
-        if (!within_reach(player, bystander, distance, close_margin)) return done();
+        {
+            const s32 reaches = reach_sum(player, bystander);  // the reaches are summed before the distance is read
+            distance = contact_distance;
+            if (u16(distance) > reaches + close_margin) return done();
+        }
         BLOCK(0x8010ADF0, 8);
         bystander->event() = close_by;
         IF (within_reach(player, bystander, distance), AND(0x8010AE10, 5, !is_immovable(player))) {

@@ -172,15 +172,17 @@ Answer weapon_meets_biter() {
     constexpr Frame biter_frame{32, 16, s1, s2, s0, ra};
     constexpr Ref<Weapon> weapon{s1};
     constexpr Ref<Biter> biter{s2};
-    constexpr Int body_only{s0};
+    constexpr Int body_only{s0}, held{v0};
 
     STORES(0x8010C594, 0x8010C59C, 0x8010C5A4, 0x8010C5B0, 0x8010C6C0, 0x8010C6C4, 0x8010C6C8, 0x8010C6CC, 0x8010C6D0,
            0x8010C6DC, 0x8010C6F4);
     ROUTINE(0x8010C588, 11) {
-        biter_frame.open();
+        biter_frame.open(0);
+        held = events_held;  // read before the frame's saves
+        biter_frame.save_from(0);
         weapon = a0, biter = a1;
         body_only = false;
-        if (events_held) goto finish;
+        if (held) goto finish;
         IF (AT(0x8010C5B4, 5, biter->variant() & Biter::jawless)) {
             BLOCK(0x8010C5C8, 2);
             CALL(test_actor_contact(weapon, biter), 0x8010C5D0, 2);

@@ -12,7 +12,8 @@ constexpr int small_rest_height = 55, full_rest_height = 110;
 constexpr Ref<Player> player{s0};
 constexpr Ref<Actor> ridge{s3};
 constexpr Ref<Part> part{s6};
-constexpr Int dx{s2}, dz{s5}, distance{s7}, angle{s2}, allowance{s4}, offset{s1}, cosine_part{s1}, push_angle{a0};
+constexpr Int dx{s2}, dz{s5}, distance{s7}, angle{s2}, allowance{s4}, offset{s1}, cosine_part{s1}, push_angle{a0},
+    sine_part{v0};
 
 /// Nonzero: the main actor is behind the ridge.
 Call test_behind() { return resident_turn_direction(s16(angle), ridge->heading(), 0); }
@@ -77,7 +78,10 @@ Answer push_off() {
             RUN(0x8010DCC8, 0x8010DCDC, start_backward_push());
         } else {
             BLOCK(0x8010DCFC, 8);
-            if (reach_overlap(player, ridge, distance) >= rim_width) return done(false);
+            {
+                const s32 reaches = ridge->reach() + player->reach();  // the ridge's reach first, here alone
+                if (reaches - rim_width >= s16(distance)) return done(false);
+            }
             BLOCK(0x8010DD1C, 4);
             RUN(0x8010DD2C, 0x8010DD40, start_backward_push());
         }
@@ -89,9 +93,10 @@ Answer push_off() {
         }
         JOIN(0x8010DD84, 3);
         CALL(resident_sin(push_angle), 0x8010DD90, 17);
+        sine_part = along_reach(player, ridge, v0);
         player->x() = part->x() + cosine_part;
         player->speed() = 0;
-        player->z() = part->z() - along_reach(player, ridge, v0);
+        player->z() = part->z() - sine_part;
         return done(true);
     }
 }
@@ -134,6 +139,7 @@ Answer land() {
 /// Answers no_contact or a ContactResult.
 Answer meet_ridge() {
     constexpr Frame frame{56, 16, s0, s6, ra, s7, s5, s4, s3, s2, s1};
+    constexpr Var<s16> speed_before{v1};
 
     ROUTINE(0x8010DB48, 32) {
         frame.open();
@@ -149,8 +155,12 @@ Answer meet_ridge() {
         } else IF (AT(0x8010DDD4, 3, s16(offset) > 0)) {
             BLOCK(0x8010DEA0, 7);
             note_ceiling_bump();
-            player->y() = part->y() + offset;
-            if (player->vertical_speed() < 0) {
+            {
+                const s32 y = part->y() + offset;
+                speed_before = player->vertical_speed();  // read before the new height is stored
+                player->y() = y;
+            }
+            if (speed_before < 0) {
                 BLOCK(0x8010DEBC, 1);
                 player->vertical_speed() = 0;
             }

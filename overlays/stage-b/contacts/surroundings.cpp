@@ -32,7 +32,7 @@ Answer stand_on_floor() {
 }
 
 Answer limit_view() {
-    constexpr Int z{v1};
+    constexpr Int z{v1}, arrived{v0};
 
     SECTION(0x8010AEE8) {
         BLOCK(0x8010AEE8, 7);
@@ -47,8 +47,9 @@ Answer limit_view() {
             z = greatest_view_z;
         }
         JOIN(0x8010AF1C, 4);
+        arrived = camera->arrived();  // read before the bound is stored
         view_origin->z() = z;
-        camera->arrived() |= CameraArrived::horizontally;
+        camera->arrived() = arrived | CameraArrived::horizontally;
         return done();
     }
 }

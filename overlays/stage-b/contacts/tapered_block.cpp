@@ -6,33 +6,47 @@ namespace {
 
 constexpr int upright_height = 400;
 
-/// Puts the main actor back on the face.
+/// Puts the main actor back on the face. The reaches and the sum of the extents are read once each, unsigned, and
+/// kept; the face is summed afresh from signed reads.
 Answer meet_tapered_block() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Player> player{s0};
     constexpr Ref<Actor> block{s1};
     constexpr Var<s16> dy{a1}, depth{a2}, taper_height{a3};
+    constexpr Var<u16> player_reach{t0}, block_reach{t1};
     constexpr Int excess{v0}, face{v1};
 
     ROUTINE(0x8010CBFC, 24) {
         frame.open();
         player = a0, block = a1;
         CALL(measure_distance_between(block, player), 0x8010CC5C, 9);
-        IF (!within_reach(player, block, v0),
-            OR(0x8010CC80, 14, !heights_overlap(player, block, dy = player->y() - block->y())))
-            goto finish;
+        {
+            const s32 reaches = reach_sum(player, block);
+            player_reach = player->reach(), block_reach = block->reach();
+            if (reaches < s32(u16(v0))) goto finish;
+        }
+        BLOCK(0x8010CC80, 14);
+        dy = player->y() - block->y();
+        taper_height = clearance_above(player, block);
+        if (!in_contact_window(dy, taper_height, player->height() + block->height())) goto finish;
         BLOCK(0x8010CCB8, 12);
-        depth = 2 * reach_sum(player, block);
+        {
+            const s32 block_z = u16(block->z());
+            depth = (block_z + block_reach + player_reach) - (block_z - block_reach - player_reach);
+        }
         if (dy < -upright_height) {
             BLOCK(0x8010CCE8, 13);
             excess = -mul(s16(dy + upright_height), depth);
-            taper_height = clearance_above(player, block);
             RUN(0x8010CD1C, 0x8010CD34, checked_divide(excess, taper_height));
             JOIN(0x8010CD38, 3);
             depth -= quotient();
         }
         JOIN(0x8010CD44, 15);
-        face = block->z() + reach_sum(player, block) - depth;
+        {
+            const s32 block_z = block->z();
+            const s32 block_part = block_z + block->reach();
+            face = block_part + player->reach() - depth;
+        }
         if (player->z() >= face) {
             BLOCK(0x8010CD80, 8);
             player->z() = face;

@@ -34,6 +34,7 @@ Answer enter_room() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<MainActor> player{s1};
     constexpr Int code{a1};
+    constexpr Var<u16> facing{v1};  // where the room was
 
     STORES(0x80111A7C, 0x80111A88, 0x80111A90, 0x80111AA0, 0x80111AA8, 0x80111AEC, 0x80111AF4, 0x80111AFC, 0x80111B04,
            0x80111B08, 0x80111B10, 0x80111B28, 0x80111B38, 0x80111B54, 0x80111B64, 0x80111B70, 0x80111B88, 0x80111B90,
@@ -60,23 +61,31 @@ Answer enter_room() {
             registering_callback = registering;
         }
         WHEN(second_room, third_room) {
+            // Each way reads the facing at its own place among the doorway's stores.
             if (room == second_room) {
                 BLOCK(0x80111B3C, 14);
                 code = second_room_code;
-                stand_in_doorway(player, 0);
+                player->ground_mode() = on_room_floor;
+                facing = player->facing();
+                player->state() = in_doorway;
+                player->sub_state() = 0;
             } else {
                 BLOCK(0x80111B74, 13);
                 code = third_room_code;
-                stand_in_doorway(player, third_room_sub_state);
+                player->ground_mode() = on_room_floor;
+                player->state() = in_doorway;
+                facing = player->facing();
+                player->sub_state() = third_room_sub_state;
             }
             JOIN(0x80111BA8, 3);
             registering_callback = registering;
-            room_entry_facing = player->facing();
+            room_entry_facing = facing;
         }
         else {
             BLOCK(0x80111BC4, 8);
+            facing = player->facing();
             stand_in_doorway(player, 0);
-            room_entry_facing = player->facing();
+            room_entry_facing = facing;
             goto finish;
         }
         s0 = scratchpad;
@@ -110,8 +119,11 @@ Answer climb_out(Ref<MainActor> player, Ref<Camera> view) {
         CALL(resident_object_change_state(player, ledge_pose, 0), 0x80111CBC, 10);
         s0 = view_origin;
         view->target()->y() = player->y();
-        view->vertical_speed() = 0;
-        view_target->fine_y() = view->target()->fine_y();
+        {
+            const s32 fine_y = view->target()->fine_y();  // read before the speed is cleared
+            view->vertical_speed() = 0;
+            view_target->fine_y() = fine_y;
+        }
         CALL(resident_8006D950(view, view->target()), 0x80111CE4, 2);
         CALL(resident_8006E0F0(view), 0x80111CEC, 2);
         CALL(resident_8006E918(view), 0x80111CF4, 3);
@@ -196,10 +208,10 @@ Answer arrive_in_second_room() {
         focus_object_ptr = nullptr;
         self->ground_mode() = on_room_floor;
         room_entry_facing = facing;
-        self->facing() = facing;
-        stand_level();
         {
-            const Ptr<ModeRecord> mode = mode_record_ptr;
+            const Ptr<ModeRecord> mode = mode_record_ptr;  // read before the facing is stored
+            self->facing() = facing;
+            stand_level();
             mode->sub_mode() = room_sub_mode;
             mode->step() = second_room;
         }

@@ -131,8 +131,9 @@ Answer spawn_warning() {
             BLOCK(0x0C, 8);
             warning->behaviour() = warning_behaviour;
             v0 = warning->spawn_flags();
+            v1 = 1;  // the variant, left in v1 as the game does
             warning->kind() = 0;
-            warning->variant() = 1;
+            warning->variant() = v1;
             v0 = v0 | 0x80;  // left in v0, as the game does
             warning->spawn_flags() = v0;
         }

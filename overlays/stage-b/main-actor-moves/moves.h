@@ -40,11 +40,13 @@ inline void set_state(Ptr<Actor> self, s32 state, s32 sub_state = 0) {
 /// Puts the main actor at its hold distance from the part's axis, looking at it. It takes s0, and leaves each product
 /// in `product` where the game copies it there, so that the sine call finds the first.
 /// Blocks 10, `count`: RUN(first, first + 0x28, ...).
-inline Answer place_round_anchor(Ref<Player> self, Ref<Part> anchor, int count, const Int* product = nullptr) {
+/// `heading`, where given, is the register that holds the new heading already, so it is not read again.
+inline Answer place_round_anchor(Ref<Player> self, Ref<Part> anchor, int count, const Int* product = nullptr,
+                                 const Int* heading = nullptr) {
     constexpr Var<s16> angle{s0};
 
     SECTION(0) {
-        angle = self->heading() + half_turn;
+        angle = (heading ? s32(*heading) : s32(self->heading())) + half_turn;
         CALL(resident_cos(angle), 0x00, 10);
         {
             const s32 along_x = mul(v0, self->hold_distance());

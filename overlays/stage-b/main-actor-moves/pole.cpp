@@ -490,6 +490,7 @@ Answer swing_step() {
 void settle_on_first_path(Ptr<Player> self) {
     constexpr int facing = 3 * quarter_turn;
 
+    const u8 flags = self->flags();  // read before the stores
     self->turn_input() = direction_held;
     self->move_input() = direction_held;
     self->heading() = facing;
@@ -498,7 +499,7 @@ void settle_on_first_path(Ptr<Player> self) {
     self->side() = 0;
     set_state(self, clinging);
     self->path_change() = 0;
-    self->flags() &= lasting_flags;
+    self->flags() = flags & lasting_flags;
 }
 
 /// A quarter of a swing, ever slower, which takes the main actor to the path of the first zone.
@@ -507,15 +508,17 @@ Answer swing_to_first_path() {
     constexpr Ref<Player> self{s2};
     constexpr Ref<Part> anchor{s1};
     constexpr int first_rate = 256, slowing = 32, slowest = 32;
+    constexpr Int turned{v1};  // the new heading, from which the placement's angle is taken
 
     ROUTINE(0x80113FA4, 10) {
         full_frame.open();
         self = a0;
         if ((step = self->step()) == taking_hold) {
             BLOCK(0x80113FDC, 6);
+            const u8 taken = self->step();  // read again, before the rate and the heading are stored
             self->hold_angle() = first_rate;
             self->heading() = 0;
-            ++self->step();
+            self->step() = taken + 1;
         } else IF (AT(0x80113FCC, 2, step != swinging)) {
             BLOCK(0x80113FD4, 2);
             goto finish;
@@ -526,13 +529,16 @@ Answer swing_to_first_path() {
             self->hold_angle() = slowest;
         }
         JOIN(0x8011401C, 9);
-        if ((self->heading() -= self->hold_angle()) <= -quarter_turn) {
+        turned = self->heading();
+        turned -= self->hold_angle();
+        self->heading() = turned;
+        if (s16(turned) <= -quarter_turn) {
             BLOCK(0x80114040, 18);
             settle_on_first_path(self);
         } else {
             BLOCK(0x80114088, 6);
             anchor = self->anchor();
-            RUN(0x801140A0, 0x801140C8, place_round_anchor(self, anchor, 13, &a1));
+            RUN(0x801140A0, 0x801140C8, place_round_anchor(self, anchor, 13, &a1, &turned));
             place_at_hold_height(self, anchor);
         }
     finish:

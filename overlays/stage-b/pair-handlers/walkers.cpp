@@ -154,16 +154,21 @@ Answer walk_slabs() {
         s1 = scratchpad, s2 = slab;
         do {
             JOIN(0x80111754, 9);
-            object = entry->actor();
-            --object_pass_cursor;
+            {
+                const u8 left = object_pass_cursor;  // the count is read before the entry
+                object = entry->actor();
+                object_pass_cursor = left - 1;
+            }
             ++entry;
             if (object->flags() & ActorFlag::active) {
                 BLOCK(0x80111778, 4);
+                v1 = scratchpad;
                 if (object->kind() != slab) goto next;
                 BLOCK(0x80111788, 2);
                 CALL(resident_8002423C(actor, object), 0x80111790);
             }
             BLOCK(0x80111790, 1);
+            v1 = scratchpad;
         next:
             JOIN(0x80111794, 4);
         } while (object_pass_cursor != 0);

@@ -135,7 +135,7 @@ Answer catch_weapon() {
     constexpr Table<u32> class_cases{0x80109B10};
     constexpr Address hit_codes_page = 0x80140000;
     constexpr int weapon_kinds = 11, class_mask = 0x0F, strong_bit = 8, caught_class = 2;
-    constexpr Int kind{v1}, code{a0};
+    constexpr Int kind{v1}, code{a0}, low_code{v1};
 
     STORES(0x80110FDC, 0x80110FE4, 0x80110FE8, 0x80111084, 0x80111088, 0x8011108C, 0x80111090, 0x80111094, 0x80111098,
            0x8011109C, 0x801110A0);
@@ -170,7 +170,8 @@ Answer catch_weapon() {
             code |= strong_bit;
         }
         JOIN(0x80111078, 3);
-        if ((code & class_mask) == caught_class) {
+        low_code = code & class_mask;  // left in v1, as the game's code leaves it
+        if (low_code == caught_class) {
             BLOCK(0x80111084, 7);
             catch_object(weapon, object);
         }

@@ -79,6 +79,13 @@ TEST(CameraView, EasesTowardTheTargetUnderALimit) {
               .holds = {view_y, -9000}},
              {.name = "shaking", .given = {{target, -6449}, {self.u8(0x76), 1}}, .holds = only({target, -6450})},
              {.name = "held", .given = {player.u8(0x17A), 1}, .holds = only()},
+             // The limit is read twice before the view's height, and once more for the snap; the depth's terms stay
+             // in the registers.
+             {.name = "in order",
+              .given = {{self.s32(0x28), 5}, {self.s32(0x34), 6}},
+              .holds = {{a0, 0x1F8000D0}, {a1, 6}, {v1, 11}},
+              .accesses = {etc, load(player_z), load(target), load(target), load(view_y), load(target),
+                           store(view_y, -7000), etc}},
          });
 }
 
@@ -86,6 +93,19 @@ constexpr Place state = self.u8(3), zone = player.u8(0x2A), follow = self.u8(0x7
                 pitch = self.s16(0x56), lead = self.s16(0x26), held_y = self.s16(0x4A), mode = self.u8(0x64);
 Values in_state(Address block) { return {mem.u32(0x80109B3C + 4 * 22), block}; }
 const Values steering{{state, 22}, {view_y, -10000}};
+
+TEST(AreaCamera, ReadsItsModeBeforeWhatItStoresFirst) {
+    play({"stage-b-01", 0x80112068, {self}, steering},
+         {
+             {.name = "the state after the mode",
+              .given = {state, 23},
+              .accesses = {etc, store(follow, 0), load(mode), load(state), store(mode), etc}},
+             {.name = "the ascent takes over",
+              .given = {in_state(0x80112588), {zone, 2}},
+              .accesses = {etc, load(mem.u32(0x80109B3C + 4 * 22)), load(mode), store(follow, 0), store(mode, 0x80),
+                           etc}},
+         });
+}
 
 TEST(AreaCamera, RunsItsStates) {
     const Values carried{player.u8(0), 8}, ascent{in_state(0x80112588), {zone, 2}};

@@ -95,7 +95,13 @@ TEST(PlayerOverActors, IsStung) {
     const Rows rows = {
         {"apart", stinger, {}, {{bump, mover, other}}, only()},
         {"unhurt", stinger, {bump, 1}, {bump, {hurt, mover, 0, 1, 1, with(hit_direction)}}, only(hit_direction)},
-        {"reels", stinger, stung, {etc}, only({hit_direction, state(0, 4), {flags, 9}})},
+        {.name = "reels",
+         .given = stinger,
+         .answers = stung,
+         .calls = {etc},
+         .holds = only({hit_direction, state(0, 4), {flags, 9}}),
+         .accesses = {etc, load(flags), store(mover.u8(5), 0), store(mover.u8(6), 4), store(mover.u8(7), 0),
+                      store(flags, 9), etc}},
         {"steadied", {stinger, {mover.u8(0x177), 2}}, stung, {etc}, only(hit_direction)},
         {"other status", {stinger, {status, 0x40}}, stung, {etc}, only(hit_direction)},
     };
@@ -183,6 +189,12 @@ TEST(PlayerOverObjects, MeetsAHatch) {
     play(over_objects, rows);
     play({"stage-b-01", 0x8011076C, {mover, other}, {}, {touch, 1}}, rows);
     play({"stage-z-01", 0x8010E604, {mover, other}, {}, {touch, 1}}, rows);
+    // The handler reads the hatch's height before the main actor's, and the hatch's again for the store.
+    const Rows held = {{.name = "held down",
+                        .given = inside,
+                        .accesses = {etc, load(other.s16(0x32)), load(y), load(other.u16(0x32)), store(y, 5), etc}}};
+    play({"stage-b-01", 0x8011076C, {mover, other}, {}, {touch, 1}}, held);
+    play({"stage-z-01", 0x8010E604, {mover, other}, {}, {touch, 1}}, held);
 }
 
 TEST(PlayerOverObjects, ShovesBlocksAndSlipsOffDomes) {

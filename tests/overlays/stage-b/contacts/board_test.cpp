@@ -63,6 +63,13 @@ TEST(Board, IsAFloorOrAWallToTheMainActor) {
          });
 }
 
+TEST(Board, ReadsTheRisingSpeedBeforeItPutsTheMainActorUnderneath) {
+    play(board(0x8010CDB4),
+         {{.name = "head bump",
+           .given = {offset(0, 64), {vertical_speed, -1}},
+           .accesses = {etc, store(ceiling_bump, 4), load(vertical_speed), store(y), store(vertical_speed, 0), etc}}});
+}
+
 TEST(Board, IsSpunByAWeapon) {
     constexpr Place aim = mover.u8(0x46);
     const Values straight = {aim, 8}, grappling = {straight, {mover.u8(0x5F), 16}};

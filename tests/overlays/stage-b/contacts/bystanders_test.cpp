@@ -38,6 +38,21 @@ TEST(Bystander, NoticesOffersATurnAndIsSolid) {
     check("stage-e-01", 0x8010E4B0, 0);
 }
 
+TEST(Bystander, ReadsTheZDifferenceFirstAndTheReachesBeforeTheDistance) {
+    const Values scene = {sizes(), other_at_centre(), offset(-30, 0, -40), {angle, 0x7900}, {distance, 200}};
+    const Accesses order = {
+        etc, load(other.u16(0x36)), load(mover.u16(0x36)), load(other.u16(0x2E)), load(mover.u16(0x2E)), math::atan2,
+        etc, load(mover.s16(0x80)), load(other.s16(0x80)), load(distance),        store(notice, 2),      etc};
+    for (const auto& [module, start] : {std::pair{"stage-b-01", 0x8010AC8C},
+                                        {"stage-b-01", 0x8010DEF0},
+                                        {"stage-z-01", 0x8010B724},
+                                        {"stage-e-01", 0x8010E6BC},
+                                        {"stage-e-01", 0x8010E4B0}}) {
+        play({module, start, {mover, other}, scene, {fixed_angles(), {in_range, 1}, {math::atan2, facing}}},
+             {{.name = "touching", .accesses = order}});
+    }
+}
+
 TEST(Bystander, IsSearchedForAmongCharactersFirst) {
     constexpr Record list = record(3), object = record(4), main_actor{0x800E7E80};
     const Values lists = {{list.u32(0), {other, other, object, object}},

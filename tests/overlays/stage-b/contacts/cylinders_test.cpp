@@ -203,6 +203,33 @@ TEST(Ridge, ShedsTheMoverAlongItsHeading) {
          });
 }
 
+TEST(Ridge, ReadsTheRimAndTheFallingSpeedWhereItsTextDoes) {
+    constexpr Place health = mover.s16(0x16E), reach = mover.s16(0x80), its_reach = other.s16(0x80);
+    const Accesses rim = {load(its_reach), load(reach)};
+    play(around({part_at_centre(), {other.s16(0x56), 3000}, {health, 4}}, 0x8010DB48),
+         {
+             {.name = "on the rim",
+              .given = offset(181, 0),
+              .accesses = {etc, load(health), rim, etc, math::sin, load(reach), load(its_reach), load(part.u16(0x2C)),
+                           store(x), store(mover.u16(0x44)), load(part.u16(0x34)), store(z)}},
+             {.name = "underneath",
+              .given = {offset(180, 248), {vertical_speed, -1}},
+              .accesses = {etc, load(health), rim, store(ceiling_bump, 4), load(part.u16(0x30)), load(vertical_speed),
+                           store(y), store(vertical_speed, 0), etc}},
+         });
+}
+
+TEST(TaperedBlock, KeepsItsUnsignedReachesAndSumsTheFaceAfresh) {
+    constexpr Place reach = mover.s16(0x80), its_reach = other.s16(0x80), its_z = other.s16(0x36);
+    play(around({other_at_centre(), {other.s16(0x84), {750, 900}}}, 0x8010CBFC),
+         {{.name = "on the leaning face",
+           .given = offset(0, -603, -99),
+           .accesses = {etc, math::isqrt, load(reach), load(its_reach), load(reach), load(its_reach), load(y),
+                        load(other.u16(0x32)), load(mover.u16(0x84)), load(other.u16(0x84)), load(mover.u16(0x86)),
+                        load(other.u16(0x86)), load(its_z), load(its_z), load(its_reach), load(reach), load(z),
+                        store(z), etc}}});
+}
+
 TEST(TaperedBlock, PutsTheMoverBackOnItsFace) {
     const auto on_face = [](int face) { return Values{{z, face}, {blocked, 1}, {turn_code, 2}, {other.u8(0x2B), 1}}; };
     play(around({other_at_centre(), {other.s16(0x84), {750, 900}}}, 0x8010CBFC),

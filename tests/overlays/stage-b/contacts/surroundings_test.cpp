@@ -9,7 +9,11 @@ TEST(Room, LimitsTheViewOrTheMainActor) {
     const Values at_wall = {{room, 1}, {y, -11821}, {z, 13691}};
     play({"stage-b-01", 0x8010AEA8, {mover}, {{floor, 500}, {mover.s16(0x62), 100}, {arrived, 2}}},
          {
-             {"view too near", {view_z, -32768}, {}, {}, only({{view_z, 8512}, {arrived, 3}})},
+             {.name = "view too near",
+              .given = {view_z, -32768},
+              .calls = {},
+              .holds = only({{view_z, 8512}, {arrived, 3}}),
+              .accesses = {etc, load(view_z), load(arrived), store(view_z, 8512), store(arrived, 3), etc}},
              {"view at the near bound", {view_z, 8512}, {}, {}, only({arrived, 3})},
              {"view free", {{view_z, 9555}, {y, 999}}, {}, {}, only()},
              {"view too far", {view_z, 9557}, {}, {}, only({{view_z, 9556}, {arrived, 3}})},

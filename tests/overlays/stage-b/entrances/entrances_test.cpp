@@ -86,6 +86,31 @@ TEST(Rooms, MarkEachStoreWithItsInstruction) {
          });
 }
 
+// Each way through a door reads the facing at its own place among the doorway's stores.
+TEST(Rooms, ReadTheFacingAndTheCameraWhereTheirCodeDoes) {
+    const Place facing = player.u16(0x140);
+    const Access mode = store(ground_mode, 8), state = store(player.u8(5), 36);
+    play({"stage-b-01", 0x80111A74, {}, before},
+         {
+             {.name = "second",
+              .given = {room, 1},
+              .accesses = {etc, mode, test::load(facing), state, store(player.u8(6), 0), store(status, 3),
+                           store(entry_facing, 77), etc}},
+             {.name = "third",
+              .given = {room, 2},
+              .accesses = {etc, mode, state, test::load(facing), store(player.u8(6), 5), store(status, 3),
+                           store(entry_facing, 77), etc}},
+             {.name = "others",
+              .given = {room, 3},
+              .accesses = {etc, test::load(room), test::load(facing), mode, state, store(player.u8(6), 0),
+                           store(entry_facing, 77), etc}},
+         });
+    play({"stage-b-01", 0x80111C08, {}, before},
+         {{.name = "first",
+           .accesses = {etc, test::load(player.u16(0x32)), store(camera.u16(0xE)), test::load(camera.u32(0xC)),
+                        store(camera.u32(0x18), 0), store(mem.u32(0x1F8000E0)), etc}}});
+}
+
 TEST(Rooms, AreLeft) {
     const Values outside{{in_room, 0}, {focus, 0}, {camera.u8(0x64), 0}, {ground_mode, 0}, {player.u8(5), {36, 0, 0}}};
     play({"stage-b-01",
@@ -164,6 +189,10 @@ TEST(Area, IsEnteredOutdoorsOrInTheSecondRoom) {
              {.name = "9, unfreed",
               .given = {{entrance, 9}, {freed, 0xFFEF}},
               .holds = only({level, {player.u8(0x17C), 1}})},
+             {.name = "reads the mode record before the facing",
+              .given = {in_room, 1},
+              .accesses = {etc, store(entry_facing, 3072), test::load(mem.u32(0x1F800138)),
+                           store(player.u16(0x140), 3072), etc}},
              // Each store is marked with its own instruction.
              {.name = "marks in the room",
               .given = {in_room, 1},

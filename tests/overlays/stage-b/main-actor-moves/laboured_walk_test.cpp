@@ -169,6 +169,7 @@ TEST(LabouredWalk, TheWarningReadsItsFlagsBeforeItsKind) {
     play({"stage-b-01", 0x80115F8C, {}, {}, {alloc, warning}},
          {
              {.name = "spawned",
+              .holds = {{v0, 0x80}, {v1, 1}},
               .accesses = {alloc, store(warning.u32(0x1C), 0x801196C8), load(warning.u8(0x28)), store(warning.u8(2), 0),
                            store(warning.u8(3), 1), store(warning.u8(0x28), 0x80)}},
          });

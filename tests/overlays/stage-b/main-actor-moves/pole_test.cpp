@@ -192,5 +192,20 @@ TEST(Pole, ASlowingSwingEndsOnTheFirstPath) {
                                 {self.u8(0x61), 0}}));
 }
 
+// The swing to the first path reads its step again before it starts, takes the placement's angle from the heading
+// that it has just worked out, and reads the flags before it settles.
+TEST(Pole, TheSwingToTheFirstPathReadsWhereItsCodeDoes) {
+    const Values start = {holding(), {flags, 0xFF}, {self.u8(7), 0}};
+    play({"stage-b-01", 0x80113FA4, {self}, start, trigonometry()},
+         {
+             {.name = "starts",
+              .accesses = {etc, load(self.u8(7)), load(self.u8(7)), store(self.u16(0x154), 0x100), store(heading, 0),
+                           store(self.u8(7), 1), etc, store(heading), load(self.u32(0x10)), math::cos, etc}},
+             {.name = "settles",
+              .given = {{self.u8(7), 1}, {self.u16(0x154), 64}, {heading, -1000}},
+              .accesses = {etc, store(heading), load(flags), store(self.u8(0x149), 2), etc, store(flags, 3), etc}},
+         });
+}
+
 }  // namespace
 }  // namespace test::moves

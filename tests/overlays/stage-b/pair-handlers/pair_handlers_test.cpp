@@ -119,6 +119,7 @@ TEST(WeaponHits, OnlyAnUnchargedWeaponOfOneClassIsCaught) {
         0x80110FD8, {{first.u8(2), 10}, {table, 0x80111034}, {mem.u8(0x8013FF3C + 10), 0x30}}, {touch, 1},
         {
             {.name = "caught",
+             .holds = {{v1, 2}, {a0, 0x32}},
              .stores = {{first.u8(0), 2},
                         {first.u8(4), {2, 2}},
                         {second.u32(0x10), first},
@@ -126,7 +127,7 @@ TEST(WeaponHits, OnlyAnUnchargedWeaponOfOneClassIsCaught) {
                         ends_walk}},
             {.name = "charged", .given = {first.u8(0x5E), 1}, .result = 0x1F800000, .stores = ends_walk},
             {.name = "a bit of its code", .given = {mem.u8(0x8013FF3C + 10), 1}, .stores = ends_walk},
-            {.name = "another class", .given = {table, 0x8011104C}, .stores = ends_walk},
+            {.name = "another class", .given = {table, 0x8011104C}, .holds = {v1, 3}, .stores = ends_walk},
             {.name = "past the table",
              .given = {{first.u8(2), 11}, {mem.u8(0x8013FF3C + 11), 2}},
              .result = 0x1F800000,
@@ -383,6 +384,11 @@ TEST(Walkers, MeetTheActiveSlabsOfTheList) {
                   {"all", {}, {}, {{meet, first, second, with({cursor, 3})}, {meet, first, last}}, only(ends_walk), 0},
                   {"ended early", {}, {meet, sets(ends_walk)}, {meet}},
                   {"empty", {mem.u8(0x1F800144), 0}, {}, {}, only(ends_walk), 0},
+                  // Each entry: the count, the entry, the new count; v1 holds the scratchpad's page.
+                  {.name = "in order",
+                   .holds = {v1, 0x1F800000},
+                   .accesses = {etc, store(cursor, 4), load(cursor), load(list.u32()), store(cursor, 3),
+                                load(second.u8()), etc, load(cursor), load(list.u32(4)), store(cursor, 2), etc}},
               });
 }
 
