@@ -1,0 +1,28 @@
+// The order in which the shared drawing helpers read their cells, held through the drawers that use them.
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record face = record(0), table = record(4);
+
+struct Drawer {
+    const char* modules;
+    Address start;
+};
+
+TEST(QuadCorners, TheFirstCornerIsReadBeforeTheWordOfTheFirstTwoDepths) {
+    // A quad's list drawer with a frame of its own: a0 = the first face, a1 = the ordering table, a2 = the count.
+    for (const Drawer drawer :
+         {Drawer{"stage-b-01", 0x801178A0}, {"stage-l-01", 0x80113DE0}, {"stage-n", 0x80110290}}) {
+        SCOPED_TRACE(drawer.modules);
+        play({drawer.modules, drawer.start, {face, table, 1}, {mem.u32(0x800BF544), record(1)}},
+             {{.name = "culled by its first projection",
+               .answers = {gte::rtpt, sets({gte::flag, 0x80000000})},
+               .accesses = {etc, load(face.u32(0x14)), load(face.u32(0x18)), load(face.u32(0x1C)), load(face.u32(0x20)),
+                            load(face.u32(0x24)), etc, gte::rtpt, etc}}});
+    }
+}
+
+}  // namespace
+}  // namespace test
