@@ -24,5 +24,26 @@ TEST(QuadCorners, TheFirstCornerIsReadBeforeTheWordOfTheFirstTwoDepths) {
     }
 }
 
+TEST(TriangleCorners, EachDrawerReadsTheCornersInTheOrderOfItsOwnCode) {
+    // Most read the words in their order; stage N's terrain reads the three points before the two depth words.
+    const Accesses word_order = {load(face.u32(0x10)), load(face.u32(0x14)), load(face.u32(0x18)), load(face.u32(0x1C)),
+                                 load(face.u32(0x20))};
+    const Accesses points_first = {load(face.u32(0x10)), load(face.u32(0x18)), load(face.u32(0x1C)),
+                                   load(face.u32(0x14)), load(face.u32(0x20))};
+    const struct {
+        Drawer drawer;
+        Accesses order;
+    } drawers[] = {{{"stage-b-01", 0x801175FC}, word_order},
+                   {{"stage-l-01", 0x80113AEC}, word_order},
+                   {{"stage-n", 0x80110094}, points_first}};
+    for (const auto& [drawer, order] : drawers) {
+        SCOPED_TRACE(drawer.modules);
+        play({drawer.modules, drawer.start, {face, table, 1}, {mem.u32(0x800BF544), record(1)}},
+             {{.name = "culled by its projection",
+               .answers = {gte::rtpt, sets({gte::flag, 0x80000000})},
+               .accesses = {etc, order, etc, gte::rtpt, etc}}});
+    }
+}
+
 }  // namespace
 }  // namespace test
