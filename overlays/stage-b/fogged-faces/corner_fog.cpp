@@ -125,15 +125,9 @@ Answer draw_triangles() {
 constexpr Cursor<QuadFace> quad{t6, t5, 0x10};
 constexpr Cursor<QuadPacket> quad_packet{t2, t0, 0x30};
 
-/// Projects the first three corners, read in the order of their words, and unpacks the first two colours.
+/// Projects the first three corners and unpacks the first two colours.
 void project_quad(Ref<QuadPacket> packet) {
-    gte::load(gte::VXY0, quad->xy0());
-    const u32 z0_z1 = quad->z0_z1();
-    gte::set(gte::VZ0, z0_z1);
-    gte::set(gte::VZ1, z0_z1 >> 16);
-    gte::load(gte::VXY1, quad->xy1());
-    gte::load(gte::VXY2, quad->xy2());
-    gte::set(gte::VZ2, quad->z2_z3());
+    load_corners(quad.get());
     const u32 colours = quad->packed_front();
     packet->corner(0)->colour() = first_colour(colours, colour_and_top);
     gte::run(gte::RTPT);

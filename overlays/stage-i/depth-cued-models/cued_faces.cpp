@@ -85,7 +85,8 @@ Answer draw_quad() {
     constexpr auto packet = quad_packet;
 
     SECTION(0x801167A8) {
-        RUN(0x801167A8, 0x80116990, section::projected_quad(quad, packet, staged, packed, mode, depths));
+        RUN(0x801167A8, 0x80116990,
+            section::projected_quad(quad, packet, staged, packed, mode, depths, DepthWords::in_order));
         if (verdict() == section::quad_dropped) return done();
         if (verdict() == section::sorted_by_average) {
             BLOCK(0x80116998, 2);

@@ -193,7 +193,7 @@ Answer draw_quad() {
 
         BLOCK(0x8010AE04, 23);
         store_points(packet);
-        project_last_corner(quad, quad_packet, staged, packed);
+        project_last_corner(quad, quad_packet, staged, packed, DepthWords::in_order);
         if (projection_failed(poly_test_word)) return done();
 
         BLOCK(0x8010AE60, 6);

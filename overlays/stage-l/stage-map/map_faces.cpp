@@ -133,7 +133,7 @@ Answer draw_quad() {
 
         BLOCK(0x80113EDC, 23);
         store_points(packet);
-        project_last_corner(face, packet, staged, packed);
+        project_last_corner(face, packet, staged, packed, DepthWords::in_order);
         if (projection_failed(poly_test_word)) return done();
 
         BLOCK(0x80113F38, 6);

@@ -21,7 +21,7 @@ Answer draw_triangle() {
     constexpr auto packet = triangle_packet;
 
     SECTION(0x80110130) {
-        load_corners(face.get());
+        load_points_then_depths(face.get());
         packet->corner(0)->colour() = face->colour0();
         gte::run(gte::RTPT);
         packet->corner(0)->texture() = face->texture0();

@@ -99,7 +99,7 @@ Answer draw_quad(NearWindow window) {
 
         BLOCK(0x8010BFEC, 23);
         store_points(packet);
-        project_last_corner(quad, packet, staged, packed);
+        project_last_corner(quad, packet, staged, packed, DepthWords::in_order);
         if (projection_failed(poly_test_word)) return done();
 
         BLOCK(0x8010C048, 6);
