@@ -24,7 +24,7 @@ Answer build() {
     constexpr Ref<Portal> self{s2};
     constexpr Int made{s3}, refused{v0};
     constexpr Ref<Part> allocated{v0};
-    constexpr Var<s16> heading{v1};
+    constexpr Var<s16> heading{v1}, slope{a0}, frame_heading{a1};
 
     ROUTINE(0x80124C14, 14) {
         frame.open();
@@ -58,11 +58,14 @@ Answer build() {
         self->event() = 0;
         CALL(follow_path(self), 0x80124D98, 2);
         CALL(read_ground_angles(self), 0x80124DA0, 11);
+        // The three are read before any of them is written.
         heading = ref_heading;
+        slope = ground_slope;
+        frame_heading = self->frame_heading();
         self->path_heading() = heading;
-        self->path_slope() = ground_slope;
+        self->path_slope() = slope;
         self->heading() = heading;
-        self->frame()->heading() = self->frame_heading();
+        self->frame()->heading() = frame_heading;
         refused = false;
     finish:
         JOIN(0x80124DCC, 8);

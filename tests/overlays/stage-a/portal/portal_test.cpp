@@ -118,7 +118,19 @@ TEST(Portal, BuildsItsParts) {
                       {part0.u8(0x3F), 32},
                       {part1.u8(0x3F), 240},
                       {part2.u8(0x3F), 240}},
-               0}});
+               0},
+              // Both angles and the frame's heading are read before the first of them is written.
+              {.name = "reads its angles first",
+               .accesses = {etc,
+                            {ground_angles, self},
+                            load(mem.u16(0x1F8001A0)),
+                            load(mem.u16(0x1F8001A2)),
+                            load(self.u16(0x7C)),
+                            store(self.s16(0x60), 300),
+                            store(self.s16(0x62), 20),
+                            store(heading, 300),
+                            etc,
+                            store(part0.s16(0x0A), 1024)}}});
     }
 }
 
