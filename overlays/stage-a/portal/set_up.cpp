@@ -23,7 +23,7 @@ Answer build() {
     constexpr Cursor<Seed> seed{s1};
     constexpr Ref<Portal> self{s2};
     constexpr Int made{s3}, refused{v0};
-    constexpr Ref<Part> allocated{v0};
+    constexpr Ref<Part> allocated{v0}, part{a0};
     constexpr Var<s16> heading{v1}, slope{a0}, frame_heading{a1};
 
     ROUTINE(0x80124C14, 14) {
@@ -48,7 +48,8 @@ Answer build() {
             slot->part() = allocated;
             place_unturned_part(slot->part(), seed);
             set_unit_scale(slot->part());
-            CALL(set_part_model(slot->part(), model_bank, seed->model()), 0x80124D54, 5);
+            part = slot->part();  // before the model, as the text lists them
+            CALL(set_part_model(part, model_bank, seed->model()), 0x80124D54, 5);
         }
         BLOCK(0x80124D68, 12);
         self->frame()->draw_mode() = frame_draw_mode;

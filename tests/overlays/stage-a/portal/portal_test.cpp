@@ -129,6 +129,14 @@ TEST(Portal, BuildsItsParts) {
                       {part1.u8(0x3F), 240},
                       {part2.u8(0x3F), 240}},
                0},
+              // Each part is read from its slot before its model from the seeds.
+              {.name = "reads the part before the model",
+               .accesses = {etc,
+                            store(part0.s16(0x3C), 4096),
+                            load(self.u32(0xC0)),
+                            load(other.s16(8), -40),
+                            {set_model, part0, 12, -40},
+                            etc}},
               // Both angles and the frame's heading are read before the first of them is written.
               {.name = "reads its angles first",
                .accesses = {etc,
