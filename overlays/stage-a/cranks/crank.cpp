@@ -250,8 +250,10 @@ Answer fit_gear() {
 
     STORES(0x8011D3B8);
     ROUTINE(0x8011D3A0, 7) {
-        frame.open();
-        if (!gear_found(gear)) {
+        frame.open(0);
+        found = gear_found(gear);
+        frame.save_from(0);  // in the branch's delay slot, after the flags are read
+        if (!found) {
             BLOCK(0x8011D444, 1);
             found = false;
             goto finish;
