@@ -76,8 +76,9 @@ Answer grant_for_task(Ref<SavedGame> game, int task, Cell<u8> bonus, int bit) {
     SECTION(0) {
         if (game->task(task) == task_done) {
             BLOCK(0x00, 6);
+            bits = card_bonus_bits;  // read before the flag is stored
             bonus = granted = true;
-            card_bonus_bits = bits = card_bonus_bits | bit;
+            card_bonus_bits = bits = bits | bit;
         }
         return done();
     }

@@ -192,6 +192,9 @@ TEST(SavedGame, FinishedTasksEarnBonuses) {
               {},
               only({{granted, {0, 1, 0, 1}}, {bonuses, 0x4A}, {v1, 0x4A}})},
              {"none", {}, {}, {}, only({{a0, game}, {a1, game}, {a2, 255}})},
+             {.name = "reads the bits before the flag",
+              .given = {game.u8(0x452), 255},
+              .accesses = {load(game.u8(0x452)), load(bonuses), store(granted, 1), store(bonuses, 0x41), etc}},
          });
 }
 
