@@ -166,16 +166,8 @@ TEST(Dispenser, RemembersItsUse) {
              // Its state and its shape are read before the contact flags are cleared.
              {.name = "reads before it clears",
               .given = {used, 4},
-              .accesses = {etc,
-                           animate,
-                           etc,
-                           store(self.u16(0x86), 180),
-                           load(life),
-                           load(shape),
-                           store(contact, 0),
-                           store(event, 0),
-                           store(life, 1),
-                           store(state, 4)}},
+              .accesses = {etc, animate, etc, store(self.u16(0x86), 180), load(life), load(shape), store(contact, 0),
+                           store(event, 0), store(life, 1), store(state, 4)}},
          });
 }
 

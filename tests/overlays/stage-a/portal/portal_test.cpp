@@ -275,12 +275,8 @@ TEST(Portal, Collapses) {
                  // The variant is read once, for the bit and for the camera's call.
                  {.name = "reads its variant once",
                   .given = {variant, 2},
-                  .accesses = {etc,
-                               load(variant, 2),
-                               load(removed),
-                               store(removed, 4),
-                               {camera_mode, 8, 0x800BF870, 2},
-                               etc}},
+                  .accesses =
+                      {etc, load(variant, 2), load(removed), store(removed, 4), {camera_mode, 8, 0x800BF870, 2}, etc}},
                  {"camera under way", {{state, 2}, {arrived, 7}}, {}, {}, only()},
                  {"camera there", {{state, 2}, {arrived, 3}}, {}, {}, only({state, 3})},
                  {"shakes",
