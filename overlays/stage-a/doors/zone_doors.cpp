@@ -47,6 +47,8 @@ Answer judge() {
 }
 
 Answer refuse() {
+    constexpr Int side{v1};
+
     SECTION(0x8011E138) {
         if (!grey_mode_flag) {
             BLOCK(0x8011E138, 2);
@@ -57,8 +59,10 @@ Answer refuse() {
         ++self->state();
         main_actor->main_state() = scripted;
         put_main_actor_in(turned_away, 0);
+        side = self->side();  // read before the gate is opened
         object_gate_byte = 0;
-        door_side = self->side() << 4;
+        side = side << 4;
+        door_side = side;
         return done();
     }
 }

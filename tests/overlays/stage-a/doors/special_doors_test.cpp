@@ -34,6 +34,10 @@ TEST(GuardedDoor, AdmitsByCondition) {
               {{notice, 81, 65}, {sound, 25, 0, 0}},
               only({{state, 7}, {player.u8(4), {4, 36, 0}}, {gate, 0}, {door_side, 16}})},
              {"refused in silence", {{state, 6}, {grey, 1}}, {}, {}, {state, 7}},
+             {.name = "refused, in the order of its instructions",
+              .given = {{state, 6}, {gate, 2}, {side, 1}, {grey, 1}},
+              .holds = Values{v1, 16},
+              .accesses = {etc, store(player.u8(6), 0), load(side), store(gate, 0), store(door_side, 16)}},
              {"gone", {{state, 7}, {zone, 1}}, {}, {}, only({state, 0})},
              {"past the table", {state, 8}, {}, {}, only(), 0x80110000},
              // The state and the side are each read before the store that comes before theirs.
