@@ -233,6 +233,17 @@ TEST(SlidingGate, OpensInAScene) {
               {},
               only({{state, 7}, {input, 0}, {player.u8(5), {0, 0, 0}}})},
              {"leads the main actor in", {state, 7}, {}, {}, only({input, 128})},
+             // Each state and the camera's two halves are read before the stores of their blocks.
+             {.name = "starts, in order",
+              .given = {mem.u8(0x800BFA32), 0x80},
+              .accesses = {etc, load(state, 0), store(flags, 2), store(state, 1), {0x8006E1C0, 1}, etc}},
+             {.name = "has rumbled, in order",
+              .given = {state, 2},
+              .accesses = {etc, store(countdown, -1), load(state, 2), store(countdown, 70), store(state, 3), etc}},
+             {.name = "slides, in order",
+              .given = {{state, 3}, {countdown, 1}},
+              .accesses = {etc, store(second_leaf.s16(0), 9), load(pitch), load(player.s16(0x1C6)), store(pitch, -8),
+                           store(player.s16(0x1C6), -10), etc}},
              {"past the table", {state, 8}, {}, {}, only(), 0x80110000},
          });
 }
