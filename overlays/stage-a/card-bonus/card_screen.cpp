@@ -39,14 +39,18 @@ Answer card_screen() {
             if (state == accepted) {
                 BLOCK(0x801210B8, 4);
                 CALL(play_sound(confirm_sound, 0, 0), 0x801210C8, 4);
-                mode_record_ptr->stage_state() = closing_card_screen;
+                modes = mode_record_ptr;
+                v1 = closing_card_screen;
+                modes->stage_state() = v1;
             } else {
                 BLOCK(0x801210D8, 3);
                 CALL(play_sound(confirm_sound, 0, 0), 0x801210E4, 3);
-                mode_record_ptr->stage_state() = StageState::resuming;
+                modes = mode_record_ptr;
+                modes->stage_state() = s1;
             }
             JOIN(0x801210F0, 3);
-            mode_record_ptr->overlay_sub_state() = setting_up;
+            modes = mode_record_ptr;  // left in v0
+            modes->overlay_sub_state() = setting_up;
         }
         else {
             a0 = confirm_sound;  // set on the way past the test for 3
@@ -72,8 +76,9 @@ Answer grant_for_task(Ref<SavedGame> game, int task, Cell<u8> bonus, int bit) {
     SECTION(0) {
         if (game->task(task) == task_done) {
             BLOCK(0x00, 6);
+            bits = card_bonus_bits;  // read before the flag is stored
             bonus = granted = true;
-            card_bonus_bits = bits = card_bonus_bits | bit;
+            card_bonus_bits = bits = bits | bit;
         }
         return done();
     }

@@ -141,7 +141,8 @@ Call show() {
 }
 
 Answer set_up() {
-    constexpr Int no_part_free{v0};
+    constexpr Int no_part_free{v0}, next_state{v0}, raised_y{v1};
+    constexpr Var<u16> resting_y{a0};
     constexpr int first_extent = 140;
 
     SECTION(0x80120C64) {
@@ -163,8 +164,12 @@ Answer set_up() {
             self->flags() = ActorFlag::active;
         } else {
             BLOCK(0x80120CC0, 9);
-            ++self->state();
-            self->y() = (self->ground_y() = self->y()) - drop_height;
+            resting_y = self->y();  // the height before the state
+            next_state = self->state() + 1;
+            raised_y = resting_y - drop_height;
+            self->state() = next_state;
+            self->ground_y() = resting_y;
+            self->y() = raised_y;
         }
         return done();
     }
@@ -172,6 +177,7 @@ Answer set_up() {
 
 Answer fall() {
     constexpr Ref<EffectActor> dust{v0};
+    constexpr Int next_state{v0};
 
     SECTION(0x80120D10) {
         BLOCK(0x80120D10, 10);
@@ -187,8 +193,9 @@ Answer fall() {
         CALL(spawn_effect_at(0, word(self->position()), -50), 0x80120D7C, 7);
         if (dust) dust->spawn_flags() |= 0x80;
         CALL(play_sound(landing_sound, -14, 0), 0x80120D98, 8);
+        next_state = self->state() + 1;  // read before the timer is set
         self->timer() = shake_time;
-        ++self->state();
+        self->state() = next_state;
         camera->shake() = true;
         return done();
     }
@@ -285,7 +292,7 @@ Answer ask() {
 }
 
 Answer offer() {
-    constexpr Int state{v1}, all_awarded{v0};
+    constexpr Int state{v1}, all_awarded{v0}, next_state{v0};
 
     SECTION(0x80120E10) {
         BLOCK(0x80120E10, 5);
@@ -318,13 +325,15 @@ Answer offer() {
             CALL(award_bonuses(self), 0x80120FD8, 2);
             if (!all_awarded) goto draw;
             BLOCK(0x80120FE0, 3);
+            next_state = self->state() + 1;
             goto advance;
         }
         CASE(0x80120FEC, 4) {
+            next_state = self->state() + 1;  // read before the flags are stored
             self->flags() = ActorFlag::dealt_with;
         advance:
             JOIN(0x80120FFC, 1);
-            ++self->state();
+            self->state() = next_state;
         }
         END_JUMP_WITH_WORD
     stepped:

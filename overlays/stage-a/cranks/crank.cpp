@@ -48,6 +48,7 @@ Answer winch_frame() {
     constexpr Ref<Machine> self{s0};
     constexpr Ref<Actor> turner{v1};
     constexpr Int state{v1}, next_state{v0}, model{a2};
+    constexpr Ref<Part> housing_part{a0};  // loaded by the block that jumps to the call
 
     STORES(0x8011CD04, 0x8011CD08, 0x8011CDB0, 0x8011CDD8, 0x8011CDE0, 0x8011CE0C, 0x8011CE2C, 0x8011CE34, 0x8011CE90);
     ROUTINE(0x8011CD00, 5) {
@@ -77,6 +78,7 @@ Answer winch_frame() {
             BLOCK(0x8011CD9C, 3);
             CALL(play_sound(machine_sound, 27, 0), 0x8011CDA8, 6);
             area_actor_ptr = nullptr;
+            housing_part = self->part(housing);
             model = unlocked_winch_model;
         }
         CASE(0x8011CDC0, 6) {  // waiting to be turned
@@ -101,12 +103,13 @@ Answer winch_frame() {
         CASE(0x8011CE60, 5) {  // stopped
             if (multi_part_task != task_done) goto finish;
             BLOCK(0x8011CE74, 2);
+            housing_part = self->part(housing);
             model = spent_winch_model;
         }
         ALSO(0x8011CE94);
         END_JUMP_WITH_WORD
         JOIN(0x8011CE7C, 2);
-        CALL(set_part_model(self->part(housing), model_bank, model), 0x8011CE84);
+        CALL(set_part_model(housing_part, model_bank, model), 0x8011CE84);
     advance:
         BLOCK(0x8011CE84, 3);
         next_state = self->state() + 1;
@@ -250,8 +253,10 @@ Answer fit_gear() {
 
     STORES(0x8011D3B8);
     ROUTINE(0x8011D3A0, 7) {
-        frame.open();
-        if (!gear_found(gear)) {
+        frame.open(0);
+        found = gear_found(gear);
+        frame.save_from(0);  // in the branch's delay slot, after the flags are read
+        if (!found) {
             BLOCK(0x8011D444, 1);
             found = false;
             goto finish;

@@ -234,7 +234,7 @@ Answer sequence(Table<u32> states) {
 // ---- the driver ----
 
 Answer set_up(Ref<Dispenser> self) {
-    constexpr Int too_few_parts{v0}, animation{a2};
+    constexpr Int too_few_parts{v0}, animation{a2}, life{v0}, shape{v1};
 
     SECTION(0x80120650) {
         BLOCK(0x80120650, 7);
@@ -261,10 +261,12 @@ Answer set_up(Ref<Dispenser> self) {
         CALL(start_animation(self, pose_animations, animation), 0x801206F4, 16);
         self->flags() = ActorFlag::active;
         set_extents(self, 400, 800, 180, 180);
+        life = self->main_state();  // both read before the flags are cleared
+        shape = self->shape();
         self->contact() = 0;
         self->event() = 0;
-        ++self->main_state();
-        if (self->shape() == used) {
+        self->main_state() = life + 1;
+        if (shape == used) {
             BLOCK(0x80120734, 3);
             self->state() = awaiting_another_use;
         }
@@ -274,7 +276,7 @@ Answer set_up(Ref<Dispenser> self) {
 
 /// When it is looked at, says whether it has been used, and holds the other actors meanwhile.
 Answer describe(Ref<Dispenser> self) {
-    constexpr Int step{v1}, notice{a0};
+    constexpr Int step{v1}, notice{a0}, next_step{v0}, shape{v1};
 
     SECTION(0x80120768) {
         step = self->sub_state();
@@ -294,8 +296,10 @@ Answer describe(Ref<Dispenser> self) {
             if (self->event() == looked_at) {
                 BLOCK(0x801207A8, 7);
                 self->timer() = notice_time;
-                ++self->sub_state();
-                notice = self->shape() == used ? used_notice : unused_notice;
+                next_step = self->sub_state();  // both read before the step is stored
+                shape = self->shape();
+                self->sub_state() = next_step + 1;
+                notice = shape == used ? used_notice : unused_notice;
                 PASS(0x801207C4, 1, notice == used_notice);
                 JOIN(0x801207C8, 2);
                 CALL(show_notice(notice), 0x801207D0, 4);
@@ -305,8 +309,9 @@ Answer describe(Ref<Dispenser> self) {
         WHEN(showing_notice) {
             IF (AT(0x801207E0, 7, --self->timer() == 0)) {
                 BLOCK(0x801207FC, 4);
+                next_step = self->sub_state();  // read before the flags are stored
                 self->flags() = ActorFlag::dealt_with;
-                ++self->sub_state();
+                self->sub_state() = next_step + 1;
             }
         }
         else return done();

@@ -98,6 +98,7 @@ Answer lower_drawbridge() {
     constexpr Table<u32> states{0x80109C74};
     constexpr Ref<Drawbridge> self{s0};
     constexpr Int state{v1}, speed{v1}, next_state{v0};
+    constexpr Ref<Part> bridge{a0}, lowered{v1};
 
     STORES(0x8011EE80, 0x8011EE88, 0x8011EEDC, 0x8011EF0C, 0x8011EF24, 0x8011EF34, 0x8011EF44, 0x8011EF6C, 0x8011EF78,
            0x8011EFB0, 0x8011EFD0, 0x8011EFE4, 0x8011F004, 0x8011F00C, 0x8011F014, 0x8011F018, 0x8011F01C);
@@ -127,11 +128,18 @@ Answer lower_drawbridge() {
             goto store_state;
         }
         CASE(0x8011EF28, 15) {  // falling
-            speed = self->fall_speed() += gravity;
-            self->part(0)->pitch() -= speed;
-            if (self->part(0)->pitch() > flat) goto finish;
+            speed = self->fall_speed() + gravity;
+            bridge = self->part(0);  // read before the speed is stored
+            self->fall_speed() = speed;
+            bridge->pitch() = u16(bridge->pitch()) - speed;
+            lowered = self->part(0);  // again, and kept for the last store
+            a0 = self;
+            if (lowered->pitch() > flat) {
+                v0 = false;  // the game's comparison
+                goto finish;
+            }
             BLOCK(0x8011EF64, 6);
-            self->part(0)->pitch() = flat;
+            lowered->pitch() = flat;
             self->clouds_left() = cloud_count;
             CALL(raise_dust(self, lying), 0x8011EF7C, 2);
         }

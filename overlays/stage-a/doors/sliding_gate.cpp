@@ -93,9 +93,11 @@ Answer set_up_gate() {
 
 bool time_is_up() { return --self->counter() == -1; }
 
+/// The state is read before the counter is set.
 void advance_for(int frames) {
+    const u8 next = self->state() + 1;
     self->counter() = frames;
-    ++self->state();
+    self->state() = next;
 }
 
 void face_gate() {
@@ -106,8 +108,11 @@ void face_gate() {
 Answer start_scene() {
     SECTION(0x8011E8F0) {
         BLOCK(0x8011E8F0, 6);
-        self->flags() = ActorFlag::dealt_with;
-        ++self->state();
+        {
+            const u8 next = self->state() + 1;  // read before the flags are stored
+            self->flags() = ActorFlag::dealt_with;
+            self->state() = next;
+        }
         CALL(stage_objects::set_camera_mode(stage_objects::camera_placed), 0x8011E908, 19);
         face_gate();
         camera->distance() = 5 * standard_view_distance;
@@ -134,8 +139,12 @@ Answer slide() {
             part_halves(self, slide_speed);
         }
         JOIN(0x8011EA5C, 6);
-        camera->pitch() -= 8;
-        camera->focus()->y() -= 10;
+        {
+            // Both are read before either is stored.
+            const u16 pitch = camera->pitch(), focus_y = camera->focus()->y();
+            camera->pitch() = pitch - 8;
+            camera->focus()->y() = focus_y - 10;
+        }
         return done();
     }
 }

@@ -47,6 +47,8 @@ Answer judge() {
 }
 
 Answer refuse() {
+    constexpr Int side{v1};
+
     SECTION(0x8011E138) {
         if (!grey_mode_flag) {
             BLOCK(0x8011E138, 2);
@@ -57,8 +59,10 @@ Answer refuse() {
         ++self->state();
         main_actor->main_state() = scripted;
         put_main_actor_in(turned_away, 0);
+        side = self->side();  // read before the gate is opened
         object_gate_byte = 0;
-        door_side = self->side() << 4;
+        side = side << 4;
+        door_side = side;
         return done();
     }
 }
@@ -132,11 +136,16 @@ Answer guarded_door() {
 Answer puff() {
     constexpr int effect = 8, bias = -30, side_distance = 60, head_height = 140, shrunk_head_height = 80;
     constexpr LocalRecord<Position> point{16};
-    constexpr Int y{v0};
+    constexpr Int y{v0}, condition{v1}, left_x{v0}, head_y{v1};
+    constexpr Var<u16> x{a1};
 
     SECTION(0x8011E51C) {
-        point->x() = main_actor->x();
-        if (main_actor_is_shrunk()) {
+        // Its x and its condition are read before the stage is held.
+        x = main_actor->x();
+        condition = main_actor->condition();
+        hold_stage();
+        point->x() = x;
+        if (condition & MainCondition::shrunk) {
             BLOCK(0x8011E51C, 3);
             y = main_actor->y() - shrunk_head_height;
         } else {
@@ -147,8 +156,11 @@ Answer puff() {
         point->y() = y;
         point->z() = main_actor->z();
         CALL(spawn_effect_at(effect, word(point), bias), 0x8011E550, 9);
-        point->y() = main_actor->y();
-        point->x() = main_actor->x() - side_distance;
+        left_x = main_actor->x();  // both read before either is stored
+        head_y = main_actor->y();
+        left_x = left_x - side_distance;
+        point->y() = head_y;
+        point->x() = left_x;
         CALL(spawn_effect_at(effect, word(point), bias), 0x8011E574, 7);
         point->x() = main_actor->x() + side_distance;
         CALL(spawn_effect_at(effect, word(point), bias), 0x8011E590, 2);
@@ -174,7 +186,6 @@ Answer puffing_door() {
             IF (AT(0x8011E4D8, 5, main_actor_in_zone(self)), AND(0x8011E4EC, 4, main_actor_stands())) {
                 BLOCK(0x8011E4FC, 8);
                 self->state() = ZoneDoor::opening;
-                hold_stage();
                 RUN(0x8011E51C, 0x8011E590, puff());
             }
         }

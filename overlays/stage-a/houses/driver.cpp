@@ -31,7 +31,7 @@ Answer build() {
     constexpr Cursor<Seed> seed{s0};
     constexpr Cursor<PartSlot> slot{s1};
     constexpr Int count{v1}, made{s3};
-    constexpr Ref<Part> allocated{v0};
+    constexpr Ref<Part> allocated{v0}, part{a0};
 
     SECTION(0x801260F0) {
         BLOCK(0x801260F0, 14);
@@ -54,7 +54,8 @@ Answer build() {
             CALL(allocate_part_record(), 0x80126180, 33);
             slot->part() = allocated;
             pose_part(slot->part(), seed);
-            CALL(set_part_model(slot->part(), model_bank, seed->model()), 0x80126204, 6);
+            part = slot->part();  // before the model, as the text lists them
+            CALL(set_part_model(part, model_bank, seed->model()), 0x80126204, 6);
         }
         return done(true);
     }

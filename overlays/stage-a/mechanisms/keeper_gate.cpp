@@ -109,14 +109,16 @@ Answer spawn_gate() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> keeper{a0};
     constexpr Ref<Gate> child{v0};
+    constexpr Var<u8> spawn_flags{v1};
 
     ROUTINE(0x80124A48, 6) {
         frame.open();
         CALL(resident_actor_alloc(keeper, 1, 4, gate_kind), 0x80124A60, 13);
         if (child) {
+            spawn_flags = child->spawn_flags();  // read before the other stores
             child->behaviour() = gate_behaviour;
             child->keeper_called() = false;
-            mark_as_child(child);
+            child->spawn_flags() = spawn_flags | 0x80;
         }
         return frame.ret();
     }

@@ -104,16 +104,21 @@ Answer shake() {
     }
 }
 
+// The plunger and its height are read once; the plunger again only after the sound.
+constexpr Ref<Part> plunger{v1};
+constexpr Var<s16> plunger_y{v0};
+
 /// RUN(first, first + 0x4C, ...)
 Answer press_plunger() {
     SECTION(0) {
         BLOCK(0x00, 7);
-        if (self->plunger()->offset_y() >= pressed_y) {
+        plunger = self->plunger();
+        if ((plunger_y = plunger->offset_y()) >= pressed_y) {
             self->shake_time() = shake_frames;
             return done();
         }
         BLOCK(0x24, 7);
-        if ((self->plunger()->offset_y() += plunger_speed) < pressed_y) return done();
+        if ((plunger->offset_y() = plunger_y + plunger_speed) < pressed_y) return done();
         BLOCK(0x40, 3);
         CALL(play_sound(clunk_sound, 10, 0), 0x4C, 5);
         self->plunger()->offset_y() = pressed_y;
@@ -125,9 +130,10 @@ Answer press_plunger() {
 Answer raise_plunger() {
     SECTION(0) {
         BLOCK(0x00, 7);
-        if (self->plunger()->offset_y() <= raised_y) return done();
+        plunger = self->plunger();
+        if ((plunger_y = plunger->offset_y()) <= raised_y) return done();
         BLOCK(0x1C, 7);
-        if ((self->plunger()->offset_y() -= plunger_speed) > raised_y) return done();
+        if ((plunger->offset_y() = plunger_y - plunger_speed) > raised_y) return done();
         BLOCK(0x38, 3);
         CALL(play_sound(clunk_sound, 16, -30), 0x44, 3);
         self->plunger()->offset_y() = raised_y;

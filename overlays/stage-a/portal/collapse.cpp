@@ -92,12 +92,15 @@ Answer shake() {
 }
 
 Answer take_stage(Ref<SceneView> view) {
+    constexpr Int variant{a2};
+
     SECTION(0x80125418) {
         BLOCK(0x80125418, 15);
         ++self->state();
         object_gate_byte = scene_gate;
-        swing_removed_bits |= bit_of(self);
-        CALL(let_camera_watch(area_number.address, self->variant()), 0x80125454, 24);
+        variant = self->variant();  // once, for the bit and for the camera
+        swing_removed_bits |= 1u << (variant & 31);
+        CALL(let_camera_watch(area_number.address, variant), 0x80125454, 24);
         view_origin->x() = view->origin()->x();
         view_origin->y() = view->origin()->y();
         view_origin->z() = view->origin()->z();

@@ -43,6 +43,7 @@ bool scene_may_start() {
 Answer wait() {
     constexpr int opening_range = 1000;
     constexpr Int distance{v0};
+    constexpr Var<u8> state{v0};
 
     SECTION(0x80125914) {
         BLOCK(0x80125914, 10);
@@ -50,8 +51,9 @@ Answer wait() {
         WHEN(starting) {
             BLOCK(0x8012595C, 2);
             CALL(animate_palette(stage_set_up::restart_palettes), 0x80125964, 15);
+            state = self->state();  // before the parameters
             set_parameters();
-            ++self->state();
+            self->state() = state + 1;
             goto check;
         }
         WHEN(checking) {

@@ -23,8 +23,8 @@ Answer build() {
     constexpr Cursor<Seed> seed{s1};
     constexpr Ref<Portal> self{s2};
     constexpr Int made{s3}, refused{v0};
-    constexpr Ref<Part> allocated{v0};
-    constexpr Var<s16> heading{v1};
+    constexpr Ref<Part> allocated{v0}, part{a0};
+    constexpr Var<s16> heading{v1}, slope{a0}, frame_heading{a1};
 
     ROUTINE(0x80124C14, 14) {
         frame.open();
@@ -48,7 +48,8 @@ Answer build() {
             slot->part() = allocated;
             place_unturned_part(slot->part(), seed);
             set_unit_scale(slot->part());
-            CALL(set_part_model(slot->part(), model_bank, seed->model()), 0x80124D54, 5);
+            part = slot->part();  // before the model, as the text lists them
+            CALL(set_part_model(part, model_bank, seed->model()), 0x80124D54, 5);
         }
         BLOCK(0x80124D68, 12);
         self->frame()->draw_mode() = frame_draw_mode;
@@ -58,11 +59,14 @@ Answer build() {
         self->event() = 0;
         CALL(follow_path(self), 0x80124D98, 2);
         CALL(read_ground_angles(self), 0x80124DA0, 11);
+        // The three are read before any of them is written.
         heading = ref_heading;
+        slope = ground_slope;
+        frame_heading = self->frame_heading();
         self->path_heading() = heading;
-        self->path_slope() = ground_slope;
+        self->path_slope() = slope;
         self->heading() = heading;
-        self->frame()->heading() = self->frame_heading();
+        self->frame()->heading() = frame_heading;
         refused = false;
     finish:
         JOIN(0x80124DCC, 8);

@@ -22,7 +22,7 @@ Answer append() {
     constexpr LocalRecord<Pose> pose{16};
     constexpr Local<s32> model{64};
     constexpr Int index{a0}, source{a1}, count{a2}, bank{s1}, refused{v0};
-    constexpr Ref<Part> allocated{v0};
+    constexpr Ref<Part> allocated{v0}, part{a0};
     constexpr NextSlot slot;
 
     ROUTINE(0x801268D8, 10) {
@@ -50,7 +50,8 @@ Answer append() {
         slot.cell() = allocated;
         pose_part(slot, pose);
         set_unit_scale(slot);
-        CALL(set_part_model(slot.cell(), bank, model), 0x80126AA8, 7);
+        part = slot.cell();  // before the model, as the text lists them
+        CALL(set_part_model(part, bank, model), 0x80126AA8, 7);
         refused = false;
         // Both counts go up by one; the sums stay in v1 and a0, as the game leaves them.
         v1 = owner->part_count() + 1;

@@ -57,6 +57,7 @@ Answer withstand_blow() {
 Answer shatter() {
     constexpr int shatter_effect = 55, fragment_speed = 1792, fragment_style = 8;
     constexpr LocalRecord<Position> middle{16};
+    constexpr Var<s16> top{v0};
 
     SECTION(0x80125C70) {
         BLOCK(0x80125C70, 3);
@@ -65,7 +66,8 @@ Answer shatter() {
         grey_object_bits |= bit_of(self);
         CALL(let_camera_watch(area_number.address), 0x80125CA0, 17);
         middle->x() = self->x();
-        middle->y() = self->y() - self->top() / 2;
+        top = self->top();  // before the height
+        middle->y() = self->y() - top / 2;
         middle->z() = self->z();
         CALL(focus_camera_on(middle), 0x80125CE4, 4);
         CALL(spawn_effect_at(shatter_effect, word(middle), -32), 0x80125CF4, 6);

@@ -39,6 +39,14 @@ TEST(BonusGiver, DropsIntoTheArea) {
               {{effect, 0, self + 0x2C, -50}, {sound, 50, -14, 0}, update, show},
               only({landed, {dust.u8(0x28), 0x80}})},
              {"lands with no room for dust", falling, {}, {effect, sound, update, show}, only(landed)},
+             // Each state is read before the stores of its block.
+             {.name = "lifted, in order",
+              .holds = Values{{v0, 1}, {v1, -412}, {a0, 100}},
+              .accesses = {etc, store(self.u8(0x2B), 0), load(mem.u8(0x800BF938)), load(y, 100), load(state, 0),
+                           store(state, 1), store(ground, 100), store(y, -412)}},
+             {.name = "lands, in order",
+              .given = falling,
+              .accesses = {etc, {sound, 50, -14, 0}, load(state, 2), store(timer, 15), store(state, 3), etc}},
              {"the ground shakes", {{state, 3}, {timer, 1}}, {}, {update, show}, {life, 0}},
              {"and stops",
               {{state, 3}, {shake, 1}},
@@ -81,6 +89,9 @@ TEST(BonusGiver, OffersToReadACard) {
              {"awarding", {state, 4}, {}, {{awards, self}}, only()},
              {"awarded", {state, 4}, {awards, 1}, {awards}, only({state, 5})},
              {"over", {state, 5}, {}, {}, only({{state, 6}, {flags, 2}})},
+             {.name = "over, in order",
+              .given = {state, 5},
+              .accesses = {etc, load(mem.u32(0x80109D1C + 20)), load(state, 5), store(flags, 2), store(state, 6), etc}},
          });
 }
 
@@ -150,9 +161,9 @@ TEST(CardScreen, RunsUntilItIsLeft) {
              {.name = "accepted",
               .given = {screen, 2},
               .calls = {{sound, 17, 0, 0}},
-              .holds = only({{stage_state, 11}, {screen, 0}}),
+              .holds = only({{stage_state, 11}, {screen, 0}, {v0, mode}, {v1, 11}}),
               .stores = {{stage_state, 11, marked(0x801210D4)}, {screen, 0, marked(0x801210F8)}}},
-             {"cancelled", {screen, 3}, {}, {{sound, 17, 0, 0}}, only({{stage_state, 2}, {screen, 0}})},
+             {"cancelled", {screen, 3}, {}, {{sound, 17, 0, 0}}, only({{stage_state, 2}, {screen, 0}, {v0, mode}})},
              {"no such state", {screen, 0x8000}, {}, {}, only({a0, 17})},
          });
 }
@@ -175,6 +186,9 @@ TEST(SavedGame, FinishedTasksEarnBonuses) {
               {},
               only({{granted, {0, 1, 0, 1}}, {bonuses, 0x4A}, {v1, 0x4A}})},
              {"none", {}, {}, {}, only({{a0, game}, {a1, game}, {a2, 255}})},
+             {.name = "reads the bits before the flag",
+              .given = {game.u8(0x452), 255},
+              .accesses = {load(game.u8(0x452)), load(bonuses), store(granted, 1), store(bonuses, 0x41), etc}},
          });
 }
 

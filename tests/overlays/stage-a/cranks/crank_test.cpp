@@ -173,6 +173,9 @@ TEST(Crank, OneGearIsFittedByNumber) {
              {"not found", {a1, 2}, {}, {}, only(), 0},
              {"a flag that is no gear", {a1, 4}, {}, {}, only(), 1},
              {"the shift wraps", {a1, 32}, {}, {}, only(), 1},
+             {.name = "reads the flags before it saves ra",
+              .given = {a1, 3},
+              .accesses = {load(gears), save(ra), load(self.u32(0xC4)), set_model, etc}},
          });
 }
 

@@ -163,6 +163,11 @@ TEST(Dispenser, RemembersItsUse) {
              {"new", {used, 3}, {}, {attach, {0x8012022C, self, 1, 31}, {animate, self, animations, 1}}, only(ready)},
              {"used", {used, 4}, {}, {attach, {animate, self, animations, 0}}, only({ready, {shape, 0}, {state, 4}})},
              {"released", {life, 3}, {}, {{0x8007A624, self}}},
+             // Its state and its shape are read before the contact flags are cleared.
+             {.name = "reads before it clears",
+              .given = {used, 4},
+              .accesses = {etc, animate, etc, store(self.u16(0x86), 180), load(life), load(shape), store(contact, 0),
+                           store(event, 0), store(life, 1), store(state, 4)}},
          });
 }
 
@@ -189,6 +194,13 @@ TEST(Dispenser, ShowsANoticeWhenItIsLookedAt) {
               {},
               {before, {notice, 98, 65}, after},
               {{step, 1}, {frozen, 1}}},
+             // The step is read before the stores of its block.
+             {.name = "looked at, in order",
+              .given = {{event, 3}, {shape, 1}},
+              .accesses = {etc, store(timer, 30), load(step), load(shape), store(step, 1), notice, etc}},
+             {.name = "time up, in order",
+              .given = {{step, 1}, {timer, 1}},
+              .accesses = {etc, store(timer, 0), load(step), store(self.u8(0), 2), store(step, 2), etc}},
          });
 }
 

@@ -28,6 +28,15 @@ TEST(House, IsBuiltFromItsSeeds) {
                     {self.u32(0xC0), {part0, part1}},
                     {part0.s16(0), {1, 2, 3, -1, 4, 5, 6}},
                     {part1.s16(0), {11, 12, 13, 0, 14, 15, 16}}})},
+             // Each part is read from its slot before its model from the seeds.
+             {.name = "reads the part before the model",
+              .given = {free_parts, 2},
+              .accesses = {etc,
+                           store(part0.s16(0x0C)),
+                           load(self.u32(0xC0)),
+                           load(other.s16(14), -7),
+                           {set_model, part0, 12, -7},
+                           etc}},
              {"no such step", {life, 1}, {}, {{update, self}}, only({visible, 1})},
              {"released", {life, 3}, {}, {{release, self}}},
          });

@@ -132,6 +132,11 @@ TEST(KeeperGate, CallsItsKeeper) {
               {{alloc, other, 1, 4, 89}},
               only({{self.u32(0x1C), 0x8012485C}, {called, 0}, {self.u8(0x28), 0x81}}),
               self},
+             // The child's spawn flags are read before its first store.
+             {.name = "reads its flags first",
+              .answers = {alloc, self},
+              .accesses = {alloc, load(self.u8(0x28), 1), store(self.u32(0x1C), 0x8012485C), store(called, 0),
+                           store(self.u8(0x28), 0x81)}},
              {"no room", {}, {}, {alloc}, only(), 0},
          });
 }

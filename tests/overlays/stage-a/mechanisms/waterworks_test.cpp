@@ -99,6 +99,34 @@ TEST(Pump, MovesItsPlunger) {
              rows);
     }
     play({"stage-a", 0x80124128, {self}, parts}, rows);
+    // The plunger's word and its height are each read once before the move; the word again only after the sound.
+    const Place plunger_word = self.u32(0xC8);
+    const Rows order = {
+        {.name = "reads the plunger once going down",
+         .given = {{contact, 1}, {plunger, -452}},
+         .accesses = {etc,
+                      load(contact),
+                      load(plunger_word),
+                      load(plunger),
+                      store(plunger, -444),
+                      {sound, 26, 10, 0},
+                      load(plunger_word),
+                      store(plunger, -448),
+                      etc}},
+        {.name = "and going up",
+         .given = {plunger, -511},
+         .accesses = {etc,
+                      load(contact),
+                      load(plunger_word),
+                      load(plunger),
+                      store(plunger, -519),
+                      {sound, 26, 16, -30},
+                      load(plunger_word),
+                      store(plunger, -512),
+                      etc}},
+    };
+    play({"stage-a", 0x80124128, {self}, parts}, order);
+    play({.modules = "stage-a", .start = 0x80123E60, .arguments = {self}, .given = parts, .ignore = {shake}}, order);
     play({"stage-a", 0x80124128, {self}, parts},
          {{.name = "answers 1", .given = {contact, 1}, .result = 1}, {.name = "answers 0", .result = 0}});
     play({"stage-a", 0x80123E60, {self}, {parts, {contact, 1}, {supplied, 255}, {mem.u8(0x800BF93E), 255}}},

@@ -39,6 +39,16 @@ TEST(Portal, WaitsForThePlayerAndRunsItsSequences) {
               {},
               {{palette, 0}, {0x80124DEC, self, 0x801457A8}},
               only({{state, 1}, {self.u8(0xBF), 176}, {self.s16(0x78), {27, 12, 1024, 24}}})},
+             // The state is read once, after the palettes and before the parameters.
+             {.name = "reads its state before it sets up",
+              .accesses = {etc,
+                           {palette, 0},
+                           load(state, 0),
+                           store(self.u8(0xBF), 176),
+                           etc,
+                           store(self.s16(0x58), 0),
+                           store(state, 1),
+                           etc}},
              {"task open", {state, 2}, {}, {}, only()},
              {"in a scene", {{state, 2}, {mem.u8(0x800BF8F5), 255}, {gate, 1}}, {}, {}, only()},
              {"task done", {{state, 2}, {mem.u8(0x800BF8F5), 255}}, {}, {}, only({state, 3})},
@@ -118,7 +128,27 @@ TEST(Portal, BuildsItsParts) {
                       {part0.u8(0x3F), 32},
                       {part1.u8(0x3F), 240},
                       {part2.u8(0x3F), 240}},
-               0}});
+               0},
+              // Each part is read from its slot before its model from the seeds.
+              {.name = "reads the part before the model",
+               .accesses = {etc,
+                            store(part0.s16(0x3C), 4096),
+                            load(self.u32(0xC0)),
+                            load(other.s16(8), -40),
+                            {set_model, part0, 12, -40},
+                            etc}},
+              // Both angles and the frame's heading are read before the first of them is written.
+              {.name = "reads its angles first",
+               .accesses = {etc,
+                            {ground_angles, self},
+                            load(mem.u16(0x1F8001A0)),
+                            load(mem.u16(0x1F8001A2)),
+                            load(self.u16(0x7C)),
+                            store(self.s16(0x60), 300),
+                            store(self.s16(0x62), 20),
+                            store(heading, 300),
+                            etc,
+                            store(part0.s16(0x0A), 1024)}}});
     }
 }
 
@@ -242,6 +272,11 @@ TEST(Portal, Collapses) {
                         {mem.s16(0x1F8000D2), {1, 0, 2, 0, 3}},
                         {camera.s16(0x3A), {4, 0, 5, 0, 6}},
                         {player.u8(4), {4, 33, 0}}})},
+                 // The variant is read once, for the bit and for the camera's call.
+                 {.name = "reads its variant once",
+                  .given = {variant, 2},
+                  .accesses =
+                      {etc, load(variant, 2), load(removed), store(removed, 4), {camera_mode, 8, 0x800BF870, 2}, etc}},
                  {"camera under way", {{state, 2}, {arrived, 7}}, {}, {}, only()},
                  {"camera there", {{state, 2}, {arrived, 3}}, {}, {}, only({state, 3})},
                  {"shakes",

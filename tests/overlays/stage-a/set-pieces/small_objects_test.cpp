@@ -20,6 +20,15 @@ TEST(AppendPart, SeedsTheNextSlot) {
               only({linked, {part1.s16(0), {2, 3, 4, 1, 5, 6, 7}}, {self.u8(9), 8}, {v1, 2}, {a0, 8}}),
               0},
              {"negative count", {a2, -1}, {}, calls, only({linked, {part1.s16(0), {0, 0, 0, 0, 0, 0, 0}}}), 0},
+             // The part is read from its slot before the model from the caller's stack.
+             {.name = "reads the part before the model",
+              .accesses = {etc,
+                           store(part1.s16(0x3C), 4096),
+                           load(self.u8(8)),
+                           load(self.u32(0xC4)),
+                           load(stack.u32(16), 98),
+                           {set_model, part1, 12, 98},
+                           etc}},
              {"none free", {free_parts, 0}, {}, {}, only(), 1},
          });
 }
@@ -75,6 +84,10 @@ TEST(Pillar, YieldsToOneItem) {
                {burst, 0x1234, self + 0x2C, 1792, 8},
                {sound, 12, 0, 0}},
               only({{sub_state, 1}, {bits, 0x82}})},
+             // The offset point halves the reach before it reads the height.
+             {.name = "reads the reach first",
+              .given = struck,
+              .accesses = {etc, {camera_mode, 8}, load(x), load(self.s16(0x84)), load(y), load(z), {aim, middle}, etc}},
              {"frozen", {{life, 2}, {sub_state, 1}, {mem.u8(0x800BF809), 1}}, {}, {}, only()},
              {"thawed", {{life, 2}, {sub_state, 1}}, {}, {{restore_camera, self}}, only({life, 3})},
              {"released", {life, 3}, {}, {{release, self}}},
