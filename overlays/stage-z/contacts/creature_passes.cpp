@@ -176,13 +176,15 @@ constexpr Ref<Actor> first{s1}, second{a1};
 
 Answer meet_pair() {
     constexpr Ref<Actor> sturdy{a0}, roamer{a1};
+    constexpr Int kind{v0};  // the first one's, read once for both tests
 
     SECTION(0x8010D3E0) {
         BLOCK(0x8010D3E0, 10);
-        if (first->kind() == Creature::sturdy && second->kind() == Creature::roamer) {
+        kind = first->kind();
+        if (kind == Creature::sturdy && second->kind() == Creature::roamer) {
             BLOCK(0x8010D408, 2);
             sturdy = first;
-        } else if (first->kind() == Creature::roamer && second->kind() == Creature::sturdy) {
+        } else if (kind == Creature::roamer && second->kind() == Creature::sturdy) {
             BLOCK(0x8010D420, 2);
             sturdy = second, roamer = first;
         } else {

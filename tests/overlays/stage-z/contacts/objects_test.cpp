@@ -135,7 +135,20 @@ TEST(CreaturePasses, SturdyOnesArePushedOutOfRoamers) {
     play(pair(0x8010D308, {list(first_a, {one, two, three}), active(one, 45), active(two, 8), active(three, 45)}),
          {{"either order", {}, {}, {{push_clear, one, two, 2}, {push_clear, three, two, 2}}},
           {"out of play", {{one.u8(0), 7}, {three.u8(0), 2}}, {}, {}},
-          {"alone", list(first_a, {one}), {}, {}, only({mem.u8(0x1F800183), 1})}});
+          {"alone", list(first_a, {one}), {}, {}, only({mem.u8(0x1F800183), 1})},
+          {.name = "the first one's kind read once",
+           .given = {{one.u8(2), 8}, {two.u8(2), 45}, {three.u8(2), 8}},
+           .accesses = {etc,
+                        load(two.u8(0)),
+                        load(one.u8(2)),
+                        load(two.u8(2)),
+                        push_clear,
+                        etc,
+                        load(three.u8(0)),
+                        load(one.u8(2)),
+                        load(three.u8(2)),
+                        load(mem.u8(0x1F800182)),
+                        etc}}});
 }
 
 TEST(CreaturePasses, SceneryBearsBreaksOrSwallowsThem) {
