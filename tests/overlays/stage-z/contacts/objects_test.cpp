@@ -138,17 +138,8 @@ TEST(CreaturePasses, SturdyOnesArePushedOutOfRoamers) {
           {"alone", list(first_a, {one}), {}, {}, only({mem.u8(0x1F800183), 1})},
           {.name = "the first one's kind read once",
            .given = {{one.u8(2), 8}, {two.u8(2), 45}, {three.u8(2), 8}},
-           .accesses = {etc,
-                        load(two.u8(0)),
-                        load(one.u8(2)),
-                        load(two.u8(2)),
-                        push_clear,
-                        etc,
-                        load(three.u8(0)),
-                        load(one.u8(2)),
-                        load(three.u8(2)),
-                        load(mem.u8(0x1F800182)),
-                        etc}}});
+           .accesses = {etc, load(two.u8(0)), load(one.u8(2)), load(two.u8(2)), push_clear, etc, load(three.u8(0)),
+                        load(one.u8(2)), load(three.u8(2)), load(mem.u8(0x1F800182)), etc}}});
 }
 
 TEST(CreaturePasses, SceneryBearsBreaksOrSwallowsThem) {
