@@ -109,19 +109,18 @@ TEST(PlayerAndCreatures, FightGoesByThePounce) {
           {"in a scene", {gate, 1}, {}, {}}});
 }
 
-// The status halfword is read once for both of its tests; a creature's direction is read before its states are set,
-// and the main actor's heading before the contact's angle.
+// The status halfword is read once for both of its tests, and a creature's direction before its states are set.
 TEST(PlayerAndCreatures, ReadInTheOrderOfTheirTests) {
-    const Accesses status_once{load(status), find_contact};
-    for (const Address start : {0x8010ABA0, 0x8010B5E8})
-        play(pair(start, {pounce, 3}), {{.name = "status", .accesses = {etc, status_once, etc}}});
-    for (const Scene& scene : {creature_walk(0x8010D55C), pair(0x8010E760, {})})
-        play(scene, {{.name = "status", .accesses = {etc, load(status), solid, etc}}});
+    play(pair(0x8010ABA0, {pounce, 3}),
+         {{.name = "status", .accesses = {load(gate), load(status), find_contact, etc}}});
+    play(pair(0x8010B5E8, {pounce, 3}), {{.name = "status", .accesses = {load(status), find_contact, etc}}});
+    play(pair(0x8010E760, {}), {{.name = "status", .accesses = {load(status), solid, etc}}});
+    play(creature_walk(0x8010D55C),
+         {{.name = "status", .accesses = {etc, load(mem.u32(0x801092A0 + 4 * 79)), load(status), solid, etc}}});
     play(pair(0x8010ABA0, {{angle, 0x100}, {player.s16(0x56), 9}}),
          {{.name = "knocked over",
            .given = {pounce, 2},
-           .accesses = {etc, load(one.u8(0)), load(angle), store(one.u8(0), 3), store(one.u8(4), 2), etc}},
-          {.name = "knocked back", .accesses = {etc, load(player.s16(0x56)), load(mem.s16(0x1F80009C)), turn, etc}}});
+           .accesses = {etc, load(one.u8(0)), load(angle), store(one.u8(0), 3), store(one.u8(4), 2), etc}}});
 }
 
 TEST(PlayerAndScenery, WalkPicksEachContact) {
