@@ -262,6 +262,9 @@ TEST(Shots, AtScenery) {
           {{"light", {}, {}, {touch, glance}, {target_event, 1}},
            {"heavy", {one.u8(2), 9}, {strike, 0x80}, {touch, {strike, one, two, 0, 0}}, {}, true},
            {"grey", {{one.u8(2), 3}, {grey, 1}}, {}, {touch, glance}, {}}});
+    // The shot's kind is read once for both heavy kinds.
+    play(shot_at(second_a, 48),
+         {{.name = "light, in order", .accesses = {etc, touch, load(grey), load(one.u8(2)), glance, etc}}});
     const Scene handhold = shot_at(second_a, 65, {cylinders, placed(two, 1, 2, 3), {player.u32(0x158), two}});
     shoot(handhold, 0x8010EAB4,
           {{"hooks", {}, {}, {touch, {strike, one, two, 0, 0x1101}}, {}},
