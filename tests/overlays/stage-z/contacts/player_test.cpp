@@ -182,6 +182,28 @@ TEST(PlayerAndScenery, BlocksArePushedAndPlacesOffered) {
     play(pair(0x8010E88C, at_corner), places);
 }
 
+// The push code is read once for the test and the push, the heights before the spans of a place, and a hatch's height
+// once for the test and the store.
+TEST(PlayerAndScenery, ReadInTheOrderOfTheirTests) {
+    constexpr Address meet = 0x8010AF84;
+    const Values pushing{{player.u8(0x46), 0xC6}, {turn_code, 3}, {player.u8(0x147), 1}};
+    const Row pushed{.name = "pushed",
+                     .answers = {meet, 1},
+                     .accesses = {etc, load(turn_code), load(player.u8(0x147)), load(player.u8(0x46)),
+                                  store(turn_code, 11), load(one.u8(0x5F)), store(one.u8(0x5F), 0xA0), etc}};
+    play(scenery_walk(0x8010D8B4, pushing), {pushed});
+    play(pair(0x8010E974, pushing), {pushed});
+    const Values at_corner{
+        sized(player, 30, 10, 50), sized(one, 70, 20, 100), placed(player, 600, 120, -100), {facing, 0x100}};
+    const Row offered{.name = "offered",
+                      .accesses = {etc, load(y), load(one.s16(0x32)), load(player.s16(0x84)), load(one.s16(0x84)),
+                                   load(player.s16(0x86)), load(one.s16(0x86)), store(one.u8(0x2B), 1), etc}};
+    play(scenery_walk(0x8010D964, at_corner), {offered});
+    play(pair(0x8010E88C, at_corner), {offered});
+    play(scenery_walk(0x8010D81C, {{mem.u8(0x800BF816), 1}, {y, -5}}, {touch, 1}),
+         {{.name = "hatch holds down", .accesses = {etc, load(y), load(one.s16(0x32)), store(y, 0), etc}}});
+}
+
 TEST(PlayerAndScenery, HazardHurtsWhileLive) {
     constexpr Address afflict = 0x80058304;
     constexpr Place guard = mem.u8(0x800BFAD6), ailing = player.u8(0x174);
