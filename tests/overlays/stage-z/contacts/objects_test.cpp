@@ -161,6 +161,12 @@ TEST(CreaturePasses, SceneryBearsBreaksOrSwallowsThem) {
                             {"out of reach", {one.u8(0), 9}, {}, {}},
                             {"unknown kind", {two.u8(2), 69}, {}, {}}});
     play(pass(0x8010C818), {{"solid", {}, {solid, 2}, {{solid, one, two}}, only()}});
+    // The scenery's count is read before the creatures' is kept, and each creature's entry before their count.
+    play(pass(0x8010C818),
+         {{.name = "in order",
+           .accesses = {load(mem.u32(0x1F80013C)), load(mem.u8(0x1F800144)), load(mem.s16(0x1F800150)),
+                        store(mem.u8(0x1F800183), 1), etc, load(mem.u8(0x1F800183)), store(mem.u8(0x1F800183), 0),
+                        load(one.u8(2)), etc}}});
     play(pass(0x8010C938), {{"nothing", {}, {}, {}}});
     play(pass(0x8010C82C), {{"breaks", {}, {}, {{push_clear, one, two, 0}}, only(ended(one, 1))},
                             {"misses", {}, {push_clear, -1}, {push_clear}, only()},
