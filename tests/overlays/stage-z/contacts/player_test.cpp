@@ -366,6 +366,12 @@ TEST(Searches, TakeHold) {
         {"taken", {one.u8(0x5E), 1}, {}, {}, only()}};
     play(pair(0x8010EFA0, handhold), hangs);
     play(pair(0x8010E36C, handhold), hangs);
+    // The hand test's direction is read before the handhold is marked.
+    for (const Address start : {0x8010EFA0, 0x8010E36C})
+        play(pair(start, handhold),
+             {{.name = "hangs",
+               .answers = {hand, 1},
+               .accesses = {etc, hand, load(mem.u32(0x1F80008C)), store(marks, 1), store(one.u8(0x2B), 0x90), etc}}});
 
     const Values blocks{
         list(second_b, {one, two, three}), active(one, 0x2E), active(two, 0x2F), active(three, 0x30), {found, 5}};
