@@ -29,14 +29,35 @@ constexpr Frame menu_frame{0x68, 0x50, ra, s3, s2, s1, s0};
 constexpr LocalTable<u32> texts{0x18};
 constexpr LocalTable<s32> text_y{0x28}, text_x{0x38};
 constexpr LocalRecord<Box> box{0x48};
+constexpr Local<u32> text_layer{0x10};  // the text drawer's fifth argument
 constexpr Int buttons{v1}, choice{v0};
+
+s16 low_half(const auto& word) { return at<s16>(word.address); }
 
 /// Fills text_x with where each text starts when it is centred.
 Call centre_texts(int count) { return measure_centred_texts(texts, count, text_x); }
-Call draw_item(s16 x, s32 item) {
-    const s16 y = at<s16>(text_y[item].address);
+/// Each item's layer is set before its place is read.
+Call draw_line(s16 x, s16 y, s32 item) {
     const int style = menu_choice_byte == item ? highlighted : plain;
-    return draw_text(x, y, style, texts[item], 0);
+    const u32 text = texts[item];
+    return draw_text(x, y, style, text);
+}
+Call draw_item(s16 x, s32 item) {
+    text_layer = 0;
+    const s16 y = low_half(text_y[item]);
+    return draw_line(x, y, item);
+}
+Call draw_answer(s32 item) {
+    text_layer = 0;
+    const s16 x = low_half(text_x[item]);
+    const s16 y = low_half(text_y[item]);
+    return draw_line(x, y, item);
+}
+Call draw_title() {
+    text_layer = 0;
+    const s16 x = low_half(text_x[0]);
+    const u32 title = texts[0];
+    return draw_text(x, first_line_y, plain, title);
 }
 Call point_at_choice(s32 x) { return draw_cursor(x, text_y[menu_choice_byte] + 4, 0); }
 
@@ -61,10 +82,21 @@ Answer draw_menu() {
             CALL(play_sound(move_sound, 0, 0), 0x8010A3C8);
         }
         BLOCK(0x8010A3C8, 18);
-        for (int i = 0; i < menu_items; ++i) text_y[i] = first_line_y + i * line_height;
-        for (int i = 0; i < menu_items; ++i) texts[i] = message_table[menu_messages + i];
+        text_y[0] = first_line_y;
+        text_y[1] = first_line_y + line_height;
+        {
+            const u32 first = message_table[menu_messages], second = message_table[menu_messages + 1],
+                      third = message_table[menu_messages + 2];
+            text_y[2] = first_line_y + 2 * line_height;
+            texts[0] = first;
+            texts[1] = second;
+            texts[2] = third;
+        }
         CALL(centre_texts(menu_items), 0x8010A410, 21);
-        left = min(text_x[0], text_x[1]);
+        {
+            const s32 first = text_x[0], second = text_x[1];
+            left = min(first, second);
+        }
         left = min(left, text_x[2]);
         item = 0, s2 = text_y, s3 = progress_page;
         do {
@@ -76,7 +108,7 @@ Answer draw_menu() {
         box->x() = left - 32;
         box->width() = (centre_x - left) * 2 + 48;
         box->height() = box_height;
-        box->y() = text_y[0] - 4;
+        box->y() = at<u16>(text_y[0].address) - 4;
         CALL(draw_window(box, 0, 1, 1), 0x8010A510, 1);
         return done();
     }
@@ -114,18 +146,25 @@ Answer draw_question() {
         item = 0, s0 = message_table, s1 = text_x;
         texts[0] = message_table[question_message];
         CALL(centre_texts(1), 0x8010A5E4, 6);
-        CALL(draw_text(text_x[0], first_line_y, plain, texts[0], 0), 0x8010A5FC, 23);
+        CALL(draw_title(), 0x8010A5FC, 23);
         box->y() = box_y;
-        for (int i = 0; i < answers; ++i) text_y[i] = first_line_y + (i + 1) * line_height;
-        box->x() = text_x[0] - 16;
-        box->width() = (centre_x - text_x[0]) * 2 + 32;
-        for (int i = 0; i < answers; ++i) texts[i] = message_table[question_message + 1 + i];
+        text_y[0] = first_line_y + line_height;
+        {
+            const u16 title_x = at<u16>(text_x[0].address);
+            text_y[1] = first_line_y + 2 * line_height;
+            const s32 title_left = text_x[0];
+            box->x() = title_x - 16;
+            const u32 first = message_table[question_message + 1], second = message_table[question_message + 2];
+            box->width() = (centre_x - title_left) * 2 + 32;
+            texts[0] = first;
+            texts[1] = second;
+        }
         s0 = progress_page, s1 = text_y;
         CALL(centre_texts(answers), 0x8010A658, 2);
         cursor_x = v0;
         do {
             JOIN(0x8010A660, 14);
-            CALL(draw_item(text_x[item], item), 0x8010A698, 4);
+            CALL(draw_answer(item), 0x8010A698, 4);
         } while (++item < answers);
         BLOCK(0x8010A6A8, 8);
         CALL(point_at_choice(cursor_x), 0x8010A6C8, 7);

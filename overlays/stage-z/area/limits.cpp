@@ -13,6 +13,12 @@ constexpr u16 surface_triggers = 0x8000, surface_kind = 0x0F00, hazard_surface =
 constexpr u16 protecting_status = 0x0440 | MainStatus::intangible;
 constexpr u8 exposed_flag = 0x08;
 
+/// The floor's height for its feet is taken before its own.
+bool above_floor(Ptr<Player> player, s32 floor_y) {
+    const s32 floor = s16(floor_y) - player->foot_offset();
+    return player->y() < floor;
+}
+
 /// Answers whether it has come down on the floor. Rooms other than 0 and the bounded one have ground of their own.
 Answer keep_in_room(Ref<Player> player, Int floor_y) {
     constexpr Int room{v1};
@@ -38,7 +44,7 @@ Answer keep_in_room(Ref<Player> player, Int floor_y) {
             }
         }
         JOIN(0x48, 5);
-        IF (is_rising(player), OR(0x5C, 8, player->y() < s16(floor_y) - player->foot_offset())) return done(false);
+        IF (is_rising(player), OR(0x5C, 8, above_floor(player, floor_y))) return done(false);
         BLOCK(0x7C, 3);
         player->y() = floor_y - player->foot_offset();
         return done(true);

@@ -128,22 +128,32 @@ Answer meet_object() {
     }
 }
 
+/// This walk reads the entry before its count.
+void take_creature(Entry entry) {
+    creature = entry->actor();
+    const u8 left = outer_pass_cursor;
+    outer_pass_cursor = left - 1;
+    ++entry;
+}
+
 /// A creature that one object has sent to its end still meets the others in that frame.
 Answer meet_scenery() {
     constexpr Frame frame{56, 16, s7, ra, fp, s6, s5, s4, s3, s2, s1, s0};
     constexpr Entry object_entry{s3}, creature_entry{s7};
-    constexpr Int count{a0}, flags{v1};
+    constexpr Int count{a0}, flags{v1}, scenery_count{v0};
 
     ROUTINE(0x8010C6E0, 20) {
         frame.open();
         creature_entry = creatures->list_a();
-        count = outer_pass_cursor = creatures->count_a();
-        IF (scenery->wide_count_a() == 0, OR(0x8010C730, 3, count == 0)) goto finish;
+        count = creatures->count_a();
+        scenery_count = scenery->wide_count_a();
+        outer_pass_cursor = count;
+        IF (scenery_count == 0, OR(0x8010C730, 3, count == 0)) goto finish;
         BLOCK(0x8010C73C, 4);
         s2 = 2, s5 = 1, s6 = scratchpad, fp = scenery_cases;
         do {
             JOIN(0x8010C74C, 9);
-            take_next(creature_entry, creature, outer_pass_cursor);
+            take_creature(creature_entry);
             IF (creature->kind() != Creature::rooted,
                 AND(0x8010C770, 4, (flags = creature->flags()) != ActorFlag::dealt_with),
                 AND(0x8010C780, 2, !(flags & out_of_reach)), AND(0x8010C788, 8, begin_list_a(object_entry, scenery))) {
@@ -176,13 +186,15 @@ constexpr Ref<Actor> first{s1}, second{a1};
 
 Answer meet_pair() {
     constexpr Ref<Actor> sturdy{a0}, roamer{a1};
+    constexpr Int kind{v0};  // the first one's, read once for both tests
 
     SECTION(0x8010D3E0) {
         BLOCK(0x8010D3E0, 10);
-        if (first->kind() == Creature::sturdy && second->kind() == Creature::roamer) {
+        kind = first->kind();
+        if (kind == Creature::sturdy && second->kind() == Creature::roamer) {
             BLOCK(0x8010D408, 2);
             sturdy = first;
-        } else if (first->kind() == Creature::roamer && second->kind() == Creature::sturdy) {
+        } else if (kind == Creature::roamer && second->kind() == Creature::sturdy) {
             BLOCK(0x8010D420, 2);
             sturdy = second, roamer = first;
         } else {

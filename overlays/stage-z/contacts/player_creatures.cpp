@@ -19,6 +19,14 @@ constexpr Routine meet_solid = resident_80020364;
 
 bool is_from_side(s32 contact) { return contact < ContactResult::on_top; }
 
+/// The main actor's status, read once for both of its tests.
+constexpr Int status{v1};
+bool leaves_alone(Ptr<Player> player) {
+    status = u16(player->status());
+    return status & MainStatus::intangible;
+}
+bool is_small_now() { return status & MainStatus::small; }
+
 Call seize(Ptr<Actor> creature, int manner, int first, int second) {
     return hand_over_object(creature, s16(0x8000 | manner), first, second);
 }
@@ -49,13 +57,21 @@ Answer jostle() {
     }
 }
 
+/// The direction that it is knocked in is read before its states are set.
 void knock_over(Ptr<Actor> creature) {
     if (is_dealt_with(creature)) return;
+    const s32 direction = contact_angle;
     creature->flags() = hit_flags;
     creature->main_state() = Life::ending;
     creature->state() = 0;
     creature->sub_state() = 0;
-    note_contact_direction(creature);
+    creature->event() = to_byte_angle(direction);
+}
+
+/// Asks on which side of the main actor's heading the contact lies; the heading is read first.
+Call measure_turn_from_heading(Ptr<Player> player) {
+    const s16 heading = player->heading();
+    return resident_turn_direction(heading, at<s16>(contact_angle.address), 0);
 }
 
 void knock_back(Ptr<Player> player, s32 direction) {
@@ -77,8 +93,8 @@ Answer fight() {
     ROUTINE(0x8010ABA0, 18) {
         frame.open();
         player = a0, creature = a1;
-        if (object_gate_byte || is_intangible(player)) goto finish;
-        if (is_small(player)) {
+        if (object_gate_byte || leaves_alone(player)) goto finish;
+        if (is_small_now()) {
             CALL(bump_against(player, creature), 0x8010ABE8, 2);
             goto finish;
         }
@@ -90,7 +106,7 @@ Answer fight() {
         } else if (pounce == seizing && is_from_side(answer)) {
             CALL(seize(creature, 5, 3, 32), 0x8010AC74, 2);
         } else IF (AT(0x8010ACC0, 18, !object_gate_byte && !is_invulnerable(player) && !is_dealt_with(creature))) {
-            CALL(resident_turn_direction(player->heading(), at<s16>(contact_angle.address), 0), 0x8010AD08, 18);
+            CALL(measure_turn_from_heading(player), 0x8010AD08, 18);
             knock_back(player, contact_angle + (answer ? 0 : half_turn));
         }
     finish:
@@ -108,8 +124,8 @@ Answer bump() {
     ROUTINE(0x8010B5E8, 17) {
         frame.open();
         player = a0, creature = a1;
-        if (is_intangible(player)) goto finish;
-        if (is_small(player)) {
+        if (leaves_alone(player)) goto finish;
+        if (is_small_now()) {
             CALL(resident_8001F054(player, creature), 0x8010B62C, 2);
             goto finish;
         }
@@ -163,9 +179,9 @@ Answer nudge_handler() {
     ROUTINE(0x8010E760, 10) {
         handler_frame.open();
         player = a0, creature = a1;
-        if (is_intangible(player)) goto finish;
+        if (leaves_alone(player)) goto finish;
         BLOCK(0x8010E788, 3);
-        if (is_small(player)) {
+        if (is_small_now()) {
             BLOCK(0x8010E794, 2);
             CALL(bump_against(player, creature), 0x8010E79C, 2);
             goto finish;
@@ -187,8 +203,8 @@ Answer nudge_handler() {
 
 Answer nudge() {
     SECTION(0x8010D580) {
-        if (is_intangible(player)) return done();
-        if (is_small(player)) {
+        if (leaves_alone(player)) return done();
+        if (is_small_now()) {
             CALL(bump_against(player, creature), 0x8010D580, 2);
             return done();
         }

@@ -15,6 +15,13 @@ bool is_level_with(Ptr<Actor> player, Ptr<Actor> object, s32 above, s32 span) {
     const s32 dy = player->y() - object->y(), lead = player->top() + above;
     return in_contact_window(dy, lead, player->height() + span);
 }
+/// The same over the object's own span, each pair of fields read after the heights.
+bool overlaps_in_height(Ptr<Actor> player, Ptr<Actor> object) {
+    const s32 dy = player->y() - object->y();
+    const s32 lead = player->top() + object->top();
+    const s32 span = player->height() + object->height();
+    return in_contact_window(dy, lead, span);
+}
 
 // ---- blocks ----
 
@@ -22,6 +29,13 @@ constexpr int pushing_motion = 198;
 constexpr u8 pushing = 0x08, being_pushed = 0x80;  // in turn_code
 
 enum BlockContact { held_off, touched, pushed };
+
+/// The main actor's push code, read once for the test and the push.
+constexpr Int push_code{a0};
+bool pushes_from_its_side(Ptr<Player> player) {
+    push_code = player->turn_code();
+    return (push_code & 1) == player->side();
+}
 
 /// After held_off the block's earlier contact marks are not put back.
 Answer meet_block(Ref<Player> player, Ref<Actor> block, Int marks) {
@@ -32,15 +46,16 @@ Answer meet_block(Ref<Player> player, Ref<Actor> block, Int marks) {
         IF (AT(0x0C, 4, word(player->held()) != 0), OR(0x1C, 4, block->kind() == Scenery::fixed_block),
             OR(0x2C, 5, block->contact() & Stacking::carrying))
             return done(held_off);
-        IF (AT(0x40, 5, (player->turn_code() & 1) == player->side()), AND(0x54, 4, player->pose() == pushing_motion))
+        IF (AT(0x40, 5, pushes_from_its_side(player)), AND(0x54, 4, player->pose() == pushing_motion))
             return done(pushed);
         return done(touched);
     }
 }
 
 void push_block(Ptr<Player> player, Ptr<Actor> block) {
-    const int from_behind = (player->turn_code() |= pushing) & 1;
-    block->turn_code() |= being_pushed | (3 - from_behind) << 4;
+    const u8 code = push_code;
+    player->turn_code() = code | pushing;
+    block->turn_code() |= being_pushed | (3 - (code & 1)) << 4;
     area_screen_allowed = 0;
 }
 
@@ -81,7 +96,7 @@ Answer offer_place(Ref<Player> player, Ref<Actor> place) {
     SECTION(0) {
         IF (is_abreast(player, place),
             AND(0x00, 9, in_contact_window(player->x() - place->x(), offer_half_width, 2 * offer_half_width)),
-            AND(0x24, 14, is_level_with(player, place, place->top(), place->height()))) {
+            AND(0x24, 14, overlaps_in_height(player, place))) {
             BLOCK(0x5C, 6);
             place->event() = true;
             if (object_gate_byte) return done();
@@ -159,6 +174,14 @@ Answer hazard() {
 constexpr Ref<Player> player{s1};
 constexpr Ref<Actor> object{s0};
 
+/// The mouth's height, kept from the test for the store.
+constexpr Int object_y{v1};
+bool is_above(Ptr<Actor> player, Ptr<Actor> object) {
+    const s16 y = player->y();
+    object_y = object->y();
+    return y < s16(object_y);
+}
+
 /// A shaft's mouth. From inside the room it holds the main actor down, unless that is on its way out.
 Answer meet_hatch() {
     SECTION(0x8010D830) {
@@ -169,9 +192,9 @@ Answer meet_hatch() {
         IF (AT(0x8010D844, 4, !entry_flag), OR(0x8010D854, 4, player->hold_state() == Hold::at_door)) {
             BLOCK(0x8010D864, 2);
             object->contact() = true;
-        } else IF (AT(0x8010D86C, 6, player->y() < object->y())) {
+        } else IF (AT(0x8010D86C, 6, is_above(player, object))) {
             BLOCK(0x8010D884, 2);
-            player->y() = object->y();
+            player->y() = object_y;
         }
         return done();
     }

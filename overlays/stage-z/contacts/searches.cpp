@@ -204,8 +204,11 @@ Answer grab_handhold(Ref<Player> player, Ref<Actor> handhold) {
         CALL(test_hand_contact(player, handhold), 0x08, 2);
         if (!answer) return done();
         BLOCK(0x10, 19);
-        handhold->contact() = true;
-        handhold->event() = to_byte_angle(at<s32>(contact_distance.address) + half_turn);
+        {
+            const s32 direction = at<s32>(contact_distance.address);
+            handhold->contact() = true;
+            handhold->event() = to_byte_angle(direction + half_turn);
+        }
         player->hold_height() = hanging_height;
         player->hold_state() = Hold::hanging;
         player->hold_mode() = 0;

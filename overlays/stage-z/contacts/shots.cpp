@@ -21,6 +21,12 @@ constexpr u8 on_guard = 0x08 | ActorFlag::dealt_with;
 
 constexpr Routine meet_barrier = resident_800216B4;
 
+/// Its kind is read once for both kinds.
+bool is_heavy(Ptr<Actor> shot) {
+    const u8 kind = shot->kind();
+    return kind == heavy || kind == second_heavy;
+}
+
 void end_walk_unless_flying_on() {
     if (!(answer & Blow::flies_on)) end_walk();
 }
@@ -219,7 +225,7 @@ Answer shoot_fixed_block() {
         if (!answer) return done();
         if (grey_mode_flag) {
             CALL(rebound_from(shot, target), 0x8010E098, 4);
-        } else if (shot->kind() == heavy || shot->kind() == second_heavy) {
+        } else if (is_heavy(shot)) {
             CALL(strike_object(shot, target, plain), 0x8010E0CC, 4);
         } else {
             CALL(rebound_from(shot, target), 0x8010E0E4, 5);

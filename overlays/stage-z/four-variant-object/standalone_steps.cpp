@@ -55,6 +55,14 @@ Answer set_up_once() {
     }
 }
 
+/// The running state reads the parent's address again after the first store.
+void follow_parent_reading_twice(Ptr<FourVariantObject> self) {
+    self->x() = u16(self->parent()->x());
+    const Ptr<Actor> parent = self->parent();
+    self->y() = u16(parent->y()) - above_parent;
+    self->z() = u16(parent->z());
+}
+
 /// The sprite's running state, with its own order of the one-time set-up.
 Answer run_sprite() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -72,7 +80,7 @@ Answer run_sprite() {
         SELECT(self->mode())
         WHEN(follows_parent) {
             BLOCK(0x80112E78, 13);
-            follow_parent(self);
+            follow_parent_reading_twice(self);
         }
         WHEN(sets_up_once) {
             BLOCK(0x80112EAC, 4);

@@ -15,15 +15,13 @@ constexpr int gravity = 48, top_fall = 4096, landed = 1, probe_reach = 50;
 constexpr Ref<BouncingSprite> self{s0};
 
 /// Its speed times each factor of `motion`, added to its position along or against the direction.
-void move() {
-    const s32 speed = self->speed();
-    if (self->travel_sign() > 0) {
-        self->fine_x() += mul(speed, self->motion_x());
-        self->fine_z() += mul(speed, self->motion_z());
-    } else {
-        self->fine_x() -= mul(speed, self->motion_x());
-        self->fine_z() -= mul(speed, self->motion_z());
-    }
+void move_along(s32 speed) {
+    self->fine_x() += mul(speed, self->motion_x());
+    self->fine_z() += mul(speed, self->motion_z());
+}
+void move_against(s32 speed) {
+    self->fine_x() -= mul(speed, self->motion_x());
+    self->fine_z() -= mul(speed, self->motion_z());
 }
 
 Answer fall() {
@@ -34,10 +32,11 @@ Answer fall() {
         speed = self->speed();
         if (self->travel_sign() > 0) {
             BLOCK(0x80113064, 13);
+            move_along(s16(speed));
         } else {
             BLOCK(0x80113098, 12);
+            move_against(s16(speed));
         }
-        move();
         JOIN(0x801130C8, 13);
         fall_step = mul(speed, self->vertical_speed());
         self->fine_y() += fall_step;

@@ -62,6 +62,67 @@ TEST(ChallengeMenu, QuestionHasTwoAnswersAndNoWayOut) {
            .start = 0x8010A824}});
 }
 
+// Each drawing step lays its frame out in the order of its stores, and reads the texts and their places where it
+// needs them.
+TEST(ChallengeMenu, LaysOutItsFrameInOrder) {
+    constexpr Record at = frame(0x68);
+    const Accesses item = {store(at.u32(0x10), 0), load(at.s16(0x28)), load(choice), load(at.u32(0x18)), text};
+    play({"stage-z-01", 0x8010A32C, {}, {{buttons, 0x40}, {mem.u32(0x800A2958), {61, 62, 63}}}},
+         {{.name = "menu",
+           .start = 0x8010A32C,
+           .accesses = {etc,
+                        store(at.u32(0x28), 0x70),
+                        store(at.u32(0x2C), 0x84),
+                        load(mem.u32(0x800A2988)),
+                        load(mem.u32(0x800A298C)),
+                        load(mem.u32(0x800A2990)),
+                        store(at.u32(0x30), 0x98),
+                        store(at.u32(0x18)),
+                        store(at.u32(0x1C)),
+                        store(at.u32(0x20)),
+                        centre,
+                        load(at.s32(0x38)),
+                        load(at.s32(0x3C)),
+                        load(at.s32(0x40)),
+                        item,
+                        etc,
+                        cursor,
+                        store(at.s16(0x48)),
+                        store(at.s16(0x4C)),
+                        store(at.s16(0x4E), 64),
+                        load(at.u16(0x28)),
+                        store(at.s16(0x4A), 108),
+                        box,
+                        etc}},
+          {.name = "question",
+           .start = 0x8010A530,
+           .accesses = {etc,
+                        centre,
+                        store(at.u32(0x10), 0),
+                        load(at.s16(0x38)),
+                        load(at.u32(0x18)),
+                        text,
+                        store(at.s16(0x4A), 108),
+                        store(at.u32(0x28), 0x84),
+                        load(at.u16(0x38)),
+                        store(at.u32(0x2C), 0x98),
+                        load(at.s32(0x38)),
+                        store(at.s16(0x48)),
+                        load(mem.u32(0x800A295C)),
+                        load(mem.u32(0x800A2960)),
+                        store(at.s16(0x4C)),
+                        store(at.u32(0x18), 62),
+                        store(at.u32(0x1C), 63),
+                        centre,
+                        store(at.u32(0x10), 0),
+                        load(at.s16(0x38)),
+                        load(at.s16(0x28)),
+                        load(choice),
+                        load(at.u32(0x18)),
+                        text,
+                        etc}}});
+}
+
 // Stages I and N hold the same question at their own addresses.
 TEST(ChallengeMenu, StagesIAndNAskTheSameQuestion) {
     for (const auto& [module, start] :

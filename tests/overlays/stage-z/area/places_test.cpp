@@ -26,6 +26,11 @@ TEST(AreaLimits, RoomsHoldTheMainActor) {
     };
     play({"stage-z-01", 0x8010A854, {player}, in_bounded_room}, rows(0xFC18));
     play({"stage-z-01", 0x8010E698, {player}, in_bounded_room}, rows(player));
+    // The floor under its feet is worked out before its height is read, and its foot offset read again for the store.
+    const Accesses floor{load(player.s16(0x62)), load(y), load(player.s16(0x62)), store(y, -1080), land, etc};
+    for (const Address start : {0x8010A854, 0x8010E698})
+        play({"stage-z-01", start, {player}, in_bounded_room},
+             {{.name = "on the floor", .accesses = {etc, load(player.u8(0x145)), floor}}});
 }
 
 TEST(AreaLimits, OutsideItComesToHarm) {

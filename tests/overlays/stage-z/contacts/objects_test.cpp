@@ -135,7 +135,11 @@ TEST(CreaturePasses, SturdyOnesArePushedOutOfRoamers) {
     play(pair(0x8010D308, {list(first_a, {one, two, three}), active(one, 45), active(two, 8), active(three, 45)}),
          {{"either order", {}, {}, {{push_clear, one, two, 2}, {push_clear, three, two, 2}}},
           {"out of play", {{one.u8(0), 7}, {three.u8(0), 2}}, {}, {}},
-          {"alone", list(first_a, {one}), {}, {}, only({mem.u8(0x1F800183), 1})}});
+          {"alone", list(first_a, {one}), {}, {}, only({mem.u8(0x1F800183), 1})},
+          {.name = "the first one's kind read once",
+           .given = {{one.u8(2), 8}, {two.u8(2), 45}, {three.u8(2), 8}},
+           .accesses = {etc, load(two.u8(0)), load(one.u8(2)), load(two.u8(2)), push_clear, etc, load(three.u8(0)),
+                        load(one.u8(2)), load(three.u8(2)), load(mem.u8(0x1F800182)), etc}}});
 }
 
 TEST(CreaturePasses, SceneryBearsBreaksOrSwallowsThem) {
@@ -157,6 +161,12 @@ TEST(CreaturePasses, SceneryBearsBreaksOrSwallowsThem) {
                             {"out of reach", {one.u8(0), 9}, {}, {}},
                             {"unknown kind", {two.u8(2), 69}, {}, {}}});
     play(pass(0x8010C818), {{"solid", {}, {solid, 2}, {{solid, one, two}}, only()}});
+    // The scenery's count is read before the creatures' is kept, and each creature's entry before their count.
+    play(pass(0x8010C818),
+         {{.name = "in order",
+           .accesses = {load(mem.u32(0x1F80013C)), load(mem.u8(0x1F800144)), load(mem.s16(0x1F800150)),
+                        store(mem.u8(0x1F800183), 1), etc, load(mem.u8(0x1F800183)), store(mem.u8(0x1F800183), 0),
+                        load(one.u8(2)), etc}}});
     play(pass(0x8010C938), {{"nothing", {}, {}, {}}});
     play(pass(0x8010C82C), {{"breaks", {}, {}, {{push_clear, one, two, 0}}, only(ended(one, 1))},
                             {"misses", {}, {push_clear, -1}, {push_clear}, only()},
@@ -258,6 +268,9 @@ TEST(Shots, AtScenery) {
           {{"light", {}, {}, {touch, glance}, {target_event, 1}},
            {"heavy", {one.u8(2), 9}, {strike, 0x80}, {touch, {strike, one, two, 0, 0}}, {}, true},
            {"grey", {{one.u8(2), 3}, {grey, 1}}, {}, {touch, glance}, {}}});
+    // The shot's kind is read once for both heavy kinds.
+    play(shot_at(second_a, 48),
+         {{.name = "light, in order", .accesses = {etc, touch, load(grey), load(one.u8(2)), glance, etc}}});
     const Scene handhold = shot_at(second_a, 65, {cylinders, placed(two, 1, 2, 3), {player.u32(0x158), two}});
     shoot(handhold, 0x8010EAB4,
           {{"hooks", {}, {}, {touch, {strike, one, two, 0, 0x1101}}, {}},

@@ -109,6 +109,20 @@ TEST(PlayerAndCreatures, FightGoesByThePounce) {
           {"in a scene", {gate, 1}, {}, {}}});
 }
 
+// The status halfword is read once for both of its tests, and a creature's direction before its states are set.
+TEST(PlayerAndCreatures, ReadInTheOrderOfTheirTests) {
+    play(pair(0x8010ABA0, {pounce, 3}),
+         {{.name = "status", .accesses = {load(gate), load(status), find_contact, etc}}});
+    play(pair(0x8010B5E8, {pounce, 3}), {{.name = "status", .accesses = {load(status), find_contact, etc}}});
+    play(pair(0x8010E760, {}), {{.name = "status", .accesses = {load(status), solid, etc}}});
+    play(creature_walk(0x8010D55C),
+         {{.name = "status", .accesses = {etc, load(mem.u32(0x801092A0 + 4 * 79)), load(status), solid, etc}}});
+    play(pair(0x8010ABA0, {{angle, 0x100}, {player.s16(0x56), 9}}),
+         {{.name = "knocked over",
+           .given = {pounce, 2},
+           .accesses = {etc, load(one.u8(0)), load(angle), store(one.u8(0), 3), store(one.u8(4), 2), etc}}});
+}
+
 TEST(PlayerAndScenery, WalkPicksEachContact) {
     for (const auto& [handler, callee] : {std::pair{0x8010D7E0, 0x8001FAE0},
                                           {0x8010D7F4, 0x80020868},
@@ -166,6 +180,28 @@ TEST(PlayerAndScenery, BlocksArePushedAndPlacesOffered) {
                       {"too deep", {z, -101}, {}, {}, only()}};
     play(scenery_walk(0x8010D964, at_corner), places);
     play(pair(0x8010E88C, at_corner), places);
+}
+
+// The push code is read once for the test and the push, the heights before the spans of a place, and a hatch's height
+// once for the test and the store.
+TEST(PlayerAndScenery, ReadInTheOrderOfTheirTests) {
+    constexpr Address meet = 0x8010AF84;
+    const Values pushing{{player.u8(0x46), 0xC6}, {turn_code, 3}, {player.u8(0x147), 1}};
+    const Row pushed{.name = "pushed",
+                     .answers = {meet, 1},
+                     .accesses = {etc, load(turn_code), load(player.u8(0x147)), load(player.u8(0x46)),
+                                  store(turn_code, 11), load(one.u8(0x5F)), store(one.u8(0x5F), 0xA0), etc}};
+    play(scenery_walk(0x8010D8B4, pushing), {pushed});
+    play(pair(0x8010E974, pushing), {pushed});
+    const Values at_corner{
+        sized(player, 30, 10, 50), sized(one, 70, 20, 100), placed(player, 600, 120, -100), {facing, 0x100}};
+    const Row offered{.name = "offered",
+                      .accesses = {etc, load(y), load(one.s16(0x32)), load(player.s16(0x84)), load(one.s16(0x84)),
+                                   load(player.s16(0x86)), load(one.s16(0x86)), store(one.u8(0x2B), 1), etc}};
+    play(scenery_walk(0x8010D964, at_corner), {offered});
+    play(pair(0x8010E88C, at_corner), {offered});
+    play(scenery_walk(0x8010D81C, {{mem.u8(0x800BF816), 1}, {y, -5}}, {touch, 1}),
+         {{.name = "hatch holds down", .accesses = {etc, load(y), load(one.s16(0x32)), store(y, 0), etc}}});
 }
 
 TEST(PlayerAndScenery, HazardHurtsWhileLive) {
@@ -330,6 +366,12 @@ TEST(Searches, TakeHold) {
         {"taken", {one.u8(0x5E), 1}, {}, {}, only()}};
     play(pair(0x8010EFA0, handhold), hangs);
     play(pair(0x8010E36C, handhold), hangs);
+    // The hand test's direction is read before the handhold is marked.
+    for (const Address start : {0x8010EFA0, 0x8010E36C})
+        play(pair(start, handhold),
+             {{.name = "hangs",
+               .answers = {hand, 1},
+               .accesses = {etc, hand, load(mem.u32(0x1F80008C)), store(marks, 1), store(one.u8(0x2B), 0x90), etc}}});
 
     const Values blocks{
         list(second_b, {one, two, three}), active(one, 0x2E), active(two, 0x2F), active(three, 0x30), {found, 5}};

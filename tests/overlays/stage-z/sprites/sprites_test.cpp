@@ -26,6 +26,8 @@ TEST(BouncingSprite, FallsAndBounces) {
     play({"stage-z", 0x80112F88, {self}, moving, {{view, 1}}},
          {{"along", {}, {}, {steps, {animate, self}}, only({{x, 1200}, {y, 2000 - 51200}, {z, 3300}, {rise, -464}})},
           {"against", {sign, 0}, {}, {etc}, only({{x, 800}, {y, 2000 - 51200}, {z, 2700}, {rise, -464}})},
+          {.name = "reads its speed and sense once",
+           .accesses = {load(bounces), load(self.u32(0x10)), load(speed), load(sign), load(self.s16(0x48)), etc}},
           {.name = "lands",
            .given = {speed, -3},
            .answers = {probe, 1},
