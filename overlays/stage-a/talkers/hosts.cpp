@@ -322,7 +322,7 @@ Answer dress_host(Ref<Actor> self) {
 }
 
 Answer set_up(Ref<Actor> self) {
-    constexpr Int too_few_parts{v0}, animation{a2}, role{v0};
+    constexpr Int too_few_parts{v0}, animation{a2}, role{v1};  // the role in the driver's register
 
     SECTION(0x8012C580) {
         BLOCK(0x8012C580, 7);
