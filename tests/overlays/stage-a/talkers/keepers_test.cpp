@@ -113,6 +113,8 @@ TEST(Keepers, TallyKeeperConverses) {
               only({{status, 1}, {state, 1}})},
              {"player near", {player_zone, 1}, {}, {}, only()},
              {"player leaves", {}, {}, {}, only({{flags, 2}, {step, 1}})},
+             {.name = "counts on from the step read on entry",
+              .accesses = {load(step, 0), etc, store(flags, 2), store(step, 1)}},
              {"player away", {{step, 1}, {event, 3}}, {}, {}, only()},
              {"player returns", {{step, 1}, {player_zone, 1}}, {}, {}, only({{flags, 9}, {step, 0}})},
          });
