@@ -84,16 +84,18 @@ Answer fly() {
 
 /// Answers whether it is at the surface.
 Answer come_up() {
-    constexpr Int rise{v1};
+    constexpr Int rise{v1}, height{v0};  // the height is read once
 
     SECTION(0x80130B64) {
-        rise = s16(surface_y - self->y()) >> 4;
+        height = u16(self->y());
+        rise = s16(surface_y - height) >> 4;
         if (rise > -slowest_rise) {
             BLOCK(0x80130B64, 2);
             rise = -slowest_rise;
         }
         JOIN(0x80130B6C, 6);
-        if ((self->y() += rise) > surface_y) return done(false);
+        self->y() = height + rise;
+        if (s16(height + rise) > surface_y) return done(false);
         BLOCK(0x80130B84, 2);
         self->y() = surface_y;
         return done(true);

@@ -65,6 +65,9 @@ TEST(PoolScene, Leap) {
               0},
              {"comes up", {{script_step, 4}, {y, -3468}}, {}, {}, only({y, -3484}), 0},
              {"from far down", {{script_step, 4}, {y, -3348}}, {}, {}, only({y, -3368}), 0},
+             {.name = "reads its height once as it comes up",
+              .given = {{script_step, 4}, {y, -3348}},
+              .accesses = {load(script_step), load(mem.u32(0x8010A0E8)), load(y), store(y, -3368)}},
              {"surfaces", {{script_step, 4}, {y, -3660}}, {}, {}, only({y, -3668}), 1},
              {"past the end", {script_step, 5}, {}, {}, only(), 0},
          });
