@@ -95,7 +95,9 @@ Answer offer_slots() {
         }
         if (texts.record->title_id() != Message::choose_slot) {
             BLOCK(0x8013FB2C, 5);
-            CALL(copy_text(texts.record->title_text(), message_table[Message::choose_slot]), 0x8013FB40, 2);
+            a0 = texts.record->title_text();
+            a1 = message_table[Message::choose_slot];
+            CALL(copy_text(a0, a1), 0x8013FB40, 2);
             texts.record->title_id() = Message::choose_slot;
         }
         return done();

@@ -48,7 +48,9 @@ Answer compose_report() {
         frame.open();
         record = a0;
         game = best_game(record->slot());
-        CALL(copy_text(record->message_text(), message_table[Message::score]), 0x80140360, 12);
+        a0 = record->message_text();
+        a1 = message_table[Message::score];
+        CALL(copy_text(a0, a1), 0x80140360, 12);
         text = record->message_text();
         record->message_id() = Message::score;
         at<u8>(text + score_label_length) = ' ';

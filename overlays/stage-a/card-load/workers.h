@@ -54,7 +54,9 @@ inline Answer show_message(s16 id, TextRegisters texts) {
         texts.record = card_record, texts.id = id, texts.none = Message::none;
         if (texts.record->message_id() != id) {
             BLOCK(0x00, 5);
-            CALL(copy_text(texts.record->message_text(), message_table[id]), 0x14, 1);
+            a0 = texts.record->message_text();
+            a1 = message_table[id];
+            CALL(copy_text(a0, a1), 0x14, 1);
             texts.record->message_id() = id;
         }
         JOIN(0x18, 4);

@@ -40,7 +40,7 @@ Answer set_up() {
 }
 
 Answer crawl() {
-    constexpr Int cosine{v0}, speed{a1}, step_x{a2};
+    constexpr Int cosine{v0}, speed{a1}, step_x{a2}, step_y{v0}, step_z{a3};
 
     SECTION(0x8012D730) {
         JOIN(0x8012D730, 7);
@@ -50,10 +50,12 @@ Answer crawl() {
         step_x = mul(self->motion_x(), speed);
         PASS(0x8012D784, 1, speed < 0);
         JOIN(0x8012D788, 21);
-        self->fine_y() += mul(self->vertical_speed(), abs(speed));
+        step_y = mul(self->vertical_speed(), abs(speed));
+        step_z = mul(self->motion_z(), speed);  // all three steps before the moves
+        self->fine_y() += step_y;
         self->fine_x() += step_x;
         self->y() += weight;
-        self->fine_z() += mul(self->motion_z(), speed);
+        self->fine_z() += step_z;
         CALL(follow_path(self), 0x8012D7DC, 8);
         CALL(probe_under(self), 0x8012D7FC, 4);
         if (self->speed() == 0) {

@@ -103,7 +103,11 @@ inline void resume_roaming(Ptr<Lurker> self) {
     self->step() = 0;
 }
 
-inline bool breaks_surface(Ptr<Lurker> self) { return self->surface() >= self->body()->world_y() - breaking_depth; }
+/// Reads the body's height before the surface.
+inline bool breaks_surface(Ptr<Lurker> self) {
+    const s32 body_y = self->body()->world_y();
+    return self->surface() >= body_y - breaking_depth;
+}
 
 /// Splashes, enters or leaves the contact walks, and goes to the next step: RUN(first, first + 0x14, ...).
 inline Answer cross_surface(Ptr<Lurker> self, s32 splash) {

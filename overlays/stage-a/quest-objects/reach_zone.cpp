@@ -24,9 +24,10 @@ constexpr Ref<Zone> self{s0};
 
 bool is_turned_on() { return area_signal != 0; }
 
-// Both cover a quarter of the way and one more, and so come to rest exactly.
+// Both cover a quarter of the way and one more, and so come to rest exactly. The growth reads its level again,
+// unsigned, for the sum.
 void grow(Cell<s16> level, s32 full) {
-    if (const s32 now = level; now < full) level = now + 1 + ((full - now) >> 2);
+    if (const s32 now = level; now < full) level = u16(level) + 1 + ((full - now) >> 2);
 }
 void shrink(Cell<s16> level) {
     if (const s32 now = level) level = now - 1 - (now >> 2);

@@ -176,7 +176,8 @@ Answer follow_arc() {
         if (self->y() > landing_y) self->y() = landing_y;
         if (self->vertical_speed() < 0) return done();
         BLOCK(0x8013D13C, 11);
-        if ((self->roll() += roll_rate) > full_turn) self->roll() = full_turn;
+        self->roll() += roll_rate;
+        if (self->roll() > full_turn) self->roll() = full_turn;
         return done();
     }
 }

@@ -109,7 +109,13 @@ Answer bounce() {
         bounces_left = self->timer();
         if (bounces_left == 0) {
             BLOCK(0x80133A18, 11);
-            CALL(resident_atan2(s16(self->home_x() - self->x()), s16(self->home_z() - self->z())), 0x80133A44, 6);
+            {
+                const s16 home_x = self->home_x();
+                a0 = s16(home_x - self->x());
+                const s16 home_z = self->home_z();
+                a1 = s16(home_z - self->z());
+            }
+            CALL(resident_atan2(a0, a1), 0x80133A44, 6);
             CALL(resident_turn_direction(s16(-bearing), self->heading(), 1), 0x80133A5C, 2);
             if (faces_away) {
                 BLOCK(0x80133A64, 7);

@@ -37,12 +37,15 @@ void start_running() {
     self->zone() = home_zones[self->variant()];
 }
 
-void make_home() {
+/// Reads the ground and the place once, into the floor query's arguments, before it stores them.
+void make_home(Int x, Int z) {
     const s16 level = ground_height;
+    x = u16(self->x());
+    z = u16(self->z());
     self->y() = level + floating_depth;
     self->surface() = level;
-    self->home_x() = self->x();
-    self->home_z() = self->z();
+    self->home_x() = x;
+    self->home_z() = z;
 }
 
 Answer set_up() {
@@ -59,8 +62,8 @@ Answer set_up() {
         start_running();
         CALL(follow_path(self), 0x801328B0, 3);
         CALL(probe_ground(self, self->y()), 0x801328BC, 11);
-        make_home();
-        CALL(read_floor_angles(self, u16(self->x()), u16(self->z())), 0x801328E8, 7);
+        make_home(a1, a2);
+        CALL(read_floor_angles(self, a1, a2), 0x801328E8, 7);
         face_along_path(self);
         CALL(must_turn(self), 0x80132904, 2);
         if (faces_away) {

@@ -82,12 +82,15 @@ Answer set_up(Ref<Collector> self) {
         CALL(install_script(self, villager_motions, second_talk_script), 0x8012CAE0, 6);
         RUN(0x8012CAF8, 0x8012CB74, choose_stage(self));
         JOIN(0x8012CB78, 24);
-        self->flags() = addressable;
-        set_extents(self, 140, 280, 120, 240);
-        self->heading() = 1746;
-        clear_contacts(self);
-        stand_upright(self);
-        ++self->main_state();
+        {
+            const u8 life = self->main_state();  // read before the stores
+            self->flags() = addressable;
+            set_extents(self, 140, 280, 120, 240);
+            self->heading() = 1746;
+            clear_contacts(self);
+            stand_upright(self);
+            self->main_state() = life + 1;
+        }
         if (ref_zone != opening_zone) return done();
         BLOCK(0x8012CBD8, 5);
         self->state() = opening_scene;

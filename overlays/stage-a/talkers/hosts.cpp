@@ -322,7 +322,7 @@ Answer dress_host(Ref<Actor> self) {
 }
 
 Answer set_up(Ref<Actor> self) {
-    constexpr Int too_few_parts{v0}, animation{a2};
+    constexpr Int too_few_parts{v0}, animation{a2}, role{v1};  // the role in the driver's register
 
     SECTION(0x8012C580) {
         BLOCK(0x8012C580, 7);
@@ -330,13 +330,19 @@ Answer set_up(Ref<Actor> self) {
         CALL(attach_figure(self), 0x8012C59C, 2);
         if (too_few_parts) return done();
         BLOCK(0x8012C5A4, 22);
-        self->flags() = addressable;
-        set_extents(self, 60, 120, 80, 144);
-        set_half_size(self);
-        stand_upright(self);
-        self->resource() = resource_ptr_table[figure_resource];
-        ++self->main_state();
-        if (self->variant() == usher) {
+        {
+            // The resource, the life and the variant are read between the stores, as the game's code reads them.
+            const u32 resource = resource_ptr_table[figure_resource];
+            self->flags() = addressable;
+            set_extents(self, 60, 120, 80, 144);
+            const u8 life = self->main_state();
+            set_half_size(self);
+            stand_upright(self);
+            self->resource() = resource;
+            role = self->variant();
+            self->main_state() = life + 1;
+        }
+        if (role == usher) {
             BLOCK(0x8012C5FC, 7);
             if (falling_object_stage >= usher_leaves) {
                 BLOCK(0x8012C618, 9);

@@ -38,7 +38,7 @@ Answer await_player() {
             IF (AT(0x801303D8, 4, ref_zone != own_zone)) {
                 BLOCK(0x801303E8, 5);
                 self->flags() = absent;
-                ++self->sub_state();
+                self->sub_state() = step + 1;  // the step read on entry
             }
         }
         WHEN(outside_zone) {

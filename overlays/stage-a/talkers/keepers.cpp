@@ -132,12 +132,17 @@ Answer set_up(Ref<Keeper> self) {
         CALL(attach_jointed_model(self, part_count, models, large_figure_parts), 0x80130104, 2);
         if (too_few_parts) return done();
         BLOCK(0x8013010C, 13);
-        self->flags() = addressable;
-        role = self->variant();
-        clear_contacts(self);
-        stand_upright(self);
-        self->resource() = resource_ptr_table[resource];
-        ++self->main_state();
+        {
+            // The resource is read before the stores, and the life with the variant after the first.
+            const u32 word = resource_ptr_table[resource];
+            self->flags() = addressable;
+            const u8 life = self->main_state();
+            role = self->variant();
+            clear_contacts(self);
+            stand_upright(self);
+            self->resource() = word;
+            self->main_state() = life + 1;
+        }
         PASS(0x80130140, 3, role != tally_keeper);
         PASS(0x8013014C, 2, role > gate_keeper);
         SELECT(role)

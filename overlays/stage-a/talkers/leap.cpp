@@ -35,7 +35,9 @@ Answer take_off() {
 
     SECTION(0x80130930) {
         BLOCK(0x80130930, 10);
-        CALL(resident_atan2(s16(pool_z - self->z()), s16(pool_x - self->x())), 0x80130958, 5);
+        a0 = s16(pool_z - self->z());  // z before x
+        a1 = s16(pool_x - self->x());
+        CALL(resident_atan2(a0, a1), 0x80130958, 5);
         CALL(resident_cos(self->heading() = -angle), 0x8013096C, 4);
         self->motion_x() = cosine >> 4;
         CALL(resident_sin(self->heading()), 0x8013097C, 15);
@@ -52,8 +54,13 @@ Answer take_off() {
 
 Answer fly() {
     SECTION(0x80130AA0) {
-        self->fine_x() += mul(self->motion_x(), self->speed());
-        self->fine_z() += mul(self->motion_z(), self->speed());
+        {
+            // Each motion before the speed that it is multiplied by.
+            const s16 along_x = self->motion_x();
+            self->fine_x() += mul(along_x, self->speed());
+            const s16 along_z = self->motion_z();
+            self->fine_z() += mul(along_z, self->speed());
+        }
         if (self->x() <= pool_x) {
             BLOCK(0x80130AA0, 4);
             self->x() = pool_x;
@@ -77,16 +84,18 @@ Answer fly() {
 
 /// Answers whether it is at the surface.
 Answer come_up() {
-    constexpr Int rise{v1};
+    constexpr Int rise{v1}, height{v0};  // the height is read once
 
     SECTION(0x80130B64) {
-        rise = s16(surface_y - self->y()) >> 4;
+        height = u16(self->y());
+        rise = s16(surface_y - height) >> 4;
         if (rise > -slowest_rise) {
             BLOCK(0x80130B64, 2);
             rise = -slowest_rise;
         }
         JOIN(0x80130B6C, 6);
-        if ((self->y() += rise) > surface_y) return done(false);
+        self->y() = height + rise;
+        if (s16(height + rise) > surface_y) return done(false);
         BLOCK(0x80130B84, 2);
         self->y() = surface_y;
         return done(true);

@@ -37,8 +37,11 @@ Answer await_steered_main_actor() {
             turn_target_angle = 0;
             player->state() = steered;
             player->sub_state() = 0;
-            self->script_argument(0) = 0;
-            ++self->script_step();
+            {
+                const u8 acted = self->script_step();
+                self->script_argument(0) = 0;
+                self->script_step() = acted + 1;
+            }
             finished = false;
         }
         WHEN(waiting) {

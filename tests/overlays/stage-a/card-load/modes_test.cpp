@@ -176,6 +176,21 @@ TEST(CardScreen, ActsOnTheOutcomeOfARequest) {
     play({"stage-a", 0x80140C00, {card, 7}, usual()}, {{.name = "reset", .stores = starts_over(7)}});
 }
 
+TEST(CardScreen, ReadsATextsBufferBeforeTheTextThatItCopies) {
+    const auto copy = [](Place buffer, int id) {
+        return Accesses{etc, load(buffer), load(mem.u32(0x800A2854 + 4 * id)), copy_text, etc};
+    };
+    const auto row = [](const char* name, Address start, Values given, Accesses accesses) {
+        return Row{.name = name, .given = given, .start = start, .accesses = accesses};
+    };
+    play({"stage-a", 0x8013FA00, {card}, usual()},
+         {
+             row("the title", 0x8013FA00, {}, copy(card.u32(0x10), 54)),
+             row("a message", 0x8013FA00, {card.u8(0x4A), {254, 254}}, copy(card.u32(0x0C), 49)),
+             row("the score", report, {}, copy(card.u32(0x0C), 86)),
+         });
+}
+
 std::string report_on(u32 score, int done, int begun) {
     Machine machine("stage-a");
     machine.given(

@@ -284,6 +284,10 @@ TEST(SwimmerHandlers, ComeDown) {
               {{probe, 2}, {math::atan2, 9}, {turn_test, 1}},
               {move, probe, {math::atan2, 30, 40}, {turn_test, -9, 3000, 1}, steer},
               {at_step(7, -1), {heading, 952}, {reversed, 1}}},
+             {.name = "measures the way home by x first",
+              .given = {falling, {contact, 1}, {self.s16(0x7C), {30, 40}}},
+              .accesses =
+                  {etc, load(self.s16(0x7C)), load(x), load(self.s16(0x7E)), load(z), {math::atan2, 30, 40}, etc}},
              {"later bounces", {falling, {timer, -1}}, {probe, 1}, {move, probe, steer}, at_step(7, -1)},
              {"deadly ground",
               {falling, {ground_kind, 0x700}},

@@ -44,6 +44,17 @@ TEST(Swimmer, SetsUpAfloat) {
                     {homing, {0, -100, -5, 8}},
                     {y, -60},
                     {reversed, {0, 0}}})},
+             {.name = "reads its place once before it keeps it",
+              .accesses = {etc,
+                           load(ground),
+                           load(x),
+                           load(z),
+                           store(y, -60),
+                           store(self.s16(0x7A), -100),
+                           store(self.s16(0x7C), -5),
+                           store(self.s16(0x7E), 8),
+                           {0x80049674, self, 0xFFFB, 8},
+                           etc}},
              {"turned round", {}, {behind_it, 1}, {etc}, {{heading, 952}, {path, 3000}, {reversed, 1}}},
          });
 }

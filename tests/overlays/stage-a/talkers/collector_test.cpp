@@ -20,6 +20,8 @@ TEST(Collector, SetsUpAtItsStageAndRunsItsStates) {
                    {heading, 1746},
                    {self.u32(0x3C), 12},
                    {extents, {140, 280, 120, 240}}})},
+            {.name = "reads its life before its stores",
+             .accesses = {etc, store(stage, 0), load(life, 0), store(flags, 9), etc, store(life, 1), etc}},
             {"asked", {first_task, 2}, {}, {etc}, {stage, 1}},
             {"given", {first_task, 255}, {}, {etc}, {stage, 3}},
             {"second item held", {{first_task, 255}, {held, 1}}, {}, {etc}, {stage, 4}},

@@ -52,6 +52,9 @@ TEST(Keepers, SetUpAtTheirStages) {
                     {stage, 0},
                     {heading, 2048},
                     {extents, {165, 330, 150, 450}}})},
+             {.name = "reads its resource first, and its life and variant after its flags",
+              .accesses = {etc, 0x800519E0, load(mem.u32(0x800ECFA8)), store(flags, 9), load(life, 0), load(variant, 0),
+                           store(self.u8(0x2B), 0), etc, store(self.u32(0x3C)), store(life, 1), etc}},
              {"asked", {{tally_task, 0x80}, {tally, 9}}, {}, {etc, {set_motion, self, 0, 0}}, {{stage, 1}, {x, 0}}},
              {"full tally",
               {tally, 10},
@@ -110,6 +113,8 @@ TEST(Keepers, TallyKeeperConverses) {
               only({{status, 1}, {state, 1}})},
              {"player near", {player_zone, 1}, {}, {}, only()},
              {"player leaves", {}, {}, {}, only({{flags, 2}, {step, 1}})},
+             {.name = "counts on from the step read on entry",
+              .accesses = {load(step, 0), etc, store(flags, 2), store(step, 1)}},
              {"player away", {{step, 1}, {event, 3}}, {}, {}, only()},
              {"player returns", {{step, 1}, {player_zone, 1}}, {}, {}, only({{flags, 9}, {step, 0}})},
          });

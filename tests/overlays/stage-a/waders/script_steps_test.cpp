@@ -105,6 +105,8 @@ TEST(WaderScript, WaitsForTheSteeredMainActor) {
               {{0x80054DAC, player, 2, 4}},
               only({{argument, 0}, {mem.u16(0x1F800190), {0, 0}}, {player.u8(5), {31, 0}}, {step, 1}}),
               0},
+             {.name = "reads its step before it clears the count",
+              .accesses = {etc, 0x80054DAC, etc, load(step, 0), store(argument, 0), store(step, 1)}},
              {"no signal", {{step, 1}, {argument, 15}, {signal, 0x7F}}, {}, {}, only({argument, 0}), 0},
              {"counting", {{step, 1}, {argument, 14}, {signal, 0x80}}, {}, {}, only({argument, 15}), 0},
              {"over", {{step, 1}, {argument, 15}, {signal, 0x80}}, {}, {}, only({argument, 16}), 1},
