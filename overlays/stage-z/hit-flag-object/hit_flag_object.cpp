@@ -58,7 +58,7 @@ void prepare() {
 
 Answer behave() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int life{v1}, flags{v1};
+    constexpr Int life{v1}, flags{v1}, phase{v1};
     constexpr Ref<Actor> sprite{v0};
 
     ROUTINE(0x80120160, 8) {
@@ -101,9 +101,10 @@ Answer behave() {
         }
         WHEN(tested) {
             BLOCK(0x80120290, 5);
-            if (s8(self->test_phase()) >= last_tested_phase + 1) goto live_step;
+            phase = s8(self->test_phase());
+            if (phase >= last_tested_phase + 1) goto live_step;
             BLOCK(0x801202A4, 2);
-            if (s8(self->test_phase()) < first_tested_phase) goto live_step;
+            if (phase < first_tested_phase) goto live_step;
             BLOCK(0x801202AC, 7);
             self->spin() = self->spin() + spin_step;
             self->y() = u16(self->y()) + rise_step;
