@@ -27,6 +27,7 @@ Answer work() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<FixedPlace> self{s1};
     constexpr Ref<Camera> view{s3};
+    constexpr Ref<Actor> child{v0};
     constexpr Int step{v1}, word{v1}, status{s0}, count{v0}, level{v0}, sub_step{v1}, t{v1}, mask{s2}, half{s0},
         quake{s0};
 
@@ -163,9 +164,10 @@ Answer work() {
             else goto timer;
         wait_for_child:
             BLOCK(0x80119BD0, 4);
-            if (self->awaited_child() == 0) goto child_gone;
+            child = self->awaited_child();
+            if (child == 0) goto child_gone;
             BLOCK(0x80119BE0, 4);
-            if (self->awaited_child()->state() == 0) goto timer;
+            if (child->state() == 0) goto timer;
         child_gone:
             BLOCK(0x80119BF0, 4);
             self->awaited_child() = 0;

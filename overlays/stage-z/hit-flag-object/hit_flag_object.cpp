@@ -58,7 +58,7 @@ void prepare() {
 
 Answer behave() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int life{v1};
+    constexpr Int life{v1}, flags{v1}, phase{v1};
     constexpr Ref<Actor> sprite{v0};
 
     ROUTINE(0x80120160, 8) {
@@ -69,7 +69,8 @@ Answer behave() {
         SELECT(life)
         WHEN(setting_up) {
             BLOCK(0x801201B4, 5);
-            if (!(hit_object_flags & HitFlag::hit)) {
+            flags = hit_object_flags;
+            if (!(flags & HitFlag::hit)) {
                 BLOCK(0x801201C8, 3);
                 CALL(spawn_four_variant_sprite(self, counting_sprite), 0x801201D4, 2);
                 self->sprite() = sprite;
@@ -82,7 +83,7 @@ Answer behave() {
                 goto leave;
             }
             BLOCK(0x801201DC, 2);
-            if (hit_object_flags & HitFlag::sprite_gone) {
+            if (flags & HitFlag::sprite_gone) {
                 BLOCK(0x80120218, 2);
                 self->main_state() = released;
                 goto leave;
@@ -100,9 +101,10 @@ Answer behave() {
         }
         WHEN(tested) {
             BLOCK(0x80120290, 5);
-            if (s8(self->test_phase()) >= last_tested_phase + 1) goto live_step;
+            phase = s8(self->test_phase());
+            if (phase >= last_tested_phase + 1) goto live_step;
             BLOCK(0x801202A4, 2);
-            if (s8(self->test_phase()) < first_tested_phase) goto live_step;
+            if (phase < first_tested_phase) goto live_step;
             BLOCK(0x801202AC, 7);
             self->spin() = self->spin() + spin_step;
             self->y() = u16(self->y()) + rise_step;

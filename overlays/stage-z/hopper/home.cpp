@@ -110,7 +110,9 @@ Answer live_at_home() {
         }
         WHEN(wandering) {
             BLOCK(0x8011D8C4, 5);
-            CALL(turn_actor_toward(self, self->walk_direction() << 4, self->stride()), 0x8011D8D8, 2);
+            a1 = self->walk_direction() << 4;
+            a2 = self->stride();
+            CALL(turn_actor_toward(self, a1, a2), 0x8011D8D8, 2);
             if (done_walking) {
                 BLOCK(0x8011D8E0, 2);
                 self->state() = choosing;

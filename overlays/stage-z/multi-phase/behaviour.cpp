@@ -44,7 +44,7 @@ void settle_at_home(s32 one) {
 /// (actor): one step of the object.
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int life{s1}, one{s2}, tables{s1}, phase{v1}, effect{v0}, countdown{v1};
+    constexpr Int life{s1}, one{s2}, tables{s1}, phase{v1}, effect{v0}, countdown{v1}, bits{v0};
 
     ROUTINE(0x8011A95C, 10) {
         frame.open();
@@ -71,9 +71,10 @@ Answer behave() {
         WHEN(Life::ending) goto handlers;
         WHEN(Life::released) {
             BLOCK(0x8011AC88, 5);
-            if (self->flag_bits() & 0x40) {
+            bits = self->flag_bits();
+            if (bits & 0x40) {
                 BLOCK(0x8011ACA4, 2);
-                self->flag_bits() = self->flag_bits() & 0xBF;
+                self->flag_bits() = bits & 0xBF;
             } else {
                 BLOCK(0x8011AC9C, 2);
                 CALL(release_actor(self), 0x8011ACAC);

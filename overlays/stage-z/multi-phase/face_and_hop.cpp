@@ -288,8 +288,9 @@ Answer test_home_facing_body() {
     ROUTINE(0x8011CAA0, 15) {
         frame.open();
         self = a0;
-        CALL(resident_atan2(s16(u16(self->home_z()) - u16(self->z())), s16(u16(self->home_x()) - u16(self->x()))),
-             0x8011CADC, 6);
+        a0 = s16(u16(self->home_z()) - u16(self->z()));
+        a1 = s16(u16(self->home_x()) - u16(self->x()));
+        CALL(resident_atan2(a0, a1), 0x8011CADC, 6);
         CALL(resident_turn_direction(s16(0 - v0), self->heading(), 0), 0x8011CAF4, 5);
         v0 = v0 != 0;
         return frame.ret();

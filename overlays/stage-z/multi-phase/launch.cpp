@@ -56,7 +56,7 @@ Answer end_launch(Ptr<MultiPhase> self) {
 Answer launch_step() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<MultiPhase> self{s0};
-    constexpr Int one{s1}, two{s2}, step{v1}, mode{v1}, value{v1};
+    constexpr Int one{s1}, two{s2}, step{v1}, mode{v1}, value{v1}, fall{v0};
 
     ROUTINE(0x8011C2E4, 10) {
         frame.open();
@@ -163,8 +163,9 @@ Answer launch_step() {
                 ++self->inner_step();
             } else if (step == falling) {
                 BLOCK(0x8011C730, 9);
-                self->vertical_speed() = self->vertical_speed() + rest_gravity;
-                if (self->vertical_speed() >= fastest_rest_fall) {
+                fall = self->vertical_speed() + rest_gravity;
+                self->vertical_speed() = fall;
+                if (s16(fall) >= fastest_rest_fall) {
                     BLOCK(0x8011C754, 2);
                     self->vertical_speed() = fastest_rest_fall;
                 }
@@ -199,8 +200,9 @@ Answer launch_step() {
         if (mode != dropping) goto move;
     gravity:
         BLOCK(0x8011C4C8, 10);
-        self->vertical_speed() = self->vertical_speed() + self->gravity();
-        if (self->vertical_speed() > fastest_flight_fall) {
+        fall = self->vertical_speed() + self->gravity();
+        self->vertical_speed() = fall;
+        if (s16(fall) > fastest_flight_fall) {
             BLOCK(0x8011C4F0, 2);
             self->vertical_speed() = fastest_flight_fall;
         }

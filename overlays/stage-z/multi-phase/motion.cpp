@@ -14,7 +14,7 @@ constexpr u8 touched = 1, pushed_up = 0x80;  // in contact
 Answer move() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<MultiPhase> self{s0};
-    constexpr Int contacts{s2}, mode{s3};
+    constexpr Int contacts{s2}, mode{s3}, heading{v1};
 
     ROUTINE(0x8011BFA4, 12) {
         frame.open();
@@ -25,8 +25,8 @@ Answer move() {
         BLOCK(0x8011BFD4, 17);
         {
             const s16 speed = self->horizontal_speed();
-            self->fine_x() = self->fine_x() + mul(speed, self->direction_x());
-            self->fine_z() = self->fine_z() + mul(speed, self->direction_z());
+            self->fine_x() += mul(speed, self->direction_x());
+            self->fine_z() += mul(speed, self->direction_z());
         }
         JOIN(0x8011C018, 7);
         if (self->motion_mode() != on_the_ground) {
@@ -87,7 +87,8 @@ Answer move() {
         JOIN(0x8011C158, 4);
         if (self->turn_sense() != 0) {
             BLOCK(0x8011C168, 6);
-            self->heading() = (u16(ref_heading) + half_circle) & 0xFFF;
+            heading = (u16(ref_heading) + half_circle) & 0xFFF;
+            self->heading() = heading;
             if (mode == 0) {
                 BLOCK(0x8011C180, 5);
                 self->spin_angle() = 0x1000 - self->spin_angle();
@@ -95,10 +96,11 @@ Answer move() {
             JOIN(0x8011C194, 3);
         } else {
             BLOCK(0x8011C1A0, 5);
-            self->heading() = ref_heading;
+            heading = ref_heading;
+            self->heading() = heading;
         }
         self->contact_angle() = ref_heading;
-        self->target_heading() = self->heading();
+        self->target_heading() = heading;
     answer:
         JOIN(0x8011C1B4, 1);
         v0 = contacts;

@@ -117,8 +117,9 @@ Answer test_facing() {
         BLOCK(0x8011CB28, 4);
         if (self->aim_source() != 0) goto facing_already;
         BLOCK(0x8011CB38, 12);
-        CALL(resident_atan2(s16(u16(ref_position->z()) - u16(self->z())), s16(u16(ref_position->x()) - u16(self->x()))),
-             0x8011CB68, 6);
+        a0 = s16(u16(ref_position->z()) - u16(self->z()));
+        a1 = s16(u16(ref_position->x()) - u16(self->x()));
+        CALL(resident_atan2(a0, a1), 0x8011CB68, 6);
         CALL(resident_turn_direction(s16(0 - v0), self->heading(), 0), 0x8011CB80, 2);
         v0 = v0 != 0;
         goto out;

@@ -18,9 +18,6 @@ constexpr u8 trigger = 3, counter_cue = 4;
 
 constexpr Ref<Actor> self{s1};
 
-/// Phase 2 runs only in the stretch after the leap.
-u8 first_phase() { return leap_task != 0 ? repeating : opening; }
-
 /// Waits for the contest's counter, then plays `sequence` and hands the object over to its step alone.
 Answer close(Address sequence) {
     constexpr Int step{v1};
@@ -56,7 +53,7 @@ Answer close(Address sequence) {
 /// The first variant: it has no repeating phase, and clears the scene signal for the contest.
 Answer first_sequencer() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Int life{s0}, phase{v1}, step{v1}, refused{v0}, visible{v0};
+    constexpr Int life{s0}, phase{v1}, step{v1}, refused{v0}, visible{v0}, first{v0};
 
     ROUTINE(0x801171BC, 9) {
         frame.open();
@@ -78,13 +75,16 @@ Answer first_sequencer() {
             self->idle_animation() = 5;
             CALL(set_actor_motion(self, 5, 0), 0x801172D4, 5);
             self->heading() = 0;
+            // Phase 2 runs only in the stretch after the leap.
             if (leap_task != 0) {
                 BLOCK(0x801172E8, 2);
+                first = repeating;
             } else {
                 BLOCK(0x801172F0, 1);
+                first = opening;
             }
             JOIN(0x801172F4, 5);
-            self->state() = first_phase();
+            self->state() = first;
             self->sub_state() = 0;
             ++self->main_state();
             goto out;
@@ -150,7 +150,7 @@ Answer first_sequencer() {
 /// The second variant: its repeating phase tests the sequence before it runs it.
 Answer second_sequencer() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
-    constexpr Int life{s0}, phase{s2}, step{v1}, part{v1}, refused{v0};
+    constexpr Int life{s0}, phase{s2}, step{v1}, part{v1}, refused{v0}, first{v0};
 
     ROUTINE(0x801174AC, 10) {
         frame.open();
@@ -171,13 +171,16 @@ Answer second_sequencer() {
             self->idle_animation() = 1;
             CALL(set_actor_motion(self, 1, 0), 0x801175BC, 7);
             self->heading() = 0xA00;
+            // Phase 2 runs only in the stretch after the leap.
             if (leap_task != 0) {
                 BLOCK(0x801175D8, 2);
+                first = repeating;
             } else {
                 BLOCK(0x801175E0, 1);
+                first = opening;
             }
             JOIN(0x801175E4, 5);
-            self->state() = first_phase();
+            self->state() = first;
             self->sub_state() = 0;
             ++self->main_state();
             goto out;
@@ -256,7 +259,7 @@ Answer second_sequencer() {
 /// The third variant: its repeating phase runs the sequence before it tests it.
 Answer third_sequencer() {
     constexpr Frame frame{40, 16, s1, ra, s3, s2, s0};
-    constexpr Int life{s0}, phase{s3}, step{s2}, part{v1}, refused{v0};
+    constexpr Int life{s0}, phase{s3}, step{s2}, part{v1}, refused{v0}, first{v0};
 
     ROUTINE(0x80117984, 11) {
         frame.open();
@@ -277,13 +280,16 @@ Answer third_sequencer() {
             self->idle_animation() = 0;
             CALL(set_actor_motion(self, 0, 0), 0x80117A94, 7);
             self->heading() = 0x600;
+            // Phase 2 runs only in the stretch after the leap.
             if (leap_task != 0) {
                 BLOCK(0x80117AB0, 2);
+                first = repeating;
             } else {
                 BLOCK(0x80117AB8, 1);
+                first = opening;
             }
             JOIN(0x80117ABC, 5);
-            self->state() = first_phase();
+            self->state() = first;
             self->sub_state() = 0;
             ++self->main_state();
             goto out;

@@ -159,8 +159,12 @@ Answer fly() {
 
     SECTION(0x8011F6B0) {
         BLOCK(0x8011F6B0, 26);
-        step_x = mul(self->motion_x(), self->speed());
-        step_z = mul(self->motion_z(), self->speed());
+        {
+            const s16 across = self->motion_x(), across_speed = self->speed();
+            step_x = mul(across, across_speed);
+            const s16 along = self->motion_z(), along_speed = self->speed();
+            step_z = mul(along, along_speed);
+        }
         step_y = self->vertical_speed() << 8;
         rise = self->vertical_speed() = u16(self->vertical_speed()) + fall_pull;
         self->fine_y() += step_y;

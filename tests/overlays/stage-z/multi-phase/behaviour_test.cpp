@@ -114,6 +114,9 @@ TEST(MultiPhase, RunsItsHandlersAndEnds) {
               only(cleared)},
              {"ends", {life, 3}, {}, {{release, self}}, only()},
              {"ends a step later", {{life, 3}, {self.u8(0x1B), 0x41}}, {}, {}, only({self.u8(0x1B), 1})},
+             {.name = "reads its flags once",
+              .given = {{life, 3}, {self.u8(0x1B), 0x41}},
+              .accesses = {etc, load(life), load(self.u8(0x1B)), store(self.u8(0x1B), 1), etc}},
          });
 }
 

@@ -72,6 +72,24 @@ TEST(MultiPhaseMotion, MovesAndProbes) {
          });
 }
 
+TEST(MultiPhaseMotion, MovesInTheOrderOfItsSteps) {
+    const Place angle = mem.u16(0x1F8001A0);
+    const Values moving{{listed, 1}, {turn, -1}, {angle, 0x900}};
+    play({"stage-z-01", 0x8011BFA4, {self, 0}, moving},
+         {
+             {.name = "the product before the place",
+              .accesses = {etc, load(self.s16(0x44)), load(self.s16(0x48)), load(self.s32(0x2C)), store(self.s32(0x2C)),
+                           load(self.s16(0x4C)), load(self.s32(0x34)), store(self.s32(0x34)), etc}},
+             {.name = "the heading held for its copy",
+              .accesses = {etc, store(heading, 0x900), load(angle), store(self.u16(0x60)), store(self.s16(0x6C), 0x900),
+                           etc}},
+             {.name = "the turned heading held for its copy",
+              .given = {self.u8(0xBE), 1},
+              .accesses = {etc, store(heading, 0x100), etc, load(angle), store(self.u16(0x60)),
+                           store(self.s16(0x6C), 0x100), etc}},
+         });
+}
+
 TEST(MultiPhaseMotion, StartsAFall) {
     const Values standing{{listed, 1}, {self.s16(0x84), 50}, {y, 10}, {self.u8(6), 1}};
     const Values falls{{mode, 2}, {self.s16(0x50), 0x180}, {y, 18}};

@@ -70,6 +70,14 @@ TEST(MultiPhaseWatch, TestsTheFacing) {
          {
              {"faces it", {}, {0x80077768, 0}, {{0x80085690, -50, 30}, {0x80077768, -0x40, 0x123, 0}}, only(), 0},
              {"does not", {}, {0x80077768, -1}, {etc}, only(), 1},
+             {.name = "the z difference first",
+              .accesses = {etc,
+                           load(mem.s16(0x1F800164)),
+                           load(self.s16(0x36)),
+                           load(mem.s16(0x1F800160)),
+                           load(self.s16(0x2E)),
+                           {0x80085690, -50, 30},
+                           etc}},
              {"unnoticed", {mem.u16(0x800E7FFE), 0x8000}, {}, {}, only(), 0},
              {"aims by its pose", {self.u8(3), 1}, {}, {}, only(), 0},
          });
