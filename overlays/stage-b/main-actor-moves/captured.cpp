@@ -246,8 +246,11 @@ Answer captured() {
         }
         CASE(0x80113A5C, 3) {  // dropped and hurt
             CALL(resident_80022C0C(self, 1), 0x80113A68, 7);
-            self->recovery_timer() = 0;
-            self->flags() |= carried;
+            {  // the flags are read before the timer is cleared
+                const u8 flags = self->flags();
+                self->recovery_timer() = 0;
+                self->flags() = flags | carried;
+            }
             CALL(start_falling(self), 0x80113A84, 2);
         }
         CASE(0x80113A8C, 7) {  // dropped unhurt
