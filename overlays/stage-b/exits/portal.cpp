@@ -27,10 +27,14 @@ void describe() {
     self->number() = 41;
 }
 
+/// The differences are taken along x, y and z in turn.
 Call measure_range() {
     constexpr Int main_actor_y{a3};
+    const s32 along_x = ref_position->x() - self->x();
     main_actor_y = ref_position->y();
-    return vector_length_3d(ref_position->x() - self->x(), main_actor_y - self->y(), ref_position->z() - self->z());
+    const s32 along_y = main_actor_y - self->y();
+    const s32 along_z = ref_position->z() - self->z();
+    return vector_length_3d(along_x, along_y, along_z);
 }
 
 Answer set_up() {

@@ -101,6 +101,16 @@ bool tilt_toward(Cell<s16> angle, s16 target) {
     return true;
 }
 
+/// As above, with a target that is read only once the angle has moved, and not at all without a rate.
+bool tilt_toward(Cell<s16> angle, Cell<s16> target) {
+    const s16 rate = self->tilt_rate(), reached = angle += rate;
+    if (rate == 0) return false;
+    const s16 stop = target;
+    if (rate > 0 ? reached < stop : reached > stop) return false;
+    angle = stop;
+    return true;
+}
+
 /// Answers whether the dive has come to its end.
 Answer dive() {
     constexpr Int blocked{v0}, ground{v0};

@@ -26,6 +26,9 @@ Answer stop_acting(int count) {
 
 // ---- the throw ----
 
+/// The sub-state as read before the step that raises it.
+constexpr Int step_before{v1};
+
 Answer take_off() {
     SECTION(0x80113AF0) {
         self->fall_speed() = -16384;
@@ -38,6 +41,7 @@ Answer take_off() {
         self->side() = 0;
         self->speed() = 2560;
         CALL(finish_move(self), 0x80113B1C, 4);
+        step_before = self->sub_state();  // read before the phase is set
         self->jump_phase() = JumpPhase::rising;
         return done();
     }
@@ -52,8 +56,13 @@ Answer tumble(int count) {
         CALL(move_at_speed(self, 1), 0x0C, 3);
         CALL(probe_main_actor_walls(self, 0), 0x18, 2);
         CALL(resident_80055D5C(self), 0x20, count);
-        v0 = self->fall_speed() += gravity;
-        self->roll() += spin;
+        {  // both are read before either is stored
+            const u16 roll = self->roll();
+            const s16 speed = self->fall_speed() + gravity;
+            self->fall_speed() = speed;
+            self->roll() = roll + spin;
+            v0 = speed;
+        }
         return done();
     }
 }
@@ -133,7 +142,7 @@ Answer mount() {
 
 Answer descend_to_mount() {
     enum Step { holding_on, sinking, mounting };
-    constexpr Int step{v1};
+    constexpr Int step{v1}, heading{v0};
     constexpr Ref<Part> anchor{s1};
 
     SECTION(0x80113D08) {
@@ -144,8 +153,9 @@ Answer descend_to_mount() {
         WHEN(holding_on) {
             BLOCK(0x80113D34, 2);
             CALL(advance_animation(self), 0x80113D3C, 7);
+            heading = self->heading();  // read before the anchor
             anchor = self->anchor();
-            RUN(0x80113D58, 0x80113D80, place_round_anchor(self, anchor, 14));
+            RUN(0x80113D58, 0x80113D80, place_round_anchor(self, anchor, 14, nullptr, &heading));
             place_at_hold_height(self, anchor);
         }
         WHEN(sinking) {
@@ -236,8 +246,11 @@ Answer captured() {
         }
         CASE(0x80113A5C, 3) {  // dropped and hurt
             CALL(resident_80022C0C(self, 1), 0x80113A68, 7);
-            self->recovery_timer() = 0;
-            self->flags() |= carried;
+            {  // the flags are read before the timer is cleared
+                const u8 flags = self->flags();
+                self->recovery_timer() = 0;
+                self->flags() = flags | carried;
+            }
             CALL(start_falling(self), 0x80113A84, 2);
         }
         CASE(0x80113A8C, 7) {  // dropped unhurt
@@ -268,9 +281,10 @@ Answer captured() {
             BLOCK(0x80113C58, 6);
             self->event() = to_byte_angle(self->facing());
             CALL(resident_80022C0C(self, 1), 0x80113C70, 1);
+            step_before = self->sub_state();
         next:
             JOIN(0x80113C74, 4);
-            ++self->sub_state();
+            self->sub_state() = step_before + 1;
         }
         CASE(0x80113C8C, 3) {  // getting up
             RUN(0x80113C98, 0x80113CA0, stop_acting(2));

@@ -78,7 +78,7 @@ Answer set_up() {
         self->height() = 2 * radius;
         self->flags() = ActorFlag::active;
         ++self->main_state();
-        CALL(place_on_ground(self), 0x80122068, 7);
+        CALL(place_on_ground(self, 2 * radius - self->top(), 0, 0), 0x80122068, 7);  // only the top is read back
         self->pitch() = 0;
         self->roll() = 0;
         self->contact() = 0;

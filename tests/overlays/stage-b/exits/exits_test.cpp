@@ -93,5 +93,22 @@ TEST(Portal, OpensWithinRangeAndRunsItsPhase) {
          });
 }
 
+// The range is measured along x, y and z in turn, each the reference's coordinate less the portal's.
+TEST(Portal, MeasuresTheRangeAlongEachAxisInTurn) {
+    constexpr Place ref = mem.s16(0x1F800160);
+    play({"stage-b-03", 0x80123CB0, {self}, {{state, 2}, position(self, 1, 2, 3), {ref, {10, -20, 30}}}},
+         {{.name = "waiting",
+           .accesses = {etc,
+                        load(self.u8(5)),
+                        load(ref),
+                        load(self.u16(0x2E)),
+                        load(mem.u16(0x1F800162)),
+                        load(self.u16(0x32)),
+                        load(mem.u16(0x1F800164)),
+                        load(self.u16(0x36)),
+                        {0x80078240, 9, -22, 27, with({a3, -20})},
+                        etc}}});
+}
+
 }  // namespace
 }  // namespace test::objects

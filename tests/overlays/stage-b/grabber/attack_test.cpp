@@ -58,6 +58,18 @@ TEST(GrabberSwoop, LiftsAndDives) {
          });
 }
 
+// The dive moves its pitch by the pitch rate first, and reads the target pitch only then, and only with a rate.
+TEST(GrabberSwoop, ReadsTheTargetPitchOnceItsPitchHasMoved) {
+    const Values diving = {{sub_state, 4}, {speed, 0x2000}, {timer, 32}, {self.s16(0x52), 32}, {self.s16(0x6A), 100}};
+    const Accesses pitch = {etc, store(self.u16(0x44), 0x2040), load(self.u16(0x52)), load(self.u16(0x58))};
+    play({"stage-b-01", swoop, {self}, {placed, swoop_cases, {step, 1}, diving}, {}, {follow}},
+         {{.name = "with a rate",
+           .accesses = {pitch, store(self.u16(0x58), 32), load(self.u16(0x6A), 100), fly_on, etc}},
+          {.name = "without",
+           .given = {self.s16(0x52), 0},
+           .accesses = {pitch, store(self.u16(0x58), 0), fly_on, etc}}});
+}
+
 TEST(GrabberSwoop, PullsOutAndCarries) {
     const Values levelling = {{speed, 2560}, {target_tilt, 100}}, laden = {{grip, 2}, {reach, 360}};
     const Values patrolling = {{self.u8(0), 1}, {homing, 1}, {state, {2, 0}}};

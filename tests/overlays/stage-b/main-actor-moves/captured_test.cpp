@@ -114,6 +114,27 @@ TEST(Captured, MountsAndSpringsOff) {
 }
 
 // The text gives every store's instruction; each store takes its own as its mark.
+// A dropped main actor reads its flags before it clears its recovery time; the take-off reads the sub-state before it
+// sets the jump phase; the throw's frames read the roll and the fall speed
+// before they store either; the hold reads the heading before the anchor.
+TEST(Captured, ReadsWhereItsCodeDoes) {
+    const Accesses tumbling = {load(self.u16(0x58)), load(self.u16(0x50)), store(self.u16(0x50)),
+                               store(self.u16(0x58))};
+    play(captured, {
+                       {.name = "dropped and hurt",
+                        .given = {sub_state, 1},
+                        .accesses = {etc, load(self.u8(0)), store(recovery, 0), store(self.u8(0)), etc}},
+                       {.name = "takes off",
+                        .given = {sub_state, 4},
+                        .accesses = {etc, load(self.u8(6), 4), store(self.u8(0x145), 1), store(self.u8(6), 5), etc}},
+                       {.name = "flies up", .given = {sub_state, 5}, .accesses = {etc, tumbling, etc}},
+                       {.name = "comes down", .given = {sub_state, 6}, .accesses = {etc, tumbling, etc}},
+                       {.name = "holds on",
+                        .given = {sub_state, {10, 0}},
+                        .accesses = {etc, animate, load(self.u16(0x56)), load(self.u32(0x10)), math::cos, etc}},
+                   });
+}
+
 TEST(Captured, MarksEachStoreWithItsInstruction) {
     constexpr Address spawn_mount = 0x8012C724, jump_held = 0x80055844;
     const Values placed{{x, 4350, marked(0x80113DE8)},

@@ -155,6 +155,18 @@ TEST(Boulder, StartsAfterALongPush) {
          });
 }
 
+// The set-up reads only the top back for the ground placement: the depth is the height that it has just stored, less
+// the top.
+TEST(Boulder, ReadsOnlyItsTopBackForTheGround) {
+    play({"stage-b-06", boulder, {self}}, {{.name = "set-up",
+                                            .accesses = {etc,
+                                                         store(self.u8(4), 1),
+                                                         load(self.u16(0x84), 120),
+                                                         {ground, self, 120, 0, 0},
+                                                         store(self.u16(0x54), 0),
+                                                         etc}}});
+}
+
 TEST(Boulder, RollsAndFalls) {
     constexpr Address dust = 0x8012C8AC, probe = 0x801322A8;
     const Values falling = {{step, 2}, {self.s16(0x42), -33}, {fall_speed, 160}};
