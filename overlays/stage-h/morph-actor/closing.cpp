@@ -67,7 +67,7 @@ Answer close_down(ClosingPlaces places) {
         frame.open();
         self = a0;
         taken = main_actor.address;
-        captured = current_actor_ptr;
+        captured = captured_actor_ptr;
         sub_state = self->sub_state();
         if (u32(sub_state) >= sub_state_count) goto out;
         BLOCK(0x801196C0, 8);
