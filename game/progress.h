@@ -102,7 +102,7 @@ inline constexpr Cell<u32> value_low{0x800BF85C};  // stage K's actor motion
 inline constexpr Cell<u32> tally_count{0x800BF85C};  // stage K's tally
 /// Grows as the game goes on; the phases' runs and arcs take this many frames fewer.
 inline constexpr Cell<s32> pace{0x800BF85C};        // stage Z's multi phase object
-inline constexpr Cell<u32> event_word{0x800BF85C};  // stage I's carrier
+inline constexpr Cell<u32> event_word{0x800BF85C};  // stage I's carrier and its timed sequence
 /// Nonzero when the label's number was built from the two score words.
 inline constexpr Cell<u32> combined_score{0x800BF85C};  // stage K's number label
 /// Stage Q: the first record that its event object spawns.

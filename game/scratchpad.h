@@ -127,8 +127,15 @@ inline constexpr Cell<Ptr<Actor>> morph_actor_ptr{0x1F800248};   // stage H's mo
 inline constexpr Cell<Ptr<Actor>> anchor_actor_ptr{0x1F800248};  // stage K: the craft and the path carrier
 /// A leading actor keeps its own record here, and the objects and drawing that go with it read it: stage H's and J's
 /// state machine actors (the driven objects are placed relative to it and end when it leaves its state) and stage K's
-/// rider (the camera's orbit and the objects that follow it).
+/// rider (the camera's orbit and the objects that follow it). Under this name stage H's driven objects and follow
+/// controller read it and the state drivers that stages J to O share write it; the others name it below.
 inline constexpr Cell<Ptr<Actor>> current_actor_ptr{0x1F80024C};
+/// Stage H's state actor publishes itself here; its companions and effect actors follow it.
+inline constexpr Cell<Ptr<Actor>> state_actor_ptr{0x1F80024C};  // stage H's state actor and the records that go with it
+inline constexpr Cell<Ptr<Actor>> captured_actor_ptr{0x1F80024C};  // stage H's morph actor: the actor that it captures
+inline constexpr Cell<Ptr<Actor>> target_record_ptr{0x1F80024C};   // stage J's trail and stage K's orbit script
+inline constexpr Cell<Ptr<Actor>> rider_actor_ptr{0x1F80024C};     // stage K's rider publishes itself here
+inline constexpr Cell<Ptr<Actor>> stage_actor_ptr{0x1F80024C};     // stage L's burst trail
 /// Nonzero ends the objects that watch it. Stage H's circling actor sets it to 1 when its capture takes its last
 /// record, and stage J's trail ends every segment on the next frame; in stage M it makes every running ground runner
 /// end and keeps the kind 85 entry from acting; in stage O it ends the flyers, the ballistic objects and the homing

@@ -7,8 +7,14 @@
 #include "game/services.h"
 
 /// How the follow point goes after its target: 0, 1, or 2 and above. The relation test of the list pair pass
-/// writes 0 or 3 here.
+/// writes 0 or 3 here. Stage H's and M's follow points and controllers read it so, and stage J's reactions and stage
+/// V's hovering actor set or test it as their trigger byte; the objects below name it for what it tells them.
 inline constexpr Cell<u8> follow_mode_byte{0x1F800246};
+/// 3 while the pair pass finds the two actors in contact, 0 once they are apart; the morph actor roams until it is set.
+inline constexpr Cell<u8> proximity_byte{0x1F800246};       // stage H's morph actor, and its copies in stages J and L
+inline constexpr Cell<u8> circler_engage_flag{0x1F800246};  // stage J's circling object: nonzero engages it
+inline constexpr Cell<u8> alert_flag{0x1F800246};           // stage M's tail object: nonzero alerts it
+inline constexpr Cell<u8> orbiter_alert_byte{0x1F800246};   // stage L's orbiter: nonzero starts its alert
 /// Set to 1 by an object's driver when its record ends; the main actor's state machine waits for it and clears it.
 inline constexpr Cell<u16> object_end_flag{0x1F800266};
 

@@ -49,7 +49,7 @@ Answer play_scene(Ptr<House> self, Int state) {
         }
         WHEN(playing) {
             BLOCK(0x80126880, 2);
-            CALL(step_script(self), 0x80126888, 4);
+            CALL(resident_80041098(self), 0x80126888, 4);
             if (self->script_status() != ScriptStatus::finished) return done();
             BLOCK(0x80126898, 2);
             self->sub_state() = awaiting_screen;

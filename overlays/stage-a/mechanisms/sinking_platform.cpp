@@ -96,7 +96,7 @@ Answer play_opening_scene() {
         }
         WHEN(playing_script) {
             BLOCK(0x8012223C, 2);
-            CALL(step_script(self), 0x80122244, 4);
+            CALL(resident_80041098(self), 0x80122244, 4);
             if (self->script_status() != ScriptStatus::finished) return done(false);
             BLOCK(0x80122254, 2);
             self->sub_state() = awaiting_contact;

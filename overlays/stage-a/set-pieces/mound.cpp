@@ -85,7 +85,7 @@ Answer collapse_mound() {
         }
         WHEN(collapsing) {
             BLOCK(0x80123154, 2);
-            CALL(step_script(self), 0x8012315C, 10);
+            CALL(resident_80041098(self), 0x8012315C, 10);
             if (self->script_status() == ScriptStatus::finished) self->state() = gone;
             if (self->quake()) RUN(0x80123184, 0x80123254, quake());
         }

@@ -100,7 +100,7 @@ Answer follow_parent_on_ground() {
 
     follow:
         BLOCK(0x80110BCC, 5);
-        if (current_actor_ptr == parent) goto followed;
+        if (state_actor_ptr == parent) goto followed;
         BLOCK(0x80110BE0, 4);
         if (keep_other_markers != 0) goto followed;
         BLOCK(0x80110BF0, 2);

@@ -64,7 +64,7 @@ Answer trail(Array<TrailEntry> history) {
     ROUTINE(0x80113E38, 15) {
         frame.open();
         self = a0;
-        followed = current_actor_ptr;
+        followed = state_actor_ptr;
         copy_position(self, followed);
         state = self->main_state();
         if (state == TrailState::following) goto follow;
@@ -156,7 +156,7 @@ Answer follower() {
     ROUTINE(0x801148E0, 9) {
         frame.open();
         self = a0;
-        followed = current_actor_ptr;
+        followed = state_actor_ptr;
         state = self->main_state();
         if (state == FollowerState::following) goto follow;
         BLOCK(0x80114904, 2);

@@ -116,7 +116,7 @@ Answer face_step(Routine morph_step) {
         frame.open();
         self = a0;
         captured = captured_actor;
-        if (follow_mode_byte != 0) goto face;
+        if (proximity_byte != 0) goto face;
         BLOCK(0x801191C0, 9);
         self->sequence_step() = roaming;
         self->sub_state() = 0;

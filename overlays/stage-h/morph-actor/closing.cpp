@@ -67,7 +67,7 @@ Answer close_down(ClosingPlaces places) {
         frame.open();
         self = a0;
         taken = main_actor.address;
-        captured = current_actor_ptr;
+        captured = captured_actor_ptr;
         sub_state = self->sub_state();
         if (u32(sub_state) >= sub_state_count) goto out;
         BLOCK(0x801196C0, 8);
@@ -148,7 +148,7 @@ Answer close_down(ClosingPlaces places) {
         CALL(stage_objects::test_announcement_over(), 0x80119848, 2);
         if (v0 == 0) goto out;
         BLOCK(0x80119850, 12);
-        follow_mode_byte = 0;
+        proximity_byte = 0;
         scene_running = 0;
         place = places_by_area[area_number];
         if (area_number != fifth_area) goto place_found;

@@ -175,7 +175,7 @@ Answer behave() {
         sway_to(v0);
         advance_sway();
         CALL(morph_step(self), 0x80119FB4, 5);
-        if (follow_mode_byte != 0) goto turn_to_ref;
+        if (proximity_byte != 0) goto turn_to_ref;
         BLOCK(0x80119FC8, 3);
         self->heading() = self->roam_heading();
         goto spin;

@@ -43,13 +43,13 @@ struct HeldRecord : Record {
     FIELD(u32, link, 0x40)
 };
 
-/// The actor at `current_actor_ptr`, as the capture sees it.
+/// The actor at `captured_actor_ptr`, as the capture sees it.
 struct CapturedActor : Actor {
     FIELD(s16, captures_left, 0x6E)
     TABLE(Ptr<HeldRecord>, held, 0xE0)  // nine
 };
 
-inline constexpr Cell<Ptr<CapturedActor>> captured_actor = at<Ptr<CapturedActor>>(current_actor_ptr.address);
+inline constexpr Cell<Ptr<CapturedActor>> captured_actor = at<Ptr<CapturedActor>>(captured_actor_ptr.address);
 
 inline constexpr s32 angle_mask = 0xFFF;
 /// The heading that faces the reference point is a quarter turn behind the direction to it.

@@ -67,7 +67,7 @@ Answer set_up_model_and_marker() {
         RUN(0x8011251C, 0x80112528, state_driver::attach_ground_marker(self, ground_marker));
         JOIN(0x80112554, 9);
         self->resource() = state_driver::own_resource;
-        current_actor_ptr = self;
+        state_actor_ptr = self;
         if ((first_run_bits & first_run_played) == 0) goto hand_to_first_run;
         BLOCK(0x80112578, 7);
         self->state_table() = actor_state_table;

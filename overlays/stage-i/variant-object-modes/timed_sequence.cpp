@@ -55,7 +55,7 @@ Answer timed_sequence() {
 
         // Waits for the first start, and asks for the linked record until one is given.
         BLOCK(0x80113DC0, 5);
-        if (area_word != first_start) goto leave;
+        if (event_word != first_start) goto leave;
         BLOCK(0x80113DD4, 2);
         CALL(request_linked_record(request_kind, request_mode), 0x80113DDC, 3);
         self->requested() = made;
@@ -70,7 +70,7 @@ Answer timed_sequence() {
 
         // Waits for the second start, then hands both back and spawns the next companion.
         BLOCK(0x80113E08, 5);
-        if (area_word != second_start) goto leave;
+        if (event_word != second_start) goto leave;
         BLOCK(0x80113E1C, 6);
         self->pause() = start_pause;
         next_state(self);
@@ -102,7 +102,7 @@ Answer timed_sequence() {
         other->main_state() = released;
     outcome:
         JOIN(0x80113EB0, 5);
-        event = area_word;
+        event = event_word;
         if (event != full_count_outcome) goto other_outcomes;
         BLOCK(0x80113EC4, 4);
         area_screen_flags = full_count_code;
@@ -143,7 +143,7 @@ Answer timed_sequence() {
         event = task_done_outcome;
     store_expiry:
         JOIN(0x80113F84, 3);
-        area_word = u32(event);
+        event_word = u32(event);
         goto leave;
     counting:
         BLOCK(0x80113F90, 5);
@@ -165,7 +165,7 @@ Answer timed_sequence() {
         BLOCK(0x80114000, 6);
         if (item_count < full_item_count) goto leave;
         BLOCK(0x80114018, 3);
-        area_word = full_count_outcome;
+        event_word = full_count_outcome;
         goto leave;
 
         // State 4: after the outcome's pause, the stretch finishes at once or after the question.

@@ -201,7 +201,7 @@ Answer behave() {
         self->z() = s16(circle_z(v0));
         advance_orbit();
         CALL(animation_step(self), 0x80117CF0, 5);
-        if (follow_mode_byte != 0) goto engage;  // the stage engages the circling object
+        if (circler_engage_flag != 0) goto engage;
         BLOCK(0x80117D04, 3);
         self->heading() = s16(self->orbit_angle());
         goto spin;

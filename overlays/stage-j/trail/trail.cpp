@@ -212,7 +212,7 @@ Answer behave() {
         // The emitter.
         BLOCK(0x801181D0, 7);
         {
-            const Ptr<WatchedRecord> watched = Ptr<Actor>(current_actor_ptr).as<WatchedRecord>();
+            const Ptr<WatchedRecord> watched = Ptr<Actor>(target_record_ptr).as<WatchedRecord>();
             if (watched->main_state_and_state() != watched_end) goto frozen_test;
         }
         BLOCK(0x801181EC, 3);

@@ -96,7 +96,7 @@ Answer play_orbit() {
             self->cam_key_index() = index + 1;
             self->cam_step() += 1;
             CALL(set_camera_key(self, camera_key_table[index]), 0x8010A3EC, 4);
-            target = current_actor_ptr;
+            target = target_record_ptr;
             CALL(stage_objects::focus_camera_on(target->position()), 0x8010A3FC, 15);
             {
                 const u16 origin_z = u16(view_origin->z());
@@ -121,7 +121,7 @@ Answer play_orbit() {
         }
         CASE(0x8010A474, 5) {
             // The origin is placed from the angle and distance of the frame before.
-            target = current_actor_ptr;
+            target = target_record_ptr;
             CALL(resident_cos(s16(self->cam_orbit_angle())), 0x8010A488, 9);
             {
                 const s32 distance = self->cam_orbit_distance();

@@ -179,7 +179,7 @@ Answer set_up_facing() {
         CALL(face_toward_reference(self), 0x8010E634, 7);
         self->heading() = v0;
         v0 = 0x1F800000;
-        current_actor_ptr = self;
+        rider_actor_ptr = self;
         return frame.ret();
     }
 }
@@ -285,7 +285,7 @@ Answer rider() {
             CALL(set_actor_motion(self, standing_motion, 0), 0x8010E1A8, 6);
             CALL(face_toward_reference(self), 0x8010E1C0, 4);
             self->heading() = v0;
-            current_actor_ptr = self;
+            rider_actor_ptr = self;
         }
         goto leave;
 

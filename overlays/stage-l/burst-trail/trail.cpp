@@ -35,7 +35,7 @@ constexpr s32 first_lit = 2, last_lit = 61;
 constexpr u16 tracked_state = 0x0601;
 
 constexpr Ref<Trail> self{a0};
-constexpr Ref<Actor> tracked{a1};  // the actor that the stage's actor driver runs, current_actor_ptr
+constexpr Ref<Actor> tracked{a1};  // the actor that the stage's actor driver runs, stage_actor_ptr
 constexpr Int lifecycle{v1}, index{a2};
 
 u32 colour_of(s32 i) {
@@ -57,7 +57,7 @@ Answer follow_actor() {
 
     ROUTINE(0x80111CA8, 6) {
         frame.open();
-        tracked = current_actor_ptr;
+        tracked = stage_actor_ptr;
         lifecycle = self->lifecycle();
         if (lifecycle == Life::running) goto run;
         RUN(0x80111CC0, 0x80111CE4, section::pass_effect_tree(lifecycle));

@@ -198,7 +198,7 @@ Answer behave() {
         self->z() = s16(circle_z(v0));
         advance_orbit();
         CALL(morph_step(self), 0x8011707C, 5);
-        if (follow_mode_byte != 0) goto alert;
+        if (orbiter_alert_byte != 0) goto alert;
         BLOCK(0x80117090, 3);
         self->heading() = s16(self->orbit_angle());
         goto spin;

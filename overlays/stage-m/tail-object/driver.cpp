@@ -184,7 +184,7 @@ Answer behave() {
         BLOCK(0x80116794, 13);
         hold_home_and_turn();
         CALL(mesh_animation_step(self), 0x801167C8, 5);
-        if (follow_mode_byte != 0) goto turn_to_ref;  // alerted
+        if (alert_flag != 0) goto turn_to_ref;
         BLOCK(0x801167DC, 3);
         self->heading() = self->idle_angle();
         goto spin;
