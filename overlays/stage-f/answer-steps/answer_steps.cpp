@@ -1,5 +1,6 @@
 // Small step routines of stage F that scripts run from tables: each answers 1 once its work is done, and those that
 // take several calls count their phases in Actor::script_step.
+#include "game/game.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
