@@ -126,7 +126,7 @@ inline constexpr Cell<u8> grey_mode_flag{0x800BF873};          // the area is gr
 inline constexpr Cell<u8> health_mark{0x800BF87D};             // the health up to which stage Z restores the main actor
 inline constexpr Cell<u8> status_display_request{0x800BF880};  // some waits read the whole word
 inline constexpr Cell<u32> status_word{0x800BF880};            // stage A's multi actor
-inline constexpr Cell<u8> appearance_flags{0x800BF881};        // 4: stage A's and stage E's gate tests refuse the main actor
+inline constexpr Cell<u8> appearance_flags{0x800BF881};  // 4: stage A's and stage E's gate tests refuse the main actor
 inline constexpr Cell<u8> listed_id_count{0x800BF883};
 inline constexpr Table<u8> listed_ids{0x800BF884};    // compared without bit 7
 inline constexpr Cell<u8> stage_h_level{0x800BF88C};  // stage H's state actor takes its level from it, 0 from 9 on

@@ -21,7 +21,6 @@ struct FieldObject : Actor {
     FIELD(s16, sprite_offset, 0x5C)
 };
 
-
 /// Looks for ground as far down as the actor's cylinder reaches.
 inline Call probe_under(Ptr<Actor> actor) { return probe_for_ground(actor, 0, s16(actor->height() - actor->top())); }
 

@@ -26,5 +26,4 @@ enum Shape { sprite_shape, model_shape };
 inline constexpr Frame item_frame{24, 16, s0, ra};
 inline constexpr Ref<Item> self{s0};
 
-
 }  // namespace stage_a_items

@@ -12,7 +12,6 @@ constexpr int held_top = 90, held_height = 80;
 constexpr int scene_x = 16129, scene_z = 7743, item = 27, task = 48;
 constexpr int has_been_taken = 2;  // in timed_object_flags
 
-
 constexpr Ref<Actor> self{s0};
 
 Answer set_up() {

@@ -4,7 +4,6 @@
 namespace stage_b::float_event {
 namespace {
 
-
 constexpr int body_model = 16, pendant_model = 32, float_task = 23, ending_state_count = 7;
 constexpr int ceiling_y = -11126, climb_speed = 12, sway_step = 64, sway_factor = 6;
 constexpr int full_size = 7168, growth = 256, widest_swing = 32;

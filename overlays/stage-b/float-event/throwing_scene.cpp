@@ -5,7 +5,6 @@
 namespace stage_b::float_event {
 namespace {
 
-
 constexpr int handing_step_count = 8, leaving_step_count = 5;
 constexpr int throwing_z = 12681, leaving_z = 12100, turn_speed = 256;
 constexpr int landing_x = 2336, landing_y = -11260, landing_z = 12712;

@@ -59,7 +59,6 @@ void activate_token() {
     set_extents_of_height(low_height);
 }
 
-
 /// A full counter carries into the next.
 void count_token() { instance_counters += 1u << (2 * self->variant() & 31); }
 

@@ -4,7 +4,6 @@
 namespace stage_b::talking_pair {
 namespace {
 
-
 /// Values of the companion's state.
 enum CompanionState { carried, flying, resting };
 

@@ -6,7 +6,6 @@
 namespace stage_d::controlled_actor {
 namespace {
 
-
 /// The halfwords inside the record that spawned the actor, which the actor keeps up to date.
 struct ControlBlock : Record {
     FIELD(s16, base_x, 0x00)

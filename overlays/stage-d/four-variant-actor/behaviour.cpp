@@ -9,7 +9,6 @@
 namespace four_variant_actor {
 namespace {
 
-
 constexpr Cell<u32> second_rider_resource = resource_ptr_table[0];
 
 constexpr int finish_event = 5, rider_finish_event = 78;

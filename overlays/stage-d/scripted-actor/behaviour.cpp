@@ -7,7 +7,6 @@
 namespace stage_d::scripted_actor {
 namespace {
 
-
 enum Variant : u8 { scripted_variant, phased_variant };
 
 constexpr Routine run_script_steps{0x80116F64}, run_phase{0x80116E3C};

@@ -4,7 +4,6 @@
 namespace stage_d::scripted_actor {
 namespace {
 
-
 constexpr Table<Address> step_cases{0x801096EC};
 constexpr u32 step_count = 8;
 

@@ -7,8 +7,8 @@ namespace {
 
 constexpr int hand_over_mode = 1, take_mode = 2;
 constexpr int hand_over_code = 6, hand_over_grip = 3, hand_over_frames = 30;
-constexpr int answer_pushed_off = 2;   // a contact answer of this or more is pushed off in the hand-over mode
-constexpr int pushed_in_area = 14;  // the area in which the object's own byte may have it pushed off
+constexpr int answer_pushed_off = 2;  // a contact answer of this or more is pushed off in the hand-over mode
+constexpr int pushed_in_area = 14;    // the area in which the object's own byte may have it pushed off
 constexpr int hand_over_pushed_flags = 0x18, take_pushed_flags = 0x0A;
 constexpr int taken_flags = 3;
 

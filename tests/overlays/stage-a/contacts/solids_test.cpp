@@ -360,7 +360,11 @@ TEST(Solids, ABouncerThrowsTheActorUp) {
               {},
               {land, {sound, 29, 0, 0}, {animate, mover, 19, 2}, {dust, mover, mover + 0x2C, 0}, {sound, 13, -6, 0}},
               {{state, {2, 1, 0}}, {mover.u8(0x144), {0, 1}}, {landings, 0}, {mover.s16(0x58), 0}}},
-             {"third, riding", {counted, {landings, 3}, {flag_181, 1}}, {}, {land, sound, animate, sound}, {flag_181, 0}},
+             {"third, riding",
+              {counted, {landings, 3}, {flag_181, 1}},
+              {},
+              {land, sound, animate, sound},
+              {flag_181, 0}},
          });
 }
 

@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record player = record(0);
 constexpr Address bump_points = 0x8010B1E8, probe = 0x8012DE84;
-constexpr Place surface = player.u16(0x6A), state = player.u8(5), flag_181 = player.u8(0x181), gate = mem.u8(0x1F800137);
+constexpr Place surface = player.u16(0x6A), state = player.u8(5), flag_181 = player.u8(0x181),
+                gate = mem.u8(0x1F800137);
 constexpr Place screen_allowed = mem.u8(0x800BF81E), jump_phase = player.u8(0x145), rise = player.s16(0x4A);
 
 TEST(SurfaceEvents, SinkOrHurtTheActor) {

@@ -138,9 +138,9 @@ TEST(Fork, LeapsAcross) {
 TEST(Fork, IsHauledAlongAndDrops) {
     constexpr Address wall = 0x80046A44, touch_down = 0x8005314C;
     const Values holding{{sub, 13},           {rise, 1}, {contact_mode, 1}, {self.u32(0x158), 1},
-                         {self.u8(0x164), 1}, {step, 1}, {speed, 1},  {jump, 1}};
+                         {self.u8(0x164), 1}, {step, 1}, {speed, 1},        {jump, 1}};
     const Values let_go{{sub, 14},           {rise, 0}, {contact_mode, 0}, {self.u32(0x158), 0},
-                        {self.u8(0x164), 0}, {step, 0}, {speed, 0},  {jump, 0}};
+                        {self.u8(0x164), 0}, {step, 0}, {speed, 0},        {jump, 0}};
     play({"stage-a",
           fork,
           {self},

@@ -15,19 +15,18 @@ Scene meeting(Address start, int flag = 0) {
 }
 
 TEST(HoldTarget, Idle) {
-    play(
-        meeting(0x8010B168),
-        {
-            {"apart", holding, {classify, -1}, {{classify, mover, other, 0}}, only()},
-            {"busy", {other.u8(0), 3}, {}, {classify}, only()},
-            {"held", holding, {classify, 1}, {classify, {hand_over, other, -32767, 3, 30}}, only()},
-            {"held when small", {holding, {status, 0x8000}}, {}, {classify, {0x8001F054, mover, other}}, only()},
-            {"beside", holding, {classify, 2}, {etc, {turn, direction, facing, 1}}, only({pushed(), {turn_code, 3}})},
-            {"beside, immovable", {flags, 4}, {}, {classify, turn}, only({turn_code, 3})},
-            {"on top", {}, {classify, 1}, {classify, {land, mover, 150, with({y, 1800})}}, only({y, 1800})},
-            {"rising", {jump_phase, 1}, {classify, 1}, {classify}, only()},
-            {"underneath", {}, {classify, 3}, {classify}, only()},
-        });
+    play(meeting(0x8010B168),
+         {
+             {"apart", holding, {classify, -1}, {{classify, mover, other, 0}}, only()},
+             {"busy", {other.u8(0), 3}, {}, {classify}, only()},
+             {"held", holding, {classify, 1}, {classify, {hand_over, other, -32767, 3, 30}}, only()},
+             {"held when small", {holding, {status, 0x8000}}, {}, {classify, {0x8001F054, mover, other}}, only()},
+             {"beside", holding, {classify, 2}, {etc, {turn, direction, facing, 1}}, only({pushed(), {turn_code, 3}})},
+             {"beside, immovable", {flags, 4}, {}, {classify, turn}, only({turn_code, 3})},
+             {"on top", {}, {classify, 1}, {classify, {land, mover, 150, with({y, 1800})}}, only({y, 1800})},
+             {"rising", {jump_phase, 1}, {classify, 1}, {classify}, only()},
+             {"underneath", {}, {classify, 3}, {classify}, only()},
+         });
 }
 
 TEST(HoldTarget, Fixed) {

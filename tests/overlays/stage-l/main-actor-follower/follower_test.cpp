@@ -19,7 +19,7 @@ constexpr Place ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162), ref_z 
 constexpr Place scratch_cue = mem.u32(0x1F800090);
 
 // The main actor rides, at (100, 200, 300), with a first orientation column of (2048, -2048, -1).
-const Values riding_main_actor{{flag_181, 1},       {side, 1},        {speed, 800},      {main_heading, 0x1234},
+const Values riding_main_actor{{flag_181, 1},     {side, 1},        {speed, 800},      {main_heading, 0x1234},
                                {main_visible, 1}, {column_x, 2048}, {column_y, -2048}, {column_z, -1},
                                {ref_x, 100},      {ref_y, 200},     {ref_z, 300}};
 
