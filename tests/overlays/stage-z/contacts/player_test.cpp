@@ -113,15 +113,15 @@ TEST(PlayerAndCreatures, FightGoesByThePounce) {
 
 // The status halfword is read once for both of its tests, and a creature's direction before its states are set.
 TEST(PlayerAndCreatures, ReadInTheOrderOfTheirTests) {
-    play(pair(0x8010ABA0, {pounce, 3}),
+    play(pair(0x8010ABA0, {contact_mode, 3}),
          {{.name = "status", .accesses = {load(gate), load(status), find_contact, etc}}});
-    play(pair(0x8010B5E8, {pounce, 3}), {{.name = "status", .accesses = {load(status), find_contact, etc}}});
+    play(pair(0x8010B5E8, {contact_mode, 3}), {{.name = "status", .accesses = {load(status), find_contact, etc}}});
     play(pair(0x8010E760, {}), {{.name = "status", .accesses = {load(status), solid, etc}}});
     play(creature_walk(0x8010D55C),
          {{.name = "status", .accesses = {etc, load(mem.u32(0x801092A0 + 4 * 79)), load(status), solid, etc}}});
     play(pair(0x8010ABA0, {{angle, 0x100}, {player.s16(0x56), 9}}),
          {{.name = "knocked over",
-           .given = {pounce, 2},
+           .given = {contact_mode, 2},
            .accesses = {etc, load(one.u8(0)), load(angle), store(one.u8(0), 3), store(one.u8(4), 2), etc}}});
 }
 
