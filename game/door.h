@@ -14,7 +14,7 @@ struct Handshake {
 };
 
 struct Door : Actor {
-    FIELD(u8, room, 0x03)  // indexes every per-door table
+    FIELD(u8, kind_byte, 0x03)  // indexes every per-kind table
     FIELD(u8, hinge_side, 0x46)
     FIELD(s16, swing, 0x50)  // how far the leaf stands open
     FIELD(s16, shut_heading, 0x5A)

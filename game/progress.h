@@ -126,7 +126,7 @@ inline constexpr Cell<u8> grey_mode_flag{0x800BF873};          // the area is gr
 inline constexpr Cell<u8> health_mark{0x800BF87D};             // the health up to which stage Z restores the main actor
 inline constexpr Cell<u8> status_display_request{0x800BF880};  // some waits read the whole word
 inline constexpr Cell<u32> status_word{0x800BF880};            // stage A's multi actor
-inline constexpr Cell<u8> appearance_flags{0x800BF881};        // with bit 2 the doorkeeper refuses the main actor
+inline constexpr Cell<u8> appearance_flags{0x800BF881};  // 4: stage A's and stage E's gate tests refuse the main actor
 inline constexpr Cell<u8> listed_id_count{0x800BF883};
 inline constexpr Table<u8> listed_ids{0x800BF884};    // compared without bit 7
 inline constexpr Cell<u8> stage_h_level{0x800BF88C};  // stage H's state actor takes its level from it, 0 from 9 on
@@ -198,7 +198,7 @@ inline constexpr Cell<u8> tethered_drop_task{0x800BF8DB};
 inline constexpr Cell<u8> last_code_task{0x800BF8DD};
 inline constexpr Cell<u8> multi_part_task{0x800BF8DE};
 inline constexpr Cell<u8> travel_task{0x800BF8DF};
-inline constexpr Cell<u8> wader_task{0x800BF8E0};
+inline constexpr Cell<u8> progress_800BF8E0{0x800BF8E0};
 inline constexpr Cell<u8> drifting_object_task{0x800BF8E1};
 inline constexpr Cell<u8> blocked_corner_task{0x800BF8E2};
 inline constexpr Cell<u8> colour_effect_task{0x800BF8E3};
@@ -450,7 +450,7 @@ inline constexpr Cell<u8> springy_count{0x800BFA31};        // how many have bee
 inline constexpr Cell<u8> opening_switch_bits{0x800BFA32};  // bit 7 follows once bits 0-4 are all set
 inline constexpr Cell<u8> recoil_drop_made{0x800BFA33};
 inline constexpr Cell<u8> rising_object_stage{0x800BFA35};
-inline constexpr Cell<u8> smith_stage{0x800BFA36};
+inline constexpr Cell<u8> progress_800BFA36{0x800BFA36};
 /// Stage F: how many count sequences the progress-stage actor plays; a step routine raises it as it spawns a companion.
 inline constexpr Cell<u8> sequence_count{0x800BFA37};
 inline constexpr Cell<u8> burst_count{0x800BFA38};
@@ -517,22 +517,23 @@ inline constexpr Cell<u8> burst_done{0x800BFA59};
 /// While it is 0, stage F's boxes and stage G's side contacts post no request on a contact.
 inline constexpr Cell<u8> contact_requests_allowed{0x800BFABA};
 
-// How many of each item the player holds, named after what the item does.
-inline constexpr Cell<u8> event_item_held{0x800BFAC3};
-inline constexpr Cell<u8> guard_item_held{0x800BFAD5};  // wards off some contact reactions
+// Flag bytes above the others that stages test for zero; no text gives most of them a role.
+inline constexpr Cell<u8> progress_800BFAC3{0x800BFAC3};
+/// Nonzero: some contacts set their states without calling resident_80022D08.
+inline constexpr Cell<u8> progress_800BFAD5{0x800BFAD5};
 /// Nonzero: a contact neither writes the main actor's direction byte nor calls resident_80022D08; hurting touches
 /// deal no hit and a rider's timed sequence keeps its flags.
 inline constexpr Cell<u8> contact_turn_held{0x800BFAD6};
-inline constexpr Cell<u8> unblocking_item_held{0x800BFAD7};
-inline constexpr Table<u8> collector_items_held{0x800BFAD8};  // three; stage D's sequenced object repeats on the first
-inline constexpr Cell<u8> travel_item_held{0x800BFADB};
-inline constexpr Cell<u8> route_item_held{0x800BFADF};  // stage E's placed objects read it
-inline constexpr Cell<u8> placed_actor_item_held{0x800BFAE1};
-inline constexpr Cell<u8> stroller_item_held{0x800BFAE3};
+inline constexpr Cell<u8> progress_800BFAD7{0x800BFAD7};
+inline constexpr Table<u8> progress_800BFAD8{0x800BFAD8};  // three; stage D's sequenced object repeats on the first
+inline constexpr Cell<u8> progress_800BFADB{0x800BFADB};
+inline constexpr Cell<u8> progress_800BFADF{0x800BFADF};  // stage E's placed objects read it
+inline constexpr Cell<u8> progress_800BFAE1{0x800BFAE1};
+inline constexpr Cell<u8> progress_800BFAE3{0x800BFAE3};
 inline constexpr Cell<u8> later_reply_progress{0x800BFAE6};  // stage F: 0 keeps the four-routine actor's plain reply
                                                              // and holds the follower's second mode at its exit
 inline constexpr Cell<u8> opening_allowed{0x800BFAE7};       // stage F: nonzero lets the three-part actor open
-inline constexpr Cell<u8> switch_item_held{0x800BFAE9};
+inline constexpr Cell<u8> progress_800BFAE9{0x800BFAE9};
 inline constexpr Cell<u8> progress_stage_choice{0x800BFAEA};  // stage F: picks the progress-stage actor's programs
 /// Four flags that pick a variant, tested for nonzero in this order, which is not their order in memory. Stage D's
 /// first linked spawner makes nothing while the first is set.
@@ -540,28 +541,28 @@ inline constexpr Cell<u8> first_variant_flag{0x800BFAEE}, second_variant_flag{0x
     third_variant_flag{0x800BFAEF}, fourth_variant_flag{0x800BFAF0};
 /// Stage D: nonzero picks the other state tables of the progress script and the sequenced objects, and lets the
 /// four-variant actor keep the one that it holds.
-inline constexpr Cell<u8> scene_item_held{0x800BFAF9};
+inline constexpr Cell<u8> progress_800BFAF9{0x800BFAF9};
 inline constexpr Cell<u8> alternate_scene_flag{0x800BFB02};  // stage Z's scenes take their other form
-inline constexpr Cell<u8> doorkeeper_item_held{0x800BFB04};
+inline constexpr Cell<u8> progress_800BFB04{0x800BFB04};
 /// Stage F: picks the turning actor's first sequence and the answer of a flag choice.
 inline constexpr Cell<u8> turning_actor_choice{0x800BFB05};  // stage F: the turning actor's first sequence
-inline constexpr Cell<u8> sequenced_object_item_held{0x800BFB06};
+inline constexpr Cell<u8> progress_800BFB06{0x800BFB06};
 /// Stage I: picks the longer branch of the variant object's fifth-variant modes 2 and 4.
 inline constexpr Cell<u8> long_branch_flag{0x800BFB07};
 /// Stage R: nonzero ends the trigger watchers of its four-variant actor, which then set the byte at
 /// 0x800BFE55; the record mark then puts its record into state 3 and raises it too.
 inline constexpr Cell<u8> watch_end_flag{0x800BFB0C};
-inline constexpr Cell<u8> cache_item_held{0x800BFB22};
-inline constexpr Cell<u8> remarked_item_held{0x800BFB28};
-inline constexpr Cell<u8> first_item_held{0x800BFB48};  // lets stage F's scripted gated actor carry it
-inline constexpr Cell<u8> second_item_held{0x800BFB49};
-inline constexpr Cell<u8> machinist_item_held{0x800BFB51};
-inline constexpr Cell<u8> smith_item_held{0x800BFB52};
-inline constexpr Cell<u8> lower_wader_item_held{0x800BFB53};
-inline constexpr Cell<u8> upper_wader_item_held{0x800BFB58};
-inline constexpr Cell<u8> arc_flight_item_held{0x800BFB59};
+inline constexpr Cell<u8> progress_800BFB22{0x800BFB22};
+inline constexpr Cell<u8> progress_800BFB28{0x800BFB28};
+inline constexpr Cell<u8> progress_800BFB48{0x800BFB48};  // lets stage F's scripted gated actor carry it
+inline constexpr Cell<u8> progress_800BFB49{0x800BFB49};
+inline constexpr Cell<u8> progress_800BFB51{0x800BFB51};
+inline constexpr Cell<u8> progress_800BFB52{0x800BFB52};
+inline constexpr Cell<u8> progress_800BFB53{0x800BFB53};
+inline constexpr Cell<u8> progress_800BFB58{0x800BFB58};
+inline constexpr Cell<u8> progress_800BFB59{0x800BFB59};
 
-/// Tested beside guard_item_held, with the same effect.
+/// Tested beside progress_800BFAD5, with the same effect.
 inline constexpr Cell<u8> progress_800BFE55{0x800BFE55};
 inline constexpr Cell<u16> freed_areas{0x800BFE56};       // bit n: area n has changed to its second form
 inline constexpr u16 area_1_freed = 1 << 1;               // in freed_areas

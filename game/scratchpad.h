@@ -39,6 +39,8 @@ inline constexpr Cell<u8> ref_zone{0x1F800207};
 
 // What the main actor may turn to or take hold of.
 inline constexpr Cell<Ptr<Actor>> focus_object_ptr{0x1F800184};
+inline constexpr Cell<Ptr<Actor>> support_object_ptr{0x1F800184};  // stage D: the object that the main actor rides
+inline constexpr Cell<Ptr<Actor>> interaction_object{0x1F800184};  // stage F: the record that a posted request concerns
 /// 1 once the main actor is carried
 inline constexpr Cell<u32> carried_word{0x1F800184};  // stage D's pivot carry
 inline constexpr Cell<u16> focus_x{0x1F800188};       // where the object stands that the main actor is on

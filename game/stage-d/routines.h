@@ -26,7 +26,7 @@ inline constexpr Routine meet_part{0x80111620};
 /// (acting record, object it stands on, that object's part 1): keeps the acting record on the turned and tilted part.
 inline constexpr Routine ride_part{0x80111B34};
 /// (acting record, platform, one of its parts): 0 apart, 1 pushed aside, 2 set against the part's low-y end (where
-/// focus_object_ptr may note the platform), 3 against its high-y end.
+/// support_object_ptr may note the platform), 3 against its high-y end.
 inline constexpr Routine meet_support_part{0x80111E18};
 /// (record): pairs it with the first object of the primary chain that the resident contact test accepts, and marks
 /// its event byte with 2 or 4; the byte stays as it was when no object is accepted.

@@ -88,7 +88,7 @@ TEST_F(StageDChecks, TheBoxObjectChecksAfterItsWindowTestAndNotAtItsChildLoopHea
 
 // The acting record's recovery entry: with +0x181 and +0x146 clear it tests +5. Any state but 6 takes the arm at
 // 0x8011412C, which runs into the shared stores at 0x80114138; state 6 takes the arm after the test, which jumps
-// there. A pounce byte +0x144 of 1 then takes the one-instruction arm, which runs into the return.
+// there. A contact mode +0x144 of 1 then takes the one-instruction arm, which runs into the return.
 TEST_F(StageDChecks, TheRecoveryEntryChecksInItsArmsAndNotWhereAnArmRunsIntoWhatFollows) {
     memory[0x44] = 1;
     EXPECT_EQ(checks_of("stage-d-01", 0x801140D0), "801140E0 80114100 8011412C 80114150 9000");

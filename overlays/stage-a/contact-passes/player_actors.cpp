@@ -21,7 +21,7 @@ Answer test_missile(Ptr<MainActor> player, Ptr<Actor> missile) {
     SECTION(0) {
         CALL(test_actor_contact(player, missile), 0x00, 2);
         if (!answer) return done(missed);
-        IF (AT(0x08, 4, missile->variant() != 0), AND(0x18, 4, unblocking_item_held)) return done(warded_off);
+        IF (AT(0x08, 4, missile->variant() != 0), AND(0x18, 4, progress_800BFAD7)) return done(warded_off);
         return done(struck);
     }
 }

@@ -1,4 +1,4 @@
-// An actor that is simply in the way, unless the main actor pounces on it at its own level.
+// An actor that is simply in the way, unless the main actor's contact takes hold of it at its own level.
 #include "game/main_actor_contact.h"
 #include "overlays/stage-a/contacts/steps.h"
 
@@ -7,7 +7,7 @@ namespace {
 using namespace stage_a_contacts;
 
 constexpr int level_classes = 2;  // the contact classes below this are not from above
-constexpr int pounce_blow = -32764;
+constexpr int hand_over_code = -32764;
 
 Answer touch_blocker() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
@@ -30,7 +30,7 @@ Answer touch_blocker() {
                 CALL(bump_against(player, blocker), 0x8010CDF8, 2);
             } else {
                 BLOCK(0x8010CE00, 5);
-                CALL(hand_over_object(blocker, pounce_blow, 16, 30), 0x8010CE14, 2);
+                CALL(hand_over_object(blocker, hand_over_code, 16, 30), 0x8010CE14, 2);
             }
             goto finish;
         }

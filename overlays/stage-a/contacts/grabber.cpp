@@ -1,4 +1,4 @@
-// A jointed enemy. Its body hurts the main actor and can be pounced on; its head bites or grabs.
+// A jointed enemy. Its body hurts the main actor and can be taken hold of; its head bites or grabs.
 #include "overlays/stage-a/contacts/grabber.h"
 
 #include "game/main_actor_contact.h"
@@ -10,7 +10,7 @@ using namespace stage_a_contacts;
 
 enum Attack { biting = 1, grabbing, holding };
 enum ContactClass { level_and_beside, level_and_within, high_and_beside, high_and_within };
-enum Pounce { pouncing = 1, rebounding };
+enum ContactMode { hand_over_mode = 1, rebound_mode };
 constexpr int guarded_flags = 0x18, rebound_solid_flags = 0x0A;
 constexpr int headless_blow = -32767, body_blow = -32759;
 constexpr PointMargins head_margins{.reach = 100, .top = 50, .span = 100};
@@ -95,15 +95,15 @@ Answer touch_head() {
 }
 
 Answer touch_body() {
-    constexpr Int pounce{a0}, blow{a1};
+    constexpr Int mode{a0}, blow{a1};
 
     SECTION(0x8010C710) {
         BLOCK(0x8010C710, 4);
-        pounce = player->contact_mode();
-        PASS(0x8010C720, 2, pounce != pouncing);
-        PASS(0x8010C728, 2, pounce != pouncing && pounce != rebounding);
-        SELECT(pounce)
-        WHEN(pouncing) {
+        mode = player->contact_mode();
+        PASS(0x8010C720, 2, mode != hand_over_mode);
+        PASS(0x8010C728, 2, mode != hand_over_mode && mode != rebound_mode);
+        SELECT(mode)
+        WHEN(hand_over_mode) {
             IF (AT(0x8010C730, 5, grabber->flags() & guarded_flags),
                 OR(0x8010C744, 2, contact_class >= high_and_beside))
                 goto collide;
@@ -120,7 +120,7 @@ Answer touch_body() {
             CALL(hand_over_object(grabber, blow, 3, 28), 0x8010C784, 2);
             return done(false);
         }
-        WHEN(rebounding) {
+        WHEN(rebound_mode) {
             IF (AT(0x8010C78C, 5, grabber->flags() & rebound_solid_flags), AND(0x8010C7A0, 5, !is_intangible(player)),
                 AND(0x8010C7B4, 5, !is_immovable(player))) {
                 BLOCK(0x8010C7C8, 3);

@@ -24,7 +24,7 @@ inline constexpr Address case_tables_page = 0x80110000;
 inline bool main_actor_in_zone(Ptr<Door> door) { return main_actor->zone() == door->zone(); }
 inline bool main_actor_stands() { return main_actor->state() == 0; }
 inline bool main_actor_is_shrunk() { return main_actor->condition() & MainCondition::shrunk; }
-inline bool leads_to_current_room(Ptr<Door> door) { return entry_byte == door->room(); }
+inline bool leads_to_current_room(Ptr<Door> door) { return entry_byte == door->kind_byte(); }
 /// Tells the stage the side that the main actor will come out on, from the side as it was read.
 inline void publish_side_as_read(u8 side) { door_side = (1 - side) << 4; }
 inline void publish_side(Ptr<Door> door) { publish_side_as_read(door->side()); }
@@ -33,7 +33,7 @@ inline void flip_side(Ptr<Door> door) { door->side() = 1 - door->side(); }
 
 /// Shows the door's room; answers the gate byte, which is read before the room is stored, in its test's delay slot.
 inline u8 show_room_and_read_gate(Ptr<Door> door) {
-    const u8 room = door->room(), gate = object_gate_byte;
+    const u8 room = door->kind_byte(), gate = object_gate_byte;
     entry_byte = room;
     return gate;
 }
@@ -46,7 +46,7 @@ inline void publish_entry(Ptr<Door> door, u8 handshake) {
 }
 inline void announce_entry(Ptr<Door> door, u8 handshake) {
     publish_entry(door, handshake);
-    entry_byte = door->room();
+    entry_byte = door->kind_byte();
 }
 /// The same, answering the gate byte as show_room_and_read_gate does.
 inline u8 announce_entry_and_read_gate(Ptr<Door> door, u8 handshake) {

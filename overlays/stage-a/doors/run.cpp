@@ -369,7 +369,7 @@ Answer run(Ref<Door> self) {
             CALL(stage_objects::show_object(self), 0x8011F7E4, 2);
         }
         BLOCK(0x8011F7F4, 5);
-        room = self->room();
+        room = self->kind_byte();
         if (room < door_count) RUN(0x8011F808, 0x8011FC48, run_kind(self, room));
         BLOCK(0x8011FC50, 4);
         if (self->visible()) {

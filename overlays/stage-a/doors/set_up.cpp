@@ -24,7 +24,7 @@ constexpr Table<u8> models{0x80145328}, zones{0x80145338};
 constexpr Array<Trigger> triggers{0x80145348};
 constexpr Table<u32> set_up_cases{0x80109C8C};
 
-Ptr<Trigger> trigger_of(Ptr<Door> door) { return triggers[door->room()]; }
+Ptr<Trigger> trigger_of(Ptr<Door> door) { return triggers[door->kind_byte()]; }
 
 void remember_home(Ptr<Door> door) {
     door->home_x() = door->x();
@@ -51,13 +51,13 @@ Answer tell_pair_apart(Ref<Door> self) {
 
     SECTION(0x8011F1C0) {
         BLOCK(0x8011F1C0, 4);
-        room = self->room();
+        room = self->kind_byte();
         if (room == paired_room) {
             BLOCK(0x8011F1D0, 2);
             self->second_of_pair() = false;
         } else IF (AT(0x8011F1D8, 2, room == second_door_code)) {
             BLOCK(0x8011F1E0, 2);
-            self->room() = paired_room;
+            self->kind_byte() = paired_room;
             self->second_of_pair() = second_door_mark;
         }
         return done();
@@ -234,18 +234,18 @@ Answer set_up(Ref<Door> self) {
     SECTION(0x8011F1C0) {
         RUN(0x8011F1C0, 0x8011F1E0, tell_pair_apart(self));
         JOIN(0x8011F1E8, 8);
-        CALL(attach_model(self, model_bank, models[self->room()]), 0x8011F208, 2);
+        CALL(attach_model(self, model_bank, models[self->kind_byte()]), 0x8011F208, 2);
         if (no_part_free) return done();
         BLOCK(0x8011F210, 14);
         ++self->main_state();
         self->spawn_flags() |= 0x80;
-        if ((zone = zones[self->room()])) {
+        if ((zone = zones[self->kind_byte()])) {
             BLOCK(0x8011F248, 12);
             self->zone() = zone;
             RUN(0x8011F278, 0x8011F2D4, place_trigger(self));
         }
         JOIN(0x8011F388, 9);
-        room = self->room();
+        room = self->kind_byte();
         self->swing() = 0;
         self->has_leaf() = true;
         self->shut_heading() = self->heading();

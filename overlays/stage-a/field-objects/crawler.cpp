@@ -113,7 +113,7 @@ Answer await_collection() {
         if (!passed()) return done();
         BLOCK(0x8012D8A0, 3);
         CALL(resident_8004D4C4(item, 1), 0x8012D8AC, 2);
-        CALL(show_collection(self), 0x8012D8B4, 9);
+        CALL(resident_8004B0D8(self), 0x8012D8B4, 9);
         swaying_object_flags |= taken;
         self->main_state() = Life::released;
         return done();

@@ -3,7 +3,6 @@
 
 #include "game/compare_tree.h"
 #include "game/game.h"
-#include "game/items.h"
 #include "game/maths.h"
 #include "game/stage-a/routines.h"
 #include "game/stage_objects.h"
@@ -21,8 +20,6 @@ struct FieldObject : Actor {
     FIELD(s16, sprite_angle, 0x5A)
     FIELD(s16, sprite_offset, 0x5C)
 };
-
-using items::show_collection;
 
 /// Looks for ground as far down as the actor's cylinder reaches.
 inline Call probe_under(Ptr<Actor> actor) { return probe_for_ground(actor, 0, s16(actor->height() - actor->top())); }

@@ -218,7 +218,7 @@ Answer hopper() {
                 present_latch = false;
                 hopper_task |= own_breed.taken;
                 CALL(resident_8004D4C4(item, 1), 0x8012DC2C, 2);
-                CALL(show_collection(self), 0x8012DC34, 2);
+                CALL(resident_8004B0D8(self), 0x8012DC34, 2);
                 self->main_state() = Life::released;
             }
             JOIN(0x8012DC3C, 2);

@@ -313,14 +313,14 @@ inline Answer set_leap_speed(Ref<Player> self, s32 speed, int count) {
 
 /// Blocks 3, 4, 1, 4, 3, `count`: RUN(first, first + 0x3C, ...).
 inline Answer fly_on(Ref<Player> self, Pose falling_pose, s32 blend, int count) {
-    constexpr int leap_gravity = 17, pouncing = 1, pounce_spent = 2;
+    constexpr int leap_gravity = 17, hand_over_mode = 1, rebound_mode = 2;
 
     SECTION(0) {
         CALL(resident_80055D5C(self), 0x00, 3);
         CALL(resident_800574E0(self, leap_gravity), 0x0C, 4);
-        if (self->contact_mode() == pouncing) {
+        if (self->contact_mode() == hand_over_mode) {
             BLOCK(0x1C, 1);
-            self->contact_mode() = pounce_spent;
+            self->contact_mode() = rebound_mode;
         }
         JOIN(0x20, 4);
         if (self->jump_phase() == JumpPhase::falling) {

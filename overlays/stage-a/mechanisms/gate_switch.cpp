@@ -1,6 +1,5 @@
 // The five switches of the sliding gate. Each is set with an item; one of them is fixed to the gate itself.
 #include "game/compare_tree.h"
-#include "game/items.h"
 #include "game/main_actor_moves.h"
 #include "overlays/stage-a/set-pieces/steps.h"
 
@@ -39,7 +38,7 @@ Answer answer_use() {
         JOIN(0x80122304, 4);
         if (self->event() != operated) return done();
         BLOCK(0x80122314, 4);
-        if (!switch_item_held) {
+        if (!progress_800BFAE9) {
             BLOCK(0x8012238C, 5);
             self->timer() = refusal_time;
             CALL(show_notice(lacking_notice), 0x801223A0, 3);
@@ -55,7 +54,7 @@ Answer answer_use() {
         CALL(pose_main_actor(reaching_pose, 0), 0x80122364, 2);
         CALL(announce_task(switch_task), 0x8012236C, 3);
         CALL(spawn_fitted_item(self->variant()), 0x80122378, 3);
-        CALL(items::take_item(switch_item, 1), 0x80122384, 2);
+        CALL(resident_8004D604(switch_item, 1), 0x80122384, 2);
         return done();
     }
 }

@@ -22,7 +22,7 @@ Answer run_gift() {
         if (stage == gift_is_due) {
             BLOCK(0x801286E8, 3);
             CALL(resident_8004D4C4(gift_item, 1), 0x801286F4, 2);
-            CALL(show_collection(self), 0x801286FC, 2);
+            CALL(resident_8004B0D8(self), 0x801286FC, 2);
             return continue_at(short_retiring_tail);
         }
         BLOCK(0x80128704, 5);

@@ -224,7 +224,7 @@ Answer run_cache() {
             RUN(0x801272BC, 0x801272EC, free_item());
         }
         CASE(0x8012733C, 5) {
-            if (!cache_item_held) goto finish;
+            if (!progress_800BFB22) goto finish;
             BLOCK(0x80127350, 5);
             ++self->state();
             CALL(finish_task(cache_task), 0x80127364, 4);

@@ -32,7 +32,7 @@ Answer run_gift() {
         if (result == gift_is_due) {
             BLOCK(0x80128DE4, 3);
             CALL(resident_8004D4C4(gift_item, 1), 0x80128DF0, 2);
-            CALL(show_collection(self), 0x80128DF8, 3);
+            CALL(resident_8004B0D8(self), 0x80128DF8, 3);
             result = retire(self);
         } else {
             BLOCK(0x80128E04, 5);

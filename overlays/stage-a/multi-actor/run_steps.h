@@ -1,7 +1,6 @@
 // The props' short per-frame steps, shared by the behaviour routine and the callbacks.
 #pragma once
 
-#include "game/items.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-a/multi-actor/multi_actor.h"
 
@@ -14,7 +13,6 @@ inline constexpr int journey_made = 11;  // of travel_stage
 inline constexpr int gift_is_due = 1;  // of falling_object_stage
 
 inline constexpr s32 gift_item = 84;
-using items::show_collection;
 inline Call follow_givers_hands(Ptr<Actor> gift, Ptr<Actor> giver) {
     return hold_between_offset_first(gift, giver, 6, 3);
 }

@@ -64,7 +64,7 @@ Answer set_up_travel_prop() {
 
 Answer set_up_cache() {
     SECTION(0x801282F0) {
-        IF (cache_item_held, OR(0x801282F0, 6, object_stack_count < cache_parts))
+        IF (progress_800BFB22, OR(0x801282F0, 6, object_stack_count < cache_parts))
             return continue_at(short_retiring_tail);
         BLOCK(0x80128308, 4);
         RUN(0x80128318, 0x80128388, build_cache(self));

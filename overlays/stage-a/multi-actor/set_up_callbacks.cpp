@@ -127,7 +127,7 @@ Answer set_up_cache() {
     STORES(0x801290E8, 0x801290F4, 0x80129118, 0x80129144, 0x80129150, 0x80129158, 0x80129160, 0x80129168, 0x8012916C,
            0x80129170, 0x80129178, 0x80129194, 0x801291A8);
     ROUTINE(0x801290DC, 7) {
-        result = cache_item_held;
+        result = progress_800BFB22;
         wide_frame.open();
         self = given;
         IF (result, OR(0x801290F8, 6, object_stack_count < cache_parts)) {

@@ -1,5 +1,4 @@
 // A prop in a room: it sparkles while the glow is lit, is picked up by the main actor and then tossed into its place.
-#include "game/items.h"
 #include "game/main_actor_moves.h"
 #include "overlays/stage-a/multi-actor/multi_actor.h"
 
@@ -107,7 +106,7 @@ Answer wait_to_be_thrown() {
             BLOCK(0x80127560, 4);
             CALL(main_actor_moves::set_main_actor_motion(throwing_motion, blend), 0x80127570, 9);
             set_draw_mode(self, landed_draw_mode);
-            CALL(items::take_item(own_item, 1), 0x80127594, 5);
+            CALL(resident_8004D604(own_item, 1), 0x80127594, 5);
             {
                 const u8 next = self->state() + 1;
                 self->timer() = wind_up_time;

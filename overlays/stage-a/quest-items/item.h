@@ -2,7 +2,6 @@
 #pragma once
 
 #include "game/game.h"
-#include "game/items.h"
 
 namespace stage_a_items {
 
@@ -26,7 +25,5 @@ enum Shape { sprite_shape, model_shape };
 
 inline constexpr Frame item_frame{24, 16, s0, ra};
 inline constexpr Ref<Item> self{s0};
-
-using items::show_collection;
 
 }  // namespace stage_a_items

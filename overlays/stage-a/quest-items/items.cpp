@@ -193,7 +193,7 @@ Answer take_dropped_item(int count) {
 
     SECTION(0) {
         CALL(resident_8004D4C4(dropped_item_number, 1), 0x00, 2);
-        CALL(show_collection(self), 0x08, count);
+        CALL(resident_8004B0D8(self), 0x08, count);
         recoil_drop_made = drop_taken;
         return done();
     }
@@ -206,7 +206,7 @@ Answer take_plain_item(int count) {
         if (v0 >= 0) {
             BLOCK(0x08, 3);
             CALL(resident_8004D4C4(plain_item_number, 1), 0x14, 2);
-            CALL(show_collection(self), 0x1C, count);
+            CALL(resident_8004B0D8(self), 0x1C, count);
         }
         return done();
     }

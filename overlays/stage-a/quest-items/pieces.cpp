@@ -41,10 +41,10 @@ Answer collect_piece() {
             if (v0 < 0) goto finish;
             BLOCK(0x80115B68, 3);
             CALL(resident_8004D4C4(self->number(), 1), 0x80115B74, 3);
-            CALL(items::remove_item(first_piece), 0x80115B80, 3);
-            CALL(items::remove_item(second_piece), 0x80115B8C, 3);
-            CALL(items::remove_item(third_piece), 0x80115B98, 3);
-            CALL(items::remove_item(fourth_piece), 0x80115BA4, 3);
+            CALL(resident_8004D650(first_piece, 1), 0x80115B80, 3);
+            CALL(resident_8004D650(second_piece, 1), 0x80115B8C, 3);
+            CALL(resident_8004D650(third_piece, 1), 0x80115B98, 3);
+            CALL(resident_8004D650(fourth_piece, 1), 0x80115BA4, 3);
             CALL(resident_8004D4F4(joined_pieces, 1), 0x80115BB0, 3);
             CALL(show_notice(joined_notice), 0x80115BBC, 2);
         }

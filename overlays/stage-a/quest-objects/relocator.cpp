@@ -1,6 +1,5 @@
 // An object that, once it has been taken, gives an item and puts the main actor on a fixed spot for a scene.
 #include "game/compare_tree.h"
-#include "game/items.h"
 #include "game/stage_objects.h"
 
 namespace {
@@ -12,8 +11,6 @@ constexpr int model_bank = 12, model = 65;
 constexpr int held_top = 90, held_height = 80;
 constexpr int scene_x = 16129, scene_z = 7743, item = 27, task = 48;
 constexpr int has_been_taken = 2;  // in timed_object_flags
-
-using items::show_collection;
 
 constexpr Ref<Actor> self{s0};
 
@@ -62,7 +59,7 @@ Answer be_handled() {
             main_actor->z() = scene_z;
             timed_object_flags |= has_been_taken;
             CALL(resident_8004D4C4(item, 1, area_number.address, main_actor), 0x80140F84, 2);
-            CALL(show_collection(self), 0x80140F8C, 2);
+            CALL(resident_8004B0D8(self), 0x80140F8C, 2);
             CALL(stage_objects::announce_task(task), 0x80140F94, 3);
             self->main_state() = Life::released;
         }

@@ -90,7 +90,7 @@ Answer look_for_item() {
 
     ROUTINE(0x8013CBD4, 5) {
         topic = hand_over;
-        if (!arc_flight_item_held) {
+        if (!progress_800BFB59) {
             BLOCK(0x8013CBE8, 2);
             return ret(2);
         }

@@ -157,7 +157,7 @@ Answer run_own_test() {
             BLOCK(0x80114F20, 2);
         }
         CASE(0x80114F28, 4) {
-            if (travel_item_held) return done(unwanted);
+            if (progress_800BFADB) return done(unwanted);
             BLOCK(0x80114F38, 4);
             if (travel_task != task_done) return done(wanted);
             BLOCK(0x80114F48, 2);

@@ -1,6 +1,5 @@
 // A talker with two requests: first for one of several items, which the player offers it, then for one that it
 // takes by itself. Its stage says which speech is due.
-#include "game/items.h"
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/talkers/talker.h"
 
@@ -59,7 +58,7 @@ Answer choose_stage(Ref<Collector> self) {
             self->stage() = task != 0 ? first_reminder : first_request;
             return done();
         }
-        IF (AT(0x8012CB40, 4, sequenced_object_item_held)) {
+        IF (AT(0x8012CB40, 4, progress_800BFB06)) {
             BLOCK(0x8012CB50, 2);
             self->stage() = second_reward;
         } else {
@@ -331,7 +330,7 @@ Answer take_second_item() {
             v0 = call_again;
         } else {
             BLOCK(0x8012D2BC, 3);
-            CALL(items::remove_item(second_item), 0x8012D2C8, 1);
+            CALL(resident_8004D650(second_item, 1), 0x8012D2C8, 1);
             v0 = go_on;
         }
         JOIN(0x8012D2CC, 4);
@@ -359,7 +358,7 @@ Answer give_cue() {
 Answer announce_second_item() {
     ROUTINE(0x8012D320, 5) {
         small_frame.open();
-        CALL(items::announce_item(second_item, 4), 0x8012D334, 4);
+        CALL(resident_8004ED0C(second_item, 4), 0x8012D334, 4);
         return small_frame.ret(go_on);
     }
 }

@@ -1,6 +1,5 @@
 // Script steps of the scene at the pool: the player hands over an item, gets it back changed, and is moved away.
 #include "game/copy.h"
-#include "game/items.h"
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/talkers/talker.h"
 
@@ -45,8 +44,8 @@ Answer hand_over() {
             BLOCK(0x80130BF8, 4);
             self->item() = spawned;
             CALL(set_main_actor_motion(player_reaching, 2), 0x80130C08, 3);
-            CALL(items::announce_item(given_item, 4), 0x80130C14, 3);
-            CALL(items::remove_item(given_item), 0x80130C20, 2);
+            CALL(resident_8004ED0C(given_item, 4), 0x80130C14, 3);
+            CALL(resident_8004D650(given_item, 1), 0x80130C20, 2);
         }
         CASE(0x80130C28, 5) {
             if (!main_actor_ready) goto not_yet;

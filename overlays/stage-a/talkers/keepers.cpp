@@ -86,7 +86,7 @@ Answer take_post(Ref<Keeper> self, int last_count) {
         if (task == 0) {
             BLOCK(0x5C, 2);
             self->stage() = GateStage::request;
-        } else IF (AT(0x64, 4, unblocking_item_held)) {
+        } else IF (AT(0x64, 4, progress_800BFAD7)) {
             BLOCK(0x74, 2);
             self->stage() = GateStage::opening;
         } else {

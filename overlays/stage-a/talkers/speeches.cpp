@@ -56,5 +56,5 @@ BODY(stage_b, func_8013A7F8, start_speech({0x801426C0}));  // the carrier
 BODY(stage_g, func_8011EFC8, start_speech({0x8012B370}));  // the progress-staged object's opening script
 BODY(stage_g, func_80123CD8, start_speech({0x8012C914}));  // the chained sequence object's opening link
 
-BODY(stage_a, func_8012D270, branch_on_item(sequenced_object_item_held, 4));
-BODY(stage_a, func_80130714, branch_on_item(unblocking_item_held, 2));
+BODY(stage_a, func_8012D270, branch_on_item(progress_800BFB06, 4));
+BODY(stage_a, func_80130714, branch_on_item(progress_800BFAD7, 2));

@@ -113,7 +113,7 @@ Answer first_visit_step() {
             CALL(resident_80041098(self), 0x8013A8F0, 4);
             if (!script_finished(self)) goto go_on;
             BLOCK(0x8013A900, 9);
-            if (doorkeeper_item_held && !self->saw_unwelcome_form()) {
+            if (progress_800BFB04 && !self->saw_unwelcome_form()) {
                 BLOCK(0x8013A924, 6);
                 self->sub_state() = 0;
                 CALL(install_script(self, first_welcome_script), 0x8013A93C, 4);
@@ -257,7 +257,7 @@ Answer behaviour() {
                     self->state() = first_visit;
                 } else {
                     BLOCK(0x8013AB1C, 16);
-                    if (!in_unwelcome_form() && doorkeeper_item_held) {
+                    if (!in_unwelcome_form() && progress_800BFB04) {
                         self->state() = admitted;
                     } else {
                         BLOCK(0x8013AB5C, 2);

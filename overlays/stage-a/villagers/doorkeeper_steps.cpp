@@ -1,5 +1,4 @@
 // Script steps of the doorkeeper's scenes.
-#include "game/items.h"
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/villagers/villager.h"
 
@@ -81,7 +80,7 @@ Answer choose_remark() {
     constexpr Ref<Actor> self{a0};
 
     ROUTINE(0x8013AE4C, 9) {
-        self->script_choice() = remarked_item_held ? 15 : 10;
+        self->script_choice() = progress_800BFB28 ? 15 : 10;
         return ret(true);
     }
 }
@@ -104,7 +103,7 @@ Answer set_out_item() {
                 prop->variant() = prop_variant;
                 prop->spawn_flags() = spawn_flags | spawned;
             }
-            CALL(items::take_item(item, 1), 0x8013AECC, 1);
+            CALL(resident_8004D604(item, 1), 0x8013AECC, 1);
             finished = true;
         }
         JOIN(0x8013AED0, 4);

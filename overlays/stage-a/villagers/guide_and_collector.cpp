@@ -27,7 +27,7 @@ constexpr int item_wanted_remark = 6, journey_made_remark = 12;
 /// `task` is travel_task as read for the first rule.
 Address choose_guide_reply(Ptr<Actor> self, u8 task) {
     if (task == task_done) return with_choice(self, guide_remarks, journey_made_remark);
-    return travel_item_held ? departure_script : with_choice(self, guide_remarks, item_wanted_remark);
+    return progress_800BFADB ? departure_script : with_choice(self, guide_remarks, item_wanted_remark);
 }
 
 Answer advance_guide_talk(Ref<Actor> self) {
@@ -56,7 +56,7 @@ Answer advance_guide_talk(Ref<Actor> self) {
         }
         WHEN(following_up) {
             BLOCK(0x801393F0, 9);
-            CALL(start_actor_script(self, travel_item_held ? departure_script : third_talk_script), 0x8013941C, 1);
+            CALL(start_actor_script(self, progress_800BFADB ? departure_script : third_talk_script), 0x8013941C, 1);
             next_phase = parting;
         script_started:
             JOIN(0x80139420, 4);
@@ -116,7 +116,7 @@ constexpr int noisy_motion = 23, noise = 53, gift_sound = 26;
 /// The script for the first wanted item that the player has, or 0.
 Address offer_item(Ptr<Collector> self) {
     for (int item = 0; item < 3; ++item) {
-        if (!collector_items_held[item]) continue;
+        if (!progress_800BFAD8[item]) continue;
         self->offered_item() = item;
         return taking_scripts[item];
     }

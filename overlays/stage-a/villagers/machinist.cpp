@@ -19,7 +19,7 @@ struct Wish {
 constexpr Look look{15, 0x801414AC};
 constexpr Address remarks = 0x8014795C, meeting_script = 0x8014796C;
 constexpr Wish first_wish{burst_count, 0x80147A3C, 4, 0x8013B47C};
-constexpr Wish second_wish{machinist_item_held, 0x80147AF4, 12, 0x8013BB44};
+constexpr Wish second_wish{progress_800BFB51, 0x80147AF4, 12, 0x8013BB44};
 constexpr int approach_zone = 43, machine_zone = 45;
 constexpr int usual_top = 192, usual_height = 384;
 

@@ -1,5 +1,4 @@
 // Script steps of the machinist's scenes: the two hand-overs, and the start of the machine.
-#include "game/items.h"
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/villagers/villager.h"
 
@@ -122,8 +121,8 @@ Answer throw_item_into_machine() {
             BLOCK(0x8013B524, 7);
             if (--self->timer() == 0) {
                 BLOCK(0x8013B540, 3);
-                CALL(items::announce_item(item_number, 1), 0x8013B54C, 3);
-                CALL(items::remove_item(item_number), 0x8013B558, 5);
+                CALL(resident_8004ED0C(item_number, 1), 0x8013B54C, 3);
+                CALL(resident_8004D650(item_number, 1), 0x8013B558, 5);
                 item->state() = thrown;
                 step = self->script_step();
             next_step:

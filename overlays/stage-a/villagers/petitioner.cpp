@@ -37,7 +37,7 @@ Answer set_up() {
                 self->selector() = request;
             } else {
                 BLOCK(0x8013C9A4, 6);
-                if (arc_flight_item_held) {
+                if (progress_800BFB59) {
                     self->selector() = hand_over;
                 } else {
                     BLOCK(0x8013C9BC, 1);

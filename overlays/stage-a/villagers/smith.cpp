@@ -12,7 +12,7 @@ struct Smith : Actor {
 
 /// Values of `selector`.
 enum Role { awaiting_item, hinting };
-/// Values of smith_stage.
+/// Values of progress_800BFA36.
 enum Stage { unmet, asked, item_brought };
 
 constexpr Address remarks = 0x80147C2C;
@@ -40,15 +40,15 @@ Answer advance_item_talk(Ref<Actor> self) {
         }
         WHEN(replying) {
             BLOCK(0x8013C46C, 13);
-            if (smith_item_held) {
+            if (progress_800BFB52) {
                 BLOCK(0x8013C4B0, 9);
-                smith_stage = item_brought;
+                progress_800BFA36 = item_brought;
                 reply = hammering_script;
-            } else if (smith_stage != unmet) {
+            } else if (progress_800BFA36 != unmet) {
                 BLOCK(0x8013C4A0, 4);
                 reply = with_choice(self, remarks, reminder);
             } else {
-                smith_stage = asked;
+                progress_800BFA36 = asked;
                 reply = fourth_talk_script;
             }
             CALL(start_actor_script(self, reply), 0x8013C4D4, 4);
@@ -60,7 +60,7 @@ Answer advance_item_talk(Ref<Actor> self) {
             CALL(turn_back(self, home_heading), 0x8013C4F0, 2);
             if (!turned) return done();
             BLOCK(0x8013C4F8, 5);
-            if (smith_stage == item_brought) self->selector() = hinting;
+            if (progress_800BFA36 == item_brought) self->selector() = hinting;
             JOIN(0x8013C50C, 1);
             self->state() = Talk::waiting;
         }
@@ -81,7 +81,7 @@ Answer awaiting_frame() {
         WHEN(Talk::waiting) {
             RUN(0x8013C38C, 0x8013C3C4, await_greeting(self, second_talk_script, 9));
             if (passed()) {
-                if (smith_stage == unmet) {
+                if (progress_800BFA36 == unmet) {
                     self->sub_state() = introducing;
                 } else {
                     BLOCK(0x8013C3E8, 1);
@@ -191,7 +191,7 @@ Answer behaviour() {
             CALL(load_motions(self), 0x8013C760, 6);
             CALL(start_idling(self, 2), 0x8013C778, 22);
             take_post(self);
-            if (smith_stage == item_brought) {
+            if (progress_800BFA36 == item_brought) {
                 BLOCK(0x8013C7D0, 1);
                 self->selector() = hinting;
             } else {

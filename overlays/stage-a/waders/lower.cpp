@@ -120,11 +120,11 @@ Answer request() {
             if (!multi_part_task) {
                 BLOCK(0x80131254, 3);
                 CALL(start_actor_script(self, request_script), 0x80131260, 4);
-                if (lower_wader_item_held) return continue_at(step_two);
+                if (progress_800BFB53) return continue_at(step_two);
                 BLOCK(0x80131270, 2);
             } else {
                 BLOCK(0x80131278, 4);
-                if (lower_wader_item_held) return script = item_taken_script, continue_at(play_then_step_two);
+                if (progress_800BFB53) return script = item_taken_script, continue_at(play_then_step_two);
                 BLOCK(0x80131288, 6);
                 self->script_choice() = item_missing_reply;
                 CALL(start_actor_script(self, item_missing_script), 0x801312A0, 2);
@@ -219,7 +219,7 @@ Answer chat() {
         SELECT(step)
         WHEN(greeted) {
             BLOCK(0x80131548, 4);
-            if (!wader_task) {
+            if (!progress_800BF8E0) {
                 BLOCK(0x80131558, 3);
                 CALL(start_actor_script(self, task_offer_script), 0x80131564, 2);
                 self->sub_state() = offered;

@@ -1,6 +1,5 @@
 // Script steps that put the main actor into a state and then wait. Each answers whether the wait is over.
 #include "game/game.h"
-#include "game/items.h"
 
 namespace {
 
@@ -112,7 +111,7 @@ Answer take_item_off() {
             } else {
                 BLOCK(0x801325BC, 13);
                 prepare_item_change(player);
-                CALL(items::announce_item(player->item_in_use(), 3), 0x801325F0, 9);
+                CALL(resident_8004ED0C(player->item_in_use(), 3), 0x801325F0, 9);
                 begin_item_change(self, player, 0);
                 finished = false;
             }
@@ -142,7 +141,7 @@ Answer put_scene_item_on() {
             old_item = player->item_in_use();
             if (!old_item) {
                 BLOCK(0x801326AC, 3);
-                CALL(items::announce_item(scene_item, 0), 0x801326B8, 2);
+                CALL(resident_8004ED0C(scene_item, 0), 0x801326B8, 2);
             } else {
                 BLOCK(0x801326C0, 3);
                 CALL(swap_items(old_item, scene_item), 0x801326CC, 1);

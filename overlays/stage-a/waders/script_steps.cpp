@@ -11,7 +11,7 @@ Answer branch_on_item() {
 
     ROUTINE(0x80132468, 5) {
         branch = with_item;
-        if (!lower_wader_item_held) {
+        if (!progress_800BFB53) {
             BLOCK(0x8013247C, 1);
             branch = without_item;
         }

@@ -76,7 +76,7 @@ Answer emerge() {
             if (!passed()) return done(true);
             BLOCK(0x80131D38, 5);
             self->y() = upper_standing_y;
-            if (!wader_task) {
+            if (!progress_800BF8E0) {
                 BLOCK(0x80131D4C, 3);
                 script = task_reply_script;
             } else {
@@ -127,7 +127,7 @@ Answer ask_for_item() {
         self->visible() = true;
         if (!script_ended(self)) return done();
         BLOCK(0x80131E50, 5);
-        if (upper_wader_item_held) {
+        if (progress_800BFB58) {
             BLOCK(0x80131E64, 3);
             CALL(start_actor_script(self, item_scene_script), 0x80131E70, 4);
             self->shown_in_scene() = true;

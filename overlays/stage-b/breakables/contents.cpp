@@ -230,8 +230,7 @@ Answer leave_stack() {
 /// Answers whether the item is still wanted, and then `child` is its record or 0.
 Answer try_wanted_item() {
     SECTION(0x8011F8BC) {
-        IF (AT(0x8011F8BC, 6, placed_actor_task == task_done), OR(0x8011F8D4, 4, placed_actor_item_held))
-            return done(false);
+        IF (AT(0x8011F8BC, 6, placed_actor_task == task_done), OR(0x8011F8D4, 4, progress_800BFAE1)) return done(false);
         BLOCK(0x8011F8E4, 4);
         CALL(resident_actor_alloc_alt(1, 2, 0), 0x8011F8F4, 3);
         child = allocated;

@@ -116,13 +116,13 @@ Answer burst() {
         BLOCK(0x8010F5A0, 9);
         note_contact_direction(player);
         if (actor->flags() & lasting) {
-            IF (AT(0x8010F5C4, 4, !guard_item_held)) {
+            IF (AT(0x8010F5C4, 4, !progress_800BFAD5)) {
                 BLOCK(0x8010F5D4, 4);
                 CALL(deal_hit(player, actor, 1), 0x8010F5E4, 2);
             }
             return done();
         }
-        IF (AT(0x8010F5EC, 4, !guard_item_held)) {
+        IF (AT(0x8010F5EC, 4, !progress_800BFAD5)) {
             BLOCK(0x8010F5FC, 5);
             CALL(deal_hit(player, actor, 0), 0x8010F610, 1);
         }

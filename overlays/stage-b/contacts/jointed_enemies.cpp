@@ -240,7 +240,7 @@ Answer meet_lasher() {
             BLOCK(0x8010B8FC, 19);
             tip = lasher->tip();
             RUN(0x8010B948, 0x8010B9A8, touch_point(player, tip, tip_margins, dx, dz));
-            IF (passed(), AND(0x8010B9B0, 4, !guard_item_held)) {
+            IF (passed(), AND(0x8010B9B0, 4, !progress_800BFAD5)) {
                 BLOCK(0x8010B9C0, 8);
                 CALL(hurt_player(player, lasher, 0), 0x8010B9E0, 2);
             }

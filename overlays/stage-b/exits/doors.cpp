@@ -184,11 +184,11 @@ Answer place_trigger() {
     constexpr Int zone{v1}, coordinate{v0};
 
     SECTION(0x8011DFA4) {
-        zone = door_zones[self->room()];
+        zone = door_zones[self->kind_byte()];
         if (!zone) return done();
         BLOCK(0x8011DFA4, 12);
         self->zone() = zone;
-        trigger = triggers[self->room()];
+        trigger = triggers[self->kind_byte()];
         coordinate = trigger->x();
         PASS(0x8011DFD4, 5, coordinate != 0);
         PASS(0x8011DFE8, 1, coordinate == 0);
@@ -215,7 +215,7 @@ Answer set_up_by_room() {
     constexpr int visiting = 2;  // a step of the plain door
 
     SECTION(0x8011E104) {
-        room = self->room();
+        room = self->kind_byte();
         if (room >= door_count) return done();
         BLOCK(0x8011E104, 7);
         JUMP(set_up_table[room])
@@ -263,7 +263,7 @@ Answer set_up() {
 
     SECTION(0x8011DF48) {
         BLOCK(0x8011DF48, 7);
-        CALL(attach_model(self, stage_b_assets::stage_models, door_models[self->room()]), 0x8011DF64, 2);
+        CALL(attach_model(self, stage_b_assets::stage_models, door_models[self->kind_byte()]), 0x8011DF64, 2);
         if (no_part_free) return done();
         BLOCK(0x8011DF6C, 14);
         ++self->main_state();
@@ -282,7 +282,7 @@ Answer work_by_room() {
     constexpr Int room{v1}, phase{v1};
 
     SECTION(0x8011E248) {
-        room = self->room();
+        room = self->kind_byte();
         if (room >= door_count) return done();
         BLOCK(0x8011E248, 7);
         JUMP(behaviour_table[room])
@@ -319,7 +319,7 @@ Answer run() {
         if (!entry_flag) {
             BLOCK(0x8011E22C, 2);
             CALL(test_visibility(self), 0x8011E234);
-        } else IF (AT(0x8011E208, 5, entry_byte == self->room())) {
+        } else IF (AT(0x8011E208, 5, entry_byte == self->kind_byte())) {
             BLOCK(0x8011E21C, 2);
             CALL(show_object(self), 0x8011E224, 2);
         }

@@ -175,7 +175,7 @@ Answer hopper() {
                 present_latch = false;
                 hopper_task |= taken;
                 CALL(resident_8004D4C4(hopper_item, 1), 0x80139C80, 2);
-                CALL(show_collection(self), 0x80139C88, 2);
+                CALL(resident_8004B0D8(self), 0x80139C88, 2);
                 self->main_state() = Life::released;
             }
             JOIN(0x80139C90, 2);

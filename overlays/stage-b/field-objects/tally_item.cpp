@@ -61,7 +61,7 @@ Answer be_taken() {
         if (!was_collected(self)) return done();
         BLOCK(0x8013AA44, 3);
         CALL(resident_8004D4C4(tally_item, 1), 0x8013AA50, 2);
-        CALL(show_collection(self), 0x8013AA58, 9);
+        CALL(resident_8004B0D8(self), 0x8013AA58, 9);
         ++grabber_tally;
         self->main_state() = Life::released;
         return done();

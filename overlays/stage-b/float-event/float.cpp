@@ -1,11 +1,8 @@
 // The float: an item that rises from where it lay hidden and swings in the air until it is taken.
-#include "game/items.h"
 #include "overlays/stage-b/float-event/float_event.h"
 
 namespace stage_b::float_event {
 namespace {
-
-using namespace items;
 
 constexpr int body_model = 16, pendant_model = 32, float_task = 23, ending_state_count = 7;
 constexpr int ceiling_y = -11126, climb_speed = 12, sway_step = 64, sway_factor = 6;
@@ -206,7 +203,7 @@ Answer be_collected() {
         if (!(v0 = main_actor->health())) return done();
         BLOCK(0x00, 3);
         CALL(resident_8004D4C4(float_item, 1), 0x0C, 2);
-        CALL(show_collection(self), 0x14, 2);
+        CALL(resident_8004B0D8(self), 0x14, 2);
         CALL(finish_task(float_task), 0x1C, 2);
         self->main_state() = v0 = Life::released;
         return done();

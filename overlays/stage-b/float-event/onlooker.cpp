@@ -51,7 +51,7 @@ Answer conversation_step() {
                 CALL(begin_scripted_scene(1, 1), 0x80139514, 4);
                 CALL(start_actor_script(self, greeting_script), 0x80139524, 6);
                 start_speaking(self, greeting);
-            } else if (event_item_held) {
+            } else if (progress_800BFAC3) {
                 event_step = talker_done;
             } else {
                 BLOCK(0x801394CC, 4);

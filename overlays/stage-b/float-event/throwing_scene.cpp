@@ -1,12 +1,9 @@
 // The float as the director of its scene: it walks the main actor up, is thrown to the performers, and walks him back.
 #include "game/contact_steps.h"
-#include "game/items.h"
 #include "overlays/stage-b/float-event/float_event.h"
 
 namespace stage_b::float_event {
 namespace {
-
-using namespace items;
 
 constexpr int handing_step_count = 8, leaving_step_count = 5;
 constexpr int throwing_z = 12681, leaving_z = 12100, turn_speed = 256;
@@ -124,8 +121,8 @@ Answer be_handed_over() {
         }
         CASE(0x80137D98, 52) {
             aim();
-            CALL(announce_item(float_item, 6), 0x80137E88, 3);
-            CALL(remove_item(float_item), 0x80137E94, 7);
+            CALL(resident_8004ED0C(float_item, 6), 0x80137E88, 3);
+            CALL(resident_8004D650(float_item, 1), 0x80137E94, 7);
             event_step = float_thrown;
             ++self->state();
             JOIN(0x80137EB0, 33);

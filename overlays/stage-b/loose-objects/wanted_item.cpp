@@ -1,6 +1,5 @@
 // The item that the flier asks for, as it lies in the area until the main actor takes it.
 #include "game/compare_tree.h"
-#include "game/items.h"
 #include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
 
@@ -11,7 +10,6 @@ constexpr int first_taken_state = 2, last_taken_state = 3;
 
 constexpr Routine spawn_follow_up{0x8011B79C};
 constexpr Routine put_item_away = resident_8004BEC4;
-using items::show_collection;
 
 constexpr Ref<Actor> self{s0};
 
@@ -54,7 +52,7 @@ Answer be_taken() {
         JOIN(0x80131F1C, 3);
         CALL(spawn_follow_up(scratch_actor_ptr), 0x80131F28, 3);
         CALL(resident_8004D4C4(item_number, 1), 0x80131F34, 2);
-        CALL(show_collection(self), 0x80131F3C, 2);
+        CALL(resident_8004B0D8(self), 0x80131F3C, 2);
         CALL(stage_objects::announce_task(item_task), 0x80131F44, 3);
         self->main_state() = Life::released;
         return done();

@@ -273,7 +273,7 @@ Answer captured() {
             if (!passed()) goto finish;
             BLOCK(0x80113C2C, 7);
             self->flags() = untouchable;
-            IF (progress_800BFE55, OR(0x80113C48, 4, guard_item_held)) {
+            IF (progress_800BFE55, OR(0x80113C48, 4, progress_800BFAD5)) {
                 BLOCK(0x80113C84, 2);
                 self->sub_state() = about_to_be_thrown;
                 goto finish;

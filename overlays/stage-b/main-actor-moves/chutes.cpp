@@ -7,7 +7,7 @@ namespace {
 enum Pose { landing_pose = 102, leap_pose = 105 };
 constexpr int still_playing = 2;  // what advance_animation answers during the landing
 
-/// One frame of the leap; the main actor pounces from its top on. RUN(first, first + 0xD4, ...).
+/// One frame of the leap; from its top on, the main actor's contact takes hold. RUN(first, first + 0xD4, ...).
 Answer fly(Ref<Player> self, s32 gravity) {
     constexpr int fastest_fall = 15872;
 

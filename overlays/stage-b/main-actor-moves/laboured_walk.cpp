@@ -296,7 +296,7 @@ Answer tire() {
             self->sub_state() = stuck;
             self->struggle() = 0;
             self->rest_roll() = self->roll();
-            if (!guard_item_held) {
+            if (!progress_800BFAD5) {
                 BLOCK(0x80112EA4, 2);
                 CALL(resident_80022C0C(self, 1), 0x80112EAC);
             }

@@ -129,7 +129,7 @@ inline Answer brake(Ref<Player> self, s32 amount) {
     }
 }
 
-/// A pounce that has caught nothing ends on landing. Blocks 5, 1: RUN(first, first + 0x14, ...).
+/// A contact mode below 2 ends on landing. Blocks 5, 1: RUN(first, first + 0x14, ...).
 inline Answer land(Ref<Player> self) {
     SECTION(0) {
         CALL(touch_down(self), 0x00, 5);

@@ -173,7 +173,7 @@ Answer burst() {
         note_contact_direction(player);
         if (object->flags() & lasting) {
             BLOCK(0x80111990, 4);
-            v0 = guard_item_held;
+            v0 = progress_800BFAD5;
             if (!v0) {
                 BLOCK(0x801119A0, 4);
                 CALL(deal_hit(player, object, 1), 0x801119B0, 2);
@@ -181,7 +181,7 @@ Answer burst() {
         } else {
             BLOCK(0x801119B8, 4);
             v0 = Life::ending;
-            if (!guard_item_held) {
+            if (!progress_800BFAD5) {
                 BLOCK(0x801119C8, 5);
                 CALL(deal_hit(player, object, 1), 0x801119DC, 1);
                 v0 = Life::ending;

@@ -1,7 +1,6 @@
 // Things that lie in the stage to be picked up. Tables choose by its variant how each is set up, shown and taken:
 // as a model, as the bonus that a card has earned, as a token that is counted, or as one of the game's common items.
 #include "game/compare_tree.h"
-#include "game/items.h"
 #include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
 
@@ -59,8 +58,6 @@ void activate_token() {
     self->flags() = ActorFlag::active;
     set_extents_of_height(low_height);
 }
-
-using items::show_collection;
 
 /// A full counter carries into the next.
 void count_token() { instance_counters += 1u << (2 * self->variant() & 31); }
@@ -183,21 +180,21 @@ Answer take_pickup() {
         CASE(0x80118D60, 2) {
             RUN(0x80118D68, 0x80118D78, grant(model_reward));
             if (passed()) {
-                CALL(show_collection(self), 0x80118D80, 2);
+                CALL(resident_8004B0D8(self), 0x80118D80, 2);
                 goto release;
             }
         }
         CASE(0x80118D88, 2) {
             RUN(0x80118D90, 0x80118DA0, grant(bonus_reward));
             if (passed()) {
-                CALL(show_collection(self), 0x80118DA8, 7);
+                CALL(resident_8004B0D8(self), 0x80118DA8, 7);
                 typed_actor_task |= bonus_taken;
             }
         }
         CASE(0x80118DC4, 2) {
             RUN(0x80118DCC, 0x80118DDC, grant(token_reward));
             if (passed()) {
-                CALL(show_collection(self), 0x80118DE4, 9);
+                CALL(resident_8004B0D8(self), 0x80118DE4, 9);
                 count_token();
             }
         }
@@ -263,7 +260,7 @@ Answer take_model() {
         frame.open();
         self = a0;
         RUN(0x80118ED0, 0x80118EE4, grant_in_step(model_reward));
-        if (passed()) CALL(show_collection(self), 0x80118EEC, 1);
+        if (passed()) CALL(resident_8004B0D8(self), 0x80118EEC, 1);
         JOIN(0x80118EF0, 5);
         self->main_state() = Life::released;
         return frame.ret();
@@ -288,7 +285,7 @@ Answer take_bonus() {
         self = a0;
         RUN(0x80118FB8, 0x80118FCC, grant_in_step(bonus_reward));
         if (passed()) {
-            CALL(show_collection(self), 0x80118FD4, 7);
+            CALL(resident_8004B0D8(self), 0x80118FD4, 7);
             typed_actor_task |= bonus_taken;
         }
         JOIN(0x80118FF0, 5);
@@ -314,7 +311,7 @@ Answer take_token() {
         self = a0;
         RUN(0x8011911C, 0x8011912C, grant(token_reward));
         if (passed()) {
-            CALL(show_collection(self), 0x80119134, 9);
+            CALL(resident_8004B0D8(self), 0x80119134, 9);
             count_token();
         } else {
             a0 = token_reward.item;  // readied for the item before the answer is tested

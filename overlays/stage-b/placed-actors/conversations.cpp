@@ -38,7 +38,7 @@ Answer choose_flier_request() {
     constexpr Address first_request = 0x80141E30, repeated_request = 0x80141EC0, item_noticed = 0x80141ED8;
 
     SECTION(0x801366C0) {
-        if (placed_actor_item_held) {
+        if (progress_800BFAE1) {
             BLOCK(0x801366C0, 3);
             script = item_noticed;
         } else IF (AT(0x801366CC, 4, sequence_stage != not_met)) {

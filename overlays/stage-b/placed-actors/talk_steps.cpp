@@ -1,5 +1,4 @@
 // Steps that the talkers' scripts call while they are on the ground. Each answers whether it is over.
-#include "game/items.h"
 #include "overlays/stage-b/placed-actors/flier.h"
 
 namespace stage_b::placed {
@@ -123,8 +122,8 @@ Answer hold_item_out() {
             handled_object_ptr->selector() = 0;
         }
         JOIN(0x801363B8, 3);
-        CALL(items::announce_item(wanted_item, 4), 0x801363C4, 3);
-        CALL(items::remove_item(wanted_item), 0x801363D0, 2);
+        CALL(resident_8004ED0C(wanted_item, 4), 0x801363C4, 3);
+        CALL(resident_8004D650(wanted_item, 1), 0x801363D0, 2);
         return done();
     }
 }

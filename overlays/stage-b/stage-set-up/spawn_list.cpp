@@ -162,7 +162,7 @@ Answer run_spawn_test() {
             goto wanted_if_set;
         }
         CASE(0x80116760, 4) {
-            if (sequenced_object_item_held) return done(unwanted);
+            if (progress_800BFB06) return done(unwanted);
             BLOCK(0x80116770, 4);
             if (sequenced_object_task != task_done) return done(wanted);
             BLOCK(0x80116780, 2);

@@ -104,7 +104,7 @@ Answer continue_talk() {
                 goto play;
             }
             BLOCK(0x8012A008, 8);
-            if (stroller_item_held) {
+            if (progress_800BFAE3) {
                 CALL(start_actor_script(self, farewell_script), 0x8012A028, 2);
                 next_step = leaving;
                 goto play;
@@ -114,7 +114,7 @@ Answer continue_talk() {
         }
         WHEN(introduced) {
             BLOCK(0x8012A038, 8);
-            if (stroller_item_held) {
+            if (progress_800BFAE3) {
                 CALL(start_actor_script(self, farewell_script), 0x8012A058, 2);
                 next_step = leaving;
                 goto play;

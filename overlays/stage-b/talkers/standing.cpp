@@ -232,7 +232,7 @@ Answer item_seeker_speaks(Ref<Talker> self) {
             script = choose(self, 9, seeker_replies);
         } else {
             BLOCK(0x8012FD88, 10);
-            script = event_item_held ? seeker_introduction_with_item : seeker_introduction;
+            script = progress_800BFAC3 ? seeker_introduction_with_item : seeker_introduction;
             event_actor_flags |= item_seeker_met;
         }
         CALL(start_actor_script(self, script), 0x8012FDB0, 7);

@@ -1,11 +1,8 @@
 // The carrier of the talking pair, who looks about while he waits and makes the companion from the second item.
-#include "game/items.h"
 #include "overlays/stage-b/talking-pair/partner.h"
 
 namespace stage_b::talking_pair {
 namespace {
-
-using namespace items;
 
 /// Values of the companion's state.
 enum CompanionState { carried, flying, resting };
@@ -150,8 +147,8 @@ Answer make_companion() {
             self->companion() = made;
             if (!made) return done();
             BLOCK(0x8013A7A4, 3);
-            CALL(announce_item(second_item, 4), 0x8013A7B0, 3);
-            CALL(remove_item(second_item), 0x8013A7BC, 2);
+            CALL(resident_8004ED0C(second_item, 4), 0x8013A7B0, 3);
+            CALL(resident_8004D650(second_item, 1), 0x8013A7BC, 2);
         }
         WHEN(lifting) self->companion()->sub_state() = 1;
         WHEN(throwing) let_fly(self->companion());

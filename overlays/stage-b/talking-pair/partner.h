@@ -49,8 +49,8 @@ inline Stage stage_of_errand() {
     const u8 progress = errand;
     if (progress == task_done) return content;
     if (!(progress & errand_begun)) return unmet;
-    if (second_item_held) return given_second;
-    if (!first_item_held) return wanting_first;
+    if (progress_800BFB49) return given_second;
+    if (!progress_800BFB48) return wanting_first;
     return progress & first_item_given ? wanting_second : given_first;
 }
 

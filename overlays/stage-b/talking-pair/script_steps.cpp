@@ -43,7 +43,7 @@ Answer carrier_asks_for_first() {
     ROUTINE(0x8013A870, 6) {
         saved_game = area_number.address;
         next_stage = given_first;
-        if (first_item_held) return leave(0x8013A890);
+        if (progress_800BFB48) return leave(0x8013A890);
         BLOCK(0x8013A888, 2);
         return ret(first_branch);
     }
@@ -60,7 +60,7 @@ Answer carrier_accepts_first() {
 Answer carrier_asks_for_second() {
     ROUTINE(0x8013A8A8, 5) {
         next_stage = given_second;
-        if (second_item_held) return leave(0x8013A8C4);
+        if (progress_800BFB49) return leave(0x8013A8C4);
         BLOCK(0x8013A8BC, 2);
         return ret(first_branch);
     }
@@ -83,9 +83,9 @@ Answer await_animation() {
 }  // namespace stage_b::talking_pair
 
 BODY(stage_b, func_8013A218, talking_pair::advance_sub_state());
-BODY(stage_b, func_8013A230, talking_pair::spokesman_asks(first_item_held, 0x8013A250));
+BODY(stage_b, func_8013A230, talking_pair::spokesman_asks(progress_800BFB48, 0x8013A250));
 BODY(stage_b, func_8013A250, talking_pair::spokesman_accepts(talking_pair::given_first, 4));
-BODY(stage_b, func_8013A260, talking_pair::spokesman_asks(second_item_held, 0x8013A280));
+BODY(stage_b, func_8013A260, talking_pair::spokesman_asks(progress_800BFB49, 0x8013A280));
 BODY(stage_b, func_8013A280, talking_pair::spokesman_accepts(talking_pair::given_second, 5));
 
 BODY(stage_b, func_8013A858, talking_pair::advance_sub_state());

@@ -13,7 +13,7 @@ constexpr u8 late_variant = 20, late_count_limit = 17;
 constexpr Table<u32> spawn_lists{0x80148064}, spawn_tests{0x80109688};
 
 // Saved cells that only the spawn tests read.
-constexpr Cell<u8> held_item = collector_items_held[0];
+constexpr Cell<u8> held_item = progress_800BFAD8[0];
 
 constexpr Ref<StageKeeper> owner{s4};
 constexpr Int list_number{s6};

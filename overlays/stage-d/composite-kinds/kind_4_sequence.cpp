@@ -388,7 +388,7 @@ Answer sequence() {
             BLOCK(0x8012BB08, 7);
             sequence_progress = sunk;
             CALL(change_main_state(86, 0), 0x8012BB24, 8);
-            focus_object_ptr = nullptr;
+            support_object_ptr = nullptr;
             camera->focus()->y() = main_actor->y() - focus_drop;
             advance();
             goto epilogue;

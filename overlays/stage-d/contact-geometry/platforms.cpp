@@ -95,7 +95,7 @@ Answer meet_support_part() {
             IF (platform->platform_flags() & Platform::bears, AND(0x801120C4, 3, s16(distance) < bearing_radius)) {
                 JOIN(0x801120D0, 17);
                 interaction_code = 1;
-                focus_object_ptr = platform;
+                support_object_ptr = platform;
                 focus_x = link->x();
                 focus_z = link->z();
                 v1 = (u16(platform->part(1)->heading()) + quarter_turn) & angle_mask;

@@ -40,7 +40,7 @@ Answer meet_support_or_faces() {
         record = a0, object = a1, s4 = record + 0x60;
         if (!v0) goto faces;
         BLOCK(0x80112620, 5);
-        if (focus_object_ptr != object) goto faces;
+        if (support_object_ptr != object) goto faces;
         BLOCK(0x80112634, 19);
         support = object->part(1);
         dz = s16(u16(record->z()) - u16(support->z()));

@@ -25,7 +25,7 @@ Answer bear_acting_record() {
         object->contact() = 0;
         if (actor->riding() != 0) {
             BLOCK(0x80114FC0, 4);
-            if (focus_object_ptr != object) goto out;
+            if (support_object_ptr != object) goto out;
             BLOCK(0x80114FD0, 3);
             CALL(ride_part(actor, object, object->part(1)), 0x80114FDC, 2);
             goto out;

@@ -1,13 +1,10 @@
 // The actor that keeps a controlling block of another record in step with itself: it is placed by variant, counts
 // and turns through its run while it follows the block's base point, and variant 1 closes with a sequence of its own.
 #include "game/compare_tree.h"
-#include "game/items.h"
 #include "game/stage-d/routines.h"
 
 namespace stage_d::controlled_actor {
 namespace {
-
-using items::show_collection;
 
 /// The halfwords inside the record that spawned the actor, which the actor keeps up to date.
 struct ControlBlock : Record {
@@ -158,7 +155,7 @@ Answer behave() {
             if (variant == idling_variant) {
                 BLOCK(0x80117BC0, 2);
                 CALL(resident_8004D4C4(first_finish_item, 1), 0x80117BC8, 2);
-                CALL(show_collection(self), 0x80117BD0, 2);
+                CALL(resident_8004B0D8(self), 0x80117BD0, 2);
                 self->main_state() = Life::released;
                 goto out;
             }
@@ -347,7 +344,7 @@ Answer behave() {
             BLOCK(0x80117C10, 2);
             CALL(resident_8004D4F4(closing_item, 1), 0x80117C18, 3);
             CALL(show_notice(notice, other_notice_second), 0x80117C24, 2);
-            CALL(show_collection(self), 0x80117C2C, 4);
+            CALL(resident_8004B0D8(self), 0x80117C2C, 4);
             CALL(resident_8004BD04(self, 0, 0), 0x80117C3C, 2);
             if (v0 == 0) goto close_hand_over_done;
             BLOCK(0x80117C44, 2);
@@ -405,7 +402,7 @@ Answer close() {
             BLOCK(0x80117FF8, 2);
             CALL(resident_8004D4F4(closing_item, 1), 0x80118000, 3);
             CALL(show_notice(notice, other_notice_second), 0x8011800C, 2);
-            CALL(show_collection(self), 0x80118014, 4);
+            CALL(resident_8004B0D8(self), 0x80118014, 4);
             CALL(resident_8004BD04(self, 0, 0), 0x80118024, 2);
             if (v0 == 0) goto hand_over_done;
             BLOCK(0x8011802C, 2);

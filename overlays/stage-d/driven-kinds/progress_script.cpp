@@ -79,7 +79,7 @@ Answer closing_scene_steps() {
             if (self->script_status() != ScriptStatus::finished) goto answer_nothing;
             BLOCK(0x80121F38, 5);
             a2 = first_closing_end;
-            if (scene_item_held != 0) {
+            if (progress_800BFAF9 != 0) {
                 BLOCK(0x80121F4C, 2);
                 a2 = second_closing_end;
             }
@@ -137,7 +137,7 @@ Answer last_scene_steps() {
         BLOCK(0x80122058, 6);
         self->sub_state() = playing;
         a2 = chosen_last_script;
-        if (scene_item_held != 0) goto start_script;
+        if (progress_800BFAF9 != 0) goto start_script;
         BLOCK(0x80122070, 5);
         a2 = released_last_script;
         if (script_release_task == task_done) goto start_script;

@@ -1,7 +1,6 @@
 // The spawn selector, which the stage controller runs whenever its countdown runs out, and the spawners of the
 // walkers: the set-up spawner that re-creates the walkers of two slots, the three single spawners of the
 // selector's cases, and the spawner that another actor runs with its own record.
-#include "game/items.h"
 #include "overlays/stage-d/dropping-walker/dropping_walker.h"
 
 namespace stage_d::dropping_walker {
@@ -250,8 +249,8 @@ Answer spawn_by_id() {
             goto out;
         }
         BLOCK(0x80127550, 2);
-        CALL(items::remove_item(id), 0x80127558, 3);
-        CALL(items::announce_item(id, 5), 0x80127564, 8);
+        CALL(resident_8004D650(id, 1), 0x80127558, 3);
+        CALL(resident_8004ED0C(id, 5), 0x80127564, 8);
         walker->behaviour() = walker_behaviour;
         walker->variant() = first_of_pair;
         if (id == second_id) {
@@ -303,7 +302,7 @@ Answer spawn_answering_walker() {
             goto out;
         }
         BLOCK(0x8012766C, 2);
-        CALL(items::remove_item(answering_item), 0x80127674, 12);
+        CALL(resident_8004D650(answering_item, 1), 0x80127674, 12);
         walker->behaviour() = walker_behaviour;
         walker->variant() = answering;
         walker->look() = 0;
@@ -352,7 +351,7 @@ Answer spawn_last_walker() {
             goto out;
         }
         BLOCK(0x80127758, 2);
-        CALL(items::take_item(last_item, 1), 0x80127760, 9);
+        CALL(resident_8004D604(last_item, 1), 0x80127760, 9);
         walker->behaviour() = walker_behaviour;
         walker->variant() = last_one;
         walker->look() = 0;

@@ -3,7 +3,6 @@
 #include "overlays/stage-d/eight-type-actor/eight_type_actor.h"
 
 #include "game/game.h"
-#include "game/items.h"
 
 namespace stage_d::eight_type_actor {
 namespace {
@@ -188,7 +187,7 @@ Answer run_type() {
     close:
         JOIN(0x8012DDFC, 2);
         CALL(resident_8004D4C4(a0, 1), 0x8012DE04, 2);
-        CALL(items::show_collection(self), 0x8012DE0C, 3);
+        CALL(resident_8004B0D8(self), 0x8012DE0C, 3);
         self->main_state() = Life::released;
         goto back;
 

@@ -1,7 +1,6 @@
 // The eight-type actor's bodies as routines of their own, each run on its actor without the type and life-cycle
 // switch, and the spawner of its type-2 actors.
 #include "game/game.h"
-#include "game/items.h"
 #include "game/stage-d/routines.h"
 #include "overlays/stage-d/eight-type-actor/eight_type_actor.h"
 
@@ -108,7 +107,7 @@ Answer close_as_ending() {
         frame.open();
         self = a0;
         CALL(resident_8004D4C4(ending_close_code, 1), 0x8012E014, 2);
-        CALL(items::show_collection(self), 0x8012E01C, 6);
+        CALL(resident_8004B0D8(self), 0x8012E01C, 6);
         self->main_state() = Life::released;
         return frame.ret();
     }
@@ -189,7 +188,7 @@ Answer attach_until_scene(const AttachRow& row) {
         if (companion_scene_stage != row.closing_value) goto back;
         BLOCK(0x8012E1B4, 3);
         CALL(resident_8004D4C4(row.close_code, 1), 0x8012E1C0, 2);
-        CALL(items::show_collection(self), 0x8012E1C8, 2);
+        CALL(resident_8004B0D8(self), 0x8012E1C8, 2);
         self->main_state() = Life::released;
     back:
         JOIN(0x8012E1D0, 5);

@@ -1,7 +1,6 @@
 // The four-variant actor's life: its set-up by variant, its run, its finish once something else has set it to end,
 // and its release.
 #include "game/compare_tree.h"
-#include "game/items.h"
 #include "game/resources.h"
 #include "game/stage-d/routines.h"
 #include "game/stage_objects.h"
@@ -9,8 +8,6 @@
 
 namespace four_variant_actor {
 namespace {
-
-using items::show_collection;
 
 constexpr Cell<u32> second_rider_resource = resource_ptr_table[0];
 
@@ -193,7 +190,7 @@ Answer run() {
             }
             BLOCK(0x801185C0, 4);
             a1 = 1;
-            if (scene_item_held == 0) return continue_at(0x80118750);
+            if (progress_800BFAF9 == 0) return continue_at(0x80118750);
             BLOCK(0x801185D0, 6);
             v0 = word(self->first_offset());
             CALL(place_on_parts(self, 1, main_actor->part(7), 0, v0), 0x801185E8, 2);
@@ -282,7 +279,7 @@ Answer finish() {
             }
             BLOCK(0x8011873C, 3);
             CALL(resident_8004D4C4(first_rider_item, 1), 0x80118748, 2);
-            CALL(show_collection(self), 0x80118750, 1);
+            CALL(resident_8004B0D8(self), 0x80118750, 1);
             v0 = Life::released;
             JOIN(0x80118754, 2);
             self->main_state() = Life::released;
@@ -291,7 +288,7 @@ Answer finish() {
         WHEN(held_one) {
             BLOCK(0x8011875C, 3);
             CALL(resident_8004D4C4(held_one_item, 1), 0x80118768, 2);
-            CALL(show_collection(self), 0x80118770, 9);
+            CALL(resident_8004B0D8(self), 0x80118770, 9);
             self->main_state() = Life::released;
             stage_d_scene_bits |= held_one_done;
             return done();
@@ -300,7 +297,7 @@ Answer finish() {
             BLOCK(0x80118794, 5);
             self->main_state() = v0 = Life::released;
             CALL(resident_8004D4C4(second_rider_item, 1), 0x801187A8, 2);
-            CALL(show_collection(self), 0x801187B0, 16);
+            CALL(resident_8004B0D8(self), 0x801187B0, 16);
             clear_rider_flags(self);
             CALL(stage_objects::finish_task(rider_finish_event), 0x801187F0, 2);
             return done();
@@ -308,7 +305,7 @@ Answer finish() {
         WHEN(shown_one) {
             BLOCK(0x801187F8, 2);
             CALL(resident_8004D4C4(shown_one_item, 1), 0x80118800, 2);
-            CALL(show_collection(self), 0x80118808, 8);
+            CALL(resident_8004B0D8(self), 0x80118808, 8);
             self->main_state() = variant;
             stage_d_finish_bits |= shown_one_done;
             return done();
@@ -350,7 +347,7 @@ Answer finish_second_rider() {
         rider = a0;
         rider->main_state() = v0 = Life::released;
         CALL(resident_8004D4C4(second_rider_item, 1), 0x801188C4, 2);
-        CALL(show_collection(rider), 0x801188CC, 17);
+        CALL(resident_8004B0D8(rider), 0x801188CC, 17);
         clear_rider_flags(rider);
         CALL(stage_objects::finish_task(rider_finish_event), 0x80118910, 4);
         return frame.ret();

@@ -2,7 +2,6 @@
 // It ends itself after a timeout, or when it misses the ground below the zero line; another state, set from outside,
 // gives an item and ends it.
 #include "game/game.h"
-#include "game/items.h"
 #include "game/stage-d/routines.h"
 
 namespace stage_d::jumping_actor {
@@ -231,7 +230,7 @@ Answer jump_about() {
         hopper_task = hopper_task | item_taken;
         CALL(resident_8004D4C4(item, 1), 0x801280AC);
         BLOCK(0x801280AC, 2);
-        CALL(items::show_collection(self), 0x801280B4, 2);
+        CALL(resident_8004B0D8(self), 0x801280B4, 2);
         self->main_state() = Life::released;
     visibility:
         JOIN(0x801280BC, 2);

@@ -44,7 +44,7 @@ Answer reset_actor() {
         self->state() = starting_state;
         self->sub_state() = 0;
         camera->mode() = steered_view;
-        focus_object_ptr = nullptr;
+        support_object_ptr = nullptr;
         registering_callback = 3;
         mode = mode_record_ptr;
         mode->sub_mode() = room_sub_mode;

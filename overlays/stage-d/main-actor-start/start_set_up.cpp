@@ -25,7 +25,7 @@ Answer start_in_room() {
         self = main_actor;
         entry_flag = 1;
         camera->mode() = steered_view;
-        focus_object_ptr = nullptr;
+        support_object_ptr = nullptr;
         entry = entry_byte;
         if (entry == first_room_entry) {
             BLOCK(0x8010CC40, 8);
@@ -88,7 +88,7 @@ Answer start_outside_room() {
         self->ground_mode() = 0;
         entry_flag = 0;
         camera->mode() = 0;
-        focus_object_ptr = nullptr;
+        support_object_ptr = nullptr;
         if (entry_byte == second_room_entry) {
             BLOCK(0x8010DAF8, 15);
             self->zone() = room_exit_zone;

@@ -144,7 +144,7 @@ Answer main_actor_meets_second_list() {
                 object->contact() = 0;
                 if (actor->riding()) {
                     BLOCK(0x8011340C, 4);
-                    if (focus_object_ptr != object) goto next;
+                    if (support_object_ptr != object) goto next;
                     BLOCK(0x8011341C, 4);
                     CALL(ride_part(actor, object, object->part(1)), 0x8011342C, 2);
                     goto next;

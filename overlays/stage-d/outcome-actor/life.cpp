@@ -1,5 +1,4 @@
 // The outcome actor's behaviour routine and its set-up by variant.
-#include "game/items.h"
 #include "game/stage-d/routines.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-d/outcome-actor/outcome_actor.h"
@@ -61,7 +60,7 @@ Answer behave() {
             }
             JOIN(0x801263BC, 2);
             CALL(resident_8004D4C4(a0, 1), 0x801263C4, 2);
-            CALL(items::show_collection(self), 0x801263CC, 6);
+            CALL(resident_8004B0D8(self), 0x801263CC, 6);
             outcome = self->outcome() | outcome_recorded;
             self->outcome() = outcome;
             if (self->variant() != 1) goto low_nibble;

@@ -4,7 +4,6 @@
 
 #include "game/compare_tree.h"
 #include "game/game.h"
-#include "game/items.h"
 
 namespace stage_d::outcome_actor {
 

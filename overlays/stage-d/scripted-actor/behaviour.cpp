@@ -1,14 +1,11 @@
 // The scripted actor's behaviour: its set-up by variant, the run that hands each frame to the script or to the phase
 // selector, and the hand-over that puts variant 1 into its closing phase.
 #include "game/compare_tree.h"
-#include "game/items.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-d/scripted-actor/scripted_actor.h"
 
 namespace stage_d::scripted_actor {
 namespace {
-
-using items::show_collection;
 
 enum Variant : u8 { scripted_variant, phased_variant };
 
@@ -75,7 +72,7 @@ Answer behave() {
             BLOCK(0x801173AC, 2);
             CALL(stage_objects::announce_task(hand_over_cue), 0x801173B4, 3);
             CALL(resident_8004D4C4(handed_item, 1), 0x801173C0, 2);
-            CALL(show_collection(self), 0x801173C8, 8);
+            CALL(resident_8004B0D8(self), 0x801173C8, 8);
             self->selector() = life;
             self->main_state() = variant;
             self->state() = 0;
@@ -126,7 +123,7 @@ Answer hand_over() {
         BLOCK(0x801175D8, 2);
         CALL(stage_objects::announce_task(hand_over_cue), 0x801175E0, 3);
         CALL(resident_8004D4C4(handed_item, 1), 0x801175EC, 2);
-        CALL(show_collection(self), 0x801175F4, 9);
+        CALL(resident_8004B0D8(self), 0x801175F4, 9);
         self->selector() = closing_phase;
         self->main_state() = Life::running;
         self->state() = 0;

@@ -1,11 +1,8 @@
 // The variant 0 actor's script: eight steps that keep it on a target's hands and wait for script_progress.
-#include "game/items.h"
 #include "overlays/stage-d/scripted-actor/scripted_actor.h"
 
 namespace stage_d::scripted_actor {
 namespace {
-
-using items::show_collection;
 
 constexpr Table<Address> step_cases{0x801096EC};
 constexpr u32 step_count = 8;
@@ -120,7 +117,7 @@ Answer run_steps() {
             CALL(submit_marked_actor(self), 0x801171D4, 5);
             if (script_progress != last_cue_of_long_way) goto out;
             BLOCK(0x801171E8, 2);
-            CALL(show_collection(self), 0x801171F0);
+            CALL(resident_8004B0D8(self), 0x801171F0);
         }
         CASE(0x80117204, 3) {
             CALL(resident_8004D4C4(last_item, 1), 0x80117210, 1);

@@ -175,7 +175,7 @@ Answer repeating_sequence() {
         BLOCK(0x80129084, 4);
         if (self->script_status() != ScriptStatus::finished) goto tail;
         BLOCK(0x80129094, 4);
-        if (collector_items_held[0] == 0) goto finish;
+        if (progress_800BFAD8[0] == 0) goto finish;
         BLOCK(0x801290A4, 4);
         CALL(resident_object_set_state_table(self, state_table_data, repeat_table), 0x801290B4, 6);
         self->script_status() = ScriptStatus::playing;

@@ -1,6 +1,5 @@
 // The step that hands out an actor's item and lets the actor go.
 #include "game/game.h"
-#include "game/items.h"
 
 namespace {
 
@@ -16,7 +15,7 @@ Answer release() {
         frame.open();
         self = a0;
         CALL(resident_8004D4C4(release_item, 1), 0x80117E78, 2);
-        CALL(items::show_collection(self), 0x80117E80, 6);
+        CALL(resident_8004B0D8(self), 0x80117E80, 6);
         self->main_state() = v0 = Life::released;
         return frame.ret();
     }

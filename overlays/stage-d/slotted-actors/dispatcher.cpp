@@ -242,7 +242,7 @@ Answer behave() {
     award:
         BLOCK(0x80125218, 3);
         CALL(resident_8004D4C4(119, 1), 0x80125224, 2);
-        CALL(items::show_collection(self), 0x8012522C, 4);
+        CALL(resident_8004B0D8(self), 0x8012522C, 4);
         CALL(play_sound(17, 0, 0), 0x8012523C, 4);
         self->main_state() = Life::released;
         variant = self->variant();

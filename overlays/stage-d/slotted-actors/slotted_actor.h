@@ -4,7 +4,6 @@
 
 #include "game/compare_tree.h"
 #include "game/game.h"
-#include "game/items.h"
 #include "game/stage-d/routines.h"
 
 namespace stage_d::slotted_actors {

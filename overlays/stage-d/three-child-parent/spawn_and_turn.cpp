@@ -1,6 +1,5 @@
 // How the kind-0 parent brings its pending children out, one at a time with a pause after each, and then turns the
 // main actor to face it. Also the spawn step alone, which nothing in the overlay calls.
-#include "game/items.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-d/three-child-parent/parent.h"
 
@@ -68,7 +67,7 @@ Answer spawn_and_turn_step() {
                         a1 = 1;
                         a2 = area_number.address;
                         mark_spawned(a3);
-                        CALL(items::take_item(), 0x80119704, 2);
+                        CALL(resident_8004D604(), 0x80119704, 2);
                         v0 = 1;
                         goto spawned;
                     }
@@ -155,7 +154,7 @@ Answer spawn_pending_child() {
                     BLOCK(0x8011AD3C, 13);
                     a1 = 1;
                     mark_spawned(v0);
-                    CALL(items::take_item(), 0x8011AD70, 2);
+                    CALL(resident_8004D604(), 0x8011AD70, 2);
                     v0 = 1;
                     goto done;
                 }

@@ -1,6 +1,5 @@
 // The end of a child: unless a scene holds the stage, it is counted among the ended children, and once the first two,
 // and then all three, have ended the game moves on.
-#include "game/items.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-d/variant-children/child.h"
 
@@ -28,7 +27,7 @@ Answer complete() {
         base = area_number.address;
         v1 = child_spawn_flags;
         CALL(show_notice(first_notice + ended_children(v1), other_notice_second), 0x8011C0E8, 2);
-        CALL(items::show_collection(self), 0x8011C0F0, 3);
+        CALL(resident_8004B0D8(self), 0x8011C0F0, 3);
         CALL(resident_8004D4F4(ended_sound, 1), 0x8011C0FC, 9);
         flags = child_spawn_flags | 1u << (self->variant() & 31);
         child_spawn_flags = flags;

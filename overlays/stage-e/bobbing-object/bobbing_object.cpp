@@ -2,7 +2,6 @@
 // out of view for long enough or once it is taken. Only one is out at a time; its spawner is stage A's hopper
 // spawner at another address.
 #include "game/game.h"
-#include "game/items.h"
 #include "game/stage-e/routines.h"
 
 namespace stage_e::bobbing_object {
@@ -144,7 +143,7 @@ Answer bobbing_object() {
         present_latch = 0;
         hopper_task |= bobber_taken_bit;
         CALL(resident_8004D4C4(taken_item, 1), 0x80123EE8, 2);
-        CALL(items::show_collection(self), 0x80123EF0, 2);
+        CALL(resident_8004B0D8(self), 0x80123EF0, 2);
         self->main_state() = gone;
     visibility:
         JOIN(0x80123EF8, 2);

@@ -1,7 +1,6 @@
 // The behaviour routine of the kind-switched object: one routine for twelve kinds, whose set-up, run and finish each
 // do their kind's work, mostly through the resident program.
 #include "game/compare_tree.h"
-#include "game/items.h"
 #include "game/stage-e/routines.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-e/kind-switched-objects/kind_switched.h"
@@ -266,7 +265,7 @@ Answer finish() {
         JUMP(finish_handlers[kind])
         CASE(0x8011260C, 3) {
             CALL(resident_8004D4C4(plain_sound, 1), 0x80112618, 2);
-            CALL(items::show_collection(self), 0x80112620, 2);
+            CALL(resident_8004B0D8(self), 0x80112620, 2);
             CALL(stage_objects::finish_task(plain_event), 0x80112628, 6);
             self->main_state() = Life::released;
             if ((linked = self->parent())) {
@@ -284,7 +283,7 @@ Answer finish() {
         }
         CASE(0x80112668, 3) {
             CALL(resident_8004D4C4(finish_sound, 1), 0x80112674, 2);
-            CALL(items::show_collection(self), 0x8011267C, 2);
+            CALL(resident_8004B0D8(self), 0x8011267C, 2);
             answer = Life::released;
             return continue_at(state_is_answer);
         }
@@ -310,7 +309,7 @@ Answer finish() {
             }
             BLOCK(0x801126D8, 3);
             CALL(resident_8004D4C4(counted_sound, 1), 0x801126E4, 2);
-            CALL(items::show_collection(self), 0x801126EC, 11);
+            CALL(resident_8004B0D8(self), 0x801126EC, 11);
             count_instance(self);
             answer = Life::released;
             return continue_at(state_is_answer);

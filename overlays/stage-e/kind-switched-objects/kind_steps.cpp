@@ -1,6 +1,5 @@
 // The steps of the kind-switched object that also stand as routines of their own: the set-up of kinds 2, 6 and 7, 8
 // and 9, their run steps, and two of the finish handlers.
-#include "game/items.h"
 #include "game/stage-e/routines.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-e/kind-switched-objects/kind_switched.h"
@@ -50,7 +49,7 @@ Answer finish_with_sound() {
         frame.open();
         self = a0;
         CALL(resident_8004D4C4(finish_sound, 1), 0x80112A6C, 2);
-        CALL(items::show_collection(self), 0x80112A74, 6);
+        CALL(resident_8004B0D8(self), 0x80112A74, 6);
         v0 = Life::released;
         self->main_state() = Life::released;
         return frame.ret();
@@ -92,7 +91,7 @@ Answer finish_counted() {
         if (s32(v0) < 0) goto released;
         BLOCK(0x80112F1C, 2);
         CALL(resident_8004D4C4(counted_sound, 1), 0x80112F24, 2);
-        CALL(items::show_collection(self), 0x80112F2C, 10);
+        CALL(resident_8004B0D8(self), 0x80112F2C, 10);
         count_instance(self);
     released:
         JOIN(0x80112F54, 6);

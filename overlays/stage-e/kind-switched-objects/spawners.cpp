@@ -1,5 +1,4 @@
 // The spawners of the kind-switched object: each allocates a record and makes it one of the object's kinds.
-#include "game/items.h"
 #include "overlays/stage-e/kind-switched-objects/kind_switched.h"
 
 namespace stage_e_kind_switched {
@@ -74,7 +73,7 @@ Answer spawn_for_event() {
         BLOCK(0x8011283C, 7);
         item_use_state = 1;
         item_use_number = value;
-        CALL(items::remove_item(value), 0x80112858, 6);
+        CALL(resident_8004D650(value, 1), 0x80112858, 6);
         object->behaviour() = kind_switched_behaviour;
         if (value == first_event_value) goto first_event_kind;
         BLOCK(0x80112870, 3);

@@ -2,7 +2,6 @@
 // the first and, at the last, move the strip on to its next stage. Each makes one step a call, waits between steps
 // until the main actor is ready, and answers 1 on the call that finishes.
 #include "game/game.h"
-#include "game/items.h"
 #include "game/main_actor_moves.h"
 #include "game/stage-e/routines.h"
 
@@ -38,7 +37,7 @@ Answer strip_sequence() {
 
     first:
         BLOCK(0x8011FBBC, 6);
-        CALL(items::take_item(handed_item, 1), 0x8011FBD4, 5);
+        CALL(resident_8004D604(handed_item, 1), 0x8011FBD4, 5);
         CALL(main_actor_moves::set_main_actor_motion(first_motion, motion_blend), 0x8011FBE8, 2);
         CALL(spawn_strip_object(self), 0x8011FBF0, 2);
         goto at_0x8011FC1C;

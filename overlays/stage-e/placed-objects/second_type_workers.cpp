@@ -71,7 +71,7 @@ Answer approach_stage() {
         goto set_state;
     by_route:
         BLOCK(0x8011F38C, 4);
-        if (route_item_held != 0) goto routed;
+        if (progress_800BFADF != 0) goto routed;
         BLOCK(0x8011F39C, 4);
         CALL(start_actor_script(self, routeless_script), 0x8011F3AC, 2);
         next = watching;
@@ -80,7 +80,7 @@ Answer approach_stage() {
         BLOCK(0x8011F3B4, 4);
         if (self->script_status() != ScriptStatus::finished) goto tail;
         BLOCK(0x8011F3C4, 4);
-        if (route_item_held != 0) goto routed;
+        if (progress_800BFADF != 0) goto routed;
         BLOCK(0x8011F3D4, 3);
         CALL(start_actor_script(self, third_talk_script), 0x8011F3E0, 2);
         next = watching;

@@ -3,7 +3,6 @@
 // says. The same bytes learn from it when it is done.
 #include "game/actor_set.h"
 #include "game/compare_tree.h"
-#include "game/items.h"
 #include "game/main_actor_moves.h"
 
 namespace stage_f_actor_set {
@@ -47,7 +46,7 @@ Answer play_progress_sequence() {
 
         BLOCK(0x801108F0, 6);
         main_actor_ready = 0;
-        CALL(items::announce_item(item_use_number, announce_style), 0x80110908, 5);
+        CALL(resident_8004ED0C(item_use_number, announce_style), 0x80110908, 5);
         code = item_use_state;  // as the announcement has left it
         if (code != item_without_poses) goto with_poses;
         BLOCK(0x8011091C, 3);

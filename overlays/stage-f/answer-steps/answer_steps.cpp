@@ -1,6 +1,6 @@
 // Small step routines of stage F that scripts run from tables: each answers 1 once its work is done, and those that
 // take several calls count their phases in Actor::script_step.
-#include "game/items.h"
+#include "game/game.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
@@ -128,7 +128,7 @@ Answer hold_main_actor() {
         resume_state_word = v0;
         if (a0 != 0) goto swap_item;
         BLOCK(0x80121CE8, 3);
-        CALL(items::announce_item(put_away, 0), 0x80121CF4, 2);
+        CALL(resident_8004ED0C(put_away, 0), 0x80121CF4, 2);
         goto put_away_done;
     swap_item:
         BLOCK(0x80121CFC, 3);
@@ -213,7 +213,7 @@ Answer use_up_item() {
 
     ROUTINE(0x80121E18, 5) {
         frame.open();
-        CALL(items::remove_item(item), 0x80121E2C, 4);
+        CALL(resident_8004D650(item, 1), 0x80121E2C, 4);
         v0 = 1;
         return frame.ret();
     }

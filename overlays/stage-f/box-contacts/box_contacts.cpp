@@ -290,7 +290,7 @@ Answer meet_solid_box() {
         }
         BLOCK(0x8010B180, 8);
         interaction_code = box_code;
-        focus_object_ptr = box;
+        interaction_object = box;
         approach_a_x = 0;
         approach_a_z = request_back_offset;
         prompt_code = box_prompt;

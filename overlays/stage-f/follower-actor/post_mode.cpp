@@ -1,7 +1,6 @@
 // The follower's second mode: it stands at its post until the reference point comes near, follows it, and either
 // takes its partner into a scene, hands itself back to the first mode, or turns back to its post.
 #include "game/camera.h"
-#include "game/items.h"
 #include "game/resources.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-f/follower-actor/follower_actor.h"
@@ -163,7 +162,7 @@ Answer post_mode() {
                 BLOCK(0x80126890, 4);
                 if (main_actor_ready == 0) goto exit;
                 BLOCK(0x801268A0, 2);
-                CALL(items::remove_item(handed_item), 0x801268A8, 6);
+                CALL(resident_8004D650(handed_item, 1), 0x801268A8, 6);
                 partner->main_state() = partner_scene_state;
                 CALL(change_actor_motion(self, stand_motion, motion_blend), 0x801268C0, 2);
                 self->mode_step() = self->mode_step() + 1;

@@ -11,7 +11,7 @@ Answer choose_by_item() {
     constexpr Int held{v1}, answer{v0};
 
     ROUTINE(0x801225B4, 5) {
-        held = first_item_held;
+        held = progress_800BFB48;
         answer = with_item;
         if (held != 0) goto done;
         BLOCK(0x801225C8, 1);

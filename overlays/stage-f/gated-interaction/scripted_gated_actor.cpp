@@ -2,7 +2,6 @@
 // with two sequences, the second chosen by its progress. While that second sequence plays for the first time, a
 // scripted event takes or makes a carried record, carries it along an arc to a fixed point and hands it on; when the
 // sequence ends, the task byte records that the event has been played.
-#include "game/items.h"
 #include "overlays/stage-f/gated-interaction/gated_actor.h"
 
 namespace stage_f_gated_interaction {
@@ -69,7 +68,7 @@ Answer behave() {
         goto store_progress;
     not_played:
         BLOCK(0x801221C4, 3);
-        progress = first_item_held != 0 ? Progress::carrying : Progress::untouched;
+        progress = progress_800BFB48 != 0 ? Progress::carrying : Progress::untouched;
     store_progress:
         JOIN(0x801221D0, 7);
         self->progress() = progress;
@@ -224,7 +223,7 @@ Answer run_scripted_event() {
         }
         CASE(0x801224A4, 3) {
             carried = self->carried();
-            CALL(items::show_collection(carried), 0x801224B0, 3);
+            CALL(resident_8004B0D8(carried), 0x801224B0, 3);
             CALL(resident_8004D4C4(handed_item, 1), 0x801224BC, 2);
             carried->main_state() = Life::ending;
         advance:

@@ -30,7 +30,7 @@ inline bool may_act_on(Ptr<MainActor> player, Ptr<Actor> object) {
 /// Offers the main actor the action `code` on the object, with `prompt` for the prompt on the screen.
 inline void offer_action(Ptr<Actor> object, s32 code, s32 prompt) {
     interaction_code = code;
-    focus_object_ptr = object;
+    interaction_object = object;
     prompt_code = prompt;
 }
 

@@ -221,7 +221,7 @@ Answer push_out_then_offer() {
         }
         JOIN(0x8010BA5C, 8);
         interaction_code = code;
-        focus_object_ptr = object;
+        interaction_object = object;
         object->event() = in_range;
         if (player->path_change() == quiet_path_change) goto finish;
         BLOCK(0x8010BA7C, 2);

@@ -55,7 +55,7 @@ Answer meet_acted_on() {
         }
         BLOCK(0x8010B86C, 13);
         interaction_code = act_code;
-        focus_object_ptr = object;
+        interaction_object = object;
         approach_b_x = 0;
         approach_b_z = 0;
         prompt_code = act_prompt;

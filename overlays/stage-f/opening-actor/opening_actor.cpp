@@ -2,7 +2,6 @@
 // dismisses its variant actor, turns its two side parts open to a quarter turn, plays a second table, records that it
 // has opened, turns the parts back and plays a closing table. While the opening is not allowed it checks once (or after
 // a delay) and rests.
-#include "game/items.h"
 #include "game/part.h"
 #include "game/progress.h"
 #include "game/resources.h"
@@ -234,7 +233,7 @@ Answer run() {
             CALL(resident_80041098(self), 0x8011B940, 4);
             if (self->script_status() != 0xFF) goto finish;
             BLOCK(0x8011B950, 3);
-            CALL(items::take_item(taken_item, 1), 0x8011B95C, 4);
+            CALL(resident_8004D604(taken_item, 1), 0x8011B95C, 4);
             CALL(play_sound(opening_sound, opening_pitch, 0), 0x8011B96C, 4);
             // A variant actor that could not be had is left alone rather than written at address 0.
             v0 = self->variant_actor();

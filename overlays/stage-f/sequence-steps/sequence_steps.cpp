@@ -1,7 +1,6 @@
 // Step routines that the state tables of stage F's sequence actors run: a motion set by the entry's argument with
 // the object data and resource that go with it, a five-step scene with a companion, a call of the resident step with
 // a fresh spawn, a two-call wait on the companion's state, and the marks that publish a record or stop its companion.
-#include "game/items.h"
 #include "game/main_actor.h"
 #include "game/main_actor_moves.h"
 #include "game/progress.h"
@@ -103,8 +102,8 @@ Answer companion_scene() {
             a0 = scene_item;
             if (self->animation_frame().as<CueByteFrame>()->cue_byte() == 0) goto not_done;
             BLOCK(0x80129408, 2);
-            CALL(items::remove_item(scene_item, item_count), 0x80129410, 3);
-            CALL(items::announce_item(scene_item, item_notice), 0x8012941C, 8);
+            CALL(resident_8004D650(scene_item, item_count), 0x80129410, 3);
+            CALL(resident_8004ED0C(scene_item, item_notice), 0x8012941C, 8);
             {
                 // The companion is missing when its spawn found no record: then there is none to send on.
                 const Ptr<Actor> companion = self->companion();

@@ -1,7 +1,6 @@
 // Step routines that tables outside the overlay's code run, each answering 1 when its work is done: an effect burst
 // around the record, the hand-over of the main actor to a scene and the wait for it to come to rest, a companion with
 // a raised sequence count, and the setting and testing of a mark.
-#include "game/items.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/services.h"
@@ -106,7 +105,7 @@ Answer spawn_companion_and_count() {
     ROUTINE(0x8011EED4, 4) {
         frame.open();
         CALL(spawn_lone_variant(a0), 0x8011EEE4, 3);
-        CALL(items::take_item(companion_item, companion_item_count), 0x8011EEF0, 10);
+        CALL(resident_8004D604(companion_item, companion_item_count), 0x8011EEF0, 10);
         sequence_count = sequence_count + 1;
         return frame.ret(1);
     }

@@ -51,7 +51,7 @@ Answer run_trigger_door() {
         self->shut_heading() = self->heading();
         self->spawn_flags() |= 0x80;
         self->part(0)->model() = 0;
-        index = self->room() - 1;
+        index = self->kind_byte() - 1;
         if (u32(index) >= door_count) goto no_set_up;
         BLOCK(0x8011A44C, 6);
         JUMP(set_up_table[index])
@@ -112,7 +112,7 @@ Answer run_trigger_door() {
 
     run:
         BLOCK(0x8011A58C, 6);
-        index = self->room() - 1;
+        index = self->kind_byte() - 1;
         if (u32(index) >= door_count) goto end_of_frame;
         BLOCK(0x8011A5A4, 7);
         JUMP(frame_table[index])

@@ -32,13 +32,13 @@ Answer run_handshake_only() {
             ++self->sub_state();
             start_cleared_half = 1;
             door_handshake = Handshake::riding_in;
-            entry_byte = self->room();
+            entry_byte = self->kind_byte();
             if (self->has_leaf() != 0) {
                 BLOCK(0x8011A22C, 4);
                 CALL(doors::play_door_sound(), 0x8011A23C);
             }
             BLOCK(0x8011A23C, 9);
-            start = linked_starts[self->room()];
+            start = linked_starts[self->kind_byte()];
             answer = no_linked_object;
             if (s16(start) == no_linked_object) goto without_linked;
             BLOCK(0x8011A260, 2);
@@ -134,7 +134,7 @@ Answer run_timed_link() {
         BLOCK(0x80119CF4, 11);
         self->sub_state() = linked_running;
         self->timer() = linked_frames;
-        start = linked_starts[self->room()];
+        start = linked_starts[self->kind_byte()];
         answer = no_linked_object;
         if (s16(start) == no_linked_object) goto without_linked;
         BLOCK(0x80119D20, 3);

@@ -42,13 +42,13 @@ Answer run_six_step_sequence() {
             }
             JOIN(0x80119A8C, 8);
             door_handshake = Handshake::riding_in;
-            entry_byte = self->room();
+            entry_byte = self->kind_byte();
             if (self->has_leaf() != 0) {
                 BLOCK(0x80119AAC, 3);
                 CALL(doors::play_door_sound(), 0x80119AB8);
             }
             BLOCK(0x80119AB8, 9);
-            start = linked_starts[self->room()];
+            start = linked_starts[self->kind_byte()];
             answer = 0;
             if (s16(start) != no_linked_object) {
                 BLOCK(0x80119ADC, 2);

@@ -75,7 +75,7 @@ Answer watch_trigger() {
             if (!kind_matches) goto finish;
         }
         BLOCK(0x8011A8FC, 4);
-        if (answer != self->room()) goto finish;
+        if (answer != self->kind_byte()) goto finish;
         BLOCK(0x8011A90C, 4);
         busy = main->busy();
         answer = 1;

@@ -63,7 +63,7 @@ Answer trigger_test(Ref<TriggerDoor> self, Ref<MainActor> main) {
         shown = shown & trigger_number_mask;
         if (kind != door_trigger) return done(false);
         BLOCK(0x00, 4);
-        if (shown != self->room()) return done(false);
+        if (shown != self->kind_byte()) return done(false);
         BLOCK(0x10, 4);
         if constexpr (busy_answers_one) {
             kind = main->busy();

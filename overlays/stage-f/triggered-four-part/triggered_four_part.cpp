@@ -30,7 +30,7 @@ constexpr Address triggered_part_layout = 0x80133070, activation_script = 0x8013
 constexpr Table<u32> handlers{0x80109624};
 constexpr s32 model_bank = 12, opened_model = 26, activated_model = 30;
 constexpr u8 activation_recorded = 0x04;  // of strip_actor_flags
-constexpr Cell<u8> activation_allowed = collector_items_held[2];
+constexpr Cell<u8> activation_allowed = progress_800BFAD8[2];
 constexpr u8 story_turns_begin = 11, story_turns_end = 13;
 constexpr s32 turn_sound = 133, turn_base = 2560, turn_step = 128;
 constexpr s32 opening_sound = 26, opening_pitch = 27;

@@ -1,7 +1,6 @@
 // The waypoint-staged actor's callbacks, which its waypoint records run: each tests or moves on the actor's stage or
 // a progress count, and answers 2 or 3 for the record to choose its next entry by (one always answers 1, one a truth
 // value). Four of them end in code kept after an earlier return, which the host enters as a body of its own.
-#include "game/items.h"
 #include "overlays/stage-f/waypoint-stage-actor/waypoint_stage_actor.h"
 
 namespace stage_f::waypoint_stage {
@@ -85,7 +84,7 @@ Answer add_items_to_tally() {
         v1 = page->item_count();
         a1 = page->item_count();
         page->tally() = v0 + 1 + v1;  // a byte: the tally wraps at 256
-        CALL(items::remove_item(a0, a1), 0x8012A9A8, 5);
+        CALL(resident_8004D650(a0, a1), 0x8012A9A8, 5);
         v0 = not_yet;
         if (page->tally() < tally_goal) goto leave;
         BLOCK(0x8012A9BC, 3);
@@ -106,7 +105,7 @@ Answer take_full_count() {
         v0 = done_now;
         if (item_count < full_count) goto leave;
         BLOCK(0x8012A9F8, 2);
-        CALL(items::remove_item(counted_item, full_count), 0x8012AA00, 3);
+        CALL(resident_8004D650(counted_item, full_count), 0x8012AA00, 3);
         CALL(show_notice(notice), 0x8012AA0C, 1);
         v0 = not_yet;
     leave:

@@ -2,7 +2,6 @@
 // and answers 1 while the sequence stands at its end condition: one hands the scene's partner record over and waits
 // for the notices to clear, the other makes the partner record and waits for the main actor to be ready.
 #include "game/game.h"
-#include "game/items.h"
 #include "game/main_actor_moves.h"
 #include "game/progress.h"
 
@@ -45,8 +44,8 @@ Answer hand_over_steps_run() {
         word = hand_over_steps[step];
         JUMP(word)
         CASE(0x8011F160, 3) {
-            CALL(items::announce_item(scene_item, item_count), 0x8011F16C, 3);
-            CALL(items::remove_item(scene_item, shown_count), 0x8011F178, 2);
+            CALL(resident_8004ED0C(scene_item, item_count), 0x8011F16C, 3);
+            CALL(resident_8004D650(scene_item, shown_count), 0x8011F178, 2);
             goto advance;
         }
         CASE(0x8011F180, 7) {

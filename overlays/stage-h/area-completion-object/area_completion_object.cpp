@@ -3,7 +3,6 @@
 // completed, plays a closing scene once all five are, and sets the exit out of the area. Stages J, L and M hold
 // the same three routines over their own tables, stage V the closing scene alone.
 #include "game/camera.h"
-#include "game/items.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/resources.h"
@@ -169,7 +168,7 @@ Answer drive(DriverTables tables) {
         JUMP(tables.steps[step])
         CASE(0x80118E20, 10) {
             CALL(resident_8004D4C4(s32(tables.items[area_index()]), 1), 0x80118E48, 2);
-            CALL(items::show_collection(self), 0x80118E50, 4);
+            CALL(resident_8004B0D8(self), 0x80118E50, 4);
             self->countdown() = wait_frames;
             self->sequence_step() = self->sequence_step() + 1;
             goto leave;

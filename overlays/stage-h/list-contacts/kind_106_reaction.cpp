@@ -1,15 +1,15 @@
-// A record's reaction to an object of kind 106 that it touches: by the record's contact mode the object is pounced
+// A record's reaction to an object of kind 106 that it touches: by the record's contact mode the object is handed
 // on, taken out of play, or pushed off along the contact with a hit for the record.
 #include "overlays/stage-h/list-contacts/list_objects.h"
 
 namespace stage_h::list_contacts {
 namespace {
 
-constexpr int pounce_mode = 1, take_mode = 2;
-constexpr int pounce_code = 6, pounce_grip = 3, pounce_frames = 30;
-constexpr int answer_pounced = 2;   // a contact answer of this or more is pushed off in the pounce mode
-constexpr int pushed_in_area = 14;  // the area in which the object's own byte may have it pushed off
-constexpr int pounce_pushed_flags = 0x18, take_pushed_flags = 0x0A;
+constexpr int hand_over_mode = 1, take_mode = 2;
+constexpr int hand_over_code = 6, hand_over_grip = 3, hand_over_frames = 30;
+constexpr int answer_pushed_off = 2;  // a contact answer of this or more is pushed off in the hand-over mode
+constexpr int pushed_in_area = 14;    // the area in which the object's own byte may have it pushed off
+constexpr int hand_over_pushed_flags = 0x18, take_pushed_flags = 0x0A;
 constexpr int taken_flags = 3;
 
 /// The object at the touching distance from the record along contact_angle, x - cos and z + sin.
@@ -47,24 +47,24 @@ Answer react_to_kind_106() {
         CALL(resident_turn_direction(a0, a1, a2), 0x801094A8, 6);
         set_turn_code(object, v0);
         a0 = record->contact_mode();
-        if (a0 == pounce_mode) goto pounce;
+        if (a0 == hand_over_mode) goto hand_over;
         BLOCK(0x801094C0, 2);
         if (a0 == take_mode) goto take;
         BLOCK(0x801094C8, 2);
         goto push_off;
 
-    pounce:
+    hand_over:
         BLOCK(0x801094D0, 5);
-        if (area_number != pushed_in_area) goto pounce_flags;
+        if (area_number != pushed_in_area) goto hand_over_flags;
         BLOCK(0x801094E4, 4);
         if (object->pushed_here() != 0) goto push_off;
-    pounce_flags:
+    hand_over_flags:
         BLOCK(0x801094F4, 5);
-        if ((object->flags() & pounce_pushed_flags) != 0) goto push_off;
+        if ((object->flags() & hand_over_pushed_flags) != 0) goto push_off;
         BLOCK(0x80109508, 2);
-        if (answer >= answer_pounced) goto push_off;
+        if (answer >= answer_pushed_off) goto push_off;
         BLOCK(0x80109510, 4);
-        CALL(hand_over_object(object, pounce_code, pounce_grip, pounce_frames), 0x80109520, 2);
+        CALL(hand_over_object(object, hand_over_code, hand_over_grip, hand_over_frames), 0x80109520, 2);
         goto finish;
 
     take:

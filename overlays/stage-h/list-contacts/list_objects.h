@@ -20,7 +20,7 @@ inline constexpr Cell<u16> contact_angle_low{contact_angle.address};
 /// An object of kind 106, of the first list.
 struct PushedObject : Actor {
     FIELD(s16, side_angle, 0x60)  // the turn code is the side of it from which the contact comes
-    FIELD(u8, pushed_here, 0xBF)  // in one area: nonzero has a pouncing record push it off instead
+    FIELD(u8, pushed_here, 0xBF)  // in one area: nonzero has a record in contact mode 1 push it off instead
 };
 
 /// An object of the second list.

@@ -3,7 +3,6 @@
 // record goes back to the driver. The script stands in stages J, L, M and O too, each with its own tables.
 #include "game/camera.h"
 #include "game/compare_tree.h"
-#include "game/items.h"
 #include "game/stage-h/state_actor.h"
 #include "game/stage_objects.h"
 
@@ -97,7 +96,7 @@ Answer play_script(ScriptTables tables) {
             ++self->sub_state();
             held->sub_state() = 0;
             a0 = tables.area_items[area_number - first_script_area];
-            CALL(items::take_item(a0, 1), 0x80110E3C, 2);
+            CALL(resident_8004D604(a0, 1), 0x80110E3C, 2);
             goto leave;
         }
 

@@ -182,7 +182,7 @@ Answer dispatch_large() {
         held_or_probe:
             JOIN(0x8010F294, 4);
             v0 = 0x1F800000;
-            if (word(focus_object_ptr) != named_partner) goto contact_step;
+            if (word(pending_partner) != named_partner) goto contact_step;
         hold_still:
             BLOCK(0x8010F2A4, 3);
             self->fall_speed() = 0;
@@ -232,7 +232,7 @@ Answer dispatch_large() {
             action_done = ended_kept;
         fall_or_hold:
             JOIN(0x8010F3A8, 4);
-            if (word(focus_object_ptr) == named_partner) goto hold_still;
+            if (word(pending_partner) == named_partner) goto hold_still;
             BLOCK(0x8010F3B8, 2);
             CALL(probe_stage_ground(self), 0x8010F3C0, 4);
             if (self->contact() == 0) goto fall;

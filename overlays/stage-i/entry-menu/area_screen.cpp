@@ -2,7 +2,6 @@
 // its stretch again or leaves the area, and the two setters that make the same progress writes for the stage's actors.
 // Stage N holds the same menu over three other texts.
 #include "game/input.h"
-#include "game/items.h"
 #include "game/mode.h"
 #include "game/progress.h"
 #include "game/resident.h"

@@ -3,7 +3,6 @@
 // stay on their parent's figure until the event step gives their item, and one that sinks while it keeps a sound
 // going.
 #include "game/door.h"
-#include "game/items.h"
 #include "game/progress.h"
 #include "game/services.h"
 #include "game/stage-i/props.h"
@@ -248,7 +247,7 @@ Answer update_gated_rider(u8 release_at, s32 item) {
         }
         BLOCK(0x80112500, 3);
         CALL(resident_8004D4C4(item, 1), 0x8011250C, 2);
-        CALL(items::show_collection(self), 0x80112514, 3);
+        CALL(resident_8004B0D8(self), 0x80112514, 3);
         self->main_state() = Life::released;
         goto epilogue;
     ride:

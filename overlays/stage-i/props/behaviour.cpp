@@ -2,7 +2,6 @@
 // data. Most updates wait for the event step and then move the prop once, or end it.
 #include "game/compare_tree.h"
 #include "game/door.h"
-#include "game/items.h"
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
@@ -346,7 +345,7 @@ Answer run_prop() {
     give:
         BLOCK(0x80111DB4, 2);
         CALL(resident_8004D4C4(a0, 1), 0x80111DBC, 2);
-        CALL(items::show_collection(self), 0x80111DC4, 1);
+        CALL(resident_8004B0D8(self), 0x80111DC4, 1);
     end_prop:
         JOIN(0x80111DC8, 2);
         self->main_state() = Life::released;

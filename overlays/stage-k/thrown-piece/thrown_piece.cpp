@@ -2,7 +2,6 @@
 // it lands, then stays fixed to a point of the parent until the sequence moves on again, when it hands itself to the
 // resident program and goes.
 #include "game/game.h"
-#include "game/items.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -91,7 +90,7 @@ Answer move_piece() {
         if (sequence_step < released_step) goto follow;
         BLOCK(0x801116B0, 4);
         self->main_state() = Life::released;
-        CALL(items::show_collection(self), 0x801116C0, 2);
+        CALL(resident_8004B0D8(self), 0x801116C0, 2);
         goto finish;
 
     follow:

@@ -50,7 +50,7 @@ Answer meet_first_list() {
                 CALL(test_actor_contact(actor, object), 0x80109EB4, 2);
                 if (v0 == 0) goto next;
                 BLOCK(0x80109EBC, 4);
-                if (unblocking_item_held != 0) goto spent;
+                if (progress_800BFAD7 != 0) goto spent;
                 BLOCK(0x80109ECC, 8);
                 CALL(hurt_player(actor, object, touch_hit), 0x80109EEC);
             spent:
@@ -103,11 +103,11 @@ Answer meet_spent_record() {
         {
             const bool touched = v0 != 0;
             // In the delay slot: the upper half of the item byte's address, which stays when they do not touch.
-            v0 = (unblocking_item_held.address + 0x8000) & 0xFFFF0000;
+            v0 = (progress_800BFAD7.address + 0x8000) & 0xFFFF0000;
             if (!touched) goto finish;
         }
         BLOCK(0x8010A544, 5);
-        if (unblocking_item_held != 0) goto spent;
+        if (progress_800BFAD7 != 0) goto spent;
         BLOCK(0x8010A558, 8);
         CALL(hurt_player(actor, other, touch_hit), 0x8010A578);
     spent:

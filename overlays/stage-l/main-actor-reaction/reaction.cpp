@@ -1,11 +1,11 @@
 // The reaction state of an actor with the main actor's record layout, as a routine of its own: from state 6 into 50,
-// which also marks it at rest, else into 29; a rider is left alone.
+// which also marks it at rest, else into 29; an actor whose flag_181 is set is left alone.
 #include "game/main_actor.h"
 
 namespace stage_l::main_actor_reaction {
 namespace {
 
-constexpr u8 reacting_main_state = 1, pounce_held = 1;
+constexpr u8 reacting_main_state = 1, contact_enabled = 1;
 constexpr int left_alone = 6, reacted = 1;  // the answers
 
 Answer start_reaction() {
@@ -14,9 +14,9 @@ Answer start_reaction() {
     ROUTINE(0x8010A3DC, 4) {
         v0 = acting->flag_181();
         {
-            const bool riding = v0 != 0;
+            const bool flagged = v0 != 0;
             v0 = left_alone;
-            if (riding) goto finish;
+            if (flagged) goto finish;
         }
         BLOCK(0x8010A3EC, 4);
         if ((v1 = acting->state()) == ReactionState::rising) {
@@ -35,7 +35,7 @@ Answer start_reaction() {
         v0 = reacted;
         acting->main_state() = reacting_main_state;
         acting->step() = 0;
-        if (v1 == pounce_held) {
+        if (v1 == contact_enabled) {
             BLOCK(0x8010A43C, 1);
             acting->contact_mode() = 0;
         }

@@ -160,7 +160,7 @@ Answer bear_up() {
         // The launch: the step says whether the hit was dealt.
         BLOCK(0x8010AC20, 5);
         answer = 1;
-        if (guard_item_held != 0) goto launch;
+        if (progress_800BFAD5 != 0) goto launch;
         BLOCK(0x8010AC34, 2);
         CALL(deal_hit(actor, nullptr, 1), 0x8010AC3C, 1);
         answer = answer == 0 ? 1 : 0;

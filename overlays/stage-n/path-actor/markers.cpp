@@ -2,7 +2,6 @@
 // finish, that touches those the main actor comes near on the current element.
 #include "overlays/stage-n/path-actor/markers.h"
 
-#include "game/items.h"
 #include "game/main_actor.h"
 #include "game/services.h"
 #include "game/stage-n/routines.h"
@@ -163,7 +162,7 @@ Answer touch_markers_body() {
         JOIN(0x8010BB04, 16);
         marker->touched() = 1;
         placed->main_state() = touched_marker_state;
-        CALL(items::announce_item(touch_notice, touch_notice_style), 0x8010BB44, 7);
+        CALL(resident_8004ED0C(touch_notice, touch_notice_style), 0x8010BB44, 7);
         main_actor->event() = main_actor->event() | (1 << (index & 31));
         goto next;
     out_of_range:

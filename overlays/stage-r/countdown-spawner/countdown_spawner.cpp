@@ -1,6 +1,5 @@
 // The countdown spawner: a step routine that, on its first call, spawns the four-variant actor's third variant, then
 // counts 60 calls down with effects on the way, and reports the step done on the call on which the count passes zero.
-#include "game/items.h"
 #include "game/services.h"
 #include "game/stage-r/routines.h"
 

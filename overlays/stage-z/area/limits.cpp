@@ -88,7 +88,7 @@ Answer check_hazards(Ref<Player> player) {
             return done();
         BLOCK(0x8010AA08, 4);
         harmed = false;
-        if (!guard_item_held) {
+        if (!progress_800BFAD5) {
             BLOCK(0x8010AA18, 5);
             CALL(deal_hit(player, nullptr, 1), 0x8010AA2C, 3);
         }

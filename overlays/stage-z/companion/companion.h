@@ -3,7 +3,6 @@
 #pragma once
 
 #include "game/game.h"
-#include "game/items.h"
 
 namespace stage_z::companion {
 

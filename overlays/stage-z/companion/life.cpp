@@ -127,7 +127,7 @@ Answer live() {
             JUMP(closing_cases[ride])
             CASE(0x80127110, 3) {
                 CALL(resident_8004D4C4(given_item, 1), 0x8012711C, 2);
-                CALL(items::show_collection(self), 0x80127124, 9);
+                CALL(resident_8004B0D8(self), 0x80127124, 9);
                 self->main_state() = Life::released;
                 companion_done |= 1;
             }
@@ -260,7 +260,7 @@ Answer finish() {
         frame.open();
         self = a0;
         CALL(resident_8004D4C4(given_item, 1), 0x80127308, 2);
-        CALL(items::show_collection(self), 0x80127310, 12);
+        CALL(resident_8004B0D8(self), 0x80127310, 12);
         self->main_state() = Life::released;
         companion_done |= 1;
         return frame.ret();

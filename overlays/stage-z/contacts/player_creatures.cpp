@@ -8,7 +8,7 @@ namespace {
 using namespace stage_z_contacts;
 
 constexpr int kind_count = 80, hit_recovery = 120;
-constexpr int seizing = 1, charging = 2;  // values of MainActor::pounce
+constexpr int seizing = 1, charging = 2;  // values of MainActor::contact_mode
 
 /// Modes of meet_solid.
 enum Solidity { inert = 0, harmless = 1, harmful = 2, tame = 0x40, reporting = 0x80 };
@@ -88,7 +88,7 @@ Answer fight() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Player> player{s1};
     constexpr Ref<Actor> creature{s0};
-    constexpr Int pounce{v1};
+    constexpr Int mode{v1};
 
     ROUTINE(0x8010ABA0, 18) {
         frame.open();
@@ -100,10 +100,10 @@ Answer fight() {
         }
         CALL(classify_contact(player, creature, 1), 0x8010AC00, 20);
         if (answer < 0) goto finish;
-        pounce = player->contact_mode();
-        if (pounce == charging || (pounce == seizing && player->path_change() & 1)) {
+        mode = player->contact_mode();
+        if (mode == charging || (mode == seizing && player->path_change() & 1)) {
             knock_over(creature);
-        } else if (pounce == seizing && is_from_side(answer)) {
+        } else if (mode == seizing && is_from_side(answer)) {
             CALL(seize(creature, 5, 3, 32), 0x8010AC74, 2);
         } else IF (AT(0x8010ACC0, 18, !object_gate_byte && !is_invulnerable(player) && !is_dealt_with(creature))) {
             CALL(measure_turn_from_heading(player), 0x8010AD08, 18);

@@ -20,7 +20,7 @@ inline constexpr int leaf_swing = 1024;
 inline constexpr int countdown_start = 15;
 
 /// Nonzero while the door's room is the one shown.
-inline bool leads_to_shown_room(Ptr<Door> door) { return entry_byte == door->room(); }
+inline bool leads_to_shown_room(Ptr<Door> door) { return entry_byte == door->kind_byte(); }
 
 /// Where the door stands aside while its room is shown.
 inline constexpr int shown_room_shift_x = -621, shown_room_shift_z = 916;

@@ -45,45 +45,45 @@ Answer set_up() {
 
     SECTION(0x80128FB0) {
         BLOCK(0x80128FB0, 7);
-        kind = self->room();
+        kind = self->kind_byte();
         CALL(attach_model(self, model_bank, models[kind]), 0x80128FCC, 2);
         if (refused) return done();
         BLOCK(0x80128FD4, 14);
         ++self->main_state();
         self->spawn_flags() |= 0x80;
-        kind = self->room();
+        kind = self->kind_byte();
         if ((zone = zones[kind]) != 0) {
             BLOCK(0x8012900C, 12);
             self->zone() = zone;
-            if (placements[self->room()]->trigger_x() != 0) {
+            if (placements[self->kind_byte()]->trigger_x() != 0) {
                 BLOCK(0x8012903C, 5);
-                self->trigger_x() = placements[self->room()]->trigger_x() - u16(self->x());
+                self->trigger_x() = placements[self->kind_byte()]->trigger_x() - u16(self->x());
             } else {
                 BLOCK(0x80129050, 1);
                 self->trigger_x() = 0;
             }
             JOIN(0x80129054, 11);
-            if (placements[self->room()]->trigger_z() != 0) {
+            if (placements[self->kind_byte()]->trigger_z() != 0) {
                 BLOCK(0x80129080, 5);
-                self->trigger_z() = placements[self->room()]->trigger_z() - u16(self->z());
+                self->trigger_z() = placements[self->kind_byte()]->trigger_z() - u16(self->z());
             } else {
                 BLOCK(0x80129094, 1);
                 self->trigger_z() = 0;
             }
             JOIN(0x80129098, 45);
-            self->trigger_y() = placements[self->room()]->trigger_y();
-            self->side() = placements[self->room()]->side();
-            self->width() = placements[self->room()]->width();
-            self->reach() = half(placements[self->room()]->width());
+            self->trigger_y() = placements[self->kind_byte()]->trigger_y();
+            self->side() = placements[self->kind_byte()]->side();
+            self->width() = placements[self->kind_byte()]->width();
+            self->reach() = half(placements[self->kind_byte()]->width());
             self->flags() = ActorFlag::active;
-            self->height() = placements[self->room()]->height();
-            self->top() = half(placements[self->room()]->height());
+            self->height() = placements[self->kind_byte()]->height();
+            self->top() = half(placements[self->kind_byte()]->height());
         }
         JOIN(0x8012914C, 8);
         self->swing() = 0;
         self->contact() = 0;
         self->shut_heading() = self->heading();
-        kind = self->room();
+        kind = self->kind_byte();
         if (word(kind) < kind_count) {
             BLOCK(0x8012916C, 7);
             JUMP(set_up_cases[kind])
@@ -193,7 +193,7 @@ Answer run() {
             }
         }
         BLOCK(0x80129354, 5);
-        kind = self->room();
+        kind = self->kind_byte();
         if (word(kind) < kind_count) {
             BLOCK(0x80129368, 7);
             JUMP(run_cases[kind])

@@ -181,7 +181,7 @@ Answer run_scene() {
         WHEN(awaiting_cue, playing) {
             if (step == awaiting_cue) {
                 BLOCK(0x80128458, 6);
-                if (collector_items_held[1] != 0) {
+                if (progress_800BFAD8[1] != 0) {
                     BLOCK(0x80128470, 3);
                     CALL(show_part_model(cued_model), 0x8012847C, 8);
                     strip_actor_flags = strip_actor_flags | scene_played;

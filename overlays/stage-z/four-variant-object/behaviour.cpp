@@ -1,6 +1,5 @@
 // The four-variant object's life, and its spawner.
 #include "game/compare_tree.h"
-#include "game/items.h"
 #include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-z/four-variant-object/four_variant_object.h"
@@ -150,7 +149,7 @@ Answer finish() {
         WHEN(sprite) {
             BLOCK(0x80112C20, 3);
             CALL(resident_8004D4C4(sprite_reward, 1), 0x80112C2C, 2);
-            CALL(items::show_collection(self), 0x80112C34, 7);
+            CALL(resident_8004B0D8(self), 0x80112C34, 7);
             hit_object_flags |= sprite_finished;
             CALL(stage_objects::announce_task(sprite_event), 0x80112C50, 2);
             goto released;

@@ -1,5 +1,4 @@
 // Steps of the sprite variant as routines of their own, which the stage's data may run apart from its life.
-#include "game/items.h"
 #include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-z/four-variant-object/four_variant_object.h"
@@ -114,7 +113,7 @@ Answer finish_sprite() {
         frame.open();
         self = a0;
         CALL(resident_8004D4C4(sprite_reward, 1), 0x80112F4C, 2);
-        CALL(items::show_collection(self), 0x80112F54, 7);
+        CALL(resident_8004B0D8(self), 0x80112F54, 7);
         hit_object_flags |= sprite_finished;
         CALL(stage_objects::announce_task(sprite_event), 0x80112F70, 6);
         self->main_state() = Life::released;

@@ -233,7 +233,7 @@ Answer choose_dialogue() {
 
     STORES(0x8011A950);
     ROUTINE(0x8011A930, 5) {
-        if (remarked_item_held != 0) {
+        if (progress_800BFB28 != 0) {
             BLOCK(0x8011A944, 2);
             choice = 16;
         } else {

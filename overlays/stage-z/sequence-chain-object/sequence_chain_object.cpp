@@ -120,7 +120,7 @@ Answer run_chain() {
                     goto store_step;
                 }
                 BLOCK(0x8011FCB0, 4);
-                if (collector_items_held[1]) goto play_late_line;
+                if (progress_800BFAD8[1]) goto play_late_line;
                 BLOCK(0x8011FCC0, 5);
                 self->script_choice() = first_choice;
                 CALL(start_actor_script(self, common_line), 0x8011FCD4, 4);
@@ -153,7 +153,7 @@ Answer run_chain() {
             goto tail;
         }
         CASE(0x8011FD54, 5) {
-            if (collector_items_held[1]) {
+            if (progress_800BFAD8[1]) {
             play_late_line:
                 BLOCK(0x8011FD68, 3);
                 CALL(start_actor_script(self, late_line), 0x8011FD74, 2);

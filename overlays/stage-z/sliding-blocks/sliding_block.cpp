@@ -1,7 +1,6 @@
 // The plain sliding block: pushed from its first place it drops to a ledge, from its second it slides to its third,
 // and where it rests at last it hands out an item once the area's progress comes to it. It glows in cycling colours.
 #include "game/compare_tree.h"
-#include "game/items.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-z/sliding-blocks/blocks.h"
 
@@ -198,7 +197,7 @@ Answer run_placement() {
             if (staged_progress == item_due) {
                 BLOCK(0x8012B67C, 3);
                 CALL(resident_8004D4C4(item, 1), 0x8012B688, 2);
-                CALL(items::show_collection(self), 0x8012B690, 2);
+                CALL(resident_8004B0D8(self), 0x8012B690, 2);
                 self->main_state() = Life::released;
             }
         }

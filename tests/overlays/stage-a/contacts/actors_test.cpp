@@ -4,7 +4,7 @@ namespace test::contacts {
 namespace {
 
 constexpr Address blow = 0x8001FDB4;
-constexpr Place pounce = mover.u8(0x144), direction = mover.u8(0x2B);
+constexpr Place contact_mode = mover.u8(0x144), direction = mover.u8(0x2B);
 
 TEST(Bystander, OffersATurnAndKeepsTheActorOut) {
     constexpr Place distance = mem.u16(0x1F80008C), nearness = object.u8(0x2B), facing = mover.s16(0x140);
@@ -44,7 +44,7 @@ TEST(Bystander, OffersATurnAndKeepsTheActorOut) {
 }
 
 TEST(Blocker, BlocksUnlessPouncedOn) {
-    play(meeting(0x8010CD84, {pounce, 1}, {classify, 1}),
+    play(meeting(0x8010CD84, {contact_mode, 1}, {classify, 1}),
          {
              {"pounce", {}, {}, {{classify, mover, object, 0}, {blow, object, -32764, 16, 30}}, only()},
              {"small pounce", {status, 0x8000}, {}, {classify, {0x8001F830, mover, object}}, only()},
@@ -53,7 +53,7 @@ TEST(Blocker, BlocksUnlessPouncedOn) {
               {classify, 2},
               {classify, {turn, 0, 300, 1}},
               only({{x, 1100}, {blocked, 1}, {turn_code, 2}})},
-             {"immovable", {{pounce, 0}, {flags, 4}}, {}, {classify, turn}, only({{blocked, 1}, {turn_code, 2}})},
+             {"immovable", {{contact_mode, 0}, {flags, 4}}, {}, {classify, turn}, only({{blocked, 1}, {turn_code, 2}})},
              {"untouched", {}, {classify, -1}, {classify}, only()},
              {"intangible", {status, 0x200}, {}, {}},
          });
@@ -83,14 +83,21 @@ TEST(Grabber, ItsBodyHurtsOrTakesAPounce) {
               only({pushed, {direction, 0x40}})},
              {"immovable", {flags, 4}, {}, {classify_at, hurt}, only({direction, 0x40})},
              {"intangible", {status, 0x200}, {}, {classify_at}, only()},
-             {"pounce", {{pounce, 1}, {object.u8(0x5E), 1}}, {}, {classify_at, {blow, object, -32759, 3, 28}}, only()},
-             {"not exposed", {pounce, 1}, {}, {classify_at}, only()},
-             {"headless", {{pounce, 1}, headless}, {}, {{classify, mover, object, 1}, {blow, object, -32767, 3, 28}}},
+             {"pounce",
+              {{contact_mode, 1}, {object.u8(0x5E), 1}},
+              {},
+              {classify_at, {blow, object, -32759, 3, 28}},
+              only()},
+             {"not exposed", {contact_mode, 1}, {}, {classify_at}, only()},
+             {"headless",
+              {{contact_mode, 1}, headless},
+              {},
+              {{classify, mover, object, 1}, {blow, object, -32767, 3, 28}}},
              {"headless and untouched", {headless, {object.u8(0x46), 1}}, {classify, -1}, {classify}},
-             {"pounce from above", {pounce, 1}, {classify_at, 2}, {classify_at, hurt}},
-             {"guarded", {{pounce, 1}, {object.u8(0), 0x10}}, {}, {classify_at, hurt}},
-             {"rebound", {{pounce, 2}, {object.u8(0), 8}}, {}, {classify_at}, only(pushed)},
-             {"rebound through", {{pounce, 2}, {object.u8(0), 0x11}}, {}, {classify_at}, only()},
+             {"pounce from above", {contact_mode, 1}, {classify_at, 2}, {classify_at, hurt}},
+             {"guarded", {{contact_mode, 1}, {object.u8(0), 0x10}}, {}, {classify_at, hurt}},
+             {"rebound", {{contact_mode, 2}, {object.u8(0), 8}}, {}, {classify_at}, only(pushed)},
+             {"rebound through", {{contact_mode, 2}, {object.u8(0), 0x11}}, {}, {classify_at}, only()},
              {"withdrawn", {object.u8(0xBF), 1}, {}, {}},
              {"no health", {mover.s16(0x16E), 0}, {}, {}},
          });

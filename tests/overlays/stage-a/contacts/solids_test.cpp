@@ -333,7 +333,7 @@ TEST(Solids, ABouncerPushesAlongThePath) {
 
 TEST(Solids, ABouncerThrowsTheActorUp) {
     constexpr Address sound = 0x80074590, dust = 0x800538E0;
-    constexpr Place landings = object.u8(0x29), speed = mover.s16(0x44), riding = mover.u8(0x181);
+    constexpr Place landings = object.u8(0x29), speed = mover.s16(0x44), flag_181 = mover.u8(0x181);
     const Values counted{mover.u8(0x46), 229};
     play(meeting(0x8010CED8, {offset(0, -60), {speed, -101}}),
          {
@@ -360,7 +360,11 @@ TEST(Solids, ABouncerThrowsTheActorUp) {
               {},
               {land, {sound, 29, 0, 0}, {animate, mover, 19, 2}, {dust, mover, mover + 0x2C, 0}, {sound, 13, -6, 0}},
               {{state, {2, 1, 0}}, {mover.u8(0x144), {0, 1}}, {landings, 0}, {mover.s16(0x58), 0}}},
-             {"third, riding", {counted, {landings, 3}, {riding, 1}}, {}, {land, sound, animate, sound}, {riding, 0}},
+             {"third, riding",
+              {counted, {landings, 3}, {flag_181, 1}},
+              {},
+              {land, sound, animate, sound},
+              {flag_181, 0}},
          });
 }
 

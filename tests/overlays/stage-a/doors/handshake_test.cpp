@@ -46,9 +46,9 @@ TEST(Handshake, EveryDoorWaitsForTheAnswerAndTheScreen) {
                  {"not inside yet", {{step, 2}, {handshake, 1}}, {}, {}, only()},
                  {"the screen changes", {{step, 2}, {handshake, 2}, {transition, 1}}, {}, {}, only()},
                  {"inside", {{step, 2}, {handshake, 2}}, {}, {}, only(flipped_in)},
-                 {"busy", {{step, 3}, {contact, 1}, {on_foot, 1}, {riding, 1}, {busy, 1}}, {}, {}, only()},
+                 {"busy", {{step, 3}, {contact, 1}, {on_foot, 1}, {flag_181, 1}, {busy, 1}}, {}, {}, only()},
                  {"no walking out yet", {{step, 3}, {contact, 1}, {on_foot, 1}, {transition, 1}}, {}, {}, only()},
-                 {"nor riding", {{step, 3}, {contact, 1}, {riding, 1}, {transition, 1}}, {}, {}, only()},
+                 {"nor riding", {{step, 3}, {contact, 1}, {flag_181, 1}, {transition, 1}}, {}, {}, only()},
                  {"not outside yet", {{step, 4}, {handshake, 3}}, {}, {}, only()},
                  {"it changes again", {{step, 4}, {handshake, 4}, {transition, 1}}, {}, {}, only()},
                  {"outside", {{step, 4}, {handshake, 4}}, {}, {}, only({{step, 5}, {handshake, 0}})},
@@ -74,7 +74,7 @@ TEST(Handshake, PassesInTheOrderOfItsInstructions) {
                                    store(side, 1), reaches}}});
     play(either_way,
          {{.name = "rides in",
-           .given = {{contact, 1}, {riding, 1}},
+           .given = {{contact, 1}, {flag_181, 1}},
            .accesses = {etc, load(step), load(has_leaf), store(flags, 2), store(step, 1), etc}},
           {.name = "shut",
            .given = {step, 5},
@@ -87,7 +87,7 @@ TEST(Handshake, PassesInTheOrderOfItsInstructions) {
                         .accesses = {etc, swing_shut, load(side), store(has_leaf, 1), store(flags, 1), store(step, 0),
                                      store(side, 1), reaches}}});
     play(ride, {{.name = "rides in",
-                 .given = {riding, 1},
+                 .given = {flag_181, 1},
                  .accesses = {etc, load(step), store(flags, 2), store(step, 1), halt, etc}}});
 }
 
@@ -99,13 +99,13 @@ TEST(Handshake, TellsTheStageInTheOrderOfItsInstructions) {
     const Accesses out{load(gate), store(handshake, 3)};
     play(either_way,
          {{.name = "rides in",
-           .given = {{contact, 1}, {riding, 1}},
+           .given = {{contact, 1}, {flag_181, 1}},
            .accesses = {etc, halt, store(handshake, 1), load(room), load(gate), store(shown_room), etc}},
-          {.name = "rides out", .given = {{step, 3}, {contact, 1}, {riding, 1}}, .accesses = {etc, halt, out, etc}}});
+          {.name = "rides out", .given = {{step, 3}, {contact, 1}, {flag_181, 1}}, .accesses = {etc, halt, out, etc}}});
     for (const Scene& scene : {ride, paired_ride})
-        play(scene, {{.name = "rides in", .given = {riding, 1}, .accesses = {etc, halt, told, etc}},
+        play(scene, {{.name = "rides in", .given = {flag_181, 1}, .accesses = {etc, halt, told, etc}},
                      {.name = "rides out",
-                      .given = {{step, 3}, {contact, 1}, {riding, 1}},
+                      .given = {{step, 3}, {contact, 1}, {flag_181, 1}},
                       .accesses = {etc, halt, out, etc}}});
     play(paired_walk, {{.name = "walks in",
                         .accesses = {etc, store(gate, 2), load(side), store(handshake, 5), store(door_side, 16),
@@ -119,7 +119,7 @@ TEST(Handshake, OnFootOrRiding) {
              {"in the air", {contact, 1}, {}, {}, only(), 0},
              {"walks in", {{contact, 1}, {on_foot, 1}}, {}, {{walk_in, self}}, only({{step, 1}, {gate, 2}}), 0},
              {"rides in, during a scene",
-              {{contact, 1}, {riding, 1}, {has_leaf, 1}, {gate, 5}},
+              {{contact, 1}, {flag_181, 1}, {has_leaf, 1}, {gate, 5}},
               {},
               {{sound, 23, 0, 15}, {halt, player}},
               only({{flags, 2}, {step, 1}, {handshake, 1}, {shown_room, 7}}),
@@ -136,7 +136,7 @@ TEST(Handshake, OnFootOrRiding) {
               {{walk_out, self}},
               only({{step, 4}, {gate, 2}}),
               0},
-             {"rides out silently", {{step, 3}, {contact, 1}, {riding, 1}}, {}, {halt}, only(rode_out), 0},
+             {"rides out silently", {{step, 3}, {contact, 1}, {flag_181, 1}}, {}, {halt}, only(rode_out), 0},
              {"shutting", {step, 5}, {}, {swing_shut}, only(), 0},
              {"shut", {step, 5}, {swing_shut, 1}, {swing_shut}, only({flipped_out, {step, 0}}), 1},
          });
@@ -147,11 +147,11 @@ TEST(Handshake, RidingOnly) {
         play(paired ? paired_ride : ride,
              {
                  {"on foot", {}, {}, {}, only()},
-                 {"changing paths", {{riding, 1}, {player.u8(0x61), 1}}, {}, {}, only()},
-                 {"in", {riding, 1}, {}, {{halt, player}}, only({rode_in, paired ? leads : Values{}})},
+                 {"changing paths", {{flag_181, 1}, {player.u8(0x61), 1}}, {}, {}, only()},
+                 {"in", {flag_181, 1}, {}, {{halt, player}}, only({rode_in, paired ? leads : Values{}})},
                  {"the room is there", {{step, 1}, {in_room, 1}}, {}, {}, only({step, 2})},
                  {"out",
-                  {{step, 3}, {contact, 1}, {riding, 1}},
+                  {{step, 3}, {contact, 1}, {flag_181, 1}},
                   {},
                   {halt},
                   only({rode_out, paired ? leads : Values{}})},
@@ -221,7 +221,7 @@ TEST(Handshake, ThePairsDoorForWalking) {
 
 TEST(Handshake, ARideInHoldsTheStageWithTheGatesOwnInstruction) {
     play(either_way, {{.name = "rides in",
-                       .given = {{contact, 1}, {riding, 1}, {has_leaf, 1}},
+                       .given = {{contact, 1}, {flag_181, 1}, {has_leaf, 1}},
                        .result = 0,
                        .stores = {{flags, 2, marked(0x8011D50C)},
                                   {step, 1, marked(0x8011D518)},

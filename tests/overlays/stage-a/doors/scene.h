@@ -14,7 +14,7 @@ constexpr Address swing_open = 0x80072E60, start_shutting = 0x80072EFC, swing_sh
 constexpr Place flags = self.u8(0), room = self.u8(3), life = self.u8(4), state = self.u8(5), step = self.u8(6);
 constexpr Place contact = self.u8(0x29), zone = self.u8(0x2A), phase = self.u8(0x5E), side = self.u8(0x5F);
 constexpr Place countdown = self.s16(0x42), has_leaf = self.u8(0xBF);
-constexpr Place on_foot = player.u8(0x29), busy = player.u8(0x17B), riding = player.u8(0x181);
+constexpr Place on_foot = player.u8(0x29), busy = player.u8(0x17B), flag_181 = player.u8(0x181);
 constexpr Place condition = player.u8(0x174);
 constexpr Place transition = mem.u8(0x800BF80F), in_room = mem.u8(0x800BF816), shown_room = mem.u8(0x800BF817);
 constexpr Place handshake = mem.u8(0x800BF818), door_side = mem.u8(0x800BF81F), grey = mem.u8(0x800BF873);

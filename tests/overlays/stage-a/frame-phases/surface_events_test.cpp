@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record player = record(0);
 constexpr Address bump_points = 0x8010B1E8, probe = 0x8012DE84;
-constexpr Place surface = player.u16(0x6A), state = player.u8(5), riding = player.u8(0x181), gate = mem.u8(0x1F800137);
+constexpr Place surface = player.u16(0x6A), state = player.u8(5), flag_181 = player.u8(0x181),
+                gate = mem.u8(0x1F800137);
 constexpr Place screen_allowed = mem.u8(0x800BF81E), jump_phase = player.u8(0x145), rise = player.s16(0x4A);
 
 TEST(SurfaceEvents, SinkOrHurtTheActor) {
@@ -15,7 +16,7 @@ TEST(SurfaceEvents, SinkOrHurtTheActor) {
              {.name = "sinks",
               .calls = {{bump_points, player}},
               .stores = {{screen_allowed, 0}, {player.u8(0), 3}, {surface, 0}, {player.u8(4), {2, 4, 0, 0}}}},
-             {"sinks while riding", {{surface, 0x8200}, {riding, 1}, {state, 1}}, {}, {bump_points}, {state, 4}},
+             {"sinks while riding", {{surface, 0x8200}, {flag_181, 1}, {state, 1}}, {}, {bump_points}, {state, 4}},
              {.name = "hurt, even rising",
               .given = {{surface, 0x8700}, {jump_phase, 1}},
               .stores = {{screen_allowed, 0}, {player.u8(0), 3}, {player.u8(4), {2, 5, 0, 0}}}},
@@ -28,7 +29,7 @@ TEST(SurfaceEvents, SinkOrHurtTheActor) {
              {"greyed out", {mem.u8(0x800BF873), 1}, {}, {}, only()},
              {"locked", {mem.u8(0x800BF80D), 1}, {}, {}, only()},
              {"held", {player.u8(0), 2}, {}, {}, only()},
-             {"riding off the ground", {{riding, 1}, {state, 2}}, {}, {}, only()},
+             {"riding off the ground", {{flag_181, 1}, {state, 2}}, {}, {}, only()},
              {"floats", buoyant, {}, {bump_points, {probe, player}}, {state, 29}},
              {"kept aloft", {buoyant, {player.u8(0x146), 4}, {mem.u8(0x1F80027B), 1}}, {}, {bump_points}, noted},
              {"surfacing", {buoyant, {state, 44}}, {}, {bump_points}, noted},
@@ -49,12 +50,12 @@ TEST(SurfaceEvents, FloatingSuitsTheState) {
                          {state, {29, 0, 0}},
                          {rise, 0},
                          {jump_phase, 0}}},
-             {"riding, in a scene", {{state, 42}, {gate, 1}}, {}, {probe}, only({riding, 1})},
+             {"riding, in a scene", {{state, 42}, {gate, 1}}, {}, {probe}, only({flag_181, 1})},
              {"hanging",
               {{state, 3}, {player.u8(0x78), 1}},
               {},
               {probe},
-              {{player.u8(0x29), 1}, {riding, 1}, {state, {3, 9, 0}}}},
+              {{player.u8(0x29), 1}, {flag_181, 1}, {state, {3, 9, 0}}}},
              {"carrying",
               {{state, 6}, {player.u8(0x149), 5}},
               {},

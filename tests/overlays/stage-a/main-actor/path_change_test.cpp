@@ -109,15 +109,15 @@ TEST(Fork, LeapsAcross) {
                     {speed, -5120},
                     {contact, 0},
                     {sub, 7}})},
-             {"falls", {{pounce, 1}, {jump, 2}}, {}, {flying, {pose, self, 100, 3}}, only({pounce, 2})},
+             {"falls", {{contact_mode, 1}, {jump, 2}}, {}, {flying, {pose, self, 100, 3}}, only({contact_mode, 2})},
              {"catches hold",
-              {{rise, -5119}, {mem.u32(0x1F800084), record(2)}, {side, 1}, {jump, 1}, {pounce, 1}},
+              {{rise, -5119}, {mem.u32(0x1F800084), record(2)}, {side, 1}, {jump, 1}, {contact_mode, 1}},
               {search, record(1)},
               {flying, {search, self, 1}, {sound, 5, 0, 0}, {pose, self, 64, 2}},
               only({{self.u32(0x158), record(1)},
                     {self.u32(0x10), record(2)},
                     {jump, 0},
-                    {pounce, 0},
+                    {contact_mode, 0},
                     {input, 3},
                     {sub, 11},
                     {timer, 3}})},
@@ -137,10 +137,10 @@ TEST(Fork, LeapsAcross) {
 
 TEST(Fork, IsHauledAlongAndDrops) {
     constexpr Address wall = 0x80046A44, touch_down = 0x8005314C;
-    const Values holding{{sub, 13},           {rise, 1}, {pounce, 1}, {self.u32(0x158), 1},
-                         {self.u8(0x164), 1}, {step, 1}, {speed, 1},  {jump, 1}};
-    const Values let_go{{sub, 14},           {rise, 0}, {pounce, 0}, {self.u32(0x158), 0},
-                        {self.u8(0x164), 0}, {step, 0}, {speed, 0},  {jump, 0}};
+    const Values holding{{sub, 13},           {rise, 1}, {contact_mode, 1}, {self.u32(0x158), 1},
+                         {self.u8(0x164), 1}, {step, 1}, {speed, 1},        {jump, 1}};
+    const Values let_go{{sub, 14},           {rise, 0}, {contact_mode, 0}, {self.u32(0x158), 0},
+                        {self.u8(0x164), 0}, {step, 0}, {speed, 0},        {jump, 0}};
     play({"stage-a",
           fork,
           {self},
@@ -275,10 +275,10 @@ TEST(Corner, Leaps) {
                     {sub, 10}})},
              {"falls", {jump, 2}, {}, {flying, {pose, self, 103, 8}}, only()},
              {"lands short",
-              {{contact, 1}, {pounce, 1}, {side, 1}},
+              {{contact, 1}, {contact_mode, 1}, {side, 1}},
               {},
               {flying, {pose, self, 23, 2}, {pose, self, 4, 4}},
-              only({{pounce, 0}, {state, 11}, {speed, -4096}, {sub, 1}, {timer, 2}})},
+              only({{contact_mode, 0}, {state, 11}, {speed, -4096}, {sub, 1}, {timer, 2}})},
              {"lands at it",
               {at_junction, {contact, 1}},
               {},

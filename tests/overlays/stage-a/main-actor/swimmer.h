@@ -11,9 +11,9 @@ inline constexpr Place flags = self.u8(0), state = self.u8(5), sub = self.u8(6),
                        timer = self.s16(0x40), speed = self.s16(0x44), rise = self.s16(0x4A), fall = self.s16(0x50),
                        heading = self.s16(0x56), roll = self.s16(0x58), path_change = self.u8(0x61),
                        surface = self.u16(0x6A), facing = self.s16(0x140), slope = self.s16(0x142),
-                       pounce = self.u8(0x144), jump = self.u8(0x145), action = self.u8(0x146), side = self.u8(0x147),
-                       input = self.u8(0x14A), extra = self.u16(0x16C), recovery = self.s16(0x172),
-                       in_water = self.u8(0x181), drift = self.s16(0x182);
+                       contact_mode = self.u8(0x144), jump = self.u8(0x145), action = self.u8(0x146),
+                       side = self.u8(0x147), input = self.u8(0x14A), extra = self.u16(0x16C),
+                       recovery = self.s16(0x172), in_water = self.u8(0x181), drift = self.s16(0x182);
 inline constexpr Place tick = mem.u16(0x1F80017C), code = mem.u16(0x1F80018E), target = mem.u16(0x1F800194),
                        path_heading = mem.u16(0x1F800196), level = mem.s16(0x1F80019E),
                        found_heading = mem.u16(0x1F8001A0), found_slope = mem.u16(0x1F8001A2),

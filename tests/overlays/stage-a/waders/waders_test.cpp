@@ -9,7 +9,7 @@ constexpr Address attach = 0x800519E0, set_model = 0x80051B04, set_table = 0x800
                   start = 0x80040D68, run = 0x80041098, rumble = 0x800521F4, random = 0x8009A450, ripple = 0x8011B344;
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), event = self.u8(0x2B), role = self.u8(0x5E),
                 status = self.u8(0x70), choice = self.u8(0x7A), y = self.s16(0x32), visible = self.u8(1);
-constexpr Place corner_task = mem.u8(0x800BF8E2), wader_task = mem.u8(0x800BF8E0);
+constexpr Place corner_task = mem.u8(0x800BF8E2), progress_800BF8E0 = mem.u8(0x800BF8E0);
 
 Values at(int x, int height, int z) { return {{self.s16(0x2E), x}, {y, height}, {self.s16(0x36), z}}; }
 Values in(int in_state, int in_step) { return {{state, in_state}, {step, in_step}}; }
@@ -104,7 +104,7 @@ TEST(LowerWader, GoesThroughItsTalks) {
              {"offers", ended(9, 0), {}, {run, {start, self, 0x8014682C}}, only(playing(9, 1))},
              {"explains", ended(9, 1), {}, {run, {start, self, 0x8014683C}}, only(playing(9, 2))},
              {"offered before",
-              {ended(9, 0), {wader_task, 1}},
+              {ended(9, 0), {progress_800BF8E0, 1}},
               {},
               {run, {start, self, 0x80146674}},
               only({playing(9, 2), {choice, 9}})},
@@ -161,7 +161,10 @@ TEST(UpperWader, EmergesAndPlaysItsScene) {
               {},
               {submit, {start, self, 0x8014683C}, animate},
               {{y, -8652}, playing(1, 2)}},
-             {"is expected", {in(1, 1), {y, -8636}, {wader_task, 1}}, {}, {submit, {start, self, 0x801468DC}, animate}},
+             {"is expected",
+              {in(1, 1), {y, -8636}, {progress_800BF8E0, 1}},
+              {},
+              {submit, {start, self, 0x801468DC}, animate}},
              {"introduced", ended(1, 2), {}, {submit, run, animate}, {{stage, 2}, in(2, 0)}},
              {"out of view", {{state, 2}, {event, 3}}, {}, {in_view, animate}, only()},
              {"addressed",

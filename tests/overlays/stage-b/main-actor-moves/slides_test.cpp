@@ -4,7 +4,7 @@ namespace test::moves {
 namespace {
 
 constexpr Address slide_pose = 0x80054E24, jump_request = 0x80055824;
-constexpr Place slope = self.s16(0x142), rise = self.s16(0x4A), footing = self.u8(0x16A), pounce = self.u8(0x144),
+constexpr Place slope = self.s16(0x142), rise = self.s16(0x4A), footing = self.u8(0x16A), contact_mode = self.u8(0x144),
                 spin = self.s16(0x14E);
 const Values chute_table{mem.u32(0x80109CBC), {0x80114164, 0x801141F4, 0x801142C4, 0x801143C0, 0x801144BC}};
 
@@ -64,12 +64,12 @@ TEST(Chute, GathersSpeedAndLeapsOffItsRamp) {
               {{sub_state, 3}, {speed, -100}, {rise, 15500}},
               {},
               {glides(1), find_ground, finish},
-              {{speed, 0}, {rise, 15872}, {y, 62}, {pounce, 1}, {step, 1}}},
+              {{speed, 0}, {rise, 15872}, {y, 62}, {contact_mode, 1}, {step, 1}}},
              {"lands",
               {{sub_state, 3}, {contact, 1}},
               {},
               {etc, touch_down, reset_stance, {set_pose, self, 102, 4}, finish},
-              {{sub_state, 4}, {pounce, 0}}},
+              {{sub_state, 4}, {contact_mode, 0}}},
              {"recovers", {sub_state, 4}, {animate, 2}, {animate, finish}, only({footing, 6})},
              {"ends", {state, {9, 4, 1}}, {}, {animate, finish}, only({state, {0, 0, 0}})},
          });
@@ -123,10 +123,10 @@ TEST(Bank, IsSlidDownUntilItEnds) {
               {etc, {set_pose, self, 105, 6}, finish},
               {{sub_state, 2}, {rise, -8192}}},
              {"leaps",
-              {{sub_state, {2, 1}}, {speed, 500}, {side, 1}, {pounce, 2}, {contact, 1}},
+              {{sub_state, {2, 1}}, {speed, 500}, {side, 1}, {contact_mode, 2}, {contact, 1}},
               {},
               {etc, {set_pose, self, 102, 4}, finish},
-              {{speed, -372}, {rise, 800}, {pounce, 2}, {sub_state, 3}}},
+              {{speed, -372}, {rise, 800}, {contact_mode, 2}, {sub_state, 3}}},
              {"recovers", {sub_state, 3}, {animate, 2}, {animate, finish}, only()},
              {"ends",
               {{state, {9, 3, 1}}, {footing, 8}},
@@ -154,7 +154,7 @@ TEST(Skids, ADiveEndsOnFirmGroundOrInAFall) {
                     {contact, 0},
                     {counter, 1},
                     {timer, 1},
-                    {pounce, 1},
+                    {contact_mode, 1},
                     {rise, 0},
                     {speed, 0x1080},
                     {self.s32(0x2C), {6144, 24 << 16, -10240}}})},
@@ -167,7 +167,7 @@ TEST(Skids, ADiveEndsOnFirmGroundOrInAFall) {
               {{self.u8(0x5F), 3}, {speed, -128}}},
              {"too long", {{counter, 20}, {speed, -3}}, {}, {etc, {start_falling, self, 0}, finish}, {speed, -65}},
              {"lands",
-              {{contact, 0x80}, {speed, -5}, {counter, 9}, {pounce, 1}},
+              {{contact, 0x80}, {speed, -5}, {counter, 9}, {contact_mode, 1}},
               {},
               {glides(1), find_ground, touch_down, surface, finish, finish},
               only({{y, 10},
@@ -178,7 +178,7 @@ TEST(Skids, ADiveEndsOnFirmGroundOrInAFall) {
                     {spin, -9},
                     {sub_state, 2},
                     {frame_flags, 1},
-                    {pounce, 0}})},
+                    {contact_mode, 0}})},
              {"taken over", {contact, 0x80}, {surface, 1}, {etc, surface, finish, finish}, {sub_state, 1}},
          });
 }

@@ -6,7 +6,7 @@ namespace {
 constexpr Record actor{0x800E7E80};
 constexpr Address first_pass = 0x801130C4, second_pass = 0x8011334C, classify = 0x8001F40C, hand_over = 0x8001FDB4,
                   notice = 0x8004ED94, support_test = 0x80111E18, sloped_face = 0x8010F390;
-constexpr Place sequence = mem.u8(0x800BF9E5), pounce = actor.u8(0x144), support_code = mem.u16(0x1F80018E);
+constexpr Place sequence = mem.u8(0x800BF9E5), contact_mode = actor.u8(0x144), support_code = mem.u16(0x1F80018E);
 
 Values first_case(int type, Address block) {
     return {listed(actors, {first}), active(first, type), {mem.u32(0x801090E0 + 4 * (type - 3)), block}};
@@ -29,12 +29,12 @@ TEST(MainActorPasses, TheFirstListsResidentContact) {
               {{classify, actor, first, 1}, {notice, 42, 65}},
               {knocked_back, {left, 0}}},
              {"the hand-over sequence hands the object over",
-              {{sequence, 6}, {pounce, 1}},
+              {{sequence, 6}, {contact_mode, 1}},
               {classify, 1},
               {classify, {hand_over, first, -32767, 16, 32}},
               {{actor.u8(0), 0}, {left, 0}}},
              {"a firm contact is knocked back without the notice",
-              {{sequence, 6}, {pounce, 1}},
+              {{sequence, 6}, {contact_mode, 1}},
               {classify, 2},
               {classify},
               knocked_back},

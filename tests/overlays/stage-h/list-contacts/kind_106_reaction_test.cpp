@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record actor = record(0), object = record(1);
-constexpr Address classify = 0x8001F40C, turn = 0x80077768, pounce = 0x8001FDB4, hurt = 0x80022D08, sin = 0x80083E80,
+constexpr Address classify = 0x8001F40C, turn = 0x80077768, hand_over = 0x8001FDB4, hurt = 0x80022D08, sin = 0x80083E80,
                   cos = 0x80083F50;
 constexpr Place mode = actor.u8(0x144), angle = mem.u32(0x1F80009C), area = mem.u8(0x800BF870), flags = object.u8(0),
                 turn_code = object.u8(0x5F), object_x = object.u16(0x2E), object_z = object.u16(0x36),
@@ -18,18 +18,18 @@ const Calls pushed_off{classify, turn, cos, sin, {hurt, actor, object, 1, 0}};
 
 const Rows outcomes{
     {"apart: nothing", {}, {classify, -1}, {{classify, actor, object, 1}}, only()},
-    {"the pounce mode hands the object over",
+    {"mode 1 hands the object over",
      {mode, 1},
      {turn, 1},
-     {classify, {turn, 0x800, 0, 1}, {pounce, object, 6, 3, 30}},
+     {classify, {turn, 0x800, 0, 1}, {hand_over, object, 6, 3, 30}},
      only({turn_code, 3})},
     {"the turn test takes the reversed angle's low half and the object's angle",
      {{mode, 1}, {angle, 0x17900}, {object.s16(0x60), -5}},
      {},
-     {classify, {turn, -0x7F00, -5, 1}, pounce}},
-    {"a close pounce pushes off", {mode, 1}, {classify, 2}, pushed_off, only(set_off + Values{{turn_code, 2}})},
+     {classify, {turn, -0x7F00, -5, 1}, hand_over}},
+    {"a close hand-over pushes off", {mode, 1}, {classify, 2}, pushed_off, only(set_off + Values{{turn_code, 2}})},
     {"the object's byte pushes off in area 14", {{mode, 1}, {area, 14}, {object.u8(0xBF), 1}}, {}, pushed_off, set_off},
-    {"and nowhere else", {{mode, 1}, {object.u8(0xBF), 1}}, {}, {classify, turn, pounce}},
+    {"and nowhere else", {{mode, 1}, {object.u8(0xBF), 1}}, {}, {classify, turn, hand_over}},
     {"so do its flags", {{mode, 1}, {flags, 0x11}}, {}, pushed_off, set_off},
     {"the take mode takes it",
      {{mode, 2}, {angle, 0x400}, {object.u8(5), 9}, {object.u8(6), 9}},

@@ -12,14 +12,14 @@ constexpr Place x = self.s16(0x2C), y = self.s16(0x2E), z = self.s16(0x30), bias
 constexpr Place model = self.u32(0x3C), pitch = self.s16(0x48), heading = self.s16(0x4A), roll = self.s16(0x4C);
 constexpr Place smoothed = self.s16(0x4E), scale = self.u32(0x50), cue = self.u32(0x54), seen_side = self.u32(0x58);
 
-constexpr Place riding = main_actor.u8(0x181), side = main_actor.u8(0x147), speed = main_actor.s16(0x44),
+constexpr Place flag_181 = main_actor.u8(0x181), side = main_actor.u8(0x147), speed = main_actor.s16(0x44),
                 main_heading = main_actor.u16(0x56), main_visible = main_actor.u8(1);
 constexpr Place column_x = main_actor.s16(0x98), column_y = main_actor.s16(0x9E), column_z = main_actor.s16(0xA4);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162), ref_z = mem.s16(0x1F800164);
 constexpr Place scratch_cue = mem.u32(0x1F800090);
 
 // The main actor rides, at (100, 200, 300), with a first orientation column of (2048, -2048, -1).
-const Values riding_main_actor{{riding, 1},       {side, 1},        {speed, 800},      {main_heading, 0x1234},
+const Values riding_main_actor{{flag_181, 1},     {side, 1},        {speed, 800},      {main_heading, 0x1234},
                                {main_visible, 1}, {column_x, 2048}, {column_y, -2048}, {column_z, -1},
                                {ref_x, 100},      {ref_y, 200},     {ref_z, 300}};
 
@@ -55,7 +55,7 @@ TEST(MainActorFollower, StepsByItsStateByte) {
                          {cue, 3296},
                          {visible, 1}}},
              {.name = "a set-up that finds the main actor on nothing still runs in full",
-              .given = {{state, 0}, {riding, 0}},
+              .given = {{state, 0}, {flag_181, 0}},
               .calls = {},
               .holds = {{state, 2},
                         {counter, 1},
@@ -66,7 +66,7 @@ TEST(MainActorFollower, StepsByItsStateByte) {
                         {cue, 3296},
                         {visible, 1}}},
              {.name = "the run that ends stores 2",
-              .given = {{state, 1}, {riding, 0}, {seen_side, 1}},
+              .given = {{state, 1}, {flag_181, 0}, {seen_side, 1}},
               .calls = {},
               .holds = {{state, 2}, {heading, 0x1234}}},
          });

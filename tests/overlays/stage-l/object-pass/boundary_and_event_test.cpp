@@ -8,7 +8,7 @@ constexpr Address handler = 0x8010967C, gated = 0x8010A49C, hit = 0x80022D08;
 constexpr Place phase = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 step = self.u8(7), zone = self.u8(0x2A), direction = self.u8(0x2B), x = self.s16(0x2E),
                 event = self.u16(0x6A), reach = self.s16(0x80), heading = self.u16(0x140), contact = self.u8(0x144),
-                action = self.u8(0x146), input = self.u8(0x149), status = self.u16(0x17E), riding = self.u8(0x181);
+                action = self.u8(0x146), input = self.u8(0x149), status = self.u16(0x17E), flag_181 = self.u8(0x181);
 constexpr Place scene_lock = mem.s8(0x800BF80D), mode = mem.u32(0x800BF850), cleared = mem.u8(0x800BF81E),
                 boundary_ptr = mem.u32(0x1F800260), x_limit = limit_record.s16(0x2C), hold_byte = mem.u8(0x1F80027B);
 
@@ -81,7 +81,7 @@ TEST(StageLBoundaryHandler, TakesThePendingEvent) {
              {.name = "the hold byte alone",
               .given = {{event, 0x8100}, {action, 3}, {hold_byte, 1}},
               .stores = {{cleared, 0}, {state, 29}, {sub_state, 0}, {main_state, 1}, {step, 0}, {contact, 0}}},
-             {.name = "while riding", .given = {{event, 0x8100}, {riding, 1}}, .stores = {{cleared, 0}}},
+             {.name = "while riding", .given = {{event, 0x8100}, {flag_181, 1}}, .stores = {{cleared, 0}}},
          });
 }
 

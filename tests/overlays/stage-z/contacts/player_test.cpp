@@ -6,7 +6,8 @@ namespace {
 
 constexpr Place x = player.s16(0x2E), y = player.s16(0x32), z = player.s16(0x36), fine_y = player.s32(0x30),
                 direction = player.u8(0x2B), turn_code = player.u8(0x5F), pushed = player.u8(0x60),
-                jump = player.u8(0x145), pounce = player.u8(0x144), facing = player.s16(0x140), marks = one.u8(0x29);
+                jump = player.u8(0x145), contact_mode = player.u8(0x144), facing = player.s16(0x140),
+                marks = one.u8(0x29);
 constexpr Address solid = 0x80020364, find_contact = 0x8001F40C, seize = 0x8001FDB4, land = 0x80022C78;
 
 Scene pair(Address start, Values given, Answers answers = {}) {
@@ -83,7 +84,7 @@ TEST(PlayerAndCreatures, JostleAndBumpPartThem) {
          {{.name = "pushed",
            .calls = {{find_contact, player, one, 0}, turn},
            .stores = {{x, 80}, {pushed, 1}, {z, -50}, {turn_code, 2}}},
-          {"seizes", {pounce, 1}, {find_contact, 1}, {find_contact, {seize, one, -32764, 16, 30}}, only()},
+          {"seizes", {contact_mode, 1}, {find_contact, 1}, {find_contact, {seize, one, -32764, 16, 30}}, only()},
           {"small", {status, 0x8000}, {}, {{0x8001F054, player, one}}},
           {"apart", {}, {find_contact, -1}, {find_contact}, only()}});
 }
@@ -94,32 +95,33 @@ TEST(PlayerAndCreatures, FightGoesByThePounce) {
         return Values{
             {direction, from}, {player.u8(4), {2, 2}}, {player.u8(0), 3}, {player.u8(6), 0}, {player.u16(0x172), 120}};
     };
-    play(pair(0x8010ABA0, {{angle, 0x100}, {player.s16(0x56), 9}}),
-         {{.name = "charge", .given = {pounce, 2}, .stores = knocked_over},
-          {.name = "across paths", .given = {{pounce, 1}, {player.u8(0x61), 1}}, .stores = knocked_over},
-          {.name = "already down", .given = {{pounce, 2}, {one.u8(0), 2}}, .stores = {}},
-          {"seizes", {pounce, 1}, {}, {{find_contact, player, one, 1}, {seize, one, -32763, 3, 32}}, only()},
-          {.name = "from above", .given = {pounce, 1}, .answers = {find_contact, 2}, .stores = knocked_back(0x90)},
-          {.name = "hit",
-           .answers = {turn, 1},
-           .calls = {find_contact, {turn, 9, 0x100, 0}},
-           .stores = knocked_back(0x10)},
-          {"recovering", {player.u8(0), 3}, {}, {find_contact}, only()},
-          {"small", {status, 0x8000}, {}, {stop_against}},
-          {"in a scene", {gate, 1}, {}, {}}});
+    play(
+        pair(0x8010ABA0, {{angle, 0x100}, {player.s16(0x56), 9}}),
+        {{.name = "charge", .given = {contact_mode, 2}, .stores = knocked_over},
+         {.name = "across paths", .given = {{contact_mode, 1}, {player.u8(0x61), 1}}, .stores = knocked_over},
+         {.name = "already down", .given = {{contact_mode, 2}, {one.u8(0), 2}}, .stores = {}},
+         {"seizes", {contact_mode, 1}, {}, {{find_contact, player, one, 1}, {seize, one, -32763, 3, 32}}, only()},
+         {.name = "from above", .given = {contact_mode, 1}, .answers = {find_contact, 2}, .stores = knocked_back(0x90)},
+         {.name = "hit",
+          .answers = {turn, 1},
+          .calls = {find_contact, {turn, 9, 0x100, 0}},
+          .stores = knocked_back(0x10)},
+         {"recovering", {player.u8(0), 3}, {}, {find_contact}, only()},
+         {"small", {status, 0x8000}, {}, {stop_against}},
+         {"in a scene", {gate, 1}, {}, {}}});
 }
 
 // The status halfword is read once for both of its tests, and a creature's direction before its states are set.
 TEST(PlayerAndCreatures, ReadInTheOrderOfTheirTests) {
-    play(pair(0x8010ABA0, {pounce, 3}),
+    play(pair(0x8010ABA0, {contact_mode, 3}),
          {{.name = "status", .accesses = {load(gate), load(status), find_contact, etc}}});
-    play(pair(0x8010B5E8, {pounce, 3}), {{.name = "status", .accesses = {load(status), find_contact, etc}}});
+    play(pair(0x8010B5E8, {contact_mode, 3}), {{.name = "status", .accesses = {load(status), find_contact, etc}}});
     play(pair(0x8010E760, {}), {{.name = "status", .accesses = {load(status), solid, etc}}});
     play(creature_walk(0x8010D55C),
          {{.name = "status", .accesses = {etc, load(mem.u32(0x801092A0 + 4 * 79)), load(status), solid, etc}}});
     play(pair(0x8010ABA0, {{angle, 0x100}, {player.s16(0x56), 9}}),
          {{.name = "knocked over",
-           .given = {pounce, 2},
+           .given = {contact_mode, 2},
            .accesses = {etc, load(one.u8(0)), load(angle), store(one.u8(0), 3), store(one.u8(4), 2), etc}}});
 }
 

@@ -122,7 +122,7 @@ struct SlideSite {
     u32 recovery;
 };
 constexpr Address on_slope = 0x800532A0;
-constexpr Place slope = self.s16(0x142), turn_angle = self.s16(0x14C), pounce = self.u8(0x144);
+constexpr Place slope = self.s16(0x142), turn_angle = self.s16(0x14C), contact_mode = self.u8(0x144);
 
 Rows slide_rows(const SlideSite& site) {
     const Values sliding{{sub_state, 1}, {contact, 1}}, braking{{sub_state, 4}, {contact, 1}};
@@ -246,26 +246,26 @@ Rows slide_rows(const SlideSite& site) {
          {{sub_state, 2}, {speed, 0x2000}, {rise, 0x3D00}},
          {},
          {etc, ground, posture},
-         only({{speed, 0}, {rise, 0x3E00}, {y, 0x3E}, {pounce, 1}, {step, 1}})},
+         only({{speed, 0}, {rise, 0x3E00}, {y, 0x3E}, {contact_mode, 1}, {step, 1}})},
         {"lands",
          {{sub_state, 2}, {contact, 1}},
          {},
          {etc, touch_down, rest, {motion, self, 0x66, 4}, posture},
-         {{pounce, 0}, {sub_state, 3}},
+         {{contact_mode, 0}, {sub_state, 3}},
          any,
          {{speed, 0xE0},
           {speed, 0},
           {rise, 0x200},
           {self.s32(0x30), 0x20000},
-          {pounce, 1},
+          {contact_mode, 1},
           {step, 1},
-          {pounce, 0},
+          {contact_mode, 0},
           {sub_state, 3}}},
         {"lands holding on",
-         {{sub_state, 2}, {contact, 1}, {rise, 0x100}, {step, 1}, {pounce, 2}},
+         {{sub_state, 2}, {contact, 1}, {rise, 0x100}, {step, 1}, {contact_mode, 2}},
          {},
          {etc},
-         {pounce, 2}},
+         {contact_mode, 2}},
         {"getting up", {sub_state, 3}, {animate, 2}, {animate, posture}, only()},
         {"up again",
          {state, {9, 3, 1}},

@@ -1,4 +1,4 @@
-// Objects that the main actor can pounce on. The resident program classifies the contact; each kind then reacts.
+// Objects that the main actor can take hold of. The resident program classifies the contact; each kind then reacts.
 #include "overlays/stage-b/contacts/steps.h"
 
 namespace stage_b::contacts {
@@ -14,8 +14,8 @@ constexpr int hold_frames = 30;
 constexpr Int contact_class{v1};
 constexpr Var<u16> status{v1};
 
-Call pounce_on(Ptr<Actor> object, s32 code, s32 grip) { return hand_over_object(object, code, grip, hold_frames); }
-bool is_pouncing(Ptr<Player> player) { return player->contact_mode() == 1; }
+Call hand_over(Ptr<Actor> object, s32 code, s32 grip) { return hand_over_object(object, code, grip, hold_frames); }
+bool takes_hold(Ptr<Player> player) { return player->contact_mode() == 1; }
 bool is_from_above() { return contact_class < ContactClass::lower_side; }
 
 /// Puts the main actor on the object. The landing call finds the first of the two tops in a1.
@@ -38,13 +38,13 @@ Answer meet_idle_object() {
         CALL(classify_contact(player, object, 0), 0x8010B18C, 3);
         contact_class = v0;
         IF (contact_class < 0, OR(0x8010B198, 4, object->flags() != ActorFlag::active)) goto finish;
-        IF (AT(0x8010B1A8, 4, is_pouncing(player)), AND(0x8010B1B8, 3, is_from_above())) {
+        IF (AT(0x8010B1A8, 4, takes_hold(player)), AND(0x8010B1B8, 3, is_from_above())) {
             IF (AT(0x8010B1C4, 5, player->status() & MainStatus::small)) {
                 BLOCK(0x8010B1D8, 2);
                 CALL(resident_8001F054(player, object), 0x8010B1E0, 2);
             } else {
                 BLOCK(0x8010B1E8, 5);
-                CALL(pounce_on(object, s16(0x8001), 3), 0x8010B1FC, 2);
+                CALL(hand_over(object, s16(0x8001), 3), 0x8010B1FC, 2);
             }
         } else IF (AT(0x8010B204, 2, contact_class % 2 == 0)) {
             IF (AT(0x8010B20C, 5, !is_immovable(player))) {
@@ -88,9 +88,9 @@ Answer meet_fixed_object() {
         CALL(classify_contact(player, object, 1), 0x8010B368, 3);
         contact_class = v0;
         if (contact_class < 0) goto finish;
-        IF (AT(0x8010B374, 4, is_pouncing(player)), AND(0x8010B384, 2, is_from_above())) {
+        IF (AT(0x8010B374, 4, takes_hold(player)), AND(0x8010B384, 2, is_from_above())) {
             BLOCK(0x8010B38C, 4);
-            CALL(pounce_on(object, 2, 16), 0x8010B39C, 4);
+            CALL(hand_over(object, 2, 16), 0x8010B39C, 4);
             object_gate_byte = contact_scene;
             goto finish;
         }
@@ -171,9 +171,9 @@ Answer meet_loose_object() {
         contact_class = v0;
         if (contact_class < 0) goto finish;
         s4 = 1;
-        IF (AT(0x8010BA88, 4, is_pouncing(player)), AND(0x8010BA98, 2, is_from_above())) {
+        IF (AT(0x8010BA88, 4, takes_hold(player)), AND(0x8010BA98, 2, is_from_above())) {
             BLOCK(0x8010BAA0, 4);
-            CALL(pounce_on(object, 1, 3), 0x8010BAB0, 2);
+            CALL(hand_over(object, 1, 3), 0x8010BAB0, 2);
             goto finish;
         }
         IF (AT(0x8010BAB8, 5, is_intangible(player)), OR(0x8010BACC, 5, is_immovable(player))) goto finish;
@@ -212,9 +212,9 @@ Answer meet_heavy_object() {
         CALL(classify_contact(player, object, 0), 0x8010BCDC, 3);
         contact_class = v0;
         if (contact_class < 0) goto finish;
-        IF (AT(0x8010BCE8, 4, is_pouncing(player)), AND(0x8010BCF8, 3, is_from_above())) {
+        IF (AT(0x8010BCE8, 4, takes_hold(player)), AND(0x8010BCF8, 3, is_from_above())) {
             BLOCK(0x8010BD04, 4);
-            CALL(pounce_on(object, s16(0x8004), 16), 0x8010BD14, 2);
+            CALL(hand_over(object, s16(0x8004), 16), 0x8010BD14, 2);
         } else IF (AT(0x8010BD1C, 2, contact_class == ContactClass::top)) {
             IF (AT(0x8010BD24, 5, is_rising(player))) goto finish;
             BLOCK(0x8010BD38, 2);
