@@ -134,11 +134,6 @@ Call end_scripted_scene(const Extra&... extra) {
 /// Nonzero while no scene or other actor has the main actor.
 inline constexpr Routine main_actor_is_free = resident_8005308C;
 
-/// (actor, mode): starts the sprite mode that keep_sprite_mode then holds once a frame; (actor): close_sprite ends
-/// the actor's sprite.
-inline constexpr Routine begin_sprite_mode = resident_8004B354, keep_sprite_mode = resident_8004B374,
-                         close_sprite = resident_8004A3D4;
-
 /// (camera record, shot, frames): starts moving the camera to a shot, at once when `frames` is 0.
 inline constexpr Routine start_camera_move = resident_8006CC1C;
 /// (camera record, key entry): puts the camera on the key.

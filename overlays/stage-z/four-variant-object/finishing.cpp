@@ -64,7 +64,7 @@ Answer finish_follower() {
             a1 = 0;
             if (self->script_status() == ScriptStatus::finished) {
                 BLOCK(0x80112898, 2);
-                CALL(close_sprite(self), 0x801128A0, 2);
+                CALL(resident_8004A3D4(self), 0x801128A0, 2);
                 self->main_state() = step;  // 3, Life::released
                 goto finish;
             }
