@@ -78,7 +78,7 @@ Answer main_actor_meets_first_list() {
                 BLOCK(0x80113258, 5);
                 if (actor->contact_mode() >= firm_contact_mode) goto next;
                 BLOCK(0x8011326C, 4);
-                if (actor->hold_state()) goto next;
+                if (actor->contact_code()) goto next;
                 BLOCK(0x8011327C, 4);
                 if (scene_sequence == hand_over_sequence) goto knocked;
                 BLOCK(0x8011328C, 2);
