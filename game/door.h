@@ -7,10 +7,10 @@
 
 namespace doors {
 
-/// Values of door_handshake. A door asks; the resident program changes the scene and answers. Walking in or out, the
-/// main actor is not halted.
+/// Values of door_handshake. An object claims the main actor for each half of its sequence, and other code answers
+/// each claim; an object that starts a half on its own leaves the main actor running.
 struct Handshake {
-    enum : u8 { none, riding_in, inside, riding_out, outside, walking_in, walking_out };
+    enum : u8 { none, first_claim, first_answer, second_claim, second_answer, own_start, own_second_start };
 };
 
 struct Door : Actor {

@@ -11,8 +11,9 @@ struct Door : Prop {
     FIELD(u8, swing_side, 0xBF)
 };
 
-/// Values of door_handshake.
-enum Handshake { no_request = 0, entered = 2, leaving = 3, visitor_expected = 7 };
+using doors::Handshake;
+/// A value of door_handshake that other code writes besides the handshake's own.
+constexpr u8 visitor_expected = 7;
 
 constexpr Int has_swung{v0};
 
@@ -49,7 +50,7 @@ Answer work_exit_door() {
             goto show;
         }
         CASE(0x8011A92C, 5) {
-            if (door_handshake != entered) goto show;
+            if (door_handshake != Handshake::first_answer) goto show;
             BLOCK(0x8011A940, 3);
             self->timer() = 0;
             goto advance;
@@ -61,7 +62,7 @@ Answer work_exit_door() {
             goto await_swing;
         }
         CASE(0x8011A984, 5) {
-            if (door_handshake != leaving) {
+            if (door_handshake != Handshake::second_claim) {
                 BLOCK(0x8011A998, 2);
                 goto show;
             }
@@ -112,7 +113,7 @@ Answer work_room_door(Table<u32> state_table) {
             goto stand_ajar;
         }
         CASE(0x8011A010, 5) {
-            if (door_handshake != entered) goto finish;
+            if (door_handshake != Handshake::first_answer) goto finish;
             BLOCK(0x8011A024, 3);
             self->timer() = 0;
         }
@@ -126,11 +127,11 @@ Answer work_room_door(Table<u32> state_table) {
         }
         CASE(0x8011A070, 6) {
             handshake = door_handshake;
-            if (handshake != leaving) {
+            if (handshake != Handshake::second_claim) {
                 BLOCK(0x8011A098, 2);
                 if (handshake != visitor_expected) goto finish;
                 BLOCK(0x8011A0A0, 6);
-                door_handshake = no_request;
+                door_handshake = Handshake::none;
                 self->state() = opening_for_visitor;
                 CALL(play_sound(opening_sound, 0, 0), 0x8011A0B8, 1);
                 goto stand_ajar;
@@ -163,7 +164,7 @@ Answer work_room_door(Table<u32> state_table) {
             BLOCK(0x8011A138, 5);
             self->state() = shut;
             CALL(play_sound(shutting_sound, 0, 0), 0x8011A14C, 2);
-            door_handshake = no_request;
+            door_handshake = Handshake::none;
             goto finish;
         }
         ALSO(0x8011A154);
