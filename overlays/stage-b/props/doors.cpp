@@ -46,7 +46,7 @@ Answer work_exit_door() {
             leaf = self->part(0);
             ++self->state();
             self->closed_heading() = leaf->heading();
-            CALL(doors::start_leaf_swing(self, leaf), 0x8011A924, 2);
+            CALL(resident_80072FE0(self, leaf), 0x8011A924, 2);
             goto show;
         }
         CASE(0x8011A92C, 5) {
@@ -58,7 +58,7 @@ Answer work_exit_door() {
         CASE(0x8011A94C, 9) {
             if (++self->timer() < shutting_delay) goto show;
             BLOCK(0x8011A970, 3);
-            CALL(doors::swing_leaf(self, self->part(0)), 0x8011A97C, 2);
+            CALL(resident_80073194(self, self->part(0)), 0x8011A97C, 2);
             goto await_swing;
         }
         CASE(0x8011A984, 5) {
@@ -68,7 +68,7 @@ Answer work_exit_door() {
             }
         }
         CASE(0x8011A9A0, 3) {
-            CALL(doors::swing_leaf_back(self, self->part(0)), 0x8011A9AC);
+            CALL(resident_8007302C(self, self->part(0)), 0x8011A9AC);
         await_swing:
             BLOCK(0x8011A9AC, 2);
             if (!has_swung) goto show;
@@ -109,7 +109,7 @@ Answer work_room_door(Table<u32> state_table) {
         CASE(0x80119FE8, 8) {
             ++self->state();
             leaf->spare_angle() = leaf->heading();
-            CALL(doors::start_leaf_swing(self, leaf), 0x8011A008, 2);
+            CALL(resident_80072FE0(self, leaf), 0x8011A008, 2);
             goto stand_ajar;
         }
         CASE(0x8011A010, 5) {
@@ -120,7 +120,7 @@ Answer work_room_door(Table<u32> state_table) {
         CASE(0x8011A030, 9) {
             if (++self->timer() < shutting_delay) goto finish;
             BLOCK(0x8011A054, 2);
-            CALL(doors::swing_leaf(self, leaf), 0x8011A05C, 2);
+            CALL(resident_80073194(self, leaf), 0x8011A05C, 2);
             if (!has_swung) goto finish;
             BLOCK(0x8011A064, 3);
             self->ajar() = false;
@@ -140,7 +140,7 @@ Answer work_room_door(Table<u32> state_table) {
             self->ajar() = true;
         }
         CASE(0x8011A0C4, 2) {
-            CALL(doors::swing_leaf_back(self, leaf), 0x8011A0CC, 2);
+            CALL(resident_8007302C(self, leaf), 0x8011A0CC, 2);
             if (!has_swung) {
                 BLOCK(0x8011A0D4, 2);
                 goto finish;
@@ -148,7 +148,7 @@ Answer work_room_door(Table<u32> state_table) {
             goto step_is_over;
         }
         CASE(0x8011A0DC, 2) {
-            CALL(doors::swing_leaf_back(self, leaf), 0x8011A0E4, 2);
+            CALL(resident_8007302C(self, leaf), 0x8011A0E4, 2);
             if (!has_swung) goto finish;
             BLOCK(0x8011A0EC, 3);
             self->timer() = visitor_frames;
@@ -159,7 +159,7 @@ Answer work_room_door(Table<u32> state_table) {
             BLOCK(0x8011A114, 1);
         }
         CASE(0x8011A128, 2) {
-            CALL(doors::swing_leaf_again(self, leaf), 0x8011A130, 2);
+            CALL(resident_800730C8(self, leaf), 0x8011A130, 2);
             if (!has_swung) goto finish;
             BLOCK(0x8011A138, 5);
             self->state() = shut;
