@@ -121,9 +121,9 @@ inline Call change_actor_motion(Ptr<Record> actor, s32 motion, s32 blend) {
 
 // ---- scripted scenes ----
 
-inline Call begin_scripted_scene(s32 lock, s32 mode) { return resident_80042354(lock, mode); }
+inline Call begin_scripted_scene(s32 first, s32 mode) { return resident_80042354(first, mode); }
 /// The same, where the game's caller has a value of its own in a2 that the routine is handed too.
-inline Call begin_scripted_scene(s32 lock, s32 mode, s32 in_a2) { return resident_80042354(lock, mode, in_a2); }
+inline Call begin_scripted_scene(s32 first, s32 mode, s32 in_a2) { return resident_80042354(first, mode, in_a2); }
 /// begin_scripted_scene with its arguments already placed.
 inline Call begin_scripted_scene() { return resident_80042354(); }
 /// Some callers leave values of their own in the argument registers, and the routine is handed them too.
