@@ -101,6 +101,7 @@ struct MainActor : Actor {
     FIELD(u8, slide_mode, 0x180)       // 0x800E8000
     FIELD(u8, flag_181, 0x181)         // 0x800E8001  nonzero: some contacts refuse it; objects may claim it
     FIELD(u8, in_water, 0x181)         // stage A's main actor
+    FIELD(u8, trigger_byte, 0x181)     // stage L's level contact watch
     FIELD(s16, slide_speed, 0x182)     // 0x800E8002
     FIELD(s16, drift, 0x182)           // stage A's main actor: the speed at which the current carries it
 };
