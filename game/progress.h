@@ -197,7 +197,7 @@ inline constexpr Cell<u8> tethered_drop_task{0x800BF8DB};
 /// Stage F: once done, the code choices of the four-routine actor and of the second sequence take their last code.
 inline constexpr Cell<u8> last_code_task{0x800BF8DD};
 inline constexpr Cell<u8> multi_part_task{0x800BF8DE};
-inline constexpr Cell<u8> travel_task{0x800BF8DF};
+inline constexpr Cell<u8> progress_800BF8DF{0x800BF8DF};
 inline constexpr Cell<u8> progress_800BF8E0{0x800BF8E0};
 inline constexpr Cell<u8> drifting_object_task{0x800BF8E1};
 inline constexpr Cell<u8> blocked_corner_task{0x800BF8E2};
