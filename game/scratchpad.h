@@ -47,7 +47,8 @@ inline constexpr Cell<u16> focus_x{0x1F800188};       // where the object stands
 inline constexpr Cell<u16> focus_z{0x1F80018A};
 inline constexpr Cell<s16> interaction_angle{0x1F80018C};
 inline constexpr Cell<u16> interaction_code{0x1F80018E};
-inline constexpr Cell<s16> pending_event{0x1F80018E};  // the actor set of stages F, G and I
+inline constexpr Cell<s16> pending_event{0x1F80018E};      // the actor set of stages F, G and I
+inline constexpr Cell<u16> support_part_code{0x1F80018E};  // stage D: 1 once a support is noted, then its part
 inline constexpr Cell<u16> turn_target_angle{0x1F800192};
 inline constexpr Cell<u16> target_slope{0x1F800194};  // the flow controller parks the main actor's health here
 /// At a junction this holds the heading that the actor turns to, and target_heading that of the path beyond.
