@@ -30,9 +30,10 @@ inline constexpr Cell<u8> transition_state{0x800BF80F};
 inline constexpr Cell<s16> room_x{0x800BF810};
 inline constexpr Cell<s16> room_floor_y{0x800BF812};
 inline constexpr Cell<s16> room_z{0x800BF814};
-/// The routines that place the main actor at its way in set and clear it. In stage D it is the start flag, for stage
-/// A's objects the kind selection flag.
+/// The routines that place the main actor at its way in set and clear it. For stage A's objects it is the kind
+/// selection flag.
 inline constexpr Cell<u8> entry_flag{0x800BF816};
+inline constexpr Cell<u8> start_flag{0x800BF816};  // stage D
 /// The byte that picks the second grid.
 inline constexpr Cell<u8> second_grid_in_use{0x800BF816};  // stage F's stage grid
 inline constexpr Cell<u8> stage_frozen{0x800BF816};        // stage F's thrown object

@@ -34,7 +34,7 @@ Answer watch_main_actor() {
         player = main_actor;
         flags = progress_flags;
         areas = area_number.address;
-        if (entry_flag != 0) goto bounds;
+        if (start_flag != 0) goto bounds;
         BLOCK(0x801160C4, 6);
         if (stage_d_scene_bits != 0) goto after_first;
         BLOCK(0x801160DC, 4);
