@@ -147,7 +147,7 @@ inline bool still_fading() { return transition_state != 0; }
 
 /// Keeps the player's health through the preparation of an area, in a cell that is idle meanwhile.
 inline void carry_over(int health) {
-    status_display_request = true;
+    progress_800BF880 = true;
     target_slope = health;
 }
 

@@ -7,10 +7,10 @@
 
 namespace doors {
 
-/// Values of door_handshake. A door asks; the resident program changes the scene and answers. Walking in or out, the
-/// main actor is not halted.
+/// Values of door_handshake. An object claims the main actor for each half of its sequence, and other code answers
+/// each claim; an object that starts a half on its own leaves the main actor running.
 struct Handshake {
-    enum : u8 { none, riding_in, inside, riding_out, outside, walking_in, walking_out };
+    enum : u8 { none, first_claim, first_answer, second_claim, second_answer, own_start, own_second_start };
 };
 
 struct Door : Actor {
@@ -41,15 +41,6 @@ inline constexpr Routine start_shutting = resident_80072EFC;
 inline Call run_plain_door(Ptr<Actor> door) { return resident_80073328(door); }
 /// (the same record, label).
 inline Call label_door(Ptr<Actor> door, s32 label) { return resident_800735F4(door, label); }
-/// (record, leaf part): sets the leaf swinging; callers first copy the part's +0x0A into its +0x0E.
-inline constexpr Routine start_leaf_swing = resident_80072FE0;
-/// (record, leaf part): one frame of the leaf's swing. Nonzero once it has swung its way.
-inline constexpr Routine swing_leaf = resident_80073194;
-/// (record, leaf part): one frame of the leaf's swing back. Nonzero once it stands where it began.
-inline constexpr Routine swing_leaf_back = resident_8007302C;
-/// (record, leaf part): one frame of the leaf's swing once more, after it has swung back. Nonzero once it has swung
-/// its way again.
-inline constexpr Routine swing_leaf_again = resident_800730C8;
 inline Call play_door_sound() { return play_sound(23, 0, 15); }
 inline Call play_refusal_sound(s32 volume) { return play_sound(25, 0, volume); }
 

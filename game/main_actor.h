@@ -79,7 +79,7 @@ struct MainActor : Actor {
     FIELD(u8, hold_step, 0x160)         // 0x800E7FE0
     // stage D's attached actors: 0: the first machine or a follow step ran; 1: the second
     FIELD(u8, last_machine, 0x160)     // stage D's attached actors
-    FIELD(u8, hold_state, 0x164)       // 0x800E7FE4  0 when free, else how it clings to something
+    FIELD(u8, contact_code, 0x164)     // 0x800E7FE4  what the contact handlers leave: 0 when free, else how it clings
     FIELD(u8, dashing, 0x165)          // 0x800E7FE5  the run button is down: it is faster and jumps higher
     FIELD(u8, level, 0x168)            // 0x800E7FE8  0 to 3 and above: a swing that it rides takes its speed from it
     FIELD(u8, input_locked, 0x169)     // 0x800E7FE9
@@ -101,6 +101,7 @@ struct MainActor : Actor {
     FIELD(u8, slide_mode, 0x180)       // 0x800E8000
     FIELD(u8, flag_181, 0x181)         // 0x800E8001  nonzero: some contacts refuse it; objects may claim it
     FIELD(u8, in_water, 0x181)         // stage A's main actor
+    FIELD(u8, trigger_byte, 0x181)     // stage L's level contact watch
     FIELD(s16, slide_speed, 0x182)     // 0x800E8002
     FIELD(s16, drift, 0x182)           // stage A's main actor: the speed at which the current carries it
 };

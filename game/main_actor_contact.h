@@ -6,9 +6,9 @@
 /// What object_gate_byte holds once a contact has begun a scene.
 inline constexpr int contact_scene = 2;
 
-/// Values of hold_state that a hit of the contact search or the support reaction leaves: it holds on to the record,
+/// Values of contact_code that a hit of the contact search or the support reaction leaves: it holds on to the record,
 /// or to an upright cylinder.
-enum HoldState : u8 { held_on = 1, cylinder_held = 3 };
+enum ContactCode : u8 { held_on = 1, cylinder_held = 3 };
 
 inline bool is_rising(Ptr<MainActor> player) { return player->jump_phase() & 1; }
 inline bool is_intangible(Ptr<MainActor> player) { return player->status() & MainStatus::intangible; }

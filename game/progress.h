@@ -30,9 +30,10 @@ inline constexpr Cell<u8> transition_state{0x800BF80F};
 inline constexpr Cell<s16> room_x{0x800BF810};
 inline constexpr Cell<s16> room_floor_y{0x800BF812};
 inline constexpr Cell<s16> room_z{0x800BF814};
-/// The routines that place the main actor at its way in set and clear it. In stage D it is the start flag, for stage
-/// A's objects the kind selection flag.
+/// The routines that place the main actor at its way in set and clear it. For stage A's objects it is the kind
+/// selection flag.
 inline constexpr Cell<u8> entry_flag{0x800BF816};
+inline constexpr Cell<u8> start_flag{0x800BF816};  // stage D
 /// The byte that picks the second grid.
 inline constexpr Cell<u8> second_grid_in_use{0x800BF816};  // stage F's stage grid
 inline constexpr Cell<u8> stage_frozen{0x800BF816};        // stage F's thrown object
@@ -61,6 +62,7 @@ inline constexpr Cell<u8> prompt_code{0x800BF840};        // the move that is on
 /// The byte that posts a request: bit 0x40 says it is posted, the low four bits give the index. The same byte that
 /// other stages read as the prompt code; the actor consumes it on nearly every run.
 inline constexpr Cell<u8> link_request{0x800BF840};                // stage F's link request
+inline constexpr Cell<u8> facing_target_mark{0x800BF840};          // stage I's facing contacts
 inline constexpr Cell<u8> scene_running{0x800BF841};               // an object's own scene has the stage
 inline constexpr Cell<u8> scene_go_ahead{0x800BF843};              // 1 lets the steps of some scenes go on
 inline constexpr Cell<Ptr<Actor>> handled_object_ptr{0x800BF844};  // the item that a scene passes around
@@ -120,12 +122,12 @@ inline constexpr Cell<Ptr<Actor>> spawned_actor_ptr{0x800BF868};
 // ---- the saved game ----
 
 inline constexpr Cell<u8> area_number{0x800BF870};
-inline constexpr Cell<u16> area_and_section{0x800BF870};       // the flow controller's field mode
-inline constexpr Cell<u8> area_section{0x800BF871};            // the entrance, and so the stretch of the area
-inline constexpr Cell<u8> grey_mode_flag{0x800BF873};          // the area is greyed out: other spawns, no ground probe
-inline constexpr Cell<u8> health_mark{0x800BF87D};             // the health up to which stage Z restores the main actor
-inline constexpr Cell<u8> status_display_request{0x800BF880};  // some waits read the whole word
-inline constexpr Cell<u32> status_word{0x800BF880};            // stage A's multi actor
+inline constexpr Cell<u16> area_and_section{0x800BF870};  // the flow controller's field mode
+inline constexpr Cell<u8> area_section{0x800BF871};       // the entrance, and so the stretch of the area
+inline constexpr Cell<u8> grey_mode_flag{0x800BF873};     // the area is greyed out: other spawns, no ground probe
+inline constexpr Cell<u8> health_mark{0x800BF87D};        // the health up to which stage Z restores the main actor
+/// Set to 1 as an area's end carries the main actor's health over; some waits test bits 0x3000 of its whole word.
+inline constexpr Cell<u8> progress_800BF880{0x800BF880};
 inline constexpr Cell<u8> appearance_flags{0x800BF881};  // 4: stage A's and stage E's gate tests refuse the main actor
 inline constexpr Cell<u8> listed_id_count{0x800BF883};
 inline constexpr Table<u8> listed_ids{0x800BF884};    // compared without bit 7
@@ -197,7 +199,7 @@ inline constexpr Cell<u8> tethered_drop_task{0x800BF8DB};
 /// Stage F: once done, the code choices of the four-routine actor and of the second sequence take their last code.
 inline constexpr Cell<u8> last_code_task{0x800BF8DD};
 inline constexpr Cell<u8> multi_part_task{0x800BF8DE};
-inline constexpr Cell<u8> travel_task{0x800BF8DF};
+inline constexpr Cell<u8> progress_800BF8DF{0x800BF8DF};
 inline constexpr Cell<u8> progress_800BF8E0{0x800BF8E0};
 inline constexpr Cell<u8> drifting_object_task{0x800BF8E1};
 inline constexpr Cell<u8> blocked_corner_task{0x800BF8E2};

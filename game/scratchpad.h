@@ -41,13 +41,17 @@ inline constexpr Cell<u8> ref_zone{0x1F800207};
 inline constexpr Cell<Ptr<Actor>> focus_object_ptr{0x1F800184};
 inline constexpr Cell<Ptr<Actor>> support_object_ptr{0x1F800184};  // stage D: the object that the main actor rides
 inline constexpr Cell<Ptr<Actor>> interaction_object{0x1F800184};  // stage F: the record that a posted request concerns
+inline constexpr Cell<Ptr<Actor>> facing_target_ptr{0x1F800184};   // stage I's facing contacts: the object faced
 /// 1 once the main actor is carried
 inline constexpr Cell<u32> carried_word{0x1F800184};  // stage D's pivot carry
 inline constexpr Cell<u16> focus_x{0x1F800188};       // where the object stands that the main actor is on
 inline constexpr Cell<u16> focus_z{0x1F80018A};
 inline constexpr Cell<s16> interaction_angle{0x1F80018C};
+inline constexpr Cell<u16> facing_target_angle{0x1F80018C};  // stage I's facing contacts
 inline constexpr Cell<u16> interaction_code{0x1F80018E};
-inline constexpr Cell<s16> pending_event{0x1F80018E};  // the actor set of stages F, G and I
+inline constexpr Cell<s16> pending_event{0x1F80018E};       // the actor set of stages F, G and I
+inline constexpr Cell<u16> support_part_code{0x1F80018E};   // stage D: 1 once a support is noted, then its part
+inline constexpr Cell<u16> facing_target_code{0x1F80018E};  // stage I's facing contacts
 inline constexpr Cell<u16> turn_target_angle{0x1F800192};
 inline constexpr Cell<u16> target_slope{0x1F800194};  // the flow controller parks the main actor's health here
 /// At a junction this holds the heading that the actor turns to, and target_heading that of the path beyond.

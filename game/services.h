@@ -121,9 +121,9 @@ inline Call change_actor_motion(Ptr<Record> actor, s32 motion, s32 blend) {
 
 // ---- scripted scenes ----
 
-inline Call begin_scripted_scene(s32 lock, s32 mode) { return resident_80042354(lock, mode); }
+inline Call begin_scripted_scene(s32 first, s32 mode) { return resident_80042354(first, mode); }
 /// The same, where the game's caller has a value of its own in a2 that the routine is handed too.
-inline Call begin_scripted_scene(s32 lock, s32 mode, s32 in_a2) { return resident_80042354(lock, mode, in_a2); }
+inline Call begin_scripted_scene(s32 first, s32 mode, s32 in_a2) { return resident_80042354(first, mode, in_a2); }
 /// begin_scripted_scene with its arguments already placed.
 inline Call begin_scripted_scene() { return resident_80042354(); }
 /// Some callers leave values of their own in the argument registers, and the routine is handed them too.
@@ -133,11 +133,6 @@ Call end_scripted_scene(const Extra&... extra) {
 }
 /// Nonzero while no scene or other actor has the main actor.
 inline constexpr Routine main_actor_is_free = resident_8005308C;
-
-/// (actor, mode): starts the sprite mode that keep_sprite_mode then holds once a frame; (actor): close_sprite ends
-/// the actor's sprite.
-inline constexpr Routine begin_sprite_mode = resident_8004B354, keep_sprite_mode = resident_8004B374,
-                         close_sprite = resident_8004A3D4;
 
 /// (camera record, shot, frames): starts moving the camera to a shot, at once when `frames` is 0.
 inline constexpr Routine start_camera_move = resident_8006CC1C;

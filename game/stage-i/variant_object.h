@@ -36,8 +36,8 @@ struct FifthMode {
 /// The value of Actor::event that the table cycles wait for.
 inline constexpr u8 cycle_cue = 3;
 
-/// The argument pair with which the table cycles open their scene.
-inline constexpr s32 cycle_scene_lock = 1, cycle_scene_mode = 3;
+/// The mode in which the table cycles open their scene.
+inline constexpr s32 cycle_scene_mode = 3;
 
 /// Bit 7 of area_screen_flags bars all but the fifth variant at set-up. The variants also read part_model_task,
 /// profile_base_choice and variant_mode_task (progress.h).

@@ -63,7 +63,7 @@ Answer try_handhold() {
         if (caught) {
             BLOCK(0x8010DAB0, 8);
             player->hold_height() = 0;  // this kind is always held at its own height
-            player->hold_state() = v0;
+            player->contact_code() = v0;
             selected_object_ptr = object;
             end_walk();
             player->hold_distance() = object->reach();

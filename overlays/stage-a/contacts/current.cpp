@@ -125,7 +125,7 @@ Answer touch_spout() {
         s3 = scratchpad;
         if (is_buoyant()) {
             BLOCK(0x8010D574, 4);
-            if (player->hold_state()) return done();
+            if (player->contact_code()) return done();
             BLOCK(0x8010D584, 14);
             player->speed() >>= 1;
             lowest_y = current->y() + player->height() - player->top();
@@ -178,7 +178,7 @@ Answer touch_sheet() {
         BLOCK(0x8010D704, 5);
         if (!is_buoyant()) return continue_at(whole_hit);
         BLOCK(0x8010D718, 4);
-        if (player->hold_state()) return done();
+        if (player->contact_code()) return done();
         BLOCK(0x8010D728, 11);
         player->speed() >>= 1;
         RUN(0x8010D754, 0x8010D7B8, press_strongly());
@@ -201,7 +201,7 @@ Answer touch_column() {
             return done();
         }
         BLOCK(0x8010D8E0, 4);
-        if (player->hold_state()) return done();
+        if (player->contact_code()) return done();
         BLOCK(0x8010D8F0, 17);
         player->speed() >>= 1;
         lowest_y = y_under_current();

@@ -61,7 +61,7 @@ Answer winch_frame() {
         BLOCK(0x8011CD28, 7);
         JUMP(winch_cases[state])
         CASE(0x8011CD44, 6) {  // catch up with the saved game
-            if (travel_task != task_done) goto advance;
+            if (progress_800BF8DF != task_done) goto advance;
             BLOCK(0x8011CD5C, 4);
             if (multi_part_task == task_done) {
                 BLOCK(0x8011CD80, 2);

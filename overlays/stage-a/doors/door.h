@@ -57,7 +57,7 @@ inline u8 announce_entry_and_read_gate(Ptr<Door> door, u8 handshake) {
 /// Tells the stage that a rider goes out; answers the gate byte, which is read first.
 inline u8 announce_exit_and_read_gate() {
     const u8 gate = object_gate_byte;
-    door_handshake = Handshake::riding_out;
+    door_handshake = Handshake::second_claim;
     return gate;
 }
 

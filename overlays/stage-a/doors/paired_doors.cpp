@@ -44,7 +44,7 @@ Answer await_outside(Ref<Door> self) {
 
     SECTION(0) {
         handshake = door_handshake;
-        if (handshake != Handshake::outside) {
+        if (handshake != Handshake::second_answer) {
             BLOCK(0x28, 2);
             return done(handshake == Handshake::none ? cleared_before : not_yet);
         }
@@ -67,7 +67,7 @@ Answer ride_in(Ref<Door> self) {
         s1 = door_gate;
         begin_passage(self);
         CALL(main_actor_moves::reset_stance(main_actor), 0x8011D830, 14);
-        if (!announce_entry_and_read_gate(self, Handshake::riding_in)) {
+        if (!announce_entry_and_read_gate(self, Handshake::first_claim)) {
             BLOCK(0x8011D868, 1);
             hold_stage();
         }
@@ -129,7 +129,7 @@ Answer paired_ride() {
             goto advance;
         }
         CASE(0x8011D8B8, 6) {
-            IF (door_handshake != Handshake::inside, OR(0x8011D8D0, 4, transition_state)) goto waiting;
+            IF (door_handshake != Handshake::first_answer, OR(0x8011D8D0, 4, transition_state)) goto waiting;
             BLOCK(0x8011D8E0, 15);
             reach = inside_reach;
             goto arrived;
@@ -187,7 +187,7 @@ Answer walk_in(Ref<Door> self) {
         s0 = progress_flags, s1 = 1;
         ++self->sub_state();
         hold_stage();
-        announce_entry(self, Handshake::walking_in);
+        announce_entry(self, Handshake::own_start);
         CALL(start_walking_in(self), 0x8011DB60, 5);
         take_lead(self);
         self->contact() = true;
@@ -285,7 +285,7 @@ Answer paired_walk() {
             if (passed()) goto waiting;
         }
         CASE(0x8011DBE0, 6) {
-            IF (door_handshake != Handshake::inside, OR(0x8011DBF8, 4, transition_state)) goto waiting;
+            IF (door_handshake != Handshake::first_answer, OR(0x8011DBF8, 4, transition_state)) goto waiting;
             BLOCK(0x8011DC08, 15);
             reach = inside_reach;
             goto arrived;

@@ -50,7 +50,7 @@ Answer go_in() {
         BLOCK(0x8011D504, 6);
         RUN(0x8011D51C, 0x8011D52C, admit_rider());
         BLOCK(0x8011D534, 10);
-        door_handshake = Handshake::riding_in;
+        door_handshake = Handshake::first_claim;
         if (!show_room_and_read_gate(self)) {
             BLOCK(0x8011D55C, 2);
             hold_stage();
@@ -111,7 +111,7 @@ Answer walk_or_ride() {
             }
         }
         CASE(0x8011D5A0, 6) {
-            IF (door_handshake != Handshake::inside, OR(0x8011D5B8, 4, transition_state)) goto waiting;
+            IF (door_handshake != Handshake::first_answer, OR(0x8011D5B8, 4, transition_state)) goto waiting;
             BLOCK(0x8011D5C8, 16);
             end_passage_on_other_side(self);
             extend_reach(self, inside_reach);
@@ -136,7 +136,7 @@ Answer walk_or_ride() {
             hold_stage();
         }
         CASE(0x8011D6F0, 6) {
-            IF (door_handshake != Handshake::outside, OR(0x8011D708, 4, transition_state)) goto waiting;
+            IF (door_handshake != Handshake::second_answer, OR(0x8011D708, 4, transition_state)) goto waiting;
             BLOCK(0x8011D718, 6);
             ++self->sub_state();
             door_handshake = Handshake::none;
@@ -170,7 +170,7 @@ Answer ride_in_from_zone() {
             s1 = door_gate;
             begin_passage(self);
             CALL(main_actor_moves::reset_stance(main_actor), 0x8011E250, 14);
-            if (!announce_entry_and_read_gate(self, Handshake::riding_in)) {
+            if (!announce_entry_and_read_gate(self, Handshake::first_claim)) {
                 BLOCK(0x8011E288, 2);
                 hold_stage();
             }
@@ -221,14 +221,14 @@ Answer ride() {
             ++self->sub_state();
         }
         CASE(0x8011E2B8, 6) {
-            IF (door_handshake != Handshake::inside, OR(0x8011E2D0, 4, transition_state)) goto finish;
+            IF (door_handshake != Handshake::first_answer, OR(0x8011E2D0, 4, transition_state)) goto finish;
             BLOCK(0x8011E2E0, 13);
             reach = inside_reach;
             goto arrive;
         }
         CASE(0x8011E314, 4) RUN(0x8011E324, 0x8011E380, ride_out_on_contact());
         CASE(0x8011E388, 6) {
-            IF (door_handshake != Handshake::outside, OR(0x8011E3A0, 4, transition_state)) goto finish;
+            IF (door_handshake != Handshake::second_answer, OR(0x8011E3A0, 4, transition_state)) goto finish;
             BLOCK(0x8011E3B0, 6);
             ++self->sub_state();
             door_handshake = Handshake::none;

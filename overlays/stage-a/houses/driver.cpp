@@ -76,7 +76,7 @@ Answer set_up_hoist_house() {
     constexpr int dry_trough_model = 116;
 
     SECTION(0x80126270) {
-        if (travel_task != task_done) {
+        if (progress_800BF8DF != task_done) {
             BLOCK(0x80126270, 4);
             CALL(set_part_model(self->trough(), model_bank, dry_trough_model), 0x80126280);
         }

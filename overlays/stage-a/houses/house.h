@@ -41,11 +41,11 @@ inline bool pick_door_step(Ptr<House> self) {
 inline Call start_with_door_open(Ptr<House> self) {
     ++self->state();
     leaf->spare_angle() = leaf->heading();
-    return doors::start_leaf_swing(self, leaf);
+    return resident_80072FE0(self, leaf);
 }
 
 inline void await_entry(Ptr<House> self) {
-    if (door_handshake != doors::Handshake::inside) return;
+    if (door_handshake != doors::Handshake::first_answer) return;
     self->timer() = 0;
     ++self->state();
 }
@@ -58,14 +58,14 @@ inline Answer shut_door(Ptr<House> self) {
     SECTION(0) {
         if (++self->timer() < delay) return done();
         BLOCK(0x00, 2);
-        CALL(doors::swing_leaf(self, leaf), 0x08, 2);
+        CALL(resident_80073194(self, leaf), 0x08, 2);
         if (shut) ++self->state();
         return done();
     }
 }
 
 inline void await_departure(Ptr<House> self) {
-    if (door_handshake == doors::Handshake::riding_out) ++self->state();
+    if (door_handshake == doors::Handshake::second_claim) ++self->state();
 }
 
 /// RUN(first, first, ...)
@@ -73,7 +73,7 @@ inline Answer open_door(Ptr<House> self) {
     constexpr Int open{v0};
 
     SECTION(0) {
-        CALL(doors::swing_leaf_back(self, leaf), 0x00, 2);
+        CALL(resident_8007302C(self, leaf), 0x00, 2);
         if (open) ++self->state();
         return done();
     }

@@ -44,7 +44,7 @@ Answer play_scene(Ptr<House> self, Int state) {
             BLOCK(0x80126858, 3);
             self->sub_state() = playing;
             CALL(begin_object_scene(), 0x80126864, 5);
-            CALL(install_script(self, script), 0x80126878, 2);
+            CALL(resident_object_set_state_table(self, 0, script), 0x80126878, 2);
             self->script_status() = ScriptStatus::idling;
         }
         WHEN(playing) {

@@ -297,7 +297,7 @@ Answer haul() {
 Call let_go() {
     self->contact_mode() = 0;
     self->held() = nullptr;
-    self->hold_state() = 0;
+    self->contact_code() = 0;
     self->step() = 0;
     self->speed() = 0;
     self->jump_phase() = JumpPhase::none;

@@ -28,7 +28,7 @@ constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<Pump> self{s0};
 
 /// Until the winch's load has been lowered the pump runs dry.
-bool is_supplied() { return travel_task == task_done; }
+bool is_supplied() { return progress_800BF8DF == task_done; }
 
 Answer set_up() {
     constexpr int parts_needed = 3, dry_model = 97, supplied_model = 114, body_model = 98, plunger_model = 99;

@@ -91,7 +91,7 @@ Answer play_opening_scene() {
         WHEN(starting_script) {
             BLOCK(0x80122218, 7);
             self->sub_state() = playing_script;
-            CALL(install_script(self, opening_script), 0x80122234, 2);
+            CALL(resident_object_set_state_table(self, 0, opening_script), 0x80122234, 2);
             self->script_status() = ScriptStatus::idling;
         }
         WHEN(playing_script) {

@@ -192,7 +192,7 @@ Answer run_cache() {
         BLOCK(0x80126E50, 7);
         JUMP(states[state])
         CASE(0x80126E6C, 6) {
-            if (status_word & can_break_through) {
+            if (at<u32>(progress_800BF880.address) & can_break_through) {
                 RUN(0x80126F0C, 0x80126F64, start_scene_when_pushed());
             } else {
                 RUN(0x80126E84, 0x80126F04, hint_when_pushed());

@@ -54,7 +54,7 @@ Answer set_up_travel_prop() {
     SECTION(0x801282B8) {
         CALL(attach_prop_model(self, Model::travel_prop), 0x801282B8, 2);
         CALL(update_actor_matrix(self), 0x801282C0, 5);
-        if (travel_task == task_done) {
+        if (progress_800BF8DF == task_done) {
             BLOCK(0x801282D4, 2);
             self->state() = travel_prop_shown;
         }

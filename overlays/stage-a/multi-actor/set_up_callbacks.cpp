@@ -112,7 +112,7 @@ Answer set_up_travel_prop() {
         begin();
         CALL(attach_prop_model(self, Model::travel_prop), 0x80128FC0, 2);
         CALL(update_actor_matrix(self), 0x80128FC8, 5);
-        if (travel_task == task_done) {
+        if (progress_800BF8DF == task_done) {
             BLOCK(0x80128FDC, 1);
             self->state() = travel_prop_shown;
         }

@@ -41,7 +41,7 @@ Answer run_dropped_item() {
         if (v0) {
             BLOCK(0x80115BFC, 2);
             CALL(update_actor_matrix(self), 0x80115C04, 3);
-            CALL(keep_sprite_mode(self, model_shape), 0x80115C10);
+            CALL(resident_8004B374(self, model_shape), 0x80115C10);
         }
         BLOCK(0x80115C10, 4);
         if (self->flying() != 1) goto finish;

@@ -112,7 +112,7 @@ Answer set_up() {
         CASE(0x80115E68, 14) {
             CALL(become_sprite(bobbing_sprite), 0x80115EA0, 15);
             prepare_bobbing_item();
-            CALL(begin_sprite_mode(self, sprite_shape), 0x80115EDC, 2);
+            CALL(resident_8004B354(self, sprite_shape), 0x80115EDC, 2);
             return done();
         }
         CASE(0x80115EE4, 14) {
@@ -127,7 +127,7 @@ Answer set_up() {
         }
         END_JUMP
         JOIN(0x80115FC0, 2);
-        CALL(begin_sprite_mode(self, shape), 0x80115FC8, 2);
+        CALL(resident_8004B354(self, shape), 0x80115FC8, 2);
         return done();
     }
 }
@@ -142,7 +142,7 @@ Answer bob(int count) {
         CALL(test_visibility(self), 0x00, 6);
         CALL(resident_sin(self->bob_angle() = (self->bob_angle() + bob_rate) & angle_mask), 0x18, 7);
         self->y() = self->rest_y() + (v0 >> 8);
-        CALL(keep_sprite_mode(self, sprite_shape), 0x34, count);
+        CALL(resident_8004B374(self, sprite_shape), 0x34, count);
         return done();
     }
 }
@@ -178,7 +178,7 @@ Answer lie_about() {
         }
         END_JUMP_WITH_WORD
         JOIN(0x801160A4, 2);
-        CALL(keep_sprite_mode(self, sprite_shape), 0x801160AC, 2);
+        CALL(resident_8004B374(self, sprite_shape), 0x801160AC, 2);
         return done();
     }
 }
@@ -227,18 +227,18 @@ Answer be_taken() {
             goto retire;
         }
         CASE(0x80116134, 2) {
-            CALL(close_sprite(self), 0x8011613C, 7);
+            CALL(resident_8004A3D4(self), 0x8011613C, 7);
             note_bobbing_item_taken();
         }
         CASE(0x80116158, 2) {
             CALL(stage_objects::announce_task(bonus_item_task), 0x80116160, 2);
             if (v0 < 0) goto retire;
             BLOCK(0x80116168, 2);
-            CALL(close_sprite(self), 0x80116170, 7);
+            CALL(resident_8004A3D4(self), 0x80116170, 7);
             note_bonus_item_taken();
         }
         CASE(0x8011618C, 2) {
-            CALL(close_sprite(self), 0x80116194, 3);
+            CALL(resident_8004A3D4(self), 0x80116194, 3);
             zone_item_taken = true;
         }
         END_JUMP_WITH_WORD
@@ -276,7 +276,7 @@ Answer set_up_dropped_item() {
     ROUTINE(0x801161C4, 7) {
         open_routine();
         RUN(0x801161E0, 0x8011621C, prepare_dropped_item(10));
-        if (passed()) CALL(begin_sprite_mode(self, model_shape), 0x80116244);
+        if (passed()) CALL(resident_8004B354(self, model_shape), 0x80116244);
         BLOCK(0x80116244, 4);
         return item_frame.ret();
     }
@@ -287,7 +287,7 @@ Answer set_up_plain_item() {
         open_routine();
         CALL(become_sprite(plain_sprite), 0x80116374, 11);
         prepare_plain_item();
-        CALL(begin_sprite_mode(self, sprite_shape), 0x801163A0, 4);
+        CALL(resident_8004B354(self, sprite_shape), 0x801163A0, 4);
         return item_frame.ret();
     }
 }
@@ -297,7 +297,7 @@ Answer set_up_numbered_item(s32 sprite, void (*prepare)()) {
         open_routine();
         CALL(become_sprite(sprite), 0x80116474, 15);
         prepare();
-        CALL(begin_sprite_mode(self, sprite_shape), 0x801164B0, 4);
+        CALL(resident_8004B354(self, sprite_shape), 0x801164B0, 4);
         return item_frame.ret();
     }
 }
@@ -308,7 +308,7 @@ Answer run_plain_item() {
         CALL(test_visibility(self), 0x801163C4, 2);
         if (v0) {
             BLOCK(0x801163CC, 2);
-            CALL(keep_sprite_mode(self, sprite_shape), 0x801163D4);
+            CALL(resident_8004B374(self, sprite_shape), 0x801163D4);
         }
         BLOCK(0x801163D4, 4);
         return item_frame.ret();
@@ -327,7 +327,7 @@ Answer run_bonus_item() {
     ROUTINE(0x801165EC, 5) {
         open_routine();
         CALL(test_visibility(self), 0x80116600, 3);
-        CALL(keep_sprite_mode(self, sprite_shape), 0x8011660C, 4);
+        CALL(resident_8004B374(self, sprite_shape), 0x8011660C, 4);
         return item_frame.ret();
     }
 }
@@ -357,7 +357,7 @@ Answer end_plain_item() {
 Answer end_bobbing_item() {
     ROUTINE(0x80116518, 5) {
         open_routine();
-        CALL(close_sprite(self), 0x8011652C, 12);
+        CALL(resident_8004A3D4(self), 0x8011652C, 12);
         note_bobbing_item_taken();
         return retire_and_return();
     }

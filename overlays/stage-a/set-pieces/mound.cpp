@@ -78,7 +78,7 @@ Answer collapse_mound() {
             main_actor->z() = 7743;
             IF (main_actor->main_state() != scripted, AND(0x80123110, 7, --self->timer() >= 0)) goto finish;
             BLOCK(0x8012312C, 4);
-            CALL(install_script(self, script), 0x8012313C, 6);
+            CALL(resident_object_set_state_table(self, 0, script), 0x8012313C, 6);
             self->script_status() = ScriptStatus::playing;
             self->quake() = 0;
             self->state() = collapsing;

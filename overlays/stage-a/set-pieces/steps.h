@@ -26,9 +26,6 @@ Call let_camera_watch(const Extra&... extra) {
 }
 
 inline Call begin_object_scene() { return begin_scripted_scene(1, 2); }
-inline Call install_script(Ptr<Actor> object, Address script) {
-    return resident_object_set_state_table(object, 0, script);
-}
 inline Call play_break_sound() { return play_sound(break_sound, 0, 0); }
 
 /// Objects of one kind share a progress byte, in which the variant numbers the object's bit.

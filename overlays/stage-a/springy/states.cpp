@@ -185,7 +185,7 @@ Answer bear_weight(Steps steps) {
             return done();
         }
         IF (AT(0x8011C668, 4, self->contact()), AND(0x8011C678, 4, self->sub_state() == flattening),
-            AND(0x8011C688, 6, !is_rising(main_actor)), AND(0x8011C6A0, 4, !main_actor->hold_state())) {
+            AND(0x8011C688, 6, !is_rising(main_actor)), AND(0x8011C6A0, 4, !main_actor->contact_code())) {
             BLOCK(0x8011C6B0, 5);
             main_actor->y() += rider_drop;
         }

@@ -25,7 +25,7 @@ Answer take() {
         CALL(stage_objects::announce_task(found_event), 0x80116634, 2);
         if (event_answer >= 0) {
             BLOCK(0x8011663C, 2);
-            CALL(close_sprite(self), 0x80116644, 7);
+            CALL(resident_8004A3D4(self), 0x80116644, 7);
             arc_flight_task |= item_taken;
         }
         JOIN(0x80116660, 5);
@@ -50,7 +50,7 @@ Answer set_up() {
         self->item() = item;
         self->zone() = home_zone;
         set_extents(self, 100, 200, 40, 80);
-        CALL(begin_sprite_mode(self, 0), 0x801166F4, 4);
+        CALL(resident_8004B354(self, 0), 0x801166F4, 4);
         return frame.ret();
     }
 }
@@ -70,7 +70,7 @@ Answer show() {
         }
         JOIN(0x80116730, 4);
         self->flags() = flags;
-        CALL(keep_sprite_mode(self, 0), 0x80116740, 4);
+        CALL(resident_8004B374(self, 0), 0x80116740, 4);
         return frame.ret();
     }
 }

@@ -159,7 +159,7 @@ Answer run_own_test() {
         CASE(0x80114F28, 4) {
             if (progress_800BFADB) return done(unwanted);
             BLOCK(0x80114F38, 4);
-            if (travel_task != task_done) return done(wanted);
+            if (progress_800BF8DF != task_done) return done(wanted);
             BLOCK(0x80114F48, 2);
         }
         CASE(0x80114F50, 4) {

@@ -90,7 +90,7 @@ Answer step_usher() {
                 PASS(0x8012C2A4, 4, word(script) == later_thanks_script);
             start_script:
                 JOIN(0x8012C2B4, 2);
-                CALL(install_script(self, figure_animations, script), 0x8012C2BC, 3);
+                CALL(resident_object_set_state_table(self, figure_animations, script), 0x8012C2BC, 3);
                 self->script_status() = ScriptStatus::idling;
             }
             WHEN(playing_script) {
@@ -120,7 +120,7 @@ Answer step_usher() {
             WHEN(starting_script) {
                 BLOCK(0x8012C350, 7);
                 self->sub_state() = playing_script;
-                CALL(install_script(self, figure_animations, farewell_script), 0x8012C36C, 2);
+                CALL(resident_object_set_state_table(self, figure_animations, farewell_script), 0x8012C36C, 2);
                 self->script_status() = ScriptStatus::idling;
             }
             WHEN(playing_script) {
@@ -157,7 +157,7 @@ Answer enter(Ref<Actor> self, Int step) {
         WHEN(starting_script) {
             BLOCK(0x8012C9B4, 8);
             self->sub_state() = playing_script;
-            CALL(install_script(self, figure_animations, entrance_script), 0x8012C9D4, 2);
+            CALL(resident_object_set_state_table(self, figure_animations, entrance_script), 0x8012C9D4, 2);
             self->script_status() = ScriptStatus::idling;
         }
         WHEN(playing_script) {
@@ -239,10 +239,10 @@ Answer receive() {
             self->sub_state() = playing_script;
             if (falling_object_stage < host_comments) {
                 BLOCK(0x8012C43C, 5);
-                CALL(install_script(self, figure_animations, welcome_script), 0x8012C450, 2);
+                CALL(resident_object_set_state_table(self, figure_animations, welcome_script), 0x8012C450, 2);
             } else {
                 BLOCK(0x8012C458, 5);
-                CALL(install_script(self, figure_animations, comment_script), 0x8012C46C, 5);
+                CALL(resident_object_set_state_table(self, figure_animations, comment_script), 0x8012C46C, 5);
                 RUN(0x8012C480, 0x8012C4D0, choose_comment(self));
                 JOIN(0x8012C4D4, 1);
             }

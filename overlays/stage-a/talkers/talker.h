@@ -47,9 +47,6 @@ inline void stand_upright(Ptr<Actor> actor) {
     actor->roll() = 0;
 }
 
-inline Call install_script(Ptr<Actor> actor, Address animations, Address script) {
-    return resident_object_set_state_table(actor, animations, script);
-}
 using main_actor_moves::set_main_actor_motion;
 
 inline bool script_finished(Ptr<Actor> actor) { return actor->script_status() == ScriptStatus::finished; }

@@ -24,7 +24,7 @@ constexpr Routine run_guide{0x8013924C}, run_collector{0x80139458};
 constexpr Address guide_remarks = 0x80146EB8, journey_offer_script = 0x80146EE0, departure_script = 0x80146F78;
 constexpr int item_wanted_remark = 6, journey_made_remark = 12;
 
-/// `task` is travel_task as read for the first rule.
+/// `task` is progress_800BF8DF as read for the first rule.
 Address choose_guide_reply(Ptr<Actor> self, u8 task) {
     if (task == task_done) return with_choice(self, guide_remarks, journey_made_remark);
     return progress_800BFADB ? departure_script : with_choice(self, guide_remarks, item_wanted_remark);
@@ -45,7 +45,7 @@ Answer advance_guide_talk(Ref<Actor> self) {
         }
         WHEN(replying) {
             BLOCK(0x80139374, 11);
-            task = travel_task;
+            task = progress_800BF8DF;
             if (task != task_done && travel_stage == 0) {
                 CALL(start_actor_script(self, journey_offer_script), 0x801393A0, 2);
                 next_phase = following_up;

@@ -47,16 +47,13 @@ inline constexpr Int finished{v0};
 using stage_objects::focus_camera_on;
 
 inline Call begin_talk() { return begin_scripted_scene(1, 2); }
-inline Call install_script(Ptr<Actor> self, Address script) {
-    return resident_object_set_state_table(self, villager_motions, script);
-}
 using main_actor_moves::set_main_actor_motion;
 /// Nonzero once it looks the way it did before the talk.
 inline Call turn_back(Ptr<Actor> self, s32 heading) { return turn_actor_toward(self, heading, 256); }
 
 inline Call load_motions(Ptr<Actor> self, Address first_script = common_idle_script) {
     self->resource() = resource_ptr_table[motion_slot];
-    return install_script(self, first_script);
+    return resident_object_set_state_table(self, villager_motions, first_script);
 }
 
 inline Call start_idling(Ptr<Actor> self, s32 motion) {

@@ -95,7 +95,7 @@ Answer remind() {
     SECTION(0) {
         BLOCK(0x00, 5);
         reply = travel_done_reply;
-        if (travel_task != task_done) {
+        if (progress_800BF8DF != task_done) {
             BLOCK(0x14, 1);
             reply = travel_open_reply;
         }

@@ -20,7 +20,7 @@ constexpr Int caught{v0};
 
 void take_handle() {
     object->contact() = true;
-    player->hold_state() = Hold::handle;
+    player->contact_code() = Hold::handle;
 }
 
 void select_object() {
@@ -31,7 +31,7 @@ void select_object() {
 void take_loose_pole() {
     area_screen_allowed = 0;
     object->contact() = true;
-    player->hold_state() = Hold::loose_pole;
+    player->contact_code() = Hold::loose_pole;
     player->hold_mode() = 0;
     select_object();
     player->hold_distance() = clinging_distance(player, object);
@@ -49,15 +49,15 @@ Answer take_pole() {
             BLOCK(0x801104E8, 10);
             object_gate_byte = contact_scene;
             player->main_state() = in_scene;
-            player->hold_state() = Hold::pole;
+            player->contact_code() = Hold::pole;
             scripted_pad_buttons = 0;
             scripted_input_bits = 0;
         } else IF (AT(0x80110510, 2, variant == plain_pole), OR(0x80110518, 2, variant == second_plain_pole)) {
             BLOCK(0x80110520, 2);
-            player->hold_state() = Hold::pole;
+            player->contact_code() = Hold::pole;
         } else {
             BLOCK(0x80110528, 1);
-            player->hold_state() = Hold::thin_pole;
+            player->contact_code() = Hold::thin_pole;
         }
         JOIN(0x8011052C, 2);
         player->hold_mode() = 0;

@@ -32,7 +32,7 @@ Answer meet_snatcher() {
         CALL(classify_contact(player, actor, 1), 0x8010F2FC, 3);
         contact_class = answer;
         if (contact_class < 0) return done();
-        IF (AT(0x8010F308, 4, player->hold_state() == Hold::attack)) {
+        IF (AT(0x8010F308, 4, player->contact_code() == Hold::attack)) {
             BLOCK(0x8010F318, 3);
             force = 4;
         } else IF (AT(0x8010F324, 4, actor->selector() == alert),

@@ -29,7 +29,7 @@ constexpr Int answer{v0};
 
 void cling_to_pole() {
     player->hold_height() = clinging_height;
-    player->hold_state() = Hold::pole;
+    player->contact_code() = Hold::pole;
     player->hold_mode() = 0;
     player->held() = object;
     player->hold_distance() = clinging_distance(player, object);
@@ -72,7 +72,7 @@ Answer meet_hatch() {
         BLOCK(0x8010F96C, 3);
         CALL(test_actor_contact(player, object), 0x8010F978, 2);
         if (!answer) return done();
-        IF (AT(0x8010F980, 4, !entry_flag), OR(0x8010F990, 4, player->hold_state() == Hold::ladder)) {
+        IF (AT(0x8010F980, 4, !entry_flag), OR(0x8010F990, 4, player->contact_code() == Hold::ladder)) {
             BLOCK(0x8010F9A0, 2);
             object->contact() = true;
         } else IF (AT(0x8010F9A8, 6, player->y() < object->y())) {
@@ -232,7 +232,7 @@ Answer handle_hatch() {
         BLOCK(0x80110794, 2);
         CALL(test_actor_contact(player, object), 0x8011079C, 2);
         if (!answer) goto finish;
-        IF (AT(0x801107A4, 4, !entry_flag), OR(0x801107B4, 4, player->hold_state() == Hold::ladder)) {
+        IF (AT(0x801107A4, 4, !entry_flag), OR(0x801107B4, 4, player->contact_code() == Hold::ladder)) {
             BLOCK(0x801107C4, 3);
             object->contact() = true;
         } else IF (AT(0x801107D0, 6, is_below(player, object))) {

@@ -444,7 +444,7 @@ Answer take_hold_of_end() {
         JOIN(0x8010DAF0, 11);
         held_part_ptr = part;
         selected_object_ptr = board;
-        player->hold_state() = Hold::board_end;
+        player->contact_code() = Hold::board_end;
         end_walk();
         return done();
     }

@@ -17,7 +17,7 @@ struct PlayerState {
     enum : u8 { standing = 0, clinging = 4, sliding = 15, knocked_back = 19, bouncing = 23, caught = 24 };
 };
 
-/// Values of Player::hold_state.
+/// Values of Player::contact_code.
 struct Hold {
     enum : u8 { pole = 1, handle = 3, ladder = 4, board_end = 8, thin_pole = 9, attack = 12, loose_pole = 0x81 };
 };

@@ -113,7 +113,7 @@ Answer climb_out(Ref<MainActor> player, Ref<Camera> view) {
         place(player, 10, climb_x, -8408);
         player->z() = 10110;
         player->surface_flags() = 0;
-        player->hold_state() = on_ledge;
+        player->contact_code() = on_ledge;
         player->side() = 1;
         CALL(main_actor_moves::face_side(player), 0x80111CAC, 4);
         CALL(resident_object_change_state(player, ledge_pose, 0), 0x80111CBC, 10);

@@ -87,7 +87,7 @@ void attach_main_actor() {
     main_actor->hold_height() = main_actor->y() - self->shaft()->y();
     main_actor->held() = self;
     main_actor->hold_mode() = 0;
-    main_actor->hold_state() = 1;
+    main_actor->contact_code() = 1;
     self->contact() = 1;
 }
 

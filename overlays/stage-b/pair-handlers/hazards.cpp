@@ -25,7 +25,7 @@ Answer seize() {
         v0 = attacking;  // readied for the next test
         if (side < 0) goto finish;
         BLOCK(0x80110EB4, 4);
-        if (player->hold_state() == attacking) {
+        if (player->contact_code() == attacking) {
             BLOCK(0x80110EC4, 4);
             force = 4;
             goto respond;

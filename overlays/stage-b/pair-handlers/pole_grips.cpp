@@ -5,7 +5,7 @@
 namespace stage_b_pairs {
 namespace {
 
-enum HoldState { on_pole = 1, on_thin_pole = 9, on_swaying_pole = 0x81 };
+enum ContactCode { on_pole = 1, on_thin_pole = 9, on_swaying_pole = 0x81 };
 constexpr int grip_depth = 12;
 
 constexpr Ref<MainActor> player{s0};
@@ -46,15 +46,15 @@ Answer grip_pole() {
             BLOCK(0x801112B4, 10);
             object_gate_byte = contact_scene;
             player->main_state() = in_scene;
-            player->hold_state() = on_pole;
+            player->contact_code() = on_pole;
             scripted_pad_buttons = 0;
             scripted_input_bits = 0;
         } else IF (AT(0x801112DC, 2, variant == plain), OR(0x801112E4, 2, variant == fixed)) {
             BLOCK(0x801112EC, 2);
-            player->hold_state() = on_pole;
+            player->contact_code() = on_pole;
         } else {
             BLOCK(0x801112F4, 1);
-            player->hold_state() = on_thin_pole;
+            player->contact_code() = on_thin_pole;
         }
         JOIN(0x801112F8, 5);
         report_grip(player, pole);
@@ -76,7 +76,7 @@ Answer grip_swaying_pole() {
             BLOCK(0x80111348, 15);
             area_screen_allowed = 0;
             pole->contact() = true;
-            player->hold_state() = on_swaying_pole;
+            player->contact_code() = on_swaying_pole;
             report_grip(player, pole);
             set_hold_distance(player, pole, false);
         }
@@ -89,7 +89,7 @@ void cling() {
     constexpr int clinging = 4, grip_height = 40;
 
     player->hold_height() = grip_height;
-    player->hold_state() = on_pole;
+    player->contact_code() = on_pole;
     player->hold_mode() = 0;
     player->held() = pole;
     set_hold_distance(player, pole);

@@ -92,7 +92,7 @@ Answer falling_pickup() {
                 self->vertical_speed() = 0;
                 self->timer() = launch_frames;
                 ++self->state();
-                CALL(begin_sprite_mode(self, 0), 0x801191FC, 2);
+                CALL(resident_8004B354(self, 0), 0x801191FC, 2);
             }
             CASE(0x80119204, 8) RUN(0x80119224, 0x801192C0, clear_the_ledge());
             CASE(0x801192C8, 2) RUN(0x801192D0, 0x80119370, fall_to_ground());
@@ -110,7 +110,7 @@ Answer falling_pickup() {
         }
         JOIN(0x801193B0, 2);
         CALL(test_visibility(self), 0x801193B8, 3);
-        CALL(keep_sprite_mode(self, 0), 0x801193C4, 4);
+        CALL(resident_8004B374(self, 0), 0x801193C4, 4);
         return frame.ret();
     }
 }

@@ -118,7 +118,7 @@ Answer set_up_pickup() {
             self->top() = height / 2;
             JOIN(0x80118BD4, 2);
             self->height() = height;
-            CALL(begin_sprite_mode(self, shape), 0x80118BDC, 2);
+            CALL(resident_8004B354(self, shape), 0x80118BDC, 2);
         }
         CASE(0x80118BE4, 18) {
             CALL(attach_pickup_sprite(token_sprite), 0x80118C2C, 9);
@@ -149,7 +149,7 @@ Answer show_pickup() {
             if (!in_view) return done();
             BLOCK(0x80118CD0, 2);
             CALL(update_actor_matrix(self), 0x80118CD8, 3);
-            CALL(keep_sprite_mode(self, model_shape), 0x80118CE4, 2);
+            CALL(resident_8004B374(self, model_shape), 0x80118CE4, 2);
         }
         CASE(0x80118CEC, 2) {
             CALL(test_visibility(self), 0x80118CF4, 2);
@@ -161,7 +161,7 @@ Answer show_pickup() {
             CALL(test_visibility(self), 0x80118D1C, 1);
         show_sprite:
             JOIN(0x80118D20, 2);
-            CALL(keep_sprite_mode(self, sprite_shape), 0x80118D28, 2);
+            CALL(resident_8004B374(self, sprite_shape), 0x80118D28, 2);
         }
         END_JUMP_WITH_WORD
         return done();
@@ -199,7 +199,7 @@ Answer take_pickup() {
             }
         }
         CASE(0x80118E14, 2) {
-            CALL(close_sprite(self), 0x80118E1C, 2);
+            CALL(resident_8004A3D4(self), 0x80118E1C, 2);
             if (is_over) {
                 BLOCK(0x80118E24, 5);
                 ++self->main_state();
@@ -248,7 +248,7 @@ Answer set_up_model() {
             BLOCK(0x80118E74, 13);
             activate_model();
             set_extents_of_height(low_height);
-            CALL(begin_sprite_mode(self, model_shape), 0x80118EA8);
+            CALL(resident_8004B354(self, model_shape), 0x80118EA8);
         }
         BLOCK(0x80118EA8, 4);
         return frame.ret();
@@ -274,7 +274,7 @@ Answer set_up_bonus() {
         CALL(attach_pickup_sprite(bonus_sprite), 0x80118F58, 14);
         activate_bonus();
         set_extents_of_height(tall_height);
-        CALL(begin_sprite_mode(self, sprite_shape), 0x80118F90, 4);
+        CALL(resident_8004B354(self, sprite_shape), 0x80118F90, 4);
         return frame.ret();
     }
 }

@@ -11,8 +11,9 @@ struct Door : Prop {
     FIELD(u8, swing_side, 0xBF)
 };
 
-/// Values of door_handshake.
-enum Handshake { no_request = 0, entered = 2, leaving = 3, visitor_expected = 7 };
+using doors::Handshake;
+/// A value of door_handshake that other code writes besides the handshake's own.
+constexpr u8 visitor_expected = 7;
 
 constexpr Int has_swung{v0};
 
@@ -45,11 +46,11 @@ Answer work_exit_door() {
             leaf = self->part(0);
             ++self->state();
             self->closed_heading() = leaf->heading();
-            CALL(doors::start_leaf_swing(self, leaf), 0x8011A924, 2);
+            CALL(resident_80072FE0(self, leaf), 0x8011A924, 2);
             goto show;
         }
         CASE(0x8011A92C, 5) {
-            if (door_handshake != entered) goto show;
+            if (door_handshake != Handshake::first_answer) goto show;
             BLOCK(0x8011A940, 3);
             self->timer() = 0;
             goto advance;
@@ -57,17 +58,17 @@ Answer work_exit_door() {
         CASE(0x8011A94C, 9) {
             if (++self->timer() < shutting_delay) goto show;
             BLOCK(0x8011A970, 3);
-            CALL(doors::swing_leaf(self, self->part(0)), 0x8011A97C, 2);
+            CALL(resident_80073194(self, self->part(0)), 0x8011A97C, 2);
             goto await_swing;
         }
         CASE(0x8011A984, 5) {
-            if (door_handshake != leaving) {
+            if (door_handshake != Handshake::second_claim) {
                 BLOCK(0x8011A998, 2);
                 goto show;
             }
         }
         CASE(0x8011A9A0, 3) {
-            CALL(doors::swing_leaf_back(self, self->part(0)), 0x8011A9AC);
+            CALL(resident_8007302C(self, self->part(0)), 0x8011A9AC);
         await_swing:
             BLOCK(0x8011A9AC, 2);
             if (!has_swung) goto show;
@@ -108,29 +109,29 @@ Answer work_room_door(Table<u32> state_table) {
         CASE(0x80119FE8, 8) {
             ++self->state();
             leaf->spare_angle() = leaf->heading();
-            CALL(doors::start_leaf_swing(self, leaf), 0x8011A008, 2);
+            CALL(resident_80072FE0(self, leaf), 0x8011A008, 2);
             goto stand_ajar;
         }
         CASE(0x8011A010, 5) {
-            if (door_handshake != entered) goto finish;
+            if (door_handshake != Handshake::first_answer) goto finish;
             BLOCK(0x8011A024, 3);
             self->timer() = 0;
         }
         CASE(0x8011A030, 9) {
             if (++self->timer() < shutting_delay) goto finish;
             BLOCK(0x8011A054, 2);
-            CALL(doors::swing_leaf(self, leaf), 0x8011A05C, 2);
+            CALL(resident_80073194(self, leaf), 0x8011A05C, 2);
             if (!has_swung) goto finish;
             BLOCK(0x8011A064, 3);
             self->ajar() = false;
         }
         CASE(0x8011A070, 6) {
             handshake = door_handshake;
-            if (handshake != leaving) {
+            if (handshake != Handshake::second_claim) {
                 BLOCK(0x8011A098, 2);
                 if (handshake != visitor_expected) goto finish;
                 BLOCK(0x8011A0A0, 6);
-                door_handshake = no_request;
+                door_handshake = Handshake::none;
                 self->state() = opening_for_visitor;
                 CALL(play_sound(opening_sound, 0, 0), 0x8011A0B8, 1);
                 goto stand_ajar;
@@ -139,7 +140,7 @@ Answer work_room_door(Table<u32> state_table) {
             self->ajar() = true;
         }
         CASE(0x8011A0C4, 2) {
-            CALL(doors::swing_leaf_back(self, leaf), 0x8011A0CC, 2);
+            CALL(resident_8007302C(self, leaf), 0x8011A0CC, 2);
             if (!has_swung) {
                 BLOCK(0x8011A0D4, 2);
                 goto finish;
@@ -147,7 +148,7 @@ Answer work_room_door(Table<u32> state_table) {
             goto step_is_over;
         }
         CASE(0x8011A0DC, 2) {
-            CALL(doors::swing_leaf_back(self, leaf), 0x8011A0E4, 2);
+            CALL(resident_8007302C(self, leaf), 0x8011A0E4, 2);
             if (!has_swung) goto finish;
             BLOCK(0x8011A0EC, 3);
             self->timer() = visitor_frames;
@@ -158,12 +159,12 @@ Answer work_room_door(Table<u32> state_table) {
             BLOCK(0x8011A114, 1);
         }
         CASE(0x8011A128, 2) {
-            CALL(doors::swing_leaf_again(self, leaf), 0x8011A130, 2);
+            CALL(resident_800730C8(self, leaf), 0x8011A130, 2);
             if (!has_swung) goto finish;
             BLOCK(0x8011A138, 5);
             self->state() = shut;
             CALL(play_sound(shutting_sound, 0, 0), 0x8011A14C, 2);
-            door_handshake = no_request;
+            door_handshake = Handshake::none;
             goto finish;
         }
         ALSO(0x8011A154);

@@ -34,7 +34,7 @@ Answer watch_main_actor() {
         player = main_actor;
         flags = progress_flags;
         areas = area_number.address;
-        if (entry_flag != 0) goto bounds;
+        if (start_flag != 0) goto bounds;
         BLOCK(0x801160C4, 6);
         if (stage_d_scene_bits != 0) goto after_first;
         BLOCK(0x801160DC, 4);
@@ -48,7 +48,7 @@ Answer watch_main_actor() {
         BLOCK(0x80116104, 4);
         if (at<u8>(scene_mark.address) != gate_open) goto after_first;
         BLOCK(0x80116114, 4);
-        if (player->hold_state() == 0) {
+        if (player->contact_code() == 0) {
             BLOCK(0x80116124, 9);
             player->main_state() = scene_state;
             player->state() = scene_step;

@@ -20,7 +20,7 @@ Answer open_high_exit() {
 
     ROUTINE(0x80114CD0, 6) {
         a1 = progress_flags;
-        if (entry_flag == 0) goto out;
+        if (start_flag == 0) goto out;
         BLOCK(0x80114CE8, 4);
         mode = entry_byte;
         if (mode != exit_room) goto out;

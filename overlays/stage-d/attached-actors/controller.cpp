@@ -11,7 +11,7 @@ constexpr int let_go_mark = 2;
 /// Takes the actor off its anchor, which no longer holds it.
 void let_go_of_anchor(Ptr<Rider> self) {
     self->held() = nullptr;
-    self->hold_state() = 0;
+    self->contact_code() = 0;
     self->timer() = released_timer;
 }
 

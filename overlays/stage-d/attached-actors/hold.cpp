@@ -48,7 +48,7 @@ Answer hang_on(Ref<Holder> self, Ref<Anchor> anchor) {
         CALL(read_floor_angles(self), 0x84, 8);
         self->cross_direction() = ground_slope;
         anchor->hold_mark() = let_go_mark;
-        self->hold_state() = 0;
+        self->contact_code() = 0;
         self->held() = nullptr;
         CALL(reset_stance(self), 0xA4, 7);
         self->state() = 0;

@@ -24,7 +24,7 @@ void let_go(Ptr<Rider> self, bool stops) {
     self->state() = let_go_state;
     self->sub_state() = let_go_sub_state;
     if (stops) self->speed() = 0;
-    self->hold_state() = 0;
+    self->contact_code() = 0;
     self->held() = nullptr;
     self->step() = 0;
     self->roll() = 0;
@@ -200,7 +200,7 @@ Answer step_on_segment() {
             goto finish;
         }
         BLOCK(0x8010B260, 7);
-        self->hold_state() = 0;
+        self->contact_code() = 0;
         self->held() = nullptr;
         self->speed() = 0;
         self->y() += detach_lift;

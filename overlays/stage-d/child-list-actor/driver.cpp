@@ -124,7 +124,7 @@ Answer driver() {
             goto out;
         }
         CASE(0x80129DD4, 5) {  // the spawned one: lowers its children until the group ends
-            if (entry_flag == 0) goto end_group;
+            if (start_flag == 0) goto end_group;
             BLOCK(0x80129DE8, 4);
             if (group_ended != all_done) goto lower;
         end_group:
@@ -267,7 +267,7 @@ Answer follow_parent_body() {
         frame.open();
         self = a0;
         parent = self->parent_part();
-        if (entry_flag == 0) goto end_group;
+        if (start_flag == 0) goto end_group;
         BLOCK(0x8012930C, 5);
         if (group_ended != all_done) goto by_stage;
     end_group:

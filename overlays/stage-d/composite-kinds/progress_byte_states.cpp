@@ -35,7 +35,7 @@ Answer states() {
         CASE(0x8012C71C, 7) {
             advance();
             given->spare_angle() = given->heading();
-            CALL(doors::start_leaf_swing(self, given), 0x8012C738, 2);
+            CALL(resident_80072FE0(self, given), 0x8012C738, 2);
             goto epilogue;
         }
         CASE(0x8012C740, 4) {
@@ -48,7 +48,7 @@ Answer states() {
         CASE(0x8012C760, 8) {
             if (++self->calls() < start_delay) goto epilogue;
             BLOCK(0x8012C780, 3);
-            CALL(doors::swing_leaf(self, given), 0x8012C78C, 2);
+            CALL(resident_80073194(self, given), 0x8012C78C, 2);
             if (v0 == 0) goto epilogue;
             BLOCK(0x8012C794, 2);
             advance();
@@ -82,14 +82,14 @@ Answer states() {
             goto sound;
         }
         CASE(0x8012C838, 2) {
-            CALL(doors::swing_leaf_back(self, given), 0x8012C840, 2);
+            CALL(resident_8007302C(self, given), 0x8012C840, 2);
             if (v0 == 0) goto epilogue;
             BLOCK(0x8012C848, 2);
             advance();
             goto epilogue;
         }
         CASE(0x8012C850, 2) {
-            CALL(doors::swing_leaf_back(self, given), 0x8012C858, 2);
+            CALL(resident_8007302C(self, given), 0x8012C858, 2);
             if (v0 == 0) goto epilogue;
             BLOCK(0x8012C860, 3);
             self->calls() = run_pause;
@@ -103,7 +103,7 @@ Answer states() {
             goto epilogue;
         }
         CASE(0x8012C890, 2) {
-            CALL(doors::swing_leaf_back(self, given), 0x8012C898, 2);
+            CALL(resident_8007302C(self, given), 0x8012C898, 2);
             if (v0 == 0) goto epilogue;
             BLOCK(0x8012C8A0, 2);
             advance();
@@ -118,7 +118,7 @@ Answer states() {
             goto epilogue;
         }
         CASE(0x8012C8D8, 2) {
-            CALL(doors::swing_leaf_again(self, given), 0x8012C8E0, 2);
+            CALL(resident_800730C8(self, given), 0x8012C8E0, 2);
             if (v0 == 0) goto epilogue;
             BLOCK(0x8012C8E8, 3);
             self->state() = waiting_state;

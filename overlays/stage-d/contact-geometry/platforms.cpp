@@ -94,7 +94,7 @@ Answer meet_support_part() {
             v0 = Contact::low_side;
             IF (platform->platform_flags() & Platform::bears, AND(0x801120C4, 3, s16(distance) < bearing_radius)) {
                 JOIN(0x801120D0, 17);
-                interaction_code = 1;
+                support_part_code = 1;
                 support_object_ptr = platform;
                 focus_x = link->x();
                 focus_z = link->z();

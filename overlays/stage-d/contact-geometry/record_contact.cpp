@@ -62,7 +62,7 @@ Answer test_record_contact() {
 }
 
 /// Puts the record in a0 and the first live kind-1 entry of the third list's second row that lies on it into
-/// state 2. Answers the scene lock while it is set, else whether such an entry was found, touching or not.
+/// state 2. Answers events_held while it is set, else whether such an entry was found, touching or not.
 Answer scan_for_record_contact() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Actor> record{s2}, entry{s0};

@@ -90,7 +90,7 @@ Answer attach_to_segment() {
 
     shallow:
         BLOCK(0x801108A8, 18);
-        if (actor->hold_state() == Hold::along_steep) goto refused;
+        if (actor->contact_code() == Hold::along_steep) goto refused;
         if (!in_contact_window(u16(actor->hand_y()) - (u16(pivot->y()) - level), height_window, 2 * height_window))
             goto refused;
         BLOCK(0x801108F0, 9);
@@ -105,7 +105,7 @@ Answer attach_to_segment() {
         actor->hold_distance() = h(dz) > 0 ? -u16(segment->reach()) : u16(segment->reach());
         held_part_ptr = pivot;
         selected_object_ptr = segment;
-        actor->hold_state() = Hold::at_shallow_end;
+        actor->contact_code() = Hold::at_shallow_end;
         object_pass_cursor = 0;
         v0 = 1;
         goto finish;
@@ -169,9 +169,9 @@ Answer attach_to_segment() {
         // a hold that reaches beyond the segment's lower end is limited to it
         if (h(lower) < 0 && h(reach) >= h(lower)) actor->hold_height() = reach;
         v0 = 1;
-        if (actor->hold_state() != Hold::along_steep) {
+        if (actor->contact_code() != Hold::along_steep) {
             BLOCK(0x80110C58, 8);
-            actor->hold_state() = Hold::along_steep;
+            actor->contact_code() = Hold::along_steep;
             held_part_ptr = pivot;
             selected_object_ptr = segment;
             object_pass_cursor = 0;

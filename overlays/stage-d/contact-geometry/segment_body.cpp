@@ -91,7 +91,7 @@ Answer keep_off_segment() {
         actor->motion_z() = v0 >> 4;
         CALL(resident_sin(pivot->roll()), 0x8010F988, 6);
         actor->vertical_speed() = v0 >> 4;
-        if (actor->hold_state() == 0) {
+        if (actor->contact_code() == 0) {
             BLOCK(0x8010F9A0, 7);
             actor->slope() = u16(pivot->roll());
             segment->contact() = 1;

@@ -47,7 +47,7 @@ Answer push_out_beside() {
             JOIN(0x801113A0, 4);
             if (lies_on(v0, facing, left_side)) {
                 BLOCK(0x801113B0, 9);
-                interaction_code = left_side.code;
+                support_part_code = left_side.code;
                 prompt_code = left_side.prompt;
                 interaction_angle = facing + left_side.turn;
                 goto reach;
@@ -57,7 +57,7 @@ Answer push_out_beside() {
             if (lies_on(v0, facing, right_side)) {
                 BLOCK(0x80111408, 12);
                 interaction_angle = facing + right_side.turn;
-                interaction_code = right_side.code;
+                support_part_code = right_side.code;
                 prompt_code = right_side.prompt;
             }
         }

@@ -84,7 +84,7 @@ Answer touch_or_knock_back() {
         if (!(answer = acting->contact_mode() < firm_contact_mode)) goto finish;
         BLOCK(0x801144BC, 4);
         v0 = progress_page;
-        if (acting->hold_state()) goto finish;
+        if (acting->contact_code()) goto finish;
         BLOCK(0x801144CC, 4);
         if (scene_sequence == hand_over_sequence) goto knocked;
         BLOCK(0x801144DC, 2);

@@ -4,7 +4,7 @@
 namespace stage_d::contact_reactions {
 namespace {
 
-/// What the acting record's hold_state says after each handler.
+/// What the acting record's contact code says after each handler.
 enum Reaction : u8 { held_by_front = 2, held_by_later_part = 5 };
 
 constexpr s16 front_hold_height = 20;
@@ -29,7 +29,7 @@ Answer hold_front_part() {
         {
             actor->hold_height() = front_hold_height;
             const s32 reaches = u16(object->reach()) + u16(actor->reach());
-            actor->hold_state() = held_by_front;
+            actor->contact_code() = held_by_front;
             selected_object_ptr = object;
             end_walk();
             actor->hold_distance() = -reaches;
@@ -67,7 +67,7 @@ Answer hold_later_part() {
             if (v0 != 0) {
                 BLOCK(0x8011493C, 10);
                 v0 = 1;
-                actor->hold_state() = held_by_later_part;
+                actor->contact_code() = held_by_later_part;
                 actor->hold_mode() = 1;
                 selected_object_ptr = object;
                 end_walk();

@@ -62,7 +62,7 @@ Answer restart_touched() {
     ROUTINE(0x80114E74, 7) {
         frame.open();
         object = a1;
-        if (actor->hold_state() == sided_hold) {
+        if (actor->contact_code() == sided_hold) {
             BLOCK(0x80114E90, 5);
             if (actor->side() == object->turn_answer()) goto out;
         }

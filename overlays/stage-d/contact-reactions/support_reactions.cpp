@@ -36,9 +36,9 @@ Answer bear_acting_record() {
             BLOCK(0x80115000, 2);
             object->contact() = on_second_part;
             JOIN(0x80115008, 6);
-            if (at<s16>(interaction_code.address) != 0) {
+            if (at<s16>(support_part_code.address) != 0) {
                 BLOCK(0x80115020, 2);
-                interaction_code = second_part_code;
+                support_part_code = second_part_code;
             }
             goto out;
         }
@@ -49,9 +49,9 @@ Answer bear_acting_record() {
         if (v0 != resting) goto out;
         BLOCK(0x80115054, 6);
         object->contact() = on_third_part;
-        if (at<s16>(interaction_code.address) != 0) {
+        if (at<s16>(support_part_code.address) != 0) {
             BLOCK(0x8011506C, 1);
-            interaction_code = third_part_code;
+            support_part_code = third_part_code;
         }
     out:
         JOIN(0x80115070, 5);

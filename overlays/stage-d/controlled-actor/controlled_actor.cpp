@@ -213,7 +213,7 @@ Answer behave() {
         a1 = 1;
     show_start:
         JOIN(0x80117804, 2);
-        CALL(begin_sprite_mode(self, a1), 0x8011780C, 2);
+        CALL(resident_8004B354(self, a1), 0x8011780C, 2);
         goto out;
 
     run:
@@ -307,7 +307,7 @@ Answer behave() {
         }
         JOIN(0x80117AB8, 2);
         CALL(advance_sprite_animation(self), 0x80117AC0, 3);
-        CALL(keep_sprite_mode(self, 0), 0x80117ACC, 2);
+        CALL(resident_8004B374(self, 0), 0x80117ACC, 2);
         goto out;
 
     follow_touched:
@@ -331,7 +331,7 @@ Answer behave() {
         }
         JOIN(0x80117B84, 2);
         CALL(update_actor_matrix(self), 0x80117B8C, 3);
-        CALL(keep_sprite_mode(self, 1), 0x80117B98, 2);
+        CALL(resident_8004B374(self, 1), 0x80117B98, 2);
         goto out;
 
     closing:

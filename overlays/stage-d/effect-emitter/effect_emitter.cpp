@@ -118,7 +118,7 @@ Answer emit() {
             return done();
         }
         BLOCK(0x80115AC8, 4);
-        if (entry_flag != 0) return done();
+        if (start_flag != 0) return done();
         BLOCK(0x80115AD8, 4);
         if (main_actor->ground_mode() == emitting) return done();
         BLOCK(0x80115AE8, 7);

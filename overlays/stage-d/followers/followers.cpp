@@ -89,7 +89,7 @@ Answer follow_by_copy() {
             follower->flags() = 1;
             follower->pitch() = 0xC00;
             follower->heading() = 0x200;
-            CALL(begin_sprite_mode(follower, 1), 0x801194B4);
+            CALL(resident_8004B354(follower, 1), 0x801194B4);
         } else {
             BLOCK(0x80119478, 2);
             if (state != following) {
@@ -105,7 +105,7 @@ Answer follow_by_copy() {
         if (v0 != 0) {
             BLOCK(0x801194E8, 2);
             CALL(stage_objects::update_scaled_model(follower), 0x801194F0, 3);
-            CALL(keep_sprite_mode(follower, 1), 0x801194FC);
+            CALL(resident_8004B374(follower, 1), 0x801194FC);
         }
     back:
         BLOCK(0x801194FC, 5);
@@ -139,7 +139,7 @@ Answer follow_reference_point() {
             }
             JOIN(0x80117F14, 2);
             CALL(advance_sprite_animation(follower), 0x80117F1C, 3);
-            CALL(keep_sprite_mode(follower, 0), 0x80117F28);
+            CALL(resident_8004B374(follower, 0), 0x80117F28);
         }
         BLOCK(0x80117F28, 5);
         return frame.ret();

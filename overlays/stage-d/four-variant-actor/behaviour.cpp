@@ -89,7 +89,7 @@ Answer set_up() {
             self->flags() = one;
             JOIN(0x80118450, 2);
             self->height() = v0;
-            CALL(begin_sprite_mode(self, 0), 0x80118458);
+            CALL(resident_8004B354(self, 0), 0x80118458);
         }
     advance:
         BLOCK(0x80118458, 5);
@@ -208,7 +208,7 @@ Answer run() {
                 self->first_run_done() = one;
                 self->second_offset()->y() = second_rider_offset_y;
                 self->second_offset()->z() = 0;
-                CALL(begin_sprite_mode(self, 0), 0x80118640, 2);
+                CALL(resident_8004B354(self, 0), 0x80118640, 2);
                 return done();
             }
             BLOCK(0x80118610, 2);
@@ -239,7 +239,7 @@ Answer run() {
             self->y() = placed->y();
             v0 = u16(placed->z());
             self->z() = v0;
-            CALL(keep_sprite_mode(self, 0), 0x801186C0, 2);
+            CALL(resident_8004B374(self, 0), 0x801186C0, 2);
             return done();
         }
         WHEN(shown_one) {
@@ -247,7 +247,7 @@ Answer run() {
             CALL(test_visibility(self), 0x801186D0, 2);
             if (v0 == 0) return done();
             BLOCK(0x801186D8, 3);
-            CALL(keep_sprite_mode(self, 0), 0x801186E4, 2);
+            CALL(resident_8004B374(self, 0), 0x801186E4, 2);
         }
         return done();
     }

@@ -205,7 +205,7 @@ Answer oscillate() {
         rider = main_actor;
         if ((rider->jump_phase() & 1) != 0) goto slow_down;
         BLOCK(0x801330D0, 4);
-        if (rider->hold_state() != 0) goto slow_down;
+        if (rider->contact_code() != 0) goto slow_down;
         BLOCK(0x801330E0, 5);
         rider->y() = u16(rider->y()) + main_actor_lift;
         goto slow_down;

@@ -36,7 +36,7 @@ Answer reset_actor() {
         CALL(face_side(self), 0x8010AC98, 4);
         CALL(resident_object_change_state(self, reset_pose, 0), 0x8010ACA8, 2);
         CALL(resident_8003315C(self), 0x8010ACB0, 3);
-        if (!entry_flag) goto finish;
+        if (!start_flag) goto finish;
         BLOCK(0x8010ACBC, 3);
         if (entry_byte != second_room_entry) goto finish;
         BLOCK(0x8010ACC8, 25);

@@ -23,7 +23,7 @@ Answer start_in_room() {
     ROUTINE(0x8010CB60, 20) {
         frame.open();
         self = main_actor;
-        entry_flag = 1;
+        start_flag = 1;
         camera->mode() = steered_view;
         support_object_ptr = nullptr;
         entry = entry_byte;
@@ -86,7 +86,7 @@ Answer start_outside_room() {
         frame.open();
         self = main_actor;
         self->ground_mode() = 0;
-        entry_flag = 0;
+        start_flag = 0;
         camera->mode() = 0;
         support_object_ptr = nullptr;
         if (entry_byte == second_room_entry) {

@@ -14,7 +14,7 @@ constexpr int grip_allowance = 12;                         // taken off the summ
 constexpr int edge_hold_height = 20;                       // of a hold past the far edge of part 1
 constexpr int variant_1_height = -88, other_height = -30;  // of a hold on an object found by the resident test
 
-/// How the acting record clings to what it touches (MainActor::hold_state).
+/// How the acting record clings to what it touches (MainActor::contact_code).
 enum Hold { face_hold = 1, edge_hold = 2, turned_hold = 3, chain_hold = 5 };
 
 constexpr Routine meet_hand_point{0x80111A00}, meet_turned_point{0x8011040C};
@@ -25,7 +25,7 @@ constexpr Int answer{v0};
 void note_face(Ptr<MainActor> acting, Ptr<ListObject> object, int second) {
     selected_object_ptr = object;
     acting->hold_mode() = second;
-    acting->hold_state() = face_hold;
+    acting->contact_code() = face_hold;
 }
 
 /// The stores of a face hold, in their order.
@@ -33,7 +33,7 @@ void hold_face(Ptr<MainActor> acting, Ptr<ListObject> object) {
     const s32 reach = u16(object->reach());
     object->contact() = 1;
     const s32 own_reach = u16(acting->reach());
-    acting->hold_state() = face_hold;
+    acting->contact_code() = face_hold;
     acting->hold_mode() = 0;
     selected_object_ptr = object;
     end_walk();
@@ -92,7 +92,7 @@ Answer acting_meets_grip_list() {
                 CALL(meet_turned_point(acting, object, object->part(0)), 0x80113F48, 2);
                 if (!answer) goto next;
                 BLOCK(0x80113F50, 3);
-                acting->hold_state() = turned_hold;
+                acting->contact_code() = turned_hold;
                 goto mark;
             }
             CASE(0x80113F5C, 4) {
@@ -100,7 +100,7 @@ Answer acting_meets_grip_list() {
                 if (!answer) goto next;
                 BLOCK(0x80113F74, 4);
                 object->contact() = 1;
-                acting->hold_state() = turned_hold;
+                acting->contact_code() = turned_hold;
                 goto mark;
             }
             CASE(0x80113F84, 4) {
@@ -113,7 +113,7 @@ Answer acting_meets_grip_list() {
                 if (edge_part->world_x() - object->reach() < acting->x()) goto next;
                 BLOCK(0x80113FCC, 12);
                 acting->hold_height() = edge_hold_height;
-                acting->hold_state() = edge_hold;
+                acting->contact_code() = edge_hold;
                 selected_object_ptr = object;
                 end_walk();
                 acting->hold_distance() = -(u16(object->reach()) + u16(acting->reach()));
@@ -146,7 +146,7 @@ Answer acting_meets_grip_list() {
             END_JUMP
         chain_held:
             BLOCK(0x80114014, 3);
-            acting->hold_state() = chain_hold;
+            acting->contact_code() = chain_hold;
             acting->hold_mode() = 1;
         mark:
             JOIN(0x80114020, 3);
@@ -248,7 +248,7 @@ Answer grip_object() {
         acting->hold_height() = height;
         acting->hold_distance() = u16(object->reach()) + u16(acting->reach()) - grip_allowance;
         object->selector() = 1;
-        acting->hold_state() = face_hold;
+        acting->contact_code() = face_hold;
         selected_object_ptr = object;
         end_walk();
         v0 = scratchpad;

@@ -78,7 +78,7 @@ Answer main_actor_meets_first_list() {
                 BLOCK(0x80113258, 5);
                 if (actor->contact_mode() >= firm_contact_mode) goto next;
                 BLOCK(0x8011326C, 4);
-                if (actor->hold_state()) goto next;
+                if (actor->contact_code()) goto next;
                 BLOCK(0x8011327C, 4);
                 if (scene_sequence == hand_over_sequence) goto knocked;
                 BLOCK(0x8011328C, 2);
@@ -156,9 +156,9 @@ Answer main_actor_meets_second_list() {
                 if (answer != plain_contact) goto next;
                 BLOCK(0x80113454, 5);
                 object->contact() = 1;
-                if (at<s16>(interaction_code.address) == 0) goto next;
+                if (at<s16>(support_part_code.address) == 0) goto next;
                 BLOCK(0x80113468, 2);
-                interaction_code = part_2_support;
+                support_part_code = part_2_support;
                 goto next;
             part_3:
                 BLOCK(0x80113470, 5);
@@ -168,9 +168,9 @@ Answer main_actor_meets_second_list() {
                 if (answer != plain_contact) goto next;
                 BLOCK(0x8011349C, 6);
                 object->contact() = part_3_mark;
-                if (at<s16>(interaction_code.address) == 0) goto next;
+                if (at<s16>(support_part_code.address) == 0) goto next;
                 BLOCK(0x801134B4, 2);
-                interaction_code = part_3_support;
+                support_part_code = part_3_support;
                 goto next;
             }
             CASE(0x801134BC, 4) {

@@ -41,7 +41,7 @@ Answer holding() {
     SECTION(0x00) {
         if (u32(ref_zone) <= last_holding_zone) return done(true);
         BLOCK(0x00, 5);
-        return done(entry_flag == 1);
+        return done(start_flag == 1);
     }
 }
 

@@ -135,7 +135,7 @@ Answer run() {
             BLOCK(0x801164E8, 5);
             if (zone > point->highest_zone()) goto apart;
             BLOCK(0x801164FC, 5);
-            if (entry_flag != 0) goto apart;
+            if (start_flag != 0) goto apart;
             BLOCK(0x80116510, 21);
             dx = s16(u16(point->x()) - u16(ref_position->x()));
             a1 = s16(u16(point->y()) - u16(ref_position->y()));

@@ -49,7 +49,7 @@ Answer set_up_in_place() {
         mark->delay() = mark_delay;
         mark->z() = u16(self->z());
         ++self->main_state();
-        CALL(begin_sprite_mode(self, 0), 0x80117E48, 5);
+        CALL(resident_8004B354(self, 0), 0x80117E48, 5);
         return frame.ret();
     }
 }

@@ -29,7 +29,7 @@ Answer waiting_parent() {
 
     waiting:
         BLOCK(0x8011A834, 6);
-        if (!entry_flag) goto tail;
+        if (!start_flag) goto tail;
         BLOCK(0x8011A84C, 4);
         if (entry_byte != wanted_room) goto tail;
         BLOCK(0x8011A85C, 3);

@@ -73,7 +73,7 @@ Answer kind_0_phases_body() {
             goto tail;
         }
         CASE(0x8011C71C, 6) {  // the main actor in the room and by it
-            if (!entry_flag) goto tail;
+            if (!start_flag) goto tail;
             BLOCK(0x8011C734, 4);
             if (entry_byte != wanted_room) goto tail;
             BLOCK(0x8011C744, 2);

@@ -164,7 +164,7 @@ Answer ten_phases_body() {
             goto end;
         }
         CASE(0x8011BBBC, 5) {
-            if (!entry_flag) {
+            if (!start_flag) {
                 BLOCK(0x8011BBD0, 3);
                 self->visible() = 0;
                 self->main_state() = Life::released;

@@ -105,7 +105,7 @@ Answer behaviour() {
         JUMP(set_up_blocks[v1])
         CASE(0x80139200, 6) {
             self->mode_flag() = one;
-            if (entry_flag == 0) goto back;
+            if (start_flag == 0) goto back;
             BLOCK(0x80139218, 4);
             if (entry_byte != started_room) goto back;
             BLOCK(0x80139228, 7);
@@ -131,7 +131,7 @@ Answer behaviour() {
 
     run:
         BLOCK(0x80139270, 5);
-        if (entry_flag == 0) goto outside;
+        if (start_flag == 0) goto outside;
         BLOCK(0x80139284, 6);
         if (entry_byte != self->variant()) goto run_case;
         BLOCK(0x8013929C, 3);
@@ -203,7 +203,7 @@ Answer behaviour() {
         CASE(0x80139414, 2) {
             CALL(doors::run_plain_door(self), 0x8013941C, 3);
             CALL(doors::label_door(self, far_role), 0x80139428, 7);
-            // The word at room_z holds entry_flag and entry_byte in its upper half.
+            // The word at room_z holds start_flag and entry_byte in its upper half.
             if ((at<u32>(room_z.address) & 0xFFFF0000) != second_room_entered) goto plain;
             BLOCK(0x80139444, 6);
             self->zone() = turned_zone;

@@ -46,7 +46,7 @@ Answer steer() {
         frame.open();
         self = a0;
         player = main_actor;
-        if (entry_flag) {
+        if (start_flag) {
             BLOCK(0x8010CFB8, 2);
             CALL(run_start_steering(self), 0x8010CFC0, 2);
             goto finish;

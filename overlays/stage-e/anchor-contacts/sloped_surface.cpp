@@ -99,7 +99,7 @@ Answer meet_sloped_surface() {
             CALL(resident_sin(surface->roll()), 0x8010CD98, 7);
             mover->vertical_speed() = v0 >> 4;
             mover->slope() = surface->roll();
-            if (mover->hold_state() != 0) goto finish;
+            if (mover->contact_code() != 0) goto finish;
             BLOCK(0x8010CDB4, 3);
             surface->contact() = 1;
             goto finish;

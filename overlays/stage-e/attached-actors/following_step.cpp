@@ -17,7 +17,7 @@ void come_off(Ptr<Rider> self, Ptr<Actor> link) {
     self->fall_speed() = 0;
     self->airborne() = 0;
     link->contact() = 0;
-    self->hold_state() = 0;
+    self->contact_code() = 0;
     self->held() = nullptr;
     self->state() = 0;
     self->sub_state() = 0;

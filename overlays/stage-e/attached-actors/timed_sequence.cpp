@@ -50,7 +50,7 @@ Answer run_sequence() {
         BLOCK(0x8010AAB0, 8);
         self->health() = 0;
         self->flags() = kept_flags;
-        self->hold_state() = 0;
+        self->contact_code() = 0;
         JOIN(0x8010AAD0, 1);
         self->event() = (self->heading() + half_turn) >> 4;
     pose:

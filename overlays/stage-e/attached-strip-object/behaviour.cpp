@@ -57,7 +57,7 @@ void attach_main_actor(Ref<AttachedObject> self) {
     main_actor->sub_state() = 0;
     main_actor->step() = 0;
     main_actor->hold_mode() = 0;
-    main_actor->hold_state() = 1;
+    main_actor->contact_code() = 1;
     main_actor->parent() = Ptr<Actor>{part};
     main_actor->move_input() = side | hold_mode_bit;
     main_actor->hold_distance() = u16(self->reach()) + u16(main_actor->reach()) + hold_height_bias;

@@ -100,7 +100,7 @@ Answer behaviour() {
             if (v0 == 0) goto finish;
             BLOCK(0x80115968, 2);
             CALL(stage_objects::update_scaled_model(self), 0x80115970, 3);
-            CALL(keep_sprite_mode(self, 1), 0x8011597C, 2);
+            CALL(resident_8004B374(self, 1), 0x8011597C, 2);
             goto finish;
         }
         CASE(0x80115984, 2) {

@@ -50,7 +50,7 @@ Answer set_up_plain() {
         self->scale_x() = plain_scale;
         self->scale_y() = plain_scale;
         self->scale_z() = plain_scale;
-        CALL(begin_sprite_mode(self, 1), 0x80113DC4, 4);
+        CALL(resident_8004B354(self, 1), 0x80113DC4, 4);
         v0 = 1;
         if (self->part_count() == 0) goto done;
         BLOCK(0x80113DD4, 4);

@@ -17,7 +17,7 @@ Answer run_plain() {
         if (v0 == 0) goto done;
         BLOCK(0x80115C10, 2);
         CALL(stage_objects::update_scaled_model(self), 0x80115C18, 3);
-        CALL(keep_sprite_mode(self, 1), 0x80115C24);
+        CALL(resident_8004B374(self, 1), 0x80115C24);
     done:
         BLOCK(0x80115C24, 4);
         return frame.ret();

@@ -21,7 +21,7 @@ constexpr s16 lowest_marked_y = -0x987;      // a mover standing lower gets no s
 constexpr u16 top_surface_flags = 0x8700;    // what standing on such an object makes of the ground
 constexpr u16 second_form_of_area_1 = 0x02;  // in freed_areas: the object no longer marks the ground
 
-constexpr int clinging_state = 0x0C;  // MainActor::hold_state that resolves a contact with force 4
+constexpr int clinging_state = 0x0C;  // MainActor::contact_code that resolves a contact with force 4
 constexpr int first_low_variant = 3, low_variants = 2;
 
 constexpr Int answer{v0}, index{v1};
@@ -161,7 +161,7 @@ Answer main_actor_meets_first_list() {
                 contact_class = answer;
                 if (contact_class < 0) goto next;
                 BLOCK(0x8010F504, 4);
-                if (actor->hold_state() == clinging_state) {
+                if (actor->contact_code() == clinging_state) {
                     BLOCK(0x8010F514, 3);
                     CALL(resolve_contact(actor, object, contact_class, 4), 0x8010F520, 2);
                     goto next;

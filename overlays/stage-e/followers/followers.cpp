@@ -32,7 +32,7 @@ Answer follow_after_sequence() {
             BLOCK(0x80113308, 14);
             self->follow_state() = removal_bits & sequence_allowed ? settled : waiting;
             self->flags() = ActorFlag::active;
-            CALL(begin_sprite_mode(self, 1), 0x80113340, 6);
+            CALL(resident_8004B354(self, 1), 0x80113340, 6);
             self->scale_x() = follower_scale;
             self->scale_y() = follower_scale;
             self->scale_z() = follower_scale;
@@ -58,7 +58,7 @@ Answer follow_after_sequence() {
         if (!v0) goto finish;
         BLOCK(0x801133CC, 2);
         CALL(stage_objects::update_scaled_model(self), 0x801133D4, 3);
-        CALL(keep_sprite_mode(self, 1), 0x801133E0);
+        CALL(resident_8004B374(self, 1), 0x801133E0);
     finish:
         BLOCK(0x801133E0, 5);
         return frame.ret();
@@ -79,14 +79,14 @@ Answer follow_plainly() {
         BLOCK(0x80113424, 7);
         self->follow_state() = plain_following;
         self->flags() = ActorFlag::active;
-        CALL(begin_sprite_mode(self, 0), 0x80113440);
+        CALL(resident_8004B354(self, 0), 0x80113440);
     follow_link:
         BLOCK(0x80113440, 11);
         follow(self, link);
         CALL(test_visibility(self), 0x8011346C, 2);
         if (!v0) goto finish;
         BLOCK(0x80113474, 2);
-        CALL(keep_sprite_mode(self, 0), 0x8011347C);
+        CALL(resident_8004B374(self, 0), 0x8011347C);
     finish:
         BLOCK(0x8011347C, 5);
         return frame.ret();

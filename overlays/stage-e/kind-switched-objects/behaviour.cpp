@@ -84,7 +84,7 @@ Answer set_up() {
         self->top() = 20;
         self->parent() = 0;
         self->heading() = plain_heading;
-        CALL(begin_sprite_mode(self, 1), 0x80112218, 5);
+        CALL(resident_8004B354(self, 1), 0x80112218, 5);
         CALL(resident_actor_alloc(self, child_pool, child_category, child_kind), 0x8011222C, 2);
         if (!child) return done();
         BLOCK(0x80112234, 15);
@@ -112,7 +112,7 @@ Answer set_up() {
         self->roll() = sized_roll;
         self->parent() = 0;
         self->value() = sized->value();
-        CALL(begin_sprite_mode(self, 1), 0x801122EC, 2);
+        CALL(resident_8004B354(self, 1), 0x801122EC, 2);
         return done();
 
     second_kind:
@@ -120,7 +120,7 @@ Answer set_up() {
         set_up_image(self, 17, true);
         CALL(attach_sprite(self, stage_e_sprite_table, second_frames), 0x8011233C, 10);
         take_part(self);
-        CALL(begin_sprite_mode(self, 0), 0x80112364, 2);
+        CALL(resident_8004B354(self, 0), 0x80112364, 2);
         return done();
 
     valued:
@@ -142,7 +142,7 @@ Answer set_up() {
         set_up_image(self, 16, false);
         CALL(attach_sprite(self, stage_e_sprite_table, gated_frames), 0x8011242C, 10);
         take_part(self);
-        CALL(begin_sprite_mode(self, 0), 0x80112454, 3);
+        CALL(resident_8004B354(self, 0), 0x80112454, 3);
         self->value() = gated_value;
         return done();
 
@@ -150,7 +150,7 @@ Answer set_up() {
         BLOCK(0x80112460, 4);
         self->variant() = stand_in_kind;
         CALL(resident_8004A828(self), 0x80112470, 3);
-        CALL(begin_sprite_mode(self, 0), 0x8011247C, 5);
+        CALL(resident_8004B354(self, 0), 0x8011247C, 5);
         self->draw_type() = 16;
         self->variant() = ninth;
         self->flags() = ActorFlag::active;
@@ -200,7 +200,7 @@ Answer run() {
         if (!v0) return done();
         BLOCK(0x80112520, 2);
         CALL(update_actor_matrix(self), 0x80112528, 3);
-        CALL(keep_sprite_mode(self, 1), 0x80112534, 2);
+        CALL(resident_8004B374(self, 1), 0x80112534, 2);
         return done();
 
     second_kind:
@@ -242,7 +242,7 @@ Answer run() {
         CALL(submit_marked_actor(self), 0x801125C8, 1);
     image_step:
         JOIN(0x801125CC, 2);
-        CALL(keep_sprite_mode(self, 0), 0x801125D4, 2);
+        CALL(resident_8004B374(self, 0), 0x801125D4, 2);
         return done();
 
     shut_out:
@@ -277,7 +277,7 @@ Answer finish() {
             return done();
         }
         CASE(0x80112658, 2) {
-            CALL(close_sprite(self), 0x80112660, 2);
+            CALL(resident_8004A3D4(self), 0x80112660, 2);
             answer = Life::released;
             return continue_at(state_is_answer);
         }
@@ -294,7 +294,7 @@ Answer finish() {
             if (s32(v0) < 0) goto step_on;
         close_value:
             BLOCK(0x801126A4, 2);
-            CALL(close_sprite(self), 0x801126AC, 3);
+            CALL(resident_8004A3D4(self), 0x801126AC, 3);
             event_choice = 0;
         step_on:
             JOIN(0x801126B8, 4);
@@ -315,7 +315,7 @@ Answer finish() {
             return continue_at(state_is_answer);
         }
         CASE(0x80112718, 2) {
-            CALL(close_sprite(self), 0x80112720, 5);
+            CALL(resident_8004A3D4(self), 0x80112720, 5);
             removal_bits |= sixth_finished;
             answer = Life::released;
             return continue_at(state_is_answer);

@@ -24,7 +24,7 @@ Answer set_up_second() {
         set_up_image(self, 17, true);
         CALL(attach_sprite(self, stage_e_sprite_table, second_frames), 0x801129E4, 11);
         take_part(self);
-        CALL(begin_sprite_mode(self, 0), 0x80112A10, 4);
+        CALL(resident_8004B354(self, 0), 0x80112A10, 4);
         return frame.ret();
     }
 }
@@ -37,7 +37,7 @@ Answer run_image_step() {
         frame.open();
         self = a0;
         CALL(test_visibility(self), 0x80112A34, 3);
-        CALL(keep_sprite_mode(self, 0), 0x80112A40, 4);
+        CALL(resident_8004B374(self, 0), 0x80112A40, 4);
         return frame.ret();
     }
 }
@@ -117,7 +117,7 @@ Answer set_up_gated() {
         set_up_image(self, 16, false);
         CALL(attach_sprite(self, stage_e_sprite_table, gated_frames), 0x80112FD0, 11);
         take_part(self);
-        CALL(begin_sprite_mode(self, 0), 0x80112FFC, 2);
+        CALL(resident_8004B354(self, 0), 0x80112FFC, 2);
         v0 = gated_value;
         self->value() = gated_value;
     finish:
@@ -134,7 +134,7 @@ Answer set_up_ninth() {
         self = a0;
         self->variant() = stand_in_kind;
         CALL(resident_8004A828(self), 0x80113060, 3);
-        CALL(begin_sprite_mode(self, 0), 0x8011306C, 10);
+        CALL(resident_8004B354(self, 0), 0x8011306C, 10);
         self->draw_type() = 16;
         self->variant() = ninth;
         v0 = ActorFlag::active;
@@ -151,7 +151,7 @@ Answer run_ninth_step() {
         self = a0;
         self->visible() = 1;
         CALL(submit_marked_actor(self), 0x801130B0, 3);
-        CALL(keep_sprite_mode(self, 0), 0x801130BC, 4);
+        CALL(resident_8004B374(self, 0), 0x801130BC, 4);
         return frame.ret();
     }
 }

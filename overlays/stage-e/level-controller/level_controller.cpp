@@ -14,7 +14,7 @@ enum ChannelState : u8 { to_start, started };
 
 constexpr int channel_count = 3;
 constexpr int point_count = 10, always_considered = 2;  // points from 2 on wait for their slot's bit of slot_mask_byte
-constexpr int scene_lock_limit = 2;
+constexpr int events_held_limit = 2;
 constexpr int late_sections = 15;
 constexpr int levels_held = 0x02;  // in freed_areas
 constexpr int set_up_mode = 3;
@@ -97,7 +97,7 @@ Answer control_levels() {
             channel = level_channel_table[index];
             if (grey_mode_flag != 0) goto silent;
             BLOCK(0x801116FC, 4);
-            if (events_held >= scene_lock_limit) goto silent;
+            if (events_held >= events_held_limit) goto silent;
             BLOCK(0x8011170C, 3);
             if (entry_flag) goto height_band;
             BLOCK(0x80111718, 2);

@@ -122,7 +122,7 @@ Answer check_surface() {
         BLOCK(0x8010C82C, 3);
         if ((request & SurfaceRequest::kind) != SurfaceRequest::exit_kind) goto finish;
         BLOCK(0x8010C838, 4);
-        if (self->hold_state() == 1) goto zone_exit;
+        if (self->contact_code() == 1) goto zone_exit;
         BLOCK(0x8010C848, 2);
         goto change_state;
     unrequested:

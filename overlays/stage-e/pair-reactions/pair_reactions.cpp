@@ -10,7 +10,7 @@ constexpr s16 tallest_offset = 0xB4;  // an offset above it counts as this, for 
 constexpr s32 low_margin = 0x8C;      // how far below the main actor a record still reacts
 constexpr u8 knocked_back = 2, touched = 1;
 constexpr u8 taken = 2;
-constexpr u8 hold_for_force_4 = 12;          // the hold_state in which the pair resolves by force 4
+constexpr u8 hold_for_force_4 = 12;          // the contact code in which the pair resolves by force 4
 constexpr u8 first_variant_for_force_2 = 3;  // it and the next resolve by force 2
 
 /// The fullest of them: a touch within the height band of the other, capped, and the blow or the rebound by its gate.
@@ -162,7 +162,7 @@ Answer resolve_by_hold() {
         }
         v0 = hold_for_force_4;
         BLOCK(0x80110B58, 4);
-        if (mover->hold_state() != hold_for_force_4) goto by_variant;
+        if (mover->contact_code() != hold_for_force_4) goto by_variant;
         BLOCK(0x80110B68, 3);
         a0 = mover, a3 = 4;
         goto resolve;

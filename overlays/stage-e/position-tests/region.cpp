@@ -17,7 +17,7 @@ Answer reference_in_region() {
 
     ROUTINE(0x8011A03C, 5) {
         v0 = main_actor_page;
-        hold = main_actor->hold_state();
+        hold = main_actor->contact_code();
         v0 = clinging;
         {
             const bool held = hold == v0;

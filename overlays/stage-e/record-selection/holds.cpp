@@ -7,7 +7,7 @@
 namespace stage_e_record_selection {
 namespace {
 
-/// The kinds of record that the pass holds, and the hold_state that each leaves.
+/// The kinds of record that the pass holds, and the contact code that each leaves.
 constexpr u8 plain_hold_kind = 0x17, height_hold_kind = 0x16;
 constexpr u8 held_plainly = 1, held_at_height = 2;
 constexpr s16 plain_hold_gap = 0xC, height_hold_gap = 0x28;  // taken off the two reaches
@@ -18,7 +18,7 @@ constexpr u8 scene_hold_state = 4;
 /// After a plain hold: the record touched, the actor told, the record selected and the walk ended.
 void take_plain_hold(Ptr<MainActor> actor, Ptr<ListedObject> object) {
     object->contact() = 1;
-    actor->hold_state() = held_plainly;
+    actor->contact_code() = held_plainly;
     actor->hold_mode() = 0;
     selected_object_ptr = object;
     end_walk();
@@ -36,7 +36,7 @@ void start_hold_scene(Ptr<MainActor> actor) {
 void take_hold_at_height(Ptr<MainActor> actor, Ptr<ListedObject> object) {
     actor->hold_height() = hold_height;
     const s32 distance = u16(object->reach()) + u16(actor->reach()) - height_hold_gap;
-    actor->hold_state() = held_at_height;
+    actor->contact_code() = held_at_height;
     selected_object_ptr = object;
     end_walk();
     actor->hold_distance() = distance;

@@ -211,7 +211,7 @@ Answer anchored_frame() {
         BLOCK(0x8011961C, 4);
         if (self->state() == triggered_state) goto not_counted;
         BLOCK(0x8011962C, 4);
-        if (main_actor->hold_state() != clinging) goto not_counted;
+        if (main_actor->contact_code() != clinging) goto not_counted;
         BLOCK(0x8011963C, 4);
         variant = self->variant();
         if (variant == first_anchored) goto first_region;

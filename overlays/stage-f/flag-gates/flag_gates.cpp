@@ -13,8 +13,8 @@ namespace {
 constexpr u16 opening_status = MainStatus::settling | 0x0080, opening_area = 0x0080;
 /// The task that an open gate finishes.
 constexpr s32 gate_task = 35;
-/// The scene's lock, and its mode while the gate is shut; an open gate takes the caller's mode.
-constexpr s32 events_held = 1, shut_gate_mode = 2;
+/// The scene's mode while the gate is shut; an open gate takes the caller's mode.
+constexpr s32 shut_gate_mode = 2;
 
 constexpr Address flags_test = 0x80130D08, flags_choice = 0x80130D94;
 
@@ -105,11 +105,11 @@ Answer begin_gated_scene_on_flags() {
         v1 = (v1 & opening_status) | (v0 & opening_area);
         if (v1 == 0) goto shut;
         BLOCK(0x80130DAC, 3);
-        a0 = events_held, a1 = a1 & 0xFF;
+        a0 = 1, a1 = a1 & 0xFF;
         goto begin;
     shut:
         BLOCK(0x80130DB8, 2);
-        a0 = events_held, a1 = shut_gate_mode;
+        a0 = 1, a1 = shut_gate_mode;
     begin:
         JOIN(0x80130DC0, 2);
         CALL(begin_scripted_scene(a0, a1), 0x80130DC8, 4);
@@ -128,11 +128,11 @@ Answer begin_main_actor_gated_scene() {
         v0 = v0 & opening_status;
         if (v0 == 0) goto shut;
         BLOCK(0x80130DF4, 3);
-        a0 = events_held, a1 = a1 & 0xFF;
+        a0 = 1, a1 = a1 & 0xFF;
         goto begin;
     shut:
         BLOCK(0x80130E00, 2);
-        a0 = events_held, a1 = shut_gate_mode;
+        a0 = 1, a1 = shut_gate_mode;
     begin:
         JOIN(0x80130E08, 2);
         CALL(begin_scripted_scene(a0, a1), 0x80130E10, 4);

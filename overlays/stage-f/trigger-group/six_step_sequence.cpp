@@ -32,7 +32,7 @@ Answer run_six_step_sequence() {
             start_cleared_half = 1;
             progress_base = progress_flags;
             one = 1;
-            if (door_handshake != Handshake::walking_in) {
+            if (door_handshake != Handshake::own_start) {
                 BLOCK(0x80119A74, 3);
                 main->jump_phase() = 0;
                 CALL(main_actor_moves::reset_stance(main_actor), 0x80119A80, 3);
@@ -41,7 +41,7 @@ Answer run_six_step_sequence() {
                 main->step() = 0;
             }
             JOIN(0x80119A8C, 8);
-            door_handshake = Handshake::riding_in;
+            door_handshake = Handshake::first_claim;
             entry_byte = self->kind_byte();
             if (self->has_leaf() != 0) {
                 BLOCK(0x80119AAC, 3);
@@ -69,7 +69,7 @@ Answer run_six_step_sequence() {
             goto return_zero;
         }
         CASE(0x80119B28, 5) {  // wait for the scene inside, and end the linked object
-            if (door_handshake != Handshake::inside) goto return_zero;
+            if (door_handshake != Handshake::first_answer) goto return_zero;
             BLOCK(0x80119B3C, 4);
             if (transition_state != 0) goto return_zero;
             BLOCK(0x80119B4C, 6);
@@ -87,7 +87,7 @@ Answer run_six_step_sequence() {
             BLOCK(0x80119BA8, 9);
             ++self->sub_state();
             progress_base = progress_flags;
-            if (door_handshake != Handshake::walking_out) {
+            if (door_handshake != Handshake::own_second_start) {
                 BLOCK(0x80119BCC, 3);
                 main->jump_phase() = 0;
                 CALL(main_actor_moves::reset_stance(main_actor), 0x80119BD8, 3);
@@ -96,14 +96,14 @@ Answer run_six_step_sequence() {
                 main->step() = 0;
             }
             JOIN(0x80119BE4, 6);
-            door_handshake = Handshake::riding_out;
+            door_handshake = Handshake::second_claim;
             if (self->has_leaf() == 0) goto return_zero;
             BLOCK(0x80119BFC, 3);
             CALL(doors::play_door_sound(), 0x80119C08, 2);
             goto return_zero;
         }
         CASE(0x80119C10, 5) {  // wait for the scene outside
-            if (door_handshake != Handshake::outside) goto return_zero;
+            if (door_handshake != Handshake::second_answer) goto return_zero;
             BLOCK(0x80119C24, 5);
             if (transition_state != 0) goto return_zero;
             BLOCK(0x80119C38, 5);

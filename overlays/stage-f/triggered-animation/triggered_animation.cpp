@@ -65,7 +65,7 @@ Answer triggered_animation() {
         self->flags() = 1;
         self->height() = 200;
         self->event() = 0;
-        CALL(begin_sprite_mode(self, 0), 0x8011B548, 5);
+        CALL(resident_8004B354(self, 0), 0x8011B548, 5);
         self->main_state() = self->main_state() + 1;
         goto finish;
 
@@ -101,14 +101,14 @@ Answer triggered_animation() {
         CALL(resident_80041098(self), 0x8011B5F8);
     tail:
         BLOCK(0x8011B5F8, 3);
-        CALL(keep_sprite_mode(self, 0), 0x8011B604, 2);
+        CALL(resident_8004B374(self, 0), 0x8011B604, 2);
         goto finish;
 
     closing:
         BLOCK(0x8011B60C, 2);
         CALL(end_scripted_scene(), 0x8011B614, 4);
         self->closing_code() = closing_code;
-        CALL(close_sprite(self), 0x8011B624, 3);
+        CALL(resident_8004A3D4(self), 0x8011B624, 3);
         self->main_state() = State::ended;
         goto finish;
 

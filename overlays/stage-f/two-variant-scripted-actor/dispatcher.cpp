@@ -50,7 +50,7 @@ Answer set_up_beside_parent_body() {
     finish:
         JOIN(0x8012ADCC, 5);
         self->variant_setting() = 38;
-        CALL(begin_sprite_mode(self, 0), 0x8012ADE0, 4);
+        CALL(resident_8004B354(self, 0), 0x8012ADE0, 4);
         return frame.ret();
     }
 }
@@ -148,7 +148,7 @@ Answer two_variant_actor() {
             BLOCK(0x8012B354, 4);
             story_step = step_finished;
             CALL(stage_objects::finish_task(outcome_task), 0x8012B364, 2);
-            CALL(close_sprite(self), 0x8012B36C, 3);
+            CALL(resident_8004A3D4(self), 0x8012B36C, 3);
             self->main_state() = Life::released;
             goto finish;
 
@@ -163,7 +163,7 @@ Answer two_variant_actor() {
             self->finish_step() = one;
             CALL(stage_objects::announce_task(drop_task), 0x8012B39C, 5);
             sequence_trigger = drop_finished;
-            CALL(close_sprite(self), 0x8012B3B0, 3);
+            CALL(resident_8004A3D4(self), 0x8012B3B0, 3);
             object_gate_byte = state;
             goto finish;
 

@@ -30,7 +30,7 @@ Answer jump_arc(Routine probe_ground) {
             self->vertical_speed() = launch_speed;
             self->state() = JumpStep::rise;
             self->gravity() = jump_gravity;
-            CALL(begin_sprite_mode(self, mode), 0x8012ABF4, 3);
+            CALL(resident_8004B354(self, mode), 0x8012ABF4, 3);
             self->draw_type() = sprite_actor::plain_sprite;
         }
         WHEN(JumpStep::rise) {
@@ -66,7 +66,7 @@ Answer jump_arc(Routine probe_ground) {
         }
     tail:
         JOIN(0x8012ACA0, 3);
-        CALL(keep_sprite_mode(self, mode), 0x8012ACAC, 5);
+        CALL(resident_8004B374(self, mode), 0x8012ACAC, 5);
         return frame.ret();
     }
 }

@@ -79,7 +79,7 @@ Answer run_beside_parent() {
 
     tail:
         BLOCK(0x8012AFA0, 3);
-        CALL(keep_sprite_mode(self, 0), 0x8012AFAC, 5);
+        CALL(resident_8004B374(self, 0), 0x8012AFAC, 5);
         return frame.ret();
     }
 }

@@ -11,7 +11,7 @@ namespace {
 constexpr Table<u32> sequence_steps{0x80109574}, first_code_cases{0x8010958C}, second_code_cases{0x801095AC};
 constexpr u32 sequence_step_count = 6;
 
-/// The values of door_handshake: this machine writes riding_in and riding_out, and waits for the others.
+/// The values of door_handshake: this machine writes the two claims, and waits for the others.
 using Handshake = doors::Handshake;
 
 constexpr s32 accept_sound = 23, end_of_turn_sound = 24, sound_volume = 15;
@@ -56,8 +56,8 @@ Answer flag_sequence() {
         first_by_handshake:
             BLOCK(0x80116C80, 4);
             v1 = door_handshake;
-            v0 = Handshake::walking_in;
-            if (v1 != Handshake::walking_in) goto leave;
+            v0 = Handshake::own_start;
+            if (v1 != Handshake::own_start) goto leave;
         index_first:
             BLOCK(0x80116C90, 6);
             index = 0;
@@ -88,7 +88,7 @@ Answer flag_sequence() {
                 if (other_code) goto reject_first;
             }
             BLOCK(0x80116DEC, 17);
-            door_handshake = Handshake::riding_in;
+            door_handshake = Handshake::first_claim;
             entry_byte = index_copy;
             start_cleared_half = 1;
             v1 = match_link_ids.address;
@@ -147,8 +147,8 @@ Answer flag_sequence() {
             v0 = progress_page;
             v1 = progress_flags;
             a0 = door_handshake;
-            v0 = Handshake::inside;
-            if (a0 != Handshake::inside) goto leave;
+            v0 = Handshake::first_answer;
+            if (a0 != Handshake::first_answer) goto leave;
             BLOCK(0x80116EE4, 4);
             v0 = transition_state;
             if (v0 != 0) goto leave;
@@ -178,8 +178,8 @@ Answer flag_sequence() {
         second_by_handshake:
             BLOCK(0x80116F38, 4);
             v1 = door_handshake;
-            v0 = Handshake::walking_out;
-            if (v1 != Handshake::walking_out) goto leave;
+            v0 = Handshake::own_second_start;
+            if (v1 != Handshake::own_second_start) goto leave;
         code_second:
             // The second code comes from the index that the first one left, with the bits that hold now.
             BLOCK(0x80116F48, 7);
@@ -200,8 +200,8 @@ Answer flag_sequence() {
                 if (other_code) goto reject_second;
             }
             BLOCK(0x80117004, 6);
-            v1 = Handshake::riding_out;
-            door_handshake = Handshake::riding_out;
+            v1 = Handshake::second_claim;
+            door_handshake = Handshake::second_claim;
             v0 = self->sounds_on();
             self->outcome() = accepted;
             if (v0 == 0) goto second_heard;
@@ -242,8 +242,8 @@ Answer flag_sequence() {
             v0 = progress_page;
             a0 = progress_flags;
             v1 = door_handshake;
-            v0 = Handshake::outside;
-            if (v1 != Handshake::outside) goto leave;
+            v0 = Handshake::second_answer;
+            if (v1 != Handshake::second_answer) goto leave;
             BLOCK(0x80117098, 4);
             v0 = transition_state;
             if (v0 != 0) goto leave;

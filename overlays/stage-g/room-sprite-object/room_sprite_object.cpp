@@ -66,7 +66,7 @@ Answer run() {
         self->width() = 100;
         self->top() = 50;
         self->height() = 100;
-        CALL(begin_sprite_mode(self, sprite_mode), 0x8011C1C4, 2);
+        CALL(resident_8004B354(self, sprite_mode), 0x8011C1C4, 2);
         goto next_lifecycle;
 
     run_step:
@@ -108,7 +108,7 @@ Answer run() {
         goto leave;
     keep_showing:
         BLOCK(0x8011C244, 2);
-        CALL(keep_sprite_mode(self, sprite_mode), 0x8011C24C, 3);
+        CALL(resident_8004B374(self, sprite_mode), 0x8011C24C, 3);
         self->visible() = u8(step);
         CALL(stage_objects::show_object(self), 0x8011C258, 2);
         goto leave;
@@ -116,7 +116,7 @@ Answer run() {
     close:
         BLOCK(0x8011C260, 2);
         CALL(stage_objects::announce_task(closing_event), 0x8011C268, 2);
-        CALL(close_sprite(self), 0x8011C270);
+        CALL(resident_8004A3D4(self), 0x8011C270);
     next_lifecycle:
         BLOCK(0x8011C270, 5);
         v0 = self->main_state();

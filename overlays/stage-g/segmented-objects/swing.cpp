@@ -39,7 +39,7 @@ Answer swing_machine() {
         CASE(0x80113930, 7) {
             ++self->swing_state();
             segment->saved_angle() = segment->angle();
-            CALL(doors::start_leaf_swing(self, segment), 0x8011394C, 2);
+            CALL(resident_80072FE0(self, segment), 0x8011394C, 2);
             goto epilogue;
         }
         CASE(0x80113954, 4) {
@@ -48,7 +48,7 @@ Answer swing_machine() {
             goto compare_phase;
         }
         CASE(0x80113964, 2) {
-            CALL(doors::swing_leaf(self, segment), 0x8011396C, 2);
+            CALL(resident_80073194(self, segment), 0x8011396C, 2);
             if (finished != 0) goto advance;
             BLOCK(0x80113974, 2);
             goto epilogue;
@@ -74,13 +74,13 @@ Answer swing_machine() {
             goto epilogue;
         }
         CASE(0x801139E4, 2) {
-            CALL(doors::swing_leaf_back(self, segment), 0x801139EC, 2);
+            CALL(resident_8007302C(self, segment), 0x801139EC, 2);
             if (finished == 0) goto epilogue;
             BLOCK(0x801139F4, 2);
             goto advance;
         }
         CASE(0x801139FC, 2) {
-            CALL(doors::swing_leaf_back(self, segment), 0x80113A04, 2);
+            CALL(resident_8007302C(self, segment), 0x80113A04, 2);
             if (finished == 0) goto epilogue;
             BLOCK(0x80113A0C, 2);
             goto advance;
@@ -91,7 +91,7 @@ Answer swing_machine() {
             goto compare_phase;
         }
         CASE(0x80113A24, 2) {
-            CALL(doors::swing_leaf_again(self, segment), 0x80113A2C, 2);
+            CALL(resident_800730C8(self, segment), 0x80113A2C, 2);
             if (finished == 0) goto epilogue;
             BLOCK(0x80113A34, 2);
             goto close;

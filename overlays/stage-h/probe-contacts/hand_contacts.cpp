@@ -10,7 +10,7 @@
 namespace stage_h::hand_contacts {
 namespace {
 
-/// How the record holds on (MainActor::hold_state).
+/// How the record holds on (MainActor::contact_code).
 enum Hold : u8 { grip_hold = 1, swing_hold = 3 };
 constexpr int grip_allowance = 12;  // taken off the summed reaches of a grip hold
 
@@ -21,7 +21,7 @@ void hold_grip(Ptr<MainActor> holder, Ptr<ListedRecord> object) {
     const u16 reach = object->reach();
     object->contact() = 1;
     const u16 own_reach = holder->reach();
-    holder->hold_state() = grip_hold;
+    holder->contact_code() = grip_hold;
     holder->hold_mode() = 0;
     selected_object_ptr = object;
     end_walk();
@@ -133,7 +133,7 @@ Answer hand_meets_list() {
                 if (!reached) goto next;
             }
             BLOCK(0x8010AC40, 5);
-            holder->hold_state() = swing_hold;
+            holder->contact_code() = swing_hold;
             selected_object_ptr = object;
             end_walk();
             goto next;
@@ -187,7 +187,7 @@ Answer hand_meets_swinging_record() {
             if (!reached) goto finish;
         }
         BLOCK(0x8010AD80, 5);
-        holder->hold_state() = swing_hold;
+        holder->contact_code() = swing_hold;
         v0 = scratchpad;
         selected_object_ptr = object;
         end_walk();

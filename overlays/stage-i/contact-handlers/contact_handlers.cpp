@@ -15,6 +15,13 @@ constexpr u8 first_engaged_kind = 14;
 /// The mover's mark while a carry taken from the second list runs: no prompt then.
 constexpr u8 carrying = 0x80;
 
+/// Names the object ahead of the mover to the action request check, with its event and its prompt.
+void note_facing_target(u16 code, Ptr<PartnerRecord> object, u8 mark) {
+    facing_target_code = code;
+    facing_target_ptr = object;
+    facing_target_mark = mark;
+}
+
 /// a0: the mover, a1: a first-list object of kind 8. Zone objects are only marked; the others push the mover out.
 Answer meet_kind_8() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -43,7 +50,7 @@ Answer meet_kind_8() {
         JOIN(0x80109854, 3);
         if (turn > ahead_window) goto zone_test;
         BLOCK(0x80109860, 4);
-        post_request(PendingEvent::facing_tie, object, front_tie_prompt);
+        note_facing_target(PendingEvent::facing_tie, object, front_tie_prompt);
     zone_test:
         JOIN(0x80109870, 4);
         if ((object->flags() & zone_object) == 0) goto push_out;
@@ -96,7 +103,7 @@ Answer meet_kind_75() {
         JOIN(0x801099E8, 3);
         if (turn > ahead_window) goto push_out;
         BLOCK(0x801099F4, 4);
-        post_request(PendingEvent::front_tie, object, front_tie_prompt);
+        note_facing_target(PendingEvent::front_tie, object, front_tie_prompt);
     push_out:
         JOIN(0x80109A04, 8);
         if (reach_sum(mover, object) < s32(contact_distance)) goto finish;
@@ -137,7 +144,7 @@ Answer meet_engaged_kind() {
         if (object_gate_byte != 0) goto finish;
         BLOCK(0x80109B68, 9);
         angle = contact_heading();
-        interaction_angle = angle;
+        facing_target_angle = angle;
         turn = fine_angle_difference(angle, u16(mover->heading()));
         if (turn >= 0) goto at_0x80109B90;
         BLOCK(0x80109B8C, 1);
@@ -153,12 +160,12 @@ Answer meet_engaged_kind() {
         event = PendingEvent::engage_second_b;
     offer:
         JOIN(0x80109BB4, 9);
-        pending_event = event;
-        pending_partner = object;
+        facing_target_code = event;
+        facing_target_ptr = object;
         object->hand_over() = engaged;
         if (mover->mark() == carrying) goto finish;
         BLOCK(0x80109BD8, 6);
-        prompt_code = second_list_prompt;
+        facing_target_mark = second_list_prompt;
     finish:
         JOIN(0x80109BF0, 7);
         return frame.ret();

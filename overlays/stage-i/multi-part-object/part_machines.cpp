@@ -72,7 +72,7 @@ Answer run_machines() {
             self->timer() = first_hold;
             self->main_machine_cued() = 1;
             ++self->first_step();
-            CALL(doors::start_leaf_swing(self, self->part(first_moved)), 0x80110DC0, 2);
+            CALL(resident_80072FE0(self, self->part(first_moved)), 0x80110DC0, 2);
             goto second;
         }
         CASE(0x80110DD0, 8) {
@@ -82,7 +82,7 @@ Answer run_machines() {
             goto second;
         }
         CASE(0x80110DFC, 3) {
-            CALL(doors::swing_leaf(self, self->part(first_moved)), 0x80110E08, 2);
+            CALL(resident_80073194(self, self->part(first_moved)), 0x80110E08, 2);
             if (done_flag == 0) goto second;
             BLOCK(0x80110E10, 3);
             ++self->first_step();
@@ -105,7 +105,7 @@ Answer run_machines() {
             goto second;
         }
         CASE(0x80110ECC, 3) {
-            CALL(doors::swing_leaf_back(self, self->part(first_moved)), 0x80110ED8, 2);
+            CALL(resident_8007302C(self, self->part(first_moved)), 0x80110ED8, 2);
             if (done_flag == 0) goto second;
             BLOCK(0x80110EE0, 3);
             ++self->first_step();
@@ -146,7 +146,7 @@ Answer run_machines() {
         goto third;
     second_moving:
         BLOCK(0x80110FA8, 3);
-        CALL(doors::swing_leaf_back(self, self->part(second_moved)), 0x80110FB4, 2);
+        CALL(resident_8007302C(self, self->part(second_moved)), 0x80110FB4, 2);
         if (done_flag == 0) goto third;
         BLOCK(0x80110FBC, 6);
         ++self->second_step();
@@ -171,7 +171,7 @@ Answer run_machines() {
         goto finish;
     third_moving:
         BLOCK(0x80111038, 3);
-        CALL(doors::swing_leaf_back(self, self->part(third_moved)), 0x80111044, 2);
+        CALL(resident_8007302C(self, self->part(third_moved)), 0x80111044, 2);
         if (done_flag == 0) goto finish;
         BLOCK(0x8011104C, 6);
         ++self->third_step();

@@ -87,7 +87,7 @@ Answer hand_over() {
         }
         area_screen_flags = screen_flag;
         area_section = next_section;
-        status_display_request = u8(one);
+        progress_800BF880 = u8(one);
         target_slope = u16(main_actor->health());
         v0 = one;
 

@@ -223,7 +223,7 @@ Answer behave() {
                 if (self->event() != cycle_cue) goto per_frame_steps;
                 BLOCK(0x80114D9C, 5);
                 self->sub_state() = installing;
-                CALL(begin_scripted_scene(cycle_scene_lock, cycle_scene_mode), 0x80114DB0, 2);
+                CALL(begin_scripted_scene(1, cycle_scene_mode), 0x80114DB0, 2);
                 goto per_frame_steps;
             }
             BLOCK(0x80114D74, 3);

@@ -106,7 +106,7 @@ Answer find_bind_object() {
             if (v0 == 0) goto skipped;
             BLOCK(0x8010AA2C, 11);
             object->contact() = one;
-            record->hold_state() = one;
+            record->contact_code() = one;
             record->hold_mode() = 0;
             selected_object_ptr = object;
             end_walk();

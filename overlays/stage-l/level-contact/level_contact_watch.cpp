@@ -13,12 +13,6 @@ struct Watcher : Actor {
     FIELD(u8, trigger_latch, 0x5F)  // the trigger value last seen
 };
 
-/// The record that meets the level.
-struct Watched : Actor {
-    FIELD(u8, ends_slow_pause, 0x145)  // nonzero ends a slow pause at once
-    FIELD(u8, trigger, 0x181)
-};
-
 /// The watcher's state. The level contact effect routine answers which of the first five follows the watch.
 enum WatchState : u8 { watching, paused, paused_briefly = 2, watch_states = 6 };
 
@@ -29,7 +23,7 @@ constexpr Table<u8> pauses_by_speed{0x80118034};
 constexpr Routine make_level_effects{0x8010B09C};  // (watcher, watched): 0, or the state that follows
 
 constexpr Ref<Watcher> self{s0};
-constexpr Ref<Watched> other{s1};
+constexpr Ref<MainActor> other{s1};  // the record that meets the level, laid out as the main actor
 
 /// Takes the watcher and the watched record. Each state's block is entered through the table in overlay data.
 Answer watch_level_contact() {
@@ -44,7 +38,7 @@ Answer watch_level_contact() {
         BLOCK(0x8010B260, 8);
         JUMP_OUT(state_blocks[state])
         CASE(0x8010B280, 4) {  // watching
-            if ((trigger = other->trigger()) != 0) {
+            if ((trigger = other->trigger_byte()) != 0) {
                 BLOCK(0x8010B290, 4);
                 if (self->trigger_latch() != 0) goto finish;
             }
@@ -99,7 +93,7 @@ Answer watch_level_contact() {
             JOIN(0x8010B378, 3);
             if (speed > slow_speed) goto watch_again;
             BLOCK(0x8010B384, 4);
-            if (other->ends_slow_pause() == 0) goto finish;
+            if (other->jump_phase() == 0) goto finish;  // nonzero ends a slow pause at once
             BLOCK(0x8010B394, 2);
             self->state() = watching;
             goto finish;

@@ -31,7 +31,7 @@ Answer take_support() {
         BLOCK(0x8010BBD8, 5);
         selected_object_ptr = other;
         subject->hold_mode() = 0;
-        subject->hold_state() = held_on;
+        subject->contact_code() = held_on;
         other->contact() = 1;
         v0 = 1;
     finish:

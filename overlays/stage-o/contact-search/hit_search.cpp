@@ -58,7 +58,7 @@ Answer search_hit() {
             if (v0 == 0) goto skipped;
             BLOCK(0x8010B954, 6);
             listed->contact() = one;
-            subject->hold_state() = cylinder_held;
+            subject->contact_code() = cylinder_held;
             selected_object_ptr = listed;
             end_walk();
             goto next;
@@ -75,7 +75,7 @@ Answer search_hit() {
                 const u16 listed_reach = listed->reach();
                 listed->contact() = one;
                 const u16 subject_reach = subject->reach();
-                subject->hold_state() = held_on;
+                subject->contact_code() = held_on;
                 subject->hold_mode() = 0;
                 selected_object_ptr = listed;
                 end_walk();
@@ -89,7 +89,7 @@ Answer search_hit() {
             BLOCK(0x8010B9E0, 4);
             selected_object_ptr = listed;  // the test has ended the walk itself
             subject->hold_mode() = 0;
-            subject->hold_state() = held_on;
+            subject->contact_code() = held_on;
             listed->contact() = one;
         skipped:
             JOIN(0x8010B9F0, 1);

@@ -266,7 +266,7 @@ Answer run_homing_object() {
         self->state() = u8(self->state() + 1);
     slow_down:
         BLOCK(0x801187F0, 4);
-        if (player->hold_state() != 0) goto meeting_beat;
+        if (player->contact_code() != 0) goto meeting_beat;
         BLOCK(0x80118800, 6);
         v1 = player->speed();
         v0 = v1;
@@ -289,7 +289,7 @@ Answer run_homing_object() {
         next_life = Life::ending;
         RUN(0x801188E8, 0x80118904, beat_hit());
         BLOCK(0x80118928, 4);
-        if (player->hold_state() != 0) goto on_reference;
+        if (player->contact_code() != 0) goto on_reference;
         BLOCK(0x80118938, 5);
         player->speed() = s16(player->speed() >> 1);
     on_reference:

@@ -10,7 +10,7 @@ constexpr int band_half = 64;   // from the centre line, either way
 constexpr int end_reach = 84;   // from the slab's end along its run
 constexpr int grip_inset = 30;  // the grip offset's distance inside the end
 constexpr s16 grip_height = -64;
-constexpr u8 slab_grip = 8;  // in hold_state
+constexpr u8 slab_grip = 8;  // in contact_code
 
 /// Whether the hand point lies within band_half of the centre line.
 bool near_centre_line(Ptr<MainActor> self, Ptr<SlabLine> link, s32 face_offset) {
@@ -118,7 +118,7 @@ Answer test_slab_end_grip() {
         self->hold_distance() = offset;
         held_part_ptr = link;
         selected_object_ptr = slab;
-        self->hold_state() = slab_grip;
+        self->contact_code() = slab_grip;
         end_walk();
         v0 = 1;
     finish:

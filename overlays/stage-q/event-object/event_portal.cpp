@@ -55,8 +55,8 @@ constexpr u8 waiting_kind = 31;
 /// The state in which the event holds the main actor, under main state 4, and the pose that it gives it.
 constexpr u8 held_main_state = 4, event_state = 59;
 constexpr s32 event_pose = 2, event_pose_blend = 5;
-/// The scripted scene's lock and mode.
-constexpr s32 event_scene_lock = 1, event_scene_mode = 4;
+/// The scripted scene's mode.
+constexpr s32 event_scene_mode = 4;
 /// Bits of choice_bits that the event marks at its end.
 constexpr u8 event_choices = 0x1E;
 
@@ -117,7 +117,7 @@ Answer play_event() {
         WHEN(starting_script) {
             BLOCK(0x8010B5DC, 4);
             self->sub_state() = running_script;
-            CALL(begin_scripted_scene(event_scene_lock, event_scene_mode), 0x8010B5EC, 5);
+            CALL(begin_scripted_scene(1, event_scene_mode), 0x8010B5EC, 5);
             CALL(resident_object_set_state_table(self, 0, event_script), 0x8010B600, 2);
             self->script_status() = ScriptStatus::idling;
             goto not_ended;

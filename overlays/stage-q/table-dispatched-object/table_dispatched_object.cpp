@@ -39,7 +39,7 @@ constexpr s32 appearing_sound = 56, appearing_pitch = 18;
 
 /// The task that the contact announces and the event finishes; its byte is progress_flags' 0x800BF8E6.
 constexpr s32 contact_task = 50;  // event_scene_task
-constexpr s32 scripted_scene_lock = 1, scripted_scene_mode = 4;
+constexpr s32 scripted_scene_mode = 4;
 constexpr Address second_state_table = 0x8010E3FC;
 constexpr u8 script_started = 1;
 
@@ -142,7 +142,7 @@ Answer contact_block() {
         if (event_scene_stage != 0) goto frame_end;
         BLOCK(0x8010C824, 6);
         ++self->sub_step();
-        CALL(begin_scripted_scene(scripted_scene_lock, scripted_scene_mode), 0x8010C83C, 2);
+        CALL(begin_scripted_scene(1, scripted_scene_mode), 0x8010C83C, 2);
         event_scene_stage = one;  // the scene has begun
         goto frame_end;
 
@@ -244,7 +244,7 @@ Answer event_block() {
         if (actors_frozen != 0) return done();
         BLOCK(0x8010CA28, 4);
         self->sub_step() = awaiting_announcement;
-        CALL(begin_scripted_scene(scripted_scene_lock, scripted_scene_mode), 0x8010CA38, 2);
+        CALL(begin_scripted_scene(1, scripted_scene_mode), 0x8010CA38, 2);
         return done();
 
     await_announcement:

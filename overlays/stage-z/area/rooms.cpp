@@ -116,7 +116,7 @@ Answer climb_out(Ref<Camera> view) {
     SECTION(0x801113E8) {
         JOIN(0x801113E8, 4);
         player->surface_flags() = 0;
-        player->hold_state() = Hold::at_door;
+        player->contact_code() = Hold::at_door;
         player->side() = 0;
         CALL(face_side(player), 0x801113F8, 4);
         CALL(set_pose(player, shaft_motion, 0), 0x80111408, 9);

@@ -159,7 +159,7 @@ Answer grip_block(Ref<Player> player, Ref<Actor> block) {
             player->hold_height() = edge;
         }
         JOIN(0x8010E30C, 8);
-        player->hold_state() = Hold::climbing;
+        player->contact_code() = Hold::climbing;
         selected_object_ptr = block;
         if (player->side()) {
             BLOCK(0x8010E32C, 5);
@@ -210,7 +210,7 @@ Answer grab_handhold(Ref<Player> player, Ref<Actor> handhold) {
             handhold->event() = to_byte_angle(direction + half_turn);
         }
         player->hold_height() = hanging_height;
-        player->hold_state() = Hold::hanging;
+        player->contact_code() = Hold::hanging;
         player->hold_mode() = 0;
         selected_object_ptr = handhold;
         end_walk();

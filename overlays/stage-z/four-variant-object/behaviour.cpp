@@ -27,7 +27,7 @@ Answer set_up() {
             self->resource() = resource_ptr_table[sprite_resource];
             CALL(attach_sprite(one.as<Record>(), stage_z_sprite_table, 0), 0x801129AC, 10);
             clear_sprite(self);
-            CALL(begin_sprite_mode(self, 0), 0x801129D4, 2);
+            CALL(resident_8004B354(self, 0), 0x801129D4, 2);
         } else {
             BLOCK(0x80112958, 2);
             if (variant < variant_count) {
@@ -93,7 +93,7 @@ Answer run_sprite() {
         }
         JOIN(0x80112B44, 2);
         CALL(test_visibility(self), 0x80112B4C, 3);
-        CALL(keep_sprite_mode(self, 0), 0x80112B58, 2);
+        CALL(resident_8004B374(self, 0), 0x80112B58, 2);
         return done();
     }
 }
@@ -164,7 +164,7 @@ Answer finish() {
             if (v0 >= 0) {
                 BLOCK(0x80112C78, 6);
                 finished_waiters |= first_waiter_finished;
-                CALL(close_sprite(self), 0x80112C90);
+                CALL(resident_8004A3D4(self), 0x80112C90);
             }
         released:
             BLOCK(0x80112C90, 1);
@@ -174,7 +174,7 @@ Answer finish() {
         WHEN(second_waiter) {
             BLOCK(0x80112C9C, 6);
             finished_waiters |= second_waiter_finished;
-            CALL(close_sprite(self), 0x80112CB4, 2);
+            CALL(resident_8004A3D4(self), 0x80112CB4, 2);
             self->main_state() = kept_variant;  // which is Life::released
         }
         return done();

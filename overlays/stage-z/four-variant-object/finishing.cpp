@@ -31,7 +31,7 @@ Answer finish_follower() {
         WHEN(starting) {
             BLOCK(0x801127DC, 2);
             CALL(begin_scripted_scene(1, 1), 0x801127E4, 4);
-            if (player->hold_state() == 0) {
+            if (player->contact_code() == 0) {
                 BLOCK(0x801127F4, 2);
                 CALL(main_actor_moves::reset_stance(player), 0x801127FC);
             }
@@ -50,7 +50,7 @@ Answer finish_follower() {
             BLOCK(0x80112844, 4);
             if (player->contact() == 0) {
                 BLOCK(0x80112854, 3);
-                if (player->hold_state() == 0) goto finish;
+                if (player->contact_code() == 0) goto finish;
             }
             BLOCK(0x80112860, 3);
             self->script_choice() = 0;
@@ -64,7 +64,7 @@ Answer finish_follower() {
             a1 = 0;
             if (self->script_status() == ScriptStatus::finished) {
                 BLOCK(0x80112898, 2);
-                CALL(close_sprite(self), 0x801128A0, 2);
+                CALL(resident_8004A3D4(self), 0x801128A0, 2);
                 self->main_state() = step;  // 3, Life::released
                 goto finish;
             }

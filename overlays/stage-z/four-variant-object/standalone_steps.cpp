@@ -18,7 +18,7 @@ Answer set_up_sprite() {
         self->resource() = resource_ptr_table[sprite_resource];
         CALL(attach_sprite(self, stage_z_sprite_table, 0), 0x80112D54, 10);
         clear_sprite(self);
-        CALL(begin_sprite_mode(self, 0), 0x80112D7C, 4);
+        CALL(resident_8004B354(self, 0), 0x80112D7C, 4);
         return frame.ret();
     }
 }
@@ -98,7 +98,7 @@ Answer run_sprite() {
         }
         JOIN(0x80112F0C, 2);
         CALL(test_visibility(self), 0x80112F14, 3);
-        CALL(keep_sprite_mode(self, 0), 0x80112F20);
+        CALL(resident_8004B374(self, 0), 0x80112F20);
     finish:
         BLOCK(0x80112F20, 4);
         return frame.ret();

@@ -185,7 +185,7 @@ void take_effect() {
 
 bool status_clear() {
     constexpr u32 status_shown = 0x3000;
-    return (at<u32>(status_display_request.address) & status_shown) == 0;
+    return (at<u32>(progress_800BF880.address) & status_shown) == 0;
 }
 
 /// Waits for the scene to be reached, puts its effect in place, and then sets off the main actor's move whenever it

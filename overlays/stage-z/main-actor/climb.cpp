@@ -24,7 +24,7 @@ constexpr Ref<Actor> block{s2};
 constexpr Int angle{s0}, distance{s1}, grip{s4}, gap{s5}, way{s6};
 
 void let_go() {
-    climber->hold_state() = Hold::none;
+    climber->contact_code() = Hold::none;
     climber->held() = nullptr;
 }
 
@@ -213,7 +213,7 @@ Answer leap_off() {
         BLOCK(0x80110E38, 13);
         self->state() = Steered::leaping;
         self->sub_state() = 2;
-        self->hold_state() = Hold::none;
+        self->contact_code() = Hold::none;
         self->step() = 0;
         self->held() = nullptr;
         self->roll() = 0;

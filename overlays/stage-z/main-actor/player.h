@@ -33,7 +33,7 @@ struct Scripted {
     enum : u8 { handed_back = 32, waiting = 33, passing_door = 36, arriving = 41 };
 };
 
-/// Values of hold_state.
+/// Values of contact_code.
 struct Hold {
     enum : u8 { none = 0, hanging = 1, at_door = 4, climbing = 10 };
 };

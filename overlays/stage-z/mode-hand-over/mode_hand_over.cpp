@@ -47,7 +47,7 @@ Answer hand_over() {
         ++self->sub_state();
         mode_record_ptr->sub_mode() = next_sub_mode;
         mode_record_ptr->step() = 0;
-        status_display_request = phase;
+        progress_800BF880 = phase;
         area_screen_flags = screen_of_its_own;
         area_screen_choice = 0;
         target_slope = u16(player->health());

@@ -138,7 +138,7 @@ Answer run_sequence() {
         CASE(0x8012EB90, 8) {
             ++self->state();
             sequenced->spare_angle() = sequenced->heading();
-            CALL(doors::start_leaf_swing(self, sequenced), 0x8012EBB0, 2);
+            CALL(resident_80072FE0(self, sequenced), 0x8012EBB0, 2);
             goto closing;
         }
         CASE(0x8012EBB8, 5) {
@@ -150,7 +150,7 @@ Answer run_sequence() {
         CASE(0x8012EBD8, 8) {
             if (++self->timer() < settle_steps) goto closing;
             BLOCK(0x8012EBF8, 3);
-            CALL(doors::swing_leaf(self, sequenced), 0x8012EC04, 2);
+            CALL(resident_80073194(self, sequenced), 0x8012EC04, 2);
             if (v0) goto advance;
             goto closing;
         }
@@ -160,7 +160,7 @@ Answer run_sequence() {
             goto advance;
         }
         CASE(0x8012EC28, 2) {
-            CALL(doors::swing_leaf_back(self, sequenced), 0x8012EC30, 2);
+            CALL(resident_8007302C(self, sequenced), 0x8012EC30, 2);
             if (!v0) goto closing;
         }
         END_JUMP

@@ -10,7 +10,7 @@ constexpr Record self = record(0), turner = record(1), pose = record(2), list = 
 constexpr Record part(int index) { return record(10 + index); }
 constexpr Address set_model = 0x80051B04, new_part = 0x8007AAE8, sound = 0x80074590;
 constexpr Place life = self.u8(4), state = self.u8(5), hand_over = mem.u32(0x800BF860), gears = mem.u8(0x800BFA46);
-constexpr Place gear_task = mem.u8(0x800BF8DE), travel_task = mem.u8(0x800BF8DF), stage = mem.u8(0x800BFA3A);
+constexpr Place gear_task = mem.u8(0x800BF8DE), progress_800BF8DF = mem.u8(0x800BF8DF), stage = mem.u8(0x800BFA3A);
 constexpr Place free_parts = mem.s16(0x800ED098), tick = mem.u16(0x1F80017C);
 
 const Values built{self.u32(0xC0), {part(0), part(1), part(2), part(3), part(4), part(5), part(6)}};
@@ -97,8 +97,8 @@ TEST(Crank, TheWinchFollowsTheTravelStage) {
           .ignore = {0x8007778C}},
          {
              {"new", {}, {}, {}, only({state, 1})},
-             {"used before", {travel_task, 255}, {}, {{set_model, part(0), 12, 44}}, {state, 10}},
-             {"spent before", {{travel_task, 255}, {gear_task, 255}}, {}, {}, {state, 11}},
+             {"used before", {progress_800BF8DF, 255}, {}, {{set_model, part(0), 12, 44}}, {state, 10}},
+             {"spent before", {{progress_800BF8DF, 255}, {gear_task, 255}}, {}, {}, {state, 11}},
              {"locked", {state, 1}, {}, {}, only()},
              {"unlocked",
               {{state, 1}, {stage, 2}, {hand_over, 9}},

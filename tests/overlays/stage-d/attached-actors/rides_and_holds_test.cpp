@@ -5,11 +5,11 @@ namespace {
 
 constexpr Address segment_test = 0x80110584, jump_asked = 0x80055824, place_on_anchor = 0x8010B42C,
                   ground_ends = 0x80049280;
-constexpr Place speed = self.s16(0x44), cross = self.u16(0x142), hold_state = self.u8(0x164),
+constexpr Place speed = self.s16(0x44), cross = self.u16(0x142), contact_code = self.u8(0x164),
                 hold_mark = anchor.u8(0x29), angle = parent.u16(0xC);
 
-const Values released{{self.u8(5), {4, 2}}, {hold_state, 0}, {link, 0},          {step, 0},
-                      {self.u16(0x58), 0},  {timer, 8},      {self.u8(0x149), 3}};
+const Values released{{self.u8(5), {4, 2}}, {contact_code, 0}, {link, 0},          {step, 0},
+                      {self.u16(0x58), 0},  {timer, 8},        {self.u8(0x149), 3}};
 const Calls letting_go{{sound, 29, 0, 0}, {0x80055E28, self, 0}, {set_pose, self, 20, 0}};
 
 TEST(Segment, MovesAlongItAndDropsOff) {
@@ -43,7 +43,7 @@ TEST(Segment, MovesAlongItAndDropsOff) {
               {angle, 1},
               {{segment_test, 0}, {drop, 7}},
               {etc, segment_test, {drop, self, 0}},
-              {{hold_state, 0}, {link, 0}, {speed, 0}, {y, 2010 + 16}},
+              {{contact_code, 0}, {link, 0}, {speed, 0}, {y, 2010 + 16}},
               0},
          });
 }
@@ -128,7 +128,7 @@ TEST(Hold, SwingsOrHangsByTheAnchorsKind) {
           {self.u16(0x6A), 0x300},
           {cross, 0x44},
           {hold_mark, 0},
-          {hold_state, 0},
+          {contact_code, 0},
           {link, 0},
           {self.u8(5), {0, 0, 0}}},
          0},

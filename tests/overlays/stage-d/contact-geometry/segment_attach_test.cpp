@@ -3,7 +3,7 @@
 namespace test::geometry {
 namespace {
 
-constexpr Place hold_distance = mover.s16(0x152), hold_height = mover.s16(0x156), hold_state = mover.u8(0x164),
+constexpr Place hold_distance = mover.s16(0x152), hold_height = mover.s16(0x156), contact_code = mover.u8(0x164),
                 side = mover.u8(0x147), held = object.u8(0x29), hold_offset = object.s16(0x60), roll = link.s16(0x0C);
 
 /// A segment of half-length 200 about (1000, 2000, 3000); the reference point at (dx, dy, dz) from it.
@@ -11,15 +11,15 @@ Values segment(int dx, int dy, int dz) {
     return {link_at(1000, 2000, 3000),
             {object.s16(0x80), {200, 400}},
             {mover.s16(0x14C), {1000 + dx, 2000 + dy, 3000 + dz}},
-            {hold_state, 3},
+            {contact_code, 3},
             {cursor, 5}};
 }
 
 const Values noted = {{noted_link, link}, {noted_segment, object}, {cursor, 0}};
 
 TEST(SegmentAttach, TakesALevelSegmentAtItsEnd) {
-    const Values at_end = {noted,          {held, 1}, {hold_offset, 150}, {hold_height, -32}, {hold_distance, -200},
-                           {hold_state, 8}};
+    const Values at_end = {
+        noted, {held, 1}, {hold_offset, 150}, {hold_height, -32}, {hold_distance, -200}, {contact_code, 8}};
     play({"stage-d", 0x80110584, {mover, object, link}, {side, 1}},
          {
              {"at the end it faces", segment(0, 0, 150), {}, {math::cos, math::sin}, only(at_end), 1},
@@ -32,7 +32,7 @@ TEST(SegmentAttach, TakesALevelSegmentAtItsEnd) {
               1},
              {"84 from the end", segment(0, 0, 116), {}, {etc}, only({at_end, {hold_offset, 116}}), 1},
              {"85 from it", segment(0, 0, 115), {}, {etc}, only(), 0},
-             {"already along a steep one", {segment(0, 0, 150), {hold_state, 6}}, {}, {etc}, only(), 0},
+             {"already along a steep one", {segment(0, 0, 150), {contact_code, 6}}, {}, {etc}, only(), 0},
              {"too high", segment(0, 65, 150), {}, {etc}, only(), 0},
              {"behind the window", segment(-601, 0, 150), {}, {}, only(), 0},
              {"at its back", segment(-600, 0, 150), {}, {etc}, only(at_end), 1},
@@ -49,7 +49,7 @@ TEST(SegmentAttach, TakesASteepSegmentAlongIt) {
                           {hold_distance, -96},
                           {hold_height, -50},
                           {mover.s16(0x48), {0, 256, 0}},
-                          {hold_state, 6}};
+                          {contact_code, 6}};
     play({"stage-d", 0x80110584, {mover, object, link}, {{roll, 1024}, {y, 1950}}},
          {
              {"along it",
@@ -61,10 +61,10 @@ TEST(SegmentAttach, TakesASteepSegmentAlongIt) {
              {"too near its end", segment(0, 169, 0), {}, {math::cos, math::sin}, only(), 0},
              {"hanging too low", {segment(0, 0, 0), {y, 1850}}, {}, {etc}, only({along, {hold_height, -100}}), 1},
              {"already along it",
-              {segment(0, 0, 0), {hold_state, 6}},
+              {segment(0, 0, 0), {contact_code, 6}},
               {},
               {etc},
-              only({along, {hold_state, 6}, {cursor, 5}, {noted_link, 0}, {noted_segment, 0}}),
+              only({along, {contact_code, 6}, {cursor, 5}, {noted_link, 0}, {noted_segment, 0}}),
               1},
              {"at the window's edge", segment(0, 0, 128), {}, {etc}, {held, 1}, 1},
              {"outside it", segment(0, 0, 129), {}, {etc}, only(), 0},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address grip_pass = 0x80113DD8, grip_face = 0x80114290, grip_held_face = 0x8011415C, grip_object = 0x80114320,
                   hand_point = 0x80111A00, grip_test = 0x80024BD8, object_test = 0x80024338;
-constexpr Place selected = mem.u32(0x1F800080), hold_state = mover.u8(0x164), hold_mode = mover.u8(0x15C),
+constexpr Place selected = mem.u32(0x1F800080), contact_code = mover.u8(0x164), hold_mode = mover.u8(0x15C),
                 distance = mover.s16(0x152), height = mover.s16(0x156);
 constexpr Record p2 = record(20), p3 = record(21), p4 = record(22);
 
@@ -25,15 +25,15 @@ TEST(GripContacts, TheFirstObjectGrippedIsMarked) {
               {{p2.s32(0x2C), 530}, {mover.s16(0x2E), 500}},
               {grip_test, 1},
               {{grip_test, mover, first, p2}},
-              {{height, 20}, {hold_state, 2}, {selected, first}, {distance, -50}, {left, 0}},
+              {{height, 20}, {contact_code, 2}, {selected, first}, {distance, -50}, {left, 0}},
               first},
              {"not beyond it",
               {{p2.s32(0x2C), 529}, {mover.s16(0x2E), 500}, {selected, third}},
               {grip_test, 1},
               {grip_test},
-              {{hold_state, 0}, {left, 0}},
+              {{contact_code, 0}, {left, 0}},
               third},
-             {"not while it looks the other way", {mover.u8(0x147), 1}, {grip_test, 1}, {etc}, {hold_state, 0}},
+             {"not while it looks the other way", {mover.u8(0x147), 1}, {grip_test, 1}, {etc}, {contact_code, 0}},
          });
     play({"stage-d-05", grip_pass, {mover}, grip_case(5, 0x80113E84)},
          {
@@ -41,12 +41,12 @@ TEST(GripContacts, TheFirstObjectGrippedIsMarked) {
               {first.u16(0x60), 2},
               {hand_point, {0, 1}},
               {{hand_point, mover, first, p3}, {hand_point, mover, first, p4}},
-              {{selected, first}, {hold_mode, 1}, {hold_state, 1}, {first.u8(0x29), 0x81}}},
+              {{selected, first}, {hold_mode, 1}, {contact_code, 1}, {first.u8(0x29), 0x81}}},
              {"the first face leaves the end to the test",
               {},
               {hand_point, sets({left, 0}, 1)},
               {hand_point},
-              {{hold_mode, 0}, {hold_state, 1}, {first.u8(0x29), 1}}},
+              {{hold_mode, 0}, {contact_code, 1}, {first.u8(0x29), 1}}},
          });
     play({"stage-d-05", grip_pass, {mover}, {grip_case(7, 0x8011402C), {first.u8(8), 5}}},
          {
@@ -59,7 +59,7 @@ TEST(GripContacts, TheFirstObjectGrippedIsMarked) {
               {},
               {grip_test, 1},
               {{grip_test, mover, first, p3}},
-              {{hold_state, 5}, {hold_mode, 1}, {selected, first}}},
+              {{contact_code, 5}, {hold_mode, 1}, {selected, first}}},
          });
     play({"stage-d-05", grip_pass, {mover}, {grip_case(0, 0x80114088), {selected, third}}},
          {
@@ -76,7 +76,7 @@ TEST(GripContacts, TheMarkersAsRoutines) {
               {},
               {hand_point, 1},
               {{hand_point, mover, first, p3}},
-              only({{selected, first}, {hold_mode, 0}, {hold_state, 1}, {first.u8(0x29), 1}}),
+              only({{selected, first}, {hold_mode, 0}, {contact_code, 1}, {first.u8(0x29), 1}}),
               1},
              {"any contact marks 1", {}, {hand_point, 2}, {hand_point}, {first.u8(0x29), 1}, 1},
              {"no second face", {}, {}, {hand_point}, only(), 0},
@@ -87,24 +87,27 @@ TEST(GripContacts, TheMarkersAsRoutines) {
               {{hold_mode, 1}, {first.u8(0x29), 0x81}},
               0x81},
          });
-    play(
-        {"stage-d-05", grip_held_face, {mover, first}, given},
-        {
-            {"held",
-             {},
-             {grip_test, 1},
-             {{grip_test, mover, first, part}},
-             only({{first.u8(0x29), 1}, {hold_state, 1}, {hold_mode, 0}, {selected, first}, {left, 0}, {distance, 38}}),
-             0x1F800000},
-            {"missed", {}, {}, {grip_test}, only(), 1},
-        });
+    play({"stage-d-05", grip_held_face, {mover, first}, given}, {
+                                                                    {"held",
+                                                                     {},
+                                                                     {grip_test, 1},
+                                                                     {{grip_test, mover, first, part}},
+                                                                     only({{first.u8(0x29), 1},
+                                                                           {contact_code, 1},
+                                                                           {hold_mode, 0},
+                                                                           {selected, first},
+                                                                           {left, 0},
+                                                                           {distance, 38}}),
+                                                                     0x1F800000},
+                                                                    {"missed", {}, {}, {grip_test}, only(), 1},
+                                                                });
     play({"stage-d-05", grip_object, {mover, first, 7, 8}, given},
          {
              {"low",
               {},
               {object_test, 1},
               {{object_test, mover, first, 7, 8}},
-              {{height, -30}, {distance, 38}, {first.u8(0x5E), 1}, {hold_state, 1}, {selected, first}, {left, 0}}},
+              {{height, -30}, {distance, 38}, {first.u8(0x5E), 1}, {contact_code, 1}, {selected, first}, {left, 0}}},
              {"tall", {first.u8(3), 1}, {object_test, 1}, {object_test}, {height, -88}},
              {"missed", {}, {}, {object_test}, only(), 1},
          });

@@ -7,7 +7,7 @@ constexpr Address swing_test = 0x80109AEC, walk = 0x8010AB94, swing_step = 0x801
                   grip_test = 0x80024BD8;
 constexpr Record anchor = record(5), second_anchor = record(6);
 constexpr Place hand_reach = mem.s32(0x1F800088), found = mem.u32(0x1F800080), reached_anchor = mem.u32(0x1F800084);
-constexpr Place hold_state = mover.u8(0x164), hold_height = mover.u16(0x156);
+constexpr Place contact_code = mover.u8(0x164), hold_height = mover.u16(0x156);
 constexpr Address poisoned = 0x1F800000;
 
 // ---- the hand at a swing point ----
@@ -56,8 +56,8 @@ TEST(HandAtSwingPoint, StandsInStageDToo) {
 
 // ---- the walk and its steps ----
 
-const Values gripped{{first.u8(0x29), 1}, {hold_state, 1}, {mover.u8(0x15C), 0},
-                     {found, first},      {left, 0},       {mover.u16(0x152), 0x20 + 0x10 - 12}};
+const Values gripped{{first.u8(0x29), 1}, {contact_code, 1}, {mover.u8(0x15C), 0},
+                     {found, first},      {left, 0},         {mover.u16(0x152), 0x20 + 0x10 - 12}};
 const Values grip_reaches{{first.s16(0x80), 0x20}, {mover.s16(0x80), 0x10}, {mover.u8(0x15C), 9}};
 
 TEST(HandMeetsList, TakesHoldOfTheFirstRecordThatItReaches) {
@@ -89,7 +89,7 @@ TEST(HandMeetsList, TakesHoldOfTheFirstRecordThatItReaches) {
               {},
               {swing_test, 1},
               {swing_test},
-              only({{hold_state, 3}, {found, second}, {left, 0}}),
+              only({{contact_code, 3}, {found, second}, {left, 0}}),
               second},
              {"inactive records use up their count",
               {{second.u8(0), 0}, {first.u8(0), 0}},
@@ -103,15 +103,16 @@ TEST(HandMeetsList, TakesHoldOfTheFirstRecordThatItReaches) {
 
 TEST(HandMeetsList, StepsOnTheirOwn) {
     const Values swinging{{first.u32(0xC0), anchor}, {left, 5}};
-    play({"stage-h-01", swing_step, {mover, first}, swinging}, {
-                                                                   {"a swing point",
-                                                                    {},
-                                                                    {swing_test, 1},
-                                                                    {{swing_test, mover, first, anchor}},
-                                                                    only({{hold_state, 3}, {found, first}, {left, 0}}),
-                                                                    poisoned},
-                                                                   {"a miss", {}, {}, {swing_test}, only(), 3},
-                                                               });
+    play({"stage-h-01", swing_step, {mover, first}, swinging},
+         {
+             {"a swing point",
+              {},
+              {swing_test, 1},
+              {{swing_test, mover, first, anchor}},
+              only({{contact_code, 3}, {found, first}, {left, 0}}),
+              poisoned},
+             {"a miss", {}, {}, {swing_test}, only(), 3},
+         });
 }
 
 const Rows grip_rows{

@@ -186,11 +186,11 @@ TEST(StageMStrikerPlank, SteepBandAndTurn) {
 
 TEST(StageMPlankGrab, HandNearAnEnd) {
     constexpr Place hand_x = actor.u16(0x14C), hand_y = actor.u16(0x14E), hand_z = actor.u16(0x150),
-                    side = actor.u8(0x147), hold_distance = actor.s16(0x152), hold_state = actor.u8(0x164);
+                    side = actor.u8(0x147), hold_distance = actor.s16(0x152), contact_code = actor.u8(0x164);
     const Values hand{{hand_x, 1428},        {hand_y, 2000}, {hand_z, 3000}, {side, 1}, {cursor, 5},
                       {actor.s16(0x156), 7}, {x, 0},         {y, 0},         {z, 0}};
     const Values grabbed{{plank_contact, 1},   {plank_offset, 428},     {actor.s16(0x156), 0}, {hold_distance, -482},
-                         {grabbed_pose, pose}, {grabbed_object, plank}, {hold_state, 8},       {cursor, 0}};
+                         {grabbed_pose, pose}, {grabbed_object, plank}, {contact_code, 8},     {cursor, 0}};
     play({"stage-m-01", 0x80109F7C, {actor, plank, pose}, plank_scene + hand, level},
          {
              {"a hand 84 from the end takes hold",
@@ -201,8 +201,8 @@ TEST(StageMPlankGrab, HandNearAnEnd) {
               1,
               grabbed},
              {"85 from it does not", {hand_x, 1427}, {}, {etc}, only(), 0},
-             {"the band's upper end", {hand_y, 1936}, {}, {etc}, {hold_state, 8}, 1},
-             {"its lower end", {hand_y, 2064}, {}, {etc}, {hold_state, 8}, 1},
+             {"the band's upper end", {hand_y, 1936}, {}, {etc}, {contact_code, 8}, 1},
+             {"its lower end", {hand_y, 2064}, {}, {etc}, {contact_code, 8}, 1},
              {"beyond it", {hand_y, 2065}, {}, {etc}, only(), 0},
              {"beyond the level plank's end", {{hand_x, 1513}, {plank.s16(0x82), 1100}}, {}, {etc}, only(), 0},
              {"looking the other way", {side, 2}, {}, {etc}, only(), 0},
