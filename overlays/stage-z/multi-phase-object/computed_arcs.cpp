@@ -23,7 +23,7 @@ constexpr Ref<Leaper> self{s0};
 constexpr Int answer{v0};
 constexpr Int frames{a1}, height{a0}, rise{a2}, across{a3}, speed{v1};
 
-Call probe_ground() { return probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->top()))); }
+Call probe_ground() { return probe_for_ground(self, 0, contact_span(self)); }
 
 /// The frame count of an arc, from the level in the caller's block.
 Answer count_frames() {
@@ -58,8 +58,9 @@ Answer fall_to_ground() {
         if ((self->contact() |= answer) != 0) {
             BLOCK(0x78, 2);
             CALL(read_floor_angles(self), 0x80, 5);
-            if (self->heading_mode() & reversed_heading) {
+            if (ground_heading_reversed(self)) {
                 BLOCK(0x94, 5);
+                turn_found_heading_about();
             } else {
                 BLOCK(0xA8, 1);
             }

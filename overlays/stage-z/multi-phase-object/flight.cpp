@@ -22,7 +22,7 @@ constexpr u8 scene_gate = 2, camera_watches_the_flight = 8, thrown_state = 3;
 constexpr Ref<Flier> self{s1};
 constexpr Int answer{v0};
 
-Call probe_ground() { return probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->top()))); }
+Call probe_ground() { return probe_for_ground(self, 0, contact_span(self)); }
 Call probe_ahead() { return probe_for_wall(self, s16(u16(self->reach()) + 32), 0); }
 
 Answer flight_phase() {
@@ -199,8 +199,9 @@ Answer flight_phase() {
             if ((self->contact() |= answer) != 0) {
                 BLOCK(0x80124F20, 2);
                 CALL(read_floor_angles(self), 0x80124F28, 5);
-                if (self->heading_mode() & reversed_heading) {
+                if (ground_heading_reversed(self)) {
                     BLOCK(0x80124F3C, 5);
+                    turn_found_heading_about();
                 } else {
                     BLOCK(0x80124F50, 1);
                 }

@@ -17,7 +17,7 @@ constexpr int hop_height = 0x34800, hop_distance = 0x15400, fastest_fall = 0x7FF
 constexpr Ref<Hopper> self{s0};
 constexpr Int answer{v0};
 
-Call probe_ground() { return probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->top()))); }
+Call probe_ground() { return probe_for_ground(self, 0, contact_span(self)); }
 
 Answer hop_phase() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -72,8 +72,9 @@ Answer hop_phase() {
                 if ((self->contact() |= answer) != 0) {
                     BLOCK(0x80123FE0, 2);
                     CALL(read_floor_angles(self), 0x80123FE8, 5);
-                    if (self->heading_mode() & reversed_heading) {
+                    if (ground_heading_reversed(self)) {
                         BLOCK(0x80123FFC, 5);
+                        turn_found_heading_about();
                     } else {
                         BLOCK(0x80124010, 1);
                     }

@@ -25,7 +25,7 @@ constexpr int top_fall_speed = 6145, cruising_fall_speed = 4096, easing = 256;
 constexpr Ref<Diver> self{s0};
 constexpr Int answer{v0};
 
-Call probe_ground() { return probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->top()))); }
+Call probe_ground() { return probe_for_ground(self, 0, contact_span(self)); }
 
 Answer rise_and_dive_phase() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
@@ -114,8 +114,9 @@ Answer rise_and_dive_phase() {
                 if ((self->contact() |= answer) != 0) {
                     BLOCK(0x80123C1C, 2);
                     CALL(read_floor_angles(self), 0x80123C24, 5);
-                    if (self->heading_mode() & reversed_heading) {
+                    if (ground_heading_reversed(self)) {
                         BLOCK(0x80123C38, 5);
+                        turn_found_heading_about();
                     } else {
                         BLOCK(0x80123C4C, 1);
                     }

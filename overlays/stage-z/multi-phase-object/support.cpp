@@ -27,7 +27,7 @@ Answer collision_test() {
         BLOCK(0x80126444, 4);
         if (self->heading_mode() == held_heading) {
             BLOCK(0x80126454, 7);
-            CALL(probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->top()))), 0x80126470, 2);
+            CALL(probe_for_ground(self, 0, contact_span(self)), 0x80126470, 2);
             if (answer) {
                 BLOCK(0x80126478, 1);
                 self->event() = 1;
@@ -59,12 +59,13 @@ Answer landing_test() {
         frame.open();
         self = a0;
         CALL(follow_path(self), 0x801264E4, 8);
-        CALL(probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->top()))), 0x80126504, 7);
+        CALL(probe_for_ground(self, 0, contact_span(self)), 0x80126504, 7);
         if ((self->contact() |= answer) != 0) {
             BLOCK(0x80126520, 2);
             CALL(read_floor_angles(self), 0x80126528, 5);
-            if (self->heading_mode() & reversed_heading) {
+            if (ground_heading_reversed(self)) {
                 BLOCK(0x8012653C, 5);
+                turn_found_heading_about();
             } else {
                 BLOCK(0x80126550, 1);
             }

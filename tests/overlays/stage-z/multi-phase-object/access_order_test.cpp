@@ -1,0 +1,88 @@
+// The order in which the multi-phase object's routines read and write its record, as the host sees it.
+#include "tests/overlays/stage-z/multi-phase-object/phase_object.h"
+
+namespace test::phase_object {
+namespace {
+
+constexpr Address run_phase = 0x80123318, driver = 0x80125BA4, choose = 0x80123108, step = 0x80122CD4,
+                  floor_angles = 0x80049674;
+constexpr Place speed = self.s16(0x44), accel = self.s16(0x4E), rise = self.s16(0x4A), gravity = self.s16(0x50),
+                fine_y = self.s32(0x30), heading = mem.u16(0x1F8001A0), turn_sense = self.u8(0x46), z = self.s16(0x36),
+                base = self.s16(0x80);
+
+TEST(PhaseObjectOrder, TheRunReadsEachFieldOnceAndBeforeItsStores) {
+    const Values steps{{mem.u32(0x80109BAC), {0x80123358, 0x8012349C, 0x80123674, 0x8012372C, 0x80123860}},
+                       {counter, 1},
+                       {speed, 500},
+                       {accel, -100},
+                       {rise, 100},
+                       {gravity, 96},
+                       {fine_y, 0x100000}};
+    play({"stage-z-01", run_phase, {self}, steps, {{0x80049250, 1}}},
+         {{.name = "the speed before its change",
+           .given = {sub_state, 1},
+           .accesses = {etc, load(speed), load(accel), store(speed, 400), step_probe, etc}},
+          {.name = "the bounce's arc, the new rise tested as held",
+           .given = {{sub_state, 2}, {rise, -200}},
+           .accesses = {etc, step_probe, store(blocked), load(rise), load(fine_y), load(gravity), store(rise, -104),
+                        store(fine_y, 0x100000 - 200 * 256)}},
+          {.name = "the drop's arc",
+           .given = {sub_state, 3},
+           .accesses = {etc, step_probe, store(blocked), load(rise), load(fine_y), load(gravity),
+                        store(fine_y, 0x100000 + 100 * 256), store(rise, 196), etc}},
+          {.name = "the landing reads the ground's heading, then the turn once",
+           .given = {{sub_state, 3}, {heading, 0x900}},
+           .accesses = {etc, floor_angles, load(heading), load(turn_sense), store(self.u16(0x56), 0x900), etc}}});
+}
+
+TEST(PhaseObjectOrder, TheDriverReadsTheFloorAndTheStepOnce) {
+    const Values tables{{mem.u32(0x80109BDC), {0x80125BEC, 0x80125E34, 0x80126168, 0x80126354, 0x80126364}},
+                        {mem.u32(0x80109BF4),
+                         {0x80125EA0, 0x80125EA8, 0x80125EC0, 0x80125EC8, 0x80125EE0, 0x80125EE8, 0x80125F00,
+                          0x80125F08, 0x80125F20, 0x80125F30, 0x80125F9C, 0x80126074}},
+                        {self.u32(0x38), frame_data},
+                        {self.s16(0x84), 80},
+                        {base, 100},
+                        {zone, 12},
+                        {player_zone, 12}};
+    play({"stage-z-01", driver, {self}, tables},
+         {{.name = "the floor's base, once",
+           .given = {{main_state, 1}, {state, 11}, {z, 16919}},
+           .accesses = {etc, ground, load(zone), load(z), load(base), store(z, 16920), store(blocked, 1), etc}},
+          {.name = "later, the floor's base, once",
+           .given = {{main_state, 2}, {state, 9}, {z, 16869}},
+           .accesses = {etc, ground, load(zone), load(z), load(base), store(z, 16870), etc}},
+          {.name = "a step past the second set's, read once",
+           .given = {{main_state, 2}, {state, 7}},
+           .accesses = {load(main_state), load(mem.u32(0x80109BE4)), visibility, load(state), load(self.u16(0x84)),
+                        ground, etc}}});
+}
+
+TEST(PhaseObjectOrder, TheChoiceReadsTheLevelOnlyWhereTheDistanceAsksForIt) {
+    const auto at = [](int distance) { return Answers{{isqrt, distance}, {rand, 0x23}}; };
+    play({"stage-z-01", choose, {self}, {level, 40}},
+         {{.name = "close", .answers = at(320), .accesses = {etc, isqrt, load(level), rand, etc}},
+          {.name = "far", .answers = at(961), .accesses = {etc, isqrt, rand, etc}},
+          {.name = "its own place first",
+           .answers = at(0),
+           .accesses = {load(blocked), load(self.u8(0x5F)), load(self.u16(0x2E)), load(player.u16(0x2E)),
+                        load(self.u16(0x36)), load(player.u16(0x36)), load(self.u16(0x32)), load(player.u16(0x32)),
+                        isqrt, etc}}});
+}
+
+TEST(PhaseObjectOrder, TheStepReadsTheSpeedFirstAndThePushOnce) {
+    const Values moving{{speed, -3}, {self.s16(0x48), {100, 7, -50}}, {self.s32(0x2C), 1000}};
+    play({"stage-z-01", step, {self, 1}, moving, {{probe, 5}}},
+         {{.name = "along",
+           .accesses = {etc, load(speed), load(self.s16(0x48)), load(self.s32(0x2C)), store(self.s32(0x2C), 700),
+                        load(speed), load(self.s16(0x4C)), etc}},
+          {.name = "refused",
+           .given = {{self.u8(2), 46}, {self.u8(0x5F), 2}},
+           .accesses = {load(self.u8(2)), load(self.u8(0x5F)), load(self.u8(0xBE))}},
+          {.name = "refused from ahead",
+           .given = {{self.u8(2), 46}, {self.u8(0x5F), 3}, {self.u8(0xBE), 1}},
+           .accesses = {load(self.u8(2)), load(self.u8(0x5F)), load(self.u8(0xBE))}}});
+}
+
+}  // namespace
+}  // namespace test::phase_object
