@@ -45,8 +45,9 @@ Answer count_frames() {
 Answer fall_to_ground() {
     SECTION(0x2C) {
         rise = self->vertical_speed();
+        height = self->fine_y();
         self->vertical_speed() = speed = rise + self->gravity();
-        self->fine_y() += rise * 256;
+        self->fine_y() = height + rise * 256;
         // Where the sum would wrap, the fall goes on at its fastest.
         if (s16(speed) <= 0) {
             BLOCK(0x2C, 2);
@@ -124,8 +125,9 @@ Answer leap_phase() {
                 CALL(resident_sin(s16(self->sway_angle() += sway_step)), 0x80124360, 9);
                 {
                     const s32 sway = answer * sway_depth;
+                    const s32 y = self->fine_y();
                     const u16 left = --self->hang_left();
-                    self->fine_y() += sway;
+                    self->fine_y() = y + sway;
                     if (left != 0) goto epilogue;
                 }
                 BLOCK(0x80124384, 7);
@@ -142,8 +144,9 @@ Answer leap_phase() {
         CALL(step_and_probe(self, 1), 0x801242EC, 16);
         self->blocked() = answer;
         rise = self->vertical_speed();
+        height = self->fine_y();
         self->vertical_speed() = speed = rise + self->gravity();
-        self->fine_y() += rise * 256;
+        self->fine_y() = height + rise * 256;
         if (self->gravity() < s16(speed)) {
             BLOCK(0x8012432C, 6);
             self->hang_left() = hang_frames;
@@ -197,8 +200,9 @@ Answer jump_phase() {
         }
         BLOCK(0x80124694, 15);
         rise = self->vertical_speed();
+        height = self->fine_y();
         self->vertical_speed() = speed = rise + self->gravity();
-        self->fine_y() += rise * 256;
+        self->fine_y() = height + rise * 256;
         if (self->gravity() < s16(speed)) {
             BLOCK(0x801246D0, 7);
             ++self->sub_state();

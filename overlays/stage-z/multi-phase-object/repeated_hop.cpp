@@ -46,8 +46,9 @@ Answer hop_phase() {
                 CALL(step_and_probe(self, 1), 0x80123F00, 16);
                 self->blocked() = answer;
                 rise = self->vertical_speed();
+                height = self->fine_y();
                 self->vertical_speed() = speed = rise + self->gravity();
-                self->fine_y() += rise * 256;
+                self->fine_y() = height + rise * 256;
                 if (self->gravity() < s16(speed)) {
                     BLOCK(0x80123F40, 7);
                     ++self->sub_state();
@@ -59,8 +60,9 @@ Answer hop_phase() {
                 CALL(step_and_probe(self, 1), 0x80123F64, 12);
                 self->blocked() = answer;
                 rise = self->vertical_speed();
+                height = self->fine_y();
                 self->vertical_speed() = speed = rise + self->gravity();
-                self->fine_y() += rise * 256;
+                self->fine_y() = height + rise * 256;
                 // Where the sum would wrap, the fall goes on at its fastest.
                 if (s16(speed) <= 0) {
                     BLOCK(0x80123F94, 2);

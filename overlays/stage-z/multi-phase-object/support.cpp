@@ -116,8 +116,12 @@ Answer distance_between() {
     ROUTINE(0x80126664, 29) {
         frame.open();
         {
-            const s16 dx = s16(first->x() - second->x()), dz = s16(first->z() - second->z()),
-                      dy = s16(first->y() - second->y());
+            const s16 first_x = first->x();
+            const s16 dx = s16(first_x - second->x());
+            const s16 first_z = first->z();
+            const s16 dz = s16(first_z - second->z());
+            const s16 first_y = first->y();
+            const s16 dy = s16(first_y - second->y());
             a2 = mul(dz, dz);
             a3 = mul(dx, dx);
             a0 = a2 + a3 + mul(dy, dy);
@@ -139,12 +143,14 @@ Answer aim_at() {
         self = a0;
         if (away == 0) {
             BLOCK(0x80126700, 6);
-            dz = u16(target->z()) - u16(self->z());
-            dx = u16(target->x()) - u16(self->x());
+            const u16 to_x = target->x(), from_x = self->x(), to_z = target->z(), from_z = self->z();
+            dx = to_x - from_x;
+            dz = to_z - from_z;
         } else {
             BLOCK(0x80126718, 5);
-            dz = u16(self->z()) - u16(target->z());
-            dx = u16(self->x()) - u16(target->x());
+            const u16 from_x = self->x(), to_x = target->x(), from_z = self->z(), to_z = target->z();
+            dx = from_x - to_x;
+            dz = from_z - to_z;
         }
         JOIN(0x8012672C, 7);
         CALL(resident_atan2(s16(-dz), s16(dx)), 0x80126748, 5);
