@@ -98,6 +98,9 @@ TEST(ZonePush, PushesObjectsInTheShownZones) {
                       .given = {{mem.u8(0x1F800207), selector}, {object.u8(0x2A), zone_number}},
                       .calls = accepted ? Calls{{push, object}} : Calls{},
                       .result = accepted ? 1 : 0}});
+    play(scene, {{.name = "an outer zone, the selector read again before the zone",
+                  .given = {{mem.u8(0x1F800207), 5}, {object.u8(0x2A), 5}},
+                  .accesses = {load(mem.u8(0x1F800207)), load(mem.u8(0x1F800207)), load(object.u8(0x2A)), push}}});
 }
 
 }  // namespace
