@@ -26,7 +26,10 @@ inline Call update_scaled_model(Ptr<Actor> object) { return resident_80051844(ob
 inline bool area_is_freed() { return freed_areas >> (area_number & 31) & 1; }
 
 /// How far the contact cylinder reaches below the object's position.
-inline s32 foot_depth(Ptr<Actor> object) { return object->height() - object->top(); }
+inline s32 foot_depth(Ptr<Actor> object) {
+    const s16 height = object->height();
+    return height - object->top();
+}
 inline Call place_on_ground(Ptr<Actor> object, s32 mode = 0) {
     return resident_80041194(object, foot_depth(object), mode, 0);
 }

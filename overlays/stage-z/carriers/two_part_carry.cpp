@@ -118,6 +118,7 @@ Answer carry_on_boarding() {
     constexpr Ref<Carrier> carrier{s2};
     constexpr Ref<MainActor> player{s1};
     constexpr Int one{s0}, heading{s0};
+    constexpr Var<s16> carrier_z{v1};  // read once for the test and the store
 
     ROUTINE(0x80129BF8, 11) {
         frame.open();
@@ -133,9 +134,12 @@ Answer carry_on_boarding() {
             BLOCK(0x80129C58, 4);
             if (player->zone() != one) goto tail;
             BLOCK(0x80129C68, 7);
-            if (player->z() >= carrier->z()) goto tail;
+            {
+                const s16 player_z = player->z();
+                if (player_z >= (carrier_z = carrier->z())) goto tail;
+            }
             BLOCK(0x80129C84, 4);
-            player->z() = carrier->z();
+            player->z() = carrier_z;
             if (grey_mode_flag) goto tail;
             BLOCK(0x80129C94, 4);
             if (!player->contact()) goto tail;

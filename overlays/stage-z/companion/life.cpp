@@ -1,6 +1,7 @@
 // The companion's spawner and its life: set-up, riding or hopping, and the closing table that hands over its item.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-z/companion/companion.h"
 
 namespace stage_z::companion {
@@ -46,7 +47,7 @@ Answer spawn() {
 
 constexpr Ref<Companion> self{s0};
 
-Call probe_ground() { return probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->top()))); }
+Call probe_ground() { return probe_for_ground(self, 0, s16(stage_objects::foot_depth(self))); }
 
 /// On its parent, a little above its feet.
 void perch_on(Ptr<Carrier> parent) {
@@ -55,7 +56,8 @@ void perch_on(Ptr<Carrier> parent) {
     self->perch()->z() = 0;
     self->perch()->y() = -(top / 2);
     self->x() = u16(parent->x());
-    self->y() = u16(parent->y()) + u16(self->perch()->y());
+    const u16 parent_y = parent->y();
+    self->y() = parent_y + u16(self->perch()->y());
     self->z() = u16(parent->z());
 }
 

@@ -1,5 +1,6 @@
 // How the companion moves: it bobs on its parent while the parent carries it, and on its own it hops about.
 #include "game/compare_tree.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-z/companion/companion.h"
 
 namespace stage_z::companion {
@@ -98,7 +99,7 @@ Answer ride_with_bob() {
 Answer hop() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Ref<Rider> self{s0};
-    constexpr Int step{v1}, draw{v0}, rise{v1}, speed{a2};
+    constexpr Int step{v1}, draw{v0}, rise{v1}, speed{a2}, height{a3};
     constexpr LocalRecord<Position> dust{16};
 
     ROUTINE(0x80126CD4, 8) {
@@ -106,10 +107,11 @@ Answer hop() {
         self = a0, a0 = 1;
         if ((step = self->state()) == rising) {
             BLOCK(0x80126D74, 11);
+            height = self->fine_y();
             rise = self->vertical_speed();
             speed = u16(rise) + u16(self->hop_gravity());
             self->vertical_speed() = speed;
-            self->fine_y() += rise << 8;
+            self->fine_y() = height + (rise << 8);
             if (s16(speed) > 0) {
                 BLOCK(0x80126DA0, 5);
                 ++self->state();
@@ -134,18 +136,22 @@ Answer hop() {
         }
         WHEN(falling) {
             BLOCK(0x80126DB4, 10);
+            height = self->fine_y();
             rise = self->vertical_speed();
             a1 = rise << 8;
             a2 = u16(self->hop_gravity());
             draw = u16(rise) + a2;
-            self->fine_y() += a1;
+            self->fine_y() = height + a1;
             self->vertical_speed() = draw;
             CALL(follow_path(self, a1, a2), 0x80126DDC, 8);
-            CALL(probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->top()))), 0x80126DFC, 2);
+            CALL(probe_for_ground(self, 0, s16(stage_objects::foot_depth(self))), 0x80126DFC, 2);
             if (!v0) goto epilogue;
             BLOCK(0x80126E04, 13);
             dust->x() = u16(self->x());
-            dust->y() = u16(self->y()) + u16(self->height()) - u16(self->top());
+            {
+                const u16 y = self->y();
+                dust->y() = y + u16(stage_objects::foot_depth(self));
+            }
             dust->z() = u16(self->z());
             CALL(spawn_effect_at(landing_effect, word(dust), landing_bias), 0x80126E38, 1);
             self->state() = taking_off;

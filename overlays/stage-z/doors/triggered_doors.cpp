@@ -28,6 +28,7 @@ Answer passing_door() {
     constexpr Table<u32> cases{0x80109CD0};
     constexpr Ref<MainActor> player{s1};
     constexpr Int state{v1}, step{v1}, value{v0}, over{v0};
+    constexpr Int condition{v1};  // read once for both of its tests
     enum : u8 { waiting, passing_high, handing_back, awaiting_rest, passing_low, refusing_passage, state_count };
 
     ROUTINE(0x80128A74, 12) {
@@ -60,13 +61,13 @@ Answer passing_door() {
             BLOCK(0x80128B34, 2);
             CALL(stage_objects::announce_task(touch_notice), 0x80128B3C, 7);
             object_gate_byte = door_gate;
-            if (player->condition() & passes_high) {
+            if ((condition = player->condition()) & passes_high) {
                 BLOCK(0x80128B58, 3);
                 self->state() = passing_high;
                 value = high_pass_state;
             } else {
                 BLOCK(0x80128B64, 3);
-                if (!(player->condition() & passes_low)) {
+                if (!(condition & passes_low)) {
                     BLOCK(0x80128B84, 3);
                     self->state() = refusing_passage;
                     goto exit;

@@ -37,11 +37,14 @@ constexpr Ref<FallingObject> self{s0};
 constexpr Int answer{v0}, speed{v0};
 
 /// Falls a step, and leaves the arguments of the ground probe under the object.
+/// The new y is stored in the delay slot of the ground query, after its arguments are read.
 void fall_and_aim() {
-    self->y() = u16(self->y()) + fall_step + (self->fall_speed() >> 4);
+    const u16 y = u16(self->y());
+    const u16 fallen = y + fall_step + (self->fall_speed() >> 4);
     a0 = self, a1 = 0;
     a2 = s16(u16(self->height()) - u16(self->top()));
     a3 = self->ground_reference();
+    self->y() = fallen;
 }
 
 void take_ground() {

@@ -45,8 +45,11 @@ Answer hand_over() {
         if (transition_state) goto not_yet;
         BLOCK(0x8012256C, 19);
         ++self->sub_state();
-        mode_record_ptr->sub_mode() = next_sub_mode;
-        mode_record_ptr->step() = 0;
+        {
+            const Ptr<ModeRecord> mode = mode_record_ptr;  // read once for both stores
+            mode->sub_mode() = next_sub_mode;
+            mode->step() = 0;
+        }
         progress_800BF880 = phase;
         area_screen_flags = screen_of_its_own;
         area_screen_choice = 0;

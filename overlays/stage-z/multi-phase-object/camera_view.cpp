@@ -20,8 +20,9 @@ Answer look_at() {
         view = camera;
         view->focus()->x() = counter;
         view->focus()->y() = u16(actor->y());
+        value = u16(camera_distance);
         counter = u16(actor->z());
-        view->distance() = -camera_distance;
+        view->distance() = -value;
         view->focus()->z() = counter;
         counter = area_counter;
         value = close_pitch;

@@ -23,7 +23,7 @@ constexpr Ref<Leaper> self{s0};
 constexpr Int answer{v0};
 constexpr Int frames{a1}, height{a0}, rise{a2}, across{a3}, speed{v1};
 
-Call probe_ground() { return probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->top()))); }
+Call probe_ground() { return probe_for_ground(self, 0, contact_span(self)); }
 
 /// The frame count of an arc, from the level in the caller's block.
 Answer count_frames() {
@@ -45,8 +45,9 @@ Answer count_frames() {
 Answer fall_to_ground() {
     SECTION(0x2C) {
         rise = self->vertical_speed();
+        height = self->fine_y();
         self->vertical_speed() = speed = rise + self->gravity();
-        self->fine_y() += rise * 256;
+        self->fine_y() = height + rise * 256;
         // Where the sum would wrap, the fall goes on at its fastest.
         if (s16(speed) <= 0) {
             BLOCK(0x2C, 2);
@@ -58,8 +59,9 @@ Answer fall_to_ground() {
         if ((self->contact() |= answer) != 0) {
             BLOCK(0x78, 2);
             CALL(read_floor_angles(self), 0x80, 5);
-            if (self->heading_mode() & reversed_heading) {
+            if (ground_heading_reversed(self)) {
                 BLOCK(0x94, 5);
+                turn_found_heading_about();
             } else {
                 BLOCK(0xA8, 1);
             }
@@ -123,8 +125,9 @@ Answer leap_phase() {
                 CALL(resident_sin(s16(self->sway_angle() += sway_step)), 0x80124360, 9);
                 {
                     const s32 sway = answer * sway_depth;
+                    const s32 y = self->fine_y();
                     const u16 left = --self->hang_left();
-                    self->fine_y() += sway;
+                    self->fine_y() = y + sway;
                     if (left != 0) goto epilogue;
                 }
                 BLOCK(0x80124384, 7);
@@ -141,8 +144,9 @@ Answer leap_phase() {
         CALL(step_and_probe(self, 1), 0x801242EC, 16);
         self->blocked() = answer;
         rise = self->vertical_speed();
+        height = self->fine_y();
         self->vertical_speed() = speed = rise + self->gravity();
-        self->fine_y() += rise * 256;
+        self->fine_y() = height + rise * 256;
         if (self->gravity() < s16(speed)) {
             BLOCK(0x8012432C, 6);
             self->hang_left() = hang_frames;
@@ -196,8 +200,9 @@ Answer jump_phase() {
         }
         BLOCK(0x80124694, 15);
         rise = self->vertical_speed();
+        height = self->fine_y();
         self->vertical_speed() = speed = rise + self->gravity();
-        self->fine_y() += rise * 256;
+        self->fine_y() = height + rise * 256;
         if (self->gravity() < s16(speed)) {
             BLOCK(0x801246D0, 7);
             ++self->sub_state();

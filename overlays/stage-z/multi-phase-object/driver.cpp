@@ -94,13 +94,30 @@ Answer set_up() {
     }
 }
 
-// In the zone that has a floor, it is kept `lowest` above it, measured from its base height.
-bool below_floor(int lowest) { return self->z() - self->reach() < lowest; }
-void lift_to_floor(int lowest) { self->z() = u16(self->reach()) + lowest; }
+constexpr Int lifted_z{v0};
+
+// In the zone that has a floor, it is kept `lowest` above it, measured from its base height, which is read once: the
+// test leaves the height that lifts it there in `lifted_z`.
+bool below_floor(int lowest) {
+    const s16 z = self->z();
+    const s16 base = self->reach();
+    lifted_z = u16(base) + lowest;
+    return z - base < lowest;
+}
+void lift_to_floor() { self->z() = u16(lifted_z); }
+
+bool in_main_actors_zone() {
+    const u8 zone = self->zone();
+    return zone == main_actor->zone();
+}
+bool in_lower_zone_than_main_actor() {
+    const u8 zone = self->zone();
+    return zone < main_actor->zone();
+}
 
 Answer drive() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int value{v1}, rest{v1};
+    constexpr Int value{v1}, rest{v1}, placement{v0};
     constexpr Address tail = 0x80126078, closing_pair = 0x801263E4, choose = 0x80126064;
     constexpr Address second_set_end = 0x801262A0, mark_set = 0x8012632C, mark_cleared = 0x80126340;
 
@@ -245,7 +262,7 @@ Answer drive() {
                 BLOCK(0x801260A0, 8);
                 if (below_floor(lowest_z_above_base)) {
                     BLOCK(0x801260C0, 3);
-                    lift_to_floor(lowest_z_above_base);
+                    lift_to_floor();
                     self->blocked() = 1;
                 }
             }
@@ -254,7 +271,7 @@ Answer drive() {
                 BLOCK(0x801260DC, 2);
                 CALL(advance_animation(self), 0x801260E4, 2);
                 CALL(update_jointed_model(self), 0x801260EC, 6);
-                if (self->zone() == main_actor->zone()) {
+                if (in_main_actors_zone()) {
                     BLOCK(0x80126104, 6);
                     if (self->animation_frame()->cue() == 1) {
                         BLOCK(0x8012611C, 5);
@@ -268,7 +285,7 @@ Answer drive() {
             JOIN(0x80126144, 7);
             self->event() = 0;
             self->contact() = 0;
-            if (self->zone() < main_actor->zone()) {
+            if (in_lower_zone_than_main_actor()) {
                 BLOCK(0x80126160, 2);
                 return continue_at(mark_set);
             }
@@ -282,7 +299,7 @@ Answer drive() {
             CASE(0x801261A0, 5) {
                 if (object_gate_byte) {
                     BLOCK(0x801261B4, 4);
-                    if (transition_state) return continue_at(second_set_end);
+                    if (transition_state) goto after_second_set_action;
                 }
                 BLOCK(0x801261C4, 3);
                 CALL(find_obstacles(self, 0), 0x801261D0, 3);
@@ -290,16 +307,16 @@ Answer drive() {
                 CALL(fixed_arc(self), 0x801261DC, 2);
             }
             CASE(0x801261E4, 4) {
-                if (self->sub_state()) return continue_at(second_set_end);
+                if (self->sub_state()) goto after_second_set_action;
                 BLOCK(0x801261F4, 5);
                 self->sub_state() = 1;
                 CALL(play_sound(signal_sound, 0, -40), 0x80126208, 5);
-                if (!scene_running) return continue_at(second_set_end);
+                if (!scene_running) goto after_second_set_action;
                 BLOCK(0x8012621C, 6);
                 camera->mode() = 0;
-                if (!(placement_choice & 0x80)) {
+                if (!((placement = placement_choice) & 0x80)) {
                     BLOCK(0x80126234, 2);
-                    if (placement_choice) goto signal_done;
+                    if (placement) goto signal_done;
                     BLOCK(0x8012623C, 1);
                 }
                 JOIN(0x80126240, 2);
@@ -316,21 +333,23 @@ Answer drive() {
             CASE(0x80126270, 5) {
                 if (object_gate_byte) {
                     BLOCK(0x80126284, 4);
-                    if (transition_state) return continue_at(second_set_end);
+                    if (transition_state) goto after_second_set_action;
                 }
                 BLOCK(0x80126294, 2);
                 CALL(flight_rebound_and_fall(self), 0x8012629C, 1);
             }
             END_JUMP
+        after_second_set_action:
+            value = self->state();
             BLOCK(second_set_end, 3);
-            if (self->state() != 1) {
+            if (value != 1) {
                 BLOCK(0x801262AC, 6);
                 CALL(resident_800493E8(self, 0, s16(-self->top())), 0x801262C4, 4);
                 if (self->zone() == limited_zone) {
                     BLOCK(0x801262D4, 8);
                     if (below_floor(lowest_z_above_base_later)) {
                         BLOCK(0x801262F4, 1);
-                        lift_to_floor(lowest_z_above_base_later);
+                        lift_to_floor();
                     }
                 }
             }
@@ -339,7 +358,7 @@ Answer drive() {
             CALL(update_jointed_model(self), 0x80126308, 9);
             self->event() = 0;
             self->contact() = 0;
-            if (self->zone() < main_actor->zone()) {
+            if (in_lower_zone_than_main_actor()) {
                 BLOCK(mark_set, 5);
                 self->draw_flags() |= behind_main_actor;
             } else {

@@ -16,7 +16,7 @@ constexpr int knock_sound = 139, knock_volume = -40;
 constexpr Ref<PhaseObject> self{s0};
 constexpr Int answer{v0};
 
-Call probe_ground() { return probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->top()))); }
+Call probe_ground() { return probe_for_ground(self, 0, contact_span(self)); }
 
 /// Sub-states 1 and 2, the same in both arcs: it spins up, and spins down until it lands.
 Answer spin(Int step) {
@@ -47,8 +47,9 @@ Answer spin(Int step) {
         if ((self->contact() |= answer) != 0) {
             BLOCK(0xD4, 2);
             CALL(read_floor_angles(self), 0xDC, 5);
-            if (self->heading_mode() & reversed_heading) {
+            if (ground_heading_reversed(self)) {
                 BLOCK(0xF0, 5);
+                turn_found_heading_about();
             } else {
                 BLOCK(0x104, 1);
             }

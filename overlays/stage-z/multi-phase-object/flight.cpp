@@ -22,12 +22,12 @@ constexpr u8 scene_gate = 2, camera_watches_the_flight = 8, thrown_state = 3;
 constexpr Ref<Flier> self{s1};
 constexpr Int answer{v0};
 
-Call probe_ground() { return probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->top()))); }
+Call probe_ground() { return probe_for_ground(self, 0, contact_span(self)); }
 Call probe_ahead() { return probe_for_wall(self, s16(u16(self->reach()) + 32), 0); }
 
 Answer flight_phase() {
     constexpr Frame frame{40, 24, s0, s1, ra};
-    constexpr Int step{v1}, fall{v1};
+    constexpr Int step{v1}, fall{v1}, input{v0}, mode{v0}, placement{v0};
     constexpr LocalRecord<MatrixRow> hit_angles{16};
     constexpr Address epilogue_at = 0x80124FD0, fall_move = 0x80124E0C;
 
@@ -38,13 +38,13 @@ Answer flight_phase() {
         BLOCK(0x80124A90, 7);
         JUMP(step_cases[step])
         CASE(0x80124AAC, 5) {
-            if (main_actor->move_input() & sent_held_heading) {
+            if ((input = main_actor->move_input()) & sent_held_heading) {
                 BLOCK(0x80124AC0, 4);
                 self->pitch() = quarter_turn;
                 self->heading_mode() = held_heading;
             } else {
                 BLOCK(0x80124AD0, 3);
-                if (main_actor->move_input() & sent_reversed_heading) {
+                if (input & sent_reversed_heading) {
                     BLOCK(0x80124ADC, 4);
                     self->pitch() = half_turn;
                     self->heading_mode() = reversed_heading;
@@ -136,9 +136,9 @@ Answer flight_phase() {
             self->speed() = rebound_speed;
             ++self->sub_state();
             // It comes back the other way.
-            if (!(self->heading_mode() & held_heading)) {
+            if (!((mode = self->heading_mode()) & held_heading)) {
                 BLOCK(0x80124D78, 3);
-                if (self->heading_mode() & reversed_heading) {
+                if (mode & reversed_heading) {
                     BLOCK(0x80124D84, 3);
                     self->heading_mode() = 0;
                     a2 = 0;
@@ -157,10 +157,11 @@ Answer flight_phase() {
             if (--self->rebound_timer() == 0) {
                 BLOCK(0x80124DC8, 11);
                 ++self->sub_state();
+                placement = placement_choice;
                 camera->mode() = 0;
-                if (!(placement_choice & 0x80)) {
+                if (!(placement & 0x80)) {
                     BLOCK(0x80124DF4, 2);
-                    if (placement_choice) goto gate_kept;
+                    if (placement) goto gate_kept;
                     BLOCK(0x80124DFC, 1);
                 }
                 JOIN(0x80124E00, 2);
@@ -199,8 +200,9 @@ Answer flight_phase() {
             if ((self->contact() |= answer) != 0) {
                 BLOCK(0x80124F20, 2);
                 CALL(read_floor_angles(self), 0x80124F28, 5);
-                if (self->heading_mode() & reversed_heading) {
+                if (ground_heading_reversed(self)) {
                     BLOCK(0x80124F3C, 5);
+                    turn_found_heading_about();
                 } else {
                     BLOCK(0x80124F50, 1);
                 }

@@ -31,10 +31,18 @@ void watch_first_glide() {
     camera->focus()->z() = u16(self->z());
 }
 
+/// How far a coordinate of the goal lies from its own, in sixteenths: the goal's is read first.
+template <class Goal, class Own>
+s32 sixteenths_to(const Goal& goal, const Own& own) {
+    const s16 to = goal;
+    return (to - s16(own)) << 4;
+}
+
 /// One frame of a glide: each coordinate moves by its speed.
 void glide(bool clearing_visible) {
     self->fine_x() += self->glide_speed()->x() << 12;
-    const s32 y = self->fine_y() + (self->glide_speed()->y() << 12);
+    const s32 old_y = self->fine_y();
+    const s32 y = old_y + (self->glide_speed()->y() << 12);
     if (clearing_visible) self->visible() = 0;
     self->fine_y() = y;
     self->fine_z() += self->glide_speed()->z() << 12;
@@ -96,18 +104,18 @@ Answer wait_and_glide_phase() {
             BLOCK(0x801252FC, 13);
             self->sub_state() = 2;
             camera->mode() = camera_follows_the_glide;
-            distance = (self->first_point()->x() - self->x()) << 4;
+            distance = sixteenths_to(self->first_point()->x(), self->x());
             frames = first_glide_frames;
             RUN(0x80125330, 0x80125348, checked_divide(distance, frames));
             JOIN(0x8012534C, 11);
             speed_x = quotient();
             self->glide_timer() = first_glide_frames;
-            distance = (self->first_point()->y() - self->y()) << 4;
+            distance = sixteenths_to(self->first_point()->y(), self->y());
             frames = s16(self->glide_timer());
             RUN(0x80125378, 0x80125390, checked_divide(distance, frames));
             JOIN(0x80125394, 10);
             speed_y = quotient();
-            distance = (self->first_point()->z() - self->z()) << 4;
+            distance = sixteenths_to(self->first_point()->z(), self->z());
             frames = s16(self->glide_timer());
             RUN(0x801253BC, 0x801253D4, checked_divide(distance, frames));
             JOIN(0x801253D8, 4);
@@ -148,7 +156,7 @@ Answer table_point_glide_phase() {
                 self->sub_state() = a0;
                 point = placements_when_idle[area_counter];
                 self->second_point()->x() = point->x() + second_point_dx;
-                distance = (self->second_point()->x() - self->x()) << 4;
+                distance = sixteenths_to(self->second_point()->x(), self->x());
                 frames = second_glide_frames;
                 RUN(0x80125600, 0x80125618, checked_divide(distance, frames));
                 JOIN(0x8012561C, 16);
@@ -156,13 +164,13 @@ Answer table_point_glide_phase() {
                 self->second_point()->y() = point->y() + second_point_dy;
                 far_z = u16(point->z());
                 self->glide_timer() = second_glide_frames;
-                distance = (self->second_point()->y() - self->y()) << 4;
+                distance = sixteenths_to(self->second_point()->y(), self->y());
                 frames = s16(self->glide_timer());
                 RUN(0x8012565C, 0x80125674, checked_divide(distance, frames));
                 JOIN(0x80125678, 11);
                 speed_y = quotient();
                 self->second_point()->z() = far_z;
-                distance = (self->second_point()->z() - self->z()) << 4;
+                distance = sixteenths_to(self->second_point()->z(), self->z());
                 frames = s16(self->glide_timer());
                 RUN(0x801256A4, 0x801256BC, checked_divide(distance, frames));
                 JOIN(0x801256C0, 5);

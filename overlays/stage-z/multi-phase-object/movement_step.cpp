@@ -12,25 +12,29 @@ constexpr int probe_above_base = 32;
 constexpr Ref<PhaseObject> self{a0};
 constexpr Int level_only{a1}, refused{v0};
 
-bool pushed_back() {
-    const u8 push = self->turn_code() & 7, sense = self->sense();
-    return (push == pushed_from_behind && sense == 0) || (push == pushed_from_ahead && sense == 1);
+/// The speed times one component of the motion: the speed is read first.
+template <class Component>
+s32 along(const Component& component) {
+    const s16 speed = self->speed();
+    return mul(speed, s16(component));
 }
 
 Answer take_step() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Int product{a3}, speed{v1};
+    constexpr Int product{a3}, speed{v1}, push{v1};
 
     ROUTINE(0x80122CD4, 6) {
         frame.open();
         if (self->kind() == pushed_kind) {
             BLOCK(0x80122CEC, 6);
-            if (self->turn_code() % 8 == pushed_from_ahead) {
+            // The push's side is read once, and the sense once on either way.
+            if ((push = self->turn_code() & 7) == pushed_from_ahead) {
                 BLOCK(0x80122D14, 2);
-                if (!pushed_back()) goto step;
+                if (self->sense() != 1) goto step;
             } else {
                 BLOCK(0x80122D04, 4);
-                if (!pushed_back()) goto step;
+                const u8 sense = self->sense();
+                if (push != pushed_from_behind || sense != 0) goto step;
             }
             BLOCK(0x80122D1C, 2);
             refused = 1;
@@ -41,12 +45,12 @@ Answer take_step() {
         JOIN(0x80122D34, 4);
         if (self->sense() == 0) {
             BLOCK(0x80122D44, 15);
-            self->fine_x() += mul(self->speed(), self->motion_x());
-            self->fine_z() += mul(self->speed(), self->motion_z());
+            self->fine_x() += along(self->motion_x());
+            self->fine_z() += along(self->motion_z());
         } else {
             BLOCK(0x80122D80, 14);
-            self->fine_x() -= mul(self->speed(), self->motion_x());
-            self->fine_z() -= mul(self->speed(), self->motion_z());
+            self->fine_x() -= along(self->motion_x());
+            self->fine_z() -= along(self->motion_z());
         }
         JOIN(0x80122DB8, 2);
         if (level_only == 0) {

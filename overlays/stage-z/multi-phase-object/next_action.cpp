@@ -13,13 +13,6 @@ enum Row : u8 { close_by, middle_distance, further, out_of_reach, turns_row = fu
 
 constexpr Int answer{v0};
 
-/// The class of a distance: a bolder object treats close quarters as further away.
-Row distance_row(s32 distance, u8 level) {
-    if (distance < near) return level < bold_when_near ? out_of_reach : close_by;
-    if (distance < middle) return level < bold_when_middle ? middle_distance : further;
-    return distance < far ? further : out_of_reach;
-}
-
 /// Four random draws of the other member of a pair: odd after even, even after odd, 0 after anything else.
 Answer choose() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -67,24 +60,37 @@ Answer choose() {
     by_distance:
         BLOCK(0x801231F4, 28);
         {
-            const s16 dx = s16(self->x() - main_actor->x()), dz = s16(self->z() - main_actor->z()),
-                      dy = s16(self->y() - main_actor->y());
+            const s16 own_x = self->x();
+            const s16 dx = s16(own_x - main_actor->x());
+            const s16 own_z = self->z();
+            const s16 dz = s16(own_z - main_actor->z());
+            const s16 own_y = self->y();
+            const s16 dy = s16(own_y - main_actor->y());
             a0 = sum_of_squares(dx, dz, dy);
         }
         CALL(resident_isqrt(a0), 0x80123264, 4);
-        row = distance_row(answer, self->level());
+        // The class of the distance: a bolder object treats close quarters as further away.
         if (answer < near) {
             BLOCK(0x80123274, 2);
+            row = out_of_reach;
             JOIN(0x8012327C, 2);
-            if (self->level() >= bold_when_near) BLOCK(0x80123284, 2);
+            if (self->level() >= bold_when_near) {
+                BLOCK(0x80123284, 2);
+                row = close_by;
+            }
         } else {
             BLOCK(0x8012328C, 5);
             if (answer < middle) {
                 BLOCK(0x801232A0, 2);
+                row = middle_distance;
                 if (self->level() < bold_when_middle) goto draw;
             }
             BLOCK(0x801232A8, 5);
-            if (answer >= far) BLOCK(0x801232BC, 1);
+            row = further;
+            if (answer >= far) {
+                BLOCK(0x801232BC, 1);
+                row = out_of_reach;
+            }
         }
     draw:
         JOIN(0x801232C0, 2);

@@ -8,13 +8,32 @@ namespace stage_z::phase_object {
 enum Sound { landing_sound = 137, launch_sound = 138 };
 constexpr int landing_effect = 0, landing_effect_bias = -50, phase_sound_volume = -20;
 
-inline bool in_main_actors_zone(Ptr<PhaseObject> self) { return self->zone() == main_actor->zone(); }
+inline bool in_main_actors_zone(Ptr<PhaseObject> self) {
+    const u8 zone = self->zone();
+    return zone == main_actor->zone();
+}
 
-/// Where the contact walks left the ground's angles: the heading, turned about if it went against its motion.
+/// The span of its contact cylinder, as the ground probe takes it: its depth first, then its top.
+inline s16 contact_span(Ptr<PhaseObject> self) {
+    const u16 depth = self->height();
+    return s16(depth - u16(self->top()));
+}
+
+/// The heading that the contact walks left, held from its read until the landing faces it.
+constexpr Int found_heading{v1};
+
+/// Reads where the contact walks left the ground's heading, then whether the object goes against its motion.
+inline bool ground_heading_reversed(Ptr<PhaseObject> self) {
+    found_heading = u16(ref_heading);
+    return self->heading_mode() & reversed_heading;
+}
+
+/// The arm that turns the found heading half about.
+inline void turn_found_heading_about() { found_heading = (found_heading - half_turn) & 0xFFF; }
+
+/// Faces the found heading and takes the ground's angles afresh.
 inline void face_ground(Ptr<PhaseObject> self) {
-    u16 heading = ref_heading;
-    if (self->heading_mode() & reversed_heading) heading = (heading - half_turn) & 0xFFF;
-    self->heading() = heading;
+    self->heading() = u16(found_heading);
     self->slope_heading() = ground_slope;
     self->turn_from() = ref_heading;
     self->slope() = ground_slope;
@@ -51,12 +70,16 @@ Answer aim_and_turn(Ref<Object> self, s32 animation) {
     SECTION(0) {
         if (self->aim_away()) {
             BLOCK(0x00, 6);
-            dx = u16(self->x()) - u16(main_actor->x());
-            dz = u16(self->z()) - u16(main_actor->z());
+            dx = u16(self->x());
+            dx = dx - u16(main_actor->x());
+            dz = u16(self->z());
+            dz = dz - u16(main_actor->z());
         } else {
             BLOCK(0x18, 5);
-            dx = u16(main_actor->x()) - u16(self->x());
-            dz = u16(main_actor->z()) - u16(self->z());
+            dx = u16(main_actor->x());
+            dx = dx - u16(self->x());
+            dz = u16(main_actor->z());
+            dz = dz - u16(self->z());
         }
         JOIN(0x2C, 7);
         CALL(resident_atan2(s16(-dz), s16(dx)), 0x48, 5);

@@ -17,7 +17,7 @@ constexpr int hop_height = 0x34800, hop_distance = 0x15400, fastest_fall = 0x7FF
 constexpr Ref<Hopper> self{s0};
 constexpr Int answer{v0};
 
-Call probe_ground() { return probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->top()))); }
+Call probe_ground() { return probe_for_ground(self, 0, contact_span(self)); }
 
 Answer hop_phase() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -46,8 +46,9 @@ Answer hop_phase() {
                 CALL(step_and_probe(self, 1), 0x80123F00, 16);
                 self->blocked() = answer;
                 rise = self->vertical_speed();
+                height = self->fine_y();
                 self->vertical_speed() = speed = rise + self->gravity();
-                self->fine_y() += rise * 256;
+                self->fine_y() = height + rise * 256;
                 if (self->gravity() < s16(speed)) {
                     BLOCK(0x80123F40, 7);
                     ++self->sub_state();
@@ -59,8 +60,9 @@ Answer hop_phase() {
                 CALL(step_and_probe(self, 1), 0x80123F64, 12);
                 self->blocked() = answer;
                 rise = self->vertical_speed();
+                height = self->fine_y();
                 self->vertical_speed() = speed = rise + self->gravity();
-                self->fine_y() += rise * 256;
+                self->fine_y() = height + rise * 256;
                 // Where the sum would wrap, the fall goes on at its fastest.
                 if (s16(speed) <= 0) {
                     BLOCK(0x80123F94, 2);
@@ -72,8 +74,9 @@ Answer hop_phase() {
                 if ((self->contact() |= answer) != 0) {
                     BLOCK(0x80123FE0, 2);
                     CALL(read_floor_angles(self), 0x80123FE8, 5);
-                    if (self->heading_mode() & reversed_heading) {
+                    if (ground_heading_reversed(self)) {
                         BLOCK(0x80123FFC, 5);
+                        turn_found_heading_about();
                     } else {
                         BLOCK(0x80124010, 1);
                     }

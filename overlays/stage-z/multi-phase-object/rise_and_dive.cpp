@@ -25,11 +25,12 @@ constexpr int top_fall_speed = 6145, cruising_fall_speed = 4096, easing = 256;
 constexpr Ref<Diver> self{s0};
 constexpr Int answer{v0};
 
-Call probe_ground() { return probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->top()))); }
+Call probe_ground() { return probe_for_ground(self, 0, contact_span(self)); }
 
 Answer rise_and_dive_phase() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Int step{s1}, one{s2}, frames{a1}, height{a0}, rise{a2}, across{a3}, distance{v1}, limit{v1};
+    constexpr Int flap{v0}, new_speed{a0}, fall{v1}, new_rise{a1};
 
     STORES(0x80123884, 0x8012388C, 0x80123890, 0x80123894, 0x801238DC, 0x80123948, 0x80123964, 0x801239D0, 0x80123A3C,
            0x80123A40, 0x80123A4C, 0x80123A50, 0x80123A54, 0x80123A9C, 0x80123AA8, 0x80123AC8, 0x80123AD8, 0x80123ADC,
@@ -78,28 +79,39 @@ Answer rise_and_dive_phase() {
                 BLOCK(0x80123AE8, 5);
                 if ((run_pass_count & 3) == 0) {
                     BLOCK(0x80123AFC, 8);
-                    self->flap() = (self->flap() + 1) & 3;
-                    CALL(start_animation(self, walker_motions, first_flap_animation + self->flap()), 0x80123B1C);
+                    flap = (self->flap() + 1) & 3;
+                    self->flap() = flap;
+                    CALL(start_animation(self, walker_motions, first_flap_animation + flap), 0x80123B1C);
                 }
                 BLOCK(0x80123B1C, 12);
-                limit = top_dive_factor * self->acceleration();
-                if (limit < s16(self->speed() += self->acceleration())) {
+                new_speed = self->speed();
+                limit = self->acceleration();
+                new_speed = new_speed + limit;
+                self->speed() = new_speed;
+                limit = top_dive_factor * limit;
+                if (limit < s16(new_speed)) {
                     BLOCK(0x80123B4C, 1);
                     self->speed() = limit;
                 }
                 JOIN(0x80123B50, 2);
                 CALL(step_and_probe(self, 1), 0x80123B58, 8);
                 self->blocked() = answer;
-                self->fine_y() += self->vertical_speed() * 256;
-                if (self->fall() == speeding_up) {
+                rise = self->vertical_speed();
+                height = self->fine_y();
+                fall = self->fall();
+                self->fine_y() = height + rise * 256;
+                if (fall == speeding_up) {
                     BLOCK(0x80123B78, 10);
-                    if (s16(self->vertical_speed() += self->gravity()) >= top_fall_speed) {
+                    new_rise = self->vertical_speed();
+                    new_rise = new_rise + self->gravity();
+                    self->vertical_speed() = new_rise;
+                    if (s16(new_rise) >= top_fall_speed) {
                         BLOCK(0x80123BA0, 2);
                         self->fall() = one;
                     }
                 } else {
                     BLOCK(0x80123BA8, 2);
-                    if (self->fall() == easing_off) {
+                    if (fall == easing_off) {
                         BLOCK(0x80123BB0, 9);
                         if (s16(self->vertical_speed() -= easing) < cruising_fall_speed) {
                             // The dive's own sub-state, which is holding_speed's value.
@@ -114,8 +126,9 @@ Answer rise_and_dive_phase() {
                 if ((self->contact() |= answer) != 0) {
                     BLOCK(0x80123C1C, 2);
                     CALL(read_floor_angles(self), 0x80123C24, 5);
-                    if (self->heading_mode() & reversed_heading) {
+                    if (ground_heading_reversed(self)) {
                         BLOCK(0x80123C38, 5);
+                        turn_found_heading_about();
                     } else {
                         BLOCK(0x80123C4C, 1);
                     }
@@ -137,9 +150,10 @@ Answer rise_and_dive_phase() {
         }
         BLOCK(0x80123A80, 11);
         rise = self->vertical_speed();
+        height = self->fine_y();
         distance = rise + self->gravity();
         self->vertical_speed() = distance;
-        self->fine_y() += rise * 256;
+        self->fine_y() = height + rise * 256;
         if (s16(distance) < 0) goto epilogue;
         BLOCK(0x80123AAC, 12);
         ++self->sub_state();

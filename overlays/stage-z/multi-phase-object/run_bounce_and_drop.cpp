@@ -19,11 +19,12 @@ constexpr int ground_pull = 8;
 constexpr Ref<PhaseObject> self{s0};
 constexpr Int answer{v0};
 
-Call probe_ground() { return probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->top()))); }
+Call probe_ground() { return probe_for_ground(self, 0, contact_span(self)); }
 
 Answer run_phase() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int step{v1}, frames{a1}, distance{a0}, start_speed{a2}, gravity_to_be{v0}, rise{v1};
+    constexpr Int step{v1}, frames{a1}, distance{a0}, start_speed{a2}, gravity_to_be{v0}, rise{v1}, new_rise{v0},
+        height{a0}, speed{v0};
 
     STORES(0x8012331C, 0x80123324, 0x80123364, 0x801233DC, 0x801233F8, 0x8012348C, 0x80123498, 0x801234F8, 0x80123510,
            0x80123538, 0x80123540, 0x80123548, 0x80123564, 0x80123594, 0x801235DC, 0x801235F0, 0x801235F4, 0x801235FC,
@@ -61,7 +62,8 @@ Answer run_phase() {
                 RUN(0x801234C8, 0x801234DC, contact_ending(self));
             }
             BLOCK(0x801234E8, 8);
-            if (s16(self->speed() += self->acceleration()) <= 0) {
+            speed = self->speed();
+            if (s16(self->speed() = speed + self->acceleration()) <= 0) {
                 BLOCK(0x80123508, 3);
                 self->sub_state() = finishing;
                 goto epilogue;
@@ -84,8 +86,9 @@ Answer run_phase() {
             if ((self->contact() |= answer) != 0) {
                 BLOCK(0x801235A4, 2);
                 CALL(read_floor_angles(self), 0x801235AC, 5);
-                if (self->heading_mode() & reversed_heading) {
+                if (ground_heading_reversed(self)) {
                     BLOCK(0x801235C0, 5);
+                    turn_found_heading_about();
                 } else {
                     BLOCK(0x801235D4, 1);
                 }
@@ -115,9 +118,11 @@ Answer run_phase() {
             CALL(step_and_probe(self, 1), 0x80123680, 12);
             self->blocked() = answer;
             rise = self->vertical_speed();
-            self->vertical_speed() = rise + self->gravity();
-            self->fine_y() += rise * 256;
-            if (s16(rise + self->gravity()) <= 0) goto epilogue;
+            height = self->fine_y();
+            new_rise = rise + self->gravity();
+            self->vertical_speed() = new_rise;
+            self->fine_y() = height + rise * 256;
+            if (s16(new_rise) <= 0) goto epilogue;
             BLOCK(0x801236B0, 4);
             self->gravity() = fall_gravity;
             CALL(follow_path(self), 0x801236C0, 8);
@@ -125,23 +130,27 @@ Answer run_phase() {
             if (!(self->contact() |= answer)) goto off_the_ground;
             BLOCK(0x801236FC, 2);
             CALL(read_floor_angles(self), 0x80123704, 5);
-            if (!(self->heading_mode() & reversed_heading)) goto heading_as_found;
+            if (!ground_heading_reversed(self)) goto heading_as_found;
             BLOCK(0x80123718, 5);
+            turn_found_heading_about();
             goto face_the_ground;
         }
         CASE(0x8012372C, 3) {
             CALL(step_and_probe(self, 1), 0x80123738, 12);
             self->blocked() = answer;
             rise = self->vertical_speed();
-            self->fine_y() += rise * 256;
-            self->vertical_speed() = rise + self->gravity();
+            height = self->fine_y();
+            new_rise = rise + self->gravity();
+            self->fine_y() = height + rise * 256;
+            self->vertical_speed() = new_rise;
             CALL(follow_path(self), 0x80123768, 8);
             CALL(probe_ground(), 0x80123788, 7);
             if ((self->contact() |= answer) != 0) {
                 BLOCK(0x801237A4, 2);
                 CALL(read_floor_angles(self), 0x801237AC, 5);
-                if (self->heading_mode() & reversed_heading) {
+                if (ground_heading_reversed(self)) {
                     BLOCK(0x801237C0, 5);
+                    turn_found_heading_about();
                     goto face_the_ground;
                 }
             heading_as_found:

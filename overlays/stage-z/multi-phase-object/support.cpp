@@ -27,7 +27,7 @@ Answer collision_test() {
         BLOCK(0x80126444, 4);
         if (self->heading_mode() == held_heading) {
             BLOCK(0x80126454, 7);
-            CALL(probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->top()))), 0x80126470, 2);
+            CALL(probe_for_ground(self, 0, contact_span(self)), 0x80126470, 2);
             if (answer) {
                 BLOCK(0x80126478, 1);
                 self->event() = 1;
@@ -59,12 +59,13 @@ Answer landing_test() {
         frame.open();
         self = a0;
         CALL(follow_path(self), 0x801264E4, 8);
-        CALL(probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->top()))), 0x80126504, 7);
+        CALL(probe_for_ground(self, 0, contact_span(self)), 0x80126504, 7);
         if ((self->contact() |= answer) != 0) {
             BLOCK(0x80126520, 2);
             CALL(read_floor_angles(self), 0x80126528, 5);
-            if (self->heading_mode() & reversed_heading) {
+            if (ground_heading_reversed(self)) {
                 BLOCK(0x8012653C, 5);
+                turn_found_heading_about();
             } else {
                 BLOCK(0x80126550, 1);
             }
@@ -115,8 +116,12 @@ Answer distance_between() {
     ROUTINE(0x80126664, 29) {
         frame.open();
         {
-            const s16 dx = s16(first->x() - second->x()), dz = s16(first->z() - second->z()),
-                      dy = s16(first->y() - second->y());
+            const s16 first_x = first->x();
+            const s16 dx = s16(first_x - second->x());
+            const s16 first_z = first->z();
+            const s16 dz = s16(first_z - second->z());
+            const s16 first_y = first->y();
+            const s16 dy = s16(first_y - second->y());
             a2 = mul(dz, dz);
             a3 = mul(dx, dx);
             a0 = a2 + a3 + mul(dy, dy);
@@ -138,12 +143,14 @@ Answer aim_at() {
         self = a0;
         if (away == 0) {
             BLOCK(0x80126700, 6);
-            dz = u16(target->z()) - u16(self->z());
-            dx = u16(target->x()) - u16(self->x());
+            const u16 to_x = target->x(), from_x = self->x(), to_z = target->z(), from_z = self->z();
+            dx = to_x - from_x;
+            dz = to_z - from_z;
         } else {
             BLOCK(0x80126718, 5);
-            dz = u16(self->z()) - u16(target->z());
-            dx = u16(self->x()) - u16(target->x());
+            const u16 from_x = self->x(), to_x = target->x(), from_z = self->z(), to_z = target->z();
+            dx = from_x - to_x;
+            dz = from_z - to_z;
         }
         JOIN(0x8012672C, 7);
         CALL(resident_atan2(s16(-dz), s16(dx)), 0x80126748, 5);

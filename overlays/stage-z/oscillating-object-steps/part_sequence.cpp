@@ -33,8 +33,9 @@ constexpr int first_sound = 135, second_sound = 134;
 constexpr Ref<SequencedObject> self{s0};
 constexpr Int count{s1}, kind{v1};
 
+/// From the kind as the check has read it.
 bool kind_sounds() {
-    const u8 k = self->variant();
+    const u8 k = kind;
     if (k == 2) return true;
     if (k == 3) return area_screen_choice & 0x04;
     if (k == 5) return (sound_word & 0xC00) == 0xC00;
@@ -114,7 +115,10 @@ Answer part_sequence() {
             self->step_index() = 0;
             ++self->step();
             self->selector() = 0;
-            self->wait() = u16(mul(wait_factors[count]->before_second_steps(), self->half_cycle_length()));
+            {
+                const u16 factor = wait_factors[count]->before_second_steps();  // before the length
+                self->wait() = u16(mul(factor, u16(self->half_cycle_length())));
+            }
             goto exit;
         }
         CASE(0x8012CC60, 7) {
@@ -149,7 +153,10 @@ Answer part_sequence() {
             if (index != steps) goto next_step;
             BLOCK(0x8012CD94, 16);
             self->step_index() = 0;
-            self->wait() = u16(mul(wait_factors[count]->before_first_steps(), self->half_cycle_length()));
+            {
+                const u16 factor = wait_factors[count]->before_first_steps();  // before the length
+                self->wait() = u16(mul(factor, u16(self->half_cycle_length())));
+            }
             JOIN(0x8012CDD4, 4);
             if (word(self->variant() - 1) < 2) {
                 BLOCK(0x8012CDE4, 2);

@@ -12,7 +12,8 @@ constexpr int burst_effect = 36, burst_bias = -20, burst_sound = 131;
 constexpr int growth_step = 256, grown = 5120;
 
 constexpr Ref<SlidingBlock> self{s0};
-constexpr Int shown{v1}, companion{v0};
+constexpr Int shown{v1};
+constexpr Ref<Actor> companion{v0};  // read once for the test and both of its cues
 
 Answer breakable_block() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -105,8 +106,8 @@ Answer breakable_block() {
                         companion = self->parent();
                         if (companion) {
                             BLOCK(0x8012AE10, 2);
-                            self->parent()->state() = 0;
-                            self->parent()->main_state() = Life::ending;
+                            companion->state() = 0;
+                            companion->main_state() = Life::ending;
                         }
                         JOIN(0x8012AE18, 2);
                         self->main_state() = Life::released;
@@ -161,8 +162,8 @@ Answer breakable_block() {
             companion = self->parent();
             if (companion) {
                 BLOCK(0x8012AECC, 4);
-                self->parent()->state() = 0;
-                self->parent()->main_state() = Life::ending;
+                companion->state() = 0;
+                companion->main_state() = Life::ending;
             }
             BLOCK(0x8012AEE4, 2);
             self->main_state() = Life::released;

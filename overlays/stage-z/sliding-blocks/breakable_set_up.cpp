@@ -64,8 +64,9 @@ Answer set_up_breakable_block() {
         CALL(settle_block_on_ground(self), 0x8012A1BC, 2);
         if (answer) {
             BLOCK(0x8012A1C4, 4);
-            self->tilt() = ground_slope;
-            self->roll() = ground_slope;
+            const u16 slope = ground_slope;  // one angle for both
+            self->tilt() = slope;
+            self->roll() = slope;
         }
         JOIN(0x8012A1D4, 2);
         CALL(update_actor_matrix(self), 0x8012A1DC, 11);

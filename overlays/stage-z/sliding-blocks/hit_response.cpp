@@ -20,7 +20,8 @@ constexpr Ref<SlidingBlock> self{s0};
 
 Answer respond_to_hit() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int step{v1}, total{v0}, left{v0}, shake{v1}, companion{v1};
+    constexpr Int step{v1}, total{v0}, left{v0}, shake{v1};
+    constexpr Ref<Actor> companion{v1};  // read once for the test and both of its cues
 
     ROUTINE(0x8012AA64, 8) {
         frame.open();
@@ -80,8 +81,8 @@ Answer respond_to_hit() {
             companion = self->parent();
             if (companion) {
                 BLOCK(0x8012ABB0, 2);
-                self->parent()->state() = 0;
-                self->parent()->main_state() = Life::ending;
+                companion->state() = 0;
+                companion->main_state() = Life::ending;
             }
             BLOCK(0x8012ABE4, 2);
             self->main_state() = BlockLife::released;

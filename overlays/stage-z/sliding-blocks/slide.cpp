@@ -114,9 +114,9 @@ Answer slide_step() {
             if (speed < -top_speed) self->speed() = -top_speed;
         timed:
             BLOCK(0x8012A774, 4);
-            if (self->shake() != 0) {
+            if ((timer = self->shake()) != 0) {
                 BLOCK(0x8012A784, 3);
-                if ((self->shake() = s16(self->shake() - 1)) == 0) {
+                if ((self->shake() = s16(timer - 1)) == 0) {
                     CALL(play_sound(slide_sound, 0, 0), 0x8012A790, 5);
                 }
             }

@@ -20,7 +20,10 @@ Answer zone_filtered_push() {
             goto low_zones;
         }
         BLOCK(0x8012B138, 5);
-        if (self->zone() != ref_zone) goto refused;
+        {
+            const u8 selector = ref_zone;  // read again, before the zone
+            if (self->zone() != selector) goto refused;
+        }
         BLOCK(0x8012B14C, 2);
         goto accepted;
     refused:

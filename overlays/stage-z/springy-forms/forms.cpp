@@ -23,8 +23,10 @@ Answer take_second_form() {
         answer = 1;
         if (self->form() == plain_form) {
             BLOCK(0x80127FF0, 6);
-            self->form() = second_form;  // in the call's delay slot
-            CALL(set_part_model(self->part(0), model_bank, second_model), 0x80128008, 4);
+            // The part is read for the call before the form is stored in its delay slot.
+            a0 = self->part(0), a1 = model_bank, a2 = second_model;
+            self->form() = second_form;
+            CALL(set_part_model(), 0x80128008, 4);
             CALL(spawn_effect_at(change_effect, self->position().address, change_effect_bias), 0x80128018, 1);
             answer = 1;
         }

@@ -73,5 +73,13 @@ TEST(CompanionMovement, Hops) {
           {.name = "beyond its steps", .given = {state, 3}, .calls = {}, .holds = only()}});
 }
 
+TEST(CompanionMovement, ReadsItsHeightBeforeItsRiseIsStored) {
+    play({"stage-z-01", 0x80126CD4, {self}, {{fine_y, 0x60000}, {rise, -512}, {speed, 512}}},
+         {{.name = "rising",
+           .given = {state, 1},
+           .accesses = {load(state), load(fine_y), load(rise), load(speed), store(rise, 0),
+                        store(fine_y, 0x60000 - 512 * 256)}}});
+}
+
 }  // namespace
 }  // namespace test

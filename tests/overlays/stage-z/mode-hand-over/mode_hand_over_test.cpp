@@ -48,6 +48,10 @@ TEST(ModeHandOver, EndsTheSceneThenHandsOver) {
                       {mem.u8(0x800BF9C3), 0x80, marked(0x801225A0)},
                       {mem.u8(0x800BF9C9), 0, marked(0x801225A4)},
                       {mem.u16(0x1F800194), 77, marked(0x801225B4)}}},
+          {.name = "hands over, reading where the mode lies once",
+           .given = {phase, 1},
+           .accesses = {etc, store(self.u8(6), 1), load(mem.u32(0x1F800138)), store(mode.u16(0x4C), 6),
+                        store(mode.u16(0x4E), 0), etc}},
           {.name = "beyond its phases", .given = {phase, 5}, .calls = {}, .holds = only(), .result = 0}});
 }
 

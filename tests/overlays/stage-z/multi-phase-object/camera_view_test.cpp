@@ -15,7 +15,11 @@ TEST(PhaseObjectCameraView, LooksAtTheActor) {
          {{"from further off", {area_counter, 2}, {}, {}, only(seen + Values{{pitch, 288}, {heading, 512}})},
           {"further on", {area_counter, 3}, {}, {}, only(seen + Values{{pitch, 288}, {heading, -512}})},
           {"before it all", {area_counter, -1}, {}, {}, {heading, 512}},
-          {"close by", {{a1, 1}, {area_counter, 3}}, {}, {}, only(seen + Values{{pitch, 128}, {heading, 0}})}});
+          {"close by", {{a1, 1}, {area_counter, 3}}, {}, {}, only(seen + Values{{pitch, 128}, {heading, 0}})},
+          {.name = "in the order of its stores",
+           .accesses = {load(self.u16(0x2E)), store(camera.u16(0x3A)), load(self.u16(0x32)), store(camera.u16(0x3E)),
+                        load(mem.u16(0x1F8000EE)), load(self.u16(0x36)), store(camera.u16(0x6C)),
+                        store(camera.u16(0x42)), load(area_counter), etc}}});
 }
 
 }  // namespace

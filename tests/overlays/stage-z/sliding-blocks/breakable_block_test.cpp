@@ -61,6 +61,10 @@ TEST(BreakableBlock, BreaksAndEnds) {
                   {},
                   first,
                   only({cleared, {self.u16(0xB8), {5120, 5120, 5120}}, {companion.u8(4), {2, 0}}, {life, 3}})},
+                 {.name = "grown, the companion read once for its cue",
+                  .given = {{sub, 1}, {step, 1}, {self.u16(0xB8), 4864}},
+                  .accesses = {etc, store(self.u16(0xB8), 5120), load(self.u32(0x10)), store(companion.u8(5), 0),
+                               store(companion.u8(4), 2), store(life, 3), etc}},
                  {"grown alone",
                   {{sub, 1}, {step, 1}, {self.u16(0xB8), 4864}, {self.u32(0x10), 0}},
                   {},
@@ -73,6 +77,10 @@ TEST(BreakableBlock, BreaksAndEnds) {
                   {},
                   {},
                   only({{companion.u8(4), {2, 0}}, {life, 3}})},
+                 {.name = "delayed end, the companion read once for its cue",
+                  .given = {{life, 4}, {sub, 1}},
+                  .accesses = {load(life), load(mem.u32(0x80109D7C)), load(sub), load(self.u32(0x10)),
+                               store(companion.u8(5), 0), store(companion.u8(4), 2), store(life, 3)}},
                  {"delay held", {{life, 4}, {sub, 2}}, {}, {}, only()}});
 }
 
@@ -90,6 +98,9 @@ TEST(ZonePush, PushesObjectsInTheShownZones) {
                       .given = {{mem.u8(0x1F800207), selector}, {object.u8(0x2A), zone_number}},
                       .calls = accepted ? Calls{{push, object}} : Calls{},
                       .result = accepted ? 1 : 0}});
+    play(scene, {{.name = "an outer zone, the selector read again before the zone",
+                  .given = {{mem.u8(0x1F800207), 5}, {object.u8(0x2A), 5}},
+                  .accesses = {load(mem.u8(0x1F800207)), load(mem.u8(0x1F800207)), load(object.u8(0x2A)), push}}});
 }
 
 }  // namespace

@@ -42,6 +42,10 @@ TEST(HitResponse, ShakesThenEnds) {
                   {},
                   {},
                   only({{shake, 0}, {companion.u8(4), {2, 0}}, {self.u8(4), 3}})},
+                 {.name = "over, the companion read once for its cue",
+                  .given = {shake, 1},
+                  .accesses = {etc, store(shake, 0), load(self.u32(0x10)), store(companion.u8(5), 0),
+                               store(companion.u8(4), 2), store(self.u8(4), 3)}},
                  {"over alone", {{shake, 1}, {self.u32(0x10), 0}}, {}, {}, only({{shake, 0}, {self.u8(4), 3}})},
                  {"other step", {step, 2}, {}, {}, only()}});
 }

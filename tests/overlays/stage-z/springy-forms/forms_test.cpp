@@ -15,6 +15,8 @@ TEST(SpringyForms, TakesTheSecondFormOnce) {
            .calls = {{set_model, part, 12, 82, with({form, 1})}, {effect, 36, self + 0x2C, -10}},
            .result = 1,
            .stores = {{form, 1}, reset}},
+          {.name = "plain, its part read before the form is stored",
+           .accesses = {load(self.u16(0x62)), load(self.u32(0xC0)), store(form, 1), set_model, etc}},
           {"already", {form, 1}, {}, {}, {}, 1, reset},
           {"any other", {form, 0xFFFF}, {}, {}, {}, 1, reset}});
 }

@@ -1,0 +1,171 @@
+// The order in which the multi-phase object's routines read and write its record, as the host sees it.
+#include "tests/overlays/stage-z/multi-phase-object/phase_object.h"
+
+namespace test::phase_object {
+namespace {
+
+constexpr Address run_phase = 0x80123318, driver = 0x80125BA4, choose = 0x80123108, step = 0x80122CD4,
+                  floor_angles = 0x80049674, rise_phase = 0x80123880, hop_phase = 0x80123CE8, leap = 0x801240E4,
+                  jump = 0x801244DC, flight = 0x80124A64, aim_at = 0x801266E8, sin = 0x80083E80;
+constexpr Place speed = self.s16(0x44), accel = self.s16(0x4E), rise = self.s16(0x4A), gravity = self.s16(0x50),
+                fine_y = self.s32(0x30), heading = mem.u16(0x1F8001A0), turn_sense = self.u8(0x46), z = self.s16(0x36),
+                base = self.s16(0x80), fall = self.u8(0xBF), flap = self.u16(0x40), screens = mem.u8(0x800BF9C3),
+                camera_mode = mem.u8(0x800E806C), mode = self.u8(0x46);
+
+TEST(PhaseObjectOrder, TheRunReadsEachFieldOnceAndBeforeItsStores) {
+    const Values steps{{mem.u32(0x80109BAC), {0x80123358, 0x8012349C, 0x80123674, 0x8012372C, 0x80123860}},
+                       {counter, 1},
+                       {speed, 500},
+                       {accel, -100},
+                       {rise, 100},
+                       {gravity, 96},
+                       {fine_y, 0x100000}};
+    play({"stage-z-01", run_phase, {self}, steps, {{0x80049250, 1}}},
+         {{.name = "the speed before its change",
+           .given = {sub_state, 1},
+           .accesses = {etc, load(speed), load(accel), store(speed, 400), step_probe, etc}},
+          {.name = "the bounce's arc, the new rise tested as held",
+           .given = {{sub_state, 2}, {rise, -200}},
+           .accesses = {etc, step_probe, store(blocked), load(rise), load(fine_y), load(gravity), store(rise, -104),
+                        store(fine_y, 0x100000 - 200 * 256)}},
+          {.name = "the drop's arc",
+           .given = {sub_state, 3},
+           .accesses = {etc, step_probe, store(blocked), load(rise), load(fine_y), load(gravity),
+                        store(fine_y, 0x100000 + 100 * 256), store(rise, 196), etc}},
+          {.name = "the landing reads the ground's heading, then the turn once",
+           .given = {{sub_state, 3}, {heading, 0x900}},
+           .accesses = {etc, floor_angles, load(heading), load(turn_sense), store(self.u16(0x56), 0x900), etc}}});
+}
+
+TEST(PhaseObjectOrder, TheDriverReadsTheFloorAndTheStepOnce) {
+    const Values tables{{mem.u32(0x80109BDC), {0x80125BEC, 0x80125E34, 0x80126168, 0x80126354, 0x80126364}},
+                        {mem.u32(0x80109BF4),
+                         {0x80125EA0, 0x80125EA8, 0x80125EC0, 0x80125EC8, 0x80125EE0, 0x80125EE8, 0x80125F00,
+                          0x80125F08, 0x80125F20, 0x80125F30, 0x80125F9C, 0x80126074}},
+                        {self.u32(0x38), frame_data},
+                        {self.s16(0x84), 80},
+                        {base, 100},
+                        {zone, 12},
+                        {player_zone, 12}};
+    play({"stage-z-01", driver, {self}, tables},
+         {{.name = "the floor's base, once",
+           .given = {{main_state, 1}, {state, 11}, {z, 16919}},
+           .accesses = {etc, ground, load(zone), load(z), load(base), store(z, 16920), store(blocked, 1), etc}},
+          {.name = "later, the floor's base, once",
+           .given = {{main_state, 2}, {state, 9}, {z, 16869}},
+           .accesses = {etc, ground, load(zone), load(z), load(base), store(z, 16870), etc}},
+          {.name = "a step past the second set's, read once",
+           .given = {{main_state, 2}, {state, 7}},
+           .accesses = {load(main_state), load(mem.u32(0x80109BE4)), visibility, load(state), load(self.u16(0x84)),
+                        ground, etc}}});
+}
+
+TEST(PhaseObjectOrder, TheChoiceReadsTheLevelOnlyWhereTheDistanceAsksForIt) {
+    const auto at = [](int distance) { return Answers{{isqrt, distance}, {rand, 0x23}}; };
+    play({"stage-z-01", choose, {self}, {level, 40}},
+         {{.name = "close", .answers = at(320), .accesses = {etc, isqrt, load(level), rand, etc}},
+          {.name = "far", .answers = at(961), .accesses = {etc, isqrt, rand, etc}},
+          {.name = "its own place first",
+           .answers = at(0),
+           .accesses = {load(blocked), load(self.u8(0x5F)), load(self.u16(0x2E)), load(player.u16(0x2E)),
+                        load(self.u16(0x36)), load(player.u16(0x36)), load(self.u16(0x32)), load(player.u16(0x32)),
+                        isqrt, etc}}});
+}
+
+TEST(PhaseObjectOrder, TheStepReadsTheSpeedFirstAndThePushOnce) {
+    const Values moving{{speed, -3}, {self.s16(0x48), {100, 7, -50}}, {self.s32(0x2C), 1000}};
+    play({"stage-z-01", step, {self, 1}, moving, {{probe, 5}}},
+         {{.name = "along",
+           .accesses = {etc, load(speed), load(self.s16(0x48)), load(self.s32(0x2C)), store(self.s32(0x2C), 700),
+                        load(speed), load(self.s16(0x4C)), etc}},
+          {.name = "refused",
+           .given = {{self.u8(2), 46}, {self.u8(0x5F), 2}},
+           .accesses = {load(self.u8(2)), load(self.u8(0x5F)), load(self.u8(0xBE))}},
+          {.name = "refused from ahead",
+           .given = {{self.u8(2), 46}, {self.u8(0x5F), 3}, {self.u8(0xBE), 1}},
+           .accesses = {load(self.u8(2)), load(self.u8(0x5F)), load(self.u8(0xBE))}}});
+}
+
+TEST(PhaseObjectOrder, TheArcsReadTheirHeightBeforeTheirRiseIsStored) {
+    const Values flying{{rise, 100}, {gravity, 50}, {fine_y, 0x100000},         {speed, 100},
+                        {accel, 10}, {counter, 4},  {self.s16(0x84), {80, 144}}};
+    const Accesses arc{load(rise), load(fine_y), load(gravity), store(rise, 150), store(fine_y, 0x100000 + 100 * 256)};
+    play({"stage-z-01", rise_phase, {self}, flying, {{0x80049250, 0}}},
+         {{.name = "rising", .given = {sub_state, 1}, .accesses = {etc, load(sub_state), arc, etc}},
+          {.name = "diving: the flap, the speed and the fall each once",
+           .given = {{sub_state, 2}, {counter, 0}, {flap, 3}},
+           .accesses = {etc,
+                        load(flap),
+                        store(flap, 0),
+                        {animation, self, animations, 5},
+                        load(speed),
+                        load(accel),
+                        store(speed, 110),
+                        step_probe,
+                        store(blocked),
+                        load(rise),
+                        load(fine_y),
+                        load(fall),
+                        store(fine_y, 0x100000 + 100 * 256),
+                        load(rise),
+                        load(gravity),
+                        store(rise, 150),
+                        etc}},
+          {.name = "easing off",
+           .given = {{sub_state, 2}, {fall, 1}},
+           .accesses = {etc, load(fall), store(fine_y), load(rise), store(rise, 100 - 256), etc}}});
+    play({"stage-z-01", hop_phase, {self}, flying, {{0x80049250, 0}}},
+         {{.name = "hopping up", .given = {sub_state, 2}, .accesses = {etc, store(blocked), arc, etc}},
+          {.name = "coming down", .given = {sub_state, 3}, .accesses = {etc, store(blocked), arc, etc}}});
+    play({"stage-z-01", leap, {self}, flying, {{0x80049250, 0}, {sin, 10}}},
+         {{.name = "leaping", .given = {sub_state, 1}, .accesses = {etc, store(blocked), arc, etc}},
+          {.name = "swaying: its height before its time",
+           .given = {{sub_state, 2}, {flap, 5}},
+           .accesses = {etc, sin, load(fine_y), load(flap), store(flap, 4), store(fine_y, 0x100000 + 1280), etc}},
+          {.name = "falling", .given = {sub_state, 3}, .accesses = {etc, load(sub_state), arc, etc}}});
+    play({"stage-z-01", jump, {self}, flying, {{0x80049250, 0}}},
+         {{.name = "jumping", .given = {sub_state, 1}, .accesses = {etc, load(sub_state), arc, etc}},
+          {.name = "falling", .given = {sub_state, 2}, .accesses = {etc, load(sub_state), arc, etc}}});
+}
+
+TEST(PhaseObjectOrder, TheFlightReadsEachModeOnce) {
+    const Values steps{{mem.u32(0x80109BC4), {0x80124AAC, 0x80124B44, 0x80124B5C, 0x80124D44, 0x80124DAC, 0x80124E0C}},
+                       {self.s16(0x84), {80, 144}}};
+    play({"stage-z-01", flight, {self}, steps, {{0x80083F50, 4096}, {0x80049250, 0}}},
+         {{.name = "its sending, once",
+           .given = {player.u8(0x14A), 1},
+           .accesses = {load(sub_state), load(mem.u32(0x80109BC4)), load(player.u8(0x14A)), store(self.s16(0x52), 2048),
+                        store(mode, 1), etc}},
+          {.name = "the mode of its rebound, once",
+           .given = {{sub_state, 3}, {mode, 1}},
+           .accesses = {etc, store(sub_state, 4), load(mode), store(mode, 0), etc}},
+          {.name = "the gate's choice, before the camera is let go, and once",
+           .given = {{sub_state, 4}, {flap, 1}, {screens, 1}},
+           .accesses = {etc, store(sub_state, 5), load(screens), store(camera_mode, 0), store(mem.u8(0x800BF841), 0),
+                        etc}}});
+}
+
+TEST(PhaseObjectOrder, TheDriversSignalReadsTheGatesChoiceOnce) {
+    const Values tables{{mem.u32(0x80109BDC), {0x80125BEC, 0x80125E34, 0x80126168, 0x80126354, 0x80126364}},
+                        {mem.u32(0x80109C24), 0x801261E4},
+                        {self.u32(0x38), frame_data}};
+    play({"stage-z-01", driver, {self}, tables + Values{{main_state, 2}, {state, 0}, {mem.u8(0x800BF841), 1}}},
+         {{.name = "kept",
+           .given = {screens, 1},
+           .accesses = {etc, sound, load(mem.u8(0x800BF841)), store(camera_mode, 0), load(screens),
+                        store(mem.u8(0x800BF841), 0), etc}}});
+}
+
+TEST(PhaseObjectOrder, TheAimReadsAcrossBeforeAlong) {
+    const Record other = record(1);
+    play({"stage-z-01", aim_at, {self, other, 0}},
+         {{.name = "toward",
+           .accesses = {load(other.u16(0x2E)), load(self.u16(0x2E)), load(other.u16(0x36)), load(self.u16(0x36)), etc}},
+          {.name = "away",
+           .given = {a2, 1},
+           .accesses = {load(self.u16(0x2E)), load(other.u16(0x2E)), load(self.u16(0x36)), load(other.u16(0x36)),
+                        etc}}});
+}
+
+}  // namespace
+}  // namespace test::phase_object
