@@ -142,6 +142,7 @@ Answer arrive() {
     constexpr Frame frame{40, 16, s1, ra, s4, s3, s2, s0};
     constexpr Int step{v1}, arrived{v0}, count{s0}, position{s2}, bound{s3}, resources{s0};
     constexpr Int loop_end{s3}, shuttle_loop_end{s4}, sub_step{v1}, ground_speed{v0}, heading{v1}, spin{v0};
+    constexpr Int stage_now{v1};  // the scenes' progress, read once for the test and the store
 
     ROUTINE(0x8011CD30, 9) {
         frame.open();
@@ -239,10 +240,11 @@ Answer arrive() {
                 goto leave;
             }
             BLOCK(0x8011D270, 5);
-            if (scene_stage != self->progress_seen()) {
+            stage_now = scene_stage;
+            if (stage_now != self->progress_seen()) {
                 BLOCK(0x8011D284, 5);
                 self->ground_speed() += speed_up;
-                self->progress_seen() = scene_stage;
+                self->progress_seen() = stage_now;
             }
             JOIN(0x8011D298, 4);
             if (self->reversed()) {
