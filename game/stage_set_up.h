@@ -43,10 +43,13 @@ struct SpawnEntry : Record {
     FIELD(Routine, behaviour, 12)
 };
 
+/// How a spawner counts a new child: most read the count again for the store of the count plus one.
+enum CountRead { count_read_twice, count_read_once };
+
 /// Spawns the entry's actor where the entry puts it, and makes it a child of the owner unless the list is the base
 /// one: RUN(first, first + 0x70, ...). `actor` is the register that holds the new actor.
 inline Answer spawn_entry(Ref<StageKeeper> owner, Int list_number, Cursor<SpawnEntry> entry,
-                          Ref<Actor> actor = Ref<Actor>{a0}) {
+                          Ref<Actor> actor = Ref<Actor>{a0}, CountRead count_read = count_read_twice) {
     SECTION(0) {
         BLOCK(0x00, 5);
         CALL(resident_actor_alloc(owner, entry->pool(), entry->category(), entry->kind()), 0x14, 3);
@@ -60,8 +63,14 @@ inline Answer spawn_entry(Ref<StageKeeper> owner, Int list_number, Cursor<SpawnE
         actor->behaviour() = entry->behaviour();
         if (list_number != base_list) {
             BLOCK(0x70, 9);
-            owner->child(owner->child_count()) = actor;
-            ++owner->child_count();
+            if (count_read == count_read_once) {
+                const s16 count = owner->child_count();
+                owner->child(count) = actor;
+                owner->child_count() = count + 1;
+            } else {
+                owner->child(owner->child_count()) = actor;
+                ++owner->child_count();
+            }
         }
         return done();
     }

@@ -99,13 +99,13 @@ Answer touch_stinger() {
         }
 
         BLOCK(0x8010CA04, 20);
-        RUN(0x8010CA54, 0x8010CA74, test_overlap(player, stinger, stinger, overlap));
+        RUN(0x8010CA54, 0x8010CA74, test_overlap(player, stinger, stinger, overlap, Bands::held));
         if (verdict() != Separation::none) {
             PASS(0x8010CAB4, 2, verdict() == Separation::in_height);
             result = untouched;
             goto finish;
         }
-        RUN(0x8010CABC, 0x8010CB00, measure_contact(player, stinger, overlap, 5));
+        RUN(0x8010CABC, 0x8010CB00, measure_contact(player, stinger, overlap, 5, Bands::held));
         if (overlap.is_from_above()) {
             BLOCK(0x8010CB14, 8);
             if (overlap.in_height() < landing_depth) {

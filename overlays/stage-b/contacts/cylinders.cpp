@@ -21,16 +21,17 @@ constexpr Ref<Actor> object{s2};
 bool leaves_sideways(const Overlap& overlap) { return overlap.sideways(player, object) < overlap.in_height(); }
 bool is_underneath(const Overlap& overlap) { return s16(overlap.offset) > 0; }
 
-/// Answers whether they touch, and then finds the side and the direction too. RUN(first, first + 0xAC, ...).
+/// Answers whether they touch, and then finds the side, from the extents that the height test loaded, and the
+/// direction too. RUN(first, first + 0xAC, ...).
 template <class Centre>
 Answer find_contact(Centre centre, const Overlap& overlap, u32 last_count) {
     SECTION(0) {
-        RUN(0x00, 0x20, test_overlap(player, object, centre, overlap));
+        RUN(0x00, 0x20, test_overlap(player, object, centre, overlap, Bands::held));
         if (verdict() != Separation::none) {
             BLOCK(0x60, 2);
             return done(false);
         }
-        RUN(0x68, 0xAC, measure_contact(player, object, overlap, last_count));
+        RUN(0x68, 0xAC, measure_contact(player, object, overlap, last_count, Bands::held));
         return done(true);
     }
 }

@@ -53,8 +53,8 @@ Answer wait() {
         if (step != counting) return done();
         BLOCK(0x80113E6C, 2);
         BLOCK(0x80113EA0, 4);
-        if (self->timer() != 0) {
-            --self->timer();
+        if ((v0 = self->timer()) != 0) {
+            self->timer() = v0 - 1;
             return done();
         }
         BLOCK(0x80113EB0, 2);

@@ -85,7 +85,10 @@ Answer control_speed() {
         if ((run_pass_count & 3) == 0) {
             BLOCK(0x801135D8, 15);
             dust_at->x() = u16(self->x());
-            dust_at->y() = u16(self->y()) + foot_offset(self);
+            {
+                const u16 y = self->y();
+                dust_at->y() = y + foot_offset(self);
+            }
             dust_at->z() = u16(self->z());
             CALL(spawn_effect_at(dust_effect, dust_at->address, dust_bias), 0x80113614, 2);
             if (dust != 0) {
@@ -107,15 +110,16 @@ Answer control_speed() {
 /// The direction of a run: away from the line that it is near, else by chance.
 Answer choose_direction() {
     constexpr Ref<Mover> self{s1};
+    constexpr Int z{v1};
 
     SECTION(0x80113700) {
         BLOCK(0x80113700, 5);
-        if (self->z() < near_line) {
+        if ((z = self->z()) < near_line) {
             BLOCK(0x80113730, 2);
             v0 = 0;
         } else {
             BLOCK(0x80113714, 2);
-            if (self->z() >= far_line) {
+            if (z >= far_line) {
                 BLOCK(0x80113738, 1);
                 v0 = 1;
             } else {
@@ -162,15 +166,15 @@ Answer start_run() {
 /// One frame of a run. Answers nothing; the mover may stop, finish or go on.
 Answer run_on() {
     constexpr Ref<Mover> self{s1};
-    constexpr Int side{v1};
+    constexpr Int side{v1}, count{v0};
 
     SECTION(0x80113808) {
         BLOCK(0x80113808, 4);
-        if (self->timer() != 0) --self->timer();
+        if ((count = self->timer()) != 0) self->timer() = count - 1;
         BLOCK(0x8011381C, 5);
-        if (self->hop_countdown() != 0) {
+        if ((count = self->hop_countdown()) != 0) {
             BLOCK(0x80113830, 2);
-            if (--self->hop_countdown() == 0) {
+            if ((self->hop_countdown() = count - 1) == 0) {
                 BLOCK(0x80113838, 4);
                 self->vertical_speed() = hop_impulse;
                 self->rise_acceleration() = rise_acceleration;

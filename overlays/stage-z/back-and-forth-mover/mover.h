@@ -26,8 +26,11 @@ inline constexpr int start_speed = 6656, rise_acceleration = 896;
 inline void mark_step(Ptr<Mover> self) { self->step_flags() = (self->step_flags() & 0xC0) | 0x80; }
 inline void clear_step(Ptr<Mover> self) { self->step_flags() = self->step_flags() & 0x3F; }
 
-/// The height that its contact works at.
-inline s32 foot_offset(Ptr<Mover> self) { return s16(self->height() - self->top()); }
+/// The height that its contact works at: its height is read before its top.
+inline s32 foot_offset(Ptr<Mover> self) {
+    const s16 height = self->height();
+    return s16(height - self->top());
+}
 
 /// Selects an entry of its figure_motions from their table unless it is current: RUN(first, first + 0x20, ...); the
 /// caller marks first + 0x30.

@@ -18,7 +18,11 @@ constexpr u8 held_category = 9, free_category = 2;
 
 constexpr Ref<Mover> self{s0};
 
-u16 reference_sum() { return u16(ref_position->z()) + u16(ref_position->y()); }
+/// The reference point's z and y, read in that order.
+u16 reference_sum() {
+    const u16 z = ref_position->z();
+    return z + u16(ref_position->y());
+}
 
 Answer play_first_scene() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -88,7 +92,8 @@ Answer play_first_scene() {
             BLOCK(0x80113C98, 7);
             if (--self->timer() > 0) {
                 BLOCK(0x80113CB4, 7);
-                if (s16(reference_sum()) == self->reference_sum()) goto finish;
+                const s16 sum = reference_sum();
+                if (sum == self->reference_sum()) goto finish;
             }
             BLOCK(0x80113CD0, 3);
             self->category() = free_category;

@@ -107,8 +107,8 @@ Answer meet() {
         CALL(measure_offset(player, object, dx, dz), 0x8010B004, 8);
         distance = answer;
         IF (within_reach(player, object, distance),
-            AND(0x8010B024, 18, heights_overlap(player, object, gap = player->y() - object->y()))) {
-            RUN(0x8010B06C, 0x8010B088, section::choose_contact_side(player, object, gap, clearance, offset));
+            AND(0x8010B024, 18, hold_heights_overlap(player, object, gap = player->y() - object->y()))) {
+            RUN(0x8010B06C, 0x8010B088, take_contact_side(gap, clearance, offset));
             JOIN(0x8010B098, 6);
             CALL(measure_direction(dx, dz), 0x8010B0B0, 8);
             contact_angle = answer;
@@ -131,17 +131,19 @@ Answer meet_ceiling() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Player> player{s0};
     constexpr Ref<Actor> object{s1};
-    constexpr Int gap{a1}, clearance{a2}, offset{a3};
+    constexpr Int gap{a1}, offset{a3};
 
     ROUTINE(0x8010C410, 24) {
         frame.open();
         player = a0, object = a1;
         CALL(measure_distance_between(object, player), 0x8010C470, 7);
         IF (!within_reach(player, object, answer),
-            OR(0x8010C48C, 16, !heights_overlap(player, object, gap = player->y() - object->y())))
+            OR(0x8010C48C, 16, !hold_heights_overlap(player, object, gap = player->y() - object->y())))
             return frame.ret(ContactResult::none);
         BLOCK(0x8010C4CC, 7);
-        choose_contact_side(player, object, gap, clearance, offset);
+        // Only the offset, from the bands that the height test loaded.
+        offset = s16(held_dy) < 0 ? s32(-held_lead)
+                                  : (held_other_extent - held_other_offset) + (held_mover_extent - held_mover_offset);
         JOIN(0x8010C4E8, 4);
         if (s16(offset) < 0) return frame.ret(offset << 16);
         BLOCK(0x8010C4F8, 10);
@@ -262,9 +264,9 @@ Answer resolve() {
         CALL(measure_offset(player, part, dx, dz), 0x8010C050, 8);
         distance = answer;
         IF (!within_reach(player, object, distance),
-            OR(0x8010C070, 18, !heights_overlap(player, object, gap = player->y() - part->y())))
+            OR(0x8010C070, 18, !hold_heights_overlap(player, object, gap = player->y() - part->y())))
             return done(no_contact);
-        RUN(0x8010C0B8, 0x8010C0D4, section::choose_contact_side(player, object, gap, clearance, offset));
+        RUN(0x8010C0B8, 0x8010C0D4, take_contact_side(gap, clearance, offset));
         JOIN(0x8010C0E4, 6);
         CALL(measure_direction(dx, dz), 0x8010C0FC, 16);
         contact_angle = answer;

@@ -18,7 +18,7 @@ constexpr Ref<DroppingObject> self{s0};
 /// Answers 1 on the call on which it lands.
 Answer fall() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int step{v1}, answer{v0};
+    constexpr Int step{v1}, answer{v0}, new_rate{v1};
 
     ROUTINE(0x801146E8, 5) {
         frame.open();
@@ -51,10 +51,11 @@ Answer fall() {
         {
             const s16 rate = self->vertical_speed();
             const s32 y = self->fine_y();
-            self->vertical_speed() = rate + self->fall_acceleration();
+            new_rate = s16(rate + self->fall_acceleration());
+            self->vertical_speed() = new_rate;
             self->fine_y() = y + (rate << 8);
         }
-        if (self->vertical_speed() > top_fall) {
+        if (new_rate > top_fall) {  // the rate as it was stored, not read again
             BLOCK(0x801147C0, 2);
             self->vertical_speed() = top_fall;
         }
@@ -62,7 +63,8 @@ Answer fall() {
         JOIN(0x801147C8, 2);
         CALL(update_actor_matrix(self), 0x801147D0, 2);
         CALL(follow_path(self), 0x801147D8, 8);
-        CALL(probe_for_ground(self, 0, s16(self->height() - self->top())), 0x801147F8, 2);
+        a2 = self->height();  // read before the top
+        CALL(probe_for_ground(self, 0, s16(a2 - self->top())), 0x801147F8, 2);
         if (v0 == 0) goto not_landed;
         BLOCK(0x80114800, 2);
         CALL(stage_objects::read_ground_angles(self), 0x80114808, 7);

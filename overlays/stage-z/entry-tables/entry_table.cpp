@@ -28,17 +28,20 @@ constexpr Routine entry_behaviour = resident_8004C238;
 Answer test_entry() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<TableEntry> entry{assembler_temporary};
+    constexpr Int kind{v0}, number{a0};
 
     ROUTINE(0x8011318C, 11) {
         frame.open();
         entry = entries[a0];
+        kind = entry->kind();
+        number = entry->number();
         a1 = 1;
-        if (!(entry->kind() & second_form)) {
+        if (!(kind & second_form)) {
             BLOCK(0x801131B8, 2);
-            CALL(resident_8004D7EC(entry->number(), a1), 0x801131C0, 2);
+            CALL(resident_8004D7EC(number, a1), 0x801131C0, 2);
         } else {
             BLOCK(0x801131C8, 2);
-            CALL(resident_8004D868(entry->number(), a1), 0x801131D0);
+            CALL(resident_8004D868(number, a1), 0x801131D0);
         }
         BLOCK(0x801131D0, 3);
         return frame.ret();
@@ -50,7 +53,7 @@ Answer set_up_from_entry() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<EntryRecord> self{s0};
     constexpr Ref<TableEntry> entry{v1};
-    constexpr Int one{s1};
+    constexpr Int one{s1}, kind{v0}, number{v0};
 
     ROUTINE(0x801131E0, 32) {
         frame.open();
@@ -60,11 +63,13 @@ Answer set_up_from_entry() {
         self->behaviour() = entry_behaviour;
         entry = entries[a1];
         self->variant() = entry->variant();
+        kind = entry->kind();
         one = 1;
         self->step_size() = one;
-        self->selector() = entry->kind() & ~second_form;
+        self->selector() = kind & ~second_form;
+        number = u16(entry->number());
         self->form_code() = first_form_code;
-        self->entry_number() = u16(entry->number());
+        self->entry_number() = number;
         if (entry->kind() & second_form) {
             BLOCK(0x80113260, 1);
             self->form_code() = second_form_code;

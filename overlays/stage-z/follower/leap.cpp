@@ -20,14 +20,18 @@ constexpr Ref<Follower> self{s0};
 
 /// Its heading along the ground's, or against it. The caller's block has loaded the angle and tested the way;
 /// RUN(first, first + 0x0C, ...).
+/// The ground's heading is read before the test of the way that it faces.
 Answer face_the_ground() {
+    constexpr Int heading{v1};
+
     SECTION(0) {
+        heading = ref_heading;
         if (self->reversed()) {
             BLOCK(0x0C, 5);
-            self->heading() = (u16(ref_heading) + half_turn) & 0xFFF;
+            self->heading() = (u16(heading) + half_turn) & 0xFFF;
         } else {
             BLOCK(0x00, 3);
-            self->heading() = ref_heading;
+            self->heading() = heading;
         }
         return done();
     }

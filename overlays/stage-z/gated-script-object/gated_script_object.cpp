@@ -70,8 +70,9 @@ Answer answer_signals() {
             }
             JOIN(0x801142E0, 8);
             CALL(start_script(a2), 0x80114300, 5);
+            v0 = self->sub_state();  // read before the status is stored
             self->script_status() = one;
-            ++self->sub_state();
+            self->sub_state() = v0 + 1;
         }
         WHEN(second_script) {
             BLOCK(0x80114314, 3);

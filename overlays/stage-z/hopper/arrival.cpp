@@ -142,6 +142,8 @@ Answer arrive() {
     constexpr Frame frame{40, 16, s1, ra, s4, s3, s2, s0};
     constexpr Int step{v1}, arrived{v0}, count{s0}, position{s2}, bound{s3}, resources{s0};
     constexpr Int loop_end{s3}, shuttle_loop_end{s4}, sub_step{v1}, ground_speed{v0}, heading{v1}, spin{v0};
+    constexpr Int stage_now{v1};  // the scenes' progress, read once for the test and the store
+    constexpr Int wait{v0};       // the wait before the leap, read once for the test and the count down
 
     ROUTINE(0x8011CD30, 9) {
         frame.open();
@@ -187,9 +189,9 @@ Answer arrive() {
                 BLOCK(0x8011CEC8, 6);
                 RUN(0x8011CEE0, 0x8011CEE8, turn_at_random(5));
                 JOIN(0x8011CEFC, 4);
-                if (self->timer() != 0) {
+                if ((wait = self->timer()) != 0) {
                     BLOCK(0x8011CF0C, 2);
-                    --self->timer();
+                    self->timer() = wait - 1;
                     goto leave;
                 }
                 RUN(0x8011CF14, 0x8011CF48, take_off(leap_speed, leap_spread, 5));
@@ -239,10 +241,11 @@ Answer arrive() {
                 goto leave;
             }
             BLOCK(0x8011D270, 5);
-            if (scene_stage != self->progress_seen()) {
+            stage_now = scene_stage;
+            if (stage_now != self->progress_seen()) {
                 BLOCK(0x8011D284, 5);
                 self->ground_speed() += speed_up;
-                self->progress_seen() = scene_stage;
+                self->progress_seen() = stage_now;
             }
             JOIN(0x8011D298, 4);
             if (self->reversed()) {

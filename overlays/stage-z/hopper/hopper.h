@@ -51,18 +51,19 @@ enum Flight : u8 { rising, falling };
 /// quarter. True when it is falling, and so may land. RUN(first, first + 0x70, ...); the caller has loaded the speed
 /// and seen that it is not 0.
 inline Answer climb(Ref<Hopper> self, Int speed) {
-    constexpr Int pull{v1};
+    constexpr Int pull{v1}, stage{v1};
 
     SECTION(0) {
         BLOCK(0x00, 9);
         self->fine_y() += speed << 8;
         // It never rests in the air: a speed that comes to 0 is kept at 1.
-        if ((self->vertical_speed() = u16(self->vertical_speed()) + u16(self->acceleration())) == 0) {
+        pull = self->vertical_speed();  // read before the acceleration
+        if ((self->vertical_speed() = pull + self->acceleration()) == 0) {
             BLOCK(0x24, 2);
             self->vertical_speed() = 1;
         }
         JOIN(0x2C, 4);
-        if (self->step() == rising) {
+        if ((stage = self->step()) == rising) {
             BLOCK(0x4C, 4);
             if (self->vertical_speed() < 0) return done(false);
             BLOCK(0x5C, 4);
@@ -76,7 +77,7 @@ inline Answer climb(Ref<Hopper> self, Int speed) {
             return done(false);
         }
         JOIN(0x3C, 2);
-        if (self->step() != falling) {
+        if (stage != falling) {
             BLOCK(0x44, 2);
             return done(false);
         }

@@ -143,7 +143,8 @@ Answer follow_route() {
             RUN(0x8011DAF8, 0x8011DB0C, walk_toward(first_point_bound, first_point_x, first_point_z, first_leap));
             JOIN(0x8011DB20, 12);
             self->fine_y() += self->vertical_speed() << 8;
-            self->vertical_speed() = u16(self->vertical_speed()) + u16(self->acceleration());
+            rise = self->vertical_speed();  // read before the pull
+            self->vertical_speed() = rise + self->acceleration();
             if (self->y() < first_ledge_y) goto leave;
             RUN(0x8011DB50, 0x8011DBB8, land_on_first_ledge());
         }
@@ -153,9 +154,8 @@ Answer follow_route() {
             RUN(0x8011DBD0, 0x8011DBE4, walk_toward(second_point_bound, second_point_x, second_point_z, second_leap));
             JOIN(0x8011DBF8, 11);
             self->fine_y() += self->vertical_speed() << 8;
-            if (s16(rise = self->vertical_speed() = u16(self->vertical_speed()) + u16(self->acceleration())) < 0) {
-                goto leave;
-            }
+            rise = self->vertical_speed();  // read before the pull
+            if ((self->vertical_speed() = rise + self->acceleration()) < 0) goto leave;
             BLOCK(0x8011DC24, 5);
             if (self->y() < second_ledge_y) goto leave;
             BLOCK(0x8011DC38, 5);

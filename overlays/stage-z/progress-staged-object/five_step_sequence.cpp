@@ -16,14 +16,14 @@ constexpr Ref<Actor> self{s0};
 
 Answer run_five_steps() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int ended{v0};
+    constexpr Int ended{v0}, step{v1};
 
     ROUTINE(0x80120378, 9) {
         frame.open();
         self = a0;
-        if (self->sub_state() >= step_count) goto not_ended;
+        if ((step = self->sub_state()) >= step_count) goto not_ended;
         BLOCK(0x8012039C, 7);
-        JUMP(steps[self->sub_state()])
+        JUMP(steps[step])
         CASE(0x801203B8, 8) {
             ++self->sub_state();
             CALL(start_animation(self, figure_motions, turned_animation), 0x801203D8, 3);

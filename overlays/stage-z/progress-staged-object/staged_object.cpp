@@ -54,7 +54,7 @@ void prepare() {
 /// The object's life: set up from the saved game, then one frame of its stage's sequence.
 Answer behave() {
     constexpr Frame frame{32, 16, s0, ra, s1};
-    constexpr Int life{v1}, stage{v0}, next{v0}, progress{v1}, parts{a3}, step{s1}, one{s1};
+    constexpr Int life{v1}, stage{v0}, next{v0}, progress{v1}, parts{a3}, step{s1}, one{s1}, held_stage{v1};
     constexpr Address tail_at = 0x80120AD0, exit_at = 0x80120B34;
 
     ROUTINE(0x801204E8, 9) {
@@ -133,9 +133,9 @@ Answer behave() {
         }
         WHEN(Life::running) {
             BLOCK(0x801206E4, 5);
-            if (self->state() >= stage_count) goto tail_from_running;
+            if ((held_stage = self->state()) >= stage_count) goto tail_from_running;
             BLOCK(0x801206F8, 7);
-            JUMP(stage_handlers[self->state()])
+            JUMP(stage_handlers[held_stage])
             // Waits for its trigger and plays its table; untriggered, it moves on once the saved game has come far
             // enough.
             CASE(0x80120714, 4) {

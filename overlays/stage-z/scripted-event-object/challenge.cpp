@@ -43,18 +43,21 @@ constexpr Ref<Challenger> self{s1};
 constexpr Ref<MainActor> runner{a0};
 constexpr Int answer{v0};
 
-/// Counts the frames down; true when they have run out.
-bool frames_run_out() {
-    self->frames() = self->frames() - 1;
-    return self->frames() == 0;
+/// Counts the frames down from `frames`, as read; true when they have run out.
+bool frames_run_out(u16 frames) {
+    const u16 left = frames - 1;
+    self->frames() = left;
+    return left == 0;
 }
+bool frames_run_out() { return frames_run_out(self->frames()); }
 
 void next_step() { ++self->step(); }
 
 Answer run_challenge() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Actor> marker{v1};
-    constexpr Int flags_base{s2}, scratch_base{s3}, two{s0}, seconds{v1}, pitch{a1}, left{a0}, reciprocal{v0};
+    constexpr Int flags_base{s2}, scratch_base{s3}, two{s0}, seconds{v1}, pitch{a1}, left{a0}, reciprocal{v0},
+        held_step{v0}, frames{v0};
     constexpr Address leave_at = 0x801215A0;
 
     ROUTINE(0x801211C8, 13) {
@@ -69,9 +72,9 @@ Answer run_challenge() {
             }
         }
         JOIN(0x80121214, 5);
-        if (self->step() >= step_count) goto leave;
+        if ((held_step = self->step()) >= step_count) goto leave;
         BLOCK(0x80121228, 7);
-        JUMP_OUT(steps[self->step()])
+        JUMP_OUT(steps[held_step])
         // Asks for the first marker until one is free.
         CASE(0x80121244, 3) {
             CALL(request_linked_record(first_marker_kind, first_marker_count), 0x80121250, 2);
@@ -117,9 +120,9 @@ Answer run_challenge() {
         }
         // The run: the sign goes after its time; the finish, and the countdown with its cues and the time-out.
         CASE(0x80121308, 4) {
-            if (s16(self->frames()) == 0) goto finish_test;
+            if (s16(frames = self->frames()) == 0) goto finish_test;
             BLOCK(0x80121318, 4);
-            if (!frames_run_out()) goto finish_test;
+            if (!frames_run_out(frames)) goto finish_test;
             BLOCK(0x80121328, 4);
             marker = self->marker();
             if (!marker) goto step_on;

@@ -70,7 +70,7 @@ void prepare() {
 /// saved game once the one before it has ended.
 Answer run_chain() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int phase{v1}, one{v0}, step{v0}, choice{v0};
+    constexpr Int phase{v1}, one{v0}, step{v0}, choice{v0}, held_step{v1};
     constexpr Int flags{s1};
     constexpr Ref<Actor> companion{v0};
 
@@ -104,9 +104,9 @@ Answer run_chain() {
         CALL(submit_actor(self), 0x8011FC18, 4);
         if (self->script_status() != ScriptStatus::finished) goto tail;
         BLOCK(0x8011FC28, 5);
-        if (self->sub_state() >= step_count) goto tail;
+        if ((held_step = self->sub_state()) >= step_count) goto tail;
         BLOCK(0x8011FC3C, 7);
-        JUMP(chain_steps[self->sub_state()])
+        JUMP(chain_steps[held_step])
         CASE(0x8011FC58, 6) {
             flags = area_number.address;
             if (lowered_prop_task != task_done) {
@@ -199,7 +199,7 @@ Answer run_chain() {
 /// The single variant: set off, it plays its one sequence as a scene, and waits to be set off again.
 Answer run_single() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int phase{v1}, choice{v0};
+    constexpr Int phase{v1}, choice{v0}, seen{v1};
 
     ROUTINE(0x8011FE08, 5) {
         frame.open();
@@ -222,9 +222,9 @@ Answer run_single() {
                 if (!single_answered) {
                     BLOCK(0x8011FEE0, 5);
                     choice = single_seen;
-                    if (!(appearance_flags & 2)) {
+                    if (!((seen = appearance_flags) & 2)) {
                         BLOCK(0x8011FEF4, 3);
-                        if (!(appearance_flags & 1)) {
+                        if (!(seen & 1)) {
                             BLOCK(0x8011FF00, 1);
                             choice = single_plain;
                         }

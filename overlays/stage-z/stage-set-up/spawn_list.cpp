@@ -1,5 +1,6 @@
 // Spawns those actors of a list that belong in the stage as the saved game stands.
 #include "game/stage-z/routines.h"
+#include "game/stage_objects.h"
 #include "game/stage_set_up.h"
 
 namespace {
@@ -48,7 +49,7 @@ Answer spawn_list() {
     judge_entry:
         BLOCK(0x80111BC0, 4);
         gate = entry->gate();
-        IF (gate == until_freed, AND(0x80111BD0, 8, bit_of(freed_areas, area_number))) goto step_past;
+        IF (gate == until_freed, AND(0x80111BD0, 8, stage_objects::area_is_freed())) goto step_past;
         IF (AT(0x80111BF0, 3, gate == unless_grey), AND(0x80111BFC, 5, grey_mode_flag != 0)) goto step_past;
         IF (AT(0x80111C10, 2, list_number != base_list),
             AND(0x80111C18, 5, owner->child_count() >= StageKeeper::most_children))
@@ -166,7 +167,7 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80111F08, 13) {
-            if (grey_mode_flag != 0 && !bit_of(grey_object_bits, entry->variant())) goto spawn;
+            if (grey_mode_flag != 0 && !(grey_object_bits >> (entry->variant() & 31) & 1)) goto spawn;
             goto step_past;
         }
         CASE(0x80111F3C, 4) {
@@ -177,7 +178,7 @@ Answer spawn_list() {
         END_JUMP
 
     spawn:
-        RUN(0x80111F4C, 0x80111FBC, spawn_entry(owner, list_number, entry));
+        RUN(0x80111F4C, 0x80111FBC, spawn_entry(owner, list_number, entry, Ref<Actor>{a0}, count_read_once));
 
     step_past:
         BLOCK(0x80111FE0, 4);

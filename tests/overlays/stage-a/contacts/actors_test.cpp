@@ -164,6 +164,10 @@ TEST(Stinger, IsSafeOnlyFromAbove) {
               {placed(130), {rise, 0}, {mem.u8(0x1F800253), 4}},
               3},
              {"from below, on the ground", {offset(0, 120), {mem.u32(0x1F800098), 1}}, {}, hurts, only_at(0, 120), 3},
+             {.name = "its side chosen from the extents that the height test loaded",
+              .given = offset(99, -44),
+              .accesses = {etc, load(mover.s16(0x84)), load(object.s16(0x84)), load(mover.s16(0x86)),
+                           load(object.s16(0x86)), store(angle), etc}},
          });
 }
 

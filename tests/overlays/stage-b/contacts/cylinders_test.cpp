@@ -65,6 +65,18 @@ TEST(Cylinder, AsksTheTurnWithTheAngleReadBeforeTheFacing) {
                         turn, etc}}});
 }
 
+// The height test loads both extents of both records, and the choice of side works from those loads.
+TEST(Cylinder, ChoosesItsSideFromTheHeightTestsLoads) {
+    const Rows rows = {{.name = "at the rim",
+                        .given = offset(120, -55, 160),
+                        .accesses = {etc, load(mover.s16(0x84)), load(other.s16(0x84)), load(mover.s16(0x86)),
+                                     load(other.s16(0x86)), math::atan2, store(angle), etc}}};
+    play(around(other_at_centre(), 0x8010C8B4), rows);
+    play(around(part_at_centre(), 0x8010A9A8), rows);
+    play(around(part_at_centre(), 0x8010C008, "stage-e-01"), rows);
+    play(around(part_at_centre(), 0x801097BC, "stage-o-02"), rows);
+}
+
 TEST(Cylinder, LetsTheMoverStepUp) {
     play(around(other_at_centre(), 0x8010C8B4),
          {

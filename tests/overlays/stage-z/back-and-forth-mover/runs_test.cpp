@@ -22,11 +22,12 @@ TEST(BackAndForthMoverRun, StartsARun) {
            {},
            {{align, self, 0}, switched, draws},
            only({{side, 0}, {magnitude, 6656}, {speed, 6656}, {timer, 65}, {hop, 16}, {rise, 0}, {step, 1}})},
-          {"near the high line",
-           {{z, 5400}, {entry, 30}},
-           {{rand, {0, 3, 2}}},
-           {{align, self, 0}, draws},
-           only({{side, 1}, {magnitude, 6656}, {speed, -6656}, {timer, 33}, {hop, 0}, {step, 1}})},
+          {.name = "near the high line",
+           .given = {{z, 5400}, {entry, 30}},
+           .answers = {{rand, {0, 3, 2}}},
+           .calls = {{align, self, 0}, draws},
+           .holds = only({{side, 1}, {magnitude, 6656}, {speed, -6656}, {timer, 33}, {hop, 0}, {step, 1}}),
+           .accesses = {load(gate), load(mem.u8(0x800BF809)), load(step), load(z, 5400), store(side, 1), etc}},
           {"between, by chance", {{z, 5051}, {entry, 30}}, {{rand, {1, 0, 0, 0}}}, {rand, align, draws}, {{side, 1}}},
           {"at the high end of between", {{z, 5399}, {entry, 30}}, {{rand, 0}}, {rand, align, draws}, {{side, 0}}},
           {"in a scene", {gate, 1}, {}, {}, only()},
@@ -38,35 +39,36 @@ TEST(BackAndForthMoverRun, RunsHopsAndLands) {
     const Values running{{step, 1}, {timer, 10}, {entry, 30}};
     const Calls frame_calls{{follow, self}, {along, self, 1}, {contact_at, self, 0, 96}, {control, self}};
     const Values feet{self.s16(0x84), {128, 224}};
-    play(
-        {"stage-z", move, {self}, {running, feet}},
-        {{.name = "runs on",
-          .given = {{magnitude, 7000}, {self.s32(0x30), 0x10000}},
-          .calls = {frame_calls, {align, self, 0, with({speed, 7000})}},
-          .holds = only({{timer, 9}, {speed, 7000}})},
-         {.name = "runs back", .given = {{magnitude, 7000}, {side, 1}}, .calls = {etc}, .holds = {speed, -7000}},
-         {.name = "the run ends",
-          .answers = {control, 1},
-          .calls = {frame_calls},
-          .holds = only({{timer, 9}, {phase, 0}})},
-         {.name = "a hop starts",
-          .given = {{hop, 1}, {flags, 0xC1}},
-          .calls = {{table_entry, self, -1, 0}, {motion, self, 20, 4}, frame_calls, align},
-          .holds = only(
-              {{timer, 9}, {hop, 0}, {rise, -16512 + 896}, {lift, 896}, {flags, 0x01}, {self.s32(0x30), -16512 << 8}})},
-         {.name = "lands",
-          .given = {{rise, 300}, {self.u8(0x29), 1}, {flags, 0x41}, {entry, 0}},
-          .calls = {{follow, self},
-                    along,
-                    contact_at,
-                    {table_entry, self, 14, 0x80140F7C},
-                    {motion, self, 30, 0},
-                    control,
-                    align},
-          .holds = only({{timer, 9}, {rise, 0}, {flags, 0xC0}, {self.s32(0x30), 300 << 8}})},
-         {"touching while rising", {{rise, -300}, {lift, 300}, {self.u8(0x29), 1}}, {}, {etc}, {rise, 1}},
-         {"falls no faster than the limit", {{rise, 14976}, {lift, 896}}, {}, {etc}, {rise, 14976}},
-         {"falls faster", {{rise, 14000}, {lift, 896}}, {}, {etc}, {rise, 14896}}});
+    play({"stage-z", move, {self}, {running, feet}},
+         {{.name = "runs on",
+           .given = {{magnitude, 7000}, {self.s32(0x30), 0x10000}},
+           .calls = {frame_calls, {align, self, 0, with({speed, 7000})}},
+           .holds = only({{timer, 9}, {speed, 7000}}),
+           .accesses = {etc, along, load(self.s16(0x86)), load(self.s16(0x84)), contact_at, etc}},
+          {.name = "runs back", .given = {{magnitude, 7000}, {side, 1}}, .calls = {etc}, .holds = {speed, -7000}},
+          {.name = "the run ends",
+           .answers = {control, 1},
+           .calls = {frame_calls},
+           .holds = only({{timer, 9}, {phase, 0}})},
+          {.name = "a hop starts",
+           .given = {{hop, 1}, {flags, 0xC1}},
+           .calls = {{table_entry, self, -1, 0}, {motion, self, 20, 4}, frame_calls, align},
+           .holds = only(
+               {{timer, 9}, {hop, 0}, {rise, -16512 + 896}, {lift, 896}, {flags, 0x01}, {self.s32(0x30), -16512 << 8}}),
+           .accesses = {etc, load(timer, 10), store(timer, 9), load(hop, 1), store(hop, 0), store(rise), etc}},
+          {.name = "lands",
+           .given = {{rise, 300}, {self.u8(0x29), 1}, {flags, 0x41}, {entry, 0}},
+           .calls = {{follow, self},
+                     along,
+                     contact_at,
+                     {table_entry, self, 14, 0x80140F7C},
+                     {motion, self, 30, 0},
+                     control,
+                     align},
+           .holds = only({{timer, 9}, {rise, 0}, {flags, 0xC0}, {self.s32(0x30), 300 << 8}})},
+          {"touching while rising", {{rise, -300}, {lift, 300}, {self.u8(0x29), 1}}, {}, {etc}, {rise, 1}},
+          {"falls no faster than the limit", {{rise, 14976}, {lift, 896}}, {}, {etc}, {rise, 14976}},
+          {"falls faster", {{rise, 14000}, {lift, 896}}, {}, {etc}, {rise, 14896}}});
 }
 
 TEST(BackAndForthMoverRun, StopsAgainstAnObstacle) {
@@ -128,6 +130,8 @@ TEST(BackAndForthMoverRun, KeepsItsSpeed) {
                                          {table_entry, self, 14, 0x80140F7C},
                                          {motion, self, 31, 8}}));
             EXPECT_THAT(machine, Holds({{frame(40).u16(22), 28}, {frame(40).u16(26), 5000}, {dust.u8(0x28), 0x80}}));
+            EXPECT_THAT(machine, Accessed({etc, load(self.s16(0x2E)), load(self.s16(0x32)), load(self.s16(0x86)),
+                                           load(self.s16(0x84)), load(z), effect, etc}));
         }
     }
 }
@@ -161,8 +165,13 @@ TEST(BackAndForthMoverScene, DropsPlaysAndHolds) {
          {.name = "starts holding",
           .given = {{step, 3}, {status, 255}, {ref_y, 0xFFFF}, {ref_z, 3}},
           .calls = {},
-          .holds = only({{self.u8(0xC), 9}, {self.s16(0x4E), 2}, {timer, 90}, {flags_07, 0x20}, {step, 4}})},
-         {"holds", {{step, 4}, {timer, 5}, {self.s16(0x4E), 2}, {ref_y, 0xFFFF}, {ref_z, 3}}, {}, {}, only({timer, 4})},
+          .holds = only({{self.u8(0xC), 9}, {self.s16(0x4E), 2}, {timer, 90}, {flags_07, 0x20}, {step, 4}}),
+          .accesses = {etc, store(self.u8(0xC)), load(ref_z), load(ref_y), store(self.s16(0x4E), 2), etc}},
+         {.name = "holds",
+          .given = {{step, 4}, {timer, 5}, {self.s16(0x4E), 2}, {ref_y, 0xFFFF}, {ref_z, 3}},
+          .calls = {},
+          .holds = only({timer, 4}),
+          .accesses = {etc, store(timer, 4), load(ref_z), load(ref_y), load(self.s16(0x4E)), etc}},
          {.name = "moved off",
           .given = {{step, 4}, {timer, 5}, {self.s16(0x4E), 2}, {flags_07, 0x21}},
           .holds = only({{timer, 4}, {self.u8(0xC), 2}, {self.s16(0x4E), 0}, {step, 0}, {phase, 2}, {flags_07, 0x01}})},

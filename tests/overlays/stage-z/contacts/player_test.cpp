@@ -258,6 +258,31 @@ TEST(Solids, CeilingStopsAJump) {
                                                     {"apart", {y, 171}, {}, {}, only(), -1}});
 }
 
+// The height test loads both extents of both records, and the choice of side works from those loads.
+TEST(Solids, ChooseTheirSideFromTheHeightTestsLoads) {
+    const Accesses bands{load(player.s16(0x84)), load(one.s16(0x84)), load(player.s16(0x86)), load(one.s16(0x86))};
+    const Accesses angle_stored{store(angle)};
+    play(pair(0x8010AF84, at_block), {{.name = "a block, from below",
+                                       .given = {{x, 90}, {y, 24}},
+                                       .answers = {turn, 1},
+                                       .accesses = {etc, load(y), load(one.s16(0x32)), bands, angle_stored, etc}},
+                                      {.name = "a block, from above",
+                                       .given = {{x, 100}, {y, -107}},
+                                       .accesses = {etc, load(y), load(one.s16(0x32)), bands, angle_stored, etc}}});
+    play(pair(0x8010C410, at_block),
+         {{.name = "a ceiling",
+           .accesses = {etc, load(y), load(one.s16(0x32)), bands, store(mem.u8(0x1F800253), 4), etc}}});
+    play(pair(0x8010BFAC,
+              {at_block,
+               {one.s16(0x62), 1},
+               {part.s32(0x2C), {300, 1000, 500}},
+               placed(player, 300, 1000, 500),
+               {z, 410},
+               {player.u8(4), 1}},
+              {turn, 1}),
+         {{.name = "a springy object", .accesses = {etc, load(y), load(part.s16(0x30)), bands, angle_stored, etc}}});
+}
+
 TEST(Solids, SpringyObjectRepelsAndBounces) {
     constexpr Address high = 0x80055844;
     constexpr Place state = player.u8(5), speed = player.s16(0x44), bounce = one.u8(0x5E);

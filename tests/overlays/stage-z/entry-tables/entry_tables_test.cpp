@@ -31,7 +31,10 @@ TEST(EntryTable, SetsARecordUpFromAnEntry) {
                       {self.u16(0x64), 2},
                       {self.u16(0x62), 0x1234},
                       {self.u16(0x64), 6},
-                      states}}});
+                      states},
+           .accesses = {etc, load(entry(7).u8(1)), store(self.u8(3), 9), load(entry(7).u8(0)), store(self.u16(0x60), 1),
+                        store(self.u8(0x5E), 5), load(entry(7).u16(2)), store(self.u16(0x64), 2),
+                        store(self.u16(0x62), 0x1234), load(entry(7).u8(0)), etc}}});
 }
 
 TEST(RecordAtCaller, PutsTheRecordWhereTheCallerStands) {

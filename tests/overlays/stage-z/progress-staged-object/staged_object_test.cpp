@@ -65,6 +65,10 @@ TEST(StagedObject, CommonTailSpawnsItsMarkerOnceIn32Frames) {
          {{"no marker due", {}, {}, tail, only({shown, 1})},
           {"marker due", {shown_frame.s16(2), 1}, {}, tail + Calls{{marker, self}}, only({shown, 1})},
           {"marker due, off the beat", {{shown_frame.s16(2), -1}, {tick, 0x21}}, {}, tail, only({shown, 1})},
+          {.name = "the stage read once, for its bound and its table word",
+           .given = {{stage, 3}, {mem.u32(handlers + 12), 0x80100000}},
+           .exit = 0x80100000,
+           .accesses = {etc, load(life, 1), load(stage, 3), load(mem.u32(handlers + 12))}},
           {.name = "a foreign handler",
            .given = {{stage, 0}, {mem.u32(handlers), 0x80100000}},
            .calls = {},
@@ -171,7 +175,11 @@ TEST(FiveStepSequence, TurnsWaitsAndPlaysTwoTables) {
            0},
           {"second playing", {{step, 4}, {status, 7}}, {}, {step_table}, only(), 0},
           {"ended", {{step, 4}, {status, 255}}, {}, {step_table, {end_scene, with({step, 0})}}, only({step, 0}), 1},
-          {"beyond its steps", {step, 5}, {}, {}, only(), 0}});
+          {"beyond its steps", {step, 5}, {}, {}, only(), 0},
+          {.name = "the step read once, for its bound and its table word",
+           .given = {{step, 1}, {event, 2}},
+           .result = 0,
+           .accesses = {etc, save(ra), load(step, 1), load(mem.u32(0x80109AE8)), load(event, 2), etc}}});
 }
 
 }  // namespace

@@ -79,6 +79,20 @@ TEST(Challenge, RunsTheClock) {
            only({{outcome, 2}, {gate, 2}, {frames, 90}, {step, 4}})}});
 }
 
+TEST(Challenge, ReadsItsStepAndItsFramesOnce) {
+    play({"stage-z-01", 0x801211C8, {self}},
+         {{.name = "the step, for its bound and its table word",
+           .given = at(0x80100000),
+           .exit = 0x80100000,
+           .accesses = {etc, load(runner_zone), load(step, 3), load(mem.u32(0x80109B1C + 12))}},
+          {.name = "the frames of a wait, counted down without reading them back",
+           .given = at(0x80121268) + Values{{frames, 2}},
+           .accesses = {etc, load(step, 3), load(mem.u32(0x80109B1C + 12)), load(frames, 2), store(frames, 1)}},
+          {.name = "the frames of the run, tested and counted down from one read",
+           .given = at(0x80121308) + Values{{frames, 2}, {countdown, 1000}},
+           .accesses = {etc, load(mem.u32(0x80109B1C + 12)), load(frames, 2), store(frames, 1), load(finish), etc}}});
+}
+
 TEST(Challenge, AsksWhetherToTryAgain) {
     play({"stage-z-01", 0x801211C8, {self}},
          {{"pausing", at(0x80121478) + Values{{frames, 5}}, {}, {}, only({frames, 4})},

@@ -149,6 +149,19 @@ TEST(SequenceChainObject, ChainStepsFollowTheSavedGame) {
           {.name = "a foreign word", .given = {mem.u32(steps), 0x80100000}, .calls = {submit}, .exit = 0x80100000}});
 }
 
+TEST(SequenceChainObject, ReadsEachTestedByteOnce) {
+    const Values playing{{phase, 1}, {status, 255}, {mem.u32(steps), {0, 0, 0, 0, 0x8011FDE0}}};
+    play({"stage-z-01", chain, {self}, playing},
+         {{.name = "the step, for its bound and its table word",
+           .given = {step, 4},
+           .accesses = {etc, store(shown, 1), submit, load(status, 255), load(step, 4), load(mem.u32(steps + 16)),
+                        store(phase, 0), etc}}});
+    play({"stage-z-01", single, {self}, {step, 1}},
+         {{.name = "the seen byte, for both of its bits",
+           .given = {seen, 4},
+           .accesses = {etc, load(answered, 0), load(seen, 4), store(choice, 26), etc}}});
+}
+
 TEST(SequenceChainObject, SingleVariantPlaysItsSequence) {
     play({"stage-z-01", single, {self}},
          {{"in view, not set off", {event, 2}, {visible, 1}, {visible, {motion, self}}, only()},

@@ -157,6 +157,22 @@ TEST(SpawnList, RunsTheEntrysTest) {
     }
 }
 
+TEST(SpawnList, ReadsInTheOrderOfItsSteps) {
+    constexpr Place grey_taken = mem.u8(0x800BFA3D);
+    const Values grey_test{tests, {grey, 1}};
+    play({"stage-z", spawn_list, {owner, 2}, {}, {{alloc, child}}},
+         {{.name = "the freed bits before the area",
+           .given = {lists({{.gate = 1}}), {area, 2}},
+           .accesses = {etc, load(list.u8(11), 1), load(freed), load(area), load(count), etc}},
+          {.name = "the count once for the child",
+           .given = lists({{}}),
+           .accesses = {etc, store(child.u32(0x1C), behaviour), load(count, 0), store(owner.u32(0xC), child),
+                        store(count, 1), load(list.u8(16), 0xFF), etc}},
+          {.name = "the grey bits before the variant",
+           .given = {grey_test, lists({{.variant = 3, .test = 18}})},
+           .accesses = {etc, load(grey), load(grey_taken), load(list.u8(3)), load(list.u8(0)), etc}}});
+}
+
 TEST(SpawnList, SomeTestsDoOtherThings) {
     constexpr Place room = mem.s16(0x800BF810);
     play({"stage-z", spawn_list, {owner, 0}, {tests}, {{alloc, 0}}},

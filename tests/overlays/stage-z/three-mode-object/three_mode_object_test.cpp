@@ -32,7 +32,10 @@ TEST(ThreeModeObject, SetsUpInTheModeThatTheTaskGives) {
            {0x800519E0, {0x80077C40, self, 0x80140F7C, 16, 0x1111}},
            only({fields, {mode, 0}})},
           {"task under way", {{task, 254}, {mode, 7}}, {}, {etc}, only({fields, {mode, 1}})},
-          {"task done", {task, 255}, {}, {etc}, only({fields, {mode, 2}})},
+          {.name = "task done",
+           .given = {task, 255},
+           .holds = only({fields, {mode, 2}}),
+           .accesses = {etc, 0x80077C40, load(task, 255), store(mode, 2), etc}},
           {"idle", {life, 2}, {}, {}, only()},
           {"released", {life, 3}, {}, {{0x8007A624, self}}, only()}});
 }
