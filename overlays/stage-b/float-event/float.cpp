@@ -59,6 +59,7 @@ void inflate() {
 
 Answer climb_step() {
     enum { starting, rising };
+    constexpr Int sway_angle{a0};
 
     ROUTINE(0x80137870, 10) {
         small_frame.open();
@@ -73,9 +74,10 @@ Answer climb_step() {
         WHEN(rising) {
         rise:
             JOIN(0x801378E0, 8);
+            sway_angle = self->angle();
             self->y() -= climb_speed;
             return_above_home();
-            CALL(resident_sin(self->angle()), 0x80137900, 40);
+            CALL(resident_sin(sway_angle), 0x80137900, 40);
             sway_sideways(v0);
             stop_at_ceiling();
             inflate();
