@@ -34,11 +34,14 @@ void start_climb() {
     self->pendant()->scale_z() = fixed_one / 2;
 }
 
+/// Each product reads the sway before the direction, then the position.
 void sway_sideways(s32 sine) {
     self->sway() = sine * sway_factor;
-    self->fine_x() += mul(self->motion_x(), self->sway());
+    s32 sway = self->sway();
+    self->fine_x() += mul(self->motion_x(), sway);
     self->angle() += sway_step;
-    self->fine_z() += mul(self->motion_z(), self->sway());
+    sway = self->sway();
+    self->fine_z() += mul(self->motion_z(), sway);
 }
 
 /// The swing takes over once a sway is complete, so that the float does not jump sideways.
