@@ -234,8 +234,8 @@ Answer tilt_gate() {
         }
         WHEN(lifting) {
             // The limit is read once, after the step, and kept for the clamp.
-            IF (AT(0x8013000C, 12, (pitch = (gate->pitch() += gate->tilt_speed()), limit = gate->tilt_limit(),
-                                    pitch <= limit))) {
+            IF (AT(0x8013000C, 12,
+                   (pitch = (gate->pitch() += gate->tilt_speed()), limit = gate->tilt_limit(), pitch <= limit))) {
                 BLOCK(0x8013003C, 1);
                 gate->pitch() = limit;
             ended:
