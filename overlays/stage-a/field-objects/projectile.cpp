@@ -176,9 +176,16 @@ Answer fly() {
             self->roll() = self->vertical_speed() >> 1;
         }
         JOIN(0x8012E4C4, 17);
-        x_step = mul(self->speed(), self->motion_x());  // the path call still finds it
+        {
+            // The speed is read before each factor.
+            const s16 speed = self->speed();
+            x_step = mul(speed, self->motion_x());  // the path call still finds it
+        }
         self->fine_x() += x_step;
-        self->fine_z() += mul(self->speed(), self->motion_z());
+        {
+            const s16 speed = self->speed();
+            self->fine_z() += mul(speed, self->motion_z());
+        }
         CALL(test_visibility(self), 0x8012E508, 2);
         if (!in_view) {
             BLOCK(0x8012E510, 4);

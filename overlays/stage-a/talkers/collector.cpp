@@ -103,7 +103,7 @@ Answer set_up(Ref<Collector> self) {
 Answer collector() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Collector> self{s0};
-    constexpr Int life{s1}, state{v1};
+    constexpr Int life{s1}, state{v1}, shown{v0};
 
     ROUTINE(0x8012CA40, 11) {
         frame.open();
@@ -138,8 +138,9 @@ Answer collector() {
                 CALL(play_opening(self), 0x8012CC90);
             }
             BLOCK(0x8012CC90, 4);
+            shown = self->visible();  // read before the trigger is cleared
             self->event() = 0;
-            if (self->visible()) {
+            if (shown) {
                 BLOCK(0x8012CCA0, 2);
                 CALL(update_jointed_model(self), 0x8012CCA8, 2);
             }

@@ -213,7 +213,7 @@ Answer start_tilt(Ref<Keeper> self, Ref<Gate> gate) {
 Answer tilt_gate() {
     constexpr Ref<Keeper> self{s0};
     constexpr Ref<Gate> gate{a1};
-    constexpr Int step{v1}, answer{v0};
+    constexpr Int step{v1}, answer{v0}, pitch{v0}, limit{v1};
 
     ROUTINE(0x8012FF00, 9) {
         frame.open();
@@ -233,9 +233,11 @@ Answer tilt_gate() {
             }
         }
         WHEN(lifting) {
-            IF (AT(0x8013000C, 12, (gate->pitch() += gate->tilt_speed()) <= gate->tilt_limit())) {
+            // The limit is read once, after the step, and kept for the clamp.
+            IF (AT(0x8013000C, 12,
+                   (pitch = (gate->pitch() += gate->tilt_speed()), limit = gate->tilt_limit(), pitch <= limit))) {
                 BLOCK(0x8013003C, 1);
-                gate->pitch() = gate->tilt_limit();
+                gate->pitch() = limit;
             ended:
                 JOIN(0x80130040, 5);
                 answer = self->script_argument(0) & branch_at_end ? second_branch : go_on;

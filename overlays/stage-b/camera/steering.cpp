@@ -273,6 +273,7 @@ Answer watch_carried_low() {
 /// Brings the view to a set height while the main actor is carried.
 Answer watch_carried_level() {
     constexpr int level_y = -9900, speed = 32;
+    constexpr Int below{v0}, height{v1};
 
     SECTION(0x80112658) {
         camera_distance = -2250;
@@ -286,13 +287,18 @@ Answer watch_carried_level() {
         }
         BLOCK(0x80112664, 6);
         self->height_mode() = ride_height;
-        if (view_origin->y() < level_y) {
+        // The height is read twice here, for the test and for the step.
+        below = view_origin->y() < level_y;
+        height = u16(view_origin->y());
+        if (below) {
             BLOCK(0x8011267C, 6);
-            if ((view_origin->y() += speed) < level_y) return go_to_last_bound();
+            view_origin->y() = height + speed;
+            if (s16(height + speed) < level_y) return go_to_last_bound();
             BLOCK(0x80112694, 2);
         } else {
             BLOCK(0x8011269C, 7);
-            if ((view_origin->y() -= speed) > level_y) return done();
+            view_origin->y() = height - speed;
+            if (s16(height - speed) > level_y) return done();
         }
         BLOCK(0x801126B8, 2);
         view_origin->y() = level_y;
@@ -303,6 +309,7 @@ Answer watch_carried_level() {
 /// Draws back and tilts for as long as the main actor is in the chute.
 Answer watch_chute() {
     constexpr int most_tilt = 128, most_lead = 500, farthest_x = 7184;
+    constexpr Int tilted{v0}, beyond{v0};
 
     SECTION(0x801126DC) {
         self->height_mode() = free_height;
@@ -314,8 +321,13 @@ Answer watch_chute() {
             return go_to_usual_distance();
         }
         BLOCK(0x801126DC, 10);
-        self->follow_flags() = changing_path;
-        if ((self->pitch_offset() += 3) > most_tilt) {
+        {
+            const u32 tilt = u16(self->pitch_offset()) + 3;  // read before the follow flags are stored
+            self->follow_flags() = changing_path;
+            self->pitch_offset() = tilt;
+            tilted = s16(tilt) > most_tilt;
+        }
+        if (tilted) {
             BLOCK(0x80112704, 1);
             self->pitch_offset() = most_tilt;
         }
@@ -325,8 +337,9 @@ Answer watch_chute() {
             self->height_offset() = most_lead;
         }
         JOIN(0x80112738, 6);
+        beyond = view_origin->x() >= farthest_x;  // read before the distance is stored
         camera_distance = -3750;
-        if (view_origin->x() >= farthest_x) {
+        if (beyond) {
             BLOCK(0x80112750, 3);
             view_origin->x() = farthest_x;
         }

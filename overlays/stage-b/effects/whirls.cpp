@@ -131,8 +131,11 @@ Answer turn_fast() {
 
     SECTION(0x8013C1F0) {
         BLOCK(0x8013C1F0, 5);
-        state = self->state();
-        self->heading() += turn_speed;
+        {  // the heading is read before the state
+            const s32 heading = self->heading();
+            state = self->state();
+            self->heading() = heading + turn_speed;
+        }
         RUN(0x8013C204, 0x8013C228, section::pass_wide_tree_of_three(state));
         SELECT(state)
         WHEN(starting) {

@@ -53,7 +53,8 @@ void fall() {
     constexpr Var<u16> gravity{a2};
 
     self->fine_y() += drop = self->lift() * 256;
-    self->lift() += gravity = self->gravity();
+    const s16 lift = self->lift();  // read before the gravity
+    self->lift() = lift + (gravity = self->gravity());
 }
 
 Answer move_step() {

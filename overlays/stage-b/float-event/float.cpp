@@ -34,11 +34,14 @@ void start_climb() {
     self->pendant()->scale_z() = fixed_one / 2;
 }
 
+/// Each product reads the sway before the direction, then the position.
 void sway_sideways(s32 sine) {
     self->sway() = sine * sway_factor;
-    self->fine_x() += mul(self->motion_x(), self->sway());
+    s32 sway = self->sway();
+    self->fine_x() += mul(self->motion_x(), sway);
     self->angle() += sway_step;
-    self->fine_z() += mul(self->motion_z(), self->sway());
+    sway = self->sway();
+    self->fine_z() += mul(self->motion_z(), sway);
 }
 
 /// The swing takes over once a sway is complete, so that the float does not jump sideways.
@@ -59,6 +62,7 @@ void inflate() {
 
 Answer climb_step() {
     enum { starting, rising };
+    constexpr Int sway_angle{a0};
 
     ROUTINE(0x80137870, 10) {
         small_frame.open();
@@ -73,9 +77,10 @@ Answer climb_step() {
         WHEN(rising) {
         rise:
             JOIN(0x801378E0, 8);
+            sway_angle = self->angle();
             self->y() -= climb_speed;
             return_above_home();
-            CALL(resident_sin(self->angle()), 0x80137900, 40);
+            CALL(resident_sin(sway_angle), 0x80137900, 40);
             sway_sideways(v0);
             stop_at_ceiling();
             inflate();

@@ -287,9 +287,9 @@ Answer slider_act() {
             ++self->state();
         }
         CASE(0x80137690, 13) {
-            --self->timer();
+            const bool slide_over = --self->timer() == -1;
             self->fine_z() += slide_speed;
-            if (self->timer() == -1) ++self->state();
+            if (slide_over) ++self->state();
         }
         CASE(0x801376CC, 9) {
             if (!may_start_playing()) goto animate;

@@ -51,8 +51,11 @@ void walk_up() {
 void aim() {
     const s32 x_speed = divide((landing_x - self->x()) * 256, flight_frames);
     self->timer() = flight_frames;
-    const s32 y_speed = divide((landing_y - self->y()) * 256, self->timer());
-    const s32 z_speed = divide((landing_z - self->z()) * 256, self->timer());
+    // Each reads its distance before the flight time.
+    const s32 y_distance = (landing_y - self->y()) * 256;
+    const s32 y_speed = divide(y_distance, self->timer());
+    const s32 z_distance = (landing_z - self->z()) * 256;
+    const s32 z_speed = divide(z_distance, self->timer());
     self->lift() = launch_lift;
     self->gravity() = flight_gravity;
     self->motion_x() = x_speed;

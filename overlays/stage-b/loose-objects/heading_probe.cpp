@@ -23,6 +23,7 @@ Answer probe_ahead() {
         CALL(resident_sin(self->heading()), 0x801322D4, 8);
         distance = s16(distance);
         dz = fixed_mul(-v0, distance);
+        a3 = low_word();  // the cosine call still finds the product
         CALL(resident_cos(self->heading()), 0x801322F4, 17);
         dx = fixed_mul(v0, distance);
         a3 = low_word();

@@ -157,9 +157,12 @@ Answer warn() {
 constexpr Ref<Walker> self{s0};
 constexpr Int took_off{s1};
 
+/// Both are read before either is stored.
 void add_strain() {
-    self->frame_flags() |= strained;
-    ++self->strain();
+    const u8 flags = self->frame_flags();
+    const u16 strain = self->strain();
+    self->frame_flags() = flags | strained;
+    self->strain() = strain + 1;
 }
 
 Answer walk_on() {
@@ -187,13 +190,14 @@ Answer offer_other_moves() {
 }
 
 Answer return_to_usual_walk() {
-    constexpr Int blend{a1};
+    constexpr Int blend{a1}, pose{v1};
 
     SECTION(0) {
         BLOCK(0x00, 5);
+        pose = self->pose();  // read before the stores
         self->state() = walking;
         self->sub_state() = 0;
-        if (self->pose() == laboured_pose) {
+        if (pose == laboured_pose) {
             BLOCK(0x14, 3);
             blend = 4;
         } else {
@@ -225,10 +229,13 @@ Answer set_out() {
     SECTION(0x80112BAC) {
         self->speed() = 0;
         CALL(set_pose(self, laboured_pose, 4), 0x80112BAC, 11);
-        self->sway_angle() = 0;
-        self->step() = 0;
-        self->strain() = 0;
-        ++self->sub_state();
+        {
+            const u8 next = self->sub_state() + 1;  // read before the stores
+            self->sway_angle() = 0;
+            self->step() = 0;
+            self->strain() = 0;
+            self->sub_state() = next;
+        }
         IF (object_gate_byte, OR(0x80112BD8, 5, self->flags() & ActorFlag::dealt_with)) {
             BLOCK(0x80112BEC, 2);
             self->strain() = 0;
@@ -293,9 +300,12 @@ Answer tire() {
             CALL(advance_animation(self), 0x80112E6C, 5);
             if (self->strain() < sticking_strain) goto finish;
             BLOCK(0x80112E80, 9);
-            self->sub_state() = stuck;
-            self->struggle() = 0;
-            self->rest_roll() = self->roll();
+            {
+                const u16 roll = self->roll();  // read before the stores
+                self->sub_state() = stuck;
+                self->struggle() = 0;
+                self->rest_roll() = roll;
+            }
             if (!progress_800BFAD5) {
                 BLOCK(0x80112EA4, 2);
                 CALL(resident_80022C0C(self, 1), 0x80112EAC);
@@ -324,11 +334,15 @@ Answer tire() {
 /// Every press shakes the main actor, and five in quick succession free it.
 Answer struggle() {
     constexpr int frames_mask = 0xFF, one_press = 0x100, most_frames = 128, longest_pause = 9, presses_needed = 5;
-    constexpr Int count{a0}, frames{a1};
+    constexpr Int count{a0}, frames{a1}, pressed{v1};
 
     SECTION(0x80112F90) {
-        count = ++self->struggle();
-        self->frame_flags() |= strained;
+        count = self->struggle() + 1;
+        {
+            const u8 flags = self->frame_flags();  // read before the count is stored
+            self->struggle() = count;
+            self->frame_flags() = flags | strained;
+        }
         if ((frames = count & frames_mask) >= most_frames) {
             BLOCK(0x80112F90, 1);
             frames = most_frames;
@@ -337,15 +351,25 @@ Answer struggle() {
         s1 = ~frames_mask;
         self->struggle() = (count & ~frames_mask) | frames;
         ++self->strain();
-        if (!(pad_buttons & (Pad::directions | run_button_mask | input_mask_c | action_button_mask))) {
+        {
+            // The masks are gathered before the buttons are read.
+            u16 mask = Pad::directions | run_button_mask;
+            mask |= input_mask_c;
+            mask |= action_button_mask;
+            pressed = pad_buttons & mask;
+        }
+        if (!pressed) {
             BLOCK(0x80113054, 3);
             self->roll() = self->rest_roll();
             return done();
         }
         BLOCK(0x80112FE8, 2);
         CALL(resident_rand(), 0x80112FF0, 10);
-        count = self->struggle();
-        self->roll() = self->rest_roll() + ((v0 & 31) - 16) * 4;
+        {
+            const u16 rest = self->rest_roll();  // before the count
+            count = self->struggle();
+            self->roll() = rest + ((v0 & 31) - 16) * 4;
+        }
         if ((count & frames_mask) > longest_pause) {
             BLOCK(0x8011304C, 2);
             self->struggle() = 0;
@@ -354,8 +378,9 @@ Answer struggle() {
         BLOCK(0x80113018, 8);
         if (s16(self->struggle() = (count + one_press) & ~frames_mask) >= presses_needed * one_press) {
             BLOCK(0x80113038, 5);
+            const u8 flags = self->frame_flags();  // read before the sub-state is stored
             self->sub_state() = starting;
-            self->frame_flags() &= strained;
+            self->frame_flags() = flags & strained;
         }
         return done();
     }
@@ -367,8 +392,11 @@ Answer start_leap() {
     constexpr int leap_sound = 35;
 
     SECTION(0x801130DC) {
-        self->strain() = tiring_strain;
-        self->frame_flags() |= strained;
+        {
+            const u8 flags = self->frame_flags();  // read before the strain is stored
+            self->strain() = tiring_strain;
+            self->frame_flags() = flags | strained;
+        }
         RUN(0x801130DC, 0x801130E8, spawn_warning());
         JOIN(0x80113108, 4);
         CALL(play_sound(leap_sound, 0, 0), 0x80113118, 2);
@@ -382,20 +410,24 @@ Answer start_leap() {
 }
 
 Answer come_down() {
+    constexpr Int touching{v0};
+
     SECTION(0x80113188) {
         add_strain();
         CALL(resident_80066538(self), 0x80113188, 4);
+        touching = self->contact();  // read before the store
         self->contact_mode() = 0;
-        if (self->contact()) {
+        if (touching) {
             BLOCK(0x80113198, 2);
             CALL(touch_down(self), 0x801131A0, 9);
+            const u16 roll = self->roll();  // read before the stores
             self->speed() = 0;
             self->jump_phase() = 0;
             self->fall_speed() = 0;
             self->airborne() = 0;
             self->struggle() = 0;
             self->sub_state() = stuck;
-            self->rest_roll() = self->roll();
+            self->rest_roll() = roll;
         }
         JOIN(0x801131C4, 2);
         return done();
@@ -404,7 +436,7 @@ Answer come_down() {
 
 Answer laboured_walk() {
     constexpr Frame medium_frame{32, 16, s0, ra, s1};  // the shared frame, saved in another order
-    constexpr Int sub_state{v1}, rooted{a1};
+    constexpr Int sub_state{v1}, rooted{a1}, touching{v1};
 
     STORES(0x80112B54, 0x80112B5C, 0x80112B60, 0x80112BA8, 0x80112BB0, 0x80112BB4, 0x80112BB8, 0x80112BC0, 0x80112BF0,
            0x80112C00, 0x80112C40, 0x80112CC4, 0x80112CE8, 0x80112CF4, 0x80112CF8, 0x80112D00, 0x80112D14, 0x80112D1C,
@@ -433,8 +465,12 @@ Answer laboured_walk() {
         CASE(0x80112F64, 11) {
             RUN(0x80112F90, 0x80113054, struggle());
             JOIN(0x80113060, 5);
-            self->y() += ground_pull;
-            if (!self->contact()) {
+            {
+                const u16 y = self->y();
+                touching = self->contact();  // read before y is stored
+                self->y() = y + ground_pull;
+            }
+            if (!touching) {
                 BLOCK(0x80113074, 2);
                 CALL(find_ground(self), 0x8011307C);
             }

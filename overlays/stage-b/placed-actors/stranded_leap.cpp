@@ -43,6 +43,8 @@ Answer launch() {
 }
 
 Answer fly() {
+    constexpr Int fall_speed{v0};
+
     SECTION(0x80131058) {
         BLOCK(0x80131058, 2);
         CALL(stage_objects::focus_camera_on(self->position()), 0x80131060, 9);
@@ -58,8 +60,9 @@ Answer fly() {
             self->vertical_speed() = fastest_fall;
         }
         JOIN(0x801310C4, 7);
-        move_down(self, self->vertical_speed());
-        if (self->vertical_speed() <= 0) return done();
+        fall_speed = self->vertical_speed();  // read once, for the move and the test
+        move_down(self, fall_speed);
+        if (fall_speed <= 0) return done();
         BLOCK(0x801310E0, 4);
         CALL(land_on_ground(self, 0, 96), 0x801310F0, 4);
         if (!self->contact()) return done();
@@ -82,14 +85,16 @@ Answer fly() {
 
 /// Slides to a stop, and leaves the heading below the one that it then turns up to.
 Answer slide() {
+    constexpr Int heading{v1};
+
     SECTION(0x80131154) {
         BLOCK(0x80131154, 2);
         CALL(stage_objects::focus_camera_on(self->position()), 0x8013115C, 9);
         if (spin_and_slow(slide_spin)) {
             BLOCK(0x80131180, 5);
-            if (self->heading() >= ledge_heading) {
+            if ((heading = self->heading()) >= ledge_heading) {
                 BLOCK(0x80131194, 1);
-                self->heading() -= full_turn;
+                self->heading() = heading - full_turn;  // as it was read for the test
             }
             JOIN(0x80131198, 4);
             self->speed() = 0;

@@ -51,12 +51,17 @@ Answer use_prop() {
             JOIN(0x80135980, 6);
             if (!self->animation_frame()->cue()) goto not_yet;
             BLOCK(0x80135998, 37);
-            prop = self->prop();
-            tip->x() = prop->x() + to_tip(prop, 0);
-            prop = self->prop();
-            tip->y() = prop->y() + to_tip(prop, 1);
-            prop = self->prop();
-            tip->z() = prop->z() + to_tip(prop, 2);
+            {  // each axis reads the prop's matrix element before its origin
+                prop = self->prop();
+                s32 along = to_tip(prop, 0);
+                tip->x() = prop->x() + along;
+                prop = self->prop();
+                along = to_tip(prop, 1);
+                tip->y() = prop->y() + along;
+                prop = self->prop();
+                along = to_tip(prop, 2);
+                tip->z() = prop->z() + along;
+            }
             CALL(spawn_effect_at(flash_effect, word(tip), -50), 0x80135A2C, 3);
             if (flash) {
                 BLOCK(0x80135A38, 4);
@@ -227,6 +232,13 @@ Answer take_item() {
 
 // ---- on the summit ----
 
+/// As measure_direction_between, but it measures z first.
+Call measure_direction_to_main_actor(Ptr<Actor> from) {
+    const s32 dz = ref_position->z() - from->z();
+    const s32 dx = ref_position->x() - from->x();
+    return measure_direction(dx, dz);
+}
+
 /// Sends out a follow-up actor; the scene's second actor watches the main actor until that one has done its work.
 Answer send_follow_up() {
     enum Phase { starting, watching };
@@ -251,7 +263,7 @@ Answer send_follow_up() {
         WHEN(watching) {
             BLOCK(0x80136EB8, 15);
             watcher = scratch_actor_ptr;
-            CALL(measure_direction_between(watcher, ref_position), 0x80136EF4, 7);
+            CALL(measure_direction_to_main_actor(watcher), 0x80136EF4, 7);
             watcher->heading() = v0 & angle_mask;
             over = event_step == follow_up_done;
             PASS(0x80136F10, 1, !over);

@@ -16,15 +16,17 @@ constexpr Ref<CellList> list{s4};
 
 /// In the fog the wedge is short, but for one place that looks out over the stage.
 Answer choose_wedge() {
-    constexpr Int depth{v0}, heading{a1}, view_z{a2};
+    constexpr Int depth{v0}, heading{a1}, view_z{a2}, zone{v1}, model{v0};
 
     SECTION(0x80116D1C) {
         heading = view_heading & angle_mask;
+        zone = main_actor->zone();
         view_z = view_origin->z();
-        if (main_actor->zone() >= first_open_zone) {
+        if (zone >= first_open_zone) {
             BLOCK(0x80116D1C, 7);
+            model = open_model;  // read before the depth is stored
             wedge_depth = open_depth;
-            list->model() = open_model;
+            list->model() = model;
             return done();
         }
         BLOCK(0x80116D38, 10);
@@ -60,9 +62,10 @@ Answer list_cells_in_view() {
     constexpr Int angle{s0}, tilt{s1}, tilted_x{s0}, sine{v0}, cosine{v0};
 
     ROUTINE(0x80116CCC, 20) {
-        frame.open();
+        frame.open(1);
         list = a0;
-        wedge_half_angle = usual_half_angle;
+        wedge_half_angle = usual_half_angle;  // between the saves
+        frame.save_from(1);
         RUN(0x80116D1C, 0x80116DB8, choose_wedge());
 
         JOIN(0x80116DBC, 19);

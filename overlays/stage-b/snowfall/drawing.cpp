@@ -29,6 +29,7 @@ Answer draw_large_glints() {
     constexpr int glint_count = 9, magnification = 3;
     constexpr LocalArray<Glint> glints{32};
     constexpr Cursor<Glint> glint{s0};
+    constexpr Int image{v1};
 
     SECTION(0x8013B17C) {
         BLOCK(0x8013B17C, 18);
@@ -47,8 +48,9 @@ Answer draw_large_glints() {
             CALL(project_glint(0), 0x8013B29C, 2);
             if (!hidden) {
                 BLOCK(0x8013B2A4, 10);
+                image = glint->image();  // read before the scale is set
                 set_image_scale(image_scale_x * magnification);
-                CALL(draw_glint(glint_images[glint->image()]), 0x8013B2CC);
+                CALL(draw_glint(glint_images[image]), 0x8013B2CC);
             }
             BLOCK(0x8013B2CC, 4);
             ++glint;
@@ -134,7 +136,8 @@ Answer draw_veils() {
         do {
             JOIN(0x8013B554, 4);
             CALL(place_effect(places[index], wind->veil_scale().address, effect_default_rotation), 0x8013B564, 9);
-            CALL(draw_effect_model(models[index], veil_bias, wind->scroll()), 0x8013B588, 4);
+            a3 = wind->scroll();  // read before the model
+            CALL(draw_effect_model(models[index], veil_bias, a3), 0x8013B588, 4);
         } while (++index < veil_count);
         return done();
     }

@@ -13,13 +13,21 @@ constexpr Local<Ptr<Wind>> wind{24};
 constexpr Int generator{s2}, offset_x{s6}, offset_y{s5}, offset_z{s4};
 constexpr Cursor<TilePacket> packet{s3, a2, 4};
 
-bool has_room() { return prim_buffer_ptr < (frame_buffer_index ? second_buffer_end : first_buffer_end) - room_needed; }
+/// Takes the end of the buffer first.
+bool has_room() {
+    const u32 buffer_end = frame_buffer_index ? second_buffer_end : first_buffer_end;
+    return prim_buffer_ptr < buffer_end - room_needed;
+}
 
 void place_cube(Ptr<Weather> self) {
+    // Half the view's forward row, all read before the origin.
     const Ptr<MatrixRow> forward = view_matrix->row(2);
-    const s16 x = corner->x() = view_origin->x() - cube_side / 2 + (forward->x() >> 1);
-    const s16 y = corner->y() = view_origin->y() - cube_side / 2 + (forward->y() >> 1);
-    const s16 z = corner->z() = view_origin->z() - cube_side / 2 + (forward->z() >> 1);
+    const s32 ahead_x = forward->x() >> 1;
+    const s32 ahead_y = forward->y() >> 1;
+    const s32 ahead_z = forward->z() >> 1;
+    const s16 x = corner->x() = view_origin->x() - cube_side / 2 + ahead_x;
+    const s16 y = corner->y() = view_origin->y() - cube_side / 2 + ahead_y;
+    const s16 z = corner->z() = view_origin->z() - cube_side / 2 + ahead_z;
     offset_x = self->drift()->x() - x;
     offset_y = self->drift()->y() - y;
     offset_z = self->drift()->z() - z;

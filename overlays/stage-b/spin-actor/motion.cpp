@@ -87,7 +87,10 @@ Answer move_vertically() {
         if (air_state != rising && air_state != falling) {
             BLOCK(0x80134F34, 2);
             BLOCK(0x80134F98, 12);
-            self->fine_y() += mul(self->move_speed(), self->dir_y());
+            {
+                const s32 speed = self->move_speed();  // before the factor, as for x and z
+                self->fine_y() += mul(speed, self->dir_y());
+            }
             self->y() += sink;
             return done();
         }

@@ -293,13 +293,13 @@ Answer start_water_pause() {
 
 Answer watch_water() {
     constexpr Table<u32> state_cases{0x80109CD4};
-    constexpr Int state{v1}, speed{v0};
+    constexpr Int state{v1}, speed{v0}, delay{v0};
 
     SECTION(0x80115B2C) {
         BLOCK(0x80115B2C, 4);
-        if (self->item_delay()) {
+        if ((delay = self->item_delay())) {
             BLOCK(0x80115B3C, 1);
-            --self->item_delay();
+            self->item_delay() = delay - 1;  // as it was read
         }
         JOIN(0x80115B40, 5);
         if ((state = self->state()) > skimmed) return done(false);
@@ -389,8 +389,11 @@ Answer exhale() {
         spot->z() = player->part(head)->z() + scratch_rotated_vector->z();
         CALL(spawn_effect_at(breath, word(spot), -20), 0x80115E44, 2);
         CALL(resident_rand(), 0x80115E4C, 7);
-        self->breath_delay() = shortest_delay + (v0 & 31);
-        ++self->sub_state();
+        {
+            const u8 breath = self->sub_state();  // read before the delay is stored
+            self->breath_delay() = shortest_delay + (v0 & 31);
+            self->sub_state() = breath + 1;
+        }
         return done();
     }
 }

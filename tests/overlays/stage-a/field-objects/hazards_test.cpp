@@ -77,6 +77,9 @@ TEST(Projectile, FliesUntilItHitsOrLeavesTheView) {
              {"shot hits", {}, {hits, 1}, {cull, track, hits, bursts}, ended},
              {"spear hits", {variant, 0}, {hits, 1}, {cull, track, hits}, ended},
              {"struck", {life, 2}, {}, {bursts, release}, only(ended)},
+             {.name = "reads the speed before each factor",
+              .accesses = {etc, load(speed), load(self.s16(0x48)), load(self.s32(0x2C)), store(self.s32(0x2C)),
+                           load(speed), load(self.s16(0x4C)), load(self.s32(0x34)), store(self.s32(0x34)), cull, etc}},
          });
 }
 

@@ -39,6 +39,9 @@ TEST(Collector, SetsUpAtItsStageAndRunsItsStates) {
             {"greeting", {{life, 1}, {state, 1}, {visible, 1}}, {}, {etc, 0x8012D000, pose}},
             {"speaking", {{life, 1}, {state, 2}}, {}, {etc, 0x8012D060}},
             {"in the opening", {{life, 1}, {state, 3}}, {}, {etc, 0x8012D144}},
+            {.name = "reads whether it is shown before it clears the trigger",
+             .given = {{life, 1}, {visible, 1}},
+             .accesses = {etc, 0x8012CF20, load(visible, 1), store(event, 0), pose}},
         });
 }
 

@@ -171,6 +171,10 @@ TEST(Keepers, TiltTheGate) {
               {},
               only({pitch, -682}),
               3},
+             {.name = "clamps to the limit that it read",
+              .given = {{script_step, 2}, {ramp, {-16, -682}}, {pitch, -672}},
+              .accesses = {etc, load(pitch), load(ramp), store(pitch, -688), load(other.s16(0x50)), store(pitch, -682),
+                           load(argument)}},
              {"no gate", {{companion, 0}, {argument, 1}}, {}, {}, only(), 1, {}},
              {"no gate, branching", {{companion, 0}, {script_step, 2}, {argument, 0x82}}, {}, {}, only(), 3, {}},
          });

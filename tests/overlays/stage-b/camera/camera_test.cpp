@@ -104,6 +104,16 @@ TEST(AreaCamera, ReadsItsModeBeforeWhatItStoresFirst) {
               .given = {in_state(0x80112588), {zone, 2}},
               .accesses = {etc, load(mem.u32(0x80109B3C + 4 * 22)), load(mode), store(follow, 0), store(mode, 0x80),
                            etc}},
+             // The ride reads the height twice before its step; the chute reads its tilt and the view's x before the
+             // stores that come first in their blocks.
+             {.name = "levelling reads the height twice",
+              .given = {in_state(0x80112630), {player.u8(0), 8}},
+              .accesses = {etc, store(height_mode, 4), load(view_y), load(view_y), store(view_y, -9968), load(view_y),
+                           etc}},
+             {.name = "the chute reads before it stores",
+              .given = {in_state(0x801126C0), {player.u8(0x16A), 6}},
+              .accesses = {etc, load(self.s16(0x8C)), store(follow, 64), store(self.s16(0x8C), 3), load(lead),
+                           store(lead, 10), load(view_x), store(distance, -3750), etc}},
          });
 }
 

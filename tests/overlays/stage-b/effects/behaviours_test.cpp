@@ -178,6 +178,9 @@ TEST(Whirls, FadeInGrowAndFadeOut) {
         run(1);
         EXPECT_THAT(machine, Holds({{state, 1}, {self.s16(0x50), 0x1000}}));
         EXPECT_THAT(machine, Called({{in_view, self, 0, self + 0x50}}));
+        if (whirl.start == fast_whirl) {  // its turn is read before its phase
+            EXPECT_THAT(machine, Accessed({load(life), load(self.s16(0x4A)), load(state), store(self.s16(0x4A)), etc}));
+        }
         run(whirl.frames_in - 1);
         EXPECT_THAT(machine, Holds({{state, 1}, {self.s16(0x50), -403}}));
         run(1);

@@ -83,6 +83,10 @@ TEST(Missile, GrowsFliesAndBursts) {
              {},
              {path, {track, self, -512 * 256, 896}, {hit, self, 125, 0}},
              only({risen, {timer, 1}})},
+            {.name = "reads its lift before the gravity",
+             .given = flying,
+             .accesses = {etc, path, load(lift), load(self.u32(0x30)), store(self.u32(0x30)), load(lift),
+                          load(self.u16(0x62)), store(lift, 384), track, etc}},
             {"hits", flying, {hit, 1}, {path, track, hit}, {life, 2}},
             {"time is up", {flying, {timer, 1}}, {}, {path, track}, {life, 2}},
         });

@@ -82,6 +82,10 @@ TEST(Performer, SliderFollowsTheEvent) {
              {"first slide ends", {state, 2}, {}, {}, {{state, 3}, {timer, -1}}},
              {"cued", {{state, 3}, {event, 3}}, {}, animation(1), only({{state, 4}, {timer, 16}})},
              {"second slide ends", {state, 4}, {}, {}, only({{state, 5}, {timer, -1}, {self.u32(0x34), 0x64000}})},
+             {.name = "tests the countdown that it stored in the second slide",
+              .given = {state, 4},
+              .accesses = {etc, load(timer), store(timer, -1), load(self.u32(0x34)), store(self.u32(0x34)), load(state),
+                           store(state, 5), etc}},
              {"plays", {{state, 5}, {event, 4}, {ended, 1}, {tick, 0}}, {}, animation(2), only({state, 6})},
              {"idles", {state, 6}, {}, {{slider_idle, self}}},
          });

@@ -80,7 +80,13 @@ TEST(HeadingProbe, CorrectsTheHeightOnSoundGround) {
           {self, 0x1FF9C, 30},
           {{self.s16(0x2E), 1000}, {y, 200}, {self.s16(0x36), 301}, {self.s16(0x56), -7}, {mem.s16(0x1F8001C4), -5}},
           {{math::sin, -1}, {math::cos, 4096}, {find, 1}, {probe, 1}}},
-         {{"corrected", {}, {}, {{math::sin, -7}, {math::cos, -7}, {find, self}, probe}, only({point, {y, 195}}), 1},
+         // The cosine call finds the raw product of the step along z in a3.
+         {{"corrected",
+           {},
+           {},
+           {{math::sin, -7}, {math::cos, -7, with({a3, 1 * -100})}, {find, self}, probe},
+           only({point, {y, 195}}),
+           1},
           {"deadly", {mem.u16(0x1F8001A6), 0x87FF}, {}, {etc}, only(point), 2},
           {"no cell", {}, {find, 0}, {etc, find}, only(point), 0},
           {"no ground", {}, {probe, 0}, {etc}, only(point), 0}});

@@ -164,6 +164,60 @@ TEST(LabouredWalk, ALeapEndsStuck) {
          });
 }
 
+// Each step reads what it needs before the stores that come first in its block.
+TEST(LabouredWalk, ReadsBeforeTheStoresOfItsBlocks) {
+    constexpr Place pose = self.u8(0x46), touched = self.u8(0x144), angle = self.u16(0x14E);
+    const Accesses strains{load(frame_flags), load(counter), store(frame_flags), store(counter)};
+    play({"stage-b-01", 0x80112B50, {self}, {table, {self.u8(0x14A), 2}, {rest_roll, 100}}},
+         {
+             {.name = "sets out",
+              .accesses = {etc, load(sub_state, 0), store(angle, 0), store(step, 0), store(counter, 0),
+                           store(sub_state, 1), etc}},
+             {.name = "lets go",
+              .given = {self.u8(0x14A), 0},
+              .accesses = {etc, load(pose), store(state, 1), store(sub_state, 0), etc}},
+             {.name = "tires", .given = {sub_state, 2}, .accesses = {etc, strains, etc}},
+             {.name = "sticks",
+              .given = {{sub_state, 2}, {counter, 110}, {roll, 33}},
+              .accesses = {etc, load(roll, 33), store(sub_state, 3), store(timer, 0), store(rest_roll, 33), etc}},
+             {.name = "struggles",
+              .given = {{sub_state, 3}, {timer, 0x308}, {pressed, 0x8000}, {mem.u16(0x1F800174), 0x8000}},
+              .accesses = {load(sub_state),
+                           etc,
+                           load(timer),
+                           load(frame_flags),
+                           store(timer),
+                           store(frame_flags),
+                           store(timer),
+                           load(counter),
+                           store(counter),
+                           load(mem.u16(0x1F800170)),
+                           load(mem.u16(0x1F800172)),
+                           load(mem.u16(0x1F800174)),
+                           load(pressed),
+                           random,
+                           load(rest_roll),
+                           load(timer),
+                           store(roll),
+                           store(timer, 0x400),
+                           load(y),
+                           load(contact),
+                           store(y),
+                           etc}},
+             {.name = "freed",
+              .given = {{sub_state, 3}, {timer, 0x400}, {pressed, 0x8000}, {mem.u16(0x1F800174), 0x8000}},
+              .accesses = {etc, store(timer, 0x500), load(frame_flags), store(sub_state, 0), store(frame_flags), etc}},
+             {.name = "leaps",
+              .given = {sub_state, 4},
+              .accesses = {etc, load(frame_flags), store(counter, 91), store(frame_flags), alloc, etc}},
+             {.name = "rises", .given = {sub_state, 5}, .accesses = {etc, strains, 0x80066478, etc}},
+             {.name = "lands",
+              .given = {{sub_state, 6}, {contact, 1}, {roll, 33}},
+              .accesses = {etc, strains, 0x80066538, load(contact), store(touched, 0), touch_down, load(roll, 33),
+                           store(speed, 0), etc, store(rest_roll, 33), etc}},
+         });
+}
+
 // The warning's spawn flags are read right after its behaviour is stored, before its kind and variant.
 TEST(LabouredWalk, TheWarningReadsItsFlagsBeforeItsKind) {
     play({"stage-b-01", 0x80115F8C, {}, {}, {alloc, warning}},

@@ -142,6 +142,13 @@ TEST(Stranded, LeapsFromItsPerch) {
            moves,
            only({{speed, 0}, {heading, -2596}, {phase, 3}})},
           {"turns", {{phase, 3}, {heading, -2596}}, {}, {}, only({heading, -2468})},
+          // The fall speed is read once for the move and its test, and the heading once for its test and its wrap.
+          {.name = "falls, read once",
+           .given = {{phase, 1}, {fall, 6000}},
+           .accesses = {etc, store(fall, 6144), load(fall), load(fine_y), store(fine_y), landing, etc}},
+          {.name = "stops, read once",
+           .given = {{phase, 2}, {speed, -90}, {heading, 1308}},
+           .accesses = {etc, store(heading, 1500), load(heading), store(heading, -2596), store(speed, 0), etc}},
           {"settles",
            {{phase, 3}, {heading, 1000}},
            {},

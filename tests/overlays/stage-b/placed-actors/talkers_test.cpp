@@ -124,6 +124,12 @@ TEST(Flier, UsesItsProp) {
            {set_motion, {spawn_effect, 20, halves({any, 200, any, 2100, any, 2999}), -50, part}, {sound, 50, -5, 0}},
            only({{progress, 2}, {stage, 4}, {effect.u8(0x28), 0x80}}),
            0},
+          {.name = "reads each axis of the prop before its origin",
+           .given = {{progress, 1}, {other.u16(4), 1}},
+           .accesses = {etc, load(self.u32(0xFC)), load(part.s16(0x18)), load(part.u16(0x2C)),
+                        store(frame(40).u16(0x12)), load(self.u32(0xFC)), load(part.s16(0x1E)), load(part.u16(0x30)),
+                        store(frame(40).u16(0x16)), load(self.u32(0xFC)), load(part.s16(0x24)), load(part.u16(0x34)),
+                        store(frame(40).u16(0x1A)), spawn_effect, etc}},
           {"no room for the flash",
            {{progress, 1}, {other.u16(4), 1}},
            {},
@@ -355,7 +361,11 @@ TEST(SummitTalker, RemembersWhatItHasSaid) {
            {{math::atan2, 1, 7}},
            only({other.u16(0x56), 0xFFF}),
            0},
-          {.name = "over", .given = {{progress, 1}, {mem.u8(0x800BF9BB), 0x80}}, .result = 1}});
+          {.name = "over", .given = {{progress, 1}, {mem.u8(0x800BF9BB), 0x80}}, .result = 1},
+          {.name = "measures z before x",
+           .given = {progress, 1},
+           .accesses = {etc, load(mem.u16(0x1F800164)), load(other.u16(0x36)), load(mem.u16(0x1F800160)),
+                        load(other.u16(0x2E)), math::atan2, etc}}});
 }
 
 }  // namespace

@@ -60,6 +60,13 @@ TEST(ViewWedge, ChoosesItsSizeAndCoversCells) {
              {.name = "open",
               .given = {{zone, 44}, {freed, 0x10}},
               .holds = {{wedge, {20480, 341}}, {list.u16(8), {5, 6}}, {list.u32(12), open_model}}},
+             // The half-angle is stored between the first save and the others; the zone is read between the
+             // heading and the view's z, and the open model before the depth is stored.
+             {.name = "in order",
+              .given = {zone, 44},
+              .accesses = {save(s4), store(mem.u32(0x800A3F94), 341), save(ra), save(s3), save(s2), save(s1), save(s0),
+                           load(heading), load(zone), load(view_z), load(mem.u32(0x800ECFA4)), store(wedge, 20480),
+                           store(list.u32(12), open_model), etc}},
              // The tilt moves all corners by (-3200, 1600).
              {"corners",
               {{zone, 44}, {mem.s16(0x1F8000D2), 2881}, {heading, 100}, {mem.s16(0x1F8000F0), 77}},

@@ -79,6 +79,12 @@ TEST(Snowfall, DrawsEachFlakeOnceTheNextIsStaged) {
              {.name = "the other buffer",
               .given = {{next, 0x0CBE68}, {mem.u8(0x1F800135), 1}},
               .holds = {next, 0x0CBE78}},
+             {.name = "reads the buffer's end before its next packet, and the view's row before its origin",
+              .given = {{next, 0x0CBE68}, {mem.u8(0x1F800135), 1}},
+              .accesses = {etc, store(frame(72).u32(24)), load(mem.u8(0x1F800135)), load(next),
+                           load(mem.s16(0x1F800104)), load(mem.s16(0x1F800106)), load(mem.s16(0x1F800108)),
+                           load(mem.s16(0x1F8000D2)), store(frame(72).s16(16)), load(mem.s16(0x1F8000D6)),
+                           store(frame(72).s16(18)), load(mem.s16(0x1F8000DA)), store(frame(72).s16(20)), etc}},
              {"sets the view",
               {{last_flake, -1},
                {mem.s16(0x1F800104), {-3, 200, 4096}},
@@ -167,6 +173,9 @@ TEST(Snowfall, DrawsGlintsInShelter) {
                         {draw, 77, with({{size, {45, 45}}, {gte::data(0), xy(1, 2)}})},
                         {draw, 11, with({{size, {45, 45}}, {gte::data(0), xy(20118, -6153)}, {gte::vz0, 12519}})},
                         {draw, 10, with({gte::vz0, 12944})}}));
+    // A listed glint reads its image before it sets the scale.
+    EXPECT_THAT(machine, Accessed({etc, load(frame(216).s16(38), 2), load(size, 5), store(size, 15),
+                                   store(mem.s32(0x1F800088), 15), load(frame(216).u32(24), 12), draw, etc}));
 }
 
 }  // namespace

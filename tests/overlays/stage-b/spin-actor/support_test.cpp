@@ -34,7 +34,12 @@ TEST(SpinActor, MovesFallsAndLands) {
           {"end of the path", {{z, 6000}, {facing, 1}}, {probe, 1}, {follow, probe, floor_angles}, {z, 6653}, 17},
           {"away from the end", {{z, 6000}, {facing, 2}}, {probe, 1}, {etc}, {z, 6000}, 1},
           {"deadly ground", {surface, 0x8700}, {probe, 2}, {etc, probe}, {life, 3}, -1},
-          {"other special ground", {{surface, 0x600}, {contact, 1}}, {probe, 2}, {etc}, {life, 0}, 0}});
+          {"other special ground", {{surface, 0x600}, {contact, 1}}, {probe, 2}, {etc}, {life, 0}, 0},
+          // On the ground the speed is read before each factor, for y as for x and z.
+          {.name = "speed first",
+           .given = {{speed, -2}, {direction, {3, 4, -5}}},
+           .accesses = {etc, load(speed), load(direction), load(self.s16(0x4C)), etc, load(speed), load(dir_y),
+                        load(self.s32(0x30)), store(self.s32(0x30)), etc}}});
 }
 
 TEST(SpinActor, FacesAlongTheGroundUnlessItTurns) {

@@ -99,6 +99,9 @@ TEST(Emitter, PausesBetweenSplashesByTheSpeed) {
              {"a fast pause runs its time", {slow_pause, {sub_state, 0}, {jumping, 1}}, {}, {}, {state, 1}},
              {"over", {{state, 2}, {pause, 1}}, {}, {}, {state, 0}},
              {"no state", {state, 5}, {}, {}, only()},
+             {.name = "counts the cooldown down as it read it",
+              .given = {{cooldown, 2}, {state, 5}},
+              .accesses = {load(mem.u16(0x800BFE56)), load(cooldown, 2), store(cooldown, 1), load(state)}},
          });
 }
 
@@ -128,6 +131,9 @@ TEST(Emitter, PuffsAndBreathesBeforeTheAreaIsFreed) {
                random},
               {sub_state, {2, 61}}},
              {"walking", {{sub_state, 1}, {player.u8(5), {1, 9}}}, {}, {rotate, effect, random}},
+             {.name = "reads its breath before it stores the delay",
+              .given = {{sub_state, 1}, {player.u8(5), 1}},
+              .accesses = {etc, random, load(sub_state, 1), store(delay, 61), store(sub_state, 2)}},
              {"busy", {{sub_state, 1}, {player.u8(5), {0, 3}}}, {}, {}, only()},
              {"draws breath", {sub_state, {2, 2}}, {}, {}, only({delay, 1})},
              {"ready again", {sub_state, {2, 1}}, {}, {}, only({sub_state, {1, 0}})},
