@@ -72,6 +72,7 @@ Answer leap(Table<u32> steps) {
     constexpr Int angle{a0};
     constexpr Var<s16> push{v0};
     constexpr Int speed{v1};  // the vertical speed, read once per step
+    constexpr Var<u8> state{v1};  // the leap state, read once for the bound and the table
 
     ROUTINE(0x8010A33C, 10) {
         frame.open();
@@ -86,9 +87,10 @@ Answer leap(Table<u32> steps) {
             depth = shallow_rest;
         }
         JOIN(0x8010A374, 3);
-        if (self->step() < leap_states) {
+        state = self->step();
+        if (state < leap_states) {
             BLOCK(0x8010A380, 11);
-            JUMP(steps[u32(self->step())])
+            JUMP(steps[u32(state)])
             CASE(0x8010A3AC, 3) {
                 CALL(resident_80058304(self, 2), 0x8010A3B8, 8);
                 push = s16(self->launch_push() - launch_base);

@@ -85,7 +85,7 @@ TEST(Leap, LeavesATrailWhileItRests) {
                                                          });
 }
 
-// Each step reads the speed once, changes y by it, and stores and tests the new speed from the register.
+// The state is read once for the bound and the table. Each step reads the speed once, changes y by it, and stores and tests the new speed from the register.
 TEST(Leap, ReadsTheSpeedOncePerStep) {
     const auto moves = [](int new_speed) {
         return Accesses{load(speed), load(fine_y), store(fine_y), etc, store(speed, new_speed), load(level)};
@@ -94,7 +94,8 @@ TEST(Leap, ReadsTheSpeedOncePerStep) {
          {
              {.name = "rise",
               .given = {{step, 1}, {speed, 1000}, at(0)},
-              .accesses = {etc, load(speed), load(fine_y), store(fine_y), store(speed, 616), load(self.s16(0x62)), etc}},
+              .accesses = {load(self.u8(0x145)), load(self.s16(0x17E)), load(step), load(mem.u32(steps + 4)), load(speed),
+                           load(fine_y), store(fine_y), store(speed, 616), load(self.s16(0x62)), etc}},
              {.name = "fall", .given = {{step, 4}, {speed, 100}, at(200)}, .accesses = {etc, moves(228), etc}},
              {.name = "fall clamped",
               .given = {{step, 3}, {speed, 4000}, at(200)},
