@@ -138,7 +138,7 @@ TEST(FirstMachine, ReadsTheSidesAndCountsTheFrames) {
          });
 }
 
-// The controller reads the anchor's mode and kind once each; the machines read their sub-state once for the bound and
+// The controllers read the anchor's mode and kind once each; the machines read their sub-state once for the bound and
 // the table, and the buttons once for the two moves; the input checks test the count that they store.
 TEST(FirstMachine, ReadsEachValueOnce) {
     const Place mode = anchor.u8(0xC), kind = anchor.u8(2);
@@ -149,6 +149,10 @@ TEST(FirstMachine, ReadsEachValueOnce) {
           {.name = "follows",
            .given = {{mode, 5}, {kind, 2}},
            .accesses = {load(link), load(mode), load(kind), store(machine, 0), etc}}});
+    play({"stage-d-09", 0x8010B600, {self}, attached()},
+         {{.name = "hold of kind 8",
+           .given = {{mode, 4}, {kind, 8}},
+           .accesses = {load(link), load(mode), load(kind), store(anchor.u8(0x29), 1), etc}}});
     play({"stage-d-09", 0x8010B940, {self, anchor, 0}, {attached(), first_table}},
          {{.name = "moving back",
            .given = {{step, 5}, {buttons, 0x40}, {pace, 1}},
