@@ -113,11 +113,36 @@ TEST(Steering, MovesBetweenItsStates) {
          });
 }
 
+// The state is read once for the bound and the table, each handler reads the zone once for all its tests, and the
+// view's x once for both bounds.
+TEST(Steering, ReadsEachValueOnce) {
+    const Accesses dispatch{load(in_room), load(state), etc};
+    play({"stage-d-09", 0x8010CF90, {self}, handlers()},
+         {
+             {.name = "2 on",
+              .given = in(2, 20),
+              .accesses = {load(in_room), load(state), load(mem.u32(0x80109014 + 8)), store(drift), store(lift),
+                           load(zone), store(state, 10)}},
+             {.name = "0 between the bounds",
+              .given = {in(0, 1), {point_x, 5000}},
+              .accesses = {dispatch, store(turn), load(drift), store(follow), load(player.u8(0x16B)), load(zone),
+                           load(point_x), load(player.u16(0x17E)), etc}},
+             {.name = "0 past the zones",
+              .given = in(0, 12),
+              .accesses = {dispatch, load(zone), store(state, 2), store(drift, 0)}},
+             {.name = "4 back",
+              .given = {in(4, 5), {player_x, 5400}, {mode, 0x41}},
+              .accesses = {dispatch, load(player_x), load(state), load(mode), store(state, 3), store(mode, 1)}},
+             {.name = "13 back", .given = in(13, 35), .accesses = {dispatch, load(zone), load(state), store(state, 12)}},
+         });
+}
+
 TEST(Steering, IsEnteredInsideItsHandlers) {
-    // Entered at a handler's test, it reads the zone itself: only s0, s1 and the frame are given.
+    // Entered at a handler's first test, it reads the zone itself; at a later test it takes the zone that v1 holds.
     const Values frame_set{{s0, self}, {s1, player}, {v1, 99}};
     play({"stage-d-09", 0x8010D334, {}, {frame_set, in(4, 3)}}, {{"4 on", {}, {}, {}, only({state, 5})}});
-    play({"stage-d-09", 0x8010D720, {}, {frame_set, in(12, 30)}}, {{"12 back", {}, {}, {}, only({state, 11})}});
+    play({"stage-d-09", 0x8010D720, {}, {frame_set, in(12, 99), {v1, 30}}},
+         {{"12 back", {}, {}, {}, only({state, 11})}});
 }
 
 TEST(Steering, FollowsTheMainActorNearTheLowX) {
