@@ -262,7 +262,11 @@ TEST(Steering, RunsTheFiveSteps) {
                     {seq_step, 1},
                     {mem.s16(0x1F8000DE), {13565, 0, -3410, 0, 4914}},
                     {mem.s16(0x1F8000D2), {12807, 0, -4851, 0, 4752}}})},
-             {"waits", {{seq_step, 1}, {delay, 2}}, {}, {}, only({delay, 1})},
+             {.name = "waits",
+              .given = {{seq_step, 1}, {delay, 2}},
+              .holds = only({delay, 1}),
+              // the step is read once for the bound and the table
+              .accesses = {load(seq_step), load(mem.u32(seq_table + 4)), load(delay), store(delay, 1)}},
              {"waits from zero", {{seq_step, 1}, {delay, 0}}, {}, {}, only({delay, 0xFFFF})},
              {"moves the point",
               {{seq_step, 1}, {delay, 1}},
