@@ -21,6 +21,13 @@ TEST(SupportContact, TestsTheReferencePoint) {
     const Rows rows = {
         {"at radius and margin", support(60, 0), {}, {{math::isqrt, 3600}}, only(supported(0)), 1},
         {"one further", support(61, 0), {}, {math::isqrt}, only(), 0},
+        {.name = "both x before both z",
+         .given = support(61, 0),
+         .calls = {math::isqrt},
+         .holds = only(),
+         .result = 0,
+         .accesses = {etc, load(mover.u16(0x14C)), load(link.u16(0x2C)), load(mover.u16(0x150)), load(link.u16(0x34)),
+                      math::isqrt, etc}},
         {"top of the window", support(0, 100), {}, {etc}, only(supported(0)), 1},
         {"above it", support(0, 101), {}, {etc}, only(), 0},
         {"bottom of the window", support(0, -105), {}, {etc}, only(supported(0)), 1},
