@@ -31,9 +31,11 @@ Answer test_support_contact() {
         CALL(measure_reference_distance(record, link), 0x80111A68, 7);
         if (object->reach() + support_margin < u16(v0)) goto unsupported;
         BLOCK(0x80111A84, 12);
-        if (!in_contact_window(u16(record->hand_y()) - u16(link->y()), window_above + u16(record->hand_half_height()),
-                               record->hand_half_height() + window_span))
-            goto unsupported;
+        {
+            const u16 half_height = record->hand_half_height();  // read once, both as it stands and sign-extended
+            const s32 rise = u16(record->hand_y()) - u16(link->y());
+            if (!in_contact_window(rise, window_above + half_height, s16(half_height) + window_span)) goto unsupported;
+        }
         BLOCK(0x80111AB4, 7);
         difference = u16(record->y()) - u16(link->y());
         if (in_contact_window(difference, -lowest_difference, highest_difference - lowest_difference)) {
