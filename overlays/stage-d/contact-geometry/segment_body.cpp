@@ -15,6 +15,7 @@ Answer keep_off_segment() {
     constexpr Ref<Player> actor{s0};
     constexpr Ref<Segment> segment{s1};
     constexpr Ref<Link> pivot{s2};
+    constexpr Int length{t0}, width{t1};  // of the boxes, until the segment's end is known
     constexpr Int dz{s3}, dy{s4}, end_z{s5}, end_y{s6}, size_z{t0}, size_y{t1}, lie{t2};
     constexpr Int product{t3}, divisor{t4}, line_y{t5}, wall_z{t5}, overlap{t6}, end_point{t7};
     constexpr Local<u16> level{0x10}, crossing{0x12};
@@ -24,9 +25,11 @@ Answer keep_off_segment() {
         actor = a0, segment = a1, pivot = a2;
         if (!in_contact_window(u16(actor->x()) - u16(pivot->x()), lengthwise_window, lengthwise_window)) goto finish;
         dz = u16(actor->z()) - u16(pivot->z());
-        if (!in_contact_window(dz, u16(segment->reach()), segment->width())) goto finish;
+        length = u16(segment->reach());  // read once for both boxes, before their bound
+        width = segment->width();
+        if (!in_contact_window(dz, length, width)) goto finish;
         dy = u16(actor->y()) - u16(pivot->y());
-        if (!in_contact_window(dy, u16(segment->reach()), segment->width())) goto finish;
+        if (!in_contact_window(dy, length, width)) goto finish;
         CALL(resident_cos(pivot->roll()), 0x8010F6B8, 7);
         end_z = end_z_of(segment, v0);
         CALL(resident_sin(pivot->roll()), 0x8010F6D4, 24);
