@@ -94,8 +94,11 @@ Answer attach_to_segment() {
     shallow:
         BLOCK(0x801108A8, 18);
         if (actor->hold_state() == Hold::along_steep) goto refused;
-        if (!in_contact_window(u16(actor->hand_y()) - (u16(pivot->y()) - level), height_window, 2 * height_window))
-            goto refused;
+        {
+            const s32 hand_y = u16(actor->hand_y());  // then the pivot's y, then the level under the hand
+            const s32 pivot_y = u16(pivot->y());
+            if (!in_contact_window(hand_y - (pivot_y - level), height_window, 2 * height_window)) goto refused;
+        }
         BLOCK(0x801108F0, 9);
         margin = size_z - margin;
         if (margin >= end_reach) goto refused;

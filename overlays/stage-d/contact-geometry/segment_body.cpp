@@ -106,23 +106,43 @@ Answer keep_off_segment() {
         wall_z = h(pivot->z()) + h(crossing);
         if (wall_z < actor->z()) {
             BLOCK(0x8010F9D4, 13);
-            if (wall_z + wall_half < actor->z() - (actor->width() - actor->reach())) goto finish;
+            {
+                const s32 z = actor->z();  // then its far side
+                const s32 width = actor->width();
+                const s32 reach = actor->reach();
+                if (wall_z + wall_half < z - (width - reach)) goto finish;
+            }
             actor->z() = u16(pivot->z()) + crossing + wall_half + (u16(actor->width()) - u16(actor->reach()));
             goto finish;
         }
         BLOCK(0x8010FA08, 16);
-        if (actor->reach() + actor->z() < wall_z - wall_half) goto finish;
+        {
+            const s32 reach = actor->reach();  // then its z
+            const s32 z = actor->z();
+            if (reach + z < wall_z - wall_half) goto finish;
+        }
         actor->z() = u16(pivot->z()) + crossing - wall_half - u16(actor->reach());
         goto finish;
 
     above:
         BLOCK(0x8010FA48, 12);
-        if (line_y + slab_half < actor->y() - (actor->height() - actor->top())) goto finish;
+        {
+            const s32 y = actor->y();  // then its low end
+            const s32 height = actor->height();
+            const s32 top = actor->top();
+            if (line_y + slab_half < y - (height - top)) goto finish;
+        }
         if (landing_replaced != 0) {
             // by the vertical overlap, toward the pivot, unless the end is near
             BLOCK(0x8010FA78, 20);
-            overlap =
-                u16(actor->y()) - (u16(pivot->y()) - level + slab_half + (u16(actor->height()) - u16(actor->top())));
+            {
+                const s32 y = u16(actor->y());  // then the slab's face, then the actor's low end
+                const s32 pivot_y = u16(pivot->y());
+                const s32 face = pivot_y - u16(level) + slab_half;
+                const s32 height = u16(actor->height());
+                const s32 top = u16(actor->top());
+                overlap = y - (face + (height - top));
+            }
             if (h(dz) > 0) {
                 end_point = u16(pivot->z()) + end_z;
                 actor->z() = in_contact_window(end_point - u16(actor->z()), -end_snap_low, end_snap_span)
