@@ -79,11 +79,14 @@ TEST(SupportAndFaces, TheRiddenObjectSlides) {
     const Values riding{{actor.u8(0x16B), 1}, {mem.u32(0x1F800184), first}, {first.u32(0xC4), part}, {left, 2}};
     play({"stage-d-05", support_or_faces, {mover, first}, riding},
          {
-             {"down the slope",
-              {},
-              {},
-              {etc, {sound, 130, 0, 0}, {rebound, mover, first, 0, 0}},
-              {{first.u8(0x29), 4}, {first.s16(0x48), 0x800}, {left, 0}}},
+             {.name = "down the slope",
+              .calls = {etc, {sound, 130, 0, 0}, {rebound, mover, first, 0, 0}},
+              .holds = {{first.u8(0x29), 4}, {first.s16(0x48), 0x800}, {left, 0}},
+              // x before z; the slope's height under the record before its y
+              .accesses = {etc, load(first.u32(0xC4)), load(mover.u16(0x2E)), load(part.u16(0x2C)),
+                           load(mover.u16(0x36)), load(part.u16(0x34)), math::isqrt, load(mover.u16(0x80)),
+                           load(part.u16(0x08)), math::sin, load(part.u16(0x30)), load(mover.u16(0x84)),
+                           load(mover.u16(0x32)), etc}},
              {"a strong record faster, and against the slope",
               {{mover.u8(0x5E), 1}, {mover.s16(0x36), 10}},
               {},
