@@ -50,7 +50,13 @@ TEST(PartWalks, TheFirstParts) {
     play(
         {"stage-d-05", sloped_faces, {mover, first}, {four_parts, {first.u8(0x29), 9}}},
         {
-            {"sideways on part 1", {}, {face, 2}, {{face, mover, first, second, 1}}, only({first.u8(0x29), 1}), 1},
+            {.name = "sideways on part 1",
+             .answers = {face, 2},
+             .calls = {{face, mover, first, second, 1}},
+             .holds = only({first.u8(0x29), 1}),
+             .result = 1,
+             // the part is taken before the mark is cleared
+             .accesses = {load(first.u32(0xC4)), store(first.u8(0x29), 0), face, store(first.u8(0x29), 1)}},
             {"then on part 0", {}, {face, {1, 2}}, {face, {face, mover, first, part, 0}}, only({first.u8(0x29), 1}), 1},
             {"neither", {}, {}, {face, face}, only({first.u8(0x29), 0}), 2},
         });
