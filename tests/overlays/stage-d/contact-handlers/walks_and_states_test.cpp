@@ -89,7 +89,12 @@ TEST(StateEntries, KnockBackAndRecovery) {
               {classify, 1},
               {classify, {0x8001FDB4, first, -32767, 16, 32}},
               only({left, 0})},
-             {"knocked back quietly in it", {sequence, 6}, {}, {classify}, knocked},
+             {.name = "knocked back quietly in it",
+              .given = {sequence, 6},
+              .calls = {classify},
+              .holds = knocked,
+              // the direction is read before the state is stored
+              .accesses = {etc, load(mover.u8(0x164)), load(sequence), load(angle), store(mover.u8(4), 2), etc}},
              {"not while it clings", {mover.u8(0x164), 1}, {}, {classify}, only({left, 0}), 0x800C0000},
              {"no contact", {}, {classify, -1}, {classify}, only(), 0x1F800000},
          });
