@@ -106,7 +106,13 @@ TEST(AnchoredActor, FliesOff) {
                           {y, 10 * 256},
                           {rise, 26},
                           {self.s32(0x34), -2 * 104 * 16}})},
-          {"comes down", {}, {{probe, 1}}, {path, probe}, {sub, 2}},
+          {.name = "comes down",
+           .answers = {{probe, 1}},
+           .calls = {path, probe},
+           .holds = {sub, 2},
+           // the x factor, then the speed once for both products
+           .accesses = {etc, store(self.u16(0x44)), load(self.u16(0x48)), load(self.u16(0x44)), load(self.u16(0x4A)),
+                        load(self.u16(0x50)), load(self.u16(0x4C)), load(self.u32(0x30)), etc}},
           {"the other way", {self.u8(0x47), 2}, {}, {path, probe}, {self.s16(0x44), 96}},
           {"done", {sub, 2}, {}, {}, only()}});
     play(
