@@ -15,7 +15,7 @@ Answer check_input() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Rider> self{s0};
     constexpr Ref<Anchor> anchor{s1};
-    constexpr Var<s16> count{v0};     // the new count, tested as it is stored
+    constexpr Var<s16> count{v0};    // the new count, tested as it is stored
     constexpr Var<u16> buttons{v1};  // read once for both moves
 
     ROUTINE(0x8010B754, 14) {

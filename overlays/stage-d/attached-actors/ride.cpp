@@ -81,7 +81,7 @@ Answer ride_segment() {
 Answer ride_anchor() {
     constexpr Ref<Rider> self{s0};
     constexpr Int entry{s1};
-    constexpr Var<u8> setup{v1};      // the sub-state, read once for both tests
+    constexpr Var<u8> setup{v1};     // the sub-state, read once for both tests
     constexpr Var<u16> buttons{v1};  // read once for both tests
     enum Setup : u8 { setting_up, riding };
 

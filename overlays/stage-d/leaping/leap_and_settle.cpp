@@ -71,7 +71,7 @@ Answer leap(Table<u32> steps) {
     constexpr LocalRecord<Position> trail{16};
     constexpr Int angle{a0};
     constexpr Var<s16> push{v0};
-    constexpr Int speed{v1};  // the vertical speed, read once per step
+    constexpr Int speed{v1};      // the vertical speed, read once per step
     constexpr Var<u8> state{v1};  // the leap state, read once for the bound and the table
 
     ROUTINE(0x8010A33C, 10) {

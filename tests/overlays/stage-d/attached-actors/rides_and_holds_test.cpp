@@ -88,8 +88,14 @@ TEST(Ride, ReadsTheButtonsOnce) {
     play({"stage-d-09", 0x8010AECC, {self}, attached(), {{0x8006271C, 1}, {jump_asked, 0}}},
          {{.name = "back",
            .given = {{self.u8(6), 1}, {buttons, 0x40}, {pace, 1}},
-           .accesses = {save(s0), save(s1), save(ra), load(self.u8(6)), load(buttons), load(pace),
-                        {set_pose, self, 67, 0}, etc}}});
+           .accesses = {save(s0),
+                        save(s1),
+                        save(ra),
+                        load(self.u8(6)),
+                        load(buttons),
+                        load(pace),
+                        {set_pose, self, 67, 0},
+                        etc}}});
 }
 
 TEST(Ride, PosesByTheButtonsAndJumpsOff) {

@@ -60,8 +60,8 @@ TEST(Start, PutsTheMainActorInARoom) {
                              {player.u8(0x147), 0},
                              {door_side, 0}}),
               // the turned heading is read once and stored twice
-              .accesses = {etc, store(door_side, 0), test::load(facing), store(facing, 0x100), store(facing_copy, 0x100),
-                           store(registering, 3), etc}},
+              .accesses = {etc, store(door_side, 0), test::load(facing), store(facing, 0x100),
+                           store(facing_copy, 0x100), store(registering, 3), etc}},
          });
 }
 

@@ -117,24 +117,25 @@ TEST(Steering, MovesBetweenItsStates) {
 // view's x once for both bounds.
 TEST(Steering, ReadsEachValueOnce) {
     const Accesses dispatch{load(in_room), load(state), etc};
-    play({"stage-d-09", 0x8010CF90, {self}, handlers()},
-         {
-             {.name = "2 on",
-              .given = in(2, 20),
-              .accesses = {load(in_room), load(state), load(mem.u32(0x80109014 + 8)), store(drift), store(lift),
-                           load(zone), store(state, 10)}},
-             {.name = "0 between the bounds",
-              .given = {in(0, 1), {point_x, 5000}},
-              .accesses = {dispatch, store(turn), load(drift), store(follow), load(player.u8(0x16B)), load(zone),
-                           load(point_x), load(player.u16(0x17E)), etc}},
-             {.name = "0 past the zones",
-              .given = in(0, 12),
-              .accesses = {dispatch, load(zone), store(state, 2), store(drift, 0)}},
-             {.name = "4 back",
-              .given = {in(4, 5), {player_x, 5400}, {mode, 0x41}},
-              .accesses = {dispatch, load(player_x), load(state), load(mode), store(state, 3), store(mode, 1)}},
-             {.name = "13 back", .given = in(13, 35), .accesses = {dispatch, load(zone), load(state), store(state, 12)}},
-         });
+    play(
+        {"stage-d-09", 0x8010CF90, {self}, handlers()},
+        {
+            {.name = "2 on",
+             .given = in(2, 20),
+             .accesses = {load(in_room), load(state), load(mem.u32(0x80109014 + 8)), store(drift), store(lift),
+                          load(zone), store(state, 10)}},
+            {.name = "0 between the bounds",
+             .given = {in(0, 1), {point_x, 5000}},
+             .accesses = {dispatch, store(turn), load(drift), store(follow), load(player.u8(0x16B)), load(zone),
+                          load(point_x), load(player.u16(0x17E)), etc}},
+            {.name = "0 past the zones",
+             .given = in(0, 12),
+             .accesses = {dispatch, load(zone), store(state, 2), store(drift, 0)}},
+            {.name = "4 back",
+             .given = {in(4, 5), {player_x, 5400}, {mode, 0x41}},
+             .accesses = {dispatch, load(player_x), load(state), load(mode), store(state, 3), store(mode, 1)}},
+            {.name = "13 back", .given = in(13, 35), .accesses = {dispatch, load(zone), load(state), store(state, 12)}},
+        });
 }
 
 TEST(Steering, IsEnteredInsideItsHandlers) {
