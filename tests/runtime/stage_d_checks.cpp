@@ -208,11 +208,12 @@ TEST_F(StageDChecks, TheLeapReadsTheFootOffsetThenTheLevelThenY) {
     memory[0x07] = 7;
     EXPECT_EQ(matches(call("stage-d-09", 0x8010A33C, 0), "half ([0-9A-F]+)/", "$1"), "17E 62 1F80019E 32");
 
-    // The slow fall: +0x17E, the speed +0x50 before and after its step, then the landing test and the flag.
+    // The slow fall: +0x17E, the speed +0x50 once for its step, the store and the cap, then the landing test and the
+    // flag.
     put_word(0x80108FA0 + 4 * 4, 0x8010A4A4);
     memory[0x07] = 4;
     EXPECT_EQ(matches(call("stage-d-09", 0x8010A33C, 0), "half ([0-9A-F]+)/", "$1"),
-              "17E 50 50 50 1F80019E 32 62 1F80019E 32");
+              "17E 50 1F80019E 32 62 1F80019E 32");
 }
 
 }  // namespace

@@ -200,11 +200,16 @@ Answer fly_away() {
         }
         JOIN(0x80118A58, 28);
         self->speed() = speed;
-        a3 = mul(self->motion_x(), self->speed());
+        // the speed is read once, after the x factor, for both products
+        v1 = self->motion_x();
+        v0 = self->speed();
+        a3 = mul(v1, v0);
         a0 = self;
-        a1 = self->vertical_speed() << 8;
+        a1 = self->vertical_speed();
         a2 = self->vertical_acceleration();
-        t1 = mul(self->motion_z(), self->speed());
+        v1 = self->motion_z();
+        a1 = a1 << 8;
+        t1 = mul(v1, v0);
         v0 = self->fine_y();
         v1 = u16(self->vertical_speed());
         self->fine_y() = v0 += a1;

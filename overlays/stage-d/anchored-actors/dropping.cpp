@@ -77,8 +77,9 @@ Answer dropping_actor() {
                     v0 = 0x80150000;
                     if (drop == setting_off) {
                         BLOCK(0x80118E68, 21);
+                        v1 = self->zone_choice();  // read before the sub-state is stored
                         self->sub_state() = a1;
-                        self->zone() = zone_by_look[self->zone_choice()];
+                        self->zone() = zone_by_look[s16(v1)];
                         self->x() = u16(anchor->x());
                         self->y() = u16(anchor->y()) + drop_height;
                         self->vertical_speed() = drop_speed;

@@ -27,7 +27,7 @@ constexpr s16 far_bound_z = 5130, near_bound_z = 550;
 Answer watch_main_actor() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<MainActor> player{s0};
-    constexpr Int flags{s1}, areas{s2}, bits{v1}, mode{v1};
+    constexpr Int flags{s1}, areas{s2}, bits{v1}, mode{v1}, parts{v0};
 
     ROUTINE(0x80116094, 12) {
         frame.open();
@@ -38,9 +38,10 @@ Answer watch_main_actor() {
         BLOCK(0x801160C4, 6);
         if (stage_d_scene_bits != 0) goto after_first;
         BLOCK(0x801160DC, 4);
-        if (turned_parts != 0) {
+        parts = turned_parts;  // read once for both tests
+        if (parts != 0) {
             BLOCK(0x801160EC, 2);
-            if (turned_parts != gate_open) goto after_first;
+            if (parts != gate_open) goto after_first;
         }
         BLOCK(0x801160F4, 2);
         CALL(main_actor_is_free(), 0x801160FC, 2);

@@ -21,26 +21,29 @@ Answer control() {
     constexpr Ref<Anchor> anchor{s1};
     constexpr Int placing_only{s2};
     constexpr Var<s16> angle{s3};
+    constexpr Var<u8> mode{v1}, kind{v0};  // each read once on its path
 
     ROUTINE(0x8010C290, 22) {
         frame.open();
         self = a0;
         placing_only = a1;
         anchor = self->held();
-        if (anchor->mode() == machine_mode) {
-            if (anchor->kind() == second_machine_kind) {
+        mode = anchor->mode();
+        if (mode == machine_mode) {
+            kind = anchor->kind();
+            if (kind == second_machine_kind) {
                 BLOCK(0x8010C2F4, 4);
                 CALL(Routine{0x8010BED0}(self, anchor, placing_only), 0x8010C304, 2);
                 goto finish;
             }
             BLOCK(0x8010C2E8, 3);
-            if (anchor->kind() != first_machine_kind) goto finish;
+            if (kind != first_machine_kind) goto finish;
             BLOCK(0x8010C30C, 2);
             CALL(Routine{0x8010B940}(self, anchor, placing_only), 0x8010C314, 1);
             goto finish;
         }
         JOIN(0x8010C318, 6);
-        if (anchor->mode() != follow_mode || anchor->kind() != follow_kind) goto finish;
+        if (mode != follow_mode || anchor->kind() != follow_kind) goto finish;
         BLOCK(0x8010C330, 5);
         self->last_machine() = 0;
         if (!placing_only) CALL(resident_object_change_state(self, attachment_pose, pose_variant), 0x8010C344, 3);

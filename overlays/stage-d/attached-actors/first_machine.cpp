@@ -15,13 +15,16 @@ Answer check_input() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Rider> self{s0};
     constexpr Ref<Anchor> anchor{s1};
+    constexpr Var<s16> count{v0};    // the new count, tested as it is stored
+    constexpr Var<u16> buttons{v1};  // read once for both moves
 
     ROUTINE(0x8010B754, 14) {
         frame.open();
         self = a0;
         anchor = a1;
-        ++self->counter();
-        if (self->counter() >= first_choice_count) {
+        count = self->counter() + 1;
+        self->counter() = count;
+        if (count >= first_choice_count) {
             IF (AT(0x8010B78C, 6, held(input_mask_a)), AND(0x8010B7A4, 3, self->side() == 0),
                 OR(0x8010B7B0, 6, held(input_mask_b)), AND(0x8010B7C8, 3, self->side() == 1)) {
                 BLOCK(0x8010B7D4, 15);
@@ -37,7 +40,8 @@ Answer check_input() {
             goto finish;
         }
         BLOCK(0x8010B898, 4);
-        if (input_bits & move_forward) {
+        buttons = input_bits;
+        if (buttons & move_forward) {
             BLOCK(0x8010B8A8, 6);
             self->step() = moving;
             CALL(resident_object_change_state(self, forward_pose, 0), 0x8010B8C0, 4);
@@ -45,7 +49,7 @@ Answer check_input() {
             goto finish;
         }
         BLOCK(0x8010B8D8, 2);
-        if (input_bits & move_back) {
+        if (buttons & move_back) {
             BLOCK(0x8010B8E0, 6);
             self->step() = moving;
             CALL(resident_object_change_state(self, back_pose, 0), 0x8010B8F8, 4);
@@ -69,6 +73,8 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
     constexpr Ref<Anchor> anchor{s1};
     constexpr Ref<Part> parent{s1};  // once the anchor is no longer needed
     constexpr Var<s16> angle{s2};
+    constexpr Var<u8> sub_state{v1};  // read once for the bound and the table
+    constexpr Var<u16> buttons{v1};   // read once for both moves
 
     ROUTINE(0x8010B940, 9) {
         frame.open();
@@ -77,9 +83,10 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
         self->last_machine() = 0;
         if (a2) goto placement;
         BLOCK(0x8010B964, 3);
-        if (self->step() >= attachment_steps) goto placement;
+        sub_state = self->step();
+        if (sub_state >= attachment_steps) goto placement;
         BLOCK(0x8010B970, 9);
-        JUMP(steps[u32(self->step())])
+        JUMP(steps[u32(sub_state)])
         CASE(0x8010B994, 2) {
             CALL(resident_80063098(self), 0x8010B99C, 2);
             goto common_step;
@@ -128,7 +135,8 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
         }
         CASE(0x8010BAB8, 2) {
             CALL(advance_animation(self), 0x8010BAC0, 6);
-            if (input_bits & move_forward) {
+            buttons = input_bits;
+            if (buttons & move_forward) {
                 BLOCK(0x8010BAD8, 9);
                 if (!(run_pass_count & 3)) {
                     CALL(play_sound(step_sound, forward_sound_pitch, step_sound_volume), 0x8010BAFC, 2);
@@ -136,7 +144,7 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
                 goto move_forward_pose;
             }
             BLOCK(0x8010BB04, 12);
-            if (input_bits & move_back) {
+            if (buttons & move_back) {
                 if (!(run_pass_count & 3)) {
                     CALL(play_sound(step_sound, back_sound_pitch, step_sound_volume), 0x8010BB34, 2);
                 }
@@ -175,7 +183,8 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
                 goto placement;
             }
             BLOCK(0x8010BBC4, 6);
-            if (input_bits & move_forward) {
+            buttons = input_bits;
+            if (buttons & move_forward) {
                 self->step() = moving;
             move_forward_pose:
                 BLOCK(0x8010BC48, 2);
@@ -184,7 +193,7 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
                 goto placement;
             }
             BLOCK(0x8010BBDC, 8);
-            if (input_bits & move_back) {
+            if (buttons & move_back) {
                 self->step() = moving;
             move_back_pose:
                 BLOCK(0x8010BC68, 8);

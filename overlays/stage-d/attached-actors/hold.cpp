@@ -64,6 +64,7 @@ Answer hold() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Holder> self{s0};
     constexpr Ref<Anchor> anchor{s1};
+    constexpr Var<u8> kind{v1};  // read once for both tests
 
     ROUTINE(0x8010B600, 12) {
         frame.open();
@@ -72,14 +73,15 @@ Answer hold() {
         v0 = 0;
         if (anchor->mode() != machine_mode) goto finish;
         BLOCK(0x8010B630, 2);
-        if (anchor->kind() == swing_kind) {
+        kind = anchor->kind();
+        if (kind == swing_kind) {
             BLOCK(0x8010B638, 4);
             CALL(swing_on_arm(self, anchor), 0x8010B648, 2);
             goto finish;
         }
         BLOCK(0x8010B650, 2);
         v0 = 0;
-        if (anchor->kind() != hold_kind) goto finish;
+        if (kind != hold_kind) goto finish;
         BLOCK(0x8010B658, 8);
         RUN(0x8010B678, 0x8010B738, hang_on(self, anchor));
     finish:

@@ -37,18 +37,20 @@ void face_the_jump(Ptr<Rider> self) { self->turn_input() = (self->move_input() &
 Answer ride_segment() {
     constexpr Ref<Rider> self{s0};
     constexpr Int entry{s1};
+    constexpr Var<u16> buttons{v1};  // read once for both tests
 
     ROUTINE(0x8010C780, 8) {
         ride_frame.open();
         self = a0;
-        if (input_bits & move_forward) {
+        buttons = input_bits;
+        if (buttons & move_forward) {
             BLOCK(0x8010C7A0, 4);
             entry = forward_entry;
             a1 = forward_pose;
         } else {
             BLOCK(0x8010C7B0, 3);
             entry = still_entry;
-            if (!(input_bits & move_back)) goto step;
+            if (!(buttons & move_back)) goto step;
             entry = back_entry;
             a1 = back_pose;
         }
@@ -79,24 +81,28 @@ Answer ride_segment() {
 Answer ride_anchor() {
     constexpr Ref<Rider> self{s0};
     constexpr Int entry{s1};
+    constexpr Var<u8> setup{v1};     // the sub-state, read once for both tests
+    constexpr Var<u16> buttons{v1};  // read once for both tests
     enum Setup : u8 { setting_up, riding };
 
     ROUTINE(0x8010AECC, 7) {
         ride_frame.open();
         self = a0;
-        if (self->sub_state() != setting_up) {
+        setup = self->sub_state();
+        if (setup != setting_up) {
             BLOCK(0x8010AEE8, 4);
-            if (self->sub_state() != riding) goto finish;
-            goto buttons;
+            if (setup != riding) goto finish;
+            goto read_buttons;
         }
         BLOCK(0x8010AEF8, 4);
         CALL(reset_stance(self), 0x8010AF08, 4);
         CALL(resident_object_change_state(self, riding_pose, 0), 0x8010AF18, 5);
         self->step() = 0;
         ++self->sub_state();
-    buttons:
+    read_buttons:
         JOIN(0x8010AF2C, 5);
-        if (input_bits & move_forward) {
+        buttons = input_bits;
+        if (buttons & move_forward) {
             BLOCK(0x8010AF40, 9);
             entry = forward_entry;
             if (!(run_pass_count & 3)) CALL(play_sound(step_sound, 0, step_sound_volume), 0x8010AF64, 2);
@@ -104,7 +110,7 @@ Answer ride_anchor() {
             goto pose;
         }
         BLOCK(0x8010AF6C, 4);
-        if (input_bits & move_back) {
+        if (buttons & move_back) {
             BLOCK(0x8010AF7C, 10);
             entry = back_entry;
             if (!(run_pass_count & 3)) CALL(play_sound(step_sound, 0, step_sound_volume), 0x8010AFA4, 1);
@@ -147,7 +153,7 @@ Answer step_on_segment() {
     constexpr Ref<Anchor> anchor{s1};
     constexpr Ref<Part> parent{s2};
     constexpr Int direction{s3}, angle{v1};
-    constexpr Var<s16> below{a1}, bound{a2};
+    constexpr Var<s16> along{v1}, below{s3}, bound{a2};  // below is kept over the sine, once the direction is spent
 
     ROUTINE(0x8010B07C, 20) {
         frame.open();
@@ -170,7 +176,7 @@ Answer step_on_segment() {
             BLOCK(0x8010B104, 3);
             self->cross_direction() = (angle - quarter_turn) & angle_mask;
             JOIN(0x8010B110, 6);
-            direction = (u16(parent->roll()) + (self->side() == 1 ? quarter_turn : -quarter_turn)) & angle_mask;
+            direction = (angle + (self->side() == 1 ? quarter_turn : -quarter_turn)) & angle_mask;
             self->speed() = -self->speed();
         }
     turned:
@@ -178,10 +184,14 @@ Answer step_on_segment() {
         CALL(resident_800552B8(self), 0x8010B14C, 3);
         CALL(resident_cos(direction), 0x8010B158, 25);
         self->z() += s32(word(v0) << 5) >> 12;
-        self->fine_z() += mul(self->speed(), self->motion_z());
-        self->fine_y() += mul(self->speed(), self->vertical_speed());
+        along = self->speed();
+        self->fine_z() += mul(along, self->motion_z());
+        self->fine_y() += mul(along, self->vertical_speed());
+        {
+            const u16 y = self->y();
+            below = s16(y - u16(parent->y()));
+        }
         CALL(resident_sin(parent->roll()), 0x8010B1BC, 9);
-        below = s16(self->y() - u16(parent->y()));
         {
             const s16 reach = s16(mul(anchor->half_length() - segment_end_margin, v0) >> 12);
             bound = reach > 0 ? -reach : reach;

@@ -15,11 +15,13 @@ constexpr u8 own_pose_release = 1;
 Answer check_choice() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Rider> self{a0};
+    constexpr Var<s16> count{v0};  // the new count, tested as it is stored
 
     ROUTINE(0x8010C114, 11) {
         frame.open();
-        ++self->counter();
-        if (self->counter() < first_choice_count) goto second_outcome_test;
+        count = self->counter() + 1;
+        self->counter() = count;
+        if (count < first_choice_count) goto second_outcome_test;
         BLOCK(0x8010C140, 7);
         if (held(input_mask_a)) {
             BLOCK(0x8010C15C, 4);
@@ -67,6 +69,7 @@ Answer run_second_machine(Table<u32> steps, Routine check) {
     constexpr Ref<Anchor> anchor{s1};
     constexpr Ref<Part> parent{s1};  // once the anchor is no longer needed
     constexpr Var<s16> angle{s2};
+    constexpr Var<u8> sub_state{v1};  // read once for the bound and the table
 
     ROUTINE(0x8010BED0, 10) {
         frame.open();
@@ -75,9 +78,10 @@ Answer run_second_machine(Table<u32> steps, Routine check) {
         self->last_machine() = 1;
         if (a2) goto placement;
         BLOCK(0x8010BEF8, 3);
-        if (self->step() >= attachment_steps) goto placement;
+        sub_state = self->step();
+        if (sub_state >= attachment_steps) goto placement;
         BLOCK(0x8010BF04, 9);
-        JUMP(steps[u32(self->step())])
+        JUMP(steps[u32(sub_state)])
         CASE(0x8010BF28, 2) {
             CALL(resident_80063098(self), 0x8010BF30, 2);
             goto common_step;

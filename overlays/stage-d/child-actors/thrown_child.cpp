@@ -22,7 +22,7 @@ Answer fly() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<ThrownChild> self{s0};
     constexpr Ref<Actor> parent{s1};
-    constexpr Int state{v1}, scale{v0};
+    constexpr Int state{v1}, scale{v0}, side{v1};
 
     ROUTINE(0x80118F50, 10) {
         frame.open();
@@ -46,9 +46,10 @@ Answer fly() {
     launch:
         BLOCK(0x80118FA0, 10);
         self->x() = u16(parent->x());
+        side = self->launch_side();  // read between the stores of x and y
         self->y() = u16(parent->y()) - throw_height;
         self->z() = u16(parent->z());
-        if (self->launch_side() > 0) {
+        if (side > 0) {
             BLOCK(0x80118FC8, 3);
             CALL(resident_cos(parent->heading()), 0x80118FD4, 5);
             self->motion_x() = v0 >> 4;
@@ -79,7 +80,10 @@ Answer fly() {
     move:
         JOIN(0x8011906C, 24);
         scale = self->speed();
-        self->fine_x() = self->fine_x() + mul(self->motion_x(), scale);
+        {
+            const s32 step_x = mul(self->motion_x(), scale);  // the speed before the position, as in y and z
+            self->fine_x() = self->fine_x() + step_x;
+        }
         a2 = mul(self->vertical_speed(), scale);
         self->fine_y() = self->fine_y() + a2;
         a1 = mul(self->motion_z(), scale);

@@ -35,14 +35,16 @@ Answer watch() {
     constexpr Ref<Watcher> self{s0};
     constexpr Ref<Watched> watched{s1};
     constexpr Int speed{v1};
+    constexpr Var<u8> current{v1};  // the state, read once for the bound and the table
 
     ROUTINE(0x8010C5A8, 9) {
         frame.open();
         self = a0;
         watched = a1;
-        if (self->state() >= hold_states) goto finish;
+        current = self->state();
+        if (current >= hold_states) goto finish;
         BLOCK(0x8010C5CC, 9);
-        JUMP_OUT(hold_steps[u32(self->state())])
+        JUMP_OUT(hold_steps[u32(current)])
         CASE(0x8010C5F0, 7) {
             // Latched already: the routine answers the latch.
             v1 = watched->flag_181();

@@ -62,10 +62,17 @@ Answer meet_part() {
         }
         BLOCK(0x801117F0, 14);
         gap = u16(mover->y()) + rise - u16(link->y());
-        if (!in_contact_window(gap, u16(obstacle->top()) + u16(mover->height()) - u16(mover->top()),
-                               mover->height() + obstacle->height())) {
-            v0 = Contact::none;
-            goto finish;
+        {
+            // the lead first, then the two lengths
+            const s32 obstacle_top = u16(obstacle->top());
+            const s32 mover_length = u16(mover->height());
+            const s32 lead_up = obstacle_top + mover_length - u16(mover->top());
+            const s32 mover_span = mover->height();
+            const s32 span = mover_span + obstacle->height();
+            if (!in_contact_window(gap, lead_up, span)) {
+                v0 = Contact::none;
+                goto finish;
+            }
         }
         BLOCK(0x80111828, 3);
         if (h(gap) < 0) {
@@ -97,8 +104,9 @@ Answer meet_part() {
             CALL(resident_cos(contact_angle), 0x80111900, 9);
             push_x = along_reach(mover, obstacle, v0);
             CALL(resident_sin(contact_angle), 0x80111924, 21);
+            v0 = along_reach(mover, obstacle, v0);  // the radii afresh, before the edge point
             mover->x() = push_x + (u16(link->x()) + offset_x) - step_x;
-            mover->z() = u16(link->z()) - along_reach(mover, obstacle, v0) - step_z;
+            mover->z() = u16(link->z()) - v0 - step_z;
             v0 = Contact::sideways;
             goto finish;
         }

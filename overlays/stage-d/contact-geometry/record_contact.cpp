@@ -22,7 +22,7 @@ Answer test_record_contact() {
     ROUTINE(0x80110CA0, 24) {
         frame.open();
         first = a0, second = a1;
-        CALL(measure_distance(first->x() - second->x(), first->z() - second->z()), 0x80110D00, 10);
+        CALL(measure_distance_between(second, first), 0x80110D00, 10);  // x before z
         if (!within_reach(first, second, distance)) goto apart;
         BLOCK(0x80110D28, 19);
         gap = u16(first->y()) - u16(second->y());

@@ -28,6 +28,7 @@ Answer attach_to_segment() {
     constexpr Ref<Player> actor{s0};
     constexpr Ref<Segment> segment{s1};
     constexpr Ref<Link> pivot{s2};
+    constexpr Int length{t0}, width{t1};  // of the boxes, until the segment's end is known
     constexpr Int dz{s3}, dy{s4}, end_z{s5}, end_y{s6}, lower{s3}, size_z{t0}, size_y{t1}, lie{t2};
     constexpr Int product{t3}, divisor{t4}, from_wall{t5}, far_side{t6}, rise{t7}, hold{v1}, reach{a0};
     constexpr Local<u16> margin{0x10}, level{0x12}, crossing{0x14};
@@ -38,9 +39,11 @@ Answer attach_to_segment() {
         if (!in_contact_window(u16(actor->hand_x()) - u16(pivot->x()), lengthwise_window, lengthwise_window))
             goto refused;
         dz = u16(actor->hand_z()) - u16(pivot->z());
-        if (!in_contact_window(dz, u16(segment->reach()), segment->width())) goto refused;
+        length = u16(segment->reach());  // read once for both boxes, before their bound
+        width = segment->width();
+        if (!in_contact_window(dz, length, width)) goto refused;
         dy = u16(actor->hand_y()) - u16(pivot->y());
-        if (!in_contact_window(dy, u16(segment->reach()), segment->width())) goto refused;
+        if (!in_contact_window(dy, length, width)) goto refused;
         CALL(resident_cos(pivot->roll()), 0x80110634, 7);
         end_z = end_z_of(segment, v0);
         CALL(resident_sin(pivot->roll()), 0x80110650, 17);
@@ -91,8 +94,11 @@ Answer attach_to_segment() {
     shallow:
         BLOCK(0x801108A8, 18);
         if (actor->contact_code() == Hold::along_steep) goto refused;
-        if (!in_contact_window(u16(actor->hand_y()) - (u16(pivot->y()) - level), height_window, 2 * height_window))
-            goto refused;
+        {
+            const s32 hand_y = u16(actor->hand_y());  // then the pivot's y, then the level under the hand
+            const s32 pivot_y = u16(pivot->y());
+            if (!in_contact_window(hand_y - (pivot_y - level), height_window, 2 * height_window)) goto refused;
+        }
         BLOCK(0x801108F0, 9);
         margin = size_z - margin;
         if (margin >= end_reach) goto refused;

@@ -15,6 +15,7 @@ Answer keep_off_segment() {
     constexpr Ref<Player> actor{s0};
     constexpr Ref<Segment> segment{s1};
     constexpr Ref<Link> pivot{s2};
+    constexpr Int length{t0}, width{t1};  // of the boxes, until the segment's end is known
     constexpr Int dz{s3}, dy{s4}, end_z{s5}, end_y{s6}, size_z{t0}, size_y{t1}, lie{t2};
     constexpr Int product{t3}, divisor{t4}, line_y{t5}, wall_z{t5}, overlap{t6}, end_point{t7};
     constexpr Local<u16> level{0x10}, crossing{0x12};
@@ -24,9 +25,11 @@ Answer keep_off_segment() {
         actor = a0, segment = a1, pivot = a2;
         if (!in_contact_window(u16(actor->x()) - u16(pivot->x()), lengthwise_window, lengthwise_window)) goto finish;
         dz = u16(actor->z()) - u16(pivot->z());
-        if (!in_contact_window(dz, u16(segment->reach()), segment->width())) goto finish;
+        length = u16(segment->reach());  // read once for both boxes, before their bound
+        width = segment->width();
+        if (!in_contact_window(dz, length, width)) goto finish;
         dy = u16(actor->y()) - u16(pivot->y());
-        if (!in_contact_window(dy, u16(segment->reach()), segment->width())) goto finish;
+        if (!in_contact_window(dy, length, width)) goto finish;
         CALL(resident_cos(pivot->roll()), 0x8010F6B8, 7);
         end_z = end_z_of(segment, v0);
         CALL(resident_sin(pivot->roll()), 0x8010F6D4, 24);
@@ -103,23 +106,43 @@ Answer keep_off_segment() {
         wall_z = h(pivot->z()) + h(crossing);
         if (wall_z < actor->z()) {
             BLOCK(0x8010F9D4, 13);
-            if (wall_z + wall_half < actor->z() - (actor->width() - actor->reach())) goto finish;
+            {
+                const s32 z = actor->z();  // then its far side
+                const s32 width = actor->width();
+                const s32 reach = actor->reach();
+                if (wall_z + wall_half < z - (width - reach)) goto finish;
+            }
             actor->z() = u16(pivot->z()) + crossing + wall_half + (u16(actor->width()) - u16(actor->reach()));
             goto finish;
         }
         BLOCK(0x8010FA08, 16);
-        if (actor->reach() + actor->z() < wall_z - wall_half) goto finish;
+        {
+            const s32 reach = actor->reach();  // then its z
+            const s32 z = actor->z();
+            if (reach + z < wall_z - wall_half) goto finish;
+        }
         actor->z() = u16(pivot->z()) + crossing - wall_half - u16(actor->reach());
         goto finish;
 
     above:
         BLOCK(0x8010FA48, 12);
-        if (line_y + slab_half < actor->y() - (actor->height() - actor->top())) goto finish;
+        {
+            const s32 y = actor->y();  // then its low end
+            const s32 height = actor->height();
+            const s32 top = actor->top();
+            if (line_y + slab_half < y - (height - top)) goto finish;
+        }
         if (landing_replaced != 0) {
             // by the vertical overlap, toward the pivot, unless the end is near
             BLOCK(0x8010FA78, 20);
-            overlap =
-                u16(actor->y()) - (u16(pivot->y()) - level + slab_half + (u16(actor->height()) - u16(actor->top())));
+            {
+                const s32 y = u16(actor->y());  // then the slab's face, then the actor's low end
+                const s32 pivot_y = u16(pivot->y());
+                const s32 face = pivot_y - u16(level) + slab_half;
+                const s32 height = u16(actor->height());
+                const s32 top = u16(actor->top());
+                overlap = y - (face + (height - top));
+            }
             if (h(dz) > 0) {
                 end_point = u16(pivot->z()) + end_z;
                 actor->z() = in_contact_window(end_point - u16(actor->z()), -end_snap_low, end_snap_span)

@@ -24,12 +24,20 @@ bool lies_on(s32 direction, s32 facing, const Side& side) {
     return abs(fine_angle_difference(direction, facing + side.turn)) < side_window;
 }
 
+/// The object's direction from the steered record: both z are read before both x.
+Call measure_direction_z_first(Ptr<Player> steered, Ptr<Actor> object) {
+    const s32 object_z = u16(object->z());
+    const s32 dz = object_z - u16(steered->z());
+    const s32 object_x = u16(object->x());
+    return measure_direction(object_x - u16(steered->x()), dz);
+}
+
 /// a0 the steered record, a1 the object.
 Answer push_out_beside() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Player> steered{s0};
     constexpr Ref<Actor> object{s1};
-    constexpr Int push_x{s2}, facing{v1};
+    constexpr Int push_x{s2}, facing{v1}, reach{v0}, distance{v1};
 
     ROUTINE(0x80111304, 10) {
         frame.open();
@@ -42,7 +50,7 @@ Answer push_out_beside() {
         BLOCK(0x80111334, 20);
         object->event() = Handling::in_range;
         if (object_gate_byte == 0) {
-            CALL(measure_direction_between(steered, object), 0x80111384, 7);
+            CALL(measure_direction_z_first(steered, object), 0x80111384, 7);
             facing = u16(steered->facing());
             JOIN(0x801113A0, 4);
             if (lies_on(v0, facing, left_side)) {
@@ -63,13 +71,16 @@ Answer push_out_beside() {
         }
     reach:
         JOIN(0x80111438, 8);
-        if (reach_sum(steered, object) + reach_margin < s32(contact_distance)) {
+        // the sum and the distance are read once, for both tests
+        reach = reach_sum(steered, object);
+        distance = s32(contact_distance);
+        if (reach + reach_margin < distance) {
             v0 = 2;
             goto finish;
         }
         BLOCK(0x80111458, 5);
         object->event() = Handling::within_reach;
-        if (reach_sum(steered, object) < s32(contact_distance)) {
+        if (reach < distance) {
             v0 = 1;
             goto finish;
         }
@@ -78,8 +89,9 @@ Answer push_out_beside() {
         CALL(resident_cos(contact_angle + half_turn), 0x80111478, 11);
         push_x = along_reach(steered, object, v0);
         CALL(resident_sin(contact_angle + half_turn), 0x801114A4, 14);
-        v0 = u16(object->z()) - along_reach(steered, object, v0);
+        v0 = along_reach(steered, object, v0);
         steered->x() = u16(object->x()) + push_x;
+        v0 = u16(object->z()) - v0;
         steered->z() = v0;
     finish:
         JOIN(0x801114DC, 6);

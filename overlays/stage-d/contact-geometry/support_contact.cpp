@@ -9,6 +9,14 @@ inline constexpr Cell<s32> support_margin{0x1F800088};  // widens the object's r
 constexpr int window_above = 100, window_span = 200;  // of the reference point about the link's y
 constexpr int lowest_difference = -60, highest_difference = 20, hold_margin = 30;
 
+/// The reference point's distance from the link in the ground plane: both x are read before both z.
+Call measure_reference_distance(Ptr<Player> record, Ptr<Link> link) {
+    const u16 x = record->hand_x();
+    const s32 dx = x - u16(link->x());
+    const u16 z = record->hand_z();
+    return measure_distance(dx, z - u16(link->z()));
+}
+
 /// a0 the record, a1 the object, a2 the object's link. Answers 1 when the reference point is supported.
 Answer test_support_contact() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -20,12 +28,14 @@ Answer test_support_contact() {
     ROUTINE(0x80111A00, 26) {
         frame.open();
         record = a0, object = a1, link = a2;
-        CALL(measure_distance(record->hand_x() - link->x(), record->hand_z() - link->z()), 0x80111A68, 7);
+        CALL(measure_reference_distance(record, link), 0x80111A68, 7);
         if (object->reach() + support_margin < u16(v0)) goto unsupported;
         BLOCK(0x80111A84, 12);
-        if (!in_contact_window(u16(record->hand_y()) - u16(link->y()), window_above + u16(record->hand_half_height()),
-                               record->hand_half_height() + window_span))
-            goto unsupported;
+        {
+            const u16 half_height = record->hand_half_height();  // read once, both as it stands and sign-extended
+            const s32 rise = u16(record->hand_y()) - u16(link->y());
+            if (!in_contact_window(rise, window_above + half_height, s16(half_height) + window_span)) goto unsupported;
+        }
         BLOCK(0x80111AB4, 7);
         difference = u16(record->y()) - u16(link->y());
         if (in_contact_window(difference, -lowest_difference, highest_difference - lowest_difference)) {

@@ -78,10 +78,14 @@ Answer place_on_base() {
         if (rider->placement_mode() == at_end) {
             BLOCK(0x80111060, 11);
             end_part = parent->part(end_index);
-            height = u16(end_part->y()) - (u16(rider->height()) - u16(rider->top())) - u16(parent->top());
+            height = u16(end_part->y());  // then the rider's length before its offset
+            height = height - u16(rider->height());
+            height = height + u16(rider->top()) - u16(parent->top());
         } else {
             BLOCK(0x8011108C, 7);
-            height = u16(base->y()) - y_term - (u16(rider->height()) - u16(rider->top()) + base_clearance);
+            height = u16(base->y()) - y_term;
+            height = height - u16(rider->height());
+            height = height + u16(rider->top()) - base_clearance;
         }
         JOIN(0x801110A8, 6);
         if (rider->y() < s16(height)) goto unmoved;

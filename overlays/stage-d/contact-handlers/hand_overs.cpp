@@ -91,7 +91,16 @@ Answer touch_or_knock_back() {
         CALL(show_notice(knock_notice), 0x801144E4);
     knocked:
         BLOCK(0x801144E4, 12);
-        knock_back(acting);
+        {
+            // the direction is read before the state is stored
+            const s32 direction = contact_angle;
+            acting->main_state() = 2;
+            acting->state() = 2;
+            acting->flags() = reacting;
+            acting->sub_state() = 0;
+            acting->recovery_timer() = knock_back_time;
+            acting->event() = to_byte_angle(direction);
+        }
         v0 = knock_back_time;
     finish:
         JOIN(0x80114514, 5);

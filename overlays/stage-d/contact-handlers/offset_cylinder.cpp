@@ -35,8 +35,9 @@ Answer meet_offset_cylinder_test() {
         CALL(resident_cos(object->heading()), 0x8010E018, 7);
         shift_x = fixed_mul(answer, object->centre_shift());
         CALL(resident_sin(object->heading()), 0x8010E034, 23);
+        dz = fixed_mul(answer, object->centre_shift());  // the centre's z shift, before the positions
         dx = s16(u16(mover->x()) - (u16(object->x()) + shift_x));
-        dz = s16(u16(mover->z()) - (u16(object->z()) - fixed_mul(answer, object->centre_shift())));
+        dz = s16(u16(mover->z()) - (u16(object->z()) - dz));
         CALL(measure_distance(dx, dz), 0x8010E090, 8);
         distance = answer;
         if (reach_sum(mover, object) < u16(distance)) goto miss;
@@ -58,7 +59,11 @@ Answer meet_offset_cylinder_test() {
             height_depth = u16(object->top()) + u16(mover->top()) + dy;
         } else {
             BLOCK(0x8010E134, 7);
-            height_depth = clearance_below(mover, object) - dy;
+            // the mover's extent first, then the object's
+            height_depth = u16(mover->height());
+            height_depth = height_depth - u16(mover->top());
+            height_depth = height_depth + u16(object->height());
+            height_depth = height_depth - u16(object->top()) - dy;
         }
         JOIN(0x8010E150, 12);
         if (s16(dy) < -(mover->top() / 2)) {
@@ -101,7 +106,7 @@ Answer meet_offset_cylinder() {
     constexpr Ref<MainActor> mover{s3};
     constexpr Ref<OffsetObject> object{s4};
     constexpr Ref<Part> point{s1};
-    constexpr Int dx{s0}, dz{s2}, answer{v0};
+    constexpr Int dx{s0}, dz{s2}, answer{v0}, rise{t0}, span{t1};
 
     ROUTINE(0x8010E258, 11) {
         frame.open();
@@ -118,9 +123,11 @@ Answer meet_offset_cylinder() {
         CALL(measure_distance(dx, dz), 0x8010E300, 6);
         if (mover->reach() + near_reach < u16(answer)) goto out_of_reach;
         BLOCK(0x8010E318, 12);
-        if (!in_contact_window(u16(mover->y()) - u16(point->y()), u16(mover->top()) + near_lead,
-                               mover->height() + near_height))
-            goto out_of_reach;
+        // the span first, then the difference and the offset
+        span = mover->height() + near_height;
+        rise = u16(mover->y());
+        rise = rise - u16(point->y());
+        if (!in_contact_window(rise, u16(mover->top()) + near_lead, span)) goto out_of_reach;
         BLOCK(0x8010E348, 3);
         CALL(measure_direction(dx, dz), 0x8010E354, 3);
         contact_angle = answer;

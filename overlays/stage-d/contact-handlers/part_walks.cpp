@@ -111,8 +111,9 @@ Answer meet_sloped_faces() {
     ROUTINE(0x80114664, 10) {
         frame.open();
         target = a1, mover = a0;
-        target->contact() = 0;
-        CALL(meet_tilted_box(mover, target, target->part(1), 1), 0x8011468C, 3);
+        a2 = target->part(1);
+        target->contact() = 0;  // as the call is made
+        CALL(meet_tilted_box(mover, target, a2, 1), 0x8011468C, 3);
         if (answer == face_taken) {
             v0 = 1;
             BLOCK(0x80114698, 2);

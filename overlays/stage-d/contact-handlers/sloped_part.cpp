@@ -111,8 +111,11 @@ Answer meet_sloped_part() {
         PASS(0x8010FD6C, 2, s16(along_z) == -1);
         PASS(0x8010FD74, 1, s16(along_z) == -1 && u32(product) == 0x80000000);
         JOIN(0x8010FD78, 15);
-        if (!within(u16(record->y()) - (u16(part->y()) - height) + window_lead + u16(record->top()), record->height()))
-            goto finish;
+        {
+            const s32 margin = record->height();  // the window's length before the difference
+            if (!within(u16(record->y()) - (u16(part->y()) - height) + window_lead + u16(record->top()), margin))
+                goto finish;
+        }
         BLOCK(0x8010FDB4, 4);
         if (record->weapon() != carried) goto push;
         BLOCK(0x8010FDC4, 9);
@@ -141,8 +144,10 @@ Answer meet_sloped_part() {
 
     flat_slope:
         BLOCK(0x8010FE80, 13);
-        if (!within(u16(record->y()) - u16(part->y()) + window_lead + u16(record->top()), record->height()))
-            goto finish;
+        {
+            const s32 margin = record->height();
+            if (!within(u16(record->y()) - u16(part->y()) + window_lead + u16(record->top()), margin)) goto finish;
+        }
         BLOCK(0x8010FEB4, 4);
         if (record->weapon() != carried) goto push;
         BLOCK(0x8010FEC4, 4);
@@ -160,7 +165,10 @@ Answer meet_sloped_part() {
         edge = u16(part->z());
     z_window:
         JOIN(0x8010FF04, 6);
-        if (!within(u16(record->z()) - edge + window_lead + u16(record->reach()), record->width())) goto finish;
+        {
+            const s32 margin = record->width();
+            if (!within(u16(record->z()) - edge + window_lead + u16(record->reach()), margin)) goto finish;
+        }
 
     push:
         BLOCK(0x8010FF1C, 7);

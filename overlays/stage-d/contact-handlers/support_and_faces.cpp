@@ -32,7 +32,7 @@ Answer meet_support_or_faces() {
     constexpr Ref<SlidingObject> object{s1};
     constexpr Ref<Part> support{s0}, part{s0};
     constexpr Int dz{s2}, face{s2}, ring_x{s0}, answer{v0}, contact{v0}, speed{v1}, code{v1}, dy{v1}, size{a0},
-        mark{v0}, placement{v0};
+        mark{v0}, placement{v0}, across{v1};
 
     ROUTINE(0x801125EC, 13) {
         v0 = main_actor->riding();
@@ -43,13 +43,18 @@ Answer meet_support_or_faces() {
         if (support_object_ptr != object) goto faces;
         BLOCK(0x80112634, 19);
         support = object->part(1);
-        dz = s16(u16(record->z()) - u16(support->z()));
-        CALL(measure_distance(u16(record->x()) - u16(support->x()), dz), 0x80112680, 6);
+        across = u16(record->x());  // x before z
+        across = s16(across - u16(support->x()));
+        dz = u16(record->z());
+        dz = s16(dz - u16(support->z()));
+        CALL(measure_distance(across, dz), 0x80112680, 6);
         if (record->reach() + support_reach < u16(answer)) goto faces;
         BLOCK(0x80112698, 3);
         CALL(resident_sin(support->pitch()), 0x801126A4, 14);
-        if (record->y() < s16(u16(support->y()) - fixed_mul(answer, dz) - (u16(record->top()) + support_clearance)))
-            goto faces;
+        // the slope's height under the record, then the record's y
+        dy = u16(support->y()) - fixed_mul(answer, dz);
+        dy = s16(dy - (u16(record->top()) + support_clearance));
+        if (record->y() < dy) goto faces;
         BLOCK(0x801126DC, 4);
         if (object->slide_locked()) goto slide_sound;
         BLOCK(0x801126EC, 6);

@@ -17,7 +17,7 @@ Answer walk_parts_to_the_last() {
     constexpr Ref<Actor> actor{s3}, cursor{s0};  // the word at cursor+0xC0 is the part in hand
     constexpr Ref<PartedObject> object{s2};
     constexpr Ref<ContactPart> part{a2}, last{v0};
-    constexpr Int index{s1};
+    constexpr Int index{s1}, count{v1};  // the part count, read at the start and after each test
 
     ROUTINE(0x801149F4, 14) {
         frame.open();
@@ -25,16 +25,17 @@ Answer walk_parts_to_the_last() {
         index = 2;
         actor = a0;
         cursor = word(object) + 8;
-        if (!(2 < object->part_count() - 1)) goto out;
+        count = object->part_count();
+        if (!(2 < count - 1)) goto out;
         do {
             BLOCK(0x80114A2C, 6);
             part = cursor->part(0);
             if (part->contact_state() == last_part_state) goto out;
             BLOCK(0x80114A44, 2);
-            if (index == object->part_count() - 2) {
+            if (index == count - 2) {
                 BLOCK(0x80114A4C, 8);
                 a0 = actor;
-                last = object->part(object->part_count() - 1);
+                last = object->part(count - 1);
                 if (last->contact_state() != 0) goto in_reach;
                 BLOCK(0x80114A6C, 5);
                 CALL(test_part_side(actor, object, part, reacting_flag(actor)), 0x80114A80, 2);
@@ -54,9 +55,10 @@ Answer walk_parts_to_the_last() {
             if (v0 != 0) goto out;
         next:
             BLOCK(0x80114AC0, 6);
+            count = object->part_count();
             index = index + 1;
             cursor = word(cursor) + 4;
-        } while (index < object->part_count() - 1);
+        } while (index < count - 1);
     out:
         BLOCK(0x80114AD8, 7);
         return frame.ret();
@@ -133,7 +135,8 @@ Answer meet_front_part() {
         actor = a0;
         object = a1;
         reacting = reacting_kind;
-        CALL(meet_part(actor, object, object->part(0), reacting_flag(actor)), 0x80114BF0, 2);
+        a3 = reacting_flag(actor);  // the flag before the part, on every compiler
+        CALL(meet_part(actor, object, object->part(0), a3), 0x80114BF0, 2);
         if (v0 == 0) goto out;
         BLOCK(0x80114BF8, 4);
         if (actor->kind() != reacting) goto end_pass;

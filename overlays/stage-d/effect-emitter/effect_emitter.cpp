@@ -59,7 +59,9 @@ Answer play_timeline() {
                 point->x() = entry->x();
                 point->y() = entry->y();
                 point->z() = entry->z();
-                CALL(spawn_effect_at(entry->effect(), word(point), entry->bias()), 0x801159A4, 3);
+                a0 = entry->effect();  // the effect before the bias
+                a2 = entry->bias();
+                CALL(spawn_effect_at(a0, word(point), a2), 0x801159A4, 3);
                 if (v0 != 0) {
                     BLOCK(0x801159B0, 4);
                     if (entry->effect() == numbered_effect) {

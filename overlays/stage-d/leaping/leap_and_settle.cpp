@@ -71,6 +71,8 @@ Answer leap(Table<u32> steps) {
     constexpr LocalRecord<Position> trail{16};
     constexpr Int angle{a0};
     constexpr Var<s16> push{v0};
+    constexpr Int speed{v1};      // the vertical speed, read once per step
+    constexpr Var<u8> state{v1};  // the leap state, read once for the bound and the table
 
     ROUTINE(0x8010A33C, 10) {
         frame.open();
@@ -85,9 +87,10 @@ Answer leap(Table<u32> steps) {
             depth = shallow_rest;
         }
         JOIN(0x8010A374, 3);
-        if (self->step() < leap_states) {
+        state = self->step();
+        if (state < leap_states) {
             BLOCK(0x8010A380, 11);
-            JUMP(steps[u32(self->step())])
+            JUMP(steps[u32(state)])
             CASE(0x8010A3AC, 3) {
                 CALL(resident_80058304(self, 2), 0x8010A3B8, 8);
                 push = s16(self->launch_push() - launch_base);
@@ -100,9 +103,11 @@ Answer leap(Table<u32> steps) {
                 JOIN(0x8010A3E0, 14);
                 ++self->step();
                 JOIN(0x8010A418, 15);
-                self->fine_y() += self->fall_speed() << 8;
-                self->fall_speed() -= rise_slowing;
-                if (self->fall_speed() <= 0) ++self->step();
+                speed = self->fall_speed();
+                self->fine_y() += speed << 8;
+                speed = speed - rise_slowing;
+                self->fall_speed() = speed;
+                if (s16(speed) <= 0) ++self->step();
             }
             ALSO(0x8010A418);
             CASE(0x8010A454, 6) {
@@ -122,16 +127,18 @@ Answer leap(Table<u32> steps) {
                 JOIN(0x8010A494, 4);
                 ++self->step();
                 JOIN(0x8010A4A4, 9);
-                self->fine_y() -= self->fall_speed() << 8;
+                speed = self->fall_speed();
+                self->fine_y() -= speed << 8;
                 if (self->step() == falling_fast) {
                     BLOCK(0x8010A4C8, 3);
-                    self->fall_speed() += fast_gravity;
+                    speed = speed + fast_gravity;
                 } else {
                     BLOCK(0x8010A4D4, 1);
-                    self->fall_speed() += slow_gravity;
+                    speed = speed + slow_gravity;
                 }
                 JOIN(0x8010A4D8, 6);
-                if (self->fall_speed() >= fastest_fall) {
+                self->fall_speed() = speed;
+                if (s16(speed) >= fastest_fall) {
                     BLOCK(0x8010A4F0, 1);
                     self->fall_speed() = fastest_fall;
                 }
@@ -146,9 +153,11 @@ Answer leap(Table<u32> steps) {
             }
             ALSO(0x8010A4A4);
             CASE(0x8010A5B4, 17) {
-                self->fine_y() += self->fall_speed() << 8;
-                self->fall_speed() += bob_gravity;
-                if (self->fall_speed() >= bob_top_speed) {
+                speed = self->fall_speed();
+                self->fine_y() += speed << 8;
+                speed = speed + bob_gravity;
+                self->fall_speed() = speed;
+                if (s16(speed) >= bob_top_speed) {
                     self->fall_speed() = 0;
                     --self->step();
                 }
@@ -156,9 +165,11 @@ Answer leap(Table<u32> steps) {
             CASE(0x8010A5F8, 7) {
                 if (above_rest()) {
                     BLOCK(0x8010A614, 17);
-                    self->fine_y() -= self->fall_speed() << 8;
-                    self->fall_speed() += settle_gravity;
-                    if (self->fall_speed() >= fastest_fall) self->fall_speed() = fastest_fall;
+                    speed = self->fall_speed();
+                    self->fine_y() -= speed << 8;
+                    speed = speed + settle_gravity;
+                    self->fall_speed() = speed;
+                    if (s16(speed) >= fastest_fall) self->fall_speed() = fastest_fall;
                     JOIN(0x8010A658, 6);
                     if (!above_rest()) {
                         BLOCK(0x8010A670, 9);

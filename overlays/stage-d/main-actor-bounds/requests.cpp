@@ -138,8 +138,11 @@ Answer serve_main_actor_requests() {
             CALL(measure_distance(dx, dz), 0x8010E674, 6);
             if (self->reach() + circle_margin < s32(u16(v0))) goto finish;
             BLOCK(0x8010E68C, 10);
-            if (!in_contact_window(u16(self->y()), u16(self->top()) + circle_depth, self->height() + circle_span))
-                goto finish;
+            {
+                const s32 span = self->height() + circle_span;  // the length first, then the offset and the y
+                const s32 lead = u16(self->top()) + circle_depth;
+                if (!in_contact_window(u16(self->y()), lead, span)) goto finish;
+            }
             BLOCK(0x8010E6B4, 4);
             if (self->vertical_speed() >= 0) goto finish;
             BLOCK(0x8010E6C4, 2);

@@ -47,8 +47,11 @@ Answer start_in_room() {
             BLOCK(0x8010CBD8, 14);
             self->side() = 0;
             door_side = 0;
-            self->facing() = (self->facing() + half_turn) & angle_mask;
-            room_entry_facing = self->facing();
+            {
+                const u16 turned = (self->facing() + half_turn) & angle_mask;
+                self->facing() = turned;
+                room_entry_facing = turned;
+            }
         } else {
             BLOCK(0x8010CC10, 7);
             self->ground_mode() = on_room_floor;

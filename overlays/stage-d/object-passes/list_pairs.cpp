@@ -73,9 +73,10 @@ Answer list_0_meets_list_1() {
     constexpr Ref<PartState> part{a2}, last_part{v0};
 
     ROUTINE(0x80112C0C, 20) {
-        frame.open();
+        frame.open(1);  // s7's slot before the loads, the others after them
         outer = actor_lists->list_a();
         count = actor_lists->count_a(), wide_count = object_lists->wide_count_a(), v1 = scratchpad;
+        frame.save_from(1);
         outer_pass_cursor = count;
         if (s16(wide_count) == 0) goto finish;
         BLOCK(0x80112C5C, 3);

@@ -186,8 +186,9 @@ Answer main_actor_meets_second_list() {
                 goto next;
             }
             CASE(0x80113504, 6) {
-                object->contact() = 0;
-                CALL(meet_tilted_box(actor, object, object->part(1), 1), 0x8011351C, 2);
+                a2 = object->part(1);
+                object->contact() = 0;  // as the call is made
+                CALL(meet_tilted_box(actor, object, a2, 1), 0x8011351C, 2);
                 if (answer != plain_contact) goto second_face;
                 BLOCK(0x80113524, 2);
                 object->contact() = 1;

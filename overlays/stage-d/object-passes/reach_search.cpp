@@ -16,9 +16,10 @@ Answer search_reach() {
     constexpr Entry first_entry{s1}, second_entry{s2};
 
     ROUTINE(0x80111128, 19) {
-        frame.open();
+        frame.open(1);
         first_entry = actor_lists->list_b(), count = actor_lists->count_b();
         selected_object_ptr = 0;
+        frame.save_from(1);
         s4 = main_actor;
         if ((object_pass_cursor = count) == 0) goto second_list;
         BLOCK(0x80111174, 1);

@@ -74,7 +74,9 @@ Answer choose_pending_children() {
             goto done;
         }
         BLOCK(0x8011989C, 5);
-        CALL(heading_to_point(self + 0x2C, ref_position->x(), ref_position->z()), 0x801198B0, 2);
+        a1 = ref_position->x();  // x before z
+        a2 = ref_position->z();
+        CALL(heading_to_point(self + 0x2C, a1, a2), 0x801198B0, 2);
         self->heading() = v0;
         goto done;
 

@@ -100,8 +100,10 @@ Answer spawn_and_turn_step() {
         CASE(0x801197A8, 3) {
             position = player + 0x2C;
             CALL(stage_objects::focus_camera_on(position.as<Position>()), 0x801197B4, 7);
+            a1 = self->x();  // x and z, then the step, stored as the call is made
+            a2 = self->z();
             ++self->step();
-            CALL(heading_to_point(position, self->x(), self->z()), 0x801197D0, 6);
+            CALL(heading_to_point(position, a1, a2), 0x801197D0, 6);
             self->aim() = v0 & 0xFFF;
             ENTRY(0x801197D8, 4);
             CALL(resident_angle_approach(s16(self->aim()), player->heading(), turn_step), 0x801197E8, 6);

@@ -25,9 +25,9 @@ Answer walk_to_target_point() {
         CASE(0x80119D58, 8) {  // set off toward the point, and keep the angle to it
             self->countdown() = 1;
             CALL(resident_80041B08(self, PositionTable::x(target_entry).address, walk_frames), 0x80119D78, 5);
-            CALL(
-                heading_to_point(self + 0x2C, s16(PositionTable::x(target_entry)), s16(PositionTable::z(target_entry))),
-                0x80119D8C, 5);
+            a1 = s16(PositionTable::x(target_entry));  // x before z
+            a2 = s16(PositionTable::z(target_entry));
+            CALL(heading_to_point(self + 0x2C, a1, a2), 0x80119D8C, 5);
             self->aim() = v0;
             ++self->step();
         }

@@ -40,9 +40,12 @@ Answer turn_partner_toward_actor() {
 
     prepare:
         BLOCK(0x8011AB34, 4);
-        CALL(heading_to_point(partner + 0x2C, self->x(), self->z()), 0x8011AB44, 6);
+        a1 = self->x();  // x before z
+        a2 = self->z();
+        CALL(heading_to_point(partner + 0x2C, a1, a2), 0x8011AB44, 6);
+        step = self->script_step();  // read before the heading is stored
         self->prepared() = v0 & 0xFFF;
-        ++self->script_step();
+        self->script_step() = step + 1;
         goto answer_nothing;
 
     turn:

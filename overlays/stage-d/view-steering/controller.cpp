@@ -30,6 +30,9 @@ Answer steer() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr LocalRecord<Position> spot{16};
     constexpr Int drift{v0}, next{v0};
+    constexpr Var<u8> state_now{v1};  // read once for the bound and the table
+    constexpr Var<u8> zone{v1};       // the main actor's zone, read once by each handler for its tests
+    constexpr Var<s16> origin_x{v0};  // the view's x, read once for both bounds
 
     STORES(0x8010CF94, 0x8010CFA8, 0x8010CFB4, 0x8010CFFC, 0x8010D00C, 0x8010D01C, 0x8010D030, 0x8010D03C, 0x8010D040,
            0x8010D058, 0x8010D09C, 0x8010D0BC, 0x8010D0C4, 0x8010D0CC, 0x8010D0EC, 0x8010D104, 0x8010D124, 0x8010D154,
@@ -52,9 +55,10 @@ Answer steer() {
             goto finish;
         }
         BLOCK(0x8010CFC8, 5);
-        if (self->area_state() >= handler_count) goto finish;
+        state_now = self->area_state();
+        if (state_now >= handler_count) goto finish;
         BLOCK(0x8010CFDC, 7);
-        JUMP(handlers[u32(self->area_state())])
+        JUMP(handlers[u32(state_now)])
         CASE(0x8010CFF8, 6) {
             // Near the start: the side drift eases back to 0, and the view keeps between two x.
             self->heading_offset() = 1024;
@@ -86,16 +90,18 @@ Answer steer() {
                 goto set_next;
             }
             BLOCK(0x8010D064, 4);
-            if (player->zone() == 1) {
+            zone = player->zone();
+            if (zone == 1) {
                 BLOCK(0x8010D074, 7);
-                if (view_origin->x() < 3000) {
+                origin_x = view_origin->x();
+                if (origin_x < 3000) {
                     BLOCK(0x8010D090, 6);
                     self->arrived() |= CameraArrived::horizontally;
                     a0 = 3000;
                     goto hold_x;
                 }
                 BLOCK(0x8010D0A8, 3);
-                if (view_origin->x() >= 13001) {
+                if (origin_x >= 13001) {
                     BLOCK(0x8010D0B4, 6);
                     self->follow_flags() = 64;
                     self->arrived() |= CameraArrived::horizontally;
@@ -153,23 +159,23 @@ Answer steer() {
                 goto finish;
             }
             BLOCK(0x8010D1B0, 2);
-            if (player->zone() == 2) {
+            if (zone == 2) {
                 BLOCK(0x8010D1B8, 4);
                 self->heading_offset() = 0;
                 self->follow_flags() = 130;
                 goto finish;
             }
             BLOCK(0x8010D1C8, 2);
-            if (player->zone() == 4) {
+            if (zone == 4) {
                 BLOCK(0x8010D1D0, 2);
                 CALL(resident_8006E8F8(self), 0x8010D1D8, 2);
                 next = 3;
                 goto set_next;
             }
             BLOCK(0x8010D1E0, 2);
-            if (player->zone() == 31) goto state_14;
+            if (zone == 31) goto state_14;
             BLOCK(0x8010D1E8, 2);
-            if (player->zone() < 12) goto finish;
+            if (zone < 12) goto finish;
             BLOCK(0x8010D1F0, 3);
             set_state(2);
             self->side_drift() = 0;
@@ -179,14 +185,15 @@ Answer steer() {
             camera_distance = -1300;
             self->height_offset() = -600;
             self->zone_pitch() = 0;
-            if (player->zone() == 1) {
+            zone = player->zone();
+            if (zone == 1) {
                 BLOCK(0x8010D224, 2);
                 CALL(resident_8006E8F8(self), 0x8010D22C, 3);
                 next = self->area_state() - 1;
                 goto set_next;
             }
             BLOCK(0x8010D238, 3);
-            if (player->zone() != 10) goto finish;
+            if (zone != 10) goto finish;
             BLOCK(0x8010D244, 2);
             CALL(resident_8006E8F8(self), 0x8010D24C, 2);
             next = 3;
@@ -195,32 +202,34 @@ Answer steer() {
         CASE(0x8010D254, 6) {
             self->side_drift() = 0;
             self->height_offset() = 0;
-            if (player->zone() == 37) {
+            zone = player->zone();
+            if (zone == 37) {
                 BLOCK(0x8010D26C, 2);
                 next = 9;
                 goto set_next;
             }
             BLOCK(0x8010D274, 2);
-            if (player->zone() == 1) {
+            if (zone == 1) {
                 BLOCK(0x8010D27C, 2);
                 set_state(0);
                 goto finish;
             }
             BLOCK(0x8010D284, 2);
-            if (player->zone() != 20) goto finish;
+            if (zone != 20) goto finish;
             BLOCK(0x8010D28C, 2);
             set_state(10);
             goto finish;
         }
         CASE(0x8010D294, 2) {
             CALL(ramp_by_reference(self), 0x8010D29C, 4);
-            if (player->zone() == 11) {
+            zone = player->zone();
+            if (zone == 11) {
                 BLOCK(0x8010D2AC, 2);
                 next = 6;
                 goto set_next;
             }
             BLOCK(0x8010D2B4, 2);
-            if (player->zone() != 1) {
+            if (zone != 1) {
                 BLOCK(0x8010D2BC, 4);
                 if (!player->ground_mode()) goto low_x;
             }
@@ -242,12 +251,17 @@ Answer steer() {
         CASE(0x8010D304, 5) {
             if (player->x() >= 5400) {
                 BLOCK(0x8010D318, 7);
-                self->area_state() = self->area_state() - 1;
-                self->mode() = self->mode() & steering_bits;
+                {
+                    const u8 state = self->area_state();
+                    const u8 mode = self->mode();
+                    self->area_state() = state - 1;
+                    self->mode() = mode & steering_bits;
+                }
                 goto finish;
             }
             BLOCK(0x8010D334, 4);
-            if (player->zone() == 3) {
+            zone = player->zone();
+            if (zone == 3) {
                 BLOCK(0x8010D344, 3);
                 next = self->area_state() + 1;
                 goto set_next;
@@ -261,7 +275,8 @@ Answer steer() {
             goto aim;
         }
         CASE(0x8010D3B0, 4) {
-            if (player->zone() == 10) {
+            zone = player->zone();
+            if (zone == 10) {
                 BLOCK(0x8010D3C0, 3);
                 next = self->area_state() - 1;
                 goto set_next;
@@ -289,7 +304,8 @@ Answer steer() {
         CASE(0x8010D454, 9) {
             camera_distance = -1000;
             self->height_offset() = -1100;
-            if (player->zone() != 10) goto finish;
+            zone = player->zone();
+            if (zone != 10) goto finish;
             BLOCK(0x8010D478, 2);
             set_state(3);
             goto update;
@@ -297,7 +313,8 @@ Answer steer() {
         CASE(0x8010D480, 8) {
             a0 = self->mode() & steering_bits;
             self->mode() = a0;
-            if (player->zone() != 37) {
+            zone = player->zone();
+            if (zone != 37) {
                 next = 2;
                 goto set_next;
             }
@@ -318,7 +335,8 @@ Answer steer() {
             camera_distance = -1998;
             self->height_offset() = -992;
             self->zone_pitch() = 0;
-            if (player->zone() < 20) {
+            zone = player->zone();
+            if (zone < 20) {
                 BLOCK(0x8010D534, 1);
                 set_state(2);
             update:
@@ -327,19 +345,20 @@ Answer steer() {
                 goto finish;
             }
             BLOCK(0x8010D548, 3);
-            if (player->zone() < 23) goto finish;
+            if (zone < 23) goto finish;
             BLOCK(0x8010D554, 3);
             next = self->area_state() + 1;
             goto set_next;
         }
         CASE(0x8010D560, 5) {
-            if (player->zone() < 23) {
+            zone = player->zone();
+            if (zone < 23) {
                 BLOCK(0x8010D574, 3);
                 next = self->area_state() - 1;
                 goto set_next;
             }
             BLOCK(0x8010D580, 3);
-            if (player->zone() < 28) {
+            if (zone < 28) {
                 BLOCK(0x8010D5A8, 7);
                 self->near_mark() = 1;
                 self->height_mode() = 0;
@@ -354,21 +373,22 @@ Answer steer() {
             goto set_next;
         }
         CASE(0x8010D5C4, 5) {
-            if (player->zone() < 28) {
+            zone = player->zone();
+            if (zone < 28) {
                 BLOCK(0x8010D5D8, 4);
                 self->height_mode() = 0;
                 next = self->area_state() - 1;
                 goto set_next;
             }
             BLOCK(0x8010D5E8, 3);
-            if (player->zone() >= 32) {
+            if (zone >= 32) {
                 BLOCK(0x8010D5F4, 3);
                 self->height_mode() = 0;
                 next = 15;
                 goto set_next;
             }
             BLOCK(0x8010D600, 2);
-            if (player->zone() >= 30) {
+            if (zone >= 30) {
                 BLOCK(0x8010D608, 3);
                 next = self->area_state() + 1;
                 goto set_next;
@@ -381,7 +401,7 @@ Answer steer() {
             BLOCK(0x8010D63C, 4);
             if (!stage_d_scene_bits) goto near_view_10;
             BLOCK(0x8010D64C, 4);
-            if (player->zone() != 29) goto near_view_10_b;
+            if (player->zone() != 29) goto near_view_10_b;  // read again past the scene bits
             BLOCK(0x8010D65C, 5);
             if (player->y() < -2299) goto near_view_10_b;
             BLOCK(0x8010D670, 6);
@@ -398,13 +418,14 @@ Answer steer() {
             goto finish;
         }
         CASE(0x8010D69C, 5) {
-            if (player->zone() < 30) {
+            zone = player->zone();
+            if (zone < 30) {
                 BLOCK(0x8010D6B0, 3);
                 next = self->area_state() - 1;
                 goto set_next;
             }
             BLOCK(0x8010D6BC, 3);
-            if (player->zone() == 30) {
+            if (zone == 30) {
                 BLOCK(0x8010D6D4, 7);
                 self->height_offset() = -224;
                 camera_distance = -2070;
@@ -417,19 +438,20 @@ Answer steer() {
         }
         CASE(0x8010D6F0, 5) {
             self->follow_flags() = 0;
-            if (player->zone() == 38) {
+            zone = player->zone();
+            if (zone == 38) {
                 BLOCK(0x8010D704, 2);
                 next = 16;
                 goto set_next;
             }
             BLOCK(0x8010D70C, 2);
-            if (player->zone() == 34) {
+            if (zone == 34) {
                 BLOCK(0x8010D714, 3);
                 next = self->area_state() + 1;
                 goto set_next;
             }
             BLOCK(0x8010D720, 3);
-            if (player->zone() < 31) {
+            if (zone < 31) {
                 BLOCK(0x8010D72C, 3);
                 next = self->area_state() - 1;
                 goto set_next;
@@ -458,12 +480,13 @@ Answer steer() {
             goto finish;
         }
         CASE(0x8010D7B8, 5) {
-            if (player->zone() < 32) {
+            zone = player->zone();
+            if (zone < 32) {
                 BLOCK(0x8010D7CC, 3);
                 next = 12;
                 goto set_next;
             }
-            if (player->zone() == 35) {
+            if (zone == 35) {
                 BLOCK(0x8010D7D8, 3);
                 next = self->area_state() - 1;
                 goto set_next;
@@ -497,7 +520,8 @@ Answer steer() {
         CASE(0x8010D858, 10) {
             camera_distance = -1700;
             self->zone_pitch() = -256;
-            if (player->zone() >= 38) goto finish;
+            zone = player->zone();
+            if (zone >= 38) goto finish;
         state_14:
             BLOCK(0x8010D880, 1);
             next = 14;

@@ -23,13 +23,15 @@ Call follow_points(Ptr<Sequencer> self) { return apply_camera(self, word(self) +
 Answer run_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Sequencer> self{s0};
+    constexpr Var<u8> step{v1};  // read once for the bound and the table
 
     ROUTINE(0x8010D89C, 9) {
         frame.open();
         self = a0;
-        if (self->main_state() > settled) goto finish;
+        step = self->main_state();
+        if (step > settled) goto finish;
         BLOCK(0x8010D8C0, 7);
-        JUMP(sequence_steps[u32(self->main_state())])
+        JUMP(sequence_steps[u32(step)])
         CASE(0x8010D8DC, 21) {
             self->delay() = delay_frames;
             ++self->main_state();

@@ -89,7 +89,10 @@ Answer steer_in_room() {
             self->lift_step() = a0;
         }
         JOIN(0x8010CE50, 8);
-        view_matrix->translation()->z() = view_matrix->translation()->z() + self->lift_step();
+        {
+            const s16 step = self->lift_step();
+            view_matrix->translation()->z() = view_matrix->translation()->z() + step;
+        }
         goto arrive;
     second_room_point:
         BLOCK(0x8010CE70, 3);

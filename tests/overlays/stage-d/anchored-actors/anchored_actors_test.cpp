@@ -106,7 +106,13 @@ TEST(AnchoredActor, FliesOff) {
                           {y, 10 * 256},
                           {rise, 26},
                           {self.s32(0x34), -2 * 104 * 16}})},
-          {"comes down", {}, {{probe, 1}}, {path, probe}, {sub, 2}},
+          {.name = "comes down",
+           .answers = {{probe, 1}},
+           .calls = {path, probe},
+           .holds = {sub, 2},
+           // the x factor, then the speed once for both products
+           .accesses = {etc, store(self.u16(0x44)), load(self.u16(0x48)), load(self.u16(0x44)), load(self.u16(0x4A)),
+                        load(self.u16(0x50)), load(self.u16(0x4C)), load(self.u32(0x30)), etc}},
           {"the other way", {self.u8(0x47), 2}, {}, {path, probe}, {self.s16(0x44), 96}},
           {"done", {sub, 2}, {}, {}, only()}});
     play(
@@ -125,17 +131,17 @@ TEST(DroppingActor, WaitsForItsParentThenDrops) {
           {"beyond", {state, 3}, {}, {}, only()}});
     const Values linked{{state, 2}, {link, near}, {mem.u8(0x801485EE), 9}, {self.s16(0x40), -2}};
     play({"stage-d-34", dropping, {self}, {family, linked}},
-         {{"sets off",
-           {},
-           {},
-           {{view, self}},
-           only({{sub, 1},
-                 {self.u8(0x2A), 9},
-                 {self.u16(0x2E), 100},
-                 {self.u16(0x32), 2240},
-                 {self.u16(0x36), 300},
-                 {rise, 4096},
-                 {pull, 512}})},
+         {{.name = "sets off",
+           .calls = {{view, self}},
+           .holds = only({{sub, 1},
+                          {self.u8(0x2A), 9},
+                          {self.u16(0x2E), 100},
+                          {self.u16(0x32), 2240},
+                          {self.u16(0x36), 300},
+                          {rise, 4096},
+                          {pull, 512}}),
+           // the zone choice is read before the sub-state is stored
+           .accesses = {etc, load(self.u16(0x40)), store(sub, 1), load(mem.u8(0x801485EE)), etc}},
           {"falls",
            {{sub, 1}, {rise, 512}, {pull, 64}, {self.u16(0x84), {10, 4}}},
            {},

@@ -108,7 +108,13 @@ TEST(MainActorTriggers, FireOnceTheMainActorIsFree) {
            {{is_free}, {scene, 1, 3}, {event, 14, 4, 25}},
            only({{latch, 1}, {mark, 1}})},
           {"in a scene", {gate, 1}, {}, {etc}, only({started, {latch, 0x41}})},
-          {"not free", {}, {is_free, 0}, {{is_free}}, only()},
+          {.name = "not free",
+           .given = {mem.u8(0x800BF9D2), 0xFF},
+           .answers = {is_free, 0},
+           .calls = {{is_free}},
+           .holds = only(),
+           // the turned parts byte is read once for both of its values
+           .accesses = {etc, load(latch), load(mem.u8(0x800BF9D2)), is_free, etc}},
           {"gate byte set", {mem.u8(0x800BF9D2), 3}, {}, {}, only()},
           {"already fired", {latch, 0x40}, {}, {}, only({{latch, 0}, {mark, 1}})}});
     const Values second = {{mem.u8(0x800BF9DF), 1},

@@ -138,6 +138,54 @@ TEST(FirstMachine, ReadsTheSidesAndCountsTheFrames) {
          });
 }
 
+// The controllers read the anchor's mode and kind once each; the machines read their sub-state once for the bound and
+// the table, and the buttons once for the two moves; the input checks test the count that they store.
+TEST(FirstMachine, ReadsEachValueOnce) {
+    const Place mode = anchor.u8(0xC), kind = anchor.u8(2);
+    play({"stage-d-09", 0x8010C290, {self, 0}, attached()},
+         {{.name = "first machine",
+           .given = {{mode, 4}, {kind, 1}},
+           .accesses = {load(link), load(mode), load(kind), {0x8010B940, self, anchor, 0}}},
+          {.name = "follows",
+           .given = {{mode, 5}, {kind, 2}},
+           .accesses = {load(link), load(mode), load(kind), store(machine, 0), etc}}});
+    play({"stage-d-09", 0x8010B600, {self}, attached()},
+         {{.name = "hold of kind 8",
+           .given = {{mode, 4}, {kind, 8}},
+           .accesses = {load(link), load(mode), load(kind), store(anchor.u8(0x29), 1), etc}}});
+    play({"stage-d-09", 0x8010B940, {self, anchor, 0}, {attached(), first_table}},
+         {{.name = "moving back",
+           .given = {{step, 5}, {buttons, 0x40}, {pace, 1}},
+           .accesses = {store(machine, 0),
+                        load(step),
+                        load(mem.u32(0x80108FD4)),
+                        animate,
+                        load(buttons),
+                        load(pace),
+                        {set_pose, self, 61, 0},
+                        etc}},
+          {.name = "choosing to move back",
+           .given = {{step, 6}, {buttons, 0x40}},
+           .accesses = {etc, load(mask_b), load(buttons), store(step, 5), {set_pose, self, 61, 0}, etc}}});
+    const Accesses side_tests{load(buttons), load(mask_a), load(buttons), load(mask_b)};
+    play({"stage-d-09", 0x8010B754, {self, anchor}, {attached(), {counter, 5}}}, {{.name = "move back",
+                                                                                   .given = {buttons, 0x40},
+                                                                                   .accesses = {load(counter),
+                                                                                                store(counter, 6),
+                                                                                                side_tests,
+                                                                                                side_tests,
+                                                                                                load(buttons),
+                                                                                                store(step, 5),
+                                                                                                {set_pose, self, 61, 0},
+                                                                                                etc}}});
+    play({"stage-d-09", 0x8010BED0, {self, anchor, 0}, {attached(), second_table}},
+         {{.name = "second machine",
+           .given = {{step, 0}},
+           .accesses = {store(machine, 1), load(step), load(mem.u32(0x80108FE0)), 0x80063098, etc}}});
+    play({"stage-d-09", 0x8010BD7C, {self, anchor}, {attached(), {counter, 5}}},
+         {{.name = "second check", .accesses = {load(counter), store(counter, 6), side_tests, side_tests, etc}}});
+}
+
 TEST(SecondMachine, WaitsForItsOwnPose) {
     const Values given{attached(), second_table};
     play(

@@ -48,6 +48,56 @@ TEST(Segment, MovesAlongItAndDropsOff) {
          });
 }
 
+// The segment step reads the parent's angle and the speed once each, and the height below the parent before the sine.
+TEST(Segment, ReadsInTheOrderOfItsSteps) {
+    const Place y_speed = self.s16(0x4A), z_speed = self.s16(0x4C);
+    play({"stage-d-09", 0x8010B07C, {self, 2}, {attached(), {mem.u8(0x800A470A), 3}}, {{segment_test, 1}}},
+         {{.name = "half a turn down",
+           .given = {angle, 2048},
+           .accesses = {etc,
+                        load(angle),
+                        store(cross, 1024),
+                        load(side),
+                        load(speed),
+                        store(speed, 768),
+                        0x800552B8,
+                        cos,
+                        load(z),
+                        store(z),
+                        load(speed),
+                        load(z_speed),
+                        load(self.s32(0x34)),
+                        store(self.s32(0x34)),
+                        load(y_speed),
+                        load(self.s32(0x30)),
+                        store(self.s32(0x30)),
+                        load(y),
+                        load(parent.u16(0x30)),
+                        load(angle),
+                        sin,
+                        load(anchor.s16(0x80)),
+                        etc}}});
+}
+
+// Both rides read the buttons once for their two tests, and the anchor's ride its sub-state once.
+TEST(Ride, ReadsTheButtonsOnce) {
+    play({"stage-d-09", 0x8010C780, {self}, attached(), {{0x8010B07C, 1}, {jump_asked, 0}}},
+         {{.name = "back",
+           .given = {buttons, 0x40},
+           .accesses = {save(s0), save(s1), save(ra), load(buttons), {set_pose, self, 67, 0}, etc}}});
+    play({"stage-d-09", 0x8010AECC, {self}, attached(), {{0x8006271C, 1}, {jump_asked, 0}}},
+         {{.name = "back",
+           .given = {{self.u8(6), 1}, {buttons, 0x40}, {pace, 1}},
+           .accesses = {save(s0),
+                        save(s1),
+                        save(ra),
+                        load(self.u8(6)),
+                        load(buttons),
+                        load(pace),
+                        {set_pose, self, 67, 0},
+                        etc}}});
+}
+
 TEST(Ride, PosesByTheButtonsAndJumpsOff) {
     play({"stage-d-09", 0x8010C780, {self}, attached(), {{0x8010B07C, 1}, {jump_asked, 0}}},
          {

@@ -23,11 +23,13 @@ TEST(ThrownChild, LeavesItsParentsHead) {
                              {state, 1}};
     const Calls tail = {{visible, self}, {animate, self}};
     play({"stage-d-01", 0x80118F50, {self}, parent_at, {{cosine, 1000}, {sine, -1}, {visible, 1}}},
-         {{"along the heading",
-           {self.s16(0x78), 1},
-           {},
-           {{cosine, 0x123}, {sine, 0x123}, {follow, self}, tail},
-           only({launched, {self.s16(0x48), 62}, {self.s16(0x4C), 0}})},
+         {{.name = "along the heading",
+           .given = {self.s16(0x78), 1},
+           .calls = {{cosine, 0x123}, {sine, 0x123}, {follow, self}, tail},
+           .holds = only({launched, {self.s16(0x48), 62}, {self.s16(0x4C), 0}}),
+           // the side is read between the stores of x and y
+           .accesses = {etc, load(parent.u16(0x2E)), store(self.u16(0x2E)), load(self.u16(0x78)),
+                        load(parent.u16(0x32)), store(self.u16(0x32)), etc}},
           {"against it",
            {},
            {},
@@ -43,11 +45,12 @@ TEST(ThrownChild, FallsAndBounces) {
                            {self.s32(0x30), 0x10000}};
     const Values moved = {{self.s32(0x2C), 4096}, {self.s32(0x30), 0x12000}, {self.s32(0x34), -4096}};
     play({"stage-d-01", 0x80118F50, {self}, flying},
-         {{"falls",
-           {},
-           {},
-           {{follow, self, -4096, 8192}, {ground, self, 0, 50}, {visible, self}},
-           only({moved, {speed_y, 50}})},
+         {{.name = "falls",
+           .calls = {{follow, self, -4096, 8192}, {ground, self, 0, 50}, {visible, self}},
+           .holds = only({moved, {speed_y, 50}}),
+           // each speed before its position word
+           .accesses = {etc, load(scale), load(self.u16(0x48)), load(self.u32(0x2C)), store(self.u32(0x2C)),
+                        load(self.u16(0x4A)), load(self.u32(0x30)), etc}},
           {"bounces", {}, {ground, 1}, {etc}, only({moved, {speed_y, -256}, {state, 3}, {scale, 2048}})},
           {"another contact is flight", {}, {ground, 2}, {etc}, only({moved, {speed_y, 50}})},
           {"falls no faster", {speed_y, 4050}, {}, {etc}, {{speed_y, 4096}}},

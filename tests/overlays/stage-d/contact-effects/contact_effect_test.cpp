@@ -34,7 +34,11 @@ TEST(ContactEffect, TriggersOnLandingAndHolds) {
          });
     play({"stage-d-09", 0x8010C5A8, {self, watched}, {table, {timer, 5}}},
          {
-             {"counts down", {state, 2}, {}, {}, only({timer, 4})},
+             {.name = "counts down",
+              .given = {state, 2},
+              .holds = only({timer, 4}),
+              // the state is read once, for the bound and for the table
+              .accesses = {load(state), load(mem.u32(0x80109008)), load(timer), store(timer, 4)}},
              {"wraps", {{state, 2}, {timer, 0}}, {}, {}, only({timer, 0xFFFF})},
              {"ends", {{state, 4}, {timer, 1}}, {}, {}, only({{timer, 0}, {state, 0}})},
              {"slow hold waits", {{state, 1}, {slow, 1}, {speed, -0x800}}, {}, {}, only({timer, 4})},

@@ -25,6 +25,12 @@ TEST(RecordContact, ClassifiesThePair) {
          {
              {"at the summed radii", cylinders(100, 0), {}, {{math::isqrt, 10000}}, only(), 0},
              {"one unit further", cylinders(101, 0), {}, {math::isqrt}, only(), -1},
+             {.name = "both x before both z",
+              .given = cylinders(101, 0),
+              .calls = {math::isqrt},
+              .holds = only(),
+              .result = -1,
+              .accesses = {etc, load(x), load(object.s16(0x2E)), load(z), load(object.s16(0x36)), math::isqrt, etc}},
              {"beside", cylinders(90, 0), {}, {etc}, only(), 0},
              {"equal depths", cylinders(30, 0), {}, {etc}, only(), 3},
              {"first higher", cylinders(0, 20), {}, {etc}, only(), 3},

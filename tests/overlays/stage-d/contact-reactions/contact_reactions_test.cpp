@@ -46,11 +46,14 @@ TEST(PartReactions, TheLastButOnePartTurnsTheObject) {
     play(
         {"stage-d-05", 0x801149F4, {actor, object}, scene},
         {{"too few parts", {count, 3}, {}, {}, only()},
-         {"side-on while the last rests",
-          {actor.u8(2), 3},
-          {{side_test, 1}, {turn, 7}},
-          {{side_test, actor, object, part2, 1}, {turn, 0x0300, 0x0100, 1}},
-          only({{mark, 1}, {object.u8(0x47), 7}})},
+         {.name = "side-on while the last rests",
+          .given = {actor.u8(2), 3},
+          .answers = {{side_test, 1}, {turn, 7}},
+          .calls = {{side_test, actor, object, part2, 1}, {turn, 0x0300, 0x0100, 1}},
+          .holds = only({{mark, 1}, {object.u8(0x47), 7}}),
+          // the count is read once before the walk, not again for the last part's tests
+          .accesses = {etc, load(count), load(object.u32(0xC8)), load(part2.u16(0x16)), load(object.u32(0xCC)),
+                       load(part3.u16(0x16)), load(actor.u8(2)), side_test, etc}},
          {"side-on misses", {}, {}, {{side_test, actor, object, part2, 0}}, only()},
          {"in reach while the last moves", {part3.s16(0x16), 1}, {}, {{reach_test, actor, object, part2}}, only()},
          {"a stopped part", {part2.s16(0x16), 2}, {}, {}, only()},
@@ -87,11 +90,12 @@ TEST(PartReactions, FrontPartStartsTheReaction) {
     const Values reacting = {{actor.u8(0), 3}, {actor.u8(4), 2},       {actor.u8(5), 0},
                              {actor.u8(6), 0}, {actor.u8(0x2B), 0x9C}, {cursor, 0}};
     play({"stage-d-05", 0x80114BBC, {actor, object}, scene, {meet, 1}},
-         {{"reacts",
-           {fill(actor + 4, 3, 0xEE), {actor.u8(0), 0xEE}},
-           {},
-           {{meet, actor, object, part0, 1}},
-           only(reacting)},
+         {{.name = "reacts",
+           .given = {fill(actor + 4, 3, 0xEE), {actor.u8(0), 0xEE}},
+           .calls = {{meet, actor, object, part0, 1}},
+           .holds = only(reacting),
+           // the flag before the part, on every compiler
+           .accesses = {etc, load(actor.u8(2)), load(object.u32(0xC0)), meet, etc}},
           {"apart", {}, {meet, 0}, {etc}, only()},
           {"another kind", {actor.u8(2), 4}, {}, {{meet, actor, object, part0, 0}}, only({cursor, 0})},
           {"another turn code", {object.u8(0x5F), 2}, {}, {etc}, only({cursor, 0})}});

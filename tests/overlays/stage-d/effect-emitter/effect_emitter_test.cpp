@@ -31,7 +31,12 @@ TEST(EffectEmitter, PlaysItsTimeline) {  // the key of 259 never fires
            .given = entries({{9, 9, 0, 0, 0, 0}, {3, 256, 1, 0, 0, 0}}),
            .calls = {{effect, 256}},
            .holds = only({{made.u8(3), 1}, {frames, 4}})},
-          {"an even bias", entries({{3, 8, 2, 0, 0, 0}}), {}, {{effect, 8}}, only({{made.u8(3), 0}, {frames, 4}})},
+          {.name = "an even bias",
+           .given = entries({{3, 8, 2, 0, 0, 0}}),
+           .calls = {{effect, 8}},
+           .holds = only({{made.u8(3), 0}, {frames, 4}}),
+           // the effect before the bias
+           .accesses = {etc, load(timeline.u16(2)), load(timeline.u16(4)), effect, etc}},
           {"none made", {}, {{effect, 0}}, {effect, effect}, only({frames, 4})},
           {"counter too far", {counter, 28}, {}, {}, only({frames, 4})},
           {"no timeline", {timeline.s16(0), -5}, {}, {}, only({frames, 4})}});

@@ -85,6 +85,33 @@ TEST(Leap, LeavesATrailWhileItRests) {
                                                          });
 }
 
+// The state is read once for the bound and the table. Each step reads the speed once, changes y by it, and stores and
+// tests the new speed from the register.
+TEST(Leap, ReadsTheSpeedOncePerStep) {
+    const auto moves = [](int new_speed) {
+        return Accesses{load(speed), load(fine_y), store(fine_y), etc, store(speed, new_speed), load(level)};
+    };
+    play(
+        {"stage-d-09", 0x8010A33C, {self, 0}, table},
+        {
+            {.name = "rise",
+             .given = {{step, 1}, {speed, 1000}, at(0)},
+             .accesses = {load(self.u8(0x145)), load(self.s16(0x17E)), load(step), load(mem.u32(steps + 4)),
+                          load(speed), load(fine_y), store(fine_y), store(speed, 616), load(self.s16(0x62)), etc}},
+            {.name = "fall", .given = {{step, 4}, {speed, 100}, at(200)}, .accesses = {etc, moves(228), etc}},
+            {.name = "fall clamped",
+             .given = {{step, 3}, {speed, 4000}, at(200)},
+             .accesses = {etc, load(speed), load(fine_y), store(fine_y), load(step), store(speed, 4384),
+                          store(speed, 4096), load(level), etc}},
+            {.name = "bob",
+             .given = {{step, 5}, {speed, 100}},
+             .accesses = {etc, load(speed), load(fine_y), store(fine_y), store(speed, 228), load(self.s16(0x62)), etc}},
+            {.name = "settle",
+             .given = {{step, 6}, {speed, 100}, at(200), {pace, 1}},
+             .accesses = {etc, load(speed), load(fine_y), store(fine_y), store(speed, 356), load(level), etc}},
+        });
+}
+
 TEST(Leap, StandsTheSameInStageL) {
     play({"stage-l-01", 0x8010A668, {self, 0}, {{mem.u32(0x80108FC0), 0x8010A6D8}, {step, 0}, {push, 0}}},
          {{"launch", {}, {}, {{launch_step, self, 2}}, {{step, 1}, {speed, 5120 - 384}}}});

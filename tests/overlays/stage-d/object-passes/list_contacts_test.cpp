@@ -127,12 +127,14 @@ TEST(ReachSearch, FindsOneObjectWithinReach) {
                        {third.s16(0x80), 10}};
     play({"stage-d-06", search, {}, given},
          {
-             {"a bystander first",
-              {},
-              {reach, 1},
-              {{reach, actor, first, 40}},
-              {{selected, first}, {first.u8(0x2B), 2}, {left, 0}},
-              first},
+             {.name = "a bystander first",
+              .answers = {reach, 1},
+              .calls = {{reach, actor, first, 40}},
+              .holds = {{selected, first}, {first.u8(0x2B), 2}, {left, 0}},
+              .result = first,
+              // s1 is saved before the list is read and the selection cleared, the others after
+              .accesses = {save(s1), load(mem.u32(0x1F800140)), load(mem.u8(0x1F800146)), store(selected, 0), save(s4),
+                           save(ra), save(s3), save(s2), save(s0), store(left), etc}},
              {"then the second list",
               {},
               {reach, {0, 0, 1}},

@@ -19,11 +19,13 @@ TEST(ListPairs, List0MeetsList1ByType) {
         {angle, 0x1230}};
     play({"stage-d-05", pair_pass, {}, given},
          {
-             {"each object its handler",
-              {},
-              {},
-              {{barrier, mover, first, part, 1}, {0x80134DE8, mover, second}},
-              {{outer_left, 0}, {left, 0}}},
+             {.name = "each object its handler",
+              .calls = {{barrier, mover, first, part, 1}, {0x80134DE8, mover, second}},
+              .holds = {{outer_left, 0}, {left, 0}},
+              // s7 is saved before the counts are read, the others after
+              .accesses = {save(s7), load(mem.u32(0x1F80013C)), load(mem.u8(0x1F800144)), load(mem.u16(0x1F800150)),
+                           save(ra), save(fp), save(s6), save(s5), save(s4), save(s3), save(s2), save(s1), save(s0),
+                           store(outer_left), etc}},
              {"a contact with a waiting object starts the reaction",
               {first.u8(0x5F), 1},
               {barrier, 1},

@@ -82,11 +82,12 @@ TEST(MainActorPasses, TheSecondListsSupportParts) {
          });
     play({"stage-d-05", second_pass, {actor}, second_case(4, 0x80113504)},
          {
-             {"the side face first",
-              {},
-              {sloped_face, 2},
-              {{sloped_face, actor, first, second, 1}},
-              {first.u8(0x29), 1}},
+             {.name = "the side face first",
+              .answers = {sloped_face, 2},
+              .calls = {{sloped_face, actor, first, second, 1}},
+              .holds = {first.u8(0x29), 1},
+              // the part is taken before the mark is cleared
+              .accesses = {etc, load(first.u32(0xC4)), store(first.u8(0x29), 0), sloped_face, etc}},
              {"then the top",
               {},
               {sloped_face, {3, 2}},

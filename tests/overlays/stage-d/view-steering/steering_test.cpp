@@ -113,11 +113,37 @@ TEST(Steering, MovesBetweenItsStates) {
          });
 }
 
+// The state is read once for the bound and the table, each handler reads the zone once for all its tests, and the
+// view's x once for both bounds.
+TEST(Steering, ReadsEachValueOnce) {
+    const Accesses dispatch{load(in_room), load(state), etc};
+    play(
+        {"stage-d-09", 0x8010CF90, {self}, handlers()},
+        {
+            {.name = "2 on",
+             .given = in(2, 20),
+             .accesses = {load(in_room), load(state), load(mem.u32(0x80109014 + 8)), store(drift), store(lift),
+                          load(zone), store(state, 10)}},
+            {.name = "0 between the bounds",
+             .given = {in(0, 1), {point_x, 5000}},
+             .accesses = {dispatch, store(turn), load(drift), store(follow), load(player.u8(0x16B)), load(zone),
+                          load(point_x), load(player.u16(0x17E)), etc}},
+            {.name = "0 past the zones",
+             .given = in(0, 12),
+             .accesses = {dispatch, load(zone), store(state, 2), store(drift, 0)}},
+            {.name = "4 back",
+             .given = {in(4, 5), {player_x, 5400}, {mode, 0x41}},
+             .accesses = {dispatch, load(player_x), load(state), load(mode), store(state, 3), store(mode, 1)}},
+            {.name = "13 back", .given = in(13, 35), .accesses = {dispatch, load(zone), load(state), store(state, 12)}},
+        });
+}
+
 TEST(Steering, IsEnteredInsideItsHandlers) {
-    // Entered at a handler's test, it reads the zone itself: only s0, s1 and the frame are given.
+    // Entered at a handler's first test, it reads the zone itself; at a later test it takes the zone that v1 holds.
     const Values frame_set{{s0, self}, {s1, player}, {v1, 99}};
     play({"stage-d-09", 0x8010D334, {}, {frame_set, in(4, 3)}}, {{"4 on", {}, {}, {}, only({state, 5})}});
-    play({"stage-d-09", 0x8010D720, {}, {frame_set, in(12, 30)}}, {{"12 back", {}, {}, {}, only({state, 11})}});
+    play({"stage-d-09", 0x8010D720, {}, {frame_set, in(12, 99), {v1, 30}}},
+         {{"12 back", {}, {}, {}, only({state, 11})}});
 }
 
 TEST(Steering, FollowsTheMainActorNearTheLowX) {
@@ -192,11 +218,12 @@ TEST(Steering, InARoom) {
              {"first room", {entry, 1}, {}, {take, to(4, 5, 6)}, only({arrived, 3})},
              {"second room", {entry, 2}, {}, {take, to(7, 8, 9)}, only({arrived, 3})},
              {"beyond", {entry, 3}, {}, {}, only()},
-             {"turned, near",
-              {{entry, 2}, {turned, 0xFF}, {room_zone, 39}, {step, 400}},
-              {},
-              {{0x8006E3B0, self, 0x800E7EAC}, to(19856, 900, 6144)},
-              only({{depth, 1400}, {arrived, 3}})},
+             {.name = "turned, near",
+              .given = {{entry, 2}, {turned, 0xFF}, {room_zone, 39}, {step, 400}},
+              .calls = {{0x8006E3B0, self, 0x800E7EAC}, to(19856, 900, 6144)},
+              .holds = only({{depth, 1400}, {arrived, 3}}),
+              // the step is read again before the depth that it is added to
+              .accesses = {etc, aim, load(step), load(step), load(depth), store(depth, 1400), store(arrived, 3)}},
              {"turned, middle",
               {{entry, 2}, {turned, 0xFF}, {room_zone, 40}, {step, 390}},
               {},
@@ -236,7 +263,11 @@ TEST(Steering, RunsTheFiveSteps) {
                     {seq_step, 1},
                     {mem.s16(0x1F8000DE), {13565, 0, -3410, 0, 4914}},
                     {mem.s16(0x1F8000D2), {12807, 0, -4851, 0, 4752}}})},
-             {"waits", {{seq_step, 1}, {delay, 2}}, {}, {}, only({delay, 1})},
+             {.name = "waits",
+              .given = {{seq_step, 1}, {delay, 2}},
+              .holds = only({delay, 1}),
+              // the step is read once for the bound and the table
+              .accesses = {load(seq_step), load(mem.u32(seq_table + 4)), load(delay), store(delay, 1)}},
              {"waits from zero", {{seq_step, 1}, {delay, 0}}, {}, {}, only({delay, 0xFFFF})},
              {"moves the point",
               {{seq_step, 1}, {delay, 1}},
