@@ -182,7 +182,7 @@ Answer tilt_with_climb() {
 Answer follow_closed_path() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<WaypointActor> self{s0};
-    constexpr Int climb{s1}, one{s2}, left{v0}, look{v0}, stop{v1}, sub_state{v1};
+    constexpr Int climb{s1}, one{s2}, left{v0}, look{v0}, snapped{v0}, stop{v1}, sub_state{v1};
 
     ROUTINE(0x8011DFC0, 7) {
         frame.open();
@@ -258,8 +258,9 @@ Answer follow_closed_path() {
             if (u16(v0) == 0) goto finish;
             BLOCK(0x8011E1CC, 5);
             CALL(blend_to_animation(self, param_table_d, 2, 8), 0x8011E1E0, 8);
-            self->target_heading() = self->target_heading() & angle_mask;
-            self->heading() = self->target_heading();
+            snapped = self->target_heading() & angle_mask;
+            self->target_heading() = snapped;
+            self->heading() = snapped;
             ++self->sub_state();
             goto finish;
         }
@@ -288,8 +289,9 @@ Answer follow_closed_path() {
             if (u16(v0) == 0) goto finish;
             BLOCK(0x8011E284, 5);
             CALL(blend_to_animation(self, param_table_d, 1, 8), 0x8011E298, 7);
-            self->target_heading() = self->target_heading() & angle_mask;
-            self->heading() = self->target_heading();
+            snapped = self->target_heading() & angle_mask;
+            self->target_heading() = snapped;
+            self->heading() = snapped;
             stop = self->point_index();  // the stops take turns: 9 and 17, and 4 and 13
             if (stop == 9) return continue_at(0x8011E2E0);
             BLOCK(0x8011E2B4, 3);

@@ -1066,3 +1066,100 @@ TEST(WaypointActor, IsSpawnedByItsController) {
 
 }  // namespace
 }  // namespace test
+
+namespace test {
+namespace {
+
+// Loads in the order that the handlers' steps give, each as often as they make it.
+TEST(WaypointActor, ReadsInTheOrderOfItsSteps) {
+    constexpr Address turn = 0x80121518, move = 0x80120498;
+    constexpr Place target = self.u16(0x66), heading = self.u16(0x56);
+    // the target heading is masked once, and the heading takes the masked value, not a second read
+    const Accesses snapped = {load(target), store(target, 0x400), store(heading, 0x400)};
+    const Values turned = {target, 0x1400};
+
+    play({"stage-d-01", 0x8011E340, {self}, {}}, {{.name = "travel turns in",
+                                                   .given = {{sub_state, {1, 1}}, turned},
+                                                   .answers = {turn, 1},
+                                                   .accesses = {etc, blend, snapped, etc}}});
+    play({"stage-d-01", 0x8011DFC0, {self}, {}}, {{.name = "the path turns to its stop",
+                                                   .given = {{sub_state, 1}, turned},
+                                                   .answers = {turn, 1},
+                                                   .accesses = {etc, blend, snapped, etc}},
+                                                  {.name = "the path leaves its stop",
+                                                   .given = {{sub_state, 3}, turned},
+                                                   .answers = {turn, 1},
+                                                   .accesses = {etc, blend, snapped, etc}}});
+    play({"stage-d-01", 0x8011F088, {self}, {}},
+         {{.name = "turned to bob",
+           .given = {{sub_state, 1}, turned},
+           .answers = {turn, 1},
+           .accesses = {etc, store(self.u16(0x44), 3072), snapped, start, etc}}});
+    play({"stage-d-01", 0x8011F998, {self}, {}}, {{.name = "aimed",
+                                                   .given = {{sub_state, 1}, turned},
+                                                   .answers = {turn, 1},
+                                                   .accesses = {etc, turn, snapped, etc}}});
+
+    const Values station_table = {mem.u32(0x80109A28),
+                                  {0x8011EB18, 0x8011EBAC, 0x8011ED3C, 0x8011EDA0, 0x8011EDCC, 0x8011EE68, 0x8011F074}};
+    const Values station_point = {{mem.u32(0x80149460), points}, {self.s16(0x6C), 1}, {points.s16(8), 100}};
+    play({"stage-d-01", 0x8011EAD0, {self}, {station_table, station_point}},
+         {{.name = "the station's turn ends",
+           .given = {{sub_state, 2}, turned},
+           .answers = {turn, 1},
+           .accesses = {etc, turn, snapped, etc}},
+          {.name = "turned back to the point",
+           .given = {{sub_state, {5, 1}}, turned},
+           .answers = {turn, 1},
+           .accesses = {etc, turn, store(self.u16(0x42), 1), snapped, etc}},
+          // the current point is found before the height is read
+          {.name = "goes back to the point's height",
+           .given = {{sub_state, 5}, {self.s16(0x32), 160}},
+           .accesses = {etc, load(self.u8(3)), load(mem.u32(0x80149460)), load(self.u16(0x6C)),
+                        load(self.u16(0x32), 160), load(points.u16(8), 100), store(self.u16(0x40), 60), etc}},
+          // the arrival test multiplies the height still to go by the speed, read in that order
+          {.name = "sinks to the point",
+           .given = {{sub_state, {5, 2}}, {self.s16(0x4A), 0x100}, {self.s16(0x40), 10}},
+           .accesses = {etc, store(self.u16(0x40), 9), load(self.u16(0x4A)), load(self.u16(0x40), 9),
+                        load(self.u16(0x4A), 0x100), etc}}});
+
+    // the sway multiplies its swing by the speed before it adds the product to the height word
+    play({"stage-d-01",
+          0x8011F278,
+          {self},
+          {{mem.u32(0x80109A48), {0x8011F634, 0x8011F6A4, 0x8011F77C, 0x8011F7F4, 0x8011F8A4}},
+           {mem.u32(0x80149460), points}}},
+         {{.name = "turned home",
+           .given = {{sub_state, {4, 2}}, turned},
+           .answers = {turn, 1},
+           .accesses = {etc, turn, snapped, etc}},
+          {.name = "sways toward the point",
+           .given = {{sub_state, {4, 3}}, {self.s16(0x4E), 20}, {self.s16(0x52), 4}, {self.s16(0x44), 3}},
+           .accesses = {etc, load(self.u16(0x4E), 16), load(self.u16(0x44), 3), load(self.u32(0x30)),
+                        store(self.u32(0x30), 48), etc}}});
+
+    // the step reads the direction and then the speed, once, before it moves the position
+    const Accesses step_reads = {etc,
+                                 load(self.u16(0x48)),
+                                 load(self.u16(0x4A)),
+                                 load(self.u16(0x4C)),
+                                 load(self.u16(0x44)),
+                                 load(self.u32(0x2C)),
+                                 etc};
+    play({"stage-d-01", move, {self, 2}, {{self.s16(0x48), {256, -3, 1}}, {self.s16(0x44), 1}}},
+         {{.name = "forward", .accesses = step_reads}, {.name = "back", .given = {a1, 3}, .accesses = step_reads}});
+
+    // the set-up keeps the resource table's base in s1 from its first call on, and reads the kind once
+    play({"stage-d-01", 0x8011DCAC, {self}, {{mem.u32(0x801099C8), 0x8011DF94}}},
+         {{.name = "sets up",
+           .accesses = {etc,
+                        {0x800519E0, self, 15, with({s1, 0x800ECF58})},
+                        etc,
+                        store(life, 1),
+                        load(self.u8(3), 0),
+                        load(mem.u32(0x801099C8)),
+                        etc}}});
+}
+
+}  // namespace
+}  // namespace test
