@@ -1149,6 +1149,21 @@ TEST(WaypointActor, ReadsInTheOrderOfItsSteps) {
     play({"stage-d-01", move, {self, 2}, {{self.s16(0x48), {256, -3, 1}}, {self.s16(0x44), 1}}},
          {{.name = "forward", .accesses = step_reads}, {.name = "back", .given = {a1, 3}, .accesses = step_reads}});
 
+    // the controller reads its count before the flag that says it has counted
+    play({"stage-d-01", 0x80120F3C, {controller}, {{controller.u8(4), 1}}},
+         {{.name = "counts an answer",
+           .answers = {0x80126C00, 1},
+           .accesses = {etc, 0x80126C00, load(controller.u32(0x18), 0), load(controller.u32(0x1C), 0),
+                        store(controller.u32(0x18), 1), etc}}});
+    // the countdown tests its spin and masks the value that it tested
+    play({"stage-d-01", 0x801206F4, {self}, {{self.s16(0x58), 4097}}},
+         {{.name = "sets up the countdown",
+           .accesses = {etc, store(sub_state, 1), load(self.u16(0x58), 4097), store(self.u16(0x58), 1), 0x801217F4,
+                        etc}},
+          {.name = "turns while the spin is low",
+           .given = {{sub_state, 1}, {self.u16(0x42), 5}, {self.s16(0x58), -2000}},
+           .accesses = {etc, load(self.u16(0x58), -2256), load(self.u16(0x56)), load(self.u16(0x50)),
+                        store(self.u16(0x56)), load(self.u8(0x29)), etc}}});
     // the set-up keeps the resource table's base in s1 from its first call on, and reads the kind once
     play({"stage-d-01", 0x8011DCAC, {self}, {{mem.u32(0x801099C8), 0x8011DF94}}},
          {{.name = "sets up",
