@@ -104,5 +104,16 @@ TEST(DroppingWalker, PairsThroughTheBitsAndSpawnsTheNext) {
     play({"stage-d-45", 0x80126F9C, {self}, scene}, rows);
 }
 
+// The hop in place adds the fall to the speed that it read first, and the wait for a partner reads the zone once.
+TEST(DroppingWalker, PairingReadsInTurn) {
+    play({"stage-d-45", 0x80126F9C, {self}, scene},
+         {{.name = "rising",
+           .given = {{air, 1}, {vspeed, -100}},
+           .accesses = {etc, load(self.u16(0x4A)), load(self.u16(0x50)), store(self.u16(0x4A)), motion, etc}},
+          {.name = "at the edge",
+           .given = {{sub, 1}, {zone, 10}, {ref_x, 6000}},
+           .accesses = {etc, load(pairing), load(zone), load(ref_x), store(life, 3), etc}}});
+}
+
 }  // namespace
 }  // namespace test
