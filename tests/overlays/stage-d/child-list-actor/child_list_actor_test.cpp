@@ -248,6 +248,13 @@ TEST(ChildListActor, CopiesItsParentsChildrenTurned) {
                                                    {life, 1},
                                                    {self.s16(0x70), -8}}},
                                                  {"too few", {stack_count, 3}, {}, {}, only({{count, 4}, {life, 3}})}});
+    // Each offset of the copy is read before the turned length that is added to it.
+    play({"stage-d-41", copy, {self}, parents},
+         {{.name = "offsets in turn",
+           .answers = {part_alloc, {c0, c1, spawned, record(6)}},
+           .accesses = {etc, 0x800844C0, load(c0.u16(0)), load(mem.u16(0x1F8000C8)), store(c0.u16(0)), load(c0.u16(2)),
+                        load(mem.u16(0x1F8000CA)), store(c0.u16(2)), load(c0.u16(4)), load(mem.u16(0x1F8000CC)),
+                        store(c0.u16(4)), etc}}});
 }
 
 // Each child's pitch is read once for its test and its step, and the spin reads child 0's roll before the step.
