@@ -173,7 +173,10 @@ Answer hop_and_pair() {
         self->timer() = left;
         if (u16(left) != 0) goto out;
         BLOCK(0x801272C0, 5);
-        CALL(spawn_follower(self->parent(), self->side() & 1, self->selector()), 0x801272D4, 2);
+        a0 = self->parent();  // the arguments are read in turn
+        a1 = self->side() & 1;
+        a2 = self->selector();
+        CALL(spawn_follower(a0, a1, a2), 0x801272D4, 2);
         goto end_life;
 
     answer:  // waits for its partner's bit, then ends
