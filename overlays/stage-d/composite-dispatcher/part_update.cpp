@@ -100,10 +100,9 @@ Answer update_all_parts() {
     in_parent_frame:
         BLOCK(0x8012EA88, 9);
         parent_offset = s32(parent_index << 16) >> 14;
-        CALL(
-            multiply_rotations(
-                Ptr<Actor> { u32(self + parent_offset) } -> part(0)->matrix(), same_first_work, row->part(0)->matrix()),
-            0x8012EAAC, 3);
+        a0 = Ptr<Actor> { u32(self + parent_offset) } -> part(0)->matrix();  // the parent, then the part
+        a2 = row->part(0)->matrix();
+        CALL(multiply_rotations(a0, same_first_work, a2), 0x8012EAAC, 3);
         a0 = row->part(0);
         CALL(rotate_vector(a0, a0 + 0x2C), 0x8012EAB8);
     add_parent:
