@@ -22,6 +22,7 @@ Answer step_along_path() {
     constexpr LocalTable<s32> weights{0};
     constexpr Ref<WaypointActor> self{a0};
     constexpr Int fraction{v1}, segment{a1}, drop{t7}, index{a2}, list{a3}, triple{v0}, shifted{t0}, k{t6};
+    constexpr Int weight{t1};  // read from the frame before the point's coordinate that it weighs
 
     ROUTINE(0x8011E7CC, 14) {
         frame.open();
@@ -67,9 +68,12 @@ Answer step_along_path() {
         JOIN(0x8011E950, 22);
         {
             const Ptr<Point> point = Array<Point>{u32(list)}[index];
-            self->fine_x() = mul(weights[0], point->x());
-            self->fine_y() = mul(weights[0], point->y());
-            self->fine_z() = mul(weights[0], point->z());
+            weight = weights[0];
+            self->fine_x() = mul(weight, point->x());
+            weight = weights[0];
+            self->fine_y() = mul(weight, point->y());
+            weight = weights[0];
+            self->fine_z() = mul(weight, point->z());
         }
         k = 1;
         do {
@@ -81,9 +85,15 @@ Answer step_along_path() {
             }
             JOIN(0x8011E9BC, 26);
             const Ptr<Point> point = Array<Point>{u32(list)}[index];
-            self->fine_x() = self->fine_x() + mul(weights[k], point->x());
-            self->fine_y() = self->fine_y() + mul(weights[k], point->y());
-            self->fine_z() = self->fine_z() + mul(weights[k], point->z());
+            v0 = self->fine_x();
+            weight = weights[k];
+            self->fine_x() = v0 + mul(weight, point->x());
+            v0 = self->fine_y();
+            weight = weights[k];
+            self->fine_y() = v0 + mul(weight, point->y());
+            v0 = self->fine_z();
+            weight = weights[k];
+            self->fine_z() = v0 + mul(weight, point->z());
         } while (++k <= 3);
         BLOCK(0x8011EA24, 5);
         if (s16(drop) > 0) {

@@ -145,6 +145,13 @@ TEST(WaypointActor, StepsAlongItsPath) {
                          point(6, 1, 25, 3),
                          point(0, 7, 20, 9),
                          point(19, 4, 20, 6)};
+    // Each product reads its weight from the frame before the point's coordinate.
+    const Place w0 = frame(16).u32(0), x4 = points.u16(6 * 4), y4 = points.u16(6 * 4 + 2), z4 = points.u16(6 * 4 + 4);
+    play(
+        {"stage-d-01", 0x8011E7CC, {self}, {path, {self.s16(0x60), 5}}},
+        {{.name = "weights first",
+          .accesses = {etc, load(w0), load(x4), store(self.u32(0x2C)), load(w0), load(y4), store(self.u32(0x30)),
+                       load(w0), load(z4), store(self.u32(0x34)), load(self.u32(0x2C)), load(frame(16).u32(4)), etc}}});
     play({"stage-d-01", 0x8011E7CC, {self}, {path, {self.s16(0x60), 5}}},
          {{"on a point", {}, {}, {}, only(at(10, 20, 30)), 0},
           {"reaches a lower point",
