@@ -44,7 +44,8 @@ Answer build_arc() {
         centre = self->centre_z();
     spans:
         JOIN(0x80129F28, 4);
-        height = self->peak_y() - u16(self->y());
+        height = self->peak_y();
+        height = height - u16(self->y());
         low_span = centre - low;
         high_span = high - centre;
     adjust:

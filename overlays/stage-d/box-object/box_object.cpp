@@ -74,14 +74,18 @@ Answer keep_box() {
             self->second_x_bound() = box->second_x();
             self->first_z_bound() = box->first_z();
             self->second_z_bound() = box->second_z();
-            self->x() = middle(box->first_x(), box->second_x());
+            s16 first = box->first_x();  // each sum reads its first bound first
+            self->x() = middle(first, box->second_x());
             self->y() = box->height();
             self->centre_x() = self->x();
-            self->z() = middle(box->first_z(), box->second_z());
-            self->first_height() = self->y();
-            self->second_height() = self->y();
+            first = box->first_z();
+            self->z() = middle(first, box->second_z());
+            // One read of the height for both heights and for the point builder, which finds it in a1.
+            a1 = u16(self->y());
+            self->first_height() = a1;
+            self->second_height() = a1;
         }
-        CALL(build_box_points(self, u16(self->y())), 0x8012A284, 4);
+        CALL(build_box_points(self, a1), 0x8012A284, 4);
         goto back;
 
     refresh:

@@ -22,7 +22,7 @@ Answer driver() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ChildListActor> self{s0};
     constexpr Ref<Part> first{v1};
-    constexpr Int state{v1}, kind{v1}, zone{v0}, i{v1}, count{v0};
+    constexpr Int state{v1}, kind{v1}, zone{v0}, i{v1}, count{v0}, pitch{v0};
     constexpr Ref<Part> item{a0};
 
     ROUTINE(0x80129C00, 8) {
@@ -141,9 +141,10 @@ Answer driver() {
             do {
                 JOIN(0x80129E28, 7);
                 item = self->part(i);
-                if (item->pitch() < lowered_pitch) {
+                pitch = item->pitch();  // read once: the sum is made before the store's block
+                if (s16(pitch) < lowered_pitch) {
                     BLOCK(0x80129E44, 1);
-                    item->pitch() = u16(item->pitch()) + pitch_rise;
+                    item->pitch() = pitch + pitch_rise;
                 }
                 JOIN(0x80129E48, 5);
                 i = i + 1;
@@ -242,7 +243,8 @@ Answer spin_on_schedule_body() {
     spin:
         JOIN(0x801292B8, 7);
         first = self->part(0);
-        first->roll() = first->roll() + self->spin_step();
+        v0 = first->roll();
+        first->roll() = v0 + self->spin_step();
         CALL(update_actor_matrix(self), 0x801292D4);
     out:
         BLOCK(0x801292D4, 4);
@@ -258,7 +260,7 @@ Answer follow_parent_body() {
     constexpr Ref<Part> parent{s1};
     constexpr Ref<ChildListActor> spawned{a0};
     constexpr Ref<Part> item{a0};
-    constexpr Int stage{v1}, i{v1}, count{v0}, length{a1}, left{v0};
+    constexpr Int stage{v1}, i{v1}, count{v0}, length{a1}, left{v0}, pitch{v0};
     enum : u8 { awaiting_spawn, raising, holding, lowering };
     constexpr u8 spawn_cue = 8, hold_cue = 9, lower_cue = 15;
     constexpr s16 raised_pitch = 1344, held_pitch = 705, lowest_pitch = 193, pitch_step = 64;
@@ -334,9 +336,10 @@ Answer follow_parent_body() {
             do {
                 JOIN(0x80129444, 7);
                 item = self->part(i);
-                if (item->pitch() < raised_pitch) {
+                pitch = item->pitch();
+                if (s16(pitch) < raised_pitch) {
                     BLOCK(0x80129460, 1);
-                    item->pitch() = item->pitch() + pitch_step;
+                    item->pitch() = pitch + pitch_step;
                 }
                 JOIN(0x80129464, 5);
                 i = i + 1;
@@ -364,9 +367,10 @@ Answer follow_parent_body() {
             do {
                 JOIN(0x801294C4, 7);
                 item = self->part(i);
-                if (item->pitch() >= held_pitch) {
+                pitch = item->pitch();
+                if (s16(pitch) >= held_pitch) {
                     BLOCK(0x801294E0, 1);
-                    item->pitch() = item->pitch() - pitch_step;
+                    item->pitch() = pitch - pitch_step;
                 }
                 JOIN(0x801294E4, 5);
                 i = i + 1;
@@ -389,9 +393,10 @@ Answer follow_parent_body() {
             do {
                 JOIN(0x80129534, 7);
                 item = self->part(i);
-                if (item->pitch() >= lowest_pitch) {
+                pitch = item->pitch();
+                if (s16(pitch) >= lowest_pitch) {
                     BLOCK(0x80129550, 1);
-                    item->pitch() = item->pitch() - pitch_step;
+                    item->pitch() = pitch - pitch_step;
                 }
                 JOIN(0x80129554, 5);
                 i = i + 1;

@@ -179,9 +179,13 @@ Answer set_up_copy() {
             scratch_vector->y() = ring_length;
             scratch_vector->z() = 0;
             CALL(rotate_by_matrix(work, input, output), 0x80129B30, 23);
-            item->offset_x() = item->offset_x() + scratch_rotated_vector->x();
-            item->offset_y() = item->offset_y() + scratch_rotated_vector->y();
-            item->offset_z() = item->offset_z() + scratch_rotated_vector->z();
+            // Each offset is read before the turned length that is added to it.
+            v0 = item->offset_x();
+            item->offset_x() = v0 + scratch_rotated_vector->x();
+            v0 = item->offset_y();
+            item->offset_y() = v0 + scratch_rotated_vector->y();
+            v0 = item->offset_z();
+            item->offset_z() = v0 + scratch_rotated_vector->z();
             i = i + 1;
         } while (s32(i) < s32(self->children()));
     shape:

@@ -18,7 +18,7 @@ constexpr u16 mode_after_none = 5, mode_after_all = 0x8005;
 Answer dispatch() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Composite> self{s1};
-    constexpr Int state{s0}, type{v1}, turned{v1}, mode{v0}, swing{v0};
+    constexpr Int state{s0}, type{v1}, turned{v1}, mode{v0}, swing{v0}, marks{v1};
 
     ROUTINE(0x8012EB54, 9) {
         frame.open();
@@ -92,10 +92,11 @@ Answer dispatch() {
         BLOCK(0x8012EC98, 2);
         if (turned == all_turned) goto all_are_turned;
         BLOCK(0x8012ECA0, 4);
-        if ((self->mode() & ModeBit::reacted) == 0) goto spawn;
+        marks = self->mode();  // read once, for both bits
+        if ((marks & ModeBit::reacted) == 0) goto spawn;
         BLOCK(0x8012ECB0, 4);
         mode = ModeBit::held;
-        if ((self->mode() & ModeBit::raised) == 0) goto store_mode;
+        if ((marks & ModeBit::raised) == 0) goto store_mode;
         BLOCK(0x8012ECC0, 1);
         mode = ModeBit::raised | ModeBit::held;
     store_mode:

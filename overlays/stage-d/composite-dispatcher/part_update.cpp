@@ -45,13 +45,14 @@ Answer update_all_parts() {
         second_work = second_work_matrix;
     next_part:
         JOIN(0x8012E900, 6);
-        parent_index = u16(row->part(0)->parent_index());
-        if (row->part(0)->parent_index() != on_the_actor) goto hangs_on_a_part;
+        parent_index = u16(row->part(0)->parent_index());  // read once, for the test and the parent's place
+        if (s16(parent_index) != on_the_actor) goto hangs_on_a_part;
 
         BLOCK(0x8012E918, 3);
         CALL(build_rotation(row->part(0)->rotation(), first_work), 0x8012E924, 5);
         CALL(multiply_rotations(self->frame_matrix(), first_work, row->part(0)->matrix()), 0x8012E938, 3);
-        CALL(rotate_vector(row->part(0), row->part(0)->translation()), 0x8012E944, 17);
+        a0 = row->part(0);  // the part, and its translation in it
+        CALL(rotate_vector(a0, a0 + 0x2C), 0x8012E944, 17);
         row->part(0)->world_x() = row->part(0)->world_x() + self->x();
         row->part(0)->world_y() = row->part(0)->world_y() + self->y();
         row->part(0)->world_z() = row->part(0)->world_z() + self->z();
@@ -81,10 +82,9 @@ Answer update_all_parts() {
         CALL(turn_by_heading(self->heading(), second_work), 0x8012EA08, 5);
         CALL(multiply_rotations(second_work, same_first_work, row->part(0)->matrix()), 0x8012EA1C, 8);
         parent_offset = s32(parent_index << 16) >> 14;
-        CALL(turn_offset(
-                 Ptr<Actor> { u32(self + parent_offset) } -> part(0)->matrix(), row->part(0),
-                 row->part(0)->translation()),
-             0x8012EA3C, 2);
+        a0 = Ptr<Actor> { u32(self + parent_offset) } -> part(0)->matrix();  // the parent, then the part
+        a1 = row->part(0);
+        CALL(turn_offset(a0, a1, a1 + 0x2C), 0x8012EA3C, 2);
         goto add_parent;
 
     ordinary:
@@ -100,11 +100,11 @@ Answer update_all_parts() {
     in_parent_frame:
         BLOCK(0x8012EA88, 9);
         parent_offset = s32(parent_index << 16) >> 14;
-        CALL(
-            multiply_rotations(
-                Ptr<Actor> { u32(self + parent_offset) } -> part(0)->matrix(), same_first_work, row->part(0)->matrix()),
-            0x8012EAAC, 3);
-        CALL(rotate_vector(row->part(0), row->part(0)->translation()), 0x8012EAB8);
+        a0 = Ptr<Actor> { u32(self + parent_offset) } -> part(0)->matrix();  // the parent, then the part
+        a2 = row->part(0)->matrix();
+        CALL(multiply_rotations(a0, same_first_work, a2), 0x8012EAAC, 3);
+        a0 = row->part(0);
+        CALL(rotate_vector(a0, a0 + 0x2C), 0x8012EAB8);
     add_parent:
         BLOCK(0x8012EAB8, 23);
         parent_offset = s32(parent_index << 16) >> 14;

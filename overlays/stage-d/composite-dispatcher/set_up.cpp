@@ -52,15 +52,17 @@ Answer set_up() {
     constexpr Ref<ModelBlock> block{s4};
     constexpr Ref<Actor> row_slot{s7};  // self + 4 * slot
     constexpr Ref<PartRow> row{fp};
+    constexpr Int parameter_row{a1};
 
     ROUTINE(0x8012ED84, 17) {
         frame.open();
         self = a0;
         variant = self->variant();
+        parameter_row = parameter_row_of[variant];  // read once, before the copy
         index = 0;
     copy_parameter:
         JOIN(0x8012EDC8, 8);
-        self->parameter(index) = parameter_rows[parameter_row_of[variant] * parameter_count + index];
+        self->parameter(index) = parameter_rows[parameter_row * parameter_count + index];
         index = index + 1;
         if (index < s32(parameter_count)) goto copy_parameter;
         BLOCK(0x8012EDE8, 4);

@@ -160,7 +160,9 @@ Answer swing_part() {
             BLOCK(0x8012F848, 3);
             if ((self->mode() & SwingMode::pauses) != 0) goto drive;
             BLOCK(0x8012F854, 2);
-            if (mul(s16(self->swing() + self->swing_rate()), self->swing_rate()) < 0) goto drive;
+            value = u16(self->swing());  // the speed, the acceleration for the sum, then the acceleration again
+            value = s16(value + u16(self->swing_rate()));
+            if (mul(value, self->swing_rate()) < 0) goto drive;
             BLOCK(0x8012F85C, 2);
             self->type() = 0;
             self->sub_state() = 0;

@@ -69,8 +69,11 @@ void sink() {
 
 /// The main actor's heading toward the pivot actor: a0 and a1 for resident_atan2.
 Call face_pivot() {
-    const s16 dx = s16(u16(pivot_actor_ptr->x()) - u16(main_actor->x()));
-    const s16 dz = s16(u16(pivot_actor_ptr->z()) - u16(main_actor->z()));
+    // dz for the first argument, then dx for the second, each reading the pivot's half before the main actor's.
+    const u16 pivot_z = pivot_actor_ptr->z();
+    const s16 dz = s16(pivot_z - u16(main_actor->z()));
+    const u16 pivot_x = pivot_actor_ptr->x();
+    const s16 dx = s16(pivot_x - u16(main_actor->x()));
     return resident_atan2(-dz, dx);
 }
 

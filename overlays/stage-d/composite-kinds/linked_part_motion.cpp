@@ -204,9 +204,10 @@ Answer motion() {
                 part->offset_y() = offset + speed;
                 part->fall_speed() = speed + part->fall_acceleration();
             }
-            if (fall_entries[index]->floor() >= part->offset_y()) goto next_fall;
+            v1 = fall_entries[index]->floor();  // read once, for the test and the landing
+            if (s16(v1) >= part->offset_y()) goto next_fall;
             BLOCK(0x8012C2E0, 3);
-            part->offset_y() = fall_entries[index]->floor();
+            part->offset_y() = v1;
             if (part->swing_phase() != 0) goto next_fall;
             BLOCK(0x8012C2EC, 4);
             CALL(play_sound(133, -10, 27), 0x8012C2FC, 3);
@@ -283,7 +284,9 @@ Answer motion() {
             if (s32(index) <= self->reach()) goto swing_test;
         pace:
             BLOCK(0x8012C5A0, 8);
-            if ((++self->fall_counter() & self->pace_mask()) != 0) goto signal;
+            v0 = u16(self->fall_counter() + 1);
+            self->fall_counter() = v0;
+            if ((v0 & self->pace_mask()) != 0) goto signal;  // the count is stored before the mask is read
             BLOCK(0x8012C5C0, 7);
             v1 = ++self->reach();
             if (s16(v1) >= 8) goto fast_pace;

@@ -59,7 +59,8 @@ Answer drop() {
     fall:
         JOIN(0x8012673C, 2);
         CALL(advance_sprite_animation(self), 0x80126744, 8);
-        self->y() = self->y() + self->vertical_speed();
+        v0 = self->y();
+        self->y() = v0 + self->vertical_speed();
         CALL(probe_for_ground(self, 0, ground_reach), 0x80126764, 3);
         ground = v0;
         if (ground == 0) goto out;

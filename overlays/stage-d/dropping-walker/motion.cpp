@@ -34,13 +34,15 @@ Answer step_motion() {
         if (air == on_ground) {
             BLOCK(0x80126B2C, 12);
             self->y() = self->y() + settle_step;
-            self->fine_y() = self->fine_y() + mul(self->vertical_speed(), along);
+            v0 = self->fine_y();
+            self->fine_y() = v0 + mul(self->vertical_speed(), along);
             goto moved;
         }
         BLOCK(0x80126B5C, 2);
         if (air & 3) {
             BLOCK(0x80126B64, 6);
-            self->y() = self->y() + (self->vertical_speed() >> 8);
+            v0 = self->y();
+            self->y() = v0 + (self->vertical_speed() >> 8);
         }
     moved:
         JOIN(0x80126B7C, 2);
@@ -79,8 +81,10 @@ Answer range_to_linked_record() {
     constexpr Int ahead{v0};
 
     ROUTINE(0x801274BC, 14) {
-        link = self->parent()->part(self->link_index());
-        ahead = s16(u16(link->x()) - u16(self->x()));
+        v0 = self->link_index();
+        link = self->parent()->part(v0);
+        v0 = u16(link->x());
+        ahead = s16(u32(v0) - u16(self->x()));
         if (s16(ahead) > far_range) {
             v0 = 0;
             goto far;

@@ -16,7 +16,7 @@ Answer hop_and_pair() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<DroppingWalker> self{s0};
     constexpr Int one{s1}, areas{s1}, sub_state{v1}, air{v1}, left{v0}, mask{a1}, bits{v0}, fall{v0};
-    constexpr Int landing_one{a0}, kind{v1};
+    constexpr Int landing_one{a0}, kind{v1}, zone{v1};
 
     ROUTINE(0x80126F9C, 9) {
         frame.open();
@@ -54,7 +54,8 @@ Answer hop_and_pair() {
         BLOCK(0x8012702C, 1);
     accelerate:
         JOIN(0x80127030, 10);
-        fall = s16(self->vertical_speed() + self->fall_speed());
+        fall = self->vertical_speed();
+        fall = s16(fall + self->fall_speed());
         self->vertical_speed() = fall;
         if (s16(fall) <= fastest_fall) goto moved;
         BLOCK(0x80127058, 1);
@@ -138,7 +139,8 @@ Answer hop_and_pair() {
             goto out;
         }
         BLOCK(0x80127210, 5);
-        if (main_actor->zone() == walking_zone) {
+        zone = main_actor->zone();
+        if (zone == walking_zone) {
             BLOCK(0x80127248, 7);
             left = u16(self->timer() - 1);
             self->timer() = left;
@@ -158,7 +160,7 @@ Answer hop_and_pair() {
             goto out;
         }
         BLOCK(0x80127224, 2);
-        if (main_actor->zone() == edge_zone) {
+        if (zone == edge_zone) {
             BLOCK(0x8012722C, 5);
             if (ref_position->x() <= edge_limit) goto out;
         }
@@ -171,7 +173,10 @@ Answer hop_and_pair() {
         self->timer() = left;
         if (u16(left) != 0) goto out;
         BLOCK(0x801272C0, 5);
-        CALL(spawn_follower(self->parent(), self->side() & 1, self->selector()), 0x801272D4, 2);
+        a0 = self->parent();  // the arguments are read in turn
+        a1 = self->side() & 1;
+        a2 = self->selector();
+        CALL(spawn_follower(a0, a1, a2), 0x801272D4, 2);
         goto end_life;
 
     answer:  // waits for its partner's bit, then ends

@@ -151,8 +151,11 @@ Answer move() {
 
     fly:
         BLOCK(0x8012E764, 25);
-        x_step = mul(self->horizontal_speed(), self->x_factor());
-        z_step = mul(self->horizontal_speed(), self->z_factor());
+        // Each product reads the speed before its factor.
+        x_step = self->horizontal_speed();
+        x_step = mul(x_step, self->x_factor());
+        z_step = self->horizontal_speed();
+        z_step = mul(z_step, self->z_factor());
         self->y() = self->y() + (self->vertical_speed() >> 8);
         self->spin_angle() = self->spin_angle() + self->spin();
         self->fine_x() = self->fine_x() + x_step;

@@ -221,10 +221,14 @@ Answer launch() {
             } else {
                 BLOCK(0x80127BB0, 18);
                 self->timer() = left - 1;
-                player->fine_x() = player->fine_x() + (self->step_x() << 8);
-                player->fine_y() = player->fine_y() + (self->step_y() << 8);
+                // Each word is read before the step that is added to it.
+                v1 = player->fine_x();
+                player->fine_x() = v1 + (self->step_x() << 8);
+                v1 = player->fine_y();
+                player->fine_y() = v1 + (self->step_y() << 8);
                 player->contact() = 0;
-                player->fine_z() = player->fine_z() + (self->step_z() << 8);
+                v1 = player->fine_z();
+                player->fine_z() = v1 + (self->step_z() << 8);
             }
             JOIN(0x80127C10, 9);
             lift = s16(self->vertical_speed() + lift_gain);
@@ -234,7 +238,8 @@ Answer launch() {
                 self->vertical_speed() = fastest_fall;
             }
             JOIN(0x80127C38, 6);
-            player->fine_y() = player->fine_y() + (self->vertical_speed() << 8);
+            v1 = player->fine_y();
+            player->fine_y() = v1 + (self->vertical_speed() << 8);
             goto step_end;
         }
         CASE(0x80127C50, 19) {  // puts the main actor on the target and ends
@@ -258,7 +263,8 @@ Answer launch() {
         scratch_vector->y() = 0;
         scratch_vector->z() = 0;
         stack_arguments[0] = scratch_vector.address;
-        CALL(place_on_parts(self, 0, player->part(7), player->part(7)), 0x80127CC8, 2);
+        a2 = player->part(7);  // one read of the hold, handed on twice
+        CALL(place_on_parts(self, 0, a2, a2), 0x80127CC8, 2);
         CALL(stage_objects::focus_camera_on(main_actor->position()), 0x80127CD0);
 
     common_end:

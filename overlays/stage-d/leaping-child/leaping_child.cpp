@@ -86,9 +86,10 @@ Answer ride_frame_block() {
         self->x() = turned->x();
         self->y() = turned->y();
         self->z() = turned->z();
-        if (self->ride_count() <= 0) goto counted;
+        left = self->ride_count();
+        if (left <= 0) goto counted;
         BLOCK(0x148, 2);
-        self->ride_count() = u16(self->ride_count()) - 1;
+        self->ride_count() = left - 1;
     counted:
         JOIN(0x150, 6);
         self->leap_stage() = 0;

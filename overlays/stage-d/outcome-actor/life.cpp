@@ -18,7 +18,7 @@ constexpr s32 first_event = 60, second_event = 61, success_item = 56, failure_it
 Answer behave() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<OutcomeActor> self{s1};
-    constexpr Int life{s0}, state{v1}, outcome{v0};
+    constexpr Int life{s0}, state{v1}, variant{v1}, outcome{v0};
 
     ROUTINE(0x80126264, 9) {
         frame.open();
@@ -62,8 +62,9 @@ Answer behave() {
             CALL(resident_8004D4C4(a0, 1), 0x801263C4, 2);
             CALL(resident_8004B0D8(self), 0x801263CC, 6);
             outcome = self->outcome() | outcome_recorded;
+            variant = self->variant();  // read with the outcome, before it is stored
             self->outcome() = outcome;
-            if (self->variant() != 1) goto low_nibble;
+            if (variant != 1) goto low_nibble;
             BLOCK(0x801263E4, 7);
             self->outcome() = u8(outcome << 4);
             outcome_bits = outcome_bits & 0x0F;
@@ -155,12 +156,16 @@ Answer set_up() {
             // At the record that its parent links under its index.
             CALL(attach_sprite(self, stage_d_sprite_table, 22), 0x801264E4, 29);
             self->walk_direction() = 0;
+            // The index, then the parent, are read anew for each copy.
+            v0 = self->link_index();
             parent = self->parent();
-            self->x() = parent->link()[self->link_index()]->x();
+            self->x() = parent->link()[v0]->x();
+            v0 = self->link_index();
             parent = self->parent();
-            self->y() = parent->link()[self->link_index()]->y();
+            self->y() = parent->link()[v0]->y();
+            v0 = self->link_index();
             parent = self->parent();
-            self->z() = parent->link()[self->link_index()]->z();
+            self->z() = parent->link()[v0]->z();
             if ((self->link_index() & 1) == 0) {
                 BLOCK(0x80126558, 3);
                 self->zone() = 1;

@@ -38,9 +38,10 @@ Answer emit() {
         if ((run_pass_count & 0x1F) != 0) goto offset_pace;
     centre:
         BLOCK(0x8012A584, 16);
-        link = self->part(0);
         spot->x() = self->x();
-        spot->y() = u16(self->y()) + u16(link->offset_y());
+        v0 = u16(self->y());
+        link = self->part(0);
+        spot->y() = v0 + u16(link->offset_y());
         spot->z() = self->z();
         CALL(spawn_effect_at(centre_effect, sp + 0x10, effect_bias), 0x8012A5C4, 3);
         effect = v0;
@@ -60,10 +61,13 @@ Answer emit() {
         if ((pace & 7) != 0) goto out;
         BLOCK(0x8012A5FC, 28);
         k = (pace & 0x18) >> 3;
+        v0 = u16(self->x());
+        spot->x() = v0 + offsets[k]->dx();
+        v0 = u16(self->y());
         link = self->part(0);
-        spot->x() = u16(self->x()) + offsets[k]->dx();
-        spot->y() = u16(self->y()) + u16(link->offset_y()) + offset_lift;
-        spot->z() = u16(self->z()) + offsets[k]->dz();
+        spot->y() = v0 + u16(link->offset_y()) + offset_lift;
+        v0 = u16(self->z());
+        spot->z() = v0 + offsets[k]->dz();
         CALL(spawn_effect_at(offset_effect, sp + 0x10, effect_bias), 0x8012A66C, 3);
         effect = v0;
         if (effect != 0) {

@@ -25,7 +25,7 @@ void swing_offset(const View& self) {
 Answer swing() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<PlacedActor> self{s0};
-    constexpr Int step{v1};
+    constexpr Int step{v1}, heading{v0};
 
     ROUTINE(0x80123E9C, 8) {
         frame.open();
@@ -50,8 +50,9 @@ Answer swing() {
         ALSO(0x80123F1C);
         CASE(0x80123F44, 15) {
             swing_offset(self);
-            self->heading() = u16(self->heading()) + turn_step;
-            if (self->heading() != turned_out) goto animate;
+            heading = s16(u16(self->heading()) + turn_step);
+            self->heading() = heading;
+            if (heading != turned_out) goto animate;
             BLOCK(0x80123F80, 9);
             self->wait() = wait_frames;
             self->swing_speed() = -swing_start_speed;
@@ -60,8 +61,9 @@ Answer swing() {
         }
         CASE(0x80123FA4, 12) {
             swing_offset(self);
-            self->heading() = u16(self->heading()) - turn_step;
-            if (u16(self->heading()) != 0) goto animate;
+            heading = u16(u16(self->heading()) - turn_step);
+            self->heading() = heading;
+            if (heading != 0) goto animate;
             BLOCK(0x80123FD4, 8);
             self->state() = 1;
             self->wait() = wait_frames;

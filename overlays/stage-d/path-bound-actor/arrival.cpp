@@ -32,7 +32,7 @@ Answer arrive() {
         SELECT(step)
         WHEN(ArrivalStep::hop_off) {
             BLOCK(0x8012585C, 8);
-            slope = linked_part(self)->pitch();
+            slope = parent->part()[1]->pitch();  // the linked part, through the parent that s2 holds
             if (s32(slope) > 2048) {
                 BLOCK(0x8012587C, 1);
                 slope |= 0xF000;
@@ -99,8 +99,10 @@ Answer arrive() {
             BLOCK(0x80125B00, 7);
             if (--self->countdown() <= 0) goto snap;
             BLOCK(0x80125B1C, 9);
-            self->x() += self->step_x();
-            self->z() += self->step_z();
+            v0 = self->x();
+            self->x() = v0 + self->step_x();
+            v0 = self->z();
+            self->z() = v0 + self->step_z();
             goto shrink;
         snap:
             BLOCK(0x80125B40, 17);
@@ -110,7 +112,9 @@ Answer arrive() {
         shrink:
             JOIN(0x80125B84, 15);
             self->y() += self->step_y() >> 8;
-            self->spin() = (self->spin() + (self->speed() >> 4)) & 0xFFF;
+            v0 = self->spin();
+            v1 = self->speed();
+            self->spin() = (v0 + (s32(v1) >> 4)) & 0xFFF;
             CALL(rise_step_routine(self), 0x80125BC0, 10);
             self->scale_x() -= shrink_step;
             self->scale_z() -= shrink_step;
@@ -141,9 +145,10 @@ Answer arrive() {
         self->path_mode() = 0;
         self->contact() = 0;
         self->part()[0]->draw_mode() = 15;
-        self->target() += 2;
-        parent->reached_target() = self->target();
-        target = parent->target()[self->target()];
+        v0 = u8(self->target() + 2);
+        self->target() = v0;
+        parent->reached_target() = v0;  // the new target number, as it stands in the register
+        target = parent->target()[v0];
         self->step_x() = target->x() - self->x();
         self->step_x() = self->step_x() >> 3;
         self->step_z() = target->z() - self->z();
@@ -151,7 +156,9 @@ Answer arrive() {
         self->step_z() = self->step_z() >> 3;
         if ((parent->path_flags() & 2) == 0) goto target_angle;
         BLOCK(0x801259A0, 5);
-        if (parent->alternative_target() != s16(parent->reached_target())) goto target_angle;
+        v0 = parent->alternative_target();
+        v1 = s16(parent->reached_target());
+        if (v0 != v1) goto target_angle;
         BLOCK(0x801259B4, 3);
         angle = parent->alternative_angle() & 0xFFF;
         goto test_angle;

@@ -38,7 +38,8 @@ Answer launch() {
         v0 = self->part_count() - 1;
         self->part_count() = v0;
         self->parts_held() = v0;
-        self->y() += self->part()[0]->offset_y();
+        v0 = self->y();
+        self->y() = v0 + self->part()[0]->offset_y();
         self->part()[0]->offset_y() = 0;
         self->top() = 80;
         self->height() = 160;

@@ -53,8 +53,9 @@ Answer rise() {
         self->rise_step() = step + 1;
     pull:
         JOIN(0x80126080, 9);
-        self->step_y() += 512;
-        if (self->step_y() > 8192) {
+        v0 = s16(u16(self->step_y()) + 512);
+        self->step_y() = v0;
+        if (s32(v0) > 8192) {
             BLOCK(0x801260A4, 1);
             self->step_y() = 8192;
         }

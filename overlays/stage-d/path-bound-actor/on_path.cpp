@@ -15,7 +15,7 @@ struct PathStep {
 Answer run_on_path() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<PathBoundActor> self{s1};
-    constexpr Int touched{s0}, slope{s0}, step{v1}, height{v0};
+    constexpr Int touched{s0}, slope{s0}, step{v1}, speed{v1}, height{v0}, spin{v0};
     constexpr Ref<PathParent> parent{v1};
     constexpr Ref<PathTarget> reached{v1};
 
@@ -72,42 +72,47 @@ Answer run_on_path() {
         self->step_y() = s32(v0) >> 4;
         if (slope >= 2048) goto slow_down;
         BLOCK(0x80125700, 9);
-        self->speed() += speed_step;
-        if (self->speed() <= top_speed) goto side;
+        speed = s16(u16(self->speed()) + speed_step);
+        self->speed() = speed;
+        if (speed <= top_speed) goto side;
         BLOCK(0x80125724, 2);
         v0 = top_speed;
         goto clamp;
     slow_down:
         BLOCK(0x8012572C, 9);
-        self->speed() -= speed_step;
+        speed = s16(u16(self->speed()) - speed_step);
+        self->speed() = speed;
         v0 = -top_speed;
-        if (self->speed() >= -top_speed) goto side;
+        if (speed >= -top_speed) goto side;
     clamp:
         BLOCK(0x80125750, 1);
         self->speed() = v0;
     side:
         JOIN(0x80125754, 4);
-        if (self->speed() <= 0) goto backward;
+        speed = self->speed();
+        if (speed <= 0) goto backward;
         BLOCK(0x80125764, 2);
         self->target() = 0;
         goto tilt;
     backward:
         BLOCK(0x8012576C, 2);
         v0 = 1;
-        if (self->speed() == 0) goto tilt;
+        if (speed == 0) goto tilt;
         BLOCK(0x80125774, 1);
         self->target() = v0;
 
     tilt:
         // The first part leans with the spin while it is on the lower half of the turn.
         JOIN(0x80125778, 6);
-        if (u32(u16(self->spin()) - 1024) <= 2048) goto lean;
+        spin = u16(self->spin());
+        a0 = s16(spin);  // the cosine's argument is set where the spin is tested
+        if (u32(spin - 1024) <= 2048) goto lean;
         BLOCK(0x80125790, 3);
         self->part()[0]->offset_y() = 0;
         goto track;
     lean:
         BLOCK(0x8012579C, 2);
-        CALL(resident_cos(s16(self->spin())), 0x801257A4, 11);
+        CALL(resident_cos(a0), 0x801257A4, 11);
         height = u16(mul(5, v0) >> 9);
         self->part()[0]->offset_y() = height;
         if (s16(height) >= 0) goto track;

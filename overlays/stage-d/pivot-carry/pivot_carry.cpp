@@ -26,8 +26,11 @@ Answer carry() {
         flag = a1;
         shift = a2;
         pivot = pivot_actor_ptr;
-        dz = s16(u16(point->z()) - u16(pivot->z()));
-        dx = s16(u16(point->x()) - u16(pivot->x()));
+        // Each difference reads the point's half before the pivot's.
+        dz = u16(point->z());
+        dz = s16(dz - u16(pivot->z()));
+        dx = u16(point->x());
+        dx = s16(dx - u16(pivot->x()));
         CALL(resident_atan2(-dz, dx), 0x8012A87C, 15);
         {
             const s32 xx = mul(dx, dx);
@@ -49,8 +52,10 @@ Answer carry() {
         point->x() = pivot->x() + (s32(across) >> 12);
         point->z() = pivot->z() - (mul(v0, distance) >> 12);
         link = Ptr<PivotLink>{u32(pivot->part(0))};
-        point->y() = point->y() - (link->turn() >> 6);
-        limit = pivot->y() + link->floor_offset() - floor_clearance;
+        v0 = point->y();
+        point->y() = v0 - (link->turn() >> 6);
+        v0 = pivot->y();
+        limit = v0 + link->floor_offset() - floor_clearance;
         if (point->y() < s32(limit)) {
             BLOCK(0x8012A960, 2);
             point->y() = limit;

@@ -33,7 +33,8 @@ Answer ramp() {
         if (s16(phase) != ramping) goto back;
     add:
         BLOCK(0x80127480, 7);
-        v0 = u16(self->ramped()) + u16(self->ramp_step());
+        v0 = u16(self->ramped());
+        v0 = v0 + u16(self->ramp_step());
         self->ramped() = v0;
         if (s16(v0) <= cap) goto back;
         BLOCK(0x8012749C, 2);

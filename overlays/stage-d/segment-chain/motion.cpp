@@ -15,48 +15,58 @@ s32 halved(s32 far, s32 near) { return s32(u32(far - near) << 15) >> 16; }
 Answer move() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SegmentChain> self{s0};
-    constexpr Int index{a1}, bend{a2};
+    constexpr Int index{a1}, bend{a2}, rate{v1}, rest{v1}, bent{a1};
 
     ROUTINE(0x801281B8, 5) {
         frame.open();
         self = a0;
         CALL(anchor_step(self), 0x801281CC, 9);
-        v0 = u16(self->spring_pull()) + u16(self->spring_rate());
+        v0 = u16(self->spring_pull());
+        v0 = v0 + u16(self->spring_rate());
         self->spring_rate() = v0;
-        if (!(self->reference() < self->spring())) goto damp;
+        // The rest and the bend are read once, for the test and for the pull back.
+        rest = self->reference();
+        bent = self->spring();
+        if (!(s16(rest) < s16(bent))) goto damp;
         BLOCK(0x801281F0, 5);
-        self->spring_rate() = s32(v0) - spring_stiffness * (self->spring() - self->reference());
+        self->spring_rate() = s32(v0) - spring_stiffness * (s16(bent) - s16(rest));
     damp:
         JOIN(0x80128204, 3);
-        if (self->spring_rate() >= 0) goto slow_down;
+        rate = self->spring_rate();
+        if (s16(rate) >= 0) goto slow_down;
         BLOCK(0x80128210, 5);
-        self->spring_rate() = self->spring_rate() + spring_damping;
-        if (self->spring_rate() <= 0) goto bound;
+        v0 = s16(rate + spring_damping);
+        self->spring_rate() = v0;
+        if (s16(v0) <= 0) goto bound;
         BLOCK(0x80128224, 2);
         self->spring_rate() = 0;
         goto bound;
     slow_down:
         BLOCK(0x8012822C, 5);
-        self->spring_rate() = self->spring_rate() - spring_damping;
-        if (self->spring_rate() >= 0) goto bound;
+        v0 = s16(rate - spring_damping);
+        self->spring_rate() = v0;
+        if (s16(v0) >= 0) goto bound;
         BLOCK(0x80128240, 1);
         self->spring_rate() = 0;
     bound:
         JOIN(0x80128244, 4);
-        if (self->spring_rate() >= -fastest_spring) goto upper_bound;
+        rate = self->spring_rate();
+        if (s16(rate) >= -fastest_spring) goto upper_bound;
         BLOCK(0x80128254, 3);
         self->spring_rate() = -fastest_spring;
         goto spring;
     upper_bound:
         BLOCK(0x80128260, 3);
-        if (self->spring_rate() <= fastest_spring) goto spring;
+        if (s16(rate) <= fastest_spring) goto spring;
         BLOCK(0x8012826C, 2);
         self->spring_rate() = fastest_spring;
     spring:
         JOIN(0x80128274, 10);
-        self->spring() = self->spring() + (self->spring_rate() >> 8);
+        v0 = self->spring();
+        self->spring() = v0 + (self->spring_rate() >> 8);
         self->point_x() = self->anchor_x();
-        self->point_y() = self->anchor_y() + self->reference();
+        v0 = self->anchor_y();
+        self->point_y() = v0 + self->reference();
         bend = ((5 * self->spring()) >> 4) + 25;
         index = 0;
         if (self->part_count() == 0) goto back;
@@ -85,9 +95,13 @@ Answer step_anchor() {
         last = self->part()[chain_parts - 1];
         first = self->part()[0];
         linked = self->linked();
-        a1 = halved(last->world_x(), first->world_x());
-        a2 = halved(last->world_y(), first->world_y());
-        a3 = halved(last->world_z(), first->world_z());
+        // Each difference reads the last part's word before the first part's.
+        a1 = last->world_x();
+        a1 = halved(a1, first->world_x());
+        a2 = last->world_y();
+        a2 = halved(a2, first->world_y());
+        a3 = last->world_z();
+        a3 = halved(a3, first->world_z());
         CALL(resident_800779D0(self, a1, a2, a3), 0x80128514, 2);
         if (v0 != 0) goto step;
         BLOCK(0x8012851C, 3);
@@ -197,9 +211,11 @@ Answer swing() {
     place:
         JOIN(0x801286F4, 5);
         CALL(resident_sin(point->angle()), 0x80128708, 10);
-        point->x() = point->anchor_x() + (mul(v0, point->reference()) >> 12);
+        v1 = point->anchor_x();
+        point->x() = v1 + (mul(v0, point->reference()) >> 12);
         CALL(resident_cos(point->angle()), 0x80128730, 10);
-        point->y() = point->anchor_y() + (mul(v0, point->reference()) >> 12);
+        v1 = point->anchor_y();
+        point->y() = v1 + (mul(v0, point->reference()) >> 12);
         return frame.ret();
     }
 }

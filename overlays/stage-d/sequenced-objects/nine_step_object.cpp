@@ -44,14 +44,17 @@ Answer nine_steps_body() {
             goto tail;
         }
         CASE(0x80128DB8, 8) {
-            self->rise_speed() = self->rise_speed() - speed_step;
-            if (self->rise_speed() >= fastest_descent + 1) goto descend;
+            v0 = s16(self->rise_speed() - speed_step);
+            self->rise_speed() = v0;
+            if (s16(v0) >= fastest_descent + 1) goto descend;
             BLOCK(0x80128DD8, 2);
             self->rise_speed() = fastest_descent;
         descend:
             JOIN(0x80128DE0, 12);
-            self->height() = self->height() + self->rise_speed();
-            if (s32(level) - depth < s32(self->height())) goto tail;
+            v0 = self->height();
+            v0 = s16(v0 + self->rise_speed());
+            self->height() = v0;
+            if (s32(level) - depth < s16(v0)) goto tail;  // the depth is held to the height that it stored
             BLOCK(0x80128E10, 4);
             CALL(resident_80074AF0(self->sound()), 0x80128E20, 4);
             end_step(self);
@@ -79,7 +82,12 @@ Answer nine_steps_body() {
             BLOCK(0x80128EC8, 3);
             CALL(resident_8006EA00(), 0x80128ED4, 10);
             view->mode() = 0;
-            CALL(resident_atan2(self->z() - ref_position->z(), ref_position->x() - self->x()), 0x80128EFC, 9);
+            // The terms of each difference are read in turn, the first argument's before the second's.
+            a0 = self->z();
+            a0 = a0 - ref_position->z();
+            a1 = ref_position->x();
+            a1 = a1 - self->x();
+            CALL(resident_atan2(a0, a1), 0x80128EFC, 9);
             self->heading() = v0 & 0xFFF;
             transition_state = 3;
             CALL(change_actor_motion(self, 0, 4), 0x80128F20, 3);
@@ -94,14 +102,17 @@ Answer nine_steps_body() {
             goto tail;
         }
         CASE(0x80128F54, 8) {
-            self->rise_speed() = self->rise_speed() - speed_step;
-            if (self->rise_speed() >= slowest_ascent) goto ascend;
+            v0 = s16(self->rise_speed() - speed_step);
+            self->rise_speed() = v0;
+            if (s16(v0) >= slowest_ascent) goto ascend;
             BLOCK(0x80128F74, 2);
             self->rise_speed() = slowest_ascent;
         ascend:
             JOIN(0x80128F7C, 9);
-            self->height() = self->height() + self->rise_speed();
-            if (self->height() < level) goto last_step;
+            v0 = self->height();
+            v0 = s16(v0 + self->rise_speed());
+            self->height() = v0;
+            if (s16(v0) < level) goto last_step;
             BLOCK(0x80128FA0, 9);
             self->height() = level;
             self->script_status() = ScriptStatus::playing;

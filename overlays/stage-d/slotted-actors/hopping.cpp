@@ -150,8 +150,7 @@ Answer hop_along_z() {
         self->z() = v0;
     fly:
         JOIN(0x80124948, 10);
-        self->fine_y() += s32(self->vertical_speed()) << 8;
-        self->vertical_speed() += self->pull();
+        fly_by_speed(self, v0);
         CALL(advance_sprite_animation(self), 0x80124970, 4);
         if (self->contact() == 0) goto out;
         BLOCK(0x80124980, 15);
@@ -214,8 +213,7 @@ Answer hop_counted() {
             goto next_state;  // shares the high launch's last block
         }
         CASE(0x80124AC4, 11) {
-            self->fine_y() += s32(self->vertical_speed()) << 8;
-            self->vertical_speed() += self->pull();
+            fly_by_speed(self, v1);
             v0 = side_step;
             if (self->hop_phase() != 0) {
                 BLOCK(0x80124AF0, 3);
@@ -263,8 +261,7 @@ Answer hop_counted() {
         fly_off:
             JOIN(0x80124BD8, 10);
             self->fine_x() += s32(v0);
-            self->fine_y() += s32(self->vertical_speed()) << 8;
-            self->vertical_speed() += self->pull();
+            fly_by_speed(self, v1);
         }
         END_JUMP
 
@@ -357,8 +354,7 @@ Answer hop_at_home() {
         self->x() = v0;
     fly:
         JOIN(0x80124DE8, 11);
-        self->fine_y() += s32(self->vertical_speed()) << 8;
-        self->vertical_speed() += self->pull();
+        fly_by_speed(self, v0);
         CALL(advance_sprite_animation(self), 0x80124E14, 6);
         if (self->y() < home->y()) goto out;
         BLOCK(0x80124E2C, 13);

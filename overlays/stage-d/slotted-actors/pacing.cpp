@@ -130,9 +130,10 @@ Answer pacing_step() {
             self->glide_step() = -64;
             LANDING(0x8012439C, 11);
             v1 = self->glide_speed();
-            self->glide_speed() += self->glide_step();
+            v0 = s16(v1 + self->glide_step());
+            self->glide_speed() = v0;
             self->fine_x() += s32(s16(v1)) << 8;
-            if (self->glide_speed() != 0) goto out;
+            if (v0 != 0) goto out;
             BLOCK(0x801243C8, 4);
             self->glide_speed() = -3072;
             v0 = 64;
@@ -148,10 +149,12 @@ Answer pacing_step() {
         }
         ALSO(0x8012439C);
         CASE(0x801243E8, 17) {
-            self->fine_x() += s32(self->drift()) << 8;
-            self->heading() += 128;
-            self->drift() += self->drift_step();
-            if (self->heading() != 2048) goto out;
+            v1 = self->drift();
+            self->fine_x() += s32(s16(v1)) << 8;
+            v0 = s16(u16(self->heading()) + 128);
+            self->heading() = v0;
+            self->drift() = v1 + self->drift_step();
+            if (v0 != 2048) goto out;
             BLOCK(0x8012442C, 7);
             self->timer() = 90;
             self->drift() = -4096;
@@ -160,19 +163,22 @@ Answer pacing_step() {
         }
         CASE(0x80124448, 11) {
             v1 = self->glide_speed();
-            self->glide_speed() += self->glide_step();
+            v0 = s16(v1 + self->glide_step());
+            self->glide_speed() = v0;
             self->fine_x() += s32(s16(v1)) << 8;
-            if (self->glide_speed() != 0) goto out;
+            if (v0 != 0) goto out;
             BLOCK(0x80124474, 5);
             self->glide_speed() = 3072;
             v0 = -64;
             goto leg_over;
         }
         CASE(0x80124488, 14) {
-            self->fine_x() += s32(self->drift()) << 8;
-            self->heading() -= 128;
-            self->drift() += self->drift_step();
-            if (u16(self->heading()) != 0) goto out;
+            v1 = self->drift();
+            self->fine_x() += s32(s16(v1)) << 8;
+            v0 = u16(u16(self->heading()) - 128);
+            self->heading() = v0;
+            self->drift() = v1 + self->drift_step();
+            if (v0 != 0) goto out;
             BLOCK(0x801244C0, 8);
             self->sub_state() = 1;
             self->timer() = 90;

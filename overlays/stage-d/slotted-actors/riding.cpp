@@ -87,7 +87,7 @@ Answer ride() {
 Answer hop_about() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<SlottedActor> self{s0};
-    constexpr Int phase{v1}, one{s1}, step{a1};
+    constexpr Int phase{v1}, one{s1}, step{a1}, speed{v0};
 
     ROUTINE(0x8012400C, 6) {
         frame.open();
@@ -113,10 +113,12 @@ Answer hop_about() {
         WHEN(HopPhase::rising) goto rise;
         WHEN(HopPhase::falling) {
             BLOCK(0x80124124, 10);
-            step = s32(self->vertical_speed()) << 8;
+            speed = self->vertical_speed();
+            step = speed << 8;
             self->fine_y() += step;
-            self->vertical_speed() += self->pull();
-            CALL(follow_path(self, step, self->pull()), 0x8012414C, 8);
+            a2 = self->pull();
+            self->vertical_speed() = speed + a2;
+            CALL(follow_path(self, step, a2), 0x8012414C, 8);
             CALL(probe_for_ground(self, 0, s16(self->height() - self->top())), 0x8012416C, 2);
             if (v0 == 0) goto animate;
             BLOCK(0x80124174, 3);
@@ -146,9 +148,8 @@ Answer hop_about() {
         self->pull() = v1;
     rise:
         JOIN(0x801240E4, 11);
-        self->fine_y() += s32(self->vertical_speed()) << 8;
-        self->vertical_speed() += self->pull();
-        if (self->vertical_speed() <= 0) goto animate;
+        fly_by_speed(self, speed);
+        if (speed <= 0) goto animate;
         BLOCK(0x80124110, 5);
         ++self->state();
 

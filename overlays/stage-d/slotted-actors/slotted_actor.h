@@ -52,6 +52,15 @@ struct RiddenParent : Actor {
     FIELD(Ptr<Record>, frame, 0xC0)  // the model part that the riders are placed against
 };
 
+/// One frame in the air: the 16.16 height moves by the vertical speed, which then takes the pull. The speed is read
+/// once, into `speed`, which leaves with the new speed.
+inline void fly_by_speed(Ptr<SlottedActor> self, const Int& speed) {
+    speed = self->vertical_speed();
+    self->fine_y() += s32(s16(speed)) << 8;
+    speed = s16(speed + self->pull());
+    self->vertical_speed() = speed;
+}
+
 inline constexpr Routine slotted_actor_behaviour{0x80124E74};
 /// A bit for each slot: the variant 0 actors' and those of variants 1 and 5, set when they finish.
 inline constexpr Cell<u8> variant_0_slots{0x800BF9E7}, later_variant_slots{0x800BF9E8};

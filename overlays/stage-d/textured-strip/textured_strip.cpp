@@ -32,6 +32,7 @@ Answer draw() {
     constexpr LocalRecord<FlatTexturedQuadPacket> packet{0x10};
     constexpr LocalArray<ShortVector> corner{0x38};
     constexpr Int height{s0}, drawn{s1}, segments{s2}, half{v1}, length{v0};
+    constexpr Int uv0{t0}, uv1{t1}, uv2{t2}, uv3{t3};  // the corners' texture places, read with the packet's look
 
     ROUTINE(0x8012A2D8, 49) {
         frame.open();
@@ -46,6 +47,10 @@ Answer draw() {
         packet->command() = textured_quad;
         packet->corner(1)->page() = self->texture_page();
         packet->corner(0)->palette() = self->palette();
+        uv0 = self->texture_corner(0);
+        uv1 = self->texture_corner(1);
+        uv2 = self->texture_corner(2);
+        uv3 = self->texture_corner(3);
         packet->red() = neutral_shade;
         packet->green() = neutral_shade;
         packet->blue() = neutral_shade;
@@ -62,10 +67,10 @@ Answer draw() {
         JOIN(0x8012A3B8, 7);
         segments = quotient();
         drawn = 0;
-        packet->corner(0)->uv() = self->texture_corner(0);
-        packet->corner(1)->uv() = self->texture_corner(1);
-        packet->corner(2)->uv() = self->texture_corner(2);
-        packet->corner(3)->uv() = self->texture_corner(3);
+        packet->corner(0)->uv() = uv0;
+        packet->corner(1)->uv() = uv1;
+        packet->corner(2)->uv() = uv2;
+        packet->corner(3)->uv() = uv3;
         if (s32(segments) < 0) goto out;
         do {
             BLOCK(0x8012A3D4, 5);
@@ -91,9 +96,10 @@ Answer draw_last_link() {
         self = a0;
         self->part_count() = self->part_count() - 1;
         CALL(resident_8003CCA4(self), 0x8012A470, 24);
-        self->part_count() = self->part_count() + 1;
-        link = Ptr<StripLink>{u32(self->part(u8(self->part_count()) - 1))};
-        work = work_matrix.address;  // the link's composed transform
+        v0 = u8(self->part_count() + 1);
+        self->part_count() = v0;
+        link = Ptr<StripLink>{u32(self->part(v0 - 1))};  // by the count that it stored
+        work = work_matrix.address;                      // the link's composed transform
         vector = scratch_vector.address;
         matrix = view_matrix.address;  // the link's own
         scratch_vector->x() = link->x();
@@ -101,7 +107,8 @@ Answer draw_last_link() {
         scratch_vector->z() = link->z();
         CALL(multiply_rotations(matrix, link + 0x18, work), 0x8012A4D0, 3);
         CALL(rotate_vector(vector, work_matrix->translation()), 0x8012A4DC, 15);
-        work_matrix->translation()->x() = work_matrix->translation()->x() + view_matrix->translation()->x();
+        v0 = work_matrix->translation()->x();
+        work_matrix->translation()->x() = v0 + view_matrix->translation()->x();
         {
             const s32 y = work_matrix->translation()->y(), added_y = view_matrix->translation()->y();
             const s32 z = work_matrix->translation()->z(), added_z = view_matrix->translation()->z();

@@ -29,7 +29,7 @@ Answer run_step() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
     constexpr Ref<Actor> self{s1};
     constexpr Ref<Part> item{v1};
-    constexpr Int shots{s2}, i{s0}, count{s0}, left{v0}, value{v0}, step{v1};
+    constexpr Int shots{s2}, i{s0}, count{s0}, left{v0}, value{v0}, step{v1}, top{v0};
 
     ROUTINE(0x8012A99C, 12) {
         frame.open();
@@ -92,7 +92,8 @@ Answer run_step() {
                 }
                 JOIN(0x8012AB48, 14);
                 item = self->part(raised + i);
-                value = s16(item->pitch() + item->spare_angle());
+                value = item->pitch();
+                value = s16(value + item->spare_angle());
                 item->pitch() = value;
                 if (s16(value) >= highest) {
                     BLOCK(0x8012AB80, 1);
@@ -141,8 +142,9 @@ Answer run_step() {
             do {
                 JOIN(0x8012ACD8, 13);
                 object_stack_count = u16(object_stack_count) + 1;
-                object_stack_ptr = object_stack_ptr - 4;
-                at<u32>(object_stack_ptr) = self->part(launched + i);
+                top = object_stack_ptr - 4;
+                object_stack_ptr = top;
+                at<u32>(top) = self->part(launched + i);  // at the new top, as it stands in the register
                 i = i + 1;
             } while (s32(i) < 4);
             BLOCK(0x8012AD0C, 7);

@@ -20,7 +20,7 @@ constexpr Ref<EasingActor> self{s0};
 
 Answer aim_turn_and_ease_angle() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int sub_state{v1}, step{v1}, speed{v1}, angle{v0}, next{v1}, left{v0};
+    constexpr Int sub_state{v1}, step{v1}, speed{v1}, angle{v0}, next{v1}, left{v0}, snapped{v0};
     constexpr Address finish_now = 0x8011FC68, ease = 0x8011FB60, set_speed = 0x8011FA98, common = 0x8011FA9C;
 
     ROUTINE(0x8011F998, 7) {
@@ -108,8 +108,9 @@ Answer aim_turn_and_ease_angle() {
         CALL(turn_step(self), 0x8011FB38, 3);
         if (u16(v0)) {
             BLOCK(0x8011FB44, 7);
-            self->target_heading() = self->target_heading() & angle_mask;
-            self->heading() = self->target_heading();
+            snapped = self->target_heading() & angle_mask;
+            self->target_heading() = snapped;
+            self->heading() = snapped;
             ++self->sub_state();
         }
         JOIN(ease, 3);

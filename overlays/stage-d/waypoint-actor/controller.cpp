@@ -17,7 +17,7 @@ constexpr Ref<SpawnController> self{s0};
 
 Answer run_controller() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int state{v1}, delay{v0}, counted{v1};
+    constexpr Int state{v1}, delay{v0}, count{v0}, counted{v1};
     constexpr Var<u16> answer{v0};
 
     ROUTINE(0x80120F3C, 7) {
@@ -61,8 +61,9 @@ Answer run_controller() {
             CALL(watch_condition(self), 0x80121038, 3);
             if (answer == 0) goto watch_gate;
             BLOCK(0x80121044, 6);
+            count = self->answer_count();
             counted = self->answer_counted();
-            self->answer_count() = self->answer_count() + 1;
+            self->answer_count() = count + 1;
             if (!counted) {
                 BLOCK(0x8012105C, 2);
                 CALL(begin_scripted_scene(1, 1), 0x80121064);

@@ -21,17 +21,23 @@ Answer move_along_direction() {
         a1 = flags & backward_half;
         if (!a1) {
             BLOCK(0x801204B8, 19);
-            px = mul(self->dir_x(), self->speed());
-            py = mul(self->dir_y(), self->speed());
-            pz = mul(self->dir_z(), self->speed());
+            {
+                const s32 x = self->dir_x(), y = self->dir_y(), z = self->dir_z(), speed = self->speed();
+                px = mul(x, speed);
+                py = mul(y, speed);
+                pz = mul(z, speed);
+            }
             self->fine_x() = self->fine_x() + px;
             self->fine_y() = self->fine_y() + py;
             self->fine_z() = self->fine_z() + pz;
         } else {
             BLOCK(0x80120504, 31);
-            px = mul(self->dir_x(), self->speed());
-            py = mul(self->dir_y(), self->speed());
-            pz = mul(self->dir_z(), self->speed());
+            {
+                const s32 x = self->dir_x(), y = self->dir_y(), z = self->dir_z(), speed = self->speed();
+                px = mul(x, speed);
+                py = mul(y, speed);
+                pz = mul(z, speed);
+            }
             sign = u32(px) >> 31;
             hx = (px + s32(sign)) >> 1;  // halves round toward zero
             hy = (py + s32(u32(py) >> 31)) >> 1;

@@ -22,6 +22,7 @@ Answer step_along_path() {
     constexpr LocalTable<s32> weights{0};
     constexpr Ref<WaypointActor> self{a0};
     constexpr Int fraction{v1}, segment{a1}, drop{t7}, index{a2}, list{a3}, triple{v0}, shifted{t0}, k{t6};
+    constexpr Int weight{t1};  // read from the frame before the point's coordinate that it weighs
 
     ROUTINE(0x8011E7CC, 14) {
         frame.open();
@@ -67,9 +68,12 @@ Answer step_along_path() {
         JOIN(0x8011E950, 22);
         {
             const Ptr<Point> point = Array<Point>{u32(list)}[index];
-            self->fine_x() = mul(weights[0], point->x());
-            self->fine_y() = mul(weights[0], point->y());
-            self->fine_z() = mul(weights[0], point->z());
+            weight = weights[0];
+            self->fine_x() = mul(weight, point->x());
+            weight = weights[0];
+            self->fine_y() = mul(weight, point->y());
+            weight = weights[0];
+            self->fine_z() = mul(weight, point->z());
         }
         k = 1;
         do {
@@ -81,9 +85,15 @@ Answer step_along_path() {
             }
             JOIN(0x8011E9BC, 26);
             const Ptr<Point> point = Array<Point>{u32(list)}[index];
-            self->fine_x() = self->fine_x() + mul(weights[k], point->x());
-            self->fine_y() = self->fine_y() + mul(weights[k], point->y());
-            self->fine_z() = self->fine_z() + mul(weights[k], point->z());
+            v0 = self->fine_x();
+            weight = weights[k];
+            self->fine_x() = v0 + mul(weight, point->x());
+            v0 = self->fine_y();
+            weight = weights[k];
+            self->fine_y() = v0 + mul(weight, point->y());
+            v0 = self->fine_z();
+            weight = weights[k];
+            self->fine_z() = v0 + mul(weight, point->z());
         } while (++k <= 3);
         BLOCK(0x8011EA24, 5);
         if (s16(drop) > 0) {
@@ -182,7 +192,7 @@ Answer tilt_with_climb() {
 Answer follow_closed_path() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<WaypointActor> self{s0};
-    constexpr Int climb{s1}, one{s2}, left{v0}, look{v0}, stop{v1}, sub_state{v1};
+    constexpr Int climb{s1}, one{s2}, left{v0}, look{v0}, snapped{v0}, stop{v1}, sub_state{v1};
 
     ROUTINE(0x8011DFC0, 7) {
         frame.open();
@@ -258,8 +268,9 @@ Answer follow_closed_path() {
             if (u16(v0) == 0) goto finish;
             BLOCK(0x8011E1CC, 5);
             CALL(blend_to_animation(self, param_table_d, 2, 8), 0x8011E1E0, 8);
-            self->target_heading() = self->target_heading() & angle_mask;
-            self->heading() = self->target_heading();
+            snapped = self->target_heading() & angle_mask;
+            self->target_heading() = snapped;
+            self->heading() = snapped;
             ++self->sub_state();
             goto finish;
         }
@@ -288,8 +299,9 @@ Answer follow_closed_path() {
             if (u16(v0) == 0) goto finish;
             BLOCK(0x8011E284, 5);
             CALL(blend_to_animation(self, param_table_d, 1, 8), 0x8011E298, 7);
-            self->target_heading() = self->target_heading() & angle_mask;
-            self->heading() = self->target_heading();
+            snapped = self->target_heading() & angle_mask;
+            self->target_heading() = snapped;
+            self->heading() = snapped;
             stop = self->point_index();  // the stops take turns: 9 and 17, and 4 and 13
             if (stop == 9) return continue_at(0x8011E2E0);
             BLOCK(0x8011E2B4, 3);

@@ -48,7 +48,7 @@ Answer zone_from_segment() {
 
 Answer count_down_lifted() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int sub_state{s1}, left{v0};
+    constexpr Int sub_state{s1}, left{v0}, spin{v1};
     constexpr Address closing_step = 0x80120A38, by_state = 0x80120844, first_set_up = 0x801207D8,
                       second_set_up = 0x80120800, counting = 0x8012092C, firing = 0x801209C8;
 
@@ -78,9 +78,10 @@ Answer count_down_lifted() {
         JOIN(0x8012077C, 8);
         self->frames_left() = countdown_time;
         ++self->sub_state();
-        if (self->spin() > 0) {
+        spin = self->spin();
+        if (spin > 0) {
             BLOCK(0x8012079C, 2);
-            self->spin() = self->spin() & angle_mask;
+            self->spin() = spin & angle_mask;
         }
         JOIN(0x801207A4, 2);
         CALL(zone_by_segment(self), 0x801207AC, 2);
@@ -166,10 +167,11 @@ Answer count_down_lifted() {
         return continue_at(0x80120A10);
 
         BLOCK(0x80120968, 4);
-        if (self->spin() < -1024) {
+        spin = self->spin();
+        if (spin < -1024) {
             BLOCK(0x80120978, 7);
             self->heading() = u16(self->heading()) + u16(self->turn_rate());
-            if (self->spin() < -3071) {
+            if (spin < -3071) {
                 BLOCK(0x80120994, 2);
                 self->spin() = -3072;
             }
@@ -230,7 +232,8 @@ Answer fly_arc() {
         }
         BLOCK(0x80120ABC, 5);
         CALL(start_animation(self, param_table_d, 8), 0x80120AD0, 5);
-        CALL(resident_turn_direction(self->countdown() * 16, self->heading(), 0), 0x80120AE4, 3);
+        a0 = self->countdown() * 16;
+        CALL(resident_turn_direction(a0, self->heading(), 0), 0x80120AE4, 3);
         if (v0) {
             BLOCK(0x80120AF0, 2);
             CALL(resident_cos(self->heading()), 0x80120AF8, 5);

@@ -10,7 +10,7 @@ constexpr int start_count = 7, model_parts = 15, fixed_place = 2, fixed_zone = 3
 constexpr u16 zones_16_and_17 = 0x1110;
 
 constexpr Ref<WaypointActor> self{s0};
-constexpr Int stop{v1};
+constexpr Int kind{v1}, stop{v1};
 
 /// Nonzero: there were too few part records, and it tries again on the next run.
 Answer set_up_waypoint_actor() {
@@ -19,8 +19,8 @@ Answer set_up_waypoint_actor() {
     ROUTINE(0x8011DCAC, 12) {
         frame.open();
         self = a0;
-        CALL(attach_jointed_model(self, model_parts, resource_ptr_table[26], setup_table_d), 0x8011DCDC, 3);
         s1 = resource_ptr_table.address;
+        CALL(attach_jointed_model(self, model_parts, resource_ptr_table[26], setup_table_d), 0x8011DCDC, 3);
         if (v0) {
             BLOCK(0x8011DCE8, 2);
             v0 = 1;
@@ -39,9 +39,10 @@ Answer set_up_waypoint_actor() {
         self->skip_stop() = 0;
         self->resource() = resource_ptr_table[27];
         self->main_state() = self->main_state() + 1;
-        if (self->variant() >= start_count) return continue_at(0x8011DF94);
+        kind = self->variant();
+        if (kind >= start_count) return continue_at(0x8011DF94);
         BLOCK(0x8011DD40, 8);
-        JUMP(start_table[self->variant()])
+        JUMP(start_table[kind])
         CASE(0x8011DD60, 4) {  // on the path, from point 11
             stop = self->point_index();
             if (stop == 9) return continue_at(0x8011DDB0);

@@ -24,7 +24,7 @@ inline Ptr<Point> station_point() { return point_list(self)[self->point_index()]
 
 Answer keep_station_at_point() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int sub_state{v1}, left{v0}, zone{v1}, range{a1}, dx{a2}, dz{a3}, vy{v1}, rest{a1}, step{s1};
+    constexpr Int sub_state{v1}, left{v0}, snapped{v0}, zone{v1}, range{a1}, dx{a2}, dz{a3}, vy{v1}, rest{a1}, step{s1};
     constexpr Address end_of_stay = 0x8011EC70;
 
     ROUTINE(0x8011EAD0, 6) {
@@ -123,8 +123,9 @@ Answer keep_station_at_point() {
             CALL(turn_step(self), 0x8011ED50, 3);
             if (u16(v0) == 0) goto finish;
             BLOCK(0x8011ED5C, 6);
-            self->target_heading() = self->target_heading() & angle_mask;
-            self->heading() = self->target_heading();
+            snapped = self->target_heading() & angle_mask;
+            self->target_heading() = snapped;
+            self->heading() = snapped;
             if (self->wait_or_rise()) return continue_at(0x8011ED8C);
             BLOCK(0x8011ED74, 2);
             CALL(aim_at_reference(self), 0x8011ED7C, 2);
@@ -178,7 +179,10 @@ Answer keep_station_at_point() {
             SELECT(step)
             WHEN(0) {
                 BLOCK(0x8011EEA4, 16);
-                left = s16(self->y() - station_point()->y());
+                {
+                    const Ptr<Point> point = station_point();
+                    left = s16(self->y() - point->y());
+                }
                 self->stay_timer() = left;
                 if (left >= 0) {
                     BLOCK(0x8011EEE4, 2);
@@ -211,8 +215,9 @@ Answer keep_station_at_point() {
                     if (u16(v0)) {
                         BLOCK(0x8011EF68, 8);
                         self->wait_or_rise() = 1;
-                        self->target_heading() = self->target_heading() & angle_mask;
-                        self->heading() = self->target_heading();
+                        snapped = self->target_heading() & angle_mask;
+                        self->target_heading() = snapped;
+                        self->heading() = snapped;
                         ++self->step();
                     }
                 }
@@ -241,7 +246,10 @@ Answer keep_station_at_point() {
                 goto finish;
             arrival:
                 BLOCK(0x8011F01C, 7);
-                if (mul(self->stay_timer(), self->rise()) > 0) goto finish;
+                {
+                    const s32 height_left = self->stay_timer(), speed = self->rise();
+                    if (mul(height_left, speed) > 0) goto finish;
+                }
                 BLOCK(0x8011F038, 15);
                 self->rise() = 0;
                 self->y() = station_point()->y();

@@ -259,8 +259,9 @@ Answer sway_and_return() {
             CALL(turn_step(self), 0x8011F7B8, 3);
             if (u16(v0) == 0) return continue_at(approach);
             BLOCK(0x8011F7C4, 7);
-            self->target_heading() = self->target_heading() & angle_mask;
-            self->heading() = self->target_heading();
+            value = self->target_heading() & angle_mask;
+            self->target_heading() = value;
+            self->heading() = value;
             CALL(range_to_point(self, 3, 0), 0x8011F7E0, 5);
             self->speed() = return_speed;
             ++self->step();
@@ -271,7 +272,11 @@ Answer sway_and_return() {
                 self->swing_step() = -self->swing_step();
             }
             JOIN(0x8011F820, 14);
-            self->fine_y() = self->fine_y() + mul(self->swing(), self->speed());
+            {
+                const s32 swing = self->swing(), speed = self->speed();
+                product = mul(swing, speed);
+            }
+            self->fine_y() = self->fine_y() + product;
             value = s16(self->count() - 1);
             self->count() = value;
             if (value < 0) {

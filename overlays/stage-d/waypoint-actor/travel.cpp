@@ -36,7 +36,7 @@ Answer travel_one_run() {
 
 Answer travel_between_points() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Int length{v1}, step{v1};
+    constexpr Int length{v1}, step{v1}, snapped{v0};
     constexpr Address exit = 0x8011E7B0, set_heading = 0x8011E77C;
 
     ROUTINE(0x8011E340, 11) {
@@ -168,8 +168,9 @@ Answer travel_between_points() {
             a2 = 1;
             JOIN(0x8011E77C, 6);
             CALL(blend_to_animation(self, param_table_d, a2, 8), 0x8011E794, 7);
-            self->target_heading() = self->target_heading() & angle_mask;
-            self->heading() = self->target_heading();
+            snapped = self->target_heading() & angle_mask;
+            self->target_heading() = snapped;
+            self->heading() = snapped;
             ++self->step();
         }
     finish:

@@ -13,7 +13,7 @@ constexpr int bob_animation = 4, bob_zone = 17, next_code = 1;
 Answer turn_and_bob_in_place() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<WaypointActor> self{s0};
-    constexpr Int sub_state{v1}, bob{v0};
+    constexpr Int sub_state{v1}, bob{v0}, snapped{v0};
 
     ROUTINE(0x8011F088, 6) {
         frame.open();
@@ -54,8 +54,9 @@ Answer turn_and_bob_in_place() {
             self->dir_x() = 0;
             self->dir_z() = 0;
             self->speed() = bob_speed;
-            self->target_heading() = self->target_heading() & angle_mask;
-            self->heading() = self->target_heading();
+            snapped = self->target_heading() & angle_mask;
+            self->target_heading() = snapped;
+            self->heading() = snapped;
             CALL(start_animation(self, param_table_d, bob_animation), 0x8011F1B4, 4);
             ++self->sub_state();
         }

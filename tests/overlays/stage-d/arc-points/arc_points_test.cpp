@@ -45,5 +45,14 @@ TEST(ArcPoints, RiseOverTheCentreAndFallBack) {
     play({"stage-d-41", 0x80129E8C, {self}}, rows);
 }
 
+// The bounds, the centre, then the peak before the record's own y, as the spans are formed.
+TEST(ArcPoints, ReadsTheBoundsThenThePeakThenY) {
+    play({"stage-d-41", 0x80129E8C, {self}},
+         {{.name = "on z",
+           .given = {variant, 1},
+           .accesses = {load(variant), load(mem.u16(0x80149ED2)), load(mem.u16(0x80149ED6)), load(self.u16(0x52)),
+                        load(self.u16(0x50)), load(self.u16(0x32)), load(variant), etc}}});
+}
+
 }  // namespace
 }  // namespace test

@@ -48,5 +48,16 @@ TEST(BoxObject, Refreshes) {
          });
 }
 
+// Each middle reads its first bound first, and the height is read once for both heights and the point builder.
+TEST(BoxObject, PlacesInTurn) {
+    const Address box = 0x80149ED8;
+    play({"stage-d-41", 0x8012A0B8, {self}, boxes},
+         {{.name = "kind 2",
+           .given = {kind, 2},
+           .accesses = {etc, load(mem.u16(box + 2)), load(mem.u16(box + 6)), store(self.u16(0x2E)), etc,
+                        load(mem.u16(box + 4)), load(mem.u16(box + 8)), store(self.u16(0x36)), load(self.u16(0x32)),
+                        store(self.u16(0x50)), store(self.u16(0x52)), points, etc}}});
+}
+
 }  // namespace
 }  // namespace test

@@ -248,6 +248,30 @@ TEST(ChildListActor, CopiesItsParentsChildrenTurned) {
                                                    {life, 1},
                                                    {self.s16(0x70), -8}}},
                                                  {"too few", {stack_count, 3}, {}, {}, only({{count, 4}, {life, 3}})}});
+    // Each offset of the copy is read before the turned length that is added to it.
+    play({"stage-d-41", copy, {self}, parents},
+         {{.name = "offsets in turn",
+           .answers = {part_alloc, {c0, c1, spawned, record(6)}},
+           .accesses = {etc, 0x800844C0, load(c0.u16(0)), load(mem.u16(0x1F8000C8)), store(c0.u16(0)), load(c0.u16(2)),
+                        load(mem.u16(0x1F8000CA)), store(c0.u16(2)), load(c0.u16(4)), load(mem.u16(0x1F8000CC)),
+                        store(c0.u16(4)), etc}}});
+}
+
+// Each child's pitch is read once for its test and its step, and the spin reads child 0's roll before the step.
+TEST(ChildListActor, ReadsEachPitchOnce) {
+    const Accesses stepped = {load(self.u32(0xC0)), load(c0.u16(8)), store(c0.u16(8)), load(count)};
+    play(
+        {"stage-d-41", 0x80129C00, {self}, {tables, {count, 1}}},
+        {{.name = "lowering", .given = {{life, 1}, {variant, 4}, {c0.s16(8), -128}}, .accesses = {etc, stepped, etc}}});
+    play({"stage-d-20", follow, {self}, {tables, {count, 1}, {self.u32(0x10), parent}}},
+         {{.name = "raises", .given = {{sub, 1}, {c0.s16(8), 1343}}, .accesses = {etc, stepped, etc}},
+          {.name = "holds", .given = {{sub, 2}, {c0.s16(8), 800}}, .accesses = {etc, stepped, etc}},
+          {.name = "lowers", .given = {{sub, 3}, {c0.s16(8), 300}}, .accesses = {etc, stepped, etc}}});
+    play({"stage-d-10", schedule, {self}, tables},
+         {{.name = "spins",
+           .given = {sub, 5},
+           .answers = {visible_test, 1},
+           .accesses = {etc, load(self.u32(0xC0)), load(c0.u16(0xC)), load(step), store(c0.u16(0xC)), matrix}}});
 }
 
 }  // namespace

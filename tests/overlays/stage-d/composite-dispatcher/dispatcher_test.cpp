@@ -133,5 +133,14 @@ TEST(CompositeDispatcher, HandlerEntry) {
            0x8012EC08}});
 }
 
+// The reaction reads the mode once for both of its bits.
+TEST(CompositeDispatcher, ReactionReadsTheModeOnce) {
+    play({"stage-d-03", 0x8012EB54, {self}, working + handler(6, 0)},
+         {{.name = "rearms",
+           .given = {{mode, 0x8001}, {swing, 1}},
+           .accesses = {etc, flagged, load(turned), load(self.u16(0x78)), store(self.u16(0x78), 0x8002),
+                        load(self.u16(0x48)), etc}}});
+}
+
 }  // namespace
 }  // namespace test

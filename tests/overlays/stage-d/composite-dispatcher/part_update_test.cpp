@@ -131,5 +131,18 @@ TEST(CompositePartUpdate, SecondaryEntries) {
           0x8012EA70}});
 }
 
+// Each part's word and its parent index are read once before its case, and each call that takes the part and its
+// translation reads the part once, after the parent where it takes one.
+TEST(CompositePartUpdate, ReadsEachPartOnceForACall) {
+    const Accesses root = {load(self.u32(0xC0)), load(p0.u16(6)), load(self.u32(0xC0)), rotation,
+                           load(self.u32(0xC0)), multiply,        load(self.u32(0xC0)), rotate};
+    const Accesses special = {etc, load(self.u32(0xC4)), load(self.u32(0xC8)), in_frame, etc};
+    const Accesses ordinary = {load(self.u32(0xC0)), load(self.u32(0xC4)), multiply, etc};
+    play({"stage-d-03", 0x8012E8A8, {self}, chain},
+         {{.name = "in turn",
+           .accesses = {rotation, load(self.u8(8)), root, etc, rotation, ordinary, load(self.u32(0xC8)),
+                        load(p2.u16(6)), special}}});
+}
+
 }  // namespace
 }  // namespace test

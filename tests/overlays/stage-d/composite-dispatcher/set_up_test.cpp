@@ -105,5 +105,14 @@ TEST(CompositeSetUp, EntryAfterTheHeader) {
                                                         0x8012EE20}});
 }
 
+// The row of the parameters is read once, before they are copied.
+TEST(CompositeSetUp, ReadsTheParameterRowOnce) {
+    Accesses copies = {load(variant), load(mem.u8(0x8014A334 + 2))};
+    for (u32 i = 0; i < 5; ++i)
+        copies = copies + Accesses{load(mem.u16(0x8014A340 + 2 * i)), store(self.u16(0x60 + 2 * i))};
+    play({"stage-d-03", 0x8012ED84, {self}, parts(7) + Values{{variant, 2}}},
+         {{.name = "copies", .answers = pool, .accesses = {copies, etc}}});
+}
+
 }  // namespace
 }  // namespace test

@@ -208,5 +208,15 @@ TEST(CompositeSwing, PauseAndRestart) {
          });
 }
 
+// The stop test reads the speed, the push for the sum, and the push again for the product.
+TEST(CompositeSwing, StopTestReadsInTurn) {
+    play({"stage-d-03", entry, {self}, swinging + in(1, drive)},
+         {{.name = "stops",
+           .given = {{speed, 0x100}, {push, -0x100}, {mode, 0}, {type, 1}},
+           .answers = {pick, 0},
+           .accesses = {etc, pick, load(mode), load(self.u16(0x48)), load(self.u16(0x4E)), load(self.u16(0x4E)),
+                        store(type, 0), etc}}});
+}
+
 }  // namespace
 }  // namespace test

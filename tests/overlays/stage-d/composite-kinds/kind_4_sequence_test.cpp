@@ -275,5 +275,14 @@ TEST(CompositeKind4Sequence, TurningPhases) {
          });
 }
 
+// The heading toward the pivot reads dz's halves, then dx's, in the order of the arguments.
+TEST(CompositeKind4Sequence, FacesThePivotInTurn) {
+    play({"stage-d-03", 0x8012AE84, {self}, sequence_actor + Values{{wait, 2}}},
+         {{.name = "faces",
+           .given = at(13),
+           .accesses = {etc, carry, load(mem.u32(0x1F800218)), load(pivot.u16(0x36)), load(main_actor.u16(0x36)),
+                        load(mem.u32(0x1F800218)), load(pivot.u16(0x2E)), load(main_actor.u16(0x2E)), atan2, etc}}});
+}
+
 }  // namespace
 }  // namespace test

@@ -99,5 +99,16 @@ TEST(LinkedPartMotion, Steps) {
          });
 }
 
+// A landing reads the floor once, for its test and the store, and the pace stores its count before it reads the mask.
+TEST(LinkedPartMotion, ReadsInTurn) {
+    play({"stage-d-03", 0x8012BF34, {self}, row},
+         {{.name = "lands",
+           .given = at(3) + Values{{reach, 2}, {p2.s16(2), 95}, {p2.s16(0x12), 10}, {self.u16(0x62), 31}},
+           .answers = {effect_at, effect},
+           .accesses = {etc, store(p2.u16(0x12)), load(mem.u16(entries + 32 + 4)), load(p2.u16(2)),
+                        store(p2.u16(2), 100), load(p2.u16(0x16)), sound, etc, load(counter), store(counter),
+                        load(self.u16(0x62)), etc}}});
+}
+
 }  // namespace
 }  // namespace test

@@ -104,5 +104,21 @@ TEST(DroppingWalker, PairsThroughTheBitsAndSpawnsTheNext) {
     play({"stage-d-45", 0x80126F9C, {self}, scene}, rows);
 }
 
+// The hop in place adds the fall to the speed that it read first, the wait for a partner reads the zone once, and
+// the spawn reads its arguments in turn.
+TEST(DroppingWalker, PairingReadsInTurn) {
+    play({"stage-d-45", 0x80126F9C, {self}, scene},
+         {{.name = "rising",
+           .given = {{air, 1}, {vspeed, -100}},
+           .accesses = {etc, load(self.u16(0x4A)), load(self.u16(0x50)), store(self.u16(0x4A)), motion, etc}},
+          {.name = "at the edge",
+           .given = {{sub, 1}, {zone, 10}, {ref_x, 6000}},
+           .accesses = {etc, load(pairing), load(zone), load(ref_x), store(life, 3), etc}},
+          {.name = "spawns",
+           .given = {{sub, 2}, {timer, 1}},
+           .accesses = {etc, store(timer, 0), load(self.u32(0x10)), load(self.u16(0x68)), load(self.u8(0x5E)),
+                        spawn_follower, etc}}});
+}
+
 }  // namespace
 }  // namespace test

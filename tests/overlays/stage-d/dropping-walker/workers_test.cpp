@@ -168,5 +168,25 @@ TEST(DroppingWalker, RangesItsLinkOnTheXHalvesAlone) {
                                                              0x80127508}});
 }
 
+// Each height is read before what is added to it, and the range reads the index, the parent, then the two x halves.
+TEST(DroppingWalker, ReadsEachCellBeforeWhatItAdds) {
+    play({"stage-d-45", 0x801266C8, {self}},
+         {{.name = "falls",
+           .given = {sub, 1},
+           .accesses = {etc, advance, load(self.u16(0x32)), load(self.u16(0x4A)), store(self.u16(0x32)), probe, etc}}});
+    play({"stage-d-45", 0x80126AA8, {self}},
+         {{.name = "on the ground",
+           .given = {self.s16(0x64), 1},
+           .accesses = {etc, store(self.u32(0x34)), load(self.u16(0x64)), load(self.u16(0x32)), load(self.u16(0x4A)),
+                        store(self.u16(0x32)), follow, etc}},
+          {.name = "settles",
+           .accesses = {etc, store(self.u16(0x32)), load(self.u32(0x30)), load(self.u16(0x4A)), store(self.u32(0x30)),
+                        follow, etc}}});
+    play({"stage-d-15", range, {self}, {{self.u32(0x10), parent}, {self.s16(0x60), 2}, {parent.u32(0xC8), link}}},
+         {{.name = "near",
+           .accesses = {load(self.u16(0x60)), load(self.u32(0x10)), load(parent.u32(0xC8)), load(link.u16(0x2C)),
+                        load(self.u16(0x2E))}}});
+}
+
 }  // namespace
 }  // namespace test

@@ -63,6 +63,12 @@ TEST(Hoppers, Motion) {
                            {speed, -3},         {self.s16(0x48), 100}, {self.s16(0x4C), -7},     {vertical, 0x0380},
                            {spin, 384},         {angle, 0xFFC0},       {self.s32(0x2C), 1000},   {self.s32(0x34), 2000},
                            {self.s16(0x32), 50}};
+    // Each product reads the speed before its factor.
+    play({"stage-d-03", 0x8012E70C, {self}, flying},
+         {{.name = "in turn",
+           .answers = {fall, 0},
+           .accesses = {load(left), store(left), load(self.u8(1)), load(self.u16(0x44)), load(self.u16(0x48)),
+                        load(self.u16(0x44)), load(self.u16(0x4C)), etc}}});
     play({"stage-d-03 stage-d-04 stage-d-62", 0x8012E70C, {self}, flying},
          {
              {"moves",

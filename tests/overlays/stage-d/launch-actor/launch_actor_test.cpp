@@ -125,5 +125,20 @@ TEST(LaunchActor, TakesTheMainActorOverAndCarriesItToTheTarget) {
          rows);
 }
 
+// The carry reads each word of the main actor before the step added to it, and the hold reads the main actor's part
+// once for both of its arguments.
+TEST(LaunchActor, CarryReadsInTurn) {
+    const Accesses adds = {load(player.u32(0x2C)), load(self.u16(0x4E)),   store(player.u32(0x2C)),
+                           load(player.u32(0x30)), load(self.u16(0x50)),   store(player.u32(0x30)),
+                           store(player.u8(0x29)), load(player.u32(0x34)), load(self.u16(0x52)),
+                           store(player.u32(0x34))};
+    const Values cases = {mem.u32(0x80109BD4), {0x801279B8, 0x801279E4, 0x80127A08, 0x80127BA0, 0x80127C50}};
+    play({"stage-d-27", 0x80127798, {self}, {cases, {player.u32(0xDC), 0x1234}}},
+         {{.name = "carries",
+           .given = {{life, 2}, {step, 3}, {sub, 3}, {timer, 64}},
+           .accesses = {etc, store(timer, 63), adds, etc, store(mem.u16(0x1F8000C4)), load(player.u32(0xDC)), hold,
+                        etc}}});
+}
+
 }  // namespace
 }  // namespace test

@@ -114,6 +114,8 @@ TEST(LeapingChild, RidesItsParentsBlock) {
              {},
              {{turn, block + 0x18, offset, turned, with({offset.s16(0), {0, 25, -163}})}, etc},
              {{count, -3}}},
+            {.name = "counts down the count that it tested",
+             .accesses = {etc, store(self.u16(0x36)), load(count, 20), store(count, 19), etc}},
             {"turns no further past 256", {self.s16(0x62), 257}, {}, {turn, cos, submit}, {{self.s16(0x62), 257 + 16}}},
             {"hands the wobble on signed", {self.u16(0x42), 0x9000}, {}, {turn, {cos, 0xFFFF9000}, submit}},
             {"sets off on the second trigger",

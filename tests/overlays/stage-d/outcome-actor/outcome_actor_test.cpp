@@ -102,5 +102,19 @@ TEST(OutcomeActor, SetUp) {
          {{"odd variant's rise", {{s0, self}, {self.s16(0x68), 1}}, {}, end, {{self.s16(0x4A), -5632}}}});
 }
 
+// The outcome is read with the variant before it is stored; each copy of the link reads the index before the parent.
+TEST(OutcomeActor, ReadsInTurn) {
+    play({"stage-d-07", 0x80126264, {self}},
+         {{.name = "recorded",
+           .given = {{life, 2}, {state, 3}},
+           .accesses = {etc, 0x8004B0D8, load(outcome), load(self.u8(3)), store(outcome), etc}}});
+    const Accesses copy = {load(self.u16(0x60)), load(self.u32(0x10)), load(parent.u32(0xC0)), etc};
+    play({"stage-d-44", 0x80126468, {self}, {{mem.u32(0x80109BA4), 0x801264D0}, {self.u32(0x10), parent}}},
+         {{.name = "at the parent's link",
+           .given = {parent.u32(0xC0), link},
+           .accesses = {etc, store(self.u8(0x47)), copy, store(self.u16(0x2E)), copy, store(self.u16(0x32)), copy,
+                        store(self.u16(0x36)), etc}}});
+}
+
 }  // namespace
 }  // namespace test

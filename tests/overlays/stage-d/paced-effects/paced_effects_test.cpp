@@ -34,5 +34,16 @@ TEST(PacedEffects, EmitsByThePassCounter) {
          });
 }
 
+// Each place is read as the text builds it: x, then y and the first link's lift, then z.
+TEST(PacedEffects, ReadsThePlaceInTurn) {
+    const Accesses centre = {load(self.u16(0x2E)), load(self.u16(0x32)), load(self.u32(0xC0)), load(link.u16(2)),
+                             load(self.u16(0x36))};
+    const Accesses offset = {load(self.u16(0x2E)),     load(mem.u16(0x8014A248)), load(self.u16(0x32)),
+                             load(self.u32(0xC0)),     load(link.u16(2)),         load(self.u16(0x36)),
+                             load(mem.u16(0x8014A24A))};
+    play({"stage-d-04", 0x8012A54C, {self, 0}, placed},
+         {{.name = "both", .given = {pace, 0x20}, .accesses = {load(pace), centre, etc, load(pace), offset, etc}}});
+}
+
 }  // namespace
 }  // namespace test

@@ -73,5 +73,27 @@ TEST(PathBoundActor, Arrival) {
         });
 }
 
+// The hop reads the slope through the parent that it holds, the landing hands on the new target number that it stored,
+// and the last stretch reads each field once, in turn.
+TEST(PathBoundActor, ArrivalReadsEachFieldOnce) {
+    const Values scene = {{self.u32(0x10), parent}, {parent.u32(0xC4), linked}, {self.u32(0xC0), part0}};
+    const Accesses closes = {load(self.u16(0x2E)), load(self.u16(0x48)), store(self.u16(0x2E)),
+                             load(self.u16(0x36)), load(self.u16(0x4C)), store(self.u16(0x36)),
+                             load(step_y),         load(self.u16(0x32)), store(self.u16(0x32)),
+                             load(self.u16(0x54)), load(self.u16(0x44)), store(self.u16(0x54))};
+    play({"stage-d-22", 0x80125800, {self}, scene},
+         {{.name = "hops off",
+           .given = {linked.s16(8), 100},
+           .accesses = {load(step), load(self.u32(0x10)), load(parent.u32(0xC4)), load(linked.u16(8)), etc}},
+          {.name = "lands",
+           .given = {{step, 1}, {parent.u32(0xC8), target}, {parent.u8(0x5E), 2}, {parent.s16(0x6C), 2}},
+           .answers = {rise, 1},
+           .accesses = {etc, load(side), store(side, 2), store(reached, 2), load(parent.u32(0xC8)), etc,
+                        load(parent.u8(0x5E)), load(parent.u16(0x6C)), load(reached), load(parent.u16(0x6E)), etc}},
+          {.name = "closes in",
+           .given = {{step, 2}, {reached, 2}, {countdown, 3}},
+           .accesses = {etc, store(countdown, 2), closes, rise, etc}}});
+}
+
 }  // namespace
 }  // namespace test

@@ -69,6 +69,14 @@ TEST(PathBoundActor, Launch) {
                only({self.s16(0x54), half})}});
 }
 
+// The lift of the first part is added to the height that was read before it.
+TEST(PathBoundActor, LaunchReadsTheHeightFirst) {
+    play({"stage-d-07", 0x80125C4C, {self}, {{self.u32(0xC0), part0}, {self.u32(0xC4), part1}, {top, 0x80100010}}},
+         {{.name = "lifts",
+           .accesses = {etc, store(self.u8(9)), load(self.u16(0x32)), load(self.u32(0xC0)), load(part0.u16(2)),
+                        store(self.u16(0x32)), load(self.u32(0xC0)), store(part0.u16(2), 0), etc}}});
+}
+
 TEST(PathBoundActor, Spawner) {
     play({"stage-d-83", 0x80125F50, {parent}, {mem.u8(0x800BF9F2), 0x30}},
          {

@@ -94,5 +94,26 @@ TEST(PathBoundActor, OnPath) {
          });
 }
 
+// The rise and the speed ramp test the sum that they stored, and the lean reads the spin once.
+TEST(PathBoundActor, StepsTestWhatTheyStored) {
+    play({"stage-d-22", 0x80126040, {self}},
+         {{.name = "held at the limit",
+           .given = {{rise, 1}, {step_y, 8000}},
+           .accesses = {load(rise), load(step_y), store(step_y, 8512), store(step_y, 8192), load(contact)}}});
+    const Values scene = {{self.u32(0x10), parent}, {parent.u32(0xC4), linked}, {self.u32(0xC0), part0}};
+    play({"stage-d-22", 0x801255CC, {self}, scene},
+         {{.name = "gathers speed",
+           .given = {{step, 1}, {speed, 4000}, {linked.s16(8), 100}},
+           .answers = {path, 1},
+           .accesses = {etc, sin, store(step_y), load(speed), store(speed, 4256), store(speed, 4096), load(speed),
+                        store(side, 0), load(spin), etc}},
+          {.name = "loses speed",
+           .given = {{step, 1}, {speed, -4000}, {linked.s16(8), 3000}},
+           .answers = {path, 1},
+           .accesses = {etc, sin, store(step_y), load(speed), store(speed, -4256), store(speed, -4096), load(speed),
+                        store(side, 1), load(spin), etc}},
+          {.name = "leans", .given = {{step, 2}, {spin, 2048}}, .accesses = {etc, load(step), load(spin), cos, etc}}});
+}
+
 }  // namespace
 }  // namespace test

@@ -38,5 +38,16 @@ TEST(PivotCarry, CarriesAPositionRoundThePivot) {
     play({"stage-d-24", 0x8012A814, {point, 0, 2}, placed}, rows);
 }
 
+// Each difference and each sum reads its cells in the order of its terms.
+TEST(PivotCarry, ReadsInTurn) {
+    play({"stage-d-24", 0x8012A814, {point, 0, 2}, placed},
+         {{.name = "in turn",
+           .given = {{link.s16(2), 40}, {py, -400}},
+           .accesses = {load(mem.u32(0x1F800218)), load(point.u16(10)), load(pivot.u16(0x36)), load(point.u16(2)),
+                        load(pivot.u16(0x2E)), 0x80085690, etc, load(pivot.u32(0xC0)), load(point.u16(6)),
+                        load(link.u16(0x16)), store(point.u16(6)), load(pivot.u16(0x32)), load(link.u16(2)),
+                        load(point.u16(6)), store(point.u16(6), -260)}}});
+}
+
 }  // namespace
 }  // namespace test

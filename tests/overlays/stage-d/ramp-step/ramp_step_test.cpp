@@ -39,5 +39,13 @@ TEST(RampStep, SplitInTwo) {
          {{"ramps", {}, {}, {}, only({value, 100})}, {"idle", {v1, 3}, {}, {}, only()}});
 }
 
+// The step is added to the value that was read first.
+TEST(RampStep, ReadsTheValueFirst) {
+    play({"stage-d-15", 0x80127450, {self}, {step, 100}},
+         {{.name = "ramping",
+           .given = {phase, 2},
+           .accesses = {load(self.u16(0x64)), load(self.u16(0x4A)), load(self.u16(0x50)), store(self.u16(0x4A))}}});
+}
+
 }  // namespace
 }  // namespace test

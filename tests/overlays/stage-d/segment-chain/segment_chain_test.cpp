@@ -192,5 +192,44 @@ TEST(SegmentChain, Drives) {
         });
 }
 
+// The spring reads its rest and bend once for the test and the pull back, and each rate once for its test and its
+// step; each sum and difference reads its cells in the order of its terms.
+TEST(SegmentChain, ReadsInTurn) {
+    Values parts;
+    for (u32 i = 0; i < 12; ++i) parts += {self.u32(0xC0 + 4 * i), record(10 + i)};
+    play({"stage-d-52", 0x801281B8, {self}, parts + Values{{count, 12}, {reference, 420}, {pull, 640}}},
+         {{.name = "pulled back",
+           .given = {{spring, 432}, {rate, 1000}},
+           .accesses = {etc,
+                        anchor,
+                        load(pull),
+                        load(rate),
+                        store(rate, 1640),
+                        load(reference),
+                        load(spring),
+                        store(rate, 1568),
+                        load(rate),
+                        store(rate, 1468),
+                        load(rate),
+                        load(spring),
+                        load(rate),
+                        store(spring, 437),
+                        load(self.u16(0x66)),
+                        store(point_x),
+                        load(self.u16(0x68)),
+                        load(reference),
+                        store(point_y),
+                        etc}}});
+    play({"stage-d-27", 0x801284AC, {self}, {{self.u32(0xF0), last}, {self.u32(0xC0), first}}},
+         {{.name = "the anchor's differences",
+           .accesses = {load(self.u32(0xF0)), load(self.u32(0xC0)), load(link), load(last.u32(0x2C)),
+                        load(first.u32(0x2C)), load(last.u32(0x30)), load(first.u32(0x30)), load(last.u32(0x34)),
+                        load(first.u32(0x34)), etc}}});
+    play({"stage-d-27", swing, {self}, {{reference, 400}}},
+         {{.name = "places the point",
+           .accesses = {etc, sine, load(self.u16(0x66)), load(reference), store(point_x), load(angle), cosine,
+                        load(self.u16(0x68)), load(reference), store(point_y)}}});
+}
+
 }  // namespace
 }  // namespace test

@@ -196,5 +196,22 @@ TEST(SequencedObjects, NineSteps) {
          });
 }
 
+// The descent and the rise test the speed and the height that they stored, and the turn reads its differences' terms
+// in the order of its arguments.
+TEST(SequencedObjects, NineStepsReadInTurn) {
+    const Values table = {
+        mem.u32(0x80109C20),
+        {0x80128D4C, 0x80128D9C, 0x80128DB8, 0x80128E30, 0x80128E78, 0x80128EBC, 0x80128F2C, 0x80128F54, 0x80128FC4}};
+    const Place speed = self.u16(0x4A), height = self.u16(0x50), level = mem.u16(0x800BF82A);
+    const Accesses moves = {load(speed), store(speed), load(height), load(speed), store(height), load(level)};
+    play({"stage-d-60", 0x80128D04, {self}, table + Values{{mem.s16(0x800BF82A), 180}, {self.s16(0x50), 180}}},
+         {{.name = "goes down", .given = {step, 2}, .accesses = {etc, moves, step_table, etc}},
+          {.name = "goes up", .given = {{step, 7}, {self.s16(0x4A), 72}}, .accesses = {etc, moves, etc}},
+          {.name = "turns",
+           .given = {{step, 5}, {status, 0}},
+           .accesses = {etc, load(self.u16(0x36)), load(mem.u16(0x1F800164)), load(mem.u16(0x1F800160)),
+                        load(self.u16(0x2E)), 0x80085690, etc}}});
+}
+
 }  // namespace
 }  // namespace test

@@ -183,5 +183,30 @@ TEST(SlottedActors, HopsAtHome) {
         });
 }
 
+// Every frame in the air reads the vertical speed once, before the height word, and adds the pull to what it read.
+TEST(SlottedActors, HoppersReadTheSpeedOnce) {
+    const Accesses flies = {load(self.u16(0x4A)), load(y), store(y), load(self.u16(0x50)), store(self.u16(0x4A))};
+    play({"stage-d-07",
+          0x801246B4,
+          {self},
+          {{self.u32(0x14), gate}, {gate.u8(1), 1}, {self.u32(0x10), parent}, {parent.s32(0x34), 0}}},
+         {{.name = "along z",
+           .given = {state, 3},
+           .answers = {visible, 1},
+           .accesses = {etc, flies, sprite_step, etc}}});
+    const Values cases = {mem.u32(0x80109B58), {0x80124A34, 0x80124AAC, 0x80124AC4, 0x80124B88, 0x80124BB0}};
+    play({"stage-d-07", 0x801249D4, {self}, {cases, {self.u32(0x10), parent}, {parent.s32(0x30), 200}}},
+         {{.name = "counted", .given = {state, 2}, .answers = {rand, 1}, .accesses = {etc, flies, load(phase), etc}},
+          {.name = "flying off",
+           .given = {state, 4},
+           .answers = {rand, 1},
+           .accesses = {etc, store(x), flies, rand, etc}}});
+    play({"stage-d-07", 0x80124C6C, {self}, {{mem.u16(0x80109B7C), {1, 2, 3, 500, 200, 700}}, {self.u8(0x60), 3}}},
+         {{.name = "at home",
+           .given = {state, 2},
+           .answers = {visible, 1},
+           .accesses = {etc, flies, sprite_step, etc}}});
+}
+
 }  // namespace
 }  // namespace test

@@ -131,5 +131,20 @@ TEST(SlottedActors, PacingStep) {
          {{.name = "the start is left to the host", .given = {step, 0}, .holds = only(), .exit = 0x8012435C}});
 }
 
+// Each glide reads its speed once and tests the sum that it stored; each turn reads its drift and its heading once.
+TEST(SlottedActors, PacingStepReadsEachFieldOnce) {
+    const Values steps = {mem.u32(0x80109B30), {0x8012435C, 0x8012439C, 0x801243E8, 0x80124448, 0x80124488}};
+    const Place glide_step = self.u16(0x52), drift_step = self.u16(0x4E), heading_half = self.u16(0x56);
+    const Accesses glides = {load(self.u16(0x44)), load(glide_step), store(self.u16(0x44)), load(x), store(x)};
+    const Accesses turns = {
+        load(self.u16(0x48)), load(x), store(x), load(heading_half), store(heading_half), load(drift_step),
+        store(self.u16(0x48))};
+    play({"stage-d-22", 0x80124328, {self}, steps},
+         {{.name = "glides out", .given = {{step, 1}, {speed, 640}, {self.s16(0x52), -64}}, .accesses = {etc, glides}},
+          {.name = "glides back", .given = {{step, 3}, {speed, -640}, {self.s16(0x52), 64}}, .accesses = {etc, glides}},
+          {.name = "turns", .given = {{step, 2}, {heading, 1024}}, .accesses = {etc, turns}},
+          {.name = "turns back", .given = {{step, 4}, {heading, 1024}}, .accesses = {etc, turns}}});
+}
+
 }  // namespace
 }  // namespace test

@@ -91,5 +91,18 @@ TEST(SlottedActors, Hopping) {
          });
 }
 
+// A frame in the air reads the vertical speed once, and the fall hands on the pull that it added.
+TEST(SlottedActors, HoppingReadsTheSpeedOnce) {
+    const Accesses flies = {load(self.u16(0x4A)), load(y), store(y), load(self.u16(0x50)), store(self.u16(0x4A))};
+    play({"stage-d-07", 0x8012400C, {self}}, {{.name = "rises",
+                                               .given = {{phase, 2}, {speed, -1024}, {pull, 512}},
+                                               .answers = {visible, 1},
+                                               .accesses = {etc, flies, sprite_step, etc}},
+                                              {.name = "falls",
+                                               .given = {{phase, 3}, {speed, 1024}, {pull, 512}},
+                                               .answers = {visible, 1},
+                                               .accesses = {etc, flies, {0x8004766C, self, 1024 << 8, 512}, etc}}});
+}
+
 }  // namespace
 }  // namespace test

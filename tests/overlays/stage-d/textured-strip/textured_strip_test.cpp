@@ -68,5 +68,18 @@ TEST(TexturedStrip, DrawsTheLastLinkThroughItsTransform) {
            {{self.u8(8), 2}, {mem.s32(0x1F800014), {11, 22, 33}}}}});
 }
 
+// The look of the quads is read whole before the link's length, and the last link is found by the count stored.
+TEST(TexturedStrip, ReadsTheLookBeforeTheLength) {
+    const Accesses look = {load(self.u16(0x6C)), load(self.u16(0x6E)), load(self.u16(0x60)),
+                           load(self.u16(0x62)), load(self.u16(0x64)), load(self.u16(0x66)),
+                           load(self.u16(0x68)), load(self.u16(0x6A)), load(link.u16(0x3A))};
+    play({"stage-d-41", 0x8012A2D8, {self, link}, {{self.s16(0x6E), 10}}},
+         {{.name = "the look first", .accesses = {look, etc}}});
+    play({"stage-d-10", 0x8012A43C, {self}, {{self.u8(8), 2}, {self.u32(0xC4), link}}},
+         {{.name = "by the count stored",
+           .accesses = {load(self.u8(8)), store(self.u8(8), 1), 0x8003CCA4, load(self.u8(8)), store(self.u8(8), 2),
+                        load(self.u32(0xC4)), etc}}});
+}
+
 }  // namespace
 }  // namespace test

@@ -97,5 +97,19 @@ TEST(TwelveStepSequence, StepsThroughItsGroupsAndShots) {
     play({"stage-d-20", 0x8012A99C, {self}, scene}, rows);
 }
 
+// The rise adds the step to the height that it read first, and each push writes at the new top that it stored.
+TEST(TwelveStepSequence, ReadsInTurn) {
+    const Place top = mem.u32(0x800E7E74);
+    play({"stage-d-20", 0x8012A99C, {self}, scene},
+         {{.name = "rises",
+           .given = {step, 3},
+           .accesses = {etc, store(up0.u16(0xE)), load(self.u32(0xD0)), load(up0.u16(8)), load(up0.u16(0xE)),
+                        store(up0.u16(8)), etc}},
+          {.name = "pushes",
+           .given = {{step, 4}, {timer, 1}, {top, 0x80180010}},
+           .accesses = {etc, sound, load(mem.u16(0x800ED098)), store(mem.u16(0x800ED098)), load(top),
+                        store(top, 0x8018000C), load(self.u32(0xE0)), store(mem.u32(0x8018000C)), etc}}});
+}
+
 }  // namespace
 }  // namespace test

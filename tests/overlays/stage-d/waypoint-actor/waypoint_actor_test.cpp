@@ -145,6 +145,13 @@ TEST(WaypointActor, StepsAlongItsPath) {
                          point(6, 1, 25, 3),
                          point(0, 7, 20, 9),
                          point(19, 4, 20, 6)};
+    // Each product reads its weight from the frame before the point's coordinate.
+    const Place w0 = frame(16).u32(0), x4 = points.u16(6 * 4), y4 = points.u16(6 * 4 + 2), z4 = points.u16(6 * 4 + 4);
+    play(
+        {"stage-d-01", 0x8011E7CC, {self}, {path, {self.s16(0x60), 5}}},
+        {{.name = "weights first",
+          .accesses = {etc, load(w0), load(x4), store(self.u32(0x2C)), load(w0), load(y4), store(self.u32(0x30)),
+                       load(w0), load(z4), store(self.u32(0x34)), load(self.u32(0x2C)), load(frame(16).u32(4)), etc}}});
     play({"stage-d-01", 0x8011E7CC, {self}, {path, {self.s16(0x60), 5}}},
          {{"on a point", {}, {}, {}, only(at(10, 20, 30)), 0},
           {"reaches a lower point",
@@ -1062,6 +1069,118 @@ TEST(WaypointActor, IsSpawnedByItsController) {
            30},
           {"a slow respawn", {controller.u8(3), 0}, {alloc, child}, {alloc}, {controller.u32(0x10), 1350}, 1350},
           {"no room", {}, {}, {alloc}, only(), 0x80120000}});
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+// Loads in the order that the handlers' steps give, each as often as they make it.
+TEST(WaypointActor, ReadsInTheOrderOfItsSteps) {
+    constexpr Address turn = 0x80121518, move = 0x80120498;
+    constexpr Place target = self.u16(0x66), heading = self.u16(0x56);
+    // the target heading is masked once, and the heading takes the masked value, not a second read
+    const Accesses snapped = {load(target), store(target, 0x400), store(heading, 0x400)};
+    const Values turned = {target, 0x1400};
+
+    play({"stage-d-01", 0x8011E340, {self}, {}}, {{.name = "travel turns in",
+                                                   .given = {{sub_state, {1, 1}}, turned},
+                                                   .answers = {turn, 1},
+                                                   .accesses = {etc, blend, snapped, etc}}});
+    play({"stage-d-01", 0x8011DFC0, {self}, {}}, {{.name = "the path turns to its stop",
+                                                   .given = {{sub_state, 1}, turned},
+                                                   .answers = {turn, 1},
+                                                   .accesses = {etc, blend, snapped, etc}},
+                                                  {.name = "the path leaves its stop",
+                                                   .given = {{sub_state, 3}, turned},
+                                                   .answers = {turn, 1},
+                                                   .accesses = {etc, blend, snapped, etc}}});
+    play({"stage-d-01", 0x8011F088, {self}, {}},
+         {{.name = "turned to bob",
+           .given = {{sub_state, 1}, turned},
+           .answers = {turn, 1},
+           .accesses = {etc, store(self.u16(0x44), 3072), snapped, start, etc}}});
+    play({"stage-d-01", 0x8011F998, {self}, {}}, {{.name = "aimed",
+                                                   .given = {{sub_state, 1}, turned},
+                                                   .answers = {turn, 1},
+                                                   .accesses = {etc, turn, snapped, etc}}});
+
+    const Values station_table = {mem.u32(0x80109A28),
+                                  {0x8011EB18, 0x8011EBAC, 0x8011ED3C, 0x8011EDA0, 0x8011EDCC, 0x8011EE68, 0x8011F074}};
+    const Values station_point = {{mem.u32(0x80149460), points}, {self.s16(0x6C), 1}, {points.s16(8), 100}};
+    play({"stage-d-01", 0x8011EAD0, {self}, {station_table, station_point}},
+         {{.name = "the station's turn ends",
+           .given = {{sub_state, 2}, turned},
+           .answers = {turn, 1},
+           .accesses = {etc, turn, snapped, etc}},
+          {.name = "turned back to the point",
+           .given = {{sub_state, {5, 1}}, turned},
+           .answers = {turn, 1},
+           .accesses = {etc, turn, store(self.u16(0x42), 1), snapped, etc}},
+          // the current point is found before the height is read
+          {.name = "goes back to the point's height",
+           .given = {{sub_state, 5}, {self.s16(0x32), 160}},
+           .accesses = {etc, load(self.u8(3)), load(mem.u32(0x80149460)), load(self.u16(0x6C)),
+                        load(self.u16(0x32), 160), load(points.u16(8), 100), store(self.u16(0x40), 60), etc}},
+          // the arrival test multiplies the height still to go by the speed, read in that order
+          {.name = "sinks to the point",
+           .given = {{sub_state, {5, 2}}, {self.s16(0x4A), 0x100}, {self.s16(0x40), 10}},
+           .accesses = {etc, store(self.u16(0x40), 9), load(self.u16(0x4A)), load(self.u16(0x40), 9),
+                        load(self.u16(0x4A), 0x100), etc}}});
+
+    // the sway multiplies its swing by the speed before it adds the product to the height word
+    play({"stage-d-01",
+          0x8011F278,
+          {self},
+          {{mem.u32(0x80109A48), {0x8011F634, 0x8011F6A4, 0x8011F77C, 0x8011F7F4, 0x8011F8A4}},
+           {mem.u32(0x80149460), points}}},
+         {{.name = "turned home",
+           .given = {{sub_state, {4, 2}}, turned},
+           .answers = {turn, 1},
+           .accesses = {etc, turn, snapped, etc}},
+          {.name = "sways toward the point",
+           .given = {{sub_state, {4, 3}}, {self.s16(0x4E), 20}, {self.s16(0x52), 4}, {self.s16(0x44), 3}},
+           .accesses = {etc, load(self.u16(0x4E), 16), load(self.u16(0x44), 3), load(self.u32(0x30)),
+                        store(self.u32(0x30), 48), etc}}});
+
+    // the step reads the direction and then the speed, once, before it moves the position
+    const Accesses step_reads = {etc,
+                                 load(self.u16(0x48)),
+                                 load(self.u16(0x4A)),
+                                 load(self.u16(0x4C)),
+                                 load(self.u16(0x44)),
+                                 load(self.u32(0x2C)),
+                                 etc};
+    play({"stage-d-01", move, {self, 2}, {{self.s16(0x48), {256, -3, 1}}, {self.s16(0x44), 1}}},
+         {{.name = "forward", .accesses = step_reads}, {.name = "back", .given = {a1, 3}, .accesses = step_reads}});
+
+    // the controller reads its count before the flag that says it has counted
+    play({"stage-d-01", 0x80120F3C, {controller}, {{controller.u8(4), 1}}},
+         {{.name = "counts an answer",
+           .answers = {0x80126C00, 1},
+           .accesses = {etc, 0x80126C00, load(controller.u32(0x18), 0), load(controller.u32(0x1C), 0),
+                        store(controller.u32(0x18), 1), etc}}});
+    // the countdown tests its spin and masks the value that it tested
+    play({"stage-d-01", 0x801206F4, {self}, {{self.s16(0x58), 4097}}},
+         {{.name = "sets up the countdown",
+           .accesses = {etc, store(sub_state, 1), load(self.u16(0x58), 4097), store(self.u16(0x58), 1), 0x801217F4,
+                        etc}},
+          {.name = "turns while the spin is low",
+           .given = {{sub_state, 1}, {self.u16(0x42), 5}, {self.s16(0x58), -2000}},
+           .accesses = {etc, load(self.u16(0x58), -2256), load(self.u16(0x56)), load(self.u16(0x50)),
+                        store(self.u16(0x56)), load(self.u8(0x29)), etc}}});
+    // the set-up keeps the resource table's base in s1 from its first call on, and reads the kind once
+    play({"stage-d-01", 0x8011DCAC, {self}, {{mem.u32(0x801099C8), 0x8011DF94}}},
+         {{.name = "sets up",
+           .accesses = {etc,
+                        {0x800519E0, self, 15, with({s1, 0x800ECF58})},
+                        etc,
+                        store(life, 1),
+                        load(self.u8(3), 0),
+                        load(mem.u32(0x801099C8)),
+                        etc}}});
 }
 
 }  // namespace
