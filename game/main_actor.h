@@ -80,7 +80,7 @@ struct MainActor : Actor {
     // stage D's attached actors: 0: the first machine or a follow step ran; 1: the second
     FIELD(u8, last_machine, 0x160)     // stage D's attached actors
     FIELD(u8, contact_code, 0x164)     // 0x800E7FE4  what the contact handlers leave: 0 when free, else how it clings
-    FIELD(u8, dashing, 0x165)          // 0x800E7FE5  the run button is down: it is faster and jumps higher
+    FIELD(u8, fast_mode, 0x165)        // 0x800E7FE5  the run button is down: it is faster and jumps higher
     FIELD(u8, level, 0x168)            // 0x800E7FE8  0 to 3 and above: a swing that it rides takes its speed from it
     FIELD(u8, input_locked, 0x169)     // 0x800E7FE9
     FIELD(u8, footing, 0x16A)          // 0x800E7FEA  the kind of object that it stands on
