@@ -37,8 +37,9 @@ inline constexpr Cell<u8> start_flag{0x800BF816};  // stage D
 /// The byte that picks the second grid.
 inline constexpr Cell<u8> second_grid_in_use{0x800BF816};  // stage F's stage grid
 inline constexpr Cell<u8> stage_frozen{0x800BF816};        // stage F's thrown object
-/// The way in: stage D's entry mode, and for stage A's objects the kind that is selected while entry_flag is set.
+/// The way in: for stage A's objects the kind that is selected while entry_flag is set.
 inline constexpr Cell<u8> entry_byte{0x800BF817};
+inline constexpr Cell<u8> entry_mode{0x800BF817};  // stage D
 /// A door writes 1 going in and 3 going out, and waits for 2 and 4; stage Z's scenery plays its sequence on 2 and 3.
 inline constexpr Cell<u8> door_handshake{0x800BF818};
 /// What the gate publishes: door_handshake is the progress byte, start_cleared_half the scratchpad half.

@@ -26,7 +26,7 @@ Answer start_in_room() {
         start_flag = 1;
         camera->mode() = steered_view;
         support_object_ptr = nullptr;
-        entry = entry_byte;
+        entry = entry_mode;
         if (entry == first_room_entry) {
             BLOCK(0x8010CC40, 8);
             s0 = scratchpad;
@@ -89,7 +89,7 @@ Answer start_outside_room() {
         start_flag = 0;
         camera->mode() = 0;
         support_object_ptr = nullptr;
-        if (entry_byte == second_room_entry) {
+        if (entry_mode == second_room_entry) {
             BLOCK(0x8010DAF8, 15);
             self->zone() = room_exit_zone;
             camera->target()->x() = 0x4F00;
