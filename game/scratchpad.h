@@ -49,7 +49,7 @@ inline constexpr Cell<u16> focus_z{0x1F80018A};
 inline constexpr Cell<s16> interaction_angle{0x1F80018C};
 inline constexpr Cell<u16> facing_target_angle{0x1F80018C};  // stage I's facing contacts
 inline constexpr Cell<u16> interaction_code{0x1F80018E};
-inline constexpr Cell<s16> pending_event{0x1F80018E};       // the actor set of stages F, G and I
+inline constexpr Cell<s16> pending_event{0x1F80018E};  // the actor set of stages F, G and I; stage G's passes post it
 inline constexpr Cell<u16> support_part_code{0x1F80018E};   // stage D: 1 once a support is noted, then its part
 inline constexpr Cell<u16> facing_target_code{0x1F80018E};  // stage I's facing contacts
 inline constexpr Cell<u16> turn_target_angle{0x1F800192};
