@@ -106,8 +106,8 @@ Answer follow() {
         self->ground_x() = parent->x();
         self->ground_y() = u16(parent->y()) + u16(parent->top());
         self->ground_z() = parent->z();
-        self->ground_facing() = parent->ground_facing();
-        self->ground_slope() = parent->ground_slope();
+        self->ground_facing() = parent->facing();
+        self->ground_slope() = parent->slope();
         goto factors;
     floor:
         BLOCK(0x8010FADC, 4);
