@@ -126,7 +126,7 @@ struct ActorSetActor : Actor {
     FIELD(s16, speed_limit, 0x15E)     // of this frame
     FIELD(u8, fast_mode, 0x165)        // the run button or a lasting condition makes it faster
     FIELD(u8, drift_frames, 0x167)
-    FIELD(u8, ground_mode, 0x16B)  // 8: room_floor_y bears it
+    FIELD(u8, ground_mode, 0x16B)  // 8: start_point_y bears it
     FIELD(s16, health, 0x16E)
     FIELD(u16, turnaround_heading, 0x172)
     FIELD(u8, condition, 0x174)        // ActorSetCondition

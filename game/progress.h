@@ -26,10 +26,11 @@ inline constexpr Cell<u8> transfer_go{0x800BF80E};  // stage S's transfer actors
 /// sets 1 as it hands the main actor on; stage R's zone actor sets 2.
 inline constexpr Cell<u8> transition_state{0x800BF80F};
 
-// The way in.
-inline constexpr Cell<s16> room_x{0x800BF810};
-inline constexpr Cell<s16> room_floor_y{0x800BF812};
-inline constexpr Cell<s16> room_z{0x800BF814};
+// The way in: the start point that the spawn lists copy from their entry. While ground_mode is 8, its y is the floor
+// that bears the main actor.
+inline constexpr Cell<s16> start_point_x{0x800BF810};
+inline constexpr Cell<s16> start_point_y{0x800BF812};
+inline constexpr Cell<s16> start_point_z{0x800BF814};
 /// The routines that place the main actor at its way in set and clear it. For stage A's objects it is the kind
 /// selection flag.
 inline constexpr Cell<u8> entry_flag{0x800BF816};
@@ -45,9 +46,9 @@ inline constexpr Cell<u8> door_handshake{0x800BF818};
 /// What the gate publishes: door_handshake is the progress byte, start_cleared_half the scratchpad half.
 inline constexpr Cell<u8> published_byte{0x800BF818};  // stage F's publish wait gate
 /// The event phases that other routines write for the machine; it clears the ones that start or end a swing.
-inline constexpr Cell<u8> event_phase{0x800BF818};  // stage G's segmented objects
-inline constexpr Cell<u8> door_side{0x800BF81F};    // the main actor's side, times 16
-inline constexpr Cell<u8> room_style{0x800BF84D};   // 1 in a few rooms; set along with their position
+inline constexpr Cell<u8> event_phase{0x800BF818};        // stage G's segmented objects
+inline constexpr Cell<u8> door_side{0x800BF81F};          // the main actor's side, times 16
+inline constexpr Cell<u8> progress_800BF84D{0x800BF84D};  // 1 for one list's start points; set with them
 
 inline constexpr Cell<u8> resume_delay{0x800BF819};         // 8 on leaving a menu
 inline constexpr Cell<u8> area_screen_allowed{0x800BF81E};  // contacts clear it; only bit 1 outlasts the frame
@@ -275,7 +276,7 @@ inline constexpr Cell<u8> hinted_task{0x800BF91F};
 inline constexpr Cell<u8> slots_closed{0x800BF925};
 /// The task whose end sends the figure to its closing scene; its value 255 is done.
 inline constexpr Cell<u8> figure_task{0x800BF925};  // stage Z's three mode object
-inline constexpr Cell<u8> room_watch_task{0x800BF922};
+inline constexpr Cell<u8> watch_task{0x800BF922};   // stage A's progress watch runs until it is 255
 inline constexpr Cell<u8> extending_column_task{0x800BF923};
 // Stage Z's spawn list keeps an entry until it is done; the restoring object appears and the bursting effect runs
 // freely once it is, and the gated script object speaks while it has not begun.

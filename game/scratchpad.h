@@ -100,7 +100,7 @@ inline constexpr Cell<u16> start_cleared_half{0x1F8001C6};
 inline constexpr Cell<u16> zone_reached{0x1F8001C6};            // stage G's position triggers
 inline constexpr Cell<u16> published_scratch_half{0x1F8001C6};  // stage F's publish wait gate
 
-inline constexpr Cell<s16> room_entry_facing{0x1F800210};         // the main actor's, as it went in
+inline constexpr Cell<s16> start_facing{0x1F800210};              // the main actor's, as it went in
 inline constexpr Cell<Ptr<Actor>> scratch_actor_ptr{0x1F800214};  // the second actor of a scene
 inline constexpr Cell<Ptr<Actor>> pivot_actor_ptr{0x1F800218};    // what some of stage D's actors circle
 inline constexpr Cell<u32> setup_record_base_ptr{0x1F80021C};     // an array of 32-byte records

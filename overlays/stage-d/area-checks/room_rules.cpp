@@ -48,7 +48,7 @@ Answer keep_above_floor() {
 
     ROUTINE(0x80114D48, 8) {
         frame.open();
-        floor_y = at<u16>(room_floor_y.address);
+        floor_y = at<u16>(start_point_y.address);
         mode = entry_mode;
         record = a0;
         if (u32(mode) < 2) goto clamp;

@@ -24,7 +24,7 @@ Answer check_frame_end() {
         if (start_flag == 0) goto outside;
         BLOCK(0x8010E92C, 4);
         room = entry_mode;
-        floor = u16(room_floor_y);
+        floor = u16(start_point_y);
         if (room >= first_rooms_end) {
             BLOCK(0x8010E93C, 2);
             if (room != exit_room) {

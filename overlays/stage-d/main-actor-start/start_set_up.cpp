@@ -32,7 +32,7 @@ Answer start_in_room() {
             s0 = scratchpad;
             self->ground_mode() = on_room_floor;
             registering_callback = 3;
-            room_entry_facing = self->facing();
+            start_facing = self->facing();
             a1 = first_room_code;
             goto hand_over;
         }
@@ -48,11 +48,11 @@ Answer start_in_room() {
             self->side() = 0;
             door_side = 0;
             self->facing() = (self->facing() + half_turn) & angle_mask;
-            room_entry_facing = self->facing();
+            start_facing = self->facing();
         } else {
             BLOCK(0x8010CC10, 7);
             self->ground_mode() = on_room_floor;
-            room_entry_facing = self->facing();
+            start_facing = self->facing();
         }
         JOIN(0x8010CC2C, 5);
         s0 = scratchpad;
@@ -66,7 +66,7 @@ Answer start_in_room() {
     plain:
         BLOCK(0x8010CC60, 8);
         self->ground_mode() = on_room_floor;
-        room_entry_facing = self->facing();
+        start_facing = self->facing();
     stance:
         JOIN(0x8010CC8C, 2);
         CALL(reset_stance(self), 0x8010CC94, 6);

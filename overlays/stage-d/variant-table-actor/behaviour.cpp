@@ -203,8 +203,8 @@ Answer behaviour() {
         CASE(0x80139414, 2) {
             CALL(doors::run_plain_door(self), 0x8013941C, 3);
             CALL(doors::label_door(self, far_role), 0x80139428, 7);
-            // The word at room_z holds start_flag and entry_mode in its upper half.
-            if ((at<u32>(room_z.address) & 0xFFFF0000) != second_room_entered) goto plain;
+            // The word at start_point_z holds start_flag and entry_mode in its upper half.
+            if ((at<u32>(start_point_z.address) & 0xFFFF0000) != second_room_entered) goto plain;
             BLOCK(0x80139444, 6);
             self->zone() = turned_zone;
             if (turned_entry_task != task_done) goto turned_side;

@@ -115,8 +115,8 @@ Answer follow() {
         BLOCK(0x8010FAEC, 10);
         self->ground_x() = self->x();
         self->ground_z() = self->z();
-        self->ground_y() = room_floor_y;
-        self->ground_facing() = room_entry_facing;
+        self->ground_y() = start_point_y;
+        self->ground_facing() = start_facing;
         self->ground_slope() = 0;
         goto factors;
     probed:
