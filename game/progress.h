@@ -25,6 +25,8 @@ inline constexpr Cell<u8> transfer_go{0x800BF80E};  // stage S's transfer actors
 /// Nonzero while the screen changes; 2 starts that. A departing transfer actor of stage S sets 2, waits for 0 and
 /// sets 1 as it hands the main actor on; stage R's zone actor sets 2.
 inline constexpr Cell<u8> transition_state{0x800BF80F};
+inline constexpr Cell<u8> transfer_handshake{0x800BF80F};  // stage S's transfer actors and stage R's zone actor
+inline constexpr Cell<u8> camera_wait_byte{0x800BF80F};    // stage K's camera scripts, which wait for it to clear
 
 // The way in: the start point that the spawn lists copy from their entry. While ground_mode is 8, its y is the floor
 // that bears the main actor.
