@@ -84,12 +84,11 @@ inline constexpr Cell<s32> stacked_pieces{0x800BF850};    // stage B's breakable
 /// A bit for each slot whose object has been made
 inline constexpr Cell<s32> slot_done_word{0x800BF850};    // stage E's slot marker
 inline constexpr Cell<s32> transfer_pending{0x800BF850};  // stage S's transfer actors
-/// Stage A: 1 turns the main actor out of a room; stage Z: a count of the area's objects; stage I: set to 1 whenever
-/// item_count_high rises, for the props that watch it; stage S: the link id of the transfer actor that is to receive
-/// the main actor.
+/// Stage A: 1 has its progress watch turn the main actor out the way it came; stage Z: a count of the area's objects.
 inline constexpr Cell<s32> area_counter{0x800BF854};
 inline constexpr Cell<s32> stack_uncovered{0x800BF854};     // stage B's breakables
-inline constexpr Cell<s32> transfer_target_id{0x800BF854};  // stage S's transfer actors
+inline constexpr Cell<s32> transfer_target_id{0x800BF854};  // stage S: the transfer actor to receive the main actor
+inline constexpr Cell<u32> item_high_flag{0x800BF854};      // stage I: 1 whenever item_count_high rises
 /// Stage A: the first strong sway has been seen; stage B: a drifting item exists; stage Z: a time or a countdown;
 /// stage I: the clock of the on-screen timer, in thirtieths of a second.
 inline constexpr Cell<s32> area_latch{0x800BF858};
