@@ -70,6 +70,7 @@ inline constexpr Cell<u8> facing_target_mark{0x800BF840};          // stage I's 
 inline constexpr Cell<u8> scene_running{0x800BF841};               // an object's own scene has the stage
 inline constexpr Cell<u8> scene_go_ahead{0x800BF843};              // 1 lets the steps of some scenes go on
 inline constexpr Cell<Ptr<Actor>> handled_object_ptr{0x800BF844};  // the item that a scene passes around
+inline constexpr Cell<Ptr<Actor>> linked_record_ptr{0x800BF844};   // stage G: a record one object keeps for others
 inline constexpr Cell<u8> landing_contact{0x800BF848};             // how the last landing from above ended
 inline constexpr Cell<u8> task_notice_pending{0x800BF849};
 /// Nonzero: the stage step takes no pause. Stage H's last capture and every camera dispatch of stage K set it.
