@@ -111,9 +111,10 @@ inline constexpr Cell<s32> pace{0x800BF85C};        // stage Z's multi phase obj
 inline constexpr Cell<u32> event_word{0x800BF85C};  // stage I's carrier and its timed sequence
 /// Nonzero when the label's number was built from the two score words.
 inline constexpr Cell<u32> combined_score{0x800BF85C};  // stage K's number label
-/// Stage Q: the first record that its event object spawns.
 inline constexpr Cell<Ptr<Actor>> area_actor_ptr{0x800BF860};
-inline constexpr Cell<s32> second_area_latch{0x800BF864};  // stage Z keeps a list's head in it; stage Q: a second spawn
+inline constexpr Cell<Ptr<Actor>> spawned_object_ptr_a{0x800BF860};  // stage Q: its event object's first spawn
+inline constexpr Cell<s32> second_area_latch{0x800BF864};            // stage Z keeps a list's head in it
+inline constexpr Cell<Ptr<Actor>> spawned_object_ptr_b{0x800BF864};  // stage Q: its event object's last effect
 /// Stage F's hanging rope publishes its record in the same word, for the actor that walks on it; the arch height
 /// reports there.
 inline constexpr Cell<Ptr<Actor>> rope_actor_ptr{0x800BF864};  // stage F
