@@ -112,10 +112,10 @@ struct ActorSetActor : Actor {
     FIELD(s16, turnaround_count, 0x96)
     FIELD(u8, hand_over_code, 0xBF)          // on a pushed parent: 2 ends the push
     FIELD(Ptr<PushTally>, push_tally, 0xC0)  // on a pushed parent
-    FIELD(u16, ground_facing, 0x140)         // the ground's two angles, which its follower takes over
+    FIELD(u16, facing, 0x140)                // the angle that the resident turning routines take
     // stage I's actor support: of the travel along the stage's square
     FIELD(s16, travel_heading, 0x140)  // stage I's actor support
-    FIELD(u16, ground_slope, 0x142)
+    FIELD(u16, slope, 0x142)           // its ground follower takes it over with facing
     FIELD(u8, jump_phase, 0x145)       // 1 as a ballistic move starts, 2 once it is airborne
     FIELD(u8, phase, 0x146)            // of a scripted action, read by the record that it spawns
     FIELD(u8, input_direction, 0x147)  // InputDirection
@@ -126,7 +126,7 @@ struct ActorSetActor : Actor {
     FIELD(s16, speed_limit, 0x15E)     // of this frame
     FIELD(u8, fast_mode, 0x165)        // the run button or a lasting condition makes it faster
     FIELD(u8, drift_frames, 0x167)
-    FIELD(u8, ground_mode, 0x16B)  // 8: room_floor_y bears it
+    FIELD(u8, ground_mode, 0x16B)  // 8: start_point_y bears it
     FIELD(s16, health, 0x16E)
     FIELD(u16, turnaround_heading, 0x172)
     FIELD(u8, condition, 0x174)        // ActorSetCondition

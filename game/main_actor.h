@@ -80,11 +80,11 @@ struct MainActor : Actor {
     // stage D's attached actors: 0: the first machine or a follow step ran; 1: the second
     FIELD(u8, last_machine, 0x160)     // stage D's attached actors
     FIELD(u8, contact_code, 0x164)     // 0x800E7FE4  what the contact handlers leave: 0 when free, else how it clings
-    FIELD(u8, dashing, 0x165)          // 0x800E7FE5  the run button is down: it is faster and jumps higher
+    FIELD(u8, fast_mode, 0x165)        // 0x800E7FE5  the run button is down: it is faster and jumps higher
     FIELD(u8, level, 0x168)            // 0x800E7FE8  0 to 3 and above: a swing that it rides takes its speed from it
     FIELD(u8, input_locked, 0x169)     // 0x800E7FE9
     FIELD(u8, footing, 0x16A)          // 0x800E7FEA  the kind of object that it stands on
-    FIELD(u8, ground_mode, 0x16B)      // 0x800E7FEB  8: room_floor_y bears it
+    FIELD(u8, ground_mode, 0x16B)      // 0x800E7FEB  8: start_point_y bears it
     FIELD(u8, riding, 0x16B)           // stage D's contacts: nonzero while it rides support_object_ptr's object
     FIELD(u16, surface_extra, 0x16C)   // 0x800E7FEC  from ground_extra
     FIELD(s16, health, 0x16E)          // 0x800E7FEE

@@ -214,10 +214,10 @@ inline Answer limit_height(Ptr<MainActor> actor, LevelRead read = LevelRead::aft
     SECTION(0) {
         if (entry_flag == 0) return done();
         BLOCK(0x00, 5);
-        if (read == LevelRead::before_rising_test) level = room_floor_y;
+        if (read == LevelRead::before_rising_test) level = start_point_y;
         if (actor->jump_phase() & JumpPhase::rising) return done();
         BLOCK(0x14, 8);
-        if (read == LevelRead::after_rising_test) level = room_floor_y;
+        if (read == LevelRead::after_rising_test) level = start_point_y;
         offset = actor->foot_offset();
         if (s32(actor->y()) < s16(level) - offset) return done();
         BLOCK(0x34, 3);

@@ -25,11 +25,14 @@ inline constexpr Cell<u8> transfer_go{0x800BF80E};  // stage S's transfer actors
 /// Nonzero while the screen changes; 2 starts that. A departing transfer actor of stage S sets 2, waits for 0 and
 /// sets 1 as it hands the main actor on; stage R's zone actor sets 2.
 inline constexpr Cell<u8> transition_state{0x800BF80F};
+inline constexpr Cell<u8> transfer_handshake{0x800BF80F};  // stage S's transfer actors and stage R's zone actor
+inline constexpr Cell<u8> camera_wait_byte{0x800BF80F};    // stage K's camera scripts, which wait for it to clear
 
-// The way in.
-inline constexpr Cell<s16> room_x{0x800BF810};
-inline constexpr Cell<s16> room_floor_y{0x800BF812};
-inline constexpr Cell<s16> room_z{0x800BF814};
+// The way in: the start point that the spawn lists copy from their entry. While ground_mode is 8, its y is the floor
+// that bears the main actor.
+inline constexpr Cell<s16> start_point_x{0x800BF810};
+inline constexpr Cell<s16> start_point_y{0x800BF812};
+inline constexpr Cell<s16> start_point_z{0x800BF814};
 /// The routines that place the main actor at its way in set and clear it. For stage A's objects it is the kind
 /// selection flag.
 inline constexpr Cell<u8> entry_flag{0x800BF816};
@@ -37,16 +40,17 @@ inline constexpr Cell<u8> start_flag{0x800BF816};  // stage D
 /// The byte that picks the second grid.
 inline constexpr Cell<u8> second_grid_in_use{0x800BF816};  // stage F's stage grid
 inline constexpr Cell<u8> stage_frozen{0x800BF816};        // stage F's thrown object
-/// The way in: stage D's entry mode, and for stage A's objects the kind that is selected while entry_flag is set.
+/// The way in: for stage A's objects the kind that is selected while entry_flag is set.
 inline constexpr Cell<u8> entry_byte{0x800BF817};
+inline constexpr Cell<u8> entry_mode{0x800BF817};  // stage D
 /// A door writes 1 going in and 3 going out, and waits for 2 and 4; stage Z's scenery plays its sequence on 2 and 3.
 inline constexpr Cell<u8> door_handshake{0x800BF818};
 /// What the gate publishes: door_handshake is the progress byte, start_cleared_half the scratchpad half.
 inline constexpr Cell<u8> published_byte{0x800BF818};  // stage F's publish wait gate
 /// The event phases that other routines write for the machine; it clears the ones that start or end a swing.
-inline constexpr Cell<u8> event_phase{0x800BF818};  // stage G's segmented objects
-inline constexpr Cell<u8> door_side{0x800BF81F};    // the main actor's side, times 16
-inline constexpr Cell<u8> room_style{0x800BF84D};   // 1 in a few rooms; set along with their position
+inline constexpr Cell<u8> event_phase{0x800BF818};        // stage G's segmented objects
+inline constexpr Cell<u8> door_side{0x800BF81F};          // the main actor's side, times 16
+inline constexpr Cell<u8> progress_800BF84D{0x800BF84D};  // 1 for one list's start points; set with them
 
 inline constexpr Cell<u8> resume_delay{0x800BF819};         // 8 on leaving a menu
 inline constexpr Cell<u8> area_screen_allowed{0x800BF81E};  // contacts clear it; only bit 1 outlasts the frame
@@ -66,6 +70,7 @@ inline constexpr Cell<u8> facing_target_mark{0x800BF840};          // stage I's 
 inline constexpr Cell<u8> scene_running{0x800BF841};               // an object's own scene has the stage
 inline constexpr Cell<u8> scene_go_ahead{0x800BF843};              // 1 lets the steps of some scenes go on
 inline constexpr Cell<Ptr<Actor>> handled_object_ptr{0x800BF844};  // the item that a scene passes around
+inline constexpr Cell<Ptr<Actor>> linked_record_ptr{0x800BF844};   // stage G: a record one object keeps for others
 inline constexpr Cell<u8> landing_contact{0x800BF848};             // how the last landing from above ended
 inline constexpr Cell<u8> task_notice_pending{0x800BF849};
 /// Nonzero: the stage step takes no pause. Stage H's last capture and every camera dispatch of stage K set it.
@@ -80,12 +85,11 @@ inline constexpr Cell<s32> stacked_pieces{0x800BF850};    // stage B's breakable
 /// A bit for each slot whose object has been made
 inline constexpr Cell<s32> slot_done_word{0x800BF850};    // stage E's slot marker
 inline constexpr Cell<s32> transfer_pending{0x800BF850};  // stage S's transfer actors
-/// Stage A: 1 turns the main actor out of a room; stage Z: a count of the area's objects; stage I: set to 1 whenever
-/// item_count_high rises, for the props that watch it; stage S: the link id of the transfer actor that is to receive
-/// the main actor.
+/// Stage A: 1 has its progress watch turn the main actor out the way it came; stage Z: a count of the area's objects.
 inline constexpr Cell<s32> area_counter{0x800BF854};
 inline constexpr Cell<s32> stack_uncovered{0x800BF854};     // stage B's breakables
-inline constexpr Cell<s32> transfer_target_id{0x800BF854};  // stage S's transfer actors
+inline constexpr Cell<s32> transfer_target_id{0x800BF854};  // stage S: the transfer actor to receive the main actor
+inline constexpr Cell<u32> item_high_flag{0x800BF854};      // stage I: 1 whenever item_count_high rises
 /// Stage A: the first strong sway has been seen; stage B: a drifting item exists; stage Z: a time or a countdown;
 /// stage I: the clock of the on-screen timer, in thirtieths of a second.
 inline constexpr Cell<s32> area_latch{0x800BF858};
@@ -107,9 +111,10 @@ inline constexpr Cell<s32> pace{0x800BF85C};        // stage Z's multi phase obj
 inline constexpr Cell<u32> event_word{0x800BF85C};  // stage I's carrier and its timed sequence
 /// Nonzero when the label's number was built from the two score words.
 inline constexpr Cell<u32> combined_score{0x800BF85C};  // stage K's number label
-/// Stage Q: the first record that its event object spawns.
 inline constexpr Cell<Ptr<Actor>> area_actor_ptr{0x800BF860};
-inline constexpr Cell<s32> second_area_latch{0x800BF864};  // stage Z keeps a list's head in it; stage Q: a second spawn
+inline constexpr Cell<Ptr<Actor>> spawned_object_ptr_a{0x800BF860};  // stage Q: its event object's first spawn
+inline constexpr Cell<s32> second_area_latch{0x800BF864};            // stage Z keeps a list's head in it
+inline constexpr Cell<Ptr<Actor>> spawned_object_ptr_b{0x800BF864};  // stage Q: its event object's last effect
 /// Stage F's hanging rope publishes its record in the same word, for the actor that walks on it; the arch height
 /// reports there.
 inline constexpr Cell<Ptr<Actor>> rope_actor_ptr{0x800BF864};  // stage F
@@ -274,7 +279,7 @@ inline constexpr Cell<u8> hinted_task{0x800BF91F};
 inline constexpr Cell<u8> slots_closed{0x800BF925};
 /// The task whose end sends the figure to its closing scene; its value 255 is done.
 inline constexpr Cell<u8> figure_task{0x800BF925};  // stage Z's three mode object
-inline constexpr Cell<u8> room_watch_task{0x800BF922};
+inline constexpr Cell<u8> watch_task{0x800BF922};   // stage A's progress watch runs until it is 255
 inline constexpr Cell<u8> extending_column_task{0x800BF923};
 // Stage Z's spawn list keeps an entry until it is done; the restoring object appears and the bursting effect runs
 // freely once it is, and the gated script object speaks while it has not begun.

@@ -2,8 +2,8 @@
 // record that the kind's routines share, the kind's four tables in the overlay's data and the routines that call each
 // other.
 //
-// A hand-over goes through the area words: a departing actor sets transition_state to 2, waits until another party
-// has cleared it, and then publishes the transfer (transition_state 1, transfer_pending 1, transfer_target_id = the
+// A hand-over goes through the area words: a departing actor sets transfer_handshake to 2, waits until another party
+// has cleared it, and then publishes the transfer (transfer_handshake 1, transfer_pending 1, transfer_target_id = the
 // link id of the receiving actor). Every other transfer actor's watch reads them each frame, and the one whose link id
 // matches takes the arrival and clears transfer_pending.
 #pragma once
@@ -54,7 +54,7 @@ struct Side {
     enum : u16 { first, second };
 };
 
-/// Values of transition_state while a departure hands the main actor on: it sets `departing`, waits until another
+/// Values of transfer_handshake while a departure hands the main actor on: it sets `departing`, waits until another
 /// party clears it, and sets `published` with the transfer.
 struct TransferHandshake {
     enum : u8 { clear, published, departing };

@@ -61,7 +61,7 @@ Answer push_aside() {
             goto finish;
         }
         BLOCK(0x8010B818, 4);
-        if (!player->dashing()) goto finish;
+        if (!player->fast_mode()) goto finish;
         BLOCK(0x8010B828, 4);
         if (ceiling_bump_gate != 1) return done();
         BLOCK(0x8010B838, 4);

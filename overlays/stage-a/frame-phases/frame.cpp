@@ -39,7 +39,7 @@ Answer close_frame(Ptr<MainActor> player, ClosingPhases phases, u32 return_count
     SECTION(0x8010F060) {
         IF (entry_flag, AND(0x8010F060, 4, player->ground_mode() == borne_by_room_floor)) {
             BLOCK(0x8010F070, 5);
-            floor_y = room_floor_y;
+            floor_y = start_point_y;
             if (is_rising(player)) goto check_boundaries;
             BLOCK(0x8010F084, 9);
             if (!is_above_floor(player)) {
@@ -120,7 +120,7 @@ Answer keep_on_room_floor() {
     ROUTINE(0x8010F214, 10) {
         step_frame.open();
         self = a0;
-        floor_y = room_floor_y;
+        floor_y = start_point_y;
         IF (!is_rising(self), AND(0x8010F23C, 8, !is_above_floor(self))) {
             BLOCK(0x8010F25C, 3);
             CALL(land_on_floor(self), 0x8010F268, 4);

@@ -168,7 +168,7 @@ Answer run() {
         CASE(0x80126490, 2) CALL(run_hoist_house(self), 0x80126498, 2);
         CASE(0x801264A0, 5) {  // a room that is not shown until its task is done
             RUN(0x801264B4, 0x80126588, run_door(self, hidden_door));
-            if (room_watch_task != task_done) return done();
+            if (watch_task != task_done) return done();
         }
         CASE(0x801265A4, 5) {
             if (!pick_door_step(self)) goto show;

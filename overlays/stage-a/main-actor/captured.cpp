@@ -125,7 +125,7 @@ Answer bounce_off() {
         CALL(resident_80055844(), 0x80112E30, 2);
         if (jump_held) {
             BLOCK(0x80112E38, 4);
-            boost = self->dashing() ? dashing_boost : jump_boost;
+            boost = self->fast_mode() ? dashing_boost : jump_boost;
             PASS(0x80112E48, 3, boost == dashing_boost);
             PASS(0x80112E54, 3, boost != dashing_boost);
             JOIN(0x80112E60, 2);

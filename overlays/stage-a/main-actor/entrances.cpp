@@ -209,7 +209,7 @@ Answer enter_room() {
         entry_flag = true;
         focus_object_ptr = nullptr;
         player->ground_mode() = 0;
-        room_entry_facing = player->facing();
+        start_facing = player->facing();
         if ((room = entry_byte) < room_count) RUN(0x80113824, 0x80113978, prepare_room(room));
         JOIN(0x8011397C, 3);
         CALL(start_area(area_number), 0x80113988, 5);

@@ -99,7 +99,7 @@ Answer run_held_item() {
 
 Answer run_lidded_box() {
     SECTION(0x80128AE4) {
-        if (room_watch_task != task_done) return done();
+        if (watch_task != task_done) return done();
         RUN(0x80128AE4, 0x80128B34, open_lid_when_due(self));
         if (!passed()) return continue_at(short_showing_tail);
         BLOCK(0x80128B68, 6);

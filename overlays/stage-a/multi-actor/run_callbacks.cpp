@@ -219,7 +219,7 @@ Answer run_lidded_box() {
         self = given;
         result = task_done;
         opening = lid_opening;
-        if (room_watch_task == task_done) {
+        if (watch_task == task_done) {
             RUN(0x80129A84, 0x80129AD4, open_lid_when_due(self));
             if (passed()) {
                 BLOCK(0x80129B08, 7);

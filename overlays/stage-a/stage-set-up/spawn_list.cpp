@@ -70,15 +70,15 @@ Answer note_room() {
     SECTION(0x80114E60) {
         IF (list_number == first_styled_list, OR(0x80114E60, 2, list_number == second_styled_list)) {
             BLOCK(0x80114E68, 2);
-            room_style = 1;
+            progress_800BF84D = 1;
         } else {
             BLOCK(0x80114E70, 1);
-            room_style = 0;
+            progress_800BF84D = 0;
         }
         JOIN(0x80114E74, 9);
-        room_x = entry->position()->x();
-        room_floor_y = entry->position()->y();
-        room_z = entry->position()->z();
+        start_point_x = entry->position()->x();
+        start_point_y = entry->position()->y();
+        start_point_z = entry->position()->z();
         return done();
     }
 }

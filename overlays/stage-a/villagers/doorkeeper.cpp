@@ -246,7 +246,7 @@ Answer behaviour() {
             self->resource() = resource_ptr_table[motion_slot];
             CALL(start_animation(self, villager_motions, 0), 0x8013AA90, 31);
             take_post(self);
-            watch = room_watch_task;
+            watch = watch_task;
             if (watch == task_done) {
                 self->state() = at_home;
                 self->y() = doorkeeper_floor_y;
@@ -274,7 +274,7 @@ Answer behaviour() {
             BLOCK(0x8013AE04, 2);
             CALL(update_jointed_model(self), 0x8013AE0C, 8);
             self->event() = 0;
-            if (room_watch_task != task_done) self->visible() = false;  // it stays hidden until then
+            if (watch_task != task_done) self->visible() = false;  // it stays hidden until then
         }
         WHEN(Life::released) {
             BLOCK(0x8013AE2C, 2);

@@ -218,7 +218,7 @@ Answer run_into_springboard() {
             }
             return done();
         }
-        IF (AT(0x8010B6BC, 4, !player->dashing()), OR(0x8010B6CC, 4, ceiling_bump_gate != 1)) return done();
+        IF (AT(0x8010B6BC, 4, !player->fast_mode()), OR(0x8010B6CC, 4, ceiling_bump_gate != 1)) return done();
         BLOCK(0x8010B6DC, 4);
         speed = player->speed();
         PASS(0x8010B6EC, 1, speed < 0);

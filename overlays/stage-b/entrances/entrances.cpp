@@ -79,13 +79,13 @@ Answer enter_room() {
             }
             JOIN(0x80111BA8, 3);
             registering_callback = registering;
-            room_entry_facing = facing;
+            start_facing = facing;
         }
         else {
             BLOCK(0x80111BC4, 8);
             facing = player->facing();
             stand_in_doorway(player, 0);
-            room_entry_facing = facing;
+            start_facing = facing;
             goto finish;
         }
         s0 = scratchpad;
@@ -207,7 +207,7 @@ Answer arrive_in_second_room() {
         object_gate_byte = 2;
         focus_object_ptr = nullptr;
         self->ground_mode() = on_room_floor;
-        room_entry_facing = facing;
+        start_facing = facing;
         {
             const Ptr<ModeRecord> mode = mode_record_ptr;  // read before the facing is stored
             self->facing() = facing;

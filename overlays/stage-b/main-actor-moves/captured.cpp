@@ -201,7 +201,7 @@ Answer spring_off() {
         CALL(resident_80055844(), 0x80113F10, 2);
         if (v0) {
             BLOCK(0x80113F18, 4);
-            if (self->dashing()) {
+            if (self->fast_mode()) {
                 BLOCK(0x80113F28, 3);
                 boost = 2048;
             } else {

@@ -37,15 +37,15 @@ Answer run_spawn_test() {
         CASE(0x8011648C, 3) {  // the room itself
             if (list_number == styled_room_list) {
                 BLOCK(0x80116498, 2);
-                room_style = 1;
+                progress_800BF84D = 1;
             } else {
                 BLOCK(0x801164A0, 1);
-                room_style = 0;
+                progress_800BF84D = 0;
             }
             JOIN(0x801164A4, 9);
-            room_x = entry->position()->x();
-            room_floor_y = entry->position()->y();
-            room_z = entry->position()->z();
+            start_point_x = entry->position()->x();
+            start_point_y = entry->position()->y();
+            start_point_z = entry->position()->z();
             return done(wanted);
         }
         CASE(0x801164C8, 4) {

@@ -121,7 +121,7 @@ Answer watch_main_actor() {
 
     bounds:
         BLOCK(0x801162B8, 4);
-        mode = entry_byte;
+        mode = entry_mode;
         if (mode == room_with_near_bound) goto near_bound;
         BLOCK(0x801162C8, 5);
         if (mode != room_with_far_bound) goto out;

@@ -22,7 +22,7 @@ Answer open_high_exit() {
         a1 = progress_flags;
         if (start_flag == 0) goto out;
         BLOCK(0x80114CE8, 4);
-        mode = entry_byte;
+        mode = entry_mode;
         if (mode != exit_room) goto out;
         BLOCK(0x80114CF8, 5);
         if (!(record->y() < exit_below_y)) goto out;
@@ -48,8 +48,8 @@ Answer keep_above_floor() {
 
     ROUTINE(0x80114D48, 8) {
         frame.open();
-        floor_y = at<u16>(room_floor_y.address);
-        mode = entry_byte;
+        floor_y = at<u16>(start_point_y.address);
+        mode = entry_mode;
         record = a0;
         if (u32(mode) < 2) goto clamp;
         BLOCK(0x80114D68, 3);

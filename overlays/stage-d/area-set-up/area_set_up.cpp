@@ -29,7 +29,7 @@ Answer keep_area() {
         WHEN(Life::set_up) {
             BLOCK(0x80116800, 3);
             CALL(spawn_list(self, base_list, self->main_state() = u8(a2)), 0x8011680C, 6);
-            IF (start_flag, AND(0x80116824, 4, entry_byte == listed_room)) {
+            IF (start_flag, AND(0x80116824, 4, entry_mode == listed_room)) {
                 BLOCK(0x80116834, 4);
                 v0 = room_list;  // the list number is stored from v0, as the state is from a2
                 CALL(spawn_list(self, self->list_number() = u8(v0)), 0x80116844, 2);

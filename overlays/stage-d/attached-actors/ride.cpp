@@ -161,7 +161,7 @@ Answer step_on_segment() {
         anchor = self->held();
         parent = self->anchor();
         {
-            const s32 entry = a1 + (self->dashing() ? running_entries : 0);
+            const s32 entry = a1 + (self->fast_mode() ? running_entries : 0);
             self->speed() = -(ride_speeds[entry] * 256);
         }
         angle = u16(parent->roll());

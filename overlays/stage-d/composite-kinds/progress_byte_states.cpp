@@ -8,7 +8,7 @@ namespace {
 
 constexpr u32 state_count = 12;
 constexpr Table<u32> state_blocks{0x80109D20};
-// The commands come in door_handshake; with entry_byte below 2, the one that starts a run also marks the actor.
+// The commands come in door_handshake; with entry_mode below 2, the one that starts a run also marks the actor.
 constexpr u8 start_command = 2, run_command = 3, short_run_command = 7, skip_command = 8, return_command = 9;
 constexpr u8 waiting_state = 3, counted_state = 6, returning_state = 9;
 constexpr s16 start_delay = 25, run_pause = 24;
@@ -63,7 +63,7 @@ Answer states() {
             if (v1 != run_command) goto epilogue;
             BLOCK(0x8012C7C8, 8);
             advance();
-            if (entry_byte >= 2) goto epilogue;
+            if (entry_mode >= 2) goto epilogue;
             BLOCK(0x8012C7E8, 8);
             self->draw_flags() = self->draw_flags() | 4;
             self->part(1)->draw_mode() = marked_draw_mode;

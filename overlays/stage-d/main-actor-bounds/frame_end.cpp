@@ -23,8 +23,8 @@ Answer check_frame_end() {
         self = a0;
         if (start_flag == 0) goto outside;
         BLOCK(0x8010E92C, 4);
-        room = entry_byte;
-        floor = u16(room_floor_y);
+        room = entry_mode;
+        floor = u16(start_point_y);
         if (room >= first_rooms_end) {
             BLOCK(0x8010E93C, 2);
             if (room != exit_room) {
@@ -57,7 +57,7 @@ Answer check_frame_end() {
     exit_box:
         BLOCK(0x8010E9D4, 4);
         IF (self->busy() == 0, AND(0x8010E9E4, 5, events_held == 0), AND(0x8010E9F8, 4, exit_request == 0),
-            AND(0x8010EA08, 4, start_flag != 0), AND(0x8010EA18, 4, entry_byte == exit_room),
+            AND(0x8010EA08, 4, start_flag != 0), AND(0x8010EA18, 4, entry_mode == exit_room),
             AND(0x8010EA28, 5, self->y() < exit_box_y), AND(0x8010EA3C, 5, self->z() < exit_box_z)) {
             BLOCK(0x8010EA50, 8);
             object_gate_byte = stage_objects::scene_gate;

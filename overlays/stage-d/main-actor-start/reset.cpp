@@ -38,7 +38,7 @@ Answer reset_actor() {
         CALL(resident_8003315C(self), 0x8010ACB0, 3);
         if (!start_flag) goto finish;
         BLOCK(0x8010ACBC, 3);
-        if (entry_byte != second_room_entry) goto finish;
+        if (entry_mode != second_room_entry) goto finish;
         BLOCK(0x8010ACC8, 25);
         door_side = self->side() << 4;
         self->state() = starting_state;

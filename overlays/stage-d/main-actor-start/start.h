@@ -9,7 +9,7 @@ namespace stage_d::main_actor_start {
 
 inline constexpr Routine start_callback{0x8010DA70}, reset_callback{0x8010C740};
 
-/// Values of entry_byte, the way in.
+/// Values of entry_mode, the way in.
 enum Entry : u8 { plain_entry, first_room_entry, second_room_entry };
 
 inline constexpr int starting_state = 36, first_room_code = 26, second_room_code = 28;

@@ -26,13 +26,13 @@ Answer start_in_room() {
         start_flag = 1;
         camera->mode() = steered_view;
         support_object_ptr = nullptr;
-        entry = entry_byte;
+        entry = entry_mode;
         if (entry == first_room_entry) {
             BLOCK(0x8010CC40, 8);
             s0 = scratchpad;
             self->ground_mode() = on_room_floor;
             registering_callback = 3;
-            room_entry_facing = self->facing();
+            start_facing = self->facing();
             a1 = first_room_code;
             goto hand_over;
         }
@@ -50,12 +50,12 @@ Answer start_in_room() {
             {
                 const u16 turned = (self->facing() + half_turn) & angle_mask;
                 self->facing() = turned;
-                room_entry_facing = turned;
+                start_facing = turned;
             }
         } else {
             BLOCK(0x8010CC10, 7);
             self->ground_mode() = on_room_floor;
-            room_entry_facing = self->facing();
+            start_facing = self->facing();
         }
         JOIN(0x8010CC2C, 5);
         s0 = scratchpad;
@@ -69,7 +69,7 @@ Answer start_in_room() {
     plain:
         BLOCK(0x8010CC60, 8);
         self->ground_mode() = on_room_floor;
-        room_entry_facing = self->facing();
+        start_facing = self->facing();
     stance:
         JOIN(0x8010CC8C, 2);
         CALL(reset_stance(self), 0x8010CC94, 6);
@@ -92,7 +92,7 @@ Answer start_outside_room() {
         start_flag = 0;
         camera->mode() = 0;
         support_object_ptr = nullptr;
-        if (entry_byte == second_room_entry) {
+        if (entry_mode == second_room_entry) {
             BLOCK(0x8010DAF8, 15);
             self->zone() = room_exit_zone;
             camera->target()->x() = 0x4F00;

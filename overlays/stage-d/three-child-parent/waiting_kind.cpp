@@ -31,7 +31,7 @@ Answer waiting_parent() {
         BLOCK(0x8011A834, 6);
         if (!start_flag) goto tail;
         BLOCK(0x8011A84C, 4);
-        if (entry_byte != wanted_room) goto tail;
+        if (entry_mode != wanted_room) goto tail;
         BLOCK(0x8011A85C, 3);
         self->visible() = 1;
         CALL(submit_actor(self), 0x8011A868, 4);

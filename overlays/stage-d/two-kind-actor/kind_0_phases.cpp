@@ -75,7 +75,7 @@ Answer kind_0_phases_body() {
         CASE(0x8011C71C, 6) {  // the main actor in the room and by it
             if (!start_flag) goto tail;
             BLOCK(0x8011C734, 4);
-            if (entry_byte != wanted_room) goto tail;
+            if (entry_mode != wanted_room) goto tail;
             BLOCK(0x8011C744, 2);
             CALL(test_visibility(self), 0x8011C74C, 2);
             if (!answer) goto tail;

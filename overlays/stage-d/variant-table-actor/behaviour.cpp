@@ -107,7 +107,7 @@ Answer behaviour() {
             self->mode_flag() = one;
             if (start_flag == 0) goto back;
             BLOCK(0x80139218, 4);
-            if (entry_byte != started_room) goto back;
+            if (entry_mode != started_room) goto back;
             BLOCK(0x80139228, 7);
             self->main_state() = one;
             self->state() = 0;
@@ -133,7 +133,7 @@ Answer behaviour() {
         BLOCK(0x80139270, 5);
         if (start_flag == 0) goto outside;
         BLOCK(0x80139284, 6);
-        if (entry_byte != self->variant()) goto run_case;
+        if (entry_mode != self->variant()) goto run_case;
         BLOCK(0x8013929C, 3);
         CALL(stage_objects::show_object(self), 0x801392A8, 2);
         goto run_case;
@@ -203,8 +203,8 @@ Answer behaviour() {
         CASE(0x80139414, 2) {
             CALL(doors::run_plain_door(self), 0x8013941C, 3);
             CALL(doors::label_door(self, far_role), 0x80139428, 7);
-            // The word at room_z holds start_flag and entry_byte in its upper half.
-            if ((at<u32>(room_z.address) & 0xFFFF0000) != second_room_entered) goto plain;
+            // The word at start_point_z holds start_flag and entry_mode in its upper half.
+            if ((at<u32>(start_point_z.address) & 0xFFFF0000) != second_room_entered) goto plain;
             BLOCK(0x80139444, 6);
             self->zone() = turned_zone;
             if (turned_entry_task != task_done) goto turned_side;

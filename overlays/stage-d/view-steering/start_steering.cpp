@@ -5,7 +5,7 @@
 namespace stage_d::view_steering {
 namespace {
 
-/// Values of entry_byte, the way in.
+/// Values of entry_mode, the way in.
 enum Entry : u8 { plain_entry, first_room_entry, second_room_entry };
 
 struct RoomViewPoint : Record {
@@ -30,7 +30,7 @@ Answer steer_in_room() {
         frame.open();
         s0 = progress_flags;
         self = a0;
-        entry = entry_byte;
+        entry = entry_mode;
         if (entry < second_room_entry) goto from_table;
         BLOCK(0x8010CCEC, 3);
         if (entry != second_room_entry) goto finish;
@@ -43,7 +43,7 @@ Answer steer_in_room() {
         CALL(resident_8006E3F4(self, main_actor->position()), 0x8010CD18, 26);
         spot->x() = room_points[entry]->x();
         spot->y() = room_points[entry]->y();
-        a0 = room_points[u32(entry_byte)]->z();
+        a0 = room_points[u32(entry_mode)]->z();
         goto aim;
     turned:
         BLOCK(0x8010CD80, 4);

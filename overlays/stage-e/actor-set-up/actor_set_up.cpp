@@ -34,7 +34,7 @@ Answer set_up() {
                 CALL(begin_scripted_scene(1, 1), 0x80109FD4, 19);
                 focus_object_ptr = nullptr;
                 self->ground_mode() = on_room_floor;
-                room_entry_facing = entry_facing;
+                start_facing = entry_facing;
                 self->facing() = entry_facing;
                 mode = mode_record_ptr;
                 self->slope() = 0;

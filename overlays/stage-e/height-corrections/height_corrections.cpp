@@ -99,7 +99,7 @@ Answer hold_above_floor() {
     ROUTINE(0x8011080C, 10) {
         frame.open();
         record = a0;
-        floor = u16(room_floor_y);
+        floor = u16(start_point_y);
         room = entry_byte;
         if (room == lowered_floor_room) goto lowered;
         BLOCK(0x80110834, 5);

@@ -243,7 +243,7 @@ Answer close_frame() {
         self = a0;
         if (!entry_flag) goto outside;
         BLOCK(0x8010C94C, 5);
-        limit = u16(room_floor_y);
+        limit = u16(start_point_y);
         room = entry_byte;
         if (room == deep_room) goto deep;
         BLOCK(0x8010C960, 5);

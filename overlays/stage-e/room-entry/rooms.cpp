@@ -73,7 +73,7 @@ Answer enter_room() {
             const s16 facing = player->facing();
             focus_object_ptr = nullptr;
             player->ground_mode() = on_room_floor;
-            room_entry_facing = facing;
+            start_facing = facing;
         }
         CALL(start_area(a0), 0x8010AE1C, 5);
         return frame.ret();

@@ -65,16 +65,16 @@ Answer walk_spawn_list() {
         BLOCK(0x80110E8C, 5);
         JUMP(spawn_condition_table[code])
         CASE(0x80110EA0, 12) {  // the start point of the area, which the table gives
-            room_style = list_number == start_point_list ? 1 : 0;
-            room_x = entry->position()->x();
+            progress_800BF84D = list_number == start_point_list ? 1 : 0;
+            start_point_x = entry->position()->x();
             start_y = entry->position()->y();
             if (entry_byte == 2) {
                 BLOCK(0x80110ED0, 1);
                 start_y -= lowered_start;
             }
             JOIN(0x80110ED4, 8);
-            room_floor_y = start_y;
-            room_z = entry->position()->z();
+            start_point_y = start_y;
+            start_point_z = entry->position()->z();
             goto spawn;
         }
         CASE(0x80110EF4, 4) {  // an actor of the renderer's own, never one of the table

@@ -64,15 +64,15 @@ Answer spawn_list() {
         CASE(0x801139D0, 3) {  // the room that the list belongs to, kept even when no actor is made
             if (list_number == styled_list) {
                 BLOCK(0x801139DC, 2);
-                room_style = 1;
+                progress_800BF84D = 1;
             } else {
                 BLOCK(0x801139E4, 1);
-                room_style = 0;
+                progress_800BF84D = 0;
             }
             JOIN(0x801139E8, 9);
-            room_x = u16(entry->position()->x());
-            room_floor_y = u16(entry->position()->y());
-            room_z = u16(entry->position()->z());
+            start_point_x = u16(entry->position()->x());
+            start_point_y = u16(entry->position()->y());
+            start_point_z = u16(entry->position()->z());
             goto spawn;
         }
         CASE(0x80113A0C, 5) {

@@ -106,8 +106,8 @@ Answer follow() {
         self->ground_x() = parent->x();
         self->ground_y() = u16(parent->y()) + u16(parent->top());
         self->ground_z() = parent->z();
-        self->ground_facing() = parent->ground_facing();
-        self->ground_slope() = parent->ground_slope();
+        self->ground_facing() = parent->facing();
+        self->ground_slope() = parent->slope();
         goto factors;
     floor:
         BLOCK(0x8010FADC, 4);
@@ -115,8 +115,8 @@ Answer follow() {
         BLOCK(0x8010FAEC, 10);
         self->ground_x() = self->x();
         self->ground_z() = self->z();
-        self->ground_y() = room_floor_y;
-        self->ground_facing() = room_entry_facing;
+        self->ground_y() = start_point_y;
+        self->ground_facing() = start_facing;
         self->ground_slope() = 0;
         goto factors;
     probed:

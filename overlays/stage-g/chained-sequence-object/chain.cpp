@@ -115,7 +115,7 @@ Answer run_chain_state() {
         BLOCK(0x80123ABC, 4);
         if (self->sub_state() != 1) goto leave;
         BLOCK(0x80123ACC, 4);
-        linked = handled_object_ptr;
+        linked = linked_record_ptr;
         if (linked == 0) goto leave;
         BLOCK(0x80123ADC, 6);
         linked->heading() = linked_turned_heading;
@@ -149,14 +149,14 @@ Answer run_chain_state() {
     mark_linked:
         // The linked record is taken as it stands, with no test for none.
         BLOCK(0x80123B58, 16);
-        linked = handled_object_ptr;
+        linked = linked_record_ptr;
         linked->marks() = linked->marks() | marked;
-        linked = handled_object_ptr;
+        linked = linked_record_ptr;
         linked->mark_value() = marked_value;
         self->sub_state() = self->sub_state() + 1;
     follow_heading:
         JOIN(0x80123B98, 4);
-        linked = handled_object_ptr;
+        linked = linked_record_ptr;
         linked->heading() = self->heading();
     leave:
         JOIN(0x80123BA8, 4);

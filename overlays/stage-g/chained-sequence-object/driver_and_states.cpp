@@ -194,7 +194,7 @@ Answer wait_for_event_state() {
         BLOCK(0x801238A8, 8);
         object->handed_id() = number;
         CALL(make_object_for_item(object, item_use_number), 0x801238C8, 2);
-        handled_object_ptr = linked;
+        linked_record_ptr = linked;
         if (linked == 0) goto start_hand_over;
         BLOCK(0x801238D0, 1);
         linked->selector() = 0;
@@ -277,7 +277,7 @@ Answer hand_over_state() {
 /// Lets the linked record go.
 Answer release_linked_record() {
     ROUTINE(0x80123D94, 4) {
-        handled_object_ptr = 0;
+        linked_record_ptr = 0;
         return ret();
     }
 }

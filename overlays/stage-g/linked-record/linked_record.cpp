@@ -1,4 +1,4 @@
-// The record that one of stage G's objects makes for an item and keeps in handled_object_ptr: found again for the
+// The record that one of stage G's objects makes for an item and keeps in linked_record_ptr: found again for the
 // number that an object holds and marked, or put down at a fixed spot.
 #include "game/services.h"
 #include "game/stage-g/objects.h"
@@ -20,7 +20,7 @@ Answer place() {
     constexpr Ref<LinkedRecord> linked{a0};
 
     ROUTINE(0x801221A8, 5) {
-        linked = handled_object_ptr;
+        linked = linked_record_ptr;
         v0 = 1;
         if (linked != 0) goto put_down;
         BLOCK(0x801221BC, 2);
@@ -38,7 +38,7 @@ Answer place() {
     }
 }
 
-/// a0: an object that holds an item number. Looks up the record for it, keeps it in handled_object_ptr, and marks it
+/// a0: an object that holds an item number. Looks up the record for it, keeps it in linked_record_ptr, and marks it
 /// found; 1 when there is one, 0 when not.
 Answer find() {
     constexpr Frame frame{24, 16, ra};
@@ -49,7 +49,7 @@ Answer find() {
         frame.open();
         CALL(make_object_for_item(self, s32(self->number())), 0x801223C8, 5);
         found = v0;
-        handled_object_ptr = found;
+        linked_record_ptr = found;
         v0 = 0;
         if (found == 0) goto leave;
         BLOCK(0x801223DC, 6);

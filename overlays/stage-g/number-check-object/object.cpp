@@ -179,7 +179,7 @@ Answer rest_state() {
         if (v0 == 0) goto idle;
         BLOCK(0x80121E00, 3);
         CALL(make_object_for_item(self, item_use_number), 0x80121E0C, 2);
-        handled_object_ptr = made;
+        linked_record_ptr = made;
         if (made == 0) goto start_item_sequence;
         BLOCK(0x80121E14, 1);
         made->selector() = 0;

@@ -177,7 +177,7 @@ Answer six_phase_route() {
             BLOCK(0x80123238, 4);
             if (self->variant() != second_six_phase) goto ended;
             BLOCK(0x80123248, 3);
-            handled_object_ptr = nullptr;  // the second variant's spawner keeps its address there
+            linked_record_ptr = nullptr;  // the second variant's spawner keeps its address there
         ended:
             JOIN(0x80123254, 1);
             self->main_state() = Life::released;

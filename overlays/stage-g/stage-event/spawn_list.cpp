@@ -48,9 +48,9 @@ Answer spawn_list() {
         BLOCK(0x80112F34, 7);
         JUMP(spawn_tests[code])
         CASE(0x80112F50, 9) {  // the room that the list belongs to, kept even when no actor is made
-            room_x = u16(entry->position()->x());
-            room_floor_y = u16(entry->position()->y());
-            room_z = u16(entry->position()->z());
+            start_point_x = u16(entry->position()->x());
+            start_point_y = u16(entry->position()->y());
+            start_point_z = u16(entry->position()->z());
             goto spawn;
         }
         CASE(0x80112F74, 5) {  // by the variant

@@ -33,9 +33,9 @@ Answer spawn_table(Table<u32> spawn_table_list) {
             BLOCK(0x8010DE58, 4);
             if (entry->test() == room_entry) {
                 BLOCK(0x8010DE70, 9);
-                room_x = entry->position()->x();
-                room_floor_y = entry->position()->y();
-                room_z = entry->position()->z();
+                start_point_x = entry->position()->x();
+                start_point_y = entry->position()->y();
+                start_point_z = entry->position()->z();
             } else {
                 BLOCK(0x8010DE68, 2);
             }

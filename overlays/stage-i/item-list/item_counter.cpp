@@ -59,7 +59,7 @@ Answer count_taken_item() {
         if (u32(item_count_high) >= u32(count)) goto hand_on;
         BLOCK(0x80110AD0, 3);
         item_count_high = count;
-        area_counter = 1;  // for the props that watch the highest count
+        item_high_flag = 1;  // for the props that watch the highest count
     hand_on:
         JOIN(0x80110ADC, 4);
         CALL(mark_every_tenth_item(a0, item_count), 0x80110AEC, 4);

@@ -144,7 +144,7 @@ Answer trigger_reward() {
         BLOCK(0x8011201C, 5);
         flags = progress_flags;
         {
-            const u32 raised = area_counter;  // item_count_high has risen
+            const u32 raised = item_high_flag;  // item_count_high has risen
             id = plain_reward_id;
             if (raised == 0) goto request;
         }

@@ -74,7 +74,7 @@ Answer run_trigger() {
             BLOCK(0x801115B0, 2);
             JOIN(0x801115B8, 5);
             a0 = usual_id;
-            if (area_counter == 0) goto request;  // item_count_high has not risen
+            if (item_high_flag == 0) goto request;  // item_count_high has not risen
             BLOCK(0x801115CC, 1);
             a0 = new_high_id;
         request:

@@ -50,9 +50,9 @@ Answer spawn_list_body() {
 
     mark_room:
         BLOCK(0x80110B84, 9);
-        room_x = u16(entry->position()->x());
-        room_floor_y = u16(entry->position()->y());
-        room_z = u16(entry->position()->z());
+        start_point_x = u16(entry->position()->x());
+        start_point_y = u16(entry->position()->y());
+        start_point_z = u16(entry->position()->z());
         goto spawn;
 
     by_instance:

@@ -99,11 +99,11 @@ Answer play_long_lists() {
         first_list_over:
             BLOCK(0x80109A20, 7);
             self->cam_substep() += 1;
-            transition_state = screen_changes_and_waits;
+            camera_wait_byte = screen_changes_and_waits;
             goto tail;
         }
         CASE(0x80109A3C, 5) {
-            if (transition_state != 0) goto tail;
+            if (camera_wait_byte != 0) goto tail;
             BLOCK(0x80109A50, 11);
             camera_cue = 4;
             self->cam_substep() = Closing::start;
@@ -122,14 +122,14 @@ Answer play_long_lists() {
         WHEN(Closing::start) {
             // The key at the index is handed again, and the index stays.
             BLOCK(0x80109AC4, 13);
-            transition_state = screen_changes;
+            camera_wait_byte = screen_changes;
             self->cam_substep() += 1;
             CALL(set_camera_key(self, second_list[self->cam_key_index()]), 0x80109AF8, 2);
             goto tail;
         }
         WHEN(Closing::waiting_for_screen) {
             BLOCK(0x80109B00, 5);
-            if (transition_state != 0) goto tail;
+            if (camera_wait_byte != 0) goto tail;
             BLOCK(0x80109B14, 6);
             self->cam_substep() = Closing::playing_to_the_exit;
             camera_cue = 5;
@@ -153,7 +153,7 @@ Answer play_long_lists() {
             BLOCK(0x80109BA8, 13);
             self->cam_substep() = Closing::start;
             self->cam_step() += 1;
-            transition_state = screen_changes_and_waits;
+            camera_wait_byte = screen_changes_and_waits;
             exit_request = leave_by_exit;
             exit_destination = exit_to;
             goto tail;

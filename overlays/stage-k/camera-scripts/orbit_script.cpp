@@ -213,7 +213,7 @@ Answer play_orbit() {
             }
             BLOCK(0x8010A634, 9);
             self->cam_step() += 1;
-            transition_state = 2;
+            camera_wait_byte = 2;
             exit_request = leave_after_orbit;
         }
         END_JUMP

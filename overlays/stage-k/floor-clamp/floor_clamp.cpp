@@ -12,7 +12,7 @@ Answer clamp(Ref<MainActor> self) {
     constexpr Var<s16> offset{v1};
 
     SECTION(0x00) {
-        floor = room_floor_y;
+        floor = start_point_y;
         if (self->jump_phase() & JumpPhase::rising) return done();
         BLOCK(0x00, 8);
         offset = self->foot_offset();

@@ -59,7 +59,7 @@ Answer hand_over_to_jump() {
         CALL(resident_80055844(), 0x8010B010, 2);
         if (v0 != 0) {
             BLOCK(0x8010B018, 4);
-            if (self->dashing() != 0) {
+            if (self->fast_mode() != 0) {
                 BLOCK(0x8010B028, 4);
                 v0 = self->vertical_speed() - dashing_lift;
             } else {

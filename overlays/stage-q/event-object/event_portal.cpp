@@ -221,7 +221,7 @@ Answer drive_event_portal() {
         effect_point->y() = self->y();
         effect_point->z() = self->z() - event_effect_depth;
         CALL(spawn_effect_at(event_effect, word(effect_point), event_effect_bias), 0x8010B794, 3);
-        area_actor_ptr = v0;
+        spawned_object_ptr_a = v0;
         goto started;
     choose_sequence:
         BLOCK(0x8010B7A0, 5);

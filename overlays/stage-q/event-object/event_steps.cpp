@@ -15,7 +15,7 @@ using namespace stage_objects;
 /// standard one.
 constexpr s16 event_pitch = 128, event_heading = 1024;
 
-/// The effects that the steps spawn at the acting record, replacing one another in second_area_latch.
+/// The effects that the steps spawn at the acting record, replacing one another in spawned_object_ptr_b.
 constexpr s32 rising_effect = 2560, replacing_effect = 2561;
 
 /// The game writes through the spawn words untested; after a failed spawn they hold 0, and its writes would land in
@@ -115,7 +115,7 @@ Answer lift_then_spawn() {
         s1 = progress_flags;
         lifting_phase = lifting;
         phase = self->script_step();
-        first = area_actor_ptr;
+        first = spawned_object_ptr_a;
         if (phase == lifting_phase) goto lift;
         RUN(0x8010BA54, 0x8010BA74, section::pass_short_tree_of_three(phase));
         if (phase == waiting) goto wait;
@@ -134,7 +134,7 @@ Answer lift_then_spawn() {
         BLOCK(0x8010BAAC, 6);
         ++self->script_step();
         CALL(spawn_effect_at(rising_effect, word(a1), 0), 0x8010BAC4, 4);
-        second_area_latch = v0;
+        spawned_object_ptr_b = v0;
         self->timer() = wait_frames;
         goto not_done;
     raise_first:
@@ -180,10 +180,10 @@ Answer replace_with_shake() {
         s0 = progress_flags;
         self->script_step() = shaking;
         camera->shake() = 1;
-        previous = second_area_latch;
+        previous = spawned_object_ptr_b;
         if (spawned(previous)) previous->main_state() = Life::released;
         CALL(spawn_effect_at(replacing_effect, word(self->position()), 0), 0x8010BB84, 5);
-        second_area_latch = v0;
+        spawned_object_ptr_b = v0;
         CALL(play_sound(replace_sound, replace_pitch, 0), 0x8010BB98, 3);
         self->timer() = shake_frames;
         goto not_done;
@@ -192,7 +192,7 @@ Answer replace_with_shake() {
         if (!count_down(self, v0)) goto not_done;
         BLOCK(0x8010BBC4, 8);
         camera->shake() = 0;
-        latest = second_area_latch;
+        latest = spawned_object_ptr_b;
         if (spawned(latest)) latest->main_state() = Life::released;
         answer = 1;
         goto finish;
@@ -219,7 +219,7 @@ Answer lift_past_record() {
     ROUTINE(0x8010BBFC, 8) {
         frame.open();
         phase = self->script_step();
-        first = area_actor_ptr;
+        first = spawned_object_ptr_a;
         answer = 1;
         if (phase == rising) goto rise;
         BLOCK(0x8010BC1C, 2);

@@ -29,7 +29,7 @@ Answer go_into_room() {
         player->sub_state() = 0;
         player->ground_mode() = on_room_floor;
         frame.close();
-        room_entry_facing = facing;
+        start_facing = facing;
         return ret();
     }
 }

@@ -245,7 +245,7 @@ Answer run_zone_actor() {
             self->watch_phase() = done_watching;
             object_gate_byte = scene_gate;
             transition_style = watch;  // the phase, 1, still in a0
-            transition_state = change_screen;
+            transfer_handshake = change_screen;
             exit_request = exit_manner;
             exit_destination = exit_to;
 

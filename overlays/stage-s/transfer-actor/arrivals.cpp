@@ -76,7 +76,7 @@ Answer arrive(Release release) {
                 // Its own zone byte went to the main actor when it was placed: something else has to change it.
                 const u8 main_zone = main_actor->zone();
                 if (main_zone == self->zone()) goto answer_zero;
-            } else if (transition_state != TransferHandshake::clear) {
+            } else if (transfer_handshake != TransferHandshake::clear) {
                 goto answer_zero;
             }
             BLOCK(0x8010A4C8, 6);

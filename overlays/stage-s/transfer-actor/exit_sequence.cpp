@@ -78,7 +78,7 @@ Answer run_exit_sequence() {
             ++self->sequence_step();
             transition_style = exit_transition_style;
             exit_request = exit_manner;
-            transition_state = exit_transition_state;
+            transfer_handshake = exit_transition_state;
             exit_destination = exit_target;
         }
         END_JUMP_WITH_WORD

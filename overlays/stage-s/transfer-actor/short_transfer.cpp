@@ -70,7 +70,7 @@ Answer run_short_transfer() {
             WHEN(opening) {
                 BLOCK(0x8010AD0C, 9);
                 self->sequence_step() = awaiting_resident;
-                transition_state = TransferHandshake::departing;
+                transfer_handshake = TransferHandshake::departing;
                 if (self->cue_flag() == 0) goto out;
                 BLOCK(0x8010AD30, 3);
                 CALL(give_transfer_cue(), 0x8010AD3C, 2);
@@ -86,11 +86,11 @@ Answer run_short_transfer() {
             }
             WHEN(publishing) {
                 BLOCK(0x8010AD68, 5);
-                if (transition_state != TransferHandshake::clear) goto out;
+                if (transfer_handshake != TransferHandshake::clear) goto out;
                 BLOCK(0x8010AD7C, 11);
                 self->sequence_step() = opening;
                 self->heading() = self->saved_heading();
-                transition_state = TransferHandshake::published;
+                transfer_handshake = TransferHandshake::published;
                 transfer_pending = 1;
                 transfer_target_id = self->target_link_id();
             }

@@ -152,7 +152,7 @@ Answer run_sided_transfer() {
             WHEN(opening) {
                 BLOCK(0x8010A9F0, 9);
                 self->sequence_step() = awaiting_resident;
-                transition_state = TransferHandshake::departing;
+                transfer_handshake = TransferHandshake::departing;
                 if (self->cue_flag() == 0) goto out;
                 BLOCK(0x8010AA14, 2);
                 CALL(give_transfer_cue(), 0x8010AA1C, 2);
@@ -168,12 +168,12 @@ Answer run_sided_transfer() {
             }
             WHEN(publishing) {
                 BLOCK(0x8010AA48, 5);
-                if (transition_state != TransferHandshake::clear) goto out;
+                if (transfer_handshake != TransferHandshake::clear) goto out;
                 BLOCK(0x8010AA5C, 14);
                 self->sequence_step() = opening;
                 self->turn_angle() = 0;
                 self->heading() = self->saved_heading();
-                transition_state = TransferHandshake::published;
+                transfer_handshake = TransferHandshake::published;
                 transfer_pending = 1;
                 transfer_target_id = self->target_link_id();
                 self->selector() = watching;

@@ -25,7 +25,7 @@ struct HoldStep {
     enum : u8 { start, holding, waiting_for_zone_change };
 };
 
-/// transition_state as a departure starts, and as it publishes the transfer.
+/// transfer_handshake as a departure starts, and as it publishes the transfer.
 constexpr u8 departure_started = 2, transfer_published = 1;
 
 /// The sequence that holds the main actor in place: its notice, sound and hold. The hold is counted down to -1, so
@@ -54,7 +54,7 @@ void publish_transfer() {
     self->sequence_step() = DepartureStep::start;
     self->turn_angle() = 0;
     self->heading() = self->saved_heading();
-    transition_state = transfer_published;
+    transfer_handshake = transfer_published;
     transfer_pending = 1;
     transfer_target_id = self->target_link_id();
 }
@@ -121,7 +121,7 @@ Answer run_transfer_or_hold() {
         if (step != DepartureStep::start) goto out;
         BLOCK(0x8010AEE0, 8);
         self->sequence_step() = DepartureStep::waiting;
-        transition_state = departure_started;
+        transfer_handshake = departure_started;
         if (self->cue_flag() == 0) goto out;
         BLOCK(0x8010AF00, 4);
         CALL(give_transfer_cue(), 0x8010AF10, 2);
@@ -135,7 +135,7 @@ Answer run_transfer_or_hold() {
         goto out;
     publish:
         BLOCK(0x8010AF3C, 5);
-        if (transition_state != 0) goto out;  // until another party has cleared it
+        if (transfer_handshake != 0) goto out;  // until another party has cleared it
         BLOCK(0x8010AF50, 14);
         publish_transfer();
         goto back_to_watch;
@@ -236,7 +236,7 @@ Answer run_plain_transfer() {
         if (step != DepartureStep::start) goto out;
         BLOCK(0x8010B180, 12);
         self->sequence_step() = DepartureStep::waiting;
-        transition_state = departure_started;
+        transfer_handshake = departure_started;
         if (self->cue_flag() == 0) goto out;
         BLOCK(0x8010B1B0, 4);
         CALL(give_transfer_cue(), 0x8010B1C0, 2);
@@ -250,7 +250,7 @@ Answer run_plain_transfer() {
         goto out;
     publish:
         BLOCK(0x8010B1EC, 5);
-        if (transition_state != 0) goto out;  // until another party has cleared it
+        if (transfer_handshake != 0) goto out;  // until another party has cleared it
         BLOCK(0x8010B200, 14);
         publish_transfer();
     back_to_watch:  // the tail of both ways back to the watch

@@ -25,7 +25,7 @@ Answer keep_in_room(Ref<Player> player, Int floor_y) {
 
     SECTION(0) {
         room = entry_byte;
-        floor_y = u16(room_floor_y);
+        floor_y = u16(start_point_y);
         if (room != 0) {
             BLOCK(0x00, 2);
             if (room != bounded_room) return done(false);

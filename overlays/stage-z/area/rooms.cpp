@@ -32,7 +32,7 @@ void step_onto_floor() {
     const s16 facing = player->facing();
     walk_through_door();
     registering_callback = registering;
-    room_entry_facing = facing;
+    start_facing = facing;
 }
 
 Call drop_in_at(s32 y) {
@@ -102,7 +102,7 @@ Answer enter_room() {
         CASE(0x80111270, 8) {
             player->ground_mode() = on_room_floor;
             walk_through_door();
-            room_entry_facing = player->facing();
+            start_facing = player->facing();
         }
         END_JUMP
         JOIN(0x80111290, 4);

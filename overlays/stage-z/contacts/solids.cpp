@@ -194,7 +194,7 @@ Answer meet_side() {
             repel();
             return done();
         }
-        IF (AT(0x8010C22C, 8, !player->dashing() || ceiling_bump_gate != 1)) return done();
+        IF (AT(0x8010C22C, 8, !player->fast_mode() || ceiling_bump_gate != 1)) return done();
         BLOCK(0x8010C24C, 5);
         JOIN(0x8010C260, 13);
         if (s16(abs(player->speed())) <= ramming_speed || !can_be_repelled()) return done();

@@ -70,7 +70,7 @@ Answer take_stride() {
 
     SECTION(0x80110A98) {
         stride = way;
-        if (climber->dashing()) {
+        if (climber->fast_mode()) {
             BLOCK(0x80110A98, 1);
             stride += way_count;
         }

@@ -31,7 +31,7 @@ Answer start_in_room() {
         object_gate_byte = scene_gate;
         focus_object_ptr = nullptr;
         self->ground_mode() = on_room_floor;
-        room_entry_facing = room_facing;
+        start_facing = room_facing;
         self->facing() = room_facing;
         stand_level();
         mode_record_ptr->sub_mode() = room_sub_mode;

@@ -59,9 +59,9 @@ Answer spawn_list() {
         BLOCK(0x80111C40, 9);
         JUMP(spawn_tests[code])
         CASE(0x80111C64, 9) {  // the room that the list belongs to
-            room_x = entry->position()->x();
-            room_floor_y = entry->position()->y();
-            room_z = entry->position()->z();
+            start_point_x = entry->position()->x();
+            start_point_y = entry->position()->y();
+            start_point_z = entry->position()->z();
             goto spawn;
         }
         CASE(0x80111C88, 4) {

@@ -7,8 +7,8 @@ constexpr Record camera = record(0), player{0x800E7E80}, view{0x1F8000D0};
 constexpr Address rooms = 0x80113AD8, first = 0x80113DDC, second = 0x80114118, third = 0x801144D4;
 constexpr Address look = 0x8006E3F4, glide = 0x8006CEC4;
 constexpr Place state = camera.u8(3), mode = camera.u8(0x64), arrived = camera.u8(0x66), follow = camera.u8(0x72),
-                offset = camera.s16(0x26), zone = player.u8(0x2A), in_room = mem.u8(0x800BF816),
-                room = mem.u8(0x800BF817);
+                offset = camera.s16(0x26), zone = player.u8(0x2A), entry_flag = mem.u8(0x800BF816),
+                entry_byte = mem.u8(0x800BF817);
 
 struct Point {
     int x, y, z;
@@ -89,7 +89,7 @@ TEST(Camera, CasesThatLeaveTheViewFree) {
         {0x801142B4, standing({17228, -5000, 0}), {}},
         {0x801142B4, standing({18000, -4600, 0}), {}},
         {0x801143E0, standing({14200, 0, 0}), {}},
-        {0x801146B8, {in_room, 1}, {}},
+        {0x801146B8, {entry_flag, 1}, {}},
         {0x80114774, {}, tilted(1326)},
         {0x80114788, {}, tilted(896)},
         {0x8011479C, {offset, 9}, {tilted(2112), {offset, 0}}},
@@ -154,28 +154,28 @@ TEST(Camera, Rooms) {
               {{look, camera, is({1, -3701, 2})}, {glide, view, is({4, 5, 6})}}},
              {"its rest", {}, {}, {look, {glide, view, is({7, 8, 9})}}},
              {"lower room",
-              {room, 1},
+              {entry_byte, 1},
               {},
               {{look, camera, is({6058, -3790, 50})}},
               only({taken, at(view, {11, 12, 13})}),
               1},
              {"upper room",
-              {room, 2},
+              {entry_byte, 2},
               {},
               {{look, camera, is({6058, -9006, 50})}, {glide, view, is({21, 22, 23}), 0}},
               only(taken),
               1},
              {"east wall",
-              {{room, 3}, standing({18211, 1, 2})},
+              {{entry_byte, 3}, standing({18211, 1, 2})},
               {},
               {{look, camera, is({18210, 1, 2})}},
               only({taken, standing({18210, 1, 2}), at(view, {31, 32, 33})})},
              {"west wall",
-              {room, 4},
+              {entry_byte, 4},
               {},
               {{look, camera, player + 0x2C}},
               only({taken, standing({6059, 0, 11955}), at(view, {41, 42, 43})})},
-             {"no view of its own", {{room, 10}, {mode, 0x81}}, {}, {}, only({mode, 1}), 0},
+             {"no view of its own", {{entry_byte, 10}, {mode, 0x81}}, {}, {}, only({mode, 1}), 0},
          });
 }
 
@@ -196,8 +196,8 @@ TEST(Camera, HandsOverAndKeepsTheViewHighEnough) {
                   only({reset, {height_mode, 2}, {view_y, -4400}, {camera.s16(0x4A), -4400}})},
                  {"at the limit", {view_y, -4400}, {}, {handler}, {height_mode, 2}},
                  {"high enough", {view_y, -4401}, {}, {handler}, only({reset, {height_mode, 0}})},
-                 {"a room's view", {in_room, 1}, {rooms, 1}, {{rooms, camera, player}}, only()},
-                 {"a room without", {in_room, 1}, {}, {rooms, handler}, only({reset, {height_mode, 0}})},
+                 {"a room's view", {entry_flag, 1}, {rooms, 1}, {{rooms, camera, player}}, only()},
+                 {"a room without", {entry_flag, 1}, {}, {rooms, handler}, only({reset, {height_mode, 0}})},
              });
     }
 }

@@ -12,7 +12,7 @@ constexpr Address in_view = 0x8007778C, show = 0x80077EBC, update = 0x800517F8, 
 constexpr Place x = self.u16(0x2E), z = self.u16(0x36), hinge = self.u8(0x46), part_count = self.u8(8);
 constexpr Place corner_task = mem.u8(0x800BF8E2);
 
-const Values inside{{in_room, 1}, {shown_room, 2}};
+const Values inside{{entry_flag, 1}, {entry_byte, 2}};
 Values set_up_case(Address block) { return {mem.u32(0x80109C8C + 8), block}; }
 
 TEST(Door, TakesItsValuesFromTheTables) {
@@ -20,7 +20,10 @@ TEST(Door, TakesItsValuesFromTheTables) {
                         {mem.u8(0x80145338 + 2), 7},
                         set_up_case(0x8011F47C),
                         {mem.s16(0x80145348 + 24), {1000, -20, 0, 1, -5, 201}}};
-    play({"stage-a", driver, {self}, {tables, {room, 2}, {x, 300}, {z, 400}, {self.u16(0x56), 9}, {self.u16(0x66), 5}}},
+    play({"stage-a",
+          driver,
+          {self},
+          {tables, {kind_byte, 2}, {x, 300}, {z, 400}, {self.u16(0x56), 9}, {self.u16(0x66), 5}}},
          {
              {"with a trigger",
               {},
@@ -42,12 +45,12 @@ TEST(Door, TakesItsValuesFromTheTables) {
               {etc},
               {self.s16(0x60), {0, 0, 50}}},
              {"the second of the pair, with no part free",
-              {room, 102},
+              {kind_byte, 102},
               {attach, 1},
               {etc},
-              only({{room, 2}, {self.u16(0x66), 99}})},
+              only({{kind_byte, 2}, {self.u16(0x66), 99}})},
              {"no zone and no case",
-              {room, 14},
+              {kind_byte, 14},
               {},
               {attach},
               only({{life, 1}, {self.u8(0x28), 0x80}, {self.u16(0x5A), 9}, {has_leaf, 1}})},
@@ -61,7 +64,7 @@ TEST(Door, IsSetUpByKind) {
         {.modules = "stage-a",
          .start = driver,
          .arguments = {self},
-         .given = {leaves, {room, 2}, {x, 300}, {z, 400}, {part_count, 1}, {hinge, 9}, {leaf.u32(0x40), 5}},
+         .given = {leaves, {kind_byte, 2}, {x, 300}, {z, 400}, {part_count, 1}, {hinge, 9}, {leaf.u32(0x40), 5}},
          .ignore = {attach}},
         {
             {"shifting", set_up_case(0x8011F3C8), {}, {}, {home, {hinge, 1}}},
@@ -72,7 +75,7 @@ TEST(Door, IsSetUpByKind) {
              {},
              {{leaf.u32(0x40), 0}, {has_leaf, 0}, {state, 3}}},
             {"its twin",
-             {set_up_case(0x8011F3E4), {room, 102}},
+             {set_up_case(0x8011F3E4), {kind_byte, 102}},
              {},
              {{set_model, leaf, 12, 25}},
              {{zone, 9}, {self.s16(0x60), {0x2C77 - 300, -192, 0x166D - 400}}}},
@@ -85,7 +88,7 @@ TEST(Door, IsSetUpByKind) {
              {},
              {{start_shutting, self}},
              {bare, home, {state, {0, 2}}}},
-            {"from another room", {set_up_case(0x8011F4C8), {in_room, 1}}, {}, {}, {home, {step, 0}}},
+            {"from another room", {set_up_case(0x8011F4C8), {entry_flag, 1}}, {}, {}, {home, {step, 0}}},
             {"a zone door from inside",
              {set_up_case(0x8011F52C), inside},
              {},
@@ -112,13 +115,13 @@ TEST(Door, IsSetUpByKind) {
              {},
              {},
              {{phase, 1}, {part_count, 0}}},
-            {"no such kind", {room, 14}, {}, {}, {}, 0x80110000},
+            {"no such kind", {kind_byte, 14}, {}, {}, {}, 0x80110000},
         });
 }
 
 TEST(Door, TheGateIsBuiltOfTwoHalves) {
     const Values given{
-        leaves, set_up_case(0x8011F638), {room, 2}, {mem.s16(0x800ED098), 2}, {self.u16(0x54), {1, 2, 3}}};
+        leaves, set_up_case(0x8011F638), {kind_byte, 2}, {mem.s16(0x800ED098), 2}, {self.u16(0x54), {1, 2, 3}}};
     const Rows rows{
         {"shut",
          {},
@@ -153,7 +156,7 @@ TEST(Door, TheGateIsBuiltOfTwoHalves) {
                                           });
 }
 
-Values run_case(Address block) { return {{life, 1}, {room, 2}, {mem.u32(0x80109CC4 + 8), block}}; }
+Values run_case(Address block) { return {{life, 1}, {kind_byte, 2}, {mem.u32(0x80109CC4 + 8), block}}; }
 
 TEST(Door, RunsItsKindBetweenViewTestAndUpdate) {
     play(
@@ -161,7 +164,7 @@ TEST(Door, RunsItsKindBetweenViewTestAndUpdate) {
         {
             {"outside", {self.u8(1), 1}, {}, {{in_view, self}, {0x8011DFA4, self}, {update, self}}, only({contact, 0})},
             {"in its room", {inside, run_case(0x8011FA54)}, {}, {{show, self}, {0x8011E1BC, self}}},
-            {"in another", {{in_room, 1}, run_case(0x8011FADC)}, {}, {{0x8011E438, self}}},
+            {"in another", {{entry_flag, 1}, run_case(0x8011FADC)}, {}, {{0x8011E438, self}}},
             {"the locked exit", run_case(0x8011FBA0), {}, {in_view, {0x8011E608, self}}},
             {"the open exit", run_case(0x8011FBF8), {}, {in_view, {0x8011EBA8, self}}},
             {"the gate from afar", run_case(0x8011FBB0), {}, {in_view, {0x8011E884, self}}},
@@ -169,7 +172,7 @@ TEST(Door, RunsItsKindBetweenViewTestAndUpdate) {
              {run_case(0x8011FBB0), {mem.u8(0x1F800207), 12}},
              {},
              {in_view, show, 0x8011E884, update}},
-            {"no such kind", {room, 14}, {}, {in_view}, only({contact, 0})},
+            {"no such kind", {kind_byte, 14}, {}, {in_view}, only({contact, 0})},
         });
 }
 
@@ -188,7 +191,7 @@ void play_kind(Address block, Address routine, Rows rows) {
 TEST(Door, ShiftsWhileItsRoomIsShown) {
     play_kind(0x8011F824, 0x8011FC88,
               {
-                  {"outside", {shown_room, 2}, {}, {{plain_door, self}}, only({{x, 0xFFF0}, {z, 500}})},
+                  {"outside", {entry_byte, 2}, {}, {{plain_door, self}}, only({{x, 0xFFF0}, {z, 500}})},
                   {"inside", inside, {}, {plain_door}, only({{x, 0x153}, {z, 678}})},
               });
     play_kind(0x8011F884, 0x8011FCF4,

@@ -10,7 +10,7 @@ constexpr Place signal = mem.u32(0x800BF850), leading = self.s16(0x68), top = se
 
 const Values flipped_in{{flags, 1}, {step, 3}, {side, 1}, {top, {800, 800}}};
 const Values flipped_out{{flags, 1}, {side, 1}, {top, {-800, -800}}};
-const Values rode_in{{flags, 2}, {step, 1}, {handshake, 1}, {door_side, 16}, {shown_room, 7}, {gate, 2}};
+const Values rode_in{{flags, 2}, {step, 1}, {handshake, 1}, {door_side, 16}, {entry_byte, 7}, {gate, 2}};
 const Values rode_out{{flags, 2}, {step, 4}, {handshake, 3}, {gate, 2}};
 const Values leads{{signal, 1}, {leading, 1}};
 
@@ -18,24 +18,24 @@ const Scene either_way{
     "stage-a",
     0x8011D458,
     {self},
-    {{room, 7}, {mem.u32(0x80109BA4), {0x8011D4A8, 0x8011D564, 0x8011D5A0, 0x8011D608, 0x8011D6F0, 0x8011D730}}}};
+    {{kind_byte, 7}, {mem.u32(0x80109BA4), {0x8011D4A8, 0x8011D564, 0x8011D5A0, 0x8011D608, 0x8011D6F0, 0x8011D730}}}};
 const Scene ride{
     "stage-a",
     0x8011E1BC,
     {self},
-    {{room, 7},
+    {{kind_byte, 7},
      {mem.u32(0x80109C1C), {0x8011E208, 0x8011E290, 0x8011E2B8, 0x8011E314, 0x8011E388, 0x8011E3C8, 0x8011E408}}}};
 const Scene paired_ride{
     "stage-a",
     0x8011D798,
     {self},
-    {{room, 7},
+    {{kind_byte, 7},
      {mem.u32(0x80109BBC), {0x8011D7E4, 0x8011D878, 0x8011D8B8, 0x8011D91C, 0x8011D9CC, 0x8011DA28, 0x8011DA6C}}}};
 const Scene paired_walk{
     "stage-a",
     0x8011DAA4,
     {self},
-    {{room, 7},
+    {{kind_byte, 7},
      {mem.u32(0x80109BDC), {0x8011DAF0, 0x8011DB74, 0x8011DBE0, 0x8011DC44, 0x8011DCF4, 0x8011DD50, 0x8011DE00}}}};
 
 TEST(Handshake, EveryDoorWaitsForTheAnswerAndTheScreen) {
@@ -92,15 +92,15 @@ TEST(Handshake, PassesInTheOrderOfItsInstructions) {
 }
 
 // A claim tells the stage of it with the side read before the handshake is stored, and the gate byte before the
-// room, whose store waits in the gate test's delay slot; a rider going out reads the gate before the handshake.
+// entry byte, whose store waits in the gate test's delay slot; a rider going out reads the gate before the handshake.
 TEST(Handshake, TellsTheStageInTheOrderOfItsInstructions) {
-    const Accesses told{load(side), store(handshake), store(door_side, 16),
-                        load(room), load(gate),       store(shown_room, 7)};
+    const Accesses told{load(side),      store(handshake), store(door_side, 16),
+                        load(kind_byte), load(gate),       store(entry_byte, 7)};
     const Accesses out{load(gate), store(handshake, 3)};
     play(either_way,
          {{.name = "rides in",
            .given = {{contact, 1}, {flag_181, 1}},
-           .accesses = {etc, halt, store(handshake, 1), load(room), load(gate), store(shown_room), etc}},
+           .accesses = {etc, halt, store(handshake, 1), load(kind_byte), load(gate), store(entry_byte), etc}},
           {.name = "rides out", .given = {{step, 3}, {contact, 1}, {flag_181, 1}}, .accesses = {etc, halt, out, etc}}});
     for (const Scene& scene : {ride, paired_ride})
         play(scene, {{.name = "rides in", .given = {flag_181, 1}, .accesses = {etc, halt, told, etc}},
@@ -109,7 +109,7 @@ TEST(Handshake, TellsTheStageInTheOrderOfItsInstructions) {
                       .accesses = {etc, halt, out, etc}}});
     play(paired_walk, {{.name = "walks in",
                         .accesses = {etc, store(gate, 2), load(side), store(handshake, 5), store(door_side, 16),
-                                     load(room), store(shown_room, 7), walk_in, etc}}});
+                                     load(kind_byte), store(entry_byte, 7), walk_in, etc}}});
 }
 
 TEST(Handshake, OnFootOrRiding) {
@@ -122,10 +122,10 @@ TEST(Handshake, OnFootOrRiding) {
               {{contact, 1}, {flag_181, 1}, {has_leaf, 1}, {gate, 5}},
               {},
               {{sound, 23, 0, 15}, {halt, player}},
-              only({{flags, 2}, {step, 1}, {handshake, 1}, {shown_room, 7}}),
+              only({{flags, 2}, {step, 1}, {handshake, 1}, {entry_byte, 7}}),
               0},
              {"the room is there",
-              {{step, 1}, {in_room, 1}},
+              {{step, 1}, {entry_flag, 1}},
               {swing_open, 1},
               {swing_open, start_shutting},
               only({step, 2}),
@@ -149,7 +149,7 @@ TEST(Handshake, RidingOnly) {
                  {"on foot", {}, {}, {}, only()},
                  {"changing paths", {{flag_181, 1}, {player.u8(0x61), 1}}, {}, {}, only()},
                  {"in", {flag_181, 1}, {}, {{halt, player}}, only({rode_in, paired ? leads : Values{}})},
-                 {"the room is there", {{step, 1}, {in_room, 1}}, {}, {}, only({step, 2})},
+                 {"the room is there", {{step, 1}, {entry_flag, 1}}, {}, {}, only({step, 2})},
                  {"out",
                   {{step, 3}, {contact, 1}, {flag_181, 1}},
                   {},
@@ -183,17 +183,17 @@ TEST(Handshake, ThePairsDoorForWalking) {
               {gate, 7},
               {},
               {{walk_in, self}},
-              only({{step, 1}, {gate, 2}, {handshake, 5}, {door_side, 16}, {shown_room, 7}, leads, {contact, 1}}),
+              only({{step, 1}, {gate, 2}, {handshake, 5}, {door_side, 16}, {entry_byte, 7}, leads, {contact, 1}}),
               0},
-             {"swings open", {{step, 1}, {leading, 1}, {in_room, 1}}, {}, {swing_open}, only(), 0},
+             {"swings open", {{step, 1}, {leading, 1}, {entry_flag, 1}}, {}, {swing_open}, only(), 0},
              {"is open",
-              {{step, 1}, {leading, 1}, {in_room, 1}},
+              {{step, 1}, {leading, 1}, {entry_flag, 1}},
               {swing_open, 1},
               {swing_open, start_shutting},
               only({step, 2}),
               0},
              {"is put open",
-              {{step, 1}, {in_room, 1}},
+              {{step, 1}, {entry_flag, 1}},
               {},
               {{start_shutting, self}},
               only({{step, 2}, {self.s16(0x50), 1024}}),
@@ -226,7 +226,7 @@ TEST(Handshake, ARideInHoldsTheStageWithTheGatesOwnInstruction) {
                        .stores = {{flags, 2, marked(0x8011D50C)},
                                   {step, 1, marked(0x8011D518)},
                                   {handshake, 1, marked(0x8011D544)},
-                                  {shown_room, 7, marked(0x8011D558)},
+                                  {entry_byte, 7, marked(0x8011D558)},
                                   {gate, 2, marked(0x8011D560)}}}});
 }
 
@@ -249,7 +249,7 @@ TEST(Handshake, ThePairsDoorForWalkingMarksEachStoreWithItsOwnInstruction) {
                       });
     // Its frame is saved in the order s2, ra, s1, s0.
     Machine machine("stage-a");
-    machine.given({{room, 7}, {step, 7}});
+    machine.given({{kind_byte, 7}, {step, 7}});
     machine.call(0x8011DAA4, self);
     std::vector<Address> saves;
     for (const ScriptedHost::Write& write : machine.host().writes)

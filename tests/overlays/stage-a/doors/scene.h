@@ -11,12 +11,12 @@ constexpr Address sound = 0x80074590, notice = 0x8004ED94, halt = 0x80054198, pl
 constexpr Address walk_in = 0x800732C0, walk_out = 0x80073300;
 constexpr Address swing_open = 0x80072E60, start_shutting = 0x80072EFC, swing_shut = 0x80072F14;
 
-constexpr Place flags = self.u8(0), room = self.u8(3), life = self.u8(4), state = self.u8(5), step = self.u8(6);
+constexpr Place flags = self.u8(0), kind_byte = self.u8(3), life = self.u8(4), state = self.u8(5), step = self.u8(6);
 constexpr Place contact = self.u8(0x29), zone = self.u8(0x2A), phase = self.u8(0x5E), side = self.u8(0x5F);
 constexpr Place countdown = self.s16(0x42), has_leaf = self.u8(0xBF);
 constexpr Place on_foot = player.u8(0x29), busy = player.u8(0x17B), flag_181 = player.u8(0x181);
 constexpr Place condition = player.u8(0x174);
-constexpr Place transition = mem.u8(0x800BF80F), in_room = mem.u8(0x800BF816), shown_room = mem.u8(0x800BF817);
+constexpr Place transition = mem.u8(0x800BF80F), entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
 constexpr Place handshake = mem.u8(0x800BF818), door_side = mem.u8(0x800BF81F), grey = mem.u8(0x800BF873);
 constexpr Place gate = mem.u8(0x1F800137), tick = mem.u16(0x1F80017C);
 

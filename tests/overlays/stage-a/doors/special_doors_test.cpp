@@ -3,7 +3,7 @@
 namespace test::door {
 namespace {
 
-constexpr Place scene_lock = mem.s8(0x800BF80D), exit_request = mem.u8(0x800BF839);
+constexpr Place events_held = mem.s8(0x800BF80D), exit_request = mem.u8(0x800BF839);
 
 Values leaves_for(int destination) {
     return {{mem.u8(0x1F800236), 1}, {transition, 2}, {exit_request, 1}, {mem.u16(0x800BF83A), destination}};
@@ -60,7 +60,7 @@ TEST(PuffingDoor, GreetsWithThreePuffs) {
               only({{state, 1}, {gate, 2}, {self.s16(0x36), 500}})},
              {"shrunk", {condition, 4}, {}, {puff(1000, 1920), etc}},
              {"through in one frame",
-              {{state, 1}, {in_room, 1}},
+              {{state, 1}, {entry_flag, 1}},
               {plain_door, 1},
               {plain_door},
               only({{state, 3}, {contact, 1}, {door_side, 16}, {self.s16(0x36), 428}})},
@@ -78,7 +78,7 @@ TEST(PuffingDoor, GreetsWithThreePuffs) {
                            {0x8003116C, 8},
                            etc}},
              {.name = "the side before the contact",
-              .given = {{state, 1}, {in_room, 1}},
+              .given = {{state, 1}, {entry_flag, 1}},
               .answers = {plain_door, 1},
               .accesses = {etc, store(state, 2), load(side), store(contact, 1), store(door_side, 16), etc}},
          });
@@ -107,7 +107,7 @@ TEST(LockedExit, OpensOnceTheAreaBehindIsFreed) {
               only({{step, 1}, {gate, 0}})},
              {"still faced", {{state, {4, 1}}, {player.u8(0x147), 1}}, {}, {}, only()},
              {"turned from", {{state, {4, 1}}, {player.u8(0x147), 2}}, {}, {}, only({state, {0, 0}})},
-             {"during a scene", {touched, freed, {scene_lock, -1}}, {}, {}, only()},
+             {"during a scene", {touched, freed, {events_held, -1}}, {}, {}, only()},
              {"unlocked",
               {touched, freed},
               {},
@@ -127,7 +127,7 @@ TEST(OpenExit, LeavesOnContact) {
                  {"ready at once", {}, {}, {}, only({{state, 2}, {flags, 1}})},
                  {"in the air", {touched, {on_foot, 0}}, {}, {}, only()},
                  {"busy", {touched, {busy, 1}}, {}, {}, only(), 0x800C0000},
-                 {"locked", {touched, {scene_lock, -1}}, {}, {}, only()},
+                 {"locked", {touched, {events_held, -1}}, {}, {}, only()},
                  {"leaving already", {touched, {exit_request, 1}}, {}, {}, only(), 3},
              });
     play({"stage-a", 0x8011EBA8, {self}, {touched, {gate, 5}}},
@@ -169,9 +169,9 @@ TEST(Door, AdvancesFromTheStateReadBeforeTheStoresThatPrecedeIt) {
            .accesses = {etc, store(clouds, 0), load(state), store(self.s16(0x4E), 0), store(state, 2), etc}}});
     const Values walk_table{mem.u32(0x80109BDC),
                             {0x8011DAF0, 0x8011DB74, 0x8011DBE0, 0x8011DC44, 0x8011DCF4, 0x8011DD50, 0x8011DE00}};
-    play({"stage-a", 0x8011DAA4, {self}, {walk_table, {step, 1}, {in_room, 1}}},
+    play({"stage-a", 0x8011DAA4, {self}, {walk_table, {step, 1}, {entry_flag, 1}}},
          {{.name = "is put open",
-           .accesses = {etc, load(in_room), load(step), store(self.s16(0x50)), store(step), etc}}});
+           .accesses = {etc, load(entry_flag), load(step), store(self.s16(0x50)), store(step), etc}}});
     play({"stage-a", 0x8011DE38, {self}, {leaves, {state, 2}}},
          {{.name = "bursts",
            .accesses = {etc, sound, etc, sound, load(self.u32(0xC0)), store(leaf.u32(0x40), 0), load(state),

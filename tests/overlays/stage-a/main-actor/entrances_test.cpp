@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record player{0x800E7E80}, mode = record(1);
 constexpr Address enter_room = 0x80113780, registration = 0x80044BD4;
-constexpr Place entrance = mem.u8(0x800BF871), in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817),
+constexpr Place entrance = mem.u8(0x800BF871), entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
                 ready = mem.u8(0x800BF80E), status = mem.u8(0x1F80019C), focus = mem.u32(0x1F800184);
 
 Values at_spot(int at_x, int at_z) { return {{player.s16(0x2E), at_x}, {player.s16(0x36), at_z}}; }
@@ -48,51 +48,55 @@ TEST(Entrances, GoingIntoARoom) {
     play({"stage-a", enter_room, {}, {table, {mem.u8(0x800BF870), 8}}},
          {
              {"no such room",
-              {{room, 10}, {focus, 1}, {player.u8(6), 1}, {player.u8(0x16B), 1}, {player.s16(0x140), 77}},
+              {{entry_byte, 10}, {focus, 1}, {player.u8(6), 1}, {player.u8(0x16B), 1}, {player.s16(0x140), 77}},
               {},
               plain,
               only({{player.u8(0x1EC), 0x80},
                     {player.u8(5), {36, 0}},
-                    {in_room, 1},
+                    {entry_flag, 1},
                     {focus, 0},
                     {player.u8(0x16B), 0},
                     {mem.s16(0x1F800210), 77}})},
              {"afloat",
-              {{room, 2}, {player.u8(0x181), 5}, {ready, 1}},
+              {{entry_byte, 2}, {player.u8(0x181), 5}, {ready, 1}},
               {},
               plain,
               {{player.u8(0), 7}, {player.u8(0x181), 1}, {player.u8(5), 44}, {ready, 0}, at_spot(0, 0)}},
              {"0", {}, {}, plain, at_spot(8187, 11838)},
-             {"1", {room, 1}, {}, plain, {at_spot(6746, 10574), {player.u8(0x16B), 8}}},
-             {"2", {room, 2}, {}, plain, at_spot(11277, 5531)},
-             {"3 without the bonus", {room, 3}, {}, plain},
-             {"3", {{room, 3}, {mem.u8(0x800BF8AF), 1}}, {}, registering(28), {status, 0}},
-             {"4", {room, 4}, {}, registering(32)},
-             {"5", {room, 5}, {}, registering(24), {{player.u8(6), 5}, {player.u8(0x16B), 8}}},
-             {"6", {room, 6}, {}, registering(24), at_spot(13952, 5604)},
-             {"6 as an entrance", {{room, 6}, {entrance, 16}}, {}, registering(24), at_spot(0, 0)},
-             {"7", {room, 7}, {}, registering(30), at_spot(13096, 7376)},
-             {"7 as an entrance", {{room, 7}, {entrance, 19}}, {}, registering(30), {at_spot(0, 0), {entrance, 18}}},
-             {"8", {room, 8}, {}, plain},
+             {"1", {entry_byte, 1}, {}, plain, {at_spot(6746, 10574), {player.u8(0x16B), 8}}},
+             {"2", {entry_byte, 2}, {}, plain, at_spot(11277, 5531)},
+             {"3 without the bonus", {entry_byte, 3}, {}, plain},
+             {"3", {{entry_byte, 3}, {mem.u8(0x800BF8AF), 1}}, {}, registering(28), {status, 0}},
+             {"4", {entry_byte, 4}, {}, registering(32)},
+             {"5", {entry_byte, 5}, {}, registering(24), {{player.u8(6), 5}, {player.u8(0x16B), 8}}},
+             {"6", {entry_byte, 6}, {}, registering(24), at_spot(13952, 5604)},
+             {"6 as an entrance", {{entry_byte, 6}, {entrance, 16}}, {}, registering(24), at_spot(0, 0)},
+             {"7", {entry_byte, 7}, {}, registering(30), at_spot(13096, 7376)},
+             {"7 as an entrance",
+              {{entry_byte, 7}, {entrance, 19}},
+              {},
+              registering(30),
+              {at_spot(0, 0), {entrance, 18}}},
+             {"8", {entry_byte, 8}, {}, plain},
          });
 }
 
 TEST(Entrances, LeavingARoom) {
     const auto all = [](int value) {
-        return Values{{in_room, value}, {mem.u8(0x800E806C), value}, {mem.u8(0x800E800B), value},
-                      {focus, value},   {player.u8(6), value},       {player.u8(0x16B), value}};
+        return Values{{entry_flag, value}, {mem.u8(0x800E806C), value}, {mem.u8(0x800E800B), value},
+                      {focus, value},      {player.u8(6), value},       {player.u8(0x16B), value}};
     };
     const Values left{all(0), {player.u8(5), 36}, {player.u8(7), 0}};
     play({"stage-a", 0x8011399C, {}, {all(1), {player.u8(7), 1}, {ready, 1}}},
          {
              {"0", {}, {}, {{stance, player}}, only({left, at_spot(7771, 11630)})},
-             {"1", {room, 1}, {}, {stance}, at_spot(6823, 10417)},
-             {"5", {room, 5}, {}, {stance}, only({left, {player.u8(6), 5}})},
-             {"7", {room, 7}, {}, {stance}, at_spot(13952, 5309)},
-             {"8", {room, 8}, {}, {stance}, only({left, {mem.s16(0x1F8000D2), {15074, 0, -10563, 0, 2532}}})},
-             {"9", {room, 9}, {}, {stance}, at_spot(12734, 6652)},
+             {"1", {entry_byte, 1}, {}, {stance}, at_spot(6823, 10417)},
+             {"5", {entry_byte, 5}, {}, {stance}, only({left, {player.u8(6), 5}})},
+             {"7", {entry_byte, 7}, {}, {stance}, at_spot(13952, 5309)},
+             {"8", {entry_byte, 8}, {}, {stance}, only({left, {mem.s16(0x1F8000D2), {15074, 0, -10563, 0, 2532}}})},
+             {"9", {entry_byte, 9}, {}, {stance}, at_spot(12734, 6652)},
              {"afloat",
-              {{room, 2}, {player.u8(0x181), 5}},
+              {{entry_byte, 2}, {player.u8(0x181), 5}},
               {},
               {stance},
               only({all(0), {player.u8(0), 7}, {player.u8(0x181), 1}, {ready, 0}, {player.u8(5), 44}})},

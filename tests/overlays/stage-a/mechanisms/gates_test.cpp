@@ -106,7 +106,7 @@ TEST(KeeperGate, CallsItsKeeper) {
     constexpr Place task = mem.u8(0x800BF8F8), called = self.u8(0x5E);
     const Values placed = {
         {life, 1}, {x, {11524, 0, -3984, 0, 6638}}, {heading, -728}, {extents, {940, 1880, 128, 256}}};
-    const Values inside = {{life, 1}, {in_room, 1}, {visible, 1}};
+    const Values inside = {{life, 1}, {entry_flag, 1}, {visible, 1}};
     const Calls shown = {{show, self}, {0x80051C8C, self}};
     play({"stage-a", 0x8012485C, {self}},
          {

@@ -181,8 +181,8 @@ TEST(MultiActorRun, ShowsItself) {
     play_both(0x80128B80, 0x80129760, {{"always", {}, {}, updated}});
     play_both(0x80128804, 0x80129268,
               {{"out of the room", {}, {}, {}, only({life, 3}), 3},
-               {"unseen", {in_room, 1}, {}, {in_view}, only(), 0},
-               {"seen", {in_room, 1}, {in_view, 1}, {in_view, {update, self}}, only()}});
+               {"unseen", {entry_flag, 1}, {}, {in_view}, only(), 0},
+               {"seen", {entry_flag, 1}, {in_view, 1}, {in_view, {update, self}}, only()}});
     play_both(0x80128BA8, 0x80129B6C,
               {{"blocks", {}, {}, {{0x80077EBC, self, with({visible, 1})}}},
                {"cleared", {mem.u8(0x800BF8E3), 255}, {}, {}, only({life, 3}), 3}});

@@ -9,7 +9,7 @@ constexpr Record self = record(0), part = record(1), second_part = record(2), ot
 constexpr Place visible = self.u8(1), life = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 timer = self.s16(0x40), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                 link = self.u32(0x10);
-constexpr Place tick = mem.u16(0x1F80017C), free_parts = mem.s16(0x800ED098), in_room = mem.u8(0x800BF816),
+constexpr Place tick = mem.u16(0x1F80017C), free_parts = mem.s16(0x800ED098), entry_flag = mem.u8(0x800BF816),
                 lift_stage = mem.u8(0x800BFA3B), piece_stage = mem.u8(0x800BFA50), toss_flags = mem.u8(0x800BFA3F);
 constexpr Address update = 0x800517F8, in_view = 0x8007778C, hold = 0x8004BD64, sound = 0x80074590, alloc = 0x80072DDC,
                   notice = 0x8004ED94, effect = 0x8003116C;

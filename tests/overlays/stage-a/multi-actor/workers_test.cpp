@@ -180,7 +180,7 @@ TEST(Cache, ReadsInTheTextsOrder) {
 
 const Values toss_scene = {
     linked,
-    {in_room, 1},
+    {entry_flag, 1},
     {mem.u32(0x80109F1C), {0x8012740C, 0x80127540, 0x801275D0, 0x80127638, 0x801276EC, 0x801277B0, 0x801277B8}}};
 
 TEST(TossedProp, SparklesAndIsPickedUp) {
@@ -188,7 +188,7 @@ TEST(TossedProp, SparklesAndIsPickedUp) {
     const Values sparkling = {{sub_state, 1}, {link, other}};
     play({"stage-a", 0x801273B4, {self}, toss_scene},
          {
-             {"out of the room", {{in_room, 0}, {visible, 1}}, {}, {}, only({life, 3}), 3},
+             {"out of the room", {{entry_flag, 0}, {visible, 1}}, {}, {}, only({life, 3}), 3},
              {"dull", {timer, 5}, {}, {}, only({timer, 4}), 0},
              {"no effect", {toss_flags, 0x80}, {}, {{notice, 108, 65}, sparkle}, only({timer, 90})},
              {"sparkles",

@@ -59,7 +59,7 @@ TEST(SetPiece, Spawns) {
 TEST(SetPiece, WheelsTurnWhileTheMachineSpins) {
     const Values spinning = {{state, 2}, {machine_stage, 3}, {heading, 8}};
     const auto wheel = [&](Address start, Address entry, int counter_wheel) {
-        const Values room = {stepping(3 - counter_wheel, entry), stepping(counter_wheel, entry), {in_room, 1}};
+        const Values room = {stepping(3 - counter_wheel, entry), stepping(counter_wheel, entry), {entry_flag, 1}};
         play({"stage-a", start, {self}, room},
              {
                  {"not yet", {machine_stage, 6}, {}, {{seen, self}}, only({state, 1})},

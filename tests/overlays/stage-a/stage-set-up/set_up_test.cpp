@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), child = record(1), list = record(2), player{0x800E7E80};
 constexpr Address spawn = 0x80114CF8, palettes = 0x801152F0, alloc = 0x80072DDC, release = 0x8007ADD0;
 constexpr Place life = self.u8(4), entrance = mem.u8(0x800BF871), grey = mem.u8(0x800BF873),
-                in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817);
+                entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
 
 TEST(StretchCallback, GoesByTheStretch) {
     constexpr Address registration = 0x80044BD4, visible = 0x8007778C;
@@ -50,10 +50,14 @@ TEST(StageKeeper, SetsUpAndTendsTheStage) {
     const Values cornered{{life, 1}, {player.u8(0x2A), 21}, {mem.s16(0x1F800160), {12605, 0, 6392}}};
     play({"stage-a", 0x80115428, {self}},
          {
-             {"sets up", {{entrance, 8}, {room, 7}}, {}, {{spawn, self, 0}, {title, 23, 0}, rest}, only({life, 1})},
-             {"other rooms", {{entrance, 15}, {in_room, 1}, {room, 10}}, {}, {spawn, {title, 26, 0}, rest}},
+             {"sets up",
+              {{entrance, 8}, {entry_byte, 7}},
+              {},
+              {{spawn, self, 0}, {title, 23, 0}, rest},
+              only({life, 1})},
+             {"other rooms", {{entrance, 15}, {entry_flag, 1}, {entry_byte, 10}}, {}, {spawn, {title, 26, 0}, rest}},
              {"in a room",
-              {{entrance, 16}, {in_room, 1}, {room, 7}},
+              {{entrance, 16}, {entry_flag, 1}, {entry_byte, 7}},
               {},
               {spawn, {title, 28, 0}, {spawn, self, 8}, rest},
               only({self.u8(3), {8, 1, 3}})},
@@ -260,7 +264,7 @@ TEST(AmbientSounds, StartAndFollowTheDistance) {
              {"too faint", near(0), {distance, 480}, {distance, {adjust, 77, 0, 0}, keep, {music, 8201}}},
              {"out of range", near(0), {distance, 1000}, {distance, silent}},
              {"another zone", {near(0), {player.u8(0x2A), 6}}, {}, silent},
-             {"indoors", {near(0), {in_room, 1}}, {}, silent},
+             {"indoors", {near(0), {entry_flag, 1}}, {}, silent},
              {"grey", {near(0), {grey, 1}}, {}, silent},
              {"not switched on", near(4), {}, {etc, pan, {adjust, 77, 0, 0}, keep, {music, 8151}}},
              {"switched on", {near(4), {mem.u32(0x800BF850), 0x100}}, {}, {etc, {adjust, 77, 0x4001}, etc}},
@@ -276,16 +280,16 @@ TEST(RoomWatch, TurnsTheMainActorOut) {
     play({"stage-a",
           0x8011597C,
           {self},
-          {{life, 1}, {in_room, 1}, {room, 3}, {call, 0x100}, {gate, 2}, {player.u8(5), {1, 1, 1}}}},
+          {{life, 1}, {entry_flag, 1}, {entry_byte, 3}, {call, 0x100}, {gate, 2}, {player.u8(5), {1, 1, 1}}}},
          {
              {"sets up", {life, 0}, {}, {}, only({life, 1})},
              {"called for", {}, {}, {}, only({{step, 1}, {mem.u16(0x1F800190), 32}, {player.u8(5), {0, 0, 0}}})},
              {"not called for", {call, 0}, {}, {}, only()},
-             {"another room", {room, 2}, {}, {}, only()},
+             {"another room", {entry_byte, 2}, {}, {}, only()},
              {"walking", {step, 1}, {}, {}, only()},
              {"at the door", {{step, 1}, {change, 2}}, {}, {}, only({{step, 2}, {call, 0}})},
-             {"screen changing", {{step, 2}, {in_room, 0}, {change, 1}}, {}, {}, only()},
-             {"outside", {{step, 2}, {in_room, 0}}, {}, {}, only({{step, 0}, {gate, 0}})},
+             {"screen changing", {{step, 2}, {entry_flag, 0}, {change, 1}}, {}, {}, only()},
+             {"outside", {{step, 2}, {entry_flag, 0}}, {}, {}, only({{step, 0}, {gate, 0}})},
              {"task done", {mem.u8(0x800BF922), 255}, {}, {}, only({life, 3})},
              {"released", {life, 3}, {}, {{release, self}}},
          });

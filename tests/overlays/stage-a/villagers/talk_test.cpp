@@ -99,12 +99,12 @@ TEST(Guide, TalksOfTheJourney) {
 
 TEST(Collector, TakesItsItemsOneByOne) {
     constexpr Place task = mem.u8(0x800BF937), held = mem.u8(0x800BFAD8), given = mem.u8(0x800BFA46);
-    constexpr Place offered = self.u8(0x47), in_room = mem.u8(0x800BF816), tick = mem.u16(0x1F80017C);
+    constexpr Place offered = self.u8(0x47), entry_flag = mem.u8(0x800BF816), tick = mem.u16(0x1F80017C);
     const Values noisy = {saying(0), {self.u8(0x46), 23}};
     play({"stage-a", 0x80139458, {self}, {offered, 9}},
          {
-             {"from a room", {in_room, 1}, {}, {}, only()},
-             {"noise", {noisy, {in_room, 1}, {tick, 16}}, {}, {run_script, {sound, 53, 20, 0}, animate}, only()},
+             {"from a room", {entry_flag, 1}, {}, {}, only()},
+             {"noise", {noisy, {entry_flag, 1}, {tick, 16}}, {}, {run_script, {sound, 53, 20, 0}, animate}, only()},
              {"between noises", {noisy, {tick, 8}}, {}, {submit, run_script, animate}},
              {"greets", said(0), {}, plays(0x80146EA8), only(saying(1))},
              {"asks", said(1), {}, plays(0x80147108), only(saying(3))},

@@ -17,18 +17,19 @@ TEST(ContactPass, RunsTheWalksThatTheMainActorsFlagsAskFor) {
              {"holding something", {start(0x80110668), {held, other}}, {}, {first, second, actors, rest}},
              {"no walks of its own", start(0x80110658), {}, {first, second, rest}},
              {"objects only", start(0x80110678), {}, {first, objects, rest}},
-             {"in a room", {in_room, 1}, {}, {first, rest, {room_limits, main_actor}}},
+             {"in a room", {entry_flag, 1}, {}, {first, rest, {room_limits, main_actor}}},
              {"in the open", {gate, 0}, {}, {first, rest, {triggers, main_actor}}},
              {.name = "foreign case", .given = start(nowhere), .calls = {first}, .result = nowhere, .exit = nowhere},
          });
 }
 
 TEST(ContactPass, ClosesOnItsOwn) {
-    play({"stage-b-01", 0x80110900, {mover}}, {
-                                                  {"in a room", {{in_room, 1}, {gate, 1}}, {}, {{room_limits, mover}}},
-                                                  {"in the open", {}, {}, {{triggers, mover}}},
-                                                  {"in a scene", {gate, 1}, {}, {}},
-                                              });
+    play({"stage-b-01", 0x80110900, {mover}},
+         {
+             {"in a room", {{entry_flag, 1}, {gate, 1}}, {}, {{room_limits, mover}}},
+             {"in the open", {}, {}, {{triggers, mover}}},
+             {"in a scene", {gate, 1}, {}, {}},
+         });
 }
 
 }  // namespace

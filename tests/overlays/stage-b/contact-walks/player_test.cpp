@@ -177,7 +177,7 @@ TEST(PlayerOverObjects, ClingsToAPole) {
 }
 
 TEST(PlayerOverObjects, MeetsAHatch) {
-    const Values hatch = {object_case(0x8010F958), {other.s16(0x32), 5}, {y, -5}}, inside = {hatch, {in_room, 1}};
+    const Values hatch = {object_case(0x8010F958), {other.s16(0x32), 5}, {y, -5}}, inside = {hatch, {entry_flag, 1}};
     const Rows rows = {
         {"dealt with", {hatch, {other.u8(0), 3}}, {}, {}},
         {"apart", hatch, {touch, 0}, {{touch, mover, other}}, only()},

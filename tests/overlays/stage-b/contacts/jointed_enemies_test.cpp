@@ -96,10 +96,10 @@ TEST(Biter, SwallowsACarryingWeapon) {
     play({"stage-b-01", 0x8010C588, {mover, other}, gaping, {touch, 1}},
          {
              {.name = "locked",
-              .given = {scene_lock, 0x80},
+              .given = {events_held, 0x80},
               .calls = {},
               .holds = only(),
-              .accesses = {load(scene_lock), save(s1), save(s2), save(s0), save(ra), etc}},
+              .accesses = {load(events_held), save(s1), save(s2), save(s0), save(ra), etc}},
              {"jawless", {other.u8(3), 0x80}, {}, {touch, {strike, mover, other, 0, 5}}, stopped},
              {"apart", {}, {{test_jaws, -1}, {touch, 0}}, {{test_jaws, mover, other, part, 1}, touch}, only()},
              {"body only", {}, {test_jaws, -1}, rebounds, stopped},

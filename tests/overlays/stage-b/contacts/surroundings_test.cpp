@@ -4,9 +4,9 @@ namespace test::contacts {
 namespace {
 
 TEST(Room, LimitsTheViewOrTheMainActor) {
-    constexpr Place room = mem.u8(0x800BF817), floor = mem.s16(0x800BF812), view_z = mem.s16(0x1F8000DA),
+    constexpr Place entry_byte = mem.u8(0x800BF817), floor = mem.s16(0x800BF812), view_z = mem.s16(0x1F8000DA),
                     arrived = mem.u8(0x800E806E), contact = mover.u8(0x29);
-    const Values at_wall = {{room, 1}, {y, -11821}, {z, 13691}};
+    const Values at_wall = {{entry_byte, 1}, {y, -11821}, {z, 13691}};
     play({"stage-b-01", 0x8010AEA8, {mover}, {{floor, 500}, {mover.s16(0x62), 100}, {arrived, 2}}},
          {
              {.name = "view too near",
@@ -17,18 +17,22 @@ TEST(Room, LimitsTheViewOrTheMainActor) {
              {"view at the near bound", {view_z, 8512}, {}, {}, only({arrived, 3})},
              {"view free", {{view_z, 9555}, {y, 999}}, {}, {}, only()},
              {"view too far", {view_z, 9557}, {}, {}, only({{view_z, 9556}, {arrived, 3}})},
-             {"above the floor", {{room, 2}, {y, 399}}, {}, {}, only()},
-             {"on it", {{room, 1}, {y, 400}}, {land, sets({contact, 1})}, {{land, mover}}, {contact, 0x81}},
-             {"through it", {{room, 255}, {y, 450}}, {}, {{land, with({y, 400})}}, only({{y, 400}, {contact, 0x80}})},
-             {"rising", {{room, 2}, {y, 450}, {jump_phase, 1}}, {}, {}, only()},
-             {"the floor wraps", {{room, 2}, {floor, -32768}}, {}, {land}, {y, 32668}},
+             {"above the floor", {{entry_byte, 2}, {y, 399}}, {}, {}, only()},
+             {"on it", {{entry_byte, 1}, {y, 400}}, {land, sets({contact, 1})}, {{land, mover}}, {contact, 0x81}},
+             {"through it",
+              {{entry_byte, 255}, {y, 450}},
+              {},
+              {{land, with({y, 400})}},
+              only({{y, 400}, {contact, 0x80}})},
+             {"rising", {{entry_byte, 2}, {y, 450}, {jump_phase, 1}}, {}, {}, only()},
+             {"the floor wraps", {{entry_byte, 2}, {floor, -32768}}, {}, {land}, {y, 32668}},
              {.name = "wall",
               .given = {at_wall, {jump_phase, 1}},
               .calls = {},
               .stores = {{z, 13690, marked(0x8010AFC0)}}},
              {"under the wall", {at_wall, {y, -11820}}, {}, {}, only()},
              {"wall in a scene", {at_wall, {gate, 1}}, {}, {}, only()},
-             {"no wall elsewhere", {at_wall, {room, 2}}, {}, {}, only()},
+             {"no wall elsewhere", {at_wall, {entry_byte, 2}}, {}, {}, only()},
          });
 }
 
@@ -39,7 +43,7 @@ TEST(Ground, TriggersExitsAndFalls) {
     const Values exposed = {{status, 0x40}, {mover.u8(0x2A), 39}, {surface, 0x0700}};
     play({"stage-b-01", 0x8010B024, {mover}, {screen_allowed, 1}},
          {
-             {"locked", {{scene_lock, 0x80}, {surface, 0x8700}}, {}, {}, only()},
+             {"locked", {{events_held, 0x80}, {surface, 0x8700}}, {}, {}, only()},
              {"first exit",
               {exits, {surface, 0x1700}},
               {},

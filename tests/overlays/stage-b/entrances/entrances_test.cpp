@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record player{0x800E7E80}, camera{0x800E8008}, mode = record(0);
 constexpr Address reset_stance = 0x80054198, set_pose = 0x80054D14, load = 0x80044BD4, music = 0x80074F24;
-constexpr Place in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817), area = mem.u8(0x800BF870),
+constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), area = mem.u8(0x800BF870),
                 status = mem.u8(0x1F80019C), focus = mem.u32(0x1F800184), entry_facing = mem.u16(0x1F800210),
                 scene = mem.u8(0x800BF841), gate = mem.u8(0x1F800137), ground_mode = player.u8(0x16B);
 const Values before{{area, 4},
@@ -25,7 +25,7 @@ Calls loads(Address loader, int set) {
 }
 
 TEST(Rooms, AreEnteredAndLoaded) {
-    const Values inside{{in_room, 1}, {focus, 0}},
+    const Values inside{{entry_flag, 1}, {focus, 0}},
         doorway{inside, {ground_mode, 8}, {player.u8(5), {36, 0}}, {entry_facing, 77}};
     play({"stage-b-01", 0x80111A74, {}, before},
          {
@@ -34,15 +34,15 @@ TEST(Rooms, AreEnteredAndLoaded) {
               {},
               {{reset_stance, player}, {0x80056D44, player, 0}, loads(0x801127AC, 26)},
               only({inside, placed(43, -7600, 10137), {ground_mode, 0}, {player.u8(0x146), 0}})},
-             {"second", {room, 1}, {}, {reset_stance, loads(0x801127AC, 28)}, only(doorway)},
-             {"third", {room, 2}, {}, {reset_stance, loads(0x801127AC, 24)}, only({doorway, {player.u8(6), 5}})},
-             {"others", {room, 3}, {}, {reset_stance, {music, 4}}, only(doorway)},
+             {"second", {entry_byte, 1}, {}, {reset_stance, loads(0x801127AC, 28)}, only(doorway)},
+             {"third", {entry_byte, 2}, {}, {reset_stance, loads(0x801127AC, 24)}, only({doorway, {player.u8(6), 5}})},
+             {"others", {entry_byte, 3}, {}, {reset_stance, {music, 4}}, only(doorway)},
          });
 }
 
 // Every store, in each way into a room, takes the address of its own instruction as its mark.
 TEST(Rooms, MarkEachStoreWithItsInstruction) {
-    const Values door{{in_room, 1, marked(0x80111AA0)}, {focus, 0, marked(0x80111AA8)}};
+    const Values door{{entry_flag, 1, marked(0x80111AA0)}, {focus, 0, marked(0x80111AA8)}};
     play({"stage-b-01", 0x80111A74, {}, before}, {
                                                      {.name = "first",
                                                       .stores = {door,
@@ -56,7 +56,7 @@ TEST(Rooms, MarkEachStoreWithItsInstruction) {
                                                                  {status, 3, marked(0x80111B38)},
                                                                  {status, 0, marked(0x80111BC0)}}},
                                                      {.name = "third",
-                                                      .given = {room, 2},
+                                                      .given = {entry_byte, 2},
                                                       .stores = {door,
                                                                  {ground_mode, 8, marked(0x80111B88)},
                                                                  {player.u8(5), 36, marked(0x80111B90)},
@@ -65,7 +65,7 @@ TEST(Rooms, MarkEachStoreWithItsInstruction) {
                                                                  {entry_facing, 77, marked(0x80111BB0)},
                                                                  {status, 0, marked(0x80111BC0)}}},
                                                  });
-    const Values leaving{{in_room, 0, marked(0x80111C30)},
+    const Values leaving{{entry_flag, 0, marked(0x80111C30)},
                          {camera.u8(0x64), 0, marked(0x80111C34)},
                          {focus, 0, marked(0x80111C38)},
                          {player.u8(5), 36, marked(0x80111C4C)},
@@ -73,7 +73,7 @@ TEST(Rooms, MarkEachStoreWithItsInstruction) {
     play({"stage-b-01", 0x80111C08, {}, before},
          {
              {.name = "second",
-              .given = {room, 1},
+              .given = {entry_byte, 1},
               .stores = {leaving,
                          {mem.s16(0x1F8000DA), 11032, marked(0x80111D14)},
                          {player.s16(0x32), -11276, marked(0x80111D20)},
@@ -81,7 +81,7 @@ TEST(Rooms, MarkEachStoreWithItsInstruction) {
                          {player.u8(7), 0, marked(0x80111D38)},
                          {ground_mode, 0, marked(0x80111D44)}}},
              {.name = "third",
-              .given = {room, 2},
+              .given = {entry_byte, 2},
               .stores = {leaving, {player.u8(6), 5, marked(0x80111D30)}, {ground_mode, 0, marked(0x80111D44)}}},
          });
 }
@@ -93,16 +93,16 @@ TEST(Rooms, ReadTheFacingAndTheCameraWhereTheirCodeDoes) {
     play({"stage-b-01", 0x80111A74, {}, before},
          {
              {.name = "second",
-              .given = {room, 1},
+              .given = {entry_byte, 1},
               .accesses = {etc, mode, test::load(facing), state, store(player.u8(6), 0), store(status, 3),
                            store(entry_facing, 77), etc}},
              {.name = "third",
-              .given = {room, 2},
+              .given = {entry_byte, 2},
               .accesses = {etc, mode, state, test::load(facing), store(player.u8(6), 5), store(status, 3),
                            store(entry_facing, 77), etc}},
              {.name = "others",
-              .given = {room, 3},
-              .accesses = {etc, test::load(room), test::load(facing), mode, state, store(player.u8(6), 0),
+              .given = {entry_byte, 3},
+              .accesses = {etc, test::load(entry_byte), test::load(facing), mode, state, store(player.u8(6), 0),
                            store(entry_facing, 77), etc}},
          });
     play({"stage-b-01", 0x80111C08, {}, before},
@@ -112,11 +112,12 @@ TEST(Rooms, ReadTheFacingAndTheCameraWhereTheirCodeDoes) {
 }
 
 TEST(Rooms, AreLeft) {
-    const Values outside{{in_room, 0}, {focus, 0}, {camera.u8(0x64), 0}, {ground_mode, 0}, {player.u8(5), {36, 0, 0}}};
+    const Values outside{
+        {entry_flag, 0}, {focus, 0}, {camera.u8(0x64), 0}, {ground_mode, 0}, {player.u8(5), {36, 0, 0}}};
     play({"stage-b-01",
           0x80111C08,
           {},
-          {before, {in_room, 1}, {camera.u8(0x64), 0x80}},
+          {before, {entry_flag, 1}, {camera.u8(0x64), 0x80}},
           {reset_stance, sets({ground_mode, 8})}},
          {
              {"first",
@@ -140,12 +141,12 @@ TEST(Rooms, AreLeft) {
                     {mem.s16(0x1F8000E2), -8408},
                     {mem.s16(0x1F8000D6), -9800}})},
              {"second",
-              {room, 1},
+              {entry_byte, 1},
               {},
               {reset_stance},
               only({outside, {player.s16(0x32), -11276}, {mem.s16(0x1F8000DA), 11032}})},
-             {"third", {room, 2}, {}, {reset_stance}, only({outside, {player.u8(6), {5, 9}}})},
-             {"others", {room, 3}, {}, {reset_stance}, only(outside)},
+             {"third", {entry_byte, 2}, {}, {reset_stance}, only({outside, {player.u8(6), {5, 9}}})},
+             {"others", {entry_byte, 3}, {}, {reset_stance}, only(outside)},
          });
 }
 
@@ -157,10 +158,10 @@ TEST(Area, IsEnteredOutdoorsOrInTheSecondRoom) {
     play({"stage-b-01",
           0x801127EC,
           {player},
-          {before, {freed, 0x10}, {room, 1}, {player.s16(0x142), 1}, {player.s16(0x58), 1}}},
+          {before, {freed, 0x10}, {entry_byte, 1}, {player.s16(0x142), 1}, {player.s16(0x58), 1}}},
          {
              {"in the room",
-              {in_room, 1},
+              {entry_flag, 1},
               {},
               // The stance is reset with the handshake value, the flags' base and the room still in a1 to a3.
               {{0x8006F0E4, player},
@@ -185,17 +186,17 @@ TEST(Area, IsEnteredOutdoorsOrInTheSecondRoom) {
               only({level, {gate, 2}, {player.u8(4), 4}}),
               1},
              {.name = "7", .given = {entrance, 7}, .holds = only(arrival)},
-             {.name = "8, another room", .given = {{entrance, 8}, {in_room, {1, 2}}}, .holds = only(arrival)},
+             {.name = "8, another room", .given = {{entrance, 8}, {entry_flag, {1, 2}}}, .holds = only(arrival)},
              {.name = "9, unfreed",
               .given = {{entrance, 9}, {freed, 0xFFEF}},
               .holds = only({level, {player.u8(0x17C), 1}})},
              {.name = "reads the mode record before the facing",
-              .given = {in_room, 1},
+              .given = {entry_flag, 1},
               .accesses = {etc, store(entry_facing, 3072), test::load(mem.u32(0x1F800138)),
                            store(player.u16(0x140), 3072), etc}},
              // Each store is marked with its own instruction.
              {.name = "marks in the room",
-              .given = {in_room, 1},
+              .given = {entry_flag, 1},
               .stores = {{player.u8(1), 1, marked(0x8011280C)},
                          {gate, 2, marked(0x80112840)},
                          {focus, 0, marked(0x80112848)},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address driver = 0x8011DEF4, plain_door = 0x80073328, label = 0x800735F4, start_shutting = 0x80072EFC;
 constexpr Address locked_gate = 0x8011DA24, used_gate = 0x8011DCE4;
-constexpr Place in_room = mem.u8(0x800BF816), task = mem.u8(0x800BF917);
+constexpr Place entry_flag = mem.u8(0x800BF816), task = mem.u8(0x800BF917);
 constexpr Place phase = self.u8(0x5E), hinge = self.u8(0x46), swing = self.s16(0x50), has_leaf = self.u8(0xBF);
 
 const Values tables = {{mem.u32(0x80109EA0), {0x8011E120, 0x8011E138, 0x8011E188, 0x8011E1A8, 0x8011E1E8}},
@@ -46,11 +46,11 @@ TEST(Doors, AreSetUpFromTheirTables) {
               .given = {small_door, {mem.s16(0x8014139C), {0, 0, 290}}},
               .holds = {self.s16(0x60), {0, 0, 30}}},
              {"from inside its room",
-              {{variant, 1}, {in_room, {1, 1}}},
+              {{variant, 1}, {entry_flag, {1, 1}}},
               {},
               {attach, {start_shutting, self}},
               {life, {1, 0, 2}}},
-             {"from another room", {{variant, 1}, {in_room, {1, 2}}}, {}, {attach}, {{step, 0}, {has_leaf, 1}}},
+             {"from another room", {{variant, 1}, {entry_flag, {1, 2}}}, {}, {attach}, {{step, 0}, {has_leaf, 1}}},
              {.name = "sealed gate", .given = {{variant, 3}, {phase, 9}}, .holds = {{phase, 0}, {hinge, 1}}},
              {.name = "locked gate", .given = {{variant, 3}, {task, 2}}, .holds = {phase, 1}},
              {.name = "gate in use", .given = {{variant, 3}, {task, 3}}, .holds = {phase, 2}},
@@ -63,8 +63,8 @@ TEST(Doors, OnlyTheRoomsOwnIsShownInside) {
     play({"stage-b-13", driver, {self}, {{variant, {5, 1}}, {contact, 1}}},
          {
              {"outside", {visible, 1}, {}, {{in_view, self}, {update, self}}, only({contact, 0})},
-             {"its room", {in_room, {1, 5}}, {}, {{show, self}}},
-             {"another room", {in_room, {1, 4}}, {}, {}},
+             {"its room", {entry_flag, {1, 5}}, {}, {{show, self}}},
+             {"another room", {entry_flag, {1, 4}}, {}, {}},
              {"released", {life, 3}, {}, {{release, self}}},
          });
 }
@@ -78,7 +78,7 @@ void play_step(int door, Address routine, Rows rows) {
 TEST(Doors, LeadIntoRooms) {
     play_step(0, 0x8011E4CC,
               {{"outside", {self.s16(0x7E), -50}, {}, {{0x8011D878, self}, {label, self, 86}}, {self.s16(0x32), -50}},
-               {.name = "inside", .given = {{self.s16(0x7E), -50}, {in_room, 1}}, .holds = {self.s16(0x32), 250}}});
+               {.name = "inside", .given = {{self.s16(0x7E), -50}, {entry_flag, 1}}, .holds = {self.s16(0x32), 250}}});
     play_step(1, 0x8011E528, {{"plain", {}, {}, {{plain_door, self}, {label, self, 89}}}});
     play_step(2, 0x8011E558,
               {{"too big", {player.u8(0x174), 0xFB}, {}, {{label, self, 103}}},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), player{0x800E7E80};
-constexpr Place section = mem.u8(0x800BF871), in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817),
+constexpr Place section = mem.u8(0x800BF871), entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
                 gate = mem.u8(0x1F800137), ref_z = mem.s16(0x1F800164);
 constexpr Address landed = 0x80022C78;
 
@@ -36,7 +36,7 @@ TEST(SectionChoice, ByZoneAndSide) {
 }
 
 TEST(RoomRules, TheHighExitOpensInTheSecondRoom) {
-    const Values high = {{in_room, 1}, {room, 2}, {self.s16(0x32), -3701}, {self.s16(0x36), 5200}};
+    const Values high = {{entry_flag, 1}, {entry_byte, 2}, {self.s16(0x32), -3701}, {self.s16(0x36), 5200}};
     const Values opened = {{gate, 2},
                            {mem.u8(0x800BF80F), 2},
                            {mem.u16(0x800BF83A), 256},
@@ -45,8 +45,8 @@ TEST(RoomRules, TheHighExitOpensInTheSecondRoom) {
     play({"stage-d-12", 0x80114CD0, {self}, high}, {{"opens", {}, {}, {}, only(opened)},
                                                     {"not high enough", {self.s16(0x32), -3700}, {}, {}, only()},
                                                     {"too far in", {self.s16(0x36), 5201}, {}, {}, only()},
-                                                    {"another room", {room, 1}, {}, {}, only()},
-                                                    {"outside the rooms", {in_room, 0}, {}, {}, only()}});
+                                                    {"another room", {entry_byte, 1}, {}, {}, only()},
+                                                    {"outside the rooms", {entry_flag, 0}, {}, {}, only()}});
 }
 
 TEST(RoomRules, TheFloorHoldsTheRecord) {
@@ -57,36 +57,37 @@ TEST(RoomRules, TheFloorHoldsTheRecord) {
                           {mem.u8(0x800E7FEB), 8}};
     const Call lands = {landed, self};
     play({"stage-d-12", 0x80114D48, {self}, floor},
-         {{"below the floor", {room, 0}, {}, {lands}, only({self.s16(0x32), 900})},
-          {"on the floor", {{room, 1}, {self.s16(0x32), 900}}, {}, {lands}, only({self.s16(0x32), 900})},
+         {{"below the floor", {entry_byte, 0}, {}, {lands}, only({self.s16(0x32), 900})},
+          {"on the floor", {{entry_byte, 1}, {self.s16(0x32), 900}}, {}, {lands}, only({self.s16(0x32), 900})},
           {"above the floor", {self.s16(0x32), 899}, {}, {}, only()},
           {"rising", {self.u8(0x145), 1}, {}, {}, only()},
-          {"another room", {room, 3}, {}, {}, only()},
-          {"second room", {room, 2}, {}, {lands}, only({self.s16(0x32), 900})},
+          {"another room", {entry_byte, 3}, {}, {}, only()},
+          {"second room", {entry_byte, 2}, {}, {lands}, only({self.s16(0x32), 900})},
           {"second room, brought in",
-           {{room, 2}, {self.s16(0x36), 6660}},
+           {{entry_byte, 2}, {self.s16(0x36), 6660}},
            {},
            {lands},
            only({{self.s16(0x36), 6660}, {self.s16(0x32), 900}})},
           {"second room, rising",
-           {{room, 2}, {self.s16(0x36), 10}, {self.u8(0x145), 1}},
+           {{entry_byte, 2}, {self.s16(0x36), 10}, {self.u8(0x145), 1}},
            {},
            {},
            only({self.s16(0x36), 6660})},
-          {"second room, not on its floor", {{room, 2}, {mem.u8(0x800E7FEB), 7}}, {}, {}, only()}});
+          {"second room, not on its floor", {{entry_byte, 2}, {mem.u8(0x800E7FEB), 7}}, {}, {}, only()}});
 }
 
 TEST(MainActorTriggers, RoomsBoundZ) {
-    const Scene scene = {"stage-d-12 stage-d-01", 0x80116094, {self}, {{in_room, 1}, {player.s32(0x34), 0x140B8000}}};
+    const Scene scene = {
+        "stage-d-12 stage-d-01", 0x80116094, {self}, {{entry_flag, 1}, {player.s32(0x34), 0x140B8000}}};
     play(scene, {{"far bound", {}, {}, {}, only({{player.s32(0x34), 0x140A0000}, {ref_z, 5130}})},
                  {"within the far bound", {player.s32(0x34), 0x140AFFFF}, {}, {}, only()},
                  {"near bound",
-                  {{room, 1}, {player.s32(0x34), 0x0225FFFF}},
+                  {{entry_byte, 1}, {player.s32(0x34), 0x0225FFFF}},
                   {},
                   {},
                   only({{player.s32(0x34), 0x02260000}, {ref_z, 550}})},
-                 {"within the near bound", {{room, 1}, {player.s32(0x34), 0x02260000}}, {}, {}, only()},
-                 {"another room", {room, 2}, {}, {}, only()}});
+                 {"within the near bound", {{entry_byte, 1}, {player.s32(0x34), 0x02260000}}, {}, {}, only()},
+                 {"another room", {entry_byte, 2}, {}, {}, only()}});
 }
 
 TEST(MainActorTriggers, FireOnceTheMainActorIsFree) {

@@ -5,12 +5,12 @@ namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Address serve = 0x8010E408, land = 0x80022C78;
-constexpr Place in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817), floor_y = mem.u16(0x800BF812),
-                gate = mem.u8(0x1F800137), exit_request = mem.u8(0x800BF839), scene_lock = mem.u8(0x800BF80D);
+constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), floor_y = mem.u16(0x800BF812),
+                gate = mem.u8(0x1F800137), exit_request = mem.u8(0x800BF839), events_held = mem.u8(0x800BF80D);
 constexpr Place y = self.s16(0x32), z = self.s16(0x36), foot = self.s16(0x62), jump_phase = self.u8(0x145),
                 ground_mode = main_actor.u8(0x16B), busy = self.u8(0x17B);
 
-const Values in_first_room = {{in_room, 1}, {floor_y, 500}, {foot, 100}};
+const Values in_first_room = {{entry_flag, 1}, {floor_y, 500}, {foot, 100}};
 
 TEST(FrameEnd, KeepsTheMainActorInItsRoom) {
     play({"stage-d", 0x8010E904, {self}, in_first_room},
@@ -19,11 +19,15 @@ TEST(FrameEnd, KeepsTheMainActorInItsRoom) {
              {"below it", {y, 401}, {}, {land}, only({y, 400})},
              {"above it", {y, 399}, {}, {}, only()},
              {"rising", {{y, 450}, {jump_phase, 1}}, {}, {}, only()},
-             {"at the back wall", {{room, 2}, {ground_mode, 8}, {z, 6660}}, {}, {}, only({z, 6660})},
-             {"behind it", {{room, 2}, {ground_mode, 8}, {z, 6000}, {y, 450}}, {}, {land}, only({{z, 6660}, {y, 400}})},
-             {"before it", {{room, 2}, {ground_mode, 8}, {z, 6661}}, {}, {}, only()},
-             {"not on the floor", {{room, 2}, {y, 450}}, {}, {}, only()},
-             {"a later room", {{room, 3}, {y, 450}}, {}, {}, only()},
+             {"at the back wall", {{entry_byte, 2}, {ground_mode, 8}, {z, 6660}}, {}, {}, only({z, 6660})},
+             {"behind it",
+              {{entry_byte, 2}, {ground_mode, 8}, {z, 6000}, {y, 450}},
+              {},
+              {land},
+              only({{z, 6660}, {y, 400}})},
+             {"before it", {{entry_byte, 2}, {ground_mode, 8}, {z, 6661}}, {}, {}, only()},
+             {"not on the floor", {{entry_byte, 2}, {y, 450}}, {}, {}, only()},
+             {"a later room", {{entry_byte, 3}, {y, 450}}, {}, {}, only()},
          });
 }
 
@@ -35,7 +39,7 @@ TEST(FrameEnd, ServesRequestsOutsideARoom) {
 }
 
 TEST(FrameEnd, StartsTheWayOutOfTheSecondRoom) {
-    const Values in_the_box = {{in_room, 1}, {room, 2}, {y, -3701}, {z, 5200}, {floor_y, 0x7FFF}};
+    const Values in_the_box = {{entry_flag, 1}, {entry_byte, 2}, {y, -3701}, {z, 5200}, {floor_y, 0x7FFF}};
     const Values started = {
         {gate, 2}, {mem.u8(0x800BF80F), 2}, {mem.u16(0x800BF83A), 0x100}, {exit_request, 1}, {mem.u8(0x1F800236), 1}};
     play({"stage-d", 0x8010E904, {self}, in_the_box}, {
@@ -43,7 +47,7 @@ TEST(FrameEnd, StartsTheWayOutOfTheSecondRoom) {
                                                           {"too high", {y, -3700}, {}, {}, only()},
                                                           {"too far", {z, 5201}, {}, {}, only()},
                                                           {"busy", {busy, 1}, {}, {}, only()},
-                                                          {"scene lock", {scene_lock, 1}, {}, {}, only()},
+                                                          {"scene lock", {events_held, 1}, {}, {}, only()},
                                                           {"already leaving", {exit_request, 2}, {}, {}, only()},
                                                       });
 }

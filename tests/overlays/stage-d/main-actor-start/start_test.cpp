@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record player{0x800E7E80}, self = record(0), mode = record(1);
 constexpr Address set_pose = 0x80054D14, reset_stance = 0x80054198, load = 0x80044BD4, area_music = 0x80074F24;
-constexpr Place in_room = mem.u8(0x800BF816), entry = mem.u8(0x800BF817), turn = mem.u8(0x800BF8BC),
+constexpr Place entry_flag = mem.u8(0x800BF816), entry = mem.u8(0x800BF817), turn = mem.u8(0x800BF8BC),
                 area = mem.u8(0x800BF870), registering = mem.u8(0x1F80019C), focus = mem.u32(0x1F800184),
                 facing_copy = mem.u16(0x1F800210), door_side = mem.u8(0x800BF81F), handshake = mem.u8(0x800BF818),
                 view_mode = mem.u8(0x800E806C), floor_mode = player.u8(0x16B), facing = player.u16(0x140);
@@ -20,7 +20,7 @@ Calls loaded(int set) {
 }
 
 TEST(Start, PutsTheMainActorInARoom) {
-    const Values in{started, {in_room, 1}, {view_mode, 0x80}};
+    const Values in{started, {entry_flag, 1}, {view_mode, 0x80}};
     play({"stage-d-09", 0x8010CB60, {}, before},
          {
              {"plain",
@@ -66,8 +66,8 @@ TEST(Start, PutsTheMainActorInARoom) {
 }
 
 TEST(Start, TakesTheMainActorOutOfTheRoom) {
-    const Values given{before, {in_room, 1}, {view_mode, 0x80}, {floor_mode, 8}};
-    const Values out{started, {in_room, 0}, {view_mode, 0}, {floor_mode, 0}};
+    const Values given{before, {entry_flag, 1}, {view_mode, 0x80}, {floor_mode, 8}};
+    const Values out{started, {entry_flag, 0}, {view_mode, 0}, {floor_mode, 0}};
     play({"stage-d-09", 0x8010DAB0, {}, given}, {
                                                     {"first room", {entry, 1}, {}, {{reset_stance, player}}, only(out)},
                                                     {"second room",
@@ -91,16 +91,21 @@ TEST(Start, ResetsAnActorAndReentersTheSecondRoom) {
     const Calls reset{0x8006F0E4,         {0x80055D5C, self},     {reset_stance, self},
                       {0x80055284, self}, {set_pose, self, 2, 0}, {0x8003315C, self}};
     const Values cleared{{self.u8(1), 1}, {self.u16(0x142), 0}, {self.u16(0x58), 0}};
-    const Values given{
-        {self.u16(0x142), 5},        {self.u16(0x58), 6}, {in_room, 1}, {entry, 2}, {self.u8(0x147), 0x11}, {area, 7},
-        {mem.u32(0x1F800138), mode}, {focus, 1}};
+    const Values given{{self.u16(0x142), 5},
+                       {self.u16(0x58), 6},
+                       {entry_flag, 1},
+                       {entry, 2},
+                       {self.u8(0x147), 0x11},
+                       {area, 7},
+                       {mem.u32(0x1F800138), mode},
+                       {focus, 1}};
     play({"stage-d-09", 0x8010AC20, {self}, given}, {
                                                         {"in the opening",
                                                          {mem.u8(0x800BF89C), 2},
                                                          {},
                                                          {0x8006F0E4, {set_pose, self, 167, 0}},
                                                          only({{self.u8(1), 0}, {self.u8(4), 5}})},
-                                                        {"out of a room", {in_room, 0}, {}, reset, only(cleared)},
+                                                        {"out of a room", {entry_flag, 0}, {}, reset, only(cleared)},
                                                         {"another way in", {entry, 1}, {}, reset, only(cleared)},
                                                         {"back into the second room",
                                                          {},

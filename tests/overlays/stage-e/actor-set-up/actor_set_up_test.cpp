@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), mode = record(1);
 constexpr Address first = 0x8006F0E4, scene = 0x80042354, stance = 0x80054198, side = 0x80055284, path = 0x80055D5C,
                   set_pose = 0x80054D14, last = 0x8003315C;
-constexpr Place in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817), freed = mem.u16(0x800BFE56),
+constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), freed = mem.u16(0x800BFE56),
                 section = mem.u8(0x800BF871), gate = mem.u8(0x1F800137);
 
 const Calls plain{{first, self}, {path, self}, {stance, self}, {side, self}, {set_pose, self, 2, 0}, {last, self}};
@@ -19,9 +19,9 @@ TEST(ActorSetUp, SetsTheActorUpByRoomAndArea) {
     play({"stage-e-01", 0x80109F7C, {self}, {{mem.u32(0x1F800138), mode}, {mem.u32(0x1F800184), 1}}},
          {
              {"outside a room", {}, {}, plain, only({self.u8(1), 1})},
-             {"another room", {{in_room, 1}, {room, 3}}, {}, plain, only({self.u8(1), 1})},
+             {"another room", {{entry_flag, 1}, {entry_byte, 3}}, {}, plain, only({self.u8(1), 1})},
              {"second room",
-              {{in_room, 1}, {room, 2}},
+              {{entry_flag, 1}, {entry_byte, 2}},
               {},
               {first, {scene, 1, 1}, {stance, self}, {side, self}, {set_pose, self, 2, 0}, {last, self}},
               only({{self.u8(1), 1},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), q = record(1), player{0x800E7E80};
 constexpr Address follow = 0x8006E3F4, follow_fixed = 0x8006E3B0, move_view = 0x8006CEC4, view = 0x1F8000D0;
-constexpr Place in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817), section = mem.u8(0x800BF871),
+constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), section = mem.u8(0x800BF871),
                 freed = mem.u16(0x800BFE56), transition = mem.u8(0x800BF80F);
 constexpr Place step = self.u8(3), height = self.s16(0x26), held_y = self.s16(0x4A), turn = self.s16(0x52),
                 mode = self.u8(0x64), arrived = self.u8(0x66), follow_flags = self.u8(0x72), band = self.u8(0x74);
@@ -13,32 +13,37 @@ constexpr Place view_x = mem.s16(0x1F8000D2), view_y = mem.s16(0x1F8000D6), view
 
 TEST(Camera, IsPlacedInTheRooms) {
     const Values table{{mem.u16(0x80134BFC), {10, 20, 30, 11, 21, 31}}};
-    play({"stage-e-01", 0x8010AE30, {self}, table},
-         {
-             {"room 0",
-              {},
-              {},
-              {{follow, self, 0x800E7EAC}, {move_view, view, halves({any, 10, any, 20, any, 30}), 0}},
-              only({arrived, 3}),
-              1},
-             {"room 1", {room, 1}, {}, {follow, {move_view, view, halves({any, 11, any, 21, any, 31}), 0}}, {}, 1},
-             {"room 4",
-              {room, 4},
-              {},
-              {{follow, self, 0x800E7EAC}},
-              only({{view_x, 0x2995}, {view_y, -0x14AB}, {view_z, 0x3D03}}),
-              1},
-             {"room 5", {room, 5}, {}, {follow}, only({{view_x, 0x1B64}, {view_y, -0x17AE}, {view_z, 0x1F76}}), 1},
-             {"room 2", {room, 2}, {}, {}, only(), 0},
-             {"room 6", {room, 6}, {}, {}, only(), 0},
-         });
+    play(
+        {"stage-e-01", 0x8010AE30, {self}, table},
+        {
+            {"room 0",
+             {},
+             {},
+             {{follow, self, 0x800E7EAC}, {move_view, view, halves({any, 10, any, 20, any, 30}), 0}},
+             only({arrived, 3}),
+             1},
+            {"room 1", {entry_byte, 1}, {}, {follow, {move_view, view, halves({any, 11, any, 21, any, 31}), 0}}, {}, 1},
+            {"room 4",
+             {entry_byte, 4},
+             {},
+             {{follow, self, 0x800E7EAC}},
+             only({{view_x, 0x2995}, {view_y, -0x14AB}, {view_z, 0x3D03}}),
+             1},
+            {"room 5", {entry_byte, 5}, {}, {follow}, only({{view_x, 0x1B64}, {view_y, -0x17AE}, {view_z, 0x1F76}}), 1},
+            {"room 2", {entry_byte, 2}, {}, {}, only(), 0},
+            {"room 6", {entry_byte, 6}, {}, {}, only(), 0},
+        });
 }
 
 TEST(Camera, HoldsTheViewWithinItsBand) {
     play({"stage-e-01", 0x8010B604, {self}, {{step, 7}, {follow_flags, 9}, {band, 9}, {view_y, -0x2000}}},
          {
-             {"placed in a room", {{in_room, 1}, {room, 4}}, {{0x8010AE30, 1}}, {{0x8010AE30, self}}, only()},
-             {"in another room", {{in_room, 1}, {room, 2}}, {}, {0x8010AE30}, only({{follow_flags, 0}, {band, 0}})},
+             {"placed in a room", {{entry_flag, 1}, {entry_byte, 4}}, {{0x8010AE30, 1}}, {{0x8010AE30, self}}, only()},
+             {"in another room",
+              {{entry_flag, 1}, {entry_byte, 2}},
+              {},
+              {0x8010AE30},
+              only({{follow_flags, 0}, {band, 0}})},
              {"targets beyond", {section, 0xF}, {}, {{0x8010AF6C, self, player}}, only({follow_flags, 0})},
              {"within the band", {section, 0xE}, {}, {}, only({{follow_flags, 0}, {band, 0}})},
              {"at the top",
@@ -99,7 +104,7 @@ TEST(Camera, StepsByTheZonesOfTheFirstStretches) {
              {"zone 15", {{step, 3}, {zone, 0x0F}, {view_z, 0x3413}}, {}, {}, {bound(view_z, 0x3412)}},
              {"zone 15 inside", {{step, 3}, {zone, 0x0F}, {view_z, 0x3412}}, {}, {}, {{arrived, 0}}},
              {"zone 15 in a room",
-              {{step, 3}, {zone, 0x0F}, {in_room, 1}, {room, 2}, {view_z, 0x3C8B}},
+              {{step, 3}, {zone, 0x0F}, {entry_flag, 1}, {entry_byte, 2}, {view_z, 0x3C8B}},
               {},
               {0x8010AE30},
               {{height, 0}, bound(view_z, 0x3C8C), {band, 0}}},

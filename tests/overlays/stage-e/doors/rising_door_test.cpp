@@ -40,14 +40,14 @@ TEST(RisingDoor, RisesThenLeavesAPieceAndSettles) {
 
 const Values staged_states = {
     {mem.u32(0x80109BE8), {0x8012484C, 0x801248D8, 0x80124908, 0x80124920, 0x80124948, 0x80125000}}};
-constexpr Place z = self.s16(0x36), in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817);
+constexpr Place z = self.s16(0x36), entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
 
 TEST(StagedDoor, StandsInWhileItsRoomIsShown) {
     play({"stage-e-07", staged, {self}, {staged_states, {state, 6}, {variant, 4}}},
          {
              {"outside", {}, {}, {}, only({z, 15233})},
-             {"its room", {{in_room, 1}, {room, 4}}, {}, {}, only({z, 15380})},
-             {"another room", {{in_room, 1}, {room, 3}}, {}, {}, only({z, 15233})},
+             {"its room", {{entry_flag, 1}, {entry_byte, 4}}, {}, {}, only({z, 15380})},
+             {"another room", {{entry_flag, 1}, {entry_byte, 3}}, {}, {}, only({z, 15233})},
          });
 }
 

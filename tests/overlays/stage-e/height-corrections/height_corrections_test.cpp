@@ -6,7 +6,7 @@ namespace {
 constexpr Record a = record(0), b = record(1), anchor = record(2);
 constexpr Address snap = 0x80110694, kick = 0x80110968, floor_limit = 0x8011080C;
 constexpr Address isqrt = 0x80084080, hit = 0x800240FC, landing = 0x80022C78;
-constexpr Place floor_y = mem.u16(0x800BF812), room = mem.u8(0x800BF817);
+constexpr Place floor_y = mem.u16(0x800BF812), entry_byte = mem.u8(0x800BF817);
 
 TEST(StageEHeightCorrections, SnapsOntoTheAnchorWithinReachAndSpan) {
     // Reach 40 - 10 + 20 = 50; the target is 1000 less 5 + (60 - 15) = 950; the span 60 + 30 = 90.
@@ -67,17 +67,17 @@ TEST(StageEHeightCorrections, TheRoomsFloorHoldsTheRecordUp) {
              {"above it", {a.s16(0x32), 479}, {}, {}, only(), 480},
              {"rising", {a.u8(0x145), 1}, {}, {}, only(), 500 << 16},
              {"room 2 beyond the line lowers the floor",
-              {{room, 2}, {a.s16(0x36), 0x41E7}, {a.s16(0x32), 530}},
+              {{entry_byte, 2}, {a.s16(0x36), 0x41E7}, {a.s16(0x32), 530}},
               {},
               {{landing, a, 540}},
               only({{a.s16(0x32), 520}, {a.u8(0x29), 0x81}})},
-             {"not on the line", {{room, 2}, {a.s16(0x36), 0x41E6}}, {}, {{landing, a, 500}}, only(held)},
+             {"not on the line", {{entry_byte, 2}, {a.s16(0x36), 0x41E6}}, {}, {{landing, a, 500}}, only(held)},
              {"room 5 keeps the record at its least x",
-              {{room, 5}, {a.s16(0x2E), 0x19DE}, {a.u8(0x145), 1}},
+              {{entry_byte, 5}, {a.s16(0x2E), 0x19DE}, {a.u8(0x145), 1}},
               {},
               {},
               only({a.s16(0x2E), 0x19DF})},
-             {"beyond it nothing moves", {{room, 5}, {a.s16(0x2E), 0x19E0}, {a.s16(0x32), 0}}, {}, {}, only()},
+             {"beyond it nothing moves", {{entry_byte, 5}, {a.s16(0x2E), 0x19E0}, {a.s16(0x32), 0}}, {}, {}, only()},
          });
 }
 

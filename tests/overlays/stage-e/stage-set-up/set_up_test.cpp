@@ -6,19 +6,19 @@ namespace {
 constexpr Record self = record(0), child = record(1), table = record(2), script = record(3);
 constexpr Address walk = 0x80110D88, palettes = 0x801112C0, director = 0x80111410, timer_alone = 0x80111C58;
 constexpr Address alloc = 0x80072DDC, upload = 0x80081218, effect = 0x8003116C, rand = 0x8009A450;
-constexpr Place in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817), grey = mem.u8(0x800BF873);
+constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), grey = mem.u8(0x800BF873);
 constexpr Place freed = mem.u16(0x800BFE56), section = mem.u8(0x800BF871), timer = mem.s32(0x80135314);
 constexpr Record main_actor{0x800E7E80};
 
 TEST(StageDirector, SetsTheAreaUpAndKeepsItGoing) {
     const Calls set_up = {{walk, self, 0, with({self.u8(4), 1})}, {palettes, 0}, 0x80132F5C, {0x8004D8D8, 3, 0}};
     const Calls keeping = {{0x80026AD0, self}, {palettes, 1}, {0x80026A68, self}};
-    const Values quiet = {{in_room, 1}, {room, 9}};  // no room limit and no timer
+    const Values quiet = {{entry_flag, 1}, {entry_byte, 9}};  // no room limit and no timer
     play({.modules = "stage-e-02", .start = director, .arguments = {self}, .ignore = {rand}},
          {
              {"sets up", {}, {}, set_up, only({self.u8(4), 1})},
              {"in room 2",
-              {{in_room, 1}, {room, 2}},
+              {{entry_flag, 1}, {entry_byte, 2}},
               {},
               {set_up, {walk, self, 3, with({self.u8(3), 3})}},
               only({{self.u8(3), 3}, {self.u8(4), 1}, {self.u8(5), 3}})},
@@ -35,17 +35,21 @@ TEST(StageDirector, SetsTheAreaUpAndKeepsItGoing) {
 
 TEST(StageDirector, HoldsTheMainActorBackInThreeRooms) {
     const struct {
-        int room, z;
+        int entry_byte, z;
         u32 fine_z;
     } cases[] = {{0, 10471, 0x28E60000}, {1, 10497, 0x29000000}, {4, 16138, 0x3F090000}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.room);
-        const Values given = {{self.u8(4), 1}, {in_room, 1}, {room, c.room}, {main_actor.s32(0x34), c.z << 16 | 0x55}};
+        SCOPED_TRACE(c.entry_byte);
+        const Values given = {
+            {self.u8(4), 1}, {entry_flag, 1}, {entry_byte, c.entry_byte}, {main_actor.s32(0x34), c.z << 16 | 0x55}};
         play({"stage-e-02", director, {self}, given},
              {{"put back", {}, {}, {etc}, only({{main_actor.u32(0x34), c.fine_z}, {mem.s16(0x1F800164), c.z - 1}})},
               {"short of it", {main_actor.s32(0x34), (c.z - 1) << 16 | 0xFFFF}, {}, {etc}, only()}});
     }
-    play({"stage-e-02", director, {self}, {{self.u8(4), 1}, {in_room, 1}, {room, 2}, {main_actor.s16(0x36), 30000}}},
+    play({"stage-e-02",
+          director,
+          {self},
+          {{self.u8(4), 1}, {entry_flag, 1}, {entry_byte, 2}, {main_actor.s16(0x36), 30000}}},
          {{"other rooms have none", {}, {}, {etc}, only()}});
 }
 
@@ -63,7 +67,7 @@ TEST(EffectTimer, FiresOnceItHasRunOut) {
              {
                  {"counts down", {timer, 1}, {}, {}, only({timer, 0})},
                  {"fires at zero", {timer, 0}, {}, fires, only({timer, 6})},
-                 {"stopped in a room", {{timer, 0}, {in_room, 1}, {room, 9}}, {}, {}, only()},
+                 {"stopped in a room", {{timer, 0}, {entry_flag, 1}, {entry_byte, 9}}, {}, {}, only()},
                  {"stopped while grey", {{timer, 0}, {grey, 1}}, {}, {}, only()},
              });
     }
@@ -98,7 +102,11 @@ TEST(SpawnList, PlacesAndRegistersActors) {
              {"not greyed out", {table.u8(11), 2}, {}, {alloc}},
              {.name = "foreign test", .given = {{table.u8(10), 5}, {spawn_test, nowhere}}, .exit = nowhere},
              {"the start point",
-              {{a1, 6}, {mem.u32(0x80134FA4 + 4 * 6), table}, {table.u8(10), 5}, {spawn_test, 0x80110EA0}, {room, 2}},
+              {{a1, 6},
+               {mem.u32(0x80134FA4 + 4 * 6), table},
+               {table.u8(10), 5},
+               {spawn_test, 0x80110EA0},
+               {entry_byte, 2}},
               {},
               {alloc},
               {{mem.u8(0x800BF84D), 1}, {mem.s16(0x800BF810), {-1, 20 - 220, 30}}}},
@@ -186,7 +194,7 @@ TEST(SpawnList, TheHostMayEnterInTheMiddle) {
     const Values second_entry = {{table.u8(16), {4, 5, 6}}, {table.u8(26), 30}, {table.u8(32), 0xFF}};
     for (const char* module : {"stage-e-03", "stage-e-10"}) {
         SCOPED_TRACE(module);
-        play({module, 0x801114F4, {}, {director_frame, {in_room, 1}, {room, 9}}},
+        play({module, 0x801114F4, {}, {director_frame, {entry_flag, 1}, {entry_byte, 9}}},
              {{.name = "the rest of the run state",
                .calls = {{palettes, 1}, {0x80026A68, self}},
                .holds = {sp, stack + 48},

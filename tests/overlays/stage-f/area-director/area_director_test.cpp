@@ -10,7 +10,7 @@ constexpr Address sounds = 0x8004D8D8, music = 0x800752B4, level = 0x80075D24, s
                   release = 0x8007ADD0, open_a = 0x800269BC, hand = 0x800269EC, close_a = 0x800269FC,
                   enter = 0x80026A1C;
 constexpr Place life = self.u8(4), list = self.u8(3), step = self.u8(5), extra = self.u8(7);
-constexpr Place in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817), handshake = mem.u8(0x800BF818),
+constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), handshake = mem.u8(0x800BF818),
                 busy = mem.u8(0x800BF80F), signal = mem.u32(0x800BF850), mode_ptr = mem.u32(0x1F800138),
                 mode_step = mode.u16(0x4E);
 
@@ -21,12 +21,12 @@ TEST(AreaDirector, FirstFrame) {
          {
              {"outside a room", {}, {}, opening + closing, only({life, 1})},
              {"entering the special room",
-              {{in_room, 1}, {room, 12}},
+              {{entry_flag, 1}, {entry_byte, 12}},
               {},
               opening + Calls{{spawn, self, 13, with({list, 13})}} + closing,
               only({{life, 1}, {list, 13}, {step, 3}, {extra, 2}})},
-             {"another room", {{in_room, 1}, {room, 11}}, {}, opening + closing, only({life, 1})},
-             {"the special room number outside a room", {{room, 12}}, {}, opening + closing, only({life, 1})},
+             {"another room", {{entry_flag, 1}, {entry_byte, 11}}, {}, opening + closing, only({life, 1})},
+             {"the special room number outside a room", {{entry_byte, 12}}, {}, opening + closing, only({life, 1})},
          });
 }
 
@@ -53,7 +53,7 @@ TEST(TransitionSequence, StepsByTheTable) {
     play({"stage-f-01", sequence, {self}},
          {
              {"the door opens",
-              at(0, {{handshake, 1}, {room, 255}}),
+              at(0, {{handshake, 1}, {entry_byte, 255}}),
               {},
               {{open_a, self, with({list, 0})}},
               only({{list, 0}, {step, 1}}),

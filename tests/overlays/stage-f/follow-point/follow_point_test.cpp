@@ -10,7 +10,7 @@ constexpr Address follow_resident = 0x8006E3F4, place_resident = 0x8006E3B0, fix
                   focus_resident = 0x8006CBA8;
 constexpr Place point_x = mem.s16(0x1F8000D2), point_y = mem.s16(0x1F8000D6), point_z = mem.s16(0x1F8000DA);
 constexpr Place fine_x = mem.s32(0x1F8000D0), fine_y = mem.s32(0x1F8000D4), fine_z = mem.s32(0x1F8000D8);
-constexpr Place base = mem.s16(0x1F8000EE), in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817);
+constexpr Place base = mem.s16(0x1F8000EE), entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
 constexpr Place state = follower.u8(2), arrived = follower.u8(0x66), mode = follower.u8(0x64);
 constexpr Place elevation = follower.s16(0xA), yaw = follower.s16(0x52), term = follower.s32(0x58);
 constexpr Place gate = mem.u8(0x1F800137), style = mem.u8(0x1F800236), section = mem.u8(0x800BF871);
@@ -27,7 +27,7 @@ TEST(Approach, GroundPlaneArrivalAt400) {
               {arrived, 1}},
              {.name = "not quite", .answers = {math::isqrt, 401}, .holds = {arrived, 0}},
              {"the scene's distance and pitch in a room",
-              {{mode, 1}, {in_room, 1}, {follower.s16(0x6E), 0x40}, {follower.s16(0x6C), 1000}},
+              {{mode, 1}, {entry_flag, 1}, {follower.s16(0x6E), 0x40}, {follower.s16(0x6C), 1000}},
               {},
               {{math::cos, 0x40}, etc}},
              {"the scene's distance outside one", {{mode, 1}, {follower.s16(0xA), 0x30}}, {}, {{math::cos, 0x30}, etc}},
@@ -53,7 +53,7 @@ TEST(Approach, HeightSnapsWithinTen) {
               .holds = only({{fine_y, 0x006F0000 - 11 * 8192}, {follower.s16(0xE), 100}})},
              {.name = "ten below", .given = {fine_y, 0x005A0000}, .holds = {{point_y, 100}, {arrived, 2}}},
              {"the scene's pitch in a room",
-              {{mode, 1}, {in_room, 1}, {follower.s16(0x6E), 0x55}},
+              {{mode, 1}, {entry_flag, 1}, {follower.s16(0x6E), 0x55}},
               {},
               {{math::sin, 0x55}}},
          });
@@ -63,7 +63,7 @@ TEST(Approach, SnapPlacementAlwaysMarksArrival) {
     play({"stage-f-01",
           snap,
           {follower, trailed, 0x1000},
-          {{base, -300}, {trailed.s16(0x2E), 700}, {trailed.s16(0x36), 900}, {mode, 1}, {in_room, 1}}},
+          {{base, -300}, {trailed.s16(0x2E), 700}, {trailed.s16(0x36), 900}, {mode, 1}, {entry_flag, 1}}},
          {
              {"mode 1 in a room still takes +0xA",
               {{follower.s16(0x6C), 300}, {elevation, 0}, {follower.s16(0x6E), 0x400}},
@@ -199,20 +199,20 @@ TEST(Controller, FixedPointsOfTheStage) {
     play({"stage-f-01", controller, {follower}, start},
          {
              {"the room's own",
-              {room, 4},
+              {entry_byte, 4},
               {},
               {{follow_resident, follower, actor + 0x2C},
                {fixed_resident, 0x1F8000D0, halves({any, 5, any, 6, any, 7}), 0}}},
              {"none for the room: the fallback pair",
-              {{room, 3}, {actor.s16(0x36), 14000}},
+              {{entry_byte, 3}, {actor.s16(0x36), 14000}},
               {},
               {follow_resident, {fixed_resident, any, halves({any, 8, any, 9, any, 10}), 0xE0}}},
              {"beyond its split",
-              {{room, 3}, {actor.s16(0x36), 14001}},
+              {{entry_byte, 3}, {actor.s16(0x36), 14001}},
               {},
               {follow_resident, {fixed_resident, any, halves({any, 11, any, 12, any, 13}), 0xE0}}},
              {"room 10's pair",
-              {{room, 10}, {mem.s16(0x80131DBC + 60), 1}, {actor.s16(0x36), 10001}},
+              {{entry_byte, 10}, {mem.s16(0x80131DBC + 60), 1}, {actor.s16(0x36), 10001}},
               {},
               {follow_resident, {fixed_resident, any, halves({any, 4, any, 5, any, 6}), 0}}},
          });

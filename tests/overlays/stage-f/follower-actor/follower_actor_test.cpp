@@ -16,7 +16,7 @@ constexpr Address attach = 0x800519E0, set_table = 0x80040CDC, motion = 0x800417
 constexpr Place state = self.u8(4), mode_state = self.u8(5), mode_step = self.u8(6), mode = self.u8(0x5E),
                 status = self.u8(0x70), ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162),
                 ref_z = mem.s16(0x1F800164), progress = mem.u8(0x800BFA2C), sequence = mem.u8(0x800BF80F),
-                gate = mem.u8(0x1F800137), follow = mem.u8(0x800BF8DB), in_room = mem.u8(0x800BF816);
+                gate = mem.u8(0x1F800137), follow = mem.u8(0x800BF8DB), entry_flag = mem.u8(0x800BF816);
 
 const Calls thud = {{sound, 130, 0, 0}, {rumble, 0, 0, 241, 2}};
 
@@ -52,11 +52,11 @@ const Values walk_in_table = {
     {mem.u32(0x80109A24), {0x801262B8, 0x8012634C, 0x80126378, 0x801263B4, 0x801263E8, 0x8012648C}}};
 
 TEST(Follower, WalkIn) {
-    const Values room = {{in_room, 1}, {mem.u8(0x800BF817), 6}};
+    const Values room = {{entry_flag, 1}, {mem.u8(0x800BF817), 6}};
     play({"stage-f-01", walk_in, {self}, walk_in_table + Values{{self.u32(0x38), hold}}},
          {
              {"out of the room", {}, {}, {{animate, self}}, only()},
-             {"in the wrong room", {in_room, 1}, {}, {animate}, only()},
+             {"in the wrong room", {entry_flag, 1}, {}, {animate}, only()},
              {"waiting, with a sound", room, {rand, 1}, {animate, {idle, self}, rand, {sound, 131, 0, 0}}, only()},
              {"waiting, between sounds", room + Values{{mem.u16(0x1F80017C), 1}}, {}, {animate, idle}, only()},
              {"cued",
@@ -208,7 +208,7 @@ TEST(Follower, PostWatching) {
     const Values near = {{ref_x, 5180 + 300}, {ref_y, -2749}, {ref_z, 6880 + 400}, {mem.u8(0x800BFAE6), 1}};
     play({"stage-f-01", post, {self}, post_tables + Values{{mode_state, 1}}},
          {
-             {"in the room", {{in_room, 1}, {mode_state, 3}}, {}, {}, only({mode_state, 0})},
+             {"in the room", {{entry_flag, 1}, {mode_state, 3}}, {}, {}, only({mode_state, 0})},
              {"placed, the point far",
               near + Values{{mode_state, 0}, {self.u16(0x56), 9}},
               {isqrt, 900},

@@ -9,11 +9,11 @@ constexpr Address attach = 0x800519E0, set_part = 0x80051B04, set_table = 0x8004
                   step_table = 0x80041098, turn = 0x80041438, start = 0x80040D68, ready = 0x80130CB0, gate = 0x80130D44,
                   scene = 0x80130DD8, card_query = 0x80128E04;
 constexpr Place state = self.u8(4), phase = self.u8(5), part = self.u8(6), step = self.u8(7), event = self.u8(0x2B),
-                status = self.u8(0x70), index = self.u8(0x5E), in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817),
-                screen = mem.u8(0x800BF80F);
+                status = self.u8(0x70), index = self.u8(0x5E), entry_flag = mem.u8(0x800BF816),
+                entry_byte = mem.u8(0x800BF817), screen = mem.u8(0x800BF80F);
 
 const Calls head = {{submit, self, with({self.u8(1), 1})}, {animate, self}, {step_table, self}};
-const Values triggered = {{phase, 1}, {in_room, 1}, {room, 10}, {event, 3}};
+const Values triggered = {{phase, 1}, {entry_flag, 1}, {entry_byte, 10}, {event, 3}};
 
 TEST(FourRoutineActor, SetUp) {
     const Values allowed = {{mem.u8(0x800BF8D9), 255},         {self.u8(9), 2},
@@ -87,7 +87,7 @@ TEST(FourRoutineActor, FirstRoutine) {
                     {self.s16(0x36), 11104},
                     {self.u8(0x28), 0x80},
                     {phase, 1}})},
-             {"another room", {{phase, 1}, {in_room, 1}, {room, 9}}, {}, {}, only()},
+             {"another room", {{phase, 1}, {entry_flag, 1}, {entry_byte, 9}}, {}, {}, only()},
              {"not ready", triggered, {}, {{ready, self}}, only()},
              {"gate shut",
               triggered + Values{{part, 7}},
@@ -239,7 +239,7 @@ TEST(FourRoutineActor, LastRoutine) {
     play({"stage-f-01", 0x801296AC, {self}},
          {
              {"another room",
-              {{in_room, 1}, {room, 9}},
+              {{entry_flag, 1}, {entry_byte, 9}},
               {},
               {},
               only({{self.s16(0x2E), 4100},

@@ -11,10 +11,10 @@ constexpr Address set_table = 0x80040CDC, motion = 0x80041718, visibility = 0x80
                   release = 0x8007A624, start = 0x80040D68, gate = 0x80130CF8, scene = 0x80130D80;
 constexpr Place state = self.u8(4), step = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), variant = self.u8(0x5E),
                 status = self.u8(0x70), flag_byte = self.u8(0x28);
-constexpr Place stretch = mem.u8(0x800BF9D7), in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817),
+constexpr Place stretch = mem.u8(0x800BF9D7), entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
                 transition = mem.u8(0x800BF80F), handed = mem.u8(0x800BF9D9);
 
-const Values in_the_room = {{in_room, 1}, {room, 6}};
+const Values in_the_room = {{entry_flag, 1}, {entry_byte, 6}};
 const Calls short_closing = {{animate, self}}, full_closing = {{step_table, self}, {animate, self}};
 
 TEST(FourVariantActor, SetUpChoosesTheVariant) {
@@ -126,7 +126,7 @@ TEST(FourVariantActor, SecondVariantWaitsAndTurns) {
     play({"stage-f-01", second, {self}, second_steps + in_the_room},
          {
              {"placed, away from the room",
-              {{room, 5}, {flag_byte, 1}},
+              {{entry_byte, 5}, {flag_byte, 1}},
               {},
               {},
               only({{self.u16(0x2E), 1816},
@@ -135,7 +135,7 @@ TEST(FourVariantActor, SecondVariantWaitsAndTurns) {
                     {self.u16(0x56), 1024},
                     {flag_byte, 0x81},
                     {step, 1}})},
-             {"out of the room", {{step, 1}, {in_room, 0}, {event, 3}}, {}, {}, only()},
+             {"out of the room", {{step, 1}, {entry_flag, 0}, {event, 3}}, {}, {}, only()},
              {"not in view", {step, 1}, {}, {{visibility, self}}, only()},
              {"gate shut",
               {{step, 1}, {event, 3}},
@@ -269,7 +269,7 @@ TEST(FourVariantActor, LastVariant) {
     play({"stage-f-01", last, {self}, in_the_room},
          {
              {"placed on the raised floor",
-              {{mem.u16(0x800BFE56), 0x80}, {room, 2}},
+              {{mem.u16(0x800BFE56), 0x80}, {entry_byte, 2}},
               {},
               {},
               only({{self.u16(0x2E), 1816},
@@ -279,7 +279,7 @@ TEST(FourVariantActor, LastVariant) {
                     {flag_byte, 0x80},
                     {step, 1}})},
              {"placed on the floor",
-              {{mem.u16(0x800BFE56), 0x7F}, {room, 2}},
+              {{mem.u16(0x800BFE56), 0x7F}, {entry_byte, 2}},
               {},
               {},
               only({{self.u16(0x2E), 1816},

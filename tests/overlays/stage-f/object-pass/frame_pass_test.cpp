@@ -8,8 +8,8 @@ constexpr Address pass = 0x8010CD8C, gate = 0x8010CEDC, trigger = 0x8010A7FC, pr
                   third_list = 0x8010C940, first_list = 0x8010C584, second_list = 0x8010C6F4, object = 0x8010CBB8,
                   room_exit = 0x80054198;
 constexpr Place table = mem.u32(0x80109120), state = actor.u8(0), busy = actor.u8(0x17B),
-                scene_lock = mem.s8(0x800BF80D), exit_request = mem.u8(0x800BF839), in_room = mem.u8(0x800BF816),
-                room = mem.u8(0x800BF817), taken = mem.u8(0x800BF873), destination = mem.u16(0x800BF83A),
+                events_held = mem.s8(0x800BF80D), exit_request = mem.u8(0x800BF839), entry_flag = mem.u8(0x800BF816),
+                entry_byte = mem.u8(0x800BF817), taken = mem.u8(0x800BF873), destination = mem.u16(0x800BF83A),
                 gate_byte = mem.u8(0x1F800137);
 
 // States 0 to 3 begin the chain at each of its four entries; 4 to 7 like 3.
@@ -55,27 +55,29 @@ TEST(ObjectPass, TheTriggerRunsOnlyWhileArmed) {
     play({"stage-f-01", pass, {}, armed}, {
                                               {"armed", {}, {}, {prepare, {trigger, actor}}},
                                               {"the actor busy", {busy, 1}, {}, {prepare}},
-                                              {"a scene", {scene_lock, -1}, {}, {prepare}},
+                                              {"a scene", {events_held, -1}, {}, {prepare}},
                                               {"an exit on its way", {exit_request, 2}, {}, {prepare}},
                                           });
     play({"stage-f-01", gate, {first}, {}}, {
                                                 {"armed", {}, {}, {{trigger, first}}},
                                                 {"busy", {first.u8(0x17B), 1}, {}, {}},
-                                                {"a scene", {scene_lock, 1}, {}, {}},
+                                                {"a scene", {events_held, 1}, {}, {}},
                                                 {"an exit on its way", {exit_request, 1}, {}, {}},
                                             });
 }
 
 TEST(ObjectPass, TheStageExit) {
     const Values fired{{mem.u8(0x1F800236), 1}, {gate_byte, 2}, {mem.u8(0x800BF80F), 2}, {exit_request, 1}};
-    play(
-        {"stage-f-01", trigger, {first}, {{in_room, 1}, {room, 12}, {first.s16(0x36), 17001}, {first.u16(0x6A), 8205}}},
-        {
-            {"from the room", {}, {}, {{room_exit, first}}, {fired, {first.s16(0x36), 17000}, {destination, 2048}}},
-            {"held short of the wall without it", {first.u16(0x6A), 8192}, {}, {}, only({first.s16(0x36), 17000})},
-            {"short of the wall already", {{first.s16(0x36), 17000}, {first.u16(0x6A), 1}}, {}, {}, only()},
-            {"another room", {room, 11}, {}, {}, only()},
-        });
+    play({"stage-f-01",
+          trigger,
+          {first},
+          {{entry_flag, 1}, {entry_byte, 12}, {first.s16(0x36), 17001}, {first.u16(0x6A), 8205}}},
+         {
+             {"from the room", {}, {}, {{room_exit, first}}, {fired, {first.s16(0x36), 17000}, {destination, 2048}}},
+             {"held short of the wall without it", {first.u16(0x6A), 8192}, {}, {}, only({first.s16(0x36), 17000})},
+             {"short of the wall already", {{first.s16(0x36), 17000}, {first.u16(0x6A), 1}}, {}, {}, only()},
+             {"another room", {entry_byte, 11}, {}, {}, only()},
+         });
     play({"stage-f-01", trigger, {first}, {{first.u16(0x6A), 8192}, {first.s16(0x2E), 4346}, {first.s16(0x36), 20000}}},
          {
              {"from the open ground", {}, {}, {}, only(fired + Values{{destination, 1552}})},

@@ -123,9 +123,9 @@ TEST(SixRoutineActor, ThirdRoutineRepliesUntilItsLaterReply) {
 
 TEST(SixRoutineActor, FourthRoutineWaitsForItsRoom) {
     constexpr Address routine = 0x80125184;
-    constexpr Place leave = mem.u8(0x800BFA2C), in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817),
+    constexpr Place leave = mem.u8(0x800BFA2C), entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
                     event_done = mem.u8(0x800BF8DC);
-    const Values in_its_room{{in_room, 1}, {room, 6}};
+    const Values in_its_room{{entry_flag, 1}, {entry_byte, 6}};
     play({"stage-f-01", routine, {self}},
          {
              {"set up, out of its room",
@@ -141,7 +141,7 @@ TEST(SixRoutineActor, FourthRoutineWaitsForItsRoom) {
                     {heading, 0x800},
                     {step, 0},
                     {phase, 1}})},
-             {"another room", at(1) + Values{{in_room, 1}, {room, 5}, {event, 3}}, {}, {}, only()},
+             {"another room", at(1) + Values{{entry_flag, 1}, {entry_byte, 5}, {event, 3}}, {}, {}, only()},
              {"in its room, no trigger", at(1) + in_its_room, {}, {{visibility, self}, {animate, self}}, only()},
              {"the trigger",
               at(1) + in_its_room + Values{{event, 3}},

@@ -7,7 +7,7 @@ constexpr Record actor{0x800E7E80}, follower{0x800E8008}, list = record(0), othe
 constexpr Address hook = 0x801128BC, first_row = 0x80112508, second_entry = 0x80112660, behind = 0x80112770,
                   placement = 0x80113470;
 constexpr Address stance = 0x80054198, place_resident = 0x8006E3B0, behind_main = 0x80113394;
-constexpr Place room = mem.u8(0x800BF817), in_room = mem.u8(0x800BF816), selector = actor.u16(0x6A);
+constexpr Place entry_byte = mem.u8(0x800BF817), entry_flag = mem.u8(0x800BF816), selector = actor.u16(0x6A);
 constexpr Place point_x = mem.s16(0x1F8000D2), point_y = mem.s16(0x1F8000D6), point_z = mem.s16(0x1F8000DA);
 
 /// Room 2's list, with rows of x = 100 × row, y = row, z = 1000 + row and heading 0x10 × row.
@@ -19,9 +19,12 @@ Values rows_of(Record of, int room_number) {
 }
 
 TEST(Hook, PlacesTheActorAtRowOneOfItsSelector) {
-    const Values start =
-        rows_of(list, 2)
-        + Values{{room, 2}, {in_room, 1}, {mem.u32(0x1F800184), 9}, {actor.u8(0x16B), 3}, {actor.u32(0x2C), 0x1234}};
+    const Values start = rows_of(list, 2)
+                         + Values{{entry_byte, 2},
+                                  {entry_flag, 1},
+                                  {mem.u32(0x1F800184), 9},
+                                  {actor.u8(0x16B), 3},
+                                  {actor.u32(0x2C), 0x1234}};
     play({"stage-f-01", hook, {}, start},
          {
              {"selector 0",
@@ -33,7 +36,7 @@ TEST(Hook, PlacesTheActorAtRowOneOfItsSelector) {
                {actor.s16(0x32), 1},
                {actor.s16(0x36), 1001},
                {actor.u16(0x56), 0x10},
-               {in_room, 0},
+               {entry_flag, 0},
                {mem.u32(0x1F800184), 0},
                {actor.u8(0x16B), 0},
                {follower.u8(2), 1},
@@ -60,11 +63,11 @@ TEST(FirstRow, ByRoom) {
                                   {mem.u16(0x80131E18), {31, 32, 33}},
                                   {mem.u16(0x80131DBC + 6 * 9), {41, 42, 43}},
                                   {point_x, 5}};
-    const Values placed{{actor.s16(0x2E), 400}, {in_room, 1}, {follower.u8(2), 2}, {actor.u16(0x56), 0x40}};
+    const Values placed{{actor.s16(0x2E), 400}, {entry_flag, 1}, {follower.u8(2), 2}, {actor.u16(0x56), 0x40}};
     play({"stage-f-01", first_row, {}, start},
          {
              {"the hall: a spot by bits 5-7",
-              {{room, 10}, {selector, 0x20}},
+              {{entry_byte, 10}, {selector, 0x20}},
               {},
               {{stance, actor}, {place_resident, follower, actor + 0x2C}},
               Values{{actor.s16(0x2E), 200},
@@ -75,7 +78,7 @@ TEST(FirstRow, ByRoom) {
                      {actor.u8(5), 0x24},
                      {actor.u8(6), 0}}},
              {"the open room: a sequence and no stance",
-              {{room, 12}, {actor.u8(7), 9}},
+              {{entry_byte, 12}, {actor.u8(7), 9}},
               {},
               {{place_resident, follower, actor + 0x2C}},
               placed
@@ -86,12 +89,12 @@ TEST(FirstRow, ByRoom) {
                            {selector, 0},
                            {actor.u16(0x7A), 0x40}}},
              {"the ledge room",
-              {room, 9},
+              {entry_byte, 9},
               {},
               {stance, place_resident},
               placed + Values{{point_x, 41}, {point_z, 43}, {actor.u8(5), 0x24}, {actor.u8(6), 5}}},
              {"a room whose spot has no x leaves the point, whatever its y and z",
-              {{room, 4}, {mem.u16(0x80131DBC + 6 * 4 + 2), {8, 9}}},
+              {{entry_byte, 4}, {mem.u16(0x80131DBC + 6 * 4 + 2), {8, 9}}},
               {},
               {stance, place_resident},
               {{point_x, 5}, {point_y, 0}, {point_z, 0}, {actor.u8(6), 0}}},
@@ -104,7 +107,7 @@ TEST(FirstRow, TheSecondEntryRunsTheOpenRoomsSteps) {
 }
 
 TEST(Behind, PlacesThePointAtOnce) {
-    const Values start = rows_of(list, 3) + rows_of(other, 12) + Values{{room, 3}, {in_room, 1}};
+    const Values start = rows_of(list, 3) + rows_of(other, 12) + Values{{entry_byte, 3}, {entry_flag, 1}};
     play({"stage-f-01", behind, {}, start},
          {
              {"a heading beyond a turn",
@@ -113,11 +116,11 @@ TEST(Behind, PlacesThePointAtOnce) {
               {stance, {behind_main, follower, 0x100}, {place_resident, follower, actor + 0x2C}},
               {{follower.u16(0x52), 0x1900},
                {follower.u8(2), 3},
-               {in_room, 0},
+               {entry_flag, 0},
                {actor.s16(0x2E), 100},
                {actor.u8(5), 0x24}}},
              {"the open room",
-              {room, 12},
+              {entry_byte, 12},
               {},
               {{behind_main, follower, 0x10}, place_resident},
               {{actor.u8(5), 7}, {actor.u8(6), 14}, {actor.u16(0x7A), 0x10}}},

@@ -9,7 +9,7 @@ constexpr Address turnaround_step = 0x8010D0B4, simple_step = 0x8010D49C, reader
 constexpr Place speed = self.s16(0x44), heading = self.u16(0x56), profile = self.u8(0x6D), count = self.s16(0x96),
                 direction = self.u8(0x147), steering = self.u8(0x149), level = self.s8(0x14B), limit = self.s16(0x15E),
                 fast = self.u8(0x165), saved_heading = self.u16(0x172), condition = self.u8(0x174),
-                view_yaw = mem.u16(0x1F8000F2), in_room = mem.u8(0x800BF816), room_style = mem.u8(0x800BF84D);
+                view_yaw = mem.u16(0x1F8000F2), entry_flag = mem.u8(0x800BF816), progress_800BF84D = mem.u8(0x800BF84D);
 
 // Entry 1 of the speed table: start 400, acceleration 80, limit 2000, brake 800; entry 3 brakes by 4.
 const Values profiles{
@@ -62,9 +62,9 @@ TEST(SteeringWithTurnaround, TakesFiveQuartersOfTheProfile) {
              expect("second level", ahead + Values{{level, 2}}, {{limit, 0x1553}}),
              expect("third level", ahead + Values{{level, 3}}, {{limit, 2500}}),
              expect("a forced profile", ahead + Values{{condition, 0x20}}, {{speed, 1571}, {limit, 250}}),
-             expect("a slow room", ahead + Values{{in_room, 1}, {room_style, 1}, {fast, 1}},
+             expect("a slow room", ahead + Values{{entry_flag, 1}, {progress_800BF84D, 1}, {fast, 1}},
                     {{speed, 1100}, {limit, 0xC0F}}),
-             expect("a room alone", ahead + Values{{in_room, 1}}, {{limit, 2500}}),
+             expect("a room alone", ahead + Values{{entry_flag, 1}}, {{limit, 2500}}),
          });
 }
 
@@ -131,7 +131,8 @@ TEST(SimpleSteering, UsesTheProfileAsItIs) {
              expect("running", ahead + Values{{fast, 1}, {level, 2}}, {{speed, 1095}, {limit, 2375}}),
              expect("first level", ahead + Values{{level, 1}}, {{limit, 0xC0F}}),
              expect("second level", ahead + Values{{level, 2}}, {{limit, 0x110F}}),
-             expect("a slow room changes nothing", ahead + Values{{in_room, 1}, {room_style, 1}}, {{limit, 2000}}),
+             expect("a slow room changes nothing", ahead + Values{{entry_flag, 1}, {progress_800BF84D, 1}},
+                    {{limit, 2000}}),
          });
 }
 

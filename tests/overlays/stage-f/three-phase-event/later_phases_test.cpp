@@ -10,11 +10,11 @@ constexpr Address motion = 0x80041718, visibility = 0x8007778C, gate_scene = 0x8
                   camera_move = 0x8006CC1C, camera_step = 0x8006CDCC, script = 0x80041098, animate = 0x8004190C;
 constexpr Place step = self.u8(5), event_step = self.u8(6), sub_step = self.u8(7), request = self.u8(1),
                 event = self.u8(0x2B), status = self.u8(0x70), frames = self.u16(0x40), choice = self.u8(0x7A);
-constexpr Place in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817), door_task = mem.u8(0x800BF8D8),
+constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), door_task = mem.u8(0x800BF8D8),
                 transition = mem.u8(0x800BF80F), story = mem.u8(0x800BF9D6), signal = mem.u32(0x800BF850),
                 camera_mode = mem.u8(0x800E806C);
 const Calls closing{{script, self}, {animate, self}};
-const Values in_room_seven{{in_room, 1}, {room, 7}};
+const Values in_room_seven{{entry_flag, 1}, {entry_byte, 7}};
 const Values event_steps{
     {mem.u32(0x801098E8),
      {0x80120518, 0x80120570, 0x801205C4, 0x80120654, 0x8012067C, 0x8012069C, 0x801206F8, 0x8012074C}}};
@@ -30,8 +30,8 @@ TEST(ThreePhaseEventActor, ScriptedPhaseWaits) {
                     {self.u16(0x56), 1024},
                     {self.u8(0x7B), 49},
                     {step, 1}})},
-             {"out of the room", {in_room, 0}, {}, {}, only()},
-             {"another room", {room, 6}, {}, {}, only()},
+             {"out of the room", {entry_flag, 0}, {}, {}, only()},
+             {"another room", {entry_byte, 6}, {}, {}, only()},
              {"out of view", {}, {}, {{visibility, self}}, only()},
              {"a plain sequence",
               {},
@@ -158,7 +158,7 @@ TEST(ThreePhaseEventActor, LastPhase) {
              {},
              {motion, etc},
              {self.u16(0x32), -3372}},
-            {"out of the room", {in_room, 0}, {}, {}, only()},
+            {"out of the room", {entry_flag, 0}, {}, {}, only()},
             {"out of view", {}, {}, {{visibility, self}}, only()},
             {"no event", {event, 2}, {visibility, 1}, Calls{visibility} + closing, only()},
             {"a closed gate",

@@ -14,7 +14,7 @@ constexpr Address allocate = 0x80072DDC, attach = 0x80051B70, sprite = 0x80077B3
 constexpr Place state = self.u8(4), step = self.u8(5), variant = self.u8(3), shown = self.u8(1), timer = self.u16(0x40),
                 speed = self.s16(0x4A);
 constexpr Place first_scene = mem.u8(0x800BF9D6), second_scene = mem.u8(0x800BFA29), gate = mem.u8(0x1F800137),
-                camera_mode = mem.u8(0x800E806C), in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817);
+                camera_mode = mem.u8(0x800E806C), entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
 
 TEST(TwoVariantActor, Dispatcher) {
     const Values guarded = {fill(self + 0x54, 6, 0xEE), {self.u8(6), 0}};
@@ -220,10 +220,10 @@ TEST(TwoVariantActor, SecondVariantRun) {
                     {step, 10},
                     {self.u8(0x28), 0x81},
                     {second_scene, 10}})},
-             {"at rest out of the room", {{step, 10}, {shown, 1}, {room, 12}}, {}, {}, only()},
-             {"at rest in another room", {{step, 10}, {shown, 1}, {in_room, 1}, {room, 11}}, {}, {}, only()},
+             {"at rest out of the room", {{step, 10}, {shown, 1}, {entry_byte, 12}}, {}, {}, only()},
+             {"at rest in another room", {{step, 10}, {shown, 1}, {entry_flag, 1}, {entry_byte, 11}}, {}, {}, only()},
              {"at rest in its room",
-              {{step, 10}, {shown, 1}, {in_room, 1}, {room, 12}},
+              {{step, 10}, {shown, 1}, {entry_flag, 1}, {entry_byte, 12}},
               {},
               {{visibility, self}, {matrix, self}},
               only()},

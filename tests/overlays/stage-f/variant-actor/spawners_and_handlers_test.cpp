@@ -9,8 +9,9 @@ constexpr Address allocate = 0x80072DDC, attach_model = 0x80051B70, attach_sprit
                   sweep_step = 0x8007703C, cos = 0x80083F50, sin = 0x80083E80;
 constexpr Place behaviour = child.u32(0x1C), variant = child.u8(3), child_parent = child.u32(0x10),
                 flags = child.u8(0x28), call_flag = self.u8(1), life = self.u8(4), sub_state = self.u8(5),
-                phase = self.u8(6), heading = self.u16(0x56), in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817),
-                progress = mem.u8(0x800BFA2C), go_ahead = mem.u8(0x800BFA3C), resource = mem.u32(0x800ECF80);
+                phase = self.u8(6), heading = self.u16(0x56), entry_flag = mem.u8(0x800BF816),
+                entry_byte = mem.u8(0x800BF817), progress = mem.u8(0x800BFA2C), go_ahead = mem.u8(0x800BFA3C),
+                resource = mem.u32(0x800ECF80);
 
 TEST(VariantSpawners, InstallTheBehaviourAndTheVariant) {
     for (const auto& [spawner, kind] : {std::pair{0x8011718C, 3}, std::pair{0x80117444, 8}}) {
@@ -118,7 +119,7 @@ TEST(VariantHandlers, OneCallHandlers) {
          {{"a view test", {}, {}, {{view_test, self}}, only(), 7}});
     play({"stage-f-01", 0x8011725C, {self}}, {
                                                  {"outside the rooms", {}, {}, {}, only({life, 3}), 3},
-                                                 {"inside", {in_room, 1}, {}, {{view_test, self}}, only()},
+                                                 {"inside", {entry_flag, 1}, {}, {{view_test, self}}, only()},
                                              });
     play({"stage-f-01", 0x80117294, {self}},
          {
@@ -158,11 +159,11 @@ TEST(VariantHandlers, HeadingSweep) {
              {"armed", {}, {}, {{attach_model, self, 12, 20}}, only({{phase, 0}, {heading, 0xFC00}}), -1024},
              {"past it", {progress, 1}, {}, {attach_model}, only({{phase, 10}, {heading, 0xFC00}})},
          });
-    const Values in_its_room{{in_room, 1}, {room, 6}};
+    const Values in_its_room{{entry_flag, 1}, {entry_byte, 6}};
     play({"stage-f-01", 0x8011709C, {self}, in_its_room},
          {
-             {"outside", {in_room, 0}, {}, {}, only(), 0},
-             {"in another room", {room, 5}, {}, {}, only(), 6},
+             {"outside", {entry_flag, 0}, {}, {}, only(), 0},
+             {"in another room", {entry_byte, 5}, {}, {}, only(), 6},
              {"waiting", {}, {}, {{sweep_step, self}}, only(), 0},
              {"starting, with a step read after the sound",
               {progress, 1},

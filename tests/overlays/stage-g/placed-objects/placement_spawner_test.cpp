@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), first = record(1), second = record(2);
 constexpr Address manager = 0x8011D788, alloc = 0x8007A980, release = 0x8007ADD0;
 constexpr Address standing_list = 0x80131000, tracked_list = 0x80131100, empty_list = 0x80131200;
-constexpr Place life = self.u8(4), state = self.u8(5), in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817),
+constexpr Place life = self.u8(4), state = self.u8(5), entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
                 selector = mem.u8(0x800BF9F9), request = mem.u8(0x800BFA05);
 
 Place slot(u32 i) { return self.u32(0x0C + 4 * i); }
@@ -62,16 +62,16 @@ TEST(PlacementSpawner, CreatesAndEndsTheTrackedSet) {
     play({"stage-g-01",
           manager,
           {self},
-          lists + Values{{life, 1}, {state, 0}, {in_room, 1}, {room, 7}},
+          lists + Values{{life, 1}, {state, 0}, {entry_flag, 1}, {entry_byte, 7}},
           {{alloc, first}}},
          {
              {"in the room's event", {}, {}, {{alloc, 3, 9, 0}}, tracked_record + Values{{state, 1}}},
              {"out of records: no state change", {}, {{alloc, 0}}, {alloc}, only()},
              {"an empty list still counts as out", {mem.u32(0x8012ACF0 + 8), empty_list}, {}, {}, only({state, 1})},
-             {"another room", {room, 6}, {}, {}, only()},
+             {"another room", {entry_byte, 6}, {}, {}, only()},
              {"still in the event", {state, 1}, {}, {}, only()},
              {"over: each tracked record ends",
-              {{state, 1}, {in_room, 0}, {slot(0), first}, {slot(15), second}, {request, 2}},
+              {{state, 1}, {entry_flag, 0}, {slot(0), first}, {slot(15), second}, {request, 2}},
               {},
               {},
               only({{first.u8(4), 3}, {slot(0), 0}, {second.u8(4), 3}, {slot(15), 0}, {state, 0}})},
@@ -83,10 +83,10 @@ TEST(PlacementSpawner, ServesTheRequest) {
     play({"stage-g-01", manager, {self}, lists + Values{{life, 1}, {state, 0}}, {{alloc, {first, second}}}},
          {
              {"renewed after the room is left", {request, 1}, {}, {}, only({request, 2})},
-             {"not while in the room", {{request, 1}, {in_room, 1}}, {}, {}, only()},
+             {"not while in the room", {{request, 1}, {entry_flag, 1}}, {}, {}, only()},
              {"renewed now", {request, 2}, {}, two_records, Values{{request, 0}} + first_standing + second_standing},
              {"even in another room's event",
-              {{request, 2}, {in_room, 1}, {room, 6}},
+              {{request, 2}, {entry_flag, 1}, {entry_byte, 6}},
               {},
               two_records,
               {{request, 0}, {state, 0}}},

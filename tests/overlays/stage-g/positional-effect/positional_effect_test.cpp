@@ -8,7 +8,7 @@ constexpr Address object = 0x80113394;
 constexpr Address effect_set = 0x800752B4, length = 0x80078240, levels = 0x80074A60, start = 0x80074590,
                   adjust = 0x8007496C, keep = 0x80074A38, music = 0x80075D24, release = 0x8007ADD0;
 constexpr Place life = self.u8(4), handle_a = mem.u32(0x801390D8), handle_b = mem.u32(0x801390DC),
-                depth_task = mem.u8(0x800BF8BE), in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817),
+                depth_task = mem.u8(0x800BF8BE), entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
                 gate = mem.u8(0x1F800137), ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162),
                 ref_z = mem.s16(0x1F800164);
 
@@ -53,7 +53,7 @@ TEST(PositionalEffect, DepthLevel) {
              {"halved in a scene", {{ref_y, -3000}, {gate, 1}}, {}, depth(4, 0x7FFF), only()},
              {"only the first gate value halves", {{ref_y, -3000}, {gate, 2}}, {}, depth(8), only()},
              {"before the task is done", {{ref_y, -3000}, {depth_task, 254}}, {}, depth(0), only()},
-             {"in a room", {{ref_y, -3000}, {in_room, 1}}, {}, depth(0), only()},
+             {"in a room", {{ref_y, -3000}, {entry_flag, 1}}, {}, depth(0), only()},
              {"ended: started again",
               {ref_y, -3000},
               {{adjust, {0, 1}}, {start, 0x77}},
@@ -65,7 +65,8 @@ TEST(PositionalEffect, DepthLevel) {
 TEST(PositionalEffect, PointLevel) {
     // At the point's x and z, with the length and the direction answered.
     const Values in_point_room =
-        Values{running} + Values{{in_room, 1}, {room, 7}, {ref_x, 8926 - 30}, {ref_y, -1668 + 40}, {ref_z, 9925 - 50}};
+        Values{running}
+        + Values{{entry_flag, 1}, {entry_byte, 7}, {ref_x, 8926 - 30}, {ref_y, -1668 + 40}, {ref_z, 9925 - 50}};
     auto point = [](u32 level, u32 pair, u32 music_level = 0x1FFF) {
         return Calls{{adjust, 0x51, 0, 0},  {keep, 0x51},           {length, 30, s32(-40), 50},
                      {math::atan2, 50, 30}, {levels, level, 0x345}, {adjust, 0x52, pair >> 16, pair & 0xFFFF},
@@ -84,7 +85,11 @@ TEST(PositionalEffect, PointLevel) {
               {{depth_task, 255}, {ref_y, -4000}},
               {{length, 100}},
               {{adjust, 0x51, 0, 0}, keep, {length, 30, 2332, 50}, math::atan2, levels, adjust, keep, music}},
-             {"another room", {room, 6}, {}, {{adjust, 0x51, 0, 0}, keep, {adjust, 0x52, 0, 0}, keep, music}, only()},
+             {"another room",
+              {entry_byte, 6},
+              {},
+              {{adjust, 0x51, 0, 0}, keep, {adjust, 0x52, 0, 0}, keep, music},
+              only()},
              {"ended: started again",
               {},
               {{adjust, {1, 0}}, {length, 100}, {start, 0x78}},

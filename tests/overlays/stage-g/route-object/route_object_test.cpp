@@ -11,7 +11,7 @@ constexpr Place life = self.u8(4), variant = self.u8(3), phase = self.u8(5), tim
                 step = self.s16(0x42), speed = self.s16(0x44), latch = self.u8(0x29), x = self.s16(0x2E),
                 y = self.s16(0x32), fine_y = self.u32(0x30), y_low = self.u16(0x30), z = self.s16(0x36),
                 size_x = self.u16(0x7A), size_y = self.u16(0x7C), size_z = self.u16(0x7E), linked = mem.u32(0x800BF844),
-                in_room = mem.u8(0x800BF816);
+                entry_flag = mem.u8(0x800BF816);
 
 TEST(RouteObject, SetUpPlacesEachVariantAndGivesItsJump) {
     const Values common_set_up{{self.u8(0x0B), 17},  {size_x, 4096},       {size_y, 4096},
@@ -53,12 +53,12 @@ TEST(RouteObject, SetUpPlacesEachVariantAndGivesItsJump) {
 }
 
 TEST(RouteObject, DriverRunsTheRouteOfItsVariant) {
-    play({"stage-g-01", 0x80123470, {self}, {{life, 1}, {in_room, 1}}},
+    play({"stage-g-01", 0x80123470, {self}, {{life, 1}, {entry_flag, 1}}},
          {
              {"six-phase route", {variant, 0}, {}, {{six_phase, self}, {visibility, self}}, only()},
              {"for the second variant too", {variant, 1}, {}, {six_phase, visibility}, only()},
              {"four-phase route in the room", {variant, 2}, {}, {{four_phase, self}, {visibility, self}}, only()},
-             {"out of the room it ends", {{variant, 2}, {in_room, 0}}, {}, {}, only({life, 3})},
+             {"out of the room it ends", {{variant, 2}, {entry_flag, 0}}, {}, {}, only({life, 3})},
              {"no route above", {variant, 3}, {}, {{visibility, self}}, only()},
              {"a finishing record is given back", {life, 2}, {}, {{release, self}}, only()},
              {"so is an ended one", {life, 3}, {}, {{release, self}}, only()},

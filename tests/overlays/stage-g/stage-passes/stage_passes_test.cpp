@@ -8,8 +8,8 @@ constexpr Address dispatch = 0x801122A4, prepare = 0x8002288C, resident_contact 
                   engaged = 0x801106F0, placed = 0x80110370, second_list = 0x80111974, box_push = 0x8010FAB0,
                   object_pass = 0x80112140, first_box = 0x801287E8, second_box = 0x801287F0;
 constexpr Place table = mem.u32(0x8010938C), state = actor.u8(0), health = actor.s16(0x16E), busy = actor.u8(0x17B),
-                status = actor.u16(0x17E), x = actor.s16(0x2E), z = actor.s16(0x36), scene_lock = mem.s8(0x800BF80D),
-                exit_request = mem.u8(0x800BF839), in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817),
+                status = actor.u16(0x17E), x = actor.s16(0x2E), z = actor.s16(0x36), events_held = mem.s8(0x800BF80D),
+                exit_request = mem.u8(0x800BF839), entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
                 freed = mem.u16(0x800BFE56);
 
 // State 0 runs the main actor's passes, 1 goes straight to the stage objects, 2 leaves for a foreign word.
@@ -46,7 +46,7 @@ TEST(StageGDispatcher, TheMainActorMeetsTheThirdAndFirstLists) {
          {
              {"every pass", {}, {}, {main_actor, {object_pass, second}}, {{left, 0}, {outer_left, 0}}},
              {"no health", {health, 0}, {}, {prepare, engaged, placed, second_list, {object_pass, second}}},
-             {"a scene", {scene_lock, -1}, {}, {prepare, engaged, placed, second_list, {object_pass, second}}},
+             {"a scene", {events_held, -1}, {}, {prepare, engaged, placed, second_list, {object_pass, second}}},
              {"intangible", {status, 0x200}, {}, {prepare, engaged, placed, second_list, {object_pass, second}}},
              {"a contact that ends the walk",
               {},
@@ -77,7 +77,7 @@ TEST(StageGDispatcher, StageObjectsOfThreeKindsMeetTheLists) {
 }
 
 TEST(StageGDispatcher, TheEdgeProbeHoldsTheMainActorAtTheFirstEdge) {
-    const Values edge_room{{state, 0}, {in_room, 1}, {room, 7}, {health, 0}};
+    const Values edge_room{{state, 0}, {entry_flag, 1}, {entry_byte, 7}, {health, 0}};
     const Calls probes{prepare, second_list, {box_push, actor, first_box}, {box_push, actor, second_box}};
     const Values held{{state, 7}, {actor.u8(5), {7, 0, 0}}};
     play({"stage-g-01 stage-g-08", dispatch, {}, states + edge_room},
@@ -86,8 +86,8 @@ TEST(StageGDispatcher, TheEdgeProbeHoldsTheMainActorAtTheFirstEdge) {
              {"the second box alone", {}, {box_push, {0, 2}}, probes, {held, {actor.u8(0x2B), 0x40}}},
              {"out of neither", {}, {}, probes, {{state, 0}, {actor.u8(0x2B), 0}}},
              {"a state past the first two", {actor.u8(5), 2}, {box_push, 3}, probes, {{state, 0}, {actor.u8(5), 2}}},
-             {"another room", {room, 6}, {}, {prepare, second_list}},
-             {"outside the rooms", {in_room, 0}, {}, {prepare, second_list}},
+             {"another room", {entry_byte, 6}, {}, {prepare, second_list}},
+             {"outside the rooms", {entry_flag, 0}, {}, {prepare, second_list}},
              {"the area changed", {freed, 4}, {}, {prepare, second_list}},
          });
 }
@@ -100,7 +100,7 @@ TEST(StageGDispatcher, TheMainActorTakesTheExitPastTheCorner) {
              {.name = "at the line in x", .given = {x, 10000}, .stores = {{outer_left, 0}}},
              {.name = "at the line in z", .given = {z, 2800}, .stores = {{outer_left, 0}}},
              {.name = "busy", .given = {busy, 1}, .stores = {{outer_left, 0}}},
-             {.name = "a scene", .given = {scene_lock, 1}, .stores = {{outer_left, 0}}},
+             {.name = "a scene", .given = {events_held, 1}, .stores = {{outer_left, 0}}},
              {.name = "an exit on its way", .given = {exit_request, 1}, .stores = {{outer_left, 0}}},
          });
 }
@@ -118,7 +118,7 @@ TEST(StageGRecordSteps, TheExitPastTheCornerAnswersWhyItStopped) {
               .result = 0x0102,
               .stores = exit_taken},
              {"busy", {busy_of, 1}, {}, {}, only(), 0x800C0000},
-             {"a scene", {scene_lock, -2}, {}, {}, only(), -2},
+             {"a scene", {events_held, -2}, {}, {}, only(), -2},
              {"an exit on its way", {exit_request, 3}, {}, {}, only(), 3},
              {"at the line in x", {x_of, 10000}, {}, {}, only(), 1},
              {"at the line in z", {z_of, 2800}, {}, {}, only(), 0x1F800000},
@@ -145,7 +145,7 @@ TEST(StageGRecordSteps, TheExitPastTheCornerAnswersWhyItStopped) {
 }
 
 TEST(StageGRecordSteps, TheEdgeProbeOnTheRecord) {
-    const Values edge_room{{in_room, 1}, {room, 7}};
+    const Values edge_room{{entry_flag, 1}, {entry_byte, 7}};
     const Calls probes{{box_push, mover, first_box}, {box_push, mover, second_box}};
     play({"stage-g-01 stage-g-08", probe, {mover}, edge_room},
          {
@@ -157,8 +157,8 @@ TEST(StageGRecordSteps, TheEdgeProbeOnTheRecord) {
               0},
              {"out of neither", {}, {}, probes, only(), 0},
              {"the record held already", {mover.u8(0), 4}, {box_push, 1}, probes, only(), 0},
-             {"outside the rooms", {in_room, 0}, {}, {}, only(), 0},
-             {"another room", {room, 6}, {}, {}, only(), 0x800C0000},
+             {"outside the rooms", {entry_flag, 0}, {}, {}, only(), 0},
+             {"another room", {entry_byte, 6}, {}, {}, only(), 0x800C0000},
              {"the area changed", {freed, 0xFFFF}, {}, {}, only(), 0x80130000},
          });
 }
@@ -176,7 +176,7 @@ TEST(StageGRecordSteps, TheContactPassOnTheRecord) {
               {left, 0},
               0},
              {"no health", {mover.s16(0x16E), 0}, {}, {}, only(), 0x800C0000},
-             {"a scene", {scene_lock, 4}, {}, {}, only(), 4},
+             {"a scene", {events_held, 4}, {}, {}, only(), 4},
              {"intangible", {mover.u16(0x17E), 0x200}, {}, {}, only(), 0x1F800000},
              {"an empty list", {{mem.u8(items.count), 0}, {left, 9}}, {}, {}, only({left, 0}), 0},
          });

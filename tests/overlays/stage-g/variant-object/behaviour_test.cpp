@@ -10,7 +10,7 @@ constexpr Address attach_model = 0x80051B70, alloc = 0x80072DDC, attach_sprite =
                   multiply = 0x80084110, set_table = 0x80040CDC, step_table = 0x80041098, end_scene = 0x80042310,
                   part_model = 0x80051B04, release = 0x8007A624, launch_step = 0x801146D8;
 constexpr Place main_state = self.u8(4), variant = self.u8(3), sub_state = self.u8(6), progress = mem.u8(0x800BFA03),
-                in_room = mem.u8(0x800BF816);
+                entry_flag = mem.u8(0x800BF816);
 
 /// A record of the variant whose table entry leads to `step`.
 Values variant_at(u32 table, u8 v, u32 step) { return {{variant, v}, {mem.u32(table + 4 * v), step}}; }
@@ -122,9 +122,9 @@ TEST(StageGVariantObject, FacingTheView) {
     play(
         {"stage-g-01", behaviour, {self}},
         {
-            {"out of the room it ends", running + Values{{in_room, 0}}, {}, {}, only({main_state, 3})},
+            {"out of the room it ends", running + Values{{entry_flag, 0}}, {}, {}, only({main_state, 3})},
             {"in the room",
-             running + placed + Values{{in_room, 1}, {parent.u8(1), 7}, {mem.u16(0x1F8000F2), 1024}},
+             running + placed + Values{{entry_flag, 1}, {parent.u8(1), 7}, {mem.u16(0x1F8000F2), 1024}},
              {},
              Calls{{advance_sprite, self, with({self.u8(1), 7})}} + rest,
              only({{self.u8(1), 7}, {self.u16(0x56), 0xFC00}, translated})},

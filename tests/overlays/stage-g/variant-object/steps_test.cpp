@@ -10,7 +10,7 @@ constexpr Address attach_model = 0x80051B70, alloc = 0x80072DDC, alloc_alt = 0x8
                   prepare = 0x80051794, rotate = 0x800847F0, multiply = 0x80084110, set_table = 0x80040CDC,
                   step_table = 0x80041098, end_scene = 0x80042310, begin_scene = 0x80042354, part_model = 0x80051B04;
 constexpr Place main_state = self.u8(4), sub_state = self.u8(6), status = self.u8(0x70), progress = mem.u8(0x800BFA03),
-                in_room = mem.u8(0x800BF816);
+                entry_flag = mem.u8(0x800BF816);
 const Values rotation{self.s16(0x54), {5, 6, 7}};
 const Values cleared{self.s16(0x54), {0, 0, 0}};
 const Values placed{{self.u16(0x2E), 100}, {self.u16(0x32), 32512}, {self.u16(0x36), 0xFF00}};
@@ -132,9 +132,9 @@ TEST(StageGVariantFrameSteps, ShowFaceAnimateWatch) {
     const Values placed{{self.u16(0x2E), 0xFF00}, {self.u16(0x32), 20}, {self.u16(0x36), 30}};
     play({"stage-g-01", 0x80114DE4, {self}, placed + Values{{self.u32(0x10), parent}, {parent.u8(1), 7}}},
          {
-             {"out of the room", {in_room, 0}, {}, {}, only({main_state, 3}), 3},
+             {"out of the room", {entry_flag, 0}, {}, {}, only({main_state, 3}), 3},
              {"facing the view",
-              {{in_room, 1}, {mem.u16(0x1F8000F2), 1024}},
+              {{entry_flag, 1}, {mem.u16(0x1F8000F2), 1024}},
               {},
               {{advance_sprite, self, with({self.u8(1), 7})},
                {prepare, 0x1F800000, with({self.u16(0x56), 0xFC00})},
@@ -143,7 +143,7 @@ TEST(StageGVariantFrameSteps, ShowFaceAnimateWatch) {
               only({{self.u8(1), 7}, {self.u16(0x56), 0xFC00}, {self.s32(0xAC), {-256, 20, 30}}}),
               -256},
              {"a yaw of 0",
-              {{in_room, 1}, {mem.u16(0x1F8000F2), 0}, {self.u16(0x56), 9}},
+              {{entry_flag, 1}, {mem.u16(0x1F8000F2), 0}, {self.u16(0x56), 9}},
               {},
               {etc},
               {{self.u16(0x56), 0}}},

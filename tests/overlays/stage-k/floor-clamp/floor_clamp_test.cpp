@@ -6,7 +6,7 @@ namespace {
 constexpr Record actor = record(0);
 constexpr Address clamp = 0x80109208, clamp_in_room = 0x80109268, work_word = 0x801092D8, landing = 0x80022C78;
 constexpr Place y = actor.s16(0x32), offset = actor.s16(0x62), phase = actor.u8(0x145), floor = mem.u16(0x800BF812),
-                in_room = mem.u8(0x800BF816);
+                entry_flag = mem.u8(0x800BF816);
 
 const Values standing{{floor, 100}, {offset, 30}};
 
@@ -24,7 +24,7 @@ const Rows rows{
 
 TEST(StageKFloorClamp, AnActorAtOrBelowTheFloorIsSetOnIt) {
     play({"stage-k", clamp, {actor}, standing}, rows);
-    play({"stage-k", clamp_in_room, {actor}, standing + Values{in_room, 1}}, rows);
+    play({"stage-k", clamp_in_room, {actor}, standing + Values{entry_flag, 1}}, rows);
 }
 
 TEST(StageKFloorClamp, OutsideARoomTheSecondLeavesTheActorUnread) {
@@ -37,7 +37,7 @@ TEST(StageKFloorClamp, OutsideARoomTheSecondLeavesTheActorUnread) {
 TEST(StageKFloorClamp, StageRHoldsTheSameRoutines) {
     const Row report{"the level in a2", {y, 85}, {}, {{landing, actor, actor, with({{a2, 100}})}}, only({y, 70})};
     play({"stage-r", 0x80109AD4, {actor}, standing}, rows + Rows{report});
-    play({"stage-r", 0x80109B34, {actor}, standing + Values{in_room, 1}}, rows + Rows{report});
+    play({"stage-r", 0x80109B34, {actor}, standing + Values{entry_flag, 1}}, rows + Rows{report});
     play({"stage-r", 0x80109B34, {0xBAD00000}, standing},
          {{.name = "not in a room", .holds = only({{a1, 0xBAD00000}, {v1, 0x800BF808}})}});
     play({"stage-r", 0x80109F40}, {{"the word", {mem.u32(0x1F800080), 0x80123456}, {}, {}, only(), 0x80123456}});
@@ -47,7 +47,7 @@ TEST(StageKFloorClamp, StageRHoldsTheSameRoutines) {
 TEST(StageKFloorClamp, StageSHoldsTheSameClamps) {
     const Row report{"the level in a2", {y, 85}, {}, {{landing, actor, actor, with({{a2, 100}})}}, only({y, 70})};
     play({"stage-s-01", 0x80109CC8, {actor}, standing}, rows + Rows{report});
-    play({"stage-s-02", 0x80109D28, {actor}, standing + Values{in_room, 1}}, rows + Rows{report});
+    play({"stage-s-02", 0x80109D28, {actor}, standing + Values{entry_flag, 1}}, rows + Rows{report});
     play({"stage-s-04", 0x80109D28, {0xBAD00000}, standing}, {{"not in a room", {}, {}, {}, only()}});
     play(
         {"stage-s-04", 0x80109CEC, {}, standing + Values{{a1, actor}, {a2, 100}, {y, 85}, {stack.u32(16), 0x801000F0}}},
@@ -69,7 +69,7 @@ TEST(StageKFloorClamp, StagesTAndUHoldTheSameClamps) {
     const Row report{"the level in a2", {y, 85}, {}, {{landing, actor, actor, with({{a2, 100}})}}, only({y, 70})};
     for (const auto& [modules, entry] : {std::pair{"stage-t-01 stage-t-02", 0x80109AD8}, {"stage-u", 0x80109CC4}}) {
         play({modules, entry, {actor}, standing}, rows + Rows{report});
-        play({modules, entry + 0x60, {actor}, standing + Values{in_room, 1}}, rows + Rows{report});
+        play({modules, entry + 0x60, {actor}, standing + Values{entry_flag, 1}}, rows + Rows{report});
         play({modules, entry + 0x60, {0xBAD00000}, standing}, {{"not in a room", {}, {}, {}, only()}});
     }
 }

@@ -7,7 +7,7 @@ namespace {
 
 constexpr Record self = record(0), list = record(10), first = record(1), second = record(2);
 constexpr Address spawn = 0x80109EAC, palettes = 0x8010A060, alloc = 0x80072DDC, upload = 0x80081218;
-constexpr Place life = self.u8(4), count = self.s16(8), room = mem.s16(0x800BF810), taken = mem.u8(0x800BFA3D);
+constexpr Place life = self.u8(4), count = self.s16(8), start_point = mem.s16(0x800BF810), taken = mem.u8(0x800BFA3D);
 constexpr const char* holders[] = {"stage-q-01", "stage-q-02"};
 
 TEST(StageQStageController, SetsUpOnceThenStepsThePalettes) {
@@ -66,22 +66,23 @@ TEST(StageQSpawnList, PlacesTheEntriesAndListsTheirActors) {
                             {record(4).u32(0x1C), 0x80120008},
                             {record(5).u8(3), 9},
                             {record(5).u32(0x1C), 0x8012000C}};
-    play({"stage-q-01",
-          spawn,
-          {self, 2},
-          spawn_scene + fill(first, 0x60, 0xEE) + fill(second, 0x60, 0xEE),
-          {alloc, {first, second, record(3), record(4), record(5)}}},
-         {
-             {"every entry",
-              {count, 9},
-              {},
-              allocations(true),
-              only(placed + listed + the_others + Values{{room, {100, -200, 300}}})},
-             {"bit 3 taken", {taken, 0x08}, {}, allocations(false), {{count, 4}}},
-             {"the other bits keep nothing out", {taken, 0xF7}, {}, allocations(true), {{count, 5}}},
-             // The room is noted before the allocation, and a failed one lists nothing.
-             {"no room for any", {}, {alloc, 0}, allocations(true), only({{count, 0}, {room, {100, -200, 300}}})},
-         });
+    play(
+        {"stage-q-01",
+         spawn,
+         {self, 2},
+         spawn_scene + fill(first, 0x60, 0xEE) + fill(second, 0x60, 0xEE),
+         {alloc, {first, second, record(3), record(4), record(5)}}},
+        {
+            {"every entry",
+             {count, 9},
+             {},
+             allocations(true),
+             only(placed + listed + the_others + Values{{start_point, {100, -200, 300}}})},
+            {"bit 3 taken", {taken, 0x08}, {}, allocations(false), {{count, 4}}},
+            {"the other bits keep nothing out", {taken, 0xF7}, {}, allocations(true), {{count, 5}}},
+            // The room is noted before the allocation, and a failed one lists nothing.
+            {"no room for any", {}, {alloc, 0}, allocations(true), only({{count, 0}, {start_point, {100, -200, 300}}})},
+        });
 }
 
 TEST(StageQSpawnList, ListZeroListsNothingAndHasNoCap) {
@@ -105,7 +106,7 @@ TEST(StageQSpawnList, FifteenAtMostAndNoRoomNotedPastThem) {
            {},
            {},
            Calls(fifteen.data(), fifteen.size()),
-           {{count, 15}, {self.u32(0x0C + 4 * 14), first}, {room, {0, 0, 0}}}}});
+           {{count, 15}, {self.u32(0x0C + 4 * 14), first}, {start_point, {0, 0, 0}}}}});
 }
 
 // Nine channels: each has a countdown byte at 0x8010E5FC + i and a 12-byte entry at 0x8010E0DC + 12 * i.

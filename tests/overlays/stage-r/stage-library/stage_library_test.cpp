@@ -77,16 +77,16 @@ TEST(ViewFollower, StoresTheSpotInOrder) {
 
 // ---- the doorway ----
 
-constexpr Place in_room = mem.u8(0x800BF816), focus = mem.u32(0x1F800184), entry_facing = mem.s16(0x1F800210),
+constexpr Place entry_flag = mem.u8(0x800BF816), focus = mem.u32(0x1F800184), entry_facing = mem.s16(0x1F800210),
                 state = main_actor.u8(5), sub_state = main_actor.u8(6), step = main_actor.u8(7),
                 ground_mode = main_actor.u8(0x16B), camera_mode = mem.u8(0x800E806C);
 
 TEST(RoomDoorway, GoesInOnceHalted) {
-    const Values outside{{in_room, 0},     {focus, 0x80101000}, {main_actor.u16(0x140), 0xF123},
+    const Values outside{{entry_flag, 0},  {focus, 0x80101000}, {main_actor.u16(0x140), 0xF123},
                          {state, 5},       {sub_state, 3},      {step, 4},
                          {ground_mode, 0}, {camera_mode, 7}};
-    const Values inside{{in_room, 1},   {focus, 0},       {state, 36},
-                        {sub_state, 0}, {ground_mode, 8}, {entry_facing, 0xF123}};
+    const Values inside{{entry_flag, 1}, {focus, 0},       {state, 36},
+                        {sub_state, 0},  {ground_mode, 8}, {entry_facing, 0xF123}};
     const Rows rows{{"in", outside, {}, {{reset_stance, main_actor, with(outside)}}, only(inside)}};
     play({"stage-r", 0x8010A0BC}, rows);
     play({"stage-q-01", 0x80109DF4}, rows);
@@ -96,9 +96,9 @@ TEST(RoomDoorway, GoesInOnceHalted) {
 }
 
 TEST(RoomDoorway, ComesOutBeforeTheHalt) {
-    const Values inside{{in_room, 1},   {focus, 0x80101000}, {entry_facing, 77}, {state, 5},
-                        {sub_state, 3}, {step, 4},           {ground_mode, 8},   {camera_mode, 7}};
-    const Values at_door{{in_room, 0}, {focus, 0}, {state, 36}, {sub_state, 0}, {step, 0}, {camera_mode, 0}};
+    const Values inside{{entry_flag, 1}, {focus, 0x80101000}, {entry_facing, 77}, {state, 5},
+                        {sub_state, 3},  {step, 4},           {ground_mode, 8},   {camera_mode, 7}};
+    const Values at_door{{entry_flag, 0}, {focus, 0}, {state, 36}, {sub_state, 0}, {step, 0}, {camera_mode, 0}};
     const Rows rows{{"out",
                      inside,
                      {},

@@ -6,22 +6,22 @@ namespace {
 
 constexpr Record player{0x800E7E80}, camera{0x800E8008};
 constexpr Place x = player.s16(0x2E), y = player.s16(0x32), z = player.s16(0x36), zone = player.u8(0x2A);
-constexpr Place in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817), section = mem.u8(0x800BF871);
+constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), section = mem.u8(0x800BF871);
 constexpr Place view_x = mem.s16(0x1F8000D2), view_y = mem.s16(0x1F8000D6), view_z = mem.s16(0x1F8000DA);
 
 TEST(AreaLimits, RoomsHoldTheMainActor) {
     constexpr Address land = 0x80022C78;
     const Values in_bounded_room{
-        {in_room, 1}, {room, 2},  {mem.s16(0x800BF812), -1000}, {player.s16(0x62), 80}, {x, 0x2D2A},
-        {y, -1080},   {z, 0x4B35}};
+        {entry_flag, 1}, {entry_byte, 2}, {mem.s16(0x800BF812), -1000}, {player.s16(0x62), 80}, {x, 0x2D2A},
+        {y, -1080},      {z, 0x4B35}};
     const auto rows = [](Word second_argument) {
         return Rows{{.name = "walls and floor",
                      .calls = {{land, player, second_argument}},
                      .stores = {{x, 0x2D2B}, {z, 0x4B34}, {y, -1080}}},
                     {"clear of all", {{x, 0x2D2C}, {y, -1081}, {z, 0x4B33}}, {}, {}, only()},
                     {"walls lifted", {{mem.u8(0x800BF8CD), 255}, {y, 0}}, {}, {land}, only({y, -1080})},
-                    {"room 0, rising", {{room, 0}, {player.u8(0x145), 1}}, {}, {}, only()},
-                    {"another room", {room, 1}, {}, {}, only()},
+                    {"room 0, rising", {{entry_byte, 0}, {player.u8(0x145), 1}}, {}, {}, only()},
+                    {"another room", {entry_byte, 1}, {}, {}, only()},
                     {"out of play", {player.u8(0), 2}, {}, {}, only()}};
     };
     play({"stage-z-01", 0x8010A854, {player}, in_bounded_room}, rows(0xFC18));
@@ -65,39 +65,50 @@ constexpr Place focus = mem.u32(0x1F800184), scene_running = mem.u8(0x800BF841),
 TEST(Rooms, EnteringPlacesAndLoads) {
     constexpr Address load = 0x80044BD4, fall = 0x80056D44, music = 0x80074F24;
     constexpr Place status = mem.u8(0x1F80019C), entry_facing = mem.u16(0x1F800210), action = player.u8(0x146);
-    const Values entered{{in_room, 1}, {focus, 0}}, passing{player.u8(5), {0x24, 0}};
+    const Values entered{{entry_flag, 1}, {focus, 0}}, passing{player.u8(5), {0x24, 0}};
     const Values on_floor{{ground_mode, 8}, passing, {status, 3}, {entry_facing, 77}, {status, 0}};
     const Values in_passage{{player.u8(5), 0x24}, {ground_mode, 0}, {action, 0}, {player.u8(6), 0}, {z, 6500}};
     const auto dropped = [&](int height) {
         return Values{{ground_mode, 0}, {action, 0}, {y, height}, {scene_running, 0}, {status, 3}, {status, 0}};
     };
     const auto loads = [](int set) { return Calls{{load, 0x80111A74, set, 0, 3}, {music, 5}}; };
-    play(
-        {"stage-z-01",
-         0x801110A4,
-         {},
-         {{mem.u32(0x8010964C), {0x80111108, 0x8011114C, 0x80111180, 0x801111D4, 0x80111228, 0x80111250}},
-          {player.u16(0x140), 77},
-          {mem.u8(0x800BF870), 5}}},
-        {{"hall", {}, {}, {{rest, player}, loads(0x1A)}, {}, any, {entered, on_floor}},
-         {"upper shaft",
-          {room, 1},
+    play({"stage-z-01",
+          0x801110A4,
           {},
-          {rest, {fall, player, 0}, loads(0x1C)},
-          {},
-          any,
-          {entered, {zone, 11}, dropped(-8640)}},
-         {"bounded", {room, 2}, {}, {rest, loads(0x1E)}, {}, any, {entered, {x, 13757}, {z, 15945}, on_floor}},
-         {"lower shaft", {room, 3}, {}, {rest, fall, loads(0x20)}, {}, any, {entered, dropped(-7700)}},
-         {"passage", {room, 4}, {}, {rest, loads(0x16)}, {}, any, {entered, {status, 3}, {status, 0}, in_passage}},
-         {"passage, loaded", {room, 5}, {}, {rest, music}, {}, any, {entered, in_passage}},
-         {"plain", {room, 200}, {}, {rest, music}, {}, any, {entered, {ground_mode, 8}, passing, {entry_facing, 77}}}});
+          {{mem.u32(0x8010964C), {0x80111108, 0x8011114C, 0x80111180, 0x801111D4, 0x80111228, 0x80111250}},
+           {player.u16(0x140), 77},
+           {mem.u8(0x800BF870), 5}}},
+         {{"hall", {}, {}, {{rest, player}, loads(0x1A)}, {}, any, {entered, on_floor}},
+          {"upper shaft",
+           {entry_byte, 1},
+           {},
+           {rest, {fall, player, 0}, loads(0x1C)},
+           {},
+           any,
+           {entered, {zone, 11}, dropped(-8640)}},
+          {"bounded", {entry_byte, 2}, {}, {rest, loads(0x1E)}, {}, any, {entered, {x, 13757}, {z, 15945}, on_floor}},
+          {"lower shaft", {entry_byte, 3}, {}, {rest, fall, loads(0x20)}, {}, any, {entered, dropped(-7700)}},
+          {"passage",
+           {entry_byte, 4},
+           {},
+           {rest, loads(0x16)},
+           {},
+           any,
+           {entered, {status, 3}, {status, 0}, in_passage}},
+          {"passage, loaded", {entry_byte, 5}, {}, {rest, music}, {}, any, {entered, in_passage}},
+          {"plain",
+           {entry_byte, 200},
+           {},
+           {rest, music},
+           {},
+           any,
+           {entered, {ground_mode, 8}, passing, {entry_facing, 77}}}});
 }
 
 TEST(Rooms, LeavingPlacesTheMainActorAndTheView) {
     const auto left = [](Values more) {
-        return Values{{in_room, 0}, {camera.u8(0x64), 0}, {focus, 0}, {player.u8(5), 0x24}, {player.u8(7), 0},
-                      more,         {ground_mode, 0}};
+        return Values{{entry_flag, 0}, {camera.u8(0x64), 0}, {focus, 0}, {player.u8(5), 0x24}, {player.u8(7), 0}, more,
+                      {ground_mode, 0}};
     };
     const auto out_of_shaft = [](int height) {
         return Values{{player.u16(0x6A), 0}, {player.u8(0x164), 4},     {player.u8(0x147), 0},
@@ -108,7 +119,7 @@ TEST(Rooms, LeavingPlacesTheMainActorAndTheView) {
         {"stage-z-01", 0x801112B4, {}, {camera.u16(0xC), 0x1234}},
         {{.name = "hall", .calls = {{rest, player}}, .stores = left({{sub_state, 0}, {view_x, 17360}, {view_z, 8864}})},
          {.name = "upper shaft",
-          .given = {room, 1},
+          .given = {entry_byte, 1},
           .calls = {{0x80053D90, player},
                     {0x80055284, player},
                     {0x80054D14, player, 0x1A, 0},
@@ -124,15 +135,15 @@ TEST(Rooms, LeavingPlacesTheMainActorAndTheView) {
                           {zone, 1},
                           out_of_shaft(-9220)})},
          {.name = "bounded",
-          .given = {room, 2},
+          .given = {entry_byte, 2},
           .stores =
               left({{x, 14487}, {z, 14846}, {sub_state, 0}, {view_x, 0x401B}, {view_y, -12556}, {view_z, 0x3A1A}})},
          {.name = "lower shaft",
-          .given = {room, 3},
+          .given = {entry_byte, 3},
           .stores =
               left({{scene_running, 0}, {sub_state, {3, 1}}, {x, 14976}, {y, -8456}, {z, 7281}, out_of_shaft(-8456)})},
-         {.name = "passage", .given = {room, 6}, .stores = left({{sub_state, 0}, {z, 6750}})},
-         {.name = "plain", .given = {room, 4}, .stores = left({sub_state, 0})}});
+         {.name = "passage", .given = {entry_byte, 6}, .stores = left({{sub_state, 0}, {z, 6750}})},
+         {.name = "plain", .given = {entry_byte, 4}, .stores = left({sub_state, 0})}});
 }
 
 constexpr Place stretch = camera.u8(3), bound = camera.u8(0x66), follow = camera.u8(0x72),
@@ -164,8 +175,8 @@ TEST(AreaCamera, FollowsTheNearStretches) {
           {"low bound", {{zone, 1}, {view_z, 0x12FC}}, {}, {}, only(held_at(0x12FC))},
           {"by the ledge", by_ledge, {}, {}, only({follow, 2})},
           {"over the ledge", {by_ledge, {y, -9000}}, {}, {}, only()},
-          {"room, near", {{zone, 1}, {in_room, 1}}, {}, {}, only(held_at(0x29F8))},
-          {"room, far", {{zone, 1}, {in_room, 1}, {view_z, 20000}}, {}, {}, only(held_at(0x2F9E))},
+          {"room, near", {{zone, 1}, {entry_flag, 1}}, {}, {}, only(held_at(0x29F8))},
+          {"room, far", {{zone, 1}, {entry_flag, 1}, {view_z, 20000}}, {}, {}, only(held_at(0x2F9E))},
           {"shaft", {{stretch, 2}, {view_z, 0x2761}}, {}, {}, only()},
           {"out of the shaft",
            {{stretch, 2}, {zone, 1}, {view_z, 0x29E8}},
@@ -200,13 +211,13 @@ TEST(AreaCamera, GoesByZoneOnTheFarSide) {
         return Calls{{0x8006E3F4, camera, camera + 8},
                      {0x8006CEC4, 0x1F8000D0, halves({any, goal_x, any, goal_y, any, goal_z}), speed}};
     };
-    const Values inside{{zone, 6}, {in_room, 1}};
+    const Values inside{{zone, 6}, {entry_flag, 1}};
     play(camera_scene({{stretch, 4}, {mode, 0x81}}),
          {{"no zone", {zone, 11}, {}, {}, after({})},
           {"plain zone", {zone, 8}, {}, {}, after({})},
           {"to the low path", {zone, 1}, {}, {}, after({stretch, 1})},
           {"to the high path", {zone, 2}, {}, {}, after({stretch, 3})},
-          {"slope, room", {{zone, 3}, {in_room, 1}}, {}, {}, after(held_at(0x174E))},
+          {"slope, room", {{zone, 3}, {entry_flag, 1}}, {}, {}, after(held_at(0x174E))},
           {"slope, far", {{zone, 3}, {z, 10000}}, {}, {}, after({{pitch, 0x280}, {distance, -1850}})},
           {"slope, middle", {{zone, 3}, {z, 7334}}, {}, {}, after(held_at(0x1C84))},
           {"slope, near", {{zone, 3}, {z, 7333}, {view_z, 0x1C85}}, {}, {}, after({{height, -400}, {distance, -1450}})},

@@ -9,7 +9,7 @@ constexpr Address attach = 0x80051B70, set_part = 0x80051B04, shutting = 0x80072
 constexpr Address test_view = 0x8007778C, show = 0x80077EBC, matrix = 0x800517F8, release = 0x8007A624;
 constexpr Address plain = 0x80073328, label = 0x800735F4, steps = 0x801284F0;
 constexpr Place life = door.u8(4), kind = door.u8(3), latch = door.s16(0x7C), active = door.u8(0);
-constexpr Place in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817);
+constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
 
 const Values set_up_cases{mem.u32(0x80109D00),
                           {0x80129188, 0x8012919C, 0x80129200, 0x80129214, 0x80129230, 0x80129258, 0x80129268}};
@@ -64,11 +64,11 @@ TEST(StageZDoor, KindSetUpsTakeTheirPartsAndRooms) {
                   {attach},
                   {{door.u8(0xBF), 0}, {door.u8(8), 0}, {part.u32(0x40), 0}}},
                  {"kind 1 in room 2",
-                  {{kind, 1}, {in_room, 1}, {room, 2}},
+                  {{kind, 1}, {entry_flag, 1}, {entry_byte, 2}},
                   {},
                   {attach, {shutting, door}},
                   {{life, 1}, {door.u8(5), 0}, {door.u8(6), 2}}},
-                 {"kind 1 elsewhere", {{kind, 1}, {in_room, 1}, {room, 3}}, {}, {attach}},
+                 {"kind 1 elsewhere", {{kind, 1}, {entry_flag, 1}, {entry_byte, 3}}, {}, {attach}},
                  {"kind 3", {kind, 3}, {}, {attach, {notice, 120}}, {{door.u8(0x46), 0}, {door.u8(0xBF), 1}}},
                  {"kind 6 greyed", {{kind, 6}, {mem.u8(0x800BF873), 1}}, {}, {attach, {set_part, part, 12, 94}}},
                  {"kind 6", {kind, 6}, {}, {attach}, {{part.u32(0x40), 5}}}});
@@ -80,9 +80,9 @@ TEST(StageZDoor, HidesWhileAnotherRoomIsShown) {
     play(
         scene,
         {{"hall", {}, {}, {{test_view, door}, plain_run}, only({door.u8(0x29), 0})},
-         {"another room", {{in_room, 1}, {room, 4}}, {}, plain_run, {{active, 3}, {latch, 1}}},
+         {"another room", {{entry_flag, 1}, {entry_byte, 4}}, {}, plain_run, {{active, 3}, {latch, 1}}},
          {"its room",
-          {{in_room, 1}, {room, 0}, {door.u8(1), 1}},
+          {{entry_flag, 1}, {entry_byte, 0}, {door.u8(1), 1}},
           {},
           {{show, door}, plain_run, {matrix, door}},
           {{latch, 0}}},
@@ -103,7 +103,7 @@ TEST(StageZDoor, KindsRunTheirWork) {
                   {test_view, {plain, door}, {label, door, 88}},
                   {{x, 1000}, {y, 50}, {z, 2000}}},
                  {"kind 2 while its room is shown",
-                  {{kind, 2}, {in_room, 1}, {room, 2}},
+                  {{kind, 2}, {entry_flag, 1}, {entry_byte, 2}},
                   {},
                   {show, plain, {label, door, 88}},
                   {{x, 1000 - 621}, {y, 50}, {z, 2000 + 916}}},

@@ -8,7 +8,7 @@ constexpr Record door = record(0), player{0x800E7E80};
 constexpr Address plain = 0x80073328, label = 0x800735F4, task = 0x80040B48, notice = 0x8004ED94, sound = 0x80074590;
 constexpr Address start_shut = 0x80072EFC, shut = 0x80072F14, open = 0x80072E60;
 constexpr Place state = door.u8(5), step = door.u8(6), touched = door.u8(0x29), gate = mem.u8(0x1F800137);
-constexpr Place in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817), condition = player.u8(0x174);
+constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), condition = player.u8(0x174);
 constexpr Place request = mem.u8(0x800BF839);
 
 TEST(PassingDoor, FollowsTheRoomAndTheMainActorsCondition) {
@@ -17,8 +17,8 @@ TEST(PassingDoor, FollowsTheRoomAndTheMainActorsCondition) {
     const Scene scene{"stage-z-01", 0x80128A74, {door}, {cases, {door.u16(0x8C), 0x80}, {door.u8(3), 6}}};
     play(scene,
          {{"hall", {}, {}, {}, only({door.u16(0x36), 0x80})},
-          {"its room shown", {{in_room, 1}, {room, 6}}, {}, {}, only({door.u16(0x36), 0xFF80})},
-          {"another room", {{in_room, 1}, {room, 5}}, {}, {}, only({door.u16(0x36), 0x80})},
+          {"its room shown", {{entry_flag, 1}, {entry_byte, 6}}, {}, {}, only({door.u16(0x36), 0xFF80})},
+          {"another room", {{entry_flag, 1}, {entry_byte, 5}}, {}, {}, only({door.u16(0x36), 0x80})},
           {"only touched", {{touched, 1}, {player.u8(0x29), 1}}, {}, {}, only({door.u16(0x36), 0x80})},
           {"high", {reaching, {condition, 3}}, {}, {{task, 87}}, {{gate, 2}, {state, 1}, {player.u8(5), {57, 2}}}},
           {"low", {reaching, {condition, 1}}, {}, {task}, {{state, 4}, {player.u8(5), {56, 2}}}},
@@ -104,7 +104,7 @@ TEST(PlainDoorSteps, RunTheDoorThenLabelIt) {
            any,
            {{door.u16(0x2E), 600}, {door.u16(0x32), 7}, {door.u16(0x36), 0xFD00}}},
           {"aside",
-           {{in_room, 1}, {room, 3}},
+           {{entry_flag, 1}, {entry_byte, 3}},
            {},
            {plain, label},
            {},

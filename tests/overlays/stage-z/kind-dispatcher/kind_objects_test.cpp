@@ -8,7 +8,7 @@ constexpr Address driver = 0x80132418, alloc = 0x80072DDC, model = 0x80051B70, s
                   matrix = 0x800517F8, release = 0x8007A624, sound = 0x80074590, music = 0x80074BF8, pose = 0x80054D14,
                   progress_count = 0x801124AC;
 constexpr Place life = self.u8(4), kind = self.u8(3), variant = self.u8(0x5E), shown = self.u8(1),
-                in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817), stage = mem.u8(0x800BFA11),
+                entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), stage = mem.u8(0x800BFA11),
                 task = mem.u8(0x800BF92E);
 
 Values set_up_word(Address target) { return {{life, 0}, {kind, 2}, {mem.u32(0x80109F90 + 8), target}}; }
@@ -72,12 +72,12 @@ TEST(KindDriver, RunsTheKindsFrameStep) {
              {"arcs ahead", frame_word(0x801326A8), {}, {{0x801322E0, self}}, only()},
              {"does nothing", frame_word(0x801326E4), {}, {}, only()},
              {"in its room",
-              frame_word(0x8013260C) + Values{{in_room, 1}, {room, 3}},
+              frame_word(0x8013260C) + Values{{entry_flag, 1}, {entry_byte, 3}},
               {},
               {{matrix, self}},
               only({shown, 1})},
-             {"out of rooms", frame_word(0x8013260C) + Values{{in_room, 0}, {room, 3}}, {}, {}, only()},
-             {"in another room", frame_word(0x8013260C) + Values{{in_room, 1}, {room, 2}}, {}, {}, only()},
+             {"out of rooms", frame_word(0x8013260C) + Values{{entry_flag, 0}, {entry_byte, 3}}, {}, {}, only()},
+             {"in another room", frame_word(0x8013260C) + Values{{entry_flag, 1}, {entry_byte, 2}}, {}, {}, only()},
              {.name = "elsewhere", .given = frame_word(nowhere), .exit = nowhere},
          });
 }
@@ -154,9 +154,9 @@ TEST(KindSpawners, MakeTheirKinds) {
 
 TEST(KindLoneSteps, RepeatTheDriversSteps) {
     play({"stage-z-01", 0x80132750, {self}},
-         {{"in its room", {{in_room, 1}, {room, 3}}, {}, {{matrix, self}}, only({shown, 1})},
-          {"out of rooms", {{in_room, 0}, {room, 3}}, {}, {}, only()},
-          {"in another room", {{in_room, 1}, {room, 2}}, {}, {}, only()}});
+         {{"in its room", {{entry_flag, 1}, {entry_byte, 3}}, {}, {{matrix, self}}, only({shown, 1})},
+          {"out of rooms", {{entry_flag, 0}, {entry_byte, 3}}, {}, {}, only()},
+          {"in another room", {{entry_flag, 1}, {entry_byte, 2}}, {}, {}, only()}});
     play({"stage-z-01", 0x80132AC8, {self}, {{self.u32(0xC0), part}, {self.u8(0x0D), 1}}},
          {{"task done", {{stage, 2}, {task, 0xFF}}, {}, {{model, self, 12, 85}}, only(picked_early)},
           {"late", {{stage, 2}, {task, 0xFE}}, {}, {{model, self, 12, 86}}, only(picked_late)},

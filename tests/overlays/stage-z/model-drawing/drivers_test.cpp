@@ -9,7 +9,7 @@ constexpr Address greyed_triangles = 0x8013544C, greyed_quads = 0x8013590C, plai
                   band_moves = 0x801351DC, resident_triangles = 0x8007FDB0, resident_quads = 0x8008007C,
                   distance = 0x80078240;
 constexpr Place grey_mode = mem.u8(0x800BF873), freed = mem.u16(0x800BFE56), zone = mem.u8(0x800E7EAA),
-                in_room = mem.u8(0x800BF816);
+                entry_flag = mem.u8(0x800BF816);
 /// What the triangle drawers answer: the address past their faces.
 constexpr Record past = record(7);
 
@@ -71,7 +71,7 @@ TEST(ModelDrivers, DrawOneModel) {
               .calls = pair(cued_triangles, cued_quads),
               .holds = {gte::control(21), {2048, 2048, 2048}}},
              {.name = "in a room",
-              .given = {{zone, 11}, {in_room, 1}},
+              .given = {{zone, 11}, {entry_flag, 1}},
               .calls = pair(resident_triangles, resident_quads)},
              {.name = "from zone 12", .given = {zone, 12}, .calls = pair(resident_triangles, resident_quads)},
          });

@@ -128,11 +128,11 @@ TEST(Patroller, IsSpawnedAndSetUp) {
 }
 
 TEST(Patroller, RunsItsKindInTheRoom) {
-    const Place in_room = mem.u8(0x800BF816);
+    const Place entry_flag = mem.u8(0x800BF816);
     const auto runs = [&](int k, Calls kind_call) {
         return Row{"kind", {kind, k}, {}, {{visible, self}, kind_call, {animate, self}, {update, self}}, only()};
     };
-    play({"stage-z-01", 0x801333F0, {self}, {{life, 1}, {in_room, 1}}, {visible, 1}},
+    play({"stage-z-01", 0x801333F0, {self}, {{life, 1}, {entry_flag, 1}}, {visible, 1}},
          {
              runs(0, {{0x80132BE4, self}}),
              runs(2, {{0x80132BE4, self}}),
@@ -140,7 +140,7 @@ TEST(Patroller, RunsItsKindInTheRoom) {
              runs(4, {{0x801332B0, self}}),
              runs(5, {}),
              {"out of sight", {kind, 0}, {visible, 0}, {visible}, only()},
-             {"left the room", {in_room, 0}, {}, {}, only({life, 3})},
+             {"left the room", {entry_flag, 0}, {}, {}, only({life, 3})},
              {"idle", {life, 2}, {}, {}, only()},
              {"released", {life, 3}, {}, {{release, self}}, only()},
          });

@@ -6,14 +6,14 @@ namespace {
 constexpr Record self = record(0), effect = record(1);
 constexpr Place visible = self.u8(1), life = self.u8(4), state = self.u8(5), y = self.s16(0x32),
                 counter = self.s16(0x40), speed = self.s16(0x50), jitter = self.s16(0x58);
-constexpr Place shake = mem.u8(0x800E807E), in_room = mem.u8(0x800BF816);
+constexpr Place shake = mem.u8(0x800E807E), entry_flag = mem.u8(0x800BF816);
 constexpr Address sound = 0x80074590, rumble = 0x800521F4, jointed = 0x800518FC, spawn = 0x8003116C;
 
 TEST(Drop, FallsShakesAndEnds) {
     const Calls closing{{jointed, self}};
     const Values shown{visible, 1};
     play(
-        {"stage-z-02", 0x8012EF0C, {self}, {{in_room, 1}}},
+        {"stage-z-02", 0x8012EF0C, {self}, {{entry_flag, 1}}},
         {{"falls", {{y, -12300}, {speed, 10}}, {}, closing, only({shown, {y, -12286}, {speed, 14}}), 1},
          {"lands",
           {{y, -12190}, {speed, 10}, {counter, 5}},
@@ -29,7 +29,7 @@ TEST(Drop, FallsShakesAndEnds) {
           only({shown, {counter, 8}, {jitter, 0}, {shake, 0}, {state, 2}}),
           1},
          {"waits for the room", {state, 2}, {}, closing, only(shown), 1},
-         {"ends out of it", {{state, 2}, {in_room, 0}}, {}, closing, only({shown, {life, 3}}), 1},
+         {"ends out of it", {{state, 2}, {entry_flag, 0}}, {}, closing, only({shown, {life, 3}}), 1},
          {"later states", {state, 7}, {}, closing, only(shown), 1}});
 }
 

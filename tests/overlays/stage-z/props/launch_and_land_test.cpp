@@ -5,12 +5,12 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), hand = record(2), other_hand = record(3), effect = record(4);
 constexpr Place life = self.u8(4), flight = self.u8(6), timer = self.u16(0x40), y = self.s16(0x32);
-constexpr Place in_room = mem.u8(0x800BF816);
+constexpr Place entry_flag = mem.u8(0x800BF816);
 constexpr Address sound = 0x80074590, hold = 0x8004BD64, spawn = 0x8003116C;
 
 TEST(LaunchAndLand, HoldsThrowsAndLands) {
     const Values scene_values{
-        {self.u32(0x10), parent}, {parent.u32(0xDC), hand}, {parent.u32(0xD0), other_hand}, {in_room, 1}};
+        {self.u32(0x10), parent}, {parent.u32(0xDC), hand}, {parent.u32(0xD0), other_hand}, {entry_flag, 1}};
     const Calls held{{hold, self, 0, hand, other_hand, 0}};
     play({"stage-z-02", 0x8012FF54, {self}, scene_values},
          {{"starts holding", {}, {}, held, only({{flight, 1}, {timer, 15}}), 3},
@@ -59,7 +59,7 @@ TEST(LaunchAndLand, HoldsThrowsAndLands) {
            {{y, -7994}, {flight, 2}},
            3},
           {"landed", {flight, 5}, {}, {}, only(), 3},
-          {"ends out of the room", {{flight, 5}, {in_room, 0}}, {}, {}, only({life, 3}), 3}});
+          {"ends out of the room", {{flight, 5}, {entry_flag, 0}}, {}, {}, only({life, 3}), 3}});
 }
 
 }  // namespace

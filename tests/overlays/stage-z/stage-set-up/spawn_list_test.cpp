@@ -174,12 +174,12 @@ TEST(SpawnList, ReadsInTheOrderOfItsSteps) {
 }
 
 TEST(SpawnList, SomeTestsDoOtherThings) {
-    constexpr Place room = mem.s16(0x800BF810);
+    constexpr Place start_point = mem.s16(0x800BF810);
     play({"stage-z", spawn_list, {owner, 0}, {tests}, {{alloc, 0}}},
          {{.name = "a room's place, also when no record is free",
            .given = lists({{.x = 7, .y = 8, .z = 9, .test = 0}}),
            .calls = {alloc},
-           .holds = only({{room, {7, 8, 9}}, {count, 0}})},
+           .holds = only({{start_point, {7, 8, 9}}, {count, 0}})},
           {.name = "spawns while the bit is clear",
            .given = {lists({{.test = 12}}), {mem.u8(0x800BF9CC), 0x7F}},
            .calls = {alloc}},

@@ -5,8 +5,9 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address keeper = 0x80112020, spawn_list = 0x80111B48, ask = 0x80026AD0, after = 0x80026A68;
-constexpr Place life = self.u8(4), list_number = self.u8(3), in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817),
-                z = mem.s16(0x800E7EB6), stage = mem.u8(0x800BF9C5), leaving = mem.u8(0x800BF839);
+constexpr Place life = self.u8(4), list_number = self.u8(3), entry_flag = mem.u8(0x800BF816),
+                entry_byte = mem.u8(0x800BF817), z = mem.s16(0x800E7EB6), stage = mem.u8(0x800BF9C5),
+                leaving = mem.u8(0x800BF839);
 
 TEST(StageKeeper, SpawnsItsListsOnce) {
     const Calls opening{{0x8004D8D8, 8, 0}, 0x801350B4, 0x80136434, {0x800752B4, 0}};
@@ -15,14 +16,14 @@ TEST(StageKeeper, SpawnsItsListsOnce) {
            .calls = {{spawn_list, self, 0, with({life, 1})}, opening, {0x80075D24, 0x1FFF}},
            .holds = only({life, 1})},
           {.name = "the styled room",
-           .given = {{in_room, 1}, {room, 2}},
+           .given = {{entry_flag, 1}, {entry_byte, 2}},
            .calls = {{spawn_list, self, 0},
                      opening,
                      {spawn_list, self, 3, with({{list_number, 3}, {self.u8(5), 0}})},
                      {0x80075D24, 0x1FFF}},
            .holds = only({{life, 1}, {list_number, 3}, {self.u8(5), 3}})},
           {.name = "another room",
-           .given = {{in_room, 1}, {room, 3}},
+           .given = {{entry_flag, 1}, {entry_byte, 3}},
            .calls = {{spawn_list, self, 0}, opening, 0x80075D24},
            .holds = only({life, 1})}});
 }
@@ -32,10 +33,10 @@ TEST(StageKeeper, RespawnsWhenAskedAndWatchesTwoScenes) {
     play({"stage-z", keeper, {self}, running},
          {{.name = "asked", .answers = {ask, 1}, .calls = {{ask, self}, {spawn_list, self, 5}, {after, self}}},
           {.name = "not asked", .calls = {{ask, self}, {after, self}}, .holds = only()},
-          {"far room, beyond", {{in_room, 1}, {z, 12951}}, {}, {etc}, only({z, 12950})},
-          {"far room, at the limit", {{in_room, 1}, {z, 12950}}, {}, {etc}, only()},
-          {"far room, behind", {{in_room, 1}, {z, -20000}}, {}, {etc}, only()},
-          {"another room", {{in_room, 1}, {room, 1}, {z, 20000}}, {}, {etc}, only()},
+          {"far room, beyond", {{entry_flag, 1}, {z, 12951}}, {}, {etc}, only({z, 12950})},
+          {"far room, at the limit", {{entry_flag, 1}, {z, 12950}}, {}, {etc}, only()},
+          {"far room, behind", {{entry_flag, 1}, {z, -20000}}, {}, {etc}, only()},
+          {"another room", {{entry_flag, 1}, {entry_byte, 1}, {z, 20000}}, {}, {etc}, only()},
           {"outside", {z, 20000}, {}, {etc}, only()},
           {"scene moves on", {{stage, 3}, {leaving, 1}}, {}, {etc}, only({stage, 4})},
           {"scene waits", {stage, 3}, {}, {etc}, only()},
