@@ -27,8 +27,9 @@ Call ask_push_side(Ref<Swinger> self) { return resident_turn_direction(self->eve
 /// Moves the angle by the speed and the speed by the acceleration. Answers the new angle, read back before the
 /// speed's store, which lies in the delay slot of the caller's test.
 s16 sway(Ref<Swinger> self) {
+    const s16 angle_now = self->angle();
     const s16 speed = self->speed();
-    self->angle() = self->angle() + speed;
+    self->angle() = angle_now + speed;
     const s16 next = speed + self->acceleration();
     const s16 angle = self->angle();
     self->speed() = next;

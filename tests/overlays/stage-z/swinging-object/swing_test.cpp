@@ -46,7 +46,7 @@ TEST(SwingingObjectSwing, SwaysAndStops) {
            only({{angle, 15}, {speed, 3}})},
           {.name = "reads its angle back, and the next speed before the acceleration",
            .given = {{state, 1}, {angle, 10}, {speed, 5}, {next, -24}, {acceleration, -2}},
-           .accesses = {load(state), load(mem.u32(0x80109E58)), load(speed), load(angle), store(angle, 15),
+           .accesses = {load(state), load(mem.u32(0x80109E58)), load(angle), load(speed), store(angle, 15),
                         load(acceleration), load(angle), store(speed, 3), load(state), load(next), load(acceleration),
                         etc}},
           {"turns",
