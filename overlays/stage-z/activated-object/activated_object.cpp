@@ -52,7 +52,10 @@ Answer activate() {
         BLOCK(0x8012E228, 3);
         self->sub_state() = one;
         CALL(stage_objects::finish_task(notice), 0x8012E234, 9);
-        grey_object_bits = grey_object_bits | (1 << (self->variant() & 31));
+        {
+            const u8 bits = grey_object_bits;
+            grey_object_bits = bits | (1 << (self->variant() & 31));
+        }
         CALL(stage_objects::set_camera_mode(stage_objects::camera_watches, area_number.address), 0x8012E258, 17);
         burst_spot->x() = self->x();
         burst_spot->y() = self->y() - self->top() / 2;
