@@ -95,7 +95,27 @@ TEST(KindPartSetUps, BuildThreeParts) {
            {parent.s16(0x32), 6},
            {parent.s16(0x36), 7}},
           three_parts},
-         {facing(0, 0, 0, 40), facing(1, 512, 3, 43), facing(2, -512, 0, 40), facing(200, -512, 3, 43)});
+         {facing(0, 0, 0, 40),
+          facing(1, 512, 3, 43),
+          facing(2, -512, 0, 40),
+          facing(200, -512, 3, 43),
+          {.name = "reads the parent once, and each part's id before its link",
+           .given = {{variant, 0}, {a1, 0}},
+           .accesses = {etc,
+                        store(self.u16(0xBC)),
+                        load(self.u32(0x10)),
+                        load(parent.u16(0x2E)),
+                        store(self.u16(0x2E)),
+                        load(parent.u16(0x32)),
+                        store(self.u16(0x32)),
+                        load(parent.u16(0x36)),
+                        store(self.u16(0x36)),
+                        etc,
+                        store(first.u16(0x3C)),
+                        load(mem.u16(0x8013F3C2)),
+                        load(self.u32(0xC0)),
+                        {part_model, first, 12, 40},
+                        etc}}});
 }
 
 TEST(KindPartSetUps, BuildTheVariantsList) {
