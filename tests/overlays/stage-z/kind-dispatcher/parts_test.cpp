@@ -180,6 +180,9 @@ TEST(KindRise, RisesSpreadsAndEnds) {
            {},
            {{sound, 45, 8, 0}, {matrix, self}},
            only({moved, {timer, 40}, {shown, 1}})},
+          {.name = "reads the count once",
+           .given = rising + Values{timer, 41},
+           .accesses = {etc, load(timer), store(timer, 40), {sound, 45, 8, 0}, etc}},
           {"ends", rising + Values{timer, 1}, {}, {{matrix, self}}, only({moved, {timer, 0}, {life, 3}, {shown, 1}})},
           {"after", {state, 2}, {}, {{matrix, self}}, only({shown, 1})}});
     play({"stage-z-01", 0x801316C4, {self}, parts},
