@@ -129,7 +129,9 @@ TEST(Patroller, IsSpawnedAndSetUp) {
            {},
            {{jointed_model, self, 5, 0x1111, 0x8013BA14}, {motion, self, motions, 4}},
            only({placed, {self.u32(0x3C), 0x2222}})},
-          {"no parts", {}, {jointed_model, 1}, {jointed_model, motion}, only(placed)}});
+          {"no parts", {}, {jointed_model, 1}, {jointed_model, motion}, only(placed)},
+          {.name = "places itself by the kind that it stored, without reading it back",
+           .accesses = {etc, load(kind), store(kind, 2), load(mem.s16(0x8013F4B4 + 12)), etc}}});
 }
 
 TEST(Patroller, RunsItsKindInTheRoom) {
