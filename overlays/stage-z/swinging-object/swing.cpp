@@ -22,7 +22,11 @@ constexpr Table<u32> swing_steps{0x80109E54};
 constexpr u32 step_count = 5;
 constexpr s16 push_reach = 156, first_next_speed = 24, acceleration_size = 2;
 
-Call ask_push_side(Ref<Swinger> self) { return resident_turn_direction(self->event() * 16, self->heading(), 0); }
+/// The event byte is read before the heading.
+Call ask_push_side(Ref<Swinger> self) {
+    const s32 event = self->event();
+    return resident_turn_direction(event * 16, self->heading(), 0);
+}
 
 /// Moves the angle by the speed and the speed by the acceleration. Answers the new angle, read back before the
 /// speed's store, which lies in the delay slot of the caller's test.
