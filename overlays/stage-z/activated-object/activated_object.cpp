@@ -19,7 +19,14 @@ constexpr int burst_sound = 12;
 constexpr Ref<Actor> self{s0};
 constexpr Int one{s1}, in_view{v0};
 
+/// The height of the burst: the object's y is read before its height.
+s32 below_top_centre() {
+    const s32 y = self->y();
+    return y - self->top() / 2;
+}
+
 /// Drops back to idle unless the awaited item is used on it; then it activates, and ends once the actors may move.
+
 Answer activate() {
     constexpr LocalRecord<Position> burst_spot{16};
     constexpr Int step{v1};
@@ -58,7 +65,7 @@ Answer activate() {
         }
         CALL(stage_objects::set_camera_mode(stage_objects::camera_watches, area_number.address), 0x8012E258, 17);
         burst_spot->x() = self->x();
-        burst_spot->y() = self->y() - self->top() / 2;
+        burst_spot->y() = below_top_centre();
         burst_spot->z() = self->z();
         CALL(stage_objects::focus_camera_on(burst_spot), 0x8012E29C, 4);
         CALL(spawn_effect_at(burst_effect, word(burst_spot), burst_bias), 0x8012E2AC, 6);
