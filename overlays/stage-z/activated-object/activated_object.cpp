@@ -26,7 +26,6 @@ s32 below_top_centre() {
 }
 
 /// Drops back to idle unless the awaited item is used on it; then it activates, and ends once the actors may move.
-
 Answer activate() {
     constexpr LocalRecord<Position> burst_spot{16};
     constexpr Int step{v1};
