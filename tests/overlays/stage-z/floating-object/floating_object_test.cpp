@@ -48,8 +48,12 @@ TEST(FloatingObject, ReadsEachPartsAddressAfreshBeforeFillingIt) {
               .accesses = {etc, 0x8007AAE8, store(self.u32(0xC0), part(0)), etc, load(self.u32(0xC0), part(0)), etc,
                            store(part(0).s16(6), -1), etc}},
              {.name = "the part before its model",
-              .accesses = {etc, store(part(0).s16(0x3C), 4096), load(self.u32(0xC0), part(0)),
-                           load(mem.s16(0x8013F1F0)), {part_model, part(0), 12}, etc}},
+              .accesses = {etc,
+                           store(part(0).s16(0x3C), 4096),
+                           load(self.u32(0xC0), part(0)),
+                           load(mem.s16(0x8013F1F0)),
+                           {part_model, part(0), 12},
+                           etc}},
          });
 }
 
