@@ -121,13 +121,37 @@ constexpr Cursor<TriangleFace> face{t0};
 constexpr Cursor<TrianglePacket> packet{t2};
 constexpr Int packed{v1}, flags{v1};
 
+/// Which comes first of a face's words: the third texture, which stage B stores before it loads the corners, or the
+/// five corner words in the order they lie, as stage Z reads them, taking that texture from the last of them.
+enum WordOrder { texture_first, corners_in_order };
+
+/// Stage Z's loads: the last word is read once, for the third depth and the third texture.
+void load_corners_in_order() {
+    constexpr Int z0_z1{v0}, z2_uv2{v1};
+    gte::load(gte::VXY0, face->xy0());
+    z0_z1 = face->z0_z1();
+    gte::load(gte::VXY1, face->xy1());
+    gte::set(gte::VZ0, z0_z1);
+    gte::load(gte::VXY2, face->xy2());
+    z0_z1 = u32(z0_z1) >> 16;
+    z2_uv2 = face->z2_uv2();
+    gte::set(gte::VZ1, z0_z1);
+    gte::set(gte::VZ2, z2_uv2);
+    z2_uv2 = u32(z2_uv2) >> 16;
+    packet->corner(2)->texture() = z2_uv2;
+}
+
 /// Fills the packet but for its tag, and answers a Shading.
-Answer fill_packet(s32 fog_start) {
+Answer fill_packet(s32 fog_start, WordOrder order) {
     constexpr Int colour{t4}, xy0{t5}, xy1{t6}, xy2{t7};
 
     SECTION(0x8013F484) {
-        packet->corner(2)->texture() = face->z2_uv2() >> 16;
-        load_corners(face);
+        if (order == texture_first) {
+            packet->corner(2)->texture() = face->z2_uv2() >> 16;
+            load_corners(face);
+        } else {
+            load_corners_in_order();
+        }
         gte::run(gte::RTPT);
         packed = face->packed();
         colour = face->colour0();
@@ -179,7 +203,7 @@ Answer sort_packet() {
 
 Answer draw_unless_hidden() {
     SECTION(0x8013F484) {
-        RUN(0x8013F484, 0x8013F598, fill_packet(stage_b_fog_start));
+        RUN(0x8013F484, 0x8013F598, fill_packet(stage_b_fog_start, texture_first));
         if (verdict() == culled) return done();
         if (verdict() == fogged) {
             RUN(0x8013F5C0, 0x8013F5FC, is_hidden(flags));
@@ -192,7 +216,7 @@ Answer draw_unless_hidden() {
 
 Answer draw_in_near_fog() {
     SECTION(0x8013ACFC) {
-        RUN(0x8013ACFC, 0x8013AE10, fill_packet(stage_z_fog_start));
+        RUN(0x8013ACFC, 0x8013AE10, fill_packet(stage_z_fog_start, corners_in_order));
         if (verdict() != culled) RUN(0x8013AE38, 0x8013AED4, sort_packet());
         return done();
     }

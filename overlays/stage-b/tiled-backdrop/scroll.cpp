@@ -14,8 +14,12 @@ void aim_x() {
     x = ((span + screen_width) >> 1) - fixed_mul(view_heading, span);
 }
 
-/// A level view looks at the middle of the map.
-void aim_y() { y = fixed_mul(view_pitch, self->span_y()) + tile_size / 2 * self->rows(); }
+/// A level view looks at the middle of the map. The span is read before the pitch, and the rows after both.
+void aim_y() {
+    const s32 span = self->span_y();
+    const s32 pitch = view_pitch;
+    y = fixed_mul(pitch, span) + tile_size / 2 * self->rows();
+}
 
 /// Answers the wrap height.
 s32 set_up() {
@@ -39,6 +43,34 @@ s32 set_up() {
     const s32 height = self->wrap_height() = divide_by<tiles_to_a_turn>(mul(self->rows(), span_y));
     self->countdown() = 1;
     return height;
+}
+
+/// The same set-up as the stage that shows its backdrop once made ready makes it: both section lengths are read, the
+/// later one first, and each span is stored before the map's size is read back for its period.
+void set_up_reading_back() {
+    self->state() = scrolling;
+    self->ready() = false;
+    for (int i = 0; i < BackdropData::header_halves; ++i) self->header(i) = data->header(i);
+    self->columns() = data->columns();
+    self->rows() = data->rows();
+
+    const u32 tile_map_bytes = data->tile_map_bytes();
+    const u32 first_section_bytes = data->first_section_bytes();
+    self->span_x() = span_x;
+    const s32 width = divide_by<tiles_to_a_turn>(mul(span_x, self->columns()));
+    self->span_y() = span_y;
+    const s32 height = divide_by<tiles_to_a_turn>(mul(span_y, self->rows()));
+
+    const Address first_section = word(data) + BackdropData::size;
+    const Address tile_map = first_section + first_section_bytes;
+    const Address last_section = tile_map + tile_map_bytes;
+    self->last_section() = last_section;
+    self->first_section() = first_section;
+    self->tile_map() = tile_map;
+    self->last_section_cursor() = last_section;
+    self->wrap_width() = width;
+    self->wrap_height() = height;
+    self->countdown() = 1;
 }
 
 /// Stage B has a backdrop only once its fog has lifted.
@@ -103,7 +135,11 @@ Answer run(Start start) {
         BLOCK(0x80136CF8, 3);
         IF (state <= scrolling, AND(0x80136D04, 2, state == unset)) {
             BLOCK(0x80136D0C, 65);
-            set_up();
+            if (start == once_made_ready) {
+                set_up_reading_back();
+            } else {
+                set_up();
+            }
         }
         return jump_to(bare_return);
     }

@@ -19,6 +19,12 @@ constexpr int burst_sound = 12;
 constexpr Ref<Actor> self{s0};
 constexpr Int one{s1}, in_view{v0};
 
+/// The height of the burst: the object's y is read before its height.
+s32 below_top_centre() {
+    const s32 y = self->y();
+    return y - self->top() / 2;
+}
+
 /// Drops back to idle unless the awaited item is used on it; then it activates, and ends once the actors may move.
 Answer activate() {
     constexpr LocalRecord<Position> burst_spot{16};
@@ -52,10 +58,13 @@ Answer activate() {
         BLOCK(0x8012E228, 3);
         self->sub_state() = one;
         CALL(stage_objects::finish_task(notice), 0x8012E234, 9);
-        grey_object_bits = grey_object_bits | (1 << (self->variant() & 31));
+        {
+            const u8 bits = grey_object_bits;
+            grey_object_bits = bits | (1 << (self->variant() & 31));
+        }
         CALL(stage_objects::set_camera_mode(stage_objects::camera_watches, area_number.address), 0x8012E258, 17);
         burst_spot->x() = self->x();
-        burst_spot->y() = self->y() - self->top() / 2;
+        burst_spot->y() = below_top_centre();
         burst_spot->z() = self->z();
         CALL(stage_objects::focus_camera_on(burst_spot), 0x8012E29C, 4);
         CALL(spawn_effect_at(burst_effect, word(burst_spot), burst_bias), 0x8012E2AC, 6);

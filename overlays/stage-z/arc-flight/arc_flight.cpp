@@ -16,7 +16,13 @@ constexpr s32 flicker_mask = 0x3FF, flicker_centre = 511, fading_step = 136, fad
 constexpr Ref<ArcFlight> self{s0};
 constexpr Int state{v1}, random{v0}, progress{s1}, fade{v0};
 
-s32 along(Cell<s16> from, Cell<s16> to) { return from + (mul(to - from, progress) >> path_shift); }
+/// The start is read for the difference, before the end, and again for the sum.
+s32 along(Cell<s16> from, Cell<s16> to) {
+    const s32 start = from;
+    const s32 end = to;
+    const s32 offset = mul(end - start, progress) >> path_shift;
+    return from + offset;
+}
 
 void fly_along() {
     self->x() = along(self->start()->x(), self->end()->x());

@@ -35,7 +35,9 @@ Answer draw_flight() {
         if (hidden == 0) {
             BLOCK(0x8013A75C, 17);
             {
-                const s32 scaled = mul(image_scale_x, flight()->size());
+                // The scale is read before the flight's size.
+                const s32 scale = image_scale_x;
+                const s32 scaled = mul(scale, flight()->size());
                 depth_cue_level = flight()->fade();
                 image_scale_y = scaled >> size_shift;
                 image_scale_x = scaled >> size_shift;

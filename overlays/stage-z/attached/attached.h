@@ -26,6 +26,12 @@ struct Attached : Actor {
 };
 
 inline constexpr u8 attached_class = 55;
+
+/// A half of the parent's place moved by the record's offset: the parent's half is read first.
+inline u16 moved_half(Cell<s16> parent_half, Cell<u16> offset) {
+    const u16 from = parent_half;
+    return from + offset;
+}
 inline constexpr Routine behave{0x8013466C};
 
 namespace routine {

@@ -95,9 +95,9 @@ Answer follow() {
 
     SECTION(0x801346E4) {
         BLOCK(0x801346E4, 16);
-        self->x() = parent->x() + self->offset_x();
-        self->y() = parent->y() + self->offset_y();
-        self->z() = parent->z() + self->offset_z();
+        self->x() = moved_half(parent->x(), self->offset_x());
+        self->y() = moved_half(parent->y(), self->offset_y());
+        self->z() = moved_half(parent->z(), self->offset_z());
         CALL(resident_800777FC(self), 0x80134724, 2);
         if (!in_view) return done();
         BLOCK(0x8013472C, 5);

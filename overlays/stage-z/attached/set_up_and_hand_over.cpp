@@ -86,9 +86,12 @@ constexpr Int kind{s4};
 constexpr Address resident_sizes = 0x800A29CC;
 constexpr Cell<u32> shared_resource = resource_ptr_table[0], item_resource = resource_ptr_table[10];
 
+/// The descriptor's words are read from the last argument back.
 Call build_model() {
-    return attach_jointed_model(self, descriptor->parts(), resource_ptr_table[descriptor->model_slot()],
-                                descriptor->table());
+    const u32 table = descriptor->table();
+    const u32 model = resource_ptr_table[descriptor->model_slot()];
+    const u32 parts = descriptor->parts();
+    return attach_jointed_model(self, parts, model, table);
 }
 
 void copy_parent_place() { copy_parent_place(parent, t0, t1, t2); }
@@ -288,9 +291,9 @@ Answer hand_over() {
         {
             const Ptr<Attached> parent{word(record->parent())};
             record->state_word() = 0;
-            record->x() = parent->x() + record->offset_x();
-            record->y() = parent->y() + record->offset_y();
-            record->z() = parent->z() + record->offset_z();
+            record->x() = moved_half(parent->x(), record->offset_x());
+            record->y() = moved_half(parent->y(), record->offset_y());
+            record->z() = moved_half(parent->z(), record->offset_z());
             record->roll() = 0;
             record->zone() = parent->zone();
         }

@@ -42,6 +42,13 @@ void fill_tint(s32 outer, s32 middle) {
     tint->second() = middle;
 }
 
+/// The flash pass's tint: its level is read before its tint.
+void fill_flash_tint() {
+    const s32 level = self->flash_level();
+    const s32 outer = self->flash_tint();
+    fill_tint(outer, level);
+}
+
 /// Each copy a quarter turn on from the last, so the spin ends a whole turn further. Blocks 3, 5, 7; last at 0x20.
 Answer draw_four_quarters(Address model) {
     SECTION(0) {
@@ -100,6 +107,13 @@ void hang_bar(s32 x, s32 y, s32 z) {
     for (int i = 0; i < bar_points; ++i) set_point(points[i], x, y + i * bar_step, z);
 }
 
+/// The bar at its x, below the column's y by its height: the column's z is read before its y.
+void hang_bar_below_column(s32 x, s32 height) {
+    const s32 z = u16(self->z()) + times_radius(v0);
+    const s32 y = u16(self->y()) + height;
+    hang_bar(x, y, z);
+}
+
 constexpr u32 middle_shade_mask = gpu::grey(0x7F), end_shade_mask = gpu::grey(0x3F);
 
 /// Each point of the bar half as bright as the one before it; the fourth colour keeps the template's.
@@ -125,7 +139,7 @@ Answer draw_bar() {
         CALL(resident_cos(angle), 0x80139850, 11);
         bar_x = u16(self->x()) + times_radius(v0);
         CALL(resident_sin(angle), 0x8013987C, 25);
-        hang_bar(bar_x, u16(self->y()) + height, u16(self->z()) + times_radius(v0));
+        hang_bar_below_column(bar_x, height);
         load_point(points[0]);
         CALL(project_effect_point(bar_depth_bias), 0x801398E0, 2);
         if (hidden) return done();
@@ -155,7 +169,7 @@ Answer draw_column() {
         fade_toward_black();
         if (self->flash_level() > 0) {
             BLOCK(0x80139598, 11);
-            fill_tint(self->flash_tint(), self->flash_level());
+            fill_flash_tint();
             depth_cue_level = self->flash_fade();
             RUN(0x801395C4, 0x801395E4, draw_four_quarters(flash_model));
         }

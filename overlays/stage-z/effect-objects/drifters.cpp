@@ -41,12 +41,18 @@ constexpr s32 frames = 16, depth_offset = -60, spin_step = 256, slowing_shift = 
 constexpr Ref<RisingDrifter> self{s0};
 constexpr Int angle{s1};
 
+/// Each step is read once, after the coordinate that it moves: the place moves by it, and then it slows by an eighth
+/// of itself.
 void drift() {
     self->spin() += spin_step;
-    self->z() += self->step_z();
-    self->y() += self->step_y();
-    self->step_z() -= self->step_z() >> slowing_shift;
-    self->step_y() -= self->step_y() >> slowing_shift;
+    const s16 z = self->z();
+    const s32 along_z = self->step_z();
+    self->z() = z + along_z;
+    const s16 y = self->y();
+    const s32 along_y = self->step_y();
+    self->y() = y + along_y;
+    self->step_z() = along_z - (along_z >> slowing_shift);
+    self->step_y() = along_y - (along_y >> slowing_shift);
     self->turn() += spin_step;
 }
 
@@ -132,7 +138,13 @@ constexpr s32 frames = 64, depth_offset = -4, speed_mask = 3, swell_step = 64;
 constexpr u32 middle_level = 0x1000;  // the green level of 16 between the two that swell
 
 constexpr Ref<LevelDrifter> self{s0};
-constexpr Int angle{s1}, speed{s2}, swell{v0};
+constexpr Int angle{s1}, speed{s2}, swell{v0}, phase{v1};
+
+/// A coordinate moved by its step: the coordinate is read first.
+void move_by(Cell<s16> coordinate, Cell<s16> step) {
+    const s16 from = coordinate;
+    coordinate = from + step;
+}
 
 /// Levels k, 16, k for k of 1 to 17 as the sine rises.
 void set_levels() {
@@ -182,10 +194,12 @@ Answer level_drifter() {
             goto done;
         }
         BLOCK(0x80137B50, 13);
-        self->x() += self->step_x();
-        self->swell_phase() += swell_step;
-        self->z() += self->step_z();
-        CALL(resident_sin(self->swell_phase() >> 2), 0x80137B84, 10);
+        move_by(self->x(), self->step_x());
+        phase = self->swell_phase() + swell_step;
+        self->swell_phase() = phase;
+        move_by(self->z(), self->step_z());
+        // The sine takes the phase as it was stored, not read back.
+        CALL(resident_sin(u32(phase) >> 2), 0x80137B84, 10);
         set_levels();
         CALL(test_effect_visibility(self), 0x80137BAC, 2);
         goto done;

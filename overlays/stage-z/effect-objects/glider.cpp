@@ -62,7 +62,12 @@ void set_up() {
 }
 
 /// One sixteenth of the way; the shift rounds toward minus infinity, so an uneven path ends a little off.
-s32 step_along(Cell<s16> to, Cell<s16> from) { return (to - from) >> step_shift; }
+/// The end is read before the start.
+s32 step_along(Cell<s16> to, Cell<s16> from) {
+    const s32 end = to;
+    const s32 start = from;
+    return (end - start) >> step_shift;
+}
 
 void glide() {
     self->x() += step_along(path->to()->x(), path->from()->x());

@@ -18,8 +18,20 @@ struct ModelActor : EffectActor {
 
 constexpr s32 copies = 4, quarter_turn = 1024;
 
+/// The model's fields are read in the order of the arguments.
 Call draw_own_model(Ptr<ModelActor> self) {
-    return draw_effect_model(self->model(), self->palette_step(), self->draw_bias(), self->look());
+    const u32 model = self->model();
+    const u16 palette_step = self->palette_step();
+    const s16 bias = self->draw_bias();
+    const u8 look = self->look();
+    return draw_effect_model(model, palette_step, bias, look);
+}
+
+/// A copy of the model: its depth bias is read before the model.
+Call draw_copy(Ptr<ModelActor> self) {
+    const s16 bias = self->draw_bias();
+    const u32 model = self->model();
+    return draw_effect_model(model, bias);
 }
 
 /// Both pairs keep the record in s0.
@@ -69,7 +81,7 @@ Answer draw_quarter_copies() {
         do {
             JOIN(0x8013A0B4, 3);
             CALL(resident_80031AC4(self->position(), self->levels().address, self->rotation()), 0x8013A0C0, 5);
-            CALL(draw_effect_model(self->model(), self->draw_bias()), 0x8013A0D4, 7);
+            CALL(draw_copy(self), 0x8013A0D4, 7);
             self->copy_turn() += quarter_turn;
             pass = pass + 1;
         } while (pass < copies);

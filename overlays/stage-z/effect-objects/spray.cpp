@@ -49,10 +49,13 @@ void throw_particle() {
     particle->z() = origin_z + throw_z;
 }
 
+/// The rise is read once: it moves the particle, and then the pull takes from it.
 void move_particle() {
     particle->x() += motion()->step_x();
-    particle->y() += motion()->step_y();
-    motion()->step_y() -= pull;
+    const u16 y = particle->y();
+    const u16 rise = motion()->step_y();
+    particle->y() = y + rise;
+    motion()->step_y() = rise - pull;
     particle->z() += motion()->step_z();
 }
 

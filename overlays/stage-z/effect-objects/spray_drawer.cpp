@@ -19,6 +19,12 @@ constexpr Int pass{s2}, angle_address{s0}, hidden{v0}, wave{v0};
 Cell<s16> angle() { return at<s16>(angle_address); }
 Cell<s16> particle_size() { return at<s16>(word(angle_address) - size_behind_angle); }
 
+/// The scale is read before the particle's size.
+s32 scaled_by_size() {
+    const s32 scale = image_scale_x;
+    return mul(scale, particle_size()) >> size_shift;
+}
+
 Answer draw_spray() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
 
@@ -40,7 +46,7 @@ Answer draw_spray() {
             CALL(project_effect_point(self->draw_bias()), 0x8013A320, 2);
             if (hidden == 0) {
                 BLOCK(0x8013A328, 9);
-                image_scale_x = mul(image_scale_x, particle_size()) >> size_shift;
+                image_scale_x = scaled_by_size();
                 CALL(resident_sin(angle()), 0x8013A34C, 6);
                 image_scale_y = word(image_scale_x) + 2 * word(wave);
                 CALL(resident_cos(angle()), 0x8013A364, 7);

@@ -125,7 +125,9 @@ Answer work_out_travel(Int now) {
         JOIN(0x8012D1D0, 10);
         {
             const u32 entry = now > 5 ? 5 : u32(now);
-            self->timer() = mul(Cell<u16>{level_factors + 4 * entry}, self->travel_frames());
+            const u16 factor = Cell<u16>{level_factors + 4 * entry};
+            const u16 frames_each_way = self->travel_frames();
+            self->timer() = mul(factor, frames_each_way);
         }
         return done();
     }
@@ -237,7 +239,10 @@ Answer behave() {
                 link->part()->scale_x() = 4096;
                 link->part()->scale_y() = 4096;
                 link->part()->scale_z() = 4096;
-                CALL(set_part_model(link->part(), part_bank, Cell<s16>{u32(setup) + 8}), 0x8012D4B0, 8);
+                a0 = link->part();
+                a1 = part_bank;
+                a2 = Cell<s16>{u32(setup) + 8};
+                CALL(set_part_model(), 0x8012D4B0, 8);
                 link->part()->draw_mode() = part_draw_mode;
                 made = made + 1;
                 setup = setup + part_setup_size;

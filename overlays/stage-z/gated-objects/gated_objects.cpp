@@ -82,6 +82,12 @@ Answer prepare_drop() {
     }
 }
 
+/// True once the drop has gone past its rest place: the rest place is read first.
+bool passed_rest() {
+    const s16 rest = self->rest_y();
+    return rest < self->y();
+}
+
 /// Waits for its bit, then falls until it passes its place, where it stops and tells the others.
 Answer drop() {
     constexpr Int phase{v1};
@@ -113,7 +119,7 @@ Answer drop() {
     move:
         BLOCK(0x80133730, 12);
         self->fine_y() += self->drop_speed() << 8;
-        if (self->rest_y() < self->y()) {
+        if (passed_rest()) {
             BLOCK(0x80133760, 12);
             self->y() = self->rest_y();
             ++self->state();

@@ -85,6 +85,22 @@ bool grow_part() {
     return height >= full_height;
 }
 
+/// Counts the step, then reads the cursor: true once the part has had two steps for each part before it.
+bool grown_for_next_part() {
+    const s16 steps = ++self->counter();
+    return steps >= 2 * self->part_cursor();
+}
+
+/// A step along the record's part words.
+struct PartLink : Record {
+    static constexpr u32 size = 4;
+    FIELD(Ptr<Part>, part, 0xC0)
+};
+
+// The part being let go: its word's place is worked out once, and the word is read afresh for every use.
+constexpr Cursor<PartLink> released{s1};
+Cell<Ptr<Part>> released_part() { return released->part(); }
+
 Answer follow() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
     constexpr Ref<MainActor> leader{s3};
@@ -147,7 +163,7 @@ Answer follow() {
                 self->part(self->part_cursor() - 1)->scale_y() = full_height;
             }
             JOIN(0x8012E5D4, 10);
-            if (++self->counter() >= 2 * self->part_cursor()) {
+            if (grown_for_next_part()) {
                 BLOCK(0x8012E5FC, 8);
                 self->part(self->part_cursor() - 1)->scale_y() = full_height;
                 CALL(make_part(self, self->part_cursor()), 0x8012E61C, 8);
@@ -198,9 +214,10 @@ Answer follow() {
     let_go:
         BLOCK(0x8012E730, 3);
         CALL(play_sound(release_sound, release_pitch, release_volume), 0x8012E73C, 10);
+        released = word(self) + 4 * (self->part_cursor() - 1);
         // A part whose record could not be made has a word of 0: there is nothing to break up or give back.
-        if (!self->part(self->part_cursor() - 1)) goto push;
-        CALL(resident_800270F8(self->part(self->part_cursor() - 1)->model()), 0x8012E764, 2);
+        if (!released_part()) goto push;
+        CALL(resident_800270F8(released_part()->model()), 0x8012E764, 2);
         fragment_count = v0;
         if (fragment_count <= 0) goto push;
         BLOCK(0x8012E76C, 2);
@@ -210,16 +227,13 @@ Answer follow() {
             CALL(resident_8007B26C(), 0x8012E77C, 3);
             if (piece) {
                 BLOCK(0x8012E788, 23);
-                {
-                    const Ptr<Part> part = self->part(self->part_cursor() - 1);
-                    piece->visible() = 1;
-                    piece->scale() = fragment_scale;
-                    piece->number() = fragment;
-                    piece->position()->x() = part->x();
-                    piece->position()->y() = part->y();
-                    piece->position()->z() = part->z();
-                    a1 = part->model();
-                }
+                piece->visible() = 1;
+                piece->scale() = fragment_scale;
+                piece->number() = fragment;
+                piece->position()->x() = released_part()->x();
+                piece->position()->y() = released_part()->y();
+                piece->position()->z() = released_part()->z();
+                a1 = released_part()->model();
                 CALL(resident_80027058(piece, a1, fragment), 0x8012E7E4);
             }
             BLOCK(0x8012E7E4, 4);
@@ -230,10 +244,10 @@ Answer follow() {
     push:
         BLOCK(0x8012E7F8, 19);
         one = 1;
-        if (self->part(self->part_cursor() - 1)) {
+        if (released_part()) {
             ++object_stack_count;
             const Address top = object_stack_ptr -= 4;
-            at<u32>(top) = self->part(self->part_cursor() - 1);
+            at<u32>(top) = released_part();
         }
         --self->part_cursor();
         --self->parts_held();

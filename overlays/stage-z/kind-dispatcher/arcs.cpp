@@ -66,14 +66,15 @@ Answer arc_with_parts() {
 Answer arc_forward() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<KindObject> self{a2};
-    constexpr Int variant{v1}, side_speed{v0};
+    constexpr Int stage{v1}, variant{v1}, side_speed{v0};
     constexpr int flight_frames = 20, launch_speed = -4096, high_launch_speed = -8192, pull = 512;
     constexpr int side_step = 2048, drift = 8;
 
     ROUTINE(0x801322E0, 7) {
         frame.open();
         self = a0;
-        if (self->sub_state() == launching) {
+        stage = self->sub_state();
+        if (stage == launching) {
             BLOCK(0x8013230C, 4);
             variant = self->kind_variant();
             side_speed = -side_step;
@@ -109,7 +110,7 @@ Answer arc_forward() {
             ++self->sub_state();
         } else {
             BLOCK(0x801322FC, 2);
-            if (self->sub_state() == flying) {
+            if (stage == flying) {
                 BLOCK(0x80132394, 7);
                 if (u16(--self->timer()) == 0) {
                     BLOCK(0x801323B0, 1);

@@ -107,13 +107,16 @@ Answer run_frame_step() {
 
 /// A part of a parent takes the parent with it.
 Answer release() {
+    constexpr Ref<Actor> parent{v0};
+
     SECTION(0x801326B8) {
         BLOCK(0x801326B8, 4);
         if (self->object_kind() == part_of_parent_kind) {
             BLOCK(0x801326C8, 4);
-            if (self->parent()) {
+            parent = self->parent();
+            if (parent) {
                 BLOCK(0x801326D8, 1);
-                self->parent()->main_state() = Life::released;
+                parent->main_state() = Life::released;
             }
         }
         JOIN(0x801326DC, 2);

@@ -87,7 +87,7 @@ Answer emit_for_a_phase() {
 /// Sparks while the area's flags allow them; smoke and sparks between two of its scenes.
 Answer give_off_sparks() {
     constexpr LocalRecord<Position> point{16};
-    constexpr Int stage{v1};
+    constexpr Int stage{v1}, screen_flags{v1};
     enum Stage : u8 { sparking, smoking };
 
     SECTION(0x80132000) {
@@ -110,9 +110,10 @@ Answer give_off_sparks() {
                 }
             }
             BLOCK(0x80132088, 5);
-            if (area_screen_flags != 2) {
+            screen_flags = area_screen_flags;
+            if (screen_flags != 2) {
                 BLOCK(0x8013209C, 2);
-                if (area_screen_flags != 1) return done();
+                if (screen_flags != 1) return done();
             }
             BLOCK(0x801320A4, 5);
             ++self->step();

@@ -81,7 +81,11 @@ void place_doubled_part() {
 }
 
 Call take_part() { return allocate_part_record(); }
-Call give_model() { return set_part_model(link->part(), part_bank, entry->id()); }
+/// The part's id is read before its link.
+Call give_model() {
+    const s16 id = entry->id();
+    return set_part_model(link->part(), part_bank, id);
+}
 
 /// Three parts from the first entries of the part table, at their offsets.
 Answer set_up_three_parts() {
@@ -200,9 +204,12 @@ Answer set_up_parts_from() {
         self->scale_x() = unit_scale;
         self->scale_y() = unit_scale;
         self->scale_z() = unit_scale;
-        self->x() = u16(self->parent()->x());
-        self->y() = u16(self->parent()->y());
-        self->z() = u16(self->parent()->z());
+        {
+            const Ptr<Actor> parent = self->parent();
+            self->x() = u16(parent->x());
+            self->y() = u16(parent->y());
+            self->z() = u16(parent->z());
+        }
         if (self->part_count() == 0) goto finish;
         BLOCK(0x801315E4, 4);
         start_parts();

@@ -38,8 +38,14 @@ void rise_and_turn_parts() {
     self->part(1)->roll() -= side_spin;
 }
 
+/// The count of frames left, as the count-down leaves it for the tests after it.
+constexpr Int frames_left{v0};
+
 /// Counts a frame off; true when the count comes to `last`.
-bool count_down(s16 last) { return s16(--self->timer()) == last; }
+bool count_down(s16 last) {
+    frames_left = s16(--self->timer());
+    return frames_left == last;
+}
 
 Answer rise_and_spread() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -63,7 +69,7 @@ Answer rise_and_spread() {
                     self->main_state() = Life::released;
                 } else {
                     BLOCK(0x801314EC, 2);
-                    if (s16(self->timer()) == whoosh_at) {
+                    if (frames_left == whoosh_at) {
                         BLOCK(0x801314F4, 3);
                         CALL(play_sound(whoosh, whoosh_pitch, 0), 0x80131500);
                     }

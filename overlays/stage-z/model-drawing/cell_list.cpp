@@ -26,6 +26,8 @@ constexpr Ref<CellList> list{s4};
 Answer list_cells_in_view() {
     constexpr Frame frame{64, 40, s4, ra, s3, s2, s1, s0};
     constexpr Int angle{s3}, tilt{s1}, tilted_x{s0}, sine{v0}, cosine{v0}, entrance{v1};
+    // The view's heading is read once and kept for every angle of the wedge.
+    constexpr Int heading{s2};
     constexpr Ref<GridModel> grid{v0};
 
     ROUTINE(0x80136488, 13) {
@@ -44,14 +46,15 @@ Answer list_cells_in_view() {
         take_sizes(list, grid);
         wedge_depth = depth;
         wedge_half_angle = half_angle;
-        angle = (view_direction() - half_angle) & angle_mask;
+        heading = view_heading;
+        angle = (-heading - half_angle) & angle_mask;
         apex->x() = view_origin->x();
         apex->z() = view_origin->z();
         CALL(resident_sin(angle), 0x80136540, 10);
         left_corner->x() = apex->x() + fixed_mul(sine, wedge_depth);
         CALL(resident_cos(angle), 0x80136568, 15);
         left_corner->z() = apex->z() + fixed_mul(cosine, wedge_depth);
-        angle = (view_direction() + wedge_half_angle) & angle_mask;
+        angle = (wedge_half_angle - heading) & angle_mask;
         CALL(resident_sin(angle), 0x801365A4, 10);
         right_corner->x() = apex->x() + fixed_mul(sine, wedge_depth);
         CALL(resident_cos(angle), 0x801365CC, 10);
@@ -64,9 +67,9 @@ Answer list_cells_in_view() {
             tilt = -tilt;
         }
         JOIN(0x80136604, 2);
-        CALL(resident_sin(view_direction()), 0x8013660C, 7);
+        CALL(resident_sin(-heading), 0x8013660C, 7);
         tilted_x = fixed_mul(sine, tilt);
-        CALL(resident_cos(view_direction()), 0x80136628, 80);
+        CALL(resident_cos(-heading), 0x80136628, 80);
         finish_wedge(tilted_x, fixed_mul(cosine, tilt));
         list->count() = 0;
         CALL(cover_triangle(list, apex, left_corner, right_corner), 0x80136768, 8);

@@ -114,11 +114,14 @@ Answer draw_listed_cells() {
 
 }  // namespace ground
 
+/// Each of the actor's halves is read before the reference's; its y is read once and left in a3.
 Call measure_distance(Ptr<Actor> actor) {
-    const s32 dx = actor->x() - ref_position->x();
-    const s32 dy = actor->y() - ref_position->y();
-    const s32 dz = actor->z() - ref_position->z();
+    const s32 x = actor->x();
+    const s32 dx = x - ref_position->x();
     a3 = actor->y();
+    const s32 dy = s32(a3) - ref_position->y();
+    const s32 z = actor->z();
+    const s32 dz = z - ref_position->z();
     return vector_length_3d(dx, dy, dz);
 }
 

@@ -97,6 +97,13 @@ Answer pick_rule() {
     }
 }
 
+/// Stores the squeezed depth and tests the value that it stored: whether it names a slot.
+bool squeezed_to_slot() {
+    const s32 depth = compress_depth(poly_depth_word);
+    poly_depth_word = depth;
+    return u32(depth - nearest_slot) < u32(farthest_slot + 1 - nearest_slot);
+}
+
 /// The depth becomes a slot, 10 nearer for a biased face; false when it has none: RUN(first, first + 0x68, ...).
 Answer squeeze_depth(Int flags, u32 length) {
     SECTION(0) {
@@ -106,8 +113,7 @@ Answer squeeze_depth(Int flags, u32 length) {
             poly_depth_word = nearest_depth;
         }
         JOIN(0x1C, 11);
-        poly_depth_word = compress_depth(poly_depth_word);
-        if (u32(poly_depth_word - nearest_slot) >= u32(farthest_slot + 1 - nearest_slot)) {
+        if (!squeezed_to_slot()) {
             BLOCK(0x48, 1);
             poly_depth_word = -1;
         }

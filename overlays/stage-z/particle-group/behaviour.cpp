@@ -18,7 +18,9 @@ constexpr Int left{s1}, centre_y{s2}, centre_z{s3}, state{v1}, random{v0}, count
 void start_seeding() {
     self->countdown() = lifetime;
     centre_y = view_origin->y();
-    centre_z = (mul(lean, view_matrix->element(2, 2)) >> lean_shift) + view_origin->z();
+    // The view's z is read before the matrix element that leans it.
+    const s32 z = view_origin->z();
+    centre_z = (mul(lean, view_matrix->element(2, 2)) >> lean_shift) + z;
     particle = self->particles().address;
     left = particle_count;
 }

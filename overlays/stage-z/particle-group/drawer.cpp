@@ -39,6 +39,20 @@ void start_particles(Ptr<ParticleGroup> group) {
     left = particle_count;
 }
 
+/// The cosine's share of the depth: the shift is read before the base.
+s32 depth_of_wave() {
+    const u8 shift = particle->z_shift();
+    return (wave >> (shift & 31)) + particle->base_z();
+}
+
+/// The far colour of the particle's row: its blue, green and red are read in that order.
+void take_row_tint() {
+    const u32 blue = tint->blue();
+    const u32 green = tint->green();
+    const u32 red = tint->red();
+    set_far_colour(red << tint_shift, green << tint_shift, blue << tint_shift);
+}
+
 void set_scale() {
     scale->x() = (wave >> scale_shift) + least_scale;
     scale->y() = 0;
@@ -61,7 +75,7 @@ Answer draw_group() {
             JOIN(0x80138FA0, 5);
             angle = particle->phase() * phase_to_angle;
             CALL(resident_cos(angle), 0x80138FB4, 4);
-            z = (wave >> (particle->z_shift() & 31)) + particle->base_z();
+            z = depth_of_wave();
             CALL(resident_sin(angle), 0x80138FC4, 8);
             // The height takes the sine's size only, so a particle never dips below its base.
             height = wave >> (particle->y_shift() & 31);
@@ -75,7 +89,7 @@ Answer draw_group() {
             point->z() = z;
             CALL(resident_cos(angle), 0x80139000, 23);
             set_scale();
-            set_far_colour(tint->red() << tint_shift, tint->green() << tint_shift, tint->blue() << tint_shift);
+            take_row_tint();
             depth_cue_level = depth_cue;
             CALL(resident_80031D24(point, own_tint_block.cell().address, scale), 0x8013905C, 6);
             CALL(draw_effect_model(particle_model), 0x80139074, 6);

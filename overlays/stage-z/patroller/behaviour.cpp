@@ -38,7 +38,7 @@ Answer spawn() {
 constexpr Ref<Patroller> self{s0};
 
 Answer set_up() {
-    constexpr Int refused{v0};
+    constexpr Int refused{v0}, kind{v0};
 
     SECTION(0x80133448) {
         BLOCK(0x80133448, 7);
@@ -48,9 +48,11 @@ Answer set_up() {
             self->resource() = animation;
         }
         JOIN(0x80133478, 21);
-        self->kind_byte() = self->kind_byte() - kind_offset;
+        // The kind is taken as it is stored, not read back.
+        kind = u8(self->kind_byte() - kind_offset);
+        self->kind_byte() = kind;
         {
-            const Ptr<StartPosition> start = start_positions[self->kind_byte()];
+            const Ptr<StartPosition> start = start_positions[kind];
             self->x() = start->x();
             self->y() = start->y();
             self->z() = start->z();

@@ -14,6 +14,13 @@ bool shuttles_may_go() { return !(main_actor->status() & shuttles_held); }
 
 enum IdleState : u8 { choosing, waiting, turning_round, hopping_up };
 
+/// A turn toward the drawn heading: its step is read before its goal.
+Call turn_to_goal(Ptr<Patroller> self) {
+    const u8 step = self->turn_step();
+    const u8 goal = self->turn_goal();
+    return turn_actor_toward(self, goal << 4, step);
+}
+
 Answer idle() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Patroller> self{s0};
@@ -67,7 +74,7 @@ Answer idle() {
         }
         WHEN(turning_round) {
             BLOCK(0x80132D40, 5);
-            CALL(turn_actor_toward(self, self->turn_goal() << 4, self->turn_step()), 0x80132D54, 2);
+            CALL(turn_to_goal(self), 0x80132D54, 2);
             if (turned) {
                 BLOCK(0x80132D5C, 2);
                 self->state() = choosing;
@@ -102,6 +109,15 @@ bool viewer_in_band() {
 
 constexpr int turn_step = 256;
 
+/// The heading from the record toward the viewer: the x halves are read before the z halves.
+Call heading_to_viewer(Ptr<Patroller> self) {
+    const s32 viewer_x = ref_position->x();
+    const s32 own_x = self->x();
+    const s32 own_z = self->z();
+    const s32 viewer_z = ref_position->z();
+    return resident_atan2(own_z - viewer_z, viewer_x - own_x);
+}
+
 /// The kind that goes when the viewer comes into a band of x, and comes back once it has been away for a while.
 Answer shuttle_on_leave() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -135,7 +151,7 @@ Answer shuttle_on_leave() {
         }
         WHEN(staying) {
             BLOCK(0x801331D0, 9);
-            CALL(resident_atan2(self->z() - ref_position->z(), ref_position->x() - self->x()), 0x801331F4, 4);
+            CALL(heading_to_viewer(self), 0x801331F4, 4);
             CALL(turn_actor_toward(self, v0 & angle_mask, turn_step), 0x80133204, 6);
             if (viewer_in_band()) {
                 self->count() = 0;

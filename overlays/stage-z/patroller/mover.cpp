@@ -13,8 +13,25 @@ constexpr Table<u32> steps{0x80109FDC};
 constexpr Ref<Patroller> self{s0};
 constexpr Int target_z{s1}, target_x{s2}, flags{s3}, answer{v0}, next_step{v0};
 
-/// The heading from the record toward a point, as resident_atan2 takes it.
-Call heading_to(s32 x, s32 z) { return resident_atan2(self->z() - z, x - self->x()); }
+/// The heading from the record toward a point, as resident_atan2 takes it: the record's x is read before its z.
+Call heading_to(s32 x, s32 z) {
+    const s32 own_x = self->x();
+    const s32 own_z = self->z();
+    return resident_atan2(own_z - z, x - own_x);
+}
+
+/// The viewer's z is read before its x.
+Call heading_to_viewer() {
+    const s32 viewer_z = ref_position->z();
+    const s32 viewer_x = ref_position->x();
+    return heading_to(viewer_x, viewer_z);
+}
+
+/// A step along one axis: the axis's share of a unit of speed, read before the speed.
+s32 step_along(Cell<s16> share) {
+    const s32 part = share;
+    return mul(part, self->speed());
+}
 
 bool arrived(bool from_above, s16 place, s16 target) { return from_above ? target >= place : place >= target; }
 
@@ -85,8 +102,8 @@ Answer walk_to_target() {
                 CALL(play_sound(step_sound, 0, sound_volume), 0x80132FBC);
             }
             BLOCK(0x80132FBC, 18);
-            self->fine_x() += mul(self->motion_x(), self->speed());
-            self->fine_z() += mul(self->motion_z(), self->speed());
+            self->fine_x() += step_along(self->motion_x());
+            self->fine_z() += step_along(self->motion_z());
             if (flags & Leg::along_z) {
                 BLOCK(0x80133004, 3);
                 if (!(flags & Leg::arrive_from_above)) {
@@ -118,7 +135,7 @@ Answer walk_to_target() {
             self->x() = target_x;
             self->z() = target_z;
             CALL(play_motion(self, turning), 0x80133090, 9);
-            CALL(heading_to(ref_position->x(), ref_position->z()), 0x801330B4, 6);
+            CALL(heading_to_viewer(), 0x801330B4, 6);
             self->goal_heading() = v0 & angle_mask;
             next_step = self->sub_state() + 1;
             goto store_step;

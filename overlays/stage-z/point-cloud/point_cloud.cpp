@@ -36,6 +36,14 @@ s32 next_number() {
 /// 63 to 190, in 1/256.
 s32 next_size() { return (next_number() & 0x7F) + 63; }
 
+/// The pass's image: its frames are read before its word.
+Call draw_chosen_image() {
+    const s32 which = pass & 1;
+    const u32 frames = image_frames[which];
+    const u32 texture = image_words[which];
+    return draw_image(frames, texture, a2, image_scale_y.address);
+}
+
 Answer draw_point_cloud() {
     constexpr Frame frame{104, 64, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
 
@@ -78,10 +86,7 @@ Answer draw_point_cloud() {
                     a2 = mul(scale, size_x);
                 }
                 image_scale_x = s32(a2) >> scale_shift;
-                {
-                    const s32 which = pass & 1;
-                    CALL(draw_image(image_frames[which], image_words[which], a2, image_scale_y.address), 0x80139DEC);
-                }
+                CALL(draw_chosen_image(), 0x80139DEC);
             }
             BLOCK(0x80139DEC, 4);
             pass = pass + 1;

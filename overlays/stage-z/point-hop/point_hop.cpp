@@ -100,8 +100,23 @@ constexpr Ref<PointHop> self{s0};
 constexpr Ref<HopParent> parent{s1};
 constexpr Ref<HopPoint> start{s2}, target{s3};
 
-/// A difference of two coordinates, cut to 16 bits.
-s32 gap(u32 to, u32 from) { return s16(to - from); }
+/// A difference of two coordinates, cut to 16 bits; the one subtracted is read first.
+s32 gap(Cell<u16> to, Cell<u16> from) {
+    const u32 subtracted = from;
+    const u32 taken = to;
+    return s16(taken - subtracted);
+}
+s32 gap(Cell<u16> to, Cell<s16> from) {
+    const u32 subtracted = u16(from);
+    const u32 taken = to;
+    return s16(taken - subtracted);
+}
+
+/// A step along one axis: the axis's share of a unit of speed, read before the speed.
+s32 step_along(Cell<s16> share) {
+    const s32 part = share;
+    return mul(part, self->speed());
+}
 
 Answer set_off() {
     constexpr Int angle{s4}, distance{s4}, dividend{v1}, divisor{a1};
@@ -150,10 +165,10 @@ Answer travel() {
     SECTION(0x80133BAC) {
         BLOCK(0x80133BAC, 2);
         CALL(test_visibility(self), 0x80133BB4, 33);
-        self->fine_x() += mul(self->step_x(), self->speed());
-        self->fine_z() += mul(self->step_z(), self->speed());
-        dx = gap(target->x(), u16(self->x()));
-        dz = gap(target->z(), u16(self->z()));
+        self->fine_x() += step_along(self->step_x());
+        self->fine_z() += step_along(self->step_z());
+        dx = gap(target->x(), self->x());
+        dz = gap(target->z(), self->z());
         {
             const s32 dx2 = mul(dx, dx);
             a0 = dx2 + mul(dz, dz);
@@ -165,7 +180,8 @@ Answer travel() {
         divisor = self->start_distance();
         RUN(0x80133C4C, 0x80133C64, checked_divide(dividend, divisor));
         JOIN(0x80133C68, 8);
-        angle = mul(quotient(), self->start_distance() - s4);
+        // The start distance is the divisor, read once.
+        angle = mul(quotient(), divisor - s4);
         CALL(resident_sin(angle), 0x80133C88, 8);
         self->y() = target->y() - (s32(v0) >> 4);
         if (parent->countdown() == 0) {

@@ -16,16 +16,19 @@ constexpr Int variant{v1};
 constexpr s32 paired_model = 84, turned_model = 42;
 
 /// The first record of its kind takes sub-type 0 and sets its bit; every later one takes 1. The test runs in the
-/// caller's block.
+/// caller's block, and the byte that it reads is the one written back.
 Answer claim_sub_type(u8 bit) {
+    constexpr Int claims{v1};
+
     SECTION(0) {
-        if (entry_bits & bit) {
+        claims = entry_bits;
+        if (claims & bit) {
             BLOCK(0x00, 3);
             self->selector() = 1;
             return done();
         }
         BLOCK(0x0C, 4);
-        entry_bits |= bit;
+        entry_bits = claims | bit;
         self->selector() = 0;
         return done();
     }

@@ -52,8 +52,9 @@ Answer hold_throw_and_land() {
     fly:
         BLOCK(0x80130020, 17);
         {
-            const s16 drift = self->motion_x(), rise = self->vertical_speed();
+            const s16 drift = self->motion_x();
             self->fine_x() += drift << 8;
+            const s16 rise = self->vertical_speed();
             self->fine_y() += rise << 8;
             self->vertical_speed() = rise + self->fall_speed();
         }

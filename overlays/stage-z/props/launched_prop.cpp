@@ -122,8 +122,10 @@ Answer fly() {
         CALL(stage_objects::perform_move(self, 1), 0x20, 13);
         rise = self->vertical_speed();
         {
+            // the speed is read again, as a u16, for the sum
             const s32 y = self->fine_y() + (rise << 8);
-            speed = s16(rise + self->fall_speed());
+            const u16 old_speed = self->vertical_speed();
+            speed = s16(old_speed + self->fall_speed());
             self->vertical_speed() = speed;
             self->fine_y() = y;
         }
@@ -226,8 +228,9 @@ Answer fly_and_bounce() {
             BLOCK(0x8012F424, 4);
             if (self->speed() >= 0) {
                 BLOCK(0x8012F434, 5);
+                v0 = self->z() < reversing_below_z;
                 v1 = 0 - u16(self->speed());
-                if (self->z() < reversing_below_z) {
+                if (v0) {
                     BLOCK(0x8012F448, 1);
                     self->speed() = v1;
                 }

@@ -11,6 +11,12 @@ constexpr u8 effects_until_step = 18;  // of scene_stage
 constexpr s32 effect_bias = -20;
 constexpr s32 first_effect = 1537, second_effect = 1545, third_effect = 1547;
 
+/// The frame counter is read before the mask.
+bool frame_bits_meet_mask(Ref<Prop> self) {
+    const u16 frame_bits = run_pass_count;
+    return frame_bits & self->shake_mask();
+}
+
 Answer shake() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Ref<Prop> self{s0};
@@ -32,7 +38,7 @@ Answer shake() {
         self->z() = v0 + rest_z;
         if (scene_stage >= effects_until_step) goto finish;
         BLOCK(0x8012F854, 6);
-        if (run_pass_count & self->shake_mask()) goto finish;
+        if (frame_bits_meet_mask(self)) goto finish;
         BLOCK(0x8012F86C, 2);
         CALL(spawn_effect(first_effect, effect_bias), 0x8012F874, 3);
         if (effect) {

@@ -36,6 +36,8 @@ constexpr Ref<Prop> self{s0};
 Answer run_sequence() {
     constexpr Frame frame{40, 16, s0, ra, s3, s2, s1};
     constexpr Int stage{v1}, step{v1}, flags_base{s2}, stop{s3}, nibble_count{v0}, index{v1};
+    // each read once and used again after the test
+    constexpr Var<s16> slid_y{v1}, waited{v0}, mask{v1};
     constexpr Cursor<PartLink> slid_link{s1};
     constexpr Ref<Part> partner{a0};
     constexpr Ref<Part> slid{v0};
@@ -73,9 +75,10 @@ Answer run_sequence() {
         JOIN(0x8012F9A0, 8);
         stop = slid_stop;
         slid = slid_link->part();
-        if (slid->offset_y() == slid_stop) goto finish;
+        slid_y = slid->offset_y();
+        if (slid_y == slid_stop) goto finish;
         BLOCK(0x8012F9C0, 6);
-        if ((slid->offset_y() -= slide_step) >= slid_stop + 1) goto finish;
+        if ((slid->offset_y() = slid_y - slide_step) >= slid_stop + 1) goto finish;
         BLOCK(0x8012F9D8, 3);
         CALL(play_sound(stop_sound, stop_pitch, 0), 0x8012F9E4, 9);
         slid_link->part()->offset_y() = stop;
@@ -152,13 +155,15 @@ Answer run_sequence() {
             }
         }
         CASE(0x8012FC08, 4) {
-            if (self->timer() != 0) {
+            waited = self->timer();
+            if (waited != 0) {
                 BLOCK(0x8012FC18, 2);
-                --self->timer();
+                self->timer() = waited - 1;
                 goto shake_test;
             }
             BLOCK(0x8012FC20, 7);
-            if (self->shake_mask() == last_mask) {
+            mask = self->shake_mask();
+            if (mask == last_mask) {
                 BLOCK(0x8012FC3C, 1);
                 JOIN(0x8012FC40, 4);
                 ++self->sub_state();
@@ -166,7 +171,7 @@ Answer run_sequence() {
             }
             BLOCK(0x8012FC50, 13);
             self->timer() = stage_frames;
-            self->shake_mask() = self->shake_mask() >> 1;
+            self->shake_mask() = mask >> 1;
             self->shake_amplitude() += amplitude_step;
             ++scene_stage;
         }

@@ -61,6 +61,12 @@ constexpr Cursor<PartEntry> entry{s0};
 constexpr Int made{s3};
 constexpr Ref<Part> part{v0}, sequenced{a1};
 
+/// The count of free part records is read before the record's own count.
+bool too_few_parts_left() {
+    const s16 left = object_stack_count;
+    return left < self->part_count();
+}
+
 Answer set_up() {
     constexpr Int count{v0};
 
@@ -68,7 +74,7 @@ Answer set_up() {
         BLOCK(0x8012E974, 12);
         count = Cell<u8>{scenery_part_counts + 2 * u32(self->variant())};
         self->part_count() = count;
-        if (object_stack_count < self->part_count()) {
+        if (too_few_parts_left()) {
             BLOCK(0x8012E9A4, 2);
             self->main_state() = SceneryLife::ending;
             return done();
@@ -93,7 +99,10 @@ Answer set_up() {
                 link->part()->pitch() = entry->pitch();
                 link->part()->heading() = entry->heading();
                 link->part()->roll() = entry->roll();
-                CALL(set_part_model(link->part(), part_bank, entry->model()), 0x8012EA84, 6);
+                a0 = link->part();
+                a1 = part_bank;
+                a2 = entry->model();
+                CALL(set_part_model(), 0x8012EA84, 6);
                 made = made + 1;
                 ++entry;
                 ++link;

@@ -30,10 +30,16 @@ struct Span : Actor {
 
 constexpr int half_width = 8;
 
-void set_corner(Ptr<Corner> corner, u16 x, u16 y, u16 z) {
-    corner->x() = x;
-    corner->y() = y;
-    corner->z() = z;
+/// A corner at a point of the parent moved along z: the point's z, y and x are read in that order, then the three
+/// halves are stored.
+template <class Half>
+void set_corner(Ptr<Corner> corner, Cell<Half> x, Cell<Half> y, Cell<Half> z, int dz) {
+    const u16 point_z = z;
+    const u16 point_y = y;
+    const u16 point_x = x;
+    corner->x() = point_x;
+    corner->y() = point_y;
+    corner->z() = point_z + dz;
 }
 
 Answer run_span() {
@@ -60,10 +66,10 @@ Answer run_span() {
             self->visible() = shown;
             if (shown) {
                 BLOCK(0x801338E8, 41);
-                set_corner(self->corner(0), parent->x(), parent->y(), parent->z() - half_width);
-                set_corner(self->corner(1), parent->x(), parent->y(), parent->z() + half_width);
-                set_corner(self->corner(2), parent->far_x(), parent->far_y(), parent->far_z() - half_width);
-                set_corner(self->corner(3), parent->far_x(), parent->far_y(), parent->far_z() + half_width);
+                set_corner(self->corner(0), parent->x(), parent->y(), parent->z(), -half_width);
+                set_corner(self->corner(1), parent->x(), parent->y(), parent->z(), half_width);
+                set_corner(self->corner(2), parent->far_x(), parent->far_y(), parent->far_z(), -half_width);
+                set_corner(self->corner(3), parent->far_x(), parent->far_y(), parent->far_z(), half_width);
             }
         }
         WHEN(Life::released) {

@@ -24,6 +24,32 @@ constexpr Table<u32> bounce_steps{0x80109E6C};
 constexpr u32 step_count = 5;
 constexpr s16 stretch = 30, first_speed = 8, first_next_speed = -8, first_acceleration = -2;
 
+/// The length is read before the speed.
+s16 stretched_length(Ref<Arm> self) {
+    const s16 length = self->length();
+    return s16(length + self->speed());
+}
+
+/// One step of the oscillation. The new length and the target are read back before the speed's store, which lies
+/// in the delay slot of the test; answers whether the length is still on its side of the target.
+bool oscillate(Ref<Arm> self, bool above) {
+    const s16 length = self->length();
+    const s16 speed = self->speed();
+    self->length() = length + speed;
+    const s16 next = speed + self->acceleration();
+    const s16 new_length = self->length();
+    const s16 target = self->target();
+    self->speed() = next;
+    return above ? target < new_length : new_length < target;
+}
+
+/// The next speed is read before the acceleration.
+bool next_speed_keeps_sign(Ref<Arm> self) {
+    const s16 next = self->next_speed();
+    const s16 acceleration = self->acceleration();
+    return mul(next, acceleration) > 0;
+}
+
 Answer bounce() {
     constexpr Ref<Arm> self{a2};
     constexpr Int state{v1}, turn_to{v1}, length{v0};
@@ -51,7 +77,7 @@ Answer bounce() {
             goto closing;
         }
         CASE(0x8012DC20, 11) {
-            length = s16(self->length() + self->speed());
+            length = stretched_length(self);
             self->length() = length;
             if (length < self->target()) goto closing;
             BLOCK(0x8012DC4C, 5);
@@ -59,25 +85,13 @@ Answer bounce() {
             goto closing;
         }
         CASE(0x8012DC60, 11) {
-            {
-                const s16 speed = self->speed();
-                length = s16(self->length() + speed);
-                self->length() = length;
-                self->speed() = speed + self->acceleration();
-            }
-            if (self->target() < length) goto closing;
+            if (oscillate(self, true)) goto closing;
             BLOCK(0x8012DC8C, 3);
             turn_to = Bounce::below;
             goto reverse;
         }
         CASE(0x8012DC98, 12) {
-            {
-                const s16 speed = self->speed();
-                length = s16(self->length() + speed);
-                self->length() = length;
-                self->speed() = speed + self->acceleration();
-            }
-            if (length < self->target()) goto closing;
+            if (oscillate(self, false)) goto closing;
             BLOCK(0x8012DCC8, 2);
             turn_to = Bounce::above;
         }
@@ -99,7 +113,7 @@ Answer bounce() {
         if (v0 <= 0) goto finish;
         BLOCK(0x8012DD08, 7);
         v0 = -1;
-        if (mul(self->next_speed(), self->acceleration()) > 0) goto finish;
+        if (next_speed_keeps_sign(self)) goto finish;
         BLOCK(0x8012DD24, 6);
         {
             const s16 target = self->target();

@@ -12,6 +12,12 @@ struct ArmEnd : Actor {
     FIELD(s16, swing_angle, 0x58)
 };
 
+/// The anchor's height is read before the arm's length.
+s32 below_anchor(Ptr<ArmEnd> self) {
+    const u16 anchor = self->anchor_y();
+    return anchor + (mul(v0, self->arm_length()) >> 12);
+}
+
 Answer place_on_arm() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ArmEnd> self{s1};
@@ -23,7 +29,7 @@ Answer place_on_arm() {
         CALL(resident_sin(self->swing_angle()), 0x8012DD64, 3);
         sine = v0;
         CALL(resident_cos(self->swing_angle()), 0x8012DD70, 15);
-        self->y() = self->anchor_y() + (mul(v0, self->arm_length()) >> 12);
+        self->y() = below_anchor(self);
         reach = s16(mul(0 - sine, self->arm_length()) >> 12);
         CALL(resident_sin(self->heading()), 0x8012DDAC, 11);
         self->z() = self->anchor_z() + (mul(0 - v0, reach) >> 12);

@@ -22,15 +22,29 @@ constexpr Table<u32> swing_steps{0x80109E54};
 constexpr u32 step_count = 5;
 constexpr s16 push_reach = 156, first_next_speed = 24, acceleration_size = 2;
 
-Call ask_push_side(Ref<Swinger> self) { return resident_turn_direction(self->event() * 16, self->heading(), 0); }
+/// The event byte is read before the heading.
+Call ask_push_side(Ref<Swinger> self) {
+    const s32 event = self->event();
+    return resident_turn_direction(event * 16, self->heading(), 0);
+}
 
-/// Moves the angle by the speed and the speed by the acceleration. Answers the new angle.
+/// Moves the angle by the speed and the speed by the acceleration. Answers the new angle, read back before the
+/// speed's store, which lies in the delay slot of the caller's test.
 s16 sway(Ref<Swinger> self) {
+    const s16 angle_now = self->angle();
     const s16 speed = self->speed();
-    const s16 angle = self->angle() + speed;
-    self->angle() = angle;
-    self->speed() = speed + self->acceleration();
+    self->angle() = angle_now + speed;
+    const s16 next = speed + self->acceleration();
+    const s16 angle = self->angle();
+    self->speed() = next;
     return angle;
+}
+
+/// The next speed is read before the acceleration.
+bool next_speed_keeps_sign(Ref<Swinger> self) {
+    const s16 next = self->next_speed();
+    const s16 acceleration = self->acceleration();
+    return mul(next, acceleration) > 0;
 }
 
 Answer swing() {
@@ -141,7 +155,7 @@ Answer swing() {
         if (v0 <= 0) goto finish;
         BLOCK(0x8012DB54, 7);
         v0 = -1;
-        if (mul(self->next_speed(), self->acceleration()) > 0) goto finish;
+        if (next_speed_keeps_sign(self)) goto finish;
         BLOCK(0x8012DB70, 5);
         self->angle() = 0;
         self->speed() = 0;

@@ -33,11 +33,18 @@ void start_at_object() {
     point->z() = self->z();
 }
 
+/// A coordinate of the point stepped back by its speed: the point's coordinate is read before the speed.
+template <class Coordinate, class Speed>
+void step_back_along(Cell<Coordinate> coordinate, Cell<Speed> speed, s32 shift) {
+    const u16 from = coordinate;
+    coordinate = from - (speed >> shift);
+}
+
 /// One frame of motion back for the first copy, half of one for the others.
 void step_back(s32 shift) {
-    point->x() = u16(point->x()) - (self->speed_x() >> shift);
-    point->y() = u16(point->y()) - (self->speed_y() >> shift);
-    point->z() = u16(point->z()) - (self->speed_z() >> shift);
+    step_back_along(point->x(), self->speed_x(), shift);
+    step_back_along(point->y(), self->speed_y(), shift);
+    step_back_along(point->z(), self->speed_z(), shift);
 }
 
 Answer draw_trailing_copies() {

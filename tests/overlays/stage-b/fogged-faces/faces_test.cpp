@@ -219,6 +219,21 @@ TEST(FaceFog, DrawsTriangles) {
     }
 }
 
+// Stage B stores the third texture before it loads the corners; stage Z reads the corner words in the order they lie
+// and takes that texture from the last of them.
+TEST(FaceFog, ReadsTheTriangleWordsInEachStagesOrder) {
+    const Accesses corner_words = {load(face.u32(0x10)), load(face.u32(0x14)), load(face.u32(0x18)),
+                                   load(face.u32(0x1C))};
+    play(triangles("stage-b-10", 0x8013F418),
+         {{.name = "texture first",
+           .accesses = {load(mem.u32(0x800BF544)), load(face.u32(0x20)), store(packet.u32(0x24)), corner_words,
+                        load(face.u32(0x20)), gte::rtpt, etc}}});
+    play(triangles("stage-z-02", 0x8013AC90),
+         {{.name = "corner words in order",
+           .accesses = {load(mem.u32(0x800BF544)), corner_words, load(face.u32(0x20)), store(packet.u32(0x24)),
+                        gte::rtpt, load(face.u32(4)), load(face.u32(0)), etc}}});
+}
+
 TEST(FaceFog, DrawsQuads) {
     for (const Stage& stage : stages) {
         SCOPED_TRACE(stage.module);

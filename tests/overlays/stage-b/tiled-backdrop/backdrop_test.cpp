@@ -51,7 +51,12 @@ TEST(Backdrop, LiesLowerInTheOtherStages) {
              });
     }
     play({"stage-z-01", 0x80136CDC, {self}, {source, set_up}},
-         {{.name = "waits for its owner", .stores = set_up, .exit = 0x80136F20}});
+         {{.name = "waits for its owner", .stores = set_up, .exit = 0x80136F20},
+          {.name = "reads the later section's length first, and the map's size back after each span",
+           .exit = 0x80136F20,
+           .accesses = {etc, store(self.u8(0x11)), load(data.u16(14)), load(data.u16(16)), store(self.u16(0x2C), 0x900),
+                        load(self.u8(0x10)), store(self.u16(0x2E), 0x8E8), load(self.u8(0x11)), store(self.u32(0x1C)),
+                        etc}}});
     play({"stage-z-01", 0x80136CF4, {}, {source, {a3, self}, {v1, 0}, {t0, data}}},
          {{.name = "entered after the test", .holds = {sp, frame(8)}, .stores = set_up, .exit = 0x80136F20}});
 }

@@ -25,6 +25,8 @@ TEST(ArcFlightDrawer, DrawsItsImageAtItsSize) {
                    with({{level, -300}, {scale, {150, 150}}, {s0, self + 0x2C}, {s1, self + 0x50}, {s2, 0x1F800000}})}},
              .holds = only({black, {level, -300}, {scale, {150, 150}}}),
              .result = 5},
+            {.name = "reads the scale before its size, then its fade",
+             .accesses = {etc, project, load(scale), load(self.s16(0x62)), load(self.s16(0x5E)), etc}},
             {.name = "refused",
              .answers = {project, 3},
              .calls = {{begin, 6}, projected},

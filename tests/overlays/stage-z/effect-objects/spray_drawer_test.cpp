@@ -21,6 +21,9 @@ TEST(SprayDrawer, DrawsEachAcceptedParticleAtItsPulsingSize) {
     play({"stage-z-01", 0x8013A2AC, {self}, spray, {{math::sin, 8}, {math::cos, -3}}},
          {
              {.name = "no sheet", .given = {images, 0}, .calls = {}, .holds = only(), .result = 0},
+             {.name = "reads the scale before the particle's size",
+              .answers = {project, {0, 1, 1}},
+              .accesses = {etc, project, load(scale), load(self.s16(0x56)), store(scale), etc}},
              {.name = "all refused",
               .answers = {project, 1},
               .calls = {{begin, 6}, projected(10, 20, 30), projected(40, 50, 60), projected(70, 80, 90)},

@@ -47,6 +47,13 @@ TEST(FloatingObject, ReadsEachPartsAddressAfreshBeforeFillingIt) {
              {.name = "first part",
               .accesses = {etc, 0x8007AAE8, store(self.u32(0xC0), part(0)), etc, load(self.u32(0xC0), part(0)), etc,
                            store(part(0).s16(6), -1), etc}},
+             {.name = "the part before its model",
+              .accesses = {etc,
+                           store(part(0).s16(0x3C), 4096),
+                           load(self.u32(0xC0), part(0)),
+                           load(mem.s16(0x8013F1F0)),
+                           {part_model, part(0), 12},
+                           etc}},
          });
 }
 
@@ -68,7 +75,11 @@ TEST(FloatingObject, WorksOutItsTravel) {
     const Values timers{{mem.u16(0x8013F218), {10, 0, 11, 0, 12, 0, 13, 0, 14, 0, 15}}, {self.u32(0xC8), part(2)}};
     const Calls bound{{part_model, part(2), 12, 6}};
     play({"stage-z-02", 0x8012D0C8, {self}, timers},
-         {{"near, level 1",
+         {{.name = "the timer's factor before the frames",
+           .given = {{level, 1}, {self.u8(3), 3}},
+           .accesses = {etc, store(self.u16(0x64), 60), load(mem.u16(0x8013F21C)), load(self.u16(0x64)),
+                        store(timer, 660), etc}},
+          {"near, level 1",
            {{level, 1}, {self.u8(3), 3}},
            {},
            bound,

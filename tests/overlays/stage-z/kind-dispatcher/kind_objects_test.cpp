@@ -88,6 +88,9 @@ TEST(KindDriver, IdlesAndReleases) {
              {"idle", {life, 2}, {}, {}, only()},
              {"unknown life", {life, 4}, {}, {}, only()},
              {"takes its parent", {{life, 3}, {kind, 7}}, {}, {{release, self}}, only({parent.u8(4), 3})},
+             {.name = "reads its parent once",
+              .given = {{life, 3}, {kind, 7}},
+              .accesses = {load(life), load(kind), load(self.u32(0x10)), store(parent.u8(4), 3), release}},
              {"parent gone", {{life, 3}, {kind, 7}, {self.u32(0x10), 0}}, {}, {{release, self}}, only()},
              {"leaves its parent", {{life, 3}, {kind, 6}}, {}, {{release, self}}, only()},
          });

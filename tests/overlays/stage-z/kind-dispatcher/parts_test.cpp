@@ -95,7 +95,27 @@ TEST(KindPartSetUps, BuildThreeParts) {
            {parent.s16(0x32), 6},
            {parent.s16(0x36), 7}},
           three_parts},
-         {facing(0, 0, 0, 40), facing(1, 512, 3, 43), facing(2, -512, 0, 40), facing(200, -512, 3, 43)});
+         {facing(0, 0, 0, 40),
+          facing(1, 512, 3, 43),
+          facing(2, -512, 0, 40),
+          facing(200, -512, 3, 43),
+          {.name = "reads the parent once, and each part's id before its link",
+           .given = {{variant, 0}, {a1, 0}},
+           .accesses = {etc,
+                        store(self.u16(0xBC)),
+                        load(self.u32(0x10)),
+                        load(parent.u16(0x2E)),
+                        store(self.u16(0x2E)),
+                        load(parent.u16(0x32)),
+                        store(self.u16(0x32)),
+                        load(parent.u16(0x36)),
+                        store(self.u16(0x36)),
+                        etc,
+                        store(first.u16(0x3C)),
+                        load(mem.u16(0x8013F3C2)),
+                        load(self.u32(0xC0)),
+                        {part_model, first, 12, 40},
+                        etc}}});
 }
 
 TEST(KindPartSetUps, BuildTheVariantsList) {
@@ -160,6 +180,9 @@ TEST(KindRise, RisesSpreadsAndEnds) {
            {},
            {{sound, 45, 8, 0}, {matrix, self}},
            only({moved, {timer, 40}, {shown, 1}})},
+          {.name = "reads the count once",
+           .given = rising + Values{timer, 41},
+           .accesses = {etc, load(timer), store(timer, 40), {sound, 45, 8, 0}, etc}},
           {"ends", rising + Values{timer, 1}, {}, {{matrix, self}}, only({moved, {timer, 0}, {life, 3}, {shown, 1}})},
           {"after", {state, 2}, {}, {{matrix, self}}, only({shown, 1})}});
     play({"stage-z-01", 0x801316C4, {self}, parts},

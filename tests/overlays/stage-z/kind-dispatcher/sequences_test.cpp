@@ -139,6 +139,9 @@ TEST(KindArcs, ThrownForward) {
                     {self.s32(0x30), 100 * 256},
                     {self.s16(0x4A), 612},
                     {shown, 1}})},
+             {.name = "reads its sub-state once",
+              .given = {{sub_state, 1}, {timer, 5}},
+              .accesses = {load(sub_state), load(timer), store(timer, 4), etc}},
              {"lands", {{sub_state, 1}, {timer, 1}}, {}, {{sprite_step, self}}, {{life, 3}, {self.s16(0x2E), 8}}},
              {"after", {sub_state, 2}, {}, {{sprite_step, self}}, only({shown, 1})},
          });

@@ -58,6 +58,9 @@ TEST(ModelFaces, DrawsTriangles) {
         {"first is farthest", depths(1, {0, 900, 400, 100}), {}, {}, in_slot(225)},
         {"nearest is only noted", depths(2, {0, 400, 900, 100}), {}, {}, unlinked},
         {"nearest is first", depths(2, {0, 100, 900, 400}), {}, {}, {depth_word, 25}},
+        {.name = "tests the squeezed depth that it stored",
+         .answers = {gte::avsz3, 3000},
+         .accesses = {etc, store(depth_word, 1774), load(depth_word), load(face.u16(34)), etc}},
     };
     play({"stage-z-01", triangles, {face, table, 1}, {scene, triangle_face}, triangle_answers},
          rows + common_rows(gte::avsz3, 36, 40));
@@ -80,6 +83,9 @@ TEST(ModelFaces, DrawsQuads) {
         {"farthest", depths(1, {100, 800, 200, 300}), {}, {}, in_slot(200)},
         {"farthest is last", depths(3, {100, 200, 300, 800}), {}, {}, in_slot(200)},
         {"nearest is only noted", depths(2, {900, 200, 100, 300}), {}, {}, unlinked},
+        {.name = "tests the squeezed depth that it stored",
+         .answers = {gte::avsz4, 3000},
+         .accesses = {etc, store(depth_word, 1774), load(depth_word), load(face.u32(16)), etc}},
     };
     play({"stage-z-01", quads, {face, table, 1}, {scene, quad_face}, quad_answers},
          rows + common_rows(gte::avsz4, 44, 52));

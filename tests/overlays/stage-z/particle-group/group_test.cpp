@@ -21,7 +21,10 @@ TEST(ParticleGroup, SeedsAboutTheViewsOrigin) {
                      {particle(0), {0xFF + 13 - 256, 13, 9, 3}},
                      {base(0), {1999 - 512, 500 + 13}},
                      {particle(10), {6, 6, 6, 3}},
-                     {base(10), {1999 - 512, 500 + 6}}}}});
+                     {base(10), {1999 - 512, 500 + 6}}}},
+          {.name = "reads the view's y, z and lean in that order",
+           .accesses = {load(state), store(countdown, 255), load(mem.s16(0x1F8000D6)), load(mem.s16(0x1F8000DA)),
+                        load(mem.s16(0x1F800108)), rand_, etc}}});
 }
 
 TEST(ParticleGroup, WheelsForItsLifeAndEnds) {

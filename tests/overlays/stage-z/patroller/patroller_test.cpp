@@ -74,6 +74,11 @@ TEST(PatrollerMover, WalksALegInSixSteps) {
               {{sound, 137, 0, -20}},
               only({{self.s32(0x2C), (100 << 16) + 24 * 65536}, {self.s32(0x34), (200 << 16) - 12 * 65536}}),
               0},
+             {.name = "reads each step's share before the speed",
+              .given = {a3, 0},
+              .accesses = {etc, load(tick), load(self.s16(0x48)), load(self.s16(0x44)), load(self.s32(0x2C)),
+                           store(self.s32(0x2C)), load(self.s16(0x4C)), load(self.s16(0x44)), load(self.s32(0x34)),
+                           store(self.s32(0x34)), etc}},
              walk(0, 275, 0, false),
              walk(0, 276, 0, true),
              walk(1, 277, 0, false),
@@ -124,7 +129,9 @@ TEST(Patroller, IsSpawnedAndSetUp) {
            {},
            {{jointed_model, self, 5, 0x1111, 0x8013BA14}, {motion, self, motions, 4}},
            only({placed, {self.u32(0x3C), 0x2222}})},
-          {"no parts", {}, {jointed_model, 1}, {jointed_model, motion}, only(placed)}});
+          {"no parts", {}, {jointed_model, 1}, {jointed_model, motion}, only(placed)},
+          {.name = "places itself by the kind that it stored, without reading it back",
+           .accesses = {etc, load(kind), store(kind, 2), load(mem.s16(0x8013F4B4 + 12)), etc}}});
 }
 
 TEST(Patroller, RunsItsKindInTheRoom) {

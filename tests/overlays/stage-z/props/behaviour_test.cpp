@@ -34,11 +34,12 @@ TEST(PropBehaviour, SetsUpThroughItsCase) {
     const Values tilted{{self.u8(0x0B), 16}, {self.s16(0x5A), -1024}, {self.u8(0x47), 1}, {self.u8(8), 0}};
     play(scene({{life, 0}, {mem.u32(0x800ECF80), 0x80150000}}),
          {{"a routine of its own", cases(0x8013017C, 0), {}, five_parts, only({life, 1})},
-          {"an image that claims its sub-type",
-           cases(0x801303D4, 0),
-           {},
-           {{attach_image, self, 0x80140E40, 11}},
-           only({tilted, {life, 1}, {self.u32(0x3C), 0x80150000}, {claims, 1}, {sub_type, 0}})},
+          {.name = "an image that claims its sub-type",
+           .given = cases(0x801303D4, 0),
+           .calls = {{attach_image, self, 0x80140E40, 11}},
+           .holds = only({tilted, {life, 1}, {self.u32(0x3C), 0x80150000}, {claims, 1}, {sub_type, 0}}),
+           // the claim byte is read once and written back
+           .accesses = {etc, store(self.u8(8), 0), load(claims), store(claims, 1), store(sub_type, 0)}},
           {"the second of its kind",
            {cases(0x801303D4, 0), {claims, 0x01}, {sub_type, 7}},
            {},
