@@ -58,15 +58,26 @@ def first_parting(ones, others):
         other_start, _, other_loads = other.partition(": ")
         if start != other_start:
             return f"the runs part: {start}, {other_start}"
-        block, count = "?", 0
-        for mine, theirs in zip(one_loads.split() + ["nothing"], other_loads.split() + ["nothing"]):
-            if mine == theirs:
-                if mine.startswith("["):
-                    block = mine[1:-1]
-                else:
-                    count += 1
-                continue
-            return f"{start}, after {count} loads, in block {block}: {mine} in the first build, {theirs} in the other"
+        mine, theirs = one_loads.split() + ["nothing"], other_loads.split() + ["nothing"]
+        block, head, count = "?", 0, 0
+        for at, (load, other_load) in enumerate(zip(mine, theirs)):
+            if load != other_load:
+                break
+            if load.startswith("["):
+                block, head = load[1:-1], at + 1
+            else:
+                count += 1
+
+        def stretch(loads):
+            """The block's loads up to the parting and a few beyond it, as far as the block goes."""
+            shown = loads[head : at + 4]
+            ending = next((i for i, load in enumerate(shown) if load.startswith("[")), len(shown))
+            return " ".join(shown[:ending])
+
+        return (
+            f"{start}, after {count} loads, in block {block}: {mine[at]} in the first build, {theirs[at]} in the"
+            f" other ({stretch(mine)}; {stretch(theirs)})"
+        )
     if len(ones) != len(others):
         return f"one has {len(ones)} runs, the other {len(others)}"
     return "the runs agree when swept alone"

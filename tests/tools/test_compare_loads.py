@@ -12,12 +12,14 @@ class LoadsPart(unittest.TestCase):
             "another load": (
                 [same, "from 80100020: [80100020] b80400003 [80100040] h80400014 w80400010"],
                 [same, "from 80100020: [80100020] b80400003 [80100040] w80400010 h80400014"],
-                "from 80100020, after 1 loads, in block 80100040: h80400014 in the first build, w80400010 in the other",
+                "from 80100020, after 1 loads, in block 80100040: h80400014 in the first build, w80400010 in the other"
+                " (h80400014 w80400010 nothing; w80400010 h80400014 nothing)",
             ),
             "a load more": (
                 ["from the entry: [80100000] w80400010"],
                 ["from the entry: [80100000] w80400010 b80400003"],
-                "from the entry, after 1 loads, in block 80100000: nothing in the first build, b80400003 in the other",
+                "from the entry, after 1 loads, in block 80100000: nothing in the first build, b80400003 in the other"
+                " (w80400010 nothing; w80400010 b80400003 nothing)",
             ),
             "another start": ([same], ["from 80100020: [80100020]"], "the runs part: from the entry, from 80100020"),
             "a run more": ([same], [same, same], "one has 1 runs, the other 2"),
