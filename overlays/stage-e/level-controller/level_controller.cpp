@@ -3,6 +3,7 @@
 // first channel and the nearest of ten source points for the other two.
 #include "game/camera.h"
 #include "game/compare_tree.h"
+#include "game/contact.h"
 #include "game/game.h"
 #include "game/maths.h"
 #include "game/transform.h"
@@ -171,7 +172,7 @@ Answer control_levels() {
             BLOCK(0x80111948, 6);
             if (height >= height_reach) goto silent;
             BLOCK(0x80111960, 5);
-            CALL(resident_atan2(best->z() - view_origin->z(), best->x() - view_origin->x()), 0x80111974, 4);
+            CALL(atan2_of_differences(best->z(), view_origin->z(), best->x(), view_origin->x()), 0x80111974, 4);
             direction = (v0 - view_heading) & (turn - 1);
             CALL(resident_sin(distance), 0x80111984, 12);
             strength = s32(base_level - (s32(v0) >> falloff_shift) - (height >> 1));

@@ -2,6 +2,7 @@
 // the actor glides to a point beside the partner and turns as the partner wants, or turns toward the partner and
 // then waits for the scene, holds, or hands itself on.
 #include "game/actor_set.h"
+#include "game/contact.h"
 #include "game/main_actor_moves.h"
 #include "game/stage_objects.h"
 
@@ -43,7 +44,7 @@ s32 to_approach_z(Ptr<ActorSetActor> self, Ptr<PartnerRecord> partner) {
 }
 
 Call partner_direction(Ptr<ActorSetActor> self, Ptr<PartnerRecord> partner) {
-    return resident_atan2(self->z() - partner->z(), partner->x() - self->x());
+    return measure_heading_between(partner, self);
 }
 
 /// `steps`: the overlay's table of the eleven sub-state blocks.

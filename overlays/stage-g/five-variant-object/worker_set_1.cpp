@@ -94,8 +94,8 @@ Answer carry_object_body() {
 
     near_point:
         BLOCK(0x80118BF4, 9);
-        CALL(move_handled_object(self, s16(u16(self->x()) - near_point_x), s16(u16(self->z()) - point_z)), 0x80118C18,
-             3);
+        a2 = s16(u16(self->z()) - point_z);  // read before x
+        CALL(move_handled_object(self, s16(u16(self->x()) - near_point_x), a2), 0x80118C18, 3);
         if (u16(v0) == 0) goto scroll;
         BLOCK(0x80118C24, 2);
         handled_object_round = near_point_reached;
