@@ -142,7 +142,8 @@ Answer control_levels() {
             BLOCK(0x80111874, 10);
             point = level_source_points;
             a2 = ref_position->x(), a3 = 0x80130000;
-            CALL(vector_length_2d(a2 - point->x(), ref_position->z() - point->z(), a2, a3), 0x8011189C, 6);
+            a0 = a2 - point->x();  // the x difference before the z one
+            CALL(vector_length_2d(a0, ref_position->z() - point->z(), a2, a3), 0x8011189C, 6);
             distance = v0;
             best = point;
             k = 1;
@@ -155,7 +156,8 @@ Answer control_levels() {
             measure:
                 BLOCK(0x801118D4, 8);
                 a2 = ref_position->x(), a3 = level_source_points;
-                CALL(vector_length_2d(a2 - point->x(), ref_position->z() - point->z(), a2, a3), 0x801118F4, 3);
+                a0 = a2 - point->x();
+                CALL(vector_length_2d(a0, ref_position->z() - point->z(), a2, a3), 0x801118F4, 3);
                 if (s32(v0) >= distance) goto next_point;
                 BLOCK(0x80111900, 3);
                 distance = v0;

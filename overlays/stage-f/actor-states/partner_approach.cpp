@@ -43,6 +43,12 @@ s32 to_approach_z(Ptr<ActorSetActor> self, Ptr<PartnerRecord> partner) {
     return partner->z() - self->approach_z() - self->z();
 }
 
+/// resident_atan2(−dz, dx) toward the approach point, dx worked out first.
+Call approach_direction(Ptr<ActorSetActor> self, Ptr<PartnerRecord> partner) {
+    const s32 dx = to_approach_x(self, partner);
+    return resident_atan2(-to_approach_z(self, partner), dx);
+}
+
 Call partner_direction(Ptr<ActorSetActor> self, Ptr<PartnerRecord> partner) {
     return measure_heading_between(partner, self);
 }
@@ -112,7 +118,7 @@ Answer approach_partner(Address steps) {
                 self->approach_x() = approach_a_x;
                 self->approach_z() = approach_a_z;
             }
-            CALL(resident_atan2(-to_approach_z(self, partner), to_approach_x(self, partner)), 0x8010EA58, 21);
+            CALL(approach_direction(self, partner), 0x8010EA58, 21);
             self->goal_heading() = v0 & 0xFFF;
             self->step_x() = (to_approach_x(self, partner) * 256) / 16;
             self->step_z() = (to_approach_z(self, partner) * 256) / 16;
