@@ -194,7 +194,10 @@ Answer walk_spawn_list() {
             goto spawn;
         }
         CASE(0x8011116C, 7) {
-            if (bit_of(removed_variant_bits, entry->variant())) goto step_past;
+            {
+                const u32 variant = entry->variant();  // read before the removed bits
+                if (bit_of(removed_variant_bits, variant)) goto step_past;
+            }
             BLOCK(0x80111188, 2);
             goto spawn;
         }

@@ -154,7 +154,8 @@ Answer approach_partner(Address steps) {
             goto final_turn;
         heading_to_partner:
             BLOCK(0x8010EBD0, 4);
-            CALL(heading_to_point(word(self->position()), partner->x(), partner->z()), 0x8010EBE0, 2);
+            a1 = partner->x();  // read before z
+            CALL(heading_to_point(word(self->position()), a1, partner->z()), 0x8010EBE0, 2);
             goal = v0 & 0xFFF;
         final_turn:
             JOIN(0x8010EBE8, 9);
