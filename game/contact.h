@@ -76,17 +76,36 @@ inline Call measure_distance(s32 dx, s32 dz, Int dx_squared, Int dz_squared) {
 }
 inline Call measure_direction(s32 dx, s32 dz) { return resident_atan2(-s16(dz), s16(dx)); }
 
-/// `from` and `to` are anything with x() and z(): actors, parts, points.
+/// `from` and `to` are anything with x() and z(): actors, parts, points. Each difference reads `to`, then `from`; the x
+/// difference comes first.
 template <class From, class To>
 Call measure_distance_between(const From& from, const To& to) {
-    const s32 dx = to->x() - from->x();
-    return measure_distance(dx, to->z() - from->z());
+    const s32 to_x = to->x(), from_x = from->x();
+    const s32 to_z = to->z(), from_z = from->z();
+    return measure_distance(to_x - from_x, to_z - from_z);
 }
 
 template <class From, class To>
 Call measure_direction_between(const From& from, const To& to) {
-    const s32 dx = to->x() - from->x();
-    return measure_direction(dx, to->z() - from->z());
+    const s32 to_x = to->x(), from_x = from->x();
+    const s32 to_z = to->z(), from_z = from->z();
+    return measure_direction(to_x - from_x, to_z - from_z);
+}
+
+/// resident_atan2(to z − from z, from x − to x), read in that order.
+template <class From, class To>
+Call measure_heading_between(const From& from, const To& to) {
+    const s32 to_z = to->z(), from_z = from->z();
+    const s32 from_x = from->x(), to_x = to->x();
+    return resident_atan2(to_z - from_z, from_x - to_x);
+}
+
+/// resident_atan2(z − z_less, x − x_less), the four read in that order: cells, or plain numbers.
+template <class Z, class ZLess, class X, class XLess>
+Call atan2_of_differences(const Z& z, const ZLess& z_less, const X& x, const XLess& x_less) {
+    const s32 z_value = z, z_less_value = z_less;
+    const s32 x_value = x, x_less_value = x_less;
+    return resident_atan2(z_value - z_less_value, x_value - x_less_value);
 }
 
 /// The distance at which the two touch.

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <unordered_set>
+#include <utility>
 
 #include "tests/sweep/guest.h"
 #include "tests/sweep/random_state.h"
@@ -45,7 +46,8 @@ std::string describe(Events::const_iterator event, const Events& events) {
 
 class Examiner {
 public:
-    Examiner(const Export& subject, u64 seed) : subject_(subject), seed_(mix(seed, subject.entry)) {}
+    Examiner(const Export& subject, u64 seed, bool list_loads)
+        : subject_(subject), seed_(mix(seed, subject.entry)), list_loads_(list_loads) {}
 
     Verdict examine(u32 effort, const std::function<void(u32)>& starting) {
         starting(subject_.entry);
@@ -60,9 +62,9 @@ public:
             try_from(point, effort * runs_from_resume_point, resume_budget);
         }
         judge_listed_stores();
-        return {std::move(faults_),  u32(points_.size()), runs_,
-                unreached(),         fingerprint_,        {seams_.begin(), seams_.end()},
-                std::move(unstored_)};
+        return {std::move(faults_),   u32(points_.size()),  runs_,
+                unreached(),          fingerprint_,         {seams_.begin(), seams_.end()},
+                std::move(unstored_), std::move(load_runs_)};
     }
 
 private:
@@ -146,6 +148,7 @@ private:
             note_listed_stores();
             check_frame(trial);
             add_to_fingerprint();
+            note_loads(trial);
             if (!note_edges() && i >= runs) continue;
             check_resuming(trial);
             if (straight_.called) check_poison(trial);
@@ -262,6 +265,22 @@ private:
             for (const u32 number : {2, 4, 5, 6, 7}) fingerprint_.registers = mix(fingerprint_.registers, exit[number]);
     }
 
+    /// Their order is the body's alone: the same sweep gives every build the same state, so two builds of one
+    /// routine that load in different orders part here.
+    void note_loads(const Trial& trial) {
+        for (const Load& load : straight_.loads)
+            fingerprint_.loads = mix(fingerprint_.loads + load.bytes, load.address);
+        fingerprint_.loads = mix(fingerprint_.loads, straight_.loads.size());
+        if (!list_loads_) return;
+        std::string line = "from " + (trial.start ? hex(trial.start) : "the entry") + ":";
+        u32 block = 0;
+        for (const Load& load : straight_.loads) {
+            if (std::exchange(block, load.within) != load.within) line += " [" + hex(block) + "]";
+            line += " " + std::string(1, "?bh?w"[load.bytes]) + hex(load.address);
+        }
+        load_runs_.push_back(std::move(line));
+    }
+
     // ---- listed store addresses ----
 
     void note_listed_stores() {
@@ -342,6 +361,8 @@ private:
 
     const Export& subject_;
     const u64 seed_;
+    const bool list_loads_;
+    std::vector<std::string> load_runs_;
     std::map<u32, u32> counts_;  // of the block at each resume point
     std::vector<u32> points_;
     std::map<u32, std::set<u32>> edges_, host_edges_;
@@ -363,8 +384,9 @@ private:
 
 }  // namespace
 
-Verdict examine(const Export& subject, u64 seed, u32 effort, const std::function<void(u32)>& starting) {
-    return Examiner(subject, seed).examine(effort, starting);
+Verdict examine(const Export& subject, u64 seed, u32 effort, bool list_loads,
+                const std::function<void(u32)>& starting) {
+    return Examiner(subject, seed, list_loads).examine(effort, starting);
 }
 
 }  // namespace sweep

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "tests/sweep/faults.h"
@@ -13,6 +14,7 @@ namespace sweep {
 struct Fingerprint {
     u64 effects = 0;    // blocks, stores and where it left to
     u64 registers = 0;  // v0 and a0-a3 at every exit
+    u64 loads = 0;      // the address and width of every load, in order, run by run
 };
 
 struct Verdict {
@@ -21,11 +23,13 @@ struct Verdict {
     u32 runs = 0;                // that ended without a fault, besides the reruns that they were compared with
     std::vector<u32> unreached;  // resume points that no run led to from an entry
     Fingerprint fingerprint;
-    std::vector<Seam> seams;    // of all runs that ended without a fault, each once
-    std::vector<u32> unstored;  // listed store addresses in blocks that ran, which no store took as its mark
+    std::vector<Seam> seams;             // of all runs that ended without a fault, each once
+    std::vector<u32> unstored;           // listed store addresses in blocks that ran, which no store took as its mark
+    std::vector<std::string> load_runs;  // where asked: the loads of each run that ended without a fault, a line each
 };
 
-/// `effort` multiplies the number of runs. `starting` hears of each address before the runs from it.
-Verdict examine(const Export&, u64 seed, u32 effort, const std::function<void(u32)>& starting);
+/// `effort` multiplies the number of runs. `starting` hears of each address before the runs from it. With
+/// `list_loads`, the verdict spells out the loads of each run.
+Verdict examine(const Export&, u64 seed, u32 effort, bool list_loads, const std::function<void(u32)>& starting);
 
 }  // namespace sweep

@@ -101,6 +101,21 @@ TEST(SweepFixtures, ASeamMeetsAnExportOrABlockOrALineOfTheList) {
     std::filesystem::remove_all(folder);
 }
 
+TEST(SweepFixtures, TheHashOfTheLoadsFollowsTheirOrderAndNotTheEntry) {
+    const Report report = sweep_modules(
+        fixture_dir(),
+        {.selection = {.module = "load-order"}, .list_loads = true, .patience = std::chrono::milliseconds(150)}, {});
+    ASSERT_EQ(report.load_orders.size(), 3u);
+    const auto hash = [&](size_t index) {
+        return report.load_orders[index].substr(report.load_orders[index].rfind(' '));
+    };
+    EXPECT_EQ(hash(0), hash(2)) << "the same loads at another entry";
+    EXPECT_NE(hash(0), hash(1)) << "the same loads in the other order";
+    ASSERT_FALSE(report.load_runs.empty());
+    EXPECT_EQ(report.load_runs.front(), "load-order func_80100000 from the entry: [80100000] b800B0000 h800B0004");
+    EXPECT_EQ(report.load_runs.back(), "load-order func_80100200 from 80100200: [80100200] b800B0000 h800B0004");
+}
+
 TEST(SweepFixtures, TheSharedSectionsResumeAtEveryBlock) {
     EXPECT_THAT(findings_of(sweep_fixture({.module = "game-helpers"})), IsEmpty());
 }

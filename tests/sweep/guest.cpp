@@ -84,6 +84,7 @@ bool work() {
 template <u32 bytes>
 u32 read(u32 address) {
     if (!work()) return 0;
+    trace->loads.push_back({address, bytes, visit.head});
     const u32 value = memory.read(address, bytes);
     hand(value);
     return value;
@@ -92,6 +93,7 @@ u32 read(u32 address) {
 template <u32 bytes>
 u32 load(psx_context*, u32 address, u32 target, u32) {
     if (!work()) return 0;
+    trace->loads.push_back({address, bytes, visit.head});
     const u32 value = memory.read(address, bytes);
     hand(value);
     if (target == ra) loaded_ra = value;
@@ -329,6 +331,7 @@ void run(const Trial& to_run, Trace& result) {
     trial = &to_run;
     trace = &result;
     result.events.clear();
+    result.loads.clear();
     result.exits.clear();
     result.fault.reset();
     result.out_of_budget = result.called = result.strayed = false;

@@ -62,8 +62,18 @@ struct Event {
     bool operator==(const Event&) const = default;
 };
 
+/// A read of guest memory, in the order in which the host saw it.
+struct Load {
+    u32 address;
+    u8 bytes;
+    u32 within;  // the block that was running
+
+    bool operator==(const Load&) const = default;
+};
+
 struct Trace {
     std::vector<Event> events;
+    std::vector<Load> loads;
     std::vector<Registers> exits;  // at every call and jump
     std::optional<Fault> fault;    // which ended the run
     bool out_of_budget;

@@ -34,7 +34,8 @@ struct Board {
 
 /// Each worker writes lines to a file of its own: the job's number, a check's number or a mark, and a text.
 using Log = std::unique_ptr<FILE, int (*)(FILE*)>;
-constexpr int unreached_mark = -1, fingerprint_mark = -2, seam_mark = -3, unstored_mark = -4;
+constexpr int unreached_mark = -1, fingerprint_mark = -2, seam_mark = -3, unstored_mark = -4, load_order_mark = -5,
+              loads_mark = -6;
 
 class Pool {
 public:
@@ -97,10 +98,11 @@ private:
         const itimerval watchdog{.it_interval = {}, .it_value = {patience / 1000, patience % 1000 * 1000}};
         for (size_t job; (job = board_->next_job++) < jobs_.size();) {
             board_->workers[worker].job = job;
-            const Verdict verdict = examine(*jobs_[job], options_.seed, options_.effort, [&](u32 start) {
-                board_->workers[worker].start = start;
-                setitimer(ITIMER_VIRTUAL, &watchdog, nullptr);
-            });
+            const Verdict verdict =
+                examine(*jobs_[job], options_.seed, options_.effort, options_.list_loads, [&](u32 start) {
+                    board_->workers[worker].start = start;
+                    setitimer(ITIMER_VIRTUAL, &watchdog, nullptr);
+                });
             board_->resume_points += verdict.resume_points;
             board_->runs += verdict.runs;
             for (const Fault& fault : verdict.faults) note(worker, int(fault.check), fault.detail);
@@ -110,8 +112,10 @@ private:
             std::string unstored;
             for (const u32 address : verdict.unstored) unstored += " " + host::hex(address);
             if (!unstored.empty()) note(worker, unstored_mark, unstored);
-            const auto [effects, registers] = verdict.fingerprint;
+            const auto [effects, registers, loads] = verdict.fingerprint;
             note(worker, fingerprint_mark, host::hex(u32(effects)) + " " + host::hex(u32(registers)));
+            note(worker, load_order_mark, host::hex(u32(loads)));
+            for (const std::string& line : verdict.load_runs) note(worker, loads_mark, line);
             for (const Seam& seam : verdict.seams)
                 note(worker, seam_mark, std::to_string(seam.kind) + " " + host::hex(seam.target));
         }
@@ -146,23 +150,28 @@ Report sweep_modules(const std::filesystem::path& folder, const Options& options
     Pool pool(catalogue.distinct(), options);
     pool.run();
 
-    Report report{{}, {}, {}, {}, {}, catalogue.distinct().size(), pool.resume_points(), pool.runs()};
+    Report report{{}, {}, {}, {}, {}, {}, {}, catalogue.distinct().size(), pool.resume_points(), pool.runs()};
     for (const auto& [job, note] : pool.notes()) {
         const Export& subject = *catalogue.distinct()[job];
         const auto& [kind, text] = note;
+        const std::string name = subject.module->name() + " func_" + host::hex(subject.entry);
         if (kind == seam_mark) {
             u32 seam_kind = 0, target = 0;
             std::istringstream(text) >> seam_kind >> std::hex >> target;
             report.seams.push_back({subject.module->name(), subject.entry, {Seam::Kind(seam_kind), target}});
         } else if (kind == unstored_mark) {
-            report.unstored.push_back(subject.module->name() + " func_" + host::hex(subject.entry) + ": " + text);
+            report.unstored.push_back(name + ": " + text);
         } else if (kind == fingerprint_mark) {
-            report.fingerprints.push_back(subject.module->name() + " func_" + host::hex(subject.entry) + " " + text);
+            report.fingerprints.push_back(name + " " + text);
+        } else if (kind == load_order_mark) {
+            report.load_orders.push_back(name + " " + text);
+        } else if (kind == loads_mark) {
+            report.load_runs.push_back(name + " " + text);
         } else if (kind != unreached_mark) {
             if (!quirks.waive(subject, Check(kind)))
                 report.findings.push_back({subject.module->name(), subject.entry, {Check(kind), text}});
         } else if (!subject.stub) {
-            report.unreached.push_back(subject.module->name() + " func_" + host::hex(subject.entry) + ": " + text);
+            report.unreached.push_back(name + ": " + text);
         }
     }
     return report;

@@ -14,6 +14,7 @@ struct Options {
     Selection selection;
     u64 seed = 1;
     u32 effort = 1;
+    bool list_loads = false;                     // spell out the loads of every run
     std::chrono::milliseconds patience{10'000};  // processor time for all the runs from one address
 };
 
@@ -28,6 +29,8 @@ struct Report {
     std::vector<std::string> unreached;     // a line for each body that has such blocks
     std::vector<std::string> unstored;      // a line for each body whose listed store addresses runs left
     std::vector<std::string> fingerprints;  // a line for each export
+    std::vector<std::string> load_orders;   // a line for each export
+    std::vector<std::string> load_runs;     // where asked: a line for each run of each export
     std::vector<MetSeam> seams;             // each seam once for each export that met it
     size_t exports = 0, resume_points = 0, runs = 0;
 };

@@ -14,11 +14,13 @@ namespace {
 
 constexpr char usage[] =
     "usage: sweep [--from=HEX] [--to=HEX] [--module=NAME] [--seed=N] [--effort=N] [--unreached] [--fingerprints]\n"
-    "             [--seams] [--unstored]\n"
+    "             [--seams] [--unstored] [--load-order] [--loads] [--modules=DIR]\n"
     "SWEEP_FLAGS in the environment may hold the same flags.\n";
 
 Options options;
 bool list_unreached = false, list_fingerprints = false, list_seams = false, list_unstored = false;
+bool list_load_orders = false;
+std::filesystem::path modules = module_dir();
 
 #ifdef SWEEP_PARTIAL_LISTS
 constexpr bool whole_lists = false;
@@ -45,6 +47,9 @@ bool take_flag(const std::string& flag) {
     if (flag == "--fingerprints") return list_fingerprints = true;
     if (flag == "--seams") return list_seams = true;
     if (flag == "--unstored") return list_unstored = true;
+    if (flag == "--load-order") return list_load_orders = true;
+    if (flag == "--loads") return options.list_loads = true;
+    if (name == "--modules") return modules = value, !value.empty();
     return false;
 }
 
@@ -56,7 +61,7 @@ std::string describe(const MetSeam& met) {
 /// Every call, jump and stored routine into an overlay meets a module of that overlay, or a line that says why not.
 void judge(const std::vector<MetSeam>& met) {
     const std::filesystem::path list = source_dir() / "tests/sweep/seams.txt";
-    const SeamVerdict verdict = judge_seams(module_dir(), met, Allowances(list));
+    const SeamVerdict verdict = judge_seams(modules, met, Allowances(list));
     size_t counts[3] = {};
     for (const Unheld& seam : verdict.unheld) {
         const std::string family = family_of(seam.module);
@@ -78,7 +83,7 @@ void judge(const std::vector<MetSeam>& met) {
 
 TEST(Sweep, EveryExportKeepsTheProtocol) {
     options.patience *= options.effort;
-    const Report report = sweep_modules(module_dir(), options, Quirks(source_dir() / "tests/sweep/quirks"));
+    const Report report = sweep_modules(modules, options, Quirks(source_dir() / "tests/sweep/quirks"));
     for (const auto& [module, entry, fault] : report.findings)
         ADD_FAILURE() << module << " func_" << host::hex(entry) << " [" << name_of(fault.check) << "] " << fault.detail
                       << "\n  repeat with: --module=" << module << " --from=" << host::hex(entry)
@@ -90,6 +95,9 @@ TEST(Sweep, EveryExportKeepsTheProtocol) {
         for (const std::string& line : report.unstored) std::cout << "unstored in " << line << '\n';
     if (list_fingerprints)
         for (const std::string& line : report.fingerprints) std::cout << "fingerprint " << line << '\n';
+    if (list_load_orders)
+        for (const std::string& line : report.load_orders) std::cout << "load-order " << line << '\n';
+    for (const std::string& line : report.load_runs) std::cout << "loads " << line << '\n';
     judge(report.seams);
     std::cout << "swept " << report.exports << " exports with " << report.resume_points << " resume points in "
               << report.runs << " runs\n";

@@ -176,7 +176,10 @@ Answer set_up_carrier() {
         CALL(allocate_part_record(), 0x80114448, 30);
         slot->part() = v0;
         place_unturned_part(slot->part(), description);
-        CALL(set_part_model(slot->part(), model_bank, description->model() + model_offset), 0x801144C0, 9);
+        a0 = slot->part();  // the part is read before the model
+        a1 = model_bank;
+        a2 = description->model() + model_offset;
+        CALL(set_part_model(), 0x801144C0, 9);
         slot->part()->draw_mode() = carrier_draw_mode;
         ++slot;
         ++description;
@@ -222,7 +225,10 @@ Answer set_up_launcher() {
         place_unturned_part(slot->part(), description);
         slot->part()->scale_x() = s16(unit_scale);
         slot->part()->scale_z() = s16(unit_scale);
-        CALL(set_part_model(slot->part(), model_bank, description->model()), 0x80115380, 6);
+        a0 = slot->part();  // the part is read before the model
+        a1 = model_bank;
+        a2 = description->model();
+        CALL(set_part_model(), 0x80115380, 6);
         ++slot;
         ++description;
         if (s32(started) < s32(self->part_count())) goto next_part;

@@ -59,9 +59,13 @@ Answer thrown_off_flight() {
     fly:
         BLOCK(0x8011D1D4, 25);
         {
-            const s32 x_step = mul(self->motion_x(), self->speed());
-            y_step = mul(self->vertical_speed(), self->speed());
-            z_step = mul(self->motion_z(), self->speed());
+            // Each velocity component is read before the scale.
+            const s32 motion_x = self->motion_x();
+            const s32 x_step = mul(motion_x, self->speed());
+            const s32 vertical = self->vertical_speed();
+            y_step = mul(vertical, self->speed());
+            const s32 motion_z = self->motion_z();
+            z_step = mul(motion_z, self->speed());
             self->fine_x() = self->fine_x() + x_step;
         }
         {

@@ -91,7 +91,7 @@ Answer test_cylinders() {
     ROUTINE(0x8010ED60, 24) {
         frame.open();
         a = a0, b = a1;
-        CALL(measure_distance(u16(a->x()) - u16(b->x()), u16(a->z()) - u16(b->z())), 0x8010EDC0, 10);
+        CALL(measure_distance_between(b, a), 0x8010EDC0, 10);
         distance = answer;
         if (a->reach() + b->reach() < s32(u16(distance))) goto apart_from;
         BLOCK(0x8010EDE8, 19);

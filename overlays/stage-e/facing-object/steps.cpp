@@ -78,7 +78,7 @@ Answer watch_side() {
         frame.open();
         self = a0;
         v1 = main_actor;
-        CALL(resident_atan2(-s16(main_actor->z() - self->z()), s16(main_actor->x() - self->x())), 0x8011C130, 5);
+        CALL(direction_to_main_actor(self), 0x8011C130, 5);
         CALL(resident_turn_direction(s16(v0), self->reference_angle(), 0), 0x8011C144, 5);
         self->watched_side() = u8(v0);
         return frame.ret();

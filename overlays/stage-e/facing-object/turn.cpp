@@ -94,7 +94,7 @@ Answer face_main_actor() {
         goto band;
     watch:
         BLOCK(0x8011B020, 14);
-        CALL(resident_atan2(-s16(main_actor->z() - self->z()), s16(main_actor->x() - self->x())), 0x8011B058, 5);
+        CALL(direction_to_main_actor(self), 0x8011B058, 5);
         CALL(resident_turn_direction(s16(v0), self->reference_angle(), 0), 0x8011B06C, 5);
         self->watched_side() = u8(v0);
         if (self->watched_side() == self->side()) goto band;

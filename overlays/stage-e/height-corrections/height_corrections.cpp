@@ -31,7 +31,7 @@ Answer snap_to_anchor() {
         record = a0;
         other = a1;
         anchor = other->part(0);
-        CALL(measure_distance(record->x() - anchor->x(), record->z() - anchor->z()), 0x801106FC, 9);
+        CALL(measure_distance_between(anchor, record), 0x801106FC, 9);
         distance = u16(distance);
         if (snap_reach(record, other) < s32(distance)) goto out;
         BLOCK(0x80110720, 17);

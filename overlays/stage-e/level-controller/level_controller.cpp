@@ -3,6 +3,7 @@
 // first channel and the nearest of ten source points for the other two.
 #include "game/camera.h"
 #include "game/compare_tree.h"
+#include "game/contact.h"
 #include "game/game.h"
 #include "game/maths.h"
 #include "game/transform.h"
@@ -141,7 +142,8 @@ Answer control_levels() {
             BLOCK(0x80111874, 10);
             point = level_source_points;
             a2 = ref_position->x(), a3 = 0x80130000;
-            CALL(vector_length_2d(a2 - point->x(), ref_position->z() - point->z(), a2, a3), 0x8011189C, 6);
+            a0 = a2 - point->x();  // the x difference before the z one
+            CALL(vector_length_2d(a0, ref_position->z() - point->z(), a2, a3), 0x8011189C, 6);
             distance = v0;
             best = point;
             k = 1;
@@ -154,7 +156,8 @@ Answer control_levels() {
             measure:
                 BLOCK(0x801118D4, 8);
                 a2 = ref_position->x(), a3 = level_source_points;
-                CALL(vector_length_2d(a2 - point->x(), ref_position->z() - point->z(), a2, a3), 0x801118F4, 3);
+                a0 = a2 - point->x();
+                CALL(vector_length_2d(a0, ref_position->z() - point->z(), a2, a3), 0x801118F4, 3);
                 if (s32(v0) >= distance) goto next_point;
                 BLOCK(0x80111900, 3);
                 distance = v0;
@@ -171,7 +174,7 @@ Answer control_levels() {
             BLOCK(0x80111948, 6);
             if (height >= height_reach) goto silent;
             BLOCK(0x80111960, 5);
-            CALL(resident_atan2(best->z() - view_origin->z(), best->x() - view_origin->x()), 0x80111974, 4);
+            CALL(atan2_of_differences(best->z(), view_origin->z(), best->x(), view_origin->x()), 0x80111974, 4);
             direction = (v0 - view_heading) & (turn - 1);
             CALL(resident_sin(distance), 0x80111984, 12);
             strength = s32(base_level - (s32(v0) >> falloff_shift) - (height >> 1));

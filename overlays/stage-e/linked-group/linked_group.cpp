@@ -191,7 +191,10 @@ Answer take_parts() {
         CALL(allocate_part_record(), 0x80126B4C, 29);
         self->part(u32(index)) = Ptr<Part>(v0);
         place_unturned_part(self->part(u32(index)), part_descriptions[u32(index)]);
-        CALL(set_part_model(self->part(u32(index)), model_bank, part_descriptions[u32(index)]->model()), 0x80126BC0, 3);
+        a0 = self->part(u32(index));  // the part is read before the model
+        a1 = model_bank;
+        a2 = part_descriptions[u32(index)]->model();
+        CALL(set_part_model(), 0x80126BC0, 3);
         if (index == last_part) goto light_last;
         BLOCK(0x80126BCC, 3);
         v1 = self->part(u32(index));

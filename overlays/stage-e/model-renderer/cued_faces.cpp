@@ -63,7 +63,10 @@ Answer draw_triangles() {
                     scroll_texture(packet, at<u8>(scroll_step_u.address), at<u8>(scroll_step_v.address));
                 }
                 JOIN(0x8012FEC8, 15);
-                link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
+                {
+                    const u32 table = ordering_table;  // read back before the depth
+                    link_packet(packet.get(), ordering_slot(table, poly_depth_word));
+                }
                 ++packet;
             next:
                 JOIN(0x8012FF04, 6);
@@ -134,7 +137,10 @@ Answer draw_quads() {
                 }
             link:
                 JOIN(0x80130564, 12);
-                link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
+                {
+                    const u32 table = ordering_table;  // read back before the depth
+                    link_packet(packet.get(), ordering_slot(table, poly_depth_word));
+                }
                 ++packet;
             next:
                 JOIN(0x80130594, 6);

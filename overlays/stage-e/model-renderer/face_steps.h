@@ -181,11 +181,12 @@ inline Answer sway_points(Ref<TriangleFace> face, Ref<TrianglePacket> packet) {
     }
 }
 
-/// The distance of a corner from the reference position.
+/// The distance of a corner from the reference position, its x difference read first, then y, then z.
 template <class Face>
 Call distance_from_reference(Ref<Face> face, int i) {
-    return vector_length_3d(face->x(i) - ref_position->x(), face->y(i) - ref_position->y(),
-                            face->z(i) - ref_position->z());
+    const s32 dx = face->x(i) - ref_position->x();
+    const s32 dy = face->y(i) - ref_position->y();
+    return vector_length_3d(dx, dy, face->z(i) - ref_position->z());
 }
 
 /// Shading factors from the reference position, twice what the resident routine answers, into `factors`. The first

@@ -63,7 +63,10 @@ Answer draw_triangles() {
                 }
             link:
                 JOIN(0x80130D0C, 15);
-                link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
+                {
+                    const u32 table = ordering_table;  // read back before the depth
+                    link_packet(packet.get(), ordering_slot(table, poly_depth_word));
+                }
                 ++packet;
             next:
                 JOIN(0x80130D48, 6);
@@ -109,7 +112,10 @@ Answer draw_quads() {
                     scroll_texture(packet, at<u8>(scroll_step_u.address), at<u8>(scroll_step_v.address));
                 }
                 JOIN(0x801310B8, 66);
-                link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
+                {
+                    const u32 table = ordering_table;  // read back before the depth
+                    link_packet(packet.get(), ordering_slot(table, poly_depth_word));
+                }
                 ++packet;
             next:
                 JOIN(0x801311C0, 5);

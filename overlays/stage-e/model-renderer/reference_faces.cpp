@@ -51,7 +51,10 @@ Answer draw_triangles() {
             shade:
                 JOIN(0x80131AD8, 34);
                 for (int i = 0; i < 3; ++i) shade_corner(packet, i, factors[i]);
-                link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
+                {
+                    const u32 table = ordering_table;  // read back before the depth
+                    link_packet(packet.get(), ordering_slot(table, poly_depth_word));
+                }
                 ++packet;
             next:
                 JOIN(0x80131B60, 6);
@@ -111,7 +114,10 @@ Answer draw_quads() {
             shade:
                 JOIN(0x801320BC, 41);
                 for (int i = 0; i < 4; ++i) shade_corner(packet, i, factors[i]);
-                link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
+                {
+                    const u32 table = ordering_table;  // read back before the depth
+                    link_packet(packet.get(), ordering_slot(table, poly_depth_word));
+                }
                 ++packet;
             next:
                 JOIN(0x80132160, 6);

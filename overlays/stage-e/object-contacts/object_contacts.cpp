@@ -1,6 +1,7 @@
 // Handlers of one actor against one object: the solid contact at the object's anchor and the surface it leaves, the
 // anchored or loose meeting of a striker, the blow within a fixed height band, and the solid or resident contact.
 #include "game/contact_steps.h"
+#include "game/contact_window.h"
 #include "game/object_walk.h"
 #include "game/progress.h"
 #include "game/stage-e/routines.h"
@@ -107,7 +108,7 @@ Answer strike_in_band() {
         BLOCK(0x801105DC, 13);
         {
             const s32 dy = u16(actor->y()) - u16(object->y());
-            const bool within = in_contact_window(dy, u16(actor->top()) + band_reach, actor->height() + band_reach);
+            const bool within = in_window({dy, u16(actor->top()) + band_reach, actor->height() + band_reach});
             v0 = within ? 0 : 1;
         }
         if (v0) goto out;

@@ -33,9 +33,9 @@ Answer draw() {
         ordering_table = a1;
         if (greyed == 0) goto plain;
         anchor = draw_actor_ptr;
-        CALL(vector_length_3d(anchor->x() - ref_position->x(), anchor->y() - ref_position->y(),
-                              anchor->z() - ref_position->z()),
-             0x80132E2C, 14);
+        a0 = anchor->x() - ref_position->x();  // then y, then z
+        a1 = anchor->y() - ref_position->y();
+        CALL(vector_length_3d(a0, a1, anchor->z() - ref_position->z()), 0x80132E2C, 14);
         factor = 2 * v0;
         gte::set(gte::RFC, 0);
         gte::set(gte::GFC, 0);

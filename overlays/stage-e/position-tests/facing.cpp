@@ -13,7 +13,8 @@ Answer faces_away_from_reference() {
     ROUTINE(0x80119B80, 10) {
         frame.open();
         heading = a1;
-        CALL(heading_to_point(self->position().address, ref_position->x(), ref_position->z()), 0x80119BA8, 9);
+        a1 = ref_position->x();  // read before z
+        CALL(heading_to_point(self->position().address, a1, ref_position->z()), 0x80119BA8, 9);
         return frame.ret(faces_away(heading, toward));
     }
 }
@@ -29,7 +30,8 @@ Answer keep_target_facing() {
         frame.open();
         steering = self.get().address + windowed_steering_offset;
         heading = steering->target_heading();
-        CALL(heading_to_point(self->position().address, ref_position->x(), ref_position->z()), 0x80119BFC, 7);
+        a1 = ref_position->x();  // read before z
+        CALL(heading_to_point(self->position().address, a1, ref_position->z()), 0x80119BFC, 7);
         away = faces_away(heading, toward);
         flags = steering->direction_bits();
         if (away == 0) goto clear;
@@ -56,7 +58,8 @@ Answer direction_bit_disagrees() {
         frame.open();
         steering = self.get().address + windowed_steering_offset;
         heading = steering->target_heading();
-        CALL(heading_to_point(self->position().address, ref_position->x(), ref_position->z()), 0x80119C7C, 9);
+        a1 = ref_position->x();  // read before z
+        CALL(heading_to_point(self->position().address, a1, ref_position->z()), 0x80119C7C, 9);
         facing = !faces_away(heading, toward);
         away = facing ^ 1;
         reversed = steering->direction_bits() & direction_bit;

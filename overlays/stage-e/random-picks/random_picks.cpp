@@ -24,6 +24,12 @@ Answer pick_from_first_table() {
     }
 }
 
+/// The planar distance from x and the actor's z to ref_position: the x difference is worked out first.
+inline Call distance_to_reference(s32 x, Ptr<Actor> actor) {
+    const s32 dx = x - ref_position->x();
+    return vector_length_2d(dx, actor->z() - ref_position->z());
+}
+
 /// Answers 0 where it makes no pick.
 Answer pick_by_distance() {
     constexpr Frame frame{24, 16, ra, s0};
@@ -35,7 +41,7 @@ Answer pick_by_distance() {
         frame.open();
         v0 = a1 = scratchpad;
         a2 = self->x();
-        CALL(vector_length_2d(a2 - ref_position->x(), self->z() - ref_position->z()), 0x80119E90, 6);
+        CALL(distance_to_reference(a2, self), 0x80119E90, 6);
         status = main_actor->status();
         distance = v0;
         status = status & MainStatus::unnoticed;

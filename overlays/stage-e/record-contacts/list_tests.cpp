@@ -35,7 +35,7 @@ Answer test_against_lists() {
             if (listed->kind() != anchored_kind) goto next;
             BLOCK(0x8010F03C, 19);
             anchor = listed->part(0);
-            CALL(measure_distance(r->x() - anchor->x(), r->z() - anchor->z()), 0x8010F088, 9);
+            CALL(measure_distance_between(anchor, r), 0x8010F088, 9);
             if (reach_to(r, listed) < s32(v0 & 0xFFFF)) goto next;
             BLOCK(0x8010F0AC, 17);
             if (r->height() + listed->height() < s32(u16(u16(r->y()) - u16(anchor->y()) + lift_above(r, listed))))

@@ -1,5 +1,6 @@
 // The summoned object: another object asks for it and it faces that one, playing an opening sequence, and a
 // closing one once the scene's signal reads 1; then it is released.
+#include "game/contact.h"
 #include "game/stage-e/routines.h"
 #include "overlays/stage-e/sequence-objects/sequence_objects.h"
 
@@ -28,6 +29,7 @@ constexpr Routine run_full_object{0x8011A168};
 /// The full object's step: it waits out its opening, faces its requester until the signal, then plays its closing.
 Answer face_requester() {
     constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Actor> requester{v1};  // read once for both differences
     constexpr Int run{s1};
 
     ROUTINE(0x8011A168, 9) {
@@ -55,7 +57,8 @@ Answer face_requester() {
         else goto show;
     face:
         BLOCK(0x8011A1CC, 8);
-        CALL(resident_atan2(self->z() - self->requester()->z(), self->requester()->x() - self->x()), 0x8011A1EC, 7);
+        requester = self->requester();
+        CALL(measure_heading_between(requester, self), 0x8011A1EC, 7);
         self->heading() = v0 & 4095;
         v0 = 1;
         if (scene_signal != 1) goto show_marked;

@@ -48,7 +48,10 @@ Answer walk_spawn_list() {
         JOIN(0x80110E14, 4);
         if ((gate = entry->gate()) == until_freed) {
             BLOCK(0x80110E24, 7);
-            if (bit_of(freed_areas, area_number)) goto step_past;
+            {
+                const u32 area = area_number;  // read before the freed areas
+                if (bit_of(u16(freed_areas), area)) goto step_past;
+            }
             BLOCK(0x80110E40, 2);
         } else {
             BLOCK(0x80110E48, 3);
@@ -191,7 +194,10 @@ Answer walk_spawn_list() {
             goto spawn;
         }
         CASE(0x8011116C, 7) {
-            if (bit_of(removed_variant_bits, entry->variant())) goto step_past;
+            {
+                const u32 variant = entry->variant();  // read before the removed bits
+                if (bit_of(removed_variant_bits, variant)) goto step_past;
+            }
             BLOCK(0x80111188, 2);
             goto spawn;
         }

@@ -42,7 +42,8 @@ Answer step_staging() {
             BLOCK(0x80111DE0, 8);
             self->state() = awaiting_first_answer;
             object_gate_byte = 2;
-            CALL(heading_to_point(actor->position(), linked->x(), linked->z()), 0x80111E00, 5);
+            a1 = linked->x();  // read before z
+            CALL(heading_to_point(actor->position(), a1, linked->z()), 0x80111E00, 5);
             CALL(resident_turn_direction(s16(v0), actor->facing(), 0), 0x80111E14, 3);
             actor->side() = v0;
             CALL(main_actor_moves::reset_stance(actor), 0x80111E20, 2);

@@ -76,7 +76,8 @@ Answer set_up() {
         self->direction_bits() = 0;
         self->sub_counter() = 0;
         self->target_heading() = u16(target);
-        CALL(heading_to_point(self + 0x2C, ref_position->x(), ref_position->z()), 0x80116514, 7);
+        a1 = ref_position->x();  // read before z
+        CALL(heading_to_point(self + 0x2C, a1, ref_position->z()), 0x80116514, 7);
         // Facing away when the target heading lies more than a quarter turn from the heading to the reference.
         reverse = ((target - v0 + quarter_turn) & angle_mask) > half_turn;
         if (!reverse) goto forward_bit;

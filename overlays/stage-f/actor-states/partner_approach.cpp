@@ -2,6 +2,7 @@
 // the actor glides to a point beside the partner and turns as the partner wants, or turns toward the partner and
 // then waits for the scene, holds, or hands itself on.
 #include "game/actor_set.h"
+#include "game/contact.h"
 #include "game/main_actor_moves.h"
 #include "game/stage_objects.h"
 
@@ -42,8 +43,14 @@ s32 to_approach_z(Ptr<ActorSetActor> self, Ptr<PartnerRecord> partner) {
     return partner->z() - self->approach_z() - self->z();
 }
 
+/// resident_atan2(−dz, dx) toward the approach point, dx worked out first.
+Call approach_direction(Ptr<ActorSetActor> self, Ptr<PartnerRecord> partner) {
+    const s32 dx = to_approach_x(self, partner);
+    return resident_atan2(-to_approach_z(self, partner), dx);
+}
+
 Call partner_direction(Ptr<ActorSetActor> self, Ptr<PartnerRecord> partner) {
-    return resident_atan2(self->z() - partner->z(), partner->x() - self->x());
+    return measure_heading_between(partner, self);
 }
 
 /// `steps`: the overlay's table of the eleven sub-state blocks.
@@ -111,7 +118,7 @@ Answer approach_partner(Address steps) {
                 self->approach_x() = approach_a_x;
                 self->approach_z() = approach_a_z;
             }
-            CALL(resident_atan2(-to_approach_z(self, partner), to_approach_x(self, partner)), 0x8010EA58, 21);
+            CALL(approach_direction(self, partner), 0x8010EA58, 21);
             self->goal_heading() = v0 & 0xFFF;
             self->step_x() = (to_approach_x(self, partner) * 256) / 16;
             self->step_z() = (to_approach_z(self, partner) * 256) / 16;
@@ -147,7 +154,8 @@ Answer approach_partner(Address steps) {
             goto final_turn;
         heading_to_partner:
             BLOCK(0x8010EBD0, 4);
-            CALL(heading_to_point(word(self->position()), partner->x(), partner->z()), 0x8010EBE0, 2);
+            a1 = partner->x();  // read before z
+            CALL(heading_to_point(word(self->position()), a1, partner->z()), 0x8010EBE0, 2);
             goal = v0 & 0xFFF;
         final_turn:
             JOIN(0x8010EBE8, 9);

@@ -45,7 +45,10 @@ Answer spawn_list() {
         gate = entry->gate();
         if (gate == until_freed) {
             BLOCK(0x80113950, 7);
-            if (bit_of(u16(freed_areas), area_number)) goto step_past;
+            {
+                const u32 area = area_number;  // read before the freed areas
+                if (bit_of(u16(freed_areas), area)) goto step_past;
+            }
             BLOCK(0x8011396C, 2);
             goto limit;
         }

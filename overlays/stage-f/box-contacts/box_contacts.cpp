@@ -10,16 +10,26 @@ constexpr int height_lead = 200, height_span = 400;  // of the windows that take
 
 using Box = ContactBox;
 
+// Each window reads its difference, then its lead, then its span; `lead` and `span` read theirs when called.
+
 /// Whether the mover's position in x lies within the box widened by the mover's own size.
-bool within_box_x(Ptr<Actor> mover, Ptr<Actor> box, s32 lead, s32 span) {
-    return in_contact_window(mover->x() - box->x(), lead, span);
+template <class Lead, class Span>
+bool within_box_x(Ptr<Actor> mover, Ptr<Actor> box, Lead lead, Span span) {
+    const s32 difference = mover->x() - box->x();
+    const s32 from = lead();
+    return in_contact_window(difference, from, span());
 }
-bool within_box_z(Ptr<Actor> mover, Ptr<Box> box, s32 lead, s32 span) {
-    return in_contact_window(mover->z() - box->z(), lead, span);
+template <class Lead, class Span>
+bool within_box_z(Ptr<Actor> mover, Ptr<Box> box, Lead lead, Span span) {
+    const s32 difference = mover->z() - box->z();
+    const s32 from = lead();
+    return in_contact_window(difference, from, span());
 }
 /// The same in height, from the mover's own top down its own height and the given margins.
 bool within_height(Ptr<Actor> mover, Ptr<Actor> box, s32 lead, s32 span) {
-    return in_contact_window(mover->y() - box->y(), u16(mover->top()) + lead, mover->height() + span);
+    const s32 difference = mover->y() - box->y();
+    const s32 from = u16(mover->top()) + lead;
+    return in_contact_window(difference, from, mover->height() + span);
 }
 
 // ---- walls and tops ----
@@ -38,7 +48,9 @@ Answer meet_wall_or_top() {
         BLOCK(0x8010A90C, 12);
         if (!within_height(actor, box, height_lead, height_span)) goto finish;
         BLOCK(0x8010A93C, 14);
-        if (!within_box_x(actor, box, u16(box->reach()) + u16(actor->reach()), box->width() + actor->width()))
+        if (!within_box_x(
+                actor, box, [&] { return u16(box->reach()) + u16(actor->reach()); },
+                [&] { return box->width() + actor->width(); }))
             goto finish;
         BLOCK(0x8010A974, 8);
         if ((limit = box->z() + wall_margin + actor->reach()) < actor->z()) goto finish;
@@ -47,9 +59,13 @@ Answer meet_wall_or_top() {
         goto finish;
     top:
         BLOCK(0x8010A9A0, 14);
-        if (!within_box_x(actor, box, top_margin + u16(box->reach()), box->width() + top_span)) goto finish;
+        if (!within_box_x(
+                actor, box, [&] { return top_margin + u16(box->reach()); }, [&] { return box->width() + top_span; }))
+            goto finish;
         BLOCK(0x8010A9D8, 14);
-        if (!within_box_z(actor, box, top_margin + u16(box->z_half()), box->z_span() + top_span)) goto finish;
+        if (!within_box_z(
+                actor, box, [&] { return top_margin + u16(box->z_half()); }, [&] { return box->z_span() + top_span; }))
+            goto finish;
         BLOCK(0x8010AA10, 11);
         if (!within_height(actor, box, 0, top_height)) goto finish;
         BLOCK(0x8010AA3C, 8);
@@ -96,10 +112,14 @@ Answer meet_platform() {
             margin = wide_margin;
         }
         JOIN(0x8010AC28, 14);
-        if (!within_box_x(actor, platform, u16(platform->reach()) + margin, platform->width() + 2 * margin))
+        if (!within_box_x(
+                actor, platform, [&] { return u16(platform->reach()) + margin; },
+                [&] { return platform->width() + 2 * margin; }))
             goto finish;
         BLOCK(0x8010AC60, 14);
-        if (!within_box_z(actor, platform, u16(platform->z_half()) + margin, platform->z_span() + 2 * margin))
+        if (!within_box_z(
+                actor, platform, [&] { return u16(platform->z_half()) + margin; },
+                [&] { return platform->z_span() + 2 * margin; }))
             goto finish;
         BLOCK(0x8010AC98, 9);
         if (!within_height(actor, platform, height_lead, height_span)) goto finish;
@@ -267,9 +287,11 @@ Answer meet_solid_box() {
         CALL(measure_distance(dx, dz), 0x8010B098, 6);
         if (actor->reach() + reach_margin < s32(u16(v0))) goto finish;
         BLOCK(0x8010B0B0, 12);
-        if (!in_contact_window(actor->y() - box->y(), u16(actor->top()) + u16(box->top()),
-                               actor->height() + box->height()))
-            goto finish;
+        {
+            const s32 difference = actor->y() - box->y();
+            const s32 lead = u16(actor->top()) + u16(box->top());
+            if (!in_contact_window(difference, lead, actor->height() + box->height())) goto finish;
+        }
         BLOCK(0x8010B0E0, 4);
         CALL(measure_direction(dx, dz), 0x8010B0F0, 6);
         contact_angle = v0;

@@ -1,6 +1,7 @@
 // The follower's second mode: it stands at its post until the reference point comes near, follows it, and either
 // takes its partner into a scene, hands itself back to the first mode, or turns back to its post.
 #include "game/camera.h"
+#include "game/contact.h"
 #include "game/resources.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-f/follower-actor/follower_actor.h"
@@ -169,7 +170,7 @@ Answer post_mode() {
                 goto exit;
             }
             CASE(0x801268C8, 6) {
-                CALL(resident_atan2(self->z() - facing_z, facing_x - self->x()), 0x801268E0, 4);
+                CALL(atan2_of_differences(self->z(), facing_z, facing_x, self->x()), 0x801268E0, 4);
                 CALL(turn_actor_toward(self, v0 & 0xFFF, facing_turn), 0x801268F0, 2);
                 if (v0 == 0) goto exit;
                 BLOCK(0x801268F8, 3);
@@ -252,7 +253,7 @@ Answer post_mode() {
 
             // turning to the post
             BLOCK(0x80126AB4, 11);
-            CALL(resident_atan2(self->z() - facing_z, facing_x - self->x()), 0x80126AE0, 4);
+            CALL(atan2_of_differences(self->z(), facing_z, facing_x, self->x()), 0x80126AE0, 4);
             CALL(turn_actor_toward(self, v0 & 0xFFF, facing_turn), 0x80126AF0, 2);
             if (v0 == 0) goto exit;
             BLOCK(0x80126AF8, 3);

@@ -1,6 +1,7 @@
 // The main actor's walks over the first and second object lists, and its search for a record that it touches.
 #include "game/contact.h"
 #include "game/contact_steps.h"
+#include "game/contact_window.h"
 #include "game/main_actor.h"
 #include "game/main_actor_contact.h"
 #include "game/object_walk.h"
@@ -134,8 +135,8 @@ Answer meet_second_list() {
                 BLOCK(0x8010C898, 7);
                 if (actor->reach() + inline_reach < s32(u16(distance))) goto pushed;
                 BLOCK(0x8010C8B4, 11);
-                if (!in_contact_window(actor->y() - object->y() + inline_lead, u16(actor->top()),
-                                       actor->height() + inline_lead))
+                if (!in_window(
+                        {actor->y() - object->y() + inline_lead, u16(actor->top()), actor->height() + inline_lead}))
                     goto pushed;
                 BLOCK(0x8010C8E0, 4);
                 object->contact() = 1;

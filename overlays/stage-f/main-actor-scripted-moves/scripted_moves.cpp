@@ -29,6 +29,13 @@ struct ArcController : Actor {
     FIELD(s16, angle_step, 0x76)
 };
 
+/// resident_atan2(actor z − target z, target x − actor x), read in that order.
+inline Call direction_to_target(Ptr<Actor> actor, Ptr<WalkController> controller) {
+    const s32 actor_z = actor->z(), target_z = s16(controller->target_z());
+    const s32 target_x = s16(controller->target_x()), actor_x = actor->x();
+    return resident_atan2(actor_z - target_z, target_x - actor_x);
+}
+
 enum : u8 { approaching, turning, starting, measuring, walking };
 enum : s16 { no_turn = 0, face_at_once = -1, face_away = 2 };
 enum : s16 { hold_in_script = 0, pose_at_ends = 1 };
@@ -73,7 +80,7 @@ Answer walk_to_point(Address phase_table) {
 
         aim:
             BLOCK(0x8013042C, 11);
-            CALL(resident_atan2(actor->z() - s16(self->target_z()), s16(self->target_x()) - actor->x()), 0x80130458, 4);
+            CALL(direction_to_target(actor, self), 0x80130458, 4);
             angle = v0 & 0xFFF;
             mode = self->turn();
             if (mode == no_turn) goto skip_turn;

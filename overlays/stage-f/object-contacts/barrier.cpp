@@ -1,6 +1,7 @@
 // A record of kind 76: a barrier that holds a stage object on its far side in z, or a platform that carries it.
 // Neither has a frame: both return straight to the contact walk.
 #include "game/contact.h"
+#include "game/contact_window.h"
 
 namespace stage_f_object_contacts {
 namespace {
@@ -29,12 +30,12 @@ Answer meet_barrier() {
         barrier = a1, object = a0;
         if (barrier->is_platform()) return leave(carry_on_platform);
         BLOCK(0x8010B40C, 13);
-        if (!in_contact_window(object->y() - barrier->y() + depth_below(object), barrier_lead,
-                               object->height() + barrier_span))
+        if (!in_window(
+                {object->y() - barrier->y() + depth_below(object), barrier_lead, object->height() + barrier_span}))
             return leave(shared_return);
         BLOCK(0x8010B440, 16);
-        if (!in_contact_window(object->x() - barrier->x(), u16(barrier->reach()) + u16(object->reach()),
-                               barrier->width() + object->width()))
+        if (!in_window({object->x() - barrier->x(), u16(barrier->reach()) + u16(object->reach()),
+                        barrier->width() + object->width()}))
             return leave(shared_return);
         BLOCK(0x8010B480, 10);
         if ((limit = barrier->z() + barrier_margin + object->reach()) < object->z()) return leave(shared_return);
@@ -49,15 +50,15 @@ Answer carry_object() {
 
     STORES(0x8010B598, 0x8010B5B0);
     ROUTINE(0x8010B4B0, 14) {
-        if (!in_contact_window(object->x() - barrier->x(), u16(object->reach()) + u16(barrier->reach()),
-                               object->width() + barrier->width()))
+        if (!in_window({object->x() - barrier->x(), u16(object->reach()) + u16(barrier->reach()),
+                        object->width() + barrier->width()}))
             goto finish;
         BLOCK(0x8010B4E8, 14);
-        if (!in_contact_window(object->z() - barrier->z(), u16(object->reach()) + u16(barrier->z_half()),
-                               object->width() + barrier->z_span()))
+        if (!in_window({object->z() - barrier->z(), u16(object->reach()) + u16(barrier->z_half()),
+                        object->width() + barrier->z_span()}))
             goto finish;
         BLOCK(0x8010B520, 12);
-        if (!in_contact_window(object->y() - barrier->y(), depth_below(object), object->height() + platform_span))
+        if (!in_window({object->y() - barrier->y(), depth_below(object), object->height() + platform_span}))
             goto finish;
         BLOCK(0x8010B550, 7);
         // Where the platform is narrower than twice the inset, the limits cross and the low one wins.

@@ -1,6 +1,7 @@
 // A stage object against a block of kind 74: pushed out of it along its shallowest axis, or, met from the block's
 // near side in z, taken by it, which sets the main actor a point before the block.
 #include "game/contact.h"
+#include "game/contact_window.h"
 #include "game/main_actor.h"
 #include "game/main_actor_contact.h"
 #include "game/scratchpad.h"
@@ -39,17 +40,16 @@ Answer meet_block() {
         object = a0, block = a1;
         if (object_gate_byte) goto finish;
         BLOCK(0x8010B220, 12);
-        if (!in_contact_window(object->y() - block->y() + u16(object->top()), height_lead,
-                               object->height() + height_span))
+        if (!in_window({object->y() - block->y() + u16(object->top()), height_lead, object->height() + height_span}))
             goto finish;
         BLOCK(0x8010B250, 14);
         dx = object->x() - block->x();
         x_reach = u16(object->reach()) + u16(block->reach());
-        if (!in_contact_window(dx, x_reach, block->width() + object->width())) goto finish;
+        if (!in_window({dx, x_reach, block->width() + object->width()})) goto finish;
         BLOCK(0x8010B288, 14);
         dz = object->z() - block->z();
         z_reach = u16(object->reach()) + u16(block->z_half());
-        if (!in_contact_window(dz, z_reach, block->z_span() + object->width())) goto finish;
+        if (!in_window({dz, z_reach, block->z_span() + object->width()})) goto finish;
         BLOCK(0x8010B2C0, 5);
         x_offset = x_reach, x_distance = dx;
         if (s16(dx) < 0) {

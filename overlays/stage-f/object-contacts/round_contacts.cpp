@@ -2,6 +2,7 @@
 // actor kept out of the obstacles of the first list's second half.
 #include "game/contact.h"
 #include "game/contact_steps.h"
+#include "game/contact_window.h"
 #include "game/object_walk.h"
 #include "game/progress.h"
 
@@ -43,9 +44,8 @@ Answer meet_round_obstacle() {
         CALL(measure_distance(dx, dz), 0x8010CAC8, 7);
         if (!within_reach(object, obstacle, v0)) goto finish;
         BLOCK(0x8010CAE4, 14);
-        if (!in_contact_window(object->y() - obstacle->y(),
-                               u16(obstacle->top()) + u16(object->height()) - u16(object->top()),
-                               object->height() + obstacle->height()))
+        if (!in_window({object->y() - obstacle->y(), u16(obstacle->top()) + u16(object->height()) - u16(object->top()),
+                        object->height() + obstacle->height()}))
             goto finish;
         BLOCK(0x8010CB1C, 5);
         CALL(measure_direction(dx, dz), 0x8010CB30, 4);
@@ -88,8 +88,7 @@ Answer catch_record() {
         if (catcher->reach() + catch_reach < s32(u16(v0))) goto finish;
         BLOCK(0x8010AB64, 13);
         hang = u16(record->height()) - u16(record->top());
-        if (!in_contact_window(catcher->y() - record->y() + hang, catch_lead, record->height() + catch_span))
-            goto finish;
+        if (!in_window({catcher->y() - record->y() + hang, catch_lead, record->height() + catch_span})) goto finish;
         BLOCK(0x8010AB98, 11);
         record->y() = catcher->y() - hang - catch_lead;
         record->caught() = 1;

@@ -2,6 +2,7 @@
 // as outside steps move it on, poses the main actor and turns it to face away from the actor.
 #include "game/camera.h"
 #include "game/compare_tree.h"
+#include "game/contact.h"
 #include "game/main_actor.h"
 #include "game/resources.h"
 #include "game/scratchpad.h"
@@ -120,7 +121,7 @@ Answer reacting_actor() {
         facing:
             BLOCK(0x80129E08, 3);
             CALL(stage_objects::focus_camera_on(self->position()), 0x80129E14, 9);
-            CALL(resident_atan2(ref_position->z() - self->z(), self->x() - ref_position->x()), 0x80129E38, 3);
+            CALL(measure_heading_between(self, ref_position), 0x80129E38, 3);
             main_actor->heading() = v0 & 0xFFF;
         end_of_frame:
             JOIN(0x80129E44, 3);

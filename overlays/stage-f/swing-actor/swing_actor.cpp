@@ -202,7 +202,8 @@ Answer dispatch() {
         CALL(swing_frame(self), 0x8011D344, 4);
         if (self->visible() == 0) goto finish;
         BLOCK(0x8011D354, 8);
-        CALL(vector_length_2d(ref_position->x() - self->x(), ref_position->z() - self->z()), 0x8011D374, 3);
+        a0 = ref_position->x() - self->x();  // the x difference before the z one
+        CALL(vector_length_2d(a0, ref_position->z() - self->z()), 0x8011D374, 3);
         draw_mode = 0;
         if (word(v0) >= near_range) goto measured;
         BLOCK(0x8011D380, 1);

@@ -75,7 +75,10 @@ Answer behave() {
                 CALL(allocate_part_record(), 0x8011CC0C, 29);
                 shifted->part(0) = v0;
                 place_unturned_part(shifted->part(0), description);
-                CALL(set_part_model(shifted->part(0), model_bank, description->model()), 0x8011CC80, 5);
+                a0 = shifted->part(0);  // the part is read before the model
+                a1 = model_bank;
+                a2 = description->model();
+                CALL(set_part_model(), 0x8011CC80, 5);
                 ++description;
                 shifted += width<Ptr<Part>>;
             } while (built < self->part_count());

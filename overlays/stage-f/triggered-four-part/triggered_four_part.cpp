@@ -72,7 +72,10 @@ Answer behave() {
                     CALL(allocate_part_record(), 0x80119630, 29);
                     shifted->part(0) = v0;
                     place_unturned_part(shifted->part(0), description);
-                    CALL(set_part_model(shifted->part(0), model_bank, description->model()), 0x801196A4, 5);
+                    a0 = shifted->part(0);  // the part is read before the model
+                    a1 = model_bank;
+                    a2 = description->model();
+                    CALL(set_part_model(), 0x801196A4, 5);
                     ++built;
                     ++description;
                     shifted += width<Ptr<Part>>;

@@ -2,6 +2,7 @@
 // partners, or further ahead of its parent and turned aside, where it can also wind its second part down.
 #include "game/compare_tree.h"
 #include "game/maths.h"
+#include "game/partners.h"
 #include "overlays/stage-f/variant-actor/variant_steps.h"
 
 namespace stage_f_variant {
@@ -16,12 +17,6 @@ enum OrbitState : u8 { orbiting, winding, wound };
 
 /// 120 units along a sine or cosine of 4096, floored, multiplied with shifts as the game does.
 s32 orbit_along(s32 ratio) { return s32(u32(ratio) * 120) >> 12; }
-
-/// The midpoint of two coordinate words, halved toward zero; the caller keeps its low half.
-s32 midpoint(s32 first, s32 second) {
-    const s32 sum = s32(u32(first) + u32(second));
-    return s32(u32(sum) + (u32(sum) >> 31)) >> 1;
-}
 
 Answer follow() {
     constexpr Frame frame{32, 16, s1, ra, s0};
@@ -85,10 +80,9 @@ Answer follow() {
             goto placed;
         }
         BLOCK(0x80116840, 36);
-        self->x() = midpoint(main_actor->first_partner()->fine_x(), main_actor->second_partner()->fine_x());
-        self->y() =
-            midpoint(main_actor->first_partner()->fine_y(), main_actor->second_partner()->fine_y()) + partner_lift;
-        self->z() = midpoint(main_actor->first_partner()->fine_z(), main_actor->second_partner()->fine_z());
+        self->x() = partners_midway_x();
+        self->y() = partners_midway_y() + partner_lift;
+        self->z() = partners_midway_z();
         self->heading() = v0 = u16(main_actor->heading());
     placed:
         JOIN(0x801169D8, 2);

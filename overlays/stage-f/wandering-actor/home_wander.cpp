@@ -2,6 +2,8 @@
 // nine tenths of its home area), turns to it and walks a while, and stops at once when it meets a wall or the edge.
 // One call is one frame; Actor::sub_state holds the phase.
 #include "game/compare_tree.h"
+#include "game/contact.h"
+#include "game/home_range.h"
 #include "game/maths.h"
 #include "overlays/stage-f/wandering-actor/wandering_actor.h"
 
@@ -67,16 +69,16 @@ Answer wander_home() {
         outside = 0;
         if (!(self->mode() & WanderMode::along_x)) goto measure_z;
         BLOCK(0x8011F260, 28);
-        if (s32(a3) < distance_from_home(home->home_x(), self->x())) {
-            if (s16(a2) == 0) self->x() = home_range_edge(home->home_x(), self->x(), home->half_size());
+        if (s32(a3) < distance_from_home_of(home->home_x(), self->x())) {
+            if (s16(a2) == 0) self->x() = home_range_edge_of(home->home_x(), self->x(), home->half_size());
             outside = 1;
         }
     measure_z:
         JOIN(0x8011F2D0, 4);
         if (!(self->mode() & WanderMode::along_z)) goto decide;
         BLOCK(0x8011F2E0, 24);
-        if (s32(a3) < distance_from_home(home->home_z(), self->z())) {
-            if (s16(a2) == 0) self->z() = home_range_edge(home->home_z(), self->z(), home->half_size());
+        if (s32(a3) < distance_from_home_of(home->home_z(), self->z())) {
+            if (s16(a2) == 0) self->z() = home_range_edge_of(home->home_z(), self->z(), home->half_size());
             outside = 1;
         }
     decide:
@@ -94,7 +96,7 @@ Answer wander_home() {
         goto chosen;
     toward_home:
         BLOCK(0x8011F3C4, 7);
-        CALL(resident_atan2(self->z() - home->home_z(), home->home_x() - self->x()), 0x8011F3E0, 12);
+        CALL(atan2_of_differences(self->z(), home->home_z(), home->home_x(), self->x()), 0x8011F3E0, 12);
         v0 = (v0 & 0xFFF) / 128;
         self->target_heading() = v0;
         if ((self->mode() & WanderMode::kind_mask) != WanderMode::any_heading) self->half_turn() = (v0 >> 4) & 1;
@@ -164,16 +166,16 @@ Answer wander_home() {
         stop = v0;
         if (!(self->mode() & WanderMode::along_x)) goto clamp_z;
         BLOCK(0x8011F564, 26);
-        if (home->half_size() < distance_from_home(home->home_x(), self->x())) {
-            self->x() = home_range_edge(home->home_x(), self->x(), home->half_size());
+        if (home->half_size() < distance_from_home_of(home->home_x(), self->x())) {
+            self->x() = home_range_edge_of(home->home_x(), self->x(), home->half_size());
             stop = stop | Stop::at_x_edge;
         }
     clamp_z:
         JOIN(0x8011F5CC, 3);
         if (!(self->mode() & WanderMode::along_z)) goto probe;
         BLOCK(0x8011F5D8, 22);
-        if (home->half_size() < distance_from_home(home->home_z(), self->z())) {
-            self->z() = home_range_edge(home->home_z(), self->z(), home->half_size());
+        if (home->half_size() < distance_from_home_of(home->home_z(), self->z())) {
+            self->z() = home_range_edge_of(home->home_z(), self->z(), home->half_size());
             stop = stop | Stop::at_z_edge;
         }
     probe:

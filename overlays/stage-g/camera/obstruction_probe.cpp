@@ -68,13 +68,15 @@ Answer probe_view_path() {
         CALL(floor_probe(word(view_place), scratch_vector), 0x80115C08, 2);
         if (v0 != 0) goto choose_side;
         BLOCK(0x80115C10, 4);
-        CALL(resident_turn_direction(actor->heading(), s16(record->yaw()), 0), 0x80115C20, 2);
+        a0 = actor->heading();  // read before the yaw
+        CALL(resident_turn_direction(a0, s16(record->yaw()), 0), 0x80115C20, 2);
         if (v0 == 0) goto answer;
 
         // A quarter turn to the side that the yaw lies toward, then the other.
     choose_side:
         BLOCK(0x80115C28, 6);
-        CALL(resident_turn_direction(s16(u16(actor->heading()) + quarter_turn), s16(record->yaw()), 0), 0x80115C40, 12);
+        a0 = s16(u16(actor->heading()) + quarter_turn);  // read before the yaw
+        CALL(resident_turn_direction(a0, s16(record->yaw()), 0), 0x80115C40, 12);
         side = (u16(actor->heading()) + (v0 != 0 ? quarter_turn : -quarter_turn)) & angle_mask;
         CALL(resident_cos(side), 0x80115C70, 8);
         offset_x = ahead_x(v0);

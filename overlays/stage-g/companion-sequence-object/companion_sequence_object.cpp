@@ -4,6 +4,7 @@
 // companion, lifts it away with a growing step and hands it back to its own life.
 #include "game/camera.h"
 #include "game/compare_tree.h"
+#include "game/contact.h"
 #include "game/game.h"
 #include "game/mode.h"
 #include "game/progress.h"
@@ -189,9 +190,9 @@ Answer run_state() {
             if (distance >= arrival_distance) goto bob_in;
             BLOCK(0x8011FC54, 12);
             second = scratch_actor_ptr;
-            CALL(resident_atan2(second->z() - self->z(), self->x() - second->x()), 0x8011FC84, 11);
+            CALL(measure_heading_between(self, second), 0x8011FC84, 11);
             scratch_actor_ptr->heading() = v0 & 0xFFF;
-            CALL(resident_atan2(ref_position->z() - self->z(), self->x() - ref_position->x()), 0x8011FCB0, 13);
+            CALL(measure_heading_between(self, ref_position), 0x8011FCB0, 13);
             main_actor->heading() = v0 & 0xFFF;
             camera->shake() = 1;
             self->timer() = shake_frames;

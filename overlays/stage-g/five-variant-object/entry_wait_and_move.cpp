@@ -121,8 +121,13 @@ Answer carry() {
         CALL(play_sound(carry_sound, 0, 0), 0x801197E4);
     advance:
         BLOCK(0x801197E4, 25);
-        carried->fine_x() = carried->fine_x() + mul(carrier->motion_x(), carrier->speed());
-        carried->fine_z() = carried->fine_z() + mul(carrier->motion_z(), carrier->speed());
+        {
+            // Each step reads the coordinate, then the speed, then the factor.
+            const s32 fine_x = carried->fine_x(), speed_x = carrier->speed();
+            carried->fine_x() = fine_x + mul(carrier->motion_x(), speed_x);
+            const s32 fine_z = carried->fine_z(), speed_z = carrier->speed();
+            carried->fine_z() = fine_z + mul(carrier->motion_z(), speed_z);
+        }
         carrier->distance_left() = s16(u16(carrier->distance_left()) - (carrier->speed() >> 8));
         if (carrier->distance_left() > 0) goto not_there;
         BLOCK(0x80119848, 6);

@@ -83,8 +83,8 @@ Answer carry_object_body() {
         BLOCK(0x80118B98, 6);
         if (!(handled_object_round & far_point_bit)) goto near_point;
         BLOCK(0x80118BB0, 9);
-        CALL(move_handled_object(self, s16(u16(self->x()) - far_point_x), s16(u16(self->z()) - point_z)), 0x80118BD4,
-             3);
+        a2 = s16(u16(self->z()) - point_z);  // read before x
+        CALL(move_handled_object(self, s16(u16(self->x()) - far_point_x), a2), 0x80118BD4, 3);
         if (u16(v0) == 0) goto scroll;
         BLOCK(0x80118BE0, 5);
         self->state() = WorkerState::entry_wait;
@@ -94,8 +94,8 @@ Answer carry_object_body() {
 
     near_point:
         BLOCK(0x80118BF4, 9);
-        CALL(move_handled_object(self, s16(u16(self->x()) - near_point_x), s16(u16(self->z()) - point_z)), 0x80118C18,
-             3);
+        a2 = s16(u16(self->z()) - point_z);  // read before x
+        CALL(move_handled_object(self, s16(u16(self->x()) - near_point_x), a2), 0x80118C18, 3);
         if (u16(v0) == 0) goto scroll;
         BLOCK(0x80118C24, 2);
         handled_object_round = near_point_reached;

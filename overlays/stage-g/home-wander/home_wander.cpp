@@ -3,6 +3,8 @@
 // it and walks a while, and stops when it meets a wall or the edge of its range. One call is one run; Actor::sub_state
 // holds the phase.
 #include "game/compare_tree.h"
+#include "game/contact.h"
+#include "game/home_range.h"
 #include "game/maths.h"
 #include "game/stage-g/objects.h"
 
@@ -71,16 +73,16 @@ Answer wander() {
         outside = 0;
         if (!(self->mode() & ObjectMode::bound_x)) goto measure_z;
         BLOCK(0x8011CF7C, 28);
-        if (s32(a3) < distance_from_home(home->home_x(), self->x())) {
-            if (s16(a2) == 0) self->x() = home_range_edge(home->home_x(), self->x(), home->range());
+        if (s32(a3) < distance_from_home_of(home->home_x(), self->x())) {
+            if (s16(a2) == 0) self->x() = home_range_edge_of(home->home_x(), self->x(), home->range());
             outside = 1;
         }
     measure_z:
         JOIN(0x8011CFEC, 4);
         if (!(self->mode() & ObjectMode::bound_z)) goto choose;
         BLOCK(0x8011CFFC, 24);
-        if (s32(a3) < distance_from_home(home->home_z(), self->z())) {
-            if (s16(a2) == 0) self->z() = home_range_edge(home->home_z(), self->z(), home->range());
+        if (s32(a3) < distance_from_home_of(home->home_z(), self->z())) {
+            if (s16(a2) == 0) self->z() = home_range_edge_of(home->home_z(), self->z(), home->range());
             outside = 1;
         }
     choose:
@@ -102,7 +104,7 @@ Answer wander() {
         goto chosen;
     toward_home:
         BLOCK(0x8011D0E0, 7);
-        CALL(resident_atan2(self->z() - home->home_z(), home->home_x() - self->x()), 0x8011D0FC, 3);
+        CALL(atan2_of_differences(self->z(), home->home_z(), home->home_x(), self->x()), 0x8011D0FC, 3);
         v0 = (v0 & 0xFFF) >> 7;
         self->direction() = v0;
         if ((self->mode() & ObjectMode::kind_mask) == ObjectMode::any_direction) goto chosen;
@@ -157,16 +159,16 @@ Answer wander() {
         stop = v0;
         if (!(self->mode() & ObjectMode::bound_x)) goto clamp_z;
         BLOCK(0x8011D250, 12);
-        if (!(home->range() < distance_from_home(home->home_x(), self->x()))) goto clamp_z;
+        if (!(home->range() < distance_from_home_of(home->home_x(), self->x()))) goto clamp_z;
         BLOCK(0x8011D280, 14);
-        self->x() = home_range_edge(home->home_x(), self->x(), home->range());
+        self->x() = home_range_edge_of(home->home_x(), self->x(), home->range());
         stop = stop | Stop::at_x_edge;
     clamp_z:
         JOIN(0x8011D2B8, 3);
         if (!(self->mode() & ObjectMode::bound_z)) goto probe;
         BLOCK(0x8011D2C4, 22);
-        if (home->range() < distance_from_home(home->home_z(), self->z())) {
-            self->z() = home_range_edge(home->home_z(), self->z(), home->range());
+        if (home->range() < distance_from_home_of(home->home_z(), self->z())) {
+            self->z() = home_range_edge_of(home->home_z(), self->z(), home->range());
             stop = stop | Stop::at_z_edge;
         }
     probe:

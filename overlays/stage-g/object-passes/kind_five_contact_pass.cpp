@@ -32,8 +32,7 @@ Answer meet_kind_five_objects() {
             BLOCK(0x80112020, 4);
             if (object->kind() != met_kind) goto next;
             BLOCK(0x80112030, 18);
-            CALL(measure_distance(u16(record->x()) - u16(object->x()), u16(record->z()) - u16(object->z())), 0x80112078,
-                 7);
+            CALL(measure_distance_between(object, record), 0x80112078, 7);
             if (reach_sum(record, object) < s32(u16(v0))) goto finish;
             BLOCK(0x80112094, 14);
             {

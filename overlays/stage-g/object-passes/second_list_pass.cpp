@@ -202,8 +202,10 @@ Answer push_out_around_linked_point() {
         BLOCK(0x8011156C, 13);
         point = object->linked_point();
         {
-            const s32 dy = u16(mover->y()) - u16(point->y());
-            if (!in_contact_window(dy, u16(mover->top()) + u16(object->top()), mover->height() + object->height()))
+            const s32 mover_y = u16(mover->y()), point_y = u16(point->y());
+            const s32 mover_top = u16(mover->top()), object_top = u16(object->top());
+            const s32 mover_height = mover->height(), object_height = object->height();
+            if (!in_contact_window(mover_y - point_y, mover_top + object_top, mover_height + object_height))
                 goto finish;
         }
         BLOCK(0x801115A0, 4);

@@ -11,6 +11,13 @@ constexpr s32 side_margin = 30, side_range = 225;
 
 s32 side_radius(Ptr<Actor> mover, Ptr<Actor> object) { return object->reach() + mover->reach() + side_margin; }
 
+/// resident_atan2(−dz, dx) from the object to the mover: the z difference first, the object's half before the mover's.
+inline Call direction_from_object(Ptr<Actor> object, Ptr<Actor> mover) {
+    const s32 object_z = u16(object->z()), mover_z = u16(mover->z());
+    const s32 object_x = u16(object->x()), mover_x = u16(mover->x());
+    return resident_atan2(-s16(object_z - mover_z), s16(object_x - mover_x));
+}
+
 /// a0: the mover, a1: the object.
 Answer claim_side_point() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
@@ -37,13 +44,14 @@ Answer claim_side_point() {
         if (u32(u16(v0)) >= u32(side_range)) goto push_out;
         BLOCK(0x80111E08, 14);
         {
-            const s32 dy = u16(mover->y()) - u16(object->y());
-            if (!in_contact_window(dy, u16(mover->top()) + u16(object->top()), mover->height() + object->height()))
+            const s32 mover_y = u16(mover->y()), object_y = u16(object->y());
+            const s32 mover_top = u16(mover->top()), object_top = u16(object->top());
+            const s32 mover_height = mover->height(), object_height = object->height();
+            if (!in_contact_window(mover_y - object_y, mover_top + object_top, mover_height + object_height))
                 goto push_out;
         }
         BLOCK(0x80111E40, 12);
-        CALL(resident_atan2(-s16(u16(object->z()) - u16(mover->z())), s16(u16(object->x()) - u16(mover->x()))),
-             0x80111E70, 6);
+        CALL(direction_from_object(object, mover), 0x80111E70, 6);
         angle = v0 & angle_mask;
         if (pending_event != 0) goto push_out;
         BLOCK(0x80111E88, 4);

@@ -93,6 +93,19 @@ Answer find_touched_object() {
     }
 }
 
+/// The x difference is read first.
+inline Call distance_from_fixed_point(Ptr<MainActor> actor) {
+    const s32 dx = fixed_point_x - u16(actor->x());
+    return measure_distance(dx, fixed_point_z - u16(actor->z()));
+}
+
+/// The actor's x, the point's x, then the actor's z and the point's z.
+inline Call distance_from_linked_point(Ptr<MainActor> actor, Ptr<LinkedPoint> point) {
+    const s32 actor_x = u16(actor->x()), point_x = u16(point->x());
+    const s32 actor_z = u16(actor->z()), point_z = u16(point->z());
+    return measure_distance(actor_x - point_x, actor_z + linked_point_z_offset - point_z);
+}
+
 /// a0: the main actor, a1: an object of kind 35. When the actor stands at the object's point, the object is found
 /// and the search ends.
 Answer touch_point_object() {
@@ -107,12 +120,13 @@ Answer touch_point_object() {
         object = a1;
         if (object->variant() != at_fixed_point) goto at_linked_point;
         BLOCK(0x8011166C, 14);
-        CALL(measure_distance(fixed_point_x - u16(actor->x()), fixed_point_z - u16(actor->z())), 0x801116A4, 4);
+        CALL(distance_from_fixed_point(actor), 0x801116A4, 4);
         if (u32(u16(v0)) >= u32(fixed_point_range)) goto finish;
         BLOCK(0x801116B4, 10);
-        if (!in_contact_window(u16(actor->y()), fixed_point_rise + u16(actor->top()),
-                               actor->height() + fixed_point_height))
-            goto finish;
+        {
+            const s32 y = u16(actor->y()), top = u16(actor->top());
+            if (!in_contact_window(y, fixed_point_rise + top, actor->height() + fixed_point_height)) goto finish;
+        }
         BLOCK(0x801116DC, 2);
         goto found;
     at_linked_point:
@@ -120,15 +134,15 @@ Answer touch_point_object() {
         if (object->has_linked_point() == 0) goto finish;
         BLOCK(0x801116F4, 16);
         point = object->linked_point();
-        CALL(measure_distance(u16(actor->x()) - u16(point->x()),
-                              u16(actor->z()) + linked_point_z_offset - u16(point->z())),
-             0x80111734, 6);
+        CALL(distance_from_linked_point(actor, point), 0x80111734, 6);
         if (actor->reach() + linked_point_margin < s32(u16(v0))) goto finish;
         BLOCK(0x8011174C, 15);
         point = object->linked_point();
         {
-            const s32 dy = u16(actor->y()) - u16(point->y());
-            if (!in_contact_window(dy, u16(actor->top()) + u16(object->top()), actor->height() + object->height()))
+            const s32 actor_y = u16(actor->y()), point_y = u16(point->y());
+            const s32 actor_top = u16(actor->top()), object_top = u16(object->top());
+            const s32 actor_height = actor->height(), object_height = object->height();
+            if (!in_contact_window(actor_y - point_y, actor_top + object_top, actor_height + object_height))
                 goto finish;
         }
     found:

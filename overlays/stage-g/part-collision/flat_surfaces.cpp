@@ -32,12 +32,12 @@ Answer carry_along_x_with_hand_over() {
         reach = narrow_reach;
         JOIN(0x801108C8, 14);
         v0 = 0;
-        if (!in_contact_window(dy(mover, part), vertical_lead(mover, object), vertical_span(mover, object))) {
+        if (!in_vertical_window(mover, object, part)) {
             goto at_0x80110AA8;
         }
         BLOCK(0x80110900, 13);
         v0 = 0;
-        if (!in_contact_window(dx(mover, part), u16(object->span_start()) + reach, object->span_length() + 2 * reach)) {
+        if (!in_span_window(dx, mover, object, part, reach)) {
             goto at_0x80110AA8;
         }
         BLOCK(0x80110934, 4);
@@ -119,12 +119,12 @@ Answer carry_along_x() {
         reach = narrow_reach;
         JOIN(0x80110AE0, 14);
         v0 = 0;
-        if (!in_contact_window(dy(mover, part), vertical_lead(mover, object), vertical_span(mover, object))) {
+        if (!in_vertical_window(mover, object, part)) {
             goto at_0x80110C6C;
         }
         BLOCK(0x80110B18, 13);
         v0 = 0;
-        if (!in_contact_window(dx(mover, part), u16(object->span_start()) + reach, object->span_length() + 2 * reach)) {
+        if (!in_span_window(dx, mover, object, part, reach)) {
             goto at_0x80110C6C;
         }
         BLOCK(0x80110B4C, 11);
@@ -184,12 +184,12 @@ Answer carry_along_z() {
         reach = narrow_reach;
         JOIN(0x80110CA4, 14);
         v0 = 0;
-        if (!in_contact_window(dy(mover, part), vertical_lead(mover, object), vertical_span(mover, object))) {
+        if (!in_vertical_window(mover, object, part)) {
             goto at_0x80110E10;
         }
         BLOCK(0x80110CDC, 13);
         v0 = 0;
-        if (!in_contact_window(dz(mover, part), u16(object->span_start()) + reach, object->span_length() + 2 * reach)) {
+        if (!in_span_window(dz, mover, object, part, reach)) {
             goto at_0x80110E10;
         }
         BLOCK(0x80110D10, 10);

@@ -25,15 +25,47 @@ constexpr s32 wide_reach = 90, narrow_reach = 50;
 constexpr s32 edge = 140;       // how far a part holds the mover on its cross axis
 constexpr s32 carry_step = 10;  // toward minus on the carried axis, each frame
 
+// Each of these reads the mover's half first.
 inline s32 vertical_lead(Ptr<Actor> mover, Ptr<PartedObject> object) {
-    return u16(mover->top()) + u16(object->surface_height());
+    const s32 top = u16(mover->top());
+    return top + u16(object->surface_height());
 }
-inline s32 vertical_span(Ptr<Actor> mover, Ptr<PartedObject> object) { return mover->height() + object->extent(); }
+inline s32 vertical_span(Ptr<Actor> mover, Ptr<PartedObject> object) {
+    const s32 height = mover->height();
+    return height + object->extent();
+}
 
 /// The mover's half less the part's, both unsigned.
-inline s32 dx(Ptr<Actor> mover, Ptr<Part> part) { return u16(mover->x()) - u16(part->x()); }
-inline s32 dy(Ptr<Actor> mover, Ptr<Part> part) { return u16(mover->y()) - u16(part->y()); }
-inline s32 dz(Ptr<Actor> mover, Ptr<Part> part) { return u16(mover->z()) - u16(part->z()); }
+inline s32 dx(Ptr<Actor> mover, Ptr<Part> part) {
+    const s32 at = u16(mover->x());
+    return at - u16(part->x());
+}
+inline s32 dy(Ptr<Actor> mover, Ptr<Part> part) {
+    const s32 at = u16(mover->y());
+    return at - u16(part->y());
+}
+inline s32 dz(Ptr<Actor> mover, Ptr<Part> part) {
+    const s32 at = u16(mover->z());
+    return at - u16(part->z());
+}
+
+// A window reads its difference, then its lead, then its span.
+
+/// The vertical window, its lead and its span widened by `lead_extra` and `span_extra`.
+inline bool in_vertical_window(Ptr<Actor> mover, Ptr<PartedObject> object, Ptr<Part> part, s32 lead_extra = 0,
+                               s32 span_extra = 0) {
+    const s32 difference = dy(mover, part);
+    const s32 lead = lead_extra + vertical_lead(mover, object);
+    return in_contact_window(difference, lead, vertical_span(mover, object) + span_extra);
+}
+
+/// The window along the object's span, on the axis whose difference `along` gives, widened by `reach` at both ends.
+inline bool in_span_window(s32 (*along)(Ptr<Actor>, Ptr<Part>), Ptr<Actor> mover, Ptr<PartedObject> object,
+                           Ptr<Part> part, s32 reach) {
+    const s32 difference = along(mover, part);
+    const s32 lead = u16(object->span_start()) + reach;
+    return in_contact_window(difference, lead, object->span_length() + 2 * reach);
+}
 
 /// The height that the mover stands at on the part, with the part's y as `part_y`.
 inline s32 standing_height(Ptr<Actor> mover, Ptr<PartedObject> object, s32 part_y) {

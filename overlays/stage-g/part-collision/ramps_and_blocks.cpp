@@ -21,6 +21,17 @@ constexpr s32 deep_edge = 280, far_edge = 320;
 
 inline bool is_negative(s32 difference) { return difference & 0x8000; }
 
+/// How far along the ramp the mover is from its foot: the mover's coordinate is read first, then the part's, then
+/// the span's start.
+inline s32 from_foot_x(Ptr<Actor> mover, Ptr<PartedObject> object, Ptr<Part> part) {
+    const s32 mover_x = u16(mover->x()), part_x = u16(part->x());
+    return mover_x - (part_x - u16(object->span_start()));
+}
+inline s32 from_foot_z(Ptr<Actor> mover, Ptr<PartedObject> object, Ptr<Part> part) {
+    const s32 mover_z = u16(mover->z()), part_z = u16(part->z());
+    return mover_z - (part_z - u16(object->span_start()));
+}
+
 /// v0 = 1 when it held or pushed the mover, 0 when the mover lies outside the part; a mover stood on the ramp takes
 /// its height above the slope's start, or the top part's standing height.
 Answer ramp_along_x_or_block() {
@@ -85,8 +96,7 @@ Answer ramp_along_x_or_block() {
     ramp:
         BLOCK(0x80110F6C, 16);
         v0 = 0;
-        if (!in_contact_window(dy(mover, part), ramp_lead + vertical_lead(mover, object),
-                               vertical_span(mover, object) + ramp_extent)) {
+        if (!in_vertical_window(mover, object, part, ramp_lead, ramp_extent)) {
             goto at_0x80111168;
         }
         BLOCK(0x80110FAC, 11);
@@ -107,13 +117,13 @@ Answer ramp_along_x_or_block() {
         mover->z() = bound;
         JOIN(0x8011103C, 10);
         v0 = 1;
-        if (s16(u16(mover->x()) - (u16(part->x()) - u16(object->span_start()))) < ramp_foot) goto at_0x80111168;
+        if (s16(from_foot_x(mover, object, part)) < ramp_foot) goto at_0x80111168;
 
         BLOCK(0x80111064, 3);
         mover->x() = u16(mover->x()) - carry_step;
         CALL(resident_sin(ramp_along_x.angle), 0x80111070, 15);
         mover->y() = u16(mover->y()) + climb + (mul(carry_step, v0) >> 12);
-        along = u16(mover->x()) - (u16(part->x()) - u16(object->span_start()));
+        along = from_foot_x(mover, object, part);
         CALL(resident_sin(ramp_along_x.angle), 0x801110AC, 24);
         rise = mul(s16(along), v0) >> 12;
         surface = part->y() - (s16(rise) - ramp_along_x.base) - mover->top();
@@ -213,15 +223,14 @@ Answer ramp_along_z_or_block() {
     ramp:
         BLOCK(0x801112F8, 16);
         v0 = 0;
-        if (!in_contact_window(dy(mover, part), ramp_lead + vertical_lead(mover, object),
-                               vertical_span(mover, object) + ramp_extent)) {
+        if (!in_vertical_window(mover, object, part, ramp_lead, ramp_extent)) {
             goto at_0x80111498;
         }
         BLOCK(0x80111338, 11);
         v0 = 0;
         if (!in_contact_window(dx(mover, part), edge + reach, 2 * reach + 2 * edge)) goto at_0x80111498;
         BLOCK(0x80111364, 12);
-        if (in_contact_window(dz(mover, part), u16(object->span_start()) + reach, object->span_length() + 2 * reach)) {
+        if (in_span_window(dz, mover, object, part, reach)) {
             goto at_0x8011139C;
         }
         BLOCK(0x80111394, 2);  // as in the ramp along x, the miss jumps to the return from here
@@ -248,7 +257,7 @@ Answer ramp_along_z_or_block() {
         mover->z() = u16(mover->z()) - carry_step;
         CALL(resident_sin(ramp_along_z.angle), 0x801113FC, 15);
         mover->y() = u16(mover->y()) + climb + (mul(carry_step, v0) >> 12);
-        along = u16(mover->z()) - (u16(part->z()) - u16(object->span_start()));
+        along = from_foot_z(mover, object, part);
         CALL(resident_sin(ramp_along_z.angle), 0x80111438, 16);
         rise = mul(s16(along), v0) >> 12;
         surface = part->y() - (s16(rise) - ramp_along_z.base) - mover->top();

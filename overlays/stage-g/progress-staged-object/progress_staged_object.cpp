@@ -3,6 +3,7 @@
 // scene's second actor and the main actor toward it and pushes both along one step vector.
 #include "game/camera.h"
 #include "game/compare_tree.h"
+#include "game/contact.h"
 #include "game/main_actor.h"
 #include "game/stage-g/objects.h"
 #include "game/stage_objects.h"
@@ -329,7 +330,7 @@ Answer close_script() {
     face_main_actor:
         JOIN(0x8011EC78, 2);
         CALL(focus_camera_on(self->position()), 0x8011EC80, 9);
-        CALL(resident_atan2(ref_position->z() - self->z(), self->x() - ref_position->x()), 0x8011ECA4, 3);
+        CALL(measure_heading_between(self, ref_position), 0x8011ECA4, 3);
         main_actor->heading() = v0 & 0xFFF;
     leave:
         JOIN(0x8011ECB0, 4);
@@ -383,10 +384,10 @@ Answer long_sequence_step() {
         CASE(0x8011EDB8, 3) goto await_clear_test;
         CASE(0x8011EDC4, 9) {
             scene = scratch_actor_ptr;
-            CALL(resident_atan2(scene->z() - self->z(), self->x() - scene->x()), 0x8011EDE8, 11);
+            CALL(measure_heading_between(self, scene), 0x8011EDE8, 11);
             scene = scratch_actor_ptr;
             scene->heading() = v0 & 0xFFF;
-            CALL(resident_atan2(ref_position->z() - self->z(), self->x() - ref_position->x()), 0x8011EE14, 3);
+            CALL(measure_heading_between(self, ref_position), 0x8011EE14, 3);
             main_actor->heading() = v0 & 0xFFF;
             JOIN(0x8011EE20, 3);
             goto await_clear_test;

@@ -44,7 +44,7 @@ Answer scan_for_reach() {
         BLOCK(0x8010FDA8, 4);
         if (entry->kind() != scanned_kind) goto passed_over;
         BLOCK(0x8010FDB8, 18);
-        CALL(measure_distance(u16(point->x()) - u16(entry->x()), u16(point->z()) - u16(entry->z())), 0x8010FE00, 6);
+        CALL(measure_distance_between(entry, point), 0x8010FE00, 6);
         if (entry->reach() + reach_margin < s32(u16(v0))) goto out_of_reach;
         BLOCK(0x8010FE18, 12);
         {

@@ -44,7 +44,11 @@ void place_part() {
     part->roll() = roll;
 }
 
-Call give_model() { return set_part_model(self->part(index), part_bank, entry->model()); }
+/// The part is read before its model.
+Call give_model() {
+    const Ptr<Record> part = self->part(index);
+    return set_part_model(part, part_bank, entry->model());
+}
 
 Call remodel(int link) { return set_part_model(self->part(link), part_bank, other_model); }
 

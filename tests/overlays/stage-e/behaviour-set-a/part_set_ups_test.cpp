@@ -125,7 +125,11 @@ TEST(PartSetUps, PlaceTheLauncherWithHalfItsFirstPart) {
             {self.s16(0x80), {88, 176}},
             {self.s16(0xB8), {4096, 4096, 4096}},
             {self.u8(0x29), 0},
-            {self.u8(0x0D), 0}}}});
+            {self.u8(0x0D), 0}}},
+          // The part is read from its link before the model from the template.
+          {.name = "the order of the model call's reads",
+           .answers = parts,
+           .accesses = {etc, load(self.u32(0xC0)), load(mem.s16(0x80135BDC)), set_model, etc}}});
 }
 
 }  // namespace

@@ -46,6 +46,10 @@ TEST(SetDThrownOff, FliesUntilTheGroundStopsIt) {
              {},
              {{follow_path, self, 0, -512 * 4096}, {ground, self, 70, 0}},
              only({moved, {fall, -464}})},
+            // Each velocity component is read before the scale.
+            {.name = "the order of the steps' reads",
+             .accesses = {etc, load(self.s16(0x48)), load(self.s16(0x44)), load(self.s16(0x4A)), load(self.s16(0x44)),
+                          load(self.s16(0x4C)), load(self.s16(0x44)), etc}},
             {"fastest",
              {fall, 4090},
              {},

@@ -358,6 +358,9 @@ TEST(FacingObject, StandAloneSteps) {
               {{atan2, 0x1FFFF}, {side_of, 0x302}},
               {{atan2, 32768, 5}, {side_of, -1, 7, 0}},
               only({self.u8(0xBE), 2})},
+             {.name = "z is read before x, the main actor before the object",
+              .accesses = {load(mem.s16(0x800E7EB6)), load(self.s16(0x36)), load(mem.s16(0x800E7EAE)),
+                           load(self.s16(0x2E)), atan2, etc}},
          });
 }
 

@@ -253,7 +253,12 @@ TEST(EventKinds, StandBetweenThePartners) {
            {},
            {},
            {{0x80083F50, 0}, {0x80083F50, 0}},
-           only({{self.s16(0x2E), 3 + 80}, {self.s16(0x32), -3 - 20}, {self.s16(0x36), 15}})}});
+           only({{self.s16(0x2E), 3 + 80}, {self.s16(0x32), -3 - 20}, {self.s16(0x36), 15}})},
+          // Each axis reads the first partner and its word before the second.
+          {.name = "the order of its reads",
+           .accesses = {load(main_actor.u32(0xD0)), load(first.s32(0x2C)), load(main_actor.u32(0xDC)),
+                        load(second.s32(0x2C)), store(self.s16(0x2E)), load(main_actor.u32(0xD0)),
+                        load(first.s32(0x30)), load(main_actor.u32(0xDC)), load(second.s32(0x30)), etc}}});
 }
 
 }  // namespace

@@ -222,6 +222,11 @@ TEST(StageEModelFaces, ReferencePairCuesByDistance) {
                       {gte::dpcs, with({gte::ir0, 0x4000})},
                       {gte::dpcs, with({gte::ir0, 0x4000})},
                       {gte::dpcs, with({gte::ir0, -10})}}},
+        // Each corner's x difference is read first, then y, then z.
+        {.name = "the order of a corner's reads",
+         .given = reference,
+         .accesses = {etc, load(mem.s16(0x1F800160)), etc, load(mem.s16(0x1F800162)), etc, load(mem.s16(0x1F800164)),
+                      distance, etc}},
         {.name = "one factor",
          .given = {a3, 0x5000},
          .calls = {},

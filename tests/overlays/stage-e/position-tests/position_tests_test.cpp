@@ -23,6 +23,9 @@ TEST(StageEPositionTests, AHeadingFacesAwayBeyondAQuarterTurn) {
              {"one further that way", {a1, toward - 0x401}, {}, {etc}, {}, 1},
              {"the opposite", {a1, toward + 0x800}, {}, {etc}, {}, 1},
              {"only the low twelve bits count", {a1, 0x1000 + toward + 0x400}, {}, {etc}, {}, 0},
+             {.name = "x is read before z",
+              .given = {a1, toward},
+              .accesses = {load(ref_x), load(ref_z), heading_to_point, etc}},
          });
 }
 

@@ -65,6 +65,11 @@ TEST(SummonedObject, SetsItselfUpAndFacesItsRequester) {
               {{0x80085690, 0x11234}},
               {{0x80085690, 30, 60}, shown},
               only({{visible, 1}, {self.u16(0x56), 0x234}})},
+             // The requester is read once; each difference is read in the order it is written.
+             {.name = "faces: the order of its reads",
+              .given = {state, 1},
+              .accesses = {etc, load(self.u32(0x14)), load(self.s16(0x36)), load(requester.s16(0x36)),
+                           load(requester.s16(0x2E)), load(self.s16(0x2E)), 0x80085690, etc}},
              {"the signal",
               {{state, 1}, {mem.u8(0x800BF9EB), 1}},
               {{0x80085690, 0}},

@@ -26,6 +26,11 @@ TEST(WallOrTop, AWallHoldsTheActorOnItsFarSide) {
              {"and on the other side", {x, -71}, {}, {}, only({x, -71})},
              {"too high", {y, 301}, {}, {}, only({y, 301})},
              {"at the top of the window", {y, 300}, {}, {}, {z, 70}},
+             // Each window reads its difference, then its lead, then its span.
+             {.name = "the order of the windows' reads",
+              .accesses = {etc, load(y), load(box.s16(0x32)), load(actor.s16(0x84)), load(actor.s16(0x86)), load(x),
+                           load(box.s16(0x2E)), load(box.s16(0x80)), load(actor.s16(0x80)), load(box.s16(0x82)),
+                           load(actor.s16(0x82)), etc}},
          });
 }
 

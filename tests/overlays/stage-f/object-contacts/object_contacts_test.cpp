@@ -110,17 +110,23 @@ TEST(Block, TakesAnObjectThatMeetsItsNearSide) {
 TEST(Barrier, HoldsTheObjectOnItsFarSide) {
     // Windows of 70 in x either side and of y -300 to 200; held at z 70.
     const Values wall{{first.s16(0x80), {20, 40, 0, 100}}, {second.s16(0x80), {50, 100, 30, 60}}};
-    play({"stage-f-01", barrier, {first, second}, wall}, {
-                                                             {"inside", {}, {}, {}, only({z, 70})},
-                                                             {"far below", {z, -9000}, {}, {}, only({z, 70})},
-                                                             {"at the limit", {z, 70}, {}, {}, only({z, 70})},
-                                                             {"beyond", {z, 71}, {}, {}, only({z, 71})},
-                                                             {"outside in x", {x, -71}, {}, {}, only({x, -71})},
-                                                             {"at one end of the window", {y, 200}, {}, {}, {z, 70}},
-                                                             {"beyond it", {y, 201}, {}, {}, only({y, 201})},
-                                                             {"at the other", {y, -300}, {}, {}, {z, 70}},
-                                                             {"beyond that", {y, -301}, {}, {}, only({y, -301})},
-                                                         });
+    play({"stage-f-01", barrier, {first, second}, wall},
+         {
+             {"inside", {}, {}, {}, only({z, 70})},
+             {"far below", {z, -9000}, {}, {}, only({z, 70})},
+             {"at the limit", {z, 70}, {}, {}, only({z, 70})},
+             {"beyond", {z, 71}, {}, {}, only({z, 71})},
+             {"outside in x", {x, -71}, {}, {}, only({x, -71})},
+             {"at one end of the window", {y, 200}, {}, {}, {z, 70}},
+             {"beyond it", {y, 201}, {}, {}, only({y, 201})},
+             {"at the other", {y, -300}, {}, {}, {z, 70}},
+             {"beyond that", {y, -301}, {}, {}, only({y, -301})},
+             // Each window reads its difference, its lead, its span.
+             {.name = "the order of the windows' reads",
+              .accesses = {etc, load(y), load(second.s16(0x32)), etc, load(x), load(second.s16(0x2E)),
+                           load(second.s16(0x80)), load(first.s16(0x80)), load(second.s16(0x82)), load(first.s16(0x82)),
+                           etc}},
+         });
 }
 
 TEST(Barrier, APlatformCarriesTheObjectWithinItsEdges) {

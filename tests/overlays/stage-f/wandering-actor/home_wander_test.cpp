@@ -53,6 +53,11 @@ TEST(HomeWander, ChoosesWhereToGo) {
               {{atan2, 0}},
               {rand, rand, {atan2, 0, 1}},
               only({{x, 999}, {timer, 21}, {heading, 0}, {half_turn, 0}, {phase, 1}})},
+             // The home point is read before the position, and the edge reads the half-size last.
+             {.name = "the order of the reads that put it on the edge",
+              .given = {{mode, 0x11}, {home.u16(18), 1}, {x, 990}},
+              .accesses = {etc, load(home.u16(4)), load(x), load(home.u16(4)), load(x), load(home.u16(18)),
+                           store(x, 999), etc}},
          });
 }
 

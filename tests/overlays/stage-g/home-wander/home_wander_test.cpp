@@ -62,6 +62,11 @@ TEST(StageGHomeWander, DecidesWhereToGo) {
               {{atan2, 0}},
               {rand, rand, {atan2, 0, 1}},
               only({{x, 999}, {timer, 21}, {direction, 0}, {side, 0}, {phase, 1}})},
+             // The home point is read before the position, and the edge reads the range last.
+             {.name = "the order of the reads that snap it",
+              .given = {{mode, 0x11}, {home.u16(0x12), 1}, {x, 990}},
+              .accesses = {etc, load(home.u16(4)), load(x), load(home.u16(4)), load(x), load(home.u16(0x12)),
+                           store(x, 999), etc}},
              {"a range of -10 gives a limit of -9: always outside",
               {{mode, 0x12}, {home.u16(0x12), 0xFFF6}},
               {{atan2, 0x80}},

@@ -84,6 +84,10 @@ TEST(StageGTouchedObjectQuery, PointObjects) {
              {"the range's top", {actor.u16(0x32), -2200 + 300}, {}, {isqrt}, only(hit), 1},
              {"beyond it", {actor.u16(0x32), -2200 + 301}, {}, {isqrt}, only()},
              {"below it", {actor.u16(0x32), -2201}, {}, {isqrt}, only()},
+             {.name = "x is read before z, then y before the top and the height",
+              .given = {actor.u16(0x32), -2200},
+              .accesses = {etc, load(actor.u16(0x2E)), load(actor.u16(0x36)), isqrt, load(actor.u16(0x32)),
+                           load(actor.u16(0x84)), load(actor.s16(0x86)), etc}},
              {"no linked point", {first.u8(3), 0}, {}, {}, only()},
          });
     // The linked point at (500, 0, 600); the actor reaches 20, so it must be within 200 of (500, 500).
@@ -106,6 +110,11 @@ TEST(StageGTouchedObjectQuery, PointObjects) {
              {"201 is too far", {actor.u16(0x2E), 701}, {}, {isqrt}, only()},
              {"10 below the point", {actor.u16(0x32), 10}, {}, {isqrt}, only(hit), 1},
              {"11 below", {actor.u16(0x32), 11}, {}, {isqrt}, only()},
+             {.name = "each difference reads the actor, then the point; each sum the actor, then the object",
+              .accesses = {etc, load(actor.u16(0x2E)), load(point.u16(0x2C)), load(actor.u16(0x36)),
+                           load(point.u16(0x34)), isqrt, etc, load(actor.u16(0x32)), load(point.u16(0x30)),
+                           load(actor.u16(0x84)), load(first.u16(0x84)), load(actor.s16(0x86)), load(first.s16(0x86)),
+                           etc}},
          });
 }
 

@@ -42,6 +42,11 @@ const Rows carried_along_x{
     {"on the other side", {m_z, 1810}, {}, stands, {{m_z, 1860}}},
     {"a wide mover is held the same", {{m_z, 2230}, {m_flags, 0x10}}, {}, stands, {{m_z, 2140}}},
     {"out across", {m_z, 2191}, {}, {}, only(), 0},
+    // Each window reads its difference, its lead, then its span.
+    {.name = "the order of the windows' reads",
+     .accesses = {etc, load(mover.u16(0x32)), load(part.u16(0x30)), load(mover.u16(0x84)), load(object.u16(0x84)),
+                  load(mover.s16(0x86)), load(object.s16(0x86)), load(mover.u16(0x2E)), load(part.u16(0x2C)),
+                  load(object.u16(0x80)), load(object.s16(0x82)), etc}},
 };
 
 TEST(StageGFlatParts, CarryAlongXHoldsAndStandsTheMover) {

@@ -62,6 +62,12 @@ TEST(StageGRamps, CarryTheMoverUpAndStandItOnTheSlope) {
              {"below the top part's level", {{m_y, 420}, {top_y, 488}}, {}, {etc}, {{m_y, 429}}, 1},
              {"at the ramp's foot: only held", {{m_x, 1159}, {m_z, 2180}}, {}, {}, only({m_z, 2140}), 1},
              {"held on the other side", {{m_x, 1159}, {m_z, 1820}}, {}, {}, only({m_z, 1860}), 1},
+             // The vertical window reads its difference, its lead, then its span; the foot the mover, then the part.
+             {.name = "the order of the window's and the foot's reads",
+              .given = {{m_x, 1159}, {m_z, 2180}},
+              .accesses = {etc, load(mover.u16(0x32)), load(part.u16(0x30)), load(mover.u16(0x84)),
+                           load(object.u16(0x84)), load(mover.s16(0x86)), load(object.s16(0x86)), etc,
+                           load(mover.u16(0x2E)), load(part.u16(0x2C)), load(object.u16(0x80)), etc}},
              {"out on x", {m_x, 1621}, {}, {}, only(), 0},
              {"out on z", {m_z, 2191}, {}, {}, only(), 0},
              {"far above", {m_y, 149}, {}, {}, only(), 0},

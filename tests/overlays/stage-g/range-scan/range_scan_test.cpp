@@ -36,6 +36,8 @@ TEST(StageGRangeScan, TheFirstListedObjectOfTheKindDecides) {
              {"the window's bottom", {py, 70}, {}, {etc}, {first_mark, 1}, 1},
              {"below it", {py, 71}, {}, {etc}, only({cursor, 1}), 0},
              {"z counts too", {{px, 100}, {pz, 61}}, {}, {{isqrt, 61 * 61}}, only({cursor, 1}), 0},
+             {.name = "the x difference is read first, the point before the entry",
+              .accesses = {etc, load(px), load(first.u16(0x2E)), load(pz), load(first.u16(0x36)), isqrt, etc}},
              // 40000 less 0 is -25536 in 16 bits.
              {"differences wrap",
               {{first.u16(0x2E), 0}, {first.s16(0x80), 30000}, {px, 40000}},
