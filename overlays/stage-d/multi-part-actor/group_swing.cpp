@@ -110,8 +110,9 @@ Answer step_group() {
 
         BLOCK(0x80130EA0, 12);
         part = self->member()[s16(index)];
-        part->hold_timer() = part->hold_timer() - 1;
-        if (part->hold_timer() != 0) goto on;
+        v0 = part->hold_timer() - 1;
+        part->hold_timer() = v0;
+        if (u16(v0) != 0) goto on;
         BLOCK(0x80130ED0, 3);
         if (!(position & 1)) goto back_up;
         BLOCK(0x80130EDC, 5);
