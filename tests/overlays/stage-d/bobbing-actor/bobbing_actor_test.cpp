@@ -195,6 +195,14 @@ TEST(BobbingActor, IsTouchedAndPushed) {
               .given = {{sub, 5}, {contact, 1}, {level, 3}, {x, 499}, {z, 100}},
               .holds = {{x, 500}, {z, 250}}},
              {"push let go", {{sub, 5}, {level, 3}}, {}, {}, only({{sub, 7}, {self.s16(0x62), 0}})},
+             {.name = "the push reads the level before the place, each way",
+              .given = {{sub, 5}, {contact, 1}, {level, 3}},
+              .accesses = {etc, cosine, load(level), load(x), store(x, 206), load(self.s16(0x56)), sine, load(level),
+                           load(z), store(z), etc}},
+             {.name = "and against the heading",
+              .given = {{sub, 5}, {contact, 1}, {level, 3}, {main_side, 1}},
+              .accesses = {etc, cosine, load(level), load(x), store(x, 194), load(self.s16(0x56)), sine, load(level),
+                           load(z), store(z), etc}},
          });
     // Another overlay's routine begins at the clamp: it runs on with the registers as they stand.
     play({"stage-d-16", 0x80135910, {}, at + Values{{s1, self}, {s2, 0x800E7E80}, {x, 600}, {level, 3}}, {sine, 0}},
