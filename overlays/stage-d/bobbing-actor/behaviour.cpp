@@ -85,7 +85,10 @@ Answer behaviour() {
         slot->part()->offset_z() = layout->z();
         slot->part()->pitch_and_heading() = 0;
         slot->part()->roll_and_spare() = 0;
-        CALL(set_part_model(slot->part(), drawn_as, layout->model()), 0x80135E94, 7);
+        a2 = layout->model();  // read before the part's word
+        a0 = slot->part();
+        a1 = drawn_as;
+        CALL(set_part_model(), 0x80135E94, 7);
         index = index + 1;
         ++slot;
         ++layout;

@@ -198,17 +198,29 @@ Answer motion() {
     push_on:
         BLOCK(0x801357FC, 7);
         CALL(resident_cos(self->heading()), 0x80135818, 14);
-        self->x() = self->x() + push_step();
+        {
+            const s32 step = push_step();  // the main actor's level is read before the place
+            self->x() = self->x() + step;
+        }
         CALL(resident_sin(self->heading()), 0x80135850, 12);
-        self->z() = self->z() + push_step();
+        {
+            const s32 step = push_step();  // the main actor's level is read before the place
+            self->z() = self->z() + step;
+        }
         self->bob_phase() = main->roll();
         goto clamp;
     push_back:
         BLOCK(0x80135880, 6);
         CALL(resident_cos(self->heading()), 0x80135898, 14);
-        self->x() = self->x() - push_step();
+        {
+            const s32 step = push_step();  // the main actor's level is read before the place
+            self->x() = self->x() - step;
+        }
         CALL(resident_sin(self->heading()), 0x801358D0, 16);
-        self->z() = self->z() - push_step();
+        {
+            const s32 step = push_step();  // the main actor's level is read before the place
+            self->z() = self->z() - step;
+        }
         self->bob_phase() = -s32(main->roll());
     clamp:
         JOIN(0x80135910, 8);

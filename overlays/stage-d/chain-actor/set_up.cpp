@@ -63,7 +63,10 @@ Answer set_up() {
         part_at_link<ChainPart>(link)->scale_x() = unit_scale;
         part_at_link<ChainPart>(link)->scale_y() = unit_scale;
         part_at_link<ChainPart>(link)->scale_z() = unit_scale;
-        CALL(set_part_model(part_at_link<ChainPart>(link), part_bank, layout->model()), 0x80137054, 8);
+        a2 = layout->model();  // read before the part's word
+        a0 = part_at_link<ChainPart>(link);
+        a1 = part_bank;
+        CALL(set_part_model(), 0x80137054, 8);
         layout = word(layout) + ChainLayout::size;
         index = index + 1;
         link = link + 4;

@@ -55,8 +55,15 @@ Answer approach() {
     ROUTINE(0x80132D58, 21) {
         frame.open();
         self = a0;
-        self->linked()->first_value() = u16(self->linked()->first_value()) + self->first_step();
-        self->linked()->second_value() = u16(self->linked()->second_value()) + u16(self->second_step());
+        {
+            // Each value's link is read once, before its step and the value.
+            const Ptr<Linked> first = self->linked();
+            const u16 first_step = self->first_step();
+            first->first_value() = u16(first->first_value()) + first_step;
+            const Ptr<Linked> second = self->linked();
+            const u16 second_step = self->second_step();
+            second->second_value() = u16(second->second_value()) + second_step;
+        }
         model = 0;
         direction = self->direction();
         if (direction == shrinking) goto shrink;
@@ -114,7 +121,10 @@ Answer approach() {
         CALL(set_part_model(self->linked(), model_bank, a2), 0x80132EA8);
     copy:
         BLOCK(0x80132EA8, 6);
-        self->linked()->first_value_copy() = self->linked()->first_value();
+        {
+            const Ptr<Linked> copied = self->linked();
+            copied->first_value_copy() = copied->first_value();
+        }
         CALL(fit_extents(self), 0x80132EC0, 2);
         CALL(test_press(self), 0x80132EC8, 5);
         return frame.ret();
@@ -141,8 +151,12 @@ Answer oscillate() {
 
     grow:  // the first value grows as the second falls toward its lower bound
         BLOCK(0x80132F10, 22);
-        self->linked()->first_value() = u16(self->linked()->first_value()) + self->first_step();
-        self->linked()->second_value() = u16(self->linked()->second_value()) - u16(self->second_step());
+        {
+            const Ptr<Linked> first = self->linked();
+            first->first_value() = u16(first->first_value()) + self->first_step();
+            const Ptr<Linked> second = self->linked();
+            second->second_value() = u16(second->second_value()) - u16(self->second_step());
+        }
         linked = self->linked();
         value = linked->second_value();
         bound = s32(self->centre()) - s32(self->amplitude());
@@ -152,8 +166,12 @@ Answer oscillate() {
 
     shrink:
         BLOCK(0x80132F70, 22);
-        self->linked()->first_value() = u16(self->linked()->first_value()) - self->first_step();
-        self->linked()->second_value() = u16(self->linked()->second_value()) + u16(self->second_step());
+        {
+            const Ptr<Linked> first = self->linked();
+            first->first_value() = u16(first->first_value()) - self->first_step();
+            const Ptr<Linked> second = self->linked();
+            second->second_value() = u16(second->second_value()) + u16(self->second_step());
+        }
         linked = self->linked();
         value = linked->second_value();
         bound = s32(self->centre()) + s32(self->amplitude());
@@ -227,9 +245,10 @@ Answer oscillate() {
 
     slow_down:
         JOIN(0x80133154, 5);
-        if (self->second_step() <= slowest_second_step) goto extents;
+        v0 = self->second_step();
+        if (s16(v0) <= slowest_second_step) goto extents;
         BLOCK(0x80133168, 1);
-        self->second_step() = u16(self->second_step()) - 1;
+        self->second_step() = u16(v0) - 1;
     extents:
         JOIN(0x8013316C, 2);
         CALL(fit_extents(self), 0x80133174);

@@ -110,8 +110,9 @@ Answer step_group() {
 
         BLOCK(0x80130EA0, 12);
         part = self->member()[s16(index)];
-        part->hold_timer() = part->hold_timer() - 1;
-        if (part->hold_timer() != 0) goto on;
+        v0 = part->hold_timer() - 1;
+        part->hold_timer() = v0;
+        if (u16(v0) != 0) goto on;
         BLOCK(0x80130ED0, 3);
         if (!(position & 1)) goto back_up;
         BLOCK(0x80130EDC, 5);
@@ -173,8 +174,11 @@ Answer step_group() {
         JOIN(0x80131014, 22);
         self->designated_part() = 0;
         self->selector_bits() = u32(self->selector_bits()) << 4;
-        self->member()[s16(partner)]->part_state() = self->member()[s16(partner)]->part_state() | pair_flag;
-        self->member()[s16(partner)]->part_state() = self->member()[s16(partner)]->part_state() & ~spare_flag;
+        {
+            const Ptr<MemberPart> flagged = self->member()[s16(partner)];
+            flagged->part_state() = flagged->part_state() | pair_flag;
+            flagged->part_state() = flagged->part_state() & ~spare_flag;
+        }
         if (self->visible() == 0) goto designated_done;
         BLOCK(0x8013106C, 2);
         if (effect_free == 0) goto designated_done;
@@ -190,7 +194,10 @@ Answer step_group() {
         BLOCK(0x8013108C, 2);
         if (ended != 0) goto clear_ended;
         BLOCK(0x80131094, 12);
-        self->member()[s16(partner)]->part_state() = self->member()[s16(partner)]->part_state() & ~busy_flag;
+        {
+            const Ptr<MemberPart> freed = self->member()[s16(partner)];
+            freed->part_state() = freed->part_state() & ~busy_flag;
+        }
         if (self->visible() == 0) goto on;
         BLOCK(0x801310C4, 2);
         if (effect_free == 0) goto on;

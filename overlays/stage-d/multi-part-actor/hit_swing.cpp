@@ -86,8 +86,9 @@ Answer swing_after_hit() {
         JOIN(0x80130674, 14);
         self->member()[1]->heading() = v0;
         self->member()[1]->swing_step() = 0 - u16(self->member()[1]->swing_step());
-        self->swing_span() = s32(span) - narrowing;
-        if (s16(self->swing_span()) > 0) goto closing;
+        v0 = s32(span) - narrowing;
+        self->swing_span() = v0;
+        if (s16(v0) > 0) goto closing;
         BLOCK(0x801306AC, 6);
         self->swing_span() = settle_calls;
         self->selector() = 0;
@@ -104,8 +105,9 @@ Answer swing_after_hit() {
     move_back:
         JOIN(0x801306E8, 8);
         self->member()[1]->heading() = v1;
-        self->swing_span() = self->swing_span() - 1;
-        if (self->swing_span() != 0) goto closing;
+        v0 = self->swing_span() - 1;
+        self->swing_span() = v0;
+        if (u16(v0) != 0) goto closing;
         BLOCK(0x80130708, 8);
         self->member()[1]->heading() = u16(self->rest_angle());
         if (self->hold() == 0) goto release;

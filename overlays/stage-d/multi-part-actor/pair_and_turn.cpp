@@ -53,7 +53,10 @@ Answer start_pair() {
         JOIN(0x80131220, 26);
         self->member()[s16(first)]->part_state() = starting;
         self->member()[s16(first) + 1]->part_state() = starting;
-        self->member()[s32(selector)]->part_state() = self->member()[s32(selector)]->part_state() | selector_taken;
+        {
+            const Ptr<MemberPart> taken = self->member()[s32(selector)];
+            taken->part_state() = taken->part_state() | selector_taken;
+        }
         selector = self->selector_bits() & 3;
         if (selector == 2) goto second_group;
         BLOCK(0x80131288, 2);

@@ -64,7 +64,9 @@ Answer test_push() {
         self->push_change() = quotient();
     product:
         JOIN(0x80130870, 7);
-        if (mul(self->speed(), self->push()) > 0) goto push_along;
+        speed = self->speed();
+        divisor = self->push();
+        if (mul(speed, divisor) > 0) goto push_along;
         BLOCK(0x8013088C, 2);
         return ret(against);
 

@@ -31,9 +31,10 @@ Answer flag_side_parts() {
     check:
         JOIN(0x801312FC, 8);
         condition = Array<Condition>{u32(table)}[s16(entry) + 1];
+        v0 = condition->flags();
         a0 = condition->id();
         a1 = 1;
-        if (!(condition->flags() & second_test)) goto first;
+        if (!(v0 & second_test)) goto first;
         BLOCK(0x8013131C, 3);
         CALL(resident_8004D868(a0, a1), 0x80131328, 2);
         v0 = u8(v0);
@@ -46,7 +47,10 @@ Answer flag_side_parts() {
         JOIN(0x80131340, 2);
         if (v0 == 0) goto next;
         BLOCK(0x80131348, 8);
-        self->member()[s32(index)]->part_state() = self->member()[s32(index)]->part_state() | condition_flag;
+        {
+            const Ptr<MemberPart> side = self->member()[s32(index)];
+            side->part_state() = side->part_state() | condition_flag;
+        }
     next:
         JOIN(0x80131368, 5);
         if (s32(index) != first_side) goto back;

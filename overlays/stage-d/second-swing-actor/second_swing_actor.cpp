@@ -123,8 +123,9 @@ Answer swing() {
             goto out;
         follow:
             BLOCK(0x80133944, 4);
+            v1 = rider->side();
             v0 = u16(rider->roll());
-            if (rider->side() == 0) goto same_side;
+            if (v1 == 0) goto same_side;
             BLOCK(0x80133954, 4);
             self->swinging()->swing_angle() = 0 - v0;
             goto height;
@@ -136,8 +137,9 @@ Answer swing() {
             level = rider->level();
             if (u32(level) < rising_level) goto out;
             BLOCK(0x80133988, 4);
+            v1 = rider->side();
             v0 = height_step * (s32(rider->level()) - 2);
-            if (rider->side() == 0) goto rise;
+            if (v1 == 0) goto rise;
             BLOCK(0x80133998, 9);
             self->y() = u16(self->y()) - v0;
             goto limits;

@@ -59,7 +59,10 @@ Answer find_segment(Ptr<SegmentedSurface> surface) {
 }
 
 /// The slope term of the height at z: the low 32 bits of the product, in 4.12.
-s32 slope_term(Ptr<SurfaceSegment> part) { return mul(s32(z) - part->start_z(), part->slope()); }
+s32 slope_term(Ptr<SurfaceSegment> part) {
+    const s32 start_z = part->start_z(), slope = part->slope();
+    return mul(s32(z) - start_z, slope);
+}
 
 /// Marks a record that has reached the surface and the surface itself, and ends the pass's inner walk.
 Answer mark_landing() {
@@ -78,7 +81,12 @@ Answer mark_landing() {
         if (s16(segment) == no_segment) goto back;
         BLOCK(0x80134D4C, 17);
         part = surface->segment(s16(segment));
-        v0 = s32(record->y()) - (part->start_y() + (slope_term(part) >> 12));
+        {
+            // The slope term, the segment's start height, then the record's y.
+            const s32 term = slope_term(part);
+            const s32 start_y = part->start_y(), y = record->y();
+            v0 = y - (start_y + (term >> 12));
+        }
         if (s32(v0) < 0) goto back;
         BLOCK(0x80134D90, 16);
         record->event() = landed;
@@ -116,9 +124,14 @@ Answer place_mover() {
         offset = mover->extra_height();
     measured:
         JOIN(0x80134EF0, 22);
-        rest = s32(mover->height()) - mover->top();
+        // The slope term and the segment's start height, then the mover's y and its resting point.
         term = slope_term(part);
-        if (s32(mover->y()) + s32(offset) + s32(rest) - (part->start_y() + (s32(term) >> 12)) < 0) goto back;
+        {
+            const s32 start_y = part->start_y(), y = mover->y(), height = mover->height();
+            rest = height - mover->top();
+            v0 = y + s32(offset) + s32(rest) - (start_y + (s32(term) >> 12));
+        }
+        if (s32(v0) < 0) goto back;
         BLOCK(0x80134F48, 16);
         mover->contact() = placed;
         mover->y() = part->start_y() - s32(rest) - s32(offset);

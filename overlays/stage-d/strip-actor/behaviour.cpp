@@ -157,7 +157,10 @@ Answer behave() {
         part_at_link<StripPart>(link)->offset_z() = layout->offset()->z();
         part_at_link<StripPart>(link)->pitch_and_heading() = 0;
         part_at_link<StripPart>(link)->roll_and_spare() = 0;
-        CALL(set_part_model(part_at_link<StripPart>(link), part_bank, layout->model()), 0x80136A7C, 6);
+        a2 = layout->model();  // read before the part's word
+        a0 = part_at_link<StripPart>(link);
+        a1 = part_bank;
+        CALL(set_part_model(), 0x80136A7C, 6);
         index = index + 1;
         layout = word(layout) + PartDescription::size;
         link = link + 4;

@@ -87,8 +87,13 @@ Answer clamp() {
     segment_found:
         JOIN(0x80134ACC, 18);
         segment = surface->segment(found);
-        slope_term = mul(z - segment->start_z(), segment->slope());
-        depth = s32(hero->y()) + s32(hero->top()) - (segment->start_y() + (s32(slope_term) >> 12));
+        {
+            // The segment's start z, slope and start height, then the actor's y and offset, as the game reads them.
+            const s32 start_z = segment->start_z(), slope = segment->slope();
+            slope_term = mul(z - start_z, slope);
+            const s32 start_y = segment->start_y(), y = hero->y(), top = hero->top();
+            depth = y + top - (start_y + (s32(slope_term) >> 12));
+        }
         mark = set_on_while_falling;
         if (hero->jump_phase() != JumpPhase::falling) goto other_jump;
         BLOCK(0x80134B14, 3);
@@ -111,7 +116,10 @@ Answer clamp() {
     set_onto_segment:
         // The integer half first, then the slope term at full precision, so that the old fraction stays.
         BLOCK(0x80134B60, 14);
-        hero->y() = u16(segment->start_y_low()) - u16(hero->top());
+        {
+            const u16 start_y = segment->start_y_low(), top = hero->top();
+            hero->y() = start_y - top;
+        }
         hero->fine_y() = hero->fine_y() + (slope_term << 4);
         hero->contact() = 1;
         hero->vertical_speed() = 0;

@@ -12,10 +12,12 @@ constexpr s32 half_turn = 2048, full_turn = 4096;
 Answer pendulum_step() {
     constexpr Ref<SwingActor> self{a0};
     constexpr Int speed{a1}, next{a2}, angle{v1};
+    constexpr Ref<Swinging> link{v0};
 
     ROUTINE(0x80131F34, 6) {
+        link = self->swinging();
         speed = self->swing_speed();
-        angle = self->swinging()->swing_angle() & 0xFFF;
+        angle = link->swing_angle() & 0xFFF;
         if (s32(speed) <= 0) goto slow_rising;
         BLOCK(0x80131F4C, 5);
         speed = s32(speed) - friction;

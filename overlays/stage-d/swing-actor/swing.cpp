@@ -151,15 +151,17 @@ Answer swing_behaviour() {
         BLOCK(0x8013224C, 12);
         self->fine_y() = self->fine_y() + (s32(self->vertical_step()) << 8);
         self->vertical_motion() = 2;
-        v1 = self->highest_y() < self->y();
-        v0 = u16(self->highest_y());
+        v0 = self->highest_y();
+        v1 = self->y();
+        v1 = s16(v0) < s16(v1);
         goto limit;
     lower:
         BLOCK(0x8013227C, 11);
         self->fine_y() = self->fine_y() - (s32(self->vertical_step()) << 8);
         self->vertical_motion() = 1;
-        v1 = self->y() < self->lowest_y();
-        v0 = u16(self->lowest_y());
+        v1 = self->y();
+        v0 = self->lowest_y();
+        v1 = s16(v1) < s16(v0);
     limit:
         JOIN(0x801322A8, 2);
         if (v1 == 0) goto back;
@@ -211,15 +213,22 @@ Answer swing_behaviour() {
         BLOCK(0x80132340, 4);
         if (self->push_direction() != 0) goto push_up;
         BLOCK(0x80132350, 5);
-        self->swinging()->swing_angle() = u16(self->swinging()->swing_angle()) - push_swing;
+        {
+            const Ptr<Swinging> swinging = self->swinging();
+            swinging->swing_angle() = u16(swinging->swing_angle()) - push_swing;
+        }
         goto count;
     push_up:
         BLOCK(0x80132364, 5);
-        self->swinging()->swing_angle() = u16(self->swinging()->swing_angle()) + push_swing;
+        {
+            const Ptr<Swinging> swinging = self->swinging();
+            swinging->swing_angle() = u16(swinging->swing_angle()) + push_swing;
+        }
     count:
         JOIN(0x80132378, 8);
-        self->push_count() = self->push_count() - 1;
-        if (self->push_count() != 0) goto done_test;
+        v0 = self->push_count() - 1;
+        self->push_count() = v0;
+        if (u16(v0) != 0) goto done_test;
         BLOCK(0x80132398, 5);
         self->step() = self->step() + 1;
         goto done_test;

@@ -122,8 +122,14 @@ Answer run_phase() {
             goto out;
         }
         CASE(0x801346B8, 21) {  // placed at the end point, with the carried records at their start angles
-            self->carried(0)->angle() = u16(self->carried(0)->angle()) + u16(self->turn());
-            self->carried(0)->angle() = u16(self->carried(0)->angle()) & 0xFFF;
+            {
+                // The first carried record's word is read once for the turn, then once more for the mask.
+                const Ptr<Carried> turned_first = self->carried(0);
+                const u16 angle = turned_first->angle();
+                turned_first->angle() = angle + u16(self->turn());
+                const Ptr<Carried> masked_first = self->carried(0);
+                masked_first->angle() = u16(masked_first->angle()) & 0xFFF;
+            }
             self->x() = end_x;
             self->y() = end_y;
             self->turn() = 0;

@@ -122,10 +122,15 @@ Answer behave() {
         goto same_targets;
     measure:
         BLOCK(0x80133ED0, 10);
-        a2 = ref_position->x();
-        CALL(vector_length_2d(s32(ref_position->x()) - self->first_part()->world_x(),
-                              s32(ref_position->z()) - self->first_part()->world_z()),
-             0x80133EF8, 4);
+        {
+            // The reference x is read once: it is also what the length routine finds in a2.
+            const Ptr<EasedPart> first = self->first_part();
+            a2 = ref_position->x();
+            v0 = ref_position->z();
+            a0 = s32(a2) - first->world_x();
+            a1 = s32(v0) - first->world_z();
+        }
+        CALL(vector_length_2d(a0, a1), 0x80133EF8, 4);
         distance = v0;
         if (s32(distance) < near) goto level_targets;
         BLOCK(0x80133F08, 3);

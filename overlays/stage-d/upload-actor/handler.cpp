@@ -111,7 +111,10 @@ Answer behave() {
         CALL(stage_objects::test_visibility_from(self, ref_position->y()), 0x80131EE0, 2);
         if (v0 == 0) goto back;
         BLOCK(0x80131EE8, 8);
-        self->second_part()->heading() = (u16(self->second_part()->heading()) - turn_step) & angle_mask;
+        {
+            const Ptr<Part> turned = self->second_part();
+            turned->heading() = (u16(turned->heading()) - turn_step) & angle_mask;
+        }
         CALL(update_actor_matrix(self), 0x80131F08, 2);
         goto back;
 

@@ -53,8 +53,9 @@ Answer six_step_sequence() {
             goto animate;
         }
         CASE(0x80138D1C, 7) {
-            self->countdown() = self->countdown() - 1;
-            if (s16(self->countdown()) != -1) goto animate;
+            v0 = self->countdown() - 1;
+            self->countdown() = v0;
+            if (s16(v0) != -1) goto animate;
             BLOCK(0x80138D38, 3);
             self->sub_state() = self->sub_state() + 1;
             goto animate;
@@ -140,11 +141,12 @@ Answer six_step_sequence() {
         if (in_condition()) goto refused;
         BLOCK(0x80138F10, 10);
         self->state() = self->state() + 1;
+        // The copies of y and z stay in a2 and a3, where the scene's start finds them.
         self->saved_point_x() = self->point_x();
-        self->saved_point_y() = self->point_y();
-        self->saved_point_z() = self->point_z();
         a2 = self->point_y();
+        self->saved_point_y() = a2;
         a3 = self->point_z();
+        self->saved_point_z() = a3;
         CALL(begin_scripted_scene(1, 1), 0x80138F38, 5);
         CALL(resident_object_set_state_table(self, 0, animation_table), 0x80138F4C, 2);
         self->script_status() = animation;

@@ -136,6 +136,10 @@ TEST(ChainActor, SetsUpItsParts) {
               {part_record, first},
               {part_record, {model, first, 28, 7}, {place, self}},
               {{life, 1}, {held, 1}, {first.s16(6), -1}, {self.s16(0x62), {1, 2, 3}}, {first.s16(0), {0, 0, 0}}}},
+             {.name = "a part's model is read before its word",
+              .given = {variant, 0},
+              .answers = {part_record, first},
+              .accesses = {etc, store(first.s16(0x3C)), load(layout.s16(12)), load(self.u32(0xC0)), model, etc}},
              {"too few records", {{variant, 1}, {mem.s16(0x800ED098), 1}}, {}, {}, only({{count, 2}, {life, 3}})},
              {"a negative count of records", {{mem.s16(0x800ED098), -1}}, {}, {}, only({{count, 1}, {life, 3}})},
          });

@@ -42,6 +42,9 @@ TEST(PairStart, StartsTwoMembers) {
               {},
               only({{state(8), 1}, {state(9), 1}, {state(3), 2}, {designated, 8}})},
              {"first selector", {selector, 1}, {}, {}, only({{state(0), 1}, {state(1), 3}})},
+             {.name = "the selector part is read once for its mark",
+              .given = {selector, 6},
+              .accesses = {etc, store(state(5), 1), load(self.u32(0xC8)), load(state(2)), store(state(2), 2), etc}},
          });
     play({"stage-d-03", 0x80131134, {self}, parts},
          {{"one group", {selector, 2}, {}, {}, only({{state(3), 1}, {state(4), 1}, {state(2), 2}, {designated, 4}})},

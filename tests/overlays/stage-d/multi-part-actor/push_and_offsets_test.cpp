@@ -42,7 +42,11 @@ TEST(PushTest, ByMode) {
          });
     play({"stage-d-03", 0x80130788, {self, 0}, {{change, 7}}},
          {{"may not set", {{push_mode, 0x04}, {speed, 1}, {divisor, 1}, {push, 1}}, {}, {}, only(), 1},
-          {"may not set, unmoored", {push, 5}, {}, {}, only(), 0}});
+          {"may not set, unmoored", {push, 5}, {}, {}, only(), 0},
+          {.name = "by speed, the speed is read before the push",
+           .given = {{push_mode, 0x04}, {speed, 1}, {push, 1}},
+           .result = 1,
+           .accesses = {load(push_mode), load(hold), load(speed), load(push)}}});
 }
 
 constexpr Address offset_test = 0x80077A4C;

@@ -24,6 +24,10 @@ TEST(SideParts, FlagsByCondition) {
                        {entry(7).s16(2), 300}}},
          {
              {"one side", {}, {second_test, 1}, {{{second_test, -7, 1}}}, only({part(2).u8(0x3E), 0x91})},
+             {.name = "reads an entry's flags before its id, and the part once for its flag",
+              .answers = {second_test, 1},
+              .accesses = {load(base), load(entry(6).u8(0)), load(entry(6).s16(2)), second_test, load(self.u32(0xC8)),
+                           load(part(2).u8(0x3E)), store(part(2).u8(0x3E), 0x91), etc}},
              {"both sides",
               {mode, 2},
               {{second_test, 0x100}, {first_test, 0x201}},

@@ -40,6 +40,10 @@ TEST(SurfaceLanding, FindsTheSegmentAndMarksTheLanding) {
               only(landed)},
              {"steep", at(4550, 59) + Values{{segment(1).s16(0x22), 4096}}, {}, {}, only()},
              {"on the steep", at(4550, 60) + Values{{segment(1).s16(0x22), 4096}}, {}, marked, only(landed)},
+             {.name = "reads the segment's start z, slope and height, then the y",
+              .given = at(4550, 60),
+              .accesses = {etc, load(segment(1).s32(0x34)), load(segment(1).s16(0x22)), load(segment(1).s32(0x30)),
+                           load(other.s16(0x32)), store(other.u8(0x2B)), etc}},
          });
 }
 
@@ -72,6 +76,11 @@ TEST(SurfaceLanding, PlacesMoversOnTheSlope) {
              {},
              {},
              {{other.u8(0x29), 1}, {other.s16(0x4A), -5}}},
+            {.name = "reads the segment's start z, slope and height, then the y and resting point",
+             .given = at(4650, -10),
+             .accesses = {etc, load(other.u8(2)), load(segment(2).s32(0x34)), load(segment(2).s16(0x22)),
+                          load(segment(2).s32(0x30)), load(other.s16(0x32)), load(other.s16(0x86)),
+                          load(other.s16(0x84)), store(other.u8(0x29)), etc}},
             {"kind 7 at rest", Values{{other.u8(2), 7}, {other.s16(0x4A), 0}} + sloped, {}, {}, {{other.s16(0x4A), 1}}},
             // 50 units into a slope of -1/4096: the fraction moves by -50 << 4 and the integer half lands on 20 - 30.
             {"follows the slope",

@@ -55,6 +55,11 @@ TEST(SurfaceHeightClamp, KeepsTheMainActorOnTheGround) {
          {},
          only({{y, -2340}, {contact, 1}, {fall, 0}, {mark, 1}})},
         {"beyond the last segment", {{z, 5800}, {y, 0}}, {}, {}, only()},
+        {.name = "reads the segment's start z, slope and height, then the actor's y and offset",
+         .given = {{z, 4650}, {y, -1990}, {h, 10}},
+         .accesses = {etc, load(surface.u32(0xC4)), load(record(11).s32(0x34)), load(record(11).s16(0x22)),
+                      load(record(11).s32(0x30)), load(y), load(h), load(jump), load(record(11).u16(0x30)), load(h),
+                      store(y), etc}},
     };
     for (const char* module : {"stage-d-05", "stage-d-06", "stage-d-08", "stage-d-16"})
         play({module, 0x80134990, {hero, surface}, segments()}, rows);

@@ -21,6 +21,9 @@ TEST(Pendulum, Steps) {
              {"rests at zero from the low side", {{speed, -110}, {angle, 100}}, {}, {}, only(), 1},
              {"crosses high", {{speed, 150}, {angle, 4000}}, {}, {}, only({{speed, 140}, {angle, 4140}}), 0},
              {"rests high", {{speed, 149}, {angle, 4000}}, {}, {}, only(), 1},
+             {.name = "reads the link, the speed, then the angle",
+              .given = {{speed, 50}, {angle, 100}},
+              .accesses = {load(self.u32(0xC0)), load(speed), load(angle), etc}},
          });
 }
 

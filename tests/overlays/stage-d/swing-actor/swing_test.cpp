@@ -61,6 +61,12 @@ TEST(Swing, Attached) {
               {},
               {},
               only({{angle, u16(-0x200)}, {motion, 1}, {self.u16(0x30), 0x8000}, {y, u16(-2350)}})},
+             {.name = "the upper limit is read once, before the height",
+              .given = {{level, 3}, {y, u16(-1631)}},
+              .accesses = {etc, store(motion, 2), load(self.s16(0x62)), load(y), store(y, u16(-1630))}},
+             {.name = "the height is read before the lower limit, which is read once",
+              .given = {{level, 4}, {side, 1}, {y, u16(-2349)}},
+              .accesses = {etc, store(motion, 1), load(y), load(self.s16(0x60)), store(y, u16(-2350))}},
          });
     play(
         {"stage-d-03", 0x80132020, {self}, linked + Values{{state, 1}, {motion, 2}}},
@@ -88,6 +94,10 @@ TEST(Swing, FreeAndPushed) {
               {},
               {},
               only({{angle, 0x223}, {count, 0}, {step, 2}})},
+             {.name = "a push reads the link once and tests its count as stored",
+              .given = {{step, 1}, {count, 4}},
+              .accesses = {etc, load(direction), load(self.u32(0xC0)), load(angle), store(angle, 0x23), load(count),
+                           store(count, 3)}},
              {"launches", {{step, 2}, {direction, 1}}, {}, {}, only({{speed, -64}, {step, 0}, {state, 2}})},
              {"launches the other way", {step, 2}, {}, {}, only({{speed, 64}, {step, 0}, {state, 2}})},
              {"other steps", {step, 5}, {}, {}, only()},

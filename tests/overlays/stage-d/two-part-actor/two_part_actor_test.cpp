@@ -64,8 +64,15 @@ TEST(TwoPartActor, EasesTheAngles) {
                    only({{first_angle, to_first + 2}, {second_angle, to_second}})};
     };
     play({"stage-d-49", 0x80133D6C, {self}, measured},
-         {row("near", 59, 0, 0), row("halfway", 100, -50, 0), row("odd", 101, -51, 0), row("far", 140, -70, 0),
-          row("farther", 200, -70, -30)});
+         {row("near", 59, 0, 0),
+          row("halfway", 100, -50, 0),
+          row("odd", 101, -51, 0),
+          row("far", 140, -70, 0),
+          row("farther", 200, -70, -30),
+          {.name = "reads the first part, the reference x once and z, then the part's x and z",
+           .answers = {measure, 59},
+           .accesses = {load(self.u8(4)), load(contact), load(self.u32(0xC0)), load(mem.s16(0x1F800160)),
+                        load(mem.s16(0x1F800164)), load(first.s32(0x2C)), load(first.s32(0x34)), measure, etc}}});
 }
 
 TEST(TwoPartActor, ClosingCalls) {
