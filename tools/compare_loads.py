@@ -157,9 +157,10 @@ def main():
     stale = sorted(set(allowed) - {(overlays[key], key[1]) for key in differing})
     for overlay, export in stale:
         print(f"{ALLOWED.name} lets {overlay} {export} differ, and it no longer does: take the line out")
+    # A stale line is named but fails nothing: a mend of one body should not wait on a build with the other compiler.
     failing = len([key for key in differing if (overlays[key], key[1]) not in allowed])
     print(f"loads: {len(one)} exports, {len(differing)} in another order, {failing} of them not allowed")
-    sys.exit(1 if failing or stale else 0)
+    sys.exit(1 if failing else 0)
 
 
 if __name__ == "__main__":
