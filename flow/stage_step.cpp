@@ -66,7 +66,7 @@ Answer check_requests() {
             OR(0x80108274, 2, door == going_out))
             return done(false);
         BLOCK(0x8010827C, 8);
-        mode_record_ptr->stage_state() = StageState::area_screen;
+        mode_record_ptr->stage_state() = StageState::area_entry;
         pause_state = world_frozen;
         mode_record_ptr->overlay_sub_state() = 0;
         return done();

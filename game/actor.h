@@ -135,10 +135,10 @@ struct OrientedActor : Actor {
     NESTED(Matrix, orientation, 0x98)
 };
 
-/// A parent that carries others on itself until it lets them go; they take their flags from its pose.
+/// A parent that carries others on itself until it lets them go.
 struct RidingParent : Actor {
-    FIELD(s16, pose, 0x16)
-    FIELD(u8, releasing, 0x3F)  // nonzero: its riders go their own way
+    FIELD(s16, rider_activity, 0x16)  // 2: a rider that it lets go sets its flags to 2; any other value: to 1
+    FIELD(u8, releasing, 0x3F)        // nonzero: its riders go their own way
 };
 
 /// An actor that follows the ground's paths, in either direction. Stage N's stage_n::PathActor, which rides a chain

@@ -12,7 +12,7 @@ enum class StageState : u8 {
     pause_menu = 1,
     resuming = 2,
     first_pause_choice = 3,  // and one more for each entry of the pause menu
-    area_screen = 6,         // the overlay's entry routine runs
+    area_entry = 6,          // the state-6 request: the area entry runs the overlay's entry routine
 };
 
 /// The values of `pause_state`.

@@ -24,8 +24,9 @@ inline constexpr Routine update_path_actor{0x8010E160};
 inline constexpr Routine place_path_camera{0x8010C948};
 /// (actor): the pad steering of its running state.
 inline constexpr Routine steer_path_actor{0x8010CF6C};
-/// (actor): the two motion workers; the late one runs once both model switch tasks are done.
-inline constexpr Routine move_path_actor{0x8010D1F4}, move_path_actor_late{0x8010D988};
+/// (actor): the two motion workers; the second runs while first_model_switch_task and second_model_switch_task both
+/// hold 255.
+inline constexpr Routine move_path_actor{0x8010D1F4}, move_path_actor_second{0x8010D988};
 
 /// (start element or 0, signed distance, 8-byte point, 32-byte transform): the element whose lane A segment holds
 /// the point; writes the point and the transform's translation, and its rotation unless the next element is marked.

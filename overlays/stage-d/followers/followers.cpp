@@ -46,7 +46,7 @@ Answer follow_through_offset() {
         }
         JOIN(0x801193C0, 6);
         carrier = self->parent();
-        if (carrier->pose() == 2) {
+        if (carrier->rider_activity() == 2) {
             BLOCK(0x801193D8, 2);
             self->flags() = 2;
         } else {

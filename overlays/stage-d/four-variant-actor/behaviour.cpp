@@ -16,7 +16,7 @@ constexpr int first_rider_item = 36, held_one_item = 69, second_rider_item = 120
 constexpr u8 held_one_done = 0x20, shown_one_done = 0x02;
 constexpr s16 first_rider_offset = -60, second_rider_offset_x = 54, second_rider_offset_y = 80;
 constexpr s8 held_depth_bias = -16;
-constexpr s32 parent_pose_copied = 2;  // a parent's +0x16 of 2 shows in the rider's flags
+constexpr s32 rider_activity_copied = 2;  // a parent's rider_activity of 2 shows in the rider's flags
 
 constexpr Ref<FourVariantActor> self{s2};
 constexpr Int one{s1}, variant{s0};
@@ -133,7 +133,7 @@ Answer run() {
             BLOCK(0x801184F4, 3);
             self->visible() = one;
             CALL(submit_marked_actor(self), 0x80118500, 4);
-            if ((v1 = first_parent->pose()) == parent_pose_copied) {
+            if ((v1 = first_parent->rider_activity()) == rider_activity_copied) {
                 BLOCK(0x80118510, 2);
                 self->flags() = v1;
             } else {
@@ -221,7 +221,7 @@ Answer run() {
             BLOCK(0x80118658, 3);
             self->visible() = one;
             CALL(submit_marked_actor(self), 0x80118664, 4);
-            if ((v0 = second_parent->pose()) == variant) {
+            if ((v0 = second_parent->rider_activity()) == variant) {
                 BLOCK(0x80118674, 2);
                 self->flags() = v0;
             } else {

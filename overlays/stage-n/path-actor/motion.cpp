@@ -388,7 +388,7 @@ Answer move_path_actor() {
     }
 }
 
-Answer move_path_actor_late() {
+Answer move_path_actor_second() {
     ROUTINE(0x8010D988, 14) {
         if (!open_run()) goto lane_b;
         RUN(0x8010D9C0, 0x8010DB48, ride_lane_a());
@@ -492,4 +492,4 @@ Answer move_path_actor_late() {
 }  // namespace stage_n::path_actor
 
 BODY(stage_n, func_8010D1F4, path_actor::move_path_actor());
-BODY(stage_n, func_8010D988, path_actor::move_path_actor_late());
+BODY(stage_n, func_8010D988, path_actor::move_path_actor_second());

@@ -10,7 +10,7 @@ namespace {
 
 constexpr Address last_start_element = path_element_table.address + 2 * PathElement::size;  // the first three reset it
 constexpr s32 coasting_speed = 960;  // the speed drifts toward it by a 64th of the gap a frame
-constexpr s32 late_top_speed = 13584, top_speed = 6784;
+constexpr s32 second_top_speed = 13584, top_speed = 6784;
 
 constexpr Ref<PathActor> self{s1};
 constexpr Int path_block{s0}, progress{s2};
@@ -53,20 +53,20 @@ Answer coast() {
 Answer run_motion_worker() {
     SECTION(0x8010E250) {
         JOIN(0x8010E250, 5);
-        if (second_model_switch_task != 255) goto early_worker;
+        if (second_model_switch_task != 255) goto first_worker;
         BLOCK(0x8010E264, 4);
-        if (first_model_switch_task != 255) goto early_worker;
+        if (first_model_switch_task != 255) goto first_worker;
         BLOCK(0x8010E274, 2);
-        CALL(move_path_actor_late(self), 0x8010E27C, 6);
+        CALL(move_path_actor_second(self), 0x8010E27C, 6);
         speed = self->path_speed();
         if (speed < start_path_speed) goto raise;
         BLOCK(0x8010E294, 3);
-        bound = late_top_speed;
-        if (speed <= late_top_speed) goto held;
+        bound = second_top_speed;
+        if (speed <= second_top_speed) goto held;
         BLOCK(0x8010E2A0, 2);
         goto store;
 
-    early_worker:
+    first_worker:
         BLOCK(0x8010E2A8, 2);
         CALL(move_path_actor(self), 0x8010E2B0, 6);
         speed = self->path_speed();

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), part0 = record(1), part1 = record(2), part2 = record(3), part3 = record(4),
                  part4 = record(5);
 constexpr Address update = 0x8010E160;
-constexpr Address steer = 0x8010CF6C, worker = 0x8010D1F4, late_worker = 0x8010D988, walk = 0x8010C060;
+constexpr Address steer = 0x8010CF6C, worker = 0x8010D1F4, second_worker = 0x8010D988, walk = 0x8010C060;
 constexpr Address show = 0x80077EBC, settle = 0x80051300, camera = 0x8010C948;
 constexpr Address node2 = 0x80111BA8, node3 = 0x80111BD8, node9 = 0x80111B48 + 9 * 48;
 
@@ -80,16 +80,16 @@ TEST(PathActorUpdate, CoastsOutsideTheRunningState) {
 
 TEST(PathActorUpdate, TheSwitchTasksPickTheWorkerAndItsBounds) {
     const auto moved_to = [](Address which, s32 value) { return Answers{which, sets({speed, value}, 0)}; };
-    const Values late = {{switch_a, 255}, {switch_b, 255}};
+    const Values both_set = {{switch_a, 255}, {switch_b, 255}};
     play({"stage-n", update, {self}, running},
          {
-             {"both done: the late worker, up to 13584",
-              late,
-              moved_to(late_worker, 13585),
-              {steer, {late_worker, self}, etc},
+             {"both set: the second worker, up to 13584",
+              both_set,
+              moved_to(second_worker, 13585),
+              {steer, {second_worker, self}, etc},
               {speed, 13584}},
-             {"13584 holds", late, moved_to(late_worker, 13584), {etc}, {speed, 13584}},
-             {"2255 rises after the late worker", late, moved_to(late_worker, 2255), {etc}, {speed, 2256}},
+             {"13584 holds", both_set, moved_to(second_worker, 13584), {etc}, {speed, 13584}},
+             {"2255 rises after the second worker", both_set, moved_to(second_worker, 2255), {etc}, {speed, 2256}},
              {"one not done: the other worker, up to 6784",
               {{switch_a, 254}, {switch_b, 255}},
               moved_to(worker, 13585),
