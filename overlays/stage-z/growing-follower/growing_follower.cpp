@@ -93,7 +93,6 @@ bool grown_for_next_part() {
 
 /// A step along the record's part words.
 struct PartLink : Record {
-    static constexpr u32 size = 4;
     FIELD(Ptr<Part>, part, 0xC0)
 };
 
