@@ -305,5 +305,27 @@ TEST(VariantChildren, TenPhases) {
          });
 }
 
+// The point's z is read once, for its store and the call, and each difference reads the point before the child.
+TEST(VariantChildren, TenPhasesReadThePointFirst) {
+    constexpr Address phases = 0x80109878;
+    const Place point_x = mem.u16(0x801488F2), point_y = mem.u16(0x801488F4), point_z = mem.u16(0x801488F6);
+    const Values point = {{variant, 5}, {point_x, {64, 96, 32}}};
+    play({"stage-d-01", 0x8011B738, {self}, point},
+         {{.name = "comes out",
+           .given = {mem.u32(phases), 0x8011B788},
+           .accesses = {etc,
+                        load(point_x),
+                        store(self.u16(0x2E), 64),
+                        load(point_z),
+                        load(self.s16(0x2E)),
+                        store(self.u16(0x36), 32),
+                        {0x800782B0, main_actor + 0x2C, 64, 32},
+                        etc}},
+          {.name = "aims",
+           .given = {{state, 4}, {mem.u32(phases + 16), 0x8011B8D0}},
+           .accesses = {etc, load(point_x), load(self.u16(0x2E)), etc, load(point_y), load(self.u16(0x32)), etc,
+                        load(point_z), load(self.u16(0x36)), etc}}});
+}
+
 }  // namespace
 }  // namespace test
