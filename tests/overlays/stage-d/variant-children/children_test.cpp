@@ -155,6 +155,20 @@ TEST(VariantChildren, Hops) {
          });
 }
 
+// A fall tests the speed that it has just stored, and the completion reads the flags before the child's variant.
+TEST(VariantChildren, HopsAndCompletionReadOnce) {
+    const Accesses fall = {load(speed),           load(self.u32(0x30)), load(speed), store(speed, 12000 + 1024),
+                           store(self.u32(0x30)), store(speed, 12288)};
+    const Values falling = {{step, 2}, {speed, 12000}};
+    play({"stage-d-01", 0x8011BC3C, {self}, falling},
+         {{.name = "to the ground", .accesses = {etc, fall, 0x8004766C, etc}}});
+    play({"stage-d-01", 0x8011BDB8, {self}, falling},
+         {{.name = "to the floor", .accesses = {etc, fall, load(self.s16(0x32)), etc}}});
+    play({"stage-d-01", 0x8011C090, {self}, {{spawn_flags, 0x10}, {variant, 1}}},
+         {{.name = "completes",
+           .accesses = {etc, 0x8004D4F4, load(spawn_flags), load(variant), store(spawn_flags, 0x12), etc}}});
+}
+
 TEST(VariantChildren, DiagonalPhases) {
     constexpr Address phases = 0x80109838;
     const Calls tail = {{0x8007778C, self}};
