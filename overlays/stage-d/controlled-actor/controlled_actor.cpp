@@ -131,6 +131,7 @@ Answer behave() {
     constexpr Ref<ControlBlock> block{s2}, base{s0};
     constexpr Ref<SwayRecord> sway{v1};
     constexpr Int life{s0}, variant{v0}, step{v1};
+    constexpr Var<s16> left{v1};  // the count of the run, read once
 
     ROUTINE(0x80117658, 11) {
         frame.open();
@@ -247,7 +248,8 @@ Answer behave() {
 
     count:
         BLOCK(0x801179AC, 4);
-        if (block->count() == 0) goto count_over;
+        left = block->count();
+        if (left == 0) goto count_over;
         BLOCK(0x801179BC, 4);
         if (self->selector() != 0) goto count_down;
         // A single instruction, so it runs on into the end of the count.
@@ -279,7 +281,7 @@ Answer behave() {
         goto follow;
     count_down:
         BLOCK(0x80117A2C, 1);
-        block->count() = u16(block->count()) - 1;
+        block->count() = left - 1;
     follow:
         JOIN(0x80117A30, 4);
         variant = self->variant();
@@ -325,8 +327,14 @@ Answer behave() {
         } else {
             BLOCK(0x80117B2C, 22);
             sway = self->sway();
-            self->x() = u16(base->base_x()) + ((sway->sway_x() * 9) >> 8);
-            self->y() = u16(base->base_y()) + ((sway->sway_y() * 9) >> 8);
+            {
+                const u16 x = base->base_x();
+                self->x() = x + ((sway->sway_x() * 9) >> 8);
+            }
+            {
+                const u16 y = base->base_y();
+                self->y() = y + ((sway->sway_y() * 9) >> 8);
+            }
             self->roll() = -u16(base->lean());
         }
         JOIN(0x80117B84, 2);

@@ -122,7 +122,10 @@ Answer scripted_steps() {
             }
             JOIN(0x8011A3C0, 13);
             self->fine_y() += self->vertical_speed() << 8;
-            if (self->y() <= s16(PositionTable::y(placement_entry))) goto done;
+            {
+                const s16 y = self->y();
+                if (y <= s16(PositionTable::y(placement_entry))) goto done;
+            }
             BLOCK(0x8011A3F4, 3);
             CALL(change_actor_motion(self, rising_motion, 2), 0x8011A400, 7);
             ++self->sub_state();

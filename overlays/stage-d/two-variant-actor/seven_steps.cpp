@@ -37,8 +37,10 @@ void end_glow() {
     self->tint_g() = full_tint;
     self->tint_r() = full_tint;
     self->script_status() = started;
-    self->draw_flags() = self->draw_flags() & ~glowing;
-    ++self->step();
+    const u8 flags = self->draw_flags();
+    const u8 step = self->step();
+    self->draw_flags() = flags & ~glowing;
+    self->step() = step + 1;
 }
 
 Answer seven_steps_body() {

@@ -29,7 +29,8 @@ Answer complete() {
         CALL(show_notice(first_notice + ended_children(v1), other_notice_second), 0x8011C0E8, 2);
         CALL(resident_8004B0D8(self), 0x8011C0F0, 3);
         CALL(resident_8004D4F4(ended_sound, 1), 0x8011C0FC, 9);
-        flags = child_spawn_flags | 1u << (self->variant() & 31);
+        flags = child_spawn_flags;
+        flags = flags | 1u << (self->variant() & 31);
         child_spawn_flags = flags;
         if ((flags & 3) == 3) {
             BLOCK(0x8011C120, 2);

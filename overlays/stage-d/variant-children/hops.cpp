@@ -22,12 +22,13 @@ constexpr Int go{a0}, step{v1}, answer{v0}, one{s1}, first_answer{s1};
 
 s16 launch_speed(u32 roll) { return s16(-((roll & 0x7FF) + launch_base)); }
 
-/// The fall: y moves by the speed, which grows by a step.
-void fall() {
+/// The fall: y moves by the speed, which grows by a step. Answers the new speed, which the limit tests as it stands.
+s16 fall() {
     const s16 speed = self->vertical_speed();
     const s32 y = self->fine_y() + (speed << 8);
-    self->vertical_speed() = u16(self->vertical_speed()) + speed_step;
+    const s16 faster = self->vertical_speed() = u16(self->vertical_speed()) + speed_step;
     self->fine_y() = y;
+    return faster;
 }
 
 Answer hop_to_ground() {
@@ -76,8 +77,7 @@ Answer hop_to_ground() {
 
     fly:
         BLOCK(0x8011BCEC, 12);
-        fall();
-        if (s16(self->vertical_speed()) > speed_limit) {
+        if (fall() > speed_limit) {
             BLOCK(0x8011BD1C, 2);
             self->vertical_speed() = speed_limit;
         }
@@ -159,8 +159,7 @@ Answer hop_to_floor() {
 
     fly:
         BLOCK(0x8011BE64, 12);
-        fall();
-        if (s16(self->vertical_speed()) > speed_limit) {
+        if (fall() > speed_limit) {
             BLOCK(0x8011BE94, 2);
             self->vertical_speed() = speed_limit;
         }

@@ -61,8 +61,10 @@ Answer ten_phases_body() {
         CASE(0x8011B788, 23) {  // beside the main actor, which turns to it in the same run
             a3 = entry_of(flight_targets);
             self->x() = at<u16>(a3);
-            self->z() = at<u16>(a3 + 4);
-            CALL(heading_to_point(player + 0x2C, self->x(), s16(at<u16>(a3 + 4))), 0x8011B7E4, 18);
+            a2 = s16(at<u16>(a3 + 4));
+            a1 = self->x();
+            self->z() = a2;  // in the call's delay slot
+            CALL(heading_to_point(player + 0x2C, a1, a2), 0x8011B7E4, 18);
             self->heading() = v0;
             ++self->state();
             camera->mode() = 8;
@@ -101,7 +103,10 @@ Answer ten_phases_body() {
         CASE(0x8011B8D0, 21) {  // the flight's speeds, an eighth of the way a run; the flight begins in this run
             ++self->state();
             a3 = entry_of(flight_targets);
-            dividend = s16(at<u16>(a3) - self->x()) << 8;
+            {
+                const u16 target = at<u16>(a3);
+                dividend = s16(target - self->x()) << 8;
+            }
             divisor = flight_runs;
             RUN(0x8011B924, 0x8011B93C, checked_divide(dividend, divisor));
             JOIN(0x8011B940, 13);
@@ -109,12 +114,18 @@ Answer ten_phases_body() {
             self->pause() = flight_runs;
             divisor = s16(self->pause());
             a3 = entry_of(flight_targets);
-            dividend = s16(at<u16>(a3 + 2) - self->y()) << 8;
+            {
+                const u16 target = at<u16>(a3 + 2);
+                dividend = s16(target - self->y()) << 8;
+            }
             RUN(0x8011B974, 0x8011B98C, checked_divide(dividend, divisor));
             JOIN(0x8011B990, 10);
             vy = quotient();
             a3 = entry_of(flight_targets);
-            dividend = s16(at<u16>(a3 + 4) - self->z()) << 8;
+            {
+                const u16 target = at<u16>(a3 + 4);
+                dividend = s16(target - self->z()) << 8;
+            }
             RUN(0x8011B9B8, 0x8011B9D0, checked_divide(dividend, divisor));
             JOIN(0x8011B9D4, 39);
             vz = quotient();

@@ -98,10 +98,24 @@ TEST(ControlledActor, RunsAndCounts) {
                           {step, 2}}),
            .start = 0x801179CC},
           {.name = "resumed at the count's step down",
-           .given = {{step, 1}, {block.s16(0x18), 5}, {phase, 1}, {s1, self}, {s2, block}},
+           .given = {{step, 1}, {v1, 5}, {phase, 1}, {s1, self}, {s2, block}},
            .calls = {{visible}},
            .holds = only({block.s16(0x18), 4}),
            .start = 0x80117A2C}});
+}
+
+TEST(ControlledActor, ReadsTheCountOnceAndTheBaseBeforeTheSway) {
+    const Values running = {linked, {life, 1}};
+    play({"stage-d-01", 0x80117658, {self}, running, {}, {visible}},
+         {{.name = "counts down",
+           .given = {{step, 1}, {block.s16(0x18), 5}, {phase, 1}},
+           .holds = only({block.s16(0x18), 4}),
+           .accesses = {etc, load(block.s16(0x18)), load(phase), store(block.s16(0x18), 4), etc}},
+          {.name = "follows its base",
+           .given = {{step, 3}, {variant, 1}},
+           .answers = {visible, 1},
+           .accesses = {etc, load(self.u32(0xC0)), load(block.u16(0)), load(sway.s16(0x1A)), store(self.u16(0x2E)),
+                        load(block.u16(2)), load(sway.s16(0x20)), store(self.u16(0x32)), etc}}});
 }
 
 TEST(ControlledActor, TurnsTheBlockOnAContact) {

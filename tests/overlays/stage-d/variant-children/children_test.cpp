@@ -155,6 +155,20 @@ TEST(VariantChildren, Hops) {
          });
 }
 
+// A fall tests the speed that it has just stored, and the completion reads the flags before the child's variant.
+TEST(VariantChildren, HopsAndCompletionReadOnce) {
+    const Accesses fall = {load(speed),           load(self.u32(0x30)), load(speed), store(speed, 12000 + 1024),
+                           store(self.u32(0x30)), store(speed, 12288)};
+    const Values falling = {{step, 2}, {speed, 12000}};
+    play({"stage-d-01", 0x8011BC3C, {self}, falling},
+         {{.name = "to the ground", .accesses = {etc, fall, 0x8004766C, etc}}});
+    play({"stage-d-01", 0x8011BDB8, {self}, falling},
+         {{.name = "to the floor", .accesses = {etc, fall, load(self.s16(0x32)), etc}}});
+    play({"stage-d-01", 0x8011C090, {self}, {{spawn_flags, 0x10}, {variant, 1}}},
+         {{.name = "completes",
+           .accesses = {etc, 0x8004D4F4, load(spawn_flags), load(variant), store(spawn_flags, 0x12), etc}}});
+}
+
 TEST(VariantChildren, DiagonalPhases) {
     constexpr Address phases = 0x80109838;
     const Calls tail = {{0x8007778C, self}};
@@ -303,6 +317,28 @@ TEST(VariantChildren, TenPhases) {
               {{0x8011B324, self}, animate_image, 0x80077E7C},
               only({{self.u8(1), 1}, {spin, 0}, {variant, 7}})},
          });
+}
+
+// The point's z is read once, for its store and the call, and each difference reads the point before the child.
+TEST(VariantChildren, TenPhasesReadThePointFirst) {
+    constexpr Address phases = 0x80109878;
+    const Place point_x = mem.u16(0x801488F2), point_y = mem.u16(0x801488F4), point_z = mem.u16(0x801488F6);
+    const Values point = {{variant, 5}, {point_x, {64, 96, 32}}};
+    play({"stage-d-01", 0x8011B738, {self}, point},
+         {{.name = "comes out",
+           .given = {mem.u32(phases), 0x8011B788},
+           .accesses = {etc,
+                        load(point_x),
+                        store(self.u16(0x2E), 64),
+                        load(point_z),
+                        load(self.s16(0x2E)),
+                        store(self.u16(0x36), 32),
+                        {0x800782B0, main_actor + 0x2C, 64, 32},
+                        etc}},
+          {.name = "aims",
+           .given = {{state, 4}, {mem.u32(phases + 16), 0x8011B8D0}},
+           .accesses = {etc, load(point_x), load(self.u16(0x2E)), etc, load(point_y), load(self.u16(0x32)), etc,
+                        load(point_z), load(self.u16(0x36)), etc}}});
 }
 
 }  // namespace
