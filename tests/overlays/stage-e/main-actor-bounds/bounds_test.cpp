@@ -23,11 +23,11 @@ TEST(Bounds, HoldsTheFloorOfARoomAndRunsTheChecksOutside) {
     play(
         {"stage-e-01", 0x8010C928, {self}, in_a_room},
         {
-            {"at the floor",
-             {y, 400},
-             {},
-             {{land, self, 500}, {bounds, self}},
-             only({{y, 400}, {self.u8(0x29), 0x80}})},
+            {.name = "at the floor",
+             .given = {y, 400},
+             .calls = {{land, self, 500}, {bounds, self}},
+             .holds = only({{y, 400}, {self.u8(0x29), 0x80}}),
+             .accesses = {etc, load(self.u8(0x145)), load(foot), load(y), store(y), land, etc}},  // read once
             {"above it", {y, 399}, {}, {bounds}, only()},
             {"rising", {{y, 450}, {self.u8(0x145), 1}}, {}, {bounds}, only()},
             {"deep room, far in", {{room, 2}, {z, 0x41E7}, {y, 445}}, {}, {{land, self, 540}, bounds}, {{y, 440}}},
@@ -77,15 +77,18 @@ TEST(Bounds, ChangesStateLiftsOrRequestsTheZoneExit) {
              {"before the change", {request, 0x8700}, {}, {}, only(state_change)},
          });
     const Values lifting{{self.u16(0x17E), 0x20}, {y, -0x1A8F}, {x, 0x28B5}, {self.u8(0x179), 1}};
-    play({"stage-e-01", 0x8010C7BC, {self}, lifting}, {
-                                                          {"lifted", {}, {}, {}, only({y, -0x1A6F})},
-                                                          {"far end", {x, 0x2D69}, {}, {}, only({y, -0x1A6F})},
-                                                          {"beyond it", {x, 0x2D6A}, {}, {}, only()},
-                                                          {"negative x", {x, -1}, {}, {}, only()},
-                                                          {"too high", {y, -0x1A90}, {}, {}, only()},
-                                                          {"done", {lift_task, 0xFF}, {}, {}, only()},
-                                                          {"not allowed", {self.u8(0x179), 0}, {}, {}, only()},
-                                                      });
+    play({"stage-e-01", 0x8010C7BC, {self}, lifting},
+         {
+             {.name = "lifted",
+              .holds = only({y, -0x1A6F}),
+              .accesses = {etc, load(self.u16(0x17E)), load(y), load(x), load(self.u8(0x179)), store(y), etc}},
+             {"far end", {x, 0x2D69}, {}, {}, only({y, -0x1A6F})},
+             {"beyond it", {x, 0x2D6A}, {}, {}, only()},
+             {"negative x", {x, -1}, {}, {}, only()},
+             {"too high", {y, -0x1A90}, {}, {}, only()},
+             {"done", {lift_task, 0xFF}, {}, {}, only()},
+             {"not allowed", {self.u8(0x179), 0}, {}, {}, only()},
+         });
 }
 
 TEST(Bounds, PicksTheZoneExitByTable) {
