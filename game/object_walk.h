@@ -62,6 +62,21 @@ bool take_active(Entry entry, Ref<R> actor) {
     return actor->flags() & ActorFlag::active;
 }
 
+/// Takes the next entry as the walks whose cursor is stored back before the entry is loaded.
+template <class R>
+void take_counted(Entry entry, Ref<R> actor, Cell<u8> left = object_pass_cursor) {
+    left = u8(left - 1);
+    actor = entry->actor();
+    ++entry;
+}
+
+/// The same; answers whether the actor takes part in contacts.
+template <class R>
+bool take_active_counted(Entry entry, Ref<R> actor) {
+    take_counted(entry, actor);
+    return actor->flags() & ActorFlag::active;
+}
+
 /// The walk stops after the entry in hand.
 inline void end_walk() { object_pass_cursor = 0; }
 

@@ -40,7 +40,7 @@ Answer test_against_lists() {
         BLOCK(0x8010F004, 1);
         do {
             JOIN(0x8010F008, 9);
-            if (!take_active(entry, listed)) goto next;
+            if (!take_active_counted(entry, listed)) goto next;
             BLOCK(0x8010F02C, 4);
             if (listed->kind() != anchored_kind) goto next;
             BLOCK(0x8010F03C, 19);
@@ -73,7 +73,7 @@ Answer test_against_lists() {
         BLOCK(0x8010F138, 1);
         do {
             JOIN(0x8010F13C, 9);
-            if (!take_active(entry, listed)) goto next_in_first;
+            if (!take_active_counted(entry, listed)) goto next_in_first;
             BLOCK(0x8010F160, 4);
             kind = listed->kind();
             if (kind != touched_kind) goto other_kind;

@@ -47,7 +47,7 @@ Answer choose_record() {
         BLOCK(0x8010C4F4, 3);
         do {
             JOIN(0x8010C500, 9);
-            if (!take_active(first_entry, e)) goto next;
+            if (!take_active_counted(first_entry, e)) goto next;
             BLOCK(0x8010C524, 4);
             if (e->category() != bystander_category) goto nearest_rule;
             BLOCK(0x8010C534, 4);
@@ -94,7 +94,7 @@ Answer choose_record() {
         if (!begin_list_b(second_entry, object_lists)) goto found;
         do {
             BLOCK(0x8010C64C, 9);
-            if (!take_active(second_entry, e)) goto next_in_second;
+            if (!take_active_counted(second_entry, e)) goto next_in_second;
             BLOCK(0x8010C670, 4);
             if (e->kind() != second_list_kind) goto next_in_second;
             BLOCK(0x8010C680, 4);
