@@ -70,6 +70,14 @@ void take_counted(Entry entry, Ref<R> actor, Cell<u8> left = object_pass_cursor)
     ++entry;
 }
 
+/// Takes the next entry as the walks that load the entry before they count it down.
+template <class R>
+void take_then_count(Entry entry, Ref<R> actor, Cell<u8> left = object_pass_cursor) {
+    actor = entry->actor();
+    left = u8(left - 1);
+    ++entry;
+}
+
 /// The same; answers whether the actor takes part in contacts.
 template <class R>
 bool take_active_counted(Entry entry, Ref<R> actor) {
