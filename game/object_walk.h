@@ -128,7 +128,7 @@ inline Answer walk_third_list(Entry entry) {
         if (!begin_list_a(entry, item_lists, outer_pass_cursor)) return done();
         do {
             BLOCK(0x00, 9);
-            take_next(entry, record, outer_pass_cursor);
+            take_counted(entry, record, outer_pass_cursor);
             if (record->flags() & passed_over) goto next;
             BLOCK(0x24, 4);
             if ((kind = record->kind()) == variant_kind) goto variant;
