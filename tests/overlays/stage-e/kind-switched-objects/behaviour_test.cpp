@@ -249,11 +249,12 @@ TEST(EventKinds, StandBetweenThePartners) {
                              {first.s32(0x2C), {3, -3, 10}},
                              {second.s32(0x2C), {4, -4, 20}}};
     play({"stage-e-02", 0x80112CB8, {self}, partners, {0x80083F50, 4096}},
-         {{"midway, then along the heading",
-           {},
-           {},
-           {{0x80083F50, 0}, {0x80083F50, 0}},
-           only({{self.s16(0x2E), 3 + 80}, {self.s16(0x32), -3 - 20}, {self.s16(0x36), 15}})}});
+         {{.name = "midway, then along the heading",
+           .calls = {{0x80083F50, 0}, {0x80083F50, 0}},
+           .holds = only({{self.s16(0x2E), 3 + 80}, {self.s16(0x32), -3 - 20}, {self.s16(0x36), 15}}),
+           // the first partner's word before the second's
+           .accesses = {load(main_actor.u32(0xD0)), load(first.s32(0x2C)), load(main_actor.u32(0xDC)),
+                        load(second.s32(0x2C)), store(self.s16(0x2E)), etc}}});
 }
 
 }  // namespace
