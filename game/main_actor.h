@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/actor.h"
+#include "game/maths.h"
 
 /// Bits of MainActor::status.
 struct MainStatus {
@@ -109,6 +110,21 @@ struct MainActor : Actor {
 inline constexpr Ptr<MainActor> main_actor{0x800E7E80};
 /// The upper half of its address, which routines ready in a register before they reach its fields.
 inline constexpr Address main_actor_page = 0x800E0000;
+
+/// The point midway between the main actor's two partners along one axis, halved toward zero: each partner is taken
+/// afresh, and the first one's word is read first, as the game sums them.
+inline s32 partners_midway_x() {
+    const s32 first = main_actor->first_partner()->fine_x();
+    return midway(first, main_actor->second_partner()->fine_x());
+}
+inline s32 partners_midway_y() {
+    const s32 first = main_actor->first_partner()->fine_y();
+    return midway(first, main_actor->second_partner()->fine_y());
+}
+inline s32 partners_midway_z() {
+    const s32 first = main_actor->first_partner()->fine_z();
+    return midway(first, main_actor->second_partner()->fine_z());
+}
 
 /// The main actor's reaction to an event or a hand-over: from `rising` it goes to `from_rise`, which also marks it at
 /// rest in `turn_input` and keeps only the side bit there; from any other state it goes to `plain`.

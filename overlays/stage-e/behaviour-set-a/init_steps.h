@@ -16,9 +16,9 @@ inline void clear_angles(Ptr<SetObject> self) {
 
 /// Midway between the two records that the main actor holds on to, 32 above, with its contact size.
 inline void place_strip_object(Ptr<SetObject> self) {
-    self->x() = s16(midway(main_actor->first_partner()->fine_x(), main_actor->second_partner()->fine_x()));
-    self->y() = s16(midway(main_actor->first_partner()->fine_y(), main_actor->second_partner()->fine_y()));
-    const s32 z = midway(main_actor->first_partner()->fine_z(), main_actor->second_partner()->fine_z());
+    self->x() = s16(partners_midway_x());
+    self->y() = s16(partners_midway_y());
+    const s32 z = partners_midway_z();
     self->roll() = 0;
     self->heading() = 0;
     self->pitch() = 0;

@@ -26,9 +26,9 @@ constexpr Routine draw_strip{0x80114E50};
 
 /// Midway between the two records that the main actor holds, axis by axis.
 void take_held_midpoint(Ptr<StripObject> self) {
-    self->x() = s16(midway(main_actor->first_partner()->fine_x(), main_actor->second_partner()->fine_x()));
-    self->y() = s16(midway(main_actor->first_partner()->fine_y(), main_actor->second_partner()->fine_y()));
-    self->z() = s16(midway(main_actor->first_partner()->fine_z(), main_actor->second_partner()->fine_z()));
+    self->x() = s16(partners_midway_x());
+    self->y() = s16(partners_midway_y());
+    self->z() = s16(partners_midway_z());
 }
 
 void take_fixed_spot(Ptr<StripObject> self) {

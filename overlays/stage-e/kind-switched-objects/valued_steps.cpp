@@ -206,14 +206,9 @@ Answer place_between() {
     ROUTINE(0x80112CB8, 39) {
         frame.open();
         self = a0;
-        {
-            const s32 first_x = main_actor->first_partner()->fine_x();
-            self->x() = midway(first_x, main_actor->second_partner()->fine_x());
-            const s32 first_y = main_actor->first_partner()->fine_y();
-            self->y() = midway(first_y, main_actor->second_partner()->fine_y());
-            const s32 first_z = main_actor->first_partner()->fine_z();
-            self->z() = midway(first_z, main_actor->second_partner()->fine_z());
-        }
+        self->x() = partners_midway_x();
+        self->y() = partners_midway_y();
+        self->z() = partners_midway_z();
         CALL(resident_cos(main_actor->heading()), 0x80112D54, 7);
         self->x() += s32(v0) >> 6;
         CALL(resident_cos(main_actor->heading()), 0x80112D70, 12);
