@@ -75,7 +75,11 @@ Answer carry() {
         if (s32(index) >= s32(self->part_count())) goto sound;
     next_part:
         BLOCK(0x80114668, 10);
-        self->part(index)->roll() = u16(self->part(index)->roll()) - (self->speed() >> 3);
+        {
+            const Ptr<Part> part = self->part(index);  // read once for the load and the store
+            const u16 roll = part->roll();
+            part->roll() = roll - (self->speed() >> 3);
+        }
         index = index + 1;
         if (s32(index) < s32(self->part_count())) goto next_part;
     sound:
