@@ -74,13 +74,26 @@ Answer push_out_of_bar() {
         y = record->y();
         if (y < line) {
             BLOCK(0x8010EB8C, 16);
-            if (y + record->height() - record->top() < line - bar->top()) goto finish;
+            {
+                const s16 height = record->height();
+                const s16 top = record->top();
+                if (y + height - top < line - bar->top()) goto finish;
+            }
             BLOCK(0x8010EBCC, 7);
-            record->y() = u16(point->y()) - u16(bar->top()) - u16(bar_y) - (u16(record->height()) - u16(record->top()));
+            {
+                const u16 point_y = point->y();
+                const u16 bar_top = bar->top();
+                const u16 offset = bar_y;
+                const u16 height = record->height();
+                record->y() = point_y - bar_top - offset - (height - u16(record->top()));
+            }
             goto finish;
         }
         BLOCK(0x8010EBE8, 11);
-        if (line + bar->top() < y - record->top()) goto finish;
+        {
+            const s16 bar_top = bar->top();
+            if (line + bar_top < y - record->top()) goto finish;
+        }
         BLOCK(0x8010EC14, 4);
         if (s16(dx) > 0) {
             BLOCK(0x8010EC24, 5);
@@ -98,7 +111,12 @@ Answer push_out_of_bar() {
             goto finish;
         }
         BLOCK(0x8010EC64, 9);
-        record->y() = u16(point->y()) + u16(bar->top()) - u16(bar_y) + u16(record->top());
+        {
+            const u16 point_y = point->y();
+            const u16 bar_top = bar->top();
+            const u16 offset = bar_y;
+            record->y() = point_y + bar_top - offset + u16(record->top());
+        }
         goto finish;
 
     beside:
