@@ -49,7 +49,10 @@ Answer carry() {
     wait_for_contact:
         BLOCK(0x801145A8, 7);
         scripted_input_bits = hold_input;
-        if (main_actor->z() < self->z()) goto done;
+        {
+            const s16 main_z = main_actor->z();
+            if (main_z < self->z()) goto done;
+        }
         BLOCK(0x801145C4, 16);
         main_actor->z() = self->z();
         scripted_input_bits = 0;
