@@ -7,6 +7,7 @@ namespace {
 
 constexpr Local<s16> bar_y{0x10}, bar_x{0x12};  // the bar's offset from the point at the record
 constexpr Int kind{t2}, rise{t4}, divisor{t9}, y{a0}, line{a1}, end_x{a2}, to_end{a3};
+constexpr Int record_x{a0};  // beside the bar: read once for both tests
 
 Answer push_out_of_bar() {
     constexpr Frame frame{0x38, 0x18, s0, s1, s2, s3, s4, s5, s6, ra};
@@ -122,15 +123,16 @@ Answer push_out_of_bar() {
     beside:
         BLOCK(0x8010EC88, 10);
         line = point->x() + bar_x;
-        if (line < record->x()) {
+        record_x = record->x();
+        if (line < record_x) {
             BLOCK(0x8010ECB0, 11);
-            if (line + wall_gap < record->x() - record->reach()) goto finish;
+            if (line + wall_gap < record_x - record->reach()) goto finish;
             BLOCK(0x8010ECDC, 6);
             record->x() = u16(point->x()) + u16(bar_x) + wall_gap + u16(record->reach());
             goto finish;
         }
         BLOCK(0x8010ECF4, 11);
-        if (record->x() + record->reach() < line - wall_gap) goto finish;
+        if (record_x + record->reach() < line - wall_gap) goto finish;
         BLOCK(0x8010ED20, 5);
         record->x() = u16(point->x()) + u16(bar_x) - wall_gap - u16(record->reach());
     finish:

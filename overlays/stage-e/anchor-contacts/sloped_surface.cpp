@@ -8,6 +8,7 @@ namespace {
 
 constexpr Local<s16> surface_y{0x10}, surface_x{0x12};  // the surface's offset from the point at the mover
 constexpr Int kind{t2}, rise{t4}, divisor{t9}, y{a0}, line{a1}, end_x{a2}, to_end{a3};
+constexpr Int mover_x{a0};  // at a wall: read once for both tests
 
 Answer meet_sloped_surface() {
     constexpr Frame frame{0x38, 0x18, s1, s6, ra, s5, s4, s3, s2, s0};
@@ -151,15 +152,19 @@ Answer meet_sloped_surface() {
     wall:
         BLOCK(0x8010CE84, 10);
         line = point->x() + surface_x;
-        if (line < mover->x()) {
+        mover_x = mover->x();
+        if (line < mover_x) {
             BLOCK(0x8010CEAC, 14);
-            if (line + wall_gap < mover->x() - (mover->width() - mover->reach())) goto finish;
+            {
+                const s16 width = mover->width();
+                if (line + wall_gap < mover_x - (width - mover->reach())) goto finish;
+            }
             BLOCK(0x8010CEE4, 6);
             mover->x() = u16(surface_x) + wall_gap + u16(point->x()) + (u16(mover->width()) - u16(mover->reach()));
             goto finish;
         }
         BLOCK(0x8010CEFC, 11);
-        if (mover->x() + mover->reach() < line - wall_gap) goto finish;
+        if (mover_x + mover->reach() < line - wall_gap) goto finish;
         BLOCK(0x8010CF28, 5);
         mover->x() = u16(surface_x) - wall_gap + u16(point->x()) - u16(mover->reach());
     finish:

@@ -46,7 +46,11 @@ TEST(BarPush, SetsTheRecordBesideTheBar) {
          });
     play({"stage-e-01", bar_push, {record_a, bar, point}, {placed, {y, 0x1000}}, upright},
          {
-             {"an upright bar pushes x out", {x, 0x1020}, {}, {cosine, sine}, {x, 0x107E}},
+             {.name = "an upright bar pushes x out",
+              .given = {x, 0x1020},
+              .calls = {cosine, sine},
+              .holds = {x, 0x107E},
+              .accesses = {etc, load(point.s16(0x2C)), load(x), load(record_a.s16(0x80)), etc}},  // x read once
              {"on either side", {x, 0xFE0}, {}, {cosine, sine}, {x, 0xF82}},
              {"a steep one leans with y", {{x, 0x1020}, {y, 0x1040}}, steep, {cosine, sine}, {x, 0x108E}},
          });

@@ -80,7 +80,11 @@ TEST(SlopedSurface, SlopesAndWalls) {
          });
     play({"stage-e-01", sloped, {actor, surface, point}, {placed, {y, 0x1000}}, upright},
          {
-             {"a wall pushes out beyond the reach", {x, 0x1020}, {}, {cosine, sine}, {x, 0x107E}},
+             {.name = "a wall pushes out beyond the reach",
+              .given = {x, 0x1020},
+              .calls = {cosine, sine},
+              .holds = {x, 0x107E},
+              .accesses = {etc, load(point.s16(0x2C)), load(x), load(actor.s16(0x82)), load(actor.s16(0x80)), etc}},
              {"on the other side too", {x, 0xFE0}, {}, {cosine, sine}, {x, 0xF82}},
              {"too far from the wall", {x, 0x108F}, {}, {cosine, sine}, {x, 0x108F}},
              {"a steep wall leans with y",
