@@ -66,7 +66,7 @@ Answer pass_over_holds() {
         s2 = scratchpad, s5 = scratchpad, s4 = 2, s6 = 1;
         do {
             JOIN(0x8011026C, 9);
-            if (!take_active(entry, object)) goto next;
+            if (!take_active_counted(entry, object)) goto next;
             BLOCK(0x80110290, 4);
             if ((kind = object->kind()) == height_hold_kind) goto height_hold;
             BLOCK(0x801102A0, 2);

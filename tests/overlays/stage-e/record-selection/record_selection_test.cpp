@@ -36,7 +36,8 @@ TEST(StageEHoldPass, TheFirstRecordThatTheHandsTakeIsSelected) {
                         {actor.u16(0x152), 58}},
              // the list and its count are read before the registers are saved
              .accesses = {load(mem.u32(0x1F80014C)), load(mem.u8(0x1F800152)), save(s0), save(s1), save(s2), save(s3),
-                          save(s4), save(s5), save(s6), save(ra), store(left, 2), etc}},
+                          save(s4), save(s5), save(s6), save(ra), store(left, 2), load(left), store(left, 1),
+                          load(objects_b.entries.u32(0)), etc}},  // the cursor stored back before the entry is loaded
             {"a high variant starts a scene",
              {first.u8(3), 11},
              {},
