@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/actor.h"
+#include "game/maths.h"
 
 /// Bits of MainActor::status.
 struct MainStatus {

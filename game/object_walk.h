@@ -62,6 +62,29 @@ bool take_active(Entry entry, Ref<R> actor) {
     return actor->flags() & ActorFlag::active;
 }
 
+/// Takes the next entry as the walks whose cursor is stored back before the entry is loaded.
+template <class R>
+void take_counted(Entry entry, Ref<R> actor, Cell<u8> left = object_pass_cursor) {
+    left = u8(left - 1);
+    actor = entry->actor();
+    ++entry;
+}
+
+/// Takes the next entry as the walks that load the entry before they count it down.
+template <class R>
+void take_then_count(Entry entry, Ref<R> actor, Cell<u8> left = object_pass_cursor) {
+    actor = entry->actor();
+    left = u8(left - 1);
+    ++entry;
+}
+
+/// The same; answers whether the actor takes part in contacts.
+template <class R>
+bool take_active_counted(Entry entry, Ref<R> actor) {
+    take_counted(entry, actor);
+    return actor->flags() & ActorFlag::active;
+}
+
 /// The walk stops after the entry in hand.
 inline void end_walk() { object_pass_cursor = 0; }
 
@@ -105,7 +128,7 @@ inline Answer walk_third_list(Entry entry) {
         if (!begin_list_a(entry, item_lists, outer_pass_cursor)) return done();
         do {
             BLOCK(0x00, 9);
-            take_next(entry, record, outer_pass_cursor);
+            take_counted(entry, record, outer_pass_cursor);
             if (record->flags() & passed_over) goto next;
             BLOCK(0x24, 4);
             if ((kind = record->kind()) == variant_kind) goto variant;

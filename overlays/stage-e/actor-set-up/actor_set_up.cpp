@@ -17,7 +17,7 @@ constexpr u8 changed_main_state = 4, changed_state = 0x21, closed_gate = 2;
 Answer set_up() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Ref<MainActor> self{s0};
-    constexpr Int flags{s1}, room{s2};
+    constexpr Int flags{s1}, room{s2}, section{v0};
     constexpr Ref<ModeRecord> mode{v0};
 
     ROUTINE(0x80109F7C, 7) {
@@ -57,9 +57,10 @@ Answer set_up() {
         CALL(resident_object_change_state(self, set_up_pose, 0), 0x8010A070, 7);
         if (!(freed_areas & area_1_freed)) goto finish;
         BLOCK(0x8010A08C, 6);
-        if (u32(area_section - first_held_section) < held_sections) goto close_gate;
+        section = area_section;
+        if (u32(section - first_held_section) < held_sections) goto close_gate;
         BLOCK(0x8010A0A4, 3);
-        if (u32(area_section - second_held_section) >= held_sections) goto changed_state_bytes;
+        if (u32(section - second_held_section) >= held_sections) goto changed_state_bytes;
     close_gate:
         BLOCK(0x8010A0B0, 4);
         object_gate_byte = closed_gate;

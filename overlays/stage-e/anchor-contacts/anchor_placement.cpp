@@ -14,10 +14,17 @@ constexpr u8 rebounded_far = 2;  // the striker's event after a rebound that fli
 enum AimClass : s32 { circling = 0, circling_too = 1, circling_on_one = 2, at_height = 3 };
 
 constexpr Int answer{v0}, meeting{s0}, aim{v1};
+constexpr Int across{v1};  // the sine's share, formed before the anchor is read again
 
 /// The object's own height span above the anchor point.
-s32 stand_height(Ptr<Actor> object) { return u16(object->height()) - u16(object->top()); }
-s32 circle_reach(Ptr<Striker> striker, Ptr<Actor> object) { return striker->reach() + object->reach(); }
+s32 stand_height(Ptr<Actor> object) {
+    const u16 height = object->height();
+    return height - u16(object->top());
+}
+s32 circle_reach(Ptr<Striker> striker, Ptr<Actor> object) {
+    const s16 reach = striker->reach();
+    return reach + object->reach();
+}
 
 Answer place_at_anchor() {
     constexpr Frame frame{0x20, 0x10, s2, s1, ra, s0};
@@ -55,13 +62,21 @@ Answer place_at_anchor() {
         CALL(resident_cos(striker->flight_heading() + half_turn), 0x8010DFC0, 11);
         along = fixed_mul(circle_reach(striker, object), v0);
         CALL(resident_sin(striker->flight_heading() + half_turn), 0x8010DFEC, 26);
+        across = fixed_mul(circle_reach(striker, object), v0);
         striker->x() = u16(object->part(0)->x()) + along;
-        striker->z() = u16(object->part(0)->z()) - fixed_mul(circle_reach(striker, object), v0);
-        striker->y() = u16(object->part(0)->y()) + stand_height(object);
+        striker->z() = u16(object->part(0)->z()) - across;
+        {
+            const u16 anchor_y = object->part(0)->y();
+            striker->y() = anchor_y + stand_height(object);
+        }
         goto placed;
     height_only:
         BLOCK(0x8010E054, 9);
-        striker->y() = u16(striker->top()) + u16(object->part(0)->y()) + stand_height(object);
+        {
+            const u16 top = striker->top();
+            const u16 anchor_y = object->part(0)->y();
+            striker->y() = top + anchor_y + stand_height(object);
+        }
         JOIN(0x8010E078, 1);
     placed:
         JOIN(0x8010E07C, 1);

@@ -7,6 +7,7 @@ namespace {
 
 constexpr Local<s16> bar_y{0x10}, bar_x{0x12};  // the bar's offset from the point at the record
 constexpr Int kind{t2}, rise{t4}, divisor{t9}, y{a0}, line{a1}, end_x{a2}, to_end{a3};
+constexpr Int record_x{a0};  // beside the bar: read once for both tests
 
 Answer push_out_of_bar() {
     constexpr Frame frame{0x38, 0x18, s0, s1, s2, s3, s4, s5, s6, ra};
@@ -74,13 +75,26 @@ Answer push_out_of_bar() {
         y = record->y();
         if (y < line) {
             BLOCK(0x8010EB8C, 16);
-            if (y + record->height() - record->top() < line - bar->top()) goto finish;
+            {
+                const s16 height = record->height();
+                const s16 top = record->top();
+                if (y + height - top < line - bar->top()) goto finish;
+            }
             BLOCK(0x8010EBCC, 7);
-            record->y() = u16(point->y()) - u16(bar->top()) - u16(bar_y) - (u16(record->height()) - u16(record->top()));
+            {
+                const u16 point_y = point->y();
+                const u16 bar_top = bar->top();
+                const u16 offset = bar_y;
+                const u16 height = record->height();
+                record->y() = point_y - bar_top - offset - (height - u16(record->top()));
+            }
             goto finish;
         }
         BLOCK(0x8010EBE8, 11);
-        if (line + bar->top() < y - record->top()) goto finish;
+        {
+            const s16 bar_top = bar->top();
+            if (line + bar_top < y - record->top()) goto finish;
+        }
         BLOCK(0x8010EC14, 4);
         if (s16(dx) > 0) {
             BLOCK(0x8010EC24, 5);
@@ -98,21 +112,27 @@ Answer push_out_of_bar() {
             goto finish;
         }
         BLOCK(0x8010EC64, 9);
-        record->y() = u16(point->y()) + u16(bar->top()) - u16(bar_y) + u16(record->top());
+        {
+            const u16 point_y = point->y();
+            const u16 bar_top = bar->top();
+            const u16 offset = bar_y;
+            record->y() = point_y + bar_top - offset + u16(record->top());
+        }
         goto finish;
 
     beside:
         BLOCK(0x8010EC88, 10);
         line = point->x() + bar_x;
-        if (line < record->x()) {
+        record_x = record->x();
+        if (line < record_x) {
             BLOCK(0x8010ECB0, 11);
-            if (line + wall_gap < record->x() - record->reach()) goto finish;
+            if (line + wall_gap < record_x - record->reach()) goto finish;
             BLOCK(0x8010ECDC, 6);
             record->x() = u16(point->x()) + u16(bar_x) + wall_gap + u16(record->reach());
             goto finish;
         }
         BLOCK(0x8010ECF4, 11);
-        if (record->x() + record->reach() < line - wall_gap) goto finish;
+        if (record_x + record->reach() < line - wall_gap) goto finish;
         BLOCK(0x8010ED20, 5);
         record->x() = u16(point->x()) + u16(bar_x) - wall_gap - u16(record->reach());
     finish:

@@ -8,6 +8,7 @@ namespace {
 
 constexpr Local<s16> surface_y{0x10}, surface_x{0x12};  // the surface's offset from the point at the mover
 constexpr Int kind{t2}, rise{t4}, divisor{t9}, y{a0}, line{a1}, end_x{a2}, to_end{a3};
+constexpr Int mover_x{a0};  // at a wall: read once for both tests
 
 Answer meet_sloped_surface() {
     constexpr Frame frame{0x38, 0x18, s1, s6, ra, s5, s4, s3, s2, s0};
@@ -75,7 +76,10 @@ Answer meet_sloped_surface() {
         y = mover->y();
         if (y < line) {  // on the smaller-y side: the mover may land on it
             BLOCK(0x8010CCD4, 11);
-            if (y + mover->top() < line - surface->top()) goto finish;
+            {
+                const s16 top = mover->top();
+                if (y + top < line - surface->top()) goto finish;
+            }
             BLOCK(0x8010CD00, 2);
             if (s16(dx) > 0) {
                 BLOCK(0x8010CD08, 4);
@@ -91,7 +95,12 @@ Answer meet_sloped_surface() {
             BLOCK(0x8010CD38, 5);
             if (is_rising(mover)) goto finish;
             BLOCK(0x8010CD4C, 10);
-            mover->y() = u16(point->y()) - u16(surface->top()) - u16(surface_y) - u16(mover->top());
+            {
+                const u16 point_y = point->y();
+                const u16 surface_top = surface->top();
+                const u16 offset = surface_y;
+                mover->y() = point_y - surface_top - offset - u16(mover->top());
+            }
             CALL(report_landing(mover, u16(mover->top())), 0x8010CD74, 4);
             mover->motion_z() = 0;
             CALL(resident_cos(surface->roll()), 0x8010CD84, 5);
@@ -105,7 +114,11 @@ Answer meet_sloped_surface() {
             goto finish;
         }
         BLOCK(0x8010CDC0, 13);  // on the other side: held below it, unless it is near enough the end to stand there
-        if (line + surface->top() < y - (mover->height() - mover->top())) goto finish;
+        {
+            const s16 surface_top = surface->top();
+            const s16 height = mover->height();
+            if (line + surface_top < y - (height - mover->top())) goto finish;
+        }
         BLOCK(0x8010CDF4, 4);
         if (s16(dx) > 0) {
             BLOCK(0x8010CE04, 5);
@@ -124,8 +137,13 @@ Answer meet_sloped_surface() {
         }
         BLOCK(0x8010CE44, 14);
         note_ceiling_bump();
-        mover->y() =
-            u16(point->y()) + u16(surface->top()) - u16(surface_y) + (u16(mover->height()) - u16(mover->top()));
+        {
+            const u16 point_y = point->y();
+            const u16 surface_top = surface->top();
+            const u16 offset = surface_y;
+            const u16 height = mover->height();
+            mover->y() = point_y + surface_top - offset + (height - u16(mover->top()));
+        }
         if (mover->vertical_speed() >= 0) goto finish;
         BLOCK(0x8010CE7C, 2);
         mover->vertical_speed() = 0;
@@ -134,15 +152,19 @@ Answer meet_sloped_surface() {
     wall:
         BLOCK(0x8010CE84, 10);
         line = point->x() + surface_x;
-        if (line < mover->x()) {
+        mover_x = mover->x();
+        if (line < mover_x) {
             BLOCK(0x8010CEAC, 14);
-            if (line + wall_gap < mover->x() - (mover->width() - mover->reach())) goto finish;
+            {
+                const s16 width = mover->width();
+                if (line + wall_gap < mover_x - (width - mover->reach())) goto finish;
+            }
             BLOCK(0x8010CEE4, 6);
             mover->x() = u16(surface_x) + wall_gap + u16(point->x()) + (u16(mover->width()) - u16(mover->reach()));
             goto finish;
         }
         BLOCK(0x8010CEFC, 11);
-        if (mover->x() + mover->reach() < line - wall_gap) goto finish;
+        if (mover_x + mover->reach() < line - wall_gap) goto finish;
         BLOCK(0x8010CF28, 5);
         mover->x() = u16(surface_x) - wall_gap + u16(point->x()) - u16(mover->reach());
     finish:

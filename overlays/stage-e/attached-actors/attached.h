@@ -17,15 +17,22 @@ struct Rider : MainActor {
 };
 
 /// Puts the actor at its hold distance from the parent, half a turn from its heading, and at its hold height above
-/// it. The cosine returns at `first`: RUN(first, first + 0x28, ...).
+/// it, each parent half read before the actor's field. The cosine returns at `first`: RUN(first, first + 0x28, ...).
 inline Answer place_beside_parent(Ref<Rider> self, Ref<Part> parent, Var<s16> angle, int cosine_count, int sine_count) {
     SECTION(0x00) {
         angle = self->heading() + half_turn;
         CALL(resident_cos(angle), 0x00, cosine_count);
-        self->x() = u16(parent->x()) + (mul(self->hold_distance(), v0) >> 12);
+        {
+            const u16 base_x = parent->x();
+            self->x() = base_x + (mul(self->hold_distance(), v0) >> 12);
+        }
         CALL(resident_sin(angle), 0x28, sine_count);
-        self->z() = u16(parent->z()) - (mul(self->hold_distance(), v0) >> 12);
-        self->y() = u16(parent->y()) + u16(self->hold_height());
+        {
+            const u16 base_z = parent->z();
+            self->z() = base_z - (mul(self->hold_distance(), v0) >> 12);
+            const u16 base_y = parent->y();
+            self->y() = base_y + u16(self->hold_height());
+        }
         return done();
     }
 }

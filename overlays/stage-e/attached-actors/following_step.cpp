@@ -51,7 +51,10 @@ Answer follow_parent() {
         BLOCK(0x8010A174, 4);
         if (self->input_locked()) goto tilted;
         BLOCK(0x8010A184, 7);
-        if (!(input_bits & (input_mask_c | always_lifting))) goto tilted;
+        {
+            const u16 buttons = input_bits;
+            if (!(buttons & (input_mask_c | always_lifting))) goto tilted;
+        }
         BLOCK(0x8010A1A0, 3);
         CALL(resident_cos(self->heading()), 0x8010A1AC, 7);
         across = mul(self->hold_distance(), v0) >> 12;

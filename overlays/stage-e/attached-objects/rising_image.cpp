@@ -82,8 +82,13 @@ Answer rise() {
         WHEN(attached) {
             BLOCK(0x80113C4C, 12);
             parent = self->parent();
-            self->y() = u16(parent->y()) + self->base_height() + self->risen();
-            self->risen() -= self->rise_step();
+            {
+                const u16 parent_y = parent->y();
+                const s16 base_height = self->base_height();
+                self->y() = parent_y + base_height + self->risen();
+                const s16 risen = self->risen();
+                self->risen() = risen - self->rise_step();
+            }
             self->x() = parent->x();
             self->z() = parent->z();
             CALL(test_visibility(self), 0x80113C7C, 2);

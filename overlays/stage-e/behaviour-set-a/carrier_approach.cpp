@@ -71,7 +71,11 @@ Answer first_approach() {
         if (s32(index) >= s32(self->part_count())) goto near_test;
     next_part:
         BLOCK(0x80114868, 10);
-        self->part(index)->roll() = u16(self->part(index)->roll()) + (self->speed() >> 3);
+        {
+            const Ptr<Part> part = self->part(index);  // read once for the load and the store
+            const u16 roll = part->roll();
+            part->roll() = roll + (self->speed() >> 3);
+        }
         index = index + 1;
         if (s32(index) < s32(self->part_count())) goto next_part;
     near_test:
@@ -164,7 +168,11 @@ Answer second_approach() {
         if (s32(index) >= s32(self->part_count())) goto near_test;
     next_part:
         BLOCK(0x80114B4C, 17);
-        self->part(index)->roll() = u16(self->part(index)->roll()) + (self->speed() >> 3);
+        {
+            const Ptr<Part> part = self->part(index);  // read once for the load and the store
+            const u16 roll = part->roll();
+            part->roll() = roll + (self->speed() >> 3);
+        }
         index = index + 1;
         if (s32(index) < s32(self->part_count())) goto next_part;
     near_test:

@@ -49,7 +49,10 @@ Answer carry() {
     wait_for_contact:
         BLOCK(0x801145A8, 7);
         scripted_input_bits = hold_input;
-        if (main_actor->z() < self->z()) goto done;
+        {
+            const s16 main_z = main_actor->z();
+            if (main_z < self->z()) goto done;
+        }
         BLOCK(0x801145C4, 16);
         main_actor->z() = self->z();
         scripted_input_bits = 0;
@@ -75,7 +78,11 @@ Answer carry() {
         if (s32(index) >= s32(self->part_count())) goto sound;
     next_part:
         BLOCK(0x80114668, 10);
-        self->part(index)->roll() = u16(self->part(index)->roll()) - (self->speed() >> 3);
+        {
+            const Ptr<Part> part = self->part(index);  // read once for the load and the store
+            const u16 roll = part->roll();
+            part->roll() = roll - (self->speed() >> 3);
+        }
         index = index + 1;
         if (s32(index) < s32(self->part_count())) goto next_part;
     sound:

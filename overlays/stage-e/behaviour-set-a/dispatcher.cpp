@@ -148,8 +148,9 @@ Answer behaviour() {
             a1 = self->parent();
             progress = area_number.address;
             one = 1;
-            CALL(place_on_parts(self, grip, Ptr<Actor>(a1)->part(7), Ptr<Actor>(a1)->part(4), scratch_vector),
-                 0x80115A8C, 4);
+            a2 = Ptr<Actor>(a1)->part(7);
+            a3 = Ptr<Actor>(a1)->part(4);
+            CALL(place_on_parts(self, grip, a2, a3, scratch_vector), 0x80115A8C, 4);
             if (release_sequence_stage != 1) goto held_shown;
             BLOCK(0x80115A9C, 6);
             self->main_state() = Life::released;

@@ -89,8 +89,12 @@ Answer launcher_cycle() {
         main_actor->vertical_speed() += throw_slowing;
         if (self->vertical_speed() == 0) goto wobble;
         BLOCK(0x801155C0, 10);
-        self->vertical_speed() += self->acceleration();
-        self->part(0)->scale_y() += self->vertical_speed();
+        {
+            const u16 speed = self->vertical_speed();
+            const u16 slowed = speed + u16(self->acceleration());
+            self->vertical_speed() = slowed;
+            self->part(0)->scale_y() += slowed;  // the new speed as it was stored
+        }
         goto tail;
     wobble:
         BLOCK(0x801155E8, 6);

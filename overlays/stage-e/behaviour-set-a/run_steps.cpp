@@ -72,7 +72,9 @@ Answer run_held() {
         self = a0;
         parent = self->parent();
         stage_hold_offset();
-        CALL(place_on_parts(self, grip, parent->part(7), parent->part(4), scratch_vector), 0x80116038, 6);
+        a2 = parent->part(7);
+        a3 = parent->part(4);
+        CALL(place_on_parts(self, grip, a2, a3, scratch_vector), 0x80116038, 6);
         progress = area_number.address;
         one = 1;
         if (release_sequence_stage != 1) goto shown;

@@ -158,7 +158,8 @@ Answer draw_strip_quads() {
         BLOCK(0x80114F60, 4);
         if (ref_position->x() < nearest_far_end + 1) goto nearest_end;
         BLOCK(0x80114F70, 4);
-        v0 = u16(self->x()) - u16(ref_position->x());
+        v0 = u16(self->x());
+        v0 = v0 - u16(ref_position->x());
         goto divide;
     nearest_end:
         BLOCK(0x80114F80, 5);

@@ -17,6 +17,8 @@ constexpr s16 freed_top = -0x1388, top = -0x15E0, bottom = -0x29D7, bottom_hold 
 
 /// The step index, moved by one; stored at the common tail.
 constexpr Int next_step{v0}, selector{a1}, band_top{v1};
+constexpr Int step_index{v1};   // read once for the bound and the table
+constexpr Var<s16> view_y{v0};  // read once for both ends of the band
 
 /// Places the view in a room. Answers 1 in the rooms that it knows.
 Answer place_in_room() {
@@ -100,9 +102,10 @@ Answer step_camera() {
         goto finish;
     step_codes:
         BLOCK(0x8010B668, 5);
-        if (self->area_state() >= steps) goto closing;
+        step_index = self->area_state();
+        if (u32(step_index) >= steps) goto closing;
         BLOCK(0x8010B67C, 7);
-        JUMP(step_code_table[u32(self->area_state())])
+        JUMP(step_code_table[u32(step_index)])
         CASE(0x8010B698, 11) {
             ++self->area_state();
             ENTRY(0x8010B6A8, 7);
@@ -260,7 +263,8 @@ Answer step_camera() {
         band_top = top;
     band:
         JOIN(0x8010BA34, 3);
-        if (view_origin->y() < s16(band_top)) goto below_top;
+        view_y = view_origin->y();
+        if (view_y < s16(band_top)) goto below_top;
         BLOCK(0x8010BA40, 2);
         self->height_mode() = high_held;
         JOIN(0x8010BA48, 6);
@@ -269,7 +273,7 @@ Answer step_camera() {
         goto finish;
     below_top:
         BLOCK(0x8010BA60, 3);
-        if (view_origin->y() >= bottom) goto within_band;
+        if (view_y >= bottom) goto within_band;
         BLOCK(0x8010BA6C, 3);
         self->height_mode() = low_held;
         view_origin->y() = bottom_hold;

@@ -21,8 +21,20 @@ constexpr Int answer{v0}, index{v1};
 
 /// Whether the chain record's height span meets the object's, the object's offset and span given.
 bool heights_meet(Ptr<Actor> chain, Ptr<Actor> object, s32 object_top, s32 object_height) {
-    return !(chain->height() + object_height
-             < s32(u16(u16(chain->y()) - u16(object->y()) + object_top + u16(chain->top()))));
+    const s32 span = chain->height() + object_height;
+    const u16 chain_y = chain->y();
+    const u16 object_y = object->y();
+    return !(span < s32(u16(chain_y - object_y + object_top + u16(chain->top()))));
+}
+
+/// The same with the object's own offset and span, read where the sums take them.
+bool own_heights_meet(Ptr<Actor> chain, Ptr<Actor> object) {
+    const s16 chain_height = chain->height();
+    const s32 span = chain_height + object->height();
+    const u16 chain_y = chain->y();
+    const u16 object_y = object->y();
+    const u16 chain_top = chain->top();
+    return !(span < s32(u16(chain_y - object_y + chain_top + u16(object->top()))));
 }
 
 Answer chain_meets_first_list() {
@@ -96,7 +108,7 @@ Answer chain_meets_first_list() {
                         goto missed;
                     }
                     BLOCK(0x8010FA90, 11);
-                    if (heights_meet(chain, object, u16(object->top()), object->height())) goto react;
+                    if (own_heights_meet(chain, object)) goto react;
                 missed:
                     BLOCK(0x8010FABC, 2);
                     goto next;

@@ -14,7 +14,7 @@ constexpr int stood_on = 2;          // what resident_8002421C answers when the 
 
 constexpr Routine meet_bar{0x8010E8D8};
 
-constexpr Int answer{v0}, index{v1};
+constexpr Int answer{v0}, index{v1}, record_flags{v1};
 
 Answer first_list_meets_second_list() {
     constexpr Frame frame{0x30, 0x10, s4, ra, s6, s5, s3, s2, s1, s0};
@@ -35,17 +35,18 @@ Answer first_list_meets_second_list() {
         s2 = scratchpad, s3 = stood_on, s5 = 1, s6 = pair_cases.address;
         do {
             JOIN(0x8010F2A4, 9);
-            take_next(records, record, outer_pass_cursor);
+            take_then_count(records, record, outer_pass_cursor);
             if (record->kind() == kind_left_out) goto next_record;
             BLOCK(0x8010F2C8, 4);
-            if (record->flags() == taken_away) goto next_record;
+            record_flags = record->flags();
+            if (record_flags == taken_away) goto next_record;
             BLOCK(0x8010F2D8, 2);
-            if (record->flags() & passed_over) goto next_record;
+            if (record_flags & passed_over) goto next_record;
             BLOCK(0x8010F2E0, 8);
             if (!begin_list_a(objects, object_lists)) goto next_record;
             do {
                 BLOCK(0x8010F300, 9);
-                take_next(objects, object);
+                take_then_count(objects, object);
                 if (!(object->flags() & ActorFlag::active)) goto next;
                 BLOCK(0x8010F324, 6);
                 if (u32(index = object->kind() - first_pair_kind) > last_pair_index) goto next;

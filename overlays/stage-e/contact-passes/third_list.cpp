@@ -14,7 +14,7 @@ constexpr u8 taken_away = 2;  // what a caught record's flags and states become
 /// The cylinder test's answers. Above and below are the record's side of the listed one: above is the smaller y.
 enum Meeting : s32 { apart = -1, sideways = 0, above = 2, below = 3 };
 
-constexpr Int answer{v0};
+constexpr Int answer{v0}, kind{v1};
 
 /// Tests `record` against the third list's records until one asks for it; answers whether one did.
 Answer meet_third_list() {
@@ -37,9 +37,10 @@ Answer meet_third_list() {
             take_counted(entry, listed);
             if (!(listed->flags() & ActorFlag::active)) goto next;
             BLOCK(0x8010EF04, 4);
-            if (listed->kind() == caught_kind) goto caught_test;
+            kind = listed->kind();
+            if (kind == caught_kind) goto caught_test;
             BLOCK(0x8010EF14, 2);
-            if (listed->kind() == touched_kind) goto touched_test;
+            if (kind == touched_kind) goto touched_test;
             BLOCK(0x8010EF1C, 2);
             goto next;
 
@@ -86,28 +87,48 @@ Answer meet_third_list() {
 Answer test_cylinders() {
     constexpr Frame frame{0x20, 0x10, s0, s1, ra};
     constexpr Ref<Actor> a{s0}, b{s1};
-    constexpr Int distance{t5}, dy{t0}, lead{t1}, gap{t2}, depth{t3}, side{t4};
+    constexpr Int distance{t5}, dy{t0}, lead{t1}, gap{t2}, depth{t3}, side{t4}, penetration{t6};
+    constexpr Int dx{v0}, dz{v1};
 
     ROUTINE(0x8010ED60, 24) {
         frame.open();
         a = a0, b = a1;
-        CALL(measure_distance_between(b, a), 0x8010EDC0, 10);
+        dx = u16(a->x());
+        dx = dx - u16(b->x());
+        dz = u16(a->z());
+        dz = dz - u16(b->z());
+        CALL(measure_distance(dx, dz), 0x8010EDC0, 10);
         distance = answer;
-        if (a->reach() + b->reach() < s32(u16(distance))) goto apart_from;
+        {
+            const s16 reach = a->reach();
+            if (reach + b->reach() < s32(u16(distance))) goto apart_from;
+        }
         BLOCK(0x8010EDE8, 19);
-        dy = u16(a->y()) - u16(b->y());
-        lead = u16(a->height()) + u16(b->top()) - u16(a->top());
-        if (a->height() + b->height() < s32(u16(lead + dy))) goto apart_from;
+        dy = u16(a->y());
+        dy = dy - u16(b->y());
+        {
+            const u16 height = a->height();
+            const u16 other_top = b->top();
+            lead = height + other_top - u16(a->top());
+            const s16 span = a->height();
+            if (span + b->height() < s32(u16(lead + dy))) goto apart_from;
+        }
         BLOCK(0x8010EE34, 2);
+        {
+            const u16 reach = a->reach();
+            penetration = reach + u16(b->reach()) - distance;
+        }
         if (s16(dy) < 0) {
             BLOCK(0x8010EE3C, 5);
             gap = -dy, depth = lead, side = -lead;
         } else {
             BLOCK(0x8010EE50, 4);
-            gap = dy, depth = side = u16(b->height()) - u16(b->top()) + u16(a->top());
+            const u16 other_height = b->height();
+            const u16 other_top = b->top();
+            gap = dy, depth = side = other_height - other_top + u16(a->top());
         }
         JOIN(0x8010EE60, 3);
-        if (s16(u16(a->reach()) + u16(b->reach()) - distance) < s16(depth - gap)) {
+        if (s16(penetration) < s16(depth - gap)) {
             answer = sideways;
             goto finish;
         }

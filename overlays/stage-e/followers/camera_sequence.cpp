@@ -21,6 +21,7 @@ constexpr Ref<Camera> moved{s1};
 Answer run_sequence() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr Int step{v1}, arrived{v0};
+    constexpr Var<s16> wait{v0};  // read once for the test and the count down
 
     ROUTINE(0x801130CC, 9) {
         frame.open();
@@ -44,9 +45,10 @@ Answer run_sequence() {
             goto advance;
         }
         CASE(0x80113170, 4) {
-            if (self->wait() != 0) {
+            wait = self->wait();
+            if (wait != 0) {
                 BLOCK(0x80113180, 3);
-                --self->wait();
+                self->wait() = wait - 1;
                 goto not_yet;
             }
             BLOCK(0x8011318C, 5);
@@ -76,9 +78,10 @@ Answer run_sequence() {
             goto advance;
         }
         CASE(0x80113228, 4) {
-            if (self->wait() != 0) {
+            wait = self->wait();
+            if (wait != 0) {
                 BLOCK(0x80113238, 3);
-                --self->wait();
+                self->wait() = wait - 1;
                 goto not_yet;
             }
             BLOCK(0x80113244, 5);

@@ -25,13 +25,18 @@ Answer snap_to_anchor() {
     constexpr Ref<Actor> record{s0}, other{s2};
     constexpr Ref<Part> anchor{s1};
     constexpr Int distance{v0}, target{v0};
+    constexpr Int dx{v0}, dz{v1};
 
     ROUTINE(0x80110694, 26) {
         frame.open();
         record = a0;
         other = a1;
         anchor = other->part(0);
-        CALL(measure_distance_between(anchor, record), 0x801106FC, 9);
+        dx = u16(record->x());
+        dx = dx - u16(anchor->x());
+        dz = u16(record->z());
+        dz = dz - u16(anchor->z());
+        CALL(measure_distance(dx, dz), 0x801106FC, 9);
         distance = u16(distance);
         if (snap_reach(record, other) < s32(distance)) goto out;
         BLOCK(0x80110720, 17);
@@ -95,6 +100,7 @@ Answer hold_above_floor() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<MainActor> record{s0};
     constexpr Int floor{a1}, room{v1};
+    constexpr Var<s16> foot{v1};  // read once for the limit and the store
 
     ROUTINE(0x8011080C, 10) {
         frame.open();
@@ -119,10 +125,11 @@ Answer hold_above_floor() {
         v0 = floor << 16;
         if (is_rising(record)) goto out;
         BLOCK(0x80110888, 8);
-        v0 = floor - u16(record->foot_offset());
-        if (record->y() < s16(floor) - record->foot_offset()) goto out;
+        foot = record->foot_offset();
+        v0 = floor - u16(foot);
+        if (record->y() < s16(floor) - foot) goto out;
         BLOCK(0x801108A8, 3);
-        record->y() = floor - u16(record->foot_offset());
+        record->y() = v0;
         CALL(report_landing(record, floor), 0x801108B4, 4);
         v0 = record->contact() | landed_bit;
         record->contact() = v0;

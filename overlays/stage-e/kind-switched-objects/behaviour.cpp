@@ -99,8 +99,9 @@ Answer set_up() {
     sized_kind:
         BLOCK(0x80112270, 6);
         sized = sized_parameters;
-        a1 = sized->bank();  // read before the model
-        CALL(attach_model(self, a1, sized->model()), 0x80112288, 2);
+        a1 = sized->bank();
+        a2 = sized->model();
+        CALL(attach_model(self, a1, a2), 0x80112288, 2);
         if (v0) return done();
         BLOCK(0x80112290, 23);
         self->flags() = ActorFlag::active;

@@ -68,7 +68,8 @@ inline void take_part(Ptr<KindSwitched> self) {
 
 /// The finish of the kinds that count their instances: one more in the bit pair of the kind's parity.
 inline void count_instance(Ptr<KindSwitched> self) {
-    instance_counters = instance_counters + (1 << (2 * (self->variant() & 1)));
+    const u8 kind = self->variant();
+    instance_counters = instance_counters + (1 << (2 * (kind & 1)));
 }
 
 }  // namespace stage_e_kind_switched

@@ -3,7 +3,6 @@
 // first channel and the nearest of ten source points for the other two.
 #include "game/camera.h"
 #include "game/compare_tree.h"
-#include "game/contact.h"
 #include "game/game.h"
 #include "game/maths.h"
 #include "game/transform.h"
@@ -142,8 +141,10 @@ Answer control_levels() {
             BLOCK(0x80111874, 10);
             point = level_source_points;
             a2 = ref_position->x(), a3 = 0x80130000;
-            a0 = a2 - point->x();  // the x difference before the z one
-            CALL(vector_length_2d(a0, ref_position->z() - point->z(), a2, a3), 0x8011189C, 6);
+            a0 = a2 - point->x();
+            a1 = ref_position->z();
+            a1 = a1 - point->z();
+            CALL(vector_length_2d(a0, a1, a2, a3), 0x8011189C, 6);
             distance = v0;
             best = point;
             k = 1;
@@ -157,7 +158,9 @@ Answer control_levels() {
                 BLOCK(0x801118D4, 8);
                 a2 = ref_position->x(), a3 = level_source_points;
                 a0 = a2 - point->x();
-                CALL(vector_length_2d(a0, ref_position->z() - point->z(), a2, a3), 0x801118F4, 3);
+                a1 = ref_position->z();
+                a1 = a1 - point->z();
+                CALL(vector_length_2d(a0, a1, a2, a3), 0x801118F4, 3);
                 if (s32(v0) >= distance) goto next_point;
                 BLOCK(0x80111900, 3);
                 distance = v0;
@@ -168,13 +171,18 @@ Answer control_levels() {
             } while (++k < point_count);
 
             BLOCK(0x80111920, 10);
-            height = (ref_position->y() - best->y()) >> height_shift;
+            height = ref_position->y();
+            height = (height - best->y()) >> height_shift;
             if (height < 0) height = -height;
             if (distance >= reach) goto silent;
             BLOCK(0x80111948, 6);
             if (height >= height_reach) goto silent;
             BLOCK(0x80111960, 5);
-            CALL(atan2_of_differences(best->z(), view_origin->z(), best->x(), view_origin->x()), 0x80111974, 4);
+            a0 = best->z();
+            a0 = a0 - view_origin->z();
+            a1 = best->x();
+            a1 = a1 - view_origin->x();
+            CALL(resident_atan2(a0, a1), 0x80111974, 4);
             direction = (v0 - view_heading) & (turn - 1);
             CALL(resident_sin(distance), 0x80111984, 12);
             strength = s32(base_level - (s32(v0) >> falloff_shift) - (height >> 1));

@@ -106,6 +106,7 @@ Answer check_surface() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<BoundedActor> self{a0};
     constexpr Var<u16> request{v1};
+    constexpr Var<s16> height{v1};  // on the way to the lift, read once for the test and the lift
 
     ROUTINE(0x8010C7BC, 8) {
         frame.open();
@@ -152,13 +153,14 @@ Answer check_surface() {
         BLOCK(0x8010C8C4, 5);
         if (!(self->status() & lift_status)) goto finish;
         BLOCK(0x8010C8D8, 5);
-        if (self->y() < lift_least_y) goto finish;
+        height = self->y();
+        if (height < lift_least_y) goto finish;
         BLOCK(0x8010C8EC, 6);
         if (u32(u16(self->x()) - lift_x) >= lift_width) goto finish;
         BLOCK(0x8010C904, 4);
         if (!self->lift_allowed()) goto finish;
         BLOCK(0x8010C914, 1);
-        self->y() = u16(self->y()) + lift_height;
+        self->y() = u16(height) + lift_height;
     finish:
         JOIN(0x8010C918, 4);
         return frame.ret();
@@ -166,7 +168,11 @@ Answer check_surface() {
 }
 
 /// Nonzero while something holds the actor: its own business, a scene or an exit under way.
-s32 held(Ptr<BoundedActor> self) { return self->busy() | events_held | exit_request; }
+s32 held(Ptr<BoundedActor> self) {
+    const s32 own = self->busy();
+    const s32 scene = events_held;
+    return own | scene | exit_request;
+}
 
 /// The stage's bounds in x and z, some of which are exits.
 Answer keep_in_bounds() {
@@ -237,6 +243,7 @@ Answer close_frame() {
     constexpr Ref<BoundedActor> self{s0};
     constexpr Int limit{a1};
     constexpr Var<u8> room{v1};
+    constexpr Var<s16> foot{v0};  // read once for the test and the store
 
     ROUTINE(0x8010C928, 9) {
         frame.open();
@@ -262,9 +269,10 @@ Answer close_frame() {
         JOIN(0x8010C99C, 5);
         if (self->jump_phase() & 1) goto bounds;
         BLOCK(0x8010C9B0, 8);
-        if (self->y() < s16(limit) - self->foot_offset()) goto bounds;
+        foot = self->foot_offset();
+        if (self->y() < s16(limit) - foot) goto bounds;
         BLOCK(0x8010C9D0, 3);
-        self->y() = limit - u16(self->foot_offset());
+        self->y() = limit - u16(foot);
         CALL(report_landing(self, limit), 0x8010C9DC, 5);
         self->contact() |= landed;
         goto bounds;

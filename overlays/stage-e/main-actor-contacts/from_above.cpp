@@ -77,7 +77,12 @@ Answer meet_from_above() {
         if (!answer) goto give_back;
         BLOCK(0x8010DA40, 14);
         area_screen_allowed = 0;
-        overlap = u16(actor->top()) + u16(object->top()) + overlap_lead - (u16(object->y()) - u16(actor->y()));
+        {
+            const u16 actor_top = actor->top();
+            const u16 object_top = object->top();
+            const u16 object_y = object->y();
+            overlap = actor_top + object_top + overlap_lead - (object_y - u16(actor->y()));
+        }
         if (landing_code != 0) {
             BLOCK(0x8010DA78, 3);
             landing_contact = at<u8>(landing_code.address);

@@ -12,11 +12,18 @@ constexpr int first_side_meeting = 2;  // the point test's answers below this me
 constexpr int resolve_force = 2;
 
 constexpr Int answer{v0}, meeting{a2};
+constexpr Int push_z{v1};  // the sine's share, taken before the point is read again
 
 /// The push-out distance around the point, and the point itself.
 s32 ring_reach(Ptr<MainActor> actor) { return actor->reach() + point_ring; }
-s32 point_x(Ptr<PointObject> object) { return u16(object->part(3)->x()) + u16(object->point_x()); }
-s32 point_z(Ptr<PointObject> object) { return u16(object->part(3)->z()) + u16(object->point_z()); }
+s32 point_x(Ptr<PointObject> object) {
+    const u16 x = object->part(3)->x();
+    return x + u16(object->point_x());
+}
+s32 point_z(Ptr<PointObject> object) {
+    const u16 z = object->part(3)->z();
+    return z + u16(object->point_z());
+}
 
 Answer meet_reference_point() {
     constexpr Frame frame{0x20, 0x10, s1, ra, s2, s0};
@@ -77,8 +84,9 @@ Answer meet_reference_point() {
         CALL(resident_cos(contact_angle), 0x8010D340, 8);
         push_x = fixed_mul(ring_reach(actor), v0);
         CALL(resident_sin(contact_angle), 0x8010D360, 19);
+        push_z = fixed_mul(ring_reach(actor), v0);
         actor->x() = point_x(object) + push_x;
-        actor->z() = point_z(object) - fixed_mul(ring_reach(actor), v0);
+        actor->z() = point_z(object) - push_z;
     hurt_after_point:
         JOIN(0x8010D3AC, 1);
     hurt_after_push:

@@ -1,7 +1,6 @@
 // Handlers of one actor against one object: the solid contact at the object's anchor and the surface it leaves, the
 // anchored or loose meeting of a striker, the blow within a fixed height band, and the solid or resident contact.
 #include "game/contact_steps.h"
-#include "game/contact_window.h"
 #include "game/object_walk.h"
 #include "game/progress.h"
 #include "game/stage-e/routines.h"
@@ -69,8 +68,10 @@ Answer meet_striker() {
         BLOCK(0x80110468, 4);
         if (striker->weapon() == Striker::settling_weapon) {
             BLOCK(0x80110478, 10);
-            striker->y() =
-                u16(striker->top()) + u16(object->part(0)->y()) + (u16(object->height()) - u16(object->top()));
+            const u16 top = striker->top();
+            const u16 anchor_y = object->part(0)->y();
+            const u16 height = object->height();
+            striker->y() = top + anchor_y + (height - u16(object->top()));
         }
         JOIN(0x801104A0, 4);
         CALL(rebound_from(striker, object, object->part(0), part_manner), 0x801104B0, 3);
@@ -107,8 +108,10 @@ Answer strike_in_band() {
         if (!answer) goto out;
         BLOCK(0x801105DC, 13);
         {
-            const s32 dy = u16(actor->y()) - u16(object->y());
-            const bool within = in_window({dy, u16(actor->top()) + band_reach, actor->height() + band_reach});
+            const u16 y = actor->y();
+            const s32 dy = y - u16(object->y());
+            const s32 lead = u16(actor->top()) + band_reach;
+            const bool within = in_contact_window(dy, lead, actor->height() + band_reach);
             v0 = within ? 0 : 1;
         }
         if (v0) goto out;

@@ -10,9 +10,17 @@ constexpr u8 anchored_kind = 0x16, touched_kind = 8, hitting_kind = 0x12, hittin
 constexpr int hit_extent_raise = 0x12C, hit_lift = 0x800;
 constexpr s16 least_vertical_speed = -0x2000;
 
-/// r's reach against an entry, and the height that its foot keeps above the entry's anchor.
-s32 reach_to(Ptr<Actor> r, Ptr<Actor> entry) { return r->width() - r->reach() + entry->reach(); }
-s32 lift_above(Ptr<Actor> r, Ptr<Actor> entry) { return u16(entry->top()) + (u16(r->height()) - u16(r->top())); }
+/// r's reach against an entry, and the height that its foot keeps above the entry's anchor, read field by field.
+s32 reach_to(Ptr<Actor> r, Ptr<Actor> entry) {
+    const s16 width = r->width();
+    const s16 reach = r->reach();
+    return width - reach + entry->reach();
+}
+s32 lift_above(Ptr<Actor> r, Ptr<Actor> entry) {
+    const u16 entry_top = entry->top();
+    const u16 height = r->height();
+    return entry_top + (height - u16(r->top()));
+}
 
 Answer test_against_lists() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
@@ -22,6 +30,8 @@ Answer test_against_lists() {
     constexpr Ref<Part> anchor{s3};
     constexpr Var<u16> saved_top{s4}, saved_height{s5};
     constexpr Int kind{s6};
+    constexpr Int dx{v0}, dz{v1};
+    constexpr Int lift{v1}, anchor_y{a0};  // read once for the height test and the store
 
     ROUTINE(0x8010EFBC, 18) {
         frame.open();
@@ -30,18 +40,28 @@ Answer test_against_lists() {
         BLOCK(0x8010F004, 1);
         do {
             JOIN(0x8010F008, 9);
-            if (!take_active(entry, listed)) goto next;
+            if (!take_active_counted(entry, listed)) goto next;
             BLOCK(0x8010F02C, 4);
             if (listed->kind() != anchored_kind) goto next;
             BLOCK(0x8010F03C, 19);
             anchor = listed->part(0);
-            CALL(measure_distance_between(anchor, r), 0x8010F088, 9);
+            dx = u16(r->x());
+            dx = dx - u16(anchor->x());
+            dz = u16(r->z());
+            dz = dz - u16(anchor->z());
+            CALL(measure_distance(dx, dz), 0x8010F088, 9);
             if (reach_to(r, listed) < s32(v0 & 0xFFFF)) goto next;
             BLOCK(0x8010F0AC, 17);
-            if (r->height() + listed->height() < s32(u16(u16(r->y()) - u16(anchor->y()) + lift_above(r, listed))))
-                goto next;
+            lift = lift_above(r, listed);
+            {
+                const u16 y = r->y();
+                anchor_y = u16(anchor->y());
+                const s32 gap = u16(y - anchor_y + lift);
+                const s16 height = r->height();
+                if (height + listed->height() < gap) goto next;
+            }
             BLOCK(0x8010F0F0, 4);
-            r->y() = u16(anchor->y()) - lift_above(r, listed);
+            r->y() = anchor_y - lift;
             r->contact() = 1;
         next:
             JOIN(0x8010F100, 1);
@@ -53,7 +73,7 @@ Answer test_against_lists() {
         BLOCK(0x8010F138, 1);
         do {
             JOIN(0x8010F13C, 9);
-            if (!take_active(entry, listed)) goto next_in_first;
+            if (!take_active_counted(entry, listed)) goto next_in_first;
             BLOCK(0x8010F160, 4);
             kind = listed->kind();
             if (kind != touched_kind) goto other_kind;

@@ -33,18 +33,21 @@ Answer choose_record() {
     constexpr Ref<Candidate> e{s0};
     constexpr Ref<MainActor> player{s5};
     constexpr Int kind{v1}, flag{v1}, answer{v0};
+    constexpr Int count{v1}, candidate{v1};  // the first list's count, read before the stores; the value, read once
 
     ROUTINE(0x8010C498, 23) {
         frame.open();
         player = main_actor;
         first_entry = actor_lists->list_b();
+        count = actor_lists->count_b();
         smallest_candidate_value = farthest;
         selected_object_ptr = nullptr;
-        if ((object_pass_cursor = actor_lists->count_b()) == 0) goto second_list;
+        object_pass_cursor = count;
+        if (count == 0) goto second_list;
         BLOCK(0x8010C4F4, 3);
         do {
             JOIN(0x8010C500, 9);
-            if (!take_active(first_entry, e)) goto next;
+            if (!take_active_counted(first_entry, e)) goto next;
             BLOCK(0x8010C524, 4);
             if (e->category() != bystander_category) goto nearest_rule;
             BLOCK(0x8010C534, 4);
@@ -75,9 +78,10 @@ Answer choose_record() {
             CALL(test_within_radius(player, e, e->reach() + nearest_margin), 0x8010C5D4, 2);
             if (!answer) goto next;
             BLOCK(0x8010C5DC, 7);
-            if (candidate_value >= smallest_candidate_value) goto next;
+            candidate = candidate_value;
+            if (candidate >= smallest_candidate_value) goto next;
             BLOCK(0x8010C5F8, 2);
-            smallest_candidate_value = s32(candidate_value);
+            smallest_candidate_value = candidate;
             selected_object_ptr = e;
         next:
             JOIN(0x8010C600, 1);
@@ -90,7 +94,7 @@ Answer choose_record() {
         if (!begin_list_b(second_entry, object_lists)) goto found;
         do {
             BLOCK(0x8010C64C, 9);
-            if (!take_active(second_entry, e)) goto next_in_second;
+            if (!take_active_counted(second_entry, e)) goto next_in_second;
             BLOCK(0x8010C670, 4);
             if (e->kind() != second_list_kind) goto next_in_second;
             BLOCK(0x8010C680, 4);

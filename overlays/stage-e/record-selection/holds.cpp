@@ -22,7 +22,8 @@ void take_plain_hold(Ptr<MainActor> actor, Ptr<ListedObject> object) {
     actor->hold_mode() = 0;
     selected_object_ptr = object;
     end_walk();
-    actor->hold_distance() = u16(object->reach()) + u16(actor->reach()) - plain_hold_gap;
+    const u16 reach = object->reach();
+    actor->hold_distance() = reach + u16(actor->reach()) - plain_hold_gap;
 }
 
 /// A record of a high variant takes the stage for a scene: the input that scenes play is cleared.
@@ -35,7 +36,8 @@ void start_hold_scene(Ptr<MainActor> actor) {
 
 void take_hold_at_height(Ptr<MainActor> actor, Ptr<ListedObject> object) {
     actor->hold_height() = hold_height;
-    const s32 distance = u16(object->reach()) + u16(actor->reach()) - height_hold_gap;
+    const u16 reach = object->reach();
+    const s32 distance = reach + u16(actor->reach()) - height_hold_gap;
     actor->contact_code() = held_at_height;
     selected_object_ptr = object;
     end_walk();
@@ -48,16 +50,23 @@ Answer pass_over_holds() {
     constexpr Ref<MainActor> actor{s1};
     constexpr Entry entry{s3};
     constexpr Int kind{v1}, answer{v0};
+    constexpr Var<Ptr<ObjectListEntry>> first_entry{a1};  // read before the saves, with the count
+    constexpr Int count{v1};
 
     ROUTINE(0x80110214, 18) {
-        frame.open();
+        frame.open(0);
+        first_entry = object_lists->list_b();
+        count = object_lists->count_b();
+        frame.save_from(0);
+        object_pass_cursor = count;
+        entry = first_entry;
         actor = a0;
-        if (!begin_list_b(entry, object_lists)) goto finish;
+        if (!count) goto finish;
         BLOCK(0x8011025C, 4);
         s2 = scratchpad, s5 = scratchpad, s4 = 2, s6 = 1;
         do {
             JOIN(0x8011026C, 9);
-            if (!take_active(entry, object)) goto next;
+            if (!take_active_counted(entry, object)) goto next;
             BLOCK(0x80110290, 4);
             if ((kind = object->kind()) == height_hold_kind) goto height_hold;
             BLOCK(0x801102A0, 2);

@@ -112,8 +112,9 @@ Answer leave_room() {
         entry_flag = false;
         view->mode() = 0;
         v0 = scratchpad;
+        frame.reload(3);
         focus_object_ptr = nullptr;
-        return frame.ret();
+        return frame.ret_from(3);
     }
 }
 

@@ -30,10 +30,10 @@ Answer step_channel() {
         step = channel->step();
         if (step->palette() == PaletteStep::loop_mark) {
             BLOCK(0x8011137C, 4);
-            channel->step() = word(step) - step->bytes_back();
+            step = word(step) - step->bytes_back();
+            channel->step() = step;
         }
         JOIN(0x8011138C, 17);
-        step = channel->step();
         palette_countdowns[index] = step->duration();
         row->x() = channel->x();
         row->y() = channel->y();

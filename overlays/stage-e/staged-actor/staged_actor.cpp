@@ -42,8 +42,9 @@ Answer step_staging() {
             BLOCK(0x80111DE0, 8);
             self->state() = awaiting_first_answer;
             object_gate_byte = 2;
-            a1 = linked->x();  // read before z
-            CALL(heading_to_point(actor->position(), a1, linked->z()), 0x80111E00, 5);
+            a1 = linked->x();
+            a2 = linked->z();
+            CALL(heading_to_point(actor->position(), a1, a2), 0x80111E00, 5);
             CALL(resident_turn_direction(s16(v0), actor->facing(), 0), 0x80111E14, 3);
             actor->side() = v0;
             CALL(main_actor_moves::reset_stance(actor), 0x80111E20, 2);
@@ -73,7 +74,9 @@ Answer step_staging() {
     tail:
         JOIN(0x80111E88, 6);
         fifth_argument[0] = 0;
-        CALL(place_on_parts(self, 0, actor->second_partner(), actor->first_partner()), 0x80111EA0, 4);
+        a2 = actor->second_partner();
+        a3 = actor->first_partner();
+        CALL(place_on_parts(self, 0, a2, a3), 0x80111EA0, 4);
         self->visible() = 1;
         CALL(submit_marked_actor(self), 0x80111EB0);
     finish:

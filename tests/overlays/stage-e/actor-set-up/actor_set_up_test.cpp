@@ -33,7 +33,11 @@ TEST(ActorSetUp, SetsTheActorUpByRoomAndArea) {
                     {mem.u8(0x800BF818), 2}})},
              {"changed area, first held stretch", {{freed, 2}, {section, 7}}, {}, plain, only(changed(true))},
              {"changed area, end of it", {{freed, 2}, {section, 13}}, {}, plain, only(changed(true))},
-             {"changed area, between", {{freed, 2}, {section, 14}}, {}, plain, only(changed(false))},
+             {.name = "changed area, between",
+              .given = {{freed, 2}, {section, 14}},
+              .calls = plain,
+              .holds = only(changed(false)),
+              .accesses = {etc, load(freed), load(section), store(self.u8(4)), etc}},  // the section is read once
              {"changed area, second stretch", {{freed, 2}, {section, 21}}, {}, plain, only(changed(true))},
              {"changed area, beyond", {{freed, 2}, {section, 22}}, {}, plain, only(changed(false))},
              {"changed area, start", {{freed, 2}, {section, 6}}, {}, plain, only(changed(false))},

@@ -24,7 +24,14 @@ const Answers level{{cosine, 4096}, {sine, 0}}, upright{{cosine, 0}, {sine, 4096
 TEST(BarPush, SetsTheRecordBesideTheBar) {
     play({"stage-e-01", bar_push, {record_a, bar, point}, placed, level},
          {
-             {"above the line", {y, 0xFE0}, {}, {cosine, sine}, {y, 0xFD0}},
+             {.name = "above the line",
+              .given = {y, 0xFE0},
+              .calls = {cosine, sine},
+              .holds = {y, 0xFD0},
+              // the record's span before its offset, in the test and in the height it is set at
+              .accesses = {etc, load(record_a.s16(0x86)), load(record_a.s16(0x84)), load(bar.s16(0x84)),
+                           load(point.u16(0x30)), load(bar.u16(0x84)), etc, load(record_a.u16(0x86)),
+                           load(record_a.u16(0x84)), store(y), etc}},
              {"too far above", {y, 0xFBF}, {}, {cosine, sine}, {y, 0xFBF}},
              {"below the line", {y, 0x1010}, {}, {cosine, sine}, {y, 0x1030}},
              {"too far below", {y, 0x1031}, {}, {cosine, sine}, {y, 0x1031}},
@@ -39,7 +46,11 @@ TEST(BarPush, SetsTheRecordBesideTheBar) {
          });
     play({"stage-e-01", bar_push, {record_a, bar, point}, {placed, {y, 0x1000}}, upright},
          {
-             {"an upright bar pushes x out", {x, 0x1020}, {}, {cosine, sine}, {x, 0x107E}},
+             {.name = "an upright bar pushes x out",
+              .given = {x, 0x1020},
+              .calls = {cosine, sine},
+              .holds = {x, 0x107E},
+              .accesses = {etc, load(point.s16(0x2C)), load(x), load(record_a.s16(0x80)), etc}},  // x read once
              {"on either side", {x, 0xFE0}, {}, {cosine, sine}, {x, 0xF82}},
              {"a steep one leans with y", {{x, 0x1020}, {y, 0x1040}}, steep, {cosine, sine}, {x, 0x108E}},
          });

@@ -45,11 +45,14 @@ TEST(SlopedSurface, AFloor) {
               {},
               {cosine, sine, landing, cosine, sine},
               {{x, 0x1010}, {y, 0xFD0}}},
-             {"below, it is held below",
-              {{y, 0x1010}, {vertical, -9}},
-              {},
-              {cosine, sine},
-              {{y, 0x1030}, {vertical, 0}, {bump, 4}}},
+             {.name = "below, it is held below",
+              .given = {{y, 0x1010}, {vertical, -9}},
+              .calls = {cosine, sine},
+              .holds = {{y, 0x1030}, {vertical, 0}, {bump, 4}},
+              // the main actor's span before its offset, in the test and in the height it is held at
+              .accesses = {etc, load(surface.s16(0x84)), load(actor.s16(0x86)), load(actor.s16(0x84)), etc,
+                           store(bump, 4), load(point.u16(0x30)), load(surface.u16(0x84)), etc, load(actor.u16(0x86)),
+                           load(actor.u16(0x84)), store(y), etc}},
              {"falling, its speed stays", {{y, 0x1010}, {vertical, 9}}, {}, {etc}, {{y, 0x1030}, {vertical, 9}}},
              {"too far below", {y, 0x1031}, {}, {cosine, sine}, {{y, 0x1031}, {bump, 0}}},
          });
@@ -77,7 +80,11 @@ TEST(SlopedSurface, SlopesAndWalls) {
          });
     play({"stage-e-01", sloped, {actor, surface, point}, {placed, {y, 0x1000}}, upright},
          {
-             {"a wall pushes out beyond the reach", {x, 0x1020}, {}, {cosine, sine}, {x, 0x107E}},
+             {.name = "a wall pushes out beyond the reach",
+              .given = {x, 0x1020},
+              .calls = {cosine, sine},
+              .holds = {x, 0x107E},
+              .accesses = {etc, load(point.s16(0x2C)), load(x), load(actor.s16(0x82)), load(actor.s16(0x80)), etc}},
              {"on the other side too", {x, 0xFE0}, {}, {cosine, sine}, {x, 0xF82}},
              {"too far from the wall", {x, 0x108F}, {}, {cosine, sine}, {x, 0x108F}},
              {"a steep wall leans with y",

@@ -85,6 +85,10 @@ TEST(RisingImage, RisesOverItsParent) {
         machine.call(rising, self);
         EXPECT_THAT(machine, Holds({{self.s16(0x2E), 1000}, {self.s16(0x32), y}, {self.s16(0x36), 2000}, {state, 1}}));
         EXPECT_THAT(machine, Called({{0x8007778C, self}, {animate, self}}));
+        // the height from the parent's, the base and the rise; then the rise less its step
+        EXPECT_THAT(machine, Accessed({etc, load(self.u32(0x10)), load(parent.u16(0x32)), load(self.s16(0x40)),
+                                       load(self.s16(0x44)), store(self.s16(0x32)), load(self.s16(0x44)),
+                                       load(self.s16(0x42)), store(self.s16(0x44)), etc}));
     }
     machine.answer(animate, 1).call(rising, self);
     EXPECT_THAT(machine, Holds({state, 3}));

@@ -46,16 +46,19 @@ Rows strip_rows(Values also) {
                        {first_hold.s32(0x2C), {5, 100, 1000}},
                        {second_hold.s32(0x2C), {-8, 101, 3001}},
                        {self.s16(0x54), {1, 2, 3}}};
-    return {{"midway",
-             holds,
-             {attach, 0},
-             {{attach, self, 12, 24}},
-             only({also,
-                   {self.u16(0x2E), 0xFFFF},
-                   {self.s16(0x32), 68},
-                   {self.s16(0x36), 2000},
-                   {self.s16(0x54), {0, 0, 0}},
-                   {self.s16(0x80), {64, 128, 100, 100}}})},
+    return {{.name = "midway",
+             .given = holds,
+             .answers = {attach, 0},
+             .calls = {{attach, self, 12, 24}},
+             .holds = only({also,
+                            {self.u16(0x2E), 0xFFFF},
+                            {self.s16(0x32), 68},
+                            {self.s16(0x36), 2000},
+                            {self.s16(0x54), {0, 0, 0}},
+                            {self.s16(0x80), {64, 128, 100, 100}}}),
+             // the first partner's word before the second's
+             .accesses = {etc, attach, load(mem.u32(0x800E7F50)), load(first_hold.s32(0x2C)), load(mem.u32(0x800E7F5C)),
+                          load(second_hold.s32(0x2C)), store(self.u16(0x2E)), etc}},
             {"midway, no model", holds, {attach, 1}, {attach}, only(also)}};
 }
 
@@ -113,7 +116,11 @@ Rows held_run_rows() {
         {self.u32(0x10), parent}, {parent.u32(0xD0), 0x4D0}, {parent.u32(0xDC), 0x4DC}, {mem.u8(0x800BF87F), 6}};
     const Values offset{mem.s16(0x1F8000C0), {0, 98, -32}};
     const Call placed{0x8004BD64, self, 2, 0x4DC, 0x4D0, 0x1F8000C0};
-    return {{"held", {held, {mem.u8(0x800BFA3E), 2}}, {}, {placed, {matrix, self}}, only({offset, {visible, 1}})},
+    return {{.name = "held",
+             .given = {held, {mem.u8(0x800BFA3E), 2}},
+             .calls = {placed, {matrix, self}},
+             .holds = only({offset, {visible, 1}}),
+             .accesses = {etc, load(parent.u32(0xDC)), load(parent.u32(0xD0)), 0x8004BD64, etc}},  // argument order
             {"let go",
              {held, {mem.u8(0x800BFA3E), 1}},
              {},

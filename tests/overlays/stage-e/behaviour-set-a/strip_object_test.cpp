@@ -86,7 +86,10 @@ TEST(StripObject, DrawsAQuadForEach24UnitsToTheFarEnd) {
                     template_})},
              {"too short", {x, 18173}, {}, {set_up}},
              {"two quads", {x, 18198}, {}, {set_up, quad(0), quad(-24)}},
-             {"far end follows", {{x, 18300}, {ref_x, 18252}}, {}, {set_up, quad(0), quad(-24)}},
+             {.name = "far end follows",
+              .given = {{x, 18300}, {ref_x, 18252}},
+              .calls = {set_up, quad(0), quad(-24)},
+              .accesses = {etc, load(ref_x), load(x), load(ref_x), etc}},  // its x before the main actor's
              {"far end at its least", {{x, 18198}, {ref_x, 18151}}, {}, {set_up, quad(0)}},
              {"far end below its least", {{x, 18198}, {ref_x, 18150}}, {}, {set_up, quad(0), quad(-24)}},
              {"far end fixed once waiting",

@@ -59,6 +59,25 @@ TEST(Camera, HoldsTheViewWithinItsBand) {
          });
 }
 
+TEST(Camera, ReadsTheStepAndTheViewHeightOnce) {
+    const Values codes{{mem.u32(0x8010907C), {0x8010B698, 0x8010B6A8, 0x8010B73C, 0x8010B77C, 0x8010B98C}}};
+    play({"stage-e-01", 0x8010B604, {self}, codes},
+         {
+             {.name = "step code",
+              .given = {{step, 2}, {view_y, -0x2000}},
+              .holds = {{step, 3}},
+              .accesses = {etc, load(section), load(step), load(mem.u32(0x8010907C + 8)), store(height), etc}},
+             {.name = "within the band",
+              .given = {{step, 7}, {view_y, -0x2000}},
+              .holds = {{band, 0}},
+              .accesses = {etc, load(step), load(entry_flag), load(freed), load(view_y), store(band, 0)}},
+             {.name = "below it",
+              .given = {{step, 7}, {view_y, -0x29D8}},
+              .holds = {{band, 8}},
+              .accesses = {etc, load(freed), load(view_y), store(band, 8), store(view_y), store(held_y)}},
+         });
+}
+
 TEST(Camera, StepsByTheZonesOfTheFirstStretches) {
     const Values codes{{mem.u32(0x8010907C), {0x8010B698, 0x8010B6A8, 0x8010B73C, 0x8010B77C, 0x8010B98C}},
                        {view_y, -0x2000}};

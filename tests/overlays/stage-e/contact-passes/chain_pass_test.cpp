@@ -40,7 +40,13 @@ TEST(ChainPass, StrikesWithinTheHeightWindow) {
           {chain_case(4, 0x8010FA38), {chain.u32(0x24), later}, active(later, 0)},
           {touch, 1}},
          {
-             {"an object's own span, here too short", {first.s16(0x84), 0xB4}, {}, {touch, touch}},
+             {.name = "an object's own span, here too short",
+              .given = {first.s16(0x84), 0xB4},
+              .calls = {touch, touch},
+              // the chain record's span, then the object's; the heights; the two offsets
+              .accesses = {etc, touch, load(first.s16(0x84)), load(chain.s16(0x86)), load(first.s16(0x86)),
+                           load(chain.u16(0x32)), load(first.u16(0x32)), load(chain.u16(0x84)), load(first.u16(0x84)),
+                           etc}},
              {"above 0xB4 the fixed window",
               {first.s16(0x84), 0xB5},
               {},

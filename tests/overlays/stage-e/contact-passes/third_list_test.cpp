@@ -3,7 +3,7 @@
 namespace test::passes {
 namespace {
 
-constexpr Address third_list_pass = 0x8010EEA8, cylinders = 0x8010ED60;
+constexpr Address third_list_pass = 0x8010EEA8, cylinders = 0x8010ED60, isqrt = 0x80084080;
 
 TEST(ThirdList, TheFirstRecordThatAsksIsTested) {
     play({"stage-e-01",
@@ -17,12 +17,14 @@ TEST(ThirdList, TheFirstRecordThatAsksIsTested) {
               {{cylinders, mover, second}},
               {{second.u8(0), 2}, {second.u8(4), {2, 2, 0}}, {left, 1}},
               1},
-             {"another answer leaves it",
-              {second.u8(6), 7},
-              {cylinders, 3},
-              {cylinders},
-              {{second.u8(0), 1}, {second.u8(6), 7}},
-              1},
+             {.name = "another answer leaves it",
+              .given = {second.u8(6), 7},
+              .answers = {cylinders, 3},
+              .calls = {cylinders},
+              .holds = {{second.u8(0), 1}, {second.u8(6), 7}},
+              .result = 1,
+              // the kind is read once for both tests
+              .accesses = {etc, load(first.u8(0)), load(first.u8(2)), load(left), etc}},
              {"a variant passes it over",
               {second.u8(3), 1},
               {cylinders, 0},
@@ -51,7 +53,14 @@ TEST(ThirdList, TheCylinderTest) {
          {
              {.name = "touching sideways", .given = {first.s16(0x2E), 0x80}, .result = 0},
              {.name = "one unit apart", .given = {first.s16(0x2E), 0x81}, .result = -1},
-             {.name = "deep inside, from above", .result = 3},
+             {.name = "deep inside, from above",
+              .result = 3,
+              // dx before dz; the reach; dy, the lead and the spans; the penetration before the depth
+              .accesses = {load(mover.u16(0x2E)), load(first.u16(0x2E)), load(mover.u16(0x36)), load(first.u16(0x36)),
+                           isqrt, load(mover.s16(0x80)), load(first.s16(0x80)), load(mover.u16(0x32)),
+                           load(first.u16(0x32)), load(mover.u16(0x86)), load(first.u16(0x84)), load(mover.u16(0x84)),
+                           load(mover.s16(0x86)), load(first.s16(0x86)), load(mover.u16(0x80)), load(first.u16(0x80)),
+                           load(first.u16(0x86)), load(first.u16(0x84)), load(mover.u16(0x84))}},
              {.name = "from below", .given = {mover.s16(0x32), -0x10}, .result = 2},
              {.name = "spans that only touch", .given = {mover.s16(0x32), 0x40}, .result = 3},
              {.name = "spans apart", .given = {mover.s16(0x32), 0x41}, .result = -1},

@@ -17,7 +17,12 @@ TEST(StageEHeightCorrections, SnapsOntoTheAnchorWithinReachAndSpan) {
                        {b.s16(0x86), 30},       {a.u16(0x32), 990}};
     play({"stage-e-05", snap, {a, b}, given},
          {
-             {"at the edge of reach", {}, {}, {{isqrt, 900 + 1600}}, only({{a.u16(0x32), 950}, {a.u8(0x29), 1}}), 1},
+             {.name = "at the edge of reach",
+              .calls = {{isqrt, 900 + 1600}},
+              .holds = only({{a.u16(0x32), 950}, {a.u8(0x29), 1}}),
+              .result = 1,
+              .accesses = {load(b.u32(0xC0)), load(a.u16(0x2E)), load(anchor.u16(0x2C)), load(a.u16(0x36)),
+                           load(anchor.u16(0x34)), isqrt, etc}},  // dx before dz
              {"beyond it", {a.u16(0x36), 250}, {}, {{isqrt, 900 + 2500}}, only(), 58},
              {"the differences are halves",
               {{a.u16(0x2E), 100 - 0x8000}, {anchor.u16(0x2C), 100}},
@@ -63,7 +68,12 @@ TEST(StageEHeightCorrections, TheRoomsFloorHoldsTheRecordUp) {
     const Values held{{a.s16(0x32), 480}, {a.u8(0x29), 0x81}};
     play({"stage-e-05", floor_limit, {a}, given},
          {
-             {"at the limit", {}, {}, {{landing, a, 500}}, only(held), 0x81},
+             {.name = "at the limit",
+              .calls = {{landing, a, 500}},
+              .holds = only(held),
+              .result = 0x81,
+              .accesses = {etc, load(a.u8(0x145)), load(a.s16(0x62)), load(a.s16(0x32)), store(a.s16(0x32), 480),
+                           landing, etc}},  // the foot read once
              {"above it", {a.s16(0x32), 479}, {}, {}, only(), 480},
              {"rising", {a.u8(0x145), 1}, {}, {}, only(), 500 << 16},
              {"room 2 beyond the line lowers the floor",

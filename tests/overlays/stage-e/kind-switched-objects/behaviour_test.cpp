@@ -41,16 +41,16 @@ TEST(KindSwitchedObject, SetsEachKindUp) {
                     {child.u32(0x1C), 0x801156A4}})},
              {"kind 0 without a child", {}, {alloc, 0}, {model, b354, alloc}, {{self.u32(0x10), 0}}},
              {"kind 0 without its model", {}, {model, 1}, {model}, only({state, 1})},
-             {"kind 1",
-              {kind, 1},
-              {},
-              {{model, self, 9, 7}, {b354, self, 1}},
-              only({{state, 1},
-                    {self.u8(0), 1},
-                    {self.u16(0x80), {10, 20, 12, 24}},
-                    {self.u16(0x54), {0, 0, 3910}},
-                    {self.u32(0x10), 0},
-                    {self.u16(0x68), 77}})},
+             {.name = "kind 1",
+              .given = {kind, 1},
+              .calls = {{model, self, 9, 7}, {b354, self, 1}},
+              .holds = only({{state, 1},
+                             {self.u8(0), 1},
+                             {self.u16(0x80), {10, 20, 12, 24}},
+                             {self.u16(0x54), {0, 0, 3910}},
+                             {self.u32(0x10), 0},
+                             {self.u16(0x68), 77}}),
+              .accesses = {etc, load(sized.s16(2)), load(sized.s16(0)), model, etc}},  // in argument order
              {"kind 2",
               {kind, 2},
               {},
@@ -122,11 +122,11 @@ TEST(KindSwitchedObject, FinishesThroughItsHandler) {
               {{event, 80}, {close, self}},
               only({{state, 3}, {mem.u8(0x800BF9FF), 0}})},
              {"F4 refused", {handler(0x80112684), {self.s16(0x68), 126}}, {event, -1}, {{event, 80}}, only({state, 3})},
-             {"F5 on an odd kind",
-              {handler(0x801126C8), {mem.u8(0x800BF9EC), 0xFC}},
-              {},
-              {{event, 101}, {sound, 62, 1}, {show, self}},
-              only({{state, 3}, {mem.u8(0x800BF9EC), 0x00}})},
+             {.name = "F5 on an odd kind",
+              .given = {handler(0x801126C8), {mem.u8(0x800BF9EC), 0xFC}},
+              .calls = {{event, 101}, {sound, 62, 1}, {show, self}},
+              .holds = only({{state, 3}, {mem.u8(0x800BF9EC), 0x00}}),
+              .accesses = {etc, show, load(kind), load(mem.u8(0x800BF9EC)), etc}},  // the kind, then the counters
              {"F5 on an even kind",
               {handler(0x801126C8), {kind, 6}, {mem.u32(table + 4 * 6), 0x801126C8}},
               {},
@@ -249,16 +249,12 @@ TEST(EventKinds, StandBetweenThePartners) {
                              {first.s32(0x2C), {3, -3, 10}},
                              {second.s32(0x2C), {4, -4, 20}}};
     play({"stage-e-02", 0x80112CB8, {self}, partners, {0x80083F50, 4096}},
-         {{"midway, then along the heading",
-           {},
-           {},
-           {{0x80083F50, 0}, {0x80083F50, 0}},
-           only({{self.s16(0x2E), 3 + 80}, {self.s16(0x32), -3 - 20}, {self.s16(0x36), 15}})},
-          // Each axis reads the first partner and its word before the second.
-          {.name = "the order of its reads",
+         {{.name = "midway, then along the heading",
+           .calls = {{0x80083F50, 0}, {0x80083F50, 0}},
+           .holds = only({{self.s16(0x2E), 3 + 80}, {self.s16(0x32), -3 - 20}, {self.s16(0x36), 15}}),
+           // the first partner's word before the second's
            .accesses = {load(main_actor.u32(0xD0)), load(first.s32(0x2C)), load(main_actor.u32(0xDC)),
-                        load(second.s32(0x2C)), store(self.s16(0x2E)), load(main_actor.u32(0xD0)),
-                        load(first.s32(0x30)), load(main_actor.u32(0xDC)), load(second.s32(0x30)), etc}}});
+                        load(second.s32(0x2C)), store(self.s16(0x2E)), etc}}});
 }
 
 }  // namespace

@@ -74,6 +74,12 @@ TEST(LevelController, TheNearestSourcePointSetsTheOtherTwo) {
     play({"stage-e-02", controller, {self}, scene, common},
          {
              {"a tie keeps the earlier point", {}, {distance, {500, 500, 500, 500}}, update(0, 0, 30, 30)},
+             {.name = "x before z, and the best point's z before its x",
+              .answers = {distance, {500, 500, 500, 500}},
+              .calls = update(0, 0, 30, 30),
+              .accesses = {etc, load(ref_x), load(points.s16(0)), load(mem.s16(0x1F800164)), load(points.s16(4)),
+                           distance, etc, load(ref_y), load(points.s16(2)), load(points.s16(4)),
+                           load(mem.s16(0x1F8000DA)), load(points.s16(0)), load(mem.s16(0x1F8000D2)), atan2, etc}},
              {"the later point when nearer",
               {{points.s16(8 + 2), 64}},
               {distance, {500, 499, 500, 499}},

@@ -16,13 +16,14 @@ const Values restored{{object.s16(0x84), {0x20, 0x40}}};
 TEST(FromAbove, WidenedForTheTest) {
     play({"stage-e-01", from_above, {actor, object}, {spans, {pose, 0x13}}, {touch, 1}},
          {
-             {"a landing",
-              {},
-              {},
-              {{touch, actor, object, with({object.s16(0x84), {0xE8, 0x108}})},
-               {sound, 0x25, 0, 0},
-               {change_state, actor, 0x12, 4}},
-              {restored, {landing, 1}, {screen_allowed, 0}, {speed, 6}, {vertical, -0x468}}},
+             {.name = "a landing",
+              .calls = {{touch, actor, object, with({object.s16(0x84), {0xE8, 0x108}})},
+                        {sound, 0x25, 0, 0},
+                        {change_state, actor, 0x12, 4}},
+              .holds = {restored, {landing, 1}, {screen_allowed, 0}, {speed, 6}, {vertical, -0x468}},
+              // the overlap takes the object's height before the main actor's
+              .accesses = {etc, store(screen_allowed, 0), load(actor.u16(0x84)), load(object.u16(0x84)),
+                           load(object.u16(0x32)), load(actor.u16(0x32)), load(code), etc}},
              {"the wide margin",
               {actor.u16(0x17E), 0x40},
               {},
