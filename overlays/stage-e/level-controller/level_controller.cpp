@@ -3,6 +3,7 @@
 // first channel and the nearest of ten source points for the other two.
 #include "game/camera.h"
 #include "game/compare_tree.h"
+#include "game/contact.h"
 #include "game/game.h"
 #include "game/maths.h"
 #include "game/transform.h"

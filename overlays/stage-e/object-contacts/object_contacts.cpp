@@ -1,6 +1,7 @@
 // Handlers of one actor against one object: the solid contact at the object's anchor and the surface it leaves, the
 // anchored or loose meeting of a striker, the blow within a fixed height band, and the solid or resident contact.
 #include "game/contact_steps.h"
+#include "game/contact_window.h"
 #include "game/object_walk.h"
 #include "game/progress.h"
 #include "game/stage-e/routines.h"

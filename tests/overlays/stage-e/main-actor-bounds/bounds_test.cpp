@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address land = 0x80022C78, halt = 0x80054198, surface = 0x8010C7BC, bounds = 0x8010C2EC,
                   zone_exit = 0x8010C6EC;
-constexpr Place in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817), floor_y = mem.u16(0x800BF812),
-                gate = mem.u8(0x1F800137), scene_lock = mem.u8(0x800BF80D), exit_request = mem.u8(0x800BF839),
+constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), floor_y = mem.u16(0x800BF812),
+                gate = mem.u8(0x1F800137), events_held = mem.u8(0x800BF80D), exit_request = mem.u8(0x800BF839),
                 grey = mem.u8(0x800BF873), freed = mem.u16(0x800BFE56), section = mem.u8(0x800BF871),
                 far_stage = mem.u8(0x800BF9FB), lift_task = mem.u8(0x800BF8BE), style = mem.u8(0x1F800236),
                 transition = mem.u8(0x800BF80F), destination = mem.u16(0x800BF83A);
@@ -19,24 +19,31 @@ Values exit_to(int s, int code) {
 }
 
 TEST(Bounds, HoldsTheFloorOfARoomAndRunsTheChecksOutside) {
-    const Values in_a_room{{in_room, 1}, {floor_y, 500}, {foot, 100}, {x, 0x2BC}};
-    play(
-        {"stage-e-01", 0x8010C928, {self}, in_a_room},
-        {
-            {.name = "at the floor",
-             .given = {y, 400},
-             .calls = {{land, self, 500}, {bounds, self}},
-             .holds = only({{y, 400}, {self.u8(0x29), 0x80}}),
-             .accesses = {etc, load(self.u8(0x145)), load(foot), load(y), store(y), land, etc}},  // read once
-            {"above it", {y, 399}, {}, {bounds}, only()},
-            {"rising", {{y, 450}, {self.u8(0x145), 1}}, {}, {bounds}, only()},
-            {"deep room, far in", {{room, 2}, {z, 0x41E7}, {y, 445}}, {}, {{land, self, 540}, bounds}, {{y, 440}}},
-            {"deep room, at the edge", {{room, 2}, {z, 0x41E6}, {y, 445}}, {}, {{land, self, 500}, bounds}, {{y, 400}}},
-            {"clamped room", {{room, 5}, {x, 0x19DE}, {self.u8(0x145), 1}}, {}, {bounds}, only({x, 0x19DF})},
-            {"clamped room, inside", {{room, 5}, {x, 0x19E0}}, {}, {bounds}, only()},
-            {"outside", {in_room, 0}, {}, {{surface, self}, {bounds, self}}, only()},
-            {"outside in a scene", {{in_room, 0}, {gate, 1}}, {}, {bounds}, only()},
-        });
+    const Values in_a_room{{entry_flag, 1}, {floor_y, 500}, {foot, 100}, {x, 0x2BC}};
+    play({"stage-e-01", 0x8010C928, {self}, in_a_room},
+         {
+             {.name = "at the floor",
+              .given = {y, 400},
+              .calls = {{land, self, 500}, {bounds, self}},
+              .holds = only({{y, 400}, {self.u8(0x29), 0x80}}),
+              .accesses = {etc, load(self.u8(0x145)), load(foot), load(y), store(y), land, etc}},  // read once
+             {"above it", {y, 399}, {}, {bounds}, only()},
+             {"rising", {{y, 450}, {self.u8(0x145), 1}}, {}, {bounds}, only()},
+             {"deep room, far in",
+              {{entry_byte, 2}, {z, 0x41E7}, {y, 445}},
+              {},
+              {{land, self, 540}, bounds},
+              {{y, 440}}},
+             {"deep room, at the edge",
+              {{entry_byte, 2}, {z, 0x41E6}, {y, 445}},
+              {},
+              {{land, self, 500}, bounds},
+              {{y, 400}}},
+             {"clamped room", {{entry_byte, 5}, {x, 0x19DE}, {self.u8(0x145), 1}}, {}, {bounds}, only({x, 0x19DF})},
+             {"clamped room, inside", {{entry_byte, 5}, {x, 0x19E0}}, {}, {bounds}, only()},
+             {"outside", {entry_flag, 0}, {}, {{surface, self}, {bounds, self}}, only()},
+             {"outside in a scene", {{entry_flag, 0}, {gate, 1}}, {}, {bounds}, only()},
+         });
 }
 
 TEST(Bounds, KeepsTheMainActorWithinTheStage) {
@@ -45,18 +52,18 @@ TEST(Bounds, KeepsTheMainActorWithinTheStage) {
              {"least x is an exit", {x, 0x2BB}, {}, {}, only(exit_to(1, 7))},
              {"least x while held", {{x, 0x2BB}, {busy, 1}}, {}, {}, only({x, 0x2BC})},
              {"least x while grey", {{x, 0x2BB}, {grey, 1}}, {}, {}, only({x, 0x2BC})},
-             {"least x in a room", {{x, -5}, {in_room, 1}}, {}, {}, only()},
+             {"least x in a room", {{x, -5}, {entry_flag, 1}}, {}, {}, only()},
              {"inside", {}, {}, {}, only()},
-             {"far z from a room", {{z, 0x4E21}, {y, -0x12BF}, {in_room, 1}}, {}, {}, only(exit_to(2, 0x300))},
+             {"far z from a room", {{z, 0x4E21}, {y, -0x12BF}, {entry_flag, 1}}, {}, {}, only(exit_to(2, 0x300))},
              {"far z outside", {z, 0x4E21}, {}, {}, only()},
-             {"far z too late", {{z, 0x4E21}, {in_room, 1}, {far_stage, 3}}, {}, {}, only()},
-             {"far z too high", {{z, 0x4E21}, {y, -0x12C0}, {in_room, 1}}, {}, {}, only()},
+             {"far z too late", {{z, 0x4E21}, {entry_flag, 1}, {far_stage, 3}}, {}, {}, only()},
+             {"far z too high", {{z, 0x4E21}, {y, -0x12C0}, {entry_flag, 1}}, {}, {}, only()},
              {"zone bound is an exit",
               {{zone, 0x10}, {z, 0x3CBE}},
               {},
               {{halt, self}},
               only({exit_to(1, 0x200), {z, 0x3CBE}})},
-             {"zone bound while held", {{zone, 0x10}, {z, 0x4000}, {scene_lock, -1}}, {}, {halt}, only({z, 0x3CBE})},
+             {"zone bound while held", {{zone, 0x10}, {z, 0x4000}, {events_held, -1}}, {}, {halt}, only({z, 0x3CBE})},
              {"zone bound too high", {{zone, 0x10}, {z, 0x4000}, {y, -0x1856}}, {}, {halt}, only({z, 0x3CBE})},
              {"zone bound short of it", {{zone, 0x10}, {z, 0x3CBD}}, {}, {}, only()},
          });
