@@ -189,6 +189,7 @@ Answer animate() {
     constexpr Frame wide_frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Grabber> self{s1};
     constexpr Int animation{s0}, model{s0}, blend{s2};
+    constexpr Ref<Part> head{a0};
 
     ROUTINE(0x8012F41C, 13) {
         wide_frame.open();
@@ -205,7 +206,8 @@ Answer animate() {
         self->wing_phase() = full_turn - mul(blend, wing_rates[animation]);
         model = head_models[animation];
         if (self->head_model() != model) {
-            CALL(set_part_model(self->head(), is_large(self) ? large_head_bank : head_bank, model), 0x8012F4E0, 1);
+            head = self->head();  // read before the kind
+            CALL(set_part_model(head, is_large(self) ? large_head_bank : head_bank, model), 0x8012F4E0, 1);
             self->head_model() = model;
         }
         JOIN(0x8012F4E4, 6);

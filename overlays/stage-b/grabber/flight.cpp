@@ -50,7 +50,12 @@ Answer move_vertically() {
         }
         CALL(read_path_angles(self), 0x8012EB54, 15);
         self->path_heading() = ref_heading;
-        stride = mul(self->motion_y(), self->speed());
+        {
+            // the direction is read before the speed
+            const s16 rise = self->motion_y();
+            const s16 speed = self->speed();
+            stride = mul(rise, speed);
+        }
         self->fine_y() += stride;
         CALL(probe_for_wall(self, self->wall_reach(), 0, stride), 0x8012EB90, 13);
         RUN(0x8012EBC4, 0x8012EC08, probe_vertically());
@@ -97,18 +102,25 @@ Answer turn_about() {
     }
 }
 
+/// Adds the speed times a direction component to a coordinate: the speed is read first, then the component.
+void move_along(Ptr<Grabber> mover, Cell<s16> component, Cell<s32> coordinate) {
+    const s16 speed = mover->speed();
+    const s16 along = component;
+    coordinate += mul(speed, along);
+}
+
 Answer move() {
     constexpr Ref<Grabber> mover{a0};
     constexpr Int level{a1};
 
     ROUTINE(0x8012F4FC, 17) {
-        mover->fine_x() += mul(mover->speed(), mover->motion_x());
-        mover->fine_z() += mul(mover->speed(), mover->motion_z());
+        move_along(mover, mover->motion_x(), mover->fine_x());
+        move_along(mover, mover->motion_z(), mover->fine_z());
         if (level) {
             BLOCK(0x8012F564, 2);
         } else {
             BLOCK(0x8012F540, 9);
-            mover->fine_y() += mul(mover->speed(), mover->motion_y());
+            move_along(mover, mover->motion_y(), mover->fine_y());
         }
         return ret(0);
     }

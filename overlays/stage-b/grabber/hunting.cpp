@@ -146,6 +146,13 @@ Answer close_gap(Cell<s32> coordinate, Int gap, Int distance) {
     }
 }
 
+/// Moves the main actor by a direction component times the speed: the component is read first, then the speed.
+void carry_along(Ptr<Grabber> self, Cell<s16> component, Cell<s32> coordinate) {
+    const s16 along = component;
+    const s16 speed = self->speed();
+    coordinate += mul(along, speed);
+}
+
 /// Takes the main actor along and draws it toward the talons. Answers whether it has arrived.
 Answer draw_in() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
@@ -157,15 +164,25 @@ Answer draw_in() {
         self = a0;
         s1 = main_actor;
         offset = hang_offset(self) << 16;
-        main_actor->fine_x() += mul(self->motion_x(), self->speed());
-        main_actor->fine_y() += mul(self->motion_y(), self->speed());
-        main_actor->fine_z() += mul(self->motion_z(), self->speed());
+        carry_along(self, self->motion_x(), main_actor->fine_x());
+        carry_along(self, self->motion_y(), main_actor->fine_y());
+        carry_along(self, self->motion_z(), main_actor->fine_z());
         CALL(resident_cos(self->heading()), 0x8012EEC8, 14);
         offset >>= 16;
-        dx = self->x() - fixed_mul(v0, offset) - main_actor->x();
-        dy = self->y() + hang_depth - main_actor->y();
+        {
+            // the grabber's coordinate is read before the main actor's
+            const s16 x = self->x();
+            const s32 hold_x = x - fixed_mul(v0, offset);
+            dx = hold_x - main_actor->x();
+            const s16 y = self->y();
+            dy = y - main_actor->y() + hang_depth;
+        }
         CALL(resident_sin(self->heading()), 0x8012EF00, 24);
-        dz = self->z() + fixed_mul(v0, offset) - main_actor->z();
+        {
+            const s16 z = self->z();
+            const s32 hold_z = z + fixed_mul(v0, offset);
+            dz = hold_z - main_actor->z();
+        }
         squared_distance = sum_of_squares(dx, dy, dz);
         if (squared_distance < arrival_radius * arrival_radius) {
             CALL(routine::hold_main_actor(self), 0x8012F030, 9);

@@ -35,11 +35,12 @@ Answer draw_cluster() {
         depth_cue_level = self->depth_cue();
         CALL(place_fixed(), 0x80138BAC, 6);
         CALL(draw_effect_model(fixed_model), 0x80138BC4, 4);
-        if (self->choice() == 0) goto done;
+        next = self->choice();  // read once: the byte and the next one's address both come from it
+        if (next == 0) goto done;
 
         BLOCK(0x80138BD4, 5);
-        choice = at<u8>(self->choice());
-        next = self->choice() + 1;
+        choice = at<u8>(word(next));
+        next = next + 1;
         if (choice & last_choice_bit) {
             BLOCK(0x80138BE8, 3);
             self->next_choice() = 0;

@@ -114,9 +114,11 @@ Answer set_up_two_tables() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x8013AC40, 10) {
-        frame.open();
+        frame.open(1);
         s0 = setup_arg_page;
-        CALL(resident_80075448(first_kind, first_table, table_count, setup_arg_half), 0x8013AC68, 6);
+        a3 = setup_arg_half;  // read between the two saves
+        frame.save_from(1);
+        CALL(resident_80075448(first_kind, first_table, table_count, a3), 0x8013AC68, 6);
         CALL(resident_80075448(second_kind, second_table, table_count, setup_arg_half), 0x8013AC80, 4);
         return frame.ret();
     }

@@ -70,7 +70,10 @@ Answer draw_trailing_copies() {
             CALL(project_effect_point(point_bias), 0x80137950, 2);
             if (hidden == 0) {
                 BLOCK(0x80137958, 12);
-                scaled = mul(image_scale_x, own_factors[copy]);
+                {
+                    const s32 scale = image_scale_x;  // read before the copy's factor
+                    scaled = mul(scale, own_factors[copy]);
+                }
                 image_scale_x = scaled >> scale_shift;
                 image_scale_y = scaled >> scale_shift;
                 CALL(draw_image(image, self->texture(), scaled), 0x80137988, 2);

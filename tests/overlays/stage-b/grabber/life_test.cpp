@@ -94,6 +94,8 @@ TEST(Grabber, IsPlacedSizedAndAnimated) {
               {{0x80077C40, self, 0x80144A98, 2}, {set_model, head, 21, 7}},
               only({{phase, 4096}, {self.s16(0x7A), 2}, {self.s16(0x7E), 7}})},
              {"large", large, {}, {etc, {set_model, head, 20, 7}}},
+             {.name = "the head before the kind",
+              .accesses = {etc, load(self.s16(0x7E)), load(self.u32(0xC8)), load(kind), set_model, etc}},
              {"blended", {{a2, 8}, {self.s16(0x7E), 7}}, {}, {{0x80077CFC, self, 0x80144A98, 2, 8}}, {phase, 2496}},
          });
 }

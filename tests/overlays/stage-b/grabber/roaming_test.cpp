@@ -153,6 +153,10 @@ TEST(GrabberFlight, MovesBobsAndClimbs) {
          {
              {"freely", {}, {}, {}, only(at(self, 1002, -2004, 3001)), 0},
              {"level", {a1, 1}, {}, {}, only(at(self, 1002, -2000, 3001)), 0},
+             {.name = "speed before each component",
+              .accesses = {load(speed), load(direction), load(self.u32(0x2C)), store(self.u32(0x2C)), load(speed),
+                           load(self.s16(0x4C)), load(self.u32(0x34)), store(self.u32(0x34)), load(speed),
+                           load(direction_y), load(self.u32(0x30)), store(self.u32(0x30))}},
              {.name = "bob", .given = {phase, 1024}, .holds = only({y, -2004}), .start = bob},
          });
     play({"stage-b-01",
@@ -167,6 +171,10 @@ TEST(GrabberFlight, MovesBobsAndClimbs) {
               only({{speed, 5120}, {step, 1}, {y, -1980}, {timer, 0}, {self.s16(0x60), 7}}),
               0},
              {"overrun", {step, 1}, {}, {etc}, {{speed, 6000}, {timer, -3}}, 2},
+             {.name = "direction before speed",
+              .given = {step, 1},
+              .accesses = {etc, find_heading, load(path_heading), store(self.s16(0x60)), load(direction_y), load(speed),
+                           load(self.u32(0x30)), store(self.u32(0x30)), load(self.s16(0x64)), wall, etc}},
              {"on the floor", {contact, 1}, {}, {find_heading, wall}, {timer, 20}, 1},
              {"ceiling",
               {{direction_y, -256}, {contact, 1}},

@@ -33,6 +33,15 @@ TEST(QuarterTurnCluster, DrawsTheFixedModelAndFourTurnedCopies) {
               {},
               fixed + copy(0xF000) + copy(0xF400) + copy(0xF800) + copy(0xFC00),
               {{next, 0}, {turn, 0}}},
+             {.name = "reads the choice once",
+              .given = {{choice, sequence}, {sequence.u8(0), 0x05}},
+              .accesses = {etc,
+                           {draw, 0x8013FAF4},
+                           load(choice),
+                           load(sequence.u8(0)),
+                           store(next, sequence + 1),
+                           load(self.u32(0x54)),
+                           etc}},
          });
 }
 

@@ -65,7 +65,11 @@ TEST(TailSetUps, HandsTwoTables) {
                 m.set(half, 7);
                 return 4;
             }}}},
-         {{.name = "both", .calls = {{tables, 11, 0x801406AC, 16, -3}, {tables, 12, 0x80140508, 16, 7}}, .result = 4}});
+         {{.name = "both",
+           .calls = {{tables, 11, 0x801406AC, 16, -3}, {tables, 12, 0x80140508, 16, 7}},
+           .result = 4,
+           // the half is read between the two saves, and again for the second table
+           .accesses = {save(s0), load(half), save(ra), tables, load(half), tables, etc}}});
 }
 
 }  // namespace

@@ -38,6 +38,9 @@ TEST(TrailingCopies, DrawsThreeCopiesBackAlongThePath) {
                         project,
                         draw}},
              {"nothing to draw", {self.u32(0x60), 0}, {}, {}, only()},
+             {.name = "the running factor before the copy's",
+              .accesses = {etc, project, load(scale_x), load(frame(72).s32(16)), store(scale_x), store(scale_y),
+                           load(self.u32(0x68)), draw, etc}},
          });
 }
 
