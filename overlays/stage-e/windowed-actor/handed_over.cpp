@@ -303,7 +303,8 @@ Answer run_handed_over() {
             CALL(start_animation(self, windowed_sequence_set, fall_sequence, self->linked()), 0x8011704C);
         fall_sequence_started:
             BLOCK(0x8011704C, 5);
-            CALL(resident_turn_direction(self->event() << 4, self->target_heading_signed(), 0), 0x80117060, 2);
+            a0 = self->event() << 4;
+            CALL(resident_turn_direction(a0, self->target_heading_signed(), 0), 0x80117060, 2);
             if (v0) goto fall_along;
             BLOCK(0x80117068, 3);
             self->direction_bits() = self->direction_bits() | direction_bit;

@@ -63,11 +63,13 @@ Answer steer(Ref<WindowedActor> self, Int angle, int after) {
     SECTION(0x00) {
         if (!(self->direction_bits() & direction_bit)) goto along;
         BLOCK(0x00, 4);
-        angle = self->target_heading_signed() - (self->heading() - half_turn);
+        angle = self->target_heading_signed();
+        angle = angle - (self->heading() - half_turn);
         goto turn;
     along:
         BLOCK(0x10, 3);
-        angle = self->target_heading_signed() - self->heading();
+        angle = self->target_heading_signed();
+        angle = angle - self->heading();
     turn:
         JOIN(0x1C, 2);
         CALL(resident_sin(angle), 0x24, after);
