@@ -43,6 +43,13 @@ TEST(WindowTest, AnswersOneOutsideTheWindowOfTheVariant) {
     play({"stage-e-13", 0x80116294, {self}, window_table}, rows);
 }
 
+TEST(WindowTest, ReadsTheVariantOnceForTheTableJump) {
+    play({"stage-e-04", 0x80116294, {self}, window_table},
+         {{.name = "the test and the jump",
+           .given = {self.u8(3), 1},
+           .accesses = {load(self.u8(3)), load(mem.u32(0x80109810)), load(mem.u8(0x800E7EAA))}}});
+}
+
 TEST(WindowTest, TheSplitBodiesServeTheSecondCaseAndTheAnswerTail) {
     // Where the case blocks have no body, the jump leaves to the host.
     play({"stage-e-01", 0x80116294, {self}, window_table},
