@@ -15,15 +15,17 @@ Answer extend_worker() {
     constexpr Ref<Patroller> self{s1};
     constexpr Int facing{s0}, turn_step_held{s0}, done{s0};
     constexpr Ref<LinkedRecord> link{v1};
+    constexpr Var<u8> step_index{v1};
     constexpr Int value{a0};
     constexpr Var<u8> sub_state_read{v0};
 
     ROUTINE(0x80121BAC, 9) {
         frame.open();
         self = a0;
-        if (u32(self->sub_state()) >= extend_step_count) goto finish;
+        step_index = self->sub_state();
+        if (u32(step_index) >= extend_step_count) goto finish;
         BLOCK(0x80121BD0, 8);
-        JUMP(extend_steps[self->sub_state()], v0)
+        JUMP(extend_steps[step_index], v0)
         ALSO(0x80121BF0);
         ALSO(0x80121C5C);
         ALSO(0x80121D14);

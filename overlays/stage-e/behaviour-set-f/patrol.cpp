@@ -20,13 +20,15 @@ Answer patrol_worker() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Patroller> self{s0};
     constexpr Int turn_step_held{s1};
+    constexpr Var<u8> step_index{v1};
 
     ROUTINE(0x801210A4, 9) {
         frame.open();
         self = a0;
-        if (u32(self->sub_state()) >= patrol_step_count) goto glow;
+        step_index = self->sub_state();
+        if (u32(step_index) >= patrol_step_count) goto glow;
         BLOCK(0x801210C8, 8);
-        JUMP(patrol_steps[self->sub_state()], v0)
+        JUMP(patrol_steps[step_index], v0)
         ALSO(0x801210E8);
         ALSO(0x80121154);
         ALSO(0x80121268);

@@ -134,9 +134,10 @@ Answer behave() {
         }
         WHEN(in_phase) {
             BLOCK(0x8011BCAC, 5);
-            if (u8(self->state()) >= phase_count) goto phase_extent;
+            sub = self->state();
+            if (u8(sub) >= phase_count) goto phase_extent;
             BLOCK(0x8011BCC0, 7);
-            JUMP(phase_table[u32(self->state())])
+            JUMP(phase_table[u32(sub)])
             CASE(0x8011BCDC, 2) {
                 CALL(play_plain_cycle(self), 0x8011BCE4, 2);
                 goto phase_extent;

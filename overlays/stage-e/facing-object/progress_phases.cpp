@@ -45,13 +45,15 @@ Answer record_slot() {
 /// The hand-over phase, a step a call through its table.
 Answer hand_over() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Var<u8> step_index{v1};
 
     ROUTINE(0x8011B3EC, 11) {
         frame.open();
         self = a0;
-        if (u8(self->sub_state()) >= hand_over_steps_count) goto test;
+        step_index = self->sub_state();
+        if (step_index >= hand_over_steps_count) goto test;
         BLOCK(0x8011B418, 7);
-        JUMP(hand_over_steps[u32(self->sub_state())])
+        JUMP(hand_over_steps[u32(step_index)])
         CASE(0x8011B434, 4) {
             CALL(set_part_model(self->sub_record(), model_bank, closing_model), 0x8011B444, 6);
             if (self->marker()) self->marker()->hand_over() = 1;

@@ -317,6 +317,16 @@ TEST(FacingObject, PhaseStateRunsThePhaseTable) {
          });
 }
 
+TEST(FacingObject, ReadsEachTableIndexOnce) {
+    const Values phases{{mem.u32(0x801099F8), {0x8011BCDC, 0x8011BCEC, 0x8011BCFC}}};
+    play({"stage-e-01", 0x8011B91C, {self}, {phases, {main_state, 2}, {state, 2}}},
+         {{.name = "the phase",
+           .accesses = {load(main_state), load(state), load(mem.u32(0x801099F8 + 8)), {0x8011B594, self}, etc}}});
+    const Values steps{{mem.u32(0x801099E0), {0x8011B434, 0x8011B4CC, 0x8011B4E0, 0x8011B54C, 0x8011B54C}}};
+    play({"stage-e-01", 0x8011B3EC, {self}, {steps, {step, 1}}},
+         {{.name = "the hand-over step", .accesses = {load(step), load(mem.u32(0x801099E0 + 4)), etc}}});
+}
+
 TEST(FacingObject, StandAloneSteps) {
     play({"stage-e-01", 0x8011C158, {self}, {{top, 7}}},
          {
