@@ -206,6 +206,14 @@ TEST(TriggeredSequences, PlaysTwoSequencesOnATrigger) {
          });
 }
 
+TEST(TriggeredSequences, ReadsTheStepOnceWhenASequenceEnds) {
+    const Accesses ended{etc, run, load(status), load(step), store(state, 0), etc};
+    play({"stage-e-01", 0x8011AB80, {self}, {{life, 1}, {state, 1}, {step, 1}, {status, 255}}},
+         {{.name = "the driver", .accesses = ended}});
+    play({"stage-e-01", 0x8011ADA0, {self}, {{state, 1}, {step, 1}, {status, 255}}},
+         {{.name = "the bare run step", .accesses = ended}});
+}
+
 TEST(SequenceSpawners, CreateTheirActors) {
     play({"stage-e-01", 0x8011A43C, {requester, 0x1FF}, {{made.u8(0x28), 0x15}}},
          {
