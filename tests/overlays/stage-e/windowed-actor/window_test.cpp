@@ -103,5 +103,15 @@ TEST(ZoneCheck, TurnsBackPastTheBoundsOfTheVariantsAxis) {
                                                2}});
 }
 
+TEST(ZoneCheck, ReadsItsAxisOnceForBothBounds) {
+    const auto between = [](const char* name, int variant, Place axis, int value) {
+        return Row{
+            .name = name, .given = {{self.u8(3), variant}, {axis, value}}, .accesses = {load(self.u8(3)), load(axis)}};
+    };
+    play({"stage-e-01", 0x80117188, {self}},
+         {between("x", 0, self.s16(0x2E), 15000), between("z", 1, self.s16(0x36), 8000),
+          between("z of the third", 2, self.s16(0x36), 12000)});
+}
+
 }  // namespace
 }  // namespace test
