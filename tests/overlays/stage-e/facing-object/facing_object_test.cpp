@@ -327,6 +327,19 @@ TEST(FacingObject, ReadsEachTableIndexOnce) {
          {{.name = "the hand-over step", .accesses = {load(step), load(mem.u32(0x801099E0 + 4)), etc}}});
 }
 
+TEST(FacingObject, TheExtentRuleReadsItsFlagOnce) {
+    play({"stage-e-01", 0x8011B91C, {self}, {linked, {flag, 1}}},
+         {{.name = "the set-up copies the top it stored",
+           .accesses = {etc, store(self.u16(0x82)), load(flag), store(top, 120), load(top), store(extent, 120), ground,
+                        etc}}});
+    const Accesses closing{load(main_state),     load(state),          load(flag), store(top, 120),
+                           store(self.u8(0x29)), store(self.u8(0x2B)), load(top),  store(extent)};
+    play({"stage-e-01", 0x8011B91C, {self}, {{main_state, 1}, {state, 3}, {flag, 1}}},
+         {{.name = "the active frame", .accesses = closing}});
+    play({"stage-e-01", 0x8011B91C, {self}, {{main_state, 2}, {state, 7}, {flag, 1}}},
+         {{.name = "the phase frame", .accesses = closing}});
+}
+
 TEST(FacingObject, StandAloneSteps) {
     play({"stage-e-01", 0x8011C158, {self}, {{top, 7}}},
          {
