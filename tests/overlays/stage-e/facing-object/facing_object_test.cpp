@@ -67,6 +67,22 @@ TEST(FacingObject, TurnsHalfRoundWhenTheMainActorChangesSides) {
          });
 }
 
+TEST(FacingObject, WatchesAndTurnsInTheGamesOrder) {
+    const Accesses toward_main_actor{load(mem.s16(0x800E7EB6)), load(self.s16(0x36)), load(mem.s16(0x800E7EAE)),
+                                     load(self.s16(0x2E)), atan2};
+    play({"stage-e-01", turn, {self}, {}, {side_of, 1}},
+         {{.name = "z before x; the side compared from the register",
+           .accesses = {load(turning), toward_main_actor, load(self.s16(0x60)), side_of, store(self.u8(0xBE)),
+                        load(self.u8(0x46)), load(turning), store(turning), etc}}});
+    play({"stage-e-01", 0x8011C0E8, {self}},
+         {{.name = "the side step",
+           .accesses = {toward_main_actor, load(self.s16(0x60)), side_of, store(self.u8(0xBE))}}});
+    play({"stage-e-01", turn, {self}, {{turning, 1}, {self.s16(0x96), 5}}},
+         {{.name = "the new heading compared from the register",
+           .accesses = {load(turning), load(heading), load(self.s16(0x92)), store(heading), load(self.s16(0x96)),
+                        show_band}}});
+}
+
 TEST(FacingObject, KeepsAnEffectWhileTriggered) {
     const Values at{{self.s16(0x2E), 10}, {y, 100}, {self.s16(0x36), 30}, {triggered, 1}};
     const Calls tests{{turn, self}, {height, self, -100}};
