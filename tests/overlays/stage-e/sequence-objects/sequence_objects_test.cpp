@@ -70,6 +70,10 @@ TEST(SummonedObject, SetsItselfUpAndFacesItsRequester) {
               {{0x80085690, 0}},
               {0x80085690, {script, self, 0x80135D20}, shown},
               {{status, 2}, {state, 2}}},
+             {.name = "the requester read once, the differences in the game's order",
+              .given = {state, 1},
+              .accesses = {load(state), load(self.u32(0x14)), load(self.s16(0x36)), load(requester.s16(0x36)),
+                           load(requester.s16(0x2E)), load(self.s16(0x2E)), 0x80085690, etc}},
              {"the closing ends", {{state, 2}, {status, 255}}, {}, shown, only({{visible, 1}, {life, 3}})},
              {"nothing to do", {state, 3}, {}, shown, only({visible, 1})},
          });
