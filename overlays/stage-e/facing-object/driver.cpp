@@ -19,6 +19,7 @@ constexpr s16 tilted_back = -1024;
 
 constexpr Ref<FacingObject> self{s0};
 constexpr Ref<SlotMarker> marker{v0};
+constexpr Ref<SlotMarker> held_marker{v1};
 constexpr Ref<Actor> companion{v0};
 constexpr Int life{v1}, sub{v1}, wait_step{v1}, top{v0}, flag{v1}, kept_top{v0};
 
@@ -83,9 +84,10 @@ Answer behave() {
             if (((slot_mask_byte >> (self->slot() & 31)) & 1) == 0) goto not_recorded;
             BLOCK(0x8011BA90, 2);
             CALL(spawn_size_cycle_actor(0, self->slot()), 0x8011BA98, 4);
-            if (self->marker()) {
+            held_marker = self->marker();
+            if (held_marker) {
                 BLOCK(0x8011BAA8, 1);
-                self->marker()->slot_object() = v0;
+                held_marker->slot_object() = v0;
             }
             JOIN(0x8011BAAC, 1);
         finish_at_once:

@@ -112,6 +112,31 @@ TEST(FacingObject, KeepsAnEffectWhileTriggered) {
          });
 }
 
+// An effect that ends, a marker that takes the new object and a companion moved on are each read once.
+TEST(FacingObject, ReadsEachLinkOnceForItsWrites) {
+    play({"stage-e-01", trigger, {self}, {{step, 1}, {link, fx}}},
+         {{.name = "the effect released",
+           .accesses = {etc, load(triggered), load(link), store(fx.u8(4), 3), store(link, 0), store(step, 0), etc}}});
+    play({"stage-e-01", 0x8011B6B0, {self}, {linked, {flag, 1}, {link, fx}}},
+         {{.name = "the effect ended by the cycle",
+           .accesses = {etc, {event_off, 10}, load(link), store(fx.u8(4), 3), store(link, 0), show_band, etc}}});
+    const Values steps{{mem.u32(0x801099E0), {0x8011B434, 0x8011B4CC, 0x8011B4E0, 0x8011B54C, 0x8011B54C}}};
+    play({"stage-e-01",
+          0x8011B3EC,
+          {self},
+          {linked, steps, {slot, 6}, {self.u32(0x14), marker}, {self.u32(0x3C), companion}}},
+         {{.name = "the hand-over",
+           .answers = {slot_object, made},
+           .accesses = {etc, band, load(self.u32(0x14)), store(marker.u8(0x5E), 1), load(slot), slot_object,
+                        load(self.u32(0x14)), store(marker.u32(0x14), made), sound, sound, load(slot),
+                        load(self.u32(0x3C)), load(companion.u8(5)), store(companion.u8(5)), etc}}});
+    play({"stage-e-01", 0x8011B91C, {self}, {linked, {mask, 4}, {slot, 2}}},
+         {{.name = "the set-up of a recorded slot",
+           .answers = {{alloc, marker}, {slot_object, made}},
+           .accesses = {etc, slot_object, load(self.u32(0x14)), store(marker.u32(0x14), made), store(main_state, 3),
+                        etc}}});
+}
+
 TEST(FacingObject, AttachAndDetachStepsStandAlone) {
     const Values at{{self.s16(0x2E), 10}, {y, 0x10}, {self.s16(0x36), 30}};
     play({"stage-e-01", 0x8011C19C, {self}, at},
