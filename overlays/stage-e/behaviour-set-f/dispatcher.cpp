@@ -204,8 +204,11 @@ Answer behaviour() {
         goto wait_glow;
     count_wait:
         BLOCK(0x801225FC, 5);
-        self->countdown() = u16(self->countdown() - 1);
-        if (self->countdown() != 0) goto wait_glow;
+        {
+            const u16 left = u16(self->countdown() - 1);
+            self->countdown() = left;
+            if (left != 0) goto wait_glow;
+        }
         BLOCK(0x80122610, 7);
         companion = self->companion();
         self->state() = looking_around;

@@ -101,8 +101,11 @@ Answer extend_worker() {
         BLOCK(0x80121D48, 2);
         CALL(glow_step(self), 0x80121D50, 2);
         CALL(glow_step(self), 0x80121D58, 5);
-        self->countdown() = u16(self->countdown() - 1);
-        if (self->countdown() != 0) goto finish;
+        {
+            const u16 left = u16(self->countdown() - 1);
+            self->countdown() = left;
+            if (left != 0) goto finish;
+        }
         BLOCK(0x80121D6C, 5);
         sub_state_read = self->sub_state();
         self->glow_phase() = growing;
@@ -147,8 +150,11 @@ Answer extend_worker() {
         // Hold, then the glow shrinks.
         BLOCK(0x80121E3C, 2);
         CALL(glow_step(self), 0x80121E44, 5);
-        self->countdown() = u16(self->countdown() - 1);
-        if (self->countdown() != 0) goto finish;
+        {
+            const u16 left = u16(self->countdown() - 1);
+            self->countdown() = left;
+            if (left != 0) goto finish;
+        }
         BLOCK(0x80121E58, 8);
         {
             const u8 sub_state = self->sub_state();

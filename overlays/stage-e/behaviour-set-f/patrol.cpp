@@ -76,8 +76,11 @@ Answer patrol_worker() {
         goto glow;
     no_edge:
         BLOCK(0x80121234, 7);
-        self->countdown() = u16(self->countdown() - 1);
-        if (self->countdown() != 0) goto glow;
+        {
+            const u16 left = u16(self->countdown() - 1);
+            self->countdown() = left;
+            if (left != 0) goto glow;
+        }
         BLOCK(0x80121250, 6);
         self->sub_state() = ending_step;
         goto glow;
@@ -122,8 +125,11 @@ Answer patrol_worker() {
         CALL(resident_80041AC0(self), 0x8012139C, 7);
         self->y() = u16(self->y()) + 8;
         CALL(land_on_ground(self, 0, 0), 0x801213B8, 5);
-        self->after_turn() = u16(self->after_turn() - 1);
-        if (self->after_turn() != 0) goto glow;
+        {
+            const u16 left = u16(self->after_turn() - 1);
+            self->after_turn() = left;
+            if (left != 0) goto glow;
+        }
         BLOCK(0x801213CC, 2);
         self->sub_state() = 1;
     glow:

@@ -175,8 +175,11 @@ Answer run_worker() {
         CALL(resident_80041AC0(self), 0x80121B4C, 7);
         self->y() = u16(self->y()) + 8;
         CALL(land_on_ground(self, 0, 0), 0x80121B68, 5);
-        self->after_turn() = u16(self->after_turn() - 1);
-        if (self->after_turn() != 0) goto glow;
+        {
+            const u16 left = u16(self->after_turn() - 1);
+            self->after_turn() = left;
+            if (left != 0) goto glow;
+        }
         BLOCK(0x80121B7C, 4);
         self->state() = looking_around;
         self->sub_state() = 0;

@@ -166,8 +166,11 @@ Answer look_around_worker() {
         self->heading() = v0;
         if (s16(v0) != self->third_look()) goto glow;
         BLOCK(0x80121048, 6);
-        self->countdown() = u16(self->countdown() - 1);
-        if (self->countdown() == 0) goto next_step;
+        {
+            const u16 left = u16(self->countdown() - 1);
+            self->countdown() = left;
+            if (left == 0) goto next_step;
+        }
         BLOCK(0x80121060, 3);
         self->sub_state() = 1;
         goto glow;
