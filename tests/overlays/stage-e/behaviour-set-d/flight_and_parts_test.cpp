@@ -155,6 +155,10 @@ TEST(SetDParts, BuildsTheTransformsOfItsParts) {
               only()},
              {"rebuilds none", {{self.u8(8), 1}, {self.u8(9), 0}}, {}, {jointed, scale_matrix, apply}, only()},
              {"no parts", {}, {}, {jointed}, only()},
+             {.name = "each scaled part read once, then its three halves",
+              .given = {{self.u8(8), 1}, {self.u8(9), 0}},
+              .accesses = {jointed, load(self.u8(9)), load(self.u8(8)), load(self.u32(0xC0)), load(part2.s16(0x38)),
+                           load(part2.s16(0x3A)), load(part2.s16(0x3C)), scale_matrix, etc}},
          });
 }
 
