@@ -41,6 +41,9 @@ TEST(AnchoredHover, StartsItsSequenceThenCountsDown) {
               only({{countdown, 0xFFFF}, {phase, 19}, {y, -102}}),
               1},
              {"keeps answering", {{step, 1}, {countdown, 0xFFFF}}, {}, {etc}, {{countdown, 0xFFFE}}, 1},
+             {.name = "the new phase goes to the cosine from the register",
+              .given = {step, 1},
+              .accesses = {load(step), rand_, load(phase), store(phase), load(y), cos_, load(y), store(y), etc}},
              {"other steps", {step, 2}, {}, {}, only(), 0},
          });
     const auto entry_of = [](int sequence_id, u32 offset) {
