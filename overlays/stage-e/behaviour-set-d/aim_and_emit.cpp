@@ -21,7 +21,7 @@ Answer aim_and_emit_cycle() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr Ref<SetDObject> self{s1};
     constexpr Int period{v0}, pick{v1}, angle{s0}, spread{s0}, level{s0}, status{s0}, child{v0}, entry{a1};
-    constexpr Var<u8> step{v1};
+    constexpr Var<u8> step{v1}, step_now{v1};
     constexpr LocalTable<s16> start_point{0x10};
     constexpr LocalRecord<ShortVector> velocity{0x18};
 
@@ -50,6 +50,7 @@ Answer aim_and_emit_cycle() {
             self->emit_period() = u16(period);
             CALL(play_sound(start_cue, 0, 0), 0x8011CA28, 4);
             CALL(play_sound(beat_cue, 0, 0), 0x8011CA38, 2);
+            step_now = self->sub_state();
             goto advance;
         }
         CASE(0x8011CA40, 3) {
@@ -114,7 +115,11 @@ Answer aim_and_emit_cycle() {
             CALL(start(self, Entry::closing, slow_blend), 0x8011CC20, 4);
             self->mode() = u8(status);
             CALL(set_offset(self, closing_pair), 0x8011CC30, 5);
-            self->phase_counter() = u16(self->emit_period() + rest_after);
+            {
+                const u16 emit_period = self->emit_period();
+                step_now = self->sub_state();
+                self->phase_counter() = u16(emit_period + rest_after);
+            }
             goto advance;
         }
         CASE(0x8011CC4C, 2) {
@@ -134,7 +139,7 @@ Answer aim_and_emit_cycle() {
 
     advance:
         JOIN(0x8011CC44, 2);
-        self->sub_state() = self->sub_state() + 1;
+        self->sub_state() = u8(step_now + 1);
         goto done;
     done:
         JOIN(0x8011CCA0, 5);

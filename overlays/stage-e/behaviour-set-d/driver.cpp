@@ -38,8 +38,11 @@ Answer drive() {
         BLOCK(0x8011C534, 2);
         CALL(test_visibility(self), 0x8011C53C, 3);
         CALL(step_animation(self, pose_slot), 0x8011C548, 5);
-        self->status() = s16(v0);
-        if (self->variant() & inert) goto part_step;
+        {
+            const bool at_rest = (self->variant() & inert) != 0;
+            self->status() = s16(v0);
+            if (at_rest) goto part_step;
+        }
         BLOCK(0x8011C55C, 5);
         if (self->mode() & engaged) goto choose_worker;
         BLOCK(0x8011C570, 2);

@@ -132,6 +132,7 @@ Answer transform_all_parts() {
     constexpr Ref<SetDObject> self{s2};
     constexpr Int index{s1};
     constexpr LocalRecord<Matrix> work{0x10};
+    constexpr Ref<Part> scaled{v1};
 
     ROUTINE(0x8011D8C8, 7) {
         frame.open();
@@ -160,9 +161,11 @@ Answer transform_all_parts() {
         if (self->part_count() == 0) goto done;
     scale_next:
         BLOCK(0x8011D988, 8);
-        CALL(resident_800517BC(work, self->part(index)->scale_x(), self->part(index)->scale_y(),
-                               self->part(index)->scale_z()),
-             0x8011D9A8, 4);
+        scaled = self->part(index);
+        a1 = scaled->scale_x();
+        a2 = scaled->scale_y();
+        a3 = scaled->scale_z();
+        CALL(resident_800517BC(work, a1, a2, a3), 0x8011D9A8, 4);
         CALL(resident_80084250(self->part(index)->matrix(), work), 0x8011D9B8, 5);
         index = index + 1;
         if (s32(index) < s32(self->part_count())) goto scale_next;

@@ -14,7 +14,7 @@ constexpr u16 spin = 384;
 Answer thrown_off_flight() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetDObject> self{s0};
-    constexpr Int across{v0}, z_step{a1}, y_step{a2};
+    constexpr Int across{v0}, z_step{a1}, y_step{a2}, scale{v1}, fall{v0};
     constexpr Var<u8> step{v1};
 
     ROUTINE(0x8011D104, 8) {
@@ -31,7 +31,8 @@ Answer thrown_off_flight() {
         BLOCK(0x8011D134, 6);
         self->mode() = 0;
         CALL(start(self, Entry::thrown_off, 0), 0x8011D14C, 5);
-        CALL(resident_turn_direction(u32(self->event()) << 4, self->heading(), 0), 0x8011D160, 2);
+        a0 = u32(self->event()) << 4;
+        CALL(resident_turn_direction(a0, self->heading(), 0), 0x8011D160, 2);
         if (v0 == 0) goto toward;
         BLOCK(0x8011D168, 3);
         CALL(resident_cos(self->heading()), 0x8011D174, 5);
@@ -59,13 +60,11 @@ Answer thrown_off_flight() {
     fly:
         BLOCK(0x8011D1D4, 25);
         {
-            // Each velocity component is read before the scale.
-            const s32 motion_x = self->motion_x();
-            const s32 x_step = mul(motion_x, self->speed());
-            const s32 vertical = self->vertical_speed();
-            y_step = mul(vertical, self->speed());
-            const s32 motion_z = self->motion_z();
-            z_step = mul(motion_z, self->speed());
+            const s32 along = self->motion_x();
+            scale = self->speed();
+            const s32 x_step = mul(along, scale);
+            y_step = mul(self->vertical_speed(), scale);
+            z_step = mul(self->motion_z(), scale);
             self->fine_x() = self->fine_x() + x_step;
         }
         {
@@ -89,8 +88,9 @@ Answer thrown_off_flight() {
 
     falling:
         BLOCK(0x8011D28C, 9);
-        self->vertical_speed() = s16(u16(self->vertical_speed()) + pull);
-        if (self->vertical_speed() <= fastest_fall) goto done;
+        fall = u16(self->vertical_speed()) + pull;
+        self->vertical_speed() = s16(fall);
+        if (s16(fall) <= fastest_fall) goto done;
         BLOCK(0x8011D2B0, 1);
         self->vertical_speed() = fastest_fall;
     done:

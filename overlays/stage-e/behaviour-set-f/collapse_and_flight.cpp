@@ -205,8 +205,11 @@ Answer flight_worker() {
         if (v0 != 0) goto land;
     count_down:
         BLOCK(0x801222AC, 7);
-        self->countdown() = u16(self->countdown() - 1);
-        if (self->countdown() != 0) goto finish;
+        {
+            const u16 left = u16(self->countdown() - 1);
+            self->countdown() = left;
+            if (left != 0) goto finish;
+        }
     land:
         BLOCK(0x801222C8, 4);
         CALL(play_sound(landing_sound, 0, 0), 0x801222D8, 2);

@@ -81,6 +81,7 @@ Answer behaviour() {
     constexpr Int one{s1};
     constexpr Var<u8> life{v1}, phase{v1};
     constexpr Ref<LinkedRecord> link{v1};
+    constexpr Var<u8> entry_index{v1};
     constexpr Ref<Actor> companion{v0};
     constexpr Ref<Part> glow{a0};
 
@@ -164,9 +165,10 @@ Answer behaviour() {
         goto follow;
     pick_entry:
         BLOCK(0x80122564, 4);
-        if (u32(self->state()) >= states) goto follow;
+        entry_index = self->state();
+        if (u32(entry_index) >= states) goto follow;
         BLOCK(0x80122574, 8);
-        JUMP(running_entries[self->state()], v0)
+        JUMP(running_entries[entry_index], v0)
         ALSO(0x80122594);
         ALSO(0x801225A4);
         ALSO(0x80122648);
@@ -202,8 +204,11 @@ Answer behaviour() {
         goto wait_glow;
     count_wait:
         BLOCK(0x801225FC, 5);
-        self->countdown() = u16(self->countdown() - 1);
-        if (self->countdown() != 0) goto wait_glow;
+        {
+            const u16 left = u16(self->countdown() - 1);
+            self->countdown() = left;
+            if (left != 0) goto wait_glow;
+        }
         BLOCK(0x80122610, 7);
         companion = self->companion();
         self->state() = looking_around;
@@ -249,9 +254,10 @@ Answer behaviour() {
     pushed:
         BLOCK(0x801226E8, 4);
         CALL(test_visibility(self), 0x801226F8, 3);
-        if (u32(self->state()) >= pushed_entry_count) goto pushed_tail;
+        entry_index = self->state();
+        if (u32(entry_index) >= pushed_entry_count) goto pushed_tail;
         BLOCK(0x80122704, 9);
-        JUMP(pushed_entries[self->state()], v0)
+        JUMP(pushed_entries[entry_index], v0)
         ALSO(0x80122728);
         ALSO(0x80122748);
         ALSO(0x80122960);

@@ -15,15 +15,17 @@ Answer extend_worker() {
     constexpr Ref<Patroller> self{s1};
     constexpr Int facing{s0}, turn_step_held{s0}, done{s0};
     constexpr Ref<LinkedRecord> link{v1};
+    constexpr Var<u8> step_index{v1};
     constexpr Int value{a0};
     constexpr Var<u8> sub_state_read{v0};
 
     ROUTINE(0x80121BAC, 9) {
         frame.open();
         self = a0;
-        if (u32(self->sub_state()) >= extend_step_count) goto finish;
+        step_index = self->sub_state();
+        if (u32(step_index) >= extend_step_count) goto finish;
         BLOCK(0x80121BD0, 8);
-        JUMP(extend_steps[self->sub_state()], v0)
+        JUMP(extend_steps[step_index], v0)
         ALSO(0x80121BF0);
         ALSO(0x80121C5C);
         ALSO(0x80121D14);
@@ -99,8 +101,11 @@ Answer extend_worker() {
         BLOCK(0x80121D48, 2);
         CALL(glow_step(self), 0x80121D50, 2);
         CALL(glow_step(self), 0x80121D58, 5);
-        self->countdown() = u16(self->countdown() - 1);
-        if (self->countdown() != 0) goto finish;
+        {
+            const u16 left = u16(self->countdown() - 1);
+            self->countdown() = left;
+            if (left != 0) goto finish;
+        }
         BLOCK(0x80121D6C, 5);
         sub_state_read = self->sub_state();
         self->glow_phase() = growing;
@@ -145,8 +150,11 @@ Answer extend_worker() {
         // Hold, then the glow shrinks.
         BLOCK(0x80121E3C, 2);
         CALL(glow_step(self), 0x80121E44, 5);
-        self->countdown() = u16(self->countdown() - 1);
-        if (self->countdown() != 0) goto finish;
+        {
+            const u16 left = u16(self->countdown() - 1);
+            self->countdown() = left;
+            if (left != 0) goto finish;
+        }
         BLOCK(0x80121E58, 8);
         {
             const u8 sub_state = self->sub_state();

@@ -20,13 +20,15 @@ Answer patrol_worker() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Patroller> self{s0};
     constexpr Int turn_step_held{s1};
+    constexpr Var<u8> step_index{v1};
 
     ROUTINE(0x801210A4, 9) {
         frame.open();
         self = a0;
-        if (u32(self->sub_state()) >= patrol_step_count) goto glow;
+        step_index = self->sub_state();
+        if (u32(step_index) >= patrol_step_count) goto glow;
         BLOCK(0x801210C8, 8);
-        JUMP(patrol_steps[self->sub_state()], v0)
+        JUMP(patrol_steps[step_index], v0)
         ALSO(0x801210E8);
         ALSO(0x80121154);
         ALSO(0x80121268);
@@ -74,8 +76,11 @@ Answer patrol_worker() {
         goto glow;
     no_edge:
         BLOCK(0x80121234, 7);
-        self->countdown() = u16(self->countdown() - 1);
-        if (self->countdown() != 0) goto glow;
+        {
+            const u16 left = u16(self->countdown() - 1);
+            self->countdown() = left;
+            if (left != 0) goto glow;
+        }
         BLOCK(0x80121250, 6);
         self->sub_state() = ending_step;
         goto glow;
@@ -120,8 +125,11 @@ Answer patrol_worker() {
         CALL(resident_80041AC0(self), 0x8012139C, 7);
         self->y() = u16(self->y()) + 8;
         CALL(land_on_ground(self, 0, 0), 0x801213B8, 5);
-        self->after_turn() = u16(self->after_turn() - 1);
-        if (self->after_turn() != 0) goto glow;
+        {
+            const u16 left = u16(self->after_turn() - 1);
+            self->after_turn() = left;
+            if (left != 0) goto glow;
+        }
         BLOCK(0x801213CC, 2);
         self->sub_state() = 1;
     glow:

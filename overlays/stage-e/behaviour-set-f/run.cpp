@@ -15,13 +15,15 @@ Answer run_worker() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Patroller> self{s1};
     constexpr Int facing{s0}, difference{s0}, turn_step_held{s0};
+    constexpr Var<u8> step_index{v1};
 
     ROUTINE(0x80121678, 9) {
         frame.open();
         self = a0;
-        if (u32(self->sub_state()) >= run_step_count) goto glow;
+        step_index = self->sub_state();
+        if (u32(step_index) >= run_step_count) goto glow;
         BLOCK(0x8012169C, 8);
-        JUMP(run_steps[self->sub_state()], v0)
+        JUMP(run_steps[step_index], v0)
         ALSO(0x801216BC);
         ALSO(0x80121764);
         ALSO(0x80121944);
@@ -173,8 +175,11 @@ Answer run_worker() {
         CALL(resident_80041AC0(self), 0x80121B4C, 7);
         self->y() = u16(self->y()) + 8;
         CALL(land_on_ground(self, 0, 0), 0x80121B68, 5);
-        self->after_turn() = u16(self->after_turn() - 1);
-        if (self->after_turn() != 0) goto glow;
+        {
+            const u16 left = u16(self->after_turn() - 1);
+            self->after_turn() = left;
+            if (left != 0) goto glow;
+        }
         BLOCK(0x80121B7C, 4);
         self->state() = looking_around;
         self->sub_state() = 0;

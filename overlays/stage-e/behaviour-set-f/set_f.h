@@ -89,9 +89,12 @@ inline bool main_actor_unnoticed() { return (main_actor->status() & unnoticed_bi
 
 /// The squared distance to ref_position, in a0, with the raw height difference left in `difference`.
 inline void ring_distance_squared(Ptr<Patroller> self, Int difference) {
-    const s32 dx = s16(u16(ref_position->x()) - u16(self->x()));
-    const s32 dz = s16(u16(ref_position->z()) - u16(self->z()));
-    difference = s32(u16(ref_position->y())) - s32(u16(self->y()));
+    const u16 reference_x = ref_position->x();
+    const s32 dx = s16(reference_x - u16(self->x()));
+    const u16 reference_z = ref_position->z();
+    const s32 dz = s16(reference_z - u16(self->z()));
+    const u16 reference_y = ref_position->y();
+    difference = s32(reference_y) - s32(u16(self->y()));
     const s32 dy = s16(difference);
     a1 = mul(dx, dx);
     a0 = mul(dz, dz);
@@ -117,8 +120,10 @@ inline void pick_ring() { v1 = u32(a0) <= inner_ring ? inner_ring_reached : oute
 
 /// The arguments of the atan2 that gives the heading from the object toward the main actor.
 inline void aim_at_main_actor(Ptr<Patroller> self) {
-    const s32 dz = s16(u16(main_actor->z()) - u16(self->z()));
-    a1 = s16(u16(main_actor->x()) - u16(self->x()));
+    const u16 main_z = main_actor->z();
+    const s32 dz = s16(main_z - u16(self->z()));
+    const u16 main_x = main_actor->x();
+    a1 = s16(main_x - u16(self->x()));
     a0 = -dz;
 }
 

@@ -174,8 +174,11 @@ Answer wait_entry() {
         goto glow;
     count:
         BLOCK(0x80123020, 5);
-        self->countdown() = u16(self->countdown() - 1);
-        if (self->countdown() != 0) goto glow;
+        {
+            const u16 left = u16(self->countdown() - 1);
+            self->countdown() = left;
+            if (left != 0) goto glow;
+        }
         BLOCK(0x80123034, 7);
         companion = self->companion();
         self->state() = looking_around;

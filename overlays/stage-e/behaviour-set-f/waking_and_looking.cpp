@@ -128,13 +128,15 @@ Answer choose_next_worker() {
 Answer look_around_worker() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Patroller> self{s0};
+    constexpr Var<u8> step_index{v1};
 
     ROUTINE(0x80120F00, 7) {
         frame.open();
         self = a0;
-        if (u32(self->sub_state()) >= look_step_count) goto glow;
+        step_index = self->sub_state();
+        if (u32(step_index) >= look_step_count) goto glow;
         BLOCK(0x80120F1C, 9);
-        JUMP(look_steps[self->sub_state()], v0)
+        JUMP(look_steps[step_index], v0)
         ALSO(0x80120F40);
         ALSO(0x80120FBC);
         ALSO(0x80120FEC);
@@ -164,8 +166,11 @@ Answer look_around_worker() {
         self->heading() = v0;
         if (s16(v0) != self->third_look()) goto glow;
         BLOCK(0x80121048, 6);
-        self->countdown() = u16(self->countdown() - 1);
-        if (self->countdown() == 0) goto next_step;
+        {
+            const u16 left = u16(self->countdown() - 1);
+            self->countdown() = left;
+            if (left == 0) goto next_step;
+        }
         BLOCK(0x80121060, 3);
         self->sub_state() = 1;
         goto glow;

@@ -86,6 +86,7 @@ Answer play_cycle_with_effects() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr Ref<FacingObject> self{s0};
     constexpr Int one{s1};
+    constexpr Ref<TriggerEffect> ended{v1};
     constexpr LocalRecord<Position> spot{16};
 
     ROUTINE(0x8011B6B0, 9) {
@@ -125,9 +126,10 @@ Answer play_cycle_with_effects() {
             CALL(play_sound(cycle_sound, 0, 0), 0x8011B7D0, 2);
             CALL(stage_objects::finish_task(opening_event), 0x8011B7D8, 2);
             CALL(stage_objects::announce_task(closing_event), 0x8011B7E0, 4);
-            if (self->effect()) {
+            ended = self->effect();
+            if (ended) {
                 BLOCK(0x8011B7F0, 2);
-                self->effect()->main_state() = Life::released;
+                ended->main_state() = Life::released;
                 self->effect() = 0;
             }
             JOIN(0x8011B7F8, 2);

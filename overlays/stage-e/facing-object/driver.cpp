@@ -19,8 +19,9 @@ constexpr s16 tilted_back = -1024;
 
 constexpr Ref<FacingObject> self{s0};
 constexpr Ref<SlotMarker> marker{v0};
+constexpr Ref<SlotMarker> held_marker{v1};
 constexpr Ref<Actor> companion{v0};
-constexpr Int life{v1}, sub{v1}, wait_step{v1}, top{v0};
+constexpr Int life{v1}, sub{v1}, wait_step{v1}, top{v0}, flag{v1}, kept_top{v0};
 
 Answer behave() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -41,10 +42,11 @@ Answer behave() {
             BLOCK(0x8011B994, 5);
             self->reach() = object_reach;
             self->width() = object_width;
-            if (self->variant_flag() == 0) goto set_up_by_slot;
+            flag = self->variant_flag();
+            if (flag == 0) goto set_up_by_slot;
             BLOCK(0x8011B9A8, 2);
             top = respawned_top;
-            if (self->variant_flag() == 1) goto set_up_top;
+            if (flag == 1) goto set_up_top;
             BLOCK(0x8011B9B0, 2);
             goto set_up_kept;
         set_up_by_slot:
@@ -59,8 +61,10 @@ Answer behave() {
         set_up_kept:
             JOIN(0x8011B9D4, 3);
             JOIN(0x8011B9E0, 8);
-            self->height() = self->top();
-            CALL(stage_objects::place_on_ground(self, s16(self->top()) - s16(self->top()), 1, 0), 0x8011BA00, 8);
+            // The game forms the first argument as the signed top less itself, from the value it copies.
+            kept_top = self->top();
+            self->height() = kept_top;
+            CALL(stage_objects::place_on_ground(self, s16(kept_top) - s16(kept_top), 1, 0), 0x8011BA00, 8);
             self->effect() = 0;
             self->marker() = 0;
             self->second_companion() = 0;
@@ -80,9 +84,10 @@ Answer behave() {
             if (((slot_mask_byte >> (self->slot() & 31)) & 1) == 0) goto not_recorded;
             BLOCK(0x8011BA90, 2);
             CALL(spawn_size_cycle_actor(0, self->slot()), 0x8011BA98, 4);
-            if (self->marker()) {
+            held_marker = self->marker();
+            if (held_marker) {
                 BLOCK(0x8011BAA8, 1);
-                self->marker()->slot_object() = v0;
+                held_marker->slot_object() = v0;
             }
             JOIN(0x8011BAAC, 1);
         finish_at_once:
@@ -134,9 +139,10 @@ Answer behave() {
         }
         WHEN(in_phase) {
             BLOCK(0x8011BCAC, 5);
-            if (u8(self->state()) >= phase_count) goto phase_extent;
+            sub = self->state();
+            if (u8(sub) >= phase_count) goto phase_extent;
             BLOCK(0x8011BCC0, 7);
-            JUMP(phase_table[u32(self->state())])
+            JUMP(phase_table[u32(sub)])
             CASE(0x8011BCDC, 2) {
                 CALL(play_plain_cycle(self), 0x8011BCE4, 2);
                 goto phase_extent;
@@ -169,10 +175,11 @@ Answer behave() {
             END_JUMP
         phase_extent:
             BLOCK(0x8011BD60, 4);
-            if (self->variant_flag() == 0) goto top_by_slot;
+            flag = self->variant_flag();
+            if (flag == 0) goto top_by_slot;
             BLOCK(0x8011BD70, 2);
             top = respawned_top;
-            if (self->variant_flag() == 1) goto store_top;
+            if (flag == 1) goto store_top;
             BLOCK(0x8011BD78, 2);
             goto close_frame;
         }
@@ -235,10 +242,11 @@ Answer behave() {
         }
     active_extent:
         BLOCK(0x8011BC84, 4);
-        if (self->variant_flag() == 0) goto top_by_slot;
+        flag = self->variant_flag();
+        if (flag == 0) goto top_by_slot;
         BLOCK(0x8011BC94, 4);
         top = respawned_top;
-        if (self->variant_flag() == 1) goto store_top;
+        if (flag == 1) goto store_top;
         BLOCK(0x8011BCA4, 2);
         goto close_frame;
 

@@ -45,25 +45,32 @@ Answer record_slot() {
 /// The hand-over phase, a step a call through its table.
 Answer hand_over() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Var<u8> step_index{v1};
+    constexpr Ref<SlotMarker> marker{v1};
+    constexpr Ref<Actor> companion{v0};
 
     ROUTINE(0x8011B3EC, 11) {
         frame.open();
         self = a0;
-        if (u8(self->sub_state()) >= hand_over_steps_count) goto test;
+        step_index = self->sub_state();
+        if (step_index >= hand_over_steps_count) goto test;
         BLOCK(0x8011B418, 7);
-        JUMP(hand_over_steps[u32(self->sub_state())])
+        JUMP(hand_over_steps[u32(step_index)])
         CASE(0x8011B434, 4) {
             CALL(set_part_model(self->sub_record(), model_bank, closing_model), 0x8011B444, 6);
-            if (self->marker()) self->marker()->hand_over() = 1;
+            marker = self->marker();
+            if (marker) marker->hand_over() = 1;
             CALL(spawn_size_cycle_actor(0, self->slot()), 0x8011B45C, 6);
-            if (self->marker()) self->marker()->slot_object() = v0;
+            marker = self->marker();
+            if (marker) marker->slot_object() = v0;
             CALL(play_sound(first_hand_over_sound, 0, 0), 0x8011B474, 4);
             CALL(play_sound(second_hand_over_sound, 0, 0), 0x8011B484, 4);
             if (self->slot() != companion_slot) goto advance;
             BLOCK(0x8011B494, 4);
-            if (!self->second_companion()) goto advance;
+            companion = self->second_companion();
+            if (!companion) goto advance;
             BLOCK(0x8011B4A4, 10);
-            ++self->second_companion()->state();
+            ++companion->state();
             finished_entry_bits = finished_entry_bits | companion_released;
         advance:
             JOIN(0x8011B4CC, 5);

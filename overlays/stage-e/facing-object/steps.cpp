@@ -78,7 +78,12 @@ Answer watch_side() {
         frame.open();
         self = a0;
         v1 = main_actor;
-        CALL(direction_to_main_actor(self), 0x8011C130, 5);
+        {
+            const s32 main_z = main_actor->z(), own_z = self->z(), main_x = main_actor->x();
+            a0 = -s32(s16(main_z - own_z));
+            a1 = s16(main_x - self->x());
+        }
+        CALL(resident_atan2(a0, a1), 0x8011C130, 5);
         CALL(resident_turn_direction(s16(v0), self->reference_angle(), 0), 0x8011C144, 5);
         self->watched_side() = u8(v0);
         return frame.ret();

@@ -25,6 +25,7 @@ Answer follow_trigger() {
     constexpr Ref<FacingObject> self{s0};
     constexpr Var<u8> step{v1};
     constexpr Ref<TriggerEffect> effect{v0};
+    constexpr Ref<TriggerEffect> ended{v1};
 
     ROUTINE(0x8011B100, 5) {
         frame.open();
@@ -69,9 +70,10 @@ Answer follow_trigger() {
         BLOCK(0x8011B22C, 4);
         if (self->triggered() != 0) goto leave;
         BLOCK(0x8011B23C, 4);
-        if (self->effect()) {
+        ended = self->effect();
+        if (ended) {
             BLOCK(0x8011B24C, 2);
-            self->effect()->main_state() = Life::released;
+            ended->main_state() = Life::released;
             self->effect() = 0;
         }
         JOIN(0x8011B254, 1);

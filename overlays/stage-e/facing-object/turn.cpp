@@ -94,10 +94,15 @@ Answer face_main_actor() {
         goto band;
     watch:
         BLOCK(0x8011B020, 14);
-        CALL(direction_to_main_actor(self), 0x8011B058, 5);
+        {
+            const s32 main_z = main_actor->z(), own_z = self->z(), main_x = main_actor->x();
+            a0 = -s32(s16(main_z - own_z));
+            a1 = s16(main_x - self->x());
+        }
+        CALL(resident_atan2(a0, a1), 0x8011B058, 5);
         CALL(resident_turn_direction(s16(v0), self->reference_angle(), 0), 0x8011B06C, 5);
         self->watched_side() = u8(v0);
-        if (self->watched_side() == self->side()) goto band;
+        if (u8(v0) == self->side()) goto band;
         BLOCK(0x8011B080, 9);
         ++self->turning();
         self->turn_target() = (u16(self->heading()) + half_turn) & 4095;
@@ -111,8 +116,10 @@ Answer face_main_actor() {
         goto band;
     turn_round:
         BLOCK(0x8011B0BC, 8);
-        self->heading() = (u16(self->heading()) + u16(self->turn_rate())) & 4095;
-        if (s16(self->heading()) != self->turn_target()) goto band;
+        v0 = u16(self->heading());
+        v0 = (v0 + u16(self->turn_rate())) & 4095;
+        self->heading() = u16(v0);
+        if (s16(v0) != self->turn_target()) goto band;
         BLOCK(0x8011B0DC, 3);
         self->turning() = watching;
         self->side() = self->watched_side();

@@ -73,7 +73,10 @@ Answer rise_and_fall() {
         JOIN(0x8011FFB8, 2);
         if (s1 == 0) goto leave_with_zero;
         BLOCK(0x8011FFC0, 12);
-        thrown->fine_y() = thrown->fine_y() + (s32(self->vertical_speed()) << 8);
+        {
+            const s32 rise = s32(self->vertical_speed()) << 8;
+            thrown->fine_y() = thrown->fine_y() + rise;
+        }
         thrown->pitch() = thrown->pitch() + spin_step;
         if ((run_pass_count & 1) == 0) goto at_0x80120070;
         BLOCK(0x8011FFF0, 4);

@@ -13,8 +13,9 @@ Answer faces_away_from_reference() {
     ROUTINE(0x80119B80, 10) {
         frame.open();
         heading = a1;
-        a1 = ref_position->x();  // read before z
-        CALL(heading_to_point(self->position().address, a1, ref_position->z()), 0x80119BA8, 9);
+        a1 = ref_position->x();
+        a2 = ref_position->z();
+        CALL(heading_to_point(self->position().address, a1, a2), 0x80119BA8, 9);
         return frame.ret(faces_away(heading, toward));
     }
 }
@@ -29,9 +30,10 @@ Answer keep_target_facing() {
     ROUTINE(0x80119BCC, 12) {
         frame.open();
         steering = self.get().address + windowed_steering_offset;
+        a1 = ref_position->x();
+        a2 = ref_position->z();
         heading = steering->target_heading();
-        a1 = ref_position->x();  // read before z
-        CALL(heading_to_point(self->position().address, a1, ref_position->z()), 0x80119BFC, 7);
+        CALL(heading_to_point(self->position().address, a1, a2), 0x80119BFC, 7);
         away = faces_away(heading, toward);
         flags = steering->direction_bits();
         if (away == 0) goto clear;
@@ -57,9 +59,10 @@ Answer direction_bit_disagrees() {
     ROUTINE(0x80119C4C, 12) {
         frame.open();
         steering = self.get().address + windowed_steering_offset;
+        a1 = ref_position->x();
+        a2 = ref_position->z();
         heading = steering->target_heading();
-        a1 = ref_position->x();  // read before z
-        CALL(heading_to_point(self->position().address, a1, ref_position->z()), 0x80119C7C, 9);
+        CALL(heading_to_point(self->position().address, a1, a2), 0x80119C7C, 9);
         facing = !faces_away(heading, toward);
         away = facing ^ 1;
         reversed = steering->direction_bits() & direction_bit;

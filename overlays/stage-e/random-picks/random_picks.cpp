@@ -41,7 +41,11 @@ Answer pick_by_distance() {
         frame.open();
         v0 = a1 = scratchpad;
         a2 = self->x();
-        CALL(distance_to_reference(a2, self), 0x80119E90, 6);
+        v0 = ref_position->x();
+        v1 = self->z();
+        a1 = ref_position->z();
+        a0 = a2 - v0;
+        CALL(vector_length_2d(a0, v1 - a1), 0x80119E90, 6);
         status = main_actor->status();
         distance = v0;
         status = status & MainStatus::unnoticed;

@@ -45,7 +45,8 @@ Answer aim_and_emit_sequence() {
         self->aim_heading() = u16(self->target_heading_signed()) + quarter_turn;
         self->step_countdown() = turning_frames;
         self->step() = self->step() + 1;
-        CALL(resident_sin(self->aim_heading() - self->heading()), 0x80117C58, 9);
+        a0 = self->aim_heading();
+        CALL(resident_sin(a0 - self->heading()), 0x80117C58, 9);
         self->heading() = u16(self->heading()) + (sine >> 7);
         was_left = self->step_countdown();
         self->step_countdown() = was_left - 1;
@@ -59,7 +60,8 @@ Answer aim_and_emit_sequence() {
 
         // Settle the heading on the aim, a unit a frame.
         BLOCK(0x80117CD0, 4);
-        CALL(resident_sin(self->aim_heading() - self->heading()), 0x80117CE0, 2);
+        a0 = self->aim_heading();
+        CALL(resident_sin(a0 - self->heading()), 0x80117CE0, 2);
         if (sine >= 0) goto not_below;
         BLOCK(0x80117CE8, 3);
         heading = u16(self->heading()) - 1;

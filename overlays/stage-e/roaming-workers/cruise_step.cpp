@@ -91,8 +91,11 @@ Answer cruise_step() {
         if (s16(left) > 0) goto finish;
         BLOCK(0x801174E8, 9);
         a2 = self->x();
-        a0 = a2 - ref_position->x();  // the x difference before the z one
-        CALL(vector_length_2d(a0, self->z() - ref_position->z()), 0x8011750C, 6);
+        v0 = ref_position->x();
+        v1 = self->z();
+        a1 = ref_position->z();
+        a0 = a2 - v0;
+        CALL(vector_length_2d(a0, v1 - a1), 0x8011750C, 6);
         distance = v0;
         status = main_actor->status() & MainStatus::unnoticed;
         {

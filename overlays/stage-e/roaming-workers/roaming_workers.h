@@ -18,7 +18,8 @@ inline s32 sixteenth(s32 gap) { return (gap < 0 ? gap + 15 : gap) >> 4; }
 
 /// The aim of the steering step: the target heading, or half a turn from it.
 inline s32 steering_difference(Ptr<WindowedActor> self, bool turned) {
-    return self->target_heading_signed() - self->heading() + (turned ? half_turn : 0);
+    const s32 target = self->target_heading_signed();
+    return target - self->heading() + (turned ? half_turn : 0);
 }
 
 /// Starts a sequence unless it is the actor's current one. The test runs in the caller's block, then the set-up's

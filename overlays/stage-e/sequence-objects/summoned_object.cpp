@@ -31,6 +31,7 @@ Answer face_requester() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> requester{v1};  // read once for both differences
     constexpr Int run{s1};
+    constexpr Ref<Actor> requester{v1};
 
     ROUTINE(0x8011A168, 9) {
         frame.open();
@@ -58,7 +59,12 @@ Answer face_requester() {
     face:
         BLOCK(0x8011A1CC, 8);
         requester = self->requester();
-        CALL(measure_heading_between(requester, self), 0x8011A1EC, 7);
+        {
+            const s32 own_z = self->z(), requester_z = requester->z(), requester_x = requester->x();
+            a0 = own_z - requester_z;
+            a1 = requester_x - self->x();
+        }
+        CALL(resident_atan2(a0, a1), 0x8011A1EC, 7);
         self->heading() = v0 & 4095;
         v0 = 1;
         if (scene_signal != 1) goto show_marked;

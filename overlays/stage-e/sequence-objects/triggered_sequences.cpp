@@ -26,6 +26,7 @@ void mark_first_started(Ptr<Actor> object) {
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int life{s1}, play{s2};
+    constexpr Var<u8> sequence_step{v1};
 
     ROUTINE(0x8011AB80, 10) {
         frame.open();
@@ -93,9 +94,10 @@ Answer behave() {
         CALL(resident_80041098(self), 0x8011AD04, 4);
         if (self->script_status() != ScriptStatus::finished) goto motion;
         BLOCK(0x8011AD14, 4);
-        if (self->sub_state() == first_sequence) goto second;
+        sequence_step = self->sub_state();
+        if (sequence_step == first_sequence) goto second;
         BLOCK(0x8011AD24, 2);
-        if (self->sub_state() == second_sequence) goto back_to_waiting;
+        if (sequence_step == second_sequence) goto back_to_waiting;
         BLOCK(0x8011AD2C, 2);
         goto motion;
     second:
@@ -127,6 +129,7 @@ Answer behave() {
 Answer run_alone() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int play{s1};
+    constexpr Var<u8> sequence_step{v1};
 
     ROUTINE(0x8011ADA0, 9) {
         frame.open();
@@ -153,9 +156,10 @@ Answer run_alone() {
         CALL(resident_80041098(self), 0x8011AE2C, 4);
         if (self->script_status() != ScriptStatus::finished) goto motion;
         BLOCK(0x8011AE3C, 4);
-        if (self->sub_state() == first_sequence) goto second;
+        sequence_step = self->sub_state();
+        if (sequence_step == first_sequence) goto second;
         BLOCK(0x8011AE4C, 2);
-        if (self->sub_state() == second_sequence) goto back_to_waiting;
+        if (sequence_step == second_sequence) goto back_to_waiting;
         BLOCK(0x8011AE54, 2);
         goto motion;
     second:

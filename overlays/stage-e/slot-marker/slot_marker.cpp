@@ -66,8 +66,9 @@ Answer behave() {
     wait:
         BLOCK(0x8011BF74, 8);
         CALL(test_visibility_from(self, ref_position->y()), 0x8011BF94, 8);
+        v0 = slot_mask_byte;
         n = self->slot();
-        v0 = (s32(slot_mask_byte) >> (n & 31)) & 1;
+        v0 = (s32(v0) >> (n & 31)) & 1;
         {
             const bool recorded = v0 != 0;
             v0 = progress_page;
@@ -75,8 +76,9 @@ Answer behave() {
         }
         BLOCK(0x8011BFB4, 6);
         s2 = progress_flags;
-        bit = u32(state) << (self->slot() & 31);
-        if (slot_done_word & bit) goto leave;
+        v0 = slot_done_word;
+        bit = u32(state) << (n & 31);
+        if (v0 & bit) goto leave;
         BLOCK(0x8011BFCC, 2);
         CALL(scan_chain_for_meeting(self), 0x8011BFD4, 2);
         a2 = 0;
@@ -87,9 +89,15 @@ Answer behave() {
         if (!object) goto leave;
         BLOCK(0x8011BFF8, 17);
         object->x() = self->x();
-        object->y() = u16(self->y()) - u16(self->top());
+        {
+            const u16 y = self->y();
+            object->y() = y - u16(self->top());
+        }
         object->z() = self->z();
-        slot_done_word = slot_done_word | (u32(state) << (self->slot() & 31));
+        v0 = self->slot();
+        v1 = slot_done_word;
+        v0 = u32(state) << (v0 & 31);
+        slot_done_word = v1 | v0;
         goto leave;
     hand_over:
         BLOCK(0x8011C03C, 2);
@@ -146,8 +154,9 @@ Answer hand_over() {
         object->state() = respawned;
         object->z() = self->z();
         {
+            const s32 slot = self->slot();
             const u8 mask = slot_mask_byte, count = slot_count_byte;
-            const u32 cleared = ~(u32(sub) << (self->slot() & 31));
+            const u32 cleared = ~(u32(sub) << (slot & 31));
             slot_mask_byte = mask & cleared;
             slot_count_byte = count - 1;
         }
@@ -155,7 +164,7 @@ Answer hand_over() {
         self->main_state() = ending;
         if (!object) goto leave;
         BLOCK(0x8011BEA0, 7);
-        self->slot_object()->main_state() = object_phase;
+        object->main_state() = object_phase;
         self->slot_object()->state() = object_phase_state;
         self->slot_object()->sub_state() = 0;
     leave:

@@ -74,8 +74,11 @@ Answer triggered_variant() {
         goto tail;
     count:
         BLOCK(0x80123128, 6);
-        self->countdown() = u16(self->countdown() - 1);
-        if (self->countdown() >= 0) goto tail;
+        {
+            const s16 left = s16(self->countdown() - 1);
+            self->countdown() = left;
+            if (left >= 0) goto tail;
+        }
         BLOCK(0x80123140, 4);
         CALL(set_actor_motion(self, 18, 4), 0x80123150, 5);
         self->countdown() = 0;

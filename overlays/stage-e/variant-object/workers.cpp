@@ -73,7 +73,7 @@ Answer open_up() {
 
 Answer answer() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int one{s1}, step{v1};
+    constexpr Int one{s1}, step{v1}, old_form{v0};
 
     ROUTINE(0x8011E6D0, 10) {
         frame.open();
@@ -92,11 +92,12 @@ Answer answer() {
 
     close:
         BLOCK(0x8011E720, 3);
-        if (self->form() != 0) goto back_to_waiting;
+        old_form = self->form();
+        if (old_form != 0) goto back_to_waiting;
         BLOCK(0x8011E72C, 5);
         if (fourth_form_task != task_done) goto reply;
         BLOCK(0x8011E740, 3);
-        self->form() = self->form() + 1;
+        self->form() = u8(old_form + 1);
         goto back_to_waiting;
     reply:
         BLOCK(0x8011E74C, 5);

@@ -16,6 +16,7 @@ Answer hover() {
     constexpr Int done{s2}, frames_or_height{s3}, id{a3};
     constexpr Int block{v0}, entry{v1};
     constexpr Var<u8> step{v0};
+    constexpr Var<u16> phase{v0};
 
     ROUTINE(0x80118F90, 14) {
         frame.open();
@@ -74,9 +75,10 @@ Answer hover() {
     run:
         JOIN(0x80119084, 2);
         CALL(resident_rand(), 0x8011908C, 8);
-        self->bob_phase() = self->bob_phase() + (s32(v0) >> 9);
+        phase = self->bob_phase() + (s32(v0) >> 9);
+        self->bob_phase() = phase;
         frames_or_height = self->y();
-        CALL(resident_cos(s16(self->bob_phase())), 0x801190AC, 13);
+        CALL(resident_cos(s16(phase)), 0x801190AC, 13);
         {
             const s32 now = self->y();
             self->y() = now + ((s32(frames_or_height) + (s32(v0) >> 6) - now) >> 5);

@@ -26,6 +26,7 @@ Answer anchored_frame() {
     constexpr Int lower{s5}, upper{s4}, in_region{s3}, new_state{v0};
     constexpr Var<u8> state{v1}, sub{v1}, variant{v1};
     constexpr Var<s16> height{v0};
+    constexpr Var<u16> count{v0}, phase{v0};
 
     ROUTINE(0x80119320, 14) {
         frame.open();
@@ -233,8 +234,9 @@ Answer anchored_frame() {
         JOIN(0x8011969C, 2);
         if (!in_region) goto not_counted;
         BLOCK(0x801196A4, 9);
-        self->sub_counter() = self->sub_counter() + 1;
-        if (s16(self->sub_counter()) <= trigger_frames) goto circle;
+        count = self->sub_counter() + 1;
+        self->sub_counter() = count;
+        if (s16(count) <= trigger_frames) goto circle;
         BLOCK(0x801196C8, 2);
         CALL(resident_rand(), 0x801196D0, 4);
         if (keep_state_above < s32(v0)) goto counted;
@@ -249,8 +251,9 @@ Answer anchored_frame() {
         CALL(resident_cos(s16(self->bob_phase())), 0x801196F8, 5);
         self->y() = u16(self->y()) + (s32(v0) >> 9);
         CALL(resident_rand(), 0x8011970C, 7);
-        self->bob_phase() = u16(self->bob_phase()) + (s32(v0) >> 11);
-        CALL(resident_cos(s16(self->bob_phase())), 0x80119728, 7);
+        phase = u16(self->bob_phase()) + (s32(v0) >> 11);
+        self->bob_phase() = phase;
+        CALL(resident_cos(s16(phase)), 0x80119728, 7);
         self->x() = self->anchor_x() + (s32(v0) >> 8);
         CALL(resident_sin(s16(self->bob_phase())), 0x80119744, 13);
         self->z() = self->anchor_z() + (s32(v0) >> 8);

@@ -82,11 +82,13 @@ Answer climb_step() {
         JOIN(0x80117B64, 6);
         if (!(self->direction_bits() & direction_bit)) goto along;
         BLOCK(0x80117B7C, 4);
-        angle = self->target_heading_signed() - (self->heading() - half_turn);
+        angle = self->target_heading_signed();
+        angle = angle - (self->heading() - half_turn);
         goto turn;
     along:
         BLOCK(0x80117B8C, 3);
-        angle = self->target_heading_signed() - self->heading();
+        angle = self->target_heading_signed();
+        angle = angle - self->heading();
     turn:
         JOIN(0x80117B98, 2);
         CALL(resident_sin(angle), 0x80117BA0, 11);

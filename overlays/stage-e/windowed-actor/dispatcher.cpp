@@ -20,7 +20,7 @@ Answer run_windowed_actor() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<WindowedActor> self{s0};
     constexpr Int one_or_visible{s1};
-    constexpr Var<u8> life{v1}, left{v0}, flags{v1};
+    constexpr Var<u8> life{v1}, left{v0}, flags{v1}, variant{v1};
     constexpr Var<u16> swayed_heading{v0};
 
     ROUTINE(0x80119778, 10) {
@@ -103,10 +103,11 @@ Answer run_windowed_actor() {
         if (v0) goto clear_marks;
         BLOCK(0x80119900, 2);
         CALL(test_visibility(self), 0x80119908, 5);
+        variant = self->variant();
         one_or_visible = v0;
-        if (self->variant() >= variant_count) goto roaming;
+        if (variant >= variant_count) goto roaming;
         BLOCK(0x8011991C, 2);
-        if (self->variant() < first_anchored) goto roaming;
+        if (variant < first_anchored) goto roaming;
         BLOCK(0x80119924, 2);
         CALL(anchored_step(self), 0x8011992C, 2);
         goto animate;

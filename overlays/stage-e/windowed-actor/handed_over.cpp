@@ -33,9 +33,10 @@ Answer run_handed_over() {
         frame.open();
         self = a0;
         s1 = self + 0x60;
-        if (self->state() >= handed_over_states) goto tail;
+        sub = self->state();
+        if (sub >= handed_over_states) goto tail;
         BLOCK(0x801169C0, 8);
-        JUMP_OUT(handed_over_cases[u32(self->state())])
+        JUMP_OUT(handed_over_cases[u32(sub)])
         CASE(0x801169E0, 7) {
             // Settling back: the first frame of states 4 and 5 shades the actor.
             if ((self->state_word() & state_and_sub_state) != first_settle_start) goto second_shade;
@@ -303,7 +304,8 @@ Answer run_handed_over() {
             CALL(start_animation(self, windowed_sequence_set, fall_sequence, self->linked()), 0x8011704C);
         fall_sequence_started:
             BLOCK(0x8011704C, 5);
-            CALL(resident_turn_direction(self->event() << 4, self->target_heading_signed(), 0), 0x80117060, 2);
+            a0 = self->event() << 4;
+            CALL(resident_turn_direction(a0, self->target_heading_signed(), 0), 0x80117060, 2);
             if (v0) goto fall_along;
             BLOCK(0x80117068, 3);
             self->direction_bits() = self->direction_bits() | direction_bit;

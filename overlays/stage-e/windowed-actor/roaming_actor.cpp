@@ -63,11 +63,13 @@ Answer steer(Ref<WindowedActor> self, Int angle, int after) {
     SECTION(0x00) {
         if (!(self->direction_bits() & direction_bit)) goto along;
         BLOCK(0x00, 4);
-        angle = self->target_heading_signed() - (self->heading() - half_turn);
+        angle = self->target_heading_signed();
+        angle = angle - (self->heading() - half_turn);
         goto turn;
     along:
         BLOCK(0x10, 3);
-        angle = self->target_heading_signed() - self->heading();
+        angle = self->target_heading_signed();
+        angle = angle - self->heading();
     turn:
         JOIN(0x1C, 2);
         CALL(resident_sin(angle), 0x24, after);
@@ -90,6 +92,7 @@ Answer roam() {
     constexpr Frame frame{48, 32, s1, ra, s0};
     constexpr Ref<WindowedActor> self{s1};
     constexpr Int turn{v1}, level{v0}, gap{v0}, sub{v1};
+    constexpr Int rule_variant{v1}, ramp_x{v1};
     constexpr Var<u8> state{v1};
     constexpr LocalRecord<ShortVector> position{0x10}, vector{0x18};
 
@@ -310,22 +313,25 @@ Answer roam() {
             goto clear_sub_state;
         height_steps_test:
             BLOCK(0x80118650, 5);
-            if (self->sub_state() >= 5) goto height_tail;
+            sub = self->sub_state();
+            if (u32(sub) >= 5) goto height_tail;
             BLOCK(0x80118664, 7);
-            JUMP(height_steps[u32(self->sub_state())])
+            JUMP(height_steps[u32(sub)])
             CASE(0x80118680, 8) {
                 self->step() = 0;
                 ++self->sub_state();
-                if (self->variant() >= height_rule_count) goto raised_own;
+                rule_variant = self->variant();
+                if (u32(rule_variant) >= height_rule_count) goto raised_own;
                 BLOCK(0x801186A0, 8);
-                JUMP_OUT(raised_rules[u32(self->variant())])
+                JUMP_OUT(raised_rules[u32(rule_variant)])
                 CASE(0x801186C0, 5) {
                     level = ramp_start_height;
-                    if (self->x() < ramp_low_x) goto raised;
+                    ramp_x = self->x();
+                    if (ramp_x < ramp_low_x) goto raised;
                     BLOCK(0x801186D4, 3);
-                    if (self->x() >= ramp_high_x) goto raised_top;
+                    if (ramp_x >= ramp_high_x) goto raised_top;
                     BLOCK(0x801186E0, 12);
-                    level = ramp_height(self->x());
+                    level = ramp_height(ramp_x);
                     goto raised;
                 raised_top:
                     BLOCK(0x80118710, 2);
@@ -365,16 +371,18 @@ Answer roam() {
                 CALL(start_sequence(self, 4, 4), 0x801187C0);
             lowered_rule:
                 BLOCK(0x801187C0, 5);
-                if (self->variant() >= height_rule_count) goto lowered_own;
+                rule_variant = self->variant();
+                if (u32(rule_variant) >= height_rule_count) goto lowered_own;
                 BLOCK(0x801187D4, 8);
-                JUMP_OUT(lowered_rules[u32(self->variant())])
+                JUMP_OUT(lowered_rules[u32(rule_variant)])
                 CASE(0x801187F4, 5) {
                     level = ramp_start_height;
-                    if (self->x() < ramp_low_x) goto lowered;
+                    ramp_x = self->x();
+                    if (ramp_x < ramp_low_x) goto lowered;
                     BLOCK(0x80118808, 3);
-                    if (self->x() >= ramp_high_x) goto lowered_top;
+                    if (ramp_x >= ramp_high_x) goto lowered_top;
                     BLOCK(0x80118814, 12);
-                    level = ramp_height(self->x());
+                    level = ramp_height(ramp_x);
                     goto lowered;
                 lowered_top:
                     BLOCK(0x80118844, 2);
@@ -455,16 +463,18 @@ Answer roam() {
                 CALL(start_sequence(self, 2, 4), 0x801189CC);
             final_rule:
                 BLOCK(0x801189CC, 5);
-                if (self->variant() >= height_rule_count) goto final_own;
+                rule_variant = self->variant();
+                if (u32(rule_variant) >= height_rule_count) goto final_own;
                 BLOCK(0x801189E0, 8);
-                JUMP_OUT(final_rules[u32(self->variant())])
+                JUMP_OUT(final_rules[u32(rule_variant)])
                 CASE(0x80118A00, 5) {
                     level = ramp_start_height;
-                    if (self->x() < ramp_low_x) goto final_target;
+                    ramp_x = self->x();
+                    if (ramp_x < ramp_low_x) goto final_target;
                     BLOCK(0x80118A14, 3);
-                    if (self->x() >= ramp_high_x) goto final_top;
+                    if (ramp_x >= ramp_high_x) goto final_top;
                     BLOCK(0x80118A20, 12);
-                    level = ramp_height(self->x());
+                    level = ramp_height(ramp_x);
                     goto final_target;
                 final_top:
                     BLOCK(0x80118A50, 2);
@@ -529,9 +539,10 @@ Answer roam() {
             goto clear_sub_state;
         approach_steps_test:
             BLOCK(0x80118B80, 5);
-            if (self->sub_state() >= 5) goto approach_tail;
+            sub = self->sub_state();
+            if (u32(sub) >= 5) goto approach_tail;
             BLOCK(0x80118B94, 7);
-            JUMP(approach_steps[u32(self->sub_state())])
+            JUMP(approach_steps[u32(sub)])
             CASE(0x80118BB0, 8) {
                 self->step() = 0;
                 ++self->sub_state();

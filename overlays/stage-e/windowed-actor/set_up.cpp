@@ -20,7 +20,7 @@ Answer set_up() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<WindowedActor> self{s1};
     constexpr Int target{s0};
-    constexpr Int reverse{v1}, height{v0};
+    constexpr Int reverse{v1}, height{v0}, variant{v1}, drift_z{v1}, drift_x{a0};
     constexpr Ref<Actor> companion{v0};
 
     ROUTINE(0x8011638C, 15) {
@@ -33,11 +33,12 @@ Answer set_up() {
         BLOCK(0x801163D0, 6);
         self->resource() = windowed_model;
         CALL(start_animation(self, windowed_sequence_set, 0), 0x801163E8, 5);
+        variant = self->variant();
         self->spot_x() = 0;
         self->spot_y() = 0;
-        if (self->variant() >= variant_count) goto placed;
+        if (u32(variant) >= variant_count) goto placed;
         BLOCK(0x801163FC, 8);
-        JUMP(placement_cases[u32(self->variant())])
+        JUMP(placement_cases[u32(variant)])
         CASE(0x8011641C, 7) {
             self->x() = 14944, self->y() = -7000, self->z() = 8963;
             goto placed;
@@ -52,17 +53,19 @@ Answer set_up() {
         }
         CASE(0x80116470, 8) {
             self->x() = 17855, self->z() = 9024;
-            height = -6394;
+            height = -6394, drift_z = 9024;
+            drift_x = self->x();
             goto drifting;
         }
         CASE(0x80116490, 7) {
             self->x() = 12352, self->z() = 6024;
-            height = -4766;
+            height = -4766, drift_z = 6024;
+            drift_x = self->x();
         drifting:
             JOIN(0x801164AC, 3);
             self->y() = s16(height);
-            self->spot_z() = self->z();
-            self->spot_x() = self->x();
+            self->spot_z() = drift_z;
+            self->spot_x() = drift_x;
         }
         END_JUMP
     placed:
@@ -76,8 +79,9 @@ Answer set_up() {
         self->direction_bits() = 0;
         self->sub_counter() = 0;
         self->target_heading() = u16(target);
-        a1 = ref_position->x();  // read before z
-        CALL(heading_to_point(self + 0x2C, a1, ref_position->z()), 0x80116514, 7);
+        a1 = ref_position->x();
+        a2 = ref_position->z();
+        CALL(heading_to_point(self + 0x2C, a1, a2), 0x80116514, 7);
         // Facing away when the target heading lies more than a quarter turn from the heading to the reference.
         reverse = ((target - v0 + quarter_turn) & angle_mask) > half_turn;
         if (!reverse) goto forward_bit;

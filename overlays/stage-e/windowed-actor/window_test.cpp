@@ -13,12 +13,13 @@ constexpr u8 skipped_zone = 16;
 /// 1 outside the window, 0 inside or for a variant without one.
 Answer test_window() {
     constexpr Ref<WindowedActor> self{a0};
-    constexpr Var<u8> zone{v1};
+    constexpr Var<u8> zone{v1}, variant{v1};
 
     ROUTINE(0x80116294, 5) {
-        if (self->variant() >= variant_count) goto inside;
+        variant = self->variant();
+        if (variant >= variant_count) goto inside;
         BLOCK(0x801162A8, 7);
-        JUMP(window_cases[u32(self->variant())])
+        JUMP(window_cases[u32(variant)])
         CASE(0x801162C4, 6) {
             zone = main_actor->zone();
             if (zone < 5) goto outside;

@@ -15,6 +15,7 @@ Answer check_zone() {
     constexpr Ref<WindowedSteering> steering{a2};
     constexpr Var<u8> variant{a1};
     constexpr Int zone{v1}, turn{a0};
+    constexpr Int along{v0};
 
     ROUTINE(0x80117188, 6) {
         variant = actor->variant();
@@ -38,30 +39,33 @@ Answer check_zone() {
     first_axis:
         BLOCK(0x801171CC, 5);
         zone = before_bounds;
-        if (position->x() < 14203) goto decide;
+        along = position->x();
+        if (along < 14203) goto decide;
         BLOCK(0x801171E0, 3);
         zone = between_bounds;
-        if (position->x() < 15740) goto decide;
+        if (along < 15740) goto decide;
         BLOCK(0x801171EC, 2);
         zone = past_bounds;
         goto decide;
     second_axis:
         BLOCK(0x801171F4, 5);
         zone = past_bounds;
-        if (position->z() < 7172) goto decide;
+        along = position->z();
+        if (along < 7172) goto decide;
         BLOCK(0x80117208, 3);
         zone = between_bounds;
-        if (position->z() < 11501) goto decide;
+        if (along < 11501) goto decide;
         BLOCK(0x80117214, 2);
         zone = before_bounds;
         goto decide;
     third_axis:
         BLOCK(0x8011721C, 5);
         zone = past_bounds;
-        if (position->z() < 11000) goto decide;
+        along = position->z();
+        if (along < 11000) goto decide;
         BLOCK(0x80117230, 3);
         zone = between_bounds;
-        if (position->z() < 14001) goto decide;
+        if (along < 14001) goto decide;
         BLOCK(0x8011723C, 1);
         zone = before_bounds;
     decide:

@@ -73,6 +73,18 @@ TEST(SetDThrownOff, FliesUntilTheGroundStopsIt) {
         });
 }
 
+TEST(SetDThrownOff, ReadsEachVelocityOnceInTheGamesOrder) {
+    play({"stage-e-01", thrown_off, {self}, {{self.u8(0x2B), 0x40}}, {{turn, 0}}},
+         {{.name = "the direction, then the heading",
+           .accesses = {etc, start_entry, load(self.u8(0x2B)), load(self.s16(0x56)), turn, etc}}});
+    play({"stage-e-01", thrown_off, {self}, {{sub_state, 1}, {scale, 4096}, {fall, 4090}}},
+         {{.name = "the scale read once; the pull kept in a register",
+           .accesses = {load(sub_state), load(self.s16(0x48)), load(scale), load(fall), load(self.s16(0x4C)),
+                        load(self.u32(0x2C)), store(self.u32(0x2C)), load(self.u32(0x30)), load(self.u32(0x34)),
+                        store(self.u32(0x30)), store(self.u32(0x34)), follow_path, load(angle), store(angle), ground,
+                        load(fall), store(fall), store(fall, 4096), etc}}});
+}
+
 TEST(SetDPartner, IsDrawnInToTheFourthPart) {
     // The partner is d units from the point 100 along x.
     const Values placed{{link, partner},
@@ -147,6 +159,10 @@ TEST(SetDParts, BuildsTheTransformsOfItsParts) {
               only()},
              {"rebuilds none", {{self.u8(8), 1}, {self.u8(9), 0}}, {}, {jointed, scale_matrix, apply}, only()},
              {"no parts", {}, {}, {jointed}, only()},
+             {.name = "each scaled part read once, then its three halves",
+              .given = {{self.u8(8), 1}, {self.u8(9), 0}},
+              .accesses = {jointed, load(self.u8(9)), load(self.u8(8)), load(self.u32(0xC0)), load(part2.s16(0x38)),
+                           load(part2.s16(0x3A)), load(part2.s16(0x3C)), scale_matrix, etc}},
          });
 }
 

@@ -186,17 +186,24 @@ TEST(StageESetF, IsThrownOffOrEnded) {
 // A table word that names none of a table's cases leaves for that word, and leaves it in v0.
 TEST(StageESetF, LeavesForAForeignTableWord) {
     constexpr Address foreign = 0x80100000;
-    const auto leaves = [](const char* name, Address start, Values given) {
-        return Row{.name = name, .given = given, .result = foreign, .exit = foreign, .start = start};
+    // The index is read once, for its bound and for the word.
+    const auto leaves = [](const char* name, Address start, Place index, s32 at, Address word, Values given,
+                           Accesses before) {
+        return Row{.name = name,
+                   .given = given + Values{{index, at}, {mem.u32(word + 4 * at), foreign}},
+                   .result = foreign,
+                   .exit = foreign,
+                   .start = start,
+                   .accesses = {before, load(index), load(mem.u32(word + 4 * at))}};
     };
     play({"stage-e-01", dispatcher, {self}},
          {
-             leaves("the running entries", dispatcher, {{life, 1}, {state, 3}, {mem.u32(0x80109B40 + 12), foreign}}),
-             leaves("the pushed entries", dispatcher, {{life, 2}, {state, 9}, {mem.u32(0x80109B60 + 36), foreign}}),
-             leaves("the look-around", 0x80120F00, {{sub_state, 2}, {mem.u32(0x80109AD8 + 8), foreign}}),
-             leaves("the patrol", 0x801210A4, {{sub_state, 4}, {mem.u32(0x80109AF0 + 16), foreign}}),
-             leaves("the run", 0x80121678, {{sub_state, 1}, {mem.u32(0x80109B08 + 4), foreign}}),
-             leaves("the extend", 0x80121BAC, {{sub_state, 6}, {mem.u32(0x80109B20 + 24), foreign}}),
+             leaves("the running entries", dispatcher, state, 3, 0x80109B40, {life, 1}, {etc, load(self.u8(0x2B))}),
+             leaves("the pushed entries", dispatcher, state, 9, 0x80109B60, {life, 2}, {etc, visibility}),
+             leaves("the look-around", 0x80120F00, sub_state, 2, 0x80109AD8, {}, {}),
+             leaves("the patrol", 0x801210A4, sub_state, 4, 0x80109AF0, {}, {}),
+             leaves("the run", 0x80121678, sub_state, 1, 0x80109B08, {}, {}),
+             leaves("the extend", 0x80121BAC, sub_state, 6, 0x80109B20, {}, {}),
          });
 }
 

@@ -14,6 +14,18 @@ const Values linked{link_word, link};
 /// The link at `to`, with the offset that goes with it.
 Values link_at(s32 to, s32 offset) { return {{link_value, to}, {link_offset, offset}, {fine_value, (to << 16) + 256}}; }
 
+// A countdown is tested from the register that was stored, not read back.
+TEST(StageESetF, CountdownsTestTheValueTheyStore) {
+    play({"stage-e-01", extend, {self}, {extend_table, {countdown, 5}}},
+         {{.name = "the extend's third step",
+           .given = {sub_state, 3},
+           .accesses = {load(sub_state), load(mem.u32(0x80109B20 + 12)), glow, glow, load(countdown),
+                        store(countdown, 4)}},
+          {.name = "and its fifth",
+           .given = {sub_state, 5},
+           .accesses = {load(sub_state), load(mem.u32(0x80109B20 + 20)), glow, load(countdown), store(countdown, 4)}}});
+}
+
 // The block at 0x80121E30 only adds one to the sub-state that it finds in v0 and writes it back.
 TEST(StageESetF, TheExtendsEntryStepsOnFromTheSubStateInHand) {
     play({"stage-e-12", 0x80121E30, {}, {{s1, self}, {v0, 4}, {sub_state, 9}, {countdown, 7}}},

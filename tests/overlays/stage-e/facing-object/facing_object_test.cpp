@@ -67,6 +67,22 @@ TEST(FacingObject, TurnsHalfRoundWhenTheMainActorChangesSides) {
          });
 }
 
+TEST(FacingObject, WatchesAndTurnsInTheGamesOrder) {
+    const Accesses toward_main_actor{load(mem.s16(0x800E7EB6)), load(self.s16(0x36)), load(mem.s16(0x800E7EAE)),
+                                     load(self.s16(0x2E)), atan2};
+    play({"stage-e-01", turn, {self}, {}, {side_of, 1}},
+         {{.name = "z before x; the side compared from the register",
+           .accesses = {load(turning), toward_main_actor, load(self.s16(0x60)), side_of, store(self.u8(0xBE)),
+                        load(self.u8(0x46)), load(turning), store(turning), etc}}});
+    play({"stage-e-01", 0x8011C0E8, {self}},
+         {{.name = "the side step",
+           .accesses = {toward_main_actor, load(self.s16(0x60)), side_of, store(self.u8(0xBE))}}});
+    play({"stage-e-01", turn, {self}, {{turning, 1}, {self.s16(0x96), 5}}},
+         {{.name = "the new heading compared from the register",
+           .accesses = {load(turning), load(heading), load(self.s16(0x92)), store(heading), load(self.s16(0x96)),
+                        show_band}}});
+}
+
 TEST(FacingObject, KeepsAnEffectWhileTriggered) {
     const Values at{{self.s16(0x2E), 10}, {y, 100}, {self.s16(0x36), 30}, {triggered, 1}};
     const Calls tests{{turn, self}, {height, self, -100}};
@@ -94,6 +110,31 @@ TEST(FacingObject, KeepsAnEffectWhileTriggered) {
              {"held", {step, 1}, {}, tests, only()},
              {"another step", {step, 2}, {}, tests, only()},
          });
+}
+
+// An effect that ends, a marker that takes the new object and a companion moved on are each read once.
+TEST(FacingObject, ReadsEachLinkOnceForItsWrites) {
+    play({"stage-e-01", trigger, {self}, {{step, 1}, {link, fx}}},
+         {{.name = "the effect released",
+           .accesses = {etc, load(triggered), load(link), store(fx.u8(4), 3), store(link, 0), store(step, 0), etc}}});
+    play({"stage-e-01", 0x8011B6B0, {self}, {linked, {flag, 1}, {link, fx}}},
+         {{.name = "the effect ended by the cycle",
+           .accesses = {etc, {event_off, 10}, load(link), store(fx.u8(4), 3), store(link, 0), show_band, etc}}});
+    const Values steps{{mem.u32(0x801099E0), {0x8011B434, 0x8011B4CC, 0x8011B4E0, 0x8011B54C, 0x8011B54C}}};
+    play({"stage-e-01",
+          0x8011B3EC,
+          {self},
+          {linked, steps, {slot, 6}, {self.u32(0x14), marker}, {self.u32(0x3C), companion}}},
+         {{.name = "the hand-over",
+           .answers = {slot_object, made},
+           .accesses = {etc, band, load(self.u32(0x14)), store(marker.u8(0x5E), 1), load(slot), slot_object,
+                        load(self.u32(0x14)), store(marker.u32(0x14), made), sound, sound, load(slot),
+                        load(self.u32(0x3C)), load(companion.u8(5)), store(companion.u8(5)), etc}}});
+    play({"stage-e-01", 0x8011B91C, {self}, {linked, {mask, 4}, {slot, 2}}},
+         {{.name = "the set-up of a recorded slot",
+           .answers = {{alloc, marker}, {slot_object, made}},
+           .accesses = {etc, slot_object, load(self.u32(0x14)), store(marker.u32(0x14), made), store(main_state, 3),
+                        etc}}});
 }
 
 TEST(FacingObject, AttachAndDetachStepsStandAlone) {
@@ -315,6 +356,29 @@ TEST(FacingObject, PhaseStateRunsThePhaseTable) {
              {"finished", {main_state, 3}, {}, {{release, self}}, only()},
              {"no state", {main_state, 4}, {}, {}, only()},
          });
+}
+
+TEST(FacingObject, ReadsEachTableIndexOnce) {
+    const Values phases{{mem.u32(0x801099F8), {0x8011BCDC, 0x8011BCEC, 0x8011BCFC}}};
+    play({"stage-e-01", 0x8011B91C, {self}, {phases, {main_state, 2}, {state, 2}}},
+         {{.name = "the phase",
+           .accesses = {load(main_state), load(state), load(mem.u32(0x801099F8 + 8)), {0x8011B594, self}, etc}}});
+    const Values steps{{mem.u32(0x801099E0), {0x8011B434, 0x8011B4CC, 0x8011B4E0, 0x8011B54C, 0x8011B54C}}};
+    play({"stage-e-01", 0x8011B3EC, {self}, {steps, {step, 1}}},
+         {{.name = "the hand-over step", .accesses = {load(step), load(mem.u32(0x801099E0 + 4)), etc}}});
+}
+
+TEST(FacingObject, TheExtentRuleReadsItsFlagOnce) {
+    play({"stage-e-01", 0x8011B91C, {self}, {linked, {flag, 1}}},
+         {{.name = "the set-up copies the top it stored",
+           .accesses = {etc, store(self.u16(0x82)), load(flag), store(top, 120), load(top), store(extent, 120), ground,
+                        etc}}});
+    const Accesses closing{load(main_state),     load(state),          load(flag), store(top, 120),
+                           store(self.u8(0x29)), store(self.u8(0x2B)), load(top),  store(extent)};
+    play({"stage-e-01", 0x8011B91C, {self}, {{main_state, 1}, {state, 3}, {flag, 1}}},
+         {{.name = "the active frame", .accesses = closing}});
+    play({"stage-e-01", 0x8011B91C, {self}, {{main_state, 2}, {state, 7}, {flag, 1}}},
+         {{.name = "the phase frame", .accesses = closing}});
 }
 
 TEST(FacingObject, StandAloneSteps) {

@@ -49,6 +49,19 @@ TEST(StageEPositionTests, TheKeptBitDisagreesWithTheTest) {
          });
 }
 
+TEST(StageEPositionTests, TheReferenceIsReadBeforeTheTargetHeading) {
+    const Accesses saves{save(s0), save(s1), save(ra)};
+    play({"stage-e-01", faces_away, {self, 0}, {}, {heading_to_point, toward}},
+         {{.name = "x, then z", .accesses = {save(s0), save(ra), load(ref_x), load(ref_z), heading_to_point, etc}}});
+    play({"stage-e-01", keep_facing, {self}, {}, {heading_to_point, toward}},
+         {{.name = "x, z, then the heading; the flags after the call",
+           .accesses = {saves, load(ref_x), load(ref_z), load(target), heading_to_point, load(flags), store(flags),
+                        etc}}});
+    play({"stage-e-01", disagrees, {self}, {}, {heading_to_point, toward}},
+         {{.name = "x, z, then the heading",
+           .accesses = {saves, load(ref_x), load(ref_z), load(target), heading_to_point, load(flags), etc}}});
+}
+
 TEST(StageEPositionTests, TheSideOfABandBySelector) {
     const auto x = [](s32 value) { return Values{triple.s16(2), value}; };
     const auto z = [](s32 selector, s32 value) { return Values{{a0, selector}, {triple.s16(10), value}}; };

@@ -47,6 +47,10 @@ TEST(StageERandomPicks, TheDistanceChoosesTheTable) {
              {"and the other bit", {status, -0x8000}, at(300), {length}, {}, 0},
              {"other bits do not", {status, 0x0180}, at(300), {length, rand}, {}, 48 + 5},
          });
+    play({"stage-e-01", by_distance, {self}, where + tables(), at(300)},
+         {{.name = "the actor's x, the reference x, the actor's z, the reference z",
+           .accesses = {save(ra), save(s0), load(self.s16(0x2E)), load(mem.s16(0x1F800160)), load(self.s16(0x36)),
+                        load(mem.s16(0x1F800164)), length, load(status), etc}}});
     play({"stage-e-13", by_distance, {self}, where + tables(), at(901)},
          {{"in a module that holds it without the other picks", {}, {}, {length, rand}, {}, 16 + 5}});
 }

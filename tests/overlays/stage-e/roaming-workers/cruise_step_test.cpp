@@ -121,6 +121,14 @@ TEST(StageECruiseStep, TheZoneCheckOrTheCountdownEndsTheCruise) {
          });
 }
 
+TEST(StageECruiseStep, StepsThenMeasuresTheDistanceInTheGamesOrder) {
+    play({"stage-e-01", cruise, {self}, cruising + Values{countdown, 1}, level},
+         {{.name = "the aim before the heading; x, reference x, z, reference z",
+           .accesses = {etc, load(flags), load(target), load(heading), sin, load(heading), store(heading), zone_check,
+                        load(countdown), store(countdown), load(x), load(mem.s16(0x1F800160)), load(self.s16(0x36)),
+                        load(mem.s16(0x1F800164)), length, load(status), etc}}});
+}
+
 TEST(StageECruiseStep, TheResultBlockIsAnEntryWhereItIsShared) {
     play({"stage-e-04 stage-e-26", 0x801175A8, {}, {v1, 0x18005}},
          {{"the low half, signed", {}, {}, {etc}, {}, -32763}});

@@ -75,6 +75,10 @@ TEST(SummonedObject, SetsItselfUpAndFacesItsRequester) {
               {{0x80085690, 0}},
               {0x80085690, {script, self, 0x80135D20}, shown},
               {{status, 2}, {state, 2}}},
+             {.name = "the requester read once, the differences in the game's order",
+              .given = {state, 1},
+              .accesses = {load(state), load(self.u32(0x14)), load(self.s16(0x36)), load(requester.s16(0x36)),
+                           load(requester.s16(0x2E)), load(self.s16(0x2E)), 0x80085690, etc}},
              {"the closing ends", {{state, 2}, {status, 255}}, {}, shown, only({{visible, 1}, {life, 3}})},
              {"nothing to do", {state, 3}, {}, shown, only({visible, 1})},
          });
@@ -209,6 +213,14 @@ TEST(TriggeredSequences, PlaysTwoSequencesOnATrigger) {
               {submit, run, ends},
               only({{visible, 1}, {state, 0}})},
          });
+}
+
+TEST(TriggeredSequences, ReadsTheStepOnceWhenASequenceEnds) {
+    const Accesses ended{etc, run, load(status), load(step), store(state, 0), etc};
+    play({"stage-e-01", 0x8011AB80, {self}, {{life, 1}, {state, 1}, {step, 1}, {status, 255}}},
+         {{.name = "the driver", .accesses = ended}});
+    play({"stage-e-01", 0x8011ADA0, {self}, {{state, 1}, {step, 1}, {status, 255}}},
+         {{.name = "the bare run step", .accesses = ended}});
 }
 
 TEST(SequenceSpawners, CreateTheirActors) {

@@ -70,6 +70,28 @@ TEST(SlotMarker, HandsOverToANewFacingObject) {
          });
 }
 
+TEST(SlotMarker, ReadsInTheGamesOrder) {
+    play({"stage-e-01",
+          0x8011BED0,
+          {self},
+          {at, {main_state, 1}, {slot, 3}, {mask, 8}},
+          {{scan, 1}, {slot_object, object}}},
+         {{.name = "the mask before the slot, the done word before the slot's bit, the slot before the done word",
+           .accesses = {etc, height, load(mask), load(slot), load(done), scan, load(slot), slot_object,
+                        load(self.s16(0x2E)), store(object.s16(0x2E)), load(y), load(self.s16(0x84)),
+                        store(object.s16(0x32)), load(self.s16(0x36)), store(object.s16(0x36)), load(slot), load(done),
+                        store(done), etc}}});
+    play({"stage-e-01",
+          hand_over,
+          {self},
+          {at, {flag, 1}, {state, 1}, {slot, 3}, {self.u32(0x14), linked}},
+          {alloc, made}},
+         {{.name = "the slot before the bookkeeping; the link read once for its first write",
+           .accesses = {etc, store(made.s16(0x36)), load(slot), load(mask), load(slots), store(mask), store(slots),
+                        load(self.u32(0x14)), store(main_state, 3), store(linked.u8(4), 2), load(self.u32(0x14)),
+                        store(linked.u8(5)), load(self.u32(0x14)), store(linked.u8(6)), etc}}});
+}
+
 TEST(SlotMarker, SpawnerLinksAMarkerToItsCreator) {
     const Values creator{{self.u8(3), 5}, {self.s16(0x2E), 10}, {y, 300}, {self.s16(0x36), 30}, {self.u32(0x14), 9}};
     play({"stage-e-01", 0x8011C06C, {self}, creator}, {

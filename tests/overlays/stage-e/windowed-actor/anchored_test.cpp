@@ -41,6 +41,9 @@ TEST(AnchoredHover, StartsItsSequenceThenCountsDown) {
               only({{countdown, 0xFFFF}, {phase, 19}, {y, -102}}),
               1},
              {"keeps answering", {{step, 1}, {countdown, 0xFFFF}}, {}, {etc}, {{countdown, 0xFFFE}}, 1},
+             {.name = "the new phase goes to the cosine from the register",
+              .given = {step, 1},
+              .accesses = {load(step), rand_, load(phase), store(phase), load(y), cos_, load(y), store(y), etc}},
              {"other steps", {step, 2}, {}, {}, only(), 0},
          });
     const auto entry_of = [](int sequence_id, u32 offset) {
@@ -210,6 +213,12 @@ TEST(AnchoredStep, RunsItsStateThenLimitsCountsAndCircles) {
     for (const char* module : {"stage-e-01", "stage-e-02", "stage-e-04", "stage-e-13"}) {
         play({module, 0x80119320, {self}, given, still}, rows);
     }
+    // The counter and the new phase are used from the register they were stored from.
+    play({"stage-e-01", 0x80119320, {self}, given, still},
+         {{.name = "the trigger count and the circling",
+           .given = {{state, 0}, {sub, 9}, {variant, 4}, {y, -5000}, {clinging, 1}, {ref_z, 6799}},
+           .accesses = {etc, load(counter), store(counter, 1), load(phase), cos_, load(y), store(y), rand_, load(phase),
+                        store(phase), cos_, etc}}});
     play({"stage-e-04 stage-e-13", 0x8011965C, {}, {given, {s1, self}, {counter, 3}}, still},
          {{"enters at the region test", {ref_x, 17101}, {}, {circling}, only({placed, {counter, 4}})}});
     // The entry at the emit call: a finished emit advances the emit case to its next sub-state.

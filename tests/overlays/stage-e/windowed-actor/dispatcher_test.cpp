@@ -71,6 +71,12 @@ TEST(WindowedActor, RunsItsSetUpThenTheFrameOfItsVariant) {
     }
 }
 
+TEST(WindowedActor, ReadsTheVariantOnceForTheBehaviourStep) {
+    play({"stage-e-01", 0x80119778, {self}, {{state, 1}, {variant, 3}}},
+         {{.name = "both compares test one read",
+           .accesses = {etc, window, visibility, load(variant), anchored, model, store(self.u8(0x29)), etc}}});
+}
+
 // The countdown frame holds a block of its own after the countdown's test: the host may resume there.
 TEST(WindowedActor, TheCountdownFrameResumesAfterItsTest) {
     play({"stage-e-01 stage-e-04", 0x80119870, {}, {{s0, self}, {s1, 1}, {s2, self + 0x60}, {v0, 3}}},

@@ -68,6 +68,11 @@ TEST(HandedOver, SettlesBackUnderItsOwnControl) {
     }
 }
 
+TEST(HandedOver, ReadsItsStateOnceForTheTableJump) {
+    play({"stage-e-01", 0x80116994, {self}, cases + Values{{state, 2}}, {settle_check, 1}},
+         {{.name = "the bound and the word", .accesses = {load(state), load(mem.u32(0x80109854 + 8)), etc}}});
+}
+
 TEST(HandedOver, GlidesInsideItsZone) {
     const Rows rows{
         {"sets out",

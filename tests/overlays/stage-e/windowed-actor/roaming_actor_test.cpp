@@ -203,6 +203,17 @@ TEST(RoamingActor, ChangesItsHeightInStages) {
            only({after_tail, {target, -5487 - 192}, {sub, 2}, {step, 0}})}});
 }
 
+TEST(RoamingActor, ReadsEachIndexOnceForItsTableJump) {
+    play({"stage-e-01", 0x80118070, {self}, tables},
+         {{.name = "the sub-state, the variant and x once each",
+           .given = {{state, 7}, {self.s16(0x2E), 15000}},
+           .accesses = {etc, load(y), load(sub), load(mem.u32(0x8010993C)), store(step), load(sub), store(sub),
+                        load(self.u8(3)), load(mem.u32(0x80109954)), load(self.s16(0x2E)), store(target), etc}},
+          {.name = "the approach's sub-state once",
+           .given = {{state, 8}, {sub, 4}},
+           .accesses = {etc, load(y), load(sub), load(mem.u32(0x8010999C + 16)), store(state), etc}}});
+}
+
 TEST(RoamingActor, ApproachesAndSpawns) {
     const Values linked_record{{linked.s16(0x18), 4096}, {linked.s16(0x1E), -1},  {linked.s16(0x24), 1},
                                {linked.u32(0x2C), 100},  {linked.u32(0x30), 200}, {linked.u32(0x34), 300}};

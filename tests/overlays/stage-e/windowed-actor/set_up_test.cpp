@@ -80,5 +80,38 @@ TEST(WindowedActorSetUp, PlacesTheActorAndCreatesItsCompanion) {
         });
 }
 
+TEST(WindowedActorSetUp, ReadsTheVariantOnceAndTheReferenceAfterTheHeadingStores) {
+    play({"stage-e-01", 0x8011638C, {self}, tables, {alloc, companion}},
+         {{.name = "the drifting spot keeps its z in a register and reads x back",
+           .given = {variant, 3},
+           .accesses = {etc,
+                        start,
+                        load(variant),
+                        store(self.u16(0x4E)),
+                        store(self.u16(0x50)),
+                        load(mem.u32(0x80109830)),
+                        store(self.s16(0x2E), 17855),
+                        store(self.s16(0x36), 9024),
+                        load(self.s16(0x2E)),
+                        store(self.s16(0x32), -6394),
+                        store(self.u16(0x52), 9024),
+                        store(self.u16(0x4E), 17855),
+                        load(self.s16(0x2E)),
+                        store(self.u16(0x74)),
+                        load(self.s16(0x36)),
+                        store(self.u16(0x76)),
+                        follow,
+                        ground,
+                        load(target),
+                        store(self.u8(0x68)),
+                        store(self.u16(0x66)),
+                        store(self.u16(0x72)),
+                        store(self.u16(0x64)),
+                        load(mem.s16(0x1F800160)),
+                        load(mem.s16(0x1F800164)),
+                        towards,
+                        etc}}});
+}
+
 }  // namespace
 }  // namespace test

@@ -43,6 +43,13 @@ TEST(WindowTest, AnswersOneOutsideTheWindowOfTheVariant) {
     play({"stage-e-13", 0x80116294, {self}, window_table}, rows);
 }
 
+TEST(WindowTest, ReadsTheVariantOnceForTheTableJump) {
+    play({"stage-e-04", 0x80116294, {self}, window_table},
+         {{.name = "the test and the jump",
+           .given = {self.u8(3), 1},
+           .accesses = {load(self.u8(3)), load(mem.u32(0x80109810)), load(mem.u8(0x800E7EAA))}}});
+}
+
 TEST(WindowTest, TheSplitBodiesServeTheSecondCaseAndTheAnswerTail) {
     // Where the case blocks have no body, the jump leaves to the host.
     play({"stage-e-01", 0x80116294, {self}, window_table},
@@ -94,6 +101,16 @@ TEST(ZoneCheck, TurnsBackPastTheBoundsOfTheVariantsAxis) {
                                                {},
                                                {{a0, 2}, {a1, 1}, {a2, self + 0x60}, {v1, -1}},
                                                2}});
+}
+
+TEST(ZoneCheck, ReadsItsAxisOnceForBothBounds) {
+    const auto between = [](const char* name, int variant, Place axis, int value) {
+        return Row{
+            .name = name, .given = {{self.u8(3), variant}, {axis, value}}, .accesses = {load(self.u8(3)), load(axis)}};
+    };
+    play({"stage-e-01", 0x80117188, {self}},
+         {between("x", 0, self.s16(0x2E), 15000), between("z", 1, self.s16(0x36), 8000),
+          between("z of the third", 2, self.s16(0x36), 12000)});
 }
 
 }  // namespace
