@@ -31,7 +31,6 @@ Answer face_requester() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> requester{v1};  // read once for both differences
     constexpr Int run{s1};
-    constexpr Ref<Actor> requester{v1};
 
     ROUTINE(0x8011A168, 9) {
         frame.open();

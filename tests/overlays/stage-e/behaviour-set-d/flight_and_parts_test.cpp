@@ -46,10 +46,11 @@ TEST(SetDThrownOff, FliesUntilTheGroundStopsIt) {
              {},
              {{follow_path, self, 0, -512 * 4096}, {ground, self, 70, 0}},
              only({moved, {fall, -464}})},
-            // Each velocity component is read before the scale.
+            // Each velocity component is read before the scale is first needed, and the scale once: the block's
+            // count leaves room for no second read before the +0x2C store.
             {.name = "the order of the steps' reads",
-             .accesses = {etc, load(self.s16(0x48)), load(self.s16(0x44)), load(self.s16(0x4A)), load(self.s16(0x44)),
-                          load(self.s16(0x4C)), load(self.s16(0x44)), etc}},
+             .accesses = {etc, load(self.u8(0x06)), load(self.s16(0x48)), load(self.s16(0x44)), load(self.s16(0x4A)),
+                          load(self.s16(0x4C)), load(self.s32(0x2C)), etc}},
             {"fastest",
              {fall, 4090},
              {},
