@@ -67,7 +67,9 @@ inline bool squash(Ptr<ReactiveProp> self) {
 
 /// The pulse's top and height follow the vertical scale.
 inline void scale_extents(Ptr<ReactiveProp> self) {
-    s32 size = mul(self->base_extent(), u16(self->scale_y()));
+    const s32 base = self->base_extent();
+    const u16 scale = self->scale_y();
+    s32 size = mul(base, scale);
     if (size < 0) size += 4095;
     size >>= 12;
     self->height() = size;

@@ -260,6 +260,21 @@ TEST(ReactiveProp, PulsesWithItsCompanion) {
          });
 }
 
+TEST(ReactiveProp, PulsesReadInTheTextsOrder) {
+    // The extents read the base extent before the scale; the companion pointer is read once.
+    const Accesses extents = {
+        etc, load(self.s16(0x60)), load(scale), store(self.s16(0x86)), store(self.s16(0x84)), {update, self}, etc};
+    const Values given = {{code, 6}, {step, 4}, {scale, 3584}, {self.s16(0x60), 138}};
+    play({"stage-e-20", pulse, {self}, given}, {{.name = "variant 0", .accesses = extents}});
+    play({"stage-e-20", companion_pulse, {self}, given + Values{{self.u32(0x10), child}}},
+         {
+             {.name = "variant 4", .accesses = extents},
+             {.name = "variant 4 starts",
+              .given = {step, 0},
+              .accesses = {etc, store(flags, 1), load(self.u32(0x10)), store(child.u8(0xBF), 1), load(scale), etc}},
+         });
+}
+
 TEST(ReactiveProp, CollapsesWithACameraScene) {
     constexpr Place focus_y = mem.s16(0x800E7E80 + 0x1C6), camera_mode = mem.u8(0x800E7E80 + 0x1EC);
     play({"stage-e-20", long_collapse, {self}, {{code, 6}, {self.u32(0xC0), part}, {part.u32(0x40), 0x80110000}}},
