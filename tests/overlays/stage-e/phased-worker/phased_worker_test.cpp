@@ -114,6 +114,27 @@ TEST(PhasedWorker, Lifts) {
          });
 }
 
+// Each count is tested as it was stored, with no second read; the frame's reload of ra follows.
+TEST(PhasedWorker, LiftsTestTheCountsTheyStored) {
+    const Access ra_reload = load(test::frame(4).u32(0));
+    const Values linked{
+        {self.u32(0xC0), part},
+        {mem.u32(0x80109BD0), {0x80124294, 0x801242A4, 0x80124344, 0x80124398, 0x80124428, 0x801244B8}}};
+    play({"stage-e-12 stage-e-07", lift, {self}, linked, {steering, runs}, {steering}},
+         {
+             {.name = "a point",
+              .given = {{step, 1}, {counter, 2}},
+              .accesses = {etc, effect, load(counter), store(counter, 3), ra_reload, etc}},
+             {.name = "the pause",
+              .given = {{step, 2}, {counter, 5}},
+              .accesses = {etc, load(counter), store(counter, 4), ra_reload, etc}},
+             {.name = "the swing",
+              .given = {{step, 4}, {counter, 5}},
+              .accesses = {etc, load(counter), store(counter, 4), load(self.s16(0x50)), store(self.s16(0x50)),
+                           ra_reload, etc}},
+         });
+}
+
 TEST(PhasedWorker, SteersTheMainActor) {
     constexpr Place steer = self.u8(6), main_x = mem.s16(0x800E7EAE), bits = mem.u16(0x1F800190);
     const Values masks{{mem.u16(0x1F80016C), {0x1000, 0x4000}}, {mem.s16(0x1F800160), 6584}, {bits, 0x7777}};
