@@ -298,8 +298,11 @@ Answer behave() {
             BLOCK(0x8012A9E8, 2);
             if (sub != 1) goto follow;
             BLOCK(0x8012A9F0, 6);
-            self->timer() = self->timer() - 1;
-            if (u16(self->timer()) != 0) goto follow;
+            {
+                const u16 left = u16(self->timer() - 1);
+                self->timer() = left;
+                if (left != 0) goto follow;
+            }
             BLOCK(0x8012AA08, 6);
             object_gate_byte = 0;
             self->main_state() = normal;

@@ -133,6 +133,9 @@ TEST(AttachedObject, ReadsInTheTextsOrder) {
              {.name = "the carry to the exit",
               .given = {{main_state, 5}, {sub, 1}},
               .accesses = {etc, load(sub), load(self.s16(0x32)), load(mem.s16(0x1F800162)), etc}},
+             {.name = "the hold's timer is tested as it was stored",
+              .given = {{main_state, 4}, {sub, 1}, {self.u16(0x40), 5}},
+              .accesses = {etc, load(self.u16(0x40)), store(self.u16(0x40), 4), {place, self}, etc}},
          });
 }
 
