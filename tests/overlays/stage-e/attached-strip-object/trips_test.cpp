@@ -162,6 +162,24 @@ TEST(AttachedObject, FlashesAndStartsFromRest) {
          });
 }
 
+// The flash adds the lift to the base it read first and tests the count it stored; braking halves the step before
+// it reads the speed.
+TEST(AttachedObject, MotionReadsInTheTextsOrder) {
+    play({"stage-e-20",
+          0x80129C70,
+          {self},
+          {linked, {mem.u32(0x80109D0C), {0x80129D68, 0x80129F0C, 0x80129F20, 0x80129F54, 0x80129FA4, 0x80129FC0}}}},
+         {
+             {.name = "a flashing frame",
+              .given = {{flash, 2}, {self.u16(0x7A), 3}},
+              .accesses = {etc, load(self.u16(0x78)), load(mem.u16(0x1F80017C)), load(self.u32(0xC0)),
+                           store(part.u16(2)), load(self.u16(0x7A)), store(self.u16(0x7A), 2), load(request), etc}},
+             {.name = "braking",
+              .given = {{motion_state, 5}, {speed, 100}, {step, 7}},
+              .accesses = {etc, load(step), load(speed), store(speed, 97), etc}},
+         });
+}
+
 TEST(AttachedObject, TravelsItsPart) {
     const Values at{linked,
                     {mem.s16(0x8013796C + 4 * 5), {1200, 900}},
