@@ -88,9 +88,10 @@ Answer behave() {
         goto leave;
     script:
         BLOCK(0x8012AFD8, 4);
-        if (u32(self->state()) >= step_count) goto tail;
+        state = self->state();
+        if (u32(state) >= step_count) goto tail;
         BLOCK(0x8012AFE8, 6);
-        JUMP(burst_steps[self->state()])
+        JUMP(burst_steps[state])
         CASE(0x8012B000, 2) {  // waits for the strip event to reach this object
             CALL(resident_80077870(self), 0x8012B008, 5);
             if (strip_event_stage != awaited_stage) goto tail;

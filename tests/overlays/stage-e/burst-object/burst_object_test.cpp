@@ -110,6 +110,9 @@ TEST(BurstObject, WaitsThenRampsAndBursts) {
 TEST(BurstObject, BurstStepsReadOnce) {
     play({"stage-e-20", 0x8012AF08, {self}, scene},
          {
+             {.name = "the step index is read once",
+              .given = {step, 4},
+              .accesses = {etc, load(main_state), load(step), load(mem.u32(0x80109D5C + 16)), etc}},
              {.name = "a ramp effect",
               .given = {{step, 2}, {ramp, 4}},
               .accesses = {etc, load(self.u16(0x32)), store(test::frame(48).u16(22)), etc}},
