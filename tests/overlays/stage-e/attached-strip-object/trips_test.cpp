@@ -244,6 +244,24 @@ TEST(AttachedObject, TravelsItsPart) {
     for (const char* module : {"stage-e-20", "stage-e-14", "stage-e-01"}) play({module, 0x8012997C, {self}, at}, rows);
 }
 
+// The mirror reads its partner's length before the total; a scroll that wraps does not read its offset again.
+TEST(AttachedObject, TravelReadsInTheTextsOrder) {
+    const Values at{linked, {speed, 0x0A00}, {partner.u32(0xC0), partner_part}, {part.u16(0x16), 100}};
+    const Rows rows{
+        {.name = "mirroring",
+         .given = {{mode, 1}, {self.u16(0x70), 1000}, {partner_part.u16(0x3A), 300}},
+         .accesses = {etc, load(partner_part.u16(0x3A)), load(self.u16(0x70)), load(self.u32(0xC0)),
+                      store(part.u16(0x3A), 700), etc}},
+        {.name = "scrolling round",
+         .given = {{mode, 2}, {part.u16(0x12), 75}},
+         .accesses = {etc, store(part.u16(0x12), 85), load(self.u32(0xC0)), store(part.u16(0x12), 5), etc}},
+        {.name = "scrolling back round",
+         .given = {{self.u8(0x46), 1}, {mode, 2}, {part.u16(0x12), 85}},
+         .accesses = {etc, store(part.u16(0x12), 75), load(self.u32(0xC0)), store(part.u16(0x12), 155), etc}},
+    };
+    for (const char* module : {"stage-e-20", "stage-e-14", "stage-e-01"}) play({module, 0x8012997C, {self}, at}, rows);
+}
+
 TEST(AttachedObject, CarriesTheRiderOnlyFarFromAScene) {
     const Values at{linked,     {mem.s16(0x8013796C + 16), 1200}, {type, 4},           {speed, 0x0A00},
                     {rider, 1}, {mem.u8(0x1F800137), 1},          {part.u16(0x3A), 10}};
