@@ -112,7 +112,8 @@ Answer build_group() {
         }
         BLOCK(0x80126760, 24);
         adopt(fourth, child_behaviour, child_kind, 2, parent);
-        fourth->zone() = parent->zone();
+        v0 = parent->zone();  // it stays in v0 to the end
+        fourth->zone() = u8(v0);
         parent->partner() = first;
         first->partner() = parent;
         parent->link() = second;
@@ -126,7 +127,6 @@ Answer build_group() {
         second->second_link() = fourth;
         third->link() = second;
         third->second_link() = fourth;
-        v0 = parent->zone();
     finish:
         JOIN(0x801267C0, 10);
         return frame.ret();
