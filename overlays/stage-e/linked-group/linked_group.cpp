@@ -144,7 +144,7 @@ constexpr u8 last_part = 2, lit_draw_mode = 64, model_bank = 12;
 Answer take_parts() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Member> self{s1};
-    constexpr Int index{s0}, count{v0}, more{v0};
+    constexpr Int index{s0}, count{v1}, more{v0};
 
     ROUTINE(0x80126A80, 11) {
         frame.open();
@@ -171,7 +171,7 @@ Answer take_parts() {
         BLOCK(0x80126ADC, 23);
         {
             const u8 life = self->main_state();
-            self->parts_held() = self->part_count();
+            self->parts_held() = u8(count);
             self->draw_flags() = 4;
             self->flags() = ActorFlag::active;
             self->draw_type() = 0;
@@ -347,7 +347,10 @@ Answer linked_step() {
         }
         BLOCK(0x80126A4C, 8);
         a1 = self->part(2);
-        Ptr<Part>(a1)->heading() = 0 - u16(view_heading) - u16(self->heading());
+        {
+            const u16 view = view_heading;
+            Ptr<Part>(a1)->heading() = 0 - view - u16(self->heading());
+        }
         CALL(update_actor_matrix(self, a1.as<Part>()), 0x80126A6C, 1);
         self->contact() = 0;
     finish:

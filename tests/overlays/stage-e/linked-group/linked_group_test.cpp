@@ -99,6 +99,8 @@ TEST(LinkedGroup, AMemberTakesItsPartsWhenThePoolHasThem) {
               {etc},
               {{self.u8(8), 2}, {part_b.u8(0x3F), 0}, {self.u32(0xC8), 0}}},
              {"too few in the pool", {pool, 2}, {}, {}, only({{self.u8(8), 3}, {life, 3}})},
+             {.name = "the count is stored twice from one value",
+              .accesses = {etc, store(self.u8(8), 3), load(pool), load(life), store(self.u8(9), 3), etc}},
          });
 }
 
