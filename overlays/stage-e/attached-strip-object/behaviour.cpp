@@ -60,11 +60,19 @@ void attach_main_actor(Ref<AttachedObject> self) {
     main_actor->contact_code() = 1;
     main_actor->parent() = Ptr<Actor>{part};
     main_actor->move_input() = side | hold_mode_bit;
-    main_actor->hold_distance() = u16(self->reach()) + u16(main_actor->reach()) + hold_height_bias;
-    main_actor->hold_height() = u16(main_actor->y()) - u16(Ptr<Part> { part } -> y());
+    const u16 own_reach = self->reach();
+    const u16 rider_reach = main_actor->reach();
+    main_actor->hold_distance() = own_reach + rider_reach + hold_height_bias;
+    const u16 rider_y = main_actor->y();
+    const u16 part_y = Ptr<Part> { part } -> y();
+    main_actor->hold_height() = rider_y - part_y;
 }
 
-s32 height_difference(Ref<AttachedObject> self) { return s16(u16(view_target->y()) - u16(self->y())); }
+s32 height_difference(Ref<AttachedObject> self) {
+    const u16 reference = view_target->y();
+    const u16 own = self->y();
+    return s16(u16(reference - own));
+}
 
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -290,8 +298,11 @@ Answer behave() {
             BLOCK(0x8012A9E8, 2);
             if (sub != 1) goto follow;
             BLOCK(0x8012A9F0, 6);
-            self->timer() = self->timer() - 1;
-            if (u16(self->timer()) != 0) goto follow;
+            {
+                const u16 left = u16(self->timer() - 1);
+                self->timer() = left;
+                if (left != 0) goto follow;
+            }
             BLOCK(0x8012AA08, 6);
             object_gate_byte = 0;
             self->main_state() = normal;
@@ -325,7 +336,10 @@ Answer behave() {
             BLOCK(0x8012AA90, 2);
             if (sub != 1) goto carry;
             BLOCK(0x8012AA98, 7);
-            if (s32(self->y()) + carry_reach < ref_position->y()) goto carry;
+            {
+                const s32 reach = s32(self->y()) + carry_reach;
+                if (reach < ref_position->y()) goto carry;
+            }
             BLOCK(0x8012AAB4, 15);
             transition_state = carried_transition;
             exit_request = carried_exit;

@@ -98,9 +98,14 @@ Answer move() {
             self->amplitude() = self->amplitude() - amplitude_step;
         flash_frame:
             JOIN(0x80129E00, 14);
-            self->hanging_part()->offset_y() = self->flash_base() + flash_lift * (run_pass_count & 1);
-            self->flash_counter() = self->flash_counter() - 1;
-            if (self->flash_counter() != 0) goto flash_done;
+            {
+                const u16 base = self->flash_base();
+                const u16 lift = flash_lift * (run_pass_count & 1);
+                self->hanging_part()->offset_y() = base + lift;
+                const u16 left = u16(self->flash_counter() - 1);
+                self->flash_counter() = left;
+                if (left != 0) goto flash_done;
+            }
             BLOCK(0x80129E38, 1);
             self->step() = no_flash;
         flash_done:
@@ -151,7 +156,8 @@ Answer move() {
         ALSO(0x80129F20);
         CASE(0x80129F54, 7) {
             {
-                const s16 speed = s16(u16(self->travel_speed()) + self->speed_step());
+                const u16 speed_now = self->travel_speed();
+                const s16 speed = s16(speed_now + self->speed_step());
                 self->travel_speed() = speed;
                 if (speed < top_speed) goto request_kept;
             }
@@ -173,7 +179,8 @@ Answer move() {
         }
         CASE(0x80129FC0, 10) {
             {
-                const s16 speed = s16(u16(self->travel_speed()) - s16(self->speed_step()) / 2);
+                const s16 half_step = s16(self->speed_step()) / 2;
+                const s16 speed = s16(u16(self->travel_speed()) - half_step);
                 self->travel_speed() = speed;
                 if (speed > 0) goto brake_request;
             }

@@ -27,7 +27,10 @@ Answer place() {
     from_parent:
         BLOCK(0x8012923C, 9);
         reference = self->parent();
-        self->heading() = 0 - u16(reference->heading()) - view_heading;
+        {
+            const u16 followed = reference->heading();
+            self->heading() = 0 - followed - view_heading;
+        }
         CALL(resident_80085480(word(self->rotation()), word(self->transform())), 0x80129260, 2);
         goto tail;
     from_anchor:
@@ -36,7 +39,10 @@ Answer place() {
         type = self->variant();
         if (type != turned_type) goto other_types;
         BLOCK(0x8012927C, 7);
-        self->heading() = u16(reference->heading()) + view_heading;
+        {
+            const u16 followed = reference->heading();
+            self->heading() = followed + view_heading;
+        }
         matrix = word(self->transform());
         CALL(resident_80051794(matrix), 0x80129298, 3);
         CALL(resident_80084D10(self->pitch(), matrix), 0x801292A4, 3);
@@ -63,12 +69,17 @@ Answer place() {
         // Modes above stand_alone choose no reference: the caller's s2 stands in, as in the game.
         BLOCK(0x80129328, 4);
         CALL(resident_80051D20(reference, word(self->offset()), word(self->placed())), 0x80129338, 15);
-        self->x() = self->placed_x();
-        self->y() = self->placed_y();
-        self->z() = self->placed_z();
-        self->transform_x() = self->placed_x();
-        self->transform_y() = self->placed_y();
-        self->transform_z() = self->placed_z();
+        {
+            const s16 x = self->placed_x();
+            self->x() = x;
+            const s16 y = self->placed_y();
+            self->y() = y;
+            const s16 z = self->placed_z();
+            self->z() = z;
+            self->transform_x() = x;
+            self->transform_y() = y;
+            self->transform_z() = z;
+        }
         CALL(resident_80084360(word(reference->transform()), word(self->transform())), 0x80129374, 2);
         CALL(resident_80051300(self), 0x8012937C);
     leave:

@@ -31,7 +31,7 @@ void set_end_height(Ref<AttachedObject> self) {
 Answer travel() {
     constexpr Ref<AttachedObject> self{a1};
     constexpr Ref<MainActor> rider{a3};
-    constexpr Int direction{v1}, mode{v1}, target{a2}, hang{v0};
+    constexpr Int direction{v1}, mode{v1}, target{a2}, hang{v0}, scrolled{v0};
 
     ROUTINE(0x8012997C, 5) {
         self = a0;
@@ -90,20 +90,19 @@ Answer travel() {
         BLOCK(0x80129ACC, 15);
         {
             const Ptr<AttachedObject> partner{word(self->companion())};
-            self->hanging_part()->hang_length() = self->mirror_total() - partner->hanging_part()->hang_length();
+            const u16 partner_length = partner->hanging_part()->hang_length();
+            self->hanging_part()->hang_length() = self->mirror_total() - partner_length;
         }
         set_end_height(self);
         return ret();
 
         // ---- scrolling forward ----
         BLOCK(0x80129B08, 12);
-        {
-            const s16 offset = s16(self->hanging_part()->scroll() + distance(self));
-            self->hanging_part()->scroll() = offset;
-            if (offset < scroll_span) goto at_0x80129C4C;
-        }
+        scrolled = s16(self->hanging_part()->scroll() + distance(self));
+        self->hanging_part()->scroll() = scrolled;
+        if (s16(scrolled) < scroll_span) goto at_0x80129C4C;
         BLOCK(0x80129B38, 4);
-        self->hanging_part()->scroll() = self->hanging_part()->scroll() - scroll_span;
+        self->hanging_part()->scroll() = scrolled - scroll_span;
         goto at_0x80129C4C;
 
         // ---- direction 1 ----
@@ -125,13 +124,11 @@ Answer travel() {
 
         // ---- scrolling back ----
         BLOCK(0x80129B84, 12);
-        {
-            const s16 offset = s16(self->hanging_part()->scroll() - distance(self));
-            self->hanging_part()->scroll() = offset;
-            if (offset > scroll_span) goto at_0x80129C4C;
-        }
+        scrolled = s16(self->hanging_part()->scroll() - distance(self));
+        self->hanging_part()->scroll() = scrolled;
+        if (s16(scrolled) > scroll_span) goto at_0x80129C4C;
         BLOCK(0x80129BB4, 4);
-        self->hanging_part()->scroll() = self->hanging_part()->scroll() + scroll_span;
+        self->hanging_part()->scroll() = scrolled + scroll_span;
         goto at_0x80129C4C;
     step_back:
         BLOCK(0x80129BC4, 12);

@@ -123,8 +123,11 @@ Answer bobbing_object() {
         goto leave;
     still_unseen:
         BLOCK(0x80123E7C, 7);
-        self->unseen_count() = u16(self->unseen_count() - 1);
-        if (self->unseen_count() >= 0) goto leave;
+        {
+            const s16 left = s16(self->unseen_count() - 1);
+            self->unseen_count() = left;
+            if (left >= 0) goto leave;
+        }
         BLOCK(0x80123E98, 4);
         present_latch = 0;
         self->main_state() = gone;

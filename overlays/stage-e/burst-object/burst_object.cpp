@@ -88,9 +88,10 @@ Answer behave() {
         goto leave;
     script:
         BLOCK(0x8012AFD8, 4);
-        if (u32(self->state()) >= step_count) goto tail;
+        state = self->state();
+        if (u32(state) >= step_count) goto tail;
         BLOCK(0x8012AFE8, 6);
-        JUMP(burst_steps[self->state()])
+        JUMP(burst_steps[state])
         CASE(0x8012B000, 2) {  // waits for the strip event to reach this object
             CALL(resident_80077870(self), 0x8012B008, 5);
             if (strip_event_stage != awaited_stage) goto tail;
@@ -125,7 +126,7 @@ Answer behave() {
             if (self->ramp() & 3) goto ramp_on;
             BLOCK(0x8012B0C8, 21);
             spot->x() = self->x();
-            spot->y() = u16(self->y()) - ramp_base - ramp_rise * (self->ramp() >> 2);
+            spot->y() = u16(self->y()) - ramp_base - ramp_rise * (ramp >> 2);
             spot->z() = self->z();
             CALL(spawn_effect_at(ramp_effect, word(spot), spark_bias), 0x8012B11C);
         ramp_on:
@@ -133,8 +134,11 @@ Answer behave() {
             self->ramp() = self->ramp() + 1;
         count_down:
             JOIN(0x8012B128, 6);
-            self->countdown() = self->countdown() - 1;
-            if (self->countdown() > 0) goto tail;
+            {
+                const s16 frames_left = s16(self->countdown() - 1);
+                self->countdown() = frames_left;
+                if (frames_left > 0) goto tail;
+            }
             BLOCK(0x8012B140, 4);
             CALL(resident_rand(), 0x8012B150, 6);
             left = (u32(u8(self->state())) >> 1) + 2 + (v0 & 3);
@@ -163,8 +167,11 @@ Answer behave() {
             self->countdown() = 0;
             self->ramp() = 0;
             strip_event_stage = u8(self->state()) + awaited_stage;
-            self->state() = self->state() + 1;
-            if (self->state() != last_raise_step) goto tail;
+            {
+                const u8 next_step = u8(self->state() + 1);
+                self->state() = next_step;
+                if (next_step != last_raise_step) goto tail;
+            }
             BLOCK(0x8012B250, 11);
             place_raised_spot(self);
             CALL(spawn_effect_at(raised_effect, word(spot), raised_bias), 0x8012B27C, 2);

@@ -167,8 +167,12 @@ Answer opening_step() {
         v1 = 0x1F800000;
     turn_leaf:
         JOIN(0x80124C58, 7);
-        due = rumble_is_due();
-        self->heading() = u16(self->shut_heading()) + u16(self->swing());
+        {
+            const u16 shut = self->shut_heading();
+            const u16 swung = self->swing();
+            due = rumble_is_due();
+            self->heading() = shut + swung;
+        }
         if (due) {
             BLOCK(0x80124C74, 4);
             CALL(play_rumble(), 0x80124C84);
@@ -314,8 +318,12 @@ Answer return_step() {
         v1 = 0x1F800000;
     turn_leaf:
         JOIN(0x80124E94, 7);
-        due = rumble_is_due();
-        self->heading() = u16(self->shut_heading()) + u16(self->swing());
+        {
+            const u16 shut = self->shut_heading();
+            const u16 swung = self->swing();
+            due = rumble_is_due();
+            self->heading() = shut + swung;
+        }
         if (due) {
             BLOCK(0x80124EB0, 4);
             CALL(play_rumble(), 0x80124EC0);

@@ -15,7 +15,7 @@ constexpr Ref<ColourRampEffect> self{a1};
 
 Answer glow() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Int state{v1};
+    constexpr Int state{v1}, colour{v1};
 
     ROUTINE(0x8012E370, 6) {
         frame.open();
@@ -41,13 +41,14 @@ Answer glow() {
         self->main_state() = running;
     run:
         JOIN(0x8012E400, 6);
-        if ((self->colour() & 0x00FFFFFF) > brightest) goto bright_enough;
+        colour = self->colour();
+        if ((u32(colour) & 0x00FFFFFF) > brightest) goto bright_enough;
         BLOCK(0x8012E424, 28);
         {
-            const u32 colour = self->colour(), step = self->colour_step();
+            const u32 step = self->colour_step();
             const s32 top = self->top_byte();
             self->frame_flag() = 1;
-            self->colour() = ((colour + step) & 0x00FFFFFF) | (u32(top) << 24);
+            self->colour() = ((u32(colour) + step) & 0x00FFFFFF) | (u32(top) << 24);
             self->top_byte() = top - top_byte_fall;
             if (step > step_floor) self->colour_step() = step - step_shrink;
         }

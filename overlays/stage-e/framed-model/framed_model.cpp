@@ -111,7 +111,8 @@ Answer draw() {
         {
             const s32 biased = point_depth_word - depth_bias;
             point_depth_word = biased < nearest_slot ? nearest_slot : biased;
-            const s32 sprite_size = mul(image_scale_x, self->sprite_scale()) >> 11;
+            const s32 unscaled = image_scale_x;
+            const s32 sprite_size = mul(unscaled, self->sprite_scale()) >> 11;
             image_scale_x = sprite_size;
             image_scale_y = sprite_size;
             const Table<u32> frames = self->variant() == second_sprite_variant ? second_sprite_frames : sprite_frames;

@@ -178,7 +178,7 @@ Answer show_child() {
     constexpr Frame frame{48, 32, s0, ra, s1};
     constexpr Ref<LinkedChild> self{s0};
     constexpr Ref<Camera> moved{s1};
-    constexpr Int step{v1};
+    constexpr Int step{v1}, frames_left{v1};
 
     ROUTINE(0x801279AC, 11) {
         frame.open();
@@ -208,9 +208,10 @@ Answer show_child() {
             goto advance;
         }
         CASE(0x80127A8C, 4) {
-            if (self->timer() == 0) goto released;
+            frames_left = self->timer();
+            if (frames_left == 0) goto released;
             BLOCK(0x80127A9C, 2);
-            self->timer() = s16(self->timer() - 1);
+            self->timer() = s16(frames_left - 1);
             goto not_over;
         released:
             BLOCK(0x80127AA4, 2);

@@ -23,12 +23,13 @@ constexpr s32 counting_drive_shift = 10, counting_drive_from = 4;
 
 void raise_shake_flag() { camera->shake() = 1; }
 
-/// One frame of the shake: jitters the linked part by the pass count. True when it has ended.
+/// One frame of the shake: jitters the linked part by the pass count. True when the count it stores has run out.
 bool shake_step(Ptr<LinkedChild> child) {
     const u16 pass = run_pass_count;
     child->part()[0]->offset_y() = s16(((pass & 3) - 2) * 12);
-    child->shake_count() = s16(child->shake_count() - 1);
-    return child->shake_count() == 0;
+    const s16 left = s16(child->shake_count() - 1);
+    child->shake_count() = left;
+    return left == 0;
 }
 
 /// Moves the offset with the parent's drive: down while the parent lowers it, up otherwise, and a shake when it
@@ -60,8 +61,11 @@ Answer follow_drive() {
             BLOCK(0x80127774, 3);
             if (parent->direction() == 0) goto raised;
             BLOCK(0x80127780, 6);
-            self->offset() = s16(self->offset() - (drive >> 9));
-            if (self->offset() >= lowest_offset) goto lowered;
+            {
+                const s16 lowered_to = s16(self->offset() - (drive >> 9));
+                self->offset() = lowered_to;
+                if (lowered_to >= lowest_offset) goto lowered;
+            }
             BLOCK(0x80127798, 3);
             self->offset() = lowest_offset;
             goto tail;
@@ -73,8 +77,11 @@ Answer follow_drive() {
             BLOCK(0x801277B0, 9);
             if (self->offset() < slow_below) goto slowly;
             BLOCK(0x801277D4, 2);
-            self->offset() = s16(self->offset() + (drive >> 8));
-            if (self->offset() <= 0) goto moved;
+            {
+                const s16 raised_to = s16(self->offset() + (drive >> 8));
+                self->offset() = raised_to;
+                if (raised_to <= 0) goto moved;
+            }
             BLOCK(0x801277DC, 2);
             self->offset() = 0;
             self->sub_state() = Offset::shaking;
@@ -192,14 +199,21 @@ Answer rise() {
         WHEN(Rise::climbing) {
         climb:
             JOIN(0x801275EC, 9);
-            self->rise_speed() = s16(self->rise_speed() + rise_acceleration);
-            if (self->rise_speed() <= fastest_rise) goto sped;
+            {
+                const s16 speed = s16(self->rise_speed() + rise_acceleration);
+                self->rise_speed() = speed;
+                if (speed <= fastest_rise) goto sped;
+            }
             BLOCK(0x80127610, 1);
             self->rise_speed() = fastest_rise;
         sped:
             JOIN(0x80127614, 8);
-            self->offset() = s16(self->offset() + self->rise_speed());
-            if (self->offset() <= 0) goto still_low;
+            {
+                const s16 offset = self->offset();
+                const s16 risen_to = s16(offset + self->rise_speed());
+                self->offset() = risen_to;
+                if (risen_to <= 0) goto still_low;
+            }
             BLOCK(0x80127634, 5);
             self->offset() = 0;
             self->step() = u8(self->step() + 1);

@@ -108,7 +108,10 @@ Answer step() {
         if (self->drive() == 0) goto undriven;
         BLOCK(0x801270A0, 9);
         self->partner()->partner_signal() = signal_follow;
-        self->partner()->direction() = self->direction();
+        {
+            const Ptr<LinkedDriver> partner = self->partner();
+            partner->direction() = self->direction();
+        }
         self->state() = Turning::driving;
         goto tail;
     undriven:
@@ -126,8 +129,11 @@ Answer step() {
         drive = self->drive();
         if (drive != 0) goto counting;
         BLOCK(0x80127168, 4);
-        self->state() = Turning::idle;
-        self->partner()->partner_signal() = signal_stop;
+        {
+            const Ptr<LinkedDriver> partner = self->partner();
+            self->state() = Turning::idle;
+            partner->partner_signal() = signal_stop;
+        }
         goto tail;
     counting:
         BLOCK(0x80127178, 2);

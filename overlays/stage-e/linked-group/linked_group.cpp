@@ -112,7 +112,8 @@ Answer build_group() {
         }
         BLOCK(0x80126760, 24);
         adopt(fourth, child_behaviour, child_kind, 2, parent);
-        fourth->zone() = parent->zone();
+        v0 = parent->zone();  // it stays in v0 to the end
+        fourth->zone() = u8(v0);
         parent->partner() = first;
         first->partner() = parent;
         parent->link() = second;
@@ -126,7 +127,6 @@ Answer build_group() {
         second->second_link() = fourth;
         third->link() = second;
         third->second_link() = fourth;
-        v0 = parent->zone();
     finish:
         JOIN(0x801267C0, 10);
         return frame.ret();
@@ -144,7 +144,7 @@ constexpr u8 last_part = 2, lit_draw_mode = 64, model_bank = 12;
 Answer take_parts() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Member> self{s1};
-    constexpr Int index{s0}, count{v0}, more{v0};
+    constexpr Int index{s0}, count{v1}, more{v0};
 
     ROUTINE(0x80126A80, 11) {
         frame.open();
@@ -171,7 +171,7 @@ Answer take_parts() {
         BLOCK(0x80126ADC, 23);
         {
             const u8 life = self->main_state();
-            self->parts_held() = self->part_count();
+            self->parts_held() = u8(count);
             self->draw_flags() = 4;
             self->flags() = ActorFlag::active;
             self->draw_type() = 0;
@@ -347,7 +347,10 @@ Answer linked_step() {
         }
         BLOCK(0x80126A4C, 8);
         a1 = self->part(2);
-        Ptr<Part>(a1)->heading() = 0 - u16(view_heading) - u16(self->heading());
+        {
+            const u16 view = view_heading;
+            Ptr<Part>(a1)->heading() = 0 - view - u16(self->heading());
+        }
         CALL(update_actor_matrix(self, a1.as<Part>()), 0x80126A6C, 1);
         self->contact() = 0;
     finish:

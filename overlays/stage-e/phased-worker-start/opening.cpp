@@ -66,8 +66,11 @@ Answer open_scene() {
 
     hold:
         BLOCK(0x801240D0, 8);
-        self->counter() = u16(self->counter() - 1);
-        if (self->counter() != -1) goto label_scene;
+        {
+            const s16 left = s16(self->counter() - 1);
+            self->counter() = left;
+            if (left != -1) goto label_scene;
+        }
         BLOCK(0x801240F0, 16);
         self->lift_step() = u8(self->lift_step() + 1);
         main_actor->main_state() = turned_main_state;

@@ -67,16 +67,22 @@ Answer play_lift() {
                 point->z() = u16(self->z()) - burst_depth;
             }
             CALL(spawn_effect_at(burst_effect, point.get().address, effect_bias), 0x80124314, 9);
-            self->counter() = u16(self->counter() + 1);
-            if (self->counter() < burst_points) goto leave;
+            {
+                const s16 emitted = s16(self->counter() + 1);
+                self->counter() = emitted;
+                if (emitted < burst_points) goto leave;
+            }
             BLOCK(0x80124338, 3);
             step = self->lift_step();
             self->counter() = pause_runs;
             goto next_step;
         }
         CASE(0x80124344, 8) {
-            self->counter() = u16(self->counter() - 1);
-            if (self->counter() != -1) goto leave;
+            {
+                const s16 left = s16(self->counter() - 1);
+                self->counter() = left;
+                if (left != -1) goto leave;
+            }
             BLOCK(0x80124364, 7);
             step = self->lift_step();
             self->first_speed() = rise_start_speed;
@@ -115,9 +121,12 @@ Answer play_lift() {
             part->offset_y() = u16(part->offset_y() + u16(self->second_speed()));
             part = self->lifted();
             part->offset_z() = u16(part->offset_z() + u16(self->first_speed()));
-            self->counter() = u16(self->counter() - 1);
-            self->second_speed() = u16(self->second_speed() + speed_step);
-            if (self->counter() != -1) goto leave;
+            {
+                const s16 left = s16(self->counter() - 1);
+                self->counter() = left;
+                self->second_speed() = u16(self->second_speed() + speed_step);
+                if (left != -1) goto leave;
+            }
             BLOCK(0x8012449C, 7);
             step = self->lift_step();
             part = self->lifted();

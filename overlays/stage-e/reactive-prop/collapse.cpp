@@ -72,8 +72,11 @@ Answer long_collapse() {
         goto show;
     sink_focus:
         BLOCK(0x8012B9CC, 8);
-        camera->focus()->y() = u16(camera->focus()->y()) - focus_drop;
-        if (camera->focus()->y() >= lowest_focus_y) goto show;
+        {
+            const s16 sunk = s16(u16(camera->focus()->y()) - focus_drop);
+            camera->focus()->y() = sunk;
+            if (sunk >= lowest_focus_y) goto show;
+        }
         BLOCK(0x8012B9EC, 10);
         removal_bits |= removed_bit;
         self->countdown() = closing_wait;

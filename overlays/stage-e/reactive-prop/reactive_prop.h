@@ -58,16 +58,20 @@ inline void place_z_at_midpoint(Ptr<ReactiveProp> self) {
     self->z() = halved(s32(u32(a) + u32(b)));
 }
 
-/// Lowers the prop's part by a quarter of full size; true once less than a quarter is left.
+/// Lowers the prop's part by a quarter of full size; true once less than a quarter is left, as the part read afresh
+/// shows.
 inline bool squash(Ptr<ReactiveProp> self) {
     constexpr u16 squash_step = 1024;
-    self->part(0)->scale_y() = u16(self->part(0)->scale_y()) - squash_step;
+    const Ptr<Part> part = self->part(0);
+    part->scale_y() = u16(part->scale_y()) - squash_step;
     return u16(self->part(0)->scale_y()) < squash_step;
 }
 
 /// The pulse's top and height follow the vertical scale.
 inline void scale_extents(Ptr<ReactiveProp> self) {
-    s32 size = mul(self->base_extent(), u16(self->scale_y()));
+    const s32 base = self->base_extent();
+    const u16 scale = self->scale_y();
+    s32 size = mul(base, scale);
     if (size < 0) size += 4095;
     size >>= 12;
     self->height() = size;

@@ -128,7 +128,10 @@ Answer companion_pulse() {
         self->action_step() = one;
         self->flags() = one;
         // The game writes through the pointer untested; with no companion that byte lies in the kernel's memory.
-        if (self->prop_companion()) self->prop_companion()->raised() = one;
+        {
+            const Ptr<PropCompanion> companion = self->prop_companion();
+            if (companion) companion->raised() = one;
+        }
     shrink:
         JOIN(0x8012BAD8, 5);
         if (u16(self->scale_y()) < u16(scale_step)) goto shrunk;

@@ -68,12 +68,16 @@ Answer behave() {
         goto leave;
     steps:
         BLOCK(0x8012AD68, 4);
-        if (u32(self->state()) >= step_count) goto tail;
+        state = self->state();
+        if (u32(state) >= step_count) goto tail;
         BLOCK(0x8012AD78, 7);
-        JUMP(row_steps[self->state()])
+        JUMP(row_steps[state])
         CASE(0x8012AD94, 7) {  // the countdown, passed on the frame that leaves -1
-            self->timer() = self->timer() - 1;
-            if (self->timer() != -1) goto tail;
+            {
+                const s16 left = s16(self->timer() - 1);
+                self->timer() = left;
+                if (left != -1) goto tail;
+            }
             BLOCK(0x8012ADB0, 3);
             goto at_0x8012AE90;
         }

@@ -74,7 +74,7 @@ Answer slide(s32 step) {
 Answer flash() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<ColourRampEffect> self{a1};
-    constexpr Int state{v1};
+    constexpr Int state{v1}, colour{v1};
     constexpr Address flash_appearance = 0x80138184;
     constexpr u32 first_step = 0x00101010, step_shrink = 0x00010101, brightest = 0x0080807F;
     constexpr s32 first_top_byte = 127, top_byte_fall = 5;
@@ -101,11 +101,12 @@ Answer flash() {
         self->main_state() = running;
     run:
         JOIN(0x8012E7BC, 7);
-        if ((self->colour() & 0x00FFFFFF) > brightest) goto bright_enough;
+        colour = self->colour();
+        if ((u32(colour) & 0x00FFFFFF) > brightest) goto bright_enough;
         BLOCK(0x8012E7E4, 25);
         self->frame_flag() = 1;
         {
-            const u32 brighter = (self->colour() + self->colour_step()) & 0x00FFFFFF;
+            const u32 brighter = (u32(colour) + self->colour_step()) & 0x00FFFFFF;
             self->colour() = brighter;
             self->colour() = brighter | (u32(self->top_byte()) << 24);
         }

@@ -31,9 +31,12 @@ void set_parameters() {
 }
 
 Call measure_distance_to_main_actor() {
-    const s32 dx = ref_position->x() - self->x(), dy = ref_position->y() - self->y(),
-              dz = ref_position->z() - self->z();
-    return vector_length_3d(dx, dy, dz, ref_position->y());
+    // The reference's y stays in a3, where the call finds it.
+    const s32 dx = ref_position->x() - self->x();
+    const s16 reference_y = ref_position->y();
+    const s32 dy = reference_y - self->y();
+    const s32 dz = ref_position->z() - self->z();
+    return vector_length_3d(dx, dy, dz, reference_y);
 }
 
 Answer wait() {

@@ -116,6 +116,29 @@ TEST(AttachedObject, ArrivesInTheOrderOfItsStores) {
                                                                  });
 }
 
+// Each sum and difference reads its first term first.
+TEST(AttachedObject, ReadsInTheTextsOrder) {
+    const Values arrival{{self.s16(0x76), 1}, {entrance, 15}, {self.s16(0x74), 15}};
+    play({"stage-e-20", 0x8012A454, {self}, common},
+         {
+             {.name = "attaching the main actor",
+              .given = arrival,
+              .accesses = {etc, store(hero.u32(0x158)), load(self.u32(0xC0)), load(hero.u8(0x147)), store(hero.u8(5)),
+                           etc, store(hero.u8(0x14A)), load(self.u16(0x80)), load(hero.u16(0x80)),
+                           store(hero.u16(0x152)), load(hero.u16(0x32)), load(part.u16(0x30)), store(hero.u16(0x156)),
+                           etc}},
+             {.name = "the height call",
+              .given = {main_state, 3},
+              .accesses = {etc, load(mem.u16(0x1F8000E2)), load(self.u16(0x32)), {height, self, -60}, etc}},
+             {.name = "the carry to the exit",
+              .given = {{main_state, 5}, {sub, 1}},
+              .accesses = {etc, load(sub), load(self.s16(0x32)), load(mem.s16(0x1F800162)), etc}},
+             {.name = "the hold's timer is tested as it was stored",
+              .given = {{main_state, 4}, {sub, 1}, {self.u16(0x40), 5}},
+              .accesses = {etc, load(self.u16(0x40)), store(self.u16(0x40), 4), {place, self}, etc}},
+         });
+}
+
 TEST(AttachedObject, OscillatesWhenStruck) {
     play(
         {"stage-e-20", 0x8012A454, {self}, {common, {main_state, 1}, {mode, 3}}},

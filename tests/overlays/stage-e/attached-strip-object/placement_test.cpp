@@ -59,6 +59,17 @@ TEST(AttachedObject, PlacesItselfByItsReference) {
          });
 }
 
+// The three halves are read once, for the position and then for the translation; a heading reads the reference first.
+TEST(AttachedObject, PlacesItselfReadingEachHalfOnce) {
+    play({"stage-e-20", 0x801291F4, {self}, {self.u32(0x10), parent}},
+         {{.name = "on the parent",
+           .answers = placed,
+           .accesses = {etc, load(parent.u16(0x56)), load(view_heading), store(heading), etc, offset_to_position,
+                        load(self.s16(0x90)), store(self.s16(0x2E)), load(self.s16(0x92)), store(self.s16(0x32)),
+                        load(self.s16(0x94)), store(self.s16(0x36)), store(self.s32(0xAC)), store(self.s32(0xB0)),
+                        store(self.s32(0xB4)), etc}}});
+}
+
 TEST(AttachedObject, DrawsThroughItsPartsTransform) {
     const Values given{{self.u32(0xC0), part},
                        {part.u32(0x2C), {0x00012345, 0xFFFF8000, 7}},

@@ -162,6 +162,24 @@ TEST(AttachedObject, FlashesAndStartsFromRest) {
          });
 }
 
+// The flash adds the lift to the base it read first and tests the count it stored; braking halves the step before
+// it reads the speed.
+TEST(AttachedObject, MotionReadsInTheTextsOrder) {
+    play({"stage-e-20",
+          0x80129C70,
+          {self},
+          {linked, {mem.u32(0x80109D0C), {0x80129D68, 0x80129F0C, 0x80129F20, 0x80129F54, 0x80129FA4, 0x80129FC0}}}},
+         {
+             {.name = "a flashing frame",
+              .given = {{flash, 2}, {self.u16(0x7A), 3}},
+              .accesses = {etc, load(self.u16(0x78)), load(mem.u16(0x1F80017C)), load(self.u32(0xC0)),
+                           store(part.u16(2)), load(self.u16(0x7A)), store(self.u16(0x7A), 2), load(request), etc}},
+             {.name = "braking",
+              .given = {{motion_state, 5}, {speed, 100}, {step, 7}},
+              .accesses = {etc, load(step), load(speed), store(speed, 97), etc}},
+         });
+}
+
 TEST(AttachedObject, TravelsItsPart) {
     const Values at{linked,
                     {mem.s16(0x8013796C + 4 * 5), {1200, 900}},
@@ -223,6 +241,24 @@ TEST(AttachedObject, TravelsItsPart) {
         {"no mode", {{mode, 3}, {part.u16(0x3A), 10}}, {}, {}, only()},
     };
     // Whole, in two pieces, and in nine pieces with an alias body: the modules that hold it so.
+    for (const char* module : {"stage-e-20", "stage-e-14", "stage-e-01"}) play({module, 0x8012997C, {self}, at}, rows);
+}
+
+// The mirror reads its partner's length before the total; a scroll that wraps does not read its offset again.
+TEST(AttachedObject, TravelReadsInTheTextsOrder) {
+    const Values at{linked, {speed, 0x0A00}, {partner.u32(0xC0), partner_part}, {part.u16(0x16), 100}};
+    const Rows rows{
+        {.name = "mirroring",
+         .given = {{mode, 1}, {self.u16(0x70), 1000}, {partner_part.u16(0x3A), 300}},
+         .accesses = {etc, load(partner_part.u16(0x3A)), load(self.u16(0x70)), load(self.u32(0xC0)),
+                      store(part.u16(0x3A), 700), etc}},
+        {.name = "scrolling round",
+         .given = {{mode, 2}, {part.u16(0x12), 75}},
+         .accesses = {etc, store(part.u16(0x12), 85), load(self.u32(0xC0)), store(part.u16(0x12), 5), etc}},
+        {.name = "scrolling back round",
+         .given = {{self.u8(0x46), 1}, {mode, 2}, {part.u16(0x12), 85}},
+         .accesses = {etc, store(part.u16(0x12), 75), load(self.u32(0xC0)), store(part.u16(0x12), 155), etc}},
+    };
     for (const char* module : {"stage-e-20", "stage-e-14", "stage-e-01"}) play({module, 0x8012997C, {self}, at}, rows);
 }
 

@@ -48,6 +48,10 @@ TEST(BobbingObject, BobsAndGoesWhenUnseen) {
               {sin, 0},
               frame,
               {{count, 0}, {life, 1}, {present, 1}}},
+             {.name = "the count tests what it stored",
+              .given = {{seen, 0}, {count_state, 1}, {count, 1}},
+              .answers = {sin, 0},
+              .accesses = {etc, load(count), store(count, 0), load(test::frame(4).u32(0)), etc}},
          });
 }
 

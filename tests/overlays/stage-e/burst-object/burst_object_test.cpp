@@ -106,6 +106,26 @@ TEST(BurstObject, WaitsThenRampsAndBursts) {
          });
 }
 
+// The ramp places its effect by the value it read; the countdown and the step index are tested as they were stored.
+TEST(BurstObject, BurstStepsReadOnce) {
+    play({"stage-e-20", 0x8012AF08, {self}, scene},
+         {
+             {.name = "the step index is read once",
+              .given = {step, 4},
+              .accesses = {etc, load(main_state), load(step), load(mem.u32(0x80109D5C + 16)), etc}},
+             {.name = "a ramp effect",
+              .given = {{step, 2}, {ramp, 4}},
+              .accesses = {etc, load(self.u16(0x32)), store(test::frame(48).u16(22)), etc}},
+             {.name = "the countdown",
+              .given = {{step, 2}, {ramp, 9}, {countdown, 3}},
+              .accesses = {etc, load(countdown), store(countdown, 2), load(self.u8(1)), etc}},
+             {.name = "the step index",
+              .given = {{step, 3}, {ramp, 9}, {countdown, 1}, {bursts, 15}},
+              .answers = {rand, 0},
+              .accesses = {etc, store(step, 4), load(self.u8(1)), etc}},
+         });
+}
+
 // A step word that names none of the four steps leaves to the host at that word, though the tail starts there.
 TEST(BurstObject, LeavesThroughTheHostForAStepWordThatNamesNoStep) {
     Machine machine("stage-e-20");

@@ -19,6 +19,14 @@ TEST(SwingingDoors, SwingWithinTheirLimits) {
     play({"stage-e-07", returning, {self}, {{state, 3}, {shut_heading, 1000}, {tick, 1}}}, rows);
 }
 
+// The leaf's heading reads the shut heading and the swing before the frame counter that times the rumble.
+TEST(SwingingDoors, TurnTheLeafBeforeTheyTimeTheRumble) {
+    const Accesses turn = {etc, load(shut_heading), load(swing), load(tick), store(heading), etc};
+    play({"stage-e-07", returning, {self}, {{state, 3}, {hinge, 2}}}, {{.name = "returning", .accesses = turn}});
+    play({"stage-e-07", opening, {self}, {{state, 0}, {hinge, 2}, {mem.u8(0x800BF916), 3}}},
+         {{.name = "opening", .accesses = turn}});
+}
+
 TEST(SwingingDoors, TheReturnLetsTheMainActorBackThrough) {
     play({"stage-e-07", returning, {self}},
          {

@@ -62,6 +62,29 @@ TEST(ChildOffset, FollowsTheParentsDrive) {
         });
 }
 
+// Each sum is tested as it was stored, with no second read.
+TEST(ChildOffset, TestsEachValueAsItStoredIt) {
+    play({"stage-e-02", 0x801276E4, {self}, linked},
+         {
+             {.name = "lowered",
+              .given = {{offset, -100}, {drive, 1024}, {direction, 1}},
+              .accesses = {etc, load(offset), store(offset, -102), store(request, 1), etc}},
+             {.name = "raised",
+              .given = {{offset, -700}, {drive, 1024}},
+              .accesses = {etc, store(offset, -696), store(request, 1), etc}},
+             {.name = "shaking",
+              .given = {{sub, 2}, {step, 1}, {shake, 5}},
+              .accesses = {etc, load(shake), store(shake, 4), load(request), etc}},
+         });
+    play({"stage-e-02", rise, {self, parent}, linked},
+         {
+             {.name = "rising",
+              .given = {{step, 1}, {speed, 8}, {offset, -100}},
+              .accesses = {etc, load(speed), store(speed, 12), load(offset), load(speed), store(offset, -88),
+                           store(request, 2), etc}},
+         });
+}
+
 TEST(ChildOffset, TheShakeLastsEightFrames) {
     const Values started = {{shake, 7}, {camera_shake, 1}, {jitter, -24}};
     play({"stage-e-02", 0x801276E4, {self}, linked + Values{{sub, 2}}},

@@ -58,6 +58,20 @@ TEST(SecondDriverPair, TheStepTurnsAndSignals) {
         });
 }
 
+// The partner's address is read before the actor's flag and before its own state store.
+TEST(SecondDriverPair, TheStepReadsItsPartnerFirst) {
+    play({"stage-e-02", step, {self}, links, {visible, 0}},
+         {
+             {.name = "the partner follows",
+              .given = {{link.s16(0x4A), 100}, {link.u8(0x46), 1}},
+              .accesses = {etc, store(partner.u8(0x5E), 2), load(self.u32(0x10)), load(self.u8(0x46)),
+                           store(partner.u8(0x46), 1), store(turning, 1), etc}},
+             {.name = "the partner stops",
+              .given = {turning, 1},
+              .accesses = {etc, load(drive), load(self.u32(0x10)), store(turning, 0), store(partner.u8(0x5E), 0), etc}},
+         });
+}
+
 // Both arms of the turn leave the new angle to the store that they share after them.
 TEST(SecondDriverPair, TheTurnIsStoredWhereTheArmsMeet) {
     play({"stage-e-02", step, {self}, links + Values{{angle, 1000}, {link.s16(0x4A), 7936}}},

@@ -39,6 +39,10 @@ TEST(LinkedGroup, SpawnsFourChildrenAndLinksThem) {
               {{alloc_alt, 2, 3, 1}, {alloc_alt, 1, 4, 0}, {alloc_alt, 1, 4, 0}, {alloc_alt, 1, 3, 1}},
               {first.u32(0x1C), 0x801273AC}},
              {"no first child", {}, {alloc_alt, 0}, {alloc_alt}, only()},
+             {.name = "the last zone is read once and left in v0",
+              .holds = {v0, 6},
+              .accesses = {etc, load(self.u8(0x2A)), store(fourth.u8(0x2A), 6), store(self.u32(0x10), first), etc,
+                           store(third.u32(0x3C), fourth), load(test::frame(48).u32(44)), etc}},
              {"no third child",
               {},
               {alloc_alt, {first, second, 0}},
@@ -95,6 +99,8 @@ TEST(LinkedGroup, AMemberTakesItsPartsWhenThePoolHasThem) {
               {etc},
               {{self.u8(8), 2}, {part_b.u8(0x3F), 0}, {self.u32(0xC8), 0}}},
              {"too few in the pool", {pool, 2}, {}, {}, only({{self.u8(8), 3}, {life, 3}})},
+             {.name = "the count is stored twice from one value",
+              .accesses = {etc, store(self.u8(8), 3), load(pool), load(life), store(self.u8(9), 3), etc}},
          });
 }
 

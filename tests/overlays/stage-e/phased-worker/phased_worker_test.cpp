@@ -26,6 +26,9 @@ TEST(PhasedWorker, OpensTheScene) {
               only({{counter, 8}, {step, 1}, {gate, 2}})},
              {"it is not at rest", {mem.u8(0x800E7E85), 3}, {}, {{label, self, 72}}, only()},
              {"the hold goes on", {step, 1}, {}, {{label, self, 72}}, only({counter, 2})},
+             {.name = "the hold tests the count it stored",
+              .given = {step, 1},
+              .accesses = {etc, load(step), load(counter), store(counter, 2), {label, self, 72}, etc}},
              {"the ninth run turns the main actor",
               {{step, 1}, {counter, 0}, {side, 0x11}, {gate, 2}, {mem.u8(0x800E7E86), 9}},
               {},
@@ -108,6 +111,27 @@ TEST(PhasedWorker, Lifts) {
               {{end_scene, self}},
               only({{phase, 2}, {step, 0}, {self.u8(6), 0}, {self.u8(0xBF), 0}})},
              {"no step beyond", {step, 6}, {}, {}, only()},
+         });
+}
+
+// Each count is tested as it was stored, with no second read; the frame's reload of ra follows.
+TEST(PhasedWorker, LiftsTestTheCountsTheyStored) {
+    const Access ra_reload = load(test::frame(4).u32(0));
+    const Values linked{
+        {self.u32(0xC0), part},
+        {mem.u32(0x80109BD0), {0x80124294, 0x801242A4, 0x80124344, 0x80124398, 0x80124428, 0x801244B8}}};
+    play({"stage-e-12 stage-e-07", lift, {self}, linked, {steering, runs}, {steering}},
+         {
+             {.name = "a point",
+              .given = {{step, 1}, {counter, 2}},
+              .accesses = {etc, effect, load(counter), store(counter, 3), ra_reload, etc}},
+             {.name = "the pause",
+              .given = {{step, 2}, {counter, 5}},
+              .accesses = {etc, load(counter), store(counter, 4), ra_reload, etc}},
+             {.name = "the swing",
+              .given = {{step, 4}, {counter, 5}},
+              .accesses = {etc, load(counter), store(counter, 4), load(self.s16(0x50)), store(self.s16(0x50)),
+                           ra_reload, etc}},
          });
 }
 

@@ -260,6 +260,21 @@ TEST(ReactiveProp, PulsesWithItsCompanion) {
          });
 }
 
+TEST(ReactiveProp, PulsesReadInTheTextsOrder) {
+    // The extents read the base extent before the scale; the companion pointer is read once.
+    const Accesses extents = {
+        etc, load(self.s16(0x60)), load(scale), store(self.s16(0x86)), store(self.s16(0x84)), {update, self}, etc};
+    const Values given = {{code, 6}, {step, 4}, {scale, 3584}, {self.s16(0x60), 138}};
+    play({"stage-e-20", pulse, {self}, given}, {{.name = "variant 0", .accesses = extents}});
+    play({"stage-e-20", companion_pulse, {self}, given + Values{{self.u32(0x10), child}}},
+         {
+             {.name = "variant 4", .accesses = extents},
+             {.name = "variant 4 starts",
+              .given = {step, 0},
+              .accesses = {etc, store(flags, 1), load(self.u32(0x10)), store(child.u8(0xBF), 1), load(scale), etc}},
+         });
+}
+
 TEST(ReactiveProp, CollapsesWithACameraScene) {
     constexpr Place focus_y = mem.s16(0x800E7E80 + 0x1C6), camera_mode = mem.u8(0x800E7E80 + 0x1EC);
     play({"stage-e-20", long_collapse, {self}, {{code, 6}, {self.u32(0xC0), part}, {part.u32(0x40), 0x80110000}}},
@@ -288,6 +303,13 @@ TEST(ReactiveProp, CollapsesWithACameraScene) {
               {{update, self}},
               only({{focus_y, -8150}, {mem.u8(0x800BFA06), 8}, {countdown, 90}, {step, 3}})},
              {"waits", {{step, 3}, {countdown, 0}}, {}, {{update, self}}, only({countdown, 0xFFFF})},
+             {.name = "the squash reads its part once to lower it, then afresh to test it",
+              .given = {{step, 1}, {part.u16(0x3A), 4096}},
+              .accesses = {etc, load(self.u32(0xC0)), load(part.u16(0x3A)), store(part.u16(0x3A), 3072),
+                           load(self.u32(0xC0)), load(part.u16(0x3A)), etc}},
+             {.name = "the focus is tested as it was stored",
+              .given = {{step, 2}, {focus_y, -8000}},
+              .accesses = {etc, load(focus_y), store(focus_y, -8100), {update, self}, etc}},
              {"ends",
               {{step, 3}, {countdown, 1}, {gate, 2}, {camera_mode, 8}},
               {},

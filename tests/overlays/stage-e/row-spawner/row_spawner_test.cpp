@@ -43,6 +43,9 @@ TEST(RowSpawner, CountsDownThenLaysItsRow) {
     play({"stage-e-20", 0x8012AC84, {self}, scene},
          {
              {"counting", {timer, 1}, {}, {{look, self}}, only({timer, 0})},
+             {.name = "the step index and the count are read once",
+              .given = {timer, 1},
+              .accesses = {etc, load(step), load(mem.u32(0x80109D40)), load(timer), store(timer, 0), load(zone), etc}},
              {"the last count advances", {timer, 0}, {}, {{look, self}}, only({{timer, -1}, {step, 1}})},
              {"a row of two, parked",
               {step, 1},

@@ -53,6 +53,10 @@ TEST(SmallObjects, FlashBrightens) {
               only({{colour, 0x43828282}, {colour_step, 0x00030303}, {top, 62}, {self.u8(1), 1}})},
              {"bright enough", {{state, 1}, {colour, 0x43828282}}, {}, {}, only({state, 2})},
              {"ending", {state, 2}, {}, {{release, self}}, only()},
+             {.name = "the colour is read once for the test and the step",
+              .given = {{state, 1}, {colour, 0x487E7E7E}},
+              .accesses = {etc, load(state), load(colour), store(self.u8(1), 1), load(colour_step), store(colour),
+                           load(top), store(colour), etc}},
          });
 }
 
