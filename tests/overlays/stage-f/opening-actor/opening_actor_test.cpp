@@ -121,7 +121,7 @@ TEST(OpeningActor, ActivationAndCheck) {
              // The counter is tested as it was stored, not read back.
              {.name = "the raised delay is not read again",
               .given = {{phase, 1}, {notices, 1}, {delay, 118}},
-              .accesses = {etc, load(delay, 118), store(delay, 119), etc}},
+              .accesses = {etc, load(delay, 118), store(delay, 119)}},
              {"done", {{phase, 3}, {event, 1}}, {}, {visibility}, only()},
          });
 }
