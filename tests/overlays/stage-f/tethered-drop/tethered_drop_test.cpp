@@ -168,6 +168,10 @@ TEST(TetheredDrop, FliesBouncesAndDrifts) {
                     {self.s16(0x58), 3072},
                     {speed, 14336},
                     {self.s32(0x30), -5000 * 65536 + 14336 * 256}})},
+             // The speed is read before the pull added to it.
+             {.name = "the speed before the pull",
+              .given = {speed, -10240},
+              .accesses = {etc, load(speed, -10240), load(self.u16(0x50), 640), store(speed, -9600), etc}},
              {"bounce",
               {speed, -639},
               {},
@@ -210,6 +214,12 @@ TEST(TetheredDrop, DriftsAndEndsWithItsTether) {
                     {self.s16(0x2E), 66},
                     {self.s32(0x30), -3000 * 65536 + 740 * 256},
                     {frames, 15}})},
+             // The new speed is tested as stored; the climb reads it once more.
+             {.name = "the drift's reads",
+              .given = {},
+              .accesses = {etc, load(speed, 100), load(self.u16(0x50), 640), store(speed, 740),
+                           load(self.s16(0x2E), 50), store(self.s16(0x2E), 66), load(speed, 740), load(self.s32(0x30)),
+                           store(self.s32(0x30)), etc}},
              {"the count stays at 15", {frames, 15}, {}, {visibility, track_tether}, {{frames, 15}}},
              {"low enough to end",
               {{frames, 15}, {self.s32(0x30), -1999 * 65536}},
