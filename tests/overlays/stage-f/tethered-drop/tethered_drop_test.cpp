@@ -32,6 +32,12 @@ TEST(Tether, StartsAtTheDropAndStepsToTheCarrier) {
                     {tether.s16(0x6C), {1000, 1840, 3000}},
                     {frames, 20},
                     {self.s16(0x4E), {92, -77, 5}}})},
+             // The part, the tether and the carrier are read once each, before the first store.
+             {.name = "the links are read once, first",
+              .given = {},
+              .accesses = {load(self.u32(0xC0)), load(self.u32(0x14)), load(self.u32(0x10)), etc,
+                           store(tether.s16(0x64)), etc, store(tether.s16(0x70)), load(carrier.u32(0xC0)),
+                           load(far.s32(0x2C)), etc}},
              {"a turned carrier part",
               {{far.s16(0x18), {0, 4096, 0, 4096, 0, 0, 0, 0, 4096}}},
               {},
@@ -48,6 +54,11 @@ TEST(Tether, TracksBothEnds) {
               {},
               {},
               only({{tether.s16(0x64), {1000, 1840, 3000}}, {tether.s16(0x6C), {2840, 295, 3100}}, {a0, far}})},
+             // All four links are read before the first store.
+             {.name = "the links come first",
+              .given = {},
+              .accesses = {load(self.u32(0x14)), load(self.u32(0x10)), load(self.u32(0xC0)), load(carrier.u32(0xC0)),
+                           etc}},
          });
 }
 
