@@ -206,8 +206,7 @@ Answer run() {
         BLOCK(0x8011B898, 5);
         if ((notice_flags & notice_delay) == 0) goto check;
         BLOCK(0x8011B8AC, 7);
-        self->check_delay() = u16(self->check_delay()) + 1;
-        if (self->check_delay() < check_delay_frames) goto finish;
+        if (++self->check_delay() < check_delay_frames) goto finish;
     check:
         BLOCK(0x8011B8C8, 4);
         if (opening_allowed == 0) goto back_to_rest;
@@ -242,8 +241,10 @@ Answer run() {
             goto finish;
         }
         CASE(0x8011B97C, 9) {
-            self->opening_angle() = u16(self->opening_angle()) + turn_step;
-            if (self->opening_angle() < open_angle) goto turn;
+            // The new angle is tested as stored, without reading it back.
+            v0 = s16(u16(self->opening_angle()) + turn_step);
+            self->opening_angle() = v0;
+            if (s32(v0) < open_angle) goto turn;
             BLOCK(0x8011B9A0, 6);
             self->opening_angle() = open_angle;
             CALL(resident_object_set_state_table(self, 0, turned_table), 0x8011B9B8, 6);
@@ -260,8 +261,9 @@ Answer run() {
             goto finish;
         }
         CASE(0x8011BA04, 8) {
-            self->opening_angle() = u16(self->opening_angle()) - turn_step;
-            if (self->opening_angle() > 0) goto turn;
+            v0 = s16(u16(self->opening_angle()) - turn_step);
+            self->opening_angle() = v0;
+            if (s32(v0) > 0) goto turn;
             BLOCK(0x8011BA24, 2);
             CALL(play_sound(opening_sound, opening_pitch, 0), 0x8011BA2C, 5);
             CALL(resident_object_set_state_table(self, 0, fourth_talk_script), 0x8011BA40, 6);

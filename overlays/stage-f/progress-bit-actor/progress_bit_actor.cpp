@@ -147,8 +147,10 @@ Answer progress_bit_actor() {
 
     counting:
         BLOCK(0x8011C264, 7);
-        self->countdown() = u16(self->countdown()) - 1;
-        if (u16(self->countdown()) != 0) goto tail;
+        // The count is tested as it was stored, without reading it back.
+        v0 = u16(self->countdown()) - 1;
+        self->countdown() = v0;
+        if (u16(v0) != 0) goto tail;
         BLOCK(0x8011C280, 5);
         self->flags() = 2;
         self->countdown_phase() = self->countdown_phase() + 1;

@@ -169,7 +169,7 @@ Answer choice_steps() {
         CASE(0x8011E6C8, 4) {
             if (self->event() != touched) goto answer_0;
             BLOCK(0x8011E6D8, 6);
-            ++self->sub_state();
+            self->sub_state() = step + 1;  // the step as read, not read again
             CALL(begin_scripted_scene(events_held, scene_mode), 0x8011E6F0, 6);
             sequence = opening_sequence;
             goto start;

@@ -128,8 +128,10 @@ Answer push_sequence() {
 
         push:
             BLOCK(0x8011B334, 5);
+            // The count goes down while the sine is called, after its angle has been read.
+            a0 = self->push_direction();
             self->pushes_left() = s16(v0) - 1;
-            CALL(resident_sin(self->push_direction()), 0x8011B348, 10);
+            CALL(resident_sin(a0), 0x8011B348, 10);
             player->fine_x() = player->fine_x() + mul(s32(v0), s32(self->push_speed()));
             CALL(resident_cos(self->push_direction()), 0x8011B370, 11);
             player->fine_z() = player->fine_z() + mul(s32(v0), s32(self->push_speed()));

@@ -152,10 +152,17 @@ Answer run_first() {
             if (carrier->carrier_step() == carrier_holds) goto finish;
             BLOCK(0x80118794, 5);
             tilt = carrier->part(1)->roll();
+            // Each leg takes the offset along the tilt first, then the carrier's half.
             CALL(resident_sin(tilt), 0x801187A8, 11);
-            self->y() = u16(carrier->y()) - ((mul(self->carrier_z_offset(), v0) >> 12) + ride_height);
+            {
+                const s32 rise = (mul(self->carrier_z_offset(), v0) >> 12) + ride_height;
+                self->y() = u16(carrier->y()) - rise;
+            }
             CALL(resident_cos(tilt), 0x801187D4, 11);
-            self->z() = u16(carrier->z()) - (mul(self->carrier_z_offset(), v0) >> 12);
+            {
+                const s32 reach = mul(self->carrier_z_offset(), v0) >> 12;
+                self->z() = u16(carrier->z()) - reach;
+            }
             if (carrier->carrier_step() < carrier_lets_go) goto finish;
             BLOCK(0x80118800, 15);
             RUN(0x8011883C, 0x801188AC, aim_at(route_point(2)));

@@ -61,8 +61,13 @@ inline Answer aim_at(Ptr<RoutePoint> point) {
 
     SECTION(0) {
         target = point;
-        dz = half_difference(target->z(), self->z());
-        dx = half_difference(target->x(), self->x());
+        // Each difference reads the actor's half before the point's.
+        {
+            const s32 z_here = self->z();
+            dz = half_difference(target->z(), z_here);
+            const s32 x_here = self->x();
+            dx = half_difference(target->x(), x_here);
+        }
         CALL(resident_atan2(dz, dx), 0x00, 5);
         a0 = s16(-s32(v0));
         self->heading() = a0;
@@ -77,7 +82,10 @@ inline Answer aim_at(Ptr<RoutePoint> point) {
         }
         CALL(resident_isqrt(a0), 0x50, 8);
         a1 = s16(v0);
-        a0 = half_difference(target->y(), self->y());
+        {
+            const s32 y_here = self->y();
+            a0 = half_difference(target->y(), y_here);
+        }
         CALL(resident_atan2(a0, a1), 0x70, 2);
         return leave_to_callee(resident_sin(-s32(v0)), 0x78);
     }

@@ -202,8 +202,16 @@ Answer dispatch() {
         CALL(swing_frame(self), 0x8011D344, 4);
         if (self->visible() == 0) goto finish;
         BLOCK(0x8011D354, 8);
-        a0 = ref_position->x() - self->x();  // the x difference before the z one
-        CALL(vector_length_2d(a0, ref_position->z() - self->z()), 0x8011D374, 3);
+        {
+            // Both reference halves are read before the actor's.
+            const s32 ref_x = ref_position->x();
+            const s32 ref_z = ref_position->z();
+            const s32 own_x = self->x();
+            const s32 own_z = self->z();
+            a0 = ref_x - own_x;
+            a1 = ref_z - own_z;
+        }
+        CALL(vector_length_2d(a0, a1), 0x8011D374, 3);
         draw_mode = 0;
         if (word(v0) >= near_range) goto measured;
         BLOCK(0x8011D380, 1);

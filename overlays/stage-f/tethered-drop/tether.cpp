@@ -22,19 +22,19 @@ Answer start_tether() {
 
     ROUTINE(0x8011C340, 100) {
         {
+            // The part, the tether and the carrier are each read once, before the first store.
             const Ptr<Part> own = self->part(0);
             const Ptr<RopeLine> line = self->tether()->line();
+            const Ptr<Actor> carrier = self->carrier();
             line->end_a()->x() = own_x(own);
             line->end_a()->y() = own_y(own);
             line->end_a()->z() = own_z(own);
             line->end_b()->x() = line->end_a()->x();
             line->end_b()->y() = line->end_a()->y();
             line->end_b()->z() = line->end_a()->z();
-        }
-        {
             // The target is taken from the whole words of the carrier's translation.
-            const Ptr<Part> far = self->carrier()->part(0);
-            const Ptr<ShortVector> end = self->tether()->line()->end_b();
+            const Ptr<Part> far = carrier->part(0);
+            const Ptr<ShortVector> end = line->end_b();
             const s32 dx = far->world_x() + lean(far->matrix()->element(0, 0)) - end->x();
             const s32 dy = far->world_y() + lean(far->matrix()->element(1, 0)) - carrier_lift - end->y();
             const s32 dz = far->world_z() + lean(far->matrix()->element(2, 0)) - end->z();
@@ -57,10 +57,10 @@ Answer track_tether() {
             const Ptr<RopeLine> line = self->tether()->line();
             const Ptr<Actor> carrier = self->carrier();
             const Ptr<Part> own = self->part(0);
+            far = carrier->part(0);  // read with the others, before the first store
             line->end_a()->x() = own_x(own);
             line->end_a()->y() = own_y(own);
             line->end_a()->z() = own_z(own);
-            far = carrier->part(0);
             line->end_b()->x() = far->x() + lean(far->matrix()->element(0, 0));
             line->end_b()->y() = far->y() + lean(far->matrix()->element(1, 0)) - carrier_lift;
             line->end_b()->z() = far->z() + lean(far->matrix()->element(2, 0));

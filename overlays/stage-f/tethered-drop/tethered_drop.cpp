@@ -180,7 +180,11 @@ Answer behave() {
                     self->roll() = level_roll;
                 }
                 JOIN(0x8011C984, 9);
-                if (s16(self->vertical_speed() += self->fall_acceleration()) >= top_speed) {
+                // The speed is read before the pull that is added to it.
+                v0 = self->vertical_speed();
+                v0 = s16(v0 + self->fall_acceleration());
+                self->vertical_speed() = v0;
+                if (s32(v0) >= top_speed) {
                     BLOCK(0x8011C9A8, 2);
                     self->vertical_speed() = top_speed;
                 }
@@ -203,9 +207,12 @@ Answer behave() {
                 CALL(track_tether(self), 0x8011CA30, 18);
                 self->heading() += drift_turn;
                 self->part(0)->heading() += part_spin;
-                self->vertical_speed() += self->fall_acceleration();
+                // The new speed is tested as it was stored, without reading it back.
+                v0 = self->vertical_speed();
+                v0 = s16(v0 + self->fall_acceleration());
+                self->vertical_speed() = v0;
                 self->x() += drift_x_step;
-                if (s16(self->vertical_speed()) >= top_speed) {
+                if (s32(v0) >= top_speed) {
                     BLOCK(0x8011CA78, 2);
                     self->vertical_speed() = top_speed;
                 }

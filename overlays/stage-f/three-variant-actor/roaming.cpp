@@ -94,8 +94,10 @@ Answer roam(const Roaming& kind) {
         BLOCK(0x80122740, 4);
         CALL(change_actor_motion(self, walk_motion, motion_blend), 0x80122750, 3);
         CALL(resident_cos(self->heading()), 0x8012275C, 4);
+        // The x step is stored while the sine is called, after its angle has been read.
+        a0 = self->heading();
         self->motion_x() = s32(v0) >> 4;
-        CALL(resident_sin(self->heading()), 0x8012276C, 4);
+        CALL(resident_sin(a0), 0x8012276C, 4);
         self->motion_z() = (0 - s32(v0)) >> 4;
         CALL(resident_rand(), 0x8012277C, 5);
         count = (v0 & 0xF) + shortest_phase;

@@ -137,9 +137,15 @@ Answer behave() {
             }
             ALSO(0x8011CD70);
             CASE(0x8011CDA8, 12) {
-                self->tilt_speed() += speed_step;
-                self->part(1)->roll() += self->tilt_speed();
-                if (self->part(1)->roll() <= forward_angle) goto tail;
+                // The new speed and the new angle are used as they were stored, without reading them back.
+                {
+                    const u16 speed = u16(self->tilt_speed() + speed_step);
+                    self->tilt_speed() = speed;
+                    const Ptr<Part> moving = self->part(1);
+                    const s16 angle = s16(u16(moving->roll()) + speed);
+                    moving->roll() = angle;
+                    if (angle <= forward_angle) goto tail;
+                }
                 BLOCK(0x8011CDD8, 4);
                 self->shake_countdown() = forward_shakes;
                 ++self->tilt();
@@ -159,9 +165,14 @@ Answer behave() {
                 goto tail;
             }
             CASE(0x8011CE34, 12) {
-                self->tilt_speed() += speed_step;
-                self->part(1)->roll() -= self->tilt_speed();
-                if (self->part(1)->roll() >= rest_angle + 1) goto tail;
+                {
+                    const u16 speed = u16(self->tilt_speed() + speed_step);
+                    self->tilt_speed() = speed;
+                    const Ptr<Part> moving = self->part(1);
+                    const s16 angle = s16(u16(moving->roll()) - speed);
+                    moving->roll() = angle;
+                    if (angle >= rest_angle + 1) goto tail;
+                }
                 BLOCK(0x8011CE64, 4);
                 CALL(play_sound(rest_sound, rest_pitch, 0), 0x8011CE74, 6);
                 self->shake_countdown() = back_shakes;

@@ -87,7 +87,8 @@ Answer triggered_animation() {
         self->script_status() = 2;
         self->flags() = 2;
         self->event() = 0;
-        self->phase() = self->phase() + 1;
+        // The phase read before the call, plus one: 1 on this path, which the constant register holds.
+        self->phase() = one;
         goto tail;
 
     playing:

@@ -118,6 +118,10 @@ TEST(OpeningActor, ActivationAndCheck) {
               {},
               {visibility},
               only({{delay, 120}, {angle, 0}, {phase, 2}})},
+             // The counter is tested as it was stored, not read back.
+             {.name = "the raised delay is not read again",
+              .given = {{phase, 1}, {notices, 1}, {delay, 118}},
+              .accesses = {etc, load(delay, 118), store(delay, 119)}},
              {"done", {{phase, 3}, {event, 1}}, {}, {visibility}, only()},
          });
 }
@@ -151,6 +155,13 @@ TEST(OpeningActor, OpeningSequence) {
               {{math::sin, 4096}},
               {visibility, {set_table, self, 0, 0x80133198}, {math::sin, 1024}},
               only({{angle, 1024}, {status, 2}, {step, 2}, {part1.u16(0xA), 1024}, {part2.u16(0xA), -1024}})},
+             // Each turn step tests the angle as it was stored; the turning tail reads it for the sine.
+             {.name = "the turned angle is read again only for the sine",
+              .given = {{step, 1}, {angle, 16}},
+              .accesses = {etc, load(angle, 16), store(angle, 32), load(angle, 32), math::sin, etc}},
+             {.name = "and so is the angle that closes",
+              .given = {{step, 3}, {angle, 32}},
+              .accesses = {etc, load(angle, 32), store(angle, 16), load(angle, 16), math::sin, etc}},
              {"waits for the second table and records the opening",
               {{step, 2}, {status, 0xFF}},
               {},

@@ -120,6 +120,10 @@ TEST(ProgressBitActor, Countdown) {
              Calls{visibility, advance, {notice, 98, 65}} + tail,
              {countdown, 30}},
             {"counting", {{countdown_phase, 1}, {countdown, 2}}, {}, Calls{visibility, advance} + tail, {countdown, 1}},
+            // The count is tested as it was stored, not read back.
+            {.name = "the lowered count is not read again",
+             .given = {{countdown_phase, 1}, {countdown, 2}},
+             .accesses = {etc, load(countdown, 2), store(countdown, 1), {sequence, self, 18}, etc}},
             {"the count ends the scene",
              {{countdown_phase, 1}, {countdown, 1}},
              {},

@@ -167,6 +167,10 @@ TEST(ProgressStageActor, ChoiceProgram) {
               Calls{begin_scene} + sequence(0x801337C8),
               only({{step, 1}, {status, 1}}),
               0},
+             // The touch moves the step on from the value read at the entry, without reading it again.
+             {.name = "the step is read once",
+              .given = {{step, 0}, {code, 3}},
+              .accesses = {load(step, 0), load(mem.u32(0x801097C4)), load(code, 3), store(step, 1), begin_scene, etc}},
              {"the choice sequence",
               {step, 1},
               {},

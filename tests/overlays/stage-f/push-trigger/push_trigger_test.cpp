@@ -141,6 +141,11 @@ TEST(PushTrigger, PushesWithARisingSpeed) {
                     {self.u16(0x44), 512},
                     {player.s32(0x2C), 0x10000 - 400 * 480},
                     {player.s32(0x34), -0x10000 + 4000 * 480}})},
+             // The count is stored while the sine is called, after the angle has been read.
+             {.name = "the angle is read before the count goes down",
+              .given = {{self.u16(0x40), 10}, {self.u16(0x44), 480}},
+              .accesses = {etc, load(self.s16(0x40), 10), load(self.s16(0x60), 4032), store(self.s16(0x40), 9),
+                           math::sin, etc}},
              {"the top speed stays",
               {{self.u16(0x40), 1}, {self.u16(0x44), 512}},
               {},

@@ -113,6 +113,11 @@ TEST(FirstRoute, BoardsAndRidesTheCarrier) {
               {},
               {{math::sin, 512}, {math::cos, 512}},
               only({{closing, 1}, {y, -1200}, {z, 2900}})},
+             // Each leg reads the offset along the tilt before the carrier's half.
+             {.name = "the ride reads the offset first",
+              .given = {carrier.u8(5), 1},
+              .accesses = {etc, math::sin, load(self.s16(0x64)), load(carrier.s16(0x32)), store(y, -1200), math::cos,
+                           load(self.s16(0x64)), load(carrier.s16(0x36)), store(z, 2900), etc}},
              {"let go: moves once more, then jumps",
               {carrier.u8(5), 2},
               {},

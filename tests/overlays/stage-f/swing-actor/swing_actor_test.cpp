@@ -118,6 +118,11 @@ TEST(SwingActor, DrawsItsPartsNearWhileInView) {
     play({"stage-f-01", dispatch, {self}, scene + near},
          {
              {"close", {}, {distance, 999}, {{swing, self}, {distance, 60, -80}}, only(near)},
+             // The reference point is read whole before the actor's halves.
+             {.name = "the reference before the actor",
+              .given = {},
+              .accesses = {etc, load(mem.s16(0x1F800160)), load(mem.s16(0x1F800164)), load(self.s16(0x2E)),
+                           load(self.s16(0x36)), distance, etc}},
              {"exactly the range is far", {}, {distance, 1000}, {swing, distance}, only(far)},
              {"a negative answer is far", {}, {distance, -1}, {swing, distance}, only(far)},
              {"out of view: untouched", {visible, 0}, {}, {{swing, self}}, only()},

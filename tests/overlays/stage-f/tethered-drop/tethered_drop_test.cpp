@@ -32,6 +32,12 @@ TEST(Tether, StartsAtTheDropAndStepsToTheCarrier) {
                     {tether.s16(0x6C), {1000, 1840, 3000}},
                     {frames, 20},
                     {self.s16(0x4E), {92, -77, 5}}})},
+             // The part, the tether and the carrier are read once each, before the first store.
+             {.name = "the links are read once, first",
+              .given = {},
+              .accesses = {load(self.u32(0xC0)), load(self.u32(0x14)), load(self.u32(0x10)), etc,
+                           store(tether.s16(0x64)), etc, store(tether.s16(0x70)), load(carrier.u32(0xC0)),
+                           load(far.s32(0x2C)), etc}},
              {"a turned carrier part",
               {{far.s16(0x18), {0, 4096, 0, 4096, 0, 0, 0, 0, 4096}}},
               {},
@@ -48,6 +54,11 @@ TEST(Tether, TracksBothEnds) {
               {},
               {},
               only({{tether.s16(0x64), {1000, 1840, 3000}}, {tether.s16(0x6C), {2840, 295, 3100}}, {a0, far}})},
+             // All four links are read before the first store.
+             {.name = "the links come first",
+              .given = {},
+              .accesses = {load(self.u32(0x14)), load(self.u32(0x10)), load(self.u32(0xC0)), load(carrier.u32(0xC0)),
+                           etc}},
          });
 }
 
@@ -168,6 +179,10 @@ TEST(TetheredDrop, FliesBouncesAndDrifts) {
                     {self.s16(0x58), 3072},
                     {speed, 14336},
                     {self.s32(0x30), -5000 * 65536 + 14336 * 256}})},
+             // The speed is read before the pull added to it.
+             {.name = "the speed before the pull",
+              .given = {speed, -10240},
+              .accesses = {etc, load(speed, -10240), load(self.u16(0x50), 640), store(speed, -9600), etc}},
              {"bounce",
               {speed, -639},
               {},
@@ -210,6 +225,12 @@ TEST(TetheredDrop, DriftsAndEndsWithItsTether) {
                     {self.s16(0x2E), 66},
                     {self.s32(0x30), -3000 * 65536 + 740 * 256},
                     {frames, 15}})},
+             // The new speed is tested as stored; the climb reads it once more.
+             {.name = "the drift's reads",
+              .given = {},
+              .accesses = {etc, load(speed, 100), load(self.u16(0x50), 640), store(speed, 740),
+                           load(self.s16(0x2E), 50), store(self.s16(0x2E), 66), load(speed, 740), load(self.s32(0x30)),
+                           store(self.s32(0x30)), etc}},
              {"the count stays at 15", {frames, 15}, {}, {visibility, track_tether}, {{frames, 15}}},
              {"low enough to end",
               {{frames, 15}, {self.s32(0x30), -1999 * 65536}},

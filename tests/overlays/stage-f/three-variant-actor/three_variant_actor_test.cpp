@@ -100,6 +100,11 @@ Rows roaming_rows(Address table, s32 y, s32 child_mode, Address first_case) {
                {length, 13},
                {speed, -1536},
                {sub_state, 3}})},
+        // The x step is stored while the sine is called, after the heading has been read for it.
+        {.name = "the heading for the sine before the x step",
+         .given = base + Values{{sub_state, 2}, {self.u16(0x56), 512}},
+         .answers = {{visibility, 1}, {turn, 1}, {rand, {1, 0x13, 0}}, {cos, 0x1000}, {sin, 0x800}},
+         .accesses = {etc, cos, load(self.s16(0x56), 512), store(self.s16(0x48), 256), sin, etc}},
         {"a walk the other way",
          base + Values{{sub_state, 2}},
          {{visibility, 1}, {turn, 1}, {rand, {2, 0, 1}}},

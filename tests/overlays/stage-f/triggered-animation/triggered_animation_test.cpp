@@ -53,6 +53,11 @@ TEST(TriggeredAnimation, Running) {
               {},
               {{visibility, self}, {set_table, self, 0, 0x80133114}, {keep_mode, self, 0}},
               only({{status, 2}, {self.u8(0), 2}, {event, 0}, {phase, 1}})},
+             // The phase is read once, before the call, and not again for its store.
+             {.name = "the phase is not read again",
+              .given = {event, 1},
+              .accesses = {etc, load(phase, 0), load(event, 1), etc, set_table, store(status, 2), store(self.u8(0), 2),
+                           store(event, 0), store(phase, 1), keep_mode, etc}},
              {"another event value does nothing", {event, 2}, {}, {{visibility, self}, {keep_mode, self, 0}}, only()},
              {"0xFF does nothing either", {event, 0xFF}, {}, {visibility, {keep_mode, self, 0}}, only()},
              {"the table still plays",
