@@ -158,6 +158,7 @@ TEST(VariantHandlers, HeadingSweep) {
          {
              {"armed", {}, {}, {{attach_model, self, 12, 20}}, only({{phase, 0}, {heading, 0xFC00}}), -1024},
              {"past it", {progress, 1}, {}, {attach_model}, only({{phase, 10}, {heading, 0xFC00}})},
+             {.name = "reads the progress byte before it saves", .accesses = {load(progress), save(s0), save(ra), etc}},
          });
     const Values in_its_room{{entry_flag, 1}, {entry_byte, 6}};
     play({"stage-f-01", 0x8011709C, {self}, in_its_room},
