@@ -38,10 +38,10 @@ void reset_to_main_state_one(Ptr<ActorSetActor> actor, bool let_go_first) {
     actor->step() = 0;
 }
 
-/// A release begins: the parent learns of it, and the scene may go on.
-void begin_release(Ptr<ActorSetActor> actor) {
+/// A release begins: the parent learns of it, and the scene may go on. `sub_state` is the one read to choose.
+void begin_release(Ptr<ActorSetActor> actor, u32 sub_state) {
     actor->parent()->event() = from_parent;
-    actor->sub_state() = actor->sub_state() + 1;
+    actor->sub_state() = sub_state + 1;
     action_done = 1;
 }
 
@@ -113,7 +113,7 @@ Answer dispatch_on_its_own() {
         CASE(0x801119A0, 4) {
             if ((sub_state = self->sub_state()) != first_call) goto releasing;
             BLOCK(0x801119B0, 7);
-            begin_release(self);
+            begin_release(self, sub_state);
             goto animate;
         releasing:
             BLOCK(0x801119CC, 3);
@@ -220,7 +220,7 @@ Answer dispatch_held() {
         CASE(0x80111BB0, 4) {
             if ((sub_state = self->sub_state()) != first_call) goto releasing;
             BLOCK(0x80111BC0, 7);
-            begin_release(self);
+            begin_release(self, sub_state);
             goto animate;
         releasing:
             BLOCK(0x80111BDC, 3);

@@ -17,15 +17,16 @@ constexpr u32 effect_cadence = 3;  // of run_pass_count: the effect starts on on
 Answer move() {
     constexpr Frame frame{48, 32, s1, ra, s0};
     constexpr Ref<ActorSetActor> self{s1};
-    constexpr Int handed{s0}, answer{v0};
+    constexpr Int handed{s0}, answer{v0}, step{v1};
     constexpr LocalRecord<Position> spot{16};
 
     ROUTINE(0x8010FF78, 8) {
         frame.open();
         self = a0;
-        if (self->sub_state() == 0) goto set_up;
+        step = self->sub_state();
+        if (step == 0) goto set_up;
         BLOCK(0x8010FF98, 3);
-        if (self->sub_state() == 1) goto steer;
+        if (step == 1) goto steer;
         BLOCK(0x8010FFA4, 2);
         goto leave;
 

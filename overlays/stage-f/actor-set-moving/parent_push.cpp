@@ -33,7 +33,7 @@ s32 following_distance(Ptr<ActorSetActor> self, Ptr<ActorSetActor> parent) {
 Answer push_parent() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<ActorSetActor> self{s0}, parent{s1};
-    constexpr Int back_x{s2}, back_z{s3}, distance{s4}, sub_state{v1};
+    constexpr Int back_x{s2}, back_z{s3}, distance{s4}, lead_x{s5}, sub_state{v1};
 
     ROUTINE(0x801103D8, 14) {
         frame.open();
@@ -66,11 +66,18 @@ Answer push_parent() {
         BLOCK(0x801104C8, 6);
         parent->heading() = self->heading();
         CALL(resident_cos(self->heading()), 0x801104E0, 7);
-        parent->fine_x() += mul(self->speed(), v0) >> 4;
+        lead_x = mul(self->speed(), v0) >> 4;
         CALL(resident_sin(self->heading()), 0x801104FC, 22);
-        parent->fine_z() -= mul(self->speed(), v0) >> 4;
+        {
+            const s32 lead_z = mul(self->speed(), v0) >> 4;
+            parent->fine_x() += lead_x;
+            parent->fine_z() -= lead_z;
+        }
         scratch_vector->x() = 0;
-        scratch_vector->y() = parent->height() - parent->top();
+        {
+            const s32 height = parent->height();
+            scratch_vector->y() = height - parent->top();
+        }
         scratch_vector->z() = 0;
         CALL(stage_f_wall_push_out(parent + 0x2C, scratch_vector, 1), 0x80110554, 3);
         CALL(resident_cos(parent->heading() + behind), 0x80110560, 12);

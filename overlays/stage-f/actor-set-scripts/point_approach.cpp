@@ -30,7 +30,9 @@ constexpr u16 gate_open_above = 1;
 Answer approach_point() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ActorSetActor> self{s2};
-    constexpr Int dx{s0}, dz{s1}, along_x{s0}, step{v1}, answer{v0};
+    constexpr Int dx{s0}, dz{s1}, along_x{s0}, angle{s1}, step{v1}, answer{v0};
+    constexpr Var<u8> footing{v0};
+    constexpr Var<u16> frames{v0};
 
     ROUTINE(0x80110A30, 11) {
         frame.open();
@@ -80,9 +82,10 @@ Answer approach_point() {
             self->contact() = 0;
             ground_level = 0;
             self->y() += down_start_drop;
-            CALL(resident_cos(self->target_heading() + about_face), 0x80110C48, 9);
+            angle = self->target_heading() + about_face;
+            CALL(resident_cos(angle), 0x80110C48, 9);
             self->x() += mul(v0, step_back) >> 12;
-            CALL(resident_sin(self->target_heading() + about_face), 0x80110C6C, 16);
+            CALL(resident_sin(angle), 0x80110C6C, 16);
             self->z() -= mul(v0, step_back) >> 12;
             CALL(resident_object_change_state(self, downward_pose, vertical_mode), 0x80110CAC, 2);
             goto advance_and_leave;
@@ -105,28 +108,31 @@ Answer approach_point() {
             scratch_vector->z() = 0;
             CALL(stage_f_ground_query(self + 0x2C, scratch_vector, 0), 0x80110D28, 4);
             self->contact() = answer;
-            if (self->contact() == 0) goto vertical_move_sound_step;
+            if (u8(answer) == 0) goto vertical_move_sound_step;
             BLOCK(0x80110D38, 6);
             advance(self);
             CALL(resident_object_change_state(self, landed_pose, landed_mode), 0x80110D50, 8);
             ground_level = ground_height;
-            self->contact() = self->contact() & 1;
-            if (self->contact() == 0) goto vertical_move_sound_step;
+            footing = self->contact() & 1;
+            self->contact() = footing;
+            if (footing == 0) goto vertical_move_sound_step;
             BLOCK(0x80110D70, 3);
-            self->contact() |= 0x80;
+            self->contact() = footing | 0x80;
             goto vertical_move_sound_step;
         going_up:
             BLOCK(0x80110D7C, 7);
             self->y() -= vertical_step;
-            if (u16(self->timer()) == 0) goto look_ahead;
+            frames = self->timer();
+            if (frames == 0) goto look_ahead;
             BLOCK(0x80110D98, 3);
-            self->timer() = self->timer() - 1;
+            self->timer() = frames - 1;
             goto vertical_move_sound_step;
         look_ahead:
             BLOCK(0x80110DA4, 3);
-            CALL(resident_cos(self->target_heading()), 0x80110DB0, 8);
+            angle = self->target_heading();
+            CALL(resident_cos(angle), 0x80110DB0, 8);
             along_x = mul(v0, look_distance) >> 12;
-            CALL(resident_sin(self->target_heading()), 0x80110DD0, 14);
+            CALL(resident_sin(angle), 0x80110DD0, 14);
             scratch_vector->x() = along_x;
             scratch_vector->y() = 0;
             scratch_vector->z() = -mul(v0, look_distance) >> 12;
@@ -175,8 +181,11 @@ Answer approach_point() {
             CALL(resident_cos(self->heading()), 0x80110F34, 7);
             along_x = mul(self->speed(), v0) >> 4;
             CALL(resident_sin(self->heading()), 0x80110F50, 16);
-            self->fine_x() += along_x;
-            self->fine_z() -= mul(self->speed(), v0) >> 4;
+            {
+                const s32 along_z = mul(self->speed(), v0) >> 4;
+                self->fine_x() += along_x;
+                self->fine_z() -= along_z;
+            }
             self->vertical_speed() += first_ballistic_gravity;
             if (self->vertical_speed() > 0) {
                 BLOCK(0x80110F90, 5);
@@ -192,8 +201,11 @@ Answer approach_point() {
             CALL(resident_cos(self->heading()), 0x80110FD4, 7);
             along_x = mul(self->speed(), v0) >> 4;
             CALL(resident_sin(self->heading()), 0x80110FF0, 17);
-            self->fine_x() += along_x;
-            self->fine_z() -= mul(self->speed(), v0) >> 4;
+            {
+                const s32 along_z = mul(self->speed(), v0) >> 4;
+                self->fine_x() += along_x;
+                self->fine_z() -= along_z;
+            }
             self->vertical_speed() += ballistic_gravity;
             if (self->vertical_speed() > ballistic_top_speed) {
                 BLOCK(0x80111034, 2);
@@ -207,15 +219,16 @@ Answer approach_point() {
             scratch_vector->z() = 0;
             CALL(stage_f_ground_query(self + 0x2C, scratch_vector, 0), 0x80111080, 3);
             self->contact() = answer;
-            if (self->contact() == 0) goto leave;
+            if (u8(answer) == 0) goto leave;
             BLOCK(0x8011108C, 4);
             CALL(play_sound(landing_thud, 0, 0), 0x8011109C, 14);
             hand_back(self);
             ground_level = ground_height;
-            self->contact() = self->contact() & 1;
-            if (self->contact() == 0) goto leave;
+            footing = self->contact() & 1;
+            self->contact() = footing;
+            if (footing == 0) goto leave;
             BLOCK(0x801110D4, 3);
-            self->contact() |= 0x80;
+            self->contact() = footing | 0x80;
         }
         ALSO(0x801110E0);
         END_JUMP

@@ -37,9 +37,12 @@ Answer leap_step(Ptr<ActorSetActor> self, Int along_x) {
         CALL(resident_cos(self->heading()), 0x00, 7);
         along_x = mul(v0, self->speed()) >> 4;
         CALL(resident_sin(self->heading()), 0x1C, 17);
-        self->vertical_speed() += ballistic_gravity;
-        self->fine_x() += along_x;
-        self->fine_z() -= mul(v0, self->speed()) >> 4;
+        {
+            const s32 along_z = mul(v0, self->speed()) >> 4;
+            self->vertical_speed() += ballistic_gravity;
+            self->fine_x() += along_x;
+            self->fine_z() -= along_z;
+        }
         if (self->vertical_speed() > ballistic_top_speed) {
             BLOCK(0x60, 2);
             self->vertical_speed() = ballistic_top_speed;
@@ -70,6 +73,7 @@ Answer walk_and_jump() {
     constexpr Ref<ActorSetActor> self{s1};
     constexpr Ref<ActorSetActor> record{a0};
     constexpr Int dx{s0}, dz{s2}, along_x{s0}, step{v1}, answer{v0};
+    constexpr Var<u8> footing{v0};
 
     ROUTINE(0x801110F8, 7) {
         frame.open();
@@ -156,7 +160,7 @@ Answer walk_and_jump() {
             scratch_vector->y() = u16(self->probe_height());
             CALL(stage_f_ground_query(self + 0x2C, scratch_vector, 0), 0x801114A0, 4);
             self->contact() = answer;
-            if (self->contact() == 0) goto leave;
+            if (u8(answer) == 0) goto leave;
             BLOCK(0x801114B0, 4);
             a1 = first_ground_pose, a2 = first_ground_mode;
             goto land;
@@ -222,7 +226,7 @@ Answer walk_and_jump() {
             scratch_vector->y() = u16(self->probe_height());
             CALL(stage_f_ground_query(self + 0x2C, scratch_vector, 0), 0x801117C0, 4);
             self->contact() = answer;
-            if (self->contact() == 0) goto leave;
+            if (u8(answer) == 0) goto leave;
             BLOCK(0x801117D0, 4);
             self->timer() = after_landing_frames;
             a1 = second_ground_pose, a2 = second_ground_mode;
@@ -232,8 +236,9 @@ Answer walk_and_jump() {
             CALL(resident_object_change_state(self, a1, a2), 0x801117F0, 4);
             CALL(play_sound(landing_thud, 0, 0), 0x80111800, 9);
             ground_level = ground_height;
-            self->contact() = self->contact() & 1;
-            if (self->contact() == 0) goto leave;
+            footing = self->contact() & 1;
+            self->contact() = footing;
+            if (footing == 0) goto leave;
             BLOCK(0x80111824, 4);
             self->contact() = 0x81;
             goto leave;

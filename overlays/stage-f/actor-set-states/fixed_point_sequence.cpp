@@ -64,8 +64,9 @@ void choose_load() {
 
 Answer run_sequence(FixedPointSequence copy) {
     constexpr Frame frame{48, 32, s1, ra, s2, s0};
-    constexpr Int dx{s0}, dz{s2}, verdict{s0}, linked{s0}, step{v1}, answer{v0};
+    constexpr Int dx{s0}, dz{s2}, verdict{s0}, linked{s0}, step{v1}, answer{v0}, frames{v0};
     constexpr LocalRecord<Position> spot{16};
+    constexpr Ref<Actor> linked_record{v0};
 
     ROUTINE(0x8010F28C, 10) {
         frame.open();
@@ -167,8 +168,11 @@ Answer run_sequence(FixedPointSequence copy) {
             self->fade_red() = faded;
         copy_fade:
             JOIN(0x8010F564, 4);
-            self->fade_blue() = self->fade_red();
-            self->fade_green() = self->fade_red();
+            {
+                const u8 level = self->fade_red();
+                self->fade_blue() = level;
+                self->fade_green() = level;
+            }
             goto judge;
         not_fading:
             BLOCK(0x8010F574, 1);
@@ -196,9 +200,10 @@ Answer run_sequence(FixedPointSequence copy) {
         }
         CASE(0x8010F5EC, 2) {
             CALL(advance_animation(self), 0x8010F5F4, 4);
-            if (u16(self->timer()) == 0) goto second;
+            frames = u16(self->timer());
+            if (frames == 0) goto second;
             BLOCK(0x8010F604, 2);
-            --self->timer();
+            self->timer() = frames - 1;
             goto finish;
         second:
             BLOCK(0x8010F60C, 3);
@@ -213,9 +218,10 @@ Answer run_sequence(FixedPointSequence copy) {
         }
         CASE(0x8010F634, 2) {
             CALL(advance_animation(self), 0x8010F63C, 4);
-            if (u16(self->timer()) == 0) goto third;
+            frames = u16(self->timer());
+            if (frames == 0) goto third;
             BLOCK(0x8010F64C, 2);
-            --self->timer();
+            self->timer() = frames - 1;
             goto finish;
         third:
             BLOCK(0x8010F654, 3);
@@ -234,9 +240,10 @@ Answer run_sequence(FixedPointSequence copy) {
             JUMP(Table<u32>{copy.inner_steps}[step])
             CASE(0x8010F6AC, 4) {
                 // Starts the load and the linked record, or, with nothing to load, moves the sequence on.
-                if (u16(self->timer()) == 0) goto start;
+                frames = u16(self->timer());
+                if (frames == 0) goto start;
                 BLOCK(0x8010F6BC, 2);
-                --self->timer();
+                self->timer() = frames - 1;
                 goto finish;
             start:
                 BLOCK(0x8010F6C4, 4);
@@ -270,9 +277,10 @@ Answer run_sequence(FixedPointSequence copy) {
             }
             CASE(0x8010F758, 2) {
                 CALL(advance_animation(self), 0x8010F760, 4);
-                if (u16(self->timer()) == 0) goto hide;
+                frames = u16(self->timer());
+                if (frames == 0) goto hide;
                 BLOCK(0x8010F770, 2);
-                --self->timer();
+                self->timer() = frames - 1;
                 goto finish;
             hide:
                 BLOCK(0x8010F778, 3);
@@ -299,10 +307,11 @@ Answer run_sequence(FixedPointSequence copy) {
             CASE(0x8010F804, 4) {
                 if (!callback_done) goto finish;
                 BLOCK(0x8010F814, 4);
-                if (self->parent()) {
+                linked_record = self->parent();
+                if (word(linked_record) != 0) {
                     BLOCK(0x8010F824, 2);
-                    self->parent()->main_state() = 2;
-                    self->parent()->state() = 0;
+                    linked_record->main_state() = 2;
+                    linked_record->state() = 0;
                 }
                 JOIN(0x8010F82C, 3);
                 CALL(resident_80057FD4(self), 0x8010F838, 8);

@@ -21,6 +21,7 @@ Answer drift_or_hold() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ActorSetActor> self{s0};
     constexpr Int along_x{s1}, step{v1};
+    constexpr Var<u8> footing{v1};
 
     ROUTINE(0x8010E448, 9) {
         frame.open();
@@ -59,9 +60,10 @@ Answer drift_or_hold() {
         self->fine_x() = self->fine_x() + along_x;
         self->fine_z() = self->fine_z() - (mul(self->speed(), v0) >> 4);
         scratch_vector->x() = 0;
-        if (self->contact() == Footing::carried) goto at_0x8010E5AC;
+        footing = self->contact();
+        if (footing == Footing::carried) goto at_0x8010E5AC;
         BLOCK(0x8010E580, 2);
-        if (self->contact() == Footing::carried_with_effect) goto at_0x8010E5AC;
+        if (footing == Footing::carried_with_effect) goto at_0x8010E5AC;
         BLOCK(0x8010E588, 9);
         scratch_vector->z() = 0;
         scratch_vector->y() = self->probe_height();

@@ -59,6 +59,7 @@ Answer approach_partner(Address steps) {
     constexpr Ref<ActorSetActor> self{s2};
     constexpr Ref<PartnerRecord> partner{s0};
     constexpr Int goal{s1}, step{v1};
+    constexpr Var<s16> event{v1}, posted{v1};  // the event code, read once for each choice; the posted code
 
     ROUTINE(0x8010E864, 12) {
         frame.open();
@@ -70,7 +71,8 @@ Answer approach_partner(Address steps) {
         JUMP(Table<u32>{steps}[step])
         CASE(0x8010E8AC, 2) {
             CALL(main_actor_moves::reset_stance(self), 0x8010E8B4, 7);
-            if (self->event_code() == face_and_wait) {
+            event = self->event_code();
+            if (event == face_and_wait) {
                 CALL(begin_scripted_scene(1, 1), 0x8010E8D0, 4);
                 CALL(resident_object_change_state(self, standing_pose, standing_mode), 0x8010E8E0, 7);
                 CALL(partner_direction(self, partner), 0x8010E8FC, 5);
@@ -79,7 +81,7 @@ Answer approach_partner(Address steps) {
                 goto leave;
             }
             BLOCK(0x8010E910, 3);
-            if (self->event_code() == face_and_hold) {
+            if (event == face_and_hold) {
                 BLOCK(0x8010E91C, 3);
                 CALL(resident_object_change_state(self, standing_pose, standing_mode), 0x8010E928, 7);
                 CALL(partner_direction(self, partner), 0x8010E944, 6);
@@ -89,7 +91,7 @@ Answer approach_partner(Address steps) {
                 goto leave;
             }
             BLOCK(0x8010E964, 3);
-            if (self->event_code() == face_and_go_on) {
+            if (event == face_and_go_on) {
                 BLOCK(0x8010E970, 3);
                 CALL(resident_object_change_state(self, standing_pose, standing_mode), 0x8010E97C, 7);
                 CALL(partner_direction(self, partner), 0x8010E998, 5);
@@ -100,18 +102,18 @@ Answer approach_partner(Address steps) {
             BLOCK(0x8010E9AC, 5);
             if (area_number != plain_area) goto glide_set_up;
             BLOCK(0x8010E9C0, 2);
-            if (self->event_code() != beside) goto glide_set_up;
+            if (event != beside) goto glide_set_up;
             BLOCK(0x8010E9C8, 3);
             self->sub_state() = arrive;
             goto leave;
         glide_set_up:
             BLOCK(0x8010E9D4, 3);
-            if (self->event_code() == in_front) {
+            if (event == in_front) {
                 BLOCK(0x8010E9E0, 2);
                 object_gate_byte = gate_held;
             }
             JOIN(0x8010E9E8, 28);
-            if (self->event_code() == beside) {
+            if (event == beside) {
                 self->approach_x() = approach_b_x;
                 self->approach_z() = approach_b_z;
             } else {
@@ -142,11 +144,12 @@ Answer approach_partner(Address steps) {
         }
         CASE(0x8010EB58, 2) {
             CALL(advance_animation(self), 0x8010EB60, 28);
-            if (self->event_code() == flank) {
+            event = self->event_code();
+            if (event == flank) {
                 goal = goal_beside_flank(self, partner);
-            } else if (self->event_code() == in_front) {
+            } else if (event == in_front) {
                 goal = quarter;
-            } else if (area_number == plain_area && self->event_code() == beside) {
+            } else if (area_number == plain_area && event == beside) {
                 goto heading_to_partner;
             } else {
                 goal = (partner->heading() - quarter) & 0xFFF;
@@ -215,9 +218,10 @@ Answer approach_partner(Address steps) {
             CALL(resident_angle_approach(self->goal_heading(), self->heading(), facing_step), 0x8010ED94, 3);
             self->heading() = v0;
             CALL(advance_animation(self), 0x8010EDA0, 4);
-            if (pending_event == carry_a) goto leave;
+            posted = pending_event;
+            if (posted == carry_a) goto leave;
             BLOCK(0x8010EDB0, 2);
-            if (pending_event == carry_b) goto leave;
+            if (posted == carry_b) goto leave;
             BLOCK(0x8010EDB8, 3);
             self->mark() = 0;
             CALL(main_actor_moves::reset_stance(self), 0x8010EDC4, 2);

@@ -46,8 +46,8 @@ Answer spawn_list() {
         if (gate == until_freed) {
             BLOCK(0x80113950, 7);
             {
-                const u32 area = area_number;  // read before the freed areas
-                if (bit_of(u16(freed_areas), area)) goto step_past;
+                const u32 freed = u16(freed_areas);  // read before the area number
+                if (bit_of(freed, area_number)) goto step_past;
             }
             BLOCK(0x8011396C, 2);
             goto limit;

@@ -57,12 +57,16 @@ Answer cycle_colour_rows() {
             JOIN(0x80113CD4, 17);
             step = row->step();
             palettes = row->palettes();
-            at<u8>(word(timer_at)) = step->duration();
+            {
+                const u32 palette = step->palette();
+                at<u8>(word(timer_at)) = step->duration();
+                a1 = palettes + palette_bytes * palette;
+            }
             rect->x() = row->x();
             rect->width() = palette_colours;
             rect->height() = 1;
             rect->y() = row->y();
-            CALL(write_vram(rect, palettes + palette_bytes * step->palette()), 0x80113D18, 4);
+            CALL(write_vram(rect, a1), 0x80113D18, 4);
             row->step() += PaletteStep::size;
         next_row:
             JOIN(0x80113D28, 5);

@@ -190,8 +190,9 @@ Answer draw_ring() {
             BLOCK(0x801148A0, 5);
             image_scale_y = image_scale_x << 1;
             CALL(resident_rand(), 0x801148B4, 6);
+            a1 = ring_image.texture();  // read before the store in the call's delay slot
             depth_cue_level = (v0 & 0x1FF) + rise;
-            CALL(draw_image(ring_image, ring_image.frames()), 0x801148CC);
+            CALL(draw_image(image, a1), 0x801148CC);
         next_slot:
             BLOCK(0x801148CC, 4);
             ++index;

@@ -202,9 +202,10 @@ Answer scatter_points() {
                 seed = v0 + 1;
                 a0 = angle;
                 rise = 0 - rise;
+                const u16 x = self->x();
                 grown_a = a2 + 128;
                 rotation = t1;
-                centre->x() = self->x();
+                centre->x() = x;
                 grown_b = a1 + 128;
                 centre->y() = self->y();
                 distance = spread;
@@ -216,12 +217,14 @@ Answer scatter_points() {
             {
                 const s32 z_offset = mul(sine, distance);
                 rise = rise + (word(unit) << 1);
+                a0 = point_address;
+                const u16 z = centre->z();
+                const u16 y = centre->y();
                 a3 = mul(rise, unit);
-                point->z() = u16(centre->z()) + (z_offset >> 12);
-                point->y() = u16(centre->y()) + a3;
+                point->z() = z + (z_offset >> 12);
+                point->y() = y + a3;
             }
-            CALL(effects::place_effect(Ptr<ShortVector>(point_address), effect_default_scale, self->rotation()),
-                 0x80114C34, 7);
+            CALL(effects::place_effect(Ptr<ShortVector>(a0), effect_default_scale, self->rotation()), 0x80114C34, 7);
             t0 = point_address;
             gte::load_from(gte::VXY0, t0);
             gte::load_from(gte::VZ0, t0 + 4);
@@ -233,11 +236,13 @@ Answer scatter_points() {
                 const s32 level = image_scale_x;
                 a3 = mul(level, grown_b);
                 const s32 scale_a = mul(level, grown_a);
-                depth_cue_level = rotation;
+                const u32 turn = rotation;
+                a1 = cloud_image.texture();
+                depth_cue_level = turn;
                 image_scale_y = s32(a3) >> 8;
                 image_scale_x = scale_a >> 8;
             }
-            CALL(draw_image(cloud_image, cloud_image.frames()), 0x80114CB8);
+            CALL(draw_image(cloud_image.frames(), a1), 0x80114CB8);
         next_point:
             BLOCK(0x80114CB8, 4);
             ++count;

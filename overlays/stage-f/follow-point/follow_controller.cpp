@@ -28,9 +28,9 @@ Answer place_behind(Ref<Camera> record, Ref<MainActor> actor, int tail) {
     constexpr Int angle{s1}, radius{s2};
 
     SECTION(0) {
+        angle = (record->heading_offset() + half_turn) & angle_mask;
         CALL(resident_cos(record->elevation()), 0x00, 10);
         radius = ground_radius(camera_distance + record->distance_term(), v0);
-        angle = (record->heading_offset() + half_turn) & angle_mask;
         CALL(resident_cos(angle), 0x28, 9);
         view_origin->x() = u16(actor->x()) + (mul(radius, v0) >> 12);
         CALL(resident_sin(angle), 0x4C, tail);
@@ -89,25 +89,26 @@ Answer set_up(Ref<Camera> record, Ref<MainActor> actor) {
 Answer hand_fixed_point(Ref<Camera> record, Ref<MainActor> actor) {
     constexpr LocalRecord<Position> point{16};
     constexpr Ref<FollowSpot> chosen{s1};
-    constexpr Int mode{s2};
+    constexpr Int mode{s2}, room{v1};
 
     SECTION(0x80113134) {
         CALL(resident_8006E3F4(record, actor->position()), 0x80113134, 12);
-        if (room_spots[entry_byte]->x() != 0) goto has_spot;
+        room = entry_byte;
+        if (room_spots[room]->x() != 0) goto has_spot;
         BLOCK(0x80113164, 10);
         chosen = selector_spots[fallback_pair + (actor->z() > fallback_pair_split_z ? 1 : 0)];
         mode = fallback_hand_over;
         goto hand_over;
     has_spot:
         BLOCK(0x8011318C, 4);
-        if (entry_byte != paired_spot_room) goto room_point;
+        if (room != paired_spot_room) goto room_point;
         BLOCK(0x8011319C, 10);
         chosen = selector_spots[room_pair + (actor->z() > room_pair_split_z ? 1 : 0)];
         mode = 0;
         goto hand_over;
     room_point:
         BLOCK(0x801131C4, 2);
-        chosen = room_spots[entry_byte];
+        chosen = room_spots[room];
         mode = 0;
     hand_over:
         JOIN(0x801131CC, 34);

@@ -45,7 +45,7 @@ s32 rise() { return (s32(self->ground_y()) - parent->y() - rise_allowance) >> 2;
 
 Answer follow() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{v1}, factor{v0};
+    constexpr Int life{v1}, factor{v0}, rise_by{v1}, probed_height{v0};
 
     ROUTINE(0x8010F954, 9) {
         frame.open();
@@ -121,9 +121,10 @@ Answer follow() {
         goto factors;
     probed:
         BLOCK(0x8010FB14, 4);
-        if (!ground_level) goto hide;
+        probed_height = ground_level;
+        if (!probed_height) goto hide;
         BLOCK(0x8010FB24, 6);
-        self->ground_y() = ground_level;
+        self->ground_y() = probed_height;
         self->ground_x() = self->x();
         self->ground_z() = self->z();
         goto factors;
@@ -135,7 +136,8 @@ Answer follow() {
         JOIN(0x8010FB40, 4);
         if (!self->visible()) goto finish;
         BLOCK(0x8010FB50, 12);
-        self->first_factor() = first_factor_top - rise();
+        rise_by = rise();
+        self->first_factor() = first_factor_top - rise_by;
         if ((factor = self->first_factor()) < 0) {
             BLOCK(0x8010FB80, 3);
             self->first_factor() = 0;
@@ -149,7 +151,7 @@ Answer follow() {
         }
     second:
         JOIN(0x8010FBA0, 8);
-        self->second_factor() = second_factor_top - rise();
+        self->second_factor() = second_factor_top - rise_by;
         if ((factor = self->second_factor()) < 0) {
             BLOCK(0x8010FBC0, 3);
             self->second_factor() = 0;

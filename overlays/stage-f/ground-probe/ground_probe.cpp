@@ -43,8 +43,12 @@ Answer test_target_point() {
         } else {
             goto leave;
         }
-        dx = s16(self->x() - point->x());
-        dz = s16(self->z() - point->z());
+        {
+            const s32 x = self->x();
+            dx = s16(x - point->x());
+            const s32 z = self->z();
+            dz = s16(z - point->z());
+        }
         a0 = mul(dx, dx);
         a0 = a0 + mul(dz, dz);
         CALL(resident_isqrt(a0), 0x8010DECC, 25);
@@ -53,9 +57,11 @@ Answer test_target_point() {
             v0 = 0;
             if (self->reach() + reach_allowance < distance) goto leave;
         }
-        if (self->window_height() + window_allowance
-            < s32((self->window_top() + (self->y() - point->y()) + window_lift) & 0xFFFF)) {
-            goto leave;
+        {
+            const s32 top = self->window_top();
+            const s32 y = self->y();
+            const s32 rise = s32((top + (y - point->y()) + window_lift) & 0xFFFF);
+            if (self->window_height() + window_allowance < rise) goto leave;
         }
         if (point->angle() != 0) goto fixed_angle;
         CALL(resident_atan2(-dz, dx), 0x8010DF30, 9);
@@ -66,7 +72,10 @@ Answer test_target_point() {
         goto leave;
     fixed_angle:
         BLOCK(0x8010DF54, 7);
-        v0 = within_quarter_eighth(point->angle(), u16(self->heading())) ? faced_point : 0;
+        {
+            const s32 angle = point->angle();
+            v0 = within_quarter_eighth(angle, u16(self->heading())) ? faced_point : 0;
+        }
     leave:
         JOIN(0x8010DF70, 8);
         return frame.ret();
@@ -94,7 +103,7 @@ Answer probe_ground() {
         offsets->y() = self->probe_height();
         CALL(stage_f_ground_query(word(self->position()), offsets, 1), 0x8010E024, 7);
         self->contact() = u8(v0);
-        if (self->contact() != 0) goto on_ground;
+        if (u8(v0) != 0) goto on_ground;
         CALL(resident_sin(self->heading()), 0x8010E040, 7);
         sine = v0;
         CALL(resident_cos(self->heading()), 0x8010E05C, 11);
@@ -105,13 +114,13 @@ Answer probe_ground() {
         offsets->y() = self->probe_height();
         CALL(stage_f_ground_query(word(self->position()), offsets, 1), 0x8010E088, 14);
         self->contact() = u8(v0);
-        if (self->contact() != 0) goto on_ground;
+        if (u8(v0) != 0) goto on_ground;
         offsets->x() = -ahead_x;
         offsets->z() = -ahead_z;
         offsets->y() = self->probe_height();
         CALL(stage_f_ground_query(word(self->position()), offsets, 1), 0x8010E0C0, 8);
         self->contact() = u8(v0);
-        if (self->contact() != 0) goto on_ground;
+        if (u8(v0) != 0) goto on_ground;
         ground_level = ground_height;
         goto leave;
 
@@ -152,12 +161,14 @@ Answer probe_ground() {
         self->surface_flags() = ground_flags;
     keep_footing:
         JOIN(0x8010E1F8, 8);
-        self->contact() = self->contact() & 1;
-        if (self->contact() != 0) {
-            BLOCK(0x8010E218, 3);
-            self->fall_speed() = 0;
-            self->contact() = Footing::on_ground;
+        {
+            const u8 footing = self->contact() & 1;
+            self->contact() = footing;
+            if (footing == 0) goto leave;
         }
+        BLOCK(0x8010E218, 3);
+        self->fall_speed() = 0;
+        self->contact() = Footing::on_ground;
     leave:
         JOIN(0x8010E224, 8);
         v0 = self->contact();

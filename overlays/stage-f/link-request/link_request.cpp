@@ -112,7 +112,7 @@ Answer follow_link_request() {
 
     holding:
         BLOCK(0x801152A8, 5);
-        linked = self->link();
+        linked = word(held);
         if (linked->state() < still_owned) goto still_owned_by_it;
     forget:
         BLOCK(0x801152BC, 2);

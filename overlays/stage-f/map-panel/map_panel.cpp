@@ -51,11 +51,12 @@ Answer draw_map_panel() {
            0x801141D8, 0x801141DC, 0x801141E4, 0x801141EC, 0x801141F4, 0x801141FC, 0x80114204, 0x80114208, 0x8011420C,
            0x80114224, 0x80114228, 0x80114244, 0x8011424C, 0x80114264, 0x80114268, 0x80114278);
     ROUTINE(0x801140B8, 30) {
-        frame.open();
+        frame.open(1);
         across = high_word();
         x_offset = ref_position->x() - map_origin_x;
         mul_high(x_offset, multiplier);
         marker = prim_buffer_ptr;
+        frame.save_from(1);
         marker->command() = gpu::sprite;
         across = finish_division(z_offset, across, scale_shift);
         x_high = high_word();

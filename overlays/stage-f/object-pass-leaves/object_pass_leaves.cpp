@@ -54,8 +54,11 @@ Answer pass_stage_objects(Routine contact_pass) {
     ROUTINE(0x8010D004, 10) {
         frame.open();
         entry = object_list_desc[2]->list_a();
-        outer_pass_cursor = object_list_desc[2]->count_a();
-        if (outer_pass_cursor == 0) goto leave;
+        {
+            const u8 count = object_list_desc[2]->count_a();
+            outer_pass_cursor = count;
+            if (count == 0) goto leave;
+        }
 
     next_entry:
         BLOCK(0x8010D02C, 10);

@@ -148,9 +148,15 @@ Answer build_straight() {
         CALL(load_gte_rotation(s0), 0x8011802C, 2);
         CALL(load_gte_translation(s0), 0x80118034, 15);
         pass = 0, sum_z = 0, sum_y = 0, sum_x = 0;
-        span_x = line->end_b()->x() - line->end_a()->x();
-        span_y = line->end_b()->y() - line->end_a()->y();
-        span_z = line->end_b()->z() - line->end_a()->z();
+        {
+            const s32 to_x = line->end_b()->x();
+            span_x = to_x - line->end_a()->x();
+            const s32 to_y = line->end_b()->y();
+            const s32 y_span = to_y - line->end_a()->y();
+            const s32 to_z = line->end_b()->z();
+            span_z = to_z - line->end_a()->z();
+            span_y = y_span;  // stored after the z span is formed
+        }
         // Point i lies i sixteenths of the way, each step rounded toward end_a.
         do {
             JOIN(0x80118070, 2);

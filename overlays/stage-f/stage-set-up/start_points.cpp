@@ -46,10 +46,18 @@ constexpr u8 follow_trailing = 1, follow_at_point = 2, follow_placed = 3;
 
 constexpr Routine place_beside_main_actor{0x80113394};
 
-/// The start point of the actor's row in its room's list.
+/// The start point of the actor's row in its room's list: the room, its list, then the actor's selector.
 inline Ptr<StartPoint> start_point(Ref<StartingActor> actor, s32 base_row) {
     const u32 list = start_point_table[entry_byte];
     return Ptr<StartPoint>{list + u32(base_row) * StartPoint::size + ((actor->surface_flags() & 0xF0) >> 1)};
+}
+
+/// The same, as the main actor's set-ups read it: the room, the actor's selector, then the room's list.
+inline Ptr<StartPoint> start_point_by_selector(Ref<StartingActor> actor, s32 base_row) {
+    const u32 room = entry_byte;
+    const u32 selector = actor->surface_flags();
+    const u32 list = start_point_table[room];
+    return Ptr<StartPoint>{list + u32(base_row) * StartPoint::size + ((selector & 0xF0) >> 1)};
 }
 
 inline void set_follow_point(Ptr<FollowSpot> spot) {
@@ -72,10 +80,13 @@ Answer set_up_stage() {
         actor->ground_mode() = 0;
         entry_flag = 0;
         focus_object_ptr = 0;
-        point = start_point(actor, 1);
+        point = start_point_by_selector(actor, 1);
         actor->x() = point->x();
-        y = point->y();
-        if (actor->status() >= 0) goto placed;
+        {
+            const bool raised = actor->status() < 0;
+            y = point->y();
+            if (!raised) goto placed;
+        }
         BLOCK(0x80112948, 1);
         y = y + raised_start;
     placed:
@@ -88,10 +99,13 @@ Answer set_up_stage() {
         follower->area_state() = 0;
         actor->heading() = point->heading();
         CALL(main_actor_moves::reset_stance(actor), 0x8011297C, 11);
-        v0 = follow_elevation;
-        follower->elevation() = v0;
-        follower->distance_term() = 0;
-        follower->heading_offset() = u16(actor->heading()) + half_turn;
+        {
+            const u32 heading = u16(actor->heading());
+            v0 = follow_elevation;
+            follower->elevation() = v0;
+            follower->distance_term() = 0;
+            follower->heading_offset() = heading + half_turn;
+        }
         return frame.ret();
     }
 }
@@ -108,7 +122,7 @@ Answer set_up_at_first_row() {
     ROUTINE(0x80112508, 24) {
         frame.open();
         actor = starting_actor, s1 = progress_flags, follower = camera;
-        point = start_point(actor, 0);
+        point = start_point_by_selector(actor, 0);
         actor->x() = point->x();
         y = point->y();
         if (actor->status() >= 0) goto placed;
@@ -150,7 +164,7 @@ Answer set_up_at_first_row() {
         goto hand_over;
     other_room:
         BLOCK(0x801126B0, 10);
-        spot = room_spots[entry_byte];
+        spot = room_spots[room];
         if (spot->x() == 0) goto set_still;
         BLOCK(0x801126D8, 12);
         set_follow_point(spot);
@@ -186,7 +200,7 @@ Answer set_up_behind() {
         actor->ground_mode() = 0;
         entry_flag = 0;
         focus_object_ptr = 0;
-        point = start_point(actor, 1);
+        point = start_point_by_selector(actor, 1);
         actor->x() = point->x();
         y = point->y();
         if (actor->status() >= 0) goto placed;
@@ -237,9 +251,12 @@ Answer place_at_start_point() {
 
     ROUTINE(0x80113470, 20) {
         point = start_point(actor, a1);
-        actor->x() = point->x();
-        y = point->y();
-        if (actor->status() >= 0) goto placed;
+        {
+            const bool raised = actor->status() < 0;
+            actor->x() = point->x();
+            y = point->y();
+            if (!raised) goto placed;
+        }
         BLOCK(0x801134C0, 1);
         y = y + raised_start;
     placed:

@@ -39,11 +39,18 @@ Answer read_input_direction() {
     ROUTINE(0x8010DAB4, 28) {
         frame.open();
         self = a0;
-        if (u8(pad_state->axis_x()) + u8(pad_state->axis_y()) == 0 || pad_state->kind() != Pad::with_axes) {
-            goto buttons;
+        {
+            const u32 x = u8(pad_state->axis_x());
+            if (x + u8(pad_state->axis_y()) == 0 || pad_state->kind() != Pad::with_axes) goto buttons;
         }
-        self->input_level() = pad_state->level_a() > pad_state->level_b() ? pad_state->level_a() : pad_state->level_b();
-        CALL(resident_atan2(pad_state->axis_y(), pad_state->axis_x()), 0x8010DB24, 5);
+        {
+            const u8 first = pad_state->level_a();
+            const u8 second = pad_state->level_b();
+            self->input_level() = first > second ? first : second;
+        }
+        a0 = pad_state->axis_y();
+        a1 = pad_state->axis_x();
+        CALL(resident_atan2(a0, a1), 0x8010DB24, 5);
         self->input_direction() = (v0 & 0xFFF) >> 5;
         goto leave;
 

@@ -65,12 +65,15 @@ Answer steer_with_turnaround() {
             acceleration = s32(acceleration) * 3;
             exit_speed = (s32(exit_speed) * 19) >> 4;
             self->speed_limit() = exit_speed;
-        } else if (self->input_level() == 1) {
-            self->speed_limit() = 0xF13;
-        } else if (self->input_level() == 2) {
-            self->speed_limit() = 0x1553;
         } else {
-            self->speed_limit() = exit_speed;
+            const s32 level = self->input_level();
+            if (level == 1) {
+                self->speed_limit() = 0xF13;
+            } else if (level == 2) {
+                self->speed_limit() = 0x1553;
+            } else {
+                self->speed_limit() = exit_speed;
+            }
         }
         if ((self->input_direction() & InputDirection::none) == 0) goto with_input;
 
@@ -166,12 +169,15 @@ Answer steer() {
                 start = (s32(start) * 19) >> 4;
                 acceleration = (s32(acceleration) * 19) >> 4;
                 self->speed_limit() = (profile->limit() * 19) >> 4;
-            } else if (self->input_level() == 1) {
-                self->speed_limit() = 0xC0F;
-            } else if (self->input_level() == 2) {
-                self->speed_limit() = 0x110F;
             } else {
-                self->speed_limit() = profile->limit();
+                const s32 level = self->input_level();
+                if (level == 1) {
+                    self->speed_limit() = 0xC0F;
+                } else if (level == 2) {
+                    self->speed_limit() = 0x110F;
+                } else {
+                    self->speed_limit() = profile->limit();
+                }
             }
         }
         if ((self->input_direction() & InputDirection::none) == 0) goto with_input;

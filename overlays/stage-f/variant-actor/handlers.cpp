@@ -14,9 +14,11 @@ Answer set_up_fixed_sprite() {
     STORES(0x801171F0, 0x8011720C, 0x80117214, 0x8011721C, 0x80117224, 0x8011722C, 0x80117234, 0x80117238, 0x8011723C,
            0x80117240, 0x80117244, 0x80117248);
     ROUTINE(0x801171EC, 11) {
-        frame.open();
+        frame.open(1);
         self = a0;
-        self->resource() = v0 = variant_sprite_resource;
+        v0 = variant_sprite_resource;
+        frame.save_from(1);
+        self->resource() = v0;
         CALL(attach_sprite(self, stage_f::stage_f_sprite_table, fixed_sprite), 0x80117218, 17);
         finish_fixed_sprite(self);
         return frame.ret(fixed_sprite_z);
@@ -29,9 +31,11 @@ Answer set_up_biased_sprite() {
 
     STORES(0x801173F0, 0x8011740C, 0x80117414, 0x8011741C, 0x80117424, 0x80117428, 0x8011742C, 0x80117430);
     ROUTINE(0x801173EC, 11) {
-        frame.open();
+        frame.open(1);
         self = a0;
-        self->resource() = v0 = variant_sprite_resource;
+        v0 = variant_sprite_resource;
+        frame.save_from(1);
+        self->resource() = v0;
         CALL(attach_sprite(self, stage_f::stage_f_sprite_table, biased_sprite), 0x80117418, 11);
         self->draw_type() = sprite_draw_type;
         clear_options_with_bias(self);
@@ -45,9 +49,11 @@ Answer set_up_cleared_sprite() {
 
     STORES(0x801174A8, 0x801174C4, 0x801174CC, 0x801174D4, 0x801174D8, 0x801174DC, 0x801174E0, 0x801174E4, 0x801174E8);
     ROUTINE(0x801174A4, 11) {
-        frame.open();
+        frame.open(1);
         self = a0;
-        self->resource() = v0 = variant_sprite_resource;
+        v0 = variant_sprite_resource;
+        frame.save_from(1);
+        self->resource() = v0;
         CALL(attach_sprite(self, stage_f::stage_f_sprite_table, cleared_sprite), 0x801174D0, 11);
         finish_cleared_sprite(self);
         return frame.ret(sprite_draw_type);
@@ -60,9 +66,11 @@ Answer set_up_biased_flagged_sprite() {
 
     STORES(0x80117600, 0x8011761C, 0x80117624, 0x8011762C, 0x80117634, 0x8011763C, 0x80117640, 0x80117644, 0x80117648);
     ROUTINE(0x801175FC, 11) {
-        frame.open();
+        frame.open(1);
         self = a0;
-        self->resource() = v0 = variant_sprite_resource;
+        v0 = variant_sprite_resource;
+        frame.save_from(1);
+        self->resource() = v0;
         CALL(attach_sprite(self, stage_f::stage_f_sprite_table, biased_flagged_sprite), 0x80117628, 13);
         self->draw_type() = sprite_draw_type;
         self->draw_flags() = 1;

@@ -73,7 +73,16 @@ TEST(OnItsOwn, TheRelease) {
              {"running", {sub_state, 1}, {}, {animate, change_state}, reset},
              {"past it, free", {sub_state, 2}, {}, {}, only({fast, 0})},
              {"past it, in a scene", {{sub_state, 2}, {gate, 1}}, {}, {}, to_held + Values{{flags, 3}}},
+             {.name = "steps on from the sub-state that it read",
+              .given = {sub_state, 0},
+              .accesses = {etc, load(sub_state, 0), load(self.u32(0x10)), store(parent.u8(0x2B), 1),
+                           store(sub_state, 1), store(ready, 1), animate, etc}},
          });
+    play({"stage-f-01", held, {self}, second_table(0x80111BB0)},
+         {{.name = "the held release, likewise",
+           .given = {sub_state, 0},
+           .accesses = {etc, load(sub_state, 0), load(self.u32(0x10)), store(parent.u8(0x2B), 1), store(sub_state, 1),
+                        store(ready, 1), animate, etc}}});
 }
 
 TEST(OnItsOwn, AForeignWordLeavesToTheHost) {

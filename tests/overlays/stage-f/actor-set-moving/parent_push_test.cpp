@@ -58,6 +58,11 @@ TEST(ParentPush, Pushes) {
               {etc, {change_state, self, 2, 6}},
               released + Values{{parent.u8(0), 1}, {code, 0}}},
              {"otherwise the push goes on", {sub_state, 0}, {}, {etc, walls}, {{state, 9}}},
+             {.name = "moves the parent on both axes once both steps are known",
+              .given = {{speed, 0x100}, {parent.s16(0x84), 10}, {parent.s16(0x86), 40}},
+              .accesses = {etc, cos, load(speed), load(self.s16(0x56)), sin, load(speed), load(parent.s32(0x2C)),
+                           store(parent.s32(0x2C)), load(parent.s32(0x34)), store(parent.s32(0x34)),
+                           store(mem.s16(0x1F8000C0), 0), load(parent.s16(0x86)), load(parent.s16(0x84)), etc}},
          });
 }
 

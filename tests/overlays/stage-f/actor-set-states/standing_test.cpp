@@ -40,6 +40,9 @@ TEST(Standing, RunsItsFrame) {
              {},
              {probe, {sound, 3, 0, 0}},
              {{fall, 0}, {marked, 1}}},
+            {.name = "reads the sub-state once to choose",
+             .given = {sub_state, 4},
+             .accesses = {save(s1), save(ra), save(s0), load(sub_state, 4), probe, etc}},
         });
 }
 

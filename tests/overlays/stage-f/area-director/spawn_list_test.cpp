@@ -82,6 +82,9 @@ TEST(SpawnList, GatesAndConditions) {
          {
              {"freed area", with(area_gated, {{area, 3}, {freed, 0x0008}}), {}, {}},
              {"other areas freed", with(area_gated, {{area, 3}, {freed, 0x0007}}), {}, {alloc}},
+             {.name = "the freed areas before the area number",
+              .given = with(area_gated, {{area, 3}, {freed, 0x0008}}),
+              .accesses = {etc, load(freed), load(area), etc}},
              {"grey", with(grey_gated, {{grey, 1}}), {}, {}},
              {"not grey", with(grey_gated, {}), {}, {alloc}},
              {"the room's place, even with no actor",

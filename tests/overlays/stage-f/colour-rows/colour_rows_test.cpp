@@ -49,6 +49,10 @@ TEST(ColourRows, StepSendsTheRowsWhoseTimeIsUp) {
          {
              {"after a reset", {}, {}, all_rows, only(after)},
              {"grey", {grey, 1}, {}, {}, only()},
+             {.name = "reads the pair's set before its duration",
+              .given = Values{waiting} + Values{{timer(2), 1}},
+              .accesses = {etc, load(mem.u32(records + 24 + 4)), load(mem.u8(stream + 32)), load(mem.u8(stream + 33)),
+                           store(timer(2), 12), load(mem.u16(records + 24 + 8)), etc}},
              {"counting down", waiting, {}, {}, only({timer(0), {4, 4, 4, 4, 4}})},
              {"at one", Values{waiting} + Values{{timer(2), 1}}, {}, {all_rows[2]}, {{timer(2), 12}, {timer(1), 4}}},
              {"a negative count changes at once", Values{waiting} + Values{{timer(4), 0x90}}, {}, {all_rows[4]}},

@@ -77,6 +77,10 @@ TEST(RingParticle, DrawsLiveSlotsOnTheCircle) {
               {},
               0},
              {"slot 2 hidden", {slot(2), 3}, {{project, 1}}, {begin, math::cos, math::sin, project}},
+             {.name = "reads the sheet's texture word before the store in the call's delay slot",
+              .given = {slot(2), 56},
+              .answers = {{math::cos, -4096}, {math::sin, 4095}, {project, 0}, {rand_, 0x12345}},
+              .accesses = {etc, rand_, load(mem.u32(0x80132D9C)), store(mem.u32(0x1F800090)), image, etc}},
          });
 }
 

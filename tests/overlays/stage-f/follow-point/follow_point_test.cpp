@@ -162,6 +162,18 @@ TEST(Controller, SetUpPlacesThePointByTheTransition) {
               {},
               {math::sin},
               {{state, 2}, {point_x, 11}, {point_y, 22}, {point_z, 33}, {arrived, 0}}},
+             {.name = "takes the angle before the radius",
+              .given = {style, 4},
+              .accesses = {etc,
+                           store(elevation, 0x178),
+                           store(term, 0),
+                           load(yaw),
+                           load(elevation),
+                           {math::cos, 0x178},
+                           load(base),
+                           load(term),
+                           {math::cos, 0x800},
+                           etc}},
          });
 }
 
@@ -215,6 +227,10 @@ TEST(Controller, FixedPointsOfTheStage) {
               {{entry_byte, 10}, {mem.s16(0x80131DBC + 60), 1}, {actor.s16(0x36), 10001}},
               {},
               {follow_resident, {fixed_resident, any, halves({any, 4, any, 5, any, 6}), 0}}},
+             {.name = "reads the room once",
+              .given = {entry_byte, 4},
+              .accesses = {etc, follow_resident, load(entry_byte, 4), load(mem.s16(0x80131DBC + 6 * 4)),
+                           load(mem.s16(0x80131DBC + 6 * 4), 5), etc}},
          });
 }
 

@@ -85,6 +85,11 @@ TEST(GroundFollower, FindsItsGroundPoint) {
               {{shown, 0}, {ground_y, 5}, {first, 9}}},
              {"both factors gone", {{contact, 0}, {probe_height, 1000}}, {}, {}, {{first, 0}, {second, 0}, {shown, 0}}},
              {"a hidden parent", {{parent_shown, 0}, {self.s32(0x2C), 5}}, {}, {}, only({{shown, 0}})},
+             {.name = "reads the probe's height once, and the rise once for both factors",
+              .given = {{contact, 0}, {probe_height, 200}},
+              .accesses = {etc, load(parent.u8(0x16B)), load(probe_height, 200), store(ground_y, 200), etc, load(shown),
+                           load(ground_y), load(parent.s16(0x32)), store(first), load(first), store(first, 0),
+                           store(shown, 0), store(second, 111), etc}},
          });
 }
 

@@ -51,6 +51,13 @@ TEST(GroundProbe, AsksUnderAheadAndBehind) {
              {},
              0},
             {"an empty cell counts as ground", {state, 2}, {query, 0xFF}, {queried(0, 12, 0)}, {{contact, 0x81}}, 0x81},
+            {.name = "tests each answer as it stores it, and keeps only the footing bit",
+             .given = {state, 2},
+             .answers = {query, {0, ground(0x40)}},
+             .result = 0x81,
+             .accesses = {etc, query, store(contact, 0), load(heading), sin, etc, query, store(contact, 1),
+                          load(found_height), etc, load(contact, 1), store(contact, 1), store(fall, 0),
+                          store(contact, 0x81), load(contact, 0x81), etc}},
         });
 }
 
@@ -137,6 +144,12 @@ TEST(TargetPoint, WantsTheActorAtThePointFacingIt) {
              {.name = "below it", .given = {self.s16(0x32), 61}, .holds = only(), .result = 0},
              {"an angle faced", {{a.u16(6), 0xF00}, {heading, 0x400}}, {}, {{0x80084080, 10000}}, only(), 0},
              {.name = "an angle matched", .given = {{a.u16(6), 0xF00}, {heading, 0xE00}}, .holds = only(), .result = 1},
+             {.name = "reads each side in the order of its steps",
+              .given = {{a.u16(6), 0xF00}, {heading, 0xE00}},
+              .result = 1,
+              .accesses = {etc, load(self.s16(0x2E)), load(a.s16(0)), load(self.s16(0x36)), load(a.s16(4)), 0x80084080,
+                           load(reach), load(self.u16(0x84)), load(self.s16(0x32)), load(a.s16(2)),
+                           load(self.s16(0x86)), load(a.u16(6)), load(a.u16(6)), load(heading), etc}},
              {.name = "in a room",
               .given = {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 12}, {b.s16(0), 1100}, {b.s16(4), 500}},
               .holds = only(),

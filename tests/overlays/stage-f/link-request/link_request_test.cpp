@@ -65,6 +65,9 @@ const Rows rows{
     {"state 2 moves on", {{state, 2}, {request, 0x45}, {link, linked}}, {}, {}, only({{state, 3}, {request, 0}})},
     {"state 3 hands the actor back", {{state, 3}, {request, 0x45}}, {}, {{release, self}}, only({request, 0})},
     {"a state beyond only clears", {{state, 9}, {request, 0x45}}, {}, {}, only({request, 0})},
+    {.name = "reads the link word once to go by it",
+     .given = running + Values{{request, 0x45}, {link, linked}, {index, 5}, {linked_state, 1}},
+     .accesses = {etc, refuses, load(link), load(linked_state), load(index), store(request, 0), etc}},
 };
 
 TEST(LinkRequest, FollowsThePostedRequest) {

@@ -65,6 +65,11 @@ TEST(StageObjectPass, HandsOnTheObjectsOfThreeKinds) {
              only({cursor, 0}),
              0},
             {"an empty list", {mem.u8(0x1F80015C), 0}, {}, {}, only(), 0},
+            {.name = "tests the count that it stores, then counts down in the cell",
+             .given = {{first.u8(2), 1}, {second.u8(2), 1}, {third.u8(2), 1}},
+             .result = 0,
+             .accesses = {etc, load(mem.u8(0x1F80015C), 3), store(cursor, 3), load(cursor, 3), store(cursor, 2),
+                          load(list.u32(0)), etc}},
         });
 }
 

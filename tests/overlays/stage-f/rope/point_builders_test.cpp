@@ -91,6 +91,10 @@ TEST(RopePoints, StraightRopeInSixteenths) {
               {{rope.s16(0x64), 100}, {rope.s16(0x6C), {83, 0, 0}}},
               {},
               {etc, {length, 0}, etc, {length, -1}, etc, {length, -2}, etc}},
+             {.name = "stores the y span once the z span is formed",
+              .accesses = {etc, translation, load(rope.s16(0x6C)), load(rope.s16(0x64)), store(f.u32(168)),
+                           load(rope.s16(0x6E)), load(rope.s16(0x66)), load(rope.s16(0x70)), load(rope.s16(0x68)),
+                           store(f.u32(172)), etc}},
          });
 }
 

@@ -52,6 +52,11 @@ TEST(Hook, PlacesTheActorAtRowOneOfItsSelector) {
               {stance, sets({actor.u16(0x56), 0xF900})},
               {stance},
               {follower.u16(0x52), 0x0100}},
+             {.name = "reads in the order of its steps",
+              .accesses = {etc, store(mem.u32(0x1F800184), 0), load(entry_byte), load(selector),
+                           load(mem.u32(0x80131D88 + 8)), load(list.u16(8)), store(actor.u16(0x2E)),
+                           load(actor.s16(0x17E)), load(list.u16(10)), store(actor.u16(0x32)), etc, stance,
+                           load(actor.u16(0x56)), store(follower.s16(0xA)), etc}},
          });
 }
 
@@ -101,6 +106,15 @@ TEST(FirstRow, ByRoom) {
          });
 }
 
+TEST(FirstRow, ReadsTheRoomWhereItsStepsDo) {
+    const Values start = rows_of(list, 4) + Values{{entry_byte, 4}};
+    play({"stage-f-01", first_row, {}, start},
+         {{.name = "the selector before the list, and the room once to choose",
+           .accesses = {save(s0), save(s1), save(s2), save(ra), load(entry_byte), load(selector),
+                        load(mem.u32(0x80131D88 + 16)), etc, store(actor.u16(0x56)), load(entry_byte),
+                        load(mem.s16(0x80131DBC + 24)), etc, stance, etc}}});
+}
+
 TEST(FirstRow, TheSecondEntryRunsTheOpenRoomsSteps) {
     play({"stage-f-01", second_entry, {}, {{s0, actor}, {s2, follower}, {mem.u16(0x80131E18), {31, 32, 33}}}},
          {{"", {}, {}, {{place_resident, follower, actor + 0x2C}}, {{point_x, 31}, {actor.u8(6), 7}}}});
@@ -143,6 +157,10 @@ TEST(Placement, AnyActorAtAGivenRow) {
                     {someone.u16(0x56), 0x10}}),
               0x10},
              {"lifted", {{a1, 1}, {someone.s16(0x17E), -5}}, {}, {}, {someone.s16(0x32), 71}},
+             {.name = "reads the lift before it places",
+              .accesses = {load(entry_byte), load(mem.u32(0x80131D88)), load(someone.u16(0x6A)),
+                           load(someone.s16(0x17E)), load(list.u16(0)), store(someone.u16(0x2E)), load(list.u16(2)),
+                           etc}},
          });
 }
 

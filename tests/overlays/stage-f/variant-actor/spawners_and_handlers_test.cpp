@@ -110,6 +110,12 @@ TEST(VariantHandlers, SpriteSetUps) {
                                                                    {self.u16(0x5A), 0},
                                                                    {self.u8(0x47), 0},
                                                                    {self.u8(0x08), 240}}}});
+    // Each reads the resource word between its two saves.
+    for (const Address set_up : {0x801171EC, 0x801173EC, 0x801174A4, 0x801175FC}) {
+        play({"stage-f-01", set_up, {self}, start},
+             {{.name = "between the saves",
+               .accesses = {save(s0), load(resource), save(ra), store(self.u32(0x3C)), etc}}});
+    }
 }
 
 TEST(VariantHandlers, OneCallHandlers) {
@@ -158,6 +164,7 @@ TEST(VariantHandlers, HeadingSweep) {
          {
              {"armed", {}, {}, {{attach_model, self, 12, 20}}, only({{phase, 0}, {heading, 0xFC00}}), -1024},
              {"past it", {progress, 1}, {}, {attach_model}, only({{phase, 10}, {heading, 0xFC00}})},
+             {.name = "reads the progress byte before it saves", .accesses = {load(progress), save(s0), save(ra), etc}},
          });
     const Values in_its_room{{entry_flag, 1}, {entry_byte, 6}};
     play({"stage-f-01", 0x8011709C, {self}, in_its_room},
