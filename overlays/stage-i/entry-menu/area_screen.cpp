@@ -196,7 +196,7 @@ Answer area_screen() {
         if (step == leave_area) {
             BLOCK(0x801109DC, 10);
             leave_the_area();
-            area_screen_flags = area_left;
+            challenge_state = area_left;
         }
     close:
         JOIN(0x80110A04, 8);

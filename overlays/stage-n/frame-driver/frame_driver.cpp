@@ -316,7 +316,7 @@ Answer drive_frame() {
         CALL(show_notice(clock_notice), 0x801095E4);
     clock_seen:
         BLOCK(0x801095E4, 4);
-        area_screen_allowed = 1;
+        state_6_request_allowed = 1;
         goto frame_end;
 
         // ---- the finish sequence, a step a frame through the table ----
