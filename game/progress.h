@@ -248,8 +248,9 @@ inline constexpr Cell<u8> part_model_task{0x800BF8FC};
 /// Stage E: the variant object takes its fourth form once it is done; stage G's triggered wanderer picks its variant
 /// by it too.
 inline constexpr Cell<u8> fourth_form_task{0x800BF906};
-/// Stage E: with both done the carrier's parts take their other models; the variant object picks its form by them.
-inline constexpr Cell<u8> first_model_switch_task{0x800BF907}, second_model_switch_task{0x800BF908};
+/// Two of the rule selectors. Stage E: with both done the carrier's parts take their other models; the variant object
+/// picks its form by them. Stage N picks how a finished run is recorded and which motion worker runs by them.
+inline constexpr Cell<u8> first_rule_selector{0x800BF907}, second_rule_selector{0x800BF908};
 /// Stage E: once done, the carrier's carry may take the scene gate; the variant object takes its last form.
 inline constexpr Cell<u8> gate_permit_task{0x800BF909};
 /// In stage N, one of the rule selectors
