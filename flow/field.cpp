@@ -97,7 +97,7 @@ void start_transition() {
     const Ptr<ModeRecord> modes = mode_record_ptr;
     modes->top_mode() = TopMode::running;
     const u8 kind = transition_style;
-    modes->mode() = Mode::transition;
+    modes->mode() = Mode::mode_5;
     modes->step() = 0;
     modes->sub_mode() = kind;
 }
