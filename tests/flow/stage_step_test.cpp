@@ -9,7 +9,7 @@ constexpr Place cursor = mem.u8(0x800BF808), allowed = mem.u8(0x800BF81E);
 Values pass_ended(int still_allowed = 0) { return {{mem.u8(0x1F800232), 0}, {allowed, still_allowed}}; }
 Values unpaused() { return {{state, 0}, {pause, 0}, {mem.u8(0x800BF819), 8}}; }
 
-TEST(StageStep, WatchesForThePauseAndTheAreaScreen) {
+TEST(StageStep, WatchesForThePauseAndTheState6Request) {
     const Values ready{
         game_data(),  {opening, 4},           {called_back, 1}, {pad, 0x100}, {mem.u16(0x1F800176), 0x100},
         {allowed, 3}, {mem.u8(0x800E7E84), 1}};
@@ -108,7 +108,7 @@ TEST(PauseMenu, MovesClosesAndChooses) {
            .stores = chosen(5, 1)}});
 }
 
-TEST(DefaultAreaScreen, WaitsStartsAndPolls) {
+TEST(DefaultAreaHandler, WaitsStartsAndPolls) {
     constexpr Address poll = 0x800346BC;
     play({"stage-z-03", default_handler, {0x800BF870}, game_data()},
          {{"waits", {overlay_step, 1}, {}, {}, only({overlay_step, 2})},
