@@ -44,7 +44,7 @@ Answer prepare() {
 /// Runs a pass and sees what has come of it. A player who is down starts the area afresh while any health is left.
 Answer play() {
     SECTION(0x80106D08) {
-        CALL(field_pass(), 0x80106D08, 6);
+        CALL(eleven_call_sequence(), 0x80106D08, 6);
         if (player_is_down()) {
             BLOCK(0x80106D20, 4);
             if (still_fading()) return done(settled);
@@ -97,7 +97,7 @@ void start_transition() {
     const Ptr<ModeRecord> modes = mode_record_ptr;
     modes->top_mode() = TopMode::running;
     const u8 kind = transition_style;
-    modes->mode() = Mode::transition;
+    modes->mode() = Mode::mode_5;
     modes->step() = 0;
     modes->sub_mode() = kind;
 }
@@ -141,7 +141,7 @@ void end_opening() {
 
 Answer play_opening() {
     SECTION(0x80106FCC) {
-        CALL(field_pass(), 0x80106FCC, 5);
+        CALL(eleven_call_sequence(), 0x80106FCC, 5);
         IF (opening_state == opening_play, AND(0x80106FE0, 5, pad_buttons & Pad::start)) {
             BLOCK(0x80106FF4, 11);
             next_step();
@@ -157,7 +157,7 @@ Answer fade_out_opening() {
     constexpr Int passes_left{s0};
 
     SECTION(0x80107028) {
-        CALL(field_pass(), 0x80107028, 12);
+        CALL(eleven_call_sequence(), 0x80107028, 12);
         passes_left = mode_record_ptr->fade_counter();
         CALL(shade_screen(rising_grey(passes_left), 0, 0), 0x80107058, 12);
         mode_record_ptr->fade_counter() = passes_left - 1;
@@ -192,7 +192,7 @@ Answer field_sub_mode() {
             }
             JOIN(0x80106CC8, 4);
             mode_record_ptr->step() = playing;
-            CALL(field_pass(), 0x80106CD8, 2);
+            CALL(eleven_call_sequence(), 0x80106CD8, 2);
         }
         CASE(0x80106CE0, 2) {
             CALL(resident_8006C7C4(), 0x80106CE8, 2);

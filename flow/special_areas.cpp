@@ -76,7 +76,7 @@ Answer room_sub_mode() {
         else if (step != playing) goto finish;
 
         BLOCK(0x80107118, 2);
-        CALL(room_pass(), 0x80107120, 6);
+        CALL(nine_call_sequence(), 0x80107120, 6);
         if (player_is_down())
             RUN(0x80107138, 0x8010718C, see_to_fallen_player());
         else
@@ -149,7 +149,7 @@ Answer field_with_rooms_sub_mode() {
         }
         CASE(0x801072E0, 12) {
             count_pass(run_pass_count, pause);
-            RUN(0x80107310, 0x80107394, run_field(pause));
+            RUN(0x80107310, 0x80107394, run_eleven_calls(pause));
             CALL(finish_pass(), 0x8010739C, 6);
             RUN(0x801073B4, 0x80107414, see_to_field_exit());
         }
@@ -158,7 +158,7 @@ Answer field_with_rooms_sub_mode() {
             next_step();
             ENTRY(0x80107444, 12);  // a step of the table, but no block of its own
             count_pass(run_pass_count, pause);
-            RUN(0x80107474, 0x801074E8, run_room(pause));
+            RUN(0x80107474, 0x801074E8, run_nine_calls(pause));
             CALL(finish_pass(), 0x801074F0, 6);
             IF (no_exit_requested(), OR(0x80107508, 4, still_fading())) goto finish;
             RUN(0x80107518, 0x80107538, leave_area());
@@ -177,7 +177,7 @@ Answer field_with_rooms_sub_mode() {
             passes = run_pass_count;
             mode_record_ptr->step() = playing;
             count_pass(passes, pause_after_set_up);
-            RUN(0x801075CC, 0x80107650, run_field(pause_after_set_up));
+            RUN(0x801075CC, 0x80107650, run_eleven_calls(pause_after_set_up));
             CALL(finish_pass(), 0x80107658);
         }
         END_JUMP
@@ -273,7 +273,7 @@ Answer arena_sub_mode() {
         BLOCK(0x80107834, 11);
         s0 = area_number.address, s1 = scratchpad;
         count_pass(run_pass_count, pause);
-        RUN(0x80107860, 0x801078E4, run_field(pause));
+        RUN(0x80107860, 0x801078E4, run_eleven_calls(pause));
         CALL(finish_pass(), 0x801078EC, 6);
         if (player_is_down()) {
             BLOCK(0x80107904, 4);

@@ -53,19 +53,19 @@ void begin_pass() {
     count_pass(passes, pause);
 }
 
-Answer run_field_pass() {
+Answer run_eleven_call_sequence() {
     ROUTINE(0x80108B0C, 15) {
         begin_pass();
-        RUN(0x80108B48, 0x80108BCC, run_field(pause));
+        RUN(0x80108B48, 0x80108BCC, run_eleven_calls(pause));
         CALL(finish_pass(), 0x80108BD4, 4);
         return pass_frame.ret();
     }
 }
 
-Answer run_room_pass() {
+Answer run_nine_call_sequence() {
     ROUTINE(0x80108BE4, 15) {
         begin_pass();
-        RUN(0x80108C20, 0x80108C94, run_room(pause));
+        RUN(0x80108C20, 0x80108C94, run_nine_calls(pause));
         CALL(finish_pass(), 0x80108C9C, 4);
         return pass_frame.ret();
     }
@@ -124,8 +124,8 @@ Answer prepare_to_play() {
 }  // namespace flow
 
 BODY(flow, func_801088D8, stage_mode());
-BODY(flow, func_80108B0C, run_field_pass());
-BODY(flow, func_80108BE4, run_room_pass());
+BODY(flow, func_80108B0C, run_eleven_call_sequence());
+BODY(flow, func_80108BE4, run_nine_call_sequence());
 BODY(flow, func_80108CAC, run_overlay_drawn_pass());
 BODY(flow, func_80108D64, start_sequences());
 BODY(flow, func_80108D80, return_to_field());

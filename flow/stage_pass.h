@@ -18,7 +18,7 @@ enum ExitRequest {
     special_exit = 8
 };
 
-inline constexpr Routine stage_step{0x8010810C}, field_pass{0x80108B0C}, room_pass{0x80108BE4},
+inline constexpr Routine stage_step{0x8010810C}, eleven_call_sequence{0x80108B0C}, nine_call_sequence{0x80108BE4},
     overlay_drawn_pass{0x80108CAC};
 /// Of the loaded overlay.
 inline constexpr Routine draw_by_overlay{0x8010B328};
@@ -73,7 +73,7 @@ inline Call finish_pass() { return resident_80075A80(); }
 
 // Each update ends in the block that tests the pause state again. The title's demos share two of them.
 
-inline Answer update_field(Int pause) {
+inline Answer eleven_calls(Int pause) {
     SECTION(0) {
         if (pause == not_paused) {
             BLOCK(0x00, 2);
@@ -111,15 +111,15 @@ inline Answer update_overlay_drawn(Int pause) {
     }
 }
 
-inline Answer run_field(Int pause) {
+inline Answer run_eleven_calls(Int pause) {
     SECTION(0) {
-        RUN(0x00, 0x58, update_field(pause));
+        RUN(0x00, 0x58, eleven_calls(pause));
         RUN(0x6C, 0x84, draw_and_step(resident_8003F9A8));
         return done();
     }
 }
 
-inline Answer run_room(Int pause) {
+inline Answer run_nine_calls(Int pause) {
     SECTION(0) {
         if (pause == not_paused) {
             BLOCK(0x00, 2);

@@ -11,16 +11,16 @@ constexpr u32 state_count = 12;
 constexpr Cell<u8> forced_pause{0x800BF4F8};
 
 constexpr int sound_held = 0x04;            // in sound_flags
-constexpr int always_allowed = 0x02;        // in area_screen_allowed; the other bits last one pass
-constexpr int special_screen_open = 0x80;   // in area_screen_flags
+constexpr int always_allowed = 0x02;        // in state_6_request_allowed; the other bits last one pass
+constexpr int entry_gate = 0x80;            // in challenge_state: areas 5 and 20 enter their own entry routine
 constexpr int going_in = 1, going_out = 3;  // door_handshake
 constexpr u32 dimmed = gpu::grey(0x80);
 
 enum QuitMenuEntry { yes, no };
 enum PauseMenuEntry { first_entry, second_entry, quit_entry };
-enum AreaScreenStep { first_wait, second_wait, starting, polling_screen };
+enum DefaultHandlerStep { first_wait, second_wait, starting, polling };
 
-constexpr Routine pause_menu{0x801084F8}, default_area_screen{0x80108624};
+constexpr Routine pause_menu{0x801084F8}, default_area_handler{0x80108624};
 // Of the overlay that is loaded when they are called.
 constexpr Routine area_3_entry{0x8011185C}, area_5_entry{0x8010A704}, area_20_entry{0x80110938},
     overlay_a_entry{0x80121040};
@@ -34,7 +34,7 @@ bool scene_under_way() {
     return lock || gate || exit;
 }
 
-/// Watches for the pause and for the area screen's button. Fails when something forbids what was asked for.
+/// Watches for the pause and for the buttons of the state-6 request. Fails when something forbids what was asked for.
 Answer check_requests() {
     constexpr Int door{v1};
 
@@ -60,8 +60,8 @@ Answer check_requests() {
         }
 
         BLOCK(0x80108210, 6);
-        if (!(area_screen_button_mask & buttons)) return done();
-        IF (AT(0x80108228, 4, !area_screen_allowed), OR(0x80108238, 4, main_actor->main_state() != Life::running),
+        if (!(state_6_request_buttons & buttons)) return done();
+        IF (AT(0x80108228, 4, !state_6_request_allowed), OR(0x80108238, 4, main_actor->main_state() != Life::running),
             OR(0x80108248, 7, scene_under_way()), OR(0x80108264, 4, (door = door_handshake) == going_in),
             OR(0x80108274, 2, door == going_out))
             return done(false);
@@ -118,8 +118,8 @@ Answer confirm_quitting() {
     }
 }
 
-/// Three areas have a screen of their own in their overlay; two of them only once the story has opened it.
-Answer enter_area_screen() {
+/// Three areas have an entry routine of their own in their overlay; two of them only while its gate bit is set.
+Answer enter_area() {
     constexpr Int area{v1};
 
     SECTION(0x801083D4) {
@@ -130,19 +130,19 @@ Answer enter_area_screen() {
             CALL(area_3_entry(a0), 0x801083DC, 2);
             return done();
         }
-        IF (AT(0x801083E4, 2, area == 5), AND(0x801083EC, 5, area_screen_flags & special_screen_open)) {
+        IF (AT(0x801083E4, 2, area == 5), AND(0x801083EC, 5, challenge_state & entry_gate)) {
             BLOCK(0x80108400, 2);
             CALL(area_5_entry(a0), 0x80108408, 2);
             return done();
         }
         PASS(0x80108410, 2, area != 5);
-        IF (area == 20, AND(0x80108418, 5, area_screen_flags & special_screen_open)) {
+        IF (area == 20, AND(0x80108418, 5, challenge_state & entry_gate)) {
             BLOCK(0x8010842C, 2);
             CALL(area_20_entry(a0), 0x80108434, 2);
             return done();
         }
         BLOCK(0x8010843C, 2);
-        CALL(default_area_screen(a0), 0x80108444, 2);
+        CALL(default_area_handler(a0), 0x80108444, 2);
         return done();
     }
 }
@@ -176,7 +176,7 @@ Answer step_stage() {
             RUN(0x801082E8, 0x801083B4, confirm_quitting());
             if (passed()) goto leave_stage;
         }
-        CASE(0x801083BC, 6) RUN(0x801083D4, 0x80108444, enter_area_screen());
+        CASE(0x801083BC, 6) RUN(0x801083D4, 0x80108444, enter_area());
         CASE(0x8010844C, 2) {
             CALL(resident_80074BC4(), 0x80108454, 8);
             first_top_mode = TopMode::continued_game;
@@ -205,7 +205,7 @@ Answer step_stage() {
         JOIN(0x801084CC, 1);
         JOIN(0x801084D0, 5);
         stage_step_mark = 0;
-        area_screen_allowed &= always_allowed;
+        state_6_request_allowed &= always_allowed;
     finish:
         JOIN(0x801084E4, 5);
         return frame.ret();
@@ -280,11 +280,11 @@ Answer run_pause_menu() {
     }
 }
 
-/// The area screen of an area that has none in its overlay: waits two passes, then polls the resident one until it
-/// closes.
-Answer run_default_area_screen() {
+/// The default area handler, for an area that has no entry routine in its overlay: waits two passes, then polls the
+/// resident routine until it reports that it is done.
+Answer run_default_area_handler() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Int area_address{a0}, step{s0}, closed{v0};
+    constexpr Int area_address{a0}, step{s0}, finished{v0};
 
     ROUTINE(0x80108624, 10) {
         frame.open();
@@ -294,20 +294,20 @@ Answer run_default_area_screen() {
         PASS(0x8010864C, 2, step != starting);
         PASS(0x80108654, 2, step < starting);
         PASS(0x80108664, 2, step > starting);
-        PASS(0x8010866C, 2, step > polling_screen);
+        PASS(0x8010866C, 2, step > polling);
         if (step < starting) {
             BLOCK(0x8010865C, 2);
             modes->overlay_sub_state() = step + 1;
         } else if (step == starting) {
             BLOCK(0x80108674, 4);
-            modes->overlay_sub_state() = polling_screen;
+            modes->overlay_sub_state() = polling;
             CALL(blank_screen(), 0x80108684, 3);
             pause_state = world_hidden;
             CALL(resident_8007AC6C(), 0x80108690, 2);
-        } else if (step == polling_screen) {
+        } else if (step == polling) {
             BLOCK(0x80108698, 2);
             CALL(resident_800346BC(area_address), 0x801086A0, 2);
-            if (closed) {
+            if (finished) {
                 BLOCK(0x801086A8, 9);
                 modes = mode_record_ptr;
                 modes->overlay_sub_state() = 0;
@@ -336,5 +336,5 @@ Answer resume_stage() {
 
 BODY(flow, func_8010810C, step_stage());
 BODY(flow, func_801084F8, run_pause_menu());
-BODY(flow, func_80108624, run_default_area_screen());
+BODY(flow, func_80108624, run_default_area_handler());
 BODY(flow, func_80108F24, resume_stage());

@@ -42,6 +42,6 @@ inline Call run_plain_door(Ptr<Actor> door) { return resident_80073328(door); }
 /// (the same record, label).
 inline Call label_door(Ptr<Actor> door, s32 label) { return resident_800735F4(door, label); }
 inline Call play_door_sound() { return play_sound(23, 0, 15); }
-inline Call play_refusal_sound(s32 volume) { return play_sound(25, 0, volume); }
+inline Call play_refusal_sound(s32 third) { return play_sound(25, 0, third); }
 
 }  // namespace doors

@@ -53,4 +53,5 @@ inline constexpr Cell<u16> input_mask_c{0x1F800172};   // jumps, and so lets go
 inline constexpr Cell<u16> action_mask_b{0x1F800172};  // stage N's path actor
 inline constexpr Cell<u16> action_button_mask{0x1F800174};
 inline constexpr Cell<u16> action_mask_c{0x1F800174};  // stage N's path actor
-inline constexpr Cell<u16> area_screen_button_mask{0x1F800176};
+/// The pad_buttons bits that make the stage step's state-6 request.
+inline constexpr Cell<u16> state_6_request_buttons{0x1F800176};

@@ -4,7 +4,7 @@
 #include "runtime/values.h"
 
 enum class TopMode : u16 { new_game, continued_game, running };
-enum class Mode : u16 { start, stage, menu, sequence, reset, transition };
+enum class Mode : u16 { start, stage, menu, sequence, reset, mode_5 };
 
 /// What the stage step does on each pass. The states between these are the resident program's.
 enum class StageState : u8 {
@@ -32,8 +32,8 @@ struct ModeRecord : psx::Record {
     FIELD(u16, overlay_sub_state, 0x50)  // the progress of the routine that the stage step calls; 0 before it starts
     FIELD(u8, stream_number, 0x69)
     // +0x6B has a user in each mode that touches it. In the stage mode it is the state of the stage step; the menu
-    // mode and the title build read there what a polled resident operation reports; the transition mode's fades
-    // count down from 31 there.
+    // mode and the title build read there what a polled resident operation reports; mode 5's ramp
+    // counts down from 31 there.
     FIELD(StageState, stage_state, 0x6B)
     FIELD(u8, operation_status, 0x6B)
     FIELD(u8, ramp_counter, 0x6B)

@@ -52,10 +52,11 @@ inline constexpr Cell<u8> event_phase{0x800BF818};        // stage G's segmented
 inline constexpr Cell<u8> door_side{0x800BF81F};          // the main actor's side, times 16
 inline constexpr Cell<u8> progress_800BF84D{0x800BF84D};  // 1 for one list's start points; set with them
 
-inline constexpr Cell<u8> resume_delay{0x800BF819};         // 8 on leaving a menu
-inline constexpr Cell<u8> area_screen_allowed{0x800BF81E};  // contacts clear it; only bit 1 outlasts the frame
-inline constexpr Cell<u8> launch_flag{0x800BF821};          // an enemy has thrown the main actor high
-inline constexpr Cell<u8> notice_flags{0x800BF822};         // bit 0: scenes wait until it clears
+inline constexpr Cell<u8> resume_delay{0x800BF819};  // 8 on leaving a menu
+/// Nonzero lets the stage step make its state-6 request; contacts clear it, and only bit 1 outlasts the frame.
+inline constexpr Cell<u8> state_6_request_allowed{0x800BF81E};
+inline constexpr Cell<u8> launch_flag{0x800BF821};   // an enemy has thrown the main actor high
+inline constexpr Cell<u8> notice_flags{0x800BF822};  // bit 0: scenes wait until it clears
 /// All bits set once the area's current scene has ended; routines that read only its low byte wait for 255. Stage D's
 /// sequenced objects number their state table by that byte.
 inline constexpr Cell<u16> scene_mark{0x800BF830};
@@ -247,8 +248,9 @@ inline constexpr Cell<u8> part_model_task{0x800BF8FC};
 /// Stage E: the variant object takes its fourth form once it is done; stage G's triggered wanderer picks its variant
 /// by it too.
 inline constexpr Cell<u8> fourth_form_task{0x800BF906};
-/// Stage E: with both done the carrier's parts take their other models; the variant object picks its form by them.
-inline constexpr Cell<u8> first_model_switch_task{0x800BF907}, second_model_switch_task{0x800BF908};
+/// Two of the rule selectors. Stage E: with both done the carrier's parts take their other models; the variant object
+/// picks its form by them. Stage N picks how a finished run is recorded and which motion worker runs by them.
+inline constexpr Cell<u8> first_rule_selector{0x800BF907}, second_rule_selector{0x800BF908};
 /// Stage E: once done, the carrier's carry may take the scene gate; the variant object takes its last form.
 inline constexpr Cell<u8> gate_permit_task{0x800BF909};
 /// In stage N, one of the rule selectors
@@ -326,7 +328,9 @@ inline constexpr Cell<u8> scene_progress{0x800BF9BF};  // how far stage Z's six-
 /// Bits that let entries of stage Z's spawn list spawn, which its image props claim; all set once their task is done.
 /// Stage D's linked spawners wait for bit 0.
 inline constexpr Cell<u8> entry_bits{0x800BF9C0};
-inline constexpr Cell<u8> area_screen_flags{0x800BF9C3};  // bit 7: areas 5 and 20 have a screen of their own
+/// The challenge state: bit 7 while it is pending, which also lets the stage step enter the entry routines of areas 5
+/// and 20; 1 finished, 2 timed out or declined, 0 none.
+inline constexpr Cell<u8> challenge_state{0x800BF9C3};
 /// Set-up variant A, where this byte is 1, leaves it placed and idle; any other value starts it at once.
 inline constexpr Cell<u8> placement_choice{0x800BF9C3};  // stage Z's multi phase object
 inline constexpr Cell<u8> route_tally{0x800BF9C4};       // hopper routes run, in the high nibble; a bit per variant run
@@ -339,7 +343,9 @@ inline constexpr u8 counter_steps_done = 0x80;
 inline constexpr Cell<u8> grabber_tally{0x800BF9C8};
 /// The four bytes from grabber_tally as one word
 inline constexpr Cell<u32> sound_word{0x800BF9C8};  // stage Z's oscillating object steps
-inline constexpr Cell<u8> area_screen_choice{0x800BF9C9};
+/// Stage Z: its challenge takes 255 as the finish, its glide waits for bit 7, and its falling and gated objects set
+/// the bit of their kind or number.
+inline constexpr Cell<u8> progress_800BF9C9{0x800BF9C9};
 inline constexpr Cell<u8> challenge_level{0x800BF9CA};  // a scene raises it up to 9; objects grow bolder with it
 inline constexpr Cell<u8> second_springy_flags{0x800BF9CC};
 /// Bit 7: the companion lets go of its parent.

@@ -252,7 +252,7 @@ inline Call show_notice() { return resident_8004ED94(); }
 inline constexpr Routine marker_drawing = resident_8002AB5C;
 /// (point, radius, 1): hands the resident program a point of three halves that an actor stands on or near.
 inline constexpr Routine report_point = resident_8002AE0C;
-inline Call play_sound(s32 sound, s32 pitch, s32 volume) { return resident_80074590(sound, pitch, volume); }
+inline Call play_sound(s32 sound, s32 second, s32 third) { return resident_80074590(sound, second, third); }
 /// Projects the point in GTE vector 0 into the scratchpad. Zero: it is to be drawn.
 inline Call project_effect_point(s32 depth_bias) { return resident_800317CC(depth_bias); }
 
@@ -301,8 +301,8 @@ inline constexpr Routine cue_effect_at = resident_800315D4;
 /// play_sound with its arguments already placed.
 inline Call play_sound() { return resident_80074590(); }
 /// The same, where the game's caller has a value of its own in a3 that the sound routine is handed too.
-inline Call play_sound(s32 sound, s32 pitch, s32 volume, s32 in_a3) {
-    return resident_80074590(sound, pitch, volume, in_a3);
+inline Call play_sound(s32 sound, s32 second, s32 third, s32 in_a3) {
+    return resident_80074590(sound, second, third, in_a3);
 }
 /// (area number): called once an area is set up, by its entrances and by the flow controller.
 inline Call start_area(s32 area) { return resident_80074F24(area); }

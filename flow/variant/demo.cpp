@@ -133,7 +133,7 @@ Answer end_frame(Routine draw_world) {
 Answer full_frame() {
     ROUTINE(0x80106E28, 10) {
         begin_frame();
-        RUN(0x80106E50, 0x80106EA8, flow::update_field(pause));
+        RUN(0x80106E50, 0x80106EA8, flow::eleven_calls(pause));
         RUN(0x80106EBC, 0x80106ED4, end_frame(resident_8003F9A8));
         return run_frame.ret();
     }

@@ -24,7 +24,7 @@ inline constexpr Routine update_path_actor{0x8010E160};
 inline constexpr Routine place_path_camera{0x8010C948};
 /// (actor): the pad steering of its running state.
 inline constexpr Routine steer_path_actor{0x8010CF6C};
-/// (actor): the two motion workers; the second runs while first_model_switch_task and second_model_switch_task both
+/// (actor): the two motion workers; the second runs while first_rule_selector and second_rule_selector both
 /// hold 255.
 inline constexpr Routine move_path_actor{0x8010D1F4}, move_path_actor_second{0x8010D988};
 

@@ -41,7 +41,7 @@ TEST(TopLoop, SetsUpAndThenRunsTheModes) {
 TEST(TopLoop, LeadsFromAContinuedGameToTheAreasEntry) {
     constexpr Address entry = 0x8011185C;
     play({"stage-z-03", top, {}, game_data(), {{all_others, runs}, {entry, stops}}},
-         {{.name = "the area screen's button is pressed in area 3",
+         {{.name = "the state-6 request's button is pressed in area 3",
            .given = {{first_top_mode, 1},
                      {area, 3},
                      {mem.u8(0x80108F63), 2},

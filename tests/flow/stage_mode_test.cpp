@@ -3,7 +3,8 @@
 namespace test::controller {
 namespace {
 
-constexpr Address field = 0x80106B98, field_pass = 0x80108B0C, room_pass = 0x80108BE4, drawn_pass = 0x80108CAC;
+constexpr Address field = 0x80106B98, eleven_call_sequence = 0x80108B0C, nine_call_sequence = 0x80108BE4,
+                  drawn_pass = 0x80108CAC;
 constexpr Address start_area = 0x80074F24, stop_sounds = 0x80074BC4, clean_up = 0x80114B90, set_up = 0x801128BC;
 constexpr Place health = mem.s16(0x800E7FEE), section = mem.u8(0x800BF871), passes = mem.u16(0x1F80017C),
                 total = mem.u32(0x800BF878);
@@ -34,9 +35,9 @@ TEST(StageMode, RegistersTheAreaAndRunsItsSubMode) {
 
 TEST(StageMode, PassesHeedThePauseState) {
     play(
-        {"stage-z-03", field_pass},
+        {"stage-z-03", eleven_call_sequence},
         {{.name = "field", .calls = field_calls, .stores = counted},
-         {.name = "room", .calls = room_calls, .stores = counted, .start = room_pass},
+         {.name = "room", .calls = room_calls, .stores = counted, .start = nine_call_sequence},
          {.name = "drawn by the overlay",
           .calls = {0x80026368, 0x8007A904, 0x80059D28, 0x80025588, 0x8004FE84, 0x8006EC44, 0x80050DE4, 0x8010B328,
                     closing},
@@ -78,26 +79,26 @@ TEST(Field, PreparesAnArea) {
 
 TEST(Field, PlaysUntilThePlayerFallsOrLeaves) {
     play({"stage-z-03", field, {}, {game_data(), {step, 1}}},
-         {{"plays", {}, {}, {field_pass}, only()},
-          {"down, still fading", {down_but_alive, {fading, 1}}, {}, {field_pass}, only()},
+         {{"plays", {}, {}, {eleven_call_sequence}, only()},
+          {"down, still fading", {down_but_alive, {fading, 1}}, {}, {eleven_call_sequence}, only()},
           {.name = "down",
            .given = {down_but_alive, {request, 1}},
-           .calls = {field_pass, stop_sounds},
+           .calls = {eleven_call_sequence, stop_sounds},
            .stores = {carried, {step, 0}}},
           {.name = "no health left", .given = {lock, 3}, .stores = {step, 2}},
           {.name = "exit, still fading", .given = {{request, 1}, {fading, 2}}, .holds = only()},
           {.name = "exit",
            .given = {{request, 1}, {style, 5}},
-           .calls = {field_pass, {blank, 0}},
+           .calls = {eleven_call_sequence, {blank, 0}},
            .stores = area_change},
           {.name = "the last exit", .given = {request, 8}, .stores = levels(3, 0, 0)},
           {.name = "out of a room",
            .given = {{step, 3}, {request, 1}},
-           .calls = {0x8006C7C4, 0x800508A8, field_pass},
+           .calls = {0x8006C7C4, 0x800508A8, eleven_call_sequence},
            .stores = {{step, 1}, area_change}},
           {.name = "area 7 is set up, and nothing checked",
            .given = {{step, 4}, {area, 7}, {request, 1}},
-           .calls = {set_up, 0x800508A8, field_pass},
+           .calls = {set_up, 0x800508A8, eleven_call_sequence},
            .stores = {step, 1}},
           {.name = "the game is lost",
            .given = {step, 2},
@@ -127,7 +128,7 @@ TEST(Field, FadesTheOpeningOutOnStart) {
     constexpr Address poll = 0x80045580;
     constexpr Place fade_counter = modes.u8(0x6E);
     play({"stage-z-03", field, {}, {game_data(), {opening, 2}}},
-         {{"plays", {{step, 9}, {pad, cross}}, {}, {field_pass}, only()},
+         {{"plays", {{step, 9}, {pad, cross}}, {}, {eleven_call_sequence}, only()},
           {.name = "already over", .given = {{step, 9}, {pad, start}, {opening, 4}}, .holds = only()},
           {.name = "skipped",
            .given = {{step, 9}, {pad, start}},
@@ -135,7 +136,7 @@ TEST(Field, FadesTheOpeningOutOnStart) {
           {"fades",
            {{step, 10}, {fade_counter, 31}},
            {},
-           {field_pass, {fade, 0x080808, 0, 0}},
+           {eleven_call_sequence, {fade, 0x080808, 0, 0}},
            only({fade_counter, 30})},
           {.name = "counts from the level it drew",
            .given = {{step, 10}, {fade_counter, 5}},
@@ -143,7 +144,7 @@ TEST(Field, FadesTheOpeningOutOnStart) {
            .stores = {{fade_counter, 4}}},
           {.name = "faded",
            .given = {{step, 10}, {fade_counter, 1}},
-           .calls = {field_pass, {fade, 0xF8F8F8}, 0x8001CF2C},
+           .calls = {eleven_call_sequence, {fade, 0xF8F8F8}, 0x8001CF2C},
            .stores = {{fade_counter, 0}, {step, 7}}},
           {"polls", {step, 7}, {}, {{poll, 1}}, only()},
           {.name = "ready", .given = {step, 7}, .answers = {poll, 1}, .stores = {step, 8}},
@@ -157,18 +158,18 @@ TEST(Room, HandsEveryOutcomeToTheField) {
     play({"stage-z-03", 0x801070B4, {}, {game_data(), {step, 1}}},
          {{.name = "enters",
            .given = {step, 0},
-           .calls = {{0x8006C77C, modes, 1}, {0x8005082C, 0, 0, 0}, room_pass},
+           .calls = {{0x8006C77C, modes, 1}, {0x8005082C, 0, 0, 0}, nine_call_sequence},
            .stores = {step, 1}},
           {.name = "down",
            .given = down_but_alive,
-           .calls = {room_pass, stop_sounds},
+           .calls = {nine_call_sequence, stop_sounds},
            .stores = {{sub_mode, 2}, carried, {step, 0}}},
           {.name = "no health left", .given = {lock, 3}, .stores = {{sub_mode, 2}, {step, 2}}},
           {.name = "still fading", .given = {{request, 8}, {fading, 1}}, .holds = only()},
           {.name = "out of the door", .given = {request, 8}, .stores = levels(1, 2, 3)},
           {.name = "out of the area",
            .given = {{request, 1}, {style, 5}},
-           .calls = {room_pass, blank},
+           .calls = {nine_call_sequence, blank},
            .stores = area_change},
           {"returns", {step, 2}, {}, {}, only({step, 1})},
           {"no such step", {step, 3}, {}, {}, only()}});

@@ -3,13 +3,13 @@
 namespace test::controller {
 namespace {
 
-constexpr Address pause_menu = 0x801084F8, default_screen = 0x80108624, resume = 0x80050970;
+constexpr Address pause_menu = 0x801084F8, default_handler = 0x80108624, resume = 0x80050970;
 constexpr Place cursor = mem.u8(0x800BF808), allowed = mem.u8(0x800BF81E);
 
 Values pass_ended(int still_allowed = 0) { return {{mem.u8(0x1F800232), 0}, {allowed, still_allowed}}; }
 Values unpaused() { return {{state, 0}, {pause, 0}, {mem.u8(0x800BF819), 8}}; }
 
-TEST(StageStep, WatchesForThePauseAndTheAreaScreen) {
+TEST(StageStep, WatchesForThePauseAndTheState6Request) {
     const Values ready{
         game_data(),  {opening, 4},           {called_back, 1}, {pad, 0x100}, {mem.u16(0x1F800176), 0x100},
         {allowed, 3}, {mem.u8(0x800E7E84), 1}};
@@ -21,7 +21,9 @@ TEST(StageStep, WatchesForThePauseAndTheAreaScreen) {
            .given = {{mem.u8(0x800BF4F8), 1}, {mem.u8(0x800BE0E4), 4}},
            .calls = {0x80074BF8},
            .stores = paused},
-          {.name = "area screen", .calls = {}, .stores = {{state, 6}, {pause, 1}, {overlay_step, 0}, pass_ended(2)}}});
+          {.name = "state-6 request",
+           .calls = {},
+           .stores = {{state, 6}, {pause, 1}, {overlay_step, 0}, pass_ended(2)}}});
 
     for (const Values& obstacle : std::initializer_list<Values>{{fading, 1},
                                                                 {mem.u8(0x800BF84C), 1},
@@ -55,14 +57,14 @@ TEST(StageStep, RunsWhatItsStateSelects) {
 }
 
 TEST(StageStep, EntersTheScreenOfTheArea) {
-    constexpr Place opened = mem.u8(0x800BF9C3);
-    play({"stage-z-03", stage_step, {}, {game_data(), {state, 6}, {opened, 0x80}}},
-         {{"area 3", {{area, 3}, {opened, 0}}, {}, {{0x8011185C, 0x800BF870}}},
+    constexpr Place challenge = mem.u8(0x800BF9C3);
+    play({"stage-z-03", stage_step, {}, {game_data(), {state, 6}, {challenge, 0x80}}},
+         {{"area 3", {{area, 3}, {challenge, 0}}, {}, {{0x8011185C, 0x800BF870}}},
           {"area 5", {area, 5}, {}, {{0x8010A704, 0x800BF870}}},
           {"area 20", {area, 20}, {}, {{0x80110938, 0x800BF870}}},
-          {"area 5, not opened", {{area, 5}, {opened, 0x7F}}, {}, {{default_screen, 0x800BF870}}},
-          {"area 20, not opened", {{area, 20}, {opened, 0}}, {}, {default_screen}},
-          {"another area", {area, 4}, {}, {default_screen}}});
+          {"area 5, gate bit clear", {{area, 5}, {challenge, 0x7F}}, {}, {{default_handler, 0x800BF870}}},
+          {"area 20, gate bit clear", {{area, 20}, {challenge, 0}}, {}, {default_handler}},
+          {"another area", {area, 4}, {}, {default_handler}}});
 }
 
 TEST(StageStep, AsksBeforeQuitting) {
@@ -106,9 +108,9 @@ TEST(PauseMenu, MovesClosesAndChooses) {
            .stores = chosen(5, 1)}});
 }
 
-TEST(DefaultAreaScreen, WaitsStartsAndPolls) {
+TEST(DefaultAreaHandler, WaitsStartsAndPolls) {
     constexpr Address poll = 0x800346BC;
-    play({"stage-z-03", default_screen, {0x800BF870}, game_data()},
+    play({"stage-z-03", default_handler, {0x800BF870}, game_data()},
          {{"waits", {overlay_step, 1}, {}, {}, only({overlay_step, 2})},
           {.name = "starts",
            .given = {overlay_step, 2},

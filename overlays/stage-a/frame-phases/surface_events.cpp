@@ -167,7 +167,7 @@ Answer surface_events() {
         kind = surface & kind_mask;
         if (!(surface & has_event)) goto finish;
         BLOCK(0x8010B3C8, 2);
-        area_screen_allowed = false;
+        state_6_request_allowed = false;
         IF (kind == sinking, OR(0x8010B3D0, 3, kind == also_sinking)) {
             IF (AT(0x8010B3DC, 4, self->main_state() == Life::ending), OR(0x8010B3EC, 5, is_rising(self))) goto finish;
             BLOCK(0x8010B400, 5);

@@ -67,7 +67,7 @@ Answer await_steered_main_actor() {
 
 /// Notes that the main actor is to stand for the scene again once its item has changed.
 void prepare_item_change(Ptr<MainActor> player) {
-    area_screen_allowed = 0;
+    state_6_request_allowed = 0;
     player->main_state() = scripted;
     player->state() = standing_for_scene;
     player->sub_state() = 0;

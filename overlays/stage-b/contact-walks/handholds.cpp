@@ -29,7 +29,7 @@ void select_object() {
 }
 
 void take_loose_pole() {
-    area_screen_allowed = 0;
+    state_6_request_allowed = 0;
     object->contact() = true;
     player->contact_code() = Hold::loose_pole;
     player->hold_mode() = 0;

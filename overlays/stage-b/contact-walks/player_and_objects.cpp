@@ -38,7 +38,7 @@ void cling_to_pole() {
     player->speed() = 0;
     enter_state(player, PlayerState::clinging);
     player->parent() = object->part(0);
-    area_screen_allowed = 0;
+    state_6_request_allowed = 0;
 }
 
 /// On slippery ground the main actor clings to a pole that it faces, and is sent on by one at its back.
@@ -149,7 +149,7 @@ Answer meet_one_way_block() {
             BLOCK(0x8010FB78, 8);
             player->turn_code() = turn_code | TurnCode::shoving;
             shovable->one_way_shove() |= TurnCode::shoving;
-            area_screen_allowed = 0;
+            state_6_request_allowed = 0;
         }
         return done();
     }

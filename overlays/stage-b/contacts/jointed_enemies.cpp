@@ -89,7 +89,7 @@ Answer test_linked_point() {
 }
 
 void catch_in_jaws(Ptr<Player> player, Ptr<Biter> biter) {
-    area_screen_allowed = 0;
+    state_6_request_allowed = 0;
     player->flags() = ActorFlag::dealt_with | ActorFlag::immovable;
     player->state() = PlayerState::caught;
     player->sub_state() = in_jaws;

@@ -140,7 +140,7 @@ Answer check_ground_triggers() {
             if (is_pit(surface)) RUN(0x8010B070, 0x8010B0B0, leave_through_pit(surface));
         } else IF (AT(0x8010B0B8, 5, player->surface_flags() & trigger_flag)) {
             BLOCK(0x8010B0CC, 6);
-            area_screen_allowed = 0;
+            state_6_request_allowed = 0;
             if (!is_pit(player->surface_flags())) goto finish;
             BLOCK(0x8010B0E4, 9);
             fall_into_pit(player);

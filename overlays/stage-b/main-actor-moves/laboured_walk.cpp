@@ -496,7 +496,7 @@ Answer laboured_walk() {
         CALL(check_footing(self, rooted), 0x8011308C, 4);
         IF (self->state() == standing, AND(0x8011309C, 4, self->contact())) {
             BLOCK(0x801130AC, 3);
-            area_screen_allowed = 1;
+            state_6_request_allowed = 1;
         }
     finish:
         BLOCK(0x801131CC, 5);

@@ -74,7 +74,7 @@ Answer grip_swaying_pole() {
         CALL(test_grip_contact(player, pole, pole->part(0)), 0x80111340, 2);
         if (contact) {
             BLOCK(0x80111348, 15);
-            area_screen_allowed = 0;
+            state_6_request_allowed = 0;
             pole->contact() = true;
             player->contact_code() = on_swaying_pole;
             report_grip(player, pole);
@@ -100,7 +100,7 @@ void cling() {
     player->sub_state() = 0;
     player->step() = 0;
     player->parent() = pole->part(0);
-    area_screen_allowed = 0;
+    state_6_request_allowed = 0;
 }
 
 /// A main actor that slides into a pole clings to it if it looks that way, and is sent on its way if not.

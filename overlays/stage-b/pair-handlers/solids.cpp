@@ -44,7 +44,7 @@ Answer push_one_way() {
                         player->turn_code() = v0;
                         object->selector() |= pushing_bit;
                         v0 = progress_page;
-                        area_screen_allowed = 0;
+                        state_6_request_allowed = 0;
                     }
                 }
             }

@@ -45,7 +45,7 @@ Answer serve_main_actor_requests() {
         BLOCK(0x8010E434, 9);
         request = self->surface_flags();
         if (!(request & pending)) goto zones;
-        area_screen_allowed = 0;
+        state_6_request_allowed = 0;
         if ((request & kind_mask) != first_kind) {
             BLOCK(0x8010E458, 4);
             if ((request & kind_mask) != second_kind) goto finish;
@@ -190,7 +190,7 @@ Answer serve_main_actor_requests() {
         goal_z = second_goal_z;
     level_reached:
         BLOCK(0x8010E7D8, 2);
-        area_screen_allowed = 0;
+        state_6_request_allowed = 0;
         JOIN(0x8010E7E0, 5);
         if (served_in_place(self)) {
             BLOCK(0x8010E7F4, 5);

@@ -248,7 +248,7 @@ Answer staged_door() {
             BLOCK(0x80124A0C, 6);
             v1 = scene_gate;
             object_gate_byte = scene_gate;
-            area_screen_allowed = 0;
+            state_6_request_allowed = 0;
             self->state() = staged_shut;
             self->sub_state() = 0;
             goto finish;

@@ -51,7 +51,7 @@ Answer meet_from_above() {
                                     - u16(object->top()) + u16(object->y()) - u16(actor->y()))
                                 << 16)
                                >> 4;
-            area_screen_allowed = 0;
+            state_6_request_allowed = 0;
             goto finish;
         }
 
@@ -76,7 +76,7 @@ Answer meet_from_above() {
         CALL(test_actor_contact(actor, object), 0x8010DA38, 2);
         if (!answer) goto give_back;
         BLOCK(0x8010DA40, 14);
-        area_screen_allowed = 0;
+        state_6_request_allowed = 0;
         {
             const u16 actor_top = actor->top();
             const u16 object_top = object->top();

@@ -13,9 +13,9 @@ constexpr u8 late_progress_from = 3, fullest_progress = 4;
 u8 early_form() {
     const u8 permit = gate_permit_task;
     if (permit == task_done) return 6;
-    if (first_model_switch_task == task_done) {
+    if (first_rule_selector == task_done) {
         if (early_form_item_held == 0) return 2;
-        if (second_model_switch_task != task_done) return 5;
+        if (second_rule_selector != task_done) return 5;
         return permit != 0 ? 3 : 4;
     }
     return fourth_form_task == task_done ? 1 : 0;
@@ -27,7 +27,7 @@ u8 late_form(u8 progress) {
     const bool fullest = progress == fullest_progress;
     if (permit == task_done) return 5;
     if (permit != 0) return fullest ? 4 : 3;
-    if (first_model_switch_task == task_done) return 2;
+    if (first_rule_selector == task_done) return 2;
     return fullest ? 1 : 0;
 }
 

@@ -118,7 +118,7 @@ Answer hold_main_actor() {
         v0 = 1;
         if (u16(hero->status()) & not_free) goto leave;
         BLOCK(0x80121CB4, 13);
-        area_screen_allowed = 0;
+        state_6_request_allowed = 0;
         hero->main_state() = held;
         hero->state() = scene_pose;
         hero->sub_state() = 0;

@@ -94,7 +94,7 @@ Answer catch_record() {
         record->caught() = 1;
         catcher->hold() = Catcher::holding;
         CALL(begin_scripted_scene(caught_scene, caught_scene_step), 0x8010ABC4, 2);
-        area_screen_allowed = 0;
+        state_6_request_allowed = 0;
     finish:
         JOIN(0x8010ABCC, 6);
         return frame.ret();

@@ -106,7 +106,7 @@ Answer run_branching_machine() {
             if ((answer = main->condition() & first_branch) == 0) goto finish;
             BLOCK(0x8011A148, 4);
             object_gate_byte = scene_gate;
-            area_screen_allowed = 0;
+            state_6_request_allowed = 0;
             answer = progress_flags;
             if (main_actor_ready == 0) goto finish;
             BLOCK(0x8011A158, 2);

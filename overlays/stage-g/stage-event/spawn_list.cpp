@@ -122,7 +122,7 @@ Answer spawn_list() {
             goto unless_done;
         }
         CASE(0x80113118, 3) {
-            flag = second_model_switch_task;
+            flag = second_rule_selector;
             goto unless_done;
         }
         CASE(0x80113124, 6) {

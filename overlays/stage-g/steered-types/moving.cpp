@@ -113,7 +113,7 @@ Answer move() {
         RUN(0x8010D950, 0x8010DA44, section::close_steered_frame(self, ActorSetState::moving, 6));
         if (!passed()) goto leave;
         JOIN(0x8010DA5C, 2);
-        area_screen_allowed = 1;
+        state_6_request_allowed = 1;
         answer = 1;
     leave:
         JOIN(0x8010DA64, 5);

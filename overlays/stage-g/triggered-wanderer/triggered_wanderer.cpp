@@ -59,10 +59,10 @@ Answer run() {
             variant = open_task_unbegun;
             if (open_task == 0) goto set_variant;
             BLOCK(0x8011E528, 5);
-            if (first_model_switch_task != task_done) goto by_form_task;
+            if (first_rule_selector != task_done) goto by_form_task;
             BLOCK(0x8011E53C, 5);
             variant = both_switches_done;
-            if (second_model_switch_task == task_done) goto set_variant;
+            if (second_rule_selector == task_done) goto set_variant;
             BLOCK(0x8011E550, 2);
             variant = first_switch_done;
             goto set_variant;

@@ -34,7 +34,7 @@ Answer check_pending_end() {
         }
         BLOCK(0x8010AD24, 3);
         self->surface_flags() = 0;
-        area_screen_allowed = 0;
+        state_6_request_allowed = 0;
         if (code != v0) goto finish;
         BLOCK(0x8010AD30, 8);
         self->flags() = phase_leaving_flags;

@@ -17,7 +17,7 @@ enum : u8 { raise_handshake, await_handshake, await_transition, handed_over };
 
 /// The mode level and step that the next stage starts with, and what the area keeps for it.
 constexpr u16 next_sub_mode = 6, next_step = 0;
-constexpr u8 transition_start = 2, screen_flag = 128, next_section = 4;
+constexpr u8 transition_start = 2, challenge_pending = 128, next_section = 4;
 constexpr u8 finished_task = 255;
 constexpr s32 signal_after_task = 2;
 /// Bases of the flag stores, as the code keeps them in a0.
@@ -85,7 +85,7 @@ Answer hand_over() {
             mode->sub_mode() = next_sub_mode;
             mode->step() = next_step;
         }
-        area_screen_flags = screen_flag;
+        challenge_state = challenge_pending;
         area_section = next_section;
         progress_800BF880 = u8(one);
         target_slope = u16(main_actor->health());

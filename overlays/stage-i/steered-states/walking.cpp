@@ -81,7 +81,7 @@ Answer walk() {
         JOIN(0x8010E5E8, 4);
         if (self->state() == ActorSetState::moving) {
             BLOCK(0x8010E5F8, 1);
-            area_screen_allowed = 1;
+            state_6_request_allowed = 1;
         }
     leave:
         JOIN(0x8010E5FC, 4);

@@ -12,7 +12,7 @@ constexpr u32 sequence_state_count = 10;
 
 // The event word's values: the two starts that the sequence waits for, and the three outcomes.
 constexpr u32 first_start = 1, second_start = 2, full_count_outcome = 255, task_done_outcome = 128, expiry_outcome = 16;
-// What the outcome leaves in area_screen_flags, for the next set-up of a fifth-variant object.
+// What the outcome leaves in challenge_state, for the next set-up of a fifth-variant object.
 constexpr u8 full_count_code = 1, task_done_code = 3, expiry_code = 2, asked_again_code = 128;
 // The companions' variants.
 constexpr s32 first_companion = 2, second_companion = 3, full_count_companion = 0, task_done_companion = 4,
@@ -105,14 +105,14 @@ Answer timed_sequence() {
         event = event_word;
         if (event != full_count_outcome) goto other_outcomes;
         BLOCK(0x80113EC4, 4);
-        area_screen_flags = full_count_code;
+        challenge_state = full_count_code;
         a1 = full_count_companion;
         goto spawn_outcome;
     other_outcomes:
         BLOCK(0x80113ED4, 3);
         if (event != task_done_outcome) goto expiry_or_countdown;
         BLOCK(0x80113EE0, 3);
-        area_screen_flags = task_done_code;
+        challenge_state = task_done_code;
         a1 = task_done_companion;
     spawn_outcome:
         JOIN(0x80113EEC, 3);
@@ -126,7 +126,7 @@ Answer timed_sequence() {
         two = expiry_code;  // the same register then shuts the gate
         if (event != expiry_outcome) goto countdown;
         BLOCK(0x80113F28, 4);
-        area_screen_flags = u8(two);
+        challenge_state = u8(two);
         CALL(spawn_child_prop(self, expiry_companion), 0x80113F38, 8);
         self->pause() = expiry_pause;
         next_state(self);
@@ -172,7 +172,7 @@ Answer timed_sequence() {
         BLOCK(0x80114024, 9);
         if (!pause_runs_out(self)) goto leave;
         BLOCK(0x80114048, 4);
-        code = area_screen_flags;
+        code = challenge_state;
         if (code == full_count_code) goto finish_at_once;
         BLOCK(0x80114058, 3);
         if (code != task_done_code) goto ask_later;
@@ -213,7 +213,7 @@ Answer timed_sequence() {
         if (answer != first_answer) goto leave_area;
         BLOCK(0x80114128, 5);
         CALL(restart_stretch_at_once(), 0x8011413C, 6);
-        area_screen_flags = asked_again_code;
+        challenge_state = asked_again_code;
         item_count = 0;
         goto leave;
 

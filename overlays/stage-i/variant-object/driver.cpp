@@ -89,31 +89,31 @@ Answer behave() {
         if (u32(index) >= variant_count) goto epilogue;
         JUMP(set_up_cases[index])
         CASE(0x80114AA0, 6) {
-            if (area_screen_flags & barred_bit) goto barred;
+            if (challenge_state & barred_bit) goto barred;
             BLOCK(0x80114AB8, 2);
             goto start_shared_animation;
         }
         CASE(0x80114AC0, 6) {
-            if (area_screen_flags & barred_bit) goto barred;
+            if (challenge_state & barred_bit) goto barred;
             BLOCK(0x80114AD8, 5);
             CALL(start_animation(self, figure_animations, second_animation), 0x80114AEC, 2);
             goto epilogue;
         }
         CASE(0x80114AF4, 6) {
-            if (area_screen_flags & barred_bit) goto barred;
+            if (challenge_state & barred_bit) goto barred;
             BLOCK(0x80114B0C, 5);
             CALL(start_animation(self, figure_animations, third_animation), 0x80114B20, 4);
             CALL(set_part_model(self->model_part(), part_bank, part_model), 0x80114B30, 2);
             goto epilogue;
         }
         CASE(0x80114B38, 6) {
-            if (area_screen_flags & barred_bit) goto barred;
+            if (challenge_state & barred_bit) goto barred;
             BLOCK(0x80114B50, 5);
             CALL(start_animation(self, figure_animations, fourth_animation), 0x80114B64, 2);
             goto epilogue;
         }
         CASE(0x80114B6C, 6) {
-            if (!(area_screen_flags & barred_bit)) goto choose_mode;
+            if (!(challenge_state & barred_bit)) goto choose_mode;
             BLOCK(0x80114B84, 6);
             area_latch = sequence_countdown;
             // The flow controller enters here too, with a record in s1 and the driver's frame open.
@@ -124,7 +124,7 @@ Answer behave() {
         choose_mode:
             BLOCK(0x80114B9C, 8);
             variant_release_mark = 0;
-            flags = area_screen_flags;
+            flags = challenge_state;
             if (flags == 0) goto by_three_tasks;
             BLOCK(0x80114BBC, 3);
             if (flags == 1) goto first_or_third_flags;
@@ -173,7 +173,7 @@ Answer behave() {
         store_mode:
             JOIN(0x80114C94, 3);
             self->mode() = v0;
-            area_screen_flags = 0;
+            challenge_state = 0;
         start_fifth_animation:
             JOIN(0x80114CA0, 5);
             CALL(start_animation(self, figure_animations, fifth_animation), 0x80114CB4, 3);
@@ -181,7 +181,7 @@ Answer behave() {
             goto epilogue;
         }
         CASE(0x80114CC0, 5) {
-            if (!(area_screen_flags & barred_bit)) goto start_shared_animation;
+            if (!(challenge_state & barred_bit)) goto start_shared_animation;
         barred:
             BLOCK(0x80114CD4, 3);
             self->main_state() = Life::released;

@@ -61,7 +61,7 @@ Answer take_destination_request() {
             if (!pending) goto finish;
         }
         BLOCK(0x80109B24, 13);
-        area_screen_allowed = 0;
+        state_6_request_allowed = 0;
         actor->main_state() = requested_main_state;
         actor->state() = requested_state;
         {

@@ -77,7 +77,7 @@ Answer hold_and_react() {
         if (!(v0 & surface_code_pending)) goto finish;
         BLOCK(0x80109758, 5);
         v1 = v0 & surface_code_bits;
-        area_screen_allowed = 0;
+        state_6_request_allowed = 0;
         if (v1 == first_reacting_code) goto react_to_code;
         BLOCK(0x8010976C, 2);
         if (v1 == second_reacting_code) goto react_to_code;

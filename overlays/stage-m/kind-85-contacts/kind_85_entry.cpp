@@ -75,7 +75,7 @@ Answer bear_up() {
         BLOCK(0x8010A9E8, 3);
         CALL(test_actor_contact(actor, entry), 0x8010A9F4, 18);
         if (v0 == 0) goto no_contact;
-        area_screen_allowed = 0;
+        state_6_request_allowed = 0;
         {
             const u32 actor_top = u16(actor->top());
             const u32 entry_top = u16(entry->top());

@@ -155,7 +155,7 @@ Answer press_release() {
         CALL(check_footing(self, footing_mode), 0x8010B90C, 4);
         if (self->contact() == 0) goto finish;
         BLOCK(0x8010B91C, 2);
-        area_screen_allowed = 1;
+        state_6_request_allowed = 1;
     finish:
         JOIN(0x8010B924, 5);
         return frame.ret();

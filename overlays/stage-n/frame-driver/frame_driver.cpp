@@ -31,7 +31,7 @@ constexpr u16 leaving_destination = 260;
 constexpr u8 sequence_done = 2;  // in transition_state and object_gate_byte
 constexpr u8 raised_record_state = 2;
 
-/// first_model_switch_task and gate_permit_task pick how a finished run is recorded; 0xFF in either turns its rule
+/// first_rule_selector and gate_permit_task pick how a finished run is recorded; 0xFF in either turns its rule
 /// off.
 constexpr u8 rule_off = 0xFF;
 constexpr s16 lowered_threshold = 2100;
@@ -242,7 +242,7 @@ Answer drive_frame() {
         last_run_time = actor->run_clock();
         CALL(hand_on_touched_markers(actor), 0x80109438, 6);
         run_time = actor->run_clock();
-        if (first_model_switch_task == rule_off) goto second_rule;
+        if (first_rule_selector == rule_off) goto second_rule;
         BLOCK(0x80109450, 5);
         if (best_run_time == 0) goto store_best;
         BLOCK(0x80109464, 4);
@@ -316,7 +316,7 @@ Answer drive_frame() {
         CALL(show_notice(clock_notice), 0x801095E4);
     clock_seen:
         BLOCK(0x801095E4, 4);
-        area_screen_allowed = 1;
+        state_6_request_allowed = 1;
         goto frame_end;
 
         // ---- the finish sequence, a step a frame through the table ----

@@ -102,7 +102,7 @@ inline Answer take_request(Ptr<MainActor> actor) {
         if (!(request & surface_code_pending)) return done();
         BLOCK(0x2C, 3);
         actor->surface_flags() = 0;
-        area_screen_allowed = 0;
+        state_6_request_allowed = 0;
         if (code != phase_leaving_code) return done();
         BLOCK(0x38, 8);
         actor->flags() = phase_leaving_flags;

@@ -13,7 +13,7 @@ struct Section {
     enum : u8 { first_entrance, challenge_first, challenge_exit, challenge_last, scene_entrance, far_entrance = 6 };
 };
 
-/// Values of area_screen_flags after the challenge. While it runs, bit 7 is set.
+/// Values of challenge_state after the challenge. While it runs, bit 7 is set.
 constexpr int challenge_ended = 1, challenge_left = 2;
 
 /// The room that keeps the main actor in bounds, and the only one in which a game can start.

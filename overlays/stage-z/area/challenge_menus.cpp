@@ -191,7 +191,7 @@ Answer question() {
 }
 
 /// The overlay's entry: the stage step calls it on every pass until it sets the stage playing again.
-Answer area_screen() {
+Answer area_entry() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<ModeRecord> modes{a0};
 
@@ -212,7 +212,7 @@ Answer area_screen() {
             if (choice == start_again) {
                 BLOCK(0x8010A768, 11);
                 restart_challenge();
-                area_screen_choice = 0;
+                progress_800BF9C9 = 0;
             } else if (choice == give_up) {
                 BLOCK(0x8010A79C, 12);
                 object_gate_byte = scene_gate;
@@ -220,8 +220,8 @@ Answer area_screen() {
                 transition_state = changing_screen;
                 events_held = 0;
                 exit_destination = exit_from_challenge;
-                area_screen_flags = challenge_left;
-                area_screen_choice = 0;
+                challenge_state = challenge_left;
+                progress_800BF9C9 = 0;
             }
             JOIN(0x8010A7CC, 8);
             mode_record_ptr->stage_state() = StageState::playing;
@@ -258,6 +258,6 @@ BODY(stage_z, func_8010A32C, menu());
 BODY(stage_z, func_8010A530, question());
 BODY(stage_i, func_80110764, question());
 BODY(stage_n, func_80111688, question());
-BODY(stage_z, func_8010A704, area_screen());
+BODY(stage_z, func_8010A704, area_entry());
 BODY(stage_z, func_8010A7FC, answer_start_again());
 BODY(stage_z, func_8010A824, answer_leave());

@@ -76,7 +76,7 @@ Answer check_hazards(Ref<Player> player) {
         BLOCK(0x8010A968, 5);
         if (player->surface_flags() & surface_triggers) {
             BLOCK(0x8010A97C, 6);
-            area_screen_allowed = 0;
+            state_6_request_allowed = 0;
             if ((player->surface_flags() & surface_kind) == hazard_surface) {
                 BLOCK(0x8010A994, 9);
                 fall_to_hazard(player);

@@ -56,7 +56,7 @@ void push_block(Ptr<Player> player, Ptr<Actor> block) {
     const u8 code = push_code;
     player->turn_code() = code | pushing;
     block->turn_code() |= being_pushed | (3 - (code & 1)) << 4;
-    area_screen_allowed = 0;
+    state_6_request_allowed = 0;
 }
 
 Answer block_handler() {

@@ -93,7 +93,7 @@ Answer entrance_door() {
                 BLOCK(0x801287FC, 6);
                 self->state() = opening;
                 object_gate_byte = 2;
-                area_screen_allowed = 0;
+                state_6_request_allowed = 0;
                 a1 = progress_flags;
                 CALL(resident_80073260(self), 0x80128814, 2);
             }
@@ -156,7 +156,7 @@ Answer reverse_swing_door() {
         BLOCK(0x80128930, 7);
         JUMP(cases[state])
         CASE(0x8012894C, 5) {
-            if (area_screen_flags != 0) {
+            if (challenge_state != 0) {
                 v0 = awaiting_visit;
                 goto store_state;
             }

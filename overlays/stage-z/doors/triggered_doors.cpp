@@ -136,7 +136,7 @@ Answer passing_door() {
             BLOCK(0x80128CB4, 4);
             if (player->busy()) goto exit;
             BLOCK(0x80128CC4, 6);
-            area_screen_allowed = 0;
+            state_6_request_allowed = 0;
             object_gate_byte = door_gate;
             self->state() = handing_back;
             self->sub_state() = refusing;

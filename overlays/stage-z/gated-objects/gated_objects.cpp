@@ -9,7 +9,7 @@ namespace {
 constexpr int model_bank = 12;
 
 struct GatedObject : Actor {
-    FIELD(u8, object_number, 0x03)  // the bit of area_screen_choice that starts its drop
+    FIELD(u8, object_number, 0x03)  // the bit of progress_800BF9C9 that starts its drop
     FIELD(s16, drop_speed, 0x4A)
     FIELD(u8, drop_mode, 0x5E)
     FIELD(s16, rest_y, 0x60)
@@ -56,7 +56,7 @@ Answer run_marked() {
 
 // ---- the drop ----
 
-/// Bit of area_screen_flags that has the objects drop in, and the byte whose bits release them one by one.
+/// Bit of challenge_state that has the objects drop in, and the byte whose bits release them one by one.
 constexpr u8 drops_in = 0x80, arrived_bit = 0x80;
 constexpr int drop_height = 1000, drop_speed = 0x6000, arrival_sound = 145, drop_model = 7;
 enum DropMode : u8 { placed, dropping };
@@ -67,7 +67,7 @@ Answer prepare_drop() {
     constexpr Int rest{v1};
 
     SECTION(0x801336A0) {
-        if (!(area_screen_flags & drops_in)) {
+        if (!(challenge_state & drops_in)) {
             BLOCK(0x801336A0, 2);
             self->drop_mode() = placed;
             return done();
@@ -107,7 +107,7 @@ Answer drop() {
             return done();
         }
         BLOCK(0x80133700, 7);
-        if ((area_screen_choice >> (self->object_number() & 31)) & 1) {
+        if ((progress_800BF9C9 >> (self->object_number() & 31)) & 1) {
             BLOCK(0x8013371C, 3);
             self->state() = moving;
             self->drop_speed() = drop_speed;
@@ -123,7 +123,7 @@ Answer drop() {
             BLOCK(0x80133760, 12);
             self->y() = self->rest_y();
             ++self->state();
-            area_screen_choice |= arrived_bit;
+            progress_800BF9C9 |= arrived_bit;
             return leave_to_callee(play_sound(arrival_sound, 0, 0), 0x80133790);
         }
         return done();

@@ -12,7 +12,7 @@ constexpr Ref<KindObject> self{s0};
 constexpr int smoke = 1546, spark = 3, burst = 21, effect_bias = -60;
 constexpr int smoke_rise = 200, spark_rise = 100;
 
-/// Bit of area_screen_flags that lets the sparks fly while area_latch is set.
+/// Bit of challenge_state that lets the sparks fly while area_latch is set.
 constexpr u8 sparks_allowed = 0x80;
 
 /// The saved stage that the first phase waits for, the one it leaves behind, and the one that changes the model.
@@ -87,7 +87,7 @@ Answer emit_for_a_phase() {
 /// Sparks while the area's flags allow them; smoke and sparks between two of its scenes.
 Answer give_off_sparks() {
     constexpr LocalRecord<Position> point{16};
-    constexpr Int stage{v1}, screen_flags{v1};
+    constexpr Int stage{v1}, challenge{v1};
     enum Stage : u8 { sparking, smoking };
 
     SECTION(0x80132000) {
@@ -98,7 +98,7 @@ Answer give_off_sparks() {
         SELECT(stage)
         WHEN(sparking) {
             BLOCK(0x80132020, 6);
-            if ((area_screen_flags & sparks_allowed) != 0) {
+            if ((challenge_state & sparks_allowed) != 0) {
                 BLOCK(0x80132038, 4);
                 if (area_latch != 0) {
                     BLOCK(0x80132048, 5);
@@ -110,17 +110,17 @@ Answer give_off_sparks() {
                 }
             }
             BLOCK(0x80132088, 5);
-            screen_flags = area_screen_flags;
-            if (screen_flags != 2) {
+            challenge = challenge_state;
+            if (challenge != 2) {
                 BLOCK(0x8013209C, 2);
-                if (screen_flags != 1) return done();
+                if (challenge != 1) return done();
             }
             BLOCK(0x801320A4, 5);
             ++self->step();
         }
         WHEN(smoking) {
             BLOCK(0x801320B8, 4);
-            if (area_screen_flags == 0) {
+            if (challenge_state == 0) {
                 BLOCK(0x801320C8, 3);
                 self->step() = 2;
                 return done();

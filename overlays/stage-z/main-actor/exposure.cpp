@@ -181,7 +181,7 @@ Answer struggle() {
         CALL(check_footing(self, 1), 0x801105D0, 4);
         if (self->contact()) {
             BLOCK(0x801105E0, 2);
-            area_screen_allowed = 1;
+            state_6_request_allowed = 1;
         }
     finish:
         JOIN(0x801105E8, 5);

@@ -73,7 +73,7 @@ Answer start_outside() {
             BLOCK(0x8010F294, 3);
             object_gate_byte = scene_gate;
         }
-        else IF (AT(0x8010F2A0, 6, is_between(area_screen_flags, challenge_ended, challenge_left))) {
+        else IF (AT(0x8010F2A0, 6, is_between(challenge_state, challenge_ended, challenge_left))) {
             BLOCK(0x8010F2B8, 7);
             object_gate_byte = scene_gate;
             self->state() = Scripted::waiting;

@@ -8,7 +8,7 @@ enum Phase : u8 { starting, waiting };
 
 constexpr u8 scene_gate = 2, changing_screen = 2;
 constexpr u16 held_input = 0x20, next_sub_mode = 6;
-constexpr u8 screen_of_its_own = 0x80;
+constexpr u8 challenge_pending = 0x80;
 
 /// Answers 1 on the run in which it hands over, else 0.
 Answer hand_over() {
@@ -51,8 +51,8 @@ Answer hand_over() {
             mode->step() = 0;
         }
         progress_800BF880 = phase;
-        area_screen_flags = screen_of_its_own;
-        area_screen_choice = 0;
+        challenge_state = challenge_pending;
+        progress_800BF9C9 = 0;
         target_slope = u16(player->health());
         answer = 1;
         goto done;

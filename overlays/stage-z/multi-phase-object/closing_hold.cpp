@@ -11,7 +11,7 @@ enum Step : u8 { setting_up_hold, holding_still, finishing, done_with };
 struct Holder : PhaseObject {};
 
 constexpr int hold_frames = 20, sound_when_left = 16, end_sound = 16, end_pitch = 3;
-constexpr u8 beaten = 63, beaten_and_seen = 255;  // values of area_screen_choice
+constexpr u8 beaten = 63, beaten_and_seen = 255;  // values of progress_800BF9C9
 
 constexpr Ref<Holder> self{s0};
 
@@ -37,7 +37,7 @@ Answer closing_hold_phase() {
                 BLOCK(0x80125B50, 9);
                 self->sub_state() = done_with;
                 camera->mode() = 0;
-                if (area_screen_choice == beaten_and_seen) goto epilogue;
+                if (progress_800BF9C9 == beaten_and_seen) goto epilogue;
                 BLOCK(0x80125B74, 5);
                 screens = placement_choice;
                 scene_running = 0;
@@ -56,9 +56,9 @@ Answer closing_hold_phase() {
             BLOCK(0x80125AAC, 15);
             ++self->sub_state();
             pace = pace + 1;
-            if (area_screen_choice == beaten) {
+            if (progress_800BF9C9 == beaten) {
                 BLOCK(0x80125AE8, 3);
-                area_screen_choice = beaten_and_seen;
+                progress_800BF9C9 = beaten_and_seen;
             }
         } else {
             BLOCK(0x80125AF4, 2);

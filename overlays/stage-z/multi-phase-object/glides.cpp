@@ -12,7 +12,7 @@ struct Glider : PhaseObject {
     NESTED(MatrixRow, second_point, 0x7A)
 };
 
-constexpr u8 glide_is_due = 0x80;            // in area_screen_choice
+constexpr u8 glide_is_due = 0x80;            // in progress_800BF9C9
 constexpr u8 camera_follows_the_glide = 17;  // camera->mode()
 constexpr int first_glide_frames = 10, second_glide_frames = 45, hold_frames = 10;
 constexpr int second_point_dx = -450, second_point_dy = -225;
@@ -78,7 +78,7 @@ Answer wait_and_glide_phase() {
                     BLOCK(0x8012546C, 9);
                     self->sub_state() = 0;
                     ++self->state();
-                    area_screen_choice &= ~glide_is_due;
+                    progress_800BF9C9 &= ~glide_is_due;
                 }
                 JOIN(0x80125490, 35);
                 glide(true);
@@ -100,7 +100,7 @@ Answer wait_and_glide_phase() {
             goto epilogue;
         }
         BLOCK(0x801252E4, 6);
-        if (area_screen_choice & glide_is_due) {
+        if (progress_800BF9C9 & glide_is_due) {
             BLOCK(0x801252FC, 13);
             self->sub_state() = 2;
             camera->mode() = camera_follows_the_glide;

@@ -92,7 +92,7 @@ Answer sink_sequence() {
                 BLOCK(0x8012CFD8, 14);
                 self->frames_left() = sink_frames;
                 ++self->sub_state();
-                area_screen_choice = area_screen_choice | (1 << (self->variant() & 31));
+                progress_800BF9C9 = progress_800BF9C9 | (1 << (self->variant() & 31));
                 goto puff;
             }
             BLOCK(0x8012D010, 2);

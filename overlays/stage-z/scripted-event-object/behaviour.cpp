@@ -20,7 +20,7 @@ constexpr int part_count = 15, model_word = 24, image_word = 14;
 constexpr Address single_table = 0x8013E798;
 constexpr Routine drive_form{0x80121BA0};
 
-/// The challenge: bit 7 of area_screen_flags says that it is under way, and its countdown starts from 2700.
+/// The challenge: bit 7 of challenge_state says that it is under way, and its countdown starts from 2700.
 constexpr u8 challenge_pending = 0x80;
 constexpr s32 challenge_frames = 2700;
 
@@ -69,8 +69,8 @@ void set_plain_extents() {
 
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int life{s0}, one{s0}, kept_width{s0}, variant{v1}, step{s2}, parts{a3}, form{v0}, screens{v1}, count{v1},
-        motion{a2};
+    constexpr Int life{s0}, one{s0}, kept_width{s0}, variant{v1}, step{s2}, parts{a3}, form{v0}, challenge{v1},
+        count{v1}, motion{a2};
 
     ROUTINE(0x80121FF4, 10) {
         frame.open();
@@ -102,8 +102,8 @@ Answer behave() {
 
         choose_form:
             BLOCK(0x801220F8, 5);
-            screens = area_screen_flags;
-            if (screens & challenge_pending) {
+            challenge = challenge_state;
+            if (challenge & challenge_pending) {
                 BLOCK(0x8012210C, 6);
                 area_latch = challenge_frames;
                 self->state() = challenge_form;
@@ -118,7 +118,7 @@ Answer behave() {
                 goto leave;
             }
             BLOCK(0x8012219C, 3);
-            if (screens != 0) goto after_a_challenge;
+            if (challenge != 0) goto after_a_challenge;
             BLOCK(0x801221A8, 4);
             if (second_stretch_task != task_done) goto before_the_second;
             BLOCK(0x801221B8, 4);
@@ -149,7 +149,7 @@ Answer behave() {
             goto store_form;
         after_a_challenge:
             BLOCK(0x80122234, 2);
-            if (screens != 1) goto late;
+            if (challenge != 1) goto late;
             BLOCK(0x8012223C, 4);
             count = challenge_level;
             form = second_count_form;

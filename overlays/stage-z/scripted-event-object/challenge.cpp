@@ -19,7 +19,7 @@ enum MarkerCode : u8 { finish_marker, time_out_marker, ready_marker, go_marker }
 enum MarkerState : u8 { marker_shown = 2, marker_done = 3 };
 constexpr int first_marker_kind = 31, first_marker_count = 2;
 
-/// The challenge's state in area_screen_flags, as the next set-up reads it.
+/// The challenge's state in challenge_state, as the next set-up reads it.
 enum Outcome : u8 { finished = 1, timed_out = 2, again = 0x80 };
 constexpr u8 finish_reached = 255, prompt_due = 0x80;
 
@@ -135,9 +135,9 @@ Answer run_challenge() {
             BLOCK(0x8012134C, 1);
             flags_base = area_number.address;
             JOIN(0x80121350, 5);
-            if (area_screen_choice == finish_reached) {
+            if (progress_800BF9C9 == finish_reached) {
                 BLOCK(0x80121364, 5);
-                area_screen_flags = finished;
+                challenge_state = finished;
                 CALL(spawn_marker(self, finish_marker), 0x80121378, 4);
                 self->frames() = after_finish;
                 next_step();
@@ -163,7 +163,7 @@ Answer run_challenge() {
             two = 2;
             JOIN(0x80121408, 4);
             CALL(play_sound(time_out_sound, 0, 0), 0x80121418, 5);
-            area_screen_flags = timed_out;
+            challenge_state = timed_out;
             CALL(spawn_marker(self, time_out_marker), 0x8012142C, 5);
             object_gate_byte = two;
             self->frames() = after_time_out_frames;
@@ -189,7 +189,7 @@ Answer run_challenge() {
         CASE(0x80121478, 7) {
             if (!frames_run_out()) goto leave;
             BLOCK(0x80121494, 5);
-            if (area_screen_flags != finished) goto prepare_prompt;
+            if (challenge_state != finished) goto prepare_prompt;
             BLOCK(0x801214A8, 1);
             JOIN(0x801214AC, 4);
             next_step();
@@ -232,8 +232,8 @@ Answer run_challenge() {
                 answer = timed_out;
             }
             JOIN(0x80121598, 2);
-            area_screen_flags = answer;
-            area_screen_choice = 0;
+            challenge_state = answer;
+            progress_800BF9C9 = 0;
         }
         END_JUMP
     leave:

@@ -273,7 +273,7 @@ Answer run_third_form() {
             challenge_level = answer;
         cleared:
             BLOCK(0x80121AE4, 2);
-            area_screen_flags = 0;
+            challenge_state = 0;
             goto leave;
         }
         WHEN(2) {

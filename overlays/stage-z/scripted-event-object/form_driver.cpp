@@ -163,7 +163,7 @@ Answer drive() {
             challenge_level = next;
         count_kept:
             BLOCK(0x80121E40, 2);
-            area_screen_flags = 0;
+            challenge_state = 0;
             goto leave;
         }
         // Plays its table on every touch; the touch and the scene's start that most forms share lie in it.
@@ -238,7 +238,7 @@ Answer drive() {
             BLOCK(0x80121F78, 3);
             self->sub_state() = setting_up;
             CALL(begin_scripted_scene(1, 1), 0x80121F84, 3);
-            area_screen_flags = 0;
+            challenge_state = 0;
             goto leave;
         settled_set_up:
             BLOCK(0x80121F90, 5);

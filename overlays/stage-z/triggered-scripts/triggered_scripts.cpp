@@ -231,7 +231,7 @@ Answer count_and_play_scene() {
                 challenge_level = level + 1;
             }
             JOIN(0x801229EC, 2);
-            area_screen_flags = 0;
+            challenge_state = 0;
         }
         WHEN(playing) {
             BLOCK(0x80122A1C, 2);
@@ -272,7 +272,7 @@ Answer play_scene_and_hand_on(Address table) {
             BLOCK(0x80122B84, 3);
             self->sub_state() = one;
             CALL(begin_scripted_scene(1, 1), 0x80122B90, 3);
-            area_screen_flags = 0;
+            challenge_state = 0;
         }
         WHEN(playing) {
             BLOCK(0x80122BC4, 2);

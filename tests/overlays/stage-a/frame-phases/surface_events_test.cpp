@@ -7,19 +7,19 @@ constexpr Record player = record(0);
 constexpr Address bump_points = 0x8010B1E8, probe = 0x8012DE84;
 constexpr Place surface = player.u16(0x6A), state = player.u8(5), flag_181 = player.u8(0x181),
                 gate = mem.u8(0x1F800137);
-constexpr Place screen_allowed = mem.u8(0x800BF81E), jump_phase = player.u8(0x145), rise = player.s16(0x4A);
+constexpr Place request_allowed = mem.u8(0x800BF81E), jump_phase = player.u8(0x145), rise = player.s16(0x4A);
 
 TEST(SurfaceEvents, SinkOrHurtTheActor) {
-    const Values noted = only({screen_allowed, 0}), buoyant{player.u16(0x17E), 0x100};
-    play({"stage-a", 0x8010B328, {player}, {{surface, 0x8100}, {screen_allowed, 1}, {player.u8(4), 1}}},
+    const Values noted = only({request_allowed, 0}), buoyant{player.u16(0x17E), 0x100};
+    play({"stage-a", 0x8010B328, {player}, {{surface, 0x8100}, {request_allowed, 1}, {player.u8(4), 1}}},
          {
              {.name = "sinks",
               .calls = {{bump_points, player}},
-              .stores = {{screen_allowed, 0}, {player.u8(0), 3}, {surface, 0}, {player.u8(4), {2, 4, 0, 0}}}},
+              .stores = {{request_allowed, 0}, {player.u8(0), 3}, {surface, 0}, {player.u8(4), {2, 4, 0, 0}}}},
              {"sinks while riding", {{surface, 0x8200}, {flag_181, 1}, {state, 1}}, {}, {bump_points}, {state, 4}},
              {.name = "hurt, even rising",
               .given = {{surface, 0x8700}, {jump_phase, 1}},
-              .stores = {{screen_allowed, 0}, {player.u8(0), 3}, {player.u8(4), {2, 5, 0, 0}}}},
+              .stores = {{request_allowed, 0}, {player.u8(0), 3}, {player.u8(4), {2, 5, 0, 0}}}},
              {"no event", {surface, 0x0100}, {}, {bump_points}, only()},
              {"another kind", {surface, 0x8300}, {}, {bump_points}, noted},
              {"rising", {jump_phase, 1}, {}, {bump_points}, noted},

@@ -171,7 +171,7 @@ TEST(PlayerOverObjects, ClingsToAPole) {
                         {mover.s16(0x44), 0},
                         state(4),
                         {mover.u32(0x10), part},
-                        {screen_allowed, 0},
+                        {request_allowed, 0},
                         {cursor, 0}}},
         });
 }
@@ -199,7 +199,7 @@ TEST(PlayerOverObjects, MeetsAHatch) {
 
 TEST(PlayerOverObjects, ShovesBlocksAndSlipsOffDomes) {
     constexpr Address block = 0x8001EC3C;
-    const Values leaning = {{mover.u8(0x46), 198}, {turn_code, 2}, {screen_allowed, 1}};
+    const Values leaning = {{mover.u8(0x46), 198}, {turn_code, 2}, {request_allowed, 1}};
     const Values leaning_back = {leaning, {turn_code, 3}, {side, 1}};
     const Values shovable = object_case(0x8010F9DC), one_way = object_case(0x8010FB20), dome = object_case(0x8010FA2C);
     const auto slips = [](int to) { return only({{slope, to}, {footing, 10}}); };
@@ -214,7 +214,7 @@ TEST(PlayerOverObjects, ShovesBlocksAndSlipsOffDomes) {
                             {one_way, leaning},
                             {block, 1},
                             {etc},
-                            only({{phase, 10}, {turn_code, 10}, {screen_allowed, 0}})},
+                            only({{phase, 10}, {turn_code, 10}, {request_allowed, 0}})},
                            {"not back", {one_way, leaning_back}, {block, 1}, {etc}, only({phase, 3})},
                            {"stood on", {one_way, leaning}, {block, 2}, {etc}, only()},
                            {"clear of the dome", dome, {cylinder, -1}, {{cylinder, mover, other}}, only()},
@@ -285,13 +285,13 @@ TEST(Handhold, IsTheFirstThatTheHandIsOn) {
               {test},
               {},
               other,
-              {begun, {screen_allowed, 0}, touched, {hold, 0x81}, mode, found, gripped}},
+              {begun, {request_allowed, 0}, touched, {hold, 0x81}, mode, found, gripped}},
              {.name = "loose pole, marked",
               .given = active(other, 53),
               .result = other,
               .stores = {{cursor, 2, marked(0x80110424)},
                          {cursor, 1, marked(0x8011044C)},
-                         {screen_allowed, 0, marked(0x80110598)},
+                         {request_allowed, 0, marked(0x80110598)},
                          {other.u8(0x29), 1, marked(0x801105A0)},
                          {hold, 0x81, marked(0x801105AC)},
                          {mover.u8(0x15C), 0, marked(0x801105B0)},

@@ -69,7 +69,7 @@ TEST(Biter, CatchesOrHurtsTheMainActor) {
              {.name = "caught",
               .given = hungry,
               .calls = {test_jaws},
-              .stores = {{screen_allowed, 0},
+              .stores = {{request_allowed, 0},
                          {flags, 6},
                          {mover.u8(5), {24, 4}},
                          {other.u8(0x2B), 3},

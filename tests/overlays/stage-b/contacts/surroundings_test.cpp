@@ -41,7 +41,7 @@ TEST(Ground, TriggersExitsAndFalls) {
     const Values exits = {mem.u8(0x800BF871), 7};
     const Values leaving = {{gate, 2}, {mem.u8(0x800BF80F), 2}, {mem.u8(0x800BF839), 3}};
     const Values exposed = {{status, 0x40}, {mover.u8(0x2A), 39}, {surface, 0x0700}};
-    play({"stage-b-01", 0x8010B024, {mover}, {screen_allowed, 1}},
+    play({"stage-b-01", 0x8010B024, {mover}, {request_allowed, 1}},
          {
              {"locked", {{events_held, 0x80}, {surface, 0x8700}}, {}, {}, only()},
              {"first exit",
@@ -59,14 +59,14 @@ TEST(Ground, TriggersExitsAndFalls) {
              {"no exit", {exits, exposed, {surface, 0x1600}}, {}, {}, only()},
              {.name = "pit",
               .given = {surface, 0x8700},
-              .stores = {{screen_allowed, 0, marked(0x8010B0CC)},
+              .stores = {{request_allowed, 0, marked(0x8010B0CC)},
                          {flags, 3, marked(0x8010B0E4)},
                          {mover.u8(4), 2, marked(0x8010B0EC)},
                          {surface, 0, marked(0x8010B0F4)},
                          {mover.u8(5), 5, marked(0x8010B0F8)},
                          {mover.u8(6), 0, marked(0x8010B0FC)},
                          {mover.u8(7), 0, marked(0x8010B104)}}},
-             {"other trigger", {exposed, {surface, 0x8600}}, {}, {}, only({screen_allowed, 0})},
+             {"other trigger", {exposed, {surface, 0x8600}}, {}, {}, only({request_allowed, 0})},
              {"exposed", exposed, {}, {}, only({mem.u8(0x800BF819), 4})},
              {"earlier zone", {exposed, {mover.u8(0x2A), 38}}, {}, {}, only()},
              {"sheltered", {exposed, {mover.u8(0x16A), 6}}, {}, {}, only()},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record first = record(0), second = record(1), part = record(2), player{0x800E7E80};
 constexpr Address touch = 0x80022F04, hit = 0x8001DC9C, glance = 0x8001E860, hurt = 0x80022D08, turn = 0x80077768;
 constexpr Place cursor = mem.u8(0x1F800182), angle = mem.s32(0x1F80009C), gate = mem.u8(0x1F800137),
-                screen_allowed = mem.u8(0x800BF81E), status = first.u16(0x17E), turn_code = first.u8(0x5F),
+                request_allowed = mem.u8(0x800BF81E), status = first.u16(0x17E), turn_code = first.u8(0x5F),
                 side = first.u8(0x147);
 const Values ends_walk{cursor, 0};
 
@@ -14,7 +14,7 @@ void play_pair(Address handler, Values given, Answers answers, Rows rows) {
     play({"stage-b-01",
           handler,
           {first, second, part},
-          {{cursor, 9}, {screen_allowed, 1}, {second.u32(0xC0), part}, given},
+          {{cursor, 9}, {request_allowed, 1}, {second.u32(0xC0), part}, given},
           answers},
          rows);
 }
@@ -230,7 +230,7 @@ TEST(Solids, ArePushedByAMainActorThatFacesThem) {
     play_pair(0x80110CD0, {{turn_code, 2}, {first.u8(0x46), 198}}, {0x8001EC3C, 1},
               {
                   {.name = "pushed",
-                   .holds = only({{turn_code, 10}, {second.u8(0x5E), 10}, {screen_allowed, 0}}),
+                   .holds = only({{turn_code, 10}, {second.u8(0x5E), 10}, {request_allowed, 0}}),
                    .result = 0x800C0000},
                   {.name = "looking away", .given = {side, 1}, .holds = only({second.u8(0x5E), 2}), .result = 198},
                   {.name = "the wrong side",
@@ -307,7 +307,7 @@ TEST(PoleGrips, RecordTheHold) {
                        {gripped(1), {gate, 2}, {first.u8(4), 4}, {mem.u16(0x1F800166), 0}, {mem.u16(0x1F800190), 0}})},
               });
     play_pair(0x80111320, reaches, {0x80024BD8, 1},
-              {{.name = "swaying", .holds = only({gripped(0x81), {screen_allowed, 0}}), .result = 0x1F800000}});
+              {{.name = "swaying", .holds = only({gripped(0x81), {request_allowed, 0}}), .result = 0x1F800000}});
     play_pair(
         0x80111398,
         {reaches,
@@ -330,7 +330,7 @@ TEST(PoleGrips, RecordTheHold) {
                    {first.u8(0x144), {0, 0}},
                    {first.s16(0x44), 0},
                    {first.u32(0x10), part},
-                   {screen_allowed, 0}})},
+                   {request_allowed, 0}})},
             {.name = "sent forward", .given = {turn_code, 3}, .holds = only({first.s16(0x44), 5120}), .result = 5120},
             {.name = "sent back", .given = {side, 2}, .holds = only({first.s16(0x44), -5120}), .result = -5120},
             {.name = "unable", .given = {status, 0xFFCF}, .holds = only(), .result = 0},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address effect = 0x8003116C, sound = 0x80074590, zone_test = 0x80023290, zone_entry = 0x80022C0C;
-constexpr Place request = self.u16(0x6A), screen_allowed = mem.u8(0x800BF81E), status = self.u16(0x17E),
+constexpr Place request = self.u16(0x6A), request_allowed = mem.u8(0x800BF81E), status = self.u16(0x17E),
                 state = self.u8(5), main_state = self.u8(4), turn_input = self.u8(0x149), contact_mode = self.u8(0x144),
                 zone = self.u8(0x2A), goal = self.u16(0x7A), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36);
 constexpr Place goal_table = mem.u16(0x80146EF8), default_goal = mem.u16(0x800A4FF0), default_zone = mem.u8(0x800A4FF6);
@@ -14,15 +14,15 @@ TEST(Requests, MoveTheMainActorIntoNewStates) {
     const Values tables = {{goal_table, {1, 2, 3, 4, 5, 6}},
                            {default_goal, {7, 8, 9}},
                            {default_zone, 0x22},
-                           {screen_allowed, 5},
+                           {request_allowed, 5},
                            {self.u8(6), {9, 9}}};
-    const Values cleared = {{request, 0}, {screen_allowed, 0}};
+    const Values cleared = {{request, 0}, {request_allowed, 0}};
     const Values second_way = {cleared, {main_state, 2}, {self.u8(6), {0, 0}}};
     play({"stage-d", 0x8010E408, {self}, tables},
          {
              {"scene lock", {{mem.u8(0x800BF80D), 1}, {request, 0x8100}}, {}, {}, only()},
-             {"another kind", {request, 0x8300}, {}, {}, only({screen_allowed, 0})},
-             {"busy", {{request, 0x8100}, {main_state, 2}}, {}, {}, only({screen_allowed, 0})},
+             {"another kind", {request, 0x8300}, {}, {}, only({request_allowed, 0})},
+             {"busy", {{request, 0x8100}, {main_state, 2}}, {}, {}, only({request_allowed, 0})},
              {"turning",
               {{request, 0x8200}, {status, 0x100}, {state, 6}, {turn_input, 0xF1}, {contact_mode, 1}},
               {},
@@ -33,12 +33,12 @@ TEST(Requests, MoveTheMainActorIntoNewStates) {
               {},
               {},
               only({cleared, {state, 29}, {self.u8(6), {0, 0}}, {main_state, 1}})},
-             {"riding", {{request, 0x8100}, {status, 0x100}, {self.u8(0x181), 1}}, {}, {}, only({screen_allowed, 0})},
+             {"riding", {{request, 0x8100}, {status, 0x100}, {self.u8(0x181), 1}}, {}, {}, only({request_allowed, 0})},
              {"held",
               {{request, 0x8100}, {status, 0x100}, {self.u8(0x146), 4}, {mem.u8(0x1F80027B), 1}},
               {},
               {},
-              only({screen_allowed, 0})},
+              only({request_allowed, 0})},
              {"selector 1", {request, 0x9100}, {}, {}, only(second_way)},
              {"selector 5", {request, 0xD100}, {}, {}, only({second_way, {self.u8(0), 3}, {state, 4}})},
              {"selector 7", {request, 0xF100}, {}, {}, only(second_way)},
@@ -90,13 +90,13 @@ TEST(Requests, ActOnTheCircle) {
 TEST(Requests, SnapToTheLevel) {
     const Values entered = {
         {self.u8(0), 7}, {main_state, 2}, {state, 3}, {goal, {0x4097, 0xF5BE, 0x2BC0}}, {self.u8(6), {0, 0}}};
-    play({"stage-d", 0x8010E408, {self}, {{zone, 0x1D}, {y, -2019}, {x, 16699}, {z, 11000}, {screen_allowed, 5}}},
+    play({"stage-d", 0x8010E408, {self}, {{zone, 0x1D}, {y, -2019}, {x, 16699}, {z, 11000}, {request_allowed, 5}}},
          {
              {"first level",
               {},
               {},
               {{effect, 263, halves({any, 16800, any, -1890, any, 11000}), -10}, {sound, 7, 0, 0}},
-              only({entered, {y, -2020}, {x, 16800}, {screen_allowed, 0}})},
+              only({entered, {y, -2020}, {x, 16800}, {request_allowed, 0}})},
              {"already there", {y, -2020}, {}, {}, only()},
              {"locked", {mem.u8(0x800BF9DF), 1}, {}, {}, only()},
              {"jumping", {self.u8(0x145), 1}, {}, {}, only()},
@@ -105,7 +105,7 @@ TEST(Requests, SnapToTheLevel) {
               {},
               {effect, sound},
               only({{y, -2020},
-                    {screen_allowed, 0},
+                    {request_allowed, 0},
                     {request, 0},
                     {state, 50},
                     {turn_input, 3},
@@ -114,12 +114,12 @@ TEST(Requests, SnapToTheLevel) {
               {{zone, 0x1F}, {z, 10243}, {x, 16000}},
               {},
               {effect, sound},
-              only({entered, {y, -2020}, {z, 10242}, {screen_allowed, 0}, {goal, {0x4F00, 0xF5BE, 0x2923}}})},
+              only({entered, {y, -2020}, {z, 10242}, {request_allowed, 0}, {goal, {0x4F00, 0xF5BE, 0x2923}}})},
              {"short of it",
               {{zone, 0x1F}, {z, 10242}, {x, 16000}},
               {},
               {effect, sound},
-              only({entered, {y, -2020}, {screen_allowed, 0}, {goal, {0x4F00, 0xF5BE, 0x2923}}})},
+              only({entered, {y, -2020}, {request_allowed, 0}, {goal, {0x4F00, 0xF5BE, 0x2923}}})},
          });
 }
 

@@ -5,12 +5,12 @@ namespace {
 
 constexpr Record actor{0x800E7E80}, object = record(1);
 constexpr Address from_above = 0x8010D90C, touch = 0x80022F04, sound = 0x80074590, change_state = 0x80054D14;
-constexpr Place landing = mem.u8(0x800BF848), screen_allowed = mem.u8(0x800BF81E), code = mem.u32(0x1F800090),
+constexpr Place landing = mem.u8(0x800BF848), request_allowed = mem.u8(0x800BF81E), code = mem.u32(0x1F800090),
                 landing_replaced = mem.u32(0x1F800094), speed = actor.s16(0x44), vertical = actor.s16(0x4A),
                 fine_y = actor.s32(0x30), pose = actor.u8(0x46);
 
 // Spans of 0x20 and 0x40 on both: the overlap is 0x20 + 0x20 + 200 + 0x12C less how far the object lies below.
-const Values spans{{actor.s16(0x84), {0x20, 0x40}}, {object.s16(0x84), {0x20, 0x40}}, {speed, 8}, {screen_allowed, 1}};
+const Values spans{{actor.s16(0x84), {0x20, 0x40}}, {object.s16(0x84), {0x20, 0x40}}, {speed, 8}, {request_allowed, 1}};
 const Values restored{{object.s16(0x84), {0x20, 0x40}}};
 
 TEST(FromAbove, WidenedForTheTest) {
@@ -20,9 +20,9 @@ TEST(FromAbove, WidenedForTheTest) {
               .calls = {{touch, actor, object, with({object.s16(0x84), {0xE8, 0x108}})},
                         {sound, 0x25, 0, 0},
                         {change_state, actor, 0x12, 4}},
-              .holds = {restored, {landing, 1}, {screen_allowed, 0}, {speed, 6}, {vertical, -0x468}},
+              .holds = {restored, {landing, 1}, {request_allowed, 0}, {speed, 6}, {vertical, -0x468}},
               // the overlap takes the object's height before the main actor's
-              .accesses = {etc, store(screen_allowed, 0), load(actor.u16(0x84)), load(object.u16(0x84)),
+              .accesses = {etc, store(request_allowed, 0), load(actor.u16(0x84)), load(object.u16(0x84)),
                            load(object.u16(0x32)), load(actor.u16(0x32)), load(code), etc}},
              {"the wide margin",
               {actor.u16(0x17E), 0x40},
@@ -54,7 +54,7 @@ TEST(FromAbove, WidenedForTheTest) {
               {},
               {touch, sets({object.s16(0x84), {1, 2}}, 0)},
               {touch},
-              {restored, {landing, 0}, {screen_allowed, 1}}},
+              {restored, {landing, 0}, {request_allowed, 1}}},
              {"in a scene", {mem.s8(0x800BF80D), -1}, {}, {}, {object.s16(0x84), 0x20}},
              {"with an item in use", {mem.u8(0x800BF80A), 1}, {}, {}},
          });
@@ -67,7 +67,7 @@ TEST(FromAbove, OneVariantIsNudgedUp) {
               {},
               {},
               {{touch, actor, object}},
-              {{fine_y, 0x50000}, {speed, 6}, {screen_allowed, 0}, {object.s16(0x84), 0x20}}},
+              {{fine_y, 0x50000}, {speed, 6}, {request_allowed, 0}, {object.s16(0x84), 0x20}}},
              {"not on held ground", {landing_replaced, 1}, {}, {touch}, {{fine_y, 0}, {speed, 8}}},
              {"no contact", {}, {touch, 0}, {touch}, {fine_y, 0}},
          });

@@ -10,7 +10,7 @@ constexpr Address halt = 0x80054198, sound = 0x80074590, opened = 0x80072E60, st
 constexpr Place step = self.u8(6), state = self.u8(5), cue = self.u8(0xBF);
 constexpr Place code = main_actor.u16(0x6A), busy = main_actor.u8(0x17B), condition = main_actor.u8(0x174);
 constexpr Place section = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), ready = mem.u8(0x800BF80E),
-                grey = mem.u8(0x800BF873), screen_flag = mem.u8(0x800BF81E);
+                grey = mem.u8(0x800BF873), request_allowed = mem.u8(0x800BF81E);
 
 const Values exit_table{mem.u32(0x80109668), {0x80119DE8, 0x80119E2C, 0x80119E60, 0x80119E8C, 0x80119F20}};
 const Values branching_table{mem.u32(0x80109680), {0x80119FCC, 0x8011A07C, 0x8011A0B0, 0x8011A0C8, 0x8011A114}};
@@ -100,10 +100,10 @@ TEST(BranchingMachine, TakesTheMainActorOverByItsCondition) {
              {"watching, the trigger gone", {{state, 4}, {code, 0x1005}}, {}, {}, only({state, 0}), 0x1000},
              {"watching, another door still shown", {{state, 4}, {code, 0x2007}}, {}, {}, only(), 0},
              {"watching, the first condition comes before the main actor is ready",
-              {{state, 4}, {condition, 1}, {screen_flag, 3}},
+              {{state, 4}, {condition, 1}, {request_allowed, 3}},
               {},
               {},
-              only({{gate, 2}, {screen_flag, 0}}),
+              only({{gate, 2}, {request_allowed, 0}}),
               0x800BF808},
              {"watching, the first condition and ready",
               {{state, 4}, {condition, 1}, {ready, 1}},

@@ -110,7 +110,7 @@ TEST(StageSpawnList, EveryTest) {
     };
     const Place count_byte = mem.u8(0x800BF9F9), stage = mem.u8(0x800BF9FA), bits = mem.u8(0x800BFA01),
                 main_task = mem.u8(0x800BF8C6), signal = mem.u8(0x800BFA04), side = mem.u8(0x800BF8FD),
-                opening = mem.u8(0x800BF91C), model = mem.u8(0x800BF908), gated = mem.u8(0x800BF90F),
+                opening = mem.u8(0x800BF91C), second_selector = mem.u8(0x800BF908), gated = mem.u8(0x800BF90F),
                 first = mem.u8(0x800BF8C4);
     const Case cases[] = {
         {"variant 0 with its bit", 1, 0, {{count_byte, 1}, {bits, 2}}, true},
@@ -147,8 +147,8 @@ TEST(StageSpawnList, EveryTest) {
         {"main done, opening open", 8, 0, {{main_task, 255}, {opening, 3}}, true},
         {"both done", 8, 0, {{main_task, 255}, {opening, 255}}, false},
         {"main open for 8", 8, 0, {}, false},
-        {"model open", 9, 0, {}, true},
-        {"model done", 9, 0, {model, 255}, false},
+        {"second selector open", 9, 0, {}, true},
+        {"second selector done", 9, 0, {second_selector, 255}, false},
         {"gated done", 10, 0, {gated, 255}, true},
         {"gated open", 10, 0, {gated, 254}, false},
         {"first open", 11, 0, {first, 0}, true},

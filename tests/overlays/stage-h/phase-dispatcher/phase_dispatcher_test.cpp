@@ -10,7 +10,7 @@ constexpr Address dispatch = 0x8010A7A8, prepare = 0x8002288C, full_prepare = 0x
                   foreign = 0x80115000;
 constexpr Place phase = actor.u8(0), held = actor.u32(0x158), facing = actor.u16(0x140), event = actor.u8(0x2B),
                 pending = actor.u16(0x6A), gate = mem.u8(0x1F800137), events_held = mem.s8(0x800BF80D),
-                screen_allowed = mem.u8(0x800BF81E);
+                request_allowed = mem.u8(0x800BF81E);
 
 const Values table{{mem.u32(0x80108FA0), {0x8010A800, 0x8010A908, 0x8010AAF4, foreign, 0x8010A800}}};
 const Calls pairs{chain_zero, chain_lists, lists_pass};
@@ -86,15 +86,15 @@ TEST(StageHPhaseDispatcher, ListZerosRecordsMeetTheMainActorByKind) {
 
 TEST(StageHPhaseDispatcher, APendingCodeIsConsumedAndTheLeavingCodeEndsThePhase) {
     const Values leaving{{phase, 3}, {actor.u8(4), {2, 5, 0, 0}}};
-    const Values quiet = table + Values{{phase, 2}, {actor.u8(4), {7, 7, 7, 7}}, {screen_allowed, 1}};
+    const Values quiet = table + Values{{phase, 2}, {actor.u8(4), {7, 7, 7, 7}}, {request_allowed, 1}};
     play({"stage-h-01", dispatch, {}, quiet},
          {
              {.name = "the leaving code",
               .given = {pending, 0x8700},
-              .holds = Values{{pending, 0}, {screen_allowed, 0}} + leaving},
+              .holds = Values{{pending, 0}, {request_allowed, 0}} + leaving},
              {.name = "another code",
               .given = {pending, 0x8300},
-              .holds = {{pending, 0}, {screen_allowed, 0}, {phase, 2}}},
+              .holds = {{pending, 0}, {request_allowed, 0}, {phase, 2}}},
              {.name = "no code but its bits", .given = {pending, 0x8000}, .holds = {{pending, 0}, {actor.u8(5), 7}}},
              {.name = "not pending", .given = {pending, 0x0700}, .stores = {}},
              {.name = "while the gate is shut", .given = {{pending, 0x8700}, {gate, 1}}, .stores = {}},

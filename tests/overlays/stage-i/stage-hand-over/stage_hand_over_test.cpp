@@ -7,7 +7,7 @@ constexpr Record self = record(0), mode = record(1);
 constexpr Address hand_over = 0x80113C50, end_scene = 0x80042310;
 constexpr Place step = self.u8(7), handshake = mem.u8(0x800BF818), transition = mem.u8(0x800BF80F),
                 task = mem.u8(0x800BF8FA), signal = mem.u32(0x800BF850), counter = mem.u16(0x800BFA26),
-                screen_flags = mem.u8(0x800BF9C3), section = mem.u8(0x800BF871), request = mem.u8(0x800BF880),
+                challenge = mem.u8(0x800BF9C3), section = mem.u8(0x800BF871), request = mem.u8(0x800BF880),
                 gate = mem.u8(0x1F800137), mode_ptr = mem.u32(0x1F800138), health = mem.u16(0x800E7FEE),
                 health_copy = mem.u16(0x1F800194);
 
@@ -50,7 +50,7 @@ TEST(StageIHandOver, StepsOneACall) {
                          {counter, 0},
                          {mode.u16(0x4C), 6},
                          {mode.u16(0x4E), 0},
-                         {screen_flags, 128},
+                         {challenge, 128},
                          {section, 4},
                          {request, 1},
                          {health_copy, 0x1F3}}},

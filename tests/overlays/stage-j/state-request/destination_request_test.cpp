@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record actor{0x800E7E80};
 constexpr Address request = 0x80109AE0, move_on = 0x80058304;
-constexpr Place gate = mem.u8(0x1F800137), lock = mem.u8(0x800BF80D), screen = mem.u8(0x800BF81E),
+constexpr Place gate = mem.u8(0x1F800137), lock = mem.u8(0x800BF80D), request_allowed = mem.u8(0x800BF81E),
                 word = actor.u16(0x6A), zone = actor.u8(0x2A), x = actor.s16(0x2E);
 
 // Four rows of the destination table; the last word of each gives the zone in its high byte and the side in bit 0.
@@ -14,10 +14,11 @@ const Values table{{mem.u16(0x80118E68),
                      0x110, 0x111, 0x112, 0x0600,  //
                      0x120, 0x121, 0x122, 0x0701,  //
                      0x130, 0x131, 0x132, 0x0800}}};
-const Values pending = table + Values{{word, 0x8000}, {screen, 7}, {actor.u8(0), 0xF1}, {actor.u8(4), {1, 5, 6, 7}}};
+const Values pending =
+    table + Values{{word, 0x8000}, {request_allowed, 7}, {actor.u8(0), 0xF1}, {actor.u8(4), {1, 5, 6, 7}}};
 
 Values taken(int row) {
-    return {{screen, 0},
+    return {{request_allowed, 0},
             {actor.u8(4), {2, 3, 0, 0}},
             {actor.u8(0), 0xF5},
             {word, 0},
@@ -46,7 +47,7 @@ TEST(StageJDestinationRequest, APendingRequestIsTakenOnce) {
               {move_on},
               {},
               0x55,
-              {{screen, 0},
+              {{request_allowed, 0},
                {actor.u8(4), 2},
                {actor.u8(5), 3},
                {actor.u8(0), 0xF5},

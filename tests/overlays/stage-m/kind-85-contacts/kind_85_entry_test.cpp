@@ -9,7 +9,7 @@ constexpr Record actor = record(0), entry = record(1);
 constexpr Address bear_up = 0x8010A93C;
 constexpr Address contact = 0x80022F04, sound = 0x80074590, change_state = 0x80054D14, deal_hit = 0x80022D08;
 constexpr Place landing_code = mem.u32(0x1F800090), landing_replaced = mem.u32(0x1F800094),
-                landing = mem.u8(0x800BF848), screen_allowed = mem.u8(0x800BF81E), guard = mem.u8(0x800BFAD5),
+                landing = mem.u8(0x800BF848), request_allowed = mem.u8(0x800BF81E), guard = mem.u8(0x800BFAD5),
                 gate = mem.u8(0x1F800137);
 constexpr Place flags = actor.u8(0), speed = actor.s16(0x44), vertical = actor.s16(0x4A), pose = actor.u8(0x46),
                 attached = actor.u8(0x78), phase = actor.u8(0x145), health = actor.s16(0x16E),
@@ -17,7 +17,7 @@ constexpr Place flags = actor.u8(0), speed = actor.s16(0x44), vertical = actor.s
 constexpr Place top = entry.u16(0x84), height = entry.u16(0x86), frames = entry.u16(0x64), touched = entry.u8(0x5E);
 
 // Tops of 0 and equal heights: the depth is the enlargement plus 300, 500 in the narrow case.
-const Values scene{{top, 0}, {height, 50}, {health, 1}, {screen_allowed, 1}, {landing, 9}};
+const Values scene{{top, 0}, {height, 50}, {health, 1}, {request_allowed, 1}, {landing, 9}};
 
 TEST(Kind85Entry, NothingHappensWhileAGateIsClosed) {
     play({"stage-m-01", bear_up, {actor, entry}, scene, {{contact, 1}}},
@@ -56,7 +56,7 @@ TEST(Kind85Entry, TheBoxIsEnlargedForTheTestOnly) {
               {},
               {contact, 1},
               {contact, {sound, 37, 0, 0}},
-              only({{frames, 31}, {touched, 1}, {screen_allowed, 0}, {landing, 1}, {vertical, -1000}})},
+              only({{frames, 31}, {touched, 1}, {request_allowed, 0}, {landing, 1}, {vertical, -1000}})},
          });
 }
 

@@ -9,7 +9,7 @@ constexpr Address dispatch = 0x8010B128, prepare = 0x8002288C, full_prepare = 0x
                   chain_one = 0x8010B010, lists_pass = 0x8010ACA8, hurt = 0x80022D08, foreign = 0x80115000;
 constexpr Place phase = actor.u8(0), held = actor.u32(0x158), heading = actor.s16(0x56), event = actor.u8(0x2B),
                 request = actor.u16(0x6A), gate = mem.u8(0x1F800137), events_held = mem.s8(0x800BF80D),
-                screen_allowed = mem.u8(0x800BF81E);
+                request_allowed = mem.u8(0x800BF81E);
 
 const Values table{{mem.u32(0x80108FD0), {0x8010B180, 0x8010B218, 0x8010B374, foreign, 0x8010B180}}};
 const Calls pairs{chain_zero, chain_one, lists_pass};
@@ -75,17 +75,17 @@ TEST(StageMPhaseDispatcher, ListOneMeetsTheMainActorWhileItHoldsNothing) {
 }
 
 TEST(StageMPhaseDispatcher, APendingRequestIsTaken) {
-    const Values quiet = table + Values{{phase, 2}, {actor.u8(4), {7, 7, 7, 7}}, {screen_allowed, 1}};
+    const Values quiet = table + Values{{phase, 2}, {actor.u8(4), {7, 7, 7, 7}}, {request_allowed, 1}};
     const Calls hurt_call = Calls{{prepare, actor}} + pairs + Calls{{hurt, actor, 0, 1, 1}};
     play({"stage-m-01", dispatch, {}, quiet},
          {
              {.name = "code 7 ends the phase",
               .given = {request, 0x8700},
-              .holds = {{request, 0}, {screen_allowed, 0}, {phase, 3}, {actor.u8(4), {2, 5, 0, 0}}}},
+              .holds = {{request, 0}, {request_allowed, 0}, {phase, 3}, {actor.u8(4), {2, 5, 0, 0}}}},
              {.name = "another code is dropped",
               .given = {request, 0xF8FF},
               .calls = Calls{{prepare, actor}} + pairs,
-              .holds = only({{request, 0}, {screen_allowed, 0}})},
+              .holds = only({{request, 0}, {request_allowed, 0}})},
              {.name = "not pending", .given = {request, 0x7900}, .stores = {}},
              {.name = "while the gate is shut", .given = {{request, 0x8700}, {gate, 1}}, .stores = {}},
              {.name = "in a scene", .given = {{request, 0x8900}, {events_held, -128}}, .stores = {}},

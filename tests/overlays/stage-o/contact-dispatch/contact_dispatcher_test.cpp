@@ -9,7 +9,7 @@ constexpr Address dispatch = 0x8010B558, prepare = 0x8002288C, full_prepare = 0x
                   tilted_slab = 0x80109E04, part_cylinder = 0x801097BC, chain_first = 0x8010B174,
                   chain_second = 0x8010B36C, record_pairs = 0x8010AD5C, foreign = 0x80115000;
 constexpr Place state = actor.u8(0), held = actor.u32(0x158), request = actor.u16(0x6A), gate = mem.u8(0x1F800137),
-                events_held = mem.s8(0x800BF80D), screen_allowed = mem.u8(0x800BF81E);
+                events_held = mem.s8(0x800BF80D), request_allowed = mem.u8(0x800BF81E);
 
 const Values table{{mem.u32(0x80108FA0), {0x8010B5AC, 0x8010B6C8, 0x8010B7EC, foreign, 0x8010B5AC}}};
 const Calls closing{chain_first, chain_second, record_pairs};
@@ -77,13 +77,13 @@ TEST(StageOContactDispatcher, TheSecondListMeetsTheMainActorByType) {
 }
 
 TEST(StageOContactDispatcher, APendingRequestIsTakenAndCodeSevenEndsThePhase) {
-    const Values quiet = table + Values{{state, 2}, {actor.u8(4), {7, 7, 7, 7}}, {screen_allowed, 1}};
+    const Values quiet = table + Values{{state, 2}, {actor.u8(4), {7, 7, 7, 7}}, {request_allowed, 1}};
     play({"stage-o-02", dispatch, {}, quiet},
          {
              {.name = "code 7",
               .given = {request, 0x8700},
               .stores = {{request, 0},
-                         {screen_allowed, 0},
+                         {request_allowed, 0},
                          {state, 3},
                          {actor.u8(4), 2},
                          {actor.u8(5), 5},
@@ -92,7 +92,7 @@ TEST(StageOContactDispatcher, APendingRequestIsTakenAndCodeSevenEndsThePhase) {
              {.name = "another code",
               .given = {request, 0x8C00},
               .holds = {{state, 2}, {actor.u8(5), 7}},
-              .stores = {{request, 0}, {screen_allowed, 0}}},
+              .stores = {{request, 0}, {request_allowed, 0}}},
              {.name = "code 7 without bit 15", .given = {request, 0x0700}, .stores = {}},
              {.name = "while the gate is shut", .given = {{request, 0x8700}, {gate, 1}}, .stores = {}},
              {.name = "in a scene", .given = {{request, 0x8700}, {events_held, -128}}, .stores = {}},

@@ -7,7 +7,7 @@ constexpr Record self = record(0), part = record(2), effect = record(3), actor{0
 constexpr Address focus = 0x8006CBA8, spawn = 0x8003116C, emitted = 0x80132A80, part_model = 0x80051B04,
                   sound = 0x80074590, matrix = 0x800517F8, move = 0x80058304;
 constexpr Place sub_state = self.u8(6), step = self.u8(7), timer = self.u16(0x40), variant = self.u8(0x5E),
-                stage = mem.u8(0x800BFA11), screen = mem.u8(0x800BF9C3), latch = mem.u32(0x800BF858),
+                stage = mem.u8(0x800BFA11), challenge = mem.u8(0x800BF9C3), latch = mem.u32(0x800BF858),
                 tick = mem.u16(0x1F80017C), shown = self.u8(1);
 
 const Values placed{{self.s16(0x2E), 100}, {self.s16(0x32), 1000}, {self.s16(0x36), 300}, {self.u32(0xC0), part}};
@@ -55,27 +55,27 @@ TEST(KindEmitters, ByVariantAndScreenFlags) {
     play({"stage-z-01", 0x80131F80, {self}, placed + Values{{variant, 2}, {tick, 8}}},
          {
              {"sparks",
-              {{step, 0}, {screen, 0x80}, {latch, 1}},
+              {{step, 0}, {challenge, 0x80}, {latch, 1}},
               {},
               {effect_above(3, 100), {matrix, self}},
               only({shown, 1})},
              {"off the tick",
-              {{step, 0}, {screen, 0x80}, {latch, 1}, {tick, 9}},
+              {{step, 0}, {challenge, 0x80}, {latch, 1}, {tick, 9}},
               {},
               {{matrix, self}},
               only({shown, 1})},
-             {"latch clear", {{step, 0}, {screen, 0x80}}, {}, {{matrix, self}}, only({shown, 1})},
-             {"screen one", {{step, 0}, {screen, 1}}, {}, {{matrix, self}}, only({{step, 1}, {shown, 1}})},
-             {"screen two", {{step, 0}, {screen, 2}}, {}, {{matrix, self}}, only({{step, 1}, {shown, 1}})},
-             {.name = "reads the screen flags once for both values",
-              .given = {{step, 0}, {screen, 1}},
-              .accesses = {etc, load(step), load(screen), load(screen), load(step), store(step, 1), etc}},
+             {"latch clear", {{step, 0}, {challenge, 0x80}}, {}, {{matrix, self}}, only({shown, 1})},
+             {"challenge state 1", {{step, 0}, {challenge, 1}}, {}, {{matrix, self}}, only({{step, 1}, {shown, 1}})},
+             {"challenge state 2", {{step, 0}, {challenge, 2}}, {}, {{matrix, self}}, only({{step, 1}, {shown, 1}})},
+             {.name = "reads the challenge state once for both values",
+              .given = {{step, 0}, {challenge, 1}},
+              .accesses = {etc, load(step), load(challenge), load(challenge), load(step), store(step, 1), etc}},
              {"smokes",
-              {{step, 1}, {screen, 1}},
+              {{step, 1}, {challenge, 1}},
               {},
               {effect_above(3, 100), {spawn, 1546, halves({any, 100, any, 800, any, 300}), -60}, {matrix, self}},
               only({shown, 1})},
-             {"screen gone", {{step, 1}, {screen, 0}}, {}, {{matrix, self}}, only({{step, 2}, {shown, 1}})},
+             {"challenge gone", {{step, 1}, {challenge, 0}}, {}, {{matrix, self}}, only({{step, 2}, {shown, 1}})},
          });
 }
 

@@ -9,7 +9,7 @@ constexpr Address run_phase = 0x80123318, driver = 0x80125BA4, choose = 0x801231
                   jump = 0x801244DC, flight = 0x80124A64, aim_at = 0x801266E8, sin = 0x80083E80;
 constexpr Place speed = self.s16(0x44), accel = self.s16(0x4E), rise = self.s16(0x4A), gravity = self.s16(0x50),
                 fine_y = self.s32(0x30), heading = mem.u16(0x1F8001A0), turn_sense = self.u8(0x46), z = self.s16(0x36),
-                base = self.s16(0x80), fall = self.u8(0xBF), flap = self.u16(0x40), screens = mem.u8(0x800BF9C3),
+                base = self.s16(0x80), fall = self.u8(0xBF), flap = self.u16(0x40), challenge = mem.u8(0x800BF9C3),
                 camera_mode = mem.u8(0x800E806C), mode = self.u8(0x46);
 
 TEST(PhaseObjectOrder, TheRunReadsEachFieldOnceAndBeforeItsStores) {
@@ -140,8 +140,8 @@ TEST(PhaseObjectOrder, TheFlightReadsEachModeOnce) {
            .given = {{sub_state, 3}, {mode, 1}},
            .accesses = {etc, store(sub_state, 4), load(mode), store(mode, 0), etc}},
           {.name = "the gate's choice, before the camera is let go, and once",
-           .given = {{sub_state, 4}, {flap, 1}, {screens, 1}},
-           .accesses = {etc, store(sub_state, 5), load(screens), store(camera_mode, 0), store(mem.u8(0x800BF841), 0),
+           .given = {{sub_state, 4}, {flap, 1}, {challenge, 1}},
+           .accesses = {etc, store(sub_state, 5), load(challenge), store(camera_mode, 0), store(mem.u8(0x800BF841), 0),
                         etc}}});
 }
 
@@ -151,8 +151,8 @@ TEST(PhaseObjectOrder, TheDriversSignalReadsTheGatesChoiceOnce) {
                         {self.u32(0x38), frame_data}};
     play({"stage-z-01", driver, {self}, tables + Values{{main_state, 2}, {state, 0}, {mem.u8(0x800BF841), 1}}},
          {{.name = "kept",
-           .given = {screens, 1},
-           .accesses = {etc, sound, load(mem.u8(0x800BF841)), store(camera_mode, 0), load(screens),
+           .given = {challenge, 1},
+           .accesses = {etc, sound, load(mem.u8(0x800BF841)), store(camera_mode, 0), load(challenge),
                         store(mem.u8(0x800BF841), 0), etc}}});
 }
 

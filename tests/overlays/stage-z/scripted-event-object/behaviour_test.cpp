@@ -7,7 +7,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Place life = self.u8(4), variant = self.u8(3), form = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
                 status = self.u8(0x70), shown = self.u8(1);
-constexpr Place screens = mem.u8(0x800BF9C3), first_done = mem.u8(0x800BF92D), second_done = mem.u8(0x800BF92E),
+constexpr Place challenge = mem.u8(0x800BF9C3), first_done = mem.u8(0x800BF92D), second_done = mem.u8(0x800BF92E),
                 closing = mem.u8(0x800BF92F), counted = mem.u8(0x800BF9CA), countdown = mem.u32(0x800BF858),
                 flagged = mem.u8(0x800BFA11);
 constexpr Address attach = 0x800519E0, ground = 0x80041194, animate = 0x80077C40, visible = 0x8007778C,
@@ -40,7 +40,7 @@ TEST(ScriptedEventObject, SetsUpItsVariant) {
            only(common)},
           {"single sequence", {variant, 0}, {}, {attach, {animate, self, data, 6}}, only(common + plain_extents)},
           {"the challenge",
-           {{variant, 1}, {screens, 0x81}, {second_done, 255}},
+           {{variant, 1}, {challenge, 0x81}, {second_done, 255}},
            {},
            {attach, {ground, self, 128, 0, 0, with({countdown, 2700})}, {animate, self, data, 1}},
            only(common
@@ -63,12 +63,12 @@ TEST(ScriptedEventObject, SetsUpItsVariant) {
           formed("after the second", {{second_done, 255}, {closing, 4}}, 3),
           formed("opening", {}, 0),
           formed("after the first", {first_done, 1}, 3),
-          formed("counted twice", {{screens, 1}, {counted, 2}}, 5),
-          formed("counted through", {{screens, 1}, {counted, 9}}, 8),
-          formed("counted through, closing", {{screens, 1}, {counted, 9}, {closing, 255}}, 10),
-          formed("counted otherwise", {{screens, 1}, {counted, 3}}, 1),
-          formed("late", {screens, 2}, 2),
-          formed("late, closing", {{screens, 127}, {closing, 255}}, 11)});
+          formed("counted twice", {{challenge, 1}, {counted, 2}}, 5),
+          formed("counted through", {{challenge, 1}, {counted, 9}}, 8),
+          formed("counted through, closing", {{challenge, 1}, {counted, 9}, {closing, 255}}, 10),
+          formed("counted otherwise", {{challenge, 1}, {counted, 3}}, 1),
+          formed("late", {challenge, 2}, 2),
+          formed("late, closing", {{challenge, 127}, {closing, 255}}, 11)});
 }
 
 TEST(ScriptedEventObject, RunsItsFrame) {

@@ -7,7 +7,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place form = self.u8(5), step = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70);
-constexpr Place settling = mem.u8(0x800BF80F), counted = mem.u8(0x800BF9CA), screens = mem.u8(0x800BF9C3),
+constexpr Place settling = mem.u8(0x800BF80F), counted = mem.u8(0x800BF9CA), challenge = mem.u8(0x800BF9C3),
                 alternate = mem.u8(0x800BFB02), second_done = mem.u8(0x800BF92E);
 constexpr Address begin_scene = 0x80042354, end_scene = 0x80042310, set_table = 0x80040CDC, step_table = 0x80041098;
 constexpr u32 data = 0x80140F7C, handlers = 0x80109B7C;
@@ -64,11 +64,11 @@ TEST(FormDriver, SequenceFormsPlayTheirTables) {
 }
 
 TEST(FormDriver, StartsAndEndsThatDiffer) {
-    play({"stage-z-01", 0x80121BA0, {self}, handled_by(0x80121DE4) + Values{{step, 0}, {screens, 0x81}}},
-         {{"counted", {counted, 8}, {}, {begin_scene}, only({{step, 1}, {counted, 9}, {screens, 0}})},
-          {"counted through", {counted, 9}, {}, {begin_scene}, only({{step, 1}, {screens, 0}})}});
-    play({"stage-z-01", 0x80121BA0, {self}, handled_by(0x80121F30) + Values{{step, 0}, {screens, 0x81}}},
-         {{"settled", {counted, 8}, {}, {begin_scene}, only({{step, 1}, {screens, 0}})}});
+    play({"stage-z-01", 0x80121BA0, {self}, handled_by(0x80121DE4) + Values{{step, 0}, {challenge, 0x81}}},
+         {{"counted", {counted, 8}, {}, {begin_scene}, only({{step, 1}, {counted, 9}, {challenge, 0}})},
+          {"counted through", {counted, 9}, {}, {begin_scene}, only({{step, 1}, {challenge, 0}})}});
+    play({"stage-z-01", 0x80121BA0, {self}, handled_by(0x80121F30) + Values{{step, 0}, {challenge, 0x81}}},
+         {{"settled", {counted, 8}, {}, {begin_scene}, only({{step, 1}, {challenge, 0}})}});
     play({"stage-z-01", 0x80121BA0, {self}, handled_by(0x80121CB8)},
          {{"the other table",
            {{step, 1}, {alternate, 1}},

@@ -70,14 +70,14 @@ TEST(TriggeredScripts, EndHandOnOrWaitForTheFinale) {
                                                {},
                                                {step_table, end_scene},
                                                only({{sub_state, 0}, {state, 7}})}});
-    constexpr Place transition = mem.u8(0x800BF80F), screens = mem.u8(0x800BF9C3), counted = mem.u8(0x800BF9CA);
+    constexpr Place transition = mem.u8(0x800BF80F), challenge = mem.u8(0x800BF9C3), counted = mem.u8(0x800BF9CA);
     const Rows after_the_screen{
         {.name = "while the screen changes", .given = {transition, 1}, .calls = {}, .holds = only()},
         {"settled",
-         {{screens, 5}, {counted, 9}},
+         {{challenge, 5}, {counted, 9}},
          {},
          {{begin_scene, 1, 1, with({sub_state, 1})}},
-         only({{sub_state, 1}, {screens, 0}})},
+         only({{sub_state, 1}, {challenge, 0}})},
         {"played",
          {{sub_state, 2}, {status, 0xFF}},
          {},
@@ -99,7 +99,7 @@ TEST(TriggeredScripts, EndHandOnOrWaitForTheFinale) {
 
 TEST(TriggeredScripts, MarkTheirStoresWhereTheGameMakesThem) {
     constexpr Place main_state = self.u8(4), state = self.u8(5), flagged = mem.u8(0x800BFA11),
-                    screens = mem.u8(0x800BF9C3), counted = mem.u8(0x800BF9CA);
+                    challenge = mem.u8(0x800BF9C3), counted = mem.u8(0x800BF9CA);
     const Values played{{sub_state, 2}, {status, 0xFF}};
     play({"stage-z-01", 0x801223FC, {self}},
          {{.name = "touched",
@@ -125,12 +125,12 @@ TEST(TriggeredScripts, MarkTheirStoresWhereTheGameMakesThem) {
          {{.name = "settled",
            .stores = {{sub_state, 1, marked(0x801229C8)},
                       {counted, 1, marked(0x801229E8)},
-                      {screens, 0, marked(0x801229F0)}}},
+                      {challenge, 0, marked(0x801229F0)}}},
           {.name = "played",
            .given = played,
            .stores = {{state, 9, marked(0x80122A34)}, {sub_state, 0, marked(0x80122A3C)}}}});
     play({"stage-z-01", 0x80122BFC, {self}},
-         {{.name = "settled", .stores = {{sub_state, 1, marked(0x80122C64)}, {screens, 0, marked(0x80122C70)}}},
+         {{.name = "settled", .stores = {{sub_state, 1, marked(0x80122C64)}, {challenge, 0, marked(0x80122C70)}}},
           {.name = "set up",
            .given = {sub_state, 1},
            .stores = {{sub_state, 2, marked(0x80122C90)}, {status, 1, marked(0x80122C98)}}}});

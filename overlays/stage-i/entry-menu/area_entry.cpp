@@ -1,6 +1,6 @@
-// The way into stage I while the area's own screen is up: a menu of three entries that goes on with the stage, starts
-// its stretch again or leaves the area, and the two setters that make the same progress writes for the stage's actors.
-// Stage N holds the same menu over three other texts.
+// The entry routine that the stage step calls for area 20 while its gate bit is set: a menu of three entries that goes
+// on with the stage, starts its stretch again or leaves the area, and the two setters that make the same progress
+// writes for the stage's actors. Stage N holds the same menu over three other texts.
 #include "game/input.h"
 #include "game/mode.h"
 #include "game/progress.h"
@@ -10,7 +10,7 @@
 #include "game/services.h"
 #include "game/stage_objects.h"
 
-namespace stage_i::area_screen {
+namespace stage_i::area_entry {
 namespace {
 
 struct Box : Record {
@@ -20,7 +20,7 @@ struct Box : Record {
     FIELD(u16, height, 6)
 };
 
-enum ScreenStep : u16 { opening, choosing };
+enum EntryStep : u16 { opening, choosing };
 enum Choice { undecided, go_on, start_again, leave_area };
 
 /// Where each stage's three texts start in the message table.
@@ -157,8 +157,8 @@ Answer menu(int first_text) {
     }
 }
 
-/// The overlay's entry: the flow controller's enter step calls it on every pass while the area's screen is up.
-Answer area_screen() {
+/// The overlay's entry: the stage step's area entry calls it on every pass until it sets the stage playing again.
+Answer entry_routine() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<ModeRecord> modes{a0};
     constexpr Int step{v1}, one{v0};
@@ -196,7 +196,7 @@ Answer area_screen() {
         if (step == leave_area) {
             BLOCK(0x801109DC, 10);
             leave_the_area();
-            area_screen_flags = area_left;
+            challenge_state = area_left;
         }
     close:
         JOIN(0x80110A04, 8);
@@ -221,7 +221,7 @@ Answer start_stretch_again_now() {
     }
 }
 
-/// The writes of the menu's third answer, for the stage's actors; the area's screen flags stay.
+/// The writes of the menu's third answer, for the stage's actors; challenge_state stays.
 Answer leave_the_area_now() {
     ROUTINE(0x80110A68, 12) {
         object_gate_byte = stage_objects::scene_gate;
@@ -235,10 +235,10 @@ Answer leave_the_area_now() {
 }
 
 }  // namespace
-}  // namespace stage_i::area_screen
+}  // namespace stage_i::area_entry
 
-BODY(stage_i, func_80110560, stage_i::area_screen::menu(stage_i::area_screen::stage_i_menu_texts));
-BODY(stage_n, func_80111484, stage_i::area_screen::menu(stage_i::area_screen::stage_n_menu_texts));
-BODY(stage_i, func_80110938, stage_i::area_screen::area_screen());
-BODY(stage_i, func_80110A34, stage_i::area_screen::start_stretch_again_now());
-BODY(stage_i, func_80110A68, stage_i::area_screen::leave_the_area_now());
+BODY(stage_i, func_80110560, stage_i::area_entry::menu(stage_i::area_entry::stage_i_menu_texts));
+BODY(stage_n, func_80111484, stage_i::area_entry::menu(stage_i::area_entry::stage_n_menu_texts));
+BODY(stage_i, func_80110938, stage_i::area_entry::entry_routine());
+BODY(stage_i, func_80110A34, stage_i::area_entry::start_stretch_again_now());
+BODY(stage_i, func_80110A68, stage_i::area_entry::leave_the_area_now());

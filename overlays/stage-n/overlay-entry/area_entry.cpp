@@ -1,4 +1,4 @@
-// The way into stage N while the area's own screen is up: the three-entry menu runs once a pass until it answers, and
+// The entry routine that the stage step calls for area 3: the three-entry menu runs once a pass until it answers, and
 // the second and third answers start the run again or leave the area.
 #include "game/mode.h"
 #include "game/progress.h"
@@ -6,10 +6,10 @@
 #include "game/stage-n/routines.h"
 #include "game/stage_objects.h"
 
-namespace stage_n::area_screen {
+namespace stage_n::area_entry {
 namespace {
 
-enum ScreenStep : u16 { opening, choosing };
+enum EntryStep : u16 { opening, choosing };
 enum Choice { undecided, go_on, start_again, leave_area };
 
 constexpr u8 changing_screen = 2, leaving_exit = 3, run_not_beaten = 3;
@@ -18,8 +18,8 @@ constexpr u16 leaving_destination = 1 << 8 | 4;  // area 1, its fourth entrance
 constexpr Routine run_menu{0x80111484};
 constexpr Address scratchpad_base = 0x1F800000;
 
-/// The overlay's entry: the flow controller's enter step calls it on every pass while the area's screen is up.
-Answer area_screen() {
+/// The overlay's entry: the stage step's area entry calls it on every pass until it sets the stage playing again.
+Answer entry_routine() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ModeRecord> modes{a0};
     constexpr Int step{v1}, one{v0}, choice{v0};
@@ -86,6 +86,6 @@ Answer area_screen() {
 }
 
 }  // namespace
-}  // namespace stage_n::area_screen
+}  // namespace stage_n::area_entry
 
-BODY(stage_n, func_8011185C, stage_n::area_screen::area_screen());
+BODY(stage_n, func_8011185C, stage_n::area_entry::entry_routine());
