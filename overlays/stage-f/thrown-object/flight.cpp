@@ -47,7 +47,8 @@ constexpr Int one{s5};
 
 void spin() {
     const Ptr<Spinner> spinner = self->spinner();
-    spinner->angle() = spinner->angle() + u16(self->spin_rate());
+    const u16 angle = spinner->angle();
+    spinner->angle() = angle + u16(self->spin_rate());
 }
 
 /// A position word moved by the speed along one direction, read in that order.
