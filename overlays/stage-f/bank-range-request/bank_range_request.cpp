@@ -120,8 +120,12 @@ Answer request_bank_range() {
         request:
             JOIN(0x80131180, 16);
             run = range_table + RecordRun::size * s16(entry);
-            start = setup_record_base_ptr + record_size * run->first() + record_size * base_record;
-            end = start + record_size * (run->further() + 1);
+            {
+                const u32 first = run->first();
+                const u32 further = run->further();
+                start = setup_record_base_ptr + record_size * first + record_size * base_record;
+                end = start + record_size * (further + 1);
+            }
             CALL(resident_overlay_setup(id, start, end, 0), 0x801311C0);
         }
         BLOCK(0x801311C0, 4);

@@ -292,7 +292,8 @@ Answer rest() {
 s16 midpoint_of_links(Ptr<Carrier> carrier, s32 axis) {
     const Ptr<LinkedPoint> first = carrier->first_link();
     const Ptr<LinkedPoint> second = carrier->second_link();
-    const s32 sum = s32(u32(first->point(axis)) + u32(second->point(axis)));
+    const u32 first_point = first->point(axis);
+    const s32 sum = s32(first_point + u32(second->point(axis)));
     return s16((sum + s32(u32(sum) >> 31)) >> 1);
 }
 
@@ -344,17 +345,29 @@ Answer carry() {
         }
         WHEN(CarryStep::flight) {
             BLOCK(0x8012C510, 18);
-            self->fine_z() += mul(self->speed(), self->direction_z());
-            self->fine_x() += mul(self->speed(), self->direction_x());
+            {
+                const s32 speed = self->speed();
+                self->fine_z() += mul(speed, self->direction_z());
+            }
+            {
+                const s32 speed = self->speed();
+                self->fine_x() += mul(speed, self->direction_x());
+            }
             if (self->z() > rest_z) goto climb;
             BLOCK(0x8012C558, 4);
             self->x() = rest_x;
             self->z() = rest_z;
         climb:
             JOIN(0x8012C568, 15);
-            rising = s16(self->rise_speed() + self->gravity());
+            {
+                const s32 vertical = self->rise_speed();
+                rising = s16(vertical + self->gravity());
+            }
             self->rise_speed() = rising;
-            self->fine_y() += mul(self->speed(), self->direction_y());
+            {
+                const s32 speed = self->speed();
+                self->fine_y() += mul(speed, self->direction_y());
+            }
             if (s16(rising) <= speed_cap) goto fall;
             BLOCK(0x8012C5A4, 2);
             self->rise_speed() = speed_cap;

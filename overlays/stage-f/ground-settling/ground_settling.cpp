@@ -26,7 +26,10 @@ Answer probe_contact(Routine ground_query) {
         offsets = scratch_vector;
         offsets->x() = 0;
         offsets->z() = 0;
-        offsets->y() = u16(self->height()) - u16(self->top());
+        {
+            const u16 height = self->height();
+            offsets->y() = height - u16(self->top());
+        }
         CALL(ground_query(self->position(), offsets, 0), 0x80130F98, 2);
         v1 = grounded;
         if (v0 <= 0) goto answer;  // an empty cell (255) counts as ground too

@@ -23,7 +23,10 @@ Answer step_ahead(Routine look_ahead_here) {
         along_x = mul(self->speed(), v0) >> speed_shift;
         CALL(resident_sin(self->heading()), 0x80130E60, 15);
         self->fine_x() = self->fine_x() + along_x;
-        self->fine_z() = self->fine_z() - (mul(self->speed(), v0) >> speed_shift);
+        {
+            const s32 z = self->fine_z();
+            self->fine_z() = z - (mul(self->speed(), v0) >> speed_shift);
+        }
         v0 = 0;
         if (probe == 0) goto leave;
         BLOCK(0x80130E9C, 2);
@@ -47,7 +50,10 @@ Answer probe_ahead() {
         CALL(resident_cos(self->heading()), 0x80130EF8, 16);
         scratch_vector->x() = mul(self->reach(), v0) >> distance_shift;
         scratch_vector->z() = ahead_z;
-        scratch_vector->y() = u16(self->height()) - u16(self->top());
+        {
+            const u16 height = self->height();
+            scratch_vector->y() = height - u16(self->top());
+        }
         CALL(stage_f_wall_push_out(self->position(), scratch_vector, with_requested_blocks), 0x80130F38, 6);
         v0 = v0 != 0;
         return frame.ret();

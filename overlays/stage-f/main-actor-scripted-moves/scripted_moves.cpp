@@ -36,6 +36,17 @@ inline Call direction_to_target(Ptr<Actor> actor, Ptr<WalkController> controller
     return resident_atan2(actor_z - target_z, target_x - actor_x);
 }
 
+/// A target half of the controller less the main actor's, the target read first.
+inline s32 way_x_from(Ptr<WalkController> controller, Ptr<Actor> actor) {
+    const s32 target = controller->target_x();
+    return target - s32(u16(actor->x()));
+}
+
+inline s32 way_z_from(Ptr<WalkController> controller, Ptr<Actor> actor) {
+    const s32 target = controller->target_z();
+    return target - s32(u16(actor->z()));
+}
+
 enum : u8 { approaching, turning, starting, measuring, walking };
 enum : s16 { no_turn = 0, face_at_once = -1, face_away = 2 };
 enum : s16 { hold_in_script = 0, pose_at_ends = 1 };
@@ -67,8 +78,8 @@ Answer walk_to_point(Address phase_table) {
         JUMP(Table<u32>{phase_table}[phase])
         CASE(0x801303BC, 22) {
             {
-                const s32 dz = s32(self->target_z()) - s32(u16(actor->z()));
-                const s32 dx = s32(self->target_x()) - s32(u16(actor->x()));
+                const s32 dz = way_z_from(self, actor);
+                const s32 dx = way_x_from(self, actor);
                 const s32 radius = self->arrival_radius();
                 const s32 distance_squared = sum_of_squares(s16(dx), s16(dz));
                 if (distance_squared >= mul(radius, radius)) goto aim;
@@ -131,29 +142,35 @@ Answer walk_to_point(Address phase_table) {
             actor->speed() = speed;
             if (speed == 0) actor->speed() = default_speed;
             {
-                const s32 dz = s32(self->target_z()) - s32(u16(actor->z()));
-                const s32 dx = s32(self->target_x()) - s32(u16(actor->x()));
+                const s32 dz = way_z_from(self, actor);
+                const s32 dx = way_x_from(self, actor);
                 a0 = sum_of_squares(s16(dz), s16(dx));
             }
             CALL(resident_isqrt(a0), 0x80130598, 49);
             self->pace() = v0;
-            self->pace() = divide(s16(v0), actor->speed());
-            if (u16(self->pace()) == 0) self->pace() = 1;
+            {
+                const s32 frames = divide(s16(v0), actor->speed());
+                self->pace() = frames;
+                if (u16(frames) == 0) self->pace() = 1;
+            }
             {
                 const s32 step = divide(full_progress, self->pace());
                 self->turn() = full_progress;
                 self->pace() = step;
             }
-            self->target_x() = self->target_x() - actor->x();
+            self->target_x() = way_x_from(self, actor);
             self->script_step() = self->script_step() + 1;
-            self->target_z() = self->target_z() - actor->z();
+            self->target_z() = way_z_from(self, actor);
             goto answer_zero;
         }
         ALSO(0x80130530);
         CASE(0x8013065C, 36) {
             // The walk itself: x and z slide to the waypoint's end point as the progress runs out.
             {
-                self->turn() = self->turn() - self->pace();
+                {
+                    const s32 progress = self->turn();
+                    self->turn() = progress - self->pace();
+                }
                 if (self->turn() <= 0) self->turn() = 0;
                 const s32 left = self->turn();
                 const Ptr<WaypointRecord> way = self->waypoint();
@@ -193,13 +210,17 @@ Answer arc_about_controller() {
     constexpr Ref<ArcController> self{s0};
     constexpr Ref<MainActor> actor{s3};
     constexpr Int dx{s1}, dz{s2}, phase{v1}, heading{v0};
+    // The stepped angle and the end angle, read once for the clamp.
+    constexpr Int angle{v0}, end{v1};
 
     ROUTINE(0x80130730, 20) {
         frame.open();
         self = a0;
         actor = main_actor;
-        dx = s32(u16(ref_position->x())) - s32(u16(self->x()));
-        dz = s32(u16(ref_position->z())) - s32(u16(self->z()));
+        dx = u16(ref_position->x());
+        dx = dx - s32(u16(self->x()));
+        dz = u16(ref_position->z());
+        dz = dz - s32(u16(self->z()));
         phase = self->script_step();
         if (phase != 0) goto other_phase;
         BLOCK(0x80130780, 12);
@@ -217,7 +238,8 @@ Answer arc_about_controller() {
         self->radius() = v0;
         {
             // Bring the angle into the window below the uncrossed angle, then choose the way round.
-            const s32 uncrossed = s16(self->end_angle() + self->span());
+            const s32 end_angle = self->end_angle();
+            const s32 uncrossed = s16(end_angle + self->span());
             if (uncrossed > full_turn && self->angle() <= uncrossed - full_turn) {
                 self->angle() = self->angle() + full_turn;
             }
@@ -239,12 +261,18 @@ Answer arc_about_controller() {
         v0 = 0;
         if (phase != 1) goto finish;
         BLOCK(0x801308B0, 9);
-        self->angle() = self->angle() + self->angle_step();
-        if (self->angle_step() < 0) goto stepping_down;
+        {
+            const s16 before = self->angle();
+            const s16 step = self->angle_step();
+            self->angle() = before + step;
+            angle = self->angle();
+            end = self->end_angle();
+            if (step < 0) goto stepping_down;
+        }
         BLOCK(0x801308D4, 3);
-        if (self->angle() < self->end_angle()) goto face_up;
+        if (angle < end) goto face_up;
         BLOCK(0x801308E0, 3);
-        self->angle() = self->end_angle();
+        self->angle() = end;
         actor->speed() = 0;
     face_up:
         JOIN(0x801308EC, 4);
@@ -254,9 +282,9 @@ Answer arc_about_controller() {
 
     stepping_down:
         BLOCK(0x8013090C, 4);
-        if (self->angle() > self->end_angle()) goto face_down;
+        if (angle > end) goto face_down;
         BLOCK(0x8013091C, 5);
-        self->angle() = self->end_angle();
+        self->angle() = end;
         actor->speed() = 0;
     face_down:
         JOIN(0x80130930, 4);

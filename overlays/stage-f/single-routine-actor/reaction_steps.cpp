@@ -110,7 +110,8 @@ Answer drop_to_rest() {
             }
             if (phase != FallPhase::falling) {
                 JOIN(0x80129F8C, 10);
-                value = self->vertical_speed() + self->fall_increment();
+                value = self->vertical_speed();
+                value = value + self->fall_increment();
                 self->vertical_speed() = value;
                 if (s16(value) < fall_speed_limit) goto falling;
                 BLOCK(0x80129FB4, 3);
@@ -119,7 +120,8 @@ Answer drop_to_rest() {
             }
         falling:
             JOIN(0x80129FC0, 10);
-            value = self->y() + self->vertical_speed();
+            value = self->y();
+            value = value + self->vertical_speed();
             self->y() = value;
             if (s16(value) < rest_height) goto not_done;
             BLOCK(0x80129FE8, 5);

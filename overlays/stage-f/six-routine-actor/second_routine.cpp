@@ -85,6 +85,18 @@ constexpr s32 box_width = 0x708, box_depth = 0xD48;
 /// Halfword arithmetic of the compiled code: the sum is stored, and what is read back is the stored half.
 s16 plus(s32 a, s32 b) { return s16(a + b); }
 
+/// V + A, V read first.
+s16 lifted_speed(Ptr<Leaper> self) {
+    const s32 speed = self->vertical_speed();
+    return plus(speed, self->lift());
+}
+
+/// The y word moved by V, the word read first.
+void rise_by_speed(Ptr<Leaper> self) {
+    const s32 y = self->fine_y();
+    self->fine_y() = y + (s32(self->vertical_speed()) << 8);
+}
+
 /// The point that the resident program keeps the camera and the rope's load on, while the actor stands on the rope.
 Answer point_call(bool at_own_x) {
     constexpr Ref<Leaper> self{s1};
@@ -128,13 +140,13 @@ Answer airborne_step(s16 cap) {
     constexpr Ref<Leaper> self{s1};
 
     SECTION(0) {
-        self->vertical_speed() = plus(self->vertical_speed(), self->lift());
+        self->vertical_speed() = lifted_speed(self);
         if (self->vertical_speed() <= cap) goto capped;
         BLOCK(0x00, 2);
         self->vertical_speed() = cap;
     capped:
         JOIN(0x08, 5);
-        self->fine_y() = self->fine_y() + (s32(self->vertical_speed()) << 8);
+        rise_by_speed(self);
         return done();
     }
 }
@@ -144,11 +156,15 @@ Answer main_actor_in_box() {
     SECTION(0) {
         if (main_actor->state() != 2) return done(false);
         BLOCK(0x00, 10);
-        if (s32(u16(u16(main_actor->x()) - box_x + u16(main_actor->reach()))) > main_actor->width() + box_width)
-            return done(false);
+        {
+            const u16 x = main_actor->x();
+            const s32 across = u16(x - box_x + u16(main_actor->reach()));
+            if (across > main_actor->width() + box_width) return done(false);
+        }
         BLOCK(0x28, 10);
-        return done(s32(u16(u16(main_actor->z()) - box_z + u16(main_actor->reach())))
-                    <= main_actor->width() + box_depth);
+        const u16 z = main_actor->z();
+        const s32 along = u16(z - box_z + u16(main_actor->reach()));
+        return done(along <= main_actor->width() + box_depth);
     }
 }
 
@@ -274,8 +290,8 @@ Answer second_routine() {
                 goto common_exit;
             }
             CASE(0x80123CAC, 17) {  // the arc onto the rope
-                self->vertical_speed() = plus(self->vertical_speed(), self->lift());
-                self->fine_y() = self->fine_y() + (s32(self->vertical_speed()) << 8);
+                self->vertical_speed() = lifted_speed(self);
+                rise_by_speed(self);
                 self->x() = plus(self->x(), 24);
                 if (self->x() <= 0x26C9) goto placed;
                 BLOCK(0x80123CF0, 2);
@@ -497,7 +513,10 @@ Answer second_routine() {
 
         hop:
             BLOCK(0x80124554, 9);
-            self->hop_phase() = plus(self->hop_phase(), self->hop_step());
+            {
+                const s32 phase = self->hop_phase();
+                self->hop_phase() = plus(phase, self->hop_step());
+            }
             CALL(resident_sin(self->hop_phase()), 0x80124578, 3);
             self->y() = s32(self->hop_base_y()) + (s32(v0) >> 6);
         count_down:

@@ -46,7 +46,8 @@ Answer carry() {
         const Ptr<Spinner> spinner = self->spinner();
         self->y() = u16(self->y()) + carry_height;
         self->heading() = from->heading();
-        spinner->angle() = spinner->angle() + (from->speed() >> 5);
+        const u16 angle = spinner->angle();
+        spinner->angle() = angle + (from->speed() >> 5);
     }
         return done();
     }

@@ -47,26 +47,57 @@ constexpr Int one{s5};
 
 void spin() {
     const Ptr<Spinner> spinner = self->spinner();
-    spinner->angle() = spinner->angle() + u16(self->spin_rate());
+    const u16 angle = spinner->angle();
+    spinner->angle() = angle + u16(self->spin_rate());
 }
+
+/// A position word moved by the speed along one direction, read in that order.
+s32 moved(s32 word, s16 speed, s16 direction) { return word + mul(speed, direction); }
 
 void ahead() {
-    self->fine_x() = self->fine_x() + mul(self->speed(), self->direction_x());
-    self->fine_z() = self->fine_z() + mul(self->speed(), self->direction_z());
+    {
+        const s32 x = self->fine_x();
+        const s16 speed = self->speed();
+        self->fine_x() = moved(x, speed, self->direction_x());
+    }
+    const s32 z = self->fine_z();
+    const s16 speed = self->speed();
+    self->fine_z() = moved(z, speed, self->direction_z());
 }
 
-void climb() { self->fine_y() = self->fine_y() + mul(self->speed(), self->direction_y()); }
+void climb() {
+    const s32 y = self->fine_y();
+    const s16 speed = self->speed();
+    self->fine_y() = moved(y, speed, self->direction_y());
+}
 
-void gravity_step() { self->fall_speed() = self->fall_speed() + self->fall_acceleration(); }
+/// Adds the acceleration to the vertical speed; the answer is the new speed.
+s16 gravity_step() {
+    const s16 speed = self->fall_speed();
+    const s16 faster = s16(speed + self->fall_acceleration());
+    self->fall_speed() = faster;
+    return faster;
+}
 
 void gravity_step_clamped() {
-    gravity_step();
-    if (self->fall_speed() > fastest_fall) self->fall_speed() = fastest_fall;
+    if (gravity_step() > fastest_fall) self->fall_speed() = fastest_fall;
 }
 
-void fall() { self->fine_y() = self->fine_y() + s32(self->fall_speed()) * 256; }
+void fall() {
+    const s32 y = self->fine_y();
+    self->fine_y() = y + s32(self->fall_speed()) * 256;
+}
 
-bool reached_height(Ptr<TargetPoint> point) { return self->y() >= point->y(); }
+bool reached_height(Ptr<TargetPoint> point) {
+    const s16 y = self->y();
+    return y >= point->y();
+}
+
+/// Whether the object has not yet reached the target's x: the target's x is read first.
+bool short_of(Ptr<TargetPoint> point) {
+    const s16 target_x = point->x();
+    return target_x < self->x();
+}
 
 /// The landing on the first target and on the last: it bounces back up with its spin halved.
 void rebound(Ptr<TargetPoint> point) {
@@ -86,8 +117,10 @@ void come_to_rest() {
 /// the elevation from the distance.
 Answer aim() {
     SECTION(0x8012B638) {
-        way_z = s16(target->z() - self->z());
-        way_x = s16(target->x() - self->x());
+        way_z = target->z();
+        way_z = s16(way_z - self->z());
+        way_x = target->x();
+        way_x = s16(way_x - self->x());
         CALL(resident_atan2(way_z, way_x), 0x8012B638, 5);
         v0 = -s32(v0);
         self->heading() = v0;
@@ -100,7 +133,8 @@ Answer aim() {
             a0 = across_x + mul(way_z, way_z);
         }
         CALL(resident_isqrt(a0), 0x8012B688, 8);
-        CALL(resident_atan2(s16(target->y() - self->y()), s16(v0)), 0x8012B6A8, 2);
+        a0 = target->y();
+        CALL(resident_atan2(s16(a0 - self->y()), s16(v0)), 0x8012B6A8, 2);
         CALL(resident_sin(-s32(v0)), 0x8012B6B0, 3);
         self->direction_y() = -s32(v0) >> 4;
         return done();
@@ -110,6 +144,8 @@ Answer aim() {
 Answer swing_and_fly() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Int state{v1}, step{v1};
+    // The arm's angle and the swing radius, read once and held across the two calls that place the object.
+    constexpr Int arm_angle{s0}, radius{s1};
 
     ROUTINE(0x8012B49C, 13) {
         frame.open();
@@ -139,17 +175,26 @@ Answer swing_and_fly() {
         goto finish;
     take_radius:
         BLOCK(0x8012B52C, 8);
-        self->swing_radius() = carrier->z() - self->z();
+        {
+            const s16 carrier_z = carrier->z();
+            self->swing_radius() = carrier_z - self->z();
+        }
         self->flight_step() = self->flight_step() + 1;
         goto finish;
     on_arm:
         BLOCK(0x8012B54C, 3);
         if (carrier->swing_state() == carrier_waits) goto finish;
         BLOCK(0x8012B558, 7);
-        CALL(resident_sin(s16(carrier->arm()->angle())), 0x8012B574, 12);
-        self->y() = u16(carrier->y()) - u16(self->height()) - fixed_mul(self->swing_radius(), v0);
-        CALL(resident_cos(s16(carrier->arm()->angle())), 0x8012B5A4, 12);
-        self->z() = u16(carrier->z()) - fixed_mul(self->swing_radius(), v0);
+        arm_angle = s16(carrier->arm()->angle());
+        radius = self->swing_radius();
+        CALL(resident_sin(arm_angle), 0x8012B574, 12);
+        {
+            const u16 carrier_y = carrier->y();
+            const u16 centre_y = carrier_y - u16(self->height());
+            self->y() = centre_y - fixed_mul(radius, v0);
+        }
+        CALL(resident_cos(arm_angle), 0x8012B5A4, 12);
+        self->z() = u16(carrier->z()) - fixed_mul(radius, v0);
         if (u32(carrier->swing_state()) < carrier_throws) goto finish;
         BLOCK(0x8012B5D4, 4);
         CALL(play_sound(throw_sound, 0, 0), 0x8012B5E4, 21);
@@ -195,7 +240,7 @@ Answer swing_and_fly() {
     level_flight:
         BLOCK(0x8012B76C, 19);
         ahead();
-        if (first_target->x() < self->x()) goto first_arc;
+        if (short_of(first_target)) goto first_arc;
         BLOCK(0x8012B7B8, 6);
         self->x() = first_target->x();
         self->z() = first_target->z();
@@ -244,7 +289,7 @@ Answer swing_and_fly() {
         climb();
         fall();
         target = target_points + carrier->target_index() * target_size;
-        if (target->x() < self->x()) goto quiet_tail;
+        if (short_of(target)) goto quiet_tail;
         BLOCK(0x8012BA5C, 4);
         if (story_step != throw_awaited) goto thrown_on;
         BLOCK(0x8012BA6C, 3);

@@ -44,8 +44,11 @@ Answer set_up_beside_parent_body() {
 
     beside:
         BLOCK(0x8012AD60, 27);
-        self->flags() = 2;
-        place_beside_parent(self, self->placing_parent());
+        {
+            const Ptr<PlacingParent> parent = self->placing_parent();
+            self->flags() = 2;
+            place_beside_parent(self, parent);
+        }
         self->state() = 0;
     finish:
         JOIN(0x8012ADCC, 5);

@@ -122,7 +122,8 @@ Answer run_dropping() {
             JOIN(0x8012B038, 3);
             self->visible() = 1;
             CALL(submit_marked_actor(self), 0x8012B044, 9);
-            speed = s16(self->vertical_speed() + self->gravity());
+            speed = self->vertical_speed();
+            speed = s16(speed + self->gravity());
             self->vertical_speed() = speed;
             if (s16(speed) < top_speed) goto move;
             BLOCK(0x8012B068, 2);

@@ -43,8 +43,10 @@ s32 walking_speed() {
 
 /// Stores the way to the target and answers its square: dz squared as it was worked out, dx as read back.
 s32 store_way() {
-    const s32 dz = s32(self->target_z()) - s32(u16(self->z()));
-    const s32 dx = s32(self->target_x()) - s32(u16(self->x()));
+    const s32 target_z = self->target_z();
+    const s32 dz = target_z - s32(u16(self->z()));
+    const s32 target_x = self->target_x();
+    const s32 dx = target_x - s32(u16(self->x()));
     self->way_x() = dx;
     self->way_z() = dz;
     const s32 across_z = mul(s16(dz), s16(dz));
@@ -54,8 +56,9 @@ s32 store_way() {
 
 /// The frame count from the distance, never 0, and from it the step that brings the progress to 0.
 void cut_into_frames(s32 distance, s32 speed) {
-    self->pace() = divide(s16(distance), speed);
-    if (u16(self->pace()) == 0) self->pace() = 1;
+    const s32 frames = divide(s16(distance), speed);
+    self->pace() = frames;
+    if (u16(frames) == 0) self->pace() = 1;
     const s32 step = divide(full_progress, self->pace());
     self->progress() = full_progress;
     self->pace() = step;
@@ -63,7 +66,8 @@ void cut_into_frames(s32 distance, s32 speed) {
 
 /// The progress after this frame's step, at least 0.
 s32 advance() {
-    self->progress() = self->progress() - self->pace();
+    const s32 progress = self->progress();
+    self->progress() = progress - self->pace();
     if (self->progress() <= 0) self->progress() = 0;
     return self->progress();
 }
@@ -89,7 +93,10 @@ void load_way_for_direction() {
     a1 = self->way_x();
 }
 
-void apply_fall() { self->fine_y() = self->fine_y() + (s32(self->fall_speed()) << 8); }
+void apply_fall() {
+    const s32 y = self->fine_y();
+    self->fine_y() = y + (s32(self->fall_speed()) << 8);
+}
 
 /// How the set-up and turn phases end this frame: with v0 = 0, or in the travel phase.
 enum WayHead : s32 { frame_done, travel_on };

@@ -165,6 +165,40 @@ const Rows arc_move_rows = {
      0},
 };
 
+const Rows walk_order_rows = {
+    {.name = "the approach reads each target half before the main actor's, then the radius",
+     .given = {{self.s16(0x68), 101}, {phase, 0}},
+     .accesses = {etc, load(self.u16(0x76)), load(actor.u16(0x36)), load(self.u16(0x74)), load(actor.u16(0x2E)),
+                  load(self.u16(0x68)), etc}},
+    {.name = "the measure tests the frame count as worked out, and takes the way from the targets first",
+     .given = {{phase, 3}, {control, 0}, {self.s16(0x64), 0x00FF}},
+     .accesses = {etc, math::isqrt, store(self.u16(0x64)), load(actor.u16(0x44)), store(self.u16(0x64), 10),
+                  load(self.u16(0x64)), store(mode, 4096), store(self.u16(0x64), 409), load(self.u16(0x74)),
+                  load(actor.u16(0x2E)), store(self.u16(0x74)), etc, load(self.u16(0x76)), load(actor.u16(0x36)),
+                  store(self.u16(0x76)), etc}},
+    {.name = "a walk frame reads the progress before the step",
+     .given = {{phase, 4}, {control, 1}, {mode, 4096}, {self.s16(0x64), 2048}},
+     .accesses = {etc, load(mode), load(self.u16(0x64)), store(mode), etc}},
+};
+
+const Rows arc_order_rows = {
+    {.name = "the arc's offsets read the reference point first",
+     .given = {{phase, 2}},
+     .accesses = {load(ref_x), load(self.u16(0x2E)), load(ref_z), load(self.u16(0x36)), load(phase), etc}},
+    {.name = "the move reads the angle, the step, the new angle and the end once, and clamps to the end read",
+     .given = {{phase, 1}, {self.s16(0x72), 1024}, {self.s16(0x64), 1020}, {self.s16(0x66), 100}},
+     .accesses = {etc, load(phase), load(self.u16(0x64)), load(self.u16(0x76)), store(self.u16(0x64)),
+                  load(self.u16(0x64)), load(self.u16(0x72)), store(self.u16(0x64), 1024), store(actor.u16(0x44), 0),
+                  math::atan2, etc}},
+};
+
+TEST(ScriptedMoves, ReadInTheGamesOrder) {
+    for (const Copy& copy : copies) {
+        play({copy.modules, copy.walk, {self}, walking + phase_cases(copy)}, walk_order_rows);
+        play({copy.modules, copy.arc, {self}, arc_scene}, arc_order_rows);
+    }
+}
+
 TEST(ScriptedMoves, CarryTheMainActorOnAnArc) {
     for (const Copy& copy : copies) {
         play({copy.modules, copy.arc, {self}, arc_scene}, arc_set_up_rows);

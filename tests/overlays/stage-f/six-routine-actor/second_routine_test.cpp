@@ -112,6 +112,24 @@ TEST(SixRoutineActorSecond, IntroducesItselfAndLeapsOntoTheRope) {
          });
 }
 
+TEST(SixRoutineActorSecond, ReadsInTheGamesOrder) {
+    play({"stage-f-01", routine, {self}, tables},
+         {
+             {.name = "the airborne step: V before A, then the y word before V",
+              .given = at(3, 2) + Values{{v, -0x2000}, {lift, 0x280}, {fine_y, -0x0D000000}},
+              .accesses = {etc, load(v), load(lift), store(v), etc, load(self.u32(0x30)), load(v),
+                           store(self.u32(0x30)), etc}},
+             {.name = "the hop's phase before its step",
+              .given = at(7, 1) + hero_in_box + Values{{z, 0x2800}, {timer, 1}, {self.s16(0x62), 0x100}},
+              .accesses = {etc, load(self.u16(0x4E)), load(self.u16(0x62)), store(self.u16(0x4E)), load(self.u16(0x4E)),
+                           sin, etc}},
+             {.name = "the box test: the main actor's x, its +0x80, then its +0x82, and so for z",
+              .given = at(4, 2) + hero_in_box + Values{{z, 0x2600}, {work, 4}},
+              .accesses = {etc, load(hero.u8(5)), load(hero.u16(0x2E)), load(hero.u16(0x80)), load(hero.u16(0x82)),
+                           load(hero.u16(0x36)), load(hero.u16(0x80)), load(hero.u16(0x82)), etc}},
+         });
+}
+
 TEST(SixRoutineActorSecond, WalksOnTheRopeAndTellsItWhere) {
     play({"stage-f-01", routine, {self}, tables},
          {

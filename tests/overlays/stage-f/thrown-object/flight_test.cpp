@@ -206,5 +206,32 @@ TEST(ThrownObjectFlight, LandsOnTheLastTargetByHeightAlone) {
          });
 }
 
+TEST(ThrownObjectFlight, ReadsInTheGamesOrder) {
+    const Record entry = Record{targets};
+    const Values swinging = {{state, 0}, {step, 1}, {carrier.u8(5), 1}};
+    const Values arcing = {{state, 1}, {step, 1}, {self.s16(0x60), -0x1000}};
+    const Values onward = {
+        {state, 2}, {carrier.u8(3), 1}, {self.u32(0x2C), 2000 << 16}, {self.u32(0x30), 400 << 16}, {story, 7}};
+    play({"stage-f-01", flight, {self}, scene},
+         {
+             {.name = "the arm's angle and the radius once, before the two calls",
+              .given = swinging,
+              .accesses = {etc, load(carrier.u32(0xC4)), load(arm.u16(0xC)), load(self.u16(0x64)), math::sin,
+                           load(carrier.u16(0x32)), load(self.u16(0x86)), store(self.u16(0x32)), math::cos,
+                           load(carrier.u16(0x36)), store(self.u16(0x36)), etc}},
+             {.name = "the climb reads the word, the speed, then the direction; the clamp tests the new speed",
+              .given = arcing,
+              .accesses = {etc, store(spinner.u16(0xC)), load(self.u32(0x30)), load(self.u16(0x44)),
+                           load(self.u16(0x4A)), store(self.u32(0x30)), load(self.u16(0x60)), load(self.u16(0x62)),
+                           store(self.u16(0x60)), load(self.u32(0x30)), load(self.u16(0x60)), store(self.u32(0x30)),
+                           etc}},
+             {.name = "the aim reads the target's half before the object's",
+              .given = onward,
+              .accesses = {etc, load(entry.u16(6)), load(self.u16(0x2E)), etc, load(entry.u16(16)),
+                           load(self.u16(0x36)), load(entry.u16(12)), load(self.u16(0x2E)), math::atan2, etc,
+                           math::isqrt, load(entry.u16(14)), load(self.u16(0x32)), math::atan2, etc}},
+         });
+}
+
 }  // namespace
 }  // namespace test

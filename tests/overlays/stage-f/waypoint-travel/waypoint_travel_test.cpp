@@ -16,26 +16,29 @@ const Values standing = {{self.u32(0x6C), way},    {self.u32(0x38), hold}, {self
 
 TEST(WaypointTravel, MeasuresTheWayIntoFrames) {
     for (Address entry : {plain, gated}) {
-        play({"stage-f-01", entry, {self}, standing + Values{{phase, 0}, {way.s16(0xA), 0}}},
-             {
-                 {"speed 0 means 10 a frame: ten frames of 409",
-                  {pace, 0x00FF},
-                  {},
-                  {{math::isqrt, 10000}},
-                  only({{self.s16(0x48), 100}, {self.s16(0x4C), 0}, {pace, 409}, {progress, 4096}, {phase, 2}}),
-                  0},
-                 {"a way shorter than a frame is one frame",
-                  {{pace, 0x7F00}, {way.s16(0xA), 1}},
-                  {},
-                  {math::isqrt, {math::atan2, 0, 100}, {turn, self, 0, 256}},
-                  only({{self.s16(0x48), 100},
-                        {self.s16(0x4C), 0},
-                        {pace, 4096},
-                        {progress, 4096},
-                        {self.u16(0x66), 0},
-                        {phase, 1}}),
-                  0},
-             });
+        play(
+            {"stage-f-01", entry, {self}, standing + Values{{phase, 0}, {way.s16(0xA), 0}}},
+            {
+                {.name = "speed 0 means 10 a frame: ten frames of 409, the count tested as worked out",
+                 .given = {pace, 0x00FF},
+                 .calls = {{math::isqrt, 10000}},
+                 .holds = only({{self.s16(0x48), 100}, {self.s16(0x4C), 0}, {pace, 409}, {progress, 4096}, {phase, 2}}),
+                 .result = 0,
+                 .accesses = {etc, load(self.u16(0x76)), load(self.u16(0x36)), load(self.u16(0x74)),
+                              load(self.u16(0x2E)), etc, math::isqrt, store(pace, 10), load(pace),
+                              store(progress, 4096), store(pace, 409), etc}},
+                {"a way shorter than a frame is one frame",
+                 {{pace, 0x7F00}, {way.s16(0xA), 1}},
+                 {},
+                 {math::isqrt, {math::atan2, 0, 100}, {turn, self, 0, 256}},
+                 only({{self.s16(0x48), 100},
+                       {self.s16(0x4C), 0},
+                       {pace, 4096},
+                       {progress, 4096},
+                       {self.u16(0x66), 0},
+                       {phase, 1}}),
+                 0},
+            });
     }
 }
 
