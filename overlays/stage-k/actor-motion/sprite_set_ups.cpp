@@ -41,7 +41,7 @@ Answer set_up_bouncing_sprite() {
         self = a0;
         self->resource() = sprite_resource;
         a2 = bouncing_sprite;
-        if (sequence_step != 0) {
+        if (stage_k_event_step != 0) {
             BLOCK(0x80111FD0, 1);
             a2 = a2 + late_sprite_step;
         }

@@ -104,7 +104,7 @@ Answer run_kind_object() {
             }
         label_written:
             JOIN(0x8011189C, 4);
-            if (sequence_step != 0) {
+            if (stage_k_event_step != 0) {
                 BLOCK(0x801118AC, 3);
                 self->main_state() = Life::running;
                 self->phase() = number_pending;
@@ -137,7 +137,7 @@ Answer run_kind_object() {
         CASE(0x80111934, 9) {
             self->resource() = sprite_resource;
             a2 = bouncing_sprite;
-            if (sequence_step != 0) {
+            if (stage_k_event_step != 0) {
                 BLOCK(0x80111958, 1);
                 a2 = a2 + late_sprite_step;
             }
@@ -202,7 +202,7 @@ Answer run_kind_object() {
             BLOCK(0x80111A80, 2);
             if (self->phase() != waiting) goto shown;
             BLOCK(0x80111A88, 6);
-            if (sequence_step < lowering_starts_at) goto shown;
+            if (stage_k_event_step < lowering_starts_at) goto shown;
             BLOCK(0x80111AA0, 3);
             self->phase() = lowering;
             goto shown_with_one;
@@ -216,7 +216,7 @@ Answer run_kind_object() {
             }
             BLOCK(0x80111AE0, 6);
             self->phase() = lowered;
-            sequence_step = lowered_step;
+            stage_k_event_step = lowered_step;
         shown:
             JOIN(0x80111AF8, 1);
         shown_with_one:
