@@ -66,8 +66,10 @@ inline constexpr Cell<u8> registering_callback{0x1F80019C};
 inline constexpr Cell<u8> movie_status{0x1F80019C};
 
 // What the last ground probe found.
-inline constexpr Cell<s16> ground_level{0x1F80019E};  // the height that the main actor goes by
-inline constexpr Cell<s16> ref_heading{0x1F8001A0};   // a heading of the 4096-unit circle
+inline constexpr Cell<s16> ground_level{0x1F80019E};   // the height that the main actor goes by
+inline constexpr Cell<s16> surface_level{0x1F80019E};  // stage D: its leap, its contact effects and the bounds
+inline constexpr Cell<s16> level_height{0x1F80019E};   // stage L, whose level moves are stage D's and stage A's
+inline constexpr Cell<s16> ref_heading{0x1F8001A0};    // a heading of the 4096-unit circle
 inline constexpr Cell<s16> ground_slope{0x1F8001A2};
 inline constexpr Cell<s16> ground_height{0x1F8001A4};
 inline constexpr Cell<u16> ground_flags{0x1F8001A6};  // bits 8-11: the kind of surface
