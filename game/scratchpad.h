@@ -145,6 +145,7 @@ inline constexpr Cell<Ptr<Actor>> captured_actor_ptr{0x1F80024C};  // stage H's 
 inline constexpr Cell<Ptr<Actor>> target_record_ptr{0x1F80024C};   // stage J's trail and stage K's orbit script
 inline constexpr Cell<Ptr<Actor>> rider_actor_ptr{0x1F80024C};     // stage K's rider publishes itself here
 inline constexpr Cell<Ptr<Actor>> stage_actor_ptr{0x1F80024C};     // stage L's burst trail
+inline constexpr Cell<Ptr<Actor>> machine_actor_ptr{0x1F80024C};   // stage M's machine actor, stored by its set-up
 /// Nonzero ends the objects that watch it. Stage H's circling actor sets it to 1 when its capture takes its last
 /// record, and stage J's trail ends every segment on the next frame; in stage M it makes every running ground runner
 /// end and keeps the kind 85 entry from acting; in stage O it ends the flyers, the ballistic objects and the homing
