@@ -16,7 +16,7 @@ Answer set_up_fixed_sprite() {
     ROUTINE(0x801171EC, 11) {
         frame.open();
         self = a0;
-        self->resource() = v0 = variant_sprite_resource;
+        self->resource() = v0 = sprite_images;
         CALL(attach_sprite(self, stage_f::stage_f_sprite_table, fixed_sprite), 0x80117218, 17);
         finish_fixed_sprite(self);
         return frame.ret(fixed_sprite_z);
@@ -31,7 +31,7 @@ Answer set_up_biased_sprite() {
     ROUTINE(0x801173EC, 11) {
         frame.open();
         self = a0;
-        self->resource() = v0 = variant_sprite_resource;
+        self->resource() = v0 = sprite_images;
         CALL(attach_sprite(self, stage_f::stage_f_sprite_table, biased_sprite), 0x80117418, 11);
         self->draw_type() = sprite_draw_type;
         clear_options_with_bias(self);
@@ -47,7 +47,7 @@ Answer set_up_cleared_sprite() {
     ROUTINE(0x801174A4, 11) {
         frame.open();
         self = a0;
-        self->resource() = v0 = variant_sprite_resource;
+        self->resource() = v0 = sprite_images;
         CALL(attach_sprite(self, stage_f::stage_f_sprite_table, cleared_sprite), 0x801174D0, 11);
         finish_cleared_sprite(self);
         return frame.ret(sprite_draw_type);
@@ -62,7 +62,7 @@ Answer set_up_biased_flagged_sprite() {
     ROUTINE(0x801175FC, 11) {
         frame.open();
         self = a0;
-        self->resource() = v0 = variant_sprite_resource;
+        self->resource() = v0 = sprite_images;
         CALL(attach_sprite(self, stage_f::stage_f_sprite_table, biased_flagged_sprite), 0x80117628, 13);
         self->draw_type() = sprite_draw_type;
         self->draw_flags() = 1;

@@ -115,7 +115,7 @@ Answer run_kind_object() {
             goto finish;
         }
         CASE(0x801118C0, 6) {
-            self->resource() = sprite_resource;
+            self->resource() = sprite_images;
             if (self->kind_variant() != 0) {
                 BLOCK(0x801118D8, 5);
                 a2 = fixed_variant_sprite;
@@ -135,7 +135,7 @@ Answer run_kind_object() {
             goto finish;
         }
         CASE(0x80111934, 9) {
-            self->resource() = sprite_resource;
+            self->resource() = sprite_images;
             a2 = bouncing_sprite;
             if (stage_k_event_step != 0) {
                 BLOCK(0x80111958, 1);
@@ -178,7 +178,7 @@ Answer run_kind_object() {
             goto finish;
         }
         CASE(0x80111A00, 8) {
-            self->resource() = sprite_resource;
+            self->resource() = sprite_images;
             CALL(attach_sprite(self, sprite_set, standing_sprite), 0x80111A20, 6);
             self->extra_angle() = 0;
             self->draw_type() = sprite_draw_type;
