@@ -151,6 +151,8 @@ inline constexpr Cell<Ptr<Actor>> machine_actor_ptr{0x1F80024C};   // stage M's 
 /// end and keeps the kind 85 entry from acting; in stage O it ends the flyers, the ballistic objects and the homing
 /// objects.
 inline constexpr Cell<u8> end_objects_flag{0x1F800259};
+/// Stage M's name, which stage H's object_end_flag holds as well.
+inline constexpr Cell<u8> stage_m_object_end_flag{0x1F800259};
 /// The number of live children of a spawning object. Stage M's machine actor's child spawners count up by one, and a
 /// ground runner or a free rolling object counts down as it is released (the measured rolling object is not counted);
 /// stage L's projectile launcher sets it while its projectile is out and the projectile clears it; stage O's flyer

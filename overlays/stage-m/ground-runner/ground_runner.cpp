@@ -313,7 +313,7 @@ Answer run() {
 
     SECTION(0x80117AB0) {
         BLOCK(0x80117AB0, 5);
-        if (end_objects_flag != 0) {
+        if (stage_m_object_end_flag != 0) {
             BLOCK(0x80117AC4, 3);
             self->flags() = ActorFlag::dealt_with;
             self->main_state() = Life::ending;
