@@ -72,10 +72,13 @@ inline constexpr Cell<s16> level_height{0x1F80019E};   // stage L, whose level m
 inline constexpr Cell<s16> ref_heading{0x1F8001A0};    // a heading of the 4096-unit circle
 inline constexpr Cell<s16> ground_slope{0x1F8001A2};
 inline constexpr Cell<s16> ground_height{0x1F8001A4};
+inline constexpr Cell<s16> probe_height{0x1F8001A4};  // stage L's routines of its own
 inline constexpr Cell<u16> ground_flags{0x1F8001A6};  // bits 8-11: the kind of surface
 /// The entry index and the reversed bit
 inline constexpr Cell<u8> surface_low_byte{0x1F8001A6};  // stage F's ground probe
+inline constexpr Cell<u16> probe_code{0x1F8001A6};       // stage L's routines of its own
 inline constexpr Cell<u16> ground_extra{0x1F8001A8};
+inline constexpr Cell<u16> probe_extra{0x1F8001A8};  // stage L's routines of its own
 
 struct GroundCell : Record {
     static constexpr u16 redirect = 0x4000;  // the point belongs to another zone
