@@ -66,17 +66,20 @@ inline constexpr Cell<u8> registering_callback{0x1F80019C};
 inline constexpr Cell<u8> movie_status{0x1F80019C};
 
 // What the last ground probe found.
-inline constexpr Cell<s16> ground_level{0x1F80019E};   // the height that the main actor goes by
-inline constexpr Cell<s16> surface_level{0x1F80019E};  // stage D: its leap, its contact effects and the bounds
-inline constexpr Cell<s16> level_height{0x1F80019E};   // stage L, whose level moves are stage D's and stage A's
-inline constexpr Cell<s16> ref_heading{0x1F8001A0};    // a heading of the 4096-unit circle
+inline constexpr Cell<s16> ground_level{0x1F80019E};        // the height that the main actor goes by
+inline constexpr Cell<s16> surface_level{0x1F80019E};       // stage D: its leap, its contact effects and the bounds
+inline constexpr Cell<s16> level_height{0x1F80019E};        // stage L, whose level moves are stage D's and stage A's
+inline constexpr Cell<s16> ref_heading{0x1F8001A0};         // a heading of the 4096-unit circle
+inline constexpr Cell<s16> probe_result_angle{0x1F8001A0};  // stage M's rolling objects, runners and probes
 inline constexpr Cell<s16> ground_slope{0x1F8001A2};
+inline constexpr Cell<s16> probe_result_slope{0x1F8001A2};  // stage M's rolling objects
 inline constexpr Cell<s16> ground_height{0x1F8001A4};
 inline constexpr Cell<s16> probe_height{0x1F8001A4};  // stage L's routines of its own
 inline constexpr Cell<u16> ground_flags{0x1F8001A6};  // bits 8-11: the kind of surface
 /// The entry index and the reversed bit
-inline constexpr Cell<u8> surface_low_byte{0x1F8001A6};  // stage F's ground probe
-inline constexpr Cell<u16> probe_code{0x1F8001A6};       // stage L's routines of its own
+inline constexpr Cell<u8> surface_low_byte{0x1F8001A6};     // stage F's ground probe
+inline constexpr Cell<u16> probe_code{0x1F8001A6};          // stage L's routines of its own
+inline constexpr Cell<u16> probe_result_flags{0x1F8001A6};  // stage M's rolling objects, runners and probes
 inline constexpr Cell<u16> ground_extra{0x1F8001A8};
 inline constexpr Cell<u16> probe_extra{0x1F8001A8};  // stage L's routines of its own
 
@@ -161,6 +164,9 @@ inline constexpr Cell<u8> stage_m_object_end_flag{0x1F800259};
 /// stage L's projectile launcher sets it while its projectile is out and the projectile clears it; stage O's flyer
 /// spawner raises it, to at most four, and each flyer's end lowers it.
 inline constexpr Cell<u8> spawned_child_count{0x1F80025A};
+inline constexpr Cell<u8> spawned_object_count{0x1F80025A};    // stage M's ground runners and rolling objects
+inline constexpr Cell<u8> projectile_active_flag{0x1F80025A};  // stage L's opponent and its projectile
+inline constexpr Cell<u8> flyer_count{0x1F80025A};             // stage O's flyers and ballistic objects
 /// Nonzero while objects that count themselves in it are alive: stage O's homing objects (their spawner raises it,
 /// each one lowers it as it ends); stage H's warp leaves its two holders alone while it is nonzero.
 inline constexpr Cell<u8> busy_object_count{0x1F80025B};
