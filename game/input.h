@@ -48,9 +48,10 @@ inline constexpr Cell<u16> input_mask_a{0x1F80016C};  // along the path
 inline constexpr Cell<u16> input_mask_b{0x1F80016E};  // against it
 inline constexpr Cell<u16> run_button_mask{0x1F800170};
 /// The action buttons: the three masks that the resident program keeps for them.
-inline constexpr Cell<u16> action_mask_a{0x1F800170};  // stage N's path actor
-inline constexpr Cell<u16> input_mask_c{0x1F800172};   // jumps, and so lets go
-inline constexpr Cell<u16> action_mask_b{0x1F800172};  // stage N's path actor
+inline constexpr Cell<u16> action_mask_a{0x1F800170};    // stage N's path actor
+inline constexpr Cell<u16> pad_action_mask{0x1F800170};  // stage L's bobbing
+inline constexpr Cell<u16> input_mask_c{0x1F800172};     // jumps, and so lets go
+inline constexpr Cell<u16> action_mask_b{0x1F800172};    // stage N's path actor
 inline constexpr Cell<u16> action_button_mask{0x1F800174};
 inline constexpr Cell<u16> action_mask_c{0x1F800174};  // stage N's path actor
 /// The pad_buttons bits that make the stage step's state-6 request.

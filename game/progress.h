@@ -130,6 +130,7 @@ inline constexpr Cell<Ptr<Actor>> spawned_actor_ptr{0x800BF868};
 inline constexpr Cell<u8> area_number{0x800BF870};
 inline constexpr Cell<u16> area_and_section{0x800BF870};  // the flow controller's field mode
 inline constexpr Cell<u8> area_section{0x800BF871};       // the entrance, and so the stretch of the area
+inline constexpr Cell<u8> area_entry{0x800BF871};         // stage K's actor set-up and camera dispatch
 inline constexpr Cell<u8> grey_mode_flag{0x800BF873};     // the area is greyed out: other spawns, no ground probe
 inline constexpr Cell<u8> health_mark{0x800BF87D};        // the health up to which stage Z restores the main actor
 /// Set to 1 as an area's end carries the main actor's health over; some waits test bits 0x3000 of its whole word.
@@ -523,8 +524,9 @@ inline constexpr Cell<u8> children_obtained{0x800BFA56};  // stage K's child req
 inline constexpr Cell<u8> third_scene_cue{0x800BFA57};
 inline constexpr Cell<u8> children_answered{0x800BFA57};  // stage K's child requests
 /// Stage K: the step of the scripted object sequence; objects wait for it to reach a value and set it on, and the
-/// area entry's set-up gives the parts the other model kind once it is nonzero.
-inline constexpr Cell<u8> sequence_step{0x800BFA58};
+/// area entry's set-up gives the parts the other model kind once it is nonzero. Stage K calls it its event step, a
+/// name that stage B's event_step holds.
+inline constexpr Cell<u8> stage_k_event_step{0x800BFA58};
 /// Stage T: nonzero once its burst actor has burst; a burst actor set up after that is finished at once.
 inline constexpr Cell<u8> burst_done{0x800BFA59};
 /// While it is 0, stage F's boxes and stage G's side contacts post no request on a contact.

@@ -66,14 +66,22 @@ inline constexpr Cell<u8> registering_callback{0x1F80019C};
 inline constexpr Cell<u8> movie_status{0x1F80019C};
 
 // What the last ground probe found.
-inline constexpr Cell<s16> ground_level{0x1F80019E};  // the height that the main actor goes by
-inline constexpr Cell<s16> ref_heading{0x1F8001A0};   // a heading of the 4096-unit circle
+inline constexpr Cell<s16> ground_level{0x1F80019E};        // the height that the main actor goes by
+inline constexpr Cell<s16> surface_level{0x1F80019E};       // stage D: its leap, its contact effects and the bounds
+inline constexpr Cell<s16> level_height{0x1F80019E};        // stage L, whose level moves are stage D's and stage A's
+inline constexpr Cell<s16> ref_heading{0x1F8001A0};         // a heading of the 4096-unit circle
+inline constexpr Cell<s16> probe_result_angle{0x1F8001A0};  // stage M's rolling objects, runners and probes
 inline constexpr Cell<s16> ground_slope{0x1F8001A2};
+inline constexpr Cell<s16> probe_result_slope{0x1F8001A2};  // stage M's rolling objects
 inline constexpr Cell<s16> ground_height{0x1F8001A4};
+inline constexpr Cell<s16> probe_height{0x1F8001A4};  // stage L's routines of its own
 inline constexpr Cell<u16> ground_flags{0x1F8001A6};  // bits 8-11: the kind of surface
 /// The entry index and the reversed bit
-inline constexpr Cell<u8> surface_low_byte{0x1F8001A6};  // stage F's ground probe
+inline constexpr Cell<u8> surface_low_byte{0x1F8001A6};     // stage F's ground probe
+inline constexpr Cell<u16> probe_code{0x1F8001A6};          // stage L's routines of its own
+inline constexpr Cell<u16> probe_result_flags{0x1F8001A6};  // stage M's rolling objects, runners and probes
 inline constexpr Cell<u16> ground_extra{0x1F8001A8};
+inline constexpr Cell<u16> probe_extra{0x1F8001A8};  // stage L's routines of its own
 
 struct GroundCell : Record {
     static constexpr u16 redirect = 0x4000;  // the point belongs to another zone
@@ -132,6 +140,7 @@ inline constexpr Cell<Ptr<Actor>> follow_target_ptr{0x1F800248};
 inline constexpr Cell<Ptr<Actor>> morph_actor_ptr{0x1F800248};     // stage H's morph actor publishes itself here
 inline constexpr Cell<Ptr<Actor>> anchor_actor_ptr{0x1F800248};    // stage K: the craft and the path carrier
 inline constexpr Cell<Ptr<Actor>> circler_record_ptr{0x1F800248};  // stage J's circling object publishes itself here
+inline constexpr Cell<Ptr<Actor>> tail_object_ptr{0x1F800248};     // stage M's tail object publishes itself here
 /// A leading actor keeps its own record here, and the objects and drawing that go with it read it: stage H's and J's
 /// state machine actors (the driven objects are placed relative to it and end when it leaves its state) and stage K's
 /// rider (the camera's orbit and the objects that follow it). Under this name stage H's driven objects and follow
@@ -143,16 +152,22 @@ inline constexpr Cell<Ptr<Actor>> captured_actor_ptr{0x1F80024C};  // stage H's 
 inline constexpr Cell<Ptr<Actor>> target_record_ptr{0x1F80024C};   // stage J's trail and stage K's orbit script
 inline constexpr Cell<Ptr<Actor>> rider_actor_ptr{0x1F80024C};     // stage K's rider publishes itself here
 inline constexpr Cell<Ptr<Actor>> stage_actor_ptr{0x1F80024C};     // stage L's burst trail
+inline constexpr Cell<Ptr<Actor>> machine_actor_ptr{0x1F80024C};   // stage M's machine actor, stored by its set-up
 /// Nonzero ends the objects that watch it. Stage H's circling actor sets it to 1 when its capture takes its last
 /// record, and stage J's trail ends every segment on the next frame; in stage M it makes every running ground runner
 /// end and keeps the kind 85 entry from acting; in stage O it ends the flyers, the ballistic objects and the homing
 /// objects.
 inline constexpr Cell<u8> end_objects_flag{0x1F800259};
+/// Stage M's name, which stage H's object_end_flag holds as well.
+inline constexpr Cell<u8> stage_m_object_end_flag{0x1F800259};
 /// The number of live children of a spawning object. Stage M's machine actor's child spawners count up by one, and a
 /// ground runner or a free rolling object counts down as it is released (the measured rolling object is not counted);
 /// stage L's projectile launcher sets it while its projectile is out and the projectile clears it; stage O's flyer
 /// spawner raises it, to at most four, and each flyer's end lowers it.
 inline constexpr Cell<u8> spawned_child_count{0x1F80025A};
+inline constexpr Cell<u8> spawned_object_count{0x1F80025A};    // stage M's ground runners and rolling objects
+inline constexpr Cell<u8> projectile_active_flag{0x1F80025A};  // stage L's opponent and its projectile
+inline constexpr Cell<u8> flyer_count{0x1F80025A};             // stage O's flyers and ballistic objects
 /// Nonzero while objects that count themselves in it are alive: stage O's homing objects (their spawner raises it,
 /// each one lowers it as it ends); stage H's warp leaves its two holders alone while it is nonzero.
 inline constexpr Cell<u8> busy_object_count{0x1F80025B};

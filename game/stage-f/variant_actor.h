@@ -55,7 +55,4 @@ struct VariantActor : sprite_actor::SpriteActor {
     FIELD(Ptr<Part>, linked_part, 0xD0)  // of a parent: the part whose height an orbiting follower takes
 };
 
-/// The resource that their set-ups copy into Actor::resource first.
-inline constexpr Cell<u32> variant_sprite_resource{0x800ECF80};
-
 }  // namespace stage_f_variant

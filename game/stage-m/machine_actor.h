@@ -1,5 +1,5 @@
-// The machine actor of stage M: the record that its state machine runs, the cells that name it and its child, and the
-// states that its driver and state routines hand it between.
+// The machine actor of stage M: the record that its state machine runs and the states that its driver and state
+// routines hand it between.
 #pragma once
 
 #include "game/stage-h/objects.h"
@@ -14,9 +14,6 @@ namespace stage_m {
 /// `run_counter` the level counter that picks the pattern row, `side` the side flag of the turn-and-spawn state and
 /// `timer` the frame timer of the pause.
 struct MachineActor : stage_h::state_actor::StateActor {};
-
-/// The machine actor's address, stored by its set-up; stage H's state machine keeps its record in the same cell.
-inline constexpr Cell<Ptr<MachineActor>> machine_actor_ptr{current_actor_ptr.address};
 
 /// The start of the scripted path: its first point is where the machine actor stands before the introduction.
 inline constexpr Array<stage_h::state_actor::PathPoint> path_point_table{0x801197E0};

@@ -125,7 +125,7 @@ Answer test_trigger() {
         if (ground == first_kind) {
             BLOCK(0x8010C44C, 17);
             spot->x() = self->x();
-            spot->y() = u16(ground_level);
+            spot->y() = u16(surface_level);
             spot->z() = self->z();
             if (watched->jump_phase()) {
                 CALL(spawn_effect_at(burst_effect, word(spot), burst_bias), 0x8010C490, 7);

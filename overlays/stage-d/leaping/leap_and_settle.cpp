@@ -1,4 +1,4 @@
-// An actor that leaps up from the ground level, falls back, settles a little below it and may bob there.
+// An actor that leaps up from the surface level, falls back, settles a little below it and may bob there.
 #include "game/game.h"
 #include "game/main_actor_moves.h"
 #include "game/maths.h"
@@ -33,14 +33,14 @@ bool wants_to_bob() { return self->action() || (self->move_input() & 2); }
 
 /// The landing test reads the level, then the y half signed, after the update.
 bool above_rest() {
-    const s16 level = ground_level;
+    const s16 level = surface_level;
     return level + depth < self->y();
 }
 
 /// Whether y lies more than half the foot offset above the level; the offset is read first, and halved toward zero.
 bool above_half_foot() {
     const s32 half_foot = self->foot_offset() / 2;
-    const s16 level = ground_level;
+    const s16 level = surface_level;
     return level + half_foot < self->y();
 }
 
@@ -48,7 +48,7 @@ bool above_half_foot() {
 /// returns at `first`: RUN(first, first + 0x2C, ...).
 Answer land(bool clears_speed) {
     SECTION(0x00) {
-        self->y() = ground_level;
+        self->y() = surface_level;
         SELECT(area_number)
         WHEN(area_0) CALL(spawn_effect_at(landing_effect_0, self->position(), effect_bias), 0x00, 2);
         WHEN(area_6) {
@@ -193,7 +193,7 @@ Answer leap(Table<u32> steps) {
                     angle = self->heading() + half_turn;
                     CALL(resident_sin(angle), 0x8010A76C, 13);
                     trail->z() = u16(self->z()) - (s32(word(v0) * trail_distance) >> 12);
-                    trail->y() = u16(ground_level) + trail_height;
+                    trail->y() = u16(surface_level) + trail_height;
                     CALL(spawn_effect_at(trail_effect, word(trail), trail_bias), 0x8010A7A0, 2);
                 }
             }

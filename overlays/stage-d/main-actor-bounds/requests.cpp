@@ -209,7 +209,7 @@ Answer serve_main_actor_requests() {
                 self->step() = 0;
             }
             JOIN(0x8010E838, 8);
-            ground_level = self->y();
+            surface_level = self->y();
         } else {
             BLOCK(0x8010E858, 1);
             JOIN(0x8010E85C, 2);

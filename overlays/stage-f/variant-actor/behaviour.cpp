@@ -59,7 +59,7 @@ Answer behave() {
                 goto finish;
             }
             CASE(0x80116C64, 8) {
-                self->resource() = v0 = variant_sprite_resource;
+                self->resource() = v0 = sprite_images;
                 CALL(attach_sprite(self, stage_f::stage_f_sprite_table, fixed_sprite), 0x80116C84, 14);
                 finish_fixed_sprite(self);
                 v0 = fixed_sprite_z;
@@ -78,20 +78,20 @@ Answer behave() {
                 goto finish;
             }
             CASE(0x80116CF4, 8) {
-                self->resource() = v0 = variant_sprite_resource;
+                self->resource() = v0 = sprite_images;
                 CALL(attach_sprite(self, stage_f::stage_f_sprite_table, biased_sprite), 0x80116D14, 3);
                 self->draw_type() = v0 = sprite_draw_type;
                 goto clear_options;
             }
             CASE(0x80116D20, 8) {
-                self->resource() = v0 = variant_sprite_resource;
+                self->resource() = v0 = sprite_images;
                 CALL(attach_sprite(self, stage_f::stage_f_sprite_table, cleared_sprite), 0x80116D40, 8);
                 finish_cleared_sprite(self);
                 v0 = sprite_draw_type;
                 goto finish;
             }
             CASE(0x80116D60, 8) {
-                self->resource() = v0 = variant_sprite_resource;
+                self->resource() = v0 = sprite_images;
                 CALL(attach_sprite(self, stage_f::stage_f_sprite_table, biased_flagged_sprite), 0x80116D80, 4);
                 self->draw_type() = sprite_draw_type;
                 self->draw_flags() = v0 = 1;

@@ -37,7 +37,7 @@ Answer keep_number_label() {
         self->label_z() = self->z();
     every_run:
         JOIN(0x80111E7C, 5);
-        if (sequence_step != 0) {
+        if (stage_k_event_step != 0) {
             BLOCK(0x80111E90, 3);
             self->main_state() = begun;
             self->phase() = first_run;

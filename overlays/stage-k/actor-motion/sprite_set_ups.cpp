@@ -14,7 +14,7 @@ Answer set_up_fixed_sprite() {
     ROUTINE(0x80111EB0, 11) {
         frame.open();
         self = a0;
-        self->resource() = sprite_resource;
+        self->resource() = sprite_images;
         if (self->kind_variant() != 0) {
             BLOCK(0x80111EDC, 2);
             a2 = fixed_variant_sprite;
@@ -39,9 +39,9 @@ Answer set_up_bouncing_sprite() {
     ROUTINE(0x80111FA4, 11) {
         frame.open();
         self = a0;
-        self->resource() = sprite_resource;
+        self->resource() = sprite_images;
         a2 = bouncing_sprite;
-        if (sequence_step != 0) {
+        if (stage_k_event_step != 0) {
             BLOCK(0x80111FD0, 1);
             a2 = a2 + late_sprite_step;
         }
@@ -88,7 +88,7 @@ Answer set_up_standing_sprite() {
     ROUTINE(0x80112130, 11) {
         frame.open();
         self = a0;
-        self->resource() = sprite_resource;
+        self->resource() = sprite_images;
         CALL(attach_sprite(self, sprite_set, standing_sprite), 0x8011215C, 9);
         self->extra_angle() = 0;
         self->draw_type() = sprite_draw_type;

@@ -12,7 +12,7 @@ struct PartLink : Record {
     FIELD(Ptr<Part>, part, 0xC0)
 };
 
-constexpr Table<u32> variants{0x80108FA0};  // by area_section, in overlay data
+constexpr Table<u32> variants{0x80108FA0};  // by area_entry, in overlay data
 constexpr u32 variant_count = 6;
 constexpr Address part_placements = 0x801178E0;  // PartPlacement entries, one for each part, in overlay data
 constexpr u8 usual_part_kind = 38, other_part_kind = 39;
@@ -66,7 +66,7 @@ Answer set_up_parts(Ref<MainActor> actor, Int kind, Int index, Cursor<PartPlacem
 Answer set_up_by_area_entry() {
     constexpr Frame frame{40, 16, s3, s0, ra, s4, s2, s1};
     constexpr Ref<MainActor> actor{s3};
-    constexpr Ref<Record> area{s0};  // area_number, with area_section beside it
+    constexpr Ref<Record> area{s0};  // area_number, with area_entry beside it
     constexpr Int kind{s4}, index{s2}, variant{v1};
     constexpr Cursor<PartPlacement> entry{s1};
     constexpr Cursor<PartLink> link{s0};
@@ -77,7 +77,7 @@ Answer set_up_by_area_entry() {
         area = area_number.address;
         progress_800BFE55 = 0;
         CALL(main_actor_moves::face_side(actor), 0x80109318, 5);
-        variant = area_section;
+        variant = area_entry;
         if (u32(variant) >= variant_count) goto tail;
         BLOCK(0x8010932C, 7);
         JUMP(variants[variant])
@@ -105,7 +105,7 @@ Answer set_up_by_area_entry() {
         CASE(0x80109398, 4) {
             actor->visible() = seen;
             CALL(resident_8003315C(actor), 0x801093A8, 5);
-            v0 = sequence_step;  // once the sequence has begun, the parts take the other model kind
+            v0 = stage_k_event_step;  // once the sequence has begun, the parts take the other model kind
             RUN(0x801093BC, 0x801093EC, set_up_parts(actor, kind, index, entry, link));
             if (!passed()) goto tail;
             BLOCK(0x80109430, 2);
@@ -143,7 +143,7 @@ Answer set_up_parts_alone() {
     constexpr Cursor<PartLink> link{s0};
 
     ROUTINE(0x801094B8, 12) {
-        v0 = sequence_step;  // once the sequence has begun, the parts take the other model kind
+        v0 = stage_k_event_step;  // once the sequence has begun, the parts take the other model kind
         frame.open();
         actor = a0;
         RUN(0x801094E8, 0x80109518, set_up_parts(actor, kind, index, entry, link));

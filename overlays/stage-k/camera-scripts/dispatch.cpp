@@ -5,7 +5,7 @@
 namespace stage_k::camera_scripts {
 namespace {
 
-constexpr Table<u32> entry_cases{0x80109050};  // by area_section, in overlay data
+constexpr Table<u32> entry_cases{0x80109050};  // by area_entry, in overlay data
 constexpr u32 entry_count = 6;
 constexpr Routine play_long_lists{0x8010983C}, follow_scene_phases{0x80109C64}, play_held_key_run{0x80109FB8},
     play_orbit{0x8010A200};
@@ -20,7 +20,7 @@ Answer dispatch_camera() {
     ROUTINE(0x8010A680, 8) {
         frame.open();
         self = a0;
-        entry = area_section;
+        entry = area_entry;
         if (u32(entry) >= entry_count) goto dispatched;
         BLOCK(0x8010A6A0, 8);
         JUMP_OUT(entry_cases[entry])

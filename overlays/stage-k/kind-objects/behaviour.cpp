@@ -104,7 +104,7 @@ Answer run_kind_object() {
             }
         label_written:
             JOIN(0x8011189C, 4);
-            if (sequence_step != 0) {
+            if (stage_k_event_step != 0) {
                 BLOCK(0x801118AC, 3);
                 self->main_state() = Life::running;
                 self->phase() = number_pending;
@@ -115,7 +115,7 @@ Answer run_kind_object() {
             goto finish;
         }
         CASE(0x801118C0, 6) {
-            self->resource() = sprite_resource;
+            self->resource() = sprite_images;
             if (self->kind_variant() != 0) {
                 BLOCK(0x801118D8, 5);
                 a2 = fixed_variant_sprite;
@@ -135,9 +135,9 @@ Answer run_kind_object() {
             goto finish;
         }
         CASE(0x80111934, 9) {
-            self->resource() = sprite_resource;
+            self->resource() = sprite_images;
             a2 = bouncing_sprite;
-            if (sequence_step != 0) {
+            if (stage_k_event_step != 0) {
                 BLOCK(0x80111958, 1);
                 a2 = a2 + late_sprite_step;
             }
@@ -178,7 +178,7 @@ Answer run_kind_object() {
             goto finish;
         }
         CASE(0x80111A00, 8) {
-            self->resource() = sprite_resource;
+            self->resource() = sprite_images;
             CALL(attach_sprite(self, sprite_set, standing_sprite), 0x80111A20, 6);
             self->extra_angle() = 0;
             self->draw_type() = sprite_draw_type;
@@ -202,7 +202,7 @@ Answer run_kind_object() {
             BLOCK(0x80111A80, 2);
             if (self->phase() != waiting) goto shown;
             BLOCK(0x80111A88, 6);
-            if (sequence_step < lowering_starts_at) goto shown;
+            if (stage_k_event_step < lowering_starts_at) goto shown;
             BLOCK(0x80111AA0, 3);
             self->phase() = lowering;
             goto shown_with_one;
@@ -216,7 +216,7 @@ Answer run_kind_object() {
             }
             BLOCK(0x80111AE0, 6);
             self->phase() = lowered;
-            sequence_step = lowered_step;
+            stage_k_event_step = lowered_step;
         shown:
             JOIN(0x80111AF8, 1);
         shown_with_one:

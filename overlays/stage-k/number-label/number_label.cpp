@@ -48,7 +48,7 @@ Answer draw_label() {
     ROUTINE(0x80111298, 15) {
         frame.open();
         self = a0;
-        if (sequence_step >= 2) {
+        if (stage_k_event_step >= 2) {
             BLOCK(0x801112D4, 3);
             self->main_state() = Life::released;
             goto finish;

@@ -20,7 +20,7 @@ struct Lowering {
     enum : u8 { waiting, lowering, done };
 };
 
-constexpr u8 start_step = 2, lowered_step = 3;  // of sequence_step
+constexpr u8 start_step = 2, lowered_step = 3;  // of stage_k_event_step
 constexpr s32 lowering_step = 128;
 constexpr s32 lowest_height = -1791;  // the lowering ends once the half is below this
 
@@ -42,7 +42,7 @@ Answer lower_link() {
         if (state != Lowering::waiting) goto show;
 
         BLOCK(0x80111C64, 6);
-        if (sequence_step < start_step) goto show;
+        if (stage_k_event_step < start_step) goto show;
         BLOCK(0x80111C7C, 3);
         v0 = 1;
         self->state() = Lowering::lowering;
@@ -62,7 +62,7 @@ Answer lower_link() {
             const u8 reached = self->state();
             self->state() = reached + 1;
         }
-        sequence_step = lowered_step;
+        stage_k_event_step = lowered_step;
 
     show:
         JOIN(0x80111CD4, 1);

@@ -60,11 +60,11 @@ Answer switch_part_variant() {
         one = 1;
         if (v0 != first_choice) goto moved_on;
         BLOCK(0x8010EC08, 2);
-        sequence_step = 0;
+        stage_k_event_step = 0;
         goto apply;
     moved_on:
         BLOCK(0x8010EC10, 1);
-        sequence_step = one;
+        stage_k_event_step = one;
     apply:
         JOIN(0x8010EC14, 3);
         CALL(apply_part_models(main_actor), 0x8010EC20, 4);

@@ -82,12 +82,12 @@ Answer move_piece() {
         if (s32(frames_left) != -1) goto finish;
         BLOCK(0x8011167C, 7);
         self->phase() = self->phase() + 1;
-        sequence_step = landed_step;
+        stage_k_event_step = landed_step;
         goto finish;
 
     hold:
         BLOCK(0x80111698, 6);
-        if (sequence_step < released_step) goto follow;
+        if (stage_k_event_step < released_step) goto follow;
         BLOCK(0x801116B0, 4);
         self->main_state() = Life::released;
         CALL(resident_8004B0D8(self), 0x801116C0, 2);

@@ -27,10 +27,10 @@ constexpr Ref<Bobber> self{s0};
 constexpr Int one{s1};
 
 bool direction_released() { return !(self->move_input() & no_direction); }
-/// `run_button_mask` holds the buttons that this state takes for a press.
+/// `pad_action_mask` holds the buttons that this state takes for a press.
 bool pressed_now() {
     const u16 buttons = pad_buttons;
-    return buttons & run_button_mask;
+    return buttons & pad_action_mask;
 }
 
 // The remainders as the compiled code takes them, with the multiply left in hi and lo.
@@ -51,8 +51,8 @@ Answer probe_ground() {
         CALL(find_ground_height(self, self->y()), 0x14, 2);
         if (v0 == 0) return done();
         BLOCK(0x1C, 6);
-        self->surface_flags() = ground_flags;
-        self->surface_extra() = ground_extra;
+        self->surface_flags() = probe_code;
+        self->surface_extra() = probe_extra;
         return done();
     }
 }

@@ -21,7 +21,7 @@ Answer spawn_effect_pair() {
         a0 = lower_effect;
         {
             const u16 x = record->x();
-            const u16 y = ground_height;
+            const u16 y = probe_height;
             spot->x() = x;
             const u16 z = record->z();
             spot->y() = y;

@@ -52,7 +52,7 @@ Answer projectile_step() {
             CALL(resident_turn_direction(s16(v0), s16(self->base_direction()), 0), 0x8010F01C, 8);
             self->side() = v0 != 0 ? 1 : 0;
             // Nonzero while the opponent's projectile is out.
-            if (spawned_child_count == 0) goto side_taken;
+            if (projectile_active_flag == 0) goto side_taken;
             BLOCK(0x8010F03C, 6);
             self->sub_state() = launch_wait;
             self->timer() = skipped_wait_time;

@@ -233,7 +233,7 @@ Answer behave() {
         if (self->variant() != SubKind::moving) goto release;
         BLOCK(0x80117934, 2);
         // The opponent's projectile is no longer out.
-        spawned_child_count = 0;
+        projectile_active_flag = 0;
     release:
         JOIN(0x8011793C, 2);
         CALL(release_actor(self), 0x80117944);

@@ -50,7 +50,7 @@ Answer spawn_type_208() {
         made->z() = placed_axis(parent->coordinates()->origin_z(), scratch_rotated_vector->z());
         made->zone() = parent->zone();
         // The opponent's projectile is out until it ends.
-        spawned_child_count = 1;
+        projectile_active_flag = 1;
         goto set_speed;
 
     at_parent:

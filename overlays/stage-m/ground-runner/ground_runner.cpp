@@ -87,7 +87,7 @@ Answer spawn_ground_runner() {
         made->z() = placed_axis(source->side_frame()->origin_z(), scratch_rotated_vector->z());
         made->zone() = source->zone();
         made->reversed() = source->reversed();
-        spawned_child_count = spawned_child_count + 1;
+        spawned_object_count = spawned_object_count + 1;
         v0 = made;
         goto finish;
     refused:
@@ -211,7 +211,7 @@ Answer probe_ground() {
         self->contact() = found;
         if (u8(found) == 0) return done();
         BLOCK(0x80117CA0, 5);
-        if (ground_flags & ending_surface) {  // probe_result_flags
+        if (probe_result_flags & ending_surface) {
             BLOCK(0x80117CB4, 1);
             self->timer() = 0;
         }
@@ -221,7 +221,7 @@ Answer probe_ground() {
         if (found == 0) return done();
         BLOCK(0x80117CCC, 2);
         CALL(read_floor_angles(self), 0x80117CD4, 4);
-        self->ground_heading() = u16(ref_heading);  // probe_result_angle
+        self->ground_heading() = u16(probe_result_angle);
         return done();
     }
 }
@@ -313,7 +313,7 @@ Answer run() {
 
     SECTION(0x80117AB0) {
         BLOCK(0x80117AB0, 5);
-        if (end_objects_flag != 0) {
+        if (stage_m_object_end_flag != 0) {
             BLOCK(0x80117AC4, 3);
             self->flags() = ActorFlag::dealt_with;
             self->main_state() = Life::ending;
@@ -408,7 +408,7 @@ Answer behave() {
 
     release:
         BLOCK(0x80117FA8, 5);
-        spawned_child_count = spawned_child_count - 1;
+        spawned_object_count = spawned_object_count - 1;
         CALL(release_actor(self), 0x80117FBC);
     finish:
         BLOCK(0x80117FBC, 7);

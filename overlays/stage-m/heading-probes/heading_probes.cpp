@@ -16,7 +16,7 @@ struct HeadingMover : PathActor {
     FIELD(u8, stopped, 0x5F)         // set by the wall probes; while set, no wall probe and no horizontal move
 };
 
-/// The bit of ground_flags that clears the ground timer.
+/// The bit of probe_result_flags that clears the ground timer.
 constexpr u16 timer_clearing_ground = 0x8000;
 /// Added to the reverse byte when the probe along the line of motion meets a wall.
 constexpr u8 wall_ahead = 4;
@@ -117,7 +117,7 @@ Answer probe_floor() {
         self->floor_found() = v0;
         if (u8(v0) == 0) goto read_back;
         BLOCK(0x80118154, 5);
-        if (ground_flags & timer_clearing_ground) {
+        if (probe_result_flags & timer_clearing_ground) {
             BLOCK(0x80118168, 1);
             self->ground_timer() = 0;
         }
@@ -128,7 +128,7 @@ Answer probe_floor() {
         BLOCK(0x80118180, 2);
         // a1 and a2 are what the floor probe left.
         CALL(read_floor_angles(self), 0x80118188, 4);
-        self->path_heading() = ref_heading;
+        self->path_heading() = probe_result_angle;
     read_back:
         JOIN(0x80118198, 1);
         v0 = self->floor_found();

@@ -53,7 +53,7 @@ Answer bear_up() {
         frame.open();
         actor = a0, entry = a1;
         if (events_held != 0) goto finish;
-        if (end_objects_flag != 0) goto finish;
+        if (stage_m_object_end_flag != 0) goto finish;
         if (actors_frozen != 0) goto finish;
         BLOCK(0x8010A988, 8);
         if (item_use_state != 0) goto finish;

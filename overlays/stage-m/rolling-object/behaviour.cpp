@@ -356,7 +356,7 @@ Answer behave() {
             BLOCK(0x80117570, 4);
             if (self->variant() == RollingVariant::free) {
                 BLOCK(0x80117580, 4);
-                spawned_child_count = u8(spawned_child_count - 1);
+                spawned_object_count = u8(spawned_object_count - 1);
             }
             JOIN(0x80117590, 2);
             CALL(release_actor(self), 0x80117598);

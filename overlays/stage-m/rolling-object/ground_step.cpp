@@ -66,9 +66,9 @@ Answer ground_step() {
         if (u8(v0) == 0) goto contact_known;
         BLOCK(0x80116D04, 2);
         CALL(read_floor_angles(self), 0x80116D0C, 10);
-        self->path_heading() = ref_heading;
-        self->path_slope() = ground_slope;
-        if ((ground_flags & lifetime_ends_flag) != 0) {
+        self->path_heading() = probe_result_angle;
+        self->path_slope() = probe_result_slope;
+        if ((probe_result_flags & lifetime_ends_flag) != 0) {
             BLOCK(0x80116D34, 1);
             self->lifetime() = 0;
         }

@@ -29,7 +29,7 @@ void reset_motion() {
 
 /// The free object runs the way that the path under it gives, for a lifetime.
 void start_free_object() {
-    const s16 direction = ref_heading;
+    const s16 direction = probe_result_angle;
     self->heading() = direction;
     self->path_heading() = direction;
     self->lifetime() = start_lifetime;

@@ -51,7 +51,7 @@ Answer spawn_rolling_object() {
         made->reversed() = 0;
     count:
         JOIN(0x801176B8, 6);
-        spawned_child_count = spawned_child_count + 1;
+        spawned_object_count = spawned_object_count + 1;
         goto share_zone;
 
     measured:

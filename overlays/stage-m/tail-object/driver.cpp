@@ -112,7 +112,7 @@ Answer behave() {
         BLOCK(0x801165CC, 36);
         set_up_fields();
         v0 = first_run_bits & starts_in_place;
-        follow_target_ptr = self;  // where others find the object
+        tail_object_ptr = self;  // where others find the object
         if (v0 == 0) goto wait_above;
         BLOCK(0x8011665C, 5);
         self->lifecycle() = self->lifecycle() + 1;

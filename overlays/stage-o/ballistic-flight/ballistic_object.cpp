@@ -128,7 +128,7 @@ Answer run_ballistic_object() {
         BLOCK(0x80117FC0, 5);
         {
             const u8 no_spawn = self->no_spawn();
-            if (no_spawn == 0 && u32(spawned_child_count) < flyer_limit) goto burst_next_frame;
+            if (no_spawn == 0 && u32(flyer_count) < flyer_limit) goto burst_next_frame;
         }
         // With no flyer to come the object flies on and bursts only where it touches down.
         BLOCK(0x80117FD4, 6);
@@ -154,7 +154,7 @@ Answer run_ballistic_object() {
         BLOCK(0x801180F0, 4);
         if (self->no_spawn() == 0) {
             BLOCK(0x80118100, 6);
-            if (u32(spawned_child_count) < flyer_limit) {
+            if (u32(flyer_count) < flyer_limit) {
                 BLOCK(0x80118118, 2);
                 CALL(spawn_flyer(self), 0x80118120, 1);
             }

@@ -19,7 +19,7 @@ Answer spawn_flyer_at() {
     ROUTINE(0x80117AC8, 9) {
         frame.open(1);
         scratchpad_base = scratchpad;
-        live = spawned_child_count;
+        live = flyer_count;
         frame.save_from(1, 1);
         origin = a0;
         frame.save_from(2);
@@ -41,7 +41,7 @@ Answer spawn_flyer_at() {
         flyer->zone() = origin->zone();
         CALL(spawn_effect_at(flyer_effect, flyer + 0x2C, flyer_effect_bias), 0x80117B50, 4);
         CALL(play_sound(spawn_sound, 0, 0), 0x80117B60, 4);
-        spawned_child_count = spawned_child_count + 1;  // read afresh: the calls may have changed it
+        flyer_count = flyer_count + 1;  // read afresh: the calls may have changed it
         v0 = 1;
     finish:
         JOIN(0x80117B70, 5);

@@ -285,7 +285,7 @@ Answer run() {
         WHEN(ending) {
             // Nothing of the record changes: the end step is repeated, and the count lowered, on every run.
             BLOCK(0x8011775C, 5);
-            --spawned_child_count;
+            --flyer_count;
             CALL(release_actor(self), 0x80117770);
         }
         else goto finish;

@@ -191,7 +191,7 @@ Answer question() {
 }
 
 /// The overlay's entry: the stage step calls it on every pass until it sets the stage playing again.
-Answer area_entry() {
+Answer enter_area() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<ModeRecord> modes{a0};
 
@@ -258,6 +258,6 @@ BODY(stage_z, func_8010A32C, menu());
 BODY(stage_z, func_8010A530, question());
 BODY(stage_i, func_80110764, question());
 BODY(stage_n, func_80111688, question());
-BODY(stage_z, func_8010A704, area_entry());
+BODY(stage_z, func_8010A704, enter_area());
 BODY(stage_z, func_8010A7FC, answer_start_again());
 BODY(stage_z, func_8010A824, answer_leave());
