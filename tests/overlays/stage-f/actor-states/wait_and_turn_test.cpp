@@ -58,6 +58,18 @@ TEST(GroundWait, KeepsToTheGroundThenStands) {
          });
 }
 
+TEST(GroundWait, StepsOnFromTheSubStateItReadAndCountsFromTheFrameItTested) {
+    // The code shared by the three overlays reads the sub-state before it stores the frame count.
+    const auto starts = [](u32 next) { return Accesses{load(sub_state), store(timer, 30), store(sub_state, next)}; };
+    for (const auto& [module, entry] : {std::pair{"stage-f-01", 0x8010E244}, {"stage-g-01", 0x8010B8B8}})
+        play({module, Address(entry), {self}, {{timer, 5}}},
+             {{.name = "the wait starts",
+               .given = {sub_state, 0},
+               .answers = landed,
+               .accesses = {etc, {sound, 0x39, 0, 0}, starts(1), etc, load(timer, 30), store(timer, 29)}},
+              {.name = "the hold starts", .given = {sub_state, 2}, .accesses = {etc, {sound, 0x39, 0, 0}, starts(3)}}});
+}
+
 TEST(GroundWait, TwinsLandAndFallTheirOwnWay) {
     play({"stage-g-01", 0x8010B8B8, {self}, {{sub_state, 1}, {timer, 5}, {fall, 0x1401}}},
          {{"stage G lands softly below 0x1E01",

@@ -62,6 +62,22 @@ TEST(StageGDrift, DriftsAlongItsHeadingThenStands) {
          });
 }
 
+TEST(StageGDrift, WorksOutBothStepsBeforeItMovesAndCountsFromTheFrameItTested) {
+    play({"stage-g-01", handler, {self}, {{sub_state, 1}, {speed, -16}, {heading, 0x400}, {drift, 5}}},
+         {{.name = "a drift frame",
+           .answers = landed,
+           .accesses = {etc,
+                        {sin, 0x400},
+                        load(speed),
+                        load(fine_x),
+                        store(fine_x),
+                        load(fine_z),
+                        store(fine_z),
+                        etc,
+                        load(drift, 5),
+                        store(drift, 4)}}});
+}
+
 TEST(StageGDrift, HoldsThenHandsTheObjectToTheStage) {
     play({"stage-g-01", handler, {self}, {{type, 5}, {done, 7}, {timer, 5}}},
          {
