@@ -37,7 +37,7 @@ Answer turn_to_angle(TurnTwin twin) {
         BLOCK(0x8010E760, 8);
         self->roll() = 0;
         action_done = 0;
-        ++self->sub_state();
+        self->sub_state() = one;  // turning: the 1 held for the stage's flag
         CALL(resident_object_change_state(self, turning_pose, 0), 0x8010E780, 7);
         target = turn_target_angle & 0xFFF;
         CALL(resident_angle_approach(target, self->heading(), turn_step), 0x8010E79C, 5);

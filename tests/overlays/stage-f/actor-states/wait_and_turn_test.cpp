@@ -126,6 +126,15 @@ TEST(TurnToAngle, TurnsToTheSceneAngle) {
          });
 }
 
+TEST(TurnToAngle, TheStartStoresTheTurningSubStateWithoutReadingIt) {
+    for (const auto& [module, entry] : {std::pair{"stage-f-01", 0x8010E728}, {"stage-g-01", 0x8010BD80}})
+        play({module, Address(entry), {self}, {{mem.u16(0x1F800192), 0x800}, {heading, 0x700}}},
+             {{.name = "the start",
+               .answers = {approach, 0x700},
+               .accesses = {load(sub_state), store(self.u16(0x58)), store(done, 0), store(sub_state, 1), change_state,
+                            etc}}});
+}
+
 // Stage G's copy probes with its own routine and thuds only above 0x1E00.
 TEST(TurnToAngle, StageGLandsItsOwnWay) {
     const Answers landed_g{0x8010B634, sets({contact, 0x81}, 0x81)};
