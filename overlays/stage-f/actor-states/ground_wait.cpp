@@ -109,7 +109,9 @@ Answer wait_or_hold(Twin twin) {
 
 BODY(stage_f, func_8010E244, stage_f::actor_states::wait_or_hold({stage_f::probe_ground, {}}));
 BODY(stage_g, func_8010B8B8,
-     stage_f::actor_states::wait_or_hold(
-         {stage_g_ground_probe, {.hard_landing = 0x1E00}, stage_f::actor_states::saves_s1_last, true}));
+     stage_f::actor_states::wait_or_hold({stage_g_ground_probe,
+                                          {.hard_landing = 0x1E00, .tests_the_stored_speed = true},
+                                          stage_f::actor_states::saves_s1_last,
+                                          true}));
 BODY(stage_i, func_8010C7D4,
      stage_f::actor_states::wait_or_hold({probe_stage_ground, {.gravity = 0x360, .top_speed = 0x3E00}}));

@@ -22,6 +22,7 @@ Answer drift_or_hold() {
     constexpr Ref<ActorSetActor> self{s1};
     constexpr Int one{s0}, along_x{s0}, step{v1};
     constexpr Var<u8> frames_left{v0};
+    constexpr Int fall_speed{v0};
 
     ROUTINE(0x8010BABC, 9) {
         frame.open();
@@ -91,8 +92,9 @@ Answer drift_or_hold() {
         goto count_drift;
     in_the_air:
         BLOCK(0x8010BC70, 9);
-        self->fall_speed() = self->fall_speed() + fall.gravity;
-        if (self->fall_speed() > fall.top_speed) {
+        fall_speed = self->fall_speed() + fall.gravity;
+        self->fall_speed() = fall_speed;
+        if (s16(fall_speed) > fall.top_speed) {
             BLOCK(0x8010BC94, 1);
             self->fall_speed() = fall.top_speed;
         }

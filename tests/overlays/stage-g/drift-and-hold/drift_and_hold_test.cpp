@@ -75,7 +75,11 @@ TEST(StageGDrift, WorksOutBothStepsBeforeItMovesAndCountsFromTheFrameItTested) {
                         store(fine_z),
                         etc,
                         load(drift, 5),
-                        store(drift, 4)}}});
+                        store(drift, 4)}},
+          {.name = "a fall tests the speed it stores",
+           .given = {fall, 0x1000},
+           .accesses = {etc, probe, load(contact), load(fall, 0x1000), store(fall, 0x1800), load(fine_y),
+                        load(fall, 0x1800), store(fine_y), etc}}});
 }
 
 TEST(StageGDrift, HoldsThenHandsTheObjectToTheStage) {

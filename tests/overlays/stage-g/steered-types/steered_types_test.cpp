@@ -195,6 +195,13 @@ TEST(SteeredTypes, SetUpAndMoveInTheOrderOfTheirSteps) {
                         store(sub_state, 1), etc, move_and_probe, etc}}});
 }
 
+TEST(SteeredTypes, TheFallTestsTheSpeedItStores) {
+    play({"stage-g-01", stand, {self}, {{sub_state, 4}, {fall, 0x1000}}},
+         {{.name = "from sub-state 4",
+           .accesses = {etc, probe, load(contact), load(fall, 0x1000), store(fall, 0x1800), load(self.s32(0x30)),
+                        load(fall, 0x1800), store(self.s32(0x30)), etc}}});
+}
+
 TEST(SteeredTypes, EntriesInsideTheHandlers) {
     // Stage G's seventh module enters both handlers at block starts, with the frame already open.
     play({"stage-g-07", stand, {self}, {{s1, self}, {sub_state, 1}, {contact, 1}, {direction, 0x80}}},
