@@ -163,6 +163,15 @@ TEST(StageGRecordSteps, TheEdgeProbeOnTheRecord) {
          });
 }
 
+TEST(StageGRecordSteps, TheRecordsPassesTakeEachEntryBeforeTheyCountItDown) {
+    const Accesses takes{store(left, 1), load(items.entries.u32(0)), load(left, 1), store(left, 0)};
+    play({"stage-g-01", third_pass, {mover}, listed(items, {first}) + Values{mover.s16(0x16E), 1}},
+         {{.name = "the third list", .accesses = {etc, takes, load(first.u8(0)), etc}}});
+    const Accesses first_takes{store(left, 1), load(actors.entries.u32(0)), load(left, 1), store(left, 0)};
+    play({"stage-g-01", first_pass, {mover}, listed(actors, {first})},
+         {{.name = "the first list", .accesses = {etc, first_takes, load(first.u8(0)), etc}}});
+}
+
 TEST(StageGRecordSteps, TheContactPassOnTheRecord) {
     const Values lists =
         listed(items, {first, second, third, part})
