@@ -55,6 +55,16 @@ TEST(StageGDispatcher, TheMainActorMeetsTheThirdAndFirstLists) {
          });
 }
 
+TEST(StageGDispatcher, ItsWalksTakeEachEntryBeforeTheyCountItDown) {
+    const auto takes = [](ListPlace list, Place cursor) {
+        return Accesses{store(cursor, 1), load(list.entries.u32(0)), load(cursor, 1), store(cursor, 0)};
+    };
+    const Values lists = listed(items, {first}) + listed(actors, {fourth}) + Values{state, 0};
+    play({"stage-g-01", dispatch, {}, states + lists},
+         {{.name = "the three walks",
+           .accesses = {etc, takes(items, left), etc, takes(actors, left), etc, takes(items, outer_left), etc}}});
+}
+
 TEST(StageGDispatcher, StageObjectsOfThreeKindsMeetTheLists) {
     const Values objects =
         listed(items, {first, second, third, part, fourth})
