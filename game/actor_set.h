@@ -239,6 +239,7 @@ struct Fall {
     s16 hard_landing = 0x1400;  // a landing from a faster fall thuds
     s16 gravity = 0x800;
     s16 top_speed = 0x3000;
+    bool tests_the_stored_speed = false;  // stage G's texts: the clamp tests the sum it stored, without reading it back
 };
 inline constexpr Fall stage_f_fall{};
 inline constexpr Fall stage_i_fall{.gravity = 0x360, .top_speed = 0x3E00};  // slower, to a higher top speed
@@ -283,10 +284,21 @@ inline Answer land_or_fall(Ref<ActorSetActor> self, Fall fall, int tail = 5) {
         return done();
     in_the_air:
         BLOCK(0x28, 9);
-        self->fall_speed() = self->fall_speed() + fall.gravity;
-        if (self->fall_speed() > fall.top_speed) {
-            BLOCK(0x4C, 1);
-            self->fall_speed() = fall.top_speed;
+        {
+            bool too_fast;
+            if (fall.tests_the_stored_speed) {
+                constexpr Int speed{v0};
+                speed = self->fall_speed() + fall.gravity;
+                self->fall_speed() = speed;
+                too_fast = s16(speed) > fall.top_speed;
+            } else {
+                self->fall_speed() = self->fall_speed() + fall.gravity;
+                too_fast = self->fall_speed() > fall.top_speed;
+            }
+            if (too_fast) {
+                BLOCK(0x4C, 1);
+                self->fall_speed() = fall.top_speed;
+            }
         }
         JOIN(0x50, tail);
         self->fine_y() = self->fine_y() + (self->fall_speed() << 8);

@@ -28,6 +28,7 @@ struct Twin {
 Answer wait_or_hold(Twin twin) {
     constexpr Ref<ActorSetActor> self{s0};
     constexpr Int one{s1}, step{v1};
+    constexpr Var<u16> frames_left{v0};
 
     ROUTINE(0x8010E244, 6) {
         twin.frame.open();
@@ -44,22 +45,26 @@ Answer wait_or_hold(Twin twin) {
             CALL(main_actor_moves::reset_stance(self), 0x8010E2B0, 4);
             CALL(resident_object_change_state(self, pose, pose_mode), 0x8010E2C0, 4);
             CALL(play_sound(pose_sound, 0, 0), 0x8010E2D0, 7);
-            self->timer() = wait_frames;
-            ++self->sub_state();
+            {
+                const u8 next = self->sub_state() + 1;
+                self->timer() = wait_frames;
+                self->sub_state() = next;
+            }
             CALL(main_actor_moves::finish_move(self), 0x8010E2EC, 2);
             CALL(resident_80055D5C(self), 0x8010E2F4, 5);
             self->y() = self->y() + lift;
             CALL(twin.probe(self), 0x8010E308, 4);
             RUN(0x8010E318, 0x8010E368, section::land_or_fall(self, twin.fall));
             JOIN(0x8010E37C, 4);
-            if (self->timer() != 0) goto count_down;
+            frames_left = self->timer();
+            if (frames_left != 0) goto count_down;
             BLOCK(0x8010E38C, 3);
             self->state() = 0;
             self->sub_state() = 0;
             goto leave;
         count_down:
             BLOCK(0x8010E398, 2);
-            --self->timer();
+            self->timer() = frames_left - 1;
             goto leave;
         }
         WHEN(waiting) goto at_0x8010E2EC;
@@ -71,8 +76,11 @@ Answer wait_or_hold(Twin twin) {
             CALL(main_actor_moves::reset_stance(self), 0x8010E3BC, 4);
             CALL(resident_object_change_state(self, pose, pose_mode), 0x8010E3CC, 4);
             CALL(play_sound(pose_sound, 0, 0), 0x8010E3DC, 6);
-            self->timer() = hold_frames;
-            ++self->sub_state();
+            {
+                const u8 next = self->sub_state() + 1;
+                self->timer() = hold_frames;
+                self->sub_state() = next;
+            }
             goto leave;
         }
         WHEN(holding) {
@@ -101,7 +109,9 @@ Answer wait_or_hold(Twin twin) {
 
 BODY(stage_f, func_8010E244, stage_f::actor_states::wait_or_hold({stage_f::probe_ground, {}}));
 BODY(stage_g, func_8010B8B8,
-     stage_f::actor_states::wait_or_hold(
-         {stage_g_ground_probe, {.hard_landing = 0x1E00}, stage_f::actor_states::saves_s1_last, true}));
+     stage_f::actor_states::wait_or_hold({stage_g_ground_probe,
+                                          {.hard_landing = 0x1E00, .tests_the_stored_speed = true},
+                                          stage_f::actor_states::saves_s1_last,
+                                          true}));
 BODY(stage_i, func_8010C7D4,
      stage_f::actor_states::wait_or_hold({probe_stage_ground, {.gravity = 0x360, .top_speed = 0x3E00}}));

@@ -37,7 +37,7 @@ Answer turn_to_angle(TurnTwin twin) {
         BLOCK(0x8010E760, 8);
         self->roll() = 0;
         action_done = 0;
-        ++self->sub_state();
+        self->sub_state() = one;  // turning: the 1 held for the stage's flag
         CALL(resident_object_change_state(self, turning_pose, 0), 0x8010E780, 7);
         target = turn_target_angle & 0xFFF;
         CALL(resident_angle_approach(target, self->heading(), turn_step), 0x8010E79C, 5);
@@ -61,6 +61,8 @@ Answer turn_to_angle(TurnTwin twin) {
 }  // namespace stage_f::actor_states
 
 BODY(stage_f, func_8010E728, stage_f::actor_states::turn_to_angle({stage_f::probe_ground, {}}));
-BODY(stage_g, func_8010BD80, stage_f::actor_states::turn_to_angle({stage_g_ground_probe, {.hard_landing = 0x1E00}}));
+BODY(stage_g, func_8010BD80,
+     stage_f::actor_states::turn_to_angle({stage_g_ground_probe,
+                                           {.hard_landing = 0x1E00, .tests_the_stored_speed = true}}));
 BODY(stage_i, func_8010CC34,
      stage_f::actor_states::turn_to_angle({probe_stage_ground, {.gravity = 0x360, .top_speed = 0x3E00}}));

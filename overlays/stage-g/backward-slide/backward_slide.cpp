@@ -18,7 +18,7 @@ constexpr u8 kept_flags = 3;  // of Actor::flags, once the slide is over
 Answer slide_backward() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ActorSetActor> self{s1};
-    constexpr Int step{v1}, along_x{s0}, product{a3};
+    constexpr Int step{v1}, along_x{s0}, product{a3}, speed{v1};
 
     ROUTINE(0x8010EA30, 9) {
         frame.open();
@@ -46,11 +46,12 @@ Answer slide_backward() {
             CALL(resident_sin(self->goal_heading()), 0x8010EB0C, 16);
             {
                 const s32 along_z = mul(v0, self->speed()) >> 4;  // at the speed from before this frame's loss
-                self->speed() = self->speed() - slow_down;
+                speed = self->speed() - slow_down;
+                self->speed() = speed;
                 self->fine_x() = self->fine_x() + along_x;
                 self->fine_z() = self->fine_z() - along_z;
             }
-            if (self->speed() >= 0) goto leave;
+            if (s16(speed) >= 0) goto leave;
             BLOCK(0x8010EB4C, 8);
             self->speed() = 0;
             self->sub_state() = self->sub_state() + 1;

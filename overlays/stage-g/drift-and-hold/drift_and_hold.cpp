@@ -21,6 +21,8 @@ Answer drift_or_hold() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<ActorSetActor> self{s1};
     constexpr Int one{s0}, along_x{s0}, step{v1};
+    constexpr Var<u8> frames_left{v0};
+    constexpr Int fall_speed{v0};
 
     ROUTINE(0x8010BABC, 9) {
         frame.open();
@@ -63,8 +65,11 @@ Answer drift_or_hold() {
         CALL(resident_cos(self->heading()), 0x8010BB9C, 7);
         along_x = mul(self->speed(), v0) >> 4;
         CALL(resident_sin(self->heading()), 0x8010BBB8, 19);
-        self->fine_x() = self->fine_x() + along_x;
-        self->fine_z() = self->fine_z() - (mul(self->speed(), v0) >> 4);
+        {
+            const s32 along_z = mul(self->speed(), v0) >> 4;
+            self->fine_x() = self->fine_x() + along_x;
+            self->fine_z() = self->fine_z() - along_z;
+        }
         scratch_vector->x() = 0;
         {
             const u16 height = u16(self->probe_height());
@@ -87,8 +92,9 @@ Answer drift_or_hold() {
         goto count_drift;
     in_the_air:
         BLOCK(0x8010BC70, 9);
-        self->fall_speed() = self->fall_speed() + fall.gravity;
-        if (self->fall_speed() > fall.top_speed) {
+        fall_speed = self->fall_speed() + fall.gravity;
+        self->fall_speed() = fall_speed;
+        if (s16(fall_speed) > fall.top_speed) {
             BLOCK(0x8010BC94, 1);
             self->fall_speed() = fall.top_speed;
         }
@@ -96,14 +102,15 @@ Answer drift_or_hold() {
         self->fine_y() = self->fine_y() + (self->fall_speed() << 8);
     count_drift:
         JOIN(0x8010BCAC, 4);
-        if (self->drift_frames() != 0) goto drift_on;
+        frames_left = self->drift_frames();
+        if (frames_left != 0) goto drift_on;
         BLOCK(0x8010BCBC, 3);
         self->state() = 0;
         self->sub_state() = 0;
         goto leave;
     drift_on:
         BLOCK(0x8010BCC8, 2);
-        --self->drift_frames();
+        self->drift_frames() = frames_left - 1;
         goto leave;
 
     start_hold:

@@ -53,7 +53,8 @@ void set_floor_probe() {
 
 Answer move_at_fixed_spot() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int dx{s0}, dz{s1}, move_x{s0}, sub_state{v1}, y_half{v0};
+    constexpr Int dx{s0}, dz{s1}, move_x{s0}, move_z{a0}, sub_state{v1}, y_half{v0}, frames_left{v0}, rise_speed{v1};
+    constexpr Var<u8> footing{v0};
 
     ROUTINE(0x8010E3D8, 11) {
         frame.open();
@@ -89,8 +90,9 @@ Answer move_at_fixed_spot() {
             CALL(advance_animation(self), 0x8010E50C, 15);
             self->fine_x() += self->step_x() << 8;
             self->fine_z() += self->step_z() << 8;
-            self->timer() = self->timer() - 1;
-            if (u16(self->timer()) != 0) goto leave;
+            frames_left = self->timer() - 1;
+            self->timer() = frames_left;
+            if (u16(frames_left) != 0) goto leave;
             BLOCK(0x8010E548, 7);
             advance();
             CALL(resident_object_change_state(self, stand_pose, stand_mode), 0x8010E564, 2);
@@ -163,15 +165,17 @@ Answer move_at_fixed_spot() {
             // The floor found, its height is the one that the stage goes by, and the contact flag says the floor.
             CALL(resident_object_change_state(self, landed_pose, landed_mode), 0x8010E70C, 10);
             ground_level = ground_height;
-            self->contact() = self->contact() & 1;
-            if (self->contact() == 0) goto climb_effect_step;
+            footing = self->contact() & 1;
+            self->contact() = footing;
+            if (footing == 0) goto climb_effect_step;
             BLOCK(0x8010E734, 3);
             self->contact() = Footing::on_ground;
             goto climb_effect_step;
         sink_to_exit:
             BLOCK(0x8010E740, 9);
-            self->y() = self->y() - climb_step;
-            if (self->y() >= second_climb_exit) goto climb_effect_step;
+            y_half = self->y() - climb_step;
+            self->y() = y_half;
+            if (s16(y_half) >= second_climb_exit) goto climb_effect_step;
             BLOCK(0x8010E764, 7);
             self->y() = second_climb_exit;
             self->sub_state() = rise;
@@ -218,10 +222,14 @@ Answer move_at_fixed_spot() {
             CALL(resident_cos(self->heading()), 0x8010E86C, 7);
             move_x = heading_step(v0);
             CALL(resident_sin(self->heading()), 0x8010E888, 16);
-            self->fine_x() += move_x;
-            self->vertical_speed() = self->vertical_speed() + leap_gravity;
-            self->fine_z() -= heading_step(v0);
-            if (self->vertical_speed() <= 0) goto rise_on;
+            {
+                const s32 move_z = heading_step(v0);
+                self->fine_x() += move_x;
+                rise_speed = self->vertical_speed() + leap_gravity;
+                self->vertical_speed() = rise_speed;
+                self->fine_z() -= move_z;
+            }
+            if (s16(rise_speed) <= 0) goto rise_on;
             BLOCK(0x8010E8C8, 5);
             self->jump_phase() = leap_airborne;
             advance();
@@ -235,6 +243,7 @@ Answer move_at_fixed_spot() {
             CALL(resident_cos(self->heading()), 0x8010E90C, 7);
             move_x = heading_step(v0);
             CALL(resident_sin(self->heading()), 0x8010E928, 18);
+            move_z = heading_step(v0);
             self->fine_x() += move_x;
             v1 = self->vertical_speed() + fall_gravity;
             if (s16(v1) <= fall_top_speed) goto fall_on;
@@ -243,7 +252,7 @@ Answer move_at_fixed_spot() {
         fall_on:
             JOIN(0x8010E978, 7);
             self->vertical_speed() = v1;
-            self->fine_z() -= heading_step(v0);
+            self->fine_z() -= move_z;
             self->fine_y() += self->vertical_speed() << 8;
             CALL(advance_animation(self), 0x8010E994, 9);
             set_floor_probe();
@@ -256,8 +265,9 @@ Answer move_at_fixed_spot() {
             self->state() = ActorSetState::after_script;
             self->sub_state() = 0;
             ground_level = ground_height;
-            self->contact() = self->contact() & 1;
-            if (self->contact() == 0) goto leave;
+            footing = self->contact() & 1;
+            self->contact() = footing;
+            if (footing == 0) goto leave;
             BLOCK(0x8010EA10, 2);
             self->contact() = Footing::on_ground;
         }

@@ -72,16 +72,22 @@ Answer touch_gate_object() {
         object->contact() = 1;
     push_out:
         JOIN(0x80110648, 7);
-        distance = contact_distance;
-        if (reach_sum(mover, object) < s32(distance)) goto done;
+        {
+            const s32 reaches = reach_sum(mover, object);
+            distance = contact_distance;
+            if (reaches < s32(distance)) goto done;
+        }
         BLOCK(0x80110664, 6);
         push_angle = (at<u16>(contact_angle.address) + 0x800) & 0xFFF;
         CALL(resident_cos(push_angle), 0x8011067C, 9);
         a0 = push_angle;
         push_x = fixed_mul(reach_sum(mover, object), v0);
         CALL(resident_sin(a0), 0x801106A0, 14);
-        mover->x() = u16(object->x()) + push_x;
-        mover->z() = u16(object->z()) - fixed_mul(reach_sum(mover, object), v0);
+        {
+            const s32 push_z = fixed_mul(reach_sum(mover, object), v0);
+            mover->x() = u16(object->x()) + push_x;
+            mover->z() = u16(object->z()) - push_z;
+        }
     done:
         JOIN(0x801106D8, 6);
         return frame.ret();

@@ -28,7 +28,7 @@ void move_by_leap(Ptr<ActorSetActor> self) {
 Answer leap() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ActorSetActor> self{s0};
-    constexpr Int step{s1}, one{s2};
+    constexpr Int step{s1}, one{s2}, rise{v0};
 
     ROUTINE(0x8010E1F4, 10) {
         frame.open();
@@ -60,8 +60,9 @@ Answer leap() {
             CALL(advance_animation(self), 0x8010E2C4, 4);
             CALL(resident_angle_approach(self->goal_heading(), self->heading(), turn_step), 0x8010E2D4, 7);
             self->heading() = v0;
-            self->vertical_speed() = self->vertical_speed() + gravity;
-            if (self->vertical_speed() > 0) {
+            rise = self->vertical_speed() + gravity;
+            self->vertical_speed() = rise;
+            if (s16(rise) > 0) {
                 BLOCK(0x8010E2F0, 4);
                 self->jump_phase() = step;  // 2, the sub-state that it leaves
                 self->sub_state() = self->sub_state() + 1;
@@ -74,8 +75,9 @@ Answer leap() {
             CALL(advance_animation(self), 0x8010E334, 4);
             CALL(resident_angle_approach(self->goal_heading(), self->heading(), turn_step), 0x8010E344, 9);
             self->heading() = v0;
-            self->vertical_speed() = self->vertical_speed() + gravity;
-            if (self->vertical_speed() > fall_limit) {
+            rise = self->vertical_speed() + gravity;
+            self->vertical_speed() = rise;
+            if (s16(rise) > fall_limit) {
                 BLOCK(0x8010E368, 1);
                 self->vertical_speed() = fall_limit;
             }

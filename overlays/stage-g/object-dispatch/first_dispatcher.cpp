@@ -13,7 +13,7 @@ constexpr Table<u32> held_types{0x80109180};
 constexpr u32 held_table_upper = 0x80110000;  // the upper half that the table's address is built from, left in v0
 
 constexpr s16 hard_landing = 0x1E00, gravity = 0x800, top_fall_speed = 0x3000;
-constexpr Fall stage_g_fall{hard_landing, gravity, top_fall_speed};
+constexpr Fall stage_g_fall{hard_landing, gravity, top_fall_speed, true};
 constexpr int leave_after_fall = 6;  // the fall's last block also jumps to the dispatcher's exit
 
 constexpr s32 fall_mode = 4, walk_pose = 4, stride_mode = 2;
@@ -271,8 +271,9 @@ Answer dispatch_held() {
         goto check_gate;
     in_the_air:
         BLOCK(0x8010F550, 9);
-        self->fall_speed() = self->fall_speed() + gravity;
-        if (self->fall_speed() > top_fall_speed) {
+        answer = self->fall_speed() + gravity;
+        self->fall_speed() = answer;
+        if (s16(answer) > top_fall_speed) {
             BLOCK(0x8010F574, 1);
             self->fall_speed() = top_fall_speed;
         }

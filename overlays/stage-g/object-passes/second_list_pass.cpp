@@ -30,7 +30,7 @@ Answer meet_second_list() {
         s5 = scratchpad, s6 = segment_cases.address;
         do {
             JOIN(0x801119C8, 9);
-            if (!take_active(entry, object)) goto next;
+            if (!take_active_counted(entry, object)) goto next;
             BLOCK(0x801119EC, 6);
             if (u32(index = object->kind() - first_tabled_kind) >= u32(tabled_kinds)) goto next;
             BLOCK(0x80111A04, 7);

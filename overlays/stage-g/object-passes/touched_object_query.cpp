@@ -36,7 +36,7 @@ Answer find_touched_object() {
         first_mark = found_in_first_list;
         do {
             JOIN(0x80111804, 9);
-            if (!take_active(bystanders, object)) goto next_bystander;
+            if (!take_active_counted(bystanders, object)) goto next_bystander;
             BLOCK(0x80111828, 4);
             if (object->category() != bystander_category) goto next_bystander;
             BLOCK(0x80111838, 4);
@@ -76,7 +76,7 @@ Answer find_touched_object() {
         s2 = point_kind;
         do {
             JOIN(0x801118FC, 9);
-            if (!take_active(point_objects, point_object)) goto next_point_object;
+            if (!take_active_counted(point_objects, point_object)) goto next_point_object;
             BLOCK(0x80111920, 4);
             if (point_object->kind() != point_kind) goto next_point_object;
             BLOCK(0x80111930, 2);

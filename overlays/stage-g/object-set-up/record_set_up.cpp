@@ -64,8 +64,9 @@ Answer set_up_record() {
     finish:
         JOIN(0x8010FA98, 6);
         v0 = scratchpad;
+        frame.reload(2);  // ra and s0 come back before the scratch half is cleared
         start_cleared_half = 0;
-        return frame.ret();
+        return frame.ret_from(2);
     }
 }
 

@@ -52,15 +52,18 @@ namespace section {
 /// block before `first` tests the counter for the heavy sound, and its block at first + 0x3C goes on after the step.
 inline Answer pace_push() {
     using namespace stage_g_parent_push;
+    constexpr Var<u16> pace{v0};
     SECTION(0) {
         if (run_pass_count & heavy_pace) goto step;
         BLOCK(0x00, 3);
         CALL(play_sound(heavy_sound, heavy_pitch, 0), 0x0C);
     step:
         BLOCK(0x0C, 5);
-        if (run_pass_count & step_pace) return done();
+        // Read once for both of the step's tests.
+        pace = run_pass_count;
+        if (pace & step_pace) return done();
         BLOCK(0x20, 2);
-        if (!(run_pass_count & backward_pace)) goto forward;
+        if (!(pace & backward_pace)) goto forward;
         BLOCK(0x28, 2);
         a1 = backward_pitch;
         goto sound;
@@ -82,6 +85,7 @@ Answer push_parent() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<ActorSetActor> self{s5}, parent{s3};
     constexpr Int side_x{s4}, side_z{s2}, sub_state{v1}, x_half{v1}, limit{v0}, step_x{v0}, step_z{v1};
+    constexpr Int frames_left{v0};
 
     ROUTINE(0x8010DBE4, 14) {
         frame.open();
@@ -205,9 +209,10 @@ Answer push_parent() {
             CALL(resident_sin(beside_angle(parent)), 0x8010E000, 20);
             side_z = mul(v0, spacing(self, parent)) >> 12;
             self->x() = parent->x() + side_x;
-            self->timer() = self->timer() - 1;
+            frames_left = self->timer() - 1;
+            self->timer() = frames_left;
             self->z() = parent->z() - side_z;
-            if (u16(self->timer()) != 0) goto leave;
+            if (u16(frames_left) != 0) goto leave;
             BLOCK(0x8010E050, 5);
             self->sub_state() = self->sub_state() + 1;
             goto leave;
@@ -233,8 +238,9 @@ Answer push_parent() {
         }
         CASE(0x8010E138, 2) {
             CALL(advance_animation(self), 0x8010E140, 7);
-            self->timer() = self->timer() - 1;
-            if (u16(self->timer()) != 0) goto leave;
+            frames_left = self->timer() - 1;
+            self->timer() = frames_left;
+            if (u16(frames_left) != 0) goto leave;
             BLOCK(0x8010E15C, 6);
             self->sub_state() = self->sub_state() + 1;
             CALL(resident_object_change_state(self, first_pose, first_mode), 0x8010E174, 5);
@@ -244,8 +250,9 @@ Answer push_parent() {
         }
         CASE(0x8010E188, 2) {
             CALL(advance_animation(self), 0x8010E190, 7);
-            self->timer() = self->timer() - 1;
-            if (u16(self->timer()) != 0) goto leave;
+            frames_left = self->timer() - 1;
+            self->timer() = frames_left;
+            if (u16(frames_left) != 0) goto leave;
             BLOCK(0x8010E1AC, 3);
             CALL(resident_object_change_state(self, last_pose, last_mode), 0x8010E1B8, 4);
             self->sub_state() = pushing;

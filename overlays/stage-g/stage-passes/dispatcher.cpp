@@ -36,7 +36,7 @@ Answer dispatch_stage() {
             if (!begin_list_a(entry, item_lists)) goto first_list;
             do {
                 BLOCK(0x80112358, 9);
-                take_next(entry, object);
+                take_then_count(entry, object);
                 if (object->flags() != taking_part) goto next_contact;
                 BLOCK(0x8011237C, 6);
                 if ((kind = object->kind()) == side_claim_kind) goto side_claim;
@@ -58,7 +58,8 @@ Answer dispatch_stage() {
             if (!begin_list_a(entry, actor_lists)) goto second_list;
             do {
                 BLOCK(0x801123EC, 10);
-                if (!take_active(entry, object)) goto next_first;
+                take_then_count(entry, object);
+                if (!(object->flags() & ActorFlag::active)) goto next_first;
                 BLOCK(0x80112414, 5);
                 if (object->category() != bystander_category) goto by_kind;
                 BLOCK(0x80112428, 3);
@@ -107,7 +108,7 @@ Answer dispatch_stage() {
         if (!begin_list_a(entry, item_lists, outer_pass_cursor)) goto exit_corner;
         do {
             BLOCK(0x8011254C, 10);
-            take_next(entry, stage_object, outer_pass_cursor);
+            take_then_count(entry, stage_object, outer_pass_cursor);
             if (stage_object->flags() & ActorFlag::dealt_with) goto next_object;
             BLOCK(0x80112574, 5);
             if ((kind = stage_object->kind()) == plain_kind) goto meet;

@@ -126,7 +126,7 @@ Answer meet_third_list() {
         if (!begin_list_a(entry, item_lists)) goto finish;
         do {
             BLOCK(0x80112BC0, 9);
-            take_next(entry, object);
+            take_then_count(entry, object);
             if (object->flags() != taking_part) goto next;
             BLOCK(0x80112BE4, 7);
             v1 = scratchpad;
@@ -169,7 +169,8 @@ Answer meet_first_list() {
         if (!begin_list_a(entry, actor_lists)) goto finish;
         do {
             BLOCK(0x80112AC8, 10);
-            if (!take_active(entry, object)) goto next;
+            take_then_count(entry, object);
+            if (!(object->flags() & ActorFlag::active)) goto next;
             BLOCK(0x80112AF0, 6);
             if (object->category() != bystander_category) goto by_kind;
             BLOCK(0x80112B08, 2);

@@ -31,10 +31,13 @@ Answer move() {
 
     set_up:
         BLOCK(0x8010D6E8, 7);
-        self->effect_timer() = first_step_countdown;
-        self->effect_alternate() = 0;
-        self->step() = 0;
-        self->sub_state() = self->sub_state() + 1;
+        {
+            const u8 next = self->sub_state() + 1;
+            self->effect_timer() = first_step_countdown;
+            self->effect_alternate() = 0;
+            self->step() = 0;
+            self->sub_state() = next;
+        }
 
     steer:
         JOIN(0x8010D704, 2);
@@ -44,11 +47,17 @@ Answer move() {
         CALL(resident_cos(self->heading()), 0x8010D72C, 7);
         move_x = heading_step(self, v0);
         CALL(resident_sin(self->heading()), 0x8010D748, 19);
-        self->fine_x() += move_x;
-        self->fine_z() -= heading_step(self, v0);
+        {
+            const s32 move_z = heading_step(self, v0);
+            self->fine_x() += move_x;
+            self->fine_z() -= move_z;
+        }
         scratch_vector->x() = 0;
-        scratch_vector->z() = 0;
-        scratch_vector->y() = u16(self->probe_height());
+        {
+            const u16 height = u16(self->probe_height());
+            scratch_vector->z() = 0;
+            scratch_vector->y() = height;
+        }
         CALL(stage_g_wall_push_out(self + 0x2C, scratch_vector), 0x8010D794, 2);
         CALL(advance_animation(self), 0x8010D79C, 8);
 

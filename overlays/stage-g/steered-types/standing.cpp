@@ -14,6 +14,7 @@ Answer stand() {
     constexpr Frame frame{48, 32, s1, ra, s0};
     constexpr Ref<ActorSetActor> self{s1};
     constexpr Int move_x{s0}, animation_word{s0}, answer{v0}, sub_state{v1};
+    constexpr Var<u8> fast{v0};
     constexpr LocalRecord<Position> spot{16};
 
     ROUTINE(0x8010D288, 9) {
@@ -31,8 +32,9 @@ Answer stand() {
 
     set_up:
         BLOCK(0x8010D2C4, 4);
+        fast = self->fast_mode();
         self->speed() = 0;
-        if (!self->fast_mode()) goto plain_pose;
+        if (!fast) goto plain_pose;
         BLOCK(0x8010D2D4, 3);
         a1 = fast_pose;
         goto change_pose;
@@ -42,9 +44,12 @@ Answer stand() {
     change_pose:
         JOIN(0x8010D2E8, 2);
         CALL(resident_object_change_state(self, a1, set_up_mode), 0x8010D2F0, 5);
-        self->idle_word() = 0;
-        self->step() = 0;
-        self->sub_state() = self->sub_state() + 1;
+        {
+            const u8 next = self->sub_state() + 1;
+            self->idle_word() = 0;
+            self->step() = 0;
+            self->sub_state() = next;
+        }
 
     steer:
         JOIN(0x8010D304, 2);
@@ -53,11 +58,17 @@ Answer stand() {
         CALL(resident_cos(self->heading()), 0x8010D320, 7);
         move_x = heading_step(self, v0);
         CALL(resident_sin(self->heading()), 0x8010D33C, 19);
-        self->fine_x() += move_x;
-        self->fine_z() -= heading_step(self, v0);
+        {
+            const s32 move_z = heading_step(self, v0);
+            self->fine_x() += move_x;
+            self->fine_z() -= move_z;
+        }
         scratch_vector->x() = 0;
-        scratch_vector->z() = 0;
-        scratch_vector->y() = u16(self->probe_height());
+        {
+            const u16 height = u16(self->probe_height());
+            scratch_vector->z() = 0;
+            scratch_vector->y() = height;
+        }
         CALL(stage_g_wall_push_out(self + 0x2C, scratch_vector), 0x8010D388, 8);
 
         answer = 0;

@@ -58,6 +58,18 @@ TEST(GroundWait, KeepsToTheGroundThenStands) {
          });
 }
 
+TEST(GroundWait, StepsOnFromTheSubStateItReadAndCountsFromTheFrameItTested) {
+    // The code shared by the three overlays reads the sub-state before it stores the frame count.
+    const auto starts = [](u32 next) { return Accesses{load(sub_state), store(timer, 30), store(sub_state, next)}; };
+    for (const auto& [module, entry] : {std::pair{"stage-f-01", 0x8010E244}, {"stage-g-01", 0x8010B8B8}})
+        play({module, Address(entry), {self}, {{timer, 5}}},
+             {{.name = "the wait starts",
+               .given = {sub_state, 0},
+               .answers = landed,
+               .accesses = {etc, {sound, 0x39, 0, 0}, starts(1), etc, load(timer, 30), store(timer, 29)}},
+              {.name = "the hold starts", .given = {sub_state, 2}, .accesses = {etc, {sound, 0x39, 0, 0}, starts(3)}}});
+}
+
 TEST(GroundWait, TwinsLandAndFallTheirOwnWay) {
     play({"stage-g-01", 0x8010B8B8, {self}, {{sub_state, 1}, {timer, 5}, {fall, 0x1401}}},
          {{"stage G lands softly below 0x1E01",
@@ -112,6 +124,15 @@ TEST(TurnToAngle, TurnsToTheSceneAngle) {
               {approach, animate, probe},
               {{heading, 0x1800}, {sub_state, 1}, {done, 7}}},
          });
+}
+
+TEST(TurnToAngle, TheStartStoresTheTurningSubStateWithoutReadingIt) {
+    for (const auto& [module, entry] : {std::pair{"stage-f-01", 0x8010E728}, {"stage-g-01", 0x8010BD80}})
+        play({module, Address(entry), {self}, {{mem.u16(0x1F800192), 0x800}, {heading, 0x700}}},
+             {{.name = "the start",
+               .answers = {approach, 0x700},
+               .accesses = {load(sub_state), store(self.u16(0x58)), store(done, 0), store(sub_state, 1), change_state,
+                            etc}}});
 }
 
 // Stage G's copy probes with its own routine and thuds only above 0x1E00.

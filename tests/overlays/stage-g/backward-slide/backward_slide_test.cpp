@@ -10,6 +10,13 @@ constexpr Place flags = self.u8(0), type = self.u8(5), sub_state = self.u8(6), s
                 direction = self.u8(0x2B), x = self.s32(0x2C), z = self.s32(0x34), speed = self.s16(0x44),
                 heading = self.s16(0x56), slide_heading = self.u16(0x7C);
 
+TEST(BackwardSlide, TestsTheSpeedThatItStores) {
+    play(
+        {"stage-g-01", 0x8010EA30, {self}, {{sub_state, 1}, {speed, 4096}}},
+        {{.name = "a slide frame",
+          .accesses = {etc, sin, load(speed), load(speed), store(speed, 3840), load(x), store(x), load(z), store(z)}}});
+}
+
 TEST(BackwardSlide, StartsSlidesAndStops) {
     play({"stage-g-01", 0x8010EA30, {self}, {{type, 44}}},
          {

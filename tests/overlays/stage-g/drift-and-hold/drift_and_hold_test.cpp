@@ -62,6 +62,26 @@ TEST(StageGDrift, DriftsAlongItsHeadingThenStands) {
          });
 }
 
+TEST(StageGDrift, WorksOutBothStepsBeforeItMovesAndCountsFromTheFrameItTested) {
+    play({"stage-g-01", handler, {self}, {{sub_state, 1}, {speed, -16}, {heading, 0x400}, {drift, 5}}},
+         {{.name = "a drift frame",
+           .answers = landed,
+           .accesses = {etc,
+                        {sin, 0x400},
+                        load(speed),
+                        load(fine_x),
+                        store(fine_x),
+                        load(fine_z),
+                        store(fine_z),
+                        etc,
+                        load(drift, 5),
+                        store(drift, 4)}},
+          {.name = "a fall tests the speed it stores",
+           .given = {fall, 0x1000},
+           .accesses = {etc, probe, load(contact), load(fall, 0x1000), store(fall, 0x1800), load(fine_y),
+                        load(fall, 0x1800), store(fine_y), etc}}});
+}
+
 TEST(StageGDrift, HoldsThenHandsTheObjectToTheStage) {
     play({"stage-g-01", handler, {self}, {{type, 5}, {done, 7}, {timer, 5}}},
          {

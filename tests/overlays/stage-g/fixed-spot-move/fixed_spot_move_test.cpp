@@ -20,6 +20,26 @@ const Values scene{
     {pace, 1}};
 const Values handed_back{{main_state, 4}, {type, 36}, {sub_state, 0}};
 
+TEST(FixedSpotMove, TestsWhatItStoresAndWorksOutBothStepsBeforeItMoves) {
+    const Place fine_x = self.s32(0x2C), fine_z = self.s32(0x34);
+    const Accesses both_steps{{sin}, load(speed), load(fine_x), store(fine_x), load(vertical), store(vertical)};
+    play(
+        {"stage-g-01", handler, {self}, scene + Values{{timer, 5}, {y, -3176}}},
+        {{.name = "a walk's count",
+          .given = {sub_state, 1},
+          .accesses = {etc, store(fine_z), load(timer, 5), store(timer, 4)}},
+         {.name = "the floor's mark",
+          .given = {sub_state, 4},
+          .answers = {floor_query, 0xFF},
+          .accesses = {etc, change_state, load(floor_height), store(ground_level), load(contact, 0xFF),
+                       store(contact, 1), store(contact, 0x81), load(pace), etc}},
+         {.name = "a sink",
+          .given = {{sub_state, 4}, {variant, 1}},
+          .accesses = {etc, animate, load(variant), load(y), store(y, -3196), load(pace), etc}},
+         {.name = "a leap", .given = {sub_state, 7}, .accesses = {etc, both_steps, load(fine_z), store(fine_z), etc}},
+         {.name = "a fall", .given = {sub_state, 8}, .accesses = {etc, both_steps, load(fine_z), store(fine_z), etc}}});
+}
+
 TEST(FixedSpotMove, WalksToItsSpot) {
     play({"stage-g-01", handler, {self}, scene},
          {

@@ -66,6 +66,14 @@ TEST(StageGGateContact, BeginsTheSceneAndPushesTheMoverOut) {
          });
 }
 
+TEST(StageGGateContact, ReadsTheReachesBeforeTheDistanceAndBothStepsBeforeItMoves) {
+    const Accesses reaches{load(mover.s16(0x80)), load(object.s16(0x80))};
+    play({"stage-g-01", worker, {mover, object}, scene + Values{gate, 1}, {touch, 1}},
+         {{.name = "a push",
+           .accesses = {etc, load(gate), reaches, load(distance), load(mem.u16(0x1F80009C)), cos, reaches, sin, reaches,
+                        load(object_x), store(mover_x), load(object_z), store(mover_z)}}});
+}
+
 TEST(StageGGateContact, PushesAlongTheAngleOppositeTheContact) {
     // Half a turn on from the angle left; a quarter turn is -z, the products shift toward minus infinity.
     play({"stage-g-01", worker, {mover, object}, scene + Values{{gate, 1}}, {touch, 1}},

@@ -10,6 +10,16 @@ constexpr Place type = self.u8(5), sub_state = self.u8(6), x = self.s32(0x2C), y
                 speed = self.s16(0x44), rise = self.s16(0x4A), heading = self.s16(0x56), target = self.s16(0x7C),
                 phase = self.u8(0x145);
 
+TEST(Leap, TestsTheVerticalSpeedThatItStores) {
+    play({"stage-g-01", 0x8010E1F4, {self}, {rise, -11776}},
+         {{.name = "rising",
+           .given = {sub_state, 2},
+           .accesses = {etc, store(heading), load(rise), store(rise, -10912), load(x), etc}},
+          {.name = "falling",
+           .given = {sub_state, 3},
+           .accesses = {etc, store(heading), load(rise), store(rise, -10912), load(x), etc}}});
+}
+
 TEST(Leap, SetsOffRisesFallsAndLands) {
     play({"stage-g-01", 0x8010E1F4, {self}, {{type, 41}}},
          {

@@ -136,6 +136,15 @@ TEST(StageGFirstDispatcher, TheVerticalStep) {
          {{"the scene gone", {}, {}, {animate, change_state, probe}, only(waiting)}});
 }
 
+TEST(StageGFirstDispatcher, TheFallTestsTheSpeedItStores) {
+    // The moving state's own fall, and the shared one of the return to standing.
+    const Accesses falls{load(fall, 0x1000), store(fall, 0x1800), load(fine_y), load(fall, 0x1800), store(fine_y)};
+    play({"stage-g-01", dispatch, {self}, table_of(0x8010F4D0) + Values{fall, 0x1000}},
+         {{.name = "moving", .accesses = {etc, probe, load(contact), falls, etc}}});
+    play({"stage-g-01", dispatch, {self}, table_of(0x8010F204) + Values{{fall, 0x1000}, {sub_state, 2}}},
+         {{.name = "back to standing", .accesses = {etc, probe, load(contact), falls, etc}}});
+}
+
 TEST(StageGFirstDispatcher, TheStride) {
     play({"stage-g-01", dispatch, {self}, table_of(0x8010F4D0) + Values{{gate, 1}, {contact, 0x81}}},
          {

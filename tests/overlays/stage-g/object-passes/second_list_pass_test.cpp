@@ -18,6 +18,12 @@ const Values tables{{mem.u32(0x80109284),
                     {mem.u32(0x801092FC), {0x80111BE8, 0x80111C04, 0x80111C20, 0x80111C3C, 0x80111C58}}};
 const Values listed{{mem.u32(0x1F800148), list}, {count, 1}, {list.u32(0), {object, other}}, {object.u8(0), 1}};
 
+TEST(StageGSecondListPass, CountsDownBeforeItTakesTheEntry) {
+    play({"stage-g-01", pass, {mover}, tables + listed},
+         {{.name = "the walk",
+           .accesses = {etc, store(cursor, 1), load(cursor, 1), store(cursor, 0), load(list.u32(0)), etc}}});
+}
+
 TEST(StageGSecondListPass, EachKindMeetsItsRoutine) {
     play({"stage-g-01 stage-g-08", pass, {mover}, {tables, listed}},
          {

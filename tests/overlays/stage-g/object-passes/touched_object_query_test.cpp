@@ -20,6 +20,13 @@ const Values lists{{mem.u32(0x1F800140), list},
                    {mem.u32(0x1F80014C), other_list},
                    {other_list.u32(0), {first, second}}};
 
+TEST(StageGTouchedObjectQuery, BothWalksCountDownBeforeTheyTakeTheEntry) {
+    const Accesses first_take{store(cursor, 1), load(cursor, 1), store(cursor, 0), load(list.u32(0))};
+    const Accesses second_take{store(cursor, 1), load(cursor, 1), store(cursor, 0), load(other_list.u32(0))};
+    play({"stage-g-01", query, {}, lists + Values{second_count, 1}},
+         {{.name = "both walks", .accesses = {etc, first_take, etc, second_take, etc}}});
+}
+
 TEST(StageGTouchedObjectQuery, FirstListBystandersByKind) {
     play({"stage-g-01 stage-g-16", query, {}, lists, {contact, 1}},
          {

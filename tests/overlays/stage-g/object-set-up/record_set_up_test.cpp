@@ -38,6 +38,12 @@ TEST(StageGRecordSetUp, FacesTheWayTheEntranceAsks) {
          });
 }
 
+TEST(StageGRecordSetUp, ClearsTheReachedHalfOnceItsRegistersAreBack) {
+    play({"stage-g-01", set_up, {self}, {}},
+         {{.name = "the exit",
+           .accesses = {etc, add_follower, load(frame(24).u32(20)), load(frame(24).u32(16)), store(reached, 0)}}});
+}
+
 TEST(StageGRecordSetUp, GivesTheFollowerItsRoutine) {
     const Values before{{reached, 1}, {entrance, 5}, {stretch, 1}};
     play({"stage-g-01", set_up, {self}, before}, {

@@ -90,6 +90,21 @@ TEST(ParentPush, PacesThePush) {
          });
 }
 
+TEST(ParentPush, ReadsEachCountOnceForItsTests) {
+    // The pace once for both of the step's tests; each timer once, tested as it is stored.
+    play({"stage-g-01", push, {self}, scene + Values{speed, 1}},
+         {{.name = "a step back",
+           .given = {pace, 8},
+           .accesses = {etc, animate, load(pace, 8), load(pace, 8), {sound, 0, -3, 0}, etc}}});
+    const Accesses counts{load(timer, 2), store(timer, 1)};
+    play({"stage-g-01", push, {self}, scene + Values{timer, 2}},
+         {{.name = "the slide",
+           .given = {sub_state, 2},
+           .accesses = {etc, counts, load(parent_z), store(self.u16(0x36))}},
+          {.name = "the first wait", .given = {sub_state, 4}, .accesses = {etc, animate, counts}},
+          {.name = "the second wait", .given = {sub_state, 5}, .accesses = {etc, animate, counts}}});
+}
+
 TEST(ParentPush, SlidesTheParentHome) {
     play({"stage-g-01", push, {self}, scene},
          {

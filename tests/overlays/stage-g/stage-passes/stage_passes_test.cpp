@@ -55,6 +55,16 @@ TEST(StageGDispatcher, TheMainActorMeetsTheThirdAndFirstLists) {
          });
 }
 
+TEST(StageGDispatcher, ItsWalksTakeEachEntryBeforeTheyCountItDown) {
+    const auto takes = [](ListPlace list, Place cursor) {
+        return Accesses{store(cursor, 1), load(list.entries.u32(0)), load(cursor, 1), store(cursor, 0)};
+    };
+    const Values lists = listed(items, {first}) + listed(actors, {fourth}) + Values{state, 0};
+    play({"stage-g-01", dispatch, {}, states + lists},
+         {{.name = "the three walks",
+           .accesses = {etc, takes(items, left), etc, takes(actors, left), etc, takes(items, outer_left), etc}}});
+}
+
 TEST(StageGDispatcher, StageObjectsOfThreeKindsMeetTheLists) {
     const Values objects =
         listed(items, {first, second, third, part, fourth})
@@ -161,6 +171,15 @@ TEST(StageGRecordSteps, TheEdgeProbeOnTheRecord) {
              {"another room", {entry_byte, 6}, {}, {}, only(), 0x800C0000},
              {"the area changed", {freed, 0xFFFF}, {}, {}, only(), 0x80130000},
          });
+}
+
+TEST(StageGRecordSteps, TheRecordsPassesTakeEachEntryBeforeTheyCountItDown) {
+    const Accesses takes{store(left, 1), load(items.entries.u32(0)), load(left, 1), store(left, 0)};
+    play({"stage-g-01", third_pass, {mover}, listed(items, {first}) + Values{mover.s16(0x16E), 1}},
+         {{.name = "the third list", .accesses = {etc, takes, load(first.u8(0)), etc}}});
+    const Accesses first_takes{store(left, 1), load(actors.entries.u32(0)), load(left, 1), store(left, 0)};
+    play({"stage-g-01", first_pass, {mover}, listed(actors, {first})},
+         {{.name = "the first list", .accesses = {etc, first_takes, load(first.u8(0)), etc}}});
 }
 
 TEST(StageGRecordSteps, TheContactPassOnTheRecord) {

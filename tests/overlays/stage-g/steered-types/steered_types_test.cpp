@@ -172,6 +172,36 @@ TEST(Moving, TakesRequestsAndClosesItsFrame) {
     play(scene, closing);
 }
 
+TEST(SteeredTypes, SetUpAndMoveInTheOrderOfTheirSteps) {
+    const Place speed = self.s16(0x44), fine_x = self.s32(0x2C), fine_z = self.s32(0x34);
+    const Accesses move_and_probe{{sin},
+                                  load(speed),
+                                  load(fine_x),
+                                  store(fine_x),
+                                  load(fine_z),
+                                  store(fine_z),
+                                  store(mem.u16(0x1F8000C0)),
+                                  load(self.u16(0x62)),
+                                  store(mem.u16(0x1F8000C4)),
+                                  store(mem.u16(0x1F8000C2)),
+                                  walls};
+    play({"stage-g-01", stand, {self}, {{sub_state, 0}, {contact, 1}, {direction, 0x80}}},
+         {{.name = "standing",
+           .accesses = {load(sub_state), load(fast), store(speed), change_state, load(sub_state),
+                        store(self.u16(0x14E)), store(step), store(sub_state, 1), etc, move_and_probe, etc}}});
+    play({"stage-g-01", move, {self}, {{sub_state, 0}, {contact, 1}}},
+         {{.name = "moving",
+           .accesses = {load(sub_state), load(sub_state), store(self.u16(0x40), 7), store(self.u16(0x42)), store(step),
+                        store(sub_state, 1), etc, move_and_probe, etc}}});
+}
+
+TEST(SteeredTypes, TheFallTestsTheSpeedItStores) {
+    play({"stage-g-01", stand, {self}, {{sub_state, 4}, {fall, 0x1000}}},
+         {{.name = "from sub-state 4",
+           .accesses = {etc, probe, load(contact), load(fall, 0x1000), store(fall, 0x1800), load(self.s32(0x30)),
+                        load(fall, 0x1800), store(self.s32(0x30)), etc}}});
+}
+
 TEST(SteeredTypes, EntriesInsideTheHandlers) {
     // Stage G's seventh module enters both handlers at block starts, with the frame already open.
     play({"stage-g-07", stand, {self}, {{s1, self}, {sub_state, 1}, {contact, 1}, {direction, 0x80}}},
