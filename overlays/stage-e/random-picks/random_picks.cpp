@@ -24,12 +24,6 @@ Answer pick_from_first_table() {
     }
 }
 
-/// The planar distance from x and the actor's z to ref_position: the x difference is worked out first.
-inline Call distance_to_reference(s32 x, Ptr<Actor> actor) {
-    const s32 dx = x - ref_position->x();
-    return vector_length_2d(dx, actor->z() - ref_position->z());
-}
-
 /// Answers 0 where it makes no pick.
 Answer pick_by_distance() {
     constexpr Frame frame{24, 16, ra, s0};
