@@ -36,15 +36,17 @@ Answer thrown_off_flight() {
         if (v0 == 0) goto toward;
         BLOCK(0x8011D168, 3);
         CALL(resident_cos(self->heading()), 0x8011D174, 5);
+        a0 = self->heading();  // the sine's heading is read before the cosine's part is stored
         self->motion_x() = s16(-s32(v0) >> 4);
-        CALL(resident_sin(self->heading()), 0x8011D188, 3);
+        CALL(resident_sin(a0), 0x8011D188, 3);
         across = s32(v0) >> 4;
         goto launched;
     toward:
         BLOCK(0x8011D194, 2);
         CALL(resident_cos(self->heading()), 0x8011D19C, 4);
+        a0 = self->heading();
         self->motion_x() = s16(s32(v0) >> 4);
-        CALL(resident_sin(self->heading()), 0x8011D1AC, 2);
+        CALL(resident_sin(a0), 0x8011D1AC, 2);
         across = -s32(v0) >> 4;
     launched:
         JOIN(0x8011D1B4, 8);

@@ -111,13 +111,13 @@ Answer test_cylinders() {
             const u16 other_top = b->top();
             lead = height + other_top - u16(a->top());
             const s16 span = a->height();
-            if (span + b->height() < s32(u16(lead + dy))) goto apart_from;
-        }
-        BLOCK(0x8010EE34, 2);
-        {
+            const s32 extent = span + b->height();
+            // The penetration is formed before the test leaves: the block that follows holds only the side's branch.
             const u16 reach = a->reach();
             penetration = reach + u16(b->reach()) - distance;
+            if (extent < s32(u16(lead + dy))) goto apart_from;
         }
+        BLOCK(0x8010EE34, 2);
         if (s16(dy) < 0) {
             BLOCK(0x8010EE3C, 5);
             gap = -dy, depth = lead, side = -lead;

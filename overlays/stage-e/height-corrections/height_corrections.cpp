@@ -41,9 +41,11 @@ Answer snap_to_anchor() {
         if (snap_reach(record, other) < s32(distance)) goto out;
         BLOCK(0x80110720, 17);
         {
+            // The anchor's y is read once, for the target and for the record's height above it.
             const s32 depth = u16(other->top()) + (u16(record->height()) - u16(record->top()));
-            target = u16(anchor->y()) - depth;
-            const s32 above = u16(u16(record->y()) - u16(anchor->y()) + depth);
+            const u16 anchor_y = anchor->y();
+            target = anchor_y - depth;
+            const s32 above = u16(u16(record->y()) - anchor_y + depth);
             if (record->height() + other->height() < above) goto out;
         }
         BLOCK(0x80110764, 3);

@@ -247,8 +247,10 @@ Answer swing_stage() {
         companion->anchor_y() = companion->anchor_y() - (v0 & 7);
         JOIN(0x8011F720, 3);
         CALL(resident_sin(companion->angle()), 0x8011F72C, 9);
-        companion->x() = companion->anchor_x() + ((swing_radius * v0) >> 12);  // in the next call's delay slot
-        CALL(resident_cos(companion->angle()), 0x8011F750, 8);
+        v1 = companion->anchor_x() + ((swing_radius * v0) >> 12);
+        a0 = companion->angle();  // the cosine's angle is read before the x is stored in that call's delay slot
+        companion->x() = v1;
+        CALL(resident_cos(a0), 0x8011F750, 8);
         companion->y() = companion->anchor_y() - (((swing_radius * v0) >> 12) - swing_radius);
         goto mark;
 

@@ -94,8 +94,9 @@ Answer test_against_lists() {
             CALL(test_actor_hit(r, listed), 0x8010F1C4, 2);
             if (!v0) goto restore;
             BLOCK(0x8010F1CC, 9);
-            r->vertical_speed() = u16(r->vertical_speed()) - hit_lift;
-            if (r->vertical_speed() < least_vertical_speed) {
+            v0 = u16(r->vertical_speed()) - hit_lift;
+            r->vertical_speed() = v0;
+            if (s16(v0) < least_vertical_speed) {  // the speed as it was stored, not read back
                 BLOCK(0x8010F1F0, 1);
                 r->vertical_speed() = least_vertical_speed;
             }

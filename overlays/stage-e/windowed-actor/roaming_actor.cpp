@@ -94,6 +94,7 @@ Answer roam() {
     constexpr Int turn{v1}, level{v0}, gap{v0}, sub{v1};
     constexpr Int rule_variant{v1}, ramp_x{v1};
     constexpr Var<u8> state{v1};
+    constexpr Var<s16> reference_level{a0}, own_level{v1};  // the heights toward the reference point
     constexpr LocalRecord<ShortVector> position{0x10}, vector{0x18};
 
     ROUTINE(0x80118070, 10) {
@@ -426,7 +427,10 @@ Answer roam() {
                 CALL(start_sequence(self, 3, 4), 0x801188F8);
             toward_reference:
                 BLOCK(0x801188F8, 8);
-                gap = ref_position->y() - self->y();
+                // Both heights are read once here; the short blocks that choose the target hold no loads.
+                reference_level = ref_position->y();
+                own_level = self->y();
+                gap = reference_level - own_level;
                 if (gap >= 0) goto distance;
                 BLOCK(0x80118918, 1);
                 gap = -gap;
@@ -434,17 +438,17 @@ Answer roam() {
                 JOIN(0x8011891C, 3);
                 if (!(gap < reference_reach)) goto limited;
                 BLOCK(0x80118928, 2);
-                level = ref_position->y();
+                level = reference_level;
                 goto reference_target;
             limited:
                 BLOCK(0x80118930, 2);
-                if (!(self->y() < ref_position->y())) goto limited_up;
+                if (!(own_level < reference_level)) goto limited_up;
                 BLOCK(0x80118938, 2);
-                level = self->y() + reference_reach;
+                level = own_level + reference_reach;
                 goto reference_target;
             limited_up:
                 BLOCK(0x80118940, 1);
-                level = self->y() - reference_reach;
+                level = own_level - reference_reach;
             reference_target:
                 JOIN(0x80118944, 1);
                 self->height_target() = s16(level);

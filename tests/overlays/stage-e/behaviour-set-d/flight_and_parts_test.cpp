@@ -75,9 +75,17 @@ TEST(SetDThrownOff, FliesUntilTheGroundStopsIt) {
 }
 
 TEST(SetDThrownOff, ReadsEachVelocityOnceInTheGamesOrder) {
-    play({"stage-e-01", thrown_off, {self}, {{self.u8(0x2B), 0x40}}, {{turn, 0}}},
+    // The heading is read afresh for each call, and the sine's before the cosine's part is stored in that call's
+    // delay slot.
+    play({"stage-e-01", thrown_off, {self}, {{self.u8(0x2B), 0x40}}},
          {{.name = "the direction, then the heading",
-           .accesses = {etc, start_entry, load(self.u8(0x2B)), load(self.s16(0x56)), turn, etc}}});
+           .answers = {turn, 0},
+           .accesses = {etc, start_entry, load(self.u8(0x2B)), load(self.s16(0x56)), turn, load(self.s16(0x56)),
+                        math::cos, load(self.s16(0x56)), store(self.s16(0x48)), math::sin, etc}},
+          {.name = "turned away",
+           .answers = {turn, 1},
+           .accesses = {etc, turn, load(self.s16(0x56)), math::cos, load(self.s16(0x56)), store(self.s16(0x48)),
+                        math::sin, etc}}});
     play({"stage-e-01", thrown_off, {self}, {{sub_state, 1}, {scale, 4096}, {fall, 4090}}},
          {{.name = "the scale read once; the pull kept in a register",
            .accesses = {load(sub_state), load(self.s16(0x48)), load(scale), load(fall), load(self.s16(0x4C)),

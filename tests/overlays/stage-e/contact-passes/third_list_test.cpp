@@ -63,7 +63,12 @@ TEST(ThirdList, TheCylinderTest) {
                            load(first.u16(0x86)), load(first.u16(0x84)), load(mover.u16(0x84))}},
              {.name = "from below", .given = {mover.s16(0x32), -0x10}, .result = 2},
              {.name = "spans that only touch", .given = {mover.s16(0x32), 0x40}, .result = 3},
-             {.name = "spans apart", .given = {mover.s16(0x32), 0x41}, .result = -1},
+             {.name = "spans apart",
+              .given = {mover.s16(0x32), 0x41},
+              .result = -1,
+              // the penetration's reaches are read before the span test leaves
+              .accesses = {etc, load(mover.s16(0x86)), load(first.s16(0x86)), load(mover.u16(0x80)),
+                           load(first.u16(0x80)), etc}},
              {.name = "equal overlaps are no side contact", .given = {first.s16(0x2E), 0x40}, .result = 3},
              {.name = "a y difference of 0x8000 counts as negative",
               .given = {{mover.s16(0x32), -0x8000}, {mover.s16(0x84), {0, 0x10}}, {first.s16(0x84), -0x8000}},

@@ -22,7 +22,10 @@ TEST(StageEHeightCorrections, SnapsOntoTheAnchorWithinReachAndSpan) {
               .holds = only({{a.u16(0x32), 950}, {a.u8(0x29), 1}}),
               .result = 1,
               .accesses = {load(b.u32(0xC0)), load(a.u16(0x2E)), load(anchor.u16(0x2C)), load(a.u16(0x36)),
-                           load(anchor.u16(0x34)), isqrt, etc}},  // dx before dz
+                           load(anchor.u16(0x34)), isqrt, load(a.s16(0x82)), load(a.s16(0x80)), load(b.s16(0x80)),
+                           load(b.u16(0x84)), load(a.u16(0x86)), load(a.u16(0x84)), load(anchor.u16(0x30)),
+                           load(a.u16(0x32)), load(a.s16(0x86)), load(b.s16(0x86)), store(a.u16(0x32), 950),
+                           etc}},  // dx before dz; the anchor's y read once
              {"beyond it", {a.u16(0x36), 250}, {}, {{isqrt, 900 + 2500}}, only(), 58},
              {"the differences are halves",
               {{a.u16(0x2E), 100 - 0x8000}, {anchor.u16(0x2C), 100}},

@@ -286,12 +286,15 @@ TEST(PlacedObjectSecondType, SwingsItsCompanionRound) {
              {{script, self, 0x80136DA0}, marking},
              only({{status, 2}, {step, 0}, {state, 2}, {visible, 1}})},
             {"no companion", {state, 2}, {}, marking, only({visible, 1})},
-            {"waits for its own x",
-             swinging
+            {.name = "waits for its own x",
+             .given =
+                 swinging
                  + Values{{self.s16(0x2E), 18551}, {companion.s16(0x48), {100, -7000}}, {companion.s16(0x58), 1024}},
-             {},
-             {{sin, 1024}, {cos, 1024}, marking},
-             only({{companion.s16(0x2E), 292}, {companion.s16(0x32), -6808}, {visible, 1}})},
+             .calls = {{sin, 1024}, {cos, 1024}, marking},
+             .holds = only({{companion.s16(0x2E), 292}, {companion.s16(0x32), -6808}, {visible, 1}}),
+             // the angle is read again for the cosine before the x is stored in that call's delay slot
+             .accesses = {etc, load(companion.s16(0x58)), sin, load(companion.s16(0x48)), load(companion.s16(0x58)),
+                          store(companion.s16(0x2E), 292), cos, etc}},
             {"anchors",
              swinging
                  + Values{{self.s16(0x2E), 18550},

@@ -72,7 +72,13 @@ TEST(RecordContacts, TestsTheRecordAgainstTheFirstList) {
     play({"stage-e-01", 0x8010EFBC, {r}, {hitting, first_list({e})}},
          {
              {"no lists", {mem.u8(0x1F800144), 0}, {}, {}, only()},
-             {"hit", {}, {hit, 1}, {{hit, r, e, raised}}, only({{r.s16(0x4A), -0x1800}, {r.u8(0x29), 1}, {cursor, 0}})},
+             {.name = "hit",
+              .answers = {hit, 1},
+              .calls = {{hit, r, e, raised}},
+              .holds = only({{r.s16(0x4A), -0x1800}, {r.u8(0x29), 1}, {cursor, 0}}),
+              // the lowered speed is tested as it was stored
+              .accesses = {etc, hit, load(r.u16(0x4A)), store(r.u16(0x4A), -0x1800), store(r.u8(0x29), 1),
+                           store(e.u16(0x84), 10), etc}},
              {"hit at the floor", {r.s16(0x4A), -0x1900}, {hit, 1}, {hit}, {{r.s16(0x4A), -0x2000}}},
              {"missed", {}, {}, {hit}, only({cursor, 0})},
              {"the test moves the extent",
