@@ -230,8 +230,9 @@ Answer make_child() {
         frame.open();
         parent = a0;
         description = child_descriptions[a1].address;
-        CALL(resident_8007AA38(parent, (description->kind_high() & 0x7F) << 8 | description->kind_low(), 0, 0),
-             0x801182C4, 3);
+        a1 = (description->kind_high() & 0x7F) << 8;
+        a1 = a1 | description->kind_low();
+        CALL(resident_8007AA38(parent, a1, 0, 0), 0x801182C4, 3);
         if (child == 0) goto epilogue;
         BLOCK(0x801182D0, 28);
         child->parent() = parent;

@@ -127,8 +127,10 @@ Answer carry() {
             carried->fine_x() = fine_x + mul(carrier->motion_x(), speed_x);
             const s32 fine_z = carried->fine_z(), speed_z = carrier->speed();
             carried->fine_z() = fine_z + mul(carrier->motion_z(), speed_z);
+            // The distance is read before the speed that shortens it.
+            const u32 left = u16(carrier->distance_left());
+            carrier->distance_left() = s16(left - (carrier->speed() >> 8));
         }
-        carrier->distance_left() = s16(u16(carrier->distance_left()) - (carrier->speed() >> 8));
         if (carrier->distance_left() > 0) goto not_there;
         BLOCK(0x80119848, 6);
         v0 = 1;
