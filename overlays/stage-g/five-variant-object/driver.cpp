@@ -122,7 +122,11 @@ Answer set_up_parts() {
         count = part_counts[2 * u32(record->variant())];
         record->part_count() = count;
         v0 = Life::released;
-        if (object_stack_count < s32(record->part_count())) goto store_life;
+        {
+            // The free count first, then the part count read again.
+            const s32 free_objects = object_stack_count;
+            if (free_objects < s32(record->part_count())) goto store_life;
+        }
 
         BLOCK(0x801188E4, 19);
         record->parts_held() = count;
