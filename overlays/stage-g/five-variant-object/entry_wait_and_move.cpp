@@ -107,8 +107,9 @@ Answer carry() {
 
     accelerate:
         BLOCK(0x80119788, 9);
-        carrier->speed() = carrier->speed() + acceleration;
-        if (carrier->speed() < top_speed) goto step;
+        v0 = carrier->speed() + acceleration;
+        carrier->speed() = v0;
+        if (s16(v0) < top_speed) goto step;  // the new value, not read again
         BLOCK(0x801197AC, 5);
         carrier->speed() = top_speed;
         carrier->sub_state() = carrier->sub_state() + 1;
