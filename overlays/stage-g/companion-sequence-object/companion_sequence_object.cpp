@@ -177,7 +177,8 @@ Answer run_state() {
             self->sub_state() = self->sub_state() + 1;
         approach_step:
             JOIN(0x8011FBFC, 9);
-            value = u16(self->approach_step() + self->approach_growth());
+            value = self->approach_step();  // each sum reads its halves in the order written
+            value = u16(value + self->approach_growth());
             self->approach_step() = value;
             if (s16(value) < s16(approach_limit)) goto close_in;
             BLOCK(0x8011FC20, 1);
@@ -185,8 +186,14 @@ Answer run_state() {
         close_in:
             JOIN(0x8011FC24, 12);
             link = self->link();
-            link->x() = link->x() - self->approach_step();
-            distance = s16(link->x() - self->x());
+            {
+                const s16 x = link->x();
+                link->x() = x - self->approach_step();
+            }
+            {
+                const s16 x = link->x();
+                distance = s16(x - self->x());
+            }
             if (distance >= arrival_distance) goto bob_in;
             BLOCK(0x8011FC54, 12);
             second = scratch_actor_ptr;
@@ -223,7 +230,10 @@ Answer run_state() {
             JOIN(0x8011FD6C, 15);
             self->y() = self->y() - move_off_rise;
             self->roll() = self->roll() + move_off_spin;
-            self->x() = self->x() - self->approach_step();
+            {
+                const s16 x = self->x();
+                self->x() = x - self->approach_step();
+            }
             if (self->x() >= off_x) goto show;
             BLOCK(0x8011FDA8, 12);
             story_progress = moved_off;
@@ -274,8 +284,12 @@ Answer run_state() {
 
     rise_step:
         BLOCK(0x8011FECC, 12);
-        self->rise_step() = self->rise_step() + self->rise_growth();
-        companion->y() = companion->y() - self->rise_step();
+        {
+            const s16 step = self->rise_step();
+            self->rise_step() = step + self->rise_growth();
+            const s16 y = companion->y();
+            companion->y() = y - self->rise_step();
+        }
         if (companion->y() >= lift_limit) goto lifted_spot;
         BLOCK(0x8011FEFC, 7);
         companion->y() = lift_top;

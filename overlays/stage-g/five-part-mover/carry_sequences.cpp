@@ -85,7 +85,8 @@ Answer carry_out() {
         jumped:
             JOIN(0x8011AFCC, 14);
             {
-                const u16 speed = u16(self->vertical_speed()) + u16(self->fall_acceleration());
+                const u16 old_speed = self->vertical_speed();  // the speed first, then what it gains
+                const u16 speed = old_speed + u16(self->fall_acceleration());
                 self->vertical_speed() = speed;
                 rider->fine_y() = rider->fine_y() + s32(s16(speed)) * 256;
             }
@@ -137,7 +138,8 @@ Answer carry_out() {
     speed_up:
         JOIN(0x8011B108, 10);
         {
-            const s16 speed = u16(self->glide_speed()) + u16(self->glide_acceleration());
+            const u16 old_speed = self->glide_speed();  // the speed first, then what it gains
+            const s16 speed = old_speed + u16(self->glide_acceleration());
             self->glide_speed() = speed;
             if (!(speed >= top_speed)) goto sped;
         }
@@ -229,7 +231,8 @@ Answer carry_back() {
         }
         CASE(0x8011B2A4, 10) {
             {
-                const s16 speed = u16(self->glide_speed()) + u16(self->glide_acceleration());
+                const u16 old_speed = self->glide_speed();  // the speed first, then what it gains
+                const s16 speed = old_speed + u16(self->glide_acceleration());
                 self->glide_speed() = speed;
                 if (!(speed >= top_speed)) goto sped;
             }
@@ -301,7 +304,10 @@ Answer carry_back() {
             part = slot->part(0);
             do {
                 JOIN(0x8011B40C, 13);
-                part->roll() = u16(part->roll()) + u16(self->glide_speed() >> 2);
+                {
+                    const u16 roll = part->roll();  // the part's turn first, then the speed
+                    part->roll() = roll + u16(self->glide_speed() >> 2);
+                }
                 index = index + 1;
                 slot = word(slot) + 4;
                 part = slot->part(0);
@@ -317,7 +323,8 @@ Answer carry_back() {
         BLOCK(0x8011B440, 13);
         held = floor_y;
         {
-            const u16 speed = u16(self->vertical_speed()) + u16(self->fall_acceleration());
+            const u16 old_speed = self->vertical_speed();  // the speed first, then what it gains
+            const u16 speed = old_speed + u16(self->fall_acceleration());
             self->vertical_speed() = speed;
             self->fine_y() = v0 = self->fine_y() + s32(s16(speed)) * 256;
         }
@@ -349,7 +356,8 @@ Answer carry_back() {
     stepping:
         JOIN(0x8011B4E4, 10);
         {
-            const s16 speed = u16(self->glide_speed()) + u16(self->glide_acceleration());
+            const u16 old_speed = self->glide_speed();  // the speed first, then what it gains
+            const s16 speed = old_speed + u16(self->glide_acceleration());
             self->glide_speed() = speed;
             if (!(speed >= top_step_off_speed)) goto falling;
         }

@@ -271,7 +271,8 @@ Answer arrive_and_settle() {
         bouncing:
             JOIN(0x8011ADB8, 14);
             {
-                const u16 speed = u16(self->vertical_speed()) + u16(self->fall_acceleration());
+                const u16 old_speed = self->vertical_speed();  // the speed first, then what it gains
+                const u16 speed = old_speed + u16(self->fall_acceleration());
                 self->vertical_speed() = speed;
                 self->fine_y() = v0 = self->fine_y() + s32(s16(speed)) * 256;
             }

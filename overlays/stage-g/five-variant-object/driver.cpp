@@ -122,7 +122,11 @@ Answer set_up_parts() {
         count = part_counts[2 * u32(record->variant())];
         record->part_count() = count;
         v0 = Life::released;
-        if (object_stack_count < s32(record->part_count())) goto store_life;
+        {
+            // The free count first, then the part count read again.
+            const s32 free_objects = object_stack_count;
+            if (free_objects < s32(record->part_count())) goto store_life;
+        }
 
         BLOCK(0x801188E4, 19);
         record->parts_held() = count;
@@ -230,8 +234,9 @@ Answer make_child() {
         frame.open();
         parent = a0;
         description = child_descriptions[a1].address;
-        CALL(resident_8007AA38(parent, (description->kind_high() & 0x7F) << 8 | description->kind_low(), 0, 0),
-             0x801182C4, 3);
+        a1 = (description->kind_high() & 0x7F) << 8;
+        a1 = a1 | description->kind_low();
+        CALL(resident_8007AA38(parent, a1, 0, 0), 0x801182C4, 3);
         if (child == 0) goto epilogue;
         BLOCK(0x801182D0, 28);
         child->parent() = parent;

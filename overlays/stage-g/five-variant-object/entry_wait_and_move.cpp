@@ -107,8 +107,9 @@ Answer carry() {
 
     accelerate:
         BLOCK(0x80119788, 9);
-        carrier->speed() = carrier->speed() + acceleration;
-        if (carrier->speed() < top_speed) goto step;
+        v0 = carrier->speed() + acceleration;
+        carrier->speed() = v0;
+        if (s16(v0) < top_speed) goto step;  // the new value, not read again
         BLOCK(0x801197AC, 5);
         carrier->speed() = top_speed;
         carrier->sub_state() = carrier->sub_state() + 1;
@@ -127,8 +128,10 @@ Answer carry() {
             carried->fine_x() = fine_x + mul(carrier->motion_x(), speed_x);
             const s32 fine_z = carried->fine_z(), speed_z = carrier->speed();
             carried->fine_z() = fine_z + mul(carrier->motion_z(), speed_z);
+            // The distance is read before the speed that shortens it.
+            const u32 left = u16(carrier->distance_left());
+            carrier->distance_left() = s16(left - (carrier->speed() >> 8));
         }
-        carrier->distance_left() = s16(u16(carrier->distance_left()) - (carrier->speed() >> 8));
         if (carrier->distance_left() > 0) goto not_there;
         BLOCK(0x80119848, 6);
         v0 = 1;

@@ -126,6 +126,7 @@ constexpr s32 spark_sound = 133, spark_effect = 8, spark_side = 180, spark_rise 
 constexpr Ref<FiveVariantObject> object{s1};
 constexpr Ref<Camera> view{s3};
 constexpr Int sub_state{v1}, one_or_two{s2}, mode{a1}, index{s0}, choice{v0}, stock{a0}, shift{a2};
+constexpr Int pair_bits{v1}, table_id{a0};  // the text names no register for either
 constexpr Ref<Actor> spark{v0};
 
 /// Swaps the handled object: chooses what comes next, plays the camera's shots and sparks while the object animates.
@@ -176,14 +177,15 @@ Answer swap_object_body() {
         v1 = object->object_id();
         if (s32(v1) != alternating_key) goto single_or_table;
         BLOCK(0x80118D14, 5);
-        if (!(strip_companion_bits & 1)) goto second_of_pair;
+        pair_bits = strip_companion_bits;  // read once for the test and the store
+        if (!(pair_bits & 1)) goto second_of_pair;
         BLOCK(0x80118D28, 4);
-        strip_companion_bits = strip_companion_bits & 0xFE;
+        strip_companion_bits = pair_bits & 0xFE;
         choice = first_alternate;
         goto store_choice;
     second_of_pair:
         BLOCK(0x80118D38, 4);
-        strip_companion_bits = strip_companion_bits & 0xFD;
+        strip_companion_bits = pair_bits & 0xFD;
         choice = second_alternate;
         goto store_choice;
     single_or_table:
@@ -220,6 +222,7 @@ Answer swap_object_body() {
         CALL(resident_rand(), 0x80118DC0, 11);
         index = choice & 15;
         v1 = table_ids[index];
+        table_id = u16(table_ids[index]);
         if (v1 == stocked_only_if_untaken[0]) goto untaken_or_stocked;
         BLOCK(0x80118DEC, 2);
         if (v1 != stocked_only_if_untaken[1]) goto stocked;
@@ -227,7 +230,7 @@ Answer swap_object_body() {
         BLOCK(0x80118DF4, 7);
         if (id_taken_bytes[v1] != 0) goto stocked_after_test;
         BLOCK(0x80118E10, 2);
-        object->object_id() = s16(u16(table_ids[index]));
+        object->object_id() = s16(table_id);
         goto low_index_test;
     stocked_after_test:
         BLOCK(0x80118E18, 1);

@@ -117,6 +117,7 @@ constexpr u8 dismissed = Life::ending;
 
 constexpr Ref<Camera> view{s3};
 constexpr Ref<SpawnedMark> marker{v0};
+constexpr Ref<Actor> left_marker{v1};  // the text names no register for it
 constexpr Int swap_state{s1};
 
 /// Swaps the handled object for one made by its id, under a camera shot, and leaves a marker until the swap's
@@ -188,9 +189,10 @@ Answer swap_with_marker() {
         CALL(play_sound(done_sound, done_sound_pitch, 0), 0x8011931C, 6);
         view->shake() = 0;
         CALL(start_camera_move(view, second_shot, shot_frames), 0x80119334, 4);
-        if (self->parent() == 0) goto next_sub_state;
+        left_marker = self->parent();  // read once: the next block only stores through it
+        if (left_marker == 0) goto next_sub_state;
         BLOCK(0x80119344, 1);
-        self->parent()->main_state() = dismissed;
+        left_marker->main_state() = dismissed;
     next_sub_state:
         JOIN(0x80119348, 5);
         self->sub_state() = self->sub_state() + 1;

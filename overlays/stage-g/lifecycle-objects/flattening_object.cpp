@@ -79,8 +79,12 @@ Answer flattening_object() {
                 self->rest_y() = y;
                 if (type == 0) {
                     BLOCK(0x80117EAC, 6);
+                    // The part is read before the state is stored, which the call's delay slot does.
+                    a1 = model_bank;
+                    a0 = self->part(0);
+                    a2 = flat_model;
                     self->state() = flat;
-                    CALL(set_part_model(self->part(0), model_bank, flat_model), 0x80117EC4, 2);
+                    CALL(set_part_model(), 0x80117EC4, 2);
                 } else {
                     BLOCK(0x80117ECC, 4);
                     CALL(set_part_model(self->part(0), model_bank, standing_model), 0x80117EDC, 2);

@@ -62,10 +62,11 @@ Answer fourteen_part_object() {
             self->main_state() = next + 1;
             base = model_resource;
             self->draw_flags() = part_modes_apply;
+            v0 = self->part_count();  // read before the last flag is stored
             made = 0;
             self->draw_type() = 0;
             model_offsets = base + 4;
-            if (s32(made) < s32(self->part_count())) {
+            if (s32(made) < s32(v0)) {
                 BLOCK(0x80118420, 3);
                 entry = part_list;
                 slot = self;

@@ -204,7 +204,8 @@ Answer hop() {
     move_across:
         BLOCK(0x8011C3F0, 8);
         {
-            const s32 x = self->fine_x() + s32(u32(s32(self->motion_x())) << 8);
+            const s32 fine_x = self->fine_x();  // the position first, then its step
+            const s32 x = fine_x + s32(u32(s32(self->motion_x())) << 8);
             self->fine_x() = x;
             if (x > target_x) goto move_z;
         }
@@ -213,7 +214,8 @@ Answer hop() {
     move_z:
         JOIN(0x8011C414, 8);
         {
-            const s32 z = self->fine_z() + s32(u32(s32(self->motion_z())) << 8);
+            const s32 fine_z = self->fine_z();
+            const s32 z = fine_z + s32(u32(s32(self->motion_z())) << 8);
             self->fine_z() = z;
             if (z > target_z) goto fall;
         }
@@ -222,7 +224,8 @@ Answer hop() {
     fall:
         JOIN(0x8011C438, 13);
         {
-            const u32 speed = u32(u16(self->vertical_speed())) + u16(self->fall_rate());
+            const u32 old_speed = u16(self->vertical_speed());  // the speed first, then what it gains
+            const u32 speed = old_speed + u16(self->fall_rate());
             self->fine_y() = self->fine_y() + s32(u32(s32(s16(speed))) << 8);
             const s16 y = self->y();
             self->vertical_speed() = s16(speed);

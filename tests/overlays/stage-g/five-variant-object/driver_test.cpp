@@ -101,6 +101,16 @@ TEST(StageGFiveVariantObject, SetUp) {
          });
 }
 
+// The child's kind is made from the description's first byte, then its second.
+TEST(StageGFiveVariantObject, ChildKindReadsItsBytesInOrder) {
+    constexpr Place description = mem.u8(0x80129C4C + 16);
+    play({"stage-g-01", 0x80118280, {self, 1}, {{description, {0x81, 0x23}}}, {{spawn_child, 0}}},
+         {{.name = "first byte, then second",
+           .calls = {{spawn_child, self, 0x123, 0, 0}},
+           .accesses = {save(s0), save(s1), save(ra), load(description), load(mem.u8(0x80129C4D + 16)), spawn_child,
+                        etc}}});
+}
+
 TEST(StageGFiveVariantObject, GatedVariants) {
     play({"stage-g-01", 0x80119990, {self}}, {
                                                  {"variant 0 waits", {state, 0}, {}, {}, only()},

@@ -60,7 +60,11 @@ TEST(StageGFlatteningObject, SetUp) {
                          {part.u16(0x3C), 4096},
                          {event, 0},
                          {self.u16(0x60), 1234}}},
-             {"type 0 starts flat", {type, 0}, {}, {alloc, {set_model, part, 12, 14}}, made + Values{{state, 2}}},
+             {.name = "type 0 starts flat, its part read before the state is stored",
+              .given = {type, 0},
+              .calls = {alloc, {set_model, part, 12, 14}},
+              .holds = made + Values{{state, 2}},
+              .accesses = {etc, store(self.u16(0x60)), load(self.u32(0xC0)), store(state, 2), set_model, etc}},
          });
 }
 

@@ -69,6 +69,8 @@ TEST(StageGFourteenPartObject, SetUp) {
               {},
               {etc},
               {{part(0).u32(0x40), block + 0x50}, {part(0).u16(0x38), 0xFFFF}}},
+             {.name = "the part count is read between the two flag stores",
+              .accesses = {etc, store(self.u8(0xD), 4), load(self.u8(8)), store(self.u8(0xB), 0), alloc, etc}},
          });
 }
 
