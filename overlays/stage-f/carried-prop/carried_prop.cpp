@@ -73,6 +73,13 @@ constexpr s32 model_bank = 12, prop_model = 40;
 constexpr s32 landing_y = rest_y, speed_cap = 10240;
 constexpr s32 keyframe_sound = 137, throw_sound = 15, throw_pitch = 10, landing_sound = 49, landing_pitch = -20;
 
+/// The prop's speed times one direction, the speed read first.
+s32 speed_along(Ptr<CarriedProp> self, Cell<s16> direction) {
+    const s32 speed = self->speed();
+    const s32 factor = direction;
+    return mul(speed, factor);
+}
+
 /// The spawner: a1 is the variant. The answer is the new record, or 0 when none was free.
 Answer spawn_carried_prop() {
     constexpr Frame frame{32, 16, s1, s0, ra};
@@ -344,17 +351,21 @@ Answer carry() {
         }
         WHEN(CarryStep::flight) {
             BLOCK(0x8012C510, 18);
-            self->fine_z() += mul(self->speed(), self->direction_z());
-            self->fine_x() += mul(self->speed(), self->direction_x());
+            // Each product reads the speed before its direction.
+            self->fine_z() += speed_along(self, self->direction_z());
+            self->fine_x() += speed_along(self, self->direction_x());
             if (self->z() > rest_z) goto climb;
             BLOCK(0x8012C558, 4);
             self->x() = rest_x;
             self->z() = rest_z;
         climb:
             JOIN(0x8012C568, 15);
-            rising = s16(self->rise_speed() + self->gravity());
+            {
+                const s32 speed = self->rise_speed();  // the speed before the gravity
+                rising = s16(speed + self->gravity());
+            }
             self->rise_speed() = rising;
-            self->fine_y() += mul(self->speed(), self->direction_y());
+            self->fine_y() += speed_along(self, self->direction_y());
             if (s16(rising) <= speed_cap) goto fall;
             BLOCK(0x8012C5A4, 2);
             self->rise_speed() = speed_cap;

@@ -53,9 +53,13 @@ Answer test_target_point() {
             v0 = 0;
             if (self->reach() + reach_allowance < distance) goto leave;
         }
-        if (self->window_height() + window_allowance
-            < s32((self->window_top() + (self->y() - point->y()) + window_lift) & 0xFFFF)) {
-            goto leave;
+        {
+            // The height in the window first, then the window's own height.
+            const s32 top = self->window_top();
+            const s32 y = self->y();
+            const s32 point_y = point->y();
+            const s32 in_window = (top + (y - point_y) + window_lift) & 0xFFFF;
+            if (self->window_height() + window_allowance < in_window) goto leave;
         }
         if (point->angle() != 0) goto fixed_angle;
         CALL(resident_atan2(-dz, dx), 0x8010DF30, 9);
@@ -66,7 +70,10 @@ Answer test_target_point() {
         goto leave;
     fixed_angle:
         BLOCK(0x8010DF54, 7);
-        v0 = within_quarter_eighth(point->angle(), u16(self->heading())) ? faced_point : 0;
+        {
+            const s32 wanted = point->angle();  // the point's angle before the heading
+            v0 = within_quarter_eighth(wanted, u16(self->heading())) ? faced_point : 0;
+        }
     leave:
         JOIN(0x8010DF70, 8);
         return frame.ret();

@@ -85,6 +85,12 @@ constexpr s32 box_width = 0x708, box_depth = 0xD48;
 /// Halfword arithmetic of the compiled code: the sum is stored, and what is read back is the stored half.
 s16 plus(s32 a, s32 b) { return s16(a + b); }
 
+/// The vertical speed with the lift added, the speed read first.
+s16 lifted_speed(Ptr<Leaper> self) {
+    const s16 speed = self->vertical_speed();
+    return plus(speed, self->lift());
+}
+
 /// The point that the resident program keeps the camera and the rope's load on, while the actor stands on the rope.
 Answer point_call(bool at_own_x) {
     constexpr Ref<Leaper> self{s1};
@@ -128,7 +134,7 @@ Answer airborne_step(s16 cap) {
     constexpr Ref<Leaper> self{s1};
 
     SECTION(0) {
-        self->vertical_speed() = plus(self->vertical_speed(), self->lift());
+        self->vertical_speed() = lifted_speed(self);
         if (self->vertical_speed() <= cap) goto capped;
         BLOCK(0x00, 2);
         self->vertical_speed() = cap;
@@ -274,7 +280,7 @@ Answer second_routine() {
                 goto common_exit;
             }
             CASE(0x80123CAC, 17) {  // the arc onto the rope
-                self->vertical_speed() = plus(self->vertical_speed(), self->lift());
+                self->vertical_speed() = lifted_speed(self);
                 self->fine_y() = self->fine_y() + (s32(self->vertical_speed()) << 8);
                 self->x() = plus(self->x(), 24);
                 if (self->x() <= 0x26C9) goto placed;

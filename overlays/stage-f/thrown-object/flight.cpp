@@ -50,12 +50,26 @@ void spin() {
     spinner->angle() = spinner->angle() + u16(self->spin_rate());
 }
 
-void ahead() {
-    self->fine_x() = self->fine_x() + mul(self->speed(), self->direction_x());
-    self->fine_z() = self->fine_z() + mul(self->speed(), self->direction_z());
+/// The speed times one direction, the speed read first.
+s32 speed_along(Cell<s16> direction) {
+    const s32 speed = self->speed();
+    const s32 factor = direction;
+    return mul(speed, factor);
 }
 
-void climb() { self->fine_y() = self->fine_y() + mul(self->speed(), self->direction_y()); }
+void ahead() {
+    {
+        const s32 step = speed_along(self->direction_x());
+        self->fine_x() = self->fine_x() + step;
+    }
+    const s32 step = speed_along(self->direction_z());
+    self->fine_z() = self->fine_z() + step;
+}
+
+void climb() {
+    const s32 step = speed_along(self->direction_y());
+    self->fine_y() = self->fine_y() + step;
+}
 
 void gravity_step() { self->fall_speed() = self->fall_speed() + self->fall_acceleration(); }
 

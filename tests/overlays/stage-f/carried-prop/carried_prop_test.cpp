@@ -168,6 +168,13 @@ TEST(CarriedProp, Flight) {
                     {self.s32(0x30), s32(0xF000'0200u + 480 * 256)},
                     {self.s32(0x34), 0x2FFF'FF00},
                     {self.u16(0x60), 480}})},
+             // Each product reads the speed before its direction; the fall speed is read before the gravity.
+             {.name = "in the text's order",
+              .given = flying(0x1000'0010, s32(0xF000'0000u), 0x3000'0000, 0),
+              .accesses = {etc, load(self.s16(0x44)), load(self.s16(0x4C)), load(self.s32(0x34)), store(self.s32(0x34)),
+                           load(self.s16(0x44)), load(self.s16(0x48)), load(self.s32(0x2C)), store(self.s32(0x2C)), etc,
+                           load(self.s16(0x60)), load(self.s16(0x62)), store(self.s16(0x60)), load(self.s16(0x44)),
+                           load(self.s16(0x4A)), load(self.s32(0x30)), etc}},
              {"over the rest point: x and z snap, the fractions stay",
               flying(0x1000'0010, s32(0xF000'0000u), (11412 << 16) + 0x1234, 0),
               {},

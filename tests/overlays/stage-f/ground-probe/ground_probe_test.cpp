@@ -137,6 +137,11 @@ TEST(TargetPoint, WantsTheActorAtThePointFacingIt) {
              {.name = "below it", .given = {self.s16(0x32), 61}, .holds = only(), .result = 0},
              {"an angle faced", {{a.u16(6), 0xF00}, {heading, 0x400}}, {}, {{0x80084080, 10000}}, only(), 0},
              {.name = "an angle matched", .given = {{a.u16(6), 0xF00}, {heading, 0xE00}}, .holds = only(), .result = 1},
+             // The height in the window before the window's height, and the point's angle before the heading.
+             {.name = "in the text's order",
+              .given = {{a.u16(6), 0xF00}, {heading, 0xE00}},
+              .accesses = {etc, load(self.u16(0x84)), load(self.s16(0x32)), load(a.s16(2)), load(self.s16(0x86)),
+                           load(a.u16(6)), load(a.u16(6)), load(heading), etc}},
              {.name = "in a room",
               .given = {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 12}, {b.s16(0), 1100}, {b.s16(4), 500}},
               .holds = only(),

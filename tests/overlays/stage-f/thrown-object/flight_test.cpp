@@ -126,6 +126,12 @@ TEST(ThrownObjectFlight, BouncesOnTheFirstTarget) {
               {},
               {show, focus_camera},
               {{step, 1}, {self.u16(0x2E), 1000}, {self.u16(0x36), 0}}},
+             // Each product reads the speed before its direction.
+             {.name = "ahead and up, the speed first",
+              .given = {{step, 0}, {self.s16(0x60), -0x1000}},
+              .accesses = {etc, load(self.s16(0x44)), load(self.s16(0x48)), load(self.u32(0x2C)), store(self.u32(0x2C)),
+                           load(self.s16(0x44)), load(self.s16(0x4C)), load(self.u32(0x34)), store(self.u32(0x34)), etc,
+                           load(self.s16(0x44)), load(self.s16(0x4A)), load(self.u32(0x30)), etc}},
              {"a later landing halves the spin",
               {{step, 2}, {self.s16(0x60), 0}},
               {},
