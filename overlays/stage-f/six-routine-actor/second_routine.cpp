@@ -503,7 +503,10 @@ Answer second_routine() {
 
         hop:
             BLOCK(0x80124554, 9);
-            self->hop_phase() = plus(self->hop_phase(), self->hop_step());
+            {
+                const s16 phase = self->hop_phase();  // the phase before its step
+                self->hop_phase() = plus(phase, self->hop_step());
+            }
             CALL(resident_sin(self->hop_phase()), 0x80124578, 3);
             self->y() = s32(self->hop_base_y()) + (s32(v0) >> 6);
         count_down:

@@ -193,6 +193,9 @@ TEST(SixRoutineActorSecond, WalksOnTheRopeAndTellsItWhere) {
                {step, 0},
                {load_y, -0xD00 + 0x8C},
                {loaded, 1}}},
+             {.name = "the hop's phase before its step",
+              .given = at(7, 1) + hero_in_box + Values{{z, 0x2800}, {timer, 2}, {self.s16(0x62), 0x100}},
+              .accesses = {etc, load(self.s16(0x4E)), load(self.s16(0x62)), store(self.s16(0x4E), 0x100), etc}},
          });
 }
 
