@@ -12,7 +12,11 @@ constexpr int answer_gap = 4, answer_spacing = 20, button_drop = 8;
 constexpr Int text_height{s1};
 
 s32 answer_y(int line) { return box->y() + text_height + answer_gap + line * answer_spacing; }
-Call draw_answer(int line, int message) { return draw_text(answer_x, answer_y(line), message_table[message]); }
+Call draw_answer(int line, int message) {
+    const u32 text = message_table[message];  // the line's text before the box's y
+    const s32 y = answer_y(line);
+    return draw_text(answer_x, y, text);
+}
 Call draw_button(int line, int button) { return resident_80033AFC(button, button_x, answer_y(line) + button_drop, 0); }
 
 Answer draw_choice_box() {

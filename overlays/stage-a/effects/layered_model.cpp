@@ -175,7 +175,9 @@ Answer draw_upper_shell() {
         do {
             JOIN(0x80117774, 3);
             CALL(place_quarter(), 0x80117780, 5);
-            CALL(draw_quarter(look->u_shift(), look->v_shift()), 0x80117794, 7);
+            a1 = look->v_shift();  // the v shift before the u shift, as the arguments stand
+            a3 = look->u_shift();
+            CALL(draw_quarter(a3, a1), 0x80117794, 7);
         } while (next_quarter());
         return done();
     }
@@ -196,7 +198,9 @@ Answer draw_lower_shell() {
         do {
             JOIN(0x80117804, 3);
             CALL(place_quarter(), 0x80117810, 7);
-            CALL(draw_quarter(scroll_period - look->u_shift(), scroll_period - look->v_shift()), 0x8011782C, 7);
+            a1 = scroll_period - look->v_shift();
+            a3 = scroll_period - look->u_shift();
+            CALL(draw_quarter(a3, a1), 0x8011782C, 7);
         } while (next_quarter());
         return done();
     }

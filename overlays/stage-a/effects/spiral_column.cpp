@@ -338,7 +338,11 @@ Answer draw_spark() {
         CALL(resident_cos(angle), 0x80118B2C, 11);
         points[0]->x() = self->x() + times_radius(v0);
         CALL(resident_sin(angle), 0x80118B58, 25);
-        hang_tail(self->y() + spark_y, self->z() + times_radius(v0));
+        {
+            const s32 z = self->z() + times_radius(v0);  // z before y
+            const s32 y = self->y() + spark_y;
+            hang_tail(y, z);
+        }
         load_point(points[0]);
         CALL(project_effect_point(spark_depth_bias), 0x80118BBC, 2);
         if (hidden) return done();

@@ -29,6 +29,13 @@ constexpr Ref<MainActor> player{s1};
 bool is_on_gate() { return self->variant() == on_gate; }
 bool was_set_before() { return opening_switch_bits & bit_of(self); }
 
+/// The switch shows its item in place. The variant is read before the part.
+Call show_fitted() {
+    const int model = is_on_gate() ? gate_model : set_model;
+    const Ptr<Part> part = self->part(0);
+    return set_part_model(part, model_bank, model);
+}
+
 /// With the item, the main actor begins to fit it; without, a notice says what is lacking.
 Answer answer_use() {
     constexpr Routine spawn_fitted_item{0x801294B4};
@@ -111,7 +118,7 @@ Answer sequence() {
             if (--self->timer() != -1) goto not_yet;
             BLOCK(0x80122414, 14);
             self->sub_state() = fitted;
-            CALL(set_part_model(self->part(0), model_bank, is_on_gate() ? gate_model : set_model), 0x8012244C, 12);
+            CALL(show_fitted(), 0x8012244C, 12);
             opening_switch_bits |= bit_of(self);
             CALL(play_sound(clunk_sound, 10, 0, area_number.address), 0x8012247C, 2);
         }

@@ -18,7 +18,9 @@ Call upload_next_palette(Ptr<PaletteStream> stream, Cell<s8> timer) {
     const Ptr<PaletteStep> entry = stream->step();
     const u32 palette = entry->palette();
     timer = entry->duration();
-    set_vram_rect(target, stream->x(), stream->y(), palette_colours, 1);
+    const s32 x = stream->x();  // x before y
+    const s32 y = stream->y();
+    set_vram_rect(target, x, y, palette_colours, 1);
     const Address palettes = stream->palettes();
     return write_vram(target, palettes + palette * palette_bytes, palettes);
 }

@@ -127,8 +127,17 @@ Answer draw_in() {
         WHEN(pulling) {
             BLOCK(0x80125264, 36);
             approach_height(player, self->y());
-            player->fine_x() += mul(self->speed(), player->motion_x());
-            z_step = mul(self->speed(), player->motion_z());
+            {
+                // The object's speed before the main actor's factor, for each product.
+                const s32 speed = self->speed();
+                const s32 factor = player->motion_x();
+                player->fine_x() += mul(speed, factor);
+            }
+            {
+                const s32 speed = self->speed();
+                const s32 factor = player->motion_z();
+                z_step = mul(speed, factor);
+            }
             player->fine_z() += z_step;
             CALL(follow_path(player), 0x8012531C, 2);
             CALL(read_ground_angles(player), 0x80125324, 18);

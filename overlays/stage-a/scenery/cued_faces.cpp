@@ -55,7 +55,9 @@ Answer limit_cue(Int cue) {
 template <class P>
 void cue_and_emit(Cursor<P> packet, const Int (&cues)[P::corners]) {
     for (int i = 0; i < P::corners; ++i) depth_cue(packet->corner(i)->colour(), packet->corner(i)->colour(), cues[i]);
-    emit(packet, ordering_slot(ordering_table, poly_depth_word));
+    const Address table = ordering_table;  // the table before the slot index
+    const s32 slot = poly_depth_word;
+    emit(packet, ordering_slot(table, slot));
 }
 
 namespace triangles {

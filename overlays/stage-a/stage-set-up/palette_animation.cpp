@@ -33,7 +33,11 @@ Answer step_stream() {
         }
         JOIN(0x801153A4, 17);
         stream_timers[index] = step->duration();
-        set_vram_rect(row, stream->x(), stream->y(), palette_colours, 1);
+        {
+            const s32 x = stream->x();  // x before y
+            const s32 y = stream->y();
+            set_vram_rect(row, x, y, palette_colours, 1);
+        }
         palettes = stream->palettes();
         CALL(write_vram(row, word(palettes) + palette_bytes * step->palette()), 0x801153E8, 4);
         stream->step() += PaletteStep::size;

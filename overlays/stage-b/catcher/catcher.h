@@ -86,9 +86,11 @@ inline Answer probe_ahead(Ref<Catcher> self) {
         BLOCK(0x8012A8FC, 20);
         ENTRY(0x8012A90C, 16);
         ENTRY(0x8012A928, 9);
-        CALL(probe_wall(self, s16(self->speed() >= 0 ? +self->reach() : -self->reach()),
-                        s16(ground_clearance(self) - step_height), self->path_heading()),
-             0x8012A94C, 6);
+        // The reach, then the height, then the heading.
+        a1 = s16(self->speed() >= 0 ? +self->reach() : -self->reach());
+        a2 = s16(ground_clearance(self) - step_height);
+        a3 = self->path_heading();
+        CALL(probe_wall(self, a1, a2, a3), 0x8012A94C, 6);
         if (blocked) stop(self);
         return done();
     }
@@ -116,7 +118,9 @@ inline bool dust_is_due(Ptr<Catcher> self) {
 }
 
 inline Call show_model(Ptr<Catcher> self, int index) {
-    return set_part_model(self->part(0), stage_models, models[index]);
+    const u8 model = models[index];  // the model before the part
+    const Ptr<Part> part = self->part(0);
+    return set_part_model(part, stage_models, model);
 }
 
 /// Shows the cycle's sixteen models on as many frames, then pauses. The frame is read as an Index.

@@ -420,7 +420,10 @@ Answer locate_board_at_hand() {
 }
 
 bool is_hand_in_board() {
-    return in_contact_window(player->hand_y() - (part->y() - hand_height), half_thickness, 2 * half_thickness);
+    const s32 hand_y = player->hand_y();  // the hand, then the board's middle line, then the depth
+    const s32 middle_y = part->y();
+    const s32 depth = hand_height;
+    return in_contact_window(hand_y - (middle_y - depth), half_thickness, 2 * half_thickness);
 }
 
 bool is_hand_near_end() {

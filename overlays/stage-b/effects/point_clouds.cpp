@@ -274,7 +274,11 @@ Answer draw_points() {
                 goto finish;
             }
             BLOCK(0x8013CA8C, 14);
-            product = mul(image_scale_x, factors[s16(index)]);
+            {
+                const u32 factor = factors[s16(index)];  // the point's factor before the scale
+                const s32 scale = image_scale_x;
+                product = mul(scale, factor);
+            }
             set_image_scale(product >> 8);
             ++point;
             CALL(draw_effect_sprite(self, sprite_frame), 0x8013CAC4, 8);

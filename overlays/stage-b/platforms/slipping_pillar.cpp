@@ -20,8 +20,13 @@ constexpr Routine spawn_splinter{0x8013C968};
 
 constexpr Ref<Pillar> self{s0};
 
+/// Reads its terms as the arguments stand: x, then the height from y and the top, then z.
 Call shed_splinter(s32 kind, s32 above_top, s32 z_offset) {
-    return spawn_splinter(kind, self->x(), s16(self->y() - self->top() - above_top), s16(self->z() + z_offset));
+    const s32 x = self->x();
+    const s32 y = self->y();
+    const s32 top = self->top();
+    const s32 z = self->z();
+    return spawn_splinter(kind, x, s16(y - top - above_top), s16(z + z_offset));
 }
 
 /// It stands only in the fog.

@@ -103,7 +103,16 @@ Answer spokesman_speaks() {
             BLOCK(0x8013A1BC, 8);
             if (self->stage() == given_second && self->sub_state() == watching_player) {
                 BLOCK(0x8013A1DC, 9);
-                CALL(resident_atan2(self->z() - ref_position->z(), ref_position->x() - self->x()), 0x8013A200, 2);
+                {
+                    // The z difference first, each in the order it is written.
+                    const s32 own_z = self->z();
+                    const s32 ref_z = ref_position->z();
+                    a0 = own_z - ref_z;
+                    const s32 ref_x = ref_position->x();
+                    const s32 own_x = self->x();
+                    a1 = ref_x - own_x;
+                }
+                CALL(resident_atan2(a0, a1), 0x8013A200, 2);
                 self->heading() = v0 & angle_mask;
             }
         }

@@ -59,7 +59,10 @@ Answer spawn_list() {
         CASE(0x80115D98, 4) {
             if (turned_entry_task == never_set) goto step_past;
             BLOCK(0x80115DA8, 7);
-            if (!bit_of(child_spawn_flags, entry->variant() - first_numbered_variant)) goto step_past;
+            {
+                const u32 number = entry->variant() - first_numbered_variant;  // the variant before the flags
+                if (!bit_of(child_spawn_flags, number)) goto step_past;
+            }
             BLOCK(0x80115DC4, 2);
             goto spawn;
         }
@@ -140,7 +143,10 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80115F48, 6) {
-            if (!bit_of(removed_variant_bits, entry->variant())) goto spawn;
+            {
+                const u32 number = entry->variant();  // the variant before the bits
+                if (!bit_of(removed_variant_bits, number)) goto spawn;
+            }
             goto step_past;
         }
         CASE(0x80115F60, 4) {

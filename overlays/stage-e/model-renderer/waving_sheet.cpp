@@ -35,6 +35,18 @@ constexpr u32 back_slot = farthest_slot;
 
 constexpr Int packet_page{t2}, data_page{v0}, data_page_too{v1}, first_packet{t0}, old_v{a3}, scroll_u{t1};
 
+// The texture window's rectangle, in the drawing's frame.
+constexpr Local<s16> rect_x{16}, rect_y{18}, rect_w{20}, rect_h{22};
+
+/// The window command of the rectangle, whose halves are read as the command word is laid out: y, x, h, w.
+u32 rect_window() {
+    const s32 y = rect_y;
+    const s32 x = rect_x;
+    const s32 h = rect_h;
+    const s32 w = rect_w;
+    return window_command(x, y, w, h);
+}
+
 /// Loads what the sheet's drawing finds in registers.
 Answer set_up_sheet() {
     ROUTINE(0x801311FC, 6) {
@@ -50,7 +62,6 @@ Answer set_up_sheet() {
 
 Answer draw_sheet() {
     constexpr Frame frame{80, 40, ra, fp, s7, s6, s5, s4, s3, s2, s1, s0};
-    constexpr Local<s16> rect_x{16}, rect_y{18}, rect_w{20}, rect_h{22};
     constexpr Local<u32> first_uvs{24}, second_uvs{28}, third_uvs{32};
     constexpr Int next_packet{s5}, back_slot_address{s6}, last_uvs{s4}, index{s0}, angle{s1}, cosine{s2}, sine{s3};
     constexpr Int scroll_v{s7};
@@ -71,7 +82,7 @@ Answer draw_sheet() {
 
         window->length() = TextureWindowPacket::size / 4 - 1;
         window->unused() = 0;
-        window->window() = window_command(rect_x, rect_y, rect_w, rect_h);
+        window->window() = rect_window();
         first_uvs = sheet_palette << 16 | scroll_u | scroll_v << 8;
         second_uvs = scroll_v << 8 | sheet_page << 16 | (scroll_u + texture_span);
         third_uvs = scroll_u | (scroll_v + texture_span) << 8;
@@ -143,7 +154,7 @@ Answer draw_sheet() {
         rect_y = scroll_step_v;
         window->length() = TextureWindowPacket::size / 4 - 1;
         window->unused() = 0;
-        window->window() = window_command(rect_x, rect_y, rect_w, rect_h);
+        window->window() = rect_window();
         link_packet(Ptr<TextureWindowPacket>{word(next_packet)}, Table<u32>{word(back_slot_address)}[0]);
         v0 = word(next_packet) + TextureWindowPacket::size;
         frame.close();

@@ -119,6 +119,11 @@ TEST(BonusGiver, DrawsItsQuestion) {
                button,
                {button, any, any, 124},
                {box, halves({120, 60, 80, 76})}}},
+             // Each choice line reads its text before the box's y.
+             {.name = "the text before the place",
+              .answers = {measure, 20},
+              .accesses = {etc, text, load(mem.u32(0x800A2864)), load(frame(48).u16(26)), etc, text,
+                           load(mem.u32(0x800A2868)), load(frame(48).u16(26)), etc}},
          });
 }
 

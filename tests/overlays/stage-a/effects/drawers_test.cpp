@@ -209,6 +209,13 @@ TEST(LayeredModel, IsTwoShellsABaseAndACrown) {
          {{.name = "left of the view",
            .given = {self.s16(0x2E), -100},
            .calls = {etc, {math::atan2, -110, 270, -100}, etc}}});
+    // Each quarter of both shells reads its v shift before its u shift, as the arguments stand.
+    Accesses shifts;
+    for (int quarter = 0; quarter < 8; ++quarter) {
+        shifts += {etc, place_shell, load(self.u8(0x61)), load(self.u8(0x60)), draw_quads};
+    }
+    play({"stage-a", 0x80117628, {self}, given, {math::atan2, 77}},
+         {{.name = "the v shift first", .accesses = shifts + Accesses{etc}}});
     // The crown's heading takes x, then z, each less the view's; its lift reads the height after the position.
     const Record local = frame(136);
     play({"stage-a", 0x80117628, {self}, given, {math::atan2, 77}},
@@ -349,6 +356,10 @@ TEST(SpiralColumn, IsDrawnWithItsSpiralAndSparks) {
                random,
                image,
                {ribbon, any, 3, words({0, 0, 0})}}},
+             {.name = "a spark's z before its y",
+              .given = {{self.s16(0x5C), {-100, 0, -5}}, {self.s16(0x72), -512}},
+              .answers = {{random, 0x205}, {project, {0, 1, 0}}},
+              .accesses = {etc, begin, etc, load(self.s16(0x30)), load(self.s16(0x2E)), etc}},
          });
     play({"stage-a", 0x801187F4, {self}, {given, {self.s16(0x60), -1}}},
          {{"their angles",

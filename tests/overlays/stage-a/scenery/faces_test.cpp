@@ -35,6 +35,8 @@ Rows common_cases(int size, Address average) {
          .given = {a3, 0x6000},
          .calls = {},
          .commands = {etc, {gte::dpcs, with({gte::ir0, 0x6000})}, {gte::dpcs, with({gte::ir0, 0x6000})}}},
+        {.name = "the table before the slot index",
+         .accesses = {etc, load(frame(64).u32(68)), load(mem.s32(0x1F800004)), load(table.u32(4 * 200)), etc}},
         {.name = "packets stay together",
          .given = {a2, 3},
          .answers = {gte::nclip, {1, -1, 1}},

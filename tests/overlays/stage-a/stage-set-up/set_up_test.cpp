@@ -208,6 +208,9 @@ TEST(Palettes, FollowTheirScripts) {
              {"grey", {grey, 1}, {}, {}, only()},
              {"waits", {}, {}, {}, only(fill(timers, 25, 1))},
              {"steps", {timers.u8(24), 1}, {}, uploaded, stepped},
+             {.name = "x before y",
+              .given = {timers.u8(24), 1},
+              .accesses = {etc, load(last.u16(8)), load(last.u16(10)), etc}},
              {"loops, on a count below zero", {{timers.u8(24), 129}, {last.u32(0), script + 2}}, {}, uploaded, stepped},
          });
 }

@@ -454,10 +454,18 @@ TEST(CatcherSteps, BurstRaiseDustAnimateAndProbe) {
          {
              {"cycles", {}, {}, {{set_model, part, 12, 51}, dice}, only({{self.u16(0xE), 0}, {timer, 10}})},
              {"still", {a1, 1}, {}, {{set_model, part, 12, 50}}, only()},
+             {.name = "the model before the part",
+              .given = {a1, 1},
+              .accesses = {etc, load(mem.u8(0x80141AB4)), load(self.u32(0xC0)), set_model, etc}},
          });
     play({"stage-b-01", 0x8012C9E0, {self}, standing},
          {
              {"blocked", {reversed, 1}, {wall, 1}, {{wall, self, 100, 104, 0x120}}, only({outcome, 3}), 3},
+             // The probe reads the reach, the two heights and then the heading.
+             {.name = "in the text's order",
+              .given = {reversed, 1},
+              .accesses = {etc, load(outcome), load(speed), load(self.s16(0x80)), load(self.s16(0x86)),
+                           load(self.s16(0x84)), load(self.s16(0x60)), wall, etc}},
              {"decided", {outcome, 2}, {}, {}, only(), 2},
          });
 }

@@ -107,16 +107,20 @@ TEST(Board, IsCaughtAtItsEnds) {
             {other.u8(0x29), 1},         {other.s16(0x60), dz}, {mover.s16(0x156), -32}, {mover.s16(0x152), distance},
             {mem.u32(0x1F800084), part}, {selected, other},     {mover.u8(0x164), 8},    {cursor, 0}};
     };
-    play(board(0x8010D700), {
-                                {"far end", hand(58 + 64, 116, 1), {}, {etc}, {}, 1, caught(116, -370)},
-                                {"near end", hand(-64, -200, 0), level, {etc}, {}, 1, caught(-200, 370)},
-                                {"too low", hand(58 + 65, 116, 1), {}, {etc}, only(), 0},
-                                {"too far in", hand(58, 115, 1), {}, {etc}, only(), 0},
-                                {"past a level end", hand(0, 201, 1), level, {etc}, only(), 0},
-                                {"looking away from the far end", hand(100, 200, 0), {}, {etc}, only(), 0},
-                                {"looking away from the near end", hand(-100, -200, 1), {}, {etc}, only(), 0},
-                                {"steep", hand(50, 100, 1), steep, {etc}, only(), 0},
-                            });
+    play(board(0x8010D700),
+         {
+             {"far end", hand(58 + 64, 116, 1), {}, {etc}, {}, 1, caught(116, -370)},
+             {"near end", hand(-64, -200, 0), level, {etc}, {}, 1, caught(-200, 370)},
+             {"too low", hand(58 + 65, 116, 1), {}, {etc}, only(), 0},
+             {"too far in", hand(58, 115, 1), {}, {etc}, only(), 0},
+             {"past a level end", hand(0, 201, 1), level, {etc}, only(), 0},
+             {"looking away from the far end", hand(100, 200, 0), {}, {etc}, only(), 0},
+             {"looking away from the near end", hand(-100, -200, 1), {}, {etc}, only(), 0},
+             {"steep", hand(50, 100, 1), steep, {etc}, only(), 0},
+             {.name = "the hand, then the middle line, then the depth",
+              .given = hand(58 + 64, 116, 1),
+              .accesses = {etc, load(mover.s16(0x14E)), load(part.s16(0x30)), load(frame(56).s16(20)), etc}},
+         });
 }
 
 }  // namespace

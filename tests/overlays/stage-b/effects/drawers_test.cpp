@@ -67,6 +67,8 @@ TEST(PointCloud, IsDrawnUntilAPointIsOutOfSight) {
              {"always one", {count, -1}, {}, {start, point(0, -0x800)}},
              {"out of sight", {}, {project, {0, 1}}, {start, project, draw, project, {skip_frame, self}}},
              {"no sprite", {self.u32(0x34), 0}, {}, {}, only(), 0},
+             {.name = "the factor before the scale",
+              .accesses = {etc, project, load(frame(0x38).u8(0x10)), load(scale), store(scale), etc}},
          });
 }
 

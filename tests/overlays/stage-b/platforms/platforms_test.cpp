@@ -172,6 +172,9 @@ TEST(SlippingPillar, SlipsAndRecovers) {
                                  {splinter, 2, -5, -560, -150},
                                  {splinter, 2, -5, -960, -150},
                                  update}));
+    // Each splinter's terms are read as its arguments stand.
+    EXPECT_THAT(machine, Accessed({etc, sound, load(self.s16(0x2E)), load(self.s16(0x32)), load(self.s16(0x84)),
+                                   load(self.s16(0x36)), splinter, etc}));
     for (int frame = 0; frame < 20; ++frame) machine.call(pillar, self);
     EXPECT_THAT(machine, Holds({{state, 0}, {contact, 0}, {self.s16(0x32), 3}}));
 }

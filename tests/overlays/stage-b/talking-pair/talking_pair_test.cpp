@@ -103,6 +103,10 @@ TEST(TalkingPair, SpokesmanSpeaks) {
               {math::atan2, -1},
               {{math::atan2, -20, 30}},
               only({heading, 4095})},
+             {.name = "the z difference first",
+              .given = {{end_mark, 0}, {stage, 4}},
+              .accesses = {etc, load(self.s16(0x36)), load(mem.s16(0x1F800164)), load(mem.s16(0x1F800160)),
+                           load(self.s16(0x2E)), math::atan2, etc}},
              {"has watched", {{end_mark, 0}, {stage, 4}, {step, 2}}, {}, {}, only()},
          });
 }

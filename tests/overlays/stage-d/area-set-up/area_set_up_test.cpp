@@ -156,6 +156,16 @@ TEST(SpawnList, RunsTheEntrysTest) {
     }
 }
 
+// Both bit tests read the entry's variant before the saved byte that they test.
+TEST(SpawnList, ReadsTheVariantBeforeItsBits) {
+    for (const auto& [test, bits] : {std::pair{2, Address{0x800BF9E3}}, {11, Address{0x800BFA23}}}) {
+        Machine machine("stage-d-12");
+        machine.given({tests, lists({{.variant = 4, .test = u8(test)}})}).answer(alloc, child);
+        machine.call(spawn_list, owner, 2);
+        EXPECT_THAT(machine, Accessed({etc, load(list.u8(3)), load(mem.u8(bits)), etc})) << test;
+    }
+}
+
 TEST(SpawnList, SetsTheRoomOrLeavesForAForeignWord) {
     play({"stage-d-12", spawn_list, {owner, 0}, {tests}, {{alloc, 0}}},
          {{.name = "a room's place, also when no record is free",

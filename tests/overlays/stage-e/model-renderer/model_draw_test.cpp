@@ -123,6 +123,11 @@ TEST(StageEModelDraw, RipplesTheSheetAtTheBack) {
                         {back_slot, closing},
                         {next_packet, closing + 12}},
               .result = closing + 12},
+             // Both window commands read the rectangle as the command word lays it out.
+             {.name = "the rectangle's y, x, h and w",
+              .accesses = {etc, load(frame(80).s16(18)), load(frame(80).s16(16)), load(frame(80).s16(22)),
+                           load(frame(80).s16(20)), etc, load(frame(80).s16(18)), load(frame(80).s16(16)),
+                           load(frame(80).s16(22)), load(frame(80).s16(20)), etc}},
              {"the window follows the scroll",
               {{scroll_u, 192}, {scroll_v, 0}},
               {},
