@@ -107,7 +107,7 @@ Answer run_second() {
             BLOCK(0x80118E9C, 6);
             if (!cue_due()) goto finish;
             BLOCK(0x80118EB4, 3);
-            CALL(play_sound(moving_sound, moving_pitch, moving_volume), 0x80118EC0);
+            CALL(play_sound(moving_sound, moving_sound_second, moving_sound_third), 0x80118EC0);
         }
     finish:
         BLOCK(0x80118EC0, 7);

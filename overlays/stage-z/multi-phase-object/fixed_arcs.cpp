@@ -68,7 +68,7 @@ Answer spin(Int step) {
         self->state() = answer;
         self->sub_state() = 0;
         self->step() = 0;
-        CALL(play_sound(landing_sound, 0, phase_sound_volume), 0x174, 4);
+        CALL(play_sound(landing_sound, 0, phase_sound_third), 0x174, 4);
         return leave_to_callee(spawn_effect_at(landing_effect, self->position(), landing_effect_bias), 0x184);
     }
 }

@@ -221,7 +221,7 @@ Answer flight_phase() {
             self->sub_state() = 0;
             self->flags() = ActorFlag::active;
             self->slope_heading() = 0;
-            CALL(play_sound(landing_sound, 0, phase_sound_volume), 0x80124FC0, 4);
+            CALL(play_sound(landing_sound, 0, phase_sound_third), 0x80124FC0, 4);
             CALL(spawn_effect_at(landing_effect, self->position(), landing_effect_bias), epilogue_at);
         }
         END_JUMP_WITH_WORD
