@@ -33,7 +33,7 @@ constexpr u8 draw_type = 22, draw_flags = 1;
 
 // The fall.
 constexpr s16 drop_height = 2600, fall_step = 130, fall_runs = 50, stop_margin = 50, landed_runs = 7;
-constexpr s32 appearing_sound = 6, appearing_pitch = 22, landing_sound = 140;
+constexpr s32 appearing_sound = 6, appearing_sound_second = 22, landing_sound = 140;
 constexpr s32 probe_effect = 2826;
 /// The slope probes look 128 units ahead of the point and behind it: the sine and cosine, of 4096 to the unit, times
 /// 128.
@@ -109,7 +109,7 @@ Answer behave() {
                 if (--self->runs_left() != 0) goto back;
                 BLOCK(0x80118B70, 6);
                 CALL(place_above_main_actor(self), 0x80118B88, 4);
-                CALL(play_sound(appearing_sound, appearing_pitch, 0), 0x80118B98, 2);
+                CALL(play_sound(appearing_sound, appearing_sound_second, 0), 0x80118B98, 2);
             }
             WHEN(falling) {
                 BLOCK(0x80118BA0, 2);
