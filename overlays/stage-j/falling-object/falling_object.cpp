@@ -43,7 +43,7 @@ constexpr s32 first_landing_effect = 2821, first_landing_bias = -30, second_land
               second_landing_bias = -40, last_landing_effect = 2827;
 
 /// Twice the low 7 bits of 1 - parameter taken as a signed 7-bit value.
-s32 landing_pitch(u32 parameter) { return s32((1 - parameter) << 25) >> 24; }
+s32 landing_sound_second(u32 parameter) { return s32((1 - parameter) << 25) >> 24; }
 
 constexpr Ref<FallingObject> self{s0};
 
@@ -58,7 +58,7 @@ void set_up() {
     self->runs_left() = delays[self->variant()];
 }
 
-/// a0: the spawn parameter, which picks the delay and the landing pitch. The new record, or 0.
+/// a0: the spawn parameter, which picks the delay and the landing sound's second argument. The new record, or 0.
 Answer spawn() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int parameter{s0};
@@ -125,7 +125,7 @@ Answer behave() {
                 if (s16(height) < self->stop_height()) goto back;
             land:
                 BLOCK(0x80118BF4, 7);
-                CALL(play_sound(landing_sound, landing_pitch(self->variant()), 0), 0x80118C10, 2);
+                CALL(play_sound(landing_sound, landing_sound_second(self->variant()), 0), 0x80118C10, 2);
                 CALL(set_off_landing(self), 0x80118C18, 7);
                 self->runs_left() = landed_runs;
                 self->has_landed() = 1;
