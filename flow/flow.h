@@ -7,15 +7,15 @@
 namespace flow {
 
 /// The sub-modes of the stage mode. The first registers the area callback itself, the second picks the area's own
-/// sub-mode; from `field` on, each is a way of running an area.
-enum StageSubMode { setting_up_area, entering_area, field };
+/// sub-mode; from the one that calls 80106B98 on, each is a way of running an area.
+enum StageSubMode { setting_up_area, entering_area, calls_80106B98 };
 
-/// The steps of the field sub-mode that other routines send it to.
-enum FieldStep {
+/// The steps of sub-mode 80106B98 that other routines send it to.
+enum Step80106B98 {
     preparing = 0,
     playing = 1,
     losing_game = 2,
-    leaving_room = 3,
+    step_3 = 3,  // sent by 801070B4, 80107230 and 80108D80
     changing_area = 6,
     polling = 7,
     opening = 9,

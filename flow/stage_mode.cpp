@@ -8,8 +8,8 @@ constexpr Table<Address> sub_mode_table{0x80106334};
 constexpr u32 sub_mode_count = 7;
 constexpr Table<u8> sub_mode_of_area{0x80108F60};
 
-constexpr Routine field_sub_mode{0x80106B98}, room_sub_mode{0x801070B4}, field_with_rooms_sub_mode{0x80107230},
-    overlay_drawn_sub_mode{0x8010766C}, arena_sub_mode{0x80107790};
+constexpr Routine sub_mode_80106B98{0x80106B98}, sub_mode_801070B4{0x801070B4}, sub_mode_80107230{0x80107230},
+    overlay_drawn_sub_mode{0x8010766C}, sub_mode_80107790{0x80107790};
 
 constexpr Frame small_frame{24, 16, ra}, pass_frame{24, 16, s0, ra};
 constexpr Int pause{a0};
@@ -34,11 +34,11 @@ Answer stage_mode() {
                 modes->sub_mode() = sub_mode_of_area[area];
             }
             ALSO(0x8010893C);
-            CASE(0x8010896C, 2) CALL(field_sub_mode(), 0x80108974, 2);
-            CASE(0x8010897C, 2) CALL(room_sub_mode(), 0x80108984, 2);
-            CASE(0x8010898C, 2) CALL(field_with_rooms_sub_mode(), 0x80108994, 2);
+            CASE(0x8010896C, 2) CALL(sub_mode_80106B98(), 0x80108974, 2);
+            CASE(0x8010897C, 2) CALL(sub_mode_801070B4(), 0x80108984, 2);
+            CASE(0x8010898C, 2) CALL(sub_mode_80107230(), 0x80108994, 2);
             CASE(0x8010899C, 2) CALL(overlay_drawn_sub_mode(), 0x801089A4, 2);
-            CASE(0x801089AC, 2) CALL(arena_sub_mode(), 0x801089B4);
+            CASE(0x801089AC, 2) CALL(sub_mode_80107790(), 0x801089B4);
             END_JUMP
         }
         BLOCK(0x801089B4, 4);
@@ -90,9 +90,9 @@ Answer start_sequences() {
     }
 }
 
-Answer return_to_field() {
+Answer enter_step_3() {
     ROUTINE(0x80108D80, 9) {
-        mode_record_ptr->enter(Mode::stage, field, leaving_room);
+        mode_record_ptr->enter(Mode::stage, calls_80106B98, step_3);
         return ret();
     }
 }
@@ -128,6 +128,6 @@ BODY(flow, func_80108B0C, run_eleven_call_sequence());
 BODY(flow, func_80108BE4, run_nine_call_sequence());
 BODY(flow, func_80108CAC, run_overlay_drawn_pass());
 BODY(flow, func_80108D64, start_sequences());
-BODY(flow, func_80108D80, return_to_field());
+BODY(flow, func_80108D80, enter_step_3());
 BODY(flow, func_80108DA4, exit_area());
 BODY(flow, func_80108DF4, prepare_to_play());

@@ -153,8 +153,8 @@ inline void carry_over(int health) {
 
 inline bool transition_needs_blanking() { return transition_style >= 5; }
 
-/// The field sub-mode makes every change of area.
-inline void request_area_change() { mode_record_ptr->enter(Mode::stage, field, changing_area); }
+/// Sub-mode 80106B98 makes every change of area.
+inline void request_area_change() { mode_record_ptr->enter(Mode::stage, calls_80106B98, changing_area); }
 
 inline Answer leave_area() {
     SECTION(0) {

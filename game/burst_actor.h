@@ -22,8 +22,8 @@ inline constexpr u8 burst_actor_index = 0;
 /// The model bank of attach_model; the model is the piece index plus one.
 inline constexpr s32 model_bank = 12;
 
-/// The sound of a burst: play_sound(burst_sound, burst_sound_pitch, 0).
-inline constexpr s32 burst_sound = 45, burst_sound_pitch = -27;
+/// The sound of a burst: play_sound(burst_sound, burst_sound_second, 0).
+inline constexpr s32 burst_sound = 45, burst_sound_second = -27;
 
 /// The contact cylinder that a burst actor takes at its set-up; each stage has its own.
 struct Extents {

@@ -252,10 +252,11 @@ inline constexpr Cell<u8> fourth_form_task{0x800BF906};
 /// Two of the rule selectors. Stage E: with both done the carrier's parts take their other models; the variant object
 /// picks its form by them. Stage N picks how a finished run is recorded and which motion worker runs by them.
 inline constexpr Cell<u8> first_rule_selector{0x800BF907}, second_rule_selector{0x800BF908};
+/// The third of the rule selectors. Stage N picks how a finished run is recorded by it and first_rule_selector.
+inline constexpr Cell<u8> third_rule_selector{0x800BF909};
 /// Stage E: once done, the carrier's carry may take the scene gate; the variant object takes its last form.
 inline constexpr Cell<u8> gate_permit_task{0x800BF909};
-/// In stage N, one of the rule selectors
-inline constexpr Cell<u8> gauge_control{0x800BF909};  // stage N's status display
+inline constexpr Cell<u8> gauge_control{0x800BF909};  // stage N's status display: 0xFF leaves the gauge out
 /// Stage G: done (255), the relay objects take their last variants.
 inline constexpr Cell<u8> late_variant_task{0x800BF90E};
 /// Stage F: the gated interaction actor copies it at set-up and plays its second sequence by it; a spawn entry lasts

@@ -3,7 +3,7 @@
 namespace test::controller {
 namespace {
 
-constexpr Address field = 0x80106B98, eleven_call_sequence = 0x80108B0C, nine_call_sequence = 0x80108BE4,
+constexpr Address sub_mode_80106B98 = 0x80106B98, eleven_call_sequence = 0x80108B0C, nine_call_sequence = 0x80108BE4,
                   drawn_pass = 0x80108CAC;
 constexpr Address start_area = 0x80074F24, stop_sounds = 0x80074BC4, clean_up = 0x80114B90, set_up = 0x801128BC;
 constexpr Place health = mem.s16(0x800E7FEE), section = mem.u8(0x800BF871), passes = mem.u16(0x1F80017C),
@@ -11,9 +11,9 @@ constexpr Place health = mem.s16(0x800E7FEE), section = mem.u8(0x800BF871), pass
 
 const Calls preparation{0x8007B18C, 0x800796DC, 0x800263E8, 0x80072A78, 0x80075240, 0x800783DC, 0x80078610};
 const Calls closing{stage_step, 0x80077D8C, 0x80075A80};
-const Calls field_calls{0x80059D28, 0x80069B28, 0x80026368, 0x8007A904, 0x80025588, 0x8004FE84, 0x80026C88,
-                        0x80022A80, 0x8006EC44, 0x80050DE4, 0x8001CAC0, 0x8003F9A8, closing};
-const Calls room_calls{0x80059D28, 0x80069B28, 0x80026368, 0x8007B04C, 0x80025588, 0x8004FE84,
+const Calls eleven_calls{0x80059D28, 0x80069B28, 0x80026368, 0x8007A904, 0x80025588, 0x8004FE84, 0x80026C88,
+                         0x80022A80, 0x8006EC44, 0x80050DE4, 0x8001CAC0, 0x8003F9A8, closing};
+const Calls nine_calls{0x80059D28, 0x80069B28, 0x80026368, 0x8007B04C, 0x80025588, 0x8004FE84,
                        0x80026C88, 0x80022A80, 0x8006EC44, 0x8003FA44, closing};
 
 const Values playing{{step, 1}, {state, 0}}, counted{{passes, 1}, {total, 1}}, area_change = levels(1, 2, 6);
@@ -25,19 +25,19 @@ TEST(StageMode, RegistersTheAreaAndRunsItsSubMode) {
         {"stage-z-03", 0x801088D8, {}, {game_data(), {area, 200}, {mem.u8(0x80108F60 + 200), 5}}},
         {{.name = "registers", .calls = {0x8005245C, {register_callback, area_callback, 200, 0, 2}}, .stores = entered},
          {.name = "enters", .given = {sub_mode, 1}, .calls = {}, .stores = entered},
-         {"field", {sub_mode, 2}, {}, {field}},
-         {"room", {sub_mode, 3}, {}, {0x801070B4}},
-         {"field with rooms", {sub_mode, 4}, {}, {0x80107230}},
+         {"sub_mode_80106B98", {sub_mode, 2}, {}, {sub_mode_80106B98}},
+         {"801070B4", {sub_mode, 3}, {}, {0x801070B4}},
+         {"80107230", {sub_mode, 4}, {}, {0x80107230}},
          {"drawn by its overlay", {sub_mode, 5}, {}, {0x8010766C}},
-         {"arena", {sub_mode, 6}, {}, {0x80107790}},
+         {"80107790", {sub_mode, 6}, {}, {0x80107790}},
          {"no such sub-mode", {sub_mode, 7}, {}, {}, only()}});
 }
 
 TEST(StageMode, PassesHeedThePauseState) {
     play(
         {"stage-z-03", eleven_call_sequence},
-        {{.name = "field", .calls = field_calls, .stores = counted},
-         {.name = "room", .calls = room_calls, .stores = counted, .start = nine_call_sequence},
+        {{.name = "sub_mode_80106B98", .calls = eleven_calls, .stores = counted},
+         {.name = "801070B4", .calls = nine_calls, .stores = counted, .start = nine_call_sequence},
          {.name = "drawn by the overlay",
           .calls = {0x80026368, 0x8007A904, 0x80059D28, 0x80025588, 0x8004FE84, 0x8006EC44, 0x80050DE4, 0x8010B328,
                     closing},
@@ -57,12 +57,12 @@ TEST(StageMode, HasStepsForOutsideCallers) {
          {{.name = "exit", .given = {style, 4}, .calls = {}, .stores = area_change},
           {.name = "exit, blanked", .given = {style, 5}, .calls = {{blank, 0}}, .stores = area_change},
           {.name = "sequences", .stores = levels(3, 0, 0), .start = 0x80108D64},
-          {.name = "back to the field", .stores = levels(1, 2, 3), .start = 0x80108D80},
+          {.name = "step 3 of 80106B98", .stores = levels(1, 2, 3), .start = 0x80108D80},
           {.name = "prepares", .calls = preparation, .stores = playing, .start = 0x80108DF4}});
 }
 
-TEST(Field, PreparesAnArea) {
-    play({"stage-z-03", field, {}, game_data()},
+TEST(SubMode80106B98, PreparesAnArea) {
+    play({"stage-z-03", sub_mode_80106B98, {}, game_data()},
          {{.name = "opening",
            .given = {{opening, 2}, {area, 8}},
            .calls = {preparation, {start_area, 8}},
@@ -77,8 +77,8 @@ TEST(Field, PreparesAnArea) {
           {"no such step", {step, 12}, {}, {}, only()}});
 }
 
-TEST(Field, PlaysUntilThePlayerFallsOrLeaves) {
-    play({"stage-z-03", field, {}, {game_data(), {step, 1}}},
+TEST(SubMode80106B98, PlaysUntilThePlayerFallsOrLeaves) {
+    play({"stage-z-03", sub_mode_80106B98, {}, {game_data(), {step, 1}}},
          {{"plays", {}, {}, {eleven_call_sequence}, only()},
           {"down, still fading", {down_but_alive, {fading, 1}}, {}, {eleven_call_sequence}, only()},
           {.name = "down",
@@ -92,7 +92,7 @@ TEST(Field, PlaysUntilThePlayerFallsOrLeaves) {
            .calls = {eleven_call_sequence, {blank, 0}},
            .stores = area_change},
           {.name = "the last exit", .given = {request, 8}, .stores = levels(3, 0, 0)},
-          {.name = "out of a room",
+          {.name = "step 3",
            .given = {{step, 3}, {request, 1}},
            .calls = {0x8006C7C4, 0x800508A8, eleven_call_sequence},
            .stores = {{step, 1}, area_change}},
@@ -110,9 +110,9 @@ TEST(Field, PlaysUntilThePlayerFallsOrLeaves) {
            .stores = levels(2, 0, 0)}});
 }
 
-TEST(Field, ChangesTheArea) {
+TEST(SubMode80106B98, ChangesTheArea) {
     const Values arrived{{area, 21}, {section, 1}}, at_once{top_mode, {2, 1, 1, 0}};
-    play({"stage-z-03", field, {}, {game_data(), {step, 6}, {mem.u16(0x800BF83A), 0xF5C1}, {style, 4}}},
+    play({"stage-z-03", sub_mode_80106B98, {}, {game_data(), {step, 6}, {mem.u16(0x800BF83A), 0xF5C1}, {style, 4}}},
          {{.name = "through a transition",
            .given = {{request, 1}, {health, 5}},
            .calls = {stop_sounds},
@@ -124,10 +124,10 @@ TEST(Field, ChangesTheArea) {
            .stores = {arrived, {request, 3}, at_once}}});
 }
 
-TEST(Field, FadesTheOpeningOutOnStart) {
+TEST(SubMode80106B98, FadesTheOpeningOutOnStart) {
     constexpr Address poll = 0x80045580;
     constexpr Place fade_counter = modes.u8(0x6E);
-    play({"stage-z-03", field, {}, {game_data(), {opening, 2}}},
+    play({"stage-z-03", sub_mode_80106B98, {}, {game_data(), {opening, 2}}},
          {{"plays", {{step, 9}, {pad, cross}}, {}, {eleven_call_sequence}, only()},
           {.name = "already over", .given = {{step, 9}, {pad, start}, {opening, 4}}, .holds = only()},
           {.name = "skipped",
@@ -154,7 +154,7 @@ TEST(Field, FadesTheOpeningOutOnStart) {
            .stores = {{opening, 4}, {style, 0}, {request, 3}, {mem.u16(0x800BF83A), 0}, area_change}}});
 }
 
-TEST(Room, HandsEveryOutcomeToTheField) {
+TEST(SubMode801070B4, HandsEveryOutcomeTo80106B98) {
     play({"stage-z-03", 0x801070B4, {}, {game_data(), {step, 1}}},
          {{.name = "enters",
            .given = {step, 0},
@@ -175,30 +175,35 @@ TEST(Room, HandsEveryOutcomeToTheField) {
           {"no such step", {step, 3}, {}, {}, only()}});
 }
 
-TEST(FieldWithRooms, RunsBothKindsOfPassItself) {
-    play(
-        {"stage-z-03", 0x80107230, {}, {game_data(), {style, 5}, {area, 7}}},
-        {{.name = "prepares", .calls = {preparation, {start_area, 7}}, .stores = {{state, 0}, {step, 1}}},
-         {.name = "no notice of a fall", .given = {{step, 1}, down_but_alive}, .calls = field_calls, .stores = counted},
-         {.name = "plain exit",
-          .given = {{step, 1}, {request, 1}},
-          .calls = {field_calls, {blank, 0}},
-          .stores = {counted, {sub_mode, 2}, {mode, 1}, {step, 6}}},
-         {.name = "other exit",
-          .given = {{step, 1}, {request, 2}},
-          .calls = field_calls,
-          .stores = {counted, {sub_mode, 2}, {mode, 1}, {step, 3}}},
-         {.name = "into a room", .given = {step, 2}, .calls = {0x8006C77C, room_calls}, .stores = {{step, 3}, counted}},
-         {.name = "exit from a room",
-          .given = {{step, 3}, {request, 2}},
-          .calls = {room_calls, blank},
-          .stores = {counted, area_change}},
-         {"out of a room", {step, 4}, {}, {0x8006C7C4}, only({step, 1})},
-         {.name = "set up again",
-          .given = {{step, 5}, {pause, 2}, {request, 1}},
-          .calls = {set_up, closing},
-          .stores = {{step, 1}, counted}},
-         {"no such step", {step, 6}, {}, {}, only()}});
+TEST(SubMode80107230, RunsBothKindsOfPassItself) {
+    play({"stage-z-03", 0x80107230, {}, {game_data(), {style, 5}, {area, 7}}},
+         {{.name = "prepares", .calls = {preparation, {start_area, 7}}, .stores = {{state, 0}, {step, 1}}},
+          {.name = "no notice of a fall",
+           .given = {{step, 1}, down_but_alive},
+           .calls = eleven_calls,
+           .stores = counted},
+          {.name = "plain exit",
+           .given = {{step, 1}, {request, 1}},
+           .calls = {eleven_calls, {blank, 0}},
+           .stores = {counted, {sub_mode, 2}, {mode, 1}, {step, 6}}},
+          {.name = "other exit",
+           .given = {{step, 1}, {request, 2}},
+           .calls = eleven_calls,
+           .stores = {counted, {sub_mode, 2}, {mode, 1}, {step, 3}}},
+          {.name = "step 2, the nine-call pass",
+           .given = {step, 2},
+           .calls = {0x8006C77C, nine_calls},
+           .stores = {{step, 3}, counted}},
+          {.name = "exit from the nine-call pass",
+           .given = {{step, 3}, {request, 2}},
+           .calls = {nine_calls, blank},
+           .stores = {counted, area_change}},
+          {"step 4", {step, 4}, {}, {0x8006C7C4}, only({step, 1})},
+          {.name = "set up again",
+           .given = {{step, 5}, {pause, 2}, {request, 1}},
+           .calls = {set_up, closing},
+           .stores = {{step, 1}, counted}},
+          {"no such step", {step, 6}, {}, {}, only()}});
 }
 
 TEST(OverlayDrawnArea, RestartsOnAFallAndLeavesThroughATransition) {
@@ -217,7 +222,7 @@ TEST(OverlayDrawnArea, RestartsOnAFallAndLeavesThroughATransition) {
            .stores = {{request, 2}, {style, 2}, area_change}}});
 }
 
-TEST(Arena, RestartsOnAFallAndLeavesAtOnce) {
+TEST(SubMode80107790, RestartsOnAFallAndLeavesAtOnce) {
     play({"stage-z-03", 0x80107790, {}, {game_data(), {step, 1}, {style, 7}}},
          {{.name = "prepares",
            .given = {{step, 0}, {area, 4}},
@@ -229,7 +234,7 @@ TEST(Arena, RestartsOnAFallAndLeavesAtOnce) {
           {.name = "still fading", .given = {{request, 3}, {fading, 1}}, .stores = counted},
           {.name = "leaves",
            .given = {request, 3},
-           .calls = {field_calls, {blank, 0}},
+           .calls = {eleven_calls, {blank, 0}},
            .stores = {counted, area_change}}});
 }
 

@@ -183,7 +183,7 @@ inline Answer ease_glow(Ref<MultiActor> self, bool own_routine) {
 
 /// Answers true on the frame that the lid is fully open. Blocks 4, 2, 2, 5, 5, 2, 13; last at 0x50.
 inline Answer open_lid_when_due(Ref<MultiActor> self) {
-    constexpr int creak_sound = 26, creak_pitch = 27;
+    constexpr int creak_sound = 26, creak_sound_second = 27;
     constexpr Int state{v1};
 
     SECTION(0) {
@@ -198,7 +198,7 @@ inline Answer open_lid_when_due(Ref<MultiActor> self) {
         IF (state == lid_shut, AND(0x20, 5, piece_scene_stage >= PieceStage::open_lid)) {
             BLOCK(0x34, 5);
             self->state() = lid_opening;
-            CALL(play_sound(creak_sound, creak_pitch, 0), 0x48, 2);
+            CALL(play_sound(creak_sound, creak_sound_second, 0), 0x48, 2);
         }
         return done(false);
     }

@@ -183,7 +183,7 @@ bool fly() {
 
 Answer run_tossed_prop() {
     constexpr Frame frame{32, 24, s0, ra};
-    constexpr int landing_sound = 44, landing_pitch = 14;
+    constexpr int landing_sound = 44, landing_sound_second = 14;
     constexpr Int state{v1}, result{v0};
 
     ROUTINE(0x801273B4, 7) {
@@ -215,7 +215,7 @@ Answer run_tossed_prop() {
         CASE(0x801276EC, 30) {
             if (!fly()) goto update;
             BLOCK(0x80127764, 4);
-            CALL(play_sound(landing_sound, landing_pitch, 0), 0x80127774, 15);
+            CALL(play_sound(landing_sound, landing_sound_second, 0), 0x80127774, 15);
             slider_scene_flags |= TossFlag::landed;
             place(self, landing_spot);
             self->state() = at_rest;

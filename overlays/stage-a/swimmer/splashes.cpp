@@ -12,7 +12,7 @@ constexpr Routine spawn_wake{0x8011C0C0};
 
 constexpr Ref<Swimmer> self{s1};
 constexpr Int size{s2}, kind{a2};
-constexpr Int sound{a0}, pitch{a1}, volume{a2};
+constexpr Int sound{a0}, second{a1}, third{a2};
 constexpr LocalRecord<Position> centre{16};
 constexpr LocalRecord<ShortVector> spot{32};
 
@@ -73,7 +73,7 @@ Answer splash() {
             BLOCK(0x80134B8C, 10);
             put_on_surface(spot);
             CALL(spawn_styled_burst(splash_row, spot, size), 0x80134BB4, 4);
-            sound = water_sound, pitch = 7, volume = -40;
+            sound = water_sound, second = 7, third = -40;
         }
         WHEN(Splash::wake_ahead, Splash::wake_behind) {
             BLOCK(0x80134BC4, 6);
@@ -81,17 +81,17 @@ Answer splash() {
             BLOCK(0x80134C74, 6);
             if (run_pass_count & 3) goto finish;
             BLOCK(0x80134C8C, 3);
-            sound = water_sound, pitch = 5, volume = -75;
+            sound = water_sound, second = 5, third = -75;
         }
         WHEN(Splash::ripple) {
             BLOCK(0x80134C98, 10);
             put_on_surface(centre);
             CALL(spawn_ring(centre, effect_bias, 20, 100), 0x80134CC0, 3);
-            sound = ripple_sound, pitch = 8, volume = -50;
+            sound = ripple_sound, second = 8, third = -50;
         }
         else goto finish;
         JOIN(0x80134CCC, 2);
-        CALL(play_sound(sound, pitch, volume), 0x80134CD4);
+        CALL(play_sound(sound, second, third), 0x80134CD4);
     finish:
         BLOCK(0x80134CD4, 6);
         return frame.ret();

@@ -19,9 +19,9 @@ constexpr Table<u32> steps{0x8010A0D8};
 constexpr Ref<Leaper> self{s0};
 
 /// Makes a splash at its feet, and moves on a step. Starts with a call: RUN(first, first + 0x1C, ...).
-Answer splash_and_advance(int sound, int pitch, int last_count) {
+Answer splash_and_advance(int sound, int second, int last_count) {
     SECTION(0) {
-        CALL(play_sound(sound, pitch, 0), 0x00, 7);
+        CALL(play_sound(sound, second, 0), 0x00, 7);
         self->y() += splash_depth;
         CALL(spawn_effect_at_position(splash, self->position(), -10), 0x1C, last_count);
         self->y() -= splash_depth;

@@ -19,13 +19,13 @@ constexpr int pole_kind = 1, first_climbable_variant = 98;
 constexpr int sure_grip = 0x40;  // in the main actor's status
 constexpr int swing_flag = 4, lasting_flags = 3;
 constexpr int rest_time = 90, settled = 8;  // the second: a `counter` that allows the next swing at once
-constexpr int rub_sound = 39, rub_volume = -70, up_pitch = -5, down_pitch = -3;
+constexpr int rub_sound = 39, rub_sound_third = -70, up_rub_second = -5, down_rub_second = -3;
 
 constexpr Table<u32> climb_cases{0x80109C5C};
 constexpr Routine await_input_routine{0x801131E0}, cling_routine{0x801133CC};
 
 Call travel(Ptr<Actor> self, Ptr<Actor> pole, Travel manner) { return resident_80062A30(self, pole, manner); }
-Call rub(s32 pitch) { return play_sound(rub_sound, pitch, rub_volume); }
+Call rub(s32 second) { return play_sound(rub_sound, second, rub_sound_third); }
 bool rub_is_due() { return (run_pass_count & 3) == 0; }
 bool is_held(Cell<u16> mask) { return input_bits & mask; }
 
@@ -213,7 +213,7 @@ Answer slip() {
             RUN(0x801135A0, 0x801135B0, travel_in_pose(self, pole, descend_pose, slipping_down, 6));
             if (rub_is_due()) {
                 BLOCK(0x801135C8, 3);
-                CALL(rub(down_pitch), 0x801135D4, 2);
+                CALL(rub(down_rub_second), 0x801135D4, 2);
             }
             return done(animation);
         }
@@ -228,7 +228,7 @@ Answer keep_climbing() {
             BLOCK(0x80113750, 5);
             if (rub_is_due()) {
                 BLOCK(0x80113764, 4);
-                CALL(rub(up_pitch), 0x80113774, 2);
+                CALL(rub(up_rub_second), 0x80113774, 2);
             }
             return continue_at(go_up);
         }
@@ -237,7 +237,7 @@ Answer keep_climbing() {
             BLOCK(0x80113788, 5);
             if (rub_is_due()) {
                 BLOCK(0x8011379C, 4);
-                CALL(rub(down_pitch), 0x801137AC, 2);
+                CALL(rub(down_rub_second), 0x801137AC, 2);
             }
             return continue_at(go_down);
         }
@@ -461,7 +461,7 @@ Answer slip_step() {
         v0 = run_pass_count & 3;  // left for the caller when no rub is due
         if (!v0) {
             BLOCK(0x8011602C, 3);
-            CALL(rub(down_pitch), 0x80116038);
+            CALL(rub(down_rub_second), 0x80116038);
         }
         BLOCK(0x80116038, 5);
         return medium_frame.ret();

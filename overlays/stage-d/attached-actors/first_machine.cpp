@@ -7,7 +7,7 @@ namespace {
 
 constexpr int first_waiting_pose = 39, second_waiting_pose = 40, forward_pose = 52, back_pose = 61;
 constexpr int handed_on_pose = 55, choosing_pose = 168, unchosen_pose = 169;
-constexpr int step_sound = 39, forward_sound_pitch = -5, back_sound_pitch = -3, step_sound_volume = -70;
+constexpr int step_sound = 39, forward_sound_second = -5, back_sound_second = -3, step_sound_third = -70;
 
 /// Counts the frames of the attachment and reads the buttons: the own side's mask hands the actor on (from the
 /// sixth frame), the other side's starts the choice, and a move button starts a move.
@@ -139,14 +139,14 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
             if (buttons & move_forward) {
                 BLOCK(0x8010BAD8, 9);
                 if (!(run_pass_count & 3)) {
-                    CALL(play_sound(step_sound, forward_sound_pitch, step_sound_volume), 0x8010BAFC, 2);
+                    CALL(play_sound(step_sound, forward_sound_second, step_sound_third), 0x8010BAFC, 2);
                 }
                 goto move_forward_pose;
             }
             BLOCK(0x8010BB04, 12);
             if (buttons & move_back) {
                 if (!(run_pass_count & 3)) {
-                    CALL(play_sound(step_sound, back_sound_pitch, step_sound_volume), 0x8010BB34, 2);
+                    CALL(play_sound(step_sound, back_sound_second, step_sound_third), 0x8010BB34, 2);
                 }
                 goto move_back_pose;
             }

@@ -13,7 +13,7 @@ constexpr Table<s8> ride_speeds{0x800A4708};  // three for walking and three for
 enum SpeedEntry { forward_entry, back_entry, still_entry, running_entries = 3 };
 
 constexpr int forward_pose = 65, back_pose = 67, riding_pose = 64, letting_go_pose = 20;
-constexpr int jump_sound = 29, step_sound = 151, step_sound_volume = -30;
+constexpr int jump_sound = 29, step_sound = 151, step_sound_third = -30;
 constexpr int segment_end_margin = 100, detach_lift = 16;
 constexpr u8 let_go_state = 4, let_go_sub_state = 2;
 
@@ -105,7 +105,7 @@ Answer ride_anchor() {
         if (buttons & move_forward) {
             BLOCK(0x8010AF40, 9);
             entry = forward_entry;
-            if (!(run_pass_count & 3)) CALL(play_sound(step_sound, 0, step_sound_volume), 0x8010AF64, 2);
+            if (!(run_pass_count & 3)) CALL(play_sound(step_sound, 0, step_sound_third), 0x8010AF64, 2);
             a1 = forward_pose;
             goto pose;
         }
@@ -113,7 +113,7 @@ Answer ride_anchor() {
         if (buttons & move_back) {
             BLOCK(0x8010AF7C, 10);
             entry = back_entry;
-            if (!(run_pass_count & 3)) CALL(play_sound(step_sound, 0, step_sound_volume), 0x8010AFA4, 1);
+            if (!(run_pass_count & 3)) CALL(play_sound(step_sound, 0, step_sound_third), 0x8010AFA4, 1);
             a1 = back_pose;
         pose:
             JOIN(0x8010AFA8, 4);

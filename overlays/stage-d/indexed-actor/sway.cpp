@@ -10,7 +10,7 @@ using springy::sway_idle, springy::sway_starting, springy::sway_swinging;
 
 constexpr u8 hard_hit = 0x80;  // in the event byte
 constexpr s32 hard_sway = 0x200, soft_sway = 0x180, small_form_loss = 0x80, drag = 8;
-constexpr s32 sway_sound = 15, sway_pitch = -5;
+constexpr s32 sway_sound = 15, sway_sound_second = -5;
 /// What each index hands resident_8004CBD8 at a hard launch; -1 makes no call. Indices with bit 6 or 7 set take the
 /// entries from 6 on.
 constexpr Table<s16> launch_table{0x8014A6D8};
@@ -111,7 +111,7 @@ Answer sway() {
         self->swaying_hard() = true;
         if (self->visible()) {
             BLOCK(0x80132C10, 4);
-            CALL(play_sound(sway_sound, sway_pitch, 0), 0x80132C20);
+            CALL(play_sound(sway_sound, sway_sound_second, 0), 0x80132C20);
         }
         BLOCK(0x80132C20, 5);
         self->sway_stage() = u16(self->sway_stage()) + 1;

@@ -27,7 +27,7 @@ constexpr s32 turned_model = 11, scene_model = 78, handed_kind = 36;
 constexpr u8 turning_from = 12, adopt_at = 13, turned_at = 15;
 constexpr u8 main_actor_scene_state = 4, main_actor_scene_motion = 33;
 constexpr s32 reach_motion = 207, hold_motion = 2, motion_blend = 4;
-constexpr s32 start_sound = 26, start_sound_pitch = 27, end_sound = 142, end_sound_volume = 10;
+constexpr s32 start_sound = 26, start_sound_second = 27, end_sound = 142, end_sound_third = 10;
 constexpr u16 strip_page = 15, strip_palette = 0x3BBF, strip_width = 40, strip_length = 240;
 constexpr u16 strip_texels[4] = {0x70F0, 0x70F8, 0x88F0, 0x88F8};
 constexpr s16 scene_reach = 350, scene_width = 700, scene_top = 200, scene_height = 400;
@@ -60,7 +60,7 @@ Answer turn() {
 
     begin:
         BLOCK(0x80136868, 5);
-        CALL(play_sound(start_sound, start_sound_pitch, 0), 0x8013687C, 4);
+        CALL(play_sound(start_sound, start_sound_second, 0), 0x8013687C, 4);
         CALL(set_part_model(self->part(0), part_bank, turned_model), 0x8013688C, 2);
         goto advance;
 
@@ -84,7 +84,7 @@ Answer turn() {
         JOIN(0x80136904, 5);
         if (stage_d_progress != turned_at) goto back;
         BLOCK(0x80136918, 2);
-        CALL(play_sound(end_sound, 0, end_sound_volume), 0x80136920);
+        CALL(play_sound(end_sound, 0, end_sound_third), 0x80136920);
     advance:
         BLOCK(0x80136920, 4);
         self->sub_state() = self->sub_state() + 1;

@@ -16,14 +16,14 @@ constexpr int drift_runs = 50, second_wait = 30, turn_step = 128, fall_speed_ste
 constexpr s16 fall_speed_limit = 0x2E00;
 constexpr u8 sprite_depth = 216;
 constexpr int start_image = 8, turned_image = 12, rising_image = 7;
-constexpr int rise_sound = 0, sound_pitch = 5, rise_volume = -15, landing_sound = 143;
+constexpr int rise_sound = 0, sound_second = 5, rise_sound_third = -15, landing_sound = 143;
 
 constexpr Ref<Child> self{s1};
 constexpr Int phase{v1}, k{v1}, answer{v0}, block{s0};
 
 /// The runs on which a rising child is heard: one in eight.
 bool on_sound_beat() { return (run_pass_count & 7) == 0; }
-Call rise_sound_call() { return play_sound(rise_sound, sound_pitch, rise_volume); }
+Call rise_sound_call() { return play_sound(rise_sound, sound_second, rise_sound_third); }
 
 Address first_point() { return first_points + 4 * u32(self->variant() - first_variant); }
 
@@ -155,7 +155,7 @@ Answer diagonal_phases_body() {
             if (self->variant() == leading_variant) {
                 BLOCK(0x8011B10C, 6);
                 sequence_progress = 8;
-                CALL(play_sound(landing_sound, sound_pitch, 0), 0x8011B124);
+                CALL(play_sound(landing_sound, sound_second, 0), 0x8011B124);
             }
             BLOCK(0x8011B124, 9);
             self->vertical_speed() = 0;

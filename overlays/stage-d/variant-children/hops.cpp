@@ -10,7 +10,7 @@ enum HopStep : u8 { starting, launching, flying, landed };
 enum RepeatStep : u8 { repeat_start, repeat_launch, repeat_flight, pause_set, pausing };
 
 constexpr int start_image = 11, landing_image = 10, tired_image = 7;
-constexpr int launch_sound = 5, landing_sound = 3, landing_pitch = 3, landing_volume = -10;
+constexpr int launch_sound = 5, landing_sound = 3, landing_sound_second = 3, landing_sound_third = -10;
 constexpr int launch_base = 9728, speed_step = 1024;
 constexpr s16 speed_limit = 12288, floor_y = -1980;
 constexpr u8 hops_stop = 17, child_ends = 18;  // values of script_progress
@@ -92,7 +92,7 @@ Answer hop_to_ground() {
         JOIN(0x8011BD4C, 4);
         if (!self->contact()) goto done;
         BLOCK(0x8011BD5C, 3);
-        CALL(play_sound(landing_sound, landing_pitch, landing_volume), 0x8011BD68, 4);
+        CALL(play_sound(landing_sound, landing_sound_second, landing_sound_third), 0x8011BD68, 4);
         a0 = self;
         a1 = stage_d_sprite_table;
         a2 = landing_image;

@@ -66,7 +66,7 @@ Answer four_step_sequence() {
         BLOCK(0x80138BF0, 9);
         self->sub_state() = wait_for_scene;
         object_gate_byte = two;
-        CALL(play_sound(arrival_sound, 0, arrival_sound_volume), 0x80138C14, 2);
+        CALL(play_sound(arrival_sound, 0, arrival_sound_third), 0x80138C14, 2);
         goto back;
     scene:
         BLOCK(0x80138C1C, 2);

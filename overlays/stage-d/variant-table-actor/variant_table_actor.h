@@ -25,7 +25,7 @@ struct VariantTableActor : Actor {
 /// Bit of MainActor::condition under which the step sequences go on.
 inline constexpr u8 sequence_condition = 4;
 inline constexpr s32 scene_event = 69;
-inline constexpr s32 arrival_sound = 23, arrival_sound_volume = 15;
+inline constexpr s32 arrival_sound = 23, arrival_sound_third = 15;
 inline constexpr u16 start_phase_word = 1024;
 
 /// Both sequences end by leaving for another area, with a change of screen.

@@ -32,7 +32,7 @@ constexpr s16 set_up_reach = 100, set_up_width = 200, set_up_top = 200, set_up_h
 constexpr s16 making_age = 7, life_frames = 16, rise = 16;
 constexpr s16 highest_y = -6000;  // at or below this height it ends
 constexpr s32 effect_number = 13, effect_bias = -30, effect_drift_up = 100;
-constexpr s32 sound = 2, sound_pitch = -14, sound_volume = 0;
+constexpr s32 sound = 2, sound_second = -14, sound_third = 0;
 constexpr s16 sound_interval = 9;
 
 /// The effect's place, in the frame: only the whole halves are written.
@@ -119,7 +119,7 @@ Answer behave() {
         }
         self->sound_countdown() = self->sound_countdown() - 1;
         if (self->sound_countdown() <= 0) {
-            CALL(play_sound(sound, sound_pitch, sound_volume), 0x801338C8, 2);
+            CALL(play_sound(sound, sound_second, sound_third), 0x801338C8, 2);
             self->sound_countdown() = sound_interval;
         }
         goto risen;

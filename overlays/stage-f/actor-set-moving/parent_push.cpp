@@ -15,15 +15,15 @@ constexpr s32 behind = 0x800, following_gap = 30;
 constexpr u16 guided_frames = 16;
 constexpr s32 guided_tally_step = 0x70;
 constexpr int stand_pose = 2, stand_mode = 6;
-constexpr int step_sound = 0, forward_pitch = 5, backward_pitch = -3;
+constexpr int step_sound = 0, forward_sound_second = 5, backward_sound_second = -3;
 constexpr u32 pace_mask = 7, backward_pace = 8;  // of run_pass_count: a step sounds on one frame in eight
 
 /// The parent's own hand-over codes and what it is told as the push ends.
 constexpr u8 parent_pushed_home = 2, parent_let_go = 1, parent_guided_home = 5;
 constexpr u8 parent_guided_selector = 2;
 
-/// The pitch of this frame's step sound: its cadence alternates between going and coming back.
-s32 step_pitch() { return (run_pass_count & backward_pace) ? backward_pitch : forward_pitch; }
+/// The second argument of this frame's step sound: its cadence alternates between going and coming back.
+s32 step_sound_second() { return (run_pass_count & backward_pace) ? backward_sound_second : forward_sound_second; }
 
 /// How far behind its parent the actor keeps: both reaches, less a little.
 s32 following_distance(Ptr<ActorSetActor> self, Ptr<ActorSetActor> parent) {
@@ -60,7 +60,7 @@ Answer push_parent() {
         CALL(advance_animation(self), 0x80110490, 5);
         if (run_pass_count & pace_mask) goto lead;
         BLOCK(0x801104A4, 9);
-        CALL(play_sound(step_sound, step_pitch(), 0), 0x801104C8);
+        CALL(play_sound(step_sound, step_sound_second(), 0), 0x801104C8);
 
     lead:
         BLOCK(0x801104C8, 6);
@@ -126,7 +126,7 @@ Answer push_parent() {
         CALL(advance_animation(self), 0x801106D8, 4);
         if (run_pass_count & pace_mask) goto tally;
         BLOCK(0x801106E8, 9);
-        CALL(play_sound(step_sound, step_pitch(), 0), 0x8011070C);
+        CALL(play_sound(step_sound, step_sound_second(), 0), 0x8011070C);
     tally:
         BLOCK(0x8011070C, 3);
         if (parent->variant() == 0) {

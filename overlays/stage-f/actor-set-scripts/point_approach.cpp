@@ -22,7 +22,7 @@ constexpr s32 rise_step = 48, small_rise_step = 24;
 constexpr s16 ballistic_speed = 0x1000, first_ballistic_gravity = 0x580;
 constexpr int walk_pose = 8, walk_mode = 3, stand_pose = 2, stand_mode = 6, upward_pose = 0x41, downward_pose = 0x42,
               vertical_mode = 4, landed_pose = 2, landed_mode = 2, surface_ahead_pose = 0x19, surface_ahead_mode = 2;
-constexpr int vertical_move_sound = 5, vertical_move_pitch = 3, vertical_move_volume = -60;
+constexpr int vertical_move_sound = 5, vertical_move_sound_second = 3, vertical_move_sound_third = -60;
 constexpr u32 vertical_move_sound_cadence = 3;  // of run_pass_count: one frame in four
 constexpr u8 ballistic_starting = 1, ballistic_airborne = 2;
 constexpr u16 gate_open_above = 1;
@@ -145,7 +145,7 @@ Answer approach_point() {
             BLOCK(0x80110E28, 8);
             if (run_pass_count & vertical_move_sound_cadence) goto leave;
             BLOCK(0x80110E48, 4);
-            CALL(play_sound(vertical_move_sound, vertical_move_pitch, vertical_move_volume), 0x80110E58, 2);
+            CALL(play_sound(vertical_move_sound, vertical_move_sound_second, vertical_move_sound_third), 0x80110E58, 2);
             goto leave;
         }
         CASE(0x80110E60, 2) {

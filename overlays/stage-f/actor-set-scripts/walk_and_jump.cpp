@@ -27,7 +27,7 @@ constexpr int walk_pose = 8, walk_mode = 3, stand_pose = 2, stand_mode = 6, leap
               landed_pose = 0x29, landed_mode = 4, rise_pose = 0x3D, sink_pose = 0x34, run_mode = 0,
               first_ground_pose = 2, first_ground_mode = 2, second_ground_pose = 0x16, second_ground_mode = 6,
               released_mode = 4;
-constexpr int landing_sound = 5, run_sound = 0x27, run_pitch = -3, run_volume = -70;
+constexpr int landing_sound = 5, run_sound = 0x27, run_sound_second = -3, run_sound_third = -70;
 constexpr u32 run_sound_cadence = 3;  // of run_pass_count: one frame in four
 
 /// One frame of a leap: along the heading at the leap's speed, and in y by a speed that gravity raises first.
@@ -59,7 +59,7 @@ Answer run_in_y(Ptr<ActorSetActor> self, s32 pose, s32 step) {
     SECTION(0) {
         if (run_pass_count & run_sound_cadence) goto pose_step;
         BLOCK(0x00, 4);
-        CALL(play_sound(run_sound, run_pitch, run_volume), 0x10);
+        CALL(play_sound(run_sound, run_sound_second, run_sound_third), 0x10);
     pose_step:
         BLOCK(0x10, 4);
         CALL(resident_object_change_state(self, pose, run_mode), 0x20, 8);

@@ -32,11 +32,11 @@ constexpr u8 fading = 0x08, first_call_conditions = 0x03, second_call_conditions
 constexpr u8 faded = 0x80, fade_start = 0x20, fade_step = 8;
 constexpr u8 fade_flag = 0x20;  // in draw_flags while the colour fades
 constexpr int fade_done_call = 2, first_call = 10, second_call = 7, third_call = 5;
-constexpr int fade_pulse = 0x10, pulse_sound = 8, pulse_pitch = 5;
+constexpr int fade_pulse = 0x10, pulse_sound = 8, pulse_sound_second = 5;
 constexpr int settle_frames = 20, call_frames = 30, link_frames = 5;
 
 constexpr u16 loads_something = 0x200;  // in status; its low four bits choose the load
-constexpr int linked_kind = 30, link_sound = 55, link_pitch = 22, link_volume = 30;
+constexpr int linked_kind = 30, link_sound = 55, link_sound_second = 22, link_sound_third = 30;
 constexpr int notice = 68;
 
 enum Verdict : u8 { matched = 1, fade_over = 2, both = 3 };
@@ -151,7 +151,7 @@ Answer run_sequence(FixedPointSequence copy) {
             CALL(resident_80049E54(self, fade_pulse), 0x8010F4F4, 4);
             if (self->timer() & 0x0F) goto fade;
             BLOCK(0x8010F504, 4);
-            CALL(play_sound(pulse_sound, pulse_pitch, 0), 0x8010F514, 2);
+            CALL(play_sound(pulse_sound, pulse_sound_second, 0), 0x8010F514, 2);
             goto fade;
         health_matched:
             BLOCK(0x8010F51C, 1);
@@ -266,7 +266,7 @@ Answer run_sequence(FixedPointSequence copy) {
                     linked.as<Actor>()->spawn_flags() |= 0x80;
                 }
                 JOIN(0x8010F72C, 4);
-                CALL(play_sound(link_sound, link_pitch, link_volume), 0x8010F73C, 4);
+                CALL(play_sound(link_sound, link_sound_second, link_sound_third), 0x8010F73C, 4);
                 self->parent() = linked.as<Actor>();
                 self->timer() = link_frames;
                 goto finish;

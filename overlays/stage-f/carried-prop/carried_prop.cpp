@@ -71,7 +71,8 @@ constexpr s16 keyframe_count = 13;
 
 constexpr s32 model_bank = 12, prop_model = 40;
 constexpr s32 landing_y = rest_y, speed_cap = 10240;
-constexpr s32 keyframe_sound = 137, throw_sound = 15, throw_pitch = 10, landing_sound = 49, landing_pitch = -20;
+constexpr s32 keyframe_sound = 137, throw_sound = 15, throw_sound_second = 10, landing_sound = 49,
+              landing_sound_second = -20;
 
 /// The spawner: a1 is the variant. The answer is the new record, or 0 when none was free.
 Answer spawn_carried_prop() {
@@ -324,7 +325,7 @@ Answer carry() {
         }
         WHEN(CarryStep::throw_it) {
             BLOCK(0x8012C414, 4);
-            CALL(play_sound(throw_sound, throw_pitch, 0), 0x8012C424, 13);
+            CALL(play_sound(throw_sound, throw_sound_second, 0), 0x8012C424, 13);
             dz = s16(rest_z - u16(self->z()));
             dx = s16(rest_x - u16(self->x()));
             CALL(resident_atan2(dz, dx), 0x8012C458, 5);
@@ -376,7 +377,7 @@ Answer carry() {
             self->fine_y() += self->rise_speed() << 8;
             if (self->y() < landing_y) goto finish;
             BLOCK(0x8012C5D4, 4);
-            CALL(play_sound(landing_sound, landing_pitch, 0), 0x8012C5E4, 4);
+            CALL(play_sound(landing_sound, landing_sound_second, 0), 0x8012C5E4, 4);
             self->y() = landing_y;
             self->variant_kind() = PropVariant::resting;
             self->state() = CarryStep::ride;

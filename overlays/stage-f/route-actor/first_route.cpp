@@ -263,7 +263,7 @@ Answer run_first() {
         BLOCK(0x80118B74, 6);
         if (!cue_due()) goto finish;
         BLOCK(0x80118B8C, 3);
-        CALL(play_sound(moving_sound, moving_pitch, moving_volume), 0x80118B98);
+        CALL(play_sound(moving_sound, moving_sound_second, moving_sound_third), 0x80118B98);
     finish:
         BLOCK(0x80118B98, 7);
         return frame.ret();

@@ -107,7 +107,7 @@ inline DirectionStep direction_step() {
 }
 
 /// Every eighth frame of a move, the moving cue's sound.
-inline constexpr int moving_sound = 45, moving_pitch = 20, moving_volume = -80;
+inline constexpr int moving_sound = 45, moving_sound_second = 20, moving_sound_third = -80;
 inline bool cue_due() { return (run_pass_count & 7) == 0; }
 
 }  // namespace stage_f::route_actor

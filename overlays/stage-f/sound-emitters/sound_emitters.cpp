@@ -10,7 +10,7 @@ using namespace sound_emitters;
 constexpr int emitter_count = 2;
 constexpr s32 sound_set = 2;
 enum Sound : s32 { second_sound = 128, first_sound = 129 };
-constexpr s32 starting_volume = -top_level;
+constexpr s32 starting_sound_third = -top_level;
 constexpr int first_listening_room = 11;  // and the next: the first emitter is heard in a room of these two
 
 constexpr Array<EmitterEntry> emitters{0x80132B50};
@@ -88,7 +88,7 @@ Answer play_voice() {
             CALL(resident_80074AF0(voice), 0x80113FD8);
         }
         BLOCK(0x80113FD8, 11);
-        CALL(play_sound(index == 0 ? first_sound : second_sound, 0, starting_volume), 0x80114004, 2);
+        CALL(play_sound(index == 0 ? first_sound : second_sound, 0, starting_sound_third), 0x80114004, 2);
         emitter->voice() = v0;  // this frame's volumes wait for the next
         return done();
 

@@ -30,7 +30,7 @@ constexpr s32 fold = 1024;                     // the swing's k while folded, an
 constexpr s16 swing_speed = 8;
 constexpr s16 shake_frames = 6;
 constexpr s32 shake_spread = 0x3F;
-constexpr s32 swing_step_sound = 23, swing_step_pitch = -10, swing_step_pace = 7, swing_end_sound = 134;
+constexpr s32 swing_step_sound = 23, swing_step_sound_second = -10, swing_step_pace = 7, swing_end_sound = 134;
 constexpr s32 model_drop = -608;
 
 constexpr Routine swing_set_up{0x8011CF1C}, swing_frame{0x8011D10C};
@@ -140,7 +140,7 @@ Answer swing() {
         BLOCK(0x8011D1D0, 5);
         if ((run_pass_count & swing_step_pace) != 0) goto turn;
         BLOCK(0x8011D1E4, 2);
-        CALL(play_sound(swing_step_sound, swing_step_pitch, 0), 0x8011D1EC);
+        CALL(play_sound(swing_step_sound, swing_step_sound_second, 0), 0x8011D1EC);
     turn:
         BLOCK(0x8011D1EC, 3);
         CALL(resident_cos(self->swing_angle()), 0x8011D1F8, 15);

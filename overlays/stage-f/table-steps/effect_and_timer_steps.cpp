@@ -19,7 +19,7 @@ constexpr u8 model_parts = 15, draw_type = 64;
 constexpr Address part_table = 0x801318E8;
 
 constexpr s16 timer_frames = 60, sound_interval = 6;
-constexpr int sound = 8, sound_pitch = 6, sound_volume = -30;
+constexpr int sound = 8, sound_second = 6, sound_third = -30;
 
 /// Answers of the choice.
 enum Choice : u8 { choice_clear = 2, choice_set = 3 };
@@ -105,7 +105,7 @@ Answer sounding_timer() {
         if (--self->sound_countdown() > 0) goto count_down;
         BLOCK(0x8011DFB0, 6);
         self->sound_countdown() = sound_interval;
-        CALL(play_sound(sound, sound_pitch, sound_volume), 0x8011DFC8);
+        CALL(play_sound(sound, sound_second, sound_third), 0x8011DFC8);
     count_down:
         BLOCK(0x8011DFC8, 7);
         answer = 1;

@@ -32,7 +32,7 @@ constexpr s16 top_speed = 14336;
 constexpr s16 bounce_y = -2800, bounce_speed = -6144;
 constexpr s16 last_sound_frame = 15, gone_y = -1999;
 constexpr s32 drift_x_step = 16, drift_turn = 8, part_spin = 64;
-constexpr s32 launch_sound = 140, launch_pitch = 3, bounce_sound = 132, bounce_pitch = 8;
+constexpr s32 launch_sound = 140, launch_sound_second = 3, bounce_sound = 132, bounce_sound_second = 8;
 
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -159,8 +159,8 @@ Answer behave() {
                 CALL(track_tether(self), 0x8011C8D4, 5);
                 if (scripted_progress != launch) goto tail;
                 BLOCK(0x8011C8E8, 3);
-                CALL(play_sound(launch_sound, launch_pitch, 0), 0x8011C8F4, 4);
-                CALL(play_sound(bounce_sound, bounce_pitch, 0), 0x8011C904, 10);
+                CALL(play_sound(launch_sound, launch_sound_second, 0), 0x8011C8F4, 4);
+                CALL(play_sound(bounce_sound, bounce_sound_second, 0), 0x8011C904, 10);
                 self->heading() = launch_heading;
                 self->roll() = launch_roll;
                 self->vertical_speed() = launch_speed;
@@ -195,7 +195,7 @@ Answer behave() {
                 if (s16(self->vertical_speed()) <= 0) goto tail;
                 BLOCK(0x8011C9E4, 5);
                 self->frames() = 0;
-                CALL(play_sound(bounce_sound, bounce_pitch, 0), 0x8011C9F8, 12);
+                CALL(play_sound(bounce_sound, bounce_sound_second, 0), 0x8011C9F8, 12);
                 self->vertical_speed() = bounce_speed;
                 self->roll() = level_roll;
                 self->y() = bounce_y;
@@ -222,7 +222,7 @@ Answer behave() {
                 BLOCK(0x8011CAA0, 8);
                 if (s16(++self->frames()) != last_sound_frame) goto drifted;
                 BLOCK(0x8011CAC0, 4);
-                CALL(play_sound(bounce_sound, bounce_pitch, 0), 0x8011CAD0);
+                CALL(play_sound(bounce_sound, bounce_sound_second, 0), 0x8011CAD0);
             drifted:
                 BLOCK(0x8011CAD0, 4);
                 if (self->y() < gone_y) goto tail;

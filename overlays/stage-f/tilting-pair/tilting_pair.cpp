@@ -27,7 +27,7 @@ constexpr s32 model_bank = 12;
 constexpr s32 rest_angle = -256, forward_angle = 256, speed_step = 8, start_speed = 128;
 constexpr u16 forward_shakes = 8, back_shakes = 4;
 constexpr s32 forward_jitter = 224, back_jitter = -288;  // plus 0 to 63
-constexpr s32 start_sound = 49, rest_sound = 24, rest_pitch = 10;
+constexpr s32 start_sound = 49, rest_sound = 24, rest_sound_second = 10;
 constexpr u8 drop_blocks_tilt = 2;  // the bit of tethered_drop_task that holds the actor
 
 Answer behave() {
@@ -174,7 +174,7 @@ Answer behave() {
                     if (angle >= rest_angle + 1) goto tail;
                 }
                 BLOCK(0x8011CE64, 4);
-                CALL(play_sound(rest_sound, rest_pitch, 0), 0x8011CE74, 6);
+                CALL(play_sound(rest_sound, rest_sound_second, 0), 0x8011CE74, 6);
                 self->shake_countdown() = back_shakes;
                 ++self->tilt();
                 goto tail;

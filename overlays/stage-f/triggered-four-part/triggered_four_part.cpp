@@ -33,7 +33,7 @@ constexpr u8 activation_recorded = 0x04;  // of strip_actor_flags
 constexpr Cell<u8> activation_allowed = progress_800BFAD8[2];
 constexpr u8 story_turns_begin = 11, story_turns_end = 13;
 constexpr s32 turn_sound = 133, turn_base = 2560, turn_step = 128;
-constexpr s32 opening_sound = 26, opening_pitch = 27;
+constexpr s32 opening_sound = 26, opening_sound_second = 27;
 
 Answer behave() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
@@ -129,7 +129,7 @@ Answer behave() {
                 if (story_step != story_turns_begin) goto finish;
                 BLOCK(0x801197C0, 5);
                 area_actor_ptr = 0;
-                CALL(play_sound(opening_sound, opening_pitch, 0), 0x801197D4, 4);
+                CALL(play_sound(opening_sound, opening_sound_second, 0), 0x801197D4, 4);
                 CALL(set_part_model(self->part(0), model_bank, opened_model), 0x801197E4, 5);
                 ++self->handler();
                 goto finish;

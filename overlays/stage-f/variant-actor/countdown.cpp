@@ -10,7 +10,7 @@ constexpr u32 step_count = 5;
 
 constexpr s16 first_wait = 12, sinking_time = 16;
 constexpr s32 carried_lift = 32, sinking_step = 10;
-constexpr int sinking_sound = 2, sinking_pitch = 14, closing_sound = 56, closing_pitch = 5;
+constexpr int sinking_sound = 2, sinking_sound_second = 14, closing_sound = 56, closing_sound_second = 5;
 constexpr int closing_effect = 2050, closing_bias = -50;
 constexpr s16 closing_x = 8750, closing_y = -2560, closing_z = 10110;
 
@@ -70,7 +70,7 @@ Answer count_down() {
             if (s16(v0) == -1) {
                 BLOCK(0x80116AFC, 6);
                 self->state() = v0 = self->state() + 1;
-                CALL(play_sound(sinking_sound, sinking_pitch, 0), 0x80116B14);
+                CALL(play_sound(sinking_sound, sinking_sound_second, 0), 0x80116B14);
             }
             BLOCK(0x80116B14, 5);
             self->y() = v0 = u16(self->y()) + sinking_step;
@@ -84,7 +84,7 @@ Answer count_down() {
             closing_spot->y() = closing_y;
             closing_spot->z() = closing_z;
             CALL(spawn_effect_at(closing_effect, word(closing_spot), closing_bias), 0x80116B60, 4);
-            CALL(play_sound(closing_sound, closing_pitch, 0), 0x80116B70);
+            CALL(play_sound(closing_sound, closing_sound_second, 0), 0x80116B70);
         }
         END_JUMP
     flag:

@@ -26,7 +26,7 @@ enum Step : u8 { waiting_for_signal, bursting, waiting_for_story };
 constexpr s16 centre_x = 11886, centre_y = -3200, centre_z = 11646;
 constexpr s32 bursting_runs = 24;  // the step ends on the run that finds the counter there
 constexpr u8 bursts_begun = 3, bursts_answered = 4;
-constexpr s32 shake_sound = 128, shake_pitch = -8, shake_volume = 30;
+constexpr s32 shake_sound = 128, shake_sound_second = -8, shake_sound_third = 30;
 constexpr s32 burst_effect = 0, burst_bias = -30;
 
 /// The scatter of one axis: the square of a random byte over 256, so most offsets are small.
@@ -56,7 +56,7 @@ Answer step() {
         BLOCK(0x80120D78, 9);
         a3 = 1;
         camera->shake() = u8(a3);  // the main actor's byte +0x1FE
-        CALL(play_sound(shake_sound, shake_pitch, shake_volume), 0x80120D9C, 5);
+        CALL(play_sound(shake_sound, shake_sound_second, shake_sound_third), 0x80120D9C, 5);
         story_progress = bursts_begun;
         self->runs() = 0;
         goto next_step;

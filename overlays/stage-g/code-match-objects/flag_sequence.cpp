@@ -14,7 +14,7 @@ constexpr u32 sequence_step_count = 6;
 /// The values of door_handshake: this machine writes the two claims, and waits for the others.
 using Handshake = doors::Handshake;
 
-constexpr s32 accept_sound = 23, end_of_turn_sound = 24, sound_volume = 15;
+constexpr s32 accept_sound = 23, end_of_turn_sound = 24, sound_third = 15;
 
 /// a0: the object. Each call is one frame of the machine on sub-state +6; sub-states of 6 or more do nothing.
 Answer flag_sequence() {
@@ -108,7 +108,7 @@ Answer flag_sequence() {
             a0 = accept_sound;
             if (self->sounds_on() == 0) goto first_heard;
             BLOCK(0x80116E54, 3);
-            CALL(play_sound(accept_sound, 0, sound_volume), 0x80116E60);
+            CALL(play_sound(accept_sound, 0, sound_third), 0x80116E60);
         first_heard:
             BLOCK(0x80116E60, 4);
             v1 = s16(player->surface_flags());
@@ -206,7 +206,7 @@ Answer flag_sequence() {
             self->outcome() = accepted;
             if (v0 == 0) goto second_heard;
             BLOCK(0x8011701C, 4);
-            CALL(play_sound(accept_sound, 0, sound_volume), 0x8011702C);
+            CALL(play_sound(accept_sound, 0, sound_third), 0x8011702C);
         second_heard:
             BLOCK(0x8011702C, 4);
             v1 = s16(player->surface_flags());
@@ -271,7 +271,7 @@ Answer flag_sequence() {
             a0 = end_of_turn_sound;
             if (self->sounds_on() == 0) goto end_heard;
             BLOCK(0x80117160, 3);
-            CALL(play_sound(end_of_turn_sound, 0, sound_volume), 0x8011716C);
+            CALL(play_sound(end_of_turn_sound, 0, sound_third), 0x8011716C);
         end_heard:
             BLOCK(0x8011716C, 1);
             v0 = turned_back;

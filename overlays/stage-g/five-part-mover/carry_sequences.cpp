@@ -22,7 +22,7 @@ constexpr u8 exit_transition = 2, exit_manner = 1;
 constexpr u16 exit_area = 0x400;
 constexpr s16 stopping_speed = -14336, stopping_acceleration = 0x380, bounce_acceleration_step = 3584;
 constexpr u8 turn_sound = 0x89, land_sound = 3, halt_sound = 0x32, bounce_sound = 0x2F;
-constexpr s16 halt_sound_pan = -6, halt_sound_volume = 0x37, bounce_sound_pan = -14;
+constexpr s16 halt_sound_second = -6, halt_sound_third = 0x37, bounce_sound_second = -14;
 constexpr u8 main_actor_carried = 2, main_actor_free = 3;
 constexpr u8 bounces_done = 5;  // the step whose frames can end the carry back
 
@@ -280,7 +280,7 @@ Answer carry_back() {
             held = stopping_acceleration;
             self->glide_speed() = stopping_speed;
             self->glide_acceleration() = stopping_acceleration;
-            CALL(play_sound(halt_sound, halt_sound_pan, halt_sound_volume), 0x8011B3B4, 8);
+            CALL(play_sound(halt_sound, halt_sound_second, halt_sound_third), 0x8011B3B4, 8);
             {
                 const u8 next = self->sub_state() + 1;
                 self->fine_x() = rest_x;
@@ -331,7 +331,7 @@ Answer carry_back() {
         a0 = bounce_sound;
         if (s32(v0) < s32(held)) goto step_off;
         BLOCK(0x8011B474, 3);
-        CALL(play_sound(bounce_sound, bounce_sound_pan, 0), 0x8011B480, 13);
+        CALL(play_sound(bounce_sound, bounce_sound_second, 0), 0x8011B480, 13);
         {
             const u8 bounced = self->sub_state();
             self->roll() = 0;

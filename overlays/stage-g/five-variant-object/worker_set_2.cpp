@@ -112,7 +112,7 @@ constexpr s32 shot_frames = 30;
 constexpr u16 swap_runs = 6;
 constexpr u32 sound_cadence = 7;
 constexpr s32 marker_effect = 0x301, marker_bias = -40, marker_rise = 180, marker_back = 200;
-constexpr s32 swap_sound = 0x86, done_sound = 0x2A, done_sound_pitch = 0x11;
+constexpr s32 swap_sound = 0x86, done_sound = 0x2A, done_sound_second = 0x11;
 constexpr u8 dismissed = Life::ending;
 
 constexpr Ref<Camera> view{s3};
@@ -186,7 +186,7 @@ Answer swap_with_marker() {
         BLOCK(0x801192F4, 7);
         if (--self->countdown() != 0) goto epilogue;
         BLOCK(0x80119310, 3);
-        CALL(play_sound(done_sound, done_sound_pitch, 0), 0x8011931C, 6);
+        CALL(play_sound(done_sound, done_sound_second, 0), 0x8011931C, 6);
         view->shake() = 0;
         CALL(start_camera_move(view, second_shot, shot_frames), 0x80119334, 4);
         left_marker = self->parent();  // read once: the next block only stores through it

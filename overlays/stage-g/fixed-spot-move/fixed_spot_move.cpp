@@ -36,7 +36,7 @@ constexpr u16 rise_gate_open = 2;
 constexpr s16 leap_speed = 6144, leap_gravity = 1408, fall_gravity = 864, fall_top_speed = 12288;
 constexpr u8 leap_started = 1, leap_airborne = 2;
 
-constexpr int climb_effect = 5, climb_effect_pitch = 3, climb_effect_volume = -60;
+constexpr int climb_effect = 5, climb_effect_sound_second = 3, climb_effect_sound_third = -60;
 constexpr u32 climb_effect_pace = 3;  // of run_pass_count: one frame in four
 
 constexpr Ref<ActorSetActor> self{s2};
@@ -185,7 +185,7 @@ Answer move_at_fixed_spot() {
             JOIN(0x8010E784, 5);
             if (run_pass_count & climb_effect_pace) goto leave;
             BLOCK(0x8010E798, 3);
-            CALL(play_sound(climb_effect, climb_effect_pitch, climb_effect_volume), 0x8010E7A4, 2);
+            CALL(play_sound(climb_effect, climb_effect_sound_second, climb_effect_sound_third), 0x8010E7A4, 2);
             goto leave;
         }
         CASE(0x8010E7AC, 2) {

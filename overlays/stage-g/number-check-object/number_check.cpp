@@ -81,7 +81,7 @@ Answer check() {
 /// What one of the cues watches on the object's animation frame, and the sound that it plays.
 struct Cue {
     s32 watched;  // the offset of a u16 in the frame's header
-    s32 sound, pitch, volume = 0;
+    s32 sound, second, third = 0;
 };
 
 /// a0: the object. Plays the cue's sound when its watched value is nonzero while the object is armed, and disarms;
@@ -101,7 +101,7 @@ Answer cue_on_rise(Cue cue) {
             if (value == 0) goto leave;
         }
         BLOCK(0x80122224, 3);
-        CALL(play_sound(cue.sound, cue.pitch, cue.volume), 0x80122230, 2);
+        CALL(play_sound(cue.sound, cue.second, cue.third), 0x80122230, 2);
         self->armed() = 0;
         goto leave;
     disarmed:
@@ -123,8 +123,8 @@ Answer cue_on_rise(Cue cue) {
 }  // namespace stage_g::number_check_object
 
 BODY(stage_g, func_801222DC, stage_g::number_check_object::check());
-BODY(stage_g, func_801221EC, stage_g::number_check_object::cue_on_rise({.watched = 4, .sound = 10, .pitch = -3}));
-BODY(stage_g, func_80122264, stage_g::number_check_object::cue_on_rise({.watched = 2, .sound = 51, .pitch = 12}));
+BODY(stage_g, func_801221EC, stage_g::number_check_object::cue_on_rise({.watched = 4, .sound = 10, .second = -3}));
+BODY(stage_g, func_80122264, stage_g::number_check_object::cue_on_rise({.watched = 2, .sound = 51, .second = 12}));
 // the chained sequence object's cue in the pose that its fourth link watches
 BODY(stage_g, func_80123DA4,
-     stage_g::number_check_object::cue_on_rise({.watched = 2, .sound = 46, .pitch = -12, .volume = -40}));
+     stage_g::number_check_object::cue_on_rise({.watched = 2, .sound = 46, .second = -12, .third = -40}));

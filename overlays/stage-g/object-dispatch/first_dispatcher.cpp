@@ -17,7 +17,7 @@ constexpr Fall stage_g_fall{hard_landing, gravity, top_fall_speed, true};
 constexpr int leave_after_fall = 6;  // the fall's last block also jumps to the dispatcher's exit
 
 constexpr s32 fall_mode = 4, walk_pose = 4, stride_mode = 2;
-constexpr int stride_sound = 0, stride_pitch = 5, stride_cadence = 7;
+constexpr int stride_sound = 0, stride_sound_second = 5, stride_cadence = 7;
 constexpr u8 fade_style = 5, settle_area = 7;  // of transition_style: the object settles after a fade
 constexpr s16 settle_lift = 10;
 
@@ -230,7 +230,7 @@ Answer dispatch_held() {
             pose = walk_pose;
             if (modulo(u16(run_pass_count), stride_cadence) != 0) goto change_pose;
             BLOCK(0x8010F528, 4);
-            CALL(play_sound(stride_sound, stride_pitch, 0), 0x8010F538);
+            CALL(play_sound(stride_sound, stride_sound_second, 0), 0x8010F538);
         change_pose:
             BLOCK(0x8010F538, 4);
             CALL(resident_object_change_state(self, pose, stride_mode), 0x8010F548, 2);

@@ -32,7 +32,7 @@ constexpr s16 third_band = 11032;
 constexpr s16 first_band_z = 10465, second_band_z = 10720, third_band_z = 10619;
 
 // The pace of the push: a heavy sound once in 32 frames, a step once in 8, its pitch alternating.
-constexpr int heavy_sound = 23, heavy_pitch = 10, step_sound = 0, forward_pitch = 5, backward_pitch = -3;
+constexpr int heavy_sound = 23, heavy_sound_second = 10, step_sound = 0, forward_pitch = 5, backward_pitch = -3;
 constexpr u32 heavy_pace = 0x1F, step_pace = 7, backward_pace = 8;
 
 /// The angle from the parent at which the object stands: behind the parent on the line of its own heading.
@@ -56,7 +56,7 @@ inline Answer pace_push() {
     SECTION(0) {
         if (run_pass_count & heavy_pace) goto step;
         BLOCK(0x00, 3);
-        CALL(play_sound(heavy_sound, heavy_pitch, 0), 0x0C);
+        CALL(play_sound(heavy_sound, heavy_sound_second, 0), 0x0C);
     step:
         BLOCK(0x0C, 5);
         // Read once for both of the step's tests.

@@ -25,7 +25,7 @@ constexpr s16 settle_calls = 18, half_settled = 15;
 constexpr u8 blink = 2, all_bits = 255;
 constexpr u32 blink_period_mask = 31, effect_period_mask = 3;
 constexpr s32 effect_kind = 0, effect_bias = -90, scan_reach = 0, scan_height = 50;
-constexpr s32 cue_sound = 28, release_pitch = -10, flag_pitch = -16, cue_volume = 42;
+constexpr s32 cue_sound = 28, release_sound_second = -10, flag_sound_second = -16, cue_sound_third = 42;
 
 /// Shows both parts; its drawn count is set back to one at the end of the set-up and halfway through settling.
 constexpr u8 both_parts = 2;
@@ -261,7 +261,7 @@ Answer run() {
                 if (shown != both_parts) goto sound_tail;
             }
             BLOCK(0x80127B94, 3);
-            CALL(play_sound(cue_sound, release_pitch, cue_volume), 0x80127BA0, 2);
+            CALL(play_sound(cue_sound, release_sound_second, cue_sound_third), 0x80127BA0, 2);
             goto sound_tail;
         }
         CASE(0x80127BA8, 5) {
@@ -384,7 +384,7 @@ Answer run() {
         BLOCK(0x80127E7C, 5);
         if ((self->event() & 1) == 0) goto leave;
         BLOCK(0x80127E90, 3);
-        CALL(play_sound(cue_sound, flag_pitch, cue_volume), 0x80127E9C, 5);
+        CALL(play_sound(cue_sound, flag_sound_second, cue_sound_third), 0x80127E9C, 5);
         self->sound_latch() = self->sound_latch() + 1;
         goto leave;
     quiet_on_clear:

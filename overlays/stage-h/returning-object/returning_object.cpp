@@ -18,7 +18,7 @@ constexpr u32 body_count = 9;
 constexpr u8 first_flying_body = 3;
 
 constexpr u32 scratch_page = 0x1F800000;
-constexpr int hold_sound = 11, hold_sound_pitch = -3, hold_sound_volume = 20;
+constexpr int hold_sound = 11, hold_sound_second = -3, hold_sound_third = 20;
 /// Where the angles of the hit effect begin: the launch direction, the pitch and one more.
 constexpr u32 hit_angles = 0x68;
 constexpr u16 turn_pitch_drop = 1280, turn_pitch_drop_after = 64;
@@ -147,7 +147,7 @@ Answer run_state() {
         CALL(turn_scratch_offset(holder->coordinates()), 0x8010C508, 19);
         place_x_and_y();
         self->z() = placed_axis(holder->coordinates()->origin_z(), scratch_rotated_vector->z());
-        CALL(play_sound(hold_sound, hold_sound_pitch, hold_sound_volume), 0x8010C554, 7);
+        CALL(play_sound(hold_sound, hold_sound_second, hold_sound_third), 0x8010C554, 7);
         a0 = self;
         v0 = self->body();
         self->flags() = held;

@@ -10,7 +10,7 @@ namespace {
 enum EffectStep : u8 { starting_effect, counting };
 
 constexpr s32 effect = 4101, effect_bias = -10;
-constexpr s32 effect_sound = 132, effect_sound_pitch = 24;
+constexpr s32 effect_sound = 132, effect_sound_second = 24;
 constexpr s16 frames_before_change = 10;
 constexpr s32 part_model_bank = 20;
 constexpr s16 changed_heading = 1550;
@@ -37,7 +37,7 @@ Answer effect_then_change() {
         made = v0;
         if (v0 == 0) goto not_done;
         BLOCK(0x801182B4, 4);
-        CALL(play_sound(effect_sound, effect_sound_pitch, 0), 0x801182C4, 8);
+        CALL(play_sound(effect_sound, effect_sound_second, 0), 0x801182C4, 8);
         self->parent() = made;
         self->timer() = 0;
         self->script_step() = self->script_step() + 1;

@@ -75,7 +75,7 @@ constexpr Ref<SpinningObject> self{s4};
 constexpr Ref<CurrentActor> current{s6};
 
 constexpr s16 hold_offset_y = -200;
-constexpr int hold_sound = 11, hold_sound_pitch = 3, hold_sound_volume = 20;
+constexpr int hold_sound = 11, hold_sound_second = 3, hold_sound_third = 20;
 constexpr u16 turn_speed_step = 18, first_steering_step = 64;
 constexpr s16 steering_speed = 81;  // from this speed on the turn is over and the steering begins
 constexpr u16 homing_speed_step = 50;
@@ -114,7 +114,7 @@ Answer hold_at_current_actor() {
         self->x() = placed_axis(holder->coordinates()->origin_x(), scratch_rotated_vector->x());
         self->y() = placed_axis(holder->coordinates()->origin_y(), scratch_rotated_vector->y());
         self->z() = placed_axis(holder->coordinates()->origin_z(), scratch_rotated_vector->z());
-        CALL(play_sound(hold_sound, hold_sound_pitch, hold_sound_volume), 0x8010CF24, 8);
+        CALL(play_sound(hold_sound, hold_sound_second, hold_sound_third), 0x8010CF24, 8);
         take_hold();
         return leave_to_callee(check_contact(self), 0x8010CF44);
     }

@@ -12,7 +12,7 @@ constexpr Table<u32> held_states{0x801091A0};
 
 constexpr u8 let_go = 3;  // in Actor::flags, as the way back to its own control begins
 constexpr int fall_mode = 4, walk_pose = 4, stride_mode = 2;
-constexpr int stride_sound = 0, stride_pitch = 5, stride_cadence = 7;
+constexpr int stride_sound = 0, stride_sound_second = 5, stride_cadence = 7;
 constexpr u8 settle_style = 5;  // the transition after which the actor settles on the ground
 constexpr u8 settle_area = 7;
 constexpr int settle_lift = 10;
@@ -254,7 +254,7 @@ Answer dispatch_large() {
             pose = walk_pose;
             if (a0 != 0) goto change_pose;
             BLOCK(0x8010F430, 4);
-            CALL(play_sound(stride_sound, stride_pitch, 0), 0x8010F440);
+            CALL(play_sound(stride_sound, stride_sound_second, 0), 0x8010F440);
         change_pose:
             BLOCK(0x8010F440, 4);
             CALL(resident_object_change_state(self, pose, stride_mode), 0x8010F450, 2);

@@ -34,8 +34,8 @@ constexpr u8 carrier_draw_type = 15;
 
 constexpr s16 ground_height = -1568, rider_offset = -100, base_offset = 90, view_ref_drop = 200;
 constexpr s16 leap_speed = -12288, fall_acceleration = 864, fall_limit = 12288;
-constexpr s32 leap_sound = 1, leap_pitch = 8, leap_voice = 10, leap_voice_pitch = 5;
-constexpr s32 landing_sound = 13, landing_pitch = -4, landing_voice = 51, landing_voice_pitch = 10;
+constexpr s32 leap_sound = 1, leap_sound_second = 8, leap_voice = 10, leap_voice_sound_second = 5;
+constexpr s32 landing_sound = 13, landing_sound_second = -4, landing_voice = 51, landing_voice_sound_second = 10;
 constexpr s16 view_step = 80, view_raised = 800;
 constexpr u16 event_pause = 90;
 constexpr u32 first_event_value = 1, second_event_value = 2;
@@ -134,8 +134,8 @@ Answer carrier() {
             BLOCK(0x80112A20, 9);
             self->vertical_speed() = leap_speed;
             ++self->state();
-            CALL(play_sound(leap_sound, leap_pitch, 0), 0x80112A44, 4);
-            CALL(play_sound(leap_voice, leap_voice_pitch, 0), 0x80112A54, 2);
+            CALL(play_sound(leap_sound, leap_sound_second, 0), 0x80112A44, 4);
+            CALL(play_sound(leap_voice, leap_voice_sound_second, 0), 0x80112A54, 2);
             goto carry;
         }
         CASE(0x80112A5C, 10) {
@@ -153,11 +153,11 @@ Answer carrier() {
             }
             if (self->stage_height() <= ground_height) goto carry;
             BLOCK(0x80112AB4, 4);
-            CALL(play_sound(landing_sound, landing_pitch, 0), 0x80112AC4, 11);
+            CALL(play_sound(landing_sound, landing_sound_second, 0), 0x80112AC4, 11);
             self->stage_height() = ground_height;
             ++self->state();
             rider->landing_mark() = one;
-            CALL(play_sound(landing_voice, landing_voice_pitch, 0), 0x80112AF0, 2);
+            CALL(play_sound(landing_voice, landing_voice_sound_second, 0), 0x80112AF0, 2);
             goto carry;
         }
         CASE(0x80112AF8, 6) {

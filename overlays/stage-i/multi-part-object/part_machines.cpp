@@ -21,7 +21,7 @@ constexpr Table<u32> first_steps{0x801092A4};
 constexpr u16 surface_kind_mask = 0xFF00, exit_surface_kind = 0x2000, surface_detail_mask = 0x1F;
 constexpr u8 exit_gate = 2, exit_style = 1, exit_manner = 1, exit_transition = 2;
 constexpr u16 exit_target = 9;
-constexpr s32 cue_sound = 0x17, cue_volume = 15;
+constexpr s32 cue_sound = 0x17, cue_sound_third = 15;
 /// What the game leaves in a3 for the cues of the exit and of part 3.
 constexpr s32 exit_cue_a3 = 2, third_cue_a3 = 1;
 constexpr s16 first_hold = 15, raised_hold = 60, lowered_heading = -768;
@@ -48,8 +48,8 @@ void start_exit() {
 }
 
 /// The cue of a machine, with the a3 that the game leaves for it.
-Call play_cue(s32 in_a3) { return play_sound(cue_sound, 0, cue_volume, in_a3); }
-Call play_cue() { return play_sound(cue_sound, 0, cue_volume); }
+Call play_cue(s32 in_a3) { return play_sound(cue_sound, 0, cue_sound_third, in_a3); }
+Call play_cue() { return play_sound(cue_sound, 0, cue_sound_third); }
 
 /// a0: the object. One step of each machine.
 Answer run_machines() {

@@ -26,7 +26,7 @@ constexpr s16 cylinder_reach = 160, cylinder_width = 320, cylinder_top = 400, cy
 /// Where the placed model stands, as integer halves.
 constexpr s16 placed_x = 17581, placed_y = -1472, placed_z = 7641;
 /// The sound that it starts with.
-constexpr s32 placed_sound = 28, placed_pitch = -15, placed_volume = -50;
+constexpr s32 placed_sound = 28, placed_sound_second = -15, placed_sound_third = -50;
 
 inline void face_nowhere(Ptr<Actor> prop) {
     prop->pitch() = 0;
@@ -112,13 +112,13 @@ Answer set_up_placed_model() {
         frame.open();
         self = a0;
         CALL(attach_model(self, stage_bank, placed_model), 0x801125B4, 14);
-        a0 = placed_sound, a1 = placed_pitch, a2 = placed_volume;
+        a0 = placed_sound, a1 = placed_sound_second, a2 = placed_sound_third;
         self->x() = placed_x;
         self->y() = placed_y;
         self->z() = placed_z;
         face_nowhere(self);
         self->run_counter() = 0;
-        CALL(play_sound(placed_sound, placed_pitch, placed_volume), 0x801125EC, 4);
+        CALL(play_sound(placed_sound, placed_sound_second, placed_sound_third), 0x801125EC, 4);
         return frame.ret();
     }
 }

@@ -269,7 +269,7 @@ constexpr s16 sink_countdown = 60;
 constexpr s32 sink_drift = 10;
 /// Its sound, started at these counts of its run counter; the counter starts again after the second.
 constexpr s16 first_sound_count = 14, sound_cycle = 40;
-constexpr s32 sink_sound = 28, sink_pitch = -15, sink_volume = -50;
+constexpr s32 sink_sound = 28, sink_sound_second = -15, sink_sound_third = -50;
 
 Answer update_sinker() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -308,7 +308,7 @@ Answer update_sinker() {
         self->run_counter() = 0;
     sound:
         JOIN(0x8011266C, 4);
-        CALL(play_sound(sink_sound, sink_pitch, sink_volume), 0x8011267C);
+        CALL(play_sound(sink_sound, sink_sound_second, sink_sound_third), 0x8011267C);
     next_count:
         BLOCK(0x8011267C, 5);
         {

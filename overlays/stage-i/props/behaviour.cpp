@@ -23,7 +23,7 @@ constexpr s32 first_stage_sprite = 2, second_stage_sprite = 1, resident_image = 
 constexpr u8 sprite_draw_type = 16;
 constexpr s16 reach = 160, width = 320, top = 400, height = 400;
 constexpr s16 placed_x = 17581, placed_y = -1472, placed_z = 7641;
-constexpr s32 cue_sound = 28, cue_pitch = -15, cue_volume = -50;
+constexpr s32 cue_sound = 28, cue_sound_second = -15, cue_sound_third = -50;
 
 /// area_section from which the raised prop stands, and at which the height follower moves.
 constexpr u8 later_stretch = 4;
@@ -191,7 +191,7 @@ Answer sink_when_due() {
         self->run_counter() = 0;
     cue:
         JOIN(0x80111D20, 4);
-        CALL(play_sound(cue_sound, cue_pitch, cue_volume), 0x80111D30);
+        CALL(play_sound(cue_sound, cue_sound_second, cue_sound_third), 0x80111D30);
     counted:
         BLOCK(0x80111D30, 5);
         ++self->run_counter();
@@ -275,7 +275,7 @@ Answer run_prop() {
             self->z() = placed_z;
             clear_angles();
             self->run_counter() = 0;
-            CALL(play_sound(cue_sound, cue_pitch, cue_volume), 0x80111A10, 2);
+            CALL(play_sound(cue_sound, cue_sound_second, cue_sound_third), 0x80111A10, 2);
             goto done;
         }
         CASE(0x80111A18, 4) {

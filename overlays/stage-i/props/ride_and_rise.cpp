@@ -17,7 +17,7 @@ constexpr s16 main_actor_rise = 60, parent_rise = 20;
 constexpr s16 lifted_heading = -1024, lifted_pitch = 512;
 constexpr s16 launch_speed = -8192, launch_acceleration = 128;
 constexpr s16 launch_drift = 10, launch_spin = 64, cue_run = 4;
-constexpr s32 first_cue = 42, first_cue_pitch = 14, second_cue = 15, second_cue_pitch = 3;
+constexpr s32 first_cue = 42, first_cue_sound_second = 14, second_cue = 15, second_cue_sound_second = 3;
 
 /// The links of the parent that it holds to.
 constexpr int holding_part = 6, other_part = 3;
@@ -111,8 +111,8 @@ Answer ride_and_rise() {
         rise();
         if (self->run_counter() != cue_run) goto cued;
         BLOCK(0x8011183C, 4);
-        CALL(play_sound(first_cue, first_cue_pitch, 0), 0x8011184C, 4);
-        CALL(play_sound(second_cue, second_cue_pitch, 0), 0x8011185C, 1);
+        CALL(play_sound(first_cue, first_cue_sound_second, 0), 0x8011184C, 4);
+        CALL(play_sound(second_cue, second_cue_sound_second, 0), 0x8011185C, 1);
     cued:
         JOIN(0x80111860, 1);
     tail:

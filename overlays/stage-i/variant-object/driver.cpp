@@ -22,7 +22,7 @@ constexpr u16 item_threshold = 200;
 constexpr Address third_variant_table = 0x8011CC9C;
 
 /// The sounds of the fifth variant's cue, by the number of its animation frame.
-constexpr s32 first_cue_sound = 16, first_cue_pitch = -3, second_cue_sound = 129, second_cue_pitch = 6;
+constexpr s32 first_cue_sound = 16, first_cue_sound_second = -3, second_cue_sound = 129, second_cue_sound_second = 6;
 
 enum CycleStep { awaiting_cue, installing, running_table };
 
@@ -50,7 +50,7 @@ void start_running() {
 /// The behaviour routine of all six variants.
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{v1}, deferred{v0}, index{v1}, step{s0}, flags{v1}, task{v1}, sound{a0}, pitch{a1};
+    constexpr Int life{v1}, deferred{v0}, index{v1}, step{s0}, flags{v1}, task{v1}, sound{a0}, second{a1};
     constexpr Ref<Actor> companion{v0};
     constexpr Int frame_number{v1};
 
@@ -250,16 +250,16 @@ Answer behave() {
             frame_number = s16(self->animation_frame()->number());
             if (frame_number == 1) {
                 BLOCK(0x80114E48, 2);
-                sound = first_cue_sound, pitch = first_cue_pitch;
+                sound = first_cue_sound, second = first_cue_sound_second;
                 goto cue_sound;
             }
             BLOCK(0x80114E50, 3);
             if (frame_number != 2) goto per_frame_steps;
             BLOCK(0x80114E5C, 1);
-            sound = second_cue_sound, pitch = second_cue_pitch;
+            sound = second_cue_sound, second = second_cue_sound_second;
         cue_sound:
             JOIN(0x80114E60, 2);
-            CALL(play_sound(sound, pitch, 0), 0x80114E68, 2);
+            CALL(play_sound(sound, second, 0), 0x80114E68, 2);
             goto per_frame_steps;
         }
         CASE(0x80114E70, 2) CALL(sixth_variant_step(self), 0x80114E78);

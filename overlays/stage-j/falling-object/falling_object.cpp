@@ -33,7 +33,7 @@ constexpr u8 draw_type = 22, draw_flags = 1;
 
 // The fall.
 constexpr s16 drop_height = 2600, fall_step = 130, fall_runs = 50, stop_margin = 50, landed_runs = 7;
-constexpr s32 appearing_sound = 6, appearing_pitch = 22, landing_sound = 140;
+constexpr s32 appearing_sound = 6, appearing_sound_second = 22, landing_sound = 140;
 constexpr s32 probe_effect = 2826;
 /// The slope probes look 128 units ahead of the point and behind it: the sine and cosine, of 4096 to the unit, times
 /// 128.
@@ -43,7 +43,7 @@ constexpr s32 first_landing_effect = 2821, first_landing_bias = -30, second_land
               second_landing_bias = -40, last_landing_effect = 2827;
 
 /// Twice the low 7 bits of 1 - parameter taken as a signed 7-bit value.
-s32 landing_pitch(u32 parameter) { return s32((1 - parameter) << 25) >> 24; }
+s32 landing_sound_second(u32 parameter) { return s32((1 - parameter) << 25) >> 24; }
 
 constexpr Ref<FallingObject> self{s0};
 
@@ -58,7 +58,7 @@ void set_up() {
     self->runs_left() = delays[self->variant()];
 }
 
-/// a0: the spawn parameter, which picks the delay and the landing pitch. The new record, or 0.
+/// a0: the spawn parameter, which picks the delay and the landing sound's second argument. The new record, or 0.
 Answer spawn() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int parameter{s0};
@@ -109,7 +109,7 @@ Answer behave() {
                 if (--self->runs_left() != 0) goto back;
                 BLOCK(0x80118B70, 6);
                 CALL(place_above_main_actor(self), 0x80118B88, 4);
-                CALL(play_sound(appearing_sound, appearing_pitch, 0), 0x80118B98, 2);
+                CALL(play_sound(appearing_sound, appearing_sound_second, 0), 0x80118B98, 2);
             }
             WHEN(falling) {
                 BLOCK(0x80118BA0, 2);
@@ -125,7 +125,7 @@ Answer behave() {
                 if (s16(height) < self->stop_height()) goto back;
             land:
                 BLOCK(0x80118BF4, 7);
-                CALL(play_sound(landing_sound, landing_pitch(self->variant()), 0), 0x80118C10, 2);
+                CALL(play_sound(landing_sound, landing_sound_second(self->variant()), 0), 0x80118C10, 2);
                 CALL(set_off_landing(self), 0x80118C18, 7);
                 self->runs_left() = landed_runs;
                 self->has_landed() = 1;

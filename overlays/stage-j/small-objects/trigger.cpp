@@ -9,7 +9,7 @@ struct Trigger : Actor {
     FIELD(Ptr<Actor>, triggered, 0x38)
 };
 
-constexpr s32 trigger_sound = 0x37, trigger_sound_pitch = 0x16;
+constexpr s32 trigger_sound = 0x37, trigger_sound_second = 0x16;
 
 /// a0: the trigger. v0: 1.
 Answer fire_trigger() {
@@ -19,7 +19,7 @@ Answer fire_trigger() {
     ROUTINE(0x80118004, 9) {
         frame.open();
         self->triggered()->main_state() = Life::ending;
-        CALL(play_sound(trigger_sound, trigger_sound_pitch, 0), 0x80118028, 4);
+        CALL(play_sound(trigger_sound, trigger_sound_second, 0), 0x80118028, 4);
         v0 = 1;
         return frame.ret();
     }

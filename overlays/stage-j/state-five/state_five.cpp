@@ -34,7 +34,7 @@ constexpr u16 motion_mark = 10;
 constexpr s16 settle_frames = 6, wait_frames = 70;
 constexpr s16 repeat_pattern = 2;
 constexpr int spot_motion = 12, still_motion = 0, contact_motion = 3, motion_blend = 6, contact_blend = 4;
-constexpr int sound = 134, sound_pitch = 0, sound_volume = 0, effect = 2822, effect_bias = 0;
+constexpr int sound = 134, sound_second = 0, sound_third = 0, effect = 2822, effect_bias = 0;
 
 /// a0: the state actor.
 Answer state_five() {
@@ -79,7 +79,7 @@ Answer state_five() {
             if (self->motion_ptr()->motion_word() != motion_mark) goto finish;
             BLOCK(0x8010EB6C, 6);
             ++self->sub_state();
-            CALL(play_sound(sound, sound_pitch, sound_volume), 0x8010EB84, 16);
+            CALL(play_sound(sound, sound_second, sound_third), 0x8010EB84, 16);
             source = self->effect_source();
             effect_point->x() = source->x();
             source = self->effect_source();

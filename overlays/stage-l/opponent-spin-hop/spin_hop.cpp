@@ -38,7 +38,7 @@ constexpr u8 idle_step = 0;
 constexpr s16 repeat_kind = 2;
 
 struct Sound {
-    int sound, pitch, volume;
+    int sound, second, third;
 };
 constexpr Sound take_off_sound{15, 12, -20}, top_sound{9, 5, -15}, landing_sound{7, -3, 0};
 
@@ -186,7 +186,7 @@ Answer spin_hop() {
             self->vertical_speed() = take_off_speed;
             ++self->sub_state();
             CALL(resident_80041AC0(self), 0x8010F474, 4);
-            CALL(play_sound(take_off_sound.sound, take_off_sound.pitch, take_off_sound.volume), 0x8010F484, 2);
+            CALL(play_sound(take_off_sound.sound, take_off_sound.second, take_off_sound.third), 0x8010F484, 2);
             goto finish;
         }
 
@@ -209,7 +209,7 @@ Answer spin_hop() {
             if (s16(speed) <= 0) goto rise;
             BLOCK(0x8010F5E4, 6);
             ++self->sub_state();
-            CALL(play_sound(top_sound.sound, top_sound.pitch, top_sound.volume), 0x8010F5FC);
+            CALL(play_sound(top_sound.sound, top_sound.second, top_sound.third), 0x8010F5FC);
         rise:
             BLOCK(0x8010F5FC, 6);
             move_vertically(self);
@@ -269,7 +269,7 @@ Answer spin_hop() {
                 landing_y = y + (high - low + probe_clearance);
             }
             landing_z = u16(self->z());
-            CALL(play_sound(landing_sound.sound, landing_sound.pitch, landing_sound.volume), 0x8010F830, 4);
+            CALL(play_sound(landing_sound.sound, landing_sound.second, landing_sound.third), 0x8010F830, 4);
             CALL(spawn_effect_at(landing_effect, landing_point.address(), landing_effect_bias), 0x8010F840);
         mark_landing:
             BLOCK(0x8010F840, 11);

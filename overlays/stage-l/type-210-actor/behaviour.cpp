@@ -23,7 +23,7 @@ constexpr int lifetime = 90, travel_speed = 10240;
 constexpr int linked_effect_kind = 0xF00, linked_effect_bias = -20;
 constexpr int shed_effect_kind = 0xF01, shed_effect_bias = -30;
 constexpr u16 shedding_pass_mask = 3;  // of run_pass_count: it sheds on every fourth pass at most
-constexpr int end_sound = 2, end_sound_pitch = 15, end_sound_volume = 30;
+constexpr int end_sound = 2, end_sound_second = 15, end_sound_third = 30;
 
 constexpr Ref<SideObject> self{s0};
 
@@ -127,7 +127,7 @@ Answer end() {
         JOIN(0x80117EDC, 8);
         self->heading() = heading;
         CALL(shed_effect(), 0x80117EFC, 4);
-        CALL(play_sound(end_sound, end_sound_pitch, end_sound_volume), 0x80117F0C, 2);
+        CALL(play_sound(end_sound, end_sound_second, end_sound_third), 0x80117F0C, 2);
         return done();
     }
 }

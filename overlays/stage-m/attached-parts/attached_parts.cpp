@@ -31,7 +31,7 @@ constexpr Routine make_part{0x801144F4};
 constexpr int part_total = 4, most_pieces = 6, take_apart_pause = 3;
 constexpr u16 full_size = 0x1000, growth_step = 0x800, piece_scale = 0x800;
 constexpr s32 part_bank = 0x16, new_part_sound = 0x91;
-constexpr s32 break_sound = 0x2D, break_pitch = 0xB, break_volume = -50;
+constexpr s32 break_sound = 0x2D, break_sound_second = 0xB, break_sound_third = -50;
 
 // The object stays only while the objects are free, the main actor's state sets this flag and not that status bit.
 constexpr u8 staying_frame_flag = 0x02;  // of main_actor's frame_flags
@@ -228,7 +228,7 @@ Answer behave() {
 
     break_newest:
         BLOCK(0x801148C0, 3);
-        CALL(play_sound(break_sound, break_pitch, break_volume), 0x801148CC, 10);
+        CALL(play_sound(break_sound, break_sound_second, break_sound_third), 0x801148CC, 10);
         newest_index = self->live_parts() - 1;
         slot = self + 4 * newest_index;
         piece_index = 0;

@@ -104,10 +104,10 @@ constexpr u32 interval_shift = 10, interval_mask = 15;
 constexpr s32 short_below = 4, middle_below = 10;
 constexpr s32 short_interval = 60, middle_interval = 120, long_interval = 180;
 
-/// The sound, with a pitch from -7 to 8 and a fixed volume.
-constexpr s32 trigger_sound = 139, trigger_volume = -10;
-constexpr u32 pitch_mask = 15;
-constexpr s32 pitch_offset = 7;
+/// The sound, with a second argument from -7 to 8 and a fixed third.
+constexpr s32 trigger_sound = 139, trigger_sound_third = -10;
+constexpr u32 second_mask = 15;
+constexpr s32 second_offset = 7;
 
 /// a0: the effect. No result.
 Answer run_periodic_effect() {
@@ -165,7 +165,7 @@ Answer run_periodic_effect() {
         JOIN(0x80112930, 2);
         self->trigger_countdown() = interval;
         CALL(resident_rand(), 0x80112938, 7);
-        CALL(play_sound(trigger_sound, s8((random & pitch_mask) - pitch_offset), trigger_volume), 0x80112954, 2);
+        CALL(play_sound(trigger_sound, s8((random & second_mask) - second_offset), trigger_sound_third), 0x80112954, 2);
         goto finish;
 
     release:

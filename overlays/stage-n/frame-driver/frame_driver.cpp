@@ -31,7 +31,7 @@ constexpr u16 leaving_destination = 260;
 constexpr u8 sequence_done = 2;  // in transition_state and object_gate_byte
 constexpr u8 raised_record_state = 2;
 
-/// first_rule_selector and gate_permit_task pick how a finished run is recorded; 0xFF in either turns its rule
+/// first_rule_selector and third_rule_selector pick how a finished run is recorded; 0xFF in either turns its rule
 /// off.
 constexpr u8 rule_off = 0xFF;
 constexpr s16 lowered_threshold = 2100;
@@ -270,7 +270,7 @@ Answer drive_frame() {
         // With the first rule off a best time of 0 is never replaced.
     second_rule:
         BLOCK(0x801094E8, 4);
-        if (gate_permit_task == rule_off) goto third_rule;
+        if (third_rule_selector == rule_off) goto third_rule;
         BLOCK(0x801094F8, 3);
         if (run_time >= s16(best_run_time)) goto second_threshold;
         BLOCK(0x80109504, 1);
@@ -308,7 +308,7 @@ Answer drive_frame() {
         BLOCK(0x801095A0, 4);
         if (actor->phase() != clock_runs) goto frame_end;
         BLOCK(0x801095B0, 4);
-        if (gate_permit_task == rule_off) goto clock_seen;
+        if (third_rule_selector == rule_off) goto clock_seen;
         BLOCK(0x801095C0, 5);
         run_time = actor->run_clock();
         if (run_time != threshold_time) goto clock_seen;

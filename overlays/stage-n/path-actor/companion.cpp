@@ -15,7 +15,7 @@
 namespace stage_n::path_actor {
 namespace {
 
-constexpr s32 departure_sound = 140, departure_volume = 20;
+constexpr s32 departure_sound = 140, departure_sound_third = 20;
 constexpr u8 scene_over = 2;  // in both object_gate_byte and events_held
 
 /// With a unit column the companion leaves at 30 units a frame; along the third column it heads backward unless its
@@ -42,7 +42,7 @@ Answer depart() {
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x8010E5F0, 3);
-            CALL(play_sound(departure_sound, 0, departure_volume), 0x8010E5FC, 6);
+            CALL(play_sound(departure_sound, 0, departure_sound_third), 0x8010E5FC, 6);
             path_phase_word = path_phase_word | path_phase_mask;
             CALL(set_up_path_actor(self), 0x8010E614, 5);
             axis = self->variant();

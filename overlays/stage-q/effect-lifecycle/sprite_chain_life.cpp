@@ -1,6 +1,6 @@
 // The life of the sprite chain effect: while it runs, three angles drift with cosines of the frame tick, a sound of a
-// random pitch comes every 45th tick and the sprite frame steps on; told to fade, its two scales fall for 17 calls
-// before it ends.
+// random second argument comes every 45th tick and the sprite frame steps on; told to fade, its two scales fall for 17
+// calls before it ends.
 #include "game/compare_tree.h"
 #include "game/mode.h"
 #include "game/services.h"
@@ -11,10 +11,11 @@ namespace {
 
 /// The frames start again here when the last draw answered no next frame.
 constexpr Address first_frame = 0x8010E548;
-/// The pitches of the sound, one signed byte at every second address; bits 9 and 10 of a random value pick one.
-constexpr Table<s8> sound_pitches{0x80109070};
-constexpr s32 pitch_pick_shift = 9, pitch_pick_mask = 6;
-constexpr Address pitch_table_page = 0x80110000;  // set before the table's own address, as the compiled code has it
+/// The second arguments of the sound, one signed byte at every second address; bits 9 and 10 of a random value pick
+/// one.
+constexpr Table<s8> sound_second_args{0x80109070};
+constexpr s32 second_pick_shift = 9, second_pick_mask = 6;
+constexpr Address second_table_page = 0x80110000;  // set before the table's own address, as the compiled code has it
 constexpr s32 sound = 56, sound_interval = 45;
 /// The compiled code divides the tick by 45 with this multiplier, an add-back and a shift of 5.
 constexpr u32 interval_reciprocal = 0x6C16C16D;
@@ -28,7 +29,8 @@ constexpr u8 fading = Life::ending;
 Answer run_sprite_chain_effect() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
     constexpr Ref<SpriteChainEffect> self{s1};
-    constexpr Int scratchpad_page{s2}, pitches{s0}, life{v1}, one{a0}, remainder{a1}, gate{v0}, random{v0}, cosine{v0};
+    constexpr Int scratchpad_page{s2}, second_args{s0}, life{v1}, one{a0}, remainder{a1}, gate{v0}, random{v0},
+        cosine{v0};
 
     ROUTINE(0x8010D5D8, 10) {
         frame.open();
@@ -64,12 +66,13 @@ Answer run_sprite_chain_effect() {
             const u32 quotient = (high + ((tick - high) >> 1)) >> 5;
             remainder = (tick - quotient * sound_interval) & 0xFFFF;
         }
-        pitches = pitch_table_page;
+        second_args = second_table_page;
         if (remainder != 0) goto step_frame;
         BLOCK(0x8010D6A0, 2);
-        pitches = sound_pitches.address;
+        second_args = sound_second_args.address;
         CALL(resident_rand(), 0x8010D6A8, 7);
-        CALL(play_sound(sound, pitches.table<s8>()[(random >> pitch_pick_shift) & pitch_pick_mask], 0), 0x8010D6C4);
+        CALL(play_sound(sound, second_args.table<s8>()[(random >> second_pick_shift) & second_pick_mask], 0),
+             0x8010D6C4);
 
     step_frame:
         BLOCK(0x8010D6C4, 4);

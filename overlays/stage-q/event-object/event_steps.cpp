@@ -158,7 +158,7 @@ Answer lift_then_spawn() {
 /// frames and ends the new one too.
 Answer replace_with_shake() {
     constexpr s16 shake_frames = 90;
-    constexpr s32 replace_sound = 55, replace_pitch = -20;
+    constexpr s32 replace_sound = 55, replace_sound_second = -20;
     enum Phase : u8 { replacing, shaking };
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<Actor> self{s1};
@@ -184,7 +184,7 @@ Answer replace_with_shake() {
         if (spawned(previous)) previous->main_state() = Life::released;
         CALL(spawn_effect_at(replacing_effect, word(self->position()), 0), 0x8010BB84, 5);
         spawned_object_ptr_b = v0;
-        CALL(play_sound(replace_sound, replace_pitch, 0), 0x8010BB98, 3);
+        CALL(play_sound(replace_sound, replace_sound_second, 0), 0x8010BB98, 3);
         self->timer() = shake_frames;
         goto not_done;
     shake:
@@ -209,7 +209,7 @@ Answer replace_with_shake() {
 /// and goes on lifting it until it has gone.
 Answer lift_past_record() {
     constexpr s16 lift_step = 32;
-    constexpr s32 pass_sound = 55, pass_pitch = 22;
+    constexpr s32 pass_sound = 55, pass_sound_second = 22;
     enum Phase : u8 { rising, ending };
     constexpr Frame frame{24, 16, ra, s0};
     constexpr Ref<Actor> self{a0};
@@ -236,7 +236,7 @@ Answer lift_past_record() {
         BLOCK(0x8010BC44, 7);
         self->script_step() = ending;
         if (spawned(first)) first->main_state() = Life::ending;
-        CALL(play_sound(pass_sound, pass_pitch, 0), 0x8010BC60, 2);
+        CALL(play_sound(pass_sound, pass_sound_second, 0), 0x8010BC60, 2);
         goto raise_first;
     await_end:
         BLOCK(0x8010BC68, 4);
@@ -256,7 +256,7 @@ Answer lift_past_record() {
 /// plays a sound and is done.
 Answer swing_parts_shut() {
     constexpr s16 swing_step = 64;
-    constexpr s32 shut_sound = 24, shut_pitch = -12;
+    constexpr s32 shut_sound = 24, shut_sound_second = -12;
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> self{a0};
     constexpr Ref<Part> closing{a1}, opening{a0};
@@ -277,7 +277,7 @@ Answer swing_parts_shut() {
         goto finish;
     shut:
         BLOCK(0x8010BCDC, 4);
-        CALL(play_sound(shut_sound, shut_pitch, 0), 0x8010BCEC, 1);
+        CALL(play_sound(shut_sound, shut_sound_second, 0), 0x8010BCEC, 1);
         answer = 1;
     finish:
         JOIN(0x8010BCF0, 4);

@@ -15,7 +15,7 @@ constexpr s16 drop_height = 600, drop_speed_step = 512, full_drop_speed = 0x3000
 constexpr s16 settle_frames = 8;
 constexpr u8 landing_shake = 4;
 constexpr s32 landing_effect = 0, landing_bias = -64, landing_spread = 64;
-constexpr s32 landing_sound = 50, landing_pitch = -14;
+constexpr s32 landing_sound = 50, landing_sound_second = -14;
 
 /// Lifts the object by the drop's height above its place, which it keeps as its home, and turns the camera to the
 /// point where it will land.
@@ -110,7 +110,7 @@ Answer arrive() {
         CALL(spawn_effect_at(landing_effect, word(point), landing_bias), 0x8010C26C, 7);
         point->x() = self->x() - landing_spread;
         CALL(spawn_effect_at(landing_effect, word(point), landing_bias), 0x8010C288, 4);
-        CALL(play_sound(landing_sound, landing_pitch, 0), 0x8010C298, 2);
+        CALL(play_sound(landing_sound, landing_sound_second, 0), 0x8010C298, 2);
         goto not_yet;
 
     settle:
@@ -201,7 +201,7 @@ constexpr stage_objects::CameraMode event_camera_mode{2};
 constexpr s16 first_frames = 8, closing_frames = 60;
 constexpr s16 camera_pitch = 192, camera_heading = 768;
 constexpr s32 burst_effect = 55, burst_bias = -32, burst_speed = 768, burst_style = 8;
-constexpr s32 start_sound = 45, start_pitch = -17, start_volume = 20, burst_sound = 12;
+constexpr s32 start_sound = 45, start_sound_second = -17, start_sound_third = 20, burst_sound = 12;
 
 /// Puts the scene's camera about the object's centre, at four times the standard distance.
 void aim_camera(Ptr<IndexedObject> self) {
@@ -242,7 +242,8 @@ Answer run_timed_event() {
             self->timer() = first_frames;
             CALL(stage_objects::set_camera_mode(event_camera_mode, one), 0x8010BE8C, 27);
             aim_camera(self);
-            CALL(play_sound(start_sound, start_pitch, start_volume), 0x8010BEF8, 2);  // a3 still at the camera
+            CALL(play_sound(start_sound, start_sound_second, start_sound_third), 0x8010BEF8,
+                 2);  // a3 still at the camera
             goto leave;
         }
         WHEN(closing_countdown) goto count_down_closing;

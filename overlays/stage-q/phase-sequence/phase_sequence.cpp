@@ -40,7 +40,7 @@ constexpr u8 raises_level = 0x08, first_call_options = 0x03, second_call_options
 
 constexpr u8 level_start = 0x20, level_step = 8, level_full = 0x80;
 constexpr u8 rising_level_flag = 0x20;  // in draw_flags while the level rises
-constexpr int level_pulse = 16, pulse_sound = 8, pulse_pitch = 5;
+constexpr int level_pulse = 16, pulse_sound = 8, pulse_sound_second = 5;
 constexpr u16 pulse_frames = 0x0F;  // a pulse sound on every sixteenth frame
 constexpr int level_done_call = 2, first_call = 10, second_call = 7,
               third_call = 5;  // the ids handed to resident_80058304
@@ -51,7 +51,7 @@ enum LevelPhaseVerdict : s32 { health_reached = 1, level_reached = 2, level_phas
 
 // The load.
 constexpr u16 loads_something = 0x200, load_entry_bits = 0x0F;  // in `load_request`
-constexpr int linked_kind = 30, link_sound = 55, link_pitch = 22, link_volume = 30;
+constexpr int linked_kind = 30, link_sound = 55, link_sound_second = 22, link_sound_third = 30;
 constexpr int loaded_notice = 68;
 constexpr u32 load_unit_shift = 11;  // 2048 bytes
 
@@ -150,7 +150,7 @@ Answer run_sequence() {
             CALL(resident_80049E54(self, level_pulse), 0x801098E8, 5);
             if (self->timer() & pulse_frames) goto level_test;
             BLOCK(0x801098FC, 3);
-            CALL(play_sound(pulse_sound, pulse_pitch, 0), 0x80109908);
+            CALL(play_sound(pulse_sound, pulse_sound_second, 0), 0x80109908);
         level_test:
             BLOCK(0x80109908, 5);
             if (!(self->options() & raises_level)) goto no_level;
@@ -240,7 +240,7 @@ Answer run_sequence() {
                     linked->spawn_flags() |= 0x80;
                 }
                 JOIN(0x80109AFC, 3);
-                CALL(play_sound(link_sound, link_pitch, link_volume), 0x80109B08, 5);
+                CALL(play_sound(link_sound, link_sound_second, link_sound_third), 0x80109B08, 5);
                 self->linked_record() = linked;
                 self->timer() = link_frames;
                 goto next_sub_phase;

@@ -35,7 +35,7 @@ constexpr s32 model_bank = 12, model = 6;
 constexpr s16 reach = 80, width = 160, top = 320, height = 320, set_up_heading = 1024;
 constexpr u8 appearing_stage = 6, level_step = 8, shown = 2;
 constexpr s16 appearing_camera_heading = 1280;
-constexpr s32 appearing_sound = 56, appearing_pitch = 18;
+constexpr s32 appearing_sound = 56, appearing_sound_second = 18;
 
 /// The task that the contact announces and the event finishes; its byte is progress_flags' 0x800BF8E6.
 constexpr s32 contact_task = 50;  // event_scene_task
@@ -46,7 +46,7 @@ constexpr u8 script_started = 1;
 /// The item that the main actor must hold for the event to run.
 constexpr u8 event_item = 18;
 constexpr s32 burst_effect = 55, burst_bias = -32, burst_speed = 1792, burst_style = 8;
-constexpr s32 burst_sound = 12, event_sound = 45, event_pitch = -12, event_volume = 20;
+constexpr s32 burst_sound = 12, event_sound = 45, event_sound_second = -12, event_sound_third = 20;
 
 /// What the event block hands on to, and the second script's block, by their states.
 constexpr u8 after_event = 4, after_second_script = 3;
@@ -236,7 +236,7 @@ Answer event_block() {
         CALL(play_sound(burst_sound, 0, 0), 0x8010C9D4, 6);
         CALL(burst_model(self->part(0)->model(), self->position(), burst_speed, burst_style), 0x8010C9EC, 4);
         CALL(play_sound(burst_sound, 0, 0), 0x8010C9FC, 4);
-        CALL(play_sound(event_sound, event_pitch, event_volume), 0x8010CA0C, 2);
+        CALL(play_sound(event_sound, event_sound_second, event_sound_third), 0x8010CA0C, 2);
         return done();
 
     await_unfrozen:
@@ -358,7 +358,7 @@ Answer appear() {
         view->focus()->x() = self->x();
         view->focus()->y() = centre_point_y(self);
         view->focus()->z() = self->z();
-        CALL(play_sound(appearing_sound, appearing_pitch, 0), 0x8010C648, 2);
+        CALL(play_sound(appearing_sound, appearing_sound_second, 0), 0x8010C648, 2);
         goto not_yet;
 
     lower_levels:

@@ -17,7 +17,7 @@ constexpr u16 passed_zero = 0xFFFF;
 constexpr s32 end_item = 88;
 constexpr s32 odd_count_effect = 44, odd_count_effect_bias = -32;
 constexpr s16 effect_height_above_ref = 200;
-constexpr s32 count_sound = 56, count_sound_pitch = 30;
+constexpr s32 count_sound = 56, count_sound_second = 30;
 
 /// a0: the record, which the spawned actor also gets as its allocator's a0. Answers 1 on the call on which the count
 /// passes zero, else 0; a record in any step but the first two does nothing.
@@ -79,7 +79,7 @@ Answer count_down() {
         BLOCK(0x8010BA70, 17);
         if (modulo_by<20>(self->timer()) != 0) goto done_counting;  // read afresh, as a signed half
         BLOCK(0x8010BAB4, 4);
-        CALL(play_sound(count_sound, count_sound_pitch, 0), 0x8010BAC4);
+        CALL(play_sound(count_sound, count_sound_second, 0), 0x8010BAC4);
     done_counting:
         BLOCK(0x8010BAC4, 1);
         v0 = 0;

@@ -30,7 +30,7 @@ constexpr s32 first_side_task = 87, second_side_task = 86;
 constexpr s32 first_side_sound = 129, second_side_sound = 128;
 constexpr s32 first_side_notice = 80, second_side_notice = 79;
 
-constexpr s32 in_place_notice = 81, in_place_sound = 25, in_place_volume = 15;
+constexpr s32 in_place_notice = 81, in_place_sound = 25, in_place_sound_third = 15;
 /// Counted down to below zero: the hold ends on its 9th call.
 constexpr s16 in_place_hold_frames = 8;
 
@@ -209,7 +209,7 @@ Answer run_sided_transfer() {
                 self->sequence_step() = holding;
                 self->timer() = in_place_hold_frames;
                 CALL(show_notice(in_place_notice), 0x8010AB50, 4);
-                CALL(play_sound(in_place_sound, 0, in_place_volume), 0x8010AB60, 2);
+                CALL(play_sound(in_place_sound, 0, in_place_sound_third), 0x8010AB60, 2);
                 goto out;
             }
             WHEN(holding) {

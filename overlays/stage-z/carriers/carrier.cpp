@@ -12,13 +12,13 @@ constexpr u8 arrival_section = 6, arrived_section = 5, boarding_zone = 10;
 constexpr s16 stop_x = 11130, stop_z = 19904;
 constexpr int arrival_drop = 400, arrival_pause_frames = 8, arrival_lowering_frames = 40;
 constexpr int boarding_lift_frames = 15, boarding_pose = 2, boarding_blend = 6, boarding_heading = 641;
-constexpr int landing_sound = 49, carrier_sound = 39, carrier_pitch = -16, carrier_volume = -40;
+constexpr int landing_sound = 49, carrier_sound = 39, carrier_sound_second = -16, carrier_sound_third = -40;
 constexpr int landed_state = 36, landed_sub_state = 4, away_destination = 0x0600, away_transition_style = 4;
 constexpr Routine carry_on_arrival{0x8012C44C}, carry_on_boarding{0x8012C628};
 
 enum Building : u8 { building, arriving };
 
-Call carrier_rumble() { return play_sound(carrier_sound, carrier_pitch, carrier_volume); }
+Call carrier_rumble() { return play_sound(carrier_sound, carrier_sound_second, carrier_sound_third); }
 
 /// Moves the carrier along y by `by`, and the main actor with it.
 void carry_both(Ptr<Actor> carrier, s32 by) {
@@ -152,7 +152,7 @@ Answer arrive() {
             main_actor->flags() = main_actor->flags() | ActorFlag::active;
             self->contact() = 0;
             area_section = arrived_section;  // in the call's delay slot
-            CALL(play_sound(landing_sound, carrier_pitch, carrier_volume), 0x8012C5B8);
+            CALL(play_sound(landing_sound, carrier_sound_second, carrier_sound_third), 0x8012C5B8);
         return_one:
             BLOCK(0x8012C5B8, 2);
             answer = 1;

@@ -16,7 +16,7 @@ struct CarriedPart : Part {
 };
 
 inline constexpr int carry_speed = 10;
-inline constexpr int rumble_sound = 54, rumble_pitch = -9, rumble_volume = -60;
+inline constexpr int rumble_sound = 54, rumble_sound_second = -9, rumble_sound_third = -60;
 inline constexpr int scene_camera_distance = 1750, scene_camera_pitch = 64, scene_camera_heading = 3072;
 
 /// The rumble of a moving carrier sounds on every tenth frame.
@@ -26,7 +26,7 @@ inline bool rumble_is_due() {
     return u16(pass - divide_unsigned_by<period>(pass) * period) == 0;
 }
 
-inline Call sound_rumble() { return play_sound(rumble_sound, rumble_pitch, rumble_volume); }
+inline Call sound_rumble() { return play_sound(rumble_sound, rumble_sound_second, rumble_sound_third); }
 
 /// Moves the main actor along y by `by`, and the part with it.
 inline void carry(Ptr<CarriedPart> part, s32 by) {

@@ -14,7 +14,7 @@ constexpr Int answer{v0}, step{v1};
 
 constexpr int arrival_drop = 400, arrival_pause_frames = 8, arrival_lowering_frames = 40;
 constexpr int arrival_view_y = -7160;
-constexpr int landing_sound = 16, landing_pitch = 14, landing_volume = -20;
+constexpr int landing_sound = 16, landing_sound_second = 14, landing_sound_third = -20;
 constexpr int landed_state = 36, landed_sub_state = 4;
 
 Ptr<CarriedPart> carried(Ptr<Carrier> carrier) { return carrier->part(0).as<CarriedPart>(); }
@@ -86,7 +86,7 @@ Answer carry_on_arrival() {
             main_actor->step() = 0;
             object_gate_byte = 0;
             self->contact() = 0;  // in the call's delay slot
-            CALL(play_sound(landing_sound, landing_pitch, landing_volume), 0x80129B84);
+            CALL(play_sound(landing_sound, landing_sound_second, landing_sound_third), 0x80129B84);
         return_one:
             BLOCK(0x80129B84, 2);
             answer = one;

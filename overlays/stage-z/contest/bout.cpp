@@ -26,7 +26,7 @@ constexpr Address lost_sequence = 0x8013D12C;
 constexpr Address first_won_sequence = 0x8013D0AC, second_won_sequence = 0x8013D0DC, third_won_sequence = 0x8013D0FC;
 
 constexpr int cheer_motion = 40, first_cheer_pose = 6, won_motion_blend = 4;
-constexpr int cue_sound = 5, cue_pitch = 7, cue_volume = -20;
+constexpr int cue_sound = 5, cue_sound_second = 7, cue_sound_third = -20;
 
 constexpr Ref<Contestant> self{s1};
 constexpr Int bout{s2}, result{s4}, group{a1}, chained{t0}, sequence{a1};
@@ -280,7 +280,7 @@ Answer play_bout() {
                     if (self->cue_latch() != 0) goto end;
                     BLOCK(0x801170B0, 4);
                     self->cue_latch() = 1;
-                    CALL(play_sound(cue_sound, cue_pitch, cue_volume), 0x801170C0, 2);
+                    CALL(play_sound(cue_sound, cue_sound_second, cue_sound_third), 0x801170C0, 2);
                     goto end;
                 }
                 BLOCK(0x801170C8, 2);

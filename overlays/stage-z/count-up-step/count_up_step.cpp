@@ -15,7 +15,7 @@ struct CountingActor : Actor {
 enum Phase { starting, counting, waiting };
 
 constexpr int full_count = 127, start_motion = 17, bright_motion = 172, waiting_motion = 4;
-constexpr int tick_sound = 8, tick_pitch = 6, tick_volume = -30;
+constexpr int tick_sound = 8, tick_sound_second = 6, tick_sound_third = -30;
 constexpr u8 counting_flag = 0x02;  // in draw_flags, cleared at the full count
 
 constexpr Ref<CountingActor> self{s0};
@@ -60,7 +60,7 @@ Answer count_up_to_full() {
         }
         if (v1 == 0) {
             BLOCK(0x80115A60, 4);
-            CALL(play_sound(tick_sound, tick_pitch, tick_volume), 0x80115A70);
+            CALL(play_sound(tick_sound, tick_sound_second, tick_sound_third), 0x80115A70);
         }
         BLOCK(0x80115A70, 10);
         {

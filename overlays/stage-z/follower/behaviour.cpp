@@ -8,7 +8,7 @@ namespace {
 /// Values of state while the stage holds it, in Life::ending.
 enum Call : u8 { no_call, calling, joining, joining_too };
 
-constexpr int call_sound = 139, call_volume = -40, join_notice = 57;
+constexpr int call_sound = 139, call_sound_third = -40, join_notice = 57;
 constexpr u8 joined_draw_type = 15;
 enum WaitMotion { standing = 0, falling = 3 };
 
@@ -143,7 +143,7 @@ Answer behave() {
                 if (self->sub_state() == 0) {
                     BLOCK(0x8011EB1C, 4);
                     self->sub_state() = call;
-                    CALL(play_sound(call_sound, 0, call_volume), 0x8011EB2C);
+                    CALL(play_sound(call_sound, 0, call_sound_third), 0x8011EB2C);
                 }
             } else {
                 BLOCK(0x8011EA48, 2);

@@ -36,7 +36,7 @@ constexpr u8 scene_played = 0x02;
 
 constexpr int part_total = 4, model_bank = 12, plain_model = 15, cued_model = 19;
 constexpr int called = 3;
-constexpr int turn_sound = 26, turn_sound_pitch = 27;
+constexpr int turn_sound = 26, turn_sound_second = 27;
 constexpr int turn_origin = 2560, turn_per_pose = 9, spin_step = 96;
 constexpr int player_taken_state = 4, player_taken_sub_state = 33;
 constexpr int scene_reach = 550, scene_top = 200;
@@ -240,7 +240,7 @@ Answer four_part_object() {
             BLOCK(0x801282E4, 6);
             if (scene_bits & turn_allowed) {
                 BLOCK(0x801282FC, 3);
-                CALL(play_sound(turn_sound, turn_sound_pitch, 0), 0x80128308, 4);
+                CALL(play_sound(turn_sound, turn_sound_second, 0), 0x80128308, 4);
                 CALL(show_part_model(plain_model), 0x80128318, 5);
                 ++self->state();
             }

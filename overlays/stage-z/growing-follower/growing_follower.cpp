@@ -20,7 +20,7 @@ constexpr u16 full_height = 4096, growth_step = 2048;
 constexpr Table<u8> part_entries{0x8013F238};  // 14 bytes each: parent index, then the offset
 constexpr u32 part_entry_size = 14;
 constexpr s32 part_bank = 18, new_part_sound = 128;
-constexpr int release_sound = 45, release_pitch = 11, release_volume = -50;
+constexpr int release_sound = 45, release_sound_second = 11, release_sound_third = -50;
 constexpr int most_fragments = 6, release_pause = 3;
 constexpr s16 fragment_scale = 2048;
 
@@ -212,7 +212,7 @@ Answer follow() {
 
     let_go:
         BLOCK(0x8012E730, 3);
-        CALL(play_sound(release_sound, release_pitch, release_volume), 0x8012E73C, 10);
+        CALL(play_sound(release_sound, release_sound_second, release_sound_third), 0x8012E73C, 10);
         released = word(self) + 4 * (self->part_cursor() - 1);
         // A part whose record could not be made has a word of 0: there is nothing to break up or give back.
         if (!released_part()) goto push;

@@ -34,7 +34,7 @@ constexpr u8 placed_flags = 1, first_tested_phase = 2, last_tested_phase = 3;
 constexpr int model_bank = 12, model = 91;
 constexpr u16 spin_step = 0x200, rise_step = 0x20;
 constexpr s32 burst_speed = 2048, burst_style = 24;
-constexpr int hit_sound = 131, hit_pitch = 8;
+constexpr int hit_sound = 131, hit_sound_second = 8;
 
 constexpr Ref<HitFlagObject> self{s0};
 constexpr Int answer{v0};
@@ -118,7 +118,7 @@ Answer behave() {
                  11);
             self->main_state() = released;
             hit_object_flags = hit_object_flags | HitFlag::hit;
-            CALL(play_sound(hit_sound, hit_pitch, 0), 0x80120348);
+            CALL(play_sound(hit_sound, hit_sound_second, 0), 0x80120348);
         }
         WHEN(live) {
         live_step:

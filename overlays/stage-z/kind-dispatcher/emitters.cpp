@@ -31,7 +31,7 @@ Answer emit_for_a_phase() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr LocalRecord<Position> point{16};
     constexpr Int sub_state{s1};
-    constexpr int phase_frames = 60, end_sound = 12, end_sound_pitch = -15;
+    constexpr int phase_frames = 60, end_sound = 12, end_sound_second = -15;
     enum SubState : u8 { arming, active };
 
     ROUTINE(0x80131E10, 9) {
@@ -77,7 +77,7 @@ Answer emit_for_a_phase() {
         self->sub_state() = arming;
         CALL(spawn_effect_at(burst, word(self->position()), effect_bias), 0x80131F3C, 4);
         CALL(set_part_model(self->part(0), model_bank, late_model), 0x80131F4C, 4);
-        CALL(play_sound(end_sound, end_sound_pitch, 0), 0x80131F5C, 2);
+        CALL(play_sound(end_sound, end_sound_second, 0), 0x80131F5C, 2);
     finish:
         BLOCK(0x80131F6C, 5);
         return frame.ret();

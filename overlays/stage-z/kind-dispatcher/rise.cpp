@@ -50,7 +50,7 @@ bool count_down(s16 last) {
 Answer rise_and_spread() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Launch how{45, -8192, 8};
-    constexpr int pull = 512, whoosh_at = 40, whoosh = 45, whoosh_pitch = 8;
+    constexpr int pull = 512, whoosh_at = 40, whoosh = 45, whoosh_sound_second = 8;
 
     ROUTINE(0x801313B4, 8) {
         frame.open();
@@ -71,7 +71,7 @@ Answer rise_and_spread() {
                     BLOCK(0x801314EC, 2);
                     if (frames_left == whoosh_at) {
                         BLOCK(0x801314F4, 3);
-                        CALL(play_sound(whoosh, whoosh_pitch, 0), 0x80131500);
+                        CALL(play_sound(whoosh, whoosh_sound_second, 0), 0x80131500);
                     }
                 }
             } else {

@@ -15,7 +15,7 @@ struct Bather : Player {
 };
 
 struct Footstep {
-    int sound, pitch;
+    int sound, second;
 };
 
 enum Scene { bathing, pausing };
@@ -49,7 +49,7 @@ Answer walk(int dx, Footstep footstep, u32 count) {
         self->x() += dx;
         if (footstep_is_due()) {
             BLOCK(0x00, 3);
-            CALL(play_sound(footstep.sound, footstep.pitch, 0), 0x0C);
+            CALL(play_sound(footstep.sound, footstep.second, 0), 0x0C);
         }
         BLOCK(0x0C, count);
         return done();

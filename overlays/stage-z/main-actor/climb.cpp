@@ -178,7 +178,7 @@ bool sound_is_due() { return (run_pass_count & 3) == 0; }
 
 /// Answers whether it has moved.
 Answer follow_steering() {
-    constexpr Int steering{v1}, pitch{a1};
+    constexpr Int steering{v1}, second{a1};
 
     SECTION(0x80110D64) {
         JOIN(0x80110D64, 2);
@@ -189,21 +189,21 @@ Answer follow_steering() {
             CALL(move_on_block(self, upward), 0x80110D9C, 6);
             if (!sound_is_due()) return done();
             BLOCK(0x80110DB4, 2);
-            pitch = 3;
+            second = 3;
         } else IF (AT(0x80110DBC, 3, steering & Pad::down)) {
             BLOCK(0x80110DC8, 3);
             CALL(set_pose(self, climb_down, 0), 0x80110DD4, 3);
             CALL(move_on_block(self, downward), 0x80110DE0, 6);
             if (!sound_is_due()) return done();
             BLOCK(0x80110DF8, 1);
-            pitch = -2;
+            second = -2;
         } else {
             BLOCK(0x80110E0C, 4);
             CALL(set_pose(self, cling, 4), 0x80110E1C, 3);
             return done(false);
         }
         JOIN(0x80110DFC, 2);
-        CALL(play_sound(climb_sound, pitch, -60), 0x80110E04, 2);
+        CALL(play_sound(climb_sound, second, -60), 0x80110E04, 2);
         return done();
     }
 }

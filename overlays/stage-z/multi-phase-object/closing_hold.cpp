@@ -10,7 +10,7 @@ enum Step : u8 { setting_up_hold, holding_still, finishing, done_with };
 
 struct Holder : PhaseObject {};
 
-constexpr int hold_frames = 20, sound_when_left = 16, end_sound = 16, end_pitch = 3;
+constexpr int hold_frames = 20, sound_when_left = 16, end_sound = 16, end_sound_second = 3;
 constexpr u8 beaten = 63, beaten_and_seen = 255;  // values of progress_800BF9C9
 
 constexpr Ref<Holder> self{s0};
@@ -64,7 +64,7 @@ Answer closing_hold_phase() {
             BLOCK(0x80125AF4, 2);
             if (left == sound_when_left) {
                 BLOCK(0x80125AFC, 4);
-                CALL(play_sound(end_sound, end_pitch, 0), 0x80125B0C, 1);
+                CALL(play_sound(end_sound, end_sound_second, 0), 0x80125B0C, 1);
             }
         }
         JOIN(0x80125B10, 16);

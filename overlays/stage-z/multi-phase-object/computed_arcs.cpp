@@ -117,7 +117,7 @@ Answer leap_phase() {
                 self->gravity() = quotient();
                 if (in_main_actors_zone(self)) {
                     BLOCK(0x801242CC, 3);
-                    CALL(play_sound(launch_sound, 0, phase_sound_volume), 0x801242D8, 2);
+                    CALL(play_sound(launch_sound, 0, phase_sound_third), 0x801242D8, 2);
                 }
             }
             WHEN(hanging) {
@@ -189,7 +189,7 @@ Answer jump_phase() {
                 self->gravity() = quotient();
                 if (in_main_actors_zone(self)) {
                     BLOCK(0x80124680, 3);
-                    CALL(play_sound(launch_sound, 0, phase_sound_volume), 0x8012468C, 2);
+                    CALL(play_sound(launch_sound, 0, phase_sound_third), 0x8012468C, 2);
                 }
             }
             WHEN(jump_falling) {

@@ -11,7 +11,7 @@ enum Step : u8 { setting_off, spinning_up, spinning_down };
 constexpr u8 heavy_kind = 66;
 constexpr int knocked_rise = -9728, thrown_rise = -8192, arc_gravity = 512, spin_step = 512;
 constexpr int heavy_knock_speed = 0x6C0, throw_speed = 0x800;
-constexpr int knock_sound = 139, knock_volume = -40;
+constexpr int knock_sound = 139, knock_sound_third = -40;
 
 constexpr Ref<PhaseObject> self{s0};
 constexpr Int answer{v0};
@@ -68,7 +68,7 @@ Answer spin(Int step) {
         self->state() = answer;
         self->sub_state() = 0;
         self->step() = 0;
-        CALL(play_sound(landing_sound, 0, phase_sound_volume), 0x174, 4);
+        CALL(play_sound(landing_sound, 0, phase_sound_third), 0x174, 4);
         return leave_to_callee(spawn_effect_at(landing_effect, self->position(), landing_effect_bias), 0x184);
     }
 }
@@ -101,7 +101,7 @@ Answer knocked_arc() {
                     self->speed() = 0;
                 }
                 JOIN(0x801248B8, 4);
-                CALL(play_sound(knock_sound, 0, knock_volume), 0x801248C8, 2);
+                CALL(play_sound(knock_sound, 0, knock_sound_third), 0x801248C8, 2);
                 goto epilogue;
             }
             if (step != spinning_down) goto epilogue;

@@ -16,7 +16,7 @@ constexpr u8 sent_held_heading = 0x08, sent_reversed_heading = 0x01;  // in the 
 constexpr u8 ends_the_fight = 0x80;                                   // in event, after a hit
 constexpr int flight_animation = 3, flight_speed = 110, rebound_speed = 8, rebound_frames = 6;
 constexpr int rebound_rise = -9728, fall_gravity = 512, fastest_fall = 0x3000, spin_step = 512;
-constexpr int hit_sound = 14, flight_sound = 139, flight_volume = -40, hit_effect = 2;
+constexpr int hit_sound = 14, flight_sound = 139, flight_sound_third = -40, hit_effect = 2;
 constexpr u8 scene_gate = 2, camera_watches_the_flight = 8, thrown_state = 3;
 
 constexpr Ref<Flier> self{s1};
@@ -128,7 +128,7 @@ Answer flight_phase() {
                 ++self->sub_state();
             }
             JOIN(0x80124D2C, 4);
-            CALL(play_sound(flight_sound, 0, flight_volume), 0x80124D3C, 2);
+            CALL(play_sound(flight_sound, 0, flight_sound_third), 0x80124D3C, 2);
         }
         CASE(0x80124D44, 13) {
             self->rebound_timer() = rebound_frames;
@@ -221,7 +221,7 @@ Answer flight_phase() {
             self->sub_state() = 0;
             self->flags() = ActorFlag::active;
             self->slope_heading() = 0;
-            CALL(play_sound(landing_sound, 0, phase_sound_volume), 0x80124FC0, 4);
+            CALL(play_sound(landing_sound, 0, phase_sound_third), 0x80124FC0, 4);
             CALL(spawn_effect_at(landing_effect, self->position(), landing_effect_bias), epilogue_at);
         }
         END_JUMP_WITH_WORD

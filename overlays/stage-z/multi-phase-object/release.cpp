@@ -20,7 +20,7 @@ struct PartSlot : Record {
 constexpr int linked_parts = 5, released_model_bank = 28;
 constexpr u8 released_state = 2, first_part_mode = 72, other_part_mode = 48, settled_draw_flags = 4;
 constexpr int fall_frames = 15, fall_gravity = 512, drift = 30, spin_step = 256;
-constexpr int trail_effect = 1548, trail_bias = -50, end_sound = 16, end_pitch = 3;
+constexpr int trail_effect = 1548, trail_bias = -50, end_sound = 16, end_sound_second = 3;
 
 constexpr Ref<Faller> self{s2};
 constexpr Int answer{v0};
@@ -73,7 +73,7 @@ Answer release_phase() {
                 BLOCK(0x80125998, 8);
                 self->sub_state() = 0;
                 ++self->state();
-                CALL(play_sound(end_sound, end_pitch, 0), 0x801259B8, 4);
+                CALL(play_sound(end_sound, end_sound_second, 0), 0x801259B8, 4);
                 CALL(spawn_effect_at(landing_effect, self->position(), landing_effect_bias), 0x801259C8, 1);
             }
             return continue_at(common_end);

@@ -133,7 +133,7 @@ Answer hop_phase() {
         self->gravity() = quotient();
         if (in_main_actors_zone(self)) {
             BLOCK(0x80123EE0, 3);
-            CALL(play_sound(launch_sound, 0, phase_sound_volume), 0x80123EEC, 2);
+            CALL(play_sound(launch_sound, 0, phase_sound_third), 0x80123EEC, 2);
         }
 
     epilogue:

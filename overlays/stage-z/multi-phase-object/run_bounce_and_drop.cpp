@@ -111,7 +111,7 @@ Answer run_phase() {
             self->gravity() = gravity_to_be;
             if (in_main_actors_zone(self)) {
                 BLOCK(0x80123660, 3);
-                CALL(play_sound(launch_sound, 0, phase_sound_volume), 0x8012366C, 2);
+                CALL(play_sound(launch_sound, 0, phase_sound_third), 0x8012366C, 2);
             }
         }
         CASE(0x80123674, 3) {

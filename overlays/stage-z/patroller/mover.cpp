@@ -56,7 +56,7 @@ Answer walk_to_target() {
             // One start in four opens with a hop.
             if (random & 3) goto skip_hop;
             BLOCK(0x80132E5C, 4);
-            CALL(play_sound(hop_sound, 0, sound_volume), 0x80132E6C, 9);
+            CALL(play_sound(hop_sound, 0, sound_third), 0x80132E6C, 9);
             self->vertical_speed() = hop_speed;
             self->hop_pull() = hop_pull;
             CALL(play_motion(self, hopping), 0x80132E90, 3);
@@ -99,7 +99,7 @@ Answer walk_to_target() {
         CASE(0x80132F98, 6) {
             if ((run_pass_count & 7) == 0) {
                 BLOCK(0x80132FB0, 3);
-                CALL(play_sound(step_sound, 0, sound_volume), 0x80132FBC);
+                CALL(play_sound(step_sound, 0, sound_third), 0x80132FBC);
             }
             BLOCK(0x80132FBC, 18);
             self->fine_x() += step_along(self->motion_x());

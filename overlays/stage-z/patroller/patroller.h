@@ -31,7 +31,7 @@ enum Motion { facing, turning, walking, hopping, standing };
 
 inline Call play_motion(Ptr<Record> self, Motion motion) { return start_animation(self, walker_motions, motion); }
 
-inline constexpr int hop_sound = 138, step_sound = 137, sound_volume = -20, hop_pull = 896;
+inline constexpr int hop_sound = 138, step_sound = 137, sound_third = -20, hop_pull = 896;
 
 /// (record, target x, target z, flags): 1 once the leg is walked and the record faces the viewer again.
 inline constexpr Routine walk_leg{0x80132DE4};

@@ -26,7 +26,7 @@ constexpr Table<u32> scene_cases{0x80109A9C};
 constexpr int carry_heading = 2690, carry_motion = 115, carry_blend = 4;
 constexpr int held_lift = 32;  // y each frame, with an offset of a 32nd of the main actor's heading
 enum SceneMotion { first_scene_motion = 2, hand_over_motion = 3 };
-constexpr int scene_sound = 22, scene_sound_pitch = -8, scene_effect = 1558, scene_effect_bias = -10;
+constexpr int scene_sound = 22, scene_sound_second = -8, scene_effect = 1558, scene_effect_bias = -10;
 constexpr int part_bank = 29, part_delay = 16, last_part = 4;
 
 constexpr int target_x = 11933, target_z = 18685, throw_speed = 5120, throw_rise = -6144;
@@ -111,7 +111,7 @@ Answer play_scene() {
             scratch = scratchpad;
             if ((run_pass_count & 7) == 0) {
                 BLOCK(0x8011F49C, 3);
-                CALL(play_sound(scene_sound, scene_sound_pitch, 0), 0x8011F4A8);
+                CALL(play_sound(scene_sound, scene_sound_second, 0), 0x8011F4A8);
             }
             BLOCK(0x8011F4A8, 5);
             if ((run_pass_count & 0x1F) == 0) {
@@ -130,7 +130,7 @@ Answer play_scene() {
             scratch = scratchpad;
             if ((run_pass_count & 7) == 0) {
                 BLOCK(0x8011F510, 3);
-                CALL(play_sound(scene_sound, scene_sound_pitch, 0), 0x8011F51C);
+                CALL(play_sound(scene_sound, scene_sound_second, 0), 0x8011F51C);
             }
             BLOCK(0x8011F51C, 9);
             RUN(0x8011F540, 0x8011F578, hand_over_parts());

@@ -6,7 +6,7 @@ namespace {
 
 constexpr Table<u32> action_cases{0x80109A6C};
 constexpr u8 action_count = 12;
-constexpr int cue_sound = 6, cue_pitch = 30, cue_volume = -40;
+constexpr int cue_sound = 6, cue_sound_second = 30, cue_sound_third = -40;
 
 /// The actions besides the movements, which the action choice also picks from.
 constexpr Routine pause{0x80126924}, second_pause{0x801269B8}, no_action{0x80126AB4};
@@ -148,7 +148,7 @@ Answer roam() {
                 BLOCK(0x8011F180, 5);
                 if ((run_pass_count & 7) == 0) {
                     BLOCK(0x8011F194, 3);
-                    CALL(play_sound(cue_sound, cue_pitch, cue_volume), 0x8011F1A0);
+                    CALL(play_sound(cue_sound, cue_sound_second, cue_sound_third), 0x8011F1A0);
                 }
             }
         }

@@ -10,7 +10,7 @@ enum Drop : u8 { falling, shaking, waiting };
 
 constexpr s16 ground_y = -12180, gravity = 4;
 constexpr int shaking_steps = 8, jitter_mask = 63, jitter_middle = 32;
-constexpr int impact_sound = 50, impact_pitch = -8;
+constexpr int impact_sound = 50, impact_sound_second = -8;
 
 // The effects scatter around a point, along one direction.
 constexpr s32 scatter_x = 12970, scatter_y = -12200, scatter_z = 18000, scatter_direction = 2689;
@@ -45,7 +45,7 @@ Answer drop() {
             self->y() = ground_y;
             self->timer() = 0;
             camera->shake() = shown;
-            CALL(play_sound(impact_sound, impact_pitch, 0), 0x8012EFA8, 5);
+            CALL(play_sound(impact_sound, impact_sound_second, 0), 0x8012EFA8, 5);
             CALL(resident_800521F4(0, 0, 240, 8), 0x8012EFBC, 3);
             ++self->state();
             goto closing;

@@ -13,7 +13,7 @@ constexpr u8 effects_due = 0x80;  // in entry_bits
 
 enum Effects : u8 { starting, armed, spent = 99 };
 
-constexpr s32 part_effect = 1557, effect_sound = 56, effect_pitch = 13;
+constexpr s32 part_effect = 1557, effect_sound = 56, effect_sound_second = 13;
 constexpr s16 effect_rise = 100;
 
 struct PartEffect : Actor {
@@ -118,7 +118,7 @@ Answer release_effects() {
                     effect->aim_y() = -7912;
                     effect->aim_z() = 10370;
                     effect->spot_z() = link->part()->z();
-                    CALL(play_sound(effect_sound, effect_pitch, 0), 0x8012EEC8);
+                    CALL(play_sound(effect_sound, effect_sound_second, 0), 0x8012EEC8);
                 }
                 BLOCK(0x8012EEC8, 5);
                 ++done_count;

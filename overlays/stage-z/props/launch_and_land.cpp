@@ -10,7 +10,7 @@ enum Flight : u8 { starting, held, flying, landed };
 constexpr int hold_frames = 16;
 constexpr s16 throw_rise = -8192, throw_gravity = 640, throw_drift = -2304;  // 8.8 per frame
 constexpr s16 landing_y = -7992, effect_height = 120;
-constexpr int throw_sound = 9, throw_pitch = 6, landing_sound = 7;
+constexpr int throw_sound = 9, throw_sound_second = 6, landing_sound = 7;
 constexpr s32 landing_effect = 8, landing_effect_bias = 30;
 constexpr int first_carrying_part = 7, second_carrying_part = 4;  // of the parent, which the prop is placed on
 
@@ -42,7 +42,7 @@ Answer hold_throw_and_land() {
             self->fall_speed() = throw_gravity;
             self->motion_x() = throw_drift;
             ++self->sub_state();
-            CALL(play_sound(throw_sound, throw_pitch, 0), 0x80130000, 1);
+            CALL(play_sound(throw_sound, throw_sound_second, 0), 0x80130000, 1);
         }
         JOIN(0x80130004, 5);
         CALL(place_on_parts(self, 0, parent->part(first_carrying_part), parent->part(second_carrying_part), 0),

@@ -14,7 +14,7 @@ constexpr u32 step_count = 6;
 
 constexpr u32 request = 0x40, answered = 0x80;  // bits of area_signal
 constexpr s16 slid_stop = -96, slide_step = 4;
-constexpr int request_sound = 147, request_pitch = 20, stop_sound = 145, stop_pitch = 33;
+constexpr int request_sound = 147, request_sound_second = 20, stop_sound = 145, stop_sound_second = 33;
 constexpr int first_sliding_part = 4, second_sliding_part = 5;
 
 void answer_request() { area_signal = (area_signal & ~request) | answered; }
@@ -57,7 +57,7 @@ Answer run_sequence() {
         flags_base = progress_flags;
         if (!(area_signal & request)) goto finish;
         BLOCK(0x8012F940, 3);
-        CALL(play_sound(request_sound, request_pitch, 0), 0x8012F94C, 8);
+        CALL(play_sound(request_sound, request_sound_second, 0), 0x8012F94C, 8);
         nibble_count = (route_tally >> 4) + 2;
         if (s32(nibble_count) >= 5) {
             BLOCK(0x8012F96C, 10);
@@ -80,7 +80,7 @@ Answer run_sequence() {
         BLOCK(0x8012F9C0, 6);
         if ((slid->offset_y() = slid_y - slide_step) >= slid_stop + 1) goto finish;
         BLOCK(0x8012F9D8, 3);
-        CALL(play_sound(stop_sound, stop_pitch, 0), 0x8012F9E4, 9);
+        CALL(play_sound(stop_sound, stop_sound_second, 0), 0x8012F9E4, 9);
         slid_link->part()->offset_y() = stop;
         answer_request();
         goto finish;

@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr int scene_effect = 1557, start_sound = 56, start_sound_pitch = 13;
+constexpr int scene_effect = 1557, start_sound = 56, start_sound_second = 13;
 constexpr int aim_x = 15744, aim_y = -7912, aim_z = 10370;
 
 /// The effect's record: where it starts and what it aims at.
@@ -38,7 +38,7 @@ Answer start_effect() {
                 effect->start()->z() = z;
             }
             spawned_actor_ptr = effect;
-            CALL(play_sound(start_sound, start_sound_pitch, 0), 0x8011563C);
+            CALL(play_sound(start_sound, start_sound_second, 0), 0x8011563C);
         }
         BLOCK(0x8011563C, 5);
         v0 = 1;

@@ -32,7 +32,8 @@ enum Frames : u16 {
 };
 /// The cues come once a second through the last ten seconds, faster in the last three.
 constexpr u32 cue_from = 300, frames_per_second = 30;
-constexpr int cue_sound = 18, cue_volume = 30, late_cue_pitch = 30, early_cue_pitch = 20, time_out_sound = 146;
+constexpr int cue_sound = 18, cue_sound_third = 30, late_cue_sound_second = 30, early_cue_sound_second = 20,
+              time_out_sound = 146;
 
 struct Challenger : Actor {
     FIELD(Ptr<Actor>, marker, 0x14)
@@ -56,7 +57,7 @@ void next_step() { ++self->step(); }
 Answer run_challenge() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Actor> marker{v1};
-    constexpr Int flags_base{s2}, scratch_base{s3}, two{s0}, seconds{v1}, pitch{a1}, left{a0}, reciprocal{v0},
+    constexpr Int flags_base{s2}, scratch_base{s3}, two{s0}, seconds{v1}, cue_second{a1}, left{a0}, reciprocal{v0},
         held_step{v0}, frames{v0};
     constexpr Address leave_at = 0x801215A0;
 
@@ -173,13 +174,13 @@ Answer run_challenge() {
             BLOCK(0x80121440, 2);
             if (s32(seconds) < 4) {
                 BLOCK(0x80121448, 2);
-                pitch = late_cue_pitch;
+                cue_second = late_cue_sound_second;
             } else {
                 BLOCK(0x80121450, 1);
-                pitch = early_cue_pitch;
+                cue_second = early_cue_sound_second;
             }
             JOIN(0x80121454, 2);
-            CALL(play_sound(cue_sound, pitch, cue_volume), 0x8012145C, 1);
+            CALL(play_sound(cue_sound, cue_second, cue_sound_third), 0x8012145C, 1);
         count_down:
             BLOCK(0x80121460, 6);
             challenge_countdown = challenge_countdown - 1;

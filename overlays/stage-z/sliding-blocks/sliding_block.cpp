@@ -36,7 +36,7 @@ constexpr int model_bank = 12, model = 58, late_model = 49, late_kind = 31, part
 constexpr u16 late_part_heading = 0x0800;
 constexpr u8 block_zone = 8, draws_lit = 0x08, dropping_draw_flags = 4;
 constexpr s16 drop_end_y = -8100, slide_end_y = -6349, lit_below_z = 7400;
-constexpr int thud_sound = 50, thud_pitch = -5, item = 136;
+constexpr int thud_sound = 50, thud_sound_second = -5, item = 136;
 
 constexpr Ref<SlidingBlockRecord> self{s1};
 constexpr Int one{s0}, answer{v0}, progress{v1};
@@ -184,7 +184,7 @@ Answer run_placement() {
                     self->y() = place->y();
                     self->z() = place->z();
                 }
-                CALL(play_sound(thud_sound, thud_pitch, 0), 0x8012B638, 2);
+                CALL(play_sound(thud_sound, thud_sound_second, 0), 0x8012B638, 2);
             }
         }
         CASE(0x8012B640, 4) {
@@ -246,7 +246,7 @@ Answer sliding_block() {
                 JOIN(0x8012B7E8, 2);
                 self->colour_wait() = wait;
                 JOIN(0x8012B7F0, 4);
-                CALL(play_sound(thud_sound, thud_pitch, 0), 0x8012B800, 2);
+                CALL(play_sound(thud_sound, thud_sound_second, 0), 0x8012B800, 2);
             }
             WHEN(Life::released) {
                 BLOCK(0x8012B260, 2);

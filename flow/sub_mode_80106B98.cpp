@@ -1,4 +1,4 @@
-// The field sub-mode: runs an ordinary area, plays the game's opening, and makes every change of area.
+// Stage sub-mode 80106B98: runs an ordinary area, plays the game's opening, and makes every change of area.
 #include "flow/stage_pass.h"
 #include "game/stage_objects.h"
 
@@ -170,7 +170,7 @@ Answer fade_out_opening() {
     }
 }
 
-Answer field_sub_mode() {
+Answer sub_mode_80106B98() {
     constexpr Frame frame{24, 16, ra, s0};
     constexpr Ref<ModeRecord> modes{v0};
     constexpr Var<u32> step{v1};
@@ -240,4 +240,4 @@ Answer field_sub_mode() {
 }  // namespace
 }  // namespace flow
 
-BODY(flow, func_80106B98, field_sub_mode());
+BODY(flow, func_80106B98, sub_mode_80106B98());

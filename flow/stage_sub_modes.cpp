@@ -1,4 +1,4 @@
-// The sub-modes that run rooms and the areas with rules of their own. All leave an area by way of the field sub-mode.
+// The stage sub-modes 801070B4, 80107230, 8010766C and 80107790. Each leaves an area by way of sub-mode 80106B98.
 #include "flow/stage_pass.h"
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
@@ -10,9 +10,9 @@ constexpr Int health{v1}, request{v1};
 
 bool no_exit_requested() { return (request = exit_request) == no_exit; }
 
-// ---- a room of the field ----
+// ---- sub-mode 801070B4 ----
 
-/// A player who is down is handed to the field sub-mode, to start the area afresh or to lose the game.
+/// A player who is down is handed to sub-mode 80106B98, to start the area afresh or to lose the game.
 Answer see_to_fallen_player() {
     constexpr Ref<ModeRecord> modes{a0};
 
@@ -22,7 +22,7 @@ Answer see_to_fallen_player() {
         BLOCK(0x80107148, 2);
         CALL(resident_80074BC4(), 0x80107150, 9);
         modes = mode_record_ptr;
-        modes->sub_mode() = field;
+        modes->sub_mode() = calls_80106B98;
         if ((health = main_actor->health()) != 0) {
             BLOCK(0x80107174, 6);
             carry_over(health);
@@ -35,13 +35,13 @@ Answer see_to_fallen_player() {
     }
 }
 
-Answer see_to_room_exit() {
+Answer see_to_exit_801070B4() {
     SECTION(0x80107194) {
         IF (AT(0x80107194, 4, no_exit_requested()), OR(0x801071A4, 4, still_fading())) return done();
         BLOCK(0x801071B4, 2);
         if (request == special_exit) {
             BLOCK(0x801071BC, 8);
-            mode_record_ptr->enter(Mode::stage, field, leaving_room);
+            mode_record_ptr->enter(Mode::stage, calls_80106B98, step_3);
         } else {
             RUN(0x801071DC, 0x801071FC, leave_area());
         }
@@ -49,7 +49,7 @@ Answer see_to_room_exit() {
     }
 }
 
-Answer room_sub_mode() {
+Answer sub_mode_801070B4() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<ModeRecord> modes{a0};
     constexpr Int step{v1};
@@ -80,22 +80,22 @@ Answer room_sub_mode() {
         if (player_is_down())
             RUN(0x80107138, 0x8010718C, see_to_fallen_player());
         else
-            RUN(0x80107194, 0x801071FC, see_to_room_exit());
+            RUN(0x80107194, 0x801071FC, see_to_exit_801070B4());
     finish:
         JOIN(0x80107220, 4);
         return frame.ret();
     }
 }
 
-// ---- a field that runs its rooms itself ----
+// ---- sub-mode 80107230 ----
 
-constexpr Table<Address> field_with_rooms_steps{0x8010629C};
-constexpr u32 field_with_rooms_step_count = 6;
+constexpr Table<Address> steps_80107230{0x8010629C};
+constexpr u32 step_count_80107230 = 6;
 
-/// Any exit but the plain one goes to the field sub-mode without a change of area.
-Answer see_to_field_exit() {
+/// Any exit but the plain one goes to sub-mode 80106B98 without a change of area.
+Answer see_to_exit_80107230() {
     constexpr Ref<ModeRecord> modes{v1};
-    constexpr Int field_step{v0};
+    constexpr Int handed_step{v0};
 
     SECTION(0x801073B4) {
         IF (no_exit_requested(), OR(0x801073B4, 4, still_fading())) return done();
@@ -109,22 +109,22 @@ Answer see_to_field_exit() {
             }
             BLOCK(0x801073EC, 6);
             modes = mode_record_ptr;
-            modes->sub_mode() = field;
-            field_step = changing_area;
+            modes->sub_mode() = calls_80106B98;
+            handed_step = changing_area;
         } else {
             BLOCK(0x80107404, 4);
             modes = mode_record_ptr;
-            modes->sub_mode() = field;
-            field_step = leaving_room;
+            modes->sub_mode() = calls_80106B98;
+            handed_step = step_3;
         }
         JOIN(0x80107414, 3);
         modes->mode() = Mode::stage;
-        modes->step() = field_step;
+        modes->step() = handed_step;
         return done();
     }
 }
 
-Answer field_with_rooms_sub_mode() {
+Answer sub_mode_80107230() {
     constexpr Frame frame{32, 16, ra, s1, s0};
     constexpr Ref<ModeRecord> modes{v0};
     constexpr Var<u32> step{v1};
@@ -134,10 +134,10 @@ Answer field_with_rooms_sub_mode() {
         modes = mode_record_ptr;
         frame.open();
         step = modes->step();
-        if (step >= field_with_rooms_step_count) goto finish;
+        if (step >= step_count_80107230) goto finish;
         BLOCK(0x8010725C, 7);
         s0 = scratchpad, s1 = area_number.address;
-        JUMP(field_with_rooms_steps[step])
+        JUMP(steps_80107230[step])
         CASE(0x80107278, 8) {
             modes = mode_record_ptr;
             step = modes->step();
@@ -151,7 +151,7 @@ Answer field_with_rooms_sub_mode() {
             count_pass(run_pass_count, pause);
             RUN(0x80107310, 0x80107394, run_eleven_calls(pause));
             CALL(finish_pass(), 0x8010739C, 6);
-            RUN(0x801073B4, 0x80107414, see_to_field_exit());
+            RUN(0x801073B4, 0x80107414, see_to_exit_80107230());
         }
         CASE(0x80107420, 2) {
             CALL(resident_8006C77C(), 0x80107428, 19);
@@ -237,7 +237,7 @@ Answer overlay_drawn_sub_mode() {
     }
 }
 
-Answer prepare_arena() {
+Answer prepare_80107790() {
     constexpr int area_with_fixed_start = 5, fixed_section = 3;
 
     SECTION(0x801077BC) {
@@ -256,7 +256,7 @@ Answer prepare_arena() {
     }
 }
 
-Answer arena_sub_mode() {
+Answer sub_mode_80107790() {
     constexpr Frame frame{32, 16, s2, ra, s1, s0};
     constexpr Ref<ModeRecord> modes{v1};
     constexpr Int pause{v1};
@@ -267,7 +267,7 @@ Answer arena_sub_mode() {
         modes = mode_record_ptr;
         frame.save_from(1);
         if (modes->step() == preparing) {
-            RUN(0x801077BC, 0x8010782C, prepare_arena());
+            RUN(0x801077BC, 0x8010782C, prepare_80107790());
             goto finish;
         }
         BLOCK(0x80107834, 11);
@@ -303,7 +303,7 @@ Answer arena_sub_mode() {
 }  // namespace
 }  // namespace flow
 
-BODY(flow, func_801070B4, room_sub_mode());
-BODY(flow, func_80107230, field_with_rooms_sub_mode());
+BODY(flow, func_801070B4, sub_mode_801070B4());
+BODY(flow, func_80107230, sub_mode_80107230());
 BODY(flow, func_8010766C, overlay_drawn_sub_mode());
-BODY(flow, func_80107790, arena_sub_mode());
+BODY(flow, func_80107790, sub_mode_80107790());
