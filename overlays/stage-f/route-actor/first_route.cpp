@@ -142,7 +142,10 @@ Answer run_first() {
             BLOCK(0x8011874C, 3);
             CALL(set_actor_motion(self, rest_motion, quick_blend), 0x80118758, 9);
             self->carrier() = carrier;
-            self->carrier_z_offset() = u16(carrier->z()) - u16(self->z());
+            {
+                const u16 carrier_z = carrier->z();  // the carrier's half first, then the actor's
+                self->carrier_z_offset() = carrier_z - u16(self->z());
+            }
             next_step();
             goto finish;
         }

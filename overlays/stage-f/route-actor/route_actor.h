@@ -61,12 +61,12 @@ inline Answer aim_at(Ptr<RoutePoint> point) {
 
     SECTION(0) {
         target = point;
-        // Each difference reads the actor's half before the point's.
+        // Each difference reads the point's half before the actor's.
         {
-            const s32 z_here = self->z();
-            dz = half_difference(target->z(), z_here);
-            const s32 x_here = self->x();
-            dx = half_difference(target->x(), x_here);
+            const s32 z_there = target->z();
+            dz = half_difference(z_there, self->z());
+            const s32 x_there = target->x();
+            dx = half_difference(x_there, self->x());
         }
         CALL(resident_atan2(dz, dx), 0x00, 5);
         a0 = s16(-s32(v0));
@@ -83,8 +83,8 @@ inline Answer aim_at(Ptr<RoutePoint> point) {
         CALL(resident_isqrt(a0), 0x50, 8);
         a1 = s16(v0);
         {
-            const s32 y_here = self->y();
-            a0 = half_difference(target->y(), y_here);
+            const s32 y_there = target->y();
+            a0 = half_difference(y_there, self->y());
         }
         CALL(resident_atan2(a0, a1), 0x70, 2);
         return leave_to_callee(resident_sin(-s32(v0)), 0x78);

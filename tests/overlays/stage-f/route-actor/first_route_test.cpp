@@ -96,6 +96,10 @@ TEST(FirstRoute, BoardsAndRidesTheCarrier) {
               {},
               {{motion, self, 0, 4}},
               only({{closing, 1}, {self.u32(0x10), carrier}, {self.s16(0x64), 200}, {step, 6}})},
+             {.name = "the offset reads the carrier's half before the actor's",
+              .given = {announced, carrier},
+              .accesses = {etc, motion, store(self.u32(0x10), carrier), load(carrier.s16(0x36)), load(z),
+                           store(self.s16(0x64), 200), etc}},
          });
     const Values riding{{step, 6},
                         {self.u32(0x10), carrier},

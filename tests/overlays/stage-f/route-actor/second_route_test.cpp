@@ -78,11 +78,11 @@ TEST(SecondRoute, PausesThenGlidesToTheLastPoint) {
                     {self.s16(0x4A), 64},
                     {self.s16(0x44), 6144},
                     {step, 3}})},
-             // Each difference reads the actor's half before the point's, z before x.
+             // Each difference is the point's half minus the actor's, z before x.
              {.name = "the aim's reads",
               .given = {counter, 29},
-              .accesses = {etc, load(z), load(mem.s16(0x8013306E)), load(x), load(mem.s16(0x8013306A)), math::atan2,
-                           etc, math::isqrt, load(y), load(mem.s16(0x8013306C)), math::atan2, etc}},
+              .accesses = {etc, load(mem.s16(0x8013306E)), load(z), load(mem.s16(0x8013306A)), load(x), math::atan2,
+                           etc, math::isqrt, load(mem.s16(0x8013306C)), load(y), math::atan2, etc}},
          });
     const Values gliding{
         {step, 3}, {self.s16(0x44), 6144}, {self.s16(0x48), {256, 64, -128}}, {self.s32(0x2C), {0, 0, 0}}};
