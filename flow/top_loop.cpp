@@ -6,7 +6,7 @@ namespace {
 
 constexpr Table<Address> mode_table{0x8010631C};
 constexpr u32 mode_count = 6;
-constexpr int real_game = 2;  // neither the title nor its demo
+constexpr int real_game = 2;  // neither the title nor its timed run
 
 constexpr Cell<u8> current_music{0x1F8001FF};
 constexpr Cell<u16> music_position{0x1F800278};
@@ -25,7 +25,7 @@ void forget_transition() {
 
 void start_machine() {
     forget_transition();
-    demo_running = real_game;
+    timed_run_flag = real_game;
     const Ptr<ModeRecord> modes = mode_record_ptr;
     a0 = first_top_mode;
     top_pass_count = 0;

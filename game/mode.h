@@ -38,10 +38,10 @@ struct ModeRecord : psx::Record {
     FIELD(u8, operation_status, 0x6B)
     FIELD(u8, ramp_counter, 0x6B)
     // +0x6E has a user in each build. The in-game flow's field sub-mode keeps its fade counter there (set to 31 when
-    // the wait for a button ends, counted down by the fade); the title build keeps which of its three demo areas
-    // plays next; and the stages' routines handed to register_callback pass it on to resident_80045258.
+    // the wait for a button ends, counted down by the fade); the title build keeps which of its timed run's three areas
+    // comes next; and the stages' routines handed to register_callback pass it on to resident_80045258.
     FIELD(u8, fade_counter, 0x6E)
-    FIELD(u8, next_demo, 0x6E)
+    FIELD(u8, run_area_index, 0x6E)
     FIELD(u8, callback_value, 0x6E)
 
     void enter(Mode new_mode, int new_sub_mode = 0, int new_step = 0) const {
@@ -57,8 +57,9 @@ inline constexpr psx::Cell<psx::Ptr<ModeRecord>> mode_record_ptr{0x1F800138};
 inline constexpr psx::Cell<u8> first_top_mode{0x1F800134};
 inline constexpr psx::Cell<u8> pause_state{0x1F800136};
 
-/// Tells the resident program whether a stage plays itself; the in-game build stores 2.
-inline constexpr psx::Cell<u8> demo_running{0x1F80019A};
+/// Stored 2 by the in-game top routine before its loop; the title build stores 0 at its start, 1 when its timed run
+/// is set up and 0 when the run closes. Stage D's trigger watch compares it with 1.
+inline constexpr psx::Cell<u8> timed_run_flag{0x1F80019A};
 /// Asks the movie that is playing to end: the flow controller sets it on a button press, the movie player reads it on
 /// every call and clears it when it finishes.
 inline constexpr psx::Cell<u8> movie_stop_request{0x1F80019D};

@@ -15,9 +15,10 @@ struct WaterActor : PathActor {
     FIELD(s16, turn_target, 0x6C)
     FIELD(s16, turn_phase, 0x6E)
     FIELD(s16, distance, 0x70)  // to ref_position in the ground plane, as last measured
-    FIELD(s16, frozen, 0x74)    // its animation stands still while it is stunned
-    FIELD(s16, surface, 0x7A)   // the height of the water
-    FIELD(s16, home_y, 0x7A)    // stage A's watcher
+    FIELD(s16, hit_began_in_state_4,
+          0x74)                // 0 when it began in state 5; while it is 0 the state-2 action calls resident_80076D68
+    FIELD(s16, surface, 0x7A)  // the height of the water
+    FIELD(s16, home_y, 0x7A)   // stage A's watcher
     FIELD(s16, home_x, 0x7C)
     FIELD(s16, home_z, 0x7E)
 };
@@ -132,7 +133,7 @@ inline Answer run_stunned(Ptr<WaterActor> self, Routine show, Routine handler) {
         CALL(show(self), 0x00, 5);
         IF (actors_frozen, OR(0x14, 4, object_gate_byte)) return done();
         BLOCK(0x24, 4);
-        if (!self->frozen()) {
+        if (!self->hit_began_in_state_4()) {
             BLOCK(0x34, 2);
             CALL(advance_animation(self), 0x3C);
         }
@@ -184,12 +185,12 @@ inline Answer note_hit(Ptr<WaterActor> self, Int hit, HitTriples triples) {
         WHEN(Hit::frozen) {
             BLOCK(0x14, 5);
             CALL(pass_triple(self, triples.frozen), 0x28, 3);
-            self->frozen() = true;
+            self->hit_began_in_state_4() = true;
         }
         WHEN(Hit::burnt) {
             BLOCK(0x34, 4);
             CALL(pass_triple(self, triples.burnt), 0x44, 1);
-            self->frozen() = false;
+            self->hit_began_in_state_4() = false;
         }
         return done();
     }

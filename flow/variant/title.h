@@ -6,7 +6,7 @@
 namespace flow_variant {
 
 /// This build's top modes, in the order of its case table.
-enum class Screen : u16 { start, opening, first_menu, second_menu, loading, hand_over, options, demo };
+enum class Screen : u16 { start, opening, first_menu, second_menu, loading, hand_over, options, timed_run };
 
 /// The first menu's two items, then the second's.
 enum MenuItem : u8 { item_start, item_continue, item_new_game, item_options };
@@ -22,7 +22,7 @@ struct TitleRecord : Record {
     FIELD(u16, countdown, 0x5A)
     FIELD(u8, selection, 0x68)
     FIELD(u8, stream_number, 0x69)
-    // +0x6B is ModeRecord::operation_status and +0x6E ModeRecord::next_demo, cells that the other builds use too.
+    // +0x6B is ModeRecord::operation_status and +0x6E ModeRecord::run_area_index, cells that the other builds use too.
 };
 
 inline constexpr Cell<Ptr<TitleRecord>> title{mode_record_ptr.address};

@@ -16,7 +16,7 @@ constexpr int title_code = 2;
 
 constexpr Table<Address> screen_table{0x8010622C};
 
-constexpr Routine run_first_menu{0x8010696C}, run_second_menu{0x80106AC4}, run_demo{0x80106C24},
+constexpr Routine run_first_menu{0x8010696C}, run_second_menu{0x80106AC4}, timed_run{0x80106C24},
     play_stream{0x80106F80};
 
 constexpr Int result{v0};
@@ -26,10 +26,10 @@ void reset_title() {
     pad_buttons = 0;
     input_bits = 0;
     previous_input_bits = 0;
-    demo_running = false;
+    timed_run_flag = false;
     movie_stop_request = false;
     title->screen() = Screen::start;
-    mode_record_ptr->next_demo() = 0;
+    mode_record_ptr->run_area_index() = 0;
 }
 
 void show(Ptr<TitleRecord> record, Screen screen, MenuItem selection) {
@@ -37,8 +37,8 @@ void show(Ptr<TitleRecord> record, Screen screen, MenuItem selection) {
     record->selection() = selection;
 }
 
-void start_demo(Ptr<TitleRecord> record) {
-    record->screen() = Screen::demo;
+void start_timed_run(Ptr<TitleRecord> record) {
+    record->screen() = Screen::timed_run;
     record->step() = 0;
     record->sub_step() = 0;
 }
@@ -234,7 +234,7 @@ Answer run_title() {
                 if (result == timed_out) {
                 left_alone:
                     BLOCK(0x80106474, 6);
-                    start_demo(title);
+                    start_timed_run(title);
                 } else {
                     RUN(0x8010648C, 0x801064DC, follow_first_menu());
                 }
@@ -261,7 +261,7 @@ Answer run_title() {
                 }
             }
             CASE(0x80106668, 2) {
-                CALL(run_demo(), 0x80106670, 1);
+                CALL(timed_run(), 0x80106670, 1);
                 goto end_pass;
             }
             END_JUMP

@@ -25,7 +25,7 @@ using stage_h::state_actor::SetUpStep;
 
 /// The states in `running_state` while the lifecycle is `running`, in the order of the driver's table.
 struct MachineState {
-    enum : u8 { choose, area_move, dash, timed_hold, pause, retreat_and_spawn, turn_and_spawn };
+    enum : u8 { choose, warp, dash, timed_hold, pause, retreat_and_spawn, turn_and_spawn };
 };
 inline constexpr u32 machine_state_count = 7;
 

@@ -57,7 +57,7 @@ Answer lie_stunned() {
                 self->draw_flags() = 0;
                 self->status_flags() &= ~hit_call_made;
                 CALL(animate(self, Animation::idle, 4), 0x80136F48, 1);
-                self->frozen() = false;
+                self->hit_began_in_state_4() = false;
             }
         }
         else BLOCK(0x80136E0C, 2);

@@ -62,7 +62,7 @@ void reset_fields() {
     self->pitch() = 0;
     self->roll() = 0;
     self->keeping_distance() = false;
-    self->frozen() = false;
+    self->hit_began_in_state_4() = false;
     self->zone() = home_zones[self->variant()];
 }
 

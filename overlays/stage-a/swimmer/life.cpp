@@ -32,7 +32,7 @@ void start_running() {
     self->leaps_back() = false;
     self->pitch() = 0;
     self->roll() = 0;
-    self->frozen() = false;
+    self->hit_began_in_state_4() = false;
     self->homing() = false;
     self->zone() = home_zones[self->variant()];
 }

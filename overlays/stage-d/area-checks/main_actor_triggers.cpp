@@ -110,7 +110,7 @@ Answer watch_main_actor() {
         JOIN(0x80116260, 5);
         if (follow_up_task != 0) goto out;
         BLOCK(0x80116274, 4);
-        if (demo_running == 1) goto out;
+        if (timed_run_flag == 1) goto out;
         BLOCK(0x80116284, 5);
         if (opening_state < third_trigger_opening) goto out;
         BLOCK(0x80116298, 4);

@@ -13,7 +13,7 @@ constexpr int pause_motion = 11, pause_blend = 4, contact_motion = 3, contact_bl
 constexpr int pause_sound = 138;
 
 /// a0: the state actor.
-Answer pause_state() {
+Answer pausing_state() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<StateActor> self{s0};
     constexpr Int step{s1};
@@ -76,8 +76,8 @@ Answer pause_state() {
 }  // namespace
 }  // namespace stage_h::state_actor
 
-BODY(stage_h, func_8010FCF0, stage_h::state_actor::pause_state());
-BODY(stage_j, func_8010D748, stage_h::state_actor::pause_state());
-BODY(stage_l, func_8010DC4C, stage_h::state_actor::pause_state());
-BODY(stage_m, func_8010E0E8, stage_h::state_actor::pause_state());
-BODY(stage_o, func_8010F3C0, stage_h::state_actor::pause_state());
+BODY(stage_h, func_8010FCF0, stage_h::state_actor::pausing_state());
+BODY(stage_j, func_8010D748, stage_h::state_actor::pausing_state());
+BODY(stage_l, func_8010DC4C, stage_h::state_actor::pausing_state());
+BODY(stage_m, func_8010E0E8, stage_h::state_actor::pausing_state());
+BODY(stage_o, func_8010F3C0, stage_h::state_actor::pausing_state());

@@ -158,7 +158,7 @@ Answer drive() {
             goto frame_end;
         }
         CASE(0x8010F5BC, 2) {
-            CALL(pause_state(self), 0x8010F5C4, 2);
+            CALL(pausing_state(self), 0x8010F5C4, 2);
             goto frame_end;
         }
         CASE(0x8010F5CC, 5) {  // the rest state

@@ -126,7 +126,7 @@ Answer drive() {
             goto frame_end;
         }
         CASE(0x8010FCFC, 2) {
-            CALL(warp_step(self), 0x8010FD04, 2);
+            CALL(warp_state(self), 0x8010FD04, 2);
             goto frame_end;
         }
         CASE(0x8010FD0C, 2) {
@@ -134,7 +134,7 @@ Answer drive() {
             goto frame_end;
         }
         CASE(0x8010FD1C, 2) {
-            CALL(timed_hold_step(self), 0x8010FD24, 2);
+            CALL(pausing_state(self), 0x8010FD24, 2);
             goto frame_end;
         }
         CASE(0x8010FD2C, 5) {  // the pause step

@@ -296,7 +296,7 @@ Answer dash() {
         choose:
             BLOCK(0x8010E058, 3);
             CALL(choose_next_action(self), 0x8010E064, 5);
-            self->running_state() = MachineState::area_move;
+            self->running_state() = MachineState::warp;
             self->sub_state() = contact_step;
             self->state_count() = 0;
             goto finish;

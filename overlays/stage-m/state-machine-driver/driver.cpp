@@ -128,7 +128,7 @@ Answer drive() {
             goto frame_end;
         }
         CASE(0x8010FFA0, 2) {
-            CALL(area_move_state(self), 0x8010FFA8, 2);
+            CALL(warp_state(self), 0x8010FFA8, 2);
             goto frame_end;
         }
         CASE(0x8010FFB0, 2) {
@@ -136,7 +136,7 @@ Answer drive() {
             goto frame_end;
         }
         CASE(0x8010FFC0, 2) {
-            CALL(timed_hold_state(self), 0x8010FFC8, 2);
+            CALL(pausing_state(self), 0x8010FFC8, 2);
             goto frame_end;
         }
         CASE(0x8010FFD0, 5) {  // state 4, the pause

@@ -50,10 +50,10 @@ TEST(Title, OpeningEndsOrIsAskedTo) {
 }
 
 TEST(Title, MenusLeadOn) {
-    const Values counted{passes, 1}, demo{{screen, 7}, {step, 0}, {modes.u16(0x4C), 0}, counted};
+    const Values counted{passes, 1}, timed_run{{screen, 7}, {step, 0}, {modes.u16(0x4C), 0}, counted};
     play(one_pass(2),
          {{.name = "undecided", .calls = {first_menu, menu_end, pass_end}, .stores = counted},
-          {.name = "left alone", .answers = {first_menu, 1}, .stores = demo},
+          {.name = "left alone", .answers = {first_menu, 1}, .stores = timed_run},
           {.name = "start", .answers = {first_menu, 2}, .stores = {{screen, 3}, {selection, 2}, {step, 0}, counted}},
           {.name = "continue",
            .given = {selection, 1},
@@ -67,7 +67,7 @@ TEST(Title, MenusLeadOn) {
                       {step, 0},
                       counted}}});
     play(one_pass(3),
-         {{.name = "left alone", .answers = {second_menu, 1}, .stores = demo},
+         {{.name = "left alone", .answers = {second_menu, 1}, .stores = timed_run},
           {.name = "back", .answers = {second_menu, 3}, .stores = {{screen, 2}, {selection, 0}, counted}},
           {.name = "new game",
            .given = {selection, 2},
@@ -104,7 +104,7 @@ TEST(Title, OperationsRunUntilTheyReport) {
 
 TEST(Title, OtherScreensEndTheirPassDirectly) {
     play(one_pass(5), {{.name = "hand-over", .calls = {{0x80052078, 2}, {pass_end, 1}}},
-                       {.name = "demo", .given = {screen, 7}, .calls = {0x80106C24, pass_end}},
+                       {.name = "timed run", .given = {screen, 7}, .calls = {0x80106C24, pass_end}},
                        {.name = "none", .given = {screen, 8}, .calls = {pass_end}, .holds = {passes, 1}},
                        {.name = "foreign case", .given = {mem.u32(0x80106240), nowhere}, .exit = nowhere}});
 }

@@ -136,7 +136,7 @@ TEST(MainActorTriggers, FireOnceTheMainActorIsFree) {
     play({"stage-d-12", 0x80116094, {self}, third},
          {{"third trigger", {}, {}, {{call, 2}}, only()},
           {"in the opening", {mem.u8(0x800BF89C), 3}, {}, {}, only()},
-          {"in a demo", {mem.u8(0x1F80019A), 1}, {}, {}, only()},
+          {"in the timed run", {mem.u8(0x1F80019A), 1}, {}, {}, only()},
           {"while the screen changes", {mem.u8(0x800BF80F), 2}, {}, {}, only()}});
 }
 

@@ -10,7 +10,7 @@ constexpr Address contact_test = 0x8010C948, chooser = 0x8010CA34, change_motion
 constexpr Place flags = self.u8(0), state = self.u8(5), sub_state = self.u8(6), work = self.u8(7),
                 timer = self.s16(0x40);
 
-TEST(MachineStates, TimedHoldEndsOnContactThroughStageMsOwnRoutines) {
+TEST(MachineStates, PausingStateEndsOnContactThroughStageMsOwnRoutines) {
     play({"stage-m-01", 0x8010E0E8, {self}, {{fill(self, 0x100, 0xEE)}, {sub_state, 1}, {timer, 29}}},
          {
              {"contact late in the hold",
@@ -22,7 +22,7 @@ TEST(MachineStates, TimedHoldEndsOnContactThroughStageMsOwnRoutines) {
          });
 }
 
-TEST(MachineStates, AreaMoveAndContactResponseJumpThroughStageMsTables) {
+TEST(MachineStates, WarpAndContactResponseJumpThroughStageMsTables) {
     play({"stage-m-01", 0x8010D1F0, {self}, {{state, 1}, {sub_state, 0}, {mem.u32(0x80109050), 0x80109000}}},
          {{.name = "the sub-state table", .calls = {etc}, .exit = 0x80109000}});
     play({"stage-m-01", 0x8010E22C, {self, main_actor}, {{state, 0}, {mem.u32(0x801090E0), 0x80109000}}},

@@ -1,4 +1,4 @@
-// A title that is left alone lets a stage play itself for a while, three areas in turn.
+// The title build's timed run: a stage runs for a fixed count of passes, three areas in turn.
 #include "flow/stage_pass.h"
 #include "flow/variant/title.h"
 #include "game/compare_tree.h"
@@ -6,49 +6,49 @@
 namespace flow_variant {
 namespace {
 
-struct Demo : Record {
+struct RunArea : Record {
     static constexpr u32 size = 4;
     FIELD(u8, area, 0)
 };
 
-enum DemoStep { setting_up, playing, closing };
-constexpr int demo_count = 3, demo_passes = 900;
+enum RunStep { setting_up, running, closing };
+constexpr int area_count = 3, run_passes = 900;
 constexpr int overlay_drawn_area = 3;
 constexpr int caption_blink = 0x10;  // in run_pass_count
 constexpr Address caption = 0x8010624C;
 
-constexpr Array<Demo> demos{0x8010770C};
+constexpr Array<RunArea> run_areas{0x8010770C};
 
 constexpr Routine run_full_frame{0x80106E28}, run_short_frame{0x80106EE4};
 
-Answer set_up_demo() {
+Answer set_up_run() {
     constexpr Ref<TitleRecord> record{a0};
     constexpr Ref<ModeRecord> modes{a0};
     constexpr Int area{a1};
 
     SECTION(0x80106C74) {
         BLOCK(0x80106C74, 3);
-        record->step() = playing;
-        record->countdown() = demo_passes;
+        record->step() = running;
+        record->countdown() = run_passes;
         CALL(resident_8007A8E0(record), 0x80106C80, 18);
-        area_number = area = demos[mode_record_ptr->next_demo()]->area();
+        area_number = area = run_areas[mode_record_ptr->run_area_index()]->area();
         opening_state = flow::free_play;
         CALL(register_callback(flow::area_callback, area, 1, 2), 0x80106CC8, 2);
         RUN(0x80106CD0, 0x80106CF8, flow::prepare_area());
         CALL(flow::finish_preparing(), 0x80106D00, 5);
-        CALL(resident_80079464(mode_record_ptr->next_demo()), 0x80106D14, 11);
+        CALL(resident_80079464(mode_record_ptr->run_area_index()), 0x80106D14, 11);
         modes = mode_record_ptr;
-        demo_running = true;
-        if (++modes->next_demo() >= demo_count) {
+        timed_run_flag = true;
+        if (++modes->run_area_index() >= area_count) {
             BLOCK(0x80106D40, 3);
-            mode_record_ptr->next_demo() = 0;
+            mode_record_ptr->run_area_index() = 0;
         }
         return done();
     }
 }
 
-/// Runs one frame of the stage; the demo ends when its time is up or the resident program reports a button.
-Answer play_demo() {
+/// Runs one frame of the stage; the run ends when its time is up or the resident program reports a button.
+Answer run_one_pass() {
     constexpr Int interrupted{v0};
 
     SECTION(0x80106D4C) {
@@ -77,7 +77,7 @@ Answer play_demo() {
     }
 }
 
-Answer run_demo() {
+Answer timed_run() {
     constexpr Frame frame{40, 24, s0, s1, ra};
     constexpr Ref<TitleRecord> record{a0};
     constexpr Int step{v1};
@@ -88,12 +88,12 @@ Answer run_demo() {
         step = record->step();
         RUN(0x80106C4C, 0x80106C6C, section::pass_short_tree_of_three(step));
         SELECT(step)
-        WHEN(setting_up) RUN(0x80106C74, 0x80106D40, set_up_demo());
-        WHEN(playing) RUN(0x80106D4C, 0x80106DE0, play_demo());
+        WHEN(setting_up) RUN(0x80106C74, 0x80106D40, set_up_run());
+        WHEN(running) RUN(0x80106D4C, 0x80106DE0, run_one_pass());
         WHEN(closing) {
             BLOCK(0x80106DFC, 2);
             CALL(resident_80074BC4(), 0x80106E04, 4);
-            demo_running = false;
+            timed_run_flag = false;
             title->screen() = Screen::start;
         }
         JOIN(0x80106E14, 5);
@@ -101,7 +101,7 @@ Answer run_demo() {
     }
 }
 
-// A demo's frames are the game's without the stage step, and do not count toward the time played.
+// The timed run's frames are the game's without the stage step, and do not count toward the time played.
 
 constexpr Frame run_frame{24, 16, s0, ra};
 constexpr Int pause{a0};
@@ -151,6 +151,6 @@ Answer short_frame() {
 }  // namespace
 }  // namespace flow_variant
 
-BODY(flow_variant, func_80106C24, run_demo());
+BODY(flow_variant, func_80106C24, timed_run());
 BODY(flow_variant, func_80106E28, full_frame());
 BODY(flow_variant, func_80106EE4, short_frame());

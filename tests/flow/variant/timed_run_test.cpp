@@ -4,19 +4,22 @@ namespace test {
 namespace {
 
 constexpr Address full_frame = 0x80106E28, short_frame = 0x80106EE4, interrupted = 0x800524B4;
-constexpr Place next_demo = modes.u8(0x6E), area = mem.u8(0x800BF870), running = mem.u8(0x1F80019A),
+constexpr Place run_area_index = modes.u8(0x6E), area = mem.u8(0x800BF870), running = mem.u8(0x1F80019A),
                 passes = mem.u16(0x1F80017C), pause = mem.u8(0x1F800136);
 
-TEST(Demo, SetsUpPlaysAndCloses) {
+TEST(TimedRun, SetsUpPlaysAndCloses) {
     play({"flow-variant", 0x80106C24, {}, {mode_record(), {step, 1}, {countdown, 5}, {mem.u32(0x8010770C), {4, 6, 3}}}},
          {{.name = "set-up",
-           .given = {{step, 0}, {next_demo, 1}},
+           .given = {{step, 0}, {run_area_index, 1}},
            .calls = {{0x8007A8E0, modes},
                      {0x80044BD4, 0x800452C0, 6, 1, 2},
                      Calls{0x8007B18C, 0x800796DC, 0x800263E8, 0x80072A78, 0x80075240, 0x800783DC, 0x80078610},
                      {0x80079464, 1}},
-           .stores = {{step, 1}, {countdown, 900}, {area, 6}, {mem.u8(0x800BF89C), 4}, {running, 1}, {next_demo, 2}}},
-          {.name = "last of three", .given = {{step, 0}, {next_demo, 2}}, .holds = {{area, 3}, {next_demo, 0}}},
+           .stores =
+               {{step, 1}, {countdown, 900}, {area, 6}, {mem.u8(0x800BF89C), 4}, {running, 1}, {run_area_index, 2}}},
+          {.name = "last of three",
+           .given = {{step, 0}, {run_area_index, 2}},
+           .holds = {{area, 3}, {run_area_index, 0}}},
           {.name = "plays on",
            .answers = {interrupted, 0x10000},
            .calls = {full_frame, {interrupted, 0}},
@@ -30,7 +33,7 @@ TEST(Demo, SetsUpPlaysAndCloses) {
           {.name = "no such step", .given = {step, 3}, .calls = {}, .holds = only()}});
 }
 
-TEST(Demo, FramesHeedThePauseState) {
+TEST(TimedRun, FramesHeedThePauseState) {
     const Calls closing{0x80077D8C, 0x80075A80};
     play(
         {"flow-variant", full_frame},
