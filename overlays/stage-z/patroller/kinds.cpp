@@ -82,7 +82,10 @@ Answer idle() {
         }
         WHEN(hopping_up) {
             BLOCK(0x80132D64, 22);
-            self->fine_y() += self->vertical_speed() << 8;
+            {
+                const s32 y = self->fine_y();  // read before the speed that moves it
+                self->fine_y() = y + (self->vertical_speed() << 8);
+            }
             self->vertical_speed() += self->hop_pull();
             ground = start_positions[self->kind_byte()]->y();
             if (self->y() < ground) goto finish;

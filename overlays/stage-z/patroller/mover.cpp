@@ -68,7 +68,10 @@ Answer walk_to_target() {
             goto store_step;
         }
         CASE(0x80132EA4, 12) {
-            self->fine_y() += self->vertical_speed() << 8;
+            {
+                const s32 y = self->fine_y();  // read before the speed that moves it
+                self->fine_y() = y + (self->vertical_speed() << 8);
+            }
             self->vertical_speed() += self->hop_pull();
             if (self->y() < ground_y) goto answer_zero;
             BLOCK(0x80132ED4, 4);

@@ -107,6 +107,17 @@ TEST(PatrollerMover, LandingAndSettingOffStepOnByOne) {
           {.name = "sets off", .given = {step, 1}, .holds = {{self.s16(0x44), 6144}, {step, 2}}, .result = 0}});
 }
 
+// A hop adds its speed to its height, then its pull to its speed: the height is read before the speed.
+TEST(Patroller, HopsReadTheirHeightBeforeTheirSpeed) {
+    const Accesses hop{load(self.s32(0x30)),       load(self.s16(0x4A), 2048), store(self.s32(0x30)),
+                       load(self.s16(0x4A), 2048), load(self.s16(0x50), 20),   store(self.s16(0x4A), 2068)};
+    const Values hopping{{self.s32(0x30), -600 << 16}, {self.s16(0x4A), 2048}, {self.s16(0x50), 20}};
+    play({"stage-z-01", mover, {self, 300, 50, 0}, {{mem.u32(0x80109FDC), 0x80132EA4}, {step, 0}, hopping}},
+         {{.name = "the mover's hop", .accesses = {etc, hop, etc}}});
+    play({"stage-z-01", 0x80132BE4, {self}, {{kind, 1}, {state, 3}, hopping}},
+         {{.name = "the hop in place", .accesses = {etc, hop, etc}}});
+}
+
 TEST(Patroller, IsSpawnedAndSetUp) {
     play({"stage-z-01", 0x801335A0, {parent, 52}, {made.u8(0x28), 1}, {alloc, made}},
          {{"spawned",
