@@ -14,10 +14,10 @@ void aim_x() {
     x = ((span + screen_width) >> 1) - fixed_mul(view_heading, span);
 }
 
-/// A level view looks at the middle of the map. The span is read before the pitch, and the rows after both.
+/// A level view looks at the middle of the map. The pitch is read before the span, and the rows after both.
 void aim_y() {
-    const s32 span = self->span_y();
     const s32 pitch = view_pitch;
+    const s32 span = self->span_y();
     y = fixed_mul(pitch, span) + tile_size / 2 * self->rows();
 }
 

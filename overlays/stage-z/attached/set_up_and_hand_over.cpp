@@ -86,11 +86,11 @@ constexpr Int kind{s4};
 constexpr Address resident_sizes = 0x800A29CC;
 constexpr Cell<u32> shared_resource = resource_ptr_table[0], item_resource = resource_ptr_table[10];
 
-/// The descriptor's words are read from the last argument back.
+/// The descriptor's words are read in the order of the arguments that they become.
 Call build_model() {
-    const u32 table = descriptor->table();
-    const u32 model = resource_ptr_table[descriptor->model_slot()];
     const u32 parts = descriptor->parts();
+    const u32 model = resource_ptr_table[descriptor->model_slot()];
+    const u32 table = descriptor->table();
     return attach_jointed_model(self, parts, model, table);
 }
 

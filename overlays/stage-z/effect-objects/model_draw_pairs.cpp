@@ -27,10 +27,10 @@ Call draw_own_model(Ptr<ModelActor> self) {
     return draw_effect_model(model, palette_step, bias, look);
 }
 
-/// A copy of the model: its depth bias is read before the model.
+/// A copy of the model: the fields are read in the order of the arguments.
 Call draw_copy(Ptr<ModelActor> self) {
-    const s16 bias = self->draw_bias();
     const u32 model = self->model();
+    const s16 bias = self->draw_bias();
     return draw_effect_model(model, bias);
 }
 

@@ -147,7 +147,10 @@ Answer fly() {
             self->vertical_speed() = fastest_fall;
         }
         JOIN(0x8011E688, 6);
-        self->fine_y() += self->vertical_speed() << 8;
+        {
+            const s32 y = self->fine_y();  // read before the speed that moves it
+            self->fine_y() = y + (self->vertical_speed() << 8);
+        }
         CALL(push_contact_actor(self), 0x8011E6A0, 5);
         if (!(self->contact() & no_ground_test)) {
             BLOCK(0x8011E6B4, 2);

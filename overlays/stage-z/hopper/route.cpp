@@ -142,7 +142,10 @@ Answer follow_route() {
             ENTRY(0x8011DAEC, 3);
             RUN(0x8011DAF8, 0x8011DB0C, walk_toward(first_point_bound, first_point_x, first_point_z, first_leap));
             JOIN(0x8011DB20, 12);
-            self->fine_y() += self->vertical_speed() << 8;
+            {
+                const s32 y = self->fine_y();  // read before the speed that moves it
+                self->fine_y() = y + (self->vertical_speed() << 8);
+            }
             rise = self->vertical_speed();  // read before the pull
             self->vertical_speed() = rise + self->acceleration();
             if (self->y() < first_ledge_y) goto leave;
@@ -153,7 +156,10 @@ Answer follow_route() {
         CASE(0x8011DBC4, 3) {
             RUN(0x8011DBD0, 0x8011DBE4, walk_toward(second_point_bound, second_point_x, second_point_z, second_leap));
             JOIN(0x8011DBF8, 11);
-            self->fine_y() += self->vertical_speed() << 8;
+            {
+                const s32 y = self->fine_y();  // read before the speed that moves it
+                self->fine_y() = y + (self->vertical_speed() << 8);
+            }
             rise = self->vertical_speed();  // read before the pull
             if ((self->vertical_speed() = rise + self->acceleration()) < 0) goto leave;
             BLOCK(0x8011DC24, 5);

@@ -14,10 +14,10 @@ bool shuttles_may_go() { return !(main_actor->status() & shuttles_held); }
 
 enum IdleState : u8 { choosing, waiting, turning_round, hopping_up };
 
-/// A turn toward the drawn heading: its step is read before its goal.
+/// A turn toward the drawn heading: its goal is read before its step.
 Call turn_to_goal(Ptr<Patroller> self) {
-    const u8 step = self->turn_step();
     const u8 goal = self->turn_goal();
+    const u8 step = self->turn_step();
     return turn_actor_toward(self, goal << 4, step);
 }
 
@@ -82,7 +82,10 @@ Answer idle() {
         }
         WHEN(hopping_up) {
             BLOCK(0x80132D64, 22);
-            self->fine_y() += self->vertical_speed() << 8;
+            {
+                const s32 y = self->fine_y();  // read before the speed that moves it
+                self->fine_y() = y + (self->vertical_speed() << 8);
+            }
             self->vertical_speed() += self->hop_pull();
             ground = start_positions[self->kind_byte()]->y();
             if (self->y() < ground) goto finish;
@@ -109,12 +112,13 @@ bool viewer_in_band() {
 
 constexpr int turn_step = 256;
 
-/// The heading from the record toward the viewer: the x halves are read before the z halves.
+/// The heading from the record toward the viewer: the z halves, the record's first, then the x halves, the viewer's
+/// first.
 Call heading_to_viewer(Ptr<Patroller> self) {
-    const s32 viewer_x = ref_position->x();
-    const s32 own_x = self->x();
     const s32 own_z = self->z();
     const s32 viewer_z = ref_position->z();
+    const s32 viewer_x = ref_position->x();
+    const s32 own_x = self->x();
     return resident_atan2(own_z - viewer_z, viewer_x - own_x);
 }
 

@@ -13,18 +13,20 @@ constexpr Table<u32> steps{0x80109FDC};
 constexpr Ref<Patroller> self{s0};
 constexpr Int target_z{s1}, target_x{s2}, flags{s3}, answer{v0}, next_step{v0};
 
-/// The heading from the record toward a point, as resident_atan2 takes it: the record's x is read before its z.
+/// The heading from the record toward a point, as resident_atan2 takes it: the record's z is read before its x.
 Call heading_to(s32 x, s32 z) {
-    const s32 own_x = self->x();
     const s32 own_z = self->z();
+    const s32 own_x = self->x();
     return resident_atan2(own_z - z, x - own_x);
 }
 
-/// The viewer's z is read before its x.
+/// The heading toward the viewer: the z halves, the record's first, then the x halves, the viewer's first.
 Call heading_to_viewer() {
+    const s32 own_z = self->z();
     const s32 viewer_z = ref_position->z();
     const s32 viewer_x = ref_position->x();
-    return heading_to(viewer_x, viewer_z);
+    const s32 own_x = self->x();
+    return resident_atan2(own_z - viewer_z, viewer_x - own_x);
 }
 
 /// A step along one axis: the axis's share of a unit of speed, read before the speed.
@@ -68,7 +70,10 @@ Answer walk_to_target() {
             goto store_step;
         }
         CASE(0x80132EA4, 12) {
-            self->fine_y() += self->vertical_speed() << 8;
+            {
+                const s32 y = self->fine_y();  // read before the speed that moves it
+                self->fine_y() = y + (self->vertical_speed() << 8);
+            }
             self->vertical_speed() += self->hop_pull();
             if (self->y() < ground_y) goto answer_zero;
             BLOCK(0x80132ED4, 4);

@@ -100,15 +100,15 @@ constexpr Ref<PointHop> self{s0};
 constexpr Ref<HopParent> parent{s1};
 constexpr Ref<HopPoint> start{s2}, target{s3};
 
-/// A difference of two coordinates, cut to 16 bits; the one subtracted is read first.
+/// A difference of two coordinates, cut to 16 bits; the one taken from is read first.
 s32 gap(Cell<u16> to, Cell<u16> from) {
-    const u32 subtracted = from;
     const u32 taken = to;
+    const u32 subtracted = from;
     return s16(taken - subtracted);
 }
 s32 gap(Cell<u16> to, Cell<s16> from) {
-    const u32 subtracted = u16(from);
     const u32 taken = to;
+    const u32 subtracted = u16(from);
     return s16(taken - subtracted);
 }
 

@@ -30,16 +30,13 @@ struct Span : Actor {
 
 constexpr int half_width = 8;
 
-/// A corner at a point of the parent moved along z: the point's z, y and x are read in that order, then the three
-/// halves are stored.
+/// A corner at a point of the parent moved along z: each half of the point is read for its own store, x, y and z in
+/// turn.
 template <class Half>
 void set_corner(Ptr<Corner> corner, Cell<Half> x, Cell<Half> y, Cell<Half> z, int dz) {
-    const u16 point_z = z;
-    const u16 point_y = y;
-    const u16 point_x = x;
-    corner->x() = point_x;
-    corner->y() = point_y;
-    corner->z() = point_z + dz;
+    corner->x() = u16(x);
+    corner->y() = u16(y);
+    corner->z() = u16(z) + dz;
 }
 
 Answer run_span() {

@@ -34,6 +34,9 @@ TEST(Backdrop, SetsUpAndScrollsOnceTheStageIsFreed) {
             {"wraps upward", {set_up, {heading, 3245}, {pitch, -1024}}, {}, {}, {scroll, {255, 96}}},
             {"wraps downward", {set_up, {heading, 57}, {pitch, 169}}, {}, {}, {scroll, {0, 0}}},
             {"not ready yet", {set_up, {countdown, 128}}, {}, {}, {{countdown, 127}, {ready, 0}}},
+            {.name = "reads the pitch before the span, and the rows after both",
+             .given = {set_up, {pitch, 169}},
+             .accesses = {etc, load(pitch, 169), load(self.u16(0x2E), 0x8E8), load(self.u8(0x11), 12), etc}},
         });
 }
 
@@ -48,6 +51,9 @@ TEST(Backdrop, LiesLowerInTheOtherStages) {
                  {.name = "sets up", .holds = {sp, frame(8)}, .stores = set_up, .exit = bare_return},
                  {.name = "idle", .given = {state, 2}, .stores = {}, .exit = bare_return},
                  {"scrolls", {set_up, {state, 1}}, {}, {}, {{scroll, {32, 64}}, {ready, 1}, {sp, stack}}},
+                 {.name = "reads the pitch before the span",
+                  .given = {set_up, {state, 1}, {pitch, 169}},
+                  .accesses = {etc, load(pitch, 169), load(self.u16(0x2E), 0x8E8), load(self.u8(0x11), 12), etc}},
              });
     }
     play({"stage-z-01", 0x80136CDC, {self}, {source, set_up}},

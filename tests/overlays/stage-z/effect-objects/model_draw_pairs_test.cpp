@@ -34,7 +34,9 @@ TEST(ModelDrawPairs, FourCopiesAQuarterTurnApart) {
              {{.name = "four copies",
                .calls = copies,
                .holds = {{turn, 0x0800}, {draw_param, 0}, {gte::far_colour, {0, 0, 0}}},
-               .result = 0}});
+               .result = 0},
+              {.name = "reads each copy's model before its bias",
+               .accesses = {etc, 0x80031AC4, load(self.u32(0x3C)), load(self.s16(0x32)), draw, etc}}});
     }
 }
 

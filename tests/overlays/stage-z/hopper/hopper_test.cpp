@@ -416,6 +416,19 @@ TEST(HopperRoute, LeapsOntoTheLedge) {
                  {step, 5}})}});
 }
 
+// Each leap adds its speed to its height, then its pull to its speed: the height is read before the speed.
+TEST(HopperRoute, ReadsItsHeightBeforeItsSpeed) {
+    play({"stage-z-01", 0x8011DA2C, {self}, {route, {z, 17500}, {y, -13000}, {rise, -100}, {pull, 20}}},
+         {{.name = "the first leap",
+           .given = {step, 2},
+           .accesses = {etc, load(fine_y), load(rise, -100), store(fine_y), load(rise, -100), load(pull, 20),
+                        store(rise, -80), etc}},
+          {.name = "the second leap",
+           .given = {step, 4},
+           .accesses = {etc, load(fine_y), load(rise, -100), store(fine_y), load(rise, -100), load(pull, 20),
+                        store(rise, -80), etc}}});
+}
+
 TEST(HopperRoute, WaitsTurnsAndIsTallied) {
     play({"stage-z-01", 0x8011DA2C, {self}, route},
          {{"waits", {{step, 5}, {tick, 8}}, {}, {visible, {sound, 137, 0, -20}, {arrived, self}}, only()},

@@ -45,6 +45,9 @@ TEST(PatrollerMover, WalksALegInSixSteps) {
               {{atan2, 150, 200}, {motion, self, motions, 1}},
               only({{heading, 0x234}, {step, 3}}),
               0},
+             {.name = "aims from its z, then its x",
+              .given = {step, 2},
+              .accesses = {etc, load(self.s16(0x36), 200), load(self.s16(0x2E), 100), {atan2, 150, 200}, etc}},
              {"turns", {step, 3}, {turn, 0}, {{turn, self, 1000, 256}}, only(), 0},
              {"sets off",
               {step, 3},
@@ -93,6 +96,9 @@ TEST(PatrollerMover, WalksALegInSixSteps) {
               {{motion, self, motions, 1}, {atan2, 50 - 20, 10 - 300}},
               {{heading, 0x800}, {step, 5}},
               0},
+             {.name = "faces the viewer from the z halves, then the x halves",
+              .given = {{a3, 0}, {self.s16(0x2E), 290}},
+              .accesses = {etc, load(self.s16(0x36)), load(ref_z), load(ref_x), load(self.s16(0x2E)), atan2, etc}},
          });
 }
 
@@ -105,6 +111,17 @@ TEST(PatrollerMover, LandingAndSettingOffStepOnByOne) {
            .holds = {{self.s16(0x32), -12174}, {step, 1}},
            .result = 0},
           {.name = "sets off", .given = {step, 1}, .holds = {{self.s16(0x44), 6144}, {step, 2}}, .result = 0}});
+}
+
+// A hop adds its speed to its height, then its pull to its speed: the height is read before the speed.
+TEST(Patroller, HopsReadTheirHeightBeforeTheirSpeed) {
+    const Accesses hop{load(self.s32(0x30)),       load(self.s16(0x4A), 2048), store(self.s32(0x30)),
+                       load(self.s16(0x4A), 2048), load(self.s16(0x50), 20),   store(self.s16(0x4A), 2068)};
+    const Values hopping{{self.s32(0x30), -600 << 16}, {self.s16(0x4A), 2048}, {self.s16(0x50), 20}};
+    play({"stage-z-01", mover, {self, 300, 50, 0}, {{mem.u32(0x80109FDC), 0x80132EA4}, {step, 0}, hopping}},
+         {{.name = "the mover's hop", .accesses = {etc, hop, etc}}});
+    play({"stage-z-01", 0x80132BE4, {self}, {{kind, 1}, {state, 3}, hopping}},
+         {{.name = "the hop in place", .accesses = {etc, hop, etc}}});
 }
 
 TEST(Patroller, IsSpawnedAndSetUp) {
@@ -178,6 +195,9 @@ TEST(Patroller, IdlesInPlace) {
               {turn, 1},
               {{turn, self, 0x100, 70}},
               only({state, 0})},
+             {.name = "turns by its goal, then its step",
+              .given = {{state, 2}, {self.u8(0x46), 0x10}, {self.u8(0x47), 70}},
+              .accesses = {etc, load(self.u8(0x46), 0x10), load(self.u8(0x47), 70), {turn, self, 0x100, 70}, etc}},
              {"lands",
               {{state, 3}, {self.s32(0x30), -510 << 16}, {self.s16(0x4A), 4096}},
               {},
@@ -196,6 +216,9 @@ TEST(Patroller, ShuttlesWhenTheViewerComes) {
              {"out of the band", {{state, 0}, {ref_x, 12251}}, {}, {}, only()},
              {"arrives", {state, 1}, {}, {leg(11213, 17945, 3)}, only({{count, 0}, {state, 2}})},
              {"watches", {{state, 2}, {count, 5}}, {}, {atan2, turn}, only({count, 0})},
+             {.name = "watches from the z halves, then the x halves",
+              .given = {{state, 2}, {count, 5}},
+              .accesses = {etc, load(self.s16(0x36)), load(ref_z), load(ref_x), load(self.s16(0x2E)), atan2, etc}},
              {"away a while", {{state, 2}, {count, 5}, {ref_x, 11899}}, {}, {atan2, turn}, only({count, 6})},
              {"comes back",
               {{state, 2}, {count, 89}, {ref_x, 11899}},
