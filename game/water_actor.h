@@ -1,4 +1,4 @@
-// Enemies that live on a water line and follow its path: their record, and the steps that their kinds share.
+// Actors that follow a path and share their handling of a hit: their record, and the steps that their kinds share.
 #pragma once
 
 #include "game/game.h"
@@ -17,7 +17,7 @@ struct WaterActor : PathActor {
     FIELD(s16, distance, 0x70)  // to ref_position in the ground plane, as last measured
     FIELD(s16, hit_began_in_state_4,
           0x74)                // 0 when it began in state 5; while it is 0 the state-2 action calls resident_80076D68
-    FIELD(s16, surface, 0x7A)  // the height of the water
+    FIELD(s16, surface, 0x7A)  // its ground level
     FIELD(s16, home_y, 0x7A)   // stage A's watcher
     FIELD(s16, home_x, 0x7C)
     FIELD(s16, home_z, 0x7E)
@@ -28,19 +28,20 @@ struct Turn {
     enum : s16 { none = -1, requested, under_way };
 };
 
-/// Values of `state` while main_state is Life::ending. Contact handlers set them.
+/// Values of `state` while main_state is Life::ending. Contact handlers set them. The roles beside them are those that
+/// the lurker's driver gives them.
 struct Hit {
     enum : u8 {
-        stunned = 0,
-        grabbed = 1,
-        flung = 2,
-        frozen = 4,
-        burnt = 5,
-        dazed = 6,
-        flung_frozen = 7,
-        flung_burnt = 8,
-        severed = 9,
-        captured = 11,
+        state_0 = 0,    // the recoil, with no triple
+        state_1 = 1,    // the seize
+        state_2 = 2,    // the launch, with no triple
+        state_4 = 4,    // the recoil, with the first triple
+        state_5 = 5,    // the recoil, with the second triple
+        state_6 = 6,    // the recoil, with no triple
+        state_7 = 7,    // the launch, with the first triple
+        state_8 = 8,    // the launch, with the second triple
+        state_9 = 9,    // the successor's spawn
+        state_11 = 11,  // the end test, then the launch
     };
 };
 
@@ -55,9 +56,9 @@ struct ByteTriple {
     s32 first, second, third;
 };
 
-/// The triple for each kind of hit.
+/// The two triples that a kind passes, chosen by the state of its hit.
 struct HitTriples {
-    ByteTriple frozen, burnt;
+    ByteTriple of_states_4_and_7, of_states_5_and_8;
 };
 
 // ---- services ----
@@ -127,8 +128,8 @@ inline Answer open_frame(Ptr<WaterActor> self, Routine show) {
     }
 }
 
-/// A stunned frame. Starts with the call of `show`: RUN(first, first + 0x44, ...).
-inline Answer run_stunned(Ptr<WaterActor> self, Routine show, Routine handler) {
+/// A frame of the recoil. Starts with the call of `show`: RUN(first, first + 0x44, ...).
+inline Answer run_recoil(Ptr<WaterActor> self, Routine show, Routine handler) {
     SECTION(0) {
         CALL(show(self), 0x00, 5);
         IF (actors_frozen, OR(0x14, 4, object_gate_byte)) return done();
@@ -176,20 +177,20 @@ inline Answer release(Ptr<WaterActor> self) {
     }
 }
 
-/// Passes the triple of a freezing or burning hit, and notes which it was: RUN(first, first + 0x44, ...).
+/// Passes the triple of a hit in state 4 or 5, and notes which it was: RUN(first, first + 0x44, ...).
 inline Answer note_hit(Ptr<WaterActor> self, Int hit, HitTriples triples) {
     SECTION(0) {
-        PASS(0x00, 3, hit != Hit::frozen);
-        PASS(0x0C, 2, hit != Hit::frozen && hit != Hit::burnt);
+        PASS(0x00, 3, hit != Hit::state_4);
+        PASS(0x0C, 2, hit != Hit::state_4 && hit != Hit::state_5);
         SELECT(hit)
-        WHEN(Hit::frozen) {
+        WHEN(Hit::state_4) {
             BLOCK(0x14, 5);
-            CALL(pass_triple(self, triples.frozen), 0x28, 3);
+            CALL(pass_triple(self, triples.of_states_4_and_7), 0x28, 3);
             self->hit_began_in_state_4() = true;
         }
-        WHEN(Hit::burnt) {
+        WHEN(Hit::state_5) {
             BLOCK(0x34, 4);
-            CALL(pass_triple(self, triples.burnt), 0x44, 1);
+            CALL(pass_triple(self, triples.of_states_5_and_8), 0x44, 1);
             self->hit_began_in_state_4() = false;
         }
         return done();
@@ -233,15 +234,16 @@ inline Answer fling(Ptr<WaterActor> self, HitTriples triples) {
     SECTION(0) {
         RUN(0x00, 0x54, launch(self, 9));
         hit = self->state();
-        PASS(0x78, 2, hit != Hit::flung_frozen);
-        if (hit != Hit::flung_frozen && hit != Hit::flung_burnt) {
+        PASS(0x78, 2, hit != Hit::state_7);
+        if (hit != Hit::state_7 && hit != Hit::state_8) {
             BLOCK(0x80, 2);
             return done();
         }
-        PASS(0x88, 5, hit == Hit::flung_frozen);
-        PASS(0x9C, 3, hit == Hit::flung_burnt);
+        PASS(0x88, 5, hit == Hit::state_7);
+        PASS(0x9C, 3, hit == Hit::state_8);
         JOIN(0xA8, 2);
-        return leave_to_callee(pass_triple(self, hit == Hit::flung_frozen ? triples.frozen : triples.burnt), 0xB0);
+        return leave_to_callee(
+            pass_triple(self, hit == Hit::state_7 ? triples.of_states_4_and_7 : triples.of_states_5_and_8), 0xB0);
     }
 }
 

@@ -90,7 +90,7 @@ void start_tug() {
     if (bearer) {
         bearer->sub_state() = Grab::by_shield;
         bearer->main_state() = Life::ending;
-        bearer->state() = Hit::grabbed;
+        bearer->state() = Hit::state_1;
         bearer->flags() = ActorFlag::dealt_with;
     }
     self->top() = 160;
@@ -216,9 +216,9 @@ Answer behaviour() {
             BLOCK(0x80137EA8, 9);
             bearer = self->bearer();
             SELECT(self->state())
-            WHEN(Hit::stunned, Hit::flung) RUN(0x80138090, 0x80138274, be_knocked_off());
-            WHEN(Hit::captured) self->main_state() = Life::released;
-            WHEN(Hit::grabbed) {
+            WHEN(Hit::state_0, Hit::state_2) RUN(0x80138090, 0x80138274, be_knocked_off());
+            WHEN(Hit::state_11) self->main_state() = Life::released;
+            WHEN(Hit::state_1) {
                 RUN(0x80137EEC, 0x80138070, be_torn_off());
                 if (!passed()) goto finish;
             shown:

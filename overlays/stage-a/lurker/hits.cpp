@@ -7,7 +7,7 @@ namespace {
 
 enum Step { struck, suffering };
 
-constexpr HitTriples hit_triples{.frozen = {64, 112, 160}, .burnt = {144, 128, 129}};
+constexpr HitTriples hit_triples{.of_states_4_and_7 = {64, 112, 160}, .of_states_5_and_8 = {144, 128, 129}};
 
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<Lurker> self{s0};

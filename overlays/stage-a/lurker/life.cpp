@@ -164,20 +164,20 @@ Answer run() {
 
 Answer pass_hit_tree(Int hit) {
     SECTION(0x80135A7C) {
-        if (hit < Hit::flung_frozen) {
+        if (hit < Hit::state_7) {
             BLOCK(0x80135A7C, 2);
-            PASS(0x80135A84, 2, hit < Hit::frozen);
-            PASS(0x80135A8C, 2, hit < Hit::frozen && hit != Hit::grabbed);
-            PASS(0x80135A94, 2, hit < Hit::grabbed);
-            PASS(0x80135A9C, 2, hit < Hit::stunned);
-            PASS(0x80135AA4, 2, hit < Hit::frozen && hit > Hit::grabbed);
-            PASS(0x80135AAC, 2, hit < Hit::frozen && hit > Hit::flung);
+            PASS(0x80135A84, 2, hit < Hit::state_4);
+            PASS(0x80135A8C, 2, hit < Hit::state_4 && hit != Hit::state_1);
+            PASS(0x80135A94, 2, hit < Hit::state_1);
+            PASS(0x80135A9C, 2, hit < Hit::state_0);
+            PASS(0x80135AA4, 2, hit < Hit::state_4 && hit > Hit::state_1);
+            PASS(0x80135AAC, 2, hit < Hit::state_4 && hit > Hit::state_2);
         } else {
             BLOCK(0x80135AB4, 3);
-            PASS(0x80135AC0, 2, hit != Hit::severed);
-            PASS(0x80135AC8, 2, hit > Hit::severed);
-            PASS(0x80135AD0, 2, hit > Hit::severed && hit != Hit::captured);
-            PASS(0x80135AD8, 2, hit > Hit::severed && hit != Hit::captured && hit != remains);
+            PASS(0x80135AC0, 2, hit != Hit::state_9);
+            PASS(0x80135AC8, 2, hit > Hit::state_9);
+            PASS(0x80135AD0, 2, hit > Hit::state_9 && hit != Hit::state_11);
+            PASS(0x80135AD8, 2, hit > Hit::state_9 && hit != Hit::state_11 && hit != remains);
         }
         return done();
     }
@@ -222,30 +222,30 @@ Answer suffer_hit() {
         hit = self->state();
         RUN(0x80135A7C, 0x80135AD8, pass_hit_tree(hit));
         SELECT(hit)
-        WHEN(Hit::stunned, Hit::frozen, Hit::burnt, Hit::dazed) {
+        WHEN(Hit::state_0, Hit::state_4, Hit::state_5, Hit::state_6) {
             BLOCK(0x80135AE0, 2);
-            RUN(0x80135AE8, 0x80135B2C, run_stunned(self, show_if_active, lie_stunned));
+            RUN(0x80135AE8, 0x80135B2C, run_recoil(self, show_if_active, lie_stunned));
         }
-        WHEN(Hit::grabbed) {
+        WHEN(Hit::state_1) {
             BLOCK(0x80135B34, 2);
             CALL(show_if_active(self), 0x80135B3C, 2);
             CALL(advance_animation(self), 0x80135B44, 2);
             CALL(be_grabbed(self), 0x80135B4C, 2);
         }
-        WHEN(Hit::captured, Hit::flung, Hit::flung_frozen, Hit::flung_burnt) {
-            if (hit == Hit::captured) {
+        WHEN(Hit::state_11, Hit::state_2, Hit::state_7, Hit::state_8) {
+            if (hit == Hit::state_11) {
                 BLOCK(0x80135B54, 4);
                 CALL(test_for_end(self, self->part(0), 2), 0x80135B64, 2);
                 if (captured) goto gone;
                 BLOCK(0x80135B6C, 1);
-                self->state() = Hit::flung;
+                self->state() = Hit::state_2;
             }
             JOIN(0x80135B70, 2);
             CALL(show_if_active(self), 0x80135B78, 2);
             CALL(fly_off(self), 0x80135B80, 2);
         }
         WHEN(remains) RUN(0x80135B88, 0x80135C08, sink_remains());
-        WHEN(Hit::severed) {
+        WHEN(Hit::state_9) {
             BLOCK(0x80135C14, 2);
             CALL(spawn_remains(self), 0x80135C1C, 4);
             RUN(0x80135C2C, 0x80135C3C, drop_item(self, 6));

@@ -125,7 +125,7 @@ Answer suffer_hit() {
         if (hit >= hit_count) goto close;
         BLOCK(0x80132A88, 7);
         JUMP(hit_cases[hit])
-        CASE(0x80132AA4, 2) RUN(0x80132AAC, 0x80132AF0, run_stunned(self, show_if_active, lie_stunned));
+        CASE(0x80132AA4, 2) RUN(0x80132AAC, 0x80132AF0, run_recoil(self, show_if_active, lie_stunned));
         CASE(0x80132AF8, 2) {
             CALL(test_visibility(self), 0x80132B00, 2);
             CALL(advance_animation(self), 0x80132B08, 2);
@@ -148,7 +148,7 @@ Answer suffer_hit() {
             BLOCK(0x80132B54, 1);
         start_flight:
             JOIN(0x80132B58, 3);
-            self->state() = Hit::flung;
+            self->state() = Hit::state_2;
             ENTRY(0x80132B5C, 2);
             CALL(test_visibility(self), 0x80132B64, 2);
             CALL(fly_off(self), 0x80132B6C);

@@ -122,7 +122,7 @@ inline constexpr u16 ground_kind_bits = 0x0F00, water_ground = 0x0100, deadly_gr
 /// What stay_on_path and bob_at_depth answer when the water has dropped away and a fall has begun.
 inline constexpr int fell = -1;
 inline constexpr int settling_time = 30;
-inline constexpr HitTriples hit_triples{.frozen = {96, 96, 129}, .burnt = {255, 64, 64}};
+inline constexpr HitTriples hit_triples{.of_states_4_and_7 = {96, 96, 129}, .of_states_5_and_8 = {255, 64, 64}};
 
 inline constexpr Routine step_half_turn{0x80134814}, measure_range{0x80134904}, move_ahead{0x801349CC},
     make_splash{0x80134B2C}, check_for_fall{0x80134CEC}, stay_on_path{0x80135158}, choose_aim{0x80135194},
