@@ -21,9 +21,6 @@ inline Call read_direction(Ptr<Record> actor, s32 mode) { return resident_80055E
 inline Call move_at_speed(Ptr<Record> actor, s32 mode) { return resident_80056B48(actor, mode); }
 /// Turns it to the way that its `side` names.
 inline Call face_side(Ptr<Record> actor) { return resident_80055284(actor); }
-inline Call probe_main_actor_walls(Ptr<Record> actor, s32 mode) { return resident_80054650(actor, mode); }
-/// The same with whatever mode the caller's last call left in a1.
-inline Call probe_main_actor_walls(Ptr<Record> actor) { return resident_80054650(actor); }
 inline Call finish_move(Ptr<Record> actor) { return resident_800551C4(actor); }
 /// Nonzero, and `contact` set: it stands on something.
 inline Call find_ground(Ptr<Record> actor) { return resident_8005444C(actor); }

@@ -302,7 +302,7 @@ inline constexpr Cell<u8> closing_stretch_task{0x800BF92F};
 // Stage F: until it is done, the progress-stage actor runs its first program.
 inline constexpr Cell<u8> first_program_task{0x800BF934};
 inline constexpr Cell<u8> hopper_task{0x800BF936};  // a bit for each hopper that has been taken
-inline constexpr Cell<u8> collector_task{0x800BF937};
+inline constexpr Cell<u8> progress_800BF937{0x800BF937};
 inline constexpr Cell<u8> falling_object_task{0x800BF938};
 inline constexpr Cell<u8> typed_actor_task{0x800BF939};
 inline constexpr Cell<u8> errand{0x800BF939};              // stage B's talking pair

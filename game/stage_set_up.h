@@ -12,7 +12,7 @@ struct StageKeeper : Record {
     FIELD(u8, main_state, 0x04)
     FIELD(u8, state, 0x05)  // this and `step` are the resident program's
     FIELD(u8, step, 0x07)
-    FIELD(s16, child_count, 0x08)
+    FIELD(s16, spawned_count, 0x08)
     TABLE(Ptr<Actor>, child, 0x0C)
 };
 
@@ -64,12 +64,12 @@ inline Answer spawn_entry(Ref<StageKeeper> owner, Int list_number, Cursor<SpawnE
         if (list_number != base_list) {
             BLOCK(0x70, 9);
             if (count_read == count_read_once) {
-                const s16 count = owner->child_count();
+                const s16 count = owner->spawned_count();
                 owner->child(count) = actor;
-                owner->child_count() = count + 1;
+                owner->spawned_count() = count + 1;
             } else {
-                owner->child(owner->child_count()) = actor;
-                ++owner->child_count();
+                owner->child(owner->spawned_count()) = actor;
+                ++owner->spawned_count();
             }
         }
         return done();

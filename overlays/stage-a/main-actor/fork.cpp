@@ -145,7 +145,7 @@ Answer leap() {
     SECTION(0x80110DCC) {
         CALL(advance_animation(self), 0x80110DCC, 3);
         CALL(move_at_speed(self, 1), 0x80110DD8, 3);
-        CALL(probe_main_actor_walls(self, 1), 0x80110DE4, 2);
+        CALL(resident_80054650(self, 1), 0x80110DE4, 2);
         RUN(0x80110DEC, 0x80110E28, fly_on(self, leap_falling_pose, 3, 5));
         if (self->vertical_speed() >= fastest_rise_to_catch) {
             BLOCK(0x80110E3C, 2);
@@ -308,7 +308,7 @@ Call let_go() {
 Answer drop_from_hold() {
     SECTION(0x80111328) {
         CALL(resident_8006483C(self, 1), 0x80111328, 2);
-        CALL(main_actor_moves::probe_main_actor_walls(self), 0x80111330, 4);  // with whatever mode the last call left
+        CALL(resident_80054650(self), 0x80111330, 4);  // with whatever mode the last call left
         if (self->contact()) {
             BLOCK(0x80111340, 13);
             self->vertical_speed() = 0;

@@ -36,7 +36,7 @@ Answer drift_and_float(s32 mode, Pace pace) {
         ride_current();
         IF (!self->ground_mode(), AND(0x68, 4, !self->path_change())) {
             BLOCK(0x78, 3);
-            CALL(probe_main_actor_walls(self, 0), 0x84, 2);
+            CALL(resident_80054650(self, 0), 0x84, 2);
         } else {
             BLOCK(0x8C, 5);
             self->turn_code() &= ~wall_contact;

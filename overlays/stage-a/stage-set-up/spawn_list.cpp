@@ -55,7 +55,7 @@ Answer pass_gates() {
         IF (gate == until_freed, AND(0x80114DD4, 7, freed_areas >> (area_number & 31) & 1)) return done(false);
         IF (AT(0x80114DF0, 2, gate == unless_grey), AND(0x80114DF8, 4, grey_mode_flag)) return done(false);
         IF (AT(0x80114E08, 2, list_number != base_list),
-            AND(0x80114E10, 5, owner->child_count() >= StageKeeper::most_children))
+            AND(0x80114E10, 5, owner->spawned_count() >= StageKeeper::most_children))
             return done(false);
         return done();
     }
@@ -269,7 +269,7 @@ Answer spawn_list() {
         owner = a0, list_number = a1;
         RUN(0x80114D30, 0x80114D84, choose_list());
         JOIN(0x80114D98, 5);
-        owner->child_count() = 0;
+        owner->spawned_count() = 0;
         if (entry->pool() == end_of_list) goto finish;
         BLOCK(0x80114DAC, 6);
         s0 = area_number.address, s5 = progress_flags, fp = progress_page, s2 = end_of_list, s6 = 1;

@@ -162,7 +162,7 @@ Answer advance_collector_talk(Ref<Collector> self) {
         }
         WHEN(replying) {
             BLOCK(0x801395A8, 8);
-            task = collector_task;
+            task = progress_800BF937;
             if (task != 0 && task != task_done) {
                 BLOCK(0x801395D0, 5);
                 CALL(start_actor_script(self, with_choice(self, inquiry_script, inquiry_remark)), 0x801395E4, 4);

@@ -54,7 +54,7 @@ Answer tumble(int count) {
     SECTION(0) {
         CALL(resident_800541F4(self, 1), 0x00, 3);
         CALL(move_at_speed(self, 1), 0x0C, 3);
-        CALL(probe_main_actor_walls(self, 0), 0x18, 2);
+        CALL(resident_80054650(self, 0), 0x18, 2);
         CALL(resident_80055D5C(self), 0x20, count);
         {  // both are read before either is stored
             const u16 roll = self->roll();

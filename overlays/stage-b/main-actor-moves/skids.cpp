@@ -238,7 +238,7 @@ Answer move_in_dive() {
             self->turn_code() &= ~wall_bit;
         } else {
             BLOCK(0x80114B68, 2);
-            CALL(probe_main_actor_walls(self, 0), 0x80114B70, 2);
+            CALL(resident_80054650(self, 0), 0x80114B70, 2);
         }
         JOIN(0x80114B88, 5);
         raised = self->y() + ground_pull;  // read before the speed

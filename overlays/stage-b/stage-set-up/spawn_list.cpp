@@ -191,7 +191,7 @@ Answer judge_entry() {
         IF (gate == until_freed, AND(0x8011640C, 7, freed_areas >> (area_number & 31) & 1)) return done(unwanted);
         IF (AT(0x80116428, 2, gate == unless_grey), AND(0x80116430, 4, grey_mode_flag)) return done(unwanted);
         IF (AT(0x80116440, 2, list_number != base_list),
-            AND(0x80116448, 5, owner->child_count() >= StageKeeper::most_children))
+            AND(0x80116448, 5, owner->spawned_count() >= StageKeeper::most_children))
             return done(unwanted);
         BLOCK(0x8011645C, 5);
         if (entry->test() >= test_count) return done(wanted);
@@ -223,7 +223,7 @@ Answer spawn_list() {
             list = spawn_list_table[list_number];
         }
         JOIN(0x801163D0, 5);
-        owner->child_count() = 0;
+        owner->spawned_count() = 0;
         if (list->pool() != end_of_list) {
             BLOCK(0x801163E4, 6);
             entry = list;

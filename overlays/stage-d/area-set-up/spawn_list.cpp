@@ -31,7 +31,7 @@ Answer spawn_list() {
         frame.open();
         owner = a0;
         list_number = a1;
-        owner->child_count() = 0;
+        owner->spawned_count() = 0;
         entry = spawn_lists[list_number];
         if ((v1 = entry->pool()) == end_of_list) goto finish;
         BLOCK(0x80115D08, 5);
@@ -40,7 +40,7 @@ Answer spawn_list() {
 
     judge_entry:
         JOIN(0x80115D1C, 2);
-        IF (list_number != base_list, AND(0x80115D24, 5, owner->child_count() >= StageKeeper::most_children))
+        IF (list_number != base_list, AND(0x80115D24, 5, owner->spawned_count() >= StageKeeper::most_children))
             goto step_past;
         BLOCK(0x80115D38, 5);
         if (u32(code = entry->test()) >= test_count) goto spawn;

@@ -190,7 +190,7 @@ Answer behave() {
         CASE(0x80136B20, 5) {
             if (strip_actor_task != task_done) goto to_turning;
             BLOCK(0x80136B34, 5);
-            if (collector_task != 0) goto arm_test;
+            if (progress_800BF937 != 0) goto arm_test;
             BLOCK(0x80136B48, 3);
             CALL(set_part_model(self->part(0), part_bank, turned_model), 0x80136B54, 3);
             v0 = waiting;

@@ -39,7 +39,7 @@ Answer walk_spawn_list() {
             entry = spawn_table_fixed;
         }
         JOIN(0x80110DE8, 5);
-        owner->child_count() = 0;
+        owner->spawned_count() = 0;
         if ((v1 = entry->pool()) == end_of_list) goto finish;
         BLOCK(0x80110DFC, 6);
         s5 = 1, s1 = area_number.address, s3 = progress_flags, s7 = progress_page;
@@ -61,7 +61,7 @@ Answer walk_spawn_list() {
             }
         }
         BLOCK(0x80110E64, 2);
-        IF (list_number != base_list, AND(0x80110E6C, 4, owner->child_count() >= StageKeeper::most_children))
+        IF (list_number != base_list, AND(0x80110E6C, 4, owner->spawned_count() >= StageKeeper::most_children))
             goto step_past;
         BLOCK(0x80110E7C, 4);
         if (u32(code = entry->test()) >= test_count) goto spawn;

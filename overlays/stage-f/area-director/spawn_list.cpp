@@ -34,7 +34,7 @@ Answer spawn_list() {
         frame.open();
         owner = a0;
         list_number = a1;
-        owner->child_count() = 0;
+        owner->spawned_count() = 0;
         entry = spawn_lists[list_number];
         if (entry->pool() == end_of_list) goto finish;
         BLOCK(0x8011392C, 5);
@@ -59,7 +59,7 @@ Answer spawn_list() {
         }
     limit:
         BLOCK(0x8011398C, 5);
-        if (list_number != base_list && owner->child_count() >= StageKeeper::most_children) goto step_past;
+        if (list_number != base_list && owner->spawned_count() >= StageKeeper::most_children) goto step_past;
         BLOCK(0x801139A0, 5);
         if (u32(code = entry->test()) >= test_count) goto spawn;
         BLOCK(0x801139B4, 7);

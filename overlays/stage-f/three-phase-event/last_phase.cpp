@@ -124,7 +124,7 @@ Answer last_phase() {
         goto closing;
     second_sequence:
         BLOCK(0x80120964, 5);
-        if (s8(collector_task) <= 0) goto not_collected;
+        if (s8(progress_800BF937) <= 0) goto not_collected;
         BLOCK(0x80120978, 4);
         choice = collected_choice;
         a1 = collected_sequence;

@@ -105,7 +105,7 @@ Answer behave() {
                     goto finish;
                 }
                 BLOCK(0x80119738, 3);
-                if (collector_task != 0) goto check_record;
+                if (progress_800BF937 != 0) goto check_record;
                 BLOCK(0x80119744, 2);
                 CALL(set_part_model(self->part(0), model_bank, opened_model), 0x8011974C, 4);
                 self->handler() = finished;

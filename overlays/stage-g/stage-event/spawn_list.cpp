@@ -30,7 +30,7 @@ Answer spawn_list() {
         frame.open();
         owner = a0;
         list_number = a1;
-        owner->child_count() = 0;
+        owner->spawned_count() = 0;
         entry = spawn_lists[list_number];
         s2 = end_of_list;
         if (entry->pool() == end_of_list) goto finish;
@@ -41,7 +41,7 @@ Answer spawn_list() {
         JOIN(0x80112F0C, 2);
         if (list_number == base_list) goto choose_test;
         BLOCK(0x80112F14, 4);
-        if (owner->child_count() >= StageKeeper::most_children) goto step_past;
+        if (owner->spawned_count() >= StageKeeper::most_children) goto step_past;
     choose_test:
         BLOCK(0x80112F24, 4);
         if (u32(code = entry->test()) >= test_count) goto spawn;

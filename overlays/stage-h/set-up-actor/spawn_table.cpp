@@ -21,14 +21,14 @@ Answer spawn_table(Table<u32> spawn_table_list) {
     ROUTINE(0x8010DDE4, 20) {
         frame.open();
         owner = a0, table_index = a1;
-        owner->child_count() = 0;
+        owner->spawned_count() = 0;
         entry = spawn_table_list[table_index];
         if (entry->pool() == end_of_list) goto finish;
         BLOCK(0x8010DE34, 2);
         s3 = progress_flags;
         do {
             JOIN(0x8010DE3C, 2);
-            IF (table_index != base_list, AND(0x8010DE44, 5, owner->child_count() >= StageKeeper::most_children))
+            IF (table_index != base_list, AND(0x8010DE44, 5, owner->spawned_count() >= StageKeeper::most_children))
                 goto next;
             BLOCK(0x8010DE58, 4);
             if (entry->test() == room_entry) {

@@ -29,7 +29,7 @@ Answer spawn_stage_list_body() {
     ROUTINE(0x80109EAC, 21) {
         frame.open();
         owner = a0, list_number = a1;
-        owner->child_count() = 0;
+        owner->spawned_count() = 0;
         entry = spawn_list_table[list_number];
         if (entry->pool() == end_of_list) goto finish;
         BLOCK(0x80109F00, 4);
@@ -37,7 +37,7 @@ Answer spawn_stage_list_body() {
 
         do {
             JOIN(0x80109F10, 2);
-            IF (list_number != base_list, AND(0x80109F18, 5, owner->child_count() >= StageKeeper::most_children))
+            IF (list_number != base_list, AND(0x80109F18, 5, owner->spawned_count() >= StageKeeper::most_children))
                 goto next;
             BLOCK(0x80109F2C, 4);
             test = entry->test();

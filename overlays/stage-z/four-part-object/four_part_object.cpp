@@ -100,7 +100,7 @@ Answer wait_for_progress() {
             return continue_at(0x801282D4);
         }
         JOIN(0x8012825C, 4);
-        if (collector_task == 0) {
+        if (progress_800BF937 == 0) {
             BLOCK(0x8012826C, 3);
             CALL(show_part_model(plain_model), 0x80128278, 2);
             v0 = finished;

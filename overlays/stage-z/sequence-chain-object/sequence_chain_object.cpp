@@ -128,7 +128,7 @@ Answer run_chain() {
                 goto store_step;
             }
             BLOCK(0x8011FCE4, 4);
-            if (s8(collector_task) > 0) {
+            if (s8(progress_800BF937) > 0) {
                 BLOCK(0x8011FCF4, 7);
                 self->script_choice() = freed_choice;
                 CALL(start_actor_script(self, collector_line), 0x8011FD10, 2);

@@ -43,7 +43,7 @@ Answer spawn_list() {
             entry = spawn_lists[list_number];
         }
         JOIN(0x80111BB0, 4);
-        owner->child_count() = 0;
+        owner->spawned_count() = 0;
         if ((v0 = entry->pool()) == end_of_list) goto finish;
 
     judge_entry:
@@ -52,7 +52,7 @@ Answer spawn_list() {
         IF (gate == until_freed, AND(0x80111BD0, 8, stage_objects::area_is_freed())) goto step_past;
         IF (AT(0x80111BF0, 3, gate == unless_grey), AND(0x80111BFC, 5, grey_mode_flag != 0)) goto step_past;
         IF (AT(0x80111C10, 2, list_number != base_list),
-            AND(0x80111C18, 5, owner->child_count() >= StageKeeper::most_children))
+            AND(0x80111C18, 5, owner->spawned_count() >= StageKeeper::most_children))
             goto step_past;
         BLOCK(0x80111C2C, 5);
         if ((code = entry->test()) >= test_count) goto spawn;
