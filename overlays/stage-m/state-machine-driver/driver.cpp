@@ -1,6 +1,6 @@
 // The machine actor's driver: the set-up, which hands the record to the scripted introduction until that has played,
 // the running frame with its two built-in states (choosing the next action, and a pause) and the table of the others,
-// and the contact response and release of modes 2 and 3.
+// and the reactions and release of modes 2 and 3.
 #include "game/compare_tree.h"
 #include "game/resources.h"
 #include "game/stage-m/machine_actor.h"
@@ -85,7 +85,7 @@ Answer drive() {
         frame.open();
         self = a0;
         life = self->lifecycle();
-        // a0 holds the 1 of the compare tree; a1 stays in place for the contact response of mode 2.
+        // a0 holds the 1 of the compare tree; a1 stays in place for the reactions of mode 2.
         a0 = 1;
         a1 = main_actor;
         if (life == Lifecycle::running) goto running;
@@ -158,7 +158,7 @@ Answer drive() {
         // ---- modes 2 and 3: the frame is another routine's ----
     respond:
         BLOCK(0x801100EC, 2);
-        CALL(contact_response(self, main_actor), 0x801100F4, 2);
+        CALL(reaction_dispatch(self, main_actor), 0x801100F4, 2);
         goto leave;
     end:
         BLOCK(0x801100FC, 2);

@@ -218,7 +218,7 @@ TEST(MachineActorDriver, StateFourPausesARandomTimeThenReturnsToStateZero) {
 TEST(MachineActorDriver, ModesTwoAndThreeMakeTheirOneCall) {
     play({"stage-m-01", driver, {self}, {fill(self, 0x100, 0xEE)}},
          {
-             {"contact response, given the main actor",
+             {"the reactions, given the main actor",
               {life, 2},
               {},
               {{respond, self, main_actor, with({ra, 0x801100F4})}},

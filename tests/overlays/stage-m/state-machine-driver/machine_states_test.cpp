@@ -22,7 +22,7 @@ TEST(MachineStates, PausingStateEndsOnContactThroughStageMsOwnRoutines) {
          });
 }
 
-TEST(MachineStates, WarpAndContactResponseJumpThroughStageMsTables) {
+TEST(MachineStates, WarpAndReactionsJumpThroughStageMsTables) {
     play({"stage-m-01", 0x8010D1F0, {self}, {{state, 1}, {sub_state, 0}, {mem.u32(0x80109050), 0x80109000}}},
          {{.name = "the sub-state table", .calls = {etc}, .exit = 0x80109000}});
     play({"stage-m-01", 0x8010E22C, {self, main_actor}, {{state, 0}, {mem.u32(0x801090E0), 0x80109000}}},
