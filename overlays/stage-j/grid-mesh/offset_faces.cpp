@@ -155,7 +155,7 @@ Answer draw_quad() {
     constexpr Int flags = quad_flags, nearer{t0};
 
     SECTION(0x8010FE2C) {
-        project_face(quad, packet, staged, packed);
+        project_face(quad, packet, staged, packed, DepthWords::first_word_first);
         if (projection_failed(poly_test_word)) return done();
 
         BLOCK(0x8010FE2C, 9);

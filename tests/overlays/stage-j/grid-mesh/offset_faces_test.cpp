@@ -100,6 +100,13 @@ TEST(OffsetFaces, DrawsQuads) {
                    {next_packet, packet + 52},
                    {gte::vz0, 10}},
          .result = face + 44},
+        // The first z word comes before the first point, the third point before its z word, and the fourth corner's
+        // z word before its point.
+        {.name = "the corners' words in the code's order",
+         .holds = in_slot(100),
+         .accesses = {load(next_packet), load(face.u32(0x18)), load(face.u32(0x14)), load(face.u32(0x1C)),
+                      load(face.u32(0x20)), load(face.u32(0x24)), load(face.u32(0)), etc, load(face.u32(0x24)),
+                      load(face.u32(0x28)), etc}},
         {"first three corners edge-on", {}, {gte::nclip, 0}, {}, dropped},
         {"error in the fourth corner", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
         {"only the fourth in the columns",
