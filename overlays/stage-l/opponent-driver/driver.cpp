@@ -107,8 +107,8 @@ Answer drive() {
         self->reach() = opponent_reach;
         self->width() = opponent_width;
         self->top() = opponent_top;
-        countdown = self->skip_countdown();
         self->height() = opponent_height;
+        countdown = self->skip_countdown();  // read after the sizes are written
         if (countdown == 0) goto run_step;
         BLOCK(0x8010FC14, 3);
         self->skip_countdown() = countdown - 1;

@@ -70,15 +70,16 @@ void set_raised_point() {
 /// a0: the sheet. Answers 1 after a run, what release_actor answered for a record handed back, else 0.
 Answer sheet_behaviour() {
     constexpr Frame frame{40, 32, s0, ra};
+    constexpr Int life{v1}, step{v1};  // each read once, for all its tests
 
     ROUTINE(0x80110268, 8) {
         frame.open();
         self = a0;
-        if (self->main_state() == Life::running) goto run;
+        if ((life = self->main_state()) == Life::running) goto run;
         BLOCK(0x80110288, 2);
-        if (self->main_state() < Life::ending) goto set_up;
+        if (u32(life) < Life::ending) goto set_up;
         BLOCK(0x80110290, 2);
-        if (self->main_state() < first_idle_state) goto hand_back;
+        if (u32(life) < first_idle_state) goto hand_back;
         BLOCK(0x80110298, 2);
         v0 = 0;
         goto leave;
@@ -96,8 +97,8 @@ Answer sheet_behaviour() {
 
     run:
         JOIN(0x80110308, 12);
-        if (self->state() >= slide_step_count) goto run_done;
-        JUMP(slide_steps[self->state()])
+        if (u32(step = self->state()) >= slide_step_count) goto run_done;
+        JUMP(slide_steps[step])
         CASE(0x80110338, 6) {
             if (!(first_run_bits & slide_start_bit)) goto run_done;
             BLOCK(0x80110350, 2);
