@@ -49,15 +49,16 @@ Answer walk_on_or_hold() {
     walk_on:
         // The last direction stays, with its no-direction bit cleared, at the strength of the direction buttons.
         JOIN(0x8010CA84, 7);
+        v0 = self->input_direction();
         self->input_level() = forced_level;
-        self->input_direction() = self->input_direction() & InputDirection::angle;
+        self->input_direction() = v0 & InputDirection::angle;
         CALL(steer_with_turnaround(self), 0x8010CAA0, 3);
         CALL(resident_80054E80(self, 0), 0x8010CAAC, 3);
         CALL(move_on_stage(self, 0), 0x8010CAB8, 2);
         CALL(advance_animation(self), 0x8010CAC0, 5);
         self->y() = self->y() + lift;
         CALL(probe_stage_ground(self), 0x8010CAD4, 4);
-        if (self->contact() == 0) goto in_the_air;
+        if (self->contact() == 0) goto at_0x8010CAEC;  // the fall and landing step reads the byte afresh
         BLOCK(0x8010CAE4, 2);
         CALL(time_step_effects(self), 0x8010CAEC, 4);
         if (self->contact() == 0) goto in_the_air;
@@ -69,13 +70,19 @@ Answer walk_on_or_hold() {
         goto count_walk;
     in_the_air:
         BLOCK(0x8010CB24, 9);
-        self->fall_speed() = self->fall_speed() + stage_i_fall.gravity;
-        if (self->fall_speed() > stage_i_fall.top_speed) {
+        // The clamp tests the sum that it stores; the y word is read after the speed that is added to it.
+        v0 = u16(self->fall_speed()) + stage_i_fall.gravity;
+        self->fall_speed() = v0;
+        if (s16(v0) > stage_i_fall.top_speed) {
             BLOCK(0x8010CB48, 1);
             self->fall_speed() = stage_i_fall.top_speed;
         }
         JOIN(0x8010CB4C, 5);
-        self->fine_y() = self->fine_y() + (self->fall_speed() << 8);
+        {
+            const s32 speed = self->fall_speed();
+            const s32 y = self->fine_y();
+            self->fine_y() = y + (speed << 8);
+        }
     count_walk:
         JOIN(0x8010CB60, 4);
         if (self->drift_frames() != 0) goto walk_more;
