@@ -264,7 +264,8 @@ inline void take_handed_over_record(Ptr<ActorSetActor> self) {
 inline constexpr int feet_effect = 0x35, feet_effect_bias = -90;
 inline Call start_effect_at_feet(Ptr<ActorSetActor> self, LocalRecord<Position> spot) {
     spot->x() = self->x();
-    spot->y() = u16(self->y()) + u16(self->top());
+    const u16 y = self->y();  // then the offset, on every compiler
+    spot->y() = y + u16(self->top());
     spot->z() = self->z();
     return spawn_effect_at(feet_effect, word(spot), feet_effect_bias);
 }

@@ -34,11 +34,15 @@ Answer walk_on_or_hold() {
             CALL(main_actor_moves::reset_stance(self), 0x8010CA40, 4);
             CALL(resident_object_change_state(self, walk_pose, pose_mode), 0x8010CA50, 4);
             CALL(play_sound(walk_sound, 0, 0), 0x8010CA60, 9);
-            self->drift_frames() = walk_frames;
-            self->step() = 0;
-            self->timer() = first_footfall;  // the step effect counts it down
-            self->effect_alternate() = 0;
-            ++self->sub_state();
+            {
+                // The sub-state is read before the stores, as in the hold's set-up.
+                const u8 next = self->sub_state() + 1;
+                self->drift_frames() = walk_frames;
+                self->step() = 0;
+                self->timer() = first_footfall;  // the step effect counts it down
+                self->effect_alternate() = 0;
+                self->sub_state() = next;
+            }
             goto walk_on;
         }
         WHEN(walking_on) goto walk_on;
@@ -102,8 +106,11 @@ Answer walk_on_or_hold() {
         CALL(main_actor_moves::reset_stance(self), 0x8010CBA0, 4);
         CALL(resident_object_change_state(self, hold_pose, pose_mode), 0x8010CBB0, 4);
         CALL(play_sound(walk_sound, 0, 0), 0x8010CBC0, 6);
-        self->timer() = hold_frames;
-        ++self->sub_state();
+        {
+            const u8 next = self->sub_state() + 1;
+            self->timer() = hold_frames;
+            self->sub_state() = next;
+        }
         goto leave;
 
         BLOCK(0x8010CBD8, 2);
