@@ -240,10 +240,13 @@ struct Fall {
     s16 gravity = 0x800;
     s16 top_speed = 0x3000;
     bool tests_the_stored_speed = false;  // stage G's texts: the clamp tests the sum it stored, without reading it back
+    bool speed_before_position = false;   // stage I's texts: the speed is read before the y word that it is added to
 };
 inline constexpr Fall stage_f_fall{};
-inline constexpr Fall stage_i_fall{.gravity = 0x360, .top_speed = 0x3E00};  // slower, to a higher top speed
-inline constexpr s32 landing_thud = 3;                                      // a fall that lands fast
+/// Slower, to a higher top speed.
+inline constexpr Fall stage_i_fall{
+    .gravity = 0x360, .top_speed = 0x3E00, .tests_the_stored_speed = true, .speed_before_position = true};
+inline constexpr s32 landing_thud = 3;  // a fall that lands fast
 
 /// A record taken by the hand-over check (an accepted action request): the actor goes over to the held mode and the
 /// scene's substitute buttons are cleared. Stages G and I.
@@ -261,7 +264,8 @@ inline void take_handed_over_record(Ptr<ActorSetActor> self) {
 inline constexpr int feet_effect = 0x35, feet_effect_bias = -90;
 inline Call start_effect_at_feet(Ptr<ActorSetActor> self, LocalRecord<Position> spot) {
     spot->x() = self->x();
-    spot->y() = u16(self->y()) + u16(self->top());
+    const u16 y = self->y();  // then the offset, on every compiler
+    spot->y() = y + u16(self->top());
     spot->z() = self->z();
     return spawn_effect_at(feet_effect, word(spot), feet_effect_bias);
 }
@@ -301,7 +305,15 @@ inline Answer land_or_fall(Ref<ActorSetActor> self, Fall fall, int tail = 5) {
             }
         }
         JOIN(0x50, tail);
-        self->fine_y() = self->fine_y() + (self->fall_speed() << 8);
+        if (fall.speed_before_position) {
+            const s32 speed = self->fall_speed();
+            const s32 y = self->fine_y();
+            self->fine_y() = y + (speed << 8);
+        } else {
+            const s32 y = self->fine_y();
+            const s32 speed = self->fall_speed();
+            self->fine_y() = y + (speed << 8);
+        }
         return done();
     }
 }

@@ -113,5 +113,4 @@ BODY(stage_g, func_8010B8B8,
                                           {.hard_landing = 0x1E00, .tests_the_stored_speed = true},
                                           stage_f::actor_states::saves_s1_last,
                                           true}));
-BODY(stage_i, func_8010C7D4,
-     stage_f::actor_states::wait_or_hold({probe_stage_ground, {.gravity = 0x360, .top_speed = 0x3E00}}));
+BODY(stage_i, func_8010C7D4, stage_f::actor_states::wait_or_hold({probe_stage_ground, stage_i_fall}));

@@ -52,11 +52,12 @@ Answer set_up_record_range() {
 
     set_up:
         JOIN(0x8011A3CC, 19);
+        // The entry's two halves first, then the records' base.
         range = word(ranges) + s32(entry_index) * RecordRun::size;
-        v0 = setup_record_base_ptr;
         a3 = range->first();
-        a1 = word(v0) + (word(a3) + word(first_record)) * record_size;
         v1 = range->further();
+        v0 = setup_record_base_ptr;
+        a1 = word(v0) + (word(a3) + word(first_record)) * record_size;
         a2 = word(a1) + (word(v1) + 1) * record_size;
         CALL(resident_overlay_setup(set_up_kind, a1, a2, 0), 0x8011A418);
     back:

@@ -43,7 +43,7 @@ Answer turn_by_leader_pace() {
         pace = leader->speed();
         if (u16(pace) == 0) goto leave;
         BLOCK(0x8010B56C, 6);
-        pace = s16(pace) >> 3;
+        pace = s32(leader->speed()) >> 3;  // read again, signed this time
         rate = s32(u32(leader->turn_divisor()) << 12);
         RUN(0x8010B584, 0x8010B59C, checked_divide(rate, pace));
         JOIN(0x8010B5A0, 6);

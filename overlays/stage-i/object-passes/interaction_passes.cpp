@@ -33,7 +33,7 @@ Answer second_list_walk(Entry entry, Ref<Actor> actor) {
     SECTION(0) {
         do {
             BLOCK(0x00, 9);
-            if (!take_active(entry, object)) goto next;
+            if (!take_active_counted(entry, object)) goto next;
             BLOCK(0x24, 4);
             if (s32(kind = object->kind()) >= first_upper_kind) goto upper_kinds;
             BLOCK(0x34, 4);
@@ -104,7 +104,7 @@ Answer main_actor_pass() {
             if (!begin_list_a(entry, actor_lists)) goto second_list;
             do {
                 BLOCK(0x8010A26C, 9);
-                if (!take_active(entry, object)) goto next_first;
+                if (!take_active_counted(entry, object)) goto next_first;
                 BLOCK(0x8010A290, 4);
                 if (object->category() != bystander_category) goto by_kind;
                 BLOCK(0x8010A2A0, 6);
@@ -132,7 +132,7 @@ Answer main_actor_pass() {
         if (!begin_list_a(entry, item_lists, outer_pass_cursor)) goto finish;
         do {
             BLOCK(0x8010A40C, 10);
-            take_next(entry, stage_object, outer_pass_cursor);
+            take_counted(entry, stage_object, outer_pass_cursor);
             if (stage_object->flags() & ActorFlag::dealt_with) goto next_object;
             BLOCK(0x8010A434, 4);
             if ((kind = stage_object->kind()) == lone_meeting_kind) goto meet;
@@ -183,7 +183,7 @@ Answer meet_lists() {
         if (!begin_list_a(entry, object_lists)) goto first_list;
         do {
             BLOCK(0x80109DF0, 9);
-            if (!take_active(entry, object)) goto next_second;
+            if (!take_active_counted(entry, object)) goto next_second;
             BLOCK(0x80109E14, 5);
             if (s32(kind = object->kind()) < first_engaged_kind) goto next_second;
             BLOCK(0x80109E28, 3);
@@ -202,7 +202,7 @@ Answer meet_lists() {
         if (!begin_list_a(entry, actor_lists)) goto finish;
         do {
             BLOCK(0x80109E7C, 8);
-            if (!take_active(entry, object)) goto next_first;
+            if (!take_active_counted(entry, object)) goto next_first;
             BLOCK(0x80109E9C, 4);
             if (object->category() != bystander_category) goto by_kind;
             BLOCK(0x80109EAC, 6);

@@ -34,11 +34,15 @@ Answer walk_on_or_hold() {
             CALL(main_actor_moves::reset_stance(self), 0x8010CA40, 4);
             CALL(resident_object_change_state(self, walk_pose, pose_mode), 0x8010CA50, 4);
             CALL(play_sound(walk_sound, 0, 0), 0x8010CA60, 9);
-            self->drift_frames() = walk_frames;
-            self->step() = 0;
-            self->timer() = first_footfall;  // the step effect counts it down
-            self->effect_alternate() = 0;
-            ++self->sub_state();
+            {
+                // The sub-state is read before the stores, as in the hold's set-up.
+                const u8 next = self->sub_state() + 1;
+                self->drift_frames() = walk_frames;
+                self->step() = 0;
+                self->timer() = first_footfall;  // the step effect counts it down
+                self->effect_alternate() = 0;
+                self->sub_state() = next;
+            }
             goto walk_on;
         }
         WHEN(walking_on) goto walk_on;
@@ -49,15 +53,16 @@ Answer walk_on_or_hold() {
     walk_on:
         // The last direction stays, with its no-direction bit cleared, at the strength of the direction buttons.
         JOIN(0x8010CA84, 7);
+        v0 = self->input_direction();
         self->input_level() = forced_level;
-        self->input_direction() = self->input_direction() & InputDirection::angle;
+        self->input_direction() = v0 & InputDirection::angle;
         CALL(steer_with_turnaround(self), 0x8010CAA0, 3);
         CALL(resident_80054E80(self, 0), 0x8010CAAC, 3);
         CALL(move_on_stage(self, 0), 0x8010CAB8, 2);
         CALL(advance_animation(self), 0x8010CAC0, 5);
         self->y() = self->y() + lift;
         CALL(probe_stage_ground(self), 0x8010CAD4, 4);
-        if (self->contact() == 0) goto in_the_air;
+        if (self->contact() == 0) goto at_0x8010CAEC;  // the fall and landing step reads the byte afresh
         BLOCK(0x8010CAE4, 2);
         CALL(time_step_effects(self), 0x8010CAEC, 4);
         if (self->contact() == 0) goto in_the_air;
@@ -69,13 +74,19 @@ Answer walk_on_or_hold() {
         goto count_walk;
     in_the_air:
         BLOCK(0x8010CB24, 9);
-        self->fall_speed() = self->fall_speed() + stage_i_fall.gravity;
-        if (self->fall_speed() > stage_i_fall.top_speed) {
+        // The clamp tests the sum that it stores; the y word is read after the speed that is added to it.
+        v0 = u16(self->fall_speed()) + stage_i_fall.gravity;
+        self->fall_speed() = v0;
+        if (s16(v0) > stage_i_fall.top_speed) {
             BLOCK(0x8010CB48, 1);
             self->fall_speed() = stage_i_fall.top_speed;
         }
         JOIN(0x8010CB4C, 5);
-        self->fine_y() = self->fine_y() + (self->fall_speed() << 8);
+        {
+            const s32 speed = self->fall_speed();
+            const s32 y = self->fine_y();
+            self->fine_y() = y + (speed << 8);
+        }
     count_walk:
         JOIN(0x8010CB60, 4);
         if (self->drift_frames() != 0) goto walk_more;
@@ -95,8 +106,11 @@ Answer walk_on_or_hold() {
         CALL(main_actor_moves::reset_stance(self), 0x8010CBA0, 4);
         CALL(resident_object_change_state(self, hold_pose, pose_mode), 0x8010CBB0, 4);
         CALL(play_sound(walk_sound, 0, 0), 0x8010CBC0, 6);
-        self->timer() = hold_frames;
-        ++self->sub_state();
+        {
+            const u8 next = self->sub_state() + 1;
+            self->timer() = hold_frames;
+            self->sub_state() = next;
+        }
         goto leave;
 
         BLOCK(0x8010CBD8, 2);

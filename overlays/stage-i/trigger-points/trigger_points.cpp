@@ -120,7 +120,7 @@ Answer trigger_pass() {
         if (!begin_list_a(entry, item_lists)) goto finish;
         do {
             BLOCK(0x8010A0BC, 9);
-            take_next(entry, object);
+            take_counted(entry, object);
             if (object->flags() != taking_part) goto next_object;
             BLOCK(0x8010A0E0, 4);
             if (u32(kind = object->kind()) >= listed_kinds) goto next_object;

@@ -96,6 +96,11 @@ TEST(TailSteps, RangeSetUp) {
               {},
               {{overlay_setup, 3, records + 32 * 0xFFFF, records + 32 * 0xFFFF + 32 * 0x10000, 0}},
               only()},
+             // The entry's first and last, then the base of the records.
+             {.name = "the order of its reads",
+              .given = {{a0, 1}, {a1, 2}, {mem.u32(0x1F80021C), records}},
+              .accesses = {load(mem.u16(0x80129734 + 8)), load(mem.u16(0x80129734 + 10)), load(mem.u32(0x1F80021C)),
+                           overlay_setup}},
          });
 }
 

@@ -68,6 +68,11 @@ TEST(StageFall, TurnAndFaceStatesEndWithIt) {
         {"past it", {fall, 15009}, {}, {etc, probe}, {{fall, 15872}, {fine_y, 15872 << 8}}},
         {"a soft landing", {{fall, 5120}, {contact, 0x81}}, {}, {etc, probe}, {{fall, 0}, {fine_y, 0}}},
         {"a thud", {{fall, 5121}, {contact, 0x81}}, {}, {etc, probe, {sound, 3, 0, 0}}, {{fall, 0}, {fine_y, 0}}},
+        // The clamp tests the sum as it stores it, and the speed is read again before the y word.
+        {.name = "the order of its reads",
+         .given = {fall, 1000},
+         .accesses = {etc, probe, load(contact), load(fall), store(fall, 1864), load(fall), load(fine_y),
+                      store(fine_y, 1864 << 8), etc}},
     };
     play({"stage-i-01", turn, {self}, {sub_state, 2}}, rows);
     play({"stage-i-01", face, {self}, {sub_state, 3}}, rows);

@@ -25,6 +25,10 @@ TEST(TurnByLeaderPace, StepsByTheGapTimesTheSpeedOverTheDivisor) {
               only({angle, 0xF100})},
              // A zero divisor at speed 16 divides the gap by zero: equal angles step back by one.
              {"no divisor", {{angle, 0x100}, {heading, 0x100}, {speed, 16}, {divisor, 0}}, {}, {}, only({angle, 0xFF})},
+             // The speed is tested, then read again for the divisor.
+             {.name = "the order of its reads",
+              .given = {{angle, 0x010}, {heading, 0xFF0}},
+              .accesses = {load(angle), load(heading), load(speed), load(speed), load(divisor), store(angle)}},
          });
 }
 

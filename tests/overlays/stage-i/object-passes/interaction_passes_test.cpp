@@ -113,5 +113,22 @@ TEST(StageIObjectPasses, AStageObjectMeetsTheSecondListAndThenTheFirst) {
          });
 }
 
+// Every walk stores its count back before it loads the entry, and reads it again before the next.
+TEST(StageIObjectPasses, EveryWalkCountsDownBeforeItLoadsTheEntry) {
+    const Values one_each = listed(0, 1, 1) + listed(1, 2, 1) + listed(2, 3, 1);
+    const auto walk = [](Place left, int list) -> Accesses {
+        return {store(left, 1), load(left), store(left, 0), load((arrays + 0x100 * list).u32(0)), etc, load(left)};
+    };
+    play({holders, 0x8010A1F8, {}, state_table + one_each},
+         {{.name = "the whole pass",
+           .accesses = {etc, walk(cursor, 0), etc, walk(cursor, 1), etc, walk(outer_cursor, 2), etc}}});
+    play({holders, 0x8010A6F0, {actor}, one_each},
+         {{.name = "the second list alone", .accesses = {etc, walk(cursor, 1), etc}}});
+    play({holders, 0x80109DBC, {actor}, one_each},
+         {{.name = "a stage object's meeting", .accesses = {etc, walk(cursor, 1), etc, walk(cursor, 0), etc}}});
+    play({holders, trigger_pass, {actor}, one_each + Values{actor.s16(0x16E), 1}},
+         {{.name = "the trigger pass", .accesses = {etc, walk(cursor, 2), etc}}});
+}
+
 }  // namespace
 }  // namespace test

@@ -39,8 +39,29 @@ TEST(SteeredStates, LandOrFallAfterTheProbe) {
                  {.name = "rising", .given = {fall, -0x100}, .answers = landed, .holds = {fall, 0}},
                  {.name = "falls to the top speed", .given = {fall, 0x3AA0}, .holds = {fall, 0x3E00}},
                  {.name = "cut to the top speed", .given = {fall, 0x3B00}, .holds = {fall, 0x3E00}},
+                 // The clamp tests the sum as it stores it; the speed is read again before the y word.
+                 {.name = "the order of the fall's reads",
+                  .given = {fall, 0x100},
+                  .accesses = {etc, probe, etc, load(fall), store(fall, 0x460), load(fall), load(fine_y), store(fine_y),
+                               etc}},
              });
     }
+}
+
+// The walk on takes the last direction before it forces the strength, and its fall step reads the ground byte afresh
+// after the test that chooses the step effects; both set-ups read the sub-state before their stores.
+TEST(WalkOn, ReadsInTheOrderOfItsSteps) {
+    play({"stage-i-01", 0x8010C9D8, {self}, {{sub_state, 1}, {walk_frames, 5}, {direction, 0x85}}},
+         {{.name = "in the air",
+           .accesses = {etc, load(direction), store(level, 3), store(direction, 5), steer, etc, probe, load(contact),
+                        load(contact), load(fall), etc}},
+          {.name = "the walk's set-up",
+           .given = {sub_state, 0},
+           .accesses = {etc, sound, load(sub_state), store(walk_frames, 30), store(step, 0), store(timer, 7),
+                        store(alternate, 0), store(sub_state, 1), etc}},
+          {.name = "the hold's set-up",
+           .given = {sub_state, 2},
+           .accesses = {etc, sound, load(sub_state), store(timer, 30), store(sub_state, 3)}}});
 }
 
 TEST(Standing, SetsUpThenWalksOffWhenADirectionIsHeld) {
